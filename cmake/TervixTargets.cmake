@@ -1,0 +1,56 @@
+# Shared settings of every Tervix target: warnings, sanitizers, unity batches and
+# the precompiled Qt headers, so each folder's CMakeLists stays a few lines long.
+
+set(TERVIX_PCH_HEADERS
+  <QString> <QStringList> <QByteArray> <QDateTime> <QVector> <QHash>
+  <algorithm> <cstdint> <memory> <optional> <string> <vector>)
+
+function(tervix_common_settings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(TERVIX_SANITIZE)
+    target_compile_options(${target} PRIVATE
+      -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(TERVIX_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
+# tervix_add_library(<name> [DEPS <targets>...])
+# A static library of every source file in the calling folder.
+function(tervix_add_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_precompile_headers(${name} PRIVATE ${TERVIX_PCH_HEADERS})
+  tervix_common_settings(${name})
+endfunction()
+
+# tervix_add_test(<name> DEPS <targets>...)
+# One test executable for every *.cpp file in the calling folder, its cases
+# discovered by CTest and run on the headless Qt platform.
+function(tervix_add_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervix_testsupport GTest::gtest GTest::gmock)
+  target_precompile_headers(${name} PRIVATE ${TERVIX_PCH_HEADERS} <gtest/gtest.h>)
+  tervix_common_settings(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TERVIX_TEST_ENVIRONMENT}")
+endfunction()
+
+# tervix_add_bench(<name> DEPS <targets>...)
+function(tervix_add_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  tervix_common_settings(${name})
+endfunction()

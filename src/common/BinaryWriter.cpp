@@ -1,0 +1,85 @@
+#include "common/BinaryWriter.h"
+
+#include "common/Cp932.h"
+#include "common/DataFileError.h"
+
+#include <QtEndian>
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr qsizetype MaxCount = std::numeric_limits<int16_t>::max();
+
+[[noreturn]] void ThrowTooLong()
+{
+    throw DataFileError(QStringLiteral("文字列が長すぎるため書き込めません。(32767文字まで)"));
+}
+
+} // namespace
+
+void BinaryWriter::WriteByte(uint8_t value)
+{
+    data_.append(static_cast<char>(value));
+}
+
+void BinaryWriter::WriteInt16(int16_t value)
+{
+    char buf[2];
+    qToLittleEndian(value, buf);
+    data_.append(buf, sizeof buf);
+}
+
+void BinaryWriter::WriteInt32(int32_t value)
+{
+    char buf[4];
+    qToLittleEndian(value, buf);
+    data_.append(buf, sizeof buf);
+}
+
+void BinaryWriter::WriteSingle(float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    char buf[4];
+    qToLittleEndian(bits, buf);
+    data_.append(buf, sizeof buf);
+}
+
+void BinaryWriter::WriteDouble(double value)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    char buf[8];
+    qToLittleEndian(bits, buf);
+    data_.append(buf, sizeof buf);
+}
+
+void BinaryWriter::WriteFixedBytes(const QByteArray& bytes, qsizetype length, char pad)
+{
+    QByteArray field = bytes.left(length);
+    field.append(QByteArray(length - field.size(), pad));
+    data_.append(field);
+}
+
+void BinaryWriter::WriteLengthString(const QString& text)
+{
+    if (text.size() > MaxCount * 2)
+        ThrowTooLong();
+    qsizetype chars = 0;
+    const QByteArray bytes = Cp932::Encode(text, &chars);
+    if (chars > MaxCount)
+        ThrowTooLong();
+    WriteInt16(static_cast<int16_t>(chars));
+    data_.append(bytes);
+}
+
+void BinaryWriter::WriteByteCountString(const QString& text)
+{
+    const QByteArray bytes = Cp932::Encode(text);
+    if (bytes.size() > MaxCount)
+        ThrowTooLong();
+    WriteInt16(static_cast<int16_t>(bytes.size()));
+    data_.append(bytes);
+}

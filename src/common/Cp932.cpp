@@ -1,0 +1,186 @@
+#include "common/Cp932.h"
+
+#include <bit>
+#include <cerrno>
+#include <iconv.h>
+
+static_assert(std::endian::native == std::endian::little, "the UTF-16 buffers below are little-endian");
+
+namespace {
+
+// One converter per direction and thread: opening a converter is far dearer than
+// a conversion, and the program converts many short texts.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (cd_ != reinterpret_cast<iconv_t>(-1))
+            iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool IsOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t Handle()
+    {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        return cd_;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& Encoder()
+{
+    thread_local Converter c("CP932", "UTF-16LE");
+    return c;
+}
+
+Converter& Decoder()
+{
+    thread_local Converter c("UTF-16LE", "CP932");
+    return c;
+}
+
+bool IsAscii(QByteArrayView bytes)
+{
+    for (char c : bytes)
+        if (static_cast<uint8_t>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+bool IsAscii(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// Unicode characters that Japanese input methods on this platform produce where
+// the code page has a neighbour of the same look (the JIS and Windows mappings
+// of the same glyph).
+char16_t CodePageNeighbour(char16_t c)
+{
+    switch (c) {
+    case 0x301C: return 0xFF5E; // wave dash -> full-width tilde
+    case 0x2016: return 0x2225; // double vertical line -> parallel to
+    case 0x2212: return 0xFF0D; // minus sign -> full-width hyphen-minus
+    case 0x00A2: return 0xFFE0; // cent sign
+    case 0x00A3: return 0xFFE1; // pound sign
+    case 0x00AC: return 0xFFE2; // not sign
+    case 0x2014: return 0x2015; // em dash -> horizontal bar
+    default: return 0;
+    }
+}
+
+// Converts one UTF-16 character (one or two code units); false when the code
+// page has no form for it.
+bool EncodeOne(const char16_t* unit, size_t units, QByteArray& out)
+{
+    char buf[8];
+    char* in = reinterpret_cast<char*>(const_cast<char16_t*>(unit));
+    size_t inLeft = units * 2;
+    char* outPtr = buf;
+    size_t outLeft = sizeof buf;
+    if (iconv(Encoder().Handle(), &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1))
+        return false;
+    out.append(buf, outPtr - buf);
+    return true;
+}
+
+} // namespace
+
+namespace Cp932 {
+
+QByteArray Encode(const QString& text, qsizetype* charsWritten)
+{
+    if (IsAscii(text)) {
+        if (charsWritten)
+            *charsWritten = text.size();
+        return text.toLatin1();
+    }
+
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    qsizetype chars = 0;
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++chars) {
+        const char16_t c = units[i];
+        if (c < 0x80) {
+            out.append(static_cast<char>(c));
+            ++i;
+            continue;
+        }
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(units[i + 1]);
+        const size_t len = pair ? 2 : 1;
+        if (!Encoder().IsOpen() || !EncodeOne(units + i, len, out)) {
+            const char16_t alt = pair ? 0 : CodePageNeighbour(c);
+            if (alt == 0 || !EncodeOne(&alt, 1, out))
+                out.append('?');
+        }
+        i += static_cast<qsizetype>(len);
+    }
+    if (charsWritten)
+        *charsWritten = chars;
+    return out;
+}
+
+QString Decode(QByteArrayView bytes)
+{
+    if (IsAscii(bytes))
+        return QString::fromLatin1(bytes.data(), bytes.size());
+
+    QString out;
+    out.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (p[i] < 0x80) {
+            out.append(QChar(p[i]));
+            ++i;
+            continue;
+        }
+        const qsizetype len = (IsLeadByte(p[i]) && i + 1 < n) ? 2 : 1;
+        char16_t buf[2];
+        char* in = reinterpret_cast<char*>(const_cast<uint8_t*>(p + i));
+        size_t inLeft = static_cast<size_t>(len);
+        char* outPtr = reinterpret_cast<char*>(buf);
+        size_t outLeft = sizeof buf;
+        if (Decoder().IsOpen()
+            && iconv(Decoder().Handle(), &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)
+            && inLeft == 0) {
+            const auto units = (reinterpret_cast<char16_t*>(outPtr) - buf);
+            out.append(reinterpret_cast<const QChar*>(buf), units);
+        } else {
+            out.append(QChar(QChar::ReplacementCharacter));
+        }
+        i += len;
+    }
+    return out;
+}
+
+qsizetype ByteLengthOfChars(QByteArrayView bytes, qsizetype chars)
+{
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype pos = 0;
+    for (qsizetype c = 0; c < chars; ++c) {
+        if (pos >= n)
+            return -1;
+        pos += IsLeadByte(p[pos]) ? 2 : 1;
+    }
+    return pos <= n ? pos : -1;
+}
+
+qsizetype ByteLength(const QString& text)
+{
+    return Encode(text).size();
+}
+
+} // namespace Cp932

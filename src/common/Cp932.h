@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+
+// The Windows Japanese code page in which every text of the data files, the
+// settings and the text exports is stored. Texts are converted here, at the
+// file boundary; inside the program every text is a QString.
+namespace Cp932 {
+
+// True for the first byte of a double-byte character (0x81-0x9F, 0xE0-0xFC).
+constexpr bool IsLeadByte(uint8_t byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// The bytes of `text`. A character the code page cannot hold is written as "?",
+// so the text stays the same length in characters. `charsWritten` receives the
+// number of characters written.
+QByteArray Encode(const QString& text, qsizetype* charsWritten = nullptr);
+
+// The text of `bytes`. A byte sequence that is no character becomes U+FFFD.
+QString Decode(QByteArrayView bytes);
+
+// How many bytes the first `chars` characters of `bytes` take, walking lead
+// bytes; -1 when the bytes end before that many characters.
+qsizetype ByteLengthOfChars(QByteArrayView bytes, qsizetype chars);
+
+// Number of bytes `text` takes in the code page (a double-byte character counts 2).
+qsizetype ByteLength(const QString& text);
+
+} // namespace Cp932
