@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The program's own number conversion, in the place of the platform locale's:
+// which texts are numbers, their values, and the general and fixed-point number
+// texts. Plain decimal texts with "." and an optional sign and exponent.
+namespace LocaleNumber {
+
+// The value of a text that is a number as a whole (blanks around it allowed);
+// nothing for any other text or a value beyond the double range.
+std::optional<double> ToDouble(const QString& text);
+inline bool IsNumeric(const QString& text)
+{
+    return ToDouble(text).has_value();
+}
+
+// The number at the start of a text: optional sign, digits, at most one ".",
+// optional exponent; blanks, tabs and line feeds inside it are skipped and
+// reading stops at the first character that cannot continue it. A text without
+// a leading number gives 0; nothing when the number lies beyond the double range.
+std::optional<double> LeadingNumber(const QString& text);
+
+// The general number text: at most 15 significant digits, no trailing zeros,
+// the exponent form ("1E-05", "1E+15") for very small or large magnitudes.
+QString FormatGeneral(double value);
+
+// Fixed-point text with `decimals` decimals and at least one integer digit, no
+// grouping, rounded half away from zero on the value's 15-significant-digit form.
+QString FormatFixed(double value, int decimals);
+
+} // namespace LocaleNumber
