@@ -7,6 +7,9 @@ set(TERVIX_PCH_HEADERS
 
 function(tervix_common_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(CCACHE_PROGRAM)
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
   if(TERVIX_SANITIZE)
     target_compile_options(${target} PRIVATE
       -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
