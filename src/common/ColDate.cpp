@@ -1,0 +1,219 @@
+#include "common/ColDate.h"
+
+#include "common/MathModule.h"
+#include "common/TypeModule.h"
+#include "common/Values.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double ColDateTolerance = 1E-8;
+
+// (lo + hi) / 2 rounded to the nearest position, halves to even.
+int32_t ColDateMidpoint(int32_t lo, int32_t hi)
+{
+    const int32_t sum = lo + hi;
+    const int32_t half = sum / 2;
+    if (sum % 2 == 0)
+        return half;
+    return (half % 2 == 0) ? half : half + 1;
+}
+
+} // namespace
+
+void ColDate::FileLoad(BinaryReader& fn, int16_t /*Mode*/)
+{
+    const int32_t n = fn.ReadInt32();
+    fn.CheckCount(n, sizeof(double));
+    std::vector<double> loaded;
+    loaded.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i)
+        loaded.push_back(fn.ReadDate());
+    dates_.swap(loaded);
+}
+
+void ColDate::FileSave(BinaryWriter& fn, int16_t Mode) const
+{
+    if (Mode == 1) {
+        fn.WriteInt32(0);
+        return;
+    }
+    fn.WriteInt32(count());
+    for (double d : dates_)
+        fn.WriteDate(d);
+}
+
+ColDate ColDate::Copy() const
+{
+    ColDate copy;
+    for (double d : dates_)
+        copy.Add(d);
+    return copy;
+}
+
+void ColDate::Add(double DayNew)
+{
+    const auto place = std::lower_bound(dates_.begin(), dates_.end(), DayNew);
+    if (place != dates_.end() && *place == DayNew)
+        return;
+    dates_.insert(place, DayNew);
+}
+
+void ColDate::RemoveDate(double date)
+{
+    const auto found = std::find(dates_.begin(), dates_.end(), date);
+    if (found != dates_.end())
+        dates_.erase(found);
+}
+
+void ColDate::RemoveAt(int32_t idx)
+{
+    Q_ASSERT_X(idx >= 1 && idx <= count(), "ColDate::RemoveAt", "position outside the list");
+    if (idx < 1 || idx > count())
+        return;
+    dates_.erase(dates_.begin() + (idx - 1));
+}
+
+void ColDate::GetRangeDate(double& StartDate, double& EndDate) const
+{
+    StartDate = NoDate;
+    EndDate = NoDate;
+    bool found = false;
+    for (double d : dates_) {
+        if (d == NoDate)
+            continue;
+        if (!found) {
+            StartDate = d;
+            EndDate = d;
+            found = true;
+        } else {
+            StartDate = MathModule::MinValue(StartDate, d);
+            EndDate = MathModule::MaxValue(EndDate, d);
+        }
+    }
+}
+
+// lo and hi below are 1-based positions: lo is the first entry that is not
+// NoDate (count + 1 when none is), hi the last (0 when none is). Both searches
+// halve that range first, since the figures call them for every date they draw.
+
+int32_t ColDate::GetAnyDateIndex(double searchDate, int16_t BeforeAfterJust) const
+{
+    if (searchDate == NoDate)
+        return -1;
+    const int32_t n = count();
+    auto at = [this](int32_t pos) { return dates_[static_cast<size_t>(pos - 1)]; };
+
+    int32_t lo = 1;
+    while (lo <= n && at(lo) == NoDate)
+        ++lo;
+    int32_t hi = n;
+    while (hi >= 1 && at(hi) == NoDate)
+        --hi;
+
+    while (hi - lo > 10) {
+        const int32_t before = hi - lo;
+        int32_t mid = ColDateMidpoint(lo, hi);
+        while (at(mid) == NoDate) // stops at hi at the latest, which is a date
+            ++mid;
+        if (at(mid) > searchDate)
+            hi = mid;
+        else
+            lo = mid;
+        if (hi - lo == before)
+            break;
+    }
+
+    switch (BeforeAfterJust) {
+    case -1:
+        for (int32_t i = hi; i >= lo; --i)
+            if (at(i) != NoDate && at(i) <= searchDate + ColDateTolerance)
+                return i;
+        break;
+    case 0:
+        for (int32_t i = lo; i <= hi; ++i)
+            if (TypeModule::IsNearZero(at(i) - searchDate, ColDateTolerance))
+                return i;
+        break;
+    case 1:
+        for (int32_t i = lo; i <= hi; ++i)
+            if (at(i) >= searchDate - ColDateTolerance)
+                return i;
+        break;
+    default:
+        break;
+    }
+    return -1;
+}
+
+int16_t ColDate::SearchDate(double SearchedDate) const
+{
+    const int32_t n = count();
+    if (n <= 6) {
+        for (double d : dates_)
+            if (d == SearchedDate)
+                return 1;
+        return 0;
+    }
+    auto at = [this](int32_t pos) { return dates_[static_cast<size_t>(pos - 1)]; };
+
+    int32_t lo = 1;
+    while (lo <= n && at(lo) == NoDate)
+        ++lo;
+    int32_t hi = n;
+    while (hi >= 1 && at(hi) == NoDate)
+        --hi;
+
+    while (hi - lo >= 5) {
+        const int32_t before = hi - lo;
+        int32_t mid = ColDateMidpoint(lo, hi);
+        while (at(mid) == NoDate)
+            ++mid;
+        if (at(mid) > SearchedDate)
+            hi = mid;
+        else
+            lo = mid;
+        // A list read out of order with no-date entries inside can stop the
+        // halving from narrowing; scan what is left rather than loop forever.
+        if (hi - lo == before)
+            break;
+    }
+    for (int32_t i = lo; i <= hi; ++i)
+        if (at(i) == SearchedDate)
+            return 1;
+    return 0;
+}
+
+double ColDate::Get1stDate() const
+{
+    return dates_.empty() ? NoDate : dates_.front();
+}
+
+double ColDate::GetNearHistStandardDate(double TargetDate) const
+{
+    if (dates_.empty())
+        return NoDate;
+    if (TargetDate == NoDate || dates_.size() == 1 || TargetDate < dates_.front())
+        return dates_.front();
+    for (auto it = dates_.rbegin(); it != dates_.rend(); ++it)
+        if (!(*it > TargetDate))
+            return *it;
+    return dates_.front();
+}
+
+void ColDate::Reset()
+{
+    dates_.clear();
+    inptype = 0;
+}
+
+double ColDate::Item(int32_t idx) const
+{
+    Q_ASSERT_X(idx >= 1 && idx <= count(), "ColDate::Item", "position outside the list");
+    if (idx < 1 || idx > count())
+        return NoDate;
+    return dates_[static_cast<size_t>(idx - 1)];
+}
