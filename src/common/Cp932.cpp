@@ -92,6 +92,22 @@ bool EncodeOne(const char16_t* unit, size_t units, QByteArray& out)
     return true;
 }
 
+// Converts a whole buffer in one call; false when any part of it fails, so that
+// the caller can take the character-by-character path.
+bool ConvertWhole(Converter& converter, const char* in, size_t inBytes, char* out, size_t outBytes, size_t& written)
+{
+    if (!converter.IsOpen())
+        return false;
+    char* inPtr = const_cast<char*>(in);
+    char* outPtr = out;
+    size_t inLeft = inBytes;
+    size_t outLeft = outBytes;
+    if (iconv(converter.Handle(), &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0)
+        return false;
+    written = outBytes - outLeft;
+    return true;
+}
+
 } // namespace
 
 namespace Cp932 {
@@ -102,6 +118,19 @@ QByteArray Encode(const QString& text, qsizetype* charsWritten)
         if (charsWritten)
             *charsWritten = text.size();
         return text.toLatin1();
+    }
+
+    {
+        // Two bytes per UTF-16 unit always suffice.
+        QByteArray whole(text.size() * 2, Qt::Uninitialized);
+        size_t written = 0;
+        if (ConvertWhole(Encoder(), reinterpret_cast<const char*>(text.utf16()), static_cast<size_t>(text.size()) * 2,
+                         whole.data(), static_cast<size_t>(whole.size()), written)) {
+            whole.truncate(static_cast<qsizetype>(written));
+            if (charsWritten)
+                *charsWritten = text.size();
+            return whole;
+        }
     }
 
     QByteArray out;
@@ -134,6 +163,16 @@ QString Decode(QByteArrayView bytes)
 {
     if (IsAscii(bytes))
         return QString::fromLatin1(bytes.data(), bytes.size());
+
+    {
+        QString whole(bytes.size(), Qt::Uninitialized);
+        size_t written = 0;
+        if (ConvertWhole(Decoder(), bytes.data(), static_cast<size_t>(bytes.size()), reinterpret_cast<char*>(whole.data()),
+                         static_cast<size_t>(whole.size()) * 2, written)) {
+            whole.truncate(static_cast<qsizetype>(written / 2));
+            return whole;
+        }
+    }
 
     QString out;
     out.reserve(bytes.size());
