@@ -1,24 +1,36 @@
 #include "common/LocaleNumber.h"
 
+#include <charconv>
+#include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 #include <string>
 
 namespace {
 
-bool IsDigit(QChar c)
+bool LocaleIsDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-std::optional<double> ParseFinite(const std::string& ascii)
+bool LocaleIsSign(QChar c)
 {
+    return c == QLatin1Char('+') || c == QLatin1Char('-');
+}
+
+// Reads a number already checked to be plain ASCII "[sign]digits[.digits][e[sign]digits]".
+// The C locale is used explicitly: the process locale may write "," as its decimal
+// mark. Magnitudes below the smallest double read as 0; beyond the largest, nothing.
+std::optional<double> LocaleParseAscii(const std::string& ascii)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    const char* begin = ascii.c_str();
     char* end = nullptr;
-    const double v = std::strtod(ascii.c_str(), &end);
-    if (end != ascii.c_str() + ascii.size() || !std::isfinite(v))
+    const double v = cLocale ? strtod_l(begin, &end, cLocale) : std::strtod(begin, &end);
+    if (end != begin + ascii.size() || !std::isfinite(v))
         return std::nullopt;
-    return v;
+    return v == 0.0 ? 0.0 : v; // no negative zero
 }
 
 } // namespace
@@ -30,68 +42,65 @@ std::optional<double> ToDouble(const QString& text)
     const QString t = text.trimmed();
     const qsizetype n = t.size();
     qsizetype i = 0;
-    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-        ++i;
+    std::string ascii;
+    if (i < n && LocaleIsSign(t[i]))
+        ascii += char(t[i++].unicode());
     qsizetype digits = 0;
-    while (i < n && IsDigit(t[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < n && t[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < n && IsDigit(t[i])) {
-            ++i;
-            ++digits;
+    auto takeDigits = [&] {
+        qsizetype count = 0;
+        while (i < n && LocaleIsDigit(t[i])) {
+            ascii += char(t[i++].unicode());
+            ++count;
         }
+        return count;
+    };
+    digits += takeDigits();
+    if (i < n && t[i] == QLatin1Char('.')) {
+        ascii += '.';
+        ++i;
+        digits += takeDigits();
     }
     if (digits == 0)
         return std::nullopt;
     if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        ascii += 'e';
         ++i;
-        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-            ++i;
-        qsizetype expDigits = 0;
-        while (i < n && IsDigit(t[i])) {
-            ++i;
-            ++expDigits;
-        }
-        if (expDigits == 0)
+        if (i < n && LocaleIsSign(t[i]))
+            ascii += char(t[i++].unicode());
+        if (takeDigits() == 0)
             return std::nullopt;
     }
     if (i != n)
         return std::nullopt;
-    return ParseFinite(t.toStdString());
+    return LocaleParseAscii(ascii);
 }
 
 std::optional<double> LeadingNumber(const QString& text)
 {
-    auto skippable = [](QChar c) {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
-    };
     const qsizetype n = text.size();
     qsizetype i = 0;
-    auto skip = [&] {
-        while (i < n && skippable(text[i]))
-            ++i;
+    // Blanks of every kind (tabs, line breaks, full-width blanks) may stand anywhere
+    // inside the number, as the input checks remove them around the sign.
+    auto skipBlanks = [&](qsizetype& at) {
+        while (at < n && text[at].isSpace())
+            ++at;
     };
 
-    std::string number;
-    skip();
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        number += static_cast<char>(text[i].unicode());
-        ++i;
-    }
+    std::string ascii;
+    skipBlanks(i);
+    if (i < n && LocaleIsSign(text[i]))
+        ascii += char(text[i++].unicode());
     bool point = false;
     bool anyDigit = false;
     for (;; ++i) {
-        skip();
+        skipBlanks(i);
         if (i >= n)
             break;
-        if (IsDigit(text[i])) {
-            number += static_cast<char>(text[i].unicode());
+        if (LocaleIsDigit(text[i])) {
+            ascii += char(text[i].unicode());
             anyDigit = true;
         } else if (text[i] == QLatin1Char('.') && !point) {
-            number += '.';
+            ascii += '.';
             point = true;
         } else {
             break;
@@ -104,25 +113,21 @@ std::optional<double> LeadingNumber(const QString& text)
     if (i < n && QStringLiteral("eEdD").contains(text[i])) {
         qsizetype j = i + 1;
         std::string exponent = "e";
-        while (j < n && skippable(text[j]))
-            ++j;
-        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
-            exponent += static_cast<char>(text[j++].unicode());
+        skipBlanks(j);
+        if (j < n && LocaleIsSign(text[j]))
+            exponent += char(text[j++].unicode());
         bool expDigit = false;
         for (;; ++j) {
-            while (j < n && skippable(text[j]))
-                ++j;
-            if (j >= n || !IsDigit(text[j]))
+            skipBlanks(j);
+            if (j >= n || !LocaleIsDigit(text[j]))
                 break;
-            exponent += static_cast<char>(text[j].unicode());
+            exponent += char(text[j].unicode());
             expDigit = true;
         }
         if (expDigit)
-            number += exponent;
+            ascii += exponent;
     }
-    if (number == "." || number == "-." || number == "+.")
-        return 0.0;
-    return ParseFinite(number);
+    return LocaleParseAscii(ascii);
 }
 
 QString FormatGeneral(double value)
@@ -131,9 +136,9 @@ QString FormatGeneral(double value)
         return {};
     if (value == 0.0)
         return QStringLiteral("0");
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    QString s = QString::fromLatin1(buf);
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    QString s = QString::fromLatin1(buf, res.ptr - buf);
     const qsizetype e = s.indexOf(QLatin1Char('e'));
     if (e < 0)
         return s;
@@ -152,16 +157,18 @@ QString FormatFixed(double value, int decimals)
         return {};
     decimals = std::max(decimals, 0);
 
-    // The 15 significant digits of the magnitude and its decimal exponent.
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    // The 15 significant digits of the magnitude ("d.dddddddddddddde+XX") and its
+    // decimal exponent.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    *res.ptr = '\0';
     std::string digits;
     digits += buf[0];
     digits.append(buf + 2, 14);
-    const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+    const int exponent = std::atoi(buf + 17);
 
     // Keep the digits down to the last decimal, then round half away from zero.
-    const int keep = exponent + 1 + decimals;
+    const long long keep = static_cast<long long>(exponent) + 1 + decimals;
     std::string kept;
     bool roundUp = false;
     if (keep <= 0) {
@@ -175,24 +182,25 @@ QString FormatFixed(double value, int decimals)
     if (kept.empty())
         kept = "0";
     if (roundUp) {
-        int i = static_cast<int>(kept.size()) - 1;
-        for (; i >= 0 && kept[static_cast<size_t>(i)] == '9'; --i)
-            kept[static_cast<size_t>(i)] = '0';
-        if (i < 0)
+        size_t i = kept.size();
+        while (i > 0 && kept[i - 1] == '9')
+            kept[--i] = '0';
+        if (i == 0)
             kept.insert(kept.begin(), '1');
         else
-            ++kept[static_cast<size_t>(i)];
+            ++kept[i - 1];
     }
 
     // kept is the value times 10^decimals as a whole number.
-    if (kept.size() < static_cast<size_t>(decimals) + 1)
-        kept.insert(0, static_cast<size_t>(decimals) + 1 - kept.size(), '0');
-    const size_t intLen = kept.size() - static_cast<size_t>(decimals);
+    const auto dec = static_cast<size_t>(decimals);
+    if (kept.size() < dec + 1)
+        kept.insert(0, dec + 1 - kept.size(), '0');
+    const size_t intLen = kept.size() - dec;
     size_t firstNonZero = 0;
     while (firstNonZero + 1 < intLen && kept[firstNonZero] == '0')
         ++firstNonZero;
     std::string text = kept.substr(firstNonZero, intLen - firstNonZero);
-    if (decimals > 0)
+    if (dec > 0)
         text += "." + kept.substr(intLen);
 
     // A value that rounds to zero is written without a minus.

@@ -9,8 +9,10 @@
 // texts. Plain decimal texts with "." and an optional sign and exponent.
 namespace LocaleNumber {
 
-// The value of a text that is a number as a whole (blanks around it allowed);
-// nothing for any other text or a value beyond the double range.
+// The value of a text that is a number as a whole: optional sign, digits, at most
+// one ".", optional exponent ("e" or "E", optional sign, digits), blanks around
+// it allowed. Nothing for any other text or a value beyond the double range; a
+// magnitude below the smallest double reads as 0. Never a negative zero.
 std::optional<double> ToDouble(const QString& text);
 inline bool IsNumeric(const QString& text)
 {
@@ -18,9 +20,11 @@ inline bool IsNumeric(const QString& text)
 }
 
 // The number at the start of a text: optional sign, digits, at most one ".",
-// optional exponent; blanks, tabs and line feeds inside it are skipped and
-// reading stops at the first character that cannot continue it. A text without
-// a leading number gives 0; nothing when the number lies beyond the double range.
+// optional exponent ("e", "E", "d" or "D"); blanks of every kind (tabs, line
+// breaks, full-width blanks) inside it are skipped and reading stops at the
+// first character that cannot continue it. A text without a leading number
+// gives 0; nothing when the number lies beyond the double range. Every text that
+// ToDouble accepts reads here as the same value.
 std::optional<double> LeadingNumber(const QString& text);
 
 // The general number text: at most 15 significant digits, no trailing zeros,

@@ -43,7 +43,11 @@ int16_t CheckNumericText(const QString& text, double minimum, double maximum, in
 int16_t NormalizeNumericText(QString& text, double minimum, double maximum, int16_t intDigits, int16_t decimalDigits);
 
 QString TrimTextOr(const QString& text, const QString& defaultText);
+// The leading number of the trimmed text (0 when it has none); the default for an
+// empty text or a number beyond the double range.
 double TextToDoubleOr(const QString& text, double defaultValue);
+// The text read as the checks read it, a half to the even neighbour; the default
+// for an empty text, a text that is no number or a value outside the type's range.
 int32_t TextToLongOr(const QString& text, int32_t defaultValue);
 int16_t TextToIntOr(const QString& text, int16_t defaultValue);
 

@@ -1,8 +1,42 @@
 #include "common/TypeModule.h"
 
+#include "common/LocaleNumber.h"
 #include "common/Values.h"
 
 #include <cmath>
+
+namespace {
+
+// 10 to the power `decimals`; nothing when it leaves the double range (then no
+// rounding to that many places can be computed and the value is kept as it is).
+std::optional<double> RoundingScale(int16_t decimals)
+{
+    const double p = std::pow(10.0, decimals);
+    if (p == 0.0 || !std::isfinite(p))
+        return std::nullopt;
+    return p;
+}
+
+// x times p as its 15-significant-digit decimal form, so that 1.23 * 1000 is
+// exactly 1230 and not 1230.0000000000002.
+std::optional<double> ScaledTo15Digits(double x, double p)
+{
+    const double v = x * p;
+    if (!std::isfinite(v))
+        return std::nullopt;
+    return LocaleNumber::ToDouble(LocaleNumber::FormatGeneral(v));
+}
+
+// The rounded value r of x; x itself when r could not be held (no infinity ever
+// comes out), and never a negative zero.
+double RoundedOr(double r, double x)
+{
+    if (!std::isfinite(r))
+        return x;
+    return r == 0.0 ? 0.0 : r;
+}
+
+} // namespace
 
 namespace TypeModule {
 
@@ -12,16 +46,36 @@ double RoundHalfUp(double x, int16_t decimals)
         return 0.0;
     if (x == MissingValue)
         return MissingValue;
-    const double p = std::pow(10.0, decimals);
-    double e = p * std::fabs(x) + 0.5;
+    const std::optional<double> p = RoundingScale(decimals);
+    if (!p)
+        return x;
+    double e = *p * std::fabs(x) + 0.5;
     if (!std::isfinite(e))
         return x;
     // A decimal half that the double holds a few units below the half (1.005,
     // 0.285) still rounds up.
     if (e - std::trunc(e) > 1.0 - 1E-9)
         e += 5.0 * std::pow(10.0, decimals - 14);
-    const double r = std::trunc(e) / p;
-    return x < 0 ? -r : r;
+    const double r = std::trunc(e) / *p;
+    return RoundedOr(x < 0 ? -r : r, x);
+}
+
+double RoundUp(double x, int16_t decimals)
+{
+    const std::optional<double> p = RoundingScale(decimals);
+    const std::optional<double> v = p ? ScaledTo15Digits(x, *p) : std::nullopt;
+    if (!v)
+        return x;
+    return RoundedOr((*v >= 0 ? std::ceil(*v) : std::floor(*v)) / *p, x);
+}
+
+double RoundDown(double x, int16_t decimals)
+{
+    const std::optional<double> p = RoundingScale(decimals);
+    const std::optional<double> v = p ? ScaledTo15Digits(x, *p) : std::nullopt;
+    if (!v)
+        return x;
+    return RoundedOr(std::trunc(*v) / *p, x);
 }
 
 } // namespace TypeModule

@@ -1,0 +1,101 @@
+#include "common/basCommon.h"
+
+#include "common/LocaleNumber.h"
+#include "common/OleDate.h"
+
+#include <QThread>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace basCommon {
+
+double RoundHalfAway(double x, int16_t decimals)
+{
+    const double p = std::pow(10.0, decimals);
+    if (p == 0.0 || !std::isfinite(p))
+        return x;
+    const double scaled = x * p;
+    if (!std::isfinite(scaled))
+        return x;
+    const double whole = x > 0 ? std::floor(scaled + 0.5) : std::trunc(scaled - 0.5);
+    const double r = whole / p;
+    if (!std::isfinite(r))
+        return x;
+    return r == 0.0 ? 0.0 : r;
+}
+
+void DmsToDegrees(double degrees, double minutes, double seconds, double& result)
+{
+    result = degrees + minutes / 60 + seconds / 60 / 60;
+}
+
+QString FormatYmd(double date, int16_t withTime)
+{
+    const std::optional<DateTimeParts> d = OleDate::ToParts(date);
+    if (!d)
+        return {};
+    auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    QString text = QStringLiteral("%1/%2/%3").arg(d->year, 4, 10, QLatin1Char('0')).arg(two(d->month), two(d->day));
+    if (withTime != 0)
+        text += QLatin1Char(' ') + two(d->hour) + QLatin1Char(':') + two(d->minute);
+    return text;
+}
+
+int32_t CollectionLookup(const QHash<QString, int32_t>& collection, const QString& key)
+{
+    if (key.trimmed().isEmpty())
+        return -1;
+    return collection.value(key, -1);
+}
+
+namespace detail {
+RandomSeedRule RandomSeedFor(int millis)
+{
+    const int m = std::clamp(millis, 0, 999);
+    if (m % 2 == 0)
+        return {static_cast<uint32_t>(m + 8 * m), 9};
+    // m + m / 4 is never a half for odd m, so plain rounding matches half-to-even.
+    return {static_cast<uint32_t>(std::lround(m + m / 4.0)), 4};
+}
+} // namespace detail
+
+int16_t RandomInRange(int32_t minimum, int32_t maximum)
+{
+    const detail::RandomSeedRule rule = detail::RandomSeedFor(QTime::currentTime().msec());
+    std::mt19937 generator(rule.seed);
+    const double r = std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+    const double span = static_cast<double>(maximum) - static_cast<double>(minimum) + 1.0;
+    double value = static_cast<double>(minimum) + std::trunc(span * r);
+    if (minimum <= maximum)
+        value = std::min(value, static_cast<double>(maximum)); // should r ever reach 1
+    QThread::msleep(static_cast<unsigned long>(rule.pauseMs));
+    // A range beyond 16 bits cannot be answered in full; keep to what fits.
+    return static_cast<int16_t>(std::clamp(value, double(std::numeric_limits<int16_t>::min()),
+                                           double(std::numeric_limits<int16_t>::max())));
+}
+
+bool NearlyEqual(double a, double b)
+{
+    return std::fabs(a - b) < 1E-9;
+}
+
+bool IsCellChecked(const CellTextGetter& grid, int32_t col, int32_t row)
+{
+    if (!grid)
+        return false;
+    try {
+        QString value;
+        if (!grid(col, row, value))
+            return false;
+        const std::optional<double> v = LocaleNumber::ToDouble(value);
+        return v && *v == 1.0;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace basCommon
