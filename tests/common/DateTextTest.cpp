@@ -325,10 +325,10 @@ TEST(DateTextTest, SameDateAtTheIntervalsPrecision)
 
 namespace {
 
-// Texts made of the pieces that date input is built from, and mutations of valid ones.
+// Texts made of the fragments that date input is built from, and mutations of valid ones.
 std::vector<QString> DateTextFuzzCases(int count)
 {
-    const QStringList pieces = {
+    const QStringList fragments = {
         "0",   "1",  "2",  "3",  "4",  "5",   "9",    "12",   "31",   "2023", "0100", "9999", "1899", "2100",
         "/",   ".",  "-",  "_",  ":",  "：",  " ",    "  ",   "年",   "月",   "日",   "R",    "r",    "H",
         "h",   "M",  "S",  "T",  "令", "和",  "令和", "平成", "昭和", "明治", "大正", "１",   "２",   "／",
@@ -346,16 +346,16 @@ std::vector<QString> DateTextFuzzCases(int count)
         if (i % 2 == 0) {
             const qsizetype n = pick(12);
             for (qsizetype k = 0; k < n; ++k)
-                text += pieces[pick(pieces.size())];
+                text += fragments[pick(fragments.size())];
         } else {
             text = seeds[pick(seeds.size())];
             const qsizetype edits = 1 + pick(3);
             for (qsizetype e = 0; e < edits; ++e) {
                 const qsizetype at = pick(text.size() + 1);
                 switch (pick(3)) {
-                case 0: text.insert(at, pieces[pick(pieces.size())]); break;
+                case 0: text.insert(at, fragments[pick(fragments.size())]); break;
                 case 1: text.remove(at, 1 + pick(3)); break;
-                default: text.replace(at, 1, pieces[pick(pieces.size())]); break;
+                default: text.replace(at, 1, fragments[pick(fragments.size())]); break;
                 }
             }
         }
