@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <clocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
@@ -155,7 +156,9 @@ QString FormatFixed(double value, int decimals)
 {
     if (!std::isfinite(value))
         return {};
-    decimals = std::max(decimals, 0);
+    // Beyond 30 decimals a double has nothing left to show; the cap also keeps a
+    // stored decimal count from sizing a giant text.
+    decimals = std::clamp(decimals, 0, 30);
 
     // The 15 significant digits of the magnitude ("d.dddddddddddddde+XX") and its
     // decimal exponent.
@@ -180,7 +183,7 @@ QString FormatFixed(double value, int decimals)
         roundUp = digits[static_cast<size_t>(keep)] >= '5';
     }
     if (kept.empty())
-        kept = "0";
+        kept.assign(1, '0');
     if (roundUp) {
         size_t i = kept.size();
         while (i > 0 && kept[i - 1] == '9')
@@ -200,8 +203,10 @@ QString FormatFixed(double value, int decimals)
     while (firstNonZero + 1 < intLen && kept[firstNonZero] == '0')
         ++firstNonZero;
     std::string text = kept.substr(firstNonZero, intLen - firstNonZero);
-    if (dec > 0)
-        text += "." + kept.substr(intLen);
+    if (dec > 0) {
+        text.push_back('.');
+        text.append(kept, intLen, std::string::npos);
+    }
 
     // A value that rounds to zero is written without a minus.
     const bool isZero = kept.find_first_not_of('0') == std::string::npos;
