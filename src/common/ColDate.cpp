@@ -24,57 +24,12 @@ int32_t ColDateMidpoint(int32_t lo, int32_t hi)
 
 } // namespace
 
-void ColDate::FileLoad(BinaryReader& fn, int16_t /*Mode*/)
-{
-    const int32_t n = fn.ReadInt32();
-    fn.CheckCount(n, sizeof(double));
-    std::vector<double> loaded;
-    loaded.reserve(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i)
-        loaded.push_back(fn.ReadDate());
-    dates_.swap(loaded);
-}
-
-void ColDate::FileSave(BinaryWriter& fn, int16_t Mode) const
-{
-    if (Mode == 1) {
-        fn.WriteInt32(0);
-        return;
-    }
-    fn.WriteInt32(count());
-    for (double d : dates_)
-        fn.WriteDate(d);
-}
-
 ColDate ColDate::Copy() const
 {
     ColDate copy;
-    for (double d : dates_)
+    for (double d : values_)
         copy.Add(d);
     return copy;
-}
-
-void ColDate::Add(double DayNew)
-{
-    const auto place = std::lower_bound(dates_.begin(), dates_.end(), DayNew);
-    if (place != dates_.end() && *place == DayNew)
-        return;
-    dates_.insert(place, DayNew);
-}
-
-void ColDate::RemoveDate(double date)
-{
-    const auto found = std::find(dates_.begin(), dates_.end(), date);
-    if (found != dates_.end())
-        dates_.erase(found);
-}
-
-void ColDate::RemoveAt(int32_t idx)
-{
-    Q_ASSERT_X(idx >= 1 && idx <= count(), "ColDate::RemoveAt", "position outside the list");
-    if (idx < 1 || idx > count())
-        return;
-    dates_.erase(dates_.begin() + (idx - 1));
 }
 
 void ColDate::GetRangeDate(double& StartDate, double& EndDate) const
@@ -82,7 +37,7 @@ void ColDate::GetRangeDate(double& StartDate, double& EndDate) const
     StartDate = NoDate;
     EndDate = NoDate;
     bool found = false;
-    for (double d : dates_) {
+    for (double d : values_) {
         if (d == NoDate)
             continue;
         if (!found) {
@@ -105,7 +60,7 @@ int32_t ColDate::GetAnyDateIndex(double searchDate, int16_t BeforeAfterJust) con
     if (searchDate == NoDate)
         return -1;
     const int32_t n = count();
-    auto at = [this](int32_t pos) { return dates_[static_cast<size_t>(pos - 1)]; };
+    auto at = [this](int32_t pos) { return values_[static_cast<size_t>(pos - 1)]; };
 
     int32_t lo = 1;
     while (lo <= n && at(lo) == NoDate)
@@ -153,12 +108,12 @@ int16_t ColDate::SearchDate(double SearchedDate) const
 {
     const int32_t n = count();
     if (n <= 6) {
-        for (double d : dates_)
+        for (double d : values_)
             if (d == SearchedDate)
                 return 1;
         return 0;
     }
-    auto at = [this](int32_t pos) { return dates_[static_cast<size_t>(pos - 1)]; };
+    auto at = [this](int32_t pos) { return values_[static_cast<size_t>(pos - 1)]; };
 
     int32_t lo = 1;
     while (lo <= n && at(lo) == NoDate)
@@ -189,31 +144,23 @@ int16_t ColDate::SearchDate(double SearchedDate) const
 
 double ColDate::Get1stDate() const
 {
-    return dates_.empty() ? NoDate : dates_.front();
+    return values_.empty() ? NoDate : values_.front();
 }
 
 double ColDate::GetNearHistStandardDate(double TargetDate) const
 {
-    if (dates_.empty())
+    if (values_.empty())
         return NoDate;
-    if (TargetDate == NoDate || dates_.size() == 1 || TargetDate < dates_.front())
-        return dates_.front();
-    for (auto it = dates_.rbegin(); it != dates_.rend(); ++it)
+    if (TargetDate == NoDate || values_.size() == 1 || TargetDate < values_.front())
+        return values_.front();
+    for (auto it = values_.rbegin(); it != values_.rend(); ++it)
         if (!(*it > TargetDate))
             return *it;
-    return dates_.front();
+    return values_.front();
 }
 
 void ColDate::Reset()
 {
-    dates_.clear();
+    values_.clear();
     inptype = 0;
-}
-
-double ColDate::Item(int32_t idx) const
-{
-    Q_ASSERT_X(idx >= 1 && idx <= count(), "ColDate::Item", "position outside the list");
-    if (idx < 1 || idx > count())
-        return NoDate;
-    return dates_[static_cast<size_t>(idx - 1)];
 }

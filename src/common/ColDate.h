@@ -1,38 +1,23 @@
 #pragma once
 
-#include "common/BinaryReader.h"
-#include "common/BinaryWriter.h"
-
-#include <cstdint>
-#include <vector>
+#include "common/SortedValueList.h"
+#include "common/Values.h"
 
 // A sorted list of dates (day numbers, time as the fraction) without duplicates:
 // the survey dates a figure draws or leaves undrawn, reference and plot dates.
 // Positions are 1-based. NoDate is the smallest date, so no-date entries stand at
 // the front; the searches skip them.
-class ColDate {
+class ColDate : public SortedValueList {
 public:
     // Input interval of the instrument whose dates the list holds (0 day, 1 hour,
     // 2 minute, 3 second). Neither copied by Copy nor stored in the record.
     int16_t inptype = 0;
 
-    // Replaces the list with the record's dates, in file order. A count the rest
-    // of the file cannot hold throws DataFileError and leaves the list as it was.
-    void FileLoad(BinaryReader& fn, int16_t Mode);
-    // Mode 1 (template) writes a count of 0 only, so a template takes the dates
-    // of the site it is used in.
-    void FileSave(BinaryWriter& fn, int16_t Mode) const;
-
     // A new list of the same dates, sorted and without duplicates; inptype 0.
     ColDate Copy() const;
 
-    // Inserts keeping ascending order; nothing when an equal date is present.
-    void Add(double DayNew);
     // Removes the first entry equal to the date; nothing when none is.
-    void RemoveDate(double date);
-    // Removes the entry at a 1-based position. A position outside 1..count is a
-    // caller's error: it asserts in debug builds and does nothing otherwise.
-    void RemoveAt(int32_t idx);
+    void RemoveDate(double date) { RemoveFirstEqual(date); }
 
     // Earliest and latest entries that are not NoDate; both NoDate when none is.
     void GetRangeDate(double& StartDate, double& EndDate) const;
@@ -48,11 +33,7 @@ public:
 
     void Reset();
 
-    // The entry at a 1-based position. Outside 1..count it asserts in debug
-    // builds and gives NoDate otherwise.
-    double Item(int32_t idx) const;
-    int32_t count() const { return static_cast<int32_t>(dates_.size()); }
-
-private:
-    std::vector<double> dates_;
+    // The entry at a 1-based position; NoDate outside 1..count (a caller's error,
+    // asserted in debug builds).
+    double Item(int32_t idx) const { return ItemOr(idx, NoDate); }
 };
