@@ -129,6 +129,16 @@ QString AlignNumberInColumn(const QString& t, qsizetype i, bool negative, int16_
     return front + t;
 }
 
+// A whole number's digits aligned as AlignNumberInColumn places them.
+QString FormatWholeInColumn(int32_t value, int16_t minusColumn, int16_t intWidth, bool minusAnywhere)
+{
+    QString t = QString::number(value);
+    const bool negative = value < 0;
+    if (negative)
+        t.remove(0, 1);
+    return AlignNumberInColumn(t, t.size() + 1, negative, minusColumn, intWidth, minusAnywhere);
+}
+
 } // namespace
 
 namespace TypeModule {
@@ -206,24 +216,12 @@ QString FormatNumberOrBlank(double value, double noValue, int16_t minusColumn, i
 
 QString FormatLongOrBlank(int32_t value, int32_t noValue, int16_t minusColumn, int16_t intWidth)
 {
-    if (value == noValue)
-        return {};
-    QString t = QString::number(value);
-    const bool negative = value < 0;
-    if (negative)
-        t.remove(0, 1);
-    return AlignNumberInColumn(t, t.size() + 1, negative, minusColumn, intWidth, true);
+    return value == noValue ? QString() : FormatWholeInColumn(value, minusColumn, intWidth, true);
 }
 
 QString FormatIntOrBlank(int16_t value, int16_t noValue, int16_t minusColumn, int16_t intWidth)
 {
-    if (value == noValue)
-        return {};
-    QString t = QString::number(value);
-    const bool negative = value < 0;
-    if (negative)
-        t.remove(0, 1);
-    return AlignNumberInColumn(t, t.size() + 1, negative, minusColumn, intWidth, false);
+    return value == noValue ? QString() : FormatWholeInColumn(value, minusColumn, intWidth, false);
 }
 
 } // namespace TypeModule
