@@ -1,6 +1,6 @@
 #include "common/BinaryWriter.h"
 
-#include "common/Cp932.h"
+#include "platform/Cp932.h"
 #include "common/DataFileError.h"
 
 #include <QtEndian>

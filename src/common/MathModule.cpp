@@ -1,6 +1,6 @@
 #include "common/MathModule.h"
 
-#include "common/Cp932.h"
+#include "platform/Cp932.h"
 #include "common/LocaleDate.h"
 #include "common/LocaleNumber.h"
 #include "common/TypeModule.h"

@@ -1,4 +1,4 @@
-#include "common/Cp932.h"
+#include "platform/Cp932.h"
 
 #include <bit>
 #include <cerrno>

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 // The Windows Japanese code page in which every text of the data files, the
-// settings and the text exports is stored. Texts are converted here, at the
-// file boundary; inside the program every text is a QString.
+// settings, the text exports and the CAD files is stored. Texts are converted
+// here, at the file boundary; inside the programs every text is a QString.
 namespace Cp932 {
 
 // True for the first byte of a double-byte character (0x81-0x9F, 0xE0-0xFC).
