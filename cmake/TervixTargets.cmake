@@ -34,11 +34,11 @@ function(tervix_add_library name)
 endfunction()
 
 # tervix_add_test(<name> DEPS <targets>...)
-# One test executable for every *.cpp file in the calling folder, its cases
+# One test executable of the *.cpp files in the calling folder (not its sub-folders), its cases
 # discovered by CTest and run on the headless Qt platform.
 function(tervix_add_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+  file(GLOB sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervix_testsupport GTest::gtest GTest::gmock)
