@@ -1,0 +1,10 @@
+#include "cadcontrol/formats/CadFormats.h"
+
+namespace Brindle {
+
+bool ReadDxf(CFerruleWinDoc&, const QString&, QString*)
+{
+    return false;
+}
+
+} // namespace Brindle

@@ -1,0 +1,10 @@
+#include "cadcontrol/formats/CadFormats.h"
+
+namespace Brindle {
+
+bool WriteDxf(const CFerruleWinDoc&, const QString&)
+{
+    return false;
+}
+
+} // namespace Brindle
