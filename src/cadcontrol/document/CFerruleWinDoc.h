@@ -49,7 +49,8 @@ public:
     std::vector<const CStroke*> querySelection;
 
     // Empties the drawing before a file is read: new empty shapes and layers and
-    // the default line types; paper, headers, origins and modes stay.
+    // the default line types; paper, headers, origins and modes stay. The query
+    // selection is emptied too, since it points into the old shapes.
     void ResetForLoad();
 
     // ---- Coordinates ----
@@ -105,10 +106,12 @@ public:
     void SetDependLinetypeId(int16_t layer, int16_t lineType);
     void SetPaperInfo(int16_t nType, int16_t bAutoSize, double edgeSize, double xSize, double ySize);
 
-    // ---- Queries ----
+    // ---- Queries (record fields in real coordinates) ----
     int32_t PreQueryShape(ShapeRecordData& record, int16_t nShapeType, const QString& layerName);
     int16_t QueryShape(int32_t index, ShapeRecordData& record);
     void EndQueryShape(ShapeRecordData& record);
+    // The layer's export name, whole, and its shape count; an empty text and 0
+    // for a layer the table lacks.
     QString GetLayerInfo(int16_t nLayerNum, int32_t& nItemCount) const;
     double GetFieldOrignX() const { return fieldOriginPoint.x; }
     double GetFieldOrignY() const { return fieldOriginPoint.y; }
@@ -118,7 +121,12 @@ private:
     template <typename Shape>
     Shape& StartPending();
     CadPoint ToPaper(double x, double y) const { return {ToPaperX(x), ToPaperY(y)}; }
-    void PlaceSizeLineText(class CSizeLine& s) const;
+    // The scale the conversions divide by: the next scale, or the initial 1000
+    // when it is 0.
+    double ConversionScale() const;
+    void SetSizeLinePoints(CSizeLine& s, const std::array<double, 8>& corners, int16_t unit, int16_t digit) const;
+    // Midpoint of P1 and P2 moved 1 mm off the line to its left.
+    static CadPoint SizeLineTextOrigin(const CSizeLine& s);
 
     // Kept from CreateCrossHatch for EntryShape.
     double hatchWidth1_ = 0.0;
