@@ -21,7 +21,8 @@ inline int32_t CadJoinCount = 0;
 // End point of the pending joined polyline; -1E+308 when none.
 inline double CadJoinLastPointX = -1E+308;
 inline double CadJoinLastPointY = -1E+308;
-// Pattern path of the soil or rock symbol about to be filled, below the pattern folder.
+// Pattern name of the soil or rock symbol about to be filled, looked up inside the
+// pattern folder (PatternFolder); a name that would leave the folder fills nothing.
 inline QString SoilPatternPath;
 
 // Turns the drawing primitives into calls on the CAD control on the CAD target
