@@ -17,12 +17,6 @@
 #include <cmath>
 #include <cstdio>
 
-// Weak, so that the drawing layer links against a control library that does not
-// provide its factory yet; such a library makes no control and the write fails.
-namespace Brindle {
-std::unique_ptr<_DBrindle2> CreateBrindleControl(const QString& classNameOrId, QWidget* parent) __attribute__((weak));
-}
-
 namespace CadWriteSession {
 
 namespace {
@@ -36,8 +30,6 @@ std::unique_ptr<Brindle::_DBrindle2> MakeCadControl(const ControlFactory& factor
     const QString className = QString::fromLatin1(Brindle::LaterBuildClassName);
     if (factory)
         return factory(className);
-    if (!Brindle::CreateBrindleControl)
-        return nullptr;
     return Brindle::CreateBrindleControl(className, nullptr);
 }
 
