@@ -1,10 +1,259 @@
+#include "cadcontrol/document/CFerruleWinDoc.h"
 #include "cadcontrol/formats/CadFormats.h"
+#include "cadcontrol/formats/DxfEntities.h"
+#include "cadcontrol/formats/DxfLibraryState.h"
+
+#include <QSaveFile>
+
+#include <cmath>
 
 namespace Brindle {
 
-bool WriteDxf(const CFerruleWinDoc&, const QString&)
+namespace {
+
+void WriteDxfHeader(DxfPairWriter& w, const CFerruleWinDoc& doc, const DxfTransform& t)
 {
-    return false;
+    CadBox box = doc.shapes.GetMinMax();
+    if (box.IsEmpty())
+        box = CadBox{0.0, 0.0, 0.0, 0.0}; // an empty drawing spans the paper's zero point
+    const double halfW = doc.paper.width / 2.0;
+    const double halfH = doc.paper.height / 2.0;
+
+    w.Str(0, "SECTION");
+    w.Str(2, "HEADER");
+    w.Str(9, "$DWGCODEPAGE");
+    w.Str(3, "ANSI_932");
+    // Splines, ellipses, leaders and hatches are entities of release 2000; a
+    // file without a version is taken for release 12, whose readers drop their
+    // data (a hatch comes out solid, a closed spline open).
+    w.Str(9, "$ACADVER");
+    w.Str(1, "AC1015");
+    w.Str(9, "$INSBASE");
+    w.Str(10, "0.0");
+    w.Str(20, "0.0");
+    w.Str(9, "$EXTMIN");
+    w.Fixed(10, t.X(box.minX));
+    w.Fixed(20, t.Y(box.minY));
+    w.Str(9, "$EXTMAX");
+    w.Fixed(10, t.X(box.maxX));
+    w.Fixed(20, t.Y(box.maxY));
+    w.Str(9, "$LIMMIN");
+    w.Fixed(10, t.X(-halfW));
+    w.Fixed(20, t.Y(-halfH));
+    w.Str(9, "$LIMMAX");
+    w.Fixed(10, t.X(halfW));
+    w.Fixed(20, t.Y(halfH));
+    w.Str(9, "$PEXTMIN");
+    w.Fixed(10, t.X(-halfW));
+    w.Fixed(20, t.Y(-halfH));
+    w.Str(30, "0.0");
+    w.Str(9, "$PEXTMAX");
+    w.Fixed(10, t.X(halfW));
+    w.Fixed(20, t.Y(halfH));
+    w.Str(30, "0.0");
+    w.Str(9, "$TEXTSIZE");
+    w.Fixed(40, 0.2 * t.s);
+    w.Str(9, "$TEXTSTYLE");
+    w.Str(7, "STANDARD");
+    w.Str(0, "ENDSEC");
+}
+
+void WriteDxfViewportTable(DxfPairWriter& w)
+{
+    w.Str(0, "TABLE");
+    w.Str(2, "VPORT");
+    w.Int(70, 2);
+    w.Str(0, "VPORT");
+    w.Str(2, "*ACTIVE");
+    w.Int(70, 0);
+    static constexpr std::pair<int, const char*> Reals[] = {
+        {10, "0.0"},  {20, "0.0"},  {11, "1.0"},  {21, "1.0"},        {12, "133.704061"}, {22, "73.599415"},
+        {13, "0.0"},  {23, "0.0"},  {14, "10.0"}, {24, "10.0"},       {15, "10.0"},       {25, "10.0"},
+        {16, "0.0"},  {26, "0.0"},  {36, "1.0"},  {17, "0.0"},        {27, "0.0"},        {37, "0.0"},
+        {40, "105.004406"}, {41, "1.818328"}, {42, "50.0"}, {43, "0.0"}, {44, "0.0"},     {50, "0.0"},
+        {51, "0.0"}};
+    for (const auto& [code, value] : Reals)
+        w.Str(code, value);
+    static constexpr std::pair<int, int> Ints[] = {{71, 0}, {72, 100}, {73, 1}, {74, 0},
+                                                   {75, 0}, {76, 0},   {77, 0}, {78, 0}};
+    for (const auto& [code, value] : Ints)
+        w.Int(code, value);
+    w.Str(0, "ENDTAB");
+}
+
+void WriteDxfLineTypeTable(DxfPairWriter& w)
+{
+    // The descriptions draw the patterns with the half-width middle dot of code
+    // page 932 (the byte 0xA5).
+    struct Entry {
+        const char* name;
+        const char* description;
+        int count;
+        const char* total;
+        std::initializer_list<const char*> elements;
+    };
+    static const Entry Entries[] = {
+        {"CONTINUOUS", "Solid line", 0, "0.0", {}},
+        {"HIDDEN", "------------------------", 2, "12.6", {"8.4", "-4.2"}},
+        {"DOT", "\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5", 2,
+         "8.0", {"6.0", "-2.0"}},
+        {"DASHDOT", "--\xA5--\xA5--\xA5--\xA5--\xA5--\xA5--\xA5--", 4, "50.5", {"30.0", "-9.0", "2.5", "-9.0"}},
+        {"DIVIDE", "--\xA5\xA5--\xA5\xA5--\xA5\xA5--\xA5\xA5--\xA5\xA5--", 6, "58.0",
+         {"30.0", "-9.0", "2.5", "-5.0", "2.5", "-9.0"}},
+    };
+    w.Str(0, "TABLE");
+    w.Str(2, "LTYPE");
+    w.Int(70, 5);
+    for (const Entry& e : Entries) {
+        w.Str(0, "LTYPE");
+        w.Str(2, e.name);
+        w.Int(70, 64);
+        w.Str(3, e.description);
+        w.Int(72, 65);
+        w.Int(73, e.count);
+        w.Str(40, e.total);
+        for (const char* element : e.elements)
+            w.Str(49, element);
+    }
+    w.Str(0, "ENDTAB");
+}
+
+// One LAYER entry per layer that carries shapes; of layers sharing an export
+// name only the one the name lookup finds, or the first with shapes.
+void WriteDxfLayerTable(DxfPairWriter& w, const CFerruleWinDoc& doc)
+{
+    const int count = doc.layers.GetCount();
+    const std::vector<int> shapes = doc.shapes.CountStrokeEachLayer(count);
+    w.Str(0, "TABLE");
+    w.Str(2, "LAYER");
+    w.Int(70, count);
+    for (int i = 0; i < count; ++i) {
+        if (shapes[size_t(i)] <= 0)
+            continue;
+        const CLayer& layer = *doc.layers.GetLayer(i);
+        const QString name = layer.GetExportName();
+        const int j = doc.layers.GetLayerIndex(name);
+        if (j != i && j >= 0 && shapes[size_t(j)] > 0)
+            continue;
+        const CLineType2* lt = doc.lineTypes.GetLtype(layer.dependLineTypeId);
+        w.Str(0, "LAYER");
+        w.Text(2, name);
+        w.Int(70, 64);
+        w.Int(62, layer.GetColorCode(doc.lineTypes));
+        w.Str(6, DxfLineTypeName(lt ? lt->style : 0));
+    }
+    w.Str(0, "ENDTAB");
+}
+
+void WriteDxfTables(DxfPairWriter& w, const CFerruleWinDoc& doc)
+{
+    w.Str(0, "SECTION");
+    w.Str(2, "TABLES");
+    WriteDxfViewportTable(w);
+    WriteDxfLineTypeTable(w);
+    WriteDxfLayerTable(w, doc);
+    w.Str(0, "TABLE");
+    w.Str(2, "STYLE");
+    w.Int(70, 1);
+    w.Str(0, "STYLE");
+    w.Str(2, "STANDARD");
+    w.Int(70, 64);
+    w.Str(40, "0.0");
+    w.Str(41, "1.0");
+    w.Str(50, "0.0");
+    w.Int(71, 0);
+    w.Str(42, "0.2");
+    w.Str(3, "TXT");
+    w.Str(4, "BIGFONT");
+    w.Str(0, "ENDTAB");
+    for (const char* table : {"VIEW", "UCS"}) {
+        w.Str(0, "TABLE");
+        w.Str(2, table);
+        w.Int(70, 0);
+        w.Str(0, "ENDTAB");
+    }
+    w.Str(0, "ENDSEC");
+}
+
+// Walks the shapes once: each writes its entity records (and a dimension line
+// its geometry block) through the encoder.
+void WriteDxfEntities(DxfPairWriter& entities, DxfPairWriter& blocks, const CFerruleWinDoc& doc,
+                      const DxfTransform& t)
+{
+    std::vector<std::string> layerNames(size_t(doc.layers.GetCount()));
+    std::vector<bool> layerEncoded(layerNames.size(), false);
+    const std::string defaultLayer = "0";
+    DxfEntityWriter writer(entities, blocks, t);
+    entities.Str(0, "SECTION");
+    entities.Str(2, "ENTITIES");
+    for (const auto& shape : doc.shapes.Shapes()) {
+        const int layerIndex = shape->GetProperty(PropLayer);
+        const CLayer* layer = doc.layers.GetLayer(layerIndex);
+        DxfShapeStyle style;
+        if (layer) {
+            if (!layerEncoded[size_t(layerIndex)]) {
+                layerNames[size_t(layerIndex)] = DxfPairWriter::EncodeText(layer->GetExportName());
+                layerEncoded[size_t(layerIndex)] = true;
+            }
+            style.layer = layerNames[size_t(layerIndex)];
+        } else {
+            style.layer = defaultLayer;
+        }
+        int lineType = shape->GetProperty(PropLineType);
+        if (lineType < 0)
+            lineType = layer ? layer->dependLineTypeId : -1;
+        const CLineType2* lt = doc.lineTypes.GetLtype(lineType);
+        style.lineType = DxfLineTypeName(lt ? lt->style : 0);
+        style.color = lt ? DxfColorNumber(lt->color1) : 7;
+        writer.Write(*shape, style);
+    }
+    entities.Str(0, "ENDSEC");
+    entities.Str(0, "EOF");
+}
+
+} // namespace
+
+bool WriteDxf(const CFerruleWinDoc& doc, const QString& path)
+{
+    DxfTransform t;
+    t.s = double(doc.nextScale);
+    t.u = DxfUnitFactor();
+    if (!std::isfinite(t.u) || t.u == 0.0)
+        t.u = 1.0;
+    t.P = doc.paperOriginPoint;
+    t.F = doc.fieldOriginPoint;
+
+    DxfPairWriter frame;
+    WriteDxfHeader(frame, doc, t);
+    WriteDxfTables(frame, doc);
+    DxfPairWriter blocks;
+    DxfPairWriter entities;
+    WriteDxfEntities(entities, blocks, doc, t);
+
+    // The whole text is ready; it replaces the target only once completely written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    auto put = [&file](std::string_view bytes) {
+        return file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    };
+    bool ok = put(frame.Bytes());
+    if (ok && blocks.Size() > 0) {
+        // Only dimension lines need blocks: their section appears only with them.
+        DxfPairWriter section;
+        section.Str(0, "SECTION");
+        section.Str(2, "BLOCKS");
+        ok = put(section.Bytes()) && put(blocks.Bytes());
+        DxfPairWriter end;
+        end.Str(0, "ENDSEC");
+        ok = ok && put(end.Bytes());
+    }
+    ok = ok && put(entities.Bytes());
+    if (!ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace Brindle

@@ -1,0 +1,112 @@
+// The DXF writer beside the plainest way to put the same numbers into a file:
+// a bare std::to_chars loop into one buffer. The counter "x_baseline" is the
+// writer's time over the baseline's, both measured interleaved in the same run.
+#include "cadcontrol/document/CFerruleWinDoc.h"
+#include "cadcontrol/formats/CadFormats.h"
+#include "cadcontrol/formats/DxfLibraryState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <limits>
+#include <random>
+#include <string>
+
+// The document's constructor is defined with the document's methods; a build
+// without them still gets a document of the members' initial values.
+__attribute__((weak)) Brindle::CFerruleWinDoc::CFerruleWinDoc() {}
+
+namespace {
+
+using namespace Brindle;
+
+constexpr int Polylines = 1000;
+constexpr int VerticesEach = 1000; // 1,000,000 vertices in all
+
+const CFerruleWinDoc& Drawing()
+{
+    static const CFerruleWinDoc* doc = [] {
+        auto* d = new CFerruleWinDoc;
+        d->paper.width = 841.0;
+        d->paper.height = 594.0;
+        d->fieldOriginPoint = {-35210.25, 120455.5};
+        std::mt19937 rng(31);
+        std::uniform_real_distribution<double> coord(-400.0, 400.0);
+        for (int i = 0; i < Polylines; ++i) {
+            auto line = std::make_unique<CLine>(i % 9, i % 7, 1000, 0);
+            for (int k = 0; k < VerticesEach; ++k)
+                line->AddPt({coord(rng), coord(rng)});
+            d->shapes.AddTail(std::move(line));
+        }
+        return d;
+    }();
+    return *doc;
+}
+
+// The same numbers the writer puts in the file, one per line, written bare.
+bool WriteNumbersBare(const CFerruleWinDoc& doc, const QString& path)
+{
+    const double s = double(doc.nextScale);
+    const double u = DxfUnitFactor();
+    const CadPoint P = doc.paperOriginPoint;
+    const CadPoint F = doc.fieldOriginPoint;
+    std::string buf;
+    char number[32];
+    for (const auto& shape : doc.shapes.Shapes())
+        for (const CadPoint& p : static_cast<const CLine&>(*shape).points) {
+            for (double v : {s * (p.x - P.x) / u + F.x, s * (p.y - P.y) / u + F.y}) {
+                const auto res = std::to_chars(number, number + sizeof number, v);
+                buf.append(number, res.ptr);
+                buf += '\n';
+            }
+        }
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(buf.data(), qint64(buf.size())) == qint64(buf.size());
+}
+
+double Seconds(const std::function<void()>& op)
+{
+    const auto start = std::chrono::steady_clock::now();
+    op();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_WriteDxf_MillionVertices(benchmark::State& state)
+{
+    const CFerruleWinDoc& doc = Drawing();
+    QTemporaryDir dir;
+    const QString dxf = dir.filePath(QStringLiteral("bench.dxf"));
+    const QString bare = dir.filePath(QStringLiteral("bench.txt"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteDxf(doc, dxf));
+
+    double bestCase = std::numeric_limits<double>::max();
+    double bestBaseline = std::numeric_limits<double>::max();
+    for (int round = 0; round < 5; ++round) {
+        bestCase = std::min(bestCase, Seconds([&] { WriteDxf(doc, dxf); }));
+        bestBaseline = std::min(bestBaseline, Seconds([&] { WriteNumbersBare(doc, bare); }));
+    }
+    state.counters["x_baseline"] = bestCase / bestBaseline;
+    state.counters["MB"] = double(QFile(dxf).size()) / 1e6;
+    state.SetLabel(std::to_string(bestCase / bestBaseline).substr(0, 4) + "x of a bare to_chars loop");
+}
+BENCHMARK(BM_WriteDxf_MillionVertices)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Baseline_BareToChars(benchmark::State& state)
+{
+    const CFerruleWinDoc& doc = Drawing();
+    QTemporaryDir dir;
+    const QString bare = dir.filePath(QStringLiteral("bench.txt"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteNumbersBare(doc, bare));
+}
+BENCHMARK(BM_Baseline_BareToChars)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

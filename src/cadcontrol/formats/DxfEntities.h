@@ -1,0 +1,152 @@
+#pragma once
+
+// The entity records of the DXF files: how each shape kind is written and read
+// back, the LAYER table, blocks and INSERT. Only the DXF writer and reader use
+// this header.
+
+#include "cadcontrol/formats/DxfPairReader.h"
+#include "cadcontrol/formats/DxfPairWriter.h"
+#include "cadcontrol/objects/CLayerActivation.h"
+#include "cadcontrol/objects/CStroke.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Brindle {
+
+// Paper millimetres to the real-world coordinates of the file:
+// X(x) = s (x - P.x) / u + F.x, lengths s l / u.
+struct DxfTransform {
+    double s = 1000.0;
+    double u = 1000.0;
+    CadPoint P;
+    CadPoint F;
+
+    double X(double x) const { return s * (x - P.x) / u + F.x; }
+    double Y(double y) const { return s * (y - P.y) / u + F.y; }
+    double L(double l) const { return s * l / u; }
+};
+
+// The DXF line-type name of a line-type style: 1 HIDDEN, 2 DOT, 3 DASHDOT,
+// 4 DIVIDE, any other CONTINUOUS.
+std::string_view DxfLineTypeName(int style);
+
+// The line-type style of a DXF line-type name (0 for names it does not know).
+int DxfStyleOfLineType(std::string_view name);
+// The first line type of the style and DXF colour number (a colour outside 1 to
+// 255 matches any); else the first of the style; else 0 (-1 for an empty table).
+int DxfFindLineType(const CLTypeArray& lineTypes, int style, int color);
+
+// What every entity of one shape carries: its layer's export name (already in
+// code page 932), its line-type name and colour number.
+struct DxfShapeStyle {
+    std::string_view layer;
+    std::string_view lineType;
+    int color = 7;
+};
+
+// Writes each shape as entity records. Dimension lines also need a geometry
+// block, which goes to `blocks` (the BLOCKS section, written only when there is
+// a dimension line).
+class DxfEntityWriter {
+public:
+    DxfEntityWriter(DxfPairWriter& entities, DxfPairWriter& blocks, const DxfTransform& t)
+        : out_(entities), blocks_(blocks), t_(t)
+    {
+    }
+
+    void Write(const CStroke& shape, const DxfShapeStyle& style);
+    int DimensionCount() const { return dimensions_; }
+
+private:
+    void Head(DxfPairWriter& w, std::string_view name, const DxfShapeStyle& st, std::string_view subclass = {});
+    void Polyline(const CLine& s, const DxfShapeStyle& st);
+    void Arc(const CArc& s, const DxfShapeStyle& st);
+    void Ellipse(const CEllipse& s, const DxfShapeStyle& st);
+    void Spline(const CSpline& s, const DxfShapeStyle& st);
+    void Text(DxfPairWriter& w, const CText& s, const DxfShapeStyle& st);
+    void Leader(const CPulloutLine& s, const DxfShapeStyle& st);
+    void Dimension(const CSizeLine& s, const DxfShapeStyle& st);
+    void Hatch(const CHatch& s, const DxfShapeStyle& st);
+    void Line(DxfPairWriter& w, const CadPoint& a, const CadPoint& b, const DxfShapeStyle& st);
+
+    DxfPairWriter& out_;
+    DxfPairWriter& blocks_;
+    DxfTransform t_;
+    int dimensions_ = 0;
+};
+
+// ---- Reading ----
+
+struct DxfBlock;
+using DxfBlockList = std::vector<std::unique_ptr<DxfBlock>>;
+
+// What every reading call is handed: the layer table, the line types, and the
+// blocks read so far (dimension lines find their geometry there).
+struct DxfReadContext {
+    DxfReadContext(const CLayerActivation& layers, const CLTypeArray& lineTypes, const DxfBlockList* blocks)
+        : layers(layers), lineTypes(lineTypes), blocks(blocks)
+    {
+    }
+
+    const CLayerActivation& layers;
+    const CLTypeArray& lineTypes;
+    const DxfBlockList* blocks;
+
+    // The layer of an entity's group 8; layer 0 for a name the table lacks.
+    int LayerIndex(std::string_view name) const;
+
+private:
+    mutable std::string lastLayerName_;
+    mutable int lastLayerIndex_ = -1;
+};
+
+// An INSERT: the block's name, where and how it is placed.
+struct DxfInsert {
+    std::string name;
+    CadPoint at;
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    double rotation = 0.0; // radians
+};
+
+struct DxfBlock {
+    std::string name;
+    CadPoint base;
+    std::vector<std::unique_ptr<CStroke>> shapes;
+    std::vector<DxfInsert> inserts; // blocks placed inside this one
+};
+
+// True for the entity names that make a shape (LINE, POLYLINE, MLINE, SOLID,
+// TRACE, CIRCLE, ARC, TEXT, MTEXT, SPLINE, ELLIPSE, DIMENSION, LEADER).
+bool IsDxfShapeName(std::string_view name);
+
+// Reads the entity whose name the reader's value holds; leaves the reader on
+// the code-0 pair that follows it. `result` is negative when the shape is to be
+// discarded, 2 for a closed spline.
+std::unique_ptr<CStroke> ReadDxfShape(DxfPairReader& r, const DxfReadContext& ctx, int& result);
+
+// The closed spline made from an open one read from a SPLINE with its closed flag.
+std::unique_ptr<CStroke> MakeDxfClosedSpline(const CSpline& open);
+
+// Reads an INSERT's pairs; leaves the reader on the code-0 pair that follows.
+DxfInsert ReadDxfInsert(DxfPairReader& r);
+
+// Reads one BLOCK up to and past its ENDBLK; -1 when the file ends inside it.
+int ReadDxfBlock(DxfPairReader& r, const DxfReadContext& ctx, DxfBlock& block);
+
+// The shapes an INSERT places: the block's shapes and those of the blocks it
+// places in turn, nested at most `MaxDxfInsertDepth` deep, and at most `budget`
+// shapes over the whole file (decremented). Nothing when the block is unknown.
+inline constexpr int MaxDxfInsertDepth = 16;
+std::vector<std::unique_ptr<CStroke>> ExpandDxfInsert(const DxfInsert& insert, const DxfBlockList& blocks,
+                                                      size_t& budget);
+
+// Reads the LAYER table (after its "2:LAYER" pair) up to ENDTAB into the layer
+// table: an entry whose name the table knows keeps its place, any other takes
+// the first layer no entry of the file has taken; at most `limit` entries.
+void ReadDxfLayerTable(DxfPairReader& r, CLayerActivation& layers, const CLTypeArray& lineTypes, int limit);
+
+} // namespace Brindle

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace Brindle {
+
+// The encoder of ASCII DXF: appends group-code/value pairs to one byte buffer,
+// every line ending in CR LF. The code line is right-aligned in three
+// characters, integers in four ("%4d"); texts go out in code page 932.
+class DxfPairWriter {
+public:
+    void Reserve(size_t bytes) { buf_.reserve(bytes); }
+
+    // A value written as it stands (names, fixed reals such as "0.0").
+    void Str(int code, std::string_view value);
+    // A text of the drawing in code page 932; a line break inside it would end
+    // the pair early, so CR and LF become blanks.
+    void Text(int code, const QString& text);
+    // An integer in "%4d".
+    void Int(int code, int value);
+    // A computed real of the frame in "%f".
+    void Fixed(int code, double value);
+    // A coordinate or size in the shortest form that reads back to the same
+    // double. Infinity and NaN, which no reader accepts, are written as 0.
+    void Real(int code, double value);
+
+    // Appends bytes that are already encoded pairs.
+    void Raw(std::string_view bytes) { buf_.append(bytes); }
+
+    const std::string& Bytes() const { return buf_; }
+    size_t Size() const { return buf_.size(); }
+
+    // The bytes of a text in code page 932 with CR and LF made blanks.
+    static std::string EncodeText(const QString& text);
+
+private:
+    void Code(int code);
+    void EndLine() { buf_.append("\r\n", 2); }
+
+    std::string buf_;
+};
+
+} // namespace Brindle

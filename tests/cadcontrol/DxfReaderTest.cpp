@@ -1,0 +1,216 @@
+#include "DxfTestDrawing.h"
+
+#include "cadcontrol/formats/CadFormats.h"
+#include "cadcontrol/formats/DxfEntities.h"
+#include "cadcontrol/formats/DxfFile.h"
+#include "cadcontrol/formats/DxfLibraryState.h"
+#include "TestBytes.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Brindle;
+using namespace DxfTestDrawing;
+
+namespace {
+
+class DxfReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetDxfLibraryState(); }
+    void TearDown() override { ResetDxfLibraryState(); }
+
+    std::unique_ptr<CFerruleWinDoc> Read(const std::string& text)
+    {
+        auto doc = NewDoc();
+        ReadDxfText(*doc, text);
+        return doc;
+    }
+};
+
+const CLine& DxfLineAt(const CFerruleWinDoc& doc, int i)
+{
+    return dynamic_cast<const CLine&>(*doc.shapes.At(i));
+}
+
+TEST_F(DxfReaderTest, AFileWithoutHeaderIsCentredOnThePreviousExtents)
+{
+    const std::string entities =
+        Dxf({"0:SECTION", "2:ENTITIES", "0:LINE", "8:0", "10:50", "20:25", "11:60", "21:25", "0:ENDSEC", "0:EOF"});
+    // The first file of the process: extents zero, nothing moves.
+    auto first = Read(entities);
+    EXPECT_EQ(DxfLineAt(*first, 0).points, (std::vector<CadPoint>{{50, 25}, {60, 25}}));
+
+    Read(Dxf({"0:SECTION", "2:HEADER", "9:$EXTMIN", "10:0.0", "20:0.0", "9:$EXTMAX", "10:100.0", "20:50.0",
+              "0:ENDSEC", "0:EOF"}));
+    auto second = Read(entities);
+    EXPECT_EQ(DxfLineAt(*second, 0).points, (std::vector<CadPoint>{{0, 0}, {10, 0}}));
+    EXPECT_EQ(second->fieldOriginPoint, (CadPoint{50, 25}));
+    EXPECT_EQ(second->realOrigin, (CadPoint{50, 25}));
+    // The paper is exactly as large as the drawing.
+    EXPECT_EQ(second->paper.width, 10.0);
+    EXPECT_EQ(second->paper.height, 0.0);
+}
+
+TEST_F(DxfReaderTest, NamesAreComparedAsTheWalkSays)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        int shapes;
+    };
+    const Case cases[] = {
+        {"a section name with blanks around it counts",
+         Dxf({"0:SECTION", "2:  ENTITIES  ", "0:CIRCLE", "10:1", "20:2", "40:3", "0:ENDSEC"}), 1},
+        {"an entity name followed by a blank starts no shape",
+         Dxf({"0:SECTION", "2:ENTITIES", "0:LINE ", "10:1", "20:2", "11:3", "21:4", "0:ENDSEC"}), 0},
+        {"a value CIRCLE inside an entity the reader does not know starts a circle",
+         Dxf({"0:SECTION", "2:ENTITIES", "0:POINT", "8:CIRCLE", "10:1", "20:2", "40:3", "0:ENDSEC"}), 1},
+        {"an INSERT of a block the file lacks adds nothing",
+         Dxf({"0:SECTION", "2:ENTITIES", "0:INSERT", "2:NONE", "10:0", "20:0", "0:LINE", "10:0", "20:0", "11:1",
+              "21:1", "0:ENDSEC"}),
+         1},
+        {"a polyline without vertices is dropped",
+         Dxf({"0:SECTION", "2:ENTITIES", "0:POLYLINE", "66:1", "70:1", "0:SEQEND", "0:ENDSEC"}), 0},
+        {"a file that ends inside an entity keeps what was read",
+         Dxf({"0:SECTION", "2:ENTITIES", "0:LINE", "10:1", "20:2", "11:3"}), 1},
+        {"unknown sections and entities are skipped pair by pair",
+         Dxf({"0:SECTION", "2:OBJECTS", "0:DICTIONARY", "0:ENDSEC", "0:SECTION", "2:ENTITIES", "0:LWPOLYLINE",
+              "90:2", "10:0", "20:0", "10:1", "20:1", "0:HATCH", "2:ANSI31", "0:ARC", "10:0", "20:0", "40:1", "50:0",
+              "51:90", "0:ENDSEC"}),
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Read(c.text)->shapes.Count(), c.shapes);
+    }
+}
+
+TEST_F(DxfReaderTest, EntitiesOfOtherProgramsBecomeOurShapes)
+{
+    auto doc = Read(Dxf({"0:SECTION", "2:ENTITIES",
+                         "0:SOLID", "10:0", "20:0", "11:4", "21:0", "12:0", "22:3", "13:4", "23:3",
+                         "0:MTEXT", "10:5", "20:6", "40:2.5", "71:5", "3:first ", "1:second",
+                         "0:ARC", "10:1", "20:1", "40:2", "50:90", "51:180",
+                         "0:SPLINE", "70:1", "10:0", "20:0", "10:1", "20:1", "10:2", "20:0",
+                         "0:ENDSEC"}));
+    ASSERT_EQ(doc->shapes.Count(), 4);
+    const auto& solid = DxfLineAt(*doc, 0);
+    EXPECT_EQ(solid.points, (std::vector<CadPoint>{{0, 0}, {4, 0}, {4, 3}, {0, 3}}));
+    EXPECT_TRUE(solid.closed);
+    const auto& text = dynamic_cast<const CText&>(*doc->shapes.At(1));
+    EXPECT_EQ(text.text, QStringLiteral("first second"));
+    EXPECT_EQ(text.position, 22);
+    EXPECT_EQ(text.fontName, DxfLibraryDefaults().textFont);
+    const auto& arc = dynamic_cast<const CArc&>(*doc->shapes.At(2));
+    EXPECT_EQ(arc.arcFlag, 1);
+    EXPECT_NEAR(arc.startAngle, M_PI / 2, 1e-15);
+    EXPECT_NE(dynamic_cast<const CClosedSpline*>(doc->shapes.At(3)), nullptr);
+}
+
+TEST_F(DxfReaderTest, InsertPlacesTheBlockAndGroupsItsShapes)
+{
+    auto doc = Read(Dxf({"0:SECTION", "2:BLOCKS",
+                         "0:BLOCK", "2:TICK", "10:1", "20:0", "0:LINE", "10:1", "20:0", "11:2", "21:0", "0:ENDBLK",
+                         "0:BLOCK", "2:SELF", "0:LINE", "10:0", "20:0", "11:1", "21:0",
+                         "0:INSERT", "2:SELF", "10:0", "20:0", "0:ENDBLK",
+                         "0:ENDSEC",
+                         "0:SECTION", "2:ENTITIES",
+                         "0:INSERT", "2:TICK", "10:10", "20:0", "41:2", "42:2", "50:90",
+                         "0:INSERT", "2:TICK", "10:0", "20:5",
+                         "0:INSERT", "2:SELF", "10:0", "20:0",
+                         "0:ENDSEC"}));
+    // The block's base point goes to the insertion point; scale 2, turned 90 degrees.
+    ASSERT_GE(doc->shapes.Count(), 2);
+    const auto& turned = DxfLineAt(*doc, 0);
+    ASSERT_EQ(turned.points.size(), 2u);
+    EXPECT_NEAR(turned.points[0].x, 10, 1e-12);
+    EXPECT_NEAR(turned.points[0].y, 0, 1e-12);
+    EXPECT_NEAR(turned.points[1].x, 10, 1e-12);
+    EXPECT_NEAR(turned.points[1].y, 2, 1e-12);
+    EXPECT_EQ(doc->shapes.At(0)->group, 1);
+    EXPECT_EQ(doc->shapes.At(1)->group, 2);
+    // A block that places itself stops at the nesting limit.
+    EXPECT_EQ(doc->shapes.Count(), 2 + MaxDxfInsertDepth);
+}
+
+TEST_F(DxfReaderTest, HeaderExtentsGiveTheScaleEstimateForDimensionDefaults)
+{
+    SetDxfUnitFactor(1.0);
+    // Ratios 1200 / 594 = 2.0202 and 800 / 420 = 1.9048: the estimate is 5.
+    Read(Dxf({"0:SECTION", "2:HEADER", "9:$EXTMIN", "10:0", "20:0", "9:$EXTMAX", "10:1200", "20:800", "9:$DIMEXO",
+              "40:1.0", "9:$DIMEXE", "40:2.5", "9:$DIMTXT", "40:3.5", "9:$DIMDEC", "70:2", "9:$DIMAUNIT", "70:3",
+              "0:ENDSEC"}));
+    const DxfDefaults& def = DxfLibraryDefaults();
+    EXPECT_DOUBLE_EQ(def.subBlk, 0.2);
+    EXPECT_DOUBLE_EQ(def.subExt, 0.5);
+    EXPECT_EQ(def.textYSize, 3.5);
+    EXPECT_EQ(def.textLDigit, 2);
+    EXPECT_EQ(def.textAUnit, 1);
+    EXPECT_EQ(DxfLastHeaderExtents().max, (CadPoint{1200, 800}));
+}
+
+TEST_F(DxfReaderTest, LayerTableKeepsKnownNamesAndGivesOthersFreeLayers)
+{
+    auto doc = Read(Dxf({"0:SECTION", "2:TABLES", "0:TABLE", "2:LAYER", "70:2",
+                         "0:LAYER", "2:WALL", "70:64", "62:-5", "6:HIDDEN",
+                         "0:LAYER", "2:3", "70:64", "62:6", "6:CONTINUOUS",
+                         "0:ENDTAB", "0:ENDSEC",
+                         "0:SECTION", "2:ENTITIES",
+                         "0:LINE", "8:WALL", "10:0", "20:0", "11:1", "21:1",
+                         "0:LINE", "8:3", "10:0", "20:0", "11:1", "21:1",
+                         "0:ENDSEC"}));
+    const CLayer& wall = *doc->layers.GetLayer(0);
+    EXPECT_EQ(wall.exportName, QStringLiteral("WALL"));
+    EXPECT_EQ(wall.dependLineTypeId, 5); // the dashed blue line type
+    EXPECT_EQ(wall.state, 0);            // a negative colour: switched off
+    EXPECT_EQ(doc->layers.GetLayer(3)->dependLineTypeId, 3);
+    EXPECT_EQ(doc->shapes.At(0)->GetProperty(PropLayer), 0);
+    EXPECT_EQ(doc->shapes.At(1)->GetProperty(PropLayer), 3);
+    EXPECT_EQ(doc->layers.GetCount(), 256);
+}
+
+TEST_F(DxfReaderTest, AFileThatCannotBeOpenedFails)
+{
+    auto doc = NewDoc();
+    QString error;
+    EXPECT_FALSE(ReadDxf(*doc, QStringLiteral("/nonexistent/folder/drawing.dxf"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(doc->shapes.Count(), 0);
+}
+
+bool DxfShapeFinite(const CStroke& s)
+{
+    CadBox box;
+    s.ExtendBox(box);
+    return box.IsEmpty() || (std::isfinite(box.minX) && std::isfinite(box.maxX) && std::isfinite(box.minY)
+                             && std::isfinite(box.maxY));
+}
+
+TEST_F(DxfReaderTest, DamagedCopiesEndCleanly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto source = NewDoc();
+    AddEveryKind(*source);
+    const QString path = dir.filePath(QStringLiteral("valid.dxf"));
+    ASSERT_TRUE(WriteDxf(*source, path));
+    std::string valid = ReadAll(path);
+    // An INSERT too, so that damaged blocks and inserts are walked as well.
+    valid.insert(valid.find("  0\r\nENDSEC\r\n  0\r\nEOF"),
+                 Dxf({"0:INSERT", "2:*D1", "10:1", "20:2", "41:3", "42:-1", "50:30"}));
+
+    TestBytes::ForEachDamagedCopy(QByteArray::fromStdString(valid), 3000, [](const QByteArray& copy) {
+        ResetDxfLibraryState();
+        auto doc = NewDoc();
+        ReadDxfText(*doc, std::string_view(copy.constData(), size_t(copy.size())));
+        for (const auto& s : doc->shapes.Shapes())
+            ASSERT_TRUE(DxfShapeFinite(*s));
+        ASSERT_TRUE(std::isfinite(doc->paper.width) && std::isfinite(doc->paper.height));
+        ASSERT_TRUE(std::isfinite(doc->fieldOriginPoint.x) && std::isfinite(doc->fieldOriginPoint.y));
+    });
+}
+
+} // namespace

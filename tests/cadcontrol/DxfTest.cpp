@@ -1,0 +1,717 @@
+#include "DxfTestDrawing.h"
+
+#include "cadcontrol/formats/CadFormats.h"
+#include "cadcontrol/formats/DxfLibraryState.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+// The document's constructor is defined with the document's methods; a build
+// without them still gets a document of the members' initial values.
+__attribute__((weak)) Brindle::CFerruleWinDoc::CFerruleWinDoc() {}
+
+using namespace Brindle;
+using namespace DxfTestDrawing;
+
+namespace {
+
+class DxfWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetDxfLibraryState();
+        ASSERT_TRUE(dir_.isValid());
+    }
+    void TearDown() override { ResetDxfLibraryState(); }
+
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    // Writes the drawing and returns the file's text.
+    std::string Write(const CFerruleWinDoc& doc, const char* name = "out.dxf")
+    {
+        EXPECT_TRUE(WriteDxf(doc, Path(name)));
+        return ReadAll(Path(name));
+    }
+
+    QTemporaryDir dir_;
+};
+
+// With LF line ends, as a golden text is easier to read; the file has CR LF.
+std::string DxfWithCrLf(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+TEST_F(DxfWriterTest, HeaderAndTablesOfASmallDrawing)
+{
+    auto doc = NewDoc();
+    AddLine(*doc, 0, {{-10, -10}, {10, 10}});
+    const std::string text = Write(*doc);
+
+    const std::string expected = DxfWithCrLf(R"(  0
+SECTION
+  2
+HEADER
+  9
+$DWGCODEPAGE
+  3
+ANSI_932
+  9
+$ACADVER
+  1
+AC1015
+  9
+$INSBASE
+ 10
+0.0
+ 20
+0.0
+  9
+$EXTMIN
+ 10
+-10.000000
+ 20
+-10.000000
+  9
+$EXTMAX
+ 10
+10.000000
+ 20
+10.000000
+  9
+$LIMMIN
+ 10
+-297.000000
+ 20
+-210.000000
+  9
+$LIMMAX
+ 10
+297.000000
+ 20
+210.000000
+  9
+$PEXTMIN
+ 10
+-297.000000
+ 20
+-210.000000
+ 30
+0.0
+  9
+$PEXTMAX
+ 10
+297.000000
+ 20
+210.000000
+ 30
+0.0
+  9
+$TEXTSIZE
+ 40
+200.000000
+  9
+$TEXTSTYLE
+  7
+STANDARD
+  0
+ENDSEC
+  0
+SECTION
+  2
+TABLES
+  0
+TABLE
+  2
+VPORT
+ 70
+   2
+  0
+VPORT
+  2
+*ACTIVE
+ 70
+   0
+ 10
+0.0
+ 20
+0.0
+ 11
+1.0
+ 21
+1.0
+ 12
+133.704061
+ 22
+73.599415
+ 13
+0.0
+ 23
+0.0
+ 14
+10.0
+ 24
+10.0
+ 15
+10.0
+ 25
+10.0
+ 16
+0.0
+ 26
+0.0
+ 36
+1.0
+ 17
+0.0
+ 27
+0.0
+ 37
+0.0
+ 40
+105.004406
+ 41
+1.818328
+ 42
+50.0
+ 43
+0.0
+ 44
+0.0
+ 50
+0.0
+ 51
+0.0
+ 71
+   0
+ 72
+ 100
+ 73
+   1
+ 74
+   0
+ 75
+   0
+ 76
+   0
+ 77
+   0
+ 78
+   0
+  0
+ENDTAB
+  0
+TABLE
+  2
+LTYPE
+ 70
+   5
+  0
+LTYPE
+  2
+CONTINUOUS
+ 70
+  64
+  3
+Solid line
+ 72
+  65
+ 73
+   0
+ 40
+0.0
+  0
+LTYPE
+  2
+HIDDEN
+ 70
+  64
+  3
+------------------------
+ 72
+  65
+ 73
+   2
+ 40
+12.6
+ 49
+8.4
+ 49
+-4.2
+  0
+LTYPE
+  2
+DOT
+ 70
+  64
+  3
+)"
+                                              "\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5"
+                                              "\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5\xA5"
+                                              R"(
+ 72
+  65
+ 73
+   2
+ 40
+8.0
+ 49
+6.0
+ 49
+-2.0
+  0
+LTYPE
+  2
+DASHDOT
+ 70
+  64
+  3
+)"
+                                              "--\xA5--\xA5--\xA5--\xA5--\xA5--\xA5--\xA5--"
+                                              R"(
+ 72
+  65
+ 73
+   4
+ 40
+50.5
+ 49
+30.0
+ 49
+-9.0
+ 49
+2.5
+ 49
+-9.0
+  0
+LTYPE
+  2
+DIVIDE
+ 70
+  64
+  3
+)"
+                                              "--\xA5\xA5--\xA5\xA5--\xA5\xA5--\xA5\xA5--\xA5\xA5--"
+                                              R"(
+ 72
+  65
+ 73
+   6
+ 40
+58.0
+ 49
+30.0
+ 49
+-9.0
+ 49
+2.5
+ 49
+-5.0
+ 49
+2.5
+ 49
+-9.0
+  0
+ENDTAB
+  0
+TABLE
+  2
+LAYER
+ 70
+ 256
+  0
+LAYER
+  2
+0
+ 70
+  64
+ 62
+   3
+  6
+CONTINUOUS
+  0
+ENDTAB
+  0
+TABLE
+  2
+STYLE
+ 70
+   1
+  0
+STYLE
+  2
+STANDARD
+ 70
+  64
+ 40
+0.0
+ 41
+1.0
+ 50
+0.0
+ 71
+   0
+ 42
+0.2
+  3
+TXT
+  4
+BIGFONT
+  0
+ENDTAB
+  0
+TABLE
+  2
+VIEW
+ 70
+   0
+  0
+ENDTAB
+  0
+TABLE
+  2
+UCS
+ 70
+   0
+  0
+ENDTAB
+  0
+ENDSEC
+  0
+SECTION
+  2
+ENTITIES
+)");
+    ASSERT_GE(text.size(), expected.size());
+    EXPECT_EQ(text.substr(0, expected.size()), expected);
+    // Every line ends in CR LF, and the file in the pair 0:EOF.
+    size_t lf = 0, crlf = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n') {
+            ++lf;
+            crlf += i > 0 && text[i - 1] == '\r';
+        }
+    EXPECT_EQ(lf, crlf);
+    EXPECT_TRUE(text.ends_with("  0\r\nENDSEC\r\n  0\r\nEOF\r\n"));
+    EXPECT_EQ(text.find("BLOCKS"), std::string::npos); // no dimension line, no blocks
+}
+
+// The LAYER entries of a written file: name, colour and line type.
+struct DxfLayerEntry {
+    std::string name;
+    int color;
+    std::string lineType;
+    friend bool operator==(const DxfLayerEntry&, const DxfLayerEntry&) = default;
+};
+
+std::pair<int, std::vector<DxfLayerEntry>> DxfLayerTableOf(const std::string& text)
+{
+    const auto pairs = Pairs(text);
+    int count = -1;
+    std::vector<DxfLayerEntry> entries;
+    bool inTable = false;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const auto& [code, value] = pairs[i];
+        if (code == 2 && value == "LAYER" && i > 0 && pairs[i - 1].second == "TABLE") {
+            inTable = true;
+            count = DxfPairReader::ParseInt(pairs[i + 1].second);
+        } else if (inTable && code == 0 && value == "ENDTAB") {
+            break;
+        } else if (inTable && code == 0 && value == "LAYER") {
+            entries.push_back({pairs[i + 1].second, DxfPairReader::ParseInt(pairs[i + 3].second), pairs[i + 4].second});
+        }
+    }
+    return {count, entries};
+}
+
+TEST_F(DxfWriterTest, LayerTableListsLayersWithShapesOnceByExportName)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CFerruleWinDoc&)> build;
+        std::vector<DxfLayerEntry> entries;
+    };
+    const Case cases[] = {
+        {"a layer without shapes has no entry",
+         [](CFerruleWinDoc& d) { AddLine(d, 2, {{0, 0}, {1, 1}}); },
+         {{"2", 3, "CONTINUOUS"}}},
+        {"two layers of one export name with shapes give one entry",
+         [](CFerruleWinDoc& d) {
+             d.layers.GetLayer(3)->exportName = QStringLiteral("WALL");
+             d.layers.GetLayer(7)->exportName = QStringLiteral("WALL");
+             AddLine(d, 7, {{0, 0}, {1, 1}});
+             AddLine(d, 3, {{0, 0}, {1, 1}});
+         },
+         {{"WALL", 3, "CONTINUOUS"}}},
+        {"a layer whose name twin has no shapes is written at its own turn",
+         [](CFerruleWinDoc& d) {
+             d.layers.GetLayer(9)->exportName = QStringLiteral("3");
+             AddLine(d, 9, {{0, 0}, {1, 1}});
+         },
+         {{"3", 3, "CONTINUOUS"}}},
+        {"colour and line type come from the layer's line type",
+         [](CFerruleWinDoc& d) {
+             d.layers.GetLayer(1)->SetDependLinetypeId(5); // dashed, blue
+             d.layers.GetLayer(2)->SetDependLinetypeId(6); // dash-dot
+             d.layers.GetLayer(3)->SetDependLinetypeId(4); // dotted
+             d.layers.GetLayer(4)->SetDependLinetypeId(7); // dash-dot-dot
+             for (int layer = 1; layer <= 4; ++layer)
+                 AddLine(d, layer, {{0, 0}, {1, 1}});
+         },
+         {{"1", 5, "HIDDEN"}, {"2", 5, "DASHDOT"}, {"3", 5, "DOT"}, {"4", 5, "DIVIDE"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = NewDoc();
+        c.build(*doc);
+        const auto [count, entries] = DxfLayerTableOf(Write(*doc));
+        EXPECT_EQ(count, 256);
+        EXPECT_EQ(entries, c.entries);
+    }
+}
+
+TEST_F(DxfWriterTest, ShapesByLayerWriteTheLineTypeOfTheirLayer)
+{
+    auto doc = NewDoc();
+    doc->layers.GetLayer(2)->SetDependLinetypeId(5);
+    AddLine(*doc, 2, {{0, 0}, {1, 1}}, false, -1);
+    AddLine(*doc, 2, {{0, 0}, {1, 1}}, false, 4); // its own line type
+    const auto pairs = Pairs(Write(*doc));
+    std::vector<std::pair<std::string, std::string>> styles; // (6, 62) of each POLYLINE
+    for (size_t i = 0; i < pairs.size(); ++i)
+        if (pairs[i].first == 0 && pairs[i].second == "POLYLINE")
+            styles.emplace_back(pairs[i + 2].second, pairs[i + 3].second);
+    EXPECT_EQ(styles, (std::vector<std::pair<std::string, std::string>>{{"HIDDEN", "   5"}, {"DOT", "   5"}}));
+}
+
+TEST_F(DxfWriterTest, EntityCoordinatesAreRealWorldAndReadBackExactly)
+{
+    auto doc = NewDoc();
+    doc->nextScale = 500;
+    doc->paperOriginPoint = {3.5, -4.25};
+    doc->fieldOriginPoint = {-12345.678, 98765.4321};
+    SetDxfUnitFactor(1000.0);
+    const std::vector<CadPoint> points = {{0.1, 0.2}, {-123.456789, 7.0 / 3.0}, {1e-7, 250.125}};
+    AddLine(*doc, 0, points);
+    const std::string text = Write(*doc);
+
+    std::vector<double> xs, ys;
+    const auto pairs = Pairs(text);
+    for (size_t i = 0; i < pairs.size(); ++i)
+        if (pairs[i].second == "VERTEX") {
+            xs.push_back(DxfPairReader::ParseReal(pairs[i + 2].second));
+            ys.push_back(DxfPairReader::ParseReal(pairs[i + 3].second));
+        }
+    ASSERT_EQ(xs.size(), points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(xs[i], 500.0 * (points[i].x - 3.5) / 1000.0 + -12345.678);
+        EXPECT_EQ(ys[i], 500.0 * (points[i].y - -4.25) / 1000.0 + 98765.4321);
+    }
+    // The header's computed reals stay in "%f".
+    EXPECT_NE(text.find("  9\r\n$TEXTSIZE\r\n 40\r\n100.000000\r\n"), std::string::npos);
+}
+
+TEST_F(DxfWriterTest, AFailedWriteReturnsFalseAndLeavesNoFile)
+{
+    auto doc = NewDoc();
+    AddLine(*doc, 0, {{0, 0}, {1, 1}});
+    EXPECT_FALSE(WriteDxf(*doc, Path("missing/out.dxf")));
+    EXPECT_FALSE(QFileInfo::exists(Path("missing/out.dxf")));
+
+    // A target the system refuses to replace (here a folder of that name)
+    // stays as it was, and no temporary file is left beside it.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("taken.dxf")));
+    EXPECT_FALSE(WriteDxf(*doc, Path("taken.dxf")));
+    EXPECT_TRUE(QFileInfo(Path("taken.dxf")).isDir());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{});
+}
+
+// Which layer's export name a shape sits on.
+QString DxfLayerNameOf(const CFerruleWinDoc& doc, const CStroke& s)
+{
+    return doc.layers.GetLayer(s.GetProperty(PropLayer))->GetExportName();
+}
+
+TEST_F(DxfWriterTest, LineBreaksInTextsCannotBreakThePairs)
+{
+    auto doc = NewDoc();
+    doc->layers.GetLayer(1)->exportName = QStringLiteral("A\nB");
+    CText& text = Add<CText>(*doc, 1);
+    text.text = QStringLiteral("一行目\r\n二行目");
+    text.height = 3;
+    const std::string written = Write(*doc);
+    EXPECT_NE(written.find("A B\r\n"), std::string::npos);
+
+    auto read = NewDoc();
+    ASSERT_TRUE(ReadDxf(*read, Path("out.dxf")));
+    ASSERT_EQ(read->shapes.Count(), 1);
+    EXPECT_EQ(static_cast<const CText&>(*read->shapes.At(0)).text, QStringLiteral("一行目  二行目"));
+    EXPECT_EQ(DxfLayerNameOf(*read, *read->shapes.At(0)), QStringLiteral("A B"));
+}
+
+void ExpectSameDxfShape(const CFerruleWinDoc& wdoc, const CStroke& w, const CFerruleWinDoc& rdoc, const CStroke& r)
+{
+    ASSERT_EQ(typeid(w) == typeid(CClosedSpline), typeid(r) == typeid(CClosedSpline));
+    ASSERT_EQ(w.GetStrokeType(), r.GetStrokeType());
+    EXPECT_EQ(DxfLayerNameOf(wdoc, w), DxfLayerNameOf(rdoc, r));
+    EXPECT_EQ(w.GetProperty(PropLineType), r.GetProperty(PropLineType));
+    constexpr double angleTolerance = 1e-12;
+    if (const auto* a = dynamic_cast<const CLine*>(&w)) {
+        const auto& b = static_cast<const CLine&>(r);
+        EXPECT_EQ(a->points, b.points);
+        EXPECT_EQ(a->closed, b.closed);
+    } else if (const auto* a = dynamic_cast<const CArc*>(&w)) {
+        const auto& b = static_cast<const CArc&>(r);
+        EXPECT_EQ(a->centre, b.centre);
+        EXPECT_EQ(a->radius, b.radius);
+        EXPECT_EQ(a->arcFlag, b.arcFlag);
+        EXPECT_NEAR(a->startAngle, b.startAngle, angleTolerance);
+        EXPECT_NEAR(a->endAngle, b.endAngle, angleTolerance);
+    } else if (const auto* a = dynamic_cast<const CEllipse*>(&w)) {
+        const auto& b = static_cast<const CEllipse&>(r);
+        EXPECT_EQ(a->centre, b.centre);
+        EXPECT_EQ(a->openFlag, b.openFlag);
+        EXPECT_NEAR(a->angleO, b.angleO, angleTolerance);
+        EXPECT_NEAR(a->radiusA, b.radiusA, 1e-12);
+        EXPECT_NEAR(a->radiusB, b.radiusB, 1e-12);
+        EXPECT_NEAR(a->startAngle, b.startAngle, angleTolerance);
+        EXPECT_NEAR(a->endAngle, b.endAngle, angleTolerance);
+    } else if (const auto* a = dynamic_cast<const CSpline*>(&w)) {
+        EXPECT_EQ(a->points, static_cast<const CSpline&>(r).points);
+    } else if (const auto* a = dynamic_cast<const CText*>(&w)) {
+        const auto& b = static_cast<const CText&>(r);
+        EXPECT_EQ(a->text, b.text);
+        EXPECT_EQ(a->org, b.org);
+        EXPECT_EQ(a->height, b.height);
+        EXPECT_EQ(a->width, b.width);
+        EXPECT_EQ(a->position, b.position);
+        EXPECT_NEAR(a->angle, b.angle, angleTolerance);
+    } else if (const auto* a = dynamic_cast<const CPulloutLine*>(&w)) {
+        const auto& b = static_cast<const CPulloutLine&>(r);
+        EXPECT_EQ(a->leader, b.leader);
+        EXPECT_EQ(a->strings, b.strings);
+        EXPECT_EQ(a->textHeight, b.textHeight);
+        EXPECT_EQ(a->textWidth, b.textWidth);
+    } else if (const auto* a = dynamic_cast<const CSizeLine*>(&w)) {
+        const auto& b = static_cast<const CSizeLine&>(r);
+        EXPECT_EQ(a->p, b.p);
+        EXPECT_EQ(a->text.text, b.text.text);
+        EXPECT_EQ(a->text.org, b.text.org);
+        EXPECT_EQ(a->text.height, b.text.height);
+    }
+}
+
+TEST_F(DxfWriterTest, RoundTripThroughOurReaderGivesTheSameShapes)
+{
+    auto written = NewDoc();
+    written->nextScale = 1; // with u 1 the file holds the paper coordinates themselves
+    SetDxfUnitFactor(1.0);
+    AddEveryKind(*written);
+    ASSERT_TRUE(WriteDxf(*written, Path("round.dxf")));
+
+    auto read = NewDoc();
+    QString error;
+    ASSERT_TRUE(ReadDxf(*read, Path("round.dxf"), &error)) << error.toStdString();
+    // Hatches are not read back; everything else is, in order.
+    std::vector<const CStroke*> expected;
+    for (const auto& s : written->shapes.Shapes())
+        if (s->GetStrokeType() != StrokeHatch)
+            expected.push_back(s.get());
+    ASSERT_EQ(read->shapes.Count(), int(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectSameDxfShape(*written, *expected[i], *read, *read->shapes.At(int(i)));
+    }
+    // The paper is the drawing's extents, centred on the zero point.
+    EXPECT_EQ(read->paper.width, 400.0);
+    EXPECT_EQ(read->paper.height, 300.0);
+    EXPECT_EQ(read->fieldOriginPoint, (CadPoint{0.0, 0.0}));
+    EXPECT_EQ(DxfUnitFactor(), 1.0);
+}
+
+TEST_F(DxfWriterTest, RoundTripOfRealWorldCoordinatesIsExactAfterCentring)
+{
+    auto written = NewDoc();
+    written->nextScale = 250;
+    written->fieldOriginPoint = {-45678.25, 12345.5};
+    SetDxfUnitFactor(1000.0);
+    const std::vector<CadPoint> points = {{-100.1, -80.3}, {0.7, 1.0 / 3.0}, {120.9, 90.05}};
+    AddLine(*written, 0, points);
+    const std::string text = Write(*written, "real.dxf");
+
+    auto read = NewDoc();
+    ASSERT_TRUE(ReadDxf(*read, Path("real.dxf")));
+    // The reader centres on the header's extents as "%f" gave them.
+    const DxfHeaderExtents ext = DxfLastHeaderExtents();
+    const CadPoint c{ext.min.x / 2 + ext.max.x / 2, ext.min.y / 2 + ext.max.y / 2};
+    EXPECT_EQ(read->fieldOriginPoint, c);
+    const auto& line = static_cast<const CLine&>(*read->shapes.At(0));
+    ASSERT_EQ(line.points.size(), points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(line.points[i].x, (250.0 * points[i].x / 1000.0 + -45678.25) - c.x);
+        EXPECT_EQ(line.points[i].y, (250.0 * points[i].y / 1000.0 + 12345.5) - c.y);
+    }
+}
+
+// ezdxf, a reader we did not write, opens the file, audits it without errors
+// and finds the entities of every layer.
+TEST_F(DxfWriterTest, EzdxfReadsTheFileWithoutAuditErrors)
+{
+    const QString python = QStringLiteral("/usr/bin/python3");
+    if (!QFileInfo::exists(python))
+        GTEST_SKIP() << "no /usr/bin/python3";
+    QProcess probe;
+    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        GTEST_SKIP() << "no ezdxf";
+
+    auto doc = NewDoc();
+    AddEveryKind(*doc);
+    AddLine(*doc, 1, {{1e-9, -0.0}, {1.0 / 7.0, 1e20}});
+    ASSERT_TRUE(WriteDxf(*doc, Path("ez.dxf")));
+
+    const char* script = R"(
+import sys, json, collections, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+counts = collections.Counter(e.dxf.layer for e in doc.modelspace())
+print(json.dumps({"errors": len(auditor.errors), "layers": counts}))
+)";
+    QProcess run;
+    run.start(python, {QStringLiteral("-c"), QString::fromLatin1(script), Path("ez.dxf")});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    const QJsonObject result = QJsonDocument::fromJson(run.readAllStandardOutput()).object();
+    EXPECT_EQ(result.value(QStringLiteral("errors")).toInt(-1), 0);
+
+    // One entity per shape, and a TEXT more for an arrow with text.
+    std::map<QString, int> expected;
+    for (const auto& s : doc->shapes.Shapes()) {
+        const QString layer = DxfLayerNameOf(*doc, *s);
+        expected[layer] += 1;
+        if (const auto* arrow = dynamic_cast<const CPulloutLine*>(s.get()); arrow && !arrow->strings.isEmpty())
+            expected[layer] += 1;
+    }
+    const QJsonObject layers = result.value(QStringLiteral("layers")).toObject();
+    EXPECT_EQ(layers.size(), int(expected.size()));
+    for (const auto& [layer, count] : expected)
+        EXPECT_EQ(layers.value(layer).toInt(-1), count) << layer.toStdString();
+}
+
+} // namespace
