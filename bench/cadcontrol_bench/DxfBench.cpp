@@ -17,10 +17,6 @@
 #include <random>
 #include <string>
 
-// The document's constructor is defined with the document's methods; a build
-// without them still gets a document of the members' initial values.
-__attribute__((weak)) Brindle::CFerruleWinDoc::CFerruleWinDoc() {}
-
 namespace {
 
 using namespace Brindle;

@@ -21,7 +21,7 @@ const Shape& LastAs(const CFerruleWinDoc& doc)
     return *shape;
 }
 
-void AddLine(CFerruleWinDoc& doc, int16_t layer, std::initializer_list<CadPoint> points)
+void AddQueryLine(CFerruleWinDoc& doc, int16_t layer, std::initializer_list<CadPoint> points)
 {
     doc.SetPropLayer(layer);
     doc.CreateLine();
@@ -387,13 +387,13 @@ TEST(DrawingDocument, QuerySelectsByKindAndLayerName)
 {
     CFerruleWinDoc doc;
     doc.SetLayerName(2, QStringLiteral("計器"), QStringLiteral("KEIKI"));
-    AddLine(doc, 0, {{0, 0}, {1, 1}});
-    AddLine(doc, 2, {{0, 0}, {2, 2}});
+    AddQueryLine(doc, 0, {{0, 0}, {1, 1}});
+    AddQueryLine(doc, 2, {{0, 0}, {2, 2}});
     doc.CreateCircle(5, 5, 1);
     doc.EntryShape(); // layer 2
     doc.CreateArrow(QStringLiteral("A"), 1, 1, 0);
     doc.EntryShape(); // layer 2
-    AddLine(doc, 999, {{3, 3}});
+    AddQueryLine(doc, 999, {{3, 3}});
 
     const struct {
         int16_t kind;
@@ -496,10 +496,10 @@ TEST(DrawingDocument, LayerInfoCountsShapesAndGivesTheExportName)
 {
     CFerruleWinDoc doc;
     doc.SetLayerName(3, QStringLiteral("等高線"), QStringLiteral("CONTOUR"));
-    AddLine(doc, 3, {{0, 0}});
-    AddLine(doc, 3, {{0, 0}});
-    AddLine(doc, 1, {{0, 0}});
-    AddLine(doc, 999, {{0, 0}});
+    AddQueryLine(doc, 3, {{0, 0}});
+    AddQueryLine(doc, 3, {{0, 0}});
+    AddQueryLine(doc, 1, {{0, 0}});
+    AddQueryLine(doc, 999, {{0, 0}});
     const QString longName(300, QLatin1Char('L'));
     doc.SetLayerName(7, longName, longName);
 
@@ -524,7 +524,7 @@ TEST(DrawingDocument, ResetForLoadEmptiesShapesLayersAndSelection)
     doc.SetPaperInfo(3, 1, 5.0, 0, 0);
     doc.SetLayerName(1, QStringLiteral("a"), QStringLiteral("b"));
     doc.InitLineType();
-    AddLine(doc, 1, {{0, 0}});
+    AddQueryLine(doc, 1, {{0, 0}});
     ShapeRecordData record;
     ASSERT_EQ(doc.PreQueryShape(record, 0, QString()), 1);
 

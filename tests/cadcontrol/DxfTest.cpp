@@ -16,10 +16,6 @@
 #include <cmath>
 #include <map>
 
-// The document's constructor is defined with the document's methods; a build
-// without them still gets a document of the members' initial values.
-__attribute__((weak)) Brindle::CFerruleWinDoc::CFerruleWinDoc() {}
-
 using namespace Brindle;
 using namespace DxfTestDrawing;
 

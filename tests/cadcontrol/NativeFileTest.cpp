@@ -85,7 +85,7 @@ QString WriteTemp(const QTemporaryDir& dir, const QByteArray& bytes, const QStri
     return path;
 }
 
-QByteArray ReadAll(const QString& path)
+QByteArray ReadNativeBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -306,7 +306,7 @@ TEST(NativeFile, EveryShapeKindRoundTripsAndSavesToTheSameBytes)
 
     const QString second = dir.filePath(QStringLiteral("b.tlv"));
     ASSERT_TRUE(SaveNativeFile(loaded, second));
-    EXPECT_EQ(ReadAll(first), ReadAll(second));
+    EXPECT_EQ(ReadNativeBytes(first), ReadNativeBytes(second));
 }
 
 TEST(NativeFile, EmptyDrawingStartsWithTheLayoutByteForByte)
@@ -330,7 +330,7 @@ TEST(NativeFile, EmptyDrawingStartsWithTheLayoutByteForByte)
         "00 00 00 00 00 00 E0 3F  00 00 00 00"
         "00 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00"
         "00 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00");
-    const QByteArray bytes = ReadAll(path);
+    const QByteArray bytes = ReadNativeBytes(path);
     EXPECT_EQ(TestBytes::ToHex(bytes.left(expected.size())), TestBytes::ToHex(expected));
 
     // The fifth (点線, dotted, code 1, 0xFF0000, 0xFFFF00, 0.13 mm): two dash lengths
@@ -453,7 +453,7 @@ TEST(NativeFile, LongStringsUseTheLongerLengthForms)
         doc.headerStrings[2] = QString(length, QLatin1Char('a'));
         const QString path = dir.filePath(QStringLiteral("long.tlv"));
         ASSERT_TRUE(SaveNativeFile(doc, path));
-        const QByteArray bytes = ReadAll(path);
+        const QByteArray bytes = ReadNativeBytes(path);
         // header 1 (31 bytes), header 2 (1 byte), then header 3's prefix
         const QByteArray prefix = bytes.mid(32, 7);
         if (length < 255)
@@ -510,7 +510,7 @@ TEST(NativeFile, FailedSavesLeaveNothingBehindAndOldFilesAsTheyWere)
     const QString existing = WriteTemp(dir, QByteArray("old contents"), QStringLiteral("old.tlv"));
     doc.shapes.AddTail(std::make_unique<UnstorableStroke>(0, 0, 0, 0));
     EXPECT_FALSE(SaveNativeFile(doc, existing));
-    EXPECT_EQ(ReadAll(existing), QByteArray("old contents"));
+    EXPECT_EQ(ReadNativeBytes(existing), QByteArray("old contents"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.tlv")});
 }
 
@@ -569,7 +569,7 @@ TEST(NativeFile, DamagedCopiesEndInSuccessOrFalse)
     doc.layers.Layers().resize(3); // keeps the file small, so truncation reaches every field
     const QString path = dir.filePath(QStringLiteral("valid.tlv"));
     ASSERT_TRUE(SaveNativeFile(doc, path));
-    const QByteArray valid = ReadAll(path);
+    const QByteArray valid = ReadNativeBytes(path);
     const QString damaged = dir.filePath(QStringLiteral("damaged.tlv"));
     int loaded = 0;
     TestBytes::ForEachDamagedCopy(valid, 3000, [&](const QByteArray& bytes) {
