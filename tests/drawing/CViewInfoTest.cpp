@@ -1,6 +1,6 @@
 #include "drawing/CViewInfo.h"
 
-#include "platform/DrawSurface.h"
+#include "platform/PainterSurface.h"
 
 #include <QImage>
 #include <QMarginsF>
@@ -53,7 +53,7 @@ TEST(CViewInfo, RateIsTheInverseZoomAndOneWithoutAZoom)
 TEST(CViewInfo, PenWidthsByKind)
 {
     QImage image(10, 10, QImage::Format_RGB32);
-    DrawSurface surface(image);
+    PainterSurface surface(image);
     CViewInfo view;
     view.SetHdc(&surface);
 
@@ -128,7 +128,7 @@ TEST(CViewInfo, PrinterKindTakesThePrintableAreaOfAPdfPage)
     QPdfWriter pdf(dir.filePath(QStringLiteral("print.pdf")));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter));
-    DrawSurface surface(pdf);
+    PainterSurface surface(pdf);
     EXPECT_EQ(surface.HorzSizeMm(), 190);
     EXPECT_EQ(surface.VertSizeMm(), 267);
     ExpectModeFollowsSurface(surface);
@@ -139,7 +139,7 @@ TEST(CViewInfo, PrinterKindTakesTheSizeOfAnImage)
     QImage image(400, 300, QImage::Format_RGB32);
     image.setDotsPerMeterX(4000);
     image.setDotsPerMeterY(5000);
-    DrawSurface surface(image);
+    PainterSurface surface(image);
     ExpectModeFollowsSurface(surface);
 }
 
@@ -158,7 +158,7 @@ TEST(CViewInfo, SwappingTheSurfaceKeepsThePenTable)
 {
     QImage first(10, 10, QImage::Format_RGB32);
     QImage second(20, 20, QImage::Format_RGB32);
-    DrawSurface a(first), b(second);
+    PainterSurface a(first), b(second);
     CViewInfo view;
     view.SetHdc(&a);
     EXPECT_EQ(view.hdc(), &a);

@@ -1,4 +1,4 @@
-#include "platform/DrawSurface.h"
+#include "platform/PainterSurface.h"
 
 #include <QImage>
 #include <QMarginsF>
@@ -22,7 +22,7 @@ TEST(DrawSurface, ImageSizeInMillimetresFollowsItsDotsPerMetre)
         QImage image(c.widthPx, c.heightPx, QImage::Format_RGB32);
         image.setDotsPerMeterX(c.dpmX);
         image.setDotsPerMeterY(c.dpmY);
-        const DrawSurface surface(image);
+        const PainterSurface surface(image);
         EXPECT_EQ(surface.HorzSizeMm(), c.widthMm) << c.widthPx << "x" << c.heightPx;
         EXPECT_EQ(surface.VertSizeMm(), c.heightMm) << c.widthPx << "x" << c.heightPx;
         EXPECT_EQ(&surface.Device(), &image);
@@ -34,7 +34,7 @@ TEST(DrawSurface, PdfPageGivesItsPrintableAreaInMillimetres)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QPdfWriter pdf(dir.filePath(QStringLiteral("page.pdf")));
-    const DrawSurface surface(pdf);
+    const PainterSurface surface(pdf);
 
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter));

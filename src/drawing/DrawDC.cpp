@@ -1,0 +1,500 @@
+#include "drawing/DrawDC.h"
+
+#include "drawing/CViewInfo.h"
+#include "drawing/SaveDXFModule.h"
+#include "drawing/TolvaOCXModule.h"
+#include "drawing/ZColor_.h"
+#include "drawing/detail/DrawDCDash.h"
+#include "drawing/detail/DrawDCPoints.h"
+#include "platform/DrawSurface.h"
+
+#include <QString>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr double NoLineInRect = -1E+308;
+
+bool IsHeldOrSelectedCadPen(int32_t index)
+{
+    return index == DrawDC::CadCurrentPen || DrawDC::CadPenHolds[std::size_t(index)] > 0;
+}
+
+DrawDC::Pen NewCadPen(int16_t thickness, int16_t colour)
+{
+    TolvaOCXModule::SetCadColor(colour);
+    TolvaOCXModule::SetCadThickness(thickness);
+    int32_t index = DrawDC::CadPenNext;
+    if (index < 1 || index > 255)
+        index = 1;
+    // Entries run 1 to 255 and then round again; one still in use is passed over.
+    for (int tries = 0; tries < 255 && IsHeldOrSelectedCadPen(index); ++tries)
+        index = index % 255 + 1;
+    DrawDC::CadPenTable[std::size_t(index)] = int32_t(thickness) * 1000 + colour;
+    DrawDC::CadPenNext = index + 1;
+    return index;
+}
+
+bool IsCadPenIndex(DrawDC::Pen pen)
+{
+    return pen >= 1 && pen <= 255;
+}
+
+// The parts of a dash pattern's cycle: running end boundaries and whether each
+// part is drawn (dash, dot) or a pen-up gap.
+struct DashCycle {
+    std::array<double, 6> ends{};
+    std::array<bool, 6> draws{};
+    int count = 0;
+};
+
+DashCycle DashCycleOf(const DrawDCDash::DashLengths& lengths, int16_t pattern)
+{
+    DashCycle cycle;
+    double end = 0.0;
+    const auto add = [&](double length, bool draw) {
+        end += length;
+        cycle.ends[std::size_t(cycle.count)] = end;
+        cycle.draws[std::size_t(cycle.count)] = draw;
+        ++cycle.count;
+    };
+    add(pattern == 2 ? lengths.dot : lengths.dash, true);
+    add(lengths.gap, false);
+    if (pattern >= 3) {
+        add(lengths.dot, true);
+        add(lengths.gap, false);
+    }
+    if (pattern == 4) {
+        add(lengths.dot, true);
+        add(lengths.gap, false);
+    }
+    return cycle;
+}
+
+// Clips the line to the rectangle in paper units. The ends come back sorted (by
+// y, then by x); `reversed` tells that the caller's direction runs from end 2
+// to end 1. False when nothing lies inside.
+bool ClipLineToRect(double& x1, double& y1, double& x2, double& y2, bool& reversed, double left, double bottom,
+                    double right, double top)
+{
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return false;
+    reversed = false;
+    if (y1 > y2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+        reversed = !reversed;
+    }
+    if (y1 > top || y2 < bottom)
+        return false;
+    if (y2 > top) {
+        x2 = x1 + (top - y1) * (x2 - x1) / (y2 - y1);
+        y2 = top;
+    }
+    if (y1 < bottom) {
+        x1 = x1 + (bottom - y1) * (x2 - x1) / (y2 - y1);
+        y1 = bottom;
+    }
+    if (x1 > x2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+        reversed = !reversed;
+    }
+    if (x1 > right || x2 < left)
+        return false;
+    if (x2 > right) {
+        y2 = y1 + (right - x1) * (y2 - y1) / (x2 - x1);
+        x2 = right;
+    }
+    if (x1 < left) {
+        y1 = y1 + (left - x1) * (y2 - y1) / (x2 - x1);
+        x1 = left;
+    }
+    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
+}
+
+void DrawSortedPart(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2,
+                    bool reversed)
+{
+    const double scale = rate / 10.0;
+    if (reversed) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    DrawDC::MoveToPaper(view, scale, x1, y1);
+    DrawDC::LineToPaper(view, pattern, scale, x2, y2);
+}
+
+// Six decimals, as the CAD join compares its points.
+double CadJoinRounded(double v)
+{
+    return QString::number(v, 'f', 6).toDouble();
+}
+
+void StartCadJoin(int16_t pattern, double rate, double fromX, double fromY, double toX, double toY)
+{
+    SaveDXFModule::BeginCadPolyline(pattern);
+    CadJoinCount = 0;
+    SaveDXFModule::AddCadPoint(rate, fromX, fromY);
+    SaveDXFModule::AddCadPoint(rate, toX, toY);
+    CadJoinLastPointX = toX;
+    CadJoinLastPointY = toY;
+}
+
+// One segment of a series on the CAD target, sorted ends as clipped.
+void CadLineInRect(CViewInfo& view, int16_t pattern, double rate, double& x1, double& y1, double& x2, double& y2,
+                   bool reversed)
+{
+    if (!CadJoinSegments) {
+        CadJoinCount = 0;
+        CadJoinLastPointX = -1E+308;
+        CadJoinLastPointY = -1E+308;
+        SaveDXFModule::CadLine(pattern, rate, x1, y1, x2, y2);
+        return;
+    }
+    x1 = CadJoinRounded(x1);
+    y1 = CadJoinRounded(y1);
+    x2 = CadJoinRounded(x2);
+    y2 = CadJoinRounded(y2);
+    const bool end2IsLast = x2 == CadJoinLastPointX && y2 == CadJoinLastPointY;
+    const bool end1IsLast = x1 == CadJoinLastPointX && y1 == CadJoinLastPointY;
+    if (CadJoinCount != 0 && end2IsLast) {
+        SaveDXFModule::AddCadPoint(rate, x1, y1);
+        CadJoinLastPointX = x1;
+        CadJoinLastPointY = y1;
+    } else if (CadJoinCount != 0 && end1IsLast) {
+        SaveDXFModule::AddCadPoint(rate, x2, y2);
+        CadJoinLastPointX = x2;
+        CadJoinLastPointY = y2;
+    } else {
+        if (CadJoinCount != 0)
+            SaveDXFModule::FlushCadShape(view);
+        if (reversed)
+            StartCadJoin(pattern, rate, x2, y2, x1, y1);
+        else
+            StartCadJoin(pattern, rate, x1, y1, x2, y2);
+    }
+    ++CadJoinCount;
+}
+
+} // namespace
+
+namespace DrawDCDash {
+
+DashLengths DashLengthsOf(const CViewInfo& view)
+{
+    const int16_t kind = view.Mode();
+    return {10.0 * view.penWidth(4, kind), double(view.penWidth(2, kind)), double(view.penWidth(9, kind))};
+}
+
+void DashTo(DrawSurface& surface, const DashLengths& lengths, int16_t pattern, int32_t tu, int32_t tv)
+{
+    if (pattern < 1 || pattern > 4)
+        return;
+    const double px = DrawDC::CurrentPointX;
+    const double py = DrawDC::CurrentPointY;
+    const double dx = tu - px;
+    const double dy = tv - py;
+    const double length = std::nearbyint(std::sqrt(dx * dx + dy * dy));
+    if (length == 0.0)
+        return;
+
+    const DashCycle cycle = DashCycleOf(lengths, pattern);
+    const int last = cycle.count - 1;
+    const double total = cycle.ends[std::size_t(last)];
+    // A cycle of no length would never get along the segment: draw it solid.
+    if (!(total >= 1.0)) {
+        surface.LineTo(DrawDCPoints::DeviceX(tu), DrawDCPoints::DeviceY(tv));
+        return;
+    }
+    double& phase = DrawDC::DashPhase[std::size_t(pattern - 1)];
+    if (!std::isfinite(phase) || phase < 0.0)
+        phase = 0.0;
+    else if (phase > total)
+        phase = std::fmod(phase, total);
+
+    const double ux = dx / length;
+    const double uy = dy / length;
+    double s = 0.0;
+    while (s < length) {
+        // The part holding the phase: the first that ends above it, else the last gap.
+        int k = 0;
+        while (k < last && !(cycle.ends[std::size_t(k)] > phase))
+            ++k;
+        const double end = cycle.ends[std::size_t(k)];
+        const double next = std::nearbyint(s + end - phase);
+        if (next > length) {
+            phase = end - (next - length);
+            s = length;
+        } else {
+            s = next;
+            phase = k == last ? 0.0 : end;
+        }
+        const int32_t x = DrawDCPoints::DeviceX(px + ux * s);
+        const int32_t y = DrawDCPoints::DeviceY(py + uy * s);
+        if (cycle.draws[std::size_t(k)])
+            surface.LineTo(x, y);
+        else
+            surface.MoveTo(x, y);
+    }
+}
+
+} // namespace DrawDCDash
+
+namespace DrawDC {
+
+Pen CreateSolidPen(CViewInfo& view, int16_t thickness, int16_t colour)
+{
+    return CreateStyledPen(view, DrawSurface::PS_SOLID, thickness, colour);
+}
+
+Pen CreateStyledPen(CViewInfo& view, int32_t style, int16_t thickness, int16_t colour)
+{
+    if (DrawDCPoints::IsCadTarget(view))
+        return NewCadPen(thickness, colour);
+    DrawSurface* surface = view.hdc();
+    if (surface == nullptr)
+        return 0;
+    return surface->CreatePen(style, view.penWidth(thickness, view.Mode()),
+                              uint32_t(ZColor_::Instance().ToRGB(colour)));
+}
+
+Pen SelectPen(CViewInfo& view, Pen pen)
+{
+    if (DrawDCPoints::IsCadTarget(view)) {
+        const int32_t entry = pen >= 0 && pen <= 255 ? CadPenTable[std::size_t(pen)] : 0;
+        view.curPenColor = int16_t(entry % 1000);
+        TolvaOCXModule::SetCadColor(int16_t(entry % 1000));
+        TolvaOCXModule::SetCadThickness(int16_t(entry / 1000));
+        const Pen previous = CadCurrentPen == 0 ? 1 : CadCurrentPen;
+        if (IsCadPenIndex(pen) && CadPenHolds[std::size_t(pen)] > 0)
+            --CadPenHolds[std::size_t(pen)];
+        CadCurrentPen = pen;
+        if (IsCadPenIndex(previous))
+            ++CadPenHolds[std::size_t(previous)];
+        return previous;
+    }
+    DrawSurface* surface = view.hdc();
+    return surface != nullptr ? surface->SelectPen(pen) : 0;
+}
+
+int32_t DeletePen(CViewInfo& view, Pen pen)
+{
+    if (DrawDCPoints::IsCadTarget(view)) {
+        // The caller lets go of a pen it held as the one to select back.
+        if (IsCadPenIndex(pen) && CadPenHolds[std::size_t(pen)] > 0)
+            --CadPenHolds[std::size_t(pen)];
+        return 0;
+    }
+    DrawSurface* surface = view.hdc();
+    return surface != nullptr && surface->DeleteObject(pen) ? 1 : 0;
+}
+
+Brush CreateBrush(CViewInfo& view, int16_t colour, bool solid)
+{
+    DrawSurface* surface = view.hdc();
+    if (DrawDCPoints::IsCadTarget(view) || surface == nullptr)
+        return 0;
+    return surface->CreateBrush(solid ? DrawSurface::BS_SOLID : DrawSurface::BS_NULL,
+                                uint32_t(ZColor_::Instance().ToRGB(colour)));
+}
+
+Brush CreateBrush(CViewInfo& view, int16_t colour, int32_t storedFlag)
+{
+    return CreateBrush(view, colour, storedFlag == -1);
+}
+
+Brush SelectBrush(CViewInfo& view, Brush brush)
+{
+    DrawSurface* surface = view.hdc();
+    if (DrawDCPoints::IsCadTarget(view) || surface == nullptr)
+        return 0;
+    return surface->SelectBrush(brush);
+}
+
+int32_t DeleteBrush(CViewInfo& view, Brush brush)
+{
+    DrawSurface* surface = view.hdc();
+    if (DrawDCPoints::IsCadTarget(view) || surface == nullptr)
+        return 0;
+    return surface->DeleteObject(brush) ? 1 : 0;
+}
+
+void MoveToPaper(CViewInfo& view, double scale, double x, double y)
+{
+    CurrentPointX = DrawDCPoints::PictureU(view, scale, x);
+    CurrentPointY = DrawDCPoints::PictureV(view, scale, y);
+    if (DrawSurface* surface = view.hdc())
+        surface->MoveTo(DrawDCPoints::DeviceX(CurrentPointX), DrawDCPoints::DeviceY(CurrentPointY));
+}
+
+void LineToPaper(CViewInfo& view, int16_t pattern, double scale, double x, double y)
+{
+    const int32_t tu = DrawDCPoints::PictureU(view, scale, x);
+    const int32_t tv = DrawDCPoints::PictureV(view, scale, y);
+    if (DrawSurface* surface = view.hdc()) {
+        if (pattern >= 1 && pattern <= 4)
+            DrawDCDash::DashTo(*surface, DrawDCDash::DashLengthsOf(view), pattern, tu, tv);
+        else
+            surface->LineTo(DrawDCPoints::DeviceX(tu), DrawDCPoints::DeviceY(tv));
+    }
+    CurrentPointX = tu;
+    CurrentPointY = tv;
+}
+
+void SetDashPhase(int16_t pattern, double value)
+{
+    if (pattern >= 1 && pattern <= 4)
+        DashPhase[std::size_t(pattern - 1)] = value;
+}
+
+void DrawLine(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2)
+{
+    if (DrawDCPoints::IsCadTarget(view)) {
+        SaveDXFModule::CadLine(pattern, rate, x1, y1, x2, y2);
+        return;
+    }
+    MoveToPaper(view, rate / 10.0, x1, y1);
+    LineToPaper(view, pattern, rate / 10.0, x2, y2);
+}
+
+void DrawClippedLine(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2)
+{
+    if (DrawDCPoints::IsCadTarget(view)) {
+        SaveDXFModule::CadLine(pattern, rate, x1, y1, x2, y2);
+        return;
+    }
+    const DrawDCPoints::VisibleRect v = DrawDCPoints::Visible(view, rate);
+    bool reversed = false;
+    if (ClipLineToRect(x1, y1, x2, y2, reversed, v.left, v.bottom, v.right, v.top))
+        DrawSortedPart(view, pattern, rate, x1, y1, x2, y2, reversed);
+}
+
+double DrawLineInRect(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2,
+                      double rectLeft, double rectBottom, double rectRight, double rectTop)
+{
+    const bool cad = DrawDCPoints::IsCadTarget(view);
+    if (!cad) {
+        const DrawDCPoints::VisibleRect v = DrawDCPoints::Visible(view, rate);
+        rectLeft = std::max(rectLeft, v.left);
+        rectRight = std::min(rectRight, v.right);
+        rectTop = std::min(rectTop, v.top);
+        rectBottom = std::max(rectBottom, v.bottom);
+    }
+    bool reversed = false;
+    if (!ClipLineToRect(x1, y1, x2, y2, reversed, rectLeft, rectBottom, rectRight, rectTop))
+        return NoLineInRect;
+    if (cad)
+        CadLineInRect(view, pattern, rate, x1, y1, x2, y2, reversed);
+    else
+        DrawSortedPart(view, pattern, rate, x1, y1, x2, y2, reversed);
+    return y2;
+}
+
+void DrawClippedRect(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2)
+{
+    if (DrawDCPoints::IsCadTarget(view)) {
+        SaveDXFModule::CadRect(pattern, rate, x1, y1, x2, y2);
+        return;
+    }
+    const DrawDCPoints::VisibleRect v = DrawDCPoints::Visible(view, rate);
+    const double cx1 = ClampValue(x1, v.left, v.right);
+    const double cx2 = ClampValue(x2, v.left, v.right);
+    const double cy1 = ClampValue(y1, v.bottom, v.top);
+    const double cy2 = ClampValue(y2, v.bottom, v.top);
+    if (cx1 == cx2 || cy1 == cy2)
+        return;
+    const double scale = rate / 10.0;
+    const auto side = [&](double x, double y, bool onBorder) {
+        if (onBorder)
+            MoveToPaper(view, scale, x, y);
+        else
+            LineToPaper(view, pattern, scale, x, y);
+    };
+    MoveToPaper(view, scale, cx1, cy1);
+    side(cx1, cy2, cx1 != x1);
+    side(cx2, cy2, cy2 != y2);
+    side(cx2, cy1, cx2 != x2);
+    side(cx1, cy1, cy1 != y1);
+}
+
+void DrawBarOutline(CViewInfo& view, int16_t pattern, double rate, double& x1, double& x2, double& y1, double& y2,
+                    double leftLimit, double rightLimit, bool drawBase)
+{
+    if (DrawDCPoints::IsCadTarget(view)) {
+        SaveDXFModule::CadBarOutline(view, pattern, rate, x1, x2, y1, y2, leftLimit, rightLimit, drawBase);
+        return;
+    }
+    const DrawDCPoints::VisibleRect v = DrawDCPoints::Visible(view, rate);
+    const double low = std::max(v.left, leftLimit);
+    const double high = std::min(v.right, rightLimit);
+    const double cx1 = ClampValue(x1, low, high);
+    const double cx2 = ClampValue(x2, low, high);
+    const double cy1 = ClampValue(y1, v.bottom, v.top);
+    const double cy2 = ClampValue(y2, v.bottom, v.top);
+    const double scale = rate / 10.0;
+    if (std::abs(cx1 - cx2) > 0.00001 && cy1 != cy2) {
+        const bool left = cx1 == x1;
+        const bool top = cy2 == y2;
+        const bool right = cx2 == x2;
+        const auto side = [&](double x, double y, bool drawn) {
+            if (drawn)
+                LineToPaper(view, pattern, scale, x, y);
+            else
+                MoveToPaper(view, scale, x, y);
+        };
+        MoveToPaper(view, scale, cx1, cy1);
+        side(cx1, cy2, left);
+        side(cx2, cy2, top);
+        side(cx2, cy1, right);
+        if (left && top && right && drawBase && cy1 == y1)
+            LineToPaper(view, pattern, scale, cx1, cy1);
+    } else if (std::abs(cx1 - cx2) > 0.0000001 && cy1 != cy2) {
+        MoveToPaper(view, scale, cx1, cy1);
+        LineToPaper(view, pattern, scale, cx1, cy2);
+    }
+    x1 = cx1;
+    x2 = cx2;
+    y1 = cy1;
+    y2 = cy2;
+}
+
+void DrawCircle(CViewInfo& view, int16_t pattern, double rate, double x, double y, double radius)
+{
+    if (DrawDCPoints::IsCadTarget(view)) {
+        SaveDXFModule::CadCircle(pattern, rate, x, y, radius);
+        return;
+    }
+    DrawSurface* surface = view.hdc();
+    if (surface == nullptr)
+        return;
+    const double scale = rate / 10.0;
+    const double cu = DrawDCPoints::PictureU(view, scale, x);
+    const double cv = DrawDCPoints::PictureV(view, scale, y);
+    const double r = DrawDCPoints::ToPictureUnits(radius / scale);
+    surface->Ellipse(DrawDCPoints::DeviceX(cu - r), DrawDCPoints::DeviceY(cv + r), DrawDCPoints::DeviceX(cu + r), DrawDCPoints::DeviceY(cv - r));
+}
+
+void DrawDoubleArrow(CViewInfo& view, double rate, double x1, double x2, double y)
+{
+    DrawClippedLine(view, 0, rate, x1, y, x2, y);
+    DrawClippedLine(view, 0, rate, x1, y, x1 + 3.0, y + 1.0);
+    DrawClippedLine(view, 0, rate, x1, y, x1 + 3.0, y - 1.0);
+    DrawClippedLine(view, 0, rate, x1, y + 1.0, x1, y - 1.0);
+    DrawClippedLine(view, 0, rate, x2, y, x2 - 3.0, y + 1.0);
+    DrawClippedLine(view, 0, rate, x2, y, x2 - 3.0, y - 1.0);
+    DrawClippedLine(view, 0, rate, x2, y + 1.0, x2, y - 1.0);
+}
+
+double ClampValue(double value, double low, double high)
+{
+    if (value < low)
+        return low;
+    if (value > high)
+        return high;
+    return value;
+}
+
+} // namespace DrawDC

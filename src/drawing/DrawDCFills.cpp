@@ -1,0 +1,373 @@
+// Marks, hatches and soil-pattern fills of the drawing primitives.
+#include "drawing/DrawDC.h"
+
+#include "drawing/CViewInfo.h"
+#include "drawing/SaveDXFModule.h"
+#include "drawing/detail/DrawDCPoints.h"
+#include "platform/DrawSurface.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+
+#include <array>
+#include <cmath>
+#include <span>
+
+namespace {
+
+constexpr double MarkPi = 3.14159265358979;
+// The missing value, which leaves a CAD hatch angle to the hatch kind.
+constexpr double DefaultCadHatchAngle = -1E+308;
+// More hatch lines than this in one rectangle come only from nonsense values.
+constexpr double MostHatchLines = 1e6;
+// The tiled canvas of a soil fill is kept below this many pixels.
+constexpr double MostCanvasPixels = 4096.0 * 4096.0;
+
+// Corners of the outline marks 2 to 4 (and their filled forms 6 to 8), in the
+// order they are drawn; the count of corners, 0 for other kinds.
+int MarkCorners(int16_t kind, double rate, double x, double y, double size, std::array<QPointF, 4>& corners)
+{
+    switch (kind) {
+    case 2:
+    case 6: {
+        const double h = 0.8 * rate * size;
+        corners = {QPointF(x - h, y + h), QPointF(x + h, y + h), QPointF(x + h, y - h), QPointF(x - h, y - h)};
+        return 4;
+    }
+    case 3:
+    case 7: {
+        const double h = rate * size;
+        corners = {QPointF(x, y + h), QPointF(x + h, y), QPointF(x, y - h), QPointF(x - h, y)};
+        return 4;
+    }
+    case 4:
+    case 8: {
+        const double l = 1.5 * rate * size;
+        corners = {QPointF(x, y + l), QPointF(x + 0.866 * l, y - l / 2.0), QPointF(x - 0.866 * l, y - l / 2.0),
+                   QPointF()};
+        return 3;
+    }
+    default:
+        return 0;
+    }
+}
+
+void DrawMarkCad(CViewInfo& view, int16_t kind, double rate, double x, double y, double size)
+{
+    std::array<QPointF, 4> corners;
+    const int count = MarkCorners(kind, rate, x, y, size, corners);
+    const std::span<const QPointF> outline(corners.data(), std::size_t(count));
+    switch (kind) {
+    case 1:
+        DrawDC::DrawCircle(view, 0, rate, x, y, rate * size);
+        break;
+    case 2:
+    case 3:
+    case 4:
+        SaveDXFModule::CadPolyline(0, rate, outline, true);
+        break;
+    case 5: {
+        const double r = rate * size;
+        DrawDC::DrawCircle(view, 0, rate, x, y, r);
+        std::array<QPointF, 16> ring;
+        for (int i = 0; i < 16; ++i) {
+            const double a = i / 16.0 * 2.0 * MarkPi + MarkPi / 2.0;
+            ring[std::size_t(i)] = QPointF(x + r * std::cos(a), y + r * std::sin(a));
+        }
+        SaveDXFModule::CadHatchPolygon(view, 0, rate, 6, r / 4.0, DefaultCadHatchAngle, ring, false);
+        break;
+    }
+    case 6:
+        SaveDXFModule::CadHatchPolygon(view, 0, rate, 6, 0.8 * rate * size / 4.0, DefaultCadHatchAngle, outline, true);
+        break;
+    case 7:
+        SaveDXFModule::CadHatchPolygon(view, 0, rate, 6, rate * size / 4.0, DefaultCadHatchAngle, outline, true);
+        break;
+    case 8:
+        SaveDXFModule::CadHatchPolygon(view, 0, rate, 6, 1.5 * rate * size / 6.0, 60.0, outline, true);
+        break;
+    case 9: {
+        const double h = 0.8 * rate * size;
+        DrawDC::DrawClippedLine(view, 0, rate, x - h, y + h, x + h, y - h);
+        DrawDC::DrawClippedLine(view, 0, rate, x + h, y + h, x - h, y - h);
+        break;
+    }
+    case 10: {
+        const double h = rate * size;
+        DrawDC::DrawClippedLine(view, 0, rate, x - h, y, x + h, y);
+        DrawDC::DrawClippedLine(view, 0, rate, x, y + h, x, y - h);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// A cross's half size: at least 1 mm except on a printer, so it stays visible.
+double CrossHalfSize(const CViewInfo& view, double h)
+{
+    return !view.IsPrinting() && std::abs(h) < 1.0 ? 1.0 : h;
+}
+
+// A line of the hatch, upper or lower end first as the kind draws it.
+void HatchLine(CViewInfo& view, double rate, double x1, double y1, double x2, double y2)
+{
+    DrawDC::DrawLine(view, 0, rate, x1, y1, x2, y2);
+}
+
+void HatchFalling(CViewInfo& view, double rate, double p, double x1, double x2, double y1, double y2)
+{
+    // Lines x + y = c, from their upper-left end down to their lower-right end.
+    for (int k = 1;; ++k) {
+        const double c = x1 + y1 + k * p;
+        if (!(c < x2 + y2))
+            break;
+        const bool fromLeft = c - x1 <= y2;
+        const bool toBottom = c - y1 <= x2;
+        HatchLine(view, rate, fromLeft ? x1 : c - y2, fromLeft ? c - x1 : y2, toBottom ? c - y1 : x2,
+                  toBottom ? y1 : c - x2);
+    }
+}
+
+void HatchRising(CViewInfo& view, double rate, double p, double x1, double x2, double y1, double y2)
+{
+    // Lines y - x = d, from their lower-left end up to their upper-right end:
+    // those starting on the bottom side first, then those on the left side.
+    const auto line = [&](double d) {
+        const bool fromLeft = x1 + d >= y1;
+        const bool toRight = x2 + d <= y2;
+        HatchLine(view, rate, fromLeft ? x1 : y1 - d, fromLeft ? x1 + d : y1, toRight ? x2 : y2 - d,
+                  toRight ? x2 + d : y2);
+    };
+    for (int k = -1; k * p > -(x2 - x1); --k)
+        line(y1 - x1 + k * p);
+    for (int k = 0; k * p < y2 - y1; ++k)
+        line(y1 - x1 + k * p);
+}
+
+QString& SoilPatternFolderSetting()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+namespace DrawDC {
+
+void DrawMark(CViewInfo& view, int16_t kind, double rate, double x, double y, double size, bool cadFlag)
+{
+    if (DrawDCPoints::IsCadTarget(view)) {
+        if (cadFlag)
+            DrawMarkCad(view, kind, rate, x, y, size);
+        return;
+    }
+    DrawSurface* surface = view.hdc();
+    if (surface == nullptr)
+        return;
+    std::array<QPointF, 4> corners;
+    const int count = MarkCorners(kind, rate, x, y, size, corners);
+    switch (kind) {
+    case 1:
+    case 5:
+        DrawCircle(view, 0, rate, x, y, rate * size);
+        break;
+    case 2:
+    case 3:
+    case 4:
+        for (int i = 0; i < count; ++i) {
+            const QPointF& a = corners[std::size_t(i)];
+            const QPointF& b = corners[std::size_t((i + 1) % count)];
+            DrawClippedLine(view, 0, rate, a.x(), a.y(), b.x(), b.y());
+        }
+        break;
+    case 6:
+    case 7:
+    case 8: {
+        const double scale = rate / 10.0;
+        std::array<QPoint, 4> points;
+        for (int i = 0; i < count; ++i) {
+            const QPointF& c = corners[std::size_t(i)];
+            points[std::size_t(i)] =
+                QPoint(DrawDCPoints::DeviceX(DrawDCPoints::PictureU(view, scale, c.x())), DrawDCPoints::DeviceY(DrawDCPoints::PictureV(view, scale, c.y())));
+        }
+        surface->Polygon(std::span<const QPoint>(points.data(), std::size_t(count)));
+        break;
+    }
+    case 9: {
+        const double h = CrossHalfSize(view, 0.8 * rate * size);
+        DrawClippedLine(view, 0, rate, x - h, y + h, x + h, y - h);
+        DrawClippedLine(view, 0, rate, x + h, y + h, x - h, y - h);
+        break;
+    }
+    case 10: {
+        const double h = CrossHalfSize(view, rate * size);
+        DrawClippedLine(view, 0, rate, x - h, y, x + h, y);
+        DrawClippedLine(view, 0, rate, x, y + h, x, y - h);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void DrawMarkInRange(CViewInfo& view, int16_t kind, double rate, double x, double y, double size, double xMin,
+                     double yMin, double xMax, double yMax, bool cadFlag)
+{
+    if (xMin <= x && x <= xMax && yMin <= y && y <= yMax)
+        DrawMark(view, kind, rate, x, y, size, cadFlag);
+}
+
+void HatchRect(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2)
+{
+    if (!(std::abs(x1 - x2) >= 0.00001) || y1 == y2 || !std::isfinite(y1) || !std::isfinite(y2))
+        return;
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    const double p = rate * 1.0;
+    if (!(p > 0.0) || !std::isfinite(x2 - x1) || !std::isfinite(y2 - y1) || (x2 - x1 + (y2 - y1)) / p > MostHatchLines)
+        return;
+
+    switch (kind) {
+    case 1:
+        for (int k = 1; y1 + k * p < y2; ++k)
+            HatchLine(view, rate, x1, y1 + k * p, x2, y1 + k * p);
+        break;
+    case 2:
+        for (int k = 1; x1 + k * p < x2; ++k)
+            HatchLine(view, rate, x1 + k * p, y1, x1 + k * p, y2);
+        break;
+    case 3:
+        HatchFalling(view, rate, p, x1, x2, y1, y2);
+        break;
+    case 4:
+        HatchRising(view, rate, p, x1, x2, y1, y2);
+        break;
+    case 5:
+        for (int k = 0; y1 + p / 2.0 + k * p < y2; ++k)
+            HatchLine(view, rate, x1, y1 + p / 2.0 + k * p, x2, y1 + p / 2.0 + k * p);
+        for (int k = 0; x1 + p / 2.0 + k * p < x2; ++k)
+            HatchLine(view, rate, x1 + p / 2.0 + k * p, y1, x1 + p / 2.0 + k * p, y2);
+        break;
+    case 6:
+        HatchFalling(view, rate, p, x1, x2, y1, y2);
+        HatchRising(view, rate, p, x1, x2, y1, y2);
+        break;
+    default:
+        break;
+    }
+}
+
+void HatchRectInRange(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2,
+                      double xMin, double xMax)
+{
+    HatchRect(view, kind, rate, ClampValue(x1, xMin, xMax), ClampValue(x2, xMin, xMax), y1, y2);
+}
+
+QString SoilPatternFolder()
+{
+    const QString& folder = SoilPatternFolderSetting();
+    if (!folder.isEmpty())
+        return folder;
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tervix/柱状図"));
+}
+
+void SetSoilPatternFolder(const QString& folder)
+{
+    SoilPatternFolderSetting() = folder;
+}
+
+bool IsSafePatternName(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name.contains(QStringLiteral("..")) || QDir::isAbsolutePath(name))
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+bool FillSoilPattern(CViewInfo& view, int16_t /*style*/, double rate, double x1, double y1, double x2, double y2)
+{
+    if (!(std::abs(x1 - x2) >= 0.001) || !(std::abs(y1 - y2) >= 0.001))
+        return true;
+    if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2))
+        return true;
+    // The name comes from a stored figure: it may only name a file of the pattern folder.
+    if (!IsSafePatternName(SoilPatternPath))
+        return false;
+    if (DrawDCPoints::IsCadTarget(view)) {
+        SaveDXFModule::CadPatternHatch(rate, x1, y1, x2, y2);
+        return true;
+    }
+    DrawSurface* surface = view.hdc();
+    if (surface == nullptr)
+        return true;
+
+    const DrawDCPoints::VisibleRect v = DrawDCPoints::Visible(view, rate);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    if (y1 > v.top || y2 < v.bottom)
+        return true;
+    y2 = std::min(y2, v.top);
+    y1 = std::max(y1, v.bottom);
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (x1 > v.right || x2 < v.left)
+        return true;
+    x2 = std::min(x2, v.right);
+    x1 = std::max(x1, v.left);
+
+    const double scale = rate / 10.0;
+    int32_t dx1 = DrawDCPoints::DeviceX(DrawDCPoints::PictureU(view, scale, x1));
+    int32_t dx2 = DrawDCPoints::DeviceX(DrawDCPoints::PictureU(view, scale, x2));
+    int32_t dy1 = DrawDCPoints::DeviceY(DrawDCPoints::PictureV(view, scale, y1));
+    int32_t dy2 = DrawDCPoints::DeviceY(DrawDCPoints::PictureV(view, scale, y2));
+    if (dx1 > dx2)
+        std::swap(dx1, dx2);
+    if (dy1 > dy2)
+        std::swap(dy1, dy2);
+
+    const QImage tile(SoilPatternFolder() + QLatin1Char('/') + SoilPatternPath + QStringLiteral(".bmp"));
+    if (tile.isNull())
+        return false;
+
+    const double deviceWidth = double(dx2) - dx1;
+    const double ratio = deviceWidth == 0.0 ? 0.0 : (double(dy2) - dy1) / deviceWidth;
+    double j = std::nearbyint((x2 - x1) * (view.IsPrinting() ? 4.5 : 3.0));
+    double l = std::nearbyint(ratio * j);
+    const auto canvasSide = [](double n) { return 4.0 * std::floor(n / 4.0) + 4.0; };
+    if (canvasSide(j) * canvasSide(l) > MostCanvasPixels) {
+        // Only a rectangle far larger than any paper gets here: coarser tiles.
+        const double shrink = std::sqrt(MostCanvasPixels / (canvasSide(j) * canvasSide(l)));
+        j = std::floor(j * shrink);
+        l = std::floor(l * shrink);
+    }
+    const int m = int(canvasSide(j));
+    const int n = int(canvasSide(l));
+
+    QImage canvas(m, n, QImage::Format_RGB32);
+    if (canvas.isNull())
+        return false;
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        for (int x0 = 0; x0 < m; x0 += tile.width()) {
+            for (int y0 = 0; y0 < n; y0 += tile.height())
+                painter.drawImage(QPoint(x0, y0), tile, QRect(0, 0, std::min(m - x0, tile.width()),
+                                                               std::min(n - y0, tile.height())));
+        }
+    }
+    surface->StretchImage(dx1, dy1, dx2, dy2, canvas, DrawSurface::RasterOp::And);
+    return true;
+}
+
+} // namespace DrawDC

@@ -1,0 +1,419 @@
+#include "platform/PainterSurface.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace {
+
+// Lines batched into one polyline before it goes to the device.
+constexpr std::size_t PainterSurfaceLineBatch = 16384;
+
+QColor PainterSurfaceColour(uint32_t colour)
+{
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+// Device pixels per 0.1 mm. Images carry their resolution exactly in dots per
+// metre; every other device reports whole dots per inch.
+double PixelsPerTenthMm(const QPaintDevice& device, bool across)
+{
+    if (device.devType() == QInternal::Image) {
+        const QImage& image = static_cast<const QImage&>(device);
+        const int dpm = across ? image.dotsPerMeterX() : image.dotsPerMeterY();
+        if (dpm > 0)
+            return dpm / 10000.0;
+    }
+    const int dpi = across ? device.logicalDpiX() : device.logicalDpiY();
+    return dpi > 0 ? dpi / 254.0 : 96.0 / 254.0;
+}
+
+// The picture with its white pixels left transparent, for devices that cannot
+// AND pixels: on white paper it looks the same.
+QImage WhiteLeftTransparent(const QImage& image)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if ((row[x] & 0xFFFFFF) == 0xFFFFFF)
+                row[x] = 0;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+PainterSurface::PainterSurface(QPaintDevice& device) : device_(device) {}
+
+PainterSurface::PainterSurface(QPainter& painter) : device_(*painter.device()), painter_(&painter), borrowed_(true)
+{
+    painter.save();
+    baseTransform_ = painter.transform();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    ApplyTransform();
+}
+
+PainterSurface::~PainterSurface()
+{
+    FlushLines();
+    if (borrowed_) {
+        if (painter_ != nullptr && painter_->isActive())
+            painter_->restore();
+    } else {
+        End();
+    }
+}
+
+void PainterSurface::End()
+{
+    FlushLines();
+    if (borrowed_)
+        return;
+    if (ownPainter_ && ownPainter_->isActive())
+        ownPainter_->end();
+    painter_ = nullptr;
+    penApplied_ = brushApplied_ = false;
+}
+
+bool PainterSurface::Begin()
+{
+    if (painter_ != nullptr)
+        return painter_->isActive();
+    if (!ownPainter_)
+        ownPainter_ = std::make_unique<QPainter>();
+    if (!ownPainter_->begin(&device_))
+        return false;
+    painter_ = ownPainter_.get();
+    baseTransform_ = QTransform();
+    // Lines as the graphics device draws them: hard-edged, one pixel for a thin pen.
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    penApplied_ = brushApplied_ = false;
+    ApplyTransform();
+    return true;
+}
+
+void PainterSurface::ApplyTransform()
+{
+    if (painter_ == nullptr || !painter_->isActive())
+        return;
+    if (state_.mapMode == MapMode::LoMetric) {
+        const QTransform scale =
+            QTransform::fromScale(PixelsPerTenthMm(device_, true), PixelsPerTenthMm(device_, false));
+        painter_->setTransform(scale * baseTransform_);
+    } else {
+        painter_->setTransform(baseTransform_);
+    }
+}
+
+void PainterSurface::ApplyPen()
+{
+    const SurfaceState::Pen& p = state_.CurrentPen();
+    if (p.style == PS_NULL) {
+        painter_->setPen(Qt::NoPen);
+    } else {
+        QPen pen(PainterSurfaceColour(p.colour));
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        pen.setWidth(std::max(p.width, 0));
+        const bool styled = p.style >= PS_DASH && p.style <= PS_DASHDOTDOT;
+        if (styled && p.width <= 1) {
+            // Device-drawn dashes, measured in device pixels like the pen itself.
+            pen.setWidth(0);
+            pen.setCapStyle(Qt::FlatCap);
+            switch (p.style) {
+            case PS_DASH: pen.setDashPattern({18, 6}); break;
+            case PS_DOT: pen.setDashPattern({3, 3}); break;
+            case PS_DASHDOT: pen.setDashPattern({9, 6, 3, 6}); break;
+            default: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+            }
+        }
+        painter_->setPen(pen);
+    }
+    penApplied_ = true;
+}
+
+void PainterSurface::ApplyBrush()
+{
+    const SurfaceState::Brush& b = state_.CurrentBrush();
+    painter_->setBrush(b.solid ? QBrush(PainterSurfaceColour(b.colour)) : QBrush(Qt::NoBrush));
+    brushApplied_ = true;
+}
+
+QPoint PainterSurface::ToPainter(int32_t x, int32_t y) const
+{
+    return QPoint(x, state_.mapMode == MapMode::LoMetric ? -y : y);
+}
+
+QRectF PainterSurface::PainterRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const
+{
+    return QRectF(QPointF(ToPainter(x1, y1)), QPointF(ToPainter(x2, y2))).normalized();
+}
+
+int PainterSurface::HorzSizeMm() const
+{
+    return device_.widthMM();
+}
+
+int PainterSurface::VertSizeMm() const
+{
+    return device_.heightMM();
+}
+
+DrawSurface::MapMode PainterSurface::SetMapMode(MapMode mode)
+{
+    FlushLines();
+    const MapMode previous = state_.mapMode;
+    state_.mapMode = mode;
+    ApplyTransform();
+    return previous;
+}
+
+DrawSurface::Handle PainterSurface::CreatePen(int32_t style, int32_t width, uint32_t colour)
+{
+    return state_.AddPen({style, width, colour});
+}
+
+DrawSurface::Handle PainterSurface::CreateBrush(int32_t style, uint32_t colour)
+{
+    return state_.AddBrush({style == BS_SOLID, colour});
+}
+
+DrawSurface::Handle PainterSurface::CreateFont(const SurfaceFont& font)
+{
+    return state_.AddFont(font);
+}
+
+DrawSurface::Handle PainterSurface::SelectPen(Handle pen)
+{
+    FlushLines();
+    const Handle previous = state_.SelectPen(pen);
+    if (previous != 0)
+        penApplied_ = false;
+    return previous;
+}
+
+DrawSurface::Handle PainterSurface::SelectBrush(Handle brush)
+{
+    const Handle previous = state_.SelectBrush(brush);
+    if (previous != 0)
+        brushApplied_ = false;
+    return previous;
+}
+
+DrawSurface::Handle PainterSurface::SelectFont(Handle font)
+{
+    return state_.SelectFont(font);
+}
+
+bool PainterSurface::DeleteObject(Handle object)
+{
+    return state_.Delete(object);
+}
+
+uint32_t PainterSurface::SetTextColor(uint32_t colour)
+{
+    return std::exchange(state_.textColour, colour);
+}
+
+uint32_t PainterSurface::SetBkColor(uint32_t colour)
+{
+    return std::exchange(state_.bkColour, colour);
+}
+
+int32_t PainterSurface::SetBkMode(int32_t mode)
+{
+    return std::exchange(state_.bkMode, mode);
+}
+
+uint32_t PainterSurface::SetTextAlign(uint32_t align)
+{
+    return std::exchange(state_.textAlign, align);
+}
+
+int32_t PainterSurface::SetTextCharacterExtra(int32_t extra)
+{
+    return std::exchange(state_.charExtra, extra);
+}
+
+void PainterSurface::MoveTo(int32_t x, int32_t y)
+{
+    // A move to where the last line ended keeps the polyline going.
+    if (!lines_.empty() && QPoint(x, y) != state_.position)
+        FlushLines();
+    state_.position = QPoint(x, y);
+}
+
+void PainterSurface::LineTo(int32_t x, int32_t y)
+{
+    if (lines_.empty()) {
+        lines_.reserve(PainterSurfaceLineBatch);
+        lines_.push_back(ToPainter(state_.position.x(), state_.position.y()));
+    }
+    const QPoint to = ToPainter(x, y);
+    lines_.push_back(to);
+    state_.position = QPoint(x, y);
+    if (lines_.size() >= PainterSurfaceLineBatch) {
+        FlushLines();
+        lines_.push_back(to);
+    }
+}
+
+void PainterSurface::FlushLines()
+{
+    if (lines_.size() >= 2 && Begin()) {
+        if (!penApplied_)
+            ApplyPen();
+        painter_->drawPolyline(lines_.data(), int(lines_.size()));
+    }
+    lines_.clear();
+}
+
+void PainterSurface::Flush()
+{
+    FlushLines();
+}
+
+void PainterSurface::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    FlushLines();
+    if (!Begin())
+        return;
+    if (!penApplied_)
+        ApplyPen();
+    if (!brushApplied_)
+        ApplyBrush();
+    painter_->drawEllipse(PainterRect(x1, y1, x2, y2));
+}
+
+void PainterSurface::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    FlushLines();
+    if (!Begin())
+        return;
+    if (!penApplied_)
+        ApplyPen();
+    if (!brushApplied_)
+        ApplyBrush();
+    painter_->drawRect(PainterRect(x1, y1, x2, y2));
+}
+
+void PainterSurface::Polygon(std::span<const QPoint> points)
+{
+    FlushLines();
+    if (points.size() < 2 || !Begin())
+        return;
+    if (!penApplied_)
+        ApplyPen();
+    if (!brushApplied_)
+        ApplyBrush();
+    // Marks are a handful of corners; the batch buffer is idle here.
+    for (const QPoint& p : points)
+        lines_.push_back(ToPainter(p.x(), p.y()));
+    painter_->drawPolygon(lines_.data(), int(lines_.size()), Qt::OddEvenFill);
+    lines_.clear();
+}
+
+void PainterSurface::DrawAlignedText(QPointF at, uint32_t align, const QString& text)
+{
+    if (text.isEmpty() || !Begin())
+        return;
+    const SurfaceFont& font = state_.CurrentFont();
+    const QFont qfont = SurfaceFonts::ToQFont(font, state_.charExtra);
+    const QFontMetricsF metrics(qfont);
+    const double width = metrics.horizontalAdvance(text);
+    const double ascent = metrics.ascent();
+    const double descent = metrics.descent();
+
+    double dx = 0.0;
+    switch (align & TA_CENTER) {
+    case TA_CENTER: dx = -width / 2.0; break;
+    case TA_RIGHT: dx = -width; break;
+    default: break;
+    }
+    double baseline = ascent; // TA_TOP: the reference point is the top of the cell
+    switch (align & TA_BASELINE) {
+    case TA_BASELINE: baseline = 0.0; break;
+    case TA_BOTTOM: baseline = -descent; break;
+    default: break;
+    }
+
+    painter_->save();
+    painter_->translate(at);
+    if (font.escapement != 0)
+        painter_->rotate(-font.escapement / 10.0);
+    if (state_.bkMode == OPAQUE)
+        painter_->fillRect(QRectF(dx, baseline - ascent, width, ascent + descent),
+                           PainterSurfaceColour(state_.bkColour));
+    painter_->setFont(qfont);
+    painter_->setPen(PainterSurfaceColour(state_.textColour));
+    painter_->drawText(QPointF(dx, baseline), text);
+    painter_->restore();
+}
+
+void PainterSurface::TextOut(int32_t x, int32_t y, const QString& text)
+{
+    FlushLines();
+    DrawAlignedText(QPointF(ToPainter(x, y)), state_.textAlign, text);
+}
+
+void PainterSurface::DrawTextInCell(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const QString& text)
+{
+    FlushLines();
+    DrawAlignedText(PainterRect(x1, y1, x2, y2).topLeft(), TA_LEFT | TA_TOP, text);
+}
+
+void PainterSurface::FillWithBkColor(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    FlushLines();
+    if (!Begin())
+        return;
+    painter_->fillRect(PainterRect(x1, y1, x2, y2), PainterSurfaceColour(state_.bkColour));
+}
+
+QSize PainterSurface::GetTextExtent(const QString& text) const
+{
+    return SurfaceFonts::TextExtent(state_.CurrentFont(), state_.charExtra, text);
+}
+
+void PainterSurface::StretchImage(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const QImage& image, RasterOp op)
+{
+    FlushLines();
+    const QRectF target = PainterRect(x1, y1, x2, y2);
+    if (image.isNull() || target.isEmpty() || !Begin())
+        return;
+    if (op == RasterOp::And) {
+        if (painter_->paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+            painter_->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            painter_->drawImage(target, image);
+            painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        } else {
+            painter_->drawImage(target, WhiteLeftTransparent(image));
+        }
+        return;
+    }
+    painter_->drawImage(target, image);
+}
+
+QImage PainterSurface::ReadPixels(int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    FlushLines();
+    QRectF area = PainterRect(x, y, x + w, y + h);
+    if (area.isEmpty())
+        return QImage();
+    if (state_.mapMode == MapMode::LoMetric)
+        area = QTransform::fromScale(PixelsPerTenthMm(device_, true), PixelsPerTenthMm(device_, false)).mapRect(area);
+    const QRect pixels = area.toRect();
+    if (device_.devType() == QInternal::Image)
+        return static_cast<const QImage&>(device_).copy(pixels);
+    if (device_.devType() == QInternal::Pixmap)
+        return static_cast<const QPixmap&>(device_).copy(pixels).toImage();
+    return QImage();
+}

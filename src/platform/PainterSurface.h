@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/DrawSurface.h"
+#include "platform/SurfaceState.h"
+
+#include <QTransform>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+
+// A drawing surface over a Qt paint device: an image, a pixmap, a widget, a
+// printer, a PDF writer or a picture. Consecutive lines of one pen go to the
+// device as one polyline, so a long data series costs one device call per run of
+// connected segments rather than one per segment.
+class PainterSurface final : public DrawSurface {
+public:
+    // Paints with its own painter, begun on the first drawing call and ended by
+    // End() or the destructor (which finishes a PDF file or a print job).
+    explicit PainterSurface(QPaintDevice& device);
+    // Paints with a painter the caller has begun (a widget's paint event, a print
+    // job of several pages); the painter's state is put back on destruction.
+    explicit PainterSurface(QPainter& painter);
+    ~PainterSurface() override;
+
+    // Finishes drawing: flushes and ends the surface's own painter. A later
+    // drawing call begins painting on the device again, with the same objects
+    // selected.
+    void End();
+
+    QPaintDevice& Device() const { return device_; }
+
+    int HorzSizeMm() const override;
+    int VertSizeMm() const override;
+    MapMode SetMapMode(MapMode mode) override;
+    MapMode GetMapMode() const override { return state_.mapMode; }
+
+    Handle CreatePen(int32_t style, int32_t width, uint32_t colour) override;
+    Handle CreateBrush(int32_t style, uint32_t colour) override;
+    Handle CreateFont(const SurfaceFont& font) override;
+    Handle SelectPen(Handle pen) override;
+    Handle SelectBrush(Handle brush) override;
+    Handle SelectFont(Handle font) override;
+    bool DeleteObject(Handle object) override;
+
+    uint32_t SetTextColor(uint32_t colour) override;
+    uint32_t SetBkColor(uint32_t colour) override;
+    int32_t SetBkMode(int32_t mode) override;
+    uint32_t SetTextAlign(uint32_t align) override;
+    uint32_t GetTextAlign() const override { return state_.textAlign; }
+    int32_t SetTextCharacterExtra(int32_t extra) override;
+
+    void MoveTo(int32_t x, int32_t y) override;
+    void LineTo(int32_t x, int32_t y) override;
+    QPoint CurrentPosition() const override { return state_.position; }
+
+    void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void Polygon(std::span<const QPoint> points) override;
+    void TextOut(int32_t x, int32_t y, const QString& text) override;
+    void DrawTextInCell(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const QString& text) override;
+    void FillWithBkColor(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    QSize GetTextExtent(const QString& text) const override;
+
+    void StretchImage(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const QImage& image, RasterOp op) override;
+    QImage ReadPixels(int32_t x, int32_t y, int32_t w, int32_t h) override;
+    void Flush() override;
+
+private:
+    bool Begin();
+    void ApplyTransform();
+    void ApplyPen();
+    void ApplyBrush();
+    // Logical point to the painter's coordinates (y flipped in LoMetric).
+    QPoint ToPainter(int32_t x, int32_t y) const;
+    QRectF PainterRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
+    // Draws a text whose alignment point is `at` (painter coordinates).
+    void DrawAlignedText(QPointF at, uint32_t align, const QString& text);
+    void FlushLines();
+
+    QPaintDevice& device_;
+    QPainter* painter_ = nullptr;
+    std::unique_ptr<QPainter> ownPainter_;
+    bool borrowed_ = false;
+    QTransform baseTransform_;
+    SurfaceState state_;
+    bool penApplied_ = false;
+    bool brushApplied_ = false;
+    // The pending polyline in painter coordinates.
+    std::vector<QPoint> lines_;
+};

@@ -1,0 +1,200 @@
+#include "DrawDCTestView.h"
+
+#include "platform/PainterSurface.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+using DrawDCFillsTest = DrawDCTest;
+
+TEST_F(DrawDCFillsTest, MarkShapesOnTheScreen)
+{
+    struct Case {
+        int16_t kind;
+        double size;
+        QStringList drawn;
+    };
+    const Case cases[] = {
+        {1, 1.0, {"Ellipse 190 290 210 310"}},
+        {5, 1.0, {"Ellipse 190 290 210 310"}},
+        {2, 1.0, {"MoveTo 192 292", "LineTo 208 292", "MoveTo 208 292", "LineTo 208 308", "MoveTo 208 308",
+                  "LineTo 192 308", "MoveTo 192 308", "LineTo 192 292"}},
+        {3, 1.0, {"MoveTo 200 290", "LineTo 210 300", "MoveTo 210 300", "LineTo 200 310", "MoveTo 200 310",
+                  "LineTo 190 300", "MoveTo 190 300", "LineTo 200 290"}},
+        {4, 1.0, {"MoveTo 200 285", "LineTo 213 308", "MoveTo 213 308", "LineTo 187 308", "MoveTo 187 308",
+                  "LineTo 200 285"}},
+        {6, 1.0, {"Polygon 192 292 208 292 208 308 192 308"}},
+        {7, 1.0, {"Polygon 200 290 210 300 200 310 190 300"}},
+        {8, 1.0, {"Polygon 200 285 213 308 187 308"}},
+        // A cross of half size 0.4 mm is drawn with 1 mm on the screen.
+        {9, 0.5, {"MoveTo 190 290", "LineTo 210 310", "MoveTo 210 290", "LineTo 190 310"}},
+        {10, 2.0, {"MoveTo 180 300", "LineTo 220 300", "MoveTo 200 280", "LineTo 200 320"}},
+        {10, 0.5, {"MoveTo 190 300", "LineTo 210 300", "MoveTo 200 290", "LineTo 200 310"}},
+        {0, 1.0, {}},
+        {11, 1.0, {}},
+        {-1, 1.0, {}},
+    };
+    const QStringList drawing = {"MoveTo", "LineTo", "Ellipse", "Polygon"};
+    for (const Case& c : cases) {
+        surface.Clear();
+        DrawDC::DrawMark(view, c.kind, 1.0, 20, -30, c.size, false);
+        EXPECT_EQ(surface.Lines(drawing), c.drawn) << "kind " << c.kind;
+    }
+}
+
+TEST_F(DrawDCFillsTest, PrinterCrossesKeepTheirSizeAndRangeChecksIncludeTheEdges)
+{
+    SetKind(10);
+    DrawDC::DrawMark(view, 9, 1.0, 20, -30, 0.5, false);
+    EXPECT_EQ(Lines(), (QStringList{"MoveTo 196 -296", "LineTo 204 -304", "MoveTo 204 -296", "LineTo 196 -304"}));
+
+    surface.Clear();
+    DrawDC::DrawMarkInRange(view, 1, 1.0, 20, -30, 1.0, 0, -30, 20, -10, false);
+    EXPECT_EQ(surface.Count("Ellipse"), 1) << "on xMax and yMin";
+    DrawDC::DrawMarkInRange(view, 1, 1.0, 20.001, -30, 1.0, 0, -30, 20, -10, false);
+    DrawDC::DrawMarkInRange(view, 1, 1.0, 20, -30.001, 1.0, 0, -30, 20, -10, false);
+    EXPECT_EQ(surface.Count("Ellipse"), 1);
+
+    // The CAD target draws nothing on a surface, and no mark at all without cadFlag.
+    SetKind(50);
+    surface.Clear();
+    for (int16_t kind = 0; kind <= 10; ++kind) {
+        DrawDC::DrawMark(view, kind, 1.0, 20, -30, 1.0, false);
+        DrawDC::DrawMark(view, kind, 1.0, 20, -30, 1.0, true);
+    }
+    EXPECT_TRUE(surface.Calls().empty());
+}
+
+TEST_F(DrawDCFillsTest, HatchLineCounts)
+{
+    struct Case {
+        int16_t kind;
+        double rate, x1, x2, y1, y2;
+        int lines;
+    };
+    const Case cases[] = {
+        {1, 1.0, 10, 20, -20, -16.5, 3}, {1, 1.0, 10, 20, -20, -17, 2},    {1, 1.0, 20, 10, -17, -20, 2},
+        {1, 2.0, 10, 20, -20, -16.5, 1}, {2, 1.0, 10, 20, -20, -17, 9},    {3, 1.0, 10, 20, -20, -15, 14},
+        {4, 1.0, 10, 20, -20, -15, 14},  {5, 1.0, 10, 20, -20, -15, 15},   {6, 1.0, 10, 20, -20, -15, 28},
+        {0, 1.0, 10, 20, -20, -15, 0},   {7, 1.0, 10, 20, -20, -15, 0},    {1, 1.0, 10, 20, -15, -15, 0},
+        {2, 1.0, 10, 10.000001, -20, -15, 0}, {1, 0.0, 10, 20, -20, -15, 0}, {1, -1.0, 10, 20, -20, -15, 0},
+        {1, 1.0, 10, 20, -1E+308, 1E+308, 0},
+    };
+    for (const Case& c : cases) {
+        surface.Clear();
+        DrawDC::HatchRect(view, c.kind, c.rate, c.x1, c.x2, c.y1, c.y2);
+        EXPECT_EQ(surface.Count("LineTo"), c.lines) << "kind " << c.kind << " y " << c.y1 << " to " << c.y2;
+    }
+
+    surface.Clear();
+    DrawDC::HatchRectInRange(view, 1, 1.0, 10, 20, -20, -15, 30, 40);
+    EXPECT_EQ(surface.Count("LineTo"), 0) << "wholly outside the range";
+    DrawDC::HatchRectInRange(view, 2, 1.0, 10, 20, -20, -15, 12, 40);
+    EXPECT_EQ(surface.Count("LineTo"), 7) << "clamped to 12 .. 20";
+}
+
+TEST_F(DrawDCFillsTest, DiagonalHatchesRunFromTheirDocumentedEnds)
+{
+    DrawDC::HatchRect(view, 3, 1.0, 10, 20, -20, -15);
+    QStringList lines = Lines();
+    // x + y = -9: upper-left on the left side, lower-right on the bottom.
+    EXPECT_EQ(lines.mid(0, 2), (QStringList{"MoveTo 100 190", "LineTo 110 200"}));
+    // x + y = 4: starts on the top side, ends on the right side.
+    EXPECT_EQ(lines.mid(26, 2), (QStringList{"MoveTo 190 150", "LineTo 200 160"}));
+
+    surface.Clear();
+    DrawDC::HatchRect(view, 4, 1.0, 10, 20, -20, -15);
+    lines = Lines();
+    // First the lines from the bottom side (y - x = -31), last from the left side.
+    EXPECT_EQ(lines.mid(0, 2), (QStringList{"MoveTo 110 200", "LineTo 160 150"}));
+    EXPECT_EQ(lines.mid(18, 2), (QStringList{"MoveTo 100 200", "LineTo 150 150"})) << "the corner diagonal";
+    EXPECT_EQ(lines.mid(26, 2), (QStringList{"MoveTo 100 160", "LineTo 110 150"}));
+}
+
+class DrawDCSoilTest : public DrawDCTest {
+protected:
+    void SetUp() override
+    {
+        DrawDCTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        QImage tile(4, 4, QImage::Format_RGB32);
+        tile.fill(Qt::white);
+        tile.setPixel(0, 0, qRgb(0, 0, 0));
+        ASSERT_TRUE(tile.save(dir.filePath(QStringLiteral("砂岩.bmp"))));
+        DrawDC::SetSoilPatternFolder(dir.path());
+        SoilPatternPath = QStringLiteral("砂岩");
+    }
+    void TearDown() override
+    {
+        DrawDC::SetSoilPatternFolder(QString());
+        DrawDCTest::TearDown();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(DrawDCSoilTest, CanvasSizeFollowsThePaperWidthAndTheTarget)
+{
+    EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, 10, -20, 30, -40));
+    EXPECT_EQ(surface.Lines({"StretchImage"}), QStringList{"StretchImage 100 200 300 400 64x64 and"});
+
+    surface.Clear();
+    EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, -10, -20, 10, -30)); // clipped to x 0 .. 10
+    EXPECT_EQ(surface.Lines({"StretchImage"}), QStringList{"StretchImage 0 200 100 300 32x32 and"});
+
+    SetKind(10);
+    surface.Clear();
+    EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, 10, -20, 30, -40));
+    EXPECT_EQ(surface.Lines({"StretchImage"}), QStringList{"StretchImage 100 -400 300 -200 92x92 and"});
+
+    surface.Clear();
+    EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, 10, -20, 10.0005, -40)) << "too thin: nothing";
+    EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, 500, -20, 600, -40)) << "outside the view";
+    EXPECT_TRUE(surface.Calls().empty());
+}
+
+TEST_F(DrawDCSoilTest, PatternNamesStayInsideThePatternFolder)
+{
+    QTemporaryDir outside;
+    QImage tile(4, 4, QImage::Format_RGB32);
+    tile.fill(Qt::black);
+    ASSERT_TRUE(tile.save(outside.filePath(QStringLiteral("evil.bmp"))));
+    const QString relative = QStringLiteral("../") + QDir(dir.path()).relativeFilePath(outside.filePath("evil"));
+
+    const QString refused[] = {relative,
+                               outside.filePath("evil"),
+                               QStringLiteral("..\\evil"),
+                               QStringLiteral("a/b"),
+                               QStringLiteral(".."),
+                               QStringLiteral(""),
+                               QStringLiteral("砂\n岩"),
+                               QStringLiteral(":/evil")};
+    for (const QString& name : refused) {
+        EXPECT_FALSE(DrawDC::IsSafePatternName(name)) << name.toStdString();
+        SoilPatternPath = name;
+        EXPECT_FALSE(DrawDC::FillSoilPattern(view, 0, 1.0, 10, -20, 30, -40)) << name.toStdString();
+    }
+    SoilPatternPath = QStringLiteral("無い模様");
+    EXPECT_FALSE(DrawDC::FillSoilPattern(view, 0, 1.0, 10, -20, 30, -40)) << "missing file";
+    EXPECT_TRUE(surface.Lines({"StretchImage"}).isEmpty());
+
+    EXPECT_TRUE(DrawDC::IsSafePatternName(QStringLiteral("砂岩 (風化)")));
+    SetKind(50);
+    SoilPatternPath = relative;
+    EXPECT_FALSE(DrawDC::FillSoilPattern(view, 0, 1.0, 10, -20, 30, -40));
+    SoilPatternPath = QStringLiteral("砂岩");
+    EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, 10, -20, 30, -40));
+}
+
+TEST_F(DrawDCSoilTest, PatternDarkensWhatLiesBelow)
+{
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(qRgb(255, 0, 0));
+    PainterSurface painter(image);
+    view.SetHdc(&painter);
+    EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, 0, 0, 10, -10)); // 100 x 100 pixels from 32 x 32
+    painter.End();
+    EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(6, 1), qRgb(255, 0, 0)) << "white of the tile keeps the red";
+    EXPECT_EQ(image.pixel(150, 150), qRgb(255, 0, 0)) << "outside the rectangle";
+}
