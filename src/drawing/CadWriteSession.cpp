@@ -7,7 +7,7 @@
 #include "drawing/SaveDXFModule.h"
 #include "drawing/TolvaOCXModule.h"
 #include "drawing/ZColor_.h"
-#include "platform/DrawSurface.h"
+#include "platform/RecordingSurface.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -128,8 +128,7 @@ CadWriteResult Write(const QString& path, const CadPaper& paper, double orgX, do
 
         // The primitives draw nothing on this surface; it only stands in for a
         // device so that routines expecting one find it.
-        QImage placeholder(1, 1, QImage::Format_RGB32);
-        DrawSurface surface(placeholder);
+        RecordingSurface surface;
         CViewInfo view;
         view.SetHdc(&surface);
         view.SetMode(50);
