@@ -111,13 +111,6 @@ void HatchRect(CViewInfo& view, int16_t kind, double rate, double x1, double x2,
 void HatchRectInRange(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2,
                       double xMin, double xMax);
 
-// The folder of the soil and rock pattern pictures ("<pattern>.bmp"). Until set,
-// the "柱状図" folder of the program's installed resources.
-QString SoilPatternFolder();
-void SetSoilPatternFolder(const QString& folder);
-// Whether a pattern name can be looked up in the pattern folder: not empty, no
-// folder separator, no "..", no control character, not an absolute path.
-bool IsSafePatternName(const QString& name);
 // Fills the rectangle with the picture of SoilPatternPath, tiled. `style` has no
 // effect. False when the picture cannot be used (unsafe name, missing or
 // unreadable file): nothing is drawn then. True otherwise, also when the

@@ -1,5 +1,6 @@
 // Marks, hatches and soil-pattern fills of the drawing primitives.
 #include "drawing/DrawDC.h"
+#include "drawing/PatternFolder.h"
 
 #include "drawing/CViewInfo.h"
 #include "drawing/SaveDXFModule.h"
@@ -148,12 +149,6 @@ void HatchRising(CViewInfo& view, double rate, double p, double x1, double x2, d
         line(y1 - x1 + k * p);
 }
 
-QString& SoilPatternFolderSetting()
-{
-    static QString folder;
-    return folder;
-}
-
 } // namespace
 
 namespace DrawDC {
@@ -269,31 +264,6 @@ void HatchRectInRange(CViewInfo& view, int16_t kind, double rate, double x1, dou
     HatchRect(view, kind, rate, ClampValue(x1, xMin, xMax), ClampValue(x2, xMin, xMax), y1, y2);
 }
 
-QString SoilPatternFolder()
-{
-    const QString& folder = SoilPatternFolderSetting();
-    if (!folder.isEmpty())
-        return folder;
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tervix/柱状図"));
-}
-
-void SetSoilPatternFolder(const QString& folder)
-{
-    SoilPatternFolderSetting() = folder;
-}
-
-bool IsSafePatternName(const QString& name)
-{
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-        name.contains(QStringLiteral("..")) || QDir::isAbsolutePath(name))
-        return false;
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
-    }
-    return true;
-}
-
 bool FillSoilPattern(CViewInfo& view, int16_t /*style*/, double rate, double x1, double y1, double x2, double y2)
 {
     if (!(std::abs(x1 - x2) >= 0.001) || !(std::abs(y1 - y2) >= 0.001))
@@ -301,7 +271,7 @@ bool FillSoilPattern(CViewInfo& view, int16_t /*style*/, double rate, double x1,
     if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2))
         return true;
     // The name comes from a stored figure: it may only name a file of the pattern folder.
-    if (!IsSafePatternName(SoilPatternPath))
+    if (!PatternFolder::IsSafePatternName(SoilPatternPath))
         return false;
     if (DrawDCPoints::IsCadTarget(view)) {
         SaveDXFModule::CadPatternHatch(rate, x1, y1, x2, y2);
@@ -335,7 +305,7 @@ bool FillSoilPattern(CViewInfo& view, int16_t /*style*/, double rate, double x1,
     if (dy1 > dy2)
         std::swap(dy1, dy2);
 
-    const QImage tile(SoilPatternFolder() + QLatin1Char('/') + SoilPatternPath + QStringLiteral(".bmp"));
+    const QImage tile(PatternFolder::Path() + QLatin1Char('/') + SoilPatternPath + QStringLiteral(".bmp"));
     if (tile.isNull())
         return false;
 

@@ -1,4 +1,5 @@
 #include "DrawDCTestView.h"
+#include "drawing/PatternFolder.h"
 
 #include "platform/PainterSurface.h"
 
@@ -121,12 +122,12 @@ protected:
         tile.fill(Qt::white);
         tile.setPixel(0, 0, qRgb(0, 0, 0));
         ASSERT_TRUE(tile.save(dir.filePath(QStringLiteral("砂岩.bmp"))));
-        DrawDC::SetSoilPatternFolder(dir.path());
+        PatternFolder::SetPath(dir.path());
         SoilPatternPath = QStringLiteral("砂岩");
     }
     void TearDown() override
     {
-        DrawDC::SetSoilPatternFolder(QString());
+        PatternFolder::SetPath(QString());
         DrawDCTest::TearDown();
     }
 
@@ -170,7 +171,7 @@ TEST_F(DrawDCSoilTest, PatternNamesStayInsideThePatternFolder)
                                QStringLiteral("砂\n岩"),
                                QStringLiteral(":/evil")};
     for (const QString& name : refused) {
-        EXPECT_FALSE(DrawDC::IsSafePatternName(name)) << name.toStdString();
+        EXPECT_FALSE(PatternFolder::IsSafePatternName(name)) << name.toStdString();
         SoilPatternPath = name;
         EXPECT_FALSE(DrawDC::FillSoilPattern(view, 0, 1.0, 10, -20, 30, -40)) << name.toStdString();
     }
@@ -178,7 +179,7 @@ TEST_F(DrawDCSoilTest, PatternNamesStayInsideThePatternFolder)
     EXPECT_FALSE(DrawDC::FillSoilPattern(view, 0, 1.0, 10, -20, 30, -40)) << "missing file";
     EXPECT_TRUE(surface.Lines({"StretchImage"}).isEmpty());
 
-    EXPECT_TRUE(DrawDC::IsSafePatternName(QStringLiteral("砂岩 (風化)")));
+    EXPECT_TRUE(PatternFolder::IsSafePatternName(QStringLiteral("砂岩 (風化)")));
     SetKind(50);
     SoilPatternPath = relative;
     EXPECT_FALSE(DrawDC::FillSoilPattern(view, 0, 1.0, 10, -20, 30, -40));
