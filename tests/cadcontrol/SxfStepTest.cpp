@@ -181,7 +181,7 @@ void ExpectSamePoints(const std::vector<CadPoint>& a, const std::vector<CadPoint
     }
 }
 
-void ExpectSameText(const CText& a, const CText& b)
+void ExpectSameReadText(const CText& a, const CText& b)
 {
     EXPECT_EQ(a.text, b.text);
     ExpectSamePoints({a.org}, {b.org});
@@ -194,7 +194,7 @@ void ExpectSameText(const CText& a, const CText& b)
     EXPECT_EQ(a.charset, b.charset);
 }
 
-void ExpectSameShape(const CStroke& a, const CStroke& b)
+void ExpectSameReadShape(const CStroke& a, const CStroke& b)
 {
     ASSERT_EQ(a.GetStrokeType(), b.GetStrokeType());
     for (int prop : {PropLineType, PropLayer, PropScale})
@@ -252,14 +252,14 @@ void ExpectSameShape(const CStroke& a, const CStroke& b)
             EXPECT_EQ(x->marks[m].length, y.marks[m].length);
         }
         EXPECT_EQ(x->measured, y.measured);
-        ExpectSameText(x->text, y.text);
+        ExpectSameReadText(x->text, y.text);
     } else if (const auto* x = dynamic_cast<const CHatch*>(&a)) {
         const auto& y = dynamic_cast<const CHatch&>(b);
         ExpectSamePoints(x->outline, y.outline);
         EXPECT_EQ(x->pattern, y.pattern);
         EXPECT_EQ(x->values, y.values);
     } else if (const auto* x = dynamic_cast<const CText*>(&a)) {
-        ExpectSameText(*x, dynamic_cast<const CText&>(b));
+        ExpectSameReadText(*x, dynamic_cast<const CText&>(b));
     } else {
         ADD_FAILURE() << "unknown shape kind";
     }
@@ -287,7 +287,7 @@ TEST_P(SxfStepFormat, EveryShapeKindReadsBackAsWritten)
     ASSERT_EQ(read.shapes.Count(), written.shapes.Count());
     for (int i = 0; i < written.shapes.Count(); ++i) {
         SCOPED_TRACE(i);
-        ExpectSameShape(*written.shapes.At(i), *read.shapes.At(i));
+        ExpectSameReadShape(*written.shapes.At(i), *read.shapes.At(i));
     }
     EXPECT_EQ(read.layers.GetLayer(3)->exportName, QStringLiteral("地形'線"));
     EXPECT_EQ(read.layers.GetLayer(7)->exportName, QStringLiteral("注記"));
