@@ -1,4 +1,5 @@
 #include "cadcontrol/document/CFerruleWinDoc.h"
+#include "cadcontrol/formats/CadFileIO.h"
 #include "cadcontrol/formats/CadFormats.h"
 #include "cadcontrol/formats/DxfEntities.h"
 #include "cadcontrol/formats/DxfFile.h"
@@ -257,14 +258,8 @@ void ReadDxfText(CFerruleWinDoc& doc, std::string_view text)
 
 bool ReadDxf(CFerruleWinDoc& doc, const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("DXFファイルを開けません: %1").arg(path);
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    if (!ReadWholeFile(path, bytes)) {
         if (error)
             *error = QStringLiteral("DXFファイルを読み込めません: %1").arg(path);
         return false;

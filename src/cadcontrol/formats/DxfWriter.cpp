@@ -1,9 +1,9 @@
 #include "cadcontrol/document/CFerruleWinDoc.h"
+#include "cadcontrol/formats/CadFileIO.h"
 #include "cadcontrol/formats/CadFormats.h"
 #include "cadcontrol/formats/DxfEntities.h"
 #include "cadcontrol/formats/DxfLibraryState.h"
 
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -230,30 +230,17 @@ bool WriteDxf(const CFerruleWinDoc& doc, const QString& path)
     DxfPairWriter entities;
     WriteDxfEntities(entities, blocks, doc, t);
 
+    // Only dimension lines need blocks: their section appears only with them.
+    DxfPairWriter blockSection;
+    DxfPairWriter blockEnd;
+    if (blocks.Size() > 0) {
+        blockSection.Str(0, "SECTION");
+        blockSection.Str(2, "BLOCKS");
+        blockEnd.Str(0, "ENDSEC");
+    }
     // The whole text is ready; it replaces the target only once completely written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    auto put = [&file](std::string_view bytes) {
-        return file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-    };
-    bool ok = put(frame.Bytes());
-    if (ok && blocks.Size() > 0) {
-        // Only dimension lines need blocks: their section appears only with them.
-        DxfPairWriter section;
-        section.Str(0, "SECTION");
-        section.Str(2, "BLOCKS");
-        ok = put(section.Bytes()) && put(blocks.Bytes());
-        DxfPairWriter end;
-        end.Str(0, "ENDSEC");
-        ok = ok && put(end.Bytes());
-    }
-    ok = ok && put(entities.Bytes());
-    if (!ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(path, {frame.Bytes(), blockSection.Bytes(), blocks.Bytes(), blockEnd.Bytes(),
+                                      entities.Bytes()});
 }
 
 } // namespace Brindle

@@ -2,11 +2,11 @@
 
 #include "cadcontrol/document/CFerruleWinDoc.h"
 #include "cadcontrol/formats/CadArchive.h"
+#include "cadcontrol/formats/CadFileIO.h"
 #include "cadcontrol/formats/CadFormats.h"
 #include "cadcontrol/formats/NativeObjectStore.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <charconv>
@@ -207,26 +207,13 @@ bool SaveNativeFile(const CFerruleWinDoc& doc, const QString& path)
     } catch (const CadArchiveError&) {
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(path, {std::string_view(bytes.constData(), size_t(bytes.size()))});
 }
 
 bool LoadNativeFile(CFerruleWinDoc& doc, const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("図面ファイルを開けません。");
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    if (!ReadWholeFile(path, bytes)) {
         if (error)
             *error = QStringLiteral("図面ファイルを読み込めません。");
         return false;

@@ -1,5 +1,6 @@
 #include "cadcontrol/formats/sxf/Cadcommon.h"
 #include "cadcontrol/formats/sxf/StepFile.h"
+#include "cadcontrol/formats/CadFileIO.h"
 #include "cadcontrol/formats/sxf/Stepwright.h"
 #include "cadcontrol/formats/sxf/StepwrightTables.h"
 #include "cadcontrol/formats/sxf/SxfShapeRecords.h"
@@ -395,13 +396,8 @@ Stepwright::~Stepwright() = default;
 
 int Stepwright::OpenForReading(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(file.errorString());
-    if (file.size() > MaxFileBytes)
-        return Fail(QStringLiteral("file too large"));
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() > MaxFileBytes || file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!ReadWholeFile(path, bytes, MaxFileBytes))
         return Fail(QStringLiteral("file could not be read"));
 
     StepExchange exchange;
