@@ -95,3 +95,42 @@ private:
     bool shared_ = false;
     std::array<bool, 4> waku_{true, true, true, true};
 };
+
+#include "document/CGraphInfo.h"
+#include "document/IDepthChartFigure.h"
+#include "document/ISingleInstrumentFigure.h"
+
+// A figure of one instrument: a depth figure or a variation chart. Its Draw logs
+// the depths and survey-date top that the list prepared for it.
+class TestInstrumentFigure : public TestFigure, public ISingleInstrumentFigure, public IDepthChartFigure {
+public:
+    TestInstrumentFigure(int16_t type, int16_t id, QString instrument, QStringList* log = nullptr)
+        : TestFigure(type, id, log), instrument_(std::move(instrument)), log_(log)
+    {
+        depths_.fill(MissingValue);
+    }
+
+    void SetDepth(int16_t index, double depth) { depths_[size_t(index)] = depth; }
+
+    QString fileName() const override { return instrument_; }
+    const ColDate& LstDateUndraw() const override { return undrawn_; }
+    void SetLstDateUndraw(ColDate dates) override { undrawn_ = std::move(dates); }
+    double Depth(int16_t index) const override { return depths_[size_t(index)]; }
+
+    void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override
+    {
+        TestFigure::Draw(vinfo, ginfo, rate);
+        if (!log_)
+            return;
+        QStringList depths;
+        for (int32_t i = 1; i <= ginfo.LstDepth.count(); ++i)
+            depths << QString::number(ginfo.LstDepth.Item(i));
+        log_->append(QStringLiteral("depths %1 top %2").arg(depths.join(',')).arg(ginfo.SurveyDateTop));
+    }
+
+private:
+    QString instrument_;
+    QStringList* log_;
+    ColDate undrawn_;
+    std::array<double, IDepthChartFigure::DepthCount> depths_{};
+};
