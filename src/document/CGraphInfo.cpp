@@ -3,7 +3,10 @@
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/OleDate.h"
+#include "common/MathModule.h"
 #include "common/Values.h"
+#include "document/CFigure.h"
+#include "document/ColFigure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +31,25 @@ double GraphDateSeconds(double date)
         days = day + (day - date);
     }
     return std::nearbyint(days * 86400.0);
+}
+
+// Widens the period over one figure's data period.
+void CoverFigureTerm(const CFigure& figure, double& startD, double& endD)
+{
+    double s = NoDate;
+    double e = NoDate;
+    figure.GetDataTerm(s, e);
+    if (s == NoDate && e == NoDate)
+        return;
+    if (startD == NoDate && endD == NoDate) {
+        startD = s;
+        endD = e;
+        return;
+    }
+    if (s != NoDate)
+        startD = MathModule::MinValue(startD, s);
+    if (e != NoDate)
+        endD = MathModule::MaxValue(endD, e);
 }
 
 } // namespace
@@ -121,4 +143,13 @@ double CGraphInfo::calcSpecifyX(const double& speDate) const
         return left;
     const double x = left + elapsed * (right - left) / period;
     return std::isfinite(x) ? x : left;
+}
+
+void CGraphInfo::CoverTermFigureList(const ColFigure& colFig, double& startD, double& endD) const
+{
+    for (const auto& figure : colFig) {
+        CoverFigureTerm(*figure, startD, endD);
+        if (const CFigure* partner = figure->FigShare())
+            CoverFigureTerm(*partner, startD, endD);
+    }
 }

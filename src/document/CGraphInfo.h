@@ -11,6 +11,7 @@
 
 class BinaryReader;
 class BinaryWriter;
+class ColFigure;
 
 // The graph frame of a sheet: where its origin lies on the paper, how its width
 // divides into the title column, the plot area and the legend column, and which
@@ -61,6 +62,11 @@ public:
     // minute on. A period of no length (or no value) places every date at the
     // left edge.
     double calcSpecifyX(const double& speDate) const;
+
+    // Widens startD..endD over the data periods of the figures of the list and
+    // of their partners; NoDate in both when none shows dated data. The frame's
+    // own period is not changed.
+    void CoverTermFigureList(const ColFigure& colFig, double& startD, double& endD) const;
 
     // `date` plus 12 calendar months, the day clamped to the month's end and the
     // time kept; the date itself when the result leaves the calendar.
