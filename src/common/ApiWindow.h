@@ -1,0 +1,12 @@
+#pragma once
+
+class QComboBox;
+
+// Window sizing that the form library does not offer directly.
+namespace ApiWindow {
+
+// Sizes the combo box's drop-down list to show `count` items (−1: all its items)
+// and returns the count applied.
+int SetComboDropHeight(QComboBox* box, int count);
+
+} // namespace ApiWindow

@@ -1,0 +1,154 @@
+#include "common/FormModule.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// The form's controls in tab order. Controls that hand their focus to another
+// (focus proxies) are left out: the control they hand it to stands in the order.
+QList<QWidget*> FormTabOrder(QWidget* form)
+{
+    QList<QWidget*> order;
+    const qsizetype limit = form->findChildren<QWidget*>().size() + 1;
+    for (QWidget* w = form->nextInFocusChain(); w && w != form && order.size() < limit; w = w->nextInFocusChain()) {
+        if (form->isAncestorOf(w) && !w->focusProxy())
+            order.append(w);
+    }
+    return order;
+}
+
+bool CanTakeTabFocus(const QWidget* w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible();
+}
+
+void MoveFocusInTabOrder(QWidget* form, int step)
+{
+    if (!form)
+        return;
+    const QList<QWidget*> order = FormTabOrder(form);
+    const qsizetype n = order.size();
+    if (n == 0)
+        return;
+    QWidget* active = QApplication::focusWidget();
+    if (!active || !form->isAncestorOf(active))
+        active = form->focusWidget();
+    const qsizetype current = active ? order.indexOf(active) : -1;
+    // Without an active control the move starts just outside the order.
+    qsizetype target = current >= 0 ? current : (step > 0 ? n - 1 : 0);
+    // At most one round: a form where nothing can take the focus keeps it as it is.
+    for (qsizetype tried = 0; tried < n; ++tried) {
+        target = (target + step + n) % n;
+        QWidget* candidate = order[target];
+        if (CanTakeTabFocus(candidate)) {
+            candidate->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+// Carries the convention for one control; a child of that control.
+class EntryConventionFilter : public QObject {
+public:
+    explicit EntryConventionFilter(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (!control)
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            return FormModule::NavigateByKey(control->window(), static_cast<QKeyEvent*>(event)->key());
+        if (event->type() == QEvent::FocusIn) {
+            if (auto* box = qobject_cast<QLineEdit*>(control))
+                FormModule::SelectAllOnFocus(box);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+namespace FormModule {
+
+void CenterForm(QWidget* form)
+{
+    if (!form)
+        return;
+    QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect whole = screen->geometry();
+    const QSize size = form->frameGeometry().size();
+    form->move(whole.left() + (whole.width() - size.width()) / 2, whole.top() + (whole.height() - size.height()) / 2);
+}
+
+void SelectAllOnFocus(QLineEdit* box)
+{
+    if (!box)
+        return;
+    // Queued on the box, so that nothing runs for a box that is gone by then.
+    QTimer::singleShot(0, box, [box] {
+        if (box->isReadOnly())
+            return;
+        QString text = box->text();
+        qsizetype blanks = 0;
+        while (blanks < text.size() && text[blanks] == QLatin1Char(' '))
+            ++blanks;
+        if (blanks > 0)
+            box->setText(text.mid(blanks));
+        box->setCursorPosition(0);
+        box->selectAll();
+    });
+}
+
+Qt::CheckState BoolToCheck(int16_t flag)
+{
+    return flag != 0 ? Qt::Checked : Qt::Unchecked;
+}
+
+bool CheckToBool(Qt::CheckState value)
+{
+    return value != Qt::Unchecked;
+}
+
+void FocusNext(QWidget* form)
+{
+    MoveFocusInTabOrder(form, +1);
+}
+
+void FocusPrevious(QWidget* form)
+{
+    MoveFocusInTabOrder(form, -1);
+}
+
+bool NavigateByKey(QWidget* form, int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        FocusPrevious(form);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        FocusNext(form);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void UseEntryConvention(QWidget* control)
+{
+    if (control)
+        new EntryConventionFilter(control);
+}
+
+} // namespace FormModule

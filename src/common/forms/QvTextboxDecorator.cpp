@@ -1,0 +1,121 @@
+#include "common/forms/QvTextboxDecorator.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+// Focus that moves only because another window became active (a message box, a
+// menu) has not left the box as far as the form is concerned.
+bool DecoratedFocusMoved(const QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+QvTextboxDecorator::QvTextboxDecorator(QObject* parent)
+    : QObject(parent), inputMessageHandler_(std::make_shared<IqvInputMessageEventHandler>())
+{
+}
+
+QvTextboxDecorator* QvTextboxDecorator::Init(QLineEdit* ctl, const QString& inputMessage)
+{
+    if (textBox_) {
+        textBox_->removeEventFilter(this);
+        disconnect(changeConnection_);
+    }
+    textBox_ = ctl;
+    inputMessage_ = inputMessage;
+    if (ctl) {
+        ctl->installEventFilter(this);
+        changeConnection_ = connect(ctl, &QLineEdit::textChanged, this, [this] {
+            if (changeHandler_ && textBox_)
+                changeHandler_->NotifyEvent(textBox_);
+        });
+    }
+    return this;
+}
+
+void QvTextboxDecorator::SetChangeEventHandler(std::shared_ptr<IqvEventHandler> handler)
+{
+    changeHandler_ = std::move(handler);
+}
+
+void QvTextboxDecorator::SetGotFocusEventHandler(std::shared_ptr<IqvEventHandler> handler)
+{
+    gotFocusHandler_ = std::move(handler);
+}
+
+void QvTextboxDecorator::SetLostFocusEventHandler(std::shared_ptr<IqvEventHandler> handler)
+{
+    lostFocusHandler_ = std::move(handler);
+}
+
+void QvTextboxDecorator::SetKeyPressEventHandler(std::shared_ptr<IqvKeyPressEventHandler> handler)
+{
+    keyPressHandler_ = std::move(handler);
+}
+
+void QvTextboxDecorator::SetKeyDownEventHandler(std::shared_ptr<IqvKeyDownEventHandler> handler)
+{
+    keyDownHandler_ = std::move(handler);
+}
+
+void QvTextboxDecorator::SetInputMessageEventHandler(std::shared_ptr<IqvInputMessageEventHandler> handler)
+{
+    inputMessageHandler_ = handler ? std::move(handler) : std::make_shared<IqvInputMessageEventHandler>();
+}
+
+bool QvTextboxDecorator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != textBox_ || resending_)
+        return false;
+    // Handlers may drop the decorator's own hold on a handler; keep each alive for its call.
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (DecoratedFocusMoved(event)) {
+            if (auto handler = gotFocusHandler_)
+                handler->NotifyEvent(textBox_);
+            auto messages = inputMessageHandler_;
+            messages->NotifyInputMessage(inputMessage_);
+        }
+        return false;
+    case QEvent::FocusOut:
+        if (DecoratedFocusMoved(event)) {
+            if (auto handler = lostFocusHandler_)
+                handler->NotifyEvent(textBox_);
+        }
+        return false;
+    case QEvent::KeyPress:
+        return ForwardKey(static_cast<QKeyEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+bool QvTextboxDecorator::ForwardKey(QKeyEvent* event)
+{
+    QPointer<QLineEdit> box = textBox_;
+    if (auto handler = keyDownHandler_)
+        handler->NotifyKeyDown(box, event->key(), event->modifiers());
+    auto handler = keyPressHandler_;
+    if (!handler || !box || event->text().size() != 1)
+        return false;
+    const QChar typed = event->text().front();
+    QChar key = typed;
+    handler->NotifyKeyPress(box, key);
+    if (key.isNull())
+        return true;
+    if (key == typed || !box)
+        return false;
+    // The box gets the handler's character in place of the one typed.
+    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(key), event->isAutoRepeat());
+    resending_ = true;
+    QCoreApplication::sendEvent(box, &replaced);
+    resending_ = false;
+    return true;
+}
