@@ -1,0 +1,204 @@
+#include "drawing/DrawDefine.h"
+#include "drawing/ImageComboModule.h"
+#include "drawing/PaperModule.h"
+#include "drawing/StyleImageLists.h"
+#include "drawing/ZColor_.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+// Points the colours back at the default palette and its swatches after a test
+// that changed them.
+class ImageComboModuleTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        ZColor_::Instance().SetPalette(nullptr);
+        StyleImageLists::RebuildColorList();
+    }
+};
+
+namespace {
+
+QColor IconCentre(const QComboBox& picker, int index)
+{
+    const QSize size = picker.iconSize();
+    const QImage image = picker.itemIcon(index).pixmap(size).toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+std::set<QByteArray> DistinctPictures(const StyleImageLists::ImageList& list)
+{
+    std::set<QByteArray> distinct;
+    for (const QImage& image : list.Images) {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        distinct.insert(QByteArray(reinterpret_cast<const char*>(rgb.constBits()), int(rgb.sizeInBytes())));
+    }
+    return distinct;
+}
+
+} // namespace
+
+TEST_F(ImageComboModuleTest, PicturesAreDistinctAndLeaveTheDrawingStateAsItWas)
+{
+    PaperModule::ScreenPixelsPerMm = 3.5;
+    PaperModule::SetDeviceFactors(0);
+    const struct {
+        const StyleImageLists::ImageList& list;
+        std::size_t count;
+    } cases[] = {
+        {StyleImageLists::LineStyleList(), 15},
+        {StyleImageLists::MarkStyleList(), 11},
+        {StyleImageLists::FillStyleList(), 7},
+        {StyleImageLists::ColorList(), 16},
+    };
+    EXPECT_EQ(PaperModule::ScreenPixelsPerMm, 3.5);
+    EXPECT_EQ(PaperModule::DeviceFactorX, 0.35);
+    EXPECT_EQ(PaperModule::DeviceFactorY, -0.35);
+    PaperModule::ScreenPixelsPerMm = PaperModule::DeviceFactorX = PaperModule::DeviceFactorY = 0.0;
+
+    // One picture per code, each showing something of its own (the first mark
+    // and hatch "なし" are blank).
+    QImage sheet(440, 200, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int row = 0;
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.list.Images.size(), c.count);
+        EXPECT_EQ(DistinctPictures(c.list).size(), c.count);
+        int x = 4;
+        for (const QImage& image : c.list.Images) {
+            EXPECT_EQ(image.size(), c.list.ImageSize);
+            if (x + image.width() > sheet.width()) {
+                x = 4;
+                row += 20;
+            }
+            painter.drawImage(x, 4 + row, image);
+            x += image.width() + 4;
+        }
+        row += 30;
+    }
+    painter.end();
+    sheet.save(QDir::currentPath() + QStringLiteral("/StylePictures.png"));
+}
+
+TEST_F(ImageComboModuleTest, FillStyleComboFillsEachKindInCodeOrder)
+{
+    QStringList colourNames;
+    for (const QString& name : DrawDefine::GetColorNames())
+        colourNames << name;
+    const struct {
+        int16_t kind;
+        QStringList names;
+        int16_t position;
+    } cases[] = {
+        {ImageComboModule::ColorCombo, colourNames, 12},
+        {ImageComboModule::LineStyleCombo, DrawDefine::GetLineStyleNames(), 14},
+        {ImageComboModule::MarkCombo, DrawDefine::GetMarkNames(), 5},
+        {ImageComboModule::HatchCombo, DrawDefine::GetHatchNames(), 6},
+        {ImageComboModule::ThicknessCombo, {QStringLiteral("実線(細)"), QStringLiteral("実線(中)"), QStringLiteral("実線(太)")}, 2},
+    };
+    for (const auto& c : cases) {
+        QComboBox picker;
+        // Filling twice leaves one set of entries.
+        ImageComboModule::FillStyleCombo(c.kind, picker, 0);
+        ImageComboModule::FillStyleCombo(c.kind, picker, c.position);
+        ASSERT_EQ(picker.count(), c.names.size()) << c.kind;
+        for (int i = 0; i < picker.count(); ++i) {
+            EXPECT_EQ(picker.itemText(i), c.names.at(i)) << c.kind << " " << i;
+            EXPECT_FALSE(picker.itemIcon(i).isNull()) << c.kind << " " << i;
+        }
+        EXPECT_EQ(ImageComboModule::GetComboIndex(picker), c.position) << c.kind;
+        EXPECT_EQ(picker.currentText(), c.names.at(c.position)) << c.kind;
+    }
+
+    // The thickness picker shows the first three line-style pictures; position 2
+    // is the line-style code of a thick solid line.
+    QComboBox thickness;
+    ImageComboModule::FillStyleCombo(ImageComboModule::ThicknessCombo, thickness, 2);
+    EXPECT_EQ(thickness.currentText(), QStringLiteral("実線(太)"));
+    EXPECT_EQ(thickness.itemIcon(2).pixmap(thickness.iconSize()).toImage().convertToFormat(QImage::Format_RGB32),
+              StyleImageLists::LineStyleList().Images[2].convertToFormat(QImage::Format_RGB32));
+    int16_t penThickness = -1, pattern = -1;
+    DrawDefine::LineStyleToPenParts(ImageComboModule::GetComboIndex(thickness), penThickness, pattern);
+    EXPECT_EQ(pattern, 0);
+    EXPECT_EQ(penThickness, 5);
+}
+
+TEST_F(ImageComboModuleTest, SelectionIsNeverLost)
+{
+    QComboBox picker;
+    ImageComboModule::FillStyleCombo(ImageComboModule::MarkCombo, picker, 3);
+    for (int16_t outside : {int16_t(11), int16_t(-1), int16_t(300)}) {
+        ImageComboModule::SetComboIndex(picker, 3);
+        ImageComboModule::SetComboIndex(picker, outside);
+        EXPECT_EQ(ImageComboModule::GetComboIndex(picker), 0) << outside;
+    }
+    // A colour read from a file outside 0 to 15 selects the first colour.
+    ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, picker, 16);
+    EXPECT_EQ(ImageComboModule::GetComboIndex(picker), 0);
+    EXPECT_FALSE(picker.isEditable());
+    picker.setCurrentIndex(-1);
+    EXPECT_EQ(ImageComboModule::GetComboIndex(picker), 0);
+
+    // Any other kind leaves the picker as it was.
+    ImageComboModule::FillStyleCombo(ImageComboModule::HatchCombo, picker, 4);
+    for (int16_t kind : {int16_t(5), int16_t(-1)}) {
+        ImageComboModule::FillStyleCombo(kind, picker, 1);
+        EXPECT_EQ(picker.count(), 7) << kind;
+        EXPECT_EQ(ImageComboModule::GetComboIndex(picker), 4) << kind;
+    }
+}
+
+TEST_F(ImageComboModuleTest, AddComboItemShowsAPictureOnlyFromAnAttachedList)
+{
+    QComboBox picker;
+    ImageComboModule::AddComboItem(picker, QStringLiteral("なし"), 0);
+    EXPECT_TRUE(picker.itemIcon(0).isNull());
+    ImageComboModule::SetImageList(picker, &StyleImageLists::MarkStyleList());
+    ImageComboModule::AddComboItem(picker, QStringLiteral("円"), 1);
+    ImageComboModule::AddComboItem(picker, QStringLiteral("外"), 11);
+    EXPECT_FALSE(picker.itemIcon(1).isNull());
+    EXPECT_TRUE(picker.itemIcon(2).isNull());
+    EXPECT_EQ(picker.itemText(1), QStringLiteral("円"));
+}
+
+TEST_F(ImageComboModuleTest, APaletteChangeReachesPickersFilledAfterIt)
+{
+    QComboBox before;
+    ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, before, 3);
+    const QColor oldColour = IconCentre(before, 3);
+
+    ColorPalette site = ColorPalette::Default();
+    site.ColorName[3] = QStringLiteral("若草");
+    site.ColorRGB[3] = WinRgb(170, 210, 60);
+    ZColor_::Instance().SetPalette(&site);
+    StyleImageLists::RebuildColorList();
+
+    QComboBox after;
+    ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, after, 3);
+    EXPECT_EQ(after.currentText(), QStringLiteral("若草"));
+    EXPECT_EQ(IconCentre(after, 3), QColor(170, 210, 60));
+    EXPECT_EQ(before.itemText(3), DrawDefine::DefaultPaletteNames()[3]);
+    EXPECT_EQ(IconCentre(before, 3), oldColour);
+
+    ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, before, 3);
+    EXPECT_EQ(before.currentText(), QStringLiteral("若草"));
+
+    QWidget form;
+    auto* layout = new QFormLayout(&form);
+    for (int16_t kind = 0; kind <= 4; ++kind) {
+        auto* picker = new QComboBox(&form);
+        ImageComboModule::FillStyleCombo(kind, *picker, 3 % (kind == 4 ? 3 : 7));
+        layout->addRow(QString::number(kind), picker);
+    }
+    form.grab().save(QDir::currentPath() + QStringLiteral("/StylePickers.png"));
+}
