@@ -6,6 +6,7 @@
 #include "common/Values.h"
 #include "document/CFigure.h"
 #include "document/CGraphInfo.h"
+#include "document/CacheModule.h"
 #include "document/DrawDCAxes.h"
 #include "document/FigureFactory.h"
 #include "document/IDepthChartFigure.h"
@@ -224,6 +225,12 @@ void ColFigure::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
         figure.Draw(vinfo, ginfo, rate);
     }
     ginfo.LstInpDate.Reset();
+}
+
+void ColFigure::CacheClear()
+{
+    for (const auto& figure : figures_)
+        CacheModule::ClearFigureCache(figure.get());
 }
 
 void ColFigure::GetMinMax(double& MinX, double& MinY, double& MaxX, double& MaxY) const
