@@ -6,6 +6,8 @@
 #include "common/Values.h"
 #include "document/CFigure.h"
 #include "document/CGraphInfo.h"
+#include "document/CacheModule.h"
+#include "document/DrawDCAxes.h"
 #include "document/FigureFactory.h"
 #include "document/IDepthChartFigure.h"
 #include "document/ISingleInstrumentFigure.h"
@@ -18,18 +20,6 @@ namespace {
 
 constexpr int16_t BlankFigureType = 18;
 constexpr int16_t SurveyDateScaleType = 16;
-
-// Whether a figure's box overlaps the rectangle (x1 < x2, y1 < y2); the box may
-// come in either order. Rectangles that only touch do not overlap.
-bool FigureBoxOverlaps(const CFigure& figure, double x1, double y1, double x2, double y2)
-{
-    const double left = figure.Left();
-    const double right = figure.Right();
-    const double bottom = figure.Bottom();
-    const double top = figure.Top();
-    return x2 > std::min(left, right) && x1 < std::max(left, right) && y2 > std::min(bottom, top)
-        && y1 < std::max(bottom, top);
-}
 
 // The variation-by-depth chart that goes with a depth figure; 0 for other types.
 int16_t DepthChartTypeOf(int16_t type)
@@ -228,13 +218,19 @@ void ColFigure::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     // Last to first, so that the first figure of the list ends up on top.
     for (int32_t i = count(); i >= 1; --i) {
         CFigure& figure = *figures_[size_t(i - 1)];
-        if (!FigureBoxOverlaps(figure, left, bottom, right, top))
+        if (!DrawDC::FigureOverlapsRect(left, bottom, right, top, figure))
             continue;
         if (DepthChartTypeOf(figure.FigType()) != 0)
             PrepareDepthFigure(figure, i, ginfo);
         figure.Draw(vinfo, ginfo, rate);
     }
     ginfo.LstInpDate.Reset();
+}
+
+void ColFigure::CacheClear()
+{
+    for (const auto& figure : figures_)
+        CacheModule::ClearFigureCache(figure.get());
 }
 
 void ColFigure::GetMinMax(double& MinX, double& MinY, double& MaxX, double& MaxY) const

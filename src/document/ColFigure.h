@@ -62,6 +62,8 @@ public:
     // Draws the figures that lie in the view, last to first, preparing the
     // frame's depth list and survey-date scale for each depth figure.
     void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate);
+    // Clears the drawing cache of every figure, in list order.
+    void CacheClear();
     // Widens the four values over the figures' boxes.
     void GetMinMax(double& MinX, double& MinY, double& MaxX, double& MaxY) const;
 
