@@ -91,6 +91,31 @@ TEST(SpreadTextStore, KeepsWhatItIsGivenAcrossEncodingsAndMoves)
     EXPECT_EQ(store.LastUsedRow(), -1);
 }
 
+TEST(SpreadTextStore, StaysNearTheTextsOwnSize)
+{
+    // Dense Latin-1 rows, dense Japanese rows, and one text every 64 rows, after a fill row by row.
+    const struct {
+        QString text;
+        int32_t step;
+    } cases[] = {{QStringLiteral("12.345"), 1}, {QStringLiteral("孔内水位"), 1}, {QStringLiteral("2024/05/01"), 64}};
+    for (const auto& c : cases) {
+        SpreadTextStore store;
+        store.SetRowCount(64000);
+        size_t textBytes = 0;
+        for (int32_t r = 0; r < 64000; r += c.step) {
+            store.SetText(r, c.text);
+            textBytes += size_t(c.text.size()) * 2;
+        }
+        store.Squeeze();
+        // A block holding any text keeps its row offsets: some 3 bytes a row, which
+        // only a sparse column notices.
+        if (c.step == 1)
+            EXPECT_LE(store.StorageBytes(), 2 * textBytes) << c.text.toStdString();
+        else
+            EXPECT_LE(store.StorageBytes(), textBytes + 3 * 64000) << c.text.toStdString();
+    }
+}
+
 TEST(SpreadGrid, CursorActiveCellAndSelectionAreApart)
 {
     auto grid = FilledGrid(4, 10);

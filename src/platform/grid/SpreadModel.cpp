@@ -275,6 +275,8 @@ void SpreadModel::SetNotify(bool on)
         return;
     m_notify = on;
     if (on) {
+        for (auto& column : m_columns)
+            column.Squeeze();
         NotifyCells(1, 1, MaxCols(), m_maxRows);
         if (MaxCols() > 0)
             emit headerDataChanged(Qt::Horizontal, 0, MaxCols() - 1);

@@ -58,9 +58,13 @@ void SpreadTextStore::Write(Block& block, int index, const QString& text)
     Q_ASSERT(newUsed <= 0xFFFF);
 
     if (newUsed > block.capacity) {
-        // Growth with a quarter of headroom keeps filling a column row by row cheap
-        // without letting the slack outgrow the texts.
-        const int capacity = std::min(newUsed + newUsed / 4 + 16, 0xFFFF);
+        // Filling a column row by row is the common case: a write after the last
+        // text sizes the buffer for the whole block at the bytes per row so far;
+        // otherwise half again as much room keeps later growth cheap.
+        int capacity = newUsed + newUsed / 2 + 16;
+        if (end == used)
+            capacity = std::max(capacity, newUsed * BlockRows / (index + 1) + 16);
+        capacity = std::min(capacity, 0xFFFF);
         auto chars = std::make_unique<uint8_t[]>(size_t(capacity));
         if (start > 0)
             std::memcpy(chars.get(), block.chars.get(), size_t(start));
@@ -129,10 +133,11 @@ void SpreadTextStore::SetText(int32_t row, const QString& text)
         return;
     if (!m_longTexts.isEmpty())
         m_longTexts.remove(row);
+    static const QString empty;
     const bool isLong = text.size() * 2 > LongTextBytes;
     if (isLong)
         m_longTexts.insert(row, text);
-    const QString inBlock = isLong ? QString() : text;
+    const QString& inBlock = isLong ? empty : text;
     std::unique_ptr<Block>& block = m_blocks[size_t(row / BlockRows)];
     if (!block) {
         if (inBlock.isEmpty())
@@ -166,6 +171,19 @@ void SpreadTextStore::MoveRows(int32_t from, int32_t count, int32_t to)
     }
     for (int32_t i = 0; i < count; ++i)
         SetText(to + i, moved[size_t(i)]);
+}
+
+void SpreadTextStore::Squeeze()
+{
+    for (auto& block : m_blocks) {
+        if (!block || block->capacity <= block->Used() + block->Used() / 2 + 32)
+            continue;
+        const uint16_t used = block->Used();
+        auto chars = std::make_unique<uint8_t[]>(used);
+        std::memcpy(chars.get(), block->chars.get(), used);
+        block->chars = std::move(chars);
+        block->capacity = used;
+    }
 }
 
 int32_t SpreadTextStore::LastUsedRow() const

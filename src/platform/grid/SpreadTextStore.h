@@ -28,6 +28,9 @@ public:
     // Moves rows [from, from + count) to `to` (overlap allowed); vacated rows end empty.
     void MoveRows(int32_t from, int32_t count, int32_t to);
 
+    // Gives back the room that a row-by-row fill reserved and did not use.
+    void Squeeze();
+
     // The index of the last row holding text, -1 when there is none.
     int32_t LastUsedRow() const;
     // Heap bytes held for the texts (buffers, block headers, long texts), with the
