@@ -2,6 +2,7 @@
 
 #include "common/LocaleNumber.h"
 #include "common/OleDate.h"
+#include "platform/grid/SpreadGrid.h"
 
 #include <QThread>
 #include <QTime>
@@ -96,6 +97,12 @@ bool IsCellChecked(const CellTextGetter& grid, int32_t col, int32_t row)
     } catch (...) {
         return false;
     }
+}
+
+bool IsCellChecked(const SpreadGrid& grid, int32_t col, int32_t row)
+{
+    return IsCellChecked(
+        [&grid](int32_t c, int32_t r, QString& value) { return grid.GetText(c, r, value); }, col, row);
 }
 
 } // namespace basCommon

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+class SpreadGrid;
+
 // Small helpers of single windows: half-away rounding, sexagesimal degrees, short
 // date texts, a key lookup, random style picks, a tolerance test, a check-box test
 // on a grid cell and two inline choices. None keeps state.
@@ -38,6 +40,7 @@ using CellTextGetter = std::function<bool(int32_t col, int32_t row, QString& val
 
 // True when the grid gives the cell and its value is 1 (a ticked check box).
 bool IsCellChecked(const CellTextGetter& grid, int32_t col, int32_t row);
+bool IsCellChecked(const SpreadGrid& grid, int32_t col, int32_t row);
 
 inline int16_t IIfInt(int16_t flag, int16_t a, int16_t b)
 {

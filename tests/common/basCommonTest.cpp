@@ -82,7 +82,7 @@ TEST(basCommon, IsCellCheckedOnlyForAGivenOne)
     EXPECT_FALSE(basCommon::IsCellChecked(cell(QString(), true), 2, 3));
     EXPECT_FALSE(basCommon::IsCellChecked(cell(QStringLiteral("1"), false), 2, 3));
     EXPECT_FALSE(basCommon::IsCellChecked(cell(QStringLiteral("yes"), true), 2, 3));
-    EXPECT_FALSE(basCommon::IsCellChecked({}, 2, 3));
+    EXPECT_FALSE(basCommon::IsCellChecked(basCommon::CellTextGetter{}, 2, 3));
     EXPECT_FALSE(basCommon::IsCellChecked(
         [](int32_t, int32_t, QString&) -> bool { throw std::runtime_error("no such cell"); }, 2, 3));
 

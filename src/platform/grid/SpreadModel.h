@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/grid/SpreadTextStore.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
+
+#include <optional>
+#include <vector>
+
+// What a cell offers the user: a text box, a number box with a range, a check box
+// (text "1" ticked, "0" not) or a push button.
+struct SpreadCellType {
+    enum Kind { Edit, Number, CheckBox, Button };
+    Kind kind = Edit;
+    int maxLength = 0; // Edit: 0 for no limit
+    double minimum = -1e15; // Number
+    double maximum = 1e15;
+    int decimals = 0;
+    QString buttonText; // Button
+};
+
+// Cell settings given for the whole grid, a row, a column or one cell; what a
+// cell shows is the most specific setting given (cell, then row, then column,
+// then grid).
+struct SpreadCellStyle {
+    std::optional<bool> locked;
+    QColor backColor; // invalid: not given
+    QColor foreColor;
+    std::optional<bool> bold;
+    std::optional<SpreadCellType> type;
+};
+
+enum class SpreadStyleField { Lock, BackColor, ForeColor, Bold, Type };
+
+// The grid's table: the texts of rows and columns counted from 1 (column headers
+// in row 0, row headers in column 0) in compact column stores, and the cell
+// settings. Rows and columns of the Qt model count from 0 (model row r is grid row r + 1).
+class SpreadModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit SpreadModel(QObject* parent = nullptr);
+
+    int32_t MaxRows() const { return m_maxRows; }
+    int32_t MaxCols() const { return int32_t(m_columns.size()); }
+    void SetMaxRows(int32_t rows);
+    void SetMaxCols(int32_t cols);
+
+    // Row 0 is the column header, column 0 the row header. Cells outside the grid
+    // read as empty and ignore writes.
+    QString Text(int32_t col, int32_t row) const;
+    bool HasText(int32_t col, int32_t row) const;
+    void SetText(int32_t col, int32_t row, const QString& text);
+    void ClearTexts(int32_t col, int32_t row, int32_t col2, int32_t row2);
+    void MoveBlock(int32_t col, int32_t row, int32_t col2, int32_t row2, int32_t destCol, int32_t destRow);
+    int32_t DataRowCount() const;
+
+    // col or row -1: the whole row, column or (both -1) grid.
+    void SetStyle(int32_t col, int32_t row, SpreadStyleField field, const SpreadCellStyle& value);
+    SpreadCellStyle Style(int32_t col, int32_t row) const;
+    void SetLockBackColor(const QColor& color);
+    QColor LockBackColor() const { return m_lockBackColor; }
+
+    // While off, cell writes send no change notices; switching back on refreshes everything.
+    void SetNotify(bool on);
+
+    size_t StorageBytes() const;
+
+signals:
+    // The user changed a cell through the view (an edit or a tick).
+    void CellEdited(int32_t col, int32_t row);
+
+public:
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    static quint64 Key(int32_t col, int32_t row) { return (quint64(uint32_t(col)) << 32) | uint32_t(row); }
+    void NotifyCells(int32_t col, int32_t row, int32_t col2, int32_t row2);
+
+    std::vector<SpreadTextStore> m_columns;
+    std::vector<std::optional<QString>> m_columnHeaders; // unset: letters
+    QHash<int32_t, QString> m_rowHeaders;
+    int32_t m_maxRows = 0;
+
+    SpreadCellStyle m_gridStyle;
+    std::vector<SpreadCellStyle> m_columnStyles;
+    QHash<int32_t, SpreadCellStyle> m_rowStyles;
+    QHash<quint64, SpreadCellStyle> m_cellStyles;
+    QColor m_lockBackColor;
+    bool m_notify = true;
+};

@@ -1,0 +1,191 @@
+#include "platform/grid/detail/SpreadView.h"
+
+#include "platform/grid/SpreadGrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+SpreadCellType TypeAt(const QModelIndex& index)
+{
+    const auto* model = qobject_cast<const SpreadModel*>(index.model());
+    if (!model)
+        return {};
+    return model->Style(index.column() + 1, index.row() + 1).type.value_or(SpreadCellType{});
+}
+
+bool LockedAt(const QModelIndex& index)
+{
+    const auto* model = qobject_cast<const SpreadModel*>(index.model());
+    return model && model->Style(index.column() + 1, index.row() + 1).locked.value_or(false);
+}
+
+bool IsArrow(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+}
+
+} // namespace
+
+SpreadDelegate::SpreadDelegate(SpreadGrid& grid, QObject* parent) : QStyledItemDelegate(parent), m_grid(grid)
+{
+}
+
+void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const SpreadCellType type = TypeAt(index);
+    if (type.kind != SpreadCellType::Button) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionButton button;
+    button.rect = option.rect.adjusted(1, 1, -1, -1);
+    button.text = type.buttonText;
+    button.state = option.state & QStyle::State_Enabled ? QStyle::State_Enabled | QStyle::State_Raised : QStyle::State_Raised;
+    const QWidget* widget = option.widget;
+    (widget ? widget->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &button, painter, widget);
+}
+
+QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    const SpreadCellType type = TypeAt(index);
+    if (type.kind == SpreadCellType::Edit && type.maxLength > 0)
+        editor->setMaxLength(type.maxLength);
+    if (type.kind == SpreadCellType::Number)
+        editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_editor = editor;
+    m_changeMade = false;
+    emit m_grid.EditMode(index.column() + 1, index.row() + 1, 1, false);
+    return editor;
+}
+
+void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line)
+        return;
+    const QString before = model->data(index, Qt::EditRole).toString();
+    model->setData(index, line->text(), Qt::EditRole);
+    m_changeMade = m_changeMade || model->data(index, Qt::EditRole).toString() != before;
+}
+
+void SpreadDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    const bool changed = m_changeMade;
+    m_changeMade = false;
+    if (m_editor == editor)
+        m_editor = nullptr;
+    QStyledItemDelegate::destroyEditor(editor, index);
+    emit m_grid.EditMode(index.column() + 1, index.row() + 1, 0, changed);
+}
+
+bool SpreadDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index)
+{
+    const SpreadCellType type = TypeAt(index);
+    if (type.kind != SpreadCellType::Button && type.kind != SpreadCellType::CheckBox)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+
+    // A click anywhere in the cell, or Space on it, presses the button or flips the tick.
+    bool act = false;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        act = mouse->button() == Qt::LeftButton && option.rect.contains(mouse->position().toPoint());
+    } else if (event->type() == QEvent::KeyPress) {
+        act = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+    } else if (event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseButtonPress) {
+        return event->type() == QEvent::MouseButtonDblClick;
+    }
+    if (!act || LockedAt(index))
+        return false;
+    if (type.kind == SpreadCellType::Button) {
+        emit m_grid.ButtonClicked(index.column() + 1, index.row() + 1, 0);
+    } else {
+        const bool ticked = model->data(index, Qt::CheckStateRole).toInt() == Qt::Checked;
+        model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+    return true;
+}
+
+bool SpreadDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* editor = qobject_cast<QLineEdit*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!m_grid.m_view->IsPassing(event) && !m_grid.HandleKey(key->key(), key->modifiers(), key->text()))
+            return true;
+        if (IsArrow(key->key()) && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+            const bool vertical = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+            if (!m_grid.ArrowsExitEditMode())
+                return vertical; // the caret moves; up and down do nothing
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            m_grid.m_view->Step(key->key());
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+SpreadView::SpreadView(SpreadGrid& grid) : QTableView(&grid), m_grid(grid)
+{
+}
+
+void SpreadView::Step(int key)
+{
+    const CursorAction action = key == Qt::Key_Up ? MoveUp
+        : key == Qt::Key_Down                      ? MoveDown
+        : key == Qt::Key_Left                      ? MoveLeft
+                                                   : MoveRight;
+    const QModelIndex next = moveCursor(action, Qt::NoModifier);
+    if (next.isValid())
+        setCurrentIndex(next);
+}
+
+void SpreadView::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_grid.HandleKey(event->key(), event->modifiers(), event->text())) {
+        event->accept();
+        return;
+    }
+    const bool copy = event->matches(QKeySequence::Copy);
+    const bool paste = event->matches(QKeySequence::Paste);
+    const bool cut = event->matches(QKeySequence::Cut);
+    if (copy || paste || cut) {
+        // Without the grid's own clipboard keys the window decides what they do.
+        if (m_grid.AutoClipboard()) {
+            if (copy)
+                m_grid.CopyToClipboard();
+            else if (paste)
+                m_grid.PasteFromClipboard();
+            else
+                m_grid.CutToClipboard();
+        }
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll))
+        m_grid.m_selectKind = SpreadGrid::SelectKind::All;
+    else
+        m_grid.m_selectKind = SpreadGrid::SelectKind::Cells;
+    m_passing = event;
+    QTableView::keyPressEvent(event);
+    m_passing = nullptr;
+}
+
+void SpreadView::mousePressEvent(QMouseEvent* event)
+{
+    const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4;
+    const QPoint at = event->position().toPoint();
+    emit m_grid.MouseDown(button, SpreadGrid::ShiftMask(event->modifiers()), at.x(), at.y());
+    m_grid.m_selectKind = SpreadGrid::SelectKind::Cells;
+    QTableView::mousePressEvent(event);
+}

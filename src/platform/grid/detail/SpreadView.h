@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <QLineEdit>
+class SpreadGrid;
+
+// Draws button cells and reports the start and end of cell edits to the grid.
+class SpreadDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    SpreadDelegate(SpreadGrid& grid, QObject* parent);
+
+    QLineEdit* Editor() const { return m_editor; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    SpreadGrid& m_grid;
+    mutable QPointer<QLineEdit> m_editor;
+    mutable bool m_changeMade = false;
+};
+
+// The table view of the grid: passes keys and mouse presses to the grid's events first.
+class SpreadView : public QTableView {
+    Q_OBJECT
+public:
+    explicit SpreadView(SpreadGrid& grid);
+
+    // Makes the cell one step away in that direction current, as the arrow keys do.
+    void Step(int key);
+    // True for the key press that the view is handing on to a newly opened editor.
+    bool IsPassing(const QEvent* event) const { return event == m_passing; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    SpreadGrid& m_grid;
+    const QEvent* m_passing = nullptr;
+};

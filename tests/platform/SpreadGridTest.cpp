@@ -1,0 +1,413 @@
+#include "platform/grid/SpreadGrid.h"
+#include "platform/grid/SpreadTextStore.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// A shown grid of `cols` x `rows` whose cell (c, r) reads "r-c".
+std::unique_ptr<SpreadGrid> FilledGrid(int32_t cols, int32_t rows)
+{
+    auto grid = std::make_unique<SpreadGrid>();
+    grid->SetMaxCols(cols);
+    grid->SetMaxRows(rows);
+    for (int32_t r = 1; r <= rows; ++r)
+        for (int32_t c = 1; c <= cols; ++c)
+            grid->SetText(c, r, QStringLiteral("%1-%2").arg(r).arg(c));
+    grid->resize(500, 300);
+    grid->show();
+    grid->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(grid.get()));
+    return grid;
+}
+
+QTableView* ViewOf(SpreadGrid& grid)
+{
+    return grid.findChild<QTableView*>();
+}
+
+// Types as a user does: the first key opens the cell's editor, which then has the focus.
+void Type(QTableView* view, const QString& text)
+{
+    for (QChar c : text) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : view;
+        QTest::keyClick(target, c.toLatin1());
+    }
+}
+
+QString Cell(const SpreadGrid& grid, int32_t col, int32_t row)
+{
+    QString value;
+    grid.GetText(col, row, value);
+    return value;
+}
+
+} // namespace
+
+TEST(SpreadTextStore, KeepsWhatItIsGivenAcrossEncodingsAndMoves)
+{
+    // Random writes of Latin-1, Japanese, empty and long texts against a plain list.
+    SpreadTextStore store;
+    store.SetRowCount(700);
+    std::vector<QString> expected(700);
+    std::mt19937 rng(20240501);
+    const QString samples[] = {QString(), QStringLiteral("1"), QStringLiteral("12.345"), QStringLiteral("孔内水位"),
+                               QStringLiteral("é"), QString(600, u'x'), QString(501, u'観')};
+    for (int i = 0; i < 5000; ++i) {
+        const int32_t row = int32_t(rng() % 700);
+        const QString& text = samples[rng() % std::size(samples)];
+        store.SetText(row, text + (text.isEmpty() ? QString() : QString::number(i)));
+        expected[size_t(row)] = text.isEmpty() ? QString() : text + QString::number(i);
+    }
+    store.MoveRows(10, 100, 50); // overlapping
+    std::vector<QString> moved(expected.begin() + 10, expected.begin() + 110);
+    std::fill(expected.begin() + 10, expected.begin() + 110, QString());
+    std::copy(moved.begin(), moved.end(), expected.begin() + 50);
+    for (int32_t r = 0; r < 700; ++r) {
+        ASSERT_EQ(store.Text(r), expected[size_t(r)]) << r;
+        ASSERT_EQ(store.IsEmpty(r), expected[size_t(r)].isEmpty()) << r;
+    }
+
+    store.SetRowCount(130);
+    int32_t last = -1;
+    for (int32_t r = 0; r < 130; ++r)
+        if (!expected[size_t(r)].isEmpty())
+            last = r;
+    EXPECT_EQ(store.LastUsedRow(), last);
+    store.SetRowCount(700);
+    EXPECT_TRUE(store.Text(650).isEmpty());
+    EXPECT_TRUE(store.Text(699).isEmpty());
+    store.Clear();
+    EXPECT_EQ(store.LastUsedRow(), -1);
+}
+
+TEST(SpreadTextStore, StaysNearTheTextsOwnSize)
+{
+    // Dense Latin-1 rows, dense Japanese rows, and one text every 64 rows, after a fill row by row.
+    const struct {
+        QString text;
+        int32_t step;
+    } cases[] = {{QStringLiteral("12.345"), 1}, {QStringLiteral("孔内水位"), 1}, {QStringLiteral("2024/05/01"), 64}};
+    for (const auto& c : cases) {
+        SpreadTextStore store;
+        store.SetRowCount(64000);
+        size_t textBytes = 0;
+        for (int32_t r = 0; r < 64000; r += c.step) {
+            store.SetText(r, c.text);
+            textBytes += size_t(c.text.size()) * 2;
+        }
+        store.Squeeze();
+        // A block holding any text keeps its row offsets: some 3 bytes a row, which
+        // only a sparse column notices.
+        if (c.step == 1)
+            EXPECT_LE(store.StorageBytes(), 2 * textBytes) << c.text.toStdString();
+        else
+            EXPECT_LE(store.StorageBytes(), textBytes + 3 * 64000) << c.text.toStdString();
+    }
+}
+
+TEST(SpreadGrid, CursorActiveCellAndSelectionAreApart)
+{
+    auto grid = FilledGrid(4, 10);
+    grid->SetRow(5);
+    grid->SetCol(3);
+    EXPECT_EQ(grid->Text(), QStringLiteral("5-3"));
+    EXPECT_EQ(grid->ActiveRow(), 1); // the cursor does not move the active cell
+    grid->SetAction(SpreadActionActiveCell);
+    EXPECT_EQ(grid->ActiveRow(), 5);
+    EXPECT_EQ(grid->ActiveCol(), 3);
+    // With nothing more selected the selection is the active cell.
+    EXPECT_EQ(grid->SelBlockRow(), 5);
+    EXPECT_EQ(grid->SelBlockCol2(), 3);
+
+    grid->SetSelection(4, 8, 2, 6); // corners in any order
+    EXPECT_EQ(grid->SelBlockCol(), 2);
+    EXPECT_EQ(grid->SelBlockCol2(), 4);
+    EXPECT_EQ(grid->SelBlockRow(), 6);
+    EXPECT_EQ(grid->SelBlockRow2(), 8);
+    EXPECT_EQ(grid->ActiveRow(), 5);
+    EXPECT_EQ(grid->Row(), 5);
+
+    grid->SetSelection(-1, 3, -1, 4);
+    EXPECT_EQ(grid->SelBlockCol(), -1);
+    EXPECT_EQ(grid->SelBlockRow(), 3);
+    EXPECT_EQ(ViewOf(*grid)->selectionModel()->selectedIndexes().size(), 8);
+}
+
+TEST(SpreadGrid, HeadersWholeRangesAndBlocks)
+{
+    auto grid = FilledGrid(3, 6);
+    grid->SetText(2, 0, QStringLiteral("観測日"));
+    grid->SetText(0, 4, QStringLiteral("★"));
+    EXPECT_EQ(ViewOf(*grid)->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("観測日"));
+    EXPECT_EQ(ViewOf(*grid)->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("A"));
+    EXPECT_EQ(ViewOf(*grid)->model()->headerData(3, Qt::Vertical).toString(), QStringLiteral("★"));
+    EXPECT_EQ(ViewOf(*grid)->model()->headerData(4, Qt::Vertical).toString(), QStringLiteral("5"));
+    QString value;
+    EXPECT_FALSE(grid->GetText(4, 1, value));
+    EXPECT_FALSE(grid->GetText(1, 7, value));
+
+    // Block text, clip text and a block move.
+    grid->SetRow(2);
+    grid->SetCol(1);
+    grid->SetRow2(3);
+    grid->SetCol2(2);
+    EXPECT_EQ(grid->Clip(), QStringLiteral("2-1\t2-2\r\n3-1\t3-2\r\n"));
+    grid->SetBlockMode(true);
+    grid->SetText(QStringLiteral("x"));
+    grid->SetBlockMode(false);
+    EXPECT_EQ(grid->Clip(), QStringLiteral("x\tx\r\nx\tx\r\n"));
+    grid->SetClip(QStringLiteral("a\tb\tdropped\r\nc\r\nbeyond\r\n"));
+    EXPECT_EQ(grid->Clip(), QStringLiteral("a\tb\r\nc\tx\r\n"));
+    EXPECT_EQ(Cell(*grid, 1, 4), QStringLiteral("4-1"));
+
+    grid->SetDestCol(2);
+    grid->SetDestRow(3);
+    grid->SetAction(SpreadActionMoveRange);
+    EXPECT_EQ(Cell(*grid, 2, 3), QStringLiteral("a"));
+    EXPECT_EQ(Cell(*grid, 3, 3), QStringLiteral("b"));
+    EXPECT_EQ(Cell(*grid, 2, 4), QStringLiteral("c"));
+    EXPECT_EQ(Cell(*grid, 3, 4), QStringLiteral("x"));
+    EXPECT_EQ(Cell(*grid, 1, 2), QString()); // vacated
+    EXPECT_EQ(Cell(*grid, 1, 3), QString());
+
+    // Clearing every cell keeps the headers; DataRowCnt follows the texts.
+    EXPECT_EQ(grid->DataRowCnt(), 6);
+    grid->SetRow(6);
+    grid->SetCol(-1);
+    grid->SetAction(SpreadActionClear);
+    EXPECT_EQ(grid->DataRowCnt(), 5);
+    grid->SetRow(-1);
+    grid->SetAction(SpreadActionClear);
+    EXPECT_EQ(grid->DataRowCnt(), 0);
+    EXPECT_EQ(Cell(*grid, 2, 0), QStringLiteral("観測日"));
+}
+
+TEST(SpreadGrid, LocksAndColoursResolveFromCellToGrid)
+{
+    auto grid = FilledGrid(3, 4);
+    grid->SetLockBackColor(QColor(220, 220, 220));
+    grid->SetCol(1);
+    grid->SetRow(-1);
+    grid->SetLock(true);
+    grid->SetRow(2);
+    grid->SetLock(false); // one cell of the locked column opened again
+    grid->SetCol(3);
+    grid->SetRow(4);
+    grid->SetBackColor(Qt::yellow);
+    grid->SetLock(true);
+
+    const QAbstractItemModel* model = ViewOf(*grid)->model();
+    struct Case {
+        int32_t col, row;
+        bool locked;
+        QColor back;
+    };
+    const Case cases[] = {{1, 1, true, QColor(220, 220, 220)}, {1, 2, false, QColor()}, {2, 2, false, QColor()},
+                          {3, 4, true, QColor(Qt::yellow)}};
+    for (const Case& c : cases) {
+        grid->SetCol(c.col);
+        grid->SetRow(c.row);
+        EXPECT_EQ(grid->Lock(), c.locked) << c.col << "," << c.row;
+        EXPECT_EQ(model->data(model->index(c.row - 1, c.col - 1), Qt::BackgroundRole).value<QColor>(), c.back)
+            << c.col << "," << c.row;
+        EXPECT_EQ(bool(model->flags(model->index(c.row - 1, c.col - 1)) & Qt::ItemIsEditable), !c.locked);
+    }
+    // A whole-grid setting replaces the narrower ones.
+    grid->SetCol(-1);
+    grid->SetRow(-1);
+    grid->SetLock(false);
+    grid->SetCol(3);
+    grid->SetRow(4);
+    EXPECT_FALSE(grid->Lock());
+}
+
+TEST(SpreadGrid, CopyAndPasteByKeys)
+{
+    auto grid = FilledGrid(4, 8);
+    QTableView* view = ViewOf(*grid);
+    view->setFocus();
+    grid->SetRow(2);
+    grid->SetCol(2);
+    grid->SetAction(SpreadActionActiveCell);
+    QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(grid->SelBlockCol(), 2);
+    EXPECT_EQ(grid->SelBlockCol2(), 3);
+    EXPECT_EQ(grid->SelBlockRow2(), 3);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2-2\t2-3\r\n3-2\t3-3\r\n"));
+
+    // Pasted at the selection's top left, cut off at the grid's edge, locked cells kept.
+    grid->SetCol(4);
+    grid->SetRow(7);
+    grid->SetLock(true);
+    grid->SetCol(3);
+    grid->SetAction(SpreadActionActiveCell);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Cell(*grid, 3, 7), QStringLiteral("2-2"));
+    EXPECT_EQ(Cell(*grid, 4, 7), QStringLiteral("7-4"));
+    EXPECT_EQ(Cell(*grid, 3, 8), QStringLiteral("3-2"));
+    EXPECT_EQ(Cell(*grid, 4, 8), QStringLiteral("3-3"));
+
+    // Whole rows chosen at the row header report -1 for the columns.
+    QHeaderView* rows = view->verticalHeader();
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, QPoint(5, rows->sectionViewportPosition(4) + rows->sectionSize(4) / 2));
+    EXPECT_EQ(grid->SelBlockCol(), -1);
+    EXPECT_EQ(grid->SelBlockRow(), 5);
+
+    // Without the grid's clipboard keys the window decides; a swallowed key does nothing.
+    grid->SetAutoClipboard(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral("unchanged"));
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("unchanged"));
+    QObject::connect(grid.get(), &SpreadGrid::KeyDown, [](int& key, int) {
+        if (key == Qt::Key_Down)
+            key = 0;
+    });
+    const int32_t before = grid->ActiveRow();
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(grid->ActiveRow(), before);
+}
+
+TEST(SpreadGrid, TypingRaisesEditEventsAndRespectsCellTypes)
+{
+    auto grid = FilledGrid(3, 3);
+    grid->SetCol(2);
+    grid->SetRow(-1);
+    SpreadCellType number;
+    number.kind = SpreadCellType::Number;
+    number.minimum = -10;
+    number.maximum = 10;
+    number.decimals = 2;
+    grid->SetCellType(number);
+    grid->SetCol(3);
+    SpreadCellType check;
+    check.kind = SpreadCellType::CheckBox;
+    grid->SetCellType(check);
+    grid->SetText(3, 1, QStringLiteral("0"));
+
+    QTableView* view = ViewOf(*grid);
+    view->setFocus();
+    QSignalSpy edits(grid.get(), &SpreadGrid::EditMode);
+    QSignalSpy changes(grid.get(), &SpreadGrid::Change);
+
+    struct Case {
+        int32_t col;
+        const char* typed;
+        QString result;
+    };
+    const Case cases[] = {{1, "abc", QStringLiteral("abc")}, {2, "2.5", QStringLiteral("2.50")},
+                          {2, "11", QStringLiteral("2.50")}, {2, "x", QStringLiteral("2.50")}};
+    for (const Case& c : cases) {
+        grid->SetCol(c.col);
+        grid->SetRow(1);
+        grid->SetAction(SpreadActionActiveCell);
+        Type(view, QString::fromLatin1(c.typed));
+        ASSERT_TRUE(grid->IsEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents(); // the editor closes through the event loop
+        EXPECT_FALSE(grid->IsEditing());
+        EXPECT_EQ(Cell(*grid, c.col, 1), c.result) << c.typed;
+    }
+    ASSERT_EQ(edits.size(), 8);
+    EXPECT_EQ(edits[0][2].toInt(), 1);
+    EXPECT_EQ(edits[1][2].toInt(), 0);
+    EXPECT_TRUE(edits[1][3].toBool());
+    EXPECT_FALSE(edits[5][3].toBool()); // 11 is out of range: nothing changed
+    EXPECT_EQ(changes.size(), 2);
+
+    grid->SetCol(3);
+    grid->SetRow(1);
+    grid->SetAction(SpreadActionActiveCell);
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(Cell(*grid, 3, 1), QStringLiteral("1"));
+    EXPECT_EQ(changes.size(), 3);
+
+    // Arrows leave the cell being edited, or only move the caret.
+    grid->SetCol(1);
+    grid->SetAction(SpreadActionActiveCell);
+    Type(view, QStringLiteral("q"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(grid->ActiveRow(), 2);
+    EXPECT_EQ(Cell(*grid, 1, 1), QStringLiteral("q"));
+    grid->SetArrowsExitEditMode(false);
+    Type(view, QStringLiteral("wz"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(grid->IsEditing());
+    EXPECT_EQ(grid->SelStart(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(Cell(*grid, 1, 2), QStringLiteral("2-1"));
+}
+
+TEST(SpreadGrid, LeaveCellCanKeepTheActiveCell)
+{
+    auto grid = FilledGrid(3, 3);
+    QObject::connect(grid.get(), &SpreadGrid::LeaveCell,
+                     [](int32_t, int32_t, int32_t newCol, int32_t, bool& cancel) { cancel = newCol == 3; });
+    QTableView* view = ViewOf(*grid);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(grid->ActiveCol(), 2);
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(grid->ActiveCol(), 2);
+}
+
+TEST(SpreadGrid, RedrawOffSendsNoChangeNotices)
+{
+    auto grid = FilledGrid(2, 100);
+    QSignalSpy changed(ViewOf(*grid)->model(), &QAbstractItemModel::dataChanged);
+    grid->SetReDraw(false);
+    for (int32_t r = 1; r <= 100; ++r)
+        grid->SetText(1, r, QStringLiteral("v"));
+    EXPECT_EQ(changed.size(), 0);
+    grid->SetReDraw(true);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(Cell(*grid, 1, 100), QStringLiteral("v"));
+}
+
+TEST(SpreadGrid, LooksLikeAnEntryGrid)
+{
+    auto grid = FilledGrid(4, 12);
+    grid->SetShadowColor(QColor(200, 255, 160));
+    grid->SetGridColor(QColor(160, 160, 160));
+    grid->SetLockBackColor(QColor(230, 230, 230));
+    grid->SetText(1, 0, QStringLiteral("年"));
+    grid->SetText(2, 0, QStringLiteral("値"));
+    grid->SetText(3, 0, QStringLiteral("出力"));
+    grid->SetText(4, 0, QStringLiteral("設定"));
+    grid->SetCol(1);
+    grid->SetRow(-1);
+    grid->SetLock(true);
+    SpreadCellType check;
+    check.kind = SpreadCellType::CheckBox;
+    grid->SetCol(3);
+    grid->SetCellType(check);
+    SpreadCellType button;
+    button.kind = SpreadCellType::Button;
+    button.buttonText = QStringLiteral("...");
+    grid->SetCol(4);
+    grid->SetCellType(button);
+    grid->SetText(3, 2, QStringLiteral("1"));
+    grid->SetCol(2);
+    grid->SetRow(3);
+    grid->SetBackColor(QColor(255, 200, 200));
+    grid->SetFontBold(true);
+    QSignalSpy pressed(grid.get(), &SpreadGrid::ButtonClicked);
+    QTableView* view = ViewOf(*grid);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 3)).center());
+    EXPECT_EQ(pressed.size(), 1);
+    EXPECT_TRUE(grid->grab().save(QDir::currentPath() + "/SpreadGrid.png"));
+}
