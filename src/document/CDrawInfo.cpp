@@ -1,0 +1,401 @@
+#include "document/CDrawInfo.h"
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/DataFileError.h"
+#include "common/DataFileHeader.h"
+#include "document/ISheetWindow.h"
+#include "document/SheetListConverters.h"
+#include "drawing/CBitmapBuffer.h"
+#include "platform/MessageBoxes.h"
+
+#include <QFile>
+
+namespace {
+
+// The only body layout this build writes; a larger one comes from a newer program.
+constexpr int16_t SheetRecordVersion = 2;
+
+bool VersionAtLeast(const QString& version, const char* gate)
+{
+    return version >= QLatin1String(gate);
+}
+
+// Whether a file of this version holds the leader list.
+bool HoldsQuoteList(const QString& version)
+{
+    return version == QLatin1String("1.12.000") || VersionAtLeast(version, "2.00.000");
+}
+
+// An empty list needs no converter: its older form is the empty list.
+ColFigure Converted(const ColFigure& list, const SheetListConverters::Convert& convert)
+{
+    if (list.count() == 0)
+        return ColFigure();
+    if (!convert)
+        throw DataFileError(QStringLiteral("この形式では保存できない図形が含まれています。"));
+    return convert(list);
+}
+
+ColFigure ConvertedWithFrame(const ColFigure& list, const CGraphInfo& frame,
+                             const SheetListConverters::ConvertWithFrame& convert)
+{
+    if (list.count() == 0)
+        return ColFigure();
+    if (!convert)
+        throw DataFileError(QStringLiteral("この形式では保存できない図形が含まれています。"));
+    return convert(list, frame);
+}
+
+} // namespace
+
+CDrawInfo::CDrawInfo()
+    : graphInfo_(std::make_unique<CGraphInfo>()), paperInfo_(std::make_unique<CPaperInfo>()),
+      buffer_(std::make_unique<CBitmapBuffer>())
+{
+    WireEvents();
+    RecomputePaperOffset();
+    if (WindowFactory)
+        paperView_ = WindowFactory(*this);
+}
+
+CDrawInfo::~CDrawInfo() = default;
+
+void CDrawInfo::WireEvents()
+{
+    graphInfo_->ChangedGraphWidth = [this] { LstFigure.SetGraphWidth(graphInfo_->WidthTotal()); };
+    paperInfo_->ChangedPaperOrg = [this] { RecomputePaperOffset(); };
+}
+
+void CDrawInfo::RecomputePaperOffset()
+{
+    offsetX_ = -paperInfo_->Length_X() / 2.0;
+    offsetY_ = -paperInfo_->Length_Y() / 2.0;
+}
+
+void CDrawInfo::SetPrivateValue(bool value)
+{
+    RecomputePaperOffset();
+    active_ = value;
+}
+
+void CDrawInfo::DataCopy(const CDrawInfo& source, bool setShown, bool shownValue)
+{
+    graphInfo_ = source.graphInfo_->Copy();
+    paperInfo_ = source.paperInfo_->Copy();
+    WireEvents();
+    LstFigure = source.LstFigure.Copy();
+    LstText = source.LstText.Copy();
+    LstQuote = source.LstQuote.Copy();
+    LstDimension = source.LstDimension.Copy();
+    lstbar = source.lstbar.Copy();
+    Caption = source.Caption;
+    Remark = source.Remark;
+    AutoFinish = source.AutoFinish;
+    IsShown = setShown ? shownValue : source.IsShown;
+    SetPrivateValue(setShown ? shownValue : source.active_);
+}
+
+std::unique_ptr<CDrawInfo> CDrawInfo::Copy() const
+{
+    // A copy shares the window, so it must not make one of its own.
+    auto factory = std::move(WindowFactory);
+    WindowFactory = nullptr;
+    auto copy = std::make_unique<CDrawInfo>();
+    WindowFactory = std::move(factory);
+    copy->paperView_ = paperView_;
+    copy->DataCopy(*this, false, false);
+    return copy;
+}
+
+bool CDrawInfo::IsValidCaption(const QString& caption)
+{
+    if (caption.startsWith(QLatin1Char('.')))
+        return false;
+    for (QChar c : caption) {
+        if (QLatin1String("\\/:,;*?<>\"|").contains(c) || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+void CDrawInfo::WriteBody(BinaryWriter& out, int16_t Mode, const QString& v) const
+{
+    out.WriteInt16(SheetRecordVersion);
+    out.WriteLengthString(Remark);
+    out.WriteLengthString(Mode == 1 ? QString() : Caption);
+    graphInfo_->FileSave(out, Mode, v);
+    paperInfo_->FileSave(out, Mode, v);
+    LstFigure.FileSave(out, Mode, v);
+
+    const bool dateAnchoredForms = VersionAtLeast(v, "6.90.006");
+    if (dateAnchoredForms)
+        LstText.FileSave(out, Mode, v);
+    else
+        ConvertedWithFrame(LstText, *graphInfo_, SheetListConverters::CFigTextToDownConvertNotSpecifyDate)
+            .FileSave(out, Mode, v);
+
+    if (HoldsQuoteList(v)) {
+        if (!VersionAtLeast(v, "4.00.000"))
+            Converted(LstQuote, SheetListConverters::CFigQuoteToDownConvertQuote).FileSave(out, Mode, v);
+        else if (!dateAnchoredForms)
+            ConvertedWithFrame(LstQuote, *graphInfo_, SheetListConverters::CFigQuoteToDownConvertNotSpecifyDate)
+                .FileSave(out, Mode, v);
+        else
+            LstQuote.FileSave(out, Mode, v);
+    }
+    if (VersionAtLeast(v, "4.00.000")) {
+        if (dateAnchoredForms)
+            LstDimension.FileSave(out, Mode, v);
+        else
+            ConvertedWithFrame(LstDimension, *graphInfo_,
+                               SheetListConverters::CFigDimensionToDownConvertNotSpecifyDate)
+                .FileSave(out, Mode, v);
+    }
+    if (VersionAtLeast(v, "4.00.006"))
+        out.WriteBool(VersionAtLeast(v, "6.90.000") && AutoFinish);
+    if (VersionAtLeast(v, "6.90.013"))
+        lstbar.FileSave(out, Mode, v);
+}
+
+void CDrawInfo::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion)
+{
+    if (bodyUnreadable_)
+        throw DataFileError(QStringLiteral("グラフ「%1」は読み込めなかったため保存できません。").arg(Caption));
+    if (Mode != 1 && !IsValidCaption(Caption))
+        throw DataFileError(QStringLiteral("グラフ名「%1」はファイル名に使えません。").arg(Caption));
+    // Written aside first, so that a failure leaves the file's bytes untouched.
+    BinaryWriter out;
+    WriteBody(out, Mode, SaveVersion);
+    fn.WriteBytes(out.Data());
+    IsChanged = false;
+}
+
+void CDrawInfo::FileLoad(BinaryReader& fn, int16_t Mode, const QString& LoadVersion, const QString& path)
+{
+    const int16_t recordVersion = fn.ReadInt16();
+    const QString remark = fn.ReadLengthString();
+    if (Mode == 1) {
+        Remark = remark;
+        RecomputePaperOffset();
+        return;
+    }
+    const QString caption = fn.ReadLengthString();
+    if (!IsValidCaption(caption))
+        throw DataFileError(QStringLiteral("グラフ名「%1」はファイル名に使えません。").arg(caption));
+
+    if (recordVersion > SheetRecordVersion) {
+        Remark = remark;
+        Caption = caption;
+        // The rest of the body is unknown; the defaults in its place must never
+        // be written back over the file.
+        bodyUnreadable_ = true;
+        loadError_ = QStringLiteral("ファイルの読込みに失敗しました。新しいバージョンの%1から読込んでください。")
+                         .arg(MessageBoxes::ProgramTitle());
+        MessageBoxes::Show(nullptr, loadError_, MessageBoxes::Icon::Information);
+        RecomputePaperOffset();
+        return;
+    }
+    if (recordVersion < 0)
+        throw DataFileError(QStringLiteral("グラフの形式が正しくありません。"));
+
+    if (!path.isEmpty() && UseLazyLoading) {
+        Remark = remark;
+        Caption = caption;
+        sPath = path;
+        bLoad = false;
+        IsChanged = false;
+        bodyUnreadable_ = false;
+        RecomputePaperOffset();
+        return;
+    }
+
+    // Everything is read aside and taken only when the whole body has been read.
+    const QString& v = LoadVersion;
+    auto graph = std::make_unique<CGraphInfo>();
+    graph->FileLoad(fn, Mode, v);
+    auto paper = std::make_unique<CPaperInfo>();
+    paper->FileLoad(fn, Mode, v);
+    ColFigure figures;
+    figures.FileLoad(fn, Mode, recordVersion, v);
+    ColFigure texts;
+    texts.FileLoad(fn, Mode, recordVersion, v);
+    ColFigure quotes = LstQuote.Copy();
+    if (HoldsQuoteList(v)) {
+        quotes.FileLoad(fn, Mode, recordVersion, v);
+        if (quotes.count() > 0 && !VersionAtLeast(v, "4.00.000")) {
+            if (!SheetListConverters::OldQuoteDataToCFigQuote)
+                throw DataFileError(QStringLiteral("旧形式の引出線を読み込めません。"));
+            quotes = SheetListConverters::OldQuoteDataToCFigQuote(quotes);
+        }
+    }
+    ColFigure dimensions = LstDimension.Copy();
+    if (VersionAtLeast(v, "4.00.000"))
+        dimensions.FileLoad(fn, Mode, recordVersion, v);
+    bool autoFinish = AutoFinish;
+    if (VersionAtLeast(v, "4.00.006"))
+        autoFinish = fn.ReadBool();
+    ColFigure bars = lstbar.Copy();
+    if (VersionAtLeast(v, "6.90.013"))
+        bars.FileLoad(fn, Mode, recordVersion, v);
+
+    Remark = remark;
+    Caption = caption;
+    graphInfo_ = std::move(graph);
+    paperInfo_ = std::move(paper);
+    WireEvents();
+    LstFigure = std::move(figures);
+    LstText = std::move(texts);
+    LstQuote = std::move(quotes);
+    LstDimension = std::move(dimensions);
+    AutoFinish = autoFinish;
+    lstbar = std::move(bars);
+    // Read whole: a later first display must not read the file over edits made since.
+    bLoad = true;
+    bodyUnreadable_ = false;
+    loadError_.clear();
+    RecomputePaperOffset();
+}
+
+bool CDrawInfo::FileLoadBody()
+{
+    if (sPath.isEmpty() || bLoad)
+        return true;
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        bodyUnreadable_ = true;
+        loadError_ = QStringLiteral("ファイル %1 を開けません。").arg(sPath);
+        return false;
+    }
+    BinaryReader reader(file.readAll());
+    QString version;
+    const auto check = FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Draw), version);
+    if (check == FileModule::HeaderCheckResult::OtherKind || check == FileModule::HeaderCheckResult::UnknownVersion) {
+        bodyUnreadable_ = true;
+        loadError_ = QStringLiteral("ファイル %1 はグラフのファイルではないか、読めない版です。").arg(sPath);
+        return false;
+    }
+    try {
+        FileLoad(reader, 0, version, QString());
+    } catch (const DataFileError& e) {
+        bodyUnreadable_ = true;
+        loadError_ = e.Message();
+        return false;
+    }
+    if (bodyUnreadable_)
+        return false;
+    bLoad = true;
+    return true;
+}
+
+bool CDrawInfo::ShowView(bool IsShow, bool WinMax)
+{
+    if (IsShow && !FileLoadBody())
+        return false;
+    if (paperView_)
+        paperView_->ShowWindow(IsShow, WinMax);
+    return true;
+}
+
+void CDrawInfo::ViewRefresh()
+{
+    if (paperView_)
+        paperView_->Refresh();
+}
+
+void CDrawInfo::ZoomIn()
+{
+    if (!paperView_)
+        return;
+    paperView_->SetZoom(paperView_->Zoom() * 1.5);
+    paperView_->Refresh();
+}
+
+void CDrawInfo::ZoomOut()
+{
+    if (!paperView_)
+        return;
+    paperView_->SetZoom(paperView_->Zoom() / 1.5);
+    paperView_->Refresh();
+}
+
+void CDrawInfo::ViewWholePaper()
+{
+    if (!paperView_)
+        return;
+    paperView_->ReSetZoom();
+    paperView_->Refresh();
+}
+
+void CDrawInfo::AddText()
+{
+    if (paperView_)
+        paperView_->StartCommand(10);
+}
+
+void CDrawInfo::AddTextArticle()
+{
+    if (paperView_)
+        paperView_->StartCommand(12);
+}
+
+void CDrawInfo::AddQuote()
+{
+    if (paperView_)
+        paperView_->StartCommand(15);
+}
+
+void CDrawInfo::AddBar()
+{
+    if (paperView_)
+        paperView_->StartCommand(24);
+}
+
+bool CDrawInfo::ShowProperty(int16_t showmode)
+{
+    if (!FileLoadBody() || !OpenDialog)
+        return false;
+    return OpenDialog(*this, SheetDialog::Property, showmode);
+}
+
+namespace {
+
+void OpenListEditor(CDrawInfo& sheet, CDrawInfo::SheetDialog dialog)
+{
+    if (CDrawInfo::OpenDialog && CDrawInfo::OpenDialog(sheet, dialog, 0))
+        sheet.IsChanged = true;
+}
+
+} // namespace
+
+void CDrawInfo::ShowTextForm()
+{
+    OpenListEditor(*this, SheetDialog::TextList);
+}
+
+void CDrawInfo::ShowTextQuote()
+{
+    OpenListEditor(*this, SheetDialog::QuoteList);
+}
+
+void CDrawInfo::ShowDimensionForm()
+{
+    OpenListEditor(*this, SheetDialog::DimensionList);
+}
+
+void CDrawInfo::ShowBarForm()
+{
+    OpenListEditor(*this, SheetDialog::BarList);
+}
+
+void CDrawInfo::Export3DDXF(int16_t isClinoPole)
+{
+    if (OpenDialog)
+        OpenDialog(*this, SheetDialog::Export3D, isClinoPole);
+}
+
+void CDrawInfo::CacheClear()
+{
+    if (ClearListCache)
+        ClearListCache(LstFigure);
+}

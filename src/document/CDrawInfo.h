@@ -1,0 +1,215 @@
+#pragma once
+
+#include "document/CFigMigrater.h"
+#include "document/CGraphInfo.h"
+#include "document/CPaperInfo.h"
+#include "document/ColFigure.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BinaryReader;
+class BinaryWriter;
+class CBitmapBuffer;
+class CViewInfo;
+class DrawSurface;
+class ISheetWindow;
+class QPrinter;
+
+// How a print, a clipboard copy or a CAD save of a sheet ended.
+enum class SheetOutputResult {
+    Done,
+    Cancelled,
+    // Nothing was written: no printer, no picture, or the CAD control failed.
+    Failed,
+    // The CAD control could not write this format; another may work.
+    FormatFailed,
+};
+
+// One graph sheet of a site: its name and remark, graph frame, paper, five
+// figure lists and window, and the state behind loading on demand, change
+// tracking and interactive editing. Each sheet is stored in its own file,
+// "<Caption>.grf", whose header the file code writes and checks and whose body
+// is the record written by FileSave.
+class CDrawInfo {
+public:
+    // Loading on demand: the program setting, read by FileLoad.
+    static inline bool UseLazyLoading = false;
+    // Makes the window of a new sheet (not shown). Without one a sheet has no
+    // window, and the window commands do nothing.
+    static inline std::function<std::shared_ptr<ISheetWindow>(CDrawInfo& sheet)> WindowFactory;
+    // Marks the open site changed; set by the site code.
+    static inline std::function<void()> SetGenbaChanged;
+    // The version text of the current file format.
+    static constexpr const char* CurrentVersion = "7.03.000";
+
+    CDrawInfo();
+    ~CDrawInfo();
+    CDrawInfo(const CDrawInfo&) = delete;
+    CDrawInfo& operator=(const CDrawInfo&) = delete;
+
+    ColFigure LstFigure;
+    ColFigure LstText;
+    ColFigure LstQuote;
+    ColFigure LstDimension;
+    ColFigure lstbar;
+    QString Caption;
+    QString Remark;
+    bool IsShown = false;
+    bool AutoFinish = true;
+    QString sPath;
+    bool bLoad = false;
+    bool IsChanged = false;
+
+    CGraphInfo& GraphInfo() const { return *graphInfo_; }
+    CPaperInfo& PaperInfo() const { return *paperInfo_; }
+    // The sheet's window; shared with copies of the sheet. None without a factory.
+    ISheetWindow* PaperView() const { return paperView_.get(); }
+
+    // Replaces frame, paper and lists with deep copies of the source's and takes
+    // its caption, remark and auto-finish flag. With `setShown` IsShown and the
+    // active flag both become `shownValue`, otherwise they follow the source.
+    void DataCopy(const CDrawInfo& source, bool setShown, bool shownValue);
+    // A new sheet sharing this sheet's window, with copies of everything else
+    // but the file state (sPath, bLoad, IsChanged) and the editing state.
+    std::unique_ptr<CDrawInfo> Copy() const;
+    // Re-derives the paper-centre offset, then sets the active flag.
+    void SetPrivateValue(bool value);
+    bool Activate() const { return active_; }
+
+    // The body record for the save version; mode 0 a sheet file, 1 a template
+    // (no caption, no dates). Throws DataFileError, writing nothing, for a sheet
+    // whose body could not be read (it would overwrite its file with defaults),
+    // a name that cannot be stored, or a list that needs an older form no
+    // converter has been entered for. Clears IsChanged on success.
+    void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion);
+    // Reads the body record of a file of version `LoadVersion`. Mode 1 reads only
+    // the template's description. With a path and loading on demand only the
+    // remark and caption are read. A body from a newer program is reported and
+    // leaves the sheet unreadable (see BodyUnreadable). A damaged body throws
+    // DataFileError and leaves the sheet as it was.
+    void FileLoad(BinaryReader& fn, int16_t Mode, const QString& LoadVersion, const QString& path);
+    // Reads the body from sPath once, when it was loaded on demand. False when
+    // the file is missing, of another kind or cannot be read whole; the sheet is
+    // then left unreadable and LoadError() says why.
+    bool FileLoadBody();
+    // The body in memory is not the file's: it came from a newer program or
+    // could not be read. Such a sheet is never written over its file.
+    bool BodyUnreadable() const { return bodyUnreadable_; }
+    const QString& LoadError() const { return loadError_; }
+
+    // The dialogs a sheet opens on itself, made by the folders above this one.
+    enum class SheetDialog { Property, TextList, QuoteList, DimensionList, BarList, Export3D };
+    // Opens a dialog modally on the sheet (the argument is the show mode or the
+    // pole flag) and answers true when the user confirmed a change.
+    static inline std::function<bool(CDrawInfo& sheet, SheetDialog dialog, int16_t argument)> OpenDialog;
+
+    // Loads the body when needed, then shows or closes the window. False, and
+    // no window shown, when the body cannot be read.
+    bool ShowView(bool IsShow, bool WinMax);
+    void ViewRefresh();
+    void ZoomIn();
+    void ZoomOut();
+    void ViewWholePaper();
+    // Add modes of the window: text, texts from site articles, leader, bar.
+    void AddText();
+    void AddTextArticle();
+    void AddQuote();
+    void AddBar();
+    // The settings dialog, after loading the body; true when confirmed.
+    bool ShowProperty(int16_t showmode);
+    // The list editors and the 3D export; a confirmed change marks the sheet changed.
+    void ShowTextForm();
+    void ShowTextQuote();
+    void ShowDimensionForm();
+    void ShowBarForm();
+    void Export3DDXF(int16_t isClinoPole);
+    // Clears the recorded drawings of the graphs (not of texts, leaders,
+    // dimension lines or bars) through the drawing cache's entry.
+    void CacheClear();
+    static inline std::function<void(ColFigure& list)> ClearListCache;
+
+    // The drawing pass on any target; with both flags false the whole sheet.
+    void DrawSheet(CViewInfo& view, bool movingOnly, bool overlayOnly);
+    // The window's redraw; `viewChanged` after a zoom or an explicit update.
+    void Redraw(CViewInfo& view, bool viewChanged);
+    // The whole sheet drawn onto another surface with the view.
+    void DrawSheetInto(CViewInfo& view, DrawSurface* dc);
+    // Paints (0, 0)-(width, height) of the surface in the colour (0x00BBGGRR).
+    static void FillArea(DrawSurface& dc, int32_t width, int32_t height, uint32_t colour);
+    // Draws the graphs list of a pass; the drawing cache enters itself here so
+    // that figures on the screen may replay their recorded drawing. Without it
+    // the list draws every figure afresh.
+    static inline std::function<void(ColFigure& list, CViewInfo& view, CGraphInfo& frame, double rate)>
+        DrawFigureList;
+    // Recalculation before a whole-sheet pass; entered by the figure subsystems
+    // that need it (failure-time prediction, the period of AutoFinish).
+    static inline std::function<void(CDrawInfo& sheet)> RecalcOperation;
+
+    // Editing state read by the drawing pass; set by the window commands.
+    CFigMigrater& FigureLender() { return lender_; }
+    CBitmapBuffer& BitmapBuffer() const { return *buffer_; }
+    bool Panning = false;
+    bool Moving = false;
+    bool Adding = false;
+    bool FixedScreen = false;
+
+    // Paper-centred coordinates minus the coordinates from the lower-left corner.
+    double PaperOffsetX() const { return offsetX_; }
+    double PaperOffsetY() const { return offsetY_; }
+
+    // Printing on the current printer. PrintOut asks for the scale (starting at
+    // 100 %); PrintOutSerial prints with the view's zoom as the caller set it.
+    // The centre of the paper lands on the centre of the printable area.
+    SheetOutputResult PrintOut(double zoom);
+    SheetOutputResult PrintOutSerial(CViewInfo& view, bool useReferenceScale);
+    // The batch print's reference scale in percent for the current printer's page.
+    int16_t FIntGetPrintScaleRate() const;
+    // The same from a page size in twips and a paper size in millimetres: the
+    // page-to-paper ratio of the side furthest from 1; 100 when a size is missing.
+    static int16_t PrintScaleRate(double pageWidthTwips, double pageHeightTwips, double paperWidth,
+                                  double paperHeight);
+    // Asks for a magnification and puts the graph area with a 5 mm margin on the
+    // clipboard as SVG and PNG, both drawn from the figures.
+    SheetOutputResult CopyToClipboad();
+    // Writes the sheet as a CAD file in the format of the name's extension; an
+    // empty name is asked for. Failures are reported to the user and returned.
+    SheetOutputResult SaveAsDXF(const QString& fileName);
+    SheetOutputResult WriteCadFile(QString& fileName);
+
+    // The printer that printing uses; without one a default printer is made.
+    static inline std::function<QPrinter*()> CurrentPrinter;
+    // The print dialog: paper width and height in mm and orientation (1 portrait,
+    // 2 landscape) in, the chosen scale in percent out, -32768 for cancel.
+    static inline std::function<int16_t(double paperWidth, double paperHeight, int16_t orientation)> AskPrintScale;
+    // The copy dialog: the magnification as a factor (1.0 for 100 %), none for cancel.
+    static inline std::function<std::optional<double>()> AskClipboardZoom;
+    // The save dialog of a CAD file, starting at the caption; empty for cancel.
+    static inline std::function<QString(const QString& initialName)> AskCadFileName;
+
+    // A caption read from a file or typed: usable as a file name in the site
+    // folder (no \ / : , ; * ? < > " | or control character, no leading dot).
+    // The empty caption passes (a template's).
+    static bool IsValidCaption(const QString& caption);
+
+private:
+    void WireEvents();
+    void RecomputePaperOffset();
+    void DrawOverlay(CViewInfo& view, double rate);
+    void WriteBody(BinaryWriter& out, int16_t Mode, const QString& SaveVersion) const;
+
+    std::unique_ptr<CGraphInfo> graphInfo_;
+    std::unique_ptr<CPaperInfo> paperInfo_;
+    std::shared_ptr<ISheetWindow> paperView_;
+    std::unique_ptr<CBitmapBuffer> buffer_;
+    CFigMigrater lender_;
+    double offsetX_ = 0.0;
+    double offsetY_ = 0.0;
+    bool active_ = false;
+    bool bodyUnreadable_ = false;
+    QString loadError_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointF>
+#include <QSize>
+
+#include <cstdint>
+
+class CDrawInfo;
+class DrawSurface;
+
+// What a graph sheet asks of its window. The window itself lives in a folder
+// above this one; it is made for each sheet through CDrawInfo::WindowFactory.
+// Positions of clicked points are graph millimetres, the last mouse point paper-
+// centred millimetres.
+class ISheetWindow {
+public:
+    virtual ~ISheetWindow() = default;
+
+    // Shows the window (focus, caption, restored from minimised; maximised and
+    // fitted to the whole paper with `winMax`), or closes it.
+    virtual void ShowWindow(bool isShow, bool winMax) = 0;
+    virtual void Refresh() = 0;
+    // The view's zoom (device per paper millimetre); setting keeps the view centre.
+    virtual double Zoom() const = 0;
+    virtual void SetZoom(double zoom) = 0;
+    // Sets the zoom at which the whole paper fits the window.
+    virtual void ReSetZoom() = 0;
+    // Enters the add mode of a command (10 text, 12 texts from site articles,
+    // 15 leader, 20 dimension, 21 horizontal, 22 vertical, 24 bar); -1 ends it.
+    virtual void StartCommand(int16_t commandId) = 0;
+
+    // The drawing area's size in pixels.
+    virtual QSize PaperSizeOnPixcel() const = 0;
+    // The current command: the add-mode codes, 11 while a text is being placed,
+    // 19 while a control point is dragged, -1 none.
+    virtual int16_t CommandID() const = 0;
+    virtual int32_t ClickedPointsCount() const = 0;
+    // A clicked point of the current add mode, counted from 1.
+    virtual QPointF ClickedPoints(int32_t index) const = 0;
+    virtual double ClickPtX() const = 0;
+    virtual double ClickPtY() const = 0;
+};

@@ -1,0 +1,160 @@
+#include "SheetTestSupport.h"
+
+#include "../drawing/RecordingCadControl.h"
+
+#include "document/SheetCadOrigin.h"
+#include "drawing/CViewInfo.h"
+#include "drawing/DrawDC.h"
+#include "drawing/SaveDXFModule.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+// A graph that draws one line along its lower edge, logging the view's kind.
+class LineFigure : public TestFigure {
+public:
+    explicit LineFigure(QStringList* log) : TestFigure(17, 7, log), log_(log) {}
+    void Draw(CViewInfo& vinfo, CGraphInfo&, double rate) override
+    {
+        log_->append(QStringLiteral("line on %1").arg(vinfo.Mode()));
+        DrawDC::DrawLine(vinfo, 0, rate, 0.0, 0.0, 100.0, 0.0);
+    }
+
+private:
+    QStringList* log_;
+};
+
+} // namespace
+
+class CDrawInfoOutputTest : public SheetTest {
+protected:
+    void TearDown() override
+    {
+        CDrawInfo::CurrentPrinter = nullptr;
+        CDrawInfo::AskPrintScale = nullptr;
+        CDrawInfo::AskClipboardZoom = nullptr;
+        CadControl = nullptr;
+        SheetTest::TearDown();
+    }
+    QTemporaryDir dir;
+};
+
+TEST(SheetPrintScale, FollowsTheSideFurthestFromTrueSize)
+{
+    struct Case {
+        double pageW, pageH, paperW, paperH;
+        int16_t percent;
+    };
+    const Case cases[] = {
+        {11906, 16838, 420, 297, 50},  // A3 landscape on A4 portrait
+        {11906, 16838, 100, 100, 297}, // a small paper enlarges along the larger ratio
+        {11906, 16838, 210, 297, 100},
+        {11906, 16838, 0, 297, 100},   // no paper size: no ratio to follow
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CDrawInfo::PrintScaleRate(c.pageW, c.pageH, c.paperW, c.paperH), c.percent) << c.paperW;
+}
+
+TEST_F(CDrawInfoOutputTest, TheSheetsGraphOriginIsTheCadOffset)
+{
+    CDrawInfo sheet;
+    sheet.GraphInfo().OrgX = 10.0;
+    sheet.GraphInfo().OrgY = 8.5;
+    RecordingCadControl control;
+    CadControl = &control;
+    SaveDXFModule::SetCadOrigin(sheet);
+    SaveDXFModule::CadLine(0, 1.0, 0.0, 0.0, 5.0, 0.0);
+    EXPECT_TRUE(control.Log().contains(QStringLiteral("AddPoint 10 8.5"))) << control.Log().join('\n').toStdString();
+}
+
+TEST_F(CDrawInfoOutputTest, PrintsEveryListInOrderToThePrinterAndReportsACancel)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    printer.setOutputFileName(pdf);
+    CDrawInfo::CurrentPrinter = [&] { return &printer; };
+    auto sheet = FilledSheet();
+    sheet->IsChanged = false;
+
+    CDrawInfo::AskPrintScale = [](double w, double h, int16_t orientation) {
+        EXPECT_EQ(orientation, 2);
+        EXPECT_GT(w, h);
+        return int16_t(-32768);
+    };
+    EXPECT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Cancelled);
+    EXPECT_TRUE(drawLog.isEmpty());
+
+    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
+    EXPECT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Done);
+    EXPECT_EQ(drawLog, (QStringList{"1", "2", "3", "4", "5"}));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == "%PDF");
+    EXPECT_FALSE(sheet->IsChanged);
+}
+
+TEST_F(CDrawInfoOutputTest, ClipboardPictureIsDrawnFromTheFiguresEvenOnAFixedScreen)
+{
+    auto sheet = FilledSheet();
+    sheet->FixedScreen = true;
+    sheet->IsChanged = false;
+    CDrawInfo::AskClipboardZoom = [] { return std::optional<double>(); };
+    EXPECT_EQ(sheet->CopyToClipboad(), SheetOutputResult::Cancelled);
+
+    CDrawInfo::AskClipboardZoom = [] { return std::optional<double>(1.0); };
+    EXPECT_EQ(sheet->CopyToClipboad(), SheetOutputResult::Done);
+    EXPECT_EQ(drawLog, (QStringList{"1", "2", "3", "4", "5"}));
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_TRUE(mime->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+    EXPECT_TRUE(mime->hasImage());
+    EXPECT_FALSE(sheet->IsChanged);
+}
+
+TEST_F(CDrawInfoOutputTest, AFormatTheCadControlCannotWriteIsReported)
+{
+    auto sheet = FilledSheet();
+    EXPECT_EQ(sheet->SaveAsDXF(dir.filePath(QStringLiteral("G1.xyz"))), SheetOutputResult::FormatFailed);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("への出力に失敗しました。")));
+    EXPECT_EQ(CadControl, nullptr);
+}
+
+TEST_F(CDrawInfoOutputTest, ASheetWrittenAsDxfOpensInAnIndependentReaderWithoutAuditErrors)
+{
+    auto sheet = std::make_unique<CDrawInfo>();
+    sheet->Caption = QStringLiteral("G1");
+    sheet->LstFigure.Add(std::make_unique<LineFigure>(&drawLog));
+    const QString path = dir.filePath(QStringLiteral("G1.dxf"));
+    ASSERT_EQ(sheet->SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
+    EXPECT_EQ(drawLog, QStringList{QStringLiteral("line on 50")});
+
+    QProcess probe;
+    probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    const QString script = QStringLiteral(R"(
+import ezdxf, json, sys
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+lines = sum(len(layout.query('LINE LWPOLYLINE POLYLINE')) for layout in doc.layouts)
+print(json.dumps({'errors': len(auditor.errors), 'lines': lines}))
+)");
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+    ASSERT_TRUE(reader.waitForFinished(120000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QJsonObject found = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    EXPECT_EQ(found.value(QStringLiteral("errors")).toInt(-1), 0);
+    EXPECT_GE(found.value(QStringLiteral("lines")).toInt(), 1);
+}
