@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "IndependentReaders.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -669,13 +671,9 @@ TEST_F(DxfWriterTest, RoundTripOfRealWorldCoordinatesIsExactAfterCentring)
 // and finds the entities of every layer.
 TEST_F(DxfWriterTest, EzdxfReadsTheFileWithoutAuditErrors)
 {
-    const QString python = QStringLiteral("/usr/bin/python3");
-    if (!QFileInfo::exists(python))
-        GTEST_SKIP() << "no /usr/bin/python3";
-    QProcess probe;
-    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
-        GTEST_SKIP() << "no ezdxf";
+    const QString python = QString::fromLatin1(IndependentReaders::Python);
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "no python3 with ezdxf";
 
     auto doc = NewDoc();
     AddEveryKind(*doc);

@@ -1,3 +1,4 @@
+#include "IndependentReaders.h"
 #include "SheetTestSupport.h"
 
 #include "../drawing/RecordingCadControl.h"
@@ -139,9 +140,7 @@ TEST_F(CDrawInfoOutputTest, ASheetWrittenAsDxfOpensInAnIndependentReaderWithoutA
     ASSERT_EQ(sheet->SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
     EXPECT_EQ(drawLog, QStringList{QStringLiteral("line on 50")});
 
-    QProcess probe;
-    probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "python3 with ezdxf is not available";
     const QString script = QStringLiteral(R"(
 import ezdxf, json, sys

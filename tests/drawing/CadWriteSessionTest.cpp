@@ -16,6 +16,8 @@
 
 #include <stdexcept>
 
+#include "IndependentReaders.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -250,9 +252,7 @@ TEST(CadWriteSession, RealControlWritesADxfFileThatEzdxfReads)
     if (result != CadWriteResult::Saved)
         GTEST_SKIP() << "the CAD control cannot write DXF files yet";
 
-    QProcess probe;
-    probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "python3 with ezdxf is not available";
 
     const QString script = QStringLiteral(R"(

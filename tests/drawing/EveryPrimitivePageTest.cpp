@@ -26,6 +26,8 @@
 #include <array>
 #include <functional>
 
+#include "IndependentReaders.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -336,9 +338,7 @@ TEST_F(EveryPrimitivePageTest, CadPageBecomesADxfThatEzdxfAudits)
     const QString path = dir.filePath(QStringLiteral("every-primitive-page.dxf"));
     ASSERT_EQ(CadWriteSession::Write(path, paper, PageWidth / 2, PageHeight / 2, drawPage), CadWriteResult::Saved);
 
-    QProcess probe;
-    probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "python3 with ezdxf is not available";
     const QString script = QStringLiteral(R"(
 import ezdxf, json, sys
