@@ -1,0 +1,39 @@
+#include "files/KindRegistry.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+std::array<std::optional<KindDescriptor>, InstrumentKindCount>& Entries()
+{
+    static std::array<std::optional<KindDescriptor>, InstrumentKindCount> entries;
+    return entries;
+}
+} // namespace
+
+namespace KindRegistry {
+
+const KindDescriptor* Find(int kind)
+{
+    if (!IsValidKind(kind) || !Entries()[kind])
+        return nullptr;
+    return &*Entries()[kind];
+}
+
+void Register(int kind, KindDescriptor descriptor)
+{
+    if (!IsValidKind(kind))
+        return;
+    if (!descriptor.Read && !descriptor.Write)
+        Entries()[kind].reset();
+    else
+        Entries()[kind] = std::move(descriptor);
+}
+
+void Reset()
+{
+    for (auto& entry : Entries())
+        entry.reset();
+}
+
+} // namespace KindRegistry

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "files/InstrumentKind.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class BinaryReader;
+class BinaryWriter;
+
+// What the whole-site load and save, the references to other sites and the
+// outside-program paths need of one item kind. Each instrument family fills
+// its kind's entry when the program starts; a kind without an entry is not
+// read, and its files are carried over untouched by every save.
+//
+// Slots are positions in the kind's table of records, parallel to the kind's
+// name list in OpenGenba. The four weather kinds share one table (rain, snow
+// depth, snow melt, temperature); their slots are positions in that table.
+struct KindDescriptor {
+    // Empties the kind's table.
+    std::function<void()> Clear;
+    // Sizes the table to `slots` empty records, discarding what it held.
+    std::function<void(int32_t slots)> Resize;
+    // Reads a record's body (the file positioned after its header) into `slot`.
+    // With loading on demand the reader keeps only the instrument header and
+    // the path. False when the body is unreadable.
+    std::function<bool(BinaryReader& file, int32_t slot, const QString& version, const QString& path)> Read;
+    // Writes the body of the record at `slot` in the layout of `version` and
+    // clears its unsaved flag. False when the record cannot be written.
+    std::function<bool(BinaryWriter& file, int32_t slot, const QString& version)> Write;
+    // The slot of the item of that name, -1 when none; with `load` an item read
+    // on demand is read now (-1 when that fails).
+    std::function<int32_t(const QString& name, bool load)> Find;
+    // Appends an empty record named `name` to the table and the name list; the slot.
+    std::function<int32_t(const QString& name)> New;
+    // Removes the record at `slot` and its name from OpenGenba; later ones move down.
+    std::function<void(int32_t slot)> RemoveRow;
+    // Whether another item of the kind (not `ownSlot`) already has the name,
+    // compared without regard to case; shows the kind's warning when it has.
+    std::function<bool(const QString& name, int32_t ownSlot)> CheckNameUnique;
+    // The unsaved flag: the record's data file must be written at the next save.
+    std::function<bool(int32_t slot)> IsUnsaved;
+    std::function<void(int32_t slot, bool unsaved)> SetUnsaved;
+    // The file the record was last read from or written to.
+    std::function<QString(int32_t slot)> DataPath;
+    std::function<void(int32_t slot, const QString& path)> SetDataPath;
+    // The name stored in the record itself (its instrument header).
+    std::function<QString(int32_t slot)> RecordName;
+    std::function<void(int32_t slot, const QString& name)> SetRecordName;
+    // Depth instruments only: non-zero when the borehole's water level is kept
+    // as a water-level item of the same name.
+    std::function<int16_t(int32_t slot)> WaterObserve;
+};
+
+namespace KindRegistry {
+
+// The kind's entry, or nullptr while the kind is not built. Weather kinds
+// share one entry's table but each registers its own entry.
+const KindDescriptor* Find(int kind);
+
+// Fills (or replaces) the entry of a kind; an empty descriptor removes it.
+void Register(int kind, KindDescriptor descriptor);
+
+// Removes every entry (tests).
+void Reset();
+
+} // namespace KindRegistry
