@@ -21,8 +21,8 @@ class BinaryWriter;
 struct KindDescriptor {
     // Empties the kind's table.
     std::function<void()> Clear;
-    // Sizes the table to `slots` empty records, discarding what it held.
-    std::function<void(int32_t slots)> Resize;
+    // Sizes the table to `count` empty records, discarding what it held.
+    std::function<void(int32_t count)> Resize;
     // Reads a record's body (the file positioned after its header) into `slot`.
     // With loading on demand the reader keeps only the instrument header and
     // the path. False when the body is unreadable.
