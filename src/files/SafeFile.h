@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whole-or-nothing file writes: the new contents go to a temporary file in the
+// target's folder, which replaces the target only once it is complete. A
+// failure leaves the old file as it was.
+namespace SafeFile {
+
+// Writes `bytes` as the whole file. False (with the reason in `errorText`
+// when given) when the file could not be written.
+bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
+
+// Copies the ordinary file `source` over `target` the same way.
+bool CopyFileWhole(const QString& source, const QString& target, QString* errorText = nullptr);
+
+} // namespace SafeFile

@@ -1,0 +1,243 @@
+#include "files/WorkFolder.h"
+
+#include "files/FileModule.h"
+#include "files/GenbaRecord.h"
+#include "files/SafeFile.h"
+#include "files/SystemModule.h"
+#include "platform/MessageBoxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// A name that may become one element of a path.
+bool IsUsableFolderName(const QString& name)
+{
+    return !name.isEmpty() && FileModule::IsValidFileName(name);
+}
+
+// The ordinary files of a folder: no sub-folders, hidden files or links.
+QFileInfoList OrdinaryFiles(const QString& folder)
+{
+    return QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The path with links resolved; for a path that does not exist, its existing
+// folder resolved and the last element added.
+QString ResolvedPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return QDir::cleanPath(info.absoluteFilePath());
+    return folder + QLatin1Char('/') + info.fileName();
+}
+
+// Shows a box under another title than the program's, putting the title back after.
+class ScopedMessageTitle {
+public:
+    explicit ScopedMessageTitle(const QString& title) : saved_(MessageBoxes::ProgramTitle())
+    {
+        MessageBoxes::SetProgramTitle(title);
+    }
+    ~ScopedMessageTitle() { MessageBoxes::SetProgramTitle(saved_); }
+    ScopedMessageTitle(const ScopedMessageTitle&) = delete;
+    ScopedMessageTitle& operator=(const ScopedMessageTitle&) = delete;
+
+private:
+    QString saved_;
+};
+
+} // namespace
+
+namespace FileModule {
+
+bool IsInsideFolder(const QString& path, const QString& root)
+{
+    if (path.trimmed().isEmpty() || root.trimmed().isEmpty())
+        return false;
+    if (!QDir::isAbsolutePath(path) || !QDir::isAbsolutePath(root))
+        return false;
+    QString resolvedRoot = QFileInfo(root).canonicalFilePath();
+    if (resolvedRoot.isEmpty() || !QFileInfo(resolvedRoot).isDir())
+        return false;
+    if (!resolvedRoot.endsWith(QLatin1Char('/')))
+        resolvedRoot += QLatin1Char('/');
+    const QString resolved = ResolvedPath(path);
+    return resolved.size() > resolvedRoot.size() && resolved.startsWith(resolvedRoot);
+}
+
+bool PrepareWorkFolder(const QString& genbaName)
+{
+    // An empty name would make the auto-save folder itself the work folder.
+    if (!IsUsableFolderName(genbaName))
+        return false;
+    const QString path = AddTrailingBackslash(SystemModule::AutoSaveFolder()) + genbaName;
+    if (QFileInfo(path).isDir()) {
+        // Taken over after an abnormal end: its files are that run's data.
+        if (!OpenedFromWorkFolder)
+            DeleteFolderFiles(path);
+    } else {
+        QDir().mkpath(path);
+    }
+    if (!QFileInfo(path).isDir())
+        return false;
+    WorkFolderPath = path;
+    if (OpenedFromWorkFolder)
+        OpenGenba.Changed = true;
+    return true;
+}
+
+void RemoveWorkFolder()
+{
+    if (!IsInsideFolder(WorkFolderPath, SystemModule::AutoSaveFolder()) || !QFileInfo(WorkFolderPath).isDir())
+        return;
+    for (const QFileInfo& file : OrdinaryFiles(WorkFolderPath))
+        QFile::remove(file.filePath());
+    // Removes the folder only when nothing is left in it.
+    QDir().rmdir(WorkFolderPath);
+}
+
+bool CommitWorkFolder()
+{
+    bool committed = false;
+    if (!WorkFolderPath.isEmpty() && QFileInfo(WorkFolderPath).isDir() && !GenbaListFolder.isEmpty() &&
+        IsUsableFolderName(OpenGenba.Name)) {
+        const QString target = AddTrailingBackslash(GenbaListFolder) + OpenGenba.Name;
+        committed = QFileInfo(target).isDir() && CopyFolderFiles(WorkFolderPath, target);
+    }
+    if (!committed)
+        MessageBoxes::Show(nullptr, QStringLiteral("保存に失敗しました。"), MessageBoxes::Icon::Warning);
+    return committed;
+}
+
+bool CopyFolderFiles(const QString& source, const QString& target)
+{
+    if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isDir() || !QFileInfo(target).isDir())
+        return false;
+    bool allCopied = true;
+    for (const QFileInfo& file : OrdinaryFiles(source))
+        if (!SafeFile::CopyFileWhole(file.filePath(), AddTrailingBackslash(target) + file.fileName()))
+            allCopied = false;
+    return allCopied;
+}
+
+bool DeleteFolderFiles(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir() ||
+        !(IsInsideFolder(folder, SystemModule::DataRoot()) || IsInsideFolder(folder, GenbaListFolder)))
+        return false;
+    bool allDeleted = true;
+    for (const QFileInfo& file : OrdinaryFiles(folder)) {
+        if (!(file.permissions() & QFileDevice::WriteOwner)) {
+            allDeleted = false;
+            continue;
+        }
+        QFile::remove(file.filePath());
+    }
+    return allDeleted;
+}
+
+bool PrepareOldFormatFolder(const QString& genbaName)
+{
+    const QString formatFolder = SystemModule::OldVersionFolder(SaveFormatCode);
+    if (formatFolder.isEmpty() || !IsUsableFolderName(genbaName))
+        return false;
+    const QString path = AddTrailingBackslash(formatFolder) + genbaName;
+    // Read-only files stay; the save then fails on them and says so.
+    if (QFileInfo(path).isDir())
+        DeleteFolderFiles(path);
+    else
+        QDir().mkpath(path);
+    return QFileInfo(path).isDir();
+}
+
+QString SaveTargetFolder()
+{
+    if (SaveFormatCode == 0)
+        return WorkFolderPath;
+    if (SaveFormatCode == SaveAsFormatCode) {
+        if (GenbaListFolder.isEmpty() || !IsUsableFolderName(SaveAsNewName))
+            return {};
+        return AddTrailingBackslash(GenbaListFolder) + SaveAsNewName;
+    }
+    const QString formatFolder = SystemModule::OldVersionFolder(SaveFormatCode);
+    if (formatFolder.isEmpty() || !IsUsableFolderName(OpenGenba.Name))
+        return {};
+    return AddTrailingBackslash(formatFolder) + OpenGenba.Name;
+}
+
+QString ResolveDataPath(const QString& path)
+{
+    if (!OpenedFromWorkFolder || WorkFolderPath.isEmpty())
+        return path;
+    const QString candidate = AddTrailingBackslash(WorkFolderPath) + FileNamePart(path);
+    return QFileInfo(candidate).isFile() ? candidate : path;
+}
+
+bool RenameItemFile(const QString& oldName, const QString& newName, const QString& extension)
+{
+    if (WorkFolderPath.isEmpty() || !IsUsableFolderName(oldName + extension) ||
+        !IsUsableFolderName(newName + extension))
+        return false;
+    QString source = AddTrailingBackslash(WorkFolderPath) + oldName + extension;
+    bool rename = true;
+    if (!QFileInfo::exists(source)) {
+        if (GenbaListFolder.isEmpty() || !IsUsableFolderName(OpenGenba.Name))
+            return true;
+        source = AddTrailingBackslash(AddTrailingBackslash(GenbaListFolder) + OpenGenba.Name) + oldName + extension;
+        rename = false;
+    }
+    const QString target = AddTrailingBackslash(WorkFolderPath) + newName + extension;
+    if (!QFileInfo::exists(source))
+        return true;
+
+    QString error;
+    bool done = false;
+    if (rename) {
+        QFile file(source);
+        done = file.rename(target);
+        if (!done)
+            error = file.errorString();
+    } else {
+        // The site folder's file stays; the work folder gets a copy under the new name.
+        done = SafeFile::CopyFileWhole(source, target, &error);
+    }
+    if (!done)
+        MessageBoxes::Show(nullptr, QStringLiteral("ファイルのコピーに失敗しました。\r") + error,
+                           MessageBoxes::Icon::Warning);
+    return done;
+}
+
+int32_t DeleteGenbaFolder(QWidget* owner, const QString& path, bool report)
+{
+    int32_t answer = TrashRefused;
+    if (IsInsideFolder(path, GenbaListFolder) || IsInsideFolder(path, WorkFolderPath)) {
+        // Never a permanent delete: without a usable trash the item stays.
+        answer = QFileInfo::exists(path) && QFile::moveToTrash(path) ? TrashDone : TrashFailed;
+    }
+    if (report) {
+        const ScopedMessageTitle title(QStringLiteral("現場削除"));
+        if (answer == TrashDone)
+            MessageBoxes::Show(owner, QStringLiteral("この現場は削除されました。"), MessageBoxes::Icon::Information);
+        else
+            MessageBoxes::Show(owner,
+                               QStringLiteral("現場を削除できませんでした。\r\n"
+                                              "もう一度同じ現場で「削除」ボタンを押してください。"),
+                               MessageBoxes::Icon::Warning);
+    }
+    return answer;
+}
+
+void SaveAsFolderHook(const QString& oldFolder, const QString& newFolder)
+{
+    Q_UNUSED(oldFolder);
+    Q_UNUSED(newFolder);
+}
+
+} // namespace FileModule
