@@ -1,5 +1,8 @@
 #pragma once
 
+// InputInterval, the reading interval of the dated kinds, lives with the date helpers.
+#include "common/TypeModule.h"
+
 #include <array>
 #include <cstdint>
 
@@ -59,11 +62,3 @@ inline constexpr std::array<InstrumentKindInfo, InstrumentKindCount> InstrumentK
     {"アンカー荷重計", ".anw", "ANCHORLDM", "AnchorLdm___"},
     {"流量計", ".flw", "FLOWMETER", "FlowMeter___"},
 }};
-
-// `InputInterval` codes of the dated kinds: the finest date part a reading holds.
-enum InputInterval : int16_t {
-    IntervalDay = 0,
-    IntervalHour = 1,
-    IntervalMinute = 2,
-    IntervalSecond = 3,
-};
