@@ -1,0 +1,155 @@
+#include "files/CPlaneMarkCol.h"
+#include "files/CTimeLine.h"
+#include "files/TextLineReader.h"
+#include "files/TextLineWriter.h"
+
+#include "common/DataFileError.h"
+
+#include "SiteTextSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(CPlaneMark, DefaultsAndSavedForm)
+{
+    CPlaneMarkCol marks;
+    ASSERT_EQ(marks.count(), 15);
+    EXPECT_EQ(marks.Item(2)->SaveStr(), QStringLiteral("32BE32,4"));
+    EXPECT_EQ(marks.Item(12)->SaveStr(), QStringLiteral("FF96FF,2"));
+    EXPECT_EQ(marks.Item(8)->name, QStringLiteral("クリノポール"));
+    EXPECT_EQ(marks.Item(0), nullptr);
+    EXPECT_EQ(marks.Item(16), nullptr);
+    EXPECT_EQ(marks.itemIndex(KindGps), 7);
+    EXPECT_EQ(marks.itemIndex(KindOther), 11);
+    EXPECT_EQ(marks.itemIndex(KindGraph), -1);
+}
+
+TEST(CPlaneMark, SetBySaveStr)
+{
+    struct Case {
+        const char* text;
+        bool converted;
+        int32_t color;
+        int16_t mark;
+    };
+    // Starting from the default inclinometer mark (32BE32, shape 4).
+    const Case cases[] = {
+        {"FF,7", true, 0xFF, 7},
+        {"ff96ff, 2 ", true, 0xFF96FF, 2},
+        {"FFFFFFFF,0", true, -1, 0},
+        {"FF,7,1", true, 0x32BE32, 4}, // not two fields: unchanged
+        {"", true, 0x32BE32, 4},
+        {"XYZ,1", false, 0x32BE32, 4},
+        {"FF,x", false, 0x32BE32, 4},
+        {",1", false, 0x32BE32, 4},
+        {"123456789,1", false, 0x32BE32, 4},
+    };
+    for (const Case& c : cases) {
+        CPlaneMark mark;
+        mark.InitData(KindInclino);
+        EXPECT_EQ(mark.SetBySaveStr(QString::fromUtf8(c.text)), c.converted) << c.text;
+        EXPECT_EQ(mark.Color, c.color) << c.text;
+        EXPECT_EQ(mark.Mark, c.mark) << c.text;
+    }
+}
+
+TEST(CPlaneMarkCol, OlderBlockLeavesTheAddedKindsAtTheirDefaults)
+{
+    QStringList lines = SiteText::List({"x", "[平面図マーク]"});
+    for (int i = 0; i < 12; ++i)
+        lines.append(QStringLiteral("%1,%2").arg(i + 1).arg(i % 10));
+    TextLineReader file(SiteText::Lines(lines));
+    CPlaneMarkCol marks;
+    ASSERT_TRUE(marks.LoadPlaneMarkV6(file));
+    EXPECT_EQ(marks.Item(7)->SaveStr(), QStringLiteral("7,6"));
+    for (int position = 8; position <= 10; ++position)
+        EXPECT_EQ(marks.Item(position)->SaveStr(), QStringLiteral("32BE32,3"));
+    EXPECT_EQ(marks.Item(11)->SaveStr(), QStringLiteral("8,7"));
+    EXPECT_EQ(marks.Item(15)->SaveStr(), QStringLiteral("12,1"));
+
+    TextLineWriter out;
+    marks.SavePlaneMark(out);
+    lines.removeFirst();
+    EXPECT_EQ(out.Bytes(), SiteText::Lines(lines));
+}
+
+TEST(CPlaneMarkCol, LoadFailures)
+{
+    CPlaneMarkCol marks;
+    marks.Item(1)->Mark = 7;
+    TextLineReader none(SiteText::Lines(SiteText::List({"[タイムライン]", "15"})));
+    EXPECT_FALSE(marks.LoadPlaneMarkV7(none));
+    EXPECT_EQ(marks.Item(1)->Mark, 4); // reset first
+
+    const QStringList bad[] = {
+        SiteText::List({"[平面図マーク]", " 2 ", "FF,1"}),        // ends inside
+        SiteText::List({"[平面図マーク]", " 16 "}),               // more lines than marks
+        SiteText::List({"[平面図マーク]", "x"}),                  // no count
+        SiteText::List({"[平面図マーク]", " 1 ", "GG,1"}),        // no colour
+    };
+    for (const QStringList& lines : bad) {
+        TextLineReader file(SiteText::Lines(lines));
+        EXPECT_THROW(marks.LoadPlaneMarkV7(file), DataFileError) << lines.join('|').toStdString();
+    }
+    TextLineReader shortOld(SiteText::Lines(SiteText::List({"[平面図マーク]", "FF,1"})));
+    EXPECT_THROW(marks.LoadPlaneMarkV6(shortOld), DataFileError);
+}
+
+TEST(CTimeLine, NewTimeLineSpansTheLastYear)
+{
+    const CTimeLine timeLine;
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(timeLine.LineType, 0);
+    EXPECT_EQ(timeLine.WidthType, 0);
+    EXPECT_EQ(timeLine.EndDate, SiteText::Day(today.year(), today.month(), today.day()));
+    const QDate start = today.addYears(-1);
+    EXPECT_EQ(timeLine.StartDate, SiteText::Day(start.year(), start.month(), start.day()));
+    EXPECT_TRUE(timeLine.Items().empty());
+}
+
+TEST(CTimeLine, BlockRoundTripAndDuplicateItems)
+{
+    const QByteArray block = SiteText::Lines(SiteText::List(
+        {"[タイムライン]", "1,2,2024/01/01,2024/12/31", " 3 ", "0,W-1", "7,雨量", "0,W-1"}));
+    TextLineReader file(SiteText::Lines(SiteText::List({"other", "lines"})) + block);
+    CTimeLine timeLine;
+    ASSERT_TRUE(timeLine.LoadTimeLine(file));
+    EXPECT_EQ(timeLine.LineType, 1);
+    EXPECT_EQ(timeLine.WidthType, 2);
+    EXPECT_EQ(timeLine.StartDate, SiteText::Day(2024, 1, 1));
+    EXPECT_EQ(timeLine.EndDate, SiteText::Day(2024, 12, 31));
+    const std::vector<CTimeLine::Item> items = {{0, QStringLiteral("W-1")}, {7, QStringLiteral("雨量")}};
+    EXPECT_EQ(timeLine.Items(), items);
+
+    TextLineWriter out;
+    timeLine.SaveTimeLine(out);
+    EXPECT_EQ(out.Bytes(), SiteText::Lines(SiteText::List(
+                               {"[タイムライン]", "1,2,2024/01/01,2024/12/31", " 2 ", "0,W-1", "7,雨量"})));
+}
+
+TEST(CTimeLine, RefusedAndFailedBlocks)
+{
+    // Refused (false): no block, a settings line or an item line of the wrong shape.
+    const QStringList refused[] = {
+        SiteText::List({"[平面図マーク]"}),
+        SiteText::List({"[タイムライン]", "1,2,2024/01/01"}),
+        SiteText::List({"[タイムライン]", "1,2,2024/01/01,2024/12/31", " 1 ", "W-1"}),
+    };
+    for (const QStringList& lines : refused) {
+        TextLineReader file(SiteText::Lines(lines));
+        CTimeLine timeLine;
+        EXPECT_FALSE(timeLine.LoadTimeLine(file)) << lines.join('|').toStdString();
+    }
+    // Failed (error): a value that is no number or date, or the file ending inside.
+    const QStringList failed[] = {
+        SiteText::List({"[タイムライン]", "a,2,2024/01/01,2024/12/31"}),
+        SiteText::List({"[タイムライン]", "1,2,abc,2024/12/31"}),
+        SiteText::List({"[タイムライン]", "1,2,2024/01/01,2024/12/31", " 3 ", "0,W-1"}),
+        SiteText::List({"[タイムライン]", "1,2,2024/01/01,2024/12/31", " 1 ", "x,W-1"}),
+        SiteText::List({"[タイムライン]", "1,2,2024/01/01,2024/12/31"}),
+    };
+    for (const QStringList& lines : failed) {
+        TextLineReader file(SiteText::Lines(lines));
+        CTimeLine timeLine;
+        EXPECT_THROW(timeLine.LoadTimeLine(file), DataFileError) << lines.join('|').toStdString();
+    }
+}
