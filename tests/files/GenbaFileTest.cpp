@@ -64,7 +64,7 @@ void SetSampleTimeLineAndMarks(CTimeLine& timeLine, CPlaneMarkCol& marks)
     marks.Item(2)->Mark = 7;
 }
 
-// Hand-written pieces of the golden files.
+// Hand-written parts of the golden files.
 const QStringList HeadLines = List({"[現場情報]", "山の現場", "発注者A", "受注者B", "担当C", " 2 ", "2024/04/01"});
 const QStringList SiteFlagLines = List({"True", " 9 "});
 const QStringList GaiyoLines = List({"備考1", "", "備考3", "", "備考5"});
