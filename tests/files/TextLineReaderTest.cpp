@@ -1,6 +1,8 @@
 #include "files/TextLineReader.h"
 #include "files/TextLineWriter.h"
 
+#include "common/Values.h"
+
 #include "SiteTextSupport.h"
 
 #include <QTemporaryDir>
