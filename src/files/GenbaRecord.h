@@ -35,6 +35,16 @@ struct GenbaRecord : ColorPalette {
     GenbaRecord() : ColorPalette(ColorPalette::Default()) { NodeExpanded.fill(true); }
 
     int32_t Count(int kind) const { return IsValidKind(kind) ? int32_t(NameList[kind].size()) : 0; }
+
+    // Where a weather kind's block starts in the shared weather table (the
+    // counts of the weather kinds before it); 0 for every other kind.
+    int32_t WeatherBase(int kind) const
+    {
+        int32_t base = 0;
+        for (int k = KindRain; k < kind && IsWeatherKind(kind); ++k)
+            base += Count(k);
+        return base;
+    }
 };
 
 // The open site. One at a time; cleared when a site closes.

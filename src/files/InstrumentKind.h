@@ -2,6 +2,8 @@
 
 #include "common/TypeModule.h" // InputInterval
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -61,3 +63,10 @@ inline constexpr std::array<InstrumentKindInfo, InstrumentKindCount> InstrumentK
     {"アンカー荷重計", ".anw", "ANCHORLDM", "AnchorLdm___"},
     {"流量計", ".flw", "FLOWMETER", "FlowMeter___"},
 }};
+
+// The 45-character signature that opens the data files of a kind.
+inline QString KindDataSignature(int kind)
+{
+    return QStringLiteral("Korva_Development_Corp.__Tervix__") +
+           (IsValidKind(kind) ? QString::fromLatin1(InstrumentKinds[kind].fileWord) : QString());
+}

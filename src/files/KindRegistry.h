@@ -52,6 +52,9 @@ struct KindDescriptor {
     // Depth instruments only: non-zero when the borehole's water level is kept
     // as a water-level item of the same name.
     std::function<int16_t(int32_t slot)> WaterObserve;
+    // Water levels only: the borehole instrument that owns the water level
+    // (1 inclinometer, 2 pipe strain gauge, 3 multi-layer gauge; 0 none).
+    std::function<int16_t(int32_t slot)> OwnerKind;
 };
 
 namespace KindRegistry {

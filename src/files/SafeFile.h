@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-// Whole-or-nothing file writes: the new contents go to a temporary file in the
-// target's folder, which replaces the target only once it is complete. A
-// failure leaves the old file as it was.
+// Whole-or-nothing file writes: the new contents go to a hidden temporary file
+// in the target's folder, flushed to the disk, which replaces the target in one
+// rename only once it is complete. A failure leaves the old file as it was.
 namespace SafeFile {
 
 // Writes `bytes` as the whole file. False (with the reason in `errorText`
@@ -14,5 +14,8 @@ bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error
 
 // Copies the ordinary file `source` over `target` the same way.
 bool CopyFileWhole(const QString& source, const QString& target, QString* errorText = nullptr);
+
+// Removes the temporaries that writes interrupted by a crash left in `folder`.
+void RemoveLeftTemporaries(const QString& folder);
 
 } // namespace SafeFile

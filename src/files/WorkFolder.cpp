@@ -1,6 +1,7 @@
 #include "files/WorkFolder.h"
 
 #include "files/FileModule.h"
+#include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
 #include "files/SafeFile.h"
 #include "files/SystemModule.h"
@@ -89,7 +90,7 @@ bool PrepareWorkFolder(const QString& genbaName)
         return false;
     WorkFolderPath = path;
     if (OpenedFromWorkFolder)
-        OpenGenba.Changed = true;
+        GenbaModule::SetGenbaChanged();
     return true;
 }
 

@@ -5,8 +5,10 @@
 #include "document/ProgramSheets.h"
 #include "files/CPlaneMarkCol.h"
 #include "files/CTimeLine.h"
+#include "files/CGenbaItem.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
+#include "files/RecInfoModule.h"
 #include "platform/MessageBoxes.h"
 #include "site/EditFormSlots.h"
 
@@ -42,14 +44,14 @@ void InitGenba()
         if (const KindDescriptor* descriptor = KindRegistry::Find(kind))
             RunIgnoringFailure(descriptor->Clear);
     }
-    RunIgnoringFailure(SiteHooks.ClearSiteNotes);
+    RecInfoModule::ClearRireki();
     ClearGenbaRecord(OpenGenba);
     ProgramSheets::Replace();
     if (SiteHooks.SheetsReplaced)
         SiteHooks.SheetsReplaced(ProgramSheets::Current());
     ProgramTimeLine::Replace();
     ProgramPlaneMarks::Replace();
-    RunIgnoringFailure(SiteHooks.ReplacePendingDeletions);
+    PendingDeletions::Replace();
 }
 
 void InitEditFormSlots()

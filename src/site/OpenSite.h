@@ -13,10 +13,6 @@ namespace GenbaModule {
 // top of the site code. Each is optional: without it, the step does nothing
 // (or, for the save, fails).
 struct OpenSiteHooks {
-    // Empties the open site's notes.
-    std::function<void()> ClearSiteNotes;
-    // Replaces the list of data files pending deletion with an empty one.
-    std::function<void()> ReplacePendingDeletions;
     // The program's sheet collection was replaced (the main window keeps a reference).
     std::function<void(ColDrawInfo& sheets)> SheetsReplaced;
     // Saves the whole open site; false after the save has reported its failure.

@@ -1,5 +1,6 @@
 #include "files/CPlaneMarkCol.h"
 #include "files/CTimeLine.h"
+#include "files/InstrumentKind.h"
 #include "files/TextLineReader.h"
 #include "files/TextLineWriter.h"
 

@@ -4,8 +4,10 @@
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
+#include "files/CGenbaItem.h"
 #include "files/CPlaneMarkCol.h"
 #include "files/CTimeLine.h"
+#include "files/RecInfoModule.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
 #include "platform/MessageBoxes.h"
@@ -64,11 +66,9 @@ TEST_F(OpenSiteTest, InitGenbaEmptiesEverythingEvenWhenAKindFails)
         };
         KindRegistry::Register(kind, d);
     }
-    int notes = 0;
-    int deletions = 0;
     ColDrawInfo* handed = nullptr;
-    GenbaModule::SiteHooks.ClearSiteNotes = [&notes] { ++notes; };
-    GenbaModule::SiteHooks.ReplacePendingDeletions = [&deletions] { ++deletions; };
+    RecInfoModule::RirekiItems = {RirekiItem{45000.0, QStringLiteral("一般"), QStringLiteral("前の現場の記事")}};
+    PendingDeletions::Current().EnterDeleteItem(KindWater, QStringLiteral("W-9"));
     GenbaModule::SiteHooks.SheetsReplaced = [&handed](ColDrawInfo& sheets) { handed = &sheets; };
 
     OpenGenba.Name = QStringLiteral("現場");
@@ -82,8 +82,8 @@ TEST_F(OpenSiteTest, InitGenbaEmptiesEverythingEvenWhenAKindFails)
     GenbaModule::InitGenba();
 
     EXPECT_EQ(cleared, (std::vector<int>{0, 1, 2, 3, 4, 5, 12, 6, 15, 16, 17, 7, 8, 9, 10, 13, 14}));
-    EXPECT_EQ(notes, 1);
-    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(RecInfoModule::RirekiCount(), 0);
+    EXPECT_TRUE(PendingDeletions::Current().Items().empty());
     EXPECT_EQ(handed, &ProgramSheets::Current());
     EXPECT_EQ(ProgramSheets::Current().count(), 0);
     EXPECT_TRUE(OpenGenba.Name.isEmpty());

@@ -25,6 +25,7 @@ struct Record {
     QString name;
     QByteArray payload;
     int16_t waterObserve = 0;
+    int16_t ownerKind = 0;
     bool unsaved = false;
     QString path;
     bool loaded = true;
@@ -48,23 +49,14 @@ inline State& Data()
 inline int TableOf(int kind) { return IsWeatherKind(kind) ? int(KindRain) : kind; }
 inline std::vector<Record>& Table(int kind) { return Data().tables[TableOf(kind)]; }
 
-// First slot of a weather kind's block in the shared table; 0 for other kinds.
-inline int32_t Base(int kind)
-{
-    if (!IsWeatherKind(kind))
-        return 0;
-    int32_t base = 0;
-    for (int k = KindRain; k < kind; ++k)
-        base += OpenGenba.Count(k);
-    return base;
-}
-
 // The body written after the data-file header.
-inline QByteArray Body(const QString& name, const QByteArray& payload, int16_t waterObserve = 0)
+inline QByteArray Body(const QString& name, const QByteArray& payload, int16_t waterObserve = 0,
+                       int16_t ownerKind = 0)
 {
     BinaryWriter writer;
     writer.WriteLengthString(name);
     writer.WriteInt16(waterObserve);
+    writer.WriteInt16(ownerKind);
     writer.WriteInt32(int32_t(payload.size()));
     writer.WriteBytes(payload);
     return writer.TakeData();
@@ -88,6 +80,7 @@ inline KindDescriptor Descriptor(int kind)
             Record record;
             record.name = file.ReadLengthString();
             record.waterObserve = file.ReadInt16();
+            record.ownerKind = file.ReadInt16();
             const int32_t size = file.ReadInt32();
             file.CheckCount(size, 1);
             record.payload = file.ReadBytes(size);
@@ -103,20 +96,20 @@ inline KindDescriptor Descriptor(int kind)
         auto& record = Table(kind).at(size_t(slot));
         if (record.payload.startsWith(Data().failWritesOf))
             return false;
-        file.WriteBytes(Body(record.name, record.payload, record.waterObserve));
+        file.WriteBytes(Body(record.name, record.payload, record.waterObserve, record.ownerKind));
         record.unsaved = false;
         return true;
     };
     d.Find = [kind](const QString& name, bool) -> int32_t {
         const auto& table = Table(kind);
-        const int32_t base = Base(kind);
+        const int32_t base = OpenGenba.WeatherBase(kind);
         for (int32_t i = 0; i < OpenGenba.Count(kind); ++i)
             if (size_t(base + i) < table.size() && table[size_t(base + i)].name == name)
                 return base + i;
         return -1;
     };
     d.New = [kind](const QString& name) -> int32_t {
-        const int32_t slot = Base(kind) + OpenGenba.Count(kind);
+        const int32_t slot = OpenGenba.WeatherBase(kind) + OpenGenba.Count(kind);
         auto& table = Table(kind);
         if (size_t(slot) > table.size())
             table.resize(size_t(slot));
@@ -128,7 +121,7 @@ inline KindDescriptor Descriptor(int kind)
     };
     d.RemoveRow = [kind](int32_t slot) {
         auto& table = Table(kind);
-        const int32_t position = slot - Base(kind);
+        const int32_t position = slot - OpenGenba.WeatherBase(kind);
         if (position >= 0 && position < OpenGenba.Count(kind))
             OpenGenba.NameList[kind].removeAt(position);
         if (slot >= 0 && size_t(slot) < table.size())
@@ -136,7 +129,7 @@ inline KindDescriptor Descriptor(int kind)
     };
     d.CheckNameUnique = [kind](const QString& name, int32_t ownSlot) {
         const auto& table = Table(kind);
-        const int32_t base = Base(kind);
+        const int32_t base = OpenGenba.WeatherBase(kind);
         for (int32_t i = 0; i < OpenGenba.Count(kind); ++i) {
             const int32_t slot = base + i;
             if (slot != ownSlot && size_t(slot) < table.size() &&
@@ -155,6 +148,7 @@ inline KindDescriptor Descriptor(int kind)
     d.RecordName = [kind](int32_t slot) { return Table(kind).at(size_t(slot)).name; };
     d.SetRecordName = [kind](int32_t slot, const QString& name) { Table(kind).at(size_t(slot)).name = name; };
     d.WaterObserve = [kind](int32_t slot) { return Table(kind).at(size_t(slot)).waterObserve; };
+    d.OwnerKind = [kind](int32_t slot) { return Table(kind).at(size_t(slot)).ownerKind; };
     return d;
 }
 

@@ -1,0 +1,294 @@
+#include "files/SiteLoad.h"
+
+#include "common/BinaryReader.h"
+#include "common/DataFileError.h"
+#include "common/DataFileHeader.h"
+#include "document/CDrawInfo.h"
+#include "document/ColDrawInfo.h"
+#include "document/ProgramSheets.h"
+#include "files/FileModule.h"
+#include "files/GenbaModule.h"
+#include "files/GenbaRecord.h"
+#include "files/KindRegistry.h"
+#include "files/RecInfoModule.h"
+#include "files/SiteFileState.h"
+#include "files/SiteLoadMessages.h"
+#include "files/WorkFolder.h"
+#include "platform/MessageBoxes.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <memory>
+
+namespace {
+
+// The hourglass while the site loads, restored on every way out.
+class LoadCursor {
+public:
+    LoadCursor()
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~LoadCursor()
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::restoreOverrideCursor();
+    }
+    LoadCursor(const LoadCursor&) = delete;
+    LoadCursor& operator=(const LoadCursor&) = delete;
+};
+
+void WarnItem(const QString& text)
+{
+    MessageBoxes::Show(nullptr, text, MessageBoxes::Icon::Warning);
+}
+
+void ReportLoadFailure(const QString& detail = {})
+{
+    QString text = QStringLiteral("現場の読み込みに失敗しました。");
+    if (!detail.isEmpty())
+        text += QStringLiteral("\r\n") + detail;
+    MessageBoxes::Show(nullptr, text, MessageBoxes::Icon::Critical);
+}
+
+// The whole file in memory, or nothing when it cannot be opened or read.
+std::optional<QByteArray> ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool IsDepthKind(int kind)
+{
+    return kind == KindInclino || kind == KindDist || kind == KindStratum;
+}
+
+// A depth instrument leaves the site together with its borehole water level.
+void DropWaterPartner(const QString& name)
+{
+    const KindDescriptor* water = KindRegistry::Find(KindWater);
+    if (!water)
+        return;
+    const int32_t slot = water->Find(name, false);
+    if (slot >= 0)
+        water->RemoveRow(slot);
+}
+
+// An own item's name must be usable as a file name before it becomes a path.
+bool IsUsableItemName(const QString& name)
+{
+    return !name.trimmed().isEmpty() && FileModule::IsValidFileName(name);
+}
+
+} // namespace
+
+namespace FileModule {
+
+bool LoadItemFiles(int kind, const QString& siteFolder)
+{
+    const KindDescriptor* kindOps = KindRegistry::Find(kind);
+    if (!kindOps)
+        return true; // not built yet: its names stay listed and its files untouched
+    const bool weather = IsWeatherKind(kind);
+    if (!weather)
+        kindOps->Resize(OpenGenba.Count(kind));
+    const int32_t base = OpenGenba.WeatherBase(kind);
+    const QString signature = KindDataSignature(kind);
+
+    int32_t position = 0;
+    while (position < OpenGenba.Count(kind)) {
+        const QString name = OpenGenba.NameList[kind].at(position);
+        const int32_t slot = base + position;
+        const bool reference = name.startsWith(QLatin1Char('<'));
+        auto drop = [&](const QString& message, bool withPartner) {
+            WarnItem(message);
+            if (withPartner && IsDepthKind(kind))
+                DropWaterPartner(name);
+            kindOps->RemoveRow(slot);
+        };
+
+        QString path;
+        if (reference) {
+            path = RefItemDataPath(name, QString::number(kind));
+            if (path.isEmpty() || !QFileInfo(path).isFile()) {
+                drop(SiteLoadMessages::NotFound(kind, path.isEmpty() ? name : path), true);
+                continue;
+            }
+        } else {
+            if (!IsUsableItemName(name)) {
+                drop(SiteLoadMessages::NotFound(kind, name), true);
+                continue;
+            }
+            path = ResolveDataPath(siteFolder + name + GenbaModule::GetKindExt(kind));
+            if (!QFileInfo::exists(path)) {
+                drop(SiteLoadMessages::NotFound(kind, name), true);
+                continue;
+            }
+        }
+
+        const auto bytes = ReadWholeFile(path);
+        if (!bytes)
+            return false;
+        BinaryReader reader(*bytes);
+        QString version;
+        const HeaderCheckResult check = ReadFileHeader(reader, signature, version);
+        if (check == HeaderCheckResult::OtherKind) {
+            drop(SiteLoadMessages::OtherKind(kind, name), true);
+            continue;
+        }
+        if (check == HeaderCheckResult::UnknownVersion) {
+            drop(SiteLoadMessages::UnknownVersion(kind, name), true);
+            continue;
+        }
+
+        bool read = false;
+        try {
+            read = kindOps->Read(reader, slot, version, path);
+        } catch (const DataFileError&) {
+            read = false;
+        }
+        if (!read) {
+            drop(SiteLoadMessages::ReadFailed(kind, name), false); // the water level stays
+            continue;
+        }
+        if (IsDepthKind(kind) && kindOps->WaterObserve && kindOps->WaterObserve(slot) != 0 &&
+            !OpenGenba.NameList[KindWater].contains(name, Qt::CaseSensitive)) {
+            drop(SiteLoadMessages::NoWaterLevel(name), false);
+            continue;
+        }
+        kindOps->SetDataPath(slot, path);
+        if (reference)
+            kindOps->SetRecordName(slot, name);
+        ++position;
+    }
+    return true;
+}
+
+void RemoveGraphName(int32_t position)
+{
+    QStringList& names = OpenGenba.NameList[KindGraph];
+    if (position >= 0 && position < names.size())
+        names.removeAt(position);
+}
+
+bool LoadGraphFiles(const QString& siteFolder)
+{
+    ColDrawInfo& sheets = ProgramSheets::Current();
+    const QString signature = QString::fromLatin1(DataFileSignature::Draw);
+    int32_t position = 0;
+    while (position < OpenGenba.Count(KindGraph)) {
+        const QString name = OpenGenba.NameList[KindGraph].at(position);
+        auto drop = [&](const QString& message) {
+            WarnItem(message);
+            RemoveGraphName(position);
+        };
+        if (!IsUsableItemName(name)) {
+            drop(SiteLoadMessages::NotFound(KindGraph, name));
+            continue;
+        }
+        const QString path = ResolveDataPath(siteFolder + name + GenbaModule::GetKindExt(KindGraph));
+        if (!QFileInfo::exists(path)) {
+            drop(SiteLoadMessages::NotFound(KindGraph, name));
+            continue;
+        }
+        const auto bytes = ReadWholeFile(path);
+        if (!bytes)
+            return false;
+        BinaryReader reader(*bytes);
+        QString version;
+        const HeaderCheckResult check = ReadFileHeader(reader, signature, version);
+        if (check == HeaderCheckResult::OtherKind) {
+            drop(SiteLoadMessages::OtherKind(KindGraph, name));
+            continue;
+        }
+        if (check == HeaderCheckResult::UnknownVersion) {
+            drop(SiteLoadMessages::UnknownVersion(KindGraph, name));
+            continue;
+        }
+        auto sheet = std::make_shared<CDrawInfo>();
+        try {
+            sheet->FileLoad(reader, 0, version, path);
+        } catch (const DataFileError&) {
+            // A damaged sheet is dropped like any unreadable item, not half-loaded.
+            drop(SiteLoadMessages::ReadFailed(KindGraph, name));
+            continue;
+        }
+        sheet->sPath = path;
+        sheets.Add(std::move(sheet), -1);
+        ++position;
+    }
+    return true;
+}
+
+bool LoadGenbaData(const QString& siteName)
+{
+    LoadCursor cursor;
+    if (!IsUsableItemName(siteName)) {
+        ReportLoadFailure();
+        return false;
+    }
+    if (!PrepareWorkFolder(siteName))
+        return false;
+    if (SaveProgramSettingsHook)
+        SaveProgramSettingsHook();
+    const QString siteFolder = AddTrailingBackslash(AddTrailingBackslash(GenbaListFolder) + siteName);
+
+    for (int kind : {KindWater, KindInclino, KindDist, KindStratum, KindTilt, KindExpand, KindGps, KindOther,
+                     KindClinoPole, KindAnchorLdm, KindFlowMeter}) {
+        if (!LoadItemFiles(kind, siteFolder)) {
+            ReportLoadFailure();
+            return false;
+        }
+    }
+    if (GenbaModule::GetWeatherCount() != 0) {
+        for (int kind : {KindRain, KindSnow, KindMeltSnow, KindTemperat}) {
+            if (const KindDescriptor* weather = KindRegistry::Find(kind)) {
+                weather->Resize(GenbaModule::GetWeatherCount()); // one shared table, sized once
+                break;
+            }
+        }
+        for (int kind : {KindRain, KindSnow, KindMeltSnow, KindTemperat}) {
+            if (!LoadItemFiles(kind, siteFolder)) {
+                ReportLoadFailure();
+                return false;
+            }
+        }
+    }
+    if (!LoadGraphFiles(siteFolder) || !LoadItemFiles(KindPlane, siteFolder) ||
+        !LoadItemFiles(KindCross, siteFolder)) {
+        ReportLoadFailure();
+        return false;
+    }
+
+    const QString notesPath = ResolveDataPath(siteFolder + QStringLiteral("Rireki.rec"));
+    if (!QFileInfo::exists(notesPath)) {
+        RecInfoModule::ClearRireki();
+        return true;
+    }
+    const auto notes = ReadWholeFile(notesPath);
+    if (!notes) {
+        ReportLoadFailure();
+        return false;
+    }
+    BinaryReader reader(*notes);
+    QString version;
+    FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Rireki), version);
+    try {
+        RecInfoModule::ReadRireki(reader);
+    } catch (const DataFileError&) {
+        // Opening with no notes would let the next save overwrite the damaged file.
+        ReportLoadFailure(QStringLiteral("現場の履歴ファイル(Rireki.rec)が壊れています。"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace FileModule

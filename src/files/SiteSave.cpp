@@ -1,0 +1,352 @@
+#include "files/SiteSave.h"
+
+#include "common/BinaryWriter.h"
+#include "common/DataFileError.h"
+#include "common/DataFileHeader.h"
+#include "document/CDrawInfo.h"
+#include "document/ColDrawInfo.h"
+#include "document/ProgramSheets.h"
+#include "files/CGenbaItem.h"
+#include "files/FileModule.h"
+#include "files/GenbaModule.h"
+#include "files/GenbaRecord.h"
+#include "files/KindRegistry.h"
+#include "files/RecInfoModule.h"
+#include "files/SafeFile.h"
+#include "files/SiteFileState.h"
+#include "files/SystemModule.h"
+#include "files/TextLineWriter.h"
+#include "files/WorkFolder.h"
+#include "platform/MessageBoxes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+bool savingNow = false;
+
+// Clears the running flag on every way out of a save.
+class SaveGuard {
+public:
+    SaveGuard() { savingNow = true; }
+    ~SaveGuard() { savingNow = false; }
+    SaveGuard(const SaveGuard&) = delete;
+    SaveGuard& operator=(const SaveGuard&) = delete;
+};
+
+void Progress(int percent)
+{
+    if (FileModule::SaveProgressHook)
+        FileModule::SaveProgressHook(percent);
+}
+
+bool IsOlderFormat(int32_t code)
+{
+    return code >= 1 && code <= 6;
+}
+
+QString SaveVersion()
+{
+    return SystemModule::SaveFormatVersionText(FileModule::SaveFormatCode);
+}
+
+bool IsUsableName(const QString& name)
+{
+    return !name.trimmed().isEmpty() && FileModule::IsValidFileName(name);
+}
+
+// The kinds that a save version holds: plan views and cross sections from
+// "6.00.001", clinopoles, anchor load meters and flow meters from "6.90.009".
+bool KindInVersion(int kind, const QString& version)
+{
+    if (kind == KindPlane || kind == KindCross)
+        return version >= QLatin1String("6.00.001");
+    if (kind == KindClinoPole || kind == KindAnchorLdm || kind == KindFlowMeter)
+        return version >= QLatin1String("6.90.009");
+    return true;
+}
+
+bool ShouldWrite(int kind, bool unsaved, int32_t code)
+{
+    if (kind == KindClinoPole || kind == KindAnchorLdm || kind == KindFlowMeter)
+        return (unsaved && code == 0) || code == FileModule::SaveAsFormatCode;
+    return unsaved || code != 0;
+}
+
+class SiteWriter {
+public:
+    SiteWriter()
+        : code_(FileModule::SaveFormatCode), version_(SaveVersion()),
+          target_(FileModule::AddTrailingBackslash(FileModule::SaveTargetFolder()))
+    {
+    }
+
+    void SaveKind(int kind)
+    {
+        if (OpenGenba.Count(kind) == 0 || !KindInVersion(kind, version_))
+            return;
+        const int32_t base = OpenGenba.WeatherBase(kind);
+        for (int32_t position = 0; position < OpenGenba.Count(kind); ++position)
+            SaveItem(kind, base + position, OpenGenba.NameList[kind].at(position));
+    }
+
+    bool SaveItem(int kind, int32_t slot, const QString& name)
+    {
+        if (name.startsWith(QLatin1Char('<')))
+            return true; // another site's item: never written here
+        const KindDescriptor* kindOps = KindRegistry::Find(kind);
+        if (!kindOps) {
+            CarryOver(kind, name);
+            return true;
+        }
+        const bool unsaved = kindOps->IsUnsaved(slot);
+        if (!ShouldWrite(kind, unsaved, code_))
+            return true;
+        // An item read on demand is read whole first: what is written must be
+        // the item, not just its header.
+        if (!IsUsableName(name) || kindOps->Find(name, true) != slot)
+            return Fail(name + GenbaModule::GetKindExt(kind));
+        const QString fileName = name + GenbaModule::GetKindExt(kind);
+        BinaryWriter writer;
+        FileModule::WriteFileHeader(writer, version_, KindDataSignature(kind));
+        bool written = false;
+        try {
+            written = kindOps->Write(writer, slot, version_);
+        } catch (const DataFileError&) {
+            written = false;
+        }
+        written = written && SafeFile::WriteFileWhole(target_ + fileName, writer.Data());
+        if (!written || IsOlderFormat(code_)) {
+            // A copy in an older format saves nothing of the site itself.
+            kindOps->SetUnsaved(slot, written ? unsaved : true);
+            if (!written)
+                return Fail(fileName);
+        } else {
+            kindOps->SetDataPath(slot, target_ + fileName);
+        }
+        written_.insert(fileName);
+        return true;
+    }
+
+    void SaveSheets()
+    {
+        ColDrawInfo& sheets = ProgramSheets::Current();
+        for (int32_t index = 1; index <= sheets.count(); ++index) {
+            CDrawInfo* sheet = sheets.Item(index);
+            if (!sheet || !(code_ != 0 || sheet->IsChanged))
+                continue;
+            const QString fileName = sheet->Caption + GenbaModule::GetKindExt(KindGraph);
+            if (!IsUsableName(sheet->Caption) || !sheet->FileLoadBody()) {
+                Fail(fileName);
+                continue;
+            }
+            const bool changed = sheet->IsChanged;
+            BinaryWriter writer;
+            FileModule::WriteFileHeader(writer, version_, QString::fromLatin1(DataFileSignature::Draw));
+            bool written = true;
+            try {
+                sheet->FileSave(writer, 0, version_);
+            } catch (const DataFileError&) {
+                written = false;
+            }
+            written = written && SafeFile::WriteFileWhole(target_ + fileName, writer.Data());
+            if (!written || IsOlderFormat(code_)) {
+                sheet->IsChanged = written ? changed : true;
+                if (!written) {
+                    Fail(fileName);
+                    continue;
+                }
+            } else {
+                sheet->sPath = target_ + fileName;
+            }
+            written_.insert(fileName);
+        }
+    }
+
+    // A save as or an older-format copy takes the files of kinds this program
+    // cannot write yet as they are, so nothing of the site is left behind.
+    void CarryOver(int kind, const QString& name)
+    {
+        if (code_ == 0 || !IsUsableName(name))
+            return;
+        const QString siteName = code_ == FileModule::SaveAsFormatCode ? FileModule::SaveAsOldName : OpenGenba.Name;
+        const QString fileName = name + GenbaModule::GetKindExt(kind);
+        const QString source = FileModule::ResolveDataPath(
+            FileModule::AddTrailingBackslash(FileModule::AddTrailingBackslash(FileModule::GenbaListFolder) + siteName) +
+            fileName);
+        if (!QFileInfo(source).isFile())
+            return;
+        if (SafeFile::CopyFileWhole(source, target_ + fileName))
+            written_.insert(fileName);
+        else
+            Fail(fileName);
+    }
+
+    bool Fail(const QString& what)
+    {
+        failures_.append(what);
+        return false;
+    }
+
+    // Save as: the old work folder joins the new site, except the files this
+    // save has just written, which are newer than their work-folder copies.
+    bool CommitIntoNewSite()
+    {
+        const QDir work(FileModule::WorkFolderPath);
+        if (FileModule::WorkFolderPath.isEmpty() || !work.exists())
+            return true;
+        bool committed = true;
+        for (const QFileInfo& file : work.entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
+            if (written_.contains(file.fileName()))
+                continue;
+            if (!SafeFile::CopyFileWhole(file.filePath(), target_ + file.fileName())) {
+                Fail(file.fileName());
+                committed = false;
+            }
+        }
+        return committed;
+    }
+
+    const QString& Version() const { return version_; }
+    const QStringList& Failures() const { return failures_; }
+
+private:
+    int32_t code_;
+    QString version_;
+    QString target_;
+    QSet<QString> written_;
+    QStringList failures_;
+};
+
+} // namespace
+
+namespace FileModule {
+
+bool IsSaving()
+{
+    return savingNow;
+}
+
+bool WriteGenbaFile()
+{
+    const QString path = AddTrailingBackslash(SaveTargetFolder()) + OpenGenba.Name + QStringLiteral(".gen");
+    TextLineWriter writer;
+    writer.WriteLine(QString::fromLatin1(DataFileSignature::Genba));
+    writer.WriteLine(SaveVersion());
+    GenbaModule::WriteGenbaRecord(writer);
+    if (IsUsableName(OpenGenba.Name) && writer.SaveTo(path))
+        return true;
+    OpenGenba.Changed = true;
+    MessageBoxes::Show(nullptr, QStringLiteral("現場ファイルの保存に失敗しました。\r") + OpenGenba.Name,
+                       MessageBoxes::Icon::Warning);
+    return false;
+}
+
+bool WriteRirekiFile()
+{
+    const QString path = AddTrailingBackslash(SaveTargetFolder()) + QString::fromLatin1(RecInfoModule::RirekiFileName);
+    try {
+        return SafeFile::WriteFileWhole(path, RecInfoModule::RirekiFileBytes(SaveVersion()));
+    } catch (const DataFileError&) {
+        return false;
+    }
+}
+
+bool SaveItemFile(int kind, int32_t slot)
+{
+    if (!IsValidKind(kind) || slot < 0)
+        return false;
+    const int32_t position = slot - OpenGenba.WeatherBase(kind);
+    if (position < 0 || position >= OpenGenba.Count(kind))
+        return false;
+    SiteWriter writer;
+    return writer.SaveItem(kind, slot, OpenGenba.NameList[kind].at(position));
+}
+
+SaveResult SaveGenbaData()
+{
+    if (savingNow)
+        return {false, {QStringLiteral("保存中")}};
+    SaveGuard guard;
+    const bool changedBefore = OpenGenba.Changed;
+    const int32_t code = SaveFormatCode;
+    Progress(0);
+    // What a crash left half-written is dropped before anything new is written.
+    SafeFile::RemoveLeftTemporaries(SaveTargetFolder());
+    if (code == 0 && IsUsableName(OpenGenba.Name))
+        SafeFile::RemoveLeftTemporaries(AddTrailingBackslash(GenbaListFolder) + OpenGenba.Name);
+
+    SiteWriter writer;
+    struct Step {
+        int kind;
+        int progress;
+    };
+    for (const Step step : {Step{KindWater, 10}, Step{KindInclino, 20}, Step{KindDist, 30}, Step{KindStratum, 40},
+                            Step{KindTilt, 50}, Step{KindExpand, 55}, Step{KindGps, 60}, Step{KindOther, 70}}) {
+        writer.SaveKind(step.kind);
+        Progress(step.progress);
+    }
+    for (int kind : {KindRain, KindSnow, KindMeltSnow, KindTemperat})
+        writer.SaveKind(kind);
+    Progress(80);
+    writer.SaveSheets();
+    Progress(85);
+    for (int kind : {KindPlane, KindCross, KindClinoPole, KindAnchorLdm, KindFlowMeter})
+        writer.SaveKind(kind);
+    Progress(90);
+
+    // The site-file writer and the commit show their own failures.
+    bool ok = WriteGenbaFile();
+    if (!WriteRirekiFile())
+        writer.Fail(QString::fromLatin1(RecInfoModule::RirekiFileName));
+    ok = ok && writer.Failures().isEmpty();
+    if (AutoSaving || IsOlderFormat(code)) {
+        // Neither an auto-save nor a copy in an older format saves the site.
+        OpenGenba.Changed = changedBefore || !ok;
+    } else if (!ok) {
+        OpenGenba.Changed = true; // nothing committed, nothing deleted
+    } else {
+        const QString siteFolder = AddTrailingBackslash(AddTrailingBackslash(GenbaListFolder) + OpenGenba.Name);
+        const bool committed = code == SaveAsFormatCode ? writer.CommitIntoNewSite() : CommitWorkFolder();
+        if (!committed) {
+            if (code == SaveAsFormatCode)
+                MessageBoxes::Show(nullptr, QStringLiteral("保存に失敗しました。"), MessageBoxes::Icon::Warning);
+            OpenGenba.Changed = true;
+            ok = false;
+        } else {
+            PendingDeletions::Current().DeleteGenbaItem(siteFolder);
+        }
+    }
+    Progress(100);
+    return {ok, writer.Failures()};
+}
+
+bool SaveGenba()
+{
+    const SaveResult result = SaveGenbaData();
+    if (!result.failures.isEmpty())
+        MessageBoxes::Show(nullptr,
+                           QStringLiteral("保存に失敗しました。\r\n") + result.failures.join(QStringLiteral("\r\n")),
+                           MessageBoxes::Icon::Warning);
+    return result.ok;
+}
+
+void MarkAllChanged()
+{
+    for (int kind = 0; kind < InstrumentKindCount; ++kind) {
+        const KindDescriptor* kindOps = KindRegistry::Find(kind);
+        if (!kindOps || kind == KindGraph)
+            continue;
+        const int32_t base = OpenGenba.WeatherBase(kind);
+        for (int32_t position = 0; position < OpenGenba.Count(kind); ++position)
+            kindOps->SetUnsaved(base + position, true);
+    }
+    ColDrawInfo& sheets = ProgramSheets::Current();
+    for (int32_t index = 1; index <= sheets.count(); ++index)
+        if (CDrawInfo* sheet = sheets.Item(index))
+            sheet->IsChanged = true;
+}
+
+} // namespace FileModule

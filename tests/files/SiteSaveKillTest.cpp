@@ -1,0 +1,203 @@
+#include "FakeKinds.h"
+
+#include "common/BinaryWriter.h"
+#include "common/DataFileHeader.h"
+#include "document/ProgramSheets.h"
+#include "files/GenbaModule.h"
+#include "files/GenbaRecord.h"
+#include "files/RecInfoModule.h"
+#include "files/SiteFileState.h"
+#include "files/SiteLoad.h"
+#include "files/SiteSave.h"
+#include "files/SystemModule.h"
+#include "platform/MessageBoxes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+
+// A save killed at any moment must leave every file of the site folder whole,
+// in its old or its new version, and the site must open. A child process
+// (this test program, running the Child case) saves the site over and over,
+// alternating two versions of every item; the parent kills it at random moments.
+namespace {
+
+constexpr char childVariable[] = "TERVIX_SAVE_KILL_ROOT";
+const QString siteName = QStringLiteral("地すべり");
+constexpr int itemsPerKind = 4;
+const int kinds[] = {KindWater, KindTilt, KindRain, KindFlowMeter};
+
+QByteArray Payload(const QString& name, int generation)
+{
+    // The two versions differ in length too, so a torn file cannot pass for either.
+    return (name + QStringLiteral(" generation %1 ").arg(generation)).toUtf8().repeated(generation == 0 ? 300 : 700);
+}
+
+QString ItemName(int kind, int index)
+{
+    return QStringLiteral("K%1-%2").arg(kind).arg(index);
+}
+
+void Silence()
+{
+    MessageBoxes::SetHandler([](QWidget*, const QString&, MessageBoxes::Icon, QMessageBox::StandardButtons) {
+        return QMessageBox::Ok;
+    });
+}
+
+void PointAt(const QString& root)
+{
+    SystemModule::SetDataRoot(root + QStringLiteral("/data"));
+    SystemModule::CreateProgramFolders();
+    FileModule::GenbaListFolder = root + QStringLiteral("/sites");
+    FileModule::SaveFormatCode = 0;
+    FileModule::OpenedFromWorkFolder = false;
+}
+
+void SetGeneration(int generation)
+{
+    for (int kind : kinds) {
+        const KindDescriptor* kindOps = KindRegistry::Find(kind);
+        for (int i = 0; i < itemsPerKind; ++i) {
+            const int32_t slot = kindOps->Find(ItemName(kind, i), false);
+            FakeKinds::Table(kind)[size_t(slot)].payload = Payload(ItemName(kind, i), generation);
+            FakeKinds::Table(kind)[size_t(slot)].unsaved = true;
+        }
+    }
+    OpenGenba.Changed = true;
+}
+
+QMap<QString, QByteArray> FilesOf(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
+        QFile file(info.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(info.fileName(), file.readAll());
+    }
+    return files;
+}
+
+TEST(SiteSaveKill, Child)
+{
+    const QString root = qEnvironmentVariable(childVariable);
+    if (root.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the kill test";
+    Silence();
+    PointAt(root);
+    FakeKinds::Install();
+    OpenGenba = GenbaRecord{};
+    OpenGenba.Name = siteName;
+    for (int kind : kinds)
+        for (int i = 0; i < itemsPerKind; ++i)
+            OpenGenba.NameList[kind].append(ItemName(kind, i));
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    QFile out;
+    ASSERT_TRUE(out.open(stdout, QIODevice::WriteOnly));
+    QElapsedTimer timer;
+    timer.start();
+    for (int round = 0;; ++round) {
+        SetGeneration((round + 1) % 2);
+        FileModule::SaveGenbaData();
+        if (round == 0) {
+            // How long one save takes, so the parent can aim its kills over a whole one.
+            out.write("saving " + QByteArray::number(timer.nsecsElapsed() / 1000) + "\n");
+            out.flush();
+        }
+    }
+}
+
+TEST(SiteSaveKill, EveryFileIsWholeAndTheSiteOpensAfterAKill)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    Silence();
+    PointAt(temp.path());
+    const QString siteFolder = FileModule::GenbaListFolder + QLatin1Char('/') + siteName;
+    ASSERT_TRUE(QDir().mkpath(siteFolder));
+
+    // The site in its first version, saved by this process; then the second
+    // version of every file, to know both.
+    FakeKinds::Install();
+    OpenGenba = GenbaRecord{};
+    OpenGenba.Name = siteName;
+    ProgramSheets::Replace();
+    RecInfoModule::ClearRireki();
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    for (int kind : kinds)
+        for (int i = 0; i < itemsPerKind; ++i)
+            KindRegistry::Find(kind)->New(ItemName(kind, i));
+    SetGeneration(1);
+    ASSERT_TRUE(FileModule::SaveGenbaData().ok);
+    const auto second = FilesOf(siteFolder);
+    SetGeneration(0);
+    ASSERT_TRUE(FileModule::SaveGenbaData().ok);
+    const auto first = FilesOf(siteFolder);
+    ASSERT_EQ(first.size(), 2 + std::size(kinds) * itemsPerKind);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(childVariable), temp.path());
+    std::mt19937 random(20261217);
+    constexpr int runs = 200;
+    int killedMidCommit = 0;
+    for (int run = 0; run < runs; ++run) {
+        SCOPED_TRACE(run);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SiteSaveKill.Child")});
+        ASSERT_TRUE(child.waitForStarted());
+        QByteArray output;
+        while (!output.contains("saving ") && child.waitForReadyRead(30000))
+            output += child.readAllStandardOutput();
+        while (!output.mid(output.indexOf("saving ")).contains('\n') && child.waitForReadyRead(30000))
+            output += child.readAllStandardOutput();
+        const qsizetype at = output.indexOf("saving ");
+        ASSERT_GE(at, 0) << "the child never started saving";
+        const auto saveMicroseconds = output.mid(at + 7, output.indexOf('\n', at) - at - 7).toUInt();
+        QThread::usleep(std::uniform_int_distribution<unsigned>(0, 2 * std::max(saveMicroseconds, 1000u))(random));
+        child.kill();
+        child.waitForFinished();
+
+        const auto now = FilesOf(siteFolder);
+        ASSERT_EQ(now.keys(), first.keys());
+        int firstCount = 0;
+        int secondCount = 0;
+        for (auto file = now.begin(); file != now.end(); ++file) {
+            ASSERT_TRUE(file.value() == first[file.key()] || file.value() == second[file.key()])
+                << file.key().toStdString() << " is torn";
+            firstCount += file.value() == first[file.key()] && file.value() != second[file.key()];
+            secondCount += file.value() == second[file.key()] && file.value() != first[file.key()];
+        }
+        if (firstCount > 0 && secondCount > 0)
+            ++killedMidCommit;
+
+        FakeKinds::Install();
+        OpenGenba = GenbaRecord{};
+        OpenGenba.Name = siteName;
+        ASSERT_TRUE(GenbaModule::ReadGenbaFile(siteFolder + QLatin1Char('/') + siteName + QStringLiteral(".gen"), OpenGenba));
+        ProgramSheets::Replace();
+        ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+        for (int kind : kinds)
+            ASSERT_EQ(OpenGenba.Count(kind), itemsPerKind);
+    }
+    // The kills must also land inside commits, or the test proves nothing.
+    EXPECT_GT(killedMidCommit, 0);
+    std::printf("kills inside a commit: %d of %d\n", killedMidCommit, runs);
+    MessageBoxes::SetHandler({});
+    FakeKinds::Uninstall();
+    OpenGenba = GenbaRecord{};
+    SystemModule::SetDataRoot({});
+    FileModule::GenbaListFolder.clear();
+}
+
+} // namespace
