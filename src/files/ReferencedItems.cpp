@@ -6,6 +6,7 @@
 #include "files/FileModule.h"
 #include "files/GenbaRecord.h"
 #include "files/KindRegistry.h"
+#include "files/SafeFile.h"
 #include "platform/MessageBoxes.h"
 
 #include <QFile>
@@ -29,19 +30,6 @@ bool IsReferenceableKind(int kind)
 void Warn(const QString& text)
 {
     MessageBoxes::Show(nullptr, text, MessageBoxes::Icon::Warning);
-}
-
-// The other site's file, read into memory: it is never opened for longer than
-// that and never written.
-std::optional<QByteArray> ReadOtherSiteFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
 }
 
 QString CannotReference(int kind, const QString& name)
@@ -102,7 +90,7 @@ public:
             Warn(KindWord(kind) + QStringLiteral("ファイル") + name + QStringLiteral("は存在しませんでした。"));
             return EntryEnd::Next;
         }
-        const auto bytes = ReadOtherSiteFile(source);
+        const auto bytes = SafeFile::ReadFileWhole(source);
         if (!bytes)
             return EntryEnd::Abort;
 
@@ -175,7 +163,7 @@ private:
             kindOps.RemoveRow(slot);
             return EntryEnd::Next;
         }
-        const auto bytes = ReadOtherSiteFile(source);
+        const auto bytes = SafeFile::ReadFileWhole(source);
         if (!bytes)
             return EntryEnd::Abort;
 

@@ -97,6 +97,17 @@ bool CopyFileWhole(const QString& source, const QString& target, QString* errorT
     return ReplaceWithTemporary(*out, target, errorText);
 }
 
+std::optional<QByteArray> ReadFileWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
 void RemoveLeftTemporaries(const QString& folder)
 {
     if (folder.isEmpty())

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // Whole-or-nothing file writes: the new contents go to a hidden temporary file
 // in the target's folder, flushed to the disk, which replaces the target in one
 // rename only once it is complete. A failure leaves the old file as it was.
@@ -14,6 +16,9 @@ bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error
 
 // Copies the ordinary file `source` over `target` the same way.
 bool CopyFileWhole(const QString& source, const QString& target, QString* errorText = nullptr);
+
+// The whole file in memory; nothing when it cannot be opened or read.
+std::optional<QByteArray> ReadFileWhole(const QString& path);
 
 // Removes the temporaries that writes interrupted by a crash left in `folder`.
 void RemoveLeftTemporaries(const QString& folder);

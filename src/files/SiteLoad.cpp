@@ -10,6 +10,7 @@
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
 #include "files/KindRegistry.h"
+#include "files/SafeFile.h"
 #include "files/RecInfoModule.h"
 #include "files/SiteFileState.h"
 #include "files/SiteLoadMessages.h"
@@ -52,18 +53,6 @@ void ReportLoadFailure(const QString& detail = {})
     if (!detail.isEmpty())
         text += QStringLiteral("\r\n") + detail;
     MessageBoxes::Show(nullptr, text, MessageBoxes::Icon::Critical);
-}
-
-// The whole file in memory, or nothing when it cannot be opened or read.
-std::optional<QByteArray> ReadWholeFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
 }
 
 bool IsDepthKind(int kind)
@@ -134,18 +123,14 @@ bool LoadItemFiles(int kind, const QString& siteFolder)
             }
         }
 
-        const auto bytes = ReadWholeFile(path);
+        const auto bytes = SafeFile::ReadFileWhole(path);
         if (!bytes)
             return false;
         BinaryReader reader(*bytes);
         QString version;
-        const HeaderCheckResult check = ReadFileHeader(reader, signature, version);
-        if (check == HeaderCheckResult::OtherKind) {
-            drop(SiteLoadMessages::OtherKind(kind, name), true);
-            continue;
-        }
-        if (check == HeaderCheckResult::UnknownVersion) {
-            drop(SiteLoadMessages::UnknownVersion(kind, name), true);
+        const QString refusal = SiteLoadMessages::HeaderRefused(kind, ReadFileHeader(reader, signature, version), name);
+        if (!refusal.isEmpty()) {
+            drop(refusal, true);
             continue;
         }
 
@@ -199,18 +184,15 @@ bool LoadGraphFiles(const QString& siteFolder)
             drop(SiteLoadMessages::NotFound(KindGraph, name));
             continue;
         }
-        const auto bytes = ReadWholeFile(path);
+        const auto bytes = SafeFile::ReadFileWhole(path);
         if (!bytes)
             return false;
         BinaryReader reader(*bytes);
         QString version;
-        const HeaderCheckResult check = ReadFileHeader(reader, signature, version);
-        if (check == HeaderCheckResult::OtherKind) {
-            drop(SiteLoadMessages::OtherKind(KindGraph, name));
-            continue;
-        }
-        if (check == HeaderCheckResult::UnknownVersion) {
-            drop(SiteLoadMessages::UnknownVersion(KindGraph, name));
+        const QString refusal =
+            SiteLoadMessages::HeaderRefused(KindGraph, ReadFileHeader(reader, signature, version), name);
+        if (!refusal.isEmpty()) {
+            drop(refusal);
             continue;
         }
         auto sheet = std::make_shared<CDrawInfo>();
@@ -273,7 +255,7 @@ bool LoadGenbaData(const QString& siteName)
         RecInfoModule::ClearRireki();
         return true;
     }
-    const auto notes = ReadWholeFile(notesPath);
+    const auto notes = SafeFile::ReadFileWhole(notesPath);
     if (!notes) {
         ReportLoadFailure();
         return false;

@@ -77,6 +77,15 @@ QString ReadFailed(int kind, const QString& name)
            Released(kind, true);
 }
 
+QString HeaderRefused(int kind, FileModule::HeaderCheckResult check, const QString& name)
+{
+    if (check == FileModule::HeaderCheckResult::OtherKind)
+        return OtherKind(kind, name);
+    if (check == FileModule::HeaderCheckResult::UnknownVersion)
+        return UnknownVersion(kind, name);
+    return {};
+}
+
 QString NoWaterLevel(const QString& name)
 {
     return name + QStringLiteral("に対応する孔内水位ファイルがありません。現場ファイルから解放します。");

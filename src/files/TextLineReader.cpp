@@ -1,5 +1,7 @@
 #include "files/TextLineReader.h"
 
+#include "files/SafeFile.h"
+
 #include "common/LocaleNumber.h"
 #include "platform/Cp932.h"
 
@@ -12,13 +14,10 @@ TextLineReader::TextLineReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
 std::optional<TextLineReader> TextLineReader::FromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    auto bytes = SafeFile::ReadFileWhole(path);
+    if (!bytes)
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return TextLineReader(std::move(bytes));
+    return TextLineReader(std::move(*bytes));
 }
 
 // CR and LF never occur inside a double-byte character of CP932 (trail bytes
