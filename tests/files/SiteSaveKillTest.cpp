@@ -3,6 +3,7 @@
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
 #include "document/ProgramSheets.h"
+#include "files/CTimeLine.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
 #include "files/RecInfoModule.h"
@@ -64,8 +65,17 @@ void PointAt(const QString& root)
     FileModule::OpenedFromWorkFolder = false;
 }
 
+// A new time line starts from today; the site file must not change when a run
+// crosses midnight.
+void FixTimeLine()
+{
+    ProgramTimeLine::Current().StartDate = 45000.0;
+    ProgramTimeLine::Current().EndDate = 45365.0;
+}
+
 void SetGeneration(int generation)
 {
+    FixTimeLine();
     for (int kind : kinds) {
         const KindDescriptor* kindOps = KindRegistry::Find(kind);
         for (int i = 0; i < itemsPerKind; ++i) {
