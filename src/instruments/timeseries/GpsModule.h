@@ -12,7 +12,8 @@ class BinaryWriter;
 
 // The GPS survey points of the open site (kind 12), as TiltModule keeps the
 // tiltmeters: X, Y and Z per reading, dates compared exactly, the ".gps" file
-// body (one layout for every version).
+// body (one layout for every version); and the values the GPS charts and
+// trajectories derive from the readings.
 namespace GpsModule {
 
 void ClearGpsObservationPoint(GpsObservationPoint& point);
@@ -43,5 +44,23 @@ void OpenGpsWindow(int32_t index);
 
 bool ReadGpsRecord(BinaryReader& file, GpsGaugeRecord& record, const QString& version, const QString& path);
 bool WriteGpsRecord(BinaryWriter& file, int32_t index, const QString& version);
+
+// ---- Derived values ----
+
+// "平面X", "平面Y", "標高Z", "水平合成(XY)", "合成(YZ)", "合成(XZ)", "全合成(XYZ)"
+// for codes 0 to 6; empty for any other code.
+QString GetGpsComponentName(int32_t code);
+// The root of the sum of squares; MissingValue when an operand is missing.
+double CalcGpsComposite2(double a, double b);
+double CalcGpsComposite3(double a, double b, double c);
+// The coordinates a trajectory plane takes from a reading: 0 (X, Y), 1 (Z, Y),
+// 2 (X, Z); any other plane leaves both unchanged.
+void GetGpsPlanePair(int32_t plane, const GpsObservationPoint& reading, double& first, double& second);
+// The first reading in array order dated at or after `date`; -1 when none.
+// Reads the readings as they are: the caller loads the point first.
+int32_t FindGpsPointFrom(int32_t index, double date);
+// The coordinates at or after `date` (the first reading for a date near
+// NoDate); false, with all three 0, when there is none or one is missing.
+bool GetGpsXyzAtDate(int32_t index, double date, double& x, double& y, double& z);
 
 } // namespace GpsModule
