@@ -1,0 +1,166 @@
+// Two measurements of the tiltmeter store, each beside a baseline taken in the
+// same run:
+//  - writing and reading back one tiltmeter of 1,000,000 readings through its
+//    data file, against writing and reading the same bytes in one call each;
+//  - the search for the reading at a date over 10^3 and 10^6 readings, in ns
+//    per search, which must grow with log n, not with n.
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/DataFileHeader.h"
+#include "files/InstrumentKind.h"
+#include "files/LoadOnDemand.h"
+#include "instruments/timeseries/TiltModule.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <random>
+
+namespace {
+
+constexpr int32_t FileReadings = 1000000;
+const QString Version = QStringLiteral("7.03.000");
+
+void FillTilt(int32_t n)
+{
+    TiltGauges.assign(1, TiltGaugeRecord{});
+    TiltGaugeRecord& record = TiltGauges[0];
+    TiltModule::ClearTiltRecord(record);
+    record.Header.Name = QStringLiteral("T-1");
+    TiltModule::ResizeTiltPoints(record, n);
+    for (int32_t i = 0; i < n; ++i) {
+        TiltObservationPoint& point = record.Points[size_t(i)];
+        point.Date = 40000 + i / 24.0;
+        point.TiltNS = std::sin(i * 0.001) * 100;
+        point.TiltEW = std::cos(i * 0.001) * 100;
+    }
+}
+
+QByteArray TiltFileBytes()
+{
+    BinaryWriter writer;
+    FileModule::WriteFileHeader(writer, Version, KindDataSignature(KindTilt));
+    TiltModule::WriteTiltRecord(writer, 0, Version);
+    return writer.TakeData();
+}
+
+bool WriteWhole(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void BM_Baseline_SameBytesInOneCall(benchmark::State& state)
+{
+    FillTilt(FileReadings);
+    const QByteArray bytes = TiltFileBytes();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("T-1.tlt"));
+    for (auto _ : state) {
+        WriteWhole(path, bytes);
+        benchmark::DoNotOptimize(ReadWhole(path).size());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size() * 2);
+}
+
+void BM_TiltWriteAndReadThroughItsFile(benchmark::State& state)
+{
+    FillTilt(FileReadings);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("T-1.tlt"));
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QByteArray bytes = TiltFileBytes();
+        size = bytes.size();
+        WriteWhole(path, bytes);
+        BinaryReader reader(ReadWhole(path));
+        reader.Seek(FileModule::HeaderLength);
+        TiltGaugeRecord read;
+        if (!TiltModule::ReadTiltRecord(reader, read, Version, QString()) || read.PointCount != FileReadings)
+            state.SkipWithError("the file did not read back");
+    }
+    state.SetBytesProcessed(state.iterations() * size * 2);
+}
+
+void BM_FindTiltPointAtDate(benchmark::State& state)
+{
+    const auto n = int32_t(state.range(0));
+    FillTilt(n);
+    std::mt19937 rng(7);
+    // Readings away from both ends, where the search has to bisect.
+    std::uniform_int_distribution<int32_t> pick(100, n - 101);
+    int64_t found = 0;
+    for (auto _ : state) {
+        const int32_t i = pick(rng);
+        found += TiltModule::FindTiltPointAtDate(40000 + i / 24.0, 0) == i;
+    }
+    if (found != state.iterations())
+        state.SkipWithError("a reading was not found at its date");
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_Baseline_SameBytesInOneCall)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TiltWriteAndReadThroughItsFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindTiltPointAtDate)->Arg(1000)->Arg(1000000)->Unit(benchmark::kNanosecond);
+
+class SeriesReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            if (name.find("Baseline") != std::string::npos)
+                baseline_ = run.GetAdjustedRealTime();
+            else if (name.find("ThroughItsFile") != std::string::npos && baseline_ > 0)
+                fileRatio_ = run.GetAdjustedRealTime() / baseline_;
+            else if (name.find("FindTiltPointAtDate/") != std::string::npos)
+                searchNs_[std::stol(name.substr(name.find('/') + 1))] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        if (fileRatio_ > 0)
+            std::printf("tiltmeter of %d readings written and read through its file: %.2f x the same bytes in one "
+                        "call each\n",
+                        FileReadings, fileRatio_);
+        for (const auto& [n, ns] : searchNs_)
+            std::printf("reading at a date among %ld readings: %.0f ns per search\n", n, ns);
+        if (searchNs_.count(1000) && searchNs_.count(1000000))
+            std::printf("10^6 / 10^3 readings: %.2f x the time (log n grows %.2f x, n grows 1000 x)\n",
+                        searchNs_[1000000] / searchNs_[1000], std::log(1e6) / std::log(1e3));
+    }
+
+private:
+    double baseline_ = 0;
+    double fileRatio_ = 0;
+    std::map<long, double> searchNs_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    FileModule::LoadDynaActive = false;
+    benchmark::Initialize(&argc, argv);
+    SeriesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

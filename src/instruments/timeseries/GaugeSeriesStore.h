@@ -1,0 +1,395 @@
+#pragma once
+
+// The parts of the tiltmeter, extensometer, other-series and GPS stores that
+// the four kinds share: the record table parallel to OpenGenba's name list,
+// loading on demand, the date searches, trimming, cell storage and the body
+// framing. Used only by the four kind modules.
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/DataFileError.h"
+#include "common/DataFileHeader.h"
+#include "common/MathModule.h"
+#include "common/ObservationPoint.h"
+#include "common/Values.h"
+#include "files/GenbaModule.h"
+#include "files/GenbaRecord.h"
+#include "files/InstHeader.h"
+#include "files/LoadOnDemand.h"
+#include "files/SafeFile.h"
+#include "files/WorkFolder.h"
+#include "platform/MessageBoxes.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <type_traits>
+#include <cstdint>
+#include <vector>
+
+namespace GaugeSeries {
+
+inline constexpr char WideCountAfterVersion[] = "2.02.902"; // 16-bit counts up to and including it
+inline constexpr char WholeReadingVersion[] = "5.90.000";
+// The most readings a 16-bit count can hold.
+inline constexpr int32_t MaxNarrowCount = 32767;
+// The most records a kind's 16-bit count in the site file can hold.
+inline constexpr int32_t MaxGaugeCount = 32767;
+
+inline bool IsWideCount(const QString& version) { return version > QLatin1String(WideCountAfterVersion); }
+inline bool IsWholeReading(const QString& version) { return version >= QLatin1String(WholeReadingVersion); }
+
+template <class Point>
+double PointDate(const Point& point)
+{
+    if constexpr (std::is_same_v<Point, ObservationPoint>)
+        return point.date;
+    else
+        return point.Date;
+}
+
+template <class Record>
+bool IsValidIndex(const std::vector<Record>& table, int32_t index)
+{
+    return index >= 0 && size_t(index) < table.size();
+}
+
+// The date of reading i, NoDate where the record holds no such reading.
+template <class Record>
+double DateAt(const Record& record, int32_t i)
+{
+    if (i < 0 || i >= record.PointCount || size_t(i) >= record.Points.size())
+        return NoDate;
+    return PointDate(record.Points[size_t(i)]);
+}
+
+template <class Record>
+int32_t FindByName(const std::vector<Record>& table, const QString& name)
+{
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].Header.Name == name)
+            return int32_t(i);
+    return -1;
+}
+
+// True when another record than `ownIndex` has the name in any letter case;
+// shows the warning then.
+template <class Record>
+bool CheckNameUnique(const std::vector<Record>& table, const QString& name, int32_t ownIndex)
+{
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (int32_t(i) != ownIndex && table[i].Header.Name.compare(name, Qt::CaseInsensitive) == 0) {
+            MessageBoxes::Show(nullptr, QStringLiteral("この呼称はすでに存在するので使用できません。"),
+                               MessageBoxes::Icon::Warning);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Appends an emptied record named `name` and its name; -1 when the kind's
+// count in the site file is full.
+template <class Record, class Clear>
+int32_t NewGauge(std::vector<Record>& table, int kind, const QString& name, Clear clear)
+{
+    QStringList& names = OpenGenba.NameList[kind];
+    if (names.size() >= MaxGaugeCount)
+        return -1;
+    table.resize(size_t(names.size()));
+    names.append(name);
+    table.emplace_back();
+    clear(table.back());
+    table.back().Header.Name = name;
+    return int32_t(table.size() - 1);
+}
+
+template <class Record>
+void RemoveRow(std::vector<Record>& table, int kind, int32_t index)
+{
+    QStringList& names = OpenGenba.NameList[kind];
+    if (index >= 0 && index < names.size())
+        names.removeAt(index);
+    if (IsValidIndex(table, index))
+        table.erase(table.begin() + index);
+}
+
+// Reads the readings of a record kept on demand from its data file. Nothing
+// remembers a failure: the next access tries again.
+template <class Record, class ReadBody>
+bool EnsureLoaded(Record& record, ReadBody readBody)
+{
+    if (record.FilePath.isEmpty() || record.LoadedFlg)
+        return true;
+    const QString name = record.Header.Name;
+    const auto bytes = SafeFile::ReadFileWhole(FileModule::ResolveDataPath(record.FilePath));
+    if (!bytes)
+        return false;
+    BinaryReader reader(*bytes);
+    QString version;
+    FileModule::ReadFileHeader(reader, QString(), version);
+    if (!readBody(reader, record, version, QString()))
+        return false;
+    // The site's name wins: it may have been renamed, or refer to another site.
+    record.Header.Name = name;
+    record.LoadedFlg = true;
+    return true;
+}
+
+// Grows to `n` empty readings, or (n ignored) trims the empty readings at the end.
+template <class Record>
+void ResizePoints(Record& record, int32_t n)
+{
+    using Point = typename decltype(record.Points)::value_type;
+    if (record.PointCount < n) {
+        const size_t old = std::min(size_t(std::max(record.PointCount, 0)), record.Points.size());
+        record.Points.resize(size_t(n) + 1);
+        for (size_t i = old; i < record.Points.size(); ++i)
+            record.Points[i] = Point{};
+        record.PointCount = n;
+        return;
+    }
+    int32_t last = std::min<int32_t>(record.PointCount, int32_t(record.Points.size())) - 1;
+    while (last >= 0 && record.Points[size_t(last)].IsBlank())
+        --last;
+    if (last < 0) {
+        record.PointCount = 0;
+        record.Points.clear();
+        return;
+    }
+    record.PointCount = last + 1;
+    record.Points.resize(size_t(last) + 2);
+    record.Points.back() = Point{};
+}
+
+// Stores one grid cell into reading row - 1 (rows count from 1). `store`
+// writes the value into the reading; `empty` says the value clears its field.
+template <class Record, class Store>
+void SetCell(Record& record, int32_t row, bool empty, Store store)
+{
+    if (row < 1)
+        return;
+    if (row - 1 < record.PointCount) {
+        if (size_t(row - 1) >= record.Points.size())
+            return; // readings not read yet
+        store(record.Points[size_t(row - 1)]);
+        if (empty)
+            ResizePoints(record, row);
+        return;
+    }
+    if (empty)
+        return;
+    ResizePoints(record, row);
+    store(record.Points[size_t(row - 1)]);
+}
+
+// A position halfway between, a half going to the even neighbour.
+inline int32_t MidIndex(int32_t lo, int32_t hi)
+{
+    const int64_t sum = int64_t(lo) + hi;
+    const int64_t half = sum / 2;
+    if (sum % 2 == 0 || half % 2 == 0)
+        return int32_t(half);
+    return int32_t(half + 1);
+}
+
+// Narrows [lo, hi] (both dated readings) around `date` by bisection until at
+// most 11 readings remain or the range stops shrinking. Undated readings in
+// between are stepped over; hi is dated, so the step never leaves the range.
+template <class Undated>
+void Narrow(int32_t& lo, int32_t& hi, int32_t n, double date, const auto& dateAt, Undated undated)
+{
+    int32_t prev = n - 1;
+    while (hi - lo > 10) {
+        int32_t mid = MidIndex(lo, hi);
+        while (mid < hi && undated(dateAt(mid)))
+            ++mid;
+        if (dateAt(mid) > date)
+            hi = mid;
+        else
+            lo = mid;
+        if (hi - lo == prev)
+            break;
+        prev = hi - lo;
+    }
+}
+
+// The first and last dated readings; false when no reading has a date.
+template <class Undated>
+bool DatedBounds(int32_t n, const auto& dateAt, Undated undated, int32_t& lo, int32_t& hi)
+{
+    lo = 0;
+    while (lo < n && undated(dateAt(lo)))
+        ++lo;
+    if (lo >= n)
+        return false;
+    hi = n - 1;
+    while (hi > lo && undated(dateAt(hi)))
+        --hi;
+    return true;
+}
+
+// The reading at a date: a scan below 100 readings, else the 50 readings at
+// each end, then bisection and a scan of what is left. `same` compares two
+// dates, `undated` tells a missing date under the same rule.
+template <class Record, class Same, class Undated>
+int32_t FindAtDate(const Record& record, double date, Same same, Undated undated)
+{
+    const int32_t n = std::min<int32_t>(record.PointCount, int32_t(record.Points.size()));
+    auto dateAt = [&record](int32_t i) { return PointDate(record.Points[size_t(i)]); };
+    if (n < 100) {
+        for (int32_t i = 0; i < n; ++i)
+            if (same(dateAt(i), date))
+                return i;
+        return -1;
+    }
+    for (int32_t k = 0; k < 50; ++k) {
+        if (same(dateAt(k), date))
+            return k;
+        if (same(dateAt(n - 1 - k), date))
+            return n - 1 - k;
+    }
+    int32_t lo = 0;
+    int32_t hi = 0;
+    if (!DatedBounds(n, dateAt, undated, lo, hi))
+        return -1;
+    Narrow(lo, hi, n, date, dateAt, undated);
+    for (int32_t i = lo; i <= hi; ++i)
+        if (same(dateAt(i), date))
+            return i;
+    return -1;
+}
+
+// The last dated reading at or before the date (backward) or the first at or
+// after it (forward); a reading within 1E-8 day of the date counts both ways.
+template <class Record>
+int32_t FindNearDate(const Record& record, double date, bool backward)
+{
+    if (date == NoDate)
+        return -1;
+    const int32_t n = std::min<int32_t>(record.PointCount, int32_t(record.Points.size()));
+    auto dateAt = [&record](int32_t i) { return PointDate(record.Points[size_t(i)]); };
+    auto undated = [](double d) { return d == NoDate; };
+    int32_t lo = 0;
+    int32_t hi = 0;
+    if (!DatedBounds(n, dateAt, undated, lo, hi))
+        return -1;
+    Narrow(lo, hi, n, date, dateAt, undated);
+    if (backward) {
+        for (int32_t i = hi; i >= lo; --i)
+            if (dateAt(i) != NoDate && !(dateAt(i) - 1e-8 > date))
+                return i;
+    } else {
+        for (int32_t i = lo; i <= hi; ++i)
+            if (dateAt(i) != NoDate && !(dateAt(i) + 1e-8 < date))
+                return i;
+    }
+    return -1;
+}
+
+// The earliest and latest reading dates; NoDate both when none has a date.
+template <class Record>
+void DataTerm(const Record& record, double& first, double& last)
+{
+    first = NoDate;
+    last = NoDate;
+    bool any = false;
+    const int32_t n = std::min<int32_t>(record.PointCount, int32_t(record.Points.size()));
+    for (int32_t i = 0; i < n; ++i) {
+        const double date = PointDate(record.Points[size_t(i)]);
+        if (date == NoDate)
+            continue;
+        if (!any) {
+            first = last = date;
+            any = true;
+        } else {
+            first = MathModule::MinValue(first, date);
+            last = MathModule::MaxValue(last, date);
+        }
+    }
+}
+
+// ---- Body framing ----
+
+inline QString ReadComment(BinaryReader& file, bool whole)
+{
+    return whole ? file.ReadByteCountString() : file.ReadLengthString();
+}
+
+inline void WriteComment(BinaryWriter& file, const QString& text, bool whole)
+{
+    if (whole)
+        file.WriteByteCountString(text);
+    else
+        file.WriteLengthString(text);
+}
+
+// Reads a body into `record`: header, memo, count; then, unless the record is
+// kept on demand, the readings (smallest reading `pointBytes` bytes) and the
+// fields after them (`readTail`). The record changes only when the whole read
+// succeeds; false on any read error.
+template <class Record, class ReadPoint, class ReadTail>
+bool ReadBody(BinaryReader& file, Record& record, const QString& version, const QString& path, int kind,
+              bool wideCount, qsizetype pointBytes, ReadPoint readPoint, ReadTail readTail)
+{
+    using Point = typename decltype(record.Points)::value_type;
+    std::vector<Point> kept;
+    kept.swap(record.Points);
+    Record work = record; // every field but the readings, which `kept` holds
+    record.Points.swap(kept);
+    try {
+        work.Header.DecimalDigits = InstModule::GetDefaultDecimalDigits(kind);
+        InstModule::ReadInstHeader(file, work.Header, version, GenbaModule::GetGenbaSignature());
+        work.Memo = file.ReadLengthString();
+        const int32_t count = wideCount ? file.ReadInt32() : int32_t(file.ReadInt16());
+        if (count < 0)
+            return false;
+        file.CheckCount(count, pointBytes);
+        work.PointCount = count;
+        if (!path.isEmpty() && FileModule::LoadDynaActive) {
+            work.FilePath = path;
+            work.LoadedFlg = false;
+            work.UnsavedFlg = false;
+            work.Points.swap(record.Points); // the readings stay as they were until loaded
+            record = std::move(work);
+            return true;
+        }
+        if (count > 0) {
+            work.Points.resize(size_t(count) + 1);
+            for (int32_t i = 0; i < count; ++i)
+                readPoint(file, work.Points[size_t(i)]);
+        }
+        readTail(file, work);
+    } catch (const DataFileError&) {
+        return false;
+    }
+    work.UnsavedFlg = !IsWholeReading(version);
+    work.LoadedFlg = true;
+    record = std::move(work);
+    return true;
+}
+
+// Writes a body: header, memo, count, readings (`writePoint`), then the fields
+// after them (`writeTail`). Throws DataFileError when the record cannot be
+// written in the layout of `version`; the caller then discards what was written.
+template <class Record, class WritePoint, class WriteTail>
+void WriteBody(BinaryWriter& file, Record& record, const QString& version, bool wideCount, WritePoint writePoint,
+               WriteTail writeTail)
+{
+    const int32_t count = record.PointCount;
+    if (count < 0 || size_t(count) > record.Points.size())
+        throw DataFileError(QStringLiteral("観測データが読み込まれていません。"));
+    if (!wideCount && count > MaxNarrowCount)
+        throw DataFileError(QStringLiteral("観測データが多すぎて、この形式では保存できません。"));
+    InstModule::WriteInstHeader(file, record.Header, version);
+    file.WriteLengthString(record.Memo);
+    if (wideCount)
+        file.WriteInt32(count);
+    else
+        file.WriteInt16(int16_t(count));
+    for (int32_t i = 0; i < count; ++i)
+        writePoint(file, record.Points[size_t(i)]);
+    writeTail(file, record);
+    record.UnsavedFlg = false;
+}
+
+} // namespace GaugeSeries
