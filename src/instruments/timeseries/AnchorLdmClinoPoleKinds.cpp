@@ -3,6 +3,7 @@
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
+#include "instruments/timeseries/ClinoPoleModule.h"
 
 namespace {
 
@@ -93,10 +94,30 @@ struct AnchorLdmOps {
     static bool CheckNameUnique(const QString& n, int32_t own) { return AnchorLdmModule::CheckAnchorLdmNameUnique(n, own); }
 };
 
+struct ClinoPoleOps {
+    using Record = ClinoPoleGaugeRecord;
+    static std::vector<Record>& Table() { return ClinoPoleModule::Gauges(); }
+    static void ClearRecord(Record& r) { ClinoPoleModule::ClearClinoPoleRecord(r); }
+    static bool ReadRecord(BinaryReader& f, Record& r, const QString& v, const QString& p)
+    {
+        return ClinoPoleModule::ReadClinoPoleRecord(f, r, v, p);
+    }
+    static bool WriteRecord(BinaryWriter& f, int32_t i, const QString& v)
+    {
+        return ClinoPoleModule::WriteClinoPoleRecord(f, i, v);
+    }
+    static int32_t Find(const QString& n, bool load) { return ClinoPoleModule::FindClinoPoleGauge(n, load); }
+    static int32_t New(const QString& n) { return ClinoPoleModule::NewClinoPoleGauge(n); }
+    static void RemoveRow(int32_t i) { ClinoPoleModule::RemoveClinoPoleRow(i); }
+    static bool CheckNameUnique(const QString& n, int32_t own) { return ClinoPoleModule::CheckClinoPoleNameUnique(n, own); }
+};
+
 } // namespace
 
 void RegisterAnchorLdmClinoPoleKinds()
 {
     KindRegistry::Register(KindAnchorLdm, AnchorClinoDescriptor<AnchorLdmOps>());
     GenbaModule::SetItemFieldAccess(KindAnchorLdm, AnchorClinoFieldAccess<AnchorLdmOps>());
+    KindRegistry::Register(KindClinoPole, AnchorClinoDescriptor<ClinoPoleOps>());
+    GenbaModule::SetItemFieldAccess(KindClinoPole, AnchorClinoFieldAccess<ClinoPoleOps>());
 }
