@@ -1,0 +1,176 @@
+#include "WaterTestSupport.h"
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/DataFileHeader.h"
+#include "document/ProgramSheets.h"
+#include "files/KindRegistry.h"
+#include "files/RecInfoModule.h"
+#include "files/SiteFileState.h"
+#include "files/SiteLoad.h"
+#include "files/SiteSave.h"
+#include "files/SystemModule.h"
+#include "files/WorkFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+// A temporary site folder and data folder with the water-level kind registered.
+class WaterSiteTest : public WaterStoreTest {
+protected:
+    void SetUp() override
+    {
+        WaterStoreTest::SetUp();
+        ASSERT_TRUE(temp.isValid());
+        SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
+        ASSERT_TRUE(SystemModule::CreateProgramFolders());
+        FileModule::GenbaListFolder = temp.filePath(QStringLiteral("sites"));
+        FileModule::SaveFormatCode = 0;
+        FileModule::OpenedFromWorkFolder = false;
+        FileModule::AutoSaving = false;
+        FileModule::WorkFolderPath.clear();
+        ASSERT_TRUE(QDir().mkpath(SiteFolder()));
+        KindRegistry::Reset();
+        WaterModule::RegisterWaterKinds();
+        OpenGenba.Name = siteName;
+        ProgramSheets::Replace();
+        RecInfoModule::ClearRireki();
+    }
+
+    void TearDown() override
+    {
+        KindRegistry::Reset();
+        ProgramSheets::Replace();
+        SystemModule::SetDataRoot({});
+        FileModule::GenbaListFolder.clear();
+        FileModule::WorkFolderPath.clear();
+        FileModule::SaveFormatCode = 0;
+        WaterStoreTest::TearDown();
+    }
+
+    QString SiteFolder() const { return FileModule::GenbaListFolder + QLatin1Char('/') + siteName; }
+
+    static QByteArray ReadAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void PutWaterFile(const QString& name, const QString& version, const QByteArray& body)
+    {
+        OpenGenba.NameList[KindWater].append(name);
+        QFile file(SiteFolder() + QLatin1Char('/') + name + QStringLiteral(".wat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(DataFileSignature::Water) + version.toLatin1() + body);
+    }
+
+    // The body of a saved file, read back with its own version.
+    static WaterGaugeRecord ReadBack(const QString& path, QString* versionOut = nullptr)
+    {
+        BinaryReader reader(ReadAll(path));
+        QString version;
+        EXPECT_NE(FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Water), version),
+                  FileModule::HeaderCheckResult::OtherKind);
+        WaterGaugeRecord record;
+        const bool lazy = FileModule::LoadDynaActive;
+        FileModule::LoadDynaActive = false;
+        EXPECT_TRUE(WaterModule::ReadWaterRecord(reader, record, version, QString())) << path.toStdString();
+        FileModule::LoadDynaActive = lazy;
+        if (versionOut)
+            *versionOut = version;
+        return record;
+    }
+
+    QTemporaryDir temp;
+    QString siteName = QStringLiteral("北斜面");
+};
+
+TEST_F(WaterSiteTest, ASiteOpensWholeAndOnDemandAndSavesItsWaterLevels)
+{
+    for (bool lazy : {false, true}) {
+        SCOPED_TRACE(lazy);
+        WaterModule::WaterRecords.clear();
+        OpenGenba.NameList[KindWater].clear();
+        PutWaterFile(QStringLiteral("W1"), QStringLiteral("7.03.000"), WaterBytes::Body(QStringLiteral("7.03.000")));
+        FileModule::LoadDynaActive = lazy;
+        ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+        ASSERT_EQ(WaterModule::WaterRecords.size(), 1u);
+        EXPECT_EQ(WaterModule::WaterRecords[0].Loaded, !lazy);
+        EXPECT_EQ(WaterModule::WaterRecords[0].PointCount, 2);
+
+        const int32_t index = WaterModule::FindWaterGauge(QStringLiteral("W1"), true);
+        ASSERT_EQ(index, 0);
+        WaterGaugeRecord& record = WaterModule::WaterRecords[0];
+        EXPECT_EQ(record.Points[0].remark, QStringLiteral("水位"));
+        EXPECT_EQ(WaterModule::FindWaterPointAtDate(45001.5, index), 1);
+
+        WaterModule::SetWaterCellSorted(record, 3, 1, 45003.0);
+        WaterModule::SetWaterCell(record, 3, 6, 1.5);
+        WaterModule::MarkWaterModified(record);
+        const auto result = FileModule::SaveGenbaData();
+        ASSERT_TRUE(result.ok) << result.failures.join(',').toStdString();
+        EXPECT_FALSE(record.Unsaved);
+
+        const WaterGaugeRecord saved = ReadBack(SiteFolder() + QStringLiteral("/W1.wat"));
+        ASSERT_EQ(saved.PointCount, 3);
+        EXPECT_EQ(saved.Points[2].date, 45003.0);
+        EXPECT_DOUBLE_EQ(saved.Points[2].value, 1.0); // 1.5 typed over a 0.5 pipe
+        EXPECT_EQ(saved.OwnerKind, 2);
+        FileModule::RemoveWorkFolder();
+    }
+}
+
+TEST_F(WaterSiteTest, AnOldFileIsRewrittenInTheCurrentLayoutAtTheNextSave)
+{
+    PutWaterFile(QStringLiteral("W1"), QStringLiteral("5.02.000"), WaterBytes::Body(QStringLiteral("5.02.000")));
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    ASSERT_TRUE(WaterModule::WaterRecords[0].Unsaved);
+    ASSERT_TRUE(FileModule::SaveGenbaData().ok);
+    const QByteArray saved = ReadAll(SiteFolder() + QStringLiteral("/W1.wat"));
+    QByteArray expected = WaterBytes::Body(QStringLiteral("7.03.000"));
+    expected[WaterBytes::Header(QStringLiteral("7.03.000")).size() + 10] = 0; // no level option in 5.02.000
+    EXPECT_EQ(TestBytes::ToHex(saved), TestBytes::ToHex(QByteArray(DataFileSignature::Water) + "7.03.000" + expected));
+}
+
+TEST_F(WaterSiteTest, OlderFormatCopiesHoldTheReadingsInTheirLayout)
+{
+    PutWaterFile(QStringLiteral("W1"), QStringLiteral("7.03.000"),
+                 WaterBytes::Body(QStringLiteral("7.03.000"), "38 32 8F FC C1 C0 F3 3F")); // 1.23456
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    for (int32_t code = 1; code <= 6; ++code) {
+        SCOPED_TRACE(code);
+        FileModule::SaveFormatCode = code;
+        const QString folder = SystemModule::OldVersionFolder(code) + QLatin1Char('/') + siteName;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(FileModule::SaveGenbaData().ok);
+        QString version;
+        const WaterGaugeRecord copy = ReadBack(folder + QStringLiteral("/W1.wat"), &version);
+        EXPECT_EQ(version, SystemModule::SaveFormatVersionText(code));
+        ASSERT_EQ(copy.PointCount, 2);
+        EXPECT_EQ(copy.Points[0].remark, QStringLiteral("水位"));
+        // Formats before "5.90.000" keep readings field by field, to three decimals.
+        EXPECT_EQ(copy.Points[0].value, version < QLatin1String("5.90.000") ? 1.235 : 1.23456);
+        EXPECT_EQ(copy.Points[1].value, MissingValue);
+        EXPECT_EQ(copy.InputInterval, 1);
+        EXPECT_EQ(copy.OwnerKind, 2);
+    }
+    FileModule::SaveFormatCode = 0;
+}
+
+TEST_F(WaterSiteTest, AnUnreadableWaterLevelIsDroppedWithAMessage)
+{
+    PutWaterFile(QStringLiteral("W1"), QStringLiteral("7.03.000"), WaterBytes::Body(QStringLiteral("7.03.000")).left(40));
+    PutWaterFile(QStringLiteral("W2"), QStringLiteral("7.03.000"), WaterBytes::Body(QStringLiteral("7.03.000")));
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    EXPECT_EQ(OpenGenba.NameList[KindWater], QStringList{QStringLiteral("W2")});
+    ASSERT_EQ(WaterModule::WaterRecords.size(), 1u);
+    EXPECT_EQ(messages.size(), 1);
+
+    const KindDescriptor* kind = KindRegistry::Find(KindWater);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->OwnerKind(0), 2);
+    EXPECT_EQ(kind->WaterObserve(0), -1);
+    EXPECT_EQ(kind->RecordName(0), QStringLiteral("W1")); // as the file names it
+    EXPECT_EQ(kind->OwnerKind(5), 0);
+}
