@@ -1,0 +1,164 @@
+#include "instruments/weather/detail/WeatherDates.h"
+
+#include "common/Values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// The first and the day after the last day a shown date can have (years 100 to 9999).
+constexpr double FirstShownDay = -657434.0;
+constexpr double EndShownDay = 2958466.0;
+
+// The day and the second of the day as a shown date rounds them, in one number.
+std::optional<int64_t> SecondKey(double date)
+{
+    if (!(date > FirstShownDay - 1.0 && date < EndShownDay))
+        return std::nullopt;
+    auto day = static_cast<int64_t>(std::trunc(date));
+    auto seconds = static_cast<int64_t>(std::llround(std::fabs(date - static_cast<double>(day)) * 86400.0));
+    if (seconds >= 86400) {
+        seconds -= 86400;
+        ++day;
+    }
+    return day * 100000 + seconds;
+}
+
+// Half to the even neighbour, as an integer division of the two bounds is rounded.
+int32_t MiddleHalfEven(int32_t lo, int32_t hi)
+{
+    const int64_t sum = int64_t(lo) + hi;
+    int64_t mid = sum / 2;
+    if (sum % 2 != 0 && mid % 2 != 0)
+        ++mid;
+    return int32_t(mid);
+}
+
+constexpr int64_t NoKey = std::numeric_limits<int64_t>::min();
+
+// The search itself, over accessors: the date of reading i, whether it is the
+// target's date, whether it is undated.
+template <typename DateAt, typename Matches, typename Undated>
+int32_t SearchByDate(int32_t n, double target, DateAt dateAt, Matches matches, Undated undated)
+{
+    if (n < 100) {
+        for (int32_t i = 0; i < n; ++i)
+            if (matches(i))
+                return i;
+        return -1;
+    }
+    for (int32_t k = 0; k < 50; ++k) {
+        if (matches(k))
+            return k;
+        if (matches(n - 1 - k))
+            return n - 1 - k;
+    }
+    int32_t lo = 0;
+    while (lo < n && undated(lo))
+        ++lo;
+    int32_t hi = n - 1;
+    while (hi >= 0 && undated(hi))
+        --hi;
+    // Each step keeps both bounds on dated readings and narrows the window; a
+    // step that cannot narrow it (unsorted readings) ends the search.
+    int32_t previousWidth = n - 1;
+    while (hi - lo > 10) {
+        int32_t mid = MiddleHalfEven(lo, hi);
+        while (mid < hi && undated(mid))
+            ++mid;
+        if (dateAt(mid) > target)
+            hi = mid;
+        else
+            lo = mid;
+        if (hi - lo == previousWidth)
+            break;
+        previousWidth = hi - lo;
+    }
+    for (int32_t i = lo; i <= hi; ++i)
+        if (matches(i))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+namespace WeatherDates {
+
+bool SameSecond(double a, double b)
+{
+    const auto keyA = SecondKey(a);
+    const auto keyB = SecondKey(b);
+    if (!keyA || !keyB)
+        return a == b;
+    return *keyA == *keyB;
+}
+
+DateMatcher::DateMatcher(double target, int16_t interval) : target_(target), exact_(interval == 0), keyed_(false)
+{
+    if (!exact_) {
+        if (const auto key = SecondKey(target)) {
+            keyed_ = true;
+            key_ = *key;
+        }
+    }
+}
+
+bool DateMatcher::operator()(double date) const
+{
+    if (exact_)
+        return date == target_;
+    if (!keyed_)
+        return date == target_;
+    const auto key = SecondKey(date);
+    return key ? *key == key_ : date == target_;
+}
+
+int32_t FindReadingAtDate(const ObservationPoint* points, int32_t n, double target, int16_t interval)
+{
+    if (n <= 0 || target == NoDate)
+        return -1;
+    const DateMatcher matches(target, interval);
+    const DateMatcher undated(NoDate, interval);
+    return SearchByDate(
+        n, target, [&](int32_t i) { return points[i].date; }, [&](int32_t i) { return matches(points[i].date); },
+        [&](int32_t i) { return undated(points[i].date); });
+}
+
+ReadingDates::ReadingDates(const ObservationPoint* points, int32_t n, int16_t interval) : exact_(interval == 0)
+{
+    dates_.reserve(size_t(std::max(n, 0)));
+    for (int32_t i = 0; i < n; ++i)
+        dates_.push_back(points[i].date);
+    if (!exact_) {
+        keys_.reserve(dates_.size());
+        for (double date : dates_)
+            keys_.push_back(SecondKey(date).value_or(NoKey));
+    }
+}
+
+int32_t ReadingDates::Find(double target) const
+{
+    const auto n = int32_t(dates_.size());
+    if (n <= 0 || target == NoDate)
+        return -1;
+    if (exact_) {
+        return SearchByDate(
+            n, target, [&](int32_t i) { return dates_[size_t(i)]; },
+            [&](int32_t i) { return dates_[size_t(i)] == target; }, [&](int32_t i) { return dates_[size_t(i)] == NoDate; });
+    }
+    // Same rule as SameSecond: dates without a second compare as plain values.
+    const int64_t targetKey = SecondKey(target).value_or(NoKey);
+    const int64_t noDateKey = SecondKey(NoDate).value_or(NoKey);
+    auto same = [&](int32_t i, int64_t key, double date) {
+        const int64_t own = keys_[size_t(i)];
+        return (own == NoKey || key == NoKey) ? dates_[size_t(i)] == date : own == key;
+    };
+    return SearchByDate(
+        n, target, [&](int32_t i) { return dates_[size_t(i)]; }, [&](int32_t i) { return same(i, targetKey, target); },
+        [&](int32_t i) { return same(i, noDateKey, NoDate); });
+}
+
+} // namespace WeatherDates

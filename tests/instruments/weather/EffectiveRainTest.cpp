@@ -1,0 +1,195 @@
+#include "WeatherSiteFixture.h"
+
+#include "instruments/weather/RainRptModule.h"
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+using WeatherModule::WeatherRecords;
+constexpr double M = MissingValue;
+constexpr double Day0 = 45000.0; // 2023-03-15
+
+class EffectiveRainTest : public WeatherSiteFixture {
+protected:
+    // A rain gauge "R" with one reading per step from `first`.
+    void RainGauge(int16_t interval, double first, double step, const std::vector<double>& rain)
+    {
+        const int32_t index = WeatherModule::NewRainGauge(QStringLiteral("R"));
+        WeatherGaugeRecord& gauge = WeatherRecords[size_t(index)];
+        gauge.InputInterval = interval;
+        for (size_t i = 0; i < rain.size(); ++i)
+            gauge.Points.push_back({first + double(i) * step, rain[i], QString()});
+        gauge.PointCount = int32_t(gauge.Points.size());
+    }
+
+    static EffectiveRainTable Run(const EffectiveRainRequest& request)
+    {
+        EffectiveRainTable table;
+        RainRptModule::PrepareEffectiveRain(table, request);
+        RainRptModule::ComputeEffectiveRain(table, request);
+        return table;
+    }
+
+    static EffectiveRainRequest Request(double alpha, int16_t days, double start, double end, int16_t calcType)
+    {
+        EffectiveRainRequest request;
+        request.GaugeName = QStringLiteral("R");
+        request.Alpha = alpha;
+        request.RDays = days;
+        request.DateStart = start;
+        request.DateEnd = end;
+        request.CalcType = calcType;
+        return request;
+    }
+
+    static std::vector<double> Effective(const EffectiveRainTable& table)
+    {
+        std::vector<double> values;
+        for (const auto& row : table.Rows)
+            values.push_back(row.EffectiveRain);
+        return values;
+    }
+};
+
+TEST_F(EffectiveRainTest, DailyTablesForChosenCoefficientsAndWindows)
+{
+    // Days 0 to 5: 10, 0, 5, no reading value, 20, 0.
+    RainGauge(IntervalDay, Day0, 1.0, {10, 0, 5, M, 20, 0});
+    struct Case {
+        const char* what;
+        double alpha;
+        int16_t days;
+        int16_t calcType;
+        double start;
+        double end;
+        int32_t firstIndex;
+        std::vector<double> effective;
+    };
+    const Case cases[] = {
+        {"α 0.5, n 2", 0.5, 2, 0, Day0 + 2, Day0 + 5, 2, {0, 0, 7.5, 2.5, 21.25, 10}},
+        {"α 0.5, n 2, without the day's rain", 0.5, 2, 1, Day0 + 2, Day0 + 5, 2, {0, 0, 2.5, 2.5, 1.25, 10}},
+        {"any other kind computes as kind 0", 0.5, 2, 3, Day0 + 2, Day0 + 5, 2, {0, 0, 7.5, 2.5, 21.25, 10}},
+        {"n 0 is the day's own rain", 0.8, 0, 0, Day0, Day0 + 2, 0, {10, 0, 5}},
+        {"n 0 without the day's rain is 0", 0.8, 0, 1, Day0, Day0 + 2, 0, {0, 0, 0}},
+        {"n not set counts as 0", 0.8, MissingInt16, 0, Day0 + 3, Day0 + 4, 0, {0, 20}},
+        {"α 0 keeps only the day's rain", 0.0, 3, 0, Day0 + 4, Day0 + 5, 3, {0, 0, 0, 20, 0}},
+        {"α 0 without the day's rain", 0.0, 3, 1, Day0 + 4, Day0 + 5, 3, {0, 0, 0, 0, 0}},
+        {"a one-day period", 0.5, 2, 0, Day0 + 4, Day0 + 4, 2, {0, 0, 21.25}},
+        {"α not set computes nothing", M, 2, 0, Day0 + 2, Day0 + 5, 2, {0, 0, 0, 0, 0, 0}},
+        {"end two days before the start", 0.5, 5, 0, Day0 + 7, Day0 + 5, 5, {0, 0, 0, 0}},
+        {"a start with a time of day finds no daily reading", 0.5, 1, 0, Day0 + 2.5, Day0 + 4.5, 1, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EffectiveRainTable table = Run(Request(c.alpha, c.days, c.start, c.end, c.calcType));
+        EXPECT_EQ(table.FirstIndex, c.firstIndex);
+        ASSERT_EQ(table.Count, int32_t(c.effective.size()));
+        EXPECT_EQ(Effective(table), c.effective);
+        EXPECT_EQ(table.Rows.front().RowDate, c.start - c.firstIndex);
+    }
+    const EffectiveRainTable back = Run(Request(0.5, 5, Day0 + 7, Day0 + 5, 0));
+    EXPECT_EQ(back.Rows[0].Rain, 5.0) << "lead-in rows carry their rain";
+    EXPECT_EQ(back.Rows[1].Rain, M);
+    EXPECT_EQ(back.Rows[2].Rain, 20.0);
+    const EffectiveRainTable timed = Run(Request(0.5, 1, Day0 + 2.5, Day0 + 4.5, 0));
+    for (const auto& row : timed.Rows)
+        EXPECT_EQ(row.Rain, M);
+}
+
+TEST_F(EffectiveRainTest, TheSlidingDailyWindowMatchesTheDirectSum)
+{
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> amount(0.0, 80.0);
+    std::vector<double> rain(800);
+    for (size_t i = 0; i < rain.size(); ++i)
+        rain[i] = (i % 7 == 3) ? M : (i % 5 == 0 ? 0.0 : std::round(amount(rng) * 10) / 10);
+    RainGauge(IntervalDay, Day0, 1.0, rain);
+    for (const double alpha : {0.3, 0.84, 0.999, 1.0}) {
+        for (const int16_t days : {int16_t(1), int16_t(7), int16_t(30), int16_t(90)}) {
+            for (const int16_t kind : {int16_t(0), int16_t(1)}) {
+                const EffectiveRainTable table = Run(Request(alpha, days, Day0 + days, Day0 + 799, kind));
+                ASSERT_EQ(table.Count, 800);
+                for (int32_t i = table.FirstIndex; i < table.Count; i += 13) {
+                    double direct = 0;
+                    for (int32_t j = kind == 1 ? 1 : 0; j <= days; ++j)
+                        if (rain[size_t(i - j)] != M)
+                            direct += std::pow(alpha, j) * rain[size_t(i - j)];
+                    EXPECT_NEAR(table.Rows[size_t(i)].EffectiveRain, direct, 1e-9 * (1 + direct))
+                        << "α " << alpha << " n " << days << " kind " << kind << " row " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(EffectiveRainTest, HourlyTablesRoundEachHourBeforeTheNext)
+{
+    const double hour = 1.0 / 24.0;
+    // From 23:00 the day before: 3, then 10, 5, 0, no value, 2, 0.1.
+    RainGauge(IntervalHour, Day0 - hour, hour, {3, 10, 5, 0, M, 2, 0.1});
+    struct Case {
+        const char* what;
+        double alpha;
+        double start;
+        double end;
+        std::vector<double> effective;
+    };
+    const Case cases[] = {
+        {"α 0.81", 0.81, Day0, Day0 + 4 * hour, {0, 9.0, 11.8, 9.6, 7.8, 8.1}},
+        {"one hour", 0.81, Day0, Day0, {0, 9.0}},
+        {"halves round away from zero", 0.25, Day0 + 5 * hour, Day0 + 6 * hour, {0, 0.1, 0.0}},
+        {"α not set computes nothing", M, Day0, Day0 + hour, {0, 0, 0}},
+        {"a negative α computes nothing", -0.5, Day0, Day0 + hour, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EffectiveRainTable table = Run(Request(c.alpha, 30, c.start, c.end, 2));
+        EXPECT_EQ(table.FirstIndex, 1);
+        ASSERT_EQ(table.Count, int32_t(c.effective.size()));
+        for (size_t i = 0; i < c.effective.size(); ++i)
+            EXPECT_NEAR(table.Rows[i].EffectiveRain, c.effective[i], 1e-12) << "row " << i;
+    }
+    const EffectiveRainTable table = Run(Request(0.81, 0, Day0, Day0 + 4 * hour, 2));
+    EXPECT_EQ(table.Rows[0].Rain, 3.0) << "the hour before the start is read but not used";
+    EXPECT_EQ(table.Rows[4].Rain, M);
+}
+
+TEST_F(EffectiveRainTest, PeriodsGiveTheirRowCounts)
+{
+    RainGauge(IntervalHour, Day0, 1.0 / 24.0, {1});
+    EffectiveRainTable table = Run(Request(0.8, 0, Day0, Day0 + 2, 2));
+    ASSERT_EQ(table.Count, 50);
+    EXPECT_NEAR(table.Rows[0].RowDate, Day0 - 1.0 / 24.0, 1e-9);
+    EXPECT_NEAR(table.Rows[49].RowDate, Day0 + 2, 1e-9);
+    EXPECT_EQ(Run(Request(0.8, 3, Day0, Day0 + 0.999, 0)).Count, 4);
+    EXPECT_EQ(Run(Request(0.8, 3, NoDate, Day0, 0)).Count, 0);
+    EXPECT_EQ(Run(Request(0.8, 3, Day0, Day0 - 10, 0)).Count, -6);
+    EXPECT_TRUE(Run(Request(0.8, 3, Day0, Day0 - 10, 0)).Rows.empty());
+    EXPECT_EQ(Run(Request(0.8, 3, Day0 + 0.5, Day0 + 1.49, 2)).Count, 23 + 1 + 1) << "hours cut down first";
+
+    RainRptModule::ClearEffectiveRain(table);
+    EXPECT_EQ(table.Count, 0);
+    EXPECT_TRUE(table.Rows.empty());
+    EXPECT_EQ(table.FirstIndex, 1);
+}
+
+TEST_F(EffectiveRainTest, WithoutAUsableGaugeTheRowsStayAsPrepared)
+{
+    RainGauge(IntervalDay, Day0, 1.0, {5, 5, 5});
+    WeatherModule::NewSnowGauge(QStringLiteral("S"));
+    EffectiveRainRequest request = Request(0.5, 1, Day0, Day0 + 2, 0);
+    for (const QString& name : {QStringLiteral("none"), QStringLiteral("S")}) {
+        request.GaugeName = name;
+        const EffectiveRainTable table = Run(request);
+        ASSERT_EQ(table.Count, 4);
+        for (const auto& row : table.Rows) {
+            EXPECT_EQ(row.RowDate, 0.0);
+            EXPECT_EQ(row.Rain, M);
+            EXPECT_EQ(row.EffectiveRain, 0.0);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+#include "WeatherSiteFixture.h"
+
+#include "common/TypeModule.h"
+#include "instruments/weather/WetModule.h"
+#include "instruments/weather/detail/WeatherDates.h"
+#include "site/EditFormSlots.h"
+
+#include <random>
+
+namespace {
+
+using WeatherModule::WeatherRecords;
+
+class WeatherStoreTest : public WeatherSiteFixture {
+protected:
+    QStringList NamesInTable() const
+    {
+        QStringList names;
+        for (const auto& record : WeatherRecords)
+            names.append(record.Name);
+        return names;
+    }
+};
+
+TEST_F(WeatherStoreTest, NewGaugesJoinTheEndOfTheirKindsBlock)
+{
+    WeatherModule::NewRainGauge(QStringLiteral("R1"));
+    WeatherModule::NewTempGauge(QStringLiteral("T1"));
+    WeatherModule::NewRainGauge(QStringLiteral("R2"));
+    WeatherModule::NewSnowGauge(QStringLiteral("S0"));
+    EXPECT_EQ(NamesInTable(), (QStringList{"R1", "R2", "S0", "T1"}));
+    EXPECT_EQ(WeatherModule::NewSnowGauge(QStringLiteral("S1")), 3);
+    EXPECT_EQ(NamesInTable(), (QStringList{"R1", "R2", "S0", "S1", "T1"}));
+
+    WeatherModule::RemoveRainRow(0);
+    EXPECT_EQ(NamesInTable(), (QStringList{"R2", "S0", "S1", "T1"}));
+    EXPECT_EQ(OpenGenba.NameList[KindRain], QStringList{"R2"});
+    EXPECT_EQ(OpenGenba.NameList[KindSnow], (QStringList{"S0", "S1"}));
+    EXPECT_EQ(WeatherModule::FindWeatherGauge(KindTemperat, QStringLiteral("T1"), true), 3);
+}
+
+TEST_F(WeatherStoreTest, EachKindStartsWithItsDefaults)
+{
+    struct Case {
+        int kind;
+        const char* kindText;
+        const char* unit;
+        double scaleMin;
+        double scaleMax;
+        int16_t intDigits;
+    };
+    const Case cases[] = {
+        {KindRain, "降水量", "mm", 0, 9999.9, 4},
+        {KindSnow, "積雪量", "cm", 0, 9999.9, 4},
+        {KindMeltSnow, "融雪量", "mm", 0, 9999.9, 4},
+        {KindTemperat, "気温", "℃", -99.9, 99.9, 2},
+    };
+    for (const Case& c : cases) {
+        const int32_t index = WeatherModule::NewGaugeOfKind(c.kind, QStringLiteral("G"));
+        const WeatherGaugeRecord& record = WeatherRecords.at(size_t(index));
+        EXPECT_EQ(record.KindText, QString::fromUtf8(c.kindText));
+        EXPECT_EQ(record.Unit, QString::fromUtf8(c.unit));
+        EXPECT_EQ(record.ScaleMin, c.scaleMin);
+        EXPECT_EQ(record.ScaleMax, c.scaleMax);
+        EXPECT_EQ(record.IntDigits, c.intDigits);
+        EXPECT_EQ(record.DecDigits, 1);
+        EXPECT_EQ(record.InputInterval, 0);
+        EXPECT_FALSE(record.Unsaved);
+        EXPECT_EQ(record.PointCount, 0);
+    }
+    EXPECT_EQ(WeatherModule::NewGaugeOfKind(KindWater, QStringLiteral("W")), -1);
+    EXPECT_EQ(WeatherRecords.size(), 4u);
+}
+
+TEST_F(WeatherStoreTest, LookupsAndNameChecksStayWithinTheKind)
+{
+    WeatherModule::NewRainGauge(QStringLiteral("A"));
+    WeatherModule::NewSnowGauge(QStringLiteral("A"));
+    EXPECT_EQ(WeatherModule::FindWeatherGauge(-1, QStringLiteral("A"), false), 0);
+    EXPECT_EQ(WeatherModule::FindWeatherGauge(KindSnow, QStringLiteral("A"), false), 1);
+    EXPECT_EQ(WeatherModule::FindWeatherGauge(KindMeltSnow, QStringLiteral("A"), false), -1);
+    EXPECT_EQ(WeatherModule::FindWeatherGauge(KindRain, QStringLiteral("a"), false), -1) << "lookups are exact";
+
+    EXPECT_FALSE(WeatherModule::CheckWeatherNameUnique(KindMeltSnow, QStringLiteral("A"), -1));
+    EXPECT_FALSE(WeatherModule::CheckWeatherNameUnique(KindSnow, QStringLiteral("a"), 1)) << "its own name";
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(WeatherModule::CheckWeatherNameUnique(KindSnow, QStringLiteral("a"), -1));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("この呼称はすでに存在するので使用できません。")});
+}
+
+TEST_F(WeatherStoreTest, CellsGrowAndTrimTheReadings)
+{
+    WeatherGaugeRecord record;
+    WeatherModule::SetWeatherCell(record, 3, 6, QString());
+    EXPECT_EQ(record.PointCount, 0) << "an empty cell below the readings adds nothing";
+    WeatherModule::SetWeatherCell(record, 3, 6, QStringLiteral("12.5"));
+    WeatherModule::SetWeatherCell(record, 3, 7, QStringLiteral("晴"));
+    WeatherModule::SetWeatherCell(record, 1, 1, 45000.0);
+    ASSERT_EQ(record.PointCount, 3);
+    EXPECT_EQ(record.Points[2].value, 12.5);
+    EXPECT_EQ(record.Points[2].remark, QStringLiteral("晴"));
+    EXPECT_EQ(record.Points[1].date, NoDate);
+    EXPECT_EQ(record.Points[0].date, 45000.0);
+    WeatherModule::SetWeatherCell(record, 3, 9, QStringLiteral("x"));
+    WeatherModule::SetWeatherCell(record, 3, 6, QVariant());
+    EXPECT_EQ(record.PointCount, 3) << "a reading with a remark stays";
+    WeatherModule::SetWeatherCell(record, 3, 7, QString());
+    EXPECT_EQ(record.PointCount, 1) << "trailing blank readings go";
+    EXPECT_EQ(record.Points.size(), 1u);
+}
+
+TEST_F(WeatherStoreTest, ModifyingFlagsTheGaugeAndTellsItsFigures)
+{
+    WeatherModule::NewMeltSnowGauge(QStringLiteral("M"));
+    int recalcKind = 0;
+    QString recalcName;
+    WeatherModule::WeatherHooks.SetRecalcNeed = [&](int kind, const QString& name) {
+        recalcKind = kind;
+        recalcName = name;
+    };
+    WeatherModule::MarkWeatherModified(WeatherRecords[0]);
+    EXPECT_TRUE(WeatherRecords[0].Unsaved);
+    EXPECT_TRUE(WeatherRecords[0].WindowEdited);
+    EXPECT_EQ(recalcKind, KindMeltSnow);
+    EXPECT_EQ(recalcName, QStringLiteral("M"));
+    EXPECT_TRUE(OpenGenba.Changed);
+}
+
+// Readings one hour apart from day 45000, some undated in between.
+WeatherGaugeRecord HourlyGauge(int32_t count, const std::vector<int32_t>& undated = {})
+{
+    WeatherGaugeRecord record;
+    record.InputInterval = IntervalHour;
+    record.Points.resize(size_t(count));
+    for (int32_t i = 0; i < count; ++i) {
+        record.Points[size_t(i)].date = 45000.0 + i / 24.0;
+        record.Points[size_t(i)].value = i;
+    }
+    for (int32_t i : undated)
+        record.Points[size_t(i)].date = NoDate;
+    record.PointCount = count;
+    record.Loaded = true;
+    return record;
+}
+
+TEST_F(WeatherStoreTest, ReadingsAreFoundByDateInShortAndLongSeries)
+{
+    struct Case {
+        const char* what;
+        int32_t count;
+        std::vector<int32_t> undated;
+        double target;
+        int32_t expected;
+    };
+    const double hour = 1.0 / 24.0;
+    const Case cases[] = {
+        {"short series", 50, {}, 45000.0 + 17 * hour, 17},
+        {"short series, absent", 50, {}, 45000.0 + 17.5 * hour, -1},
+        {"near the start", 1000, {}, 45000.0 + 30 * hour, 30},
+        {"near the end", 1000, {}, 45000.0 + 970 * hour, 970},
+        {"in the middle", 1000, {}, 45000.0 + 612 * hour, 612},
+        {"in the middle, absent", 1000, {}, 45000.0 + 612.5 * hour, -1},
+        {"beyond the last", 1000, {}, 46000.0, -1},
+        {"undated readings around it", 1000, {500, 501, 502, 503, 505, 0, 999}, 45000.0 + 504 * hour, 504},
+        {"undated readings at the ends", 1000, {0, 1, 2, 997, 998, 999}, 45000.0 + 3 * hour, 3},
+        {"the missing date", 1000, {}, NoDate, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenGenba.NameList[KindRain] = QStringList{QStringLiteral("R")};
+        WeatherRecords = {HourlyGauge(c.count, c.undated)};
+        WeatherRecords[0].Name = QStringLiteral("R");
+        EXPECT_EQ(WeatherModule::FindWeatherPointAtDate(c.target, 0), c.expected);
+    }
+    EXPECT_EQ(WeatherModule::FindWeatherPointAtDate(45000.0, -1), -1);
+    EXPECT_EQ(WeatherModule::FindWeatherPointAtDate(45000.0, 5), -1);
+}
+
+TEST_F(WeatherStoreTest, DateSearchesEndOnUnsortedReadings)
+{
+    WeatherGaugeRecord record = HourlyGauge(5000);
+    std::mt19937 rng(7);
+    std::shuffle(record.Points.begin() + 60, record.Points.end() - 60, rng);
+    OpenGenba.NameList[KindRain] = QStringList{QStringLiteral("R")};
+    WeatherRecords = {record};
+    for (int32_t i = 0; i < 5000; i += 37) {
+        const int32_t found = WeatherModule::FindWeatherPointAtDate(45000.0 + i / 24.0, 0);
+        if (found >= 0) {
+            EXPECT_EQ(WeatherRecords[0].Points[size_t(found)].value, i);
+        }
+    }
+}
+
+TEST_F(WeatherStoreTest, DailyGaugesCompareExactlyAndFinerOnesToTheSecond)
+{
+    WeatherGaugeRecord record = HourlyGauge(3);
+    const double reading = record.Points[1].date;
+    const double nextBits = std::nextafter(reading, 1e9);
+    OpenGenba.NameList[KindRain] = QStringList{QStringLiteral("R")};
+    WeatherRecords = {record};
+    EXPECT_EQ(WeatherModule::FindWeatherPointAtDate(nextBits, 0), 1);
+    EXPECT_EQ(WeatherModule::FindWeatherPointAtDate(reading + 2.0 / 86400.0, 0), -1);
+    WeatherRecords[0].InputInterval = IntervalDay;
+    EXPECT_EQ(WeatherModule::FindWeatherPointAtDate(nextBits, 0), -1);
+    EXPECT_EQ(WeatherModule::FindWeatherPointAtDate(reading, 0), 1);
+
+    // The quick comparison agrees with the shown dates everywhere.
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> day(-700000.0, 3000000.0);
+    std::uniform_real_distribution<double> near(-1.5 / 86400.0, 1.5 / 86400.0);
+    for (int i = 0; i < 3000; ++i) {
+        const double a = i % 3 == 0 ? std::floor(day(rng)) + 0.5 / 86400.0 : day(rng);
+        const double b = a + near(rng);
+        EXPECT_EQ(WeatherDates::SameSecond(a, b), TypeModule::IsSameDate(a, b, IntervalHour)) << a << " " << b;
+    }
+}
+
+TEST_F(WeatherStoreTest, PreparedReadingDatesFindWhatTheSearchFinds)
+{
+    WeatherGaugeRecord record = HourlyGauge(400, {0, 7, 200, 201, 399});
+    record.Points[300].date = 1e9; // beyond the shown years
+    std::mt19937 rng(5);
+    std::shuffle(record.Points.begin() + 250, record.Points.begin() + 280, rng);
+    for (int16_t interval : {int16_t(IntervalDay), int16_t(IntervalHour)}) {
+        const WeatherDates::ReadingDates dates(record.Points.data(), 400, interval);
+        for (int32_t i = -2; i < 402; ++i) {
+            for (double target : {45000.0 + i / 24.0, std::nextafter(45000.0 + i / 24.0, 0.0), 1e9, NoDate}) {
+                EXPECT_EQ(dates.Find(target), WeatherDates::FindReadingAtDate(record.Points.data(), 400, target, interval))
+                    << interval << " " << target;
+            }
+        }
+    }
+}
+
+TEST_F(WeatherStoreTest, DataTermSkipsUndatedReadings)
+{
+    OpenGenba.NameList[KindRain] = QStringList{QStringLiteral("R")};
+    WeatherRecords = {HourlyGauge(200, {0, 150, 199})};
+    WeatherRecords[0].Name = QStringLiteral("R");
+    WeatherRecords[0].Points[10].date = 44000.0;
+    double first = 0, last = 0;
+    WeatherModule::GetWeatherDataTermByName(KindRain, QStringLiteral("R"), first, last);
+    EXPECT_EQ(first, 44000.0);
+    EXPECT_EQ(last, 45000.0 + 198 / 24.0);
+    WeatherModule::GetWeatherDataTermByName(KindSnow, QStringLiteral("R"), first, last);
+    EXPECT_EQ(first, NoDate);
+    EXPECT_EQ(last, NoDate);
+}
+
+TEST_F(WeatherStoreTest, WindowSlotsAreReusedOnceFree)
+{
+    EditFormSlots::Table(EditFormKind::Weather).assign(1, EditFormSlot{});
+    EXPECT_EQ(WeatherModule::AllocWeatherWindow(), 1);
+    EXPECT_EQ(WeatherModule::AllocWeatherWindow(), 2);
+    EditFormSlots::Table(EditFormKind::Weather)[0].Free = true;
+    EXPECT_EQ(WeatherModule::AllocWeatherWindow(), 1);
+}
+
+} // namespace
