@@ -150,8 +150,9 @@ bool LoadItemFiles(int kind, const QString& siteFolder)
             continue;
         }
         kindOps->SetDataPath(slot, path);
-        if (reference)
-            kindOps->SetRecordName(slot, name);
+        // The site file is the index of the site: an item is known by its
+        // listed name even when its file was saved under another.
+        kindOps->SetRecordName(slot, name);
         ++position;
     }
     return true;

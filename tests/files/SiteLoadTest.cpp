@@ -28,6 +28,15 @@ TEST_F(SiteLoadTest, ReadsEveryListedItemAndRemembersWhereItCameFrom)
     EXPECT_TRUE(QDir(FileModule::WorkFolderPath).exists());
 }
 
+TEST_F(SiteLoadTest, AnItemIsKnownByItsListedNameWhateverItsFileHolds)
+{
+    OpenGenba.NameList[KindTilt].append(QStringLiteral("T-new"));
+    WriteFile(SiteFolder() + QStringLiteral("/T-new.tlt"), ItemFile(KindTilt, QStringLiteral("T-old"), "t"));
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    EXPECT_EQ(Table(KindTilt)[0].name, QStringLiteral("T-new"));
+    EXPECT_EQ(KindRegistry::Find(KindTilt)->Find(QStringLiteral("T-new"), false), 0);
+}
+
 TEST_F(SiteLoadTest, WeatherKindsShareOneTableInTheirBlocks)
 {
     AddItemOnDisk(KindRain, QStringLiteral("R1"), "r1");

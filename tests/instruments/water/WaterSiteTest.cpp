@@ -171,6 +171,6 @@ TEST_F(WaterSiteTest, AnUnreadableWaterLevelIsDroppedWithAMessage)
     ASSERT_NE(kind, nullptr);
     EXPECT_EQ(kind->OwnerKind(0), 2);
     EXPECT_EQ(kind->WaterObserve(0), -1);
-    EXPECT_EQ(kind->RecordName(0), QStringLiteral("W1")); // as the file names it
+    EXPECT_EQ(kind->RecordName(0), QStringLiteral("W2")); // the listed name, whatever the file holds
     EXPECT_EQ(kind->OwnerKind(5), 0);
 }
