@@ -50,10 +50,13 @@ function(tervix_add_test name)
 endfunction()
 
 # tervix_add_bench(<name> DEPS <targets>...)
+# One benchmark executable of the *.cpp files in bench/<name>; the shared helpers of
+# bench/support are included as "support/...".
 function(tervix_add_bench name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
   add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   tervix_common_settings(${name})
 endfunction()

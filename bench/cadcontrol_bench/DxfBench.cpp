@@ -4,16 +4,14 @@
 #include "cadcontrol/document/CFerruleWinDoc.h"
 #include "cadcontrol/formats/CadFormats.h"
 #include "cadcontrol/formats/DxfLibraryState.h"
+#include "support/AlternatingRounds.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <charconv>
-#include <chrono>
-#include <limits>
 #include <random>
 #include <string>
 
@@ -65,13 +63,6 @@ bool WriteNumbersBare(const CFerruleWinDoc& doc, const QString& path)
     return f.open(QIODevice::WriteOnly) && f.write(buf.data(), qint64(buf.size())) == qint64(buf.size());
 }
 
-double Seconds(const std::function<void()>& op)
-{
-    const auto start = std::chrono::steady_clock::now();
-    op();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_WriteDxf_MillionVertices(benchmark::State& state)
 {
     const CFerruleWinDoc& doc = Drawing();
@@ -81,15 +72,13 @@ void BM_WriteDxf_MillionVertices(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteDxf(doc, dxf));
 
-    double bestCase = std::numeric_limits<double>::max();
-    double bestBaseline = std::numeric_limits<double>::max();
-    for (int round = 0; round < 5; ++round) {
-        bestCase = std::min(bestCase, Seconds([&] { WriteDxf(doc, dxf); }));
-        bestBaseline = std::min(bestBaseline, Seconds([&] { WriteNumbersBare(doc, bare); }));
-    }
-    state.counters["x_baseline"] = bestCase / bestBaseline;
+    const double ratio = BestOfAlternatingRounds(
+                             5, [&] { return SecondsOf([&] { WriteDxf(doc, dxf); }); },
+                             [&] { return SecondsOf([&] { WriteNumbersBare(doc, bare); }); })
+                             .Ratio();
+    state.counters["x_baseline"] = ratio;
     state.counters["MB"] = double(QFile(dxf).size()) / 1e6;
-    state.SetLabel(std::to_string(bestCase / bestBaseline).substr(0, 4) + "x of a bare to_chars loop");
+    state.SetLabel(std::to_string(ratio).substr(0, 4) + "x of a bare to_chars loop");
 }
 BENCHMARK(BM_WriteDxf_MillionVertices)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -4,6 +4,7 @@
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/ColDate.h"
+#include "support/AlternatingRounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <limits>
 #include <random>
 #include <vector>
 
@@ -66,18 +66,13 @@ double NsPerCall(Op& op, int calls)
     return spent.count() / calls;
 }
 
-// Times the case and its baseline in alternating rounds and keeps the best of
-// each, so that neither side pays for a colder cache or a busier moment.
 template <class Case, class Baseline>
 void ReportRatio(benchmark::State& state, Case subject, Baseline baseline, const char* baselineName)
 {
-    double bestCase = std::numeric_limits<double>::max();
-    double bestBaseline = std::numeric_limits<double>::max();
-    for (int round = 0; round < 7; ++round) {
-        bestCase = std::min(bestCase, NsPerCall(subject, ProbeCount));
-        bestBaseline = std::min(bestBaseline, NsPerCall(baseline, ProbeCount));
-    }
-    const double ratio = bestCase / bestBaseline;
+    const double ratio = BestOfAlternatingRounds(
+                             7, [&] { return NsPerCall(subject, ProbeCount); },
+                             [&] { return NsPerCall(baseline, ProbeCount); })
+                             .Ratio();
     state.counters["x_baseline"] = ratio;
     state.SetLabel(QStringLiteral("%1x %2").arg(ratio, 0, 'f', 2).arg(QLatin1String(baselineName)).toStdString());
 }

@@ -11,6 +11,7 @@
 #include "drawing/DrawDC.h"
 #include "drawing/PaperModule.h"
 #include "platform/PainterSurface.h"
+#include "support/RatioReporter.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -135,31 +137,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    // Both cases run in this process; the report prints the cached pass's time
-    // as a ratio of the uncached one.
-    class RatioReporter : public benchmark::ConsoleReporter {
-    public:
-        void ReportRuns(const std::vector<Run>& runs) override
-        {
-            for (const Run& run : runs) {
-                if (run.benchmark_name().find("Baseline") != std::string::npos)
-                    baseline_ = run.GetAdjustedRealTime();
-                else if (baseline_ > 0)
-                    ratio_ = run.GetAdjustedRealTime() / baseline_;
-            }
-            ConsoleReporter::ReportRuns(runs);
-        }
-        void Finalize() override
-        {
-            ConsoleReporter::Finalize();
-            if (ratio_ > 0)
-                std::printf("sheet of %d figures from the cache: %.3f x the time without it\n", FigureCount, ratio_);
-        }
-
-    private:
-        double baseline_ = 0;
-        double ratio_ = 0;
-    } reporter;
+    RatioReporter reporter("x the time without the cache (a sheet of " + std::to_string(FigureCount) +
+                           " figures)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

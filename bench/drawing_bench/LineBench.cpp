@@ -6,6 +6,7 @@
 #include "drawing/DrawDC.h"
 #include "drawing/PaperModule.h"
 #include "platform/PainterSurface.h"
+#include "support/AlternatingRounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +16,6 @@
 #include <QPointF>
 
 #include <algorithm>
-#include <chrono>
-#include <limits>
 #include <random>
 #include <vector>
 
@@ -103,14 +102,6 @@ void DrawSeriesAsPolyline()
     painter.drawPolyline(d.data(), int(d.size()));
 }
 
-template <class Op>
-double SecondsOf(Op op)
-{
-    const auto start = std::chrono::steady_clock::now();
-    op();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_DrawClippedLine_Series(benchmark::State& state)
 {
     TheSeries();
@@ -118,13 +109,10 @@ void BM_DrawClippedLine_Series(benchmark::State& state)
         DrawSeriesThroughPrimitives();
     state.SetItemsProcessed(state.iterations() * (SeriesPoints - 1));
 
-    double bestCase = std::numeric_limits<double>::max();
-    double bestBaseline = std::numeric_limits<double>::max();
-    for (int round = 0; round < 5; ++round) {
-        bestCase = std::min(bestCase, SecondsOf(DrawSeriesThroughPrimitives));
-        bestBaseline = std::min(bestBaseline, SecondsOf(DrawSeriesAsPolyline));
-    }
-    const double ratio = bestCase / bestBaseline;
+    const double ratio = BestOfAlternatingRounds(
+                             5, [] { return SecondsOf(DrawSeriesThroughPrimitives); },
+                             [] { return SecondsOf(DrawSeriesAsPolyline); })
+                             .Ratio();
     state.counters["x_baseline"] = ratio;
     state.SetLabel(QStringLiteral("%1x of QPainter::drawPolyline").arg(ratio, 0, 'f', 2).toStdString());
 }

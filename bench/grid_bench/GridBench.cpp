@@ -6,6 +6,7 @@
 // the bytes of the grid's text storage over the texts' own UTF-16 bytes.
 #include "common/SpreadConst.h"
 #include "platform/grid/SpreadGrid.h"
+#include "support/AlternatingRounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,9 +14,7 @@
 #include <QApplication>
 #include <QTableView>
 
-#include <algorithm>
 #include <chrono>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -119,13 +118,10 @@ void BM_SpreadGrid_Fill200kRowsAndGoToLast(benchmark::State& state)
     Texts();
     for (auto _ : state)
         benchmark::DoNotOptimize(GridSeconds());
-    double bestGrid = std::numeric_limits<double>::max();
-    double bestBare = std::numeric_limits<double>::max();
-    for (int round = 0; round < 5; ++round) {
-        bestGrid = std::min(bestGrid, GridSeconds());
-        bestBare = std::min(bestBare, BareSeconds());
-    }
-    const double ratio = bestGrid / bestBare;
+    const BestTimes best = BestOfAlternatingRounds(5, GridSeconds, BareSeconds);
+    const double bestGrid = best.subject;
+    const double bestBare = best.baseline;
+    const double ratio = best.Ratio();
     const double sizeRatio = double(g_storageBytes) / double(TextBytes());
     state.counters["x_baseline"] = ratio;
     state.counters["grid_ms"] = bestGrid * 1000;

@@ -11,6 +11,7 @@
 #include "files/SiteLoad.h"
 #include "files/SiteSave.h"
 #include "files/SystemModule.h"
+#include "support/RatioReporter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,8 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
+#include <string>
 
 namespace {
 
@@ -109,30 +109,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    class RatioReporter : public benchmark::ConsoleReporter {
-    public:
-        void ReportRuns(const std::vector<Run>& runs) override
-        {
-            for (const Run& run : runs) {
-                if (run.benchmark_name().find("Baseline") != std::string::npos)
-                    baseline_ = run.GetAdjustedRealTime();
-                else if (baseline_ > 0)
-                    ratios_[run.benchmark_name()] = run.GetAdjustedRealTime() / baseline_;
-            }
-            ConsoleReporter::ReportRuns(runs);
-        }
-        void Finalize() override
-        {
-            ConsoleReporter::Finalize();
-            for (const auto& [name, ratio] : ratios_)
-                std::printf("%s: %.2f x plain copies of the same files (%d items, %d notes)\n", name.c_str(), ratio,
-                            ItemCount, NoteCount);
-        }
-
-    private:
-        double baseline_ = 0;
-        std::map<std::string, double> ratios_;
-    } reporter;
+    RatioReporter reporter("x plain copies of the same files (" + std::to_string(ItemCount) + " items, " +
+                           std::to_string(NoteCount) + " notes)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

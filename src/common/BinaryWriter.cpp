@@ -5,12 +5,21 @@
 
 #include <QtEndian>
 
-#include <cstring>
+#include <bit>
 #include <limits>
 
 namespace {
 
 constexpr qsizetype MaxCount = std::numeric_limits<int16_t>::max();
+
+// Appends the value's bytes, least significant first.
+template <class T>
+void AppendLittleEndian(QByteArray& data, T value)
+{
+    char buf[sizeof(T)];
+    qToLittleEndian(value, buf);
+    data.append(buf, sizeof buf);
+}
 
 [[noreturn]] void ThrowTooLong()
 {
@@ -26,34 +35,22 @@ void BinaryWriter::WriteByte(uint8_t value)
 
 void BinaryWriter::WriteInt16(int16_t value)
 {
-    char buf[2];
-    qToLittleEndian(value, buf);
-    data_.append(buf, sizeof buf);
+    AppendLittleEndian(data_, value);
 }
 
 void BinaryWriter::WriteInt32(int32_t value)
 {
-    char buf[4];
-    qToLittleEndian(value, buf);
-    data_.append(buf, sizeof buf);
+    AppendLittleEndian(data_, value);
 }
 
 void BinaryWriter::WriteSingle(float value)
 {
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    char buf[4];
-    qToLittleEndian(bits, buf);
-    data_.append(buf, sizeof buf);
+    AppendLittleEndian(data_, std::bit_cast<uint32_t>(value));
 }
 
 void BinaryWriter::WriteDouble(double value)
 {
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    char buf[8];
-    qToLittleEndian(bits, buf);
-    data_.append(buf, sizeof buf);
+    AppendLittleEndian(data_, std::bit_cast<uint64_t>(value));
 }
 
 void BinaryWriter::WriteFixedBytes(const QByteArray& bytes, qsizetype length, char pad)

@@ -22,6 +22,44 @@ int32_t ColDateMidpoint(int32_t lo, int32_t hi)
     return (half % 2 == 0) ? half : half + 1;
 }
 
+struct ColDateRange {
+    int32_t lo;
+    int32_t hi;
+};
+
+// lo and hi are 1-based positions: lo the first entry that is not NoDate
+// (count + 1 when none is), hi the last (0 when none is), then halved towards
+// the date until at most `span` positions apart. Both searches narrow this way
+// first, since the figures call them for every date they draw.
+ColDateRange ColDateNarrow(const std::vector<double>& values, double date, int32_t span)
+{
+    const int32_t n = int32_t(values.size());
+    auto at = [&values](int32_t pos) { return values[static_cast<size_t>(pos - 1)]; };
+
+    int32_t lo = 1;
+    while (lo <= n && at(lo) == NoDate)
+        ++lo;
+    int32_t hi = n;
+    while (hi >= 1 && at(hi) == NoDate)
+        --hi;
+
+    while (hi - lo > span) {
+        const int32_t before = hi - lo;
+        int32_t mid = ColDateMidpoint(lo, hi);
+        while (at(mid) == NoDate) // stops at hi at the latest, which is a date
+            ++mid;
+        if (at(mid) > date)
+            hi = mid;
+        else
+            lo = mid;
+        // A list read out of order with no-date entries inside can stop the
+        // halving from narrowing; scan what is left rather than loop forever.
+        if (hi - lo == before)
+            break;
+    }
+    return {lo, hi};
+}
+
 } // namespace
 
 ColDate ColDate::Copy() const
@@ -51,36 +89,12 @@ void ColDate::GetRangeDate(double& StartDate, double& EndDate) const
     }
 }
 
-// lo and hi below are 1-based positions: lo is the first entry that is not
-// NoDate (count + 1 when none is), hi the last (0 when none is). Both searches
-// halve that range first, since the figures call them for every date they draw.
-
 int32_t ColDate::GetAnyDateIndex(double searchDate, int16_t BeforeAfterJust) const
 {
     if (searchDate == NoDate)
         return -1;
-    const int32_t n = count();
     auto at = [this](int32_t pos) { return values_[static_cast<size_t>(pos - 1)]; };
-
-    int32_t lo = 1;
-    while (lo <= n && at(lo) == NoDate)
-        ++lo;
-    int32_t hi = n;
-    while (hi >= 1 && at(hi) == NoDate)
-        --hi;
-
-    while (hi - lo > 10) {
-        const int32_t before = hi - lo;
-        int32_t mid = ColDateMidpoint(lo, hi);
-        while (at(mid) == NoDate) // stops at hi at the latest, which is a date
-            ++mid;
-        if (at(mid) > searchDate)
-            hi = mid;
-        else
-            lo = mid;
-        if (hi - lo == before)
-            break;
-    }
+    const auto [lo, hi] = ColDateNarrow(values_, searchDate, 10);
 
     switch (BeforeAfterJust) {
     case -1:
@@ -114,28 +128,7 @@ int16_t ColDate::SearchDate(double SearchedDate) const
         return 0;
     }
     auto at = [this](int32_t pos) { return values_[static_cast<size_t>(pos - 1)]; };
-
-    int32_t lo = 1;
-    while (lo <= n && at(lo) == NoDate)
-        ++lo;
-    int32_t hi = n;
-    while (hi >= 1 && at(hi) == NoDate)
-        --hi;
-
-    while (hi - lo >= 5) {
-        const int32_t before = hi - lo;
-        int32_t mid = ColDateMidpoint(lo, hi);
-        while (at(mid) == NoDate)
-            ++mid;
-        if (at(mid) > SearchedDate)
-            hi = mid;
-        else
-            lo = mid;
-        // A list read out of order with no-date entries inside can stop the
-        // halving from narrowing; scan what is left rather than loop forever.
-        if (hi - lo == before)
-            break;
-    }
+    const auto [lo, hi] = ColDateNarrow(values_, SearchedDate, 4);
     for (int32_t i = lo; i <= hi; ++i)
         if (at(i) == SearchedDate)
             return 1;

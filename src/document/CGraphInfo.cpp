@@ -7,6 +7,7 @@
 #include "common/Values.h"
 #include "document/CFigure.h"
 #include "document/ColFigure.h"
+#include "document/detail/GraphDateSeconds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,19 +19,6 @@ namespace {
 double OpenSiteStartDate()
 {
     return CGraphInfo::SiteStartDate ? CGraphInfo::SiteStartDate() : NoDate;
-}
-
-// Whole seconds of a date on a straight time line. Before day 0 the stored
-// fraction counts forward from midnight (-1.25 is 06:00 of day -1), so it is
-// turned round first.
-double GraphDateSeconds(double date)
-{
-    double days = date;
-    if (date < 0.0) {
-        const double day = std::trunc(date);
-        days = day + (day - date);
-    }
-    return std::nearbyint(days * 86400.0);
 }
 
 // Widens the period over one figure's data period.

@@ -6,6 +6,7 @@
 #include "common/TypeModule.h"
 #include "document/CFigure.h"
 #include "document/CGraphInfo.h"
+#include "document/detail/GraphDateSeconds.h"
 #include "document/detail/ValueAxisPlan.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
@@ -18,18 +19,6 @@
 namespace {
 
 constexpr int16_t AxisCadViewKind = 50;
-
-// Whole seconds of a date on a straight time line; before day 0 the stored
-// fraction counts forward from midnight, so it is turned round first.
-double AxisWholeSeconds(double date)
-{
-    double days = date;
-    if (date < 0.0) {
-        const double day = std::trunc(date);
-        days = day + (day - date);
-    }
-    return std::nearbyint(days * 86400.0);
-}
 
 bool AxisIsPositive(double v)
 {
@@ -223,15 +212,15 @@ std::vector<AxisText> PlanSurveyDayLabels(const CGraphInfo& graphInfo, double xL
                                           double textHeight, bool exactTime)
 {
     std::vector<AxisText> labels;
-    const double start = AxisWholeSeconds(graphInfo.DateStart);
-    const double span = AxisWholeSeconds(graphInfo.DateEnd) - start;
+    const double start = GraphDateSeconds(graphInfo.DateStart);
+    const double span = GraphDateSeconds(graphInfo.DateEnd) - start;
     if (!AxisIsPositive(span))
         return labels;
     double last = xLeft;
     const ColDate& dates = graphInfo.LstInpDate;
     for (int32_t i = 1; i <= dates.count(); ++i) {
         const double t = exactTime ? dates.Item(i) : dates.Item(i) + 0.5;
-        const double xt = xLeft + (AxisWholeSeconds(t) - start) * (xRight - xLeft) / span;
+        const double xt = xLeft + (GraphDateSeconds(t) - start) * (xRight - xLeft) / span;
         if (!(xt - last >= textHeight))
             continue;
         const auto parts = OleDate::ToParts(t);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -60,6 +61,19 @@ FontChoice ChooseFontForFace(const QString& face)
     // A face the list does not know while the stroke font is closed (a stored
     // stroke-font face among them) still shows its text.
     return {0, FontsModule::PassDefaultFace(), 0};
+}
+
+// Sets how the view draws the texts in the face: stroke-font texts take the
+// colour here. The outline face when a device font is to be made, else nothing.
+std::optional<QString> ApplyFontChoice(CViewInfo& view, const QString& face, int16_t colour)
+{
+    const FontChoice choice = ChooseFontForFace(face);
+    view.curFontMode = choice.mode;
+    if (choice.mode == 1)
+        view.curFontColor = colour;
+    if (choice.mode != 0)
+        return std::nullopt;
+    return choice.face;
 }
 
 // The text height in device units before rounding: screen pixels on the screen
@@ -238,14 +252,11 @@ void SelectTextFont(CViewInfo& view, const QString& face, double size, int16_t c
         view.curFontMode = 2;
         return;
     }
-    const FontChoice choice = ChooseFontForFace(face);
-    view.curFontMode = choice.mode;
-    if (choice.mode == 1)
-        view.curFontColor = colour;
-    if (choice.mode != 0)
+    const std::optional<QString> deviceFace = ApplyFontChoice(view, face, colour);
+    if (!deviceFace)
         return;
     const auto height = int32_t(std::max(FontDeviceHeight(view, size, rate), 1.0));
-    SelectNewTextFont(view, choice.face, height, 0, colour);
+    SelectNewTextFont(view, *deviceFace, height, 0, colour);
 }
 
 void SelectRotatedFont(CViewInfo& view, const QString& face, double size, int16_t colour, double rate, double angle,
@@ -257,14 +268,11 @@ void SelectRotatedFont(CViewInfo& view, const QString& face, double size, int16_
         view.curFontMode = 2;
         return;
     }
-    const FontChoice choice = ChooseFontForFace(face);
-    view.curFontMode = choice.mode;
-    if (choice.mode == 1)
-        view.curFontColor = colour;
-    if (choice.mode != 0)
+    const std::optional<QString> deviceFace = ApplyFontChoice(view, face, colour);
+    if (!deviceFace)
         return;
     height = int32_t(FontDeviceHeight(view, size, rate));
-    SelectNewTextFont(view, choice.face, height, RotatedEscapement(angle), colour);
+    SelectNewTextFont(view, *deviceFace, height, RotatedEscapement(angle), colour);
 }
 
 void MeasureText(CViewInfo& view, const QString& face, double size, int16_t colour, double pitch, double angle,

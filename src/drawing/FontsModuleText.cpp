@@ -9,6 +9,7 @@
 #include "drawing/SaveDXFModule.h"
 #include "drawing/detail/DrawDCPoints.h"
 #include "drawing/detail/FontsModuleHelpers.h"
+#include "drawing/detail/TextCharacters.h"
 #include "platform/StrokeFont.h"
 
 #include <QStringList>
@@ -16,18 +17,6 @@
 #include <cmath>
 
 namespace {
-
-// One item per character; a character outside the basic plane stays whole.
-QStringList TextCellCharacters(const QString& text)
-{
-    QStringList characters;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        characters.append(text.mid(i, length));
-        i += length - 1;
-    }
-    return characters;
-}
 
 // Cell edges are whole picture units (0.1 mm of output), kept where the device
 // conversion holds them.
@@ -125,7 +114,7 @@ void DrawCellText(CViewInfo& view, double rate, double x, double y, double pitch
     if (surface == nullptr)
         return;
     const QString shown = fullWidth ? FullWidthForm(text) : text;
-    const QStringList characters = TextCellCharacters(shown);
+    const QStringList characters = TextCharacters(shown);
     if (view.curFontMode == 0)
         DrawOutlineCells(view, *surface, rate, x, y, pitch, size, direction, characters, fullWidth);
     else if (view.curFontMode == 1)

@@ -5,6 +5,7 @@
 #include "drawing/FullWidthForm.h"
 #include "drawing/PatternFolder.h"
 #include "drawing/TolvaOCXModule.h"
+#include "drawing/detail/TextCharacters.h"
 
 #include <QList>
 
@@ -88,18 +89,6 @@ void SendOneCadText(Brindle::_DBrindle2& control, const QString& text, double ra
     control.EntryShape();
 }
 
-// One character per item (a character outside the basic plane stays whole).
-QStringList CadTextCharacters(const QString& text)
-{
-    QStringList characters;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        characters.append(text.mid(i, length));
-        i += length - 1;
-    }
-    return characters;
-}
-
 // Cell texts: one item for a horizontal run without pitch, else one centred
 // item per character, placed here. `cellWidth` is the width of one cell.
 void SendCadCellText(const CViewInfo& view, double rate, double x, double y, double pitch, double size,
@@ -108,7 +97,7 @@ void SendCadCellText(const CViewInfo& view, double rate, double x, double y, dou
     Brindle::_DBrindle2* control = CadControl;
     if (control == nullptr || view.curFontMode == 2 || text.isEmpty())
         return;
-    const QStringList characters = CadTextCharacters(text);
+    const QStringList characters = TextCharacters(text);
     const auto n = double(characters.size());
     if ((direction == 1 && pitch == 0.0) || characters.size() == 1) {
         SendOneCadText(*control, text, rate, x, y, pitch, size);

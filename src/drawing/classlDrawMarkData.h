@@ -1,12 +1,11 @@
 #pragma once
 
+#include "common/KeyedMemberList.h"
 #include "drawing/classlDrawMarkDataMember.h"
 
-#include <QHash>
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 // The marks of one data series parked by key while the series' line goes to
@@ -15,68 +14,35 @@
 // only counts as empty.
 class classlDrawMarkData {
 public:
-    using Member = std::shared_ptr<classlDrawMarkDataMember>;
-    struct Entry {
-        QString key;
-        Member member;
-    };
-    using Collection = std::vector<Entry>;
+    using List = KeyedMemberList<classlDrawMarkDataMember>;
+    using Member = List::Member;
+    using Entry = List::Entry;
+    using Collection = List::Collection;
+    using const_iterator = List::const_iterator;
 
     // The entries in insertion order.
-    const Collection& PCOlMarkDatas() const { return entries_; }
+    const Collection& PCOlMarkDatas() const { return list_.Entries(); }
     // Replaces the entries; entries without a member, with an empty key or with
     // a key already taken are left out.
-    void SetPCOlMarkDatas(Collection entries);
+    void SetPCOlMarkDatas(Collection entries) { list_.SetEntries(std::move(entries)); }
 
     // A new member with every field missing, stored under the key; nullptr (and
     // nothing stored) for an empty key or one already present.
-    Member MCLlAdd(const QString& pmrstrKeyCode);
-    void MSUbClear();
+    Member MCLlAdd(const QString& pmrstrKeyCode) { return list_.Add(pmrstrKeyCode); }
+    void MSUbClear() { list_.Clear(); }
     // An empty or absent key changes nothing.
-    void MSUbRemove(const QString& key);
+    void MSUbRemove(const QString& key) { list_.Remove(key); }
     // nullptr for an empty or absent key.
-    Member MCLlItem(const QString& key) const;
-    int32_t PINtCount() const { return int32_t(entries_.size()); }
+    Member MCLlItem(const QString& key) const { return list_.Item(key); }
+    int32_t PINtCount() const { return list_.Count(); }
 
     // The members in insertion order; the list may change while they are used.
-    std::vector<Member> NewEnum() const;
+    std::vector<Member> NewEnum() const { return list_.Members(); }
 
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = Member;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const Member*;
-        using reference = const Member&;
-
-        const_iterator() = default;
-        explicit const_iterator(Collection::const_iterator it) : it_(it) {}
-        reference operator*() const { return it_->member; }
-        pointer operator->() const { return &it_->member; }
-        const_iterator& operator++()
-        {
-            ++it_;
-            return *this;
-        }
-        const_iterator operator++(int)
-        {
-            const_iterator before = *this;
-            ++it_;
-            return before;
-        }
-        bool operator==(const const_iterator&) const = default;
-
-    private:
-        Collection::const_iterator it_;
-    };
     // For-each over the members in insertion order.
-    const_iterator begin() const { return const_iterator(entries_.cbegin()); }
-    const_iterator end() const { return const_iterator(entries_.cend()); }
+    const_iterator begin() const { return list_.begin(); }
+    const_iterator end() const { return list_.end(); }
 
 private:
-    static bool IsEmptyKey(const QString& key);
-    static QString FoldedKey(const QString& key) { return key.toCaseFolded(); }
-
-    Collection entries_;
-    QHash<QString, Member> byKey_;
+    List list_;
 };

@@ -4,8 +4,6 @@
 #include "common/BinaryWriter.h"
 #include "common/OleDate.h"
 
-#include <algorithm>
-
 namespace {
 
 // Date, colour, line style and mark of one stored entry.
@@ -28,85 +26,14 @@ QString classlIndivStyle::KeyOfDate(double date)
                              parts->minute, parts->second);
 }
 
-bool classlIndivStyle::Insert(const QString& key, const Member& member)
-{
-    if (!member || IsEmptyKey(key))
-        return false;
-    const QString folded = FoldedKey(key);
-    if (byKey_.contains(folded))
-        return false;
-    byKey_.insert(folded, member);
-    entries_.push_back({key, member});
-    return true;
-}
-
-void classlIndivStyle::SetPCOlDatas(Collection entries)
-{
-    FSUbClear();
-    for (const Entry& entry : entries)
-        Insert(entry.key, entry.member);
-}
-
-classlIndivStyle::Member classlIndivStyle::FCLsAdd(const QString& prmrstrKeyDate)
-{
-    auto member = std::make_shared<classlIndivStyleMember>();
-    return Insert(prmrstrKeyDate, member) ? member : nullptr;
-}
-
-void classlIndivStyle::FSUbClear()
-{
-    entries_.clear();
-    byKey_.clear();
-}
-
-void classlIndivStyle::FSUbRemove(const QString& key)
-{
-    if (!FBLnIsExistsItem(key))
-        return;
-    const QString folded = FoldedKey(key);
-    byKey_.remove(folded);
-    const auto it = std::find_if(entries_.begin(), entries_.end(),
-                                 [&](const Entry& entry) { return FoldedKey(entry.key) == folded; });
-    if (it != entries_.end())
-        entries_.erase(it);
-}
-
-classlIndivStyle::Member classlIndivStyle::FCLsItem(const QString& key) const
-{
-    if (IsEmptyKey(key))
-        return nullptr;
-    return byKey_.value(FoldedKey(key));
-}
-
-classlIndivStyle::Member classlIndivStyle::FCLsItemByIndex(int32_t position) const
-{
-    if (position < 1 || position > PINtCount())
-        return nullptr;
-    return entries_[std::size_t(position - 1)].member;
-}
-
-bool classlIndivStyle::FBLnIsExistsItem(const QString& key) const
-{
-    return !IsEmptyKey(key) && byKey_.contains(FoldedKey(key));
-}
-
 classlIndivStyle classlIndivStyle::FClsCopy() const
 {
     classlIndivStyle copy;
-    for (const Entry& entry : entries_) {
-        Member member = entry.member->FClsCopy();
-        copy.Insert(KeyOfDate(member->PDAtDate), member);
+    for (const Member& original : list_) {
+        Member member = original->FClsCopy();
+        copy.list_.Insert(KeyOfDate(member->PDAtDate), member);
     }
     return copy;
-}
-
-std::vector<classlIndivStyle::Member> classlIndivStyle::NewEnum() const
-{
-    std::vector<Member> members;
-    members.reserve(entries_.size());
-    for (const Entry& entry : entries_)
-        members.push_back(entry.member);
-    return members;
 }
 
 void classlIndivStyle::WriteRecord(BinaryWriter& fn, const QString& version, bool legendFlag,

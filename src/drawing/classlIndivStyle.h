@@ -1,13 +1,11 @@
 #pragma once
 
+#include "common/KeyedMemberList.h"
 #include "drawing/classlIndivStyleMember.h"
 
-#include <QHash>
 #include <QString>
 
 #include <cstdint>
-#include <iterator>
-#include <memory>
 #include <vector>
 
 class BinaryReader;
@@ -20,12 +18,11 @@ class BinaryWriter;
 // valid for as long as somebody holds it, even after it leaves the list.
 class classlIndivStyle {
 public:
-    using Member = std::shared_ptr<classlIndivStyleMember>;
-    struct Entry {
-        QString key;
-        Member member;
-    };
-    using Collection = std::vector<Entry>;
+    using List = KeyedMemberList<classlIndivStyleMember>;
+    using Member = List::Member;
+    using Entry = List::Entry;
+    using Collection = List::Collection;
+    using const_iterator = List::const_iterator;
 
     classlIndivStyle() = default;
     // Copies share members; FClsCopy makes an independent list.
@@ -35,10 +32,10 @@ public:
     classlIndivStyle& operator=(classlIndivStyle&&) noexcept = default;
 
     // The entries in insertion order.
-    const Collection& PCOlDatas() const { return entries_; }
+    const Collection& PCOlDatas() const { return list_.Entries(); }
     // Replaces the entries; entries without a member, with an empty key or with
     // a key already taken are left out.
-    void SetPCOlDatas(Collection entries);
+    void SetPCOlDatas(Collection entries) { list_.SetEntries(std::move(entries)); }
 
     // The pattern of the keys: four-digit year, month, day, a hyphen, hour
     // (00 to 23), minutes and seconds.
@@ -51,56 +48,28 @@ public:
 
     // A new member with the default values under the key (the caller then sets
     // its date); nullptr, and no change, for an empty key or one already present.
-    Member FCLsAdd(const QString& prmrstrKeyDate);
-    void FSUbClear();
+    Member FCLsAdd(const QString& prmrstrKeyDate) { return list_.Add(prmrstrKeyDate); }
+    void FSUbClear() { list_.Clear(); }
     // An empty or absent key changes nothing.
-    void FSUbRemove(const QString& key);
+    void FSUbRemove(const QString& key) { list_.Remove(key); }
     // nullptr for an empty or absent key.
-    Member FCLsItem(const QString& key) const;
+    Member FCLsItem(const QString& key) const { return list_.Item(key); }
     // The member at a 1-based position in insertion order; nullptr outside 1 to
     // the count.
-    Member FCLsItemByIndex(int32_t position) const;
-    bool FBLnIsExistsItem(const QString& key) const;
-    int32_t PINtCount() const { return int32_t(entries_.size()); }
+    Member FCLsItemByIndex(int32_t position) const { return list_.ItemByIndex(position); }
+    bool FBLnIsExistsItem(const QString& key) const { return list_.Contains(key); }
+    int32_t PINtCount() const { return list_.Count(); }
 
     // Every member copied, each under the key of its copy's date, in the same
     // order.
     classlIndivStyle FClsCopy() const;
 
     // The members in insertion order; the list may change while they are used.
-    std::vector<Member> NewEnum() const;
+    std::vector<Member> NewEnum() const { return list_.Members(); }
 
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = Member;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const Member*;
-        using reference = const Member&;
-
-        const_iterator() = default;
-        explicit const_iterator(Collection::const_iterator it) : it_(it) {}
-        reference operator*() const { return it_->member; }
-        pointer operator->() const { return &it_->member; }
-        const_iterator& operator++()
-        {
-            ++it_;
-            return *this;
-        }
-        const_iterator operator++(int)
-        {
-            const_iterator before = *this;
-            ++it_;
-            return before;
-        }
-        bool operator==(const const_iterator&) const = default;
-
-    private:
-        Collection::const_iterator it_;
-    };
     // For-each over the members in insertion order.
-    const_iterator begin() const { return const_iterator(entries_.cbegin()); }
-    const_iterator end() const { return const_iterator(entries_.cend()); }
+    const_iterator begin() const { return list_.begin(); }
+    const_iterator end() const { return list_.end(); }
 
     // The first file version whose depth-figure records hold the list.
     static constexpr const char* FirstVersionWithList = "6.90.007";
@@ -117,11 +86,5 @@ public:
     static void ReadRecord(BinaryReader& fn, const QString& version, bool& legendFlag, classlIndivStyle& list);
 
 private:
-    static bool IsEmptyKey(const QString& key) { return key.trimmed().isEmpty(); }
-    static QString FoldedKey(const QString& key) { return key.toCaseFolded(); }
-    // Stores the member under the key; false for an empty or taken key.
-    bool Insert(const QString& key, const Member& member);
-
-    Collection entries_;
-    QHash<QString, Member> byKey_;
+    List list_;
 };

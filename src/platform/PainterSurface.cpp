@@ -281,15 +281,20 @@ void PainterSurface::Flush()
     FlushLines();
 }
 
+void PainterSurface::ApplyPenAndBrush()
+{
+    if (!penApplied_)
+        ApplyPen();
+    if (!brushApplied_)
+        ApplyBrush();
+}
+
 void PainterSurface::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     FlushLines();
     if (!Begin())
         return;
-    if (!penApplied_)
-        ApplyPen();
-    if (!brushApplied_)
-        ApplyBrush();
+    ApplyPenAndBrush();
     painter_->drawEllipse(PainterRect(x1, y1, x2, y2));
 }
 
@@ -298,10 +303,7 @@ void PainterSurface::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     FlushLines();
     if (!Begin())
         return;
-    if (!penApplied_)
-        ApplyPen();
-    if (!brushApplied_)
-        ApplyBrush();
+    ApplyPenAndBrush();
     painter_->drawRect(PainterRect(x1, y1, x2, y2));
 }
 
@@ -310,10 +312,7 @@ void PainterSurface::Polygon(std::span<const QPoint> points)
     FlushLines();
     if (points.size() < 2 || !Begin())
         return;
-    if (!penApplied_)
-        ApplyPen();
-    if (!brushApplied_)
-        ApplyBrush();
+    ApplyPenAndBrush();
     // Marks are a handful of corners; the batch buffer is idle here.
     for (const QPoint& p : points)
         lines_.push_back(ToPainter(p.x(), p.y()));

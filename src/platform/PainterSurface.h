@@ -73,6 +73,8 @@ private:
     void ApplyTransform();
     void ApplyPen();
     void ApplyBrush();
+    // The selected pen and brush for a filled shape, each only when it changed.
+    void ApplyPenAndBrush();
     // Logical point to the painter's coordinates (y flipped in LoMetric).
     QPoint ToPainter(int32_t x, int32_t y) const;
     QRectF PainterRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;

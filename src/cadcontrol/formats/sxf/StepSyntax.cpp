@@ -584,50 +584,44 @@ const std::vector<StepValue>& StepParams::List(size_t i)
     return v->items;
 }
 
-std::vector<double> StepParams::Reals(size_t i)
+template <class T, class ItemOf>
+std::vector<T> StepParams::ListOf(size_t i, ItemOf item)
 {
     const auto& items = List(i);
-    std::vector<double> out;
+    std::vector<T> out;
     out.reserve(items.size());
-    for (const StepValue& item : items) {
-        const auto r = RealOf(item);
-        if (!r) {
+    for (const StepValue& value : items) {
+        std::optional<T> converted = item(value);
+        if (!converted) {
             ok_ = false;
             return {};
         }
-        out.push_back(*r);
+        out.push_back(std::move(*converted));
     }
     return out;
+}
+
+std::vector<double> StepParams::Reals(size_t i)
+{
+    return ListOf<double>(i, [](const StepValue& item) { return RealOf(item); });
 }
 
 std::vector<QString> StepParams::Strings(size_t i)
 {
-    const auto& items = List(i);
-    std::vector<QString> out;
-    out.reserve(items.size());
-    for (const StepValue& item : items) {
-        if (item.kind != StepValue::Kind::String) {
-            ok_ = false;
-            return {};
-        }
-        out.push_back(item.text);
-    }
-    return out;
+    return ListOf<QString>(i, [](const StepValue& item) -> std::optional<QString> {
+        if (item.kind != StepValue::Kind::String)
+            return std::nullopt;
+        return item.text;
+    });
 }
 
 std::vector<int32_t> StepParams::Refs(size_t i)
 {
-    const auto& items = List(i);
-    std::vector<int32_t> out;
-    out.reserve(items.size());
-    for (const StepValue& item : items) {
-        if (item.kind != StepValue::Kind::Ref) {
-            ok_ = false;
-            return {};
-        }
-        out.push_back(static_cast<int32_t>(item.integer));
-    }
-    return out;
+    return ListOf<int32_t>(i, [](const StepValue& item) -> std::optional<int32_t> {
+        if (item.kind != StepValue::Kind::Ref)
+            return std::nullopt;
+        return static_cast<int32_t>(item.integer);
+    });
 }
 
 } // namespace Brindle

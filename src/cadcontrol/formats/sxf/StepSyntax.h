@@ -135,6 +135,10 @@ public:
 
 private:
     const StepValue* At(size_t i);
+    // The items of list parameter `i` each through `item` (an empty optional
+    // for an item of the wrong kind); one bad item fails the whole list.
+    template <class T, class ItemOf>
+    std::vector<T> ListOf(size_t i, ItemOf item);
 
     const std::vector<StepValue>& params_;
     bool ok_ = true;
