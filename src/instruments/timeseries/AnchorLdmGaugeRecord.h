@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-// The anchor's specification block. No window shows or edits it: it is carried
-// from file to file as it was read.
+// The anchor's design data (texts, a value and integers). No window shows or
+// edits it: it is carried from file to file as it was read.
 struct AnchorSpec {
     QString Text1;
     QString Text2;

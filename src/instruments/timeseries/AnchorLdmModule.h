@@ -17,7 +17,7 @@ class QWidget;
 // demand, searches by name and by date, and the pool of entry windows.
 namespace AnchorLdmModule {
 
-// The version from which the files hold the specification and reference-load blocks.
+// The version from which the files hold the anchor design-data and reference-load blocks.
 inline constexpr char BlocksVersion[] = "6.90.009";
 
 // The table: position i belongs to OpenGenba.NameList[KindAnchorLdm][i].

@@ -47,7 +47,7 @@ inline QByteArray AnchorReadingsBytes()
                               " 01 00 00 00");
 }
 
-// Specification "s", "", "", 2.0, integers 1, 2, 3 (stored 1, 3, 2), "", "";
+// Anchor design data "s", "", "", 2.0, integers 1, 2, 3 (stored 1, 3, 2), "", "";
 // reference loads: empty texts and reals, load 1 = 100 kN, the rest missing.
 inline QByteArray AnchorBlocksBytes()
 {
