@@ -11,6 +11,7 @@
 #include "files/ObservationPointIO.h"
 #include "files/SafeFile.h"
 #include "files/WorkFolder.h"
+#include "instruments/timeseries/GaugeSeriesStore.h"
 #include "platform/MessageBoxes.h"
 #include "site/EditFormSlots.h"
 
@@ -151,15 +152,7 @@ bool RemoveAnchorLdmGauge(const QString& name)
 
 bool CheckAnchorLdmNameUnique(const QString& name, int32_t ownIndex)
 {
-    const QString upper = name.toUpper();
-    for (int32_t i = 0; i < int32_t(Gauges().size()); ++i) {
-        if (i != ownIndex && Gauges()[size_t(i)].Header.Name.toUpper() == upper) {
-            MessageBoxes::Show(nullptr, QStringLiteral("この呼称はすでに存在するので使用できません。"),
-                               MessageBoxes::Icon::Warning);
-            return true;
-        }
-    }
-    return false;
+    return GaugeSeries::CheckNameUnique(Gauges(), name, ownIndex);
 }
 
 int32_t FindAnchorLdmGauge(const QString& name, bool load)

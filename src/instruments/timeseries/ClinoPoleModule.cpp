@@ -11,6 +11,7 @@
 #include "files/LoadOnDemand.h"
 #include "files/SafeFile.h"
 #include "files/WorkFolder.h"
+#include "instruments/timeseries/GaugeSeriesStore.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "platform/MessageBoxes.h"
 #include "site/EditFormSlots.h"
@@ -150,15 +151,7 @@ bool RemoveClinoPoleGauge(const QString& name)
 
 bool CheckClinoPoleNameUnique(const QString& name, int32_t ownIndex)
 {
-    const QString upper = name.toUpper();
-    for (int32_t i = 0; i < int32_t(Gauges().size()); ++i) {
-        if (i != ownIndex && Gauges()[size_t(i)].Header.Name.toUpper() == upper) {
-            MessageBoxes::Show(nullptr, QStringLiteral("この呼称はすでに存在するので使用できません。"),
-                               MessageBoxes::Icon::Warning);
-            return true;
-        }
-    }
-    return false;
+    return GaugeSeries::CheckNameUnique(Gauges(), name, ownIndex);
 }
 
 int32_t FindClinoPoleGauge(const QString& name, bool load)

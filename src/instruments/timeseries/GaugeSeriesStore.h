@@ -3,7 +3,7 @@
 // The parts of the tiltmeter, extensometer, other-series and GPS stores that
 // the four kinds share: the record table parallel to OpenGenba's name list,
 // loading on demand, the date searches, trimming, cell storage and the body
-// framing. Used only by the four kind modules.
+// framing. The anchor-load and clinopole modules share its name check.
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
