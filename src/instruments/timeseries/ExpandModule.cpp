@@ -3,16 +3,22 @@
 #include "common/TypeModule.h"
 #include "files/InstrumentKind.h"
 #include "files/ObservationPointIO.h"
-#include "instruments/timeseries/GaugeSeriesHooks.h"
-#include "instruments/timeseries/GaugeSeriesStore.h"
-#include "instruments/timeseries/GaugeSeriesWindows.h"
+#include "instruments/timeseries/GaugeSeriesTable.h"
 
 namespace {
 
-bool EnsureExpandRecordLoaded(ExpandGaugeRecord& record)
-{
-    return GaugeSeries::EnsureLoaded(record, ExpandModule::ReadExpandRecord);
-}
+struct ExpandSeriesKind {
+    using Record = ExpandGaugeRecord;
+    static constexpr int16_t Code = KindExpand;
+    static constexpr EditFormKind Pool = EditFormKind::Expand;
+    static constexpr bool DatesByInterval = true;
+    static constexpr bool ChecksFileKind = false;
+    static std::vector<Record>& Table() { return ExpandGauges; }
+    static constexpr auto Clear = &ExpandModule::ClearExpandRecord;
+    static constexpr auto Read = &ExpandModule::ReadExpandRecord;
+};
+
+using ExpandTable = GaugeSeries::KindTable<ExpandSeriesKind>;
 
 } // namespace
 
@@ -39,51 +45,37 @@ void CopyExpandRecord(ExpandGaugeRecord& dest, const ExpandGaugeRecord& src)
 
 int32_t NewExpandGauge(const QString& name)
 {
-    return GaugeSeries::NewGauge(ExpandGauges, KindExpand, name, ClearExpandRecord);
+    return ExpandTable::New(name);
 }
 
 void RemoveExpandRow(int32_t index)
 {
-    GaugeSeries::RemoveRow(ExpandGauges, KindExpand, index);
+    ExpandTable::RemoveRowAt(index);
 }
 
 bool RemoveExpandGauge(const QString& name)
 {
-    const int32_t index = FindExpandGauge(name, true);
-    if (index < 0)
-        return false;
-    RemoveExpandRow(index);
-    const int32_t slot = FindExpandWindow(name);
-    if (slot > 0)
-        GaugeSeriesWindows::Unload(EditFormKind::Expand, slot);
-    return true;
+    return ExpandTable::Remove(name);
 }
 
 bool CheckExpandNameUnique(const QString& name, int32_t index)
 {
-    return GaugeSeries::CheckNameUnique(ExpandGauges, name, index);
+    return ExpandTable::CheckName(name, index);
 }
 
 void MarkExpandModified(ExpandGaugeRecord& record)
 {
-    record.UnsavedFlg = true;
-    record.EditedFlg = true;
-    if (GaugeSeriesHooks::SetRecalcNeedByKeiki)
-        GaugeSeriesHooks::SetRecalcNeedByKeiki(KindExpand, record.Header.Name);
-    GenbaModule::SetGenbaChanged();
+    ExpandTable::MarkModified(record);
 }
 
 int32_t FindExpandGauge(const QString& name, bool load)
 {
-    const int32_t index = GaugeSeries::FindByName(ExpandGauges, name);
-    if (index >= 0 && load && !EnsureExpandLoaded(index))
-        return -1;
-    return index;
+    return ExpandTable::Find(name, load);
 }
 
 bool EnsureExpandLoaded(int32_t index)
 {
-    return GaugeSeries::IsValidIndex(ExpandGauges, index) && EnsureExpandRecordLoaded(ExpandGauges[size_t(index)]);
+    return ExpandTable::EnsureLoadedAt(index);
 }
 
 void ResizeExpandPoints(ExpandGaugeRecord& record, int32_t n)
@@ -107,51 +99,32 @@ void SetExpandCell(ExpandGaugeRecord& record, int32_t row, int32_t col, const QV
 
 double GetExpandPointDate(int32_t index, int32_t i)
 {
-    if (!GaugeSeries::IsValidIndex(ExpandGauges, index) || i < 0)
-        return NoDate;
-    if (FileModule::LoadDynaActive && !EnsureExpandLoaded(index))
-        return NoDate;
-    return GaugeSeries::DateAt(ExpandGauges[size_t(index)], i);
+    return ExpandTable::PointDate(index, i);
 }
 
 int32_t FindExpandPointAtDate(double date, int32_t index)
 {
-    if (!GaugeSeries::IsValidIndex(ExpandGauges, index) || TypeModule::IsSameDate(date, NoDate, IntervalHour))
-        return -1;
-    if (FileModule::LoadDynaActive && !EnsureExpandLoaded(index))
-        return -1;
-    const ExpandGaugeRecord& record = ExpandGauges[size_t(index)];
-    const int16_t interval = record.InpType;
-    return GaugeSeries::FindAtDate(
-        record, date, [interval](double a, double b) { return TypeModule::IsSameDate(a, b, interval); },
-        [interval](double d) { return TypeModule::IsSameDate(d, NoDate, interval); });
+    return ExpandTable::PointAtDate(date, index);
 }
 
 void GetExpandDataTerm(int32_t index, double& first, double& last)
 {
-    first = NoDate;
-    last = NoDate;
-    if (!GaugeSeries::IsValidIndex(ExpandGauges, index))
-        return;
-    if (FileModule::LoadDynaActive && !EnsureExpandLoaded(index))
-        return;
-    GaugeSeries::DataTerm(ExpandGauges[size_t(index)], first, last);
+    ExpandTable::DataTermAt(index, first, last);
 }
 
 int32_t AllocExpandWindow()
 {
-    return GaugeSeriesWindows::Alloc(EditFormKind::Expand);
+    return ExpandTable::AllocWindow();
 }
 
 int32_t FindExpandWindow(const QString& name)
 {
-    return GaugeSeriesWindows::Find(EditFormKind::Expand, name);
+    return ExpandTable::FindWindow(name);
 }
 
 void OpenExpandWindow(int32_t index)
 {
-    if (GaugeSeries::IsValidIndex(ExpandGauges, index))
-        GaugeSeriesWindows::Open(EditFormKind::Expand, KindExpand, ExpandGauges[size_t(index)].Header.Name);
+    ExpandTable::OpenWindow(index);
 }
 
 bool ReadExpandRecord(BinaryReader& file, ExpandGaugeRecord& record, const QString& version, const QString& path)

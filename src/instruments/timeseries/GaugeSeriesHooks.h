@@ -7,12 +7,10 @@
 
 class QWidget;
 
-// What the tiltmeter, extensometer, other-series and GPS stores call in parts
-// of the program built above them. Each does nothing until the application sets it.
+// What the time-series stores call in the windows built above them; it does
+// nothing until the application sets it. (Telling the correlation figures of a
+// change goes through InstrumentHooks::SetRecalcNeedByKeiki.)
 namespace GaugeSeriesHooks {
-
-// The correlation figures that use the instrument must sample it again.
-inline std::function<void(int16_t kind, const QString& name)> SetRecalcNeedByKeiki;
 
 // Creates the entry window of an instrument of `kind` for pool slot `slot`;
 // the store shows it. nullptr when no window can be made.

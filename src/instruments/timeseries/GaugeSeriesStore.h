@@ -1,9 +1,9 @@
 #pragma once
 
-// The parts of the tiltmeter, extensometer, other-series and GPS stores that
-// the four kinds share: the record table parallel to OpenGenba's name list,
-// loading on demand, the date searches, trimming, cell storage and the body
-// framing. The anchor-load and clinopole modules share its name check.
+// The parts of the time-series stores that their kinds share: the record
+// table parallel to OpenGenba's name list, loading on demand, the date
+// searches, trimming and cell storage for all six kinds; the body framing for
+// the tiltmeter, extensometer, other-series and GPS files.
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
@@ -23,7 +23,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <type_traits>
 #include <cstdint>
 #include <vector>
 
@@ -39,13 +38,61 @@ inline constexpr int32_t MaxGaugeCount = 32767;
 inline bool IsWideCount(const QString& version) { return version > QLatin1String(WideCountAfterVersion); }
 inline bool IsWholeReading(const QString& version) { return version >= QLatin1String(WholeReadingVersion); }
 
+// How the shared routines reach a record's count, flags and paths. The
+// tiltmeter design (tiltmeter, extensometer, other series, GPS) names them as
+// here; the anchor-load design (anchor load meter, clinopole) as below, and
+// keeps the path stored in the site apart from the one loaded on demand.
+template <class Record>
+struct RecordFields {
+    static auto& Count(auto& r) { return r.PointCount; }
+    static auto& Unsaved(auto& r) { return r.UnsavedFlg; }
+    static auto& Edited(auto& r) { return r.EditedFlg; }
+    static auto& DynaPath(auto& r) { return r.FilePath; }
+    static auto& Loaded(auto& r) { return r.LoadedFlg; }
+    static auto& DataPath(auto& r) { return r.FilePath; }
+};
+
+struct AnchorDesignFields {
+    static auto& Count(auto& r) { return r.Count; }
+    static auto& Unsaved(auto& r) { return r.NeedSave; }
+    static auto& Edited(auto& r) { return r.ChangedSinceOpen; }
+    static auto& DynaPath(auto& r) { return r.DynaPath; }
+    static auto& Loaded(auto& r) { return r.Loaded; }
+    static auto& DataPath(auto& r) { return r.DataPath; }
+};
+
+} // namespace GaugeSeries
+
+struct AnchorLdmGaugeRecord;
+struct ClinoPoleGaugeRecord;
+template <>
+struct GaugeSeries::RecordFields<AnchorLdmGaugeRecord> : GaugeSeries::AnchorDesignFields {};
+template <>
+struct GaugeSeries::RecordFields<ClinoPoleGaugeRecord> : GaugeSeries::AnchorDesignFields {};
+
+namespace GaugeSeries {
+
+// The number of readings the record says it holds.
+template <class Record>
+int32_t CountOf(const Record& record)
+{
+    return RecordFields<Record>::Count(record);
+}
+
+// The readings that can be looked at: the count, or fewer while not yet read.
+template <class Record>
+int32_t HeldCount(const Record& record)
+{
+    return std::min<int32_t>(CountOf(record), int32_t(record.Points.size()));
+}
+
 template <class Point>
 double PointDate(const Point& point)
 {
-    if constexpr (std::is_same_v<Point, ObservationPoint>)
-        return point.date;
-    else
+    if constexpr (requires { point.Date; })
         return point.Date;
+    else
+        return point.date;
 }
 
 template <class Record>
@@ -58,7 +105,7 @@ bool IsValidIndex(const std::vector<Record>& table, int32_t index)
 template <class Record>
 double DateAt(const Record& record, int32_t i)
 {
-    if (i < 0 || i >= record.PointCount || size_t(i) >= record.Points.size())
+    if (i < 0 || i >= CountOf(record) || size_t(i) >= record.Points.size())
         return NoDate;
     return PointDate(record.Points[size_t(i)]);
 }
@@ -113,25 +160,31 @@ void RemoveRow(std::vector<Record>& table, int kind, int32_t index)
         table.erase(table.begin() + index);
 }
 
-// Reads the readings of a record kept on demand from its data file. Nothing
-// remembers a failure: the next access tries again.
+// Reads the readings of a record kept on demand from its data file. With
+// `kindSignature` the file must still be one of that kind in a known version.
+// Nothing remembers a failure: the next access tries again.
 template <class Record, class ReadBody>
-bool EnsureLoaded(Record& record, ReadBody readBody)
+bool EnsureLoaded(Record& record, ReadBody readBody, const QString& kindSignature = QString())
 {
-    if (record.FilePath.isEmpty() || record.LoadedFlg)
+    using Fields = RecordFields<Record>;
+    if (Fields::DynaPath(record).isEmpty() || Fields::Loaded(record))
         return true;
     const QString name = record.Header.Name;
-    const auto bytes = SafeFile::ReadFileWhole(FileModule::ResolveDataPath(record.FilePath));
+    const auto bytes = SafeFile::ReadFileWhole(FileModule::ResolveDataPath(Fields::DynaPath(record)));
     if (!bytes)
         return false;
     BinaryReader reader(*bytes);
     QString version;
-    FileModule::ReadFileHeader(reader, QString(), version);
+    const FileModule::HeaderCheckResult check = FileModule::ReadFileHeader(reader, kindSignature, version);
+    // A file replaced by one of another kind since the site was opened is not read as this one.
+    if (!kindSignature.isEmpty() &&
+        (check == FileModule::HeaderCheckResult::OtherKind || check == FileModule::HeaderCheckResult::UnknownVersion))
+        return false;
     if (!readBody(reader, record, version, QString()))
         return false;
     // The site's name wins: it may have been renamed, or refer to another site.
     record.Header.Name = name;
-    record.LoadedFlg = true;
+    Fields::Loaded(record) = true;
     return true;
 }
 
@@ -140,23 +193,24 @@ template <class Record>
 void ResizePoints(Record& record, int32_t n)
 {
     using Point = typename decltype(record.Points)::value_type;
-    if (record.PointCount < n) {
-        const size_t old = std::min(size_t(std::max(record.PointCount, 0)), record.Points.size());
+    int32_t& count = RecordFields<Record>::Count(record);
+    if (count < n) {
+        const size_t old = std::min(size_t(std::max(count, 0)), record.Points.size());
         record.Points.resize(size_t(n) + 1);
         for (size_t i = old; i < record.Points.size(); ++i)
             record.Points[i] = Point{};
-        record.PointCount = n;
+        count = n;
         return;
     }
-    int32_t last = std::min<int32_t>(record.PointCount, int32_t(record.Points.size())) - 1;
+    int32_t last = HeldCount(record) - 1;
     while (last >= 0 && record.Points[size_t(last)].IsBlank())
         --last;
     if (last < 0) {
-        record.PointCount = 0;
+        count = 0;
         record.Points.clear();
         return;
     }
-    record.PointCount = last + 1;
+    count = last + 1;
     record.Points.resize(size_t(last) + 2);
     record.Points.back() = Point{};
 }
@@ -168,7 +222,7 @@ void SetCell(Record& record, int32_t row, bool empty, Store store)
 {
     if (row < 1)
         return;
-    if (row - 1 < record.PointCount) {
+    if (row - 1 < CountOf(record)) {
         if (size_t(row - 1) >= record.Points.size())
             return; // readings not read yet
         store(record.Points[size_t(row - 1)]);
@@ -234,7 +288,7 @@ bool DatedBounds(int32_t n, const auto& dateAt, Undated undated, int32_t& lo, in
 template <class Record, class Same, class Undated>
 int32_t FindAtDate(const Record& record, double date, Same same, Undated undated)
 {
-    const int32_t n = std::min<int32_t>(record.PointCount, int32_t(record.Points.size()));
+    const int32_t n = HeldCount(record);
     auto dateAt = [&record](int32_t i) { return PointDate(record.Points[size_t(i)]); };
     if (n < 100) {
         for (int32_t i = 0; i < n; ++i)
@@ -266,7 +320,7 @@ int32_t FindNearDate(const Record& record, double date, bool backward)
 {
     if (date == NoDate)
         return -1;
-    const int32_t n = std::min<int32_t>(record.PointCount, int32_t(record.Points.size()));
+    const int32_t n = HeldCount(record);
     auto dateAt = [&record](int32_t i) { return PointDate(record.Points[size_t(i)]); };
     auto undated = [](double d) { return d == NoDate; };
     int32_t lo = 0;
@@ -293,7 +347,7 @@ void DataTerm(const Record& record, double& first, double& last)
     first = NoDate;
     last = NoDate;
     bool any = false;
-    const int32_t n = std::min<int32_t>(record.PointCount, int32_t(record.Points.size()));
+    const int32_t n = HeldCount(record);
     for (int32_t i = 0; i < n; ++i) {
         const double date = PointDate(record.Points[size_t(i)]);
         if (date == NoDate)

@@ -2,9 +2,7 @@
 
 #include "common/TypeModule.h"
 #include "files/InstrumentKind.h"
-#include "instruments/timeseries/GaugeSeriesHooks.h"
-#include "instruments/timeseries/GaugeSeriesStore.h"
-#include "instruments/timeseries/GaugeSeriesWindows.h"
+#include "instruments/timeseries/GaugeSeriesTable.h"
 
 namespace {
 
@@ -30,10 +28,18 @@ void WriteGpsPoint(BinaryWriter& file, const GpsObservationPoint& point)
     file.WriteByteCountString(point.Comment);
 }
 
-bool EnsureGpsRecordLoaded(GpsGaugeRecord& record)
-{
-    return GaugeSeries::EnsureLoaded(record, GpsModule::ReadGpsRecord);
-}
+struct GpsSeriesKind {
+    using Record = GpsGaugeRecord;
+    static constexpr int16_t Code = KindGps;
+    static constexpr EditFormKind Pool = EditFormKind::Gps;
+    static constexpr bool DatesByInterval = false;
+    static constexpr bool ChecksFileKind = false;
+    static std::vector<Record>& Table() { return GpsGauges; }
+    static constexpr auto Clear = &GpsModule::ClearGpsRecord;
+    static constexpr auto Read = &GpsModule::ReadGpsRecord;
+};
+
+using GpsTable = GaugeSeries::KindTable<GpsSeriesKind>;
 
 } // namespace
 
@@ -69,51 +75,37 @@ void CopyGpsRecord(GpsGaugeRecord& dest, const GpsGaugeRecord& src)
 
 int32_t NewGpsGauge(const QString& name)
 {
-    return GaugeSeries::NewGauge(GpsGauges, KindGps, name, ClearGpsRecord);
+    return GpsTable::New(name);
 }
 
 void RemoveGpsRow(int32_t index)
 {
-    GaugeSeries::RemoveRow(GpsGauges, KindGps, index);
+    GpsTable::RemoveRowAt(index);
 }
 
 bool RemoveGpsGauge(const QString& name)
 {
-    const int32_t index = FindGpsGauge(name, true);
-    if (index < 0)
-        return false;
-    RemoveGpsRow(index);
-    const int32_t slot = FindGpsWindow(name);
-    if (slot > 0)
-        GaugeSeriesWindows::Unload(EditFormKind::Gps, slot);
-    return true;
+    return GpsTable::Remove(name);
 }
 
 bool CheckGpsNameUnique(const QString& name, int32_t index)
 {
-    return GaugeSeries::CheckNameUnique(GpsGauges, name, index);
+    return GpsTable::CheckName(name, index);
 }
 
 void MarkGpsModified(GpsGaugeRecord& record)
 {
-    record.UnsavedFlg = true;
-    record.EditedFlg = true;
-    if (GaugeSeriesHooks::SetRecalcNeedByKeiki)
-        GaugeSeriesHooks::SetRecalcNeedByKeiki(KindGps, record.Header.Name);
-    GenbaModule::SetGenbaChanged();
+    GpsTable::MarkModified(record);
 }
 
 int32_t FindGpsGauge(const QString& name, bool load)
 {
-    const int32_t index = GaugeSeries::FindByName(GpsGauges, name);
-    if (index >= 0 && load && !EnsureGpsLoaded(index))
-        return -1;
-    return index;
+    return GpsTable::Find(name, load);
 }
 
 bool EnsureGpsLoaded(int32_t index)
 {
-    return GaugeSeries::IsValidIndex(GpsGauges, index) && EnsureGpsRecordLoaded(GpsGauges[size_t(index)]);
+    return GpsTable::EnsureLoadedAt(index);
 }
 
 void ResizeGpsPoints(GpsGaugeRecord& record, int32_t n)
@@ -139,69 +131,42 @@ void SetGpsCell(GpsGaugeRecord& record, int32_t row, int32_t col, const QVariant
 
 double GetGpsPointDate(int32_t index, int32_t i)
 {
-    if (!GaugeSeries::IsValidIndex(GpsGauges, index) || i < 0)
-        return NoDate;
-    if (FileModule::LoadDynaActive && !EnsureGpsLoaded(index))
-        return NoDate;
-    return GaugeSeries::DateAt(GpsGauges[size_t(index)], i);
+    return GpsTable::PointDate(index, i);
 }
 
 QString FormatGpsPointDate(int32_t index, int32_t i)
 {
-    const double date = GetGpsPointDate(index, i);
-    if (date == NoDate)
-        return {};
-    QString text = TypeModule::FormatDateOrBlank(date, NoDate, OpenGenba.DateFormat);
-    if (GpsGauges[size_t(index)].InpType >= 1 && !text.isEmpty())
-        text += QLatin1Char(' ') + TypeModule::FormatDateOrBlank(date, NoDate, 70);
-    return text;
+    return GpsTable::FormatPointDate(index, i);
 }
 
 int32_t FindGpsPointAtDate(double date, int32_t index)
 {
-    if (!GaugeSeries::IsValidIndex(GpsGauges, index) || date == NoDate)
-        return -1;
-    if (FileModule::LoadDynaActive && !EnsureGpsLoaded(index))
-        return -1;
-    return GaugeSeries::FindAtDate(
-        GpsGauges[size_t(index)], date, [](double a, double b) { return a == b; },
-        [](double d) { return d == NoDate; });
+    return GpsTable::PointAtDate(date, index);
 }
 
 int32_t FindGpsPointNearDate(int32_t index, double date, bool backward)
 {
-    if (!GaugeSeries::IsValidIndex(GpsGauges, index))
-        return -1;
-    if (FileModule::LoadDynaActive && !EnsureGpsLoaded(index))
-        return -1;
-    return GaugeSeries::FindNearDate(GpsGauges[size_t(index)], date, backward);
+    return GpsTable::PointNearDate(index, date, backward);
 }
 
 void GetGpsDataTerm(int32_t index, double& first, double& last)
 {
-    first = NoDate;
-    last = NoDate;
-    if (!GaugeSeries::IsValidIndex(GpsGauges, index))
-        return;
-    if (FileModule::LoadDynaActive && !EnsureGpsLoaded(index))
-        return;
-    GaugeSeries::DataTerm(GpsGauges[size_t(index)], first, last);
+    GpsTable::DataTermAt(index, first, last);
 }
 
 int32_t AllocGpsWindow()
 {
-    return GaugeSeriesWindows::Alloc(EditFormKind::Gps);
+    return GpsTable::AllocWindow();
 }
 
 int32_t FindGpsWindow(const QString& name)
 {
-    return GaugeSeriesWindows::Find(EditFormKind::Gps, name);
+    return GpsTable::FindWindow(name);
 }
 
 void OpenGpsWindow(int32_t index)
 {
-    if (GaugeSeries::IsValidIndex(GpsGauges, index))
-        GaugeSeriesWindows::Open(EditFormKind::Gps, KindGps, GpsGauges[size_t(index)].Header.Name);
+    GpsTable::OpenWindow(index);
 }
 
 bool ReadGpsRecord(BinaryReader& file, GpsGaugeRecord& record, const QString& version, const QString& path)

@@ -3,16 +3,22 @@
 #include "common/TypeModule.h"
 #include "files/InstrumentKind.h"
 #include "files/ObservationPointIO.h"
-#include "instruments/timeseries/GaugeSeriesHooks.h"
-#include "instruments/timeseries/GaugeSeriesStore.h"
-#include "instruments/timeseries/GaugeSeriesWindows.h"
+#include "instruments/timeseries/GaugeSeriesTable.h"
 
 namespace {
 
-bool EnsureOtherRecordLoaded(OtherGaugeRecord& record)
-{
-    return GaugeSeries::EnsureLoaded(record, OtherModule::ReadOtherRecord);
-}
+struct OtherSeriesKind {
+    using Record = OtherGaugeRecord;
+    static constexpr int16_t Code = KindOther;
+    static constexpr EditFormKind Pool = EditFormKind::Other;
+    static constexpr bool DatesByInterval = false;
+    static constexpr bool ChecksFileKind = false;
+    static std::vector<Record>& Table() { return OtherGauges; }
+    static constexpr auto Clear = &OtherModule::ClearOtherRecord;
+    static constexpr auto Read = &OtherModule::ReadOtherRecord;
+};
+
+using OtherTable = GaugeSeries::KindTable<OtherSeriesKind>;
 
 } // namespace
 
@@ -44,51 +50,37 @@ void CopyOtherRecord(OtherGaugeRecord& dest, const OtherGaugeRecord& src)
 
 int32_t NewOtherGauge(const QString& name)
 {
-    return GaugeSeries::NewGauge(OtherGauges, KindOther, name, ClearOtherRecord);
+    return OtherTable::New(name);
 }
 
 void RemoveOtherRow(int32_t index)
 {
-    GaugeSeries::RemoveRow(OtherGauges, KindOther, index);
+    OtherTable::RemoveRowAt(index);
 }
 
 bool RemoveOtherGauge(const QString& name)
 {
-    const int32_t index = FindOtherGauge(name, true);
-    if (index < 0)
-        return false;
-    RemoveOtherRow(index);
-    const int32_t slot = FindOtherWindow(name);
-    if (slot > 0)
-        GaugeSeriesWindows::Unload(EditFormKind::Other, slot);
-    return true;
+    return OtherTable::Remove(name);
 }
 
 bool CheckOtherNameUnique(const QString& name, int32_t index)
 {
-    return GaugeSeries::CheckNameUnique(OtherGauges, name, index);
+    return OtherTable::CheckName(name, index);
 }
 
 void MarkOtherModified(OtherGaugeRecord& record)
 {
-    record.UnsavedFlg = true;
-    record.EditedFlg = true;
-    if (GaugeSeriesHooks::SetRecalcNeedByKeiki)
-        GaugeSeriesHooks::SetRecalcNeedByKeiki(KindOther, record.Header.Name);
-    GenbaModule::SetGenbaChanged();
+    OtherTable::MarkModified(record);
 }
 
 int32_t FindOtherGauge(const QString& name, bool load)
 {
-    const int32_t index = GaugeSeries::FindByName(OtherGauges, name);
-    if (index >= 0 && load && !EnsureOtherLoaded(index))
-        return -1;
-    return index;
+    return OtherTable::Find(name, load);
 }
 
 bool EnsureOtherLoaded(int32_t index)
 {
-    return GaugeSeries::IsValidIndex(OtherGauges, index) && EnsureOtherRecordLoaded(OtherGauges[size_t(index)]);
+    return OtherTable::EnsureLoadedAt(index);
 }
 
 void ResizeOtherPoints(OtherGaugeRecord& record, int32_t n)
@@ -112,49 +104,32 @@ void SetOtherCell(OtherGaugeRecord& record, int32_t row, int32_t col, const QVar
 
 double GetOtherPointDate(int32_t index, int32_t i)
 {
-    if (!GaugeSeries::IsValidIndex(OtherGauges, index) || i < 0)
-        return NoDate;
-    if (FileModule::LoadDynaActive && !EnsureOtherLoaded(index))
-        return NoDate;
-    return GaugeSeries::DateAt(OtherGauges[size_t(index)], i);
+    return OtherTable::PointDate(index, i);
 }
 
 int32_t FindOtherPointAtDate(double date, int32_t index)
 {
-    if (!GaugeSeries::IsValidIndex(OtherGauges, index) || date == NoDate)
-        return -1;
-    if (FileModule::LoadDynaActive && !EnsureOtherLoaded(index))
-        return -1;
-    return GaugeSeries::FindAtDate(
-        OtherGauges[size_t(index)], date, [](double a, double b) { return a == b; },
-        [](double d) { return d == NoDate; });
+    return OtherTable::PointAtDate(date, index);
 }
 
 void GetOtherDataTerm(int32_t index, double& first, double& last)
 {
-    first = NoDate;
-    last = NoDate;
-    if (!GaugeSeries::IsValidIndex(OtherGauges, index))
-        return;
-    if (FileModule::LoadDynaActive && !EnsureOtherLoaded(index))
-        return;
-    GaugeSeries::DataTerm(OtherGauges[size_t(index)], first, last);
+    OtherTable::DataTermAt(index, first, last);
 }
 
 int32_t AllocOtherWindow()
 {
-    return GaugeSeriesWindows::Alloc(EditFormKind::Other);
+    return OtherTable::AllocWindow();
 }
 
 int32_t FindOtherWindow(const QString& name)
 {
-    return GaugeSeriesWindows::Find(EditFormKind::Other, name);
+    return OtherTable::FindWindow(name);
 }
 
 void OpenOtherWindow(int32_t index)
 {
-    if (GaugeSeries::IsValidIndex(OtherGauges, index))
-        GaugeSeriesWindows::Open(EditFormKind::Other, KindOther, OtherGauges[size_t(index)].Header.Name);
+    OtherTable::OpenWindow(index);
 }
 
 bool ReadOtherRecord(BinaryReader& file, OtherGaugeRecord& record, const QString& version, const QString& path)

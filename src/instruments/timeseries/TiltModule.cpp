@@ -2,9 +2,7 @@
 
 #include "common/TypeModule.h"
 #include "files/InstrumentKind.h"
-#include "instruments/timeseries/GaugeSeriesHooks.h"
-#include "instruments/timeseries/GaugeSeriesStore.h"
-#include "instruments/timeseries/GaugeSeriesWindows.h"
+#include "instruments/timeseries/GaugeSeriesTable.h"
 
 namespace {
 
@@ -26,10 +24,18 @@ void WriteTiltPoint(BinaryWriter& file, const TiltObservationPoint& point, bool 
     GaugeSeries::WriteComment(file, point.Comment, whole);
 }
 
-bool EnsureTiltRecordLoaded(TiltGaugeRecord& record)
-{
-    return GaugeSeries::EnsureLoaded(record, TiltModule::ReadTiltRecord);
-}
+struct TiltSeriesKind {
+    using Record = TiltGaugeRecord;
+    static constexpr int16_t Code = KindTilt;
+    static constexpr EditFormKind Pool = EditFormKind::Tilt;
+    static constexpr bool DatesByInterval = true;
+    static constexpr bool ChecksFileKind = false;
+    static std::vector<Record>& Table() { return TiltGauges; }
+    static constexpr auto Clear = &TiltModule::ClearTiltRecord;
+    static constexpr auto Read = &TiltModule::ReadTiltRecord;
+};
+
+using TiltTable = GaugeSeries::KindTable<TiltSeriesKind>;
 
 } // namespace
 
@@ -64,51 +70,37 @@ void CopyTiltRecord(TiltGaugeRecord& dest, const TiltGaugeRecord& src)
 
 int32_t NewTiltGauge(const QString& name)
 {
-    return GaugeSeries::NewGauge(TiltGauges, KindTilt, name, ClearTiltRecord);
+    return TiltTable::New(name);
 }
 
 void RemoveTiltRow(int32_t index)
 {
-    GaugeSeries::RemoveRow(TiltGauges, KindTilt, index);
+    TiltTable::RemoveRowAt(index);
 }
 
 bool RemoveTiltGauge(const QString& name)
 {
-    const int32_t index = FindTiltGauge(name, true);
-    if (index < 0)
-        return false;
-    RemoveTiltRow(index);
-    const int32_t slot = FindTiltWindow(name);
-    if (slot > 0)
-        GaugeSeriesWindows::Unload(EditFormKind::Tilt, slot);
-    return true;
+    return TiltTable::Remove(name);
 }
 
 bool CheckTiltNameUnique(const QString& name, int32_t index)
 {
-    return GaugeSeries::CheckNameUnique(TiltGauges, name, index);
+    return TiltTable::CheckName(name, index);
 }
 
 void MarkTiltModified(TiltGaugeRecord& record)
 {
-    record.UnsavedFlg = true;
-    record.EditedFlg = true;
-    if (GaugeSeriesHooks::SetRecalcNeedByKeiki)
-        GaugeSeriesHooks::SetRecalcNeedByKeiki(KindTilt, record.Header.Name);
-    GenbaModule::SetGenbaChanged();
+    TiltTable::MarkModified(record);
 }
 
 int32_t FindTiltGauge(const QString& name, bool load)
 {
-    const int32_t index = GaugeSeries::FindByName(TiltGauges, name);
-    if (index >= 0 && load && !EnsureTiltLoaded(index))
-        return -1;
-    return index;
+    return TiltTable::Find(name, load);
 }
 
 bool EnsureTiltLoaded(int32_t index)
 {
-    return GaugeSeries::IsValidIndex(TiltGauges, index) && EnsureTiltRecordLoaded(TiltGauges[size_t(index)]);
+    return TiltTable::EnsureLoadedAt(index);
 }
 
 void ResizeTiltPoints(TiltGaugeRecord& record, int32_t n)
@@ -134,71 +126,42 @@ void SetTiltCell(TiltGaugeRecord& record, int32_t row, int32_t col, const QVaria
 
 double GetTiltPointDate(int32_t index, int32_t i)
 {
-    if (!GaugeSeries::IsValidIndex(TiltGauges, index) || i < 0)
-        return NoDate;
-    if (FileModule::LoadDynaActive && !EnsureTiltLoaded(index))
-        return NoDate;
-    return GaugeSeries::DateAt(TiltGauges[size_t(index)], i);
+    return TiltTable::PointDate(index, i);
 }
 
 QString FormatTiltPointDate(int32_t index, int32_t i)
 {
-    const double date = GetTiltPointDate(index, i);
-    if (date == NoDate)
-        return {};
-    QString text = TypeModule::FormatDateOrBlank(date, NoDate, OpenGenba.DateFormat);
-    if (TiltGauges[size_t(index)].InpType >= 1 && !text.isEmpty())
-        text += QLatin1Char(' ') + TypeModule::FormatDateOrBlank(date, NoDate, 70);
-    return text;
+    return TiltTable::FormatPointDate(index, i);
 }
 
 int32_t FindTiltPointAtDate(double date, int32_t index)
 {
-    if (!GaugeSeries::IsValidIndex(TiltGauges, index) || TypeModule::IsSameDate(date, NoDate, IntervalHour))
-        return -1;
-    if (FileModule::LoadDynaActive && !EnsureTiltLoaded(index))
-        return -1;
-    const TiltGaugeRecord& record = TiltGauges[size_t(index)];
-    const int16_t interval = record.InpType;
-    return GaugeSeries::FindAtDate(
-        record, date, [interval](double a, double b) { return TypeModule::IsSameDate(a, b, interval); },
-        [interval](double d) { return TypeModule::IsSameDate(d, NoDate, interval); });
+    return TiltTable::PointAtDate(date, index);
 }
 
 int32_t FindTiltPointNearDate(int32_t index, double date, bool backward)
 {
-    if (!GaugeSeries::IsValidIndex(TiltGauges, index))
-        return -1;
-    if (FileModule::LoadDynaActive && !EnsureTiltLoaded(index))
-        return -1;
-    return GaugeSeries::FindNearDate(TiltGauges[size_t(index)], date, backward);
+    return TiltTable::PointNearDate(index, date, backward);
 }
 
 void GetTiltDataTerm(int32_t index, double& first, double& last)
 {
-    first = NoDate;
-    last = NoDate;
-    if (!GaugeSeries::IsValidIndex(TiltGauges, index))
-        return;
-    if (FileModule::LoadDynaActive && !EnsureTiltLoaded(index))
-        return;
-    GaugeSeries::DataTerm(TiltGauges[size_t(index)], first, last);
+    TiltTable::DataTermAt(index, first, last);
 }
 
 int32_t AllocTiltWindow()
 {
-    return GaugeSeriesWindows::Alloc(EditFormKind::Tilt);
+    return TiltTable::AllocWindow();
 }
 
 int32_t FindTiltWindow(const QString& name)
 {
-    return GaugeSeriesWindows::Find(EditFormKind::Tilt, name);
+    return TiltTable::FindWindow(name);
 }
 
 void OpenTiltWindow(int32_t index)
 {
-    if (GaugeSeries::IsValidIndex(TiltGauges, index))
-        GaugeSeriesWindows::Open(EditFormKind::Tilt, KindTilt, TiltGauges[size_t(index)].Header.Name);
+    TiltTable::OpenWindow(index);
 }
 
 bool ReadTiltRecord(BinaryReader& file, TiltGaugeRecord& record, const QString& version, const QString& path)

@@ -3,6 +3,7 @@
 #include "files/SafeFile.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
 #include "site/EditFormSlots.h"
+#include "site/InstrumentHooks.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -249,7 +250,7 @@ TEST_F(SeriesStoreTest, WindowSlotsReuseTheLowestFreeOneAndAnInstrumentHasOneWin
 TEST_F(SeriesStoreTest, MarkingAChangeFlagsTheRecordTheSiteAndTheCorrelationFigures)
 {
     std::vector<std::pair<int16_t, QString>> calls;
-    GaugeSeriesHooks::SetRecalcNeedByKeiki = [&calls](int16_t kind, const QString& name) {
+    InstrumentHooks::SetRecalcNeedByKeiki = [&calls](int16_t kind, const QString& name) {
         calls.emplace_back(kind, name);
     };
     OtherModule::NewOtherGauge(QStringLiteral("O-1"));
@@ -260,7 +261,7 @@ TEST_F(SeriesStoreTest, MarkingAChangeFlagsTheRecordTheSiteAndTheCorrelationFigu
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].first, KindOther);
     EXPECT_EQ(calls[0].second, QStringLiteral("O-1"));
-    GaugeSeriesHooks::SetRecalcNeedByKeiki = nullptr;
+    InstrumentHooks::SetRecalcNeedByKeiki = nullptr;
 }
 
 class SeriesOnDemandTest : public SeriesTest {
