@@ -5,12 +5,10 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class BinaryReader;
 class BinaryWriter;
-class QWidget;
 
 // The anchor load meters of the open site: a table of records parallel to
 // OpenGenba's anchor-load name list, the "<name>.anw" data file, loading on
@@ -34,11 +32,9 @@ void ClearAnchorReferenceLoads(AnchorReferenceLoads& block);
 void CopyAnchorLdmRecord(AnchorLdmGaugeRecord& destination, const AnchorLdmGaugeRecord& source);
 
 // Flags the record for the next save and as changed since its window opened,
-// tells the figures that sample it and marks the site changed.
+// tells the figures that sample it (InstrumentHooks::SetRecalcNeedByKeiki)
+// and marks the site changed.
 void MarkAnchorLdmModified(AnchorLdmGaugeRecord& record);
-// Who is told that an instrument's data changed (kind, name); the correlation
-// figures set it. Nothing by default.
-inline std::function<void(int kind, const QString& name)> DataChangedHook;
 
 // Grows the readings to `n` (new positions empty) when n exceeds the count;
 // otherwise trims trailing blank readings, keeping one empty spare position.
@@ -46,7 +42,8 @@ void ResizeAnchorLdmPoints(AnchorLdmGaugeRecord& record, int32_t n);
 
 // ---- The table ----
 
-// Appends an empty instrument of that name; its index.
+// Appends an empty instrument of that name; its index, -1 when the site
+// holds the most it can.
 int32_t NewAnchorLdmGauge(const QString& name);
 // Removes the instrument, loading it first, and closes its entry window. False
 // (nothing removed) when it is absent or its file cannot be read.
@@ -71,15 +68,6 @@ double GetAnchorLdmPointDate(int32_t index, int32_t position);
 // Earliest and latest reading dates; both NoDate when there is none.
 void GetAnchorLdmDataTerm(int32_t index, double& first, double& last);
 
-// The searches over readings that stand in ascending date order with undated
-// readings anywhere, shared by the kinds that keep readings this way. `dateAt`
-// answers NoDate for an undated reading. Both end on any readings, sorted or not.
-int32_t FindPointAtDate(int32_t count, double date, const std::function<double(int32_t)>& dateAt);
-// Narrows [lo, hi] to at most 11 positions around `date` by halving, over
-// the dated readings; lo > hi when no reading is dated.
-void NarrowDateRange(int32_t count, double date, const std::function<double(int32_t)>& dateAt, int32_t& lo,
-                     int32_t& hi);
-
 // ---- The data file ----
 
 // Reads the record body after the file header. With a path and loading on
@@ -98,9 +86,8 @@ void WriteAnchorReferenceLoads(BinaryWriter& file, const AnchorReferenceLoads& b
 
 // ---- Entry windows ----
 
-// Makes the entry window of a pool position; set by the entry window's code.
-// Without it no window opens.
-inline std::function<QWidget*()> CreateWindowHook;
+// The windows are made through GaugeSeriesHooks::CreateEntryWindow; without it
+// no window opens.
 // A free pool position (1-based), now taken; the pool grows when none is free.
 int32_t AllocAnchorLdmWindow();
 // The pool position whose window shows that instrument, -1 when none.

@@ -5,12 +5,10 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class BinaryReader;
 class BinaryWriter;
-class QWidget;
 
 // The clinopoles of the open site: the table parallel to OpenGenba's clinopole
 // list, the "<name>.cln" data file, loading on demand, searches, the derived
@@ -31,8 +29,6 @@ void ClearClinoPoleRecord(ClinoPoleGaugeRecord& record);
 // A full copy; the reference-date list is shared with the source.
 void CopyClinoPoleRecord(ClinoPoleGaugeRecord& destination, const ClinoPoleGaugeRecord& source);
 void MarkClinoPoleModified(ClinoPoleGaugeRecord& record);
-// Who is told that an instrument's data changed (kind, name). Nothing by default.
-inline std::function<void(int kind, const QString& name)> DataChangedHook;
 void ResizeClinoPolePoints(ClinoPoleGaugeRecord& record, int32_t n);
 
 // ---- The table ----
@@ -83,7 +79,6 @@ bool WriteClinoPoleRecord(BinaryWriter& file, int32_t index, const QString& vers
 
 // ---- Entry windows ----
 
-inline std::function<QWidget*()> CreateWindowHook;
 int32_t AllocClinoPoleWindow();
 int32_t FindClinoPoleWindow(const QString& name);
 void OpenClinoPoleWindow(int32_t index);

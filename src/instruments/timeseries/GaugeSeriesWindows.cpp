@@ -4,6 +4,15 @@
 
 #include <QWidget>
 
+namespace {
+
+const char* SeriesWindowNameProperty(EditFormKind pool)
+{
+    return pool == EditFormKind::AnchorLdm || pool == EditFormKind::ClinoPole ? "StrInfoName" : "InfoName";
+}
+
+} // namespace
+
 namespace GaugeSeriesWindows {
 
 int32_t Alloc(EditFormKind pool)
@@ -23,7 +32,7 @@ int32_t Find(EditFormKind pool, const QString& name)
 {
     const auto& table = EditFormSlots::Table(pool);
     for (size_t i = 0; i < table.size(); ++i) {
-        if (!table[i].Free && table[i].Window && table[i].Window->property("InfoName").toString() == name)
+        if (!table[i].Free && table[i].Window && table[i].Window->property(SeriesWindowNameProperty(pool)).toString() == name)
             return int32_t(i) + 1;
     }
     return -1;
@@ -47,7 +56,7 @@ void Open(EditFormKind pool, int16_t kind, const QString& name)
         entry.Free = true; // nothing opened: the slot stays available
         return;
     }
-    window->setProperty("InfoName", name);
+    window->setProperty(SeriesWindowNameProperty(pool), name);
     window->setProperty("Tag", QString::number(slot));
     entry.Window = window;
     window->show();

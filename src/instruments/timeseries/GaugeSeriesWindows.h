@@ -8,7 +8,8 @@
 
 // The pools of entry windows of the time-series kinds: one window per
 // instrument, slots numbered from 1. A window names its instrument in its
-// "InfoName" property and its slot in "Tag".
+// "InfoName" property ("StrInfoName" for the anchor-load and clinopole
+// windows) and its slot in "Tag".
 namespace GaugeSeriesWindows {
 
 // Takes the lowest free slot, or adds one; the slot taken.

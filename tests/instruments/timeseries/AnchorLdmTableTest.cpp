@@ -1,8 +1,10 @@
 #include "files/GenbaRecord.h"
 #include "files/LoadOnDemand.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
+#include "instruments/timeseries/GaugeSeriesHooks.h"
 #include "platform/MessageBoxes.h"
 #include "site/EditFormSlots.h"
+#include "site/InstrumentHooks.h"
 #include "site/OpenSite.h"
 
 #include <QWidget>
@@ -28,7 +30,7 @@ protected:
     {
         MessageBoxes::SetHandler({});
         AnchorLdmModule::Gauges().clear();
-        AnchorLdmModule::CreateWindowHook = {};
+        GaugeSeriesHooks::CreateEntryWindow = {};
         OpenGenba = GenbaRecord{};
         GenbaModule::InitEditFormSlots();
     }
@@ -172,7 +174,9 @@ TEST_F(AnchorLdmTableTest, RemovingShiftsLaterRecordsAndClosesTheWindow)
     AnchorLdmModule::NewAnchorLdmGauge(QStringLiteral("B"));
     AnchorLdmModule::Gauges()[1].InpType = 2;
     QWidget* made = nullptr;
-    AnchorLdmModule::CreateWindowHook = [&made] { return made = new QWidget; };
+    GaugeSeriesHooks::CreateEntryWindow = [&made](int16_t, const QString&, int32_t) -> QWidget* {
+        return made = new QWidget;
+    };
     AnchorLdmModule::OpenAnchorLdmWindow(0);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(AnchorLdmModule::FindAnchorLdmWindow(QStringLiteral("A")), 1);
@@ -196,11 +200,11 @@ TEST_F(AnchorLdmTableTest, MarkingModifiedFlagsTheRecordTellsTheSamplersAndTheSi
 {
     AnchorLdmModule::NewAnchorLdmGauge(QStringLiteral("A"));
     QString told;
-    AnchorLdmModule::DataChangedHook = [&told](int kind, const QString& name) {
+    InstrumentHooks::SetRecalcNeedByKeiki = [&told](int kind, const QString& name) {
         told = QString::number(kind) + name;
     };
     AnchorLdmModule::MarkAnchorLdmModified(AnchorLdmModule::Gauges()[0]);
-    AnchorLdmModule::DataChangedHook = {};
+    InstrumentHooks::SetRecalcNeedByKeiki = {};
     EXPECT_TRUE(AnchorLdmModule::Gauges()[0].NeedSave);
     EXPECT_TRUE(AnchorLdmModule::Gauges()[0].ChangedSinceOpen);
     EXPECT_EQ(told, QStringLiteral("16A"));
