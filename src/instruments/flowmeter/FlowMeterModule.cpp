@@ -15,6 +15,7 @@
 #include "files/WorkFolder.h"
 #include "platform/MessageBoxes.h"
 #include "site/EditFormSlots.h"
+#include "site/InstrumentHooks.h"
 
 #include <QWidget>
 
@@ -126,8 +127,8 @@ void MarkFlowMeterModified(FlowMeterGaugeRecord& record)
 {
     record.Modified = true;
     record.ChangedInWindow = true;
-    if (RecalcNeedHook)
-        RecalcNeedHook(KindFlowMeter, record.Header.Name);
+    if (InstrumentHooks::SetRecalcNeedByKeiki)
+        InstrumentHooks::SetRecalcNeedByKeiki(KindFlowMeter, record.Header.Name);
     GenbaModule::SetGenbaChanged();
 }
 

@@ -22,10 +22,6 @@ namespace FlowMeterModule {
 // entry behind the last flow meter.
 inline std::vector<FlowMeterGaugeRecord> FlowMeterTable;
 
-// Flags the correlation figures that use an instrument (kind, name) for
-// recalculation; set by the correlation store. Nothing happens without it.
-inline std::function<void(int kind, const QString& name)> RecalcNeedHook;
-
 // ---- Records and the table ----
 
 void ClearFlowMeterRecord(FlowMeterGaugeRecord& record);

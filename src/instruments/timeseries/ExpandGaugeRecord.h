@@ -17,8 +17,8 @@ struct ExpandGaugeRecord {
     std::vector<ObservationPoint> Points;
     int16_t InpType = 0;
     bool UnsavedFlg = false;
-    TimeSeriesXml::XmlHeaderSettings XmlHeader;
-    TimeSeriesXml::XmlExpandSettings XmlExpand;
+    XmlHeaderSettings XmlHeader;
+    XmlExpandSettings XmlExpand;
     QString FilePath;
     bool LoadedFlg = false;
     int32_t Revision = 0;

@@ -134,9 +134,9 @@ bool ReadExpandRecord(BinaryReader& file, ExpandGaugeRecord& record, const QStri
         [&version](BinaryReader& f, ObservationPoint& p) { ObservationPointIO::Read(f, p, version); },
         [&version](BinaryReader& f, ExpandGaugeRecord& r) {
             r.InpType = f.ReadInt16();
-            if (version >= QLatin1String(TimeSeriesXml::XmlBlocksVersion)) {
-                TimeSeriesXml::ReadXmlHeaderSettings(f, version, r.XmlHeader);
-                TimeSeriesXml::ReadXmlExpandSettings(f, version, r.XmlExpand);
+            if (XMLStandardModule::HoldsXmlSettings(version)) {
+                XMLStandardModule::ReadXmlHeaderSettings(f, version, r.XmlHeader);
+                XMLStandardModule::ReadXmlExpandSettings(f, version, r.XmlExpand);
             }
         });
 }
@@ -151,9 +151,9 @@ bool WriteExpandRecord(BinaryWriter& file, int32_t index, const QString& version
             [&version](BinaryWriter& f, const ObservationPoint& p) { ObservationPointIO::Write(f, p, version); },
             [&version](BinaryWriter& f, const ExpandGaugeRecord& r) {
                 f.WriteInt16(r.InpType);
-                if (version >= QLatin1String(TimeSeriesXml::XmlBlocksVersion)) {
-                    TimeSeriesXml::WriteXmlHeaderSettings(f, version, r.XmlHeader);
-                    TimeSeriesXml::WriteXmlExpandSettings(f, version, r.XmlExpand);
+                if (XMLStandardModule::HoldsXmlSettings(version)) {
+                    XMLStandardModule::WriteXmlHeaderSettings(f, version, r.XmlHeader);
+                    XMLStandardModule::WriteXmlExpandSettings(f, version, r.XmlExpand);
                 }
             });
     } catch (const DataFileError&) {

@@ -36,8 +36,8 @@ struct TiltGaugeRecord {
     QString CoefType;
     int16_t InpType = 0;
     bool UnsavedFlg = false;
-    TimeSeriesXml::XmlHeaderSettings XmlHeader;
-    TimeSeriesXml::XmlTiltSettings XmlTilt;
+    XmlHeaderSettings XmlHeader;
+    XmlTiltSettings XmlTilt;
     QString FilePath;
     bool LoadedFlg = false;
     int32_t Revision = 0;

@@ -175,9 +175,9 @@ bool ReadTiltRecord(BinaryReader& file, TiltGaugeRecord& record, const QString& 
             r.CoefMaker = f.ReadLengthString();
             r.CoefType = f.ReadLengthString();
             r.InpType = version >= QLatin1String(TiltInpTypeVersion) ? f.ReadInt16() : int16_t(0);
-            if (version >= QLatin1String(TimeSeriesXml::XmlBlocksVersion)) {
-                TimeSeriesXml::ReadXmlHeaderSettings(f, version, r.XmlHeader);
-                TimeSeriesXml::ReadXmlTiltSettings(f, version, r.XmlTilt);
+            if (XMLStandardModule::HoldsXmlSettings(version)) {
+                XMLStandardModule::ReadXmlHeaderSettings(f, version, r.XmlHeader);
+                XMLStandardModule::ReadXmlTiltSettings(f, version, r.XmlTilt);
             }
         });
 }
@@ -197,9 +197,9 @@ bool WriteTiltRecord(BinaryWriter& file, int32_t index, const QString& version)
                 f.WriteLengthString(r.CoefType);
                 if (version >= QLatin1String(TiltInpTypeVersion))
                     f.WriteInt16(r.InpType);
-                if (version >= QLatin1String(TimeSeriesXml::XmlBlocksVersion)) {
-                    TimeSeriesXml::WriteXmlHeaderSettings(f, version, r.XmlHeader);
-                    TimeSeriesXml::WriteXmlTiltSettings(f, version, r.XmlTilt);
+                if (XMLStandardModule::HoldsXmlSettings(version)) {
+                    XMLStandardModule::WriteXmlHeaderSettings(f, version, r.XmlHeader);
+                    XMLStandardModule::WriteXmlTiltSettings(f, version, r.XmlTilt);
                 }
             });
     } catch (const DataFileError&) {

@@ -6,6 +6,7 @@
 #include "files/LoadOnDemand.h"
 #include "platform/MessageBoxes.h"
 #include "site/EditFormSlots.h"
+#include "site/InstrumentHooks.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -336,8 +337,8 @@ void MarkWaterModified(WaterGaugeRecord& record)
 {
     record.Unsaved = true;
     record.WindowEdited = true;
-    if (SetRecalcNeedByKeikiHook)
-        SetRecalcNeedByKeikiHook(KindWater, record.Header.Name);
+    if (InstrumentHooks::SetRecalcNeedByKeiki)
+        InstrumentHooks::SetRecalcNeedByKeiki(KindWater, record.Header.Name);
     GenbaModule::SetGenbaChanged();
 }
 

@@ -73,10 +73,6 @@ bool CheckWaterNameUnique(const QString& name, int32_t index);
 // recalculate and the site is changed.
 void MarkWaterModified(WaterGaugeRecord& record);
 
-// Marks the figures that use an instrument (kind, name) for recalculation; set
-// by the application.
-inline std::function<void(int16_t kind, const QString& name)> SetRecalcNeedByKeikiHook;
-
 // ---- The data file body ----
 
 // Reads a record body positioned after the file header. With loading on

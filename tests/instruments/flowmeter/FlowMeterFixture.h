@@ -10,6 +10,7 @@
 #include "instruments/flowmeter/FlowMeterModule.h"
 #include "platform/MessageBoxes.h"
 #include "site/EditFormSlots.h"
+#include "site/InstrumentHooks.h"
 
 #include <QStringList>
 
@@ -23,7 +24,7 @@ protected:
         RegisterFlowMeterKinds();
         OpenGenba = GenbaRecord{};
         FlowMeterModule::ResizeFlowMeterTable(0);
-        FlowMeterModule::RecalcNeedHook = {};
+        InstrumentHooks::SetRecalcNeedByKeiki = {};
         FlowMeterModule::WindowHooks = {};
         EditFormSlots::Table(EditFormKind::FlowMeter).assign(1, EditFormSlot{});
         FileModule::LoadDynaActive = false;
@@ -39,7 +40,7 @@ protected:
         KindRegistry::Reset();
         OpenGenba = GenbaRecord{};
         FlowMeterModule::ClearFlowMeterTable();
-        FlowMeterModule::RecalcNeedHook = {};
+        InstrumentHooks::SetRecalcNeedByKeiki = {};
         FlowMeterModule::WindowHooks = {};
         EditFormSlots::Table(EditFormKind::FlowMeter).assign(1, EditFormSlot{});
         FileModule::LoadDynaActive = false;

@@ -67,7 +67,9 @@ TEST_F(FlowMeterStoreTest, CopiesShareNothingAndMarkingFlagsTheFiguresAndTheSite
     EXPECT_EQ(copy.PointCount, 2);
 
     std::vector<std::pair<int, QString>> flagged;
-    RecalcNeedHook = [&](int kind, const QString& name) { flagged.emplace_back(kind, name); };
+    InstrumentHooks::SetRecalcNeedByKeiki = [&](int16_t kind, const QString& name) {
+        flagged.emplace_back(kind, name);
+    };
     OpenGenba.Changed = false;
     MarkFlowMeterModified(Entry(index));
     EXPECT_TRUE(Entry(index).Modified);

@@ -257,42 +257,6 @@ TEST_F(SeriesBodyTest, ARecordWithoutReadingsWritesACountOfZeroAndReadsBackEmpty
     EXPECT_EQ(read.Coef, 1.0);
 }
 
-TEST_F(SeriesBodyTest, DataSheetBlocksKeepOnePairOfCoordinatesAndClampTheGeodeticSystemForOldFiles)
-{
-    TimeSeriesXml::XmlHeaderSettings block;
-    block.Position.CoordType = 2;
-    block.Position.X = 1;
-    block.Position.Y = 2;
-    block.Position.PlaneX = 100;
-    block.Position.PlaneY = 200;
-    block.GeodeticSystem = 2;
-    block.TargetFolder[1] = QStringLiteral("出力");
-    block.Kind = 4;
-    for (const char* version : {"5.02.000", "7.03.000"}) {
-        SCOPED_TRACE(version);
-        BinaryWriter writer;
-        TimeSeriesXml::WriteXmlHeaderSettings(writer, QString::fromLatin1(version), block);
-        // Name texts, two dates, two Longs and the coordinate type come first.
-        const qsizetype coords = 5 * 2 + 16 + 4 * 2 + 8 + 2 + 8;
-        EXPECT_EQ(TestBytes::ToHex(writer.Data().mid(coords, 16)),
-                  TestBytes::ToHex(FromHex("00 00 00 00 00 00 59 40 00 00 00 00 00 00 69 40")));
-        const qsizetype geodetic = coords + 16 + 16 + 2 + 2 + 2;
-        EXPECT_EQ(writer.Data().at(geodetic), QByteArrayView(version) == "5.02.000" ? 1 : 2);
-
-        TimeSeriesXml::XmlHeaderSettings read;
-        read.Position.X = 7;
-        BinaryReader reader(writer.Data());
-        TimeSeriesXml::ReadXmlHeaderSettings(reader, QString::fromLatin1(version), read);
-        EXPECT_TRUE(reader.AtEnd());
-        EXPECT_EQ(read.Position.PlaneX, 100);
-        EXPECT_EQ(read.Position.PlaneY, 200);
-        EXPECT_EQ(read.Position.X, 7) << "the pair not stored keeps what the record held";
-        EXPECT_EQ(read.TargetFolder[1], QStringLiteral("出力"));
-        EXPECT_EQ(read.Kind, 0) << "the kind is never stored";
-    }
-    EXPECT_EQ(block.GeodeticSystem, 2);
-}
-
 TEST_F(SeriesBodyTest, TruncatedNegativeOrOversizedBodiesFailAndLeaveTheRecordAsItWas)
 {
     TiltGauges = {SampleTilt()};

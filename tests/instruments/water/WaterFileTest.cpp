@@ -29,6 +29,8 @@ WaterGaugeRecord ExpectedAfterRead(const VersionCase& c)
     if (QString::fromLatin1(c.version) < QLatin1String("5.94.000"))
         expected.Header.DecimalDigits = 3; // the water-level default
     expected.Unsaved = c.oldForm;
+    if (!XMLStandardModule::HoldsXmlSettings(QString::fromLatin1(c.version)))
+        expected.XmlHeader = XmlHeaderSettings{}; // no blocks: the new record's cleared block stays
     return expected;
 }
 

@@ -179,7 +179,7 @@ TEST_F(WaterStoreTest, MarkingModifiedFlagsTheRecordTheFiguresAndTheSite)
 {
     const int32_t index = AddGauge(QStringLiteral("W1"), {45000.0});
     QString notified;
-    WaterModule::SetRecalcNeedByKeikiHook = [&](int16_t kind, const QString& name) {
+    InstrumentHooks::SetRecalcNeedByKeiki = [&](int16_t kind, const QString& name) {
         EXPECT_EQ(kind, KindWater);
         notified = name;
     };

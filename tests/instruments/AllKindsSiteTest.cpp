@@ -1,0 +1,401 @@
+// One site holding an instrument of every time-series and weather kind at
+// once, saved and opened again through the whole-site save and load, whole
+// and on demand, and copied in every older format.
+
+#include "common/BinaryReader.h"
+#include "common/DataFileHeader.h"
+#include "document/ProgramSheets.h"
+#include "files/GenbaModule.h"
+#include "files/GenbaRecord.h"
+#include "files/KindRegistry.h"
+#include "files/LoadOnDemand.h"
+#include "files/RecInfoModule.h"
+#include "files/SiteFileState.h"
+#include "files/SiteLoad.h"
+#include "files/SiteSave.h"
+#include "files/SystemModule.h"
+#include "files/WorkFolder.h"
+#include "instruments/flowmeter/FlowMeterKinds.h"
+#include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
+#include "instruments/timeseries/AnchorLdmModule.h"
+#include "instruments/timeseries/ClinoPoleModule.h"
+#include "instruments/timeseries/ExpandModule.h"
+#include "instruments/timeseries/GpsModule.h"
+#include "instruments/timeseries/OtherModule.h"
+#include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
+#include "instruments/timeseries/TiltModule.h"
+#include "instruments/water/WaterKinds.h"
+#include "instruments/water/WaterModule.h"
+#include "instruments/weather/WeatherKinds.h"
+#include "instruments/weather/WeatherModule.h"
+#include "platform/MessageBoxes.h"
+#include "site/OpenSite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// ---- Readings of every reading type, filled and shown the same way ----
+
+// Whole days and values that every layout holds exactly (the oldest water
+// layout keeps three decimals).
+constexpr double AllKindsValues[] = {1.25, -0.5, 2.125};
+constexpr int AllKindsReadingCount = 3;
+
+QString RemarkOfReading(int i)
+{
+    return i == 1 ? QStringLiteral("点検") : QString();
+}
+
+void SetReading(ObservationPoint& p, int i)
+{
+    p.date = 45000.0 + i;
+    p.value = AllKindsValues[i];
+    p.remark = RemarkOfReading(i);
+}
+
+void SetReading(TiltObservationPoint& p, int i)
+{
+    p.Date = 45000.0 + i;
+    p.TiltNS = AllKindsValues[i];
+    p.TiltEW = -AllKindsValues[i];
+    p.Comment = RemarkOfReading(i);
+}
+
+void SetReading(GpsObservationPoint& p, int i)
+{
+    p.Date = 45000.0 + i;
+    p.X = AllKindsValues[i];
+    p.Y = 2 * AllKindsValues[i];
+    p.Z = 100.0 + AllKindsValues[i];
+    p.Comment = RemarkOfReading(i);
+}
+
+void SetReading(ClinoPoleObservationPoint& p, int i)
+{
+    p.date = 45000.0 + i;
+    p.X = AllKindsValues[i];
+    p.Y = -AllKindsValues[i];
+    p.Temperature = 10.0 + i;
+    p.remark = RemarkOfReading(i);
+}
+
+QString Num(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+QString ReadingText(const ObservationPoint& p)
+{
+    return QStringList{Num(p.date), Num(p.value), p.remark}.join(u'|');
+}
+
+QString ReadingText(const TiltObservationPoint& p)
+{
+    return QStringList{Num(p.Date), Num(p.TiltNS), Num(p.TiltEW), p.Comment}.join(u'|');
+}
+
+QString ReadingText(const GpsObservationPoint& p)
+{
+    return QStringList{Num(p.Date), Num(p.X), Num(p.Y), Num(p.Z), p.Comment}.join(u'|');
+}
+
+QString ReadingText(const ClinoPoleObservationPoint& p)
+{
+    return QStringList{Num(p.date), Num(p.X), Num(p.Y), Num(p.Temperature), p.remark}.join(u'|');
+}
+
+// The readings in memory, the empty spare left out.
+template <typename Point>
+QStringList ReadingTexts(const std::vector<Point>& points)
+{
+    QStringList texts;
+    for (const Point& p : points)
+        if (!p.IsBlank())
+            texts.append(ReadingText(p));
+    return texts;
+}
+
+// Grows the record to the sample readings through the kind's own resize,
+// which keeps the spare behind them.
+template <typename Record>
+void FillReadings(Record& record, void (*resize)(Record&, int32_t))
+{
+    resize(record, AllKindsReadingCount);
+    for (int i = 0; i < AllKindsReadingCount; ++i)
+        SetReading(record.Points[size_t(i)], i);
+}
+
+// ---- The kinds of the site ----
+
+struct SiteKind {
+    int kind;
+    QString name;
+    // Gives the record at `slot` the sample readings.
+    std::function<void(int32_t slot)> fill;
+    // The readings of the record at `slot` as they stand in memory.
+    std::function<QStringList(int32_t slot)> readings;
+    // The readings of a data file's body (the reader after the file header).
+    std::function<std::optional<QStringList>(BinaryReader& file, const QString& version)> readBody;
+    // The first save version that writes the kind's files (null: every one)
+    // and the first whose site file lists the kind.
+    const char* writtenFrom = nullptr;
+    const char* listedFrom = nullptr;
+};
+
+// Clinopoles, anchor load meters and flow meters came with this version; no
+// older format holds them.
+constexpr char AddedKindsVersion[] = "6.90.009";
+
+// A kind whose records stand in `table`, grown by `resize` and read from a
+// body by `read` (file, record, version, path).
+template <typename Record, typename ReadFn>
+SiteKind KindOf(int kind, const QString& name, std::vector<Record>& table, void (*resize)(Record&, int32_t),
+                ReadFn read, const char* writtenFrom = nullptr, const char* listedFrom = nullptr)
+{
+    std::vector<Record>* records = &table;
+    return SiteKind{kind,
+                    name,
+                    [records, resize](int32_t slot) { FillReadings((*records)[size_t(slot)], resize); },
+                    [records](int32_t slot) { return ReadingTexts((*records)[size_t(slot)].Points); },
+                    [read](BinaryReader& file, const QString& version) -> std::optional<QStringList> {
+                        Record record;
+                        if (!read(file, record, version, QString()))
+                            return std::nullopt;
+                        return ReadingTexts(record.Points);
+                    },
+                    writtenFrom,
+                    listedFrom};
+}
+
+SiteKind WeatherKindOf(int kind, const QString& name)
+{
+    return KindOf(kind, name, WeatherModule::WeatherRecords, WeatherModule::ResizeWeatherPoints,
+                  [kind](BinaryReader& file, WeatherGaugeRecord& record, const QString& version, const QString& path) {
+                      return WeatherModule::ReadWeatherRecord(file, record, version, path, KindDataSignature(kind));
+                  });
+}
+
+// To add a kind: register it in RegisterAllKinds and give it a line here.
+std::vector<SiteKind> AllSiteKinds()
+{
+    using namespace AnchorLdmModule;
+    using namespace ClinoPoleModule;
+    using namespace FlowMeterModule;
+    using namespace WaterModule;
+    return {
+        KindOf(KindTilt, QStringLiteral("傾斜-1"), TiltGauges, TiltModule::ResizeTiltPoints, TiltModule::ReadTiltRecord),
+        KindOf(KindExpand, QStringLiteral("伸縮-1"), ExpandGauges, ExpandModule::ResizeExpandPoints,
+               ExpandModule::ReadExpandRecord),
+        KindOf(KindOther, QStringLiteral("他-1"), OtherGauges, OtherModule::ResizeOtherPoints,
+               OtherModule::ReadOtherRecord),
+        // Written in every format, though site files list stations only from "5.92.000".
+        KindOf(KindGps, QStringLiteral("GPS-1"), GpsGauges, GpsModule::ResizeGpsPoints, GpsModule::ReadGpsRecord,
+               nullptr, "5.92.000"),
+        KindOf(KindAnchorLdm, QStringLiteral("アンカー-1"), AnchorLdmModule::Gauges(), ResizeAnchorLdmPoints,
+               ReadAnchorLdmRecord, AddedKindsVersion, AddedKindsVersion),
+        KindOf(KindClinoPole, QStringLiteral("クリノ-1"), ClinoPoleModule::Gauges(), ResizeClinoPolePoints,
+               ReadClinoPoleRecord, AddedKindsVersion, AddedKindsVersion),
+        KindOf(KindWater, QStringLiteral("水位-1"), WaterRecords, ResizeWaterPoints, ReadWaterRecord),
+        WeatherKindOf(KindRain, QStringLiteral("雨-1")),
+        WeatherKindOf(KindSnow, QStringLiteral("雪-1")),
+        WeatherKindOf(KindMeltSnow, QStringLiteral("融雪-1")),
+        WeatherKindOf(KindTemperat, QStringLiteral("気温-1")),
+        KindOf(KindFlowMeter, QStringLiteral("流量-1"), FlowMeterTable, ResizeFlowMeterPoints, ReadFlowMeterRecord,
+               AddedKindsVersion, AddedKindsVersion),
+    };
+}
+
+void RegisterAllKinds()
+{
+    RegisterTiltExpandGpsOtherKinds();
+    RegisterAnchorLdmClinoPoleKinds();
+    WaterModule::RegisterWaterKinds();
+    RegisterWeatherKinds();
+    RegisterFlowMeterKinds();
+}
+
+// A temporary site-list folder and data folder, every kind above registered
+// over an empty open site, and message boxes that record their texts.
+class AllKindsSiteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
+        ASSERT_TRUE(SystemModule::CreateProgramFolders());
+        FileModule::GenbaListFolder = temp.filePath(QStringLiteral("sites"));
+        FileModule::SaveFormatCode = 0;
+        FileModule::OpenedFromWorkFolder = false;
+        FileModule::AutoSaving = false;
+        FileModule::SaveAsNewName.clear();
+        FileModule::SaveAsOldName.clear();
+        FileModule::WorkFolderPath.clear();
+        FileModule::LoadDynaActive = false;
+        ASSERT_TRUE(QDir().mkpath(SiteFolder()));
+        KindRegistry::Reset();
+        RegisterAllKinds();
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        OpenGenba.Name = siteName;
+        GenbaModule::InitEditFormSlots();
+        ProgramSheets::Replace();
+        RecInfoModule::ClearRireki();
+        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
+            messages.append(text);
+            return QMessageBox::Ok;
+        });
+    }
+
+    void TearDown() override
+    {
+        MessageBoxes::SetHandler({});
+        ClearTables();
+        KindRegistry::Reset();
+        OpenGenba = GenbaRecord{};
+        ProgramSheets::Replace();
+        SystemModule::SetDataRoot({});
+        FileModule::GenbaListFolder.clear();
+        FileModule::WorkFolderPath.clear();
+        FileModule::SaveFormatCode = 0;
+        FileModule::LoadDynaActive = false;
+    }
+
+    QString SiteFolder() const { return FileModule::GenbaListFolder + QLatin1Char('/') + siteName; }
+
+    static const KindDescriptor& Ops(int kind)
+    {
+        const KindDescriptor* ops = KindRegistry::Find(kind);
+        EXPECT_NE(ops, nullptr) << kind;
+        return *ops;
+    }
+
+    // Empties every kind's records; the site's name lists stay, as reopening wants them.
+    void ClearTables()
+    {
+        for (const SiteKind& c : kinds)
+            if (const KindDescriptor* ops = KindRegistry::Find(c.kind))
+                ops->Clear();
+    }
+
+    // One instrument of every kind with its readings, all unsaved; their readings.
+    std::vector<QStringList> AddInstruments()
+    {
+        std::vector<QStringList> readings;
+        for (const SiteKind& c : kinds) {
+            const int32_t slot = Ops(c.kind).New(c.name);
+            EXPECT_GE(slot, 0) << c.kind;
+            c.fill(slot);
+            Ops(c.kind).SetUnsaved(slot, true);
+            readings.push_back(c.readings(slot));
+            EXPECT_EQ(readings.back().size(), AllKindsReadingCount) << c.kind;
+        }
+        OpenGenba.Changed = true;
+        return readings;
+    }
+
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString FilePath(const QString& folder, const SiteKind& c) const
+    {
+        return folder + QLatin1Char('/') + c.name + QString::fromLatin1(InstrumentKinds[size_t(c.kind)].extension);
+    }
+
+    const std::vector<SiteKind> kinds = AllSiteKinds();
+    QTemporaryDir temp;
+    QString siteName = QStringLiteral("全計器");
+    QStringList messages;
+};
+
+TEST_F(AllKindsSiteTest, EveryKindSavesAndOpensAgainWholeAndOnDemand)
+{
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    const std::vector<QStringList> saved = AddInstruments();
+    const auto result = FileModule::SaveGenbaData();
+    ASSERT_TRUE(result.ok) << result.failures.join(',').toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    for (const SiteKind& c : kinds) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_TRUE(QFileInfo::exists(FilePath(SiteFolder(), c)));
+        EXPECT_FALSE(Ops(c.kind).IsUnsaved(Ops(c.kind).Find(c.name, false)));
+    }
+
+    for (bool onDemand : {false, true}) {
+        SCOPED_TRACE(onDemand ? "on demand" : "whole");
+        ClearTables();
+        FileModule::LoadDynaActive = onDemand;
+        ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            const SiteKind& c = kinds[k];
+            SCOPED_TRACE(c.kind);
+            ASSERT_EQ(OpenGenba.NameList[c.kind], QStringList{c.name});
+            const int32_t listed = Ops(c.kind).Find(c.name, false);
+            ASSERT_GE(listed, 0);
+            EXPECT_EQ(c.readings(listed).isEmpty(), onDemand) << "on demand the readings wait for first use";
+            const int32_t slot = Ops(c.kind).Find(c.name, true);
+            ASSERT_EQ(slot, listed);
+            EXPECT_EQ(c.readings(slot), saved[k]);
+            EXPECT_FALSE(Ops(c.kind).IsUnsaved(slot));
+        }
+    }
+}
+
+TEST_F(AllKindsSiteTest, OlderFormatsWriteEachKindInItsLayoutAndLeaveOutTheKindsTheyDoNotKnow)
+{
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    const std::vector<QStringList> saved = AddInstruments();
+    for (int32_t code = 1; code <= 6; ++code) {
+        SCOPED_TRACE(code);
+        FileModule::SaveFormatCode = code;
+        const QString version = SystemModule::SaveFormatVersionText(code);
+        const QString folder = SystemModule::OldVersionFolder(code) + QLatin1Char('/') + siteName;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const auto result = FileModule::SaveGenbaData();
+        ASSERT_TRUE(result.ok) << result.failures.join(',').toStdString();
+
+        GenbaRecord site;
+        ASSERT_TRUE(GenbaModule::ReadGenbaFile(folder + QLatin1Char('/') + siteName + QStringLiteral(".gen"), site));
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            const SiteKind& c = kinds[k];
+            SCOPED_TRACE(c.kind);
+            const int32_t slot = Ops(c.kind).Find(c.name, false);
+            EXPECT_TRUE(Ops(c.kind).IsUnsaved(slot)) << "an older-format copy saves nothing of the site";
+            const bool written = !c.writtenFrom || version >= QLatin1String(c.writtenFrom);
+            const bool listed = written && (!c.listedFrom || version >= QLatin1String(c.listedFrom));
+            EXPECT_EQ(site.NameList[c.kind], listed ? QStringList{c.name} : QStringList());
+            const QByteArray bytes = ReadFile(FilePath(folder, c));
+            if (!written) {
+                EXPECT_TRUE(bytes.isEmpty()) << "no file of a kind the format does not know";
+                continue;
+            }
+            ASSERT_GT(bytes.size(), FileModule::HeaderLength);
+            BinaryReader reader(bytes);
+            QString read;
+            ASSERT_EQ(FileModule::ReadFileHeader(reader, KindDataSignature(c.kind), read),
+                      FileModule::HeaderCheckResult::OlderVersion);
+            EXPECT_EQ(read, version);
+            const std::optional<QStringList> readings = c.readBody(reader, version);
+            ASSERT_TRUE(readings.has_value());
+            EXPECT_EQ(*readings, saved[k]);
+            EXPECT_TRUE(reader.AtEnd()) << "the body is exactly what its layout holds";
+        }
+    }
+}
+
+} // namespace
