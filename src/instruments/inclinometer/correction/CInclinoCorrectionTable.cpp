@@ -2,6 +2,7 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "instruments/inclinometer/correction/detail/CorrectionSurveyRows.h"
 
 #include <cmath>
 
@@ -294,4 +295,33 @@ std::unique_ptr<CInclinoCorrectionTable> CInclinoCorrectionTable::Clone() const
     auto table = std::make_unique<CInclinoCorrectionTable>();
     table->CopyFrom(*this);
     return table;
+}
+
+bool CInclinoCorrectionTable::SetInputData(int32_t inclinoIndex, int32_t surveyIndex, const std::vector<double>& depths)
+{
+    const InclinoSurvey* survey = CorrectionSurveyRows::FindSurvey(inclinoIndex, surveyIndex);
+    if (!survey)
+        return false;
+    CoefReg = survey->Coefficient;
+    ValidValueRows = 0;
+    for (double depth : depths) {
+        const int32_t r = CorrectionSurveyRows::FindDepthRow(*survey, depth);
+        if (r < 0)
+            continue;
+        const auto at = static_cast<size_t>(r);
+        auto row = std::make_unique<CInclinoCorrectionRow>();
+        row->Depth = depth;
+        row->inX0 = survey->X0[at];
+        row->InX180 = survey->X180[at];
+        row->inY0 = survey->Y0[at];
+        row->InY180 = survey->Y180[at];
+        // A missing raw reading is MissingValue, which the working reading then holds too.
+        row->X0 = row->inX0;
+        row->X180 = row->InX180;
+        row->y0 = row->inY0;
+        row->Y180 = row->InY180;
+        items_.push_back(std::move(row));
+        ++ValidValueRows;
+    }
+    return true;
 }
