@@ -1,5 +1,7 @@
 #include "InclinoTestSupport.h"
 
+#include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
+
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
@@ -72,8 +74,34 @@ TEST_F(InclinoStoreTest, BodiesOfEveryVersionGateReadAsWritten)
         ASSERT_TRUE(InclinoModule::ReadInclinoRecord(reader, read, version, QString()));
         EXPECT_TRUE(reader.AtEnd());
         ExpectSameRecord(read, ExpectedAfterRead(version));
-        EXPECT_NE(read.CorrectionSettings, nullptr);
+        ASSERT_NE(read.CorrectionSettings, nullptr);
+        EXPECT_EQ(read.CorrectionSettings->SurveyPitch, 0.5);
     }
+}
+
+TEST_F(InclinoStoreTest, CorrectionSettingsTravelFromFourNinety)
+{
+    InclinoGaugeRecord record = SampleInclinoRecord();
+    record.CorrectionSettings = std::make_shared<CTaoreNejireHoseiInfo>();
+    record.CorrectionSettings->SurveyPitch = 1.0;
+    for (const char* v : {"4.00.007", "4.90.000", "7.03.000"}) {
+        SCOPED_TRACE(v);
+        const QString version = QString::fromLatin1(v);
+        InclinoModule::InclinoRecords = {record};
+        BinaryWriter writer;
+        ASSERT_TRUE(InclinoModule::WriteInclinoRecord(writer, 0, version));
+        InclinoGaugeRecord read;
+        BinaryReader reader(writer.Data());
+        ASSERT_TRUE(InclinoModule::ReadInclinoRecord(reader, read, version, QString()));
+        ASSERT_NE(read.CorrectionSettings, nullptr);
+        EXPECT_EQ(read.CorrectionSettings->SurveyPitch, version >= QLatin1String("4.90.000") ? 1.0 : 0.5);
+    }
+    // A record without settings is written with new ones.
+    record.CorrectionSettings = nullptr;
+    InclinoModule::InclinoRecords = {record};
+    BinaryWriter writer;
+    ASSERT_TRUE(InclinoModule::WriteInclinoRecord(writer, 0, QStringLiteral("7.03.000")));
+    EXPECT_TRUE(writer.Data().endsWith(InclinoBytes::DefaultSettingsBlock()));
 }
 
 TEST_F(InclinoStoreTest, BodiesAreWrittenByteForByteInEveryVersionLayout)

@@ -1,5 +1,7 @@
 #include "InclinoTestSupport.h"
 
+#include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -244,15 +246,24 @@ TEST_F(InclinoStoreTest, ClearAndCopyGiveEachRecordItsOwnState)
     record.InputInterval = 2;
     record.Unsaved = true;
     record.Revision = 4;
+    ASSERT_NE(record.CorrectionSettings, nullptr);
+    record.CorrectionSettings->SurveyPitch = 1.0;
+    const auto oldSettings = record.CorrectionSettings;
 
     InclinoGaugeRecord copy;
     InclinoModule::CopyInclinoRecord(copy, record);
     EXPECT_EQ(copy.Header.Name, QStringLiteral("B1"));
+    ASSERT_NE(copy.CorrectionSettings, nullptr);
+    EXPECT_NE(copy.CorrectionSettings, record.CorrectionSettings); // a clone, not shared
+    EXPECT_EQ(copy.CorrectionSettings->SurveyPitch, 1.0);
     ASSERT_EQ(copy.Surveys.size(), 1u);
     copy.Surveys[0].Depth[0] = 5.0;
     EXPECT_EQ(record.Surveys[0].Depth[0], 1.0);
 
     InclinoModule::ClearInclinoRecord(record);
+    ASSERT_NE(record.CorrectionSettings, nullptr);
+    EXPECT_NE(record.CorrectionSettings, oldSettings);
+    EXPECT_EQ(record.CorrectionSettings->SurveyPitch, 0.5); // new defaults
     EXPECT_EQ(record.InputInterval, 2);
     EXPECT_TRUE(record.Header.Name.isEmpty());
     EXPECT_EQ(record.SurveyCount, 0);

@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace InclinoBytes {
 
@@ -95,9 +94,16 @@ inline QByteArray SecondSurvey(const QString& version)
     return TestBytes::FromHex(hex.constData());
 }
 
-// The correction settings block a version holds, as the settings object writes
-// its defaults; set by the tests once that object is available.
-inline std::function<QByteArray(const QString& version)> SettingsBlock = [](const QString&) { return QByteArray(); };
+// The correction settings block of new settings: no gauge type, no extra pipe,
+// pitch 0.5 m, no immovable layers, no twist correction, the fresh deviation
+// standard (one row 0 m 0 mm), two empty twist tables and no survey rows.
+inline QByteArray DefaultSettingsBlock()
+{
+    QByteArray hex = "00 00" + QByteArray(Missing) + " 00 00 00 00 00 00 E0 3F" + Missing + Missing + " 00 00";
+    hex += " 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
+    hex += " 00 00 00 00 00 00 00 00 00 00 00 00";
+    return TestBytes::FromHex(hex.constData());
+}
 
 // A whole body: head, memo "メモ", casing-tilt correction on, two surveys, the
 // current date 45001.5, hourly, previous readings used.
@@ -115,7 +121,7 @@ inline QByteArray Body(const QString& version, bool rounded = false)
     if (version >= QLatin1String("4.00.004"))
         bytes += TestBytes::FromHex("FF FF");
     if (version >= QLatin1String("4.90.000"))
-        bytes += SettingsBlock(version);
+        bytes += DefaultSettingsBlock();
     return bytes;
 }
 

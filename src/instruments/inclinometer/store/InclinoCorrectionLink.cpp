@@ -1,29 +1,35 @@
 #include "instruments/inclinometer/store/InclinoCorrectionLink.h"
 
-#include "common/DataFileError.h"
+#include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 
-// Interim: the correction settings object is not built yet, so records carry
-// none and files holding its block cannot be read or written.
 namespace InclinoCorrectionLink {
 
 std::shared_ptr<CTaoreNejireHoseiInfo> NewSettings()
 {
-    return nullptr;
+    return std::make_shared<CTaoreNejireHoseiInfo>();
 }
 
-std::shared_ptr<CTaoreNejireHoseiInfo> CloneSettings(const std::shared_ptr<CTaoreNejireHoseiInfo>&)
+std::shared_ptr<CTaoreNejireHoseiInfo> CloneSettings(const std::shared_ptr<CTaoreNejireHoseiInfo>& source)
 {
-    return nullptr;
+    if (!source)
+        return nullptr;
+    return std::shared_ptr<CTaoreNejireHoseiInfo>(source->Clone());
 }
 
-std::shared_ptr<CTaoreNejireHoseiInfo> LoadSettings(BinaryReader&, const QString&)
+std::shared_ptr<CTaoreNejireHoseiInfo> LoadSettings(BinaryReader& file, const QString& version)
 {
-    throw DataFileError(QStringLiteral("補正設定を読み込めません。"));
+    auto settings = std::make_shared<CTaoreNejireHoseiInfo>();
+    settings->FileLoad(file, 0, version);
+    return settings;
 }
 
-void SaveSettings(BinaryWriter&, const std::shared_ptr<CTaoreNejireHoseiInfo>&, const QString&)
+void SaveSettings(BinaryWriter& file, const std::shared_ptr<CTaoreNejireHoseiInfo>& settings, const QString& version)
 {
-    throw DataFileError(QStringLiteral("補正設定を書き込めません。"));
+    if (settings) {
+        settings->FileSave(file, 0, version);
+        return;
+    }
+    CTaoreNejireHoseiInfo{}.FileSave(file, 0, version);
 }
 
 } // namespace InclinoCorrectionLink
