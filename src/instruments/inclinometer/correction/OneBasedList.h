@@ -30,7 +30,14 @@ public:
     }
     void Clear() { items_.clear(); }
     // Replaces the whole list by another.
-    void ReplaceItems(List items) { items_ = std::move(items); }
+    void ReplaceItems(List items)
+    {
+        for (const Ptr& item : items) {
+            if (!item)
+                throw std::invalid_argument("no item to add");
+        }
+        items_ = std::move(items);
+    }
     const List& AllItems() const { return items_; }
     // Hands the items over, leaving the list empty.
     List TakeItems() { return std::exchange(items_, List{}); }
