@@ -27,7 +27,7 @@ const char* BinaryReader::Take(qsizetype bytes)
 {
     if (bytes < 0 || bytes > Remaining())
         ThrowTruncated();
-    const char* p = data_.data() + pos_;
+    const char* p = data_.constData() + pos_;
     pos_ += bytes;
     return p;
 }
