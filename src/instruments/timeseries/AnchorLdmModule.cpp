@@ -14,7 +14,6 @@ struct AnchorLdmSeriesKind {
     static constexpr int16_t Code = AnchorKind;
     static constexpr EditFormKind Pool = EditFormKind::AnchorLdm;
     static constexpr bool DatesByInterval = false;
-    static constexpr bool ChecksFileKind = true;
     static std::vector<Record>& Table() { return AnchorLdmModule::Gauges(); }
     static constexpr auto Clear = &AnchorLdmModule::ClearAnchorLdmRecord;
     static constexpr auto Read = &AnchorLdmModule::ReadAnchorLdmRecord;

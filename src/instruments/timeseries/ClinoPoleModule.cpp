@@ -37,7 +37,6 @@ struct ClinoPoleSeriesKind {
     static constexpr int16_t Code = ClinoKind;
     static constexpr EditFormKind Pool = EditFormKind::ClinoPole;
     static constexpr bool DatesByInterval = false;
-    static constexpr bool ChecksFileKind = true;
     static std::vector<Record>& Table() { return ClinoPoleModule::Gauges(); }
     static constexpr auto Clear = &ClinoPoleModule::ClearClinoPoleRecord;
     static constexpr auto Read = &ClinoPoleModule::ReadClinoPoleRecord;

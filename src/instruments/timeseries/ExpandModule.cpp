@@ -12,7 +12,6 @@ struct ExpandSeriesKind {
     static constexpr int16_t Code = KindExpand;
     static constexpr EditFormKind Pool = EditFormKind::Expand;
     static constexpr bool DatesByInterval = true;
-    static constexpr bool ChecksFileKind = false;
     static std::vector<Record>& Table() { return ExpandGauges; }
     static constexpr auto Clear = &ExpandModule::ClearExpandRecord;
     static constexpr auto Read = &ExpandModule::ReadExpandRecord;

@@ -9,7 +9,6 @@
 //   static constexpr EditFormKind Pool;           its entry windows
 //   static constexpr bool DatesByInterval;        dates compared within the
 //                                                 record's input interval (else exactly)
-//   static constexpr bool ChecksFileKind;         a file read on demand must be of the kind
 //   static std::vector<Record>& Table();
 //   static constexpr auto Clear;                  empties a new record: void(Record&)
 //   static constexpr auto Read;                   the module's body reader:
@@ -43,7 +42,8 @@ struct KindTable {
     {
         if (!IsValidIndex(Table(), index))
             return false;
-        const QString signature = Kind::ChecksFileKind ? KindDataSignature(Kind::Code) : QString();
+        // A file that became another kind's since the site was opened is refused.
+        const QString signature = KindDataSignature(Kind::Code);
         return EnsureLoaded(Table()[size_t(index)], Kind::Read, signature);
     }
 

@@ -33,7 +33,6 @@ struct GpsSeriesKind {
     static constexpr int16_t Code = KindGps;
     static constexpr EditFormKind Pool = EditFormKind::Gps;
     static constexpr bool DatesByInterval = false;
-    static constexpr bool ChecksFileKind = false;
     static std::vector<Record>& Table() { return GpsGauges; }
     static constexpr auto Clear = &GpsModule::ClearGpsRecord;
     static constexpr auto Read = &GpsModule::ReadGpsRecord;

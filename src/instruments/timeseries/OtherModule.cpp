@@ -12,7 +12,6 @@ struct OtherSeriesKind {
     static constexpr int16_t Code = KindOther;
     static constexpr EditFormKind Pool = EditFormKind::Other;
     static constexpr bool DatesByInterval = false;
-    static constexpr bool ChecksFileKind = false;
     static std::vector<Record>& Table() { return OtherGauges; }
     static constexpr auto Clear = &OtherModule::ClearOtherRecord;
     static constexpr auto Read = &OtherModule::ReadOtherRecord;

@@ -29,7 +29,6 @@ struct TiltSeriesKind {
     static constexpr int16_t Code = KindTilt;
     static constexpr EditFormKind Pool = EditFormKind::Tilt;
     static constexpr bool DatesByInterval = true;
-    static constexpr bool ChecksFileKind = false;
     static std::vector<Record>& Table() { return TiltGauges; }
     static constexpr auto Clear = &TiltModule::ClearTiltRecord;
     static constexpr auto Read = &TiltModule::ReadTiltRecord;
