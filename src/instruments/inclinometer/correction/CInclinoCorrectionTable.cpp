@@ -1,0 +1,297 @@
+#include "instruments/inclinometer/correction/CInclinoCorrectionTable.h"
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double CorrectionDepthTolerance = 0.00001;
+// The bottom rows whose mean drift is taken out of the graph values lie less
+// than this many metres above the deepest row.
+constexpr double DriftTrendSpan = 5.0;
+
+double ReadingAtLevel(int32_t level, double working, double drifted, double nejire)
+{
+    switch (level) {
+    case HoseiLevel::Working:
+        return working;
+    case HoseiLevel::ZeroPointCorrected:
+        return drifted != MissingValue ? drifted : working;
+    case HoseiLevel::MostCorrected:
+        return nejire != MissingValue ? nejire : (drifted != MissingValue ? drifted : working);
+    default:
+        return 0.0;
+    }
+}
+
+bool AnyMissing(std::initializer_list<double> values)
+{
+    for (double v : values) {
+        if (v == MissingValue)
+            return true;
+    }
+    return false;
+}
+
+// A result that overflowed is no value.
+double FiniteOrMissing(double value)
+{
+    return std::isfinite(value) ? value : MissingValue;
+}
+
+double SumOrMissing(double a, double b)
+{
+    return (a == MissingValue || b == MissingValue) ? MissingValue : FiniteOrMissing(a + b);
+}
+
+struct HeniAxisReadings {
+    double t0, t180, b0, b180;
+};
+
+// Interval displacement and the shares of the two directions for one axis.
+void IntervalOfAxis(const HeniAxisReadings& r, double cT, double cB, double& heni, double& share0, double& share180)
+{
+    share0 = AnyMissing({r.t0, r.b0, cT, cB}) ? MissingValue : FiniteOrMissing(cT * r.t0 / 2 - cB * r.b0 / 2);
+    share180 = AnyMissing({r.t180, r.b180, cT, cB}) ? MissingValue
+                                                     : FiniteOrMissing(-(cT * r.t180 / 2 - cB * r.b180 / 2));
+    heni = AnyMissing({r.t0, r.t180, r.b0, r.b180, cT, cB})
+        ? MissingValue
+        : FiniteOrMissing((cT * r.t0 - cT * r.t180) / 2 - (cB * r.b0 - cB * r.b180) / 2);
+}
+
+} // namespace
+
+double CInclinoCorrectionRow::GetX0(int32_t level) const { return ReadingAtLevel(level, X0, DriftedX0, NejireX0); }
+double CInclinoCorrectionRow::GetX180(int32_t level) const { return ReadingAtLevel(level, X180, DriftedX180, NejireX180); }
+double CInclinoCorrectionRow::GetY0(int32_t level) const { return ReadingAtLevel(level, y0, DriftedY0, NejireY0); }
+double CInclinoCorrectionRow::GetY180(int32_t level) const { return ReadingAtLevel(level, Y180, DriftedY180, NejireY180); }
+
+bool CInclinoCorrectionRow::Equal(const CInclinoCorrectionRow& o) const
+{
+    if (this == &o)
+        return true;
+    return Depth == o.Depth && X0 == o.X0 && X180 == o.X180 && y0 == o.y0 && Y180 == o.Y180
+        && DriftedX0 == o.DriftedX0 && DriftedX180 == o.DriftedX180 && DriftedY0 == o.DriftedY0
+        && DriftedY180 == o.DriftedY180 && NejireX0 == o.NejireX0 && NejireX180 == o.NejireX180
+        && NejireY0 == o.NejireY0 && NejireY180 == o.NejireY180 && KukanHeniX == o.KukanHeniX
+        && KukanHeniY == o.KukanHeniY && RuisekiHeniX == o.RuisekiHeniX && RuisekiHeniY == o.RuisekiHeniY;
+}
+
+void CInclinoCorrectionRow::CopyFrom(const CInclinoCorrectionRow& s)
+{
+    Depth = s.Depth;
+    X0 = s.X0;
+    X180 = s.X180;
+    y0 = s.y0;
+    Y180 = s.Y180;
+    DriftedX0 = s.DriftedX0;
+    DriftedX180 = s.DriftedX180;
+    DriftedY0 = s.DriftedY0;
+    DriftedY180 = s.DriftedY180;
+    NejireX0 = s.NejireX0;
+    NejireX180 = s.NejireX180;
+    NejireY0 = s.NejireY0;
+    NejireY180 = s.NejireY180;
+    KukanHeniX = s.KukanHeniX;
+    KukanHeniY = s.KukanHeniY;
+    RuisekiHeniX = s.RuisekiHeniX;
+    RuisekiHeniY = s.RuisekiHeniY;
+}
+
+std::unique_ptr<CInclinoCorrectionRow> CInclinoCorrectionRow::Clone() const
+{
+    auto row = std::make_unique<CInclinoCorrectionRow>();
+    row->CopyFrom(*this);
+    return row;
+}
+
+void CInclinoCorrectionTable::ClearNejire()
+{
+    for (auto& row : items_) {
+        row->NejireX0 = MissingValue;
+        row->NejireX180 = MissingValue;
+        row->NejireY0 = MissingValue;
+        row->NejireY180 = MissingValue;
+    }
+}
+
+void CInclinoCorrectionTable::ClearDrift(int32_t axis)
+{
+    if (axis == 0) {
+        ShiftAmountX = MissingValue;
+        for (auto& row : items_) {
+            row->DriftedX0 = MissingValue;
+            row->DriftedX180 = MissingValue;
+        }
+    } else {
+        ShiftAmountY = MissingValue;
+        for (auto& row : items_) {
+            row->DriftedY0 = MissingValue;
+            row->DriftedY180 = MissingValue;
+        }
+    }
+}
+
+int CInclinoCorrectionTable::GetDepthIndex(double depth) const
+{
+    for (int i = 1; i <= count(); ++i) {
+        if (std::abs(Items(i).Depth - depth) < CorrectionDepthTolerance)
+            return i;
+    }
+    return -1;
+}
+
+CInclinoCorrectionRow* CInclinoCorrectionTable::GetRowFromDepth(double depth)
+{
+    const int index = GetDepthIndex(depth);
+    return index < 0 ? nullptr : &Items(index);
+}
+
+const CInclinoCorrectionRow* CInclinoCorrectionTable::GetRowFromDepth(double depth) const
+{
+    const int index = GetDepthIndex(depth);
+    return index < 0 ? nullptr : &Items(index);
+}
+
+void CInclinoCorrectionTable::CalcHeni(const CInclinoCorrectionTable& base)
+{
+    if (items_.empty())
+        return;
+    const double cT = CoefReg;
+    const double cB = base.CoefReg;
+
+    for (auto& row : items_) {
+        const CInclinoCorrectionRow* b = base.GetRowFromDepth(row->Depth);
+        if (!b) {
+            row->KukanHeniX = row->KukanX0 = row->KukanX180 = MissingValue;
+            row->KukanHeniY = row->KukanY0 = row->KukanY180 = MissingValue;
+            continue;
+        }
+        // Read the base first: the base may be this very row.
+        const HeniAxisReadings x{row->GetCurrentX0(), row->GetCurrentX180(), b->GetCurrentX0(), b->GetCurrentX180()};
+        const HeniAxisReadings y{row->GetCurrentY0(), row->GetCurrentY180(), b->GetCurrentY0(), b->GetCurrentY180()};
+        row->BaseX0 = x.b0;
+        row->BaseX180 = x.b180;
+        row->BaseY0 = y.b0;
+        row->BaseY180 = y.b180;
+        IntervalOfAxis(x, cT, cB, row->KukanHeniX, row->KukanX0, row->KukanX180);
+        IntervalOfAxis(y, cT, cB, row->KukanHeniY, row->KukanY0, row->KukanY180);
+    }
+
+    const size_t last = items_.size() - 1;
+    for (size_t i = items_.size(); i-- > 0;) {
+        CInclinoCorrectionRow& r = *items_[i];
+        if (i == last) {
+            r.RuisekiHeniX = r.KukanHeniX;
+            r.RuisekiX0 = r.KukanX0;
+            r.RuisekiX180 = r.KukanX180;
+            r.RuisekiHeniY = r.KukanHeniY;
+            r.RuisekiY0 = r.KukanY0;
+            r.RuisekiY180 = r.KukanY180;
+            continue;
+        }
+        const CInclinoCorrectionRow& below = *items_[i + 1];
+        if (r.KukanHeniX == MissingValue) {
+            r.RuisekiHeniX = r.RuisekiX0 = r.RuisekiX180 = MissingValue;
+        } else {
+            r.RuisekiHeniX = SumOrMissing(below.RuisekiHeniX, r.KukanHeniX);
+            r.RuisekiX0 = SumOrMissing(below.RuisekiX0, r.KukanX0);
+            r.RuisekiX180 = SumOrMissing(below.RuisekiX180, r.KukanX180);
+        }
+        if (r.KukanHeniY == MissingValue) {
+            r.RuisekiHeniY = r.RuisekiY0 = r.RuisekiY180 = MissingValue;
+        } else {
+            r.RuisekiHeniY = SumOrMissing(below.RuisekiHeniY, r.KukanHeniY);
+            r.RuisekiY0 = SumOrMissing(below.RuisekiY0, r.KukanY0);
+            r.RuisekiY180 = SumOrMissing(below.RuisekiY180, r.KukanY180);
+        }
+    }
+
+    // Mean drift of the bottom rows; missing when a share among them is.
+    const double deepest = items_[last]->Depth;
+    double sumX0 = 0, sumX180 = 0, sumY0 = 0, sumY180 = 0;
+    int n = 0;
+    for (size_t i = items_.size(); i-- > 0;) {
+        const CInclinoCorrectionRow& r = *items_[i];
+        if (i != last && !(deepest - r.Depth < DriftTrendSpan))
+            break;
+        sumX0 = SumOrMissing(sumX0, r.KukanX0);
+        sumX180 = SumOrMissing(sumX180, r.KukanX180);
+        sumY0 = SumOrMissing(sumY0, r.KukanY0);
+        sumY180 = SumOrMissing(sumY180, r.KukanY180);
+        ++n;
+    }
+    const double tX = AnyMissing({sumX0, sumX180}) ? MissingValue : (sumX0 / n - sumX180 / n) / 2;
+    const double tY = AnyMissing({sumY0, sumY180}) ? MissingValue : (sumY0 / n - sumY180 / n) / 2;
+
+    auto trendOff = [](double cumulative, double k, double t, double sign) {
+        return AnyMissing({cumulative, t}) ? MissingValue : FiniteOrMissing(cumulative + sign * k * t);
+    };
+    double k = 1;
+    for (size_t i = items_.size(); i-- > 0; k += 1) {
+        CInclinoCorrectionRow& r = *items_[i];
+        r.GraphX0 = trendOff(r.RuisekiX0, k, tX, -1);
+        r.GraphX180 = trendOff(r.RuisekiX180, k, tX, +1);
+        r.GraphY0 = trendOff(r.RuisekiY0, k, tY, -1);
+        r.GraphY180 = trendOff(r.RuisekiY180, k, tY, +1);
+    }
+}
+
+bool CInclinoCorrectionTable::Equal(const CInclinoCorrectionTable& other) const
+{
+    if (this == &other)
+        return true;
+    if (count() != other.count())
+        return false;
+    for (int i = 1; i <= count(); ++i) {
+        if (!Items(i).Equal(other.Items(i)))
+            return false;
+    }
+    return true;
+}
+
+void CInclinoCorrectionTable::FileLoad(BinaryReader& reader, int32_t, const QString&)
+{
+    const double surveyDate = reader.ReadDate();
+    const double baseSurveyDate = reader.ReadDate();
+    const bool requestX = reader.ReadBool();
+    const bool requestY = reader.ReadBool();
+    SurveyDate = surveyDate;
+    BaseSurveyDate = baseSurveyDate;
+    RequestDriftX = requestX;
+    RequestDriftY = requestY;
+}
+
+void CInclinoCorrectionTable::FileSave(BinaryWriter& writer, int32_t, const QString&) const
+{
+    writer.WriteDate(SurveyDate);
+    writer.WriteDate(BaseSurveyDate);
+    writer.WriteBool(RequestDriftX);
+    writer.WriteBool(RequestDriftY);
+}
+
+void CInclinoCorrectionTable::CopyFrom(const CInclinoCorrectionTable& source)
+{
+    if (this == &source)
+        return;
+    SurveyDate = source.SurveyDate;
+    BaseSurveyDate = source.BaseSurveyDate;
+    ShiftAmountX = source.ShiftAmountX;
+    ShiftAmountY = source.ShiftAmountY;
+    RequestDriftX = source.RequestDriftX;
+    RequestDriftY = source.RequestDriftY;
+    CoefReg = source.CoefReg;
+    List rows;
+    for (const auto& row : source.items_)
+        rows.push_back(row->Clone());
+    items_ = std::move(rows);
+}
+
+std::unique_ptr<CInclinoCorrectionTable> CInclinoCorrectionTable::Clone() const
+{
+    auto table = std::make_unique<CInclinoCorrectionTable>();
+    table->CopyFrom(*this);
+    return table;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "common/Values.h"
+#include "instruments/inclinometer/correction/OneBasedList.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class BinaryReader;
+class BinaryWriter;
+
+// The correction levels a reader can ask a row for.
+namespace HoseiLevel {
+inline constexpr int32_t Working = 0;
+inline constexpr int32_t ZeroPointCorrected = 1;
+inline constexpr int32_t MostCorrected = 2;
+} // namespace HoseiLevel
+
+// One depth of a survey under correction: its raw readings, the working,
+// zero-point corrected and twist-corrected readings, and the displacement
+// against the base survey. MissingValue marks every absent value.
+class CInclinoCorrectionRow {
+public:
+    // The reading of a direction at a correction level: 0 the working reading,
+    // 1 the zero-point corrected one where there is one, 2 the twist-corrected
+    // one where there is one; 0 for any other level.
+    double GetX0(int32_t level) const;
+    double GetX180(int32_t level) const;
+    double GetY0(int32_t level) const;
+    double GetY180(int32_t level) const;
+    double GetCurrentX0() const { return GetX0(HoseiLevel::MostCorrected); }
+    double GetCurrentX180() const { return GetX180(HoseiLevel::MostCorrected); }
+    double GetCurrentY0() const { return GetY0(HoseiLevel::MostCorrected); }
+    double GetCurrentY180() const { return GetY180(HoseiLevel::MostCorrected); }
+
+    // Compares and copies the depth, the working and corrected readings and
+    // the displacements; the raw and base readings, the per-direction shares
+    // and the graph values are neither compared nor copied.
+    bool Equal(const CInclinoCorrectionRow& other) const;
+    void CopyFrom(const CInclinoCorrectionRow& source);
+    std::unique_ptr<CInclinoCorrectionRow> Clone() const;
+
+    double Depth = MissingValue;
+    double inX0 = 0.0, InX180 = 0.0, inY0 = 0.0, InY180 = 0.0;
+    double X0 = MissingValue, X180 = MissingValue, y0 = MissingValue, Y180 = MissingValue;
+    double DriftedX0 = MissingValue, DriftedX180 = MissingValue, DriftedY0 = MissingValue, DriftedY180 = MissingValue;
+    double NejireX0 = MissingValue, NejireX180 = MissingValue, NejireY0 = MissingValue, NejireY180 = MissingValue;
+    double KukanHeniX = MissingValue, KukanHeniY = MissingValue;
+    double RuisekiHeniX = MissingValue, RuisekiHeniY = MissingValue;
+    double BaseX0 = MissingValue, BaseX180 = MissingValue, BaseY0 = MissingValue, BaseY180 = MissingValue;
+    double KukanX0 = 0.0, KukanX180 = 0.0, KukanY0 = 0.0, KukanY180 = 0.0;
+    double RuisekiX0 = 0.0, RuisekiX180 = 0.0, RuisekiY0 = 0.0, RuisekiY180 = 0.0;
+    double GraphX0 = 0.0, GraphX180 = 0.0, GraphY0 = 0.0, GraphY180 = 0.0;
+};
+
+// The correction data of one survey, one row per depth (shallow to deep when
+// built by SetInputData). Only the survey date, the base survey date and the
+// two drift requests are saved; the rows are rebuilt from the readings.
+class CInclinoCorrectionTable : public OneBasedList<std::unique_ptr<CInclinoCorrectionRow>> {
+public:
+    // The X request for axis 0, the Y request for any other axis.
+    bool RequestDrift(int32_t axis) const { return axis == 0 ? RequestDriftX : RequestDriftY; }
+
+    // Sets the twist-corrected readings of every row to missing.
+    void ClearNejire();
+    // Sets the axis's shift amount and zero-point corrected readings to
+    // missing (0 X, any other value Y); the working readings stay.
+    void ClearDrift(int32_t axis);
+
+    // 1-based index of the first row within 0.00001 m of the depth; -1 when none.
+    int GetDepthIndex(double depth) const;
+    CInclinoCorrectionRow* GetRowFromDepth(double depth);
+    const CInclinoCorrectionRow* GetRowFromDepth(double depth) const;
+
+    // The interval, cumulative and graph displacements of every row against
+    // the base survey's table (which may be this table). A value derived from
+    // a missing one is missing. A table without rows is left as it is.
+    void CalcHeni(const CInclinoCorrectionTable& base);
+
+    // Compares the rows only, not the table's own fields.
+    bool Equal(const CInclinoCorrectionTable& other) const;
+    // The saved fields; on a read error the table is left as it was.
+    void FileLoad(BinaryReader& reader, int32_t mode = 0, const QString& version = {});
+    void FileSave(BinaryWriter& writer, int32_t mode = 0, const QString& version = {}) const;
+    // Copies the dates, shift amounts, requests and coefficient and clones the
+    // rows; ValidValueRows and DriftedMark stay.
+    void CopyFrom(const CInclinoCorrectionTable& source);
+    std::unique_ptr<CInclinoCorrectionTable> Clone() const;
+
+    double SurveyDate = 0.0;
+    double BaseSurveyDate = 0.0;
+    double CoefReg = 0.0;
+    int32_t ValidValueRows = 0;
+    bool DriftedMark = false;
+    bool RequestDriftX = false;
+    bool RequestDriftY = false;
+    double ShiftAmountX = MissingValue;
+    double ShiftAmountY = MissingValue;
+};

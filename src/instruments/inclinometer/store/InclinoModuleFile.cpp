@@ -1,0 +1,295 @@
+#include "instruments/inclinometer/store/InclinoModule.h"
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/DataFileError.h"
+#include "common/DataFileHeader.h"
+#include "common/TypeModule.h"
+#include "files/GenbaModule.h"
+#include "files/LoadOnDemand.h"
+#include "files/SafeFile.h"
+#include "files/WorkFolder.h"
+#include "instruments/inclinometer/store/InclinoCorrectionLink.h"
+
+#include <QtEndian>
+
+#include <limits>
+
+namespace {
+
+// Versions are compared as text.
+bool HoldsCasingTiltFields(const QString& version) { return version >= QLatin1String("2.00.000"); }
+bool HoldsLongSurveyCount(const QString& version) { return version > QLatin1String("2.02.902"); }
+bool HoldsInclinoInputInterval(const QString& version) { return version >= QLatin1String("2.02.901"); }
+bool HoldsUsePreviousReading(const QString& version) { return version >= QLatin1String("4.00.004"); }
+bool HoldsCorrectionSettings(const QString& version) { return version >= QLatin1String("4.90.000"); }
+bool HoldsWholeSurveyRecords(const QString& version) { return version >= QLatin1String("5.90.000"); }
+
+// The fewest bytes a survey takes in the layout of `version`: no rows and empty texts.
+qsizetype SmallestInclinoSurvey(const QString& version)
+{
+    if (HoldsWholeSurveyRecords(version))
+        return 8 + 2 + 5 * 2 + 8 + 3 * 2 + 8;
+    return 8 + 2 + 8 + 3 * 2 + (HoldsCasingTiltFields(version) ? 8 : 0);
+}
+
+constexpr qsizetype InclinoRowBytes = 5 * 8;
+
+void ThrowBadInclinoArray()
+{
+    throw DataFileError(QStringLiteral("配列の形式が正しくありません。"));
+}
+
+// One row array of a whole survey record: dimensions, then for one dimension
+// the element count and lower bound, then the elements.
+void ReadInclinoArray(BinaryReader& file, std::vector<double>& column)
+{
+    const int16_t dimensions = file.ReadInt16();
+    if (dimensions == 0) {
+        column.clear();
+        return;
+    }
+    if (dimensions != 1)
+        ThrowBadInclinoArray();
+    const int32_t count = file.ReadInt32();
+    const int32_t lowerBound = file.ReadInt32();
+    file.CheckCount(count, 8);
+    if (lowerBound != 0)
+        ThrowBadInclinoArray(); // rows are numbered from 0 everywhere
+    const QByteArray bytes = file.ReadBytes(qsizetype(count) * 8);
+    column.resize(size_t(count));
+    if (count > 0)
+        qFromLittleEndian<double>(bytes.constData(), count, column.data());
+}
+
+void WriteInclinoArray(BinaryWriter& file, const std::vector<double>& column)
+{
+    if (column.empty()) {
+        file.WriteInt16(0);
+        return;
+    }
+    if (column.size() > size_t(std::numeric_limits<int32_t>::max()))
+        throw DataFileError(QStringLiteral("配列が大きすぎます。"));
+    file.WriteInt16(1);
+    file.WriteInt32(int32_t(column.size()));
+    file.WriteInt32(0);
+    QByteArray bytes(qsizetype(column.size()) * 8, Qt::Uninitialized);
+    qToLittleEndian<double>(column.data(), qsizetype(column.size()), bytes.data());
+    file.WriteBytes(bytes);
+}
+
+// Arrays shorter than their survey's rows (a damaged or foreign file) are
+// filled up with missing cells, so that every row below RowCount exists.
+void FillShortInclinoColumns(InclinoSurvey& survey)
+{
+    if (survey.RowCount <= 0)
+        return;
+    const size_t needed = size_t(survey.RowCount) + 1;
+    for (std::vector<double>* column : {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180})
+        if (column->size() < needed)
+            column->resize(needed, MissingValue);
+}
+
+void ReadInclinoSurvey(BinaryReader& file, InclinoSurvey& survey, const QString& version)
+{
+    survey = InclinoSurvey{};
+    survey.SurveyDate = file.ReadDate();
+    survey.RowCount = file.ReadInt16();
+    if (survey.RowCount < 0)
+        throw DataFileError(QStringLiteral("件数が正しくありません。"));
+    if (HoldsWholeSurveyRecords(version)) {
+        for (std::vector<double>* column : {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180})
+            ReadInclinoArray(file, *column);
+        survey.Coefficient = file.ReadDouble();
+        survey.Remark1 = file.ReadByteCountString();
+        survey.Remark2 = file.ReadByteCountString();
+        survey.Note = file.ReadByteCountString();
+        survey.CorrectionDepth = file.ReadDouble();
+        FillShortInclinoColumns(survey);
+        return;
+    }
+    const int16_t rows = survey.RowCount;
+    file.CheckCount(rows, InclinoRowBytes);
+    if (rows > 0) {
+        for (std::vector<double>* column : {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180})
+            column->assign(size_t(rows) + 1, MissingValue);
+        for (size_t r = 0; r < size_t(rows); ++r) {
+            survey.Depth[r] = file.ReadDouble();
+            survey.X0[r] = file.ReadDouble();
+            survey.X180[r] = file.ReadDouble();
+            survey.Y0[r] = file.ReadDouble();
+            survey.Y180[r] = file.ReadDouble();
+        }
+    }
+    survey.Coefficient = file.ReadDouble();
+    survey.Remark1 = file.ReadLengthString();
+    survey.Remark2 = file.ReadLengthString();
+    survey.Note = file.ReadLengthString();
+    survey.CorrectionDepth = HoldsCasingTiltFields(version) ? file.ReadDouble() : MissingValue;
+}
+
+double InclinoCell(const std::vector<double>& column, size_t r)
+{
+    return r < column.size() ? column[r] : MissingValue;
+}
+
+void WriteInclinoSurvey(BinaryWriter& file, const InclinoSurvey& survey, const QString& version)
+{
+    file.WriteDate(survey.SurveyDate);
+    file.WriteInt16(survey.RowCount);
+    if (HoldsWholeSurveyRecords(version)) {
+        for (const std::vector<double>* column : {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180})
+            WriteInclinoArray(file, *column);
+        file.WriteDouble(survey.Coefficient);
+        file.WriteByteCountString(survey.Remark1);
+        file.WriteByteCountString(survey.Remark2);
+        file.WriteByteCountString(survey.Note);
+        file.WriteDouble(survey.CorrectionDepth);
+        return;
+    }
+    // Field by field, readings to three decimals; a row an array lacks is missing.
+    for (size_t r = 0; r < size_t(std::max<int16_t>(survey.RowCount, 0)); ++r) {
+        file.WriteDouble(InclinoCell(survey.Depth, r));
+        file.WriteDouble(TypeModule::RoundHalfUp(InclinoCell(survey.X0, r), 3));
+        file.WriteDouble(TypeModule::RoundHalfUp(InclinoCell(survey.X180, r), 3));
+        file.WriteDouble(TypeModule::RoundHalfUp(InclinoCell(survey.Y0, r), 3));
+        file.WriteDouble(TypeModule::RoundHalfUp(InclinoCell(survey.Y180, r), 3));
+    }
+    file.WriteDouble(survey.Coefficient);
+    file.WriteLengthString(survey.Remark1);
+    file.WriteLengthString(survey.Remark2);
+    file.WriteLengthString(survey.Note);
+    if (HoldsCasingTiltFields(version))
+        file.WriteDouble(survey.CorrectionDepth);
+}
+
+// Reads the body into `record`, which the caller discards when this throws.
+void ReadInclinoBody(BinaryReader& file, InclinoGaugeRecord& record, const QString& version, const QString& path)
+{
+    record.Header.DecimalDigits = InstModule::GetDefaultDecimalDigits(KindInclino);
+    InstModule::ReadInstHeader(file, record.Header, version, GenbaModule::GetGenbaSignature());
+    record.Memo = file.ReadLengthString();
+    if (HoldsCasingTiltFields(version))
+        record.CasingTiltCorrection = file.ReadInt16();
+    const int32_t count = HoldsLongSurveyCount(version) ? file.ReadInt32() : file.ReadInt16();
+    // Also checked when the surveys stay on disk: callers loop over the count.
+    file.CheckCount(count, SmallestInclinoSurvey(version));
+    record.SurveyCount = count;
+
+    if (!path.isEmpty() && FileModule::LoadDynaActive) {
+        record.Surveys.clear();
+        record.DataPath = path;
+        record.Loaded = false;
+        record.Unsaved = false;
+        return;
+    }
+
+    std::vector<InclinoSurvey> surveys(static_cast<size_t>(count));
+    for (InclinoSurvey& survey : surveys)
+        ReadInclinoSurvey(file, survey, version);
+    record.Surveys = std::move(surveys);
+    record.CurrentDate = file.ReadDate();
+    if (HoldsInclinoInputInterval(version))
+        record.InputInterval = file.ReadInt16();
+    if (HoldsUsePreviousReading(version))
+        record.UsePreviousReading = file.ReadInt16();
+    record.CorrectionSettings = HoldsCorrectionSettings(version) ? InclinoCorrectionLink::LoadSettings(file, version)
+                                                                 : InclinoCorrectionLink::NewSettings();
+    // An older layout is rewritten in the current one at the next save.
+    record.Unsaved = version < QLatin1String("5.90.000");
+    record.Loaded = true;
+}
+
+} // namespace
+
+namespace InclinoModule {
+
+bool ReadInclinoRecord(BinaryReader& file, InclinoGaugeRecord& record, const QString& version, const QString& path)
+{
+    InclinoGaugeRecord read;
+    // Everything but the surveys, which the read replaces (or leaves on disk).
+    read.Header = record.Header;
+    read.Memo = record.Memo;
+    read.CurrentDate = record.CurrentDate;
+    read.Unsaved = record.Unsaved;
+    read.CasingTiltCorrection = record.CasingTiltCorrection;
+    read.InputInterval = record.InputInterval;
+    read.UsePreviousReading = record.UsePreviousReading;
+    read.CorrectionSettings = record.CorrectionSettings;
+    read.DataPath = record.DataPath;
+    read.Loaded = record.Loaded;
+    read.Revision = record.Revision;
+    read.Changed = record.Changed;
+    try {
+        ReadInclinoBody(file, read, version, path);
+    } catch (const DataFileError&) {
+        return false;
+    }
+    record = std::move(read);
+    return true;
+}
+
+bool WriteInclinoRecord(BinaryWriter& file, int32_t index, const QString& version)
+{
+    if (index < 0 || size_t(index) >= InclinoRecords.size())
+        return false;
+    InclinoGaugeRecord& record = InclinoRecords[size_t(index)];
+    if (record.SurveyCount < 0 || record.Surveys.size() != size_t(record.SurveyCount))
+        return false; // the surveys are not in memory
+    const bool longCount = HoldsLongSurveyCount(version);
+    if (!longCount && record.SurveyCount > std::numeric_limits<int16_t>::max())
+        return false; // that layout's count cannot hold them
+    if (HoldsCorrectionSettings(version) && !record.CorrectionSettings)
+        record.CorrectionSettings = InclinoCorrectionLink::NewSettings();
+    // Built apart and handed over only when complete.
+    BinaryWriter body;
+    try {
+        InstModule::WriteInstHeader(body, record.Header, version);
+        body.WriteLengthString(record.Memo);
+        if (HoldsCasingTiltFields(version))
+            body.WriteInt16(record.CasingTiltCorrection);
+        if (longCount)
+            body.WriteInt32(record.SurveyCount);
+        else
+            body.WriteInt16(int16_t(record.SurveyCount));
+        for (const InclinoSurvey& survey : record.Surveys)
+            WriteInclinoSurvey(body, survey, version);
+        body.WriteDate(record.CurrentDate);
+        if (HoldsInclinoInputInterval(version))
+            body.WriteInt16(record.InputInterval);
+        if (HoldsUsePreviousReading(version))
+            body.WriteInt16(record.UsePreviousReading);
+        if (HoldsCorrectionSettings(version))
+            InclinoCorrectionLink::SaveSettings(body, record.CorrectionSettings, version);
+    } catch (const DataFileError&) {
+        return false; // a text longer than its count field can hold
+    }
+    file.WriteBytes(body.Data());
+    record.Unsaved = false;
+    return true;
+}
+
+bool EnsureInclinoLoaded(int32_t index)
+{
+    if (index < 0 || size_t(index) >= InclinoRecords.size())
+        return false;
+    InclinoGaugeRecord& record = InclinoRecords[size_t(index)];
+    if (record.DataPath.isEmpty() || record.Loaded)
+        return true;
+    const QString name = record.Header.Name;
+    const auto bytes = SafeFile::ReadFileWhole(FileModule::ResolveDataPath(record.DataPath));
+    if (!bytes)
+        return false; // removed or locked since the site was opened
+    BinaryReader file(*bytes);
+    QString version;
+    const auto header = FileModule::ReadFileHeader(file, QString::fromLatin1(DataFileSignature::Inclino), version);
+    if (header == FileModule::HeaderCheckResult::OtherKind || header == FileModule::HeaderCheckResult::UnknownVersion)
+        return false;
+    if (!ReadInclinoRecord(file, record, version, QString()))
+        return false; // still registered under its name; the next use tries again
+    record.Header.Name = name; // the name the site knows wins over the one in the file
+    record.Loaded = true;
+    return true;
+}
+
+} // namespace InclinoModule

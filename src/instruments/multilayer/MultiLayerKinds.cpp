@@ -1,0 +1,80 @@
+#include "instruments/multilayer/MultiLayerKinds.h"
+
+#include "common/TypeModule.h"
+#include "files/GenbaModule.h"
+#include "files/GenbaRecord.h"
+#include "files/KindRegistry.h"
+#include "instruments/multilayer/StratumModule.h"
+
+namespace {
+
+StratumGaugeRecord* StratumSlot(int32_t slot)
+{
+    auto& table = StratumModule::StratumRecords;
+    return slot >= 0 && size_t(slot) < table.size() ? &table[size_t(slot)] : nullptr;
+}
+
+} // namespace
+
+void RegisterMultiLayerKinds()
+{
+    KindDescriptor d;
+    d.Clear = [] { StratumModule::ClearStratumTable(); };
+    d.Resize = [](int32_t count) { StratumModule::ResizeStratumTable(count); };
+    d.Read = [](BinaryReader& file, int32_t slot, const QString& version, const QString& path) {
+        StratumGaugeRecord* record = StratumSlot(slot);
+        if (!record || slot >= OpenGenba.Count(KindStratum) ||
+            !StratumModule::ReadStratumRecord(file, *record, version, path))
+            return false;
+        // The gauge is known by its name in the site, whatever its file says.
+        record->Header.Name = OpenGenba.NameList[KindStratum].at(slot);
+        return true;
+    };
+    d.Write = [](BinaryWriter& file, int32_t slot, const QString& version) {
+        return StratumModule::WriteStratumRecord(file, slot, version);
+    };
+    d.Find = [](const QString& name, bool load) { return StratumModule::FindStratumGauge(name, load); };
+    d.New = [](const QString& name) { return StratumModule::NewStratumGauge(name); };
+    d.RemoveRow = [](int32_t slot) { StratumModule::RemoveStratumRow(slot); };
+    d.CheckNameUnique = [](const QString& name, int32_t ownSlot) {
+        return StratumModule::CheckStratumNameUnique(name, ownSlot);
+    };
+    d.IsUnsaved = [](int32_t slot) {
+        const StratumGaugeRecord* record = StratumSlot(slot);
+        return record && record->Unsaved;
+    };
+    d.SetUnsaved = [](int32_t slot, bool unsaved) {
+        if (StratumGaugeRecord* record = StratumSlot(slot))
+            record->Unsaved = unsaved;
+    };
+    d.DataPath = [](int32_t slot) {
+        const StratumGaugeRecord* record = StratumSlot(slot);
+        return record ? record->DataFilePath : QString();
+    };
+    d.SetDataPath = [](int32_t slot, const QString& path) {
+        if (StratumGaugeRecord* record = StratumSlot(slot))
+            record->DataFilePath = path;
+    };
+    d.RecordName = [](int32_t slot) {
+        const StratumGaugeRecord* record = StratumSlot(slot);
+        return record ? record->Header.Name : QString();
+    };
+    d.SetRecordName = [](int32_t slot, const QString& name) {
+        if (StratumGaugeRecord* record = StratumSlot(slot))
+            record->Header.Name = name;
+    };
+    d.WaterObserve = [](int32_t slot) {
+        const StratumGaugeRecord* record = StratumSlot(slot);
+        return record ? record->Header.WaterObserve : int16_t(0);
+    };
+    KindRegistry::Register(KindStratum, std::move(d));
+
+    GenbaModule::ItemFieldAccess access;
+    // Surveys are dated by the day.
+    access.InputInterval = [](int32_t) { return int32_t(IntervalDay); };
+    access.DecimalDigits = [](int32_t slot) {
+        const StratumGaugeRecord* record = StratumSlot(slot);
+        return record ? record->Header.DecimalDigits : int32_t(0);
+    };
+    GenbaModule::SetItemFieldAccess(KindStratum, std::move(access));
+}

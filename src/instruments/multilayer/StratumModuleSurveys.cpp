@@ -1,0 +1,298 @@
+#include "instruments/multilayer/StratumModule.h"
+
+#include "common/MathModule.h"
+#include "common/TypeModule.h"
+#include "common/Values.h"
+#include "files/GenbaRecord.h"
+#include "files/InstrumentKind.h"
+#include "files/LoadOnDemand.h"
+#include "instruments/inclinometer/store/SurveyRows.h"
+#include "platform/MessageBoxes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+StratumGaugeRecord* StratumSurveyOwner(int32_t gauge)
+{
+    auto& table = StratumModule::StratumRecords;
+    if (gauge < 0 || gauge >= OpenGenba.Count(KindStratum) || size_t(gauge) >= table.size())
+        return nullptr;
+    return &table[size_t(gauge)];
+}
+
+// (a + b) / 2 to the nearest whole number, a half going to the even one.
+int32_t StratumMidpointHalfEven(int32_t a, int32_t b)
+{
+    const int64_t sum = int64_t(a) + int64_t(b);
+    int64_t mid = sum / 2;
+    if (sum % 2 != 0 && mid % 2 != 0)
+        mid += sum > 0 ? 1 : -1;
+    return int32_t(mid);
+}
+
+// Narrows lo .. hi around `date` over the ascending survey dates, skipping
+// undated surveys; stops when a step gains nothing (dates out of order).
+void NarrowStratumSurveys(int32_t gauge, int32_t n, double date, int32_t& lo, int32_t& hi)
+{
+    auto dateAt = [gauge](int32_t i) { return StratumModule::GetSurveyDate(gauge, i); };
+    lo = 0;
+    hi = n - 1;
+    int32_t span = n - 1;
+    while (lo < n && dateAt(lo) == NoDate)
+        ++lo;
+    while (hi >= 0 && dateAt(hi) == NoDate)
+        --hi;
+    while (hi - lo > 10) {
+        int32_t mid = StratumMidpointHalfEven(lo, hi);
+        // Survey hi is dated, so this stops there at the latest.
+        while (mid < hi && dateAt(mid) == NoDate)
+            ++mid;
+        if (dateAt(mid) > date)
+            hi = mid;
+        else
+            lo = mid;
+        if (hi - lo == span)
+            break;
+        span = hi - lo;
+    }
+}
+
+} // namespace
+
+namespace StratumModule {
+
+double GetSurveyDate(int32_t gauge, int32_t survey)
+{
+    const StratumGaugeRecord* record = StratumSurveyOwner(gauge);
+    if (!record || survey < 0 || survey >= record->SurveyCount)
+        return NoDate;
+    if (!EnsureStratumLoaded(gauge) || size_t(survey) >= record->Surveys.size())
+        return NoDate;
+    return record->Surveys[size_t(survey)].SurveyDate;
+}
+
+QString GetSurveyDateText(int32_t gauge, int32_t survey)
+{
+    const double date = GetSurveyDate(gauge, survey);
+    if (date == NoDate)
+        return {};
+    return TypeModule::FormatDateOrBlank(date, NoDate, OpenGenba.DateFormat);
+}
+
+int32_t FindSurveyAtDate(double date, int32_t gauge)
+{
+    const StratumGaugeRecord* record = StratumSurveyOwner(gauge);
+    if (!record || date == NoDate)
+        return -1;
+    const int32_t n = record->SurveyCount;
+    auto dateAt = [gauge](int32_t i) { return GetSurveyDate(gauge, i); };
+    if (n < 100) {
+        for (int32_t i = 0; i < n; ++i)
+            if (dateAt(i) == date)
+                return i;
+        return -1;
+    }
+    // Lookups mostly ask for the newest or the oldest surveys.
+    for (int32_t k = 0; k < 50; ++k) {
+        if (dateAt(k) == date)
+            return k;
+        if (dateAt(n - 1 - k) == date)
+            return n - 1 - k;
+    }
+    int32_t lo = 0;
+    int32_t hi = 0;
+    NarrowStratumSurveys(gauge, n, date, lo, hi);
+    for (int32_t i = std::max(lo, 0); i <= hi && i < n; ++i)
+        if (dateAt(i) == date)
+            return i;
+    return -1;
+}
+
+int32_t FindNearestSurvey(int32_t gauge, double date, bool onOrBefore)
+{
+    const StratumGaugeRecord* record = StratumSurveyOwner(gauge);
+    if (!record || date == NoDate)
+        return -1;
+    const int32_t n = record->SurveyCount;
+    int32_t lo = 0;
+    int32_t hi = 0;
+    NarrowStratumSurveys(gauge, n, date, lo, hi);
+    lo = std::max(lo, 0);
+    hi = std::min(hi, n - 1);
+    if (onOrBefore) {
+        for (int32_t i = hi; i >= lo; --i) {
+            const double d = GetSurveyDate(gauge, i);
+            if (d != NoDate && d - 1E-8 <= date)
+                return i;
+        }
+    } else {
+        for (int32_t i = lo; i <= hi; ++i) {
+            if (GetSurveyDate(gauge, i) + 1E-8 >= date)
+                return i;
+        }
+    }
+    return -1;
+}
+
+int32_t FindDepthRow(double depth, int32_t gauge, int32_t survey)
+{
+    const StratumGaugeRecord* record = StratumSurveyOwner(gauge);
+    if (!record || survey < 0 || survey >= record->SurveyCount || size_t(survey) >= record->Surveys.size())
+        return -1;
+    const StratumSurvey& rows = record->Surveys[size_t(survey)];
+    const int32_t count = std::min<int32_t>(rows.RowCount, int32_t(rows.Depth.size()));
+    for (int32_t i = 0; i < count; ++i)
+        if (rows.Depth[size_t(i)] == depth)
+            return i;
+    return -1;
+}
+
+bool CheckSurveyDateUnique(double date, int32_t gauge, bool warn)
+{
+    if (gauge < 0 || FindSurveyAtDate(date, gauge) < 0)
+        return false;
+    if (warn)
+        MessageBoxes::Show(nullptr, QStringLiteral("その観測日はすでに登録されています。"), MessageBoxes::Icon::Warning);
+    return true;
+}
+
+void AddSurvey(double date, int32_t gauge)
+{
+    StratumGaugeRecord* record = StratumSurveyOwner(gauge);
+    // Surveys added to a gauge whose others are still on disk would be lost.
+    if (!record || !EnsureStratumLoaded(gauge) || record->SurveyCount < 0)
+        return;
+    record->SurveyCount += 1;
+    record->Surveys.resize(size_t(record->SurveyCount) + 1);
+    StratumSurvey& added = record->Surveys[size_t(record->SurveyCount) - 1];
+    ClearStratumSurvey(added);
+    ClearStratumSurvey(record->Surveys.back());
+    added.SurveyDate = date;
+    record->CurrentDate = date;
+    SortLastSurvey(*record);
+}
+
+void SortLastSurvey(StratumGaugeRecord& record)
+{
+    if (record.SurveyCount <= 1 || record.Surveys.size() < size_t(record.SurveyCount))
+        return;
+    const StratumSurvey kept = record.Surveys[size_t(record.SurveyCount) - 1];
+    int32_t place = record.SurveyCount - 1;
+    for (int32_t n = record.SurveyCount - 2; n >= 0 && record.Surveys[size_t(n)].SurveyDate > kept.SurveyDate; --n) {
+        CopyStratumSurvey(record.Surveys[size_t(n) + 1], record.Surveys[size_t(n)]);
+        place = n;
+    }
+    CopyStratumSurvey(record.Surveys[size_t(place)], kept);
+}
+
+bool DeleteSurvey(double /*date*/, int32_t gauge)
+{
+    StratumGaugeRecord* record = StratumSurveyOwner(gauge);
+    if (!record)
+        return false;
+    const int32_t b = FindSurveyAtDate(record->CurrentDate, gauge);
+    if (b < 0 || size_t(b) >= record->Surveys.size())
+        return false;
+    if (record->Surveys[size_t(b)].RowCount != 0 &&
+        MessageBoxes::Show(nullptr,
+                           QStringLiteral("この観測日には、データが存在しています。削除してもよろしいですか？"),
+                           MessageBoxes::Icon::Warning, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return false;
+    // Losing a survey is a change to save, whether or not it held rows.
+    MarkStratumModified(*record);
+    record->Surveys.erase(record->Surveys.begin() + b);
+    record->SurveyCount -= 1;
+    if (record->SurveyCount > 0) {
+        record->Surveys.resize(size_t(record->SurveyCount) + 1);
+        const int32_t current = b < record->SurveyCount ? b : b - 1;
+        record->CurrentDate = record->Surveys[size_t(current)].SurveyDate;
+    } else {
+        record->Surveys.clear();
+        record->CurrentDate = NoDate;
+    }
+    return true;
+}
+
+void SetStratumCell(StratumSurvey& survey, int32_t row, int16_t column, double value)
+{
+    if ((column != 1 && column != 2) || row < 1 || row > INT16_MAX)
+        return;
+    std::vector<double>& cells = column == 1 ? survey.Depth : survey.Value;
+    if (row - 1 < survey.RowCount) {
+        if (size_t(row - 1) < cells.size())
+            cells[size_t(row - 1)] = value;
+        if (value == MissingValue)
+            ResizeSurveyRows(survey, row);
+        return;
+    }
+    if (value == MissingValue)
+        return;
+    ResizeSurveyRows(survey, row);
+    cells[size_t(row - 1)] = value;
+}
+
+void ResizeSurveyRows(StratumSurvey& survey, int32_t n)
+{
+    SurveyRows::Resize(survey.RowCount, {&survey.Depth, &survey.Value}, n);
+}
+
+void CopyDepthColumn(const StratumSurvey& source, StratumSurvey& destination)
+{
+    const int32_t rows = std::min<int32_t>(source.RowCount, int32_t(source.Depth.size()));
+    if (rows <= 0)
+        return;
+    if (rows > destination.RowCount)
+        ResizeSurveyRows(destination, rows);
+    for (int32_t i = 0; i < rows && size_t(i) < destination.Depth.size(); ++i)
+        destination.Depth[size_t(i)] = source.Depth[size_t(i)];
+    for (size_t i = size_t(rows); i <= size_t(destination.RowCount) && i < destination.Depth.size(); ++i)
+        destination.Depth[i] = MissingValue;
+    ResizeSurveyRows(destination, destination.RowCount);
+}
+
+void GetStratumDataTerm(int32_t gauge, double& first, double& last)
+{
+    first = NoDate;
+    last = NoDate;
+    const StratumGaugeRecord* record = StratumSurveyOwner(gauge);
+    if (!record || !EnsureStratumLoaded(gauge))
+        return;
+    const int32_t count = std::min<int32_t>(record->SurveyCount, int32_t(record->Surveys.size()));
+    for (int32_t i = 0; i < count; ++i) {
+        const double date = record->Surveys[size_t(i)].SurveyDate;
+        // A damaged date is no bound of the period.
+        if (date == NoDate || !std::isfinite(date))
+            continue;
+        if (first == NoDate) {
+            first = date;
+            last = date;
+        } else {
+            first = MathModule::MinValue(first, date);
+            last = MathModule::MaxValue(last, date);
+        }
+    }
+}
+
+int32_t GetDistinctDepths(const StratumGaugeRecord& record, std::vector<double>& depths)
+{
+    depths.assign(1, 0.0);
+    int32_t k = 0;
+    const int32_t surveys = std::min<int32_t>(record.SurveyCount, int32_t(record.Surveys.size()));
+    for (int32_t s = 0; s < surveys; ++s) {
+        const StratumSurvey& survey = record.Surveys[size_t(s)];
+        const int32_t rows = std::min<int32_t>(survey.RowCount, int32_t(survey.Depth.size()));
+        for (int32_t i = 0; i < rows; ++i) {
+            const double depth = survey.Depth[size_t(i)];
+            if (depth == MissingValue || std::find(depths.begin(), depths.begin() + k, depth) != depths.begin() + k)
+                continue;
+            depths[size_t(k)] = depth;
+            depths.push_back(0.0);
+            ++k;
+        }
+    }
+    return k;
+}
+
+} // namespace StratumModule

@@ -1,0 +1,301 @@
+#include "instruments/pipestrain/DistModule.h"
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/DataFileError.h"
+#include "common/DataFileHeader.h"
+#include "files/GenbaModule.h"
+#include "files/InstrumentKind.h"
+#include "files/LoadOnDemand.h"
+#include "files/SafeFile.h"
+#include "files/WorkFolder.h"
+#include "instruments/pipestrain/CDistDepthOptionTable.h"
+
+#include <limits>
+
+namespace {
+
+// Versions are compared as text: "01.04.27" sorts below "1.07.000".
+bool DistHoldsLongSurveyCount(const QString& version) { return version > QLatin1String("2.02.902"); }
+bool DistHoldsRecordForm(const QString& version) { return version >= QLatin1String("5.90.000"); }
+bool DistHoldsDepthOptions(const QString& version) { return version >= QLatin1String("4.00.001"); }
+bool DistHoldsUseFollow(const QString& version) { return version >= QLatin1String("4.00.004"); }
+
+// Of the known versions only "1.00.000" lacks the input interval.
+bool DistHoldsInputInterval(const QString& version)
+{
+    return version == QLatin1String("1.07.000") || version == QLatin1String("01.04.27") ||
+           version == QLatin1String("1.10.000") || version == QLatin1String("1.12.000") ||
+           version >= QLatin1String("2.00.000");
+}
+
+// The smallest survey in either form: date, row count, coefficient and three
+// empty texts (the record form adds five empty arrays).
+constexpr qsizetype SmallestDistSurvey = 8 + 2 + 8 + 3 * 2;
+constexpr qsizetype DistRowBytes = 5 * 8;
+
+std::vector<double>* DistSurveyColumns(DistSurvey& survey, size_t c)
+{
+    std::vector<double>* columns[] = {&survey.Depth, &survey.XN, &survey.XR, &survey.YN, &survey.YR};
+    return columns[c];
+}
+
+const std::vector<double>& DistSurveyColumn(const DistSurvey& survey, size_t c)
+{
+    const std::vector<double>* columns[] = {&survey.Depth, &survey.XN, &survey.XR, &survey.YN, &survey.YR};
+    return *columns[c];
+}
+
+void ThrowBadDistSurvey()
+{
+    throw DataFileError(QStringLiteral("パイプ式歪計の観測データが正しくありません。"));
+}
+
+void ReadDistSurveyFields(BinaryReader& file, DistSurvey& survey)
+{
+    survey.SurveyDate = file.ReadDate();
+    const int16_t rows = file.ReadInt16();
+    if (rows < 0)
+        ThrowBadDistSurvey();
+    survey.RowCount = rows;
+    if (rows > 0) {
+        file.CheckCount(rows, DistRowBytes);
+        for (size_t c = 0; c < 5; ++c)
+            DistSurveyColumns(survey, c)->assign(size_t(rows) + 1, MissingValue);
+        for (size_t r = 0; r < size_t(rows); ++r)
+            for (size_t c = 0; c < 5; ++c)
+                (*DistSurveyColumns(survey, c))[r] = file.ReadDouble();
+    } else {
+        for (size_t c = 0; c < 5; ++c)
+            DistSurveyColumns(survey, c)->clear();
+    }
+    survey.Coefficient = file.ReadDouble();
+    survey.CoefText1 = file.ReadLengthString();
+    survey.CoefText2 = file.ReadLengthString();
+    survey.Remark = file.ReadLengthString();
+}
+
+// A dimension count of 0 (no values) or 1 with an element count, a lower
+// bound of 0 and the elements.
+void ReadDistArrayBlock(BinaryReader& file, std::vector<double>& values)
+{
+    const int16_t dimensions = file.ReadInt16();
+    if (dimensions == 0) {
+        values.clear();
+        return;
+    }
+    if (dimensions != 1)
+        ThrowBadDistSurvey();
+    const int32_t count = file.ReadInt32();
+    const int32_t lowerBound = file.ReadInt32();
+    if (lowerBound != 0)
+        ThrowBadDistSurvey();
+    file.CheckCount(count, 8);
+    std::vector<double> read(static_cast<size_t>(count));
+    for (double& value : read)
+        value = file.ReadDouble();
+    values = std::move(read);
+}
+
+void ReadDistSurveyRecord(BinaryReader& file, DistSurvey& survey)
+{
+    survey.SurveyDate = file.ReadDate();
+    const int16_t rows = file.ReadInt16();
+    if (rows < 0)
+        ThrowBadDistSurvey();
+    survey.RowCount = rows;
+    for (size_t c = 0; c < 5; ++c)
+        ReadDistArrayBlock(file, *DistSurveyColumns(survey, c));
+    // Arrays that disagree with the row count are made to fit it, so no one
+    // reads past an array that came short.
+    if (rows > 0) {
+        for (size_t c = 0; c < 5; ++c)
+            DistSurveyColumns(survey, c)->resize(size_t(rows) + 1, MissingValue);
+    }
+    survey.Coefficient = file.ReadDouble();
+    survey.CoefText1 = file.ReadByteCountString();
+    survey.CoefText2 = file.ReadByteCountString();
+    survey.Remark = file.ReadByteCountString();
+}
+
+void ReadDistBody(BinaryReader& file, DistGaugeRecord& record, const QString& version, const QString& path)
+{
+    record.Header.DecimalDigits = InstModule::GetDefaultDecimalDigits(KindDist);
+    InstModule::ReadInstHeader(file, record.Header, version, GenbaModule::GetGenbaSignature());
+    record.Memo = file.ReadLengthString();
+    const int32_t count = DistHoldsLongSurveyCount(version) ? file.ReadInt32() : file.ReadInt16();
+    // Also checked when the surveys stay on disk: callers loop over the count.
+    file.CheckCount(count, SmallestDistSurvey);
+    record.SurveyCount = count;
+
+    if (!path.isEmpty() && FileModule::LoadDynaActive) {
+        record.Surveys.clear();
+        record.DataPath = path;
+        record.Loaded = false;
+        record.Unsaved = false;
+        return;
+    }
+
+    const bool recordForm = DistHoldsRecordForm(version);
+    std::vector<DistSurvey> surveys(static_cast<size_t>(count));
+    for (DistSurvey& survey : surveys) {
+        if (recordForm)
+            ReadDistSurveyRecord(file, survey);
+        else
+            ReadDistSurveyFields(file, survey);
+    }
+    record.Surveys = std::move(surveys);
+    record.CurrentDate = file.ReadDate();
+    record.GaugeLayout = file.ReadInt16();
+    if (DistHoldsInputInterval(version))
+        record.InputInterval = file.ReadInt16();
+    if (DistXml::HoldsXmlBlocks(version)) {
+        DistXml::ReadXmlHeaderSettings(file, version, record.XmlHeader);
+        DistXml::ReadXmlDistSettings(file, version, record.XmlDist);
+    }
+    if (DistHoldsDepthOptions(version)) {
+        auto options = std::make_shared<CDistDepthOptionTable>();
+        options->Load(file, version);
+        record.DepthOptions = std::move(options);
+    } else {
+        DistModule::SetDefaultDepthOptions(record);
+    }
+    if (DistHoldsUseFollow(version))
+        record.UseFollow = file.ReadBool();
+    // A file in the field form is rewritten in the record form at the next save.
+    record.Unsaved = !recordForm;
+    record.Loaded = true;
+}
+
+void WriteDistSurveyFields(BinaryWriter& file, const DistSurvey& survey)
+{
+    file.WriteDate(survey.SurveyDate);
+    const int16_t rows = std::max<int16_t>(survey.RowCount, 0);
+    file.WriteInt16(rows);
+    for (size_t r = 0; r < size_t(rows); ++r) {
+        for (size_t c = 0; c < 5; ++c) {
+            const std::vector<double>& column = DistSurveyColumn(survey, c);
+            file.WriteDouble(r < column.size() ? column[r] : MissingValue);
+        }
+    }
+    file.WriteDouble(survey.Coefficient);
+    file.WriteLengthString(survey.CoefText1);
+    file.WriteLengthString(survey.CoefText2);
+    file.WriteLengthString(survey.Remark);
+}
+
+void WriteDistSurveyRecord(BinaryWriter& file, const DistSurvey& survey)
+{
+    file.WriteDate(survey.SurveyDate);
+    file.WriteInt16(std::max<int16_t>(survey.RowCount, 0));
+    for (size_t c = 0; c < 5; ++c) {
+        const std::vector<double>& column = DistSurveyColumn(survey, c);
+        if (column.empty()) {
+            file.WriteInt16(0);
+            continue;
+        }
+        if (column.size() > size_t(std::numeric_limits<int32_t>::max()))
+            throw DataFileError(QStringLiteral("パイプ式歪計の観測データが大きすぎます。"));
+        file.WriteInt16(1);
+        file.WriteInt32(int32_t(column.size()));
+        file.WriteInt32(0);
+        for (double value : column)
+            file.WriteDouble(value);
+    }
+    file.WriteDouble(survey.Coefficient);
+    file.WriteByteCountString(survey.CoefText1);
+    file.WriteByteCountString(survey.CoefText2);
+    file.WriteByteCountString(survey.Remark);
+}
+
+} // namespace
+
+namespace DistModule {
+
+bool ReadDistRecord(BinaryReader& file, DistGaugeRecord& record, const QString& version, const QString& path)
+{
+    DistGaugeRecord read = record;
+    try {
+        ReadDistBody(file, read, version, path);
+    } catch (const DataFileError&) {
+        return false;
+    }
+    record = std::move(read);
+    return true;
+}
+
+bool WriteDistRecord(BinaryWriter& file, int32_t index, const QString& version)
+{
+    if (index < 0 || size_t(index) >= DistGauges.size())
+        return false;
+    DistGaugeRecord& record = DistGauges[size_t(index)];
+    if (record.SurveyCount < 0 || record.Surveys.size() != size_t(record.SurveyCount))
+        return false; // the surveys are not in memory
+    const bool longCount = DistHoldsLongSurveyCount(version);
+    if (!longCount && record.SurveyCount > std::numeric_limits<int16_t>::max())
+        return false; // that layout's count cannot hold them
+    // The body is built apart and joins the file only when it is complete.
+    BinaryWriter body;
+    try {
+        InstModule::WriteInstHeader(body, record.Header, version);
+        body.WriteLengthString(record.Memo);
+        if (longCount)
+            body.WriteInt32(record.SurveyCount);
+        else
+            body.WriteInt16(int16_t(record.SurveyCount));
+        const bool recordForm = DistHoldsRecordForm(version);
+        for (const DistSurvey& survey : record.Surveys) {
+            if (recordForm)
+                WriteDistSurveyRecord(body, survey);
+            else
+                WriteDistSurveyFields(body, survey);
+        }
+        body.WriteDate(record.CurrentDate);
+        body.WriteInt16(record.GaugeLayout);
+        body.WriteInt16(record.InputInterval);
+        if (DistXml::HoldsXmlBlocks(version)) {
+            DistXml::WriteXmlHeaderSettings(body, version, record.XmlHeader);
+            DistXml::WriteXmlDistSettings(body, version, record.XmlDist);
+        }
+        if (DistHoldsDepthOptions(version)) {
+            if (record.DepthOptions)
+                record.DepthOptions->Save(body, version);
+            else
+                CDistDepthOptionTable::MakeDefault()->Save(body, version);
+        }
+        if (DistHoldsUseFollow(version))
+            body.WriteBool(record.UseFollow);
+    } catch (const DataFileError&) {
+        return false; // a text longer than its count field can hold
+    }
+    file.WriteBytes(body.Data());
+    record.Unsaved = false;
+    return true;
+}
+
+bool EnsureDistLoaded(int32_t index)
+{
+    if (index < 0 || size_t(index) >= DistGauges.size())
+        return false;
+    DistGaugeRecord& record = DistGauges[size_t(index)];
+    if (record.DataPath.isEmpty() || record.Loaded)
+        return true;
+    const QString name = record.Header.Name;
+    const auto bytes = SafeFile::ReadFileWhole(FileModule::ResolveDataPath(record.DataPath));
+    if (!bytes)
+        return false; // the file went away since the site opened
+    BinaryReader file(*bytes);
+    QString version;
+    const auto header = FileModule::ReadFileHeader(file, QString::fromLatin1(DataFileSignature::Dist), version);
+    if (header == FileModule::HeaderCheckResult::OtherKind)
+        return false;
+    if (!ReadDistRecord(file, record, version, QString()))
+        return false;
+    // The name the gauge is registered under wins: a gauge of another site
+    // keeps its name beginning with "<".
+    record.Header.Name = name;
+    record.Loaded = true;
+    return true;
+}
+
+} // namespace DistModule
