@@ -2,6 +2,7 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "instruments/inclinometer/correction/detail/CorrectionSurveyRows.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ constexpr double CorrectionDepthTolerance = 0.00001;
 // than this many metres above the deepest row.
 constexpr double DriftTrendSpan = 5.0;
 
-double ReadingAtLevel(int32_t level, double working, double drifted, double nejire)
+double CorrectionReadingAtLevel(int32_t level, double working, double drifted, double nejire)
 {
     switch (level) {
     case HoseiLevel::Working:
@@ -26,7 +27,7 @@ double ReadingAtLevel(int32_t level, double working, double drifted, double neji
     }
 }
 
-bool AnyMissing(std::initializer_list<double> values)
+bool HeniAnyMissing(std::initializer_list<double> values)
 {
     for (double v : values) {
         if (v == MissingValue)
@@ -36,14 +37,14 @@ bool AnyMissing(std::initializer_list<double> values)
 }
 
 // A result that overflowed is no value.
-double FiniteOrMissing(double value)
+double HeniFiniteOrMissing(double value)
 {
     return std::isfinite(value) ? value : MissingValue;
 }
 
-double SumOrMissing(double a, double b)
+double HeniSumOrMissing(double a, double b)
 {
-    return (a == MissingValue || b == MissingValue) ? MissingValue : FiniteOrMissing(a + b);
+    return (a == MissingValue || b == MissingValue) ? MissingValue : HeniFiniteOrMissing(a + b);
 }
 
 struct HeniAxisReadings {
@@ -51,22 +52,22 @@ struct HeniAxisReadings {
 };
 
 // Interval displacement and the shares of the two directions for one axis.
-void IntervalOfAxis(const HeniAxisReadings& r, double cT, double cB, double& heni, double& share0, double& share180)
+void HeniIntervalOfAxis(const HeniAxisReadings& r, double cT, double cB, double& heni, double& share0, double& share180)
 {
-    share0 = AnyMissing({r.t0, r.b0, cT, cB}) ? MissingValue : FiniteOrMissing(cT * r.t0 / 2 - cB * r.b0 / 2);
-    share180 = AnyMissing({r.t180, r.b180, cT, cB}) ? MissingValue
-                                                     : FiniteOrMissing(-(cT * r.t180 / 2 - cB * r.b180 / 2));
-    heni = AnyMissing({r.t0, r.t180, r.b0, r.b180, cT, cB})
+    share0 = HeniAnyMissing({r.t0, r.b0, cT, cB}) ? MissingValue : HeniFiniteOrMissing(cT * r.t0 / 2 - cB * r.b0 / 2);
+    share180 = HeniAnyMissing({r.t180, r.b180, cT, cB}) ? MissingValue
+                                                     : HeniFiniteOrMissing(-(cT * r.t180 / 2 - cB * r.b180 / 2));
+    heni = HeniAnyMissing({r.t0, r.t180, r.b0, r.b180, cT, cB})
         ? MissingValue
-        : FiniteOrMissing((cT * r.t0 - cT * r.t180) / 2 - (cB * r.b0 - cB * r.b180) / 2);
+        : HeniFiniteOrMissing((cT * r.t0 - cT * r.t180) / 2 - (cB * r.b0 - cB * r.b180) / 2);
 }
 
 } // namespace
 
-double CInclinoCorrectionRow::GetX0(int32_t level) const { return ReadingAtLevel(level, X0, DriftedX0, NejireX0); }
-double CInclinoCorrectionRow::GetX180(int32_t level) const { return ReadingAtLevel(level, X180, DriftedX180, NejireX180); }
-double CInclinoCorrectionRow::GetY0(int32_t level) const { return ReadingAtLevel(level, y0, DriftedY0, NejireY0); }
-double CInclinoCorrectionRow::GetY180(int32_t level) const { return ReadingAtLevel(level, Y180, DriftedY180, NejireY180); }
+double CInclinoCorrectionRow::GetX0(int32_t level) const { return CorrectionReadingAtLevel(level, X0, DriftedX0, NejireX0); }
+double CInclinoCorrectionRow::GetX180(int32_t level) const { return CorrectionReadingAtLevel(level, X180, DriftedX180, NejireX180); }
+double CInclinoCorrectionRow::GetY0(int32_t level) const { return CorrectionReadingAtLevel(level, y0, DriftedY0, NejireY0); }
+double CInclinoCorrectionRow::GetY180(int32_t level) const { return CorrectionReadingAtLevel(level, Y180, DriftedY180, NejireY180); }
 
 bool CInclinoCorrectionRow::Equal(const CInclinoCorrectionRow& o) const
 {
@@ -176,8 +177,8 @@ void CInclinoCorrectionTable::CalcHeni(const CInclinoCorrectionTable& base)
         row->BaseX180 = x.b180;
         row->BaseY0 = y.b0;
         row->BaseY180 = y.b180;
-        IntervalOfAxis(x, cT, cB, row->KukanHeniX, row->KukanX0, row->KukanX180);
-        IntervalOfAxis(y, cT, cB, row->KukanHeniY, row->KukanY0, row->KukanY180);
+        HeniIntervalOfAxis(x, cT, cB, row->KukanHeniX, row->KukanX0, row->KukanX180);
+        HeniIntervalOfAxis(y, cT, cB, row->KukanHeniY, row->KukanY0, row->KukanY180);
     }
 
     const size_t last = items_.size() - 1;
@@ -196,16 +197,16 @@ void CInclinoCorrectionTable::CalcHeni(const CInclinoCorrectionTable& base)
         if (r.KukanHeniX == MissingValue) {
             r.RuisekiHeniX = r.RuisekiX0 = r.RuisekiX180 = MissingValue;
         } else {
-            r.RuisekiHeniX = SumOrMissing(below.RuisekiHeniX, r.KukanHeniX);
-            r.RuisekiX0 = SumOrMissing(below.RuisekiX0, r.KukanX0);
-            r.RuisekiX180 = SumOrMissing(below.RuisekiX180, r.KukanX180);
+            r.RuisekiHeniX = HeniSumOrMissing(below.RuisekiHeniX, r.KukanHeniX);
+            r.RuisekiX0 = HeniSumOrMissing(below.RuisekiX0, r.KukanX0);
+            r.RuisekiX180 = HeniSumOrMissing(below.RuisekiX180, r.KukanX180);
         }
         if (r.KukanHeniY == MissingValue) {
             r.RuisekiHeniY = r.RuisekiY0 = r.RuisekiY180 = MissingValue;
         } else {
-            r.RuisekiHeniY = SumOrMissing(below.RuisekiHeniY, r.KukanHeniY);
-            r.RuisekiY0 = SumOrMissing(below.RuisekiY0, r.KukanY0);
-            r.RuisekiY180 = SumOrMissing(below.RuisekiY180, r.KukanY180);
+            r.RuisekiHeniY = HeniSumOrMissing(below.RuisekiHeniY, r.KukanHeniY);
+            r.RuisekiY0 = HeniSumOrMissing(below.RuisekiY0, r.KukanY0);
+            r.RuisekiY180 = HeniSumOrMissing(below.RuisekiY180, r.KukanY180);
         }
     }
 
@@ -217,17 +218,17 @@ void CInclinoCorrectionTable::CalcHeni(const CInclinoCorrectionTable& base)
         const CInclinoCorrectionRow& r = *items_[i];
         if (i != last && !(deepest - r.Depth < DriftTrendSpan))
             break;
-        sumX0 = SumOrMissing(sumX0, r.KukanX0);
-        sumX180 = SumOrMissing(sumX180, r.KukanX180);
-        sumY0 = SumOrMissing(sumY0, r.KukanY0);
-        sumY180 = SumOrMissing(sumY180, r.KukanY180);
+        sumX0 = HeniSumOrMissing(sumX0, r.KukanX0);
+        sumX180 = HeniSumOrMissing(sumX180, r.KukanX180);
+        sumY0 = HeniSumOrMissing(sumY0, r.KukanY0);
+        sumY180 = HeniSumOrMissing(sumY180, r.KukanY180);
         ++n;
     }
-    const double tX = AnyMissing({sumX0, sumX180}) ? MissingValue : (sumX0 / n - sumX180 / n) / 2;
-    const double tY = AnyMissing({sumY0, sumY180}) ? MissingValue : (sumY0 / n - sumY180 / n) / 2;
+    const double tX = HeniAnyMissing({sumX0, sumX180}) ? MissingValue : (sumX0 / n - sumX180 / n) / 2;
+    const double tY = HeniAnyMissing({sumY0, sumY180}) ? MissingValue : (sumY0 / n - sumY180 / n) / 2;
 
     auto trendOff = [](double cumulative, double k, double t, double sign) {
-        return AnyMissing({cumulative, t}) ? MissingValue : FiniteOrMissing(cumulative + sign * k * t);
+        return HeniAnyMissing({cumulative, t}) ? MissingValue : HeniFiniteOrMissing(cumulative + sign * k * t);
     };
     double k = 1;
     for (size_t i = items_.size(); i-- > 0; k += 1) {
@@ -294,4 +295,33 @@ std::unique_ptr<CInclinoCorrectionTable> CInclinoCorrectionTable::Clone() const
     auto table = std::make_unique<CInclinoCorrectionTable>();
     table->CopyFrom(*this);
     return table;
+}
+
+bool CInclinoCorrectionTable::SetInputData(int32_t inclinoIndex, int32_t surveyIndex, const std::vector<double>& depths)
+{
+    const InclinoSurvey* survey = CorrectionSurveyRows::FindSurvey(inclinoIndex, surveyIndex);
+    if (!survey)
+        return false;
+    CoefReg = survey->Coefficient;
+    ValidValueRows = 0;
+    for (double depth : depths) {
+        const int32_t r = CorrectionSurveyRows::FindDepthRow(*survey, depth);
+        if (r < 0)
+            continue;
+        const auto at = static_cast<size_t>(r);
+        auto row = std::make_unique<CInclinoCorrectionRow>();
+        row->Depth = depth;
+        row->inX0 = survey->X0[at];
+        row->InX180 = survey->X180[at];
+        row->inY0 = survey->Y0[at];
+        row->InY180 = survey->Y180[at];
+        // A missing raw reading is MissingValue, which the working reading then holds too.
+        row->X0 = row->inX0;
+        row->X180 = row->InX180;
+        row->y0 = row->inY0;
+        row->Y180 = row->InY180;
+        items_.push_back(std::move(row));
+        ++ValidValueRows;
+    }
+    return true;
 }

@@ -70,6 +70,13 @@ public:
     // missing (0 X, any other value Y); the working readings stay.
     void ClearDrift(int32_t axis);
 
+    // Takes in the survey `surveyIndex` of the inclinometer `inclinoIndex`:
+    // one row, appended, for each depth of `depths` (ascending) that the
+    // survey has within 0.005 m. False, with nothing changed, when either
+    // index is not in the store or the survey's readings are not loaded.
+    bool SetInputData(int32_t inclinoIndex, int32_t surveyIndex, const std::vector<double>& depths);
+
+
     // 1-based index of the first row within 0.00001 m of the depth; -1 when none.
     int GetDepthIndex(double depth) const;
     CInclinoCorrectionRow* GetRowFromDepth(double depth);

@@ -1,5 +1,7 @@
 #include "instruments/inclinometer/correction/CInclinoErrorVerifier.h"
 
+#include "instruments/inclinometer/correction/detail/CorrectionSurveyRows.h"
+
 #include <cmath>
 
 namespace {
@@ -65,4 +67,48 @@ double CInclinoErrorVerifier::CalcSTDEV(const std::vector<double>& values)
     if (variance < VerifierVarianceFloor)
         variance = 0;
     return std::sqrt(variance);
+}
+
+bool CInclinoErrorVerifier::SetValues(int32_t axisType, bool canHoseiNullValue)
+{
+    const InclinoSurvey* survey = CorrectionSurveyRows::FindSurvey(fileIndex_, targetDateIndex_);
+    if (!survey)
+        return false;
+    const std::vector<double>& at0 = axisType == 0 ? survey->X0 : survey->Y0;
+    const std::vector<double>& at180 = axisType == 0 ? survey->X180 : survey->Y180;
+    const int32_t rows = CorrectionSurveyRows::RowsHeld(*survey);
+
+    // The readings of every survey row, a missing one taken from the row above when asked.
+    std::vector<double> reading0(static_cast<size_t>(rows)), reading180(static_cast<size_t>(rows));
+    std::vector<double> depths;
+    for (int32_t i = 0; i < rows; ++i) {
+        const auto r = static_cast<size_t>(i);
+        const size_t previous = i > 0 ? r - 1 : r;
+        reading0[r] = at0[r];
+        reading180[r] = at180[r];
+        if (canHoseiNullValue) {
+            if (reading0[r] == MissingValue)
+                reading0[r] = at0[previous];
+            if (reading180[r] == MissingValue)
+                reading180[r] = at180[previous];
+        }
+        if (survey->Depth[r] != MissingValue)
+            depths.push_back(survey->Depth[r]);
+    }
+
+    depth_ = std::move(depths);
+    z0_.assign(depth_.size(), MissingValue);
+    z180_.assign(depth_.size(), MissingValue);
+    for (size_t k = 0; k < depth_.size(); ++k) {
+        const int32_t r = CorrectionSurveyRows::FindDepthRow(*survey, depth_[k]);
+        if (r < 0)
+            continue;
+        z0_[k] = reading0[static_cast<size_t>(r)];
+        z180_[k] = reading180[static_cast<size_t>(r)];
+    }
+    individualError_.clear();
+    individualDeviation_.clear();
+    mean_ = MissingValue;
+    individualErrorSd_ = MissingValue;
+    return true;
 }

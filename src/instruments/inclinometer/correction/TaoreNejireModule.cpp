@@ -17,7 +17,7 @@ namespace {
 // The library file has no version of its own; its records read the same in every version.
 const char* const DeviationLibraryLoadVersion = "7.03.000";
 
-void SetLibraryError(QString* errorText, const QString& text)
+void SetDeviationLibraryError(QString* errorText, const QString& text)
 {
     if (errorText)
         *errorText = text;
@@ -47,7 +47,7 @@ bool LoadDeviationLibrary(QString* errorText)
         return true;
     const std::optional<QByteArray> bytes = SafeFile::ReadFileWhole(path);
     if (!bytes) {
-        SetLibraryError(errorText, QStringLiteral("ファイルを読み込めません。"));
+        SetDeviationLibraryError(errorText, QStringLiteral("ファイルを読み込めません。"));
         return false;
     }
     CDeviationStdSettingCollection loaded;
@@ -56,7 +56,7 @@ bool LoadDeviationLibrary(QString* errorText)
             BinaryReader reader(*bytes);
             loaded.FileLoad(reader, 0, QString::fromLatin1(DeviationLibraryLoadVersion));
         } catch (const DataFileError& error) {
-            SetLibraryError(errorText, error.Message());
+            SetDeviationLibraryError(errorText, error.Message());
             return false;
         }
     }
@@ -72,7 +72,7 @@ bool SaveDeviationLibrary(QString* errorText)
     try {
         DeviationLibrary().FileSave(writer, 0, SystemModule::SaveFormatVersionText(FileModule::SaveFormatCode));
     } catch (const DataFileError& error) {
-        SetLibraryError(errorText, error.Message());
+        SetDeviationLibraryError(errorText, error.Message());
         return false;
     }
     return SafeFile::WriteFileWhole(DeviationLibraryPath(), writer.Data(), errorText);

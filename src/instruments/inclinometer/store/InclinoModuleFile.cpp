@@ -196,7 +196,7 @@ void ReadInclinoBody(BinaryReader& file, InclinoGaugeRecord& record, const QStri
     record.CorrectionSettings = HoldsCorrectionSettings(version) ? InclinoCorrectionLink::LoadSettings(file, version)
                                                                  : InclinoCorrectionLink::NewSettings();
     // An older layout is rewritten in the current one at the next save.
-    record.Unsaved = version < QLatin1String("5.90.000");
+    record.Unsaved = !HoldsWholeSurveyRecords(version);
     record.Loaded = true;
 }
 

@@ -1,0 +1,143 @@
+// Reading one inclinometer data file of about 36 MB, beside a baseline taken
+// in the same run (reading the file's bytes in one call):
+//  - the full read of its body (every survey into memory);
+//  - the registration read of loading on demand (head and survey count only),
+//    as the site opening does it: the whole file is read, then the body begins.
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/DataFileHeader.h"
+#include "files/InstrumentKind.h"
+#include "files/LoadOnDemand.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
+#include "support/RatioReporter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int32_t BenchRows = 200;
+// 200 rows take 8,124 bytes a survey in the current layout: 4,430 surveys make about 36 MB.
+constexpr int32_t BenchSurveys = 4430;
+const QString BenchVersion = QStringLiteral("7.03.000");
+
+QTemporaryDir& BenchFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+QString BenchPath()
+{
+    return BenchFolder().filePath(QStringLiteral("B-1.icl"));
+}
+
+QByteArray ReadWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes the bench file once; its size in bytes.
+qsizetype MakeBenchFile()
+{
+    InclinoModule::InclinoRecords.clear();
+    InclinoGaugeRecord record;
+    InclinoModule::ClearInclinoRecord(record);
+    record.Header.Name = QStringLiteral("B-1");
+    record.Header.Kind = KindInclino;
+    for (int32_t s = 0; s < BenchSurveys; ++s) {
+        InclinoSurvey survey;
+        survey.SurveyDate = 40000 + s;
+        InclinoModule::ResizeSurveyRows(survey, BenchRows);
+        for (size_t r = 0; r < size_t(BenchRows); ++r) {
+            survey.Depth[r] = 0.5 * double(r + 1);
+            survey.X0[r] = std::sin(double(s + r) * 0.01) * 10;
+            survey.X180[r] = -survey.X0[r];
+            survey.Y0[r] = std::cos(double(s + r) * 0.01) * 10;
+            survey.Y180[r] = -survey.Y0[r];
+        }
+        survey.Note = QStringLiteral("定期観測");
+        record.Surveys.push_back(std::move(survey));
+    }
+    record.SurveyCount = BenchSurveys;
+    record.CurrentDate = 40000 + BenchSurveys - 1;
+    InclinoModule::InclinoRecords.push_back(std::move(record));
+
+    BinaryWriter writer;
+    FileModule::WriteFileHeader(writer, BenchVersion, KindDataSignature(KindInclino));
+    if (!InclinoModule::WriteInclinoRecord(writer, 0, BenchVersion))
+        return 0;
+    InclinoModule::InclinoRecords.clear();
+    QFile file(BenchPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(writer.Data()) != writer.Size())
+        return 0;
+    return writer.Size();
+}
+
+// Reads the bench file as the site opening does; false when it did not read.
+bool ReadBenchFile(bool onDemand)
+{
+    FileModule::LoadDynaActive = onDemand;
+    BinaryReader reader(ReadWhole(BenchPath()));
+    QString version;
+    FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Inclino), version);
+    InclinoGaugeRecord record;
+    const bool read = InclinoModule::ReadInclinoRecord(reader, record, version, onDemand ? BenchPath() : QString());
+    FileModule::LoadDynaActive = false;
+    return read && record.SurveyCount == BenchSurveys && record.Surveys.size() == (onDemand ? 0u : size_t(BenchSurveys));
+}
+
+void BM_Baseline_FileBytesInOneCall(benchmark::State& state)
+{
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QByteArray bytes = ReadWhole(BenchPath());
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+}
+
+void BM_InclinoFullRead(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (!ReadBenchFile(false))
+            state.SkipWithError("the file did not read");
+}
+
+void BM_InclinoRegistrationRead(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (!ReadBenchFile(true))
+            state.SkipWithError("the file was not registered");
+}
+
+BENCHMARK(BM_Baseline_FileBytesInOneCall)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InclinoFullRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_FileBytesInOneCall)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InclinoRegistrationRead)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const qsizetype size = MakeBenchFile();
+    if (size == 0) {
+        std::fprintf(stderr, "the bench file could not be written\n");
+        return 1;
+    }
+    std::printf("inclinometer file of %d surveys x %d rows: %.1f MB\n", BenchSurveys, BenchRows, double(size) / 1e6);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter("x reading the file's bytes in one call");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,276 @@
+#include "CorrectionTestSupport.h"
+
+#include "instruments/inclinometer/correction/CInclinoCorrectionTable.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double M = MissingValue;
+
+std::vector<double> DepthsFrom(double first, double last, double step)
+{
+    std::vector<double> depths;
+    for (int i = 0; first + i * step <= last + 1e-9; ++i)
+        depths.push_back(first + i * step);
+    return depths;
+}
+
+// A table taken in from survey `surveyIndex` of gauge `gauge` over the depths.
+std::unique_ptr<CInclinoCorrectionTable> TakeIn(int32_t gauge, int32_t surveyIndex, const std::vector<double>& depths)
+{
+    auto table = std::make_unique<CInclinoCorrectionTable>();
+    EXPECT_TRUE(table->SetInputData(gauge, surveyIndex, depths));
+    return table;
+}
+
+// Readings every 0.5 m from 0.5 m to `deepest`, X0 = a·depth, X180 = −X0 + 0.1, Y the same times 2.
+SurveyColumns LinearColumns(double deepest, double a)
+{
+    SurveyColumns c;
+    c.depth = DepthsFrom(0.5, deepest, 0.5);
+    for (double d : c.depth) {
+        c.x0.push_back(a * d);
+        c.x180.push_back(-a * d + 0.1);
+        c.y0.push_back(2 * a * d);
+        c.y180.push_back(-2 * a * d + 0.2);
+    }
+    return c;
+}
+
+} // namespace
+
+using CorrectionDataTableTest = CorrectionStoreTest;
+
+TEST_F(CorrectionDataTableTest, SetInputDataTakesTheRowsTheSurveyHas)
+{
+    const int32_t g = AddGauge({MakeCorrectionSurvey(45000, {{1.0, 2.0, 3.0}, {1, 2, 3}, {4, M, 6}, {7, 8, 9}, {10, 11, 12}}, 1.5)});
+    CInclinoCorrectionTable table;
+    table.Add(std::make_unique<CInclinoCorrectionRow>()); // rows already there stay first
+    ASSERT_TRUE(table.SetInputData(g, 0, {0.996, 2.006, 3.004, 4.0}));
+    EXPECT_EQ(table.CoefReg, 1.5);
+    EXPECT_EQ(table.ValidValueRows, 2);
+    ASSERT_EQ(table.count(), 3);
+    EXPECT_EQ(table.Items(2).Depth, 0.996); // the list's depth, not the survey's
+    EXPECT_EQ(table.Items(2).inX0, 1);
+    EXPECT_EQ(table.Items(2).X180, 4);
+    EXPECT_EQ(table.Items(3).Depth, 3.004);
+    EXPECT_EQ(table.Items(3).Y180, 12);
+
+    const int32_t h = AddGauge({MakeCorrectionSurvey(45000, {{1.0}, {1}, {M}, {7}, {10}})});
+    auto missing = TakeIn(h, 0, {1.0});
+    EXPECT_EQ(missing->Items(1).X180, M); // the missing reading stays missing
+    EXPECT_EQ(missing->Items(1).X0, 1);
+    EXPECT_EQ(missing->Items(1).y0, 7);
+
+    CInclinoCorrectionTable untouched;
+    for (auto [gauge, survey] : {std::pair{5, 0}, {g, 1}, {g, -1}, {-1, 0}})
+        EXPECT_FALSE(untouched.SetInputData(gauge, survey, {1.0}));
+    EXPECT_EQ(untouched.count(), 0);
+    EXPECT_EQ(untouched.CoefReg, 0.0);
+}
+
+TEST_F(CorrectionDataTableTest, SetInputDataReadsOnlyWhatTheSurveyHolds)
+{
+    InclinoSurvey shortArrays = MakeCorrectionSurvey(45000, {{1.0, 2.0}, {1, 2}, {3, 4}, {5, 6}, {7, 8}});
+    shortArrays.RowCount = 30; // more than the arrays hold
+    shortArrays.Y180.resize(1);
+    InclinoGaugeRecord registered; // registered for loading on demand: no surveys held
+    registered.SurveyCount = 3;
+    InclinoModule::InclinoRecords.push_back(std::move(registered));
+    const int32_t g = AddGauge({shortArrays});
+
+    EXPECT_FALSE(CInclinoCorrectionTable().SetInputData(0, 0, {1.0}));
+    auto table = TakeIn(g, 0, {1.0, 2.0});
+    EXPECT_EQ(table->count(), 1);
+}
+
+TEST(CorrectionDataTableLevels, ReadingAtEachLevel)
+{
+    CInclinoCorrectionRow row;
+    row.X0 = 1;
+    row.DriftedX0 = 2;
+    row.NejireX0 = 3;
+    row.Y180 = 4;
+    EXPECT_EQ(row.GetX0(0), 1);
+    EXPECT_EQ(row.GetX0(1), 2);
+    EXPECT_EQ(row.GetX0(2), 3);
+    EXPECT_EQ(row.GetX0(3), 0);
+    EXPECT_EQ(row.GetX0(-1), 0);
+    row.NejireX0 = M;
+    EXPECT_EQ(row.GetCurrentX0(), 2);
+    row.DriftedX0 = M;
+    EXPECT_EQ(row.GetCurrentX0(), 1);
+    EXPECT_EQ(row.GetCurrentY180(), 4);
+    EXPECT_EQ(row.GetY0(2), M);
+}
+
+TEST(CorrectionDataTableLevels, ClearRequestCloneAndEqual)
+{
+    CInclinoCorrectionTable table;
+    auto row = std::make_unique<CInclinoCorrectionRow>();
+    row->Depth = 1.0;
+    row->inX0 = 5;
+    row->DriftedX0 = row->DriftedY0 = row->NejireX0 = row->NejireY180 = 1.0;
+    row->BaseX0 = 2;
+    row->GraphX0 = 3;
+    table.Add(std::move(row));
+    table.ShiftAmountX = table.ShiftAmountY = 0.5;
+    table.RequestDriftY = true;
+    table.ValidValueRows = 1;
+    table.DriftedMark = true;
+    EXPECT_TRUE(table.RequestDrift(2));
+    EXPECT_FALSE(table.RequestDrift(0));
+
+    const auto clone = table.Clone();
+    EXPECT_TRUE(clone->Equal(table));
+    EXPECT_EQ(clone->Items(1).inX0, 0.0); // raw, base and graph values are not copied
+    EXPECT_EQ(clone->Items(1).BaseX0, M);
+    EXPECT_EQ(clone->Items(1).GraphX0, 0.0);
+    EXPECT_EQ(clone->ValidValueRows, 0);
+    EXPECT_FALSE(clone->DriftedMark);
+    EXPECT_TRUE(clone->RequestDriftY);
+    EXPECT_EQ(clone->ShiftAmountX, 0.5);
+
+    clone->BaseSurveyDate = 44000;
+    EXPECT_TRUE(clone->Equal(table)); // the table's own fields are not compared
+
+    table.ClearDrift(1);
+    EXPECT_EQ(table.ShiftAmountY, M);
+    EXPECT_EQ(table.Items(1).DriftedY0, M);
+    EXPECT_EQ(table.ShiftAmountX, 0.5);
+    EXPECT_EQ(table.Items(1).DriftedX0, 1.0);
+    EXPECT_FALSE(clone->Equal(table));
+    table.ClearNejire();
+    EXPECT_EQ(table.Items(1).NejireX0, M);
+    EXPECT_EQ(table.Items(1).NejireY180, M);
+
+    EXPECT_EQ(table.GetDepthIndex(1.000009), 1);
+    EXPECT_EQ(table.GetDepthIndex(1.00001), -1);
+    EXPECT_EQ(table.GetRowFromDepth(2.0), nullptr);
+    EXPECT_THROW(table.Items(2), std::out_of_range);
+}
+
+TEST_F(CorrectionDataTableTest, OwnBaseGivesZeroEverywhere)
+{
+    const int32_t g = AddGauge({MakeCorrectionSurvey(45000, LinearColumns(10.0, 0.3), 1.3)});
+    const auto depths = DepthsFrom(0.5, 10.0, 0.5);
+    auto table = TakeIn(g, 0, depths);
+    table->CalcHeni(*table);
+    for (int i = 1; i <= table->count(); ++i) {
+        const CInclinoCorrectionRow& r = table->Items(i);
+        for (double v : {r.KukanHeniX, r.RuisekiHeniY, r.KukanX0, r.RuisekiX180, r.GraphX0, r.GraphY180})
+            EXPECT_EQ(v, 0.0) << r.Depth;
+        EXPECT_EQ(r.BaseX0, r.X0);
+    }
+}
+
+TEST_F(CorrectionDataTableTest, DisplacementAgainstABaseWithItsOwnCoefficient)
+{
+    SurveyColumns base{{1.0, 1.5, 2.0}, {1, 1, 1}, {-1, -1, -1}, {0, 0, 0}, {0, 0, 0}};
+    SurveyColumns target{{1.0, 1.5, 2.0}, {3, 2, 2}, {-1, -1, -2}, {1, 0, 0}, {0, 0, 0}};
+    const int32_t g = AddGauge({MakeCorrectionSurvey(44000, base, 2.0), MakeCorrectionSurvey(45000, target, 1.0)});
+    auto b = TakeIn(g, 0, {1.0, 1.5, 2.0});
+    auto t = TakeIn(g, 1, {1.0, 1.5, 2.0});
+    t->Items(1).NejireX0 = 4; // the most corrected reading counts
+    t->CalcHeni(*b);
+
+    // Base readings are doubled: base tilt (2·1 − 2·(−1))/2 = 2 at every depth.
+    const struct {
+        int row;
+        double kukan, kukan0, kukan180, ruiseki;
+    } rows[] = {
+        {3, (2 + 2) / 2.0 - 2, 2 / 2.0 - 1, -(-2 / 2.0 + 1), 0.0},
+        {2, (2 + 1) / 2.0 - 2, 2 / 2.0 - 1, -(-1 / 2.0 + 1), -0.5},
+        {1, (4 + 1) / 2.0 - 2, 4 / 2.0 - 1, -(-1 / 2.0 + 1), 0.0},
+    };
+    for (const auto& c : rows) {
+        const CInclinoCorrectionRow& r = t->Items(c.row);
+        EXPECT_DOUBLE_EQ(r.KukanHeniX, c.kukan) << c.row;
+        EXPECT_DOUBLE_EQ(r.KukanX0, c.kukan0) << c.row;
+        EXPECT_DOUBLE_EQ(r.KukanX180, c.kukan180) << c.row;
+        EXPECT_DOUBLE_EQ(r.KukanX0 + r.KukanX180, r.KukanHeniX) << c.row;
+        EXPECT_DOUBLE_EQ(r.RuisekiHeniX, c.ruiseki) << c.row;
+        EXPECT_EQ(r.BaseX0, 1.0) << c.row;
+    }
+    EXPECT_DOUBLE_EQ(t->Items(1).KukanHeniY, 0.5);
+}
+
+TEST_F(CorrectionDataTableTest, BaseWithoutARowCutsTheCumulativeValuesAbove)
+{
+    SurveyColumns base = LinearColumns(20.0, 0.1);
+    const size_t at12 = 23; // 12.0 m
+    ASSERT_EQ(base.depth[at12], 12.0);
+    base.depth[at12] = 12.3;
+    const int32_t g = AddGauge({MakeCorrectionSurvey(44000, base), MakeCorrectionSurvey(45000, LinearColumns(20.0, 0.2))});
+    const auto depths = DepthsFrom(0.5, 20.0, 0.5);
+    auto b = TakeIn(g, 0, depths);
+    auto t = TakeIn(g, 1, depths);
+    t->CalcHeni(*b);
+    for (int i = 1; i <= t->count(); ++i) {
+        const CInclinoCorrectionRow& r = t->Items(i);
+        if (r.Depth <= 12.0) {
+            EXPECT_EQ(r.RuisekiHeniX, M) << r.Depth;
+            EXPECT_EQ(r.RuisekiX0, M) << r.Depth;
+            EXPECT_EQ(r.GraphX0, M) << r.Depth;
+        } else {
+            EXPECT_NE(r.RuisekiHeniX, M) << r.Depth;
+            EXPECT_NE(r.GraphY180, M) << r.Depth;
+        }
+    }
+    EXPECT_EQ(t->GetRowFromDepth(12.0)->KukanHeniX, M);
+}
+
+TEST_F(CorrectionDataTableTest, TrendComesFromTheRowsLessThanFiveMetresAboveTheBottom)
+{
+    // Only the rows from 15.5 m down have a 0° share; the trend is their mean.
+    SurveyColumns base = LinearColumns(20.0, 0.0);
+    SurveyColumns target = base;
+    for (size_t i = 0; i < target.depth.size(); ++i) {
+        if (target.depth[i] >= 15.5)
+            target.x0[i] += 0.2; // KukanX0 = 0.1 in the ten bottom rows
+        else if (target.depth[i] == 15.0)
+            target.x0[i] += 100.0; // would change the trend if it were counted
+    }
+    const int32_t g = AddGauge({MakeCorrectionSurvey(44000, base), MakeCorrectionSurvey(45000, target)});
+    const auto depths = DepthsFrom(0.5, 20.0, 0.5);
+    auto b = TakeIn(g, 0, depths);
+    auto t = TakeIn(g, 1, depths);
+    t->CalcHeni(*b);
+    const double tX = (0.1 - 0.0) / 2; // (ΣKukanX0/n − ΣKukanX180/n)/2 over ten rows
+    const int n = t->count();
+    for (int k = 1; k <= n; ++k) {
+        const CInclinoCorrectionRow& r = t->Items(n - k + 1);
+        EXPECT_NEAR(r.GraphX0, r.RuisekiX0 - k * tX, 1e-12) << r.Depth;
+        EXPECT_NEAR(r.GraphX180, r.RuisekiX180 + k * tX, 1e-12) << r.Depth;
+        EXPECT_NEAR(r.GraphY0, r.RuisekiY0, 1e-12) << r.Depth;
+    }
+    EXPECT_NEAR(t->Items(n).GraphX0, 0.1 - tX, 1e-12);
+}
+
+TEST_F(CorrectionDataTableTest, MissingReadingsGiveMissingDisplacementsNeverNumbers)
+{
+    SurveyColumns target = LinearColumns(3.0, 0.1);
+    target.x180[5] = M; // the deepest row
+    const int32_t g = AddGauge({MakeCorrectionSurvey(44000, LinearColumns(3.0, 0.1)), MakeCorrectionSurvey(45000, target)});
+    const auto depths = DepthsFrom(0.5, 3.0, 0.5);
+    auto b = TakeIn(g, 0, depths);
+    auto t = TakeIn(g, 1, depths);
+    t->CalcHeni(*b);
+    const CInclinoCorrectionRow& deepest = t->Items(t->count());
+    EXPECT_EQ(deepest.KukanHeniX, M);
+    EXPECT_EQ(deepest.KukanX180, M);
+    EXPECT_EQ(deepest.KukanX0, 0.0);
+    for (int i = 1; i <= t->count(); ++i) {
+        const CInclinoCorrectionRow& r = t->Items(i);
+        EXPECT_EQ(r.RuisekiHeniX, M);
+        EXPECT_EQ(r.GraphX0, M); // the trend has a missing share
+        EXPECT_EQ(r.GraphY0, 0.0);
+        for (double v : {r.KukanHeniX, r.RuisekiX0, r.GraphX180, r.GraphY180})
+            EXPECT_FALSE(std::isnan(v));
+    }
+
+    CInclinoCorrectionTable empty;
+    empty.CalcHeni(*b); // nothing to compute
+    EXPECT_EQ(empty.count(), 0);
+}
