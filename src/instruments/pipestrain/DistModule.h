@@ -104,7 +104,8 @@ void CopySurveyRowsFrom(DistSurvey& destination, const DistSurvey& source, int32
 // without depth are dropped.
 void MergeDepthRows(DistSurvey& survey);
 // The distinct present depths of all rows of all surveys, in the order first
-// met; `depths` is left alone when there is none. The count.
+// met (exact equality). `depths` then holds exactly those (no spare); it is
+// left alone when there is none. The count.
 int32_t GetDistinctDepths(const DistGaugeRecord& record, std::vector<double>& depths);
 
 // ---- The data-file body ----
