@@ -1,0 +1,191 @@
+// The depth calculations beside a baseline measured in the same run: the
+// plain arithmetic of the same profile (both surveys' rounded tilts taken row
+// by row, no depth look-up).
+//  - one cumulative profile of 100 and of 400 rows, plain and with the
+//    casing-tilt correction and the use-previous option; the growth from 100
+//    to 400 rows must stay near 4 (linear), far from 16 (rows squared);
+//  - a figure's worth of profiles: the cumulative profile of each of 1,000
+//    surveys against the first, 100 rows each.
+
+#include "common/TypeModule.h"
+#include "common/Values.h"
+#include "instruments/inclinometer/calc/CalcDataLibrary.h"
+#include "instruments/inclinometer/store/InclinoGaugeRecord.h"
+#include "support/RatioReporter.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int32_t FigureSurveys = 1000;
+constexpr int32_t FigureRows = 100;
+
+// One inclinometer of `surveys` surveys of `rows` rows every 0.5 m; about one
+// reading in fifty missing, the correction depth in the lower third.
+void FillInclinometer(int32_t surveys, int32_t rows)
+{
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> reading(-50.0, 50.0);
+    std::uniform_int_distribution<int> gap(0, 49);
+    InclinoModule::InclinoRecords.assign(1, InclinoGaugeRecord{});
+    InclinoGaugeRecord& record = InclinoModule::InclinoRecords[0];
+    record.SurveyCount = surveys;
+    record.Loaded = true;
+    record.Surveys.resize(size_t(surveys));
+    for (int32_t s = 0; s < surveys; ++s) {
+        InclinoSurvey& survey = record.Surveys[size_t(s)];
+        survey.SurveyDate = 40000 + s;
+        survey.RowCount = int16_t(rows);
+        survey.CorrectionDepth = 0.5 * (rows - rows / 3);
+        for (auto* column : {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180})
+            column->assign(size_t(rows) + 1, MissingValue);
+        for (int32_t r = 0; r < rows; ++r) {
+            survey.Depth[size_t(r)] = 0.5 * (r + 1);
+            for (auto* column : {&survey.X0, &survey.X180, &survey.Y0, &survey.Y180})
+                (*column)[size_t(r)] = gap(rng) == 0 ? MissingValue : reading(rng);
+        }
+    }
+}
+
+void SetOptions(bool corrected)
+{
+    InclinoModule::InclinoRecords[0].CasingTiltCorrection = corrected ? -1 : 0;
+    InclinoModule::InclinoRecords[0].UsePreviousReading = corrected ? -1 : 0;
+}
+
+// The arithmetic of one profile without look-ups: both surveys' rounded
+// tilts per row and axis, summed from the bottom.
+double PlainProfile(int32_t target, int32_t base)
+{
+    const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[0];
+    const InclinoSurvey& t = record.Surveys[size_t(target)];
+    const InclinoSurvey& b = record.Surveys[size_t(base)];
+    auto tilt = [](const std::vector<double>& r0, const std::vector<double>& r180, size_t r, double coefficient) {
+        return r0[r] == MissingValue || r180[r] == MissingValue
+            ? MissingValue
+            : TypeModule::RoundHalfUp((r0[r] - r180[r]) / 2 * coefficient, 3);
+    };
+    double sum = 0;
+    for (size_t r = size_t(b.RowCount); r-- > 0;) {
+        const double tx = tilt(t.X0, t.X180, r, t.Coefficient);
+        const double bx = tilt(b.X0, b.X180, r, b.Coefficient);
+        const double ty = tilt(t.Y0, t.Y180, r, t.Coefficient);
+        const double by = tilt(b.Y0, b.Y180, r, b.Coefficient);
+        if (tx != MissingValue && bx != MissingValue)
+            sum += tx - bx;
+        if (ty != MissingValue && by != MissingValue)
+            sum += ty - by;
+    }
+    return sum;
+}
+
+void BaselinePlainProfile(benchmark::State& state, int32_t rows)
+{
+    FillInclinometer(2, rows);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainProfile(1, 0));
+}
+
+void CumulativeProfile(benchmark::State& state, int32_t rows, bool corrected)
+{
+    FillInclinometer(2, rows);
+    SetOptions(corrected);
+    std::vector<double> x;
+    std::vector<double> y;
+    for (auto _ : state) {
+        CalcDataLibrary::CalcInclinoCumulative(0, 1, 0, x, y, -1, corrected ? -1 : 0);
+        benchmark::DoNotOptimize(x.data());
+    }
+}
+
+void BaselineFigure(benchmark::State& state)
+{
+    FillInclinometer(FigureSurveys, FigureRows);
+    for (auto _ : state) {
+        for (int32_t t = 0; t < FigureSurveys; ++t)
+            benchmark::DoNotOptimize(PlainProfile(t, 0));
+    }
+}
+
+void FigureOfProfiles(benchmark::State& state, bool corrected)
+{
+    FillInclinometer(FigureSurveys, FigureRows);
+    SetOptions(corrected);
+    std::vector<double> x;
+    std::vector<double> y;
+    for (auto _ : state) {
+        for (int32_t t = 0; t < FigureSurveys; ++t) {
+            CalcDataLibrary::CalcInclinoCumulative(0, t, 0, x, y, -1, corrected ? -1 : 0);
+            benchmark::DoNotOptimize(x.data());
+        }
+    }
+}
+
+// The ratios to the baselines, then the growth of each profile from 100 to 400 rows.
+class DepthCalcReporter : public RatioReporter {
+public:
+    DepthCalcReporter() : RatioReporter("x the plain arithmetic of the same rows") {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+                seconds_[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+        }
+        RatioReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        RatioReporter::Finalize();
+        for (const char* name : {"Baseline_PlainProfile", "CumulativeProfile", "CumulativeProfileCorrectedUsePrevious"}) {
+            const auto small = seconds_.find(std::string(name) + "/100rows");
+            const auto large = seconds_.find(std::string(name) + "/400rows");
+            if (small != seconds_.end() && large != seconds_.end())
+                std::printf("%s from 100 to 400 rows: %.2f x the time (linear 4, rows squared 16)\n", name,
+                            large->second / small->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    for (int32_t rows : {100, 400}) {
+        auto named = [rows](const char* name) {
+            char text[96];
+            std::snprintf(text, sizeof text, "%s/%drows", name, int(rows));
+            return std::string(text);
+        };
+        benchmark::RegisterBenchmark(named("Baseline_PlainProfile").c_str(), BaselinePlainProfile, rows)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("CumulativeProfile").c_str(), CumulativeProfile, rows, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("CumulativeProfileCorrectedUsePrevious").c_str(), CumulativeProfile, rows,
+                                     true)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("Baseline_Figure/1000surveys", BaselineFigure)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FigureOfProfiles/1000surveys", FigureOfProfiles, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FigureOfProfilesCorrectedUsePrevious/1000surveys", FigureOfProfiles, true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    DepthCalcReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

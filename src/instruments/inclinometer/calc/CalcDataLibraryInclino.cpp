@@ -1,0 +1,295 @@
+#include "instruments/inclinometer/calc/CalcDataLibrary.h"
+
+#include "instruments/inclinometer/calc/detail/InclinoTraits.h"
+
+using namespace DepthCalc;
+
+namespace {
+
+double InclinoCorrectionAmount(InclinoReader& reader, int32_t base, int32_t target, int32_t axis,
+                               int16_t useGivenDepth, double depth)
+{
+    const InclinoGaugeRecord* record = reader.Record();
+    const InclinoSurvey* t = reader.SurveyAt(target);
+    if (record == nullptr || t == nullptr)
+        return MissingValue;
+    double correctionDepth = depth;
+    if (useGivenDepth == 0) {
+        if (record->CasingTiltCorrection == 0)
+            return MissingValue;
+        correctionDepth = t->CorrectionDepth;
+    }
+    if (!Present(correctionDepth) || reader.FindRow(base, correctionDepth) < 0)
+        return MissingValue;
+    const int32_t g = reader.FindRow(target, correctionDepth);
+    if (g < 0)
+        return MissingValue;
+    const int32_t a = axis == 0 ? 0 : 1;
+    int32_t c0 = 0;
+    int32_t c180 = 0;
+    AxisColumns(a, c0, c180);
+    const bool usePrevious = record->UsePreviousReading == -1;
+    // Unrounded tilts: the amount is a mean over the zone, rounded by no one.
+    const int32_t m = reader.Rows(target);
+    double sum = 0;
+    for (int32_t i = m - 1; i >= g; --i) {
+        const double d = reader.DepthAt(target, i);
+        const int32_t baseRow = reader.FindRow(base, d);
+        if (baseRow < 0)
+            continue;
+        const double baseTilt = RawTiltAtRow(reader, base, baseRow, a);
+        const double targetTilt = usePrevious
+            ? HalfDifferenceTimes(reader.CellOrPrevious(target, base, d, c0),
+                                  reader.CellOrPrevious(target, base, d, c180), t->Coefficient)
+            : RawTiltAtRow(reader, target, i, a);
+        if (Present(baseTilt) && Present(targetTilt))
+            sum += targetTilt - baseTilt;
+    }
+    // Every row from g to the bottom counts, also those passed over; g lies
+    // inside the rows, so the divisor is at least 1.
+    return FiniteOr(sum / double(m - g));
+}
+
+bool InclinoCorrectionActive(const InclinoReader& reader, int32_t target)
+{
+    const InclinoGaugeRecord* record = reader.Record();
+    const InclinoSurvey* t = reader.SurveyAt(target);
+    return record != nullptr && t != nullptr && record->CasingTiltCorrection == -1 && Present(t->CorrectionDepth);
+}
+
+CasingCorrection InclinoCorrection(InclinoReader& reader, int32_t base, int32_t target, int16_t selector)
+{
+    CasingCorrection correction;
+    correction.Active = InclinoCorrectionActive(reader, target);
+    if (!correction.Active)
+        return correction;
+    for (int32_t axis = 0; axis < 2; ++axis) {
+        if (SelectorWants(selector, axis))
+            correction.Amount[size_t(axis)] = InclinoCorrectionAmount(reader, base, target, axis, 0, MissingValue);
+    }
+    correction.TargetRows = reader.Rows(target);
+    return correction;
+}
+
+void InclinoCumulativeProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
+                              std::vector<double>& y, int16_t selector, int16_t usePrevious, int32_t stopRow = 0)
+{
+    const int32_t n = reader.Rows(base);
+    SizeProfile(x, n);
+    SizeProfile(y, n);
+    const CasingCorrection correction = InclinoCorrection(reader, base, target, selector);
+    CumulativeWalk(reader, target, base, stopRow, selector, usePrevious, correction, x, y);
+}
+
+// With the correction or the use-previous option the rows come from the
+// cumulative profile, so that each row carries its own share of the
+// correction; otherwise straight from the rounded tilts.
+void InclinoIntervalProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
+                            std::vector<double>& y, int16_t selector, int16_t usePrevious)
+{
+    const int32_t n = reader.Rows(base);
+    SizeProfile(x, n);
+    SizeProfile(y, n);
+    if (InclinoCorrectionActive(reader, target) || usePrevious == -1) {
+        std::vector<double> cx;
+        std::vector<double> cy;
+        InclinoCumulativeProfile(reader, target, base, cx, cy, selector, usePrevious);
+        DifferenceFromBottom(cx, x, n, 0);
+        DifferenceFromBottom(cy, y, n, 0);
+    } else {
+        for (int32_t r = 0; r < n; ++r) {
+            const double depth = reader.DepthAt(base, r);
+            x[size_t(r)] = ProfileTiltChange(reader, base, target, depth, 0);
+            y[size_t(r)] = ProfileTiltChange(reader, base, target, depth, 1);
+        }
+    }
+    SnapProfile(x, n);
+    SnapProfile(y, n);
+}
+
+} // namespace
+
+namespace CalcDataLibrary {
+
+double GetInclinoReadingOrPrevious(int32_t gauge, int32_t survey, int32_t lower, double depth, int32_t column)
+{
+    if (gauge < 0)
+        return MissingValue;
+    InclinoReader reader(gauge);
+    return reader.CellOrPrevious(survey, lower, depth, column);
+}
+
+double CalcInclinoTilt(int32_t gauge, int32_t survey, double depth, int16_t axis, double& reading0,
+                       double& reading180)
+{
+    if (gauge < 0 || survey < 0)
+        return MissingValue;
+    InclinoReader reader(gauge);
+    const int32_t row = reader.FindRow(survey, depth);
+    int32_t c0 = 0;
+    int32_t c180 = 0;
+    if (row < 0 || !AxisColumns(axis, c0, c180))
+        return MissingValue;
+    reading0 = reader.CellAt(survey, row, c0);
+    reading180 = reader.CellAt(survey, row, c180);
+    const double t = RawTiltAtRow(reader, survey, row, axis);
+    return Present(t) ? TypeModule::RoundHalfUp(t, 3) : t;
+}
+
+double CalcInclinoTiltChange(int32_t gauge, int32_t fromSurvey, int32_t toSurvey, double depth, int16_t axis)
+{
+    InclinoReader reader(gauge);
+    return ProfileTiltChange(reader, fromSurvey, toSurvey, depth, axis);
+}
+
+double CalcTaoreHoseiAmount(int32_t gauge, int32_t base, int32_t target, int32_t axis, int16_t useGivenDepth,
+                            double depth)
+{
+    InclinoReader reader(gauge);
+    return InclinoCorrectionAmount(reader, base, target, axis, useGivenDepth, depth);
+}
+
+double DeepestExtension()
+{
+    return 0.5;
+}
+
+void CalcInclinoCumulative(int32_t gauge, int32_t target, int32_t base, std::vector<double>& x,
+                           std::vector<double>& y, int16_t selector, int16_t usePrevious)
+{
+    InclinoReader reader(gauge);
+    InclinoCumulativeProfile(reader, target, base, x, y, selector, usePrevious);
+}
+
+void CalcInclinoInterval(int32_t gauge, int32_t target, int32_t base, std::vector<double>& x,
+                         std::vector<double>& y, int16_t selector, int16_t usePrevious)
+{
+    InclinoReader reader(gauge);
+    InclinoIntervalProfile(reader, target, base, x, y, selector, usePrevious);
+}
+
+void CalcInclinoIntervalDiff(int32_t gauge, int32_t target, int32_t base, std::vector<double>& x,
+                             std::vector<double>& y, int16_t selector, int16_t usePrevious)
+{
+    InclinoReader reader(gauge);
+    std::vector<double> ix;
+    std::vector<double> iy;
+    InclinoIntervalProfile(reader, target, base, ix, iy, selector, usePrevious);
+    const int32_t n = reader.Rows(base);
+    SizeProfile(x, n);
+    SizeProfile(y, n);
+    DifferenceFromBottom(ix, x, n, 0);
+    DifferenceFromBottom(iy, y, n, 0);
+    SnapProfile(x, n);
+    SnapProfile(y, n);
+}
+
+void CalcInclinoChangeSincePrevious(int32_t gauge, int32_t target, int32_t base, std::vector<double>& x,
+                                    std::vector<double>& y, int16_t zeroFlag, int16_t selector,
+                                    int16_t usePrevious)
+{
+    InclinoReader reader(gauge);
+    const int32_t previous = std::max(target - 1, 0);
+    const int32_t m = reader.Rows(target);
+    SizeProfile(x, m);
+    SizeProfile(y, m);
+    std::array<std::vector<double>*, 2> out{&x, &y};
+    if (zeroFlag != 0) {
+        // The survey before is not drawn: the target starts the changes.
+        for (int32_t h = 0; h < m; ++h) {
+            const double depth = reader.DepthAt(target, h);
+            for (int32_t axis = 0; axis < 2; ++axis) {
+                if (SelectorWants(selector, axis) && Present(InclinoTraits::ProfileTilt(reader, target, depth, axis)))
+                    (*out[size_t(axis)])[size_t(h)] = 0;
+            }
+        }
+        return;
+    }
+    const InclinoGaugeRecord* record = reader.Record();
+    const InclinoSurvey* t = reader.SurveyAt(target);
+    const InclinoSurvey* p = reader.SurveyAt(previous);
+    const bool corrected = record != nullptr && record->CasingTiltCorrection == -1
+        && ((t != nullptr && Present(t->CorrectionDepth)) || (p != nullptr && Present(p->CorrectionDepth)));
+    if (corrected || usePrevious != 0) {
+        std::array<std::vector<double>, 2> targetInterval;
+        std::array<std::vector<double>, 2> previousInterval;
+        InclinoIntervalProfile(reader, target, base, targetInterval[0], targetInterval[1], selector, usePrevious);
+        InclinoIntervalProfile(reader, previous, base, previousInterval[0], previousInterval[1], selector,
+                               usePrevious);
+        const int32_t n = reader.Rows(base);
+        for (int32_t r = 0; r < n; ++r) {
+            const double depth = reader.DepthAt(base, r);
+            const int32_t h = reader.FindRow(target, depth);
+            if (h < 0 || reader.FindRow(previous, depth) < 0)
+                continue;
+            for (size_t axis = 0; axis < 2; ++axis) {
+                const double a = targetInterval[axis][size_t(r)];
+                const double b = previousInterval[axis][size_t(r)];
+                if (Present(a) && Present(b))
+                    (*out[axis])[size_t(h)] = FiniteOr(a - b);
+            }
+        }
+    } else {
+        for (int32_t h = 0; h < m; ++h) {
+            const double depth = reader.DepthAt(target, h);
+            for (int32_t axis = 0; axis < 2; ++axis) {
+                if (!SelectorWants(selector, axis))
+                    continue;
+                const double a = InclinoTraits::ProfileTilt(reader, target, depth, axis);
+                const double b = InclinoTraits::ProfileTilt(reader, previous, depth, axis);
+                if (Present(a) && Present(b))
+                    (*out[size_t(axis)])[size_t(h)] = FiniteOr(a - b);
+            }
+        }
+    }
+    SnapProfile(x, m);
+    SnapProfile(y, m);
+}
+
+void CalcInclinoCumulativeAtDepth(int32_t gauge, int32_t target, int32_t base, double depth, double& x, double& y,
+                                  int16_t selector, int16_t usePrevious)
+{
+    x = MissingValue;
+    y = MissingValue;
+    InclinoReader reader(gauge);
+    const int32_t g = reader.FindRow(base, depth);
+    if (g < 0)
+        return;
+    std::vector<double> cx;
+    std::vector<double> cy;
+    InclinoCumulativeProfile(reader, target, base, cx, cy, selector, usePrevious, g);
+    x = cx[size_t(g)];
+    y = cy[size_t(g)];
+}
+
+void CalcInclinoIntervalAtDepth(int32_t gauge, int32_t target, int32_t base, double depth, double& x, double& y,
+                                int16_t selector, int16_t usePrevious)
+{
+    x = MissingValue;
+    y = MissingValue;
+    InclinoReader reader(gauge);
+    const int32_t g = reader.FindRow(base, depth);
+    if (g < 0)
+        return;
+    if (InclinoCorrectionActive(reader, target) || usePrevious == -1) {
+        std::vector<double> cx;
+        std::vector<double> cy;
+        InclinoCumulativeProfile(reader, target, base, cx, cy, selector, usePrevious, g);
+        const int32_t n = reader.Rows(base);
+        std::vector<double> ix(size_t(n) + 1, MissingValue);
+        std::vector<double> iy(size_t(n) + 1, MissingValue);
+        DifferenceFromBottom(cx, ix, n, g);
+        DifferenceFromBottom(cy, iy, n, g);
+        x = ix[size_t(g)];
+        y = iy[size_t(g)];
+    } else {
+        if (SelectorWants(selector, 0))
+            x = ProfileTiltChange(reader, base, target, depth, 0);
+        if (SelectorWants(selector, 1))
+            y = ProfileTiltChange(reader, base, target, depth, 1);
+    }
+    x = Snap(x);
+    y = Snap(y);
+}
+
+} // namespace CalcDataLibrary

@@ -1,0 +1,192 @@
+#include "instruments/inclinometer/calc/CalcDataLibrary.h"
+
+#include "instruments/inclinometer/calc/detail/StratumTraits.h"
+
+using namespace DepthCalc;
+
+namespace {
+
+constexpr int32_t StratumValueColumn = 0;
+
+// Value mode 0: each survey holds the movement since the survey before.
+bool StratumHoldsIncrements(const StratumReader& reader)
+{
+    return reader.Record() != nullptr && reader.Record()->Header.ValueMode == 0;
+}
+
+double StratumValueOrPrevious(StratumReader& reader, int32_t survey, int32_t lower, double depth)
+{
+    if (survey < 0 || reader.Record() == nullptr)
+        return MissingValue;
+    if (lower < 0 || lower > survey)
+        lower = 0;
+    if (!StratumHoldsIncrements(reader))
+        return reader.CellOrPrevious(survey, lower, depth, StratumValueColumn);
+    const double v = reader.CellAtDepth(survey, depth, StratumValueColumn);
+    if (Present(v))
+        return v;
+    // An increment not recorded where earlier surveys read the layer is no movement.
+    for (int32_t i = std::min(survey - 1, reader.SurveyCount() - 1); i >= lower; --i) {
+        if (Present(reader.CellAtDepth(i, depth, StratumValueColumn)))
+            return 0;
+    }
+    return MissingValue;
+}
+
+// The survey's value at a row found for `depth`, or what stands in for it
+// with the use-previous option.
+double StratumValueFor(StratumReader& reader, int32_t survey, int32_t row, int32_t lower, double depth,
+                       int16_t usePrevious)
+{
+    return usePrevious == -1 ? StratumValueOrPrevious(reader, survey, lower, depth)
+                             : reader.CellAt(survey, row, StratumValueColumn);
+}
+
+} // namespace
+
+namespace CalcDataLibrary {
+
+double GetStratumValueOrPrevious(int32_t gauge, int32_t survey, int32_t lower, double depth)
+{
+    if (gauge < 0)
+        return MissingValue;
+    StratumReader reader(gauge);
+    return StratumValueOrPrevious(reader, survey, lower, depth);
+}
+
+void CalcStratumCumulative(int32_t gauge, int32_t survey, std::vector<double>& profile, int16_t usePrevious)
+{
+    StratumReader reader(gauge);
+    const int32_t n = reader.Rows(survey);
+    SizeProfile(profile, n);
+    const bool increments = StratumHoldsIncrements(reader);
+    const int32_t lastSurvey = std::min(survey, reader.SurveyCount() - 1);
+    for (int32_t r = n - 1; r >= 0; --r) {
+        const double depth = reader.DepthAt(survey, r);
+        const double own = reader.CellAt(survey, r, StratumValueColumn);
+        if (!Present(depth) || !Present(own))
+            continue;
+        if (!increments) {
+            profile[size_t(r)] = own;
+            continue;
+        }
+        double sum = MissingValue;
+        for (int32_t i = 0; i <= lastSurvey; ++i) {
+            const int32_t k = reader.FindRow(i, depth);
+            if (k < 0)
+                continue;
+            const double e = StratumValueFor(reader, i, k, survey, depth, usePrevious);
+            if (!Present(e))
+                continue;
+            sum = Present(sum) ? FiniteOr(sum + e) : e;
+            if (!Present(sum))
+                break; // left the double range: no value rather than a wrong one
+        }
+        profile[size_t(r)] = sum;
+    }
+}
+
+void CopyStratumProfile(int32_t gauge, int32_t survey, const std::vector<double>& source,
+                        std::vector<double>& destination, int16_t fillFlag)
+{
+    StratumReader reader(gauge);
+    const int32_t n = reader.Rows(survey);
+    const std::vector<double> from = &source == &destination ? source : std::vector<double>();
+    const std::vector<double>& in = &source == &destination ? from : source;
+    destination.resize(size_t(n) + 1);
+    for (int32_t r = n - 1; r >= 0; --r)
+        destination[size_t(r)] = fillFlag == -1 ? MissingValue : ValueAt(in, r);
+}
+
+void CalcStratumBaseDiffProfile(int32_t gauge, int32_t survey, int32_t base, const std::vector<double>& baseProfile,
+                                std::vector<double>& running, std::vector<double>& profile, int16_t usePrevious)
+{
+    StratumReader reader(gauge);
+    const bool increments = StratumHoldsIncrements(reader);
+    const int32_t n = reader.Rows(base);
+    // Built apart, so that a profile passed also as an input is read whole.
+    std::vector<double> result(size_t(n), MissingValue);
+    double f = MissingValue;
+    double below = 0;
+    for (int32_t r = n - 1; r >= 0; --r) {
+        const double depth = reader.DepthAt(base, r);
+        const double b = ValueAt(baseProfile, r);
+        if (!Present(b) || !Present(depth))
+            continue;
+        const int32_t k = reader.FindRow(survey, depth);
+        // The running profile is the caller's, sized to the base rows; a
+        // shorter one cannot carry this row.
+        if (k < 0 || (increments && size_t(r) >= running.size()))
+            continue;
+        double l = StratumValueFor(reader, survey, k, base, depth, usePrevious);
+        if (Present(l)) {
+            if (increments) {
+                double& carried = running[size_t(r)];
+                carried = Present(carried) ? FiniteOr(carried + l) : l;
+                l = carried;
+            }
+            const double d = Present(l) ? FiniteOr(l - b) : MissingValue;
+            if (Present(d)) {
+                f = Present(f) ? FiniteOr(f + below - d) : 0.0;
+                below = d;
+            } else {
+                l = MissingValue;
+            }
+        }
+        if (Present(f) && Present(l))
+            result[size_t(r)] = Snap(f);
+    }
+    profile.resize(size_t(n) + 1);
+    std::copy(result.begin(), result.end(), profile.begin());
+}
+
+void ZeroStratumProfile(int32_t gauge, int32_t survey, int32_t base, const std::vector<double>& baseProfile,
+                        std::vector<double>& profile)
+{
+    StratumReader reader(gauge);
+    const int32_t n = reader.Rows(base);
+    std::vector<double> result(size_t(n), MissingValue);
+    for (int32_t r = 0; r < n; ++r) {
+        const double depth = reader.DepthAt(base, r);
+        if (!Present(ValueAt(baseProfile, r)) || !Present(depth))
+            continue;
+        const int32_t k = reader.FindRow(survey, depth);
+        if (k >= 0 && Present(reader.CellAt(survey, k, StratumValueColumn)))
+            result[size_t(r)] = 0;
+    }
+    profile.resize(size_t(n) + 1);
+    std::copy(result.begin(), result.end(), profile.begin());
+}
+
+void CalcStratumIntervalProfile(int32_t gauge, int32_t survey, const std::vector<double>& in,
+                                std::vector<double>& out)
+{
+    StratumReader reader(gauge);
+    const int32_t n = reader.Rows(survey);
+    const std::vector<double> source = in;
+    SizeProfile(out, n);
+    DifferenceFromBottom(source, out, n, 0);
+    SnapProfile(out, n);
+}
+
+void AccumulateStratumValue(int32_t gauge, int32_t survey, int32_t lower, double depth, double& running,
+                            int16_t usePrevious, int32_t& row, double& value)
+{
+    row = -1;
+    value = MissingValue;
+    StratumReader reader(gauge);
+    const int32_t k = reader.FindRow(survey, depth);
+    if (k < 0)
+        return;
+    const double v = StratumValueFor(reader, survey, k, lower, depth, usePrevious);
+    row = k;
+    value = v;
+    if (!Present(v))
+        return;
+    if (!StratumHoldsIncrements(reader) || !Present(running))
+        running = v;
+    else
+        running = FiniteOr(running + v);
+}
+
+} // namespace CalcDataLibrary

@@ -1,0 +1,89 @@
+#include "instruments/inclinometer/calc/detail/DepthRowIndex.h"
+
+#include "common/Values.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double DepthTolerance = 0.005;
+
+// Whether a row's depth can ever match: a depth that is not a number never
+// does, and under the tolerance neither do an infinite one and the missing
+// marker (no finite depth lies within 0.005 of either).
+bool DepthRowUsable(double x, DepthRowIndex::Match match)
+{
+    if (match == DepthRowIndex::Match::Exact)
+        return !std::isnan(x);
+    return std::isfinite(x) && x != MissingValue;
+}
+
+bool DepthRowMatches(double wanted, double x, DepthRowIndex::Match match)
+{
+    if (match == DepthRowIndex::Match::Exact)
+        return x == wanted;
+    return wanted != MissingValue && std::fabs(wanted - x) < DepthTolerance;
+}
+
+// False up to the first depth that can lie within the tolerance of `wanted`,
+// true from there on, over depths in ascending order.
+bool DepthBelowWindow(double wanted, double x)
+{
+    return wanted - x >= DepthTolerance;
+}
+
+int32_t BoundedRows(const std::vector<double>& depth, int32_t rows)
+{
+    return std::clamp<int32_t>(rows, 0, int32_t(std::min<size_t>(depth.size(), INT32_MAX)));
+}
+
+} // namespace
+
+void DepthRowIndex::Build(const std::vector<double>& depth, int32_t rows, Match match)
+{
+    depth_ = &depth;
+    rows_ = BoundedRows(depth, rows);
+    match_ = match;
+    sorted_.clear();
+    ascending_ = true;
+    for (int32_t r = 0; r < rows_ && ascending_; ++r) {
+        const double x = depth[size_t(r)];
+        ascending_ = DepthRowUsable(x, match) && (r == 0 || depth[size_t(r) - 1] < x);
+    }
+    if (ascending_)
+        return;
+    sorted_.reserve(size_t(rows_));
+    for (int32_t r = 0; r < rows_; ++r) {
+        if (DepthRowUsable(depth[size_t(r)], match))
+            sorted_.emplace_back(depth[size_t(r)], r);
+    }
+    std::sort(sorted_.begin(), sorted_.end());
+}
+
+int32_t DepthRowIndex::Find(double wanted) const
+{
+    if (depth_ == nullptr || std::isnan(wanted) || (match_ == Match::WithinTolerance && wanted == MissingValue))
+        return -1;
+    if (ascending_) {
+        const auto begin = depth_->begin();
+        const auto end = begin + rows_;
+        const auto it = match_ == Match::Exact
+            ? std::lower_bound(begin, end, wanted)
+            : std::partition_point(begin, end, [wanted](double x) { return DepthBelowWindow(wanted, x); });
+        return it != end && DepthRowMatches(wanted, *it, match_) ? int32_t(it - begin) : -1;
+    }
+    if (match_ == Match::Exact) {
+        // Equal depths sort by row, so the first of them is the first row.
+        const auto it = std::lower_bound(sorted_.begin(), sorted_.end(), std::make_pair(wanted, INT32_MIN));
+        return it != sorted_.end() && it->first == wanted ? it->second : -1;
+    }
+    auto it = std::partition_point(sorted_.begin(), sorted_.end(),
+                                   [wanted](const auto& entry) { return DepthBelowWindow(wanted, entry.first); });
+    int32_t first = -1;
+    for (; it != sorted_.end() && DepthRowMatches(wanted, it->first, match_); ++it) {
+        if (first < 0 || it->second < first)
+            first = it->second;
+    }
+    return first;
+}

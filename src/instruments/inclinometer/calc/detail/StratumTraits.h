@@ -1,0 +1,23 @@
+#pragma once
+
+#include "instruments/inclinometer/calc/detail/DepthGaugeReader.h"
+#include "instruments/multilayer/StratumGaugeRecord.h"
+#include "instruments/multilayer/StratumModule.h"
+
+// The multi-layer gauge's survey shape: one value per row, depths matched exactly.
+struct StratumTraits {
+    using Gauge = StratumGaugeRecord;
+    using Survey = StratumSurvey;
+    static constexpr DepthRowIndex::Match DepthMatch = DepthRowIndex::Match::Exact;
+
+    static int32_t StoreFindDepthRow(double depth, int32_t gauge, int32_t survey)
+    {
+        return StratumModule::FindDepthRow(depth, gauge, survey);
+    }
+
+    static const std::vector<Gauge>& Table() { return StratumModule::StratumRecords; }
+
+    static const std::vector<double>* Column(const Survey& s, int32_t) { return &s.Value; }
+};
+
+using StratumReader = DepthCalc::DepthGaugeReader<StratumTraits>;
