@@ -51,7 +51,7 @@ struct DistGaugeRecord {
     int16_t GaugeLayout = -1;
     bool Unsaved = false;
     int16_t InputInterval = 0; // 0 day, 1 hour, 2 minute
-    DistXml::XmlHeaderSettings XmlHeader;
+    XmlHeaderSettings XmlHeader;
     DistXml::XmlDistSettings XmlDist;
     // Computations take the preceding reading where one is missing.
     bool UseFollow = false;

@@ -9,6 +9,7 @@
 #include "files/LoadOnDemand.h"
 #include "files/SafeFile.h"
 #include "files/WorkFolder.h"
+#include "files/XmlHeaderSettings.h"
 #include "instruments/pipestrain/CDistDepthOptionTable.h"
 
 #include <limits>
@@ -149,8 +150,8 @@ void ReadDistBody(BinaryReader& file, DistGaugeRecord& record, const QString& ve
     record.GaugeLayout = file.ReadInt16();
     if (DistHoldsInputInterval(version))
         record.InputInterval = file.ReadInt16();
-    if (DistXml::HoldsXmlBlocks(version)) {
-        DistXml::ReadXmlHeaderSettings(file, version, record.XmlHeader);
+    if (XMLStandardModule::HoldsXmlSettings(version)) {
+        XMLStandardModule::ReadXmlHeaderSettings(file, version, record.XmlHeader);
         DistXml::ReadXmlDistSettings(file, version, record.XmlDist);
     }
     if (DistHoldsDepthOptions(version)) {
@@ -253,8 +254,8 @@ bool WriteDistRecord(BinaryWriter& file, int32_t index, const QString& version)
         body.WriteDate(record.CurrentDate);
         body.WriteInt16(record.GaugeLayout);
         body.WriteInt16(record.InputInterval);
-        if (DistXml::HoldsXmlBlocks(version)) {
-            DistXml::WriteXmlHeaderSettings(body, version, record.XmlHeader);
+        if (XMLStandardModule::HoldsXmlSettings(version)) {
+            XMLStandardModule::WriteXmlHeaderSettings(body, version, record.XmlHeader);
             DistXml::WriteXmlDistSettings(body, version, record.XmlDist);
         }
         if (DistHoldsDepthOptions(version)) {

@@ -12,6 +12,7 @@
 #include "site/InstrumentHooks.h"
 
 #include "../../support/TestBytes.h"
+#include "../../support/ZeroXmlHeader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -148,6 +149,8 @@ inline DistGaugeRecord SampleDistRecord(const QString& version = QStringLiteral(
     record.GaugeLayout = 1;
     record.InputInterval = version == QLatin1String("1.00.000") ? 0 : 1;
     if (version >= QLatin1String("2.30.001")) {
+        // The body holds the header block as zeros.
+        record.XmlHeader = ZeroXmlHeader();
         record.XmlHeader.TestCode = QStringLiteral("B1731");
         record.XmlDist.Comment = QStringLiteral("c");
     }

@@ -11,6 +11,7 @@
 #include "site/InstrumentHooks.h"
 
 #include "../../support/TestBytes.h"
+#include "../../support/ZeroXmlHeader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -71,19 +72,6 @@ inline QByteArray Body(const QString& version, const char* firstValueHex = "9A 9
 }
 
 } // namespace WaterBytes
-
-// The data-sheet header block of zeros and empty texts that the files of
-// WaterBytes::Body hold, as a new record reads it (a cleared block holds no
-// dates and missing values; the plane pair is not in the file and stays so).
-inline XmlHeaderSettings ZeroXmlHeader()
-{
-    XmlHeaderSettings block;
-    block.TestStart = block.TestEnd = 0;
-    block.Position.Elevation = block.Position.X = block.Position.Y = 0;
-    block.Position.Latitude = block.Position.Longitude = InstAngle{0, 0, 0, 0};
-    block.Elevation = block.LocalX = block.LocalY = block.TopDepth = block.BottomDepth = 0;
-    return block;
-}
 
 // The record that WaterBytes::Body describes.
 inline WaterGaugeRecord SampleWaterRecord(double firstValue = 2.7)
