@@ -1,6 +1,6 @@
-// One site holding an instrument of every time-series and weather kind at
-// once, saved and opened again through the whole-site save and load, whole
-// and on demand, and copied in every older format.
+// One site holding an instrument of every kind at once (time series, weather
+// and depth), saved and opened again through the whole-site save and load,
+// whole and on demand, and copied in every older format.
 
 #include "common/BinaryReader.h"
 #include "common/DataFileHeader.h"
@@ -17,6 +17,12 @@
 #include "files/WorkFolder.h"
 #include "instruments/flowmeter/FlowMeterKinds.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/inclinometer/store/InclinoKinds.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/multilayer/MultiLayerKinds.h"
+#include "instruments/multilayer/StratumModule.h"
+#include "instruments/pipestrain/DistModule.h"
+#include "instruments/pipestrain/PipeStrainKinds.h"
 #include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
@@ -38,6 +44,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -137,6 +144,103 @@ void FillReadings(Record& record, void (*resize)(Record&, int32_t))
         SetReading(record.Points[size_t(i)], i);
 }
 
+// ---- Surveys of the depth kinds, filled and shown the same way ----
+
+// Two surveys, of three rows and of two, whose depths and readings every
+// layout holds exactly (the older inclinometer layouts keep three decimals).
+constexpr int AllKindsSurveyCount = 2;
+
+int SurveyRowCount(int survey)
+{
+    return survey == 0 ? 3 : 2;
+}
+
+double SurveyDateOf(int survey)
+{
+    return 45000.0 + 10 * survey;
+}
+
+// Column 0 is the depth, the others the readings.
+double SurveyCell(int survey, int row, int column)
+{
+    if (column == 0)
+        return 0.5 * (row + 1);
+    return AllKindsValues[size_t((row + survey) % AllKindsReadingCount)] + column;
+}
+
+std::vector<std::vector<double>*> SurveyColumns(InclinoSurvey& s)
+{
+    return {&s.Depth, &s.X0, &s.X180, &s.Y0, &s.Y180};
+}
+
+std::vector<std::vector<double>*> SurveyColumns(DistSurvey& s)
+{
+    return {&s.Depth, &s.XN, &s.XR, &s.YN, &s.YR};
+}
+
+std::vector<std::vector<double>*> SurveyColumns(StratumSurvey& s)
+{
+    return {&s.Depth, &s.Value};
+}
+
+void ResizeRows(InclinoSurvey& s, int32_t n)
+{
+    InclinoModule::ResizeSurveyRows(s, n);
+}
+
+void ResizeRows(DistSurvey& s, int32_t n)
+{
+    DistModule::ResizeSurveyRows(s, n);
+}
+
+void ResizeRows(StratumSurvey& s, int32_t n)
+{
+    StratumModule::ResizeSurveyRows(s, n);
+}
+
+// One line a survey: date, row count, then each row's depth and readings.
+template <typename Survey>
+QString SurveyText(Survey& survey)
+{
+    QStringList parts{Num(survey.SurveyDate), QString::number(survey.RowCount)};
+    const auto columns = SurveyColumns(survey);
+    for (int r = 0; r < survey.RowCount; ++r) {
+        QStringList cells;
+        for (const std::vector<double>* column : columns)
+            cells.append(size_t(r) < column->size() ? Num((*column)[size_t(r)]) : QStringLiteral("-"));
+        parts.append(cells.join(u','));
+    }
+    return parts.join(u'|');
+}
+
+// The surveys in memory (none while they wait on disk), the spare left out.
+template <typename Record>
+QStringList SurveyTexts(Record& record)
+{
+    QStringList texts;
+    const size_t held = std::min(size_t(std::max(record.SurveyCount, 0)), record.Surveys.size());
+    for (size_t i = 0; i < held; ++i)
+        texts.append(SurveyText(record.Surveys[i]));
+    return texts;
+}
+
+// Adds the sample surveys through the kind's own survey and row operations,
+// which keep the spare row (and spare survey) behind them.
+template <typename Record, typename AddFn>
+void FillSurveys(Record& record, int32_t slot, AddFn add)
+{
+    for (int s = 0; s < AllKindsSurveyCount; ++s) {
+        add(SurveyDateOf(s), slot);
+        ASSERT_EQ(record.SurveyCount, s + 1);
+        auto& survey = record.Surveys[size_t(s)];
+        ResizeRows(survey, SurveyRowCount(s));
+        const auto columns = SurveyColumns(survey);
+        for (int r = 0; r < SurveyRowCount(s); ++r)
+            for (size_t c = 0; c < columns.size(); ++c)
+                (*columns[c])[size_t(r)] = SurveyCell(s, r, int(c));
+    }
+}
+
 // ---- The kinds of the site ----
 
 struct SiteKind {
@@ -152,6 +256,8 @@ struct SiteKind {
     // and the first whose site file lists the kind.
     const char* writtenFrom = nullptr;
     const char* listedFrom = nullptr;
+    // How many lines `readings` gives for the sample.
+    int readingLines = AllKindsReadingCount;
 };
 
 // Clinopoles, anchor load meters and flow meters came with this version; no
@@ -187,6 +293,27 @@ SiteKind WeatherKindOf(int kind, const QString& name)
                   });
 }
 
+// A depth kind, whose records keep surveys: added by `add` (date, slot),
+// read from a body by `read` (file, record, version, path).
+template <typename Record, typename AddFn, typename ReadFn>
+SiteKind SurveyKindOf(int kind, const QString& name, std::vector<Record>& table, AddFn add, ReadFn read)
+{
+    std::vector<Record>* records = &table;
+    return SiteKind{kind,
+                    name,
+                    [records, add](int32_t slot) { FillSurveys((*records)[size_t(slot)], slot, add); },
+                    [records](int32_t slot) { return SurveyTexts((*records)[size_t(slot)]); },
+                    [read](BinaryReader& file, const QString& version) -> std::optional<QStringList> {
+                        Record record;
+                        if (!read(file, record, version, QString()))
+                            return std::nullopt;
+                        return SurveyTexts(record);
+                    },
+                    nullptr,
+                    nullptr,
+                    AllKindsSurveyCount};
+}
+
 // To add a kind: register it in RegisterAllKinds and give it a line here.
 std::vector<SiteKind> AllSiteKinds()
 {
@@ -214,6 +341,15 @@ std::vector<SiteKind> AllSiteKinds()
         WeatherKindOf(KindTemperat, QStringLiteral("気温-1")),
         KindOf(KindFlowMeter, QStringLiteral("流量-1"), FlowMeterTable, ResizeFlowMeterPoints, ReadFlowMeterRecord,
                AddedKindsVersion, AddedKindsVersion),
+        // The depth kinds: every format writes their files and lists them.
+        SurveyKindOf(KindInclino, QStringLiteral("孔内傾斜-1"), InclinoModule::InclinoRecords,
+                     [](double date, int32_t slot) { InclinoModule::AddSurvey(date, slot); },
+                     InclinoModule::ReadInclinoRecord),
+        SurveyKindOf(KindDist, QStringLiteral("歪-1"), DistModule::DistGauges,
+                     [](double date, int32_t slot) { DistModule::AddSurvey(date, slot); }, DistModule::ReadDistRecord),
+        SurveyKindOf(KindStratum, QStringLiteral("多層-1"), StratumModule::StratumRecords,
+                     [](double date, int32_t slot) { StratumModule::AddSurvey(date, slot); },
+                     StratumModule::ReadStratumRecord),
     };
 }
 
@@ -224,6 +360,9 @@ void RegisterAllKinds()
     WaterModule::RegisterWaterKinds();
     RegisterWeatherKinds();
     RegisterFlowMeterKinds();
+    InclinoModule::RegisterInclinometerKinds();
+    DistModule::RegisterPipeStrainKinds();
+    RegisterMultiLayerKinds();
 }
 
 // A temporary site-list folder and data folder, every kind above registered
@@ -299,7 +438,7 @@ protected:
             c.fill(slot);
             Ops(c.kind).SetUnsaved(slot, true);
             readings.push_back(c.readings(slot));
-            EXPECT_EQ(readings.back().size(), AllKindsReadingCount) << c.kind;
+            EXPECT_EQ(readings.back().size(), c.readingLines) << c.kind;
         }
         OpenGenba.Changed = true;
         return readings;
