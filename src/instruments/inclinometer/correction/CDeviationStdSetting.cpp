@@ -2,6 +2,7 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "instruments/inclinometer/correction/OneBasedListOps.h"
 
 namespace {
 
@@ -37,60 +38,32 @@ void CDeviationStdRow::CopyFrom(const CDeviationStdRow& source)
 
 std::unique_ptr<CDeviationStdRow> CDeviationStdRow::Clone() const
 {
-    auto row = std::make_unique<CDeviationStdRow>();
-    row->CopyFrom(*this);
-    return row;
+    return OneBasedListOps::CloneOf(*this);
 }
 
 bool CDeviationStdTable::Equal(const CDeviationStdTable& other) const
 {
-    if (this == &other)
-        return true;
-    if (count() != other.count())
-        return false;
-    for (int i = 1; i <= count(); ++i) {
-        if (!Items(i).Equal(other.Items(i)))
-            return false;
-    }
-    return true;
+    return OneBasedListOps::ItemsEqual(*this, other);
 }
 
 void CDeviationStdTable::FileLoad(BinaryReader& reader, int32_t mode, const QString& version)
 {
-    const int32_t n = reader.ReadInt32();
-    reader.CheckCount(n, DeviationRowBytes);
-    List rows;
-    rows.reserve(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) {
-        auto row = std::make_unique<CDeviationStdRow>();
-        row->FileLoad(reader, mode, version);
-        rows.push_back(std::move(row));
-    }
-    items_ = std::move(rows);
+    OneBasedListOps::LoadCountedItems(*this, reader, DeviationRowBytes, mode, version);
 }
 
 void CDeviationStdTable::FileSave(BinaryWriter& writer, int32_t mode, const QString& version) const
 {
-    writer.WriteInt32(count());
-    for (const auto& row : items_)
-        row->FileSave(writer, mode, version);
+    OneBasedListOps::SaveCountedItems(*this, writer, mode, version);
 }
 
 void CDeviationStdTable::CopyFrom(const CDeviationStdTable& source)
 {
-    if (this == &source)
-        return;
-    List rows;
-    for (const auto& row : source.items_)
-        rows.push_back(row->Clone());
-    items_ = std::move(rows);
+    OneBasedListOps::CopyItemsFrom(*this, source);
 }
 
 std::unique_ptr<CDeviationStdTable> CDeviationStdTable::Clone() const
 {
-    auto table = std::make_unique<CDeviationStdTable>();
-    table->CopyFrom(*this);
-    return table;
+    return OneBasedListOps::CloneOf(*this);
 }
 
 CDeviationStdSetting::CDeviationStdSetting()
@@ -140,7 +113,5 @@ void CDeviationStdSetting::CopyFrom(const CDeviationStdSetting& source)
 
 std::unique_ptr<CDeviationStdSetting> CDeviationStdSetting::Clone() const
 {
-    auto setting = std::make_unique<CDeviationStdSetting>();
-    setting->CopyFrom(*this);
-    return setting;
+    return OneBasedListOps::CloneOf(*this);
 }

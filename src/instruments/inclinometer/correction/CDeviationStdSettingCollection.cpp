@@ -2,6 +2,7 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "instruments/inclinometer/correction/OneBasedListOps.h"
 
 namespace {
 
@@ -12,15 +13,7 @@ constexpr qsizetype SmallestDeviationStdRecordBytes = 2 + 2 + 4 + 4;
 
 bool CDeviationStdSettingCollection::Equal(const CDeviationStdSettingCollection& other) const
 {
-    if (this == &other)
-        return true;
-    if (count() != other.count())
-        return false;
-    for (int i = 1; i <= count(); ++i) {
-        if (!Items(i).Equal(other.Items(i)))
-            return false;
-    }
-    return true;
+    return OneBasedListOps::ItemsEqual(*this, other);
 }
 
 void CDeviationStdSettingCollection::Remove(int index)
@@ -42,40 +35,22 @@ void CDeviationStdSettingCollection::Insert(std::unique_ptr<CDeviationStdSetting
 
 void CDeviationStdSettingCollection::FileLoad(BinaryReader& reader, int32_t mode, const QString& version)
 {
-    const int32_t n = reader.ReadInt32();
-    reader.CheckCount(n, SmallestDeviationStdRecordBytes);
-    List settings;
-    settings.reserve(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) {
-        auto setting = std::make_unique<CDeviationStdSetting>();
-        setting->FileLoad(reader, mode, version);
-        settings.push_back(std::move(setting));
-    }
-    items_ = std::move(settings);
+    OneBasedListOps::LoadCountedItems(*this, reader, SmallestDeviationStdRecordBytes, mode, version);
 }
 
 void CDeviationStdSettingCollection::FileSave(BinaryWriter& writer, int32_t mode, const QString& version) const
 {
-    writer.WriteInt32(count());
-    for (const auto& setting : items_)
-        setting->FileSave(writer, mode, version);
+    OneBasedListOps::SaveCountedItems(*this, writer, mode, version);
 }
 
 void CDeviationStdSettingCollection::CopyFrom(const CDeviationStdSettingCollection& source)
 {
-    if (this == &source)
-        return;
-    List settings;
-    for (const auto& setting : source.items_)
-        settings.push_back(setting->Clone());
-    items_ = std::move(settings);
+    OneBasedListOps::CopyItemsFrom(*this, source);
 }
 
 std::unique_ptr<CDeviationStdSettingCollection> CDeviationStdSettingCollection::Clone() const
 {
-    auto collection = std::make_unique<CDeviationStdSettingCollection>();
-    collection->CopyFrom(*this);
-    return collection;
+    return OneBasedListOps::CloneOf(*this);
 }
 
 std::unique_ptr<CDeviationStdRow> CDeviationStdSettingCollection::NewStdRow(double lowerDepth, double allowance)

@@ -2,6 +2,7 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "instruments/inclinometer/correction/OneBasedListOps.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ void CHoseiInfoRow::CopyFrom(const CHoseiInfoRow& source)
 
 std::unique_ptr<CHoseiInfoRow> CHoseiInfoRow::Clone() const
 {
-    auto row = std::make_unique<CHoseiInfoRow>();
-    row->CopyFrom(*this);
-    return row;
+    return OneBasedListOps::CloneOf(*this);
 }
 
 void CHoseiInfoTable::ClearDriftedMarks()
@@ -71,51 +70,25 @@ int CHoseiInfoTable::GetItemIndexFromDate(double date) const
 
 bool CHoseiInfoTable::Equal(const CHoseiInfoTable& other) const
 {
-    if (this == &other)
-        return true;
-    if (count() != other.count())
-        return false;
-    for (int i = 1; i <= count(); ++i) {
-        if (!Items(i).Equal(other.Items(i)))
-            return false;
-    }
-    return true;
+    return OneBasedListOps::ItemsEqual(*this, other);
 }
 
 void CHoseiInfoTable::FileLoad(BinaryReader& reader, int32_t mode, const QString& version)
 {
-    const int32_t n = reader.ReadInt32();
-    reader.CheckCount(n, HoseiInfoRowBytes);
-    List rows;
-    rows.reserve(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) {
-        auto row = std::make_unique<CHoseiInfoRow>();
-        row->FileLoad(reader, mode, version);
-        rows.push_back(std::move(row));
-    }
-    items_ = std::move(rows);
+    OneBasedListOps::LoadCountedItems(*this, reader, HoseiInfoRowBytes, mode, version);
 }
 
 void CHoseiInfoTable::FileSave(BinaryWriter& writer, int32_t mode, const QString& version) const
 {
-    writer.WriteInt32(count());
-    for (const auto& row : items_)
-        row->FileSave(writer, mode, version);
+    OneBasedListOps::SaveCountedItems(*this, writer, mode, version);
 }
 
 void CHoseiInfoTable::CopyFrom(const CHoseiInfoTable& source)
 {
-    if (this == &source)
-        return;
-    List rows;
-    for (const auto& row : source.items_)
-        rows.push_back(row->Clone());
-    items_ = std::move(rows);
+    OneBasedListOps::CopyItemsFrom(*this, source);
 }
 
 std::unique_ptr<CHoseiInfoTable> CHoseiInfoTable::Clone() const
 {
-    auto table = std::make_unique<CHoseiInfoTable>();
-    table->CopyFrom(*this);
-    return table;
+    return OneBasedListOps::CloneOf(*this);
 }

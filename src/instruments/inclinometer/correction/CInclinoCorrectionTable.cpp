@@ -2,6 +2,7 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "instruments/inclinometer/correction/OneBasedListOps.h"
 #include "instruments/inclinometer/correction/detail/CorrectionSurveyRows.h"
 
 #include <cmath>
@@ -103,9 +104,7 @@ void CInclinoCorrectionRow::CopyFrom(const CInclinoCorrectionRow& s)
 
 std::unique_ptr<CInclinoCorrectionRow> CInclinoCorrectionRow::Clone() const
 {
-    auto row = std::make_unique<CInclinoCorrectionRow>();
-    row->CopyFrom(*this);
-    return row;
+    return OneBasedListOps::CloneOf(*this);
 }
 
 void CInclinoCorrectionTable::ClearNejire()
@@ -242,15 +241,7 @@ void CInclinoCorrectionTable::CalcHeni(const CInclinoCorrectionTable& base)
 
 bool CInclinoCorrectionTable::Equal(const CInclinoCorrectionTable& other) const
 {
-    if (this == &other)
-        return true;
-    if (count() != other.count())
-        return false;
-    for (int i = 1; i <= count(); ++i) {
-        if (!Items(i).Equal(other.Items(i)))
-            return false;
-    }
-    return true;
+    return OneBasedListOps::ItemsEqual(*this, other);
 }
 
 void CInclinoCorrectionTable::FileLoad(BinaryReader& reader, int32_t, const QString&)
@@ -284,17 +275,12 @@ void CInclinoCorrectionTable::CopyFrom(const CInclinoCorrectionTable& source)
     RequestDriftX = source.RequestDriftX;
     RequestDriftY = source.RequestDriftY;
     CoefReg = source.CoefReg;
-    List rows;
-    for (const auto& row : source.items_)
-        rows.push_back(row->Clone());
-    items_ = std::move(rows);
+    ReplaceItems(OneBasedListOps::ClonedItems(source));
 }
 
 std::unique_ptr<CInclinoCorrectionTable> CInclinoCorrectionTable::Clone() const
 {
-    auto table = std::make_unique<CInclinoCorrectionTable>();
-    table->CopyFrom(*this);
-    return table;
+    return OneBasedListOps::CloneOf(*this);
 }
 
 bool CInclinoCorrectionTable::SetInputData(int32_t inclinoIndex, int32_t surveyIndex, const std::vector<double>& depths)

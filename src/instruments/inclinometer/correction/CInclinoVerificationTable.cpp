@@ -2,6 +2,7 @@
 
 #include "instruments/inclinometer/correction/CDeviationStdSetting.h"
 #include "instruments/inclinometer/correction/CInclinoErrorVerifier.h"
+#include "instruments/inclinometer/correction/OneBasedListOps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,22 +34,12 @@ void CInclinoVerificationRow::CopyFrom(const CInclinoVerificationRow& s)
 
 std::unique_ptr<CInclinoVerificationRow> CInclinoVerificationRow::Clone() const
 {
-    auto row = std::make_unique<CInclinoVerificationRow>();
-    row->CopyFrom(*this);
-    return row;
+    return OneBasedListOps::CloneOf(*this);
 }
 
 bool CInclinoVerificationTable::Equal(const CInclinoVerificationTable& other) const
 {
-    if (this == &other)
-        return true;
-    if (count() != other.count())
-        return false;
-    for (int i = 1; i <= count(); ++i) {
-        if (!Items(i).Equal(other.Items(i)))
-            return false;
-    }
-    return true;
+    return OneBasedListOps::ItemsEqual(*this, other);
 }
 
 void CInclinoVerificationTable::Verify(const CDeviationStdSetting& standard)
@@ -152,17 +143,10 @@ void CInclinoVerificationTable::MakeDataTable(const CInclinoErrorVerifier& verif
 
 void CInclinoVerificationTable::CopyFrom(const CInclinoVerificationTable& source)
 {
-    if (this == &source)
-        return;
-    List rows;
-    for (const auto& row : source.items_)
-        rows.push_back(row->Clone());
-    items_ = std::move(rows);
+    OneBasedListOps::CopyItemsFrom(*this, source);
 }
 
 std::unique_ptr<CInclinoVerificationTable> CInclinoVerificationTable::Clone() const
 {
-    auto table = std::make_unique<CInclinoVerificationTable>();
-    table->CopyFrom(*this);
-    return table;
+    return OneBasedListOps::CloneOf(*this);
 }

@@ -3,6 +3,7 @@
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/Values.h"
+#include "instruments/inclinometer/correction/OneBasedListOps.h"
 
 #include <cmath>
 
@@ -45,9 +46,7 @@ void CNejireHoseiRow::CopyFrom(const CNejireHoseiRow& source)
 
 std::unique_ptr<CNejireHoseiRow> CNejireHoseiRow::Clone() const
 {
-    auto row = std::make_unique<CNejireHoseiRow>();
-    row->CopyFrom(*this);
-    return row;
+    return OneBasedListOps::CloneOf(*this);
 }
 
 double CNejireHoseiTable::GetNejireAngleFromDepth(double depth) const
@@ -67,36 +66,17 @@ int CNejireHoseiTable::GetRowIndexFromDepth(double depth) const
 
 bool CNejireHoseiTable::Equal(const CNejireHoseiTable& other) const
 {
-    if (this == &other)
-        return true;
-    if (count() != other.count())
-        return false;
-    for (int i = 1; i <= count(); ++i) {
-        if (!Items(i).Equal(other.Items(i)))
-            return false;
-    }
-    return true;
+    return OneBasedListOps::ItemsEqual(*this, other);
 }
 
 void CNejireHoseiTable::FileLoad(BinaryReader& reader, int32_t mode, const QString& version)
 {
-    const int32_t n = reader.ReadInt32();
-    reader.CheckCount(n, NejireRowBytes);
-    List rows;
-    rows.reserve(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) {
-        auto row = std::make_shared<CNejireHoseiRow>();
-        row->FileLoad(reader, mode, version);
-        rows.push_back(std::move(row));
-    }
-    items_ = std::move(rows);
+    OneBasedListOps::LoadCountedItems(*this, reader, NejireRowBytes, mode, version);
 }
 
 void CNejireHoseiTable::FileSave(BinaryWriter& writer, int32_t mode, const QString& version) const
 {
-    writer.WriteInt32(count());
-    for (const auto& row : items_)
-        row->FileSave(writer, mode, version);
+    OneBasedListOps::SaveCountedItems(*this, writer, mode, version);
 }
 
 void CNejireHoseiTable::CopyFrom(const CNejireHoseiTable& source)
@@ -107,7 +87,5 @@ void CNejireHoseiTable::CopyFrom(const CNejireHoseiTable& source)
 
 std::unique_ptr<CNejireHoseiTable> CNejireHoseiTable::Clone() const
 {
-    auto table = std::make_unique<CNejireHoseiTable>();
-    table->CopyFrom(*this);
-    return table;
+    return OneBasedListOps::CloneOf(*this);
 }
