@@ -4,6 +4,7 @@
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
+#include "files/DoubleArrayBlock.h"
 #include "files/GenbaModule.h"
 #include "files/InstrumentKind.h"
 #include "files/LoadOnDemand.h"
@@ -76,28 +77,6 @@ void ReadDistSurveyFields(BinaryReader& file, DistSurvey& survey)
     survey.Remark = file.ReadLengthString();
 }
 
-// A dimension count of 0 (no values) or 1 with an element count, a lower
-// bound of 0 and the elements.
-void ReadDistArrayBlock(BinaryReader& file, std::vector<double>& values)
-{
-    const int16_t dimensions = file.ReadInt16();
-    if (dimensions == 0) {
-        values.clear();
-        return;
-    }
-    if (dimensions != 1)
-        ThrowBadDistSurvey();
-    const int32_t count = file.ReadInt32();
-    const int32_t lowerBound = file.ReadInt32();
-    if (lowerBound != 0)
-        ThrowBadDistSurvey();
-    file.CheckCount(count, 8);
-    std::vector<double> read(static_cast<size_t>(count));
-    for (double& value : read)
-        value = file.ReadDouble();
-    values = std::move(read);
-}
-
 void ReadDistSurveyRecord(BinaryReader& file, DistSurvey& survey)
 {
     survey.SurveyDate = file.ReadDate();
@@ -106,7 +85,8 @@ void ReadDistSurveyRecord(BinaryReader& file, DistSurvey& survey)
         ThrowBadDistSurvey();
     survey.RowCount = rows;
     for (size_t c = 0; c < 5; ++c)
-        ReadDistArrayBlock(file, *DistSurveyColumns(survey, c));
+        DoubleArrayBlock::Read(file, *DistSurveyColumns(survey, c),
+                                QStringLiteral("パイプ式歪計の観測データが正しくありません。"));
     // Arrays that disagree with the row count are made to fit it, so no one
     // reads past an array that came short.
     if (rows > 0) {
@@ -190,18 +170,8 @@ void WriteDistSurveyRecord(BinaryWriter& file, const DistSurvey& survey)
     file.WriteDate(survey.SurveyDate);
     file.WriteInt16(std::max<int16_t>(survey.RowCount, 0));
     for (size_t c = 0; c < 5; ++c) {
-        const std::vector<double>& column = DistSurveyColumn(survey, c);
-        if (column.empty()) {
-            file.WriteInt16(0);
-            continue;
-        }
-        if (column.size() > size_t(std::numeric_limits<int32_t>::max()))
-            throw DataFileError(QStringLiteral("パイプ式歪計の観測データが大きすぎます。"));
-        file.WriteInt16(1);
-        file.WriteInt32(int32_t(column.size()));
-        file.WriteInt32(0);
-        for (double value : column)
-            file.WriteDouble(value);
+        DoubleArrayBlock::Write(file, DistSurveyColumn(survey, c),
+                                QStringLiteral("パイプ式歪計の観測データが大きすぎます。"));
     }
     file.WriteDouble(survey.Coefficient);
     file.WriteByteCountString(survey.CoefText1);

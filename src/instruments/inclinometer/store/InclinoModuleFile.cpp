@@ -5,13 +5,12 @@
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
 #include "common/TypeModule.h"
+#include "files/DoubleArrayBlock.h"
 #include "files/GenbaModule.h"
 #include "files/LoadOnDemand.h"
 #include "files/SafeFile.h"
 #include "files/WorkFolder.h"
 #include "instruments/inclinometer/store/InclinoCorrectionLink.h"
-
-#include <QtEndian>
 
 #include <limits>
 
@@ -35,47 +34,16 @@ qsizetype SmallestInclinoSurvey(const QString& version)
 
 constexpr qsizetype InclinoRowBytes = 5 * 8;
 
-void ThrowBadInclinoArray()
+const QString& BadInclinoArray()
 {
-    throw DataFileError(QStringLiteral("配列の形式が正しくありません。"));
+    static const QString message = QStringLiteral("配列の形式が正しくありません。");
+    return message;
 }
 
-// One row array of a whole survey record: dimensions, then for one dimension
-// the element count and lower bound, then the elements.
-void ReadInclinoArray(BinaryReader& file, std::vector<double>& column)
+const QString& LargeInclinoArray()
 {
-    const int16_t dimensions = file.ReadInt16();
-    if (dimensions == 0) {
-        column.clear();
-        return;
-    }
-    if (dimensions != 1)
-        ThrowBadInclinoArray();
-    const int32_t count = file.ReadInt32();
-    const int32_t lowerBound = file.ReadInt32();
-    file.CheckCount(count, 8);
-    if (lowerBound != 0)
-        ThrowBadInclinoArray(); // rows are numbered from 0 everywhere
-    const QByteArray bytes = file.ReadBytes(qsizetype(count) * 8);
-    column.resize(size_t(count));
-    if (count > 0)
-        qFromLittleEndian<double>(bytes.constData(), count, column.data());
-}
-
-void WriteInclinoArray(BinaryWriter& file, const std::vector<double>& column)
-{
-    if (column.empty()) {
-        file.WriteInt16(0);
-        return;
-    }
-    if (column.size() > size_t(std::numeric_limits<int32_t>::max()))
-        throw DataFileError(QStringLiteral("配列が大きすぎます。"));
-    file.WriteInt16(1);
-    file.WriteInt32(int32_t(column.size()));
-    file.WriteInt32(0);
-    QByteArray bytes(qsizetype(column.size()) * 8, Qt::Uninitialized);
-    qToLittleEndian<double>(column.data(), qsizetype(column.size()), bytes.data());
-    file.WriteBytes(bytes);
+    static const QString message = QStringLiteral("配列が大きすぎます。");
+    return message;
 }
 
 // Arrays shorter than their survey's rows (a damaged or foreign file) are
@@ -99,7 +67,7 @@ void ReadInclinoSurvey(BinaryReader& file, InclinoSurvey& survey, const QString&
         throw DataFileError(QStringLiteral("件数が正しくありません。"));
     if (HoldsWholeSurveyRecords(version)) {
         for (std::vector<double>* column : {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180})
-            ReadInclinoArray(file, *column);
+            DoubleArrayBlock::Read(file, *column, BadInclinoArray());
         survey.Coefficient = file.ReadDouble();
         survey.Remark1 = file.ReadByteCountString();
         survey.Remark2 = file.ReadByteCountString();
@@ -139,7 +107,7 @@ void WriteInclinoSurvey(BinaryWriter& file, const InclinoSurvey& survey, const Q
     file.WriteInt16(survey.RowCount);
     if (HoldsWholeSurveyRecords(version)) {
         for (const std::vector<double>* column : {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180})
-            WriteInclinoArray(file, *column);
+            DoubleArrayBlock::Write(file, *column, LargeInclinoArray());
         file.WriteDouble(survey.Coefficient);
         file.WriteByteCountString(survey.Remark1);
         file.WriteByteCountString(survey.Remark2);
