@@ -11,6 +11,7 @@
 #include "files/SafeFile.h"
 #include "files/WorkFolder.h"
 #include "files/XmlHeaderSettings.h"
+#include "instruments/inclinometer/store/WaitingSurveys.h"
 #include "instruments/pipestrain/CDistDepthOptionTable.h"
 
 #include <limits>
@@ -248,25 +249,12 @@ bool EnsureDistLoaded(int32_t index)
 {
     if (index < 0 || size_t(index) >= DistGauges.size())
         return false;
-    DistGaugeRecord& record = DistGauges[size_t(index)];
-    if (record.DataPath.isEmpty() || record.Loaded)
-        return true;
-    const QString name = record.Header.Name;
-    const auto bytes = SafeFile::ReadFileWhole(FileModule::ResolveDataPath(record.DataPath));
-    if (!bytes)
-        return false; // the file went away since the site opened
-    BinaryReader file(*bytes);
-    QString version;
-    const auto header = FileModule::ReadFileHeader(file, QString::fromLatin1(DataFileSignature::Dist), version);
-    if (header == FileModule::HeaderCheckResult::OtherKind)
-        return false;
-    if (!ReadDistRecord(file, record, version, QString()))
-        return false;
-    // The name the gauge is registered under wins: a gauge of another site
-    // keeps its name beginning with "<".
-    record.Header.Name = name;
-    record.Loaded = true;
-    return true;
+    // An unknown version is read in the layout its text names. A gauge of
+    // another site keeps its registered name beginning with "<".
+    return WaitingSurveys::Load(DistGauges[size_t(index)], DataFileSignature::Dist, false,
+                                [](BinaryReader& file, DistGaugeRecord& record, const QString& version) {
+                                    return ReadDistRecord(file, record, version, QString());
+                                });
 }
 
 } // namespace DistModule

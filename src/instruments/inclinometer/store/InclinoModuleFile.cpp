@@ -11,6 +11,7 @@
 #include "files/SafeFile.h"
 #include "files/WorkFolder.h"
 #include "instruments/inclinometer/store/InclinoCorrectionLink.h"
+#include "instruments/inclinometer/store/WaitingSurveys.h"
 
 #include <limits>
 
@@ -241,23 +242,11 @@ bool EnsureInclinoLoaded(int32_t index)
 {
     if (index < 0 || size_t(index) >= InclinoRecords.size())
         return false;
-    InclinoGaugeRecord& record = InclinoRecords[size_t(index)];
-    if (record.DataPath.isEmpty() || record.Loaded)
-        return true;
-    const QString name = record.Header.Name;
-    const auto bytes = SafeFile::ReadFileWhole(FileModule::ResolveDataPath(record.DataPath));
-    if (!bytes)
-        return false; // removed or locked since the site was opened
-    BinaryReader file(*bytes);
-    QString version;
-    const auto header = FileModule::ReadFileHeader(file, QString::fromLatin1(DataFileSignature::Inclino), version);
-    if (header == FileModule::HeaderCheckResult::OtherKind || header == FileModule::HeaderCheckResult::UnknownVersion)
-        return false;
-    if (!ReadInclinoRecord(file, record, version, QString()))
-        return false; // still registered under its name; the next use tries again
-    record.Header.Name = name; // the name the site knows wins over the one in the file
-    record.Loaded = true;
-    return true;
+    // An unknown version is not read: the next use tries again.
+    return WaitingSurveys::Load(InclinoRecords[size_t(index)], DataFileSignature::Inclino, true,
+                                [](BinaryReader& file, InclinoGaugeRecord& record, const QString& version) {
+                                    return ReadInclinoRecord(file, record, version, QString());
+                                });
 }
 
 } // namespace InclinoModule
