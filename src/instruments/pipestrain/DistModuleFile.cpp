@@ -11,10 +11,9 @@
 #include "files/SafeFile.h"
 #include "files/WorkFolder.h"
 #include "files/XmlHeaderSettings.h"
-#include "instruments/inclinometer/store/WaitingSurveys.h"
+#include "instruments/inclinometer/store/SurveyRecordFile.h"
 #include "instruments/pipestrain/CDistDepthOptionTable.h"
 
-#include <limits>
 
 namespace {
 
@@ -201,20 +200,11 @@ bool WriteDistRecord(BinaryWriter& file, int32_t index, const QString& version)
     if (index < 0 || size_t(index) >= DistGauges.size())
         return false;
     DistGaugeRecord& record = DistGauges[size_t(index)];
-    if (record.SurveyCount < 0 || record.Surveys.size() != size_t(record.SurveyCount))
-        return false; // the surveys are not in memory
     const bool longCount = DistHoldsLongSurveyCount(version);
-    if (!longCount && record.SurveyCount > std::numeric_limits<int16_t>::max())
-        return false; // that layout's count cannot hold them
-    // The body is built apart and joins the file only when it is complete.
-    BinaryWriter body;
-    try {
+    return SurveyRecordFile::WriteWhole(file, record, longCount, [&](BinaryWriter& body) {
         InstModule::WriteInstHeader(body, record.Header, version);
         body.WriteLengthString(record.Memo);
-        if (longCount)
-            body.WriteInt32(record.SurveyCount);
-        else
-            body.WriteInt16(int16_t(record.SurveyCount));
+        SurveyRecordFile::WriteSurveyCount(body, record.SurveyCount, longCount);
         const bool recordForm = DistHoldsRecordForm(version);
         for (const DistSurvey& survey : record.Surveys) {
             if (recordForm)
@@ -237,12 +227,7 @@ bool WriteDistRecord(BinaryWriter& file, int32_t index, const QString& version)
         }
         if (DistHoldsUseFollow(version))
             body.WriteBool(record.UseFollow);
-    } catch (const DataFileError&) {
-        return false; // a text longer than its count field can hold
-    }
-    file.WriteBytes(body.Data());
-    record.Unsaved = false;
-    return true;
+    });
 }
 
 bool EnsureDistLoaded(int32_t index)
@@ -251,10 +236,10 @@ bool EnsureDistLoaded(int32_t index)
         return false;
     // An unknown version is read in the layout its text names. A gauge of
     // another site keeps its registered name beginning with "<".
-    return WaitingSurveys::Load(DistGauges[size_t(index)], DataFileSignature::Dist, false,
-                                [](BinaryReader& file, DistGaugeRecord& record, const QString& version) {
-                                    return ReadDistRecord(file, record, version, QString());
-                                });
+    return SurveyRecordFile::LoadWaiting(DistGauges[size_t(index)], DataFileSignature::Dist, false,
+                                         [](BinaryReader& file, DistGaugeRecord& record, const QString& version) {
+                                             return ReadDistRecord(file, record, version, QString());
+                                         });
 }
 
 } // namespace DistModule

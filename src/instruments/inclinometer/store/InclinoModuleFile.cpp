@@ -11,9 +11,8 @@
 #include "files/SafeFile.h"
 #include "files/WorkFolder.h"
 #include "instruments/inclinometer/store/InclinoCorrectionLink.h"
-#include "instruments/inclinometer/store/WaitingSurveys.h"
+#include "instruments/inclinometer/store/SurveyRecordFile.h"
 
-#include <limits>
 
 namespace {
 
@@ -203,24 +202,15 @@ bool WriteInclinoRecord(BinaryWriter& file, int32_t index, const QString& versio
     if (index < 0 || size_t(index) >= InclinoRecords.size())
         return false;
     InclinoGaugeRecord& record = InclinoRecords[size_t(index)];
-    if (record.SurveyCount < 0 || record.Surveys.size() != size_t(record.SurveyCount))
-        return false; // the surveys are not in memory
     const bool longCount = HoldsLongSurveyCount(version);
-    if (!longCount && record.SurveyCount > std::numeric_limits<int16_t>::max())
-        return false; // that layout's count cannot hold them
-    if (HoldsCorrectionSettings(version) && !record.CorrectionSettings)
-        record.CorrectionSettings = InclinoCorrectionLink::NewSettings();
-    // Built apart and handed over only when complete.
-    BinaryWriter body;
-    try {
+    return SurveyRecordFile::WriteWhole(file, record, longCount, [&](BinaryWriter& body) {
+        if (HoldsCorrectionSettings(version) && !record.CorrectionSettings)
+            record.CorrectionSettings = InclinoCorrectionLink::NewSettings();
         InstModule::WriteInstHeader(body, record.Header, version);
         body.WriteLengthString(record.Memo);
         if (HoldsCasingTiltFields(version))
             body.WriteInt16(record.CasingTiltCorrection);
-        if (longCount)
-            body.WriteInt32(record.SurveyCount);
-        else
-            body.WriteInt16(int16_t(record.SurveyCount));
+        SurveyRecordFile::WriteSurveyCount(body, record.SurveyCount, longCount);
         for (const InclinoSurvey& survey : record.Surveys)
             WriteInclinoSurvey(body, survey, version);
         body.WriteDate(record.CurrentDate);
@@ -230,12 +220,7 @@ bool WriteInclinoRecord(BinaryWriter& file, int32_t index, const QString& versio
             body.WriteInt16(record.UsePreviousReading);
         if (HoldsCorrectionSettings(version))
             InclinoCorrectionLink::SaveSettings(body, record.CorrectionSettings, version);
-    } catch (const DataFileError&) {
-        return false; // a text longer than its count field can hold
-    }
-    file.WriteBytes(body.Data());
-    record.Unsaved = false;
-    return true;
+    });
 }
 
 bool EnsureInclinoLoaded(int32_t index)
@@ -243,10 +228,10 @@ bool EnsureInclinoLoaded(int32_t index)
     if (index < 0 || size_t(index) >= InclinoRecords.size())
         return false;
     // An unknown version is not read: the next use tries again.
-    return WaitingSurveys::Load(InclinoRecords[size_t(index)], DataFileSignature::Inclino, true,
-                                [](BinaryReader& file, InclinoGaugeRecord& record, const QString& version) {
-                                    return ReadInclinoRecord(file, record, version, QString());
-                                });
+    return SurveyRecordFile::LoadWaiting(InclinoRecords[size_t(index)], DataFileSignature::Inclino, true,
+                                         [](BinaryReader& file, InclinoGaugeRecord& record, const QString& version) {
+                                             return ReadInclinoRecord(file, record, version, QString());
+                                         });
 }
 
 } // namespace InclinoModule
