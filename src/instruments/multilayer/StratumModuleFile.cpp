@@ -4,6 +4,7 @@
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
+#include "files/DoubleArrayBlock.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
@@ -47,19 +48,8 @@ size_t StratumArraySizeFor(int16_t rowCount)
 // the lower bound), then the elements. Anything else is a damaged file.
 std::vector<double> ReadStratumArrayBlock(BinaryReader& file)
 {
-    const int16_t dimensions = file.ReadInt16();
-    if (dimensions == 0)
-        return {};
-    if (dimensions != 1)
-        throw DataFileError(QStringLiteral("配列の次元数が正しくありません。"));
-    const int32_t count = file.ReadInt32();
-    const int32_t lowerBound = file.ReadInt32();
-    if (count < 0 || lowerBound != 0)
-        throw DataFileError(QStringLiteral("配列の大きさが正しくありません。"));
-    file.CheckCount(count, 8);
-    std::vector<double> elements(static_cast<size_t>(count));
-    for (double& element : elements)
-        element = file.ReadDouble();
+    std::vector<double> elements;
+    DoubleArrayBlock::Read(file, elements, QStringLiteral("配列の形式が正しくありません。"));
     return elements;
 }
 

@@ -1,11 +1,11 @@
 #include "instruments/multilayer/StratumModule.h"
 
-#include "common/MathModule.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
 #include "files/LoadOnDemand.h"
+#include "instruments/inclinometer/store/SurveyDates.h"
 #include "instruments/inclinometer/store/SurveyRows.h"
 #include "platform/MessageBoxes.h"
 
@@ -22,42 +22,9 @@ StratumGaugeRecord* StratumSurveyOwner(int32_t gauge)
     return &table[size_t(gauge)];
 }
 
-// (a + b) / 2 to the nearest whole number, a half going to the even one.
-int32_t StratumMidpointHalfEven(int32_t a, int32_t b)
-{
-    const int64_t sum = int64_t(a) + int64_t(b);
-    int64_t mid = sum / 2;
-    if (sum % 2 != 0 && mid % 2 != 0)
-        mid += sum > 0 ? 1 : -1;
-    return int32_t(mid);
-}
-
-// Narrows lo .. hi around `date` over the ascending survey dates, skipping
-// undated surveys; stops when a step gains nothing (dates out of order).
-void NarrowStratumSurveys(int32_t gauge, int32_t n, double date, int32_t& lo, int32_t& hi)
-{
-    auto dateAt = [gauge](int32_t i) { return StratumModule::GetSurveyDate(gauge, i); };
-    lo = 0;
-    hi = n - 1;
-    int32_t span = n - 1;
-    while (lo < n && dateAt(lo) == NoDate)
-        ++lo;
-    while (hi >= 0 && dateAt(hi) == NoDate)
-        --hi;
-    while (hi - lo > 10) {
-        int32_t mid = StratumMidpointHalfEven(lo, hi);
-        // Survey hi is dated, so this stops there at the latest.
-        while (mid < hi && dateAt(mid) == NoDate)
-            ++mid;
-        if (dateAt(mid) > date)
-            hi = mid;
-        else
-            lo = mid;
-        if (hi - lo == span)
-            break;
-        span = hi - lo;
-    }
-}
+// The multi-layer gauge searches only the narrowed window, and its search for
+// the first survey on or after a date does not pass undated surveys.
+constexpr SurveyDates::SearchRules StratumSearchRules{false, false, false};
 
 } // namespace
 
@@ -86,28 +53,8 @@ int32_t FindSurveyAtDate(double date, int32_t gauge)
     const StratumGaugeRecord* record = StratumSurveyOwner(gauge);
     if (!record || date == NoDate)
         return -1;
-    const int32_t n = record->SurveyCount;
-    auto dateAt = [gauge](int32_t i) { return GetSurveyDate(gauge, i); };
-    if (n < 100) {
-        for (int32_t i = 0; i < n; ++i)
-            if (dateAt(i) == date)
-                return i;
-        return -1;
-    }
-    // Lookups mostly ask for the newest or the oldest surveys.
-    for (int32_t k = 0; k < 50; ++k) {
-        if (dateAt(k) == date)
-            return k;
-        if (dateAt(n - 1 - k) == date)
-            return n - 1 - k;
-    }
-    int32_t lo = 0;
-    int32_t hi = 0;
-    NarrowStratumSurveys(gauge, n, date, lo, hi);
-    for (int32_t i = std::max(lo, 0); i <= hi && i < n; ++i)
-        if (dateAt(i) == date)
-            return i;
-    return -1;
+    return SurveyDates::FindAtDate([gauge](int32_t i) { return GetSurveyDate(gauge, i); }, record->SurveyCount, date,
+                                   StratumSearchRules);
 }
 
 int32_t FindNearestSurvey(int32_t gauge, double date, bool onOrBefore)
@@ -115,25 +62,8 @@ int32_t FindNearestSurvey(int32_t gauge, double date, bool onOrBefore)
     const StratumGaugeRecord* record = StratumSurveyOwner(gauge);
     if (!record || date == NoDate)
         return -1;
-    const int32_t n = record->SurveyCount;
-    int32_t lo = 0;
-    int32_t hi = 0;
-    NarrowStratumSurveys(gauge, n, date, lo, hi);
-    lo = std::max(lo, 0);
-    hi = std::min(hi, n - 1);
-    if (onOrBefore) {
-        for (int32_t i = hi; i >= lo; --i) {
-            const double d = GetSurveyDate(gauge, i);
-            if (d != NoDate && d - 1E-8 <= date)
-                return i;
-        }
-    } else {
-        for (int32_t i = lo; i <= hi; ++i) {
-            if (GetSurveyDate(gauge, i) + 1E-8 >= date)
-                return i;
-        }
-    }
-    return -1;
+    return SurveyDates::FindNearest([gauge](int32_t i) { return GetSurveyDate(gauge, i); }, record->SurveyCount, date,
+                                    onOrBefore, StratumSearchRules);
 }
 
 int32_t FindDepthRow(double depth, int32_t gauge, int32_t survey)
@@ -178,13 +108,7 @@ void SortLastSurvey(StratumGaugeRecord& record)
 {
     if (record.SurveyCount <= 1 || record.Surveys.size() < size_t(record.SurveyCount))
         return;
-    const StratumSurvey kept = record.Surveys[size_t(record.SurveyCount) - 1];
-    int32_t place = record.SurveyCount - 1;
-    for (int32_t n = record.SurveyCount - 2; n >= 0 && record.Surveys[size_t(n)].SurveyDate > kept.SurveyDate; --n) {
-        CopyStratumSurvey(record.Surveys[size_t(n) + 1], record.Surveys[size_t(n)]);
-        place = n;
-    }
-    CopyStratumSurvey(record.Surveys[size_t(place)], kept);
+    SurveyDates::MoveLastBack(record.Surveys, record.SurveyCount);
 }
 
 bool DeleteSurvey(double /*date*/, int32_t gauge)
@@ -260,39 +184,17 @@ void GetStratumDataTerm(int32_t gauge, double& first, double& last)
     if (!record || !EnsureStratumLoaded(gauge))
         return;
     const int32_t count = std::min<int32_t>(record->SurveyCount, int32_t(record->Surveys.size()));
-    for (int32_t i = 0; i < count; ++i) {
-        const double date = record->Surveys[size_t(i)].SurveyDate;
-        // A damaged date is no bound of the period.
-        if (date == NoDate || !std::isfinite(date))
-            continue;
-        if (first == NoDate) {
-            first = date;
-            last = date;
-        } else {
-            first = MathModule::MinValue(first, date);
-            last = MathModule::MaxValue(last, date);
-        }
-    }
+    // A damaged date is no bound of the period.
+    SurveyDates::DataTerm([record](int32_t i) { return record->Surveys[size_t(i)].SurveyDate; }, count, first, last,
+                          true);
 }
 
 int32_t GetDistinctDepths(const StratumGaugeRecord& record, std::vector<double>& depths)
 {
-    depths.assign(1, 0.0);
-    int32_t k = 0;
-    const int32_t surveys = std::min<int32_t>(record.SurveyCount, int32_t(record.Surveys.size()));
-    for (int32_t s = 0; s < surveys; ++s) {
-        const StratumSurvey& survey = record.Surveys[size_t(s)];
-        const int32_t rows = std::min<int32_t>(survey.RowCount, int32_t(survey.Depth.size()));
-        for (int32_t i = 0; i < rows; ++i) {
-            const double depth = survey.Depth[size_t(i)];
-            if (depth == MissingValue || std::find(depths.begin(), depths.begin() + k, depth) != depths.begin() + k)
-                continue;
-            depths[size_t(k)] = depth;
-            depths.push_back(0.0);
-            ++k;
-        }
-    }
-    return k;
+    // The list ends with one spare entry of 0.
+    depths = SurveyDates::DistinctDepths(record.Surveys, record.SurveyCount);
+    depths.push_back(0.0);
+    return int32_t(depths.size()) - 1;
 }
 
 } // namespace StratumModule

@@ -5,6 +5,7 @@
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
 #include "files/LoadOnDemand.h"
+#include "instruments/inclinometer/store/SurveyDates.h"
 #include "instruments/inclinometer/store/SurveyRows.h"
 #include "instruments/pipestrain/CDistDepthOptionTable.h"
 #include "platform/MessageBoxes.h"
@@ -51,55 +52,9 @@ std::vector<double>* DistColumn(DistSurvey& survey, int32_t column)
     }
 }
 
-// Whether the dated surveys stand in ascending date order (undated ones may lie anywhere).
-bool AreDistDatesOrdered(const DistGaugeRecord& record, int32_t n)
-{
-    double previous = NoDate;
-    for (int32_t i = 0; i < n; ++i) {
-        const double date = record.Surveys[size_t(i)].SurveyDate;
-        if (date == NoDate)
-            continue;
-        if (previous != NoDate && date < previous)
-            return false;
-        previous = date;
-    }
-    return true;
-}
-
-int32_t ScanDistDates(const DistGaugeRecord& record, double date, int32_t from, int32_t to)
-{
-    for (int32_t i = std::max(from, 0); i <= to; ++i)
-        if (record.Surveys[size_t(i)].SurveyDate == date)
-            return i;
-    return -1;
-}
-
-// Narrows [lo, hi] around `date` by halving over the dated surveys of the
-// first n; lo > hi when none is dated.
-void NarrowDistDates(const DistGaugeRecord& record, int32_t n, double date, int32_t& lo, int32_t& hi)
-{
-    auto at = [&](int32_t i) { return record.Surveys[size_t(i)].SurveyDate; };
-    lo = 0;
-    while (lo < n && at(lo) == NoDate)
-        ++lo;
-    hi = n - 1;
-    while (hi >= 0 && at(hi) == NoDate)
-        --hi;
-    int32_t width = n - 1;
-    while (hi - lo > 10) {
-        int32_t mid = int32_t(std::lrint((double(lo) + double(hi)) / 2.0)); // halves to even
-        // hi is dated, so the step past undated surveys ends there at the latest.
-        while (mid < hi && at(mid) == NoDate)
-            ++mid;
-        if (at(mid) > date)
-            hi = mid;
-        else
-            lo = mid;
-        if (hi - lo == width)
-            break;
-        width = hi - lo;
-    }
-}
+// The pipe strain gauge also searches every survey when its dates stand out
+// of order.
+constexpr SurveyDates::SearchRules DistSearchRules{true, true, false};
 
 bool IsDistDepthClose(double a, double b)
 {
@@ -241,25 +196,8 @@ int32_t FindSurveyAtDateInRecord(double date, const DistGaugeRecord& record)
 {
     if (date == NoDate)
         return -1;
-    const int32_t n = DistSurveysHeld(record);
-    if (n < 100)
-        return ScanDistDates(record, date, 0, n - 1);
-    for (int32_t k = 0; k < 50; ++k) {
-        if (record.Surveys[size_t(k)].SurveyDate == date)
-            return k;
-        if (record.Surveys[size_t(n - 1 - k)].SurveyDate == date)
-            return n - 1 - k;
-    }
-    int32_t lo = 0;
-    int32_t hi = -1;
-    NarrowDistDates(record, n, date, lo, hi);
-    const int32_t found = ScanDistDates(record, date, lo, hi);
-    if (found >= 0)
-        return found;
-    // Halving needs ascending dates; surveys out of order are searched whole.
-    if (!AreDistDatesOrdered(record, n))
-        return ScanDistDates(record, date, 0, n - 1);
-    return -1;
+    return SurveyDates::FindAtDate([&record](int32_t i) { return GetSurveyDateInRecord(record, i); },
+                                   DistSurveysHeld(record), date, DistSearchRules);
 }
 
 int32_t FindSurveyAtDate(double date, int32_t index)
@@ -273,30 +211,13 @@ int32_t FindSurveyAtDate(double date, int32_t index)
 
 int32_t FindNearestSurvey(int32_t index, double date, bool before)
 {
-    constexpr double tolerance = 1E-8;
     if (!IsDistIndex(index) || date == NoDate)
         return -1;
     if (FileModule::LoadDynaActive && !EnsureDistLoaded(index))
         return -1;
     const DistGaugeRecord& record = DistGauges[size_t(index)];
-    const int32_t n = DistSurveysHeld(record);
-    int32_t lo = 0;
-    int32_t hi = -1;
-    NarrowDistDates(record, n, date, lo, hi);
-    if (before) {
-        for (int32_t i = hi; i >= lo; --i) {
-            const double at = record.Surveys[size_t(i)].SurveyDate;
-            if (at != NoDate && at - tolerance <= date)
-                return i;
-        }
-    } else {
-        for (int32_t i = lo; i <= hi; ++i) {
-            const double at = record.Surveys[size_t(i)].SurveyDate;
-            if (at != NoDate && at + tolerance >= date)
-                return i;
-        }
-    }
-    return -1;
+    return SurveyDates::FindNearest([&record](int32_t i) { return GetSurveyDateInRecord(record, i); },
+                                    DistSurveysHeld(record), date, before, DistSearchRules);
 }
 
 bool CheckSurveyDateUniqueInRecord(double date, const DistGaugeRecord& record, bool warn)
@@ -337,16 +258,7 @@ void AddSurvey(double date, int32_t index)
 
 void SortLastSurvey(DistGaugeRecord& record)
 {
-    const int32_t n = DistSurveysHeld(record);
-    if (n <= 1)
-        return;
-    DistSurvey last = std::move(record.Surveys[size_t(n - 1)]);
-    int32_t k = n - 2;
-    while (k >= 0 && record.Surveys[size_t(k)].SurveyDate > last.SurveyDate) {
-        record.Surveys[size_t(k + 1)] = std::move(record.Surveys[size_t(k)]);
-        --k;
-    }
-    record.Surveys[size_t(k + 1)] = std::move(last);
+    SurveyDates::MoveLastBack(record.Surveys, DistSurveysHeld(record));
 }
 
 bool DeleteSurvey(int32_t index)
@@ -384,18 +296,8 @@ void GetDistDataTerm(int32_t index, double& first, double& last)
     if (FileModule::LoadDynaActive && !EnsureDistLoaded(index))
         return;
     const DistGaugeRecord& record = DistGauges[size_t(index)];
-    const int32_t n = DistSurveysHeld(record);
-    for (int32_t i = 0; i < n; ++i) {
-        const double date = record.Surveys[size_t(i)].SurveyDate;
-        if (date == NoDate)
-            continue;
-        if (first == NoDate) {
-            first = last = date;
-        } else {
-            first = std::min(first, date);
-            last = std::max(last, date);
-        }
-    }
+    SurveyDates::DataTerm([&record](int32_t i) { return GetSurveyDateInRecord(record, i); }, DistSurveysHeld(record),
+                          first, last, false);
 }
 
 // ---- The rows of a survey ----
@@ -564,19 +466,9 @@ void MergeDepthRows(DistSurvey& survey)
 
 int32_t GetDistinctDepths(const DistGaugeRecord& record, std::vector<double>& depths)
 {
-    std::vector<double> found;
-    const int32_t n = DistSurveysHeld(record);
-    for (int32_t i = 0; i < n; ++i) {
-        const DistSurvey& survey = record.Surveys[size_t(i)];
-        const int32_t rows = std::min<int32_t>(std::max<int32_t>(survey.RowCount, 0), int32_t(survey.Depth.size()));
-        for (int32_t r = 0; r < rows; ++r) {
-            const double depth = survey.Depth[size_t(r)];
-            if (depth != MissingValue && std::find(found.begin(), found.end(), depth) == found.end())
-                found.push_back(depth);
-        }
-    }
+    std::vector<double> found = SurveyDates::DistinctDepths(record.Surveys, record.SurveyCount);
     if (found.empty())
-        return 0;
+        return 0; // the list is left as it was
     depths = std::move(found);
     return int32_t(depths.size());
 }

@@ -4,15 +4,16 @@
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
+#include "files/DoubleArrayBlock.h"
 #include "files/GenbaModule.h"
 #include "files/InstrumentKind.h"
 #include "files/LoadOnDemand.h"
 #include "files/SafeFile.h"
 #include "files/WorkFolder.h"
 #include "files/XmlHeaderSettings.h"
+#include "instruments/inclinometer/store/SurveyRecordFile.h"
 #include "instruments/pipestrain/CDistDepthOptionTable.h"
 
-#include <limits>
 
 namespace {
 
@@ -76,28 +77,6 @@ void ReadDistSurveyFields(BinaryReader& file, DistSurvey& survey)
     survey.Remark = file.ReadLengthString();
 }
 
-// A dimension count of 0 (no values) or 1 with an element count, a lower
-// bound of 0 and the elements.
-void ReadDistArrayBlock(BinaryReader& file, std::vector<double>& values)
-{
-    const int16_t dimensions = file.ReadInt16();
-    if (dimensions == 0) {
-        values.clear();
-        return;
-    }
-    if (dimensions != 1)
-        ThrowBadDistSurvey();
-    const int32_t count = file.ReadInt32();
-    const int32_t lowerBound = file.ReadInt32();
-    if (lowerBound != 0)
-        ThrowBadDistSurvey();
-    file.CheckCount(count, 8);
-    std::vector<double> read(static_cast<size_t>(count));
-    for (double& value : read)
-        value = file.ReadDouble();
-    values = std::move(read);
-}
-
 void ReadDistSurveyRecord(BinaryReader& file, DistSurvey& survey)
 {
     survey.SurveyDate = file.ReadDate();
@@ -106,7 +85,8 @@ void ReadDistSurveyRecord(BinaryReader& file, DistSurvey& survey)
         ThrowBadDistSurvey();
     survey.RowCount = rows;
     for (size_t c = 0; c < 5; ++c)
-        ReadDistArrayBlock(file, *DistSurveyColumns(survey, c));
+        DoubleArrayBlock::Read(file, *DistSurveyColumns(survey, c),
+                                QStringLiteral("パイプ式歪計の観測データが正しくありません。"));
     // Arrays that disagree with the row count are made to fit it, so no one
     // reads past an array that came short.
     if (rows > 0) {
@@ -190,18 +170,8 @@ void WriteDistSurveyRecord(BinaryWriter& file, const DistSurvey& survey)
     file.WriteDate(survey.SurveyDate);
     file.WriteInt16(std::max<int16_t>(survey.RowCount, 0));
     for (size_t c = 0; c < 5; ++c) {
-        const std::vector<double>& column = DistSurveyColumn(survey, c);
-        if (column.empty()) {
-            file.WriteInt16(0);
-            continue;
-        }
-        if (column.size() > size_t(std::numeric_limits<int32_t>::max()))
-            throw DataFileError(QStringLiteral("パイプ式歪計の観測データが大きすぎます。"));
-        file.WriteInt16(1);
-        file.WriteInt32(int32_t(column.size()));
-        file.WriteInt32(0);
-        for (double value : column)
-            file.WriteDouble(value);
+        DoubleArrayBlock::Write(file, DistSurveyColumn(survey, c),
+                                QStringLiteral("パイプ式歪計の観測データが大きすぎます。"));
     }
     file.WriteDouble(survey.Coefficient);
     file.WriteByteCountString(survey.CoefText1);
@@ -230,20 +200,11 @@ bool WriteDistRecord(BinaryWriter& file, int32_t index, const QString& version)
     if (index < 0 || size_t(index) >= DistGauges.size())
         return false;
     DistGaugeRecord& record = DistGauges[size_t(index)];
-    if (record.SurveyCount < 0 || record.Surveys.size() != size_t(record.SurveyCount))
-        return false; // the surveys are not in memory
     const bool longCount = DistHoldsLongSurveyCount(version);
-    if (!longCount && record.SurveyCount > std::numeric_limits<int16_t>::max())
-        return false; // that layout's count cannot hold them
-    // The body is built apart and joins the file only when it is complete.
-    BinaryWriter body;
-    try {
+    return SurveyRecordFile::WriteWhole(file, record, longCount, [&](BinaryWriter& body) {
         InstModule::WriteInstHeader(body, record.Header, version);
         body.WriteLengthString(record.Memo);
-        if (longCount)
-            body.WriteInt32(record.SurveyCount);
-        else
-            body.WriteInt16(int16_t(record.SurveyCount));
+        SurveyRecordFile::WriteSurveyCount(body, record.SurveyCount, longCount);
         const bool recordForm = DistHoldsRecordForm(version);
         for (const DistSurvey& survey : record.Surveys) {
             if (recordForm)
@@ -266,37 +227,19 @@ bool WriteDistRecord(BinaryWriter& file, int32_t index, const QString& version)
         }
         if (DistHoldsUseFollow(version))
             body.WriteBool(record.UseFollow);
-    } catch (const DataFileError&) {
-        return false; // a text longer than its count field can hold
-    }
-    file.WriteBytes(body.Data());
-    record.Unsaved = false;
-    return true;
+    });
 }
 
 bool EnsureDistLoaded(int32_t index)
 {
     if (index < 0 || size_t(index) >= DistGauges.size())
         return false;
-    DistGaugeRecord& record = DistGauges[size_t(index)];
-    if (record.DataPath.isEmpty() || record.Loaded)
-        return true;
-    const QString name = record.Header.Name;
-    const auto bytes = SafeFile::ReadFileWhole(FileModule::ResolveDataPath(record.DataPath));
-    if (!bytes)
-        return false; // the file went away since the site opened
-    BinaryReader file(*bytes);
-    QString version;
-    const auto header = FileModule::ReadFileHeader(file, QString::fromLatin1(DataFileSignature::Dist), version);
-    if (header == FileModule::HeaderCheckResult::OtherKind)
-        return false;
-    if (!ReadDistRecord(file, record, version, QString()))
-        return false;
-    // The name the gauge is registered under wins: a gauge of another site
-    // keeps its name beginning with "<".
-    record.Header.Name = name;
-    record.Loaded = true;
-    return true;
+    // An unknown version is read in the layout its text names. A gauge of
+    // another site keeps its registered name beginning with "<".
+    return SurveyRecordFile::LoadWaiting(DistGauges[size_t(index)], DataFileSignature::Dist, false,
+                                         [](BinaryReader& file, DistGaugeRecord& record, const QString& version) {
+                                             return ReadDistRecord(file, record, version, QString());
+                                         });
 }
 
 } // namespace DistModule

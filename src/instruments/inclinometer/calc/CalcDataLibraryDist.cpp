@@ -30,10 +30,7 @@ double DistIntervalAt(DistReader& reader, int32_t target, int32_t base, double d
 void DistCumulativeProfile(DistReader& reader, int32_t target, int32_t base, std::vector<double>& x,
                            std::vector<double>& y, int16_t selector, int16_t usePrevious, int32_t stopRow = 0)
 {
-    const int32_t n = reader.Rows(base);
-    SizeProfile(x, n);
-    SizeProfile(y, n);
-    CumulativeWalk(reader, target, base, stopRow, selector, usePrevious, CasingCorrection{}, x, y);
+    CumulativeProfile(reader, target, base, x, y, selector, usePrevious, CasingCorrection{}, stopRow);
 }
 
 void DistIntervalProfile(DistReader& reader, int32_t target, int32_t base, std::vector<double>& x,
@@ -124,17 +121,10 @@ void CalcDistIntervalDiff(int32_t gauge, int32_t target, int32_t base, std::vect
 void CalcDistCumulativeAtDepth(int32_t gauge, int32_t target, int32_t base, double depth, double& x, double& y,
                                int16_t selector, int16_t usePrevious)
 {
-    x = MissingValue;
-    y = MissingValue;
     DistReader reader(gauge);
-    const int32_t g = reader.FindRow(base, depth);
-    if (g < 0)
-        return;
-    std::vector<double> cx;
-    std::vector<double> cy;
-    DistCumulativeProfile(reader, target, base, cx, cy, selector, usePrevious, g);
-    x = cx[size_t(g)];
-    y = cy[size_t(g)];
+    ProfileAtDepth(reader, base, depth, x, y, [&](std::vector<double>& cx, std::vector<double>& cy, int32_t g) {
+        DistCumulativeProfile(reader, target, base, cx, cy, selector, usePrevious, g);
+    });
 }
 
 void CalcDistIntervalAtDepth(int32_t gauge, int32_t target, int32_t base, double depth, double& x, double& y,

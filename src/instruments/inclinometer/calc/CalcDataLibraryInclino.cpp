@@ -74,11 +74,8 @@ CasingCorrection InclinoCorrection(InclinoReader& reader, int32_t base, int32_t 
 void InclinoCumulativeProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
                               std::vector<double>& y, int16_t selector, int16_t usePrevious, int32_t stopRow = 0)
 {
-    const int32_t n = reader.Rows(base);
-    SizeProfile(x, n);
-    SizeProfile(y, n);
-    const CasingCorrection correction = InclinoCorrection(reader, base, target, selector);
-    CumulativeWalk(reader, target, base, stopRow, selector, usePrevious, correction, x, y);
+    CumulativeProfile(reader, target, base, x, y, selector, usePrevious,
+                      InclinoCorrection(reader, base, target, selector), stopRow);
 }
 
 // With the correction or the use-previous option the rows come from the
@@ -249,17 +246,10 @@ void CalcInclinoChangeSincePrevious(int32_t gauge, int32_t target, int32_t base,
 void CalcInclinoCumulativeAtDepth(int32_t gauge, int32_t target, int32_t base, double depth, double& x, double& y,
                                   int16_t selector, int16_t usePrevious)
 {
-    x = MissingValue;
-    y = MissingValue;
     InclinoReader reader(gauge);
-    const int32_t g = reader.FindRow(base, depth);
-    if (g < 0)
-        return;
-    std::vector<double> cx;
-    std::vector<double> cy;
-    InclinoCumulativeProfile(reader, target, base, cx, cy, selector, usePrevious, g);
-    x = cx[size_t(g)];
-    y = cy[size_t(g)];
+    ProfileAtDepth(reader, base, depth, x, y, [&](std::vector<double>& cx, std::vector<double>& cy, int32_t g) {
+        InclinoCumulativeProfile(reader, target, base, cx, cy, selector, usePrevious, g);
+    });
 }
 
 void CalcInclinoIntervalAtDepth(int32_t gauge, int32_t target, int32_t base, double depth, double& x, double& y,

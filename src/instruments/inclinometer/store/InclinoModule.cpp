@@ -5,6 +5,7 @@
 #include "files/GenbaRecord.h"
 #include "files/LoadOnDemand.h"
 #include "instruments/inclinometer/store/InclinoCorrectionLink.h"
+#include "instruments/inclinometer/store/SurveyDates.h"
 #include "instruments/inclinometer/store/SurveyRows.h"
 #include "platform/MessageBoxes.h"
 #include "site/EditFormSlots.h"
@@ -14,11 +15,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 namespace {
 
-constexpr double InclinoNearDateTolerance = 1E-8;
+// The inclinometer also searches every survey when its dates stand out of
+// order; a date that is not a number counts as on or before any date.
+constexpr SurveyDates::SearchRules InclinoSearchRules{true, true, true};
 
 bool IsInclinoIndex(int32_t index)
 {
@@ -48,67 +50,10 @@ const InclinoGaugeRecord* InclinoForDates(int32_t index)
     return &InclinoModule::InclinoRecords[size_t(index)];
 }
 
-int32_t ScanInclinoDates(const InclinoGaugeRecord& record, double date, int32_t from, int32_t to)
-{
-    for (int32_t s = std::max(from, 0); s <= to; ++s)
-        if (InclinoDateAt(record, s) == date)
-            return s;
-    return -1;
-}
-
-bool AreInclinoDatesOrdered(const InclinoGaugeRecord& record)
-{
-    double previous = NoDate;
-    for (int32_t s = 0; s < HeldSurveyCount(record); ++s) {
-        const double date = record.Surveys[size_t(s)].SurveyDate;
-        if (date == NoDate)
-            continue;
-        if (previous != NoDate && date < previous)
-            return false;
-        previous = date;
-    }
-    return true;
-}
-
-// Narrows [lo, hi] around `date` by bisection over dated surveys, stopping at
-// a window of 11 or when a step no longer narrows it.
-void NarrowInclinoWindow(const InclinoGaugeRecord& record, double date, int32_t& lo, int32_t& hi)
-{
-    const int32_t n = HeldSurveyCount(record);
-    lo = 0;
-    hi = n - 1;
-    int32_t width = hi - lo;
-    while (lo < n && InclinoDateAt(record, lo) == NoDate)
-        ++lo;
-    while (hi >= 0 && InclinoDateAt(record, hi) == NoDate)
-        --hi;
-    while (hi - lo > 10) {
-        int32_t mid = int32_t(std::lrint((double(lo) + double(hi)) / 2.0)); // halves to even
-        // hi is dated, so the step past undated surveys ends there at the latest.
-        while (mid < hi && InclinoDateAt(record, mid) == NoDate)
-            ++mid;
-        if (InclinoDateAt(record, mid) > date)
-            hi = mid;
-        else
-            lo = mid;
-        if (hi - lo == width)
-            break;
-        width = hi - lo;
-    }
-}
-
 // Moves the last survey back past the later-dated ones; its new position.
 int32_t MoveLastInclinoSurvey(InclinoGaugeRecord& record)
 {
-    const int32_t n = HeldSurveyCount(record);
-    if (n <= 1)
-        return n - 1;
-    const double date = record.Surveys[size_t(n - 1)].SurveyDate;
-    int32_t place = n - 1;
-    while (place > 0 && record.Surveys[size_t(place - 1)].SurveyDate > date)
-        --place;
-    std::rotate(record.Surveys.begin() + place, record.Surveys.begin() + (n - 1), record.Surveys.begin() + n);
-    return place;
+    return SurveyDates::MoveLastBack(record.Surveys, HeldSurveyCount(record));
 }
 
 // Survey s of the record, or nullptr when it is not in memory.
@@ -261,23 +206,8 @@ int32_t FindSurveyAtDate(double date, int32_t index)
     if (!found)
         return -1;
     const InclinoGaugeRecord& record = *found;
-    const int32_t n = HeldSurveyCount(record);
-    if (n < 100)
-        return ScanInclinoDates(record, date, 0, n - 1);
-    for (int32_t k = 0; k < 50; ++k) {
-        if (InclinoDateAt(record, k) == date)
-            return k;
-        if (InclinoDateAt(record, n - 1 - k) == date)
-            return n - 1 - k;
-    }
-    int32_t lo = 0;
-    int32_t hi = 0;
-    NarrowInclinoWindow(record, date, lo, hi);
-    const int32_t at = ScanInclinoDates(record, date, lo, hi);
-    if (at >= 0)
-        return at;
-    // Bisection needs ascending dates; surveys out of order are searched whole.
-    return AreInclinoDatesOrdered(record) ? -1 : ScanInclinoDates(record, date, 0, n - 1);
+    return SurveyDates::FindAtDate([&record](int32_t s) { return InclinoDateAt(record, s); }, HeldSurveyCount(record),
+                                   date, InclinoSearchRules);
 }
 
 int32_t FindNearestSurvey(int32_t index, double date, bool onOrBefore)
@@ -288,23 +218,8 @@ int32_t FindNearestSurvey(int32_t index, double date, bool onOrBefore)
     if (!found)
         return -1;
     const InclinoGaugeRecord& record = *found;
-    int32_t lo = 0;
-    int32_t hi = 0;
-    NarrowInclinoWindow(record, date, lo, hi);
-    if (onOrBefore) {
-        for (int32_t s = hi; s >= lo; --s) {
-            const double d = InclinoDateAt(record, s);
-            if (d != NoDate && !(d - InclinoNearDateTolerance > date))
-                return s;
-        }
-        return -1;
-    }
-    for (int32_t s = lo; s <= hi; ++s) {
-        const double d = InclinoDateAt(record, s);
-        if (d != NoDate && d + InclinoNearDateTolerance >= date)
-            return s;
-    }
-    return -1;
+    return SurveyDates::FindNearest([&record](int32_t s) { return InclinoDateAt(record, s); },
+                                    HeldSurveyCount(record), date, onOrBefore, InclinoSearchRules);
 }
 
 bool CheckSurveyDateUnique(double date, int32_t index, bool warn)
@@ -325,17 +240,8 @@ void GetInclinoDataTerm(int32_t index, double& first, double& last)
     if (FileModule::LoadDynaActive)
         EnsureInclinoLoaded(index); // a failed load leaves no surveys to look at
     const InclinoGaugeRecord& record = InclinoRecords[size_t(index)];
-    for (int32_t s = 0; s < HeldSurveyCount(record); ++s) {
-        const double date = record.Surveys[size_t(s)].SurveyDate;
-        if (date == NoDate)
-            continue;
-        if (first == NoDate) {
-            first = last = date;
-        } else {
-            first = std::min(first, date);
-            last = std::max(last, date);
-        }
-    }
+    SurveyDates::DataTerm([&record](int32_t s) { return InclinoDateAt(record, s); }, HeldSurveyCount(record), first,
+                          last, false);
 }
 
 // ---- Surveys and rows ----
@@ -419,22 +325,12 @@ int32_t FindDepthRow(double depth, int32_t index, int32_t surveyIndex)
 
 int32_t GetDistinctDepths(const InclinoGaugeRecord& record, std::vector<double>& list)
 {
-    int32_t count = 0;
-    std::unordered_set<double> seen;
-    for (int32_t s = 0; s < HeldSurveyCount(record); ++s) {
-        const InclinoSurvey& survey = record.Surveys[size_t(s)];
-        const int32_t rows = std::min<int32_t>(std::max<int16_t>(survey.RowCount, 0), int32_t(survey.Depth.size()));
-        for (int32_t r = 0; r < rows; ++r) {
-            const double depth = survey.Depth[size_t(r)];
-            if (depth == MissingValue || !seen.insert(depth).second)
-                continue;
-            if (list.size() <= size_t(count))
-                list.resize(size_t(count) + 1);
-            list[size_t(count)] = depth;
-            ++count;
-        }
-    }
-    return count;
+    // The list only grows: entries past the count are left as they were.
+    const std::vector<double> found = SurveyDates::DistinctDepths(record.Surveys, record.SurveyCount);
+    if (list.size() < found.size())
+        list.resize(found.size());
+    std::copy(found.begin(), found.end(), list.begin());
+    return int32_t(found.size());
 }
 
 int32_t GetSortedDepths(int32_t index, std::vector<double>& list)

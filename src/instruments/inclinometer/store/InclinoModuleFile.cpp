@@ -5,15 +5,14 @@
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
 #include "common/TypeModule.h"
+#include "files/DoubleArrayBlock.h"
 #include "files/GenbaModule.h"
 #include "files/LoadOnDemand.h"
 #include "files/SafeFile.h"
 #include "files/WorkFolder.h"
 #include "instruments/inclinometer/store/InclinoCorrectionLink.h"
+#include "instruments/inclinometer/store/SurveyRecordFile.h"
 
-#include <QtEndian>
-
-#include <limits>
 
 namespace {
 
@@ -35,47 +34,16 @@ qsizetype SmallestInclinoSurvey(const QString& version)
 
 constexpr qsizetype InclinoRowBytes = 5 * 8;
 
-void ThrowBadInclinoArray()
+const QString& BadInclinoArray()
 {
-    throw DataFileError(QStringLiteral("配列の形式が正しくありません。"));
+    static const QString message = QStringLiteral("配列の形式が正しくありません。");
+    return message;
 }
 
-// One row array of a whole survey record: dimensions, then for one dimension
-// the element count and lower bound, then the elements.
-void ReadInclinoArray(BinaryReader& file, std::vector<double>& column)
+const QString& LargeInclinoArray()
 {
-    const int16_t dimensions = file.ReadInt16();
-    if (dimensions == 0) {
-        column.clear();
-        return;
-    }
-    if (dimensions != 1)
-        ThrowBadInclinoArray();
-    const int32_t count = file.ReadInt32();
-    const int32_t lowerBound = file.ReadInt32();
-    file.CheckCount(count, 8);
-    if (lowerBound != 0)
-        ThrowBadInclinoArray(); // rows are numbered from 0 everywhere
-    const QByteArray bytes = file.ReadBytes(qsizetype(count) * 8);
-    column.resize(size_t(count));
-    if (count > 0)
-        qFromLittleEndian<double>(bytes.constData(), count, column.data());
-}
-
-void WriteInclinoArray(BinaryWriter& file, const std::vector<double>& column)
-{
-    if (column.empty()) {
-        file.WriteInt16(0);
-        return;
-    }
-    if (column.size() > size_t(std::numeric_limits<int32_t>::max()))
-        throw DataFileError(QStringLiteral("配列が大きすぎます。"));
-    file.WriteInt16(1);
-    file.WriteInt32(int32_t(column.size()));
-    file.WriteInt32(0);
-    QByteArray bytes(qsizetype(column.size()) * 8, Qt::Uninitialized);
-    qToLittleEndian<double>(column.data(), qsizetype(column.size()), bytes.data());
-    file.WriteBytes(bytes);
+    static const QString message = QStringLiteral("配列が大きすぎます。");
+    return message;
 }
 
 // Arrays shorter than their survey's rows (a damaged or foreign file) are
@@ -99,7 +67,7 @@ void ReadInclinoSurvey(BinaryReader& file, InclinoSurvey& survey, const QString&
         throw DataFileError(QStringLiteral("件数が正しくありません。"));
     if (HoldsWholeSurveyRecords(version)) {
         for (std::vector<double>* column : {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180})
-            ReadInclinoArray(file, *column);
+            DoubleArrayBlock::Read(file, *column, BadInclinoArray());
         survey.Coefficient = file.ReadDouble();
         survey.Remark1 = file.ReadByteCountString();
         survey.Remark2 = file.ReadByteCountString();
@@ -139,7 +107,7 @@ void WriteInclinoSurvey(BinaryWriter& file, const InclinoSurvey& survey, const Q
     file.WriteInt16(survey.RowCount);
     if (HoldsWholeSurveyRecords(version)) {
         for (const std::vector<double>* column : {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180})
-            WriteInclinoArray(file, *column);
+            DoubleArrayBlock::Write(file, *column, LargeInclinoArray());
         file.WriteDouble(survey.Coefficient);
         file.WriteByteCountString(survey.Remark1);
         file.WriteByteCountString(survey.Remark2);
@@ -234,24 +202,15 @@ bool WriteInclinoRecord(BinaryWriter& file, int32_t index, const QString& versio
     if (index < 0 || size_t(index) >= InclinoRecords.size())
         return false;
     InclinoGaugeRecord& record = InclinoRecords[size_t(index)];
-    if (record.SurveyCount < 0 || record.Surveys.size() != size_t(record.SurveyCount))
-        return false; // the surveys are not in memory
     const bool longCount = HoldsLongSurveyCount(version);
-    if (!longCount && record.SurveyCount > std::numeric_limits<int16_t>::max())
-        return false; // that layout's count cannot hold them
-    if (HoldsCorrectionSettings(version) && !record.CorrectionSettings)
-        record.CorrectionSettings = InclinoCorrectionLink::NewSettings();
-    // Built apart and handed over only when complete.
-    BinaryWriter body;
-    try {
+    return SurveyRecordFile::WriteWhole(file, record, longCount, [&](BinaryWriter& body) {
+        if (HoldsCorrectionSettings(version) && !record.CorrectionSettings)
+            record.CorrectionSettings = InclinoCorrectionLink::NewSettings();
         InstModule::WriteInstHeader(body, record.Header, version);
         body.WriteLengthString(record.Memo);
         if (HoldsCasingTiltFields(version))
             body.WriteInt16(record.CasingTiltCorrection);
-        if (longCount)
-            body.WriteInt32(record.SurveyCount);
-        else
-            body.WriteInt16(int16_t(record.SurveyCount));
+        SurveyRecordFile::WriteSurveyCount(body, record.SurveyCount, longCount);
         for (const InclinoSurvey& survey : record.Surveys)
             WriteInclinoSurvey(body, survey, version);
         body.WriteDate(record.CurrentDate);
@@ -261,35 +220,18 @@ bool WriteInclinoRecord(BinaryWriter& file, int32_t index, const QString& versio
             body.WriteInt16(record.UsePreviousReading);
         if (HoldsCorrectionSettings(version))
             InclinoCorrectionLink::SaveSettings(body, record.CorrectionSettings, version);
-    } catch (const DataFileError&) {
-        return false; // a text longer than its count field can hold
-    }
-    file.WriteBytes(body.Data());
-    record.Unsaved = false;
-    return true;
+    });
 }
 
 bool EnsureInclinoLoaded(int32_t index)
 {
     if (index < 0 || size_t(index) >= InclinoRecords.size())
         return false;
-    InclinoGaugeRecord& record = InclinoRecords[size_t(index)];
-    if (record.DataPath.isEmpty() || record.Loaded)
-        return true;
-    const QString name = record.Header.Name;
-    const auto bytes = SafeFile::ReadFileWhole(FileModule::ResolveDataPath(record.DataPath));
-    if (!bytes)
-        return false; // removed or locked since the site was opened
-    BinaryReader file(*bytes);
-    QString version;
-    const auto header = FileModule::ReadFileHeader(file, QString::fromLatin1(DataFileSignature::Inclino), version);
-    if (header == FileModule::HeaderCheckResult::OtherKind || header == FileModule::HeaderCheckResult::UnknownVersion)
-        return false;
-    if (!ReadInclinoRecord(file, record, version, QString()))
-        return false; // still registered under its name; the next use tries again
-    record.Header.Name = name; // the name the site knows wins over the one in the file
-    record.Loaded = true;
-    return true;
+    // An unknown version is not read: the next use tries again.
+    return SurveyRecordFile::LoadWaiting(InclinoRecords[size_t(index)], DataFileSignature::Inclino, true,
+                                         [](BinaryReader& file, InclinoGaugeRecord& record, const QString& version) {
+                                             return ReadInclinoRecord(file, record, version, QString());
+                                         });
 }
 
 } // namespace InclinoModule

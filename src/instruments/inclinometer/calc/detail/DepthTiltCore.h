@@ -134,4 +134,35 @@ void CumulativeWalk(DepthGaugeReader<Traits>& reader, int32_t target, int32_t ba
     }
 }
 
+// The cumulative profile of the base rows into x and y, sized here, from the
+// last row up to `stopRow`.
+template <class Traits>
+void CumulativeProfile(DepthGaugeReader<Traits>& reader, int32_t target, int32_t base, std::vector<double>& x,
+                       std::vector<double>& y, int16_t selector, int16_t usePrevious,
+                       const CasingCorrection& correction, int32_t stopRow)
+{
+    const int32_t n = reader.Rows(base);
+    SizeProfile(x, n);
+    SizeProfile(y, n);
+    CumulativeWalk(reader, target, base, stopRow, selector, usePrevious, correction, x, y);
+}
+
+// The values at the base row of `depth` of the profile `profile(x, y, row)`
+// walks up to that row; missing when the base survey lacks the depth.
+template <class Traits, class Profile>
+void ProfileAtDepth(DepthGaugeReader<Traits>& reader, int32_t base, double depth, double& x, double& y,
+                    const Profile& profile)
+{
+    x = MissingValue;
+    y = MissingValue;
+    const int32_t g = reader.FindRow(base, depth);
+    if (g < 0)
+        return;
+    std::vector<double> cx;
+    std::vector<double> cy;
+    profile(cx, cy, g);
+    x = cx[size_t(g)];
+    y = cy[size_t(g)];
+}
+
 } // namespace DepthCalc
