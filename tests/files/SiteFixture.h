@@ -5,43 +5,27 @@
 // record their texts instead of blocking.
 
 #include "FakeKinds.h"
+#include "TempSite.h"
 
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
-#include "document/ProgramSheets.h"
 #include "files/GenbaRecord.h"
-#include "files/RecInfoModule.h"
-#include "files/SiteFileState.h"
-#include "files/SystemModule.h"
 #include "platform/MessageBoxes.h"
 
-#include <QDir>
-#include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-class SiteFixture : public ::testing::Test {
+class SiteFixture : public TempSiteTest<> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(temp.isValid());
-        SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
-        ASSERT_TRUE(SystemModule::CreateProgramFolders());
-        FileModule::GenbaListFolder = temp.filePath(QStringLiteral("sites"));
-        FileModule::SaveFormatCode = 0;
-        FileModule::OpenedFromWorkFolder = false;
-        FileModule::AutoSaving = false;
-        FileModule::SaveAsNewName.clear();
-        FileModule::SaveAsOldName.clear();
-        FileModule::WorkFolderPath.clear();
-        ASSERT_TRUE(QDir().mkpath(SiteFolder()));
+        TempSiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         FakeKinds::Install();
         OpenGenba = GenbaRecord{};
         OpenGenba.Name = siteName;
-        ProgramSheets::Replace();
-        RecInfoModule::ClearRireki();
         MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
             messages.append(text);
             return QMessageBox::Ok;
@@ -53,18 +37,7 @@ protected:
         MessageBoxes::SetHandler({});
         FakeKinds::Uninstall();
         OpenGenba = GenbaRecord{};
-        ProgramSheets::Replace();
-        SystemModule::SetDataRoot({});
-        FileModule::GenbaListFolder.clear();
-        FileModule::WorkFolderPath.clear();
-        FileModule::SaveFormatCode = 0;
-        FileModule::OpenedFromWorkFolder = false;
-        FileModule::AutoSaving = false;
-    }
-
-    QString SiteFolder(const QString& name = {}) const
-    {
-        return FileModule::GenbaListFolder + QLatin1Char('/') + (name.isEmpty() ? siteName : name);
+        TempSiteTest::TearDown();
     }
 
     static QString Signature(int kind)
@@ -82,19 +55,6 @@ protected:
         return writer.TakeData();
     }
 
-    static void WriteFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        file.write(bytes);
-    }
-
-    static QByteArray ReadFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     // Lists the item in OpenGenba and puts its file into the site folder.
     void AddItemOnDisk(int kind, const QString& name, const QByteArray& payload, int16_t waterObserve = 0)
     {
@@ -103,7 +63,5 @@ protected:
                   ItemFile(kind, name, payload, waterObserve));
     }
 
-    QTemporaryDir temp;
-    QString siteName = QStringLiteral("北斜面");
     QStringList messages;
 };

@@ -1,11 +1,11 @@
 #include "FlowMeterFixture.h"
 #include "FlowMeterGolden.h"
+#include "TempSite.h"
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
 #include "common/Values.h"
-#include "document/ProgramSheets.h"
 #include "files/GenbaModule.h"
 #include "files/RecInfoModule.h"
 #include "files/SiteFileState.h"
@@ -17,59 +17,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 
 using namespace FlowMeterModule;
 
 // A temporary site-list folder and data folder around an open site of flow meters.
-class FlowMeterSiteTest : public FlowMeterFixture {
+class FlowMeterSiteTest : public TempSiteTest<FlowMeterFixture> {
 protected:
-    void SetUp() override
-    {
-        FlowMeterFixture::SetUp();
-        ASSERT_TRUE(temp.isValid());
-        SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
-        ASSERT_TRUE(SystemModule::CreateProgramFolders());
-        FileModule::GenbaListFolder = temp.filePath(QStringLiteral("sites"));
-        FileModule::SaveFormatCode = 0;
-        FileModule::OpenedFromWorkFolder = false;
-        FileModule::AutoSaving = false;
-        FileModule::SaveAsNewName.clear();
-        FileModule::SaveAsOldName.clear();
-        FileModule::WorkFolderPath.clear();
-        ASSERT_TRUE(QDir().mkpath(SiteFolder()));
-        OpenGenba.Name = siteName;
-        ProgramSheets::Replace();
-        RecInfoModule::ClearRireki();
-    }
-
-    void TearDown() override
-    {
-        ProgramSheets::Replace();
-        SystemModule::SetDataRoot({});
-        FileModule::GenbaListFolder.clear();
-        FileModule::WorkFolderPath.clear();
-        FileModule::SaveFormatCode = 0;
-        FlowMeterFixture::TearDown();
-    }
-
-    QString SiteFolder() const { return FileModule::GenbaListFolder + QLatin1Char('/') + siteName; }
     QString SitePath(const QString& name) const { return SiteFolder() + QLatin1Char('/') + name + QStringLiteral(".flw"); }
-
-    static void WriteFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        file.write(bytes);
-    }
-
-    static QByteArray ReadFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     // Lists a flow meter in the site and puts its file into the site folder.
     void AddOnDisk(const QString& name, const QByteArray& body)
@@ -87,9 +43,6 @@ protected:
         stored.WriteLengthString(path);
         return FlowMeterGolden::FileHeader() + body.left(pathAt) + stored.Data() + body.mid(pathAt + 2);
     }
-
-    QTemporaryDir temp;
-    QString siteName = QStringLiteral("北斜面");
 };
 
 TEST_F(FlowMeterSiteTest, ASiteOpensWholeAndSavesItsChangedFlowMeterByteForByte)

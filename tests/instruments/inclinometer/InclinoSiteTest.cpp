@@ -1,8 +1,8 @@
 #include "InclinoTestSupport.h"
+#include "TempSite.h"
 
 #include "common/BinaryReader.h"
 #include "common/DataFileHeader.h"
-#include "document/ProgramSheets.h"
 #include "files/GenbaModule.h"
 #include "files/RecInfoModule.h"
 #include "files/SiteFileState.h"
@@ -13,47 +13,23 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 // A temporary site folder and data folder with the inclinometer kind registered.
-class InclinoSiteTest : public InclinoStoreTest {
+class InclinoSiteTest : public TempSiteTest<InclinoStoreTest> {
 protected:
     void SetUp() override
     {
-        InclinoStoreTest::SetUp();
-        ASSERT_TRUE(temp.isValid());
-        SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
-        ASSERT_TRUE(SystemModule::CreateProgramFolders());
-        FileModule::GenbaListFolder = temp.filePath(QStringLiteral("sites"));
-        FileModule::SaveFormatCode = 0;
-        FileModule::OpenedFromWorkFolder = false;
-        FileModule::AutoSaving = false;
-        FileModule::WorkFolderPath.clear();
-        ASSERT_TRUE(QDir().mkpath(SiteFolder()));
+        TempSiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         KindRegistry::Reset();
         InclinoModule::RegisterInclinometerKinds();
-        OpenGenba.Name = siteName;
-        ProgramSheets::Replace();
-        RecInfoModule::ClearRireki();
     }
 
     void TearDown() override
     {
         KindRegistry::Reset();
-        ProgramSheets::Replace();
-        SystemModule::SetDataRoot({});
-        FileModule::GenbaListFolder.clear();
-        FileModule::WorkFolderPath.clear();
-        FileModule::SaveFormatCode = 0;
-        InclinoStoreTest::TearDown();
-    }
-
-    QString SiteFolder() const { return FileModule::GenbaListFolder + QLatin1Char('/') + siteName; }
-
-    static QByteArray ReadAll(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        TempSiteTest::TearDown();
     }
 
     void PutInclinoFile(const QString& name, const QString& version, const QByteArray& body)
@@ -67,7 +43,7 @@ protected:
     // The body of a saved file, read whole with its own version.
     static InclinoGaugeRecord ReadBack(const QString& path, QString* versionOut = nullptr)
     {
-        BinaryReader reader(ReadAll(path));
+        BinaryReader reader(ReadFile(path));
         QString version;
         EXPECT_NE(FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Inclino), version),
                   FileModule::HeaderCheckResult::OtherKind);
@@ -81,9 +57,6 @@ protected:
             *versionOut = version;
         return record;
     }
-
-    QTemporaryDir temp;
-    QString siteName = QStringLiteral("北斜面");
 };
 
 TEST_F(InclinoSiteTest, ASiteOpensWholeAndOnDemandAndSavesItsInclinometers)
@@ -131,7 +104,7 @@ TEST_F(InclinoSiteTest, AnOldFileIsRewrittenInTheCurrentLayoutAtTheNextSave)
     ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
     ASSERT_TRUE(InclinoModule::InclinoRecords[0].Unsaved);
     ASSERT_TRUE(FileModule::SaveGenbaData().ok);
-    const QByteArray saved = ReadAll(SiteFolder() + QStringLiteral("/B1.icl"));
+    const QByteArray saved = ReadFile(SiteFolder() + QStringLiteral("/B1.icl"));
     EXPECT_EQ(TestBytes::ToHex(saved), TestBytes::ToHex(QByteArray(DataFileSignature::Inclino) + "7.03.000" +
                                                         InclinoBytes::Body(QStringLiteral("7.03.000"))));
 }

@@ -11,6 +11,7 @@
 #include "site/EditFormSlots.h"
 #include "site/InstrumentHooks.h"
 
+#include "../../support/EmptySiteTest.h"
 #include "../../support/TestBytes.h"
 
 #include <QByteArray>
@@ -179,30 +180,23 @@ inline void ExpectSameSurvey(const InclinoSurvey& a, const InclinoSurvey& b)
     EXPECT_EQ(a.CorrectionDepth, b.CorrectionDepth);
 }
 
-class InclinoStoreTest : public ::testing::Test {
+class InclinoStoreTest : public EmptySiteTest {
 protected:
     void SetUp() override
     {
-        OpenGenba = GenbaRecord{};
+        EmptySiteTest::SetUp();
         InclinoModule::InclinoRecords.clear();
-        FileModule::LoadDynaActive = false;
         EditFormSlots::Table(EditFormKind::Inclino).assign(1, EditFormSlot{});
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
-            messages.append(text);
-            return answer;
-        });
     }
 
     void TearDown() override
     {
-        MessageBoxes::SetHandler({});
         InclinoModule::InclinoRecords.clear();
         InclinoModule::CreateInclinoWindowHook = {};
         InstrumentHooks::SetRecalcNeedByKeiki = {};
         InstrumentHooks::RemoveWaterGauge = {};
         EditFormSlots::Table(EditFormKind::Inclino).clear();
-        OpenGenba = GenbaRecord{};
-        FileModule::LoadDynaActive = false;
+        EmptySiteTest::TearDown();
     }
 
     // Adds an instrument holding surveys at the given dates, each with one row at `depth`.
@@ -223,7 +217,4 @@ protected:
     }
 
     InclinoGaugeRecord& Record(int32_t index) { return InclinoModule::InclinoRecords[size_t(index)]; }
-
-    QStringList messages;
-    QMessageBox::StandardButton answer = QMessageBox::Ok;
 };

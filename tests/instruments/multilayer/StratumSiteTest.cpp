@@ -1,12 +1,12 @@
 #include "MultiLayerFixture.h"
 #include "MultiLayerGolden.h"
+#include "TempSite.h"
 
 #include "../../support/FakeKinds.h"
 
 #include "common/BinaryReader.h"
 #include "common/DataFileHeader.h"
 #include "common/Values.h"
-#include "document/ProgramSheets.h"
 #include "files/GenbaModule.h"
 #include "files/RecInfoModule.h"
 #include "files/SiteFileState.h"
@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -28,56 +27,27 @@ using namespace StratumModule;
 // level is kept as a water-level item (a stand-in kind here), in the current
 // format, and "S2" in the format of "5.02.000", its file still holding the
 // name "S1".
-class StratumSiteTest : public MultiLayerFixture {
+class StratumSiteTest : public TempSiteTest<MultiLayerFixture> {
 protected:
+    StratumSiteTest() { siteName = QStringLiteral("東斜面"); }
+
     void SetUp() override
     {
-        MultiLayerFixture::SetUp();
+        TempSiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         FakeKinds::Install({KindWater});
-        ASSERT_TRUE(temp.isValid());
-        SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
-        ASSERT_TRUE(SystemModule::CreateProgramFolders());
-        FileModule::GenbaListFolder = temp.filePath(QStringLiteral("sites"));
-        FileModule::SaveFormatCode = 0;
-        FileModule::OpenedFromWorkFolder = false;
-        FileModule::AutoSaving = false;
-        FileModule::SaveAsNewName.clear();
-        FileModule::SaveAsOldName.clear();
-        FileModule::WorkFolderPath.clear();
-        ASSERT_TRUE(QDir().mkpath(SiteFolder()));
-        OpenGenba.Name = siteName;
-        ProgramSheets::Replace();
-        RecInfoModule::ClearRireki();
     }
 
     void TearDown() override
     {
-        ProgramSheets::Replace();
-        SystemModule::SetDataRoot({});
-        FileModule::GenbaListFolder.clear();
-        FileModule::WorkFolderPath.clear();
-        FileModule::SaveFormatCode = 0;
         FakeKinds::Uninstall();
-        MultiLayerFixture::TearDown();
+        TempSiteTest::TearDown();
     }
 
-    QString SiteFolder() const { return FileModule::GenbaListFolder + QLatin1Char('/') + siteName; }
     QString SitePath(const QString& name, const char* ext = ".sta") const
     {
         return SiteFolder() + QLatin1Char('/') + name + QLatin1String(ext);
-    }
-
-    static void WriteFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        file.write(bytes);
-    }
-
-    static QByteArray ReadFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     void AddGauge(const QString& name, const QByteArray& file)
@@ -113,9 +83,6 @@ protected:
         bytes[FileModule::HeaderLength + 3] = '2';
         return bytes;
     }
-
-    QTemporaryDir temp;
-    QString siteName = QStringLiteral("東斜面");
 };
 
 TEST_F(StratumSiteTest, ASiteOpensWholeAndSavesItsGaugesByteForByte)

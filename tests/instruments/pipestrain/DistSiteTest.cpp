@@ -1,8 +1,8 @@
 #include "DistTestSupport.h"
+#include "TempSite.h"
 
 #include "common/BinaryReader.h"
 #include "common/DataFileHeader.h"
-#include "document/ProgramSheets.h"
 #include "files/KindRegistry.h"
 #include "files/RecInfoModule.h"
 #include "files/SiteFileState.h"
@@ -13,47 +13,23 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 // A temporary site folder and data folder with the pipe strain gauge kind registered.
-class DistSiteTest : public DistStoreTest {
+class DistSiteTest : public TempSiteTest<DistStoreTest> {
 protected:
     void SetUp() override
     {
-        DistStoreTest::SetUp();
-        ASSERT_TRUE(temp.isValid());
-        SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
-        ASSERT_TRUE(SystemModule::CreateProgramFolders());
-        FileModule::GenbaListFolder = temp.filePath(QStringLiteral("sites"));
-        FileModule::SaveFormatCode = 0;
-        FileModule::OpenedFromWorkFolder = false;
-        FileModule::AutoSaving = false;
-        FileModule::WorkFolderPath.clear();
-        ASSERT_TRUE(QDir().mkpath(SiteFolder()));
+        TempSiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         KindRegistry::Reset();
         DistModule::RegisterPipeStrainKinds();
-        OpenGenba.Name = siteName;
-        ProgramSheets::Replace();
-        RecInfoModule::ClearRireki();
     }
 
     void TearDown() override
     {
         KindRegistry::Reset();
-        ProgramSheets::Replace();
-        SystemModule::SetDataRoot({});
-        FileModule::GenbaListFolder.clear();
-        FileModule::WorkFolderPath.clear();
-        FileModule::SaveFormatCode = 0;
-        DistStoreTest::TearDown();
-    }
-
-    QString SiteFolder() const { return FileModule::GenbaListFolder + QLatin1Char('/') + siteName; }
-
-    static QByteArray ReadAll(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        TempSiteTest::TearDown();
     }
 
     void PutDistFile(const QString& name, const QString& version, const QByteArray& body)
@@ -67,7 +43,7 @@ protected:
     // The body of a saved file, read back whole with its own version.
     static DistGaugeRecord ReadBack(const QString& path, QString* versionOut = nullptr)
     {
-        BinaryReader reader(ReadAll(path));
+        BinaryReader reader(ReadFile(path));
         QString version;
         EXPECT_NE(FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Dist), version),
                   FileModule::HeaderCheckResult::OtherKind);
@@ -80,9 +56,6 @@ protected:
             *versionOut = version;
         return record;
     }
-
-    QTemporaryDir temp;
-    QString siteName = QStringLiteral("北斜面");
 };
 
 TEST_F(DistSiteTest, ASiteOfTwoGaugesOpensWholeAndOnDemandAndSaves)
@@ -125,7 +98,7 @@ TEST_F(DistSiteTest, ASiteOfTwoGaugesOpensWholeAndOnDemandAndSaves)
         EXPECT_TRUE(saved.UseFollow);
         EXPECT_EQ(saved.DepthOptions->Item(1)->Comment(), QStringLiteral("確定"));
         // The unchanged current gauge is not rewritten.
-        EXPECT_EQ(ReadAll(SiteFolder() + QStringLiteral("/P1.dst")),
+        EXPECT_EQ(ReadFile(SiteFolder() + QStringLiteral("/P1.dst")),
                   QByteArray(DataFileSignature::Dist) + "7.03.000" + DistBytes::Body(QStringLiteral("7.03.000")));
         FileModule::RemoveWorkFolder();
     }
@@ -144,7 +117,7 @@ TEST_F(DistSiteTest, OlderFormatCopiesHoldTheGaugesInTheirLayout)
         ASSERT_TRUE(QDir().mkpath(folder));
         ASSERT_TRUE(FileModule::SaveGenbaData().ok);
         const QString version = SystemModule::SaveFormatVersionText(code);
-        const QByteArray written = ReadAll(folder + QStringLiteral("/P1.dst"));
+        const QByteArray written = ReadFile(folder + QStringLiteral("/P1.dst"));
         EXPECT_EQ(TestBytes::ToHex(written.left(53)),
                   TestBytes::ToHex(QByteArray(DataFileSignature::Dist) + version.toLatin1()));
         EXPECT_EQ(TestBytes::ToHex(written.mid(53)), TestBytes::ToHex(DistBytes::Body(version)));

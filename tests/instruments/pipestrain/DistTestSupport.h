@@ -11,6 +11,7 @@
 #include "site/EditFormSlots.h"
 #include "site/InstrumentHooks.h"
 
+#include "../../support/EmptySiteTest.h"
 #include "../../support/TestBytes.h"
 #include "../../support/ZeroXmlHeader.h"
 
@@ -215,30 +216,23 @@ inline void ExpectSameGauge(const DistGaugeRecord& a, const DistGaugeRecord& b)
     EXPECT_EQ(a.Loaded, b.Loaded);
 }
 
-class DistStoreTest : public ::testing::Test {
+class DistStoreTest : public EmptySiteTest {
 protected:
     void SetUp() override
     {
-        OpenGenba = GenbaRecord{};
+        EmptySiteTest::SetUp();
         DistModule::DistGauges.clear();
-        FileModule::LoadDynaActive = false;
         EditFormSlots::Table(EditFormKind::Dist).assign(1, EditFormSlot{});
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
-            messages.append(text);
-            return answer;
-        });
     }
 
     void TearDown() override
     {
-        MessageBoxes::SetHandler({});
         DistModule::DistGauges.clear();
         DistModule::CreateDistWindowHook = {};
         InstrumentHooks::SetRecalcNeedByKeiki = {};
         InstrumentHooks::RemoveWaterGauge = {};
         EditFormSlots::Table(EditFormKind::Dist).clear();
-        OpenGenba = GenbaRecord{};
-        FileModule::LoadDynaActive = false;
+        EmptySiteTest::TearDown();
     }
 
     // Registers a loaded gauge holding surveys at the given dates (no rows).
@@ -255,7 +249,4 @@ protected:
         record.Loaded = true;
         return index;
     }
-
-    QStringList messages;
-    QMessageBox::StandardButton answer = QMessageBox::Ok;
 };

@@ -4,6 +4,8 @@
 // registered; loading on demand off; message boxes recorded instead of shown;
 // and, for the whole-site tests, a temporary site-list folder.
 
+#include "EmptySiteTest.h"
+#include "TempSite.h"
 #include "TestBytes.h"
 
 #include "common/BinaryWriter.h"
@@ -30,35 +32,28 @@
 
 #include <gtest/gtest.h>
 
-class SeriesTest : public ::testing::Test {
+class SeriesTest : public EmptySiteTest {
 protected:
     void SetUp() override
     {
+        EmptySiteTest::SetUp();
         KindRegistry::Reset();
         RegisterTiltExpandGpsOtherKinds();
         TiltGauges.clear();
         ExpandGauges.clear();
         OtherGauges.clear();
         GpsGauges.clear();
-        OpenGenba = GenbaRecord{};
-        FileModule::LoadDynaActive = false;
         GenbaModule::InitEditFormSlots();
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
-            messages.append(text);
-            return QMessageBox::Ok;
-        });
     }
 
     void TearDown() override
     {
-        MessageBoxes::SetHandler({});
         KindRegistry::Reset();
         TiltGauges.clear();
         ExpandGauges.clear();
         OtherGauges.clear();
         GpsGauges.clear();
-        OpenGenba = GenbaRecord{};
-        FileModule::LoadDynaActive = false;
+        EmptySiteTest::TearDown();
     }
 
     static QByteArray HeaderBytes(const InstHeader& header, const QString& version)
@@ -88,42 +83,10 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-
-    QStringList messages;
 };
 
 // A temporary site-list folder and data folder with an empty open site.
-class SeriesSiteTest : public SeriesTest {
+class SeriesSiteTest : public TempSiteTest<SeriesTest> {
 protected:
-    void SetUp() override
-    {
-        SeriesTest::SetUp();
-        ASSERT_TRUE(temp.isValid());
-        SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
-        ASSERT_TRUE(SystemModule::CreateProgramFolders());
-        FileModule::GenbaListFolder = temp.filePath(QStringLiteral("sites"));
-        FileModule::SaveFormatCode = 0;
-        FileModule::OpenedFromWorkFolder = false;
-        FileModule::AutoSaving = false;
-        FileModule::WorkFolderPath.clear();
-        ASSERT_TRUE(QDir().mkpath(SiteFolder()));
-        OpenGenba.Name = siteName;
-        ProgramSheets::Replace();
-        RecInfoModule::ClearRireki();
-    }
-
-    void TearDown() override
-    {
-        ProgramSheets::Replace();
-        SystemModule::SetDataRoot({});
-        FileModule::GenbaListFolder.clear();
-        FileModule::WorkFolderPath.clear();
-        FileModule::SaveFormatCode = 0;
-        SeriesTest::TearDown();
-    }
-
-    QString SiteFolder() const { return FileModule::GenbaListFolder + QLatin1Char('/') + siteName; }
-
-    QTemporaryDir temp;
-    QString siteName = QStringLiteral("西斜面");
+    SeriesSiteTest() { siteName = QStringLiteral("西斜面"); }
 };

@@ -1,9 +1,9 @@
 #include "WaterTestSupport.h"
+#include "TempSite.h"
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
-#include "document/ProgramSheets.h"
 #include "files/KindRegistry.h"
 #include "files/RecInfoModule.h"
 #include "files/SiteFileState.h"
@@ -14,47 +14,23 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 // A temporary site folder and data folder with the water-level kind registered.
-class WaterSiteTest : public WaterStoreTest {
+class WaterSiteTest : public TempSiteTest<WaterStoreTest> {
 protected:
     void SetUp() override
     {
-        WaterStoreTest::SetUp();
-        ASSERT_TRUE(temp.isValid());
-        SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
-        ASSERT_TRUE(SystemModule::CreateProgramFolders());
-        FileModule::GenbaListFolder = temp.filePath(QStringLiteral("sites"));
-        FileModule::SaveFormatCode = 0;
-        FileModule::OpenedFromWorkFolder = false;
-        FileModule::AutoSaving = false;
-        FileModule::WorkFolderPath.clear();
-        ASSERT_TRUE(QDir().mkpath(SiteFolder()));
+        TempSiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         KindRegistry::Reset();
         WaterModule::RegisterWaterKinds();
-        OpenGenba.Name = siteName;
-        ProgramSheets::Replace();
-        RecInfoModule::ClearRireki();
     }
 
     void TearDown() override
     {
         KindRegistry::Reset();
-        ProgramSheets::Replace();
-        SystemModule::SetDataRoot({});
-        FileModule::GenbaListFolder.clear();
-        FileModule::WorkFolderPath.clear();
-        FileModule::SaveFormatCode = 0;
-        WaterStoreTest::TearDown();
-    }
-
-    QString SiteFolder() const { return FileModule::GenbaListFolder + QLatin1Char('/') + siteName; }
-
-    static QByteArray ReadAll(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        TempSiteTest::TearDown();
     }
 
     void PutWaterFile(const QString& name, const QString& version, const QByteArray& body)
@@ -68,7 +44,7 @@ protected:
     // The body of a saved file, read back with its own version.
     static WaterGaugeRecord ReadBack(const QString& path, QString* versionOut = nullptr)
     {
-        BinaryReader reader(ReadAll(path));
+        BinaryReader reader(ReadFile(path));
         QString version;
         EXPECT_NE(FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Water), version),
                   FileModule::HeaderCheckResult::OtherKind);
@@ -81,9 +57,6 @@ protected:
             *versionOut = version;
         return record;
     }
-
-    QTemporaryDir temp;
-    QString siteName = QStringLiteral("北斜面");
 };
 
 TEST_F(WaterSiteTest, ASiteOpensWholeAndOnDemandAndSavesItsWaterLevels)
@@ -127,7 +100,7 @@ TEST_F(WaterSiteTest, AnOldFileIsRewrittenInTheCurrentLayoutAtTheNextSave)
     ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
     ASSERT_TRUE(WaterModule::WaterRecords[0].Unsaved);
     ASSERT_TRUE(FileModule::SaveGenbaData().ok);
-    const QByteArray saved = ReadAll(SiteFolder() + QStringLiteral("/W1.wat"));
+    const QByteArray saved = ReadFile(SiteFolder() + QStringLiteral("/W1.wat"));
     QByteArray expected = WaterBytes::Body(QStringLiteral("7.03.000"));
     expected[WaterBytes::Header(QStringLiteral("7.03.000")).size() + 10] = 0; // no level option in 5.02.000
     EXPECT_EQ(TestBytes::ToHex(saved), TestBytes::ToHex(QByteArray(DataFileSignature::Water) + "7.03.000" + expected));

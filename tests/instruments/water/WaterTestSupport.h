@@ -10,6 +10,7 @@
 #include "site/EditFormSlots.h"
 #include "site/InstrumentHooks.h"
 
+#include "../../support/EmptySiteTest.h"
 #include "../../support/TestBytes.h"
 #include "../../support/ZeroXmlHeader.h"
 
@@ -94,29 +95,22 @@ inline WaterGaugeRecord SampleWaterRecord(double firstValue = 2.7)
     return record;
 }
 
-class WaterStoreTest : public ::testing::Test {
+class WaterStoreTest : public EmptySiteTest {
 protected:
     void SetUp() override
     {
-        OpenGenba = GenbaRecord{};
+        EmptySiteTest::SetUp();
         WaterModule::WaterRecords.clear();
-        FileModule::LoadDynaActive = false;
         EditFormSlots::Table(EditFormKind::Water).assign(1, EditFormSlot{});
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
-            messages.append(text);
-            return QMessageBox::Ok;
-        });
     }
 
     void TearDown() override
     {
-        MessageBoxes::SetHandler({});
         WaterModule::WaterRecords.clear();
         InstrumentHooks::SetRecalcNeedByKeiki = {};
         WaterModule::CreateWaterWindowHook = {};
         EditFormSlots::Table(EditFormKind::Water).clear();
-        OpenGenba = GenbaRecord{};
-        FileModule::LoadDynaActive = false;
+        EmptySiteTest::TearDown();
     }
 
     // Registers an instrument holding readings at the given dates (value = index).
@@ -130,6 +124,4 @@ protected:
         record.Loaded = true;
         return index;
     }
-
-    QStringList messages;
 };
