@@ -37,6 +37,7 @@
 #include "instruments/weather/WeatherModule.h"
 #include "platform/MessageBoxes.h"
 #include "site/OpenSite.h"
+#include "TempSite.h"
 
 #include <QDir>
 #include <QFile>
@@ -367,30 +368,22 @@ void RegisterAllKinds()
 
 // A temporary site-list folder and data folder, every kind above registered
 // over an empty open site, and message boxes that record their texts.
-class AllKindsSiteTest : public ::testing::Test {
+class AllKindsSiteTest : public TempSiteTest<> {
 protected:
+    AllKindsSiteTest() { siteName = QStringLiteral("全計器"); }
+
     void SetUp() override
     {
-        ASSERT_TRUE(temp.isValid());
-        SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
-        ASSERT_TRUE(SystemModule::CreateProgramFolders());
-        FileModule::GenbaListFolder = temp.filePath(QStringLiteral("sites"));
-        FileModule::SaveFormatCode = 0;
-        FileModule::OpenedFromWorkFolder = false;
-        FileModule::AutoSaving = false;
-        FileModule::SaveAsNewName.clear();
-        FileModule::SaveAsOldName.clear();
-        FileModule::WorkFolderPath.clear();
+        TempSiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         FileModule::LoadDynaActive = false;
-        ASSERT_TRUE(QDir().mkpath(SiteFolder()));
         KindRegistry::Reset();
         RegisterAllKinds();
         ClearTables();
         OpenGenba = GenbaRecord{};
         OpenGenba.Name = siteName;
         GenbaModule::InitEditFormSlots();
-        ProgramSheets::Replace();
-        RecInfoModule::ClearRireki();
         MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
             messages.append(text);
             return QMessageBox::Ok;
@@ -403,15 +396,9 @@ protected:
         ClearTables();
         KindRegistry::Reset();
         OpenGenba = GenbaRecord{};
-        ProgramSheets::Replace();
-        SystemModule::SetDataRoot({});
-        FileModule::GenbaListFolder.clear();
-        FileModule::WorkFolderPath.clear();
-        FileModule::SaveFormatCode = 0;
         FileModule::LoadDynaActive = false;
+        TempSiteTest::TearDown();
     }
-
-    QString SiteFolder() const { return FileModule::GenbaListFolder + QLatin1Char('/') + siteName; }
 
     static const KindDescriptor& Ops(int kind)
     {
@@ -444,20 +431,12 @@ protected:
         return readings;
     }
 
-    static QByteArray ReadFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     QString FilePath(const QString& folder, const SiteKind& c) const
     {
         return folder + QLatin1Char('/') + c.name + QString::fromLatin1(InstrumentKinds[size_t(c.kind)].extension);
     }
 
     const std::vector<SiteKind> kinds = AllSiteKinds();
-    QTemporaryDir temp;
-    QString siteName = QStringLiteral("全計器");
     QStringList messages;
 };
 

@@ -1,4 +1,5 @@
 #include "AnchorClinoTestFiles.h"
+#include "TempSite.h"
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
@@ -34,26 +35,18 @@ using namespace AnchorClinoTestFiles;
 
 // A temporary site-list folder with one site holding an anchor load meter
 // "A1" and a clinopole "A1", the two kinds registered.
-class AnchorClinoSiteTest : public ::testing::Test {
+class AnchorClinoSiteTest : public TempSiteTest<> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(temp.isValid());
-        SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
-        ASSERT_TRUE(SystemModule::CreateProgramFolders());
-        FileModule::GenbaListFolder = temp.filePath(QStringLiteral("sites"));
-        FileModule::SaveFormatCode = 0;
-        FileModule::OpenedFromWorkFolder = false;
-        FileModule::AutoSaving = false;
-        FileModule::WorkFolderPath.clear();
+        TempSiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         FileModule::LoadDynaActive = false;
-        ASSERT_TRUE(QDir().mkpath(SiteFolder()));
         KindRegistry::Reset();
         RegisterAnchorLdmClinoPoleKinds();
         OpenGenba = GenbaRecord{};
         OpenGenba.Name = siteName;
-        ProgramSheets::Replace();
-        RecInfoModule::ClearRireki();
         MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
             messages.append(text);
             return QMessageBox::Ok;
@@ -71,15 +64,9 @@ protected:
         AnchorLdmModule::Gauges().clear();
         ClinoPoleModule::Gauges().clear();
         OpenGenba = GenbaRecord{};
-        ProgramSheets::Replace();
-        SystemModule::SetDataRoot({});
-        FileModule::GenbaListFolder.clear();
-        FileModule::WorkFolderPath.clear();
-        FileModule::SaveFormatCode = 0;
         FileModule::LoadDynaActive = false;
+        TempSiteTest::TearDown();
     }
-
-    QString SiteFolder() const { return FileModule::GenbaListFolder + QLatin1Char('/') + siteName; }
 
     static QByteArray DataFile(const char* signature, const QByteArray& body)
     {
@@ -87,17 +74,6 @@ protected:
         FileModule::WriteFileHeader(writer, QStringLiteral("7.03.000"), QString::fromLatin1(signature));
         writer.WriteBytes(body);
         return writer.TakeData();
-    }
-    static void WriteFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray ReadFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     template <typename Record, typename ReadFn>
@@ -111,8 +87,6 @@ protected:
         return read(reader, record, version, QString());
     }
 
-    QTemporaryDir temp;
-    QString siteName = QStringLiteral("北斜面");
     QStringList messages;
 };
 

@@ -17,6 +17,7 @@
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
 #include "platform/MessageBoxes.h"
+#include "TempSite.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,20 +26,14 @@
 
 #include <gtest/gtest.h>
 
-class WeatherSiteFixture : public ::testing::Test {
+class WeatherSiteFixture : public TempSiteTest<> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(temp.isValid());
-        SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
-        ASSERT_TRUE(SystemModule::CreateProgramFolders());
-        FileModule::GenbaListFolder = temp.filePath(QStringLiteral("sites"));
-        FileModule::SaveFormatCode = 0;
-        FileModule::OpenedFromWorkFolder = false;
-        FileModule::AutoSaving = false;
-        FileModule::WorkFolderPath.clear();
+        TempSiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         FileModule::LoadDynaActive = false;
-        ASSERT_TRUE(QDir().mkpath(SiteFolder()));
         KindRegistry::Reset();
         RegisterWeatherKinds();
         OpenGenba = GenbaRecord{};
@@ -46,8 +41,6 @@ protected:
         WeatherModule::WeatherRecords.clear();
         WeatherModule::WeatherHooks = {};
         PendingDeletions::Replace();
-        ProgramSheets::Replace();
-        RecInfoModule::ClearRireki();
         MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
             messages.append(text);
             return answer;
@@ -61,15 +54,9 @@ protected:
         WeatherModule::WeatherRecords.clear();
         WeatherModule::WeatherHooks = {};
         OpenGenba = GenbaRecord{};
-        ProgramSheets::Replace();
-        SystemModule::SetDataRoot({});
-        FileModule::GenbaListFolder.clear();
-        FileModule::WorkFolderPath.clear();
-        FileModule::SaveFormatCode = 0;
         FileModule::LoadDynaActive = false;
+        TempSiteTest::TearDown();
     }
-
-    QString SiteFolder() const { return FileModule::GenbaListFolder + QLatin1Char('/') + siteName; }
 
     static QString Ext(int kind) { return QString::fromLatin1(InstrumentKinds[size_t(kind)].extension); }
 
@@ -82,19 +69,6 @@ protected:
         return writer.TakeData();
     }
 
-    static void WriteFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        file.write(bytes);
-    }
-
-    static QByteArray ReadFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     // Lists the gauge in OpenGenba and puts its data file into the site folder.
     void AddGaugeOnDisk(int kind, const QString& name, const QByteArray& body,
                         const QString& version = QStringLiteral("7.03.000"))
@@ -103,8 +77,6 @@ protected:
         WriteFile(SiteFolder() + QLatin1Char('/') + name + Ext(kind), DataFile(kind, body, version));
     }
 
-    QTemporaryDir temp;
-    QString siteName = QStringLiteral("北斜面");
     QStringList messages;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
 };
