@@ -85,4 +85,9 @@ void UnregisterCacheClear(int16_t figType)
     CacheClearers().erase(figType);
 }
 
+bool HasCacheClear(int16_t figType)
+{
+    return CacheClearers().count(figType) != 0;
+}
+
 } // namespace CacheModule

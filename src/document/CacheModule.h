@@ -45,5 +45,7 @@ void ClearFigureCache(CFigure* figure);
 using CacheClearer = std::function<void(CFigure&)>;
 bool RegisterCacheClear(int16_t figType, CacheClearer clear);
 void UnregisterCacheClear(int16_t figType);
+// Whether a clearing is entered for the type.
+bool HasCacheClear(int16_t figType);
 
 } // namespace CacheModule

@@ -154,6 +154,11 @@ void SetItemFieldAccess(int kind, ItemFieldAccess access)
         ItemFieldTable()[size_t(kind)] = std::move(access);
 }
 
+const ItemFieldAccess* FindItemFieldAccess(int kind)
+{
+    return IsValidKind(kind) ? &ItemFieldTable()[size_t(kind)] : nullptr;
+}
+
 QString ManualFolder()
 {
     if (!ManualFolderOverride().isEmpty())

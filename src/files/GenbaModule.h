@@ -94,6 +94,8 @@ struct ItemFieldAccess {
     std::function<int32_t(int32_t slot)> DecimalDigits; // from the instrument header
 };
 void SetItemFieldAccess(int kind, ItemFieldAccess access);
+// The kind's entry; nullptr for a code outside the kinds.
+const ItemFieldAccess* FindItemFieldAccess(int kind);
 
 // The signature and version texts of the open site's site file.
 void SetGenbaVersion(const QString& version);

@@ -11,6 +11,7 @@
 
 class BinaryReader;
 class BinaryWriter;
+class QWidget;
 
 // The weather gauges of the open site. All four kinds live in one table, in
 // blocks ordered rain, snow depth, snow melt, temperature; each block follows
@@ -114,5 +115,10 @@ struct Hooks {
     std::function<void(int kind, const QString& name)> SetRecalcNeed;
 };
 inline Hooks WeatherHooks;
+
+// Makes the entry window of the gauge of `kind` (7 to 10) and `name` for pool
+// slot `slot` (parentless, not yet shown); set by the application. Without it
+// no window opens.
+inline std::function<QWidget*(int kind, const QString& name, int32_t slot)> CreateWeatherWindowHook;
 
 } // namespace WeatherModule

@@ -1,0 +1,100 @@
+#include "app/startup/ProgramComposition.h"
+
+#include "app/startup/WeatherEntryWindows.h"
+#include "document/CDataHelper.h"
+#include "document/CDrawInfo.h"
+#include "document/CGraphInfo.h"
+#include "document/ColDrawInfo.h"
+#include "files/CGenbaItem.h"
+#include "files/GenbaModule.h"
+#include "files/GenbaRecord.h"
+#include "files/SiteSave.h"
+#include "instruments/flowmeter/FlowMeterKinds.h"
+#include "instruments/inclinometer/store/InclinoKinds.h"
+#include "instruments/multilayer/MultiLayerKinds.h"
+#include "instruments/pipestrain/PipeStrainKinds.h"
+#include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
+#include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
+#include "instruments/water/WaterKinds.h"
+#include "instruments/water/WaterModule.h"
+#include "instruments/weather/WeatherKinds.h"
+#include "instruments/weather/WeatherModule.h"
+#include "platform/MessageBoxes.h"
+#include "site/InstrumentHooks.h"
+#include "site/OpenSite.h"
+
+#include <span>
+
+namespace {
+
+void RegisterInstrumentKinds()
+{
+    WaterModule::RegisterWaterKinds();
+    InclinoModule::RegisterInclinometerKinds();
+    DistModule::RegisterPipeStrainKinds();
+    RegisterMultiLayerKinds();
+    RegisterTiltExpandGpsOtherKinds();
+    RegisterAnchorLdmClinoPoleKinds();
+    RegisterFlowMeterKinds();
+    RegisterWeatherKinds();
+}
+
+// Readings of a gauge read on demand are read first; none when that fails.
+std::span<const ObservationPoint> RainGaugeReadings(int32_t index)
+{
+    if (!WeatherModule::EnsureWeatherLoaded(index))
+        return {};
+    return WeatherModule::WeatherRecords[size_t(index)].Points;
+}
+
+std::span<const ObservationPoint> WaterGaugeReadings(int32_t index)
+{
+    if (!WaterModule::EnsureWaterLoaded(index))
+        return {};
+    return WaterModule::WaterRecords[size_t(index)].Points;
+}
+
+void ComposeSheets()
+{
+    CGraphInfo::SiteStartDate = [] { return OpenGenba.StartDate; };
+    CDrawInfo::SetGenbaChanged = [] { GenbaModule::SetGenbaChanged(); };
+    CDrawInfo::ClearListCache = [](ColFigure& list) { list.CacheClear(); };
+    // The site's pending list is replaced whenever a site opens or closes, so
+    // it is looked up at each call.
+    ColDrawInfo::EnterDeleteItem = [](int16_t kind, const QString& name) {
+        PendingDeletions::Current().EnterDeleteItem(kind, name);
+    };
+    CDataHelper::SetGaugeReadings({RainGaugeReadings, WaterGaugeReadings});
+}
+
+void ComposeSite()
+{
+    GenbaModule::SiteHooks.SaveGenba = [] { return FileModule::SaveGenba(); };
+    InstrumentHooks::RemoveWaterGauge = [](const QString& name) { return WaterModule::RemoveWaterGauge(name); };
+}
+
+void ComposeWeather()
+{
+    WeatherModule::WeatherHooks.OpenWindow = WeatherEntryWindows::Open;
+    WeatherModule::WeatherHooks.UnloadWindow = WeatherEntryWindows::Unload;
+    // Weather gauges tell the same figures as the instruments do.
+    WeatherModule::WeatherHooks.SetRecalcNeed = [](int kind, const QString& name) {
+        if (InstrumentHooks::SetRecalcNeedByKeiki)
+            InstrumentHooks::SetRecalcNeedByKeiki(int16_t(kind), name);
+    };
+}
+
+} // namespace
+
+namespace ProgramComposition {
+
+void Compose()
+{
+    MessageBoxes::SetProgramTitle(QStringLiteral("Tervix Version7"));
+    RegisterInstrumentKinds();
+    ComposeSheets();
+    ComposeSite();
+    ComposeWeather();
+}
+
+} // namespace ProgramComposition

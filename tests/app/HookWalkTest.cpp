@@ -1,0 +1,276 @@
+#include "HookScan.h"
+
+#include "app/startup/ProgramComposition.h"
+#include "common/HelpTopics.h"
+#include "document/CDataHelper.h"
+#include "document/CDrawInfo.h"
+#include "document/CGraphInfo.h"
+#include "document/CacheModule.h"
+#include "document/ColDrawInfo.h"
+#include "document/FigureFactory.h"
+#include "document/SheetListConverters.h"
+#include "files/GenbaModule.h"
+#include "files/KindRegistry.h"
+#include "files/SiteLoad.h"
+#include "files/SiteSave.h"
+#include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/multilayer/StratumModule.h"
+#include "instruments/pipestrain/DistModule.h"
+#include "instruments/timeseries/GaugeSeriesHooks.h"
+#include "instruments/water/WaterModule.h"
+#include "instruments/weather/WeatherModule.h"
+#include "instruments/weather/WetModule.h"
+#include "site/EditFormSlots.h"
+#include "site/InstrumentHooks.h"
+#include "site/OpenSite.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One hook or table of the folders below the application and what the
+// composition does with it: fills it, leaves it for a target not built yet, or
+// leaves it because the folder's own default serves.
+struct HookExpectation {
+    QString key;
+    std::function<void(const QString& key)> check;
+};
+
+template <class Hook>
+HookExpectation Filled(const char* key, const Hook& hook)
+{
+    return {QString::fromLatin1(key), [&hook](const QString& k) { EXPECT_TRUE(bool(hook)) << k.toStdString(); }};
+}
+
+// `reason` names the target the hook waits for. Once that target is built and
+// the composition fills the hook, this entry must become Filled.
+template <class Hook>
+HookExpectation Awaiting(const char* key, const Hook& hook, const char* reason)
+{
+    return {QString::fromLatin1(key), [&hook, reason](const QString& k) {
+                EXPECT_FALSE(bool(hook)) << k.toStdString() << " is filled now: it no longer awaits " << reason;
+            }};
+}
+
+// A seam whose empty state has a sound default (tests replace it).
+HookExpectation Optional(const char* key, const char* /*defaultBehaviour*/)
+{
+    return {QString::fromLatin1(key), [](const QString&) {}};
+}
+
+HookExpectation Table(const char* key, std::function<void()> walk)
+{
+    return {QString::fromLatin1(key), [walk = std::move(walk)](const QString&) { walk(); }};
+}
+
+// Kinds whose items the site load reads through the kind table.
+constexpr int FilledKinds[] = {KindWater, KindInclino, KindDist,     KindStratum,   KindTilt,
+                               KindExpand, KindOther,  KindRain,     KindSnow,      KindMeltSnow,
+                               KindTemperat, KindGps,  KindClinoPole, KindAnchorLdm, KindFlowMeter};
+
+bool IsFilledKind(int kind)
+{
+    return std::find(std::begin(FilledKinds), std::end(FilledKinds), kind) != std::end(FilledKinds);
+}
+
+void WalkKindTable()
+{
+    for (int kind = 0; kind < InstrumentKindCount; ++kind) {
+        const KindDescriptor* d = KindRegistry::Find(kind);
+        if (!IsFilledKind(kind)) {
+            // Graph sheets are read by the site load itself; plan views and
+            // cross sections await their own subsystem.
+            EXPECT_EQ(d, nullptr) << "kind " << kind;
+            continue;
+        }
+        ASSERT_NE(d, nullptr) << "kind " << kind;
+        std::vector<std::pair<const char*, bool>> members = {
+            {"Clear", bool(d->Clear)},
+            {"Resize", bool(d->Resize)},
+            {"Read", bool(d->Read)},
+            {"Write", bool(d->Write)},
+            {"Find", bool(d->Find)},
+            {"New", bool(d->New)},
+            {"RemoveRow", bool(d->RemoveRow)},
+            {"CheckNameUnique", bool(d->CheckNameUnique)},
+            {"IsUnsaved", bool(d->IsUnsaved)},
+            {"SetUnsaved", bool(d->SetUnsaved)},
+            {"DataPath", bool(d->DataPath)},
+            {"SetDataPath", bool(d->SetDataPath)},
+            {"RecordName", bool(d->RecordName)},
+            {"SetRecordName", bool(d->SetRecordName)},
+        };
+        // The site load pairs borehole instruments with their water levels.
+        if (kind == KindInclino || kind == KindDist || kind == KindStratum)
+            members.emplace_back("WaterObserve", bool(d->WaterObserve));
+        if (kind == KindWater)
+            members.emplace_back("OwnerKind", bool(d->OwnerKind));
+        for (const auto& [member, asExpected] : members)
+            EXPECT_TRUE(asExpected) << "kind " << kind << " member " << member;
+    }
+}
+
+void WalkItemFieldTable()
+{
+    for (int kind = 0; kind < InstrumentKindCount; ++kind) {
+        const GenbaModule::ItemFieldAccess* access = GenbaModule::FindItemFieldAccess(kind);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(bool(access->InputInterval), IsFilledKind(kind)) << "kind " << kind;
+        EXPECT_EQ(bool(access->DecimalDigits), IsFilledKind(kind)) << "kind " << kind;
+    }
+}
+
+// Awaiting the figure classes: no figure type has a class or a cache clearing yet.
+void WalkFigureTables(bool factory)
+{
+    for (int16_t code = 0; code < 200; ++code) {
+        if (!FigureFactory::IsFigureTypeCode(code))
+            continue;
+        if (factory)
+            EXPECT_EQ(DrawDefine::NewFigureOfType(code), nullptr) << "figure type " << code;
+        else
+            EXPECT_FALSE(CacheModule::HasCacheClear(code)) << "figure type " << code;
+    }
+}
+
+// Awaiting the entry windows: no window kind refreshes yet.
+void WalkRefreshTable()
+{
+    for (int kind = 0; kind < EditFormKindCount; ++kind)
+        EXPECT_FALSE(bool(EditFormSlots::Refresh(EditFormKind(kind)))) << "window kind " << kind;
+}
+
+// The readings come from the weather and water-level stores.
+void WalkGaugeReadings()
+{
+    WeatherGaugeRecord rain;
+    rain.Points = {ObservationPoint{45000.0, 1.0, {}}, ObservationPoint{45010.0, 2.0, {}}};
+    WeatherModule::WeatherRecords = {rain};
+    WaterGaugeRecord water;
+    water.Points = {ObservationPoint{45020.0, 3.0, {}}};
+    WaterModule::WaterRecords = {water};
+    double first = 0;
+    double last = 0;
+    CDataHelper::Instance().GetRainSurveyTerm(0, first, last);
+    EXPECT_EQ(first, 45000.0);
+    EXPECT_EQ(last, 45010.0);
+    CDataHelper::Instance().GetWaterSurveyTerm(0, first, last);
+    EXPECT_EQ(first, 45020.0);
+    EXPECT_EQ(last, 45020.0);
+    WeatherModule::WeatherRecords.clear();
+    WaterModule::WaterRecords.clear();
+}
+
+std::vector<HookExpectation> Expectations()
+{
+    using namespace WeatherModule;
+    const char* entryWindow = "the instrument entry windows";
+    return {
+        Awaiting("common/HelpTopics.h:ShowTopic", HelpTopics::ShowTopic, "the help viewer"),
+        Optional("common/forms/NowProgressForm.h:SetTickSource", "each form's own steady clock"),
+        Table("document/CDataHelper.h:SetGaugeReadings", WalkGaugeReadings),
+        Awaiting("document/CDrawInfo.h:AskCadFileName", CDrawInfo::AskCadFileName, "the CAD file save dialog"),
+        Awaiting("document/CDrawInfo.h:AskClipboardZoom", CDrawInfo::AskClipboardZoom, "the clipboard copy dialog"),
+        Awaiting("document/CDrawInfo.h:AskPrintScale", CDrawInfo::AskPrintScale, "the print dialog"),
+        Filled("document/CDrawInfo.h:ClearListCache", CDrawInfo::ClearListCache),
+        Awaiting("document/CDrawInfo.h:CurrentPrinter", CDrawInfo::CurrentPrinter,
+                 "the main window's printer set-up (the default printer serves until then)"),
+        Optional("document/CDrawInfo.h:DrawFigureList", "the list draws each figure, which replays its own cache"),
+        Awaiting("document/CDrawInfo.h:OpenDialog", CDrawInfo::OpenDialog,
+                 "the sheet settings, list editor and 3D export dialogs"),
+        Awaiting("document/CDrawInfo.h:RecalcOperation", CDrawInfo::RecalcOperation,
+                 "the failure-time prediction figures"),
+        Filled("document/CDrawInfo.h:SetGenbaChanged", CDrawInfo::SetGenbaChanged),
+        Awaiting("document/CDrawInfo.h:WindowFactory", CDrawInfo::WindowFactory, "the sheet window"),
+        Filled("document/CGraphInfo.h:SiteStartDate", CGraphInfo::SiteStartDate),
+        Table("document/CacheModule.h:RegisterCacheClear", [] { WalkFigureTables(false); }),
+        Filled("document/ColDrawInfo.h:EnterDeleteItem", ColDrawInfo::EnterDeleteItem),
+        Table("document/FigureFactory.h:Register", [] { WalkFigureTables(true); }),
+        Awaiting("document/SheetListConverters.h:CFigDimensionToDownConvertNotSpecifyDate",
+                 SheetListConverters::CFigDimensionToDownConvertNotSpecifyDate, "the dimension line figures"),
+        Awaiting("document/SheetListConverters.h:CFigQuoteToDownConvertNotSpecifyDate",
+                 SheetListConverters::CFigQuoteToDownConvertNotSpecifyDate, "the leader figures"),
+        Awaiting("document/SheetListConverters.h:CFigQuoteToDownConvertQuote",
+                 SheetListConverters::CFigQuoteToDownConvertQuote, "the leader figures"),
+        Awaiting("document/SheetListConverters.h:CFigTextToDownConvertNotSpecifyDate",
+                 SheetListConverters::CFigTextToDownConvertNotSpecifyDate, "the text figures"),
+        Awaiting("document/SheetListConverters.h:OldQuoteDataToCFigQuote",
+                 SheetListConverters::OldQuoteDataToCFigQuote, "the leader figures"),
+        Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),
+        Table("files/GenbaModule.h:SetItemFieldAccess", WalkItemFieldTable),
+        Awaiting("files/GenbaModule.h:ShowPictureHook", GenbaModule::ShowPictureHook, "the picture viewer"),
+        Awaiting("files/GenbaModule.h:TreePaneWidthHook", GenbaModule::TreePaneWidthHook,
+                 "the main window's site-tree pane"),
+        Table("files/KindRegistry.h:Register", WalkKindTable),
+        Awaiting("files/SiteLoad.h:SaveProgramSettingsHook", FileModule::SaveProgramSettingsHook,
+                 "the program settings file"),
+        Awaiting("files/SiteSave.h:SaveProgressHook", FileModule::SaveProgressHook, "the main window's progress bar"),
+        Awaiting("instruments/flowmeter/FlowMeterModule.h:WindowHooks.Create", FlowMeterModule::WindowHooks.Create,
+                 entryWindow),
+        Awaiting("instruments/flowmeter/FlowMeterModule.h:WindowHooks.InfoName",
+                 FlowMeterModule::WindowHooks.InfoName, entryWindow),
+        Awaiting("instruments/inclinometer/store/InclinoModule.h:CreateInclinoWindowHook",
+                 InclinoModule::CreateInclinoWindowHook, entryWindow),
+        Awaiting("instruments/multilayer/StratumModule.h:WindowHooks.Create", StratumModule::WindowHooks.Create,
+                 entryWindow),
+        Awaiting("instruments/multilayer/StratumModule.h:WindowHooks.InfoName", StratumModule::WindowHooks.InfoName,
+                 entryWindow),
+        Awaiting("instruments/pipestrain/DistModule.h:CreateDistWindowHook", DistModule::CreateDistWindowHook,
+                 entryWindow),
+        Awaiting("instruments/timeseries/GaugeSeriesHooks.h:CreateEntryWindow", GaugeSeriesHooks::CreateEntryWindow,
+                 entryWindow),
+        Awaiting("instruments/water/WaterModule.h:CreateWaterWindowHook", WaterModule::CreateWaterWindowHook,
+                 entryWindow),
+        Awaiting("instruments/weather/WeatherModule.h:CreateWeatherWindowHook", CreateWeatherWindowHook,
+                 "the weather entry window"),
+        Filled("instruments/weather/WeatherModule.h:WeatherHooks.OpenWindow", WeatherHooks.OpenWindow),
+        Filled("instruments/weather/WeatherModule.h:WeatherHooks.SetRecalcNeed", WeatherHooks.SetRecalcNeed),
+        Filled("instruments/weather/WeatherModule.h:WeatherHooks.UnloadWindow", WeatherHooks.UnloadWindow),
+        Awaiting("instruments/weather/WetModule.h:GaugeDeletedHook", WetModule::GaugeDeletedHook,
+                 "the main window's site tree"),
+        Optional("platform/MessageBoxes.h:SetHandler", "the real message boxes"),
+        Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),
+        Filled("site/InstrumentHooks.h:RemoveWaterGauge", InstrumentHooks::RemoveWaterGauge),
+        Awaiting("site/InstrumentHooks.h:SetRecalcNeedByKeiki", InstrumentHooks::SetRecalcNeedByKeiki,
+                 "the correlation figures"),
+        Filled("site/OpenSite.h:SiteHooks.SaveGenba", GenbaModule::SiteHooks.SaveGenba),
+        Awaiting("site/OpenSite.h:SiteHooks.SheetsReplaced", GenbaModule::SiteHooks.SheetsReplaced, "the main window"),
+    };
+}
+
+} // namespace
+
+// A hook added below the application must be entered here, filled or awaiting
+// its target, and one that has gone must leave.
+TEST(HookWalkTest, EveryHookDeclaredBelowTheApplicationIsAccountedFor)
+{
+    const QStringList declared =
+        HookScan::OfTree(QStringLiteral(TERVIX_SOURCE_DIR),
+                         {QStringLiteral("app"), QStringLiteral("cadcontrol"), QStringLiteral("xlswriter"),
+                          QStringLiteral("mapviewer")})
+            .Hooks();
+    ASSERT_FALSE(declared.isEmpty());
+    QSet<QString> listed;
+    for (const HookExpectation& e : Expectations())
+        listed.insert(e.key);
+    for (const QString& key : declared)
+        EXPECT_TRUE(listed.contains(key)) << "not accounted for: " << key.toStdString();
+    for (const QString& key : listed)
+        EXPECT_TRUE(declared.contains(key)) << "no longer declared: " << key.toStdString();
+}
+
+TEST(HookWalkTest, CompositionFillsEveryHookWhoseTargetIsBuilt)
+{
+    ProgramComposition::Compose();
+    ProgramComposition::Compose();
+    for (const HookExpectation& e : Expectations())
+        e.check(e.key);
+}

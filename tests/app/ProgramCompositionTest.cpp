@@ -1,0 +1,204 @@
+#include "EmptySiteTest.h"
+#include "TempSite.h"
+
+#include "app/startup/ProgramComposition.h"
+#include "app/startup/WeatherEntryWindows.h"
+#include "common/OleDate.h"
+#include "document/CDrawInfo.h"
+#include "document/CFigure.h"
+#include "document/CGraphInfo.h"
+#include "document/CacheModule.h"
+#include "document/ColDrawInfo.h"
+#include "document/ProgramSheets.h"
+#include "files/CGenbaItem.h"
+#include "files/SiteLoad.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/water/WaterModule.h"
+#include "instruments/weather/WeatherModule.h"
+#include "site/InstrumentHooks.h"
+#include "site/OpenSite.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramCompositionTest : public EmptySiteTest {
+protected:
+    void SetUp() override
+    {
+        EmptySiteTest::SetUp();
+        ProgramComposition::Compose();
+        GenbaModule::InitGenba();
+        GenbaModule::InitEditFormSlots();
+    }
+
+    void TearDown() override
+    {
+        GenbaModule::InitGenba();
+        GenbaModule::InitEditFormSlots();
+        EmptySiteTest::TearDown();
+    }
+
+    static CDrawInfo* AddSheet(const QString& caption)
+    {
+        CDrawInfo* sheet = ProgramSheets::Current().Add(std::make_shared<CDrawInfo>());
+        sheet->Caption = caption;
+        return sheet;
+    }
+};
+
+double Date(int year, int month, int day)
+{
+    return *OleDate::FromParts(year, month, day);
+}
+
+TEST_F(ProgramCompositionTest, ANewGraphFrameSpansTwelveMonthsFromTheOpenSitesStart)
+{
+    OpenGenba.StartDate = Date(2024, 2, 29);
+    const CDrawInfo sheet;
+    EXPECT_EQ(sheet.GraphInfo().DateStart, Date(2024, 2, 29));
+    EXPECT_EQ(sheet.GraphInfo().DateEnd, Date(2025, 2, 28));
+}
+
+TEST_F(ProgramCompositionTest, RemovingOrMovingASheetMarksTheSiteChangedAndRemovalQueuesItsFile)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ColDrawInfo&)> act;
+        QStringList pending;
+    };
+    const std::vector<Case> cases = {
+        {"remove by name", [](ColDrawInfo& s) { s.RemoveFromName(QStringLiteral("G2")); }, {QStringLiteral("G2.grf")}},
+        {"remove at position", [](ColDrawInfo& s) { s.Remove(1); }, {}},
+        {"move up", [](ColDrawInfo& s) { s.UpItem(QStringLiteral("G2")); }, {}},
+        {"move down", [](ColDrawInfo& s) { s.DownItem(QStringLiteral("G2")); }, {}},
+    };
+    for (const Case& c : cases) {
+        GenbaModule::InitGenba();
+        for (const char* caption : {"G1", "G2", "G3"})
+            AddSheet(QString::fromLatin1(caption));
+        OpenGenba.Changed = false;
+        c.act(ProgramSheets::Current());
+        EXPECT_TRUE(OpenGenba.Changed) << c.what;
+        EXPECT_EQ(PendingDeletions::Current().Items(), c.pending) << c.what;
+    }
+}
+
+// A figure type whose drawing cache counts its clearings.
+class CachedFigure : public CFigure {
+public:
+    static constexpr int16_t Type = 0;
+    int16_t FigType() const override { return Type; }
+    int clears = 0;
+};
+
+TEST_F(ProgramCompositionTest, ClearingASheetsCacheReachesEveryFigureOfItsGraphsList)
+{
+    ASSERT_TRUE(CacheModule::RegisterCacheClear(CachedFigure::Type,
+                                                [](CFigure& figure) { ++static_cast<CachedFigure&>(figure).clears; }));
+    const auto unregister = qScopeGuard([] { CacheModule::UnregisterCacheClear(CachedFigure::Type); });
+
+    CDrawInfo* first = AddSheet(QStringLiteral("G1"));
+    CDrawInfo* second = AddSheet(QStringLiteral("G2"));
+    auto* graph1 = static_cast<CachedFigure*>(first->LstFigure.Add(std::make_unique<CachedFigure>()));
+    auto* graph2 = static_cast<CachedFigure*>(first->LstFigure.Add(std::make_unique<CachedFigure>()));
+    auto* text = static_cast<CachedFigure*>(first->LstText.Add(std::make_unique<CachedFigure>()));
+    auto* other = static_cast<CachedFigure*>(second->LstFigure.Add(std::make_unique<CachedFigure>()));
+
+    first->CacheClear();
+    EXPECT_EQ(graph1->clears, 1);
+    EXPECT_EQ(graph2->clears, 1);
+    EXPECT_EQ(text->clears, 0);
+    EXPECT_EQ(other->clears, 0);
+
+    ProgramSheets::Current().CacheClearAll();
+    EXPECT_EQ(graph1->clears, 2);
+    EXPECT_EQ(other->clears, 1);
+}
+
+TEST_F(ProgramCompositionTest, WeatherWindowsOpenThroughTheEntryWindowPoolOnePerKindAndName)
+{
+    std::vector<std::tuple<int, QString, int32_t>> made;
+    std::vector<QPointer<QWidget>> windows;
+    WeatherModule::CreateWeatherWindowHook = [&](int kind, const QString& name, int32_t slot) {
+        made.emplace_back(kind, name, slot);
+        windows.emplace_back(new QWidget);
+        return windows.back().data();
+    };
+    const auto cleanUp = qScopeGuard([&windows] {
+        WeatherModule::CreateWeatherWindowHook = nullptr;
+        for (const QPointer<QWidget>& window : windows)
+            delete window.data();
+    });
+
+    const int32_t rain = WeatherModule::NewRainGauge(QStringLiteral("観測所"));
+    const int32_t snow = WeatherModule::NewSnowGauge(QStringLiteral("観測所"));
+    WeatherModule::OpenWeatherWindow(rain);
+    WeatherModule::OpenWeatherWindow(rain);
+    WeatherModule::OpenWeatherWindow(snow);
+
+    using Made = std::tuple<int, QString, int32_t>;
+    ASSERT_EQ(made, (std::vector<Made>{{KindRain, QStringLiteral("観測所"), 1}, {KindSnow, QStringLiteral("観測所"), 2}}));
+    QWidget* rainWindow = windows[0];
+    EXPECT_TRUE(rainWindow->isVisible());
+    EXPECT_EQ(rainWindow->property("InfoName").toString(), QStringLiteral("観測所"));
+    EXPECT_EQ(rainWindow->property("Kind").toInt(), KindRain);
+    EXPECT_EQ(rainWindow->property("Tag").toString(), QStringLiteral("1"));
+    EXPECT_EQ(WeatherEntryWindows::Find(KindSnow, QStringLiteral("観測所")), 2);
+
+    // Removing the rain gauge closes its window only.
+    ASSERT_TRUE(WeatherModule::RemoveRainGauge(QStringLiteral("観測所")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(windows[0].isNull());
+    EXPECT_TRUE(EditFormSlots::Table(EditFormKind::Weather)[0].Free);
+    EXPECT_EQ(WeatherEntryWindows::Find(KindRain, QStringLiteral("観測所")), -1);
+    EXPECT_EQ(WeatherEntryWindows::Find(KindSnow, QStringLiteral("観測所")), 2);
+}
+
+TEST_F(ProgramCompositionTest, AWeatherChangeTakesTheInstrumentsRecalculationRoute)
+{
+    std::vector<std::pair<int16_t, QString>> told;
+    InstrumentHooks::SetRecalcNeedByKeiki = [&told](int16_t kind, const QString& name) { told.emplace_back(kind, name); };
+    const auto reset = qScopeGuard([] { InstrumentHooks::SetRecalcNeedByKeiki = nullptr; });
+
+    const int32_t index = WeatherModule::NewTempGauge(QStringLiteral("T1"));
+    WeatherModule::MarkWeatherModified(WeatherModule::WeatherRecords[size_t(index)]);
+    EXPECT_EQ(told, (std::vector<std::pair<int16_t, QString>>{{int16_t(KindTemperat), QStringLiteral("T1")}}));
+}
+
+TEST_F(ProgramCompositionTest, RemovingABoreholeInstrumentRemovesItsWaterLevel)
+{
+    const int32_t inclino = InclinoModule::NewInclinoGauge(QStringLiteral("B-1"));
+    InclinoModule::InclinoRecords[size_t(inclino)].Header.WaterObserve = -1;
+    WaterModule::NewWaterGauge(QStringLiteral("B-1"));
+    WaterModule::NewWaterGauge(QStringLiteral("B-2"));
+
+    ASSERT_TRUE(InclinoModule::RemoveInclinoGauge(QStringLiteral("B-1")));
+    EXPECT_EQ(WaterModule::FindWaterGauge(QStringLiteral("B-1"), false), -1);
+    EXPECT_EQ(OpenGenba.NameList[KindWater], QStringList{QStringLiteral("B-2")});
+}
+
+class CompositionSaveTest : public TempSiteTest<ProgramCompositionTest> {};
+
+TEST_F(CompositionSaveTest, SavingOnCloseWritesTheSiteThroughTheWholeSiteSave)
+{
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    OpenGenba.Changed = true;
+    answer = QMessageBox::Yes;
+    EXPECT_TRUE(GenbaModule::ConfirmSaveGenba());
+    EXPECT_TRUE(QFileInfo::exists(SiteFolder() + QLatin1Char('/') + siteName + QStringLiteral(".gen")));
+    EXPECT_FALSE(OpenGenba.Changed);
+}
+
+} // namespace
