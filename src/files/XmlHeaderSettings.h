@@ -59,6 +59,12 @@ namespace XMLStandardModule {
 
 inline constexpr char FirstXmlSettingsVersion[] = "2.30.001";
 
+// The working copy of the one data-sheet save dialog open at a time: the
+// dialog fills it from the record or the defaults, the checks and the writers
+// read it, and only a completed save copies it back into the record. Each kind
+// keeps its own part's working copy in its family.
+inline XmlHeaderSettings CurXmlHeader;
+
 // Whether a file of `version` holds the settings blocks.
 bool HoldsXmlSettings(const QString& version);
 

@@ -42,3 +42,11 @@ void ReadXmlDistSettings(BinaryReader& file, const QString& version, XmlDistSett
 void WriteXmlDistSettings(BinaryWriter& file, const QString& version, const XmlDistSettings& block);
 
 } // namespace DistXml
+
+namespace XMLStandardModule {
+
+// The pipe strain part's working copy beside CurXmlHeader, for the one save
+// dialog open at a time.
+inline DistXml::XmlDistSettings CurXmlDist;
+
+} // namespace XMLStandardModule

@@ -54,6 +54,11 @@ struct XmlExpandSettings {
 
 namespace XMLStandardModule {
 
+// The tiltmeter's and the extensometer's working copies beside CurXmlHeader,
+// for the one save dialog open at a time.
+inline XmlTiltSettings CurXmlTilt;
+inline XmlExpandSettings CurXmlExpand;
+
 // Each reads or writes its block at the current position in the layout of
 // `version`, after the header block and only for files that hold the
 // settings; the readers throw DataFileError on a file that ends early.

@@ -32,6 +32,10 @@ struct XmlWaterSettings {
 
 namespace XMLStandardModule {
 
+// The water-level part's working copy beside CurXmlHeader, for the one save
+// dialog open at a time.
+inline XmlWaterSettings CurXmlWater;
+
 // Called after the header block, for files that hold the settings; a file
 // that ends inside the block throws DataFileError.
 void ReadXmlWaterSettings(BinaryReader& file, const QString& version, XmlWaterSettings& block);
