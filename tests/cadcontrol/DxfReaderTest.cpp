@@ -136,6 +136,129 @@ TEST_F(DxfReaderTest, InsertPlacesTheBlockAndGroupsItsShapes)
     EXPECT_EQ(doc->shapes.Count(), 2 + MaxDxfInsertDepth);
 }
 
+// Pairs of a BLOCK with its base at zero and the given pairs inside.
+void AppendDxfBlock(std::vector<std::string>& pairs, const std::string& name, const std::vector<std::string>& body)
+{
+    pairs.insert(pairs.end(), {"0:BLOCK", "2:" + name, "10:0", "20:0"});
+    pairs.insert(pairs.end(), body.begin(), body.end());
+    pairs.emplace_back("0:ENDBLK");
+}
+
+std::vector<std::string> DxfInserts(const std::string& name, int count)
+{
+    std::vector<std::string> pairs;
+    for (int i = 0; i < count; ++i)
+        pairs.insert(pairs.end(), {"0:INSERT", "2:" + name, "10:" + std::to_string(i), "20:0"});
+    return pairs;
+}
+
+// A file of the blocks, then an INSERT of `top` and a line after it.
+std::string DxfInsertFile(const std::vector<std::string>& blocks, const std::string& top)
+{
+    std::vector<std::string> pairs{"0:SECTION", "2:BLOCKS"};
+    pairs.insert(pairs.end(), blocks.begin(), blocks.end());
+    pairs.insert(pairs.end(), {"0:ENDSEC", "0:SECTION", "2:ENTITIES", "0:INSERT", "2:" + top, "10:0", "20:0",
+                               "0:LINE", "10:7", "20:7", "11:8", "21:8", "0:ENDSEC", "0:EOF"});
+    std::string out;
+    for (const std::string& p : pairs) {
+        const size_t colon = p.find(':');
+        out.append(p, 0, colon).append("\r\n").append(p, colon + 1).append("\r\n");
+    }
+    return out;
+}
+
+bool IsTheLineAfterTheInsert(const CStroke& s)
+{
+    const auto* line = dynamic_cast<const CLine*>(&s);
+    return line && line->points == std::vector<CadPoint>{{7, 7}, {8, 8}};
+}
+
+TEST_F(DxfReaderTest, InsertsThatPlaceNothingStillCountAgainstTheBudget)
+{
+    std::vector<std::string> self;
+    AppendDxfBlock(self, "SELF", DxfInserts("SELF", 4));
+
+    std::vector<std::string> pair;
+    AppendDxfBlock(pair, "A", DxfInserts("B", 4));
+    AppendDxfBlock(pair, "B", DxfInserts("A", 4));
+
+    // 100 to the fifth empty blocks, from a file of a few kilobytes.
+    std::vector<std::string> fan;
+    for (int level = 0; level < 5; ++level)
+        AppendDxfBlock(fan, "F" + std::to_string(level), DxfInserts("F" + std::to_string(level + 1), 100));
+    AppendDxfBlock(fan, "F5", {});
+
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a block without shapes that places itself", DxfInsertFile(self, "SELF")},
+        {"two blocks that place each other", DxfInsertFile(pair, "A")},
+        {"a wide fan-out of empty blocks", DxfInsertFile(fan, "F0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = Read(c.text);
+        // Nothing to place; the reading ends and goes on past the INSERT.
+        ASSERT_EQ(doc->shapes.Count(), 1);
+        EXPECT_TRUE(IsTheLineAfterTheInsert(*doc->shapes.At(0)));
+    }
+}
+
+TEST_F(DxfReaderTest, CopiesOfALongPolylineStopAtThePointBudget)
+{
+    // One polyline of 2,000 vertices placed 10,000 times: 20 million points.
+    std::vector<std::string> polyline{"0:POLYLINE", "66:1"};
+    for (int i = 0; i < 2000; ++i)
+        polyline.insert(polyline.end(), {"0:VERTEX", "10:" + std::to_string(i), "20:" + std::to_string(i % 7)});
+    polyline.emplace_back("0:SEQEND");
+    std::vector<std::string> blocks;
+    AppendDxfBlock(blocks, "P0", polyline);
+    for (int level = 1; level <= 4; ++level)
+        AppendDxfBlock(blocks, "P" + std::to_string(level), DxfInserts("P" + std::to_string(level - 1), 10));
+
+    auto doc = Read(DxfInsertFile(blocks, "P4"));
+    ASSERT_GE(doc->shapes.Count(), 2);
+    EXPECT_TRUE(IsTheLineAfterTheInsert(*doc->shapes.At(doc->shapes.Count() - 1)));
+    size_t points = 0;
+    for (int i = 0; i + 1 < doc->shapes.Count(); ++i)
+        points += DxfLineAt(*doc, i).points.size();
+    EXPECT_LE(points, DxfInsertBudget{}.points);
+}
+
+TEST_F(DxfReaderTest, NestedInsertsComposeTheirPlacements)
+{
+    auto doc = Read(Dxf({"0:SECTION", "2:BLOCKS",
+                         "0:BLOCK", "2:INNER", "10:0", "20:0", "0:CIRCLE", "10:1", "20:0", "40:1", "0:ENDBLK",
+                         "0:BLOCK", "2:OUTER", "10:0", "20:0", "0:LINE", "10:0", "20:0", "11:1", "21:0",
+                         "0:INSERT", "2:INNER", "10:10", "20:0", "41:2", "42:2", "50:90",
+                         "0:INSERT", "2:MISSING", "10:0", "20:0", "0:ENDBLK",
+                         // A second block of the same name: the first one counts.
+                         "0:BLOCK", "2:OUTER", "10:0", "20:0", "0:LINE", "10:5", "20:5", "11:6", "21:6", "0:ENDBLK",
+                         "0:ENDSEC",
+                         "0:SECTION", "2:ENTITIES",
+                         "0:LINE", "10:0", "20:0", "11:0", "21:1",
+                         "0:INSERT", "2:OUTER", "10:100", "20:0",
+                         "0:INSERT", "2:OUTER", "10:200", "20:0", "50:180",
+                         "0:ENDSEC"}));
+    ASSERT_EQ(doc->shapes.Count(), 5);
+    // The block's own shapes first, then those of the blocks it places.
+    const auto& line = DxfLineAt(*doc, 1);
+    EXPECT_EQ(line.points, (std::vector<CadPoint>{{100, 0}, {101, 0}}));
+    const auto& circle = dynamic_cast<const CArc&>(*doc->shapes.At(2));
+    EXPECT_NEAR(circle.centre.x, 110, 1e-12);
+    EXPECT_NEAR(circle.centre.y, 2, 1e-12);
+    EXPECT_DOUBLE_EQ(circle.radius, 2);
+    const auto& turnedCircle = dynamic_cast<const CArc&>(*doc->shapes.At(4));
+    EXPECT_NEAR(turnedCircle.centre.x, 190, 1e-12);
+    EXPECT_NEAR(turnedCircle.centre.y, -2, 1e-12);
+    // Every INSERT is a group of its own, whatever it nests.
+    const int groups[] = {0, 1, 1, 2, 2};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(doc->shapes.At(i)->group, groups[i]) << i;
+}
+
 TEST_F(DxfReaderTest, HeaderExtentsGiveTheScaleEstimateForDimensionDefaults)
 {
     SetDxfUnitFactor(1.0);

@@ -107,37 +107,81 @@ void DxfMapShape(CStroke& shape, const DxfAffine& t)
     }
 }
 
-const DxfBlock* DxfBlockNamed(const DxfBlockList& blocks, std::string_view name)
+// The points a copy of the shape duplicates. Texts share their characters with
+// the original, so only coordinate lists cost anything in proportion.
+size_t DxfCopiedPoints(const CStroke& shape)
 {
-    for (const auto& b : blocks)
-        if (b->name == name)
-            return b.get();
-    return nullptr;
+    if (const auto* line = dynamic_cast<const CLine*>(&shape))
+        return line->points.size();
+    if (const auto* spline = dynamic_cast<const CSpline*>(&shape))
+        return spline->points.size();
+    if (const auto* arrow = dynamic_cast<const CPulloutLine*>(&shape))
+        return arrow->leader.size();
+    if (const auto* hatch = dynamic_cast<const CHatch*>(&shape))
+        return hatch->outline.size();
+    return 0;
 }
 
 void DxfExpandInto(const DxfInsert& insert, const DxfBlockList& blocks, const DxfAffine& outer, int depth,
-                   size_t& budget, std::vector<std::unique_ptr<CStroke>>& out)
+                   DxfInsertBudget& budget, std::vector<std::unique_ptr<CStroke>>& out)
 {
-    const DxfBlock* block = DxfBlockNamed(blocks, insert.name);
+    // Paid before anything else: blocks that hold only INSERTs would otherwise
+    // multiply for free.
+    if (!budget.Take(1, 0))
+        return;
+    const DxfBlock* block = blocks.Find(insert.name);
     if (!block || depth >= MaxDxfInsertDepth)
         return;
     const DxfAffine t = outer.After(DxfAffine::OfInsert(insert, block->base));
     for (const auto& shape : block->shapes) {
-        if (budget == 0)
+        if (!budget.Take(1, DxfCopiedPoints(*shape)))
             return;
-        --budget;
         auto copy = shape->Clone();
         DxfMapShape(*copy, t);
         out.push_back(std::move(copy));
     }
-    for (const DxfInsert& inner : block->inserts)
+    for (const DxfInsert& inner : block->inserts) {
+        if (budget.Spent())
+            return;
         DxfExpandInto(inner, blocks, t, depth + 1, budget, out);
+    }
 }
 
 } // namespace
 
+void DxfBlockList::Add(std::unique_ptr<DxfBlock> block)
+{
+    byName_.try_emplace(std::string_view(block->name), block.get());
+    blocks_.push_back(std::move(block));
+}
+
+const DxfBlock* DxfBlockList::Find(std::string_view name) const
+{
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void DxfBlockList::Clear()
+{
+    byName_.clear();
+    while (!blocks_.empty())
+        blocks_.pop_back();
+}
+
+bool DxfInsertBudget::Take(size_t itemCount, size_t pointCount)
+{
+    if (itemCount > items || pointCount > points) {
+        items = 0;
+        points = 0;
+        return false;
+    }
+    items -= itemCount;
+    points -= pointCount;
+    return true;
+}
+
 std::vector<std::unique_ptr<CStroke>> ExpandDxfInsert(const DxfInsert& insert, const DxfBlockList& blocks,
-                                                      size_t& budget)
+                                                      DxfInsertBudget& budget)
 {
     std::vector<std::unique_ptr<CStroke>> out;
     DxfExpandInto(insert, blocks, DxfAffine{}, 0, budget, out);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Brindle {
@@ -80,8 +81,41 @@ private:
 
 // ---- Reading ----
 
-struct DxfBlock;
-using DxfBlockList = std::vector<std::unique_ptr<DxfBlock>>;
+class DxfBlockList;
+
+// An INSERT: the block's name, where and how it is placed.
+struct DxfInsert {
+    std::string name;
+    CadPoint at;
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    double rotation = 0.0; // radians
+};
+
+struct DxfBlock {
+    std::string name;
+    CadPoint base;
+    std::vector<std::unique_ptr<CStroke>> shapes;
+    std::vector<DxfInsert> inserts; // blocks placed inside this one
+    // What a dimension takes from its geometry block, found once while the
+    // block is read rather than by every dimension that names it.
+    const CLine* firstLine = nullptr;
+    const CText* firstText = nullptr;
+};
+
+// The blocks of one file. A name finds the first block read under it, in
+// constant time, however many blocks the file holds.
+class DxfBlockList {
+public:
+    void Add(std::unique_ptr<DxfBlock> block);
+    const DxfBlock* Find(std::string_view name) const;
+    // Destroys the blocks, the last read first.
+    void Clear();
+
+private:
+    std::vector<std::unique_ptr<DxfBlock>> blocks_;
+    std::unordered_map<std::string_view, const DxfBlock*> byName_; // views of the blocks' own names
+};
 
 // What every reading call is handed: the layer table, the line types, and the
 // blocks read so far (dimension lines find their geometry there).
@@ -103,22 +137,6 @@ private:
     mutable int lastLayerIndex_ = -1;
 };
 
-// An INSERT: the block's name, where and how it is placed.
-struct DxfInsert {
-    std::string name;
-    CadPoint at;
-    double scaleX = 1.0;
-    double scaleY = 1.0;
-    double rotation = 0.0; // radians
-};
-
-struct DxfBlock {
-    std::string name;
-    CadPoint base;
-    std::vector<std::unique_ptr<CStroke>> shapes;
-    std::vector<DxfInsert> inserts; // blocks placed inside this one
-};
-
 // True for the entity names that make a shape (LINE, POLYLINE, MLINE, SOLID,
 // TRACE, CIRCLE, ARC, TEXT, MTEXT, SPLINE, ELLIPSE, DIMENSION, LEADER).
 bool IsDxfShapeName(std::string_view name);
@@ -137,12 +155,26 @@ DxfInsert ReadDxfInsert(DxfPairReader& r);
 // Reads one BLOCK up to and past its ENDBLK; -1 when the file ends inside it.
 int ReadDxfBlock(DxfPairReader& r, const DxfReadContext& ctx, DxfBlock& block);
 
+// What the INSERTs of one file may cost in all, however their blocks nest:
+// every INSERT followed (placing something or not) and every shape placed
+// takes one item, and every point a placed shape copies takes one point.
+struct DxfInsertBudget {
+    size_t items = 1'000'000;
+    size_t points = 8'000'000; // some 128 MB of copied coordinates
+
+    // Pays for the items and points, or, when they are more than is left,
+    // spends the whole budget so that nothing more is placed.
+    bool Take(size_t itemCount, size_t pointCount);
+    bool Spent() const { return items == 0; }
+};
+
 // The shapes an INSERT places: the block's shapes and those of the blocks it
-// places in turn, nested at most `MaxDxfInsertDepth` deep, and at most `budget`
-// shapes over the whole file (decremented). Nothing when the block is unknown.
+// places in turn, nested at most `MaxDxfInsertDepth` deep, paid from `budget`
+// (shared by the whole file); placing stops where the budget runs out. Nothing
+// when the block is unknown.
 inline constexpr int MaxDxfInsertDepth = 16;
 std::vector<std::unique_ptr<CStroke>> ExpandDxfInsert(const DxfInsert& insert, const DxfBlockList& blocks,
-                                                      size_t& budget);
+                                                      DxfInsertBudget& budget);
 
 // Reads the LAYER table (after its "2:LAYER" pair) up to ENDTAB into the layer
 // table: an entry whose name the table knows keeps its place, any other takes

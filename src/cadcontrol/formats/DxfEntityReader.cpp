@@ -353,10 +353,7 @@ const DxfBlock* DxfFindBlock(const DxfBlockList* blocks, std::string_view name)
 {
     if (!blocks || name.empty())
         return nullptr;
-    for (const auto& b : *blocks)
-        if (b->name == name)
-            return b.get();
-    return nullptr;
+    return blocks->Find(name);
 }
 
 std::unique_ptr<CStroke> ReadDxfDimension(DxfPairReader& r, const DxfReadContext& ctx, int& result)
@@ -401,21 +398,13 @@ std::unique_ptr<CStroke> ReadDxfDimension(DxfPairReader& r, const DxfReadContext
     size->text.height = def.textYSize;
     size->text.width = def.textXSize;
     if (const DxfBlock* block = DxfFindBlock(ctx.blocks, blockName)) {
-        bool lineSeen = false, textSeen = false;
-        for (const auto& s : block->shapes) {
-            const auto* line = dynamic_cast<const CLine*>(s.get());
-            if (!lineSeen && line) {
-                lineSeen = true;
-                if (line->points.size() == 2 && line->points[1] == p2.p)
-                    size->p[0] = line->points[0];
-            }
-            const auto* text = dynamic_cast<const CText*>(s.get());
-            if (!textSeen && text) {
-                textSeen = true;
-                size->text.height = text->height;
-                size->text.width = text->width;
-                size->text.position = text->position;
-            }
+        if (const CLine* line = block->firstLine)
+            if (line->points.size() == 2 && line->points[1] == p2.p)
+                size->p[0] = line->points[0];
+        if (const CText* text = block->firstText) {
+            size->text.height = text->height;
+            size->text.width = text->width;
+            size->text.position = text->position;
         }
     }
     size->unit = 0;
@@ -612,6 +601,10 @@ int ReadDxfBlock(DxfPairReader& r, const DxfReadContext& ctx, DxfBlock& block)
             if (shape && result >= 0) {
                 if (result == 2)
                     shape = MakeDxfClosedSpline(static_cast<const CSpline&>(*shape));
+                if (!block.firstLine)
+                    block.firstLine = dynamic_cast<const CLine*>(shape.get());
+                if (!block.firstText)
+                    block.firstText = dynamic_cast<const CText*>(shape.get());
                 block.shapes.push_back(std::move(shape));
             }
         } else if (name == "INSERT") {

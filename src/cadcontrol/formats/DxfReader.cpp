@@ -19,9 +19,6 @@ namespace {
 constexpr double DxfScaleTable[] = {1,    2,    5,     10,    20,    25,     40,     50,     100,    200,    250,
                                     400,  500,  1000,  2500,  5000,  10000,  25000,  50000,  100000, 250000, 500000};
 
-// At most this many shapes come from INSERTs of one file, however the blocks nest.
-constexpr size_t DxfInsertShapeBudget = 1000000;
-
 // The most layers a file's LAYER table may name.
 constexpr int DxfLayerLimit = 256;
 
@@ -50,7 +47,7 @@ bool DxfShapeIsFinite(const CStroke& s)
 class DxfFileReader {
 public:
     DxfFileReader(CFerruleWinDoc& doc, std::string_view text)
-        : doc_(doc), r_(text), ctx_{doc.layers, doc.lineTypes, &blocks_}
+        : doc_(doc), r_(text), ctx_{doc.layers, doc.lineTypes, &blocks_}, highestGroup_(doc.shapes.HighestGroup())
     {
     }
 
@@ -70,8 +67,7 @@ public:
                 Entities();
             // CLASSES and OBJECTS hold nothing the drawing takes.
         }
-        while (!blocks_.empty())
-            blocks_.pop_back();
+        blocks_.Clear();
         Place();
     }
 
@@ -87,7 +83,10 @@ private:
     DxfPairReader r_;
     DxfBlockList blocks_;
     DxfReadContext ctx_;
-    size_t insertBudget_ = DxfInsertShapeBudget;
+    DxfInsertBudget insertBudget_;
+    // Kept as shapes are added: asking the drawing at every INSERT would cost
+    // time in proportion to the drawing each time.
+    int highestGroup_ = 0;
 };
 
 void DxfFileReader::Header()
@@ -177,7 +176,7 @@ void DxfFileReader::Blocks()
         auto block = std::make_unique<DxfBlock>();
         if (ReadDxfBlock(r_, ctx_, *block) < 0)
             continue;
-        blocks_.push_back(std::move(block));
+        blocks_.Add(std::move(block));
         examine = !r_.AtEnd();
     }
 }
@@ -186,6 +185,7 @@ void DxfFileReader::Add(std::unique_ptr<CStroke> shape)
 {
     shape->addMark = 0;
     shape->deleteMark = 0;
+    highestGroup_ = std::max(highestGroup_, shape->group);
     doc_.shapes.AddTail(std::move(shape), 0);
 }
 
@@ -212,8 +212,7 @@ void DxfFileReader::Entities()
             const DxfInsert insert = ReadDxfInsert(r_);
             auto placed = ExpandDxfInsert(insert, blocks_, insertBudget_);
             if (!placed.empty()) {
-                const int highest = doc_.shapes.HighestGroup();
-                const int group = highest < INT_MAX ? highest + 1 : INT_MAX;
+                const int group = highestGroup_ < INT_MAX ? highestGroup_ + 1 : INT_MAX;
                 for (auto& s : placed) {
                     s->group = group;
                     Add(std::move(s));

@@ -1,0 +1,121 @@
+// Reading DXF files whose blocks are many and each placed once (by an INSERT
+// and by a DIMENSION), or one large block that many dimensions name: the time
+// per record should not grow with the file.
+#include "cadcontrol/document/CFerruleWinDoc.h"
+#include "cadcontrol/formats/DxfFile.h"
+#include "cadcontrol/formats/DxfLibraryState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace Brindle;
+
+void AppendPair(std::string& out, int code, const std::string& value)
+{
+    out += std::to_string(code);
+    out += "\r\n";
+    out += value;
+    out += "\r\n";
+}
+
+std::string ManyBlocksFile(int blocks)
+{
+    std::string out;
+    AppendPair(out, 0, "SECTION");
+    AppendPair(out, 2, "BLOCKS");
+    for (int i = 0; i < blocks; ++i) {
+        const std::string x = std::to_string(i);
+        AppendPair(out, 0, "BLOCK");
+        AppendPair(out, 2, "B" + x);
+        for (const auto& [code, value] : {std::pair{0, std::string("LINE")}, {10, x}, {20, "0"}, {11, x}, {21, "1"}})
+            AppendPair(out, code, value);
+        AppendPair(out, 0, "ENDBLK");
+    }
+    AppendPair(out, 0, "ENDSEC");
+    AppendPair(out, 0, "SECTION");
+    AppendPair(out, 2, "ENTITIES");
+    for (int i = 0; i < blocks; ++i) {
+        const std::string x = std::to_string(i);
+        AppendPair(out, 0, "INSERT");
+        AppendPair(out, 2, "B" + x);
+        AppendPair(out, 10, x);
+        AppendPair(out, 20, "5");
+        AppendPair(out, 0, "DIMENSION");
+        AppendPair(out, 2, "B" + x);
+        for (const auto& [code, value] :
+             {std::pair{70, std::string("0")}, {10, x}, {20, "3"}, {13, x}, {23, "0"}, {14, x + ".5"}, {24, "0"}})
+            AppendPair(out, code, value);
+    }
+    AppendPair(out, 0, "ENDSEC");
+    AppendPair(out, 0, "EOF");
+    return out;
+}
+
+// One block of arcs and as many dimensions naming it as their geometry block.
+std::string OneLargeBlockFile(int arcs)
+{
+    std::string out;
+    AppendPair(out, 0, "SECTION");
+    AppendPair(out, 2, "BLOCKS");
+    AppendPair(out, 0, "BLOCK");
+    AppendPair(out, 2, "LARGE");
+    for (int i = 0; i < arcs; ++i) {
+        AppendPair(out, 0, "ARC");
+        AppendPair(out, 10, std::to_string(i));
+        AppendPair(out, 20, "0");
+        AppendPair(out, 40, "1");
+    }
+    AppendPair(out, 0, "ENDBLK");
+    AppendPair(out, 0, "ENDSEC");
+    AppendPair(out, 0, "SECTION");
+    AppendPair(out, 2, "ENTITIES");
+    for (int i = 0; i < arcs; ++i) {
+        const std::string x = std::to_string(i);
+        AppendPair(out, 0, "DIMENSION");
+        AppendPair(out, 2, "LARGE");
+        for (const auto& [code, value] :
+             {std::pair{70, std::string("0")}, {10, x}, {20, "3"}, {13, x}, {23, "0"}, {14, x + ".5"}, {24, "0"}})
+            AppendPair(out, code, value);
+    }
+    AppendPair(out, 0, "ENDSEC");
+    AppendPair(out, 0, "EOF");
+    return out;
+}
+
+void ReadDxfBench(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state) {
+        ResetDxfLibraryState();
+        CFerruleWinDoc doc;
+        doc.paper.width = 594.0;
+        doc.paper.height = 420.0;
+        ReadDxfText(doc, text);
+        benchmark::DoNotOptimize(doc.shapes.Count());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_ReadDxf_ManyBlocksPlacedOnce(benchmark::State& state)
+{
+    ReadDxfBench(state, ManyBlocksFile(int(state.range(0))));
+}
+BENCHMARK(BM_ReadDxf_ManyBlocksPlacedOnce)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_ReadDxf_DimensionsOfOneLargeBlock(benchmark::State& state)
+{
+    ReadDxfBench(state, OneLargeBlockFile(int(state.range(0))));
+}
+BENCHMARK(BM_ReadDxf_DimensionsOfOneLargeBlock)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+} // namespace
