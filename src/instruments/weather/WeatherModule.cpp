@@ -316,8 +316,9 @@ bool RemoveGaugeOfKind(int kind, const QString& name)
 {
     if (!IsWeatherKind(kind))
         return false;
-    // Removal needs no readings: a gauge whose file cannot be read must still go.
-    const int32_t index = FindWeatherGauge(kind, name, false);
+    // Read first, as every kind's removal is: a gauge whose file cannot be read
+    // stays, listed and untouched.
+    const int32_t index = FindWeatherGauge(kind, name, true);
     if (index < 0)
         return false;
     RemoveRowOfKind(kind, index);
