@@ -1,6 +1,7 @@
 // One site holding an instrument of every kind at once (time series, weather
 // and depth), saved and opened again through the whole-site save and load,
-// whole and on demand, and copied in every older format.
+// whole and on demand, and copied in every older format; and an item of each
+// kind made during the session, written by every save that follows.
 
 #include "common/BinaryReader.h"
 #include "common/DataFileHeader.h"
@@ -97,6 +98,28 @@ void SetReading(ClinoPoleObservationPoint& p, int i)
     p.Y = -AllKindsValues[i];
     p.Temperature = 10.0 + i;
     p.remark = RemarkOfReading(i);
+}
+
+// An edit of the first reading, as the entry window makes it; every layout
+// still holds the value exactly.
+void EditReading(ObservationPoint& p)
+{
+    p.value += 1.0;
+}
+
+void EditReading(TiltObservationPoint& p)
+{
+    p.TiltNS += 1.0;
+}
+
+void EditReading(GpsObservationPoint& p)
+{
+    p.X += 1.0;
+}
+
+void EditReading(ClinoPoleObservationPoint& p)
+{
+    p.X += 1.0;
 }
 
 QString Num(double value)
@@ -249,6 +272,8 @@ struct SiteKind {
     QString name;
     // Gives the record at `slot` the sample readings.
     std::function<void(int32_t slot)> fill;
+    // Changes the first reading of the record at `slot`.
+    std::function<void(int32_t slot)> edit;
     // The readings of the record at `slot` as they stand in memory.
     std::function<QStringList(int32_t slot)> readings;
     // The readings of a data file's body (the reader after the file header).
@@ -275,6 +300,7 @@ SiteKind KindOf(int kind, const QString& name, std::vector<Record>& table, void 
     return SiteKind{kind,
                     name,
                     [records, resize](int32_t slot) { FillReadings((*records)[size_t(slot)], resize); },
+                    [records](int32_t slot) { EditReading((*records)[size_t(slot)].Points.at(0)); },
                     [records](int32_t slot) { return ReadingTexts((*records)[size_t(slot)].Points); },
                     [read](BinaryReader& file, const QString& version) -> std::optional<QStringList> {
                         Record record;
@@ -303,6 +329,10 @@ SiteKind SurveyKindOf(int kind, const QString& name, std::vector<Record>& table,
     return SiteKind{kind,
                     name,
                     [records, add](int32_t slot) { FillSurveys((*records)[size_t(slot)], slot, add); },
+                    [records](int32_t slot) {
+                        auto& survey = (*records)[size_t(slot)].Surveys.at(0);
+                        SurveyColumns(survey)[1]->at(0) += 1.0;
+                    },
                     [records](int32_t slot) { return SurveyTexts((*records)[size_t(slot)]); },
                     [read](BinaryReader& file, const QString& version) -> std::optional<QStringList> {
                         Record record;
@@ -436,6 +466,95 @@ protected:
         return folder + QLatin1Char('/') + c.name + QString::fromLatin1(InstrumentKinds[size_t(c.kind)].extension);
     }
 
+    static bool IsWrittenIn(const SiteKind& c, const QString& version)
+    {
+        return !c.writtenFrom || version >= QLatin1String(c.writtenFrom);
+    }
+
+    static ::testing::AssertionResult Saved()
+    {
+        const auto result = FileModule::SaveGenbaData();
+        if (result.ok)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "save failed: " << result.failures.join(',').toStdString();
+    }
+
+    // Saves a copy of the site in the older format `code`; the copy's folder.
+    QString SaveOlderCopy(int32_t code)
+    {
+        FileModule::SaveFormatCode = code;
+        const QString folder = SystemModule::OldVersionFolder(code) + QLatin1Char('/') + siteName;
+        EXPECT_TRUE(QDir().mkpath(folder));
+        EXPECT_TRUE(Saved()) << code;
+        return folder;
+    }
+
+    // The kind's file in an older-format copy: none when the format does not
+    // know the kind, else exactly one body of `version` holding `expected`.
+    void ExpectOlderCopy(const QString& folder, const SiteKind& c, const QString& version,
+                         const QStringList& expected) const
+    {
+        const QByteArray bytes = ReadFile(FilePath(folder, c));
+        if (!IsWrittenIn(c, version)) {
+            EXPECT_TRUE(bytes.isEmpty()) << "no file of a kind the format does not know";
+            return;
+        }
+        ASSERT_GT(bytes.size(), FileModule::HeaderLength);
+        BinaryReader reader(bytes);
+        QString read;
+        ASSERT_EQ(FileModule::ReadFileHeader(reader, KindDataSignature(c.kind), read),
+                  FileModule::HeaderCheckResult::OlderVersion);
+        EXPECT_EQ(read, version);
+        const std::optional<QStringList> readings = c.readBody(reader, version);
+        ASSERT_TRUE(readings.has_value());
+        EXPECT_EQ(*readings, expected);
+        EXPECT_TRUE(reader.AtEnd()) << "the body is exactly what its layout holds";
+    }
+
+    // A site of its own, opened with loading on demand, for one item made in
+    // this session: saved, edited and saved, copied in every older format,
+    // saved with everything marked changed, then opened again, whole and on
+    // demand, with its last readings.
+    void SaveNewItemAgainAndAgain(const SiteKind& c, const QString& site)
+    {
+        siteName = site;
+        ASSERT_TRUE(QDir().mkpath(SiteFolder()));
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        OpenGenba.Name = siteName;
+        FileModule::SaveFormatCode = 0;
+        FileModule::LoadDynaActive = true;
+        ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+
+        const int32_t slot = Ops(c.kind).New(c.name);
+        ASSERT_GE(slot, 0);
+        c.fill(slot);
+        Ops(c.kind).SetUnsaved(slot, true);
+        ASSERT_TRUE(Saved()) << "first save";
+        c.edit(slot);
+        Ops(c.kind).SetUnsaved(slot, true);
+        const QStringList edited = c.readings(slot);
+        ASSERT_TRUE(Saved()) << "save after an edit";
+        EXPECT_EQ(c.readings(slot), edited) << "the save keeps what is in memory";
+
+        for (int32_t code = 1; code <= 6; ++code)
+            ExpectOlderCopy(SaveOlderCopy(code), c, SystemModule::SaveFormatVersionText(code), edited);
+        FileModule::SaveFormatCode = 0;
+        FileModule::MarkAllChanged();
+        ASSERT_TRUE(Saved()) << "save with everything marked changed";
+        EXPECT_FALSE(Ops(c.kind).IsUnsaved(slot));
+
+        for (bool onDemand : {false, true}) {
+            SCOPED_TRACE(onDemand ? "opened on demand" : "opened whole");
+            ClearTables();
+            FileModule::LoadDynaActive = onDemand;
+            ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+            const int32_t opened = Ops(c.kind).Find(c.name, true);
+            ASSERT_GE(opened, 0);
+            EXPECT_EQ(c.readings(opened), edited);
+        }
+    }
+
     const std::vector<SiteKind> kinds = AllSiteKinds();
     QStringList messages;
 };
@@ -480,12 +599,9 @@ TEST_F(AllKindsSiteTest, OlderFormatsWriteEachKindInItsLayoutAndLeaveOutTheKinds
     const std::vector<QStringList> saved = AddInstruments();
     for (int32_t code = 1; code <= 6; ++code) {
         SCOPED_TRACE(code);
-        FileModule::SaveFormatCode = code;
         const QString version = SystemModule::SaveFormatVersionText(code);
-        const QString folder = SystemModule::OldVersionFolder(code) + QLatin1Char('/') + siteName;
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const auto result = FileModule::SaveGenbaData();
-        ASSERT_TRUE(result.ok) << result.failures.join(',').toStdString();
+        const QString folder = SaveOlderCopy(code);
+        ASSERT_FALSE(HasFailure());
 
         GenbaRecord site;
         ASSERT_TRUE(GenbaModule::ReadGenbaFile(folder + QLatin1Char('/') + siteName + QStringLiteral(".gen"), site));
@@ -494,26 +610,20 @@ TEST_F(AllKindsSiteTest, OlderFormatsWriteEachKindInItsLayoutAndLeaveOutTheKinds
             SCOPED_TRACE(c.kind);
             const int32_t slot = Ops(c.kind).Find(c.name, false);
             EXPECT_TRUE(Ops(c.kind).IsUnsaved(slot)) << "an older-format copy saves nothing of the site";
-            const bool written = !c.writtenFrom || version >= QLatin1String(c.writtenFrom);
-            const bool listed = written && (!c.listedFrom || version >= QLatin1String(c.listedFrom));
+            const bool listed = IsWrittenIn(c, version) && (!c.listedFrom || version >= QLatin1String(c.listedFrom));
             EXPECT_EQ(site.NameList[c.kind], listed ? QStringList{c.name} : QStringList());
-            const QByteArray bytes = ReadFile(FilePath(folder, c));
-            if (!written) {
-                EXPECT_TRUE(bytes.isEmpty()) << "no file of a kind the format does not know";
-                continue;
-            }
-            ASSERT_GT(bytes.size(), FileModule::HeaderLength);
-            BinaryReader reader(bytes);
-            QString read;
-            ASSERT_EQ(FileModule::ReadFileHeader(reader, KindDataSignature(c.kind), read),
-                      FileModule::HeaderCheckResult::OlderVersion);
-            EXPECT_EQ(read, version);
-            const std::optional<QStringList> readings = c.readBody(reader, version);
-            ASSERT_TRUE(readings.has_value());
-            EXPECT_EQ(*readings, saved[k]);
-            EXPECT_TRUE(reader.AtEnd()) << "the body is exactly what its layout holds";
+            ExpectOlderCopy(folder, c, version, saved[k]);
         }
     }
+}
+
+TEST_F(AllKindsSiteTest, AnItemMadeInTheSessionIsWrittenByEveryLaterSave)
+{
+    for (const SiteKind& c : kinds) {
+        SCOPED_TRACE(c.kind);
+        SaveNewItemAgainAndAgain(c, QStringLiteral("新規%1").arg(c.kind));
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 } // namespace

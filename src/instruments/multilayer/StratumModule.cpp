@@ -76,6 +76,9 @@ int32_t NewStratumGauge(const QString& name)
     ClearStratumRecord(StratumRecords[size_t(index)]);
     ClearStratumRecord(StratumRecords[size_t(index) + 1]);
     StratumRecords[size_t(index)].Header.Name = name;
+    // Whole in memory from the start: once a save has given the gauge its file,
+    // later lookups must not read that file back over later edits.
+    StratumRecords[size_t(index)].Loaded = true;
     StratumNames().append(name);
     return index;
 }

@@ -76,6 +76,9 @@ int32_t NewDistGauge(const QString& name)
     DistGaugeRecord record;
     ClearDistRecord(record);
     record.Header.Name = name;
+    // Whole in memory from the start: once a save has given the gauge its file,
+    // later lookups must not read that file back over later edits.
+    record.Loaded = true;
     DistGauges.push_back(std::move(record));
     names.append(name);
     return int32_t(names.size() - 1);

@@ -147,6 +147,9 @@ int32_t NewGauge(std::vector<Record>& table, int kind, const QString& name, Clea
     table.emplace_back();
     clear(table.back());
     table.back().Header.Name = name;
+    // Whole in memory from the start: once a save has given the record its
+    // file, later lookups must not read that file back over later edits.
+    RecordFields<Record>::Loaded(table.back()) = true;
     return int32_t(table.size() - 1);
 }
 

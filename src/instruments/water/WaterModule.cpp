@@ -289,6 +289,9 @@ int32_t NewWaterGauge(const QString& name)
     WaterGaugeRecord record;
     InstModule::ClearInstHeader(record.Header);
     record.Header.Name = name;
+    // Whole in memory from the start: once a save has given the gauge its file,
+    // later lookups must not read that file back over later edits.
+    record.Loaded = true;
     WaterRecords.push_back(std::move(record));
     names.append(name);
     return int32_t(names.size() - 1);

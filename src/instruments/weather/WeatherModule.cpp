@@ -7,6 +7,7 @@
 #include "common/TypeModule.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
+#include "files/InstrumentKind.h"
 #include "files/LoadOnDemand.h"
 #include "files/ObservationPointIO.h"
 #include "files/SafeFile.h"
@@ -276,6 +277,10 @@ int32_t NewGaugeOfKind(int kind, const QString& name)
     record.ScaleMax = defaults.scaleMax;
     record.IntDigits = defaults.intDigits;
     record.DecDigits = 1;
+    // Whole in memory from the start: once a save has given the gauge its file,
+    // later lookups must not read that file back over what is being edited.
+    record.Loaded = true;
+    record.Signature = KindDataSignature(kind);
 
     // The table always holds one record per listed name.
     WeatherRecords.resize(size_t(GenbaModule::GetWeatherCount()));
@@ -311,8 +316,9 @@ bool RemoveGaugeOfKind(int kind, const QString& name)
 {
     if (!IsWeatherKind(kind))
         return false;
-    // Removal needs no readings: a gauge whose file cannot be read must still go.
-    const int32_t index = FindWeatherGauge(kind, name, false);
+    // Read first, as every kind's removal is: a gauge whose file cannot be read
+    // stays, listed and untouched.
+    const int32_t index = FindWeatherGauge(kind, name, true);
     if (index < 0)
         return false;
     RemoveRowOfKind(kind, index);

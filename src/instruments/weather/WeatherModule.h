@@ -65,9 +65,9 @@ int32_t NewTempGauge(const QString& name);
 // The same for a kind code 7 to 10; -1 for any other code.
 int32_t NewGaugeOfKind(int kind, const QString& name);
 
-// Removes the gauge of that kind and name and unloads its entry window. A
-// gauge whose data file cannot be read is removed as well. False when the
-// kind has no such gauge.
+// Removes the gauge of that kind and name (read first when it waits on disk)
+// and unloads its entry window. False, with nothing removed, when the kind has
+// no such gauge or its data file cannot be read.
 bool RemoveRainGauge(const QString& name);
 bool RemoveSnowGauge(const QString& name);
 bool RemoveMeltSnowGauge(const QString& name);

@@ -174,8 +174,10 @@ TEST_F(DistFileTest, AFailedFirstUseLeavesTheGaugeRegisteredAsItWas)
 
     const int32_t index = DistModule::NewDistGauge(QStringLiteral("P1"));
     DistGaugeRecord& record = DistModule::DistGauges[size_t(index)];
+    // Registered as the loader leaves a gauge waiting on disk.
     record.DataPath = path;
     record.SurveyCount = 2;
+    record.Loaded = false;
     FileModule::LoadDynaActive = true;
     EXPECT_FALSE(DistModule::EnsureDistLoaded(index));
     EXPECT_EQ(DistModule::FindDistGauge(QStringLiteral("P1"), true), -1);

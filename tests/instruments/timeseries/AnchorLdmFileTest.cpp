@@ -203,8 +203,10 @@ TEST_F(AnchorLdmFileTest, AnOnDemandFileThatVanishedAnswersNothingAndIsNotRemove
     FileModule::LoadDynaActive = true;
     AnchorLdmModule::NewAnchorLdmGauge(QStringLiteral("G"));
     AnchorLdmGaugeRecord& record = AnchorLdmModule::Gauges()[0];
+    // Registered as the loader leaves a gauge waiting on disk.
     record.Count = 5;
     record.DynaPath = QStringLiteral("/nonexistent/G.anw");
+    record.Loaded = false;
     EXPECT_EQ(AnchorLdmModule::FindAnchorLdmGauge(QStringLiteral("G"), true), -1);
     EXPECT_EQ(AnchorLdmModule::GetAnchorLdmPointDate(0, 1), NoDate);
     double first = 0;

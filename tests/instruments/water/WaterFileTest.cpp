@@ -160,8 +160,10 @@ TEST_F(WaterStoreTest, AnUnreadableFileLeavesTheInstrumentUnloadedAndAbsent)
     FileModule::LoadDynaActive = true;
     const int32_t index = WaterModule::NewWaterGauge(QStringLiteral("W1"));
     WaterGaugeRecord& record = WaterModule::WaterRecords[size_t(index)];
+    // Registered as the loader leaves a gauge waiting on disk.
     record.PointCount = 5;
     record.DataPath = temp.filePath(QStringLiteral("gone.wat"));
+    record.Loaded = false;
 
     EXPECT_EQ(WaterModule::FindWaterGauge(QStringLiteral("W1"), true), -1);
     EXPECT_EQ(WaterModule::GetWaterPointDate(index, 0), NoDate);

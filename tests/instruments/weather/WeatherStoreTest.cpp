@@ -67,6 +67,8 @@ TEST_F(WeatherStoreTest, EachKindStartsWithItsDefaults)
         EXPECT_EQ(record.InputInterval, 0);
         EXPECT_FALSE(record.Unsaved);
         EXPECT_EQ(record.PointCount, 0);
+        EXPECT_TRUE(record.Loaded) << "nothing of a new gauge waits on disk";
+        EXPECT_EQ(record.Signature, KindDataSignature(c.kind)) << "its file is checked against its kind";
     }
     EXPECT_EQ(WeatherModule::NewGaugeOfKind(KindWater, QStringLiteral("W")), -1);
     EXPECT_EQ(WeatherRecords.size(), 4u);

@@ -76,7 +76,7 @@ TEST_F(WetModuleTest, DeletingAsksRemovesAndNotesTheFile)
     WetModule::GaugeDeletedHook = {};
 }
 
-TEST_F(WetModuleTest, AGaugeWhoseFileCannotBeReadCanStillBeDeleted)
+TEST_F(WetModuleTest, AGaugeWhoseFileCannotBeReadIsNotDeleted)
 {
     const QString version = QStringLiteral("7.03.000");
     QList<QByteArray> bodies;
@@ -97,13 +97,22 @@ TEST_F(WetModuleTest, AGaugeWhoseFileCannotBeReadCanStillBeDeleted)
     FileModule::LoadDynaActive = true;
     ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
     WriteFile(SiteFolder() + QStringLiteral("/R1.rin"), QByteArray("broken"));
-    ASSERT_EQ(WeatherModule::FindWeatherGauge(KindRain, QStringLiteral("R1"), true), -1);
+    QStringList treeCalls;
+    WetModule::GaugeDeletedHook = [&](int kind, const QString& name) { treeCalls.append(QString::number(kind) + name); };
 
-    EXPECT_TRUE(WetModule::DeleteWeatherGauge(KindRain, QStringLiteral("R1")));
-    EXPECT_EQ(OpenGenba.NameList[KindRain], QStringList{"R2"});
-    ASSERT_EQ(WeatherRecords.size(), 1u);
-    EXPECT_EQ(WeatherRecords[0].Name, QStringLiteral("R2"));
-    EXPECT_EQ(PendingDeletions::Current().Items(), QStringList{QStringLiteral("R1.rin")});
+    EXPECT_FALSE(WetModule::DeleteWeatherGauge(KindRain, QStringLiteral("R1")));
+    EXPECT_FALSE(WeatherModule::RemoveRainGauge(QStringLiteral("R1")));
+    EXPECT_EQ(OpenGenba.NameList[KindRain], (QStringList{"R1", "R2"}));
+    ASSERT_EQ(WeatherRecords.size(), 2u);
+    EXPECT_EQ(WeatherRecords[0].Name, QStringLiteral("R1"));
+    EXPECT_TRUE(treeCalls.isEmpty());
+    EXPECT_TRUE(PendingDeletions::Current().Items().isEmpty());
+
+    // Its readable neighbour still goes.
+    EXPECT_TRUE(WetModule::DeleteWeatherGauge(KindRain, QStringLiteral("R2")));
+    EXPECT_EQ(OpenGenba.NameList[KindRain], QStringList{"R1"});
+    EXPECT_EQ(treeCalls, QStringList{QStringLiteral("7R2")});
+    WetModule::GaugeDeletedHook = {};
 }
 
 TEST_F(WetModuleTest, TheHeaderFollowsItsVersionGates)

@@ -113,6 +113,9 @@ int32_t NewInclinoGauge(const QString& name)
     InclinoGaugeRecord record;
     ClearInclinoRecord(record);
     record.Header.Name = name;
+    // Whole in memory from the start: once a save has given the instrument its
+    // file, later lookups must not read that file back over later edits.
+    record.Loaded = true;
     InclinoRecords.push_back(std::move(record));
     names.append(name);
     return int32_t(names.size() - 1);
