@@ -80,15 +80,17 @@ std::optional<double> LeadingNumber(const QString& text)
 {
     const qsizetype n = text.size();
     qsizetype i = 0;
-    // Blanks of every kind (tabs, line breaks, full-width blanks) may stand anywhere
-    // inside the number, as the input checks remove them around the sign.
+    // Inside the number only blanks, tabs and line feeds are passed over; a
+    // carriage return, a form feed or a full-width blank ends it ("12\r3" is 12).
     auto skipBlanks = [&](qsizetype& at) {
-        while (at < n && text[at].isSpace())
+        while (at < n && (text[at] == u' ' || text[at] == u'\t' || text[at] == u'\n'))
             ++at;
     };
 
     std::string ascii;
-    skipBlanks(i);
+    // White space of any kind may stand in front of it, as around a text ToDouble reads.
+    while (i < n && text[i].isSpace())
+        ++i;
     if (i < n && LocaleIsSign(text[i]))
         ascii += char(text[i++].unicode());
     bool point = false;

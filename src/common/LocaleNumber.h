@@ -20,11 +20,12 @@ inline bool IsNumeric(const QString& text)
 }
 
 // The number at the start of a text: optional sign, digits, at most one ".",
-// optional exponent ("e", "E", "d" or "D"); blanks of every kind (tabs, line
-// breaks, full-width blanks) inside it are skipped and reading stops at the
-// first character that cannot continue it. A text without a leading number
-// gives 0; nothing when the number lies beyond the double range. Every text that
-// ToDouble accepts reads here as the same value.
+// optional exponent ("e", "E", "d" or "D"); blanks, tabs and line feeds inside
+// it are skipped and reading stops at the first character that cannot continue
+// it (a carriage return or a full-width blank too). White space in front of it is
+// passed over. A text without a leading number gives 0; nothing when the number
+// lies beyond the double range. Every text that ToDouble accepts reads here as
+// the same value.
 std::optional<double> LeadingNumber(const QString& text);
 
 // The general number text: at most 15 significant digits, no trailing zeros,

@@ -130,7 +130,7 @@ void CopySelection(SpreadGrid& grid)
 int32_t PasteClipboard(SpreadGrid& grid)
 {
     MessageBoxes::Show(&grid, QStringLiteral("貼り付け値が無効な場合は前の入力値に自動的に戻ります"),
-                       MessageBoxes::Icon::Information, QMessageBox::Ok);
+                       MessageBoxes::Icon::None);
     BoundWholeRowsOrColumns(grid);
     const QString text = QGuiApplication::clipboard()->text();
     const int32_t lineBreaks = detail::CountLineBreaks(text);

@@ -288,11 +288,14 @@ QString FormatSurveyDateTime(double date, int32_t interval)
     if (interval < IntervalDay || interval > IntervalSecond)
         return {};
     const QString day = FormatDateOrBlank(date, NoDate, CurrentDateFormat);
-    // An absent date stays blank rather than showing a time on no day.
-    if (day.isEmpty() || interval == IntervalDay)
+    if (interval == IntervalDay)
         return day;
+    // The no-date marker has an empty date but still a time: " 00:00".
     const QString timePattern = interval == IntervalSecond ? QStringLiteral("hh:nn:ss") : QStringLiteral("hh:nn");
-    return day + QLatin1Char(' ') + LocaleDate::Format(date, timePattern);
+    const QString time = LocaleDate::Format(date, timePattern);
+    if (time.isEmpty())
+        return day; // a value that is no date at all
+    return day + QLatin1Char(' ') + time;
 }
 
 double TextToDateOr(const QString& text, double defaultDate)

@@ -21,8 +21,22 @@ const std::array<QString, 4>& CheckMessageTable()
     return table;
 }
 
+// The text without the blanks at its ends; other white space stays.
+QString WithoutEndBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == u' ')
+        ++first;
+    while (end > first && text[end - 1] == u' ')
+        --end;
+    return text.mid(first, end - first);
+}
+
 // The form in which the checks and the integer conversions read a text: line
 // breaks removed, trimmed, a leading minus joined to the digits ("-  12" -> "-12").
+// Only blanks are taken from between the minus and the digits, so that no text
+// passes the checks that TextToDoubleOr would read differently ("-\f5").
 QString CleanNumericInput(const QString& text)
 {
     QString t = text;
@@ -30,7 +44,7 @@ QString CleanNumericInput(const QString& text)
     t.remove(QLatin1Char('\n'));
     t = t.trimmed();
     if (t.startsWith(QLatin1Char('-')))
-        t = QLatin1Char('-') + t.mid(1).trimmed();
+        t = QLatin1Char('-') + WithoutEndBlanks(t.mid(1));
     return t;
 }
 

@@ -192,7 +192,7 @@ void CDrawInfo::FileLoad(BinaryReader& fn, int16_t Mode, const QString& LoadVers
         bodyUnreadable_ = true;
         loadError_ = QStringLiteral("ファイルの読込みに失敗しました。新しいバージョンの%1から読込んでください。")
                          .arg(MessageBoxes::ProgramTitle());
-        MessageBoxes::Show(nullptr, loadError_, MessageBoxes::Icon::Information);
+        MessageBoxes::Show(nullptr, {.text = loadError_, .title = QStringLiteral("読込み")});
         RecomputePaperOffset();
         return;
     }

@@ -3,8 +3,7 @@
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/Values.h"
-
-#include <QMessageBox>
+#include "platform/MessageBoxes.h"
 
 void CFigure::SetFigShare(std::unique_ptr<CFigure> /*partner*/) {}
 
@@ -54,9 +53,8 @@ void CFigure::Move(double dx, double dy)
 
 bool CFigure::ShowProperty()
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("図形のプロパティ"),
-                    QStringLiteral("この図形に対するプロパティはありません"), QMessageBox::Ok);
-    box.exec();
+    MessageBoxes::Show(nullptr, {.text = QStringLiteral("この図形に対するプロパティはありません"),
+                                 .title = QStringLiteral("図形のプロパティ")});
     return false;
 }
 

@@ -39,21 +39,6 @@ QString ResolvedPath(const QString& path)
     return folder + QLatin1Char('/') + info.fileName();
 }
 
-// Shows a box under another title than the program's, putting the title back after.
-class ScopedMessageTitle {
-public:
-    explicit ScopedMessageTitle(const QString& title) : saved_(MessageBoxes::ProgramTitle())
-    {
-        MessageBoxes::SetProgramTitle(title);
-    }
-    ~ScopedMessageTitle() { MessageBoxes::SetProgramTitle(saved_); }
-    ScopedMessageTitle(const ScopedMessageTitle&) = delete;
-    ScopedMessageTitle& operator=(const ScopedMessageTitle&) = delete;
-
-private:
-    QString saved_;
-};
-
 } // namespace
 
 namespace FileModule {
@@ -113,7 +98,7 @@ bool CommitWorkFolder()
         committed = QFileInfo(target).isDir() && CopyFolderFiles(WorkFolderPath, target);
     }
     if (!committed)
-        MessageBoxes::Show(nullptr, QStringLiteral("保存に失敗しました。"), MessageBoxes::Icon::Warning);
+        MessageBoxes::Show(nullptr, QStringLiteral("保存に失敗しました。"), MessageBoxes::Icon::None);
     return committed;
 }
 
@@ -223,14 +208,16 @@ int32_t DeleteGenbaFolder(QWidget* owner, const QString& path, bool report)
         answer = QFileInfo::exists(path) && QFile::moveToTrash(path) ? TrashDone : TrashFailed;
     }
     if (report) {
-        const ScopedMessageTitle title(QStringLiteral("現場削除"));
+        const QString title = QStringLiteral("現場削除");
         if (answer == TrashDone)
-            MessageBoxes::Show(owner, QStringLiteral("この現場は削除されました。"), MessageBoxes::Icon::Information);
+            MessageBoxes::Show(owner, {.text = QStringLiteral("この現場は削除されました。"),
+                                       .title = title,
+                                       .icon = MessageBoxes::Icon::Information});
         else
-            MessageBoxes::Show(owner,
-                               QStringLiteral("現場を削除できませんでした。\r\n"
-                                              "もう一度同じ現場で「削除」ボタンを押してください。"),
-                               MessageBoxes::Icon::Warning);
+            MessageBoxes::Show(owner, {.text = QStringLiteral("現場を削除できませんでした。\r\n"
+                                                              "もう一度同じ現場で「削除」ボタンを押してください。"),
+                                       .title = title,
+                                       .icon = MessageBoxes::Icon::Warning});
     }
     return answer;
 }

@@ -19,6 +19,7 @@ QString& Title()
 QMessageBox::Icon ToQtIcon(Icon icon)
 {
     switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
     case Icon::Information: return QMessageBox::Information;
     case Icon::Warning: return QMessageBox::Warning;
     case Icon::Critical: return QMessageBox::Critical;
@@ -29,12 +30,22 @@ QMessageBox::Icon ToQtIcon(Icon icon)
 
 } // namespace
 
-QMessageBox::StandardButton Show(QWidget* parent, const QString& text, Icon icon, QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton Show(QWidget* parent, Box box)
 {
+    if (box.title.isEmpty())
+        box.title = Title();
     if (CurrentHandler())
-        return CurrentHandler()(parent, text, icon, buttons);
-    QMessageBox box(ToQtIcon(icon), Title(), text, buttons, parent);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+        return CurrentHandler()(parent, box);
+    QMessageBox shown(ToQtIcon(box.icon), box.title, box.text, box.buttons, parent);
+    if (box.defaultButton != QMessageBox::NoButton)
+        shown.setDefaultButton(box.defaultButton);
+    return static_cast<QMessageBox::StandardButton>(shown.exec());
+}
+
+QMessageBox::StandardButton Show(QWidget* parent, const QString& text, Icon icon, QMessageBox::StandardButtons buttons,
+                                 QMessageBox::StandardButton defaultButton)
+{
+    return Show(parent, Box{text, QString(), icon, buttons, defaultButton});
 }
 
 void SetHandler(Handler handler)

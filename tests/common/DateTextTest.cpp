@@ -164,7 +164,12 @@ TEST(DateTextTest, SurveyDateTimeFollowsTheInterval)
     EXPECT_EQ(TypeModule::FormatSurveyDateTime(date, 3), QStringLiteral("2023/04/01 09:05:30"));
     EXPECT_TRUE(TypeModule::FormatSurveyDateTime(date, 4).isEmpty());
     EXPECT_TRUE(TypeModule::FormatSurveyDateTime(date, -1).isEmpty());
-    EXPECT_TRUE(TypeModule::FormatSurveyDateTime(NoDate, 3).isEmpty());
+    // The no-date marker: an empty date, then the blank and its time of day.
+    EXPECT_TRUE(TypeModule::FormatSurveyDateTime(NoDate, 0).isEmpty());
+    EXPECT_EQ(TypeModule::FormatSurveyDateTime(NoDate, 1), QStringLiteral(" 00:00"));
+    EXPECT_EQ(TypeModule::FormatSurveyDateTime(NoDate, 2), QStringLiteral(" 00:00"));
+    EXPECT_EQ(TypeModule::FormatSurveyDateTime(NoDate, 3), QStringLiteral(" 00:00:00"));
+    EXPECT_TRUE(TypeModule::FormatSurveyDateTime(NoDate, 4).isEmpty());
     CurrentDateFormat = 4;
     EXPECT_EQ(TypeModule::FormatSurveyDateTime(date, 3), QString::fromUtf8("令和05年04月01日 09:05:30"));
 }

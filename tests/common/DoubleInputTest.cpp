@@ -24,10 +24,10 @@ struct ShownMessages {
     std::vector<QString> texts;
     ShownMessages()
     {
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon icon,
-                                        QMessageBox::StandardButtons) {
-            EXPECT_EQ(icon, MessageBoxes::Icon::Warning);
-            texts.push_back(text);
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+            EXPECT_EQ(box.icon, MessageBoxes::Icon::Warning);
+            EXPECT_EQ(box.title, MessageBoxes::ProgramTitle());
+            texts.push_back(box.text);
             return QMessageBox::Ok;
         });
     }

@@ -6,6 +6,7 @@
 #include "common/forms/QvTextboxDecorator.h"
 #include "common/forms/QvValidate.h"
 #include "platform/MessageBoxes.h"
+#include "RecordedMessageBoxes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -275,13 +276,12 @@ TEST(QvRangeVaildate, ChecksTheRangeAndTellsTheUser)
         EXPECT_EQ(v.check(c.text), c.accepted) << c.text;
 
     EXPECT_EQ(v.GetInputMessage(), "深度に 入力できる文字は数字のみです。");
-    std::vector<QString> shown;
-    MessageBoxes::SetHandler([&](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons b) {
-        EXPECT_EQ(b, QMessageBox::Ok);
-        shown.push_back(text);
-        return QMessageBox::Ok;
-    });
+    RecordedMessageBoxes shown;
     EXPECT_EQ(v.GetErrorMessage(), "深度が範囲外の値が入力されました。");
-    MessageBoxes::SetHandler({});
-    EXPECT_EQ(shown, std::vector<QString>{"範囲外の値が入力されました。"});
+    ASSERT_EQ(shown.boxes.size(), 1u);
+    const MessageBoxes::Box& box = shown.boxes[0];
+    EXPECT_EQ(box.text, "範囲外の値が入力されました。");
+    EXPECT_EQ(box.title, MessageBoxes::ProgramTitle());
+    EXPECT_EQ(box.icon, MessageBoxes::Icon::None);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
 }

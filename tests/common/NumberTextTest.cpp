@@ -194,6 +194,9 @@ TEST(LocaleNumber, LeadingNumberReadsTheStartOfAText)
         {"1e3x", 1000},    {"1 e 3", 1000},   {"1e", 1},        {"1e-", 1},           {"1d2", 100},
         {"-", 0},          {".", 0},          {"1\t2\n3", 123}, {"-.5kg", -0.5},      {"1e999", std::nullopt},
         {"1e-999", 0},     {"", 0},           {"１２", 0},      {"+7", 7},            {"12-3", 12},
+        // Only blanks, tabs and line feeds are passed over inside a number.
+        {"12\r3", 12},     {"7\f8", 7},       {"7\v8", 7},      {"1\u30002", 1},      {"1\u00a02", 1},
+        {"-\r5", 0},       {"1e\r3", 1},      {"\r\f\u3000 12", 12},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LocaleNumber::LeadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -225,6 +228,9 @@ TEST(CheckNumericText, RangeBeforeDigitsAndDigitsOnlyWithAPoint)
         {"1234.5", 0, 99, 3, 1, CheckOutOfRange}, // range is tested first
         {"-12.5", -100, 100, 2, 1, CheckValid},   // the minus is not a digit
         {"- 5", -100, 100, 2, 1, CheckValid},
+        {"-\f5", -100, 100, 2, 1, CheckNotValid}, // only blanks join the minus to the digits
+        {"-\u30005", -100, 100, 2, 1, CheckNotValid},
+        {"\u300012\u3000", 0, 100, 2, 1, CheckValid},
         {"-   12.5", -100, 100, 2, 1, CheckValid},
         {"12\r\n", 0, 100, 2, 0, CheckValid},
         {"1\r\n2.0", 0, 100, 2, 0, CheckValid},
@@ -326,6 +332,11 @@ TEST(TextToNumber, DefaultsOnlyWhereTheRulesSay)
     EXPECT_EQ(TextToDoubleOr(QStringLiteral("-9e999"), 7), 7.0);
     EXPECT_EQ(TextToDoubleOr(QStringLiteral("1e-400"), 7), 0.0);
     EXPECT_EQ(TextToDoubleOr(QStringLiteral("-1E+308"), 7), MissingValue);
+    EXPECT_EQ(TextToDoubleOr(QStringLiteral("1 2\t3\n4"), 7), 1234.0);
+    EXPECT_EQ(TextToDoubleOr(QStringLiteral("12\r3"), 7), 12.0);
+    EXPECT_EQ(TextToDoubleOr(QStringLiteral("7\f8"), 7), 7.0);
+    EXPECT_EQ(TextToDoubleOr(QStringLiteral("1\u30002"), 7), 1.0);
+    EXPECT_EQ(TextToDoubleOr(QStringLiteral("\u300012\u3000"), 7), 12.0);
 
     struct Case {
         const char* text;
@@ -343,6 +354,7 @@ TEST(TextToNumber, DefaultsOnlyWhereTheRulesSay)
         {"2147483647", 2147483647, di},    {"2147483648", dl, di}, {"2147483647.5", dl, di},
         {"-2147483648", std::numeric_limits<int32_t>::min(), di},  {"-2147483648.5", std::numeric_limits<int32_t>::min(), di},
         {"-2147483649", dl, di},           {"1e400", dl, di},      {"1e-400", 0, 0},
+        {"-\f5", dl, di},                  {"1\u30002", dl, di},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextToLongOr(QString::fromUtf8(c.text), dl), c.asLong) << c.text;
@@ -457,7 +469,12 @@ TEST(NumberTextRobustness, ArbitraryTextsGiveCodesInRangeAndFiniteValues)
         ASSERT_TRUE(std::isfinite(asDouble));
         if (wide == CheckValid && !clean.isEmpty()) {
             const double x = *LocaleNumber::ToDouble(clean);
-            ASSERT_EQ(asDouble, x);
+            // The checks take carriage returns out anywhere; the reading stops at
+            // one, so a pasted cell is cleaned before it is read.
+            ASSERT_EQ(TextToDoubleOr(clean, 0.25), x);
+            if (!text.contains(QLatin1Char('\r'))) {
+                ASSERT_EQ(asDouble, x);
+            }
             const double r = std::nearbyint(x);
             const bool fitsLong = r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max();
             const bool fitsInt = r >= std::numeric_limits<int16_t>::min() && r <= std::numeric_limits<int16_t>::max();

@@ -13,14 +13,17 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 // A shown grid of `cols` x `rows` whose cell (c, r) reads "r-c", with message
 // boxes caught instead of shown.
 class SpreadConstGridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
-            messages.push_back(text);
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+            messages.push_back(box.text);
+            boxes.push_back(box);
             return QMessageBox::Ok;
         });
     }
@@ -49,6 +52,7 @@ protected:
 
     std::unique_ptr<SpreadGrid> grid;
     QStringList messages;
+    std::vector<MessageBoxes::Box> boxes;
 };
 
 TEST_F(SpreadConstGridTest, CellTextLeavesTheCursorWhereItWas)
@@ -136,6 +140,9 @@ TEST_F(SpreadConstGridTest, PasteFillsABlockWithOneValueOrSpreadsRows)
     EXPECT_EQ(Cell(1, 5), QStringLiteral("5-1"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], QStringLiteral("貼り付け値が無効な場合は前の入力値に自動的に戻ります"));
+    EXPECT_EQ(boxes[0].icon, MessageBoxes::Icon::None);
+    EXPECT_EQ(boxes[0].title, MessageBoxes::ProgramTitle());
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\r\nc\td\r\n"));
     SpreadConst::SelectBlock(g, 5, 3, 5, 3);

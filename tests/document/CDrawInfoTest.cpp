@@ -242,6 +242,9 @@ TEST_F(CDrawInfoTest, BodyOfANewerProgramIsReportedKeptNamedAndNeverWrittenBack)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("ファイルの読込みに失敗しました。新しいバージョンの")));
     EXPECT_TRUE(messages[0].endsWith(QStringLiteral("から読込んでください。")));
+    EXPECT_EQ(boxes[0].title, QStringLiteral("読込み"));
+    EXPECT_EQ(boxes[0].icon, MessageBoxes::Icon::None);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
     EXPECT_EQ(sheet.Caption, QStringLiteral("G9"));
     EXPECT_EQ(sheet.Remark, QStringLiteral("R"));
     EXPECT_TRUE(sheet.BodyUnreadable());

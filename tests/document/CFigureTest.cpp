@@ -4,6 +4,7 @@
 #include "document/CLineProperty.h"
 #include "document/CNullFigure.h"
 #include "document/FigLib_.h"
+#include "RecordedMessageBoxes.h"
 
 #include <tuple>
 
@@ -42,6 +43,19 @@ TEST(CFigureTest, DefaultsAndMove)
 
     f.Move(3, -2);
     EXPECT_EQ(Box(f), std::make_tuple(-2.0, 3.0, 100.0, 50.0, int16_t(0), int16_t(0), 0));
+}
+
+TEST(CFigureTest, AFigureWithoutSettingsSaysSoInItsOwnBox)
+{
+    RecordedMessageBoxes shown;
+    CFigure f;
+    EXPECT_FALSE(f.ShowProperty());
+    ASSERT_EQ(shown.boxes.size(), 1u);
+    const MessageBoxes::Box& box = shown.boxes[0];
+    EXPECT_EQ(box.text, QStringLiteral("この図形に対するプロパティはありません"));
+    EXPECT_EQ(box.title, QStringLiteral("図形のプロパティ"));
+    EXPECT_EQ(box.icon, MessageBoxes::Icon::None);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
 }
 
 TEST(CFigureTest, BaseRecordMatchesTheFixtureInEveryModeAndReadsBack)

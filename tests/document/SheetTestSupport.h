@@ -57,8 +57,9 @@ protected:
             windows.push_back(window);
             return window;
         };
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
-            messages << text;
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+            messages << box.text;
+            boxes.push_back(box);
             return QMessageBox::Ok;
         });
     }
@@ -100,5 +101,6 @@ protected:
 
     QStringList drawLog;
     QStringList messages;
+    std::vector<MessageBoxes::Box> boxes;
     std::vector<std::shared_ptr<FakeSheetWindow>> windows;
 };

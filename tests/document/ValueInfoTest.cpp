@@ -21,11 +21,11 @@ struct RecordedWarnings {
     std::vector<QString> texts;
     RecordedWarnings()
     {
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon icon,
-                                        QMessageBox::StandardButtons buttons) {
-            EXPECT_EQ(icon, MessageBoxes::Icon::Warning);
-            EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-            texts.push_back(text);
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+            EXPECT_EQ(box.icon, MessageBoxes::Icon::Warning);
+            EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            EXPECT_EQ(box.title, MessageBoxes::ProgramTitle());
+            texts.push_back(box.text);
             return QMessageBox::Ok;
         });
     }

@@ -31,8 +31,8 @@ protected:
         };
         FontsModule::BuildFontList(families);
         ASSERT_EQ(FontsModule::FontCount(), 2);
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
-            messages << text;
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+            messages << box.text;
             return QMessageBox::Ok;
         });
         HelpTopics::ShowTopic = [this](int32_t topic) { helpTopics << topic; };

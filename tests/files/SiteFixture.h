@@ -26,8 +26,8 @@ protected:
         FakeKinds::Install();
         OpenGenba = GenbaRecord{};
         OpenGenba.Name = siteName;
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
-            messages.append(text);
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+            messages.append(box.text);
             return QMessageBox::Ok;
         });
     }

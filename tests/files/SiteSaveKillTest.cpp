@@ -51,9 +51,7 @@ QString ItemName(int kind, int index)
 
 void Silence()
 {
-    MessageBoxes::SetHandler([](QWidget*, const QString&, MessageBoxes::Icon, QMessageBox::StandardButtons) {
-        return QMessageBox::Ok;
-    });
+    MessageBoxes::SetHandler([](QWidget*, const MessageBoxes::Box&) { return QMessageBox::Ok; });
 }
 
 void PointAt(const QString& root)

@@ -12,12 +12,6 @@
 
 #include <gtest/gtest.h>
 
-struct ShownBox {
-    QString title;
-    QString text;
-    MessageBoxes::Icon icon;
-};
-
 namespace {
 
 QByteArray ReadWorkTestFile(const QString& path)
@@ -56,9 +50,8 @@ protected:
         OpenGenba.Name = QStringLiteral("現場A");
         siteFolder = FileModule::GenbaListFolder + "/" + OpenGenba.Name;
         QDir().mkpath(siteFolder);
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon icon,
-                                        QMessageBox::StandardButtons) {
-            boxes.push_back({MessageBoxes::ProgramTitle(), text, icon});
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+            boxes.push_back(box);
             return QMessageBox::Ok;
         });
     }
@@ -88,7 +81,7 @@ protected:
     QString siteFolder;
     QByteArray savedHome;
     QByteArray savedDataHome;
-    std::vector<ShownBox> boxes;
+    std::vector<MessageBoxes::Box> boxes;
 };
 
 
@@ -169,6 +162,9 @@ TEST_F(WorkFolderFixture, ACopyThatFailsIsReportedAndTheRestIsCopied)
     EXPECT_EQ(ReadWorkTestFile(siteFolder + "/B.wat"), "new B");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("保存に失敗しました。"));
+    EXPECT_EQ(boxes[0].title, MessageBoxes::ProgramTitle());
+    EXPECT_EQ(boxes[0].icon, MessageBoxes::Icon::None);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
     // A site folder that is not there is no success either.
     boxes.clear();

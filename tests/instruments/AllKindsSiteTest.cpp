@@ -414,8 +414,8 @@ protected:
         OpenGenba = GenbaRecord{};
         OpenGenba.Name = siteName;
         GenbaModule::InitEditFormSlots();
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
-            messages.append(text);
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+            messages.append(box.text);
             return QMessageBox::Ok;
         });
     }

@@ -35,11 +35,11 @@ protected:
 
     void SetUp() override
     {
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon icon,
-                                        QMessageBox::StandardButtons buttons) {
-            EXPECT_EQ(icon, MessageBoxes::Icon::Warning);
-            EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            shownTexts << text;
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+            EXPECT_EQ(box.icon, MessageBoxes::Icon::Warning);
+            EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            EXPECT_EQ(box.title, MessageBoxes::ProgramTitle());
+            shownTexts << box.text;
             return answer;
         });
     }

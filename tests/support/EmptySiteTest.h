@@ -1,13 +1,15 @@
 #pragma once
 
 // An empty open site with loading on demand off around each test, and message
-// boxes that record their texts and give `answer` instead of blocking.
+// boxes that record their texts and forms and give `answer` instead of blocking.
 
 #include "files/GenbaRecord.h"
 #include "files/LoadOnDemand.h"
 #include "platform/MessageBoxes.h"
 
 #include <QStringList>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,8 +19,9 @@ protected:
     {
         OpenGenba = GenbaRecord{};
         FileModule::LoadDynaActive = false;
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
-            messages.append(text);
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+            messages.append(box.text);
+            boxes.push_back(box);
             return answer;
         });
     }
@@ -31,5 +34,6 @@ protected:
     }
 
     QStringList messages;
+    std::vector<MessageBoxes::Box> boxes;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
 };

@@ -24,8 +24,7 @@ QString QvRangeVaildate::GetInputMessage()
 
 QString QvRangeVaildate::GetErrorMessage()
 {
-    MessageBoxes::Show(nullptr, QStringLiteral("範囲外の値が入力されました。"), MessageBoxes::Icon::Warning,
-                       QMessageBox::Ok);
+    MessageBoxes::Show(nullptr, QStringLiteral("範囲外の値が入力されました。"), MessageBoxes::Icon::None);
     return caption_ + QStringLiteral("が範囲外の値が入力されました。");
 }
 

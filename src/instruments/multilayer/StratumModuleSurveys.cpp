@@ -122,7 +122,8 @@ bool DeleteSurvey(double /*date*/, int32_t gauge)
     if (record->Surveys[size_t(b)].RowCount != 0 &&
         MessageBoxes::Show(nullptr,
                            QStringLiteral("この観測日には、データが存在しています。削除してもよろしいですか？"),
-                           MessageBoxes::Icon::Warning, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                           MessageBoxes::Icon::Warning, QMessageBox::Ok | QMessageBox::Cancel,
+                           QMessageBox::Cancel) != QMessageBox::Ok)
         return false;
     // Losing a survey is a change to save, whether or not it held rows.
     MarkStratumModified(*record);

@@ -275,7 +275,7 @@ bool DeleteSurvey(int32_t index)
     if (record.Surveys[size_t(i)].RowCount != 0) {
         const auto answer = MessageBoxes::Show(
             nullptr, QStringLiteral("この観測日には、データが存在しています。削除してもよろしいですか？"),
-            MessageBoxes::Icon::Warning, QMessageBox::Ok | QMessageBox::Cancel);
+            MessageBoxes::Icon::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Ok)
             return false;
     }

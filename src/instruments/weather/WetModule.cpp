@@ -65,8 +65,8 @@ bool DeleteWeatherGauge(int kind, const QString& name)
     if (!IsWeatherKind(kind))
         return false;
     const QString question = QStringLiteral("「") + name + QStringLiteral("」を現場から削除します。よろしいですか？");
-    if (MessageBoxes::Show(nullptr, question, MessageBoxes::Icon::Warning,
-                           QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+    if (MessageBoxes::Show(nullptr, question, MessageBoxes::Icon::Warning, QMessageBox::Ok | QMessageBox::Cancel,
+                           QMessageBox::Cancel) != QMessageBox::Ok)
         return false;
     // A gauge that was not removed stays listed: the tree and the pending
     // deletions are left alone and the caller does not mark the site changed.

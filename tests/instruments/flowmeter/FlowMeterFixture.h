@@ -28,8 +28,8 @@ protected:
         FlowMeterModule::WindowHooks = {};
         EditFormSlots::Table(EditFormKind::FlowMeter).assign(1, EditFormSlot{});
         FileModule::LoadDynaActive = false;
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
-            messages.append(text);
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+            messages.append(box.text);
             return QMessageBox::Ok;
         });
     }

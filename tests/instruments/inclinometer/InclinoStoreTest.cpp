@@ -224,7 +224,11 @@ TEST_F(InclinoStoreTest, DeleteSurveyAsksForRowsAndAlwaysMarksTheChange)
     record.Unsaved = false;
     answer = QMessageBox::Cancel;
     EXPECT_FALSE(InclinoModule::DeleteSurvey(0, index));
-    EXPECT_EQ(messages.size(), 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(boxes[0].icon, MessageBoxes::Icon::Warning);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(boxes[0].defaultButton, QMessageBox::Cancel);
+    EXPECT_EQ(boxes[0].title, MessageBoxes::ProgramTitle());
     EXPECT_EQ(record.SurveyCount, 2);
     EXPECT_FALSE(record.Unsaved);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // An empty open site with the multi-layer kind registered, message boxes that
-// record their texts (and answer with a chosen button) instead of blocking,
+// record their texts and forms (and answer with a chosen button) instead of blocking,
 // and a sample gauge matching MultiLayerGolden::Body.
 
 #include "files/GenbaRecord.h"
@@ -15,6 +15,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 class MultiLayerFixture : public ::testing::Test {
@@ -23,8 +25,9 @@ protected:
     {
         Reset();
         RegisterMultiLayerKinds();
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
-            messages.append(text);
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+            messages.append(box.text);
+            boxes.push_back(box);
             return answer;
         });
     }
@@ -102,5 +105,6 @@ protected:
     }
 
     QStringList messages;
+    std::vector<MessageBoxes::Box> boxes;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
 };

@@ -195,6 +195,9 @@ TEST_F(StratumStoreTest, DeletingTheCurrentSurvey)
     EXPECT_FALSE(r.Unsaved);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], QStringLiteral("この観測日には、データが存在しています。削除してもよろしいですか？"));
+    EXPECT_EQ(boxes[0].icon, MessageBoxes::Icon::Warning);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(boxes[0].defaultButton, QMessageBox::Cancel);
     answer = QMessageBox::Ok;
     EXPECT_TRUE(DeleteSurvey(45010.0, g));
     EXPECT_EQ(r.SurveyCount, 2);

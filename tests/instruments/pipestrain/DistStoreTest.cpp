@@ -166,6 +166,7 @@ TEST_F(DistStoreTest, DeletingTheCurrentSurvey)
         DistModule::DistGauges.clear();
         OpenGenba = GenbaRecord{};
         messages.clear();
+        boxes.clear();
         const int32_t index = AddGauge(QStringLiteral("P"), c.dates);
         DistGaugeRecord& record = DistModule::DistGauges[0];
         record.CurrentDate = c.current;
@@ -181,6 +182,11 @@ TEST_F(DistStoreTest, DeletingTheCurrentSurvey)
         EXPECT_EQ(record.Unsaved, c.deleted);
         EXPECT_EQ(OpenGenba.Changed, c.deleted);
         EXPECT_EQ(messages.size(), c.withRows && c.current <= c.dates.back() ? 1 : 0);
+        for (const MessageBoxes::Box& box : boxes) {
+            EXPECT_EQ(box.icon, MessageBoxes::Icon::Warning);
+            EXPECT_EQ(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+            EXPECT_EQ(box.defaultButton, QMessageBox::Cancel);
+        }
     }
 }
 

@@ -29,8 +29,8 @@ protected:
         AnchorLdmModule::Gauges().clear();
         FileModule::LoadDynaActive = false;
         GenbaModule::InitEditFormSlots();
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
-            messages.append(text);
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+            messages.append(box.text);
             return QMessageBox::Ok;
         });
     }

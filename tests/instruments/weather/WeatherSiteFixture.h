@@ -2,7 +2,7 @@
 
 // A temporary site-list folder and data folder, the real weather kinds
 // registered over an empty open site, and message boxes that record their
-// texts and answer as the test says.
+// texts and forms and answer as the test says.
 
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+
+#include <vector>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,8 +43,9 @@ protected:
         WeatherModule::WeatherRecords.clear();
         WeatherModule::WeatherHooks = {};
         PendingDeletions::Replace();
-        MessageBoxes::SetHandler([this](QWidget*, const QString& text, MessageBoxes::Icon, QMessageBox::StandardButtons) {
-            messages.append(text);
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+            messages.append(box.text);
+            boxes.push_back(box);
             return answer;
         });
     }
@@ -78,5 +81,6 @@ protected:
     }
 
     QStringList messages;
+    std::vector<MessageBoxes::Box> boxes;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
 };

@@ -59,6 +59,10 @@ TEST_F(WetModuleTest, DeletingAsksRemovesAndNotesTheFile)
     answer = QMessageBox::Cancel;
     EXPECT_FALSE(WetModule::DeleteWeatherGauge(KindMeltSnow, QStringLiteral("M1")));
     EXPECT_EQ(messages, QStringList{QStringLiteral("「M1」を現場から削除します。よろしいですか？")});
+    EXPECT_EQ(boxes[0].icon, MessageBoxes::Icon::Warning);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(boxes[0].defaultButton, QMessageBox::Cancel);
+    EXPECT_EQ(boxes[0].title, MessageBoxes::ProgramTitle());
     EXPECT_EQ(OpenGenba.NameList[KindMeltSnow], QStringList{"M1"});
 
     answer = QMessageBox::Ok;

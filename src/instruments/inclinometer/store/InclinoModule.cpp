@@ -273,7 +273,8 @@ bool DeleteSurvey(double /*date*/, int32_t index)
     InclinoGaugeRecord& record = InclinoRecords[size_t(index)];
     if (record.Surveys[size_t(b)].RowCount != 0 &&
         MessageBoxes::Show(nullptr, QStringLiteral("この観測日には、データが存在しています。削除してもよろしいですか？"),
-                           MessageBoxes::Icon::Warning, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                           MessageBoxes::Icon::Warning, QMessageBox::Ok | QMessageBox::Cancel,
+                           QMessageBox::Cancel) != QMessageBox::Ok)
         return false;
     // An empty survey is a change too: unmarked, its deletion would never be saved.
     MarkInclinoModified(record);
