@@ -24,9 +24,8 @@ double TimeLineDay(const QDate& date)
     return OleDate::FromParts(date.year(), date.month(), date.day()).value_or(0.0);
 }
 
-int16_t TimeLineInteger(const QString& text)
+int32_t TimeLineNumber(std::optional<int32_t> value)
 {
-    const std::optional<int16_t> value = TextLineReader::ToInteger(text);
     if (!value)
         throw DataFileError(QStringLiteral("タイムラインの数値が正しくありません。"));
     return *value;
@@ -34,10 +33,10 @@ int16_t TimeLineInteger(const QString& text)
 
 double TimeLineDate(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || TypeModule::CheckDateTimeText(trimmed) != CheckValid)
+    const std::optional<double> date = TextLineReader::ToDate(text);
+    if (!date)
         throw DataFileError(QStringLiteral("タイムラインの日付が正しくありません。"));
-    return TypeModule::TextToDateOr(trimmed, NoDate);
+    return *date;
 }
 
 QString RequiredLine(TextLineReader& file)
@@ -62,20 +61,25 @@ void CTimeLine::Reset()
     WidthType = 0;
     StartDate = TimeLineDay(today.addYears(-1));
     EndDate = TimeLineDay(today);
-    items_.clear();
+    RemoveItemAll();
 }
 
 bool CTimeLine::AddNew(int16_t kind, const QString& name)
 {
     if (name.isEmpty())
         return false;
-    const Item item{kind, name};
-    for (const Item& listed : items_) {
-        if (listed == item)
-            return false;
-    }
-    items_.push_back(item);
+    const auto key = std::make_pair(kind, name);
+    if (listed_.contains(key))
+        return false;
+    listed_.insert(key);
+    items_.push_back(Item{kind, name});
     return true;
+}
+
+void CTimeLine::RemoveItemAll()
+{
+    items_.clear();
+    listed_.clear();
 }
 
 bool CTimeLine::LoadTimeLine(TextLineReader& file)
@@ -87,8 +91,8 @@ bool CTimeLine::LoadTimeLine(TextLineReader& file)
     const QStringList settings = RequiredLine(file).split(QLatin1Char(','));
     if (settings.size() != 4)
         return false;
-    LineType = TimeLineInteger(settings[0]);
-    WidthType = TimeLineInteger(settings[1]);
+    LineType = TimeLineNumber(TextLineReader::ToLong(settings[0]));
+    WidthType = TimeLineNumber(TextLineReader::ToLong(settings[1]));
     StartDate = TimeLineDate(settings[2]);
     EndDate = TimeLineDate(settings[3]);
 
@@ -101,10 +105,13 @@ bool CTimeLine::LoadTimeLine(TextLineReader& file)
     if (*count > file.LinesLeft())
         throw DataFileError(QStringLiteral("タイムラインの途中でファイルが終わっています。"));
     for (int32_t i = 0; i < *count; ++i) {
-        const QStringList fields = RequiredLine(file).split(QLatin1Char(','));
-        if (fields.size() != 2)
+        // The name is the last field, so a comma inside it needs no other form.
+        const QString line = RequiredLine(file);
+        const qsizetype comma = line.indexOf(QLatin1Char(','));
+        if (comma < 0)
             return false;
-        AddNew(TimeLineInteger(fields[0]), fields[1]);
+        const auto kind = int16_t(TimeLineNumber(TextLineReader::ToInteger(line.left(comma))));
+        AddNew(kind, line.mid(comma + 1));
     }
     return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class TextLineReader;
@@ -18,8 +20,8 @@ public:
         bool operator==(const Item&) const = default;
     };
 
-    int16_t LineType = 0;
-    int16_t WidthType = 0;
+    int32_t LineType = 0;
+    int32_t WidthType = 0;
     double StartDate = 0;
     double EndDate = 0;
 
@@ -33,17 +35,21 @@ public:
     // Appends an item unless its name is empty or the same kind and name is
     // already listed; true when it was appended.
     bool AddNew(int16_t kind, const QString& name);
-    void RemoveItemAll() { items_.clear(); }
+    void RemoveItemAll();
 
     // Resets, then reads from the file's position: lines up to "[タイムライン]",
-    // the settings line, the item count and the items. False when the block is
-    // not found or a line has the wrong number of fields; throws DataFileError
-    // when the file ends inside the block or a value cannot be converted.
+    // the settings line, the item count and the items (an empty date field is
+    // NoDate; an item's name is all that follows its first comma). False when
+    // the block is not found or a line has the wrong number of fields; throws
+    // DataFileError when the file ends inside the block or a value cannot be
+    // converted.
     bool LoadTimeLine(TextLineReader& file);
     void SaveTimeLine(TextLineWriter& file) const;
 
 private:
     std::vector<Item> items_;
+    // Kind and name of every listed item, so that a long list is read in linear time.
+    QSet<std::pair<int16_t, QString>> listed_;
 };
 
 // The open site's one time line, replaced by a new one whenever a site is

@@ -3,7 +3,6 @@
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
 #include "common/MathModule.h"
-#include "common/TypeModule.h"
 #include "files/CPlaneMarkCol.h"
 #include "files/CTimeLine.h"
 #include "files/SiteFileState.h"
@@ -89,17 +88,15 @@ public:
             SiteFileFails();
         return *value;
     }
+    // Blank: NoDate; else any date the conversion takes, in every year it can
+    // hold, the text's runs of digits read as year/month/day when it is no date
+    // as it stands.
     double Date()
     {
         const QString line = Line();
-        if (line.trimmed().isEmpty())
-            return NoDate;
         for (const QString& text : {line, MathModule::DigitsToDateText(line)}) {
-            if (!text.trimmed().isEmpty() && TypeModule::CheckDateTimeText(text) == CheckValid) {
-                const double date = TypeModule::TextToDateOr(text, NoDate);
-                if (date != NoDate)
-                    return date;
-            }
+            if (const std::optional<double> date = TextLineReader::ToDate(text))
+                return *date;
         }
         SiteFileFails();
     }
@@ -121,8 +118,8 @@ private:
     TextLineReader& file_;
 };
 
-void ReadSiteBody(TextLineReader& file, GenbaRecord& record, const QString& v, const QString& expectedName,
-                  CTimeLine& timeLine, CPlaneMarkCol& marks)
+// Everything up to and with the tree-pane width.
+void ReadSiteHead(TextLineReader& file, GenbaRecord& record, const QString& v, const QString& expectedName)
 {
     SiteBodyReader in(file);
     in.Item(); // "[現場情報]"
@@ -168,7 +165,13 @@ void ReadSiteBody(TextLineReader& file, GenbaRecord& record, const QString& v, c
         record.NodeExpanded[size_t(i)] = SiteBodyReader::Boolean(in.Item());
 
     record.TreeWidth = file.AtEnd() ? MissingInt16 : in.IntegerItem();
+}
 
+// The blocks behind the tree-pane width.
+void ReadSiteTail(TextLineReader& file, GenbaRecord& record, const QString& v, CTimeLine& timeLine,
+                  CPlaneMarkCol& marks)
+{
+    SiteBodyReader in(file);
     // A missing time-line block is no failure of its own: its search has then
     // used up the file, and the reads behind it fail.
     if (VersionAfter(v, "5.93.000"))
@@ -202,6 +205,13 @@ void ReadSiteBody(TextLineReader& file, GenbaRecord& record, const QString& v, c
     record.Changed = false;
 }
 
+void ReadSiteBody(TextLineReader& file, GenbaRecord& record, const QString& v, const QString& expectedName,
+                  CTimeLine& timeLine, CPlaneMarkCol& marks)
+{
+    ReadSiteHead(file, record, v, expectedName);
+    ReadSiteTail(file, record, v, timeLine, marks);
+}
+
 struct OpenSiteHeader {
     QString signature;
     QString version;
@@ -230,6 +240,51 @@ QString OpenSiteFileVersion(const QString& path)
             return version;
     }
     return GenbaModule::GetGenbaVersion();
+}
+
+// A reader of the site file behind its tree-pane width, where the blocks begin.
+// Found by reading the lines before it, so that a name or remark equal to a
+// block's header line never stands in for the block; at the first line when
+// those lines cannot be read, and the blocks are searched for from there.
+std::optional<TextLineReader> ReaderAtBlocks(const QString& path, const QString& version)
+{
+    std::optional<TextLineReader> file = TextLineReader::FromFile(path);
+    if (!file)
+        return file;
+    const TextLineReader atFirstLine = *file;
+    try {
+        QString signature;
+        QString fileVersion;
+        if (file->ReadItem(signature) && IsSiteSignature(signature) && file->ReadItem(fileVersion)) {
+            GenbaRecord scratch;
+            ReadSiteHead(*file, scratch, version, QString());
+            return file;
+        }
+    } catch (const DataFileError&) {
+    }
+    return atFirstLine;
+}
+
+// The clinopole, anchor-load and flow-meter lists where the file's layout puts
+// them; false when the file cannot be read whole.
+bool ReadAddedKindsInPlace(const QString& path, const QString& version, GenbaRecord& record)
+{
+    std::optional<TextLineReader> file = TextLineReader::FromFile(path);
+    QString signature;
+    QString fileVersion;
+    if (!file || !file->ReadItem(signature) || !IsSiteSignature(signature) || !file->ReadItem(fileVersion))
+        return false;
+    try {
+        GenbaRecord scratch;
+        CTimeLine timeLine;
+        CPlaneMarkCol marks;
+        ReadSiteBody(*file, scratch, version, QString(), timeLine, marks);
+        for (int16_t kind : AddedSectionKinds)
+            record.NameList[kind] = scratch.NameList[kind];
+        return true;
+    } catch (const DataFileError&) {
+        return false;
+    }
 }
 
 // Searches the file from its first line for the kind's section and reads its
@@ -357,7 +412,7 @@ bool ReadTimeLineAndMarks(const QString& path)
     const QString v = OpenSiteFileVersion(path);
     if (!VersionAfter(v, "5.93.000"))
         return false;
-    std::optional<TextLineReader> file = TextLineReader::FromFile(path);
+    std::optional<TextLineReader> file = ReaderAtBlocks(path, v);
     if (!file)
         return false;
     try {
@@ -376,11 +431,16 @@ bool ReadTimeLineAndMarks(const QString& path)
 
 bool ReadAddedKindSections(const QString& path, GenbaRecord& record)
 {
-    if (!VersionFrom(OpenSiteFileVersion(path), "6.90.009")) {
+    const QString v = OpenSiteFileVersion(path);
+    if (!VersionFrom(v, "6.90.009")) {
         for (int16_t kind : AddedSectionKinds)
             record.NameList[kind].clear();
         return true;
     }
+    // A section header is searched for only in a file that cannot be read
+    // whole: an item named like one would stand in for it.
+    if (ReadAddedKindsInPlace(path, v, record))
+        return true;
     for (int16_t kind : AddedSectionKinds) {
         if (!ReadKindSectionFromFile(path, kind, record))
             return false;

@@ -36,12 +36,16 @@ bool ReadGenbaRecord(TextLineReader& file, GenbaRecord& record, const QString& v
 bool ReadGenbaFile(const QString& path, GenbaRecord& record);
 
 // Reads the time line and plan-view marks of the open site's site file into the
-// program's. False when its version has no time line or the file is missing.
+// program's, from behind the tree-pane width (searched for from the first line
+// when the lines before cannot be read). False when its version has no time
+// line or the file is missing.
 bool ReadTimeLineAndMarks(const QString& path);
 
 // Reads the clinopole, anchor-load and flow-meter lists again (or empties them
-// for a version without them). False when one of the sections is missing or
-// unreadable; that list and the later ones are then left empty or unread.
+// for a version without them): where the file's layout puts them, or, when the
+// file cannot be read whole, from the first line headed by the kind. False when
+// one of those sections is missing or unreadable; that list and the later ones
+// are then left empty or unread.
 bool ReadAddedKindSections(const QString& path, GenbaRecord& record);
 
 // Writes the body of OpenGenba's site file in the save version

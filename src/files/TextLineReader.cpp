@@ -3,6 +3,8 @@
 #include "files/SafeFile.h"
 
 #include "common/LocaleNumber.h"
+#include "common/TypeModule.h"
+#include "common/Values.h"
 #include "platform/Cp932.h"
 
 #include <QFile>
@@ -10,42 +12,42 @@
 #include <cmath>
 #include <limits>
 
-TextLineReader::TextLineReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
+TextLineReader::TextLineReader(QByteArray bytes, LineBreaks breaks) : bytes_(std::move(bytes)), breaks_(breaks) {}
 
-std::optional<TextLineReader> TextLineReader::FromFile(const QString& path)
+std::optional<TextLineReader> TextLineReader::FromFile(const QString& path, LineBreaks breaks)
 {
     auto bytes = SafeFile::ReadFileWhole(path);
     if (!bytes)
         return std::nullopt;
-    return TextLineReader(std::move(*bytes));
+    return TextLineReader(std::move(*bytes), breaks);
 }
 
 // CR and LF never occur inside a double-byte character of CP932 (trail bytes
 // start at 0x40), so lines can be split on the bytes.
-qsizetype TextLineReader::LineEnd() const
+TextLineReader::LineBounds TextLineReader::LineFrom(qsizetype start) const
 {
-    qsizetype end = pos_;
+    if (breaks_ == LineBreaks::CrLf) {
+        const qsizetype end = bytes_.indexOf("\r\n", start);
+        return end < 0 ? LineBounds{bytes_.size(), bytes_.size()} : LineBounds{end, end + 2};
+    }
+    qsizetype end = start;
     while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n')
         ++end;
-    return end;
-}
-
-void TextLineReader::SkipLineBreak(qsizetype lineEnd)
-{
-    pos_ = lineEnd;
-    if (pos_ < bytes_.size() && bytes_[pos_] == '\r')
-        ++pos_;
-    if (pos_ < bytes_.size() && bytes_[pos_] == '\n')
-        ++pos_;
+    qsizetype next = end;
+    if (next < bytes_.size() && bytes_[next] == '\r')
+        ++next;
+    if (next < bytes_.size() && bytes_[next] == '\n')
+        ++next;
+    return {end, next};
 }
 
 bool TextLineReader::ReadLine(QString& line)
 {
     if (AtEnd())
         return false;
-    const qsizetype end = LineEnd();
-    line = Cp932::Decode(QByteArrayView(bytes_).sliced(pos_, end - pos_));
-    SkipLineBreak(end);
+    const LineBounds bounds = LineFrom(pos_);
+    line = Cp932::Decode(QByteArrayView(bytes_).sliced(pos_, bounds.end - pos_));
+    pos_ = bounds.next;
     return true;
 }
 
@@ -53,21 +55,18 @@ bool TextLineReader::ReadItem(QString& item)
 {
     if (AtEnd())
         return false;
-    const qsizetype end = LineEnd();
+    const LineBounds bounds = LineFrom(pos_);
     qsizetype start = pos_;
-    while (start < end && (bytes_[start] == ' ' || bytes_[start] == '\t'))
+    while (start < bounds.end && (bytes_[start] == ' ' || bytes_[start] == '\t'))
         ++start;
     qsizetype stop = start;
-    while (stop < end && bytes_[stop] != ',')
+    while (stop < bounds.end && bytes_[stop] != ',')
         ++stop;
     qsizetype last = stop;
     while (last > start && (bytes_[last - 1] == ' ' || bytes_[last - 1] == '\t'))
         --last;
     item = Cp932::Decode(QByteArrayView(bytes_).sliced(start, last - start));
-    if (stop < end)
-        pos_ = stop + 1;
-    else
-        SkipLineBreak(end);
+    pos_ = bounds.next;
     return true;
 }
 
@@ -84,11 +83,7 @@ bool TextLineReader::SkipToLine(const QString& text)
 int64_t TextLineReader::LinesLeft() const
 {
     int64_t lines = 0;
-    for (qsizetype i = pos_; i < bytes_.size(); ++i) {
-        if (bytes_[i] == '\n' || (bytes_[i] == '\r' && (i + 1 >= bytes_.size() || bytes_[i + 1] != '\n')))
-            ++lines;
-    }
-    if (!AtEnd() && bytes_.back() != '\n' && bytes_.back() != '\r')
+    for (qsizetype at = pos_; at < bytes_.size(); at = LineFrom(at).next)
         ++lines;
     return lines;
 }
@@ -133,4 +128,15 @@ std::optional<bool> TextLineReader::ToBoolean(const QString& text)
     if (!value)
         return std::nullopt;
     return *value != 0.0;
+}
+
+std::optional<double> TextLineReader::ToDate(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return NoDate;
+    // NaN marks a refusal: no date converts to it.
+    const double date = TypeModule::TextToDateOr(text, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(date))
+        return std::nullopt;
+    return date;
 }

@@ -1,5 +1,7 @@
 #include "files/TextLineWriter.h"
 
+#include "files/FileModule.h"
+
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "platform/Cp932.h"
@@ -8,7 +10,10 @@
 
 void TextLineWriter::WriteLine(const QString& text)
 {
-    bytes_ += Cp932::Encode(text);
+    // A line break inside a value would split it into lines of its own and shift
+    // every line the reader takes after it.
+    QString line = text;
+    bytes_ += Cp932::Encode(FileModule::RemoveCrLf(line));
     bytes_ += "\r\n";
 }
 

@@ -9,6 +9,8 @@
 // ended by CR LF) and writes it whole or not at all.
 class TextLineWriter {
 public:
+    // The text with its carriage returns and line feeds removed; a character
+    // that CP932 cannot hold becomes "?".
     void WriteLine(const QString& text);
     // A printed integer: a blank in the place of the sign of a number that is not
     // negative, the digits, one blank after them (" 15 ", "-3 ").

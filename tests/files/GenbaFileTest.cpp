@@ -277,6 +277,10 @@ TEST_F(GenbaFileTest, LineVariants)
         {"empty date", dateLine, "", true},
         {"blank date", dateLine, "   ", true},
         {"date of letters", dateLine, "abc", false},
+        {"date before 1900", dateLine, "1850/04/01", true},
+        {"date after 2100", dateLine, "2150/04/01", true},
+        {"count with a comma after it", countLine, " 2 ,tail", true},
+        {"date format with a comma after it", 5, " 2 ,3", true},
         {"site flag as a number", 7, "0", true},
         {"site flag of another word", 7, "Yes", false},
         {"date format not a number", 5, "x", false},
@@ -298,6 +302,27 @@ TEST_F(GenbaFileTest, LineVariants)
     lines[dateLine] = QString();
     ASSERT_TRUE(Read(SiteText::Lines(lines), read, "7.03.000"));
     EXPECT_EQ(read.StartDate, NoDate);
+    lines[dateLine] = QStringLiteral("1850/04/01");
+    lines[countLine] = QStringLiteral(" 2 ,tail");
+    ASSERT_TRUE(Read(SiteText::Lines(lines), read, "7.03.000"));
+    EXPECT_EQ(read.StartDate, Day(1850, 4, 1));
+    EXPECT_EQ(read.NameList[KindWater], SampleSite().NameList[KindWater]);
+    EXPECT_EQ(read.NameList[KindInclino], SampleSite().NameList[KindInclino]);
+}
+
+TEST_F(GenbaFileTest, LineBreaksOfOtherWritersStayInsideTheirValues)
+{
+    // Only CR LF ends a line of the site file; a bare CR or LF is part of the value.
+    QStringList lines = CurrentLayout();
+    lines[2] = QStringLiteral("発注者\rA");
+    lines[HeadLines.size() + SiteFlagLines.size()] = QStringLiteral("備考1\n続き");
+    GenbaRecord read;
+    ASSERT_TRUE(Read(SiteText::Lines(lines), read, "7.03.000"));
+    EXPECT_EQ(read.Client, QStringLiteral("発注者\rA"));
+    EXPECT_EQ(read.Gaiyo[0], QStringLiteral("備考1\n続き"));
+    EXPECT_EQ(read.Gaiyo[2], QStringLiteral("備考3"));
+    EXPECT_EQ(read.NameList, SampleSite().NameList);
+    EXPECT_EQ(read.TreeWidth, 4000);
 }
 
 TEST_F(GenbaFileTest, NoStartDateWritesAnEmptyLine)
@@ -456,4 +481,122 @@ TEST_F(GenbaFileTest, ReadingTheTimeLineMarksAndAddedKindsAgain)
     EXPECT_TRUE(GenbaModule::ReadAddedKindSections(path, record));
     EXPECT_TRUE(record.NameList[KindClinoPole].isEmpty());
     EXPECT_FALSE(GenbaModule::ReadTimeLineAndMarks(dir.filePath(QStringLiteral("missing.gen"))));
+}
+
+TEST_F(GenbaFileTest, NamesLikeBlockHeadersDoNotStandInForTheBlocks)
+{
+    OpenGenba.Gaiyo[1] = QStringLiteral("[タイムライン]");
+    OpenGenba.NameList[KindWater].append(QStringLiteral("[流量計]"));
+    TextLineWriter out;
+    out.WriteLine(QString::fromLatin1(DataFileSignature::Genba));
+    out.WriteLine(QStringLiteral("7.03.000"));
+    GenbaModule::WriteGenbaRecord(out);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.gen"));
+    ASSERT_TRUE(out.SaveTo(path));
+
+    ProgramTimeLine::Replace();
+    GenbaModule::SetGenbaVersion(QStringLiteral("7.03.000"));
+    EXPECT_TRUE(GenbaModule::ReadTimeLineAndMarks(path));
+    EXPECT_EQ(ProgramTimeLine::Current().LineType, 1);
+    EXPECT_EQ(ProgramTimeLine::Current().Items().size(), 2u);
+
+    GenbaRecord record;
+    EXPECT_TRUE(GenbaModule::ReadAddedKindSections(path, record));
+    EXPECT_EQ(record.NameList[KindClinoPole], QStringList{QStringLiteral("C1")});
+    EXPECT_EQ(record.NameList[KindFlowMeter], QStringList{QStringLiteral("F1")});
+}
+
+TEST_F(GenbaFileTest, EveryTextAndDateTheSiteCanHoldReadsBack)
+{
+    // Line breaks are dropped on writing, a character CP932 cannot hold is
+    // written as "?", commas stay.
+    struct Text {
+        const char* held;
+        const char* read;
+    };
+    const Text client{"発注者\r\nA社", "発注者A社"};
+    const Text contractor{"受注者,B", "受注者,B"};
+    const Text inCharge{"担当한C", "担当?C"};
+    const Text gaiyo[] = {{"一行目\r\n二行目", "一行目二行目"}, {"a\rb", "ab"}, {"c\nd", "cd"}, {"e,f", "e,f"},
+                          {"", ""}};
+    const Text waterNames[] = {{"W,1", "W,1"}, {"W\r\n2", "W2"}};
+    const Text captions[] = {{"変位\nグラフ", "変位グラフ"}, {"グラフ,2", "グラフ,2"}, {"한", "?"}};
+    const Text colorName{"赤\r\n系,濃", "赤系,濃"};
+    struct TimeLineItem {
+        int16_t kind;
+        Text name;
+    };
+    const TimeLineItem items[] = {{KindWater, {"W,1", "W,1"}}, {KindWater, {"W\r\n2", "W2"}},
+                                  {KindRain, {"雨\r量", "雨量"}}, {KindGps, {"한", "?"}}};
+    struct Dates {
+        double start;
+        double lineStart;
+        double lineEnd;
+    };
+    const Dates cases[] = {{Day(1850, 4, 1), NoDate, NoDate}, {Day(2150, 4, 1), Day(1850, 1, 1), Day(2150, 12, 31)}};
+
+    auto held = [](const Text& text) { return QString::fromUtf8(text.held); };
+    auto read = [](const Text& text) { return QString::fromUtf8(text.read); };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.gen"));
+    for (const Dates& dates : cases) {
+        SCOPED_TRACE(dates.start);
+        GenbaRecord site = SampleSite();
+        site.Client = held(client);
+        site.Contractor = held(contractor);
+        site.InCharge = held(inCharge);
+        site.StartDate = dates.start;
+        GenbaRecord expected = site;
+        expected.Client = read(client);
+        expected.Contractor = read(contractor);
+        expected.InCharge = read(inCharge);
+        for (size_t i = 0; i < std::size(gaiyo); ++i) {
+            site.Gaiyo[i] = held(gaiyo[i]);
+            expected.Gaiyo[i] = read(gaiyo[i]);
+        }
+        site.NameList[KindWater].clear();
+        expected.NameList[KindWater].clear();
+        for (const Text& name : waterNames) {
+            site.NameList[KindWater].append(held(name));
+            expected.NameList[KindWater].append(read(name));
+        }
+        site.NameList[KindGraph].clear();
+        expected.NameList[KindGraph].clear();
+        for (const Text& caption : captions) {
+            site.NameList[KindGraph].append(held(caption));
+            expected.NameList[KindGraph].append(read(caption));
+        }
+        site.ColorName[3] = held(colorName);
+        expected.ColorName[3] = read(colorName);
+        expected.Changed = false;
+
+        OpenGenba = site;
+        CTimeLine& timeLine = ProgramTimeLine::Current();
+        timeLine.Reset();
+        timeLine.StartDate = dates.lineStart;
+        timeLine.EndDate = dates.lineEnd;
+        std::vector<CTimeLine::Item> expectedItems;
+        for (const TimeLineItem& item : items) {
+            timeLine.AddNew(item.kind, held(item.name));
+            expectedItems.push_back({item.kind, read(item.name)});
+        }
+
+        TextLineWriter out;
+        out.WriteLine(QString::fromLatin1(DataFileSignature::Genba));
+        out.WriteLine(QStringLiteral("7.03.000"));
+        GenbaModule::WriteGenbaRecord(out);
+        ASSERT_TRUE(out.SaveTo(path));
+
+        ProgramTimeLine::Replace();
+        ProgramPlaneMarks::Replace();
+        GenbaRecord back;
+        back.Name = site.Name;
+        ASSERT_TRUE(GenbaModule::ReadGenbaFile(path, back));
+        ExpectSameRecord(back, expected);
+        EXPECT_EQ(ProgramTimeLine::Current().StartDate, dates.lineStart);
+        EXPECT_EQ(ProgramTimeLine::Current().EndDate, dates.lineEnd);
+        EXPECT_EQ(ProgramTimeLine::Current().Items(), expectedItems);
+        EXPECT_EQ(ProgramPlaneMarks::Current().Item(2)->Mark, 7); // the block after the time line
+    }
 }

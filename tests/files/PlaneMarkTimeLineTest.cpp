@@ -5,8 +5,11 @@
 #include "files/TextLineWriter.h"
 
 #include "common/DataFileError.h"
+#include "common/Values.h"
 
 #include "SiteTextSupport.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -153,4 +156,82 @@ TEST(CTimeLine, RefusedAndFailedBlocks)
         CTimeLine timeLine;
         EXPECT_THROW(timeLine.LoadTimeLine(file), DataFileError) << lines.join('|').toStdString();
     }
+}
+
+TEST(CTimeLine, SettingsOfAnyPeriodAndWidthReadBack)
+{
+    struct Case {
+        const char* line; // as written
+        int32_t lineType;
+        int32_t widthType;
+        double start;
+        double end;
+    };
+    const Case cases[] = {
+        {"1,0,,", 1, 0, NoDate, NoDate},
+        {"0,1,,2024/12/31", 0, 1, NoDate, SiteText::Day(2024, 12, 31)},
+        {"2,2,1850/01/01,2150/12/31", 2, 2, SiteText::Day(1850, 1, 1), SiteText::Day(2150, 12, 31)},
+        {"70000,-100000,2024/01/01,2024/12/31", 70000, -100000, SiteText::Day(2024, 1, 1), SiteText::Day(2024, 12, 31)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        CTimeLine written;
+        written.LineType = c.lineType;
+        written.WidthType = c.widthType;
+        written.StartDate = c.start;
+        written.EndDate = c.end;
+        TextLineWriter out;
+        written.SaveTimeLine(out);
+        EXPECT_EQ(out.Bytes(), SiteText::Lines(SiteText::List({"[タイムライン]", c.line, " 0 "})));
+
+        TextLineReader file(out.Bytes());
+        CTimeLine read;
+        ASSERT_TRUE(read.LoadTimeLine(file));
+        EXPECT_EQ(read.LineType, c.lineType);
+        EXPECT_EQ(read.WidthType, c.widthType);
+        EXPECT_EQ(read.StartDate, c.start);
+        EXPECT_EQ(read.EndDate, c.end);
+    }
+}
+
+TEST(CTimeLine, ItemNamesHoldingCommasReadBack)
+{
+    CTimeLine written;
+    for (const char* name : {"W,1", ",", "a,,b,", "W-2"})
+        written.AddNew(KindWater, QString::fromUtf8(name));
+    TextLineWriter out;
+    written.SaveTimeLine(out);
+
+    // A comma right after the kind leaves an empty name, which is dropped.
+    TextLineReader file(out.Bytes() + SiteText::Lines(SiteText::List({"7,"})));
+    CTimeLine read;
+    ASSERT_TRUE(read.LoadTimeLine(file));
+    EXPECT_EQ(read.Items(), written.Items());
+}
+
+TEST(CTimeLine, LongListReadsInLinearTime)
+{
+    constexpr int count = 80000;
+    QStringList lines = SiteText::List({"[タイムライン]", "1,0,2024/01/01,2024/12/31"});
+    lines.append(QStringLiteral(" %1 ").arg(count + 2));
+    for (int i = 0; i < count; ++i)
+        lines.append(QStringLiteral("%1,観測点%2").arg(i % 2 == 0 ? KindWater : KindRain).arg(i / 2));
+    lines.append(QStringLiteral("0,観測点7"));    // listed already
+    lines.append(QStringLiteral("12,観測点7"));   // another kind: a new item
+    TextLineReader file(SiteText::Lines(lines));
+
+    CTimeLine timeLine;
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(timeLine.LoadTimeLine(file));
+    // Comparing every item with those before it takes minutes here.
+    EXPECT_LT(timer.elapsed(), 5000);
+
+    ASSERT_EQ(timeLine.Items().size(), size_t(count + 1));
+    EXPECT_EQ(timeLine.Items()[1], (CTimeLine::Item{KindRain, QStringLiteral("観測点0")}));
+    EXPECT_EQ(timeLine.Items()[count - 1], (CTimeLine::Item{KindRain, QStringLiteral("観測点39999")}));
+    EXPECT_EQ(timeLine.Items()[count], (CTimeLine::Item{KindGps, QStringLiteral("観測点7")}));
+
+    timeLine.RemoveItemAll();
+    EXPECT_TRUE(timeLine.AddNew(KindWater, QStringLiteral("観測点7")));
 }

@@ -9,24 +9,37 @@
 
 #include <gtest/gtest.h>
 
-TEST(TextLineReader, LinesAndItemsWithEveryLineEnd)
+TEST(TextLineReader, SiteLinesEndOnlyAtCrLf)
 {
-    TextLineReader file(QByteArray("  7 , abc\r\nwhole line \nlast\rtail"));
+    TextLineReader file(QByteArray("  7 , abc\r\none\ntwo\rthree \r\n 2 ,tail\r\nlast"));
+    EXPECT_EQ(file.LinesLeft(), 4);
     QString value;
     ASSERT_TRUE(file.ReadItem(value));
-    EXPECT_EQ(value, QStringLiteral("7"));
+    EXPECT_EQ(value, QStringLiteral("7")); // the rest of the line goes with it
+    ASSERT_TRUE(file.ReadLine(value));
+    EXPECT_EQ(value, QStringLiteral("one\ntwo\rthree "));
     ASSERT_TRUE(file.ReadItem(value));
-    EXPECT_EQ(value, QStringLiteral("abc"));
-    ASSERT_TRUE(file.ReadLine(value));
-    EXPECT_EQ(value, QStringLiteral("whole line "));
-    EXPECT_EQ(file.LinesLeft(), 2);
-    ASSERT_TRUE(file.ReadLine(value));
+    EXPECT_EQ(value, QStringLiteral("2"));
+    EXPECT_EQ(file.LinesLeft(), 1);
+    ASSERT_TRUE(file.ReadItem(value));
     EXPECT_EQ(value, QStringLiteral("last"));
-    ASSERT_TRUE(file.ReadItem(value));
-    EXPECT_EQ(value, QStringLiteral("tail"));
     EXPECT_TRUE(file.AtEnd());
     EXPECT_FALSE(file.ReadLine(value));
     EXPECT_FALSE(file.ReadItem(value));
+}
+
+TEST(TextLineReader, OtherTextFilesEndLinesAtAnyBreak)
+{
+    TextLineReader file(QByteArray("a,b\r\nwhole line \nlast\rtail\n"), TextLineReader::LineBreaks::Any);
+    EXPECT_EQ(file.LinesLeft(), 4);
+    QString value;
+    ASSERT_TRUE(file.ReadItem(value));
+    EXPECT_EQ(value, QStringLiteral("a"));
+    for (const char* line : {"whole line ", "last", "tail"}) {
+        ASSERT_TRUE(file.ReadLine(value));
+        EXPECT_EQ(value, QString::fromLatin1(line));
+    }
+    EXPECT_TRUE(file.AtEnd());
 }
 
 TEST(TextLineReader, JapaneseTextAndEmptyLines)
@@ -71,6 +84,27 @@ TEST(TextLineReader, Conversions)
     EXPECT_EQ(TextLineReader::ToLong(QStringLiteral("2147483648")), std::nullopt);
 }
 
+TEST(TextLineReader, DatesOfEveryYearTheConversionHolds)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> date;
+    };
+    const Case cases[] = {
+        {"", NoDate},
+        {"  ", NoDate},
+        {"2024/04/01", SiteText::Day(2024, 4, 1)},
+        {"1850/01/02", SiteText::Day(1850, 1, 2)},
+        {"2150/12/31", SiteText::Day(2150, 12, 31)},
+        {"0850/06/01", SiteText::Day(850, 6, 1)},
+        {"2005年4月1日", SiteText::Day(2005, 4, 1)},
+        {"abc", std::nullopt},
+        {"2024/13/01", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextLineReader::ToDate(QString::fromUtf8(c.text)), c.date) << c.text;
+}
+
 TEST(TextLineWriter, PrintedValuesAndWholeFileSave)
 {
     TextLineWriter out;
@@ -80,7 +114,8 @@ TEST(TextLineWriter, PrintedValuesAndWholeFileSave)
     out.WriteDate(SiteText::Day(2005, 4, 1));
     out.WriteDate(NoDate);
     out.WriteLine(QStringLiteral("表"));
-    EXPECT_EQ(out.Bytes(), QByteArray(" 15 \r\n-3 \r\nTrue\r\n2005/04/01\r\n\r\n\x95\x5C\r\n"));
+    out.WriteLine(QStringLiteral("a\r\nb\nc\rd"));
+    EXPECT_EQ(out.Bytes(), QByteArray(" 15 \r\n-3 \r\nTrue\r\n2005/04/01\r\n\r\n\x95\x5C\r\nabcd\r\n"));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.gen"));

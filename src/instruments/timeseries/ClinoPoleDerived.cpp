@@ -107,7 +107,7 @@ void CalcClinoPoleAngularVelocity(int32_t index)
 int32_t ImportClinoPoleCsv(const QString& path, std::vector<ClinoPoleCsvRow>& rows)
 {
     rows.clear();
-    std::optional<TextLineReader> file = TextLineReader::FromFile(path);
+    std::optional<TextLineReader> file = TextLineReader::FromFile(path, TextLineReader::LineBreaks::Any);
     if (!file)
         return -1;
     QString line;
