@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -36,6 +37,22 @@ inline void Read(BinaryReader& file, std::vector<double>& values, const QString&
     for (double& value : read)
         value = file.ReadDouble();
     values = std::move(read);
+}
+
+// Reads the row columns of a survey that announces `rowCount` rows, one block
+// each. The bytes left must hold that many rows in every column, and every
+// column read must hold them (the spare after the last row may be absent):
+// a row count is never taken on trust, since padding the columns up to it
+// would let a few kilobytes of file claim gigabytes of memory.
+inline void ReadColumns(BinaryReader& file, int16_t rowCount, std::initializer_list<std::vector<double>*> columns,
+                        const QString& badForm)
+{
+    file.CheckCount(rowCount, qsizetype(columns.size()) * qsizetype(sizeof(double)));
+    for (std::vector<double>* column : columns)
+        Read(file, *column, badForm);
+    for (const std::vector<double>* column : columns)
+        if (column->size() < size_t(rowCount))
+            throw DataFileError(badForm);
 }
 
 // Writes `values` as one block; an empty array has no dimension. `tooLarge`

@@ -1,6 +1,9 @@
 #include "files/KindRegistry.h"
 
+#include "common/DataFileError.h"
+
 #include <array>
+#include <new>
 #include <optional>
 
 namespace {
@@ -34,6 +37,18 @@ void Reset()
 {
     for (auto& entry : Entries())
         entry.reset();
+}
+
+bool ReadBody(const KindDescriptor& kind, BinaryReader& file, int32_t slot, const QString& version,
+              const QString& path)
+{
+    try {
+        return kind.Read(file, slot, version, path);
+    } catch (const DataFileError&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 } // namespace KindRegistry

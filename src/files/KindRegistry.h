@@ -69,4 +69,10 @@ void Register(int kind, KindDescriptor descriptor);
 // Removes every entry (tests).
 void Reset();
 
+// Reads a record's body with the kind's reader. False, never an exception,
+// when the body is damaged or needs more memory than there is: one bad file
+// must not end the program.
+bool ReadBody(const KindDescriptor& kind, BinaryReader& file, int32_t slot, const QString& version,
+              const QString& path);
+
 } // namespace KindRegistry

@@ -1,7 +1,6 @@
 #include "files/ReferencedItems.h"
 
 #include "common/BinaryReader.h"
-#include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
 #include "files/FileModule.h"
 #include "files/GenbaRecord.h"
@@ -122,14 +121,8 @@ private:
             kindOps.RemoveRow(slot);
             return false;
         }
-        bool read = false;
-        try {
-            // No path: the data are read whole, whatever the loading-on-demand setting.
-            read = kindOps.Read(reader, slot, version, QString());
-        } catch (const DataFileError&) {
-            read = false;
-        }
-        if (!read) {
+        // No path: the data are read whole, whatever the loading-on-demand setting.
+        if (!KindRegistry::ReadBody(kindOps, reader, slot, version, QString())) {
             Warn(CannotReference(kind, FileModule::RefItemName(referenceName)));
             kindOps.RemoveRow(slot);
             return false;
@@ -177,13 +170,7 @@ private:
             kindOps.RemoveRow(slot);
             return EntryEnd::Next;
         }
-        bool read = false;
-        try {
-            read = partnerOps->Read(reader, partnerSlot, version, QString());
-        } catch (const DataFileError&) {
-            read = false;
-        }
-        if (!read) {
+        if (!KindRegistry::ReadBody(*partnerOps, reader, partnerSlot, version, QString())) {
             Warn(CannotReference(partner, name));
             partnerOps->RemoveRow(partnerSlot); // the first item stays
             return EntryEnd::Next;

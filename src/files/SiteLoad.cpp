@@ -22,6 +22,8 @@
 #include <QGuiApplication>
 
 #include <memory>
+#include <new>
+#include <optional>
 
 namespace {
 
@@ -69,6 +71,20 @@ void DropWaterPartner(const QString& name)
     const int32_t slot = water->Find(name, false);
     if (slot >= 0)
         water->RemoveRow(slot);
+}
+
+// The whole file of an item into `bytes` (left empty when it cannot be opened).
+// False when it is larger than memory holds: that item is unreadable, while
+// the rest of the site can still be opened.
+bool ReadItemBytes(const QString& path, std::optional<QByteArray>& bytes)
+{
+    try {
+        bytes = SafeFile::ReadFileWhole(path);
+        return true;
+    } catch (const std::bad_alloc&) {
+        bytes.reset();
+        return false;
+    }
 }
 
 // An own item's name must be usable as a file name before it becomes a path.
@@ -123,7 +139,11 @@ bool LoadItemFiles(int kind, const QString& siteFolder)
             }
         }
 
-        const auto bytes = SafeFile::ReadFileWhole(path);
+        std::optional<QByteArray> bytes;
+        if (!ReadItemBytes(path, bytes)) {
+            drop(SiteLoadMessages::ReadFailed(kind, name), false);
+            continue;
+        }
         if (!bytes)
             return false;
         BinaryReader reader(*bytes);
@@ -134,13 +154,7 @@ bool LoadItemFiles(int kind, const QString& siteFolder)
             continue;
         }
 
-        bool read = false;
-        try {
-            read = kindOps->Read(reader, slot, version, path);
-        } catch (const DataFileError&) {
-            read = false;
-        }
-        if (!read) {
+        if (!KindRegistry::ReadBody(*kindOps, reader, slot, version, path)) {
             drop(SiteLoadMessages::ReadFailed(kind, name), false); // the water level stays
             continue;
         }
@@ -185,7 +199,11 @@ bool LoadGraphFiles(const QString& siteFolder)
             drop(SiteLoadMessages::NotFound(KindGraph, name));
             continue;
         }
-        const auto bytes = SafeFile::ReadFileWhole(path);
+        std::optional<QByteArray> bytes;
+        if (!ReadItemBytes(path, bytes)) {
+            drop(SiteLoadMessages::ReadFailed(KindGraph, name));
+            continue;
+        }
         if (!bytes)
             return false;
         BinaryReader reader(*bytes);
@@ -196,11 +214,15 @@ bool LoadGraphFiles(const QString& siteFolder)
             drop(refusal);
             continue;
         }
-        auto sheet = std::make_shared<CDrawInfo>();
+        std::shared_ptr<CDrawInfo> sheet;
         try {
+            sheet = std::make_shared<CDrawInfo>();
             sheet->FileLoad(reader, 0, version, path);
         } catch (const DataFileError&) {
             // A damaged sheet is dropped like any unreadable item, not half-loaded.
+            drop(SiteLoadMessages::ReadFailed(KindGraph, name));
+            continue;
+        } catch (const std::bad_alloc&) {
             drop(SiteLoadMessages::ReadFailed(KindGraph, name));
             continue;
         }
@@ -256,17 +278,23 @@ bool LoadGenbaData(const QString& siteName)
         RecInfoModule::ClearRireki();
         return true;
     }
-    const auto notes = SafeFile::ReadFileWhole(notesPath);
-    if (!notes) {
+    std::optional<QByteArray> notes;
+    if (!ReadItemBytes(notesPath, notes) || !notes) {
         ReportLoadFailure();
         return false;
     }
     BinaryReader reader(*notes);
     QString version;
     FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Rireki), version);
+    bool notesRead = true;
     try {
         RecInfoModule::ReadRireki(reader);
     } catch (const DataFileError&) {
+        notesRead = false;
+    } catch (const std::bad_alloc&) {
+        notesRead = false;
+    }
+    if (!notesRead) {
         // Opening with no notes would let the next save overwrite the damaged file.
         ReportLoadFailure(QStringLiteral("現場の履歴ファイル(Rireki.rec)が壊れています。"));
         return false;

@@ -74,6 +74,16 @@ TEST_F(ReferencedItemsTest, RefusalsShowTheirMessageAndAddNothing)
     EXPECT_EQ(OpenGenba.Count(KindGraph), 0);
 }
 
+TEST_F(ReferencedItemsTest, AnItemTooLargeForMemoryIsRefusedLikeADamagedOne)
+{
+    PutInOtherSite(KindExpand, QStringLiteral("huge"), ItemFile(KindExpand, QStringLiteral("huge"), "EXHAUST-MEMORY"));
+    PutInOtherSite(KindExpand, QStringLiteral("good"), ItemFile(KindExpand, QStringLiteral("good"), "ok"));
+    Reference({Ref(QStringLiteral("huge")), Ref(QStringLiteral("good"))}, {QStringLiteral("5"), QStringLiteral("5")});
+    EXPECT_EQ(messages, QStringList{QStringLiteral(
+                            "地盤伸縮計｢ huge ｣を参照できませんでした。\r\nアクセス権がないかまたはデータが壊れていると思われます。")});
+    EXPECT_EQ(OpenGenba.NameList[KindExpand], QStringList{Ref(QStringLiteral("good"))});
+}
+
 TEST_F(ReferencedItemsTest, ANameAlreadyHeldIsRefusedOnceButWeatherKindsOnlyCompareWithTheirOwnKind)
 {
     PutInOtherSite(KindWater, QStringLiteral("X"), ItemFile(KindWater, QStringLiteral("X"), "w"));

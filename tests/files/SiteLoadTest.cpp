@@ -100,6 +100,16 @@ TEST_F(SiteLoadTest, ForeignNewerAndDamagedFilesAreDroppedWithTheirMessagesAndLe
     EXPECT_EQ(ReadFile(folder + QStringLiteral("cut.exp")), cut);
 }
 
+TEST_F(SiteLoadTest, AnItemTooLargeForMemoryIsDroppedLikeAnUnreadableOne)
+{
+    AddItemOnDisk(KindExpand, QStringLiteral("huge"), "EXHAUST-MEMORY");
+    AddItemOnDisk(KindExpand, QStringLiteral("good"), "ok");
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("地盤伸縮計「 huge 」の読み込みに失敗しました。\r\n現場ファイルから解放します。")});
+    EXPECT_EQ(OpenGenba.NameList[KindExpand], QStringList{QStringLiteral("good")});
+    EXPECT_EQ(Table(KindExpand)[0].payload, "ok");
+}
+
 TEST_F(SiteLoadTest, MessagesOfTheLaterKindsJoinTheirLinesWithCrLf)
 {
     OpenGenba.NameList[KindClinoPole].append(QStringLiteral("C-1"));

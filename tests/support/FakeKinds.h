@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <array>
+#include <new>
 #include <vector>
 
 namespace FakeKinds {
@@ -38,6 +39,8 @@ struct State {
     int writeCalls = 0;
     // A payload starting with this text makes the writer fail (a full disk).
     QByteArray failWritesOf = "FAIL-WRITE";
+    // A payload starting with this text makes the reader run out of memory.
+    QByteArray exhaustMemoryOf = "EXHAUST-MEMORY";
 };
 
 inline State& Data()
@@ -84,6 +87,8 @@ inline KindDescriptor Descriptor(int kind)
             const int32_t size = file.ReadInt32();
             file.CheckCount(size, 1);
             record.payload = file.ReadBytes(size);
+            if (record.payload.startsWith(Data().exhaustMemoryOf))
+                throw std::bad_alloc();
             record.path = path;
             table[size_t(slot)] = record;
             return true;

@@ -14,6 +14,9 @@
 
 #include <QLatin1String>
 
+#include <new>
+#include <optional>
+
 namespace {
 
 // Versions up to this one store the survey count in 16 bits.
@@ -44,15 +47,6 @@ size_t StratumArraySizeFor(int16_t rowCount)
     return rowCount > 0 ? size_t(rowCount) + 1 : 0;
 }
 
-// An array block: a dimension count (0, or 1 followed by the element count and
-// the lower bound), then the elements. Anything else is a damaged file.
-std::vector<double> ReadStratumArrayBlock(BinaryReader& file)
-{
-    std::vector<double> elements;
-    DoubleArrayBlock::Read(file, elements, QStringLiteral("配列の形式が正しくありません。"));
-    return elements;
-}
-
 void WriteStratumArrayBlock(BinaryWriter& file, const std::vector<double>& elements, int16_t rowCount)
 {
     if (rowCount <= 0) {
@@ -67,8 +61,8 @@ void WriteStratumArrayBlock(BinaryWriter& file, const std::vector<double>& eleme
         file.WriteDouble(i < elements.size() ? elements[i] : MissingValue);
 }
 
-// The rows count, whatever the arrays of a damaged file hold: each array gets
-// exactly RowCount + 1 elements (none without rows), missing cells added.
+// The rows count: each array gets exactly RowCount + 1 elements (none
+// without rows), what lies beyond dropped and a missing spare added.
 void FitStratumArrays(StratumSurvey& survey)
 {
     const size_t size = StratumArraySizeFor(survey.RowCount);
@@ -100,8 +94,10 @@ void ReadStratumRecordSurvey(BinaryReader& file, StratumSurvey& survey)
     survey.RowCount = file.ReadInt16();
     if (survey.RowCount < 0)
         throw DataFileError(QStringLiteral("件数が正しくありません。"));
-    survey.Depth = ReadStratumArrayBlock(file);
-    survey.Value = ReadStratumArrayBlock(file);
+    // Each array block: a dimension count (0, or 1 followed by the element
+    // count and the lower bound), then the elements; both must hold the rows.
+    DoubleArrayBlock::ReadColumns(file, survey.RowCount, {&survey.Depth, &survey.Value},
+                                  QStringLiteral("配列の形式が正しくありません。"));
     survey.Remark = file.ReadByteCountString();
     FitStratumArrays(survey);
 }
@@ -176,6 +172,8 @@ bool ReadStratumRecord(BinaryReader& file, StratumGaugeRecord& record, const QSt
         read.Loaded = true;
     } catch (const DataFileError&) {
         return false;
+    } catch (const std::bad_alloc&) {
+        return false; // more than memory holds: unreadable like a damaged file
     }
     record = std::move(read);
     return true;
@@ -221,7 +219,12 @@ bool EnsureStratumLoaded(int32_t index)
         return false;
     if (record->DataFilePath.isEmpty() || record->Loaded)
         return true;
-    const auto bytes = SafeFile::ReadFileWhole(FileModule::ResolveDataPath(record->DataFilePath));
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = SafeFile::ReadFileWhole(FileModule::ResolveDataPath(record->DataFilePath));
+    } catch (const std::bad_alloc&) {
+        return false; // a file larger than memory holds is a failed read
+    }
     if (!bytes)
         return false;
     BinaryReader reader(*bytes);

@@ -22,6 +22,14 @@ StratumGaugeRecord* StratumSurveyOwner(int32_t gauge)
     return &table[size_t(gauge)];
 }
 
+// The surveys in memory. The searches read the gauge once and look only at
+// these: a gauge whose file no longer reads would otherwise be read again for
+// every survey its registered count announces.
+int32_t StratumSurveysHeld(const StratumGaugeRecord& record)
+{
+    return int32_t(std::min(size_t(std::max(record.SurveyCount, 0)), record.Surveys.size()));
+}
+
 // The multi-layer gauge searches only the narrowed window, and its search for
 // the first survey on or after a date does not pass undated surveys.
 constexpr SurveyDates::SearchRules StratumSearchRules{false, false, false};
@@ -51,19 +59,19 @@ QString GetSurveyDateText(int32_t gauge, int32_t survey)
 int32_t FindSurveyAtDate(double date, int32_t gauge)
 {
     const StratumGaugeRecord* record = StratumSurveyOwner(gauge);
-    if (!record || date == NoDate)
+    if (!record || date == NoDate || !EnsureStratumLoaded(gauge))
         return -1;
-    return SurveyDates::FindAtDate([gauge](int32_t i) { return GetSurveyDate(gauge, i); }, record->SurveyCount, date,
-                                   StratumSearchRules);
+    return SurveyDates::FindAtDate([record](int32_t i) { return record->Surveys[size_t(i)].SurveyDate; },
+                                   StratumSurveysHeld(*record), date, StratumSearchRules);
 }
 
 int32_t FindNearestSurvey(int32_t gauge, double date, bool onOrBefore)
 {
     const StratumGaugeRecord* record = StratumSurveyOwner(gauge);
-    if (!record || date == NoDate)
+    if (!record || date == NoDate || !EnsureStratumLoaded(gauge))
         return -1;
-    return SurveyDates::FindNearest([gauge](int32_t i) { return GetSurveyDate(gauge, i); }, record->SurveyCount, date,
-                                    onOrBefore, StratumSearchRules);
+    return SurveyDates::FindNearest([record](int32_t i) { return record->Surveys[size_t(i)].SurveyDate; },
+                                    StratumSurveysHeld(*record), date, onOrBefore, StratumSearchRules);
 }
 
 int32_t FindDepthRow(double depth, int32_t gauge, int32_t survey)
@@ -184,10 +192,9 @@ void GetStratumDataTerm(int32_t gauge, double& first, double& last)
     const StratumGaugeRecord* record = StratumSurveyOwner(gauge);
     if (!record || !EnsureStratumLoaded(gauge))
         return;
-    const int32_t count = std::min<int32_t>(record->SurveyCount, int32_t(record->Surveys.size()));
     // A damaged date is no bound of the period.
-    SurveyDates::DataTerm([record](int32_t i) { return record->Surveys[size_t(i)].SurveyDate; }, count, first, last,
-                          true);
+    SurveyDates::DataTerm([record](int32_t i) { return record->Surveys[size_t(i)].SurveyDate; },
+                          StratumSurveysHeld(*record), first, last, true);
 }
 
 int32_t GetDistinctDepths(const StratumGaugeRecord& record, std::vector<double>& depths)

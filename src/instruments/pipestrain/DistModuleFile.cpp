@@ -14,6 +14,7 @@
 #include "instruments/inclinometer/store/SurveyRecordFile.h"
 #include "instruments/pipestrain/CDistDepthOptionTable.h"
 
+#include <new>
 
 namespace {
 
@@ -31,9 +32,13 @@ bool DistHoldsInputInterval(const QString& version)
            version >= QLatin1String("2.00.000");
 }
 
-// The smallest survey in either form: date, row count, coefficient and three
-// empty texts (the record form adds five empty arrays).
-constexpr qsizetype SmallestDistSurvey = 8 + 2 + 8 + 3 * 2;
+// The smallest survey: date, row count, coefficient and three empty texts;
+// the record form adds five empty arrays.
+qsizetype SmallestDistSurvey(const QString& version)
+{
+    return 8 + 2 + 8 + 3 * 2 + (DistHoldsRecordForm(version) ? 5 * 2 : 0);
+}
+
 constexpr qsizetype DistRowBytes = 5 * 8;
 
 std::vector<double>* DistSurveyColumns(DistSurvey& survey, size_t c)
@@ -84,11 +89,9 @@ void ReadDistSurveyRecord(BinaryReader& file, DistSurvey& survey)
     if (rows < 0)
         ThrowBadDistSurvey();
     survey.RowCount = rows;
-    for (size_t c = 0; c < 5; ++c)
-        DoubleArrayBlock::Read(file, *DistSurveyColumns(survey, c),
-                                QStringLiteral("パイプ式歪計の観測データが正しくありません。"));
-    // Arrays that disagree with the row count are made to fit it, so no one
-    // reads past an array that came short.
+    DoubleArrayBlock::ReadColumns(file, rows, {&survey.Depth, &survey.XN, &survey.XR, &survey.YN, &survey.YR},
+                                  QStringLiteral("パイプ式歪計の観測データが正しくありません。"));
+    // Every column holds the rows; each is cut or given its spare to fit them.
     if (rows > 0) {
         for (size_t c = 0; c < 5; ++c)
             DistSurveyColumns(survey, c)->resize(size_t(rows) + 1, MissingValue);
@@ -106,7 +109,7 @@ void ReadDistBody(BinaryReader& file, DistGaugeRecord& record, const QString& ve
     record.Memo = file.ReadLengthString();
     const int32_t count = DistHoldsLongSurveyCount(version) ? file.ReadInt32() : file.ReadInt16();
     // Also checked when the surveys stay on disk: callers loop over the count.
-    file.CheckCount(count, SmallestDistSurvey);
+    file.CheckCount(count, SmallestDistSurvey(version));
     record.SurveyCount = count;
 
     if (!path.isEmpty() && FileModule::LoadDynaActive) {
@@ -190,6 +193,8 @@ bool ReadDistRecord(BinaryReader& file, DistGaugeRecord& record, const QString& 
         ReadDistBody(file, read, version, path);
     } catch (const DataFileError&) {
         return false;
+    } catch (const std::bad_alloc&) {
+        return false; // more than memory holds: unreadable like a damaged file
     }
     record = std::move(read);
     return true;

@@ -62,6 +62,28 @@ QByteArray Hex(const char* hex)
     return TestBytes::FromHex(hex);
 }
 
+// A few kilobytes of surveys, each announcing 32767 rows without holding one.
+// Taking those counts on trust would fill gigabytes with missing cells.
+QByteArray BodyOfSurveysClaimingRows(int32_t surveys)
+{
+    const QString version = QStringLiteral("7.03.000");
+    const QByteArray body = InclinoBytes::Body(version);
+    const qsizetype countAt = body.indexOf(Hex("FF FF 02 00 00 00")) + 2;
+    const qsizetype tailAt = countAt + 4 + InclinoBytes::FirstSurvey(version, false).size() +
+                             InclinoBytes::SecondSurvey(version).size();
+    BinaryWriter claimed;
+    claimed.WriteInt32(surveys);
+    for (int32_t s = 0; s < surveys; ++s) {
+        claimed.WriteDouble(45000.0 + s);
+        claimed.WriteInt16(INT16_MAX);
+        claimed.WriteBytes(QByteArray(5 * 2, '\0')); // five arrays without elements
+        claimed.WriteDouble(1.0);
+        claimed.WriteBytes(QByteArray(3 * 2, '\0'));
+        claimed.WriteDouble(MissingValue);
+    }
+    return body.left(countAt) + claimed.Data() + body.mid(tailAt);
+}
+
 } // namespace
 
 TEST_F(InclinoStoreTest, BodiesOfEveryVersionGateReadAsWritten)
@@ -195,6 +217,10 @@ TEST_F(InclinoStoreTest, BadCountsAndArrayFieldsEndInACleanFailure)
         {"lower bound 1", BodyWithFirstSurveyArrays("00 00", Hex("01 00 01 00 00 00 01 00 00 00") + QByteArray(8, '\0') + QByteArray(8, '\0'))},
         {"huge element count", BodyWithFirstSurveyArrays("00 00", Hex("01 00 FF FF FF 0F 00 00 00 00"))},
         {"negative element count", BodyWithFirstSurveyArrays("00 00", Hex("01 00 FF FF FF FF 00 00 00 00"))},
+        // Three rows announced, the arrays hold two; the rest of the file could hold them.
+        {"arrays shorter than the rows",
+         BodyWithFirstSurveyArrays("03 00", twoElements + twoElements + twoElements + twoElements + Hex("00 00"))},
+        {"rows without arrays", BodyWithFirstSurveyArrays("FF 7F", QByteArray(10, '\0'))},
         {"garbage", QByteArray(300, char(0x7F))},
         {"empty", QByteArray()},
     };
@@ -208,15 +234,25 @@ TEST_F(InclinoStoreTest, BadCountsAndArrayFieldsEndInACleanFailure)
         EXPECT_EQ(record.Memo, QStringLiteral("前のまま")); // a failed read leaves the record as it was
         EXPECT_EQ(record.Surveys.size(), 2u);
     }
-    // Short arrays are filled up to the row count, so no row is read past its array.
+    // Arrays that hold the rows but not the spare after them get the spare.
     InclinoGaugeRecord record;
-    BinaryReader shortArrays(BodyWithFirstSurveyArrays("03 00", twoElements + twoElements + twoElements +
-                                                                    twoElements + Hex("00 00")));
-    ASSERT_TRUE(InclinoModule::ReadInclinoRecord(shortArrays, record, version, QString()));
+    BinaryReader noSpare(BodyWithFirstSurveyArrays("02 00", twoElements + twoElements + twoElements + twoElements +
+                                                                twoElements));
+    ASSERT_TRUE(InclinoModule::ReadInclinoRecord(noSpare, record, version, QString()));
     const InclinoSurvey& survey = record.Surveys[0];
-    EXPECT_EQ(survey.RowCount, 3);
-    EXPECT_EQ(survey.Depth, (std::vector<double>{0, 0, MissingValue, MissingValue}));
-    EXPECT_EQ(survey.Y180, (std::vector<double>(4, MissingValue)));
+    EXPECT_EQ(survey.RowCount, 2);
+    EXPECT_EQ(survey.Depth, (std::vector<double>{0, 0, MissingValue}));
+    EXPECT_EQ(survey.Y180, (std::vector<double>{0, 0, MissingValue}));
+}
+
+TEST_F(InclinoStoreTest, RowCountsThatTheSurveysDoNotHoldAreRefused)
+{
+    const QByteArray bytes = BodyOfSurveysClaimingRows(100);
+    InclinoGaugeRecord record = SampleInclinoRecord();
+    BinaryReader reader(bytes);
+    EXPECT_FALSE(InclinoModule::ReadInclinoRecord(reader, record, QStringLiteral("7.03.000"), QString()));
+    EXPECT_EQ(record.Surveys.size(), 2u);
+    EXPECT_EQ(record.Surveys[0].Depth.size(), 3u);
 }
 
 TEST_F(InclinoStoreTest, DamagedBodiesEndInSuccessOrACleanFailure)
@@ -298,6 +334,20 @@ TEST_F(InclinoOnDemandTest, RegistrationReadsTheHeadAndCountOnlyUntilFirstUse)
     ASSERT_TRUE(InclinoModule::ReadInclinoRecord(reader, whole, QStringLiteral("7.03.000"), QString()));
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_TRUE(whole.Loaded);
+}
+
+TEST_F(InclinoOnDemandTest, RowCountsTheFileDoesNotHoldFailTheFirstUseAndKeepTheRegistration)
+{
+    const QByteArray claiming = BodyOfSurveysClaimingRows(100);
+    PutFile(claiming);
+    BinaryReader head(claiming);
+    ASSERT_TRUE(InclinoModule::ReadInclinoRecord(head, Record(0), QStringLiteral("7.03.000"), path));
+    EXPECT_EQ(Record(0).SurveyCount, 100);
+
+    EXPECT_EQ(InclinoModule::FindInclinoGauge(QStringLiteral("B1"), true), -1);
+    EXPECT_FALSE(Record(0).Loaded);
+    EXPECT_TRUE(Record(0).Surveys.empty());
+    EXPECT_EQ(InclinoModule::FindSurveyAtDate(45000.0, 0), -1);
 }
 
 TEST_F(InclinoOnDemandTest, AFailedLoadKeepsTheSiteNameAndIsTriedAgain)

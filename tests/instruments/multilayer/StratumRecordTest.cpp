@@ -40,6 +40,31 @@ StratumGaugeRecord SampleAsOf(const QString& version)
     return expected;
 }
 
+// A body of the current layout holding one survey given in hex.
+QByteArray OneSurveyBody(const char* survey)
+{
+    return MultiLayerGolden::Header(QStringLiteral("7.03.000")) + TestBytes::FromHex("00 00  01 00 00 00") +
+           TestBytes::FromHex(survey) + TestBytes::FromHex("00 00 00 00 00 F9 E5 40  00 00");
+}
+
+// A body of the current layout whose `surveys` surveys each announce 32767
+// rows and hold none.
+QByteArray BodyOfSurveysClaimingRows(int32_t surveys)
+{
+    BinaryWriter writer;
+    writer.WriteBytes(MultiLayerGolden::Header(QStringLiteral("7.03.000")));
+    writer.WriteInt16(0); // no memo
+    writer.WriteInt32(surveys);
+    for (int32_t s = 0; s < surveys; ++s) {
+        writer.WriteDouble(45000.0 + s);
+        writer.WriteInt16(INT16_MAX);
+        writer.WriteBytes(QByteArray(3 * 2, '\0')); // two arrays without elements, no remark
+    }
+    writer.WriteDouble(45000.0);
+    writer.WriteInt16(0);
+    return writer.TakeData();
+}
+
 class StratumRecordTest : public MultiLayerFixture {};
 
 // Every version gate of the body and of the header inside it: the survey
@@ -186,37 +211,50 @@ TEST_F(StratumRecordTest, DamagedBodiesFailCleanlyAndLeaveTheRecordAsItWas)
 }
 
 // Arrays whose element counts disagree with the row count: the rows count, and
-// nothing is read or kept beyond them.
-TEST_F(StratumRecordTest, ArraysThatDisagreeWithTheRowCountAreFittedToIt)
+// nothing is kept beyond them; arrays that do not hold the rows are refused.
+TEST_F(StratumRecordTest, ArraysThatDisagreeWithTheRowCountAreFittedToItOrRefused)
 {
     const QString v = QStringLiteral("7.03.000");
-    const QByteArray header = MultiLayerGolden::Header(v);
-    auto body = [&](const char* survey) {
-        return header + TestBytes::FromHex("00 00  01 00 00 00") + TestBytes::FromHex(survey) +
-               TestBytes::FromHex("00 00 00 00 00 F9 E5 40  00 00");
-    };
-    // Three rows announced; depths hold one element, values none.
-    const QByteArray shortArrays = body("00 00 00 00 00 F9 E5 40  03 00"
-                                        "  01 00 01 00 00 00 00 00 00 00  00 00 00 00 00 00 F0 3F"
-                                        "  00 00  00 00");
+    // Two rows announced, both arrays hold them without the spare.
     StratumGaugeRecord record;
-    BinaryReader reader(shortArrays);
-    ASSERT_TRUE(ReadStratumRecord(reader, record, v, QString()));
-    const StratumSurvey& s = record.Surveys.at(0);
-    EXPECT_EQ(s.RowCount, 3);
-    EXPECT_EQ(s.Depth, (std::vector<double>{1.0, MissingValue, MissingValue, MissingValue}));
-    EXPECT_EQ(s.Value, std::vector<double>(4, MissingValue));
+    BinaryReader noSpare(OneSurveyBody("00 00 00 00 00 F9 E5 40  02 00"
+                                       "  01 00 02 00 00 00 00 00 00 00"
+                                       "  00 00 00 00 00 00 F0 3F  00 00 00 00 00 00 00 40"
+                                       "  01 00 02 00 00 00 00 00 00 00"
+                                       "  00 00 00 00 00 00 E0 3F  00 00 00 00 00 00 D0 3F  00 00"));
+    ASSERT_TRUE(ReadStratumRecord(noSpare, record, v, QString()));
+    EXPECT_EQ(record.Surveys.at(0).Depth, (std::vector<double>{1.0, 2.0, MissingValue}));
+    EXPECT_EQ(record.Surveys.at(0).Value, (std::vector<double>{0.5, 0.25, MissingValue}));
 
     // One row announced, four depth elements stored: the extra ones are dropped.
-    const QByteArray longArrays = body("00 00 00 00 00 F9 E5 40  01 00"
-                                       "  01 00 04 00 00 00 00 00 00 00"
-                                       "  00 00 00 00 00 00 F0 3F  00 00 00 00 00 00 00 40"
-                                       "  00 00 00 00 00 00 08 40  00 00 00 00 00 00 F8 3F"
-                                       "  00 00  00 00");
-    BinaryReader second(longArrays);
-    ASSERT_TRUE(ReadStratumRecord(second, record, v, QString()));
+    BinaryReader longArrays(OneSurveyBody("00 00 00 00 00 F9 E5 40  01 00"
+                                          "  01 00 04 00 00 00 00 00 00 00"
+                                          "  00 00 00 00 00 00 F0 3F  00 00 00 00 00 00 00 40"
+                                          "  00 00 00 00 00 00 08 40  00 00 00 00 00 00 F8 3F"
+                                          "  01 00 01 00 00 00 00 00 00 00  00 00 00 00 00 00 E0 3F  00 00"));
+    ASSERT_TRUE(ReadStratumRecord(longArrays, record, v, QString()));
     EXPECT_EQ(record.Surveys.at(0).Depth, (std::vector<double>{1.0, 2.0}));
-    EXPECT_EQ(record.Surveys.at(0).Value, (std::vector<double>{MissingValue, MissingValue}));
+    EXPECT_EQ(record.Surveys.at(0).Value, (std::vector<double>{0.5, MissingValue}));
+
+    // Three rows announced; depths hold one element, values none.
+    const StratumGaugeRecord before = record;
+    BinaryReader shortArrays(OneSurveyBody("00 00 00 00 00 F9 E5 40  03 00"
+                                           "  01 00 01 00 00 00 00 00 00 00  00 00 00 00 00 00 F0 3F"
+                                           "  00 00  00 00"));
+    EXPECT_FALSE(ReadStratumRecord(shortArrays, record, v, QString()));
+    ExpectSameGauge(record, before);
+}
+
+// A few kilobytes of surveys announcing 32767 rows each with empty arrays:
+// taken on trust, they would fill gigabytes with missing cells.
+TEST_F(StratumRecordTest, RowCountsTheArraysDoNotHoldAreRefused)
+{
+    const QByteArray bytes = BodyOfSurveysClaimingRows(200);
+    StratumGaugeRecord record = SampleRecord();
+    const StratumGaugeRecord before = record;
+    BinaryReader reader(bytes);
+    EXPECT_FALSE(ReadStratumRecord(reader, record, QStringLiteral("7.03.000"), QString()));
+    ExpectSameGauge(record, before);
 }
 
 TEST_F(StratumRecordTest, DamagedCopiesOfEveryLayoutEndCleanly)

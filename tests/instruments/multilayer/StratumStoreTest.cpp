@@ -358,4 +358,47 @@ TEST_F(StratumStoreTest, AFailedLoadOnDemandLeavesTheGaugeAsItWas)
     EXPECT_EQ(GetSurveyDate(g, 1), 45030.5);
 }
 
+// Bytes this process has read from files so far; -1 where the system does not tell.
+int64_t BytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// A gauge registered with thousands of surveys whose file no longer reads is
+// read once per search, not once for every survey its count announces.
+TEST_F(StratumStoreTest, ASearchReadsAnUnreadableGaugeOnce)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString path = temp.filePath(QStringLiteral("S1.sta"));
+    const QByteArray head = MultiLayerGolden::Header(QStringLiteral("7.03.000")) + TestBytes::FromHex("00 00") +
+                            TestBytes::FromHex("B8 0B 00 00"); // 3000 surveys
+    const QByteArray body = head + QByteArray(3000 * 16, '\xFF'); // a negative row count at once
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(MultiLayerGolden::FileHeader() + body);
+    }
+    FileModule::LoadDynaActive = true;
+    const int32_t g = NewStratumGauge(QStringLiteral("S1"));
+    BinaryReader registration(body);
+    ASSERT_TRUE(ReadStratumRecord(registration, Entry(g), QStringLiteral("7.03.000"), path));
+    ASSERT_EQ(Entry(g).SurveyCount, 3000);
+
+    const int64_t before = BytesReadSoFar();
+    if (before < 0)
+        GTEST_SKIP() << "the system does not count the bytes read";
+    EXPECT_EQ(FindNearestSurvey(g, 45000.0, true), -1);
+    EXPECT_EQ(FindNearestSurvey(g, 45000.0, false), -1);
+    EXPECT_EQ(FindSurveyAtDate(45000.0, g), -1);
+    EXPECT_LT(BytesReadSoFar() - before, 10 * body.size());
+    EXPECT_FALSE(Entry(g).Loaded);
+}
+
 } // namespace

@@ -47,6 +47,42 @@ QByteArray WriteDistBytes(const DistGaugeRecord& record, const QString& version,
     return writer.Data();
 }
 
+// One array block holding `values`.
+QByteArray ArrayBlock(const std::vector<double>& values)
+{
+    BinaryWriter writer;
+    writer.WriteInt16(1);
+    writer.WriteInt32(int32_t(values.size()));
+    writer.WriteInt32(0);
+    for (double value : values)
+        writer.WriteDouble(value);
+    return writer.TakeData();
+}
+
+// A record-form survey on 45000.0 announcing `rows`, then `arrays` (the five
+// blocks), coefficient 1 and three empty texts.
+QByteArray RecordFormSurvey(int16_t rows, const QByteArray& arrays)
+{
+    BinaryWriter writer;
+    writer.WriteDouble(45000.0);
+    writer.WriteInt16(rows);
+    writer.WriteBytes(arrays);
+    writer.WriteDouble(1.0);
+    writer.WriteBytes(DistBytes::Zeros(3 * 2));
+    return writer.TakeData();
+}
+
+// The sample body of "7.03.000" with `count` and these surveys in place of its own.
+QByteArray RecordFormBody(int32_t count, const QByteArray& surveys)
+{
+    const QString version = QStringLiteral("7.03.000");
+    BinaryWriter head;
+    head.WriteInt32(count);
+    const QByteArray afterSurveys =
+        DistBytes::Body(version).right(DistBytes::DepthOptions().size() + 2 + 183 + 59 + 12);
+    return DistBytes::Header(version) + DistBytes::Hex("00 00") + head.Data() + surveys + afterSurveys;
+}
+
 } // namespace
 
 using DistFileTest = DistStoreTest;
@@ -212,24 +248,44 @@ TEST_F(DistFileTest, SurveyArraysAreWrittenAsBlocksAndReadBackAlike)
     EXPECT_TRUE(read.Surveys[1].Depth.empty()); // no rows: five dimension counts of 0
 }
 
-TEST_F(DistFileTest, ArraysThatDisagreeWithTheRowCountAreMadeToFitIt)
+TEST_F(DistFileTest, ArraysLongerThanTheRowsAreCutAndAMissingSpareIsAdded)
 {
-    // Record form, three rows declared; the depth block holds two values, XN five.
-    QByteArray survey = DistBytes::Hex("00 00 00 00 00 F9 E5 40  03 00");
-    survey += DistBytes::Hex("01 00 02 00 00 00 00 00 00 00  00 00 00 00 00 00 E0 3F  00 00 00 00 00 00 F0 3F");
-    survey += DistBytes::Hex("01 00 05 00 00 00 00 00 00 00") + QByteArray(40, '\0');
-    survey += DistBytes::Zeros(6);
-    survey += DistBytes::Hex("00 00 00 00 00 00 F0 3F") + DistBytes::Zeros(6);
-    QByteArray body = DistBytes::Header(QStringLiteral("7.03.000")) + DistBytes::Hex("00 00 01 00 00 00") + survey;
-    body += DistBytes::Body(QStringLiteral("7.03.000")).right(DistBytes::DepthOptions().size() + 2 + 183 + 59 + 12);
-    const DistGaugeRecord read = ReadDistBytes(body, QStringLiteral("7.03.000"));
+    // Two rows: the depths without their spare, XN with five values.
+    const QByteArray arrays = ArrayBlock({0.5, 1.0}) + ArrayBlock({1, 2, 3, 4, 5}) + ArrayBlock({7, 8, 9}) +
+                              ArrayBlock({7, 8, 9}) + ArrayBlock({7, 8, 9});
+    const DistGaugeRecord read = ReadDistBytes(RecordFormBody(1, RecordFormSurvey(2, arrays)), QStringLiteral("7.03.000"));
     ASSERT_EQ(read.Surveys.size(), 1u);
     const DistSurvey& s = read.Surveys[0];
-    EXPECT_EQ(s.RowCount, 3);
-    for (const auto* column : {&s.Depth, &s.XN, &s.XR, &s.YN, &s.YR})
-        EXPECT_EQ(column->size(), 4u);
-    EXPECT_EQ(s.Depth[1], 1.0);
-    EXPECT_EQ(s.Depth[2], MissingValue);
+    EXPECT_EQ(s.RowCount, 2);
+    EXPECT_EQ(s.Depth, (std::vector<double>{0.5, 1.0, MissingValue}));
+    EXPECT_EQ(s.XN, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(s.YR, (std::vector<double>{7, 8, 9}));
+}
+
+TEST_F(DistFileTest, RowCountsTheArraysDoNotHoldAreRefused)
+{
+    // A few kilobytes of surveys announcing 32767 rows each, with no arrays:
+    // taken on trust, they would fill gigabytes with missing cells.
+    QByteArray claiming;
+    for (int s = 0; s < 100; ++s)
+        claiming += RecordFormSurvey(INT16_MAX, DistBytes::Zeros(5 * 2));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"surveys claiming rows", RecordFormBody(100, claiming)},
+        // Three rows announced, the depths hold two; the rest of the file could hold them.
+        {"arrays shorter than the rows",
+         RecordFormBody(1, RecordFormSurvey(3, ArrayBlock({0.5, 1.0}) + ArrayBlock({1, 2, 3, 4, 5}) +
+                                                   DistBytes::Zeros(3 * 2)))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DistGaugeRecord record = SampleDistRecord();
+        BinaryReader reader(c.bytes);
+        EXPECT_FALSE(DistModule::ReadDistRecord(reader, record, QStringLiteral("7.03.000"), QString()));
+        ExpectSameGauge(record, SampleDistRecord());
+    }
 }
 
 TEST_F(DistFileTest, BadCountsBoundsAndTruncationAreCleanFailuresThatChangeNothing)

@@ -13,6 +13,7 @@
 #include "instruments/inclinometer/store/InclinoCorrectionLink.h"
 #include "instruments/inclinometer/store/SurveyRecordFile.h"
 
+#include <new>
 
 namespace {
 
@@ -46,9 +47,8 @@ const QString& LargeInclinoArray()
     return message;
 }
 
-// Arrays shorter than their survey's rows (a damaged or foreign file) are
-// filled up with missing cells, so that every row below RowCount exists.
-void FillShortInclinoColumns(InclinoSurvey& survey)
+// A column that holds its rows but lacks the spare after them gets one.
+void AddMissingInclinoSpare(InclinoSurvey& survey)
 {
     if (survey.RowCount <= 0)
         return;
@@ -66,14 +66,15 @@ void ReadInclinoSurvey(BinaryReader& file, InclinoSurvey& survey, const QString&
     if (survey.RowCount < 0)
         throw DataFileError(QStringLiteral("件数が正しくありません。"));
     if (HoldsWholeSurveyRecords(version)) {
-        for (std::vector<double>* column : {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180})
-            DoubleArrayBlock::Read(file, *column, BadInclinoArray());
+        DoubleArrayBlock::ReadColumns(file, survey.RowCount,
+                                      {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180},
+                                      BadInclinoArray());
         survey.Coefficient = file.ReadDouble();
         survey.Remark1 = file.ReadByteCountString();
         survey.Remark2 = file.ReadByteCountString();
         survey.Note = file.ReadByteCountString();
         survey.CorrectionDepth = file.ReadDouble();
-        FillShortInclinoColumns(survey);
+        AddMissingInclinoSpare(survey);
         return;
     }
     const int16_t rows = survey.RowCount;
@@ -192,6 +193,8 @@ bool ReadInclinoRecord(BinaryReader& file, InclinoGaugeRecord& record, const QSt
         ReadInclinoBody(file, read, version, path);
     } catch (const DataFileError&) {
         return false;
+    } catch (const std::bad_alloc&) {
+        return false; // more than memory holds: unreadable like a damaged file
     }
     record = std::move(read);
     return true;

@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <new>
+#include <optional>
 
 // The record of a depth gauge (inclinometer, pipe strain gauge) in its own
 // data file: reading the surveys of a gauge that waits on disk, and writing
@@ -17,18 +19,23 @@
 namespace SurveyRecordFile {
 
 // Reads the record's surveys when it waits on disk (`read(file, record,
-// version)` reads the body); true when they are in
-// memory. A file that went away, became another kind's (or, with
-// refuseUnknownVersion, names a version this build does not know) or fails to
-// read leaves the record waiting, so the next use tries again. The name the
-// gauge is registered under wins over the one in the file.
+// version)` reads the body); true when they are in memory. A file that went
+// away, became another kind's (or, with refuseUnknownVersion, names a version
+// this build does not know), fails to read or does not fit in memory leaves
+// the record waiting, so the next use tries again. The name the gauge is
+// registered under wins over the one in the file.
 template <class Record, class Read>
 bool LoadWaiting(Record& record, const char* signature, bool refuseUnknownVersion, const Read& read)
 {
     if (record.DataPath.isEmpty() || record.Loaded)
         return true;
     const QString name = record.Header.Name;
-    const auto bytes = SafeFile::ReadFileWhole(FileModule::ResolveDataPath(record.DataPath));
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = SafeFile::ReadFileWhole(FileModule::ResolveDataPath(record.DataPath));
+    } catch (const std::bad_alloc&) {
+        return false; // a file larger than memory holds is a failed read
+    }
     if (!bytes)
         return false;
     BinaryReader file(*bytes);
