@@ -1,7 +1,7 @@
 // One site holding an instrument of every kind at once (time series, weather
 // and depth), saved and opened again through the whole-site save and load,
 // whole and on demand, and copied in every older format; and an item of each
-// kind made during the session, written by every save that follows.
+// kind made after the site was opened, written by every save that follows.
 
 #include "common/BinaryReader.h"
 #include "common/DataFileHeader.h"
@@ -511,8 +511,8 @@ protected:
         EXPECT_TRUE(reader.AtEnd()) << "the body is exactly what its layout holds";
     }
 
-    // A site of its own, opened with loading on demand, for one item made in
-    // this session: saved, edited and saved, copied in every older format,
+    // A site of its own, opened with loading on demand, for one item made after
+    // the site was opened: saved, edited and saved, copied in every older format,
     // saved with everything marked changed, then opened again, whole and on
     // demand, with its last readings.
     void SaveNewItemAgainAndAgain(const SiteKind& c, const QString& site)
