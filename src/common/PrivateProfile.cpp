@@ -44,29 +44,14 @@ bool IsBlank(const QString& line)
 
 PrivateProfile PrivateProfile::FromBytes(const QByteArray& bytes)
 {
-    // CR and LF are never the second byte of a double-byte character, so the
-    // lines can be cut before they are decoded.
     PrivateProfile profile;
-    qsizetype start = 0;
-    const qsizetype size = bytes.size();
-    while (start < size) {
-        qsizetype end = start;
-        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        profile.lines_.append(Cp932::Decode(QByteArrayView(bytes).sliced(start, end - start)));
-        if (end + 1 < size && bytes[end] == '\r' && bytes[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
+    profile.lines_ = Cp932::DecodeLines(bytes);
     return profile;
 }
 
 QByteArray PrivateProfile::ToBytes() const
 {
-    QByteArray bytes;
-    for (const QString& line : lines_)
-        bytes += Cp932::Encode(line) + "\r\n";
-    return bytes;
+    return Cp932::EncodeLines(lines_);
 }
 
 void PrivateProfile::FindSection(const QString& section, qsizetype& header, qsizetype& end) const

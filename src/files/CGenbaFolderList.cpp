@@ -37,28 +37,13 @@ bool CGenbaFolderList::Load()
     if (file.error() != QFileDevice::NoError)
         return false;
 
-    // A line ends at CR LF, or at a lone CR or LF; the end of the file ends
-    // the last line without adding an empty one.
-    qsizetype start = 0;
-    const qsizetype size = bytes.size();
-    while (start < size) {
-        qsizetype end = start;
-        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        entries_.append(Cp932::Decode(QByteArrayView(bytes).sliced(start, end - start)));
-        if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
+    entries_ = Cp932::DecodeLines(bytes);
     return true;
 }
 
 bool CGenbaFolderList::Save() const
 {
-    QByteArray bytes;
-    for (const QString& folder : entries_)
-        bytes += Cp932::Encode(folder) + "\r\n";
-    return SafeFile::WriteFileWhole(path_, bytes);
+    return SafeFile::WriteFileWhole(path_, Cp932::EncodeLines(entries_));
 }
 
 bool CGenbaFolderList::Add(const QString& folder)

@@ -222,4 +222,31 @@ qsizetype ByteLength(const QString& text)
     return Encode(text).size();
 }
 
+QStringList DecodeLines(const QByteArray& bytes)
+{
+    // CR and LF are never the second byte of a double-byte character, so the
+    // lines can be cut before they are decoded.
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        lines.append(Decode(QByteArrayView(bytes).sliced(start, end - start)));
+        if (end + 1 < size && bytes[end] == '\r' && bytes[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+QByteArray EncodeLines(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += Encode(line) + "\r\n";
+    return bytes;
+}
+
 } // namespace Cp932

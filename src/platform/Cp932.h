@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -28,6 +29,12 @@ QString Decode(QByteArrayView bytes);
 // How many bytes the first `chars` characters of `bytes` take, walking lead
 // bytes; -1 when the bytes end before that many characters.
 qsizetype ByteLengthOfChars(QByteArrayView bytes, qsizetype chars);
+
+// The lines of a text file: a line ends at CR LF, or at a lone CR or LF, and the
+// end of the bytes ends the last line without adding an empty one.
+QStringList DecodeLines(const QByteArray& bytes);
+// Every line followed by CR LF.
+QByteArray EncodeLines(const QStringList& lines);
 
 // Number of bytes `text` takes in the code page (a double-byte character counts 2).
 qsizetype ByteLength(const QString& text);
