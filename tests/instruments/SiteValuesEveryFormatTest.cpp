@@ -9,12 +9,16 @@
 #include "AllKindsSite.h"
 
 #include "common/OleDate.h"
+#include "document/CDrawInfo.h"
+#include "document/ColDrawInfo.h"
+#include "document/ProgramSheets.h"
 #include "files/CTimeLine.h"
 #include "files/RecInfoModule.h"
 #include "files/WorkFolder.h"
 #include "site/GenbaList.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -308,6 +312,33 @@ TEST_F(SiteValuesEveryFormatTest, EveryValueOpensAgainAsWrittenOrAsItsFormatRepl
             ExpectSiteAsSaved(format, version);
         }
     }
+
+    // Names are the one exception: the site file lists an item or a sheet by
+    // its name, and one listed in another form would not find its data file at
+    // the next opening. Every save refuses them and names their files, as it
+    // does for a name with a comma.
+    BuildSite(formats[0]);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString unlisted[] = {QStringLiteral("水位\r\n2"), QStringLiteral("水位-한")};
+    for (const QString& name : unlisted) {
+        const int32_t slot = Ops(KindWater).New(name);
+        ASSERT_GE(slot, 0);
+        Ops(KindWater).SetUnsaved(slot, true);
+    }
+    CDrawInfo* sheet = ProgramSheets::Current().Add(std::make_shared<CDrawInfo>());
+    sheet->Caption = QStringLiteral("グラフ한");
+    sheet->IsChanged = true;
+    GenbaModule::SetGraphNameList();
+    const QStringList refused = {unlisted[0] + QStringLiteral(".wat"), unlisted[1] + QStringLiteral(".wat"),
+                                 sheet->Caption + GenbaModule::GetKindExt(KindGraph)};
+    for (int32_t code = 0; code <= 6; ++code) {
+        SCOPED_TRACE(code);
+        FileModule::SaveFormatCode = code;
+        const FileModule::SaveResult result = FileModule::SaveGenbaData();
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.failures, refused) << result.failures.join(" / ").toStdString();
+    }
+    FileModule::SaveFormatCode = 0;
 }
 
 } // namespace
