@@ -57,6 +57,13 @@ bool IsUsableName(const QString& name)
     return !name.trimmed().isEmpty() && FileModule::IsValidFileName(name);
 }
 
+// The site file is the index of the site: an item or sheet listed there under
+// another form of its name than its data file's is lost at the next opening.
+bool IsListableName(const QString& name)
+{
+    return IsUsableName(name) && TextLineWriter::WritesUnchanged(name);
+}
+
 // The kinds that a save version holds: plan views and cross sections from
 // "6.00.001", clinopoles, anchor load meters and flow meters from "6.90.009".
 bool KindInVersion(int kind, const QString& version)
@@ -106,7 +113,7 @@ public:
             return true;
         // An item read on demand is read whole first: what is written must be
         // the item, not just its header.
-        if (!IsUsableName(name) || kindOps->Find(name, true) != slot)
+        if (!IsListableName(name) || kindOps->Find(name, true) != slot)
             return Fail(name + GenbaModule::GetKindExt(kind));
         const QString fileName = name + GenbaModule::GetKindExt(kind);
         BinaryWriter writer;
@@ -138,7 +145,7 @@ public:
             if (!sheet || !(code_ != 0 || sheet->IsChanged))
                 continue;
             const QString fileName = sheet->Caption + GenbaModule::GetKindExt(KindGraph);
-            if (!IsUsableName(sheet->Caption) || !sheet->FileLoadBody()) {
+            if (!IsListableName(sheet->Caption) || !sheet->FileLoadBody()) {
                 Fail(fileName);
                 continue;
             }

@@ -22,6 +22,12 @@ QString TextLineWriter::PrintedInteger(int64_t value)
     return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value) + QStringLiteral(" ");
 }
 
+bool TextLineWriter::WritesUnchanged(const QString& text)
+{
+    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')) &&
+           Cp932::Decode(Cp932::Encode(text)) == text;
+}
+
 void TextLineWriter::WriteInteger(int64_t value)
 {
     WriteLine(PrintedInteger(value));

@@ -21,6 +21,11 @@ public:
 
     static QString PrintedInteger(int64_t value);
 
+    // Whether WriteLine writes the text as it is, so that reading the line
+    // gives it back: no line break to drop and no character that CP932 lacks
+    // or holds only as a look-alike.
+    static bool WritesUnchanged(const QString& text);
+
     const QByteArray& Bytes() const { return bytes_; }
 
     // Replaces `path` with the lines written so far through a temporary file in
