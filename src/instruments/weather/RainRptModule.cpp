@@ -100,16 +100,18 @@ void FillEffectiveRainInput(EffectiveRainTable& table, const EffectiveRainReques
     const WeatherGaugeRecord* gauge = RainGauge(request);
     if (!gauge)
         return;
-    const int32_t readings = std::min(gauge->PointCount, int32_t(gauge->Points.size()));
-    const WeatherDates::ReadingDates dates(gauge->Points.data(), readings, gauge->InputInterval);
+    const int32_t readingCount = std::min(gauge->PointCount, int32_t(gauge->Points.size()));
+    // The rows rise by a day or an hour: one walk over the readings finds them all.
+    WeatherDates::ReadingWalk readings(gauge->Points.data(), readingCount, gauge->InputInterval);
     const int32_t rows = RowCount(table);
+    const bool hourly = IsHourly(request);
     for (int32_t i = 0; i < rows; ++i) {
         EffectiveRainRow& row = table.Rows[size_t(i)];
-        if (IsHourly(request))
+        if (hourly)
             row.RowDate = request.DateStart + double(i - table.FirstIndex) / 24.0;
         else
             row.RowDate = (request.DateStart - table.FirstIndex) + i;
-        const int32_t at = dates.Find(row.RowDate);
+        const int32_t at = readings.Find(row.RowDate);
         row.Rain = at < 0 ? MissingValue : gauge->Points[size_t(at)].value;
     }
 }
@@ -155,11 +157,14 @@ void CalcHourlyEffectiveRain(EffectiveRainTable& table, const EffectiveRainReque
     const double rootAlpha = std::sqrt(alpha);
     const int32_t f = table.FirstIndex;
     const int32_t rows = RowCount(table);
+    // Each hour waits for the one before: that value stays at hand, not in the row.
+    double previous = 0;
     for (int32_t i = std::max(f, 0); i < rows; ++i) {
         double value = rootAlpha * RainOrZero(table.Rows[size_t(i)]);
         if (i > f)
-            value += alpha * table.Rows[size_t(i - 1)].EffectiveRain;
-        table.Rows[size_t(i)].EffectiveRain = TypeModule::RoundHalfUp(value, 1);
+            value += alpha * previous;
+        previous = TypeModule::RoundHalfUp(value, 1);
+        table.Rows[size_t(i)].EffectiveRain = previous;
     }
 }
 

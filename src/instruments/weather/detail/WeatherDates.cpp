@@ -14,17 +14,49 @@ constexpr double FirstShownDay = -657434.0;
 constexpr double EndShownDay = 2958466.0;
 
 // The day and the second of the day as a shown date rounds them, in one number.
+// The casts truncate as std::trunc does, and the second rounds half away from
+// zero as std::llround does (x minus its whole part is exact), without a call.
 std::optional<int64_t> SecondKey(double date)
 {
     if (!(date > FirstShownDay - 1.0 && date < EndShownDay))
         return std::nullopt;
-    auto day = static_cast<int64_t>(std::trunc(date));
-    auto seconds = static_cast<int64_t>(std::llround(std::fabs(date - static_cast<double>(day)) * 86400.0));
+    auto day = static_cast<int64_t>(date);
+    const double x = std::fabs(date - static_cast<double>(day)) * 86400.0;
+    auto seconds = static_cast<int64_t>(x);
+    if (x - static_cast<double>(seconds) >= 0.5)
+        ++seconds;
     if (seconds >= 86400) {
         seconds -= 86400;
         ++day;
     }
     return day * 100000 + seconds;
+}
+
+// Dates the walk handles itself: from day 0 on the second of a date rises with
+// the date, and a date more than WalkMargin away never shares its second.
+constexpr double FirstWalkedDay = 1.0;
+constexpr double WalkMargin = 2.0 / 86400.0;
+
+bool IsWalkedDate(double date)
+{
+    return date >= 0.0 && date < EndShownDay;
+}
+
+bool IsWalkedTarget(double date)
+{
+    return date >= FirstWalkedDay && date < EndShownDay - 1.0;
+}
+
+// The second from day 0 that a walked date shows: equal for two walked dates
+// exactly when their SecondKey is, but without its range checks.
+int64_t WalkedSecond(double date)
+{
+    const auto day = static_cast<int64_t>(date);
+    const double x = (date - static_cast<double>(day)) * 86400.0;
+    auto seconds = static_cast<int64_t>(x);
+    if (x - static_cast<double>(seconds) >= 0.5)
+        ++seconds;
+    return day * 86400 + seconds;
 }
 
 // Half to the even neighbour, as an integer division of the two bounds is rounded.
@@ -127,38 +159,55 @@ int32_t FindReadingAtDate(const ObservationPoint* points, int32_t n, double targ
         [&](int32_t i) { return undated(points[i].date); });
 }
 
-ReadingDates::ReadingDates(const ObservationPoint* points, int32_t n, int16_t interval) : exact_(interval == 0)
+ReadingWalk::ReadingWalk(const ObservationPoint* points, int32_t n, int16_t interval)
+    : points_(points), n_(std::max(n, 0)), interval_(interval), exact_(interval == 0),
+      inOrder_(true), last_(-std::numeric_limits<double>::infinity())
 {
-    dates_.reserve(size_t(std::max(n, 0)));
-    for (int32_t i = 0; i < n; ++i)
-        dates_.push_back(points[i].date);
-    if (!exact_) {
-        keys_.reserve(dates_.size());
-        for (double date : dates_)
-            keys_.push_back(SecondKey(date).value_or(NoKey));
+    // Undated readings lie before day 0 and are stepped over; every other
+    // reading must be in the walked range and in date order.
+    const DateMatcher undated(NoDate, interval);
+    double previous = 0.0;
+    for (int32_t i = 0; i < n_ && inOrder_; ++i) {
+        const double date = points_[i].date;
+        if (IsWalkedDate(date) && date >= previous)
+            previous = date;
+        else
+            inOrder_ = date < 0.0 && undated(date);
     }
 }
 
-int32_t ReadingDates::Find(double target) const
+int32_t ReadingWalk::Find(double target)
 {
-    const auto n = int32_t(dates_.size());
-    if (n <= 0 || target == NoDate)
-        return -1;
-    if (exact_) {
-        return SearchByDate(
-            n, target, [&](int32_t i) { return dates_[size_t(i)]; },
-            [&](int32_t i) { return dates_[size_t(i)] == target; }, [&](int32_t i) { return dates_[size_t(i)] == NoDate; });
+    if (!inOrder_ || !IsWalkedTarget(target) || target < last_)
+        return FindReadingAtDate(points_, n_, target, interval_);
+    last_ = target;
+    const double low = target - WalkMargin;
+    const double high = target + WalkMargin;
+    while (next_ < n_ && points_[next_].date < low)
+        ++next_;
+    // With the readings in order, a single reading at the target is what the
+    // search finds; among several the search's own order decides.
+    int64_t targetSecond = -1;
+    int32_t found = -1;
+    for (int32_t i = next_; i < n_; ++i) {
+        const double date = points_[i].date;
+        if (date > high)
+            break;
+        if (date < 0.0)
+            continue; // undated
+        bool same = date == target;
+        if (!same && !exact_) {
+            if (targetSecond < 0)
+                targetSecond = WalkedSecond(target);
+            same = WalkedSecond(date) == targetSecond;
+        }
+        if (same) {
+            if (found >= 0)
+                return FindReadingAtDate(points_, n_, target, interval_);
+            found = i;
+        }
     }
-    // Same rule as SameSecond: dates without a second compare as plain values.
-    const int64_t targetKey = SecondKey(target).value_or(NoKey);
-    const int64_t noDateKey = SecondKey(NoDate).value_or(NoKey);
-    auto same = [&](int32_t i, int64_t key, double date) {
-        const int64_t own = keys_[size_t(i)];
-        return (own == NoKey || key == NoKey) ? dates_[size_t(i)] == date : own == key;
-    };
-    return SearchByDate(
-        n, target, [&](int32_t i) { return dates_[size_t(i)]; }, [&](int32_t i) { return same(i, targetKey, target); },
-        [&](int32_t i) { return same(i, noDateKey, NoDate); });
+    return found;
 }
 
 } // namespace WeatherDates

@@ -3,7 +3,6 @@
 #include "common/ObservationPoint.h"
 
 #include <cstdint>
-#include <vector>
 
 // How the weather code compares reading dates: exact day numbers for a daily
 // gauge, equal to the second (as the dates are shown) for finer intervals.
@@ -42,17 +41,25 @@ private:
 // none matches. Ends on undated or unsorted readings as well.
 int32_t FindReadingAtDate(const ObservationPoint* points, int32_t n, double target, int16_t interval);
 
-// One gauge's readings prepared for many searches by date: each search gives
-// what FindReadingAtDate gives, without working out every date's second again.
-class ReadingDates {
+// Answers what FindReadingAtDate answers for a run of rising dates, such as
+// the rows of a table, by walking the readings once alongside them. Where the
+// search's answer depends on the order it probes in (several readings at one
+// second, readings out of date order, dates before day 1 or near the end of
+// the shown years, a date below the one before), it asks the search itself.
+// The readings must stay unchanged while the walk is in use.
+class ReadingWalk {
 public:
-    ReadingDates(const ObservationPoint* points, int32_t n, int16_t interval);
-    int32_t Find(double target) const;
+    ReadingWalk(const ObservationPoint* points, int32_t n, int16_t interval);
+    int32_t Find(double target);
 
 private:
-    std::vector<double> dates_;
-    std::vector<int64_t> keys_; // the second of each date; NoKey outside the shown years
+    const ObservationPoint* points_;
+    int32_t n_;
+    int16_t interval_;
     bool exact_;
+    bool inOrder_;      // every reading undated or in the walked range, the dated ones in date order
+    int32_t next_ = 0;  // the readings before it all lie well before the last target
+    double last_;
 };
 
 } // namespace WeatherDates
