@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
 
+#include <bit>
 #include <cstdint>
 
 // Reads the fields of a binary data file: little-endian integers, doubles and
@@ -20,11 +22,11 @@ public:
     bool AtEnd() const { return pos_ >= data_.size(); }
     void Seek(qsizetype position);
 
-    uint8_t ReadByte();
-    int16_t ReadInt16();
-    int32_t ReadInt32();
-    float ReadSingle();
-    double ReadDouble();
+    uint8_t ReadByte() { return static_cast<uint8_t>(*Take(1)); }
+    int16_t ReadInt16() { return qFromLittleEndian<int16_t>(Take(2)); }
+    int32_t ReadInt32() { return qFromLittleEndian<int32_t>(Take(4)); }
+    float ReadSingle() { return std::bit_cast<float>(qFromLittleEndian<uint32_t>(Take(4))); }
+    double ReadDouble() { return std::bit_cast<double>(qFromLittleEndian<uint64_t>(Take(8))); }
     double ReadDate() { return ReadDouble(); }
     // A 16-bit Boolean: any value but 0 is True.
     bool ReadBool() { return ReadInt16() != 0; }
@@ -42,7 +44,16 @@ public:
     void CheckCount(int64_t count, qsizetype elementSize) const;
 
 private:
-    const char* Take(qsizetype bytes);
+    // The next `bytes` bytes, after checking that the file holds them.
+    const char* Take(qsizetype bytes)
+    {
+        if (bytes < 0 || bytes > Remaining())
+            ThrowTruncated();
+        const char* p = data_.constData() + pos_;
+        pos_ += bytes;
+        return p;
+    }
+    [[noreturn]] static void ThrowTruncated();
 
     QByteArray data_;
     qsizetype pos_ = 0;

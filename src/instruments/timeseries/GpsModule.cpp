@@ -185,7 +185,7 @@ bool WriteGpsRecord(BinaryWriter& file, int32_t index, const QString& version)
     if (!EnsureGpsLoaded(index))
         return false;
     try {
-        GaugeSeries::WriteBody(file, GpsGauges[size_t(index)], version, true, WriteGpsPoint,
+        GaugeSeries::WriteBody(file, GpsGauges[size_t(index)], version, true, GpsPointBytes, WriteGpsPoint,
                                [](BinaryWriter& f, const GpsGaugeRecord& r) {
                                    f.WriteDouble(r.Coef);
                                    f.WriteLengthString(r.CoefMaker);
