@@ -29,14 +29,11 @@ QString BinaryReader::ReadLengthString()
     const qsizetype bytes = Cp932::ByteLengthOfChars(QByteArrayView(data_).sliced(pos_), chars);
     if (bytes < 0)
         ThrowTruncated();
-    return Cp932::Decode(QByteArrayView(Take(bytes), bytes));
+    return ReadText(bytes);
 }
 
-QString BinaryReader::ReadByteCountString()
+QString BinaryReader::ReadText(qsizetype bytes)
 {
-    const int16_t bytes = ReadInt16();
-    if (bytes <= 0)
-        return {};
     return Cp932::Decode(QByteArrayView(Take(bytes), bytes));
 }
 

@@ -28,6 +28,14 @@ public:
     float ReadSingle() { return std::bit_cast<float>(qFromLittleEndian<uint32_t>(Take(4))); }
     double ReadDouble() { return std::bit_cast<double>(qFromLittleEndian<uint64_t>(Take(8))); }
     double ReadDate() { return ReadDouble(); }
+    // Numbers and dates that stand one after the other, as in a reading, with
+    // one check that the file holds them all.
+    template <class... Doubles>
+    void ReadDoubles(Doubles&... values)
+    {
+        const char* at = Take(qsizetype(sizeof(double) * sizeof...(values)));
+        ((values = std::bit_cast<double>(qFromLittleEndian<uint64_t>(at)), at += sizeof(double)), ...);
+    }
     // A 16-bit Boolean: any value but 0 is True.
     bool ReadBool() { return ReadInt16() != 0; }
     QByteArray ReadBytes(qsizetype count);
@@ -37,7 +45,11 @@ public:
     QString ReadLengthString();
     // A 16-bit byte count, then that many bytes in the Japanese code page. A
     // count of 0 or less is the empty text and nothing more is read.
-    QString ReadByteCountString();
+    QString ReadByteCountString()
+    {
+        const int16_t bytes = ReadInt16();
+        return bytes <= 0 ? QString() : ReadText(bytes);
+    }
 
     // Checks a count read from the file before it sizes anything: `count`
     // elements of `elementSize` bytes each must fit in what is left of the file.
@@ -54,6 +66,8 @@ private:
         return p;
     }
     [[noreturn]] static void ThrowTruncated();
+    // The next `bytes` bytes as text in the Japanese code page.
+    QString ReadText(qsizetype bytes);
 
     QByteArray data_;
     qsizetype pos_ = 0;

@@ -48,15 +48,12 @@ void BinaryWriter::WriteFixedBytes(const QByteArray& bytes, qsizetype length, ch
     std::fill(field + copied, field + length, pad);
 }
 
-void BinaryWriter::WriteCountedText(const QString& text, bool countCharacters)
+void BinaryWriter::WriteEncodedText(const QString& text, bool countCharacters)
 {
     // Every character takes at least one byte, a pair of surrogates at least one.
     if (text.size() > MaxCount * 2)
         ThrowTooLong();
-    if (text.isEmpty()) {
-        WriteInt16(0);
-        return;
-    }
+    // The count is known once the text is encoded: it is written over the room kept for it.
     const qsizetype start = size_;
     WriteInt16(0);
     Trim();
@@ -69,14 +66,4 @@ void BinaryWriter::WriteCountedText(const QString& text, bool countCharacters)
         ThrowTooLong();
     }
     qToLittleEndian(static_cast<int16_t>(count), data_.data() + start);
-}
-
-void BinaryWriter::WriteLengthString(const QString& text)
-{
-    WriteCountedText(text, true);
-}
-
-void BinaryWriter::WriteByteCountString(const QString& text)
-{
-    WriteCountedText(text, false);
 }

@@ -39,6 +39,14 @@ public:
     void WriteSingle(float value) { AppendLittleEndian(std::bit_cast<uint32_t>(value)); }
     void WriteDouble(double value) { AppendLittleEndian(std::bit_cast<uint64_t>(value)); }
     void WriteDate(double value) { WriteDouble(value); }
+    // Numbers and dates that stand one after the other, as in a reading, with
+    // one check for room.
+    template <class... Doubles>
+    void WriteDoubles(Doubles... values)
+    {
+        char* at = Extend(qsizetype(sizeof(double) * sizeof...(values)));
+        ((qToLittleEndian(std::bit_cast<uint64_t>(double(values)), at), at += sizeof(double)), ...);
+    }
     // A 16-bit Boolean: True as -1, False as 0.
     void WriteBool(bool value) { WriteInt16(value ? -1 : 0); }
     void WriteBytes(const QByteArray& bytes)
@@ -53,9 +61,9 @@ public:
     // code page; a character the code page lacks is written as "?" and counted
     // once, so the field always reads back. A text of more than 32767 characters
     // throws DataFileError and leaves nothing written.
-    void WriteLengthString(const QString& text);
+    void WriteLengthString(const QString& text) { WriteCountedText(text, true); }
     // The byte count, then the bytes; more than 32767 bytes throws as above.
-    void WriteByteCountString(const QString& text);
+    void WriteByteCountString(const QString& text) { WriteCountedText(text, false); }
 
 private:
     // The next `bytes` bytes of the buffer, to be filled by the caller. The
@@ -83,8 +91,16 @@ private:
         qToLittleEndian(value, Extend(sizeof(T)));
     }
 
-    // A 16-bit count written ahead of text whose count is known only once it is encoded.
-    void WriteCountedText(const QString& text, bool countCharacters);
+    // A 16-bit count of characters or bytes, then the text; the empty text
+    // (most remarks) is only its count.
+    void WriteCountedText(const QString& text, bool countCharacters)
+    {
+        if (text.isEmpty())
+            WriteInt16(0);
+        else
+            WriteEncodedText(text, countCharacters);
+    }
+    void WriteEncodedText(const QString& text, bool countCharacters);
 
     mutable QByteArray data_;
     qsizetype size_ = 0;

@@ -18,8 +18,7 @@ void Read(BinaryReader& file, ObservationPoint& reading, const QString& version)
 void Read(BinaryReader& file, ObservationPoint& reading, Form form)
 {
     ObservationPoint read;
-    read.date = file.ReadDate();
-    read.value = file.ReadDouble();
+    file.ReadDoubles(read.date, read.value);
     read.remark = form == Form::Record ? file.ReadByteCountString() : file.ReadLengthString();
     reading = std::move(read);
 }
@@ -31,8 +30,7 @@ void Write(BinaryWriter& file, const ObservationPoint& reading, const QString& v
 
 void Write(BinaryWriter& file, const ObservationPoint& reading, Form form)
 {
-    file.WriteDate(reading.date);
-    file.WriteDouble(reading.value);
+    file.WriteDoubles(reading.date, reading.value);
     if (form == Form::Record)
         file.WriteByteCountString(reading.remark);
     else

@@ -10,26 +10,16 @@ constexpr qsizetype ClinoReadingMinBytes = 58;
 
 void ReadClinoReading(BinaryReader& file, ClinoPoleObservationPoint& reading)
 {
-    reading.date = file.ReadDate();
-    reading.X = file.ReadDouble();
-    reading.Y = file.ReadDouble();
-    reading.Temperature = file.ReadDouble();
+    file.ReadDoubles(reading.date, reading.X, reading.Y, reading.Temperature);
     reading.remark = file.ReadLengthString();
-    reading.ElapsedHours = file.ReadDouble();
-    reading.Composite = file.ReadDouble();
-    reading.AngularVelocity = file.ReadDouble();
+    file.ReadDoubles(reading.ElapsedHours, reading.Composite, reading.AngularVelocity);
 }
 
 void WriteClinoReading(BinaryWriter& file, const ClinoPoleObservationPoint& reading)
 {
-    file.WriteDate(reading.date);
-    file.WriteDouble(reading.X);
-    file.WriteDouble(reading.Y);
-    file.WriteDouble(reading.Temperature);
+    file.WriteDoubles(reading.date, reading.X, reading.Y, reading.Temperature);
     file.WriteLengthString(reading.remark);
-    file.WriteDouble(reading.ElapsedHours);
-    file.WriteDouble(reading.Composite);
-    file.WriteDouble(reading.AngularVelocity);
+    file.WriteDoubles(reading.ElapsedHours, reading.Composite, reading.AngularVelocity);
 }
 
 struct ClinoPoleSeriesKind {

@@ -12,17 +12,13 @@ constexpr qsizetype TiltPointBytes = 26;
 
 void ReadTiltPoint(BinaryReader& file, TiltObservationPoint& point, bool whole)
 {
-    point.Date = file.ReadDate();
-    point.TiltNS = file.ReadDouble();
-    point.TiltEW = file.ReadDouble();
+    file.ReadDoubles(point.Date, point.TiltNS, point.TiltEW);
     point.Comment = GaugeSeries::ReadComment(file, whole);
 }
 
 void WriteTiltPoint(BinaryWriter& file, const TiltObservationPoint& point, bool whole)
 {
-    file.WriteDate(point.Date);
-    file.WriteDouble(point.TiltNS);
-    file.WriteDouble(point.TiltEW);
+    file.WriteDoubles(point.Date, point.TiltNS, point.TiltEW);
     GaugeSeries::WriteComment(file, point.Comment, whole);
 }
 
