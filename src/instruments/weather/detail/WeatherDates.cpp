@@ -13,18 +13,25 @@ namespace {
 constexpr double FirstShownDay = -657434.0;
 constexpr double EndShownDay = 2958466.0;
 
+// The second of a day's fraction (0 to 1), half away from zero as
+// std::llround rounds it; the cast truncates and x minus its whole part is
+// exact, so no call is needed.
+int64_t SecondOfDay(double fraction)
+{
+    const double x = fraction * 86400.0;
+    auto seconds = static_cast<int64_t>(x);
+    if (x - static_cast<double>(seconds) >= 0.5)
+        ++seconds;
+    return seconds;
+}
+
 // The day and the second of the day as a shown date rounds them, in one number.
-// The casts truncate as std::trunc does, and the second rounds half away from
-// zero as std::llround does (x minus its whole part is exact), without a call.
 std::optional<int64_t> SecondKey(double date)
 {
     if (!(date > FirstShownDay - 1.0 && date < EndShownDay))
         return std::nullopt;
-    auto day = static_cast<int64_t>(date);
-    const double x = std::fabs(date - static_cast<double>(day)) * 86400.0;
-    auto seconds = static_cast<int64_t>(x);
-    if (x - static_cast<double>(seconds) >= 0.5)
-        ++seconds;
+    auto day = static_cast<int64_t>(date); // truncates, as std::trunc
+    auto seconds = SecondOfDay(std::fabs(date - static_cast<double>(day)));
     if (seconds >= 86400) {
         seconds -= 86400;
         ++day;
@@ -52,11 +59,7 @@ bool IsWalkedTarget(double date)
 int64_t WalkedSecond(double date)
 {
     const auto day = static_cast<int64_t>(date);
-    const double x = (date - static_cast<double>(day)) * 86400.0;
-    auto seconds = static_cast<int64_t>(x);
-    if (x - static_cast<double>(seconds) >= 0.5)
-        ++seconds;
-    return day * 86400 + seconds;
+    return day * 86400 + SecondOfDay(date - static_cast<double>(day));
 }
 
 // Half to the even neighbour, as an integer division of the two bounds is rounded.
