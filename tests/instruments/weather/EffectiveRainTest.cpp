@@ -1,7 +1,9 @@
 #include "WeatherSiteFixture.h"
 
+#include "common/TypeModule.h"
 #include "instruments/weather/RainRptModule.h"
 
+#include <bit>
 #include <cmath>
 #include <random>
 
@@ -154,6 +156,48 @@ TEST_F(EffectiveRainTest, HourlyTablesRoundEachHourBeforeTheNext)
     const EffectiveRainTable table = Run(Request(0.81, 0, Day0, Day0 + 4 * hour, 2));
     EXPECT_EQ(table.Rows[0].Rain, 3.0) << "the hour before the start is read but not used";
     EXPECT_EQ(table.Rows[4].Rain, M);
+}
+
+TEST_F(EffectiveRainTest, HourlyValuesAreTheRoundedRecursionBitForBit)
+{
+    // Storms that carry the value far above the everyday range and back, a
+    // negative reading, values that end on a half, missing values and long
+    // dry spells, under coefficients from 0 to 1.
+    const double hour = 1.0 / 24.0;
+    std::vector<double> rain;
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 3000; ++i) {
+        const double u = unit(rng);
+        if (i >= 1000 && i < 1040)
+            rain.push_back(120.0 + i % 7); // a storm beyond 400 mm of effective rain
+        else if (i == 1500)
+            rain.push_back(-3.0);
+        else if (u < 0.05)
+            rain.push_back(M);
+        else if (u < 0.25)
+            rain.push_back(std::round(unit(rng) * 300) / 10 + (i % 3 == 0 ? 0.05 : 0.0));
+        else
+            rain.push_back(0.0);
+    }
+    RainGauge(IntervalHour, Day0 - hour, hour, rain);
+    for (const double alpha : {0.0, 0.01, 0.25, 0.5, 0.81, 0.9, 0.999, 1.0}) {
+        SCOPED_TRACE(testing::Message() << "α " << alpha);
+        const EffectiveRainTable table = Run(Request(alpha, 0, Day0, Day0 + (rain.size() - 2) * hour, 2));
+        ASSERT_EQ(table.Count, int32_t(rain.size()));
+        double previous = 0;
+        int mismatches = 0;
+        for (int32_t i = 1; i < table.Count; ++i) {
+            const double r = rain[size_t(i)] == M ? 0.0 : rain[size_t(i)];
+            double value = std::sqrt(alpha) * r;
+            if (i > 1)
+                value += alpha * previous;
+            previous = TypeModule::RoundHalfUp(value, 1);
+            if (std::bit_cast<uint64_t>(table.Rows[size_t(i)].EffectiveRain) != std::bit_cast<uint64_t>(previous) &&
+                ++mismatches <= 3)
+                ADD_FAILURE() << "row " << i << ": " << table.Rows[size_t(i)].EffectiveRain << " / " << previous;
+        }
+    }
 }
 
 TEST_F(EffectiveRainTest, RowsHoldTheReadingsADateSearchPerRowFinds)

@@ -13,25 +13,13 @@ namespace {
 constexpr double FirstShownDay = -657434.0;
 constexpr double EndShownDay = 2958466.0;
 
-// The second of a day's fraction (0 to 1), half away from zero as
-// std::llround rounds it; the cast truncates and x minus its whole part is
-// exact, so no call is needed.
-int64_t SecondOfDay(double fraction)
-{
-    const double x = fraction * 86400.0;
-    auto seconds = static_cast<int64_t>(x);
-    if (x - static_cast<double>(seconds) >= 0.5)
-        ++seconds;
-    return seconds;
-}
-
 // The day and the second of the day as a shown date rounds them, in one number.
 std::optional<int64_t> SecondKey(double date)
 {
     if (!(date > FirstShownDay - 1.0 && date < EndShownDay))
         return std::nullopt;
     auto day = static_cast<int64_t>(date); // truncates, as std::trunc
-    auto seconds = SecondOfDay(std::fabs(date - static_cast<double>(day)));
+    auto seconds = WeatherDates::ReadingWalk::SecondOfDay(std::fabs(date - static_cast<double>(day)));
     if (seconds >= 86400) {
         seconds -= 86400;
         ++day;
@@ -39,28 +27,13 @@ std::optional<int64_t> SecondKey(double date)
     return day * 100000 + seconds;
 }
 
-// Dates the walk handles itself: from day 0 on the second of a date rises with
-// the date, and a date more than WalkMargin away never shares its second.
-constexpr double FirstWalkedDay = 1.0;
-constexpr double WalkMargin = 2.0 / 86400.0;
-
+// Readings the walk steps over in order: dated from day 0 within the shown days.
 bool IsWalkedDate(double date)
 {
     return date >= 0.0 && date < EndShownDay;
 }
 
-bool IsWalkedTarget(double date)
-{
-    return date >= FirstWalkedDay && date < EndShownDay - 1.0;
-}
-
-// The second from day 0 that a walked date shows: equal for two walked dates
-// exactly when their SecondKey is, but without its range checks.
-int64_t WalkedSecond(double date)
-{
-    const auto day = static_cast<int64_t>(date);
-    return day * 86400 + SecondOfDay(date - static_cast<double>(day));
-}
+static_assert(WeatherDates::ReadingWalk::EndWalkedTarget == EndShownDay - 1.0);
 
 // Half to the even neighbour, as an integer division of the two bounds is rounded.
 int32_t MiddleHalfEven(int32_t lo, int32_t hi)
@@ -179,38 +152,9 @@ ReadingWalk::ReadingWalk(const ObservationPoint* points, int32_t n, int16_t inte
     }
 }
 
-int32_t ReadingWalk::Find(double target)
+int32_t ReadingWalk::Search(double target) const
 {
-    if (!inOrder_ || !IsWalkedTarget(target) || target < last_)
-        return FindReadingAtDate(points_, n_, target, interval_);
-    last_ = target;
-    const double low = target - WalkMargin;
-    const double high = target + WalkMargin;
-    while (next_ < n_ && points_[next_].date < low)
-        ++next_;
-    // With the readings in order, a single reading at the target is what the
-    // search finds; among several the search's own order decides.
-    int64_t targetSecond = -1;
-    int32_t found = -1;
-    for (int32_t i = next_; i < n_; ++i) {
-        const double date = points_[i].date;
-        if (date > high)
-            break;
-        if (date < 0.0)
-            continue; // undated
-        bool same = date == target;
-        if (!same && !exact_) {
-            if (targetSecond < 0)
-                targetSecond = WalkedSecond(target);
-            same = WalkedSecond(date) == targetSecond;
-        }
-        if (same) {
-            if (found >= 0)
-                return FindReadingAtDate(points_, n_, target, interval_);
-            found = i;
-        }
-    }
-    return found;
+    return FindReadingAtDate(points_, n_, target, interval_);
 }
 
 } // namespace WeatherDates
