@@ -2,6 +2,12 @@
 // same run:
 //  - writing and reading back one tiltmeter of 1,000,000 readings through its
 //    data file, against writing and reading the same bytes in one call each;
+//    first with fresh memory for every buffer, then with the allocator keeping
+//    what was freed. The store needs about four times the baseline's fresh
+//    memory (the body it builds, the bytes it reads and the readings, larger
+//    in memory than in the file), and a fresh page costs very differently
+//    from machine to machine (on a virtual machine more than copying it): the
+//    second figure is the one of the code itself;
 //  - the search for the reading at a date over 10^3 and 10^6 readings, in ns
 //    per search, which must grow with log n, not with n.
 
@@ -18,7 +24,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cmath>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -61,6 +70,13 @@ QByteArray ReadWhole(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// From here on freed memory stays with the program and is handed out again.
+void KeepFreedMemory()
+{
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
 }
 
 void BM_Baseline_SameBytesInOneCall(benchmark::State& state)
@@ -112,8 +128,22 @@ void BM_FindTiltPointAtDate(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+void BM_Baseline_SameBytesInOneCall_MemoryKept(benchmark::State& state)
+{
+    KeepFreedMemory();
+    BM_Baseline_SameBytesInOneCall(state);
+}
+
+void BM_TiltWriteAndReadThroughItsFile_MemoryKept(benchmark::State& state)
+{
+    BM_TiltWriteAndReadThroughItsFile(state);
+}
+
+// The fresh-memory pair runs first: the allocator setting cannot be undone.
 BENCHMARK(BM_Baseline_SameBytesInOneCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TiltWriteAndReadThroughItsFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_SameBytesInOneCall_MemoryKept)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TiltWriteAndReadThroughItsFile_MemoryKept)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindTiltPointAtDate)->Arg(1000)->Arg(1000000)->Unit(benchmark::kNanosecond);
 
 class SeriesReporter : public benchmark::ConsoleReporter {
@@ -122,10 +152,11 @@ public:
     {
         for (const Run& run : runs) {
             const std::string name = run.benchmark_name();
+            const bool kept = name.find("MemoryKept") != std::string::npos;
             if (name.find("Baseline") != std::string::npos)
                 baseline_ = run.GetAdjustedRealTime();
             else if (name.find("ThroughItsFile") != std::string::npos && baseline_ > 0)
-                fileRatio_ = run.GetAdjustedRealTime() / baseline_;
+                (kept ? keptRatio_ : fileRatio_) = run.GetAdjustedRealTime() / baseline_;
             else if (name.find("FindTiltPointAtDate/") != std::string::npos)
                 searchNs_[std::stol(name.substr(name.find('/') + 1))] = run.GetAdjustedRealTime();
         }
@@ -137,8 +168,12 @@ public:
         ConsoleReporter::Finalize();
         if (fileRatio_ > 0)
             std::printf("tiltmeter of %d readings written and read through its file: %.2f x the same bytes in one "
-                        "call each\n",
+                        "call each, fresh memory\n",
                         FileReadings, fileRatio_);
+        if (keptRatio_ > 0)
+            std::printf("tiltmeter of %d readings written and read through its file: %.2f x the same bytes in one "
+                        "call each, freed memory kept\n",
+                        FileReadings, keptRatio_);
         for (const auto& [n, ns] : searchNs_)
             std::printf("reading at a date among %ld readings: %.0f ns per search\n", n, ns);
         if (searchNs_.count(1000) && searchNs_.count(1000000))
@@ -149,6 +184,7 @@ public:
 private:
     double baseline_ = 0;
     double fileRatio_ = 0;
+    double keptRatio_ = 0;
     std::map<long, double> searchNs_;
 };
 

@@ -3,23 +3,12 @@
 #include "platform/Cp932.h"
 #include "common/DataFileError.h"
 
-#include <QtEndian>
-
-#include <bit>
+#include <algorithm>
 #include <limits>
 
 namespace {
 
 constexpr qsizetype MaxCount = std::numeric_limits<int16_t>::max();
-
-// Appends the value's bytes, least significant first.
-template <class T>
-void AppendLittleEndian(QByteArray& data, T value)
-{
-    char buf[sizeof(T)];
-    qToLittleEndian(value, buf);
-    data.append(buf, sizeof buf);
-}
 
 [[noreturn]] void ThrowTooLong()
 {
@@ -28,55 +17,53 @@ void AppendLittleEndian(QByteArray& data, T value)
 
 } // namespace
 
-void BinaryWriter::WriteByte(uint8_t value)
+void BinaryWriter::Reserve(qsizetype bytes)
 {
-    data_.append(static_cast<char>(value));
+    if (bytes > 0 && data_.capacity() - size_ < bytes) {
+        Trim();
+        data_.reserve(size_ + bytes);
+    }
 }
 
-void BinaryWriter::WriteInt16(int16_t value)
+void BinaryWriter::Truncate(qsizetype size)
 {
-    AppendLittleEndian(data_, value);
+    if (size >= 0 && size < size_)
+        size_ = size;
 }
 
-void BinaryWriter::WriteInt32(int32_t value)
+void BinaryWriter::Grow(qsizetype bytes)
 {
-    AppendLittleEndian(data_, value);
-}
-
-void BinaryWriter::WriteSingle(float value)
-{
-    AppendLittleEndian(data_, std::bit_cast<uint32_t>(value));
-}
-
-void BinaryWriter::WriteDouble(double value)
-{
-    AppendLittleEndian(data_, std::bit_cast<uint64_t>(value));
+    // Within the room already held the whole of it is taken at once; beyond
+    // it the array grows geometrically.
+    data_.resize(std::max(size_ + bytes, data_.capacity()));
 }
 
 void BinaryWriter::WriteFixedBytes(const QByteArray& bytes, qsizetype length, char pad)
 {
-    QByteArray field = bytes.left(length);
-    field.append(QByteArray(length - field.size(), pad));
-    data_.append(field);
+    if (length <= 0)
+        return;
+    const qsizetype copied = std::min(length, bytes.size());
+    char* field = Extend(length);
+    std::copy_n(bytes.constData(), copied, field);
+    std::fill(field + copied, field + length, pad);
 }
 
-void BinaryWriter::WriteLengthString(const QString& text)
+void BinaryWriter::WriteEncodedText(const QString& text, bool countCharacters)
 {
+    // Every character takes at least one byte, a pair of surrogates at least one.
     if (text.size() > MaxCount * 2)
         ThrowTooLong();
+    // The count is known once the text is encoded: it is written over the room kept for it.
+    const qsizetype start = size_;
+    WriteInt16(0);
+    Trim();
     qsizetype chars = 0;
-    const QByteArray bytes = Cp932::Encode(text, &chars);
-    if (chars > MaxCount)
+    Cp932::AppendEncoded(text, data_, &chars);
+    size_ = data_.size();
+    const qsizetype count = countCharacters ? chars : size_ - start - 2;
+    if (count > MaxCount) {
+        Truncate(start);
         ThrowTooLong();
-    WriteInt16(static_cast<int16_t>(chars));
-    data_.append(bytes);
-}
-
-void BinaryWriter::WriteByteCountString(const QString& text)
-{
-    const QByteArray bytes = Cp932::Encode(text);
-    if (bytes.size() > MaxCount)
-        ThrowTooLong();
-    WriteInt16(static_cast<int16_t>(bytes.size()));
-    data_.append(bytes);
+    }
+    qToLittleEndian(static_cast<int16_t>(count), data_.data() + start);
 }

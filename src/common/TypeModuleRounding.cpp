@@ -4,6 +4,7 @@
 #include "common/Values.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -11,6 +12,13 @@ namespace {
 // rounding to that many places can be computed and the value is kept as it is).
 std::optional<double> RoundingScale(int16_t decimals)
 {
+    // The powers a double holds exactly, as std::pow gives them, without the
+    // call: rounding runs once per row of long tables.
+    static constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (decimals >= 0 && decimals < int16_t(std::size(ExactPowers)))
+        return ExactPowers[decimals];
     const double p = std::pow(10.0, decimals);
     if (p == 0.0 || !std::isfinite(p))
         return std::nullopt;

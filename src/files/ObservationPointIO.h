@@ -15,10 +15,18 @@ namespace ObservationPointIO {
 
 inline constexpr char FirstRecordVersion[] = "5.90.000";
 
+enum class Form { FieldByField, Record };
+
+// The form of the readings in files of `version`; a body of many readings
+// works it out once.
+Form FormOf(const QString& version);
+
 // Reads one reading in the form of `version`; DataFileError on a file that ends early.
 void Read(BinaryReader& file, ObservationPoint& reading, const QString& version);
+void Read(BinaryReader& file, ObservationPoint& reading, Form form);
 
 // Writes one reading in the form of `version`.
 void Write(BinaryWriter& file, const ObservationPoint& reading, const QString& version);
+void Write(BinaryWriter& file, const ObservationPoint& reading, Form form);
 
 } // namespace ObservationPointIO

@@ -112,32 +112,35 @@ bool ConvertWhole(Converter& converter, const char* in, size_t inBytes, char* ou
 
 namespace Cp932 {
 
-QByteArray Encode(const QString& text, qsizetype* charsWritten)
+void AppendEncoded(const QString& text, QByteArray& out, qsizetype* charsWritten)
 {
-    if (IsAscii(text)) {
-        if (charsWritten)
-            *charsWritten = text.size();
-        return text.toLatin1();
-    }
-
-    {
-        // Two bytes per UTF-16 unit always suffice.
-        QByteArray whole(text.size() * 2, Qt::Uninitialized);
-        size_t written = 0;
-        if (ConvertWhole(Encoder(), reinterpret_cast<const char*>(text.utf16()), static_cast<size_t>(text.size()) * 2,
-                         whole.data(), static_cast<size_t>(whole.size()), written)) {
-            whole.truncate(static_cast<qsizetype>(written));
-            if (charsWritten)
-                *charsWritten = text.size();
-            return whole;
-        }
-    }
-
-    QByteArray out;
-    out.reserve(text.size() * 2);
-    qsizetype chars = 0;
-    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype start = out.size();
     const qsizetype n = text.size();
+    // constData, not utf16: that one copies a null or borrowed text to end it with a zero.
+    const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+    if (IsAscii(text)) {
+        out.resize(start + n);
+        char* bytes = out.data() + start;
+        for (qsizetype i = 0; i < n; ++i)
+            bytes[i] = static_cast<char>(units[i]);
+        if (charsWritten)
+            *charsWritten = n;
+        return;
+    }
+
+    // Two bytes per UTF-16 unit always suffice.
+    out.resize(start + n * 2);
+    size_t written = 0;
+    if (ConvertWhole(Encoder(), reinterpret_cast<const char*>(units), static_cast<size_t>(n) * 2, out.data() + start,
+                     static_cast<size_t>(n) * 2, written)) {
+        out.truncate(start + static_cast<qsizetype>(written));
+        if (charsWritten)
+            *charsWritten = n;
+        return;
+    }
+    out.truncate(start);
+
+    qsizetype chars = 0;
     for (qsizetype i = 0; i < n; ++chars) {
         const char16_t c = units[i];
         if (c < 0x80) {
@@ -156,6 +159,12 @@ QByteArray Encode(const QString& text, qsizetype* charsWritten)
     }
     if (charsWritten)
         *charsWritten = chars;
+}
+
+QByteArray Encode(const QString& text, qsizetype* charsWritten)
+{
+    QByteArray out;
+    AppendEncoded(text, out, charsWritten);
     return out;
 }
 

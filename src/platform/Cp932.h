@@ -23,6 +23,9 @@ constexpr bool IsLeadByte(uint8_t byte)
 // number of characters written.
 QByteArray Encode(const QString& text, qsizetype* charsWritten = nullptr);
 
+// Encode, appending the bytes to `out` instead of making a new array.
+void AppendEncoded(const QString& text, QByteArray& out, qsizetype* charsWritten = nullptr);
+
 // The text of `bytes`. A byte sequence that is no character becomes U+FFFD.
 QString Decode(QByteArrayView bytes);
 

@@ -149,3 +149,27 @@ TEST(CountedStrings, DamagedInputEndsInTextOrCleanError)
         EXPECT_LE(r.Position(), bytes.size());
     });
 }
+
+TEST(WriterBuffer, BytesHandedOutStayAsTheyWereAndATruncatedEndIsWrittenOver)
+{
+    BinaryWriter w;
+    w.Reserve(64);
+    w.WriteInt16(1);
+    const QByteArray first = w.Data();
+    w.WriteInt32(2);
+    w.WriteLengthString(QStringLiteral("雨"));
+    EXPECT_EQ(ToHex(first), ToHex(FromHex("01 00")));
+    EXPECT_EQ(ToHex(w.Data()), ToHex(FromHex("01 00 02 00 00 00 01 00 89 4A")));
+
+    w.Truncate(2);
+    EXPECT_EQ(w.Size(), 2);
+    w.WriteByteCountString(QStringLiteral("ab"));
+    w.WriteFixedBytes("xyz", 5, '_');
+    EXPECT_EQ(ToHex(w.Data()), ToHex(FromHex("01 00 02 00 61 62 78 79 7A 5F 5F")));
+
+    const QByteArray taken = w.TakeData();
+    EXPECT_EQ(taken.size(), 11);
+    EXPECT_EQ(w.Size(), 0);
+    w.WriteBytes(taken.left(2));
+    EXPECT_EQ(ToHex(w.Data()), ToHex(FromHex("01 00")));
+}

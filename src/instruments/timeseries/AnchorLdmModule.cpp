@@ -181,8 +181,13 @@ void WriteAnchorReferenceLoads(BinaryWriter& file, const AnchorReferenceLoads& b
 bool ReadAnchorLdmRecord(BinaryReader& file, AnchorLdmGaugeRecord& record, const QString& version,
                          const QString& path)
 {
-    // Read into a copy: a damaged file leaves the record as it was.
+    // Read into a copy of every field but the readings: a damaged file leaves
+    // the record as it was.
+    std::vector<ObservationPoint> kept;
+    kept.swap(record.Points);
     AnchorLdmGaugeRecord read = record;
+    record.Points.swap(kept);
+    const ObservationPointIO::Form form = ObservationPointIO::FormOf(version);
     try {
         read.Header.DecimalDigits = InstModule::GetDefaultDecimalDigits(AnchorKind);
         InstModule::ReadInstHeader(file, read.Header, version, GenbaModule::GetGenbaSignature());
@@ -193,15 +198,17 @@ bool ReadAnchorLdmRecord(BinaryReader& file, AnchorLdmGaugeRecord& record, const
             read.DynaPath = path;
             read.Loaded = false;
             read.NeedSave = false;
-            read.Points.clear();
             record = std::move(read);
             return true;
         }
-        read.Points.assign(read.Count > 0 ? size_t(read.Count) + 1 : 0, ObservationPoint{});
-        for (int32_t i = 0; i < read.Count; ++i)
-            ObservationPointIO::Read(file, read.Points[size_t(i)], version);
+        if (read.Count > 0) {
+            read.Points.reserve(size_t(read.Count) + 1);
+            for (int32_t i = 0; i < read.Count; ++i)
+                ObservationPointIO::Read(file, read.Points.emplace_back(), form);
+            read.Points.emplace_back();
+        }
         read.InpType = file.ReadInt32();
-        read.NeedSave = version.compare(QLatin1String(ObservationPointIO::FirstRecordVersion)) < 0;
+        read.NeedSave = form == ObservationPointIO::Form::FieldByField;
         read.Loaded = true;
         ReadAnchorSpec(file, read.Spec, version);
         ReadAnchorReferenceLoads(file, read.RefLoads, version);
@@ -219,22 +226,24 @@ bool WriteAnchorLdmRecord(BinaryWriter& file, int32_t index, const QString& vers
     AnchorLdmGaugeRecord& record = Gauges()[size_t(index)];
     if (record.Count < 0 || size_t(record.Count) > record.Points.size())
         return false;
-    // The body is built apart and appended whole: a text too long for its
-    // count field fails the write without leaving half a record.
-    BinaryWriter body;
+    // A text too long for its count field fails the write and takes back
+    // what was written of the record, so no half record is left.
+    const qsizetype start = file.Size();
+    const ObservationPointIO::Form form = ObservationPointIO::FormOf(version);
     try {
-        InstModule::WriteInstHeader(body, record.Header, version);
-        body.WriteLengthString(record.DataPath);
-        body.WriteInt32(record.Count);
+        InstModule::WriteInstHeader(file, record.Header, version);
+        file.WriteLengthString(record.DataPath);
+        file.WriteInt32(record.Count);
+        file.Reserve(qsizetype(record.Count) * AnchorReadingMinBytes);
         for (int32_t i = 0; i < record.Count; ++i)
-            ObservationPointIO::Write(body, record.Points[size_t(i)], version);
-        body.WriteInt32(record.InpType);
-        WriteAnchorSpec(body, record.Spec, version);
-        WriteAnchorReferenceLoads(body, record.RefLoads, version);
+            ObservationPointIO::Write(file, record.Points[size_t(i)], form);
+        file.WriteInt32(record.InpType);
+        WriteAnchorSpec(file, record.Spec, version);
+        WriteAnchorReferenceLoads(file, record.RefLoads, version);
     } catch (const DataFileError&) {
+        file.Truncate(start);
         return false;
     }
-    file.WriteBytes(body.Data());
     record.NeedSave = false;
     return true;
 }

@@ -10,26 +10,16 @@ constexpr qsizetype ClinoReadingMinBytes = 58;
 
 void ReadClinoReading(BinaryReader& file, ClinoPoleObservationPoint& reading)
 {
-    reading.date = file.ReadDate();
-    reading.X = file.ReadDouble();
-    reading.Y = file.ReadDouble();
-    reading.Temperature = file.ReadDouble();
+    file.ReadDoubles(reading.date, reading.X, reading.Y, reading.Temperature);
     reading.remark = file.ReadLengthString();
-    reading.ElapsedHours = file.ReadDouble();
-    reading.Composite = file.ReadDouble();
-    reading.AngularVelocity = file.ReadDouble();
+    file.ReadDoubles(reading.ElapsedHours, reading.Composite, reading.AngularVelocity);
 }
 
 void WriteClinoReading(BinaryWriter& file, const ClinoPoleObservationPoint& reading)
 {
-    file.WriteDate(reading.date);
-    file.WriteDouble(reading.X);
-    file.WriteDouble(reading.Y);
-    file.WriteDouble(reading.Temperature);
+    file.WriteDoubles(reading.date, reading.X, reading.Y, reading.Temperature);
     file.WriteLengthString(reading.remark);
-    file.WriteDouble(reading.ElapsedHours);
-    file.WriteDouble(reading.Composite);
-    file.WriteDouble(reading.AngularVelocity);
+    file.WriteDoubles(reading.ElapsedHours, reading.Composite, reading.AngularVelocity);
 }
 
 struct ClinoPoleSeriesKind {
@@ -138,7 +128,12 @@ int32_t FindClinoPolePointNearDate(int32_t index, double date, bool backward)
 bool ReadClinoPoleRecord(BinaryReader& file, ClinoPoleGaugeRecord& record, const QString& version,
                          const QString& path)
 {
+    // Read into a copy of every field but the readings: a damaged file leaves
+    // the record as it was.
+    std::vector<ClinoPoleObservationPoint> kept;
+    kept.swap(record.Points);
     ClinoPoleGaugeRecord read = record;
+    record.Points.swap(kept);
     try {
         read.Header.DecimalDigits = InstModule::GetDefaultDecimalDigits(ClinoKind);
         InstModule::ReadInstHeader(file, read.Header, version, GenbaModule::GetGenbaSignature());
@@ -149,13 +144,15 @@ bool ReadClinoPoleRecord(BinaryReader& file, ClinoPoleGaugeRecord& record, const
             read.DynaPath = path;
             read.Loaded = false;
             read.NeedSave = false;
-            read.Points.clear();
             record = std::move(read);
             return true;
         }
-        read.Points.assign(read.Count > 0 ? size_t(read.Count) + 1 : 0, ClinoPoleObservationPoint{});
-        for (int32_t i = 0; i < read.Count; ++i)
-            ReadClinoReading(file, read.Points[size_t(i)]);
+        if (read.Count > 0) {
+            read.Points.reserve(size_t(read.Count) + 1);
+            for (int32_t i = 0; i < read.Count; ++i)
+                ReadClinoReading(file, read.Points.emplace_back());
+            read.Points.emplace_back();
+        }
         read.InpType = file.ReadInt32();
         read.NeedSave = version.compare(QLatin1String("5.90.000")) < 0;
         read.Loaded = true;
@@ -182,26 +179,27 @@ bool WriteClinoPoleRecord(BinaryWriter& file, int32_t index, const QString& vers
     ClinoPoleGaugeRecord& record = Gauges()[size_t(index)];
     if (record.Count < 0 || size_t(record.Count) > record.Points.size())
         return false;
-    // Built apart and appended whole, so a failing text leaves nothing half-written.
-    BinaryWriter body;
+    // A failing text takes back what was written of the record, so no half record is left.
+    const qsizetype start = file.Size();
     try {
-        InstModule::WriteInstHeader(body, record.Header, version);
-        body.WriteLengthString(record.DataPath);
-        body.WriteInt32(record.Count);
+        InstModule::WriteInstHeader(file, record.Header, version);
+        file.WriteLengthString(record.DataPath);
+        file.WriteInt32(record.Count);
+        file.Reserve(qsizetype(record.Count) * ClinoReadingMinBytes);
         for (int32_t i = 0; i < record.Count; ++i)
-            WriteClinoReading(body, record.Points[size_t(i)]);
-        body.WriteInt32(record.InpType);
+            WriteClinoReading(file, record.Points[size_t(i)]);
+        file.WriteInt32(record.InpType);
         if (version.compare(QLatin1String(RefDatesVersion)) >= 0) {
             const ColDate empty;
             const ColDate& dates = record.RefDates ? *record.RefDates : empty;
-            body.WriteInt32(dates.count());
+            file.WriteInt32(dates.count());
             for (int32_t i = 1; i <= dates.count(); ++i)
-                body.WriteDate(dates.Item(i));
+                file.WriteDate(dates.Item(i));
         }
     } catch (const DataFileError&) {
+        file.Truncate(start);
         return false;
     }
-    file.WriteBytes(body.Data());
     record.NeedSave = false;
     return true;
 }

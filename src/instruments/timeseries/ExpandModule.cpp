@@ -7,6 +7,9 @@
 
 namespace {
 
+// The smallest extensometer reading: date, value and an empty remark.
+constexpr qsizetype ExpandPointBytes = 18;
+
 struct ExpandSeriesKind {
     using Record = ExpandGaugeRecord;
     static constexpr int16_t Code = KindExpand;
@@ -128,9 +131,10 @@ void OpenExpandWindow(int32_t index)
 
 bool ReadExpandRecord(BinaryReader& file, ExpandGaugeRecord& record, const QString& version, const QString& path)
 {
+    const ObservationPointIO::Form form = ObservationPointIO::FormOf(version);
     return GaugeSeries::ReadBody(
-        file, record, version, path, KindExpand, GaugeSeries::IsWideCount(version), 18,
-        [&version](BinaryReader& f, ObservationPoint& p) { ObservationPointIO::Read(f, p, version); },
+        file, record, version, path, KindExpand, GaugeSeries::IsWideCount(version), ExpandPointBytes,
+        [form](BinaryReader& f, ObservationPoint& p) { ObservationPointIO::Read(f, p, form); },
         [&version](BinaryReader& f, ExpandGaugeRecord& r) {
             r.InpType = f.ReadInt16();
             if (XMLStandardModule::HoldsXmlSettings(version)) {
@@ -144,10 +148,11 @@ bool WriteExpandRecord(BinaryWriter& file, int32_t index, const QString& version
 {
     if (!EnsureExpandLoaded(index))
         return false;
+    const ObservationPointIO::Form form = ObservationPointIO::FormOf(version);
     try {
         GaugeSeries::WriteBody(
-            file, ExpandGauges[size_t(index)], version, GaugeSeries::IsWideCount(version),
-            [&version](BinaryWriter& f, const ObservationPoint& p) { ObservationPointIO::Write(f, p, version); },
+            file, ExpandGauges[size_t(index)], version, GaugeSeries::IsWideCount(version), ExpandPointBytes,
+            [form](BinaryWriter& f, const ObservationPoint& p) { ObservationPointIO::Write(f, p, form); },
             [&version](BinaryWriter& f, const ExpandGaugeRecord& r) {
                 f.WriteInt16(r.InpType);
                 if (XMLStandardModule::HoldsXmlSettings(version)) {

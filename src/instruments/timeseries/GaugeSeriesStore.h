@@ -411,9 +411,11 @@ bool ReadBody(BinaryReader& file, Record& record, const QString& version, const 
             return true;
         }
         if (count > 0) {
-            work.Points.resize(size_t(count) + 1);
+            // Each reading is made once, where it is read, then the spare one.
+            work.Points.reserve(size_t(count) + 1);
             for (int32_t i = 0; i < count; ++i)
-                readPoint(file, work.Points[size_t(i)]);
+                readPoint(file, work.Points.emplace_back());
+            work.Points.emplace_back();
         }
         readTail(file, work);
     } catch (const DataFileError&) {
@@ -425,27 +427,35 @@ bool ReadBody(BinaryReader& file, Record& record, const QString& version, const 
     return true;
 }
 
-// Writes a body: header, memo, count, readings (`writePoint`), then the fields
-// after them (`writeTail`). Throws DataFileError when the record cannot be
-// written in the layout of `version`; the caller then discards what was written.
+// Writes a body: header, memo, count, readings (`writePoint`, smallest reading
+// `pointBytes` bytes), then the fields after them (`writeTail`). Throws
+// DataFileError when the record cannot be written in the layout of `version`,
+// and then leaves nothing of the body in `file`.
 template <class Record, class WritePoint, class WriteTail>
-void WriteBody(BinaryWriter& file, Record& record, const QString& version, bool wideCount, WritePoint writePoint,
-               WriteTail writeTail)
+void WriteBody(BinaryWriter& file, Record& record, const QString& version, bool wideCount, qsizetype pointBytes,
+               WritePoint writePoint, WriteTail writeTail)
 {
     const int32_t count = record.PointCount;
     if (count < 0 || size_t(count) > record.Points.size())
         throw DataFileError(QStringLiteral("観測データが読み込まれていません。"));
     if (!wideCount && count > MaxNarrowCount)
         throw DataFileError(QStringLiteral("観測データが多すぎて、この形式では保存できません。"));
-    InstModule::WriteInstHeader(file, record.Header, version);
-    file.WriteLengthString(record.Memo);
-    if (wideCount)
-        file.WriteInt32(count);
-    else
-        file.WriteInt16(int16_t(count));
-    for (int32_t i = 0; i < count; ++i)
-        writePoint(file, record.Points[size_t(i)]);
-    writeTail(file, record);
+    const qsizetype start = file.Size();
+    try {
+        InstModule::WriteInstHeader(file, record.Header, version);
+        file.WriteLengthString(record.Memo);
+        if (wideCount)
+            file.WriteInt32(count);
+        else
+            file.WriteInt16(int16_t(count));
+        file.Reserve(qsizetype(count) * pointBytes);
+        for (int32_t i = 0; i < count; ++i)
+            writePoint(file, record.Points[size_t(i)]);
+        writeTail(file, record);
+    } catch (const DataFileError&) {
+        file.Truncate(start);
+        throw;
+    }
     record.UnsavedFlg = false;
 }
 

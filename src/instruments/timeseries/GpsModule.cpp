@@ -12,19 +12,13 @@ constexpr qsizetype GpsPointBytes = 34;
 // GPS files hold whole readings with a byte-counted comment in every version.
 void ReadGpsPoint(BinaryReader& file, GpsObservationPoint& point)
 {
-    point.Date = file.ReadDate();
-    point.X = file.ReadDouble();
-    point.Y = file.ReadDouble();
-    point.Z = file.ReadDouble();
+    file.ReadDoubles(point.Date, point.X, point.Y, point.Z);
     point.Comment = file.ReadByteCountString();
 }
 
 void WriteGpsPoint(BinaryWriter& file, const GpsObservationPoint& point)
 {
-    file.WriteDate(point.Date);
-    file.WriteDouble(point.X);
-    file.WriteDouble(point.Y);
-    file.WriteDouble(point.Z);
+    file.WriteDoubles(point.Date, point.X, point.Y, point.Z);
     file.WriteByteCountString(point.Comment);
 }
 
@@ -185,7 +179,7 @@ bool WriteGpsRecord(BinaryWriter& file, int32_t index, const QString& version)
     if (!EnsureGpsLoaded(index))
         return false;
     try {
-        GaugeSeries::WriteBody(file, GpsGauges[size_t(index)], version, true, WriteGpsPoint,
+        GaugeSeries::WriteBody(file, GpsGauges[size_t(index)], version, true, GpsPointBytes, WriteGpsPoint,
                                [](BinaryWriter& f, const GpsGaugeRecord& r) {
                                    f.WriteDouble(r.Coef);
                                    f.WriteLengthString(r.CoefMaker);

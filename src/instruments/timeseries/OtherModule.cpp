@@ -7,6 +7,9 @@
 
 namespace {
 
+// The smallest other-series reading: date, value and an empty remark.
+constexpr qsizetype OtherPointBytes = 18;
+
 struct OtherSeriesKind {
     using Record = OtherGaugeRecord;
     static constexpr int16_t Code = KindOther;
@@ -133,9 +136,10 @@ void OpenOtherWindow(int32_t index)
 
 bool ReadOtherRecord(BinaryReader& file, OtherGaugeRecord& record, const QString& version, const QString& path)
 {
+    const ObservationPointIO::Form form = ObservationPointIO::FormOf(version);
     return GaugeSeries::ReadBody(
-        file, record, version, path, KindOther, GaugeSeries::IsWideCount(version), 18,
-        [&version](BinaryReader& f, ObservationPoint& p) { ObservationPointIO::Read(f, p, version); },
+        file, record, version, path, KindOther, GaugeSeries::IsWideCount(version), OtherPointBytes,
+        [form](BinaryReader& f, ObservationPoint& p) { ObservationPointIO::Read(f, p, form); },
         [](BinaryReader& f, OtherGaugeRecord& r) {
             r.Coef = f.ReadDouble();
             r.CoefMaker = f.ReadLengthString();
@@ -150,18 +154,18 @@ bool WriteOtherRecord(BinaryWriter& file, int32_t index, const QString& version)
 {
     if (!EnsureOtherLoaded(index))
         return false;
-    const bool whole = GaugeSeries::IsWholeReading(version);
+    const ObservationPointIO::Form form = ObservationPointIO::FormOf(version);
     try {
         GaugeSeries::WriteBody(
-            file, OtherGauges[size_t(index)], version, GaugeSeries::IsWideCount(version),
-            [&version, whole](BinaryWriter& f, const ObservationPoint& p) {
-                if (whole) {
-                    ObservationPointIO::Write(f, p, version);
+            file, OtherGauges[size_t(index)], version, GaugeSeries::IsWideCount(version), OtherPointBytes,
+            [form](BinaryWriter& f, const ObservationPoint& p) {
+                if (form == ObservationPointIO::Form::Record) {
+                    ObservationPointIO::Write(f, p, form);
                     return;
                 }
                 ObservationPoint rounded = p;
                 rounded.value = TypeModule::RoundHalfUp(p.value, 3);
-                ObservationPointIO::Write(f, rounded, version);
+                ObservationPointIO::Write(f, rounded, form);
             },
             [](BinaryWriter& f, const OtherGaugeRecord& r) {
                 f.WriteDouble(r.Coef);

@@ -7,20 +7,18 @@
 namespace {
 
 constexpr char TiltInpTypeVersion[] = "2.02.902";
+// The smallest tiltmeter reading: three numbers and an empty comment.
+constexpr qsizetype TiltPointBytes = 26;
 
 void ReadTiltPoint(BinaryReader& file, TiltObservationPoint& point, bool whole)
 {
-    point.Date = file.ReadDate();
-    point.TiltNS = file.ReadDouble();
-    point.TiltEW = file.ReadDouble();
+    file.ReadDoubles(point.Date, point.TiltNS, point.TiltEW);
     point.Comment = GaugeSeries::ReadComment(file, whole);
 }
 
 void WriteTiltPoint(BinaryWriter& file, const TiltObservationPoint& point, bool whole)
 {
-    file.WriteDate(point.Date);
-    file.WriteDouble(point.TiltNS);
-    file.WriteDouble(point.TiltEW);
+    file.WriteDoubles(point.Date, point.TiltNS, point.TiltEW);
     GaugeSeries::WriteComment(file, point.Comment, whole);
 }
 
@@ -167,7 +165,7 @@ bool ReadTiltRecord(BinaryReader& file, TiltGaugeRecord& record, const QString& 
 {
     const bool whole = GaugeSeries::IsWholeReading(version);
     return GaugeSeries::ReadBody(
-        file, record, version, path, KindTilt, GaugeSeries::IsWideCount(version), 26,
+        file, record, version, path, KindTilt, GaugeSeries::IsWideCount(version), TiltPointBytes,
         [whole](BinaryReader& f, TiltObservationPoint& p) { ReadTiltPoint(f, p, whole); },
         [&version](BinaryReader& f, TiltGaugeRecord& r) {
             r.Coef = f.ReadDouble();
@@ -188,7 +186,7 @@ bool WriteTiltRecord(BinaryWriter& file, int32_t index, const QString& version)
     const bool whole = GaugeSeries::IsWholeReading(version);
     try {
         GaugeSeries::WriteBody(
-            file, TiltGauges[size_t(index)], version, GaugeSeries::IsWideCount(version),
+            file, TiltGauges[size_t(index)], version, GaugeSeries::IsWideCount(version), TiltPointBytes,
             [whole](BinaryWriter& f, const TiltObservationPoint& p) { WriteTiltPoint(f, p, whole); },
             [&version](BinaryWriter& f, const TiltGaugeRecord& r) {
                 f.WriteDouble(r.Coef);

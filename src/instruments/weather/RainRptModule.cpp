@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -52,6 +53,112 @@ double RainOrZero(const EffectiveRainRow& row)
     return row.Rain == MissingValue ? 0.0 : row.Rain;
 }
 
+// The hourly recursion v = sqrt(a) * r + a * E(previous hour), E = v rounded
+// half up to one decimal. Each hour waits for the one before, so the steps on
+// that path are kept few. While E is a tenth k / 10 of the everyday range, the
+// recursion runs on k: a * E comes from a table made once per coefficient, and
+// a dry hour (most hours are dry) goes from k to its successor in one look-up.
+// Every value is the one TypeModule::RoundHalfUp gives, bit for bit; what
+// leaves the tables' range goes through it.
+class HourlyRecursion {
+public:
+    explicit HourlyRecursion(double alpha)
+        : alpha_(alpha), rootAlpha_(std::sqrt(alpha)), alphaTenths_(HeldTenths), dryNext_(HeldTenths)
+    {
+        for (int32_t k = 0; k < HeldTenths; ++k)
+            alphaTenths_[size_t(k)] = alpha_ * tenths_[k];
+        // No rain adds +0 (the root is not negative), which leaves a * E as it is.
+        for (int32_t k = 0; k < HeldTenths; ++k)
+            dryNext_[size_t(k)] = TenthOf(alphaTenths_[size_t(k)]);
+    }
+
+    // E of the next hour from its rain; the first hour has no hour before it.
+    double Next(double rain, bool first)
+    {
+        if (!first && k_ >= 0) {
+            if (rain == 0.0 && dryNext_[size_t(k_)] >= 0) {
+                k_ = dryNext_[size_t(k_)];
+                return tenths_[k_];
+            }
+            return Rounded(rootAlpha_ * rain + alphaTenths_[size_t(k_)]);
+        }
+        double value = rootAlpha_ * rain;
+        if (!first)
+            value += alpha_ * previous_;
+        return Rounded(value);
+    }
+
+private:
+    // Tenths up to 409.5: an hour's effective rainfall in mm stays below, and
+    // the tables stay small enough to be made for every coefficient.
+    static constexpr int32_t HeldTenths = 1 << 12;
+
+    static const double* Tenths()
+    {
+        static const std::vector<double> tenths = [] {
+            std::vector<double> t(HeldTenths);
+            for (int32_t i = 0; i < HeldTenths; ++i)
+                t[size_t(i)] = double(i) / 10.0;
+            return t;
+        }();
+        return tenths.data();
+    }
+
+    // k when RoundHalfUp(value, 1) is the table's tenth k, found as it finds
+    // it: the same scaled value, the same test for a half held just below it,
+    // the same quotient. -1 outside the table's range.
+    static int32_t TenthOf(double value)
+    {
+        const double e = 10.0 * value + 0.5;
+        if (!(value >= 0.0 && e < double(HeldTenths)))
+            return -1;
+        const auto whole = static_cast<int32_t>(e);
+        return e - double(whole) > 1.0 - 1E-9 ? -1 : whole;
+    }
+
+    double Rounded(double value)
+    {
+        k_ = TenthOf(value);
+        previous_ = k_ >= 0 ? tenths_[k_] : TypeModule::RoundHalfUp(value, 1);
+        return previous_;
+    }
+
+    const double* tenths_ = Tenths();
+    double alpha_;
+    double rootAlpha_;
+    std::vector<double> alphaTenths_;
+    std::vector<int32_t> dryNext_; // k of the hour after a dry hour that follows k; -1 off the table
+    double previous_ = 0;           // E of the hour before, when k_ is -1
+    int32_t k_ = -1;                // the hour before is tenths_[k_]; -1 when it is not a table tenth
+};
+
+// The hour's rain is weighted by the square root of the coefficient, which a
+// missing or negative coefficient does not have: then no row is computed.
+bool HasHourlyCoefficient(const EffectiveRainRequest& request)
+{
+    return request.Alpha != MissingValue && request.Alpha >= 0 && std::isfinite(request.Alpha);
+}
+
+// The fill and the hourly calculation in one pass, with the same results as
+// the two steps one after the other: the walk's work goes on while each hour
+// waits for the one before.
+void FillAndCalcHourly(EffectiveRainTable& table, const EffectiveRainRequest& request, const WeatherGaugeRecord& gauge)
+{
+    const int32_t readingCount = std::min(gauge.PointCount, int32_t(gauge.Points.size()));
+    WeatherDates::ReadingWalk readings(gauge.Points.data(), readingCount, gauge.InputInterval);
+    HourlyRecursion recursion(request.Alpha);
+    const int32_t f = table.FirstIndex;
+    const int32_t rows = RowCount(table);
+    for (int32_t i = 0; i < rows; ++i) {
+        EffectiveRainRow& row = table.Rows[size_t(i)];
+        row.RowDate = request.DateStart + double(i - f) / 24.0;
+        const int32_t at = readings.Find(row.RowDate);
+        row.Rain = at < 0 ? MissingValue : gauge.Points[size_t(at)].value;
+        if (i >= f)
+            row.EffectiveRain = recursion.Next(RainOrZero(row), i == f);
+    }
+}
+
 } // namespace
 
 namespace RainRptModule {
@@ -81,6 +188,10 @@ void ComputeEffectiveRain(EffectiveRainTable& table, const EffectiveRainRequest&
     const WeatherGaugeRecord* gauge = RainGauge(request);
     if (!gauge || gauge->PointCount < 1)
         return;
+    if (IsHourly(request) && HasHourlyCoefficient(request)) {
+        FillAndCalcHourly(table, request, *gauge);
+        return;
+    }
     FillEffectiveRainInput(table, request);
     if (IsHourly(request))
         CalcHourlyEffectiveRain(table, request);
@@ -100,16 +211,18 @@ void FillEffectiveRainInput(EffectiveRainTable& table, const EffectiveRainReques
     const WeatherGaugeRecord* gauge = RainGauge(request);
     if (!gauge)
         return;
-    const int32_t readings = std::min(gauge->PointCount, int32_t(gauge->Points.size()));
-    const WeatherDates::ReadingDates dates(gauge->Points.data(), readings, gauge->InputInterval);
+    const int32_t readingCount = std::min(gauge->PointCount, int32_t(gauge->Points.size()));
+    // The rows rise by a day or an hour: one walk over the readings finds them all.
+    WeatherDates::ReadingWalk readings(gauge->Points.data(), readingCount, gauge->InputInterval);
     const int32_t rows = RowCount(table);
+    const bool hourly = IsHourly(request);
     for (int32_t i = 0; i < rows; ++i) {
         EffectiveRainRow& row = table.Rows[size_t(i)];
-        if (IsHourly(request))
+        if (hourly)
             row.RowDate = request.DateStart + double(i - table.FirstIndex) / 24.0;
         else
             row.RowDate = (request.DateStart - table.FirstIndex) + i;
-        const int32_t at = dates.Find(row.RowDate);
+        const int32_t at = readings.Find(row.RowDate);
         row.Rain = at < 0 ? MissingValue : gauge->Points[size_t(at)].value;
     }
 }
@@ -149,17 +262,14 @@ void CalcHourlyEffectiveRain(EffectiveRainTable& table, const EffectiveRainReque
 {
     // The hour's rain is weighted by the square root of the coefficient, which
     // a missing or negative coefficient does not have: no row is computed.
-    if (!RainGauge(request) || request.Alpha == MissingValue || !(request.Alpha >= 0) || !std::isfinite(request.Alpha))
+    if (!RainGauge(request) || !HasHourlyCoefficient(request))
         return;
-    const double alpha = request.Alpha;
-    const double rootAlpha = std::sqrt(alpha);
-    const int32_t f = table.FirstIndex;
+    const int32_t first = std::max(table.FirstIndex, 0);
     const int32_t rows = RowCount(table);
-    for (int32_t i = std::max(f, 0); i < rows; ++i) {
-        double value = rootAlpha * RainOrZero(table.Rows[size_t(i)]);
-        if (i > f)
-            value += alpha * table.Rows[size_t(i - 1)].EffectiveRain;
-        table.Rows[size_t(i)].EffectiveRain = TypeModule::RoundHalfUp(value, 1);
+    HourlyRecursion recursion(request.Alpha);
+    for (int32_t i = first; i < rows; ++i) {
+        EffectiveRainRow& row = table.Rows[size_t(i)];
+        row.EffectiveRain = recursion.Next(RainOrZero(row), i == first);
     }
 }
 

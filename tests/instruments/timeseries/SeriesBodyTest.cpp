@@ -257,6 +257,30 @@ TEST_F(SeriesBodyTest, ARecordWithoutReadingsWritesACountOfZeroAndReadsBackEmpty
     EXPECT_EQ(read.Coef, 1.0);
 }
 
+TEST_F(SeriesBodyTest, LongSeriesWithMixedCommentsReadBackAsWrittenInBothForms)
+{
+    const QString comments[] = {QString(), QStringLiteral("ok"), QStringLiteral("地すべり観測"), QStringLiteral("ｱ")};
+    TiltGaugeRecord sample = SampleTilt();
+    TiltModule::ResizeTiltPoints(sample, 5000);
+    for (int32_t i = 0; i < 5000; ++i)
+        sample.Points[size_t(i)] = {45000 + i / 24.0, i * 0.5, -i * 0.25, comments[i % 4]};
+    for (const QString& version : {QStringLiteral("5.02.000"), QStringLiteral("7.03.000")}) {
+        SCOPED_TRACE(version.toStdString());
+        TiltGauges = {sample};
+        BinaryWriter writer;
+        writer.WriteInt16(3); // the body follows what is already written
+        ASSERT_TRUE(TiltModule::WriteTiltRecord(writer, 0, version));
+        BinaryReader reader(writer.Data());
+        EXPECT_EQ(reader.ReadInt16(), 3);
+        TiltGaugeRecord read;
+        ASSERT_TRUE(TiltModule::ReadTiltRecord(reader, read, version, QString()));
+        EXPECT_TRUE(reader.AtEnd());
+        EXPECT_EQ(read.PointCount, 5000);
+        EXPECT_EQ(read.Points, sample.Points);
+        EXPECT_EQ(read.Coef, sample.Coef);
+    }
+}
+
 TEST_F(SeriesBodyTest, TruncatedNegativeOrOversizedBodiesFailAndLeaveTheRecordAsItWas)
 {
     TiltGauges = {SampleTilt()};
@@ -294,8 +318,11 @@ TEST_F(SeriesBodyTest, ARecordThatTheLayoutCannotHoldIsNotWritten)
     TiltGauges[0].UnsavedFlg = true;
     TiltGauges[0].Points[0].Comment = QString(40000, QLatin1Char('x'));
     BinaryWriter longRemark;
+    longRemark.WriteInt32(7); // what the caller wrote ahead of the body
     EXPECT_FALSE(TiltModule::WriteTiltRecord(longRemark, 0, QStringLiteral("7.03.000")));
     EXPECT_TRUE(TiltGauges[0].UnsavedFlg);
+    EXPECT_EQ(TestBytes::ToHex(longRemark.Data()), TestBytes::ToHex(FromHex("07 00 00 00")))
+        << "nothing of the body is left behind";
 }
 
 TEST_F(SeriesBodyTest, DamagedCopiesOfEveryKindEndInSuccessOrACleanFailure)

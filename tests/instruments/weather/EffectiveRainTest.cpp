@@ -1,7 +1,9 @@
 #include "WeatherSiteFixture.h"
 
+#include "common/TypeModule.h"
 #include "instruments/weather/RainRptModule.h"
 
+#include <bit>
 #include <cmath>
 #include <random>
 
@@ -154,6 +156,138 @@ TEST_F(EffectiveRainTest, HourlyTablesRoundEachHourBeforeTheNext)
     const EffectiveRainTable table = Run(Request(0.81, 0, Day0, Day0 + 4 * hour, 2));
     EXPECT_EQ(table.Rows[0].Rain, 3.0) << "the hour before the start is read but not used";
     EXPECT_EQ(table.Rows[4].Rain, M);
+}
+
+TEST_F(EffectiveRainTest, HourlyValuesAreTheRoundedRecursionBitForBit)
+{
+    // Storms that carry the value far above the everyday range and back, a
+    // negative reading, values that end on a half, missing values and long
+    // dry spells, under coefficients from 0 to 1.
+    const double hour = 1.0 / 24.0;
+    std::vector<double> rain;
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 3000; ++i) {
+        const double u = unit(rng);
+        if (i >= 1000 && i < 1040)
+            rain.push_back(120.0 + i % 7); // a storm beyond 400 mm of effective rain
+        else if (i == 1500)
+            rain.push_back(-3.0);
+        else if (u < 0.05)
+            rain.push_back(M);
+        else if (u < 0.25)
+            rain.push_back(std::round(unit(rng) * 300) / 10 + (i % 3 == 0 ? 0.05 : 0.0));
+        else
+            rain.push_back(0.0);
+    }
+    RainGauge(IntervalHour, Day0 - hour, hour, rain);
+    for (const double alpha : {0.0, 0.01, 0.25, 0.5, 0.81, 0.9, 0.999, 1.0}) {
+        SCOPED_TRACE(testing::Message() << "α " << alpha);
+        const EffectiveRainTable table = Run(Request(alpha, 0, Day0, Day0 + (rain.size() - 2) * hour, 2));
+        ASSERT_EQ(table.Count, int32_t(rain.size()));
+        double previous = 0;
+        int mismatches = 0;
+        for (int32_t i = 1; i < table.Count; ++i) {
+            const double r = rain[size_t(i)] == M ? 0.0 : rain[size_t(i)];
+            double value = std::sqrt(alpha) * r;
+            if (i > 1)
+                value += alpha * previous;
+            previous = TypeModule::RoundHalfUp(value, 1);
+            if (std::bit_cast<uint64_t>(table.Rows[size_t(i)].EffectiveRain) != std::bit_cast<uint64_t>(previous) &&
+                ++mismatches <= 3)
+                ADD_FAILURE() << "row " << i << ": " << table.Rows[size_t(i)].EffectiveRain << " / " << previous;
+        }
+    }
+}
+
+TEST_F(EffectiveRainTest, RowsHoldTheReadingsADateSearchPerRowFinds)
+{
+    // Gauge "R" holding exactly these readings.
+    auto useGauge = [](int16_t interval, const std::vector<ObservationPoint>& points) {
+        WeatherRecords.clear();
+        OpenGenba.NameList[KindRain].clear();
+        WeatherGaugeRecord& gauge = WeatherRecords[size_t(WeatherModule::NewRainGauge(QStringLiteral("R")))];
+        gauge.InputInterval = interval;
+        gauge.Points = points;
+        gauge.PointCount = int32_t(points.size());
+    };
+    // The table as the same steps compute it from a date search for each row.
+    auto searchedPerRow = [](const EffectiveRainRequest& request) {
+        EffectiveRainTable table;
+        RainRptModule::PrepareEffectiveRain(table, request);
+        const int32_t index = WeatherModule::FindWeatherGauge(KindRain, request.GaugeName, true);
+        if (index < 0 || WeatherRecords[size_t(index)].PointCount < 1)
+            return table;
+        for (int32_t i = 0; i < int32_t(table.Rows.size()); ++i) {
+            EffectiveRainRow& row = table.Rows[size_t(i)];
+            row.RowDate = request.CalcType == 2 ? request.DateStart + double(i - table.FirstIndex) / 24.0
+                                                : (request.DateStart - table.FirstIndex) + i;
+            const int32_t at = WeatherModule::FindWeatherPointAtDate(row.RowDate, index);
+            row.Rain = at < 0 ? M : WeatherRecords[size_t(index)].Points[size_t(at)].value;
+        }
+        if (request.CalcType == 2)
+            RainRptModule::CalcHourlyEffectiveRain(table, request);
+        else
+            RainRptModule::CalcDailyEffectiveRain(table, request);
+        return table;
+    };
+    // Readings one step apart from Day0, each valued apart from the others.
+    auto series = [](int32_t count, double step) {
+        std::vector<ObservationPoint> points;
+        for (int32_t i = 0; i < count; ++i)
+            points.push_back({Day0 + i * step, i % 9 == 4 ? M : 0.5 + i, QString()});
+        return points;
+    };
+    auto awkward = [](std::vector<ObservationPoint> points) {
+        points.erase(points.begin() + 10, points.begin() + 15); // a gap
+        for (size_t i : {size_t(3), size_t(80), points.size() - 3})
+            points[i].date = points[i - 1].date; // two readings at one date
+        points[40].date = NoDate;
+        return points;
+    };
+    std::vector<ObservationPoint> shuffled = series(150, 1.0);
+    std::mt19937 rng(9);
+    std::shuffle(shuffled.begin() + 60, shuffled.begin() + 90, rng);
+
+    const double hour = 1.0 / 24.0;
+    struct Case {
+        const char* what;
+        int16_t interval;
+        std::vector<ObservationPoint> points;
+    };
+    const Case cases[] = {
+        {"daily readings with a gap, repeated dates, missing values", IntervalDay, awkward(series(150, 1.0))},
+        {"hourly readings with a gap, repeated dates, missing values", IntervalHour, awkward(series(600, hour))},
+        {"daily readings out of date order", IntervalDay, shuffled},
+        {"a single reading", IntervalDay, {{Day0 + 2, 4.5, QString()}}},
+        {"no reading", IntervalDay, {}},
+    };
+    // Periods reaching past the readings on both sides, daily and hourly.
+    const EffectiveRainRequest requests[] = {
+        Request(0.8, 5, Day0 - 10, Day0 + 160, 0), Request(0.8, 5, Day0 - 10, Day0 + 160, 1),
+        Request(0.6, 2, Day0 + 1, Day0 + 30, 0),   Request(0.81, 0, Day0 - 0.5, Day0 + 26, 2),
+        Request(0.5, 0, Day0 + 3, Day0 + 3, 2),
+    };
+    for (const Case& c : cases) {
+        useGauge(c.interval, c.points);
+        for (const EffectiveRainRequest& request : requests) {
+            SCOPED_TRACE(testing::Message() << c.what << ", kind " << request.CalcType << ", from "
+                                            << request.DateStart - Day0);
+            const EffectiveRainTable walked = Run(request);
+            const EffectiveRainTable searched = searchedPerRow(request);
+            ASSERT_EQ(walked.Count, searched.Count);
+            ASSERT_EQ(walked.Rows.size(), searched.Rows.size());
+            int mismatches = 0;
+            for (size_t i = 0; i < walked.Rows.size(); ++i) {
+                const EffectiveRainRow& a = walked.Rows[i];
+                const EffectiveRainRow& b = searched.Rows[i];
+                if ((a.RowDate != b.RowDate || a.Rain != b.Rain || a.EffectiveRain != b.EffectiveRain) &&
+                    ++mismatches <= 3)
+                    ADD_FAILURE() << "row " << i << ": rain " << a.Rain << " / " << b.Rain << ", effective "
+                                  << a.EffectiveRain << " / " << b.EffectiveRain;
+            }
+        }
+    }
 }
 
 TEST_F(EffectiveRainTest, PeriodsGiveTheirRowCounts)

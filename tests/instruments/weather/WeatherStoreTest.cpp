@@ -5,6 +5,7 @@
 #include "instruments/weather/detail/WeatherDates.h"
 #include "site/EditFormSlots.h"
 
+#include <iomanip>
 #include <random>
 
 namespace {
@@ -217,19 +218,58 @@ TEST_F(WeatherStoreTest, DailyGaugesCompareExactlyAndFinerOnesToTheSecond)
     }
 }
 
-TEST_F(WeatherStoreTest, PreparedReadingDatesFindWhatTheSearchFinds)
+TEST_F(WeatherStoreTest, AWalkOverRisingDatesFindsWhatTheSearchFinds)
 {
-    WeatherGaugeRecord record = HourlyGauge(400, {0, 7, 200, 201, 399});
-    record.Points[300].date = 1e9; // beyond the shown years
+    const double second = 1.0 / 86400.0;
+    auto sameDateAsBefore = [](WeatherGaugeRecord& r, std::initializer_list<size_t> at) {
+        for (size_t i : at)
+            r.Points[i].date = r.Points[i - 1].date;
+    };
+    struct Case {
+        const char* what;
+        WeatherGaugeRecord record;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"in order, some undated", HourlyGauge(400, {0, 7, 200, 201, 399})});
+    cases.push_back({"two readings at one date near each end and inside", HourlyGauge(400)});
+    sameDateAsBefore(cases.back().record, {3, 201, 397});
+    cases.back().record.Points[100].date = cases.back().record.Points[99].date + 0.3 * second;
+    cases.push_back({"every reading on a half second", HourlyGauge(400)});
+    for (auto& point : cases.back().record.Points)
+        point.date += 0.5 * second;
+    cases.push_back({"out of order", HourlyGauge(400, {0, 7})});
+    cases.back().record.Points[300].date = 1e9; // beyond the shown years
     std::mt19937 rng(5);
-    std::shuffle(record.Points.begin() + 250, record.Points.begin() + 280, rng);
-    for (int16_t interval : {int16_t(IntervalDay), int16_t(IntervalHour)}) {
-        const WeatherDates::ReadingDates dates(record.Points.data(), 400, interval);
-        for (int32_t i = -2; i < 402; ++i) {
-            for (double target : {45000.0 + i / 24.0, std::nextafter(45000.0 + i / 24.0, 0.0), 1e9, NoDate}) {
-                EXPECT_EQ(dates.Find(target), WeatherDates::FindReadingAtDate(record.Points.data(), 400, target, interval))
-                    << interval << " " << target;
+    std::shuffle(cases.back().record.Points.begin() + 250, cases.back().record.Points.begin() + 280, rng);
+    cases.push_back({"a date before day 1", HourlyGauge(400)});
+    cases.back().record.Points[150].date = -3.5;
+    cases.push_back({"a single reading", HourlyGauge(1)});
+    cases.push_back({"no reading", HourlyGauge(0)});
+
+    // Rising dates around every hour, then some the walk leaves to the search.
+    std::vector<double> targets;
+    for (int32_t i = -2; i < 402; ++i) {
+        const double hour = 45000.0 + i / 24.0;
+        for (double target : {std::nextafter(hour, 0.0), hour, hour + 0.49 * second, hour + 0.5 * second, hour + second})
+            targets.push_back(target);
+    }
+    for (double target : {45000.0, 1e9, NoDate, 0.5, 45001.0})
+        targets.push_back(target);
+
+    for (const Case& c : cases) {
+        const ObservationPoint* points = c.record.Points.data();
+        const auto n = int32_t(c.record.Points.size());
+        for (int16_t interval : {int16_t(IntervalDay), int16_t(IntervalHour)}) {
+            WeatherDates::ReadingWalk walk(points, n, interval);
+            int mismatches = 0;
+            for (double target : targets) {
+                const int32_t walked = walk.Find(target);
+                const int32_t searched = WeatherDates::FindReadingAtDate(points, n, target, interval);
+                if (walked != searched && ++mismatches <= 3)
+                    ADD_FAILURE() << c.what << ", interval " << interval << ", date " << std::setprecision(17)
+                                  << target << ": walk " << walked << ", search " << searched;
             }
+            EXPECT_EQ(mismatches, 0) << c.what << ", interval " << interval;
         }
     }
 }

@@ -18,14 +18,22 @@ std::optional<int64_t> SecondKey(double date)
 {
     if (!(date > FirstShownDay - 1.0 && date < EndShownDay))
         return std::nullopt;
-    auto day = static_cast<int64_t>(std::trunc(date));
-    auto seconds = static_cast<int64_t>(std::llround(std::fabs(date - static_cast<double>(day)) * 86400.0));
+    auto day = static_cast<int64_t>(date); // truncates, as std::trunc
+    auto seconds = WeatherDates::ReadingWalk::SecondOfDay(std::fabs(date - static_cast<double>(day)));
     if (seconds >= 86400) {
         seconds -= 86400;
         ++day;
     }
     return day * 100000 + seconds;
 }
+
+// Readings the walk steps over in order: dated from day 0 within the shown days.
+bool IsWalkedDate(double date)
+{
+    return date >= 0.0 && date < EndShownDay;
+}
+
+static_assert(WeatherDates::ReadingWalk::EndWalkedTarget == EndShownDay - 1.0);
 
 // Half to the even neighbour, as an integer division of the two bounds is rounded.
 int32_t MiddleHalfEven(int32_t lo, int32_t hi)
@@ -127,38 +135,26 @@ int32_t FindReadingAtDate(const ObservationPoint* points, int32_t n, double targ
         [&](int32_t i) { return undated(points[i].date); });
 }
 
-ReadingDates::ReadingDates(const ObservationPoint* points, int32_t n, int16_t interval) : exact_(interval == 0)
+ReadingWalk::ReadingWalk(const ObservationPoint* points, int32_t n, int16_t interval)
+    : points_(points), n_(std::max(n, 0)), interval_(interval), exact_(interval == 0),
+      inOrder_(true), last_(-std::numeric_limits<double>::infinity())
 {
-    dates_.reserve(size_t(std::max(n, 0)));
-    for (int32_t i = 0; i < n; ++i)
-        dates_.push_back(points[i].date);
-    if (!exact_) {
-        keys_.reserve(dates_.size());
-        for (double date : dates_)
-            keys_.push_back(SecondKey(date).value_or(NoKey));
+    // Undated readings lie before day 0 and are stepped over; every other
+    // reading must be in the walked range and in date order.
+    const DateMatcher undated(NoDate, interval);
+    double previous = 0.0;
+    for (int32_t i = 0; i < n_ && inOrder_; ++i) {
+        const double date = points_[i].date;
+        if (IsWalkedDate(date) && date >= previous)
+            previous = date;
+        else
+            inOrder_ = date < 0.0 && undated(date);
     }
 }
 
-int32_t ReadingDates::Find(double target) const
+int32_t ReadingWalk::Search(double target) const
 {
-    const auto n = int32_t(dates_.size());
-    if (n <= 0 || target == NoDate)
-        return -1;
-    if (exact_) {
-        return SearchByDate(
-            n, target, [&](int32_t i) { return dates_[size_t(i)]; },
-            [&](int32_t i) { return dates_[size_t(i)] == target; }, [&](int32_t i) { return dates_[size_t(i)] == NoDate; });
-    }
-    // Same rule as SameSecond: dates without a second compare as plain values.
-    const int64_t targetKey = SecondKey(target).value_or(NoKey);
-    const int64_t noDateKey = SecondKey(NoDate).value_or(NoKey);
-    auto same = [&](int32_t i, int64_t key, double date) {
-        const int64_t own = keys_[size_t(i)];
-        return (own == NoKey || key == NoKey) ? dates_[size_t(i)] == date : own == key;
-    };
-    return SearchByDate(
-        n, target, [&](int32_t i) { return dates_[size_t(i)]; }, [&](int32_t i) { return same(i, targetKey, target); },
-        [&](int32_t i) { return same(i, noDateKey, NoDate); });
+    return FindReadingAtDate(points_, n_, target, interval_);
 }
 
 } // namespace WeatherDates
