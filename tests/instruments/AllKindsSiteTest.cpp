@@ -151,7 +151,7 @@ TEST_F(AllKindsSiteTest, OlderFormatsWriteEachKindInItsLayoutAndLeaveOutTheKinds
     }
 }
 
-TEST_F(AllKindsSiteTest, AnItemMadeInTheSessionIsWrittenByEveryLaterSave)
+TEST_F(AllKindsSiteTest, AnItemMadeAfterOpeningIsWrittenByEveryLaterSave)
 {
     for (const SiteKind& c : kinds) {
         SCOPED_TRACE(c.kind);
