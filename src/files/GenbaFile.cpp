@@ -242,43 +242,48 @@ QString OpenSiteFileVersion(const QString& path)
     return GenbaModule::GetGenbaVersion();
 }
 
-// A reader of the site file behind its tree-pane width, where the blocks begin.
-// Found by reading the lines before it, so that a name or remark equal to a
-// block's header line never stands in for the block; at the first line when
-// those lines cannot be read, and the blocks are searched for from there.
-std::optional<TextLineReader> ReaderAtBlocks(const QString& path, const QString& version)
-{
-    std::optional<TextLineReader> file = TextLineReader::FromFile(path);
-    if (!file)
-        return file;
-    const TextLineReader atFirstLine = *file;
-    try {
-        QString signature;
-        QString fileVersion;
-        if (file->ReadItem(signature) && IsSiteSignature(signature) && file->ReadItem(fileVersion)) {
-            GenbaRecord scratch;
-            ReadSiteHead(*file, scratch, version, QString());
-            return file;
-        }
-    } catch (const DataFileError&) {
-    }
-    return atFirstLine;
-}
-
-// The clinopole, anchor-load and flow-meter lists where the file's layout puts
-// them; false when the file cannot be read whole.
-bool ReadAddedKindsInPlace(const QString& path, const QString& version, GenbaRecord& record)
+// A reader of the site file behind its tree-pane width, where the blocks
+// begin; found by reading the lines before it (into `head`), so that a name or
+// remark equal to a block's header line never stands in for the block.
+// Nothing when the file or those lines cannot be read.
+std::optional<TextLineReader> ReaderPastHead(const QString& path, const QString& version, GenbaRecord& head)
 {
     std::optional<TextLineReader> file = TextLineReader::FromFile(path);
     QString signature;
     QString fileVersion;
     if (!file || !file->ReadItem(signature) || !IsSiteSignature(signature) || !file->ReadItem(fileVersion))
+        return std::nullopt;
+    try {
+        ReadSiteHead(*file, head, version, QString());
+    } catch (const DataFileError&) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+// ReaderPastHead, or at the first line when the lines before the blocks
+// cannot be read, so that the blocks are searched for from there.
+std::optional<TextLineReader> ReaderAtBlocks(const QString& path, const QString& version)
+{
+    GenbaRecord head;
+    if (std::optional<TextLineReader> file = ReaderPastHead(path, version, head))
+        return file;
+    return TextLineReader::FromFile(path);
+}
+
+// The clinopole, anchor-load and flow-meter lists where the file's layout puts
+// them (in front of the tree-pane width or behind the plan marks, by version);
+// false when the file cannot be read whole.
+bool ReadAddedKindsInPlace(const QString& path, const QString& version, GenbaRecord& record)
+{
+    GenbaRecord scratch;
+    std::optional<TextLineReader> file = ReaderPastHead(path, version, scratch);
+    if (!file)
         return false;
     try {
-        GenbaRecord scratch;
         CTimeLine timeLine;
         CPlaneMarkCol marks;
-        ReadSiteBody(*file, scratch, version, QString(), timeLine, marks);
+        ReadSiteTail(*file, scratch, version, timeLine, marks);
         for (int16_t kind : AddedSectionKinds)
             record.NameList[kind] = scratch.NameList[kind];
         return true;

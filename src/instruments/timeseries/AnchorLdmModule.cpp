@@ -181,12 +181,8 @@ void WriteAnchorReferenceLoads(BinaryWriter& file, const AnchorReferenceLoads& b
 bool ReadAnchorLdmRecord(BinaryReader& file, AnchorLdmGaugeRecord& record, const QString& version,
                          const QString& path)
 {
-    // Read into a copy of every field but the readings: a damaged file leaves
-    // the record as it was.
-    std::vector<ObservationPoint> kept;
-    kept.swap(record.Points);
-    AnchorLdmGaugeRecord read = record;
-    record.Points.swap(kept);
+    // Read into a copy: a damaged file leaves the record as it was.
+    AnchorLdmGaugeRecord read = GaugeSeries::CopyWithoutReadings(record);
     const ObservationPointIO::Form form = ObservationPointIO::FormOf(version);
     try {
         read.Header.DecimalDigits = InstModule::GetDefaultDecimalDigits(AnchorKind);

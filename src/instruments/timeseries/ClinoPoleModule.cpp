@@ -128,12 +128,8 @@ int32_t FindClinoPolePointNearDate(int32_t index, double date, bool backward)
 bool ReadClinoPoleRecord(BinaryReader& file, ClinoPoleGaugeRecord& record, const QString& version,
                          const QString& path)
 {
-    // Read into a copy of every field but the readings: a damaged file leaves
-    // the record as it was.
-    std::vector<ClinoPoleObservationPoint> kept;
-    kept.swap(record.Points);
-    ClinoPoleGaugeRecord read = record;
-    record.Points.swap(kept);
+    // Read into a copy: a damaged file leaves the record as it was.
+    ClinoPoleGaugeRecord read = GaugeSeries::CopyWithoutReadings(record);
     try {
         read.Header.DecimalDigits = InstModule::GetDefaultDecimalDigits(ClinoKind);
         InstModule::ReadInstHeader(file, read.Header, version, GenbaModule::GetGenbaSignature());

@@ -380,6 +380,19 @@ inline void WriteComment(BinaryWriter& file, const QString& text, bool whole)
         file.WriteLengthString(text);
 }
 
+// A copy of every field of the record but its readings, for a read that fills
+// them anew: copying a long series only to replace it would double what a
+// load takes. The record itself is left as it was.
+template <class Record>
+Record CopyWithoutReadings(Record& record)
+{
+    decltype(record.Points) kept;
+    kept.swap(record.Points);
+    Record copy = record;
+    record.Points.swap(kept);
+    return copy;
+}
+
 // Reads a body into `record`: header, memo, count; then, unless the record is
 // kept on demand, the readings (smallest reading `pointBytes` bytes) and the
 // fields after them (`readTail`). The record changes only when the whole read
@@ -388,11 +401,7 @@ template <class Record, class ReadPoint, class ReadTail>
 bool ReadBody(BinaryReader& file, Record& record, const QString& version, const QString& path, int kind,
               bool wideCount, qsizetype pointBytes, ReadPoint readPoint, ReadTail readTail)
 {
-    using Point = typename decltype(record.Points)::value_type;
-    std::vector<Point> kept;
-    kept.swap(record.Points);
-    Record work = record; // every field but the readings, which `kept` holds
-    record.Points.swap(kept);
+    Record work = CopyWithoutReadings(record);
     try {
         work.Header.DecimalDigits = InstModule::GetDefaultDecimalDigits(kind);
         InstModule::ReadInstHeader(file, work.Header, version, GenbaModule::GetGenbaSignature());

@@ -66,67 +66,70 @@ XmlExpandSettings DefaultXmlExpandSettings(const XmlHeaderSettings& headerDefaul
     return block;
 }
 
-bool BeginTiltXmlSettings(int32_t index)
+namespace {
+
+// The tiltmeter and the extensometer differ only in their table, their kind,
+// their record's own block with its working copy, and how its period and
+// defaults are found.
+template <class Record, class Block, class DataTerm, class Defaults>
+bool BeginSheetSettings(std::vector<Record>& table, int32_t index, int16_t kind, Block Record::*block, Block& current,
+                        DataTerm dataTerm, Defaults defaults)
 {
-    if (index < 0 || size_t(index) >= TiltGauges.size())
+    if (index < 0 || size_t(index) >= table.size())
         return false;
-    if (!TiltGauges[size_t(index)].XmlHeader.TestCode.isEmpty()) {
-        CurXmlHeader = TiltGauges[size_t(index)].XmlHeader;
-        CurXmlTilt = TiltGauges[size_t(index)].XmlTilt;
+    if (!table[size_t(index)].XmlHeader.TestCode.isEmpty()) {
+        CurXmlHeader = table[size_t(index)].XmlHeader;
+        current = table[size_t(index)].*block;
     } else {
         double first = NoDate;
         double last = NoDate;
         // Taking the reading period may read the readings first.
-        TiltModule::GetTiltDataTerm(index, first, last);
-        const TiltGaugeRecord& record = TiltGauges[size_t(index)];
-        CurXmlHeader = DefaultXmlHeaderSettings(SheetInstrument(KindTilt, record, first, last), OpenGenba);
-        CurXmlTilt = DefaultXmlTiltSettings(CurXmlHeader, record.Header);
+        dataTerm(index, first, last);
+        const Record& record = table[size_t(index)];
+        CurXmlHeader = DefaultXmlHeaderSettings(SheetInstrument(kind, record, first, last), OpenGenba);
+        current = defaults(CurXmlHeader, record.Header);
     }
-    CurXmlHeader.Kind = KindTilt;
-    CurXmlTilt.Index = index;
+    CurXmlHeader.Kind = kind;
+    current.Index = index;
     return true;
+}
+
+template <class Record, class Block, class MarkModified>
+bool CommitSheetSettings(std::vector<Record>& table, int32_t index, Block Record::*block, const Block& current,
+                         MarkModified markModified)
+{
+    if (index < 0 || size_t(index) >= table.size())
+        return false;
+    Record& record = table[size_t(index)];
+    record.XmlHeader = CurXmlHeader;
+    record.*block = current;
+    markModified(record);
+    return true;
+}
+
+} // namespace
+
+bool BeginTiltXmlSettings(int32_t index)
+{
+    return BeginSheetSettings(TiltGauges, index, KindTilt, &TiltGaugeRecord::XmlTilt, CurXmlTilt,
+                              TiltModule::GetTiltDataTerm, DefaultXmlTiltSettings);
 }
 
 bool BeginExpandXmlSettings(int32_t index)
 {
-    if (index < 0 || size_t(index) >= ExpandGauges.size())
-        return false;
-    if (!ExpandGauges[size_t(index)].XmlHeader.TestCode.isEmpty()) {
-        CurXmlHeader = ExpandGauges[size_t(index)].XmlHeader;
-        CurXmlExpand = ExpandGauges[size_t(index)].XmlExpand;
-    } else {
-        double first = NoDate;
-        double last = NoDate;
-        ExpandModule::GetExpandDataTerm(index, first, last);
-        const ExpandGaugeRecord& record = ExpandGauges[size_t(index)];
-        CurXmlHeader = DefaultXmlHeaderSettings(SheetInstrument(KindExpand, record, first, last), OpenGenba);
-        CurXmlExpand = DefaultXmlExpandSettings(CurXmlHeader, record.Header);
-    }
-    CurXmlHeader.Kind = KindExpand;
-    CurXmlExpand.Index = index;
-    return true;
+    return BeginSheetSettings(ExpandGauges, index, KindExpand, &ExpandGaugeRecord::XmlExpand, CurXmlExpand,
+                              ExpandModule::GetExpandDataTerm, DefaultXmlExpandSettings);
 }
 
 bool CommitTiltXmlSettings(int32_t index)
 {
-    if (index < 0 || size_t(index) >= TiltGauges.size())
-        return false;
-    TiltGaugeRecord& record = TiltGauges[size_t(index)];
-    record.XmlHeader = CurXmlHeader;
-    record.XmlTilt = CurXmlTilt;
-    TiltModule::MarkTiltModified(record);
-    return true;
+    return CommitSheetSettings(TiltGauges, index, &TiltGaugeRecord::XmlTilt, CurXmlTilt, TiltModule::MarkTiltModified);
 }
 
 bool CommitExpandXmlSettings(int32_t index)
 {
-    if (index < 0 || size_t(index) >= ExpandGauges.size())
-        return false;
-    ExpandGaugeRecord& record = ExpandGauges[size_t(index)];
-    record.XmlHeader = CurXmlHeader;
-    record.XmlExpand = CurXmlExpand;
-    ExpandModule::MarkExpandModified(record);
-    return true;
+    return CommitSheetSettings(ExpandGauges, index, &ExpandGaugeRecord::XmlExpand, CurXmlExpand,
+                               ExpandModule::MarkExpandModified);
 }
 
 } // namespace XMLStandardModule

@@ -139,23 +139,26 @@ bool HasHourlyCoefficient(const EffectiveRainRequest& request)
     return request.Alpha != MissingValue && request.Alpha >= 0 && std::isfinite(request.Alpha);
 }
 
-// The fill and the hourly calculation in one pass, with the same results as
-// the two steps one after the other: the walk's work goes on while each hour
-// waits for the one before.
-void FillAndCalcHourly(EffectiveRainTable& table, const EffectiveRainRequest& request, const WeatherGaugeRecord& gauge)
+// Fills every row's date and rain, walking the readings once alongside the
+// rows, and hands each filled row to `filled(i, row)`.
+template <class Filled>
+void FillRows(EffectiveRainTable& table, const EffectiveRainRequest& request, const WeatherGaugeRecord& gauge,
+              Filled filled)
 {
     const int32_t readingCount = std::min(gauge.PointCount, int32_t(gauge.Points.size()));
     WeatherDates::ReadingWalk readings(gauge.Points.data(), readingCount, gauge.InputInterval);
-    HourlyRecursion recursion(request.Alpha);
     const int32_t f = table.FirstIndex;
     const int32_t rows = RowCount(table);
+    const bool hourly = IsHourly(request);
     for (int32_t i = 0; i < rows; ++i) {
         EffectiveRainRow& row = table.Rows[size_t(i)];
-        row.RowDate = request.DateStart + double(i - f) / 24.0;
+        if (hourly)
+            row.RowDate = request.DateStart + double(i - f) / 24.0;
+        else
+            row.RowDate = (request.DateStart - f) + i;
         const int32_t at = readings.Find(row.RowDate);
         row.Rain = at < 0 ? MissingValue : gauge.Points[size_t(at)].value;
-        if (i >= f)
-            row.EffectiveRain = recursion.Next(RainOrZero(row), i == f);
+        filled(i, row);
     }
 }
 
@@ -189,7 +192,15 @@ void ComputeEffectiveRain(EffectiveRainTable& table, const EffectiveRainRequest&
     if (!gauge || gauge->PointCount < 1)
         return;
     if (IsHourly(request) && HasHourlyCoefficient(request)) {
-        FillAndCalcHourly(table, request, *gauge);
+        // The fill and the recursion in one pass, with the same results as the
+        // two steps one after the other: the walk's work goes on while each
+        // hour waits for the one before.
+        HourlyRecursion recursion(request.Alpha);
+        const int32_t f = table.FirstIndex;
+        FillRows(table, request, *gauge, [&recursion, f](int32_t i, EffectiveRainRow& row) {
+            if (i >= f)
+                row.EffectiveRain = recursion.Next(RainOrZero(row), i == f);
+        });
         return;
     }
     FillEffectiveRainInput(table, request);
@@ -208,23 +219,8 @@ void ClearEffectiveRain(EffectiveRainTable& table)
 
 void FillEffectiveRainInput(EffectiveRainTable& table, const EffectiveRainRequest& request)
 {
-    const WeatherGaugeRecord* gauge = RainGauge(request);
-    if (!gauge)
-        return;
-    const int32_t readingCount = std::min(gauge->PointCount, int32_t(gauge->Points.size()));
-    // The rows rise by a day or an hour: one walk over the readings finds them all.
-    WeatherDates::ReadingWalk readings(gauge->Points.data(), readingCount, gauge->InputInterval);
-    const int32_t rows = RowCount(table);
-    const bool hourly = IsHourly(request);
-    for (int32_t i = 0; i < rows; ++i) {
-        EffectiveRainRow& row = table.Rows[size_t(i)];
-        if (hourly)
-            row.RowDate = request.DateStart + double(i - table.FirstIndex) / 24.0;
-        else
-            row.RowDate = (request.DateStart - table.FirstIndex) + i;
-        const int32_t at = readings.Find(row.RowDate);
-        row.Rain = at < 0 ? MissingValue : gauge->Points[size_t(at)].value;
-    }
+    if (const WeatherGaugeRecord* gauge = RainGauge(request))
+        FillRows(table, request, *gauge, [](int32_t, EffectiveRainRow&) {});
 }
 
 void CalcDailyEffectiveRain(EffectiveRainTable& table, const EffectiveRainRequest& request)

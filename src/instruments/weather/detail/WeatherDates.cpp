@@ -19,7 +19,7 @@ std::optional<int64_t> SecondKey(double date)
     if (!(date > FirstShownDay - 1.0 && date < EndShownDay))
         return std::nullopt;
     auto day = static_cast<int64_t>(date); // truncates, as std::trunc
-    auto seconds = WeatherDates::ReadingWalk::SecondOfDay(std::fabs(date - static_cast<double>(day)));
+    auto seconds = WeatherDates::SecondOfDay(std::fabs(date - static_cast<double>(day)));
     if (seconds >= 86400) {
         seconds -= 86400;
         ++day;
@@ -44,8 +44,6 @@ int32_t MiddleHalfEven(int32_t lo, int32_t hi)
         ++mid;
     return int32_t(mid);
 }
-
-constexpr int64_t NoKey = std::numeric_limits<int64_t>::min();
 
 // The search itself, over accessors: the date of reading i, whether it is the
 // target's date, whether it is undated.

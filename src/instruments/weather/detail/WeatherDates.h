@@ -41,6 +41,18 @@ private:
 // none matches. Ends on undated or unsorted readings as well.
 int32_t FindReadingAtDate(const ObservationPoint* points, int32_t n, double target, int16_t interval);
 
+// The second of a day's fraction (0 to 1), half away from zero as std::llround
+// rounds it; the cast truncates and x minus its whole part is exact, so no
+// call is needed.
+inline int64_t SecondOfDay(double fraction)
+{
+    const double x = fraction * 86400.0;
+    auto seconds = static_cast<int64_t>(x);
+    if (x - static_cast<double>(seconds) >= 0.5)
+        ++seconds;
+    return seconds;
+}
+
 // Answers what FindReadingAtDate answers for a run of rising dates, such as
 // the rows of a table, by walking the readings once alongside them. Where the
 // search's answer depends on the order it probes in (several readings at one
@@ -89,20 +101,6 @@ public:
 private:
     int32_t Search(double target) const;
 
-public:
-    // The second of a day's fraction (0 to 1), half away from zero as
-    // std::llround rounds it; the cast truncates and x minus its whole part is
-    // exact, so no call is needed.
-    static int64_t SecondOfDay(double fraction)
-    {
-        const double x = fraction * 86400.0;
-        auto seconds = static_cast<int64_t>(x);
-        if (x - static_cast<double>(seconds) >= 0.5)
-            ++seconds;
-        return seconds;
-    }
-
-private:
     // The second from day 0 that a walked date shows: equal for two walked
     // dates exactly when the shown dates are the same second.
     static int64_t WalkedSecond(double date)
