@@ -23,7 +23,9 @@
 #include "instruments/weather/WetModule.h"
 #include "site/EditFormSlots.h"
 #include "site/InstrumentHooks.h"
+#include "site/MainFrameHooks.h"
 #include "site/OpenSite.h"
+#include "site/SiteDialogs.h"
 
 #include <QSet>
 
@@ -241,8 +243,17 @@ std::vector<HookExpectation> Expectations()
         Filled("site/InstrumentHooks.h:RemoveWaterGauge", InstrumentHooks::RemoveWaterGauge),
         Awaiting("site/InstrumentHooks.h:SetRecalcNeedByKeiki", InstrumentHooks::SetRecalcNeedByKeiki,
                  "the correlation figures"),
+        Awaiting("site/MainFrameHooks.h:CloseMainFrameBack", MainFrameHooks::CloseMainFrameBack, "the main window"),
+        Awaiting("site/MainFrameHooks.h:EndProgram", MainFrameHooks::EndProgram, "the main window"),
+        Awaiting("site/MainFrameHooks.h:SetFrameCaption", MainFrameHooks::SetFrameCaption, "the main window"),
+        Awaiting("site/MainFrameHooks.h:SetGenbaTree", MainFrameHooks::SetGenbaTree, "the main window"),
+        Awaiting("site/MainFrameHooks.h:ShowMainFrame", MainFrameHooks::ShowMainFrame, "the main window"),
         Filled("site/OpenSite.h:SiteHooks.SaveGenba", GenbaModule::SiteHooks.SaveGenba),
         Awaiting("site/OpenSite.h:SiteHooks.SheetsReplaced", GenbaModule::SiteHooks.SheetsReplaced, "the main window"),
+        Awaiting("site/SiteDialogs.h:ShowFolderSetForm", SiteDialogs::ShowFolderSetForm, "the site-list folder chooser"),
+        Awaiting("site/SiteDialogs.h:ShowGenbaManageForm", SiteDialogs::ShowGenbaManageForm, "the site management dialog"),
+        Awaiting("site/SiteDialogs.h:ShowGenbaOptionForm", SiteDialogs::ShowGenbaOptionForm, "the loading-on-demand dialog"),
+        Awaiting("site/SiteDialogs.h:ShowRecentFolders", SiteDialogs::ShowRecentFolders, "the recent folders dialog"),
     };
 }
 

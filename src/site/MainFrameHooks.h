@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+// What the site windows ask of the main window, which is built above them.
+// The program's composition fills these; tests put recorders in their place.
+namespace MainFrameHooks {
+
+// Shows the main window for OpenGenba, or for a new site while
+// MainModule::NewGenbaFlg is set. The main window reads (or creates) the site
+// while it loads; the answer is its flgLoad (for a new site: whether
+// NewGenbaFlg is still set afterwards).
+inline std::function<bool()> ShowMainFrame;
+
+// Opening or creating failed: the main window closes with its BackFlg set,
+// which closes the site and shows the site selection window again.
+inline std::function<void()> CloseMainFrameBack;
+
+// Ends the program: saves the program's settings and closes every window.
+inline std::function<void()> EndProgram;
+
+// The main window's caption and site tree follow OpenGenba.
+inline std::function<void()> SetFrameCaption;
+inline std::function<void()> SetGenbaTree;
+
+} // namespace MainFrameHooks
