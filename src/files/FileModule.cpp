@@ -64,6 +64,11 @@ bool IsValidFileName(const QString& name)
     return !HoldsAnyOf(name, QLatin1String("\\/:,;*?<>\"|"));
 }
 
+QString InvalidNameMessage()
+{
+    return QStringLiteral("\\ / : , ; * ? \"< > | の文字は使用できません。");
+}
+
 bool IsValidFilePattern(const QString& pattern)
 {
     for (QChar c : pattern)

@@ -20,6 +20,9 @@ QString RemoveCrLf(QString& text);
 // a leading dot. The empty name passes; callers check emptiness themselves.
 bool IsValidFileName(const QString& name);
 
+// The warning for a typed name that IsValidFileName refuses.
+QString InvalidNameMessage();
+
 // The same test for a file-list pattern, with "*" and "?" allowed.
 bool IsValidFilePattern(const QString& pattern);
 
