@@ -1,6 +1,7 @@
 #include "HookScan.h"
 
 #include "app/startup/ProgramComposition.h"
+#include "common/CExeStart.h"
 #include "common/HelpTopics.h"
 #include "document/CDataHelper.h"
 #include "document/CDrawInfo.h"
@@ -176,6 +177,7 @@ std::vector<HookExpectation> Expectations()
     using namespace WeatherModule;
     const char* entryWindow = "the instrument entry windows";
     return {
+        Awaiting("common/CExeStart.h:MainWindow", CExeStart::MainWindow, "the main window"),
         Awaiting("common/HelpTopics.h:ShowTopic", HelpTopics::ShowTopic, "the help viewer"),
         Optional("common/forms/NowProgressForm.h:SetTickSource", "each form's own steady clock"),
         Table("document/CDataHelper.h:SetGaugeReadings", WalkGaugeReadings),

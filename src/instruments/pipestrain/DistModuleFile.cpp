@@ -4,6 +4,7 @@
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
+#include "common/DebugLib.h"
 #include "files/DoubleArrayBlock.h"
 #include "files/GenbaModule.h"
 #include "files/InstrumentKind.h"
@@ -188,6 +189,8 @@ namespace DistModule {
 
 bool ReadDistRecord(BinaryReader& file, DistGaugeRecord& record, const QString& version, const QString& path)
 {
+    // Pipe strain files are the largest; their reads and writes are timed.
+    DebugLib_::Instance().CountStart(0, false);
     DistGaugeRecord read = record;
     try {
         ReadDistBody(file, read, version, path);
@@ -197,6 +200,7 @@ bool ReadDistRecord(BinaryReader& file, DistGaugeRecord& record, const QString& 
         return false; // more than memory holds: unreadable like a damaged file
     }
     record = std::move(read);
+    DebugLib_::Instance().CountResult(0, QStringLiteral("LoadDist()"));
     return true;
 }
 
@@ -204,9 +208,10 @@ bool WriteDistRecord(BinaryWriter& file, int32_t index, const QString& version)
 {
     if (index < 0 || size_t(index) >= DistGauges.size())
         return false;
+    DebugLib_::Instance().CountStart(0, false);
     DistGaugeRecord& record = DistGauges[size_t(index)];
     const bool longCount = DistHoldsLongSurveyCount(version);
-    return SurveyRecordFile::WriteWhole(file, record, longCount, [&](BinaryWriter& body) {
+    const bool written = SurveyRecordFile::WriteWhole(file, record, longCount, [&](BinaryWriter& body) {
         InstModule::WriteInstHeader(body, record.Header, version);
         body.WriteLengthString(record.Memo);
         SurveyRecordFile::WriteSurveyCount(body, record.SurveyCount, longCount);
@@ -233,6 +238,8 @@ bool WriteDistRecord(BinaryWriter& file, int32_t index, const QString& version)
         if (DistHoldsUseFollow(version))
             body.WriteBool(record.UseFollow);
     });
+    DebugLib_::Instance().CountResult(0, QStringLiteral("SaveDist()"));
+    return written;
 }
 
 bool EnsureDistLoaded(int32_t index)
