@@ -1,7 +1,6 @@
 #include "drawing/PatternFolder.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "common/ResourceFolder.h"
 
 namespace PatternFolder {
 
@@ -20,7 +19,7 @@ QString Path()
     const QString& folder = PatternFolderSetting();
     if (!folder.isEmpty())
         return folder;
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tervix/柱状図"));
+    return ResourceFolder::Path() + QStringLiteral("/柱状図");
 }
 
 void SetPath(const QString& folder)

@@ -1,11 +1,9 @@
 #include "files/GenbaModule.h"
 
+#include "common/ResourceFolder.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
 #include "files/KindRegistry.h"
-
-#include <QCoreApplication>
-#include <QDir>
 
 #include <array>
 #include <optional>
@@ -163,7 +161,7 @@ QString ManualFolder()
 {
     if (!ManualFolderOverride().isEmpty())
         return ManualFolderOverride();
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tervix/Manual"));
+    return ResourceFolder::Path() + QStringLiteral("/Manual");
 }
 
 void SetManualFolder(const QString& folder)

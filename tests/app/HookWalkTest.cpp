@@ -3,6 +3,7 @@
 #include "app/startup/ProgramComposition.h"
 #include "common/CExeStart.h"
 #include "common/HelpTopics.h"
+#include "common/HtmlHelpModule.h"
 #include "document/CDataHelper.h"
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
@@ -178,7 +179,8 @@ std::vector<HookExpectation> Expectations()
     const char* entryWindow = "the instrument entry windows";
     return {
         Awaiting("common/CExeStart.h:MainWindow", CExeStart::MainWindow, "the main window"),
-        Awaiting("common/HelpTopics.h:ShowTopic", HelpTopics::ShowTopic, "the help viewer"),
+        Filled("common/HelpTopics.h:ShowTopic", HelpTopics::ShowTopic),
+        Filled("common/HtmlHelpModule.h:OpenUrl", HtmlHelpModule::OpenUrl),
         Optional("common/forms/NowProgressForm.h:SetTickSource", "each form's own steady clock"),
         Table("document/CDataHelper.h:SetGaugeReadings", WalkGaugeReadings),
         Awaiting("document/CDrawInfo.h:AskCadFileName", CDrawInfo::AskCadFileName, "the CAD file save dialog"),

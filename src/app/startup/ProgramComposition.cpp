@@ -1,6 +1,8 @@
 #include "app/startup/ProgramComposition.h"
 
 #include "app/startup/WeatherEntryWindows.h"
+#include "common/HelpTopics.h"
+#include "common/HtmlHelpModule.h"
 #include "document/CDataHelper.h"
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
@@ -22,6 +24,8 @@
 #include "platform/MessageBoxes.h"
 #include "site/InstrumentHooks.h"
 #include "site/OpenSite.h"
+
+#include <QDesktopServices>
 
 #include <span>
 
@@ -84,6 +88,16 @@ void ComposeWeather()
     };
 }
 
+// Help opens the program's own pages; documents and addresses open with the
+// desktop's programs.
+void ComposeHelp()
+{
+    HelpTopics::ShowTopic = [](int32_t topic) {
+        HtmlHelpModule::ShowHelpContext(nullptr, HtmlHelpModule::HelpFilePath(), topic);
+    };
+    HtmlHelpModule::OpenUrl = [](const QUrl& target) { QDesktopServices::openUrl(target); };
+}
+
 } // namespace
 
 namespace ProgramComposition {
@@ -95,6 +109,7 @@ void Compose()
     ComposeSheets();
     ComposeSite();
     ComposeWeather();
+    ComposeHelp();
 }
 
 } // namespace ProgramComposition
