@@ -16,11 +16,6 @@ constexpr int LastAdvancedYear = 2099;
 // The six part texts of a row, indexed by unit - 1.
 using RowParts = std::array<QString, 6>;
 
-QString& Part(RowParts& parts, int unit)
-{
-    return parts[size_t(unit - 1)];
-}
-
 QString DateText(const RowParts& parts)
 {
     return parts[0] + QLatin1Char('/') + parts[1] + QLatin1Char('/') + parts[2];
@@ -61,7 +56,7 @@ public:
     {
     }
 
-    QString& Part(int unit) { return ::Part(parts_, unit); }
+    QString& Part(int unit) { return parts_[size_t(unit - 1)]; }
 
     // A unit of the reference date, or its default without one.
     QString ReferencePart(int unit) const
