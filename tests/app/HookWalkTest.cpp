@@ -256,7 +256,7 @@ std::vector<HookExpectation> Expectations()
         Awaiting("site/OpenSite.h:SiteHooks.SheetsReplaced", GenbaModule::SiteHooks.SheetsReplaced, "the main window"),
         Awaiting("site/SiteDialogs.h:ShowFolderSetForm", SiteDialogs::ShowFolderSetForm, "the site-list folder chooser"),
         Awaiting("site/SiteDialogs.h:ShowGenbaManageForm", SiteDialogs::ShowGenbaManageForm, "the site management dialog"),
-        Awaiting("site/SiteDialogs.h:ShowGenbaOptionForm", SiteDialogs::ShowGenbaOptionForm, "the loading-on-demand dialog"),
+        Filled("site/SiteDialogs.h:ShowGenbaOptionForm", SiteDialogs::ShowGenbaOptionForm),
         Awaiting("site/SiteDialogs.h:ShowRecentFolders", SiteDialogs::ShowRecentFolders, "the recent folders dialog"),
     };
 }

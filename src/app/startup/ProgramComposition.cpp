@@ -23,7 +23,9 @@
 #include "instruments/weather/WeatherModule.h"
 #include "platform/MessageBoxes.h"
 #include "site/InstrumentHooks.h"
+#include "site/GenbaOptionForm.h"
 #include "site/OpenSite.h"
+#include "site/SiteDialogs.h"
 
 #include <QDesktopServices>
 
@@ -75,6 +77,10 @@ void ComposeSite()
 {
     GenbaModule::SiteHooks.SaveGenba = [] { return FileModule::SaveGenba(); };
     InstrumentHooks::RemoveWaterGauge = [](const QString& name) { return WaterModule::RemoveWaterGauge(name); };
+    SiteDialogs::ShowGenbaOptionForm = [](QWidget* owner) {
+        GenbaOptionForm form(owner);
+        form.exec();
+    };
 }
 
 void ComposeWeather()
