@@ -128,7 +128,7 @@ void PutOnTopOfRecentFolders(const QString& folder)
 } // namespace
 
 GenbaSelectForm::GenbaSelectForm(QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent, Qt::Window)
     , ComNew(PictureButton(this, "ComNew", Text(u"新規作成"), QStyle::SP_FileIcon))
     , ComOpen(PictureButton(this, "ComOpen", Text(u"現場を開く"), QStyle::SP_DirOpenIcon))
     , ComEnd(PictureButton(this, "ComEnd", Text(u"終了"), QStyle::SP_DialogCloseButton))

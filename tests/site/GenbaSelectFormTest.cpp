@@ -331,6 +331,20 @@ TEST_F(GenbaSelectFormTest, AFolderWithoutSitesLeavesNothingToOpen)
     EXPECT_EQ(mainFrameShown, 0);
 }
 
+TEST_F(GenbaSelectFormTest, TheListHasAtLeastTwentyRows)
+{
+    int made = 0;
+    for (const auto& [sites, rows] : std::vector<std::pair<int, int32_t>>{{0, 20}, {20, 20}, {21, 21}}) {
+        SCOPED_TRACE(sites);
+        for (; made < sites; ++made)
+            MakeSite(QStringLiteral("S%1").arg(made, 2, 10, QLatin1Char('0')), Day(2000 + made, 1, 1));
+        GenbaSelectForm form;
+        Show(form);
+        EXPECT_EQ(List(form).MaxRows(), rows);
+        EXPECT_EQ(List(form).DataRowCnt(), sites);
+    }
+}
+
 TEST_F(GenbaSelectFormTest, TheDateColumnIsWiderForTheLongDateForms)
 {
     MakeSite(QStringLiteral("A"), Day(2024, 12, 31));
