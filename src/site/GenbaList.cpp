@@ -34,9 +34,9 @@ bool IsListedVersion(const QString& version)
 }
 
 // The record a listed site starts from before its body is read: nothing set.
-GenbaRecord BlankListedRecord()
+GenbaModule::ListedGenba BlankListedRecord()
 {
-    GenbaRecord record;
+    GenbaModule::ListedGenba record;
     record.DateFormat = 0;
     record.StartDate = 0;
     record.JpCoordNo = 0;
@@ -45,18 +45,30 @@ GenbaRecord BlankListedRecord()
     return record;
 }
 
+// Newest start date first, sites without a date last, equal dates by name
+// (code unit by code unit, letter case counting). Names are folder names of
+// one folder, so no two sites tie.
+bool ListedBefore(const GenbaRecord& a, const GenbaRecord& b)
+{
+    const bool aDated = a.StartDate != NoDate;
+    const bool bDated = b.StartDate != NoDate;
+    if (aDated != bDated)
+        return aDated;
+    if (a.StartDate != b.StartDate)
+        return a.StartDate > b.StartDate;
+    return a.Name < b.Name;
+}
+
 } // namespace
 
 namespace GenbaModule {
 
-bool GetGenbaList(const QString& folder, std::vector<GenbaRecord>& list)
+bool GetGenbaList(const QString& folder, std::vector<ListedGenba>& list)
 {
     const QDir dir(folder);
     const QStringList folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     ClearGenbaList(list);
 
-    std::vector<GenbaHeaderEntry> headers;
-    bool accepted = false;
     for (const QString& siteName : folders) {
         const QString path = FindSiteFile(dir.filePath(siteName), siteName);
         if (path.isEmpty())
@@ -74,27 +86,33 @@ bool GetGenbaList(const QString& folder, std::vector<GenbaRecord>& list)
         if (!IsListedVersion(version))
             continue;
 
-        accepted = true;
-        GenbaRecord record = BlankListedRecord();
+        ListedGenba record = BlankListedRecord();
         if (!ReadGenbaRecord(*file, record, version, siteName, false))
             continue;
+        record.Signature = signature;
+        record.Version = version;
         list.push_back(std::move(record));
-        headers.push_back({siteName, signature, version});
     }
 
-    std::stable_sort(list.begin(), list.end(), [](const GenbaRecord& a, const GenbaRecord& b) {
-        if (a.StartDate != b.StartDate)
-            return a.StartDate > b.StartDate;
-        return a.Name < b.Name;
-    });
-    if (accepted)
-        GenbaHeaderList = std::move(headers);
+    std::sort(list.begin(), list.end(), ListedBefore);
     return !list.empty();
 }
 
-void ClearGenbaList(std::vector<GenbaRecord>& list)
+bool FolderSearchFails(const QString& folder)
 {
-    for (GenbaRecord& record : list)
+    // "file/" names the file, not something missing.
+    QString path = folder;
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    return !info.isDir() || !info.isReadable() || !info.isExecutable();
+}
+
+void ClearGenbaList(std::vector<ListedGenba>& list)
+{
+    for (ListedGenba& record : list)
         ClearGenbaRecord(record);
     list.clear();
 }
@@ -102,18 +120,13 @@ void ClearGenbaList(std::vector<GenbaRecord>& list)
 bool IsNewGenbaName(const QString& name)
 {
     return std::none_of(GenbaList.begin(), GenbaList.end(),
-                        [&name](const GenbaRecord& record) { return record.Name == name; });
+                        [&name](const ListedGenba& record) { return record.Name == name; });
 }
 
-void SelectGenbaHeader(const QString& folderName)
+void SelectGenbaHeader(const ListedGenba& site)
 {
-    for (const GenbaHeaderEntry& entry : GenbaHeaderList) {
-        if (entry.FolderName == folderName) {
-            SetGenbaSignature(entry.Signature);
-            SetGenbaVersion(entry.Version);
-            return;
-        }
-    }
+    SetGenbaSignature(site.Signature);
+    SetGenbaVersion(site.Version);
 }
 
 } // namespace GenbaModule

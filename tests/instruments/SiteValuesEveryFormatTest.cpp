@@ -210,14 +210,14 @@ protected:
         GenbaModule::InitGenba();
         FileModule::GenbaListFolder = listFolder;
         FileModule::LoadDynaActive = onDemand;
-        std::vector<GenbaRecord> listed;
+        std::vector<GenbaModule::ListedGenba> listed;
         GenbaModule::GetGenbaList(listFolder, listed);
         const auto site = std::find_if(listed.begin(), listed.end(),
                                        [this](const GenbaRecord& r) { return r.Name == siteName; });
         if (site == listed.end())
             return ::testing::AssertionFailure() << "the site is not listed";
         GenbaModule::CopyGenbaRecord(OpenGenba, *site);
-        GenbaModule::SelectGenbaHeader(siteName);
+        GenbaModule::SelectGenbaHeader(*site);
         const QString siteFile = listFolder + QLatin1Char('/') + siteName + QLatin1Char('/') + siteName +
                                  QStringLiteral(".gen");
         GenbaModule::ReadTimeLineAndMarks(siteFile);

@@ -411,3 +411,29 @@ TEST(SpreadGrid, LooksLikeAnEntryGrid)
     EXPECT_EQ(pressed.size(), 1);
     EXPECT_TRUE(grid->grab().save(QDir::currentPath() + "/SpreadGrid.png"));
 }
+
+TEST(SpreadGrid, ASingleSelectListHighlightsWholeRowsTakesNoTypingAndFillsItsWidth)
+{
+    auto grid = FilledGrid(2, 30);
+    grid->SetOperationMode(SpreadOperationMode::SingleSelect);
+    grid->SetColWidth(2, 60);
+    grid->SetFillCol(1);
+    QTableView* view = ViewOf(*grid);
+    QApplication::processEvents();
+    EXPECT_EQ(view->columnWidth(0) + view->columnWidth(1), view->viewport()->width());
+    EXPECT_EQ(view->columnWidth(1), 60);
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(2, 1)).center());
+    EXPECT_EQ(grid->ActiveRow(), 3);
+    EXPECT_EQ(view->selectionModel()->selectedIndexes().size(), 2); // the whole row
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(view->selectionModel()->selectedRows().size(), 1); // one row at a time
+    QTest::keyClicks(view, QStringLiteral("x"));
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(Cell(*grid, 2, 4), QStringLiteral("4-2"));
+
+    grid->SetColHeadersShow(false);
+    grid->SetRowHeadersShow(false);
+    EXPECT_FALSE(view->horizontalHeader()->isVisible());
+    EXPECT_FALSE(view->verticalHeader()->isVisible());
+}

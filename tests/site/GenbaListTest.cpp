@@ -53,7 +53,7 @@ protected:
         AddFile(folder + QLatin1Char('/') + fileName, OldSiteFile(signature, version, QStringLiteral("古い名前"), startDate));
     }
 
-    static QStringList Names(const std::vector<GenbaRecord>& list)
+    static QStringList Names(const std::vector<GenbaModule::ListedGenba>& list)
     {
         QStringList names;
         for (const GenbaRecord& record : list)
@@ -64,7 +64,6 @@ protected:
     void TearDown() override
     {
         GenbaModule::ClearGenbaList(GenbaModule::GenbaList);
-        GenbaModule::GenbaHeaderList.clear();
         GenbaModule::SetGenbaSignature(QString());
         GenbaModule::SetGenbaVersion(QString());
     }
@@ -83,40 +82,60 @@ TEST_F(GenbaListTest, WhichFoldersAreSites)
     AddFile("K/K.gen", OldSiteFile(DataFileSignature::Genba, "5.02.000", "K", "abc")); // unreadable body
     AddSite("Q", "Q.gen", "2024/04/01", DataFileSignature::GenbaQZ);
 
-    std::vector<GenbaRecord> list;
+    std::vector<GenbaModule::ListedGenba> list;
     ASSERT_TRUE(GenbaModule::GetGenbaList(root.path() + QLatin1Char('/'), list));
     EXPECT_EQ(Names(list), (QStringList{"A", "B", "Q"}));
     EXPECT_EQ(list[0].Client, QStringLiteral("発注者")); // read, and named after its folder
-
-    ASSERT_EQ(GenbaModule::GenbaHeaderList.size(), 3u);
-    EXPECT_EQ(GenbaModule::GenbaHeaderList[2].FolderName, QStringLiteral("Q"));
-    EXPECT_EQ(GenbaModule::GenbaHeaderList[2].Signature, QString::fromLatin1(DataFileSignature::GenbaQZ));
-    EXPECT_EQ(GenbaModule::GenbaHeaderList[2].Version, QStringLiteral("5.02.000"));
+    EXPECT_EQ(list[0].Signature, QString::fromLatin1(DataFileSignature::Genba));
+    EXPECT_EQ(list[2].Signature, QString::fromLatin1(DataFileSignature::GenbaQZ));
+    EXPECT_EQ(list[2].Version, QStringLiteral("5.02.000"));
 }
 
-TEST_F(GenbaListTest, NewestFirstThenByNameAndUndatedLast)
+TEST_F(GenbaListTest, NewestFirstThenByNameAndUndatedLastWhateverTheFolderOrder)
 {
-    AddSite("b", "b.gen", "2024/04/01");
-    AddSite("Undated", "Undated.gen", "");
-    AddSite("a", "a.gen", "2024/04/01");
-    AddSite("B", "B.gen", "2024/04/01");
-    AddSite("New", "New.gen", "2025/01/10");
-    AddSite("Old", "Old.gen", "2001/01/01");
+    // The same sites made in two different orders (the order the file system
+    // returns folders in follows neither) list the same way.
+    const std::vector<std::pair<const char*, const char*>> sites{
+        {"b", "2024/04/01"}, {"Undated", ""}, {"a", "2024/04/01"}, {"B", "2024/04/01"},
+        {"New", "2025/01/10"}, {"Old", "2001/01/01"}, {"北", "2024/04/01"}, {"Early", "0100/01/02"}};
+    const QStringList expected{"New", "B", "a", "b", "北", "Old", "Early", "Undated"};
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        QTemporaryDir folder;
+        for (size_t i = 0; i < sites.size(); ++i) {
+            const auto& [name, date] = sites[reversed ? sites.size() - 1 - i : i];
+            const QString path = folder.filePath(QString::fromUtf8(name));
+            ASSERT_TRUE(QDir().mkpath(path));
+            QFile file(path + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".gen"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(OldSiteFile(DataFileSignature::Genba, "5.02.000", QStringLiteral("x"), date));
+        }
+        std::vector<GenbaModule::ListedGenba> list;
+        ASSERT_TRUE(GenbaModule::GetGenbaList(folder.path() + QLatin1Char('/'), list));
+        EXPECT_EQ(Names(list), expected);
+    }
+}
 
-    std::vector<GenbaRecord> list;
-    ASSERT_TRUE(GenbaModule::GetGenbaList(root.path() + QLatin1Char('/'), list));
-    EXPECT_EQ(Names(list), (QStringList{"New", "B", "a", "b", "Old", "Undated"}));
+TEST_F(GenbaListTest, AnOpenedSiteTakesTheHeaderOfItsOwnListedFile)
+{
+    // The same site name in two site-list folders, in different formats.
+    AddSite("first/Site", "Site.gen", "2024/04/01", DataFileSignature::GenbaQZ, "4.00.007");
+    AddSite("first/Other", "Other.gen", "2025/04/01", DataFileSignature::Genba, "5.02.000");
+    AddSite("second/Site", "Site.gen", "2024/04/01", DataFileSignature::Genba, "5.02.000");
+    ASSERT_TRUE(GenbaModule::GetGenbaList(root.filePath("first/"), GenbaModule::GenbaList));
+    ASSERT_EQ(Names(GenbaModule::GenbaList), (QStringList{"Other", "Site"}));
 
-    // The header entries stay in the order the folders were found; the lookup goes by name.
-    ASSERT_EQ(GenbaModule::GenbaHeaderList.size(), 6u);
-    EXPECT_NE(GenbaModule::GenbaHeaderList[0].FolderName, list[0].Name);
-    AddSite("Z", "Z.gen", "2024/04/01", DataFileSignature::GenbaQZ, "4.00.007");
-    ASSERT_TRUE(GenbaModule::GetGenbaList(root.path() + QLatin1Char('/'), GenbaModule::GenbaList));
-    GenbaModule::SelectGenbaHeader(QStringLiteral("Z"));
+    // Another list read in between (a folder chooser's) must not change what
+    // the first list's site carries.
+    std::vector<GenbaModule::ListedGenba> other;
+    ASSERT_TRUE(GenbaModule::GetGenbaList(root.filePath("second/"), other));
+
+    GenbaModule::SelectGenbaHeader(GenbaModule::GenbaList[1]);
     EXPECT_EQ(GenbaModule::GetGenbaSignature(), QString::fromLatin1(DataFileSignature::GenbaQZ));
     EXPECT_EQ(GenbaModule::GetGenbaVersion(), QStringLiteral("4.00.007"));
-    GenbaModule::SelectGenbaHeader(QStringLiteral("not listed"));
-    EXPECT_EQ(GenbaModule::GetGenbaVersion(), QStringLiteral("4.00.007"));
+    GenbaModule::SelectGenbaHeader(other[0]);
+    EXPECT_EQ(GenbaModule::GetGenbaSignature(), QString::fromLatin1(DataFileSignature::Genba));
+    EXPECT_EQ(GenbaModule::GetGenbaVersion(), QStringLiteral("5.02.000"));
 }
 
 TEST_F(GenbaListTest, EmptyOrMissingFoldersAndNewNames)
@@ -128,10 +147,27 @@ TEST_F(GenbaListTest, EmptyOrMissingFoldersAndNewNames)
     EXPECT_TRUE(GenbaModule::IsNewGenbaName(QStringLiteral("site")));
     EXPECT_TRUE(GenbaModule::IsNewGenbaName(QStringLiteral("NoSite")));
 
-    // A listing that finds nothing empties the list and keeps the header entries.
+    // A listing that finds nothing empties the list.
     EXPECT_FALSE(GenbaModule::GetGenbaList(root.filePath("NoSite") + QLatin1Char('/'), GenbaModule::GenbaList));
     EXPECT_TRUE(GenbaModule::GenbaList.empty());
     EXPECT_FALSE(GenbaModule::GetGenbaList(root.filePath("missing") + QLatin1Char('/'), GenbaModule::GenbaList));
-    ASSERT_EQ(GenbaModule::GenbaHeaderList.size(), 1u);
-    EXPECT_EQ(GenbaModule::GenbaHeaderList[0].FolderName, QStringLiteral("Site"));
+}
+
+TEST_F(GenbaListTest, OnlyAnExistingFolderThatCannotBeLookedIntoFails)
+{
+    AddSite("Site", "Site.gen");
+    AddFile("plain.txt", "x");
+    const struct {
+        QString folder;
+        bool fails;
+    } cases[] = {
+        {root.path(), false},
+        {root.path() + QLatin1Char('/'), false},
+        {root.filePath("missing"), false}, // merely holds no site
+        {QString(), false},
+        {root.filePath("plain.txt"), true},
+        {root.filePath("plain.txt") + QLatin1Char('/'), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GenbaModule::FolderSearchFails(c.folder), c.fails) << c.folder.toStdString();
 }

@@ -39,9 +39,7 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QWidget(parent), m_model(std::make_uni
     m_view = new SpreadView(*this);
     m_view->setModel(m_model.get());
     m_view->setItemDelegate(new SpreadDelegate(*this, m_view));
-    m_view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                            | QAbstractItemView::AnyKeyPressed);
+    SetOperationMode(SpreadOperationMode::Normal);
     m_view->setWordWrap(false);
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -435,6 +433,13 @@ void SpreadGrid::SetColWidth(int32_t col, int pixels)
     }
 }
 
+void SpreadGrid::SetFillCol(int32_t col)
+{
+    QHeaderView* header = m_view->horizontalHeader();
+    for (int32_t c = 1; c <= MaxCols(); ++c)
+        header->setSectionResizeMode(c - 1, c == col ? QHeaderView::Stretch : QHeaderView::Interactive);
+}
+
 bool SpreadGrid::ColHidden(int32_t col) const
 {
     return col >= 1 && col <= MaxCols() && m_view->isColumnHidden(col - 1);
@@ -444,6 +449,30 @@ void SpreadGrid::SetColHidden(int32_t col, bool hidden)
 {
     if (col >= 1 && col <= MaxCols())
         m_view->setColumnHidden(col - 1, hidden);
+}
+
+void SpreadGrid::SetOperationMode(SpreadOperationMode mode)
+{
+    if (mode == SpreadOperationMode::SingleSelect) {
+        m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    } else {
+        m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
+        m_view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+        m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                | QAbstractItemView::AnyKeyPressed);
+    }
+}
+
+void SpreadGrid::SetColHeadersShow(bool show)
+{
+    m_view->horizontalHeader()->setVisible(show);
+}
+
+void SpreadGrid::SetRowHeadersShow(bool show)
+{
+    m_view->verticalHeader()->setVisible(show);
 }
 
 void SpreadGrid::SetReDraw(bool on)

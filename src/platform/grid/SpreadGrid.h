@@ -21,6 +21,11 @@ enum SpreadAction : int16_t {
     SpreadActionClipboardPaste = 24, // the clipboard into the grid at the selected block
 };
 
+// How the user works in a grid. Normal: cells are selected and typed into.
+// SingleSelect: a list; the active row is highlighted as a whole, one row at a
+// time, and nothing is typed.
+enum class SpreadOperationMode { Normal, SingleSelect };
+
 // The spreadsheet grid of the entry windows and dialogs. Rows and columns count
 // from 1; row 0 holds the column headers and column 0 the row headers; -1 in a
 // row or column stands for every row or column. The cell cursor (Row, Col and the
@@ -98,8 +103,16 @@ public:
     void SetShadowColor(const QColor& color);
     void SetGridColor(const QColor& color);
     void SetColWidth(int32_t col, int pixels);
+    // The column takes the width that the others leave, so the columns fill the
+    // grid as it is resized; 0 gives every column its own width again.
+    void SetFillCol(int32_t col);
     bool ColHidden(int32_t col) const;
     void SetColHidden(int32_t col, bool hidden);
+
+    void SetOperationMode(SpreadOperationMode mode);
+    // Whether the column headers (row 0) and the row headers (column 0) are shown.
+    void SetColHeadersShow(bool show);
+    void SetRowHeadersShow(bool show);
 
     // While off, the grid neither repaints nor reports cell changes to its view.
     bool ReDraw() const { return m_redraw; }
