@@ -1,6 +1,7 @@
 #include "site/GenbaSelectForm.h"
 
 #include "common/FormModule.h"
+#include "common/HtmlHelpModule.h"
 #include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "drawing/FontsModule.h"
@@ -483,6 +484,8 @@ void GenbaSelectForm::FormUnload()
     if (!loaded_)
         return;
     loaded_ = false;
+    // The help belongs to the windows that go now, whether the program ends or not.
+    HtmlHelpModule::CloseAllHelp();
     if (handOverFlg_)
         return;
     GenbaModule::ClearGenbaList(GenbaModule::GenbaList);
