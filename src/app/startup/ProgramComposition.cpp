@@ -20,8 +20,14 @@
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
 #include "platform/MessageBoxes.h"
+#include "site/FolderBrowserDialog.h"
+#include "site/FolderSetForm.h"
 #include "site/InstrumentHooks.h"
 #include "site/OpenSite.h"
+#include "site/SiteDialogs.h"
+#include "site/frmRecentFile.h"
+
+#include <QFileDialog>
 
 #include <span>
 
@@ -71,6 +77,15 @@ void ComposeSite()
 {
     GenbaModule::SiteHooks.SaveGenba = [] { return FileModule::SaveGenba(); };
     InstrumentHooks::RemoveWaterGauge = [](const QString& name) { return WaterModule::RemoveWaterGauge(name); };
+    SiteDialogs::ShowFolderSetForm = FolderSetForm::ShowModal;
+    SiteDialogs::ShowRecentFolders = frmRecentFile::ShowForm;
+    FolderBrowserDialog::SystemDialog = [](QWidget* owner, const QString& description, bool showNewFolderButton) {
+        // Only local folders are offered; a read-only dialog has no new-folder button.
+        QFileDialog::Options options = QFileDialog::ShowDirsOnly;
+        if (!showNewFolderButton)
+            options |= QFileDialog::ReadOnly;
+        return QFileDialog::getExistingDirectoryUrl(owner, description, QUrl(), options, {QStringLiteral("file")});
+    };
 }
 
 void ComposeWeather()
