@@ -73,17 +73,31 @@ bool IsDriveVolume(const QStorageInfo& volume)
     return QFileInfo(root).isDir();
 }
 
-QIcon SiteFolderIcon(const QStyle* style)
+// A folder picture with a mark in its lower right corner.
+QIcon MarkedFolderIcon(const QStyle* style, QStyle::StandardPixmap folder, const QPointF (&mark)[3], QColor line,
+                       QColor fill)
 {
-    QPixmap picture = style->standardIcon(QStyle::SP_DirClosedIcon).pixmap(16, 16);
+    QPixmap picture = style->standardIcon(folder).pixmap(16, 16);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    // A green slope over the folder: a site of the monitored ground.
-    painter.setPen(QPen(QColor(40, 90, 30), 1));
-    painter.setBrush(QColor(90, 170, 60));
-    const QPointF slope[] = {{5.0, 15.0}, {15.0, 15.0}, {15.0, 6.0}};
-    painter.drawPolygon(slope, 3);
+    painter.setPen(QPen(line, 1));
+    painter.setBrush(fill);
+    painter.drawPolygon(mark, 3);
     return QIcon(picture);
+}
+
+// A folder of the path: a blue mark pointing down to what lies below it.
+QIcon PathNodeIcon(const QStyle* style)
+{
+    const QPointF down[] = {{8.0, 9.0}, {15.0, 9.0}, {11.5, 15.0}};
+    return MarkedFolderIcon(style, QStyle::SP_DirOpenIcon, down, QColor(20, 50, 140), QColor(60, 110, 220));
+}
+
+// A site: a green slope of the monitored ground over the folder.
+QIcon SiteFolderIcon(const QStyle* style)
+{
+    const QPointF slope[] = {{5.0, 15.0}, {15.0, 15.0}, {15.0, 6.0}};
+    return MarkedFolderIcon(style, QStyle::SP_DirClosedIcon, slope, QColor(40, 90, 30), QColor(90, 170, 60));
 }
 
 } // namespace
@@ -304,7 +318,7 @@ int FolderSetForm::FolderGenba(const QString& name) const
 
 void FolderSetForm::SetFolderTree()
 {
-    const QIcon pathIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon pathIcon = PathNodeIcon(style());
     const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     const QIcon siteIcon = SiteFolderIcon(style());
 
