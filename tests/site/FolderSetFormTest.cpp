@@ -12,10 +12,10 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeWidget>
 
 #include <map>
