@@ -70,6 +70,20 @@ void CGenbaFolderList::RemoveAt(int32_t index)
         entries_.removeAt(index - 1);
 }
 
+void CGenbaFolderList::ReplaceAt(int32_t index, const QString& folder)
+{
+    if (index < 1 || index > count())
+        return;
+    QStringList entries;
+    for (qsizetype i = 0; i < entries_.size(); ++i) {
+        if (i == index - 1)
+            entries.append(folder);
+        else if (entries_[i] != folder)
+            entries.append(entries_[i]);
+    }
+    entries_ = entries;
+}
+
 void CGenbaFolderList::RemoveFolder(const QString& folder)
 {
     const qsizetype at = entries_.indexOf(folder);

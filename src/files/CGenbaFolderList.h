@@ -34,6 +34,10 @@ public:
     // Change memory only; the caller saves.
     void RemoveAll();
     void RemoveAt(int32_t index);
+    // The entry at a position from 1 becomes `folder`, and an equal entry
+    // elsewhere goes, so that a folder stays listed once. Nothing outside 1 to
+    // count.
+    void ReplaceAt(int32_t index, const QString& folder);
 
     const QString& FilePath() const { return path_; }
 

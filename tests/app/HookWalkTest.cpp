@@ -24,6 +24,7 @@
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/WetModule.h"
 #include "site/EditFormSlots.h"
+#include "site/FolderBrowserDialog.h"
 #include "site/InstrumentHooks.h"
 #include "site/MainFrameHooks.h"
 #include "site/OpenSite.h"
@@ -244,6 +245,7 @@ std::vector<HookExpectation> Expectations()
                  "the main window's site tree"),
         Optional("platform/MessageBoxes.h:SetHandler", "the real message boxes"),
         Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),
+        Filled("site/FolderBrowserDialog.h:SystemDialog", FolderBrowserDialog::SystemDialog),
         Filled("site/InstrumentHooks.h:RemoveWaterGauge", InstrumentHooks::RemoveWaterGauge),
         Awaiting("site/InstrumentHooks.h:SetRecalcNeedByKeiki", InstrumentHooks::SetRecalcNeedByKeiki,
                  "the correlation figures"),
@@ -254,10 +256,10 @@ std::vector<HookExpectation> Expectations()
         Awaiting("site/MainFrameHooks.h:ShowMainFrame", MainFrameHooks::ShowMainFrame, "the main window"),
         Filled("site/OpenSite.h:SiteHooks.SaveGenba", GenbaModule::SiteHooks.SaveGenba),
         Awaiting("site/OpenSite.h:SiteHooks.SheetsReplaced", GenbaModule::SiteHooks.SheetsReplaced, "the main window"),
-        Awaiting("site/SiteDialogs.h:ShowFolderSetForm", SiteDialogs::ShowFolderSetForm, "the site-list folder chooser"),
+        Filled("site/SiteDialogs.h:ShowFolderSetForm", SiteDialogs::ShowFolderSetForm),
         Awaiting("site/SiteDialogs.h:ShowGenbaManageForm", SiteDialogs::ShowGenbaManageForm, "the site management dialog"),
         Filled("site/SiteDialogs.h:ShowGenbaOptionForm", SiteDialogs::ShowGenbaOptionForm),
-        Awaiting("site/SiteDialogs.h:ShowRecentFolders", SiteDialogs::ShowRecentFolders, "the recent folders dialog"),
+        Filled("site/SiteDialogs.h:ShowRecentFolders", SiteDialogs::ShowRecentFolders),
     };
 }
 

@@ -118,6 +118,24 @@ TEST_F(RecentFolders, PositionsOutsideTheListChangeNothing)
     EXPECT_EQ(ListBytes(), QByteArray());
 }
 
+TEST_F(RecentFolders, ReplaceAtKeepsThePositionAndListsAFolderOnce)
+{
+    PutList("A\r\nB\r\nC\r\nD\r\n");
+    CGenbaFolderList list;
+    ASSERT_TRUE(list.Load());
+    list.ReplaceAt(2, QStringLiteral("X"));
+    EXPECT_EQ(Entries(list), (QStringList{"A", "X", "C", "D"}));
+    // An equal entry before or after the replaced one goes.
+    list.ReplaceAt(3, QStringLiteral("A"));
+    EXPECT_EQ(Entries(list), (QStringList{"X", "A", "D"}));
+    list.ReplaceAt(1, QStringLiteral("D"));
+    EXPECT_EQ(Entries(list), (QStringList{"D", "A"}));
+    for (int32_t index : {0, 3})
+        list.ReplaceAt(index, QStringLiteral("Y"));
+    EXPECT_EQ(Entries(list), (QStringList{"D", "A"}));
+    EXPECT_EQ(ListBytes(), "A\r\nB\r\nC\r\nD\r\n"); // memory only until saved
+}
+
 TEST_F(RecentFolders, FailuresAreReported)
 {
     // The list file's place taken by a folder: neither read nor written.

@@ -22,12 +22,16 @@
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
 #include "platform/MessageBoxes.h"
-#include "site/InstrumentHooks.h"
+#include "site/FolderBrowserDialog.h"
+#include "site/FolderSetForm.h"
 #include "site/GenbaOptionForm.h"
+#include "site/InstrumentHooks.h"
 #include "site/OpenSite.h"
 #include "site/SiteDialogs.h"
+#include "site/frmRecentFile.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
 
 #include <span>
 
@@ -80,6 +84,15 @@ void ComposeSite()
     SiteDialogs::ShowGenbaOptionForm = [](QWidget* owner) {
         GenbaOptionForm form(owner);
         form.exec();
+    };
+    SiteDialogs::ShowFolderSetForm = FolderSetForm::ShowModal;
+    SiteDialogs::ShowRecentFolders = frmRecentFile::ShowForm;
+    FolderBrowserDialog::SystemDialog = [](QWidget* owner, const QString& description, bool showNewFolderButton) {
+        // Only local folders are offered; a read-only dialog has no new-folder button.
+        QFileDialog::Options options = QFileDialog::ShowDirsOnly;
+        if (!showNewFolderButton)
+            options |= QFileDialog::ReadOnly;
+        return QFileDialog::getExistingDirectoryUrl(owner, description, QUrl(), options, {QStringLiteral("file")});
     };
 }
 
