@@ -2,6 +2,7 @@
 
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
+#include "common/HtmlHelpModule.h"
 #include "files/FileModule.h"
 #include "files/SystemModule.h"
 #include "platform/MessageBoxes.h"
@@ -245,6 +246,7 @@ void FolderSetForm::SetLocationLabel(const QString& text)
 void FolderSetForm::done(int result)
 {
     GenbaModule::FolderSetPath = okFlg_ ? selectFolder_ : QString();
+    HtmlHelpModule::CloseAllHelp();
     QDialog::done(result);
 }
 
@@ -312,7 +314,7 @@ void FolderSetForm::ReadFolderGenba()
 int FolderSetForm::FolderGenba(const QString& name) const
 {
     const bool isSite = std::any_of(genbaData_.begin(), genbaData_.end(),
-                                    [&name](const GenbaRecord& record) { return record.Name == name; });
+                                    [&name](const GenbaModule::ListedGenba& record) { return record.Name == name; });
     return isSite ? SiteImage : FolderImage;
 }
 

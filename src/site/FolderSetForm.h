@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/GenbaRecord.h"
+#include "site/GenbaList.h"
 
 #include <QDialog>
 #include <QString>
@@ -87,5 +87,5 @@ private:
     QString selectFolder_;
     bool okFlg_ = false;
     // The sites of selectFolder_; the program's own site list stays as it is.
-    std::vector<GenbaRecord> genbaData_;
+    std::vector<GenbaModule::ListedGenba> genbaData_;
 };

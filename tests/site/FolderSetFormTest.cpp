@@ -49,7 +49,6 @@ protected:
     {
         GenbaModule::FolderSetPath.clear();
         GenbaModule::ClearGenbaList(GenbaModule::GenbaList);
-        GenbaModule::GenbaHeaderList.clear();
         TempSiteTest::TearDown();
     }
 
@@ -145,7 +144,7 @@ protected:
 
 TEST_F(FolderSetFormTest, StartFolderShowsItsPathWithSitesMarkedAndOkReturnsItAsGiven)
 {
-    GenbaRecord other;
+    GenbaModule::ListedGenba other;
     other.Name = QStringLiteral("別の一覧の現場");
     GenbaModule::GenbaList = {other};
 
