@@ -446,6 +446,17 @@ void SpreadGrid::SetColHidden(int32_t col, bool hidden)
         m_view->setColumnHidden(col - 1, hidden);
 }
 
+bool SpreadGrid::RowHidden(int32_t row) const
+{
+    return row >= 1 && row <= MaxRows() && m_view->isRowHidden(row - 1);
+}
+
+void SpreadGrid::SetRowHidden(int32_t row, bool hidden)
+{
+    if (row >= 1 && row <= MaxRows())
+        m_view->setRowHidden(row - 1, hidden);
+}
+
 void SpreadGrid::SetReDraw(bool on)
 {
     if (on == m_redraw)

@@ -100,6 +100,8 @@ public:
     void SetColWidth(int32_t col, int pixels);
     bool ColHidden(int32_t col) const;
     void SetColHidden(int32_t col, bool hidden);
+    bool RowHidden(int32_t row) const;
+    void SetRowHidden(int32_t row, bool hidden);
 
     // While off, the grid neither repaints nor reports cell changes to its view.
     bool ReDraw() const { return m_redraw; }
