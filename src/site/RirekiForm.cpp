@@ -2,6 +2,7 @@
 
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
+#include "common/LocaleDate.h"
 #include "common/OleDate.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
@@ -14,7 +15,8 @@
 #include "site/SiteFormHooks.h"
 
 #include <QColor>
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QStyle>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -69,23 +72,26 @@ RirekiForm::RirekiForm(QWidget* parent)
     RirekiSpread->SetLock(true);
     const QFontMetrics metrics(RirekiSpread->font());
     const int pad = 16;
-    RirekiSpread->SetColWidth(ColDate, metrics.horizontalAdvance(QStringLiteral("令和99年99月99日")) + pad);
-    RirekiSpread->SetColWidth(ColTime, metrics.horizontalAdvance(QStringLiteral("00:00:00")) + pad);
-    RirekiSpread->SetColWidth(ColCategory, metrics.horizontalAdvance(QStringLiteral("対策工事")) + pad);
-    RirekiSpread->SetColWidth(ColArticle, metrics.horizontalAdvance(QString(20, QChar(u'記'))) + pad);
-    RirekiSpread->SetColWidth(0, metrics.horizontalAdvance(QStringLiteral("1000")) + pad);
-    int width = metrics.horizontalAdvance(QStringLiteral("1000")) + pad + 40;
-    width += metrics.horizontalAdvance(QStringLiteral("令和99年99月99日")) + metrics.horizontalAdvance(QStringLiteral("00:00:00"))
-        + metrics.horizontalAdvance(QStringLiteral("対策工事")) + metrics.horizontalAdvance(QString(20, QChar(u'記')))
-        + 4 * pad;
-    RirekiSpread->setMinimumSize(width, (metrics.height() + 6) * (MinRows + 1) + 8);
+    const int widths[] = {metrics.horizontalAdvance(QStringLiteral("1000")) + pad,
+                          metrics.horizontalAdvance(QStringLiteral("令和99年99月99日")) + pad,
+                          metrics.horizontalAdvance(QStringLiteral("00:00:00")) + pad,
+                          metrics.horizontalAdvance(QStringLiteral("対策工事")) + pad,
+                          metrics.horizontalAdvance(QString(20, QChar(u'記'))) + pad};
+    int width = 0;
+    for (int32_t c = 0; c <= NoteColumns; ++c) {
+        RirekiSpread->SetColWidth(c, widths[c]);
+        width += widths[c];
+    }
+    // Room for the frame and the vertical scroll bar.
+    width += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    RirekiSpread->setFixedSize(width, (metrics.height() + 6) * (MinRows + 1) + 6);
 
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {Command5, Command1, Command2, Command3, Command4, ComPrn})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(ComClose);
-    buttons->addWidget(ComHelp);
+    // Two rows of buttons keep the window as wide as its grid.
+    auto* buttons = new QGridLayout;
+    QPushButton* const order[2][4] = {{Command5, Command1, Command2, Command3}, {Command4, ComPrn, ComClose, ComHelp}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c)
+            buttons->addWidget(order[r][c], r, c);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RirekiSpread, 1);
     layout->addWidget(Label1);
@@ -287,8 +293,8 @@ void RirekiForm::Command3Click()
     RirekiItemForm entry(this);
     entry.opText1 = TypeModule::TextToDateOr(Cell(ColDate, row), NoDate);
     // An empty or unreadable time opens as 00:00:00.
-    const double time = TypeModule::TextToDateOr(Cell(ColTime, row), NoDate);
-    entry.opText2 = time == NoDate ? 0.0 : time;
+    const std::optional<double> time = LocaleDate::ToDate(Cell(ColTime, row));
+    entry.opText2 = time && *time >= 0.0 && *time < 1.0 ? *time : 0.0;
     entry.opCombo1 = Cell(ColCategory, row);
     entry.opText3 = Cell(ColArticle, row);
     entry.setWindowTitle(QStringLiteral("現場記事の変更"));
