@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -103,6 +102,7 @@ GenbaPropertyForm::GenbaPropertyForm(QWidget* parent)
     for (int32_t zone = 1; zone <= CGeoMapConv::GetBaseBLSize(); ++zone)
         cmbJpCoord->addItem(CGeoMapConv::GetBaseBLSign(zone));
     ApiWindow::SetComboDropHeight(cmbJpCoord, 20);
+    cmdSelJpCoord->setFixedWidth(cmdSelJpCoord->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
     Text5->setMinimumWidth(Text5->fontMetrics().horizontalAdvance(QStringLiteral("令和99年99月99日")) + 16);
     Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(QStringLiteral("令和99年99月99日")) + 8);
 
@@ -179,12 +179,6 @@ GenbaPropertyForm::GenbaPropertyForm(QWidget* parent)
     connect(ComOK, &QPushButton::clicked, this, &GenbaPropertyForm::ComOKClick);
     connect(ComCancel, &QPushButton::clicked, this, &GenbaPropertyForm::reject);
     connect(ComHelp, &QPushButton::clicked, this, [] { HelpTopics::Show(HelpTopic); });
-    auto* report = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5), this);
-    report->setContext(Qt::WindowShortcut);
-    connect(report, &QShortcut::activated, this, [this] {
-        if (SiteFormHooks::ShowKansokuPrForm)
-            SiteFormHooks::ShowKansokuPrForm(this);
-    });
 }
 
 void GenbaPropertyForm::showEvent(QShowEvent* event)
@@ -263,6 +257,17 @@ bool GenbaPropertyForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void GenbaPropertyForm::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+F5 reaches the dialog from whichever control has the focus.
+    if (event->key() == Qt::Key_F5 && (event->modifiers() & Qt::ControlModifier)) {
+        if (SiteFormHooks::ShowKansokuPrForm)
+            SiteFormHooks::ShowKansokuPrForm(this);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool GenbaPropertyForm::LeaveName()

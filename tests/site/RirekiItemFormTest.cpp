@@ -15,11 +15,6 @@
 
 namespace {
 
-double Day(int y, int m, int d)
-{
-    return *OleDate::FromParts(y, m, d);
-}
-
 } // namespace
 
 class RirekiItemFormTest : public ::testing::Test {

@@ -4,6 +4,8 @@
 // dialog modally with the user's actions played inside its event loop, and
 // acting on the modal dialog that a click opens.
 
+#include "common/OleDate.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -93,4 +95,10 @@ inline void ClickInto(QWidget* next)
 {
     QTest::mouseClick(next, Qt::LeftButton);
     QApplication::processEvents();
+}
+
+// The day number of a date at midnight.
+inline double Day(int year, int month, int day)
+{
+    return *OleDate::FromParts(year, month, day);
 }
