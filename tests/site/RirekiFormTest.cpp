@@ -109,6 +109,7 @@ protected:
                 auto* combo = Child<QComboBox>(filter, QString::fromLatin1(name));
                 combo->setCurrentIndex(combo->findText(QString::fromUtf8(text)));
             }
+            SaveShot(filter, QStringLiteral("RirekiPicForm"));
             QTest::mouseClick(Child<QPushButton>(filter, QStringLiteral("Command1")), Qt::LeftButton);
         });
         QTest::mouseClick(Button("Command1"), Qt::LeftButton);
