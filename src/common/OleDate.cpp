@@ -99,4 +99,10 @@ std::optional<double> FromQDateTime(const QDateTime& dateTime)
     return FromParts(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 }
 
+double Today()
+{
+    const QDate today = QDate::currentDate();
+    return double(DayNumber(today.year(), today.month(), today.day()));
+}
+
 } // namespace OleDate

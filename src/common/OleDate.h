@@ -39,6 +39,9 @@ std::optional<DateTimeParts> ToParts(double date);
 
 int DaysInMonth(int year, int month);
 
+// Today's date at midnight, on the computer's calendar.
+double Today();
+
 // To and from QDateTime in UTC, the form in which no time zone can shift a date.
 QDateTime ToQDateTime(double date);
 std::optional<double> FromQDateTime(const QDateTime& dateTime);

@@ -29,6 +29,7 @@
 #include "site/MainFrameHooks.h"
 #include "site/OpenSite.h"
 #include "site/SiteDialogs.h"
+#include "site/SiteFormHooks.h"
 
 #include <QSet>
 
@@ -256,6 +257,12 @@ std::vector<HookExpectation> Expectations()
         Awaiting("site/MainFrameHooks.h:ShowMainFrame", MainFrameHooks::ShowMainFrame, "the main window"),
         Filled("site/OpenSite.h:SiteHooks.SaveGenba", GenbaModule::SiteHooks.SaveGenba),
         Awaiting("site/OpenSite.h:SiteHooks.SheetsReplaced", GenbaModule::SiteHooks.SheetsReplaced, "the main window"),
+        Awaiting("site/SiteFormHooks.h:PrintRirekiList", SiteFormHooks::PrintRirekiList, "the print engine"),
+        Awaiting("site/SiteFormHooks.h:PrintSiteSummary", SiteFormHooks::PrintSiteSummary, "the print engine"),
+        Awaiting("site/SiteFormHooks.h:SelectJpCoord", SiteFormHooks::SelectJpCoord, "the plane-coordinate zone table"),
+        Awaiting("site/SiteFormHooks.h:ShowDateForm", SiteFormHooks::ShowDateForm, "the calendar date dialog"),
+        Awaiting("site/SiteFormHooks.h:ShowKansokuPrForm", SiteFormHooks::ShowKansokuPrForm,
+                 "the annual observation report dialog"),
         Filled("site/SiteDialogs.h:ShowFolderSetForm", SiteDialogs::ShowFolderSetForm),
         Awaiting("site/SiteDialogs.h:ShowGenbaManageForm", SiteDialogs::ShowGenbaManageForm, "the site management dialog"),
         Filled("site/SiteDialogs.h:ShowGenbaOptionForm", SiteDialogs::ShowGenbaOptionForm),

@@ -475,6 +475,17 @@ void SpreadGrid::SetRowHeadersShow(bool show)
     m_view->verticalHeader()->setVisible(show);
 }
 
+bool SpreadGrid::RowHidden(int32_t row) const
+{
+    return row >= 1 && row <= MaxRows() && m_view->isRowHidden(row - 1);
+}
+
+void SpreadGrid::SetRowHidden(int32_t row, bool hidden)
+{
+    if (row >= 1 && row <= MaxRows())
+        m_view->setRowHidden(row - 1, hidden);
+}
+
 void SpreadGrid::SetReDraw(bool on)
 {
     if (on == m_redraw)

@@ -108,6 +108,8 @@ public:
     void SetFillCol(int32_t col);
     bool ColHidden(int32_t col) const;
     void SetColHidden(int32_t col, bool hidden);
+    bool RowHidden(int32_t row) const;
+    void SetRowHidden(int32_t row, bool hidden);
 
     void SetOperationMode(SpreadOperationMode mode);
     // Whether the column headers (row 0) and the row headers (column 0) are shown.

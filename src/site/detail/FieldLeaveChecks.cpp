@@ -1,0 +1,54 @@
+#include "site/detail/FieldLeaveChecks.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+void FieldLeaveChecks::Add(QLineEdit* box, std::function<bool()> check)
+{
+    checks_[box] = std::move(check);
+    box->installEventFilter(this);
+}
+
+bool FieldLeaveChecks::CheckFocusedBox()
+{
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return !box || !checks_.contains(box) || Run(box);
+}
+
+bool FieldLeaveChecks::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return false;
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box || !checks_.contains(box))
+        return false;
+    // No control takes the focus while the window closes.
+    QWidget* next = QApplication::focusWidget();
+    if (!next || next == noCheckTarget_)
+        return false;
+    Run(box);
+    return false;
+}
+
+bool FieldLeaveChecks::Run(QLineEdit* box)
+{
+    // The warning box of a refusal moves the focus again.
+    if (running_)
+        return true;
+    running_ = true;
+    const bool accepted = checks_.at(box)();
+    running_ = false;
+    if (!accepted) {
+        // Once the move that took the focus away has finished.
+        QTimer::singleShot(0, box, [box] {
+            if (box->isEnabled() && box->isVisible())
+                box->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    return accepted;
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+// Driving the site windows as a user does: finding their controls, running a
+// dialog modally with the user's actions played inside its event loop, and
+// acting on the modal dialog that a click opens.
+
+#include "common/OleDate.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+template <typename T>
+T* Child(QWidget& parent, const QString& name)
+{
+    T* child = parent.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name.toStdString();
+    return child;
+}
+
+inline void SaveShot(QWidget& widget, const QString& name)
+{
+    widget.grab().save(QDir::currentPath() + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Shows the dialog modally; `user` runs inside its loop and must close it.
+inline int ExecWith(QDialog& dialog, std::function<void()> user)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, user] {
+        QApplication::setActiveWindow(&dialog);
+        user();
+        QApplication::processEvents();
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the dialog stayed open";
+            dialog.done(-1);
+        }
+    });
+    return dialog.exec();
+}
+
+// `user` acts on the next modal dialog opened from now on (typed as T).
+template <typename T>
+void OnNextModal(std::function<void(T& dialog)> user)
+{
+    QTimer::singleShot(0, [user] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no modal dialog of the expected kind opened";
+            return;
+        }
+        QApplication::setActiveWindow(dialog);
+        user(*dialog);
+        QApplication::processEvents();
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the dialog stayed open";
+            dialog->done(-1);
+        }
+    });
+}
+
+// Types the text into the widget; a full-width character arrives as an input
+// method commits it, as the text of a key event.
+inline void TypeText(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Replaces the box's text by typing, as after selecting all of it.
+inline void TypeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus(Qt::TabFocusReason);
+    // The box selects its text once the focus has settled.
+    QApplication::processEvents();
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        TypeText(box, text);
+}
+
+// Moves the focus on as a click on `next` does, which runs the leaving check of the box.
+inline void ClickInto(QWidget* next)
+{
+    QTest::mouseClick(next, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+// The day number of a date at midnight.
+inline double Day(int year, int month, int day)
+{
+    return *OleDate::FromParts(year, month, day);
+}
