@@ -36,7 +36,7 @@ protected:
         CurrentDateFormat = 1;
         MainModule::ProgramDateFormat = 1;
         MainModule::NewGenbaFlg = false;
-        GenbaRecord listed;
+        GenbaModule::ListedGenba listed;
         listed.Name = QStringLiteral("既存現場");
         GenbaModule::GenbaList = {listed};
         MainFrameHooks::SetFrameCaption = [this] { frameCalls << QStringLiteral("caption ") + OpenGenba.Name; };

@@ -28,7 +28,7 @@
 
 namespace {
 
-std::optional<double> Day(int year, int month, int day)
+std::optional<double> SiteDay(int year, int month, int day)
 {
     return OleDate::FromParts(year, month, day);
 }
@@ -116,9 +116,9 @@ protected:
     // Three sites, listed C, B, A.
     void MakeThreeSites()
     {
-        MakeSite(QStringLiteral("A"), Day(2020, 5, 1), {{KindWater, 1}});
-        MakeSite(QStringLiteral("B"), Day(2022, 5, 1), {{KindWater, 2}});
-        MakeSite(QStringLiteral("C"), Day(2024, 5, 1), {{KindWater, 3}});
+        MakeSite(QStringLiteral("A"), SiteDay(2020, 5, 1), {{KindWater, 1}});
+        MakeSite(QStringLiteral("B"), SiteDay(2022, 5, 1), {{KindWater, 2}});
+        MakeSite(QStringLiteral("C"), SiteDay(2024, 5, 1), {{KindWater, 3}});
     }
 
     void Show(GenbaSelectForm& form)
@@ -230,10 +230,10 @@ TEST_F(GenbaSelectFormTest, ListsTheSitesNewestFirstWithTheHighlightedSitesCount
         counts[rowKinds[row - 1]] = row;
     counts[KindWater] = 12;
     counts[KindGraph] = 0;
-    MakeSite(QStringLiteral("全種類"), Day(2023, 4, 1), counts);
-    MakeSite(QStringLiteral("新しい現場"), Day(2025, 1, 10));
+    MakeSite(QStringLiteral("全種類"), SiteDay(2023, 4, 1), counts);
+    MakeSite(QStringLiteral("新しい現場"), SiteDay(2025, 1, 10));
     MakeSite(QStringLiteral("日付なし"), std::nullopt);
-    MakeSite(QStringLiteral("Same"), Day(2023, 4, 1));
+    MakeSite(QStringLiteral("Same"), SiteDay(2023, 4, 1));
     ASSERT_TRUE(QDir().mkpath(SiteFolder(QStringLiteral("サイトでない"))));
     MainModule::LastGenbaName = QStringLiteral("全種類");
 
@@ -337,7 +337,7 @@ TEST_F(GenbaSelectFormTest, TheListHasAtLeastTwentyRows)
     for (const auto& [sites, rows] : std::vector<std::pair<int, int32_t>>{{0, 20}, {20, 20}, {21, 21}}) {
         SCOPED_TRACE(sites);
         for (; made < sites; ++made)
-            MakeSite(QStringLiteral("S%1").arg(made, 2, 10, QLatin1Char('0')), Day(2000 + made, 1, 1));
+            MakeSite(QStringLiteral("S%1").arg(made, 2, 10, QLatin1Char('0')), SiteDay(2000 + made, 1, 1));
         GenbaSelectForm form;
         Show(form);
         EXPECT_EQ(List(form).MaxRows(), rows);
@@ -347,7 +347,7 @@ TEST_F(GenbaSelectFormTest, TheListHasAtLeastTwentyRows)
 
 TEST_F(GenbaSelectFormTest, TheDateColumnIsWiderForTheLongDateForms)
 {
-    MakeSite(QStringLiteral("A"), Day(2024, 12, 31));
+    MakeSite(QStringLiteral("A"), SiteDay(2024, 12, 31));
     std::map<int16_t, int> dateWidths;
     for (const int16_t format : {1, 2, 3, 4}) {
         SCOPED_TRACE(format);
@@ -371,7 +371,7 @@ TEST_F(GenbaSelectFormTest, TheDateColumnIsWiderForTheLongDateForms)
 TEST_F(GenbaSelectFormTest, OpeningHandsTheSiteToTheMainWindowAndReturnsHighlighted)
 {
     MakeThreeSites();
-    MakeSite(QStringLiteral("Long"), Day(2021, 5, 1), {}, 2);
+    MakeSite(QStringLiteral("Long"), SiteDay(2021, 5, 1), {}, 2);
     MainModule::AutoSaveOpenFlg = true;
     MainModule::NewGenbaFlg = true;
     GenbaSelectForm form;
@@ -473,9 +473,9 @@ TEST_F(GenbaSelectFormTest, NewSiteHandsOverAndAFailedCreationGoesBack)
 
 TEST_F(GenbaSelectFormTest, ChangingTheFolderReadsItAgainAndPutsItFirstInTheRecentList)
 {
-    MakeSite(QStringLiteral("A"), Day(2020, 1, 1));
+    MakeSite(QStringLiteral("A"), SiteDay(2020, 1, 1));
     const QString other = temp.filePath(QStringLiteral("other"));
-    MakeSite(QStringLiteral("X"), Day(2021, 1, 1), {}, 1, other);
+    MakeSite(QStringLiteral("X"), SiteDay(2021, 1, 1), {}, 1, other);
     const QString start = FileModule::GenbaListFolder;
     WriteRecentFolders({QStringLiteral("/elsewhere"), start});
 
@@ -485,7 +485,7 @@ TEST_F(GenbaSelectFormTest, ChangingTheFolderReadsItAgainAndPutsItFirstInTheRece
 
     // A cancelled chooser: the same folder, read again, first in the list.
     WriteRecentFolders({QStringLiteral("/elsewhere"), start});
-    MakeSite(QStringLiteral("B"), Day(2024, 1, 1));
+    MakeSite(QStringLiteral("B"), SiteDay(2024, 1, 1));
     QTest::mouseClick(&Child<QAbstractButton>(form, "ComFile"), Qt::LeftButton);
     EXPECT_EQ(folderSetStart, start);
     EXPECT_EQ(FileModule::GenbaListFolder, start);
@@ -517,7 +517,7 @@ TEST_F(GenbaSelectFormTest, AFolderThatCannotBeLookedIntoFallsBackToTheProgramFo
 {
     const QString plainFile = temp.filePath(QStringLiteral("sites.txt"));
     WriteFile(plainFile, "x");
-    MakeSite(QStringLiteral("P"), Day(2020, 1, 1), {}, 1, SystemModule::DataRoot());
+    MakeSite(QStringLiteral("P"), SiteDay(2020, 1, 1), {}, 1, SystemModule::DataRoot());
     FileModule::GenbaListFolder = plainFile;
     WriteRecentFolders({QStringLiteral("/a"), QStringLiteral("/b")});
 
@@ -559,7 +559,7 @@ TEST_F(GenbaSelectFormTest, ManagementRefillsFromTheListAndTheOtherDialogsAreOpe
     // The management dialog works on the list itself; the folder is not read again.
     manageAction = [this] {
         GenbaModule::GenbaList.erase(GenbaModule::GenbaList.begin());
-        MakeSite(QStringLiteral("D"), Day(2025, 1, 1));
+        MakeSite(QStringLiteral("D"), SiteDay(2025, 1, 1));
     };
     QTest::mouseClick(&Child<QAbstractButton>(form, "ComGenba"), Qt::LeftButton);
     EXPECT_EQ(manageShown, 1);
