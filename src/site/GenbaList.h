@@ -30,6 +30,11 @@ inline std::vector<GenbaHeaderEntry> GenbaHeaderList;
 // a site was found. True when the list holds a site.
 bool GetGenbaList(const QString& folder, std::vector<GenbaRecord>& list);
 
+// The site file "<folder name>.gen" of a site folder (no trailing "/"),
+// found whatever its letter case; the name written exactly as the folder's
+// comes first. The empty text when there is none.
+QString FindGenbaFile(const QString& siteFolder, const QString& folderName);
+
 // Clears every record and empties the list.
 void ClearGenbaList(std::vector<GenbaRecord>& list);
 

@@ -251,7 +251,7 @@ std::vector<HookExpectation> Expectations()
         Filled("site/OpenSite.h:SiteHooks.SaveGenba", GenbaModule::SiteHooks.SaveGenba),
         Awaiting("site/OpenSite.h:SiteHooks.SheetsReplaced", GenbaModule::SiteHooks.SheetsReplaced, "the main window"),
         Awaiting("site/SiteDialogs.h:ShowFolderSetForm", SiteDialogs::ShowFolderSetForm, "the site-list folder chooser"),
-        Awaiting("site/SiteDialogs.h:ShowGenbaManageForm", SiteDialogs::ShowGenbaManageForm, "the site management dialog"),
+        Filled("site/SiteDialogs.h:ShowGenbaManageForm", SiteDialogs::ShowGenbaManageForm),
         Awaiting("site/SiteDialogs.h:ShowGenbaOptionForm", SiteDialogs::ShowGenbaOptionForm, "the loading-on-demand dialog"),
         Awaiting("site/SiteDialogs.h:ShowRecentFolders", SiteDialogs::ShowRecentFolders, "the recent folders dialog"),
     };

@@ -21,7 +21,9 @@
 #include "instruments/weather/WeatherModule.h"
 #include "platform/MessageBoxes.h"
 #include "site/InstrumentHooks.h"
+#include "site/GenbaManageForm.h"
 #include "site/OpenSite.h"
+#include "site/SiteDialogs.h"
 
 #include <span>
 
@@ -71,6 +73,10 @@ void ComposeSite()
 {
     GenbaModule::SiteHooks.SaveGenba = [] { return FileModule::SaveGenba(); };
     InstrumentHooks::RemoveWaterGauge = [](const QString& name) { return WaterModule::RemoveWaterGauge(name); };
+    SiteDialogs::ShowGenbaManageForm = [](QWidget* owner) {
+        GenbaManageForm form(owner);
+        form.exec();
+    };
 }
 
 void ComposeWeather()
