@@ -99,8 +99,7 @@ GenbaManageForm::GenbaManageForm(QWidget* parent)
     , ListView1(MakeSiteList(this, "ListView1"))
     , Command1(MakeButton(this, QStringLiteral("→"), "Command1"))
     , Command7(MakeButton(this, QStringLiteral("←"), "Command7"))
-    , Option1Move(new QRadioButton(QStringLiteral("移動"), this))
-    , Option1Copy(new QRadioButton(QStringLiteral("コピー"), this))
+    , Option1{new QRadioButton(QStringLiteral("移動"), this), new QRadioButton(QStringLiteral("コピー"), this)}
     , Command3(MakeButton(this, QStringLiteral("削除"), "Command3"))
     , Command6(MakeButton(this, QStringLiteral("名前の変更..."), "Command6"))
     , Command4(MakeButton(this, QStringLiteral("閉じる"), "Command4"))
@@ -111,12 +110,12 @@ GenbaManageForm::GenbaManageForm(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("現場管理"));
     setModal(true);
-    Option1Move->setObjectName(QStringLiteral("Option1Move"));
-    Option1Copy->setObjectName(QStringLiteral("Option1Copy"));
     auto* mode = new QButtonGroup(this);
-    mode->addButton(Option1Move);
-    mode->addButton(Option1Copy);
-    Option1Move->setChecked(true);
+    for (size_t i = 0; i < Option1.size(); ++i) {
+        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        mode->addButton(Option1[i]);
+    }
+    Option1[0]->setChecked(true);
 
     auto* sourceFrame = new QGroupBox(QStringLiteral("コピー元"), this);
     auto* sourceLayout = new QVBoxLayout(sourceFrame);
@@ -140,8 +139,8 @@ GenbaManageForm::GenbaManageForm(QWidget* parent)
     commands->addWidget(Command1);
     commands->addWidget(Command7);
     commands->addSpacing(8);
-    commands->addWidget(Option1Move);
-    commands->addWidget(Option1Copy);
+    commands->addWidget(Option1[0]);
+    commands->addWidget(Option1[1]);
     commands->addSpacing(16);
     commands->addWidget(Command3);
     commands->addWidget(Command6);
@@ -154,7 +153,7 @@ GenbaManageForm::GenbaManageForm(QWidget* parent)
     layout->addLayout(commands);
     layout->addWidget(targetFrame, 1);
 
-    QWidget* order[] = {Text1,    ListView1, Command1, Command7, Option1Move, Option1Copy, Command3,
+    QWidget* order[] = {Text1,    ListView1, Command1, Command7, Option1[0], Option1[1], Command3,
                         Command6, Command4,  Command5, Text2,    Command2,    ListView2};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -248,7 +247,7 @@ void GenbaManageForm::Transfer(bool toRight)
             names << list->topLevelItem(row)->text(0);
     }
 
-    const bool copy = Option1Copy->isChecked();
+    const bool copy = Option1[1]->isChecked();
     WaitCursor cursor;
     for (const QString& name : names) {
         const QString siteFolder = FileModule::AddTrailingBackslash(source) + name;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class QLineEdit;
@@ -47,8 +48,7 @@ public:
     QTreeWidget* ListView1;
     QPushButton* Command1; // "→"
     QPushButton* Command7; // "←"
-    QRadioButton* Option1Move;
-    QRadioButton* Option1Copy;
+    std::array<QRadioButton*, 2> Option1; // "移動", "コピー"
     QPushButton* Command3; // "削除"
     QPushButton* Command6; // "名前の変更..."
     QPushButton* Command4; // "閉じる"

@@ -61,16 +61,16 @@ void Type(QLineEdit* line, const QString& text)
     QApplication::sendEvent(line, &commit);
 }
 
-struct ChooserCall {
-    QString startFolder;
-    QString caption;
-    QString label;
-};
-
 } // namespace
 
 class GenbaManageFormTest : public TempSiteTest<> {
 protected:
+    struct ChooserCall {
+        QString startFolder;
+        QString caption;
+        QString label;
+    };
+
     void SetUp() override
     {
         TempSiteTest::SetUp();
@@ -241,7 +241,7 @@ TEST_F(GenbaManageFormTest, OpensOnTheSiteListAndFillsTheRightListFromTheChosenF
     EXPECT_EQ(form->Text1->text(), Left());
     EXPECT_TRUE(form->Text1->isReadOnly());
     EXPECT_TRUE(form->Text2->text().isEmpty());
-    EXPECT_TRUE(form->Option1Move->isChecked());
+    EXPECT_TRUE(form->Option1[0]->isChecked());
     EXPECT_EQ(form->ActiveList(), 0);
     EXPECT_EQ(Rows(form->ListView1), (QStringList{"北斜面A", "南斜面"}));
     EXPECT_EQ(form->ListView1->topLevelItem(0)->text(1), QStringLiteral("2024/04/01"));
@@ -331,7 +331,19 @@ TEST_F(GenbaManageFormTest, FocusChoosesTheListThatSelectsAndTheArrowThatWorks)
     // Enter in a list starts nothing.
     QTest::keyClick(form->ListView2, Qt::Key_Return);
     EXPECT_EQ(Listed(right), QStringList{"R"});
+    EXPECT_EQ(Listed(Left()), (QStringList{"A", "B"}));
     EXPECT_TRUE(form->isVisible());
+
+    // Tab walks the dialog left to right; an arrow disabled by the other
+    // list's focus is passed over.
+    form->Text1->setFocus();
+    QStringList walked{form->focusWidget()->objectName()};
+    for (int i = 0; i < 11; ++i) {
+        QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+        walked << form->focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked, (QStringList{"Text1", "ListView1", "Command1", "Option1_0", "Command3", "Command6", "Command4",
+                                   "Command5", "Text2", "Command2", "ListView2", "Text1"}));
 }
 
 TEST_F(GenbaManageFormTest, MovingTakesWholeSitesAcrossAndSkipsANameTakenThere)
@@ -375,7 +387,7 @@ TEST_F(GenbaManageFormTest, CopiesAreNumberedAndCarryTheirNameButACopyIsNotCopie
     ASSERT_NO_FATAL_FAILURE(MakeSite(Left(), QStringLiteral("北斜面A"), QStringLiteral("2024/04/01")));
     auto form = ShowForm();
     ChooseRight(*form);
-    form->Option1Copy->click();
+    QTest::keyClick(form->Option1[1], Qt::Key_Space);
 
     for (int i = 0; i < 3; ++i) {
         ClickRow(form->ListView1, QStringLiteral("北斜面A"));
@@ -484,8 +496,9 @@ TEST_F(GenbaManageFormTest, ARefusedNewNameChangesNothing)
         AnswerRename(c.typed, c.key);
         Click(form->Command6);
         EXPECT_EQ(recorded.Texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(recorded.boxes[0].icon, MessageBoxes::Icon::Warning);
+        }
         EXPECT_EQ(Listed(Left()), (QStringList{"A", "B"}));
     }
     // Sixty bytes are allowed.
@@ -554,7 +567,7 @@ TEST_F(GenbaManageFormTest, ATransferThatCannotFinishLeavesTheSourceWhole)
         if (locked.Held()) {
             for (bool copy : {false, true}) {
                 recorded.boxes.clear();
-                (copy ? form->Option1Copy : form->Option1Move)->click();
+                QTest::keyClick(form->Option1[copy ? 1 : 0], Qt::Key_Space);
                 ClickRow(form->ListView1, QStringLiteral("A"));
                 Click(form->Command1);
                 EXPECT_EQ(recorded.Texts(), QStringList{CreateFailed});
@@ -570,7 +583,7 @@ TEST_F(GenbaManageFormTest, ATransferThatCannotFinishLeavesTheSourceWhole)
     const QByteArray whole = ReadFile(siteFile);
     WriteFile(siteFile, "Korva\r\n7.03.000\r\n");
     recorded.boxes.clear();
-    form->Option1Copy->click();
+    QTest::keyClick(form->Option1[1], Qt::Key_Space);
     ClickRow(form->ListView1, QStringLiteral("A"));
     Click(form->Command1);
     EXPECT_EQ(recorded.Texts(), QStringList{CreateFailed});
