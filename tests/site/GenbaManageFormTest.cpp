@@ -215,6 +215,7 @@ protected:
             auto* line = input->findChild<QLineEdit*>();
             if (!typed.isNull())
                 Type(line, typed);
+            input->grab().save(QDir::currentPath() + QStringLiteral("/GenbaRenameInput.png"));
             QTest::keyClick(line, key);
         });
     }
