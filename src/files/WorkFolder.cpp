@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -37,6 +38,23 @@ QString ResolvedPath(const QString& path)
     if (folder.isEmpty())
         return QDir::cleanPath(info.absoluteFilePath());
     return folder + QLatin1Char('/') + info.fileName();
+}
+
+// Whether the user's trash is there or can be made. Where Qt can make no
+// trash folder it moves the item into the current directory instead, so the
+// trash is asked for only once this holds.
+bool UserTrashAvailable()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir::isAbsolutePath(data))
+        return false;
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    for (const QString& folder : {data + QStringLiteral("/Trash"), data + QStringLiteral("/Trash/files"),
+                                  data + QStringLiteral("/Trash/info")}) {
+        if (!QFileInfo(folder).isDir() && !(QDir().mkpath(QFileInfo(folder).path()) && QDir().mkdir(folder, ownerOnly)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -200,26 +218,31 @@ bool RenameItemFile(const QString& oldName, const QString& newName, const QStrin
     return done;
 }
 
-int32_t DeleteGenbaFolder(QWidget* owner, const QString& path, bool report)
+int32_t DeleteGenbaFolder(QWidget* owner, const QString& path, bool report, const QString& ownedFolder)
 {
     int32_t answer = TrashRefused;
-    if (IsInsideFolder(path, GenbaListFolder) || IsInsideFolder(path, WorkFolderPath)) {
+    if (IsInsideFolder(path, GenbaListFolder) || IsInsideFolder(path, WorkFolderPath) ||
+        IsInsideFolder(path, ownedFolder)) {
         // Never a permanent delete: without a usable trash the item stays.
-        answer = QFileInfo::exists(path) && QFile::moveToTrash(path) ? TrashDone : TrashFailed;
+        answer = QFileInfo::exists(path) && UserTrashAvailable() && QFile::moveToTrash(path) ? TrashDone : TrashFailed;
     }
-    if (report) {
-        const QString title = QStringLiteral("現場削除");
-        if (answer == TrashDone)
-            MessageBoxes::Show(owner, {.text = QStringLiteral("この現場は削除されました。"),
-                                       .title = title,
-                                       .icon = MessageBoxes::Icon::Information});
-        else
-            MessageBoxes::Show(owner, {.text = QStringLiteral("現場を削除できませんでした。\r\n"
-                                                              "もう一度同じ現場で「削除」ボタンを押してください。"),
-                                       .title = title,
-                                       .icon = MessageBoxes::Icon::Warning});
-    }
+    if (report)
+        ReportGenbaDeletion(owner, answer);
     return answer;
+}
+
+void ReportGenbaDeletion(QWidget* owner, int32_t answer)
+{
+    const QString title = QStringLiteral("現場削除");
+    if (answer == TrashDone)
+        MessageBoxes::Show(owner, {.text = QStringLiteral("この現場は削除されました。"),
+                                   .title = title,
+                                   .icon = MessageBoxes::Icon::Information});
+    else
+        MessageBoxes::Show(owner, {.text = QStringLiteral("現場を削除できませんでした。\r\n"
+                                                          "もう一度同じ現場で「削除」ボタンを押してください。"),
+                                   .title = title,
+                                   .icon = MessageBoxes::Icon::Warning});
 }
 
 void SaveAsFolderHook(const QString& oldFolder, const QString& newFolder)

@@ -65,9 +65,14 @@ QString ResolveDataPath(const QString& path);
 bool RenameItemFile(const QString& oldName, const QString& newName, const QString& extension);
 
 // Moves a site folder or a file to the trash. Only paths inside the site-list
-// folder or the work folder are accepted; where no trash is available nothing
-// is removed. With `report` the outcome is shown to the user.
-int32_t DeleteGenbaFolder(QWidget* owner, const QString& path, bool report);
+// folder, the work folder or `ownedFolder` (when given) are accepted; where no
+// trash is available nothing is removed. With `report` the outcome is shown
+// to the user.
+int32_t DeleteGenbaFolder(QWidget* owner, const QString& path, bool report, const QString& ownedFolder = {});
+
+// Tells the user whether a site went: "この現場は削除されました。" for TrashDone,
+// the warning that it could not be deleted for any other answer.
+void ReportGenbaDeletion(QWidget* owner, int32_t answer);
 
 // Called by a save as with the old and the new site folder.
 void SaveAsFolderHook(const QString& oldFolder, const QString& newFolder);

@@ -11,21 +11,6 @@
 
 namespace {
 
-// The site file of a site folder, found whatever its letter case; the name
-// written exactly as the folder's comes first.
-QString FindSiteFile(const QString& siteFolder, const QString& folderName)
-{
-    const QString wanted = folderName + QStringLiteral(".gen");
-    const QStringList files = QDir(siteFolder).entryList(QDir::Files, QDir::Name);
-    if (files.contains(wanted))
-        return siteFolder + QLatin1Char('/') + wanted;
-    for (const QString& file : files) {
-        if (file.compare(wanted, Qt::CaseInsensitive) == 0)
-            return siteFolder + QLatin1Char('/') + file;
-    }
-    return {};
-}
-
 bool IsListedVersion(const QString& version)
 {
     const FileModule::HeaderCheckResult index = FileModule::VersionIndex(version);
@@ -63,6 +48,19 @@ bool ListedBefore(const GenbaRecord& a, const GenbaRecord& b)
 
 namespace GenbaModule {
 
+QString FindGenbaFile(const QString& siteFolder, const QString& folderName)
+{
+    const QString wanted = folderName + QStringLiteral(".gen");
+    const QStringList files = QDir(siteFolder).entryList(QDir::Files, QDir::Name);
+    if (files.contains(wanted))
+        return siteFolder + QLatin1Char('/') + wanted;
+    for (const QString& file : files) {
+        if (file.compare(wanted, Qt::CaseInsensitive) == 0)
+            return siteFolder + QLatin1Char('/') + file;
+    }
+    return {};
+}
+
 bool GetGenbaList(const QString& folder, std::vector<ListedGenba>& list)
 {
     const QDir dir(folder);
@@ -70,7 +68,7 @@ bool GetGenbaList(const QString& folder, std::vector<ListedGenba>& list)
     ClearGenbaList(list);
 
     for (const QString& siteName : folders) {
-        const QString path = FindSiteFile(dir.filePath(siteName), siteName);
+        const QString path = FindGenbaFile(dir.filePath(siteName), siteName);
         if (path.isEmpty())
             continue;
         std::optional<TextLineReader> file = TextLineReader::FromFile(path);

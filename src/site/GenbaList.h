@@ -34,6 +34,11 @@ bool GetGenbaList(const QString& folder, std::vector<ListedGenba>& list);
 // it merely holds no site.
 bool FolderSearchFails(const QString& folder);
 
+// The site file "<folder name>.gen" of a site folder (no trailing "/"),
+// found whatever its letter case; the name written exactly as the folder's
+// comes first. The empty text when there is none.
+QString FindGenbaFile(const QString& siteFolder, const QString& folderName);
+
 // Clears every record and empties the list.
 void ClearGenbaList(std::vector<ListedGenba>& list);
 

@@ -264,7 +264,7 @@ std::vector<HookExpectation> Expectations()
         Awaiting("site/SiteFormHooks.h:ShowKansokuPrForm", SiteFormHooks::ShowKansokuPrForm,
                  "the annual observation report dialog"),
         Filled("site/SiteDialogs.h:ShowFolderSetForm", SiteDialogs::ShowFolderSetForm),
-        Awaiting("site/SiteDialogs.h:ShowGenbaManageForm", SiteDialogs::ShowGenbaManageForm, "the site management dialog"),
+        Filled("site/SiteDialogs.h:ShowGenbaManageForm", SiteDialogs::ShowGenbaManageForm),
         Filled("site/SiteDialogs.h:ShowGenbaOptionForm", SiteDialogs::ShowGenbaOptionForm),
         Filled("site/SiteDialogs.h:ShowRecentFolders", SiteDialogs::ShowRecentFolders),
     };

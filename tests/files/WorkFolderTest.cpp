@@ -289,6 +289,21 @@ TEST_F(WorkFolderFixture, DeleteGenbaFolderGoesToTheTrashAndOnlyInsideOwnedFolde
     EXPECT_EQ(boxes[0].icon, MessageBoxes::Icon::Warning);
 }
 
+TEST_F(WorkFolderFixture, WithoutAUsableTrashNothingMoves)
+{
+    // No trash folder can be made under a file; the item must stay where it
+    // is, not land in the current directory.
+    PutWorkTestFile(siteFolder + "/A.wat", "x");
+    PutWorkTestFile(root + "/home/plain", "x");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/home/plain/share"));
+    const QStringList currentBefore = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    EXPECT_EQ(FileModule::DeleteGenbaFolder(nullptr, siteFolder, true), FileModule::TrashFailed);
+    EXPECT_EQ(ReadWorkTestFile(siteFolder + "/A.wat"), "x");
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), currentBefore);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, MessageBoxes::Icon::Warning);
+}
+
 TEST_F(WorkFolderFixture, WholeFileWritesReplaceOrLeaveTheOldFile)
 {
     const QString path = root + "/f.bin";

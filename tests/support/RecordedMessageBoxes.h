@@ -1,12 +1,14 @@
 #pragma once
 
 // Message boxes recorded, each with its whole form, in place of being shown and
-// answered with `answer`; the real boxes come back when the recorder goes.
+// answered from `answers` in turn, then with `answer`; the real boxes come
+// back when the recorder goes.
 
 #include "platform/MessageBoxes.h"
 
 #include <QStringList>
 
+#include <deque>
 #include <vector>
 
 class RecordedMessageBoxes {
@@ -15,7 +17,11 @@ public:
     {
         MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
             boxes.push_back(box);
-            return answer;
+            if (answers.empty())
+                return answer;
+            const QMessageBox::StandardButton next = answers.front();
+            answers.pop_front();
+            return next;
         });
     }
     ~RecordedMessageBoxes() { MessageBoxes::SetHandler({}); }
@@ -32,4 +38,5 @@ public:
 
     std::vector<MessageBoxes::Box> boxes;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
+    std::deque<QMessageBox::StandardButton> answers;
 };

@@ -24,6 +24,7 @@
 #include "platform/MessageBoxes.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/FolderSetForm.h"
+#include "site/GenbaManageForm.h"
 #include "site/GenbaOptionForm.h"
 #include "site/InstrumentHooks.h"
 #include "site/OpenSite.h"
@@ -93,6 +94,10 @@ void ComposeSite()
         if (!showNewFolderButton)
             options |= QFileDialog::ReadOnly;
         return QFileDialog::getExistingDirectoryUrl(owner, description, QUrl(), options, {QStringLiteral("file")});
+    };
+    SiteDialogs::ShowGenbaManageForm = [](QWidget* owner) {
+        GenbaManageForm form(owner);
+        form.exec();
     };
 }
 
