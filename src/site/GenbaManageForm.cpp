@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int32_t HelpTopic = 20800;
+constexpr int32_t ManageHelpTopic = 20800;
 constexpr qsizetype MaxNameBytes = 60;
 
 const QString CopyMark = QStringLiteral(u"\uFF7A\uFF8B\uFF9F\uFF70"); // "ｺﾋﾟｰ" in half-width katakana
@@ -165,18 +165,18 @@ GenbaManageForm::GenbaManageForm(QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &GenbaManageForm::RecycleGenba);
     connect(Command6, &QPushButton::clicked, this, &GenbaManageForm::RenameGenba);
     connect(Command4, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Command5, &QPushButton::clicked, this, [] { HelpTopics::Show(HelpTopic); });
+    connect(Command5, &QPushButton::clicked, this, [] { HelpTopics::Show(ManageHelpTopic); });
     connect(Command2, &QPushButton::clicked, this, &GenbaManageForm::ChooseTargetFolder);
 
     Text1->setText(FileModule::GenbaListFolder);
     RefreshSourceList();
 }
 
-void GenbaManageForm::FillList(QTreeWidget* list, const std::vector<GenbaRecord>& records)
+void GenbaManageForm::FillList(QTreeWidget* list, const std::vector<GenbaModule::ListedGenba>& records)
 {
     list->clear();
     const QIcon icon = style()->standardIcon(QStyle::SP_DirIcon);
-    for (const GenbaRecord& record : records) {
+    for (const GenbaModule::ListedGenba& record : records) {
         const QString date = record.StartDate == NoDate ? QString() : LocaleDate::StandardDateText(record.StartDate);
         auto* row = new QTreeWidgetItem(list, {record.Name, date});
         row->setIcon(0, icon);
@@ -197,11 +197,7 @@ void GenbaManageForm::RefreshTargetList()
     if (Text2->text().isEmpty()) {
         GenbaModule::ClearGenbaList(targetList_);
     } else {
-        // The listing rewrites the header entries of the open site's list; the
-        // right folder's sites must never stand in them.
-        const std::vector<GenbaModule::GenbaHeaderEntry> headers = GenbaModule::GenbaHeaderList;
         GenbaModule::GetGenbaList(FileModule::AddTrailingBackslash(Text2->text()), targetList_);
-        GenbaModule::GenbaHeaderList = headers;
     }
     FillList(ListView2, targetList_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/GenbaRecord.h"
+#include "site/GenbaList.h"
 
 #include <QDialog>
 #include <QString>
@@ -71,8 +71,8 @@ private:
     // The one selected site of the active list and its folder; false after
     // telling the user `message` when there is not exactly one.
     bool SingleSelection(const QString& message, QString& folder, QString& name);
-    void FillList(QTreeWidget* list, const std::vector<GenbaRecord>& records);
+    void FillList(QTreeWidget* list, const std::vector<GenbaModule::ListedGenba>& records);
 
-    std::vector<GenbaRecord> targetList_;
+    std::vector<GenbaModule::ListedGenba> targetList_;
     int activeList_ = 0;
 };

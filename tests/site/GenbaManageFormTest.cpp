@@ -97,7 +97,6 @@ protected:
         SiteDialogs::ShowFolderSetForm = {};
         GenbaModule::FolderSetPath.clear();
         GenbaModule::ClearGenbaList(GenbaModule::GenbaList);
-        GenbaModule::GenbaHeaderList.clear();
         FakeKinds::Uninstall();
         OpenGenba = GenbaRecord{};
         RecInfoModule::ClearRireki();
@@ -141,10 +140,10 @@ protected:
     // The names of the sites the listing finds in `folder`, sorted.
     static QStringList Listed(const QString& folder)
     {
-        std::vector<GenbaRecord> list;
+        std::vector<GenbaModule::ListedGenba> list;
         GenbaModule::GetGenbaList(FileModule::AddTrailingBackslash(folder), list);
         QStringList names;
-        for (const GenbaRecord& record : list)
+        for (const GenbaModule::ListedGenba& record : list)
             names << record.Name;
         names.sort();
         return names;
@@ -268,11 +267,8 @@ TEST_F(GenbaManageFormTest, OpensOnTheSiteListAndFillsTheRightListFromTheChosenF
     ChooseRight(*form);
     EXPECT_EQ(chooserCalls[2].startFolder, right);
 
-    // Reading the right folder leaves the site list and its header entries
-    // describing the site-list folder only.
+    // Reading the right folder leaves the site list describing the site-list folder only.
     ASSERT_EQ(GenbaModule::GenbaList.size(), 2u);
-    for (const GenbaModule::GenbaHeaderEntry& entry : GenbaModule::GenbaHeaderList)
-        EXPECT_NE(entry.FolderName, QStringLiteral("保管現場"));
     form->grab().save(QDir::currentPath() + QStringLiteral("/GenbaManageForm.png"));
 
     // Escape closes; the caller finds the site list freshly read.
@@ -281,20 +277,6 @@ TEST_F(GenbaManageFormTest, OpensOnTheSiteListAndFillsTheRightListFromTheChosenF
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(GenbaModule::GenbaList.size(), 3u);
     EXPECT_EQ(recorded.boxes.size(), 1u);
-}
-
-TEST_F(GenbaManageFormTest, TheRightFolderNeverStandsInTheSiteListsHeaderEntries)
-{
-    // With no site in the site-list folder, its listing keeps the entries it
-    // had; those of the right folder must not take their place.
-    ASSERT_NO_FATAL_FAILURE(MakeSite(right, QStringLiteral("保管現場"), QStringLiteral("2019/05/20")));
-    GenbaModule::GenbaHeaderList = {{QStringLiteral("earlier"), QStringLiteral("sig"), QStringLiteral("7.03.000")}};
-    auto form = ShowForm();
-    ChooseRight(*form);
-    EXPECT_EQ(Rows(form->ListView2), QStringList{"保管現場"});
-    EXPECT_TRUE(GenbaModule::GenbaList.empty());
-    ASSERT_EQ(GenbaModule::GenbaHeaderList.size(), 1u);
-    EXPECT_EQ(GenbaModule::GenbaHeaderList[0].FolderName, QStringLiteral("earlier"));
 }
 
 TEST_F(GenbaManageFormTest, FocusChoosesTheListThatSelectsAndTheArrowThatWorks)
