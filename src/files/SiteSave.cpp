@@ -243,7 +243,7 @@ bool WriteGenbaFile()
     writer.WriteLine(QString::fromLatin1(DataFileSignature::Genba));
     writer.WriteLine(SaveVersion());
     GenbaModule::WriteGenbaRecord(writer);
-    if (IsUsableName(OpenGenba.Name) && writer.SaveTo(path))
+    if (!SaveTargetFolder().isEmpty() && IsUsableName(OpenGenba.Name) && writer.SaveTo(path))
         return true;
     OpenGenba.Changed = true;
     MessageBoxes::Show(nullptr, QStringLiteral("現場ファイルの保存に失敗しました。\r") + OpenGenba.Name,
@@ -253,6 +253,9 @@ bool WriteGenbaFile()
 
 bool WriteRirekiFile()
 {
+    // Without a target folder the path would name the root of the file system.
+    if (SaveTargetFolder().isEmpty())
+        return false;
     const QString path = AddTrailingBackslash(SaveTargetFolder()) + QString::fromLatin1(RecInfoModule::RirekiFileName);
     try {
         return SafeFile::WriteFileWhole(path, RecInfoModule::RirekiFileBytes(SaveVersion()));
@@ -279,6 +282,12 @@ SaveResult SaveGenbaData()
     SaveGuard guard;
     const bool changedBefore = OpenGenba.Changed;
     const int32_t code = SaveFormatCode;
+    // Nothing is written without a folder to write into: every path would
+    // otherwise begin at the root of the file system.
+    if (SaveTargetFolder().isEmpty()) {
+        OpenGenba.Changed = true;
+        return {false, {QStringLiteral("保存先フォルダ")}};
+    }
     Progress(0);
     // What a crash left half-written is dropped before anything new is written.
     SafeFile::RemoveLeftTemporaries(SaveTargetFolder());

@@ -1,3 +1,4 @@
+#include "RecordedMessageBoxes.h"
 #include "SiteFixture.h"
 
 #include "document/CDrawInfo.h"
@@ -229,3 +230,27 @@ TEST_F(SiteSaveTest, WhatIsSavedLoadsBackTheSame)
 }
 
 } // namespace
+
+TEST_F(SiteSaveTest, WithoutATargetFolderNothingIsWrittenAnywhere)
+{
+    RecordedMessageBoxes boxes;
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    const QString work = FileModule::WorkFolderPath;
+    FileModule::WorkFolderPath.clear();
+    const QString rootNotes = QStringLiteral("/Rireki.rec");
+    const QString rootSite = QStringLiteral("/") + siteName + QStringLiteral(".gen");
+    const bool notesThere = QFileInfo::exists(rootNotes);
+    OpenGenba.Changed = false;
+
+    const auto result = FileModule::SaveGenbaData();
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(OpenGenba.Changed);
+    EXPECT_FALSE(FileModule::WriteRirekiFile());
+    EXPECT_FALSE(FileModule::WriteGenbaFile());
+    EXPECT_EQ(QFileInfo::exists(rootNotes), notesThere);
+    EXPECT_FALSE(QFileInfo::exists(rootSite));
+    if (!notesThere)
+        QFile::remove(rootNotes);
+    QFile::remove(rootSite);
+    FileModule::WorkFolderPath = work;
+}
