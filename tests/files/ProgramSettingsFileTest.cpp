@@ -138,6 +138,14 @@ TEST_F(ProgramSettingsFileTest, TheExampleFileIsWrittenByteForByteAndReadBackFie
     ASSERT_TRUE(SystemModule::ReadProgramSettingsBytes(*bytes, read));
     EXPECT_EQ(read, ExampleSettings());
 
+    // A switch the reader would not follow with the interval, work folder and
+    // end state is stored as on, so the fields after it stay in step.
+    written.AutoSaveOn = 5;
+    ASSERT_TRUE(SystemModule::ReadProgramSettingsBytes(*SystemModule::ProgramSettingsBytes(written), read));
+    ProgramSettingsRecord expected = ExampleSettings();
+    expected.AutoSaveOn = 1;
+    EXPECT_EQ(read, expected);
+
     // A text longer than a counted string holds cannot be stored.
     written.WorkFolder = QString(40000, QLatin1Char('x'));
     QString error;
