@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramSettings.h"
+
 #include <QString>
 
 #include <cmath>
@@ -25,8 +27,9 @@ enum InputInterval : int16_t {
 
 // The date format in which dates are shown (1 to 4): 1 "yyyy/mm/dd",
 // 2 "yyyy年mm月dd日", 3 era letter "gee/mm/dd", 4 era name "gggee年mm月dd日".
-// 1 at start; the open site's setting while a site is open. The formatters only read it.
-inline int16_t CurrentDateFormat = 1;
+// The program settings' date format: the open site's once a site is opened. The
+// formatters only read it.
+inline int16_t& CurrentDateFormat = ProgramSettings.DateFormat;
 
 // How every window, grid, report and figure turns numbers and dates into text and
 // text back into numbers and dates, checks typed input, and rounds results.

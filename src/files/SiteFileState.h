@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramSettings.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -11,15 +13,15 @@ namespace FileModule {
 // 0 the current format, 1 to 6 the older formats, 999 save as.
 inline int32_t SaveFormatCode = 0;
 inline constexpr int32_t SaveAsFormatCode = 999;
-// The open site's work folder, without a trailing "/".
-inline QString WorkFolderPath;
+// The open site's work folder, without a trailing "/"; kept in the program settings.
+inline QString& WorkFolderPath = ProgramSettings.WorkFolder;
 // The open site was taken over from a work folder left by an abnormal end.
 inline bool OpenedFromWorkFolder = false;
 // During a save as: the new and the previous site name; empty otherwise.
 inline QString SaveAsNewName;
 inline QString SaveAsOldName;
-// The current site-list folder.
-inline QString GenbaListFolder;
+// The current site-list folder; kept in the program settings.
+inline QString& GenbaListFolder = ProgramSettings.SiteListFolder;
 // An auto-save is running: it writes into the work folder only.
 inline bool AutoSaving = false;
 

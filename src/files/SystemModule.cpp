@@ -1,6 +1,10 @@
 #include "files/SystemModule.h"
 
+#include "common/ProgramSettings.h"
+#include "common/ResourceFolder.h"
 #include "common/Values.h"
+#include "files/LoadOnDemand.h"
+#include "files/ProgramSettingsFile.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -35,18 +39,51 @@ QString AutoSaveFolder()
     return DataRoot() + QStringLiteral("/自動保存用フォルダ");
 }
 
+QString GraphTemplateFolder()
+{
+    return DataRoot() + QStringLiteral("/テンプレート一覧");
+}
+
+QString DefaultSiteListFolder()
+{
+    return DataRoot() + QStringLiteral("/現場一覧");
+}
+
+bool IsOldFormatCode(int32_t formatCode)
+{
+    return formatCode >= 1 && formatCode <= 6;
+}
+
 QString OldVersionFolder(int32_t formatCode)
 {
-    if (formatCode < 1 || formatCode > 6)
-        return {};
-    return DataRoot() + QStringLiteral("/旧バージョン互換用フォルダ/Ver") + QString::number(formatCode);
+    const QString parent = DataRoot() + QStringLiteral("/旧バージョン互換用フォルダ");
+    if (!IsOldFormatCode(formatCode))
+        return parent;
+    return parent + QStringLiteral("/Ver") + QString::number(formatCode);
+}
+
+QString ExcelFilesPath()
+{
+    return ResourceFolder::Path() + QStringLiteral("/ExcelFiles/");
 }
 
 bool CreateProgramFolders()
 {
-    bool made = QDir().mkpath(AutoSaveFolder());
-    for (int code = 1; code <= 6; ++code)
-        made = QDir().mkpath(OldVersionFolder(code)) && made;
+    ProgramSettings = ProgramSettingsRecord{};
+    ProgramSettings.SiteListFolder = DefaultSiteListFolder();
+    ProgramSettings.TextFileFolder = ProgramSettings.SiteListFolder;
+    ProgramSettings.ConversionFolder = ProgramSettings.SiteListFolder;
+    XmlCautionCheck = 1;
+    FileModule::LoadDynaActive = false;
+    ForgetProgramSettingsFileState();
+
+    QStringList folders = {OldVersionFolder(0)};
+    for (int32_t code = 1; code <= 6; ++code)
+        folders << OldVersionFolder(code);
+    folders << AutoSaveFolder() << GraphTemplateFolder() << DefaultSiteListFolder();
+    bool made = true;
+    for (const QString& folder : folders)
+        made = QDir().mkpath(folder) && made;
     return made;
 }
 

@@ -4,9 +4,10 @@
 
 #include <cstdint>
 
-// The program's writable folders and the save formats it offers. The writable
-// part of the program folder lives in the per-user data folder; tests point it
-// at a temporary folder with SetDataRoot.
+// The program's folders and the save formats it offers. The writable part of
+// the program folder lives in the per-user data folder; tests point it at a
+// temporary folder with SetDataRoot. The shipped, read-only part lies in the
+// resource folder (common/ResourceFolder.h).
 namespace SystemModule {
 
 // The per-user data folder (no trailing "/"). Defaults to the application's
@@ -16,12 +17,27 @@ void SetDataRoot(const QString& folder);
 
 // "自動保存用フォルダ" in the data folder: the work folders of open sites.
 QString AutoSaveFolder();
+// "テンプレート一覧" in the data folder: the graph templates.
+QString GraphTemplateFolder();
+// "現場一覧" in the data folder: the site-list folder until the user picks one.
+QString DefaultSiteListFolder();
 
-// "旧バージョン互換用フォルダ/VerN" in the data folder, N = 1 to 6; empty for any other N.
+// Whether a save format code names one of the older formats 1 to 6.
+bool IsOldFormatCode(int32_t formatCode);
+// "旧バージョン互換用フォルダ/VerN" in the data folder for the older formats
+// N = 1 to 6; "旧バージョン互換用フォルダ" itself (no trailing "/") for any
+// other code.
 QString OldVersionFolder(int32_t formatCode);
 
-// Creates the auto-save folder and the six older-format folders when missing.
-// False when one of them cannot be made.
+// The shipped spreadsheet templates: "ExcelFiles/" in the resource folder,
+// with its trailing "/". Named only, never created.
+QString ExcelFilesPath();
+
+// Sets the program settings and the run's values to their defaults (the
+// site-list, text-file and conversion folders to DefaultSiteListFolder), then
+// creates the program folders that are missing: the older-format parent and
+// its six format folders, the auto-save folder, the graph templates and the
+// default site-list folder. False when one of them cannot be made.
 bool CreateProgramFolders();
 
 // The version text written by a save of that format code: "7.03.000" for 0 and

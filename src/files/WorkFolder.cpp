@@ -149,9 +149,9 @@ bool DeleteFolderFiles(const QString& folder)
 
 bool PrepareOldFormatFolder(const QString& genbaName)
 {
-    const QString formatFolder = SystemModule::OldVersionFolder(SaveFormatCode);
-    if (formatFolder.isEmpty() || !IsUsableFolderName(genbaName))
+    if (!SystemModule::IsOldFormatCode(SaveFormatCode) || !IsUsableFolderName(genbaName))
         return false;
+    const QString formatFolder = SystemModule::OldVersionFolder(SaveFormatCode);
     const QString path = AddTrailingBackslash(formatFolder) + genbaName;
     // Read-only files stay; the save then fails on them and says so.
     if (QFileInfo(path).isDir())
@@ -170,10 +170,9 @@ QString SaveTargetFolder()
             return {};
         return AddTrailingBackslash(GenbaListFolder) + SaveAsNewName;
     }
-    const QString formatFolder = SystemModule::OldVersionFolder(SaveFormatCode);
-    if (formatFolder.isEmpty() || !IsUsableFolderName(OpenGenba.Name))
+    if (!SystemModule::IsOldFormatCode(SaveFormatCode) || !IsUsableFolderName(OpenGenba.Name))
         return {};
-    return AddTrailingBackslash(formatFolder) + OpenGenba.Name;
+    return AddTrailingBackslash(SystemModule::OldVersionFolder(SaveFormatCode)) + OpenGenba.Name;
 }
 
 QString ResolveDataPath(const QString& path)

@@ -2,9 +2,8 @@
 
 #include <QString>
 
-#include <cstdint>
-
 // Run-time values that the site selection window and the main window share.
+// The date format in force is ProgramSettings.DateFormat (common/ProgramSettings.h).
 namespace MainModule {
 
 // The site last opened or created; the site selection window highlights it.
@@ -14,8 +13,5 @@ inline QString LastGenbaName;
 inline bool NewGenbaFlg = false;
 // The open site was taken over from its work folder after an abnormal end.
 inline bool AutoSaveOpenFlg = false;
-// The date format in force (a DateFormatKind); opening a site sets it to the
-// site's own.
-inline int16_t ProgramDateFormat = 1;
 
 } // namespace MainModule

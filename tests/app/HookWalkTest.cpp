@@ -13,6 +13,7 @@
 #include "document/SheetListConverters.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
+#include "files/ProgramSettingsFile.h"
 #include "files/SiteLoad.h"
 #include "files/SiteSave.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
@@ -218,8 +219,8 @@ std::vector<HookExpectation> Expectations()
         Awaiting("files/GenbaModule.h:TreePaneWidthHook", GenbaModule::TreePaneWidthHook,
                  "the main window's site-tree pane"),
         Table("files/KindRegistry.h:Register", WalkKindTable),
-        Awaiting("files/SiteLoad.h:SaveProgramSettingsHook", FileModule::SaveProgramSettingsHook,
-                 "the program settings file"),
+        Filled("files/ProgramSettingsFile.h:LoadDepthCommentsHook", SystemModule::LoadDepthCommentsHook),
+        Filled("files/SiteLoad.h:SaveProgramSettingsHook", FileModule::SaveProgramSettingsHook),
         Awaiting("files/SiteSave.h:SaveProgressHook", FileModule::SaveProgressHook, "the main window's progress bar"),
         Awaiting("instruments/flowmeter/FlowMeterModule.h:WindowHooks.Create", FlowMeterModule::WindowHooks.Create,
                  entryWindow),

@@ -10,10 +10,14 @@
 #include "files/CGenbaItem.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
+#include "files/ProgramSettingsFile.h"
+#include "files/SiteLoad.h"
 #include "files/SiteSave.h"
 #include "instruments/flowmeter/FlowMeterKinds.h"
 #include "instruments/inclinometer/store/InclinoKinds.h"
 #include "instruments/multilayer/MultiLayerKinds.h"
+#include "instruments/pipestrain/CDistDepthOptionCommentList.h"
+#include "instruments/pipestrain/DistDepthCommentsFile.h"
 #include "instruments/pipestrain/PipeStrainKinds.h"
 #include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
 #include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
@@ -112,6 +116,15 @@ void ComposeWeather()
     };
 }
 
+void ComposeSettings()
+{
+    SystemModule::LoadDepthCommentsHook = [] {
+        SystemModule::LoadDistDepthComments(CDistDepthOptionCommentList::Instance());
+    };
+    // The opened site's work folder is kept for the next start.
+    FileModule::SaveProgramSettingsHook = [] { SystemModule::SaveProgramSettings(); };
+}
+
 // Help opens the program's own pages; documents and addresses open with the
 // desktop's programs.
 void ComposeHelp()
@@ -133,6 +146,7 @@ void Compose()
     ComposeSheets();
     ComposeSite();
     ComposeWeather();
+    ComposeSettings();
     ComposeHelp();
 }
 

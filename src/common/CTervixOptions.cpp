@@ -1,0 +1,7 @@
+#include "common/CTervixOptions.h"
+
+CTervixOptions& CTervixOptions::Instance()
+{
+    static CTervixOptions options;
+    return options;
+}
