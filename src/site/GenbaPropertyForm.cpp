@@ -405,7 +405,6 @@ void GenbaPropertyForm::StoreToGenba()
     site.DateFormat = work_.DateFormat;
     site.Gaiyo = work_.Gaiyo;
     CurrentDateFormat = work_.DateFormat;
-    MainModule::ProgramDateFormat = work_.DateFormat;
     const int16_t zone = SelectedZone();
     if (zone != site.JpCoordNo)
         GenbaModule::SetGenbaChanged();

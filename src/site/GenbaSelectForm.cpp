@@ -2,6 +2,7 @@
 
 #include "common/FormModule.h"
 #include "common/HtmlHelpModule.h"
+#include "common/ProgramSettings.h"
 #include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "drawing/FontsModule.h"
@@ -338,7 +339,7 @@ void GenbaSelectForm::SetGenbaSpread()
             highlighted = i + 1;
         GenbaSpread->SetText(NameColumn, i + 1, site.Name);
         GenbaSpread->SetText(DateColumn, i + 1,
-                             TypeModule::FormatDateOrBlank(site.StartDate, NoDate, MainModule::ProgramDateFormat));
+                             TypeModule::FormatDateOrBlank(site.StartDate, NoDate, ProgramSettings.DateFormat));
     }
     SetColumnWidths();
 
@@ -362,7 +363,7 @@ void GenbaSelectForm::SetColumnWidths()
     const QFontMetrics metrics(GenbaSpread->font());
     const int unit = std::max(metrics.horizontalAdvance(QLatin1Char('0')),
                               (metrics.horizontalAdvance(QChar(u'年')) + 1) / 2);
-    const int dateUnits = IsLongDateFormat(MainModule::ProgramDateFormat) ? 14 : 10;
+    const int dateUnits = IsLongDateFormat(ProgramSettings.DateFormat) ? 14 : 10;
     GenbaSpread->SetColWidth(DateColumn, (dateUnits + 1) * unit); // one for the cell's margins
 }
 
@@ -404,7 +405,7 @@ void GenbaSelectForm::ComOpenClick()
     handOverFlg_ = true;
     const GenbaModule::ListedGenba& site = GenbaModule::GenbaList[size_t(row - 1)];
     GenbaModule::CopyGenbaRecord(OpenGenba, site);
-    MainModule::ProgramDateFormat = site.DateFormat;
+    ProgramSettings.DateFormat = site.DateFormat;
     MainModule::LastGenbaName = site.Name;
     MainModule::NewGenbaFlg = false;
     GenbaModule::SelectGenbaHeader(site);

@@ -34,7 +34,7 @@ protected:
     {
         EmptySiteTest::SetUp();
         CurrentDateFormat = 1;
-        MainModule::ProgramDateFormat = 1;
+        ProgramSettings.DateFormat = 1;
         MainModule::NewGenbaFlg = false;
         GenbaModule::ListedGenba listed;
         listed.Name = QStringLiteral("既存現場");
@@ -53,7 +53,7 @@ protected:
         SiteFormHooks::PrintSiteSummary = nullptr;
         SitePrintHeader = {};
         CurrentDateFormat = 1;
-        MainModule::ProgramDateFormat = 1;
+        ProgramSettings.DateFormat = 1;
         MainModule::NewGenbaFlg = false;
         EmptySiteTest::TearDown();
     }
@@ -241,7 +241,7 @@ TEST_F(GenbaPropertyFormTest, ADateFormatShowsAtOnceButReachesTheSiteAndItsWindo
     EXPECT_EQ(OpenGenba.DateFormat, 2);
     EXPECT_EQ(OpenGenba.StartDate, Day(2020, 4, 1));
     EXPECT_EQ(CurrentDateFormat, 2);
-    EXPECT_EQ(MainModule::ProgramDateFormat, 2);
+    EXPECT_EQ(ProgramSettings.DateFormat, 2);
     EXPECT_TRUE(OpenGenba.Changed);
     EXPECT_EQ(refreshed, 1);
     EditFormSlots::SetRefresh(EditFormKind::Water, {});

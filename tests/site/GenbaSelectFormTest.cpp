@@ -43,7 +43,7 @@ protected:
     {
         TempSiteTest<EmptySiteTest>::SetUp();
         MainModule::LastGenbaName.clear();
-        MainModule::ProgramDateFormat = 1;
+        ProgramSettings.DateFormat = 1;
         MainModule::NewGenbaFlg = false;
         MainModule::AutoSaveOpenFlg = false;
         MainFrameHooks::ShowMainFrame = [this] {
@@ -86,7 +86,7 @@ protected:
         GenbaModule::ClearGenbaList(GenbaModule::GenbaList);
         GenbaModule::FolderSetPath.clear();
         MainModule::LastGenbaName.clear();
-        MainModule::ProgramDateFormat = 1;
+        ProgramSettings.DateFormat = 1;
         MainModule::NewGenbaFlg = false;
         MainModule::AutoSaveOpenFlg = false;
         TempSiteTest<EmptySiteTest>::TearDown();
@@ -351,7 +351,7 @@ TEST_F(GenbaSelectFormTest, TheDateColumnIsWiderForTheLongDateForms)
     std::map<int16_t, int> dateWidths;
     for (const int16_t format : {1, 2, 3, 4}) {
         SCOPED_TRACE(format);
-        MainModule::ProgramDateFormat = format;
+        ProgramSettings.DateFormat = format;
         GenbaSelectForm form;
         Show(form);
         const auto* view = List(form).findChild<QTableView*>();
@@ -383,7 +383,7 @@ TEST_F(GenbaSelectFormTest, OpeningHandsTheSiteToTheMainWindowAndReturnsHighligh
     EXPECT_EQ(shownSite, QStringLiteral("Long"));
     EXPECT_EQ(shownVersion, QString::fromLatin1(CurrentFormatVersion));
     EXPECT_EQ(OpenGenba.DateFormat, 2);
-    EXPECT_EQ(MainModule::ProgramDateFormat, 2);
+    EXPECT_EQ(ProgramSettings.DateFormat, 2);
     EXPECT_EQ(MainModule::LastGenbaName, QStringLiteral("Long"));
     EXPECT_FALSE(MainModule::NewGenbaFlg);
     EXPECT_FALSE(MainModule::AutoSaveOpenFlg);
