@@ -8,17 +8,6 @@ namespace {
 
 const QChar PathSeparator = QLatin1Char('/');
 
-// Only blanks are trimmed: tabs and other white space belong to the path.
-QString TrimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 bool HoldsAnyOf(const QString& text, QLatin1String refused)
 {
@@ -36,6 +25,17 @@ constexpr std::array<const char*, 18> KindExtensions = {
 } // namespace
 
 namespace FileModule {
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
 
 void SplitFolderAndFile(const QString& path, QString& folder, QString& fileName)
 {

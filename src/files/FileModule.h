@@ -12,6 +12,10 @@ namespace FileModule {
 // file name after it. Both are empty when the path is blank or holds no "/".
 void SplitFolderAndFile(const QString& path, QString& folder, QString& fileName);
 
+// The text without half-width blanks at either end: tabs and full-width
+// blanks belong to a path or a name.
+QString TrimBlanks(const QString& text);
+
 // Removes every carriage return and line feed from `text` and returns it.
 QString RemoveCrLf(QString& text);
 

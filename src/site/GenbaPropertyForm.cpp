@@ -39,18 +39,6 @@ void ShowPropertyWarning(QWidget* owner, const QString& text)
     MessageBoxes::Show(owner, text, MessageBoxes::Icon::Warning);
 }
 
-// Half-width blanks only: a full-width blank is part of a name.
-QString TrimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 QLineEdit* NewPropertyBox(QWidget* parent, const QString& name)
 {
     auto* box = new QLineEdit(parent);
@@ -272,7 +260,7 @@ void GenbaPropertyForm::keyPressEvent(QKeyEvent* event)
 
 bool GenbaPropertyForm::LeaveName()
 {
-    QString name = TrimBlanks(Text1->text());
+    QString name = FileModule::TrimBlanks(Text1->text());
     FileModule::RemoveCrLf(name);
     Text1->setText(name);
     QString refusal;
