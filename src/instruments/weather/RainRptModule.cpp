@@ -196,8 +196,9 @@ void FillRows(EffectiveRainTable& table, const EffectiveRainRequest& request, co
 // for the one before. The rows' seconds rise by 3600 from the start's, so the
 // walk compares whole seconds without computing the rows'. The inner loop
 // makes no call, so that its state stays in registers; a row it cannot serve
-// goes through the complete steps. False, with nothing done, where the rows'
-// seconds are not known this way.
+// goes through the complete steps. False where the rows' seconds are not
+// known this way or the readings turn out not in order; the rows are then
+// to be computed again.
 bool FillAndRecurHourly(EffectiveRainTable& table, const EffectiveRainRequest& request,
                         const WeatherGaugeRecord& gauge)
 {
@@ -206,19 +207,17 @@ bool FillAndRecurHourly(EffectiveRainTable& table, const EffectiveRainRequest& r
     const int32_t f = table.FirstIndex;
     const double start = request.DateStart;
     const std::optional<int64_t> startSecond = WeatherDates::HourlySeconds(start);
-    if (count < 1 || !startSecond)
+    if (count < 1 || !startSecond || gauge.InputInterval == IntervalDay)
         return false;
     // Row dates rise with the row, so the first and the last bound them all.
     const double firstDate = start + double(0 - f) / 24.0;
     const double lastDate = start + double(count - 1 - f) / 24.0;
     if (!(firstDate >= ReadingWalk::FirstWalkedDay && lastDate < ReadingWalk::EndWalkedTarget))
         return false;
-    const ObservationPoint* const points = gauge.Points.data();
-    const ReadingWalk readings(points, ReadingCount(gauge), gauge.InputInterval);
-    if (!readings.WalksSeconds())
-        return false;
 
-    ReadingWalk::SecondPlace place = readings.FirstSecondPlace();
+    const ObservationPoint* const points = gauge.Points.data();
+    const int32_t readingCount = ReadingCount(gauge);
+    WeatherDates::SecondWalk readings(points, readingCount);
     const HourlyRecursion recursion(request.Alpha);
     HourlyRecursion::State state;
     EffectiveRainRow* const rows = table.Rows.data();
@@ -228,7 +227,7 @@ bool FillAndRecurHourly(EffectiveRainTable& table, const EffectiveRainRequest& r
         bool single = true; // false: several readings show the row's second
         for (; i < count; ++i) {
             const double date = start + double(i - f) / 24.0;
-            single = readings.FindSecond(*startSecond + int64_t(i - f) * 3600, place, at);
+            single = readings.Find(*startSecond + int64_t(i - f) * 3600, at);
             if (!single)
                 break;
             const double rain = at < 0 ? MissingValue : points[at].value;
@@ -248,13 +247,13 @@ bool FillAndRecurHourly(EffectiveRainTable& table, const EffectiveRainRequest& r
         EffectiveRainRow& row = rows[i];
         row.RowDate = start + double(i - f) / 24.0;
         if (!single)
-            at = readings.Search(row.RowDate);
+            at = WeatherDates::FindReadingAtDate(points, readingCount, row.RowDate, gauge.InputInterval);
         row.Rain = RainAt(gauge, at);
         if (i >= f)
             row.EffectiveRain = recursion.Next(state, RainOrZero(row), i == f);
         ++i;
     }
-    return true;
+    return readings.Ordered();
 }
 
 } // namespace

@@ -34,6 +34,7 @@ bool IsWalkedDate(double date)
 }
 
 static_assert(WeatherDates::ReadingWalk::EndWalkedTarget == EndShownDay - 1.0);
+static_assert(NoDate < 0.0, "undated readings lie before day 0");
 
 // Half to the even neighbour, as an integer division of the two bounds is rounded.
 int32_t MiddleHalfEven(int32_t lo, int32_t hi)
@@ -162,16 +163,6 @@ std::optional<int64_t> HourlySeconds(double start)
     if (std::fabs(seconds - std::floor(seconds) - 0.5) < ClearOfHalf)
         return std::nullopt;
     return ReadingWalk::WalkedSecond(start);
-}
-
-ReadingWalk::SecondPlace ReadingWalk::FirstSecondPlace() const
-{
-    SecondPlace place;
-    place.a = NextDated(0);
-    place.secondA = place.a < n_ ? WalkedSecond(points_[place.a].date) : BeyondLastSecond;
-    place.b = place.a < n_ ? NextDated(place.a + 1) : n_;
-    place.secondB = place.b < n_ ? WalkedSecond(points_[place.b].date) : BeyondLastSecond;
-    return place;
 }
 
 int32_t ReadingWalk::Search(double target) const

@@ -2,6 +2,7 @@
 
 #include "common/ObservationPoint.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -49,10 +50,10 @@ int32_t FindReadingAtDate(const ObservationPoint* points, int32_t n, double targ
 inline int64_t SecondOfDay(double fraction)
 {
     const double x = fraction * 86400.0;
-    auto seconds = static_cast<int64_t>(x);
-    if (x - static_cast<double>(seconds) >= 0.5)
-        ++seconds;
-    return seconds;
+    const auto seconds = static_cast<int64_t>(x);
+    // Added, not branched on: which way a reading's second rounds follows no
+    // pattern a branch predictor could learn.
+    return seconds + static_cast<int64_t>(x - static_cast<double>(seconds) >= 0.5);
 }
 
 // The walked second (ReadingWalk::WalkedSecond) of start + j / 24.0 is this
@@ -130,55 +131,10 @@ public:
         return day * 86400 + SecondOfDay(date - static_cast<double>(day));
     }
 
-    // The search itself, which Find asks where the walk cannot answer.
-    int32_t Search(double target) const;
-
-    // Walking rising targets by their walked seconds alone, for a caller that
-    // knows them without the dates: the first dated reading not passed, the
-    // dated reading after it, and their seconds (beyond the last, a second
-    // above every date's).
-    struct SecondPlace {
-        int32_t a = 0;
-        int32_t b = 0;
-        int64_t secondA = 0;
-        int64_t secondB = 0;
-    };
-
-    // Whether FindSecond answers as Find does: the readings in order and
-    // compared to the second.
-    bool WalksSeconds() const { return inOrder_ && !exact_; }
-    SecondPlace FirstSecondPlace() const;
-
-    // Find for a walked target (in the walked range, not below the one
-    // before) given by its walked second: true with the one reading that
-    // shows that second, or -1 for none, in `at`; false when several show it,
-    // where Find asks the search. Only while WalksSeconds().
-    bool FindSecond(int64_t second, SecondPlace& place, int32_t& at) const
-    {
-        while (place.secondA < second) {
-            place.a = place.b;
-            place.secondA = place.secondB;
-            place.b = NextDated(place.b + 1);
-            place.secondB = place.b < n_ ? WalkedSecond(points_[place.b].date) : BeyondLastSecond;
-        }
-        // The readings showing one second follow each other among the dated.
-        at = place.secondA == second ? place.a : -1;
-        return place.secondB != second;
-    }
-
 private:
-    static constexpr int64_t BeyondLastSecond = std::numeric_limits<int64_t>::max();
-
+    int32_t Search(double target) const;
     // Find where FindNear cannot answer.
     int32_t FindAnyhow(double target, Place& place) const;
-
-    // The first dated reading from i on, or n_.
-    int32_t NextDated(int32_t i) const
-    {
-        while (i < n_ && points_[i].date < 0.0)
-            ++i;
-        return i;
-    }
 
     const ObservationPoint* points_;
     int32_t n_;
@@ -186,6 +142,84 @@ private:
     bool exact_;
     bool inOrder_; // every reading undated or in the walked range, the dated ones in date order
     Place place_;
+};
+
+// What ReadingWalk::Find answers for rising targets given by their walked
+// seconds alone, for a gauge compared to the second, without the walk's scan
+// beforehand: it checks the readings' order as it steps over them, and the
+// rest at Ordered(). Its answers stand only when Ordered() holds after the
+// last target; else they are to be thrown away. Inline with its state, so
+// that a table's loop keeps it in registers.
+class SecondWalk {
+public:
+    SecondWalk(const ObservationPoint* points, int32_t n) : points_(points), n_(std::max(n, 0))
+    {
+        a_ = NextDated(0);
+        secondA_ = Admit(a_);
+        b_ = a_ < n_ ? NextDated(a_ + 1) : n_;
+        secondB_ = Admit(b_);
+    }
+
+    // True with the one reading that shows `second` (-1 for none) in `at`;
+    // false when several show it, where Find asks the search.
+    bool Find(int64_t second, int32_t& at)
+    {
+        while (secondA_ < second) {
+            a_ = b_;
+            secondA_ = secondB_;
+            b_ = NextDated(b_ + 1);
+            secondB_ = Admit(b_);
+        }
+        // In order, the readings showing one second follow each other among the dated.
+        at = secondA_ == second ? a_ : -1;
+        return secondB_ != second;
+    }
+
+    // Whether every reading is undated or dated in order from day 0 within
+    // the shown days. Call once, after the last Find.
+    bool Ordered()
+    {
+        for (int32_t i = NextDated(b_ + 1); i < n_; i = NextDated(i + 1))
+            Admit(i);
+        return ordered_;
+    }
+
+private:
+    static constexpr int64_t BeyondLast = std::numeric_limits<int64_t>::max();
+    static constexpr double EndShownDay = ReadingWalk::EndWalkedTarget + 1.0; // the day after the last shown
+
+    // The first reading from i on that has a date of day 0 or later (or
+    // n_); one before it must be undated.
+    int32_t NextDated(int32_t i)
+    {
+        while (i < n_ && points_[i].date < 0.0) {
+            ordered_ = ordered_ && points_[i].date == NoDate;
+            ++i;
+        }
+        return i;
+    }
+
+    // The walked second of reading i (above every date's beyond the last),
+    // checking that it follows the reading before in date order.
+    int64_t Admit(int32_t i)
+    {
+        if (i >= n_)
+            return BeyondLast;
+        const double date = points_[i].date;
+        const bool walked = date >= previous_ && date < EndShownDay;
+        ordered_ = ordered_ && walked;
+        previous_ = date;
+        return ReadingWalk::WalkedSecond(walked ? date : 0.0);
+    }
+
+    const ObservationPoint* points_;
+    int32_t n_;
+    int32_t a_ = 0;          // the first dated reading not stepped over
+    int32_t b_ = 0;          // the dated reading after it
+    int64_t secondA_ = 0;
+    int64_t secondB_ = 0;
+    double previous_ = 0.0;  // the date of the last dated reading admitted
+    bool ordered_ = true;
 };
 
 } // namespace WeatherDates
