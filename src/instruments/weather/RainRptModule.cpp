@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -76,7 +77,7 @@ public:
     // Where the recursion stands after an hour: E of that hour as the table's
     // tenth k, or as a value when k is -1. Kept by the caller, in registers.
     struct State {
-        int32_t k = -1;
+        std::ptrdiff_t k = -1; // an index wide as an address, so the dry step's load needs no widening
         double previous = 0;
     };
 
@@ -103,8 +104,8 @@ public:
     {
         if (state.k < 0)
             return false;
-        const int32_t k = rain == 0.0 ? dryNext_[size_t(state.k)]
-                                      : TenthOf(rootAlpha_ * rain + alphaTenths_[size_t(state.k)]);
+        const std::ptrdiff_t k = rain == 0.0 ? dryNext_[size_t(state.k)]
+                                             : TenthOf(rootAlpha_ * rain + alphaTenths_[size_t(state.k)]);
         if (k < 0)
             return false;
         state.k = k;
@@ -223,14 +224,14 @@ bool FillAndRecurHourly(EffectiveRainTable& table, const EffectiveRainRequest& r
     EffectiveRainRow* const rows = table.Rows.data();
     int32_t i = 0;
     while (i < count) {
-        int32_t at = -1;
+        const ObservationPoint* at = nullptr;
         bool single = true; // false: several readings show the row's second
         for (; i < count; ++i) {
             const double date = start + double(i - f) / 24.0;
             single = readings.Find(*startSecond + int64_t(i - f) * 3600, at);
             if (!single)
                 break;
-            const double rain = at < 0 ? MissingValue : points[at].value;
+            const double rain = at ? at->value : MissingValue;
             rows[i].RowDate = date;
             rows[i].Rain = rain;
             if (i > f) {
@@ -246,9 +247,11 @@ bool FillAndRecurHourly(EffectiveRainTable& table, const EffectiveRainRequest& r
             break;
         EffectiveRainRow& row = rows[i];
         row.RowDate = start + double(i - f) / 24.0;
-        if (!single)
-            at = WeatherDates::FindReadingAtDate(points, readingCount, row.RowDate, gauge.InputInterval);
-        row.Rain = RainAt(gauge, at);
+        if (!single) {
+            const int32_t found = WeatherDates::FindReadingAtDate(points, readingCount, row.RowDate, gauge.InputInterval);
+            at = found < 0 ? nullptr : points + found;
+        }
+        row.Rain = at ? at->value : MissingValue;
         if (i >= f)
             row.EffectiveRain = recursion.Next(state, RainOrZero(row), i == f);
         ++i;

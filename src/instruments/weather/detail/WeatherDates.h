@@ -3,6 +3,8 @@
 #include "common/ObservationPoint.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -152,17 +154,17 @@ private:
 // that a table's loop keeps it in registers.
 class SecondWalk {
 public:
-    SecondWalk(const ObservationPoint* points, int32_t n) : points_(points), n_(std::max(n, 0))
+    SecondWalk(const ObservationPoint* points, int32_t n) : end_(points + std::max(n, 0))
     {
-        a_ = NextDated(0);
+        a_ = NextDated(points);
         secondA_ = Admit(a_);
-        b_ = a_ < n_ ? NextDated(a_ + 1) : n_;
+        b_ = a_ < end_ ? NextDated(a_ + 1) : end_;
         secondB_ = Admit(b_);
     }
 
-    // True with the one reading that shows `second` (-1 for none) in `at`;
+    // True with the one reading that shows `second` (null for none) in `at`;
     // false when several show it, where Find asks the search.
-    bool Find(int64_t second, int32_t& at)
+    bool Find(int64_t second, const ObservationPoint*& at)
     {
         while (secondA_ < second) {
             a_ = b_;
@@ -171,7 +173,7 @@ public:
             secondB_ = Admit(b_);
         }
         // In order, the readings showing one second follow each other among the dated.
-        at = secondA_ == second ? a_ : -1;
+        at = secondA_ == second ? a_ : nullptr;
         return secondB_ != second;
     }
 
@@ -179,8 +181,8 @@ public:
     // the shown days. Call once, after the last Find.
     bool Ordered()
     {
-        for (int32_t i = NextDated(b_ + 1); i < n_; i = NextDated(i + 1))
-            Admit(i);
+        for (const ObservationPoint* p = b_ < end_ ? NextDated(b_ + 1) : end_; p < end_; p = NextDated(p + 1))
+            Admit(p);
         return ordered_;
     }
 
@@ -188,37 +190,51 @@ private:
     static constexpr int64_t BeyondLast = std::numeric_limits<int64_t>::max();
     static constexpr double EndShownDay = ReadingWalk::EndWalkedTarget + 1.0; // the day after the last shown
 
-    // The first reading from i on that has a date of day 0 or later (or
-    // n_); one before it must be undated.
-    int32_t NextDated(int32_t i)
+    // The first reading from p on that has a date of day 0 or later (or the
+    // end); one before it must be undated.
+    const ObservationPoint* NextDated(const ObservationPoint* p)
     {
-        while (i < n_ && points_[i].date < 0.0) {
-            ordered_ = ordered_ && points_[i].date == NoDate;
-            ++i;
+        while (p < end_ && p->date < 0.0) [[unlikely]] {
+            ordered_ = ordered_ && p->date == NoDate;
+            ++p;
         }
-        return i;
+        return p;
     }
 
-    // The walked second of reading i (above every date's beyond the last),
+    // The walked second of reading p (above every date's at the end),
     // checking that it follows the reading before in date order.
-    int64_t Admit(int32_t i)
+    int64_t Admit(const ObservationPoint* p)
     {
-        if (i >= n_)
+        if (p >= end_) [[unlikely]]
             return BeyondLast;
-        const double date = points_[i].date;
+        const double date = p->date;
         const bool walked = date >= previous_ && date < EndShownDay;
         ordered_ = ordered_ && walked;
         previous_ = date;
-        return ReadingWalk::WalkedSecond(walked ? date : 0.0);
+        return QuickWalkedSecond(walked ? date : 0.0);
     }
 
-    const ObservationPoint* points_;
-    int32_t n_;
-    int32_t a_ = 0;          // the first dated reading not stepped over
-    int32_t b_ = 0;          // the dated reading after it
+    // ReadingWalk::WalkedSecond of a date from day 0 within the shown days, as
+    // the whole second nearest to date × 86400: the product is off by 2^-16 s
+    // at most, so the two agree unless it lies that close to a half second.
+    static int64_t QuickWalkedSecond(double date)
+    {
+        // Adding 1.5 × 2^52 rounds a number below 2^51 to a whole one, which
+        // then fills the low bits.
+        constexpr double Shift = 6755399441055744.0;
+        const double y = date * 86400.0;
+        const double shifted = y + Shift;
+        if (std::fabs(y - (shifted - Shift)) < 0.4999) [[likely]]
+            return std::bit_cast<int64_t>(shifted) - std::bit_cast<int64_t>(Shift);
+        return ReadingWalk::WalkedSecond(date);
+    }
+
+    const ObservationPoint* end_;
+    const ObservationPoint* a_ = nullptr; // the first dated reading not stepped over
+    const ObservationPoint* b_ = nullptr; // the dated reading after it
     int64_t secondA_ = 0;
     int64_t secondB_ = 0;
-    double previous_ = 0.0;  // the date of the last dated reading admitted
+    double previous_ = 0.0; // the date of the last dated reading admitted
     bool ordered_ = true;
 };
 
