@@ -248,7 +248,8 @@ bool FillAndRecurHourly(EffectiveRainTable& table, const EffectiveRainRequest& r
         EffectiveRainRow& row = rows[i];
         row.RowDate = start + double(i - f) / 24.0;
         if (!single) {
-            const int32_t found = WeatherDates::FindReadingAtDate(points, readingCount, row.RowDate, gauge.InputInterval);
+            const int32_t found =
+                WeatherDates::FindReadingAtDate(points, readingCount, row.RowDate, gauge.InputInterval);
             at = found < 0 ? nullptr : points + found;
         }
         row.Rain = at ? at->value : MissingValue;
