@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -72,20 +74,43 @@ public:
             dryNext_[size_t(k)] = TenthOf(alphaTenths_[size_t(k)]);
     }
 
+    // Where the recursion stands after an hour: E of that hour as the table's
+    // tenth k, or as a value when k is -1. Kept by the caller, in registers.
+    struct State {
+        std::ptrdiff_t k = -1; // an index wide as an address, so the dry step's load needs no widening
+        double previous = 0;
+    };
+
     // E of the next hour from its rain; the first hour has no hour before it.
-    double Next(double rain, bool first)
+    double Next(State& state, double rain, bool first) const
     {
-        if (!first && k_ >= 0) {
-            if (rain == 0.0 && dryNext_[size_t(k_)] >= 0) {
-                k_ = dryNext_[size_t(k_)];
-                return tenths_[k_];
+        if (!first && state.k >= 0) {
+            if (rain == 0.0 && dryNext_[size_t(state.k)] >= 0) {
+                state.k = dryNext_[size_t(state.k)];
+                return tenths_[state.k];
             }
-            return Rounded(rootAlpha_ * rain + alphaTenths_[size_t(k_)]);
+            return Rounded(state, rootAlpha_ * rain + alphaTenths_[size_t(state.k)]);
         }
         double value = rootAlpha_ * rain;
         if (!first)
-            value += alpha_ * previous_;
-        return Rounded(value);
+            value += alpha_ * state.previous;
+        return Rounded(state, value);
+    }
+
+    // Next for an hour after the first while E stays a table tenth, with no
+    // call, so that a table's loop keeps its state in registers: true with E
+    // in `value`; false, with the state unchanged, where Next must go on.
+    bool NextOnTables(State& state, double rain, double& value) const
+    {
+        if (state.k < 0)
+            return false;
+        const std::ptrdiff_t k = rain == 0.0 ? dryNext_[size_t(state.k)]
+                                             : TenthOf(rootAlpha_ * rain + alphaTenths_[size_t(state.k)]);
+        if (k < 0)
+            return false;
+        state.k = k;
+        value = tenths_[k];
+        return true;
     }
 
 private:
@@ -116,11 +141,11 @@ private:
         return e - double(whole) > 1.0 - 1E-9 ? -1 : whole;
     }
 
-    double Rounded(double value)
+    double Rounded(State& state, double value) const
     {
-        k_ = TenthOf(value);
-        previous_ = k_ >= 0 ? tenths_[k_] : TypeModule::RoundHalfUp(value, 1);
-        return previous_;
+        state.k = TenthOf(value);
+        state.previous = state.k >= 0 ? tenths_[state.k] : TypeModule::RoundHalfUp(value, 1);
+        return state.previous;
     }
 
     const double* tenths_ = Tenths();
@@ -128,8 +153,6 @@ private:
     double rootAlpha_;
     std::vector<double> alphaTenths_;
     std::vector<int32_t> dryNext_; // k of the hour after a dry hour that follows k; -1 off the table
-    double previous_ = 0;           // E of the hour before, when k_ is -1
-    int32_t k_ = -1;                // the hour before is tenths_[k_]; -1 when it is not a table tenth
 };
 
 // The hour's rain is weighted by the square root of the coefficient, which a
@@ -139,27 +162,102 @@ bool HasHourlyCoefficient(const EffectiveRainRequest& request)
     return request.Alpha != MissingValue && request.Alpha >= 0 && std::isfinite(request.Alpha);
 }
 
-// Fills every row's date and rain, walking the readings once alongside the
-// rows, and hands each filled row to `filled(i, row)`.
-template <class Filled>
-void FillRows(EffectiveRainTable& table, const EffectiveRainRequest& request, const WeatherGaugeRecord& gauge,
-              Filled filled)
+// The date of row i of a table starting at `start` with its row f.
+double RowDate(bool hourly, double start, int32_t f, int32_t i)
 {
-    const int32_t readingCount = std::min(gauge.PointCount, int32_t(gauge.Points.size()));
-    WeatherDates::ReadingWalk readings(gauge.Points.data(), readingCount, gauge.InputInterval);
-    const int32_t f = table.FirstIndex;
-    const int32_t rows = RowCount(table);
+    return hourly ? start + double(i - f) / 24.0 : (start - f) + i;
+}
+
+double RainAt(const WeatherGaugeRecord& gauge, int32_t at)
+{
+    return at < 0 ? MissingValue : gauge.Points[size_t(at)].value;
+}
+
+int32_t ReadingCount(const WeatherGaugeRecord& gauge)
+{
+    return std::min(gauge.PointCount, int32_t(gauge.Points.size()));
+}
+
+// Fills every row's date and rain, walking the readings once alongside the rows.
+void FillRows(EffectiveRainTable& table, const EffectiveRainRequest& request, const WeatherGaugeRecord& gauge)
+{
+    const WeatherDates::ReadingWalk readings(gauge.Points.data(), ReadingCount(gauge), gauge.InputInterval);
+    WeatherDates::ReadingWalk::Place place;
     const bool hourly = IsHourly(request);
+    const int32_t rows = RowCount(table);
     for (int32_t i = 0; i < rows; ++i) {
         EffectiveRainRow& row = table.Rows[size_t(i)];
-        if (hourly)
-            row.RowDate = request.DateStart + double(i - f) / 24.0;
-        else
-            row.RowDate = (request.DateStart - f) + i;
-        const int32_t at = readings.Find(row.RowDate);
-        row.Rain = at < 0 ? MissingValue : gauge.Points[size_t(at)].value;
-        filled(i, row);
+        row.RowDate = RowDate(hourly, request.DateStart, table.FirstIndex, i);
+        row.Rain = RainAt(gauge, readings.Find(row.RowDate, place));
     }
+}
+
+// The fill and the hourly recursion in one pass, with the same results as the
+// two steps one after the other: the walk's work goes on while each hour waits
+// for the one before. The rows' seconds rise by 3600 from the start's, so the
+// walk compares whole seconds without computing the rows'. The inner loop
+// makes no call, so that its state stays in registers; a row it cannot serve
+// goes through the complete steps. False where the rows' seconds are not
+// known this way or the readings turn out not in order; the rows are then
+// to be computed again.
+bool FillAndRecurHourly(EffectiveRainTable& table, const EffectiveRainRequest& request,
+                        const WeatherGaugeRecord& gauge)
+{
+    using WeatherDates::ReadingWalk;
+    const int32_t count = RowCount(table);
+    const int32_t f = table.FirstIndex;
+    const double start = request.DateStart;
+    const std::optional<int64_t> startSecond = WeatherDates::HourlySeconds(start);
+    if (count < 1 || !startSecond || gauge.InputInterval == IntervalDay)
+        return false;
+    // Row dates rise with the row, so the first and the last bound them all.
+    const double firstDate = start + double(0 - f) / 24.0;
+    const double lastDate = start + double(count - 1 - f) / 24.0;
+    if (!(firstDate >= ReadingWalk::FirstWalkedDay && lastDate < ReadingWalk::EndWalkedTarget))
+        return false;
+
+    const ObservationPoint* const points = gauge.Points.data();
+    const int32_t readingCount = ReadingCount(gauge);
+    WeatherDates::SecondWalk readings(points, readingCount);
+    const HourlyRecursion recursion(request.Alpha);
+    HourlyRecursion::State state;
+    EffectiveRainRow* const rows = table.Rows.data();
+    int32_t i = 0;
+    while (i < count) {
+        const ObservationPoint* at = nullptr;
+        bool single = true; // false: several readings show the row's second
+        for (; i < count; ++i) {
+            const double date = start + double(i - f) / 24.0;
+            single = readings.Find(*startSecond + int64_t(i - f) * 3600, at);
+            if (!single)
+                break;
+            const double rain = at ? at->value : MissingValue;
+            rows[i].RowDate = date;
+            rows[i].Rain = rain;
+            if (i > f) {
+                double value = 0;
+                if (!recursion.NextOnTables(state, rain == MissingValue ? 0.0 : rain, value))
+                    break;
+                rows[i].EffectiveRain = value;
+            } else if (i == f) {
+                break;
+            }
+        }
+        if (i == count)
+            break;
+        EffectiveRainRow& row = rows[i];
+        row.RowDate = start + double(i - f) / 24.0;
+        if (!single) {
+            const int32_t found =
+                WeatherDates::FindReadingAtDate(points, readingCount, row.RowDate, gauge.InputInterval);
+            at = found < 0 ? nullptr : points + found;
+        }
+        row.Rain = at ? at->value : MissingValue;
+        if (i >= f)
+            row.EffectiveRain = recursion.Next(state, RainOrZero(row), i == f);
+        ++i;
+    }
+    return readings.Ordered();
 }
 
 } // namespace
@@ -192,16 +290,8 @@ void ComputeEffectiveRain(EffectiveRainTable& table, const EffectiveRainRequest&
     if (!gauge || gauge->PointCount < 1)
         return;
     if (IsHourly(request) && HasHourlyCoefficient(request)) {
-        // The fill and the recursion in one pass, with the same results as the
-        // two steps one after the other: the walk's work goes on while each
-        // hour waits for the one before.
-        HourlyRecursion recursion(request.Alpha);
-        const int32_t f = table.FirstIndex;
-        FillRows(table, request, *gauge, [&recursion, f](int32_t i, EffectiveRainRow& row) {
-            if (i >= f)
-                row.EffectiveRain = recursion.Next(RainOrZero(row), i == f);
-        });
-        return;
+        if (FillAndRecurHourly(table, request, *gauge))
+            return;
     }
     FillEffectiveRainInput(table, request);
     if (IsHourly(request))
@@ -220,7 +310,7 @@ void ClearEffectiveRain(EffectiveRainTable& table)
 void FillEffectiveRainInput(EffectiveRainTable& table, const EffectiveRainRequest& request)
 {
     if (const WeatherGaugeRecord* gauge = RainGauge(request))
-        FillRows(table, request, *gauge, [](int32_t, EffectiveRainRow&) {});
+        FillRows(table, request, *gauge);
 }
 
 void CalcDailyEffectiveRain(EffectiveRainTable& table, const EffectiveRainRequest& request)
@@ -262,10 +352,11 @@ void CalcHourlyEffectiveRain(EffectiveRainTable& table, const EffectiveRainReque
         return;
     const int32_t first = std::max(table.FirstIndex, 0);
     const int32_t rows = RowCount(table);
-    HourlyRecursion recursion(request.Alpha);
+    const HourlyRecursion recursion(request.Alpha);
+    HourlyRecursion::State state;
     for (int32_t i = first; i < rows; ++i) {
         EffectiveRainRow& row = table.Rows[size_t(i)];
-        row.EffectiveRain = recursion.Next(RainOrZero(row), i == first);
+        row.EffectiveRain = recursion.Next(state, RainOrZero(row), i == first);
     }
 }
 

@@ -248,8 +248,12 @@ TEST_F(EffectiveRainTest, RowsHoldTheReadingsADateSearchPerRowFinds)
     std::vector<ObservationPoint> shuffled = series(150, 1.0);
     std::mt19937 rng(9);
     std::shuffle(shuffled.begin() + 60, shuffled.begin() + 90, rng);
-
     const double hour = 1.0 / 24.0;
+    std::vector<ObservationPoint> shuffledHours = series(600, hour);
+    std::shuffle(shuffledHours.begin() + 200, shuffledHours.begin() + 260, rng);
+    std::vector<ObservationPoint> beforeDay0 = series(600, hour);
+    beforeDay0[300].date = -2.5;
+
     struct Case {
         const char* what;
         int16_t interval;
@@ -259,6 +263,8 @@ TEST_F(EffectiveRainTest, RowsHoldTheReadingsADateSearchPerRowFinds)
         {"daily readings with a gap, repeated dates, missing values", IntervalDay, awkward(series(150, 1.0))},
         {"hourly readings with a gap, repeated dates, missing values", IntervalHour, awkward(series(600, hour))},
         {"daily readings out of date order", IntervalDay, shuffled},
+        {"hourly readings out of date order", IntervalHour, shuffledHours},
+        {"an hourly reading dated before day 0", IntervalHour, beforeDay0},
         {"a single reading", IntervalDay, {{Day0 + 2, 4.5, QString()}}},
         {"no reading", IntervalDay, {}},
     };
@@ -267,6 +273,8 @@ TEST_F(EffectiveRainTest, RowsHoldTheReadingsADateSearchPerRowFinds)
         Request(0.8, 5, Day0 - 10, Day0 + 160, 0), Request(0.8, 5, Day0 - 10, Day0 + 160, 1),
         Request(0.6, 2, Day0 + 1, Day0 + 30, 0),   Request(0.81, 0, Day0 - 0.5, Day0 + 26, 2),
         Request(0.5, 0, Day0 + 3, Day0 + 3, 2),
+        // Hours from a half second, and hours before day 1.
+        Request(0.81, 0, Day0 + 0.5 / 86400.0, Day0 + 26, 2), Request(0.7, 0, 0.5, 2.0, 2),
     };
     for (const Case& c : cases) {
         useGauge(c.interval, c.points);

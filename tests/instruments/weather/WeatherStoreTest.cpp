@@ -6,6 +6,7 @@
 #include "site/EditFormSlots.h"
 
 #include <iomanip>
+#include <optional>
 #include <random>
 
 namespace {
@@ -270,6 +271,121 @@ TEST_F(WeatherStoreTest, AWalkOverRisingDatesFindsWhatTheSearchFinds)
                                   << target << ": walk " << walked << ", search " << searched;
             }
             EXPECT_EQ(mismatches, 0) << c.what << ", interval " << interval;
+        }
+    }
+}
+
+TEST(WeatherDatesTest, HourlyRowsShowTheStartsSecondPlusWholeHours)
+{
+    const double second = 1.0 / 86400.0;
+    struct Case {
+        const char* what;
+        double start;
+        bool known;
+    };
+    const Case cases[] = {
+        {"on the hour", 45000.0, true},
+        {"a quarter past a second", 45000.0 + 1234.25 * second, true},
+        {"just outside the band around a half", 45000.0 + 7.4985 * second, true},
+        {"inside the band", 45000.0 + 7.4995 * second, false},
+        {"on a half second", 45000.0 + 0.5 * second, false},
+        {"day 1", 1.0, true},
+        {"near the last shown day", 2958000.0 + 0.25 * second, true},
+        {"before day 0", -1.0, false},
+        {"beyond 2^22 days", 5e6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<int64_t> first = WeatherDates::HourlySeconds(c.start);
+        ASSERT_EQ(first.has_value(), c.known);
+        if (!first)
+            continue;
+        for (int64_t j = -1; j < 3000; ++j) {
+            const double date = c.start + double(j) / 24.0;
+            if (date >= 0.0 && date < 4194304.0)
+                ASSERT_EQ(WeatherDates::ReadingWalk::WalkedSecond(date), *first + 3600 * j) << "hour " << j;
+        }
+    }
+    // Random starts and hours over the shown years, fractions of a second and all.
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<double> day(1.0, 2958000.0);
+    std::uniform_int_distribution<int32_t> hours(0, 70000000);
+    int checked = 0;
+    for (int k = 0; k < 20000; ++k) {
+        const double start = day(rng);
+        const std::optional<int64_t> first = WeatherDates::HourlySeconds(start);
+        if (!first)
+            continue;
+        const int64_t j = hours(rng) % int64_t((2958465.0 - start) * 24.0);
+        ASSERT_EQ(WeatherDates::ReadingWalk::WalkedSecond(start + double(j) / 24.0), *first + 3600 * j)
+            << std::setprecision(17) << start << " + " << j << " h";
+        ++checked;
+    }
+    EXPECT_GT(checked, 19000);
+}
+
+TEST_F(WeatherStoreTest, AWalkBySecondsFindsWhatTheSearchFindsWhileTheReadingsAreInOrder)
+{
+    const double second = 1.0 / 86400.0;
+    auto shifted = [](WeatherGaugeRecord r, double by) {
+        for (auto& point : r.Points)
+            point.date += by;
+        return r;
+    };
+    struct Case {
+        const char* what;
+        WeatherGaugeRecord record;
+        bool ordered;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"in order, some undated", HourlyGauge(400, {0, 1, 7, 200, 201, 399}), true});
+    cases.push_back({"two readings at one date near each end and inside", HourlyGauge(400), true});
+    for (size_t i : {size_t(3), size_t(201), size_t(397)})
+        cases.back().record.Points[i].date = cases.back().record.Points[i - 1].date;
+    cases.back().record.Points[100].date = cases.back().record.Points[99].date + 0.3 * second;
+    cases.push_back({"every reading on a half second", shifted(HourlyGauge(400), 0.5 * second), true});
+    cases.push_back({"readings a hair from a half second", shifted(HourlyGauge(400), 0.49995 * second), true});
+    cases.push_back({"readings just clear of a half second", shifted(HourlyGauge(400), 0.4998 * second), true});
+    cases.push_back({"readings every ten minutes", HourlyGauge(2400), true});
+    for (size_t i = 0; i < cases.back().record.Points.size(); ++i)
+        cases.back().record.Points[i].date = 45000.0 + double(i) / 144.0;
+    cases.push_back({"out of order", HourlyGauge(400, {0, 7}), false});
+    std::mt19937 rng(5);
+    std::shuffle(cases.back().record.Points.begin() + 250, cases.back().record.Points.begin() + 280, rng);
+    cases.push_back({"a date beyond the shown years", HourlyGauge(400), false});
+    cases.back().record.Points[300].date = 1e9;
+    cases.push_back({"a date before day 0 that is not undated", HourlyGauge(400), false});
+    cases.back().record.Points[150].date = -3.5;
+    cases.push_back({"a single reading", HourlyGauge(1), true});
+    cases.push_back({"no reading", HourlyGauge(0), true});
+
+    // Hours from before the first reading to past the last, on the readings'
+    // seconds and a third of a second off them.
+    for (const double start : {45000.0 - 2.0 / 24.0, 45000.0 + 0.3 * second}) {
+        const int64_t first = *WeatherDates::HourlySeconds(start);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", from " << std::setprecision(17) << start);
+            const ObservationPoint* points = c.record.Points.data();
+            const auto n = int32_t(c.record.Points.size());
+            WeatherDates::SecondWalk walk(points, n);
+            std::vector<int32_t> walked;
+            for (int32_t j = 0; j < 420; ++j) {
+                const ObservationPoint* at = nullptr;
+                const double date = start + double(j) / 24.0;
+                walked.push_back(walk.Find(first + 3600 * j, at)
+                                     ? (at ? int32_t(at - points) : -1)
+                                     : WeatherDates::FindReadingAtDate(points, n, date, IntervalHour));
+            }
+            ASSERT_EQ(walk.Ordered(), c.ordered);
+            if (!c.ordered)
+                continue;
+            int mismatches = 0;
+            for (int32_t j = 0; j < 420; ++j) {
+                const int32_t searched =
+                    WeatherDates::FindReadingAtDate(points, n, start + double(j) / 24.0, IntervalHour);
+                if (walked[size_t(j)] != searched && ++mismatches <= 3)
+                    ADD_FAILURE() << "hour " << j << ": walk " << walked[size_t(j)] << ", search " << searched;
+            }
         }
     }
 }

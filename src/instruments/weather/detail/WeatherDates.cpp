@@ -34,6 +34,7 @@ bool IsWalkedDate(double date)
 }
 
 static_assert(WeatherDates::ReadingWalk::EndWalkedTarget == EndShownDay - 1.0);
+static_assert(NoDate < 0.0, "undated readings lie before day 0");
 
 // Half to the even neighbour, as an integer division of the two bounds is rounded.
 int32_t MiddleHalfEven(int32_t lo, int32_t hi)
@@ -135,7 +136,7 @@ int32_t FindReadingAtDate(const ObservationPoint* points, int32_t n, double targ
 
 ReadingWalk::ReadingWalk(const ObservationPoint* points, int32_t n, int16_t interval)
     : points_(points), n_(std::max(n, 0)), interval_(interval), exact_(interval == 0),
-      inOrder_(true), last_(-std::numeric_limits<double>::infinity())
+      inOrder_(true)
 {
     // Undated readings lie before day 0 and are stepped over; every other
     // reading must be in the walked range and in date order.
@@ -150,9 +151,50 @@ ReadingWalk::ReadingWalk(const ObservationPoint* points, int32_t n, int16_t inte
     }
 }
 
+std::optional<int64_t> HourlySeconds(double start)
+{
+    // A date below 2^22 days is rounded to 2^-31 days at most, a quotient j /
+    // 24 of such dates too: 2^-30 days, 0.00008 s, in all. The band is wider.
+    constexpr double ClearOfHalf = 0.001;
+    if (!(start >= 0.0 && start < 4194304.0))
+        return std::nullopt;
+    const auto day = static_cast<int64_t>(start);
+    const double seconds = (start - static_cast<double>(day)) * 86400.0;
+    if (std::fabs(seconds - std::floor(seconds) - 0.5) < ClearOfHalf)
+        return std::nullopt;
+    return ReadingWalk::WalkedSecond(start);
+}
+
 int32_t ReadingWalk::Search(double target) const
 {
     return FindReadingAtDate(points_, n_, target, interval_);
+}
+
+int32_t ReadingWalk::FindAnyhow(double target, Place& place) const
+{
+    if (!inOrder_ || !(target >= FirstWalkedDay && target < EndWalkedTarget) || target < place.last)
+        return Search(target);
+    place.last = target;
+    const double low = target - WalkMargin;
+    const double high = target + WalkMargin;
+    while (place.next < n_ && points_[place.next].date < low)
+        ++place.next;
+    // With the readings in order, a single reading at the target is what the
+    // search finds; among several the search's own order decides.
+    int32_t found = -1;
+    for (int32_t i = place.next; i < n_; ++i) {
+        const double date = points_[i].date;
+        if (date > high)
+            break;
+        if (date < 0.0)
+            continue; // undated
+        if (date == target || (!exact_ && WalkedSecond(date) == WalkedSecond(target))) {
+            if (found >= 0)
+                return Search(target);
+            found = i;
+        }
+    }
+    return found;
 }
 
 } // namespace WeatherDates

@@ -2,7 +2,12 @@
 
 #include "common/ObservationPoint.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 // How the weather code compares reading dates: exact day numbers for a daily
 // gauge, equal to the second (as the dates are shown) for finer intervals.
@@ -47,11 +52,18 @@ int32_t FindReadingAtDate(const ObservationPoint* points, int32_t n, double targ
 inline int64_t SecondOfDay(double fraction)
 {
     const double x = fraction * 86400.0;
-    auto seconds = static_cast<int64_t>(x);
-    if (x - static_cast<double>(seconds) >= 0.5)
-        ++seconds;
-    return seconds;
+    const auto seconds = static_cast<int64_t>(x);
+    // Added, not branched on: which way a reading's second rounds follows no
+    // pattern a branch predictor could learn.
+    return seconds + static_cast<int64_t>(x - static_cast<double>(seconds) >= 0.5);
 }
+
+// The walked second (ReadingWalk::WalkedSecond) of start + j / 24.0 is this
+// second plus 3600 j for every j that keeps the date from day 0 on and below
+// 2^22 days, when the start's own second lies well clear of a half: the
+// quotient and the sum then move the date by less than 0.0001 s. Nothing when
+// the start is closer to a half or outside those days.
+std::optional<int64_t> HourlySeconds(double start);
 
 // Answers what FindReadingAtDate answers for a run of rising dates, such as
 // the rows of a table, by walking the readings once alongside them. Where the
@@ -63,32 +75,46 @@ class ReadingWalk {
 public:
     ReadingWalk(const ObservationPoint* points, int32_t n, int16_t interval);
 
-    // Inline: tables call it once a row, beside work that waits on the row before.
-    int32_t Find(double target)
+    // Where a walk stands: the readings before `next` all lie well before the
+    // target `last`. A table's loop keeps its own place, in registers.
+    struct Place {
+        int32_t next = 0;
+        double last = -std::numeric_limits<double>::infinity();
+    };
+
+    int32_t Find(double target) { return Find(target, place_); }
+    int32_t Find(double target, Place& place) const
     {
-        if (!inOrder_ || !(target >= FirstWalkedDay && target < EndWalkedTarget) || target < last_)
-            return Search(target);
-        last_ = target;
+        int32_t at = -1;
+        return FindNear(target, place, at) ? at : FindAnyhow(target, place);
+    }
+
+    // The quick answer for a rising target with at most one reading near it,
+    // the common case: true with the reading (-1 for none) in `at`. False,
+    // with the place unchanged, where only Find can answer.
+    bool FindNear(double target, Place& place, int32_t& at) const
+    {
+        if (!inOrder_ || !(target >= FirstWalkedDay && target < EndWalkedTarget) || target < place.last)
+            return false;
         const double low = target - WalkMargin;
         const double high = target + WalkMargin;
-        while (next_ < n_ && points_[next_].date < low)
-            ++next_;
-        // With the readings in order, a single reading at the target is what
-        // the search finds; among several the search's own order decides.
-        int32_t found = -1;
-        for (int32_t i = next_; i < n_; ++i) {
-            const double date = points_[i].date;
-            if (date > high)
-                break;
-            if (date < 0.0)
-                continue; // undated
-            if (date == target || (!exact_ && WalkedSecond(date) == WalkedSecond(target))) {
-                if (found >= 0)
-                    return Search(target);
-                found = i;
-            }
+        int32_t next = place.next;
+        while (next < n_ && points_[next].date < low)
+            ++next;
+        at = -1;
+        if (next < n_ && points_[next].date <= high) {
+            if (next + 1 < n_ && points_[next + 1].date <= high)
+                return false;
+            // The one reading near the target lies after low, so it is dated;
+            // with the readings in order it is what the search finds when it
+            // shows the target's second (equal dates show the same second).
+            const double date = points_[next].date;
+            const bool same = exact_ ? date == target : WalkedSecond(date) == WalkedSecond(target);
+            at = same ? next : -1;
         }
-        return found;
+        place.next = next;
+        place.last = target;
+        return true;
     }
 
     // From day 0 on the second of a date rises with the date, and a date more
@@ -98,24 +124,118 @@ public:
     static constexpr double EndWalkedTarget = 2958465.0;
     static constexpr double WalkMargin = 2.0 / 86400.0;
 
-private:
-    int32_t Search(double target) const;
-
     // The second from day 0 that a walked date shows: equal for two walked
-    // dates exactly when the shown dates are the same second.
+    // dates exactly when the shown dates are the same second; it rises with
+    // the date.
     static int64_t WalkedSecond(double date)
     {
         const auto day = static_cast<int64_t>(date);
         return day * 86400 + SecondOfDay(date - static_cast<double>(day));
     }
 
+private:
+    int32_t Search(double target) const;
+    // Find where FindNear cannot answer.
+    int32_t FindAnyhow(double target, Place& place) const;
+
     const ObservationPoint* points_;
     int32_t n_;
     int16_t interval_;
     bool exact_;
-    bool inOrder_;      // every reading undated or in the walked range, the dated ones in date order
-    int32_t next_ = 0;  // the readings before it all lie well before the last target
-    double last_;
+    bool inOrder_; // every reading undated or in the walked range, the dated ones in date order
+    Place place_;
+};
+
+// What ReadingWalk::Find answers for rising targets given by their walked
+// seconds alone, for a gauge compared to the second, without the walk's scan
+// beforehand: it checks the readings' order as it steps over them, and the
+// rest at Ordered(). Its answers stand only when Ordered() holds after the
+// last target; else they are to be thrown away. Inline with its state, so
+// that a table's loop keeps it in registers.
+class SecondWalk {
+public:
+    SecondWalk(const ObservationPoint* points, int32_t n) : end_(points + std::max(n, 0))
+    {
+        a_ = NextDated(points);
+        secondA_ = Admit(a_);
+        b_ = a_ < end_ ? NextDated(a_ + 1) : end_;
+        secondB_ = Admit(b_);
+    }
+
+    // True with the one reading that shows `second` (null for none) in `at`;
+    // false when several show it, where Find asks the search.
+    bool Find(int64_t second, const ObservationPoint*& at)
+    {
+        while (secondA_ < second) {
+            a_ = b_;
+            secondA_ = secondB_;
+            b_ = NextDated(b_ + 1);
+            secondB_ = Admit(b_);
+        }
+        // In order, the readings showing one second follow each other among the dated.
+        at = secondA_ == second ? a_ : nullptr;
+        return secondB_ != second;
+    }
+
+    // Whether every reading is undated or dated in order from day 0 within
+    // the shown days. Call once, after the last Find.
+    bool Ordered()
+    {
+        for (const ObservationPoint* p = b_ < end_ ? NextDated(b_ + 1) : end_; p < end_; p = NextDated(p + 1))
+            Admit(p);
+        return ordered_;
+    }
+
+private:
+    static constexpr int64_t BeyondLast = std::numeric_limits<int64_t>::max();
+    static constexpr double EndShownDay = ReadingWalk::EndWalkedTarget + 1.0; // the day after the last shown
+
+    // The first reading from p on that has a date of day 0 or later (or the
+    // end); one before it must be undated.
+    const ObservationPoint* NextDated(const ObservationPoint* p)
+    {
+        while (p < end_ && p->date < 0.0) [[unlikely]] {
+            ordered_ = ordered_ && p->date == NoDate;
+            ++p;
+        }
+        return p;
+    }
+
+    // The walked second of reading p (above every date's at the end),
+    // checking that it follows the reading before in date order.
+    int64_t Admit(const ObservationPoint* p)
+    {
+        if (p >= end_) [[unlikely]]
+            return BeyondLast;
+        const double date = p->date;
+        const bool walked = date >= previous_ && date < EndShownDay;
+        ordered_ = ordered_ && walked;
+        previous_ = date;
+        return QuickWalkedSecond(walked ? date : 0.0);
+    }
+
+    // ReadingWalk::WalkedSecond of a date from day 0 within the shown days, as
+    // the whole second nearest to date × 86400: the product is off by 2^-16 s
+    // at most, so the two agree unless it lies that close to a half second.
+    static int64_t QuickWalkedSecond(double date)
+    {
+        // Adding 1.5 × 2^52 rounds a number below 2^51 to a whole one, which
+        // then fills the low bits.
+        constexpr double Shift = 6755399441055744.0;
+        const double y = date * 86400.0;
+        const double shifted = y + Shift;
+        if (std::fabs(y - (shifted - Shift)) < 0.4999) [[likely]]
+            return std::bit_cast<int64_t>(shifted) - std::bit_cast<int64_t>(Shift);
+        return ReadingWalk::WalkedSecond(date);
+    }
+
+    const ObservationPoint* end_;
+    const ObservationPoint* a_ = nullptr; // the first dated reading not stepped over
+    const ObservationPoint* b_ = nullptr; // the dated reading after it
+    int64_t secondA_ = 0;
+    int64_t secondB_ = 0;
+    double previous_ = 0.0; // the date of the last dated reading admitted
+    bool ordered_ = true;
 };
 
 } // namespace WeatherDates
