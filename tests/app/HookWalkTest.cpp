@@ -26,6 +26,7 @@
 #include "instruments/weather/WetModule.h"
 #include "site/EditFormSlots.h"
 #include "site/FolderBrowserDialog.h"
+#include "site/GridEditMenu.h"
 #include "site/InstrumentHooks.h"
 #include "site/MainFrameHooks.h"
 #include "site/OpenSite.h"
@@ -155,6 +156,15 @@ void WalkRefreshTable()
         EXPECT_FALSE(bool(EditFormSlots::Refresh(EditFormKind(kind)))) << "window kind " << kind;
 }
 
+// Awaiting the entry windows: no window kind has its grid operations yet.
+void WalkGridEditOps()
+{
+    for (int kind = 0; kind < EditFormKindCount; ++kind) {
+        const GridEditOps& ops = GridEditMenu::Ops(EditFormKind(kind));
+        EXPECT_FALSE(ops.Cut || ops.Copy || ops.Paste || ops.Clear) << "window kind " << kind;
+    }
+}
+
 // The readings come from the weather and water-level stores.
 void WalkGaugeReadings()
 {
@@ -248,6 +258,7 @@ std::vector<HookExpectation> Expectations()
         Optional("platform/MessageBoxes.h:SetHandler", "the real message boxes"),
         Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),
         Filled("site/FolderBrowserDialog.h:SystemDialog", FolderBrowserDialog::SystemDialog),
+        Table("site/GridEditMenu.h:SetOps", WalkGridEditOps),
         Filled("site/InstrumentHooks.h:RemoveWaterGauge", InstrumentHooks::RemoveWaterGauge),
         Awaiting("site/InstrumentHooks.h:SetRecalcNeedByKeiki", InstrumentHooks::SetRecalcNeedByKeiki,
                  "the correlation figures"),
