@@ -1,0 +1,303 @@
+#include "app/mainframe/PicExplorer.h"
+
+#include "app/mainframe/GenbaTreeKey.h"
+#include "app/mainframe/MainImage.h"
+#include "files/GenbaRecord.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+#include <unordered_set>
+
+namespace {
+
+constexpr int KeyRole = Qt::UserRole;
+constexpr int PictureRole = Qt::UserRole + 1;
+
+// Full-width characters take two half-width columns in this font, which is
+// what lines up the "(" of the folder captions.
+QFont TreeFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")});
+    font.setPointSize(9);
+    return font;
+}
+
+} // namespace
+
+PicExplorer::PicExplorer(QWidget* parent) : QWidget(parent), GenbaTreeView(new QTreeWidget(this))
+{
+    GenbaTreeView->setObjectName(QStringLiteral("GenbaTreeView"));
+    GenbaTreeView->setColumnCount(1);
+    GenbaTreeView->setHeaderHidden(true);
+    // Long captions and names scroll sideways rather than being cut short.
+    GenbaTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    GenbaTreeView->header()->setStretchLastSection(false);
+    GenbaTreeView->setTextElideMode(Qt::ElideNone);
+    GenbaTreeView->setSelectionMode(QAbstractItemView::SingleSelection);
+    GenbaTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GenbaTreeView->setUniformRowHeights(true);
+    GenbaTreeView->setIconSize(QSize(16, 16));
+    GenbaTreeView->setFont(TreeFont());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(GenbaTreeView);
+
+    for (int picture = 1; picture <= MainImage::PictureCount; ++picture) {
+        const QIcon icon = MainImage::Picture(picture);
+        if (!icon.isNull())
+            pictures_[picture] = icon;
+    }
+
+    // Expanding a folder by hand or in code is recorded at once, so that the
+    // state saved with the site is the state on screen.
+    connect(GenbaTreeView, &QTreeWidget::itemExpanded, this, &PicExplorer::StoreNodeExpanded);
+    connect(GenbaTreeView, &QTreeWidget::itemCollapsed, this, &PicExplorer::StoreNodeExpanded);
+}
+
+QTreeWidgetItem* PicExplorer::NewNode(QTreeWidgetItem* parent, int position, const QString& key, const QString& text,
+                                      int picture)
+{
+    auto* node = new QTreeWidgetItem;
+    node->setText(0, text);
+    node->setData(0, KeyRole, key);
+    node->setData(0, PictureRole, picture);
+    const auto icon = pictures_.find(picture);
+    if (icon != pictures_.end())
+        node->setIcon(0, icon->second);
+    if (!parent)
+        GenbaTreeView->addTopLevelItem(node);
+    else if (position < 0)
+        parent->addChild(node);
+    else
+        parent->insertChild(position, node);
+    nodes_.push_back(node);
+    return node;
+}
+
+void PicExplorer::AddFolder(int16_t kind)
+{
+    if (OpenGenba.Count(kind) > 0)
+        NewNode(Node(1), -1, GenbaTreeKey::Key(kind), GenbaTreeFolderStr(kind), GenbaTreeKey::FolderPicture(kind));
+}
+
+void PicExplorer::AddLeaves(int16_t kind)
+{
+    QTreeWidgetItem* folder = FolderNode(kind);
+    for (const QString& name : OpenGenba.NameList[size_t(kind)])
+        NewNode(folder, -1, QString(), name, GenbaTreeKey::LeafPicture(kind));
+}
+
+void PicExplorer::SetGenbaTree()
+{
+    using GenbaTreeKey::FolderOrder;
+    TreeReady = false;
+    // Drawn once at the end rather than once per node; the tree keeps its focus.
+    GenbaTreeView->setUpdatesEnabled(false);
+
+    nodes_.clear();
+    GenbaTreeView->clear();
+    NewNode(nullptr, -1, GenbaTreeKey::RootKey, OpenGenba.Name, GenbaTreeKey::RootPicture);
+
+    // The node indexes run: root, instrument folders, instrument leaves,
+    // weather folders, weather leaves, then each drawing folder with its leaves.
+    const auto instruments = FolderOrder.begin() + GenbaTreeKey::InstrumentFolderEnd;
+    const auto weather = FolderOrder.begin() + GenbaTreeKey::WeatherFolderEnd;
+    for (auto [begin, end] : {std::pair(FolderOrder.begin(), instruments), std::pair(instruments, weather)}) {
+        std::for_each(begin, end, [this](int16_t kind) { AddFolder(kind); });
+        std::for_each(begin, end, [this](int16_t kind) { AddLeaves(kind); });
+    }
+    std::for_each(weather, FolderOrder.end(), [this](int16_t kind) {
+        AddFolder(kind);
+        AddLeaves(kind);
+    });
+
+    Node(1)->setExpanded(true);
+    SelectedNodeIndex = int16_t(
+        std::clamp<int32_t>(SelectedNodeIndex, 1, std::min<int32_t>(NodeCount(), std::numeric_limits<int16_t>::max())));
+    SetTreeFolder();
+    QTreeWidgetItem* selected = Node(SelectedNodeIndex);
+    SelectNode(selected);
+    GenbaTreeView->scrollToItem(selected);
+
+    GenbaTreeView->setUpdatesEnabled(true);
+    NotifyMenus();
+    TreeReady = true;
+}
+
+void PicExplorer::SetTreeFolder()
+{
+    for (QTreeWidgetItem* node : std::vector<QTreeWidgetItem*>(nodes_)) {
+        if (node->childCount() == 0)
+            continue;
+        const std::optional<int> kind = GenbaTreeKey::KindOfFolderKey(NodeKey(node));
+        node->setExpanded(kind ? OpenGenba.NodeExpanded[size_t(*kind)] : true);
+    }
+}
+
+void PicExplorer::SetParentNodes(int16_t kind)
+{
+    if (!IsValidKind(kind) || OpenGenba.Count(kind) < 1 || !Node(1))
+        return;
+    QTreeWidgetItem* root = Node(1);
+    QTreeWidgetItem* folder = FolderNode(kind);
+    // Chosen by whether the folder exists rather than by the count alone, so a
+    // caller that miscounted neither duplicates nor loses the folder.
+    if (!folder) {
+        const int position = GenbaTreeKey::Position(kind);
+        int before = -1;
+        for (int i = 0; i < root->childCount(); ++i) {
+            const std::optional<int> other = GenbaTreeKey::KindOfFolderKey(NodeKey(root->child(i)));
+            if (other && GenbaTreeKey::Position(*other) > position) {
+                before = i;
+                break;
+            }
+        }
+        folder = NewNode(root, before, GenbaTreeKey::Key(kind), GenbaTreeFolderStr(kind),
+                         GenbaTreeKey::FolderPicture(kind));
+    } else {
+        folder->setText(0, GenbaTreeFolderStr(kind));
+    }
+    folder->setExpanded(true);
+    StoreNodeExpanded(folder);
+}
+
+QString PicExplorer::GenbaTreeFolderStr(int16_t kind) const
+{
+    return GenbaTreeKey::FolderCaption(kind, OpenGenba.Count(kind));
+}
+
+int32_t PicExplorer::GetKindFromKey(const QString& key)
+{
+    return GenbaTreeKey::KindOfFolderKey(key).value_or(0);
+}
+
+void PicExplorer::StoreNodeExpanded(QTreeWidgetItem* node)
+{
+    const int32_t index = NodeIndex(node);
+    if (index < 0)
+        return;
+    if (TreeReady) {
+        SelectNode(node);
+        SelectedNodeIndex = int16_t(std::min<int32_t>(index, std::numeric_limits<int16_t>::max()));
+    }
+    if (const std::optional<int> kind = GenbaTreeKey::KindOfFolderKey(NodeKey(node)))
+        OpenGenba.NodeExpanded[size_t(*kind)] = node->isExpanded();
+}
+
+void PicExplorer::SetTreeActiveNodes(int16_t kind, const QString& name)
+{
+    if (EnableGraphMenu)
+        EnableGraphMenu(false);
+    if (QTreeWidgetItem* leaf = Node(SearthTreeNodes(kind, name))) {
+        SelectNode(leaf);
+        if (kind == KindGraph && EnableGraphMenu)
+            EnableGraphMenu(true);
+    }
+    NotifyMenus();
+}
+
+int32_t PicExplorer::SearthTreeNodes(int16_t kind, const QString& name) const
+{
+    const QString key = GenbaTreeKey::Key(kind);
+    if (key.isEmpty())
+        return -1;
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const QTreeWidgetItem* node = nodes_[i];
+        if (node->parent() && node->childCount() == 0 && NodeKey(node->parent()) == key && node->text(0) == name)
+            return int32_t(i) + 1;
+    }
+    return -1;
+}
+
+void PicExplorer::CloseChildForm(int16_t kind)
+{
+    if (kind == KindGraph && EnableGraphMenu)
+        EnableGraphMenu(false);
+}
+
+QTreeWidgetItem* PicExplorer::Node(int32_t index) const
+{
+    return index >= 1 && index <= NodeCount() ? nodes_[size_t(index) - 1] : nullptr;
+}
+
+int32_t PicExplorer::NodeIndex(const QTreeWidgetItem* node) const
+{
+    const auto found = std::find(nodes_.begin(), nodes_.end(), node);
+    return found == nodes_.end() ? -1 : int32_t(found - nodes_.begin()) + 1;
+}
+
+QString PicExplorer::NodeKey(const QTreeWidgetItem* node)
+{
+    return node ? node->data(0, KeyRole).toString() : QString();
+}
+
+int PicExplorer::NodePicture(const QTreeWidgetItem* node)
+{
+    return node ? node->data(0, PictureRole).toInt() : 0;
+}
+
+QTreeWidgetItem* PicExplorer::FolderNode(int16_t kind) const
+{
+    const QString key = GenbaTreeKey::Key(kind);
+    QTreeWidgetItem* root = Node(1);
+    if (key.isEmpty() || !root)
+        return nullptr;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (NodeKey(root->child(i)) == key)
+            return root->child(i);
+    }
+    return nullptr;
+}
+
+int32_t PicExplorer::AddLeaf(int16_t kind, const QString& name)
+{
+    QTreeWidgetItem* folder = FolderNode(kind);
+    if (!folder)
+        return -1;
+    NewNode(folder, -1, QString(), name, GenbaTreeKey::LeafPicture(kind));
+    return NodeCount();
+}
+
+void PicExplorer::RemoveNode(int32_t index)
+{
+    QTreeWidgetItem* node = Node(index);
+    if (!node)
+        return;
+    std::vector<const QTreeWidgetItem*> below = {node};
+    for (size_t i = 0; i < below.size(); ++i) {
+        for (int c = 0; c < below[i]->childCount(); ++c)
+            below.push_back(below[i]->child(c));
+    }
+    const std::unordered_set<const QTreeWidgetItem*> going(below.begin(), below.end());
+    std::erase_if(nodes_, [&going](const QTreeWidgetItem* n) { return going.contains(n); });
+    delete node; // takes its children and leaves the tree
+}
+
+void PicExplorer::RefreshFolder(int16_t kind)
+{
+    QTreeWidgetItem* folder = FolderNode(kind);
+    if (!folder)
+        return;
+    if (OpenGenba.Count(kind) > 0)
+        folder->setText(0, GenbaTreeFolderStr(kind));
+    else
+        RemoveNode(NodeIndex(folder));
+}
+
+void PicExplorer::SelectNode(QTreeWidgetItem* node)
+{
+    if (node)
+        GenbaTreeView->setCurrentItem(node);
+}
+
+void PicExplorer::NotifyMenus()
+{
+    if (ChangeMainMenu)
+        ChangeMainMenu();
+}

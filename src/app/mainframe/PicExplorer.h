@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The main window's left pane: the tree of the open site (`GenbaTreeView`),
+// built entirely from OpenGenba. One root for the site, a folder per kind that
+// has items, a leaf per item.
+//
+// Nodes carry 1-based indexes in the order they were added since the last
+// rebuild (not the display order); removing one renumbers those after it.
+// Nodes are therefore added and removed through this class only.
+class PicExplorer : public QWidget {
+    Q_OBJECT
+public:
+    explicit PicExplorer(QWidget* parent = nullptr);
+
+    QTreeWidget* GenbaTreeView;
+
+    // The node kept selected across rebuilds; clamped to the nodes there are.
+    int16_t SelectedNodeIndex = 1;
+    // False only while the tree is rebuilt.
+    bool TreeReady = true;
+
+    // Set by the main window: refreshes its menus and toolbars for the selected
+    // node, and enables or disables its graph menu.
+    std::function<void()> ChangeMainMenu;
+    std::function<void(bool enabled)> EnableGraphMenu;
+
+    // Rebuilds the whole tree from OpenGenba.
+    void SetGenbaTree();
+    // Applies OpenGenba.NodeExpanded to every folder and expands the root.
+    void SetTreeFolder();
+    // Creates or refreshes the folder of `kind` after one item was appended to
+    // its name list; the folder is expanded and selected. The caller adds the
+    // leaf (AddLeaf).
+    void SetParentNodes(int16_t kind);
+    // The folder caption of `kind` for its count in OpenGenba; empty for a code
+    // outside the kinds.
+    QString GenbaTreeFolderStr(int16_t kind) const;
+    // The kind of a folder key; 0 for any other key.
+    static int32_t GetKindFromKey(const QString& key);
+    // Records a folder's expanded state in OpenGenba.NodeExpanded; while the
+    // tree is ready the node also becomes the selected one.
+    void StoreNodeExpanded(QTreeWidgetItem* node);
+    // Selects the leaf of the item whose window became active.
+    void SetTreeActiveNodes(int16_t kind, const QString& name);
+    // The index of the item's leaf, or -1.
+    int32_t SearthTreeNodes(int16_t kind, const QString& name) const;
+    // A child window of `kind` unloads.
+    void CloseChildForm(int16_t kind);
+
+    // ---- The node collection ----
+
+    int32_t NodeCount() const { return int32_t(nodes_.size()); }
+    // nullptr outside 1 to NodeCount().
+    QTreeWidgetItem* Node(int32_t index) const;
+    // -1 for a node not in the tree.
+    int32_t NodeIndex(const QTreeWidgetItem* node) const;
+    // The root's "GENBA", a folder's kind key, empty for a leaf.
+    static QString NodeKey(const QTreeWidgetItem* node);
+    // The node's MainImage index.
+    static int NodePicture(const QTreeWidgetItem* node);
+    QTreeWidgetItem* FolderNode(int16_t kind) const;
+    // Appends the item's leaf to its kind's folder, not selected; its index,
+    // or -1 when the folder does not exist.
+    int32_t AddLeaf(int16_t kind, const QString& name);
+    // Removes the node with everything below it.
+    void RemoveNode(int32_t index);
+    // After an item of `kind` was removed from its name list: the folder shows
+    // the new count, or goes when none are left.
+    void RefreshFolder(int16_t kind);
+
+private:
+    QTreeWidgetItem* NewNode(QTreeWidgetItem* parent, int position, const QString& key, const QString& text,
+                             int picture);
+    void AddFolder(int16_t kind);
+    void AddLeaves(int16_t kind);
+    void SelectNode(QTreeWidgetItem* node);
+    void NotifyMenus();
+
+    std::vector<QTreeWidgetItem*> nodes_;
+    std::map<int, QIcon> pictures_;
+};
