@@ -20,7 +20,7 @@ run: build-release
 	fi
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 		echo "Tervix7 needs a display, and none is set (DISPLAY and WAYLAND_DISPLAY are empty)."; \
-		echo "Start it on a virtual display:  xvfb-run -a $(RELEASE_DIR)/bin/Tervix7"; \
+		echo "Start it on a virtual display (Debian package xvfb):  xvfb-run -a $(RELEASE_DIR)/bin/Tervix7"; \
 		echo "or with a platform of Qt's own:  QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bin/Tervix7"; \
 		exit 1; \
 	fi

@@ -96,9 +96,11 @@ bool PrepareWorkFolder(const QString& genbaName)
     if (QFileInfo(path).isDir()) {
         // Taken over after an abnormal end: its files are that run's data. An
         // ordinary open empties the folder, and with it data auto-saved by a
-        // run that did not end normally: only when the user agrees.
+        // run that did not end normally: only when the user agrees. The files
+        // of this run's own work folder are its saves, already in the site.
         if (!OpenedFromWorkFolder) {
-            if (!OrdinaryFiles(path).isEmpty() && !ConfirmDiscardAutoSaved(genbaName))
+            const bool leftByAnotherRun = WorkFolderPath != path && !OrdinaryFiles(path).isEmpty();
+            if (leftByAnotherRun && !ConfirmDiscardAutoSaved(genbaName))
                 return false;
             DeleteFolderFiles(path);
         }
