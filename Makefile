@@ -12,12 +12,19 @@ build-release: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTERVIX_TESTS=OFF -DTERVIX_BENCH=ON
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
+# Tervix7 is a desktop program: without a display it says how to start it
+# instead of failing inside Qt.
 run: build-release
-	@if [ -x $(RELEASE_DIR)/bin/Tervix7 ]; then \
-		exec $(RELEASE_DIR)/bin/Tervix7; \
-	else \
-		echo "Tervix7 cannot start yet: its start-up and main window are not built."; \
+	@if [ ! -x $(RELEASE_DIR)/bin/Tervix7 ]; then \
+		echo "Tervix7 was not built: see the build output above."; exit 1; \
 	fi
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+		echo "Tervix7 needs a display, and none is set (DISPLAY and WAYLAND_DISPLAY are empty)."; \
+		echo "Start it on a virtual display (Debian package xvfb):  xvfb-run -a $(RELEASE_DIR)/bin/Tervix7"; \
+		echo "or with a platform of Qt's own:  QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bin/Tervix7"; \
+		exit 1; \
+	fi
+	exec $(RELEASE_DIR)/bin/Tervix7
 
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERVIX_SANITIZE=ON \

@@ -233,7 +233,9 @@ bool LoadGraphFiles(const QString& siteFolder)
     return true;
 }
 
-bool LoadGenbaData(const QString& siteName)
+namespace {
+
+bool LoadSiteData(const QString& siteName)
 {
     LoadCursor cursor;
     if (!IsUsableItemName(siteName)) {
@@ -300,6 +302,18 @@ bool LoadGenbaData(const QString& siteName)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool LoadGenbaData(const QString& siteName)
+{
+    const bool loaded = LoadSiteData(siteName);
+    // After a failed take-over the work folder holds the only copy of the
+    // auto-saved changes: the release that follows must leave it for the next start.
+    if (!loaded && OpenedFromWorkFolder)
+        WorkFolderPath.clear();
+    return loaded;
 }
 
 } // namespace FileModule

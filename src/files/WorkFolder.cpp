@@ -57,6 +57,17 @@ bool UserTrashAvailable()
     return true;
 }
 
+// Asked before an ordinary open empties a work folder left with files.
+bool ConfirmDiscardAutoSaved(const QString& genbaName)
+{
+    const QString text = QStringLiteral("現場 「") + genbaName +
+                         QStringLiteral("」 の自動保存データが、自動保存用フォルダ内に残っています。\r\n\r\n"
+                                        "このまま現場を開くと、自動保存データは削除されます。\r\n"
+                                        "よろしいですか？");
+    return MessageBoxes::Show(nullptr, text, MessageBoxes::Icon::Warning, QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) == QMessageBox::Yes;
+}
+
 } // namespace
 
 namespace FileModule {
@@ -83,9 +94,16 @@ bool PrepareWorkFolder(const QString& genbaName)
         return false;
     const QString path = AddTrailingBackslash(SystemModule::AutoSaveFolder()) + genbaName;
     if (QFileInfo(path).isDir()) {
-        // Taken over after an abnormal end: its files are that run's data.
-        if (!OpenedFromWorkFolder)
+        // Taken over after an abnormal end: its files are that run's data. An
+        // ordinary open empties the folder, and with it data auto-saved by a
+        // run that did not end normally: only when the user agrees. The files
+        // of this run's own work folder are its saves, already in the site.
+        if (!OpenedFromWorkFolder) {
+            const bool leftByAnotherRun = WorkFolderPath != path && !OrdinaryFiles(path).isEmpty();
+            if (leftByAnotherRun && !ConfirmDiscardAutoSaved(genbaName))
+                return false;
             DeleteFolderFiles(path);
+        }
     } else {
         QDir().mkpath(path);
     }

@@ -22,8 +22,9 @@ inline constexpr int32_t TrashRefused = 2; // outside the folders a site owns
 
 // Makes "<auto-save folder>/<site name>" the work folder, emptied of the
 // files of an earlier run unless the site is being taken over from it (then
-// the site is marked changed). False for a name unusable as a folder name or
-// when the folder cannot be made.
+// the site is marked changed). Files left there by another run are emptied
+// only after the user agrees; a refusal answers false with the folder untouched. False also
+// for a name unusable as a folder name or when the folder cannot be made.
 bool PrepareWorkFolder(const QString& genbaName);
 
 // Deletes the work folder's files and then the folder when it is empty. Only

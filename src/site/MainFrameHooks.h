@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 // What the site windows ask of the main window, which is built above them.
@@ -15,6 +17,10 @@ inline std::function<bool()> ShowMainFrame;
 // Opening or creating failed: the main window closes with its BackFlg set,
 // which closes the site and shows the site selection window again.
 inline std::function<void()> CloseMainFrameBack;
+
+// Start-up recovery: opens the site named `genbaName`, whose work folder the
+// last run left behind, from that work folder in the main window.
+inline std::function<void(const QString& genbaName)> DataReadingReady;
 
 // Ends the program: saves the program's settings and closes every window.
 inline std::function<void()> EndProgram;

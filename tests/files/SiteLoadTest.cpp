@@ -3,8 +3,11 @@
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
 #include "files/SiteLoad.h"
+#include "files/WorkFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -209,6 +212,27 @@ TEST_F(SiteLoadTest, TakenOverWorkFolderCopiesAreReadInsteadOfTheSiteFolders)
     EXPECT_EQ(Table(KindWater)[0].payload, "newer work copy");
     EXPECT_EQ(Table(KindWater)[0].path, work + QStringLiteral("/W-1.wat"));
     EXPECT_TRUE(OpenGenba.Changed);
+}
+
+// The work folder then holds the only copy of the auto-saved changes.
+TEST_F(SiteLoadTest, AFailedTakeOverKeepsTheWorkFolderThroughTheRelease)
+{
+    const QString work = SystemModule::AutoSaveFolder() + QLatin1Char('/') + siteName;
+    ASSERT_TRUE(QDir().mkpath(work));
+    WriteFile(work + QStringLiteral("/W-1.wat"), ItemFile(KindWater, QStringLiteral("W-1"), "auto-saved"));
+    OpenGenba.NameList[KindWater].append(QStringLiteral("W-1"));
+    WriteFile(SiteFolder() + QStringLiteral("/Rireki.rec"), "damaged");
+    FileModule::OpenedFromWorkFolder = true;
+    ASSERT_FALSE(FileModule::LoadGenbaData(siteName));
+    FileModule::RemoveWorkFolder();
+    EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("/W-1.wat")));
+
+    // An ordinary open that fails removes its (emptied) work folder as before.
+    FileModule::OpenedFromWorkFolder = false;
+    QFile::remove(work + QStringLiteral("/W-1.wat"));
+    ASSERT_FALSE(FileModule::LoadGenbaData(siteName));
+    FileModule::RemoveWorkFolder();
+    EXPECT_FALSE(QFileInfo::exists(work));
 }
 
 TEST_F(SiteLoadTest, SiteNotesAreReadOrEmptiedAndADamagedNotesFileStopsTheLoad)

@@ -49,9 +49,13 @@ QString ItemName(int kind, int index)
     return QStringLiteral("K%1-%2").arg(kind).arg(index);
 }
 
+// Each process is a new run of the program: it agrees to drop what the
+// earlier one left in the work folder, whose saves reached the site folder.
 void Silence()
 {
-    MessageBoxes::SetHandler([](QWidget*, const MessageBoxes::Box&) { return QMessageBox::Ok; });
+    MessageBoxes::SetHandler([](QWidget*, const MessageBoxes::Box& box) {
+        return box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    });
 }
 
 void PointAt(const QString& root)

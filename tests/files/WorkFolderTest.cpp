@@ -52,7 +52,7 @@ protected:
         QDir().mkpath(siteFolder);
         MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
             boxes.push_back(box);
-            return QMessageBox::Ok;
+            return answer;
         });
     }
 
@@ -82,6 +82,7 @@ protected:
     QByteArray savedHome;
     QByteArray savedDataHome;
     std::vector<MessageBoxes::Box> boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
 };
 
 
@@ -90,10 +91,12 @@ TEST_F(WorkFolderFixture, OpeningEmptiesALeftOverWorkFolderButATakeOverKeepsIt)
     QDir().mkpath(WorkPath());
     PutWorkTestFile(WorkPath() + "/A.wat", "old run");
 
+    answer = QMessageBox::Yes;
     ASSERT_TRUE(FileModule::PrepareWorkFolder(QStringLiteral("現場A")));
     EXPECT_EQ(FileModule::WorkFolderPath, WorkPath());
     EXPECT_FALSE(QFile::exists(WorkPath() + "/A.wat"));
     EXPECT_FALSE(OpenGenba.Changed);
+    boxes.clear();
 
     PutWorkTestFile(WorkPath() + "/A.wat", "old run");
     FileModule::OpenedFromWorkFolder = true;
@@ -104,6 +107,31 @@ TEST_F(WorkFolderFixture, OpeningEmptiesALeftOverWorkFolderButATakeOverKeepsIt)
     // A missing work folder is made.
     ASSERT_TRUE(FileModule::PrepareWorkFolder(QStringLiteral("現場B")));
     EXPECT_TRUE(QFileInfo(SystemModule::AutoSaveFolder() + QStringLiteral("/現場B")).isDir());
+}
+
+// The folder's files are what a run that did not end normally auto-saved.
+TEST_F(WorkFolderFixture, AnOrdinaryOpenEmptiesALeftOverWorkFolderOnlyWhenTheUserAgrees)
+{
+    QDir().mkpath(WorkPath());
+    PutWorkTestFile(WorkPath() + "/A.wat", "auto-saved");
+    FileModule::WorkFolderPath.clear();
+
+    answer = QMessageBox::No;
+    EXPECT_FALSE(FileModule::PrepareWorkFolder(QStringLiteral("現場A")));
+    EXPECT_EQ(ReadWorkTestFile(WorkPath() + "/A.wat"), "auto-saved");
+    EXPECT_TRUE(FileModule::WorkFolderPath.isEmpty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("現場 「現場A」 の自動保存データが、自動保存用フォルダ内に残っています。\r\n\r\n"
+                                            "このまま現場を開くと、自動保存データは削除されます。\r\n"
+                                            "よろしいですか？"));
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(boxes[0].defaultButton, QMessageBox::No);
+
+    // An empty left-over folder holds nothing to lose: no question.
+    boxes.clear();
+    QFile::remove(WorkPath() + "/A.wat");
+    EXPECT_TRUE(FileModule::PrepareWorkFolder(QStringLiteral("現場A")));
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(WorkFolderFixture, UnusableSiteNamesNeverTouchTheAutoSaveFolder)

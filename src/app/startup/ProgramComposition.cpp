@@ -1,5 +1,6 @@
 #include "app/startup/ProgramComposition.h"
 
+#include "app/startup/MainModule.h"
 #include "app/startup/WeatherEntryWindows.h"
 #include "common/HelpTopics.h"
 #include "common/HtmlHelpModule.h"
@@ -31,6 +32,7 @@
 #include "site/GenbaManageForm.h"
 #include "site/GenbaOptionForm.h"
 #include "site/InstrumentHooks.h"
+#include "site/MainFrameHooks.h"
 #include "site/OpenSite.h"
 #include "site/SiteDialogs.h"
 #include "site/frmRecentFile.h"
@@ -99,6 +101,7 @@ void ComposeSite()
             options |= QFileDialog::ReadOnly;
         return QFileDialog::getExistingDirectoryUrl(owner, description, QUrl(), options, {QStringLiteral("file")});
     };
+    MainFrameHooks::EndProgram = MainModule::EndProgram;
     SiteDialogs::ShowGenbaManageForm = [](QWidget* owner) {
         GenbaManageForm form(owner);
         form.exec();
