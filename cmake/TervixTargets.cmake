@@ -43,8 +43,8 @@ function(tervix_add_library name)
 endfunction()
 
 # tervix_add_test(<name> DEPS <targets>...)
-# One test executable of the *.cpp files in the calling folder (not its sub-folders), its cases
-# discovered by CTest and run on the headless Qt platform.
+# One test executable of the *.cpp files in the calling folder (not its sub-folders), run by
+# CTest as one test on the headless Qt platform.
 function(tervix_add_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
@@ -53,9 +53,12 @@ function(tervix_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervix_testsupport GTest::gtest GTest::gmock)
   target_precompile_headers(${name} PRIVATE ${TERVIX_PCH_HEADERS} <gtest/gtest.h>)
   tervix_common_settings(${name})
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TERVIX_TEST_ENVIRONMENT}")
+  # One process per executable: starting a sanitized test program for every
+  # case cost more than the cases themselves. Cases are picked with
+  # --gtest_filter when the executable is run by hand.
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TERVIX_TEST_ENVIRONMENT}")
 endfunction()
 
 # tervix_add_bench(<name> DEPS <targets>...)
