@@ -11,6 +11,7 @@
 #include "platform/MessageBoxes.h"
 #include "site/GenbaFolderOps.h"
 #include "site/GenbaList.h"
+#include "site/InputBox.h"
 #include "site/SiteDialogs.h"
 
 #include <QButtonGroup>
@@ -20,7 +21,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -351,16 +351,10 @@ void GenbaManageForm::RenameGenba()
     if (!SingleSelection(QStringLiteral("現場を 1つ選択してください。"), folder, oldName))
         return;
 
-    QInputDialog input(this);
-    input.setObjectName(QStringLiteral("RenameInput"));
-    input.setWindowTitle(QStringLiteral("現場 '%1'の名前の変更").arg(oldName));
-    input.setLabelText(QStringLiteral("新しい名前を入力してください。"));
-    input.setTextValue(oldName);
-    input.setOkButtonText(QStringLiteral("OK"));
-    input.setCancelButtonText(QStringLiteral("キャンセル"));
-    if (input.exec() != QDialog::Accepted)
+    QString newName = oldName;
+    if (!InputBox(this, QStringLiteral("新しい名前を入力してください。"),
+                  QStringLiteral("現場 '%1'の名前の変更").arg(oldName), newName))
         return;
-    const QString newName = input.textValue();
     if (newName.isEmpty())
         return;
 

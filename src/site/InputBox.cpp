@@ -11,6 +11,8 @@ bool InputBox(QWidget* owner, const QString& prompt, const QString& title, QStri
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(text);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("キャンセル"));
     // Room for a whole folder path in the box.
     box.resize(480, box.sizeHint().height());
     if (box.exec() != QDialog::Accepted)
