@@ -1,5 +1,6 @@
 #include "document/CDrawInfo.h"
 
+#include "common/forms/WaitCursor.h"
 #include "document/SheetCadOrigin.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/CadWriteSession.h"
@@ -26,14 +27,6 @@ constexpr int16_t PrintCancelled = -32768;
 // Resolution of the clipboard's SVG (one unit 0.1 mm) and of its PNG rendering.
 constexpr int SvgDotsPerInch = 254;
 constexpr double PngPixelsPerMm = 150.0 / 25.4;
-
-// The hourglass on the program while an output runs.
-struct SheetWaitCursor {
-    SheetWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~SheetWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    SheetWaitCursor(const SheetWaitCursor&) = delete;
-    SheetWaitCursor& operator=(const SheetWaitCursor&) = delete;
-};
 
 QPrinter& SheetPrinter()
 {
@@ -113,7 +106,7 @@ SheetOutputResult CDrawInfo::PrintOut(double /*zoom*/)
     }
     CViewInfo view;
     view.Zoom = scale / 100.0;
-    SheetWaitCursor wait;
+    WaitCursor wait;
     return PrintOutSerial(view, false);
 }
 
@@ -127,7 +120,7 @@ SheetOutputResult CDrawInfo::CopyToClipboad()
     const double z = *zoom;
     if (!std::isfinite(z) || z <= 0.0)
         return SheetOutputResult::Failed;
-    SheetWaitCursor wait;
+    WaitCursor wait;
 
     const double h = LstFigure.SetGraphsHeight();
     const double w = graphInfo_->WidthTotal();
@@ -205,7 +198,7 @@ SheetOutputResult CDrawInfo::WriteCadFile(QString& fileName)
 
     CadWriteResult result;
     {
-        SheetWaitCursor wait;
+        WaitCursor wait;
         result = CadWriteSession::Write(fileName, paper, graphInfo_->OrgX, graphInfo_->OrgY, [this](CViewInfo& view) {
             SaveDXFModule::SetCadOrigin(*this);
             DrawSheet(view, false, false);

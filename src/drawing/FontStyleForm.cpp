@@ -4,13 +4,13 @@
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
 #include "common/forms/DoubleInput.h"
+#include "common/forms/WaitCursor.h"
 #include "drawing/ColorPalette.h"
 #include "drawing/DrawDefine.h"
 #include "drawing/FontsModule.h"
 #include "drawing/ImageComboModule.h"
 #include "drawing/StyleImageLists.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,14 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The hourglass while the boxes are filled (the font list can be long).
-struct FontFormWaitCursor {
-    FontFormWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~FontFormWaitCursor() { QApplication::restoreOverrideCursor(); }
-    FontFormWaitCursor(const FontFormWaitCursor&) = delete;
-    FontFormWaitCursor& operator=(const FontFormWaitCursor&) = delete;
-};
 
 constexpr int FontListDropRows = 20;
 
@@ -63,7 +55,7 @@ FontStyleForm::FontStyleForm(const CFontParam& font, bool enTxtDir, bool enSelCo
     , Option1Horizontal(new QRadioButton(QStringLiteral("横書き"), this))
     , Option1Vertical(new QRadioButton(QStringLiteral("縦書き"), this))
 {
-    const FontFormWaitCursor wait;
+    const WaitCursor wait;
     setWindowTitle(QStringLiteral("文字の書式"));
     setModal(true);
     LabelFont->setObjectName(QStringLiteral("LabelFont"));

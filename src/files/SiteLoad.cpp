@@ -3,6 +3,7 @@
 #include "common/BinaryReader.h"
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
+#include "common/forms/WaitCursor.h"
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
@@ -19,30 +20,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <memory>
 #include <new>
 #include <optional>
 
 namespace {
-
-// The hourglass while the site loads, restored on every way out.
-class LoadCursor {
-public:
-    LoadCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~LoadCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::restoreOverrideCursor();
-    }
-    LoadCursor(const LoadCursor&) = delete;
-    LoadCursor& operator=(const LoadCursor&) = delete;
-};
 
 void WarnItem(const QString& text)
 {
@@ -237,7 +220,7 @@ namespace {
 
 bool LoadSiteData(const QString& siteName)
 {
-    LoadCursor cursor;
+    WaitCursor cursor;
     if (!IsUsableItemName(siteName)) {
         ReportLoadFailure();
         return false;

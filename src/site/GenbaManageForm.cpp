@@ -4,6 +4,7 @@
 #include "common/LocaleDate.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "common/forms/WaitCursor.h"
 #include "files/FileModule.h"
 #include "files/SiteFileState.h"
 #include "files/WorkFolder.h"
@@ -41,15 +42,6 @@ QString CreateFailedText()
 {
     return QStringLiteral("現場フォルダを作成できませんでした。\rアクセス権がないか、すでにフォルダが存在していると思われます。");
 }
-
-// The hourglass while the file system works.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QTreeWidget* MakeSiteList(QWidget* parent, const char* name)
 {

@@ -5,6 +5,7 @@
 #include "common/ProgramSettings.h"
 #include "common/SpreadConst.h"
 #include "common/TypeModule.h"
+#include "common/forms/WaitCursor.h"
 #include "drawing/FontsModule.h"
 #include "drawing/FullWidthForm.h"
 #include "files/CGenbaFolderList.h"
@@ -314,7 +315,7 @@ bool GenbaSelectForm::ListGenbaFolderOrFallBack()
 
 void GenbaSelectForm::ReadGenbaList()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     Text1->setText(FileModule::GenbaListFolder);
     // An empty text names no folder; it must not stand for the file system's root.
     if (Text1->text().isEmpty())
@@ -322,7 +323,6 @@ void GenbaSelectForm::ReadGenbaList()
     else
         GenbaModule::GetGenbaList(FileModule::AddTrailingBackslash(Text1->text()), GenbaModule::GenbaList);
     SetGenbaSpread();
-    QApplication::restoreOverrideCursor();
 }
 
 void GenbaSelectForm::SetGenbaSpread()
