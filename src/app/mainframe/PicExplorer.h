@@ -9,6 +9,8 @@
 #include <map>
 #include <vector>
 
+class QPoint;
+class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -58,6 +60,32 @@ public:
     int32_t SearthTreeNodes(int16_t kind, const QString& name) const;
     // A child window of `kind` unloads.
     void CloseChildForm(int16_t kind);
+
+    // ---- What the user does with the tree ----
+
+    // Set by the main window: the data-work items for a clicked node's text; a
+    // menu item's state as the menu rules left it; runs a menu item's handler as
+    // its click would (false when it has none); shows the tree pop-up; closes
+    // every data-entry and graph-sheet window.
+    std::function<void(const QString& text)> SetDataWorkMenu;
+    std::function<bool(const QString& item)> IsMenuOn;
+    std::function<bool(const QString& item)> RunMenu;
+    std::function<void(const QPoint& globalPos)> ShowTreePopup;
+    std::function<void()> UnloadChildren;
+
+    // Opens the window of the item a leaf stands for (or brings it forward).
+    void OpenTreeItem(QTreeWidgetItem* leaf);
+    // Moves the selected item one place up or down within its kind.
+    void MoveSelectedItem(bool up);
+    // Folds or unfolds the root and every folder, keeping a sensible selection.
+    void ExpandAllNodes(bool expanded);
+    // The index of the first leaf under the folder at `folderIndex` whose text
+    // is `name`; -1 when there is none.
+    int32_t FindLeafNodeIndex(const QString& name, int32_t folderIndex) const;
+    // Selects the first node whose text is `name`, without a click's effects.
+    void FSubSelectTreeItem(const QString& name);
+    // Places the pane's toolbar above the tree.
+    void SetToolbar(QToolBar* toolbar);
 
     // ---- The node collection ----
 
