@@ -34,7 +34,7 @@ protected:
         }
         QTreeWidget::mousePressEvent(event);
         QTreeWidgetItem* hit = NodeOnRowAt(event->position().toPoint());
-        if (event->button() == Qt::LeftButton && hit && hit == currentItem())
+        if (hit && hit == currentItem())
             nodeClick(hit);
     }
 
