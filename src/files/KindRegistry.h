@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class BinaryReader;
 class BinaryWriter;
@@ -37,6 +39,10 @@ struct KindDescriptor {
     std::function<int32_t(const QString& name)> New;
     // Removes the record at `slot` and its name from OpenGenba; later ones move down.
     std::function<void(int32_t slot)> RemoveRow;
+    // Exchanges the whole records at two slots (readings, unsaved flags and
+    // paths included); the name list is the caller's. False, with nothing
+    // exchanged, when a slot is outside the table.
+    std::function<bool(int32_t slotA, int32_t slotB)> Swap;
     // Whether another item of the kind (not `ownSlot`) already has the name,
     // compared without regard to case; shows the kind's warning when it has.
     std::function<bool(const QString& name, int32_t ownSlot)> CheckNameUnique;
@@ -68,6 +74,17 @@ void Register(int kind, KindDescriptor descriptor);
 
 // Removes every entry (tests).
 void Reset();
+
+// The exchange that a kind's Swap makes on its table of records.
+template <class Record>
+bool SwapRecords(std::vector<Record>& table, int32_t slotA, int32_t slotB)
+{
+    const auto inTable = [&table](int32_t slot) { return slot >= 0 && size_t(slot) < table.size(); };
+    if (!inTable(slotA) || !inTable(slotB))
+        return false;
+    std::swap(table[size_t(slotA)], table[size_t(slotB)]);
+    return true;
+}
 
 // Reads a record's body with the kind's reader. False, never an exception,
 // when the body is damaged or needs more memory than there is: one bad file

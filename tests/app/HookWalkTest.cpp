@@ -28,6 +28,7 @@
 #include "site/FolderBrowserDialog.h"
 #include "site/GridEditMenu.h"
 #include "site/InstrumentHooks.h"
+#include "site/ItemViewerHooks.h"
 #include "site/MainFrameHooks.h"
 #include "site/OpenSite.h"
 #include "site/SiteDialogs.h"
@@ -108,6 +109,7 @@ void WalkKindTable()
             {"Find", bool(d->Find)},
             {"New", bool(d->New)},
             {"RemoveRow", bool(d->RemoveRow)},
+            {"Swap", bool(d->Swap)},
             {"CheckNameUnique", bool(d->CheckNameUnique)},
             {"IsUnsaved", bool(d->IsUnsaved)},
             {"SetUnsaved", bool(d->SetUnsaved)},
@@ -262,6 +264,9 @@ std::vector<HookExpectation> Expectations()
         Filled("site/InstrumentHooks.h:RemoveWaterGauge", InstrumentHooks::RemoveWaterGauge),
         Awaiting("site/InstrumentHooks.h:SetRecalcNeedByKeiki", InstrumentHooks::SetRecalcNeedByKeiki,
                  "the correlation figures"),
+        Awaiting("site/ItemViewerHooks.h:ShowCrossView", ItemViewerHooks::ShowCrossView,
+                 "the outside cross-section program's bridge"),
+        Awaiting("site/ItemViewerHooks.h:ShowPlaneView", ItemViewerHooks::ShowPlaneView, "the map viewer's bridge"),
         Awaiting("site/MainFrameHooks.h:CloseMainFrameBack", MainFrameHooks::CloseMainFrameBack, "the main window"),
         Awaiting("site/MainFrameHooks.h:DataReadingReady", MainFrameHooks::DataReadingReady, "the main window"),
         Filled("site/MainFrameHooks.h:EndProgram", MainFrameHooks::EndProgram),

@@ -132,6 +132,7 @@ inline KindDescriptor Descriptor(int kind)
         if (slot >= 0 && size_t(slot) < table.size())
             table.erase(table.begin() + slot);
     };
+    d.Swap = [kind](int32_t a, int32_t b) { return KindRegistry::SwapRecords(Table(kind), a, b); };
     d.CheckNameUnique = [kind](const QString& name, int32_t ownSlot) {
         const auto& table = Table(kind);
         const int32_t base = OpenGenba.WeatherBase(kind);

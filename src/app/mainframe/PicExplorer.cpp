@@ -6,7 +6,6 @@
 
 #include <QHeaderView>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <limits>
@@ -29,7 +28,7 @@ QFont TreeFont()
 
 } // namespace
 
-PicExplorer::PicExplorer(QWidget* parent) : QWidget(parent), GenbaTreeView(new QTreeWidget(this))
+PicExplorer::PicExplorer(QWidget* parent) : QWidget(parent), GenbaTreeView(NewTreeView())
 {
     GenbaTreeView->setObjectName(QStringLiteral("GenbaTreeView"));
     GenbaTreeView->setColumnCount(1);
@@ -44,20 +43,13 @@ PicExplorer::PicExplorer(QWidget* parent) : QWidget(parent), GenbaTreeView(new Q
     GenbaTreeView->setIconSize(QSize(16, 16));
     GenbaTreeView->setFont(TreeFont());
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(GenbaTreeView);
+    BuildPane();
 
     for (int picture = 1; picture <= MainImage::PictureCount; ++picture) {
         const QIcon icon = MainImage::Picture(picture);
         if (!icon.isNull())
             pictures_[picture] = icon;
     }
-
-    // Expanding a folder by hand or in code is recorded at once, so that the
-    // state saved with the site is the state on screen.
-    connect(GenbaTreeView, &QTreeWidget::itemExpanded, this, &PicExplorer::StoreNodeExpanded);
-    connect(GenbaTreeView, &QTreeWidget::itemCollapsed, this, &PicExplorer::StoreNodeExpanded);
 }
 
 QTreeWidgetItem* PicExplorer::NewNode(QTreeWidgetItem* parent, int position, const QString& key, const QString& text,

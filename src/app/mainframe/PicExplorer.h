@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -9,8 +10,11 @@
 #include <map>
 #include <vector>
 
+class QKeyEvent;
+class QLabel;
 class QPoint;
 class QToolBar;
+class QVBoxLayout;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -87,6 +91,31 @@ public:
     // Places the pane's toolbar above the tree.
     void SetToolbar(QToolBar* toolbar);
 
+    // A double-click on the tree, Enter, and the menu commands that open the
+    // selected item: the root shows the site information, a folder does
+    // nothing, a leaf opens its item.
+    void GenbaTreeView_DblClick();
+
+    // ---- The pane ----
+
+    // The title "データ一覧" and the splitter, the strip right of the tree
+    // that sizes the pane when the mouse is released on it.
+    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
+    bool SplitterDragging = false;
+    int16_t SplitterStartX = 0;
+    // The splitter's press and release, x in twips from the splitter's left edge.
+    void Label1_MouseDown(double xTwips);
+    void Label1_MouseUp(double xTwips);
+
+    // The pane's width in twips, which the main window sets when a site opens
+    // and the site file keeps. While the main window is in its normal state the
+    // width is held to 1000..6000.
+    void SetPaneWidthTwips(int32_t width);
+    int32_t PaneWidthTwips() const { return widthTwips_; }
+    // Applies the width limits; run whenever the pane or its window changes size or state.
+    void PicExplorer_Resize();
+
     // ---- The node collection ----
 
     int32_t NodeCount() const { return int32_t(nodes_.size()); }
@@ -108,7 +137,25 @@ public:
     // the new count, or goes when none are left.
     void RefreshFolder(int16_t kind);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    QTreeWidget* NewTreeView();
+    void BuildPane();
+    void WatchWindowState();
+    bool IsWindowNormal() const;
+    double TwipsPerPixel() const;
+
+    void GenbaTreeView_NodeClick(QTreeWidgetItem* node);
+    // True when the key was handled and goes no further.
+    bool GenbaTreeView_KeyDown(const QKeyEvent& event);
+    void GenbaTreeView_MouseUp(const QPoint& globalPos);
+    void GenbaTreeView_Collapse(QTreeWidgetItem* node);
+    void GenbaTreeView_Expand(QTreeWidgetItem* node);
+
     QTreeWidgetItem* NewNode(QTreeWidgetItem* parent, int position, const QString& key, const QString& text,
                              int picture);
     void AddFolder(int16_t kind);
@@ -118,4 +165,8 @@ private:
 
     std::vector<QTreeWidgetItem*> nodes_;
     std::map<int, QIcon> pictures_;
+    QVBoxLayout* toolbarSlot_ = nullptr;
+    QPointer<QToolBar> toolbar_;
+    QPointer<QWidget> watchedWindow_;
+    int32_t widthTwips_ = 3350;
 };

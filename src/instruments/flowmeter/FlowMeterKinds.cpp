@@ -35,6 +35,7 @@ void RegisterFlowMeterKinds()
     d.Find = [](const QString& name, bool load) { return FlowMeterModule::FindFlowMeterGauge(name, load); };
     d.New = [](const QString& name) { return FlowMeterModule::NewFlowMeterGauge(name); };
     d.RemoveRow = [](int32_t slot) { FlowMeterModule::RemoveFlowMeterRow(slot); };
+    d.Swap = [](int32_t a, int32_t b) { return KindRegistry::SwapRecords(FlowMeterModule::FlowMeterTable, a, b); };
     d.CheckNameUnique = [](const QString& name, int32_t ownSlot) {
         return FlowMeterModule::CheckFlowMeterNameUnique(name, ownSlot);
     };

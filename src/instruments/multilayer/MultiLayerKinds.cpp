@@ -36,6 +36,7 @@ void RegisterMultiLayerKinds()
     d.Find = [](const QString& name, bool load) { return StratumModule::FindStratumGauge(name, load); };
     d.New = [](const QString& name) { return StratumModule::NewStratumGauge(name); };
     d.RemoveRow = [](int32_t slot) { StratumModule::RemoveStratumRow(slot); };
+    d.Swap = [](int32_t a, int32_t b) { return KindRegistry::SwapRecords(StratumModule::StratumRecords, a, b); };
     d.CheckNameUnique = [](const QString& name, int32_t ownSlot) {
         return StratumModule::CheckStratumNameUnique(name, ownSlot);
     };

@@ -40,6 +40,7 @@ void RegisterPipeStrainKinds()
     d.Find = [](const QString& name, bool load) { return FindDistGauge(name, load); };
     d.New = [](const QString& name) { return NewDistGauge(name); };
     d.RemoveRow = [](int32_t slot) { RemoveDistRow(slot); };
+    d.Swap = [](int32_t a, int32_t b) { return KindRegistry::SwapRecords(DistGauges, a, b); };
     d.CheckNameUnique = [](const QString& name, int32_t ownSlot) { return CheckDistNameUnique(name, ownSlot); };
     d.IsUnsaved = [](int32_t slot) {
         const DistGaugeRecord* record = DistRecordAt(slot);

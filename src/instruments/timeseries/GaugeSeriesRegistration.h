@@ -52,6 +52,7 @@ void RegisterKind(int kind, KindOps<Record> ops)
     d.Find = ops.find;
     d.New = ops.add;
     d.RemoveRow = ops.removeRow;
+    d.Swap = [table](int32_t a, int32_t b) { return KindRegistry::SwapRecords(*table, a, b); };
     d.CheckNameUnique = ops.checkUnique;
     d.IsUnsaved = [table](int32_t slot) {
         const Record* record = RecordAtSlot(table, slot);

@@ -34,6 +34,7 @@ void RegisterWaterKinds()
     d.Find = [](const QString& name, bool load) { return FindWaterGauge(name, load); };
     d.New = [](const QString& name) { return NewWaterGauge(name); };
     d.RemoveRow = [](int32_t slot) { RemoveWaterRow(slot); };
+    d.Swap = [](int32_t a, int32_t b) { return KindRegistry::SwapRecords(WaterRecords, a, b); };
     d.CheckNameUnique = [](const QString& name, int32_t ownSlot) { return CheckWaterNameUnique(name, ownSlot); };
     d.IsUnsaved = [](int32_t slot) {
         const WaterGaugeRecord* record = WaterRecordAt(slot);

@@ -56,6 +56,10 @@ KindDescriptor WeatherDescriptor(int kind)
     d.Find = [kind](const QString& name, bool load) { return WeatherModule::FindWeatherGauge(kind, name, load); };
     d.New = [kind](const QString& name) { return WeatherModule::NewGaugeOfKind(kind, name); };
     d.RemoveRow = [kind](int32_t slot) { WeatherModule::RemoveRowOfKind(kind, slot); };
+    // One table for the four kinds: a gauge may only change places within its own kind.
+    d.Swap = [kind](int32_t a, int32_t b) {
+        return InKindBlock(kind, a) && InKindBlock(kind, b) && KindRegistry::SwapRecords(WeatherRecords, a, b);
+    };
     d.CheckNameUnique = [kind](const QString& name, int32_t ownSlot) {
         return WeatherModule::CheckWeatherNameUnique(kind, name, ownSlot);
     };

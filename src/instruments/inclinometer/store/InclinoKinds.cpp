@@ -36,6 +36,7 @@ void RegisterInclinometerKinds()
     d.Find = [](const QString& name, bool load) { return FindInclinoGauge(name, load); };
     d.New = [](const QString& name) { return NewInclinoGauge(name); };
     d.RemoveRow = [](int32_t slot) { RemoveInclinoRow(slot); };
+    d.Swap = [](int32_t a, int32_t b) { return KindRegistry::SwapRecords(InclinoRecords, a, b); };
     d.CheckNameUnique = [](const QString& name, int32_t ownSlot) { return CheckInclinoNameUnique(name, ownSlot); };
     d.IsUnsaved = [](int32_t slot) {
         const InclinoGaugeRecord* record = InclinoRecordAt(slot);
