@@ -4,6 +4,7 @@
 #include "app/startup/MainModule.h"
 #include "common/ProgramSettings.h"
 #include "common/ResourceFolder.h"
+#include "files/CInstReferenceData.h"
 #include "files/ProgramSettingsFile.h"
 #include "files/SiteFileState.h"
 #include "files/SystemModule.h"
@@ -295,6 +296,28 @@ TEST_F(MainModuleTest, ASecondCopyIsRefusedAndTouchesNothing)
     boxes.clear();
     EXPECT_EQ(MainModule::Main(), MainModule::StartOutcome::Running);
     EXPECT_TRUE(boxes.empty());
+}
+
+// The reference lists are read at the start and written at the end; a damaged
+// file is told once read and kept as it is.
+TEST_F(MainModuleTest, TheReferenceListsAreReadAtTheStartAndWrittenAtTheEnd)
+{
+    ASSERT_EQ(MainModule::Main(), MainModule::StartOutcome::Running);
+    EXPECT_EQ(InstRefData.InstWaterRef.InstCount(), 26);
+    InstRefData.InstWaterRef.UpdateNearIndex(3);
+    MainModule::EndProgram();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QByteArray written = FileBytes(CInstReferenceData::FilePath());
+    InstRefData.InitData();
+    ASSERT_TRUE(InstRefData.ReadFileBytes(written));
+    EXPECT_EQ(InstRefData.InstWaterRef.LastSetIndex, 3);
+
+    PutFile(CInstReferenceData::FilePath(), written.left(50));
+    ASSERT_EQ(MainModule::Main(), MainModule::StartOutcome::Running);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("InstRef.ini"))) << boxes[0].text.toStdString();
+    MainModule::EndProgram();
+    EXPECT_EQ(FileBytes(CInstReferenceData::FilePath()), written.left(50));
 }
 
 TEST_F(MainModuleTest, TheSplashShowsOurOwnPicture)

@@ -453,16 +453,24 @@ void SpreadGrid::SetColHidden(int32_t col, bool hidden)
 
 void SpreadGrid::SetOperationMode(SpreadOperationMode mode)
 {
+    m_mode = mode;
     if (mode == SpreadOperationMode::SingleSelect) {
         m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_view->setSelectionMode(QAbstractItemView::SingleSelection);
         m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     } else {
         m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
-        m_view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+        m_view->setSelectionMode(m_blockSelection ? QAbstractItemView::ContiguousSelection
+                                                  : QAbstractItemView::SingleSelection);
         m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                 | QAbstractItemView::AnyKeyPressed);
     }
+}
+
+void SpreadGrid::SetBlockSelection(bool allowed)
+{
+    m_blockSelection = allowed;
+    SetOperationMode(m_mode);
 }
 
 void SpreadGrid::SetColHeadersShow(bool show)

@@ -112,6 +112,8 @@ public:
     void SetRowHidden(int32_t row, bool hidden);
 
     void SetOperationMode(SpreadOperationMode mode);
+    // False: in the normal mode one cell is selected at a time, never a block.
+    void SetBlockSelection(bool allowed);
     // Whether the column headers (row 0) and the row headers (column 0) are shown.
     void SetColHeadersShow(bool show);
     void SetRowHeadersShow(bool show);
@@ -183,6 +185,8 @@ private:
     bool m_redraw = true;
     bool m_arrowsExitEditMode = true;
     bool m_autoClipboard = true;
+    bool m_blockSelection = true;
+    SpreadOperationMode m_mode = SpreadOperationMode::Normal;
     Block m_selection{0, 0, 0, 0};
     bool m_hasSelection = false;
     SelectKind m_selectKind = SelectKind::Cells;
