@@ -598,6 +598,15 @@ TEST_F(MainMenusTest, MoveItemsFollowTheItemsPlaceWithinItsKind)
     EXPECT_FALSE(Enabled("mnuPopupTreeUp"));
     EXPECT_TRUE(Enabled("mnuPopupTreeDown"));
     EXPECT_TRUE(Button2(8));
+
+    // The only water level can go neither way.
+    KindRegistry::Find(KindWater)->RemoveRow(1);
+    pane->SetGenbaTree();
+    ClickLeaf(KindWater, QStringLiteral("W-1"));
+    EXPECT_FALSE(Enabled("mnuPopupTreeUp"));
+    EXPECT_FALSE(Enabled("mnuPopupTreeDown"));
+    EXPECT_FALSE(Button2(7));
+    EXPECT_FALSE(Button2(8));
 }
 
 TEST_F(MainMenusTest, OnlyWaterItemsMakeTheWaterListAvailable)

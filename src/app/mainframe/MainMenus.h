@@ -41,7 +41,7 @@ public:
     // The handler the item runs; also makes an item with a rule-on state enabled.
     void Connect(const QString& name, std::function<void()> handler);
     // Runs the item's handler as a click would; false when it has none or the
-    // item is disabled.
+    // rules have it off. A hidden item runs too (the help button's item is hidden).
     bool Run(const QString& name);
     // The state the rules gave the item, whether or not it has a handler.
     bool IsOn(const QString& name) const;
@@ -82,7 +82,8 @@ public:
     // Set by the main window: the tree pop-up's new-instrument and new-weather
     // entries preset the dialog's kind from the selected folder first.
     std::function<void()> PresetNewItemKind;
-    // Toolbar2 buttons 10 and 11.
+    // Toolbar2 buttons 10 and 11; they are on from the first rule pass after
+    // it is set.
     std::function<void(bool expanded)> ExpandAllNodes;
     // Toolbar2 gives the focus back to the tree after some buttons.
     std::function<void()> FocusTree;
