@@ -1,5 +1,7 @@
 #include "app/mainframe/MainImage.h"
 
+#include "app/mainframe/detail/MainImagePaint.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -10,22 +12,7 @@ namespace MainImage {
 
 namespace {
 
-// Every picture is drawn on a 16 by 16 grid; the painter is scaled for larger sizes.
-using Painting = void (*)(QPainter&);
-
-const QColor Outline(70, 70, 70);
-const QColor FolderYellow(240, 200, 80);
-const QColor Water(40, 120, 220);
-const QColor Pipe(150, 150, 160);
-const QColor Soil(170, 120, 70);
-const QColor Grass(90, 170, 80);
-const QColor Paper(255, 255, 255);
-const QColor Line(200, 40, 40);
-
-void Pen(QPainter& p, const QColor& color, double width = 1.0)
-{
-    p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-}
+using namespace Paint;
 
 void Folder(QPainter& p)
 {
@@ -165,18 +152,6 @@ void Extensometer(QPainter& p)
     p.drawLine(QPointF(10, 9), QPointF(8.5, 7.5));
 }
 
-void Chart(QPainter& p, const QRectF& area)
-{
-    Pen(p, Outline);
-    p.drawLine(area.topLeft(), area.bottomLeft());
-    p.drawLine(area.bottomLeft(), area.bottomRight());
-    Pen(p, Line, 1.2);
-    const double w = area.width();
-    const double h = area.height();
-    p.drawPolyline(QPolygonF({area.topLeft() + QPointF(1, h * 0.8), area.topLeft() + QPointF(w * 0.35, h * 0.55),
-                              area.topLeft() + QPointF(w * 0.6, h * 0.65), area.topLeft() + QPointF(w - 0.5, h * 0.1)}));
-}
-
 void OtherSeries(QPainter& p)
 {
     Chart(p, QRectF(1.5, 1.5, 13, 13));
@@ -241,13 +216,6 @@ void Thermometer(QPainter& p)
     Pen(p, Outline);
     for (double y = 2.5; y < 9; y += 2)
         p.drawLine(QPointF(10, y), QPointF(11.5, y));
-}
-
-void Sheet(QPainter& p)
-{
-    Pen(p, Outline);
-    p.setBrush(Paper);
-    p.drawRect(QRectF(2.5, 0.5, 11, 15));
 }
 
 void GraphSheet(QPainter& p)
@@ -360,7 +328,7 @@ Painting PaintingOf(int index)
     case 45: return FlowMeter;
     case 46: return AnchorLoad;
     case 47: return Clinopole;
-    default: return nullptr;
+    default: return CommandPainting(index);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 class PicExplorer;
 class QAction;
@@ -21,6 +23,10 @@ class QToolBar;
 // An item runs the handler connected to it. An item with no handler belongs
 // to a window or command that is not part of the program yet: it is shown
 // with its caption and shortcut but stays disabled whatever the rules say.
+// A tree pop-up entry that repeats a main-menu command runs that item's
+// handler, and toolbar buttons run their items' handlers, so both follow it.
+// A check mark changes only through the item's handler: a click does not
+// switch it by itself.
 class MainMenus : public QObject {
     Q_OBJECT
 public:
@@ -28,13 +34,14 @@ public:
     // hidden menus: the tree pop-up, the grid edit menu and the graph menu.
     // Toolbar2 is made but placed by the tree pane.
     explicit MainMenus(QMainWindow* window);
+    ~MainMenus() override;
 
     // nullptr for a name that is no item.
     QAction* Item(const QString& name) const;
     // The handler the item runs; also makes an item with a rule-on state enabled.
     void Connect(const QString& name, std::function<void()> handler);
     // Runs the item's handler as a click would; false when it has none or the
-    // item is disabled.
+    // rules have it off. A hidden item runs too (the help button's item is hidden).
     bool Run(const QString& name);
     // The state the rules gave the item, whether or not it has a handler.
     bool IsOn(const QString& name) const;
@@ -58,20 +65,77 @@ public:
     // The graph menu follows whether a graph-sheet window is the active child.
     void EnableGraphMenu(bool enabled);
 
+    // The move items and Toolbar2's move buttons for the item's place within
+    // its kind; nothing changes for an item that is not found.
+    void ChangeUpDownMenu(const QString& folderKey, const QString& name);
+    // Toolbar2's item buttons: true while a leaf is selected.
+    void ChangeTreeToolbar(bool leafSelected);
+    // Hides the copy items that are never shown.
+    void HideCopyMenus();
+    // Switches the XML caution check; the item's check mark follows.
+    void mnuXMLmoji_Click();
+    // A click on a toolbar button by its 1-based place; separators and places
+    // outside the row do nothing.
+    void Toolbar1_ButtonClick(int index);
+    void Toolbar2_ButtonClick(int index);
+
     // Set by the main window: the tree pop-up's new-instrument and new-weather
     // entries preset the dialog's kind from the selected folder first.
     std::function<void()> PresetNewItemKind;
-    // Toolbar2 buttons 10 and 11.
+    // Toolbar2 buttons 10 and 11; they are on from the first rule pass after
+    // it is set.
     std::function<void(bool expanded)> ExpandAllNodes;
     // Toolbar2 gives the focus back to the tree after some buttons.
     std::function<void()> FocusTree;
 
 private:
+    struct ItemState {
+        QAction* action = nullptr;
+        bool isMenu = false;
+        bool isSeparator = false;
+        // The rule state: what the tables and the rules say.
+        bool on = true;
+        std::function<void()> handler = {};
+        // A tree pop-up entry that runs this main-menu item's command.
+        QString runs = {};
+        bool presetKind = false;
+        // Owned elsewhere (the grid edit menu): listed, never re-wired.
+        bool external = false;
+    };
+
+    void BuildMenus();
+    void BuildToolbars();
+    void AddGridEditItems();
+    ItemState* State(const QString& name);
+    const ItemState* State(const QString& name) const;
+    // Whether a click has a command to run.
+    bool HasCommand(const QString& name) const;
+    // Runs the item's command (its own handler or the main-menu item's); false without one.
+    bool Invoke(const QString& name);
+    void SetOn(const QString& name, bool on);
+    void SetShown(const QString& name, bool shown);
+    void SetToolbar1On(int index, bool on);
+    void SetToolbar2On(int index, bool on);
+    // The action follows its rule state and whether a command is there.
+    void ApplyState(ItemState& item);
+    void ApplyAll();
+    bool Toolbar2HasCommand(int index) const;
+    // The first visible new-item entry of the tree pop-up; empty when none is.
+    QString FirstVisibleNewItemEntry() const;
+    void SetViewCaption(const QString& caption);
+
     QMainWindow* window_;
-    mutable std::map<QString, QAction*> items_;
-    QMenu* popupTree_;
-    QMenu* popupEdit_;
-    QMenu* graphMenu_;
-    QToolBar* toolbar1_;
-    QToolBar* toolbar2_;
+    std::map<QString, ItemState> items_;
+    std::map<QString, QMenu*> menus_;
+    QMenu* popupTree_ = nullptr;
+    QMenu* graphMenu_ = nullptr;
+    QToolBar* toolbar1_ = nullptr;
+    // Placed by the tree pane, which then owns it.
+    QPointer<QToolBar> toolbar2_;
+    // Places 1 to n at 0 to n-1, separators included, with their rule states.
+    std::vector<QAction*> toolbar1Buttons_;
+    std::vector<bool> toolbar1On_;
+    std::vector<QString> toolbar1Items_;
+    std::vector<QAction*> toolbar2Buttons_;
+    std::vector<bool> toolbar2On_;
 };
