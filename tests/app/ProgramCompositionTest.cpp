@@ -17,7 +17,6 @@
 #include "instruments/weather/WeatherModule.h"
 #include "site/EditFormSlots.h"
 #include "site/InstrumentHooks.h"
-#include "site/EditFormSlots.h"
 #include "site/OpenSite.h"
 
 #include <QCoreApplication>
