@@ -64,24 +64,6 @@ void CTimeLine::Reset()
     RemoveItemAll();
 }
 
-bool CTimeLine::AddNew(int16_t kind, const QString& name)
-{
-    if (name.isEmpty())
-        return false;
-    const auto key = std::make_pair(kind, name);
-    if (listed_.contains(key))
-        return false;
-    listed_.insert(key);
-    items_.push_back(Item{kind, name});
-    return true;
-}
-
-void CTimeLine::RemoveItemAll()
-{
-    items_.clear();
-    listed_.clear();
-}
-
 bool CTimeLine::LoadTimeLine(TextLineReader& file)
 {
     Reset();
@@ -122,9 +104,9 @@ void CTimeLine::SaveTimeLine(TextLineWriter& file) const
     file.WriteLine(QString::number(LineType) + QLatin1Char(',') + QString::number(WidthType) + QLatin1Char(',') +
                    TypeModule::FormatDateOrBlank(StartDate, NoDate, 1) + QLatin1Char(',') +
                    TypeModule::FormatDateOrBlank(EndDate, NoDate, 1));
-    file.WriteInteger(int64_t(items_.size()));
-    for (const Item& item : items_)
-        file.WriteLine(QString::number(item.Kind) + QLatin1Char(',') + item.Name);
+    file.WriteInteger(int64_t(items_.count()));
+    for (int32_t position = 1; position <= items_.count(); ++position)
+        file.WriteLine(items_.Item(position)->SaveStr());
 }
 
 namespace {

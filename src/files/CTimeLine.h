@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QSet>
+#include "files/CItemCol.h"
+
 #include <QString>
 
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 class TextLineReader;
 class TextLineWriter;
@@ -14,12 +13,6 @@ class TextLineWriter;
 // Kept in the site file as the block "[タイムライン]".
 class CTimeLine {
 public:
-    struct Item {
-        int16_t Kind = 0;
-        QString Name;
-        bool operator==(const Item&) const = default;
-    };
-
     int32_t LineType = 0;
     int32_t WidthType = 0;
     double StartDate = 0;
@@ -31,11 +24,13 @@ public:
     // Back to a new time line.
     void Reset();
 
-    const std::vector<Item>& Items() const { return items_; }
+    // The items shown; the item picker edits this list itself.
+    const CItemCol& Items() const { return items_; }
+    CItemCol& Items() { return items_; }
     // Appends an item unless its name is empty or the same kind and name is
     // already listed; true when it was appended.
-    bool AddNew(int16_t kind, const QString& name);
-    void RemoveItemAll();
+    bool AddNew(int16_t kind, const QString& name) { return items_.AddNew(kind, name); }
+    void RemoveItemAll() { items_.RemoveItemAll(); }
 
     // Resets, then reads from the file's position: lines up to "[タイムライン]",
     // the settings line, the item count and the items (an empty date field is
@@ -47,9 +42,7 @@ public:
     void SaveTimeLine(TextLineWriter& file) const;
 
 private:
-    std::vector<Item> items_;
-    // Kind and name of every listed item, so that a long list is read in linear time.
-    QSet<std::pair<int16_t, QString>> listed_;
+    CItemCol items_;
 };
 
 // The open site's one time line, replaced by a new one whenever a site is

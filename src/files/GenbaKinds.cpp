@@ -5,6 +5,9 @@
 #include "document/ProgramSheets.h"
 #include "files/KindRegistry.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <array>
 #include <optional>
 
@@ -30,6 +33,23 @@ std::array<GenbaModule::ItemFieldAccess, InstrumentKindCount>& ItemFieldTable()
 {
     static std::array<GenbaModule::ItemFieldAccess, InstrumentKindCount> table;
     return table;
+}
+
+// Characters that no path may hold where site files are made.
+bool HoldsNoPathCharacter(QStringView text)
+{
+    for (QChar c : text)
+        if (QLatin1String("<>\"|?*").contains(c) || c.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
+
+bool NamesVisibleEntry(const QString& path)
+{
+    if (!QDir::isAbsolutePath(path))
+        return false;
+    const QFileInfo entry(path);
+    return entry.exists() && !entry.isHidden();
 }
 
 QString& ManualFolderOverride()
@@ -144,6 +164,18 @@ bool ExistItemName(const QString& name)
 bool ExistGenbaItem(int kind, const QString& name)
 {
     return IsValidKind(kind) && OpenGenba.NameList[size_t(kind)].contains(name, Qt::CaseSensitive);
+}
+
+bool IsOwnItemName(const QString& name)
+{
+    if (NamesVisibleEntry(name))
+        return true;
+    for (qsizetype start = 0; start < name.size(); ++start) {
+        const QStringView tail = QStringView(name).mid(start);
+        if (HoldsNoPathCharacter(tail) || NamesVisibleEntry(tail.toString()))
+            return false;
+    }
+    return true;
 }
 
 void SetItemFieldAccess(int kind, ItemFieldAccess access)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/GenbaRecord.h"
+#include "files/InstHeader.h"
 
 #include <QString>
 
@@ -91,11 +92,20 @@ bool ExistItemName(const QString& name);
 // Whether OpenGenba's list of the kind holds exactly the name.
 bool ExistGenbaItem(int kind, const QString& name);
 
+// Whether a name listed in another site's site file is that site's own item,
+// not its reference to a third site: false when a tail of the name cannot be a
+// path (it holds < > " | ? * or a control character) or, taken as an absolute
+// path, names an existing entry that is not hidden. Only absolute paths are
+// looked up; the current directory belongs to no site and is never changed.
+bool IsOwnItemName(const QString& name);
+
 // What the lookups need of an item record that only its kind's module knows.
 // Each instrument family fills its kind's entry when the program starts.
 struct ItemFieldAccess {
     std::function<int32_t(int32_t slot)> InputInterval;
     std::function<int32_t(int32_t slot)> DecimalDigits; // from the instrument header
+    // The position block of the record's header (weather records carry one too).
+    std::function<InstPosition(int32_t slot)> Position;
 };
 void SetItemFieldAccess(int kind, ItemFieldAccess access);
 // The kind's entry; nullptr for a code outside the kinds.

@@ -6,6 +6,7 @@
 #include "files/GenbaRecord.h"
 #include "files/KindRegistry.h"
 #include "files/SafeFile.h"
+#include "files/WorkFolder.h"
 #include "platform/MessageBoxes.h"
 
 #include <QFile>
@@ -84,8 +85,8 @@ public:
         const QString name = FileModule::RefItemName(referenceName);
         if (NameTaken(kind, referenceName))
             return EntryEnd::Next;
-        const QString source = FileModule::RefItemDataPath(referenceName, QString::number(kind));
-        if (source.isEmpty() || !QFileInfo(source).isFile()) {
+        const QString source = FileModule::ReferencedDataFile(referenceName, QString::number(kind));
+        if (source.isEmpty()) {
             Warn(KindWord(kind) + QStringLiteral("ファイル") + name + QStringLiteral("は存在しませんでした。"));
             return EntryEnd::Next;
         }
@@ -150,8 +151,8 @@ private:
             return EntryEnd::Next;
 
         const auto [otherKindText, versionText] = PartnerRefusals(kind, partner, name);
-        const QString source = FileModule::RefItemDataPath(referenceName, QString::number(partner));
-        if (source.isEmpty() || !QFileInfo(source).isFile()) {
+        const QString source = FileModule::ReferencedDataFile(referenceName, QString::number(partner));
+        if (source.isEmpty()) {
             Warn(otherKindText);
             kindOps.RemoveRow(slot);
             return EntryEnd::Next;
@@ -183,6 +184,14 @@ private:
 } // namespace
 
 namespace FileModule {
+
+QString ReferencedDataFile(const QString& referenceName, const QString& kindCode)
+{
+    const QString path = RefItemDataPath(referenceName, kindCode);
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !IsInsideFolder(path, RefItemFolder(referenceName)))
+        return {};
+    return path;
+}
 
 void LoadReferencedItems(int count, const QStringList& names, const QStringList& kinds)
 {

@@ -14,4 +14,9 @@ namespace FileModule {
 // by one; a file that cannot be read ends the whole call.
 void LoadReferencedItems(int count, const QStringList& names, const QStringList& kinds);
 
+// The data file of a referenced item (RefItemDataPath) when it is a file
+// inside the other site's folder, links resolved; the empty text otherwise,
+// so that no reference is followed out of the site it names.
+QString ReferencedDataFile(const QString& referenceName, const QString& kindCode);
+
 } // namespace FileModule

@@ -13,6 +13,7 @@
 #include "files/KindRegistry.h"
 #include "files/SafeFile.h"
 #include "files/RecInfoModule.h"
+#include "files/ReferencedItems.h"
 #include "files/SiteFileState.h"
 #include "files/SiteLoadMessages.h"
 #include "files/WorkFolder.h"
@@ -105,9 +106,11 @@ bool LoadItemFiles(int kind, const QString& siteFolder)
 
         QString path;
         if (reference) {
-            path = RefItemDataPath(name, QString::number(kind));
-            if (path.isEmpty() || !QFileInfo(path).isFile()) {
-                drop(SiteLoadMessages::NotFound(kind, path.isEmpty() ? name : path), true);
+            path = ReferencedDataFile(name, QString::number(kind));
+            if (path.isEmpty()) {
+                // A link out of the referenced site counts as a missing file.
+                const QString named = RefItemDataPath(name, QString::number(kind));
+                drop(SiteLoadMessages::NotFound(kind, named.isEmpty() ? name : named), true);
                 continue;
             }
         } else {

@@ -456,7 +456,7 @@ TEST_F(GenbaFileTest, ReadingTheTimeLineMarksAndAddedKindsAgain)
     writeFile("7.03.000", CurrentLayout());
     GenbaModule::SetGenbaVersion(QStringLiteral("7.03.000"));
     EXPECT_TRUE(GenbaModule::ReadTimeLineAndMarks(path));
-    EXPECT_EQ(ProgramTimeLine::Current().Items().size(), 2u);
+    EXPECT_EQ(ProgramTimeLine::Current().Items().count(), 2);
     EXPECT_EQ(ProgramPlaneMarks::Current().Item(2)->Mark, 7);
 
     GenbaRecord record;
@@ -499,7 +499,7 @@ TEST_F(GenbaFileTest, NamesLikeBlockHeadersDoNotStandInForTheBlocks)
     GenbaModule::SetGenbaVersion(QStringLiteral("7.03.000"));
     EXPECT_TRUE(GenbaModule::ReadTimeLineAndMarks(path));
     EXPECT_EQ(ProgramTimeLine::Current().LineType, 1);
-    EXPECT_EQ(ProgramTimeLine::Current().Items().size(), 2u);
+    EXPECT_EQ(ProgramTimeLine::Current().Items().count(), 2);
 
     GenbaRecord record;
     EXPECT_TRUE(GenbaModule::ReadAddedKindSections(path, record));
@@ -576,7 +576,7 @@ TEST_F(GenbaFileTest, EveryTextAndDateTheSiteCanHoldReadsBack)
         timeLine.Reset();
         timeLine.StartDate = dates.lineStart;
         timeLine.EndDate = dates.lineEnd;
-        std::vector<CTimeLine::Item> expectedItems;
+        std::vector<ItemRef> expectedItems;
         for (const TimeLineItem& item : items) {
             timeLine.AddNew(item.kind, held(item.name));
             expectedItems.push_back({item.kind, read(item.name)});
@@ -596,7 +596,7 @@ TEST_F(GenbaFileTest, EveryTextAndDateTheSiteCanHoldReadsBack)
         ExpectSameRecord(back, expected);
         EXPECT_EQ(ProgramTimeLine::Current().StartDate, dates.lineStart);
         EXPECT_EQ(ProgramTimeLine::Current().EndDate, dates.lineEnd);
-        EXPECT_EQ(ProgramTimeLine::Current().Items(), expectedItems);
+        EXPECT_EQ(ProgramTimeLine::Current().Items().Refs(), expectedItems);
         EXPECT_EQ(ProgramPlaneMarks::Current().Item(2)->Mark, 7); // the block after the time line
     }
 }

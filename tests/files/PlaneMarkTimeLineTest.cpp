@@ -1,6 +1,7 @@
 #include "files/CPlaneMarkCol.h"
 #include "files/CTimeLine.h"
 #include "files/InstrumentKind.h"
+#include "files/ItemRef.h"
 #include "files/TextLineReader.h"
 #include "files/TextLineWriter.h"
 
@@ -107,7 +108,7 @@ TEST(CTimeLine, NewTimeLineSpansTheLastYear)
     EXPECT_EQ(timeLine.EndDate, SiteText::Day(today.year(), today.month(), today.day()));
     const QDate start = today.addYears(-1);
     EXPECT_EQ(timeLine.StartDate, SiteText::Day(start.year(), start.month(), start.day()));
-    EXPECT_TRUE(timeLine.Items().empty());
+    EXPECT_EQ(timeLine.Items().count(), 0);
 }
 
 TEST(CTimeLine, BlockRoundTripAndDuplicateItems)
@@ -121,8 +122,8 @@ TEST(CTimeLine, BlockRoundTripAndDuplicateItems)
     EXPECT_EQ(timeLine.WidthType, 2);
     EXPECT_EQ(timeLine.StartDate, SiteText::Day(2024, 1, 1));
     EXPECT_EQ(timeLine.EndDate, SiteText::Day(2024, 12, 31));
-    const std::vector<CTimeLine::Item> items = {{0, QStringLiteral("W-1")}, {7, QStringLiteral("雨量")}};
-    EXPECT_EQ(timeLine.Items(), items);
+    const std::vector<ItemRef> items = {{0, QStringLiteral("W-1")}, {7, QStringLiteral("雨量")}};
+    EXPECT_EQ(timeLine.Items().Refs(), items);
 
     TextLineWriter out;
     timeLine.SaveTimeLine(out);
@@ -206,7 +207,7 @@ TEST(CTimeLine, ItemNamesHoldingCommasReadBack)
     TextLineReader file(out.Bytes() + SiteText::Lines(SiteText::List({"7,"})));
     CTimeLine read;
     ASSERT_TRUE(read.LoadTimeLine(file));
-    EXPECT_EQ(read.Items(), written.Items());
+    EXPECT_EQ(read.Items().Refs(), written.Items().Refs());
 }
 
 TEST(CTimeLine, LongListReadsInLinearTime)
@@ -227,10 +228,11 @@ TEST(CTimeLine, LongListReadsInLinearTime)
     // Comparing every item with those before it takes minutes here.
     EXPECT_LT(timer.elapsed(), 5000);
 
-    ASSERT_EQ(timeLine.Items().size(), size_t(count + 1));
-    EXPECT_EQ(timeLine.Items()[1], (CTimeLine::Item{KindRain, QStringLiteral("観測点0")}));
-    EXPECT_EQ(timeLine.Items()[count - 1], (CTimeLine::Item{KindRain, QStringLiteral("観測点39999")}));
-    EXPECT_EQ(timeLine.Items()[count], (CTimeLine::Item{KindGps, QStringLiteral("観測点7")}));
+    const std::vector<ItemRef> items = timeLine.Items().Refs();
+    ASSERT_EQ(items.size(), size_t(count + 1));
+    EXPECT_EQ(items[1], (ItemRef{KindRain, QStringLiteral("観測点0")}));
+    EXPECT_EQ(items[count - 1], (ItemRef{KindRain, QStringLiteral("観測点39999")}));
+    EXPECT_EQ(items[count], (ItemRef{KindGps, QStringLiteral("観測点7")}));
 
     timeLine.RemoveItemAll();
     EXPECT_TRUE(timeLine.AddNew(KindWater, QStringLiteral("観測点7")));

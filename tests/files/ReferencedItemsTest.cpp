@@ -139,6 +139,29 @@ TEST_F(ReferencedItemsTest, AFolderWhereTheFileShouldBeCountsAsAMissingFile)
     EXPECT_EQ(OpenGenba.Count(KindTilt), 0);
 }
 
+// A data file that links out of the referenced site, or a reference to a
+// folder given relative to nothing, is never read.
+TEST_F(ReferencedItemsTest, AReferenceIsNeverFollowedOutOfTheSiteItNames)
+{
+    const QString outside = temp.filePath(QStringLiteral("secret.tlt"));
+    WriteFile(outside, ItemFile(KindTilt, QStringLiteral("L"), "outside"));
+    ASSERT_TRUE(QFile::link(outside, other + QStringLiteral("/L.tlt")));
+    PutInOtherSite(KindTilt, QStringLiteral("R"), ItemFile(KindTilt, QStringLiteral("R"), "theirs"));
+    Reference({Ref(QStringLiteral("L")), QStringLiteral("<R> other/南")}, {QStringLiteral("4"), QStringLiteral("4")});
+    EXPECT_EQ(messages, QStringList({QStringLiteral("地盤傾斜計ファイルLは存在しませんでした。"),
+                                     QStringLiteral("地盤傾斜計ファイルRは存在しませんでした。")}));
+    EXPECT_EQ(OpenGenba.Count(KindTilt), 0);
+
+    // Opening a site that lists such a reference drops it with its message.
+    messages.clear();
+    OpenGenba.NameList[KindTilt] = QStringList{Ref(QStringLiteral("L")), Ref(QStringLiteral("R"))};
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    EXPECT_EQ(OpenGenba.NameList[KindTilt], QStringList{Ref(QStringLiteral("R"))});
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("L.tlt"))) << messages[0].toStdString();
+    EXPECT_EQ(Table(KindTilt)[0].payload, "theirs");
+}
+
 TEST_F(ReferencedItemsTest, SavedDataPathsForOutsidePrograms)
 {
     const KindDescriptor* water = KindRegistry::Find(KindWater);

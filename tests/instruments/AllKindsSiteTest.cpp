@@ -8,6 +8,7 @@
 #include "common/BinaryReader.h"
 #include "common/DataFileHeader.h"
 #include "files/GenbaModule.h"
+#include "files/ItemModule.h"
 #include "files/KindRegistry.h"
 #include "files/SiteLoad.h"
 #include "files/SystemModule.h"
@@ -161,3 +162,21 @@ TEST_F(AllKindsSiteTest, AnItemMadeAfterOpeningIsWrittenByEveryLaterSave)
 }
 
 } // namespace
+
+// The plan-view request and the coordinate filter of the item lists read every
+// kind's position through the site lookups.
+TEST_F(AllKindsSiteTest, EveryKindHandsOutItsItemPositions)
+{
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    AddInstruments();
+    for (const SiteKind& c : kinds) {
+        SCOPED_TRACE(c.kind);
+        const GenbaModule::ItemFieldAccess* access = GenbaModule::FindItemFieldAccess(c.kind);
+        ASSERT_TRUE(access && access->Position);
+        InstPosition position;
+        position.CoordType = 7;
+        EXPECT_TRUE(ItemModule::GetItemPosition(c.kind, c.name, position));
+        EXPECT_EQ(position.CoordType, 0) << "the record's block replaces the caller's";
+        EXPECT_FALSE(ItemModule::GetItemPosition(c.kind, QStringLiteral("none"), position));
+    }
+}

@@ -250,7 +250,7 @@ protected:
         EXPECT_EQ(back.WidthType, line.WidthType);
         EXPECT_EQ(back.StartDate, line.StartDate);
         EXPECT_EQ(back.EndDate, line.EndDate);
-        EXPECT_EQ(back.Items(), line.Items());
+        EXPECT_EQ(back.Items().Refs(), line.Items().Refs());
 
         EXPECT_EQ(RecInfoModule::RirekiItems, Notes(FromDataFile));
 

@@ -74,5 +74,9 @@ void RegisterFlowMeterKinds()
         const FlowMeterGaugeRecord* record = FlowMeterSlot(slot);
         return record ? record->Header.DecimalDigits : int32_t(0);
     };
+    access.Position = [](int32_t slot) {
+        const FlowMeterGaugeRecord* record = FlowMeterSlot(slot);
+        return record ? record->Header.Position : InstPosition{};
+    };
     GenbaModule::SetItemFieldAccess(KindFlowMeter, std::move(access));
 }

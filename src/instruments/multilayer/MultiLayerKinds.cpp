@@ -77,5 +77,9 @@ void RegisterMultiLayerKinds()
         const StratumGaugeRecord* record = StratumSlot(slot);
         return record ? record->Header.DecimalDigits : int32_t(0);
     };
+    access.Position = [](int32_t slot) {
+        const StratumGaugeRecord* record = StratumSlot(slot);
+        return record ? record->Header.Position : InstPosition{};
+    };
     GenbaModule::SetItemFieldAccess(KindStratum, std::move(access));
 }

@@ -81,6 +81,10 @@ void RegisterPipeStrainKinds()
         const DistGaugeRecord* record = DistRecordAt(slot);
         return record ? record->Header.DecimalDigits : 0;
     };
+    access.Position = [](int32_t slot) {
+        const DistGaugeRecord* record = DistRecordAt(slot);
+        return record ? record->Header.Position : InstPosition{};
+    };
     GenbaModule::SetItemFieldAccess(KindDist, std::move(access));
 }
 

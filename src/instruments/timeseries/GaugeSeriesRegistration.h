@@ -89,6 +89,10 @@ void RegisterKind(int kind, KindOps<Record> ops)
         const Record* record = RecordAtSlot(table, slot);
         return record ? record->Header.DecimalDigits : 0;
     };
+    access.Position = [table](int32_t slot) {
+        const Record* record = RecordAtSlot(table, slot);
+        return record ? record->Header.Position : InstPosition{};
+    };
     GenbaModule::SetItemFieldAccess(kind, std::move(access));
 }
 

@@ -79,6 +79,10 @@ void RegisterWaterKinds()
         const WaterGaugeRecord* record = WaterRecordAt(slot);
         return record ? record->Header.DecimalDigits : 0;
     };
+    access.Position = [](int32_t slot) {
+        const WaterGaugeRecord* record = WaterRecordAt(slot);
+        return record ? record->Header.Position : InstPosition{};
+    };
     GenbaModule::SetItemFieldAccess(KindWater, std::move(access));
 }
 

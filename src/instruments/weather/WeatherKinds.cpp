@@ -105,6 +105,10 @@ void RegisterWeatherKinds()
             const WeatherGaugeRecord* gauge = GaugeAt(slot);
             return gauge ? int32_t(gauge->DecDigits) : 0;
         };
+        access.Position = [](int32_t slot) {
+            const WeatherGaugeRecord* gauge = GaugeAt(slot);
+            return gauge ? gauge->Position : InstPosition{};
+        };
         GenbaModule::SetItemFieldAccess(kind, std::move(access));
     }
 }

@@ -77,6 +77,10 @@ void RegisterInclinometerKinds()
         const InclinoGaugeRecord* record = InclinoRecordAt(slot);
         return record ? record->Header.DecimalDigits : 0;
     };
+    access.Position = [](int32_t slot) {
+        const InclinoGaugeRecord* record = InclinoRecordAt(slot);
+        return record ? record->Header.Position : InstPosition{};
+    };
     GenbaModule::SetItemFieldAccess(KindInclino, std::move(access));
 }
 
