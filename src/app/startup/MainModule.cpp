@@ -6,6 +6,7 @@
 #include "common/ProgramSettings.h"
 #include "document/ProgramSheets.h"
 #include "drawing/FontsModule.h"
+#include "files/CoefRegModule.h"
 #include "files/FileModule.h"
 #include "files/ProgramSettingsFile.h"
 #include "files/SiteFileState.h"
@@ -93,8 +94,8 @@ StartOutcome Main()
     FontsModule::OpenStrokeFont();
     if (SystemModule::LoadProgramSettings() == SystemModule::LoadSettingsResult::FoldersNotMade)
         return StartOutcome::FoldersNotMade;
-    // The correction-coefficient registry ("CoefReg.ini") and the instrument
-    // reference lists ("InstRef.ini") are read here once they are built.
+    CoefRegModule::LoadCoefRegistry();
+    // The instrument reference lists ("InstRef.ini") are read here once they are built.
     GenbaModule::InitGenba();
     GenbaModule::InitEditFormSlots();
     FileModule::ResetDrawSignature();
@@ -160,8 +161,8 @@ void EndProgram()
         return;
     runInProgress = false;
     FontsModule::CloseStrokeFont();
-    // The correction-coefficient registry and the instrument reference lists
-    // are written here once they are built.
+    CoefRegModule::SaveCoefRegistry();
+    // The instrument reference lists are written here once they are built.
     ProgramSettings.EndState = EndStateNormal.toString();
     SystemModule::SaveProgramSettings();
     SystemModule::SaveIconCheck();
