@@ -83,6 +83,13 @@ CoefRegListForm::CoefRegListForm(QWidget* parent)
     CoefRegSpread->SetCol(-1);
     CoefRegSpread->SetRow(-1);
     CoefRegSpread->SetLock(true);
+    // Coefficients line up on the right, as numbers do.
+    SpreadCellType number;
+    number.kind = SpreadCellType::Number;
+    number.decimals = 4;
+    CoefRegSpread->SetCol(ColCoef);
+    CoefRegSpread->SetRow(-1);
+    CoefRegSpread->SetCellType(number);
     const QFontMetrics metrics(CoefRegSpread->font());
     const int pad = 16;
     // Row numbers, "-  999.9999", and 30 bytes of text (15 full-width characters).
@@ -219,12 +226,18 @@ void CoefRegListForm::TabClick()
 
 void CoefRegListForm::SetCoefRegSpread()
 {
+    // The active cell stays where it was, as far as the rows reach.
+    const int32_t row = CoefRegSpread->ActiveRow();
+    const int32_t col = CoefRegSpread->ActiveCol();
     CoefRegSpread->SetReDraw(false);
     CoefRegSpread->SetMaxRows(0);
     if (const CoefRegModule::CoefRegList* list = ShownList())
         FillCoefRegSpread(*list);
     else
         CoefRegSpread->SetMaxRows(MinRows);
+    CoefRegSpread->SetCol(std::max(col, 1));
+    CoefRegSpread->SetRow(std::clamp(row, 1, CoefRegSpread->MaxRows()));
+    CoefRegSpread->SetAction(SpreadActionActiveCell);
     CoefRegSpread->SetReDraw(true);
 }
 

@@ -70,6 +70,13 @@ CoefRegsForm::CoefRegsForm(QWidget* parent)
     CoefSpread->SetCol(-1);
     CoefSpread->SetRow(-1);
     CoefSpread->SetLock(true);
+    // Coefficients line up on the right, as numbers do.
+    SpreadCellType number;
+    number.kind = SpreadCellType::Number;
+    number.decimals = 4;
+    CoefSpread->SetCol(ColCoef);
+    CoefSpread->SetRow(-1);
+    CoefSpread->SetCellType(number);
     const QFontMetrics metrics(CoefSpread->font());
     const int pad = 16;
     const int widths[] = {metrics.horizontalAdvance(QStringLiteral("9999")) + pad,

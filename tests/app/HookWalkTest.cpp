@@ -6,6 +6,7 @@
 #include "common/HtmlHelpModule.h"
 #include "document/CDataHelper.h"
 #include "document/CDrawInfo.h"
+#include "document/CFigure.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
 #include "document/ColDrawInfo.h"

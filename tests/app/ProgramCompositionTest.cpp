@@ -15,6 +15,7 @@
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WeatherModule.h"
+#include "site/EditFormSlots.h"
 #include "site/InstrumentHooks.h"
 #include "site/OpenSite.h"
 
