@@ -28,6 +28,7 @@
 #include "site/EditFormSlots.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/GridEditMenu.h"
+#include "site/InstrumentCoefAccess.h"
 #include "site/InstrumentHooks.h"
 #include "site/ItemViewerHooks.h"
 #include "site/MainFrameHooks.h"
@@ -136,6 +137,15 @@ void WalkItemFieldTable()
         ASSERT_NE(access, nullptr);
         EXPECT_EQ(bool(access->InputInterval), IsFilledKind(kind)) << "kind " << kind;
         EXPECT_EQ(bool(access->DecimalDigits), IsFilledKind(kind)) << "kind " << kind;
+    }
+}
+
+// The coefficient dialogs reach the four kinds that carry correction coefficients.
+void WalkCoefAccess()
+{
+    for (int kind = 0; kind < InstrumentKindCount; ++kind) {
+        const bool carriesCoef = kind == KindInclino || kind == KindDist || kind == KindTilt || kind == KindOther;
+        EXPECT_EQ(InstrumentCoefAccess::Find(kind) != nullptr, carriesCoef) << "kind " << kind;
     }
 }
 
@@ -262,6 +272,7 @@ std::vector<HookExpectation> Expectations()
         Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),
         Filled("site/FolderBrowserDialog.h:SystemDialog", FolderBrowserDialog::SystemDialog),
         Table("site/GridEditMenu.h:SetOps", WalkGridEditOps),
+        Table("site/InstrumentCoefAccess.h:Register", WalkCoefAccess),
         Filled("site/InstrumentHooks.h:RemoveWaterGauge", InstrumentHooks::RemoveWaterGauge),
         Awaiting("site/InstrumentHooks.h:SetRecalcNeedByKeiki", InstrumentHooks::SetRecalcNeedByKeiki,
                  "the correlation figures"),

@@ -7,6 +7,7 @@
 #include "document/ProgramSheets.h"
 #include "drawing/FontsModule.h"
 #include "files/CInstReferenceData.h"
+#include "files/CoefRegModule.h"
 #include "files/FileModule.h"
 #include "files/ProgramSettingsFile.h"
 #include "files/SiteFileState.h"
@@ -94,7 +95,7 @@ StartOutcome Main()
     FontsModule::OpenStrokeFont();
     if (SystemModule::LoadProgramSettings() == SystemModule::LoadSettingsResult::FoldersNotMade)
         return StartOutcome::FoldersNotMade;
-    // The correction-coefficient registry ("CoefReg.ini") is read here once it is built.
+    CoefRegModule::LoadCoefRegistry();
     InstRefData.FileLoad();
     GenbaModule::InitGenba();
     GenbaModule::InitEditFormSlots();
@@ -161,7 +162,7 @@ void EndProgram()
         return;
     runInProgress = false;
     FontsModule::CloseStrokeFont();
-    // The correction-coefficient registry is written here once it is built.
+    CoefRegModule::SaveCoefRegistry();
     InstRefData.FileSave();
     ProgramSettings.EndState = EndStateNormal.toString();
     SystemModule::SaveProgramSettings();

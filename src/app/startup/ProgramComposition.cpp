@@ -1,5 +1,6 @@
 #include "app/startup/ProgramComposition.h"
 
+#include "app/startup/InstrumentCoefComposition.h"
 #include "app/startup/MainModule.h"
 #include "app/startup/WeatherEntryWindows.h"
 #include "common/HelpTopics.h"
@@ -148,6 +149,7 @@ void Compose()
     RegisterInstrumentKinds();
     ComposeSheets();
     ComposeSite();
+    InstrumentCoefComposition::RegisterCoefAccess();
     ComposeWeather();
     ComposeSettings();
     ComposeHelp();
