@@ -1,5 +1,6 @@
 #include "site/GenbaOtherForm.h"
 
+#include "common/forms/NamedButton.h"
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
 #include "common/LocaleDate.h"
@@ -51,14 +52,6 @@ QTreeWidget* MakeList(QWidget* parent, const char* name, const QStringList& head
     return list;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 // A name from another site's file becomes part of a data-file path and of the
 // open site's names: it must pass the checks a typed item name passes.
 bool IsTypedItemName(const QString& name)
@@ -81,16 +74,16 @@ bool IsSameFolder(const QString& one, const QString& other)
 GenbaOtherForm::GenbaOtherForm(QWidget* parent)
     : QDialog(parent)
     , Text2(new QLineEdit(this))
-    , Command2(MakeButton(this, QStringLiteral("変更..."), "Command2"))
+    , Command2(FormModule::NamedButton(this, QStringLiteral("変更..."), "Command2"))
     , ListView1(MakeList(this, "ListView1", {QStringLiteral("現場名"), QStringLiteral("観測開始日")},
                          QAbstractItemView::SingleSelection))
     , Combo1(new QComboBox(this))
     , ListView2(MakeList(this, "ListView2", {QStringLiteral("名前"), QStringLiteral("データ種類")},
                          QAbstractItemView::ExtendedSelection))
     , Label2(new QLabel(QStringLiteral("※他現場から参照したデータは、編集できません。"), this))
-    , ComOK(MakeButton(this, QStringLiteral("OK"), "ComOK"))
-    , ComCancel(MakeButton(this, QStringLiteral("キャンセル"), "ComCancel"))
-    , ComHelp(MakeButton(this, QStringLiteral("ヘルプ"), "ComHelp"))
+    , ComOK(FormModule::NamedButton(this, QStringLiteral("OK"), "ComOK"))
+    , ComCancel(FormModule::NamedButton(this, QStringLiteral("キャンセル"), "ComCancel"))
+    , ComHelp(FormModule::NamedButton(this, QStringLiteral("ヘルプ"), "ComHelp"))
 {
     setWindowTitle(QStringLiteral("他現場から参照"));
     setModal(true);

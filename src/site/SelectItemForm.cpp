@@ -1,5 +1,6 @@
 #include "site/SelectItemForm.h"
 
+#include "common/forms/NamedButton.h"
 #include "common/FormModule.h"
 #include "common/forms/WaitCursor.h"
 #include "platform/MessageBoxes.h"
@@ -36,14 +37,6 @@ QTreeWidget* MakeItemList(QWidget* parent, const char* name)
     return list;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 SelectItemForm::SelectItemForm(QWidget* parent)
@@ -54,14 +47,14 @@ SelectItemForm::SelectItemForm(QWidget* parent)
     , Combo1(new QComboBox(fraSelect))
     , lvwSrc(MakeItemList(fraSelect, "lvwSrc"))
     , lvwDst(MakeItemList(fraSelect, "lvwDst"))
-    , cmdAdd(MakeButton(fraSelect, QStringLiteral("追加⇒"), "cmdAdd"))
-    , cmdDel(MakeButton(fraSelect, QStringLiteral("削除"), "cmdDel"))
-    , cmdAddSel(MakeButton(fraSelect, QStringLiteral("全選択"), "cmdAddSel"))
-    , cmdDelSel(MakeButton(fraSelect, QStringLiteral("全選択"), "cmdDelSel"))
-    , cmdMoveUp(MakeButton(fraSelect, QStringLiteral("↑上へ"), "cmdMove0"))
-    , cmdMoveDown(MakeButton(fraSelect, QStringLiteral("↓下へ"), "cmdMove1"))
-    , ComOK(MakeButton(this, QStringLiteral("OK"), "ComOK"))
-    , ComCancel(MakeButton(this, QStringLiteral("キャンセル"), "ComCancel"))
+    , cmdAdd(FormModule::NamedButton(fraSelect, QStringLiteral("追加⇒"), "cmdAdd"))
+    , cmdDel(FormModule::NamedButton(fraSelect, QStringLiteral("削除"), "cmdDel"))
+    , cmdAddSel(FormModule::NamedButton(fraSelect, QStringLiteral("全選択"), "cmdAddSel"))
+    , cmdDelSel(FormModule::NamedButton(fraSelect, QStringLiteral("全選択"), "cmdDelSel"))
+    , cmdMoveUp(FormModule::NamedButton(fraSelect, QStringLiteral("↑上へ"), "cmdMove0"))
+    , cmdMoveDown(FormModule::NamedButton(fraSelect, QStringLiteral("↓下へ"), "cmdMove1"))
+    , ComOK(FormModule::NamedButton(this, QStringLiteral("OK"), "ComOK"))
+    , ComCancel(FormModule::NamedButton(this, QStringLiteral("キャンセル"), "ComCancel"))
 {
     setModal(true);
     lblName->setObjectName(QStringLiteral("lblName"));
