@@ -9,6 +9,7 @@
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
 #include "document/ColDrawInfo.h"
+#include "document/CFigure.h"
 #include "document/FigureFactory.h"
 #include "document/SheetListConverters.h"
 #include "files/GenbaModule.h"
@@ -191,7 +192,7 @@ std::vector<HookExpectation> Expectations()
     using namespace WeatherModule;
     const char* entryWindow = "the instrument entry windows";
     return {
-        Awaiting("common/CExeStart.h:MainWindow", CExeStart::MainWindow, "the main window"),
+        Filled("common/CExeStart.h:MainWindow", CExeStart::MainWindow),
         Filled("common/HelpTopics.h:ShowTopic", HelpTopics::ShowTopic),
         Filled("common/HtmlHelpModule.h:OpenUrl", HtmlHelpModule::OpenUrl),
         Optional("common/forms/NowProgressForm.h:SetTickSource", "each form's own steady clock"),
@@ -226,8 +227,7 @@ std::vector<HookExpectation> Expectations()
         Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),
         Table("files/GenbaModule.h:SetItemFieldAccess", WalkItemFieldTable),
         Awaiting("files/GenbaModule.h:ShowPictureHook", GenbaModule::ShowPictureHook, "the picture viewer"),
-        Awaiting("files/GenbaModule.h:TreePaneWidthHook", GenbaModule::TreePaneWidthHook,
-                 "the main window's site-tree pane"),
+        Filled("files/GenbaModule.h:TreePaneWidthHook", GenbaModule::TreePaneWidthHook),
         Table("files/KindRegistry.h:Register", WalkKindTable),
         Filled("files/ProgramSettingsFile.h:LoadDepthCommentsHook", SystemModule::LoadDepthCommentsHook),
         Filled("files/SiteLoad.h:SaveProgramSettingsHook", FileModule::SaveProgramSettingsHook),
@@ -253,8 +253,7 @@ std::vector<HookExpectation> Expectations()
         Filled("instruments/weather/WeatherModule.h:WeatherHooks.OpenWindow", WeatherHooks.OpenWindow),
         Filled("instruments/weather/WeatherModule.h:WeatherHooks.SetRecalcNeed", WeatherHooks.SetRecalcNeed),
         Filled("instruments/weather/WeatherModule.h:WeatherHooks.UnloadWindow", WeatherHooks.UnloadWindow),
-        Awaiting("instruments/weather/WetModule.h:GaugeDeletedHook", WetModule::GaugeDeletedHook,
-                 "the main window's site tree"),
+        Filled("instruments/weather/WetModule.h:GaugeDeletedHook", WetModule::GaugeDeletedHook),
         Optional("platform/MessageBoxes.h:SetHandler", "the real message boxes"),
         Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),
         Filled("site/FolderBrowserDialog.h:SystemDialog", FolderBrowserDialog::SystemDialog),
@@ -262,14 +261,14 @@ std::vector<HookExpectation> Expectations()
         Filled("site/InstrumentHooks.h:RemoveWaterGauge", InstrumentHooks::RemoveWaterGauge),
         Awaiting("site/InstrumentHooks.h:SetRecalcNeedByKeiki", InstrumentHooks::SetRecalcNeedByKeiki,
                  "the correlation figures"),
-        Awaiting("site/MainFrameHooks.h:CloseMainFrameBack", MainFrameHooks::CloseMainFrameBack, "the main window"),
-        Awaiting("site/MainFrameHooks.h:DataReadingReady", MainFrameHooks::DataReadingReady, "the main window"),
+        Filled("site/MainFrameHooks.h:CloseMainFrameBack", MainFrameHooks::CloseMainFrameBack),
+        Filled("site/MainFrameHooks.h:DataReadingReady", MainFrameHooks::DataReadingReady),
         Filled("site/MainFrameHooks.h:EndProgram", MainFrameHooks::EndProgram),
-        Awaiting("site/MainFrameHooks.h:SetFrameCaption", MainFrameHooks::SetFrameCaption, "the main window"),
-        Awaiting("site/MainFrameHooks.h:SetGenbaTree", MainFrameHooks::SetGenbaTree, "the main window"),
-        Awaiting("site/MainFrameHooks.h:ShowMainFrame", MainFrameHooks::ShowMainFrame, "the main window"),
+        Filled("site/MainFrameHooks.h:SetFrameCaption", MainFrameHooks::SetFrameCaption),
+        Filled("site/MainFrameHooks.h:SetGenbaTree", MainFrameHooks::SetGenbaTree),
+        Filled("site/MainFrameHooks.h:ShowMainFrame", MainFrameHooks::ShowMainFrame),
         Filled("site/OpenSite.h:SiteHooks.SaveGenba", GenbaModule::SiteHooks.SaveGenba),
-        Awaiting("site/OpenSite.h:SiteHooks.SheetsReplaced", GenbaModule::SiteHooks.SheetsReplaced, "the main window"),
+        Filled("site/OpenSite.h:SiteHooks.SheetsReplaced", GenbaModule::SiteHooks.SheetsReplaced),
         Awaiting("site/SiteFormHooks.h:PrintRirekiList", SiteFormHooks::PrintRirekiList, "the print engine"),
         Awaiting("site/SiteFormHooks.h:PrintSiteSummary", SiteFormHooks::PrintSiteSummary, "the print engine"),
         Awaiting("site/SiteFormHooks.h:SelectJpCoord", SiteFormHooks::SelectJpCoord, "the plane-coordinate zone table"),

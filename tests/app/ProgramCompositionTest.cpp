@@ -16,6 +16,7 @@
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WeatherModule.h"
 #include "site/InstrumentHooks.h"
+#include "site/EditFormSlots.h"
 #include "site/OpenSite.h"
 
 #include <QCoreApplication>
