@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
@@ -612,4 +613,68 @@ TEST_F(MainFrameTest, ChildWindowsCloseAndTheSwatchesFollowThePalette)
     ASSERT_TRUE(WetModule::DeleteWeatherGauge(KindRain, QStringLiteral("雨量計")));
     EXPECT_EQ(frame->Tree().FolderNode(KindRain), nullptr);
     EXPECT_EQ(frame->Tree().SearthTreeNodes(KindRain, QStringLiteral("雨量計")), -1);
+}
+
+TEST_F(MainFrameTest, ANewSiteIsDescribedWithTheAutoSaveClockStoppedAndCancelGoesBack)
+{
+    struct Case {
+        const char* label;
+        bool confirm;
+    };
+    for (const Case& c : {Case{"cancel", false}, Case{"ok", true}}) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(MainModule::Main(), MainModule::StartOutcome::Running);
+        ended = 0;
+        CountEnds();
+        bool dialogShown = false;
+        bool clockRanDuringDialog = true;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no modal dialog";
+                return;
+            }
+            dialogShown = true;
+            QApplication::setActiveWindow(dialog);
+            clockRanDuringDialog = MainFrame::Current() && MainFrame::Current()->Timer1().isActive();
+            if (!c.confirm) {
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ComCancel")), Qt::LeftButton);
+                return;
+            }
+            for (const auto& [box, text] : {std::pair("Text1", "新現場"), std::pair("Text5", "2024/4/1")}) {
+                auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(box));
+                ASSERT_NE(edit, nullptr) << box;
+                edit->setFocus();
+                // Typed text that no key of an ASCII keyboard gives arrives as input.
+                edit->insert(QString::fromUtf8(text));
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ComOK")), Qt::LeftButton);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open: " << messages.Texts().join('|').toStdString();
+                dialog->reject();
+            }
+        });
+        auto* create = MainModule::SelectForm().findChild<QAbstractButton*>(QStringLiteral("ComNew"));
+        ASSERT_NE(create, nullptr);
+        QTest::mouseClick(create, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialogShown);
+        EXPECT_FALSE(clockRanDuringDialog);
+        MainFrame* frame = MainFrame::Current();
+        EXPECT_EQ(frame != nullptr, c.confirm);
+        EXPECT_EQ(SelectionShown(), !c.confirm);
+        EXPECT_EQ(ended, 0);
+        if (c.confirm) {
+            EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tervix Version7 - 新現場"));
+            EXPECT_EQ(frame->Tree().Node(1)->text(0), QStringLiteral("新現場"));
+            EXPECT_TRUE(frame->Timer1().isActive());
+            EXPECT_TRUE(QFileInfo(WorkFolder(QStringLiteral("新現場"))).isDir());
+            EXPECT_EQ(MainModule::LastGenbaName, QStringLiteral("新現場"));
+        }
+        messages.answer = QMessageBox::No;
+        MainModule::EndProgram();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(MainFrame::Current(), nullptr);
+    }
 }
