@@ -568,6 +568,9 @@ TEST_F(MainFrameTest, CaptionLabelsCheckMarksAndTestControlsFollowTheSettings)
                                             {QStringLiteral("mnuConnectLine"), true}};
     for (const auto& [item, checked] : checks)
         EXPECT_EQ(frame->Menus().Item(item)->isChecked(), checked) << item.toStdString();
+    frame->findChild<QWidget*>(QStringLiteral("PictureInfoBox"))
+        ->grab()
+        .save(QDir::currentPath() + QStringLiteral("/MainFrame_PictureInfoBox.png"));
     XmlCautionCheck = 1;
 
     OpenGenba.Name.clear();
