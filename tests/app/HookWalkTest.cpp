@@ -10,6 +10,7 @@
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
 #include "document/ColDrawInfo.h"
+#include "document/CFigure.h"
 #include "document/FigureFactory.h"
 #include "document/SheetListConverters.h"
 #include "files/GenbaModule.h"
@@ -204,7 +205,7 @@ std::vector<HookExpectation> Expectations()
     using namespace WeatherModule;
     const char* entryWindow = "the instrument entry windows";
     return {
-        Awaiting("common/CExeStart.h:MainWindow", CExeStart::MainWindow, "the main window"),
+        Filled("common/CExeStart.h:MainWindow", CExeStart::MainWindow),
         Filled("common/HelpTopics.h:ShowTopic", HelpTopics::ShowTopic),
         Filled("common/HtmlHelpModule.h:OpenUrl", HtmlHelpModule::OpenUrl),
         Optional("common/forms/NowProgressForm.h:SetTickSource", "each form's own steady clock"),
@@ -239,8 +240,7 @@ std::vector<HookExpectation> Expectations()
         Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),
         Table("files/GenbaModule.h:SetItemFieldAccess", WalkItemFieldTable),
         Awaiting("files/GenbaModule.h:ShowPictureHook", GenbaModule::ShowPictureHook, "the picture viewer"),
-        Awaiting("files/GenbaModule.h:TreePaneWidthHook", GenbaModule::TreePaneWidthHook,
-                 "the main window's site-tree pane"),
+        Filled("files/GenbaModule.h:TreePaneWidthHook", GenbaModule::TreePaneWidthHook),
         Table("files/KindRegistry.h:Register", WalkKindTable),
         Filled("files/ProgramSettingsFile.h:LoadDepthCommentsHook", SystemModule::LoadDepthCommentsHook),
         Filled("files/SiteLoad.h:SaveProgramSettingsHook", FileModule::SaveProgramSettingsHook),
@@ -266,8 +266,7 @@ std::vector<HookExpectation> Expectations()
         Filled("instruments/weather/WeatherModule.h:WeatherHooks.OpenWindow", WeatherHooks.OpenWindow),
         Filled("instruments/weather/WeatherModule.h:WeatherHooks.SetRecalcNeed", WeatherHooks.SetRecalcNeed),
         Filled("instruments/weather/WeatherModule.h:WeatherHooks.UnloadWindow", WeatherHooks.UnloadWindow),
-        Awaiting("instruments/weather/WetModule.h:GaugeDeletedHook", WetModule::GaugeDeletedHook,
-                 "the main window's site tree"),
+        Filled("instruments/weather/WetModule.h:GaugeDeletedHook", WetModule::GaugeDeletedHook),
         Optional("platform/MessageBoxes.h:SetHandler", "the real message boxes"),
         Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),
         Filled("site/FolderBrowserDialog.h:SystemDialog", FolderBrowserDialog::SystemDialog),
@@ -279,14 +278,14 @@ std::vector<HookExpectation> Expectations()
         Awaiting("site/ItemViewerHooks.h:ShowCrossView", ItemViewerHooks::ShowCrossView,
                  "the outside cross-section program's bridge"),
         Awaiting("site/ItemViewerHooks.h:ShowPlaneView", ItemViewerHooks::ShowPlaneView, "the map viewer's bridge"),
-        Awaiting("site/MainFrameHooks.h:CloseMainFrameBack", MainFrameHooks::CloseMainFrameBack, "the main window"),
-        Awaiting("site/MainFrameHooks.h:DataReadingReady", MainFrameHooks::DataReadingReady, "the main window"),
+        Filled("site/MainFrameHooks.h:CloseMainFrameBack", MainFrameHooks::CloseMainFrameBack),
+        Filled("site/MainFrameHooks.h:DataReadingReady", MainFrameHooks::DataReadingReady),
         Filled("site/MainFrameHooks.h:EndProgram", MainFrameHooks::EndProgram),
-        Awaiting("site/MainFrameHooks.h:SetFrameCaption", MainFrameHooks::SetFrameCaption, "the main window"),
-        Awaiting("site/MainFrameHooks.h:SetGenbaTree", MainFrameHooks::SetGenbaTree, "the main window"),
-        Awaiting("site/MainFrameHooks.h:ShowMainFrame", MainFrameHooks::ShowMainFrame, "the main window"),
+        Filled("site/MainFrameHooks.h:SetFrameCaption", MainFrameHooks::SetFrameCaption),
+        Filled("site/MainFrameHooks.h:SetGenbaTree", MainFrameHooks::SetGenbaTree),
+        Filled("site/MainFrameHooks.h:ShowMainFrame", MainFrameHooks::ShowMainFrame),
         Filled("site/OpenSite.h:SiteHooks.SaveGenba", GenbaModule::SiteHooks.SaveGenba),
-        Awaiting("site/OpenSite.h:SiteHooks.SheetsReplaced", GenbaModule::SiteHooks.SheetsReplaced, "the main window"),
+        Filled("site/OpenSite.h:SiteHooks.SheetsReplaced", GenbaModule::SiteHooks.SheetsReplaced),
         Awaiting("site/SiteFormHooks.h:PrintRirekiList", SiteFormHooks::PrintRirekiList, "the print engine"),
         Awaiting("site/SiteFormHooks.h:PrintSiteSummary", SiteFormHooks::PrintSiteSummary, "the print engine"),
         Awaiting("site/SiteFormHooks.h:SelectJpCoord", SiteFormHooks::SelectJpCoord, "the plane-coordinate zone table"),

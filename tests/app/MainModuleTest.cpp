@@ -70,14 +70,12 @@ protected:
         ASSERT_TRUE(temp.isValid());
         SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
         ResourceFolder::SetPath(temp.filePath(QStringLiteral("resources")));
-        MainFrameHooks::DataReadingReady = {};
     }
 
     void TearDown() override
     {
         MainModule::EndProgram();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MainFrameHooks::DataReadingReady = {};
         SystemModule::SetDataRoot({});
         ResourceFolder::SetPath({});
         FileModule::GenbaListFolder.clear();
@@ -164,37 +162,33 @@ TEST_F(MainModuleTest, TheRecoveryQuestionNamesTheSiteLeftBehind)
     EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
-// Each answer, with the main window's take-over recorded: nothing auto-saved is lost.
+// Each answer keeps what was auto-saved. The work folder left here belongs to
+// no listed site (its folder holds no site file), so Yes is told and returns
+// to the site selection.
 TEST_F(MainModuleTest, EachAnswerToTheRecoveryQuestionKeepsTheAutoSavedData)
 {
     struct Case {
         const char* label;
         QMessageBox::StandardButton answer;
-        bool mainWindowBuilt;
         MainModule::StartOutcome outcome;
-        bool takenOver;
+        size_t messageCount;
         bool selectionShown;
     };
     const Case cases[] = {
-        {"yes", QMessageBox::Yes, true, MainModule::StartOutcome::Running, true, false},
-        {"yes without a main window", QMessageBox::Yes, false, MainModule::StartOutcome::Running, false, true},
-        {"no", QMessageBox::No, true, MainModule::StartOutcome::Running, false, true},
-        {"cancel", QMessageBox::Cancel, true, MainModule::StartOutcome::RecoveryCancelled, false, false},
-        {"closed", QMessageBox::Escape, true, MainModule::StartOutcome::RecoveryCancelled, false, false},
+        {"yes", QMessageBox::Yes, MainModule::StartOutcome::Running, 2, true},
+        {"no", QMessageBox::No, MainModule::StartOutcome::Running, 1, true},
+        {"cancel", QMessageBox::Cancel, MainModule::StartOutcome::RecoveryCancelled, 1, false},
+        {"closed", QMessageBox::Escape, MainModule::StartOutcome::RecoveryCancelled, 1, false},
     };
     LeaveWorkFolderBehind();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        QStringList takenOver;
-        MainFrameHooks::DataReadingReady = {};
-        if (c.mainWindowBuilt)
-            MainFrameHooks::DataReadingReady = [&takenOver](const QString& name) { takenOver << name; };
         boxes.clear();
         answer = c.answer;
         EXPECT_EQ(MainModule::Main(), c.outcome);
-        EXPECT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(takenOver, c.takenOver ? QStringList{Site} : QStringList{});
+        EXPECT_EQ(boxes.size(), c.messageCount);
         EXPECT_EQ(ShownSelectForm() != nullptr, c.selectionShown);
+        EXPECT_FALSE(MainModule::AutoSaveOpenFlg);
         EXPECT_EQ(FileBytes(AutoSavedFile()), "auto-saved readings");
         MainModule::EndProgram();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

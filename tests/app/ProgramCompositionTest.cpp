@@ -17,6 +17,7 @@
 #include "instruments/weather/WeatherModule.h"
 #include "site/EditFormSlots.h"
 #include "site/InstrumentHooks.h"
+#include "site/EditFormSlots.h"
 #include "site/OpenSite.h"
 
 #include <QCoreApplication>

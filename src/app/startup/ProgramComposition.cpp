@@ -1,14 +1,18 @@
 #include "app/startup/ProgramComposition.h"
 
+#include "app/mainframe/MainFrame.h"
+#include "app/mainframe/PicExplorer.h"
 #include "app/startup/InstrumentCoefComposition.h"
 #include "app/startup/MainModule.h"
 #include "app/startup/WeatherEntryWindows.h"
+#include "common/CExeStart.h"
 #include "common/HelpTopics.h"
 #include "common/HtmlHelpModule.h"
 #include "document/CDataHelper.h"
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
 #include "document/ColDrawInfo.h"
+#include "drawing/ZColor_.h"
 #include "files/CGenbaItem.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
@@ -27,6 +31,7 @@
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
+#include "instruments/weather/WetModule.h"
 #include "platform/MessageBoxes.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/FolderSetForm.h"
@@ -134,9 +139,48 @@ void ComposeSettings()
 void ComposeHelp()
 {
     HelpTopics::ShowTopic = [](int32_t topic) {
-        HtmlHelpModule::ShowHelpContext(nullptr, HtmlHelpModule::HelpFilePath(), topic);
+        HtmlHelpModule::ShowHelpContext(MainFrame::Current(), HtmlHelpModule::HelpFilePath(), topic);
     };
     HtmlHelpModule::OpenUrl = [](const QUrl& target) { QDesktopServices::openUrl(target); };
+}
+
+// What the windows below ask of the main window reaches the window of the open
+// site; with none open there is nothing to do.
+void ComposeMainFrame()
+{
+    MainFrameHooks::ShowMainFrame = MainFrame::ShowMainFrame;
+    MainFrameHooks::CloseMainFrameBack = MainFrame::CloseMainFrameBack;
+    MainFrameHooks::DataReadingReady = MainFrame::DataReadingReady;
+    MainFrameHooks::SetFrameCaption = [] {
+        if (MainFrame* frame = MainFrame::Current())
+            frame->SetFrameCaption();
+    };
+    MainFrameHooks::SetGenbaTree = [] {
+        if (MainFrame* frame = MainFrame::Current())
+            frame->Tree().SetGenbaTree();
+    };
+    GenbaModule::SiteHooks.SheetsReplaced = [](ColDrawInfo& sheets) {
+        if (MainFrame* frame = MainFrame::Current())
+            frame->DrawCol = &sheets;
+    };
+    GenbaModule::TreePaneWidthHook = [] {
+        if (MainFrame* frame = MainFrame::Current())
+            return frame->TreePaneWidthTwips();
+        return OpenGenba.TreeWidth <= 0 ? int32_t(MainFrame::DefaultTreeWidthTwips) : int32_t(OpenGenba.TreeWidth);
+    };
+    WetModule::GaugeDeletedHook = [](int kind, const QString& name) {
+        MainFrame* frame = MainFrame::Current();
+        if (!frame)
+            return;
+        PicExplorer& tree = frame->Tree();
+        const int32_t leaf = tree.SearthTreeNodes(int16_t(kind), name);
+        if (leaf > 0)
+            tree.RemoveNode(leaf);
+        tree.RefreshFolder(int16_t(kind));
+    };
+    CExeStart::MainWindow = []() -> QWidget* { return MainFrame::Current(); };
+    // Drawing resolves colour codes against the open site's palette.
+    ZColor_::Instance().SetPalette(&OpenGenba);
 }
 
 } // namespace
@@ -153,6 +197,7 @@ void Compose()
     ComposeWeather();
     ComposeSettings();
     ComposeHelp();
+    ComposeMainFrame();
 }
 
 } // namespace ProgramComposition

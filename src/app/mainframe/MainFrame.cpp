@@ -1,0 +1,555 @@
+#include "app/mainframe/MainFrame.h"
+
+#include "app/mainframe/MainMenus.h"
+#include "app/mainframe/PicExplorer.h"
+#include "app/startup/MainModule.h"
+#include "common/FormModule.h"
+#include "common/HelpTopics.h"
+#include "common/HtmlHelpModule.h"
+#include "common/ProgramSettings.h"
+#include "common/ResourceFolder.h"
+#include "common/WindowPlacement.h"
+#include "document/CDrawInfo.h"
+#include "document/ColDrawInfo.h"
+#include "document/ProgramSheets.h"
+#include "drawing/ColorPalleteForm.h"
+#include "drawing/FontsModule.h"
+#include "drawing/StyleImageLists.h"
+#include "files/FileModule.h"
+#include "files/GenbaModule.h"
+#include "files/GenbaRecord.h"
+#include "files/LoadOnDemand.h"
+#include "files/SiteLoad.h"
+#include "files/SystemModule.h"
+#include "files/WorkFolder.h"
+#include "platform/MessageBoxes.h"
+#include "site/EditFormSlots.h"
+#include "site/GenbaList.h"
+#include "site/GenbaPropertyForm.h"
+#include "site/GenbaSelectForm.h"
+#include "site/MainFrameHooks.h"
+#include "site/OpenSite.h"
+#include "site/ProgramRunState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QString ProgramTitle = QStringLiteral("Tervix Version7");
+constexpr int MinuteMilliseconds = 60000;
+constexpr double TwipsPerInch = 1440.0;
+// The window states the settings keep.
+constexpr int16_t StoredNormal = 0;
+constexpr int16_t StoredMaximised = 2;
+
+QPointer<MainFrame>& Instance()
+{
+    static QPointer<MainFrame> frame;
+    return frame;
+}
+
+int TwipsToPixels(int32_t twips, double dotsPerInch)
+{
+    return qRound(twips * dotsPerInch / TwipsPerInch);
+}
+
+int32_t PixelsToTwips(int pixels, double dotsPerInch)
+{
+    return int32_t(qRound(pixels * TwipsPerInch / dotsPerInch));
+}
+
+// The screens' available areas, the primary screen first.
+QList<QRect> AvailableScreens()
+{
+    QList<QRect> screens;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        screens << primary->availableGeometry();
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            screens << screen->availableGeometry();
+    return screens;
+}
+
+// Closes the window of every slot in use; each window frees its own slot.
+void UnloadPool(EditFormKind kind)
+{
+    std::vector<QPointer<QWidget>> windows;
+    for (const EditFormSlot& slot : EditFormSlots::Table(kind))
+        if (!slot.Free && slot.Window)
+            windows.push_back(slot.Window);
+    for (const QPointer<QWidget>& window : windows)
+        if (window)
+            window->close();
+}
+
+// Vertical: one above the other, each as wide as the client area; horizontal:
+// side by side, each as high as it. Minimised and hidden children stay put.
+void TileChildren(QMdiArea& area, Qt::Orientation orientation)
+{
+    std::vector<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* child : area.subWindowList())
+        if (child->isVisible() && !child->isMinimized())
+            shown.push_back(child);
+    if (shown.empty())
+        return;
+    const QRect client = area.viewport()->rect();
+    const int count = int(shown.size());
+    for (int i = 0; i < count; ++i) {
+        shown[size_t(i)]->showNormal();
+        if (orientation == Qt::Vertical) {
+            const int height = client.height() / count;
+            shown[size_t(i)]->setGeometry(0, i * height, client.width(), height);
+        } else {
+            const int width = client.width() / count;
+            shown[size_t(i)]->setGeometry(i * width, 0, width, client.height());
+        }
+    }
+}
+
+QString RecoveryLoadedMessage(const QString& name)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("現場 「") + name + QStringLiteral("」 を自動保存用フォルダから読み込みました。") + crlf +
+           crlf + QStringLiteral("この内容でよければ 「現場の上書き保存」 でデータを保存してください。") + crlf +
+           QStringLiteral("保存しなかった場合は、自動保存データは削除されます。") + crlf;
+}
+
+QString NotListedMessage(const QString& name)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("現場 「") + name + QStringLiteral("」 が現場一覧のフォルダに見つかりません。") + crlf +
+           crlf + QStringLiteral("自動保存データは自動保存用フォルダに残してあります。") + crlf +
+           QStringLiteral("「現場の選択」画面を表示します。");
+}
+
+} // namespace
+
+MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainFrame"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildWindow();
+    WireTreeAndMenus();
+    ConnectOwnItems();
+}
+
+MainFrame::~MainFrame()
+{
+    if (Instance() == this)
+        Instance() = nullptr;
+}
+
+MainFrame* MainFrame::Current()
+{
+    return Instance();
+}
+
+void MainFrame::BuildWindow()
+{
+    mdiArea_ = new QMdiArea;
+    mdiArea_->setObjectName(QStringLiteral("MDIClient"));
+    PicExplorer_ = new PicExplorer;
+    PicExplorer_->setObjectName(QStringLiteral("PicExplorer"));
+    PicExplorer_->hide();
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->setObjectName(QStringLiteral("ClientSplitter"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(PicExplorer_);
+    split->addWidget(mdiArea_);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    setCentralWidget(split);
+
+    menus_ = new MainMenus(this);
+    PicExplorer_->SetToolbar(menus_->Toolbar2());
+    // The pane takes Toolbar2 into its layout; one it did not take still goes with the window.
+    if (!menus_->Toolbar2()->parentWidget()) {
+        menus_->Toolbar2()->setParent(this);
+        menus_->Toolbar2()->hide();
+    }
+
+    PictureInfoBox = new QWidget;
+    PictureInfoBox->setObjectName(QStringLiteral("PictureInfoBox"));
+    lblAutoSaveInfo = new QLabel(QStringLiteral("自動保存設定　○分"));
+    lblAutoSaveInfo->setObjectName(QStringLiteral("lblAutoSaveInfo"));
+    lblDrawCash = new QLabel(QStringLiteral("描画キャッシュ中"));
+    lblDrawCash->setObjectName(QStringLiteral("lblDrawCash"));
+    chkUseCache = new QCheckBox(QStringLiteral("描画ｷｬｯｼｭ(ﾃｽﾄ用)"));
+    chkUseCache->setObjectName(QStringLiteral("chkUseCache"));
+    chkUseCache->hide();
+    ComAutoSave = new QPushButton(QStringLiteral("自動保存実行"));
+    ComAutoSave->setObjectName(QStringLiteral("ComAutoSave"));
+    ComAutoSave->hide();
+    auto* strip = new QHBoxLayout(PictureInfoBox);
+    strip->setContentsMargins(8, 0, 8, 0);
+    strip->addWidget(lblAutoSaveInfo);
+    strip->addWidget(lblDrawCash);
+    strip->addWidget(chkUseCache);
+    strip->addWidget(ComAutoSave);
+    strip->addStretch(1);
+    // The strip stands right of the last button of Toolbar1.
+    QAction* stripAction = menus_->Toolbar1()->addWidget(PictureInfoBox);
+    stripAction->setObjectName(QStringLiteral("PictureInfoBoxAction"));
+    stripAction->setVisible(false);
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setInterval(MinuteMilliseconds);
+}
+
+void MainFrame::WireTreeAndMenus()
+{
+    PicExplorer& tree = *PicExplorer_;
+    MainMenus& menus = *menus_;
+    tree.ChangeMainMenu = [this] { menus_->ChangeMainMenu(*PicExplorer_); };
+    tree.EnableGraphMenu = [this](bool enabled) { menus_->EnableGraphMenu(enabled); };
+    tree.SetDataWorkMenu = [this](const QString& text) { menus_->SetDataWorkMenu(*PicExplorer_, text); };
+    tree.IsMenuOn = [this](const QString& item) { return menus_->IsOn(item); };
+    tree.RunMenu = [this](const QString& item) { return menus_->Run(item); };
+    tree.ShowTreePopup = [this](const QPoint& globalPos) { menus_->PopupTree()->popup(globalPos); };
+    tree.UnloadChildren = [this] { UnloadChildren(); };
+
+    menus.PresetNewItemKind = [this] {
+        const QTreeWidgetItem* selected = PicExplorer_->GenbaTreeView->currentItem();
+        NewItemKind = selected ? int16_t(PicExplorer::GetKindFromKey(PicExplorer::NodeKey(selected))) : 0;
+    };
+    menus.ExpandAllNodes = [this](bool expanded) { PicExplorer_->ExpandAllNodes(expanded); };
+    menus.FocusTree = [this] { PicExplorer_->GenbaTreeView->setFocus(); };
+    menus.Connect(QStringLiteral("mnuPopupTreeUp"), [this] { PicExplorer_->MoveSelectedItem(true); });
+    menus.Connect(QStringLiteral("mnuPopupTreeDown"), [this] { PicExplorer_->MoveSelectedItem(false); });
+}
+
+void MainFrame::ConnectOwnItems()
+{
+    MainMenus& menus = *menus_;
+    menus.Connect(QStringLiteral("mnuGenbaBack"), [this] { mnuGenbaBack_Click(); });
+    menus.Connect(QStringLiteral("mnuGenbaEnd"), [this] { mnuGenbaEnd_Click(); });
+    menus.Connect(QStringLiteral("mnuColorPallete"), [this] { mnuColorPallete_Click(); });
+    menus.Connect(QStringLiteral("mnuCascade"), [this] { mdiArea_->cascadeSubWindows(); });
+    menus.Connect(QStringLiteral("mnuTileUd"), [this] { TileChildren(*mdiArea_, Qt::Vertical); });
+    menus.Connect(QStringLiteral("mnuTileLr"), [this] { TileChildren(*mdiArea_, Qt::Horizontal); });
+    menus.Connect(QStringLiteral("mnuCloseAll"), [this] { mnuCloseAll_Click(); });
+    menus.Connect(QStringLiteral("mnuHelpTervix"), [] { HelpTopics::Show(99900); });
+    menus.Connect(QStringLiteral("mnuHelpManual"), [] {
+        HtmlHelpModule::OpenDocument(ResourceFolder::Path() + QStringLiteral("/Manual/Manual.pdf"));
+    });
+}
+
+bool MainFrame::ShowMainFrame()
+{
+    // A window left by an earlier site goes before the next one is made.
+    if (MainFrame* earlier = Instance())
+        delete earlier;
+    const bool newSite = MainModule::NewGenbaFlg;
+    auto* frame = new MainFrame;
+    Instance() = frame;
+    frame->MDIForm_Load();
+    return newSite ? MainModule::NewGenbaFlg : frame->flgLoad;
+}
+
+void MainFrame::CloseMainFrameBack()
+{
+    if (MainFrame* frame = Instance()) {
+        frame->BackFlg = true;
+        frame->close();
+    }
+}
+
+void MainFrame::DataReadingReady(const QString& genbaName)
+{
+    MainModule::AutoSaveOpenFlg = true;
+    std::vector<GenbaModule::ListedGenba> sites;
+    GenbaModule::GetGenbaList(FileModule::AddTrailingBackslash(FileModule::GenbaListFolder), sites);
+    const auto site = std::find_if(sites.begin(), sites.end(),
+                                   [&genbaName](const GenbaModule::ListedGenba& s) { return s.Name == genbaName; });
+    if (site == sites.end()) {
+        // Not a site we can open: nothing is taken over, so the work folder
+        // stays for the next start.
+        MainModule::AutoSaveOpenFlg = false;
+        MessageBoxes::Show(nullptr, NotListedMessage(genbaName), MessageBoxes::Icon::Warning);
+        MainModule::SelectForm().ShowForm();
+        return;
+    }
+    if (FontsModule::FontCount() == 0)
+        FontsModule::BuildFontList();
+    GenbaModule::CopyGenbaRecord(OpenGenba, *site);
+    ProgramSettings.DateFormat = site->DateFormat;
+    MainModule::LastGenbaName = site->Name;
+    MainModule::NewGenbaFlg = false;
+    GenbaModule::SelectGenbaHeader(*site);
+    if (!ShowMainFrame())
+        CloseMainFrameBack();
+}
+
+void MainFrame::MDIForm_Load()
+{
+    PictureInfoBox->hide();
+    DrawCol = &ProgramSheets::Current();
+    PicExplorer_->SelectedNodeIndex = 1;
+    SetFrameCaption();
+    BackFlg = false;
+    ApplyPlacement();
+    ReadSiteFile();
+    FileModule::LoadDynaActive = ProgramSettings.LoadOnDemand;
+
+    if (MainModule::NewGenbaFlg) {
+        // No auto-save tick while the new site is being described.
+        Timer1_->stop();
+        GenbaPropertyForm property(this);
+        property.exec();
+        Timer1_->start();
+        if (MainModule::NewGenbaFlg) {
+            ShowTree(DefaultTreeWidthTwips);
+            MainModule::NewGenbaFlg = FileModule::PrepareWorkFolder(OpenGenba.Name);
+            siteOpen_ = MainModule::NewGenbaFlg;
+        }
+    } else if (FileModule::LoadGenbaData(OpenGenba.Name)) {
+        ShowTree(OpenGenba.TreeWidth <= 0 ? DefaultTreeWidthTwips : OpenGenba.TreeWidth);
+        flgLoad = true;
+        siteOpen_ = true;
+    } else {
+        flgLoad = false;
+    }
+
+    MinuteCount = 0;
+    lblAutoSaveInfo->setVisible(ProgramSettings.AutoSaveOn != 0);
+    lblAutoSaveInfo->setText(QStringLiteral("自動保存設定 ") + QString::number(ProgramSettings.AutoSaveInterval) +
+                             QStringLiteral("分"));
+    // What the two test controls do belongs to the auto-save and drawing-cache commands.
+    if (QFileInfo(SystemModule::DataRoot() + QStringLiteral("/Debug")).isFile()) {
+        ComAutoSave->show();
+        chkUseCache->setEnabled(true);
+        chkUseCache->show();
+        chkUseCache->setChecked(ProgramSettings.DrawingCache == -1);
+    }
+    lblDrawCash->setVisible(ProgramSettings.DrawingCache != 0);
+    if (MainModule::AutoSaveOpenFlg && siteOpen_)
+        MessageBoxes::Show(this, RecoveryLoadedMessage(OpenGenba.Name), MessageBoxes::Icon::Information);
+
+    const auto check = [this](const char* name, bool on) {
+        if (QAction* item = menus_->Item(QString::fromLatin1(name))) {
+            item->setCheckable(true);
+            item->setChecked(on);
+        }
+    };
+    check("mnuInclinoBottom", ProgramSettings.InclinoDrawBelowDeepest == 1);
+    check("mnuXMLmoji", XmlCautionCheck == 1);
+    check("mnuLoadDyna", ProgramSettings.LoadOnDemand);
+    check("mnuConnectLine", ProgramSettings.DrawingCache == -1);
+    ShowInfoStrip();
+    NewItemKind = -1;
+    RefreshColorList();
+    Timer1_->start();
+}
+
+void MainFrame::ApplyPlacement()
+{
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    if (ProgramSettings.MainWindowState == ProgramSettingsRecord::NotStored) {
+        ProgramSettings.MainWindowState = StoredNormal;
+        const QList<QRect> screens = AvailableScreens();
+        const QRect screen = screens.isEmpty() ? QRect(0, 0, 1024, 768) : screens.first();
+        resize(std::min(screen.width(), 1100), std::min(screen.height(), 760));
+        show();
+        FormModule::CenterForm(this);
+        StorePlacement();
+        return;
+    }
+    const QRect stored(TwipsToPixels(ProgramSettings.MainLeft, dpiX), TwipsToPixels(ProgramSettings.MainTop, dpiY),
+                       TwipsToPixels(ProgramSettings.MainWidth, dpiX), TwipsToPixels(ProgramSettings.MainHeight, dpiY));
+    // A screen may have gone since the placement was stored.
+    setGeometry(WindowPlacement::FitOnScreens(stored, AvailableScreens()));
+    show();
+    if (ProgramSettings.MainWindowState == StoredMaximised)
+        setWindowState(Qt::WindowMaximized);
+}
+
+void MainFrame::StorePlacement()
+{
+    const QRect normal = (isMaximized() || isMinimized() || isFullScreen()) && normalGeometry().isValid()
+                             ? normalGeometry()
+                             : geometry();
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    ProgramSettings.MainLeft = PixelsToTwips(normal.x(), dpiX);
+    ProgramSettings.MainTop = PixelsToTwips(normal.y(), dpiY);
+    ProgramSettings.MainWidth = PixelsToTwips(normal.width(), dpiX);
+    ProgramSettings.MainHeight = PixelsToTwips(normal.height(), dpiY);
+}
+
+void MainFrame::ReadSiteFile()
+{
+    const QString name = OpenGenba.Name;
+    if (!FileModule::IsValidFileName(name))
+        return;
+    const QString file = name + QLatin1Char('/') + name + QStringLiteral(".gen");
+    if (MainModule::AutoSaveOpenFlg) {
+        const QString path = FileModule::AddTrailingBackslash(SystemModule::AutoSaveFolder()) + file;
+        // Without a readable site file there, the record from the site list stays.
+        if (GenbaModule::ReadGenbaFile(path, OpenGenba)) {
+            GenbaModule::ReadTimeLineAndMarks(path);
+            GenbaModule::ReadAddedKindSections(path, OpenGenba);
+        }
+        return;
+    }
+    const QString path = FileModule::AddTrailingBackslash(FileModule::GenbaListFolder) + file;
+    GenbaModule::ReadTimeLineAndMarks(path);
+    GenbaModule::ReadAddedKindSections(path, OpenGenba);
+}
+
+void MainFrame::ShowTree(int32_t widthTwips)
+{
+    PicExplorer_->show();
+    PicExplorer_->SetGenbaTree();
+    if (PicExplorer_->GenbaTreeView->isEnabled())
+        PicExplorer_->GenbaTreeView->setFocus();
+    SetTreePaneWidth(widthTwips);
+}
+
+void MainFrame::SetTreePaneWidth(int32_t twips)
+{
+    auto* split = static_cast<QSplitter*>(centralWidget());
+    const int pane = TwipsToPixels(twips, logicalDpiX());
+    const int total = std::max(split->width(), pane + 1);
+    split->setSizes({pane, total - pane});
+}
+
+int32_t MainFrame::TreePaneWidthTwips() const
+{
+    const int pane = PicExplorer_->width();
+    if (pane <= 0)
+        return OpenGenba.TreeWidth <= 0 ? DefaultTreeWidthTwips : OpenGenba.TreeWidth;
+    return PixelsToTwips(pane, logicalDpiX());
+}
+
+void MainFrame::ShowInfoStrip()
+{
+    for (QAction* action : menus_->Toolbar1()->actions())
+        if (action->objectName() == QLatin1String("PictureInfoBoxAction"))
+            action->setVisible(true);
+    PictureInfoBox->show();
+}
+
+void MainFrame::closeEvent(QCloseEvent* event)
+{
+    const bool mayClose = !siteOpen_ || GenbaModule::ConfirmSaveGenba();
+    if (!mayClose) {
+        // Nothing is released: the site, its work folder and the placement stay.
+        BackFlg = false;
+        event->ignore();
+        return;
+    }
+    ProgramSettings.MainWindowState = isMaximized() && !isMinimized() ? StoredMaximised : StoredNormal;
+    StorePlacement();
+    Timer1_->stop();
+    // The child windows go while the data they show is still there.
+    UnloadChildren();
+    mdiArea_->closeAllSubWindows();
+    GenbaModule::InitGenba();
+    FileModule::RemoveWorkFolder();
+    siteOpen_ = false;
+    if (Instance() == this)
+        Instance() = nullptr;
+    const bool back = BackFlg;
+    BackFlg = false;
+    HtmlHelpModule::CloseAllHelp();
+    event->accept();
+    if (back) {
+        if (MainModule::AutoSaveOpenFlg)
+            MainModule::SelectForm().Update();
+        MainModule::SelectForm().ShowForm();
+    } else if (MainFrameHooks::EndProgram) {
+        MainFrameHooks::EndProgram();
+    } else {
+        MainModule::EndProgram();
+    }
+}
+
+void MainFrame::UnloadChildren()
+{
+    for (EditFormKind kind : {EditFormKind::Water, EditFormKind::Inclino, EditFormKind::Dist, EditFormKind::Stratum,
+                              EditFormKind::Tilt, EditFormKind::Expand, EditFormKind::Gps, EditFormKind::Other,
+                              EditFormKind::Weather})
+        UnloadPool(kind);
+    if (DrawCol) {
+        for (int32_t index = 1; index <= DrawCol->count(); ++index)
+            if (CDrawInfo* sheet = DrawCol->Item(index))
+                sheet->ShowView(false, false);
+    }
+    for (EditFormKind kind : {EditFormKind::ClinoPole, EditFormKind::AnchorLdm, EditFormKind::FlowMeter})
+        UnloadPool(kind);
+}
+
+void MainFrame::SetFrameCaption()
+{
+    setWindowTitle(ProgramTitle + (OpenGenba.Name.isEmpty() ? QStringLiteral(" - 現場なし")
+                                                            : QStringLiteral(" - ") + OpenGenba.Name));
+}
+
+void MainFrame::RefreshColorList()
+{
+    StyleImageLists::RebuildColorList();
+}
+
+void MainFrame::mnuGenbaBack_Click()
+{
+    BackFlg = true;
+    close();
+}
+
+void MainFrame::mnuGenbaEnd_Click()
+{
+    close();
+}
+
+void MainFrame::mnuColorPallete_Click()
+{
+    ColorPalleteForm palette(
+        OpenGenba,
+        [this] {
+            GenbaModule::SetGenbaChanged();
+            if (DrawCol) {
+                DrawCol->CacheClearAll();
+                DrawCol->ViewRefreshAll();
+            }
+        },
+        this);
+    palette.exec();
+    RefreshColorList();
+}
+
+void MainFrame::mnuCloseAll_Click()
+{
+    mdiArea_->closeAllSubWindows();
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (window == this || type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop)
+            continue;
+        windows.emplace_back(window);
+    }
+    for (const QPointer<QWidget>& window : windows)
+        if (window)
+            window->close();
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+
+class ColDrawInfo;
+class MainMenus;
+class PicExplorer;
+class QCheckBox;
+class QLabel;
+class QMdiArea;
+class QPushButton;
+class QTimer;
+
+// The program's main window while a site is open: the site tree pane on the
+// left, the child windows of the site's items in a multiple-document area, the
+// menus and toolbars, and a strip right of Toolbar1 with the auto-save and
+// drawing-cache labels. Made by the opener for each site and deleted after it
+// closes; closing it releases the site and either returns to the site
+// selection window (BackFlg) or ends the program.
+class MainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainFrame(QWidget* parent = nullptr);
+    ~MainFrame() override;
+
+    // The window of the open site; nullptr while none is open.
+    static MainFrame* Current();
+
+    // Makes the window for OpenGenba (or for a new site while NewGenbaFlg is
+    // set), shows it and loads the site. Answers flgLoad, or for a new site
+    // whether NewGenbaFlg is still set.
+    static bool ShowMainFrame();
+    // Closes the window of the open site with BackFlg set, after a failed open.
+    static void CloseMainFrameBack();
+    // Opens the site `genbaName` from the work folder the last run left behind.
+    // A name that is not a site of the site-list folder is told to the user and
+    // the site selection window shows; the work folder stays.
+    static void DataReadingReady(const QString& genbaName);
+
+    // True: closing returns to the site selection window instead of ending the program.
+    bool BackFlg = false;
+    // True when the load read the site's data files.
+    bool flgLoad = false;
+    // The open site's sheets; follows the program's collection when it is replaced.
+    ColDrawInfo* DrawCol = nullptr;
+    // The preset kind of the next new-item dialog; -1 for none.
+    int16_t NewItemKind = -1;
+    // Minutes counted by Timer1 towards the next auto-save.
+    uint8_t MinuteCount = 0;
+
+    PicExplorer& Tree() const { return *PicExplorer_; }
+    MainMenus& Menus() const { return *menus_; }
+    QMdiArea& MdiArea() const { return *mdiArea_; }
+    QTimer& Timer1() const { return *Timer1_; }
+
+    // Closes every data-entry window and every sheet window.
+    void UnloadChildren();
+    // "Tervix Version7 - <site>", or " - 現場なし" without a site.
+    void SetFrameCaption();
+    // The swatches of the colour pickers follow the site's palette.
+    void RefreshColorList();
+    // The site tree pane's width in twips.
+    int32_t TreePaneWidthTwips() const;
+
+    void mnuGenbaBack_Click();
+    void mnuGenbaEnd_Click();
+    void mnuColorPallete_Click();
+    void mnuCloseAll_Click();
+
+    // The tree pane's width when the site record holds none.
+    static constexpr int32_t DefaultTreeWidthTwips = 3350;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWindow();
+    void WireTreeAndMenus();
+    void ConnectOwnItems();
+    // The load of the site into the window, in its fixed order.
+    void MDIForm_Load();
+    void ApplyPlacement();
+    void StorePlacement();
+    void ReadSiteFile();
+    void ShowTree(int32_t widthTwips);
+    void SetTreePaneWidth(int32_t twips);
+    void ShowInfoStrip();
+
+    PicExplorer* PicExplorer_;
+    MainMenus* menus_;
+    QMdiArea* mdiArea_;
+    QTimer* Timer1_;
+    QWidget* PictureInfoBox;
+    QLabel* lblAutoSaveInfo;
+    QLabel* lblDrawCash;
+    QCheckBox* chkUseCache;
+    QPushButton* ComAutoSave;
+    // Only a window whose site was read or set up may be saved on close: a
+    // half-read site must never overwrite the one on disk.
+    bool siteOpen_ = false;
+};

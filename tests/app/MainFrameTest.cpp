@@ -1,0 +1,683 @@
+#include "app/mainframe/MainFrame.h"
+
+#include "RecordedMessageBoxes.h"
+
+#include "app/mainframe/MainMenus.h"
+#include "app/mainframe/PicExplorer.h"
+#include "app/startup/MainModule.h"
+#include "app/startup/ProgramComposition.h"
+#include "common/ProgramSettings.h"
+#include "common/ResourceFolder.h"
+#include "document/CDrawInfo.h"
+#include "document/CFigure.h"
+#include "document/ColDrawInfo.h"
+#include "document/ProgramSheets.h"
+#include "drawing/StyleImageLists.h"
+#include "files/FileModule.h"
+#include "files/GenbaModule.h"
+#include "files/KindRegistry.h"
+#include "files/LoadOnDemand.h"
+#include "files/SiteFileState.h"
+#include "files/SiteLoad.h"
+#include "files/SiteSave.h"
+#include "files/SystemModule.h"
+#include "files/WorkFolder.h"
+#include "instruments/weather/WetModule.h"
+#include "site/EditFormSlots.h"
+#include "site/GenbaList.h"
+#include "site/GenbaSelectForm.h"
+#include "site/MainFrameHooks.h"
+#include "site/OpenSite.h"
+#include "site/ProgramRunState.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString FrameSite = QStringLiteral("北斜面");
+const QString FrameTitle = QStringLiteral("Tervix Version7");
+
+int TwipsInPixels(int32_t twips, double dpi)
+{
+    return qRound(twips * dpi / 1440.0);
+}
+
+} // namespace
+
+// The program started through MainModule::Main on a temporary data folder,
+// with a site written by the program's own save in its site-list folder and
+// message boxes recorded and answered in turn.
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        OpenGenba = GenbaRecord{};
+        FileModule::LoadDynaActive = false;
+        ProgramSettings = ProgramSettingsRecord{};
+        SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
+        ResourceFolder::SetPath(temp.filePath(QStringLiteral("resources")));
+        ProgramComposition::Compose();
+        ASSERT_TRUE(SystemModule::CreateProgramFolders());
+        GenbaModule::InitEditFormSlots();
+    }
+
+    void TearDown() override
+    {
+        messages.answers.clear();
+        messages.answer = QMessageBox::No;
+        MainModule::EndProgram();
+        if (MainFrame* frame = MainFrame::Current()) {
+            frame->close();
+            delete frame;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GenbaModule::InitGenba();
+        SystemModule::SetDataRoot({});
+        ResourceFolder::SetPath({});
+        FileModule::GenbaListFolder.clear();
+        FileModule::WorkFolderPath.clear();
+        MainModule::AutoSaveOpenFlg = false;
+        MainModule::NewGenbaFlg = false;
+        ProgramSettings = ProgramSettingsRecord{};
+        OpenGenba = GenbaRecord{};
+    }
+
+    QString Data(const QString& relative) const { return temp.filePath(QStringLiteral("data/") + relative); }
+    QString SiteList() const { return SystemModule::DefaultSiteListFolder(); }
+    QString SiteFolder(const QString& name = FrameSite) const { return SiteList() + QLatin1Char('/') + name; }
+    QString WorkFolder(const QString& name = FrameSite) const
+    {
+        return SystemModule::AutoSaveFolder() + QLatin1Char('/') + name;
+    }
+
+    // Writes a site with items of several kinds through the program's own save.
+    void MakeSite(const std::map<int, QStringList>& items, const QStringList& sheets = {}, int16_t treeWidth = 0)
+    {
+        FileModule::GenbaListFolder = SiteList();
+        ASSERT_TRUE(QDir().mkpath(SiteFolder()));
+        GenbaModule::InitGenba();
+        OpenGenba.Name = FrameSite;
+        OpenGenba.TreeWidth = treeWidth;
+        FileModule::OpenedFromWorkFolder = false;
+        ASSERT_TRUE(FileModule::LoadGenbaData(FrameSite));
+        for (const auto& [kind, names] : items) {
+            const KindDescriptor* descriptor = KindRegistry::Find(kind);
+            ASSERT_NE(descriptor, nullptr) << kind;
+            for (const QString& name : names)
+                descriptor->SetUnsaved(descriptor->New(name), true);
+        }
+        for (const QString& caption : sheets) {
+            CDrawInfo* sheet = ProgramSheets::Current().Add(std::make_shared<CDrawInfo>());
+            sheet->Caption = caption;
+        }
+        GenbaModule::SetGraphNameList();
+        FileModule::MarkAllChanged();
+        OpenGenba.Changed = true;
+        ASSERT_TRUE(FileModule::SaveGenbaData().ok);
+        FileModule::RemoveWorkFolder();
+        GenbaModule::InitGenba();
+        FileModule::WorkFolderPath.clear();
+        messages.boxes.clear();
+    }
+
+    void MakeSmallSite()
+    {
+        MakeSite({{KindWater, {QStringLiteral("W-1"), QStringLiteral("W-2"), QStringLiteral("W-3")}},
+                  {KindInclino, {QStringLiteral("B-1"), QStringLiteral("B-2")}},
+                  {KindTilt, {QStringLiteral("T-1")}},
+                  {KindRain, {QStringLiteral("雨量計")}},
+                  {KindFlowMeter, {QStringLiteral("F-1")}}},
+                 {QStringLiteral("経時変化図")});
+    }
+
+    // The work folder a run that did not end normally left: a copy of the site.
+    void LeaveWorkFolderBehind()
+    {
+        ASSERT_TRUE(QDir().mkpath(WorkFolder()));
+        ASSERT_TRUE(FileModule::CopyFolderFiles(SiteFolder(), WorkFolder()));
+    }
+
+    // Starts the program, wraps its end in a counter and opens the site from
+    // the site selection window as the user does.
+    MainFrame* StartAndOpen()
+    {
+        EXPECT_EQ(MainModule::Main(), MainModule::StartOutcome::Running);
+        CountEnds();
+        BeforeOpen();
+        GenbaSelectForm& select = MainModule::SelectForm();
+        EXPECT_TRUE(select.isVisible());
+        auto* open = select.findChild<QAbstractButton*>(QStringLiteral("ComOpen"));
+        if (!open || !open->isEnabled()) {
+            ADD_FAILURE() << "no site to open";
+            return nullptr;
+        }
+        QTest::mouseClick(open, Qt::LeftButton);
+        return MainFrame::Current();
+    }
+
+    void CountEnds()
+    {
+        const auto end = MainFrameHooks::EndProgram;
+        MainFrameHooks::EndProgram = [this, end] {
+            ++ended;
+            end();
+        };
+    }
+
+    // Runs after the start has read the settings, before the site opens.
+    std::function<void()> BeforeOpen = [] {};
+
+    static bool SelectionShown()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<GenbaSelectForm*>(window) && window->isVisible())
+                return true;
+        return false;
+    }
+
+    QTemporaryDir temp;
+    RecordedMessageBoxes messages;
+    int ended = 0;
+};
+
+TEST_F(MainFrameTest, OpeningASiteShowsItsTreeAndTheFirstOpeningCentresAndStoresThePlacement)
+{
+    MakeSmallSite();
+    QPointer<MainFrame> frame = StartAndOpen();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->flgLoad);
+    EXPECT_FALSE(SelectionShown());
+    EXPECT_TRUE(messages.boxes.empty()) << messages.Texts().join('|').toStdString();
+    EXPECT_EQ(frame->windowTitle(), FrameTitle + QStringLiteral(" - ") + FrameSite);
+    EXPECT_EQ(frame->objectName(), QStringLiteral("MainFrame"));
+    EXPECT_EQ(frame->NewItemKind, -1);
+    EXPECT_EQ(frame->MinuteCount, 0);
+    EXPECT_EQ(frame->DrawCol, &ProgramSheets::Current());
+    EXPECT_EQ(frame->DrawCol->count(), 1);
+    EXPECT_TRUE(frame->Timer1().isActive());
+    EXPECT_EQ(frame->Timer1().interval(), 60000);
+    EXPECT_FALSE(OpenGenba.Changed);
+
+    // The tree: the root, five kind folders with their leaves and the sheet's.
+    PicExplorer& tree = frame->Tree();
+    EXPECT_TRUE(tree.isVisible());
+    EXPECT_EQ(tree.NodeCount(), 1 + 6 + 9);
+    EXPECT_EQ(tree.Node(1)->text(0), FrameSite);
+    EXPECT_EQ(tree.GenbaTreeView->currentItem(), tree.Node(1));
+    EXPECT_EQ(tree.width(), TwipsInPixels(MainFrame::DefaultTreeWidthTwips, frame->logicalDpiX()));
+
+    // The strip right of Toolbar1: the auto-save label, no test controls without "Debug".
+    auto* strip = frame->findChild<QWidget*>(QStringLiteral("PictureInfoBox"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("lblAutoSaveInfo"))->text(), QStringLiteral("自動保存設定 10分"));
+    EXPECT_TRUE(frame->findChild<QLabel*>(QStringLiteral("lblAutoSaveInfo"))->isVisible());
+    EXPECT_FALSE(frame->findChild<QLabel*>(QStringLiteral("lblDrawCash"))->isVisible());
+    EXPECT_FALSE(frame->findChild<QCheckBox*>(QStringLiteral("chkUseCache"))->isVisible());
+    EXPECT_FALSE(frame->findChild<QPushButton*>(QStringLiteral("ComAutoSave"))->isVisible());
+
+    // Centred on the screen, normal, and stored at once.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_LE(std::abs(frame->frameGeometry().center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(frame->frameGeometry().center().y() - screen.center().y()), 1);
+    EXPECT_EQ(ProgramSettings.MainWindowState, 0);
+    EXPECT_EQ(ProgramSettings.MainLeft, qRound(frame->geometry().x() * 1440.0 / frame->logicalDpiX()));
+    EXPECT_EQ(ProgramSettings.MainWidth, qRound(frame->geometry().width() * 1440.0 / frame->logicalDpiX()));
+
+    for (int i = 1; i <= tree.NodeCount(); ++i)
+        EXPECT_TRUE(tree.Node(i)->childCount() == 0 || tree.Node(i)->isExpanded()) << i;
+    QTest::qWait(20);
+    frame->grab().save(QDir::currentPath() + QStringLiteral("/MainFrame.png"));
+
+    // The end command ends the program once, with the settings written back.
+    ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuGenbaEnd")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_EQ(MainFrame::Current(), nullptr);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(ProgramSettings.EndState, EndStateNormal.toString());
+    EXPECT_FALSE(SelectionShown());
+    EXPECT_FALSE(QFileInfo::exists(WorkFolder()));
+    EXPECT_TRUE(OpenGenba.Name.isEmpty());
+}
+
+TEST_F(MainFrameTest, BackReturnsToTheSelectionWindowAndReleasesTheSite)
+{
+    MakeSmallSite();
+    QPointer<MainFrame> frame = StartAndOpen();
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(QFileInfo(WorkFolder()).isDir());
+    ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuGenbaBack")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_TRUE(SelectionShown());
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(QFileInfo::exists(WorkFolder()));
+    EXPECT_TRUE(OpenGenba.Name.isEmpty());
+    EXPECT_EQ(ProgramSheets::Current().count(), 0);
+
+    // The site opens again from there.
+    auto* open = MainModule::SelectForm().findChild<QAbstractButton*>(QStringLiteral("ComOpen"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    ASSERT_NE(MainFrame::Current(), nullptr);
+    EXPECT_EQ(MainFrame::Current()->windowTitle(), FrameTitle + QStringLiteral(" - ") + FrameSite);
+}
+
+TEST_F(MainFrameTest, ClosingStoresTheStateAndTheNormalPlacement)
+{
+    struct Case {
+        const char* label;
+        Qt::WindowState state;
+        int16_t stored;
+    };
+    const Case cases[] = {
+        {"normal", Qt::WindowNoState, 0},
+        {"maximised", Qt::WindowMaximized, 2},
+        {"minimised", Qt::WindowMinimized, 0},
+    };
+    MakeSmallSite();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        BeforeOpen = [] {
+            ProgramSettings.MainWindowState = 0;
+            ProgramSettings.MainLeft = 1500;
+            ProgramSettings.MainTop = 1200;
+            ProgramSettings.MainWidth = 7500;
+            ProgramSettings.MainHeight = 6000;
+        };
+        QPointer<MainFrame> frame = StartAndOpen();
+        ASSERT_TRUE(frame);
+        const double dpi = frame->logicalDpiX();
+        EXPECT_EQ(frame->geometry(), QRect(TwipsInPixels(1500, dpi), TwipsInPixels(1200, dpi), TwipsInPixels(7500, dpi), TwipsInPixels(6000, dpi)));
+        frame->setWindowState(c.state);
+        QTest::qWait(20);
+        ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuGenbaBack")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(ProgramSettings.MainWindowState, c.stored);
+        EXPECT_EQ(ProgramSettings.MainLeft, 1500);
+        EXPECT_EQ(ProgramSettings.MainTop, 1200);
+        EXPECT_EQ(ProgramSettings.MainWidth, 7500);
+        EXPECT_EQ(ProgramSettings.MainHeight, 6000);
+        MainModule::EndProgram();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The next opening restores the normal placement first, then maximises.
+    BeforeOpen = [] {
+        ProgramSettings.MainWindowState = 2;
+        ProgramSettings.MainLeft = 1500;
+        ProgramSettings.MainTop = 1200;
+        ProgramSettings.MainWidth = 7500;
+        ProgramSettings.MainHeight = 6000;
+    };
+    MainFrame* frame = StartAndOpen();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isMaximized());
+    const double dpi = frame->logicalDpiX();
+    EXPECT_EQ(frame->normalGeometry(),
+              QRect(TwipsInPixels(1500, dpi), TwipsInPixels(1200, dpi), TwipsInPixels(7500, dpi), TwipsInPixels(6000, dpi)));
+}
+
+TEST_F(MainFrameTest, AStoredPlacementOffEveryScreenIsBroughtOntoOne)
+{
+    MakeSmallSite();
+    BeforeOpen = [] {
+        ProgramSettings.MainWindowState = 0;
+        ProgramSettings.MainLeft = 600000;
+        ProgramSettings.MainTop = -90000;
+        ProgramSettings.MainWidth = 7500;
+        ProgramSettings.MainHeight = 6000;
+    };
+    MainFrame* frame = StartAndOpen();
+    ASSERT_NE(frame, nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(frame->geometry())) << frame->geometry().x() << "," << frame->geometry().y();
+    EXPECT_EQ(frame->width(), TwipsInPixels(7500, frame->logicalDpiX()));
+}
+
+TEST_F(MainFrameTest, TheTreePaneTakesTheSitesWidthOrItsDefault)
+{
+    MakeSmallSite();
+    ASSERT_EQ(MainModule::Main(), MainModule::StartOutcome::Running);
+    for (int16_t stored : {int16_t(0), int16_t(-32768), int16_t(-5), int16_t(4500)}) {
+        SCOPED_TRACE(stored);
+        GenbaModule::GetGenbaList(FileModule::AddTrailingBackslash(FileModule::GenbaListFolder), GenbaModule::GenbaList);
+        ASSERT_EQ(GenbaModule::GenbaList.size(), 1u);
+        GenbaModule::CopyGenbaRecord(OpenGenba, GenbaModule::GenbaList[0]);
+        OpenGenba.TreeWidth = stored;
+        ASSERT_TRUE(MainFrameHooks::ShowMainFrame());
+        MainFrame* frame = MainFrame::Current();
+        const int32_t expected = stored > 0 ? stored : MainFrame::DefaultTreeWidthTwips;
+        EXPECT_EQ(frame->Tree().width(), TwipsInPixels(expected, frame->logicalDpiX()));
+        // The site file keeps the pane's width.
+        EXPECT_NEAR(GenbaModule::CurrentTreePaneWidth(), expected, 15);
+        MainFrameHooks::CloseMainFrameBack();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(MainFrameTest, RecoveryOpensTheWorkFolderAsAChangedSiteAndClosingWithoutSavingDeletesIt)
+{
+    MakeSmallSite();
+    LeaveWorkFolderBehind();
+    messages.answers = {QMessageBox::Yes, QMessageBox::Ok};
+    QPointer<MainFrame> frame;
+    {
+        ASSERT_EQ(MainModule::Main(), MainModule::StartOutcome::Running);
+        frame = MainFrame::Current();
+    }
+    ASSERT_TRUE(frame);
+    CountEnds();
+    ASSERT_EQ(messages.boxes.size(), 2u) << messages.Texts().join('|').toStdString();
+    EXPECT_EQ(messages.boxes[1].text, QStringLiteral("現場 「北斜面」 を自動保存用フォルダから読み込みました。\r\n\r\n"
+                                                     "この内容でよければ 「現場の上書き保存」 でデータを保存してください。\r\n"
+                                                     "保存しなかった場合は、自動保存データは削除されます。\r\n"));
+    EXPECT_EQ(messages.boxes[1].icon, MessageBoxes::Icon::Information);
+    EXPECT_EQ(messages.boxes[1].title, FrameTitle);
+    EXPECT_TRUE(MainModule::AutoSaveOpenFlg);
+    EXPECT_TRUE(OpenGenba.Changed);
+    EXPECT_EQ(frame->Tree().NodeCount(), 16);
+
+    // Closing asks to save; No drops the auto-saved data as the message said.
+    messages.answers = {QMessageBox::No};
+    ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuGenbaBack")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.isNull());
+    ASSERT_EQ(messages.boxes.size(), 3u);
+    EXPECT_EQ(messages.boxes[2].text, QStringLiteral("北斜面は変更されています。保存しますか？"));
+    EXPECT_FALSE(QFileInfo::exists(WorkFolder()));
+    EXPECT_TRUE(SelectionShown());
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(MainFrameTest, AFailedRecoveryKeepsTheWorkFolderAndReturnsToTheSelection)
+{
+    MakeSmallSite();
+    LeaveWorkFolderBehind();
+    {
+        QFile notes(WorkFolder() + QStringLiteral("/Rireki.rec"));
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("damaged notes");
+    }
+    messages.answers = {QMessageBox::Yes};
+    messages.answer = QMessageBox::Ok;
+    ASSERT_EQ(MainModule::Main(), MainModule::StartOutcome::Running);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(MainFrame::Current(), nullptr);
+    EXPECT_TRUE(SelectionShown());
+    // No save question for a site that was never read whole.
+    for (const QString& text : messages.Texts())
+        EXPECT_FALSE(text.contains(QStringLiteral("保存しますか"))) << text.toStdString();
+    QFile kept(WorkFolder() + QStringLiteral("/Rireki.rec"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "damaged notes");
+    EXPECT_TRUE(QFileInfo::exists(WorkFolder() + QLatin1Char('/') + FrameSite + QStringLiteral(".gen")));
+}
+
+TEST_F(MainFrameTest, ARecoveredNameThatIsNoListedSiteIsToldAndTheSelectionShows)
+{
+    MakeSmallSite();
+    ASSERT_EQ(MainModule::Main(), MainModule::StartOutcome::Running);
+    const QString stray = QStringLiteral("旧現場");
+    ASSERT_TRUE(QDir().mkpath(SiteFolder(stray)));
+    ASSERT_TRUE(QDir().mkpath(WorkFolder(stray)));
+    {
+        QFile file(WorkFolder(stray) + QStringLiteral("/W-1.wat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("auto-saved");
+    }
+    messages.boxes.clear();
+    MainFrameHooks::DataReadingReady(stray);
+    EXPECT_EQ(MainFrame::Current(), nullptr);
+    EXPECT_TRUE(SelectionShown());
+    EXPECT_FALSE(MainModule::AutoSaveOpenFlg);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("現場 「旧現場」 が現場一覧のフォルダに見つかりません。\r\n\r\n"
+                                                     "自動保存データは自動保存用フォルダに残してあります。\r\n"
+                                                     "「現場の選択」画面を表示します。"));
+    EXPECT_TRUE(QFileInfo::exists(WorkFolder(stray) + QStringLiteral("/W-1.wat")));
+}
+
+TEST_F(MainFrameTest, AnOrdinaryOpenKeepsAutoSavedDataUnlessTheUserAgrees)
+{
+    MakeSmallSite();
+    LeaveWorkFolderBehind();
+    // No to the recovery question, then No to dropping the auto-saved data.
+    messages.answers = {QMessageBox::No, QMessageBox::No};
+    messages.answer = QMessageBox::Ok;
+    StartAndOpen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(MainFrame::Current(), nullptr);
+    EXPECT_TRUE(SelectionShown());
+    EXPECT_TRUE(QFileInfo::exists(WorkFolder() + QLatin1Char('/') + FrameSite + QStringLiteral(".gen")));
+}
+
+TEST_F(MainFrameTest, TheUnsavedChangesQuestionDecidesWhetherTheSiteCloses)
+{
+    struct Case {
+        const char* label;
+        QMessageBox::StandardButton answer;
+        bool siteFolderGone; // the save then fails
+        bool closes;
+    };
+    const Case cases[] = {
+        {"cancel", QMessageBox::Cancel, false, false},
+        {"failed save", QMessageBox::Yes, true, false},
+        {"no", QMessageBox::No, false, true},
+        {"saved", QMessageBox::Yes, false, true},
+    };
+    MakeSmallSite();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        BeforeOpen = [] {};
+        QPointer<MainFrame> frame = StartAndOpen();
+        ASSERT_TRUE(frame);
+        GenbaModule::SetGenbaChanged();
+        const int16_t state = ProgramSettings.MainWindowState;
+        const int32_t left = ProgramSettings.MainLeft;
+        frame->move(frame->x() + 30, frame->y());
+        const QString moved = SiteFolder() + QStringLiteral("-moved");
+        if (c.siteFolderGone) {
+            ASSERT_TRUE(QDir().rename(SiteFolder(), moved));
+        }
+        messages.boxes.clear();
+        messages.answers = {c.answer};
+        messages.answer = QMessageBox::Ok;
+
+        frame->Menus().Run(QStringLiteral("mnuGenbaEnd"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(messages.boxes.empty());
+        EXPECT_EQ(messages.boxes[0].text, FrameSite + QStringLiteral("は変更されています。保存しますか？"));
+        EXPECT_EQ(messages.boxes[0].icon, MessageBoxes::Icon::Warning);
+        EXPECT_EQ(messages.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(frame.isNull(), c.closes);
+        EXPECT_EQ(QFileInfo::exists(WorkFolder()), !c.closes);
+        EXPECT_EQ(ended, c.closes ? 1 : 0);
+        if (!c.closes) {
+            EXPECT_TRUE(frame->isVisible());
+            EXPECT_EQ(OpenGenba.Name, FrameSite);
+            EXPECT_TRUE(OpenGenba.Changed);
+            EXPECT_FALSE(frame->BackFlg);
+            EXPECT_EQ(ProgramSettings.MainWindowState, state);
+            EXPECT_EQ(ProgramSettings.MainLeft, left) << "a refused close stores no placement";
+        }
+        if (c.siteFolderGone) {
+            EXPECT_TRUE(messages.Texts().contains(QStringLiteral("保存に失敗しました。")));
+            ASSERT_TRUE(QDir().rename(moved, SiteFolder()));
+        }
+        // Leave the program for the next case.
+        messages.answers.clear();
+        messages.answer = QMessageBox::No;
+        MainModule::EndProgram();
+        if (frame)
+            frame->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ended = 0;
+    }
+}
+
+TEST_F(MainFrameTest, CaptionLabelsCheckMarksAndTestControlsFollowTheSettings)
+{
+    MakeSmallSite();
+    {
+        QFile debug(Data(QStringLiteral("Debug")));
+        ASSERT_TRUE(debug.open(QIODevice::WriteOnly));
+    }
+    BeforeOpen = [] {
+        ProgramSettings.DrawingCache = -1;
+        ProgramSettings.AutoSaveOn = 0;
+        ProgramSettings.AutoSaveInterval = 25;
+        ProgramSettings.InclinoDrawBelowDeepest = 1;
+        ProgramSettings.LoadOnDemand = false;
+        XmlCautionCheck = 0;
+    };
+    MainFrame* frame = StartAndOpen();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(FileModule::LoadDynaActive);
+    EXPECT_TRUE(frame->findChild<QCheckBox*>(QStringLiteral("chkUseCache"))->isVisible());
+    EXPECT_TRUE(frame->findChild<QCheckBox*>(QStringLiteral("chkUseCache"))->isChecked());
+    EXPECT_TRUE(frame->findChild<QPushButton*>(QStringLiteral("ComAutoSave"))->isVisible());
+    EXPECT_TRUE(frame->findChild<QLabel*>(QStringLiteral("lblDrawCash"))->isVisible());
+    EXPECT_FALSE(frame->findChild<QLabel*>(QStringLiteral("lblAutoSaveInfo"))->isVisible());
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("lblAutoSaveInfo"))->text(), QStringLiteral("自動保存設定 25分"));
+    const std::map<QString, bool> checks = {{QStringLiteral("mnuInclinoBottom"), true},
+                                            {QStringLiteral("mnuXMLmoji"), false},
+                                            {QStringLiteral("mnuLoadDyna"), false},
+                                            {QStringLiteral("mnuConnectLine"), true}};
+    for (const auto& [item, checked] : checks)
+        EXPECT_EQ(frame->Menus().Item(item)->isChecked(), checked) << item.toStdString();
+    frame->findChild<QWidget*>(QStringLiteral("PictureInfoBox"))
+        ->grab()
+        .save(QDir::currentPath() + QStringLiteral("/MainFrame_PictureInfoBox.png"));
+    XmlCautionCheck = 1;
+
+    OpenGenba.Name.clear();
+    frame->SetFrameCaption();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tervix Version7 - 現場なし"));
+    OpenGenba.Name = FrameSite;
+}
+
+TEST_F(MainFrameTest, ChildWindowsCloseAndTheSwatchesFollowThePalette)
+{
+    MakeSmallSite();
+    MainFrame* frame = StartAndOpen();
+    ASSERT_NE(frame, nullptr);
+
+    // One entry window in a pool before the sheets and one after them, and a
+    // window of the program outside the pools.
+    QPointer<QWidget> water = new QWidget;
+    QPointer<QWidget> flow = new QWidget;
+    QPointer<QWidget> other = new QWidget;
+    for (QWidget* w : {water.data(), flow.data(), other.data()}) {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    }
+    EditFormSlots::Table(EditFormKind::Water) = {EditFormSlot{water, false}};
+    EditFormSlots::Table(EditFormKind::FlowMeter) = {EditFormSlot{flow, false}, EditFormSlot{}};
+    frame->UnloadChildren();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(water.isNull());
+    EXPECT_TRUE(flow.isNull());
+    EXPECT_FALSE(other.isNull());
+    ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuCloseAll")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(other.isNull());
+    EXPECT_TRUE(frame->isVisible());
+
+    OpenGenba.ColorRGB[3] = WinRgb(10, 200, 30);
+    frame->RefreshColorList();
+    const QImage& swatch = StyleImageLists::ColorList().Images[3];
+    EXPECT_EQ(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2), QColor(10, 200, 30));
+
+    // A weather gauge deleted elsewhere leaves the tree with its folder.
+    messages.answer = QMessageBox::Ok;
+    ASSERT_TRUE(WetModule::DeleteWeatherGauge(KindRain, QStringLiteral("雨量計")));
+    EXPECT_EQ(frame->Tree().FolderNode(KindRain), nullptr);
+    EXPECT_EQ(frame->Tree().SearthTreeNodes(KindRain, QStringLiteral("雨量計")), -1);
+}
+
+TEST_F(MainFrameTest, ANewSiteIsDescribedWithTheAutoSaveClockStoppedAndCancelGoesBack)
+{
+    struct Case {
+        const char* label;
+        bool confirm;
+    };
+    for (const Case& c : {Case{"cancel", false}, Case{"ok", true}}) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(MainModule::Main(), MainModule::StartOutcome::Running);
+        ended = 0;
+        CountEnds();
+        bool dialogShown = false;
+        bool clockRanDuringDialog = true;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no modal dialog";
+                return;
+            }
+            dialogShown = true;
+            QApplication::setActiveWindow(dialog);
+            clockRanDuringDialog = MainFrame::Current() && MainFrame::Current()->Timer1().isActive();
+            if (!c.confirm) {
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ComCancel")), Qt::LeftButton);
+                return;
+            }
+            for (const auto& [box, text] : {std::pair("Text1", "新現場"), std::pair("Text5", "2024/4/1")}) {
+                auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(box));
+                ASSERT_NE(edit, nullptr) << box;
+                edit->setFocus();
+                // Typed text that no key of an ASCII keyboard gives arrives as input.
+                edit->insert(QString::fromUtf8(text));
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ComOK")), Qt::LeftButton);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open: " << messages.Texts().join('|').toStdString();
+                dialog->reject();
+            }
+        });
+        auto* create = MainModule::SelectForm().findChild<QAbstractButton*>(QStringLiteral("ComNew"));
+        ASSERT_NE(create, nullptr);
+        QTest::mouseClick(create, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialogShown);
+        EXPECT_FALSE(clockRanDuringDialog);
+        MainFrame* frame = MainFrame::Current();
+        EXPECT_EQ(frame != nullptr, c.confirm);
+        EXPECT_EQ(SelectionShown(), !c.confirm);
+        EXPECT_EQ(ended, 0);
+        if (c.confirm) {
+            EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tervix Version7 - 新現場"));
+            EXPECT_EQ(frame->Tree().Node(1)->text(0), QStringLiteral("新現場"));
+            EXPECT_TRUE(frame->Timer1().isActive());
+            EXPECT_TRUE(QFileInfo(WorkFolder(QStringLiteral("新現場"))).isDir());
+            EXPECT_EQ(MainModule::LastGenbaName, QStringLiteral("新現場"));
+        }
+        messages.answer = QMessageBox::No;
+        MainModule::EndProgram();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(MainFrame::Current(), nullptr);
+    }
+}
