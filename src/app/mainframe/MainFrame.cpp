@@ -9,6 +9,7 @@
 #include "common/ProgramSettings.h"
 #include "common/ResourceFolder.h"
 #include "common/WindowPlacement.h"
+#include "common/forms/TwipsScale.h"
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
@@ -45,7 +46,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -57,7 +57,6 @@ namespace {
 
 const QString ProgramTitle = QStringLiteral("Tervix Version7");
 constexpr int MinuteMilliseconds = 60000;
-constexpr double TwipsPerInch = 1440.0;
 // The window states the settings keep.
 constexpr int16_t StoredNormal = 0;
 constexpr int16_t StoredMaximised = 2;
@@ -66,16 +65,6 @@ QPointer<MainFrame>& Instance()
 {
     static QPointer<MainFrame> frame;
     return frame;
-}
-
-int TwipsToPixels(int32_t twips, double dotsPerInch)
-{
-    return qRound(twips * dotsPerInch / TwipsPerInch);
-}
-
-int32_t PixelsToTwips(int pixels, double dotsPerInch)
-{
-    return int32_t(qRound(pixels * TwipsPerInch / dotsPerInch));
 }
 
 // The screens' available areas, the primary screen first.
@@ -171,22 +160,18 @@ void MainFrame::BuildWindow()
     PicExplorer_ = new PicExplorer;
     PicExplorer_->setObjectName(QStringLiteral("PicExplorer"));
     PicExplorer_->hide();
-    auto* split = new QSplitter(Qt::Horizontal);
-    split->setObjectName(QStringLiteral("ClientSplitter"));
-    split->setChildrenCollapsible(false);
-    split->addWidget(PicExplorer_);
-    split->addWidget(mdiArea_);
-    split->setStretchFactor(0, 0);
-    split->setStretchFactor(1, 1);
-    setCentralWidget(split);
+    // The pane keeps its own width and its own splitter strip.
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("ClientArea"));
+    auto* row = new QHBoxLayout(client);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(PicExplorer_);
+    row->addWidget(mdiArea_, 1);
+    setCentralWidget(client);
 
     menus_ = new MainMenus(this);
     PicExplorer_->SetToolbar(menus_->Toolbar2());
-    // The pane takes Toolbar2 into its layout; one it did not take still goes with the window.
-    if (!menus_->Toolbar2()->parentWidget()) {
-        menus_->Toolbar2()->setParent(this);
-        menus_->Toolbar2()->hide();
-    }
 
     PictureInfoBox = new QWidget;
     PictureInfoBox->setObjectName(QStringLiteral("PictureInfoBox"));
@@ -376,8 +361,8 @@ void MainFrame::ApplyPlacement()
         StorePlacement();
         return;
     }
-    const QRect stored(TwipsToPixels(ProgramSettings.MainLeft, dpiX), TwipsToPixels(ProgramSettings.MainTop, dpiY),
-                       TwipsToPixels(ProgramSettings.MainWidth, dpiX), TwipsToPixels(ProgramSettings.MainHeight, dpiY));
+    const QRect stored(TwipsScale::ToPixels(ProgramSettings.MainLeft, dpiX), TwipsScale::ToPixels(ProgramSettings.MainTop, dpiY),
+                       TwipsScale::ToPixels(ProgramSettings.MainWidth, dpiX), TwipsScale::ToPixels(ProgramSettings.MainHeight, dpiY));
     // A screen may have gone since the placement was stored.
     setGeometry(WindowPlacement::FitOnScreens(stored, AvailableScreens()));
     show();
@@ -392,10 +377,10 @@ void MainFrame::StorePlacement()
                              : geometry();
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
-    ProgramSettings.MainLeft = PixelsToTwips(normal.x(), dpiX);
-    ProgramSettings.MainTop = PixelsToTwips(normal.y(), dpiY);
-    ProgramSettings.MainWidth = PixelsToTwips(normal.width(), dpiX);
-    ProgramSettings.MainHeight = PixelsToTwips(normal.height(), dpiY);
+    ProgramSettings.MainLeft = TwipsScale::FromPixels(normal.x(), dpiX);
+    ProgramSettings.MainTop = TwipsScale::FromPixels(normal.y(), dpiY);
+    ProgramSettings.MainWidth = TwipsScale::FromPixels(normal.width(), dpiX);
+    ProgramSettings.MainHeight = TwipsScale::FromPixels(normal.height(), dpiY);
 }
 
 void MainFrame::ReadSiteFile()
@@ -429,18 +414,12 @@ void MainFrame::ShowTree(int32_t widthTwips)
 
 void MainFrame::SetTreePaneWidth(int32_t twips)
 {
-    auto* split = static_cast<QSplitter*>(centralWidget());
-    const int pane = TwipsToPixels(twips, logicalDpiX());
-    const int total = std::max(split->width(), pane + 1);
-    split->setSizes({pane, total - pane});
+    PicExplorer_->SetPaneWidthTwips(twips);
 }
 
 int32_t MainFrame::TreePaneWidthTwips() const
 {
-    const int pane = PicExplorer_->width();
-    if (pane <= 0)
-        return OpenGenba.TreeWidth <= 0 ? DefaultTreeWidthTwips : OpenGenba.TreeWidth;
-    return PixelsToTwips(pane, logicalDpiX());
+    return PicExplorer_->PaneWidthTwips();
 }
 
 void MainFrame::ShowInfoStrip()

@@ -1,5 +1,7 @@
 #include "app/mainframe/PicExplorer.h"
 
+#include "common/forms/TwipsScale.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +16,6 @@
 
 namespace {
 
-constexpr double TwipsPerInch = 1440.0;
 constexpr int32_t NarrowestPaneTwips = 1000;
 constexpr int32_t WidestPaneTwips = 6000;
 // What a drop that would leave no width gives.
@@ -81,6 +82,9 @@ void PicExplorer::SetToolbar(QToolBar* toolbar)
     toolbar->setFloatable(false);
     toolbar->setIconSize(QSize(16, 16));
     toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Every button must fit the pane's narrowest width without an overflow arrow.
+    toolbar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
+                                          " QToolButton { padding: 1px; margin: 0px; }"));
     toolbarSlot_->addWidget(toolbar);
     toolbar->show();
 }
@@ -124,8 +128,7 @@ bool PicExplorer::IsWindowNormal() const
 
 double PicExplorer::TwipsPerPixel() const
 {
-    const int dpi = logicalDpiX();
-    return TwipsPerInch / (dpi > 0 ? dpi : 96);
+    return TwipsScale::TwipsPerPixel(*this);
 }
 
 // The limits depend on the state of the window the pane stands in, which may
