@@ -1,5 +1,6 @@
 #include "site/CoefRegAddForm.h"
 
+#include "common/forms/FixedPitchFont.h"
 #include "common/FormModule.h"
 #include "common/TypeModule.h"
 #include "platform/Cp932.h"
@@ -18,14 +19,6 @@
 namespace {
 
 constexpr int16_t CoefEntryDecimals = 4;
-
-QFont CoefEntryFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")});
-    font.setPointSize(9);
-    return font;
-}
 
 } // namespace
 
@@ -48,7 +41,7 @@ CoefRegAddForm::CoefRegAddForm(QWidget* parent)
     ComOK->setObjectName(QStringLiteral("ComOK"));
     ComCancel->setObjectName(QStringLiteral("ComCancel"));
 
-    const QFont font = CoefEntryFont();
+    const QFont font = FormModule::FixedPitchFont();
     for (QLineEdit* box : {Text1, Text2, Text3})
         box->setFont(font);
     const QFontMetrics metrics(font);

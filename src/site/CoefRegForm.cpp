@@ -1,5 +1,6 @@
 #include "site/CoefRegForm.h"
 
+#include "common/forms/FixedPitchFont.h"
 #include "common/FormModule.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
@@ -23,14 +24,6 @@ QString SeriesCoefCaption(int kind)
     return kind == KindOther ? QStringLiteral("補正係数の設定 (その他時系列)") : QStringLiteral("補正係数の設定 (地盤傾斜計)");
 }
 
-QFont SeriesCoefFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")});
-    font.setPointSize(9);
-    return font;
-}
-
 } // namespace
 
 CoefRegForm::CoefRegForm(QWidget* parent)
@@ -51,7 +44,7 @@ CoefRegForm::CoefRegForm(QWidget* parent)
     ComOK->setObjectName(QStringLiteral("ComOK"));
     ComCancel->setObjectName(QStringLiteral("ComCancel"));
 
-    const QFont font = SeriesCoefFont();
+    const QFont font = FormModule::FixedPitchFont();
     const QFontMetrics metrics(font);
     // Values come only from the registry: the boxes show, and Tab passes them by.
     for (QLineEdit* box : {Text1, Text2, Text3}) {

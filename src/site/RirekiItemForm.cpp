@@ -1,5 +1,6 @@
 #include "site/RirekiItemForm.h"
 
+#include "common/forms/FixedPitchFont.h"
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
 #include "common/OleDate.h"
@@ -25,14 +26,6 @@ namespace {
 
 // The date that carries a typed time, so that the time reads as a whole date.
 const QString TimeCarrierDate = QStringLiteral("67/9/13 ");
-
-QFont EntryFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")});
-    font.setPointSize(9);
-    return font;
-}
 
 // The time of day alone as the system writes it: "0:00:00".
 QString SystemTimeText(double time)
@@ -79,7 +72,7 @@ RirekiItemForm::RirekiItemForm(QWidget* parent)
     Command3->setObjectName(QStringLiteral("Command3"));
     Command4->setObjectName(QStringLiteral("Command4"));
 
-    const QFont font = EntryFont();
+    const QFont font = FormModule::FixedPitchFont();
     for (QWidget* input : std::initializer_list<QWidget*>{Text1, Text2, Combo1, Text3})
         input->setFont(font);
     Combo1->addItems(Categories());

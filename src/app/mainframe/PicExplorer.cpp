@@ -1,5 +1,6 @@
 #include "app/mainframe/PicExplorer.h"
 
+#include "common/forms/FixedPitchFont.h"
 #include "app/mainframe/GenbaTreeKey.h"
 #include "app/mainframe/MainImage.h"
 #include "files/GenbaRecord.h"
@@ -16,16 +17,6 @@ namespace {
 constexpr int KeyRole = Qt::UserRole;
 constexpr int PictureRole = Qt::UserRole + 1;
 
-// Full-width characters take two half-width columns in this font, which is
-// what lines up the "(" of the folder captions.
-QFont TreeFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")});
-    font.setPointSize(9);
-    return font;
-}
-
 } // namespace
 
 PicExplorer::PicExplorer(QWidget* parent) : QWidget(parent), GenbaTreeView(NewTreeView())
@@ -41,7 +32,7 @@ PicExplorer::PicExplorer(QWidget* parent) : QWidget(parent), GenbaTreeView(NewTr
     GenbaTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GenbaTreeView->setUniformRowHeights(true);
     GenbaTreeView->setIconSize(QSize(16, 16));
-    GenbaTreeView->setFont(TreeFont());
+    GenbaTreeView->setFont(FormModule::FixedPitchFont());
 
     BuildPane();
 
