@@ -42,7 +42,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -680,4 +679,71 @@ TEST_F(MainFrameTest, ANewSiteIsDescribedWithTheAutoSaveClockStoppedAndCancelGoe
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(MainFrame::Current(), nullptr);
     }
+}
+
+// The menus and both toolbars follow the tree's selection in the real window,
+// and Ctrl+Down moves a leaf within its kind and marks the site changed.
+TEST_F(MainFrameTest, TheMenusFollowTheTreeAsTheUserMovesThroughIt)
+{
+    MakeSmallSite();
+    QPointer<MainFrame> frame = StartAndOpen();
+    ASSERT_TRUE(frame);
+    PicExplorer& tree = frame->Tree();
+    MainMenus& menus = frame->Menus();
+    QTreeWidget* view = tree.GenbaTreeView;
+
+    const auto click = [&](QTreeWidgetItem* node) {
+        view->scrollToItem(node);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(node).center());
+    };
+    const auto leaf = [&](const QString& name) {
+        const auto found = view->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+
+    // The root: site information and the new-item entries, no item commands.
+    click(tree.Node(1));
+    EXPECT_TRUE(menus.Item(QStringLiteral("mnuPopupTreeGenbaInfo"))->isVisible());
+    EXPECT_FALSE(menus.IsOn(QStringLiteral("mnuDataSet")));
+    EXPECT_FALSE(menus.IsOn(QStringLiteral("mnuDataDelete")));
+    EXPECT_FALSE(menus.Toolbar2Button(1)->isEnabled());
+
+    // The first of three water levels: it can go down but not up.
+    QTreeWidgetItem* first = leaf(QStringLiteral("W-1"));
+    ASSERT_NE(first, nullptr);
+    click(first);
+    EXPECT_EQ(view->currentItem(), first);
+    EXPECT_TRUE(menus.IsOn(QStringLiteral("mnuDataSet")));
+    EXPECT_TRUE(menus.IsOn(QStringLiteral("mnuDataEdit")));
+    EXPECT_FALSE(menus.IsOn(QStringLiteral("mnuDataView")));
+    EXPECT_FALSE(menus.IsOn(QStringLiteral("mnuPopupTreeUp")));
+    EXPECT_TRUE(menus.IsOn(QStringLiteral("mnuPopupTreeDown")));
+    EXPECT_FALSE(menus.Toolbar2Button(7)->isEnabled());
+    EXPECT_TRUE(menus.Toolbar2Button(8)->isEnabled());
+
+    // Ctrl+Down: the leaves keep their places, the names follow the new order.
+    EXPECT_FALSE(OpenGenba.Changed);
+    QTest::keyClick(view, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(OpenGenba.NameList[KindWater], (QStringList{QStringLiteral("W-2"), QStringLiteral("W-1"),
+                                                          QStringLiteral("W-3")}));
+    ASSERT_NE(view->currentItem(), nullptr);
+    EXPECT_EQ(view->currentItem()->text(0), QStringLiteral("W-1"));
+    EXPECT_EQ(first->text(0), QStringLiteral("W-2"));
+    EXPECT_TRUE(menus.IsOn(QStringLiteral("mnuPopupTreeUp")));
+    EXPECT_TRUE(OpenGenba.Changed);
+
+    // A graph sheet: shown rather than typed into.
+    QTreeWidgetItem* sheet = leaf(QStringLiteral("経時変化図"));
+    ASSERT_NE(sheet, nullptr);
+    click(sheet);
+    EXPECT_FALSE(menus.IsOn(QStringLiteral("mnuDataEdit")));
+    EXPECT_TRUE(menus.IsOn(QStringLiteral("mnuDataView")));
+    EXPECT_EQ(menus.Item(QStringLiteral("mnuDataView"))->text(), QStringLiteral("グラフを表示(&V)"));
+
+    // The close asks about the moved order; No leaves the site file as it was.
+    messages.answer = QMessageBox::No;
+    frame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(messages.boxes.empty());
+    EXPECT_EQ(messages.boxes.back().text, FrameSite + QStringLiteral("は変更されています。保存しますか？"));
 }
