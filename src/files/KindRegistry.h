@@ -12,8 +12,8 @@
 class BinaryReader;
 class BinaryWriter;
 
-// What the whole-site load and save, the references to other sites and the
-// outside-program paths need of one item kind. Each instrument family fills
+// What the whole-site load and save, the references to other sites, the
+// outside-program paths and deleting an item need of one item kind. Each instrument family fills
 // its kind's entry when the program starts; a kind without an entry is not
 // read, and its files are carried over untouched by every save.
 //
@@ -61,6 +61,10 @@ struct KindDescriptor {
     // Water levels only: the borehole instrument that owns the water level
     // (1 inclinometer, 2 pipe strain gauge, 3 multi-layer gauge; 0 none).
     std::function<int16_t(int32_t slot)> OwnerKind;
+    // Closes the open entry window of the item of that name, if there is one,
+    // and frees its slot. False when the window refused to close: it stays
+    // open in its slot. Unset for a kind without entry windows.
+    std::function<bool(const QString& name)> UnloadWindow;
 };
 
 namespace KindRegistry {

@@ -39,6 +39,11 @@ namespace EditFormSlots {
 // Slots numbered from 1: slot n is element n - 1.
 std::vector<EditFormSlot>& Table(EditFormKind kind);
 
+// Closes the window in `slot` (from 1) and frees the slot; a closed window is
+// deleted, as nothing holds it any more. True when the slot holds no window or
+// it closed; false, with the window and its slot kept, when it refused.
+bool UnloadSlot(EditFormKind kind, int32_t slot);
+
 // How a window of the kind shows its item again; set by the kind's module.
 void SetRefresh(EditFormKind kind, std::function<void(QWidget& window)> refresh);
 const std::function<void(QWidget& window)>& Refresh(EditFormKind kind);

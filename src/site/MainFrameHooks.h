@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 // What the site windows ask of the main window, which is built above them.
@@ -28,5 +29,11 @@ inline std::function<void()> EndProgram;
 // The main window's caption and site tree follow OpenGenba.
 inline std::function<void()> SetFrameCaption;
 inline std::function<void()> SetGenbaTree;
+
+// An item left the site: its leaf goes from the site tree (the node at
+// `nodeIndex`, or the selected node for 0, when that is the item's leaf; else
+// the item's leaf found by name) and the kind's folder shows the new count, or
+// goes with the last item.
+inline std::function<void(int16_t kind, const QString& name, int32_t nodeIndex)> ItemLeafDeleted;
 
 } // namespace MainFrameHooks

@@ -281,6 +281,7 @@ std::vector<HookExpectation> Expectations()
         Filled("site/MainFrameHooks.h:CloseMainFrameBack", MainFrameHooks::CloseMainFrameBack),
         Filled("site/MainFrameHooks.h:DataReadingReady", MainFrameHooks::DataReadingReady),
         Filled("site/MainFrameHooks.h:EndProgram", MainFrameHooks::EndProgram),
+        Filled("site/MainFrameHooks.h:ItemLeafDeleted", MainFrameHooks::ItemLeafDeleted),
         Filled("site/MainFrameHooks.h:SetFrameCaption", MainFrameHooks::SetFrameCaption),
         Filled("site/MainFrameHooks.h:SetGenbaTree", MainFrameHooks::SetGenbaTree),
         Filled("site/MainFrameHooks.h:ShowMainFrame", MainFrameHooks::ShowMainFrame),

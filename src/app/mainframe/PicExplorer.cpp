@@ -273,6 +273,23 @@ void PicExplorer::RefreshFolder(int16_t kind)
         RemoveNode(NodeIndex(folder));
 }
 
+void PicExplorer::RemoveItemLeaf(int16_t kind, const QString& name, int32_t nodeIndex)
+{
+    const QString key = GenbaTreeKey::Key(kind);
+    const auto isItemLeaf = [&](const QTreeWidgetItem* node) {
+        return node && node->parent() && node->childCount() == 0 && NodeKey(node->parent()) == key &&
+               node->text(0) == name;
+    };
+    if (nodeIndex != 0)
+        SelectNode(Node(nodeIndex));
+    // Only the item's own leaf goes, whatever the caller had selected.
+    int32_t leaf = NodeIndex(GenbaTreeView->currentItem());
+    if (!isItemLeaf(Node(leaf)))
+        leaf = SearthTreeNodes(kind, name);
+    RemoveNode(leaf);
+    RefreshFolder(kind);
+}
+
 void PicExplorer::SelectNode(QTreeWidgetItem* node)
 {
     if (node)

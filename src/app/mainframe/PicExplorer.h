@@ -136,6 +136,10 @@ public:
     // After an item of `kind` was removed from its name list: the folder shows
     // the new count, or goes when none are left.
     void RefreshFolder(int16_t kind);
+    // After an item was deleted: removes its leaf (the node at `nodeIndex`, or
+    // the selected node for 0, when that is the item's leaf; else the leaf
+    // found by name), then refreshes the kind's folder.
+    void RemoveItemLeaf(int16_t kind, const QString& name, int32_t nodeIndex);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

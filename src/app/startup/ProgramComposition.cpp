@@ -178,6 +178,10 @@ void ComposeMainFrame()
             tree.RemoveNode(leaf);
         tree.RefreshFolder(int16_t(kind));
     };
+    MainFrameHooks::ItemLeafDeleted = [](int16_t kind, const QString& name, int32_t nodeIndex) {
+        if (MainFrame* frame = MainFrame::Current())
+            frame->Tree().RemoveItemLeaf(kind, name, nodeIndex);
+    };
     CExeStart::MainWindow = []() -> QWidget* { return MainFrame::Current(); };
     // Drawing resolves colour codes against the open site's palette.
     ZColor_::Instance().SetPalette(&OpenGenba);

@@ -4,6 +4,7 @@
 #include "files/GenbaRecord.h"
 #include "files/KindRegistry.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
+#include "site/EditFormSlots.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ void RegisterFlowMeterKinds()
     d.Find = [](const QString& name, bool load) { return FlowMeterModule::FindFlowMeterGauge(name, load); };
     d.New = [](const QString& name) { return FlowMeterModule::NewFlowMeterGauge(name); };
     d.RemoveRow = [](int32_t slot) { FlowMeterModule::RemoveFlowMeterRow(slot); };
+    d.UnloadWindow = [](const QString& name) {
+        return EditFormSlots::UnloadSlot(EditFormKind::FlowMeter, FlowMeterModule::FindFlowMeterWindow(name));
+    };
     d.Swap = [](int32_t a, int32_t b) { return KindRegistry::SwapRecords(FlowMeterModule::FlowMeterTable, a, b); };
     d.CheckNameUnique = [](const QString& name, int32_t ownSlot) {
         return FlowMeterModule::CheckFlowMeterNameUnique(name, ownSlot);

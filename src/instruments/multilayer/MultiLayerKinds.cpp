@@ -5,6 +5,7 @@
 #include "files/GenbaRecord.h"
 #include "files/KindRegistry.h"
 #include "instruments/multilayer/StratumModule.h"
+#include "site/EditFormSlots.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ void RegisterMultiLayerKinds()
     d.Find = [](const QString& name, bool load) { return StratumModule::FindStratumGauge(name, load); };
     d.New = [](const QString& name) { return StratumModule::NewStratumGauge(name); };
     d.RemoveRow = [](int32_t slot) { StratumModule::RemoveStratumRow(slot); };
+    d.UnloadWindow = [](const QString& name) {
+        return EditFormSlots::UnloadSlot(EditFormKind::Stratum, StratumModule::FindStratumWindow(name));
+    };
     d.Swap = [](int32_t a, int32_t b) { return KindRegistry::SwapRecords(StratumModule::StratumRecords, a, b); };
     d.CheckNameUnique = [](const QString& name, int32_t ownSlot) {
         return StratumModule::CheckStratumNameUnique(name, ownSlot);

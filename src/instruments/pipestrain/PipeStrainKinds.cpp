@@ -3,6 +3,7 @@
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
 #include "instruments/pipestrain/DistModule.h"
+#include "site/EditFormSlots.h"
 
 #include <algorithm>
 
@@ -40,6 +41,9 @@ void RegisterPipeStrainKinds()
     d.Find = [](const QString& name, bool load) { return FindDistGauge(name, load); };
     d.New = [](const QString& name) { return NewDistGauge(name); };
     d.RemoveRow = [](int32_t slot) { RemoveDistRow(slot); };
+    d.UnloadWindow = [](const QString& name) {
+        return EditFormSlots::UnloadSlot(EditFormKind::Dist, FindDistWindow(name));
+    };
     d.Swap = [](int32_t a, int32_t b) { return KindRegistry::SwapRecords(DistGauges, a, b); };
     d.CheckNameUnique = [](const QString& name, int32_t ownSlot) { return CheckDistNameUnique(name, ownSlot); };
     d.IsUnsaved = [](int32_t slot) {

@@ -7,6 +7,8 @@
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
 #include "instruments/timeseries/GaugeSeriesStore.h"
+#include "instruments/timeseries/GaugeSeriesWindows.h"
+#include "site/GridEditMenu.h"
 
 namespace GaugeSeries {
 
@@ -52,6 +54,11 @@ void RegisterKind(int kind, KindOps<Record> ops)
     d.Find = ops.find;
     d.New = ops.add;
     d.RemoveRow = ops.removeRow;
+    if (const std::optional<EditFormKind> pool = GridEditMenu::WindowKindOf(int16_t(kind))) {
+        d.UnloadWindow = [pool = *pool](const QString& name) {
+            return EditFormSlots::UnloadSlot(pool, GaugeSeriesWindows::Find(pool, name));
+        };
+    }
     d.Swap = [table](int32_t a, int32_t b) { return KindRegistry::SwapRecords(*table, a, b); };
     d.CheckNameUnique = ops.checkUnique;
     d.IsUnsaved = [table](int32_t slot) {

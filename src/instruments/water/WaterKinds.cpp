@@ -3,6 +3,7 @@
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
 #include "instruments/water/WaterModule.h"
+#include "site/EditFormSlots.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ void RegisterWaterKinds()
     d.Find = [](const QString& name, bool load) { return FindWaterGauge(name, load); };
     d.New = [](const QString& name) { return NewWaterGauge(name); };
     d.RemoveRow = [](int32_t slot) { RemoveWaterRow(slot); };
+    d.UnloadWindow = [](const QString& name) {
+        return EditFormSlots::UnloadSlot(EditFormKind::Water, FindWaterWindow(name));
+    };
     d.Swap = [](int32_t a, int32_t b) { return KindRegistry::SwapRecords(WaterRecords, a, b); };
     d.CheckNameUnique = [](const QString& name, int32_t ownSlot) { return CheckWaterNameUnique(name, ownSlot); };
     d.IsUnsaved = [](int32_t slot) {

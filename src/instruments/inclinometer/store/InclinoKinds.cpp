@@ -3,6 +3,7 @@
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+#include "site/EditFormSlots.h"
 
 #include <algorithm>
 
@@ -36,6 +37,9 @@ void RegisterInclinometerKinds()
     d.Find = [](const QString& name, bool load) { return FindInclinoGauge(name, load); };
     d.New = [](const QString& name) { return NewInclinoGauge(name); };
     d.RemoveRow = [](int32_t slot) { RemoveInclinoRow(slot); };
+    d.UnloadWindow = [](const QString& name) {
+        return EditFormSlots::UnloadSlot(EditFormKind::Inclino, FindInclinoWindow(name));
+    };
     d.Swap = [](int32_t a, int32_t b) { return KindRegistry::SwapRecords(InclinoRecords, a, b); };
     d.CheckNameUnique = [](const QString& name, int32_t ownSlot) { return CheckInclinoNameUnique(name, ownSlot); };
     d.IsUnsaved = [](int32_t slot) {

@@ -1,0 +1,124 @@
+#include "site/InstModuleDelete.h"
+
+#include "files/CGenbaItem.h"
+#include "files/InstrumentKind.h"
+#include "files/KindRegistry.h"
+#include "platform/MessageBoxes.h"
+#include "site/MainFrameHooks.h"
+
+namespace {
+
+bool IsDeletableInstrument(int kind)
+{
+    switch (kind) {
+    case KindWater:
+    case KindInclino:
+    case KindDist:
+    case KindStratum:
+    case KindTilt:
+    case KindExpand:
+    case KindOther:
+    case KindGps:
+    case KindClinoPole:
+    case KindAnchorLdm:
+    case KindFlowMeter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsDepthKind(int kind)
+{
+    return kind == KindInclino || kind == KindDist || kind == KindStratum;
+}
+
+bool AskDelete(const QString& name)
+{
+    const QString question = QStringLiteral("「") + name + QStringLiteral("」を現場から削除します。よろしいですか？");
+    return MessageBoxes::Show(nullptr, question, MessageBoxes::Icon::Warning, QMessageBox::Ok | QMessageBox::Cancel,
+                              QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void ReportNotDeleted(const QString& name, const QString& reason)
+{
+    MessageBoxes::Show(nullptr, QStringLiteral("「") + name + QStringLiteral("」を削除できませんでした。\r\n") + reason,
+                       MessageBoxes::Icon::Warning);
+}
+
+// The item's slot with its readings in memory; -1, after telling the user why,
+// when it is not there or its data file cannot be read.
+int32_t FindForDeletion(const KindDescriptor& table, const QString& name)
+{
+    const int32_t slot = table.Find(name, true);
+    if (slot >= 0)
+        return slot;
+    if (table.Find(name, false) >= 0)
+        ReportNotDeleted(name, QStringLiteral("データファイルを読み込めません。"));
+    else
+        ReportNotDeleted(name, QStringLiteral("現場にありません。"));
+    return -1;
+}
+
+bool UnloadWindow(const KindDescriptor& table, const QString& name)
+{
+    if (!table.UnloadWindow || table.UnloadWindow(name))
+        return true;
+    ReportNotDeleted(name, QStringLiteral("入力画面を閉じられません。"));
+    return false;
+}
+
+void TellTree(int16_t kind, const QString& name, int32_t nodeIndex)
+{
+    if (MainFrameHooks::ItemLeafDeleted)
+        MainFrameHooks::ItemLeafDeleted(kind, name, nodeIndex);
+}
+
+} // namespace
+
+namespace InstModule {
+
+bool DeleteInst(int16_t kind, const QString& name, int32_t nodeIndex)
+{
+    if (!IsDeletableInstrument(kind) || !AskDelete(name))
+        return false;
+    const KindDescriptor* table = KindRegistry::Find(kind);
+    if (!table || !table->Find || !table->RemoveRow) {
+        ReportNotDeleted(name, QStringLiteral("現場にありません。"));
+        return false;
+    }
+    const int32_t slot = FindForDeletion(*table, name);
+    if (slot < 0)
+        return false;
+
+    // A borehole's water level leaves with its instrument. Everything is looked
+    // up and every window closed before anything is removed, so a failure
+    // leaves both items as they were.
+    const KindDescriptor* water = nullptr;
+    int32_t waterSlot = -1;
+    if (IsDepthKind(kind) && table->WaterObserve && table->WaterObserve(slot) != 0) {
+        water = KindRegistry::Find(KindWater);
+        if (water && water->Find && water->RemoveRow && water->Find(name, false) >= 0) {
+            waterSlot = FindForDeletion(*water, name);
+            if (waterSlot < 0)
+                return false;
+        }
+    }
+    if ((waterSlot >= 0 && !UnloadWindow(*water, name)) || !UnloadWindow(*table, name))
+        return false;
+
+    if (waterSlot >= 0)
+        water->RemoveRow(waterSlot);
+    table->RemoveRow(slot);
+
+    TellTree(kind, name, kind == KindWater ? 0 : nodeIndex);
+    CGenbaItem& pending = PendingDeletions::Current();
+    if (waterSlot >= 0) {
+        TellTree(KindWater, name, 0);
+        pending.EnterDeleteItem(KindWater, name);
+    }
+    pending.EnterDeleteItem(kind, name);
+    return true;
+}
+
+} // namespace InstModule
