@@ -239,7 +239,7 @@ std::vector<HookExpectation> Expectations()
                  SheetListConverters::OldQuoteDataToCFigQuote, "the leader figures"),
         Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),
         Table("files/GenbaModule.h:SetItemFieldAccess", WalkItemFieldTable),
-        Awaiting("files/GenbaModule.h:ShowPictureHook", GenbaModule::ShowPictureHook, "the picture viewer"),
+        Filled("files/GenbaModule.h:ShowPictureHook", GenbaModule::ShowPictureHook),
         Filled("files/GenbaModule.h:TreePaneWidthHook", GenbaModule::TreePaneWidthHook),
         Table("files/KindRegistry.h:Register", WalkKindTable),
         Filled("files/ProgramSettingsFile.h:LoadDepthCommentsHook", SystemModule::LoadDepthCommentsHook),

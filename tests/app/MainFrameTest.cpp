@@ -1,6 +1,8 @@
 #include "app/mainframe/MainFrame.h"
 
+#include "app/dialogs/frmAbout.h"
 #include "RecordedMessageBoxes.h"
+#include "WindowDriving.h"
 
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
@@ -746,4 +748,24 @@ TEST_F(MainFrameTest, TheMenusFollowTheTreeAsTheUserMovesThroughIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(messages.boxes.empty());
     EXPECT_EQ(messages.boxes.back().text, FrameSite + QStringLiteral("は変更されています。保存しますか？"));
+}
+
+TEST_F(MainFrameTest, TheHelpMenuShowsTheVersionBoxModally)
+{
+    MakeSmallSite();
+    QPointer<MainFrame> frame = StartAndOpen();
+    ASSERT_TRUE(frame);
+    QAction* version = frame->Menus().Item(QStringLiteral("mnuHelpVersion"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_TRUE(version->isEnabled());
+    bool shown = false;
+    OnNextModal<frmAbout>([&shown, &frame](frmAbout& about) {
+        shown = true;
+        EXPECT_EQ(about.parentWidget(), frame.data());
+        EXPECT_EQ(Child<QLabel>(about, QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 7.03"));
+        QTest::mouseClick(Child<QPushButton>(about, QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    version->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(OpenGenba.Changed);
 }

@@ -1,5 +1,6 @@
 #include "app/mainframe/MainFrame.h"
 
+#include "app/dialogs/frmAbout.h"
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
 #include "app/startup/MainModule.h"
@@ -237,6 +238,10 @@ void MainFrame::ConnectOwnItems()
     menus.Connect(QStringLiteral("mnuHelpTervix"), [] { HelpTopics::Show(99900); });
     menus.Connect(QStringLiteral("mnuHelpManual"), [] {
         HtmlHelpModule::OpenDocument(ResourceFolder::Path() + QStringLiteral("/Manual/Manual.pdf"));
+    });
+    menus.Connect(QStringLiteral("mnuHelpVersion"), [this] {
+        frmAbout about(this);
+        about.exec();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "app/startup/ProgramComposition.h"
 
+#include "app/dialogs/frmPicture.h"
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/PicExplorer.h"
 #include "app/startup/InstrumentCoefComposition.h"
@@ -108,6 +109,7 @@ void ComposeSite()
         return QFileDialog::getExistingDirectoryUrl(owner, description, QUrl(), options, {QStringLiteral("file")});
     };
     MainFrameHooks::EndProgram = MainModule::EndProgram;
+    GenbaModule::ShowPictureHook = frmPicture::ShowModal;
     SiteDialogs::ShowGenbaManageForm = [](QWidget* owner) {
         GenbaManageForm form(owner);
         form.exec();

@@ -1,6 +1,6 @@
 #pragma once
 
-// Driving the site windows as a user does: finding their controls, running a
+// Driving the windows as a user does: finding their controls, running a
 // dialog modally with the user's actions played inside its event loop, and
 // acting on the modal dialog that a click opens.
 
