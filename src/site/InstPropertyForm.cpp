@@ -20,12 +20,15 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -99,6 +102,52 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets, bool stretch = true)
         row->addStretch(1);
     return row;
 }
+
+// The clinopole's direction diagram: a compass with north up and the sensor,
+// a square turned by 45 degrees, with the ends of its X and Y axes.
+class ClinoPoleDiagram : public QWidget {
+public:
+    explicit ClinoPoleDiagram(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("ClinoPoleDiagram"));
+        setFixedSize(160, 110);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPointF centre(width() / 2.0, height() / 2.0 + 4);
+        const double radius = 30;
+        painter.drawEllipse(centre, radius, radius);
+        const QFontMetrics metrics = painter.fontMetrics();
+        const auto text = [&](const QString& t, QPointF at) {
+            painter.drawText(QRectF(at.x() - 20, at.y() - metrics.height() / 2.0, 40, metrics.height()),
+                             Qt::AlignCenter, t);
+        };
+        text(QStringLiteral("北 0°"), centre + QPointF(0, -radius - metrics.height() / 2.0 - 2));
+        text(QStringLiteral("90°"), centre + QPointF(radius + 20, 0));
+        text(QStringLiteral("180°"), centre + QPointF(0, radius + metrics.height() / 2.0 + 2));
+        text(QStringLiteral("270°"), centre + QPointF(-radius - 22, 0));
+        const double half = 9;
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(45);
+        painter.drawRect(QRectF(-half, -half, 2 * half, 2 * half));
+        painter.drawLine(QPointF(-radius + 4, 0), QPointF(radius - 4, 0));
+        painter.drawLine(QPointF(0, -radius + 4), QPointF(0, radius - 4));
+        painter.restore();
+        const double d = (radius - 8) / std::sqrt(2.0);
+        QFont small = painter.font();
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+        painter.setFont(small);
+        text(QStringLiteral("X+"), centre + QPointF(d, d));
+        text(QStringLiteral("X-"), centre + QPointF(-d, -d));
+        text(QStringLiteral("Y+"), centre + QPointF(-d, d));
+        text(QStringLiteral("Y-"), centre + QPointF(d, -d));
+    }
+};
 
 const QStringList DigitItems = {QStringLiteral("第３位"), QStringLiteral("第４位")};
 
@@ -183,6 +232,8 @@ void InstPropertyForm::BuildControls()
     }
     InputClinoPoleDirection = new DoubleInput(fraClinoPole);
     InputClinoPoleDirection->setObjectName(QStringLiteral("InputClinoPoleDirection"));
+    for (DoubleInput* input : {InputClinoPoleTh[0], InputClinoPoleTh[1], InputClinoPoleDirection})
+        input->setMinimumWidth(input->fontMetrics().horizontalAdvance(QStringLiteral("-360.000")) + 16);
     fraFlowMeter = NewFrame(this, QStringLiteral("fraFlowMeter"), "流量計");
     txtFlowMeterUnit = NewBox(fraFlowMeter, QStringLiteral("txtFlowMeterUnit"), 10);
     txtFlowMeterUnit->setText(QStringLiteral("L/min"));
@@ -293,6 +344,7 @@ void InstPropertyForm::BuildLayout()
     other->addWidget(Label1_19, 1, 0);
     other->addLayout(Row({Text10}), 1, 1);
     auto* clino = new QGridLayout(fraClinoPole);
+    clino->addWidget(new ClinoPoleDiagram(fraClinoPole), 0, 2, 3, 1);
     clino->addWidget(NewLabel(fraClinoPole, "閾値1"), 0, 0);
     clino->addLayout(Row({InputClinoPoleTh[0], NewLabel(fraClinoPole, "°/h")}), 0, 1);
     clino->addWidget(NewLabel(fraClinoPole, "閾値2"), 1, 0);

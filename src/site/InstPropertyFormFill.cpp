@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,6 +68,8 @@ void InstPropertyForm::showEvent(QShowEvent* event)
         ShowComboLocks();
         Option1[KindGps]->setText(QStringLiteral("ＧＰＳ"));
         Option2[2]->setText(QStringLiteral("平面直角(%1系)").arg(OpenGenba.JpCoordNo));
+        // The frames of the kind were swapped while hidden: size the window to them now.
+        layout()->activate();
     }
     QDialog::showEvent(event);
     if (!event->spontaneous())

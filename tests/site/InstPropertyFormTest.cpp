@@ -131,6 +131,7 @@ TEST_F(InstPropertyFormTest, EachKindOfANewRegistrationLaysOutItsOwnFramesAndDef
             }
             EXPECT_EQ(Get<QRadioButton>("Option1_12")->text(), QStringLiteral("ＧＰＳ"));
             EXPECT_EQ(Get<QRadioButton>("Option2_2")->text(), QStringLiteral("平面直角(9系)"));
+            QApplication::processEvents();
             SaveShot(form, QStringLiteral("InstPropertyForm_kind%1").arg(c.kind, 2, 10, QLatin1Char('0')));
             Cancel();
         });
@@ -148,6 +149,8 @@ TEST_F(InstPropertyFormTest, ANewInclinometerStoresItselfAndItsPairedWaterLevelG
         Enter("PipeHeightEdit", QStringLiteral("0.5"));
         QTest::mouseClick(Get<QRadioButton>("Option2_1"), Qt::LeftButton);
         Enter("Text6_2", QStringLiteral("12.3456"));
+        QApplication::processEvents();
+        SaveShot(form, QStringLiteral("InstPropertyForm_latitude"));
         auto* digits = Get<QComboBox>("Combo4");
         digits->setCurrentIndex(1);
         emit digits->activated(1);
