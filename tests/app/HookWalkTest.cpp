@@ -31,6 +31,7 @@
 #include "site/GridEditMenu.h"
 #include "site/InstrumentCoefAccess.h"
 #include "site/InstrumentHooks.h"
+#include "site/InstrumentPropertyAccess.h"
 #include "site/ItemViewerHooks.h"
 #include "site/MainFrameHooks.h"
 #include "site/OpenSite.h"
@@ -147,6 +148,21 @@ void WalkCoefAccess()
     for (int kind = 0; kind < InstrumentKindCount; ++kind) {
         const bool carriesCoef = kind == KindInclino || kind == KindDist || kind == KindTilt || kind == KindOther;
         EXPECT_EQ(InstrumentCoefAccess::Find(kind) != nullptr, carriesCoef) << "kind " << kind;
+    }
+}
+
+// The property dialog reaches every instrument kind, and the shift of the
+// readings after a pipe-height change only the water levels.
+void WalkPropertyAccess()
+{
+    for (int kind = 0; kind < InstrumentKindCount; ++kind) {
+        const bool instrument = !IsWeatherKind(kind) && kind != KindGraph && kind != KindPlane && kind != KindCross;
+        const InstrumentPropertyAccessor* access = InstrumentPropertyAccess::Find(kind);
+        EXPECT_EQ(access != nullptr, instrument) << "kind " << kind;
+        if (access) {
+            EXPECT_TRUE(access->MarkModified && access->RefreshWindow) << "kind " << kind;
+            EXPECT_EQ(bool(access->ShiftReadings), kind == KindWater) << "kind " << kind;
+        }
     }
 }
 
@@ -272,6 +288,9 @@ std::vector<HookExpectation> Expectations()
         Filled("site/FolderBrowserDialog.h:SystemDialog", FolderBrowserDialog::SystemDialog),
         Table("site/GridEditMenu.h:SetOps", WalkGridEditOps),
         Table("site/InstrumentCoefAccess.h:Register", WalkCoefAccess),
+        Awaiting("site/InstrumentPropertyAccess.h:EditAnchorReferenceLoads",
+                 InstrumentPropertyAccess::EditAnchorReferenceLoads, "the anchor details dialog"),
+        Table("site/InstrumentPropertyAccess.h:Register", WalkPropertyAccess),
         Filled("site/InstrumentHooks.h:RemoveWaterGauge", InstrumentHooks::RemoveWaterGauge),
         Awaiting("site/InstrumentHooks.h:SetRecalcNeedByKeiki", InstrumentHooks::SetRecalcNeedByKeiki,
                  "the correlation figures"),

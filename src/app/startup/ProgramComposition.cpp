@@ -4,6 +4,7 @@
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/PicExplorer.h"
 #include "app/startup/InstrumentCoefComposition.h"
+#include "app/startup/InstrumentPropertyComposition.h"
 #include "app/startup/MainModule.h"
 #include "app/startup/WeatherEntryWindows.h"
 #include "common/CExeStart.h"
@@ -200,6 +201,7 @@ void Compose()
     ComposeSheets();
     ComposeSite();
     InstrumentCoefComposition::RegisterCoefAccess();
+    InstrumentPropertyComposition::RegisterPropertyAccess();
     ComposeWeather();
     ComposeSettings();
     ComposeHelp();
