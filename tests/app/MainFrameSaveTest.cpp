@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -50,7 +52,21 @@ TEST_F(MainFrameSaveTest, SaveFromTheMenuPutsTheChangesIntoTheSiteAndRestartsThe
     ASSERT_NE(frame, nullptr);
     SetMemo(QStringLiteral("W-1"), QStringLiteral("v1"));
     frame->MinuteCount = 7;
+    // The strip shows "保存中..." and the bar while the save runs.
+    auto* saving = frame->findChild<QLabel*>(QStringLiteral("lblAutoSave"));
+    auto* bar = frame->findChild<QProgressBar*>(QStringLiteral("ProgBar"));
+    const auto progress = FileModule::SaveProgressHook;
+    bool shownMidway = false;
+    FileModule::SaveProgressHook = [&](int percent) {
+        progress(percent);
+        if (percent == 50)
+            shownMidway = saving->isVisible() && saving->text() == QStringLiteral("保存中...") && bar->value() == 50;
+    };
     ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuGenbaSave")));
+    FileModule::SaveProgressHook = progress;
+    EXPECT_TRUE(shownMidway);
+    EXPECT_FALSE(saving->isVisible());
+    EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     EXPECT_EQ(frame->MinuteCount, 0);
     EXPECT_FALSE(OpenGenba.Changed);
