@@ -86,8 +86,10 @@ void ColDrawInfo::Remove(int32_t index)
     MarkSiteChanged();
 }
 
-void ColDrawInfo::RemoveFromName(const QString& DelName)
+void ColDrawInfo::RemoveFromName(const QString& name)
 {
+    // The name may be the removed sheet's own caption, which goes with it.
+    const QString DelName = name;
     const int32_t id = FirstOfName(DelName);
     if (id > 0) {
         // Held until it is out of the list, so its window closes on a live sheet.

@@ -42,7 +42,7 @@ public:
     void Remove(int32_t index);
     // Closes and removes the first sheet of the name, and in every case marks
     // the site changed and notes "<DelName>.grf" for deletion.
-    void RemoveFromName(const QString& DelName);
+    void RemoveFromName(const QString& name);
     // Move the first sheet of the name one place; its new position, -1 for none.
     int32_t UpItem(const QString& ItemName);
     int32_t DownItem(const QString& ItemName);

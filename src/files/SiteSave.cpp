@@ -23,6 +23,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <utility>
+
 namespace {
 
 bool savingNow = false;
@@ -173,16 +175,38 @@ public:
     }
 
     // A save as or an older-format copy takes the files of kinds this program
-    // cannot write yet as they are, so nothing of the site is left behind.
+    // cannot write yet as they are, so nothing of the site is left behind. The
+    // work folder holds the newest copy written since the site was opened.
     void CarryOver(int kind, const QString& name)
     {
         if (code_ == 0 || !IsUsableName(name))
             return;
-        const QString siteName = code_ == FileModule::SaveAsFormatCode ? FileModule::SaveAsOldName : OpenGenba.Name;
         const QString fileName = name + GenbaModule::GetKindExt(kind);
-        const QString source = FileModule::ResolveDataPath(
-            FileModule::AddTrailingBackslash(FileModule::AddTrailingBackslash(FileModule::GenbaListFolder) + siteName) +
-            fileName);
+        CarryFile(fileName);
+    }
+
+    // Save as: plan views and cross sections take their companion files along.
+    void CarryCompanions()
+    {
+        const std::pair<int, const char*> companions[] = {{KindPlane, ".hei"}, {KindCross, ".dan"}};
+        for (const auto& [kind, extension] : companions)
+            for (const QString& name : OpenGenba.NameList[kind])
+                if (!name.startsWith(QLatin1Char('<')) && IsUsableName(name))
+                    CarryFile(name + QLatin1String(extension));
+    }
+
+    void CarryFile(const QString& fileName)
+    {
+        if (written_.contains(fileName))
+            return;
+        const QString siteName = code_ == FileModule::SaveAsFormatCode ? FileModule::SaveAsOldName : OpenGenba.Name;
+        QString source = FileModule::WorkFolderPath.isEmpty()
+                             ? QString()
+                             : FileModule::AddTrailingBackslash(FileModule::WorkFolderPath) + fileName;
+        if (source.isEmpty() || !QFileInfo(source).isFile())
+            source = FileModule::ResolveDataPath(
+                FileModule::AddTrailingBackslash(FileModule::AddTrailingBackslash(FileModule::GenbaListFolder) + siteName) +
+                fileName);
         if (!QFileInfo(source).isFile())
             return;
         if (SafeFile::CopyFileWhole(source, target_ + fileName))
@@ -195,25 +219,6 @@ public:
     {
         failures_.append(what);
         return false;
-    }
-
-    // Save as: the old work folder joins the new site, except the files this
-    // save has just written, which are newer than their work-folder copies.
-    bool CommitIntoNewSite()
-    {
-        const QDir work(FileModule::WorkFolderPath);
-        if (FileModule::WorkFolderPath.isEmpty() || !work.exists())
-            return true;
-        bool committed = true;
-        for (const QFileInfo& file : work.entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
-            if (written_.contains(file.fileName()))
-                continue;
-            if (!SafeFile::CopyFileWhole(file.filePath(), target_ + file.fileName())) {
-                Fail(file.fileName());
-                committed = false;
-            }
-        }
-        return committed;
     }
 
     const QString& Version() const { return version_; }
@@ -246,8 +251,9 @@ bool WriteGenbaFile()
     if (!SaveTargetFolder().isEmpty() && IsUsableName(OpenGenba.Name) && writer.SaveTo(path))
         return true;
     OpenGenba.Changed = true;
-    MessageBoxes::Show(nullptr, QStringLiteral("現場ファイルの保存に失敗しました。\r") + OpenGenba.Name,
-                       MessageBoxes::Icon::Warning);
+    if (!AutoSaving)
+        MessageBoxes::Show(nullptr, QStringLiteral("現場ファイルの保存に失敗しました。\r") + OpenGenba.Name,
+                           MessageBoxes::Icon::Warning);
     return false;
 }
 
@@ -311,10 +317,15 @@ SaveResult SaveGenbaData()
     Progress(85);
     for (int kind : {KindPlane, KindCross, KindClinoPole, KindAnchorLdm, KindFlowMeter})
         writer.SaveKind(kind);
+    if (code == SaveAsFormatCode)
+        writer.CarryCompanions();
     Progress(90);
 
-    // The site-file writer and the commit show their own failures.
+    // The site-file writer and the commit show their own failures; an
+    // auto-save's are told by its caller.
     bool ok = WriteGenbaFile();
+    if (!ok && AutoSaving)
+        writer.Fail(OpenGenba.Name + QStringLiteral(".gen"));
     if (!WriteRirekiFile())
         writer.Fail(QString::fromLatin1(RecInfoModule::RirekiFileName));
     ok = ok && writer.Failures().isEmpty();
@@ -325,10 +336,11 @@ SaveResult SaveGenbaData()
         OpenGenba.Changed = true; // nothing committed, nothing deleted
     } else {
         const QString siteFolder = AddTrailingBackslash(AddTrailingBackslash(GenbaListFolder) + OpenGenba.Name);
-        const bool committed = code == SaveAsFormatCode ? writer.CommitIntoNewSite() : CommitWorkFolder();
+        // A save as writes the whole site into the new folder; the old work
+        // folder's files (the old site file, files of items deleted or renamed
+        // since) are not the new site's and are never copied there.
+        const bool committed = code == SaveAsFormatCode || CommitWorkFolder();
         if (!committed) {
-            if (code == SaveAsFormatCode)
-                MessageBoxes::Show(nullptr, QStringLiteral("保存に失敗しました。"), MessageBoxes::Icon::Warning);
             OpenGenba.Changed = true;
             ok = false;
         } else {

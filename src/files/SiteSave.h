@@ -7,9 +7,11 @@
 
 // Writing the whole open site: every item with unsaved changes (every item in
 // the other formats), the graph sheets, the site file and the site notes, into
-// the folder that FileModule::SaveFormatCode selects; then, for a normal save
-// or a save as, the commit of the work folder into the site folder and the
-// pending deletions. Every file is written whole or not at all.
+// the folder that FileModule::SaveFormatCode selects; then, for a normal save,
+// the commit of the work folder into the site folder, and for a normal save or
+// a save as the pending deletions. A save as writes the whole site into the new
+// folder and takes nothing of the old work folder but the companions of plan
+// views and cross sections. Every file is written whole or not at all.
 namespace FileModule {
 
 struct SaveResult {

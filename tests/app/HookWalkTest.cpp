@@ -260,7 +260,7 @@ std::vector<HookExpectation> Expectations()
         Table("files/KindRegistry.h:Register", WalkKindTable),
         Filled("files/ProgramSettingsFile.h:LoadDepthCommentsHook", SystemModule::LoadDepthCommentsHook),
         Filled("files/SiteLoad.h:SaveProgramSettingsHook", FileModule::SaveProgramSettingsHook),
-        Awaiting("files/SiteSave.h:SaveProgressHook", FileModule::SaveProgressHook, "the main window's progress bar"),
+        Filled("files/SiteSave.h:SaveProgressHook", FileModule::SaveProgressHook),
         Awaiting("instruments/flowmeter/FlowMeterModule.h:WindowHooks.Create", FlowMeterModule::WindowHooks.Create,
                  entryWindow),
         Awaiting("instruments/flowmeter/FlowMeterModule.h:WindowHooks.InfoName",

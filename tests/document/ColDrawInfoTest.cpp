@@ -178,3 +178,13 @@ TEST_F(ColDrawInfoTest, LookupWithLoadingReportsABodyThatCannotBeRead)
     EXPECT_EQ(sheets.GetIdFromName(QStringLiteral("A"), true), -1);
     EXPECT_FALSE(sheets.FileLoadBody());
 }
+
+// The caller may name the sheet by its own caption, which goes with the sheet.
+TEST_F(ColDrawInfoTest, RemovingBySheetsOwnCaptionNotesTheName)
+{
+    Fill({"A", "B"});
+    sheets.Item(2)->Caption = QStringLiteral("長い名前のグラフシート");
+    sheets.RemoveFromName(sheets.Item(2)->Caption);
+    EXPECT_EQ(Captions(), QStringList{"A"});
+    EXPECT_EQ(deleted, QStringList{QStringLiteral("11 長い名前のグラフシート")});
+}

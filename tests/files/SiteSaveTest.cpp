@@ -191,6 +191,48 @@ TEST_F(SiteSaveTest, SaveAsWritesEverythingAndNoOlderWorkCopyOverwritesIt)
     EXPECT_TRUE(QFileInfo::exists(newFolder + QStringLiteral("/北斜面2.gen")));
 }
 
+TEST_F(SiteSaveTest, SaveAsTakesOnlyThePlanCompanionsFromTheOldWorkFolder)
+{
+    AddItemOnDisk(KindWater, QStringLiteral("W-1"), "v1");
+    AddItemOnDisk(KindWater, QStringLiteral("W-2"), "v1");
+    OpenGenba.NameList[KindPlane].append(QStringLiteral("平面"));
+    OpenGenba.NameList[KindCross].append(QStringLiteral("断面"));
+    WriteFile(SiteFolder() + QStringLiteral("/平面.pln"), "plan");
+    WriteFile(SiteFolder() + QStringLiteral("/平面.hei"), "companion as saved");
+    WriteFile(SiteFolder() + QStringLiteral("/断面.crs"), "cross");
+    WriteFile(SiteFolder() + QStringLiteral("/断面.dan"), "cross companion");
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    // An auto-save wrote W-2 and the site file; then W-2 was deleted and the
+    // plan view's companion was given its new contents in the work folder.
+    Table(KindWater)[1].unsaved = true;
+    FileModule::AutoSaving = true;
+    ASSERT_TRUE(FileModule::SaveGenbaData().ok);
+    FileModule::AutoSaving = false;
+    ASSERT_TRUE(QFileInfo::exists(Work() + QStringLiteral("/W-2.wat")));
+    KindRegistry::Find(KindWater)->RemoveRow(1);
+    WriteFile(Work() + QStringLiteral("/平面.hei"), "companion renamed in this run");
+
+    FileModule::SaveFormatCode = FileModule::SaveAsFormatCode;
+    FileModule::SaveAsOldName = siteName;
+    FileModule::SaveAsNewName = QStringLiteral("北斜面2");
+    OpenGenba.Name = FileModule::SaveAsNewName;
+    FileModule::MarkAllChanged();
+    const QString newFolder = SiteFolder(QStringLiteral("北斜面2"));
+    ASSERT_TRUE(QDir().mkpath(newFolder));
+    ASSERT_TRUE(FileModule::SaveGenbaData().ok);
+    FileModule::SaveFormatCode = 0;
+    const QStringList expected = {QStringLiteral("Rireki.rec"), QStringLiteral("W-1.wat"), QStringLiteral("北斜面2.gen"),
+                                  QStringLiteral("平面.hei"),   QStringLiteral("平面.pln"), QStringLiteral("断面.crs"),
+                                  QStringLiteral("断面.dan")};
+    QStringList files = FilesIn(newFolder);
+    files.sort();
+    QStringList sorted = expected;
+    sorted.sort();
+    EXPECT_EQ(files, sorted);
+    EXPECT_EQ(ReadFile(newFolder + QStringLiteral("/平面.hei")), QByteArray("companion renamed in this run"));
+    EXPECT_EQ(ReadFile(newFolder + QStringLiteral("/断面.dan")), QByteArray("cross companion"));
+}
+
 TEST_F(SiteSaveTest, WhatIsSavedLoadsBackTheSame)
 {
     ASSERT_TRUE(FileModule::LoadGenbaData(siteName));

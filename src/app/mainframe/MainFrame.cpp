@@ -45,6 +45,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -186,12 +187,22 @@ void MainFrame::BuildWindow()
     ComAutoSave = new QPushButton(QStringLiteral("自動保存実行"));
     ComAutoSave->setObjectName(QStringLiteral("ComAutoSave"));
     ComAutoSave->hide();
+    lblAutoSave = new QLabel(QStringLiteral("保存中..."));
+    lblAutoSave->setObjectName(QStringLiteral("lblAutoSave"));
+    lblAutoSave->hide();
+    ProgBar = new QProgressBar;
+    ProgBar->setObjectName(QStringLiteral("ProgBar"));
+    ProgBar->setRange(0, 100);
+    ProgBar->setFixedWidth(160);
+    ProgBar->hide();
     auto* strip = new QHBoxLayout(PictureInfoBox);
     strip->setContentsMargins(8, 0, 8, 0);
     strip->addWidget(lblAutoSaveInfo);
     strip->addWidget(lblDrawCash);
     strip->addWidget(chkUseCache);
     strip->addWidget(ComAutoSave);
+    strip->addWidget(lblAutoSave);
+    strip->addWidget(ProgBar);
     strip->addStretch(1);
     // The strip stands right of the last button of Toolbar1.
     QAction* stripAction = menus_->Toolbar1()->addWidget(PictureInfoBox);
@@ -243,6 +254,7 @@ void MainFrame::ConnectOwnItems()
         frmAbout about(this);
         about.exec();
     });
+    ConnectSaveItems();
 }
 
 bool MainFrame::ShowMainFrame()
@@ -322,9 +334,7 @@ void MainFrame::MDIForm_Load()
     }
 
     MinuteCount = 0;
-    lblAutoSaveInfo->setVisible(ProgramSettings.AutoSaveOn != 0);
-    lblAutoSaveInfo->setText(QStringLiteral("自動保存設定 ") + QString::number(ProgramSettings.AutoSaveInterval) +
-                             QStringLiteral("分"));
+    ShowAutoSaveInfo(QStringLiteral(" "));
     // What the two test controls do belongs to the auto-save and drawing-cache commands.
     if (QFileInfo(SystemModule::DataRoot() + QStringLiteral("/Debug")).isFile()) {
         ComAutoSave->show();

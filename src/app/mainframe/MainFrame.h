@@ -11,6 +11,7 @@ class PicExplorer;
 class QCheckBox;
 class QLabel;
 class QMdiArea;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 
@@ -65,6 +66,27 @@ public:
     // The site tree pane's width in twips.
     int32_t TreePaneWidthTwips() const;
 
+    // Saves the open site over its own folder; false after a failure was shown.
+    bool SaveGenba();
+    // Asks for a new name and saves the open site under it, then works on the
+    // new site; false when nothing was saved (the old site stays open as it was).
+    bool SaveGenbaAs();
+    // One tick of the minute clock.
+    void DoAutoSave();
+    // The menu command of the older format `format` (1 to 6), with its checks.
+    void SaveInOldFormatCommand(int32_t format);
+    // Prepares the copy folder, writes the copy and shows the format's folder.
+    void SaveInOldFormat(int32_t format);
+    void mnuDataAutoSave_Click();
+    void ComAutoSave_Click();
+    void mnuLoadDyna_Click();
+    void chkUseCache_Click();
+    void ApplyDrawingCache();
+    // The save progress of the save service: shown from 0, hidden at 100.
+    void ShowSaveProgress(int percent);
+    // A save command of this window runs, its dialogs and messages included.
+    bool SaveCommandRunning() const { return saveCommandRunning_; }
+
     void mnuGenbaBack_Click();
     void mnuGenbaEnd_Click();
     void mnuColorPallete_Click();
@@ -88,6 +110,11 @@ private:
     void ShowTree(int32_t widthTwips);
     void SetTreePaneWidth(int32_t twips);
     void ShowInfoStrip();
+    void ConnectSaveItems();
+    void ShowAutoSaveInfo(const QString& blank);
+    // Whether a tick, a menu command or a button may start a save now.
+    bool MayStartSave() const;
+    void RunAutoSave(bool fromClock);
 
     PicExplorer* PicExplorer_;
     MainMenus* menus_;
@@ -98,6 +125,12 @@ private:
     QLabel* lblDrawCash;
     QCheckBox* chkUseCache;
     QPushButton* ComAutoSave;
+    QLabel* lblAutoSave;
+    QProgressBar* ProgBar;
+    bool saveCommandRunning_ = false;
+    // A failed auto-save is told once; the next successful save clears it.
+    bool autoSaveFailureShown_ = false;
+    friend class SaveCommandScope;
     // Only a window whose site was read or set up may be saved on close: a
     // half-read site must never overwrite the one on disk.
     bool siteOpen_ = false;

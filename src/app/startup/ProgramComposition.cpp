@@ -162,6 +162,10 @@ void ComposeMainFrame()
         if (MainFrame* frame = MainFrame::Current())
             frame->Tree().SetGenbaTree();
     };
+    FileModule::SaveProgressHook = [](int percent) {
+        if (MainFrame* frame = MainFrame::Current())
+            frame->ShowSaveProgress(percent);
+    };
     GenbaModule::SiteHooks.SheetsReplaced = [](ColDrawInfo& sheets) {
         if (MainFrame* frame = MainFrame::Current())
             frame->DrawCol = &sheets;
