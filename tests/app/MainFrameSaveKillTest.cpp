@@ -8,6 +8,7 @@
 #include "files/LoadOnDemand.h"
 #include "files/SiteFileState.h"
 #include "files/SiteLoad.h"
+#include "files/SiteSave.h"
 #include "files/SystemModule.h"
 #include "files/WorkFolder.h"
 #include "instruments/water/WaterModule.h"
