@@ -177,22 +177,7 @@ int32_t GetDefaultDecimalDigits(int kind)
 
 QString GetInstKindName(int kind)
 {
-    switch (kind) {
-    case KindWater:
-    case KindInclino:
-    case KindDist:
-    case KindStratum:
-    case KindTilt:
-    case KindExpand:
-    case KindOther:
-    case KindGps:
-    case KindClinoPole:
-    case KindAnchorLdm:
-    case KindFlowMeter:
-        return QString::fromUtf8(InstrumentKinds[size_t(kind)].name);
-    default:
-        return {};
-    }
+    return IsInstrumentKind(kind) ? QString::fromUtf8(InstrumentKinds[size_t(kind)].name) : QString();
 }
 
 } // namespace InstModule

@@ -1,35 +1,16 @@
 #include "files/InstModuleMoves.h"
 
 #include "files/GenbaRecord.h"
+#include "files/InstrumentKind.h"
 #include "files/KindRegistry.h"
 
 namespace {
-
-bool IsMovableInstrument(int kind)
-{
-    switch (kind) {
-    case KindWater:
-    case KindInclino:
-    case KindDist:
-    case KindStratum:
-    case KindTilt:
-    case KindExpand:
-    case KindOther:
-    case KindGps:
-    case KindClinoPole:
-    case KindAnchorLdm:
-    case KindFlowMeter:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // `step` is -1 (up) or +1 (down).
 QString MoveItem(int kind, const QString& name, int step)
 {
     const bool namesOnly = kind == KindPlane || kind == KindCross;
-    if (!namesOnly && !IsMovableInstrument(kind))
+    if (!namesOnly && !IsInstrumentKind(kind))
         return name;
     QStringList& names = OpenGenba.NameList[size_t(kind)];
 

@@ -34,6 +34,11 @@ inline constexpr int InstrumentKindCount = 18;
 
 inline constexpr bool IsValidKind(int kind) { return kind >= 0 && kind < InstrumentKindCount; }
 inline constexpr bool IsWeatherKind(int kind) { return kind >= KindRain && kind <= KindTemperat; }
+// The instruments proper: every kind but weather, graph sheets, plan views and cross sections.
+inline constexpr bool IsInstrumentKind(int kind)
+{
+    return IsValidKind(kind) && !IsWeatherKind(kind) && kind != KindGraph && kind != KindPlane && kind != KindCross;
+}
 
 // What each kind is called, where its data lives and how its files are marked.
 struct InstrumentKindInfo {

@@ -8,26 +8,6 @@
 
 namespace {
 
-bool IsDeletableInstrument(int kind)
-{
-    switch (kind) {
-    case KindWater:
-    case KindInclino:
-    case KindDist:
-    case KindStratum:
-    case KindTilt:
-    case KindExpand:
-    case KindOther:
-    case KindGps:
-    case KindClinoPole:
-    case KindAnchorLdm:
-    case KindFlowMeter:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsDepthKind(int kind)
 {
     return kind == KindInclino || kind == KindDist || kind == KindStratum;
@@ -80,7 +60,7 @@ namespace InstModule {
 
 bool DeleteInst(int16_t kind, const QString& name, int32_t nodeIndex)
 {
-    if (!IsDeletableInstrument(kind) || !AskDelete(name))
+    if (!IsInstrumentKind(kind) || !AskDelete(name))
         return false;
     const KindDescriptor* table = KindRegistry::Find(kind);
     if (!table || !table->Find || !table->RemoveRow) {
