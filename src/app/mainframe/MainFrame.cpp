@@ -376,8 +376,10 @@ void MainFrame::ApplyPlacement()
         StorePlacement();
         return;
     }
-    const QRect stored(TwipsScale::ToPixels(ProgramSettings.MainLeft, dpiX), TwipsScale::ToPixels(ProgramSettings.MainTop, dpiY),
-                       TwipsScale::ToPixels(ProgramSettings.MainWidth, dpiX), TwipsScale::ToPixels(ProgramSettings.MainHeight, dpiY));
+    const QRect stored(TwipsScale::ToPixels(ProgramSettings.MainLeft, dpiX),
+                       TwipsScale::ToPixels(ProgramSettings.MainTop, dpiY),
+                       TwipsScale::ToPixels(ProgramSettings.MainWidth, dpiX),
+                       TwipsScale::ToPixels(ProgramSettings.MainHeight, dpiY));
     // A screen may have gone since the placement was stored.
     setGeometry(WindowPlacement::FitOnScreens(stored, AvailableScreens()));
     show();
