@@ -1,3 +1,5 @@
+#include "SaveKillRun.h"
+
 #include "app/mainframe/MainFrame.h"
 #include "app/startup/ProgramComposition.h"
 #include "common/ProgramSettings.h"
@@ -24,7 +26,6 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -102,17 +103,6 @@ void SetGeneration(int generation)
     GenbaModule::SetGenbaChanged();
 }
 
-QMap<QString, QByteArray> FilesOf(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
-        QFile file(info.filePath());
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(info.fileName(), file.readAll());
-    }
-    return files;
-}
-
 void CloseSite()
 {
     if (MainFrame* frame = MainFrame::Current()) {
@@ -167,10 +157,10 @@ TEST(MainFrameSaveKill, EveryFileIsWholeAndTheSiteOpensAfterAKill)
     ASSERT_NE(frame, nullptr);
     SetGeneration(1);
     ASSERT_TRUE(frame->SaveGenba());
-    const auto second = FilesOf(siteFolder);
+    const auto second = SaveKillRun::FilesOf(siteFolder);
     SetGeneration(0);
     ASSERT_TRUE(frame->SaveGenba());
-    const auto first = FilesOf(siteFolder);
+    const auto first = SaveKillRun::FilesOf(siteFolder);
     ASSERT_EQ(first.size(), 2 + items);
     CloseSite();
 
@@ -182,34 +172,11 @@ TEST(MainFrameSaveKill, EveryFileIsWholeAndTheSiteOpensAfterAKill)
     int killedMidCommit = 0;
     for (int run = 0; run < runs; ++run) {
         SCOPED_TRACE(run);
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=MainFrameSaveKill.Child")});
-        ASSERT_TRUE(child.waitForStarted());
-        QByteArray output;
-        while (!output.contains("saving ") && child.waitForReadyRead(30000))
-            output += child.readAllStandardOutput();
-        while (!output.mid(output.indexOf("saving ")).contains('\n') && child.waitForReadyRead(30000))
-            output += child.readAllStandardOutput();
-        const qsizetype at = output.indexOf("saving ");
-        ASSERT_GE(at, 0) << "the child never started saving";
-        const auto saveMicroseconds = output.mid(at + 7, output.indexOf('\n', at) - at - 7).toUInt();
-        QThread::usleep(std::uniform_int_distribution<unsigned>(0, 2 * std::max(saveMicroseconds, 1000u))(random));
-        child.kill();
-        child.waitForFinished();
-
-        const auto now = FilesOf(siteFolder);
-        ASSERT_EQ(now.keys(), first.keys());
-        int firstCount = 0;
-        int secondCount = 0;
-        for (auto file = now.begin(); file != now.end(); ++file) {
-            ASSERT_TRUE(file.value() == first[file.key()] || file.value() == second[file.key()])
-                << file.key().toStdString() << " is torn";
-            firstCount += file.value() == first[file.key()] && file.value() != second[file.key()];
-            secondCount += file.value() == second[file.key()] && file.value() != first[file.key()];
-        }
-        if (firstCount > 0 && secondCount > 0)
-            ++killedMidCommit;
+        ASSERT_NO_FATAL_FAILURE(
+            SaveKillRun::KillWhileSaving(environment, QStringLiteral("MainFrameSaveKill.Child"), random));
+        bool midCommit = false;
+        ASSERT_NO_FATAL_FAILURE(SaveKillRun::CheckOldOrNew(siteFolder, first, second, midCommit));
+        killedMidCommit += midCommit;
 
         GenbaModule::InitGenba();
         OpenGenba.Name = siteName;

@@ -1,4 +1,5 @@
 #include "FakeKinds.h"
+#include "SaveKillRun.h"
 
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
@@ -20,7 +21,6 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -89,17 +89,6 @@ void SetGeneration(int generation)
     OpenGenba.Changed = true;
 }
 
-QMap<QString, QByteArray> FilesOf(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
-        QFile file(info.filePath());
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(info.fileName(), file.readAll());
-    }
-    return files;
-}
-
 TEST(SiteSaveKill, Child)
 {
     const QString root = qEnvironmentVariable(childVariable);
@@ -151,10 +140,10 @@ TEST(SiteSaveKill, EveryFileIsWholeAndTheSiteOpensAfterAKill)
             KindRegistry::Find(kind)->New(ItemName(kind, i));
     SetGeneration(1);
     ASSERT_TRUE(FileModule::SaveGenbaData().ok);
-    const auto second = FilesOf(siteFolder);
+    const auto second = SaveKillRun::FilesOf(siteFolder);
     SetGeneration(0);
     ASSERT_TRUE(FileModule::SaveGenbaData().ok);
-    const auto first = FilesOf(siteFolder);
+    const auto first = SaveKillRun::FilesOf(siteFolder);
     ASSERT_EQ(first.size(), 2 + std::size(kinds) * itemsPerKind);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -164,34 +153,10 @@ TEST(SiteSaveKill, EveryFileIsWholeAndTheSiteOpensAfterAKill)
     int killedMidCommit = 0;
     for (int run = 0; run < runs; ++run) {
         SCOPED_TRACE(run);
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SiteSaveKill.Child")});
-        ASSERT_TRUE(child.waitForStarted());
-        QByteArray output;
-        while (!output.contains("saving ") && child.waitForReadyRead(30000))
-            output += child.readAllStandardOutput();
-        while (!output.mid(output.indexOf("saving ")).contains('\n') && child.waitForReadyRead(30000))
-            output += child.readAllStandardOutput();
-        const qsizetype at = output.indexOf("saving ");
-        ASSERT_GE(at, 0) << "the child never started saving";
-        const auto saveMicroseconds = output.mid(at + 7, output.indexOf('\n', at) - at - 7).toUInt();
-        QThread::usleep(std::uniform_int_distribution<unsigned>(0, 2 * std::max(saveMicroseconds, 1000u))(random));
-        child.kill();
-        child.waitForFinished();
-
-        const auto now = FilesOf(siteFolder);
-        ASSERT_EQ(now.keys(), first.keys());
-        int firstCount = 0;
-        int secondCount = 0;
-        for (auto file = now.begin(); file != now.end(); ++file) {
-            ASSERT_TRUE(file.value() == first[file.key()] || file.value() == second[file.key()])
-                << file.key().toStdString() << " is torn";
-            firstCount += file.value() == first[file.key()] && file.value() != second[file.key()];
-            secondCount += file.value() == second[file.key()] && file.value() != first[file.key()];
-        }
-        if (firstCount > 0 && secondCount > 0)
-            ++killedMidCommit;
+        ASSERT_NO_FATAL_FAILURE(SaveKillRun::KillWhileSaving(environment, QStringLiteral("SiteSaveKill.Child"), random));
+        bool midCommit = false;
+        ASSERT_NO_FATAL_FAILURE(SaveKillRun::CheckOldOrNew(siteFolder, first, second, midCommit));
+        killedMidCommit += midCommit;
 
         FakeKinds::Install();
         OpenGenba = GenbaRecord{};
