@@ -1,5 +1,6 @@
 #include "site/GenbaManageForm.h"
 
+#include "common/forms/TwoColumnList.h"
 #include "common/HelpTopics.h"
 #include "common/LocaleDate.h"
 #include "common/TypeModule.h"
@@ -38,26 +39,15 @@ constexpr qsizetype MaxNameBytes = 60;
 
 const QString CopyMark = QStringLiteral(u"\uFF7A\uFF8B\uFF9F\uFF70"); // "ｺﾋﾟｰ" in half-width katakana
 
+QTreeWidget* SiteList(QWidget* parent, const char* name)
+{
+    return FormModule::TwoColumnList(parent, name, {QStringLiteral("現場名"), QStringLiteral("観測開始日")},
+                                     QAbstractItemView::ExtendedSelection, QSize(280, 260));
+}
+
 QString CreateFailedText()
 {
     return QStringLiteral("現場フォルダを作成できませんでした。\rアクセス権がないか、すでにフォルダが存在していると思われます。");
-}
-
-QTreeWidget* MakeSiteList(QWidget* parent, const char* name)
-{
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setHeaderLabels({QStringLiteral("現場名"), QStringLiteral("観測開始日")});
-    list->setRootIsDecorated(false);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setAllColumnsShowFocus(true);
-    list->setUniformRowHeights(true);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->header()->setStretchLastSection(false);
-    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    list->setMinimumSize(280, 260);
-    return list;
 }
 
 QLineEdit* MakeFolderBox(QWidget* parent, const char* name)
@@ -88,7 +78,7 @@ void ShowBox(QWidget* owner, const QString& text, MessageBoxes::Icon icon)
 GenbaManageForm::GenbaManageForm(QWidget* parent)
     : QDialog(parent)
     , Text1(MakeFolderBox(this, "Text1"))
-    , ListView1(MakeSiteList(this, "ListView1"))
+    , ListView1(SiteList(this, "ListView1"))
     , Command1(MakeButton(this, QStringLiteral("→"), "Command1"))
     , Command7(MakeButton(this, QStringLiteral("←"), "Command7"))
     , Option1{new QRadioButton(QStringLiteral("移動"), this), new QRadioButton(QStringLiteral("コピー"), this)}
@@ -98,7 +88,7 @@ GenbaManageForm::GenbaManageForm(QWidget* parent)
     , Command5(MakeButton(this, QStringLiteral("ヘルプ"), "Command5"))
     , Text2(MakeFolderBox(this, "Text2"))
     , Command2(MakeButton(this, QStringLiteral("変更..."), "Command2"))
-    , ListView2(MakeSiteList(this, "ListView2"))
+    , ListView2(SiteList(this, "ListView2"))
 {
     setWindowTitle(QStringLiteral("現場管理"));
     setModal(true);

@@ -1,5 +1,6 @@
 #include "site/GenbaOtherForm.h"
 
+#include "common/forms/TwoColumnList.h"
 #include "common/forms/NamedButton.h"
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
@@ -34,24 +35,6 @@ namespace {
 constexpr int32_t ReferenceHelpTopic = 20500;
 constexpr qsizetype MaxItemNameBytes = 60;
 
-QTreeWidget* MakeList(QWidget* parent, const char* name, const QStringList& headings,
-                      QAbstractItemView::SelectionMode selection)
-{
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setHeaderLabels(headings);
-    list->setRootIsDecorated(false);
-    list->setSelectionMode(selection);
-    list->setAllColumnsShowFocus(true);
-    list->setUniformRowHeights(true);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->header()->setStretchLastSection(false);
-    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    list->setMinimumSize(260, 280);
-    return list;
-}
-
 // A name from another site's file becomes part of a data-file path and of the
 // open site's names: it must pass the checks a typed item name passes.
 bool IsTypedItemName(const QString& name)
@@ -75,11 +58,11 @@ GenbaOtherForm::GenbaOtherForm(QWidget* parent)
     : QDialog(parent)
     , Text2(new QLineEdit(this))
     , Command2(FormModule::NamedButton(this, QStringLiteral("変更..."), "Command2"))
-    , ListView1(MakeList(this, "ListView1", {QStringLiteral("現場名"), QStringLiteral("観測開始日")},
-                         QAbstractItemView::SingleSelection))
+    , ListView1(FormModule::TwoColumnList(this, "ListView1", {QStringLiteral("現場名"), QStringLiteral("観測開始日")},
+                                        QAbstractItemView::SingleSelection, QSize(260, 280)))
     , Combo1(new QComboBox(this))
-    , ListView2(MakeList(this, "ListView2", {QStringLiteral("名前"), QStringLiteral("データ種類")},
-                         QAbstractItemView::ExtendedSelection))
+    , ListView2(FormModule::TwoColumnList(this, "ListView2", {QStringLiteral("名前"), QStringLiteral("データ種類")},
+                                        QAbstractItemView::ExtendedSelection, QSize(260, 280)))
     , Label2(new QLabel(QStringLiteral("※他現場から参照したデータは、編集できません。"), this))
     , ComOK(FormModule::NamedButton(this, QStringLiteral("OK"), "ComOK"))
     , ComCancel(FormModule::NamedButton(this, QStringLiteral("キャンセル"), "ComCancel"))

@@ -1,5 +1,6 @@
 #include "site/SelectItemForm.h"
 
+#include "common/forms/TwoColumnList.h"
 #include "common/forms/NamedButton.h"
 #include "common/FormModule.h"
 #include "common/forms/WaitCursor.h"
@@ -20,21 +21,10 @@
 
 namespace {
 
-QTreeWidget* MakeItemList(QWidget* parent, const char* name)
+QTreeWidget* ItemList(QWidget* parent, const char* name)
 {
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setHeaderLabels({QStringLiteral("名前"), QStringLiteral("データ種類")});
-    list->setRootIsDecorated(false);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setAllColumnsShowFocus(true);
-    list->setUniformRowHeights(true);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->header()->setStretchLastSection(false);
-    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    list->setMinimumSize(250, 300);
-    return list;
+    return FormModule::TwoColumnList(parent, name, {QStringLiteral("名前"), QStringLiteral("データ種類")},
+                                     QAbstractItemView::ExtendedSelection, QSize(250, 300));
 }
 
 } // namespace
@@ -45,8 +35,8 @@ SelectItemForm::SelectItemForm(QWidget* parent)
     , txtName(new QLineEdit(this))
     , fraSelect(new QGroupBox(QStringLiteral("計器・気象の選択"), this))
     , Combo1(new QComboBox(fraSelect))
-    , lvwSrc(MakeItemList(fraSelect, "lvwSrc"))
-    , lvwDst(MakeItemList(fraSelect, "lvwDst"))
+    , lvwSrc(ItemList(fraSelect, "lvwSrc"))
+    , lvwDst(ItemList(fraSelect, "lvwDst"))
     , cmdAdd(FormModule::NamedButton(fraSelect, QStringLiteral("追加⇒"), "cmdAdd"))
     , cmdDel(FormModule::NamedButton(fraSelect, QStringLiteral("削除"), "cmdDel"))
     , cmdAddSel(FormModule::NamedButton(fraSelect, QStringLiteral("全選択"), "cmdAddSel"))
