@@ -1,15 +1,25 @@
 #include "EmptySiteTest.h"
+#include "RecordedMessageBoxes.h"
+#include "WindowDriving.h"
 
 #include "app/startup/ProgramComposition.h"
 #include "files/GenbaRecord.h"
+#include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/pipestrain/DistModule.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
+#include "instruments/timeseries/GaugeSeriesHooks.h"
+#include "instruments/timeseries/GpsModule.h"
+#include "instruments/timeseries/OtherModule.h"
 #include "instruments/water/WaterModule.h"
+#include "site/EditFormSlots.h"
 #include "site/InstPropertyForm.h"
 #include "site/InstrumentPropertyAccess.h"
 #include "site/OpenSite.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +27,34 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Plays the user's actions inside the dialog, then OK; closes it should OK refuse.
+void RunDialog(InstPropertyForm& form, const std::function<void(InstPropertyForm&)>& user)
+{
+    QTimer::singleShot(0, &form, [&form, user] {
+        user(form);
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("ComOK")), Qt::LeftButton);
+        if (form.isVisible())
+            form.done(0);
+    });
+    form.exec();
+}
+
+void Type(InstPropertyForm& form, const char* box, const QString& text)
+{
+    auto* edit = form.findChild<QLineEdit*>(QString::fromLatin1(box));
+    ASSERT_NE(edit, nullptr) << box;
+    TypeInto(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void Choose(InstPropertyForm& form, const char* comboName, int index)
+{
+    auto* combo = form.findChild<QComboBox*>(QString::fromLatin1(comboName));
+    ASSERT_NE(combo, nullptr) << comboName;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
 
 class InstrumentPropertyCompositionTest : public EmptySiteTest {
 protected:
@@ -98,6 +136,150 @@ TEST_F(InstrumentPropertyCompositionTest, TheAnchorAccessorKeepsTheLoadsTheDialo
     EXPECT_EQ(gauges[0].RefLoads.Loads[7], 7);
     EXPECT_FALSE(access->Read(5));
     EXPECT_FALSE(access->Store(5, *properties));
+}
+
+// A plain new registration lands in the real tables: a stand-alone water
+// level and a pipe strain gauge whose hole water level is not observed.
+TEST_F(InstrumentPropertyCompositionTest, PlainNewWaterLevelAndPipeStrainGaugeLandInTheirTables)
+{
+    InstPropertyForm form;
+    form.flg = -1;
+    form.KindNew = KindWater;
+    RunDialog(form, [](InstPropertyForm& f) {
+        Type(f, "Text1", QStringLiteral("W-1"));
+        Type(f, "Text2", QStringLiteral("15"));
+        Type(f, "PipeHeightEdit", QStringLiteral("0.4"));
+        Choose(f, "Combo1", 1);
+        Choose(f, "Combo3", 1);
+    });
+    ASSERT_EQ(form.UnloadFlg, -1);
+    EXPECT_EQ(form.Kind, KindWater);
+    EXPECT_EQ(form.opIndex3, 1);
+    ASSERT_EQ(OpenGenba.NameList[KindWater], QStringList{"W-1"});
+    const WaterGaugeRecord& water = WaterModule::WaterRecords.at(0);
+    EXPECT_EQ(water.Header.Name, QStringLiteral("W-1"));
+    EXPECT_EQ(water.Header.Kind, KindWater);
+    EXPECT_EQ(water.Header.DrillDepth, 15);
+    EXPECT_EQ(water.Header.PipeHeight, 0.4);
+    EXPECT_EQ(water.Header.WaterObserve, 0);
+    EXPECT_EQ(water.Header.DecimalDigits, 4);
+    EXPECT_EQ(water.InputInterval, 1);
+    EXPECT_EQ(water.OwnerKind, 0);
+    EXPECT_TRUE(water.Unsaved);
+    EXPECT_TRUE(OpenGenba.Changed);
+
+    form.flg = -1;
+    form.KindNew = KindDist;
+    RunDialog(form, [](InstPropertyForm& f) {
+        Type(f, "Text1", QStringLiteral("S-1"));
+        Type(f, "Text2", QStringLiteral("20"));
+        QTest::mouseClick(f.findChild<QRadioButton*>(QStringLiteral("Option3_1")), Qt::LeftButton);
+        Choose(f, "Combo2", 1);
+    });
+    ASSERT_EQ(form.UnloadFlg, -1);
+    EXPECT_EQ(form.Kind, KindDist);
+    EXPECT_EQ(form.opIndex3, 1);
+    ASSERT_EQ(OpenGenba.NameList[KindDist], QStringList{"S-1"});
+    EXPECT_EQ(OpenGenba.NameList[KindWater], QStringList{"W-1"}) << "no paired gauge when the water is not observed";
+    const DistGaugeRecord& dist = DistModule::DistGauges.at(0);
+    EXPECT_EQ(dist.Header.Name, QStringLiteral("S-1"));
+    EXPECT_EQ(dist.Header.DrillDepth, 20);
+    EXPECT_EQ(dist.Header.WaterObserve, 0);
+    EXPECT_EQ(dist.GaugeLayout, 1);
+    EXPECT_TRUE(dist.Unsaved);
+}
+
+// An open entry window follows a stored rename: its caption, the name the pool
+// finds it by, and one refresh, so it shows the stored labels.
+TEST_F(InstrumentPropertyCompositionTest, AnOpenEntryWindowFollowsTheStoredSettings)
+{
+    const auto savedSeries = GaugeSeriesHooks::CreateEntryWindow;
+    const auto savedFlow = FlowMeterModule::WindowHooks;
+    std::vector<std::unique_ptr<QWidget>> windows;
+    GaugeSeriesHooks::CreateEntryWindow = [&windows](int16_t, const QString&, int32_t) {
+        windows.push_back(std::make_unique<QWidget>());
+        return windows.back().get();
+    };
+    FlowMeterModule::WindowHooks.Create = [&windows](const QString& name, int32_t) {
+        windows.push_back(std::make_unique<QWidget>());
+        windows.back()->setProperty("StrInfoName", name);
+        return windows.back().get();
+    };
+    FlowMeterModule::WindowHooks.InfoName = [](const QWidget& w) { return w.property("StrInfoName").toString(); };
+
+    struct Case {
+        int kind;
+        EditFormKind pool;
+        const char* oldName;
+        const char* newName;
+        const char* title;
+    };
+    const Case cases[] = {{KindGps, EditFormKind::Gps, "G-1", "G-2", "ＧＰＳ - G-2"},
+                          {KindOther, EditFormKind::Other, "O-1", "O-2", "その他時系列 - O-2"},
+                          {KindFlowMeter, EditFormKind::FlowMeter, "F-1", "F-2", "流量計 - F-2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString oldName = QString::fromLatin1(c.oldName);
+        const QString newName = QString::fromLatin1(c.newName);
+        QWidget* window = nullptr;
+        std::function<int32_t(const QString&)> findWindow;
+        if (c.kind == KindGps) {
+            GpsGauges[size_t(GpsModule::NewGpsGauge(oldName))].LoadedFlg = true;
+            GpsModule::OpenGpsWindow(0);
+            findWindow = GpsModule::FindGpsWindow;
+        } else if (c.kind == KindOther) {
+            OtherGauges[size_t(OtherModule::NewOtherGauge(oldName))].LoadedFlg = true;
+            OtherModule::OpenOtherWindow(0);
+            findWindow = OtherModule::FindOtherWindow;
+        } else {
+            FlowMeterModule::FlowMeterTable[size_t(FlowMeterModule::NewFlowMeterGauge(oldName))].Loaded = true;
+            FlowMeterModule::OpenFlowMeterWindow(0);
+            findWindow = FlowMeterModule::FindFlowMeterWindow;
+        }
+        ASSERT_EQ(findWindow(oldName), 1);
+        window = EditFormSlots::Table(c.pool)[0].Window;
+        ASSERT_NE(window, nullptr);
+        int refreshed = 0;
+        EditFormSlots::SetRefresh(c.pool, [&](QWidget& w) {
+            EXPECT_EQ(&w, window);
+            // A window naming itself takes its new name when it shows its item again.
+            if (c.kind == KindFlowMeter)
+                w.setProperty("StrInfoName", FlowMeterModule::FlowMeterTable[0].Header.Name);
+            ++refreshed;
+        });
+
+        RecordedMessageBoxes messages;
+        InstPropertyForm form;
+        form.flg = 0;
+        form.Kind = int16_t(c.kind);
+        form.InfoName = oldName;
+        RunDialog(form, [&c](InstPropertyForm& f) {
+            Type(f, "Text1", QString::fromLatin1(c.newName));
+            if (c.kind == KindFlowMeter)
+                Type(f, "txtFlowMeterUnit", QStringLiteral("m3/s"));
+            else
+                Type(f, "Text9", QStringLiteral("変位量"));
+            if (c.kind == KindOther)
+                Type(f, "Text10", QStringLiteral("mm"));
+        });
+        ASSERT_EQ(form.UnloadFlg, -1) << messages.Texts().join(u'|').toStdString();
+        EXPECT_TRUE(messages.boxes.empty());
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(refreshed, 1);
+        EXPECT_EQ(findWindow(newName), 1);
+        EXPECT_EQ(findWindow(oldName), -1);
+        if (c.kind == KindGps)
+            EXPECT_EQ(GpsGauges[0].ValueName, QStringLiteral("変位量"));
+        else if (c.kind == KindOther)
+            EXPECT_EQ(OtherGauges[0].ValueName + OtherGauges[0].ValueUnit, QStringLiteral("変位量mm"));
+        else
+            EXPECT_EQ(FlowMeterModule::FlowMeterTable[0].Header.FlowMeterUnit, QStringLiteral("m3/s"));
+        EditFormSlots::SetRefresh(c.pool, {});
+        EditFormSlots::Table(c.pool).clear();
+    }
+    windows.clear();
+    GaugeSeriesHooks::CreateEntryWindow = savedSeries;
+    FlowMeterModule::WindowHooks = savedFlow;
 }
 
 } // namespace
