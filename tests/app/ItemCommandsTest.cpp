@@ -294,6 +294,19 @@ TEST_F(ItemCommandsTest, RenamingEitherSideOfAPairRenamesBothLeaves)
     EXPECT_EQ(Shown().at(0), Folder(KindWater, 3) + QStringLiteral("W-1,B-1a,B-3b"));
     EXPECT_TRUE(Shown().contains(Folder(KindTilt, 1) + QStringLiteral("T-9")));
     SaveShot(Frame(), QStringLiteral("MainFrameItemCommands"));
+
+    // The files follow the names at the save; the pair is a pair after reopening.
+    SaveAndReopen();
+    for (const char* file : {"B-1a.wat", "B-1a.icl", "B-3b.wat", "B-3b.icl", "T-9.tlt"})
+        EXPECT_TRUE(OnDisk(QString::fromLatin1(file))) << file;
+    for (const char* file : {"B-1.wat", "B-1.icl", "B-3.wat", "B-3.icl", "T-1.tlt"})
+        EXPECT_FALSE(OnDisk(QString::fromLatin1(file))) << file;
+    EXPECT_EQ(Shown().mid(0, 2), QStringList({Folder(KindWater, 3) + QStringLiteral("W-1,B-1a,B-3b"),
+                                              Folder(KindInclino, 3) + QStringLiteral("B-1a,B-2,B-3b")}));
+    const int32_t water = WaterModule::FindWaterGauge(QStringLiteral("B-3b"), true);
+    ASSERT_GE(water, 0);
+    EXPECT_NE(WaterModule::WaterRecords[size_t(water)].Header.WaterObserve, 0);
+    EXPECT_EQ(WaterModule::WaterRecords[size_t(water)].OwnerKind, KindInclino);
 }
 
 // The weather dialog and the sheet wizard are reached through their hooks:
@@ -451,7 +464,8 @@ TEST_F(ItemCommandsTest, EditOpensTheItemAndTheRootShowsTheSiteInformation)
         SaveShot(form, QStringLiteral("GenbaPropertyFormOpenSite"));
         QTest::keyClick(&form, Qt::Key_Escape);
     });
-    Tree().GenbaTreeView_DblClick();
+    QTreeWidget* view = Tree().GenbaTreeView;
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(Tree().Node(1)).center());
     EXPECT_EQ(caption, QStringLiteral("現場情報"));
     EXPECT_TRUE(nameLocked);
 
