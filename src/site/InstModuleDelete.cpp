@@ -26,6 +26,7 @@ void ReportNotDeleted(const QString& name, const QString& reason)
                        MessageBoxes::Icon::Warning);
 }
 
+// FindForDeletion on a kind's table.
 int32_t FindInTable(const KindDescriptor& table, const QString& name)
 {
     const int32_t slot = table.Find(name, true);
