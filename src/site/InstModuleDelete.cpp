@@ -26,9 +26,8 @@ void ReportNotDeleted(const QString& name, const QString& reason)
                        MessageBoxes::Icon::Warning);
 }
 
-// The item's slot with its readings in memory; -1, after telling the user why,
-// when it is not there or its data file cannot be read.
-int32_t FindForDeletion(const KindDescriptor& table, const QString& name)
+// FindForDeletion on a kind's table.
+int32_t FindInTable(const KindDescriptor& table, const QString& name)
 {
     const int32_t slot = table.Find(name, true);
     if (slot >= 0)
@@ -58,6 +57,16 @@ void TellTree(int16_t kind, const QString& name, int32_t nodeIndex)
 
 namespace InstModule {
 
+int32_t FindForDeletion(int16_t kind, const QString& name)
+{
+    const KindDescriptor* table = KindRegistry::Find(kind);
+    if (!table || !table->Find) {
+        ReportNotDeleted(name, QStringLiteral("現場にありません。"));
+        return -1;
+    }
+    return FindInTable(*table, name);
+}
+
 bool DeleteInst(int16_t kind, const QString& name, int32_t nodeIndex)
 {
     if (!IsInstrumentKind(kind) || !AskDelete(name))
@@ -67,7 +76,7 @@ bool DeleteInst(int16_t kind, const QString& name, int32_t nodeIndex)
         ReportNotDeleted(name, QStringLiteral("現場にありません。"));
         return false;
     }
-    const int32_t slot = FindForDeletion(*table, name);
+    const int32_t slot = FindInTable(*table, name);
     if (slot < 0)
         return false;
 
@@ -79,7 +88,7 @@ bool DeleteInst(int16_t kind, const QString& name, int32_t nodeIndex)
     if (IsDepthKind(kind) && table->WaterObserve && table->WaterObserve(slot) != 0) {
         water = KindRegistry::Find(KindWater);
         if (water && water->Find && water->RemoveRow && water->Find(name, false) >= 0) {
-            waterSlot = FindForDeletion(*water, name);
+            waterSlot = FindInTable(*water, name);
             if (waterSlot < 0)
                 return false;
         }

@@ -17,4 +17,8 @@ namespace InstModule {
 // Marking the site changed and refreshing the menus are the caller's.
 bool DeleteInst(int16_t kind, const QString& name, int32_t nodeIndex);
 
+// The slot of the item `name` of `kind` with its readings in memory; -1, after
+// telling the user why, when it is not there or its data file cannot be read.
+int32_t FindForDeletion(int16_t kind, const QString& name);
+
 } // namespace InstModule

@@ -312,10 +312,20 @@ std::vector<HookExpectation> Expectations()
         Awaiting("site/SiteFormHooks.h:ShowDateForm", SiteFormHooks::ShowDateForm, "the calendar date dialog"),
         Awaiting("site/SiteFormHooks.h:ShowKansokuPrForm", SiteFormHooks::ShowKansokuPrForm,
                  "the annual observation report dialog"),
+        Awaiting("site/SiteDialogs.h:DeleteCross", SiteDialogs::DeleteCross, "the cross-section subsystem"),
+        Awaiting("site/SiteDialogs.h:DeletePlane", SiteDialogs::DeletePlane, "the plan-view subsystem"),
+        Awaiting("site/SiteDialogs.h:ShowCrossPropertyForm", SiteDialogs::ShowCrossPropertyForm,
+                 "the cross-section property dialog"),
         Filled("site/SiteDialogs.h:ShowFolderSetForm", SiteDialogs::ShowFolderSetForm),
         Filled("site/SiteDialogs.h:ShowGenbaManageForm", SiteDialogs::ShowGenbaManageForm),
         Filled("site/SiteDialogs.h:ShowGenbaOptionForm", SiteDialogs::ShowGenbaOptionForm),
+        Awaiting("site/SiteDialogs.h:ShowPlanePropertyForm", SiteDialogs::ShowPlanePropertyForm,
+                 "the plan-view property dialog"),
         Filled("site/SiteDialogs.h:ShowRecentFolders", SiteDialogs::ShowRecentFolders),
+        Awaiting("site/SiteDialogs.h:ShowWaterLPrForm", SiteDialogs::ShowWaterLPrForm,
+                 "the water-level list dialog of the print engine"),
+        Awaiting("site/SiteDialogs.h:ShowWetPropertyForm", SiteDialogs::ShowWetPropertyForm,
+                 "the weather settings dialogs"),
     };
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class ColDrawInfo;
 class MainMenus;
@@ -87,6 +88,16 @@ public:
     // A save command of this window runs, its dialogs and messages included.
     bool SaveCommandRunning() const { return saveCommandRunning_; }
 
+    // Commands on the item selected in the site tree, and site commands.
+    void mnuDataSet_Click();
+    void mnuDataDelete_Click();
+    void mnuDataEdit_Click();
+    void mnuDataView_Click();
+    void mnuDataPrintWaterList_Click();
+    void mnuDataReference_Click();
+    void mnuGenbaInfo_Click();
+    void mnuGenbaExplorer_Click();
+
     void mnuGenbaBack_Click();
     void mnuGenbaEnd_Click();
     void mnuColorPallete_Click();
@@ -111,6 +122,12 @@ private:
     void SetTreePaneWidth(int32_t twips);
     void ShowInfoStrip();
     void ConnectSaveItems();
+    void ConnectItemCommands();
+    void FocusIfEnabled();
+    // Whether the water level (and its partner) went; nothing when the
+    // deletion ended before its question.
+    std::optional<bool> DeleteWaterItem(const QString& name);
+    bool DeleteSheet(const QString& name);
     void ShowAutoSaveInfo(const QString& blank);
     // Whether a tick, a menu command or a button may start a save now.
     bool MayStartSave() const;
