@@ -180,8 +180,9 @@ void WalkFigureTables(bool factory)
         if (factory) {
             const std::unique_ptr<CFigure> figure = DrawDefine::NewFigureOfType(code);
             EXPECT_EQ(figure != nullptr, filled) << "figure type " << code;
-            if (figure)
+            if (figure) {
                 EXPECT_EQ(figure->FigType(), code);
+            }
         } else {
             EXPECT_FALSE(CacheModule::HasCacheClear(code)) << "figure type " << code;
         }

@@ -1,11 +1,14 @@
 #include "ElementTestView.h"
 
+#include "../../drawing/RecordingCadControl.h"
+
 #include "TestBytes.h"
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
 #include "document/CGraphInfo.h"
 #include "document/elements/CFigText2.h"
+#include "drawing/SaveDXFModule.h"
 
 #include <gtest/gtest.h>
 
@@ -281,4 +284,22 @@ TEST_F(CFigText2Draw, StrokeFontIsDrawnTurnedAndMeasured)
     box.SetTextSizeFromViewInfo(view);
     EXPECT_DOUBLE_EQ(box.TextWidth(), 6.5);
     EXPECT_DOUBLE_EQ(box.TextHeight(), 3.0);
+}
+
+// On the CAD target the stroke-font text becomes one turned CAD text.
+TEST_F(CFigText2Draw, StrokeFontReachesTheCadTarget)
+{
+    RecordingCadControl cad;
+    CadControl = &cad;
+    view.SetMode(50);
+    SaveDXFModule::SetCadOrigin(0.0, 0.0);
+    CFigText2 box;
+    box.SetStr(QStringLiteral("AB"));
+    box.Font().name = FontsModule::StrokeFontFace();
+    box.SetAngle(90.0);
+    CGraphInfo ginfo;
+    box.Draw(view, ginfo, 1.0);
+    CadControl = nullptr;
+    EXPECT_EQ(cad.Log().filter(QStringLiteral("CreateText")).size(), 1)
+        << cad.Log().join(QLatin1Char('\n')).toStdString();
 }
