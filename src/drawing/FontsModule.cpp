@@ -282,11 +282,19 @@ void MeasureText(CViewInfo& view, const QString& face, double size, int16_t colo
     SelectRotatedFont(view, face, size, colour, 1.0, angle, scratch);
     width = 0.0;
     height = 0.0;
+    const bool several = text.toUcs4().size() > 1;
+    if (view.curFontMode == 1) {
+        // The stroke font's run of cells, as it is drawn.
+        if (FontsModuleHelpers::IsUsableTextScale(size, 1.0) && std::isfinite(pitch)) {
+            width = StrokeFont::TextLength(text, size, several ? pitch : 0.0);
+            height = size;
+        }
+        return;
+    }
     DrawSurface* surface = view.hdc();
     if (surface == nullptr)
         return;
     const uint32_t previous = surface->SetTextAlign(FontsModuleHelpers::TextAlignFlags(horizontalAlign, verticalAlign));
-    const bool several = text.toUcs4().size() > 1;
     surface->SetTextCharacterExtra(several ? DrawDCPoints::DeviceX(pitch * 10.0) : 0);
     const QSize extent = surface->GetTextExtent(text);
     surface->SetTextAlign(previous);

@@ -71,16 +71,43 @@ void DrawOutlineCells(CViewInfo& view, DrawSurface& surface, double rate, double
     }
 }
 
-// The text in the stroke font with a thin pen of the text colour, in
-// millimetres of output from the view's corner.
+// A thin pen of the stroke-font text colour for the strokes that follow; the
+// surface's pen and current point are put back afterwards, so lines drawn after
+// the text go on from where they were.
+class StrokeTextPen {
+public:
+    StrokeTextPen(CViewInfo& view, DrawSurface& surface)
+        : view_(view), surface_(surface),
+          previous_(DrawDC::SelectPen(view, DrawDC::CreateSolidPen(view, 0, view.curFontColor))),
+          position_(surface.CurrentPosition())
+    {
+    }
+    ~StrokeTextPen()
+    {
+        surface_.MoveTo(position_.x(), position_.y());
+        DrawDC::DeletePen(view_, DrawDC::SelectPen(view_, previous_));
+    }
+    StrokeTextPen(const StrokeTextPen&) = delete;
+    StrokeTextPen& operator=(const StrokeTextPen&) = delete;
+
+private:
+    CViewInfo& view_;
+    DrawSurface& surface_;
+    DrawDC::Pen previous_;
+    QPoint position_;
+};
+
+StrokeFont::DeviceScale StrokeDeviceScale()
+{
+    return {PaperModule::DeviceFactorX * 10.0, PaperModule::DeviceFactorY * 10.0};
+}
+
+// The text in the stroke font, in millimetres of output from the view's corner.
 void DrawStrokeCells(CViewInfo& view, DrawSurface& surface, double rate, double x, double y, double pitch,
                      double size, int16_t direction, const QString& text, const QStringList& characters)
 {
-    const DrawDC::Pen previous = DrawDC::SelectPen(view, DrawDC::CreateSolidPen(view, 0, view.curFontColor));
-    // The strokes move the surface's current point; lines drawn after the text
-    // go on from where they were.
-    const QPoint position = surface.CurrentPosition();
-    const StrokeFont::DeviceScale scale{PaperModule::DeviceFactorX * 10.0, PaperModule::DeviceFactorY * 10.0};
+    const StrokeTextPen pen(view, surface);
+    const StrokeFont::DeviceScale scale = StrokeDeviceScale();
     const double xo = (x - view.Left) / rate;
     const double yo = (y - view.Top) / rate;
     const double s = size / rate;
@@ -94,8 +121,34 @@ void DrawStrokeCells(CViewInfo& view, DrawSurface& surface, double rate, double 
             yk -= s + p;
         }
     }
-    surface.MoveTo(position.x(), position.y());
-    DrawDC::DeletePen(view, DrawDC::SelectPen(view, previous));
+}
+
+// A rotated box's text in the stroke font: the run of cells turned about its
+// middle, which the alignments place against the origin. Stores the run's size
+// in the box; a text 0.4 mm of output high or less is measured but not drawn,
+// as in an outline face.
+void DrawStrokeRotated(CViewInfo& view, DrawSurface& surface, double rate, double x, double y, double pitch,
+                       double size, const QString& text, int16_t horizontalAlign, int16_t verticalAlign,
+                       IRotatedTextBox& box)
+{
+    const double angle = MathLib_::ToRad(box.Angle());
+    if (!std::isfinite(angle))
+        return;
+    const QString shown = FullWidthForm(text);
+    const double p = shown.toUcs4().size() > 1 ? pitch : 0.0;
+    const double length = StrokeFont::TextLength(shown, size, p);
+    const double along = horizontalAlign == 0 ? length / 2.0 : horizontalAlign == 2 ? -length / 2.0 : 0.0;
+    // The baseline lies close to the bottom of the cells.
+    const double across = verticalAlign == 1 || verticalAlign == 2 ? size / 2.0 : -size / 2.0;
+    const double cx = x + std::cos(angle) * along - std::sin(angle) * across;
+    const double cy = y + std::sin(angle) * along + std::cos(angle) * across;
+    if (size / (rate / 10.0) > 4.0) {
+        const StrokeTextPen pen(view, surface);
+        StrokeFont::GTextOutTurned(surface, StrokeDeviceScale(), shown, (cx - view.Left) / rate,
+                                   (cy - view.Top) / rate, size / rate, size / rate, p / rate, angle);
+    }
+    box.SetTextWidth(length);
+    box.SetTextHeight(size);
 }
 
 void DrawCellText(CViewInfo& view, double rate, double x, double y, double pitch, double size, int16_t direction,
@@ -151,7 +204,13 @@ void DrawRotatedText(CViewInfo& view, double rate, double x, double y, double pi
         return;
     }
     DrawSurface* surface = view.hdc();
-    if (view.curFontMode != 0 || surface == nullptr)
+    if (surface == nullptr)
+        return;
+    if (view.curFontMode == 1) {
+        DrawStrokeRotated(view, *surface, rate, x, y, pitch, size, text, horizontalAlign, verticalAlign, box);
+        return;
+    }
+    if (view.curFontMode != 0)
         return;
     const QString shown = FullWidthForm(text);
     const double scale = rate / 10.0;

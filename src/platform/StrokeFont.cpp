@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 extern "C" {
@@ -126,10 +127,22 @@ int32_t StrokeDeviceUnits(double v)
     return int32_t(std::clamp(std::nearbyint(v), -StrokeDeviceLimit, StrokeDeviceLimit));
 }
 
+// A turn of the glyph points about a pivot, millimetres of output, y up.
+struct StrokeTurn {
+    double pivotX = 0.0;
+    double pivotY = 0.0;
+    double cosine = 1.0;
+    double sine = 0.0;
+};
+
 // Draws polylines given in millimetres of output, skipping repeated device points.
 class StrokePen {
 public:
     StrokePen(DrawSurface& surface, const StrokeFont::DeviceScale& scale) : surface_(surface), scale_(scale) {}
+    StrokePen(DrawSurface& surface, const StrokeFont::DeviceScale& scale, const StrokeTurn& turn)
+        : surface_(surface), scale_(scale), turn_(turn)
+    {
+    }
 
     void Start(double x, double y)
     {
@@ -149,11 +162,18 @@ public:
 private:
     QPoint Device(double x, double y) const
     {
+        if (turn_) {
+            const double dx = x - turn_->pivotX;
+            const double dy = y - turn_->pivotY;
+            x = turn_->pivotX + dx * turn_->cosine - dy * turn_->sine;
+            y = turn_->pivotY + dx * turn_->sine + dy * turn_->cosine;
+        }
         return QPoint(StrokeDeviceUnits(x * scale_.x), StrokeDeviceUnits(y * scale_.y));
     }
 
     DrawSurface& surface_;
     StrokeFont::DeviceScale scale_;
+    std::optional<StrokeTurn> turn_;
     QPoint last_;
 };
 
@@ -255,25 +275,43 @@ bool IsGfontOpen()
     return OpenStrokeFontState().hershey != nullptr;
 }
 
+double TextLength(const QString& text, double width, double spacing)
+{
+    const QList<uint> characters = text.toUcs4();
+    if (characters.isEmpty())
+        return 0.0;
+    double total = spacing * double(characters.size() - 1);
+    for (const uint c : characters)
+        total += IsHalfWidthCharacter(c) ? width / 2.0 : width;
+    return total;
+}
+
 int32_t GTextOut(DrawSurface& hdc, const DeviceScale& scale, const QString& text, double x, double y, double width,
                  double height, double spacing, double /*further*/, int32_t /*flags*/)
+{
+    return GTextOutTurned(hdc, scale, text, x, y, width, height, spacing, 0.0);
+}
+
+int32_t GTextOutTurned(DrawSurface& hdc, const DeviceScale& scale, const QString& text, double x, double y,
+                       double width, double height, double spacing, double angle)
 {
     StrokeFontState& state = OpenStrokeFontState();
     if (!state.hershey)
         return -1;
     const bool finite = std::isfinite(x) && std::isfinite(y) && std::isfinite(width) && std::isfinite(height)
-                        && std::isfinite(spacing) && std::isfinite(scale.x) && std::isfinite(scale.y);
+                        && std::isfinite(spacing) && std::isfinite(scale.x) && std::isfinite(scale.y)
+                        && std::isfinite(angle);
     if (!finite || !(width > 0.0) || !(height > 0.0))
         return -1;
 
     const QList<uint> characters = text.toUcs4();
     if (characters.isEmpty())
         return 0;
-    double total = spacing * double(characters.size() - 1);
-    for (const uint c : characters)
-        total += IsHalfWidthCharacter(c) ? width / 2.0 : width;
+    const double total = TextLength(text, width, spacing);
 
-    StrokePen pen(hdc, scale);
+    // An unturned text keeps its points exactly as they were computed.
+    StrokePen pen = angle == 0.0 ? StrokePen(hdc, scale)
+                                 : StrokePen(hdc, scale, StrokeTurn{x, y, std::cos(angle), std::sin(angle)});
     StrokeCell cell{x - total / 2.0, 0.0, y - height / 2.0, width, height};
     for (const uint c : characters) {
         cell.width = IsHalfWidthCharacter(c) ? width / 2.0 : width;

@@ -44,6 +44,15 @@ int32_t OpenGfont(const QString& font);
 int32_t GTextOut(DrawSurface& hdc, const DeviceScale& scale, const QString& text, double x, double y, double width,
                  double height, double spacing, double further, int32_t flags);
 
+// The same text turned about (x, y) by `angle` radians, counter-clockwise on
+// the output.
+int32_t GTextOutTurned(DrawSurface& hdc, const DeviceScale& scale, const QString& text, double x, double y,
+                       double width, double height, double spacing, double angle);
+
+// The length of the run of cells GTextOut draws for the text, in the units of
+// `width` and `spacing`; 0 for an empty text.
+double TextLength(const QString& text, double width, double spacing);
+
 // Closes the open font: 0, or -1 when none was open.
 int32_t CloseGfont();
 

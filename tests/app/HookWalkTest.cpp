@@ -166,16 +166,26 @@ void WalkPropertyAccess()
     }
 }
 
-// Awaiting the figure classes: no figure type has a class or a cache clearing yet.
+// The figure types whose classes exist; awaiting the others. No figure type
+// has a cache clearing yet.
+constexpr int16_t FilledFigureTypes[] = {151};
+
 void WalkFigureTables(bool factory)
 {
     for (int16_t code = 0; code < 200; ++code) {
         if (!FigureFactory::IsFigureTypeCode(code))
             continue;
-        if (factory)
-            EXPECT_EQ(DrawDefine::NewFigureOfType(code), nullptr) << "figure type " << code;
-        else
+        const bool filled = std::find(std::begin(FilledFigureTypes), std::end(FilledFigureTypes), code)
+                            != std::end(FilledFigureTypes);
+        if (factory) {
+            const std::unique_ptr<CFigure> figure = DrawDefine::NewFigureOfType(code);
+            EXPECT_EQ(figure != nullptr, filled) << "figure type " << code;
+            if (figure) {
+                EXPECT_EQ(figure->FigType(), code);
+            }
+        } else {
             EXPECT_FALSE(CacheModule::HasCacheClear(code)) << "figure type " << code;
+        }
     }
 }
 
@@ -249,8 +259,8 @@ std::vector<HookExpectation> Expectations()
                  SheetListConverters::CFigQuoteToDownConvertNotSpecifyDate, "the leader figures"),
         Awaiting("document/SheetListConverters.h:CFigQuoteToDownConvertQuote",
                  SheetListConverters::CFigQuoteToDownConvertQuote, "the leader figures"),
-        Awaiting("document/SheetListConverters.h:CFigTextToDownConvertNotSpecifyDate",
-                 SheetListConverters::CFigTextToDownConvertNotSpecifyDate, "the text figures"),
+        Filled("document/SheetListConverters.h:CFigTextToDownConvertNotSpecifyDate",
+               SheetListConverters::CFigTextToDownConvertNotSpecifyDate),
         Awaiting("document/SheetListConverters.h:OldQuoteDataToCFigQuote",
                  SheetListConverters::OldQuoteDataToCFigQuote, "the leader figures"),
         Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),

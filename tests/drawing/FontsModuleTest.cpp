@@ -514,13 +514,50 @@ TEST_F(FontsModuleTest, RotatedTextIsDrawnAlignedAndMeasured)
     EXPECT_GT(tiny.width, 0.0);
     EXPECT_GT(tiny.height, 0.0);
 
-    // Only an outline face draws a rotated box.
-    FontsModule::SelectRotatedFont(view, U(u"Tervix ｵﾘｼﾞﾅﾙ"), 3.0, 0, 1.0, 0.0, height);
-    surface.Clear();
-    RecordedBox stroke;
-    FontsModule::DrawRotatedText(view, 1.0, 10.0, -20.0, 0.0, 3.0, 0, QStringLiteral("AB"), 0, 0, stroke);
-    EXPECT_TRUE(surface.Calls().empty());
-    EXPECT_EQ(stroke.width, -1.0);
+}
+
+// The stroke font draws a rotated box too: its run of cells, turned with the
+// box and placed by the alignments, measured as drawn.
+TEST_F(FontsModuleTest, RotatedTextInTheStrokeFontIsDrawnTurned)
+{
+    struct Case {
+        double angle;
+        int16_t align, valign;
+        QRect area; // where the strokes must lie, picture units
+    };
+    const Case cases[] = {
+        // Two 3 mm cells from the origin (10, -20) to the right, hanging below it.
+        {0.0, 0, 0, QRect(QPoint(100, -230), QPoint(160, -200))},
+        // Right aligned, standing on the origin.
+        {0.0, 2, 2, QRect(QPoint(40, -200), QPoint(100, -170))},
+        // Turned upwards: the run climbs from the origin, its top edge on the left.
+        {90.0, 0, 0, QRect(QPoint(100, -200), QPoint(130, -140))},
+    };
+    for (const Case& c : cases) {
+        int32_t height = 7;
+        FontsModule::SelectRotatedFont(view, U(u"Tervix ｵﾘｼﾞﾅﾙ"), 3.0, 0, 1.0, c.angle, height);
+        EXPECT_EQ(view.curFontMode, 1);
+        // The strokes put the current point back where it was.
+        surface.MoveTo(c.area.center().x(), c.area.center().y());
+        surface.Clear();
+        RecordedBox box;
+        box.angle = c.angle;
+        FontsModule::DrawRotatedText(view, 1.0, 10.0, -20.0, 0.0, 3.0, 0, QStringLiteral("AB"), c.align, c.valign,
+                                     box);
+        EXPECT_GT(surface.Count(QStringLiteral("LineTo")), 4) << "angle " << c.angle;
+        const QRect drawn = StrokeBox(surface);
+        EXPECT_TRUE(c.area.adjusted(-1, -1, 1, 1).contains(drawn)) << "angle " << c.angle;
+        EXPECT_GT(drawn.width() * drawn.height(), c.area.width() * c.area.height() / 3) << "angle " << c.angle;
+        EXPECT_DOUBLE_EQ(box.width, 6.0);
+        EXPECT_DOUBLE_EQ(box.height, 3.0);
+    }
+
+    // Measured as it is drawn, with the pitch between the cells.
+    double width = 0.0;
+    double height = 0.0;
+    FontsModule::MeasureText(view, U(u"Tervix ｵﾘｼﾞﾅﾙ"), 3.0, 0, 0.5, 0.0, 0, 0, U(u"ＡＢ"), width, height);
+    EXPECT_DOUBLE_EQ(width, 6.5);
+    EXPECT_DOUBLE_EQ(height, 3.0);
 }
 
 // A measured text is the same size in millimetres on every target.

@@ -14,6 +14,10 @@
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
 #include "document/ColDrawInfo.h"
+#include "document/FigureFactory.h"
+#include "document/SheetListConverters.h"
+#include "document/elements/CFigText.h"
+#include "document/elements/DataConvertor_.h"
 #include "drawing/ZColor_.h"
 #include "files/CGenbaItem.h"
 #include "files/GenbaModule.h"
@@ -90,6 +94,8 @@ void ComposeSheets()
         PendingDeletions::Current().EnterDeleteItem(kind, name);
     };
     CDataHelper::SetGaugeReadings({RainGaugeReadings, WaterGaugeReadings});
+    FigureFactory::Register(CFigText::TypeCode, [] { return std::make_unique<CFigText>(); });
+    SheetListConverters::CFigTextToDownConvertNotSpecifyDate = DataConvertor_::CFigTextToDownConvertNotSpecifyDate;
 }
 
 void ComposeSite()
