@@ -13,6 +13,7 @@
 #include "document/CFigure.h"
 #include "document/FigureFactory.h"
 #include "document/SheetListConverters.h"
+#include "document/elements/TitleCtlForm.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
 #include "files/ProgramSettingsFile.h"
@@ -166,16 +167,26 @@ void WalkPropertyAccess()
     }
 }
 
-// Awaiting the figure classes: no figure type has a class or a cache clearing yet.
+// The figure types whose classes are built; the others await their classes. No
+// figure type has a cache clearing yet.
+bool IsBuiltFigureType(int16_t code)
+{
+    return code == 17 || code == 18 || code == 150;
+}
+
 void WalkFigureTables(bool factory)
 {
     for (int16_t code = 0; code < 200; ++code) {
         if (!FigureFactory::IsFigureTypeCode(code))
             continue;
-        if (factory)
-            EXPECT_EQ(DrawDefine::NewFigureOfType(code), nullptr) << "figure type " << code;
-        else
+        if (factory) {
+            const auto figure = DrawDefine::NewFigureOfType(code);
+            EXPECT_EQ(figure != nullptr, IsBuiltFigureType(code)) << "figure type " << code;
+            if (figure)
+                EXPECT_EQ(figure->FigType(), code);
+        } else {
             EXPECT_FALSE(CacheModule::HasCacheClear(code)) << "figure type " << code;
+        }
     }
 }
 
@@ -253,6 +264,7 @@ std::vector<HookExpectation> Expectations()
                  SheetListConverters::CFigTextToDownConvertNotSpecifyDate, "the text figures"),
         Awaiting("document/SheetListConverters.h:OldQuoteDataToCFigQuote",
                  SheetListConverters::OldQuoteDataToCFigQuote, "the leader figures"),
+        Filled("document/elements/TitleCtlForm.h:SiteProposals", TitleCtlForm::SiteProposals),
         Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),
         Table("files/GenbaModule.h:SetItemFieldAccess", WalkItemFieldTable),
         Filled("files/GenbaModule.h:ShowPictureHook", GenbaModule::ShowPictureHook),

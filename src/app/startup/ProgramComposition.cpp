@@ -14,6 +14,11 @@
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
 #include "document/ColDrawInfo.h"
+#include "document/FigureFactory.h"
+#include "document/elements/CFigBlank.h"
+#include "document/elements/CFigLine.h"
+#include "document/elements/CFigTitle.h"
+#include "document/elements/TitleCtlForm.h"
 #include "drawing/ZColor_.h"
 #include "files/CGenbaItem.h"
 #include "files/GenbaModule.h"
@@ -90,6 +95,15 @@ void ComposeSheets()
         PendingDeletions::Current().EnterDeleteItem(kind, name);
     };
     CDataHelper::SetGaugeReadings({RainGaugeReadings, WaterGaugeReadings});
+}
+
+// Title rows, blank rows and lines, and what the title dialog proposes.
+void ComposeBasicElements()
+{
+    FigureFactory::Register(CFigTitle::TypeCode, [] { return std::make_unique<CFigTitle>(); });
+    FigureFactory::Register(CFigBlank::TypeCode, [] { return std::make_unique<CFigBlank>(); });
+    FigureFactory::Register(CFigLine::TypeCode, [] { return std::make_unique<CFigLine>(); });
+    TitleCtlForm::SiteProposals = [] { return QStringList{OpenGenba.Name, OpenGenba.Client, OpenGenba.Contractor}; };
 }
 
 void ComposeSite()
@@ -203,6 +217,7 @@ void Compose()
     MessageBoxes::SetProgramTitle(QStringLiteral("Tervix Version7"));
     RegisterInstrumentKinds();
     ComposeSheets();
+    ComposeBasicElements();
     ComposeSite();
     InstrumentCoefComposition::RegisterCoefAccess();
     InstrumentPropertyComposition::RegisterPropertyAccess();

@@ -63,7 +63,11 @@ TitleCtlForm::TitleCtlForm(const CFigTitle& title, QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         frameRow->addWidget(Option1[i]);
-        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { drawStyle_ = int16_t(i); });
+        // Toggled, not clicked, so that choosing with the arrow keys counts too.
+        connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                drawStyle_ = int16_t(i);
+        });
     }
     frameRow->addStretch(1);
 
