@@ -148,6 +148,12 @@ TEST_F(CFigLineDrawTest, DrawsTheSegmentUnlessItHasNoLengthOrAHiddenColour)
     CFigLine hidden;
     SetEnds(hidden, 10.0, -20.0, 50.0, -60.0);
     hidden.SetColor(-1);
+    // A line with one end never set reaches off the paper; it must not upset the
+    // clipping.
+    CFigLine halfSet;
+    SetEnds(halfSet, 10.0, -20.0, MissingValue, MissingValue);
+    EXPECT_LE(Drawn(halfSet).size(), 2);
+
     for (CFigLine* silent : {&point, &unset, &hidden}) {
         EXPECT_TRUE(Drawn(*silent).isEmpty());
         EXPECT_EQ(surface.Count(QStringLiteral("CreatePen")), 0);
