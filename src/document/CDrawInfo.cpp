@@ -168,7 +168,9 @@ void CDrawInfo::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVers
     BinaryWriter out;
     WriteBody(out, Mode, SaveVersion);
     fn.WriteBytes(out.Data());
-    IsChanged = false;
+    // A figure lent out for a drag was written as it stands mid-drag; the sheet
+    // stays changed so that where the drag ends, or its undoing, is saved too.
+    IsChanged = lender_.HasMigrated();
 }
 
 void CDrawInfo::FileLoad(BinaryReader& fn, int16_t Mode, const QString& LoadVersion, const QString& path)

@@ -11,8 +11,11 @@ void CFigMigrater::Migrate(ColFigure& list, int32_t index)
         return;
     auto placeholder = std::make_unique<CNullFigure>();
     placeholder->Tag = QString::fromLatin1(PlaceholderTag);
+    CNullFigure* place = placeholder.get();
     figure_ = list.Swap(std::move(placeholder), index);
     list_ = figure_ ? &list : nullptr;
+    if (figure_)
+        place->Holds = figure_.get();
 }
 
 CFigure* CFigMigrater::ReturnFigure()

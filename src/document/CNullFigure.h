@@ -10,6 +10,9 @@ public:
     static constexpr int16_t TypeCode = -100;
 
     QString Tag;
+    // The figure whose place it holds while that figure is lent out of the
+    // list; none for a bare placeholder. Not owned.
+    const CFigure* Holds = nullptr;
 
     double Bottom() const override { return 0.0; }
     void SetBottom(double) override {}

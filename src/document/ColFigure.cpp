@@ -6,6 +6,7 @@
 #include "common/Values.h"
 #include "document/CFigure.h"
 #include "document/CGraphInfo.h"
+#include "document/CNullFigure.h"
 #include "document/CacheModule.h"
 #include "document/DrawDCAxes.h"
 #include "document/FigureFactory.h"
@@ -38,6 +39,16 @@ bool OlderFormatLacksFigure(int16_t type, const QString& saveVersion)
     if ((type == 23 || type == 24) && saveVersion < QLatin1String("4.00.000"))
         return true;
     return type == 22 && saveVersion < QLatin1String("2.00.000");
+}
+
+// What the file holds in a figure's place: the figure itself, or the figure a
+// placeholder holds the place of while it is lent out for a drag. A bare
+// placeholder holds nothing, and its type code would make the list unreadable.
+const CFigure* StoredFigure(const CFigure& figure)
+{
+    if (const auto* placeholder = dynamic_cast<const CNullFigure*>(&figure))
+        return placeholder->Holds;
+    return &figure;
 }
 
 QString FigureTypeText(int16_t type)
@@ -122,9 +133,14 @@ void ColFigure::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVers
 {
     // Written aside first, so that a figure that cannot be written leaves the
     // file's record untouched.
-    BinaryWriter out;
-    out.WriteInt32(count());
+    std::vector<const CFigure*> stored;
     for (const auto& figure : figures_) {
+        if (const CFigure* s = StoredFigure(*figure))
+            stored.push_back(s);
+    }
+    BinaryWriter out;
+    out.WriteInt32(int32_t(stored.size()));
+    for (const CFigure* figure : stored) {
         const int16_t type = figure->FigType();
         if (OlderFormatLacksFigure(type, SaveVersion)) {
             const auto blank = DrawDefine::NewFigureOfType(BlankFigureType);

@@ -45,7 +45,8 @@ public:
     // damaged list, or a figure type this build cannot create, throws
     // DataFileError and leaves the list as it was.
     void FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion);
-    // Figures that an older format cannot hold are written as blank elements.
+    // Figures that an older format cannot hold are written as blank elements. A
+    // figure lent out for a drag is written in its place.
     // Throws DataFileError, writing nothing, when no blank can be created.
     void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const;
 

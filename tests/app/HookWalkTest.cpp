@@ -13,6 +13,7 @@
 #include "document/CFigure.h"
 #include "document/FigureFactory.h"
 #include "document/SheetListConverters.h"
+#include "document/elements/TitleCtlForm.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
 #include "files/ProgramSettingsFile.h"
@@ -168,7 +169,7 @@ void WalkPropertyAccess()
 
 // The figure types whose classes exist; awaiting the others. No figure type
 // has a cache clearing yet.
-constexpr int16_t FilledFigureTypes[] = {151};
+constexpr int16_t FilledFigureTypes[] = {17, 18, 150, 151};
 
 void WalkFigureTables(bool factory)
 {
@@ -263,6 +264,7 @@ std::vector<HookExpectation> Expectations()
                SheetListConverters::CFigTextToDownConvertNotSpecifyDate),
         Awaiting("document/SheetListConverters.h:OldQuoteDataToCFigQuote",
                  SheetListConverters::OldQuoteDataToCFigQuote, "the leader figures"),
+        Filled("document/elements/TitleCtlForm.h:SiteProposals", TitleCtlForm::SiteProposals),
         Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),
         Table("files/GenbaModule.h:SetItemFieldAccess", WalkItemFieldTable),
         Filled("files/GenbaModule.h:ShowPictureHook", GenbaModule::ShowPictureHook),

@@ -3,6 +3,8 @@
 
 #include "app/startup/ProgramComposition.h"
 #include "app/startup/WeatherEntryWindows.h"
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
 #include "common/OleDate.h"
 #include "document/CDrawInfo.h"
 #include "document/CFigure.h"
@@ -10,6 +12,9 @@
 #include "document/CacheModule.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
+#include "document/elements/CFigBlank.h"
+#include "document/elements/CFigLine.h"
+#include "document/elements/CFigTitle.h"
 #include "files/CGenbaItem.h"
 #include "files/SiteLoad.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -127,6 +132,56 @@ TEST_F(ProgramCompositionTest, ClearingASheetsCacheReachesEveryFigureOfItsGraphs
     ProgramSheets::Current().CacheClearAll();
     EXPECT_EQ(graph1->clears, 2);
     EXPECT_EQ(other->clears, 1);
+}
+
+// A graph figure of a type that older formats cannot hold.
+class NewerFigure : public CFigure {
+public:
+    explicit NewerFigure(int16_t type) : type_(type) { SetHeight(40.0); }
+    int16_t FigType() const override { return type_; }
+
+private:
+    int16_t type_;
+};
+
+TEST_F(ProgramCompositionTest, AnOlderFormatGetsABlankRowForAFigureItCannotHoldAndReadsTheSheetBack)
+{
+    struct Case {
+        int16_t type;
+        const char* version;
+    };
+    for (const Case c : {Case{23, "3.01.000"}, Case{24, "3.99.999"}, Case{22, "1.12.000"}}) {
+        CDrawInfo sheet;
+        sheet.Caption = QStringLiteral("変位図");
+        auto* title = static_cast<CFigTitle*>(sheet.LstFigure.Add(std::make_unique<CFigTitle>()));
+        title->Title = QStringLiteral("北山地区");
+        sheet.LstFigure.Add(std::make_unique<NewerFigure>(c.type));
+        auto* line = static_cast<CFigLine*>(sheet.LstFigure.Add(std::make_unique<CFigLine>()));
+        line->StartX = 1.0;
+        line->EndX = 2.0;
+        BinaryWriter w;
+        ASSERT_NO_THROW(sheet.FileSave(w, 0, QString::fromLatin1(c.version))) << c.type;
+
+        // The blank row stands in the figure's place with its own default record.
+        const QByteArray bytes = w.TakeData();
+        const QByteArray blank = QByteArray::fromHex("1200"
+                                                     "0000000000000000" "0000000000000000"
+                                                     "0000000000005940" "0000000000002440"
+                                                     "0000000000000000" "FFFFFFFFFFFFFFFF");
+        EXPECT_TRUE(bytes.contains(blank)) << c.type;
+
+        CDrawInfo read;
+        BinaryReader r(bytes);
+        read.FileLoad(r, 0, QString::fromLatin1(c.version), QString());
+        EXPECT_TRUE(r.AtEnd());
+        ASSERT_EQ(read.LstFigure.count(), 3);
+        EXPECT_EQ(read.LstFigure.Item(1)->FigType(), CFigTitle::TypeCode);
+        EXPECT_EQ(static_cast<CFigTitle*>(read.LstFigure.Item(1))->Title, QStringLiteral("北山地区"));
+        EXPECT_EQ(read.LstFigure.Item(2)->FigType(), CFigBlank::TypeCode);
+        EXPECT_EQ(read.LstFigure.Item(2)->Height(), 10.0);
+        EXPECT_EQ(read.LstFigure.Item(3)->FigType(), CFigLine::TypeCode);
+        EXPECT_EQ(static_cast<CFigLine*>(read.LstFigure.Item(3))->EndX, 2.0);
+    }
 }
 
 TEST_F(ProgramCompositionTest, WeatherWindowsOpenThroughTheEntryWindowPoolOnePerKindAndName)

@@ -1,6 +1,7 @@
 #include "SheetTestSupport.h"
 
 #include "common/DataFileHeader.h"
+#include "document/CNullFigure.h"
 #include "document/SheetListConverters.h"
 
 #include <QDir>
@@ -446,4 +447,33 @@ TEST_F(CDrawInfoTest, FrameAndPaperEventsReachTheSheetAlsoAfterALoad)
     EXPECT_EQ(sheet->PaperOffsetX(), -sheet->PaperInfo().Length_X() / 2);
     EXPECT_EQ(sheet->PaperOffsetY(), -sheet->PaperInfo().Length_Y() / 2);
     EXPECT_GT(sheet->PaperInfo().Length_X(), sheet->PaperInfo().Length_Y());
+}
+
+TEST_F(CDrawInfoTest, ASaveDuringADragWritesTheLentFigureInItsPlaceAndKeepsTheSheetChanged)
+{
+    auto sheet = FilledSheet();
+    AddFigure(sheet->LstText, 151, 6);
+    const QByteArray whole = Written([&](BinaryWriter& w) { sheet->FileSave(w, 0, QStringLiteral("7.03.000")); });
+
+    sheet->FigureLender().Migrate(sheet->LstText, 1);
+    ASSERT_TRUE(sheet->FigureLender().HasMigrated());
+    const QByteArray duringDrag =
+        Written([&](BinaryWriter& w) { sheet->FileSave(w, 0, QStringLiteral("7.03.000")); });
+    EXPECT_EQ(TestBytes::ToHex(duringDrag), TestBytes::ToHex(whole));
+    EXPECT_TRUE(sheet->IsChanged) << "where the drag ends must be saved as well";
+
+    CDrawInfo read;
+    BinaryReader r(duringDrag);
+    read.FileLoad(r, 0, QStringLiteral("7.03.000"), QString());
+    EXPECT_EQ(Ids(read.LstText), (QList<int>{2, 6}));
+
+    // Back in its list, the next save clears the mark.
+    sheet->FigureLender().ReturnFigure();
+    Written([&](BinaryWriter& w) { sheet->FileSave(w, 0, QStringLiteral("7.03.000")); });
+    EXPECT_FALSE(sheet->IsChanged);
+
+    // A placeholder with nothing lent holds nothing and is not written.
+    auto bare = std::make_unique<CNullFigure>();
+    sheet->LstText.Add(std::move(bare), 1);
+    EXPECT_EQ(Written([&](BinaryWriter& w) { sheet->FileSave(w, 0, QStringLiteral("7.03.000")); }), whole);
 }

@@ -16,8 +16,12 @@
 #include "document/ColDrawInfo.h"
 #include "document/FigureFactory.h"
 #include "document/SheetListConverters.h"
+#include "document/elements/CFigBlank.h"
+#include "document/elements/CFigLine.h"
 #include "document/elements/CFigText.h"
+#include "document/elements/CFigTitle.h"
 #include "document/elements/DataConvertor_.h"
+#include "document/elements/TitleCtlForm.h"
 #include "drawing/ZColor_.h"
 #include "files/CGenbaItem.h"
 #include "files/GenbaModule.h"
@@ -96,6 +100,15 @@ void ComposeSheets()
     CDataHelper::SetGaugeReadings({RainGaugeReadings, WaterGaugeReadings});
     FigureFactory::Register(CFigText::TypeCode, [] { return std::make_unique<CFigText>(); });
     SheetListConverters::CFigTextToDownConvertNotSpecifyDate = DataConvertor_::CFigTextToDownConvertNotSpecifyDate;
+}
+
+// Title rows, blank rows and lines, and what the title dialog proposes.
+void ComposeBasicElements()
+{
+    FigureFactory::Register(CFigTitle::TypeCode, [] { return std::make_unique<CFigTitle>(); });
+    FigureFactory::Register(CFigBlank::TypeCode, [] { return std::make_unique<CFigBlank>(); });
+    FigureFactory::Register(CFigLine::TypeCode, [] { return std::make_unique<CFigLine>(); });
+    TitleCtlForm::SiteProposals = [] { return QStringList{OpenGenba.Name, OpenGenba.Client, OpenGenba.Contractor}; };
 }
 
 void ComposeSite()
@@ -209,6 +222,7 @@ void Compose()
     MessageBoxes::SetProgramTitle(QStringLiteral("Tervix Version7"));
     RegisterInstrumentKinds();
     ComposeSheets();
+    ComposeBasicElements();
     ComposeSite();
     InstrumentCoefComposition::RegisterCoefAccess();
     InstrumentPropertyComposition::RegisterPropertyAccess();

@@ -1,0 +1,102 @@
+// A sheet of title rows, blank rows and a line written through the CAD back
+// end and printed to PDF, each opened afterwards.
+#include "ElementFonts.h"
+#include "IndependentReaders.h"
+
+#include "document/CDrawInfo.h"
+#include "document/CGraphInfo.h"
+#include "document/elements/CFigBlank.h"
+#include "document/elements/CFigLine.h"
+#include "document/elements/CFigTitle.h"
+#include "drawing/SaveDXFModule.h"
+#include "platform/MessageBoxes.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+class RowElementsOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UseElementFonts();
+        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+            messages << box.text;
+            return QMessageBox::Ok;
+        });
+        sheet.Caption = QStringLiteral("変位図");
+        sheet.GraphInfo().SetWidthTotal(150.0);
+        sheet.LstFigure.Add(std::make_unique<CFigBlank>());
+        auto title = std::make_unique<CFigTitle>();
+        title->Title = QStringLiteral("北山地区 観測結果");
+        title->UnderLine = true;
+        title->SetHeight(15.0);
+        sheet.LstFigure.Add(std::move(title));
+        auto line = std::make_unique<CFigLine>();
+        line->StartX = 0.0;
+        line->StartY = 5.0;
+        line->EndX = 150.0;
+        line->EndY = 5.0;
+        sheet.LstFigure.Add(std::move(line));
+        sheet.LstFigure.SetGraphWidth(150.0);
+        sheet.LstFigure.SetGraphsHeight();
+    }
+    void TearDown() override
+    {
+        CDrawInfo::CurrentPrinter = nullptr;
+        CDrawInfo::AskPrintScale = nullptr;
+        CadControl = nullptr;
+        MessageBoxes::SetHandler(nullptr);
+    }
+
+    CDrawInfo sheet;
+    QStringList messages;
+    QTemporaryDir dir;
+};
+
+TEST_F(RowElementsOutputTest, TheDxfHoldsTheFramesTheUnderlineTheLineAndTheTitle)
+{
+    const QString path = dir.filePath(QStringLiteral("変位図.dxf"));
+    ASSERT_EQ(sheet.SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    const QString script = QStringLiteral(R"(
+import ezdxf, json, sys
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+lines = sum(len(layout.query('LINE LWPOLYLINE POLYLINE')) for layout in doc.layouts)
+texts = [e.dxf.text if e.dxftype() == 'TEXT' else e.text for layout in doc.layouts for e in layout.query('TEXT MTEXT')]
+print(json.dumps({'errors': len(auditor.errors), 'lines': lines, 'texts': texts}))
+)");
+    QProcess reader;
+    reader.start(QString::fromLatin1(IndependentReaders::Python), {QStringLiteral("-c"), script, path});
+    ASSERT_TRUE(reader.waitForFinished(120000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QJsonObject found = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    EXPECT_EQ(found.value(QStringLiteral("errors")).toInt(-1), 0);
+    // Four sides of each row, the underline and the line.
+    EXPECT_GE(found.value(QStringLiteral("lines")).toInt(), 10);
+    QString texts;
+    for (const QJsonValue& text : found.value(QStringLiteral("texts")).toArray())
+        texts += text.toString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("北山地区"))) << texts.toStdString();
+}
+
+TEST_F(RowElementsOutputTest, ThePrintedSheetIsAPdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    printer.setOutputFileName(pdf);
+    CDrawInfo::CurrentPrinter = [&] { return &printer; };
+    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
+    ASSERT_EQ(sheet.PrintOut(1.0), SheetOutputResult::Done) << messages.join('\n').toStdString();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == "%PDF");
+    EXPECT_GT(file.size(), 1000);
+}
