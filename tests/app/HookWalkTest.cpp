@@ -13,6 +13,7 @@
 #include "document/CFigure.h"
 #include "document/FigureFactory.h"
 #include "document/SheetListConverters.h"
+#include "document/templates/GraphTemplateFiles.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
 #include "files/ProgramSettingsFile.h"
@@ -32,6 +33,7 @@
 #include "site/InstrumentCoefAccess.h"
 #include "site/InstrumentHooks.h"
 #include "site/InstrumentPropertyAccess.h"
+#include "site/ItemPropertyDialogs.h"
 #include "site/ItemViewerHooks.h"
 #include "site/MainFrameHooks.h"
 #include "site/OpenSite.h"
@@ -254,6 +256,7 @@ std::vector<HookExpectation> Expectations()
         Awaiting("document/SheetListConverters.h:OldQuoteDataToCFigQuote",
                  SheetListConverters::OldQuoteDataToCFigQuote, "the leader figures"),
         Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),
+        Filled("document/templates/GraphTemplateFiles.h:FolderPath", GraphTemplateFiles::FolderPath),
         Table("files/GenbaModule.h:SetItemFieldAccess", WalkItemFieldTable),
         Filled("files/GenbaModule.h:ShowPictureHook", GenbaModule::ShowPictureHook),
         Filled("files/GenbaModule.h:TreePaneWidthHook", GenbaModule::TreePaneWidthHook),
@@ -291,6 +294,12 @@ std::vector<HookExpectation> Expectations()
         Awaiting("site/InstrumentPropertyAccess.h:EditAnchorReferenceLoads",
                  InstrumentPropertyAccess::EditAnchorReferenceLoads, "the anchor details dialog"),
         Table("site/InstrumentPropertyAccess.h:Register", WalkPropertyAccess),
+        Awaiting("site/ItemPropertyDialogs.h:ShowCrossPropertyForm", ItemPropertyDialogs::ShowCrossPropertyForm,
+                 "the cross-section dialogs"),
+        Awaiting("site/ItemPropertyDialogs.h:ShowPlanePropertyForm", ItemPropertyDialogs::ShowPlanePropertyForm,
+                 "the plan-view dialogs"),
+        Awaiting("site/ItemPropertyDialogs.h:ShowWetPropertyForm", ItemPropertyDialogs::ShowWetPropertyForm,
+                 "the weather settings dialogs"),
         Filled("site/InstrumentHooks.h:RemoveWaterGauge", InstrumentHooks::RemoveWaterGauge),
         Awaiting("site/InstrumentHooks.h:SetRecalcNeedByKeiki", InstrumentHooks::SetRecalcNeedByKeiki,
                  "the correlation figures"),

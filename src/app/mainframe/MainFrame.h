@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class ColDrawInfo;
 class MainMenus;
@@ -14,6 +15,9 @@ class QMdiArea;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+namespace ItemPropertyDialogs {
+struct ItemPropertyCall;
+}
 
 // The program's main window while a site is open: the site tree pane on the
 // left, the child windows of the site's items in a multiple-document area, the
@@ -87,6 +91,14 @@ public:
     // A save command of this window runs, its dialogs and messages included.
     bool SaveCommandRunning() const { return saveCommandRunning_; }
 
+    // The new-item commands of the Data menu; the tree pop-up's new-instrument
+    // and new-weather entries preset NewItemKind first.
+    void mnuDataNewInst_Click();
+    void mnuDataNewWet_Click();
+    void mnuDataNewGraph_Click();
+    void mnuDataNewPlane_Click();
+    void mnuDataNewCross_Click();
+
     void mnuGenbaBack_Click();
     void mnuGenbaEnd_Click();
     void mnuColorPallete_Click();
@@ -111,6 +123,13 @@ private:
     void SetTreePaneWidth(int32_t twips);
     void ShowInfoStrip();
     void ConnectSaveItems();
+    void ConnectItemCommands();
+    // Creates or refreshes the kind's folder and appends the item's leaf, unselected.
+    void AddItemLeaf(int16_t kind, const QString& name);
+    void NewDrawingItem(int16_t kind,
+                        const std::function<void(QWidget*, ItemPropertyDialogs::ItemPropertyCall&)>& dialog);
+    // The main window takes the focus back after a command's dialog, when it may.
+    void TakeFocusBack();
     void ShowAutoSaveInfo(const QString& blank);
     // Whether a tick, a menu command or a button may start a save now.
     bool MayStartSave() const;
