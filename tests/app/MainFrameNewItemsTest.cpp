@@ -64,15 +64,14 @@ protected:
         CDrawInfo::WindowFactory = [this](CDrawInfo&) {
             return std::make_shared<LoggedSheetWindow>(&sheetLog, QString::number(++windowsMade));
         };
-        // The wizard: OK stores the sheet's settings, maybe under a new name.
+        // The wizard: OK takes the settings, maybe under a new name. It leaves
+        // the sheet's changed flag alone, as the sheet's own settings call does.
         CDrawInfo::OpenDialog = [this](CDrawInfo& sheet, CDrawInfo::SheetDialog dialog, int16_t mode) {
             wizardRuns << QStringLiteral("%1 %2 %3").arg(int(dialog)).arg(mode).arg(sheet.Caption);
             if (!wizardOk)
                 return false;
             if (!wizardName.isEmpty())
                 sheet.Caption = wizardName;
-            sheet.IsChanged = true;
-            GenbaModule::SetGenbaChanged();
             return true;
         };
         ItemPropertyDialogs::ShowWetPropertyForm = [this](QWidget*, ItemPropertyCall& call) {
@@ -268,12 +267,15 @@ TEST_F(MainFrameNewItemsTest, ThePopupPresetsTheKindForOneDialogOnly)
 
     // Then the Data menu's commands run without a preset: the instrument
     // dialog starts on its first kind, the weather dialog on rain.
+    ASSERT_TRUE(Frame().Timer1().isActive());
     OnNextModal<InstPropertyForm>([](InstPropertyForm& form) {
+        EXPECT_FALSE(Frame().Timer1().isActive()) << "no auto-save while the dialog is open";
         EXPECT_EQ(form.KindNew, -1);
         EXPECT_TRUE(Child<QRadioButton>(form, QStringLiteral("Option1_0"))->isChecked());
         ClickInto(Child<QPushButton>(form, QStringLiteral("ComCancel")));
     });
     EXPECT_TRUE(Frame().Menus().Run(QStringLiteral("mnuDataNewInst")));
+    EXPECT_TRUE(Frame().Timer1().isActive());
     itemName = QStringLiteral("R-1");
     EXPECT_TRUE(Frame().Menus().Run(QStringLiteral("mnuDataNewWet")));
     EXPECT_EQ(presets.last(), -1);
@@ -307,6 +309,7 @@ TEST_F(MainFrameNewItemsTest, ANewSheetIsSetUpInItsWindowAndKeptOnlyOnOK)
     EXPECT_EQ(sheetLog, QStringList({"show max 1", "close - 1"}));
     EXPECT_EQ(ProgramSheets::Current().count(), 0);
     EXPECT_EQ(Shown(), QStringList({Row(KindWater, {"W-1"})}));
+    EXPECT_FALSE(OpenGenba.Changed);
 
     NewSheet(true);
     NewSheet(true, QStringLiteral("水位と雨量"));
@@ -315,7 +318,10 @@ TEST_F(MainFrameNewItemsTest, ANewSheetIsSetUpInItsWindowAndKeptOnlyOnOK)
     ASSERT_EQ(ProgramSheets::Current().count(), 2);
     EXPECT_EQ(OpenGenba.NameList[KindGraph], QStringList({"無題1", "水位と雨量"}));
     EXPECT_EQ(Shown(), QStringList({Row(KindWater, {"W-1"}), Row(KindGraph, {"無題1", "水位と雨量"})}));
+    // Sheets without files of their own: the next save must write them.
+    EXPECT_TRUE(ProgramSheets::Current().Item(1)->IsChanged);
     EXPECT_TRUE(ProgramSheets::Current().Item(2)->IsChanged);
+    EXPECT_TRUE(OpenGenba.Changed);
 
     // Without a sheet window the command still runs, and cancelling the
     // template choice does nothing at all.

@@ -4,6 +4,7 @@
 #include "TemplateTestSupport.h"
 #include "WindowDriving.h"
 
+#include "common/HelpTopics.h"
 #include "document/ColDrawInfo.h"
 #include "document/templates/SelectTempForm.h"
 
@@ -54,10 +55,17 @@ TEST_F(SelectTempFormTest, AnEmptyFolderOffersTheDefaultSheetNamedAfterTheCount)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("グラフの新規登録"));
     EXPECT_EQ(Entries(form), QStringList({"テンプレートを使用しない"}));
     EXPECT_EQ(Description(form), QStringLiteral("既存のテンプレートを使用しないで、すべての設定を入力します"));
+    QList<int32_t> topics;
+    HelpTopics::ShowTopic = [&topics](int32_t topic) { topics << topic; };
     ExecWith(form, [&form] {
         SaveShot(form, QStringLiteral("SelectTempForm"));
+        Click(form, "ComHelp");
+        // Back in the list, Enter is OK's again.
+        List(form)->setFocus();
         QTest::keyClick(List(form), Qt::Key_Return);
     });
+    HelpTopics::ShowTopic = nullptr;
+    EXPECT_EQ(topics, QList<int32_t>({40102}));
     ASSERT_TRUE(form.ret);
     ASSERT_TRUE(form.DrawInfo);
     EXPECT_EQ(form.DrawInfo->Caption, QStringLiteral("無題1"));

@@ -12,11 +12,14 @@
 #include "document/templates/SelectTempForm.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
+#include "files/InstrumentKind.h"
 #include "site/InstPropertyForm.h"
 #include "site/ItemPropertyDialogs.h"
 #include "site/OpenSite.h"
 
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -36,26 +39,6 @@ private:
     QTimer& clock_;
     bool wasRunning_;
 };
-
-bool HasNewInstrumentLeaf(int kind)
-{
-    switch (kind) {
-    case KindWater:
-    case KindInclino:
-    case KindDist:
-    case KindStratum:
-    case KindTilt:
-    case KindExpand:
-    case KindOther:
-    case KindGps:
-    case KindClinoPole:
-    case KindAnchorLdm:
-    case KindFlowMeter:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool IsBoreholeKind(int kind)
 {
@@ -100,7 +83,7 @@ void MainFrame::mnuDataNewInst_Click()
         form.KindNew = NewItemKind;
         form.flg = -1;
         form.exec();
-        if (form.UnloadFlg != 0 && HasNewInstrumentLeaf(form.Kind)) {
+        if (form.UnloadFlg != 0 && IsInstrumentKind(form.Kind)) {
             AddItemLeaf(form.Kind, form.InfoName);
             if (IsBoreholeKind(form.Kind) && form.opIndex3 == 0)
                 AddItemLeaf(KindWater, form.InfoName);
