@@ -14,6 +14,7 @@
 #include "document/FigureFactory.h"
 #include "document/SheetListConverters.h"
 #include "document/elements/TitleCtlForm.h"
+#include "document/templates/GraphTemplateFiles.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
 #include "files/ProgramSettingsFile.h"
@@ -266,6 +267,7 @@ std::vector<HookExpectation> Expectations()
                  SheetListConverters::OldQuoteDataToCFigQuote, "the leader figures"),
         Filled("document/elements/TitleCtlForm.h:SiteProposals", TitleCtlForm::SiteProposals),
         Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),
+        Filled("document/templates/GraphTemplateFiles.h:FolderPath", GraphTemplateFiles::FolderPath),
         Table("files/GenbaModule.h:SetItemFieldAccess", WalkItemFieldTable),
         Filled("files/GenbaModule.h:ShowPictureHook", GenbaModule::ShowPictureHook),
         Filled("files/GenbaModule.h:TreePaneWidthHook", GenbaModule::TreePaneWidthHook),

@@ -255,6 +255,7 @@ void MainFrame::ConnectOwnItems()
         about.exec();
     });
     ConnectSaveItems();
+    ConnectNewItemCommands();
     ConnectItemCommands();
 }
 

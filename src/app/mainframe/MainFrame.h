@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <functional>
 
 class ColDrawInfo;
 class MainMenus;
@@ -15,6 +16,9 @@ class QMdiArea;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+namespace SiteDialogs {
+struct ItemPropertyCall;
+}
 
 // The program's main window while a site is open: the site tree pane on the
 // left, the child windows of the site's items in a multiple-document area, the
@@ -97,6 +101,13 @@ public:
     void mnuDataReference_Click();
     void mnuGenbaInfo_Click();
     void mnuGenbaExplorer_Click();
+    // The new-item commands of the Data menu; the tree pop-up's new-instrument
+    // and new-weather entries preset NewItemKind first.
+    void mnuDataNewInst_Click();
+    void mnuDataNewWet_Click();
+    void mnuDataNewGraph_Click();
+    void mnuDataNewPlane_Click();
+    void mnuDataNewCross_Click();
 
     void mnuGenbaBack_Click();
     void mnuGenbaEnd_Click();
@@ -122,12 +133,18 @@ private:
     void SetTreePaneWidth(int32_t twips);
     void ShowInfoStrip();
     void ConnectSaveItems();
+    void ConnectNewItemCommands();
     void ConnectItemCommands();
+    // The main window takes the focus back after a command's dialog, when it may.
     void FocusIfEnabled();
     // Whether the water level (and its partner) went; nothing when the
     // deletion ended before its question.
     std::optional<bool> DeleteWaterItem(const QString& name);
     bool DeleteSheet(const QString& name);
+    // Creates or refreshes the kind's folder and appends the item's leaf, unselected.
+    void AddItemLeaf(int16_t kind, const QString& name);
+    void NewDrawingItem(int16_t kind,
+                        const std::function<void(QWidget*, SiteDialogs::ItemPropertyCall&)>& dialog);
     void ShowAutoSaveInfo(const QString& blank);
     // Whether a tick, a menu command or a button may start a save now.
     bool MayStartSave() const;

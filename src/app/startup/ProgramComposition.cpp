@@ -22,6 +22,7 @@
 #include "document/elements/CFigTitle.h"
 #include "document/elements/DataConvertor_.h"
 #include "document/elements/TitleCtlForm.h"
+#include "document/templates/GraphTemplateFiles.h"
 #include "drawing/ZColor_.h"
 #include "files/CGenbaItem.h"
 #include "files/GenbaModule.h"
@@ -29,6 +30,7 @@
 #include "files/ProgramSettingsFile.h"
 #include "files/SiteLoad.h"
 #include "files/SiteSave.h"
+#include "files/SystemModule.h"
 #include "instruments/flowmeter/FlowMeterKinds.h"
 #include "instruments/inclinometer/store/InclinoKinds.h"
 #include "instruments/multilayer/MultiLayerKinds.h"
@@ -90,6 +92,7 @@ std::span<const ObservationPoint> WaterGaugeReadings(int32_t index)
 void ComposeSheets()
 {
     CGraphInfo::SiteStartDate = [] { return OpenGenba.StartDate; };
+    GraphTemplateFiles::FolderPath = [] { return SystemModule::GraphTemplateFolder(); };
     CDrawInfo::SetGenbaChanged = [] { GenbaModule::SetGenbaChanged(); };
     CDrawInfo::ClearListCache = [](ColFigure& list) { list.CacheClear(); };
     // The site's pending list is replaced whenever a site opens or closes, so
