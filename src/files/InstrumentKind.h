@@ -39,6 +39,9 @@ inline constexpr bool IsInstrumentKind(int kind)
 {
     return IsValidKind(kind) && !IsWeatherKind(kind) && kind != KindGraph && kind != KindPlane && kind != KindCross;
 }
+// The borehole instruments, which may observe their hole water level as a
+// paired water-level gauge of the same name.
+inline constexpr bool IsBoreholeKind(int kind) { return kind == KindInclino || kind == KindDist || kind == KindStratum; }
 
 // What each kind is called, where its data lives and how its files are marked.
 struct InstrumentKindInfo {

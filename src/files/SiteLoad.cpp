@@ -41,11 +41,6 @@ void ReportLoadFailure(const QString& detail = {})
     MessageBoxes::Show(nullptr, text, MessageBoxes::Icon::Critical);
 }
 
-bool IsDepthKind(int kind)
-{
-    return kind == KindInclino || kind == KindDist || kind == KindStratum;
-}
-
 // A depth instrument leaves the site together with its borehole water level.
 void DropWaterPartner(const QString& name)
 {
@@ -99,7 +94,7 @@ bool LoadItemFiles(int kind, const QString& siteFolder)
         const bool reference = name.startsWith(QLatin1Char('<'));
         auto drop = [&](const QString& message, bool withPartner) {
             WarnItem(message);
-            if (withPartner && IsDepthKind(kind))
+            if (withPartner && IsBoreholeKind(kind))
                 DropWaterPartner(name);
             kindOps->RemoveRow(slot);
         };
@@ -144,7 +139,7 @@ bool LoadItemFiles(int kind, const QString& siteFolder)
             drop(SiteLoadMessages::ReadFailed(kind, name), false); // the water level stays
             continue;
         }
-        if (IsDepthKind(kind) && kindOps->WaterObserve && kindOps->WaterObserve(slot) != 0 &&
+        if (IsBoreholeKind(kind) && kindOps->WaterObserve && kindOps->WaterObserve(slot) != 0 &&
             !OpenGenba.NameList[KindWater].contains(name, Qt::CaseSensitive)) {
             drop(SiteLoadMessages::NoWaterLevel(name), false);
             continue;

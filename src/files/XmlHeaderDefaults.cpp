@@ -6,7 +6,7 @@
 
 namespace {
 
-bool IsBoreholeKind(int kind)
+bool IsXmlBoreholeKind(int kind)
 {
     return kind == KindWater || kind == KindDist;
 }
@@ -16,7 +16,7 @@ bool IsBoreholeKind(int kind)
 double DefaultTopDepth(const XmlSheetInstrument& instrument)
 {
     const InstHeader& header = instrument.Header;
-    if (!IsBoreholeKind(instrument.Kind))
+    if (!IsXmlBoreholeKind(instrument.Kind))
         return 0;
     if (header.WaterObserve != 0 && instrument.WaterLevelOffset == 1)
         return 0;
@@ -75,7 +75,7 @@ XmlHeaderSettings DefaultXmlHeaderSettings(const XmlSheetInstrument& instrument,
     block.LocalX = header.Position.X;
     block.LocalY = header.Position.Y;
     block.TopDepth = DefaultTopDepth(instrument);
-    block.BottomDepth = IsBoreholeKind(instrument.Kind) ? header.DrillDepth : 0;
+    block.BottomDepth = IsXmlBoreholeKind(instrument.Kind) ? header.DrillDepth : 0;
     block.Decimals = 2;
     block.TargetCount = instrument.Kind == KindDist ? 2 : 1; // the X and the Y side
     block.Kind = instrument.Kind;

@@ -8,11 +8,6 @@
 
 namespace {
 
-bool IsDepthKind(int kind)
-{
-    return kind == KindInclino || kind == KindDist || kind == KindStratum;
-}
-
 bool AskDelete(const QString& name)
 {
     const QString question = QStringLiteral("「") + name + QStringLiteral("」を現場から削除します。よろしいですか？");
@@ -85,7 +80,7 @@ bool DeleteInst(int16_t kind, const QString& name, int32_t nodeIndex)
     // leaves both items as they were.
     const KindDescriptor* water = nullptr;
     int32_t waterSlot = -1;
-    if (IsDepthKind(kind) && table->WaterObserve && table->WaterObserve(slot) != 0) {
+    if (IsBoreholeKind(kind) && table->WaterObserve && table->WaterObserve(slot) != 0) {
         water = KindRegistry::Find(KindWater);
         if (water && water->Find && water->RemoveRow && water->Find(name, false) >= 0) {
             waterSlot = FindInTable(*water, name);

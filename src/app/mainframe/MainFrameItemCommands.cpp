@@ -33,11 +33,6 @@ namespace {
 // Toolbar1's check button that follows the data list.
 constexpr int ExplorerButton = 6;
 
-bool IsBoreholeKind(int kind)
-{
-    return kind == KindInclino || kind == KindDist || kind == KindStratum;
-}
-
 // The selected leaf: the item's name and its kind; nothing for the root, a
 // folder or no selection.
 struct SelectedLeaf {

@@ -40,11 +40,6 @@ private:
     bool wasRunning_;
 };
 
-bool IsBoreholeKind(int kind)
-{
-    return kind == KindInclino || kind == KindDist || kind == KindStratum;
-}
-
 } // namespace
 
 void MainFrame::ConnectNewItemCommands()
