@@ -43,6 +43,7 @@
 #include <algorithm>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -166,16 +167,22 @@ void WalkPropertyAccess()
     }
 }
 
-// Awaiting the figure classes: no figure type has a class or a cache clearing yet.
+// The figure classes built so far have a class; no figure type has a cache clearing yet.
 void WalkFigureTables(bool factory)
 {
+    const std::set<int16_t> built = {16};
     for (int16_t code = 0; code < 200; ++code) {
         if (!FigureFactory::IsFigureTypeCode(code))
             continue;
-        if (factory)
-            EXPECT_EQ(DrawDefine::NewFigureOfType(code), nullptr) << "figure type " << code;
-        else
+        if (factory) {
+            const auto figure = DrawDefine::NewFigureOfType(code);
+            EXPECT_EQ(figure != nullptr, built.contains(code)) << "figure type " << code;
+            if (figure) {
+                EXPECT_EQ(figure->FigType(), code);
+            }
+        } else {
             EXPECT_FALSE(CacheModule::HasCacheClear(code)) << "figure type " << code;
+        }
     }
 }
 

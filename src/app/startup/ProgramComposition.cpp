@@ -14,6 +14,8 @@
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
 #include "document/ColDrawInfo.h"
+#include "document/FigureFactory.h"
+#include "document/dateaxis/CFigSurveyDate.h"
 #include "drawing/ZColor_.h"
 #include "files/CGenbaItem.h"
 #include "files/GenbaModule.h"
@@ -90,6 +92,7 @@ void ComposeSheets()
         PendingDeletions::Current().EnterDeleteItem(kind, name);
     };
     CDataHelper::SetGaugeReadings({RainGaugeReadings, WaterGaugeReadings});
+    FigureFactory::Register(CFigSurveyDate::TypeCode, [] { return std::make_unique<CFigSurveyDate>(); });
 }
 
 void ComposeSite()
