@@ -1,5 +1,8 @@
 #include "document/dateaxis/DateScaleRows.h"
 
+#include "DateAxisTestSupport.h"
+#include "../DocumentTestSupport.h"
+
 #include "common/ColDate.h"
 #include "common/OleDate.h"
 
@@ -15,11 +18,6 @@ using namespace DateScaleRows;
 using Kind = Item::Kind;
 
 namespace {
-
-double At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
-    return *OleDate::FromParts(year, month, day, hour, minute, second);
-}
 
 // A date area 100 mm wide from x 0, a row from y 0 to 10, numbers 3 mm high.
 RowFrame Frame(double start, double end, double pitch = 10.0, double width = 100.0)
@@ -72,11 +70,6 @@ bool IsErrorOnly(const std::vector<Item>& items)
 }
 
 } // namespace
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 TEST(DateScaleRowsTest, TitlesAndTheErrorText)
 {
