@@ -10,19 +10,26 @@
 #include "document/FigureFactory.h"
 #include "document/dateaxis/DateCtlForm.h"
 #include "drawing/CViewInfo.h"
+#include "drawing/CadWriteSession.h"
 #include "drawing/FontsModule.h"
 #include "drawing/PaperModule.h"
 #include "drawing/SaveDXFModule.h"
 #include "drawing/TolvaOCXModule.h"
 #include "platform/PainterSurface.h"
 #include "platform/RecordingSurface.h"
+#include "IndependentReaders.h"
 #include "WindowDriving.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineF>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <tuple>
 
@@ -566,4 +573,51 @@ TEST(CFigSurveyDatePictureTest, ScalesAtTwoUnitsAreDrawnOnTheScreen)
     PaperModule::ScreenPixelsPerMm = 0.0;
     PaperModule::DeviceFactorX = 0.0;
     PaperModule::DeviceFactorY = 0.0;
+}
+
+// The scale written through the CAD back end as a DXF file, which a reader we
+// did not write opens without faults, its texts as they were drawn.
+TEST(CFigSurveyDateCadTest, TheScaleBecomesADxfThatEzdxfAudits)
+{
+    FontsModule::CloseStrokeFont();
+    FontsModule::BuildFontList();
+    TolvaOCXModule::ResetCadPen();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scale.dxf"));
+    const auto draw = [](CViewInfo& view) {
+        PaperModule::SetDeviceFactors(50);
+        CGraphInfo ginfo;
+        ginfo.SetWidthTotal(250.0);
+        ginfo.DateStart = At(2019, 3, 1);
+        ginfo.DateEnd = At(2019, 8, 1);
+        CFigSurveyDate scale;
+        scale.IsDisplayJpnYear = -1;
+        scale.Draw(view, ginfo, view.rate());
+    };
+    ASSERT_EQ(CadWriteSession::Write(path, CadPaper{}, 20.0, 20.0, draw), CadWriteResult::Saved);
+    SaveDXFModule::SetCadOrigin(0.0, 0.0);
+
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    const QString script = QStringLiteral(R"(
+import ezdxf, json, sys
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+msp = doc.modelspace()
+print(json.dumps({'errors': len(auditor.errors), 'lines': len(msp.query('LINE LWPOLYLINE POLYLINE')),
+                  'texts': [e.dxf.text for e in msp.query('TEXT')]}))
+)");
+    QProcess reader;
+    reader.start(QString::fromLatin1(IndependentReaders::Python), {QStringLiteral("-c"), script, path});
+    ASSERT_TRUE(reader.waitForFinished(120000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QJsonObject found = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    EXPECT_EQ(found.value(QStringLiteral("errors")).toInt(), 0);
+    EXPECT_GT(found.value(QStringLiteral("lines")).toInt(), 10);
+    QStringList texts;
+    for (const QJsonValue& text : found.value(QStringLiteral("texts")).toArray())
+        texts << text.toString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("2019 (R 01)"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("年")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("5")));
 }
