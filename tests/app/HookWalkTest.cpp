@@ -45,6 +45,7 @@
 #include <algorithm>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -170,7 +171,7 @@ void WalkPropertyAccess()
 
 // The figure types whose classes exist; awaiting the others. No figure type
 // has a cache clearing yet.
-constexpr int16_t FilledFigureTypes[] = {17, 18, 150, 151};
+constexpr int16_t FilledFigureTypes[] = {16, 17, 18, 150, 151};
 
 void WalkFigureTables(bool factory)
 {

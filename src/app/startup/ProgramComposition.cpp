@@ -16,6 +16,7 @@
 #include "document/ColDrawInfo.h"
 #include "document/FigureFactory.h"
 #include "document/SheetListConverters.h"
+#include "document/dateaxis/CFigSurveyDate.h"
 #include "document/elements/CFigBlank.h"
 #include "document/elements/CFigLine.h"
 #include "document/elements/CFigText.h"
@@ -103,6 +104,7 @@ void ComposeSheets()
     CDataHelper::SetGaugeReadings({RainGaugeReadings, WaterGaugeReadings});
     FigureFactory::Register(CFigText::TypeCode, [] { return std::make_unique<CFigText>(); });
     SheetListConverters::CFigTextToDownConvertNotSpecifyDate = DataConvertor_::CFigTextToDownConvertNotSpecifyDate;
+    FigureFactory::Register(CFigSurveyDate::TypeCode, [] { return std::make_unique<CFigSurveyDate>(); });
 }
 
 // Title rows, blank rows and lines, and what the title dialog proposes.
