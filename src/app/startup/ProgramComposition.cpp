@@ -14,6 +14,7 @@
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
 #include "document/ColDrawInfo.h"
+#include "document/dates/DateForm.h"
 #include "drawing/ZColor_.h"
 #include "files/CGenbaItem.h"
 #include "files/GenbaModule.h"
@@ -43,6 +44,7 @@
 #include "site/MainFrameHooks.h"
 #include "site/OpenSite.h"
 #include "site/SiteDialogs.h"
+#include "site/SiteFormHooks.h"
 #include "site/frmRecentFile.h"
 
 #include <QDesktopServices>
@@ -114,6 +116,9 @@ void ComposeSite()
     SiteDialogs::ShowGenbaManageForm = [](QWidget* owner) {
         GenbaManageForm form(owner);
         form.exec();
+    };
+    SiteFormHooks::ShowDateForm = [](QWidget* owner, double start, int16_t inpMode) {
+        return DateForm::Pick(owner, start, inpMode);
     };
 }
 
