@@ -262,7 +262,8 @@ void DateForm::FillCalendar(int year, int month)
         for (int col = 1; col <= CalendarMonth::Cols; ++col) {
             const int k = shown_.DayIndex(row, col);
             const auto parts = CalendarParts(double(shown_.CellDay(row, col)));
-            DateSpread->SetText(col, row, parts.day < 10 ? QStringLiteral(" %1").arg(parts.day) : QString::number(parts.day));
+            // Single-digit days take a leading blank.
+            DateSpread->SetText(col, row, QStringLiteral("%1").arg(parts.day, 2));
             PaintDayCell(row, col, shown_.InMonth(k) ? ShownMonthDay : OtherMonthDay);
         }
     }
@@ -404,7 +405,8 @@ void DateForm::ComOKClick()
 {
     const QString day = MathModule::FormatDateTimeText(SysDate, 0, QString());
     if (InpMode >= 1) {
-        QString time = Combo4->currentText() + (InpMode == 1 ? QStringLiteral(":00") : QLatin1Char(':') + Combo3->currentText());
+        const QString minute = InpMode == 1 ? QStringLiteral("00") : Combo3->currentText();
+        const QString time = Combo4->currentText() + QLatin1Char(':') + minute;
         SysDate = LocaleDate::ToDate(day + QLatin1Char(' ') + time + QStringLiteral(":00")).value_or(SysDate);
     }
     if (day.startsWith(QStringLiteral("1899")) || day.startsWith(QStringLiteral("2101"))) {

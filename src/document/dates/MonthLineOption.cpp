@@ -21,7 +21,9 @@ constexpr MonthLineChoice Choices[MonthLineOption::OptionCount] = {
 
 } // namespace
 
-MonthLineOption::MonthLineOption(QWidget* parent) : QWidget(parent), LblMLineUnit(new QLabel(QStringLiteral("単位"), this))
+MonthLineOption::MonthLineOption(QWidget* parent)
+    : QWidget(parent)
+    , LblMLineUnit(new QLabel(QStringLiteral("単位"), this))
 {
     LblMLineUnit->setObjectName(QStringLiteral("LblMLineUnit"));
     auto* group = new QButtonGroup(this);

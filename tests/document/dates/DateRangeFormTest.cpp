@@ -209,7 +209,8 @@ TEST_F(DateRangeFormTest, MinutesFromTheCalendarReachTheRangeToTheMinute)
         Calendar(form, "CmdCalendarStart", [](DateForm& calendar) {
             EXPECT_EQ(calendar.InpMode, 2);
             auto* view = Child<QWidget>(calendar, QStringLiteral("DateSpread"))->findChild<QTableView*>();
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(2, 0)).center());
+            const QPoint tenth = view->visualRect(view->model()->index(2, 0)).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, tenth);
             Child<QComboBox>(calendar, QStringLiteral("Combo4"))->setCurrentIndex(7);
             Child<QComboBox>(calendar, QStringLiteral("Combo3"))->setCurrentIndex(30);
             QTest::mouseClick(Child<QPushButton>(calendar, QStringLiteral("ComOK")), Qt::LeftButton);
