@@ -1,12 +1,12 @@
 #include "site/CoefRegAddForm.h"
 
+#include "common/forms/FieldLeaveChecks.h"
 #include "common/forms/FixedPitchFont.h"
 #include "common/FormModule.h"
 #include "common/TypeModule.h"
 #include "platform/Cp932.h"
 #include "platform/MessageBoxes.h"
 #include "site/CoefRegListForm.h"
-#include "site/detail/FieldLeaveChecks.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -6,6 +6,7 @@
 #include "common/HelpTopics.h"
 #include "common/OleDate.h"
 #include "common/TypeModule.h"
+#include "common/forms/FieldLeaveChecks.h"
 #include "files/FileModule.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
@@ -18,7 +19,6 @@
 #include "site/RirekiForm.h"
 #include "site/SiteFormHooks.h"
 #include "site/SitePrintHeader.h"
-#include "site/detail/FieldLeaveChecks.h"
 
 #include <QComboBox>
 #include <QGridLayout>

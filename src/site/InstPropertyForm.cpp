@@ -3,6 +3,7 @@
 #include "common/FormModule.h"
 #include "common/TypeModule.h"
 #include "common/forms/DoubleInput.h"
+#include "common/forms/FieldLeaveChecks.h"
 #include "files/FileModule.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
@@ -11,7 +12,6 @@
 #include "platform/Cp932.h"
 #include "platform/MessageBoxes.h"
 #include "site/InstrumentPropertyAccess.h"
-#include "site/detail/FieldLeaveChecks.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

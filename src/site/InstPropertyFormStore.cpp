@@ -5,6 +5,7 @@
 #include "common/ProgramSettings.h"
 #include "common/TypeModule.h"
 #include "common/forms/DoubleInput.h"
+#include "common/forms/FieldLeaveChecks.h"
 #include "files/CGenbaItem.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
@@ -12,7 +13,6 @@
 #include "platform/MessageBoxes.h"
 #include "site/InstrumentPropertyAccess.h"
 #include "site/OpenSite.h"
-#include "site/detail/FieldLeaveChecks.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 #include "site/RirekiItemForm.h"
 
+#include "common/forms/FieldLeaveChecks.h"
 #include "common/forms/FixedPitchFont.h"
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
@@ -8,7 +9,6 @@
 #include "platform/Cp932.h"
 #include "platform/MessageBoxes.h"
 #include "site/SiteFormHooks.h"
-#include "site/detail/FieldLeaveChecks.h"
 
 #include <QComboBox>
 #include <QGridLayout>

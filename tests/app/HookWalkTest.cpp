@@ -324,7 +324,7 @@ std::vector<HookExpectation> Expectations()
         Awaiting("site/SiteFormHooks.h:PrintRirekiList", SiteFormHooks::PrintRirekiList, "the print engine"),
         Awaiting("site/SiteFormHooks.h:PrintSiteSummary", SiteFormHooks::PrintSiteSummary, "the print engine"),
         Awaiting("site/SiteFormHooks.h:SelectJpCoord", SiteFormHooks::SelectJpCoord, "the plane-coordinate zone table"),
-        Awaiting("site/SiteFormHooks.h:ShowDateForm", SiteFormHooks::ShowDateForm, "the calendar date dialog"),
+        Filled("site/SiteFormHooks.h:ShowDateForm", SiteFormHooks::ShowDateForm),
         Awaiting("site/SiteFormHooks.h:ShowKansokuPrForm", SiteFormHooks::ShowKansokuPrForm,
                  "the annual observation report dialog"),
         Awaiting("site/SiteDialogs.h:DeleteCross", SiteDialogs::DeleteCross, "the cross-section subsystem"),

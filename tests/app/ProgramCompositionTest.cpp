@@ -12,6 +12,7 @@
 #include "document/CacheModule.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
+#include "document/dates/DateForm.h"
 #include "document/elements/CFigBlank.h"
 #include "document/elements/CFigLine.h"
 #include "document/elements/CFigTitle.h"
@@ -24,11 +25,15 @@
 #include "site/InstrumentHooks.h"
 #include "site/EditFormSlots.h"
 #include "site/OpenSite.h"
+#include "site/SiteFormHooks.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -232,6 +237,20 @@ TEST_F(ProgramCompositionTest, AWeatherChangeTakesTheInstrumentsRecalculationRou
     const int32_t index = WeatherModule::NewTempGauge(QStringLiteral("T1"));
     WeatherModule::MarkWeatherModified(WeatherModule::WeatherRecords[size_t(index)]);
     EXPECT_EQ(told, (std::vector<std::pair<int16_t, QString>>{{int16_t(KindTemperat), QStringLiteral("T1")}}));
+}
+
+TEST_F(ProgramCompositionTest, TheSiteDialogsPickTheirDatesOnTheCalendar)
+{
+    const double start = *OleDate::FromParts(2024, 9, 15);
+    int16_t mode = -1;
+    QTimer::singleShot(0, [&mode] {
+        auto* calendar = qobject_cast<DateForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(calendar, nullptr);
+        mode = calendar->InpMode;
+        calendar->findChild<QPushButton*>(QStringLiteral("ComOK"))->click();
+    });
+    EXPECT_EQ(SiteFormHooks::ShowDateForm(nullptr, start, 0), start);
+    EXPECT_EQ(mode, 0);
 }
 
 TEST_F(ProgramCompositionTest, RemovingABoreholeInstrumentRemovesItsWaterLevel)

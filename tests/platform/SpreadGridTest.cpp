@@ -437,3 +437,22 @@ TEST(SpreadGrid, ASingleSelectListHighlightsWholeRowsTakesNoTypingAndFillsItsWid
     EXPECT_FALSE(view->horizontalHeader()->isVisible());
     EXPECT_FALSE(view->verticalHeader()->isVisible());
 }
+
+TEST(SpreadGrid, AReadOnlyGridMovesItsActiveCellButSelectsAndTakesNothing)
+{
+    auto grid = FilledGrid(3, 4);
+    grid->SetOperationMode(SpreadOperationMode::ReadOnly);
+    QSignalSpy clicks(grid.get(), &SpreadGrid::Click);
+    QTableView* view = ViewOf(*grid);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(2, 1)).center());
+    EXPECT_EQ(grid->ActiveRow(), 3);
+    EXPECT_EQ(grid->ActiveCol(), 2);
+    QHeaderView* header = view->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, 5));
+    ASSERT_EQ(clicks.size(), 2);
+    EXPECT_EQ(clicks[1], (QList<QVariant>{1, 0}));
+    EXPECT_TRUE(view->selectionModel()->selectedIndexes().isEmpty());
+    QTest::keyClicks(view, QStringLiteral("x"));
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(Cell(*grid, 2, 3), QStringLiteral("3-2"));
+}

@@ -17,6 +17,7 @@
 #include "document/FigureFactory.h"
 #include "document/SheetListConverters.h"
 #include "document/dateaxis/CFigSurveyDate.h"
+#include "document/dates/DateForm.h"
 #include "document/elements/CFigBlank.h"
 #include "document/elements/CFigLine.h"
 #include "document/elements/CFigText.h"
@@ -54,6 +55,7 @@
 #include "site/MainFrameHooks.h"
 #include "site/OpenSite.h"
 #include "site/SiteDialogs.h"
+#include "site/SiteFormHooks.h"
 #include "site/frmRecentFile.h"
 
 #include <QDesktopServices>
@@ -138,6 +140,9 @@ void ComposeSite()
     SiteDialogs::ShowGenbaManageForm = [](QWidget* owner) {
         GenbaManageForm form(owner);
         form.exec();
+    };
+    SiteFormHooks::ShowDateForm = [](QWidget* owner, double start, int16_t inpMode) {
+        return DateForm::Pick(owner, start, inpMode);
     };
 }
 

@@ -458,6 +458,10 @@ void SpreadGrid::SetOperationMode(SpreadOperationMode mode)
         m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_view->setSelectionMode(QAbstractItemView::SingleSelection);
         m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    } else if (mode == SpreadOperationMode::ReadOnly) {
+        m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
+        m_view->setSelectionMode(QAbstractItemView::NoSelection);
+        m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     } else {
         m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
         m_view->setSelectionMode(m_blockSelection ? QAbstractItemView::ContiguousSelection

@@ -23,8 +23,9 @@ enum SpreadAction : int16_t {
 
 // How the user works in a grid. Normal: cells are selected and typed into.
 // SingleSelect: a list; the active row is highlighted as a whole, one row at a
-// time, and nothing is typed.
-enum class SpreadOperationMode { Normal, SingleSelect };
+// time, and nothing is typed. ReadOnly: only the active cell moves; nothing is
+// selected or highlighted and nothing is typed, so the cells show their own colours.
+enum class SpreadOperationMode { Normal, SingleSelect, ReadOnly };
 
 // The spreadsheet grid of the entry windows and dialogs. Rows and columns count
 // from 1; row 0 holds the column headers and column 0 the row headers; -1 in a

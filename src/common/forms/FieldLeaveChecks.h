@@ -9,7 +9,7 @@
 class QLineEdit;
 class QWidget;
 
-// The check-on-leaving convention of the site dialogs: a box's check runs when
+// The check-on-leaving convention of the dialogs: a box's check runs when
 // the focus moves from it to another control of its window. A check answers
 // false after it has shown its warning and put the last accepted value back;
 // the focus then returns to the box. Moving to another window (a message box,

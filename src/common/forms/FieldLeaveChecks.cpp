@@ -1,4 +1,4 @@
-#include "site/detail/FieldLeaveChecks.h"
+#include "common/forms/FieldLeaveChecks.h"
 
 #include <QApplication>
 #include <QFocusEvent>
