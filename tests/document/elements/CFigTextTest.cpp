@@ -1,3 +1,4 @@
+#include "ElementRecords.h"
 #include "ElementTestView.h"
 
 #include "RecordedMessageBoxes.h"
@@ -15,6 +16,8 @@
 #include "document/geometry/CRectangleHandle.h"
 
 #include <gtest/gtest.h>
+
+using ElementRecords::Saved;
 
 namespace {
 
@@ -50,13 +53,6 @@ void FillSample(CFigText& text)
     text.SetSpecifyDate(true);
     text.Setmdate(45000.5);
     text.SetStr2(QStringLiteral("C"));
-}
-
-QByteArray Saved(const CFigure& figure, const QString& version, int16_t mode = 0)
-{
-    BinaryWriter out;
-    figure.FileSave(out, mode, version);
-    return out.Data();
 }
 
 // A frame whose plot runs from x 50 to 350 over 2023-01-01 to 2024-01-01.
