@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>

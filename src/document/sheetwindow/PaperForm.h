@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/IPaperViewEvents.h"
 #include "document/ISheetWindow.h"
 #include "document/sheetwindow/PaperViewGeometry.h"
 #include "drawing/CViewInfo.h"
@@ -9,12 +10,10 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <vector>
 
 class CDrawInfo;
-class IPaperViewEvents;
 class PainterSurface;
 class PaperPicture;
 class QAction;
@@ -101,7 +100,6 @@ protected:
 
 private:
     friend class PaperPicture;
-    struct Button;
 
     void BuildWindow();
     void BuildToolbar();
