@@ -36,8 +36,8 @@ double PictureHeightMm(const QWidget& p)
 TEST_F(SheetWindowTest, FirstShowingFitsThePaperCentredAndScreenshotsAtTwoZooms)
 {
     const QWidget& picture = form->Picture();
-    EXPECT_NEAR(form->Zoom(), PaperViewGeometry::FitZoom(PictureWidthMm(picture), PictureHeightMm(picture), 420, 297, 1.05),
-                1e-12);
+    const double fit = PaperViewGeometry::FitZoom(PictureWidthMm(picture), PictureHeightMm(picture), 420, 297, 1.05);
+    EXPECT_NEAR(form->Zoom(), fit, 1e-12);
     // Whole millimetres of scroll position: the centre lies within one of the paper's.
     EXPECT_NEAR(ViewCentre().x(), 0.0, 1.0);
     EXPECT_NEAR(ViewCentre().y(), 0.0, 1.0);

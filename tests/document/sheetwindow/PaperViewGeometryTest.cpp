@@ -51,7 +51,8 @@ TEST(PaperViewGeometryTest, ScrollRangesForAVisibleExtent)
         {100, 105, true, {52, 52}},
     };
     for (const Case& c : cases) {
-        const ScrollRange r = c.vertical ? VerticalRange(c.paper, c.visible, 1.05) : HorizontalRange(c.paper, c.visible, 1.05);
+        const ScrollRange r = c.vertical ? VerticalRange(c.paper, c.visible, 1.05)
+                                         : HorizontalRange(c.paper, c.visible, 1.05);
         EXPECT_EQ(r, c.range) << c.paper << " in " << c.visible;
     }
 }
