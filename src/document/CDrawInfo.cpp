@@ -7,6 +7,7 @@
 #include "document/ISheetWindow.h"
 #include "document/SheetListConverters.h"
 #include "drawing/CBitmapBuffer.h"
+#include "drawing/CViewInfo.h"
 #include "platform/MessageBoxes.h"
 
 #include <QFile>
@@ -307,26 +308,67 @@ void CDrawInfo::ViewRefresh()
 
 void CDrawInfo::ZoomIn()
 {
-    if (!paperView_)
-        return;
-    paperView_->SetZoom(paperView_->Zoom() * 1.5);
-    paperView_->Refresh();
+    ZoomInWithoutRefresh();
+    ViewRefresh();
 }
 
 void CDrawInfo::ZoomOut()
 {
-    if (!paperView_)
-        return;
-    paperView_->SetZoom(paperView_->Zoom() / 1.5);
-    paperView_->Refresh();
+    ZoomOutWithoutRefresh();
+    ViewRefresh();
 }
 
 void CDrawInfo::ViewWholePaper()
 {
-    if (!paperView_)
-        return;
-    paperView_->ReSetZoom();
-    paperView_->Refresh();
+    ViewWholePaperWithoutRefresh();
+    ViewRefresh();
+}
+
+void CDrawInfo::ZoomInWithoutRefresh()
+{
+    if (paperView_)
+        paperView_->SetZoom(paperView_->Zoom() * 1.5);
+}
+
+void CDrawInfo::ZoomOutWithoutRefresh()
+{
+    if (paperView_)
+        paperView_->SetZoom(paperView_->Zoom() / 1.5);
+}
+
+void CDrawInfo::ViewWholePaperWithoutRefresh()
+{
+    if (paperView_)
+        paperView_->ReSetZoom();
+}
+
+int32_t CDrawInfo::PENmPaperViewWinState() const
+{
+    return paperView_ ? paperView_->WindowState() : 0;
+}
+
+void CDrawInfo::SetPENmPaperViewWinState(int32_t state)
+{
+    if (paperView_)
+        paperView_->SetWindowState(int16_t(state));
+}
+
+bool CDrawInfo::PBLnPaperVisibleState() const
+{
+    return paperView_ && paperView_->IsWindowVisible();
+}
+
+void CDrawInfo::SetPBLnPaperVisibleState(bool visible)
+{
+    if (paperView_)
+        paperView_->SetWindowVisible(visible);
+}
+
+QPointF CDrawInfo::WindowToGraph(const CViewInfo& view, double x, double y) const
+{
+    const double rate = view.rate();
+    return QPointF(x * rate + view.Left - (graphInfo_->OrgX + offsetX_),
+                   view.Top - (graphInfo_->OrgY + offsetY_) - y * rate);
 }
 
 void CDrawInfo::AddText()

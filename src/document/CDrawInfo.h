@@ -5,6 +5,7 @@
 #include "document/CPaperInfo.h"
 #include "document/ColFigure.h"
 
+#include <QPointF>
 #include <QString>
 
 #include <cstdint>
@@ -112,9 +113,30 @@ public:
     // no window shown, when the body cannot be read.
     bool ShowView(bool IsShow, bool WinMax);
     void ViewRefresh();
+    // Zoom steps of exactly 1.5, then a repaint; the window refuses a zoom
+    // outside 0.01 to 100 and keeps the one it had.
     void ZoomIn();
     void ZoomOut();
     void ViewWholePaper();
+    void ZoomInWithoutRefresh();
+    void ZoomOutWithoutRefresh();
+    void ViewWholePaperWithoutRefresh();
+    // The window's state (0 normal, 1 minimised, 2 maximised) and visibility;
+    // 0 and false without a window.
+    int32_t PENmPaperViewWinState() const;
+    void SetPENmPaperViewWinState(int32_t state);
+    bool PBLnPaperVisibleState() const;
+    void SetPBLnPaperVisibleState(bool visible);
+    // Follows the window's activation.
+    void SetActivate(bool active) { active_ = active; }
+    // The date under x (mm from the graph origin) on the time axis: the period's
+    // start left of the axis, its end right of it, else the latest whole minute
+    // strictly left of x and before the end (the start, seconds dropped, when
+    // none lies after it). A period of no length gives its start.
+    double calcDate(const double& xClick) const;
+    // A window position (picture millimetres from the top left, y down) as graph
+    // millimetres (from the graph origin, y up).
+    QPointF WindowToGraph(const CViewInfo& view, double x, double y) const;
     // Add modes of the window: text, texts from site articles, leader, bar.
     void AddText();
     void AddTextArticle();

@@ -8,8 +8,8 @@
 class CDrawInfo;
 class DrawSurface;
 
-// What a graph sheet asks of its window. The window itself lives in a folder
-// above this one; it is made for each sheet through CDrawInfo::WindowFactory.
+// What a graph sheet asks of its window. The window is made for each sheet
+// through CDrawInfo::WindowFactory.
 // Positions of clicked points are graph millimetres, the last mouse point paper-
 // centred millimetres.
 class ISheetWindow {
@@ -39,4 +39,16 @@ public:
     virtual QPointF ClickedPoints(int32_t index) const = 0;
     virtual double ClickPtX() const = 0;
     virtual double ClickPtY() const = 0;
+
+    // Window state: 0 normal, 1 minimised, 2 maximised.
+    virtual int16_t WindowState() const { return 0; }
+    virtual void SetWindowState(int16_t /*state*/) {}
+    virtual bool IsWindowVisible() const { return false; }
+    virtual void SetWindowVisible(bool /*visible*/) {}
+    // Drops the window's picture of the sheet and draws the sheet again.
+    virtual void DoInvalidate() { Refresh(); }
+    // Holds the window on one snapshot of the sheet (while a list dialog edits
+    // it) and lets it go again.
+    virtual void FixedScreen() {}
+    virtual void ReleaseFixedScreen() {}
 };

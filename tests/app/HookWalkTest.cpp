@@ -13,7 +13,9 @@
 #include "document/CFigure.h"
 #include "document/FigureFactory.h"
 #include "document/SheetListConverters.h"
+#include "document/SheetViewEvents.h"
 #include "document/elements/TitleCtlForm.h"
+#include "document/sheetwindow/PaperFormHooks.h"
 #include "document/templates/GraphTemplateFiles.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
@@ -251,7 +253,7 @@ std::vector<HookExpectation> Expectations()
         Awaiting("document/CDrawInfo.h:RecalcOperation", CDrawInfo::RecalcOperation,
                  "the failure-time prediction figures"),
         Filled("document/CDrawInfo.h:SetGenbaChanged", CDrawInfo::SetGenbaChanged),
-        Awaiting("document/CDrawInfo.h:WindowFactory", CDrawInfo::WindowFactory, "the sheet window"),
+        Filled("document/CDrawInfo.h:WindowFactory", CDrawInfo::WindowFactory),
         Filled("document/CGraphInfo.h:SiteStartDate", CGraphInfo::SiteStartDate),
         Table("document/CacheModule.h:RegisterCacheClear", [] { WalkFigureTables(false); }),
         Filled("document/ColDrawInfo.h:EnterDeleteItem", ColDrawInfo::EnterDeleteItem),
@@ -269,6 +271,14 @@ std::vector<HookExpectation> Expectations()
         Filled("document/elements/TitleCtlForm.h:SiteProposals", TitleCtlForm::SiteProposals),
         Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),
         Filled("document/templates/GraphTemplateFiles.h:FolderPath", GraphTemplateFiles::FolderPath),
+        Awaiting("document/SheetViewEvents.h:PlaceAnnotation", SheetViewEvents::PlaceAnnotation,
+                 "the text, leader, dimension line and bar dialogs"),
+        Filled("document/sheetwindow/PaperFormHooks.h:CloseChildForm", PaperFormHooks::CloseChildForm),
+        Filled("document/sheetwindow/PaperFormHooks.h:PopupGraphMenu", PaperFormHooks::PopupGraphMenu),
+        Filled("document/sheetwindow/PaperFormHooks.h:SetGraphNameList", PaperFormHooks::SetGraphNameList),
+        Filled("document/sheetwindow/PaperFormHooks.h:SetTreeActiveNodes", PaperFormHooks::SetTreeActiveNodes),
+        Filled("document/sheetwindow/PaperFormHooks.h:ShowAsDocument", PaperFormHooks::ShowAsDocument),
+        Filled("document/sheetwindow/PaperFormHooks.h:SiteNoteCount", PaperFormHooks::SiteNoteCount),
         Table("files/GenbaModule.h:SetItemFieldAccess", WalkItemFieldTable),
         Filled("files/GenbaModule.h:ShowPictureHook", GenbaModule::ShowPictureHook),
         Filled("files/GenbaModule.h:TreePaneWidthHook", GenbaModule::TreePaneWidthHook),

@@ -13,6 +13,7 @@
 #include "document/CDrawInfo.h"
 #include "document/CFigure.h"
 #include "document/ColDrawInfo.h"
+#include "document/ISheetWindow.h"
 #include "document/ProgramSheets.h"
 #include "drawing/StyleImageLists.h"
 #include "files/FileModule.h"
@@ -41,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -768,4 +770,39 @@ TEST_F(MainFrameTest, TheHelpMenuShowsTheVersionBoxModally)
     version->trigger();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(OpenGenba.Changed);
+}
+
+TEST_F(MainFrameTest, OpeningAGraphLeafShowsTheSheetInItsOwnDocumentWindow)
+{
+    MakeSmallSite();
+    QPointer<MainFrame> frame = StartAndOpen();
+    ASSERT_TRUE(frame);
+    PicExplorer& tree = frame->Tree();
+    QTreeWidgetItem* leaf = nullptr;
+    for (int i = 1; i <= tree.NodeCount(); ++i)
+        if (tree.Node(i)->text(0) == QStringLiteral("経時変化図"))
+            leaf = tree.Node(i);
+    ASSERT_NE(leaf, nullptr);
+    tree.OpenTreeItem(leaf);
+
+    CDrawInfo* sheet = ProgramSheets::Current().Item(1);
+    ASSERT_NE(sheet, nullptr);
+    const QList<QMdiSubWindow*> children = frame->MdiArea().subWindowList();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(children[0]->widget(), dynamic_cast<QWidget*>(sheet->PaperView()));
+    EXPECT_TRUE(children[0]->isMaximized());
+    EXPECT_EQ(children[0]->windowTitle(), QStringLiteral("経時変化図"));
+    EXPECT_TRUE(sheet->IsShown);
+    QTest::qWait(20);
+    frame->grab().save(QDir::currentPath() + QStringLiteral("/MainFrame-sheet.png"));
+
+    // Closing the document window unloads the window; the sheet keeps it for the next showing.
+    children[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame->MdiArea().subWindowList().isEmpty());
+    EXPECT_FALSE(sheet->IsShown);
+    ASSERT_NE(sheet->PaperView(), nullptr);
+    tree.OpenTreeItem(leaf);
+    EXPECT_EQ(frame->MdiArea().subWindowList().size(), 1);
+    EXPECT_TRUE(sheet->IsShown);
 }

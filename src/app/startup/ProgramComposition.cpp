@@ -2,6 +2,7 @@
 
 #include "app/dialogs/frmPicture.h"
 #include "app/mainframe/MainFrame.h"
+#include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
 #include "app/startup/InstrumentCoefComposition.h"
 #include "app/startup/InstrumentPropertyComposition.h"
@@ -24,12 +25,15 @@
 #include "document/elements/CFigTitle.h"
 #include "document/elements/DataConvertor_.h"
 #include "document/elements/TitleCtlForm.h"
+#include "document/sheetwindow/PaperForm.h"
+#include "document/sheetwindow/PaperFormHooks.h"
 #include "document/templates/GraphTemplateFiles.h"
 #include "drawing/ZColor_.h"
 #include "files/CGenbaItem.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
 #include "files/ProgramSettingsFile.h"
+#include "files/RecInfoModule.h"
 #include "files/SiteLoad.h"
 #include "files/SiteSave.h"
 #include "files/SystemModule.h"
@@ -60,6 +64,9 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 
 #include <span>
 
@@ -116,6 +123,41 @@ void ComposeBasicElements()
     FigureFactory::Register(CFigBlank::TypeCode, [] { return std::make_unique<CFigBlank>(); });
     FigureFactory::Register(CFigLine::TypeCode, [] { return std::make_unique<CFigLine>(); });
     TitleCtlForm::SiteProposals = [] { return QStringList{OpenGenba.Name, OpenGenba.Client, OpenGenba.Contractor}; };
+}
+
+// Each sheet's window is a document window of the main window of the open site.
+void ComposeSheetWindow()
+{
+    CDrawInfo::WindowFactory = [](CDrawInfo& sheet) -> std::shared_ptr<ISheetWindow> {
+        return std::make_shared<PaperForm>(sheet);
+    };
+    PaperFormHooks::ShowAsDocument = [](PaperForm& form) -> QWidget* {
+        MainFrame* frame = MainFrame::Current();
+        if (!frame)
+            return nullptr;
+        QMdiArea& area = frame->MdiArea();
+        QMdiSubWindow* child = area.addSubWindow(&form);
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        // The connection goes with the frame, which goes when the window closes.
+        QObject::connect(&area, &QMdiArea::subWindowActivated, child,
+                         [&form, child](QMdiSubWindow* active) { form.ActivationChanged(active == child); });
+        return child;
+    };
+    PaperFormHooks::SetTreeActiveNodes = [](int16_t kind, const QString& caption) {
+        if (MainFrame* frame = MainFrame::Current())
+            frame->Tree().SetTreeActiveNodes(kind, caption);
+    };
+    PaperFormHooks::CloseChildForm = [](int16_t kind) {
+        if (MainFrame* frame = MainFrame::Current())
+            frame->Tree().CloseChildForm(kind);
+    };
+    PaperFormHooks::PopupGraphMenu = [](QPoint globalPos) {
+        if (MainFrame* frame = MainFrame::Current())
+            if (QMenu* menu = frame->Menus().GraphMenu())
+                menu->popup(globalPos);
+    };
+    PaperFormHooks::SetGraphNameList = [] { GenbaModule::SetGraphNameList(); };
+    PaperFormHooks::SiteNoteCount = [] { return int32_t(RecInfoModule::RirekiCount()); };
 }
 
 void ComposeSite()
@@ -233,6 +275,7 @@ void Compose()
     RegisterInstrumentKinds();
     ComposeSheets();
     ComposeBasicElements();
+    ComposeSheetWindow();
     ComposeSite();
     InstrumentCoefComposition::RegisterCoefAccess();
     InstrumentPropertyComposition::RegisterPropertyAccess();

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPointF>
+#include <QSize>
+
+#include <cstdint>
+
+class CViewInfo;
+
+// What a sheet window raises to its sheet. Each call returns before the window
+// goes on; arguments passed by reference are read back. Mouse positions `x`, `y`
+// are picture coordinates: screen millimetres from the drawing area's top left,
+// y down.
+class IPaperViewEvents {
+public:
+    virtual ~IPaperViewEvents() = default;
+
+    virtual void SetActivate() = 0;
+    virtual void SetDeactivate() = 0;
+    virtual void IsShown(bool shown) = 0;
+    // The sheet draws itself onto the view's surface; `invalidate` drops what it
+    // kept of its last drawing first.
+    virtual void DrowView(CViewInfo& vinfo, bool invalidate) = 0;
+    virtual void GetPaperSize(double& papWidth, double& papHeight) = 0;
+    // `confirmed` comes back true when the settings dialog was confirmed.
+    virtual void GrShowProperty(bool& confirmed) = 0;
+    virtual void GrZoomIn(CViewInfo& vinfo) = 0;
+    virtual void GrZoomOut(CViewInfo& vinfo) = 0;
+    virtual void GrZoomWhole(CViewInfo& vinfo) = 0;
+    virtual void GrViewUpdate(CViewInfo& vinfo) = 0;
+    virtual void GrCacheClear() = 0;
+    virtual void GrAddText(CViewInfo& vinfo, bool article) = 0;
+    virtual void GrSetText() = 0;
+    virtual void GrSetQuote() = 0;
+    virtual void GrSetDimension() = 0;
+    virtual void GrSetBar() = 0;
+    virtual void GrCopyToClipboad() = 0;
+    virtual void GrSaveAsDXF() = 0;
+    virtual void GrPrintOut(double zoom) = 0;
+    virtual void GrAddQuote(CViewInfo& vinfo) = 0;
+    virtual void GrAddBar(CViewInfo& vinfo) = 0;
+    // 0 parallel, 1 horizontal, 2 vertical.
+    virtual void GrAddDimension(CViewInfo& vinfo, int32_t dimensionType) = 0;
+    // `p`, a picture position, is replaced by the same point in graph millimetres.
+    virtual void GrRequestPaperPoint(CViewInfo& vinfo, QPointF& p) = 0;
+    virtual void GrCancelCommand() = 0;
+    // `centre` in graph millimetres.
+    virtual void GrZoomInAtPoint(CViewInfo& vinfo, QPointF centre) = 0;
+    virtual void GrZoomOutAtPoint(CViewInfo& vinfo, QPointF centre) = 0;
+    virtual void GrStartPanning(CViewInfo& vinfo) = 0;
+    virtual void GrEndPanning(CViewInfo& vinfo) = 0;
+    virtual void GrStartAddingFigure(CViewInfo& vinfo, QSize screenSizeOnPixcel) = 0;
+    virtual void GrEdtingNewFigure(CViewInfo& vinfo, double x, double y) = 0;
+    // The sheet draws itself once into a snapshot of this many pixels and shows
+    // that until released.
+    virtual void GrFixedScreen(CViewInfo& vinfo, QSize screenSizeOnPixcel) = 0;
+    virtual void GrReleaseFixedScreen() = 0;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "document/IPaperViewEvents.h"
+
+#include <functional>
+
+class CDrawInfo;
+
+// How a graph sheet answers what its window raises: drawing, zooming about a
+// point, panning, the frozen screen, the rubber band of a figure being placed,
+// and the commands passed on to the sheet's dialogs and outputs.
+class SheetViewEvents final : public IPaperViewEvents {
+public:
+    explicit SheetViewEvents(CDrawInfo& sheet);
+
+    // What a placement of the window's add modes puts on a sheet.
+    enum class Placement { Text, ArticleTexts, Quote, Dimension, Bar };
+    // Builds the annotation from the window's clicks, lets the user complete it
+    // in its dialog and adds it to its list; true when one was added. Without it
+    // a placement adds nothing.
+    static inline std::function<bool(CDrawInfo& sheet, CViewInfo& vinfo, Placement placement, int32_t dimensionType)>
+        PlaceAnnotation;
+
+    void SetActivate() override;
+    void SetDeactivate() override;
+    void IsShown(bool shown) override;
+    void DrowView(CViewInfo& vinfo, bool invalidate) override;
+    void GetPaperSize(double& papWidth, double& papHeight) override;
+    void GrShowProperty(bool& confirmed) override;
+    void GrZoomIn(CViewInfo& vinfo) override;
+    void GrZoomOut(CViewInfo& vinfo) override;
+    void GrZoomWhole(CViewInfo& vinfo) override;
+    void GrViewUpdate(CViewInfo& vinfo) override;
+    void GrCacheClear() override;
+    void GrAddText(CViewInfo& vinfo, bool article) override;
+    void GrSetText() override;
+    void GrSetQuote() override;
+    void GrSetDimension() override;
+    void GrSetBar() override;
+    void GrCopyToClipboad() override;
+    void GrSaveAsDXF() override;
+    void GrPrintOut(double zoom) override;
+    void GrAddQuote(CViewInfo& vinfo) override;
+    void GrAddBar(CViewInfo& vinfo) override;
+    void GrAddDimension(CViewInfo& vinfo, int32_t dimensionType) override;
+    void GrRequestPaperPoint(CViewInfo& vinfo, QPointF& p) override;
+    void GrCancelCommand() override;
+    void GrZoomInAtPoint(CViewInfo& vinfo, QPointF centre) override;
+    void GrZoomOutAtPoint(CViewInfo& vinfo, QPointF centre) override;
+    void GrStartPanning(CViewInfo& vinfo) override;
+    void GrEndPanning(CViewInfo& vinfo) override;
+    void GrStartAddingFigure(CViewInfo& vinfo, QSize screenSizeOnPixcel) override;
+    void GrEdtingNewFigure(CViewInfo& vinfo, double x, double y) override;
+    void GrFixedScreen(CViewInfo& vinfo, QSize screenSizeOnPixcel) override;
+    void GrReleaseFixedScreen() override;
+
+    // Zooms by 1.5 in or out through the window and moves the view so that the
+    // graph point `centre` keeps its place in the window.
+    void ZoomAboutPoint(CViewInfo& vinfo, QPointF centre, bool out);
+
+private:
+    // Draws the whole sheet into the sheet's buffer at the window's size.
+    void SnapshotSheet(CViewInfo& vinfo, QSize pixels);
+    void Place(CViewInfo& vinfo, Placement placement, int32_t dimensionType);
+
+    CDrawInfo& sheet_;
+};

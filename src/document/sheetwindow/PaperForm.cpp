@@ -1,0 +1,547 @@
+#include "document/sheetwindow/PaperForm.h"
+
+#include "common/ProgramSettings.h"
+#include "document/CDrawInfo.h"
+#include "document/IPaperViewEvents.h"
+#include "document/SheetViewEvents.h"
+#include "document/sheetwindow/PaperFormHooks.h"
+#include "drawing/PaperModule.h"
+#include "platform/PainterSurface.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWheelEvent>
+
+#include <cmath>
+
+// The drawing surface of the window: it hands its events to the window.
+class PaperPicture final : public QWidget {
+public:
+    explicit PaperPicture(PaperForm& form) : form_(form)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMinimumSize(1, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        form_.PaintPicture(painter);
+    }
+    void resizeEvent(QResizeEvent*) override { form_.PictureResized(); }
+    void showEvent(QShowEvent*) override { form_.PictureResized(); }
+    void mousePressEvent(QMouseEvent* event) override { form_.PicturePress(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { form_.PictureRelease(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { form_.PictureMove(event); }
+    void wheelEvent(QWheelEvent* event) override { form_.PictureWheel(event); }
+    bool event(QEvent* event) override
+    {
+        // The window's own keys win over the main window's shortcuts.
+        if (event->type() == QEvent::ShortcutOverride && PaperForm::OwnsKey(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!form_.HandleKey(event))
+            QWidget::keyPressEvent(event);
+    }
+
+private:
+    PaperForm& form_;
+};
+
+namespace {
+
+// Twips of the remembered outer size of a new window, at 15 twips a pixel.
+constexpr int TwipsPerPixel = 15;
+constexpr int DefaultWidthTwips = 12000;
+constexpr int DefaultHeightTwips = 8000;
+constexpr int MinWidthTwips = 2000;
+constexpr int MinHeightTwips = 1500;
+constexpr uint32_t PictureWhite = 0x00FFFFFF;
+
+} // namespace
+
+PaperForm::PaperForm(CDrawInfo& sheet, std::unique_ptr<IPaperViewEvents> events)
+    : sheet_(sheet), events_(events ? std::move(events) : std::make_unique<SheetViewEvents>(sheet)),
+      image_(1, 1, QImage::Format_RGB32)
+{
+    ViewInfo.SetMode(0);
+    image_.fill(Qt::white);
+    surface_ = std::make_unique<PainterSurface>(image_);
+    ViewInfo.SetHdc(surface_.get());
+    remembered_ = QRect(0, 0, DefaultWidthTwips / TwipsPerPixel, DefaultHeightTwips / TwipsPerPixel);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    BuildWindow();
+}
+
+PaperForm::~PaperForm()
+{
+    ViewInfo.SetHdc(nullptr);
+    if (host_) {
+        QWidget* frame = host_;
+        host_ = nullptr;
+        setParent(nullptr);
+        delete frame;
+    }
+}
+
+void PaperForm::BuildWindow()
+{
+    BuildToolbar();
+    Picture1 = new PaperPicture(*this);
+    HScroll1 = new QScrollBar(Qt::Horizontal);
+    VScroll1 = new QScrollBar(Qt::Vertical);
+    // Keys belong to the picture and the window, never to the bars.
+    HScroll1->setFocusPolicy(Qt::NoFocus);
+    VScroll1->setFocusPolicy(Qt::NoFocus);
+    StatusBar1 = new QStatusBar;
+    StatusBar1->setSizeGripEnabled(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(Toolbar1, 0, 0, 1, 2);
+    grid->addWidget(Picture1, 1, 0);
+    grid->addWidget(VScroll1, 1, 1);
+    grid->addWidget(HScroll1, 2, 0);
+    grid->addWidget(StatusBar1, 3, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(0, 1);
+    setMinimumSize(MinWidthTwips / TwipsPerPixel, MinHeightTwips / TwipsPerPixel);
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
+        ViewInfo.Left = value;
+        ScrollBarMoved();
+    });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
+        ViewInfo.Top = -value;
+        ScrollBarMoved();
+    });
+    setFocusProxy(Picture1);
+}
+
+QWidget& PaperForm::Picture() const
+{
+    return *Picture1;
+}
+
+QWidget* PaperForm::Frame() const
+{
+    return host_ ? host_.data() : const_cast<PaperForm*>(this);
+}
+
+// ---- Life ------------------------------------------------------------------
+
+void PaperForm::Load()
+{
+    loading_ = true;
+    commandId_ = -1;
+    clicked_.clear();
+    lastPress_ = QPointF(-32768.0, -32768.0);
+    Picture1->unsetCursor();
+    if (PaperFormHooks::ShowAsDocument && !host_)
+        host_ = PaperFormHooks::ShowAsDocument(*this);
+    Frame()->setGeometry(remembered_);
+    if (ViewInfo.Top < -10000.0 && ViewInfo.Left < -10000.0) {
+        ViewInfo.Zoom = PaperViewGeometry::ZoomToFit;
+    } else {
+        // The view keeps its zoom and position; the bars take them back.
+        SyncScrollBars();
+        if (rememberedMaximised_)
+            Frame()->setWindowState(Frame()->windowState() | Qt::WindowMaximized);
+    }
+    chkDspTitle->setChecked(LargeIconSetting);
+    SetCaptions(LargeIconSetting);
+    loading_ = false;
+    loaded_ = true;
+    pictureStale_ = true;
+}
+
+void PaperForm::ShowWindow(bool isShow, bool winMax)
+{
+    if (!isShow) {
+        if (loaded_)
+            close();
+        return;
+    }
+    if (!loaded_)
+        Load();
+    setWindowTitle(sheet_.Caption);
+    QWidget* frame = Frame();
+    frame->setWindowTitle(sheet_.Caption);
+    frame->show();
+    show();
+    if (frame->isMinimized())
+        frame->showNormal();
+    if (isEnabled())
+        Picture1->setFocus();
+    if (winMax) {
+        frame->showMaximized();
+        PictureResized();
+        ReSetZoom();
+        DoInvalidate();
+    }
+}
+
+void PaperForm::closeEvent(QCloseEvent* event)
+{
+    if (loaded_) {
+        events_->IsShown(false);
+        events_->SetDeactivate();
+        rememberedMaximised_ = Frame()->isMaximized();
+        if (PaperFormHooks::CloseChildForm)
+            PaperFormHooks::CloseChildForm(11);
+        events_->GrCacheClear();
+        loaded_ = false;
+    }
+    event->accept();
+    if (host_) {
+        // The frame goes; the window lives on with its sheet.
+        QWidget* frame = host_;
+        host_ = nullptr;
+        setParent(nullptr);
+        frame->deleteLater();
+    }
+}
+
+void PaperForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !host_)
+        ActivationChanged(isActiveWindow());
+    QWidget::changeEvent(event);
+}
+
+void PaperForm::ActivationChanged(bool active)
+{
+    if (!loaded_)
+        return;
+    if (!active) {
+        events_->SetDeactivate();
+        return;
+    }
+    events_->SetActivate();
+    if (PaperFormHooks::SetTreeActiveNodes)
+        PaperFormHooks::SetTreeActiveNodes(11, sheet_.Caption);
+}
+
+void PaperForm::mousePressEvent(QMouseEvent* event)
+{
+    events_->SetActivate();
+    QWidget::mousePressEvent(event);
+}
+
+int16_t PaperForm::WindowState() const
+{
+    const Qt::WindowStates state = Frame()->windowState();
+    if (state & Qt::WindowMinimized)
+        return 1;
+    if (state & Qt::WindowMaximized)
+        return 2;
+    return 0;
+}
+
+void PaperForm::SetWindowState(int16_t state)
+{
+    QWidget* frame = Frame();
+    if (state == 1)
+        frame->showMinimized();
+    else if (state == 2)
+        frame->showMaximized();
+    else
+        frame->showNormal();
+}
+
+bool PaperForm::IsWindowVisible() const
+{
+    return Frame()->isVisible();
+}
+
+void PaperForm::SetWindowVisible(bool visible)
+{
+    Frame()->setVisible(visible);
+    if (Frame() != this)
+        setVisible(visible);
+}
+
+// ---- Layout and view -------------------------------------------------------
+
+QPointF PaperForm::ToPicture(QPointF pixels) const
+{
+    const double dpiX = Picture1->logicalDpiX();
+    const double dpiY = Picture1->logicalDpiY();
+    return QPointF(pixels.x() * 25.4 / dpiX, pixels.y() * 25.4 / dpiY);
+}
+
+double PaperForm::PictureWidthMm() const
+{
+    return Picture1->width() * 25.4 / Picture1->logicalDpiX();
+}
+
+double PaperForm::PictureHeightMm() const
+{
+    return Picture1->height() * 25.4 / Picture1->logicalDpiY();
+}
+
+QSize PaperForm::PaperSizeOnPixcel() const
+{
+    const qreal ratio = Picture1->devicePixelRatioF();
+    return QSize(int(std::lround(Picture1->width() * ratio)), int(std::lround(Picture1->height() * ratio)));
+}
+
+void PaperForm::LayoutControls()
+{
+    const double wmm = PictureWidthMm();
+    const double hmm = PictureHeightMm();
+    const QSize pixels = PaperSizeOnPixcel();
+    const double across = wmm > 0.0 ? pixels.width() / wmm : 0.0;
+    const double down = hmm > 0.0 ? pixels.height() / hmm : 0.0;
+    PaperModule::ScreenPixelsPerMm = (across + down) / 2.0;
+    ViewInfo.Width = int32_t(std::lround(wmm));
+    ViewInfo.Height = int32_t(std::lround(hmm));
+    if (image_.size() != pixels && !pixels.isEmpty()) {
+        // The surface lets go of the old picture and paints on the new one.
+        surface_->End();
+        image_ = QImage(pixels, QImage::Format_RGB32);
+        image_.fill(Qt::white);
+        ViewInfo.SetHdc(surface_.get());
+    }
+}
+
+void PaperForm::PictureResized()
+{
+    if (loading_ || !loaded_)
+        return;
+    QWidget* top = window();
+    if (Frame()->isMinimized() || (top != nullptr && top->isMinimized())) {
+        events_->IsShown(false);
+        return;
+    }
+    events_->IsShown(true);
+    if (!Picture1->isVisible())
+        return;
+    LayoutControls();
+    if (ViewInfo.Zoom > PaperViewGeometry::ZoomToFit)
+        SetZoom(ViewInfo.Zoom);
+    else
+        ReSetZoom();
+    if (!Frame()->isMaximized() && !Frame()->isMinimized())
+        remembered_ = Frame()->geometry();
+    MarkPictureStale();
+}
+
+void PaperForm::ReSetZoom()
+{
+    double paperWidth = 0.0;
+    double paperHeight = 0.0;
+    events_->GetPaperSize(paperWidth, paperHeight);
+    SetZoom(PaperViewGeometry::FitZoom(PictureWidthMm(), PictureHeightMm(), paperWidth, paperHeight,
+                                       ViewInfo.RateBlank));
+}
+
+void PaperForm::SetZoom(double zoom)
+{
+    if (!PaperViewGeometry::ZoomAccepted(zoom) || !Picture1->isVisible())
+        return;
+    const double r0 = ViewInfo.rate();
+    const double w = ViewInfo.Width;
+    const double h = ViewInfo.Height;
+    const double hw = w / 2.0 * r0;
+    const double hh = h / 2.0 * r0;
+    if (ViewInfo.Top < -10000.0 || ViewInfo.Left < -10000.0) {
+        // Never placed: centred on the paper.
+        SetScrollRange(2.0 * hw, 2.0 * hh);
+        SetPosTop(hh);
+        SetPosLeft(-hw);
+    }
+    const double t = PosTop();
+    const double l = PosLeft();
+    ViewInfo.Zoom = zoom;
+    const double r1 = 1.0 / zoom;
+    const double hh1 = h / 2.0 * r1;
+    const double hw1 = w / 2.0 * r1;
+    const double top = (t - hh) + hh1;
+    const double left = (hw + l) - hw1;
+    SetScrollRangeAndSteps(2.0 * hw1, 2.0 * hh1);
+    // Placed inside the new ranges, so that the centre stays where it was as
+    // far as they allow.
+    SetPosTop(top);
+    SetPosLeft(left);
+}
+
+void PaperForm::SetScrollRange(double lX, double lY)
+{
+    double paperWidth = 0.0;
+    double paperHeight = 0.0;
+    events_->GetPaperSize(paperWidth, paperHeight);
+    vRange_ = PaperViewGeometry::VerticalRange(paperHeight, lY, ViewInfo.RateBlank);
+    hRange_ = PaperViewGeometry::HorizontalRange(paperWidth, lX, ViewInfo.RateBlank);
+    SyncScrollBars();
+}
+
+void PaperForm::SetScrollRangeAndSteps(double lX, double lY)
+{
+    SetScrollRange(lX, lY);
+    const PaperViewGeometry::ScrollSteps vertical = PaperViewGeometry::Steps(lY);
+    const PaperViewGeometry::ScrollSteps horizontal = PaperViewGeometry::Steps(lX);
+    VScroll1->setPageStep(vertical.large);
+    VScroll1->setSingleStep(vertical.small);
+    HScroll1->setPageStep(horizontal.large);
+    HScroll1->setSingleStep(horizontal.small);
+}
+
+void PaperForm::SetPosTop(double v)
+{
+    ViewInfo.Top = PaperViewGeometry::ClampTop(vRange_, v);
+    SyncScrollBars();
+}
+
+void PaperForm::SetPosLeft(double v)
+{
+    ViewInfo.Left = PaperViewGeometry::ClampLeft(hRange_, v);
+    SyncScrollBars();
+}
+
+void PaperForm::SyncScrollBars()
+{
+    // The bars follow the view without asking for a drawing: whoever moved the
+    // view draws.
+    const QSignalBlocker blockV(VScroll1);
+    const QSignalBlocker blockH(HScroll1);
+    VScroll1->setRange(-vRange_.minimum, -vRange_.maximum);
+    HScroll1->setRange(hRange_.minimum, hRange_.maximum);
+    VScroll1->setValue(PaperViewGeometry::RoundPosition(-ViewInfo.Top));
+    HScroll1->setValue(PaperViewGeometry::RoundPosition(ViewInfo.Left));
+}
+
+void PaperForm::ScrollBarMoved()
+{
+    events_->GrStartPanning(ViewInfo);
+    RedrawPicture(true);
+    events_->GrEndPanning(ViewInfo);
+}
+
+// ---- Drawing ---------------------------------------------------------------
+
+void PaperForm::RedrawPicture(bool invalidate)
+{
+    if (!Picture1->isVisible())
+        return;
+    if (image_.size() != PaperSizeOnPixcel())
+        LayoutControls();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ViewInfo.SetHdc(surface_.get());
+    surface_->SetBkColor(PictureWhite);
+    events_->DrowView(ViewInfo, invalidate);
+    ++redrawCount_;
+    pictureStale_ = false;
+    QApplication::restoreOverrideCursor();
+    Picture1->update();
+}
+
+void PaperForm::MarkPictureStale()
+{
+    pictureStale_ = true;
+    Picture1->update();
+}
+
+void PaperForm::DoInvalidate()
+{
+    MarkPictureStale();
+}
+
+void PaperForm::Refresh()
+{
+    MarkPictureStale();
+}
+
+void PaperForm::PaintPicture(QPainter& painter)
+{
+    if (pictureStale_ || image_.size() != PaperSizeOnPixcel())
+        RedrawPicture(true);
+    // The painter on the picture is ended so that the copy reads finished pixels.
+    surface_->End();
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(Picture1->size())), image_);
+}
+
+void PaperForm::FixedScreen()
+{
+    events_->GrFixedScreen(ViewInfo, PaperSizeOnPixcel());
+    ProgramSettings.SheetScreenFixed = -1;
+}
+
+void PaperForm::ReleaseFixedScreen()
+{
+    events_->GrReleaseFixedScreen();
+    ProgramSettings.SheetScreenFixed = 0;
+    MarkPictureStale();
+}
+
+// ---- Panning and the wheel -------------------------------------------------
+
+void PaperForm::PanByScreenOffset(double dx, double dy)
+{
+    ViewInfo.Left += dx / ViewInfo.Zoom;
+    ViewInfo.Top -= dy / ViewInfo.Zoom;
+}
+
+QPointF PaperForm::NewPaperPoint(double x, double y)
+{
+    QPointF p(x, y);
+    events_->GrRequestPaperPoint(ViewInfo, p);
+    return p;
+}
+
+bool PaperForm::IsViewGestureBlocked() const
+{
+    switch (commandId_) {
+    case -1:
+    case 15:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 24: return false;
+    default: return true;
+    }
+}
+
+void PaperForm::PictureWheel(QWheelEvent* event)
+{
+    event->accept();
+    if (IsViewGestureBlocked())
+        return;
+    const QPointF pixels = event->position();
+    if (!(pixels.x() > 0 && pixels.x() < Picture1->width() && pixels.y() > 0 && pixels.y() < Picture1->height()))
+        return;
+    const int turn = event->angleDelta().y();
+    if (turn == 0)
+        return;
+    const QPointF at = ToPicture(pixels);
+    const QPointF p = NewPaperPoint(at.x(), at.y());
+    if (turn > 0)
+        events_->GrZoomInAtPoint(ViewInfo, p);
+    else
+        events_->GrZoomOutAtPoint(ViewInfo, p);
+    SheetDrewPicture();
+}
+
+void PaperForm::SheetDrewPicture()
+{
+    SyncScrollBars();
+    pictureStale_ = false;
+    ++redrawCount_;
+    Picture1->update();
+}
