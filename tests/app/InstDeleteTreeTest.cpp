@@ -2,6 +2,7 @@
 // leaves and folder captions follow, and a borehole's water level goes along.
 
 #include "RecordedMessageBoxes.h"
+#include "SiteTreeRows.h"
 
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/PicExplorer.h"
@@ -111,20 +112,7 @@ protected:
 
     static PicExplorer& Tree() { return MainFrame::Current()->Tree(); }
 
-    // Each folder's caption followed by its leaves, in the order shown.
-    static QStringList Shown()
-    {
-        QStringList rows;
-        const QTreeWidgetItem* root = Tree().Node(1);
-        for (int f = 0; f < root->childCount(); ++f) {
-            const QTreeWidgetItem* folder = root->child(f);
-            QStringList leaves;
-            for (int l = 0; l < folder->childCount(); ++l)
-                leaves << folder->child(l)->text(0);
-            rows << folder->text(0) + QLatin1Char(':') + leaves.join(u',');
-        }
-        return rows;
-    }
+    static QStringList Shown() { return SiteTreeRows(Tree()); }
 
     QTemporaryDir temp;
     RecordedMessageBoxes messages;

@@ -2,6 +2,7 @@
 // driven through the menus on a site written by the program's own save.
 
 #include "SaveFrameFixture.h"
+#include "SiteTreeRows.h"
 #include "WindowDriving.h"
 
 #include "app/mainframe/GenbaTreeKey.h"
@@ -111,20 +112,7 @@ protected:
 
     static void SelectRoot() { Click(Tree().Node(1)); }
 
-    // Each folder's caption followed by its leaves, in the order shown.
-    static QStringList Shown()
-    {
-        QStringList rows;
-        const QTreeWidgetItem* root = Tree().Node(1);
-        for (int f = 0; f < root->childCount(); ++f) {
-            const QTreeWidgetItem* folder = root->child(f);
-            QStringList leaves;
-            for (int l = 0; l < folder->childCount(); ++l)
-                leaves << folder->child(l)->text(0);
-            rows << folder->text(0) + QLatin1Char(':') + leaves.join(u',');
-        }
-        return rows;
-    }
+    static QStringList Shown() { return SiteTreeRows(Tree()); }
 
     static QString Folder(int kind, int count) { return GenbaTreeKey::FolderCaption(kind, count) + QLatin1Char(':'); }
 

@@ -5,6 +5,7 @@
 // save and a reopen bring back.
 
 #include "SaveFrameFixture.h"
+#include "SiteTreeRows.h"
 #include "WindowDriving.h"
 
 #include "app/mainframe/GenbaTreeKey.h"
@@ -124,20 +125,7 @@ protected:
     static MainFrame& Frame() { return *MainFrame::Current(); }
     static PicExplorer& Tree() { return Frame().Tree(); }
 
-    // Each folder's caption and its leaves, in the order shown.
-    static QStringList Shown()
-    {
-        QStringList rows;
-        const QTreeWidgetItem* root = Tree().Node(1);
-        for (int f = 0; f < root->childCount(); ++f) {
-            const QTreeWidgetItem* folder = root->child(f);
-            QStringList leaves;
-            for (int l = 0; l < folder->childCount(); ++l)
-                leaves << folder->child(l)->text(0);
-            rows << folder->text(0) + QLatin1Char(':') + leaves.join(u',');
-        }
-        return rows;
-    }
+    static QStringList Shown() { return SiteTreeRows(Tree()); }
 
     static QString Row(int kind, const QStringList& leaves)
     {
