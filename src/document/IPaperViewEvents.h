@@ -4,8 +4,11 @@
 #include <QSize>
 
 #include <cstdint>
+#include <memory>
 
+class CHandle;
 class CViewInfo;
+class ColFigure;
 
 // What a sheet window raises to its sheet. Each call returns before the window
 // goes on; arguments passed by reference are read back. Mouse positions `x`, `y`
@@ -55,4 +58,21 @@ public:
     // that until released.
     virtual void GrFixedScreen(CViewInfo& vinfo, QSize screenSizeOnPixcel) = 0;
     virtual void GrReleaseFixedScreen() = 0;
+
+    // Dragging a control point. The hit test answers the first handle under the
+    // picture point, the list holding its element, the element's number there
+    // and the handle's number among the element's (from 1); no handle and -1, -1
+    // when nothing is hit.
+    virtual void GrTestHitControlPoint(CViewInfo& vinfo, double x, double y, std::shared_ptr<CHandle>& hittedHandle,
+                                       ColFigure*& collectionHasHittedFigure, int32_t& hittedFigureIndex,
+                                       int32_t& hittedHandleIndex) = 0;
+    // Highlights the element, lends it out of its list and snapshots the sheet without it.
+    virtual void GrStartMovingControlPoint(CViewInfo& vinfo, QSize screenSizeOnPixcel,
+                                           const std::shared_ptr<CHandle>& hittedHandle,
+                                           ColFigure* collectionHasHittedFigure, int32_t hittedFigureIndex,
+                                           int32_t hittedHandleIndex) = 0;
+    // `aMoveType` is a ControlPointMoveType.
+    virtual void GrMovingControlPoint(CViewInfo& vinfo, double x, double y, int32_t aMoveType) = 0;
+    // Puts the point there for good, ends the drag and sets the window's command back to -1.
+    virtual void GrFixedControlPoint(CViewInfo& vinfo, double x, double y, int32_t aMoveType) = 0;
 };

@@ -2,18 +2,30 @@
 
 #include "common/CTervixOptions.h"
 #include "document/CDrawInfo.h"
+#include "document/CFigure.h"
 #include "document/CacheModule.h"
 #include "document/ISheetWindow.h"
+#include "document/elements/IFigText.h"
+#include "document/geometry/CHandle.h"
+#include "document/geometry/IControlPoint.h"
 #include "drawing/CBitmapBuffer.h"
 #include "drawing/CViewInfo.h"
+#include "drawing/PaperModule.h"
+#include "drawing/ZColor_.h"
+
+#include <cmath>
 
 namespace {
 
 constexpr uint32_t SheetWhite = 0x00FFFFFF;
+// A handle is hit within this many screen pixels across and up.
+constexpr double HitPixels = 10.0;
 
 } // namespace
 
 SheetViewEvents::SheetViewEvents(CDrawInfo& sheet) : sheet_(sheet) {}
+
+SheetViewEvents::~SheetViewEvents() = default;
 
 void SheetViewEvents::SetActivate()
 {
@@ -159,6 +171,16 @@ void SheetViewEvents::GrRequestPaperPoint(CViewInfo& vinfo, QPointF& p)
 
 void SheetViewEvents::GrCancelCommand()
 {
+    if (pickedHandle_ != nullptr) {
+        IControlPoint* element = pickedHandle_->Figure();
+        auto* before = dynamic_cast<IControlPoint*>(pickedCopy_.get());
+        if (element != nullptr && before != nullptr) {
+            const int16_t index = pickedHandle_->HandledPointIndex();
+            const Vector back = before->ControlPoint(index);
+            element->MoveControlPoint(index, back.X, back.Y, ControlPointMoveType::Restore, sheet_.GraphInfo());
+        }
+        EndPick();
+    }
     sheet_.FigureLender().ReturnFigure();
     sheet_.Moving = false;
     sheet_.Adding = false;
@@ -248,4 +270,115 @@ void SheetViewEvents::GrFixedScreen(CViewInfo& vinfo, QSize screenSizeOnPixcel)
 void SheetViewEvents::GrReleaseFixedScreen()
 {
     sheet_.FixedScreen = false;
+}
+
+void SheetViewEvents::GrTestHitControlPoint(CViewInfo& vinfo, double x, double y,
+                                            std::shared_ptr<CHandle>& hittedHandle,
+                                            ColFigure*& collectionHasHittedFigure, int32_t& hittedFigureIndex,
+                                            int32_t& hittedHandleIndex)
+{
+    hittedHandle.reset();
+    collectionHasHittedFigure = nullptr;
+    hittedFigureIndex = -1;
+    hittedHandleIndex = -1;
+    if (pickedHandle_ != nullptr)
+        EndPick();
+    sheet_.FigureLender().ReturnFigure();
+    sheet_.Moving = false;
+
+    const QPointF p = sheet_.WindowToGraph(vinfo, x, y);
+    const Vector mouse{p.x(), p.y()};
+    // Without a known screen resolution only a handle's own area counts.
+    const double pixelsPerMm = PaperModule::ScreenPixelsPerMm;
+    const double reach = pixelsPerMm > 0.0 ? std::abs(HitPixels / pixelsPerMm * vinfo.rate()) : 0.0;
+    const Vector area{reach, reach};
+    // Bars lie over dimension lines, these over leaders, and leaders over texts.
+    for (ColFigure* list : {&sheet_.lstbar, &sheet_.LstDimension, &sheet_.LstQuote, &sheet_.LstText}) {
+        for (int32_t i = 1; i <= list->count(); ++i) {
+            CFigure* figure = list->Item(i);
+            auto* element = dynamic_cast<IControlPoint*>(figure);
+            if (element == nullptr)
+                continue;
+            for (int16_t h = 1; h <= element->HandleCount(); ++h) {
+                std::unique_ptr<CHandle> handle = element->Handle(h, sheet_.GraphInfo());
+                if (handle == nullptr || !handle->IsHit(mouse, area))
+                    continue;
+                hittedHandle = std::move(handle);
+                collectionHasHittedFigure = list;
+                hittedFigureIndex = i;
+                hittedHandleIndex = h;
+                pickedCopy_ = figure->Copy();
+                return;
+            }
+        }
+    }
+}
+
+void SheetViewEvents::GrStartMovingControlPoint(CViewInfo& vinfo, QSize screenSizeOnPixcel,
+                                                const std::shared_ptr<CHandle>& hittedHandle,
+                                                ColFigure* collectionHasHittedFigure, int32_t hittedFigureIndex,
+                                                int32_t /*hittedHandleIndex*/)
+{
+    if (hittedHandle == nullptr || collectionHasHittedFigure == nullptr)
+        return;
+    CFigure* figure = collectionHasHittedFigure->Item(hittedFigureIndex);
+    if (figure == nullptr || dynamic_cast<IControlPoint*>(figure) != hittedHandle->Figure())
+        return;
+    pickedHandle_ = hittedHandle;
+    savedColor_ = figure->Color();
+    auto* text = dynamic_cast<IFigText*>(figure);
+    savedFontColor_ = text != nullptr ? text->Font().Color : savedColor_;
+    figure->SetColor(ZColor_::Instance().activeFigure());
+    if (text != nullptr)
+        text->Font().Color = ZColor_::Instance().activeFigure();
+    sheet_.FigureLender().Migrate(*collectionHasHittedFigure, hittedFigureIndex);
+    sheet_.Moving = true;
+    SnapshotSheet(vinfo, screenSizeOnPixcel);
+}
+
+void SheetViewEvents::MovePickedPoint(CViewInfo& vinfo, double x, double y, int32_t aMoveType)
+{
+    IControlPoint* element = pickedHandle_->Figure();
+    if (element == nullptr)
+        return;
+    const QPointF p = sheet_.WindowToGraph(vinfo, x, y);
+    element->MoveControlPoint(pickedHandle_->HandledPointIndex(), p.x(), p.y(), ControlPointMoveType(aMoveType),
+                              sheet_.GraphInfo());
+}
+
+void SheetViewEvents::GrMovingControlPoint(CViewInfo& vinfo, double x, double y, int32_t aMoveType)
+{
+    if (pickedHandle_ == nullptr || !sheet_.FigureLender().HasMigrated())
+        return;
+    if (vinfo.hdc() != nullptr)
+        sheet_.BitmapBuffer().LoadImage(*vinfo.hdc());
+    MovePickedPoint(vinfo, x, y, aMoveType);
+    sheet_.DrawSheet(vinfo, true, false);
+}
+
+void SheetViewEvents::GrFixedControlPoint(CViewInfo& vinfo, double x, double y, int32_t aMoveType)
+{
+    if (pickedHandle_ == nullptr)
+        return;
+    if (sheet_.FigureLender().HasMigrated())
+        MovePickedPoint(vinfo, x, y, aMoveType);
+    EndPick();
+    sheet_.FigureLender().ReturnFigure();
+    sheet_.Moving = false;
+    sheet_.BitmapBuffer().Invalidate();
+    if (ISheetWindow* window = sheet_.PaperView()) {
+        window->StartCommand(-1);
+        window->DoInvalidate();
+    }
+}
+
+void SheetViewEvents::EndPick()
+{
+    if (CFigure* figure = sheet_.FigureLender().MigratedFigure()) {
+        figure->SetColor(savedColor_);
+        if (auto* text = dynamic_cast<IFigText*>(figure))
+            text->Font().Color = savedFontColor_;
+    }
+    pickedHandle_.reset();
+    pickedCopy_.reset();
 }

@@ -2,9 +2,12 @@
 
 #include "document/IPaperViewEvents.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 class CDrawInfo;
+class CFigure;
 
 // How a graph sheet answers what its window raises: drawing, zooming about a
 // point, panning, the frozen screen, the rubber band of a figure being placed,
@@ -12,6 +15,7 @@ class CDrawInfo;
 class SheetViewEvents final : public IPaperViewEvents {
 public:
     explicit SheetViewEvents(CDrawInfo& sheet);
+    ~SheetViewEvents() override;
 
     // What a placement of the window's add modes puts on a sheet.
     enum class Placement { Text, ArticleTexts, Quote, Dimension, Bar };
@@ -53,6 +57,14 @@ public:
     void GrEdtingNewFigure(CViewInfo& vinfo, double x, double y) override;
     void GrFixedScreen(CViewInfo& vinfo, QSize screenSizeOnPixcel) override;
     void GrReleaseFixedScreen() override;
+    void GrTestHitControlPoint(CViewInfo& vinfo, double x, double y, std::shared_ptr<CHandle>& hittedHandle,
+                               ColFigure*& collectionHasHittedFigure, int32_t& hittedFigureIndex,
+                               int32_t& hittedHandleIndex) override;
+    void GrStartMovingControlPoint(CViewInfo& vinfo, QSize screenSizeOnPixcel,
+                                   const std::shared_ptr<CHandle>& hittedHandle, ColFigure* collectionHasHittedFigure,
+                                   int32_t hittedFigureIndex, int32_t hittedHandleIndex) override;
+    void GrMovingControlPoint(CViewInfo& vinfo, double x, double y, int32_t aMoveType) override;
+    void GrFixedControlPoint(CViewInfo& vinfo, double x, double y, int32_t aMoveType) override;
 
     // Zooms by 1.5 in or out through the window and moves the view so that the
     // graph point `centre` keeps its place in the window.
@@ -62,6 +74,16 @@ private:
     // Draws the whole sheet into the sheet's buffer at the window's size.
     void SnapshotSheet(CViewInfo& vinfo, QSize pixels);
     void Place(CViewInfo& vinfo, Placement placement, int32_t dimensionType);
+    // Moves the picked point of the lent element to the picture point (x, y).
+    void MovePickedPoint(CViewInfo& vinfo, double x, double y, int32_t aMoveType);
+    // Gives the picked element back its own colours and forgets the pick.
+    void EndPick();
 
     CDrawInfo& sheet_;
+    // The handle being dragged, and the element as it was when it was hit, from
+    // which a cancel puts the point back.
+    std::shared_ptr<CHandle> pickedHandle_;
+    std::unique_ptr<CFigure> pickedCopy_;
+    int16_t savedColor_ = 0;
+    int16_t savedFontColor_ = 0;
 };

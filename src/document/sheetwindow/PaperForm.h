@@ -140,6 +140,10 @@ private:
     void SetCaptions(bool shown);
     bool IsViewGestureBlocked() const;
     void FollowMouse(const QPointF& m, double x, double y, Qt::KeyboardModifiers modifiers);
+    // A left press with no command: picks up the control point under it, if any.
+    void PickControlPoint(const QPointF& at, Qt::KeyboardModifiers modifiers);
+    // The ControlPointMoveType of a mouse event's keys.
+    static int32_t MoveType(Qt::KeyboardModifiers modifiers);
 
     CDrawInfo& sheet_;
     std::unique_ptr<IPaperViewEvents> events_;

@@ -1,7 +1,10 @@
 #include "document/sheetwindow/PaperForm.h"
 
 #include "common/ProgramSettings.h"
+#include "document/CDrawInfo.h"
 #include "document/IPaperViewEvents.h"
+#include "document/geometry/CHandle.h"
+#include "document/geometry/IControlPoint.h"
 #include "document/sheetwindow/PaperFormHooks.h"
 #include "platform/MessageBoxes.h"
 
@@ -404,15 +407,51 @@ void PaperForm::PicturePress(QMouseEvent* event)
             busy_ = false;
         }
         break;
-    default:
-        // With no command (-1) the press is left for picking a control point
-        // of an element; 11 and 19 expect no press of their own here.
+    case -1: PickControlPoint(at, event->modifiers()); break;
+    case 19:
+        events_->GrFixedControlPoint(ViewInfo, at.x(), at.y(), MoveType(event->modifiers()));
+        ResetCommand();
         break;
+    default: break;
     }
+}
+
+int32_t PaperForm::MoveType(Qt::KeyboardModifiers modifiers)
+{
+    // Shift alone constrains the move; Ctrl+Shift does not.
+    const bool shiftAlone = (modifiers & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+    return int32_t(shiftAlone ? ControlPointMoveType::ShiftDrag : ControlPointMoveType::Drag);
+}
+
+void PaperForm::PickControlPoint(const QPointF& at, Qt::KeyboardModifiers modifiers)
+{
+    std::shared_ptr<CHandle> handle;
+    ColFigure* list = nullptr;
+    int32_t figureIndex = -1;
+    int32_t handleIndex = -1;
+    events_->GrTestHitControlPoint(ViewInfo, at.x(), at.y(), handle, list, figureIndex, handleIndex);
+    if (handle == nullptr)
+        return;
+    events_->GrStartMovingControlPoint(ViewInfo, PaperSizeOnPixcel(), handle, list, figureIndex, handleIndex);
+    StartCommand(19);
+    if (IControlPoint* element = handle->Figure()) {
+        const Vector start = element->ControlPoint(handle->HandledPointIndex());
+        clicked_ = {QPointF(start.X, start.Y), QPointF(start.X, start.Y)};
+    }
+    ViewInfo.SetHdc(surface_.get());
+    events_->GrMovingControlPoint(ViewInfo, at.x(), at.y(), MoveType(modifiers));
+    Picture1->update();
 }
 
 void PaperForm::PictureRelease(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton && commandId_ == 19) {
+        // The point stays picked up and follows the mouse until the next press.
+        if (CDrawInfo::SetGenbaChanged)
+            CDrawInfo::SetGenbaChanged();
+        sheet_.IsChanged = true;
+        return;
+    }
     if (event->button() == Qt::MiddleButton && panning_) {
         panning_ = false;
         events_->GrEndPanning(ViewInfo);
@@ -435,8 +474,13 @@ void PaperForm::PictureMove(QMouseEvent* event)
         lastMove_ = at;
         return;
     }
-    if (!panning_ && ClickedPointsCount() > 1)
+    if (!panning_ && commandId_ == 19) {
+        ViewInfo.SetHdc(surface_.get());
+        events_->GrMovingControlPoint(ViewInfo, at.x(), at.y(), MoveType(event->modifiers()));
+        Picture1->update();
+    } else if (!panning_ && ClickedPointsCount() > 1) {
         FollowMouse(NewPaperPoint(at.x(), at.y()), at.x(), at.y(), event->modifiers());
+    }
     lastMove_ = at;
 }
 

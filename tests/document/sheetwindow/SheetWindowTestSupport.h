@@ -129,6 +129,28 @@ public:
     }
     void GrFixedScreen(CViewInfo& v, QSize s) override { Note("GrFixedScreen"); real_.GrFixedScreen(v, s); }
     void GrReleaseFixedScreen() override { Note("GrReleaseFixedScreen"); real_.GrReleaseFixedScreen(); }
+    void GrTestHitControlPoint(CViewInfo& v, double x, double y, std::shared_ptr<CHandle>& handle, ColFigure*& list,
+                               int32_t& figureIndex, int32_t& handleIndex) override
+    {
+        Note("GrTestHitControlPoint");
+        real_.GrTestHitControlPoint(v, x, y, handle, list, figureIndex, handleIndex);
+    }
+    void GrStartMovingControlPoint(CViewInfo& v, QSize s, const std::shared_ptr<CHandle>& handle, ColFigure* list,
+                                   int32_t figureIndex, int32_t handleIndex) override
+    {
+        Note("GrStartMovingControlPoint");
+        real_.GrStartMovingControlPoint(v, s, handle, list, figureIndex, handleIndex);
+    }
+    void GrMovingControlPoint(CViewInfo& v, double x, double y, int32_t moveType) override
+    {
+        log_ << QStringLiteral("GrMovingControlPoint %1").arg(moveType);
+        real_.GrMovingControlPoint(v, x, y, moveType);
+    }
+    void GrFixedControlPoint(CViewInfo& v, double x, double y, int32_t moveType) override
+    {
+        log_ << QStringLiteral("GrFixedControlPoint %1").arg(moveType);
+        real_.GrFixedControlPoint(v, x, y, moveType);
+    }
 
 private:
     void Note(const char* name) { log_ << QString::fromLatin1(name); }
