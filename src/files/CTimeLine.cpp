@@ -4,6 +4,9 @@
 #include "common/OleDate.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "document/timeline/TimeLineAxis.h"
+#include "files/GenbaModule.h"
+#include "files/InstrumentKind.h"
 #include "files/TextLineReader.h"
 #include "files/TextLineWriter.h"
 
@@ -47,26 +50,126 @@ QString RequiredLine(TextLineReader& file)
     return line;
 }
 
+// The dates of the readings of an instrument or weather item, read from its
+// data file when not yet loaded; nothing when it is absent or unreadable.
+std::optional<std::vector<double>> ReadingDatesOf(int32_t kind, const QString& name)
+{
+    const int32_t slot = GenbaModule::FindItemIndex(kind, name, false);
+    if (slot < 0)
+        return std::nullopt;
+    const GenbaModule::ItemFieldAccess* access = GenbaModule::FindItemFieldAccess(kind);
+    if (access == nullptr || !access->ReadingDates)
+        return std::nullopt;
+    return access->ReadingDates(slot);
+}
+
+bool HoldsReadings(int32_t kind)
+{
+    return IsInstrumentKind(kind) || IsWeatherKind(kind);
+}
+
 } // namespace
 
 CTimeLine::CTimeLine()
 {
-    Reset();
+    InitTimeLine();
 }
 
-void CTimeLine::Reset()
+void CTimeLine::InitTimeLine()
 {
     const QDate today = QDate::currentDate();
     LineType = 0;
     WidthType = 0;
-    StartDate = TimeLineDay(today.addYears(-1));
-    EndDate = TimeLineDay(today);
+    LineStart = TimeLineDay(today.addYears(-1));
+    LineEnd = TimeLineDay(today);
+    axis_.clear();
     RemoveItemAll();
+}
+
+void CTimeLine::GetItem(int32_t index, int32_t& kind, QString& name) const
+{
+    if (const std::shared_ptr<CItem> item = Item(index)) {
+        kind = item->Kind;
+        name = item->name;
+    }
+}
+
+double CTimeLine::AxisDate(int32_t index) const
+{
+    return index >= 1 && index <= TimeNum() ? axis_[size_t(index - 1)] : NoDate;
+}
+
+void CTimeLine::SetTime(int32_t unit, double start, int32_t count)
+{
+    LineType = unit;
+    LineStart = start;
+    axis_ = TimeLineAxis::Build(unit, start, count);
+}
+
+void CTimeLine::SetTimeYear(double start, int32_t count)
+{
+    SetTime(TimeLineAxis::TimeLineYear, start, count);
+}
+
+void CTimeLine::SetTimeMonth(double start, int32_t count)
+{
+    SetTime(TimeLineAxis::TimeLineMonth, start, count);
+}
+
+void CTimeLine::SetTimeDay(double start, int32_t count)
+{
+    SetTime(TimeLineAxis::TimeLineDay, start, count);
+}
+
+void CTimeLine::GetTimeLineStrEx(int32_t unit, QStringList& labels) const
+{
+    TimeLineAxis::Labels(unit, axis_, labels);
+}
+
+bool CTimeLine::GetTimeLine(int32_t index, std::vector<bool>& flags) const
+{
+    // Outside the list: a water level without a name, which is never found.
+    int32_t kind = KindWater;
+    QString name;
+    GetItem(index, kind, name);
+    return GetTimeLineEx(kind, name, flags);
+}
+
+bool CTimeLine::GetTimeLineEx(int32_t kind, const QString& name, std::vector<bool>& flags) const
+{
+    // Reset first: a row whose item is gone must not keep the marks of the item shown before.
+    flags.assign(axis_.size(), false);
+    if (!HoldsReadings(kind))
+        return true;
+    const std::optional<std::vector<double>> dates = ReadingDatesOf(kind, name);
+    if (!dates)
+        return false;
+    TimeLineAxis::MarkDataPeriods(LineType, axis_, *dates, flags);
+    return true;
+}
+
+void CTimeLine::GetTimeLineSE(int32_t index, bool first, double& date) const
+{
+    int32_t kind = KindWater;
+    QString name;
+    GetItem(index, kind, name);
+    GetTimeLineSEEx(kind, name, first, date);
+}
+
+void CTimeLine::GetTimeLineSEEx(int32_t kind, const QString& name, bool first, double& date) const
+{
+    if (!HoldsReadings(kind))
+        return;
+    const std::optional<std::vector<double>> dates = ReadingDatesOf(kind, name);
+    // A single reading is both the first and the last.
+    if (!dates || dates->empty())
+        return;
+    date = first ? dates->front() : dates->back();
 }
 
 bool CTimeLine::LoadTimeLine(TextLineReader& file)
 {
-    Reset();
+    InitTimeLine();
     if (!file.SkipToLine(TimeLineHeader()))
         return false;
 
@@ -75,8 +178,8 @@ bool CTimeLine::LoadTimeLine(TextLineReader& file)
         return false;
     LineType = TimeLineNumber(TextLineReader::ToLong(settings[0]));
     WidthType = TimeLineNumber(TextLineReader::ToLong(settings[1]));
-    StartDate = TimeLineDate(settings[2]);
-    EndDate = TimeLineDate(settings[3]);
+    LineStart = TimeLineDate(settings[2]);
+    LineEnd = TimeLineDate(settings[3]);
 
     QString countText;
     if (!file.ReadItem(countText))
@@ -102,11 +205,11 @@ void CTimeLine::SaveTimeLine(TextLineWriter& file) const
 {
     file.WriteLine(TimeLineHeader());
     file.WriteLine(QString::number(LineType) + QLatin1Char(',') + QString::number(WidthType) + QLatin1Char(',') +
-                   TypeModule::FormatDateOrBlank(StartDate, NoDate, 1) + QLatin1Char(',') +
-                   TypeModule::FormatDateOrBlank(EndDate, NoDate, 1));
-    file.WriteInteger(int64_t(items_.count()));
-    for (int32_t position = 1; position <= items_.count(); ++position)
-        file.WriteLine(items_.Item(position)->SaveStr());
+                   TypeModule::FormatDateOrBlank(LineStart, NoDate, 1) + QLatin1Char(',') +
+                   TypeModule::FormatDateOrBlank(LineEnd, NoDate, 1));
+    file.WriteInteger(int64_t(items_->count()));
+    for (int32_t position = 1; position <= items_->count(); ++position)
+        file.WriteLine(items_->Item(position)->SaveStr());
 }
 
 namespace {

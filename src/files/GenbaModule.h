@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class TextLineReader;
 class TextLineWriter;
@@ -106,6 +107,8 @@ struct ItemFieldAccess {
     std::function<int32_t(int32_t slot)> DecimalDigits; // from the instrument header
     // The position block of the record's header (weather records carry one too).
     std::function<InstPosition(int32_t slot)> Position;
+    // The date of every reading or survey of the record, in stored order.
+    std::function<std::vector<double>(int32_t slot)> ReadingDates;
 };
 void SetItemFieldAccess(int kind, ItemFieldAccess access);
 // The kind's entry; nullptr for a code outside the kinds.

@@ -144,6 +144,7 @@ void WalkItemFieldTable()
         ASSERT_NE(access, nullptr);
         EXPECT_EQ(bool(access->InputInterval), IsFilledKind(kind)) << "kind " << kind;
         EXPECT_EQ(bool(access->DecimalDigits), IsFilledKind(kind)) << "kind " << kind;
+        EXPECT_EQ(bool(access->ReadingDates), IsFilledKind(kind)) << "kind " << kind;
     }
 }
 

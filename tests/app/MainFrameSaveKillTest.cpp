@@ -76,8 +76,8 @@ void PointAt(const QString& root)
 // A new time line starts from today; the site file must not change when a run crosses midnight.
 void FixTimeLine()
 {
-    ProgramTimeLine::Current().StartDate = 45000.0;
-    ProgramTimeLine::Current().EndDate = 45365.0;
+    ProgramTimeLine::Current().LineStart = 45000.0;
+    ProgramTimeLine::Current().LineEnd = 45365.0;
 }
 
 MainFrame* OpenSite()

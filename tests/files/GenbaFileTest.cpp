@@ -52,11 +52,11 @@ GenbaRecord SampleSite()
 
 void SetSampleTimeLineAndMarks(CTimeLine& timeLine, CPlaneMarkCol& marks)
 {
-    timeLine.Reset();
+    timeLine.InitTimeLine();
     timeLine.LineType = 1;
     timeLine.WidthType = 2;
-    timeLine.StartDate = Day(2024, 1, 1);
-    timeLine.EndDate = Day(2024, 12, 31);
+    timeLine.LineStart = Day(2024, 1, 1);
+    timeLine.LineEnd = Day(2024, 12, 31);
     timeLine.AddNew(0, QStringLiteral("W-1"));
     timeLine.AddNew(7, QStringLiteral("雨量"));
     marks.InitPlaneMark();
@@ -211,6 +211,22 @@ TEST_F(GenbaFileTest, WritesAndReadsEverySaveVersion)
         read.Changed = true;
         ASSERT_TRUE(Read(SiteText::Lines(c.layout), read, c.version));
         ExpectSameRecord(read, c.readBack);
+
+        // The versions that keep the time line read it back; older ones leave a new one.
+        CTimeLine expected;
+        CPlaneMarkCol marks;
+        if (c.layout.contains(QStringLiteral("[タイムライン]")))
+            SetSampleTimeLineAndMarks(expected, marks);
+        ProgramTimeLine::Replace();
+        GenbaRecord opened;
+        ASSERT_TRUE(Read(SiteText::Lines(c.layout), opened, c.version, true));
+        const CTimeLine& line = ProgramTimeLine::Current();
+        EXPECT_EQ(line.LineType, expected.LineType);
+        EXPECT_EQ(line.WidthType, expected.WidthType);
+        EXPECT_EQ(line.LineStart, expected.LineStart);
+        EXPECT_EQ(line.LineEnd, expected.LineEnd);
+        EXPECT_EQ(line.ItemCol().Refs(), expected.ItemCol().Refs());
+        SetSampleTimeLineAndMarks(ProgramTimeLine::Current(), ProgramPlaneMarks::Current());
     }
 }
 
@@ -389,7 +405,7 @@ TEST_F(GenbaFileTest, OnlyTheOpenSiteReadTouchesTheProgramTimeLineAndMarks)
 
     ASSERT_TRUE(Read(SiteText::Lines(lines), read, "7.03.000", true));
     EXPECT_EQ(ProgramTimeLine::Current().LineType, 3);
-    EXPECT_EQ(ProgramTimeLine::Current().StartDate, Day(2020, 1, 1));
+    EXPECT_EQ(ProgramTimeLine::Current().LineStart, Day(2020, 1, 1));
     EXPECT_EQ(ProgramPlaneMarks::Current().Item(2)->Color, 0xABCDEF);
     EXPECT_EQ(ProgramPlaneMarks::Current().Item(2)->Mark, 5);
 }
@@ -456,7 +472,7 @@ TEST_F(GenbaFileTest, ReadingTheTimeLineMarksAndAddedKindsAgain)
     writeFile("7.03.000", CurrentLayout());
     GenbaModule::SetGenbaVersion(QStringLiteral("7.03.000"));
     EXPECT_TRUE(GenbaModule::ReadTimeLineAndMarks(path));
-    EXPECT_EQ(ProgramTimeLine::Current().Items().count(), 2);
+    EXPECT_EQ(ProgramTimeLine::Current().ItemCol().count(), 2);
     EXPECT_EQ(ProgramPlaneMarks::Current().Item(2)->Mark, 7);
 
     GenbaRecord record;
@@ -499,7 +515,7 @@ TEST_F(GenbaFileTest, NamesLikeBlockHeadersDoNotStandInForTheBlocks)
     GenbaModule::SetGenbaVersion(QStringLiteral("7.03.000"));
     EXPECT_TRUE(GenbaModule::ReadTimeLineAndMarks(path));
     EXPECT_EQ(ProgramTimeLine::Current().LineType, 1);
-    EXPECT_EQ(ProgramTimeLine::Current().Items().count(), 2);
+    EXPECT_EQ(ProgramTimeLine::Current().ItemCol().count(), 2);
 
     GenbaRecord record;
     EXPECT_TRUE(GenbaModule::ReadAddedKindSections(path, record));
@@ -573,9 +589,9 @@ TEST_F(GenbaFileTest, EveryTextAndDateTheSiteCanHoldReadsBack)
 
         OpenGenba = site;
         CTimeLine& timeLine = ProgramTimeLine::Current();
-        timeLine.Reset();
-        timeLine.StartDate = dates.lineStart;
-        timeLine.EndDate = dates.lineEnd;
+        timeLine.InitTimeLine();
+        timeLine.LineStart = dates.lineStart;
+        timeLine.LineEnd = dates.lineEnd;
         std::vector<ItemRef> expectedItems;
         for (const TimeLineItem& item : items) {
             timeLine.AddNew(item.kind, held(item.name));
@@ -594,9 +610,9 @@ TEST_F(GenbaFileTest, EveryTextAndDateTheSiteCanHoldReadsBack)
         back.Name = site.Name;
         ASSERT_TRUE(GenbaModule::ReadGenbaFile(path, back));
         ExpectSameRecord(back, expected);
-        EXPECT_EQ(ProgramTimeLine::Current().StartDate, dates.lineStart);
-        EXPECT_EQ(ProgramTimeLine::Current().EndDate, dates.lineEnd);
-        EXPECT_EQ(ProgramTimeLine::Current().Items().Refs(), expectedItems);
+        EXPECT_EQ(ProgramTimeLine::Current().LineStart, dates.lineStart);
+        EXPECT_EQ(ProgramTimeLine::Current().LineEnd, dates.lineEnd);
+        EXPECT_EQ(ProgramTimeLine::Current().ItemCol().Refs(), expectedItems);
         EXPECT_EQ(ProgramPlaneMarks::Current().Item(2)->Mark, 7); // the block after the time line
     }
 }

@@ -105,10 +105,10 @@ TEST(CTimeLine, NewTimeLineSpansTheLastYear)
     const QDate today = QDate::currentDate();
     EXPECT_EQ(timeLine.LineType, 0);
     EXPECT_EQ(timeLine.WidthType, 0);
-    EXPECT_EQ(timeLine.EndDate, SiteText::Day(today.year(), today.month(), today.day()));
+    EXPECT_EQ(timeLine.LineEnd, SiteText::Day(today.year(), today.month(), today.day()));
     const QDate start = today.addYears(-1);
-    EXPECT_EQ(timeLine.StartDate, SiteText::Day(start.year(), start.month(), start.day()));
-    EXPECT_EQ(timeLine.Items().count(), 0);
+    EXPECT_EQ(timeLine.LineStart, SiteText::Day(start.year(), start.month(), start.day()));
+    EXPECT_EQ(timeLine.ItemCol().count(), 0);
 }
 
 TEST(CTimeLine, BlockRoundTripAndDuplicateItems)
@@ -120,10 +120,10 @@ TEST(CTimeLine, BlockRoundTripAndDuplicateItems)
     ASSERT_TRUE(timeLine.LoadTimeLine(file));
     EXPECT_EQ(timeLine.LineType, 1);
     EXPECT_EQ(timeLine.WidthType, 2);
-    EXPECT_EQ(timeLine.StartDate, SiteText::Day(2024, 1, 1));
-    EXPECT_EQ(timeLine.EndDate, SiteText::Day(2024, 12, 31));
+    EXPECT_EQ(timeLine.LineStart, SiteText::Day(2024, 1, 1));
+    EXPECT_EQ(timeLine.LineEnd, SiteText::Day(2024, 12, 31));
     const std::vector<ItemRef> items = {{0, QStringLiteral("W-1")}, {7, QStringLiteral("雨量")}};
-    EXPECT_EQ(timeLine.Items().Refs(), items);
+    EXPECT_EQ(timeLine.ItemCol().Refs(), items);
 
     TextLineWriter out;
     timeLine.SaveTimeLine(out);
@@ -179,8 +179,8 @@ TEST(CTimeLine, SettingsOfAnyPeriodAndWidthReadBack)
         CTimeLine written;
         written.LineType = c.lineType;
         written.WidthType = c.widthType;
-        written.StartDate = c.start;
-        written.EndDate = c.end;
+        written.LineStart = c.start;
+        written.LineEnd = c.end;
         TextLineWriter out;
         written.SaveTimeLine(out);
         EXPECT_EQ(out.Bytes(), SiteText::Lines(SiteText::List({"[タイムライン]", c.line, " 0 "})));
@@ -190,8 +190,8 @@ TEST(CTimeLine, SettingsOfAnyPeriodAndWidthReadBack)
         ASSERT_TRUE(read.LoadTimeLine(file));
         EXPECT_EQ(read.LineType, c.lineType);
         EXPECT_EQ(read.WidthType, c.widthType);
-        EXPECT_EQ(read.StartDate, c.start);
-        EXPECT_EQ(read.EndDate, c.end);
+        EXPECT_EQ(read.LineStart, c.start);
+        EXPECT_EQ(read.LineEnd, c.end);
     }
 }
 
@@ -207,7 +207,7 @@ TEST(CTimeLine, ItemNamesHoldingCommasReadBack)
     TextLineReader file(out.Bytes() + SiteText::Lines(SiteText::List({"7,"})));
     CTimeLine read;
     ASSERT_TRUE(read.LoadTimeLine(file));
-    EXPECT_EQ(read.Items().Refs(), written.Items().Refs());
+    EXPECT_EQ(read.ItemCol().Refs(), written.ItemCol().Refs());
 }
 
 TEST(CTimeLine, LongListReadsInLinearTime)
@@ -228,7 +228,7 @@ TEST(CTimeLine, LongListReadsInLinearTime)
     // Comparing every item with those before it takes minutes here.
     EXPECT_LT(timer.elapsed(), 5000);
 
-    const std::vector<ItemRef> items = timeLine.Items().Refs();
+    const std::vector<ItemRef> items = timeLine.ItemCol().Refs();
     ASSERT_EQ(items.size(), size_t(count + 1));
     EXPECT_EQ(items[1], (ItemRef{KindRain, QStringLiteral("観測点0")}));
     EXPECT_EQ(items[count - 1], (ItemRef{KindRain, QStringLiteral("観測点39999")}));

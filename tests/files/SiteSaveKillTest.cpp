@@ -71,8 +71,8 @@ void PointAt(const QString& root)
 // crosses midnight.
 void FixTimeLine()
 {
-    ProgramTimeLine::Current().StartDate = 45000.0;
-    ProgramTimeLine::Current().EndDate = 45365.0;
+    ProgramTimeLine::Current().LineStart = 45000.0;
+    ProgramTimeLine::Current().LineEnd = 45365.0;
 }
 
 void SetGeneration(int generation)

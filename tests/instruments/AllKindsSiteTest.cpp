@@ -7,6 +7,7 @@
 
 #include "common/BinaryReader.h"
 #include "common/DataFileHeader.h"
+#include "files/CTimeLine.h"
 #include "files/GenbaModule.h"
 #include "files/ItemModule.h"
 #include "files/KindRegistry.h"
@@ -180,3 +181,42 @@ TEST_F(AllKindsSiteTest, EveryKindHandsOutItsItemPositions)
         EXPECT_FALSE(ItemModule::GetItemPosition(c.kind, QStringLiteral("none"), position));
     }
 }
+
+namespace {
+
+// The time line finds every kind's readings or surveys, reading an item
+// opened on demand from its data file on first use.
+TEST_F(AllKindsSiteTest, EveryKindGivesTheTimeLineTheDatesOfItsReadings)
+{
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    AddInstruments();
+    ASSERT_TRUE(FileModule::SaveGenbaData().ok);
+    ClearTables();
+    FileModule::LoadDynaActive = true;
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+
+    const SiteSample sample;
+    CTimeLine timeLine;
+    timeLine.SetTimeDay(sample.readingDates.front() - 1, 12);
+    for (const SiteKind& c : kinds) {
+        SCOPED_TRACE(c.kind);
+        std::vector<double> dates(sample.readingDates.begin(), sample.readingDates.end());
+        if (IsBoreholeKind(c.kind))
+            dates.assign(sample.surveyDates.begin(), sample.surveyDates.end());
+        double first = NoDate;
+        double last = NoDate;
+        timeLine.GetTimeLineSEEx(c.kind, c.name, true, first);
+        timeLine.GetTimeLineSEEx(c.kind, c.name, false, last);
+        EXPECT_EQ(first, dates.front());
+        EXPECT_EQ(last, dates.back());
+
+        std::vector<bool> expected(12, false);
+        for (double date : dates)
+            expected[size_t(date - timeLine.AxisDate(1))] = true;
+        std::vector<bool> flags;
+        EXPECT_TRUE(timeLine.GetTimeLineEx(c.kind, c.name, flags));
+        EXPECT_EQ(flags, expected);
+    }
+}
+
+} // namespace

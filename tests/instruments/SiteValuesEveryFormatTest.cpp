@@ -150,11 +150,11 @@ protected:
 
     void SetTimeLine(CTimeLine& line, const SaveFormat& format) const
     {
-        line.Reset();
+        line.InitTimeLine();
         line.LineType = 2;
         line.WidthType = 1;
-        line.StartDate = format.lineStart;
-        line.EndDate = format.lineEnd;
+        line.LineStart = format.lineStart;
+        line.LineEnd = format.lineEnd;
         for (const SiteKind& c : kinds)
             line.AddNew(int16_t(c.kind), c.name);
     }
@@ -248,9 +248,9 @@ protected:
         const CTimeLine& back = ProgramTimeLine::Current();
         EXPECT_EQ(back.LineType, line.LineType);
         EXPECT_EQ(back.WidthType, line.WidthType);
-        EXPECT_EQ(back.StartDate, line.StartDate);
-        EXPECT_EQ(back.EndDate, line.EndDate);
-        EXPECT_EQ(back.Items().Refs(), line.Items().Refs());
+        EXPECT_EQ(back.LineStart, line.LineStart);
+        EXPECT_EQ(back.LineEnd, line.LineEnd);
+        EXPECT_EQ(back.ItemCol().Refs(), line.ItemCol().Refs());
 
         EXPECT_EQ(RecInfoModule::RirekiItems, Notes(FromDataFile));
 

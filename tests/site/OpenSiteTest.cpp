@@ -90,7 +90,7 @@ TEST_F(OpenSiteTest, InitGenbaEmptiesEverythingEvenWhenAKindFails)
     EXPECT_EQ(OpenGenba.Count(KindWater), 0);
     EXPECT_FALSE(OpenGenba.Changed);
     EXPECT_EQ(ProgramTimeLine::Current().LineType, 0);
-    EXPECT_EQ(ProgramTimeLine::Current().Items().count(), 0);
+    EXPECT_EQ(ProgramTimeLine::Current().ItemCol().count(), 0);
     EXPECT_EQ(ProgramPlaneMarks::Current().Item(1)->Mark, 4);
 
     GenbaModule::SiteHooks = {};

@@ -6,6 +6,8 @@
 #include "instruments/flowmeter/FlowMeterModule.h"
 #include "site/EditFormSlots.h"
 
+#include <algorithm>
+
 namespace {
 
 FlowMeterGaugeRecord* FlowMeterSlot(int32_t slot)
@@ -81,6 +83,15 @@ void RegisterFlowMeterKinds()
     access.Position = [](int32_t slot) {
         const FlowMeterGaugeRecord* record = FlowMeterSlot(slot);
         return record ? record->Header.Position : InstPosition{};
+    };
+    access.ReadingDates = [](int32_t slot) {
+        std::vector<double> dates;
+        if (const FlowMeterGaugeRecord* record = FlowMeterSlot(slot)) {
+            const size_t held = std::min(size_t(std::max(record->PointCount, 0)), record->Points.size());
+            for (size_t i = 0; i < held; ++i)
+                dates.push_back(record->Points[i].date);
+        }
+        return dates;
     };
     GenbaModule::SetItemFieldAccess(KindFlowMeter, std::move(access));
 }

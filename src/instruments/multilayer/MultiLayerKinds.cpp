@@ -7,6 +7,8 @@
 #include "instruments/multilayer/StratumModule.h"
 #include "site/EditFormSlots.h"
 
+#include <algorithm>
+
 namespace {
 
 StratumGaugeRecord* StratumSlot(int32_t slot)
@@ -84,6 +86,15 @@ void RegisterMultiLayerKinds()
     access.Position = [](int32_t slot) {
         const StratumGaugeRecord* record = StratumSlot(slot);
         return record ? record->Header.Position : InstPosition{};
+    };
+    access.ReadingDates = [](int32_t slot) {
+        std::vector<double> dates;
+        if (const StratumGaugeRecord* record = StratumSlot(slot)) {
+            const size_t held = std::min(size_t(std::max(record->SurveyCount, 0)), record->Surveys.size());
+            for (size_t i = 0; i < held; ++i)
+                dates.push_back(record->Surveys[i].SurveyDate);
+        }
+        return dates;
     };
     GenbaModule::SetItemFieldAccess(KindStratum, std::move(access));
 }

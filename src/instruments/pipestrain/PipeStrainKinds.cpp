@@ -89,6 +89,15 @@ void RegisterPipeStrainKinds()
         const DistGaugeRecord* record = DistRecordAt(slot);
         return record ? record->Header.Position : InstPosition{};
     };
+    access.ReadingDates = [](int32_t slot) {
+        std::vector<double> dates;
+        if (const DistGaugeRecord* record = DistRecordAt(slot)) {
+            const size_t held = std::min(size_t(std::max(record->SurveyCount, 0)), record->Surveys.size());
+            for (size_t i = 0; i < held; ++i)
+                dates.push_back(record->Surveys[i].SurveyDate);
+        }
+        return dates;
+    };
     GenbaModule::SetItemFieldAccess(KindDist, std::move(access));
 }
 

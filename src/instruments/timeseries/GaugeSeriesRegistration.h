@@ -100,6 +100,15 @@ void RegisterKind(int kind, KindOps<Record> ops)
         const Record* record = RecordAtSlot(table, slot);
         return record ? record->Header.Position : InstPosition{};
     };
+    access.ReadingDates = [table](int32_t slot) {
+        std::vector<double> dates;
+        if (const Record* record = RecordAtSlot(table, slot)) {
+            dates.reserve(size_t(HeldCount(*record)));
+            for (int32_t i = 0; i < HeldCount(*record); ++i)
+                dates.push_back(DateAt(*record, i));
+        }
+        return dates;
+    };
     GenbaModule::SetItemFieldAccess(kind, std::move(access));
 }
 

@@ -5,6 +5,8 @@
 #include "instruments/water/WaterModule.h"
 #include "site/EditFormSlots.h"
 
+#include <algorithm>
+
 namespace {
 
 WaterGaugeRecord* WaterRecordAt(int32_t slot)
@@ -86,6 +88,15 @@ void RegisterWaterKinds()
     access.Position = [](int32_t slot) {
         const WaterGaugeRecord* record = WaterRecordAt(slot);
         return record ? record->Header.Position : InstPosition{};
+    };
+    access.ReadingDates = [](int32_t slot) {
+        std::vector<double> dates;
+        if (const WaterGaugeRecord* record = WaterRecordAt(slot)) {
+            const size_t held = std::min(size_t(std::max(record->PointCount, 0)), record->Points.size());
+            for (size_t i = 0; i < held; ++i)
+                dates.push_back(record->Points[i].date);
+        }
+        return dates;
     };
     GenbaModule::SetItemFieldAccess(KindWater, std::move(access));
 }

@@ -7,6 +7,8 @@
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/WetModule.h"
 
+#include <algorithm>
+
 namespace {
 
 using WeatherModule::WeatherRecords;
@@ -108,6 +110,15 @@ void RegisterWeatherKinds()
         access.Position = [](int32_t slot) {
             const WeatherGaugeRecord* gauge = GaugeAt(slot);
             return gauge ? gauge->Position : InstPosition{};
+        };
+        access.ReadingDates = [](int32_t slot) {
+            std::vector<double> dates;
+            if (const WeatherGaugeRecord* record = GaugeAt(slot)) {
+                const size_t held = std::min(size_t(std::max(record->PointCount, 0)), record->Points.size());
+                for (size_t i = 0; i < held; ++i)
+                    dates.push_back(record->Points[i].date);
+            }
+            return dates;
         };
         GenbaModule::SetItemFieldAccess(kind, std::move(access));
     }
