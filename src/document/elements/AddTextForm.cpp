@@ -157,7 +157,7 @@ AddTextForm::AddTextForm(const IFigText& text, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(strings);
     layout->addLayout(formatRow);
-    layout->addWidget(SpecifyDateCheck);
+    layout->addWidget(SpecifyDateCheck, 0, Qt::AlignLeft);
     layout->addLayout(anchor);
     layout->addLayout(buttons);
 

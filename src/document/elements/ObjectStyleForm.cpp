@@ -116,7 +116,7 @@ ObjectStyleForm::ObjectStyleForm(const CFontParam& font, int16_t setMode, QWidge
     boxes->addWidget(direction, 3, 0, 1, 4);
     boxes->addWidget(ThickLabel, 4, 0);
     boxes->addWidget(ThickCombo, 4, 1, 1, 3);
-    boxes->addWidget(SpecifyDateCheck, 5, 0, 1, 4);
+    boxes->addWidget(SpecifyDateCheck, 5, 0, 1, 4, Qt::AlignLeft);
     boxes->setColumnStretch(3, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
