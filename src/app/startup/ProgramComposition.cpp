@@ -13,6 +13,8 @@
 #include "common/HtmlHelpModule.h"
 #include "document/CDataHelper.h"
 #include "document/CDrawInfo.h"
+#include "document/ISheetWindow.h"
+#include "document/SheetViewEvents.h"
 #include "document/CGraphInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/FigureFactory.h"
@@ -24,6 +26,8 @@
 #include "document/elements/CFigText.h"
 #include "document/elements/CFigTitle.h"
 #include "document/elements/DataConvertor_.h"
+#include "document/elements/AddTextForm.h"
+#include "document/elements/CFigText.h"
 #include "document/elements/TitleCtlForm.h"
 #include "document/sheetwindow/PaperForm.h"
 #include "document/sheetwindow/PaperFormHooks.h"
@@ -185,6 +189,23 @@ void ComposeSite()
     };
     SiteFormHooks::ShowDateForm = [](QWidget* owner, double start, int16_t inpMode) {
         return DateForm::Pick(owner, start, inpMode);
+    };
+    // A free text placed by a click is added only when its dialog ends with OK;
+    // the other annotations still wait for their dialogs.
+    SheetViewEvents::PlaceAnnotation = [](CDrawInfo& sheet, CViewInfo& vinfo, SheetViewEvents::Placement placement,
+                                          int32_t) {
+        ISheetWindow* window = sheet.PaperView();
+        if (placement != SheetViewEvents::Placement::Text || !window)
+            return false;
+        auto text = std::make_unique<CFigText>();
+        const QPointF at = sheet.WindowToGraph(vinfo, window->ClickPtX(), window->ClickPtY());
+        text->SetOrgX(at.x());
+        text->SetOrgY(at.y());
+        text->Setmdate(sheet.calcDate(at.x()));
+        if (!AddTextForm::ShowInDirect(*text, dynamic_cast<QWidget*>(window)))
+            return false;
+        sheet.LstText.Add(std::move(text));
+        return true;
     };
 }
 
