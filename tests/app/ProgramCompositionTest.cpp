@@ -1,5 +1,6 @@
 #include "EmptySiteTest.h"
 #include "TempSite.h"
+#include "WindowDriving.h"
 
 #include "app/startup/ProgramComposition.h"
 #include "app/startup/WeatherEntryWindows.h"
@@ -12,10 +13,14 @@
 #include "document/CacheModule.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
+#include "document/SheetViewEvents.h"
+#include "document/elements/AddTextForm.h"
+#include "document/elements/CFigText.h"
 #include "document/dates/DateForm.h"
 #include "document/elements/CFigBlank.h"
 #include "document/elements/CFigLine.h"
 #include "document/elements/CFigTitle.h"
+#include "drawing/CViewInfo.h"
 #include "files/CGenbaItem.h"
 #include "files/SiteLoad.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -23,7 +28,6 @@
 #include "instruments/weather/WeatherModule.h"
 #include "site/EditFormSlots.h"
 #include "site/InstrumentHooks.h"
-#include "site/EditFormSlots.h"
 #include "site/OpenSite.h"
 #include "site/SiteFormHooks.h"
 
@@ -275,6 +279,48 @@ TEST_F(CompositionSaveTest, SavingOnCloseWritesTheSiteThroughTheWholeSiteSave)
     EXPECT_TRUE(GenbaModule::ConfirmSaveGenba());
     EXPECT_TRUE(QFileInfo::exists(SiteFolder() + QLatin1Char('/') + siteName + QStringLiteral(".gen")));
     EXPECT_FALSE(OpenGenba.Changed);
+}
+
+// A click in the add-text mode of a shown sheet: the text dialog writes the
+// new text, which joins the sheet's texts on OK only.
+class ClickedSheetWindow : public ISheetWindow {
+public:
+    void ShowWindow(bool, bool) override {}
+    void Refresh() override {}
+    double Zoom() const override { return 1.0; }
+    void SetZoom(double) override {}
+    void ReSetZoom() override {}
+    void StartCommand(int16_t) override {}
+    QSize PaperSizeOnPixcel() const override { return {400, 300}; }
+    int16_t CommandID() const override { return 10; }
+    int32_t ClickedPointsCount() const override { return 1; }
+    QPointF ClickedPoints(int32_t) const override { return {ClickPtX(), ClickPtY()}; }
+    double ClickPtX() const override { return 30.0; }
+    double ClickPtY() const override { return 20.0; }
+};
+
+TEST_F(ProgramCompositionTest, AFreeTextPlacedOnASheetIsWrittenInTheTextDialogAndKeptOnOkOnly)
+{
+    ASSERT_TRUE(SheetViewEvents::PlaceAnnotation);
+    const auto factory = CDrawInfo::WindowFactory;
+    CDrawInfo::WindowFactory = [](CDrawInfo&) { return std::make_shared<ClickedSheetWindow>(); };
+    CDrawInfo sheet;
+    CViewInfo view;
+    for (const bool ok : {false, true}) {
+        OnNextModal<QDialog>([ok](QDialog& dialog) {
+            TypeInto(Child<QLineEdit>(dialog, QStringLiteral("Text_0")), QStringLiteral("地すべり活動期"));
+            QTest::mouseClick(Child<QPushButton>(dialog, ok ? QStringLiteral("Command2") : QStringLiteral("Command3")),
+                              Qt::LeftButton);
+        });
+        EXPECT_EQ(SheetViewEvents::PlaceAnnotation(sheet, view, SheetViewEvents::Placement::Text, 0), ok);
+        EXPECT_EQ(sheet.LstText.count(), ok ? 1 : 0);
+    }
+    const auto* text = dynamic_cast<const CFigText*>(sheet.LstText.Item(1));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->str(), QStringLiteral("地すべり活動期"));
+    EXPECT_FALSE(SheetViewEvents::PlaceAnnotation(sheet, view, SheetViewEvents::Placement::Bar, 0))
+        << "bars wait for their own dialog";
+    CDrawInfo::WindowFactory = factory;
 }
 
 } // namespace
