@@ -12,11 +12,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 class RowElementsOutputTest : public ::testing::Test {
@@ -64,25 +60,12 @@ TEST_F(RowElementsOutputTest, TheDxfHoldsTheFramesTheUnderlineTheLineAndTheTitle
     ASSERT_EQ(sheet.SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "python3 with ezdxf is not available";
-    const QString script = QStringLiteral(R"(
-import ezdxf, json, sys
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-lines = sum(len(layout.query('LINE LWPOLYLINE POLYLINE')) for layout in doc.layouts)
-texts = [e.dxf.text if e.dxftype() == 'TEXT' else e.text for layout in doc.layouts for e in layout.query('TEXT MTEXT')]
-print(json.dumps({'errors': len(auditor.errors), 'lines': lines, 'texts': texts}))
-)");
-    QProcess reader;
-    reader.start(QString::fromLatin1(IndependentReaders::Python), {QStringLiteral("-c"), script, path});
-    ASSERT_TRUE(reader.waitForFinished(120000));
-    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    const QJsonObject found = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-    EXPECT_EQ(found.value(QStringLiteral("errors")).toInt(-1), 0);
+    const IndependentReaders::DxfSummary found = IndependentReaders::ReadDxf(path);
+    ASSERT_TRUE(found.failure.isEmpty()) << found.failure.toStdString();
+    EXPECT_EQ(found.errors, 0);
     // Four sides of each row, the underline and the line.
-    EXPECT_GE(found.value(QStringLiteral("lines")).toInt(), 10);
-    QString texts;
-    for (const QJsonValue& text : found.value(QStringLiteral("texts")).toArray())
-        texts += text.toString();
+    EXPECT_GE(found.lines, 10);
+    const QString texts = found.texts.join(QString());
     EXPECT_TRUE(texts.contains(QStringLiteral("北山地区"))) << texts.toStdString();
 }
 

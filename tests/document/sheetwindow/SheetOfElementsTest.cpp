@@ -13,11 +13,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -148,22 +144,10 @@ TEST_F(SheetOfElementsTest, TheDxfHoldsTheTitleTheDatesAndTheFreeTexts)
     ASSERT_EQ(Sheet().SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "python3 with ezdxf is not available";
-    const QString script = QStringLiteral(R"(
-import ezdxf, json, sys
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-texts = [e.dxf.text if e.dxftype() == 'TEXT' else e.text for layout in doc.layouts for e in layout.query('TEXT MTEXT')]
-print(json.dumps({'errors': len(auditor.errors), 'texts': texts}))
-)");
-    QProcess reader;
-    reader.start(QString::fromLatin1(IndependentReaders::Python), {QStringLiteral("-c"), script, path});
-    ASSERT_TRUE(reader.waitForFinished(120000));
-    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    const QJsonObject found = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-    EXPECT_EQ(found.value(QStringLiteral("errors")).toInt(-1), 0);
-    QString texts;
-    for (const QJsonValue& text : found.value(QStringLiteral("texts")).toArray())
-        texts += text.toString() + QLatin1Char('|');
+    const IndependentReaders::DxfSummary found = IndependentReaders::ReadDxf(path);
+    ASSERT_TRUE(found.failure.isEmpty()) << found.failure.toStdString();
+    EXPECT_EQ(found.errors, 0);
+    const QString texts = found.texts.join(QLatin1Char('|'));
     for (const char* expected : {"北山地区", "2024", "豪雨により変位増大", "対策工完了"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
 }
