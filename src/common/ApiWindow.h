@@ -9,4 +9,7 @@ namespace ApiWindow {
 // and returns the count applied.
 int SetComboDropHeight(QComboBox* box, int count);
 
+// Rows that every font-name list drops down, so the font boxes of all format dialogs match.
+inline constexpr int FontListDropRows = 20;
+
 } // namespace ApiWindow

@@ -21,12 +21,6 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int FontListDropRows = 20;
-
-} // namespace
-
 bool FontStyleForm::ShowInDirect(CFontParam& rFont, bool enTxtDir, bool enSelColor, QWidget* parent)
 {
     // A fresh window for every use, so nothing of an earlier use carries over.
@@ -126,7 +120,7 @@ FontStyleForm::FontStyleForm(const CFontParam& font, bool enTxtDir, bool enSelCo
             font_.Direction = 0;
     });
 
-    ApiWindow::SetComboDropHeight(FontCombo, FontListDropRows);
+    ApiWindow::SetComboDropHeight(FontCombo, ApiWindow::FontListDropRows);
 
     connect(FontCombo, &QComboBox::currentIndexChanged, this, &FontStyleForm::FontComboChanged);
     connect(commandOK, &QPushButton::clicked, this, &FontStyleForm::CommandOKClick);

@@ -12,7 +12,7 @@ namespace {
 
 // A kind module stand-in: its table is the kind's name list, its name check
 // counts warnings as the real ones show them.
-struct FakeKinds {
+struct CountingKinds {
     int warnings = 0;
     std::vector<int> asked;
     std::array<int32_t, InstrumentKindCount> intervals{};
@@ -105,7 +105,7 @@ TEST_F(GenbaKindsTest, CountsComeFromTheNameLists)
 
 TEST_F(GenbaKindsTest, FindItemIndexAndTheWeatherBlocks)
 {
-    FakeKinds kinds;
+    CountingKinds kinds;
     for (int kind = 0; kind < InstrumentKindCount; ++kind)
         kinds.Register(kind);
     OpenGenba.NameList[KindRain] = QStringList{"r1", "r2"};
@@ -144,7 +144,7 @@ TEST_F(GenbaKindsTest, GraphSheetsAreFoundByCaption)
 
 TEST_F(GenbaKindsTest, InputIntervalsAndDecimals)
 {
-    FakeKinds kinds;
+    CountingKinds kinds;
     for (int kind = 0; kind < InstrumentKindCount; ++kind)
         kinds.Register(kind);
     kinds.intervals.fill(2);
@@ -166,7 +166,7 @@ TEST_F(GenbaKindsTest, InputIntervalsAndDecimals)
 
 TEST_F(GenbaKindsTest, ExistItemNameAsksTheKindsInOrderAndWarnsOnce)
 {
-    FakeKinds kinds;
+    CountingKinds kinds;
     for (int kind = 0; kind < InstrumentKindCount; ++kind)
         kinds.Register(kind);
     OpenGenba.NameList[KindTilt] = QStringList{"Tilt-A"};

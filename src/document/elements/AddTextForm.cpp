@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int FontListDropRows = 20;
 constexpr int16_t SlashDateKind = 1;
 constexpr int16_t HourKind = 80;
 constexpr int16_t MinuteKind = 90;
@@ -209,7 +208,7 @@ void AddTextForm::FillFontCombo(const QString& face)
         Combo1->addItem(FontsModule::FontFace(i));
     // A face missing from this machine's list selects nothing.
     Combo1->setCurrentIndex(FontsModule::FontIndexOf(face));
-    ApiWindow::SetComboDropHeight(Combo1, FontListDropRows);
+    ApiWindow::SetComboDropHeight(Combo1, ApiWindow::FontListDropRows);
 }
 
 void AddTextForm::FillColorCombo(int16_t colour)

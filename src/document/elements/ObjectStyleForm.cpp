@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int FontListDropRows = 20;
-
 QString SpecifyDateCaption(int16_t setMode)
 {
     switch (setMode) {
@@ -153,7 +151,7 @@ ObjectStyleForm::ObjectStyleForm(const CFontParam& font, int16_t setMode, QWidge
     connect(SpecifyDateCheck, &QCheckBox::clicked, this,
             [this] { specifyDate_ = FormModule::CheckToBool(SpecifyDateCheck->checkState()); });
 
-    ApiWindow::SetComboDropHeight(ComboFont, FontListDropRows);
+    ApiWindow::SetComboDropHeight(ComboFont, ApiWindow::FontListDropRows);
     QWidget* const tabOrder[] = {ComboFont, SizeInput, ComboColor, OptionHorizontal, OptionVertical, ThickCombo, SpecifyDateCheck,
                  commandOk, commandCancel, commandHelp};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
