@@ -28,7 +28,7 @@ run: build-release
 
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTERVIX_SANITIZE=ON \
-		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 test: build-test

@@ -16,7 +16,7 @@ function(tervix_common_settings target)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
   if(TERVIX_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
 endfunction()
 
