@@ -14,6 +14,7 @@
 #include "document/FigureFactory.h"
 #include "document/SheetListConverters.h"
 #include "document/SheetViewEvents.h"
+#include "document/elements/EditTextForm.h"
 #include "document/elements/TitleCtlForm.h"
 #include "document/sheetwindow/PaperFormHooks.h"
 #include "document/templates/GraphTemplateFiles.h"
@@ -249,8 +250,7 @@ std::vector<HookExpectation> Expectations()
         Awaiting("document/CDrawInfo.h:CurrentPrinter", CDrawInfo::CurrentPrinter,
                  "the main window's printer set-up (the default printer serves until then)"),
         Optional("document/CDrawInfo.h:DrawFigureList", "the list draws each figure, which replays its own cache"),
-        Awaiting("document/CDrawInfo.h:OpenDialog", CDrawInfo::OpenDialog,
-                 "the sheet settings, list editor and 3D export dialogs"),
+        Filled("document/CDrawInfo.h:OpenDialog", CDrawInfo::OpenDialog),
         Awaiting("document/CDrawInfo.h:RecalcOperation", CDrawInfo::RecalcOperation,
                  "the failure-time prediction figures"),
         Filled("document/CDrawInfo.h:SetGenbaChanged", CDrawInfo::SetGenbaChanged),
@@ -269,6 +269,7 @@ std::vector<HookExpectation> Expectations()
                SheetListConverters::CFigTextToDownConvertNotSpecifyDate),
         Awaiting("document/SheetListConverters.h:OldQuoteDataToCFigQuote",
                  SheetListConverters::OldQuoteDataToCFigQuote, "the leader figures"),
+        Filled("document/elements/EditTextForm.h:CheckEntryDate", EditTextForm::CheckEntryDate),
         Filled("document/elements/TitleCtlForm.h:SiteProposals", TitleCtlForm::SiteProposals),
         Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),
         Filled("document/templates/GraphTemplateFiles.h:FolderPath", GraphTemplateFiles::FolderPath),

@@ -1,4 +1,5 @@
 #include "EmptySiteTest.h"
+#include "RecordedMessageBoxes.h"
 #include "TempSite.h"
 #include "WindowDriving.h"
 
@@ -15,13 +16,16 @@
 #include "document/ProgramSheets.h"
 #include "document/SheetViewEvents.h"
 #include "document/elements/AddTextForm.h"
+#include "document/elements/EditTextForm.h"
 #include "document/elements/CFigText.h"
 #include "document/dates/DateForm.h"
 #include "document/elements/CFigBlank.h"
 #include "document/elements/CFigLine.h"
 #include "document/elements/CFigTitle.h"
 #include "drawing/CViewInfo.h"
+#include "platform/grid/SpreadGrid.h"
 #include "files/CGenbaItem.h"
+#include "files/RecInfoModule.h"
 #include "files/SiteLoad.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/water/WaterModule.h"
@@ -37,6 +41,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 
@@ -321,6 +326,60 @@ TEST_F(ProgramCompositionTest, AFreeTextPlacedOnASheetIsWrittenInTheTextDialogAn
     EXPECT_FALSE(SheetViewEvents::PlaceAnnotation(sheet, view, SheetViewEvents::Placement::Bar, 0))
         << "bars wait for their own dialog";
     CDrawInfo::WindowFactory = factory;
+}
+
+TEST_F(ProgramCompositionTest, TheSiteNotesBecomeFreeTextsOfTheSheetOnOkOnly)
+{
+    const auto factory = CDrawInfo::WindowFactory;
+    CDrawInfo::WindowFactory = [](CDrawInfo&) { return std::make_shared<ClickedSheetWindow>(); };
+    const auto restore = qScopeGuard([factory] {
+        CDrawInfo::WindowFactory = factory;
+        RecInfoModule::ClearRireki();
+    });
+    RecInfoModule::RirekiItems = {{Day(2024, 3, 5), QStringLiteral("一般"), QStringLiteral("亀裂発見")},
+                                  {Day(2024, 3, 9), QStringLiteral("観測"), QStringLiteral("変位増大")}};
+    CDrawInfo sheet;
+    CViewInfo view;
+    for (const bool ok : {false, true}) {
+        OnNextModal<QDialog>([ok](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("現場記事から文字列を追加"));
+            QTest::mouseClick(Child<QPushButton>(dialog, ok ? QStringLiteral("CommandOk") : QStringLiteral("CommandCancel")),
+                              Qt::LeftButton);
+        });
+        EXPECT_EQ(SheetViewEvents::PlaceAnnotation(sheet, view, SheetViewEvents::Placement::ArticleTexts, 0), ok);
+    }
+    ASSERT_EQ(sheet.LstText.count(), 2) << "one text per note, never the base text";
+    EXPECT_EQ(dynamic_cast<const CFigText*>(sheet.LstText.Item(1))->str(), QStringLiteral("亀裂発見"));
+    EXPECT_EQ(dynamic_cast<const CFigText*>(sheet.LstText.Item(2))->str(), QStringLiteral("変位増大"));
+}
+
+TEST_F(ProgramCompositionTest, TheTextListEditorChecksAnchorDatesWithTheSiteRuleAndOkMarksTheSheet)
+{
+    ASSERT_TRUE(CDrawInfo::OpenDialog);
+    CDrawInfo sheet;
+    auto text = std::make_unique<CFigText>();
+    text->SetSpecifyDate(true);
+    const double date = *OleDate::FromParts(2024, 3, 5, 9, 30);
+    text->Setmdate(date);
+    sheet.LstText.Add(std::move(text));
+    RecordedMessageBoxes messages;
+    OnNextModal<QDialog>([](QDialog& editor) {
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("グラフ内文字列一覧"));
+        auto* view = Child<SpreadGrid>(editor, QStringLiteral("figSpread"))->findChild<QTableView*>();
+        // The hour cell of the first text.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 4)).center());
+        for (const char* key : {"2", "5"})
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(key));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        QTest::mouseClick(Child<QPushButton>(editor, QStringLiteral("OkButton")), Qt::LeftButton);
+    });
+    sheet.ShowTextForm();
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("その値では日時が正しく認識できません。")});
+    EXPECT_EQ(dynamic_cast<const CFigText*>(sheet.LstText.Item(1))->mdate(), date);
+    EXPECT_TRUE(sheet.IsChanged);
+    EXPECT_FALSE(CDrawInfo::OpenDialog(sheet, CDrawInfo::SheetDialog::QuoteList, 0))
+        << "the leader list waits for its own dialog";
 }
 
 } // namespace

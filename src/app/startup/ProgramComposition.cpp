@@ -26,6 +26,8 @@
 #include "document/elements/CFigText.h"
 #include "document/elements/CFigTitle.h"
 #include "document/elements/DataConvertor_.h"
+#include "document/elements/EditTextForm.h"
+#include "document/elements/AddTextArticleForm.h"
 #include "document/elements/AddTextForm.h"
 #include "document/elements/CFigText.h"
 #include "document/elements/TitleCtlForm.h"
@@ -58,6 +60,7 @@
 #include "site/FolderBrowserDialog.h"
 #include "site/FolderSetForm.h"
 #include "site/GenbaManageForm.h"
+#include "site/EntryDateCompletion.h"
 #include "site/GenbaOptionForm.h"
 #include "site/InstrumentHooks.h"
 #include "site/MainFrameHooks.h"
@@ -190,22 +193,49 @@ void ComposeSite()
     SiteFormHooks::ShowDateForm = [](QWidget* owner, double start, int16_t inpMode) {
         return DateForm::Pick(owner, start, inpMode);
     };
-    // A free text placed by a click is added only when its dialog ends with OK;
-    // the other annotations still wait for their dialogs.
+    // A free text placed by a click, or the texts made from the site notes, are
+    // added only when their dialog ends with OK; the other annotations still
+    // wait for their dialogs.
     SheetViewEvents::PlaceAnnotation = [](CDrawInfo& sheet, CViewInfo& vinfo, SheetViewEvents::Placement placement,
                                           int32_t) {
         ISheetWindow* window = sheet.PaperView();
-        if (placement != SheetViewEvents::Placement::Text || !window)
+        const bool article = placement == SheetViewEvents::Placement::ArticleTexts;
+        if ((placement != SheetViewEvents::Placement::Text && !article) || !window)
             return false;
         auto text = std::make_unique<CFigText>();
         const QPointF at = sheet.WindowToGraph(vinfo, window->ClickPtX(), window->ClickPtY());
         text->SetOrgX(at.x());
         text->SetOrgY(at.y());
         text->Setmdate(sheet.calcDate(at.x()));
+        if (article) {
+            if (!AddTextArticleForm::ShowInDirect(*text, dynamic_cast<QWidget*>(window)))
+                return false;
+            std::vector<SiteNote> notes;
+            for (const RirekiItem& item : RecInfoModule::RirekiItems)
+                notes.push_back({item.DateTime, item.Article});
+            auto texts = AddTextArticleForm::makeTexts(*text, sheet.GraphInfo(), notes);
+            for (auto& made : texts)
+                sheet.LstText.Add(std::move(made));
+            return !texts.empty();
+        }
         if (!AddTextForm::ShowInDirect(*text, dynamic_cast<QWidget*>(window)))
             return false;
         sheet.LstText.Add(std::move(text));
         return true;
+    };
+    // The text list editor; the other sheet dialogs still wait for theirs.
+    CDrawInfo::OpenDialog = [](CDrawInfo& sheet, CDrawInfo::SheetDialog dialog, int16_t) {
+        if (dialog != CDrawInfo::SheetDialog::TextList)
+            return false;
+        EditTextForm form(dynamic_cast<QWidget*>(sheet.PaperView()));
+        return form.ShowForm(sheet.LstText, sheet) == EditTextForm::Ok;
+    };
+    EditTextForm::CheckEntryDate = [](double previous, int16_t changedPart, const QString& year,
+                                      const QString& month, const QString& day, const QString& hour,
+                                      const QString& minute, const QString& second) {
+        double completed = NoDate;
+        return GenbaModule::CompleteEntryDate(previous, changedPart, year, month, day, hour, minute, second,
+                                              completed);
     };
 }
 

@@ -6,7 +6,9 @@
 #include "document/geometry/CHandle.h"
 #include "document/geometry/IControlPoint.h"
 #include "document/sheetwindow/PaperFormHooks.h"
+#include "document/sheetwindow/detail/PaperPicture.h"
 #include "platform/MessageBoxes.h"
+#include "platform/PainterSurface.h"
 
 #include <QAction>
 #include <QCheckBox>
