@@ -9,6 +9,9 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -16,8 +19,10 @@
 #include <QPrinter>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
+#include <QTemporaryFile>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -42,6 +47,56 @@ void ReportPrintFailure()
 {
     MessageBoxes::Show(nullptr, QStringLiteral("印刷に失敗しました。"), MessageBoxes::Icon::Warning);
 }
+
+// A PDF file chosen as the printer's output is written beside itself and put in
+// its place only once whole, so a failed job leaves the old file as it was.
+class WholePdfOutput {
+public:
+    explicit WholePdfOutput(QPrinter& printer) : printer_(printer)
+    {
+        if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+            return;
+        target_ = printer.outputFileName();
+        const QFileInfo target(target_);
+        QTemporaryFile temporary(target.dir().filePath(QStringLiteral(".%1-XXXXXX.pdf").arg(target.completeBaseName())));
+        temporary.setAutoRemove(false);
+        if (!temporary.open()) {
+            failed_ = true;
+            return;
+        }
+        temporary_ = temporary.fileName();
+        temporary.close();
+        printer.setOutputFileName(temporary_);
+    }
+    ~WholePdfOutput()
+    {
+        if (!temporary_.isEmpty())
+            QFile::remove(temporary_);
+        if (!target_.isEmpty())
+            printer_.setOutputFileName(target_);
+    }
+    WholePdfOutput(const WholePdfOutput&) = delete;
+    WholePdfOutput& operator=(const WholePdfOutput&) = delete;
+
+    bool Failed() const { return failed_; }
+    // Puts the written file in the target's place; true when there was nothing to move.
+    bool Commit()
+    {
+        if (temporary_.isEmpty())
+            return !failed_;
+        QFile::setPermissions(temporary_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (std::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(target_).constData()) != 0)
+            return false;
+        temporary_.clear();
+        return true;
+    }
+
+private:
+    QPrinter& printer_;
+    QString target_;
+    QString temporary_;
+    bool failed_ = false;
+};
 
 } // namespace
 
@@ -71,8 +126,9 @@ int16_t CDrawInfo::FIntGetPrintScaleRate() const
 SheetOutputResult CDrawInfo::PrintOutSerial(CViewInfo& view, bool /*useReferenceScale*/)
 {
     QPrinter& printer = SheetPrinter();
+    WholePdfOutput output(printer);
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (output.Failed() || !painter.begin(&printer)) {
         ReportPrintFailure();
         return SheetOutputResult::Failed;
     }
@@ -85,7 +141,7 @@ SheetOutputResult CDrawInfo::PrintOutSerial(CViewInfo& view, bool /*useReference
         DrawSheet(view, false, false);
         view.SetHdc(nullptr);
     }
-    if (!painter.end()) {
+    if (!painter.end() || !output.Commit()) {
         ReportPrintFailure();
         return SheetOutputResult::Failed;
     }

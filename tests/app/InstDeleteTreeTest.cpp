@@ -23,6 +23,7 @@
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/water/WaterModule.h"
 #include "site/GenbaList.h"
+#include "site/OpenSite.h"
 #include "site/InstModuleDelete.h"
 
 #include <QCoreApplication>

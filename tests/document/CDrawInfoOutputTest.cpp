@@ -9,6 +9,7 @@
 #include "drawing/SaveDXFModule.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -31,6 +32,22 @@ public:
     }
 
 private:
+    QStringList* log_;
+};
+
+// A graph that notes what a file holds while the sheet is being printed.
+class FileWatchingFigure : public TestFigure {
+public:
+    FileWatchingFigure(QString path, QStringList* log) : TestFigure(17, 8, log), path_(std::move(path)), log_(log) {}
+    void Draw(CViewInfo& vinfo, CGraphInfo&, double rate) override
+    {
+        QFile file(path_);
+        log_->append(file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QStringLiteral("gone"));
+        DrawDC::DrawLine(vinfo, 0, rate, 0.0, 0.0, 100.0, 0.0);
+    }
+
+private:
+    QString path_;
     QStringList* log_;
 };
 
@@ -102,6 +119,31 @@ TEST_F(CDrawInfoOutputTest, PrintsEveryListInOrderToThePrinterAndReportsACancel)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(4) == "%PDF");
     EXPECT_FALSE(sheet->IsChanged);
+}
+
+TEST_F(CDrawInfoOutputTest, APrintToAPdfFileReplacesTheFileOnlyOnceTheNewOneIsWhole)
+{
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    CDrawInfo::CurrentPrinter = [&] { return &printer; };
+    CDrawInfo sheet;
+    sheet.LstFigure.Add(std::make_unique<FileWatchingFigure>(pdf, &drawLog));
+    CViewInfo view;
+    ASSERT_EQ(sheet.PrintOutSerial(view, false), SheetOutputResult::Done);
+    EXPECT_EQ(drawLog, QStringList{QStringLiteral("old")}) << "the old file stays while the new one is written";
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == "%PDF");
+    EXPECT_EQ(printer.outputFileName(), pdf);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sheet.pdf")})
+        << "nothing is left beside it";
 }
 
 TEST_F(CDrawInfoOutputTest, ClipboardPictureIsDrawnFromTheFiguresEvenOnAFixedScreen)

@@ -257,6 +257,7 @@ void MainFrame::ConnectOwnItems()
     ConnectSaveItems();
     ConnectNewItemCommands();
     ConnectItemCommands();
+    ConnectGraphOutputCommands();
 }
 
 bool MainFrame::ShowMainFrame()

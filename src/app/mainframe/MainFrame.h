@@ -113,6 +113,10 @@ public:
     void mnuGenbaEnd_Click();
     void mnuColorPallete_Click();
     void mnuCloseAll_Click();
+    // The active sheet to the printer and to the clipboard; the batch print of the site tree.
+    void mnuGraphPrint_Click();
+    void mnuGraphClipboard_Click();
+    void mnuPopup_SeialPrint_Click();
 
     // The tree pane's width when the site record holds none.
     static constexpr int32_t DefaultTreeWidthTwips = 3350;
@@ -135,6 +139,7 @@ private:
     void ConnectSaveItems();
     void ConnectNewItemCommands();
     void ConnectItemCommands();
+    void ConnectGraphOutputCommands();
     // The main window takes the focus back after a command's dialog, when it may.
     void FocusIfEnabled();
     // Whether the water level (and its partner) went; nothing when the

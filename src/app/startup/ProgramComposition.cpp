@@ -57,6 +57,9 @@
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/WetModule.h"
 #include "platform/MessageBoxes.h"
+#include "print/ApiPrinterSetupModule.h"
+#include "print/CopyClipBoadForm.h"
+#include "print/PrintViewForm.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/FolderSetForm.h"
 #include "site/GenbaManageForm.h"
@@ -316,6 +319,17 @@ void ComposeMainFrame()
     ZColor_::Instance().SetPalette(&OpenGenba);
 }
 
+// Graph sheets print on the program's current printer at the scale the print
+// dialog answers, and go to the clipboard at the scale of the copy dialog.
+void ComposeGraphPrinting()
+{
+    CDrawInfo::CurrentPrinter = [] { return &ApiPrinterSetupModule::CurrentPrinter(); };
+    CDrawInfo::AskPrintScale = [](double paperWidth, double paperHeight, int16_t orientation) {
+        return PrintViewForm::AskScale(MainFrame::Current(), paperWidth, paperHeight, orientation);
+    };
+    CDrawInfo::AskClipboardZoom = [] { return CopyClipBoadForm::AskZoom(MainFrame::Current()); };
+}
+
 } // namespace
 
 namespace ProgramComposition {
@@ -334,6 +348,7 @@ void Compose()
     ComposeSettings();
     ComposeHelp();
     ComposeMainFrame();
+    ComposeGraphPrinting();
 }
 
 } // namespace ProgramComposition
