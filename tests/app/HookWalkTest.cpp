@@ -42,6 +42,7 @@
 #include "site/OpenSite.h"
 #include "site/SiteDialogs.h"
 #include "site/SiteFormHooks.h"
+#include "site/TimeLineForm.h"
 
 #include <QSet>
 
@@ -355,6 +356,8 @@ std::vector<HookExpectation> Expectations()
                  "the water-level list dialog of the print engine"),
         Awaiting("site/SiteDialogs.h:ShowWetPropertyForm", SiteDialogs::ShowWetPropertyForm,
                  "the weather settings dialogs"),
+        Awaiting("site/TimeLineForm.h:ExportTimeLineWorkbook", TimeLineOutput::ExportTimeLineWorkbook,
+                 "the workbook engine"),
     };
 }
 

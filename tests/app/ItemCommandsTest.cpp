@@ -19,9 +19,12 @@
 #include "site/InstPropertyForm.h"
 #include "site/ItemViewerHooks.h"
 #include "site/SiteDialogs.h"
+#include "files/CTimeLine.h"
+#include "site/TimeLineForm.h"
 
 #include <QAction>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -420,6 +423,42 @@ TEST_F(ItemCommandsTest, TheWaterLevelListRunsWithTheAutoSaveClockStopped)
     ASSERT_TRUE(Menus().Run(QStringLiteral("mnuDataPrintWaterList")));
     EXPECT_EQ(clockWhileOpen, std::vector<bool>({false}));
     EXPECT_TRUE(Frame().Timer1().isActive());
+}
+
+// The menu item and the toolbar button show the site's time line; what the
+// window kept reaches the site file at the next save.
+TEST_F(ItemCommandsTest, TheTimeLineOpensFromItsMenuAndButtonAndItsChoicesAreSaved)
+{
+    MakeAndOpen();
+    OpenGenba.Changed = false;
+    OnNextModal<TimeLineForm>([](TimeLineForm& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("タイムライン"));
+        EXPECT_FALSE(Frame().Timer1().isActive());
+        QTest::mouseClick(Child<QRadioButton>(form, QStringLiteral("optLineType_1")), Qt::LeftButton);
+        QTest::mouseClick(Child<QRadioButton>(form, QStringLiteral("optWidthType_2")), Qt::LeftButton);
+        form.close();
+    });
+    ASSERT_TRUE(Menus().Run(QStringLiteral("mnuTimeLine")));
+    EXPECT_TRUE(OpenGenba.Changed);
+    EXPECT_TRUE(Frame().Timer1().isActive());
+
+    QAction* button = nullptr;
+    for (QToolBar* bar : Frame().findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (action->text() == QStringLiteral("タイム"))
+                button = action;
+    ASSERT_NE(button, nullptr);
+    bool opened = false;
+    OnNextModal<TimeLineForm>([&opened](TimeLineForm& form) {
+        opened = true;
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    button->trigger();
+    EXPECT_TRUE(opened);
+
+    SaveAndReopen();
+    EXPECT_EQ(ProgramTimeLine::Current().LineType, 1);
+    EXPECT_EQ(ProgramTimeLine::Current().WidthType, 2);
 }
 
 // Opening for input or viewing is the tree's double-click: a leaf opens its

@@ -456,3 +456,50 @@ TEST(SpreadGrid, AReadOnlyGridMovesItsActiveCellButSelectsAndTakesNothing)
     EXPECT_FALSE(grid->IsEditing());
     EXPECT_EQ(Cell(*grid, 2, 3), QStringLiteral("3-2"));
 }
+
+// Two header rows: a cell spans columns, or both rows; the rows below the first
+// keep their own texts; clearing leaves the first row's texts and one row per cell.
+TEST(SpreadGrid, HeaderRowsWithSpans)
+{
+    auto grid = FilledGrid(6, 3);
+    grid->SetShadowColor(QColor(200, 255, 160));
+    const int plainHeight = ViewOf(*grid)->horizontalHeader()->height();
+    grid->SetColHeaderRows(2);
+    grid->SetColHeaderText(1, 0, QStringLiteral("名前"));
+    grid->AddColHeaderSpan(1, 0, 1, 2);
+    grid->SetColHeaderText(2, 0, QStringLiteral("観測期間"));
+    grid->AddColHeaderSpan(2, 0, 2, 1);
+    grid->SetColHeaderText(2, 1, QStringLiteral("開始"));
+    grid->SetColHeaderText(3, 1, QStringLiteral("終了"));
+    grid->SetColHeaderText(4, 0, QStringLiteral("2020年"));
+    grid->AddColHeaderSpan(4, 0, 3, 1);
+    grid->SetColHeaderText(4, 1, QStringLiteral("上"));
+    grid->AddColHeaderSpan(4, 1, 2, 1);
+    QApplication::processEvents();
+    EXPECT_GT(ViewOf(*grid)->horizontalHeader()->height(), plainHeight * 3 / 2);
+
+    struct Case {
+        int32_t col;
+        int row;
+        int32_t first, span;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 1, "名前"}, {1, 1, 1, 1, "名前"}, {3, 0, 2, 2, "観測期間"}, {3, 1, 3, 1, "終了"},
+        {6, 0, 4, 3, "2020年"}, {5, 1, 4, 2, "上"}, {6, 1, 6, 1, ""},
+    };
+    for (const Case& c : cases) {
+        int32_t first = 0;
+        EXPECT_EQ(grid->ColHeaderSpan(c.col, c.row, &first), c.span) << c.col << "," << c.row;
+        EXPECT_EQ(first, c.first) << c.col << "," << c.row;
+        // The first row of the first column is covered by its two-row cell.
+        const int textRow = c.col == 1 ? 0 : c.row;
+        EXPECT_EQ(grid->ColHeaderText(first, textRow), QString::fromUtf8(c.text)) << c.col << "," << c.row;
+    }
+    EXPECT_TRUE(grid->grab().save(QDir::currentPath() + "/SpreadGridHeaderRows.png"));
+
+    grid->ClearColHeaderSpans();
+    EXPECT_EQ(grid->ColHeaderSpan(5, 0), 1);
+    EXPECT_EQ(grid->ColHeaderText(2, 1), QString());
+    EXPECT_EQ(grid->ColHeaderText(2, 0), QStringLiteral("観測期間"));
+}

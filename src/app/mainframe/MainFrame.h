@@ -98,6 +98,7 @@ public:
     void mnuDataEdit_Click();
     void mnuDataView_Click();
     void mnuDataPrintWaterList_Click();
+    void mnuTimeLine_Click();
     void mnuDataReference_Click();
     void mnuGenbaInfo_Click();
     void mnuGenbaExplorer_Click();

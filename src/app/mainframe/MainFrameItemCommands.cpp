@@ -1,7 +1,7 @@
 // The main window's commands on the item selected in the site tree (its
 // settings, its deletion, opening it) and the site commands that need no
-// selection: the water-level list, references to another site, the site
-// information and showing or hiding the data list.
+// selection: the water-level list, the time line, references to another site,
+// the site information and showing or hiding the data list.
 #include "app/mainframe/GenbaTreeKey.h"
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/MainMenus.h"
@@ -20,6 +20,7 @@
 #include "site/InstPropertyForm.h"
 #include "site/OpenSite.h"
 #include "site/SiteDialogs.h"
+#include "site/TimeLineForm.h"
 
 #include <QAction>
 #include <QTimer>
@@ -80,6 +81,7 @@ void MainFrame::ConnectItemCommands()
     menus.Connect(QStringLiteral("mnuDataEdit"), [this] { mnuDataEdit_Click(); });
     menus.Connect(QStringLiteral("mnuDataView"), [this] { mnuDataView_Click(); });
     menus.Connect(QStringLiteral("mnuDataPrintWaterList"), [this] { mnuDataPrintWaterList_Click(); });
+    menus.Connect(QStringLiteral("mnuTimeLine"), [this] { mnuTimeLine_Click(); });
     menus.Connect(QStringLiteral("mnuDataReference"), [this] { mnuDataReference_Click(); });
     menus.Connect(QStringLiteral("mnuGenbaInfo"), [this] { mnuGenbaInfo_Click(); });
     menus.Connect(QStringLiteral("mnuGenbaExplorer"), [this] { mnuGenbaExplorer_Click(); });
@@ -254,6 +256,16 @@ void MainFrame::mnuDataPrintWaterList_Click()
     // No auto-save while the list is printed or written.
     Timer1_->stop();
     SiteDialogs::ShowWaterLPrForm(this);
+    FocusIfEnabled();
+    Timer1_->start();
+}
+
+void MainFrame::mnuTimeLine_Click()
+{
+    // No auto-save while the time line is being edited.
+    Timer1_->stop();
+    TimeLineForm form(this);
+    form.exec();
     FocusIfEnabled();
     Timer1_->start();
 }

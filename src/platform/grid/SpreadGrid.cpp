@@ -1,5 +1,6 @@
 #include "platform/grid/SpreadGrid.h"
 
+#include "platform/grid/detail/SpreadHeaderView.h"
 #include "platform/grid/detail/SpreadView.h"
 
 #include <QAbstractButton>
@@ -398,6 +399,7 @@ void SpreadGrid::SetLockBackColor(const QColor& color)
 void SpreadGrid::SetShadowColor(const QColor& color)
 {
     m_shadowColor = color;
+    ColHeader()->SetShade(color);
     UpdateStyleSheet();
 }
 
@@ -422,6 +424,10 @@ void SpreadGrid::UpdateStyleSheet()
 
 void SpreadGrid::SetColWidth(int32_t col, int pixels)
 {
+    // The header would widen a column narrower than its style's minimum.
+    QHeaderView* header = m_view->horizontalHeader();
+    if (col != 0 && pixels >= 1 && pixels < header->minimumSectionSize())
+        header->setMinimumSectionSize(pixels);
     if (col < 0) {
         m_view->horizontalHeader()->setDefaultSectionSize(pixels);
         for (int32_t c = 0; c < MaxCols(); ++c)
@@ -485,6 +491,56 @@ void SpreadGrid::SetColHeadersShow(bool show)
 void SpreadGrid::SetRowHeadersShow(bool show)
 {
     m_view->verticalHeader()->setVisible(show);
+}
+
+SpreadHeaderView* SpreadGrid::ColHeader() const
+{
+    return static_cast<SpreadHeaderView*>(m_view->horizontalHeader());
+}
+
+int SpreadGrid::ColHeaderRows() const
+{
+    return ColHeader()->Rows();
+}
+
+void SpreadGrid::SetColHeaderRows(int rows)
+{
+    ColHeader()->SetRows(rows);
+    m_view->RelayoutHeaders();
+}
+
+void SpreadGrid::SetColHeaderText(int32_t col, int headerRow, const QString& text)
+{
+    if (headerRow == 0)
+        m_model->SetText(col, 0, text);
+    else
+        ColHeader()->SetText(col - 1, headerRow, text);
+}
+
+QString SpreadGrid::ColHeaderText(int32_t col, int headerRow) const
+{
+    return ColHeader()->Text(col - 1, headerRow);
+}
+
+void SpreadGrid::AddColHeaderSpan(int32_t col, int headerRow, int32_t cols, int rows)
+{
+    const bool wasPlain = ColHeader()->IsPlain();
+    ColHeader()->AddSpan(col - 1, headerRow, cols, rows);
+    if (wasPlain)
+        m_view->RelayoutHeaders();
+}
+
+int32_t SpreadGrid::ColHeaderSpan(int32_t col, int headerRow, int32_t* firstCol) const
+{
+    const SpreadHeaderView::Cell cell = ColHeader()->CellAt(col - 1, headerRow);
+    if (firstCol)
+        *firstCol = cell.section + 1;
+    return cell.sections;
+}
+
+void SpreadGrid::ClearColHeaderSpans()
+{
+    ColHeader()->ClearCells();
 }
 
 bool SpreadGrid::RowHidden(int32_t row) const

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+class SpreadHeaderView;
 class SpreadView;
 
 // Codes written to SpreadGrid::SetAction; each acts on the cursor cells.
@@ -117,6 +118,20 @@ public:
     void SetBlockSelection(bool allowed);
     // Whether the column headers (row 0) and the row headers (column 0) are shown.
     void SetColHeadersShow(bool show);
+    // Column headers in more than one row: header row 0 holds the texts of row 0
+    // of the grid, the rows below it texts of their own. A span joins the header
+    // cells of consecutive columns (and rows) into one that shows the first
+    // cell's text.
+    int ColHeaderRows() const;
+    void SetColHeaderRows(int rows);
+    void SetColHeaderText(int32_t col, int headerRow, const QString& text);
+    QString ColHeaderText(int32_t col, int headerRow) const;
+    void AddColHeaderSpan(int32_t col, int headerRow, int32_t cols, int rows);
+    // The number of columns joined by the span covering the header cell (1
+    // when none does); its first column goes to `firstCol`.
+    int32_t ColHeaderSpan(int32_t col, int headerRow, int32_t* firstCol = nullptr) const;
+    // Removes every span and the texts of the header rows below the first.
+    void ClearColHeaderSpans();
     void SetRowHeadersShow(bool show);
 
     // While off, the grid neither repaints nor reports cell changes to its view.
@@ -173,6 +188,7 @@ private:
     void OnUserSelection();
     void OnCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
     void UpdateStyleSheet();
+    SpreadHeaderView* ColHeader() const;
     // Raises KeyDown and KeyPress; false when a handler swallowed the key.
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     // 1 Shift, 2 Ctrl, 4 Alt, as the events report them.

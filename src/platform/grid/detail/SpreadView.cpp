@@ -1,6 +1,7 @@
 #include "platform/grid/detail/SpreadView.h"
 
 #include "platform/grid/SpreadGrid.h"
+#include "platform/grid/detail/SpreadHeaderView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -137,6 +138,7 @@ bool SpreadDelegate::eventFilter(QObject* object, QEvent* event)
 
 SpreadView::SpreadView(SpreadGrid& grid) : QTableView(&grid), m_grid(grid)
 {
+    setHorizontalHeader(new SpreadHeaderView(this));
 }
 
 void SpreadView::Step(int key)

@@ -39,6 +39,8 @@ public:
 
     // Makes the cell one step away in that direction current, as the arrow keys do.
     void Step(int key);
+    // Lays the headers and the cells out again after the header's height changed.
+    void RelayoutHeaders() { updateGeometries(); }
     // True for the key press that the view is handing on to a newly opened editor.
     bool IsPassing(const QEvent* event) const { return event == m_passing; }
 
