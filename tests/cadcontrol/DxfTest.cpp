@@ -805,13 +805,16 @@ std::vector<CadPoint> DxfLineStringVertices(const QString& wkt)
     return vertices;
 }
 
-// The drawing of every kind with some harder splines: uneven chords, a
-// collinear run, two points, a repeated point, a closed one of six points.
+// The drawing of every kind with some harder splines: uneven chords and a
+// collinear run, two points, three points, a repeated point, a closed one of
+// six points.
 void AddEveryKindWithMoreSplines(CFerruleWinDoc& doc)
 {
     AddEveryKind(doc);
-    Add<CSpline>(doc, 1).points = {{-190, 0}, {-189.9, 0.2}, {-150, 20}, {-149, 20}, {-100, -30}, {-60, -30}, {-20, -30}};
+    Add<CSpline>(doc, 1).points = {{-190, 0},   {-189.9, 0.2}, {-150, 20}, {-149, 20},
+                                   {-100, -30}, {-60, -30},    {-20, -30}};
     Add<CSpline>(doc, 1).points = {{100, 100}, {150, 120}};
+    Add<CSpline>(doc, 1).points = {{100, 130}, {120, 145}, {150, 130}};
     Add<CSpline>(doc, 1).points = {{100, -20}, {120, 0}, {120, 0}, {140, -20}, {160, 0}};
     Add<CClosedSpline>(doc, 4).points = {{0, -100}, {30, -110}, {60, -100}, {62, -70}, {30, -60}, {-2, -75}};
 }
@@ -837,7 +840,7 @@ TEST_F(DxfWriterTest, EzdxfDrawsTheSplinesThroughTheirFitPoints)
     auto doc = NewDoc();
     AddEveryKindWithMoreSplines(*doc);
     ASSERT_TRUE(WriteDxf(*doc, Path("splines.dxf")));
-    const IndependentReaders::DxfSummary ez = IndependentReaders::ReadDxf(Path("splines.dxf"));
+    const IndependentReaders::DxfSummary ez = IndependentReaders::ReadDxf(Path("splines.dxf"), true);
     ASSERT_EQ(ez.errors, 0) << ez.failure.toStdString();
     ASSERT_EQ(ez.splineGaps.size(), qsizetype(DxfSplineShapesOf(*doc).size()));
     for (double gap : ez.splineGaps)

@@ -18,7 +18,7 @@ bool HasPythonModule(const QString& module)
     return probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
-DxfSummary ReadDxf(const QString& path)
+DxfSummary ReadDxf(const QString& path, bool measureSplines)
 {
     static const QString script = QStringLiteral(R"(
 import ezdxf, json, sys
@@ -41,7 +41,7 @@ def gap(curve, ts, points, f):
     return f.distance(curve.point((lo + hi) / 2))
 
 gaps = []
-for layout in doc.layouts:
+for layout in doc.layouts if sys.argv[2] == '1' else []:
     for e in layout.query('SPLINE'):
         curve = e.construction_tool()
         ts = list(curve.params(4000))
@@ -54,7 +54,8 @@ print(json.dumps({'errors': len(auditor.errors), 'lines': lines, 'texts': texts,
 )");
     DxfSummary summary;
     QProcess reader;
-    reader.start(QString::fromLatin1(Python), {QStringLiteral("-c"), script, path});
+    reader.start(QString::fromLatin1(Python),
+                 {QStringLiteral("-c"), script, path, measureSplines ? QStringLiteral("1") : QStringLiteral("0")});
     if (!reader.waitForFinished(120000) || reader.exitCode() != 0) {
         summary.failure = QString::fromUtf8(reader.readAllStandardError());
         return summary;
@@ -97,8 +98,8 @@ OgrSummary ReadOgr(const QString& path)
             summary.features.back().subClasses = line.mid(subClasses.size());
         else if (line.startsWith(text))
             summary.features.back().text = line.mid(text.size());
-        else if (line.startsWith(QLatin1String("  ")) && line.size() > 2 && line[2].isUpper() && line.contains(QLatin1Char('('))
-                 && !line.contains(QLatin1String(" = ")))
+        else if (line.startsWith(QLatin1String("  ")) && line.size() > 2 && line[2].isUpper()
+                 && line.contains(QLatin1Char('(')) && !line.contains(QLatin1String(" = ")))
             summary.features.back().geometry = line.trimmed();
     }
     return summary;

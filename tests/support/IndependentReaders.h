@@ -13,10 +13,10 @@ inline constexpr const char* Python = "/usr/bin/python3";
 bool HasPythonModule(const QString& module);
 
 // What ezdxf finds in a DXF file over all its layouts: the audit's error count,
-// the number of line entities, the TEXT and MTEXT strings, and for every SPLINE
-// how far its fit points (and a closed one's end from its start) lie from the
-// curve ezdxf draws from the entity. `failure` tells why the reader gave
-// nothing (then `errors` is -1).
+// the number of line entities, the TEXT and MTEXT strings, and when asked, for
+// every SPLINE how far its fit points (and a closed one's end from its start)
+// lie from the curve ezdxf draws from the entity. `failure` tells why the
+// reader gave nothing (then `errors` is -1).
 struct DxfSummary {
     int errors = -1;
     int lines = 0;
@@ -24,7 +24,7 @@ struct DxfSummary {
     QList<double> splineGaps;
     QString failure;
 };
-DxfSummary ReadDxf(const QString& path);
+DxfSummary ReadDxf(const QString& path, bool measureSplines = false);
 
 // GDAL's reader (package gdal-bin).
 inline constexpr const char* Ogrinfo = "/usr/bin/ogrinfo";
