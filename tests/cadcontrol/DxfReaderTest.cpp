@@ -1,5 +1,6 @@
 #include "DxfTestDrawing.h"
 
+#include "cadcontrol/formats/BSplineCurve.h"
 #include "cadcontrol/formats/CadFormats.h"
 #include "cadcontrol/formats/DxfEntities.h"
 #include "cadcontrol/formats/DxfFile.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 
 using namespace Brindle;
@@ -108,6 +110,76 @@ TEST_F(DxfReaderTest, EntitiesOfOtherProgramsBecomeOurShapes)
     EXPECT_EQ(arc.arcFlag, 1);
     EXPECT_NEAR(arc.startAngle, M_PI / 2, 1e-15);
     EXPECT_NE(dynamic_cast<const CClosedSpline*>(doc->shapes.At(3)), nullptr);
+}
+
+// An ENTITIES section holding one SPLINE of the given pairs.
+std::string DxfSplineFile(const std::vector<std::pair<int, double>>& pairs, int flags)
+{
+    std::string text = Dxf({"0:SECTION", "2:ENTITIES", "0:SPLINE", "8:0"});
+    text += " 70\r\n" + std::to_string(flags) + "\r\n";
+    for (const auto& [code, value] : pairs) {
+        char number[32];
+        const auto end = std::to_chars(number, number + sizeof number, value).ptr;
+        text += std::to_string(code) + "\r\n" + std::string(number, end) + "\r\n";
+    }
+    return text + Dxf({"0:ENDSEC", "0:EOF"});
+}
+
+std::vector<std::pair<int, double>> DxfCurvePairs(const BSplineCurve& c)
+{
+    std::vector<std::pair<int, double>> pairs{{71, double(c.degree)}};
+    for (double k : c.knots)
+        pairs.emplace_back(40, k);
+    for (size_t i = 0; i < c.weights.size(); ++i)
+        pairs.emplace_back(41, c.weights[i]);
+    for (const CadPoint& p : c.control) {
+        pairs.emplace_back(10, p.x);
+        pairs.emplace_back(20, p.y);
+    }
+    return pairs;
+}
+
+TEST_F(DxfReaderTest, ASplineOfControlPointsOnlyBecomesPointsOnItsCurve)
+{
+    struct Case {
+        const char* what;
+        BSplineCurve curve;
+        int flags;
+        std::vector<CadPoint> points; // empty: only checked to lie on the curve
+    };
+    const Case cases[] = {
+        {"a quadratic arc, four steps a span", {2, {0, 0, 0, 1, 1, 1}, {{0, 0}, {1, 2}, {2, 0}}, {}}, 8,
+         {{0, 0}, {0.5, 0.75}, {1, 1}, {1.5, 0.75}, {2, 0}}},
+        {"a line of degree 1 without knots, through its control points", {1, {}, {{0, 0}, {3, 1}, {5, -2}}, {}}, 0,
+         {{0, 0}, {3, 1}, {5, -2}}},
+        {"knots of the wrong count keep the control polygon", {2, {0, 0, 1, 1}, {{0, 0}, {1, 2}, {2, 0}}, {}}, 0,
+         {{0, 0}, {1, 2}, {2, 0}}},
+        {"a degree beyond reach keeps the control polygon", {40, {}, {{0, 0}, {1, 2}}, {}}, 0, {{0, 0}, {1, 2}}},
+        {"a closed curve of periodic knots and wrapped control points",
+         {2, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}, {2, 0}}, {}}, 11, {}},
+        {"our own open spline without its fit points",
+         InterpolateBSpline({{-10, -10}, {0, 5.5}, {10, -10}, {20, 7.75}, {30, 0}}, false), 8, {}},
+        {"our own closed spline without its fit points",
+         InterpolateBSpline({{50, 50}, {60, 70}, {70, 50}, {55, 40}}, true), 11, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = Read(DxfSplineFile(DxfCurvePairs(c.curve), c.flags));
+        ASSERT_EQ(doc->shapes.Count(), 1);
+        const auto& spline = dynamic_cast<const CSpline&>(*doc->shapes.At(0));
+        EXPECT_EQ(spline.IsClosed(), (c.flags & 1) != 0);
+        if (!c.points.empty()) {
+            EXPECT_EQ(spline.points, c.points);
+            continue;
+        }
+        // Four points a span of the curve; a closed shape does not repeat its start.
+        std::vector<CadPoint> expected = c.curve.Sample(4);
+        ASSERT_EQ(expected.size(), 4 * (c.curve.control.size() - size_t(c.curve.degree)) + 1);
+        if (spline.IsClosed())
+            expected.pop_back();
+        EXPECT_EQ(spline.points, expected);
+        EXPECT_NE(spline.points.back(), spline.points.front());
+    }
 }
 
 TEST_F(DxfReaderTest, InsertPlacesTheBlockAndGroupsItsShapes)

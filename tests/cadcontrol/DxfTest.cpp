@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -664,6 +665,247 @@ TEST_F(DxfWriterTest, RoundTripOfRealWorldCoordinatesIsExactAfterCentring)
     for (size_t i = 0; i < points.size(); ++i) {
         EXPECT_EQ(line.points[i].x, (250.0 * points[i].x / 1000.0 + -45678.25) - c.x);
         EXPECT_EQ(line.points[i].y, (250.0 * points[i].y / 1000.0 + 12345.5) - c.y);
+    }
+}
+
+// The pairs of each SPLINE entity of a file, in order.
+std::vector<std::vector<std::pair<int, std::string>>> DxfSplinesOf(const std::string& text)
+{
+    std::vector<std::vector<std::pair<int, std::string>>> splines;
+    bool inSpline = false;
+    for (auto& pair : Pairs(text)) {
+        if (pair.first == 0) {
+            inSpline = pair.second == "SPLINE";
+            if (inSpline)
+                splines.emplace_back();
+        } else if (inSpline) {
+            splines.back().push_back(std::move(pair));
+        }
+    }
+    return splines;
+}
+
+// A spline entity's counts and lists as the file gives them.
+struct DxfSplineRecord {
+    std::map<int, std::string> single; // the last value of every code
+    std::vector<double> knots;
+    std::vector<CadPoint> control, fit;
+};
+
+DxfSplineRecord DxfSplineRecordOf(const std::vector<std::pair<int, std::string>>& pairs)
+{
+    DxfSplineRecord r;
+    for (const auto& [code, value] : pairs) {
+        r.single[code] = value;
+        const double v = DxfPairReader::ParseReal(value);
+        switch (code) {
+        case 40: r.knots.push_back(v); break;
+        case 10: r.control.push_back({v, 0.0}); break;
+        case 20: r.control.back().y = v; break;
+        case 11: r.fit.push_back({v, 0.0}); break;
+        case 21: r.fit.back().y = v; break;
+        default: break;
+        }
+    }
+    return r;
+}
+
+TEST_F(DxfWriterTest, SplinesCarryTheirCurveAndTheirFitPoints)
+{
+    auto doc = NewDoc();
+    doc->nextScale = 500;
+    doc->fieldOriginPoint = {-1000.5, 2000.25};
+    SetDxfUnitFactor(1000.0);
+    Add<CSpline>(*doc, 0).points = {{-10, -10}, {0, 5.5}, {10, -10}, {20, 7.75}, {30, 0}};
+    Add<CClosedSpline>(*doc, 0).points = {{50, 50}, {60, 70}, {70, 50}};
+    Add<CSpline>(*doc, 0).points = {{0, 0}, {10, 0}};
+    Add<CSpline>(*doc, 0); // no point: nothing to draw, nothing written
+    const auto splines = DxfSplinesOf(Write(*doc));
+    ASSERT_EQ(splines.size(), 3u);
+
+    struct Expected {
+        const char* flags;
+        const char* degree;
+    };
+    const Expected expected[] = {{"   8", "   3"}, {"  11", "   3"}, {"   8", "   1"}};
+    for (size_t i = 0; i < splines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& shape = static_cast<const CSpline&>(*doc->shapes.At(int(i)));
+        const DxfSplineRecord r = DxfSplineRecordOf(splines[i]);
+        EXPECT_EQ(r.single.at(70), expected[i].flags);
+        EXPECT_EQ(r.single.at(71), expected[i].degree);
+        EXPECT_EQ(r.single.at(230), "1.0"); // the plane's normal
+        const int degree = DxfPairReader::ParseInt(r.single.at(71));
+        ASSERT_EQ(int(r.knots.size()), DxfPairReader::ParseInt(r.single.at(72)));
+        ASSERT_EQ(int(r.control.size()), DxfPairReader::ParseInt(r.single.at(73)));
+        ASSERT_EQ(int(r.fit.size()), DxfPairReader::ParseInt(r.single.at(74)));
+        EXPECT_EQ(r.knots.size(), r.control.size() + size_t(degree) + 1);
+        EXPECT_TRUE(std::is_sorted(r.knots.begin(), r.knots.end()));
+
+        // The fit points are the shape's points in real-world coordinates, and
+        // the curve starts on the first (a closed one ends there too).
+        std::vector<CadPoint> fit;
+        for (const CadPoint& p : shape.points)
+            fit.push_back({500.0 * (p.x - 0.0) / 1000.0 + -1000.5, 500.0 * (p.y - 0.0) / 1000.0 + 2000.25});
+        EXPECT_EQ(r.fit, fit);
+        EXPECT_EQ(r.control.front(), fit.front());
+        EXPECT_EQ(r.control.back(), shape.IsClosed() ? fit.front() : fit.back());
+    }
+}
+
+// How far `p` lies from a line through `vertices`, judged on the few vertices
+// around the nearest one: a polynomial through up to five of them, over
+// chord length, stands for the curve they sample.
+double DxfGapToSampledCurve(const std::vector<CadPoint>& vertices, const CadPoint& p)
+{
+    size_t nearest = 0;
+    for (size_t i = 0; i < vertices.size(); ++i)
+        if (std::hypot(vertices[i].x - p.x, vertices[i].y - p.y)
+            < std::hypot(vertices[nearest].x - p.x, vertices[nearest].y - p.y))
+            nearest = i;
+    const size_t count = std::min<size_t>(5, vertices.size());
+    const size_t first = std::min(nearest >= 2 ? nearest - 2 : 0, vertices.size() - count);
+    std::vector<double> s(count, 0.0);
+    for (size_t k = 1; k < count; ++k)
+        s[k] = s[k - 1] + std::hypot(vertices[first + k].x - vertices[first + k - 1].x,
+                                     vertices[first + k].y - vertices[first + k - 1].y);
+    auto at = [&](double t) {
+        CadPoint q;
+        for (size_t k = 0; k < count; ++k) {
+            double w = 1.0;
+            for (size_t j = 0; j < count; ++j)
+                if (j != k)
+                    w *= (t - s[j]) / (s[k] - s[j]);
+            q.x += w * vertices[first + k].x;
+            q.y += w * vertices[first + k].y;
+        }
+        return q;
+    };
+    const size_t local = nearest - first;
+    const double from = s[local > 0 ? local - 1 : 0], to = s[std::min(local + 1, count - 1)];
+    double best = std::hypot(vertices[nearest].x - p.x, vertices[nearest].y - p.y);
+    for (int k = 0; k <= 4000; ++k) {
+        const CadPoint q = at(from + (to - from) * k / 4000.0);
+        best = std::min(best, std::hypot(q.x - p.x, q.y - p.y));
+    }
+    return best;
+}
+
+std::vector<CadPoint> DxfLineStringVertices(const QString& wkt)
+{
+    std::vector<CadPoint> vertices;
+    const qsizetype open = wkt.indexOf(QLatin1Char('(')), close = wkt.lastIndexOf(QLatin1Char(')'));
+    if (!wkt.startsWith(QLatin1String("LINESTRING")) || open < 0 || close < open)
+        return vertices;
+    for (const QString& vertex : wkt.mid(open + 1, close - open - 1).split(QLatin1Char(','))) {
+        const QStringList xy = vertex.trimmed().split(QLatin1Char(' '));
+        if (xy.size() >= 2)
+            vertices.push_back({xy[0].toDouble(), xy[1].toDouble()});
+    }
+    return vertices;
+}
+
+// The drawing of every kind with some harder splines: uneven chords and a
+// collinear run, two points, three points, a repeated point, a closed one of
+// six points.
+void AddEveryKindWithMoreSplines(CFerruleWinDoc& doc)
+{
+    AddEveryKind(doc);
+    Add<CSpline>(doc, 1).points = {{-190, 0},   {-189.9, 0.2}, {-150, 20}, {-149, 20},
+                                   {-100, -30}, {-60, -30},    {-20, -30}};
+    Add<CSpline>(doc, 1).points = {{100, 100}, {150, 120}};
+    Add<CSpline>(doc, 1).points = {{100, 130}, {120, 145}, {150, 130}};
+    Add<CSpline>(doc, 1).points = {{100, -20}, {120, 0}, {120, 0}, {140, -20}, {160, 0}};
+    Add<CClosedSpline>(doc, 4).points = {{0, -100}, {30, -110}, {60, -100}, {62, -70}, {30, -60}, {-2, -75}};
+}
+
+// The splines of the drawing with more splines, in order.
+std::vector<const CSpline*> DxfSplineShapesOf(const CFerruleWinDoc& doc)
+{
+    std::vector<const CSpline*> splines;
+    for (const auto& s : doc.shapes.Shapes())
+        if (const auto* spline = dynamic_cast<const CSpline*>(s.get()))
+            splines.push_back(spline);
+    return splines;
+}
+
+constexpr double DxfSplineTolerance = 0.01; // mm; a file unit is a paper millimetre at scale 1000 of 1000
+
+// ezdxf, a reader we did not write, draws every spline through its fit points
+// from the knots and control points alone, and audits the file without errors.
+TEST_F(DxfWriterTest, EzdxfDrawsTheSplinesThroughTheirFitPoints)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "no python3 with ezdxf";
+    auto doc = NewDoc();
+    AddEveryKindWithMoreSplines(*doc);
+    ASSERT_TRUE(WriteDxf(*doc, Path("splines.dxf")));
+    const IndependentReaders::DxfSummary ez = IndependentReaders::ReadDxf(Path("splines.dxf"), true);
+    ASSERT_EQ(ez.errors, 0) << ez.failure.toStdString();
+    ASSERT_EQ(ez.splineGaps.size(), qsizetype(DxfSplineShapesOf(*doc).size()));
+    for (double gap : ez.splineGaps)
+        EXPECT_LT(gap, DxfSplineTolerance);
+}
+
+// The features GDAL makes of a file: one per entity of the ENTITIES section
+// (a polyline's vertices are part of it), where a dimension is drawn by the
+// entities of its block and a leader gets its arrowhead as one more.
+int DxfGdalFeatureCount(const std::string& text)
+{
+    int count = 0;
+    std::string section;
+    bool sectionName = false;
+    for (const auto& [code, value] : Pairs(text)) {
+        if (sectionName && code == 2)
+            section = value;
+        sectionName = code == 0 && value == "SECTION";
+        if (code != 0 || value == "SECTION" || value == "ENDSEC" || value == "EOF" || value == "VERTEX"
+            || value == "SEQEND")
+            continue;
+        if (section == "ENTITIES")
+            count += value == "DIMENSION" ? 0 : value == "LEADER" ? 2 : 1;
+        else if (section == "BLOCKS" && value != "BLOCK" && value != "ENDBLK")
+            ++count;
+    }
+    return count;
+}
+
+// GDAL's reader, which stops on a spline of fit points only, reads every shape
+// without an error, the Japanese texts too, and draws every spline through its
+// fit points.
+TEST_F(DxfWriterTest, GdalReadsEveryShapeAndDrawsTheSplinesThroughTheirFitPoints)
+{
+    if (!IndependentReaders::HasOgrinfo())
+        GTEST_SKIP() << "no ogrinfo (package gdal-bin)";
+    auto doc = NewDoc();
+    AddEveryKindWithMoreSplines(*doc);
+    ASSERT_TRUE(WriteDxf(*doc, Path("splines.dxf")));
+    const std::vector<const CSpline*> splines = DxfSplineShapesOf(*doc);
+    const IndependentReaders::OgrSummary ogr = IndependentReaders::ReadOgr(Path("splines.dxf"));
+    ASSERT_TRUE(ogr.failure.isEmpty()) << ogr.failure.toStdString();
+    EXPECT_EQ(ogr.errors, QStringList{});
+    // Nothing dropped: one feature per shape as GDAL draws it.
+    EXPECT_EQ(ogr.features.size(), DxfGdalFeatureCount(ReadAll(Path("splines.dxf"))));
+    QStringList texts;
+    std::vector<std::vector<CadPoint>> drawn;
+    for (const IndependentReaders::OgrFeature& f : ogr.features) {
+        if (!f.text.isEmpty())
+            texts << f.text;
+        if (f.subClasses.contains(QLatin1String("AcDbSpline")))
+            drawn.push_back(DxfLineStringVertices(f.geometry));
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("地すべり観測 No.3"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("測点A")));
+    ASSERT_EQ(drawn.size(), splines.size());
+    for (size_t i = 0; i < splines.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GE(drawn[i].size(), 2u);
+        for (const CadPoint& p : splines[i]->points)
+            EXPECT_LT(DxfGapToSampledCurve(drawn[i], p), DxfSplineTolerance) << p.x << ", " << p.y;
+        if (splines[i]->IsClosed()) {
+            const CadPoint &a = drawn[i].front(), &b = drawn[i].back();
+            EXPECT_LT(std::hypot(a.x - b.x, a.y - b.y), 1e-9);
+        }
     }
 }
 

@@ -18,19 +18,44 @@ bool HasPythonModule(const QString& module)
     return probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
-DxfSummary ReadDxf(const QString& path)
+DxfSummary ReadDxf(const QString& path, bool measureSplines)
 {
     static const QString script = QStringLiteral(R"(
 import ezdxf, json, sys
+from ezdxf.math import Vec3
 doc = ezdxf.readfile(sys.argv[1])
 auditor = doc.audit()
 lines = sum(len(layout.query('LINE LWPOLYLINE POLYLINE')) for layout in doc.layouts)
 texts = [e.dxf.text if e.dxftype() == 'TEXT' else e.text for layout in doc.layouts for e in layout.query('TEXT MTEXT')]
-print(json.dumps({'errors': len(auditor.errors), 'lines': lines, 'texts': texts}))
+
+def gap(curve, ts, points, f):
+    # The nearest of the sampled points, then a closer look between its neighbours.
+    i = min(range(len(points)), key=lambda k: f.distance(points[k]))
+    lo, hi = ts[max(i - 1, 0)], ts[min(i + 1, len(ts) - 1)]
+    for _ in range(80):
+        a, b = lo + (hi - lo) / 3, hi - (hi - lo) / 3
+        if f.distance(curve.point(a)) < f.distance(curve.point(b)):
+            hi = b
+        else:
+            lo = a
+    return f.distance(curve.point((lo + hi) / 2))
+
+gaps = []
+for layout in doc.layouts if sys.argv[2] == '1' else []:
+    for e in layout.query('SPLINE'):
+        curve = e.construction_tool()
+        ts = list(curve.params(4000))
+        points = list(curve.points(ts))
+        worst = max((gap(curve, ts, points, Vec3(f)) for f in e.fit_points), default=0.0)
+        if e.closed:
+            worst = max(worst, points[0].distance(points[-1]))
+        gaps.append(worst)
+print(json.dumps({'errors': len(auditor.errors), 'lines': lines, 'texts': texts, 'gaps': gaps}))
 )");
     DxfSummary summary;
     QProcess reader;
-    reader.start(QString::fromLatin1(Python), {QStringLiteral("-c"), script, path});
+    reader.start(QString::fromLatin1(Python),
+                 {QStringLiteral("-c"), script, path, measureSplines ? QStringLiteral("1") : QStringLiteral("0")});
     if (!reader.waitForFinished(120000) || reader.exitCode() != 0) {
         summary.failure = QString::fromUtf8(reader.readAllStandardError());
         return summary;
@@ -40,6 +65,43 @@ print(json.dumps({'errors': len(auditor.errors), 'lines': lines, 'texts': texts}
     summary.lines = found.value(QStringLiteral("lines")).toInt();
     for (const QJsonValue& text : found.value(QStringLiteral("texts")).toArray())
         summary.texts << text.toString();
+    for (const QJsonValue& gap : found.value(QStringLiteral("gaps")).toArray())
+        summary.splineGaps << gap.toDouble(-1.0);
+    return summary;
+}
+
+bool HasOgrinfo()
+{
+    return QFileInfo(QString::fromLatin1(Ogrinfo)).isExecutable();
+}
+
+OgrSummary ReadOgr(const QString& path)
+{
+    OgrSummary summary;
+    QProcess reader;
+    reader.start(QString::fromLatin1(Ogrinfo), {QStringLiteral("-ro"), QStringLiteral("-al"), path});
+    if (!reader.waitForFinished(120000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+        summary.failure = QString::fromUtf8(reader.readAllStandardError());
+        return summary;
+    }
+    for (const QString& line : QString::fromUtf8(reader.readAllStandardError()).split(QLatin1Char('\n')))
+        if (line.contains(QLatin1String("ERROR")))
+            summary.errors << line;
+    const QString subClasses = QStringLiteral("  SubClasses (String) = ");
+    const QString text = QStringLiteral("  Text (String) = ");
+    for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("OGRFeature(")))
+            summary.features.append(OgrFeature{});
+        else if (summary.features.isEmpty())
+            continue;
+        else if (line.startsWith(subClasses))
+            summary.features.back().subClasses = line.mid(subClasses.size());
+        else if (line.startsWith(text))
+            summary.features.back().text = line.mid(text.size());
+        else if (line.startsWith(QLatin1String("  ")) && line.size() > 2 && line[2].isUpper()
+                 && line.contains(QLatin1Char('(')) && !line.contains(QLatin1String(" = ")))
+            summary.features.back().geometry = line.trimmed();
+    }
     return summary;
 }
 

@@ -13,14 +13,37 @@ inline constexpr const char* Python = "/usr/bin/python3";
 bool HasPythonModule(const QString& module);
 
 // What ezdxf finds in a DXF file over all its layouts: the audit's error count,
-// the number of line entities and the TEXT and MTEXT strings. `failure` tells
-// why the reader gave nothing (then `errors` is -1).
+// the number of line entities, the TEXT and MTEXT strings, and when asked, for
+// every SPLINE how far its fit points (and a closed one's end from its start)
+// lie from the curve ezdxf draws from the entity. `failure` tells why the
+// reader gave nothing (then `errors` is -1).
 struct DxfSummary {
     int errors = -1;
     int lines = 0;
     QStringList texts;
+    QList<double> splineGaps;
     QString failure;
 };
-DxfSummary ReadDxf(const QString& path);
+DxfSummary ReadDxf(const QString& path, bool measureSplines = false);
+
+// GDAL's reader (package gdal-bin).
+inline constexpr const char* Ogrinfo = "/usr/bin/ogrinfo";
+bool HasOgrinfo();
+
+// One feature as `ogrinfo -ro -al` lists it: its SubClasses and Text fields and
+// its geometry as well-known text.
+struct OgrFeature {
+    QString subClasses;
+    QString text;
+    QString geometry;
+};
+// Every feature of every layer, and the lines of ogrinfo's error output that
+// report an error. `failure` tells why ogrinfo gave nothing.
+struct OgrSummary {
+    QList<OgrFeature> features;
+    QStringList errors;
+    QString failure;
+};
+OgrSummary ReadOgr(const QString& path);
 
 } // namespace IndependentReaders

@@ -1,5 +1,6 @@
 #include "cadcontrol/formats/DxfEntities.h"
 
+#include "cadcontrol/formats/BSplineCurve.h"
 #include "cadcontrol/formats/DxfLibraryState.h"
 #include "platform/Cp932.h"
 
@@ -302,21 +303,52 @@ std::unique_ptr<CStroke> ReadDxfMtext(DxfPairReader& r, const DxfReadContext& ct
     return text;
 }
 
+// The points of a spline given by its control points only: the curve at even
+// steps of every knot span. Without knots the curve is taken as clamped and
+// uniform; a curve that cannot be evaluated keeps its control polygon.
+std::vector<CadPoint> DxfSplineCurvePoints(BSplineCurve curve, bool closed)
+{
+    if (curve.knots.empty() && curve.degree >= 1 && curve.degree <= BSplineCurve::MaxDegree
+        && curve.control.size() > size_t(curve.degree))
+        curve.knots = ClampedUniformKnots(int(curve.control.size()), curve.degree);
+    if (!curve.IsValid())
+        return std::move(curve.control);
+    std::vector<CadPoint> points = curve.Sample(curve.degree == 1 ? 1 : 4);
+    // A closed shape closes itself: its curve's end on the start goes.
+    if (closed && points.size() > 2) {
+        const CadPoint &a = points.front(), &b = points.back();
+        const double size = std::max({std::fabs(a.x), std::fabs(a.y), 1.0});
+        if (std::hypot(a.x - b.x, a.y - b.y) <= 1e-9 * size)
+            points.pop_back();
+    }
+    return points;
+}
+
 std::unique_ptr<CStroke> ReadDxfSpline(DxfPairReader& r, const DxfReadContext& ctx, int& result)
 {
     DxfCommonPairs common;
     int flags = 0;
-    std::vector<CadPoint> control, fit;
+    BSplineCurve curve;
+    std::vector<CadPoint> fit;
     ReadDxfEntityPairs(r, common, [&](const DxfPairReader& p) {
-        if (p.Code() == 70)
-            flags = p.Int();
-        DxfTakeListPoint(p, 10, control);
-        DxfTakeListPoint(p, 11, fit);
+        switch (p.Code()) {
+        case 70: flags = p.Int(); break;
+        case 71: curve.degree = p.Int(); break;
+        case 40: curve.knots.push_back(p.Real()); break;
+        case 41: curve.weights.push_back(p.Real()); break;
+        default:
+            DxfTakeListPoint(p, 10, curve.control);
+            DxfTakeListPoint(p, 11, fit);
+            break;
+        }
     });
+    const bool closed = (flags & 1) != 0;
     auto spline = std::make_unique<CSpline>(0, 0, 1, 0);
-    spline->points = fit.empty() ? std::move(control) : std::move(fit);
+    // The fit points are the shape's own points; only without them is the
+    // curve drawn from its control points.
+    spline->points = !fit.empty() ? std::move(fit) : DxfSplineCurvePoints(std::move(curve), closed);
     common.Apply(*spline, ctx);
-    result = spline->points.empty() ? -1 : (flags & 1) != 0 ? 2 : 0;
+    result = spline->points.empty() ? -1 : closed ? 2 : 0;
     return spline;
 }
 

@@ -1,5 +1,7 @@
 #include "cadcontrol/formats/DxfEntities.h"
 
+#include "cadcontrol/formats/BSplineCurve.h"
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -153,14 +155,32 @@ void DxfEntityWriter::Ellipse(const CEllipse& s, const DxfShapeStyle& st)
 
 void DxfEntityWriter::Spline(const CSpline& s, const DxfShapeStyle& st)
 {
-    // A spline through its points: fit points of a cubic; closed 1 + periodic 2
-    // + planar 8, open planar only.
+    // The curve both ways: knots and control points for the readers that draw
+    // those only, and the shape's own points as fit points. Flags: planar 8,
+    // closed 1 and periodic 2 for a closed spline (whose clamped control points
+    // end on the first, as the knots say).
+    const BSplineCurve curve = InterpolateBSpline(s.points, s.IsClosed());
+    if (curve.control.empty())
+        return; // no point to draw (or one that is not a number)
     Head(out_, "SPLINE", st, "AcDbSpline");
+    out_.Str(210, "0.0");
+    out_.Str(220, "0.0");
+    out_.Str(230, "1.0");
     out_.Int(70, s.IsClosed() ? 11 : 8);
-    out_.Int(71, 3);
-    out_.Int(72, 0);
-    out_.Int(73, 0);
+    out_.Int(71, curve.degree);
+    out_.Int(72, int(curve.knots.size()));
+    out_.Int(73, int(curve.control.size()));
     out_.Int(74, int(s.points.size()));
+    out_.Str(42, "0.0000000001");
+    out_.Str(43, "0.0000000001");
+    out_.Str(44, "0.0000000001");
+    for (double knot : curve.knots)
+        out_.Real(40, knot);
+    for (const CadPoint& p : curve.control) {
+        out_.Real(10, t_.X(p.x));
+        out_.Real(20, t_.Y(p.y));
+        out_.Str(30, "0.0");
+    }
     for (const CadPoint& p : s.points) {
         out_.Real(11, t_.X(p.x));
         out_.Real(21, t_.Y(p.y));
