@@ -55,6 +55,7 @@
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/WetModule.h"
 #include "platform/MessageBoxes.h"
+#include "print/PaperPageLimitModule.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/FolderSetForm.h"
 #include "site/GenbaManageForm.h"
@@ -72,7 +73,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
+#include <algorithm>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -101,6 +105,23 @@ std::span<const ObservationPoint> WaterGaugeReadings(int32_t index)
     if (!WaterModule::EnsureWaterLoaded(index))
         return {};
     return WaterModule::WaterRecords[size_t(index)].Points;
+}
+
+// The page limit counts the days of the water levels ticked for a list, read
+// from their files first when they were loaded on demand.
+void ComposePrinting()
+{
+    PaperPageLimitModule::WaterReadingDates = [](int32_t index) -> std::optional<std::vector<double>> {
+        if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size() || !WaterModule::EnsureWaterLoaded(index))
+            return std::nullopt;
+        const WaterGaugeRecord& record = WaterModule::WaterRecords[size_t(index)];
+        const size_t count = std::min(record.Points.size(), size_t(std::max(record.PointCount, 0)));
+        std::vector<double> dates;
+        dates.reserve(count);
+        for (size_t i = 0; i < count; ++i)
+            dates.push_back(record.Points[i].date);
+        return dates;
+    };
 }
 
 void ComposeSheets()
@@ -304,6 +325,7 @@ void Compose()
     ComposeSettings();
     ComposeHelp();
     ComposeMainFrame();
+    ComposePrinting();
 }
 
 } // namespace ProgramComposition
