@@ -33,6 +33,7 @@
 #include "platform/printdoc/PrintPreviewControl.h"
 #include "print/PaperPageLimitModule.h"
 #include "print/PrintModule.h"
+#include "print/PreviewDlg.h"
 #include "site/EditFormSlots.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/GridEditMenu.h"
@@ -317,6 +318,7 @@ std::vector<HookExpectation> Expectations()
         Filled("print/PaperPageLimitModule.h:WaterReadingDates", PaperPageLimitModule::WaterReadingDates),
         Awaiting("print/PrintModule.h:DateGridOfKind", PrintModule::DateGridOfKind,
                  "the calculation-sheet print dialogs"),
+        Optional("print/PreviewDlg.h:AskPdfFileName", "Qt's save dialog"),
         Optional("print/PrintModule.h:RegisterPageBuilder", "a title without a builder gives an empty document"),
         Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),
         Filled("site/FolderBrowserDialog.h:SystemDialog", FolderBrowserDialog::SystemDialog),
