@@ -99,8 +99,17 @@ QFont PrintDocument::ToQFont(const QString& fontName, double points, bool bold, 
 
 void PrintDocument::SetFontSize(double points)
 {
-    if (points > 0 && std::isfinite(points))
+    if (points > 0 && std::isfinite(points) && points != fontSize_) {
         fontSize_ = points;
+        metrics_ = nullptr;
+    }
+}
+
+const QFontMetricsF& PrintDocument::CurrentMetrics() const
+{
+    if (!metrics_)
+        metrics_ = &MetricsOf(fontName_, fontSize_, fontBold_, fontItalic_);
+    return *metrics_;
 }
 
 void PrintDocument::StartDoc()
@@ -228,12 +237,12 @@ void PrintDocument::Text(const QString& text)
 
 double PrintDocument::TextWidth(const QString& text) const
 {
-    return MeasureWidth(fontName_, fontSize_, fontBold_, fontItalic_, text);
+    return CurrentMetrics().horizontalAdvance(text);
 }
 
 double PrintDocument::TextHeight(const QString&) const
 {
-    return MeasureHeight(fontName_, fontSize_, fontBold_, fontItalic_);
+    return CurrentMetrics().height();
 }
 
 double PrintDocument::MeasureWidth(const QString& fontName, double points, bool bold, bool italic, const QString& text)

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QFont;
+class QFontMetricsF;
 class QPainter;
 
 // A document of pages laid out in twips (1440 to the inch) from the top-left
@@ -83,14 +84,26 @@ public:
     void SetCurrentY(double y) { currentY_ = y; }
 
     QString FontName() const { return fontName_; }
-    void SetFontName(const QString& name) { fontName_ = name; }
+    void SetFontName(const QString& name)
+    {
+        fontName_ = name;
+        metrics_ = nullptr;
+    }
     double FontSize() const { return fontSize_; }
     // Sizes in points; a size of 0 or less keeps the current one.
     void SetFontSize(double points);
     bool FontBold() const { return fontBold_; }
-    void SetFontBold(bool bold) { fontBold_ = bold; }
+    void SetFontBold(bool bold)
+    {
+        fontBold_ = bold;
+        metrics_ = nullptr;
+    }
     bool FontItalic() const { return fontItalic_; }
-    void SetFontItalic(bool italic) { fontItalic_ = italic; }
+    void SetFontItalic(bool italic)
+    {
+        fontItalic_ = italic;
+        metrics_ = nullptr;
+    }
     // Colours are 0x00BBGGRR.
     uint32_t TextColor() const { return textColor_; }
     void SetTextColor(uint32_t colour) { textColor_ = colour & 0xFFFFFFu; }
@@ -180,6 +193,7 @@ private:
     template <class Spec>
     static uint32_t IndexOf(std::vector<Spec>& table, const Spec& spec);
     void BeginPage();
+    const QFontMetricsF& CurrentMetrics() const;
     const Page* PageAt(int32_t page) const;
 
     int16_t paperSize_ = PaperA4;
@@ -189,6 +203,8 @@ private:
     QString fontName_;
     double fontSize_ = 10;
     bool fontBold_ = false, fontItalic_ = false;
+    // The metrics of the current font, found again after a font change.
+    mutable const QFontMetricsF* metrics_ = nullptr;
     uint32_t textColor_ = 0;
     int32_t penStyle_ = 0, penWidth_ = 0;
     uint32_t penColor_ = 0;
