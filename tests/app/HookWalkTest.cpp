@@ -31,6 +31,10 @@
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/WetModule.h"
+#include "platform/printdoc/PrintPreviewControl.h"
+#include "print/PaperPageLimitModule.h"
+#include "print/PrintModule.h"
+#include "print/PreviewDlg.h"
 #include "site/EditFormSlots.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/GridEditMenu.h"
@@ -310,10 +314,17 @@ std::vector<HookExpectation> Expectations()
         Filled("instruments/weather/WeatherModule.h:WeatherHooks.UnloadWindow", WeatherHooks.UnloadWindow),
         Filled("instruments/weather/WetModule.h:GaugeDeletedHook", WetModule::GaugeDeletedHook),
         Optional("platform/MessageBoxes.h:SetHandler", "the real message boxes"),
+        Optional("platform/printdoc/PrintPreviewControl.h:SendToPrinter", "the pages are printed on the printer"),
+        Optional("platform/printdoc/PrintPreviewControl.h:ShowPrinterDialog", "Qt's print dialog"),
         Optional("print/ApiPrinterSetupModule.h:Devices.DefaultName", "the system's default printer"),
         Optional("print/ApiPrinterSetupModule.h:Devices.Names", "the system's installed printers"),
         Optional("print/ApiPrinterSetupModule.h:Devices.Open", "the system's printers"),
         Optional("print/ApiPrinterSetupModule.h:PrintSetupDialog", "the system's print dialog"),
+        Filled("print/PaperPageLimitModule.h:WaterReadingDates", PaperPageLimitModule::WaterReadingDates),
+        Awaiting("print/PrintModule.h:DateGridOfKind", PrintModule::DateGridOfKind,
+                 "the calculation-sheet print dialogs"),
+        Optional("print/PreviewDlg.h:AskPdfFileName", "Qt's save dialog"),
+        Optional("print/PrintModule.h:RegisterPageBuilder", "a title without a builder gives an empty document"),
         Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),
         Filled("site/FolderBrowserDialog.h:SystemDialog", FolderBrowserDialog::SystemDialog),
         Table("site/GridEditMenu.h:SetOps", WalkGridEditOps),

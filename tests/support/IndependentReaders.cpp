@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace IndependentReaders {
 
@@ -103,6 +104,48 @@ OgrSummary ReadOgr(const QString& path)
             summary.features.back().geometry = line.trimmed();
     }
     return summary;
+}
+
+PdfSummary ReadPdf(const QString& path)
+{
+    PdfSummary summary;
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                             path, QStringLiteral("-")});
+    if (!text.waitForFinished(120000) || text.exitStatus() != QProcess::NormalExit || text.exitCode() != 0) {
+        summary.failure = QStringLiteral("pdftotext: ") + QString::fromUtf8(text.readAllStandardError()) +
+                          text.errorString();
+        return summary;
+    }
+    summary.text = QString::fromUtf8(text.readAllStandardOutput());
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                           QStringLiteral("100000"), path});
+    if (!info.waitForFinished(120000) || info.exitCode() != 0) {
+        summary.failure = QStringLiteral("pdfinfo: ") + QString::fromUtf8(info.readAllStandardError());
+        return summary;
+    }
+    // "Page    1 size: 595.276 x 841.89 pts (A4)"
+    static const QRegularExpression sizeLine(QStringLiteral(R"(^Page\s+\d+\s+size:\s+([\d.]+)\s+x\s+([\d.]+))"),
+                                             QRegularExpression::MultilineOption);
+    auto it = sizeLine.globalMatch(QString::fromUtf8(info.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        summary.pageSizes.append(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+    }
+    return summary;
+}
+
+bool RenderPdfPage(const QString& path, int page, const QString& pngPath, int dpi)
+{
+    QString stem = pngPath;
+    if (stem.endsWith(QStringLiteral(".png")))
+        stem.chop(4);
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"), QString::number(dpi),
+                  QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), path, stem});
+    return render.waitForFinished(120000) && render.exitCode() == 0 && QFileInfo::exists(stem + QStringLiteral(".png"));
 }
 
 } // namespace IndependentReaders

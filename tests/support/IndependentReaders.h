@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QList>
+#include <QSizeF>
 #include <QStringList>
 
 namespace IndependentReaders {
@@ -45,5 +47,19 @@ struct OgrSummary {
     QString failure;
 };
 OgrSummary ReadOgr(const QString& path);
+
+// What poppler-utils read from a PDF file: the text of every page (pages
+// separated by form feeds) and each page's size in points. `failure` tells why
+// the reader gave nothing.
+struct PdfSummary {
+    QString text;
+    QList<QSizeF> pageSizes;
+    QString failure;
+};
+PdfSummary ReadPdf(const QString& path);
+
+// Renders one page (from 1) of a PDF file as a PNG at `dpi`; false when the
+// renderer failed.
+bool RenderPdfPage(const QString& path, int page, const QString& pngPath, int dpi = 60);
 
 } // namespace IndependentReaders

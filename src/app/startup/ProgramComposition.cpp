@@ -59,6 +59,7 @@
 #include "platform/MessageBoxes.h"
 #include "print/ApiPrinterSetupModule.h"
 #include "print/CopyClipBoadForm.h"
+#include "print/PaperPageLimitModule.h"
 #include "print/PrintViewForm.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/FolderSetForm.h"
@@ -78,7 +79,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
+#include <algorithm>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -107,6 +111,23 @@ std::span<const ObservationPoint> WaterGaugeReadings(int32_t index)
     if (!WaterModule::EnsureWaterLoaded(index))
         return {};
     return WaterModule::WaterRecords[size_t(index)].Points;
+}
+
+// The page limit counts the days of the water levels ticked for a list, read
+// from their files first when they were loaded on demand.
+void ComposePrinting()
+{
+    PaperPageLimitModule::WaterReadingDates = [](int32_t index) -> std::optional<std::vector<double>> {
+        if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size() || !WaterModule::EnsureWaterLoaded(index))
+            return std::nullopt;
+        const WaterGaugeRecord& record = WaterModule::WaterRecords[size_t(index)];
+        const size_t count = std::min(record.Points.size(), size_t(std::max(record.PointCount, 0)));
+        std::vector<double> dates;
+        dates.reserve(count);
+        for (size_t i = 0; i < count; ++i)
+            dates.push_back(record.Points[i].date);
+        return dates;
+    };
 }
 
 void ComposeSheets()
@@ -349,6 +370,7 @@ void Compose()
     ComposeHelp();
     ComposeMainFrame();
     ComposeGraphPrinting();
+    ComposePrinting();
 }
 
 } // namespace ProgramComposition

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class PrintDocument;
+class QPagedPaintDevice;
+class QPrinter;
+
+// A page document sent to a printer or written as a PDF file, each page on its
+// own paper size and orientation.
+namespace PrintDocumentOutput {
+
+enum class Status { Done, Failed };
+
+struct Result {
+    Status status = Status::Done;
+    QString error{};
+    bool Ok() const { return status == Status::Done; }
+};
+
+// Pages first to last (from 1, clamped to the document). `orientation`, when
+// given, replaces the recorded orientation of every page printed.
+Result Print(const PrintDocument& document, QPrinter& printer, int32_t first, int32_t last,
+             std::optional<int16_t> orientation = std::nullopt);
+
+// Writes the pages as a PDF file. The file is replaced only once the new one is
+// complete; on a failure the old file stays as it was.
+Result WritePdf(const PrintDocument& document, const QString& path, int32_t first = 1, int32_t last = INT32_MAX,
+                std::optional<int16_t> orientation = std::nullopt);
+
+} // namespace PrintDocumentOutput

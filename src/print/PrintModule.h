@@ -1,0 +1,128 @@
+#pragma once
+
+#include "print/LayoutForm.h"
+#include "print/PrintHeader.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class PrintDocument;
+class QWidget;
+class SpreadGrid;
+
+// The calculation-sheet print engine: the print state that print dialogs fill
+// and page builders read, the dispatch that builds a sheet by its title, and
+// the renderer of layout forms.
+namespace PrintModule {
+
+// Builds every page of one sheet on the document, between its start and end:
+// draws the bands with PrintLayoutForm at the page origin (left, top), starts
+// each further page with NewPage, and records the orientation of every page it
+// begins, the first included, with RecordPageOrientation. `owner` is the print
+// dialog for the sheets that need one, else null.
+using PageBuilder =
+    std::function<void(PrintDocument& control, const int16_t& left, const int16_t& top, QWidget* owner)>;
+
+// Page builders register by the sheet's title; a later registration of the
+// same title replaces the earlier one, an empty builder removes it.
+void RegisterPageBuilder(const QString& title, PageBuilder builder);
+bool HasPageBuilder(const QString& title);
+
+// Paper, orientation and origin offsets (twips) chosen by title.
+struct SheetGeometry {
+    int16_t paperSize;
+    int16_t orientation;
+    int16_t offsetX, offsetY;
+};
+SheetGeometry GeometryOfTitle(const QString& title);
+
+// Print state.
+inline double PrintScaleX = 1;
+inline double PrintScaleY = 1;
+inline double PrintFontScale = 1;
+inline int16_t PrintLeft = 0;
+inline int16_t PrintTop = 0;
+inline QString PrintItemName;
+// Orientation code (0 portrait, 1 landscape) of each page by page number.
+inline constexpr int32_t PageOrientationCount = 100000;
+inline std::array<double, PageOrientationCount> PageOrientations{};
+// Records the document's orientation for its current page; pages beyond the
+// list are not recorded (the page limits keep sheets far below).
+void RecordPageOrientation(const PrintDocument& control);
+void RecordPageOrientation(const PrintDocument& control, int16_t orientation);
+
+// The header shared by the inclinometer, pipe strain, multi-layer, tiltmeter
+// and extensometer sheets, also reached by its field names.
+inline PrintHeader SheetPrintHeader;
+inline QString& PrintGenbaName = SheetPrintHeader.GenbaName;
+inline QString& PrintKeikiName = SheetPrintHeader.KeikiName;
+inline QString& PrintBikou = SheetPrintHeader.Bikou;
+inline QString& PrintBlockName = SheetPrintHeader.BlockName;
+inline QString& PrintSokusen = SheetPrintHeader.Sokusen;
+inline double& PrintHyoukou = SheetPrintHeader.Hyoukou;
+inline QString& PrintSetPosition = SheetPrintHeader.SetPosition;
+inline int32_t& PrintStartIndex = SheetPrintHeader.StartIndex;
+inline int32_t& PrintEndIndex = SheetPrintHeader.EndIndex;
+inline std::vector<double>& PrintDates = SheetPrintHeader.Dates;
+inline int32_t& PrintDateCount = SheetPrintHeader.DateCount;
+
+inline WaterPrintHeaderRecord WaterPrintHeader;
+inline PrintHeader WeatherPrintHeader;
+inline PrintHeader GpsPrintHeader;
+inline PrintHeader OtherPrintHeader;
+inline PrintHeader RainPrintHeader;
+inline PrintHeader ClinoPolePrintHeader;
+inline PrintHeader AnchorLdmPrintHeader;
+inline PrintHeader FlowMeterPrintHeader;
+
+// Each empties the Dates of its header; DateCount and the rest stay.
+void ClearPrintDates();
+void ClearWaterPrintDates();
+void ClearWeatherPrintDates();
+void ClearGpsPrintDates();
+void ClearOtherPrintDates();
+void ClearRainPrintDates();
+void ClearClinoPolePrintDates();
+void ClearAnchorLdmPrintDates();
+void ClearFlowMeterPrintDates();
+
+// Builds the sheet of `title` on the control: paper, orientation and origin by
+// title, then the document with the title's page builder. A title without a
+// builder gives a started and ended document with nothing drawn.
+void PrintSheetByTitle(PrintDocument& control, const QString& title, const QString& itemName, QWidget* owner);
+
+// Draws the form's visible lines, its labels and its rectangle onto the page
+// being built, with the form's (0, 0) at (x, y).
+void PrintLayoutForm(PrintDocument& control, const LayoutForm& form, int16_t x, int16_t y);
+
+// The lefts the two aligners answer for a label `width` wide: centred between
+// two x with the label's font size term, and ending at x.
+int16_t CenteredLeft(double lineAX, double lineBX, double width, double fontSize);
+int16_t RightAlignedLeft(double x, double width);
+// Size the label to its caption and answer the left that centres it between
+// the first x of the two lines, or makes it end at x.
+int16_t GetCenteredLeft(LayoutLabel& label, const LayoutLine& lineA, const LayoutLine& lineB);
+int16_t GetRightAlignedLeft(LayoutLabel& label, int16_t x);
+
+// The name printed for an item: the referenced name for "<name>...".
+QString GetPrintItemName(const QString& name);
+
+// The date grid of a print dialog by kind (0 water, 1 inclinometer, 2 pipe
+// strain, 3 multi-layer, 4 tiltmeter, 5 extensometer, 6 other series, 12 GPS,
+// 15 clinopole, 16 anchor load, 17 flow meter, any other weather), filled by
+// the print dialogs; none while a dialog is not there.
+inline std::function<SpreadGrid*(int32_t kind)> DateGridOfKind;
+
+// Ticks the dated rows whose index (row - 1) lies in first..last of the kind's
+// date grid, locking them when `flag` is 0, and unticks and locks the others.
+// Kinds other than 3, 4 and 5 set flag to 1 first.
+void CheckDateRowsInRange(int32_t kind, int32_t first, int32_t last, int16_t& flag);
+void CheckDateRowsInRange(SpreadGrid& grid, int32_t first, int32_t last, int16_t flag);
+
+// Half-even rounding into the 16-bit range, as the page positions are kept.
+int16_t ToTwips16(double value);
+
+} // namespace PrintModule
