@@ -83,7 +83,7 @@ TEST_F(InstrumentPropertyCompositionTest, APipeHeightChangeShiftsTheRealWaterRea
     gauge.Header.DecimalDigits = 3;
     gauge.InputInterval = 1;
     gauge.Loaded = true;
-    gauge.Points = {{45000, 1.25}, {45001, MissingValue}, {45002, -2.0}};
+    gauge.Points = {{45000, 1.25, {}}, {45001, MissingValue, {}}, {45002, -2.0, {}}};
     gauge.PointCount = 3;
     gauge.Unsaved = false;
     OpenGenba.Changed = false;

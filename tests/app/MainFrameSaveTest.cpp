@@ -139,8 +139,9 @@ TEST_F(MainFrameSaveTest, SaveAsRefusesBadNamesAndChangesNothing)
         messages.clear();
         EXPECT_FALSE(SaveAs(*frame, c.typed, c.accept));
         EXPECT_EQ(messages, c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-        if (!boxes.empty())
+        if (!boxes.empty()) {
             EXPECT_EQ(boxes.back().icon, MessageBoxes::Icon::Warning);
+        }
         boxes.clear();
         EXPECT_EQ(OpenGenba.Name, siteName);
         EXPECT_TRUE(OpenGenba.Changed);

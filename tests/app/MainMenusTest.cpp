@@ -70,7 +70,8 @@ protected:
         for (int kind = 0; kind < InstrumentKindCount; ++kind) {
             GenbaModule::SetItemFieldAccess(
                 kind, {[this, kind](int32_t slot) { return intervals[{kind, slot}]; },
-                       [this, kind](int32_t slot) { return digits.contains({kind, slot}) ? digits[{kind, slot}] : 3; }});
+                       [this, kind](int32_t slot) { return digits.contains({kind, slot}) ? digits[{kind, slot}] : 3; },
+                       {}, {}});
         }
 
         window.resize(900, 700);

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -95,6 +96,12 @@ inline void ClickInto(QWidget* next)
 {
     QTest::mouseClick(next, Qt::LeftButton);
     QApplication::processEvents();
+}
+
+// Clicks the push button of that object name in the window, as the user does.
+inline void Press(QWidget& form, const QString& name)
+{
+    QTest::mouseClick(Child<QPushButton>(form, name), Qt::LeftButton);
 }
 
 // The day number of a date at midnight.

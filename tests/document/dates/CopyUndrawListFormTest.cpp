@@ -20,11 +20,6 @@ QColor CellColor(QWidget& form, int32_t row, int32_t col, int role)
     return GridView(form, CopyGrid)->model()->index(row - 1, col - 1).data(role).value<QColor>();
 }
 
-void Press(QWidget& form, const QString& name)
-{
-    QTest::mouseClick(Child<QPushButton>(form, name), Qt::LeftButton);
-}
-
 // The grid's cells as "background/text" for the rows asked, column 1 then 2.
 QStringList Colours(QWidget& form, std::initializer_list<int32_t> rows)
 {

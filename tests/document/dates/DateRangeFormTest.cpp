@@ -39,10 +39,6 @@ protected:
     {
         return Child<QComboBox>(form, QString::fromLatin1(name));
     }
-    static void Press(QWidget& form, const char* name)
-    {
-        QTest::mouseClick(Child<QPushButton>(form, QString::fromLatin1(name)), Qt::LeftButton);
-    }
     // Types into the box and leaves it for the other date box.
     static void Type(DateRangeForm& form, const char* name, const QString& text)
     {

@@ -56,10 +56,6 @@ protected:
     {
         return RowsReading(form, PlotGrid, 3, QStringLiteral("○"));
     }
-    static void Press(QWidget& form, const QString& name)
-    {
-        QTest::mouseClick(Child<QPushButton>(form, name), Qt::LeftButton);
-    }
     static QLineEdit* EveryNthBox(PlotDateForm& form) { return Child<QLineEdit>(form, QStringLiteral("TextMakeFig")); }
     static std::vector<int32_t> AllRows() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}; }
 };

@@ -22,10 +22,6 @@ protected:
         return Child<QLabel>(form, QStringLiteral("LabelDate_%1").arg(i));
     }
     static QLabel* Error(TermRangeForm& form) { return Child<QLabel>(form, QStringLiteral("LabelErrorMes")); }
-    static void Press(QWidget& form, const QString& name)
-    {
-        QTest::mouseClick(Child<QPushButton>(form, name), Qt::LeftButton);
-    }
     // The calendar of date button `i` answers by picking the cell, or cancels when `row` is 0.
     static void PickOnCalendar(TermRangeForm& form, int i, int row, int col, int16_t expectedMode,
                                std::function<void(DateForm&)> extra = {})

@@ -33,11 +33,6 @@ std::vector<int32_t> MarkedRows(frmPlotDateClinoPole& form)
     return RowsReading(form, ClinoGrid, 2, QStringLiteral("○"));
 }
 
-void Press(QWidget& form, const QString& name)
-{
-    QTest::mouseClick(Child<QPushButton>(form, name), Qt::LeftButton);
-}
-
 } // namespace
 
 TEST(frmPlotDateClinoPoleTest, OneReferenceDateMovesWithTheClickAndOKTakesIt)
