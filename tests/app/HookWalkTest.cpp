@@ -342,7 +342,7 @@ std::vector<HookExpectation> Expectations()
         Filled("site/MainFrameHooks.h:ShowMainFrame", MainFrameHooks::ShowMainFrame),
         Filled("site/OpenSite.h:SiteHooks.SaveGenba", GenbaModule::SiteHooks.SaveGenba),
         Filled("site/OpenSite.h:SiteHooks.SheetsReplaced", GenbaModule::SiteHooks.SheetsReplaced),
-        Awaiting("site/SiteFormHooks.h:PrintRirekiList", SiteFormHooks::PrintRirekiList, "the print engine"),
+        Filled("site/SiteFormHooks.h:PrintRirekiList", SiteFormHooks::PrintRirekiList),
         Awaiting("site/SiteFormHooks.h:PrintSiteSummary", SiteFormHooks::PrintSiteSummary, "the print engine"),
         Awaiting("site/SiteFormHooks.h:SelectJpCoord", SiteFormHooks::SelectJpCoord, "the plane-coordinate zone table"),
         Filled("site/SiteFormHooks.h:ShowDateForm", SiteFormHooks::ShowDateForm),

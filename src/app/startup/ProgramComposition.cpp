@@ -56,6 +56,7 @@
 #include "instruments/weather/WetModule.h"
 #include "platform/MessageBoxes.h"
 #include "print/PaperPageLimitModule.h"
+#include "print/RecInfoRptModule.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/FolderSetForm.h"
 #include "site/GenbaManageForm.h"
@@ -111,6 +112,8 @@ std::span<const ObservationPoint> WaterGaugeReadings(int32_t index)
 // from their files first when they were loaded on demand.
 void ComposePrinting()
 {
+    RecInfoRptModule::RegisterPageBuilder();
+    SiteFormHooks::PrintRirekiList = RecInfoRptModule::PreviewRirekiList;
     PaperPageLimitModule::WaterReadingDates = [](int32_t index) -> std::optional<std::vector<double>> {
         if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size() || !WaterModule::EnsureWaterLoaded(index))
             return std::nullopt;
