@@ -57,6 +57,8 @@
 #include "platform/MessageBoxes.h"
 #include "print/PaperPageLimitModule.h"
 #include "print/RecInfoRptModule.h"
+#include "reports/KansokuPrForm.h"
+#include "reports/SurveyRptModule.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/FolderSetForm.h"
 #include "site/GenbaManageForm.h"
@@ -114,6 +116,11 @@ void ComposePrinting()
 {
     RecInfoRptModule::RegisterPageBuilder();
     SiteFormHooks::PrintRirekiList = RecInfoRptModule::PreviewRirekiList;
+    SurveyRptModule::RegisterPageBuilder();
+    SiteFormHooks::ShowKansokuPrForm = [](QWidget* owner) {
+        KansokuPrForm form(owner);
+        form.exec();
+    };
     PaperPageLimitModule::WaterReadingDates = [](int32_t index) -> std::optional<std::vector<double>> {
         if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size() || !WaterModule::EnsureWaterLoaded(index))
             return std::nullopt;
