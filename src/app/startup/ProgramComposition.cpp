@@ -58,6 +58,7 @@
 #include "print/PaperPageLimitModule.h"
 #include "print/RecInfoRptModule.h"
 #include "reports/KansokuPrForm.h"
+#include "reports/SiteReport.h"
 #include "reports/SurveyRptModule.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/FolderSetForm.h"
@@ -117,6 +118,8 @@ void ComposePrinting()
     RecInfoRptModule::RegisterPageBuilder();
     SiteFormHooks::PrintRirekiList = RecInfoRptModule::PreviewRirekiList;
     SurveyRptModule::RegisterPageBuilder();
+    SiteReport::RegisterPageBuilder();
+    SiteFormHooks::PrintSiteSummary = SiteReport::PreviewSiteReport;
     SiteFormHooks::ShowKansokuPrForm = [](QWidget* owner) {
         KansokuPrForm form(owner);
         form.exec();
