@@ -63,34 +63,51 @@ Row RowOf(int16_t kind, const std::vector<Record>& table, int32_t index, int32_t
     return row;
 }
 
+template <class Record>
+int32_t CountOf(const Record& record)
+{
+    if constexpr (requires { record.SurveyCount; })
+        return record.SurveyCount;
+    else
+        return record.PointCount;
+}
+
+template <class Record>
+Row RowAt(int16_t kind, const std::vector<Record>& table, int32_t index)
+{
+    const bool held = index >= 0 && size_t(index) < table.size();
+    return RowOf(kind, table, index, held ? CountOf(table[size_t(index)]) : 0);
+}
+
 Row InstrumentRow(int16_t kind, int32_t i)
 {
     switch (kind) {
-    case KindWater: return RowOf(kind, WaterModule::WaterRecords, i, WaterModule::WaterRecords.size() > size_t(i) ? WaterModule::WaterRecords[size_t(i)].PointCount : 0);
-    case KindInclino: return RowOf(kind, InclinoModule::InclinoRecords, i, InclinoModule::InclinoRecords.size() > size_t(i) ? InclinoModule::InclinoRecords[size_t(i)].SurveyCount : 0);
-    case KindDist: return RowOf(kind, DistModule::DistGauges, i, DistModule::DistGauges.size() > size_t(i) ? DistModule::DistGauges[size_t(i)].SurveyCount : 0);
-    case KindStratum: return RowOf(kind, StratumModule::StratumRecords, i, StratumModule::StratumRecords.size() > size_t(i) ? StratumModule::StratumRecords[size_t(i)].SurveyCount : 0);
-    case KindTilt: return RowOf(kind, TiltGauges, i, TiltGauges.size() > size_t(i) ? TiltGauges[size_t(i)].PointCount : 0);
-    case KindExpand: return RowOf(kind, ExpandGauges, i, ExpandGauges.size() > size_t(i) ? ExpandGauges[size_t(i)].PointCount : 0);
-    case KindOther: return RowOf(kind, OtherGauges, i, OtherGauges.size() > size_t(i) ? OtherGauges[size_t(i)].PointCount : 0);
-    case KindGps: return RowOf(kind, GpsGauges, i, GpsGauges.size() > size_t(i) ? GpsGauges[size_t(i)].PointCount : 0);
+    case KindWater: return RowAt(kind, WaterModule::WaterRecords, i);
+    case KindInclino: return RowAt(kind, InclinoModule::InclinoRecords, i);
+    case KindDist: return RowAt(kind, DistModule::DistGauges, i);
+    case KindStratum: return RowAt(kind, StratumModule::StratumRecords, i);
+    case KindTilt: return RowAt(kind, TiltGauges, i);
+    case KindExpand: return RowAt(kind, ExpandGauges, i);
+    case KindOther: return RowAt(kind, OtherGauges, i);
+    case KindGps: return RowAt(kind, GpsGauges, i);
     default: return {};
     }
 }
 
-int32_t BandHeight(const LayoutForm& form)
+// The advance of a header or row band: the y of its Line8.
+int32_t BandHeight(LayoutForm& form)
 {
-    return form.Controls().empty() ? 0 : const_cast<LayoutForm&>(form).Line(QStringLiteral("Line8")).Y1;
+    return form.Line(QStringLiteral("Line8")).Y1;
 }
 
-void Show(LayoutForm& form, const QString& name, bool shown)
+// Shows or hides the lines and enables or disables the labels of a column group.
+void Show(LayoutForm& form, std::initializer_list<const char*> lines, std::initializer_list<const char*> labels,
+          bool shown)
 {
-    for (auto& control : const_cast<std::vector<LayoutForm::Control>&>(form.Controls())) {
-        if (auto* line = std::get_if<LayoutLine>(&control); line && line->Name == name)
-            line->Visible = shown;
-        else if (auto* label = std::get_if<LayoutLabel>(&control); label && label->Name == name)
-            label->Enabled = shown;
-    }
+    for (const char* name : lines)
+        form.Line(QString::fromLatin1(name)).Visible = shown;
+    for (const char* name : labels)
+        form.Label(QString::fromLatin1(name)).Enabled = shown;
 }
 
 class Builder {
@@ -172,20 +189,14 @@ void Builder::SetColumns(int16_t kind)
     const bool gauge = kind == 2;
     const bool water = kind >= 1 && kind <= 3;
     const bool depth = kind >= 0 && kind <= 3;
-    for (const char* n : {"T0e", "B300e", "Dot9240", "Line9(4)", "strGage(0)", "strGage(1)"})
-        Show(data, QString::fromLatin1(n), gauge);
-    Show(end, QStringLiteral("Ee"), gauge);
-    for (const char* n : {"R360d", "R720d", "Line7", "CapWater"})
-        Show(top, QString::fromLatin1(n), water);
-    for (const char* n : {"T0d", "B300d", "Line7(1)", "strWater"})
-        Show(data, QString::fromLatin1(n), water);
-    Show(end, QStringLiteral("Ed"), water);
-    for (const char* n : {"R360b", "R360c", "R720b", "R720c", "Line9(3)", "Line15", "CapDepth", "CapElev"})
-        Show(top, QString::fromLatin1(n), depth);
-    for (const char* n : {"T0b", "T0c", "B300b", "B300c", "Line7(0)", "Line7(2)", "strKouteiSindo", "strHyoko"})
-        Show(data, QString::fromLatin1(n), depth);
-    Show(end, QStringLiteral("Eb"), depth);
-    Show(end, QStringLiteral("Ec"), depth);
+    Show(data, {"T0e", "B300e", "Dot9240", "Line9(4)"}, {"strGage(0)", "strGage(1)"}, gauge);
+    Show(end, {"Ee"}, {}, gauge);
+    Show(top, {"R360d", "R720d", "Line7"}, {"CapWater"}, water);
+    Show(data, {"T0d", "B300d", "Line7(1)"}, {"strWater"}, water);
+    Show(end, {"Ed"}, {}, water);
+    Show(top, {"R360b", "R360c", "R720b", "R720c", "Line9(3)", "Line15"}, {"CapDepth", "CapElev"}, depth);
+    Show(data, {"T0b", "T0c", "B300b", "B300c", "Line7(0)", "Line7(2)"}, {"strKouteiSindo", "strHyoko"}, depth);
+    Show(end, {"Eb", "Ec"}, {}, depth);
     if (water)
         data.Line(QStringLiteral("Line7(1)")).BorderWidth = kind == 2 ? 1 : 3;
     if (depth) {
@@ -195,8 +206,6 @@ void Builder::SetColumns(int16_t kind)
     }
     top.Line(QStringLiteral("Line9(2)")).BorderWidth = depth ? 1 : 3;
     data.Line(QStringLiteral("Line9(2)")).BorderWidth = depth ? 1 : 3;
-    // The top band's right edge follows the last column shown.
-    top.Line(QStringLiteral("Line7")).BorderWidth = 3;
 }
 
 void Builder::SetTitle(int16_t selector, const QString& text)
