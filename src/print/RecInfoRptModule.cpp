@@ -10,7 +10,6 @@
 #include "print/PrintModule.h"
 #include "site/SitePrintHeader.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 
 namespace RecInfoRptModule {

@@ -10,7 +10,6 @@
 class PrintDocument;
 class PreviewDlg;
 class QWidget;
-struct SiteReportForms;
 
 // The site report "現場概要": a cover with the site's header texts and the
 // number of instruments of every kind, the instrument lists of every kind and
