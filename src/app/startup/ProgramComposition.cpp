@@ -61,6 +61,10 @@
 #include "print/CopyClipBoadForm.h"
 #include "print/PaperPageLimitModule.h"
 #include "print/PrintViewForm.h"
+#include "print/RecInfoRptModule.h"
+#include "reports/KansokuPrForm.h"
+#include "reports/SiteReport.h"
+#include "reports/SurveyRptModule.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/FolderSetForm.h"
 #include "site/GenbaManageForm.h"
@@ -117,6 +121,15 @@ std::span<const ObservationPoint> WaterGaugeReadings(int32_t index)
 // from their files first when they were loaded on demand.
 void ComposePrinting()
 {
+    RecInfoRptModule::RegisterPageBuilder();
+    SiteFormHooks::PrintRirekiList = RecInfoRptModule::PreviewRirekiList;
+    SurveyRptModule::RegisterPageBuilder();
+    SiteReport::RegisterPageBuilder();
+    SiteFormHooks::PrintSiteSummary = SiteReport::PreviewSiteReport;
+    SiteFormHooks::ShowKansokuPrForm = [](QWidget* owner) {
+        KansokuPrForm form(owner);
+        form.exec();
+    };
     PaperPageLimitModule::WaterReadingDates = [](int32_t index) -> std::optional<std::vector<double>> {
         if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size() || !WaterModule::EnsureWaterLoaded(index))
             return std::nullopt;
