@@ -55,7 +55,7 @@ protected:
         const int32_t index = WaterModule::NewWaterGauge(name);
         WaterGaugeRecord& record = WaterModule::WaterRecords[size_t(index)];
         for (double d : dates)
-            record.Points.push_back({.date = d});
+            record.Points.push_back({.date = d, .value = MissingValue, .remark = {}});
         record.PointCount = int32_t(dates.size());
         return index;
     }
@@ -64,7 +64,7 @@ protected:
         const int32_t index = TiltModule::NewTiltGauge(name);
         TiltGaugeRecord& record = TiltGauges[size_t(index)];
         for (double d : dates)
-            record.Points.push_back({.Date = d});
+            record.Points.push_back({.Date = d, .TiltNS = MissingValue, .TiltEW = MissingValue, .Comment = {}});
         record.PointCount = int32_t(dates.size());
         if (!dates.empty())
             record.Points.emplace_back();
@@ -75,7 +75,7 @@ protected:
         const int32_t index = WeatherModule::NewGaugeOfKind(kind, name);
         WeatherGaugeRecord& record = WeatherModule::WeatherRecords[size_t(index)];
         for (double d : dates)
-            record.Points.push_back({.date = d});
+            record.Points.push_back({.date = d, .value = MissingValue, .remark = {}});
         record.PointCount = int32_t(dates.size());
         if (!dates.empty())
             record.Points.emplace_back();

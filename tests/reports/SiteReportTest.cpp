@@ -104,8 +104,9 @@ TEST_F(SiteReportTest, BoreholeRowsShowDepthElevationWaterAndGaugeType)
     EXPECT_EQ(RowOf(2, QStringLiteral("D-1")), (QStringList{QStringLiteral(" m"), QStringLiteral("有"), QStringLiteral("●")}));
     // The dates stand centred in their columns, the ● under "2方向 4ゲージ".
     for (const auto& e : doc.Elements(2)) {
-        if (e.text == u"●")
+        if (e.text == u"●") {
             EXPECT_EQ(e.x1, 850 + 9450);
+        }
     }
     // Counts of the cover in three places.
     EXPECT_TRUE(TextsOn(1).contains(QStringLiteral("  2")));

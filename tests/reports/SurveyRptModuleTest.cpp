@@ -154,9 +154,11 @@ TEST_F(SurveyRptModuleTest, RowsRunOnTwentyFivePerPageUnderTheMonthHeader)
             year2021 = e.x1;
     EXPECT_EQ(year2021, 620 + 1980 + 960 * 9);
     // The kind rows are bold Gothic under a heavy rule; 22 empty rows close page 2.
-    for (const auto& e : doc.Elements(1))
-        if (e.text == u"孔内水位")
+    for (const auto& e : doc.Elements(1)) {
+        if (e.text == u"孔内水位") {
             EXPECT_TRUE(e.fontBold);
+        }
+    }
     int rules = 0;
     for (const auto& e : doc.Elements(2))
         rules += e.kind == Kind::Line && e.y1 == e.y2 && e.x2 - e.x1 == 14400 && e.y1 >= 1200 + 900;
