@@ -1,5 +1,6 @@
 #include "reports/SiteReport.h"
 
+#include "PageTexts.h"
 #include "ReportSite.h"
 
 #include "IndependentReaders.h"
@@ -37,32 +38,8 @@ protected:
     {
         PrintModule::PrintSheetByTitle(doc, QString::fromUtf16(SiteReport::SheetTitle), QString(), nullptr);
     }
-    QStringList TextsOn(int page) const
-    {
-        QStringList texts;
-        for (const auto& e : doc.Elements(page))
-            if (e.kind == Kind::Text && !e.text.isEmpty())
-                texts << e.text;
-        return texts;
-    }
-    // The texts drawn on the line of `name`, left to right.
-    QStringList RowOf(int page, const QString& name) const
-    {
-        const auto elements = doc.Elements(page);
-        double y = -1;
-        for (const auto& e : elements)
-            if (e.kind == Kind::Text && e.text == name)
-                y = e.y1;
-        std::vector<std::pair<double, QString>> row;
-        for (const auto& e : elements)
-            if (e.kind == Kind::Text && e.y1 == y && e.text != name && !e.text.isEmpty())
-                row.push_back({e.x1, e.text});
-        std::sort(row.begin(), row.end());
-        QStringList texts;
-        for (const auto& r : row)
-            texts << r.second;
-        return texts;
-    }
+    QStringList TextsOn(int page) const { return ::TextsOn(doc, page); }
+    QStringList RowOf(int page, const QString& name) const { return ::RowOf(doc, page, name); }
     PrintDocument doc;
 };
 

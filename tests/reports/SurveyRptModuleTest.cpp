@@ -1,5 +1,6 @@
 #include "reports/SurveyRptModule.h"
 
+#include "PageTexts.h"
 #include "ReportSite.h"
 
 #include "IndependentReaders.h"
@@ -36,28 +37,8 @@ protected:
     {
         PrintModule::PrintSheetByTitle(doc, QString::fromUtf16(SurveyRptModule::SheetTitle), QString(), nullptr);
     }
-    QStringList TextsOn(int page) const
-    {
-        QStringList texts;
-        for (const auto& e : doc.Elements(page))
-            if (e.kind == Kind::Text && !e.text.isEmpty())
-                texts << e.text;
-        return texts;
-    }
-    // The texts of the row whose name stands at `name`, left to right.
-    QStringList RowOf(int page, const QString& name) const
-    {
-        const auto elements = doc.Elements(page);
-        double y = -1;
-        for (const auto& e : elements)
-            if (e.kind == Kind::Text && e.text == name)
-                y = e.y1;
-        QStringList row;
-        for (const auto& e : elements)
-            if (e.kind == Kind::Text && e.y1 == y && e.text != name)
-                row << e.text;
-        return row;
-    }
+    QStringList TextsOn(int page) const { return ::TextsOn(doc, page); }
+    QStringList RowOf(int page, const QString& name) const { return ::RowOf(doc, page, name); }
     PrintDocument doc;
 };
 
