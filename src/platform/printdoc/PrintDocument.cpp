@@ -154,21 +154,21 @@ PrintDocument::Page* PrintDocument::Building()
     return open_ && !pages_.empty() ? &pages_.back() : nullptr;
 }
 
-template <class Spec>
-uint32_t PrintDocument::IndexOf(std::vector<Spec>& table, const Spec& spec)
+template <class Setting>
+uint32_t PrintDocument::IndexOf(std::vector<Setting>& table, const Setting& setting)
 {
     // Tables hold a handful of entries; the newest is the likeliest match.
     for (size_t i = table.size(); i-- > 0;) {
-        if (table[i] == spec)
+        if (table[i] == setting)
             return static_cast<uint32_t>(i);
     }
-    table.push_back(spec);
+    table.push_back(setting);
     return static_cast<uint32_t>(table.size() - 1);
 }
 
 void PrintDocument::RecordPen(Page& page)
 {
-    const auto index = static_cast<int32_t>(IndexOf(pens_, PenSpec{penStyle_, penWidth_, penColor_}));
+    const auto index = static_cast<int32_t>(IndexOf(pens_, PenSetting{penStyle_, penWidth_, penColor_}));
     if (index != page.pen) {
         page.pen = index;
         page.ops.push_back(Op{OpKind::Pen, 0, uint32_t(index), 0, 0, 0, 0});
@@ -177,7 +177,7 @@ void PrintDocument::RecordPen(Page& page)
 
 void PrintDocument::RecordBrush(Page& page)
 {
-    const auto index = static_cast<int32_t>(IndexOf(brushes_, BrushSpec{brushStyle_, brushColor_}));
+    const auto index = static_cast<int32_t>(IndexOf(brushes_, BrushSetting{brushStyle_, brushColor_}));
     if (index != page.brush) {
         page.brush = index;
         page.ops.push_back(Op{OpKind::Brush, 0, uint32_t(index), 0, 0, 0, 0});
@@ -186,7 +186,7 @@ void PrintDocument::RecordBrush(Page& page)
 
 void PrintDocument::RecordText(Page& page)
 {
-    const auto index = static_cast<int32_t>(IndexOf(fonts_, FontSpec{fontName_, fontSize_, fontBold_, fontItalic_}));
+    const auto index = static_cast<int32_t>(IndexOf(fonts_, FontSetting{fontName_, fontSize_, fontBold_, fontItalic_}));
     if (index != page.font) {
         page.font = index;
         page.ops.push_back(Op{OpKind::Font, 0, uint32_t(index), 0, 0, 0, 0});
@@ -295,18 +295,18 @@ void PrintDocument::RenderPage(QPainter& painter, int32_t pageNo) const
     for (const Op& op : page->ops) {
         switch (op.kind) {
         case OpKind::Font: {
-            const FontSpec& f = fonts_[op.ref];
+            const FontSetting& f = fonts_[op.ref];
             painter.setFont(ToQFont(f.name, f.points, f.bold, f.italic));
             metrics = &MetricsOf(f.name, f.points, f.bold, f.italic);
             break;
         }
         case OpKind::Pen: {
-            const PenSpec& p = pens_[op.ref];
+            const PenSetting& p = pens_[op.ref];
             pen = MakePen(p.style, p.width, p.colour);
             break;
         }
         case OpKind::Brush: {
-            const BrushSpec& b = brushes_[op.ref];
+            const BrushSetting& b = brushes_[op.ref];
             brush = b.style == BrushSolid ? QBrush(FromBgr(b.colour)) : QBrush(Qt::NoBrush);
             break;
         }
@@ -342,7 +342,7 @@ std::vector<PrintDocument::Element> PrintDocument::Elements(int32_t pageNo) cons
     for (const Op& op : page->ops) {
         switch (op.kind) {
         case OpKind::Font: {
-            const FontSpec& f = fonts_[op.ref];
+            const FontSetting& f = fonts_[op.ref];
             state.fontName = f.name;
             state.fontSize = f.points;
             state.fontBold = f.bold;
@@ -382,8 +382,8 @@ size_t PrintDocument::MemoryBytes() const
     size_t bytes = sizeof(*this) + pages_.capacity() * sizeof(Page) + texts_.capacity() * sizeof(char16_t);
     for (const Page& page : pages_)
         bytes += page.ops.capacity() * sizeof(Op);
-    for (const FontSpec& f : fonts_)
-        bytes += sizeof(FontSpec) + size_t(f.name.capacity()) * 2;
-    bytes += pens_.capacity() * sizeof(PenSpec) + brushes_.capacity() * sizeof(BrushSpec);
+    for (const FontSetting& f : fonts_)
+        bytes += sizeof(FontSetting) + size_t(f.name.capacity()) * 2;
+    bytes += pens_.capacity() * sizeof(PenSetting) + brushes_.capacity() * sizeof(BrushSetting);
     return bytes;
 }

@@ -161,21 +161,21 @@ private:
         uint32_t ref;
         float x1, y1, x2, y2;
     };
-    struct FontSpec {
+    struct FontSetting {
         QString name;
         double points;
         bool bold, italic;
-        bool operator==(const FontSpec&) const = default;
+        bool operator==(const FontSetting&) const = default;
     };
-    struct PenSpec {
+    struct PenSetting {
         int32_t style, width;
         uint32_t colour;
-        bool operator==(const PenSpec&) const = default;
+        bool operator==(const PenSetting&) const = default;
     };
-    struct BrushSpec {
+    struct BrushSetting {
         int32_t style;
         uint32_t colour;
-        bool operator==(const BrushSpec&) const = default;
+        bool operator==(const BrushSetting&) const = default;
     };
     struct Page {
         int16_t paperSize;
@@ -190,8 +190,8 @@ private:
     void RecordPen(Page& page);
     void RecordBrush(Page& page);
     void RecordText(Page& page);
-    template <class Spec>
-    static uint32_t IndexOf(std::vector<Spec>& table, const Spec& spec);
+    template <class Setting>
+    static uint32_t IndexOf(std::vector<Setting>& table, const Setting& setting);
     void BeginPage();
     const QFontMetricsF& CurrentMetrics() const;
     const Page* PageAt(int32_t page) const;
@@ -213,7 +213,7 @@ private:
 
     std::vector<Page> pages_;
     std::u16string texts_;
-    std::vector<FontSpec> fonts_;
-    std::vector<PenSpec> pens_;
-    std::vector<BrushSpec> brushes_;
+    std::vector<FontSetting> fonts_;
+    std::vector<PenSetting> pens_;
+    std::vector<BrushSetting> brushes_;
 };
