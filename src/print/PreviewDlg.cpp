@@ -215,7 +215,8 @@ void PreviewDlg::UpdatePrintCaptions()
 void PreviewDlg::PrintCommand(int direct, int withDialog)
 {
     const auto result = vsPrint->PrintDoc(Check1->isChecked() ? withDialog : direct);
-    if (!result.Ok())
+    // A printing the user stopped is no failure to report.
+    if (!result.Ok() && result.status != PrintDocumentOutput::Status::Cancelled)
         MessageBoxes::Show(this, QStringLiteral("印刷できませんでした。\r") + result.error, MessageBoxes::Icon::Warning);
 }
 

@@ -30,7 +30,8 @@ struct PrintHeader {
 // The water-level sheets add the position printed.
 struct WaterPrintHeaderRecord : PrintHeader {
     int16_t Mode = 0;
-    // 0 drawing, 1 plane rectangular, 2 latitude and longitude.
+    // The instrument position's own code: 0 drawing, 1 latitude and longitude,
+    // 2 plane rectangular.
     int16_t CoordType = 0;
     double PosX = 0, PosY = 0;
     int16_t LatDeg = 0, LatMin = 0;

@@ -1,6 +1,7 @@
 #include "print/PrintModule.h"
 
 #include "files/FileModule.h"
+#include "files/GenbaRecord.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/printdoc/PrintDocument.h"
 
@@ -261,6 +262,48 @@ QString GetPrintItemName(const QString& name)
     if (name.startsWith(u'<'))
         return FileModule::RefItemName(name);
     return name;
+}
+
+namespace {
+
+// Whole seconds and the fraction kept in 1/10000 s; no value when the seconds were never given.
+double SecondsOf(const InstAngle& angle)
+{
+    if (angle.Seconds == MissingInt16)
+        return MissingValue;
+    return angle.Seconds + angle.Fraction / 10000.0;
+}
+
+} // namespace
+
+void SetWaterPrintHeader(const QString& name)
+{
+    const std::optional<WaterGaugeFacts> gauge = WaterGaugeOfName ? WaterGaugeOfName(name) : std::nullopt;
+    if (!gauge)
+        return;
+    const InstHeader& header = gauge->header;
+    WaterPrintHeaderRecord& print = WaterPrintHeader;
+    print.GenbaName = OpenGenba.Name;
+    print.KeikiName = GetPrintItemName(name);
+    print.Bikou = header.Remark;
+    print.BlockName = header.BlockName;
+    print.Sokusen = header.LineName;
+    print.SetPosition = header.InstallPlace;
+    print.Hyoukou = header.Position.Elevation;
+    print.DateCount = gauge->readingCount;
+    print.Mode = 0;
+    const InstPosition& position = header.Position;
+    print.CoordType = position.CoordType;
+    // A point given in plane rectangular coordinates prints those; the others print their drawing X and Y.
+    const bool plane = position.CoordType == 2;
+    print.PosX = plane ? position.PlaneX : position.X;
+    print.PosY = plane ? position.PlaneY : position.Y;
+    print.LatDeg = position.Latitude.Degrees;
+    print.LatMin = position.Latitude.Minutes;
+    print.LatSec = SecondsOf(position.Latitude);
+    print.LonDeg = position.Longitude.Degrees;
+    print.LonMin = position.Longitude.Minutes;
+    print.LonSec = SecondsOf(position.Longitude);
 }
 
 void CheckDateRowsInRange(int32_t kind, int32_t first, int32_t last, int16_t& flag)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/InstHeader.h"
 #include "print/LayoutForm.h"
 #include "print/PrintHeader.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class PrintDocument;
 class QWidget;
@@ -109,6 +111,20 @@ int16_t GetRightAlignedLeft(LayoutLabel& label, int16_t x);
 
 // The name printed for an item: the referenced name for "<name>...".
 QString GetPrintItemName(const QString& name);
+
+// What the water-level header needs of one instrument: its common header and
+// its reading count. The water store answers, loading the readings on demand;
+// nothing for a name that is no water-level instrument or cannot be read.
+struct WaterGaugeFacts {
+    InstHeader header;
+    int32_t readingCount = 0;
+};
+inline std::function<std::optional<WaterGaugeFacts>(const QString& name)> WaterGaugeOfName;
+
+// Fills WaterPrintHeader from the water-level instrument of that name and the
+// open site; the dates and the printed range stay for the print dialog. A name
+// that is no water-level instrument changes nothing.
+void SetWaterPrintHeader(const QString& name);
 
 // The date grid of a print dialog by kind (0 water, 1 inclinometer, 2 pipe
 // strain, 3 multi-layer, 4 tiltmeter, 5 extensometer, 6 other series, 12 GPS,

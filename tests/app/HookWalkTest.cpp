@@ -327,6 +327,7 @@ std::vector<HookExpectation> Expectations()
         Optional("reports/KansokuPrForm.h:ShowPreview", "the preview window, shown modally"),
         Optional("reports/SiteReport.h:ShowPreview", "the preview window, shown modally"),
         Optional("print/PrintModule.h:RegisterPageBuilder", "a title without a builder gives an empty document"),
+        Filled("print/PrintModule.h:WaterGaugeOfName", PrintModule::WaterGaugeOfName),
         Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),
         Filled("site/FolderBrowserDialog.h:SystemDialog", FolderBrowserDialog::SystemDialog),
         Table("site/GridEditMenu.h:SetOps", WalkGridEditOps),

@@ -1,5 +1,6 @@
 #include "print/PrintModule.h"
 
+#include "files/GenbaRecord.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/printdoc/PrintDocument.h"
 
@@ -244,5 +245,71 @@ TEST(PrintModuleDateRows, RowsInsideThePeriodAreTickedAndOutsideUntickedAndLocke
     EXPECT_FALSE(grid.Lock());
     PrintModule::DateGridOfKind = {};
 }
+
+// The water-level header takes the plane coordinates only for a point given in
+// them, the seconds with their fraction, and leaves everything for an unknown name.
+TEST(PrintModuleWaterHeader, FilledFromTheInstrumentOfThatName)
+{
+    PrintModule::WaterGaugeFacts plane;
+    plane.header.Remark = QStringLiteral("孔口保護");
+    plane.header.BlockName = QStringLiteral("Aブロック");
+    plane.header.LineName = QStringLiteral("測線1");
+    plane.header.InstallPlace = QStringLiteral("頭部");
+    plane.header.Position.CoordType = 2;
+    plane.header.Position.Elevation = 123.4;
+    plane.header.Position.X = 1;
+    plane.header.Position.Y = 2;
+    plane.header.Position.PlaneX = -12345.6;
+    plane.header.Position.PlaneY = 6789.1;
+    plane.header.Position.Latitude = {36, 30, 15, 2500};
+    plane.readingCount = 44640;
+    PrintModule::WaterGaugeFacts latLong = plane;
+    latLong.header.Position.CoordType = 1;
+    latLong.header.Position.Longitude = {138, 5, MissingInt16, 0};
+    PrintModule::WaterGaugeOfName = [&](const QString& name) -> std::optional<PrintModule::WaterGaugeFacts> {
+        if (name == QStringLiteral("W-1"))
+            return plane;
+        if (name == QStringLiteral("<他現場>W-2"))
+            return latLong;
+        return std::nullopt;
+    };
+    OpenGenba.Name = QStringLiteral("赤倉地区");
+    auto& header = PrintModule::WaterPrintHeader;
+    header.Dates = {45000, 45001};
+    header.StartIndex = 0;
+    header.EndIndex = 1;
+
+    PrintModule::SetWaterPrintHeader(QStringLiteral("W-1"));
+    EXPECT_EQ(header.GenbaName, QStringLiteral("赤倉地区"));
+    EXPECT_EQ(header.KeikiName, QStringLiteral("W-1"));
+    EXPECT_EQ(header.Bikou, QStringLiteral("孔口保護"));
+    EXPECT_EQ(header.BlockName, QStringLiteral("Aブロック"));
+    EXPECT_EQ(header.Sokusen, QStringLiteral("測線1"));
+    EXPECT_EQ(header.SetPosition, QStringLiteral("頭部"));
+    EXPECT_DOUBLE_EQ(header.Hyoukou, 123.4);
+    EXPECT_EQ(header.DateCount, 44640);
+    EXPECT_EQ(header.CoordType, 2);
+    EXPECT_DOUBLE_EQ(header.PosX, -12345.6);
+    EXPECT_DOUBLE_EQ(header.PosY, 6789.1);
+    EXPECT_EQ(header.LatDeg, 36);
+    EXPECT_EQ(header.LatMin, 30);
+    EXPECT_DOUBLE_EQ(header.LatSec, 15.25);
+    EXPECT_EQ(header.EndIndex, 1) << "the printed range is the print dialog's";
+    EXPECT_EQ(header.Dates.size(), 2u);
+
+    PrintModule::SetWaterPrintHeader(QStringLiteral("<他現場>W-2"));
+    EXPECT_EQ(header.KeikiName, QStringLiteral("他現場"));
+    EXPECT_EQ(header.CoordType, 1);
+    EXPECT_DOUBLE_EQ(header.PosX, 1);
+    EXPECT_DOUBLE_EQ(header.PosY, 2);
+    EXPECT_EQ(header.LonDeg, 138);
+    EXPECT_EQ(header.LonSec, MissingValue) << "seconds never given print as no value";
+
+    PrintModule::SetWaterPrintHeader(QStringLiteral("W-9"));
+    EXPECT_EQ(header.KeikiName, QStringLiteral("他現場")) << "an unknown name changes nothing";
+    PrintModule::WaterGaugeOfName = {};
+    OpenGenba = {};
+}
+
 
 } // namespace

@@ -60,6 +60,7 @@
 #include "print/ApiPrinterSetupModule.h"
 #include "print/CopyClipBoadForm.h"
 #include "print/PaperPageLimitModule.h"
+#include "print/PrintModule.h"
 #include "print/PrintViewForm.h"
 #include "print/RecInfoRptModule.h"
 #include "reports/KansokuPrForm.h"
@@ -129,6 +130,13 @@ void ComposePrinting()
     SiteFormHooks::ShowKansokuPrForm = [](QWidget* owner) {
         KansokuPrForm form(owner);
         form.exec();
+    };
+    PrintModule::WaterGaugeOfName = [](const QString& name) -> std::optional<PrintModule::WaterGaugeFacts> {
+        const int32_t index = WaterModule::FindWaterGauge(name, true);
+        if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size())
+            return std::nullopt;
+        const WaterGaugeRecord& record = WaterModule::WaterRecords[size_t(index)];
+        return PrintModule::WaterGaugeFacts{record.Header, record.PointCount};
     };
     PaperPageLimitModule::WaterReadingDates = [](int32_t index) -> std::optional<std::vector<double>> {
         if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size() || !WaterModule::EnsureWaterLoaded(index))

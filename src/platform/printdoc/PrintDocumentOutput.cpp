@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -26,7 +27,8 @@ QPageLayout LayoutOf(const PrintDocument& document, int32_t page, std::optional<
 // painter maps twips from the paper's corner.
 template <class Device>
 PrintDocumentOutput::Result PaintPages(const PrintDocument& document, Device& device, int32_t first, int32_t last,
-                                       std::optional<int16_t> orientation)
+                                       std::optional<int16_t> orientation,
+                                       const PrintDocumentOutput::PageProgress& progress)
 {
     using PrintDocumentOutput::Result;
     using PrintDocumentOutput::Status;
@@ -39,6 +41,12 @@ PrintDocumentOutput::Result PaintPages(const PrintDocument& document, Device& de
     if (!painter.begin(&device))
         return {Status::Failed, QStringLiteral("出力先を開けません。")};
     for (int32_t page = first; page <= last; ++page) {
+        if (progress && !progress(page)) {
+            if constexpr (std::is_base_of_v<QPrinter, Device>)
+                device.abort();
+            painter.end();
+            return {Status::Cancelled, QStringLiteral("印刷を中止しました。")};
+        }
         if (page > first) {
             device.setPageLayout(LayoutOf(document, page, orientation));
             if (!device.newPage()) {
@@ -61,14 +69,14 @@ PrintDocumentOutput::Result PaintPages(const PrintDocument& document, Device& de
 namespace PrintDocumentOutput {
 
 Result Print(const PrintDocument& document, QPrinter& printer, int32_t first, int32_t last,
-             std::optional<int16_t> orientation)
+             std::optional<int16_t> orientation, const PageProgress& progress)
 {
     printer.setFullPage(true);
-    return PaintPages(document, printer, first, last, orientation);
+    return PaintPages(document, printer, first, last, orientation, progress);
 }
 
 Result WritePdf(const PrintDocument& document, const QString& path, int32_t first, int32_t last,
-                std::optional<int16_t> orientation)
+                std::optional<int16_t> orientation, const PageProgress& progress)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -78,7 +86,7 @@ Result WritePdf(const PrintDocument& document, const QString& path, int32_t firs
         QPdfWriter writer(&file);
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("Tervix"));
-        result = PaintPages(document, writer, first, last, orientation);
+        result = PaintPages(document, writer, first, last, orientation, progress);
     }
     if (!result.Ok() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();

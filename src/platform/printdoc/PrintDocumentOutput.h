@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class PrintDocument;
@@ -13,7 +14,7 @@ class QPrinter;
 // own paper size and orientation.
 namespace PrintDocumentOutput {
 
-enum class Status { Done, Failed };
+enum class Status { Done, Failed, Cancelled };
 
 struct Result {
     Status status = Status::Done;
@@ -21,14 +22,18 @@ struct Result {
     bool Ok() const { return status == Status::Done; }
 };
 
+// Told each page before it is painted; false stops the output there.
+using PageProgress = std::function<bool(int32_t page)>;
+
 // Pages first to last (from 1, clamped to the document). `orientation`, when
-// given, replaces the recorded orientation of every page printed.
+// given, replaces the recorded orientation of every page printed. A stop asked
+// by `progress` aborts the print job.
 Result Print(const PrintDocument& document, QPrinter& printer, int32_t first, int32_t last,
-             std::optional<int16_t> orientation = std::nullopt);
+             std::optional<int16_t> orientation = std::nullopt, const PageProgress& progress = {});
 
 // Writes the pages as a PDF file. The file is replaced only once the new one is
-// complete; on a failure the old file stays as it was.
+// complete; on a failure or a stop the old file stays as it was.
 Result WritePdf(const PrintDocument& document, const QString& path, int32_t first = 1, int32_t last = INT32_MAX,
-                std::optional<int16_t> orientation = std::nullopt);
+                std::optional<int16_t> orientation = std::nullopt, const PageProgress& progress = {});
 
 } // namespace PrintDocumentOutput

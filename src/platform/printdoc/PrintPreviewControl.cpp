@@ -1,5 +1,7 @@
 #include "platform/printdoc/PrintPreviewControl.h"
 
+#include "platform/printdoc/PrintProgressWindow.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -124,12 +126,17 @@ PrintDocumentOutput::Result PrintPreviewControl::PrintDoc(int command)
             last = std::min(document_.PageCount(), printer.toPage());
         }
     }
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    const QString device = printer.printerName().isEmpty() ? QStringLiteral("(プリンタなし)") : printer.printerName();
+    const QString port = toFile ? printer.outputFileName() : QPrinterInfo(printer).location();
+    PrintProgressWindow progressWindow(device, port, this);
+    const auto progress = [&progressWindow](int32_t page) { return progressWindow.ShowPage(page); };
     // A file chosen in the printer dialog is replaced only when the new one is whole.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return PrintDocumentOutput::WritePdf(document_, printer.outputFileName(), first, last, orientation);
+    if (toFile)
+        return PrintDocumentOutput::WritePdf(document_, printer.outputFileName(), first, last, orientation, progress);
     if (SendToPrinter)
         return SendToPrinter(document_, printer, first, last, orientation);
-    return PrintDocumentOutput::Print(document_, printer, first, last, orientation);
+    return PrintDocumentOutput::Print(document_, printer, first, last, orientation, progress);
 }
 
 PrintDocumentOutput::Result PrintPreviewControl::WritePdf(const QString& path)
