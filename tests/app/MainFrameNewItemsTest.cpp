@@ -4,6 +4,7 @@
 // and a fake sheet window. Checked: the tree, the site's tables and what a
 // save and a reopen bring back.
 
+#include "FakeSheetWindow.h"
 #include "SaveFrameFixture.h"
 #include "SiteTreeRows.h"
 #include "WindowDriving.h"
@@ -31,24 +32,13 @@ namespace {
 using SiteDialogs::ItemPropertyCall;
 
 // A sheet window that notes how it is shown and closed.
-class LoggedSheetWindow : public ISheetWindow {
+class LoggedSheetWindow : public FakeSheetWindow {
 public:
     LoggedSheetWindow(QStringList* log, QString caption) : log_(log), caption_(std::move(caption)) {}
     void ShowWindow(bool isShow, bool winMax) override
     {
         *log_ << QStringLiteral("%1 %2 %3").arg(isShow ? "show" : "close", winMax ? "max" : "-", caption_);
     }
-    void Refresh() override {}
-    double Zoom() const override { return 1.0; }
-    void SetZoom(double) override {}
-    void ReSetZoom() override {}
-    void StartCommand(int16_t) override {}
-    QSize PaperSizeOnPixcel() const override { return {}; }
-    int16_t CommandID() const override { return -1; }
-    int32_t ClickedPointsCount() const override { return 0; }
-    QPointF ClickedPoints(int32_t) const override { return {}; }
-    double ClickPtX() const override { return 0; }
-    double ClickPtY() const override { return 0; }
 
 private:
     QStringList* log_;

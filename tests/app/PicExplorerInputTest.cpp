@@ -3,6 +3,7 @@
 // sizing the pane with its splitter.
 
 #include "EmptySiteTest.h"
+#include "FakeSheetWindow.h"
 #include "TempSite.h"
 
 #include "app/mainframe/MainImage.h"
@@ -42,21 +43,10 @@
 namespace {
 
 // A sheet window that records how the sheet asks to be shown.
-class RecordingSheetWindow : public ISheetWindow {
+class RecordingSheetWindow : public FakeSheetWindow {
 public:
     explicit RecordingSheetWindow(QStringList* log) : log_(log) {}
     void ShowWindow(bool isShow, bool winMax) override { *log_ << QStringLiteral("show %1 %2").arg(isShow).arg(winMax); }
-    void Refresh() override {}
-    double Zoom() const override { return 1.0; }
-    void SetZoom(double) override {}
-    void ReSetZoom() override {}
-    void StartCommand(int16_t) override {}
-    QSize PaperSizeOnPixcel() const override { return {}; }
-    int16_t CommandID() const override { return -1; }
-    int32_t ClickedPointsCount() const override { return 0; }
-    QPointF ClickedPoints(int32_t) const override { return {}; }
-    double ClickPtX() const override { return 0; }
-    double ClickPtY() const override { return 0; }
 
 private:
     QStringList* log_;

@@ -1,4 +1,5 @@
 #include "EmptySiteTest.h"
+#include "FakeSheetWindow.h"
 #include "RecordedMessageBoxes.h"
 #include "TempSite.h"
 #include "WindowDriving.h"
@@ -288,27 +289,22 @@ TEST_F(CompositionSaveTest, SavingOnCloseWritesTheSiteThroughTheWholeSiteSave)
 
 // A click in the add-text mode of a shown sheet: the text dialog writes the
 // new text, which joins the sheet's texts on OK only.
-class ClickedSheetWindow : public ISheetWindow {
-public:
-    void ShowWindow(bool, bool) override {}
-    void Refresh() override {}
-    double Zoom() const override { return 1.0; }
-    void SetZoom(double) override {}
-    void ReSetZoom() override {}
-    void StartCommand(int16_t) override {}
-    QSize PaperSizeOnPixcel() const override { return {400, 300}; }
-    int16_t CommandID() const override { return 10; }
-    int32_t ClickedPointsCount() const override { return 1; }
-    QPointF ClickedPoints(int32_t) const override { return {ClickPtX(), ClickPtY()}; }
-    double ClickPtX() const override { return 30.0; }
-    double ClickPtY() const override { return 20.0; }
-};
+std::shared_ptr<ISheetWindow> ClickedSheetWindow()
+{
+    auto window = std::make_shared<FakeSheetWindow>();
+    window->areaPixels = {400, 300};
+    window->command = 10;
+    window->clicked = {QPointF(30.0, 20.0)};
+    window->clickX = 30.0;
+    window->clickY = 20.0;
+    return window;
+}
 
 TEST_F(ProgramCompositionTest, AFreeTextPlacedOnASheetIsWrittenInTheTextDialogAndKeptOnOkOnly)
 {
     ASSERT_TRUE(SheetViewEvents::PlaceAnnotation);
     const auto factory = CDrawInfo::WindowFactory;
-    CDrawInfo::WindowFactory = [](CDrawInfo&) { return std::make_shared<ClickedSheetWindow>(); };
+    CDrawInfo::WindowFactory = [](CDrawInfo&) { return ClickedSheetWindow(); };
     CDrawInfo sheet;
     CViewInfo view;
     for (const bool ok : {false, true}) {
@@ -331,7 +327,7 @@ TEST_F(ProgramCompositionTest, AFreeTextPlacedOnASheetIsWrittenInTheTextDialogAn
 TEST_F(ProgramCompositionTest, TheSiteNotesBecomeFreeTextsOfTheSheetOnOkOnly)
 {
     const auto factory = CDrawInfo::WindowFactory;
-    CDrawInfo::WindowFactory = [](CDrawInfo&) { return std::make_shared<ClickedSheetWindow>(); };
+    CDrawInfo::WindowFactory = [](CDrawInfo&) { return ClickedSheetWindow(); };
     const auto restore = qScopeGuard([factory] {
         CDrawInfo::WindowFactory = factory;
         RecInfoModule::ClearRireki();
