@@ -41,7 +41,6 @@ TextState StateOf(const CFigure* figure)
     return {t->str(), t->str2(), t->Font(), t->Color(), t->OrgX(), t->OrgY(), t->mdate(), t->SpecifyDate()};
 }
 
-} // namespace
 
 class EditTextFormTest : public ::testing::Test {
 protected:
@@ -382,3 +381,5 @@ TEST_F(EditTextFormTest, TheFreezeBoxFreezesTheSheetWithEveryTextInItsOwnColour)
         Click("OkButton");
     });
 }
+
+} // namespace

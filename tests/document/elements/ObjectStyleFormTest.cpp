@@ -202,8 +202,9 @@ TEST(EditSamplePictFormTest, EachPatternShowsItsPictureAndCaption)
         SCOPED_TRACE(c.pattern);
         const QPixmap picture = EditSamplePictForm::SamplePicture(c.pattern);
         EXPECT_EQ(picture.isNull(), !c.size.isValid());
-        if (c.size.isValid())
+        if (c.size.isValid()) {
             EXPECT_EQ(picture.size(), c.size);
+        }
         OnNextModal<QDialog>([&c](QDialog& form) {
             EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.caption));
             EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("SamplePict")) != nullptr, c.size.isValid());
