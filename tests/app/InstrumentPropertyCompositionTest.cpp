@@ -164,7 +164,9 @@ TEST_F(InstrumentPropertyCompositionTest, TheAnchorDetailsButtonEditsTheReferenc
             EXPECT_EQ(shown, QStringLiteral("80.000"));
             auto* view = grid->findChild<QTableView*>();
             view->setFocus();
-            QTest::keyClicks(view, QStringLiteral("150"));
+            // The first key opens the cell's editor, which takes the rest.
+            QTest::keyClick(view, '1');
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QApplication::processEvents();
             Press(details, QStringLiteral("cmdOk"));
