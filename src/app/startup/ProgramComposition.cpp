@@ -53,6 +53,7 @@
 #include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
 #include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
+#include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/water/WaterKinds.h"
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WeatherKinds.h"
@@ -176,6 +177,9 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigExpand::TypeCode, [] { return std::make_unique<CFigExpand>(); });
     CacheModule::RegisterCacheClear(CFigExpand::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigExpand&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigTiltA::TypeCode, [] { return std::make_unique<CFigTiltA>(); });
+    CacheModule::RegisterCacheClear(CFigTiltA::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigTiltA&>(figure).CacheClear(); });
 }
 
 // Title rows, blank rows and lines, and what the title dialog proposes.

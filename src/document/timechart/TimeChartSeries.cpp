@@ -203,10 +203,16 @@ void DrawLegendRow(CViewInfo& view, double rate, double x, double y, const TimeC
     const DrawDC::Brush oldBrush = DrawDC::SelectBrush(view, DrawDC::CreateBrush(view, style.colour, style.mark > 4));
     DrawDC::DrawMark(view, style.mark, rate, x + 9.5, y, style.markSize, true);
     DrawDC::DeleteBrush(view, DrawDC::SelectBrush(view, oldBrush));
-    FontsModule::SelectTextFont(view, font.name, font.Size, style.colour, rate);
+    DrawLegendText(view, rate, x, y, style.colour, text, font);
+    DrawDC::DeletePen(view, DrawDC::SelectPen(view, oldPen));
+}
+
+void DrawLegendText(CViewInfo& view, double rate, double x, double y, int16_t colour, const QString& text,
+                    const CFontParam& font)
+{
+    FontsModule::SelectTextFont(view, font.name, font.Size, colour, rate);
     FontsModule::DrawFullWidthText(view, rate, x + 17.0 + font.Size * (text.size() + 1) / 2.0, y, 0.0, font.Size, 1,
                                    text);
-    DrawDC::DeletePen(view, DrawDC::SelectPen(view, oldPen));
 }
 
 } // namespace TimeChartSeries

@@ -83,4 +83,9 @@ void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const Tim
 void DrawLegendRow(CViewInfo& view, double rate, double x, double y, const TimeChartLineStyle& style,
                    const QString& text, const CFontParam& font);
 
+// The text of a legend row in the font and colour, starting half a character
+// after the sample that ends at x + 17.
+void DrawLegendText(CViewInfo& view, double rate, double x, double y, int16_t colour, const QString& text,
+                    const CFontParam& font);
+
 } // namespace TimeChartSeries

@@ -43,13 +43,18 @@ protected:
         }
         AddExpand(QStringLiteral("S-1"), a);
         AddExpand(QStringLiteral("S-2"), b);
+        std::vector<std::tuple<double, double, double>> t;
+        for (int day = 0; day < 360; day += 7)
+            t.emplace_back(day, 0.5 * day + 20.0 * std::sin(day / 30.0), -0.3 * day);
+        TiltGaugeRecord& tilt = AddTilt(QStringLiteral("T-1"), t);
+        tilt.Header.KyakuX = -1;
 
         sheet = std::make_unique<CDrawInfo>();
         sheet->Caption = QStringLiteral("北山地区 伸縮計");
         sheet->PaperInfo().SetPaperSize(4);
         CGraphInfo& frame = sheet->GraphInfo();
         frame.SetWidthTotal(260.0);
-        frame.SetWidthTitle(30.0);
+        frame.SetWidthTitle(45.0);
         frame.SetWidthLegend(30.0);
         frame.DateStart = Day0;
         frame.DateEnd = Day0 + 365.0;
@@ -75,6 +80,16 @@ protected:
             font->name = QStringLiteral("IPAPGothic");
         chart->TiFont.Direction = 0;
         sheet->LstFigure.Add(std::move(chart));
+        auto tiltChart = std::make_unique<CFigTiltA>();
+        tiltChart->fileName = QStringLiteral("T-1");
+        tiltChart->SetHeight(60.0);
+        tiltChart->ShowTextNEWS = 1;
+        tiltChart->SetLMark(0, 2);
+        tiltChart->LstDateUndraw.Add(Day0 + 98);
+        tiltChart->TiFont.Size = 4.0;
+        for (CFontParam* font : {&tiltChart->TiFont, &tiltChart->DeFont, &tiltChart->MeFont})
+            font->name = QStringLiteral("IPAPGothic");
+        sheet->LstFigure.Add(std::move(tiltChart));
         sheet->LstFigure.SetGraphWidth(frame.WidthTotal());
         sheet->LstFigure.SetGraphsHeight();
     }
@@ -89,11 +104,12 @@ protected:
         ChartTest::TearDown();
     }
 
-    const CFigExpand* ChartOf(const CDrawInfo& s) const
+    template <class Chart = CFigExpand>
+    const Chart* ChartOf(const CDrawInfo& s) const
     {
         for (const auto& f : s.LstFigure)
-            if (f->FigType() == CFigExpand::TypeCode)
-                return static_cast<const CFigExpand*>(f.get());
+            if (f->FigType() == Chart::TypeCode)
+                return static_cast<const Chart*>(f.get());
         return nullptr;
     }
 
@@ -119,7 +135,7 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
         CDrawInfo opened;
         opened.FileLoad(reader, 0, read, QString());
         EXPECT_TRUE(reader.AtEnd());
-        ASSERT_EQ(opened.LstFigure.count(), 3);
+        ASSERT_EQ(opened.LstFigure.count(), 4);
         const CFigExpand* chart = ChartOf(opened);
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->Data(0), QStringLiteral("S-1"));
@@ -128,6 +144,11 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
         const bool marks = version == QLatin1String("1.12.000") || version >= QLatin1String("2.00.000");
         EXPECT_EQ(chart->LMark(0), marks ? 5 : 0);
         EXPECT_EQ(chart->DrawG2, marks);
+        const CFigTiltA* tilt = ChartOf<CFigTiltA>(opened);
+        ASSERT_NE(tilt, nullptr);
+        EXPECT_EQ(tilt->fileName, QStringLiteral("T-1"));
+        EXPECT_EQ(tilt->LMark(0), marks ? 2 : 0);
+        EXPECT_EQ(tilt->LstDateUndraw.count(), version >= QLatin1String("4.00.005") ? 1 : 0);
     }
 }
 
@@ -148,6 +169,7 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     const CFigExpand* chart = ChartOf(*sheet);
     EXPECT_GT(chart->DataYMax, 7.0) << "the scale was set from the readings";
     EXPECT_LT(chart->DataYMin, -5.0);
+    EXPECT_GT(ChartOf<CFigTiltA>(*sheet)->DataYMax, 150.0);
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -168,7 +190,7 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     ASSERT_TRUE(found.failure.isEmpty()) << found.failure.toStdString();
     EXPECT_EQ(found.errors, 0);
     const QString texts = found.texts.join(QLatin1Char('|'));
-    for (const char* expected : {"地", "引", "圧", "Ｓ", "（"})
+    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
     EXPECT_GT(found.lines, 20) << "frame, ticks, grid and month lines";
 }

@@ -16,6 +16,7 @@
 #include "drawing/DrawDC.h"
 #include "drawing/PaperModule.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
+#include "instruments/timeseries/charts/CFigTiltA.h"
 #include "platform/RecordingSurface.h"
 
 #include <QRegularExpression>
@@ -30,6 +31,9 @@ protected:
         FigureFactory::Register(CFigExpand::TypeCode, [] { return std::make_unique<CFigExpand>(); });
         CacheModule::RegisterCacheClear(CFigExpand::TypeCode,
                                         [](CFigure& f) { static_cast<CFigExpand&>(f).CacheClear(); });
+        FigureFactory::Register(CFigTiltA::TypeCode, [] { return std::make_unique<CFigTiltA>(); });
+        CacheModule::RegisterCacheClear(CFigTiltA::TypeCode,
+                                        [](CFigure& f) { static_cast<CFigTiltA&>(f).CacheClear(); });
         FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::Draw));
         DrawDC::CurrentPointX = DrawDC::CurrentPointY = 0;
         DrawDC::DashPhase = {};
@@ -52,6 +56,8 @@ protected:
     {
         FigureFactory::Unregister(CFigExpand::TypeCode);
         CacheModule::UnregisterCacheClear(CFigExpand::TypeCode);
+        FigureFactory::Unregister(CFigTiltA::TypeCode);
+        CacheModule::UnregisterCacheClear(CFigTiltA::TypeCode);
         FileModule::ResetDrawSignature();
         ProgramSettings.DefaultLineKessokuType = 0;
         UseDrawingCache = false;
@@ -77,6 +83,25 @@ protected:
         gauge.Points.clear();
         for (const auto& [day, value] : readings)
             gauge.Points.push_back({Day0 + day, value, {}});
+        gauge.Points.push_back({});
+        return gauge;
+    }
+
+    // A tiltmeter of the readings (day offset from Day0, N-S, E-W), daily.
+    TiltGaugeRecord& AddTilt(const QString& name, std::vector<std::tuple<double, double, double>> readings,
+                             int16_t valueMode = 1, double coef = 1.0)
+    {
+        const int32_t index = TiltModule::NewTiltGauge(name);
+        EXPECT_GE(index, 0);
+        TiltGaugeRecord& gauge = TiltGauges[size_t(index)];
+        gauge.Header.Name = name;
+        gauge.Header.ValueMode = valueMode;
+        gauge.Coef = coef;
+        gauge.LoadedFlg = true;
+        gauge.PointCount = int32_t(readings.size());
+        gauge.Points.clear();
+        for (const auto& [day, ns, ew] : readings)
+            gauge.Points.push_back({Day0 + day, ns, ew, {}});
         gauge.Points.push_back({});
         return gauge;
     }
