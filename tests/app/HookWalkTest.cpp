@@ -178,9 +178,10 @@ void WalkPropertyAccess()
     }
 }
 
-// The figure types whose classes exist; awaiting the others. No figure type
-// has a cache clearing yet.
-constexpr int16_t FilledFigureTypes[] = {16, 17, 18, 150, 151};
+// The figure types whose classes exist; awaiting the others. Of them the
+// tiltmeter (8) and extensometer (10) charts keep a drawing cache.
+constexpr int16_t FilledFigureTypes[] = {8, 10, 16, 17, 18, 150, 151};
+constexpr int16_t CachedFigureTypes[] = {8, 10};
 
 void WalkFigureTables(bool factory)
 {
@@ -196,7 +197,9 @@ void WalkFigureTables(bool factory)
                 EXPECT_EQ(figure->FigType(), code);
             }
         } else {
-            EXPECT_FALSE(CacheModule::HasCacheClear(code)) << "figure type " << code;
+            const bool cached = std::find(std::begin(CachedFigureTypes), std::end(CachedFigureTypes), code)
+                                != std::end(CachedFigureTypes);
+            EXPECT_EQ(CacheModule::HasCacheClear(code), cached) << "figure type " << code;
         }
     }
 }

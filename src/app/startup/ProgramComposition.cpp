@@ -13,6 +13,7 @@
 #include "common/HtmlHelpModule.h"
 #include "document/CDataHelper.h"
 #include "document/CDrawInfo.h"
+#include "document/CacheModule.h"
 #include "document/ISheetWindow.h"
 #include "document/SheetViewEvents.h"
 #include "document/CGraphInfo.h"
@@ -51,6 +52,8 @@
 #include "instruments/pipestrain/PipeStrainKinds.h"
 #include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
 #include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
+#include "instruments/timeseries/charts/CFigExpand.h"
+#include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/water/WaterKinds.h"
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WeatherKinds.h"
@@ -166,6 +169,17 @@ void ComposeSheets()
     FigureFactory::Register(CFigText::TypeCode, [] { return std::make_unique<CFigText>(); });
     SheetListConverters::CFigTextToDownConvertNotSpecifyDate = DataConvertor_::CFigTextToDownConvertNotSpecifyDate;
     FigureFactory::Register(CFigSurveyDate::TypeCode, [] { return std::make_unique<CFigSurveyDate>(); });
+}
+
+// The charts of the time-series instruments against date.
+void ComposeTimeSeriesCharts()
+{
+    FigureFactory::Register(CFigExpand::TypeCode, [] { return std::make_unique<CFigExpand>(); });
+    CacheModule::RegisterCacheClear(CFigExpand::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigExpand&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigTiltA::TypeCode, [] { return std::make_unique<CFigTiltA>(); });
+    CacheModule::RegisterCacheClear(CFigTiltA::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigTiltA&>(figure).CacheClear(); });
 }
 
 // Title rows, blank rows and lines, and what the title dialog proposes.
@@ -382,6 +396,7 @@ void Compose()
     RegisterInstrumentKinds();
     ComposeSheets();
     ComposeBasicElements();
+    ComposeTimeSeriesCharts();
     ComposeSheetWindow();
     ComposeSite();
     InstrumentCoefComposition::RegisterCoefAccess();

@@ -1,0 +1,173 @@
+#include "document/timechart/CTimeChartFigure.h"
+
+#include "document/CGraphInfo.h"
+#include "document/CacheModule.h"
+
+#include <stdexcept>
+
+CTimeChartFigure::CTimeChartFigure()
+{
+    TiFont.Size = 5.0;
+}
+
+CTimeChartFigure::~CTimeChartFigure() = default;
+
+void CTimeChartFigure::SetBottom(double value)
+{
+    CFigure::SetBottom(value);
+    if (partner_)
+        partner_->SetBottom(value);
+}
+
+void CTimeChartFigure::SetLeft(double value)
+{
+    CFigure::SetLeft(value);
+    if (partner_)
+        partner_->SetLeft(value);
+}
+
+void CTimeChartFigure::SetWidth(double value)
+{
+    CFigure::SetWidth(value);
+    if (partner_)
+        partner_->SetWidth(value);
+}
+
+void CTimeChartFigure::SetHeight(double value)
+{
+    CFigure::SetHeight(value);
+    if (partner_)
+        partner_->SetHeight(value);
+}
+
+void CTimeChartFigure::SetColor(int16_t value)
+{
+    CFigure::SetColor(value);
+    if (partner_)
+        partner_->SetColor(value);
+}
+
+void CTimeChartFigure::SetThick(int16_t value)
+{
+    CFigure::SetThick(value);
+    if (partner_)
+        partner_->SetThick(value);
+}
+
+void CTimeChartFigure::SetStyle(int32_t value)
+{
+    CFigure::SetStyle(value);
+    if (partner_)
+        partner_->SetStyle(value);
+}
+
+void CTimeChartFigure::SetFigShare(std::unique_ptr<CFigure> partner)
+{
+    partner_ = std::move(partner);
+    if (partner_)
+        PreparePartner(*this, *partner_);
+}
+
+bool CTimeChartFigure::WriteWaku(int16_t index) const
+{
+    if (index < 0 || index > 3)
+        throw std::out_of_range("frame side");
+    return writeWaku_[size_t(index)];
+}
+
+void CTimeChartFigure::SetWriteWaku(int16_t index, bool value)
+{
+    if (index < 0 || index > 3)
+        throw std::out_of_range("frame side");
+    writeWaku_[size_t(index)] = value;
+}
+
+void CTimeChartFigure::Move(double dx, double dy)
+{
+    // Through the setters, which carry the partner along.
+    SetLeft(Left() + dx);
+    SetBottom(Bottom() + dy);
+}
+
+void CTimeChartFigure::CacheClear()
+{
+    cache_.CacheClear();
+    if (partner_)
+        CacheModule::ClearFigureCache(partner_.get());
+}
+
+void CTimeChartFigure::CopyChartInto(CTimeChartFigure& to) const
+{
+    if (partner_)
+        to.SetFigShare(partner_->Copy());
+    to.SetIsShared(isShared_);
+    to.SetBottom(Bottom());
+    to.SetLeft(Left());
+    to.SetWidth(Width());
+    to.SetHeight(Height());
+    to.SetColor(Color());
+    to.SetThick(Thick());
+    to.SetStyle(Style());
+    to.writeWaku_ = writeWaku_;
+    CopyCommonInto(to);
+}
+
+void CTimeChartFigure::CopyCommonInto(CTimeChartFigure& to) const
+{
+    to.Title = Title;
+    to.TiFont = TiFont.Copy();
+    to.DeFont = DeFont.Copy();
+    to.DateStd = DateStd;
+    to.AutoDataYMax = AutoDataYMax;
+    to.AutoDataYMin = AutoDataYMin;
+    to.AutoMePitch = AutoMePitch;
+    to.AutoMeSubPitch = AutoMeSubPitch;
+    to.DataYMax = DataYMax;
+    to.DataYMin = DataYMin;
+    to.MeStyle = MeStyle;
+    to.MePitch = MePitch;
+    to.MeSubStyle = MeSubStyle;
+    to.MeSubPitch = MeSubPitch;
+    to.MeFontPos = MeFontPos;
+    to.MeFont = MeFont.Copy();
+    to.DrawG0 = DrawG0;
+    to.LStyleG0 = LStyleG0;
+    to.LThickG0 = LThickG0;
+    to.LColorG0 = LColorG0;
+    to.DrawG1 = DrawG1;
+    to.LStyleG1 = LStyleG1;
+    to.LThickG1 = LThickG1;
+    to.LColorG1 = LColorG1;
+    to.DrawG2 = DrawG2;
+    to.LStyleG2 = LStyleG2;
+    to.LThickG2 = LThickG2;
+    to.LColorG2 = LColorG2;
+    to.LPitchG2 = LPitchG2;
+    to.LStartG2 = LStartG2;
+    to.LineKessokuType = LineKessokuType;
+    to.LSize = LSize;
+}
+
+void CTimeChartFigure::TakeChartFrom(CTimeChartFigure& from)
+{
+    CFigure::SetBottom(from.CFigure::Bottom());
+    CFigure::SetLeft(from.CFigure::Left());
+    CFigure::SetWidth(from.CFigure::Width());
+    CFigure::SetHeight(from.CFigure::Height());
+    CFigure::SetColor(from.CFigure::Color());
+    CFigure::SetThick(from.CFigure::Thick());
+    CFigure::SetStyle(from.CFigure::Style());
+    partner_ = std::move(from.partner_);
+    isShared_ = from.isShared_;
+    writeWaku_ = from.writeWaku_;
+    from.CopyCommonInto(*this);
+    cache_.CacheClear();
+}
+
+std::vector<double> CTimeChartFigure::ChartDrawnFrom(const CGraphInfo& ginfo) const
+{
+    std::vector<double> from = CacheModule::DrawnFrom(*this, ginfo);
+    from.insert(from.end(), {DataYMax, DataYMin, DateStd, LSize, double(LineKessokuType), DeFont.Size,
+                             double(isShared_)});
+    return from;
+}

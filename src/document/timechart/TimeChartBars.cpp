@@ -1,0 +1,56 @@
+#include "document/timechart/TimeChartBars.h"
+
+#include "document/CDrawCache.h"
+#include "document/timechart/TimeChartPlot.h"
+#include "document/timechart/TimeChartSeries.h"
+#include "drawing/CViewInfo.h"
+#include "drawing/DrawDC.h"
+
+namespace {
+
+constexpr int16_t HatchThickness = 1;
+
+void Hatch(CViewInfo& view, double rate, int16_t colour, int16_t hatch, double x1, double x2, double y1, double y2)
+{
+    const DrawDC::Pen old = DrawDC::SelectPen(view, DrawDC::CreateSolidPen(view, HatchThickness, colour));
+    DrawDC::HatchRect(view, hatch, rate, x1, x2, y1, y2);
+    DrawDC::DeletePen(view, DrawDC::SelectPen(view, old));
+}
+
+} // namespace
+
+namespace TimeChartBars {
+
+void DrawBar(CViewInfo& view, double rate, const TimeChartPlot& plot, const TimeChartLineStyle& style,
+             int16_t hatch, double x1, double x2, double y1, double y2, CDrawCache* recording)
+{
+    if (recording) {
+        recording->CachePenDC(style.thickness, style.colour);
+        recording->CacheDrawBarGraph(style.pattern, x1, x2, y1, y2);
+        if (hatch != 0) {
+            recording->CachePenDC(HatchThickness, style.colour);
+            recording->CacheDrawHatchWithRange(hatch, x1, x2, y1, y2);
+        }
+    }
+    const DrawDC::Pen old = DrawDC::SelectPen(view, DrawDC::CreateSolidPen(view, style.thickness, style.colour));
+    DrawDC::DrawBarOutline(view, style.pattern, rate, x1, x2, y1, y2, plot.xl, plot.xr, false);
+    DrawDC::DeletePen(view, DrawDC::SelectPen(view, old));
+    if (hatch != 0)
+        Hatch(view, rate, style.colour, hatch, x1, x2, y1, y2);
+}
+
+void DrawLegendSample(CViewInfo& view, double rate, double x, double y, double height,
+                      const TimeChartLineStyle& style, int16_t hatch)
+{
+    double x1 = x + 2.0;
+    double x2 = x + 17.0;
+    double y1 = y - 0.4 * height;
+    double y2 = y + 0.4 * height;
+    const DrawDC::Pen old = DrawDC::SelectPen(view, DrawDC::CreateSolidPen(view, style.thickness, style.colour));
+    DrawDC::DrawBarOutline(view, style.pattern, rate, x1, x2, y1, y2, x, x + 20.0, true);
+    DrawDC::DeletePen(view, DrawDC::SelectPen(view, old));
+    if (hatch != 0)
+        Hatch(view, rate, style.colour, hatch, x1, x2, y1, y2);
+}
+
+} // namespace TimeChartBars

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class CGraphInfo;
+class CTimeChartFigure;
+class CViewInfo;
+
+// The fixed part of a chart drawn anew at every pass: frame sides and column
+// dividers, title and unit text, value axis, the direction arrows and words,
+// grid lines, zero line and month lines.
+namespace TimeChartFrame {
+
+struct Texts {
+    QString unit;       // under the title, e.g. "(mm)"
+    QString upperWord;  // beside the upward arrow; arrows only when a word is given
+    QString lowerWord;  // beside the downward arrow
+};
+
+// The half of the title column that belongs to this chart: all of it for a
+// chart without partner, the left half for an owner, the right for a partner.
+void TitleColumn(const CTimeChartFigure& chart, const CGraphInfo& graph, double& c, double& g);
+
+void Draw(CTimeChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, double rate, const Texts& texts);
+
+} // namespace TimeChartFrame

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class BinaryReader;
+class BinaryWriter;
+class CFigure;
+
+// The parts of a chart's figure record that every chart kind writes alike.
+namespace TimeChartRecord {
+
+// Whether the record holds the fields first written at "1.12.000" and from
+// "2.00.000" on (marks, mark size, month lines): on saving by the version; on
+// reading also whenever the QZ drawing signature is in force.
+bool HoldsMarksOnSave(const QString& saveVersion);
+bool HoldsMarksOnLoad(const QString& loadVersion);
+
+// The partner block: a flag, then the partner's type and own record. A partner
+// of type 22 is left out below "2.00.000", which cannot hold it.
+void WritePartner(BinaryWriter& fn, const CFigure* partner, int16_t Mode, const QString& SaveVersion);
+// None after a flag other than -1. A partner whose type this program cannot
+// create, or partners nested deeper than any sheet holds, throw DataFileError:
+// the record has no length, so what follows could not be found.
+std::unique_ptr<CFigure> ReadPartner(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion);
+
+// How deep partners may nest inside one another in a file.
+inline constexpr int MaxPartnerDepth = 4;
+
+} // namespace TimeChartRecord

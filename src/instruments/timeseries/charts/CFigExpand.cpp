@@ -1,0 +1,422 @@
+#include "instruments/timeseries/charts/CFigExpand.h"
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/DataFileError.h"
+#include "common/ProgramSettings.h"
+#include "common/Values.h"
+#include "document/CGraphInfo.h"
+#include "document/CacheModule.h"
+#include "document/timechart/TimeChartFrame.h"
+#include "document/timechart/TimeChartPlot.h"
+#include "document/timechart/TimeChartRecord.h"
+#include "document/timechart/TimeChartScale.h"
+#include "document/timechart/TimeChartTerm.h"
+#include "drawing/CViewInfo.h"
+#include "drawing/SaveDXFModule.h"
+#include "files/FileModule.h"
+#include "instruments/timeseries/ExpandModule.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr int16_t LastSlotOfFullRecord = 99;
+constexpr int16_t LastSlotOfOldRecord = 29;
+
+// The extensometer a slot plots, read from disk first when kept there; none
+// for an empty name or one that finds nothing.
+const ExpandGaugeRecord* PlottedGauge(const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    const int32_t index = ExpandModule::FindExpandGauge(name, true);
+    if (index < 0 || size_t(index) >= ExpandGauges.size())
+        return nullptr;
+    return &ExpandGauges[size_t(index)];
+}
+
+std::vector<TimeChartReading> ReadingsOf(const ExpandGaugeRecord& gauge)
+{
+    std::vector<TimeChartReading> readings;
+    const size_t n = std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
+    readings.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        readings.push_back({gauge.Points[i].date, gauge.Points[i].value});
+    return readings;
+}
+
+bool IsCumulative(const ExpandGaugeRecord& gauge)
+{
+    return gauge.Header.ValueMode != 0;
+}
+
+} // namespace
+
+CFigExpand::CFigExpand()
+{
+    Title = QStringLiteral("地盤伸縮量");
+    SetHeight(200.0);
+    for (int16_t i = 0; i < SlotCount; ++i) {
+        slots_[size_t(i)].style = int16_t(i % 5);
+        slots_[size_t(i)].colour = int16_t(i % 15);
+    }
+}
+
+CFigExpand::~CFigExpand() = default;
+
+CFigExpand::Slot& CFigExpand::SlotAt(int16_t index)
+{
+    if (index < 0 || index >= SlotCount)
+        throw std::out_of_range("extensometer chart slot");
+    return slots_[size_t(index)];
+}
+
+const CFigExpand::Slot& CFigExpand::SlotAt(int16_t index) const
+{
+    if (index < 0 || index >= SlotCount)
+        throw std::out_of_range("extensometer chart slot");
+    return slots_[size_t(index)];
+}
+
+QString CFigExpand::Data(int16_t index) const { return SlotAt(index).data; }
+void CFigExpand::SetData(int16_t index, const QString& name) { SlotAt(index).data = name; }
+int16_t CFigExpand::LStyle(int16_t index) const { return SlotAt(index).style; }
+void CFigExpand::SetLStyle(int16_t index, int16_t value) { SlotAt(index).style = value; }
+int16_t CFigExpand::LThick(int16_t index) const { return SlotAt(index).thick; }
+void CFigExpand::SetLThick(int16_t index, int16_t value) { SlotAt(index).thick = value; }
+int16_t CFigExpand::lColor(int16_t index) const { return SlotAt(index).colour; }
+void CFigExpand::SetlColor(int16_t index, int16_t value) { SlotAt(index).colour = value; }
+int16_t CFigExpand::LMark(int16_t index) const { return SlotAt(index).mark; }
+void CFigExpand::SetLMark(int16_t index, int16_t value) { SlotAt(index).mark = value; }
+
+void CFigExpand::GetDataRange(double& max, double& min) const
+{
+    max = 0.0;
+    min = 0.0;
+    for (const Slot& slot : slots_) {
+        const ExpandGaugeRecord* gauge = PlottedGauge(slot.data);
+        if (!gauge)
+            continue;
+        const std::vector<TimeChartReading> readings = ReadingsOf(*gauge);
+        const TimeChartRefPoint ref = TimeChartSeries::GetRefPoint(readings, IsCumulative(*gauge), DateStd,
+                                                                   IsDateStdSet(), KijunZeroGraph);
+        const auto points = TimeChartSeries::DrawnPoints(readings, IsCumulative(*gauge), ref.base, DateStd);
+        TimeChartSeries::WidenRange(points, std::max(ref.first - 1, 0), max, min);
+    }
+    max = std::min(max, 99999.9);
+    min = std::max(min, -99999.9);
+}
+
+void CFigExpand::GetLayoutFromGraph()
+{
+    double max = 0.0;
+    double min = 0.0;
+    GetDataRange(max, min);
+    TimeChartScale::LayoutFromRange(*this, max, min);
+}
+
+int32_t CFigExpand::GetCacheNo() const
+{
+    int64_t sum = 0;
+    for (const Slot& slot : slots_) {
+        if (const ExpandGaugeRecord* gauge = PlottedGauge(slot.data))
+            sum += gauge->Revision;
+    }
+    return int32_t(sum);
+}
+
+int32_t CFigExpand::GetCacheDataNum(int32_t k) const
+{
+    int64_t size = 10;
+    for (const Slot& slot : slots_) {
+        if (const ExpandGaugeRecord* gauge = PlottedGauge(slot.data))
+            size += int64_t(k) * gauge->PointCount + 10;
+    }
+    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+}
+
+std::vector<double> CFigExpand::DrawnFrom(const CGraphInfo& ginfo) const
+{
+    std::vector<double> from = ChartDrawnFrom(ginfo);
+    from.push_back(double(KijunZeroGraph));
+    for (const Slot& slot : slots_) {
+        if (slot.data.isEmpty())
+            continue;
+        from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
+                                 double(slot.colour), double(slot.mark)});
+    }
+    return from;
+}
+
+void CFigExpand::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
+{
+    useCache_ = CacheModule::IsUseCache(vinfo);
+    if (useCache_) {
+        if (cache_.IsCache())
+            cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
+        else
+            cache_.CacheClear(); // a range kept without a recording may be stale
+    }
+    if (CFigure* partner = FigShare()) {
+        ginfo.LegendSplit = true;
+        partner->Draw(vinfo, ginfo, rate);
+    }
+    SetWidth(ginfo.WidthTotal());
+
+    double max = 0.0;
+    double min = 0.0;
+    if (useCache_ && cache_.IsCacheMaxMin()) {
+        cache_.GetMaxMinData(max, min);
+    } else {
+        GetDataRange(max, min);
+        if (useCache_)
+            cache_.CacheMaxMinData(max, min);
+    }
+    TimeChartScale::ApplyAutoScale(*this, max, min);
+
+    const bool rising = DrawStyle == 1;
+    TimeChartFrame::Draw(*this, vinfo, ginfo, rate,
+                         {QStringLiteral("(mm)"), rising ? QStringLiteral("引張") : QStringLiteral("圧縮"),
+                          rising ? QStringLiteral("圧縮") : QStringLiteral("引張")});
+    if (!(DataYMax - DataYMin > 0.0))
+        return;
+
+    TimeChartPlot plot;
+    plot.xl = Left() + ginfo.WidthTitle();
+    plot.xr = Right() - ginfo.WidthLegend();
+    plot.bottom = Bottom();
+    plot.top = Top();
+    plot.dateStart = ginfo.DateStart;
+    plot.dateEnd = ginfo.DateEnd;
+    plot.yMin = DataYMin;
+    plot.yMax = DataYMax;
+    plot.viewHigh = vinfo.Top;
+    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    CadJoinSegments = true;
+    DrawSeries(vinfo, ginfo, rate, plot);
+    CadJoinSegments = false;
+    if (ginfo.WidthLegend() > 0.0) {
+        const bool rightHalf = IsShared() && ginfo.LegendSplit;
+        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : plot.xr);
+    }
+}
+
+void CFigExpand::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot)
+{
+    if (useCache_ && cache_.IsCache()) {
+        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
+        return;
+    }
+    // A sheet period of no length places nothing.
+    if (!plot.CanPlace())
+        return;
+    CDrawCache* recording = nullptr;
+    if (useCache_) {
+        cache_.CacheStart(GetCacheDataNum(3), GetCacheNo(), DrawnFrom(graph));
+        recording = &cache_;
+    }
+    for (const Slot& slot : slots_) {
+        const ExpandGaugeRecord* gauge = PlottedGauge(slot.data);
+        if (!gauge)
+            continue;
+        const bool cumulative = IsCumulative(*gauge);
+        const std::vector<TimeChartReading> readings = ReadingsOf(*gauge);
+        const TimeChartRefPoint ref =
+            TimeChartSeries::GetRefPoint(readings, cumulative, DateStd, IsDateStdSet(), KijunZeroGraph);
+        TimeChartLine line;
+        line.points = TimeChartSeries::DrawnPoints(readings, cumulative, ref.base, DateStd);
+        line.offset = gauge->InpType == 0 ? 0.5 : 0.0;
+        line.startsAtReference = IsDateStdSet();
+        line.referenceDate = DateStd;
+        line.joinsStart = !(cumulative && ref.refValue != 0.0 && !KijunZeroGraph);
+        line.label = FileModule::RefItemName(slot.data);
+        line.drawLabel = graph.WidthLegend() == 0.0;
+        TimeChartSeries::DrawLine(view, rate, plot, {slot.style, slot.thick, slot.colour, slot.mark, LSize}, line,
+                                  LineKessokuType, DeFont, recording);
+    }
+    SaveDXFModule::FlushCadShape(view);
+    if (recording)
+        cache_.CacheEnd();
+}
+
+void CFigExpand::DrawLegend(CViewInfo& view, double rate, double x) const
+{
+    double y = Top() - 2.0 * DeFont.Size;
+    for (const Slot& slot : slots_) {
+        if (!PlottedGauge(slot.data))
+            continue;
+        TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
+                                       FileModule::RefItemName(slot.data), DeFont);
+        y -= 1.2 * DeFont.Size;
+    }
+}
+
+void CFigExpand::GetDataTerm(double& StartDate, double& EndDate) const
+{
+    StartDate = NoDate;
+    EndDate = NoDate;
+    for (const Slot& slot : slots_) {
+        if (slot.data.isEmpty())
+            continue;
+        const int32_t index = ExpandModule::FindExpandGauge(slot.data, true);
+        if (index < 0)
+            continue;
+        double first = NoDate;
+        double last = NoDate;
+        ExpandModule::GetExpandDataTerm(index, first, last);
+        TimeChartTerm::Widen(StartDate, EndDate, first, last, ExpandGauges[size_t(index)].InpType);
+    }
+}
+
+std::unique_ptr<CFigure> CFigExpand::Copy() const
+{
+    auto copy = std::make_unique<CFigExpand>();
+    CopyChartInto(*copy);
+    copy->DrawStyle = DrawStyle;
+    copy->KijunZeroGraph = KijunZeroGraph;
+    copy->slots_ = slots_;
+    return copy;
+}
+
+void CFigExpand::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
+{
+    const bool marks = TimeChartRecord::HoldsMarksOnSave(SaveVersion);
+    CFigure::FileSave(fn, Mode, SaveVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        fn.WriteBool(WriteWaku(side));
+    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
+    fn.WriteBool(IsShared());
+    fn.WriteLengthString(Title);
+    TiFont.FileSave(fn, Mode);
+    fn.WriteInt16(DrawStyle);
+    DeFont.FileSave(fn, Mode);
+    fn.WriteDate(DateStd);
+    const int16_t last = marks ? LastSlotOfFullRecord : LastSlotOfOldRecord;
+    fn.WriteInt16(last);
+    for (int16_t i = 0; i <= last; ++i) {
+        const Slot& slot = slots_[size_t(i)];
+        fn.WriteLengthString(Mode == 1 ? QString() : slot.data);
+        fn.WriteInt16(slot.style);
+        fn.WriteInt16(slot.thick);
+        fn.WriteInt16(slot.colour);
+        if (marks)
+            fn.WriteInt16(slot.mark);
+    }
+    if (marks)
+        fn.WriteDouble(LSize);
+    fn.WriteBool(AutoDataYMax);
+    fn.WriteBool(AutoDataYMin);
+    fn.WriteBool(AutoMePitch);
+    fn.WriteBool(AutoMeSubPitch);
+    fn.WriteDouble(DataYMax);
+    fn.WriteDouble(DataYMin);
+    fn.WriteInt16(MeStyle);
+    fn.WriteDouble(MePitch);
+    fn.WriteInt16(MeSubStyle);
+    fn.WriteDouble(MeSubPitch);
+    fn.WriteInt16(MeFontPos);
+    MeFont.FileSave(fn, Mode);
+    for (const auto& [draw, style, thick, colour] :
+         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1}}) {
+        fn.WriteBool(draw);
+        fn.WriteInt16(style);
+        fn.WriteInt16(thick);
+        fn.WriteInt16(colour);
+    }
+    if (marks) {
+        fn.WriteBool(DrawG2);
+        fn.WriteInt16(LStyleG2);
+        fn.WriteInt16(LThickG2);
+        fn.WriteInt16(LColorG2);
+    }
+    if (SaveVersion >= QLatin1String("3.02.903"))
+        fn.WriteBool(KijunZeroGraph);
+    if (SaveVersion >= QLatin1String("6.90.000")) {
+        fn.WriteInt16(LPitchG2);
+        fn.WriteInt16(LStartG2);
+    }
+    if (SaveVersion >= QLatin1String("7.00.003"))
+        fn.WriteInt16(LineKessokuType);
+}
+
+void CFigExpand::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
+{
+    // Read aside, so that a damaged record leaves the chart as it was.
+    CFigExpand read;
+    CopyChartInto(read);
+    read.DrawStyle = DrawStyle;
+    read.KijunZeroGraph = KijunZeroGraph;
+    read.slots_ = slots_;
+    read.SetFigShare(nullptr);
+
+    const bool marks = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
+    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        read.SetWriteWaku(side, fn.ReadBool());
+    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
+    read.SetIsShared(fn.ReadBool());
+    read.Title = fn.ReadLengthString();
+    read.TiFont.FileLoad(fn, Mode);
+    read.DrawStyle = fn.ReadInt16();
+    read.DeFont.FileLoad(fn, Mode);
+    const double dateStd = fn.ReadDate();
+    if (FVersion > 0)
+        read.DateStd = dateStd;
+    const int16_t last = fn.ReadInt16();
+    if (last < -1 || last >= SlotCount)
+        throw DataFileError(QStringLiteral("地盤伸縮量グラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
+    for (int16_t i = 0; i <= last; ++i) {
+        Slot& slot = read.slots_[size_t(i)];
+        slot.data = fn.ReadLengthString();
+        slot.style = fn.ReadInt16();
+        slot.thick = fn.ReadInt16();
+        slot.colour = fn.ReadInt16();
+        if (marks)
+            slot.mark = fn.ReadInt16();
+    }
+    if (marks)
+        read.LSize = fn.ReadDouble();
+    read.AutoDataYMax = fn.ReadBool();
+    read.AutoDataYMin = fn.ReadBool();
+    read.AutoMePitch = fn.ReadBool();
+    read.AutoMeSubPitch = fn.ReadBool();
+    read.DataYMax = fn.ReadDouble();
+    read.DataYMin = fn.ReadDouble();
+    read.MeStyle = fn.ReadInt16();
+    read.MePitch = fn.ReadDouble();
+    read.MeSubStyle = fn.ReadInt16();
+    read.MeSubPitch = fn.ReadDouble();
+    read.MeFontPos = fn.ReadInt16();
+    read.MeFont.FileLoad(fn, Mode);
+    read.DrawG0 = fn.ReadBool();
+    read.LStyleG0 = fn.ReadInt16();
+    read.LThickG0 = fn.ReadInt16();
+    read.LColorG0 = fn.ReadInt16();
+    read.DrawG1 = fn.ReadBool();
+    read.LStyleG1 = fn.ReadInt16();
+    read.LThickG1 = fn.ReadInt16();
+    read.LColorG1 = fn.ReadInt16();
+    if (marks) {
+        read.DrawG2 = fn.ReadBool();
+        read.LStyleG2 = fn.ReadInt16();
+        read.LThickG2 = fn.ReadInt16();
+        read.LColorG2 = fn.ReadInt16();
+    }
+    if (LoadVersion >= QLatin1String("3.02.903"))
+        read.KijunZeroGraph = fn.ReadBool();
+    if (LoadVersion >= QLatin1String("6.90.000")) {
+        read.LPitchG2 = fn.ReadInt16();
+        read.LStartG2 = fn.ReadInt16();
+    }
+    read.LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
+                                                                     : ProgramSettings.DefaultLineKessokuType;
+
+    TakeChartFrom(read);
+    DrawStyle = read.DrawStyle;
+    KijunZeroGraph = read.KijunZeroGraph;
+    slots_ = read.slots_;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "document/timechart/CTimeChartFigure.h"
+#include "document/timechart/TimeChartSeries.h"
+
+#include <array>
+
+struct TimeChartPlot;
+
+// The chart of up to 100 ground extensometers against date, in millimetres,
+// with the words for extension ("引張") and compression ("圧縮") at the
+// direction arrows.
+class CFigExpand final : public CTimeChartFigure {
+public:
+    static constexpr int16_t TypeCode = 10;
+    static constexpr int16_t SlotCount = 100;
+
+    CFigExpand();
+    ~CFigExpand() override;
+
+    // 1: "引張" stands for positive values; any other value exchanges the words.
+    int16_t DrawStyle = 1;
+    // Cumulative readings are drawn relative to their value on the reference date.
+    bool KijunZeroGraph = false;
+
+    // Slot members; an index outside 0 to 99 throws std::out_of_range.
+    QString Data(int16_t index) const;
+    void SetData(int16_t index, const QString& name);
+    int16_t LStyle(int16_t index) const;
+    void SetLStyle(int16_t index, int16_t value);
+    int16_t LThick(int16_t index) const;
+    void SetLThick(int16_t index, int16_t value);
+    int16_t lColor(int16_t index) const;
+    void SetlColor(int16_t index, int16_t value);
+    int16_t LMark(int16_t index) const;
+    void SetLMark(int16_t index, int16_t value);
+
+    // The whole scale from the data, whatever the Auto flags.
+    void GetLayoutFromGraph();
+
+    int16_t FigType() const override { return TypeCode; }
+    void FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion) override;
+    void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const override;
+    std::unique_ptr<CFigure> Copy() const override;
+    void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
+    void GetDataTerm(double& StartDate, double& EndDate) const override;
+
+    // The largest and smallest drawn value over the plotted slots, 0 always within.
+    void GetDataRange(double& max, double& min) const;
+    // The sum of the change counters of the plotted extensometers.
+    int32_t GetCacheNo() const;
+    int32_t GetCacheDataNum(int32_t k) const;
+
+private:
+    struct Slot {
+        QString data;
+        int16_t style = 0;
+        int16_t thick = 0;
+        int16_t colour = 0;
+        int16_t mark = 0;
+    };
+    Slot& SlotAt(int16_t index);
+    const Slot& SlotAt(int16_t index) const;
+    // The lines of the plotted slots as the chart draws them (no label text yet
+    // placed); an index of -1 for a slot that plots nothing.
+    std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
+    void DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot);
+    void DrawLegend(CViewInfo& view, double rate, double x) const;
+
+    std::array<Slot, SlotCount> slots_;
+};

@@ -1,0 +1,198 @@
+// A graph sheet of time charts: saved in every save format and opened again,
+// shown in its window (a PNG in the build folder), printed to PDF and written
+// as DXF for a reader we did not write.
+#include "ChartTestSupport.h"
+#include "IndependentReaders.h"
+#include "SheetWindowTestSupport.h"
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "document/dateaxis/CFigSurveyDate.h"
+#include "document/elements/CFigTitle.h"
+#include "files/SystemModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+class ChartSheetTest : public ChartTest {
+protected:
+    void SetUp() override
+    {
+        ChartTest::SetUp();
+        FontsModule::BuildFontList();
+        FigureFactory::Register(CFigTitle::TypeCode, [] { return std::make_unique<CFigTitle>(); });
+        FigureFactory::Register(CFigSurveyDate::TypeCode, [] { return std::make_unique<CFigSurveyDate>(); });
+        CDrawInfo::WindowFactory = [this](CDrawInfo& s) {
+            auto window = std::make_shared<PaperForm>(s, std::make_unique<SheetViewEvents>(s));
+            form = window.get();
+            return window;
+        };
+        // A year of daily readings of two extensometers, one with a gap.
+        std::vector<std::pair<double, double>> a;
+        std::vector<std::pair<double, double>> b;
+        for (int day = 0; day < 360; ++day) {
+            a.emplace_back(day, 0.02 * day + 2.0 * std::sin(day / 20.0));
+            b.emplace_back(day, (day > 150 && day < 170) ? MissingValue : -0.015 * day);
+        }
+        AddExpand(QStringLiteral("S-1"), a);
+        AddExpand(QStringLiteral("S-2"), b);
+        std::vector<std::tuple<double, double, double>> t;
+        for (int day = 0; day < 360; day += 7)
+            t.emplace_back(day, 0.5 * day + 20.0 * std::sin(day / 30.0), -0.3 * day);
+        TiltGaugeRecord& tilt = AddTilt(QStringLiteral("T-1"), t);
+        tilt.Header.KyakuX = -1;
+
+        sheet = std::make_unique<CDrawInfo>();
+        sheet->Caption = QStringLiteral("北山地区 伸縮計");
+        sheet->PaperInfo().SetPaperSize(4);
+        CGraphInfo& frame = sheet->GraphInfo();
+        frame.SetWidthTotal(260.0);
+        frame.SetWidthTitle(45.0);
+        frame.SetWidthLegend(30.0);
+        frame.DateStart = Day0;
+        frame.DateEnd = Day0 + 365.0;
+
+        auto title = std::make_unique<CFigTitle>();
+        title->Title = QStringLiteral("北山地区 地すべり観測結果");
+        title->SetHeight(15.0);
+        sheet->LstFigure.Add(std::move(title));
+        auto scale = std::make_unique<CFigSurveyDate>();
+        scale->Font.name = QStringLiteral("IPAPGothic");
+        scale->MeFont.name = QStringLiteral("IPAPGothic");
+        sheet->LstFigure.Add(std::move(scale));
+        auto chart = std::make_unique<CFigExpand>();
+        chart->SetHeight(90.0);
+        chart->SetData(0, QStringLiteral("S-1"));
+        chart->SetLMark(0, 5);
+        chart->SetData(1, QStringLiteral("S-2"));
+        chart->DrawG1 = true;
+        chart->DrawG2 = true;
+        chart->LPitchG2 = 3;
+        chart->LStyleG2 = 2;
+        for (CFontParam* font : {&chart->TiFont, &chart->DeFont, &chart->MeFont})
+            font->name = QStringLiteral("IPAPGothic");
+        chart->TiFont.Direction = 0;
+        sheet->LstFigure.Add(std::move(chart));
+        auto tiltChart = std::make_unique<CFigTiltA>();
+        tiltChart->fileName = QStringLiteral("T-1");
+        tiltChart->SetHeight(60.0);
+        tiltChart->ShowTextNEWS = 1;
+        tiltChart->SetLMark(0, 2);
+        tiltChart->LstDateUndraw.Add(Day0 + 98);
+        tiltChart->TiFont.Size = 4.0;
+        for (CFontParam* font : {&tiltChart->TiFont, &tiltChart->DeFont, &tiltChart->MeFont})
+            font->name = QStringLiteral("IPAPGothic");
+        sheet->LstFigure.Add(std::move(tiltChart));
+        sheet->LstFigure.SetGraphWidth(frame.WidthTotal());
+        sheet->LstFigure.SetGraphsHeight();
+    }
+    void TearDown() override
+    {
+        sheet.reset();
+        CDrawInfo::WindowFactory = nullptr;
+        CDrawInfo::CurrentPrinter = nullptr;
+        CDrawInfo::AskPrintScale = nullptr;
+        FigureFactory::Unregister(CFigTitle::TypeCode);
+        FigureFactory::Unregister(CFigSurveyDate::TypeCode);
+        ChartTest::TearDown();
+    }
+
+    template <class Chart = CFigExpand>
+    const Chart* ChartOf(const CDrawInfo& s) const
+    {
+        for (const auto& f : s.LstFigure)
+            if (f->FigType() == Chart::TypeCode)
+                return static_cast<const Chart*>(f.get());
+        return nullptr;
+    }
+
+    std::unique_ptr<CDrawInfo> sheet;
+    PaperForm* form = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
+{
+    for (int32_t code = 0; code <= 6; ++code) {
+        const QString version = SystemModule::SaveFormatVersionText(code);
+        SCOPED_TRACE(version.toStdString());
+        BinaryWriter file;
+        FileModule::WriteFileHeader(file, version, QString::fromLatin1(DataFileSignature::Draw));
+        sheet->FileSave(file, 0, version);
+
+        FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::DrawQZ));
+        BinaryReader reader(file.Data());
+        QString read;
+        FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Draw), read);
+        EXPECT_EQ(read, version);
+        CDrawInfo opened;
+        opened.FileLoad(reader, 0, read, QString());
+        EXPECT_TRUE(reader.AtEnd());
+        ASSERT_EQ(opened.LstFigure.count(), 4);
+        const CFigExpand* chart = ChartOf(opened);
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->Data(0), QStringLiteral("S-1"));
+        EXPECT_EQ(chart->Data(1), QStringLiteral("S-2"));
+        EXPECT_EQ(chart->Height(), 90.0);
+        const bool marks = version == QLatin1String("1.12.000") || version >= QLatin1String("2.00.000");
+        EXPECT_EQ(chart->LMark(0), marks ? 5 : 0);
+        EXPECT_EQ(chart->DrawG2, marks);
+        const CFigTiltA* tilt = ChartOf<CFigTiltA>(opened);
+        ASSERT_NE(tilt, nullptr);
+        EXPECT_EQ(tilt->fileName, QStringLiteral("T-1"));
+        EXPECT_EQ(tilt->LMark(0), marks ? 2 : 0);
+        EXPECT_EQ(tilt->LstDateUndraw.count(), version >= QLatin1String("4.00.005") ? 1 : 0);
+    }
+}
+
+TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
+{
+    sheet->ShowView(true, false);
+    ASSERT_NE(form, nullptr);
+    form->resize(1100, 760);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QCoreApplication::processEvents();
+    form->Picture().repaint();
+    form->ToolbarAction(QStringLiteral("GR_ZOOMIN"))->trigger();
+    form->VerticalBar().setValue(form->VerticalBar().maximum() * 3 / 4);
+    form->HorizontalBar().setValue(form->HorizontalBar().minimum());
+    QCoreApplication::processEvents();
+    form->Picture().repaint();
+    form->grab().save(QDir::currentPath() + "/TimeChartSheet.png");
+    const CFigExpand* chart = ChartOf(*sheet);
+    EXPECT_GT(chart->DataYMax, 7.0) << "the scale was set from the readings";
+    EXPECT_LT(chart->DataYMin, -5.0);
+    EXPECT_GT(ChartOf<CFigTiltA>(*sheet)->DataYMax, 150.0);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("charts.pdf"));
+    printer.setOutputFileName(pdf);
+    CDrawInfo::CurrentPrinter = [&] { return &printer; };
+    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
+    ASSERT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Done);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == "%PDF");
+
+    const QString path = dir.filePath(QStringLiteral("伸縮計.dxf"));
+    ASSERT_EQ(sheet->SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    const IndependentReaders::DxfSummary found = IndependentReaders::ReadDxf(path);
+    ASSERT_TRUE(found.failure.isEmpty()) << found.failure.toStdString();
+    EXPECT_EQ(found.errors, 0);
+    const QString texts = found.texts.join(QLatin1Char('|'));
+    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
+    EXPECT_GT(found.lines, 20) << "frame, ticks, grid and month lines";
+}
+
+} // namespace
