@@ -91,6 +91,62 @@ TEST(SpreadTextStore, KeepsWhatItIsGivenAcrossEncodingsAndMoves)
     EXPECT_EQ(store.LastUsedRow(), -1);
 }
 
+TEST(SpreadTextStore, MovesAndClearsBlocksWithinAndAcrossStores)
+{
+    // Random moves and clears of ranges, aligned with the 64-row blocks or not,
+    // overlapping or not, within one store and between two, checked against plain
+    // lists. A move vacates all its source rows; rows past the target's end are dropped.
+    constexpr int32_t rows = 1000;
+    SpreadTextStore stores[2];
+    std::vector<QString> expected[2];
+    std::mt19937 rng(20241217);
+    const QString samples[] = {QString(), QStringLiteral("12.345"), QStringLiteral("2024/05/01"),
+                               QStringLiteral("孔内水位"), QString(600, u'x'), QString(501, u'観')};
+    for (int s = 0; s < 2; ++s) {
+        stores[s].SetRowCount(rows);
+        expected[s].resize(rows);
+        for (int32_t r = 0; r < rows; ++r) {
+            const QString& text = samples[rng() % std::size(samples)];
+            expected[s][size_t(r)] = text.isEmpty() ? QString() : text + QString::number(r);
+            stores[s].SetText(r, expected[s][size_t(r)]);
+        }
+    }
+    const auto pick = [&rng](int32_t limit) {
+        // Mostly block-sized and larger ranges, sometimes a few rows.
+        const int32_t values[] = {0, 1, 63, 64, 65, 128, 200, 500};
+        return std::min(rng() % 2 ? values[rng() % std::size(values)] : int32_t(rng() % uint32_t(limit)), limit);
+    };
+    for (int step = 0; step < 300; ++step) {
+        const int s = int(rng() % 2);
+        const int t = rng() % 3 == 0 ? 1 - s : s;
+        const int32_t from = pick(rows - 1);
+        const int32_t count = pick(rows - from);
+        const int32_t to = pick(rows - 1);
+        if (rng() % 4 == 0) {
+            stores[s].ClearRows(from, count);
+            std::fill(expected[s].begin() + from, expected[s].begin() + from + count, QString());
+        } else {
+            SpreadTextStore::MoveRows(stores[s], from, count, stores[t], to);
+            if (s == t && from == to)
+                continue;
+            const std::vector<QString> moved(expected[s].begin() + from, expected[s].begin() + from + count);
+            std::fill(expected[s].begin() + from, expected[s].begin() + from + count, QString());
+            for (int32_t i = 0; i < count && to + i < rows; ++i)
+                expected[t][size_t(to + i)] = moved[size_t(i)];
+        }
+        for (int u = 0; u < 2; ++u) {
+            int32_t last = -1;
+            for (int32_t r = 0; r < rows; ++r) {
+                ASSERT_EQ(stores[u].Text(r), expected[u][size_t(r)]) << "step " << step << " store " << u << " row " << r;
+                ASSERT_EQ(stores[u].IsEmpty(r), expected[u][size_t(r)].isEmpty()) << step << " " << r;
+                if (!expected[u][size_t(r)].isEmpty())
+                    last = r;
+            }
+            ASSERT_EQ(stores[u].LastUsedRow(), last) << step;
+        }
+    }
+}
+
 TEST(SpreadTextStore, StaysNearTheTextsOwnSize)
 {
     // Dense Latin-1 rows, dense Japanese rows, and one text every 64 rows, after a fill row by row.
@@ -376,6 +432,34 @@ TEST(SpreadGrid, RedrawOffSendsNoChangeNotices)
     grid->SetReDraw(true);
     EXPECT_EQ(changed.size(), 1);
     EXPECT_EQ(Cell(*grid, 1, 100), QStringLiteral("v"));
+}
+
+TEST(SpreadGrid, RedrawOnTellsOnlyOfTheRowHeadersWrittenMeanwhile)
+{
+    // A header told of a range walks every row of it; a grid of millions of rows
+    // names only the rows whose header text changed.
+    auto grid = FilledGrid(2, 1000);
+    QSignalSpy headers(ViewOf(*grid)->model(), &QAbstractItemModel::headerDataChanged);
+    grid->SetReDraw(false);
+    grid->SetText(1, 10, QStringLiteral("v"));
+    grid->SetReDraw(true);
+    for (const QList<QVariant>& notice : headers)
+        EXPECT_NE(notice.at(0).value<Qt::Orientation>(), Qt::Vertical);
+    headers.clear();
+    grid->SetReDraw(false);
+    grid->SetText(0, 700, QStringLiteral("七百"));
+    grid->SetText(0, 5, QStringLiteral("五"));
+    grid->SetReDraw(true);
+    int vertical = 0;
+    for (const QList<QVariant>& notice : headers) {
+        if (notice.at(0).value<Qt::Orientation>() != Qt::Vertical)
+            continue;
+        ++vertical;
+        EXPECT_EQ(notice.at(1).toInt(), 4);
+        EXPECT_EQ(notice.at(2).toInt(), 699);
+    }
+    EXPECT_EQ(vertical, 1);
+    EXPECT_EQ(ViewOf(*grid)->model()->headerData(699, Qt::Vertical).toString(), QStringLiteral("七百"));
 }
 
 TEST(SpreadGrid, LooksLikeAnEntryGrid)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QHash>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -87,6 +88,12 @@ private:
     std::vector<SpreadTextStore> m_columns;
     std::vector<std::optional<QString>> m_columnHeaders; // unset: letters
     QHash<int32_t, QString> m_rowHeaders;
+    // Model rows whose header text was written while notices were off.
+    struct RowRange {
+        int32_t first = INT32_MAX;
+        int32_t last = -1;
+    };
+    RowRange m_rowHeadersChanged;
     int32_t m_maxRows = 0;
 
     SpreadCellStyle m_gridStyle;
