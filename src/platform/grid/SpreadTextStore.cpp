@@ -210,12 +210,15 @@ void SpreadTextStore::SetChars(int32_t row, Chars text)
                                           : QString::fromLatin1(static_cast<const char*>(text.data), text.size));
         text = {};
     }
-    std::unique_ptr<Block>& block = m_blocks[size_t(row / BlockRows)];
+    const int32_t b = row / BlockRows;
+    std::unique_ptr<Block>& block = m_blocks[size_t(b)];
     if (!block) {
         if (text.size == 0)
             return;
         block = std::make_unique<Block>();
     }
+    m_writtenFirst = std::min(m_writtenFirst, b);
+    m_writtenLast = std::max(m_writtenLast, b);
     Write(*block, row % BlockRows, text);
     if (block->filled == 0)
         block.reset();
@@ -353,7 +356,9 @@ void SpreadTextStore::AppendRows(Block& target, int index, const Block& source, 
 
 void SpreadTextStore::Squeeze()
 {
-    for (auto& block : m_blocks) {
+    const int32_t last = std::min(m_writtenLast, int32_t(m_blocks.size()) - 1);
+    for (int32_t b = m_writtenFirst; b <= last; ++b) {
+        const std::unique_ptr<Block>& block = m_blocks[size_t(b)];
         if (!block || block->capacity <= block->Used() + block->Used() / 2 + 32)
             continue;
         const uint16_t used = block->Used();
@@ -362,6 +367,8 @@ void SpreadTextStore::Squeeze()
         block->chars = std::move(chars);
         block->capacity = used;
     }
+    m_writtenFirst = INT32_MAX;
+    m_writtenLast = -1;
 }
 
 int32_t SpreadTextStore::LastUsedRow() const

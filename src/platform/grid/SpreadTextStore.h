@@ -33,7 +33,8 @@ public:
     // the vacated rows of `source` end empty. Rows past either end are left out.
     static void MoveRows(SpreadTextStore& source, int32_t from, int32_t count, SpreadTextStore& target, int32_t to);
 
-    // Gives back the room that a row-by-row fill reserved and did not use.
+    // Gives back the room that a row-by-row fill reserved and did not use; only
+    // the blocks written since the last call are looked at.
     void Squeeze();
 
     // The index of the last row holding text, -1 when there is none.
@@ -67,7 +68,8 @@ private:
         bool IsEmpty(int index) const { return index >= filled || ends[size_t(index)] == Start(index); }
     };
 
-    static Chars CharsOf(const QString& text) { return {text.utf16(), int32_t(text.size()), true}; }
+    // constData, not utf16: the latter copies a null or literal string to end it with a zero.
+    static Chars CharsOf(const QString& text) { return {text.constData(), int32_t(text.size()), true}; }
     Chars RowChars(int32_t row) const;
     void SetChars(int32_t row, Chars text);
     static void Write(Block& block, int index, Chars text);
@@ -86,4 +88,7 @@ private:
     std::vector<std::unique_ptr<Block>> m_blocks;
     QHash<int32_t, QString> m_longTexts;
     int32_t m_rowCount = 0;
+    // The blocks written since the last Squeeze, so that it need not walk a long column.
+    int32_t m_writtenFirst = INT32_MAX;
+    int32_t m_writtenLast = -1;
 };
