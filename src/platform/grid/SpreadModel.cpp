@@ -124,6 +124,18 @@ bool SpreadModel::HasText(int32_t col, int32_t row) const
 
 void SpreadModel::SetText(int32_t col, int32_t row, const QString& text)
 {
+    // Cells first and lean: a window fills millions of them in a row.
+    if (col >= 1 && col <= MaxCols() && row >= 1 && row <= m_maxRows) {
+        m_columns[size_t(col - 1)].SetText(row - 1, text);
+        if (m_notify)
+            NotifyCells(col, row, col, row);
+        return;
+    }
+    SetHeaderText(col, row, text);
+}
+
+void SpreadModel::SetHeaderText(int32_t col, int32_t row, const QString& text)
+{
     if (col < 0 || col > MaxCols() || row < 0 || row > m_maxRows || (col == 0 && row == 0))
         return;
     if (row == 0) {
@@ -132,23 +144,15 @@ void SpreadModel::SetText(int32_t col, int32_t row, const QString& text)
             emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
         return;
     }
-    if (col == 0) {
-        if (text.isEmpty())
-            m_rowHeaders.remove(row);
-        else
-            m_rowHeaders.insert(row, text);
-        if (m_notify) {
-            emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
-        } else {
-            m_rowHeadersChanged.first = std::min(m_rowHeadersChanged.first, row - 1);
-            m_rowHeadersChanged.last = std::max(m_rowHeadersChanged.last, row - 1);
-        }
-        return;
-    }
-    m_columns[size_t(col - 1)].SetText(row - 1, text);
+    if (text.isEmpty())
+        m_rowHeaders.remove(row);
+    else
+        m_rowHeaders.insert(row, text);
     if (m_notify) {
-        const QModelIndex i = index(row - 1, col - 1);
-        emit dataChanged(i, i);
+        emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+    } else {
+        m_rowHeadersChanged.first = std::min(m_rowHeadersChanged.first, row - 1);
+        m_rowHeadersChanged.last = std::max(m_rowHeadersChanged.last, row - 1);
     }
 }
 

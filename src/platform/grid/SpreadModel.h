@@ -84,6 +84,8 @@ public:
 private:
     static quint64 Key(int32_t col, int32_t row) { return (quint64(uint32_t(col)) << 32) | uint32_t(row); }
     void NotifyCells(int32_t col, int32_t row, int32_t col2, int32_t row2);
+    // Row 0 or column 0.
+    void SetHeaderText(int32_t col, int32_t row, const QString& text);
 
     std::vector<SpreadTextStore> m_columns;
     std::vector<std::optional<QString>> m_columnHeaders; // unset: letters

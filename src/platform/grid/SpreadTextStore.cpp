@@ -36,13 +36,22 @@ void SpreadTextStore::MakeWide(Block& block)
         block.ends[size_t(i)] = uint16_t(block.ends[size_t(i)] * 2);
 }
 
-bool SpreadTextStore::AppendLatin1(Block& block, int index, Chars text)
+bool SpreadTextStore::Append(Block& block, int index, Chars text)
 {
     const int used = block.Used();
-    if (block.wide || index < block.filled || text.size == 0 || used + text.size > block.capacity)
+    const int bytes = block.wide ? text.size * 2 : text.size;
+    if (index < block.filled || text.size == 0 || used + bytes > block.capacity)
         return false;
     uint8_t* out = block.chars.get() + used;
-    if (text.wide) {
+    if (block.wide == text.wide) {
+        std::memcpy(out, text.data, size_t(bytes));
+    } else if (block.wide) {
+        const auto* in = static_cast<const uint8_t*>(text.data);
+        for (int32_t i = 0; i < text.size; ++i) {
+            const char16_t c = in[i];
+            std::memcpy(out + 2 * i, &c, 2);
+        }
+    } else {
         // Narrowed while checked; the bytes past the used end count for nothing
         // should the text turn out not to fit Latin-1.
         const auto* in = static_cast<const char16_t*>(text.data);
@@ -53,19 +62,15 @@ bool SpreadTextStore::AppendLatin1(Block& block, int index, Chars text)
         }
         if (bits >= 0x100)
             return false;
-    } else {
-        std::memcpy(out, text.data, size_t(text.size));
     }
     std::fill(block.ends.begin() + block.filled, block.ends.begin() + index, uint16_t(used));
-    block.ends[size_t(index)] = uint16_t(used + text.size);
+    block.ends[size_t(index)] = uint16_t(used + bytes);
     block.filled = uint8_t(index + 1);
     return true;
 }
 
 void SpreadTextStore::Write(Block& block, int index, Chars text)
 {
-    if (AppendLatin1(block, index, text))
-        return;
     if (index >= block.filled) {
         if (text.size == 0)
             return;
@@ -206,8 +211,7 @@ void SpreadTextStore::SetChars(int32_t row, Chars text)
     if (!m_longTexts.isEmpty())
         m_longTexts.remove(row);
     if (text.size * 2 > LongTextBytes) {
-        m_longTexts.insert(row, text.wide ? QString(static_cast<const QChar*>(text.data), text.size)
-                                          : QString::fromLatin1(static_cast<const char*>(text.data), text.size));
+        KeepLongText(row, text);
         text = {};
     }
     const int32_t b = row / BlockRows;
@@ -219,9 +223,17 @@ void SpreadTextStore::SetChars(int32_t row, Chars text)
     }
     m_writtenFirst = std::min(m_writtenFirst, b);
     m_writtenLast = std::max(m_writtenLast, b);
+    if (Append(*block, row % BlockRows, text))
+        return;
     Write(*block, row % BlockRows, text);
     if (block->filled == 0)
         block.reset();
+}
+
+void SpreadTextStore::KeepLongText(int32_t row, Chars text)
+{
+    m_longTexts.insert(row, text.wide ? QString(static_cast<const QChar*>(text.data), text.size)
+                                      : QString::fromLatin1(static_cast<const char*>(text.data), text.size));
 }
 
 void SpreadTextStore::Clear()

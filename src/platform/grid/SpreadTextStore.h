@@ -73,9 +73,9 @@ private:
     Chars RowChars(int32_t row) const;
     void SetChars(int32_t row, Chars text);
     static void Write(Block& block, int index, Chars text);
-    // The common case of a fill row by row: a Latin-1 text after the block's last
-    // one, with room left. False when the case does not apply.
-    static bool AppendLatin1(Block& block, int index, Chars text);
+    // The common case of a fill row by row: a text after the block's last one,
+    // with room left and no change of encoding. False when the case does not apply.
+    static bool Append(Block& block, int index, Chars text);
     static void ClearInBlock(Block& block, int first, int last);
     // A new block of rows [first, first + BlockRows); null when they are all empty.
     std::unique_ptr<Block> CopyOut(int32_t first) const;
@@ -84,6 +84,7 @@ private:
     static void TrimEmptyTail(Block& block);
     static void MakeWide(Block& block);
     void RemoveLongTexts(int32_t from, int32_t count);
+    void KeepLongText(int32_t row, Chars text);
 
     std::vector<std::unique_ptr<Block>> m_blocks;
     QHash<int32_t, QString> m_longTexts;
