@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -419,6 +420,63 @@ TEST(SpreadGrid, LeaveCellCanKeepTheActiveCell)
     EXPECT_EQ(grid->ActiveCol(), 2);
     QTest::keyClick(view, Qt::Key_Right);
     EXPECT_EQ(grid->ActiveCol(), 2);
+}
+
+TEST(SpreadGrid, TenYearsOfMinuteRowsScrollToTheEndAndMoveABlock)
+{
+    // 5,000,000 rows of eight columns: the last row shown and made active, then a
+    // block of 50,000 rows moved down over part of itself and cleared again.
+    constexpr int32_t rows = 5000000;
+    constexpr int32_t from = rows - 100000;
+    constexpr int32_t count = 50000;
+    constexpr int32_t shift = 20000;
+    SpreadGrid grid;
+    grid.SetMaxCols(8);
+    grid.SetReDraw(false);
+    grid.SetMaxRows(rows);
+    const QString reading = QStringLiteral("12.5");
+    for (int32_t r = from; r < from + count; ++r) {
+        grid.SetText(1, r, QString::number(r));
+        grid.SetText(4, r, reading);
+        if (r % 100 == 0)
+            grid.SetText(8, r, QStringLiteral("点検%1").arg(r));
+    }
+    grid.SetReDraw(true);
+    grid.resize(500, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(ViewOf(grid)->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+
+    grid.SetRow(rows);
+    grid.SetCol(1);
+    grid.SetAction(SpreadActionActiveCell);
+    grid.ShowCell(1, rows, 4);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.ActiveRow(), rows);
+    const QScrollBar* bar = ViewOf(grid)->verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    grid.SetCol(1);
+    grid.SetCol2(8);
+    grid.SetRow(from);
+    grid.SetRow2(from + count - 1);
+    grid.SetDestCol(1);
+    grid.SetDestRow(from + shift);
+    grid.SetAction(SpreadActionMoveRange);
+    EXPECT_EQ(Cell(grid, 1, from + shift - 1), QString());
+    for (int32_t r : {from, from + 1, from + 999, from + count - 1}) {
+        EXPECT_EQ(Cell(grid, 1, r + shift), QString::number(r)) << r;
+        EXPECT_EQ(Cell(grid, 4, r + shift), reading) << r;
+        EXPECT_EQ(Cell(grid, 8, r + shift), r % 100 == 0 ? QStringLiteral("点検%1").arg(r) : QString()) << r;
+    }
+    EXPECT_EQ(grid.DataRowCnt(), from + shift + count - 1);
+
+    grid.SetBlockMode(true);
+    grid.SetRow(from + shift);
+    grid.SetRow2(from + shift + count - 1);
+    grid.SetAction(SpreadActionClear);
+    grid.SetBlockMode(false);
+    EXPECT_EQ(grid.DataRowCnt(), 0);
 }
 
 TEST(SpreadGrid, RedrawOffSendsNoChangeNotices)
