@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -89,6 +90,62 @@ TEST(SpreadTextStore, KeepsWhatItIsGivenAcrossEncodingsAndMoves)
     EXPECT_TRUE(store.Text(699).isEmpty());
     store.Clear();
     EXPECT_EQ(store.LastUsedRow(), -1);
+}
+
+TEST(SpreadTextStore, MovesAndClearsBlocksWithinAndAcrossStores)
+{
+    // Random moves and clears of ranges, aligned with the 64-row blocks or not,
+    // overlapping or not, within one store and between two, checked against plain
+    // lists. A move vacates all its source rows; rows past the target's end are dropped.
+    constexpr int32_t rows = 1000;
+    SpreadTextStore stores[2];
+    std::vector<QString> expected[2];
+    std::mt19937 rng(20241217);
+    const QString samples[] = {QString(), QStringLiteral("12.345"), QStringLiteral("2024/05/01"),
+                               QStringLiteral("孔内水位"), QString(600, u'x'), QString(501, u'観')};
+    for (int s = 0; s < 2; ++s) {
+        stores[s].SetRowCount(rows);
+        expected[s].resize(rows);
+        for (int32_t r = 0; r < rows; ++r) {
+            const QString& text = samples[rng() % std::size(samples)];
+            expected[s][size_t(r)] = text.isEmpty() ? QString() : text + QString::number(r);
+            stores[s].SetText(r, expected[s][size_t(r)]);
+        }
+    }
+    const auto pick = [&rng](int32_t limit) {
+        // Mostly block-sized and larger ranges, sometimes a few rows.
+        const int32_t values[] = {0, 1, 63, 64, 65, 128, 200, 500};
+        return std::min(rng() % 2 ? values[rng() % std::size(values)] : int32_t(rng() % uint32_t(limit)), limit);
+    };
+    for (int step = 0; step < 300; ++step) {
+        const int s = int(rng() % 2);
+        const int t = rng() % 3 == 0 ? 1 - s : s;
+        const int32_t from = pick(rows - 1);
+        const int32_t count = pick(rows - from);
+        const int32_t to = pick(rows - 1);
+        if (rng() % 4 == 0) {
+            stores[s].ClearRows(from, count);
+            std::fill(expected[s].begin() + from, expected[s].begin() + from + count, QString());
+        } else {
+            SpreadTextStore::MoveRows(stores[s], from, count, stores[t], to);
+            if (s == t && from == to)
+                continue;
+            const std::vector<QString> moved(expected[s].begin() + from, expected[s].begin() + from + count);
+            std::fill(expected[s].begin() + from, expected[s].begin() + from + count, QString());
+            for (int32_t i = 0; i < count && to + i < rows; ++i)
+                expected[t][size_t(to + i)] = moved[size_t(i)];
+        }
+        for (int u = 0; u < 2; ++u) {
+            int32_t last = -1;
+            for (int32_t r = 0; r < rows; ++r) {
+                ASSERT_EQ(stores[u].Text(r), expected[u][size_t(r)]) << "step " << step << " store " << u << " row " << r;
+                ASSERT_EQ(stores[u].IsEmpty(r), expected[u][size_t(r)].isEmpty()) << step << " " << r;
+                if (!expected[u][size_t(r)].isEmpty())
+                    last = r;
+            }
+            ASSERT_EQ(stores[u].LastUsedRow(), last) << step;
+        }
+    }
 }
 
 TEST(SpreadTextStore, StaysNearTheTextsOwnSize)
@@ -365,6 +422,63 @@ TEST(SpreadGrid, LeaveCellCanKeepTheActiveCell)
     EXPECT_EQ(grid->ActiveCol(), 2);
 }
 
+TEST(SpreadGrid, TenYearsOfMinuteRowsScrollToTheEndAndMoveABlock)
+{
+    // 5,000,000 rows of eight columns: the last row shown and made active, then a
+    // block of 50,000 rows moved down over part of itself and cleared again.
+    constexpr int32_t rows = 5000000;
+    constexpr int32_t from = rows - 100000;
+    constexpr int32_t count = 50000;
+    constexpr int32_t shift = 20000;
+    SpreadGrid grid;
+    grid.SetMaxCols(8);
+    grid.SetReDraw(false);
+    grid.SetMaxRows(rows);
+    const QString reading = QStringLiteral("12.5");
+    for (int32_t r = from; r < from + count; ++r) {
+        grid.SetText(1, r, QString::number(r));
+        grid.SetText(4, r, reading);
+        if (r % 100 == 0)
+            grid.SetText(8, r, QStringLiteral("点検%1").arg(r));
+    }
+    grid.SetReDraw(true);
+    grid.resize(500, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(ViewOf(grid)->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+
+    grid.SetRow(rows);
+    grid.SetCol(1);
+    grid.SetAction(SpreadActionActiveCell);
+    grid.ShowCell(1, rows, 4);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.ActiveRow(), rows);
+    const QScrollBar* bar = ViewOf(grid)->verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    grid.SetCol(1);
+    grid.SetCol2(8);
+    grid.SetRow(from);
+    grid.SetRow2(from + count - 1);
+    grid.SetDestCol(1);
+    grid.SetDestRow(from + shift);
+    grid.SetAction(SpreadActionMoveRange);
+    EXPECT_EQ(Cell(grid, 1, from + shift - 1), QString());
+    for (int32_t r : {from, from + 1, from + 999, from + count - 1}) {
+        EXPECT_EQ(Cell(grid, 1, r + shift), QString::number(r)) << r;
+        EXPECT_EQ(Cell(grid, 4, r + shift), reading) << r;
+        EXPECT_EQ(Cell(grid, 8, r + shift), r % 100 == 0 ? QStringLiteral("点検%1").arg(r) : QString()) << r;
+    }
+    EXPECT_EQ(grid.DataRowCnt(), from + shift + count - 1);
+
+    grid.SetBlockMode(true);
+    grid.SetRow(from + shift);
+    grid.SetRow2(from + shift + count - 1);
+    grid.SetAction(SpreadActionClear);
+    grid.SetBlockMode(false);
+    EXPECT_EQ(grid.DataRowCnt(), 0);
+}
+
 TEST(SpreadGrid, RedrawOffSendsNoChangeNotices)
 {
     auto grid = FilledGrid(2, 100);
@@ -376,6 +490,34 @@ TEST(SpreadGrid, RedrawOffSendsNoChangeNotices)
     grid->SetReDraw(true);
     EXPECT_EQ(changed.size(), 1);
     EXPECT_EQ(Cell(*grid, 1, 100), QStringLiteral("v"));
+}
+
+TEST(SpreadGrid, RedrawOnTellsOnlyOfTheRowHeadersWrittenMeanwhile)
+{
+    // A header told of a range walks every row of it; a grid of millions of rows
+    // names only the rows whose header text changed.
+    auto grid = FilledGrid(2, 1000);
+    QSignalSpy headers(ViewOf(*grid)->model(), &QAbstractItemModel::headerDataChanged);
+    grid->SetReDraw(false);
+    grid->SetText(1, 10, QStringLiteral("v"));
+    grid->SetReDraw(true);
+    for (const QList<QVariant>& notice : headers)
+        EXPECT_NE(notice.at(0).value<Qt::Orientation>(), Qt::Vertical);
+    headers.clear();
+    grid->SetReDraw(false);
+    grid->SetText(0, 700, QStringLiteral("七百"));
+    grid->SetText(0, 5, QStringLiteral("五"));
+    grid->SetReDraw(true);
+    int vertical = 0;
+    for (const QList<QVariant>& notice : headers) {
+        if (notice.at(0).value<Qt::Orientation>() != Qt::Vertical)
+            continue;
+        ++vertical;
+        EXPECT_EQ(notice.at(1).toInt(), 4);
+        EXPECT_EQ(notice.at(2).toInt(), 699);
+    }
+    EXPECT_EQ(vertical, 1);
+    EXPECT_EQ(ViewOf(*grid)->model()->headerData(699, Qt::Vertical).toString(), QStringLiteral("七百"));
 }
 
 TEST(SpreadGrid, LooksLikeAnEntryGrid)

@@ -124,6 +124,18 @@ bool SpreadModel::HasText(int32_t col, int32_t row) const
 
 void SpreadModel::SetText(int32_t col, int32_t row, const QString& text)
 {
+    // Cells first and lean: a window fills millions of them in a row.
+    if (col >= 1 && col <= MaxCols() && row >= 1 && row <= m_maxRows) {
+        m_columns[size_t(col - 1)].SetText(row - 1, text);
+        if (m_notify)
+            NotifyCells(col, row, col, row);
+        return;
+    }
+    SetHeaderText(col, row, text);
+}
+
+void SpreadModel::SetHeaderText(int32_t col, int32_t row, const QString& text)
+{
     if (col < 0 || col > MaxCols() || row < 0 || row > m_maxRows || (col == 0 && row == 0))
         return;
     if (row == 0) {
@@ -132,19 +144,15 @@ void SpreadModel::SetText(int32_t col, int32_t row, const QString& text)
             emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
         return;
     }
-    if (col == 0) {
-        if (text.isEmpty())
-            m_rowHeaders.remove(row);
-        else
-            m_rowHeaders.insert(row, text);
-        if (m_notify)
-            emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
-        return;
-    }
-    m_columns[size_t(col - 1)].SetText(row - 1, text);
+    if (text.isEmpty())
+        m_rowHeaders.remove(row);
+    else
+        m_rowHeaders.insert(row, text);
     if (m_notify) {
-        const QModelIndex i = index(row - 1, col - 1);
-        emit dataChanged(i, i);
+        emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+    } else {
+        m_rowHeadersChanged.first = std::min(m_rowHeadersChanged.first, row - 1);
+        m_rowHeadersChanged.last = std::max(m_rowHeadersChanged.last, row - 1);
     }
 }
 
@@ -156,14 +164,8 @@ void SpreadModel::ClearTexts(int32_t col, int32_t row, int32_t col2, int32_t row
     row2 = std::min(row2, m_maxRows);
     if (col > col2 || row > row2)
         return;
-    for (int32_t c = col; c <= col2; ++c) {
-        SpreadTextStore& store = m_columns[size_t(c - 1)];
-        if (row == 1 && row2 == m_maxRows)
-            store.Clear();
-        else
-            for (int32_t r = row; r <= row2; ++r)
-                store.SetText(r - 1, QString());
-    }
+    for (int32_t c = col; c <= col2; ++c)
+        m_columns[size_t(c - 1)].ClearRows(row - 1, row2 - row + 1);
     NotifyCells(col, row, col2, row2);
 }
 
@@ -181,22 +183,11 @@ void SpreadModel::MoveBlock(int32_t col, int32_t row, int32_t col2, int32_t row2
         const int32_t k = destCol > col ? width - 1 - i : i;
         const int32_t from = col + k;
         const int32_t to = destCol + k;
-        if (to > MaxCols()) {
-            for (int32_t r = row; r <= row2; ++r)
-                m_columns[size_t(from - 1)].SetText(r - 1, QString());
-            continue;
-        }
-        if (from == to) {
-            m_columns[size_t(from - 1)].MoveRows(row - 1, row2 - row + 1, destRow - 1);
-            continue;
-        }
         SpreadTextStore& source = m_columns[size_t(from - 1)];
-        SpreadTextStore& target = m_columns[size_t(to - 1)];
-        for (int32_t r = 0; r <= row2 - row; ++r) {
-            const QString text = source.Text(row - 1 + r);
-            source.SetText(row - 1 + r, QString());
-            target.SetText(destRow - 1 + r, text);
-        }
+        if (to > MaxCols())
+            source.ClearRows(row - 1, row2 - row + 1);
+        else
+            SpreadTextStore::MoveRows(source, row - 1, row2 - row + 1, m_columns[size_t(to - 1)], destRow - 1);
     }
     NotifyCells(1, 1, MaxCols(), m_maxRows);
 }
@@ -280,8 +271,12 @@ void SpreadModel::SetNotify(bool on)
         NotifyCells(1, 1, MaxCols(), m_maxRows);
         if (MaxCols() > 0)
             emit headerDataChanged(Qt::Horizontal, 0, MaxCols() - 1);
-        if (m_maxRows > 0)
-            emit headerDataChanged(Qt::Vertical, 0, m_maxRows - 1);
+        // Only the row headers written meanwhile: a header walks every section
+        // of the range it is told of, and the grid may have millions of rows.
+        const int32_t last = std::min(m_rowHeadersChanged.last, m_maxRows - 1);
+        if (m_rowHeadersChanged.first <= last)
+            emit headerDataChanged(Qt::Vertical, m_rowHeadersChanged.first, last);
+        m_rowHeadersChanged = {};
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QHash>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -83,10 +84,18 @@ public:
 private:
     static quint64 Key(int32_t col, int32_t row) { return (quint64(uint32_t(col)) << 32) | uint32_t(row); }
     void NotifyCells(int32_t col, int32_t row, int32_t col2, int32_t row2);
+    // Row 0 or column 0.
+    void SetHeaderText(int32_t col, int32_t row, const QString& text);
 
     std::vector<SpreadTextStore> m_columns;
     std::vector<std::optional<QString>> m_columnHeaders; // unset: letters
     QHash<int32_t, QString> m_rowHeaders;
+    // Model rows whose header text was written while notices were off.
+    struct RowRange {
+        int32_t first = INT32_MAX;
+        int32_t last = -1;
+    };
+    RowRange m_rowHeadersChanged;
     int32_t m_maxRows = 0;
 
     SpreadCellStyle m_gridStyle;
