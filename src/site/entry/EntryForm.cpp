@@ -87,7 +87,6 @@ void EntryForm::BuildLayout()
     };
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setMaxLength(2);
     Text2->setFixedWidth(Text2->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
     Text2->setAlignment(Qt::AlignRight);
     Label4Unit = new QLabel(this);
@@ -182,6 +181,14 @@ QString EntryForm::IntervalUnitText(int16_t interval)
 void EntryForm::Load(EntryKind kind, std::unique_ptr<EntryRecord> record)
 {
     MainModule::InitShpFrame(shapes_);
+    // The frames draw their border in the window-text colour; their captions keep the form's.
+    for (QFrame* shape : shapes_) {
+        for (QLabel* label : shape->findChildren<QLabel*>()) {
+            QPalette text = label->palette();
+            text.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+            label->setPalette(text);
+        }
+    }
     referFlg_ = false;
     setWindowTitle(kind.caption + QStringLiteral(" - ") + infoName_);
     ComDeleteRange->setText(kind.rangeCaption);

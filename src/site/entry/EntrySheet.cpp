@@ -100,6 +100,8 @@ void EntrySheet::SetUpGrid()
         if (column.role == EntryColumnRole::Derived)
             grid_.SetLock(true);
     }
+    // The comment takes the width the grid has to spare.
+    grid_.SetFillCol(kind_.CommentCol());
 }
 
 void EntrySheet::LockByInterval(int16_t interval)
