@@ -111,6 +111,11 @@ void EntryForm::BuildLayout()
     ComXML = MakeButton(this, QStringLiteral("XML 操作..."), "ComXML");
     ComHelp = MakeButton(this, QStringLiteral("ヘルプ"), "ComHelp");
     ComClose = MakeButton(this, QStringLiteral("閉じる"), "ComClose");
+    // Wide enough for the longest caption in any kind's window.
+    const int buttonWidth = fontMetrics().horizontalAdvance(QStringLiteral("削除(範囲指定)")) + 28;
+    for (QPushButton* button : {ComAdd, ComInput, CmdSelectDay, ComCoef, ComInsertCell, ComDeleteCell, ComDeleteRange,
+                                ComPrn, ComLoad, ComXML, ComHelp, ComClose})
+        button->setMinimumWidth(buttonWidth);
     addGroup({stepLine, Label4Phrase, ComAdd});
     addGroup({ComInput, CmdSelectDay, ComCoef});
     addGroup({ComInsertCell, ComDeleteCell, ComDeleteRange});

@@ -1,6 +1,8 @@
 #include "EntryWindowTestSupport.h"
 
+#include "document/dates/DateRangeForm.h"
 #include "instruments/timeseries/entry/TiltForm.h"
+#include "site/CoefRegForm.h"
 #include "site/GridEditMenu.h"
 
 #include <QAbstractScrollArea>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -239,6 +242,60 @@ TEST_F(TiltFormTest, CommandsWithoutTheirDialogsSaySoAndGoToDateMovesToTheReadin
     form->Sheet().GoToDate(D(2024, 5, 4));
     EXPECT_EQ(form->Grid().ActiveRow(), 3); // 05-05, the first reading after
     EXPECT_EQ(form->Sheet().LastDate(), D(2024, 5, 9));
+}
+
+TEST_F(TiltFormTest, TheRangeCommandCopiesOrDeletesTheReadingsOfADateRange)
+{
+    const int32_t index = AddTilt(QStringLiteral("T-1"));
+    for (int i = 0; i < 5; ++i) {
+        TiltModule::SetTiltCell(TiltGauges[size_t(index)], i + 1, 1, D(2024, 5, 1 + i));
+        TiltModule::SetTiltCell(TiltGauges[size_t(index)], i + 1, 8, QStringLiteral("c%1").arg(i));
+    }
+    TiltForm* form = Open(QStringLiteral("T-1"));
+    ASSERT_NE(form, nullptr);
+    auto chooseRange = [](bool deletion) {
+        OnNextModal<DateRangeForm>([deletion](DateRangeForm& dialog) {
+            if (deletion)
+                QTest::mouseClick(Child<QRadioButton>(dialog, QStringLiteral("OptType_1")), Qt::LeftButton);
+            TypeInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateStart")), QStringLiteral("2024/05/02"));
+            ClickInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateEnd")));
+            TypeInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateEnd")), QStringLiteral("2024/05/03"));
+            ClickInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateStart")));
+            Press(dialog, QStringLiteral("CmdDelete"));
+        });
+    };
+    chooseRange(false);
+    QTest::mouseClick(Child<QPushButton>(*form, "ComDeleteRange"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("2024\t05\t02\t\t\t\t\tc1\r\n2024\t05\t03\t\t\t\t\tc2\r\n"));
+    EXPECT_EQ(messages.value(0),
+              QStringLiteral("選択範囲 (観測日：2024/05/02 ～ 2024/05/03) を、クリップボードにコピーしました。"));
+    EXPECT_EQ(TiltGauges[0].PointCount, 5);
+
+    answer = QMessageBox::Yes;
+    chooseRange(true);
+    QTest::mouseClick(Child<QPushButton>(*form, "ComDeleteRange"), Qt::LeftButton);
+    ASSERT_EQ(TiltGauges[0].PointCount, 3);
+    EXPECT_EQ(Cell(*form, 2, 8), "c3");
+    SaveAndReopen();
+    ASSERT_EQ(TiltModule::FindTiltGauge(QStringLiteral("T-1"), true), 0);
+    EXPECT_EQ(TiltGauges[0].PointCount, 3);
+    EXPECT_EQ(TiltGauges[0].Points[1].Date, D(2024, 5, 4));
+}
+
+TEST_F(TiltFormTest, TheCoefficientDialogOpensOnTheInstrumentAndTheBoxFollowsIt)
+{
+    AddTilt(QStringLiteral("T-1"));
+    TiltForm* form = Open(QStringLiteral("T-1"));
+    ASSERT_NE(form, nullptr);
+    OnNextModal<CoefRegForm>([](CoefRegForm& dialog) {
+        EXPECT_EQ(dialog.InfoName, QStringLiteral("T-1"));
+        EXPECT_EQ(dialog.Kind, KindTilt);
+        TiltGauges[0].Coef = 2.5; // as its OK stores a chosen coefficient
+        dialog.reject();
+    });
+    QTest::mouseClick(Child<QPushButton>(*form, "ComCoef"), Qt::LeftButton);
+    EXPECT_EQ(Child<QLineEdit>(*form, "Text3")->text(), "2.5000");
 }
 
 } // namespace
