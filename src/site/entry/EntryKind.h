@@ -33,6 +33,10 @@ struct EntryValueLimits {
     int16_t decimals = 1;
     // The range as messages show it, e.g. "-99999.9～99999.9".
     QString rangeText;
+    // Decimals the cell shows; -1: as many as it takes.
+    int16_t shownDecimals = -1;
+
+    int16_t ShownDecimals() const { return shownDecimals >= 0 ? shownDecimals : decimals; }
 };
 
 struct EntryColumn {

@@ -200,7 +200,7 @@ void EntrySheet::CheckValueCell(int32_t col, int32_t row)
     }
     const double value = TypeModule::TextToDoubleOr(text, MissingValue);
     StoreValue(row, column.valueIndex, value);
-    SetCellText(row, col, TypeModule::FormatNumberOrBlank(value, MissingValue, 0, 0, limits.decimals));
+    SetCellText(row, col, TypeModule::FormatNumberOrBlank(value, MissingValue, 0, 0, limits.ShownDecimals()));
     ResizeRows(record_->Count());
     if (kind_.derivedText && row - 1 < record_->Count())
         SetRow(row, row - 1);
