@@ -47,6 +47,7 @@
 #include "site/SiteDialogs.h"
 #include "site/SiteFormHooks.h"
 #include "site/TimeLineForm.h"
+#include "site/entry/EntryFormHooks.h"
 
 #include <QSet>
 
@@ -204,19 +205,27 @@ void WalkFigureTables(bool factory)
     }
 }
 
-// Awaiting the entry windows: no window kind refreshes yet.
+// The window kinds built on the shared entry-window core; the others await their windows.
+bool HasEntryWindow(EditFormKind kind)
+{
+    return kind == EditFormKind::Tilt || kind == EditFormKind::Expand || kind == EditFormKind::Gps;
+}
+
 void WalkRefreshTable()
 {
     for (int kind = 0; kind < EditFormKindCount; ++kind)
-        EXPECT_FALSE(bool(EditFormSlots::Refresh(EditFormKind(kind)))) << "window kind " << kind;
+        EXPECT_EQ(bool(EditFormSlots::Refresh(EditFormKind(kind))), HasEntryWindow(EditFormKind(kind)))
+            << "window kind " << kind;
 }
 
-// Awaiting the entry windows: no window kind has its grid operations yet.
 void WalkGridEditOps()
 {
     for (int kind = 0; kind < EditFormKindCount; ++kind) {
         const GridEditOps& ops = GridEditMenu::Ops(EditFormKind(kind));
-        EXPECT_FALSE(ops.Cut || ops.Copy || ops.Paste || ops.Clear) << "window kind " << kind;
+        if (HasEntryWindow(EditFormKind(kind)))
+            EXPECT_TRUE(ops.Cut && ops.Copy && ops.Paste && ops.Clear) << "window kind " << kind;
+        else
+            EXPECT_FALSE(ops.Cut || ops.Copy || ops.Paste || ops.Clear) << "window kind " << kind;
     }
 }
 
@@ -306,8 +315,7 @@ std::vector<HookExpectation> Expectations()
                  entryWindow),
         Awaiting("instruments/pipestrain/DistModule.h:CreateDistWindowHook", DistModule::CreateDistWindowHook,
                  entryWindow),
-        Awaiting("instruments/timeseries/GaugeSeriesHooks.h:CreateEntryWindow", GaugeSeriesHooks::CreateEntryWindow,
-                 entryWindow),
+        Filled("instruments/timeseries/GaugeSeriesHooks.h:CreateEntryWindow", GaugeSeriesHooks::CreateEntryWindow),
         Awaiting("instruments/water/WaterModule.h:CreateWaterWindowHook", WaterModule::CreateWaterWindowHook,
                  entryWindow),
         Awaiting("instruments/weather/WeatherModule.h:CreateWeatherWindowHook", CreateWeatherWindowHook,
@@ -335,6 +343,13 @@ std::vector<HookExpectation> Expectations()
         Filled("site/FolderBrowserDialog.h:SystemDialog", FolderBrowserDialog::SystemDialog),
         Table("site/GridEditMenu.h:SetOps", WalkGridEditOps),
         Table("site/InstrumentCoefAccess.h:Register", WalkCoefAccess),
+        Filled("site/entry/EntryFormHooks.h:PauseAutoSave", EntryFormHooks::PauseAutoSave),
+        Filled("site/entry/EntryFormHooks.h:RedrawSheets", EntryFormHooks::RedrawSheets),
+        Filled("site/entry/EntryFormHooks.h:SetTreeActiveNodes", EntryFormHooks::SetTreeActiveNodes),
+        Awaiting("site/entry/EntryFormHooks.h:ShowPrint", EntryFormHooks::ShowPrint,
+                 "the calculation-sheet print dialogs"),
+        Awaiting("site/entry/EntryFormHooks.h:ShowTextFile", EntryFormHooks::ShowTextFile, "the text-file dialog"),
+        Awaiting("site/entry/EntryFormHooks.h:ShowXml", EntryFormHooks::ShowXml, "the data-sheet XML dialogs"),
         Filled("site/InstrumentPropertyAccess.h:EditAnchorReferenceLoads",
                InstrumentPropertyAccess::EditAnchorReferenceLoads),
         Table("site/InstrumentPropertyAccess.h:Register", WalkPropertyAccess),

@@ -7,6 +7,7 @@
 #include "app/startup/InstrumentCoefComposition.h"
 #include "app/startup/InstrumentPropertyComposition.h"
 #include "app/startup/MainModule.h"
+#include "app/startup/EntryWindowComposition.h"
 #include "app/startup/WeatherEntryWindows.h"
 #include "common/CExeStart.h"
 #include "common/HelpTopics.h"
@@ -402,6 +403,7 @@ void Compose()
     InstrumentCoefComposition::RegisterCoefAccess();
     InstrumentPropertyComposition::RegisterPropertyAccess();
     ComposeWeather();
+    EntryWindowComposition::Compose();
     ComposeSettings();
     ComposeHelp();
     ComposeMainFrame();

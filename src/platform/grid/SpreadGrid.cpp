@@ -596,6 +596,12 @@ bool SpreadGrid::IsEditing() const
     return static_cast<SpreadDelegate*>(m_view->itemDelegate())->Editor() != nullptr;
 }
 
+QString SpreadGrid::EditText() const
+{
+    const QLineEdit* editor = static_cast<SpreadDelegate*>(m_view->itemDelegate())->Editor();
+    return editor ? editor->text() : QString();
+}
+
 size_t SpreadGrid::StorageBytes() const
 {
     return m_model->StorageBytes();

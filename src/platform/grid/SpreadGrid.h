@@ -149,6 +149,8 @@ public:
     int SelLength() const;
     void SetSelLength(int length);
     bool IsEditing() const;
+    // The text in the cell editor while one is open; empty otherwise.
+    QString EditText() const;
 
     // Heap bytes of the cell texts.
     size_t StorageBytes() const;

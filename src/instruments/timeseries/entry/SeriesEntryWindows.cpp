@@ -1,0 +1,24 @@
+#include "instruments/timeseries/entry/SeriesEntryWindows.h"
+
+#include "files/InstrumentKind.h"
+#include "instruments/timeseries/entry/ExpandForm.h"
+#include "instruments/timeseries/entry/GpsForm.h"
+#include "instruments/timeseries/entry/TiltForm.h"
+
+namespace SeriesEntryWindows {
+
+QWidget* Create(int16_t kind, const QString& name, int32_t slot)
+{
+    switch (kind) {
+    case KindTilt:
+        return new TiltForm(name, slot);
+    case KindExpand:
+        return new ExpandForm(name, slot);
+    case KindGps:
+        return new GpsForm(name, slot);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace SeriesEntryWindows

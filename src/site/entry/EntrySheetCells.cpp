@@ -1,0 +1,257 @@
+// Cell entry of the entry grid: edit events, the key filter, the checks of a
+// cell that leaves edit mode, and the parser of pasted rows.
+
+#include "site/entry/EntrySheet.h"
+
+#include "common/TypeModule.h"
+#include "common/Values.h"
+#include "platform/Cp932.h"
+#include "platform/grid/SpreadGrid.h"
+#include "site/EntryDateCompletion.h"
+#include "site/GridEditMenu.h"
+
+#include <QCursor>
+
+#include <cmath>
+
+namespace {
+
+// The first dates a reading may take: 1900-01-01 to 2100-12-31.
+constexpr double FirstEntryDay = 2;
+constexpr double LastEntryDay = 73415;
+
+// The longest start of `text` that fits in `bytes` bytes of CP932, never
+// splitting a double-byte character.
+QString CutToAnsiBytes(const QString& text, int32_t bytes)
+{
+    if (Cp932::ByteLength(text) <= bytes)
+        return text;
+    qsizetype used = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const qsizetype width = text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+        const qsizetype charBytes = Cp932::ByteLength(text.mid(end, width));
+        if (used + charBytes > bytes)
+            break;
+        used += charBytes;
+        end += width;
+    }
+    return text.left(end);
+}
+
+} // namespace
+
+void EntrySheet::OnEditMode(int32_t col, int32_t row, int mode, bool /*changeMade*/)
+{
+    if (mode == 1) {
+        editFlg_ = true;
+        oldText_ = CellText(row, col);
+        grid_.SetAutoClipboard(true);
+    } else if (mode == 0) {
+        CheckCell(col, row);
+        editFlg_ = false;
+        returnFlg_ = false;
+        grid_.SetArrowsExitEditMode(true);
+        grid_.SetAutoClipboard(false);
+    }
+}
+
+void EntrySheet::OnKeyPress(int& keyAscii)
+{
+    if (!editFlg_)
+        return;
+    if (keyAscii == '\r') {
+        returnFlg_ = true;
+        return;
+    }
+    const int32_t col = grid_.ActiveCol();
+    if (kind_.IsDateCol(col)) {
+        if (keyAscii == '-' || keyAscii == '.')
+            keyAscii = 0;
+        return;
+    }
+    if (!kind_.IsValueCol(col))
+        return;
+    const QString text = grid_.EditText();
+    const int start = grid_.SelStart();
+    const int length = grid_.SelLength();
+    if (keyAscii == '-' && start != 0) {
+        keyAscii = 0;
+        return;
+    }
+    if (keyAscii == '.') {
+        const qsizetype point = text.indexOf(QLatin1Char('.'));
+        if (point >= 0 && !(point >= start && point < start + length)) {
+            keyAscii = 0;
+            return;
+        }
+    }
+    // Nothing goes in front of a minus sign.
+    const qsizetype after = start + length;
+    if (after < text.size() && text[after] == QLatin1Char('-'))
+        keyAscii = 0;
+}
+
+void EntrySheet::OnKeyDown(int& keyCode, int shift)
+{
+    if (editFlg_)
+        return;
+    if (keyCode == Qt::Key_Delete) {
+        if (!referFlg_)
+            ClearCells();
+        keyCode = 0;
+    } else if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
+        grid_.SetArrowsExitEditMode(false);
+    } else if (shift == 2 && (keyCode == Qt::Key_X || keyCode == Qt::Key_C || keyCode == Qt::Key_V)) {
+        const int key = keyCode;
+        keyCode = 0;
+        if (key == Qt::Key_C)
+            Copy();
+        else if (!referFlg_ && key == Qt::Key_X)
+            Cut();
+        else if (!referFlg_ && key == Qt::Key_V)
+            Paste();
+    }
+}
+
+void EntrySheet::OnLeaveCell(int32_t, int32_t, int32_t newCol, int32_t, bool&)
+{
+    if (newCol == -1 || referFlg_)
+        return;
+    emit FillControlsEnabled(newCol <= kind_.dateCols);
+}
+
+void EntrySheet::OnMouseDown(int button, int, int, int)
+{
+    if (button == 2)
+        GridEditMenu::Popup(kind_.formKind, int16_t(Slot()), referFlg_, QCursor::pos());
+}
+
+void EntrySheet::CheckCell(int32_t col, int32_t row)
+{
+    if (!record_->Find())
+        return;
+    if (row - 1 > record_->Count()) {
+        if (CellText(row, col) == oldText_)
+            return; // nothing typed
+        // Kept only on screen it would look stored: refused instead.
+        Warn(QStringLiteral("観測データの最終行のすぐ下の行から入力してください。"), true);
+        SetCellText(row, col, oldText_);
+        Activate(row, col);
+        FocusGrid();
+        return;
+    }
+    if (kind_.IsDateCol(col)) {
+        CheckDate(row, col);
+        if (CellText(row, col) != oldText_)
+            record_->MarkModified();
+    } else if (kind_.IsValueCol(col)) {
+        CheckValueCell(col, row);
+    } else if (kind_.IsCommentCol(col)) {
+        CheckCommentCell(col, row);
+    }
+}
+
+void EntrySheet::CheckDate(int32_t row, int32_t col)
+{
+    if (!record_->Find())
+        return;
+    QString parts[6];
+    for (int32_t c = 1; c <= std::min(kind_.dateCols, int32_t(6)); ++c)
+        parts[c - 1] = CellText(row, c);
+    const int32_t count = record_->Count();
+    const double previous = row == 1 || row - 1 > count ? NoDate : record_->Date(row - 2);
+    double date = NoDate;
+    const bool accepted = GenbaModule::CompleteEntryDate(previous, int16_t(col), parts[0], parts[1], parts[2],
+                                                         parts[3], parts[4], parts[5], date);
+    if (!accepted) {
+        Warn(QStringLiteral("その値では日時が正しく認識できません。"), true);
+        FocusGrid();
+        SetRowDate(row, row - 1 < record_->Count() ? record_->Date(row - 1) : NoDate);
+        return;
+    }
+    StoreDate(row, date);
+    ResizeRows(record_->Count());
+    if (record_->Count() >= row) {
+        SetRowDate(row, record_->Date(row - 1));
+        const int32_t index = KeepDateOrder(row - 1);
+        if (index != row - 1)
+            Activate(index + 1, col);
+    }
+    if (returnFlg_)
+        MoveAfterEnter(EnterDirection());
+    editFlg_ = false;
+    returnFlg_ = false;
+}
+
+void EntrySheet::CheckValueCell(int32_t col, int32_t row)
+{
+    const EntryColumn& column = kind_.columns[size_t(col - 1)];
+    const EntryValueLimits& limits = column.limits;
+    const QString text = CellText(row, col);
+    const int16_t result =
+        TypeModule::CheckNumericText(text, limits.lowest, limits.highest, limits.intDigits, limits.decimals);
+    if (result >= CheckNotValid && result <= CheckBadPrecision) {
+        Warn(TypeModule::GetInputRangeMessage(result, limits.rangeText), false);
+        FocusGrid();
+        Activate(row, col);
+        SetCellText(row, col, oldText_);
+        return;
+    }
+    const double value = TypeModule::TextToDoubleOr(text, MissingValue);
+    StoreValue(row, column.valueIndex, value);
+    SetCellText(row, col, TypeModule::FormatNumberOrBlank(value, MissingValue, 0, 0, limits.ShownDecimals()));
+    ResizeRows(record_->Count());
+    if (kind_.derivedText && row - 1 < record_->Count())
+        SetRow(row, row - 1);
+    if (CellText(row, col) != oldText_)
+        record_->MarkModified();
+    if (returnFlg_)
+        MoveAfterEnter(EnterDirection());
+}
+
+void EntrySheet::CheckCommentCell(int32_t col, int32_t row)
+{
+    const QString text = CellText(row, col);
+    if (Cp932::ByteLength(text) > kind_.commentBytes) {
+        Warn(TypeModule::GetInputRangeMessage(CheckOutOfRange, kind_.commentRangeText), true);
+        SetCellText(row, col, oldText_);
+        Activate(row, col);
+        FocusGrid();
+        return;
+    }
+    StoreComment(row, text);
+    ResizeRows(record_->Count());
+    if (text != oldText_)
+        record_->MarkModified();
+    if (returnFlg_)
+        MoveAfterEnter(EnterDirection());
+}
+
+void EntrySheet::ParseRow(QString dateText, const QStringList& valueTexts, const QString& comment, int32_t index,
+                          bool takeDate, const std::vector<bool>& takeValue, bool takeComment)
+{
+    for (int v = 0; v < int(valueTexts.size()) && v < int(takeValue.size()); ++v) {
+        const int32_t col = kind_.ValueCol(v);
+        if (!takeValue[size_t(v)] || col == 0)
+            continue;
+        QString text = valueTexts[v];
+        text.remove(QLatin1Char('\r'));
+        text.remove(QLatin1Char('\n'));
+        text = text.trimmed();
+        if (text.startsWith(QLatin1Char('-')))
+            text = QLatin1Char('-') + text.mid(1).trimmed();
+        const EntryValueLimits& limits = kind_.columns[size_t(col - 1)].limits;
+        const int16_t result =
+            TypeModule::NormalizeNumericText(text, limits.lowest, limits.highest, limits.intDigits, limits.decimals);
+        if ((result == CheckValid || result == CheckCut) && !text.isEmpty())
+            record_->SetValue(index, v, TypeModule::TextToDoubleOr(text, MissingValue));
+    }
+    if (takeDate) {
+        const double date = TypeModule::EraTextToDateOr(dateText, NoDate);
+        if (date != NoDate && std::floor(date) >= FirstEntryDay && std::floor(date) <= LastEntryDay)
+            record_->SetDate(index, date);
+    }
+    if (takeComment)
+        record_->SetComment(index, CutToAnsiBytes(comment, kind_.commentBytes));
+}
