@@ -11,6 +11,8 @@
 #include "instruments/timeseries/GpsModule.h"
 #include "instruments/timeseries/OtherModule.h"
 #include "instruments/water/WaterModule.h"
+#include "platform/grid/SpreadGrid.h"
+#include "site/AnchorLdmRefValueEdit.h"
 #include "site/EditFormSlots.h"
 #include "site/InstPropertyForm.h"
 #include "site/InstrumentPropertyAccess.h"
@@ -20,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -136,6 +139,47 @@ TEST_F(InstrumentPropertyCompositionTest, TheAnchorAccessorKeepsTheLoadsTheDialo
     EXPECT_EQ(gauges[0].RefLoads.Loads[7], 7);
     EXPECT_FALSE(access->Read(5));
     EXPECT_FALSE(access->Store(5, *properties));
+}
+
+// "諸元入力" of the property dialog opens the reference-load dialog; its loads
+// reach the record only when the property dialog is confirmed.
+TEST_F(InstrumentPropertyCompositionTest, TheAnchorDetailsButtonEditsTheReferenceLoadsOfTheRecord)
+{
+    const int32_t slot = AnchorLdmModule::NewAnchorLdmGauge(QStringLiteral("A-1"));
+    AnchorLdmGaugeRecord& gauge = AnchorLdmModule::Gauges()[size_t(slot)];
+    gauge.Loaded = true;
+    gauge.RefLoads.Loads[1] = 80;
+    gauge.RefLoads.Loads[7] = 7;
+    gauge.NeedSave = false;
+
+    InstPropertyForm form;
+    form.flg = 0;
+    form.Kind = KindAnchorLdm;
+    form.InfoName = QStringLiteral("A-1");
+    RunDialog(form, [](InstPropertyForm& dialog) {
+        OnNextModal<AnchorLdmRefValueEdit>([](AnchorLdmRefValueEdit& details) {
+            auto* grid = Child<SpreadGrid>(details, QStringLiteral("spreadValue"));
+            QString shown;
+            grid->GetText(3, 2, shown);
+            EXPECT_EQ(shown, QStringLiteral("80.000"));
+            auto* view = grid->findChild<QTableView*>();
+            view->setFocus();
+            // The first key opens the cell's editor, which takes the rest.
+            QTest::keyClick(view, '1');
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+            Press(details, QStringLiteral("cmdOk"));
+        });
+        Press(dialog, QStringLiteral("cmdAncLdmDetailsEdit"));
+    });
+
+    const AnchorLdmGaugeRecord& stored = AnchorLdmModule::Gauges()[size_t(slot)];
+    EXPECT_EQ(stored.RefLoads.Loads[0], 150);
+    EXPECT_EQ(stored.RefLoads.Loads[1], 80);
+    EXPECT_EQ(stored.RefLoads.Loads[2], MissingValue);
+    EXPECT_EQ(stored.RefLoads.Loads[7], 7);
+    EXPECT_TRUE(stored.NeedSave);
 }
 
 // A plain new registration lands in the real tables: a stand-alone water

@@ -13,6 +13,7 @@
 #include "instruments/timeseries/OtherModule.h"
 #include "instruments/timeseries/TiltModule.h"
 #include "instruments/water/WaterModule.h"
+#include "site/AnchorLdmRefValueEdit.h"
 #include "site/EditFormSlots.h"
 #include "site/InstrumentPropertyAccess.h"
 
@@ -226,6 +227,9 @@ void RegisterPropertyAccess()
                      [](FlowMeterGaugeRecord& r, const InstrumentProperties& p) { r.InputInterval = p.InputInterval; },
                      FlowMeterModule::MarkFlowMeterModified},
                  {EditFormKind::FlowMeter, FlowMeterModule::FindFlowMeterWindow, nullptr}));
+    InstrumentPropertyAccess::EditAnchorReferenceLoads = [](QWidget* owner, std::array<double, 6>& loads) {
+        return AnchorLdmRefValueEdit::ShowForm(owner, loads);
+    };
 }
 
 } // namespace InstrumentPropertyComposition
