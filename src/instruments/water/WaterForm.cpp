@@ -1,6 +1,5 @@
 #include "instruments/water/WaterForm.h"
 
-#include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "files/InstHeader.h"

@@ -4,6 +4,7 @@
 #include "common/ProgramSettings.h"
 #include "instruments/water/WaterForm.h"
 #include "platform/grid/SpreadGrid.h"
+#include "site/entry/EntryFormHooks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -335,9 +336,12 @@ TEST_F(WaterFormTest, InsertAndDeleteButtonsShiftTheSelectedFields)
 
 TEST_F(WaterFormTest, ClosingAfterAnEditRaisesTheRevisionHoweverTheWindowCloses)
 {
+    int redraws = 0;
+    EntryFormHooks::RedrawSheets = [&redraws] { ++redraws; };
     Fill(3);
     for (bool byButton : {true, false}) {
         SCOPED_TRACE(byButton);
+        redraws = 0;
         Open();
         EXPECT_FALSE(Rec().WindowEdited);
         const int32_t revision = Rec().Revision;
@@ -347,6 +351,7 @@ TEST_F(WaterFormTest, ClosingAfterAnEditRaisesTheRevisionHoweverTheWindowCloses)
         else
             form->close();
         EXPECT_EQ(Rec().Revision, revision + 1);
+        EXPECT_EQ(redraws, 1);
         EXPECT_TRUE(EditFormSlots::Table(EditFormKind::Water)[0].Free);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(form.isNull());
@@ -355,9 +360,12 @@ TEST_F(WaterFormTest, ClosingAfterAnEditRaisesTheRevisionHoweverTheWindowCloses)
     Rec().Unsaved = false;
     Open();
     const int32_t revision = Rec().Revision;
+    redraws = 0;
     Click("ComClose");
     EXPECT_EQ(Rec().Revision, revision);
+    EXPECT_EQ(redraws, 0);
     EXPECT_FALSE(Rec().Unsaved);
+    EntryFormHooks::RedrawSheets = {};
 }
 
 TEST_F(WaterFormTest, AnotherSitesInstrumentOpensReadOnly)
