@@ -208,7 +208,8 @@ void WalkFigureTables(bool factory)
 // The window kinds built on the shared entry-window core; the others await their windows.
 bool HasEntryWindow(EditFormKind kind)
 {
-    return kind == EditFormKind::Tilt || kind == EditFormKind::Expand || kind == EditFormKind::Gps;
+    return kind == EditFormKind::Water || kind == EditFormKind::Tilt || kind == EditFormKind::Expand
+           || kind == EditFormKind::Gps;
 }
 
 void WalkRefreshTable()
@@ -316,8 +317,7 @@ std::vector<HookExpectation> Expectations()
         Awaiting("instruments/pipestrain/DistModule.h:CreateDistWindowHook", DistModule::CreateDistWindowHook,
                  entryWindow),
         Filled("instruments/timeseries/GaugeSeriesHooks.h:CreateEntryWindow", GaugeSeriesHooks::CreateEntryWindow),
-        Awaiting("instruments/water/WaterModule.h:CreateWaterWindowHook", WaterModule::CreateWaterWindowHook,
-                 entryWindow),
+        Filled("instruments/water/WaterModule.h:CreateWaterWindowHook", WaterModule::CreateWaterWindowHook),
         Awaiting("instruments/weather/WeatherModule.h:CreateWeatherWindowHook", CreateWeatherWindowHook,
                  "the weather entry window"),
         Filled("instruments/weather/WeatherModule.h:WeatherHooks.OpenWindow", WeatherHooks.OpenWindow),

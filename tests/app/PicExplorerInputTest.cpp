@@ -73,7 +73,7 @@ protected:
             opened << w->windowTitle();
             return w;
         };
-        WaterModule::CreateWaterWindowHook = [window](const QString& name) { return window("水位", name); };
+        WaterModule::CreateWaterWindowHook = [window](const QString& name, int32_t) { return window("水位", name); };
         InclinoModule::CreateInclinoWindowHook = [window](const QString& name) { return window("傾斜計", name); };
         GaugeSeriesHooks::CreateEntryWindow = [window](int16_t kind, const QString& name, int32_t) {
             return window(QString::number(kind), name);

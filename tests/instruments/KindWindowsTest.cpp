@@ -53,7 +53,7 @@ protected:
             return window;
         };
         const auto nameOf = [](const QWidget& window) { return window.objectName(); };
-        WaterModule::CreateWaterWindowHook = make;
+        WaterModule::CreateWaterWindowHook = [make](const QString& name, int32_t) { return make(name); };
         InclinoModule::CreateInclinoWindowHook = make;
         DistModule::CreateDistWindowHook = make;
         StratumModule::WindowHooks = {[make](const QString& name, int32_t) { return make(name); }, nameOf};

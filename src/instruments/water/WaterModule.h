@@ -97,8 +97,8 @@ void OpenWaterWindow(int32_t index);
 // The window in `slot` closed; the slot is free again.
 void FreeWaterWindow(int32_t slot);
 
-// Makes the entry window of an instrument (parentless, not yet shown); set by
-// the application. Without it no window opens.
-inline std::function<QWidget*(const QString& name)> CreateWaterWindowHook;
+// Makes the entry window of an instrument for pool slot `slot` (parentless,
+// not yet shown); set by the application. Without it no window opens.
+inline std::function<QWidget*(const QString& name, int32_t slot)> CreateWaterWindowHook;
 
 } // namespace WaterModule

@@ -31,7 +31,7 @@ void OpenWaterWindow(int32_t index)
     const QString name = WaterRecords[size_t(index)].Header.Name;
     EntryWindowPool::Creator create;
     if (CreateWaterWindowHook)
-        create = [&name](int32_t) { return CreateWaterWindowHook(name); };
+        create = [&name](int32_t slot) { return CreateWaterWindowHook(name, slot); };
     WaterWindowPool().Open(name, create);
 }
 

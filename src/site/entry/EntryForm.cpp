@@ -231,8 +231,17 @@ void EntryForm::Load(EntryKind kind, std::unique_ptr<EntryRecord> record)
 
 void EntryForm::SetSpread()
 {
-    if (sheet_)
-        sheet_->Refill();
+    if (!sheet_)
+        return;
+    const QString name = property("InfoName").toString();
+    if (!name.isEmpty() && name != infoName_) {
+        infoName_ = name;
+        sheet_->Record().Rename(name);
+        setWindowTitle(sheet_->Kind().caption + QStringLiteral(" - ") + infoName_);
+    }
+    if (sheet_->Record().Find())
+        FillHeader();
+    sheet_->Refill();
 }
 
 void EntryForm::EnableFillControls(bool enabled)

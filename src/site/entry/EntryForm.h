@@ -35,7 +35,8 @@ public:
     EntrySheet& Sheet() const { return *sheet_; }
     SpreadGrid& Grid() const { return *grid_; }
 
-    // Refills the grid from the record (after site-wide changes).
+    // Refills the header and the grid from the record (after site-wide changes
+    // and the property dialog), following a rename told in "InfoName".
     void SetSpread();
     // The edit pop-up's commands.
     void SpreadCut() { sheet_->Cut(); }

@@ -83,6 +83,9 @@ struct EntryKind {
         enterSteps;
     // The text of a derived column of reading `index` (from 0).
     std::function<QString(int32_t index, int derived)> derivedText;
+    // True: the date-fill controls stay enabled beside the values and go off
+    // only in the comment column; false: they are enabled in the date columns only.
+    bool fillBesideValues = false;
     // True: the paste fills the grid before the instrument is looked up, and a
     // failed look-up leaves the pasted text in the grid.
     bool pasteBeforeLookUp = false;

@@ -118,7 +118,7 @@ void EntrySheet::OnLeaveCell(int32_t, int32_t, int32_t newCol, int32_t, bool&)
 {
     if (newCol == -1 || referFlg_)
         return;
-    emit FillControlsEnabled(newCol <= kind_.dateCols);
+    emit FillControlsEnabled(kind_.fillBesideValues ? !kind_.IsCommentCol(newCol) : newCol <= kind_.dateCols);
 }
 
 void EntrySheet::OnMouseDown(int button, int, int, int)

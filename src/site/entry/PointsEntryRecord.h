@@ -37,6 +37,7 @@ public:
     // The record found last; valid only after Find answered true.
     Record& Rec() const { return Traits::Table()[size_t(index_)]; }
 
+    void Rename(const QString& name) override { name_ = name; }
     bool Find() override
     {
         index_ = Traits::Find(name_, true);

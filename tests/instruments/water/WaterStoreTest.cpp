@@ -196,7 +196,7 @@ TEST_F(WaterStoreTest, EntryWindowsAreOnePerInstrumentInNumberedSlots)
     AddGauge(QStringLiteral("W1"), {});
     AddGauge(QStringLiteral("W2"), {});
     std::vector<std::unique_ptr<QWidget>> made;
-    WaterModule::CreateWaterWindowHook = [&](const QString&) {
+    WaterModule::CreateWaterWindowHook = [&](const QString&, int32_t) {
         made.push_back(std::make_unique<QWidget>());
         return made.back().get();
     };
