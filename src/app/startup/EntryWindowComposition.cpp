@@ -70,7 +70,8 @@ void Compose()
     GaugeSeriesHooks::CreateEntryWindow = [](int16_t kind, const QString& name, int32_t slot) -> QWidget* {
         return ShowAsDocument(SeriesEntryWindows::Create(kind, name, slot));
     };
-    for (EditFormKind kind : {EditFormKind::Tilt, EditFormKind::Expand, EditFormKind::Gps})
+    for (EditFormKind kind : {EditFormKind::Tilt, EditFormKind::Expand, EditFormKind::Gps, EditFormKind::Other,
+                              EditFormKind::ClinoPole, EditFormKind::AnchorLdm})
         RegisterEntryFormKind(kind);
     EntryFormHooks::RedrawSheets = [] {
         if (MainFrame* frame = MainFrame::Current())

@@ -13,6 +13,7 @@
 #include "site/entry/EntryFormHooks.h"
 
 #include <QCloseEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -183,12 +184,12 @@ void EntryForm::Load(EntryKind kind, std::unique_ptr<EntryRecord> record)
 {
     MainModule::InitShpFrame(shapes_);
     referFlg_ = false;
-    setWindowTitle(kind.caption + QStringLiteral(" - ") + infoName_);
     ComDeleteRange->setText(kind.rangeCaption);
     intervalStep_ = 1;
     Text2->setText(StepText(intervalStep_));
     sheetOwner_ = std::make_unique<EntrySheet>(*grid_, std::move(kind), std::move(record), *this);
     sheet_ = sheetOwner_.get();
+    UpdateCaption();
     connect(sheet_, &EntrySheet::FillControlsEnabled, this, &EntryForm::EnableFillControls);
     sheet_->SetUpGrid();
     EntryRecord& rec = sheet_->Record();
@@ -214,6 +215,35 @@ void EntryForm::Load(EntryKind kind, std::unique_ptr<EntryRecord> record)
     sheet_->ResizeRows(rec.Count());
     sheet_->Refill();
     SpreadConst::FocusIfEnabled(*grid_);
+}
+
+void EntryForm::UpdateCaption()
+{
+    const QString& word = sheet_->Kind().caption;
+    setWindowTitle(sheet_->Kind().captionNameFirst ? infoName_ + QStringLiteral(" - ") + word
+                                                   : word + QStringLiteral(" - ") + infoName_);
+}
+
+void EntryForm::Rename(const QString& name)
+{
+    infoName_ = name;
+    sheet_->Record().Rename(name);
+    UpdateCaption();
+    if (sheet_->Record().Find())
+        FillHeader();
+}
+
+bool EntryForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange && sheet_) {
+        const QByteArray property = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+        if (property == "InfoName" || property == "StrInfoName") {
+            const QString name = this->property(property.constData()).toString();
+            if (!name.isEmpty() && name != infoName_)
+                Rename(name);
+        }
+    }
+    return QWidget::event(event);
 }
 
 void EntryForm::SetSpread()

@@ -153,7 +153,7 @@ void EntrySheet::SetRow(int32_t row, int32_t index)
         switch (column.role) {
         case EntryColumnRole::Value:
             text = TypeModule::FormatNumberOrBlank(record_->Value(index, column.valueIndex), MissingValue, 0, 0,
-                                                   column.limits.decimals);
+                                                   column.limits.ShownDecimals());
             break;
         case EntryColumnRole::Derived:
             if (kind_.derivedText)

@@ -42,6 +42,7 @@ public:
         index_ = Traits::Find(name_, true);
         return index_ >= 0 && size_t(index_) < Traits::Table().size();
     }
+    void Rename(const QString& name) override { name_ = name; }
     int32_t Count() const override { return Traits::Count(Rec()); }
     void Resize(int32_t n) override { Traits::Resize(Rec(), n); }
     double Date(int32_t i) const override { return Valid(i) ? Traits::DateOf(At(i)) : NoDate; }
