@@ -1,75 +1,72 @@
-#include "EntryGridDriving.h"
-#include "SeriesTestSupport.h"
-#include "WindowDriving.h"
+#include "EntryWindowTestSupport.h"
 
-#include "common/OleDate.h"
-#include "common/ProgramSettings.h"
-#include "files/SiteLoad.h"
-#include "files/SiteSave.h"
 #include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
-#include "instruments/timeseries/GaugeSeriesHooks.h"
 #include "instruments/timeseries/entry/AnchorLdmEditForm.h"
 #include "instruments/timeseries/entry/ClinoPoleEditForm.h"
 #include "instruments/timeseries/entry/OtherForm.h"
-#include "instruments/timeseries/entry/SeriesEntryWindows.h"
-#include "site/EditFormSlots.h"
 #include "site/entry/EntryPointText.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
+#include <QPushButton>
+
+#include <functional>
 
 namespace {
 
-double D(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
-    return *OleDate::FromParts(year, month, day, hour, minute, second);
-}
-
-// An empty site in a temporary site list, every time-series kind registered;
-// the windows' Enter directions set per test and put back.
-class SeriesEntryFormsTest : public SeriesSiteTest {
+// The other-series, anchor-load and clinopole windows as the site tree opens them.
+class SeriesEntryFormsTest : public EntryWindowTest {
 protected:
     void SetUp() override
     {
-        SeriesSiteTest::SetUp();
+        EntryWindowTest::SetUp();
         if (HasFatalFailure())
             return;
         RegisterAnchorLdmClinoPoleKinds();
         AnchorLdmModule::Gauges().clear();
         ClinoPoleModule::Gauges().clear();
-        savedDirections = ProgramSettings.EnterDirection;
-        ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
-        OpenGenba.DateFormat = 1;
-        OpenGenba.StartDate = D(2024, 1, 1);
     }
 
     void TearDown() override
     {
-        window.clear();
-        ProgramSettings.EnterDirection = savedDirections;
+        for (EditFormKind kind : {EditFormKind::Other, EditFormKind::AnchorLdm, EditFormKind::ClinoPole}) {
+            for (EditFormSlot& slot : EditFormSlots::Table(kind))
+                delete slot.Window.data();
+            EditFormSlots::Table(kind).clear();
+        }
         AnchorLdmModule::Gauges().clear();
         ClinoPoleModule::Gauges().clear();
-        QGuiApplication::clipboard()->clear();
-        SeriesSiteTest::TearDown();
+        EntryWindowTest::TearDown();
     }
 
     template <class Form>
-    Form& Show(const QString& name)
+    Form& Show(EditFormKind pool, int16_t kind, const QString& name)
     {
-        auto* form = new Form(name, 1);
-        window = form;
-        form->show();
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
-        form->Grid().setFocus();
+        auto* form = qobject_cast<Form*>(OpenWindow(pool, kind, name));
+        EXPECT_NE(form, nullptr);
         return *form;
     }
 
-    // Saves the site, empties the tables and opens the site again.
-    void SaveAndReopen()
+    static void TypeAt(EntryForm& form, int32_t row, int32_t col, const QString& text)
+    {
+        Activate(form, row, col);
+        TypeEnter(text);
+    }
+
+    // Puts `text` on the clipboard and pastes it at the cell with Ctrl+V.
+    static void PasteAt(EntryForm& form, int32_t row, int32_t col, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        Activate(form, row, col);
+        form.Grid().SetSelection(col, row, col, row);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+
+    // Saves the site, empties every table and opens the site again from its files.
+    void SaveAndReopenAll()
     {
         const auto result = FileModule::SaveGenbaData();
         ASSERT_TRUE(result.ok) << result.failures.join(',').toStdString();
@@ -78,9 +75,6 @@ protected:
         ClinoPoleModule::Gauges().clear();
         ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
     }
-
-    QPointer<QWidget> window;
-    decltype(ProgramSettings.EnterDirection) savedDirections{};
 };
 
 TEST_F(SeriesEntryFormsTest, OtherSeriesWindowTakesTypedAndPastedReadingsThatSurviveSaveAndReopen)
@@ -93,7 +87,7 @@ TEST_F(SeriesEntryFormsTest, OtherSeriesWindowTakesTypedAndPastedReadingsThatSur
     OtherModule::SetOtherCell(made, 1, 1, D(2024, 3, 10));
     OtherModule::SetOtherCell(made, 1, 7, 1.5);
     ProgramSettings.EnterDirection[6] = 1;
-    OtherForm& form = Show<OtherForm>(QStringLiteral("他-1"));
+    OtherForm& form = Show<OtherForm>(EditFormKind::Other, KindOther, QStringLiteral("他-1"));
     SpreadGrid& grid = form.Grid();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("他-1 - その他時系列"));
     EXPECT_EQ(Child<QLabel>(form, QStringLiteral("Label2"))->text(), QStringLiteral("間隙水圧"));
@@ -102,30 +96,30 @@ TEST_F(SeriesEntryFormsTest, OtherSeriesWindowTakesTypedAndPastedReadingsThatSur
     EXPECT_EQ(grid.MaxRows(), 1000);
 
     // The day alone completes the date from the reading above; along the row Enter goes to the value.
-    TypeIntoGridCell(grid, 2, 3, QStringLiteral("5"));
-    EXPECT_EQ(QStringList({GridCell(grid, 2, 1), GridCell(grid, 2, 2), GridCell(grid, 2, 3)}),
+    TypeAt(form, 2, 3, QStringLiteral("5"));
+    EXPECT_EQ(QStringList({Cell(form, 2, 1), Cell(form, 2, 2), Cell(form, 2, 3)}),
               QStringList({"2024", "04", "05"}));
     EXPECT_EQ(grid.ActiveCol(), 7);
-    TypeIntoActiveCell(QStringLiteral("12.345"));
+    TypeEnter(QStringLiteral("12.345"));
     EXPECT_EQ(grid.ActiveRow(), 3);
     EXPECT_EQ(grid.ActiveCol(), 3);
     // Too many decimals for three.
-    TypeIntoGridCell(grid, 2, 7, QStringLiteral("1.2345"));
+    TypeAt(form, 2, 7, QStringLiteral("1.2345"));
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.last(), QStringLiteral("値の精度が有効ではありません。\r入力範囲(-99999.999～99999.999)"));
-    EXPECT_EQ(GridCell(grid, 2, 7), QStringLiteral("12.345"));
+    EXPECT_EQ(Cell(form, 2, 7), QStringLiteral("12.345"));
     // A remark of 16 double-byte characters is refused, one of 15 taken.
-    TypeIntoGridCell(grid, 2, 8, QString(16, QChar(u'観')));
+    TypeAt(form, 2, 8, QString(16, QChar(u'観')));
     EXPECT_EQ(messages.last(), QStringLiteral("値が有効範囲にありません。\r入力範囲(半角30文字)"));
-    TypeIntoGridCell(grid, 2, 8, QString(15, QChar(u'観')));
+    TypeAt(form, 2, 8, QString(15, QChar(u'観')));
 
     // A pasted row: its value out of range is left missing, the rest taken.
-    PasteIntoGrid(grid, 3, 1, QStringLiteral("2024\t04\t07\t\t\t\t100000\t点検\r\n"));
+    PasteAt(form, 3, 1, QStringLiteral("2024\t04\t07\t\t\t\t100000\t点検\r\n"));
     const OtherGaugeRecord& record = OtherGauges[0];
     ASSERT_EQ(record.PointCount, 3);
     EXPECT_EQ(record.Points[2].date, D(2024, 4, 7));
     EXPECT_EQ(record.Points[2].value, MissingValue);
-    EXPECT_EQ(GridCell(grid, 3, 8), QStringLiteral("点検"));
+    EXPECT_EQ(Cell(form, 3, 8), QStringLiteral("点検"));
     SaveShot(form, QStringLiteral("OtherForm"));
 
     // The close box raises the revision as 閉じる does.
@@ -133,8 +127,9 @@ TEST_F(SeriesEntryFormsTest, OtherSeriesWindowTakesTypedAndPastedReadingsThatSur
     form.close();
     QApplication::processEvents();
     EXPECT_EQ(OtherGauges[0].Revision, revision + 1);
+    EXPECT_EQ(redraws, 1);
 
-    SaveAndReopen();
+    SaveAndReopenAll();
     ASSERT_EQ(OtherModule::FindOtherGauge(QStringLiteral("他-1"), true), 0);
     const OtherGaugeRecord& back = OtherGauges[0];
     ASSERT_EQ(back.PointCount, 3);
@@ -149,10 +144,10 @@ TEST_F(SeriesEntryFormsTest, OtherSeriesValueShowsFourDecimalsUnlessTheInstrumen
     const int32_t o = OtherModule::NewOtherGauge(QStringLiteral("他-2"));
     OtherGauges[size_t(o)].Header.DecimalDigits = 4;
     OtherModule::SetOtherCell(OtherGauges[size_t(o)], 1, 1, D(2024, 3, 10));
-    OtherForm& form = Show<OtherForm>(QStringLiteral("他-2"));
-    TypeIntoGridCell(form.Grid(), 1, 7, QStringLiteral("1.2345"));
+    OtherForm& form = Show<OtherForm>(EditFormKind::Other, KindOther, QStringLiteral("他-2"));
+    TypeAt(form, 1, 7, QStringLiteral("1.2345"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    EXPECT_EQ(GridCell(form.Grid(), 1, 7), QStringLiteral("1.2345"));
+    EXPECT_EQ(Cell(form, 1, 7), QStringLiteral("1.2345"));
     EXPECT_EQ(OtherGauges[0].Points[0].value, 1.2345);
 }
 
@@ -161,7 +156,7 @@ TEST_F(SeriesEntryFormsTest, AnchorLoadWindowChecksLoadsTypedAndPastedAlikeAndKe
     const int32_t a = AnchorLdmModule::NewAnchorLdmGauge(QStringLiteral("AL-1"));
     AnchorLdmModule::Gauges()[size_t(a)].InpType = 3;
     ProgramSettings.EnterDirection[10] = 1;
-    AnchorLdmEditForm& form = Show<AnchorLdmEditForm>(QStringLiteral("AL-1"));
+    AnchorLdmEditForm& form = Show<AnchorLdmEditForm>(EditFormKind::AnchorLdm, KindAnchorLdm, QStringLiteral("AL-1"));
     SpreadGrid& grid = form.Grid();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("AL-1 - アンカー荷重計"));
     EXPECT_EQ(Child<QLabel>(form, QStringLiteral("lblInstUnit"))->text(), QStringLiteral("(単位 kN)"));
@@ -170,16 +165,16 @@ TEST_F(SeriesEntryFormsTest, AnchorLoadWindowChecksLoadsTypedAndPastedAlikeAndKe
 
     for (const auto& [col, text] : std::vector<std::pair<int, QString>>{
              {1, "2024"}, {2, "5"}, {3, "1"}, {4, "10"}, {5, "20"}, {6, "30"}})
-        TypeIntoGridCell(grid, 1, col, text);
+        TypeAt(form, 1, col, text);
     EXPECT_EQ(grid.ActiveCol(), 7); // along the row, from the second to the load
-    TypeIntoActiveCell(QStringLiteral("123.5"));
-    EXPECT_EQ(GridCell(grid, 1, 7), QStringLiteral("123.500"));
-    TypeIntoGridCell(grid, 1, 7, QStringLiteral("10000"));
+    TypeEnter(QStringLiteral("123.5"));
+    EXPECT_EQ(Cell(form, 1, 7), QStringLiteral("123.500"));
+    TypeAt(form, 1, 7, QStringLiteral("10000"));
     EXPECT_EQ(messages.last(), QStringLiteral("値が有効範囲にありません。\r入力範囲(-9999.999～9999.999)"));
-    EXPECT_EQ(GridCell(grid, 1, 7), QStringLiteral("123.500"));
+    EXPECT_EQ(Cell(form, 1, 7), QStringLiteral("123.500"));
 
     // Pasted loads go through the typed checks; a long comment is cut at 30 bytes.
-    PasteIntoGrid(grid, 2, 1,
+    PasteAt(form, 2, 1,
                   QStringLiteral("2024\t05\t02\t07\t\t\t1.23456\t") + QString(16, QChar(u'荷')) +
                       QStringLiteral("\r\n2024\t05\t03\t\t\t\t12345.678\t\r\n"));
     const AnchorLdmGaugeRecord& record = AnchorLdmModule::Gauges()[0];
@@ -192,7 +187,7 @@ TEST_F(SeriesEntryFormsTest, AnchorLoadWindowChecksLoadsTypedAndPastedAlikeAndKe
     form.close();
     QApplication::processEvents();
 
-    SaveAndReopen();
+    SaveAndReopenAll();
     ASSERT_EQ(AnchorLdmModule::FindAnchorLdmGauge(QStringLiteral("AL-1"), true), 0);
     const AnchorLdmGaugeRecord& back = AnchorLdmModule::Gauges()[0];
     ASSERT_EQ(back.Count, 3);
@@ -253,20 +248,20 @@ TEST_F(SeriesEntryFormsTest, ClinoPoleWindowWalksItsRowsAndShiftsOnlyTheChosenCo
         made.Points[size_t(i)].remark = QStringLiteral("r%1").arg(i);
     }
     ProgramSettings.EnterDirection[9] = 1;
-    ClinoPoleEditForm& form = Show<ClinoPoleEditForm>(QStringLiteral("CP-1"));
+    ClinoPoleEditForm& form = Show<ClinoPoleEditForm>(EditFormKind::ClinoPole, KindClinoPole, QStringLiteral("CP-1"));
     SpreadGrid& grid = form.Grid();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("CP-1 - クリノポール"));
     EXPECT_EQ(Child<QLabel>(form, QStringLiteral("lblSensorName"))->text(), QStringLiteral("CP-1"));
 
     // A daily series along the row: day, X, Y, temperature, then the next row's day.
-    TypeIntoGridCell(grid, 6, 3, QStringLiteral("8"));
+    TypeAt(form, 6, 3, QStringLiteral("8"));
     EXPECT_EQ(grid.ActiveCol(), 6);
-    TypeIntoActiveCell(QStringLiteral("-999.999"));
-    EXPECT_EQ(GridCell(grid, 6, 6), QStringLiteral("-999.999"));
-    TypeIntoActiveCell(QStringLiteral("1.5"));
-    TypeIntoActiveCell(QStringLiteral("12.34"));
+    TypeEnter(QStringLiteral("-999.999"));
+    EXPECT_EQ(Cell(form, 6, 6), QStringLiteral("-999.999"));
+    TypeEnter(QStringLiteral("1.5"));
+    TypeEnter(QStringLiteral("12.34"));
     EXPECT_EQ(messages.last(), QStringLiteral("値の精度が有効ではありません。\r入力範囲(-999.9～999.9)"));
-    TypeIntoGridCell(grid, 6, 8, QStringLiteral("12.3"));
+    TypeAt(form, 6, 8, QStringLiteral("12.3"));
     EXPECT_EQ(grid.ActiveRow(), 7);
     EXPECT_EQ(grid.ActiveCol(), 3);
     const ClinoPoleGaugeRecord& record = ClinoPoleModule::Gauges()[0];
@@ -285,10 +280,10 @@ TEST_F(SeriesEntryFormsTest, ClinoPoleWindowWalksItsRowsAndShiftsOnlyTheChosenCo
     EXPECT_EQ(record.Points[4].Y, MissingValue);
     EXPECT_EQ(record.Points[2].date, D(2024, 6, 3));
     EXPECT_EQ(record.Points[2].remark, QStringLiteral("r2"));
-    EXPECT_EQ(GridCell(grid, 3, 7), QStringLiteral("4.500"));
+    EXPECT_EQ(Cell(form, 3, 7), QStringLiteral("4.500"));
 
     // A pasted X keeps the three decimals typing allows.
-    PasteIntoGrid(grid, 1, 6, QStringLiteral("1.23456\r\n"));
+    PasteAt(form, 1, 6, QStringLiteral("1.23456\r\n"));
     EXPECT_EQ(record.Points[0].X, 1.234);
     SaveShot(form, QStringLiteral("ClinoPoleEditForm"));
 
@@ -298,12 +293,12 @@ TEST_F(SeriesEntryFormsTest, ClinoPoleWindowWalksItsRowsAndShiftsOnlyTheChosenCo
     form.setProperty("StrInfoName", QStringLiteral("CP-2"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("CP-2 - クリノポール"));
     EXPECT_EQ(Child<QLabel>(form, QStringLiteral("lblSensorName"))->text(), QStringLiteral("CP-2"));
-    TypeIntoGridCell(grid, 2, 6, QStringLiteral("2.5"));
+    TypeAt(form, 2, 6, QStringLiteral("2.5"));
     EXPECT_EQ(record.Points[1].X, 2.5);
     form.close();
     QApplication::processEvents();
 
-    SaveAndReopen();
+    SaveAndReopenAll();
     ASSERT_EQ(ClinoPoleModule::FindClinoPoleGauge(QStringLiteral("CP-2"), true), 0);
     const ClinoPoleGaugeRecord& back = ClinoPoleModule::Gauges()[0];
     ASSERT_EQ(back.Count, 6);
@@ -316,7 +311,6 @@ TEST_F(SeriesEntryFormsTest, ClinoPoleWindowWalksItsRowsAndShiftsOnlyTheChosenCo
 
 TEST_F(SeriesEntryFormsTest, ThePoolsOpenOneWindowPerInstrumentAndFreeItsSlotOnClosing)
 {
-    GaugeSeriesHooks::CreateEntryWindow = SeriesEntryWindows::Create;
     AnchorLdmModule::NewAnchorLdmGauge(QStringLiteral("AL-1"));
     ClinoPoleModule::NewClinoPoleGauge(QStringLiteral("CP-1"));
     OtherModule::NewOtherGauge(QStringLiteral("他-1"));
@@ -349,7 +343,6 @@ TEST_F(SeriesEntryFormsTest, ThePoolsOpenOneWindowPerInstrumentAndFreeItsSlotOnC
         EXPECT_TRUE(table[0].Free);
         EXPECT_EQ(c.find(), -1);
     }
-    GaugeSeriesHooks::CreateEntryWindow = nullptr;
 }
 
 } // namespace
