@@ -205,7 +205,8 @@ void WalkFigureTables(bool factory)
 // The window kinds built on the shared entry-window core; the others await their windows.
 bool HasEntryWindow(EditFormKind kind)
 {
-    return kind == EditFormKind::Tilt || kind == EditFormKind::Expand || kind == EditFormKind::Gps;
+    return kind == EditFormKind::Tilt || kind == EditFormKind::Expand || kind == EditFormKind::Gps
+        || kind == EditFormKind::Other || kind == EditFormKind::ClinoPole || kind == EditFormKind::AnchorLdm;
 }
 
 void WalkRefreshTable()
