@@ -209,7 +209,8 @@ void WalkFigureTables(bool factory)
 bool HasEntryWindow(EditFormKind kind)
 {
     return kind == EditFormKind::Water || kind == EditFormKind::Tilt || kind == EditFormKind::Expand
-           || kind == EditFormKind::Gps;
+        || kind == EditFormKind::Gps || kind == EditFormKind::Other || kind == EditFormKind::ClinoPole
+        || kind == EditFormKind::AnchorLdm;
 }
 
 void WalkRefreshTable()

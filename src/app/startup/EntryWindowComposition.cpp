@@ -75,7 +75,8 @@ void Compose()
     WaterModule::CreateWaterWindowHook = [](const QString& name, int32_t slot) -> QWidget* {
         return ShowAsDocument(new WaterForm(name, slot));
     };
-    for (EditFormKind kind : {EditFormKind::Water, EditFormKind::Tilt, EditFormKind::Expand, EditFormKind::Gps})
+    for (EditFormKind kind : {EditFormKind::Water, EditFormKind::Tilt, EditFormKind::Expand, EditFormKind::Gps,
+                              EditFormKind::Other, EditFormKind::ClinoPole, EditFormKind::AnchorLdm})
         RegisterEntryFormKind(kind);
     EntryFormHooks::RedrawSheets = [] {
         if (MainFrame* frame = MainFrame::Current())

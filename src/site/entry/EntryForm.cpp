@@ -14,6 +14,7 @@
 #include "site/entry/EntryInputMethod.h"
 
 #include <QCloseEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -196,12 +197,12 @@ void EntryForm::Load(EntryKind kind, std::unique_ptr<EntryRecord> record)
         }
     }
     referFlg_ = false;
-    setWindowTitle(kind.caption + QStringLiteral(" - ") + infoName_);
     ComDeleteRange->setText(kind.rangeCaption);
     intervalStep_ = 1;
     Text2->setText(StepText(intervalStep_));
     sheetOwner_ = std::make_unique<EntrySheet>(*grid_, std::move(kind), std::move(record), *this);
     sheet_ = sheetOwner_.get();
+    UpdateCaption();
     connect(sheet_, &EntrySheet::FillControlsEnabled, this, &EntryForm::EnableFillControls);
     sheet_->SetUpGrid();
     EntryRecord& rec = sheet_->Record();
@@ -229,17 +230,43 @@ void EntryForm::Load(EntryKind kind, std::unique_ptr<EntryRecord> record)
     SpreadConst::FocusIfEnabled(*grid_);
 }
 
+void EntryForm::UpdateCaption()
+{
+    const QString& word = sheet_->Kind().caption;
+    setWindowTitle(sheet_->Kind().captionNameFirst ? infoName_ + QStringLiteral(" - ") + word
+                                                   : word + QStringLiteral(" - ") + infoName_);
+}
+
+void EntryForm::Rename(const QString& name)
+{
+    infoName_ = name;
+    sheet_->Record().Rename(name);
+    UpdateCaption();
+    if (sheet_->Record().Find())
+        FillHeader();
+}
+
+bool EntryForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange && sheet_) {
+        const QByteArray property = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+        if (property == "InfoName" || property == "StrInfoName") {
+            const QString name = this->property(property.constData()).toString();
+            if (!name.isEmpty() && name != infoName_)
+                Rename(name);
+        }
+    }
+    return QWidget::event(event);
+}
+
 void EntryForm::SetSpread()
 {
     if (!sheet_)
         return;
     const QString name = property("InfoName").toString();
-    if (!name.isEmpty() && name != infoName_) {
-        infoName_ = name;
-        sheet_->Record().Rename(name);
-        setWindowTitle(sheet_->Kind().caption + QStringLiteral(" - ") + infoName_);
-    }
-    if (sheet_->Record().Find())
+    if (!name.isEmpty() && name != infoName_)
+        Rename(name);
+    else if (sheet_->Record().Find())
         FillHeader();
     sheet_->Refill();
 }

@@ -63,6 +63,7 @@ protected:
     // A read-only box with the button-face background, for header values.
     QLineEdit* AddDisplayBox(const QString& objectName);
 
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,6 +96,9 @@ private:
     void XmlCommand();
     void HelpCommand();
     void NotAvailable(const QString& what);
+    void UpdateCaption();
+    // The instrument's name changed while the window is open (its name property was set).
+    void Rename(const QString& name);
 
     QString infoName_;
     int32_t slot_ = 0;

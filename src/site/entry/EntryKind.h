@@ -33,7 +33,7 @@ struct EntryValueLimits {
     int16_t decimals = 1;
     // The range as messages show it, e.g. "-99999.9～99999.9".
     QString rangeText;
-    // Decimals the cell shows; -1: as many as it takes.
+    // Decimals the cell shows when they differ from those accepted; -1: `decimals`.
     int16_t shownDecimals = -1;
 
     int16_t ShownDecimals() const { return shownDecimals >= 0 ? shownDecimals : decimals; }
@@ -55,8 +55,10 @@ struct EntryColumn {
 enum class EntryStep { Left, Right, Down };
 
 struct EntryKind {
-    // The window's caption word, e.g. "地盤傾斜計"; the caption is "<word> - <name>".
+    // The window's caption word, e.g. "地盤傾斜計"; the caption is "<word> - <name>",
+    // or "<name> - <word>" with `captionNameFirst`.
     QString caption;
+    bool captionNameFirst = false;
     // The window pool the kind's windows live in.
     EditFormKind pool = EditFormKind::Tilt;
     // The kind code the edit pop-up and the site tree know the window by

@@ -18,7 +18,7 @@ public:
     // Looks the instrument up by its name, reading its readings first when they
     // are kept on demand; false when it is gone or cannot be read.
     virtual bool Find() = 0;
-    // The instrument was renamed while its window is open.
+    // The instrument was renamed while its window is open: look it up by `name` from now on.
     virtual void Rename(const QString& name) = 0;
 
     virtual int32_t Count() const = 0;

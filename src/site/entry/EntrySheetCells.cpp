@@ -2,6 +2,7 @@
 // cell that leaves edit mode, and the parser of pasted rows.
 
 #include "site/entry/EntrySheet.h"
+#include "site/entry/EntryPointText.h"
 
 #include "common/TypeModule.h"
 #include "common/Values.h"
@@ -19,25 +20,6 @@ namespace {
 // The first dates a reading may take: 1900-01-01 to 2100-12-31.
 constexpr double FirstEntryDay = 2;
 constexpr double LastEntryDay = 73415;
-
-// The longest start of `text` that fits in `bytes` bytes of CP932, never
-// splitting a double-byte character.
-QString CutToAnsiBytes(const QString& text, int32_t bytes)
-{
-    if (Cp932::ByteLength(text) <= bytes)
-        return text;
-    qsizetype used = 0;
-    qsizetype end = 0;
-    while (end < text.size()) {
-        const qsizetype width = text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
-        const qsizetype charBytes = Cp932::ByteLength(text.mid(end, width));
-        if (used + charBytes > bytes)
-            break;
-        used += charBytes;
-        end += width;
-    }
-    return text.left(end);
-}
 
 } // namespace
 
@@ -253,5 +235,5 @@ void EntrySheet::ParseRow(QString dateText, const QStringList& valueTexts, const
             record_->SetDate(index, date);
     }
     if (takeComment)
-        record_->SetComment(index, CutToAnsiBytes(comment, kind_.commentBytes));
+        record_->SetComment(index, EntryPointText::CutToAnsiBytes(comment, kind_.commentBytes));
 }

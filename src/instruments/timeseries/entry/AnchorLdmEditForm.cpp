@@ -1,0 +1,73 @@
+#include "instruments/timeseries/entry/AnchorLdmEditForm.h"
+
+#include "files/InstrumentKind.h"
+#include "instruments/timeseries/entry/SeriesEntryRecords.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+EntryKind AnchorLdmEditForm::Kind()
+{
+    EntryKind kind;
+    kind.caption = QStringLiteral("アンカー荷重計");
+    kind.captionNameFirst = true;
+    kind.pool = EditFormKind::AnchorLdm;
+    kind.formKind = KindAnchorLdm;
+    kind.enterKind = 10;
+    kind.instrumentKind = KindAnchorLdm;
+    kind.dateCols = 6;
+    kind.rowHeaderWidth = 5.75;
+    kind.columns = DateColumns(6);
+    EntryColumn load = ValueColumn(QStringLiteral("荷重"), 10, 0, -9999.999, 9999.999, 4, 3);
+    load.maxLength = 11;
+    kind.columns.push_back(load);
+    EntryColumn comment = CommentColumn(24.12);
+    comment.heading = QStringLiteral("記事");
+    comment.maxLength = 30;
+    kind.columns.push_back(comment);
+    return kind;
+}
+
+AnchorLdmEditForm::AnchorLdmEditForm(const QString& name, int32_t slot, QWidget* parent)
+    : EntryForm(name, slot, parent)
+{
+    setProperty("StrInfoName", name);
+    ComCoef->hide();
+    ComXML->hide();
+    ComHelp->hide();
+    ComAdd->setObjectName(QStringLiteral("cmdAdd"));
+    ComInput->setObjectName(QStringLiteral("cmdInputMethod"));
+    CmdSelectDay->setObjectName(QStringLiteral("cmdSelectDay"));
+    ComInsertCell->setObjectName(QStringLiteral("cmdInsertCell"));
+    ComDeleteCell->setObjectName(QStringLiteral("cmdDeleteCell"));
+    ComDeleteRange->setObjectName(QStringLiteral("cmdDeleteRange"));
+    ComPrn->setObjectName(QStringLiteral("cmdPrint"));
+    ComLoad->setObjectName(QStringLiteral("cmdTextLoad"));
+    ComClose->setObjectName(QStringLiteral("cmdFormClose"));
+    Text2->setObjectName(QStringLiteral("txtPitch"));
+    QGridLayout& header = HeaderLayout();
+    lblSurveyInterval = new QLabel(this);
+    lblSurveyInterval->setObjectName(QStringLiteral("lblSurveyInterval"));
+    lblInstUnit = new QLabel(this);
+    lblInstUnit->setObjectName(QStringLiteral("lblInstUnit"));
+    // The name is in the caption; this label lies outside the window as designed.
+    lblSensorName = new QLabel(name, this);
+    lblSensorName->setObjectName(QStringLiteral("lblSensorName"));
+    lblSensorName->hide();
+    header.addWidget(new QLabel(QStringLiteral("観測間隔："), this), 0, 0);
+    header.addWidget(lblSurveyInterval, 0, 1);
+    header.addWidget(lblInstUnit, 0, 3, Qt::AlignRight);
+    header.setColumnMinimumWidth(2, 24);
+    header.setColumnStretch(3, 1);
+    Load(Kind(), std::make_unique<PointsEntryRecord<AnchorLdmEntryTraits>>(name));
+}
+
+void AnchorLdmEditForm::FillHeader()
+{
+    const auto& record = static_cast<PointsEntryRecord<AnchorLdmEntryTraits>&>(Sheet().Record()).Rec();
+    lblSurveyInterval->setText(IntervalPartsText(int16_t(record.InpType)));
+    lblInstUnit->setText(QStringLiteral("(単位 kN)"));
+    lblSensorName->setText(InfoName());
+}

@@ -1,0 +1,73 @@
+#include "instruments/timeseries/entry/ClinoPoleEditForm.h"
+
+#include "files/InstrumentKind.h"
+#include "instruments/timeseries/entry/SeriesEntryRecords.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+EntryKind ClinoPoleEditForm::Kind()
+{
+    EntryKind kind;
+    kind.caption = QStringLiteral("クリノポール");
+    kind.captionNameFirst = true;
+    kind.pool = EditFormKind::ClinoPole;
+    kind.formKind = KindClinoPole;
+    kind.enterKind = 9;
+    kind.instrumentKind = KindClinoPole;
+    kind.dateCols = 5;
+    kind.rowHeaderWidth = 5.75;
+    kind.columns = DateColumns(5);
+    for (EntryColumn column : {ValueColumn(QStringLiteral("X（°）"), 10, 0, -999.999, 999.999, 3, 3),
+                               ValueColumn(QStringLiteral("Y（°）"), 10, 1, -999.999, 999.999, 3, 3),
+                               ValueColumn(QStringLiteral("温度（℃）"), 10, 2, -999.9, 999.9, 3, 1)}) {
+        column.maxLength = 11;
+        kind.columns.push_back(column);
+    }
+    EntryColumn comment = CommentColumn(24.12);
+    comment.heading = QStringLiteral("備考");
+    comment.maxLength = 30;
+    kind.columns.push_back(comment);
+    return kind;
+}
+
+ClinoPoleEditForm::ClinoPoleEditForm(const QString& name, int32_t slot, QWidget* parent)
+    : EntryForm(name, slot, parent)
+{
+    setProperty("StrInfoName", name);
+    ComCoef->hide();
+    ComXML->hide();
+    ComHelp->hide();
+    ComAdd->setObjectName(QStringLiteral("cmdAdd"));
+    ComInput->setObjectName(QStringLiteral("cmdInputMethod"));
+    CmdSelectDay->setObjectName(QStringLiteral("cmdSelectDay"));
+    ComInsertCell->setObjectName(QStringLiteral("cmdInsertCell"));
+    ComDeleteCell->setObjectName(QStringLiteral("cmdDeleteCell"));
+    ComDeleteRange->setObjectName(QStringLiteral("cmdDeleteRange"));
+    ComPrn->setObjectName(QStringLiteral("cmdPrint"));
+    ComLoad->setObjectName(QStringLiteral("cmdTextLoad"));
+    ComClose->setObjectName(QStringLiteral("cmdFormClose"));
+    Text2->setObjectName(QStringLiteral("txtPitch"));
+    QGridLayout& header = HeaderLayout();
+    lblSensorName = new QLabel(name, this);
+    lblSensorName->setObjectName(QStringLiteral("lblSensorName"));
+    lblSurveyInterval = new QLabel(this);
+    lblSurveyInterval->setObjectName(QStringLiteral("lblSurveyInterval"));
+    header.addWidget(new QLabel(QStringLiteral("センサ名："), this), 0, 0);
+    header.addWidget(lblSensorName, 0, 1);
+    header.addWidget(new QLabel(QStringLiteral("観測間隔："), this), 1, 0);
+    header.addWidget(lblSurveyInterval, 1, 1);
+    header.setColumnStretch(1, 1);
+    Load(Kind(), std::make_unique<PointsEntryRecord<ClinoPoleEntryTraits>>(name));
+}
+
+void ClinoPoleEditForm::FillHeader()
+{
+    const auto& record = static_cast<PointsEntryRecord<ClinoPoleEntryTraits>&>(Sheet().Record()).Rec();
+    lblSensorName->setText(InfoName());
+    // A clinopole takes day, hour or minute; anything else shows no interval.
+    lblSurveyInterval->setText(record.InpType >= 0 && record.InpType <= 2 ? IntervalPartsText(int16_t(record.InpType))
+                                                                          : QString());
+}
