@@ -205,7 +205,8 @@ void WalkFigureTables(bool factory)
 // The window kinds built on the shared entry-window core; the others await their windows.
 bool HasEntryWindow(EditFormKind kind)
 {
-    return kind == EditFormKind::Tilt || kind == EditFormKind::Expand || kind == EditFormKind::Gps;
+    return kind == EditFormKind::Tilt || kind == EditFormKind::Expand || kind == EditFormKind::Gps
+        || kind == EditFormKind::Weather;
 }
 
 void WalkRefreshTable()
@@ -315,8 +316,7 @@ std::vector<HookExpectation> Expectations()
         Filled("instruments/timeseries/GaugeSeriesHooks.h:CreateEntryWindow", GaugeSeriesHooks::CreateEntryWindow),
         Awaiting("instruments/water/WaterModule.h:CreateWaterWindowHook", WaterModule::CreateWaterWindowHook,
                  entryWindow),
-        Awaiting("instruments/weather/WeatherModule.h:CreateWeatherWindowHook", CreateWeatherWindowHook,
-                 "the weather entry window"),
+        Filled("instruments/weather/WeatherModule.h:CreateWeatherWindowHook", CreateWeatherWindowHook),
         Filled("instruments/weather/WeatherModule.h:WeatherHooks.OpenWindow", WeatherHooks.OpenWindow),
         Filled("instruments/weather/WeatherModule.h:WeatherHooks.SetRecalcNeed", WeatherHooks.SetRecalcNeed),
         Filled("instruments/weather/WeatherModule.h:WeatherHooks.UnloadWindow", WeatherHooks.UnloadWindow),

@@ -5,6 +5,8 @@
 #include "document/ColDrawInfo.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
 #include "instruments/timeseries/entry/SeriesEntryWindows.h"
+#include "instruments/weather/WeatherForm.h"
+#include "instruments/weather/WeatherModule.h"
 #include "site/EditFormSlots.h"
 #include "site/GridEditMenu.h"
 #include "site/entry/EntryForm.h"
@@ -70,7 +72,10 @@ void Compose()
     GaugeSeriesHooks::CreateEntryWindow = [](int16_t kind, const QString& name, int32_t slot) -> QWidget* {
         return ShowAsDocument(SeriesEntryWindows::Create(kind, name, slot));
     };
-    for (EditFormKind kind : {EditFormKind::Tilt, EditFormKind::Expand, EditFormKind::Gps})
+    WeatherModule::CreateWeatherWindowHook = [](int kind, const QString& name, int32_t slot) -> QWidget* {
+        return ShowAsDocument(new WeatherForm(kind, name, slot));
+    };
+    for (EditFormKind kind : {EditFormKind::Tilt, EditFormKind::Expand, EditFormKind::Gps, EditFormKind::Weather})
         RegisterEntryFormKind(kind);
     EntryFormHooks::RedrawSheets = [] {
         if (MainFrame* frame = MainFrame::Current())

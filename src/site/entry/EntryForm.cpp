@@ -335,7 +335,7 @@ void EntryForm::HelpCommand()
 void EntryForm::Activated()
 {
     if (EntryFormHooks::SetTreeActiveNodes && sheet_)
-        EntryFormHooks::SetTreeActiveNodes(sheet_->Kind().formKind, infoName_);
+        EntryFormHooks::SetTreeActiveNodes(sheet_->Kind().instrumentKind, infoName_);
 }
 
 void EntryForm::changeEvent(QEvent* event)
