@@ -90,6 +90,8 @@ WeatherForm::WeatherForm(int kind, const QString& name, int32_t slot, QWidget* p
     setWindowIcon(ItemIcons::Icon(ItemModule::GetKindIconNo(kind)));
     ComCoef->hide();
     ComXML->hide();
+    // Seven narrow columns need less room than the shared window's default.
+    resize(680, 560);
     QGridLayout& header = HeaderLayout();
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));

@@ -345,6 +345,19 @@ void EntryForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void EntryForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    // The grid was filled before it had its height: scroll again once it has.
+    QTimer::singleShot(0, this, [this] {
+        if (sheet_)
+            sheet_->ShowLastReading();
+    });
+}
+
 void EntryForm::closeEvent(QCloseEvent* event)
 {
     if (!closed_ && sheet_) {

@@ -62,6 +62,7 @@ protected:
     // A read-only box with the button-face background, for header values.
     QLineEdit* AddDisplayBox(const QString& objectName);
 
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +101,7 @@ private:
     bool referFlg_ = false;
     int32_t intervalStep_ = 1;
     bool closed_ = false;
+    bool shown_ = false;
     std::unique_ptr<EntrySheet> sheetOwner_;
     EntrySheet* sheet_ = nullptr;
     SpreadGrid* grid_ = nullptr;

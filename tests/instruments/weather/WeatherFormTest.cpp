@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTableView>
 
 #include <memory>
 
@@ -197,8 +198,14 @@ TEST_F(WeatherFormTest, TheWindowShowsTheGaugesKindIntervalUnitAndReadings)
         EXPECT_EQ(Locked(1, 4), c.hourLocked);
         EXPECT_EQ(Locked(1, 5), c.minuteLocked);
         EXPECT_FALSE(Locked(1, 6));
-        // The last reading ends active.
+        // The last reading ends active, the rows above it in view from the first.
         EXPECT_EQ(Grid().ActiveRow(), 3);
+        auto* view = Grid().findChild<QTableView*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->rowAt(0), 0);
+        // The step line reads in the ordinary text colour inside its coloured frame.
+        EXPECT_EQ(Child<QLabel>(*form, "Label4Phrase")->palette().color(QPalette::WindowText),
+                  QApplication::palette().color(QPalette::WindowText));
         SaveShot(*form, c.shot);
         form.reset();
     }
