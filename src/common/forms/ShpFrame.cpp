@@ -1,6 +1,5 @@
 #include "common/forms/ShpFrame.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QPalette>
 
@@ -35,12 +34,6 @@ void InitShpFrame(const std::vector<QFrame*>& shapes)
         // A plain box frame draws its line in the window-text colour.
         palette.setColor(QPalette::WindowText, ShpFrameBorder);
         shape->setPalette(palette);
-        // Controls standing in the frame keep the ordinary text colour, not the line's.
-        for (QWidget* child : shape->findChildren<QWidget*>()) {
-            QPalette own = child->palette();
-            own.setColor(QPalette::WindowText, QApplication::palette(child).color(QPalette::WindowText));
-            child->setPalette(own);
-        }
         shape->setFrameShape(QFrame::Box);
         shape->setFrameShadow(QFrame::Plain);
         shape->setLineWidth(1);
