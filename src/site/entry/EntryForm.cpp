@@ -87,7 +87,6 @@ void EntryForm::BuildLayout()
     };
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setMaxLength(2);
     Text2->setFixedWidth(Text2->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
     Text2->setAlignment(Qt::AlignRight);
     Label4Unit = new QLabel(this);
@@ -112,6 +111,11 @@ void EntryForm::BuildLayout()
     ComXML = MakeButton(this, QStringLiteral("XML 操作..."), "ComXML");
     ComHelp = MakeButton(this, QStringLiteral("ヘルプ"), "ComHelp");
     ComClose = MakeButton(this, QStringLiteral("閉じる"), "ComClose");
+    // Wide enough for the longest caption in any kind's window.
+    const int buttonWidth = fontMetrics().horizontalAdvance(QStringLiteral("削除(範囲指定)")) + 28;
+    for (QPushButton* button : {ComAdd, ComInput, CmdSelectDay, ComCoef, ComInsertCell, ComDeleteCell, ComDeleteRange,
+                                ComPrn, ComLoad, ComXML, ComHelp, ComClose})
+        button->setMinimumWidth(buttonWidth);
     addGroup({stepLine, Label4Phrase, ComAdd});
     addGroup({ComInput, CmdSelectDay, ComCoef});
     addGroup({ComInsertCell, ComDeleteCell, ComDeleteRange});
@@ -182,6 +186,14 @@ QString EntryForm::IntervalUnitText(int16_t interval)
 void EntryForm::Load(EntryKind kind, std::unique_ptr<EntryRecord> record)
 {
     MainModule::InitShpFrame(shapes_);
+    // The frames draw their border in the window-text colour; their captions keep the form's.
+    for (QFrame* shape : shapes_) {
+        for (QLabel* label : shape->findChildren<QLabel*>()) {
+            QPalette text = label->palette();
+            text.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+            label->setPalette(text);
+        }
+    }
     referFlg_ = false;
     setWindowTitle(kind.caption + QStringLiteral(" - ") + infoName_);
     ComDeleteRange->setText(kind.rangeCaption);

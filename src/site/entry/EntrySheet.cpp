@@ -1,5 +1,6 @@
 #include "site/entry/EntrySheet.h"
 
+#include "common/OleDate.h"
 #include "common/ProgramSettings.h"
 #include "common/SpreadConst.h"
 #include "common/TypeModule.h"
@@ -100,6 +101,8 @@ void EntrySheet::SetUpGrid()
         if (column.role == EntryColumnRole::Derived)
             grid_.SetLock(true);
     }
+    // The comment takes the width the grid has to spare.
+    grid_.SetFillCol(kind_.CommentCol());
 }
 
 void EntrySheet::LockByInterval(int16_t interval)
@@ -137,11 +140,32 @@ void EntrySheet::ResizeRows(int32_t n)
 
 void EntrySheet::SetRowDate(int32_t row, double date)
 {
-    QStringList cells;
-    if (date != NoDate)
-        cells = TypeModule::FormatYearTabCells(OpenGenba.DateFormat, date, datePattern_, false).split(QLatin1Char('\t'));
-    for (int32_t c = 1; c <= kind_.dateCols; ++c)
-        grid_.SetText(c, row, c - 1 < cells.size() ? cells[c - 1] : QString());
+    const std::optional<DateTimeParts> parts = date != NoDate ? OleDate::ToParts(date) : std::nullopt;
+    if (!parts) {
+        for (int32_t c = 1; c <= kind_.dateCols; ++c)
+            grid_.SetText(c, row, QString());
+        return;
+    }
+    // Made by hand rather than through the date patterns: a refill writes millions of rows.
+    const int16_t format = OpenGenba.DateFormat;
+    const int64_t day = int64_t(std::floor(date));
+    if (day != yearCellDay_ || format != yearCellFormat_) {
+        yearCell_ = TypeModule::FormatYearTabCells(format, date, QString(), false).section(QLatin1Char('\t'), 0, 0);
+        yearCellDay_ = day;
+        yearCellFormat_ = format;
+    }
+    auto two = [](int v) {
+        const QChar digits[2] = {QChar(u'0' + v / 10 % 10), QChar(u'0' + v % 10)};
+        return QString(digits, 2);
+    };
+    const int16_t interval = record_->InputInterval();
+    grid_.SetText(1, row, yearCell_);
+    grid_.SetText(2, row, two(parts->month));
+    grid_.SetText(3, row, two(parts->day));
+    grid_.SetText(4, row, interval >= IntervalHour ? two(parts->hour) : QString());
+    grid_.SetText(5, row, interval >= IntervalMinute ? two(parts->minute) : QString());
+    if (kind_.dateCols >= 6)
+        grid_.SetText(6, row, interval >= IntervalSecond ? two(parts->second) : QString());
 }
 
 void EntrySheet::SetRow(int32_t row, int32_t index)
@@ -176,7 +200,6 @@ void EntrySheet::Refill()
     grid_.SetReDraw(false);
     int32_t count = 0;
     if (record_->Find()) {
-        datePattern_ = DatePatternFor(record_->InputInterval());
         count = record_->Count();
         ResizeRows(count);
         for (int32_t i = 0; i < count; ++i)

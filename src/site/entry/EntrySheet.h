@@ -156,8 +156,11 @@ private:
     std::unique_ptr<EntryRecord> record_;
     QWidget& owner_;
     bool referFlg_ = false;
-    QString datePattern_;
     bool editFlg_ = false;
     bool returnFlg_ = false;
     QString oldText_;
+    // The year cell of the day written last, kept across a refill's rows.
+    QString yearCell_;
+    int64_t yearCellDay_ = INT64_MIN;
+    int16_t yearCellFormat_ = 0;
 };

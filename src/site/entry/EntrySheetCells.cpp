@@ -132,6 +132,8 @@ void EntrySheet::CheckCell(int32_t col, int32_t row)
     if (!record_->Find())
         return;
     if (row - 1 > record_->Count()) {
+        if (CellText(row, col) == oldText_)
+            return; // nothing typed
         // Kept only on screen it would look stored: refused instead.
         Warn(QStringLiteral("観測データの最終行のすぐ下の行から入力してください。"), true);
         SetCellText(row, col, oldText_);
