@@ -366,7 +366,7 @@ void EntryForm::showEvent(QShowEvent* event)
     // The grid was filled before it had its height: scroll again once it has.
     QTimer::singleShot(0, this, [this] {
         if (sheet_)
-            sheet_->ShowLastReading();
+            sheet_->ScrollToLastReading();
     });
 }
 

@@ -213,6 +213,16 @@ void EntrySheet::Refill()
 
 void EntrySheet::ShowLastReading()
 {
+    ScrollToLastReading();
+    if (!record_->Find() || record_->Count() <= 0)
+        return;
+    grid_.SetRow(record_->Count());
+    grid_.SetCol(1);
+    grid_.SetAction(SpreadActionActiveCell);
+}
+
+void EntrySheet::ScrollToLastReading()
+{
     if (!record_->Find())
         return;
     const int32_t count = record_->Count();
@@ -221,9 +231,8 @@ void EntrySheet::ShowLastReading()
     // From the top, so that a short series shows whole once the grid has its height.
     grid_.ShowCell(1, 1, 0);
     grid_.ShowCell(1, std::min(count + 10, grid_.MaxRows()), -1);
-    grid_.SetRow(count);
-    grid_.SetCol(1);
-    grid_.SetAction(SpreadActionActiveCell);
+    if (grid_.ActiveRow() >= 1 && grid_.ActiveCol() >= 1)
+        grid_.ShowCell(grid_.ActiveCol(), grid_.ActiveRow(), -1);
 }
 
 int16_t EntrySheet::EnterDirection() const
