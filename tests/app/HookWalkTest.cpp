@@ -210,7 +210,7 @@ bool HasEntryWindow(EditFormKind kind)
 {
     return kind == EditFormKind::Water || kind == EditFormKind::Tilt || kind == EditFormKind::Expand
         || kind == EditFormKind::Gps || kind == EditFormKind::Other || kind == EditFormKind::ClinoPole
-        || kind == EditFormKind::AnchorLdm;
+        || kind == EditFormKind::AnchorLdm || kind == EditFormKind::Weather;
 }
 
 void WalkRefreshTable()
@@ -319,8 +319,7 @@ std::vector<HookExpectation> Expectations()
                  entryWindow),
         Filled("instruments/timeseries/GaugeSeriesHooks.h:CreateEntryWindow", GaugeSeriesHooks::CreateEntryWindow),
         Filled("instruments/water/WaterModule.h:CreateWaterWindowHook", WaterModule::CreateWaterWindowHook),
-        Awaiting("instruments/weather/WeatherModule.h:CreateWeatherWindowHook", CreateWeatherWindowHook,
-                 "the weather entry window"),
+        Filled("instruments/weather/WeatherModule.h:CreateWeatherWindowHook", CreateWeatherWindowHook),
         Filled("instruments/weather/WeatherModule.h:WeatherHooks.OpenWindow", WeatherHooks.OpenWindow),
         Filled("instruments/weather/WeatherModule.h:WeatherHooks.SetRecalcNeed", WeatherHooks.SetRecalcNeed),
         Filled("instruments/weather/WeatherModule.h:WeatherHooks.UnloadWindow", WeatherHooks.UnloadWindow),

@@ -7,6 +7,8 @@
 #include "instruments/timeseries/entry/SeriesEntryWindows.h"
 #include "instruments/water/WaterForm.h"
 #include "instruments/water/WaterModule.h"
+#include "instruments/weather/WeatherForm.h"
+#include "instruments/weather/WeatherModule.h"
 #include "site/EditFormSlots.h"
 #include "site/GridEditMenu.h"
 #include "site/entry/EntryForm.h"
@@ -75,8 +77,12 @@ void Compose()
     WaterModule::CreateWaterWindowHook = [](const QString& name, int32_t slot) -> QWidget* {
         return ShowAsDocument(new WaterForm(name, slot));
     };
+    WeatherModule::CreateWeatherWindowHook = [](int kind, const QString& name, int32_t slot) -> QWidget* {
+        return ShowAsDocument(new WeatherForm(kind, name, slot));
+    };
     for (EditFormKind kind : {EditFormKind::Water, EditFormKind::Tilt, EditFormKind::Expand, EditFormKind::Gps,
-                              EditFormKind::Other, EditFormKind::ClinoPole, EditFormKind::AnchorLdm})
+                              EditFormKind::Other, EditFormKind::ClinoPole, EditFormKind::AnchorLdm,
+                              EditFormKind::Weather})
         RegisterEntryFormKind(kind);
     EntryFormHooks::RedrawSheets = [] {
         if (MainFrame* frame = MainFrame::Current())

@@ -381,7 +381,7 @@ void EntryForm::HelpCommand()
 void EntryForm::Activated()
 {
     if (EntryFormHooks::SetTreeActiveNodes && sheet_)
-        EntryFormHooks::SetTreeActiveNodes(sheet_->Kind().formKind, infoName_);
+        EntryFormHooks::SetTreeActiveNodes(sheet_->Kind().instrumentKind, infoName_);
 }
 
 void EntryForm::changeEvent(QEvent* event)
@@ -389,6 +389,19 @@ void EntryForm::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !qobject_cast<QMdiSubWindow*>(parentWidget()))
         Activated();
     QWidget::changeEvent(event);
+}
+
+void EntryForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    // The grid was filled before it had its height: scroll again once it has.
+    QTimer::singleShot(0, this, [this] {
+        if (sheet_)
+            sheet_->ScrollToLastReading();
+    });
 }
 
 void EntryForm::closeEvent(QCloseEvent* event)

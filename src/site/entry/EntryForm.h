@@ -64,6 +64,7 @@ protected:
     QLineEdit* AddDisplayBox(const QString& objectName);
 
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +106,7 @@ private:
     bool referFlg_ = false;
     int32_t intervalStep_ = 1;
     bool closed_ = false;
+    bool shown_ = false;
     std::unique_ptr<EntrySheet> sheetOwner_;
     EntrySheet* sheet_ = nullptr;
     SpreadGrid* grid_ = nullptr;

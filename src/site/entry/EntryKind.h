@@ -66,7 +66,7 @@ struct EntryKind {
     int16_t formKind = 0;
     // Index of the Enter direction in ProgramSettings.EnterDirection (4, 5, 8, ...).
     int16_t enterKind = 0;
-    // The instrument kind given to the text-file and print dialogs.
+    // The instrument kind given to the text-file and print dialogs and the site tree.
     int16_t instrumentKind = 0;
     int32_t helpTopic = 0;
     // 5 (year to minute) or 6 (with the second).

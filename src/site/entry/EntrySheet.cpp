@@ -206,14 +206,33 @@ void EntrySheet::Refill()
             SetRow(i + 1, i);
     }
     grid_.SetReDraw(true);
-    if (count > 0) {
-        // Scrolled so that empty rows show below the last reading, which ends active.
-        grid_.ShowCell(1, std::min(count + 10, grid_.MaxRows()), -1);
-        grid_.SetRow(count);
-        grid_.SetCol(1);
-        grid_.SetAction(SpreadActionActiveCell);
-    }
+    if (count > 0)
+        ShowLastReading();
     QApplication::restoreOverrideCursor();
+}
+
+void EntrySheet::ShowLastReading()
+{
+    ScrollToLastReading();
+    if (!record_->Find() || record_->Count() <= 0)
+        return;
+    grid_.SetRow(record_->Count());
+    grid_.SetCol(1);
+    grid_.SetAction(SpreadActionActiveCell);
+}
+
+void EntrySheet::ScrollToLastReading()
+{
+    if (!record_->Find())
+        return;
+    const int32_t count = record_->Count();
+    if (count <= 0)
+        return;
+    // From the top, so that a short series shows whole once the grid has its height.
+    grid_.ShowCell(1, 1, 0);
+    grid_.ShowCell(1, std::min(count + 10, grid_.MaxRows()), -1);
+    if (grid_.ActiveRow() >= 1 && grid_.ActiveCol() >= 1)
+        grid_.ShowCell(grid_.ActiveCol(), grid_.ActiveRow(), -1);
 }
 
 int16_t EntrySheet::EnterDirection() const

@@ -47,6 +47,11 @@ public:
     void LockByInterval(int16_t interval);
     // Rebuilds every row from the record; the last reading ends active.
     void Refill();
+    // Scrolls so that the last reading shows with empty rows below it, rows
+    // from the first on while they fit, and makes it active.
+    void ShowLastReading();
+    // The same scroll, the active cell staying where it is (and in view).
+    void ScrollToLastReading();
     // The date cells of a row; empty cells for NoDate.
     void SetRowDate(int32_t row, double date);
     // Writes reading `index` of the record into grid row `row`.

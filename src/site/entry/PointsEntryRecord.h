@@ -40,7 +40,7 @@ public:
     void Rename(const QString& name) override { name_ = name; }
     bool Find() override
     {
-        index_ = Traits::Find(name_, true);
+        index_ = LookUp();
         return index_ >= 0 && size_t(index_) < Traits::Table().size();
     }
     int32_t Count() const override { return Traits::Count(Rec()); }
@@ -100,6 +100,11 @@ public:
     bool Edited() const override { return Traits::Edited(Rec()); }
     void SetEdited(bool edited) override { Traits::Edited(Rec()) = edited; }
     void RaiseRevision() override { ++Traits::Revision(Rec()); }
+
+protected:
+    // The record's index in the table, loading it when kept on demand; -1 when
+    // gone. A kind whose names are unique only within a sub-kind narrows it.
+    virtual int32_t LookUp() const { return Traits::Find(name_, true); }
 
 private:
     bool Valid(int32_t i) const { return i >= 0 && size_t(i) < Rec().Points.size(); }
