@@ -7,7 +7,8 @@
 // end, appends the pasted rows and removes the week's rows.
 //
 // Counters: "x_baseline" is the window's time over the bare model's (best of
-// alternating rounds; each phase's best also shown); "x_text_size" the bytes of
+// alternating rounds; each phase's best also shown), "x_baseline_cpu" the same
+// in processor time, steadier on a busy machine; "x_text_size" the bytes of
 // the grid's text storage over the texts' own UTF-16 bytes; "x_bare_memory" the
 // process's resident growth while the window opens over the bare model's.
 #include "common/OleDate.h"
@@ -39,6 +40,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -158,6 +160,8 @@ struct Phases {
     double remove = 1e9;
     double close = 1e9;
     size_t residentGrowth = 0;
+    // Processor seconds of the whole round, which a busy machine disturbs less.
+    double cpu = 1e9;
 };
 
 struct Measured {
@@ -168,6 +172,13 @@ struct Measured {
     int32_t rowsAfter = 0;
     int32_t bareRowsAfter = 0;
 };
+
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 void Keep(double& best, double seconds)
 {
@@ -192,6 +203,7 @@ double WindowRound(int32_t count, const QString& pasteText, Measured& m)
     const size_t residentBefore = ResidentBytes();
 
     ExpandForm* form = nullptr;
+    const double cpuStart = CpuSeconds();
     const double open = SecondsOf([&] {
         const int32_t slot = EntryWindowPool(EditFormKind::Expand, "InfoName", EntryWindowRestore::ShowNormal).Alloc();
         form = new ExpandForm(GaugeName, slot);
@@ -220,6 +232,7 @@ double WindowRound(int32_t count, const QString& pasteText, Measured& m)
         form->close();
         ProcessEvents();
     });
+    Keep(m.window.cpu, CpuSeconds() - cpuStart);
     Keep(m.window.open, open);
     Keep(m.window.paste, paste);
     Keep(m.window.remove, remove);
@@ -286,6 +299,7 @@ double BareRound(int32_t count, const QString& pasteText, Measured& m)
 
     auto* model = new BareModel;
     auto* view = new QTableView;
+    const double cpuStart = CpuSeconds();
     const double open = SecondsOf([&] {
         view->setModel(model);
         view->resize(900, 640);
@@ -334,6 +348,7 @@ double BareRound(int32_t count, const QString& pasteText, Measured& m)
         delete model;
         ProcessEvents();
     });
+    Keep(m.bare.cpu, CpuSeconds() - cpuStart);
     Keep(m.bare.open, open);
     Keep(m.bare.paste, paste);
     Keep(m.bare.remove, remove);
@@ -353,6 +368,7 @@ void BM_ExpandForm_OpenPasteDeleteRange(benchmark::State& state)
     const double sizeRatio = double(m.storageBytes) / double(m.textBytes);
     const double memoryRatio = double(m.window.residentGrowth) / double(std::max<size_t>(m.bare.residentGrowth, 1));
     state.counters["x_baseline"] = best.Ratio();
+    state.counters["x_baseline_cpu"] = m.window.cpu / m.bare.cpu;
     state.counters["x_text_size"] = sizeRatio;
     state.counters["x_bare_memory"] = memoryRatio;
     state.counters["window_ms"] = best.subject * 1000;
