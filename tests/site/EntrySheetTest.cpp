@@ -13,7 +13,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -368,6 +370,39 @@ TEST_F(EntrySheetTest, FindRowByDateAndRangeDeletion)
     EXPECT_EQ(Cell(2, 8), "c4");
     EXPECT_EQ(Cell(3, 8), QString());
     EXPECT_GT(Rec().Marks, 0);
+}
+
+// A range deletion rewrites only the rows from the range down: the grid must
+// end exactly as a full refill would leave it.
+TEST_F(EntrySheetTest, RangeDeletionLeavesTheGridAsAFullRefillWould)
+{
+    struct Case {
+        int32_t firstDeleted;
+        int32_t deleted;
+    };
+    const Case cases[] = {{0, 5}, {700, 200}, {1590, 10}, {1500, 300}};
+    for (const Case& c : cases) {
+        Fill(1600, D(2024, 1, 1));
+        Open();
+        ASSERT_EQ(grid->MaxRows(), 3000);
+        const double from = Rec().Points[size_t(c.firstDeleted)].Date;
+        const double to = Rec().Points[size_t(std::min(c.firstDeleted + c.deleted, 1600) - 1)].Date;
+        sheet->DeleteRange(from, to);
+        const int32_t left = 1600 - std::min(c.deleted, 1600 - c.firstDeleted);
+        ASSERT_EQ(Rec().PointCount, left) << c.firstDeleted;
+        EXPECT_EQ(grid->MaxRows(), EntrySheet::RowAllowance(left));
+        EXPECT_EQ(grid->ActiveRow(), c.firstDeleted + 1);
+        std::vector<QString> shown;
+        for (int32_t r = 1; r <= 1600; ++r)
+            for (int32_t col = 1; col <= 8; ++col)
+                shown.push_back(Cell(r, col));
+        sheet->Refill();
+        size_t k = 0;
+        for (int32_t r = 1; r <= 1600; ++r)
+            for (int32_t col = 1; col <= 8; ++col, ++k)
+                ASSERT_EQ(shown[k], Cell(r, col)) << "deleted from " << c.firstDeleted << ", row " << r << ", col " << col;
+        sheet.reset();
+    }
 }
 
 TEST_F(EntrySheetTest, CopyPutsTheCellsOnTheClipboardAsTabsAndLineBreaks)

@@ -235,6 +235,29 @@ void EntrySheet::ScrollToLastReading()
         grid_.ShowCell(grid_.ActiveCol(), grid_.ActiveRow(), -1);
 }
 
+void EntrySheet::RefillFrom(int32_t index, int32_t oldCount)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    grid_.SetReDraw(false);
+    datePattern_ = DatePatternFor(record_->InputInterval());
+    const int32_t count = record_->Count();
+    for (int32_t i = std::max(index, 0); i < count; ++i)
+        SetRow(i + 1, i);
+    const int32_t lastRow = std::min(oldCount, grid_.MaxRows());
+    if (lastRow > count) {
+        grid_.SetCol(1);
+        grid_.SetRow(count + 1);
+        grid_.SetCol2(kind_.ColCount());
+        grid_.SetRow2(lastRow);
+        grid_.SetBlockMode(true);
+        grid_.SetAction(SpreadActionClear);
+        grid_.SetBlockMode(false);
+    }
+    ResizeRows(count);
+    grid_.SetReDraw(true);
+    QApplication::restoreOverrideCursor();
+}
+
 int16_t EntrySheet::EnterDirection() const
 {
     const int k = kind_.enterKind;
@@ -519,6 +542,12 @@ void EntrySheet::DeleteRange(double from, double to)
         for (int32_t i = count - removed; i < count; ++i)
             record_->ClearReading(i);
         record_->Resize(0);
+        record_->MarkModified();
+        // The rows above the range still show their readings: on a long record
+        // rewriting them all would cost as much as opening the window.
+        RefillFrom(b, count);
+        Activate(b + 1, 1);
+        return;
     }
     record_->MarkModified();
     Refill();

@@ -136,6 +136,9 @@ private:
     void StoreValue(int32_t row, int v, double value);
     void StoreComment(int32_t row, const QString& text);
     void TrimAfterEmpty(int32_t row, bool empty);
+    // Rewrites the rows of readings `index` onwards and empties the rows up to
+    // `oldCount` that no reading reaches any longer; the rows above stay.
+    void RefillFrom(int32_t index, int32_t oldCount);
     // Puts reading `index` back among the dated readings in date order after its
     // date changed; the rows between are rewritten. Its new index.
     int32_t KeepDateOrder(int32_t index);
