@@ -239,7 +239,6 @@ void EntrySheet::RefillFrom(int32_t index, int32_t oldCount)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     grid_.SetReDraw(false);
-    datePattern_ = DatePatternFor(record_->InputInterval());
     const int32_t count = record_->Count();
     for (int32_t i = std::max(index, 0); i < count; ++i)
         SetRow(i + 1, i);
