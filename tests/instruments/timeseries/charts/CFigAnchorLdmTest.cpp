@@ -345,6 +345,31 @@ TEST_F(CFigAnchorLdmTest, TheFrameRangeOptionCutsTheLineAtTheTopAndDropsTheMark)
     EXPECT_LT(keptCalls, freeCalls) << "no mark above the frame";
 }
 
+TEST_F(CFigAnchorLdmTest, TheRecordingIsRedrawnWhenAReferenceLoadOrTheReadingsChange)
+{
+    UseDrawingCache = true;
+    AnchorLdmGaugeRecord& gauge = AddAnchor(QStringLiteral("A-1"), {{1, 20.0}, {2, 40.0}});
+    gauge.RefLoads.Loads[0] = 50.0;
+    auto chart = FixedChart();
+    chart->SetData(0, QStringLiteral("A-1"));
+    chart->SetPBLnDsgAnchorPwr(0, true);
+    DrawChart(*chart);
+    ASSERT_TRUE(chart->Cache().IsCache());
+    DrawChart(*chart);
+    EXPECT_TRUE(Strokes().contains(QStringLiteral("200 500 800 500"))) << "replayed";
+
+    // The property dialog edits the reference loads without raising the counter.
+    gauge.RefLoads.Loads[0] = 70.0;
+    DrawChart(*chart);
+    EXPECT_TRUE(Strokes().contains(QStringLiteral("200 300 800 300"))) << Strokes().join('|').toStdString();
+    EXPECT_FALSE(Strokes().contains(QStringLiteral("200 500 800 500")));
+
+    gauge.Points[1].value = 60.0;
+    ++gauge.ChangeCount;
+    DrawChart(*chart);
+    EXPECT_TRUE(Strokes().contains(QStringLiteral("215 800 225 400"))) << Strokes().join('|').toStdString();
+}
+
 TEST_F(CFigAnchorLdmTest, NoSeriesDrawsTheFrameAndKeepsTheScale)
 {
     CFigAnchorLdm chart;
@@ -353,6 +378,14 @@ TEST_F(CFigAnchorLdmTest, NoSeriesDrawsTheFrameAndKeepsTheScale)
     EXPECT_EQ(chart.DataYMax, 50.0);
     EXPECT_EQ(chart.DataYMin, 0.0);
     EXPECT_TRUE(Strokes().contains(QStringLiteral("0 0 1000 0")));
+    EXPECT_FALSE(Strokes().contains(QStringLiteral("200 1000 800 1000")));
+
+    // The zero line does not wait for DrawG0, which only thins the grid.
+    auto across = FixedChart();
+    across->DataYMin = -100.0;
+    ASSERT_FALSE(across->DrawG0);
+    DrawChart(*across);
+    EXPECT_TRUE(Strokes().contains(QStringLiteral("200 500 800 500"))) << Strokes().join('|').toStdString();
 }
 
 } // namespace
