@@ -10,6 +10,7 @@
 #include "document/CacheModule.h"
 #include "document/DrawDCAxes.h"
 #include "document/FigureFactory.h"
+#include "document/FigureFormats.h"
 #include "document/IDepthChartFigure.h"
 #include "document/ISingleInstrumentFigure.h"
 #include "drawing/CViewInfo.h"
@@ -34,13 +35,6 @@ int16_t DepthChartTypeOf(int16_t type)
 }
 
 // Figures that an older format cannot hold are saved as blank elements.
-bool OlderFormatLacksFigure(int16_t type, const QString& saveVersion)
-{
-    if ((type == 23 || type == 24) && saveVersion < QLatin1String("4.00.000"))
-        return true;
-    return type == 22 && saveVersion < QLatin1String("2.00.000");
-}
-
 // What the file holds in a figure's place: the figure itself, or the figure a
 // placeholder holds the place of while it is lent out for a drag. A bare
 // placeholder holds nothing, and its type code would make the list unreadable.
@@ -142,7 +136,7 @@ void ColFigure::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVers
     out.WriteInt32(int32_t(stored.size()));
     for (const CFigure* figure : stored) {
         const int16_t type = figure->FigType();
-        if (OlderFormatLacksFigure(type, SaveVersion)) {
+        if (FigureFormats::FormatLacksFigure(type, SaveVersion)) {
             const auto blank = DrawDefine::NewFigureOfType(BlankFigureType);
             if (!blank)
                 throw DataFileError(

@@ -53,6 +53,7 @@
 #include "instruments/pipestrain/PipeStrainKinds.h"
 #include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
 #include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
+#include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/water/WaterKinds.h"
@@ -181,6 +182,9 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigTiltA::TypeCode, [] { return std::make_unique<CFigTiltA>(); });
     CacheModule::RegisterCacheClear(CFigTiltA::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigTiltA&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigAnchorLdm::TypeCode, [] { return std::make_unique<CFigAnchorLdm>(); });
+    CacheModule::RegisterCacheClear(CFigAnchorLdm::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigAnchorLdm&>(figure).CacheClear(); });
 }
 
 // Title rows, blank rows and lines, and what the title dialog proposes.

@@ -30,7 +30,8 @@ void WithFramePen(CViewInfo& view, int16_t thickness, int16_t colour, Draw draw)
     DrawDC::DeletePen(view, DrawDC::SelectPen(view, old));
 }
 
-void DrawTitle(CTimeChartFigure& chart, CViewInfo& view, double rate, double c, double g, const QString& unit)
+void DrawTitle(CTimeChartFigure& chart, CViewInfo& view, double rate, double c, double g, const QString& unit,
+               bool unitBesideAxis)
 {
     const double s = chart.TiFont.Size;
     const double m = chart.MeFont.Size;
@@ -46,7 +47,7 @@ void DrawTitle(CTimeChartFigure& chart, CViewInfo& view, double rate, double c, 
         const double gap = n < 2 ? 0.0 : (t - r - s) / (n - 1) - s;
         const double y = chart.Bottom() + chart.Height() / 2.0;
         FontsModule::DrawFullWidthText(view, rate, (r + t) / 2.0, y, gap, s, 1, chart.Title);
-        unitX = alone ? g - (u / 2.0 + 4.5) * m - 1.5 : (r + t) / 2.0;
+        unitX = alone || unitBesideAxis ? g - (u / 2.0 + 4.5) * m - 1.5 : (r + t) / 2.0;
         unitY = y - 1.2 * s;
     } else {
         const double rows = n + 1.0;
@@ -150,7 +151,7 @@ void Draw(CTimeChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, dou
                 DrawDC::DrawClippedLine(view, pattern, rate, x, top, x, bottom);
             }
         }
-        DrawTitle(chart, view, rate, c, g, texts.unit);
+        DrawTitle(chart, view, rate, c, g, texts.unit, texts.unitBesideAxis);
         FontsModule::SelectTextFont(view, chart.MeFont.name, chart.MeFont.Size, chart.MeFont.Color, rate);
         DrawDC::DrawValueAxis(view, rate, chart.DataYMax, chart.DataYMin, chart.MeStyle, chart.MePitch,
                               chart.MeSubStyle, chart.MeSubPitch, top, bottom, g, chart.MeFont.Size, chart.MeFontPos,
@@ -165,7 +166,7 @@ void Draw(CTimeChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, dou
                                   chart.LStyleG1, chart.DrawG0);
         });
     }
-    if (chart.DrawG0 && chart.DataYMax > 0.0 && chart.DataYMin < 0.0) {
+    if ((chart.DrawG0 || texts.zeroLineAlways) && chart.DataYMax > 0.0 && chart.DataYMin < 0.0) {
         const double y0 = bottom - chart.DataYMin * (top - bottom) / (chart.DataYMax - chart.DataYMin);
         WithFramePen(view, chart.LThickG0, chart.LColorG0,
                 [&] { DrawDC::DrawClippedLine(view, chart.LStyleG0, rate, xl, y0, xr, y0); });

@@ -15,6 +15,10 @@ struct Texts {
     QString unit;       // under the title, e.g. "(mm)"
     QString upperWord;  // beside the upward arrow; arrows only when a word is given
     QString lowerWord;  // beside the downward arrow
+    // A horizontal title's unit stands beside the value axis even with a partner.
+    bool unitBesideAxis = false;
+    // The zero line is drawn whatever DrawG0 says (which then only thins the grid).
+    bool zeroLineAlways = false;
 };
 
 // The half of the title column that belongs to this chart: all of it for a

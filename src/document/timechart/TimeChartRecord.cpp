@@ -6,12 +6,12 @@
 #include "common/DataFileHeader.h"
 #include "document/CFigure.h"
 #include "document/FigureFactory.h"
+#include "document/FigureFormats.h"
 #include "drawing/DrawDefine.h"
 
 namespace {
 
 constexpr int16_t ChartPartnerFollows = -1;
-constexpr int16_t ChartTrendPartnerType = 22;
 
 thread_local int partnerDepth = 0;
 
@@ -49,7 +49,7 @@ bool HoldsMarksOnLoad(const QString& loadVersion)
 
 void WritePartner(BinaryWriter& fn, const CFigure* partner, int16_t Mode, const QString& SaveVersion)
 {
-    if (!partner || (partner->FigType() == ChartTrendPartnerType && SaveVersion < QLatin1String("2.00.000"))) {
+    if (!partner || FigureFormats::FormatLacksFigure(partner->FigType(), SaveVersion)) {
         fn.WriteInt16(0);
         return;
     }

@@ -19,7 +19,7 @@ bool HoldsMarksOnSave(const QString& saveVersion);
 bool HoldsMarksOnLoad(const QString& loadVersion);
 
 // The partner block: a flag, then the partner's type and own record. A partner
-// of type 22 is left out below "2.00.000", which cannot hold it.
+// the save version has no record for is left out.
 void WritePartner(BinaryWriter& fn, const CFigure* partner, int16_t Mode, const QString& SaveVersion);
 // None after a flag other than -1. A partner whose type this program cannot
 // create, or partners nested deeper than any sheet holds, throw DataFileError:

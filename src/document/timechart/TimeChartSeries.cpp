@@ -1,5 +1,6 @@
 #include "document/timechart/TimeChartSeries.h"
 
+#include "common/MathModule.h"
 #include "common/Values.h"
 #include "document/CDrawCache.h"
 #include "document/timechart/TimeChartPlot.h"
@@ -112,6 +113,8 @@ void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const Tim
 
     std::vector<QPointF> cadMarks;
     auto mark = [&](double x, double y) {
+        if (line.keepInFrame && !(plot.bottom <= y && y <= plot.top))
+            return;
         if (cad)
             cadMarks.emplace_back(x, y);
         else
@@ -152,12 +155,18 @@ void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const Tim
                 SaveDXFModule::FlushCadShape(view);
                 mark(x, y);
             } else {
-                endY = DrawDC::DrawLineInRect(view, style.pattern, rate, px, py, x, y, plot.xl, plot.viewLow, plot.xr,
-                                              plot.viewHigh);
-                if (recording) {
-                    recording->CacheLineDCInBox(style.pattern, px, py, x, y);
-                    if (endY == NoSeriesPoint)
-                        endY = px < x ? y : py;
+                double x1 = px, y1 = py, x2 = x, y2 = y;
+                const bool inFrame = !line.keepInFrame ||
+                                     MathModule::ClipSegment(px, py, x, y, plot.top, plot.bottom, plot.xl, plot.xr, x1,
+                                                             y1, x2, y2);
+                if (inFrame) {
+                    endY = DrawDC::DrawLineInRect(view, style.pattern, rate, x1, y1, x2, y2, plot.xl, plot.viewLow,
+                                                  plot.xr, plot.viewHigh);
+                    if (recording) {
+                        recording->CacheLineDCInBox(style.pattern, x1, y1, x2, y2);
+                        if (endY == NoSeriesPoint)
+                            endY = x1 < x2 ? y2 : y1;
+                    }
                 }
                 mark(x, y);
                 if (x > plot.xr)

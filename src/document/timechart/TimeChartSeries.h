@@ -49,6 +49,7 @@ struct TimeChartLine {
     bool startsAtReference = false; // the line starts at 0 on referenceDate
     double referenceDate = 0.0;
     bool joinsStart = true;        // the first counted point is joined to that start
+    bool keepInFrame = false;      // segments cut at the plot's bottom and top, marks beyond left out
     QString label;                 // written at the line's end when `drawLabel`
     bool drawLabel = false;
 };

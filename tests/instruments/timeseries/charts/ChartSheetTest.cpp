@@ -8,6 +8,7 @@
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "document/dateaxis/CFigSurveyDate.h"
+#include "document/elements/CFigBlank.h"
 #include "document/elements/CFigTitle.h"
 #include "files/SystemModule.h"
 
@@ -29,6 +30,7 @@ protected:
         FontsModule::BuildFontList();
         FigureFactory::Register(CFigTitle::TypeCode, [] { return std::make_unique<CFigTitle>(); });
         FigureFactory::Register(CFigSurveyDate::TypeCode, [] { return std::make_unique<CFigSurveyDate>(); });
+        FigureFactory::Register(CFigBlank::TypeCode, [] { return std::make_unique<CFigBlank>(); });
         CDrawInfo::WindowFactory = [this](CDrawInfo& s) {
             auto window = std::make_shared<PaperForm>(s, std::make_unique<SheetViewEvents>(s));
             form = window.get();
@@ -48,6 +50,12 @@ protected:
             t.emplace_back(day, 0.5 * day + 20.0 * std::sin(day / 30.0), -0.3 * day);
         TiltGaugeRecord& tilt = AddTilt(QStringLiteral("T-1"), t);
         tilt.Header.KyakuX = -1;
+        std::vector<std::pair<double, double>> loads;
+        for (int day = 0; day < 360; day += 3)
+            loads.emplace_back(day, (day > 200 && day < 230) ? MissingValue : 180.0 + 0.1 * day - 15.0 * std::sin(day / 25.0));
+        AnchorLdmGaugeRecord& anchor = AddAnchor(QStringLiteral("A-1"), loads);
+        anchor.RefLoads.Loads[0] = 250.0;
+        anchor.RefLoads.Loads[5] = 160.0;
 
         sheet = std::make_unique<CDrawInfo>();
         sheet->Caption = QStringLiteral("北山地区 伸縮計");
@@ -90,6 +98,21 @@ protected:
         for (CFontParam* font : {&tiltChart->TiFont, &tiltChart->DeFont, &tiltChart->MeFont})
             font->name = QStringLiteral("IPAPGothic");
         sheet->LstFigure.Add(std::move(tiltChart));
+        auto anchorChart = std::make_unique<CFigAnchorLdm>();
+        anchorChart->SetHeight(60.0);
+        anchorChart->SetData(0, QStringLiteral("A-1"));
+        anchorChart->SetLMark(0, 6);
+        anchorChart->SetPBLnDsgAnchorPwr(0, true);
+        anchorChart->SetPBLnFixingTnslFrc(0, true);
+        anchorChart->BLnAncLdm_IsShowRefLegend = true;
+        anchorChart->BLnAncLdm_IsShowMark = true;
+        anchorChart->BLnAncLdm_IsShowLoadMtr = true;
+        anchorChart->DrawG2 = true;
+        anchorChart->TiFont.Size = 4.0;
+        anchorChart->DeFont.Size = 3.0;
+        for (CFontParam* font : {&anchorChart->TiFont, &anchorChart->DeFont, &anchorChart->MeFont})
+            font->name = QStringLiteral("IPAPGothic");
+        sheet->LstFigure.Add(std::move(anchorChart));
         sheet->LstFigure.SetGraphWidth(frame.WidthTotal());
         sheet->LstFigure.SetGraphsHeight();
     }
@@ -101,6 +124,7 @@ protected:
         CDrawInfo::AskPrintScale = nullptr;
         FigureFactory::Unregister(CFigTitle::TypeCode);
         FigureFactory::Unregister(CFigSurveyDate::TypeCode);
+        FigureFactory::Unregister(CFigBlank::TypeCode);
         ChartTest::TearDown();
     }
 
@@ -135,7 +159,7 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
         CDrawInfo opened;
         opened.FileLoad(reader, 0, read, QString());
         EXPECT_TRUE(reader.AtEnd());
-        ASSERT_EQ(opened.LstFigure.count(), 4);
+        ASSERT_EQ(opened.LstFigure.count(), 5);
         const CFigExpand* chart = ChartOf(opened);
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->Data(0), QStringLiteral("S-1"));
@@ -149,6 +173,14 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
         EXPECT_EQ(tilt->fileName, QStringLiteral("T-1"));
         EXPECT_EQ(tilt->LMark(0), marks ? 2 : 0);
         EXPECT_EQ(tilt->LstDateUndraw.count(), version >= QLatin1String("4.00.005") ? 1 : 0);
+        // Formats before the anchor chart hold a blank row in its place.
+        const bool anchors = version >= QLatin1String("6.90.012");
+        EXPECT_EQ(opened.LstFigure.Item(5)->FigType(), anchors ? CFigAnchorLdm::TypeCode : CFigBlank::TypeCode);
+        if (const CFigAnchorLdm* anchor = ChartOf<CFigAnchorLdm>(opened)) {
+            EXPECT_EQ(anchor->Data(0), QStringLiteral("A-1"));
+            EXPECT_TRUE(anchor->PBLnFixingTnslFrc(0));
+            EXPECT_EQ(anchor->BLnAncLdm_IsShowRefLegend, version >= QLatin1String("6.90.015"));
+        }
     }
 }
 
@@ -170,6 +202,8 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     EXPECT_GT(chart->DataYMax, 7.0) << "the scale was set from the readings";
     EXPECT_LT(chart->DataYMin, -5.0);
     EXPECT_GT(ChartOf<CFigTiltA>(*sheet)->DataYMax, 150.0);
+    EXPECT_GE(ChartOf<CFigAnchorLdm>(*sheet)->DataYMax, 250.0) << "the design anchor force counts";
+    EXPECT_LE(ChartOf<CFigAnchorLdm>(*sheet)->DataYMin, 160.0);
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -190,7 +224,7 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     ASSERT_TRUE(found.failure.isEmpty()) << found.failure.toStdString();
     EXPECT_EQ(found.errors, 0);
     const QString texts = found.texts.join(QLatin1Char('|'));
-    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑"})
+    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑", "荷", "Ｔ", "ｋ"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
     EXPECT_GT(found.lines, 20) << "frame, ticks, grid and month lines";
 }

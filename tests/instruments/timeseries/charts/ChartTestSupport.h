@@ -15,6 +15,8 @@
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
 #include "drawing/PaperModule.h"
+#include "instruments/timeseries/AnchorLdmModule.h"
+#include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "platform/RecordingSurface.h"
@@ -34,6 +36,10 @@ protected:
         FigureFactory::Register(CFigTiltA::TypeCode, [] { return std::make_unique<CFigTiltA>(); });
         CacheModule::RegisterCacheClear(CFigTiltA::TypeCode,
                                         [](CFigure& f) { static_cast<CFigTiltA&>(f).CacheClear(); });
+        FigureFactory::Register(CFigAnchorLdm::TypeCode, [] { return std::make_unique<CFigAnchorLdm>(); });
+        CacheModule::RegisterCacheClear(CFigAnchorLdm::TypeCode,
+                                        [](CFigure& f) { static_cast<CFigAnchorLdm&>(f).CacheClear(); });
+        AnchorLdmModule::Gauges().clear();
         FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::Draw));
         DrawDC::CurrentPointX = DrawDC::CurrentPointY = 0;
         DrawDC::DashPhase = {};
@@ -58,6 +64,9 @@ protected:
         CacheModule::UnregisterCacheClear(CFigExpand::TypeCode);
         FigureFactory::Unregister(CFigTiltA::TypeCode);
         CacheModule::UnregisterCacheClear(CFigTiltA::TypeCode);
+        FigureFactory::Unregister(CFigAnchorLdm::TypeCode);
+        CacheModule::UnregisterCacheClear(CFigAnchorLdm::TypeCode);
+        AnchorLdmModule::Gauges().clear();
         FileModule::ResetDrawSignature();
         ProgramSettings.DefaultLineKessokuType = 0;
         UseDrawingCache = false;
@@ -103,6 +112,20 @@ protected:
         for (const auto& [day, ns, ew] : readings)
             gauge.Points.push_back({Day0 + day, ns, ew, {}});
         gauge.Points.push_back({});
+        return gauge;
+    }
+
+    // An anchor load meter of the loads (day offset from Day0, kN), daily.
+    AnchorLdmGaugeRecord& AddAnchor(const QString& name, std::vector<std::pair<double, double>> readings)
+    {
+        const int32_t index = AnchorLdmModule::NewAnchorLdmGauge(name);
+        EXPECT_GE(index, 0);
+        AnchorLdmGaugeRecord& gauge = AnchorLdmModule::Gauges()[size_t(index)];
+        gauge.Header.Name = name;
+        gauge.Loaded = true;
+        AnchorLdmModule::ResizeAnchorLdmPoints(gauge, int32_t(readings.size()));
+        for (size_t i = 0; i < readings.size(); ++i)
+            gauge.Points[i] = {Day0 + readings[i].first, readings[i].second, QString()};
         return gauge;
     }
 

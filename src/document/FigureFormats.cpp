@@ -1,0 +1,20 @@
+#include "document/FigureFormats.h"
+
+namespace FigureFormats {
+
+bool FormatLacksFigure(int16_t type, const QString& saveVersion)
+{
+    switch (type) {
+    case 22:
+        return saveVersion < QLatin1String("2.00.000");
+    case 23:
+    case 24:
+        return saveVersion < QLatin1String("4.00.000");
+    case 36:
+        return saveVersion < QLatin1String("6.90.012");
+    default:
+        return false;
+    }
+}
+
+} // namespace FigureFormats

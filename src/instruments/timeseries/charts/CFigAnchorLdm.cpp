@@ -1,0 +1,571 @@
+#include "instruments/timeseries/charts/CFigAnchorLdm.h"
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/DataFileError.h"
+#include "common/ProgramSettings.h"
+#include "common/Values.h"
+#include "document/CGraphInfo.h"
+#include "document/CacheModule.h"
+#include "document/DrawDCAxes.h"
+#include "document/timechart/TimeChartFrame.h"
+#include "document/timechart/TimeChartPlot.h"
+#include "document/timechart/TimeChartRecord.h"
+#include "document/timechart/TimeChartScale.h"
+#include "document/timechart/TimeChartSeries.h"
+#include "document/timechart/TimeChartTerm.h"
+#include "drawing/CViewInfo.h"
+#include "drawing/DrawDC.h"
+#include "drawing/FontsModule.h"
+#include "drawing/SaveDXFModule.h"
+#include "files/FileModule.h"
+#include "instruments/timeseries/AnchorLdmModule.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+constexpr int16_t AnchorLastSlotWritten = 99;
+constexpr double AnchorNoRangeMax = -9999.999;
+constexpr double AnchorNoRangeMin = 9999.999;
+constexpr double AnchorScaleLimit = 99999.999;
+
+const AnchorLdmGaugeRecord* PlottedAnchor(const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    const int32_t index = AnchorLdmModule::FindAnchorLdmGauge(name, true);
+    auto& gauges = AnchorLdmModule::Gauges();
+    if (index < 0 || size_t(index) >= gauges.size())
+        return nullptr;
+    return &gauges[size_t(index)];
+}
+
+size_t AnchorReadingCount(const AnchorLdmGaugeRecord& gauge)
+{
+    return std::min(size_t(std::max(gauge.Count, 0)), gauge.Points.size());
+}
+
+std::array<double, CFigAnchorLdm::RefLoadKinds> AnchorRefLoadsOf(const AnchorLdmGaugeRecord& gauge)
+{
+    std::array<double, CFigAnchorLdm::RefLoadKinds> loads{};
+    std::copy_n(gauge.RefLoads.Loads.begin(), loads.size(), loads.begin());
+    return loads;
+}
+
+// Every stored load of the anchor; undated readings count, as the range takes them.
+std::vector<TimeChartLinePoint> AnchorLoadPoints(const AnchorLdmGaugeRecord& gauge)
+{
+    std::vector<TimeChartReading> readings;
+    const size_t n = AnchorReadingCount(gauge);
+    readings.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        readings.push_back({gauge.Points[i].date, gauge.Points[i].value});
+    return TimeChartSeries::DrawnPoints(readings, true, 0.0, -std::numeric_limits<double>::infinity());
+}
+
+void ReadAnchorSlotFlags(BinaryReader& fn, std::array<bool, CFigAnchorLdm::RefLoadKinds>& flags)
+{
+    for (bool& flag : flags)
+        flag = fn.ReadBool();
+}
+
+} // namespace
+
+CFigAnchorLdm::CFigAnchorLdm()
+{
+    Title = QStringLiteral("アンカー荷重計");
+    SetHeight(50.0);
+    DataYMax = 50.0;
+    DataYMin = 0.0;
+    DrawG0 = false;
+    for (int16_t i = 0; i < SlotCount; ++i) {
+        slots_[size_t(i)].style = int16_t(i % 5);
+        slots_[size_t(i)].colour = int16_t(i % 15);
+    }
+}
+
+CFigAnchorLdm::~CFigAnchorLdm() = default;
+
+CFigAnchorLdm::Slot& CFigAnchorLdm::SlotAt(int16_t index)
+{
+    if (index < 0 || index >= SlotCount)
+        throw std::out_of_range("anchor load chart slot");
+    return slots_[size_t(index)];
+}
+
+const CFigAnchorLdm::Slot& CFigAnchorLdm::SlotAt(int16_t index) const
+{
+    if (index < 0 || index >= SlotCount)
+        throw std::out_of_range("anchor load chart slot");
+    return slots_[size_t(index)];
+}
+
+QString CFigAnchorLdm::Data(int16_t index) const { return SlotAt(index).data; }
+void CFigAnchorLdm::SetData(int16_t index, const QString& name) { SlotAt(index).data = name; }
+int16_t CFigAnchorLdm::LStyle(int16_t index) const { return SlotAt(index).style; }
+void CFigAnchorLdm::SetLStyle(int16_t index, int16_t value) { SlotAt(index).style = value; }
+int16_t CFigAnchorLdm::LThick(int16_t index) const { return SlotAt(index).thick; }
+void CFigAnchorLdm::SetLThick(int16_t index, int16_t value) { SlotAt(index).thick = value; }
+int16_t CFigAnchorLdm::lColor(int16_t index) const { return SlotAt(index).colour; }
+void CFigAnchorLdm::SetlColor(int16_t index, int16_t value) { SlotAt(index).colour = value; }
+int16_t CFigAnchorLdm::LMark(int16_t index) const { return SlotAt(index).mark; }
+void CFigAnchorLdm::SetLMark(int16_t index, int16_t value) { SlotAt(index).mark = value; }
+
+bool CFigAnchorLdm::RefLoadFlag(int kind, int16_t index) const
+{
+    if (kind < 0 || kind >= RefLoadKinds)
+        throw std::out_of_range("anchor reference load kind");
+    return SlotAt(index).refLoads[size_t(kind)];
+}
+
+void CFigAnchorLdm::SetRefLoadFlag(int kind, int16_t index, bool value)
+{
+    if (kind < 0 || kind >= RefLoadKinds)
+        throw std::out_of_range("anchor reference load kind");
+    SlotAt(index).refLoads[size_t(kind)] = value;
+}
+
+QString CFigAnchorLdm::RefLoadName(int kind)
+{
+    static const char16_t* const names[RefLoadKinds] = {u"設計アンカー力",       u"許容アンカー力",
+                                                        u"テンドンの極限荷重",   u"テンドンの降伏荷重",
+                                                        u"テンドンの極限引き抜き力", u"定着時緊張力"};
+    return kind >= 0 && kind < RefLoadKinds ? QString::fromUtf16(names[kind]) : QString();
+}
+
+QString CFigAnchorLdm::RefLoadSymbol(int kind)
+{
+    static const char* const symbols[RefLoadKinds] = {"Td", "Ta", "Tus", "Tys", "Tug", "Pt"};
+    return kind >= 0 && kind < RefLoadKinds ? QString::fromLatin1(symbols[kind]) : QString();
+}
+
+QString CFigAnchorLdm::GetRefLoadLabel(int flags, const QString& name, const QString& symbol, double value)
+{
+    QString label;
+    if (flags & 1)
+        label += name + QLatin1Char(' ');
+    if (flags & 2)
+        label += symbol + QLatin1Char(' ');
+    if (flags & 4) {
+        if (!std::isfinite(value) || value == MissingValue)
+            return {};
+        label += QString::number(value, 'f', 3) + QStringLiteral("kN");
+    }
+    return label;
+}
+
+void CFigAnchorLdm::GetDataRange(double& max, double& min) const
+{
+    max = AnchorNoRangeMax;
+    min = AnchorNoRangeMin;
+    for (const Slot& slot : slots_) {
+        const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data);
+        if (!gauge)
+            continue;
+        TimeChartSeries::WidenRange(AnchorLoadPoints(*gauge), 0, max, min);
+        const auto loads = AnchorRefLoadsOf(*gauge);
+        for (int k = 0; k < RefLoadKinds; ++k) {
+            if (slot.refLoads[size_t(k)] && loads[size_t(k)] != MissingValue && std::isfinite(loads[size_t(k)])) {
+                max = std::max(max, loads[size_t(k)]);
+                min = std::min(min, loads[size_t(k)]);
+            }
+        }
+    }
+    max = std::min(max, AnchorScaleLimit);
+    min = std::max(min, -AnchorScaleLimit);
+}
+
+void CFigAnchorLdm::SetAutoScale(double max, double min)
+{
+    if (!(max > min) || !std::isfinite(max - min))
+        return;
+    if (AutoMePitch)
+        MePitch = DrawDC::NiceTickInterval(max - min, Height(), 0.001);
+    if (AutoMeSubPitch)
+        MeSubPitch = MePitch >= 0.005 ? MePitch / 5.0 : 0.0;
+    if (AutoDataYMax)
+        DataYMax = max > 0.0 || DrawStyle != 1 ? std::min(DrawDC::SnapToInterval(max, true, MePitch), AnchorScaleLimit) : 0.0;
+    if (AutoDataYMin)
+        DataYMin =
+            min >= 0.0 && DrawStyle == 1 ? 0.0 : std::max(DrawDC::SnapToInterval(min, false, MePitch), -AnchorScaleLimit);
+}
+
+void CFigAnchorLdm::GetLayoutFromGraph()
+{
+    double max = 0.0;
+    double min = 0.0;
+    GetDataRange(max, min);
+    // Without a range the stored scale stays, rather than one made of the no-data bounds.
+    if (max > min)
+        TimeChartScale::LayoutFromRange(*this, max, min);
+}
+
+int32_t CFigAnchorLdm::GetCacheNo() const
+{
+    int64_t sum = 0;
+    for (const Slot& slot : slots_) {
+        if (const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data))
+            sum += gauge->ChangeCount;
+    }
+    return int32_t(sum);
+}
+
+int32_t CFigAnchorLdm::GetCacheDataNum(int32_t k) const
+{
+    int64_t size = 10;
+    for (const Slot& slot : slots_) {
+        if (const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data))
+            size += int64_t(k) * gauge->Count + 10;
+    }
+    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+}
+
+std::vector<double> CFigAnchorLdm::DrawnFrom(const CGraphInfo& ginfo) const
+{
+    std::vector<double> from = ChartDrawnFrom(ginfo);
+    from.insert(from.end(), {double(drawFrameRange_), double(BLnAncLdm_IsShowRefLegend),
+                             double(BLnAncLdm_IsShowName), double(BLnAncLdm_IsShowMark),
+                             double(BLnAncLdm_IsShowLoadMtr)});
+    for (const Slot& slot : slots_) {
+        if (slot.data.isEmpty())
+            continue;
+        from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
+                                 double(slot.colour), double(slot.mark)});
+        // The reference loads are edited apart from the readings and raise no change count.
+        const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data);
+        const auto loads = gauge ? AnchorRefLoadsOf(*gauge) : std::array<double, RefLoadKinds>{};
+        for (int k = 0; k < RefLoadKinds; ++k)
+            from.push_back(slot.refLoads[size_t(k)] ? loads[size_t(k)] : 0.0);
+    }
+    return from;
+}
+
+void CFigAnchorLdm::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
+{
+    useCache_ = CacheModule::IsUseCache(vinfo);
+    if (useCache_) {
+        if (cache_.IsCache())
+            cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
+        else
+            cache_.CacheClear(); // a range kept without a recording may be stale
+    }
+    if (CFigure* partner = FigShare()) {
+        ginfo.LegendSplit = true;
+        partner->Draw(vinfo, ginfo, rate);
+    }
+    SetWidth(ginfo.WidthTotal());
+
+    double max = 0.0;
+    double min = 0.0;
+    if (useCache_ && cache_.IsCacheMaxMin()) {
+        cache_.GetMaxMinData(max, min);
+    } else {
+        GetDataRange(max, min);
+        if (useCache_)
+            cache_.CacheMaxMinData(max, min);
+    }
+    SetAutoScale(max, min);
+
+    TimeChartFrame::Texts texts;
+    texts.unit = QStringLiteral("(kN)");
+    texts.unitBesideAxis = true;
+    texts.zeroLineAlways = true;
+    TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
+    if (!(DataYMax - DataYMin > 0.0))
+        return;
+
+    TimeChartPlot plot;
+    plot.xl = Left() + ginfo.WidthTitle();
+    plot.xr = Right() - ginfo.WidthLegend();
+    plot.bottom = Bottom();
+    plot.top = Top();
+    plot.dateStart = ginfo.DateStart;
+    plot.dateEnd = ginfo.DateEnd;
+    plot.yMin = DataYMin;
+    plot.yMax = DataYMax;
+    plot.viewHigh = vinfo.Top;
+    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    CadJoinSegments = true;
+    DrawSeries(vinfo, ginfo, rate, plot);
+    CadJoinSegments = false;
+    if (ginfo.WidthLegend() > 0.0) {
+        const bool rightHalf = IsShared() && ginfo.LegendSplit;
+        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : plot.xr);
+    }
+}
+
+void CFigAnchorLdm::DrawRefLoads(CViewInfo& view, double rate, const TimeChartPlot& plot, const Slot& slot,
+                                 const std::array<double, RefLoadKinds>& loads, CDrawCache* recording) const
+{
+    const int labelFlags = (BLnAncLdm_IsShowName ? 1 : 0) | (BLnAncLdm_IsShowMark ? 2 : 0) |
+                           (BLnAncLdm_IsShowLoadMtr ? 4 : 0);
+    const DrawDC::Pen oldPen = DrawDC::SelectPen(view, DrawDC::CreateSolidPen(view, slot.thick, slot.colour));
+    if (recording)
+        recording->CachePenDC(slot.thick, slot.colour);
+    for (int k = 0; k < RefLoadKinds; ++k) {
+        const double v = loads[size_t(k)];
+        if (!slot.refLoads[size_t(k)] || !(DataYMin <= v && v <= DataYMax))
+            continue;
+        const double y = plot.YOf(v);
+        DrawDC::DrawClippedLine(view, slot.style, rate, plot.xl, y, plot.xr, y);
+        if (recording)
+            recording->CacheLineDCCare(slot.style, plot.xl, y, plot.xr, y);
+        if (!BLnAncLdm_IsShowRefLegend)
+            continue;
+        const QString label = GetRefLoadLabel(labelFlags, RefLoadName(k), RefLoadSymbol(k), v);
+        const double h = DeFont.Size;
+        // Right end on the plot's right edge, standing on the line.
+        const double cx = plot.xr - h * label.size() / 2.0;
+        const double cy = y + h / 2.0;
+        FontsModule::SelectTextFont(view, DeFont.name, h, slot.colour, rate);
+        FontsModule::DrawFullWidthText(view, rate, cx, cy, 0.0, h, 1, label);
+        if (recording)
+            recording->CacheTextDC(1, cx, cy, label, slot.colour, DeFont, h);
+    }
+    DrawDC::DeletePen(view, DrawDC::SelectPen(view, oldPen));
+}
+
+void CFigAnchorLdm::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot)
+{
+    if (useCache_ && cache_.IsCache()) {
+        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
+        return;
+    }
+    // A sheet period of no length places nothing.
+    if (!plot.CanPlace())
+        return;
+    CDrawCache* recording = nullptr;
+    if (useCache_) {
+        cache_.CacheStart(GetCacheDataNum(3), GetCacheNo(), DrawnFrom(graph));
+        recording = &cache_;
+    }
+    SaveDXFModule::FlushCadShape(view);
+    for (const Slot& slot : slots_) {
+        const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data);
+        if (!gauge)
+            continue;
+        DrawRefLoads(view, rate, plot, slot, AnchorRefLoadsOf(*gauge), recording);
+        TimeChartLine line;
+        line.points = AnchorLoadPoints(*gauge);
+        line.offset = gauge->InpType == 0 ? 0.5 : 0.0;
+        line.keepInFrame = drawFrameRange_;
+        line.label = FileModule::RefItemName(slot.data);
+        line.drawLabel = graph.WidthLegend() == 0.0;
+        TimeChartSeries::DrawLine(view, rate, plot, {slot.style, slot.thick, slot.colour, slot.mark, LSize}, line,
+                                  LineKessokuType, DeFont, recording);
+    }
+    SaveDXFModule::FlushCadShape(view);
+    if (recording)
+        cache_.CacheEnd();
+}
+
+void CFigAnchorLdm::DrawLegend(CViewInfo& view, double rate, double x) const
+{
+    double y = Top() - 2.0 * DeFont.Size;
+    for (const Slot& slot : slots_) {
+        if (!PlottedAnchor(slot.data))
+            continue;
+        TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
+                                       FileModule::RefItemName(slot.data), DeFont);
+        y -= 1.2 * DeFont.Size;
+    }
+}
+
+void CFigAnchorLdm::GetDataTerm(double& StartDate, double& EndDate) const
+{
+    StartDate = NoDate;
+    EndDate = NoDate;
+    for (const Slot& slot : slots_) {
+        if (slot.data.isEmpty())
+            continue;
+        const int32_t index = AnchorLdmModule::FindAnchorLdmGauge(slot.data, true);
+        if (index < 0)
+            continue;
+        double first = NoDate;
+        double last = NoDate;
+        AnchorLdmModule::GetAnchorLdmDataTerm(index, first, last);
+        TimeChartTerm::Widen(StartDate, EndDate, first, last, AnchorLdmModule::Gauges()[size_t(index)].InpType);
+    }
+}
+
+void CFigAnchorLdm::CopyOwnInto(CFigAnchorLdm& to) const
+{
+    to.IsSharedByT = IsSharedByT;
+    to.DrawStyle = DrawStyle;
+    to.BLnAncLdm_IsShowRefLegend = BLnAncLdm_IsShowRefLegend;
+    to.BLnAncLdm_IsShowName = BLnAncLdm_IsShowName;
+    to.BLnAncLdm_IsShowMark = BLnAncLdm_IsShowMark;
+    to.BLnAncLdm_IsShowLoadMtr = BLnAncLdm_IsShowLoadMtr;
+    to.slots_ = slots_;
+    to.drawFrameRange_ = drawFrameRange_;
+}
+
+std::unique_ptr<CFigure> CFigAnchorLdm::Copy() const
+{
+    auto copy = std::make_unique<CFigAnchorLdm>();
+    CopyChartInto(*copy);
+    CopyOwnInto(*copy);
+    return copy;
+}
+
+void CFigAnchorLdm::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
+{
+    // Older formats hold no anchor chart; the sheet writes a blank row in its place.
+    if (SaveVersion < QLatin1String("6.90.012"))
+        return;
+    CFigure::FileSave(fn, Mode, SaveVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        fn.WriteBool(WriteWaku(side));
+    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
+    fn.WriteBool(IsShared());
+    fn.WriteBool(IsSharedByT);
+    fn.WriteLengthString(Title);
+    TiFont.FileSave(fn, Mode);
+    fn.WriteInt16(DrawStyle);
+    DeFont.FileSave(fn, Mode);
+    fn.WriteInt16(AnchorLastSlotWritten);
+    for (const Slot& slot : slots_) {
+        fn.WriteLengthString(Mode == 1 ? QString() : slot.data);
+        fn.WriteInt16(slot.style);
+        fn.WriteInt16(slot.thick);
+        fn.WriteInt16(slot.colour);
+        fn.WriteInt16(slot.mark);
+    }
+    fn.WriteDouble(LSize);
+    fn.WriteBool(AutoDataYMax);
+    fn.WriteBool(AutoDataYMin);
+    fn.WriteBool(AutoMePitch);
+    fn.WriteBool(AutoMeSubPitch);
+    fn.WriteDouble(DataYMax);
+    fn.WriteDouble(DataYMin);
+    fn.WriteInt16(MeStyle);
+    fn.WriteDouble(MePitch);
+    fn.WriteInt16(MeSubStyle);
+    fn.WriteDouble(MeSubPitch);
+    fn.WriteInt16(MeFontPos);
+    MeFont.FileSave(fn, Mode);
+    for (const auto& [draw, style, thick, colour] :
+         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1},
+          std::tuple{DrawG2, LStyleG2, LThickG2, LColorG2}}) {
+        fn.WriteBool(draw);
+        fn.WriteInt16(style);
+        fn.WriteInt16(thick);
+        fn.WriteInt16(colour);
+    }
+    fn.WriteInt16(LPitchG2);
+    fn.WriteInt16(LStartG2);
+    fn.WriteBool(drawFrameRange_);
+    if (SaveVersion >= QLatin1String("6.90.015"))
+        fn.WriteBool(BLnAncLdm_IsShowRefLegend);
+    fn.WriteBool(BLnAncLdm_IsShowName);
+    fn.WriteBool(BLnAncLdm_IsShowMark);
+    fn.WriteBool(BLnAncLdm_IsShowLoadMtr);
+    fn.WriteInt16(AnchorLastSlotWritten);
+    for (const Slot& slot : slots_) {
+        for (bool flag : slot.refLoads)
+            fn.WriteBool(flag);
+    }
+    if (SaveVersion >= QLatin1String("7.03.000"))
+        fn.WriteInt16(LineKessokuType);
+}
+
+void CFigAnchorLdm::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
+{
+    // Read aside, so that a damaged record leaves the chart as it was.
+    CFigAnchorLdm read;
+    CopyChartInto(read);
+    CopyOwnInto(read);
+    read.SetFigShare(nullptr);
+    read.drawFrameRange_ = false;
+    read.BLnAncLdm_IsShowRefLegend = false;
+    read.BLnAncLdm_IsShowName = false;
+    read.BLnAncLdm_IsShowMark = false;
+    read.BLnAncLdm_IsShowLoadMtr = false;
+
+    const bool oldLayout = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
+    const auto atLeast = [&](const char* version) { return LoadVersion >= QLatin1String(version); };
+    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        read.SetWriteWaku(side, fn.ReadBool());
+    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
+    read.SetIsShared(fn.ReadBool());
+    read.IsSharedByT = fn.ReadBool();
+    read.Title = fn.ReadLengthString();
+    read.TiFont.FileLoad(fn, Mode);
+    read.DrawStyle = fn.ReadInt16();
+    read.DeFont.FileLoad(fn, Mode);
+    const int16_t last = fn.ReadInt16();
+    if (last < -1 || last >= SlotCount)
+        throw DataFileError(QStringLiteral("アンカー荷重計グラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
+    for (int16_t i = 0; i <= last; ++i) {
+        Slot& slot = read.slots_[size_t(i)];
+        slot.data = fn.ReadLengthString();
+        slot.style = fn.ReadInt16();
+        slot.thick = fn.ReadInt16();
+        slot.colour = fn.ReadInt16();
+        slot.mark = oldLayout ? fn.ReadInt16() : int16_t(0);
+    }
+    read.LSize = oldLayout ? fn.ReadDouble() : 0.5;
+    read.AutoDataYMax = fn.ReadBool();
+    read.AutoDataYMin = fn.ReadBool();
+    read.AutoMePitch = fn.ReadBool();
+    read.AutoMeSubPitch = fn.ReadBool();
+    read.DataYMax = fn.ReadDouble();
+    read.DataYMin = fn.ReadDouble();
+    read.MeStyle = fn.ReadInt16();
+    read.MePitch = fn.ReadDouble();
+    read.MeSubStyle = fn.ReadInt16();
+    read.MeSubPitch = fn.ReadDouble();
+    read.MeFontPos = fn.ReadInt16();
+    read.MeFont.FileLoad(fn, Mode);
+    read.DrawG0 = fn.ReadBool();
+    read.LStyleG0 = fn.ReadInt16();
+    read.LThickG0 = fn.ReadInt16();
+    read.LColorG0 = fn.ReadInt16();
+    read.DrawG1 = fn.ReadBool();
+    read.LStyleG1 = fn.ReadInt16();
+    read.LThickG1 = fn.ReadInt16();
+    read.LColorG1 = fn.ReadInt16();
+    if (oldLayout) {
+        read.DrawG2 = fn.ReadBool();
+        read.LStyleG2 = fn.ReadInt16();
+        read.LThickG2 = fn.ReadInt16();
+        read.LColorG2 = fn.ReadInt16();
+    } else {
+        read.DrawG2 = false;
+        read.LStyleG2 = read.LThickG2 = read.LColorG2 = 0;
+    }
+    if (atLeast("6.90.000")) {
+        read.LPitchG2 = fn.ReadInt16();
+        read.LStartG2 = fn.ReadInt16();
+    } else {
+        read.LPitchG2 = read.LStartG2 = 1;
+    }
+    if (atLeast("6.90.002"))
+        read.drawFrameRange_ = fn.ReadBool();
+    if (atLeast("6.90.015"))
+        read.BLnAncLdm_IsShowRefLegend = fn.ReadBool();
+    for (Slot& slot : read.slots_)
+        slot.refLoads = {};
+    if (atLeast("6.90.009")) {
+        read.BLnAncLdm_IsShowName = fn.ReadBool();
+        read.BLnAncLdm_IsShowMark = fn.ReadBool();
+        read.BLnAncLdm_IsShowLoadMtr = fn.ReadBool();
+        const int16_t lastRef = fn.ReadInt16();
+        if (lastRef < -1 || lastRef >= SlotCount)
+            throw DataFileError(
+                QStringLiteral("アンカー荷重計グラフの基準荷重の系列数が正しくありません。(%1)").arg(int(lastRef) + 1));
+        for (int16_t i = 0; i <= lastRef; ++i)
+            ReadAnchorSlotFlags(fn, read.slots_[size_t(i)].refLoads);
+    }
+    read.LineKessokuType = atLeast("7.03.000") ? fn.ReadInt16() : ProgramSettings.DefaultLineKessokuType;
+
+    TakeChartFrom(read);
+    read.CopyOwnInto(*this);
+}
