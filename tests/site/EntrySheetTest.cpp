@@ -1,5 +1,6 @@
 #include "EmptySiteTest.h"
 #include "FakeEntryRecord.h"
+#include "GridTyping.h"
 
 #include "common/OleDate.h"
 #include "common/ProgramSettings.h"
@@ -92,37 +93,10 @@ protected:
         grid->setFocus();
     }
 
-    QString Cell(int32_t row, int32_t col) const
-    {
-        QString text;
-        grid->GetText(col, row, text);
-        return text;
-    }
-
-    void Activate(int32_t row, int32_t col)
-    {
-        grid->SetRow(row);
-        grid->SetCol(col);
-        grid->SetAction(SpreadActionActiveCell);
-        grid->setFocus();
-    }
-
-    // Types into the active cell as the user does, then Enter.
-    void TypeEnter(int32_t row, int32_t col, const QString& text)
-    {
-        Activate(row, col);
-        // The first key opens the cell's editor, which then has the focus.
-        for (QChar ch : text) {
-            if (ch.unicode() < 0x80) {
-                QTest::keyClick(QApplication::focusWidget(), char(ch.unicode()));
-            } else {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-                QApplication::sendEvent(QApplication::focusWidget(), &press);
-            }
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents(); // the editor closes through the event loop
-    }
+    QString Cell(int32_t row, int32_t col) const { return GridTyping::CellText(*grid, row, col); }
+    void Activate(int32_t row, int32_t col) { GridTyping::Activate(*grid, row, col); }
+    // Types into the cell as the user does, then Enter.
+    void TypeEnter(int32_t row, int32_t col, const QString& text) { GridTyping::TypeEnter(*grid, row, col, text); }
 
     void Select(int32_t row, int32_t col, int32_t row2, int32_t col2) { grid->SetSelection(col, row, col2, row2); }
 

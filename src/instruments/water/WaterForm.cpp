@@ -30,14 +30,6 @@ QString LevelHeading()
     return QStringLiteral("地下水位GL-");
 }
 
-// Down a column the date runs to the minute, then on at the next row's hour.
-std::vector<EntryStep> WaterEnterSteps(const EntryKind& kind, int16_t direction, int32_t col, int16_t interval)
-{
-    if (direction == 0 && col == 5)
-        return {EntryStep::Left, EntryStep::Down};
-    return DefaultEnterSteps(kind, direction, col, interval);
-}
-
 EntryColumn DerivedColumn(const QString& heading, int derived)
 {
     EntryColumn column;
@@ -75,7 +67,7 @@ EntryKind WaterForm::Kind(int32_t digits, int16_t pipeType)
     EntryColumn remark = CommentColumn(24);
     remark.maxLength = 30;
     kind.columns.push_back(remark);
-    kind.enterSteps = WaterEnterSteps;
+    kind.enterSteps = MinuteToNextHourEnterSteps;
     kind.fillBesideValues = true;
     return kind;
 }

@@ -41,6 +41,14 @@ std::vector<EntryStep> DefaultEnterSteps(const EntryKind& kind, int16_t directio
     return steps;
 }
 
+std::vector<EntryStep> MinuteToNextHourEnterSteps(const EntryKind& kind, int16_t direction, int32_t col,
+                                                  int16_t interval)
+{
+    if (direction == 0 && col == 5)
+        return {EntryStep::Left, EntryStep::Down};
+    return DefaultEnterSteps(kind, direction, col, interval);
+}
+
 EntryColumn ValueColumn(const QString& heading, double width, int valueIndex, double lowest, double highest,
                         int16_t intDigits, int16_t decimals)
 {

@@ -142,6 +142,10 @@ struct EntryKind {
 // once the date is complete; direction 1 runs along the row, and from the last
 // value or the comment goes back to the finest date column of the next row.
 std::vector<EntryStep> DefaultEnterSteps(const EntryKind& kind, int16_t direction, int32_t col, int16_t interval);
+// As DefaultEnterSteps, except that down a column the minute goes on at the
+// next row's hour (tiltmeter, extensometer, water level).
+std::vector<EntryStep> MinuteToNextHourEnterSteps(const EntryKind& kind, int16_t direction, int32_t col,
+                                                  int16_t interval);
 
 // A value column with its limits; the range text is made from the limits.
 EntryColumn ValueColumn(const QString& heading, double width, int valueIndex, double lowest, double highest,

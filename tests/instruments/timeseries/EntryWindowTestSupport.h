@@ -3,6 +3,7 @@
 // Entry windows opened on a temporary site as the site tree opens them, typed
 // into as a user types, and the site saved and opened again.
 
+#include "GridTyping.h"
 #include "SeriesTestSupport.h"
 #include "WindowDriving.h"
 
@@ -72,40 +73,11 @@ protected:
         return form;
     }
 
-    static QString Cell(EntryForm& form, int32_t row, int32_t col)
-    {
-        QString text;
-        form.Grid().GetText(col, row, text);
-        return text;
-    }
-
-    static void Activate(EntryForm& form, int32_t row, int32_t col)
-    {
-        SpreadGrid& grid = form.Grid();
-        grid.SetRow(row);
-        grid.SetCol(col);
-        grid.SetAction(SpreadActionActiveCell);
-        grid.setFocus();
-    }
-
+    static QString Cell(EntryForm& form, int32_t row, int32_t col) { return GridTyping::CellText(form.Grid(), row, col); }
+    static void Activate(EntryForm& form, int32_t row, int32_t col) { GridTyping::Activate(form.Grid(), row, col); }
     // Types into the active cell; the first key opens its editor.
-    static void Type(const QString& text)
-    {
-        for (QChar ch : text) {
-            if (ch.unicode() < 0x80) {
-                QTest::keyClick(QApplication::focusWidget(), char(ch.unicode()));
-            } else {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-                QApplication::sendEvent(QApplication::focusWidget(), &press);
-            }
-        }
-    }
-
-    static void Enter()
-    {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    static void Type(const QString& text) { GridTyping::Type(text); }
+    static void Enter() { GridTyping::Enter(); }
 
     // Types a text into the active cell and ends it with Enter.
     static void TypeEnter(const QString& text)

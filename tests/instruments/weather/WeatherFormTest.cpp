@@ -1,3 +1,4 @@
+#include "GridTyping.h"
 #include "WeatherSiteFixture.h"
 #include "WindowDriving.h"
 
@@ -104,30 +105,9 @@ protected:
         return Grid().Lock();
     }
 
-    void Activate(int32_t row, int32_t col)
-    {
-        Grid().SetRow(row);
-        Grid().SetCol(col);
-        Grid().SetAction(SpreadActionActiveCell);
-        Grid().setFocus();
-    }
-
+    void Activate(int32_t row, int32_t col) { GridTyping::Activate(Grid(), row, col); }
     // Types into the cell as the user does and ends with Enter.
-    void TypeEnter(int32_t row, int32_t col, const QString& text)
-    {
-        Activate(row, col);
-        // The first key opens the cell's editor, which then has the focus.
-        for (QChar ch : text) {
-            if (ch.unicode() < 0x80) {
-                QTest::keyClick(QApplication::focusWidget(), char(ch.unicode()));
-            } else {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-                QApplication::sendEvent(QApplication::focusWidget(), &press);
-            }
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    void TypeEnter(int32_t row, int32_t col, const QString& text) { GridTyping::TypeEnter(Grid(), row, col, text); }
 
     void Select(int32_t row, int32_t col, int32_t row2, int32_t col2) { Grid().SetSelection(col, row, col2, row2); }
 

@@ -10,18 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-// As the tiltmeter: down a column the minute goes on at the next row's hour.
-std::vector<EntryStep> ExpandEnterSteps(const EntryKind& kind, int16_t direction, int32_t col, int16_t interval)
-{
-    if (direction == 0 && col == 5)
-        return {EntryStep::Left, EntryStep::Down};
-    return DefaultEnterSteps(kind, direction, col, interval);
-}
-
-} // namespace
-
 EntryKind ExpandForm::Kind()
 {
     EntryKind kind;
@@ -36,7 +24,7 @@ EntryKind ExpandForm::Kind()
     kind.columns = DateColumns(5);
     kind.columns.push_back(ValueColumn(QStringLiteral("観測値"), 7, 0, -9999.9, 9999.9, 4, 1));
     kind.columns.push_back(CommentColumn(24));
-    kind.enterSteps = ExpandEnterSteps;
+    kind.enterSteps = MinuteToNextHourEnterSteps;
     return kind;
 }
 

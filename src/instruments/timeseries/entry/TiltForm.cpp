@@ -10,18 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-// Down a column the date runs to the minute, then on at the next row's hour.
-std::vector<EntryStep> TiltEnterSteps(const EntryKind& kind, int16_t direction, int32_t col, int16_t interval)
-{
-    if (direction == 0 && col == 5)
-        return {EntryStep::Left, EntryStep::Down};
-    return DefaultEnterSteps(kind, direction, col, interval);
-}
-
-} // namespace
-
 EntryKind TiltForm::Kind()
 {
     EntryKind kind;
@@ -37,7 +25,7 @@ EntryKind TiltForm::Kind()
     kind.columns.push_back(ValueColumn(QStringLiteral("N-S値"), 7.5, 0, -99999.9, 99999.9, 5, 1));
     kind.columns.push_back(ValueColumn(QStringLiteral("E-W値"), 7.5, 1, -99999.9, 99999.9, 5, 1));
     kind.columns.push_back(CommentColumn(24));
-    kind.enterSteps = TiltEnterSteps;
+    kind.enterSteps = MinuteToNextHourEnterSteps;
     return kind;
 }
 
