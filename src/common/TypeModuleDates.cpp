@@ -11,13 +11,10 @@ namespace {
 constexpr double ReiwaFirstDay = 43586.0;
 constexpr int ReiwaYearBase = 2018;
 
-// The range a checked date must lie in: 1900-01-01 to 2100-12-31 00:00:00.
-constexpr double FirstCheckedDay = 2.0;
-constexpr double LastCheckedDay = 73415.0;
-
+// A checked date lies from 1900-01-01 to 2100-12-31 00:00:00.
 bool IsWithinCheckedDays(double date)
 {
-    return date >= FirstCheckedDay && date <= LastCheckedDay;
+    return date >= FirstValidDay && date <= LastValidDay;
 }
 
 // The locale pattern of a date format kind; the empty text for an unknown kind.

@@ -6,14 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The dates a reading may take: 1900-01-01 to 2100-12-31.
-constexpr double FirstPointDay = 2;
-constexpr double LastPointDay = 73415;
-
-} // namespace
-
 namespace EntryPointText {
 
 EntryValueLimits PastedLoadLimits()
@@ -44,17 +36,30 @@ QString CutToAnsiBytes(const QString& text, int32_t bytes)
     return text.left(end);
 }
 
+int16_t CleanPastedValue(QString& text, const EntryValueLimits& limits)
+{
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    text = text.trimmed();
+    if (text.startsWith(QLatin1Char('-')))
+        text = QLatin1Char('-') + text.mid(1).trimmed();
+    return TypeModule::NormalizeNumericText(text, limits.lowest, limits.highest, limits.intDigits, limits.decimals);
+}
+
+double PastedDate(QString text)
+{
+    const double date = TypeModule::EraTextToDateOr(text, NoDate);
+    if (date == NoDate || std::floor(date) < FirstValidDay || std::floor(date) > LastValidDay)
+        return NoDate;
+    return date;
+}
+
 void FSUbSetPointFromText(QString dateText, QString& valueText, const QString& comment, ObservationPoint& point,
                           const EntryValueLimits& limits, int32_t commentBytes)
 {
-    valueText.remove(QLatin1Char('\r'));
-    valueText.remove(QLatin1Char('\n'));
-    valueText = valueText.trimmed();
-    if (valueText.startsWith(QLatin1Char('-')))
-        valueText = QLatin1Char('-') + valueText.mid(1).trimmed();
-    TypeModule::NormalizeNumericText(valueText, limits.lowest, limits.highest, limits.intDigits, limits.decimals);
-    const double date = TypeModule::EraTextToDateOr(dateText, NoDate);
-    if (date != NoDate && std::floor(date) >= FirstPointDay && std::floor(date) <= LastPointDay)
+    CleanPastedValue(valueText, limits);
+    const double date = PastedDate(dateText);
+    if (date != NoDate)
         point.date = date;
     point.value = TypeModule::TextToDoubleOr(valueText, point.value);
     point.remark = CutToAnsiBytes(comment, commentBytes);

@@ -20,6 +20,16 @@ EntryValueLimits PastedLoadLimits();
 // splitting a double-byte character.
 QString CutToAnsiBytes(const QString& text, int32_t bytes);
 
+// Cleans a pasted value text in place, as FSUbSetPointFromText does, and answers
+// the result of TypeModule::NormalizeNumericText: line breaks and outer blanks
+// go, blanks after a leading minus go, surplus decimals are cut, and a text that
+// is no number or lies outside `limits` becomes empty.
+int16_t CleanPastedValue(QString& text, const EntryValueLimits& limits);
+
+// The date of a pasted date text (era years read); NoDate when it is none from
+// 1900-01-01 to 2100-12-31.
+double PastedDate(QString text);
+
 // Reads one pasted row into `point`; never fails. The value text is cleaned
 // (line breaks and blanks, surplus decimals cut, a text that is no number or
 // out of `limits` emptied) and handed back cleaned; an empty one keeps the

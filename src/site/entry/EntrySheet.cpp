@@ -22,8 +22,6 @@
 
 namespace {
 
-// The last day a generated date may fall on: 2100-12-31.
-constexpr double LastDayNumber = 73415;
 const QColor HeadingColor(200, 255, 160);
 const QColor LockedColor(225, 255, 255);
 
@@ -113,16 +111,6 @@ void EntrySheet::LockByInterval(int16_t interval)
         grid_.SetRow(-1);
         grid_.SetLock(c - 3 > interval);
     }
-}
-
-QString EntrySheet::DatePatternFor(int16_t interval) const
-{
-    QStringList parts{QStringLiteral("mm"), QStringLiteral("dd")};
-    parts << (interval >= IntervalHour ? QStringLiteral("hh") : QString());
-    parts << (interval >= IntervalMinute ? QStringLiteral("nn") : QString());
-    if (kind_.dateCols >= 6)
-        parts << (interval >= IntervalSecond ? QStringLiteral("ss") : QString());
-    return parts.join(QLatin1Char('\t'));
 }
 
 int32_t EntrySheet::RowAllowance(int32_t n)
@@ -319,46 +307,31 @@ int32_t EntrySheet::Slot() const
     return owner_.property("Tag").toString().toInt();
 }
 
-void EntrySheet::TrimAfterEmpty(int32_t row, bool empty)
+void EntrySheet::StoreField(int32_t row, bool empty, const std::function<void(int32_t index)>& set)
 {
-    if (empty)
+    if (row - 1 < record_->Count()) {
+        set(row - 1);
+        if (empty)
+            record_->Resize(row); // drops the readings left empty at the end
+    } else if (!empty) {
         record_->Resize(row);
+        set(row - 1);
+    }
 }
 
 void EntrySheet::StoreDate(int32_t row, double date)
 {
-    const bool empty = date == NoDate;
-    if (row - 1 < record_->Count()) {
-        record_->SetDate(row - 1, date);
-        TrimAfterEmpty(row, empty);
-    } else if (!empty) {
-        record_->Resize(row);
-        record_->SetDate(row - 1, date);
-    }
+    StoreField(row, date == NoDate, [&](int32_t i) { record_->SetDate(i, date); });
 }
 
 void EntrySheet::StoreValue(int32_t row, int v, double value)
 {
-    const bool empty = value == MissingValue;
-    if (row - 1 < record_->Count()) {
-        record_->SetValue(row - 1, v, value);
-        TrimAfterEmpty(row, empty);
-    } else if (!empty) {
-        record_->Resize(row);
-        record_->SetValue(row - 1, v, value);
-    }
+    StoreField(row, value == MissingValue, [&](int32_t i) { record_->SetValue(i, v, value); });
 }
 
 void EntrySheet::StoreComment(int32_t row, const QString& text)
 {
-    const bool empty = text.isEmpty();
-    if (row - 1 < record_->Count()) {
-        record_->SetComment(row - 1, text);
-        TrimAfterEmpty(row, empty);
-    } else if (!empty) {
-        record_->Resize(row);
-        record_->SetComment(row - 1, text);
-    }
+    StoreField(row, text.isEmpty(), [&](int32_t i) { record_->SetComment(i, text); });
 }
 
 // ---- Date order ----
@@ -463,7 +436,7 @@ void EntrySheet::FillDates(int32_t step)
     if (date == NoDate) {
         const double previous = first > 1 ? record_->Date(first - 2) : NoDate;
         date = previous != NoDate ? AddIntervalUnits(previous, interval, step) : OpenGenba.StartDate;
-        if (date != NoDate && std::floor(date) <= LastDayNumber) {
+        if (date != NoDate && std::floor(date) <= LastValidDay) {
             record_->SetDate(first - 1, date);
             SetRowDate(first, date);
             written = true;
@@ -474,7 +447,7 @@ void EntrySheet::FillDates(int32_t step)
     if (written) {
         for (int32_t row = first + 1; row <= last; ++row) {
             date = AddIntervalUnits(date, interval, step);
-            if (std::floor(date) > LastDayNumber)
+            if (std::floor(date) > LastValidDay)
                 break;
             record_->SetDate(row - 1, date);
             SetRowDate(row, date);

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class SpreadGrid;
@@ -59,8 +60,6 @@ public:
     // The grid's row count for n readings, changed only when it differs.
     void ResizeRows(int32_t n);
     static int32_t RowAllowance(int32_t n);
-    // The date cell patterns after the year for the interval, TAB-separated.
-    QString DatePatternFor(int16_t interval) const;
     // The Enter direction kept for this kind (0 down the column, 1 along the row).
     int16_t EnterDirection() const;
     void MoveAfterEnter(int16_t direction);
@@ -135,7 +134,9 @@ private:
     void StoreDate(int32_t row, double date);
     void StoreValue(int32_t row, int v, double value);
     void StoreComment(int32_t row, const QString& text);
-    void TrimAfterEmpty(int32_t row, bool empty);
+    // Sets a field of reading row - 1 through `set`: a reading beyond the last
+    // is added unless the field is `empty`; emptied ones at the end are dropped.
+    void StoreField(int32_t row, bool empty, const std::function<void(int32_t index)>& set);
     // Rewrites the rows of readings `index` onwards and empties the rows up to
     // `oldCount` that no reading reaches any longer; the rows above stay.
     void RefillFrom(int32_t index, int32_t oldCount);

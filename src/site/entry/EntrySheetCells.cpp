@@ -15,13 +15,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The first dates a reading may take: 1900-01-01 to 2100-12-31.
-constexpr double FirstEntryDay = 2;
-constexpr double LastEntryDay = 73415;
-
-} // namespace
 
 void EntrySheet::OnEditMode(int32_t col, int32_t row, int mode, bool /*changeMade*/)
 {
@@ -218,20 +211,13 @@ void EntrySheet::ParseRow(QString dateText, const QStringList& valueTexts, const
         if (!takeValue[size_t(v)] || col == 0)
             continue;
         QString text = valueTexts[v];
-        text.remove(QLatin1Char('\r'));
-        text.remove(QLatin1Char('\n'));
-        text = text.trimmed();
-        if (text.startsWith(QLatin1Char('-')))
-            text = QLatin1Char('-') + text.mid(1).trimmed();
-        const EntryValueLimits& limits = kind_.columns[size_t(col - 1)].limits;
-        const int16_t result =
-            TypeModule::NormalizeNumericText(text, limits.lowest, limits.highest, limits.intDigits, limits.decimals);
+        const int16_t result = EntryPointText::CleanPastedValue(text, kind_.columns[size_t(col - 1)].limits);
         if ((result == CheckValid || result == CheckCut) && !text.isEmpty())
             record_->SetValue(index, v, TypeModule::TextToDoubleOr(text, MissingValue));
     }
     if (takeDate) {
-        const double date = TypeModule::EraTextToDateOr(dateText, NoDate);
-        if (date != NoDate && std::floor(date) >= FirstEntryDay && std::floor(date) <= LastEntryDay)
+        const double date = EntryPointText::PastedDate(dateText);
+        if (date != NoDate)
             record_->SetDate(index, date);
     }
     if (takeComment)
