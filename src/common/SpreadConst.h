@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <cstdint>
@@ -11,6 +12,10 @@ class SpreadGrid;
 // clearing, stepping the active cell after an entry, and the clipboard. The cell
 // helpers take the row before the column.
 namespace SpreadConst {
+
+// The colours the grids share: headings light green, locked (read-only) cells light cyan.
+inline const QColor HeadingColor{200, 255, 160};
+inline const QColor LockedColor{225, 255, 255};
 
 // Makes the cell active, gives the grid the focus and scrolls the cell into the middle.
 void ActivateCell(SpreadGrid& grid, int32_t row, int32_t col);

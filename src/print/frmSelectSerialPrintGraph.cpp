@@ -1,6 +1,7 @@
 #include "print/frmSelectSerialPrintGraph.h"
 
 #include "common/FormModule.h"
+#include "common/SpreadConst.h"
 #include "common/SpreadLib.h"
 #include "common/forms/WaitCursor.h"
 #include "platform/grid/SpreadGrid.h"
@@ -118,8 +119,8 @@ frmSelectSerialPrintGraph::frmSelectSerialPrintGraph(QWidget* parent)
     sprGraphList->setMinimumSize(420, 220);
 
     sprGraphList->SetMaxCols(2);
-    sprGraphList->SetShadowColor(QColor(200, 255, 160));
-    sprGraphList->SetLockBackColor(QColor(225, 255, 255));
+    sprGraphList->SetShadowColor(SpreadConst::HeadingColor);
+    sprGraphList->SetLockBackColor(SpreadConst::LockedColor);
     sprGraphList->SetText(TickColumn, 0, QStringLiteral("印刷"));
     sprGraphList->SetText(NameColumn, 0, QStringLiteral("グラフ名"));
     sprGraphList->SetColWidth(TickColumn, 48);

@@ -1,6 +1,7 @@
 #include "site/AnchorLdmRefValueEdit.h"
 
 #include "common/FormModule.h"
+#include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "platform/grid/SpreadGrid.h"
@@ -51,7 +52,7 @@ AnchorLdmRefValueEdit::AnchorLdmRefValueEdit(QWidget* parent)
     spreadValue->SetMaxRows(LoadCount);
     spreadValue->SetColHeadersShow(false);
     spreadValue->SetRowHeadersShow(false);
-    spreadValue->SetLockBackColor(QColor(225, 255, 255));
+    spreadValue->SetLockBackColor(SpreadConst::LockedColor);
     for (int32_t r = 1; r <= LoadCount; ++r) {
         spreadValue->SetText(ColName, r, QString::fromUtf8(LoadRows[r - 1].name));
         spreadValue->SetText(ColSymbol, r, QString::fromUtf8(LoadRows[r - 1].symbol));

@@ -1,6 +1,7 @@
 #include "site/CoefRegListForm.h"
 
 #include "common/FormModule.h"
+#include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "platform/MessageBoxes.h"
@@ -77,9 +78,9 @@ CoefRegListForm::CoefRegListForm(QWidget* parent)
     const std::array<const char*, CoefListColumns> headings = {"補正係数", "メーカー名", "計器タイプ"};
     for (int32_t c = 1; c <= CoefListColumns; ++c)
         CoefRegSpread->SetText(c, 0, QString::fromUtf8(headings[size_t(c - 1)]));
-    CoefRegSpread->SetShadowColor(QColor(200, 255, 160));
+    CoefRegSpread->SetShadowColor(SpreadConst::HeadingColor);
     // Entries change only through the entry dialog, never by typing in the grid.
-    CoefRegSpread->SetLockBackColor(QColor(225, 255, 255));
+    CoefRegSpread->SetLockBackColor(SpreadConst::LockedColor);
     CoefRegSpread->SetCol(-1);
     CoefRegSpread->SetRow(-1);
     CoefRegSpread->SetLock(true);

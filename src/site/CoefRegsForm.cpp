@@ -1,6 +1,7 @@
 #include "site/CoefRegsForm.h"
 
 #include "common/FormModule.h"
+#include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "files/CoefRegModule.h"
@@ -64,9 +65,9 @@ CoefRegsForm::CoefRegsForm(QWidget* parent)
     const std::array<const char*, SurveyCoefColumns> headings = {"観測年月日", "補正係数", "メーカー名", "計器タイプ"};
     for (int32_t c = 1; c <= SurveyCoefColumns; ++c)
         CoefSpread->SetText(c, 0, QString::fromUtf8(headings[size_t(c - 1)]));
-    CoefSpread->SetShadowColor(QColor(200, 255, 160));
+    CoefSpread->SetShadowColor(SpreadConst::HeadingColor);
     // Coefficients come only from the registry, never by typing.
-    CoefSpread->SetLockBackColor(QColor(225, 255, 255));
+    CoefSpread->SetLockBackColor(SpreadConst::LockedColor);
     CoefSpread->SetCol(-1);
     CoefSpread->SetRow(-1);
     CoefSpread->SetLock(true);

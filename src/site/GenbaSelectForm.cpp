@@ -76,8 +76,6 @@ constexpr int WindowHeightTwips = 8400;
 constexpr int PictureButtonWidthTwips = 1245;
 constexpr int PictureButtonHeightTwips = 900;
 
-const QColor HeadingColor(200, 255, 160);
-const QColor ReadOnlyColor(225, 255, 255);
 const QColor ListTextColor(0, 0, 160);
 
 QString Text(const char16_t* text)
@@ -165,8 +163,8 @@ GenbaSelectForm::GenbaSelectForm(QWidget* parent)
     GenbaSpread->SetMaxCols(2);
     GenbaSpread->SetText(NameColumn, 0, Text(u"現場名"));
     GenbaSpread->SetText(DateColumn, 0, Text(u"観測開始日"));
-    GenbaSpread->SetShadowColor(HeadingColor);
-    GenbaSpread->SetLockBackColor(ReadOnlyColor);
+    GenbaSpread->SetShadowColor(SpreadConst::HeadingColor);
+    GenbaSpread->SetLockBackColor(SpreadConst::LockedColor);
     GenbaSpread->SetRow(-1);
     GenbaSpread->SetCol(-1);
     GenbaSpread->SetLock(true);
@@ -177,12 +175,12 @@ GenbaSelectForm::GenbaSelectForm(QWidget* parent)
     InfoSpread->SetRowHeadersShow(false);
     InfoSpread->SetMaxCols(3);
     InfoSpread->SetMaxRows(InfoRowCount);
-    InfoSpread->SetLockBackColor(ReadOnlyColor);
+    InfoSpread->SetLockBackColor(SpreadConst::LockedColor);
     InfoSpread->SetRow(-1);
     InfoSpread->SetCol(-1);
     InfoSpread->SetLock(true);
     InfoSpread->SetCol(InfoNameColumn);
-    InfoSpread->SetBackColor(HeadingColor);
+    InfoSpread->SetBackColor(SpreadConst::HeadingColor);
     InfoSpread->setFocusPolicy(Qt::NoFocus);
     const QFontMetrics metrics(InfoSpread->font());
     int nameWidth = 0;

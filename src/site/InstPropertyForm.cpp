@@ -1,6 +1,7 @@
 #include "site/InstPropertyForm.h"
 
 #include "common/FormModule.h"
+#include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/forms/DoubleInput.h"
 #include "common/forms/FieldLeaveChecks.h"
@@ -270,7 +271,7 @@ void InstPropertyForm::BuildControls()
     Text14 = NewBox(this, QStringLiteral("Text14"), 50);
     Text14->setReadOnly(true);
     QPalette green = Text14->palette();
-    green.setColor(QPalette::Base, QColor(200, 255, 160));
+    green.setColor(QPalette::Base, SpreadConst::HeadingColor);
     Text14->setPalette(green);
 
     ComHelp = new QPushButton(QStringLiteral("ヘルプ"), this);

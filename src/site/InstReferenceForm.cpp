@@ -2,6 +2,7 @@
 
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
+#include "common/SpreadConst.h"
 #include "files/CInstReferenceData.h"
 #include "files/InstrumentKind.h"
 #include "platform/MessageBoxes.h"
@@ -83,7 +84,7 @@ InstReferenceForm::InstReferenceForm(QWidget* parent)
     InstSpread->SetMaxRows(0);
     InstSpread->SetText(ColMaker, 0, QStringLiteral("メーカー名"));
     InstSpread->SetText(ColInst, 0, QStringLiteral("計器名称"));
-    InstSpread->SetShadowColor(QColor(200, 255, 160));
+    InstSpread->SetShadowColor(SpreadConst::HeadingColor);
     InstSpread->SetBlockSelection(false);
     SpreadCellType text;
     text.maxLength = MaxCellChars;

@@ -4,6 +4,7 @@
 #include "common/HelpTopics.h"
 #include "common/LocaleDate.h"
 #include "common/OleDate.h"
+#include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "files/GenbaModule.h"
@@ -64,9 +65,9 @@ RirekiForm::RirekiForm(QWidget* parent)
     const std::array<const char*, NoteColumns> headings = {"日付", "時間", "分類", "記 事"};
     for (int32_t c = 1; c <= NoteColumns; ++c)
         RirekiSpread->SetText(c, 0, QString::fromUtf8(headings[size_t(c - 1)]));
-    RirekiSpread->SetShadowColor(QColor(200, 255, 160));
+    RirekiSpread->SetShadowColor(SpreadConst::HeadingColor);
     // Notes change only through the entry dialog, never by typing in the grid.
-    RirekiSpread->SetLockBackColor(QColor(225, 255, 255));
+    RirekiSpread->SetLockBackColor(SpreadConst::LockedColor);
     RirekiSpread->SetCol(-1);
     RirekiSpread->SetRow(-1);
     RirekiSpread->SetLock(true);

@@ -2,6 +2,7 @@
 
 #include "common/FormModule.h"
 #include "common/OleDate.h"
+#include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "common/forms/NamedButton.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-const QColor HeaderBack(200, 255, 160);
-const QColor LockedBack(225, 255, 255);
 const QColor DataBack(255, 200, 32);
 const QColor NoDataBack(255, 255, 255);
 
@@ -236,8 +235,8 @@ void TimeLineForm::FormLoad()
     timeLine_.GetExistDataCol();
     TimeSpread->SetOperationMode(SpreadOperationMode::ReadOnly);
     TimeSpread->SetRowHeadersShow(false);
-    TimeSpread->SetShadowColor(HeaderBack);
-    TimeSpread->SetLockBackColor(LockedBack);
+    TimeSpread->SetShadowColor(SpreadConst::HeadingColor);
+    TimeSpread->SetLockBackColor(SpreadConst::LockedColor);
     TimeSpread->SetColHeaderRows(2);
     TimeSpread->SetMaxCols(FixedColumns);
     // The grid only displays: every cell locked, the four item columns in the
@@ -248,7 +247,7 @@ void TimeLineForm::FormLoad()
     TimeSpread->SetBackColor(NoDataBack);
     for (int32_t col = 1; col <= FixedColumns; ++col) {
         TimeSpread->SetCol(col);
-        TimeSpread->SetBackColor(LockedBack);
+        TimeSpread->SetBackColor(SpreadConst::LockedColor);
     }
     const QFontMetrics metrics = TimeSpread->fontMetrics();
     const int padding = 12;

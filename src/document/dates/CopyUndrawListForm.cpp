@@ -1,5 +1,6 @@
 #include "document/dates/CopyUndrawListForm.h"
 
+#include "common/SpreadConst.h"
 #include "document/CFigure.h"
 #include "document/DrawingCheckDataCopier_.h"
 #include "drawing/DrawDefine.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QColor CopyHeaderBack(200, 255, 160);
 const QColor CopyUnavailableBack(220, 220, 220);
 const QColor CopySelectableText(0, 0, 192);
 const QColor CopyTargetText(192, 0, 0);
@@ -119,7 +119,7 @@ int32_t CopyUndrawListForm::ShowForm(CFigure* target)
 void CopyUndrawListForm::FillGrid()
 {
     FigSpread->SetReDraw(false);
-    FigSpread->SetShadowColor(CopyHeaderBack);
+    FigSpread->SetShadowColor(SpreadConst::HeadingColor);
     for (auto& tier : states_)
         tier.fill(CellState::Unavailable);
     FigSpread->SetBlockMode(true);

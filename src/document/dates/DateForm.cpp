@@ -5,6 +5,7 @@
 #include "common/LocaleDate.h"
 #include "common/MathModule.h"
 #include "common/OleDate.h"
+#include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
@@ -27,7 +28,6 @@ constexpr int LastYear = 2100;
 constexpr int ListDropRows = 20;
 constexpr int DayCellWidth = 34;
 
-const QColor HeaderColor(200, 255, 160);
 const QColor ShownMonthBack(255, 255, 255);
 const QColor OtherMonthBack(210, 210, 210);
 const QColor ChosenBack(255, 255, 128);
@@ -153,7 +153,7 @@ void DateForm::BuildLayout()
     DateSpread->SetMaxRows(CalendarMonth::Rows);
     DateSpread->SetOperationMode(SpreadOperationMode::ReadOnly);
     DateSpread->SetRowHeadersShow(false);
-    DateSpread->SetShadowColor(HeaderColor);
+    DateSpread->SetShadowColor(SpreadConst::HeadingColor);
     static const char16_t* const weekdays[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
     for (int col = 1; col <= CalendarMonth::Cols; ++col) {
         DateSpread->SetText(col, 0, QString::fromUtf16(weekdays[col - 1]));

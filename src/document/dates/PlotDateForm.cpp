@@ -2,6 +2,7 @@
 
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
+#include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/forms/FieldLeaveChecks.h"
 #include "common/forms/TwipsScale.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-const QColor PlotHeaderBack(200, 255, 160);
-const QColor PlotLockedBack(225, 255, 255);
 
 constexpr int32_t PlotDrawColumn = 1;
 constexpr int32_t PlotDateColumn = 2;
@@ -220,8 +219,8 @@ void PlotDateForm::EnsureBuilt()
         return;
     built_ = true;
     vaSpread1->SetReDraw(false);
-    vaSpread1->SetShadowColor(PlotHeaderBack);
-    vaSpread1->SetLockBackColor(PlotLockedBack);
+    vaSpread1->SetShadowColor(SpreadConst::HeadingColor);
+    vaSpread1->SetLockBackColor(SpreadConst::LockedColor);
     vaSpread1->SetMaxRows(LocalDateList.count());
     for (int32_t row = 1; row <= LocalDateList.count(); ++row) {
         vaSpread1->SetText(PlotDateColumn, row, PlotDateRows::SurveyDateText(LocalDateList.Item(row), inpType_));

@@ -1,6 +1,7 @@
 #include "document/dates/TermRangeForm.h"
 
 #include "common/OleDate.h"
+#include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/forms/TwipsScale.h"
 #include "document/dates/DateForm.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QColor DateLabelBack(225, 255, 255);
 
 } // namespace
 
@@ -113,7 +113,7 @@ void TermRangeForm::showEvent(QShowEvent* event)
     move(TwipsScale::ToPixels(FormLeft, dpiX), TwipsScale::ToPixels(FormTop, dpiY));
     for (QLabel* label : LabelDate) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, DateLabelBack);
+        palette.setColor(QPalette::Window, SpreadConst::LockedColor);
         label->setPalette(palette);
     }
     if (StartDate == NoDate)

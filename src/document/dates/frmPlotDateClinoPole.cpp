@@ -1,5 +1,6 @@
 #include "document/dates/frmPlotDateClinoPole.h"
 
+#include "common/SpreadConst.h"
 #include "document/dates/PlotDateRows.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -11,8 +12,6 @@
 
 namespace {
 
-const QColor ClinoHeaderBack(200, 255, 160);
-const QColor ClinoLockedBack(225, 255, 255);
 
 constexpr int32_t ClinoDateColumn = 1;
 constexpr int32_t ClinoRefColumn = 2;
@@ -98,8 +97,8 @@ void frmPlotDateClinoPole::FSUbShowProperty()
     lblDataName->setText(QStringLiteral("センサー名 - ") + instName_);
 
     sprDrawData->SetReDraw(false);
-    sprDrawData->SetShadowColor(ClinoHeaderBack);
-    sprDrawData->SetLockBackColor(ClinoLockedBack);
+    sprDrawData->SetShadowColor(SpreadConst::HeadingColor);
+    sprDrawData->SetLockBackColor(SpreadConst::LockedColor);
     sprDrawData->SetMaxRows(survDates_.count());
     for (int32_t row = 1; row <= survDates_.count(); ++row) {
         sprDrawData->SetText(ClinoDateColumn, row, PlotDateRows::SurveyDateText(survDates_.Item(row), inpType_));

@@ -3,6 +3,7 @@
 #include "common/FormModule.h"
 #include "common/OleDate.h"
 #include "common/ProgramSettings.h"
+#include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "document/CDrawInfo.h"
@@ -35,8 +36,6 @@ constexpr int16_t TextListSignColumn = 3;
 constexpr int16_t TextListPositionWidth = 4;
 constexpr int16_t TextListPositionDecimals = 2;
 
-const QColor TextListHeaderColor(200, 255, 160);
-const QColor TextListLockedColor(225, 255, 255);
 
 SpreadCellType TextListNumberCell(double limit, int decimals)
 {
@@ -82,8 +81,8 @@ EditTextForm::EditTextForm(QWidget* parent)
 
     figSpread->SetMaxCols(TextListColumns);
     figSpread->SetMaxRows(0);
-    figSpread->SetShadowColor(TextListHeaderColor);
-    figSpread->SetLockBackColor(TextListLockedColor);
+    figSpread->SetShadowColor(SpreadConst::HeadingColor);
+    figSpread->SetLockBackColor(SpreadConst::LockedColor);
     // The grid has one header row: the centre's heading stands over its first column.
     const std::array<const char*, TextListColumns> headings = {"中心\nX", "\n年", "\n月", "\n日", "\n時",
                                                            "\n分",     "\nY", "文字列1", "文字列2"};

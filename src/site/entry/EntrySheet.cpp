@@ -22,8 +22,6 @@
 
 namespace {
 
-const QColor HeadingColor(200, 255, 160);
-const QColor LockedColor(225, 255, 255);
 
 // The date `step` interval units after `date`: days keep the time, the finer
 // units are counted in whole seconds so that repeated steps do not drift.
@@ -79,8 +77,8 @@ void EntrySheet::SetUpGrid()
     grid_.SetMaxCols(kind_.ColCount());
     grid_.SetMaxRows(1000);
     grid_.SetAutoClipboard(false);
-    grid_.SetShadowColor(HeadingColor);
-    grid_.SetLockBackColor(LockedColor);
+    grid_.SetShadowColor(SpreadConst::HeadingColor);
+    grid_.SetLockBackColor(SpreadConst::LockedColor);
     // Column widths in the grid's character units: a digit's width each, plus the cell padding.
     const QFontMetrics metrics(font);
     const int unit = metrics.horizontalAdvance(QLatin1Char('0'));

@@ -1,5 +1,6 @@
 #include "site/entry/ReturnInputPictures.h"
 
+#include "common/SpreadConst.h"
 #include "site/entry/EntryWindowKind.h"
 
 #include <QColor>
@@ -131,7 +132,7 @@ QPixmap Draw(const Illustration& illustration, const QFont& font)
         return QRect(left[size_t(col)], rowHeight * (row + 1), left[size_t(col) + 1] - left[size_t(col)], rowHeight);
     };
     for (int c = 0; c < cols; ++c)
-        painter.fillRect(QRect(left[size_t(c)], 0, left[size_t(c) + 1] - left[size_t(c)], rowHeight), QColor(200, 255, 160));
+        painter.fillRect(QRect(left[size_t(c)], 0, left[size_t(c) + 1] - left[size_t(c)], rowHeight), SpreadConst::HeadingColor);
     for (const QPoint& v : illustration.Visits)
         painter.fillRect(cell(v.x(), v.y()), QColor(255, 255, 205));
     painter.setPen(QPen(QColor(150, 150, 150), 1));
