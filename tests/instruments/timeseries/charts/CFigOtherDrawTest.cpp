@@ -167,6 +167,17 @@ TEST_F(CFigOtherDrawTest, TheAutomaticScaleFollowsTheRangeAndKeepsBarsOnZero)
         EXPECT_DOUBLE_EQ(chart.DataYMax, c.top);
         EXPECT_NEAR(chart.DataYMin, c.bottom, 1e-12);
     }
+
+    // A pitch the user fixed places the automatic ends.
+    gauge.Points = {{Day0 + 1, 0.2, {}}, {Day0 + 2, 20.0, {}}, {}};
+    CFigOther fixed;
+    fixed.SetData(0, QStringLiteral("R-1"));
+    fixed.AutoMePitch = false;
+    fixed.MePitch = 3.0;
+    fixed.Draw(view, graph, 1.0);
+    EXPECT_DOUBLE_EQ(fixed.MeSubPitch, 0.6);
+    EXPECT_DOUBLE_EQ(fixed.DataYMax, 21.0);
+    EXPECT_DOUBLE_EQ(fixed.DataYMin, -3.0);
 }
 
 TEST_F(CFigOtherDrawTest, WithoutReadingsTheStoredScaleStaysAndOnlyTheFrameIsDrawn)

@@ -177,6 +177,15 @@ TEST_F(CFigOtherRecordTest, TemplatesLeaveTheNamesOutAndOldSheetsTheDateAndUnit)
     EXPECT_EQ(old.Data(0), QStringLiteral("R-1"));
 }
 
+TEST_F(CFigOtherRecordTest, UnderTheQzSignatureAnOldVersionTextStillHoldsTheMarks)
+{
+    const QByteArray full = Saved(*Filled(), QStringLiteral("2.01.000"));
+    FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::DrawQZ));
+    const auto readChart = Read(full, QStringLiteral("1.10.000"));
+    EXPECT_EQ(readChart->LMark(0), 6);
+    EXPECT_EQ(readChart->Data(99), QStringLiteral("R-100"));
+}
+
 TEST_F(CFigOtherRecordTest, ARegressionPartnerIsLeftOutWhereTheFormatCannotHoldIt)
 {
     auto owner = Filled();
