@@ -56,6 +56,15 @@ protected:
         AnchorLdmGaugeRecord& anchor = AddAnchor(QStringLiteral("A-1"), loads);
         anchor.RefLoads.Loads[0] = 250.0;
         anchor.RefLoads.Loads[5] = 160.0;
+        // A water level with a gap and the daily rain as bars over it.
+        std::vector<std::pair<double, double>> level;
+        std::vector<std::pair<double, double>> rain;
+        for (int day = 0; day < 360; day += 2)
+            level.emplace_back(day, (day > 90 && day < 110) ? MissingValue : 1.5 + std::sin(day / 40.0));
+        for (int day = 0; day < 360; ++day)
+            rain.emplace_back(day, day % 6 == 0 ? 20.0 + 15.0 * std::sin(day / 17.0) : 0.0);
+        AddOther(QStringLiteral("W-1"), level, 0, 2.0);
+        AddOther(QStringLiteral("雨量"), rain);
 
         sheet = std::make_unique<CDrawInfo>();
         sheet->Caption = QStringLiteral("北山地区 伸縮計");
@@ -113,6 +122,26 @@ protected:
         for (CFontParam* font : {&anchorChart->TiFont, &anchorChart->DeFont, &anchorChart->MeFont})
             font->name = QStringLiteral("IPAPGothic");
         sheet->LstFigure.Add(std::move(anchorChart));
+        auto otherChart = std::make_unique<CFigOther>();
+        otherChart->SetHeight(60.0);
+        otherChart->Title = QStringLiteral("水位");
+        otherChart->Unit = QStringLiteral("m");
+        otherChart->SetData(0, QStringLiteral("W-1"));
+        otherChart->SetLMark(0, 3);
+        otherChart->LineKessokuType = 1;
+        otherChart->DrawG1 = true;
+        auto rainChart = std::make_unique<CFigOther>();
+        rainChart->Title = QStringLiteral("日雨量");
+        rainChart->Unit = QStringLiteral("mm");
+        rainChart->DrawStyle = 1;
+        rainChart->SetData(0, QStringLiteral("雨量"));
+        rainChart->SetlColor(0, 4);
+        rainChart->SetHStyle(0, 3);
+        for (CFigOther* c : {otherChart.get(), rainChart.get()})
+            for (CFontParam* font : {&c->TiFont, &c->DeFont, &c->MeFont})
+                font->name = QStringLiteral("IPAPGothic");
+        otherChart->SetFigShare(std::move(rainChart));
+        sheet->LstFigure.Add(std::move(otherChart));
         sheet->LstFigure.SetGraphWidth(frame.WidthTotal());
         sheet->LstFigure.SetGraphsHeight();
     }
@@ -159,7 +188,7 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
         CDrawInfo opened;
         opened.FileLoad(reader, 0, read, QString());
         EXPECT_TRUE(reader.AtEnd());
-        ASSERT_EQ(opened.LstFigure.count(), 5);
+        ASSERT_EQ(opened.LstFigure.count(), 6);
         const CFigExpand* chart = ChartOf(opened);
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->Data(0), QStringLiteral("S-1"));
@@ -181,6 +210,18 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
             EXPECT_TRUE(anchor->PBLnFixingTnslFrc(0));
             EXPECT_EQ(anchor->BLnAncLdm_IsShowRefLegend, version >= QLatin1String("6.90.015"));
         }
+        const CFigOther* other = ChartOf<CFigOther>(opened);
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(other->Data(0), QStringLiteral("W-1"));
+        EXPECT_EQ(other->Unit, QStringLiteral("m"));
+        EXPECT_EQ(other->LMark(0), marks ? 3 : 0);
+        EXPECT_EQ(other->LineKessokuType, version >= QLatin1String("7.00.003") ? 1 : 0);
+        ASSERT_NE(other->FigShare(), nullptr);
+        const auto& rain = static_cast<const CFigOther&>(*other->FigShare());
+        EXPECT_EQ(rain.DrawStyle, 1);
+        EXPECT_EQ(rain.Data(0), QStringLiteral("雨量"));
+        EXPECT_EQ(rain.HStyle(0), 3);
+        EXPECT_TRUE(rain.IsShared());
     }
 }
 
@@ -204,6 +245,10 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     EXPECT_GT(ChartOf<CFigTiltA>(*sheet)->DataYMax, 150.0);
     EXPECT_GE(ChartOf<CFigAnchorLdm>(*sheet)->DataYMax, 250.0) << "the design anchor force counts";
     EXPECT_LE(ChartOf<CFigAnchorLdm>(*sheet)->DataYMin, 160.0);
+    const CFigOther* other = ChartOf<CFigOther>(*sheet);
+    EXPECT_GE(other->DataYMax, 5.0) << "water levels times their coefficient 2";
+    EXPECT_LT(other->DataYMin, 1.0);
+    EXPECT_EQ(static_cast<const CFigOther&>(*other->FigShare()).DataYMin, 0.0) << "rain bars stand on 0";
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -224,7 +269,7 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     ASSERT_TRUE(found.failure.isEmpty()) << found.failure.toStdString();
     EXPECT_EQ(found.errors, 0);
     const QString texts = found.texts.join(QLatin1Char('|'));
-    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑", "荷", "Ｔ", "ｋ"})
+    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑", "荷", "Ｔ", "ｋ", "水", "雨", "Ｗ"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
     EXPECT_GT(found.lines, 20) << "frame, ticks, grid and month lines";
 }
