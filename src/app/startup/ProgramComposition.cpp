@@ -58,6 +58,7 @@
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/water/WaterKinds.h"
 #include "instruments/water/WaterModule.h"
+#include "instruments/water/charts/CFigWater.h"
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/WetModule.h"
@@ -184,7 +185,9 @@ void ComposeTimeSeriesCharts()
                                     [](CFigure& figure) { static_cast<CFigTiltA&>(figure).CacheClear(); });
     FigureFactory::Register(CFigAnchorLdm::TypeCode, [] { return std::make_unique<CFigAnchorLdm>(); });
     CacheModule::RegisterCacheClear(CFigAnchorLdm::TypeCode,
-                                    [](CFigure& figure) { static_cast<CFigAnchorLdm&>(figure).CacheClear(); });
+                                    [](CFigure& figure) { static_cast<CFigAnchorLdm&>(figure).CacheClear(); });    FigureFactory::Register(CFigWater::TypeCode, [] { return std::make_unique<CFigWater>(); });
+    CacheModule::RegisterCacheClear(CFigWater::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigWater&>(figure).CacheClear(); });
 }
 
 // Title rows, blank rows and lines, and what the title dialog proposes.
