@@ -203,6 +203,15 @@ TEST_F(CFigWaterDrawTest, AsTheWaterPartnerOfADepthFigureItDrawsBelowTheHostsBan
     chart.DataYMin = 0.0;
     DrawChart(chart);
     EXPECT_EQ(chart.Height(), 50.0) << "given back also when nothing could be placed";
+
+    // A band taller than the chart leaves no room, and nothing is drawn upside down.
+    chart.DataYMin = -4.0;
+    chart.SiHeight = 60.0;
+    DrawChart(chart);
+    EXPECT_EQ(chart.Height(), 50.0);
+    EXPECT_FALSE(Drew("300 700 400 800"));
+    for (const QString& stroke : Strokes())
+        EXPECT_FALSE(stroke.startsWith(QStringLiteral("300 "))) << stroke.toStdString();
 }
 
 TEST_F(CFigWaterDrawTest, AHostDrawsItsPartnerFirstAndSplitsTheLegendColumn)
