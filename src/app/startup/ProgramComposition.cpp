@@ -59,6 +59,7 @@
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/water/WaterKinds.h"
 #include "instruments/water/WaterModule.h"
+#include "instruments/water/charts/CFigWater.h"
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/WetModule.h"
@@ -189,6 +190,9 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigOther::TypeCode, [] { return std::make_unique<CFigOther>(); });
     CacheModule::RegisterCacheClear(CFigOther::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigOther&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigWater::TypeCode, [] { return std::make_unique<CFigWater>(); });
+    CacheModule::RegisterCacheClear(CFigWater::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigWater&>(figure).CacheClear(); });
 }
 
 // Title rows, blank rows and lines, and what the title dialog proposes.

@@ -155,7 +155,7 @@ void Draw(CTimeChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, dou
         FontsModule::SelectTextFont(view, chart.MeFont.name, chart.MeFont.Size, chart.MeFont.Color, rate);
         DrawDC::DrawValueAxis(view, rate, chart.DataYMax, chart.DataYMin, chart.MeStyle, chart.MePitch,
                               chart.MeSubStyle, chart.MeSubPitch, top, bottom, g, chart.MeFont.Size, chart.MeFontPos,
-                              true, false, false);
+                              texts.plainNumbers, false, false);
         if (!texts.upperWord.isEmpty() || !texts.lowerWord.isEmpty())
             DrawArrowsAndWords(chart, view, rate, xl, texts);
     });

@@ -19,6 +19,8 @@ struct Texts {
     bool unitBesideAxis = false;
     // The zero line is drawn whatever DrawG0 says (which then only thins the grid).
     bool zeroLineAlways = false;
+    // False prints the scale numbers with the sign flipped (depths read as positive).
+    bool plainNumbers = true;
 };
 
 // The half of the title column that belongs to this chart: all of it for a

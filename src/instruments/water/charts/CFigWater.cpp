@@ -1,0 +1,489 @@
+#include "instruments/water/charts/CFigWater.h"
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/DataFileError.h"
+#include "common/ProgramSettings.h"
+#include "common/Values.h"
+#include "document/CGraphInfo.h"
+#include "document/CacheModule.h"
+#include "document/DrawDCAxes.h"
+#include "document/timechart/TimeChartFrame.h"
+#include "document/timechart/TimeChartMonthLines.h"
+#include "document/timechart/TimeChartPlot.h"
+#include "document/timechart/TimeChartRecord.h"
+#include "document/timechart/TimeChartScale.h"
+#include "document/timechart/TimeChartSeries.h"
+#include "document/timechart/TimeChartTerm.h"
+#include "drawing/CViewInfo.h"
+#include "drawing/SaveDXFModule.h"
+#include "files/FileModule.h"
+#include "instruments/water/WaterModule.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr int16_t LastSlotOfFullRecord = 99;
+constexpr int16_t LastSlotOfOldRecord = 29;
+// Older writers kept room for this many slots; those above the drawn 100 are
+// read past and dropped.
+constexpr int16_t LastSlotOfAnyRecord = 198;
+constexpr double WaterScaleLimit = 99999.999;
+
+// The instrument a slot plots, read from disk first when kept there; none for
+// an empty name or one that finds nothing.
+const WaterGaugeRecord* PlottedGauge(const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    const int32_t index = WaterModule::FindWaterGauge(name, true);
+    if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size())
+        return nullptr;
+    return &WaterModule::WaterRecords[size_t(index)];
+}
+
+size_t ReadingCount(const WaterGaugeRecord& gauge)
+{
+    return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
+}
+
+} // namespace
+
+CFigWater::CFigWater()
+{
+    Title = QStringLiteral("孔内水位");
+    DataYMax = 50.0;
+    DataYMin = 0.0;
+    DrawG0 = false;
+    for (int16_t i = 0; i < SlotCount; ++i) {
+        slots_[size_t(i)].style = int16_t(i % 5);
+        slots_[size_t(i)].colour = int16_t(i % 15);
+    }
+}
+
+CFigWater::~CFigWater() = default;
+
+CFigWater::Slot& CFigWater::SlotAt(int16_t index)
+{
+    if (index < 0 || index >= SlotCount)
+        throw std::out_of_range("water-level chart slot");
+    return slots_[size_t(index)];
+}
+
+const CFigWater::Slot& CFigWater::SlotAt(int16_t index) const
+{
+    if (index < 0 || index >= SlotCount)
+        throw std::out_of_range("water-level chart slot");
+    return slots_[size_t(index)];
+}
+
+QString CFigWater::Data(int16_t index) const { return SlotAt(index).data; }
+void CFigWater::SetData(int16_t index, const QString& name) { SlotAt(index).data = name; }
+int16_t CFigWater::LStyle(int16_t index) const { return SlotAt(index).style; }
+void CFigWater::SetLStyle(int16_t index, int16_t value) { SlotAt(index).style = value; }
+int16_t CFigWater::LThick(int16_t index) const { return SlotAt(index).thick; }
+void CFigWater::SetLThick(int16_t index, int16_t value) { SlotAt(index).thick = value; }
+int16_t CFigWater::lColor(int16_t index) const { return SlotAt(index).colour; }
+void CFigWater::SetlColor(int16_t index, int16_t value) { SlotAt(index).colour = value; }
+int16_t CFigWater::LMark(int16_t index) const { return SlotAt(index).mark; }
+void CFigWater::SetLMark(int16_t index, int16_t value) { SlotAt(index).mark = value; }
+
+bool CFigWater::PlottedValue(const WaterGaugeRecord& gauge, double date, double value, double& plotted) const
+{
+    if (value == MissingValue || !(date > 0.0))
+        return false;
+    const double level = WaterModule::AdjustWaterLevel(gauge.PipeType, value, gauge.Header.PipeHeight);
+    if (DrawStyle == 0) {
+        plotted = -level;
+        return true;
+    }
+    // An instrument without an elevation has no height for its readings.
+    const double elevation = gauge.Header.Position.Elevation;
+    if (elevation == MissingValue)
+        return false;
+    plotted = elevation - level;
+    return true;
+}
+
+bool CFigWater::GetDataRange(double& max, double& min) const
+{
+    max = DrawStyle == 0 ? 0.0 : -999.999;
+    min = DrawStyle == 0 ? 0.0 : 9999.999;
+    bool any = false;
+    for (const Slot& slot : slots_) {
+        const WaterGaugeRecord* gauge = PlottedGauge(slot.data);
+        if (!gauge)
+            continue;
+        for (size_t i = 0; i < ReadingCount(*gauge); ++i) {
+            double v = 0.0;
+            if (!PlottedValue(*gauge, gauge->Points[i].date, gauge->Points[i].value, v))
+                continue;
+            max = std::max(max, v);
+            min = std::min(min, v);
+            any = true;
+        }
+    }
+    max = std::min(max, WaterScaleLimit);
+    min = std::max(min, -WaterScaleLimit);
+    return any;
+}
+
+void CFigWater::GetLayoutFromGraph()
+{
+    double max = 0.0;
+    double min = 0.0;
+    // No reading computes no scale: the one the chart holds stays.
+    if (GetDataRange(max, min))
+        TimeChartScale::LayoutFromRange(*this, max, min);
+}
+
+void CFigWater::ApplyAutoScale(double max, double min)
+{
+    if (!(max > min) || !std::isfinite(max - min))
+        return;
+    if (AutoMePitch)
+        MePitch = DrawDC::NiceTickInterval(max - min, Height(), 0.001);
+    if (AutoMeSubPitch)
+        MeSubPitch = MePitch >= 0.005 ? MePitch / 5.0 : 0.0;
+    if (AutoDataYMax) {
+        // With no level above the ground the scale starts at the ground surface.
+        DataYMax = DrawStyle == 0 && !(max > 0.0)
+                       ? 0.0
+                       : std::min(DrawDC::SnapToInterval(max, true, MePitch), WaterScaleLimit);
+    }
+    if (AutoDataYMin)
+        DataYMin = std::max(DrawDC::SnapToInterval(min, false, MePitch), -WaterScaleLimit);
+}
+
+int32_t CFigWater::GetCacheNo() const
+{
+    int64_t sum = 0;
+    for (const Slot& slot : slots_) {
+        if (const WaterGaugeRecord* gauge = PlottedGauge(slot.data))
+            sum += gauge->Revision;
+    }
+    return int32_t(sum);
+}
+
+int32_t CFigWater::GetCacheDataNum(int32_t k) const
+{
+    int64_t size = 10;
+    for (const Slot& slot : slots_) {
+        if (const WaterGaugeRecord* gauge = PlottedGauge(slot.data))
+            size += int64_t(k) * gauge->PointCount + 10;
+    }
+    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+}
+
+std::vector<double> CFigWater::DrawnFrom(const CGraphInfo& ginfo) const
+{
+    std::vector<double> from = ChartDrawnFrom(ginfo);
+    from.insert(from.end(), {double(DrawStyle), double(PBLnDrawFrameRange), double(IsSharedByT), SiHeight});
+    for (const Slot& slot : slots_) {
+        if (slot.data.isEmpty())
+            continue;
+        from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
+                                 double(slot.colour), double(slot.mark)});
+        // What turns a stored value into a plotted one can change without an edit of the readings.
+        if (const WaterGaugeRecord* gauge = PlottedGauge(slot.data)) {
+            from.insert(from.end(), {double(gauge->PointCount), double(gauge->InputInterval), double(gauge->PipeType),
+                                     gauge->Header.PipeHeight, gauge->Header.Position.Elevation});
+        }
+    }
+    return from;
+}
+
+void CFigWater::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
+{
+    useCache_ = CacheModule::IsUseCache(vinfo);
+    if (CFigure* partner = FigShare()) {
+        ginfo.LegendSplit = true;
+        partner->Draw(vinfo, ginfo, rate);
+    }
+    SetWidth(ginfo.WidthTotal());
+    if (useCache_) {
+        if (cache_.IsCache())
+            cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
+        else
+            cache_.CacheClear(); // a range kept without a recording may be stale
+    }
+
+    TimeChartPlot plot;
+    plot.xl = Left() + ginfo.WidthTitle();
+    plot.xr = Right() - ginfo.WidthLegend();
+    plot.dateStart = ginfo.DateStart;
+    plot.dateEnd = ginfo.DateEnd;
+    plot.viewHigh = vinfo.Top;
+    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+
+    const double fullHeight = Height();
+    std::vector<double> drawnFrom;
+    if (IsSharedByT) {
+        // The host has set the scale; only the band below its top strip is ours.
+        drawnFrom = DrawnFrom(ginfo);
+        CFigure::SetHeight(std::max(fullHeight - SiHeight, 0.0));
+        if (DrawG2) {
+            TimeChartMonthLines::Draw(vinfo, rate, ginfo.DateStart, ginfo.DateEnd, plot.xl, plot.xr, Top(), Bottom(),
+                                      LPitchG2, LStartG2, LStyleG2, LThickG2, LColorG2);
+        }
+    } else {
+        double max = 0.0;
+        double min = 0.0;
+        if (useCache_ && cache_.IsCacheMaxMin()) {
+            cache_.GetMaxMinData(max, min);
+        } else {
+            GetDataRange(max, min);
+            if (useCache_)
+                cache_.CacheMaxMinData(max, min);
+        }
+        ApplyAutoScale(max, min);
+        TimeChartFrame::Texts texts;
+        texts.unit = QStringLiteral("(m)");
+        texts.plainNumbers = DrawStyle != 0;
+        TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
+        drawnFrom = DrawnFrom(ginfo);
+    }
+
+    const bool hasScale = DataYMax - DataYMin > 0.0;
+    if (hasScale && Height() > 0.0) {
+        plot.bottom = Bottom();
+        plot.top = Top();
+        plot.yMin = DataYMin;
+        plot.yMax = DataYMax;
+        CadJoinSegments = true;
+        DrawSeries(vinfo, ginfo, rate, plot, drawnFrom);
+        CadJoinSegments = false;
+    }
+    if (IsSharedByT)
+        CFigure::SetHeight(fullHeight);
+
+    if (hasScale && ginfo.WidthLegend() > 0.0) {
+        const bool rightHalf = ginfo.LegendSplit && IsShared() && !IsSharedByT;
+        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : plot.xr);
+    }
+}
+
+void CFigWater::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
+                           const std::vector<double>& drawnFrom)
+{
+    if (useCache_ && cache_.IsCache()) {
+        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
+        return;
+    }
+    // A sheet period of no length places nothing.
+    if (!plot.CanPlace())
+        return;
+    CDrawCache* recording = nullptr;
+    if (useCache_) {
+        cache_.CacheStart(GetCacheDataNum(3), GetCacheNo(), drawnFrom);
+        recording = &cache_;
+    }
+    for (const Slot& slot : slots_) {
+        const WaterGaugeRecord* gauge = PlottedGauge(slot.data);
+        if (!gauge)
+            continue;
+        TimeChartLine line;
+        const size_t n = ReadingCount(*gauge);
+        line.points.reserve(n);
+        for (size_t i = 0; i < n; ++i) {
+            TimeChartLinePoint p;
+            p.date = gauge->Points[i].date;
+            p.counts = PlottedValue(*gauge, p.date, gauge->Points[i].value, p.value);
+            line.points.push_back(p);
+        }
+        // Daily readings stand at midday.
+        line.offset = gauge->InputInterval == 0 ? 0.5 : 0.0;
+        line.keepInFrame = PBLnDrawFrameRange;
+        line.label = FileModule::RefItemName(slot.data);
+        line.drawLabel = graph.WidthLegend() == 0.0;
+        TimeChartSeries::DrawLine(view, rate, plot, {slot.style, slot.thick, slot.colour, slot.mark, LSize}, line,
+                                  LineKessokuType, DeFont, recording);
+    }
+    SaveDXFModule::FlushCadShape(view);
+    if (recording)
+        cache_.CacheEnd();
+}
+
+void CFigWater::DrawLegend(CViewInfo& view, double rate, double x) const
+{
+    double y = Top() - 2.0 * DeFont.Size;
+    for (const Slot& slot : slots_) {
+        if (!PlottedGauge(slot.data))
+            continue;
+        TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
+                                       FileModule::RefItemName(slot.data), DeFont);
+        y -= 1.2 * DeFont.Size;
+    }
+}
+
+void CFigWater::GetDataTerm(double& StartDate, double& EndDate) const
+{
+    StartDate = NoDate;
+    EndDate = NoDate;
+    for (const Slot& slot : slots_) {
+        if (slot.data.isEmpty())
+            continue;
+        const int32_t index = WaterModule::FindWaterGauge(slot.data, true);
+        if (index < 0)
+            continue;
+        double first = NoDate;
+        double last = NoDate;
+        WaterModule::GetWaterDataTerm(index, first, last);
+        TimeChartTerm::Widen(StartDate, EndDate, first, last, WaterModule::WaterRecords[size_t(index)].InputInterval);
+    }
+}
+
+std::unique_ptr<CFigure> CFigWater::Copy() const
+{
+    auto copy = std::make_unique<CFigWater>();
+    CopyChartInto(*copy);
+    copy->IsSharedByT = IsSharedByT;
+    copy->DrawStyle = DrawStyle;
+    copy->PBLnDrawFrameRange = PBLnDrawFrameRange;
+    copy->slots_ = slots_;
+    return copy;
+}
+
+void CFigWater::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
+{
+    const bool marks = TimeChartRecord::HoldsMarksOnSave(SaveVersion);
+    CFigure::FileSave(fn, Mode, SaveVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        fn.WriteBool(WriteWaku(side));
+    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
+    fn.WriteBool(IsShared());
+    fn.WriteBool(IsSharedByT);
+    fn.WriteLengthString(Title);
+    TiFont.FileSave(fn, Mode);
+    fn.WriteInt16(DrawStyle);
+    DeFont.FileSave(fn, Mode);
+    const int16_t last = marks ? LastSlotOfFullRecord : LastSlotOfOldRecord;
+    fn.WriteInt16(last);
+    for (int16_t i = 0; i <= last; ++i) {
+        const Slot& slot = slots_[size_t(i)];
+        fn.WriteLengthString(Mode == 1 ? QString() : slot.data);
+        fn.WriteInt16(slot.style);
+        fn.WriteInt16(slot.thick);
+        fn.WriteInt16(slot.colour);
+        if (marks)
+            fn.WriteInt16(slot.mark);
+    }
+    if (marks)
+        fn.WriteDouble(LSize);
+    fn.WriteBool(AutoDataYMax);
+    fn.WriteBool(AutoDataYMin);
+    fn.WriteBool(AutoMePitch);
+    fn.WriteBool(AutoMeSubPitch);
+    fn.WriteDouble(DataYMax);
+    fn.WriteDouble(DataYMin);
+    fn.WriteInt16(MeStyle);
+    fn.WriteDouble(MePitch);
+    fn.WriteInt16(MeSubStyle);
+    fn.WriteDouble(MeSubPitch);
+    fn.WriteInt16(MeFontPos);
+    MeFont.FileSave(fn, Mode);
+    for (const auto& [draw, style, thick, colour] :
+         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1}}) {
+        fn.WriteBool(draw);
+        fn.WriteInt16(style);
+        fn.WriteInt16(thick);
+        fn.WriteInt16(colour);
+    }
+    if (marks) {
+        fn.WriteBool(DrawG2);
+        fn.WriteInt16(LStyleG2);
+        fn.WriteInt16(LThickG2);
+        fn.WriteInt16(LColorG2);
+    }
+    if (SaveVersion >= QLatin1String("6.90.000")) {
+        fn.WriteInt16(LPitchG2);
+        fn.WriteInt16(LStartG2);
+    }
+    if (SaveVersion >= QLatin1String("6.90.002"))
+        fn.WriteBool(PBLnDrawFrameRange);
+    if (SaveVersion >= QLatin1String("7.00.003"))
+        fn.WriteInt16(LineKessokuType);
+}
+
+void CFigWater::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
+{
+    // Read aside, so that a damaged record leaves the chart as it was.
+    CFigWater read;
+    CopyChartInto(read);
+    read.IsSharedByT = IsSharedByT;
+    read.DrawStyle = DrawStyle;
+    read.PBLnDrawFrameRange = PBLnDrawFrameRange;
+    read.slots_ = slots_;
+    read.SetFigShare(nullptr);
+
+    const bool marks = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
+    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        read.SetWriteWaku(side, fn.ReadBool());
+    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
+    read.SetIsShared(fn.ReadBool());
+    read.IsSharedByT = fn.ReadBool();
+    read.Title = fn.ReadLengthString();
+    read.TiFont.FileLoad(fn, Mode);
+    read.DrawStyle = fn.ReadInt16();
+    read.DeFont.FileLoad(fn, Mode);
+    const int16_t last = fn.ReadInt16();
+    if (last < -1 || last > LastSlotOfAnyRecord)
+        throw DataFileError(QStringLiteral("孔内水位グラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
+    for (int16_t i = 0; i <= last; ++i) {
+        Slot dropped;
+        Slot& slot = i < SlotCount ? read.slots_[size_t(i)] : dropped;
+        slot.data = fn.ReadLengthString();
+        slot.style = fn.ReadInt16();
+        slot.thick = fn.ReadInt16();
+        slot.colour = fn.ReadInt16();
+        if (marks)
+            slot.mark = fn.ReadInt16();
+    }
+    if (marks)
+        read.LSize = fn.ReadDouble();
+    read.AutoDataYMax = fn.ReadBool();
+    read.AutoDataYMin = fn.ReadBool();
+    read.AutoMePitch = fn.ReadBool();
+    read.AutoMeSubPitch = fn.ReadBool();
+    read.DataYMax = fn.ReadDouble();
+    read.DataYMin = fn.ReadDouble();
+    read.MeStyle = fn.ReadInt16();
+    read.MePitch = fn.ReadDouble();
+    read.MeSubStyle = fn.ReadInt16();
+    read.MeSubPitch = fn.ReadDouble();
+    read.MeFontPos = fn.ReadInt16();
+    read.MeFont.FileLoad(fn, Mode);
+    read.DrawG0 = fn.ReadBool();
+    read.LStyleG0 = fn.ReadInt16();
+    read.LThickG0 = fn.ReadInt16();
+    read.LColorG0 = fn.ReadInt16();
+    read.DrawG1 = fn.ReadBool();
+    read.LStyleG1 = fn.ReadInt16();
+    read.LThickG1 = fn.ReadInt16();
+    read.LColorG1 = fn.ReadInt16();
+    if (marks) {
+        read.DrawG2 = fn.ReadBool();
+        read.LStyleG2 = fn.ReadInt16();
+        read.LThickG2 = fn.ReadInt16();
+        read.LColorG2 = fn.ReadInt16();
+    }
+    if (LoadVersion >= QLatin1String("6.90.000")) {
+        read.LPitchG2 = fn.ReadInt16();
+        read.LStartG2 = fn.ReadInt16();
+    }
+    read.PBLnDrawFrameRange = LoadVersion >= QLatin1String("6.90.002") && fn.ReadBool();
+    read.LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
+                                                                     : ProgramSettings.DefaultLineKessokuType;
+
+    TakeChartFrom(read);
+    IsSharedByT = read.IsSharedByT;
+    DrawStyle = read.DrawStyle;
+    PBLnDrawFrameRange = read.PBLnDrawFrameRange;
+    slots_ = read.slots_;
+}

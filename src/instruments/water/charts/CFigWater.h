@@ -1,0 +1,81 @@
+#pragma once
+
+#include "document/timechart/CTimeChartFigure.h"
+
+#include <array>
+
+struct TimeChartPlot;
+struct WaterGaugeRecord;
+
+// The chart of up to 100 borehole water levels against date, in metres, as
+// depth below ground or as elevation. Besides standing alone or sharing a
+// frame with a partner, it is the water-level partner of the depth figures,
+// which set its scale and the band it leaves free at the top before each draw.
+class CFigWater final : public CTimeChartFigure {
+public:
+    static constexpr int16_t TypeCode = 0;
+    static constexpr int16_t SlotCount = 100;
+
+    CFigWater();
+    ~CFigWater() override;
+
+    // The chart is the water-level partner of a depth figure.
+    bool IsSharedByT = false;
+    // 0: level as depth below ground; any other value: as elevation.
+    int16_t DrawStyle = 0;
+    // Height (mm) left free at the top when drawn in a depth figure; set by that
+    // figure before each draw, never stored or copied.
+    double SiHeight = 0.0;
+    // Lines cut at the frame and marks beyond its height left out.
+    bool PBLnDrawFrameRange = false;
+
+    // Slot members; an index outside 0 to 99 throws std::out_of_range.
+    QString Data(int16_t index) const;
+    void SetData(int16_t index, const QString& name);
+    int16_t LStyle(int16_t index) const;
+    void SetLStyle(int16_t index, int16_t value);
+    int16_t LThick(int16_t index) const;
+    void SetLThick(int16_t index, int16_t value);
+    int16_t lColor(int16_t index) const;
+    void SetlColor(int16_t index, int16_t value);
+    int16_t LMark(int16_t index) const;
+    void SetLMark(int16_t index, int16_t value);
+
+    // The whole scale from the data, whatever the Auto flags; left as it is
+    // when no slot holds a reading.
+    void GetLayoutFromGraph();
+
+    int16_t FigType() const override { return TypeCode; }
+    void FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion) override;
+    void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const override;
+    std::unique_ptr<CFigure> Copy() const override;
+    void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
+    void GetDataTerm(double& StartDate, double& EndDate) const override;
+
+    // The largest and smallest plotted value over every reading of the plotted
+    // slots (0 always within for depths); false when no reading counted.
+    bool GetDataRange(double& max, double& min) const;
+    // The sum of the change counters of the plotted instruments.
+    int32_t GetCacheNo() const;
+    int32_t GetCacheDataNum(int32_t k) const;
+
+private:
+    struct Slot {
+        QString data;
+        int16_t style = 0;
+        int16_t thick = 0;
+        int16_t colour = 0;
+        int16_t mark = 0;
+    };
+    Slot& SlotAt(int16_t index);
+    const Slot& SlotAt(int16_t index) const;
+    // The plotted value of a stored reading; false for a reading not plotted.
+    bool PlottedValue(const WaterGaugeRecord& gauge, double date, double value, double& plotted) const;
+    void ApplyAutoScale(double max, double min);
+    std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
+    void DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
+                    const std::vector<double>& drawnFrom);
+    void DrawLegend(CViewInfo& view, double rate, double x) const;
+
+    std::array<Slot, SlotCount> slots_;
+};
