@@ -180,9 +180,9 @@ void WalkPropertyAccess()
 }
 
 // The figure types whose classes exist; awaiting the others. Of them the
-// tiltmeter (8) and extensometer (10) charts keep a drawing cache.
-constexpr int16_t FilledFigureTypes[] = {8, 10, 16, 17, 18, 36, 150, 151};
-constexpr int16_t CachedFigureTypes[] = {8, 10, 36};
+// time-series charts keep a drawing cache.
+constexpr int16_t FilledFigureTypes[] = {8, 10, 16, 17, 18, 30, 31, 32, 34, 36, 150, 151};
+constexpr int16_t CachedFigureTypes[] = {8, 10, 30, 31, 32, 34, 36};
 
 void WalkFigureTables(bool factory)
 {

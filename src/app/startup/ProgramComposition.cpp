@@ -54,6 +54,7 @@
 #include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
 #include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
+#include "instruments/timeseries/charts/CFigClinoPoleA.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/water/WaterKinds.h"
@@ -185,6 +186,13 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigAnchorLdm::TypeCode, [] { return std::make_unique<CFigAnchorLdm>(); });
     CacheModule::RegisterCacheClear(CFigAnchorLdm::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigAnchorLdm&>(figure).CacheClear(); });
+    for (const int16_t code : CFigClinoPoleA::FactoryTypeCodes) {
+        FigureFactory::Register(code, [code] { return CFigClinoPoleA::NewOfType(code); });
+        CacheModule::RegisterCacheClear(code, [](CFigure& figure) {
+            if (auto* chart = dynamic_cast<CFigClinoPoleA*>(&figure))
+                chart->CacheClear();
+        });
+    }
 }
 
 // Title rows, blank rows and lines, and what the title dialog proposes.

@@ -56,6 +56,11 @@ protected:
         AnchorLdmGaugeRecord& anchor = AddAnchor(QStringLiteral("A-1"), loads);
         anchor.RefLoads.Loads[0] = 250.0;
         anchor.RefLoads.Loads[5] = 160.0;
+        std::vector<std::tuple<double, double, double, double>> clino;
+        for (int day = 0; day < 360; day += 2)
+            clino.emplace_back(day, (day > 100 && day < 120) ? MissingValue : 0.01 * day + 0.4 * std::sin(day / 15.0),
+                               -0.004 * day, 10.0 + 8.0 * std::sin(day / 58.0));
+        AddClino(QStringLiteral("C-1"), clino);
 
         sheet = std::make_unique<CDrawInfo>();
         sheet->Caption = QStringLiteral("北山地区 伸縮計");
@@ -113,6 +118,17 @@ protected:
         for (CFontParam* font : {&anchorChart->TiFont, &anchorChart->DeFont, &anchorChart->MeFont})
             font->name = QStringLiteral("IPAPGothic");
         sheet->LstFigure.Add(std::move(anchorChart));
+        auto clinoChart = CFigClinoPoleA::NewOfType(CFigClinoPoleA::TypeCodeX);
+        clinoChart->Title = QStringLiteral("X");
+        clinoChart->SetHeight(50.0);
+        clinoChart->SetData(0, QStringLiteral("C-1"));
+        clinoChart->SetLMark(0, 1);
+        clinoChart->DrawG1 = true;
+        clinoChart->LStyleG1 = 2;
+        clinoChart->DeFont.Size = 3.0;
+        for (CFontParam* font : {&clinoChart->TiFont, &clinoChart->DeFont, &clinoChart->MeFont})
+            font->name = QStringLiteral("IPAPGothic");
+        sheet->LstFigure.Add(std::move(clinoChart));
         sheet->LstFigure.SetGraphWidth(frame.WidthTotal());
         sheet->LstFigure.SetGraphsHeight();
     }
@@ -159,7 +175,7 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
         CDrawInfo opened;
         opened.FileLoad(reader, 0, read, QString());
         EXPECT_TRUE(reader.AtEnd());
-        ASSERT_EQ(opened.LstFigure.count(), 5);
+        ASSERT_EQ(opened.LstFigure.count(), 6);
         const CFigExpand* chart = ChartOf(opened);
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->Data(0), QStringLiteral("S-1"));
@@ -180,6 +196,12 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
             EXPECT_EQ(anchor->Data(0), QStringLiteral("A-1"));
             EXPECT_TRUE(anchor->PBLnFixingTnslFrc(0));
             EXPECT_EQ(anchor->BLnAncLdm_IsShowRefLegend, version >= QLatin1String("6.90.015"));
+        }
+        EXPECT_EQ(opened.LstFigure.Item(6)->FigType(), anchors ? CFigClinoPoleA::TypeCodeX : CFigBlank::TypeCode);
+        if (anchors) {
+            const auto* clino = static_cast<const CFigClinoPoleA*>(opened.LstFigure.Item(6));
+            EXPECT_EQ(clino->Data(0), QStringLiteral("C-1"));
+            EXPECT_EQ(clino->LMark(0), 1);
         }
     }
 }
@@ -204,6 +226,9 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     EXPECT_GT(ChartOf<CFigTiltA>(*sheet)->DataYMax, 150.0);
     EXPECT_GE(ChartOf<CFigAnchorLdm>(*sheet)->DataYMax, 250.0) << "the design anchor force counts";
     EXPECT_LE(ChartOf<CFigAnchorLdm>(*sheet)->DataYMin, 160.0);
+    const auto* clino = static_cast<const CFigClinoPoleA*>(sheet->LstFigure.Item(6));
+    EXPECT_GT(clino->DataYMax, 3.5) << "the clinopole scale was set from its X tilts";
+    EXPECT_LT(clino->DataYMin, 0.0);
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -224,7 +249,7 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     ASSERT_TRUE(found.failure.isEmpty()) << found.failure.toStdString();
     EXPECT_EQ(found.errors, 0);
     const QString texts = found.texts.join(QLatin1Char('|'));
-    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑", "荷", "Ｔ", "ｋ"})
+    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑", "荷", "Ｔ", "ｋ", "Ｃ", "Ｘ"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
     EXPECT_GT(found.lines, 20) << "frame, ticks, grid and month lines";
 }
