@@ -254,4 +254,31 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     EXPECT_GT(found.lines, 20) << "frame, ticks, grid and month lines";
 }
 
+TEST_F(ChartSheetTest, ClinopoleVelocityBarsAndThresholdsGoToCad)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    const auto linesOf = [&](const QString& name, QStringList& texts) {
+        const QString path = dir.filePath(name);
+        EXPECT_EQ(sheet->SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
+        const IndependentReaders::DxfSummary found = IndependentReaders::ReadDxf(path);
+        EXPECT_TRUE(found.failure.isEmpty()) << found.failure.toStdString();
+        EXPECT_EQ(found.errors, 0);
+        texts = found.texts;
+        return found.lines;
+    };
+    QStringList texts;
+    auto* clino = static_cast<CFigClinoPoleA*>(sheet->LstFigure.Item(6));
+    clino->DrawG1 = false;
+    const int withLines = linesOf(QStringLiteral("lines.dxf"), texts);
+    ClinoPoleGaugeRecord& gauge = ClinoPoleModule::Gauges()[0];
+    gauge.Header.ClinoPoleTh1 = 0.02;
+    clino->DrawStyle = CFigClinoPoleA::StyleAngularVelocity;
+    const int withBars = linesOf(QStringLiteral("bars.dxf"), texts);
+    EXPECT_GT(withBars, withLines + 100) << "bar outlines and their hatching";
+    const QString all = texts.join(QLatin1Char('|'));
+    for (const char* expected : {"し", "１", "ｈ"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << " in " << all.toStdString();
+}
+
 } // namespace
