@@ -10,6 +10,10 @@ bool FormatLacksFigure(int16_t type, const QString& saveVersion)
     case 23:
     case 24:
         return saveVersion < QLatin1String("4.00.000");
+    case 30:
+    case 31:
+    case 32:
+    case 34:
     case 36:
         return saveVersion < QLatin1String("6.90.012");
     default:

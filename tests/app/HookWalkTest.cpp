@@ -180,10 +180,9 @@ void WalkPropertyAccess()
 }
 
 // The figure types whose classes exist; awaiting the others. Of them the
-// water-level (0), tiltmeter (8), extensometer (10), other-series (15) and
-// anchor load (36) charts keep a drawing cache.
-constexpr int16_t FilledFigureTypes[] = {0, 8, 10, 15, 16, 17, 18, 36, 150, 151};
-constexpr int16_t CachedFigureTypes[] = {0, 8, 10, 15, 36};
+// time-series charts keep a drawing cache.
+constexpr int16_t FilledFigureTypes[] = {0, 8, 10, 15, 16, 17, 18, 30, 31, 32, 34, 36, 150, 151};
+constexpr int16_t CachedFigureTypes[] = {0, 8, 10, 15, 30, 31, 32, 34, 36};
 
 void WalkFigureTables(bool factory)
 {

@@ -54,6 +54,7 @@
 #include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
 #include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
+#include "instruments/timeseries/charts/CFigClinoPoleA.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
 #include "instruments/timeseries/charts/CFigOther.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
@@ -193,6 +194,13 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigWater::TypeCode, [] { return std::make_unique<CFigWater>(); });
     CacheModule::RegisterCacheClear(CFigWater::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigWater&>(figure).CacheClear(); });
+    for (const int16_t code : CFigClinoPoleA::FactoryTypeCodes) {
+        FigureFactory::Register(code, [code] { return CFigClinoPoleA::NewOfType(code); });
+        CacheModule::RegisterCacheClear(code, [](CFigure& figure) {
+            if (auto* chart = dynamic_cast<CFigClinoPoleA*>(&figure))
+                chart->CacheClear();
+        });
+    }
 }
 
 // Title rows, blank rows and lines, and what the title dialog proposes.

@@ -16,9 +16,11 @@ namespace {
 
 constexpr int16_t FrameCadViewKind = 50;
 
+// The partner and shared flag the chart holds, also where a kind's figure
+// interface answers none for them.
 bool StandsAlone(const CTimeChartFigure& chart)
 {
-    return !chart.FigShare() && !chart.IsShared();
+    return !chart.CTimeChartFigure::FigShare() && !chart.CTimeChartFigure::IsShared();
 }
 
 // The pen of one line group selected for `draw`, the previous pen put back after.
@@ -104,9 +106,9 @@ void TitleColumn(const CTimeChartFigure& chart, const CGraphInfo& graph, double&
 {
     c = chart.Left();
     g = chart.Left() + graph.WidthTitle();
-    if (chart.FigShare())
+    if (chart.CTimeChartFigure::FigShare())
         g = chart.Left() + graph.WidthTitle() / 2.0;
-    else if (chart.IsShared())
+    else if (chart.CTimeChartFigure::IsShared())
         c = chart.Left() + graph.WidthTitle() / 2.0;
 }
 
@@ -130,7 +132,7 @@ void Draw(CTimeChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, dou
     TitleColumn(chart, graph, c, g);
 
     WithFramePen(view, chart.Thick(), chart.Color(), [&] {
-        if (chart.IsShared()) {
+        if (chart.CTimeChartFigure::IsShared()) {
             DrawDC::DrawClippedLine(view, pattern, rate, xl, top, xl, bottom);
             if (graph.WidthLegend() > 0.0 && graph.LegendSplit) {
                 const double x = right - graph.WidthLegend() / 2.0;

@@ -65,6 +65,11 @@ protected:
             rain.emplace_back(day, day % 6 == 0 ? 20.0 + 15.0 * std::sin(day / 17.0) : 0.0);
         AddOther(QStringLiteral("W-1"), level, 0, 2.0);
         AddOther(QStringLiteral("雨量"), rain);
+        std::vector<std::tuple<double, double, double, double>> clino;
+        for (int day = 0; day < 360; day += 2)
+            clino.emplace_back(day, (day > 100 && day < 120) ? MissingValue : 0.01 * day + 0.4 * std::sin(day / 15.0),
+                               -0.004 * day, 10.0 + 8.0 * std::sin(day / 58.0));
+        AddClino(QStringLiteral("C-1"), clino);
 
         sheet = std::make_unique<CDrawInfo>();
         sheet->Caption = QStringLiteral("北山地区 伸縮計");
@@ -142,6 +147,17 @@ protected:
                 font->name = QStringLiteral("IPAPGothic");
         otherChart->SetFigShare(std::move(rainChart));
         sheet->LstFigure.Add(std::move(otherChart));
+        auto clinoChart = CFigClinoPoleA::NewOfType(CFigClinoPoleA::TypeCodeX);
+        clinoChart->Title = QStringLiteral("X");
+        clinoChart->SetHeight(50.0);
+        clinoChart->SetData(0, QStringLiteral("C-1"));
+        clinoChart->SetLMark(0, 1);
+        clinoChart->DrawG1 = true;
+        clinoChart->LStyleG1 = 2;
+        clinoChart->DeFont.Size = 3.0;
+        for (CFontParam* font : {&clinoChart->TiFont, &clinoChart->DeFont, &clinoChart->MeFont})
+            font->name = QStringLiteral("IPAPGothic");
+        sheet->LstFigure.Add(std::move(clinoChart));
         sheet->LstFigure.SetGraphWidth(frame.WidthTotal());
         sheet->LstFigure.SetGraphsHeight();
     }
@@ -222,6 +238,12 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
         EXPECT_EQ(rain.Data(0), QStringLiteral("雨量"));
         EXPECT_EQ(rain.HStyle(0), 3);
         EXPECT_TRUE(rain.IsShared());
+        EXPECT_EQ(opened.LstFigure.Item(7)->FigType(), anchors ? CFigClinoPoleA::TypeCodeX : CFigBlank::TypeCode);
+        if (anchors) {
+            const auto* clino = static_cast<const CFigClinoPoleA*>(opened.LstFigure.Item(7));
+            EXPECT_EQ(clino->Data(0), QStringLiteral("C-1"));
+            EXPECT_EQ(clino->LMark(0), 1);
+        }
     }
 }
 
@@ -249,6 +271,9 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     EXPECT_GE(other->DataYMax, 5.0) << "water levels times their coefficient 2";
     EXPECT_LT(other->DataYMin, 1.0);
     EXPECT_EQ(static_cast<const CFigOther&>(*other->FigShare()).DataYMin, 0.0) << "rain bars stand on 0";
+    const auto* clino = static_cast<const CFigClinoPoleA*>(sheet->LstFigure.Item(7));
+    EXPECT_GT(clino->DataYMax, 3.5) << "the clinopole scale was set from its X tilts";
+    EXPECT_LT(clino->DataYMin, 0.0);
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -269,9 +294,36 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     ASSERT_TRUE(found.failure.isEmpty()) << found.failure.toStdString();
     EXPECT_EQ(found.errors, 0);
     const QString texts = found.texts.join(QLatin1Char('|'));
-    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑", "荷", "Ｔ", "ｋ", "水", "雨", "Ｗ"})
+    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑", "荷", "Ｔ", "ｋ", "水", "雨", "Ｗ", "Ｃ", "Ｘ"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
     EXPECT_GT(found.lines, 20) << "frame, ticks, grid and month lines";
+}
+
+TEST_F(ChartSheetTest, ClinopoleVelocityBarsAndThresholdsGoToCad)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    const auto linesOf = [&](const QString& name, QStringList& texts) {
+        const QString path = dir.filePath(name);
+        EXPECT_EQ(sheet->SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
+        const IndependentReaders::DxfSummary found = IndependentReaders::ReadDxf(path);
+        EXPECT_TRUE(found.failure.isEmpty()) << found.failure.toStdString();
+        EXPECT_EQ(found.errors, 0);
+        texts = found.texts;
+        return found.lines;
+    };
+    QStringList texts;
+    auto* clino = static_cast<CFigClinoPoleA*>(sheet->LstFigure.Item(7));
+    clino->DrawG1 = false;
+    const int withLines = linesOf(QStringLiteral("lines.dxf"), texts);
+    ClinoPoleGaugeRecord& gauge = ClinoPoleModule::Gauges()[0];
+    gauge.Header.ClinoPoleTh1 = 0.02;
+    clino->DrawStyle = CFigClinoPoleA::StyleAngularVelocity;
+    const int withBars = linesOf(QStringLiteral("bars.dxf"), texts);
+    EXPECT_GT(withBars, withLines + 100) << "bar outlines and their hatching";
+    const QString all = texts.join(QLatin1Char('|'));
+    for (const char* expected : {"し", "１", "ｈ"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << " in " << all.toStdString();
 }
 
 } // namespace

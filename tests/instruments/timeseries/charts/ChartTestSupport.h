@@ -1,6 +1,6 @@
 #pragma once
 
-// A site with extensometers, tiltmeters, anchor load meters and other series to chart, the chart classes entered
+// A site with extensometers, tiltmeters, anchor load meters, other series and clinopoles to chart, the chart classes entered
 // in the figure factory, and a recording screen view over paper x 0 to 100 mm
 // and y -100 to 0 mm (10 pixels per millimetre).
 
@@ -16,7 +16,9 @@
 #include "drawing/DrawDC.h"
 #include "drawing/PaperModule.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
+#include "instruments/timeseries/ClinoPoleModule.h"
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
+#include "instruments/timeseries/charts/CFigClinoPoleA.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
 #include "instruments/timeseries/charts/CFigOther.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
@@ -43,7 +45,12 @@ protected:
         FigureFactory::Register(CFigOther::TypeCode, [] { return std::make_unique<CFigOther>(); });
         CacheModule::RegisterCacheClear(CFigOther::TypeCode,
                                         [](CFigure& f) { static_cast<CFigOther&>(f).CacheClear(); });
+        for (const int16_t code : CFigClinoPoleA::FactoryTypeCodes) {
+            FigureFactory::Register(code, [code] { return CFigClinoPoleA::NewOfType(code); });
+            CacheModule::RegisterCacheClear(code, [](CFigure& f) { static_cast<CFigClinoPoleA&>(f).CacheClear(); });
+        }
         AnchorLdmModule::Gauges().clear();
+        ClinoPoleModule::Gauges().clear();
         FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::Draw));
         DrawDC::CurrentPointX = DrawDC::CurrentPointY = 0;
         DrawDC::DashPhase = {};
@@ -72,7 +79,12 @@ protected:
         CacheModule::UnregisterCacheClear(CFigAnchorLdm::TypeCode);
         FigureFactory::Unregister(CFigOther::TypeCode);
         CacheModule::UnregisterCacheClear(CFigOther::TypeCode);
+        for (const int16_t code : CFigClinoPoleA::FactoryTypeCodes) {
+            FigureFactory::Unregister(code);
+            CacheModule::UnregisterCacheClear(code);
+        }
         AnchorLdmModule::Gauges().clear();
+        ClinoPoleModule::Gauges().clear();
         FileModule::ResetDrawSignature();
         ProgramSettings.DefaultLineKessokuType = 0;
         UseDrawingCache = false;
@@ -152,6 +164,28 @@ protected:
         for (const auto& [day, value] : readings)
             gauge.Points.push_back({Day0 + day, value, {}});
         gauge.Points.push_back({});
+        return gauge;
+    }
+
+    // A clinopole of the readings (day offset from Day0, X, Y, temperature) at
+    // the input interval (0 day, 1 hour, 2 minute, 3 second).
+    ClinoPoleGaugeRecord& AddClino(const QString& name, std::vector<std::tuple<double, double, double, double>> readings,
+                                   int32_t inputInterval = 0)
+    {
+        const int32_t index = ClinoPoleModule::NewClinoPoleGauge(name);
+        EXPECT_GE(index, 0);
+        ClinoPoleGaugeRecord& gauge = ClinoPoleModule::Gauges()[size_t(index)];
+        gauge.Header.Name = name;
+        gauge.Loaded = true;
+        gauge.InpType = inputInterval;
+        ClinoPoleModule::ResizeClinoPolePoints(gauge, int32_t(readings.size()));
+        for (size_t i = 0; i < readings.size(); ++i) {
+            const auto& [day, x, y, temperature] = readings[i];
+            gauge.Points[i].date = Day0 + day;
+            gauge.Points[i].X = x;
+            gauge.Points[i].Y = y;
+            gauge.Points[i].Temperature = temperature;
+        }
         return gauge;
     }
 

@@ -1,0 +1,496 @@
+#include "instruments/timeseries/charts/CFigClinoPoleA.h"
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/DataFileError.h"
+#include "common/ProgramSettings.h"
+#include "common/Values.h"
+#include "document/CGraphInfo.h"
+#include "document/CacheModule.h"
+#include "document/DrawDCAxes.h"
+#include "document/timechart/TimeChartFrame.h"
+#include "document/timechart/TimeChartPlot.h"
+#include "document/timechart/TimeChartRecord.h"
+#include "document/timechart/TimeChartScale.h"
+#include "document/timechart/TimeChartSeries.h"
+#include "document/timechart/TimeChartTerm.h"
+#include "drawing/CViewInfo.h"
+#include "files/FileModule.h"
+#include "instruments/timeseries/ClinoPoleModule.h"
+#include "instruments/timeseries/charts/detail/ClinoPoleChartData.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr int16_t ClinoLastSlotWritten = 99;
+// The record may hold slots up to this index; those above 99 are read past.
+constexpr int16_t ClinoLastSlotReadable = 198;
+constexpr double ClinoNoRangeMax = -9999.999;
+constexpr double ClinoNoRangeMin = 9999.999;
+constexpr double ClinoScaleLimit = 99999.999;
+
+} // namespace
+
+CFigClinoPoleA::CFigClinoPoleA()
+{
+    Title = QStringLiteral("クリノポール 折れ線");
+    SetHeight(50.0);
+    DataYMax = 50.0;
+    DataYMin = 0.0;
+    DrawG0 = false;
+    for (int16_t i = 0; i < SlotCount; ++i) {
+        slots_[size_t(i)].style = int16_t(i % 5);
+        slots_[size_t(i)].colour = int16_t(i % 15);
+    }
+}
+
+CFigClinoPoleA::~CFigClinoPoleA() = default;
+
+std::unique_ptr<CFigClinoPoleA> CFigClinoPoleA::NewOfType(int16_t typeCode)
+{
+    auto chart = std::make_unique<CFigClinoPoleA>();
+    switch (typeCode) {
+    case TypeCodeY:
+        chart->DrawStyle = StyleY;
+        break;
+    case TypeCodeComposite:
+        chart->DrawStyle = StyleComposite;
+        break;
+    case TypeCodeTemperature:
+        chart->DrawStyle = StyleTemperature;
+        break;
+    default:
+        break;
+    }
+    return chart;
+}
+
+CFigClinoPoleA::Slot& CFigClinoPoleA::SlotAt(int16_t index)
+{
+    if (index < 0 || index >= SlotCount)
+        throw std::out_of_range("clinopole chart slot");
+    return slots_[size_t(index)];
+}
+
+const CFigClinoPoleA::Slot& CFigClinoPoleA::SlotAt(int16_t index) const
+{
+    if (index < 0 || index >= SlotCount)
+        throw std::out_of_range("clinopole chart slot");
+    return slots_[size_t(index)];
+}
+
+QString CFigClinoPoleA::Data(int16_t index) const { return SlotAt(index).data; }
+void CFigClinoPoleA::SetData(int16_t index, const QString& name) { SlotAt(index).data = name; }
+int16_t CFigClinoPoleA::LStyle(int16_t index) const { return SlotAt(index).style; }
+void CFigClinoPoleA::SetLStyle(int16_t index, int16_t value) { SlotAt(index).style = value; }
+int16_t CFigClinoPoleA::LThick(int16_t index) const { return SlotAt(index).thick; }
+void CFigClinoPoleA::SetLThick(int16_t index, int16_t value) { SlotAt(index).thick = value; }
+int16_t CFigClinoPoleA::lColor(int16_t index) const { return SlotAt(index).colour; }
+void CFigClinoPoleA::SetlColor(int16_t index, int16_t value) { SlotAt(index).colour = value; }
+int16_t CFigClinoPoleA::LMark(int16_t index) const { return SlotAt(index).mark; }
+void CFigClinoPoleA::SetLMark(int16_t index, int16_t value) { SlotAt(index).mark = value; }
+
+void CFigClinoPoleA::SetFigShare(std::unique_ptr<CFigure> /*partner*/) {}
+
+void CFigClinoPoleA::SetIsShared(bool /*value*/) {}
+
+int16_t CFigClinoPoleA::FigType() const
+{
+    switch (DrawStyle) {
+    case StyleX:
+        return TypeCodeX;
+    case StyleY:
+        return TypeCodeY;
+    case StyleComposite:
+        return TypeCodeComposite;
+    case StyleAngularVelocity:
+        return TypeCodeAngularVelocity;
+    case StyleTemperature:
+        return TypeCodeTemperature;
+    default:
+        return 18;
+    }
+}
+
+QString CFigClinoPoleA::FSTrGetUnitTextFromDrawStyle(int32_t drawStyle)
+{
+    switch (drawStyle) {
+    case StyleX:
+    case StyleY:
+    case StyleComposite:
+        return QStringLiteral("(°)");
+    case StyleAngularVelocity:
+        return QStringLiteral("(°/h)");
+    case StyleTemperature:
+        return QStringLiteral("(℃)");
+    default:
+        return QStringLiteral("( )");
+    }
+}
+
+void CFigClinoPoleA::GetDataRange(int16_t style, double& max, double& min) const
+{
+    max = ClinoNoRangeMax;
+    min = ClinoNoRangeMin;
+    for (const Slot& slot : slots_) {
+        const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
+        if (index < 0)
+            continue;
+        // The bars show velocities of the current readings; so must the range.
+        if (style == StyleAngularVelocity)
+            ClinoPoleChartData::RecomputeAngularVelocity(index);
+        else
+            ClinoPoleModule::CalcClinoPoleComposite(index);
+        const ClinoPoleGaugeRecord& gauge = ClinoPoleModule::Gauges()[size_t(index)];
+        const size_t n = ClinoPoleChartData::ReadingCount(gauge);
+        for (size_t i = 0; i < n; ++i) {
+            const double v = ClinoPoleChartData::ValueOf(gauge.Points[i], style);
+            if (!ClinoPoleChartData::HasValue(v))
+                continue;
+            max = std::max(max, v);
+            min = std::min(min, v);
+        }
+    }
+    max = std::min(max, ClinoScaleLimit);
+    min = std::max(min, -ClinoScaleLimit);
+}
+
+void CFigClinoPoleA::SetAutoScale(double max, double min)
+{
+    if (!(max > min) || !std::isfinite(max - min))
+        return;
+    if (AutoMePitch)
+        MePitch = DrawDC::NiceTickInterval(max - min, Height(), 0.001);
+    if (AutoMeSubPitch)
+        MeSubPitch = MePitch >= 0.005 ? MePitch / 5.0 : 0.0;
+    if (AutoDataYMax)
+        DataYMax = std::min(DrawDC::StepToInterval(max, true, MePitch), ClinoScaleLimit);
+    if (AutoDataYMin)
+        DataYMin = std::max(DrawDC::StepToInterval(min, false, MePitch), -ClinoScaleLimit);
+}
+
+void CFigClinoPoleA::FSUbGetLayoutFromGraph()
+{
+    double max = 0.0;
+    double min = 0.0;
+    GetDataRange(DrawStyle, max, min);
+    // Without a range the stored scale stays, rather than one made of the no-data bounds.
+    if (max > min)
+        TimeChartScale::LayoutFromRange(*this, max, min);
+}
+
+int32_t CFigClinoPoleA::GetCacheNo() const
+{
+    int64_t sum = 0;
+    for (const Slot& slot : slots_) {
+        const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
+        if (index >= 0)
+            sum += ClinoPoleModule::Gauges()[size_t(index)].ChangeCount;
+    }
+    return int32_t(sum);
+}
+
+int32_t CFigClinoPoleA::GetCacheDataNum(int32_t k) const
+{
+    int64_t size = 10;
+    for (const Slot& slot : slots_) {
+        const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
+        if (index >= 0)
+            size += int64_t(k) * ClinoPoleModule::Gauges()[size_t(index)].Count + 10;
+    }
+    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+}
+
+std::vector<double> CFigClinoPoleA::DrawnFrom(const CGraphInfo& ginfo) const
+{
+    std::vector<double> from = ChartDrawnFrom(ginfo);
+    from.insert(from.end(),
+                {double(DrawStyle), double(drawFrameRange_), double(BLnCpFaDrawTh1), double(INtCpFaLColorTh1),
+                 double(INtCpFaLStyleTh1), double(INtCpFaLThickTh1), double(BLnCpFaDrawTh2), double(INtCpFaLColorTh2),
+                 double(INtCpFaLStyleTh2), double(INtCpFaLThickTh2), MeFont.Size, double(MeFont.Color)});
+    for (const Slot& slot : slots_) {
+        if (slot.data.isEmpty())
+            continue;
+        from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
+                                 double(slot.colour), double(slot.mark)});
+        // The thresholds are edited apart from the readings and raise no change count.
+        const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
+        if (index >= 0) {
+            const InstHeader& header = ClinoPoleModule::Gauges()[size_t(index)].Header;
+            from.insert(from.end(), {header.ClinoPoleTh1, header.ClinoPoleTh2});
+        }
+    }
+    return from;
+}
+
+void CFigClinoPoleA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
+{
+    useCache_ = CacheModule::IsUseCache(vinfo);
+    if (useCache_) {
+        if (cache_.IsCache())
+            cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
+        else
+            cache_.CacheClear(); // a range kept without a recording may be stale
+    }
+    if (CFigure* partner = CTimeChartFigure::FigShare()) {
+        ginfo.LegendSplit = true;
+        partner->Draw(vinfo, ginfo, rate);
+    }
+    SetWidth(ginfo.WidthTotal());
+
+    double max = 0.0;
+    double min = 0.0;
+    if (useCache_ && cache_.IsCacheMaxMin()) {
+        cache_.GetMaxMinData(max, min);
+    } else {
+        GetDataRange(DrawStyle, max, min);
+        if (useCache_)
+            cache_.CacheMaxMinData(max, min);
+    }
+    SetAutoScale(max, min);
+
+    TimeChartFrame::Texts texts;
+    texts.unit = FSTrGetUnitTextFromDrawStyle(DrawStyle);
+    texts.unitBesideAxis = true;
+    texts.zeroLineAlways = true;
+    TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
+    if (!(DataYMax - DataYMin > 0.0))
+        return;
+
+    TimeChartPlot plot;
+    plot.xl = Left() + ginfo.WidthTitle();
+    plot.xr = Right() - ginfo.WidthLegend();
+    plot.bottom = Bottom();
+    plot.top = Top();
+    plot.dateStart = ginfo.DateStart;
+    plot.dateEnd = ginfo.DateEnd;
+    plot.yMin = DataYMin;
+    plot.yMax = DataYMax;
+    plot.viewHigh = vinfo.Top;
+    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    switch (DrawStyle) {
+    case StyleX:
+    case StyleY:
+    case StyleComposite:
+        DrawSeries(DrawStyle, vinfo, ginfo, rate, plot);
+        break;
+    case StyleAngularVelocity:
+        DrawAngularVelocity(vinfo, ginfo, rate, plot);
+        break;
+    case StyleTemperature:
+        DrawTemperature(vinfo, ginfo, rate, plot);
+        break;
+    default:
+        break;
+    }
+    if (ginfo.WidthLegend() > 0.0) {
+        const bool rightHalf = CTimeChartFigure::IsShared() && ginfo.LegendSplit;
+        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : plot.xr);
+    }
+}
+
+void CFigClinoPoleA::DrawLegend(CViewInfo& view, double rate, double x) const
+{
+    double y = Top() - 2.0 * DeFont.Size;
+    for (const Slot& slot : slots_) {
+        if (ClinoPoleChartData::PlottedIndex(slot.data) < 0)
+            continue;
+        TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
+                                       FileModule::RefItemName(slot.data), DeFont);
+        y -= 1.2 * DeFont.Size;
+    }
+}
+
+void CFigClinoPoleA::GetDataTerm(double& StartDate, double& EndDate) const
+{
+    StartDate = NoDate;
+    EndDate = NoDate;
+    for (const Slot& slot : slots_) {
+        const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
+        if (index < 0)
+            continue;
+        double first = NoDate;
+        double last = NoDate;
+        ClinoPoleModule::GetClinoPoleDataTerm(index, first, last);
+        TimeChartTerm::Widen(StartDate, EndDate, first, last,
+                             int16_t(ClinoPoleModule::Gauges()[size_t(index)].InpType));
+    }
+}
+
+void CFigClinoPoleA::CopyOwnInto(CFigClinoPoleA& to) const
+{
+    to.IsSharedByT = IsSharedByT;
+    to.DrawStyle = DrawStyle;
+    to.BLnCpFaDrawTh1 = BLnCpFaDrawTh1;
+    to.INtCpFaLColorTh1 = INtCpFaLColorTh1;
+    to.INtCpFaLStyleTh1 = INtCpFaLStyleTh1;
+    to.INtCpFaLThickTh1 = INtCpFaLThickTh1;
+    to.BLnCpFaDrawTh2 = BLnCpFaDrawTh2;
+    to.INtCpFaLColorTh2 = INtCpFaLColorTh2;
+    to.INtCpFaLStyleTh2 = INtCpFaLStyleTh2;
+    to.INtCpFaLThickTh2 = INtCpFaLThickTh2;
+    to.slots_ = slots_;
+    to.drawFrameRange_ = drawFrameRange_;
+}
+
+std::unique_ptr<CFigure> CFigClinoPoleA::Copy() const
+{
+    // The copy's partner and shared setters ignore what they are given, so
+    // neither travels with it.
+    auto copy = std::make_unique<CFigClinoPoleA>();
+    CopyChartInto(*copy);
+    CopyOwnInto(*copy);
+    return copy;
+}
+
+void CFigClinoPoleA::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
+{
+    // Older formats hold no clinopole chart; the sheet writes a blank row in its place.
+    if (SaveVersion < QLatin1String("6.90.012"))
+        return;
+    CFigure::FileSave(fn, Mode, SaveVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        fn.WriteBool(WriteWaku(side));
+    TimeChartRecord::WritePartner(fn, CTimeChartFigure::FigShare(), Mode, SaveVersion);
+    fn.WriteBool(CTimeChartFigure::IsShared());
+    fn.WriteBool(IsSharedByT);
+    fn.WriteLengthString(Title);
+    TiFont.FileSave(fn, Mode);
+    fn.WriteInt16(DrawStyle);
+    DeFont.FileSave(fn, Mode);
+    fn.WriteInt16(ClinoLastSlotWritten);
+    for (const Slot& slot : slots_) {
+        fn.WriteLengthString(Mode == 1 ? QString() : slot.data);
+        fn.WriteInt16(slot.style);
+        fn.WriteInt16(slot.thick);
+        fn.WriteInt16(slot.colour);
+        fn.WriteInt16(slot.mark);
+    }
+    fn.WriteDouble(LSize);
+    fn.WriteBool(AutoDataYMax);
+    fn.WriteBool(AutoDataYMin);
+    fn.WriteBool(AutoMePitch);
+    fn.WriteBool(AutoMeSubPitch);
+    fn.WriteDouble(DataYMax);
+    fn.WriteDouble(DataYMin);
+    fn.WriteInt16(MeStyle);
+    fn.WriteDouble(MePitch);
+    fn.WriteInt16(MeSubStyle);
+    fn.WriteDouble(MeSubPitch);
+    fn.WriteInt16(MeFontPos);
+    MeFont.FileSave(fn, Mode);
+    for (const auto& [draw, style, thick, colour] :
+         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1},
+          std::tuple{DrawG2, LStyleG2, LThickG2, LColorG2}}) {
+        fn.WriteBool(draw);
+        fn.WriteInt16(style);
+        fn.WriteInt16(thick);
+        fn.WriteInt16(colour);
+    }
+    fn.WriteInt16(LPitchG2);
+    fn.WriteInt16(LStartG2);
+    fn.WriteBool(drawFrameRange_);
+    for (const ThresholdPen& pen : {ThresholdPen{BLnCpFaDrawTh1, INtCpFaLColorTh1, INtCpFaLStyleTh1, INtCpFaLThickTh1},
+                                    ThresholdPen{BLnCpFaDrawTh2, INtCpFaLColorTh2, INtCpFaLStyleTh2, INtCpFaLThickTh2}}) {
+        fn.WriteBool(pen.draw);
+        fn.WriteInt16(pen.colour);
+        fn.WriteInt16(pen.style);
+        fn.WriteInt16(pen.thick);
+    }
+    // Written from the version its reader takes it from, so that the two stay in step.
+    if (SaveVersion >= QLatin1String("7.00.003"))
+        fn.WriteInt16(LineKessokuType);
+}
+
+void CFigClinoPoleA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
+{
+    // Read aside, so that a damaged record leaves the chart as it was.
+    CFigClinoPoleA read;
+    CopyChartInto(read);
+    CopyOwnInto(read);
+
+    const bool oldLayout = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
+    const auto atLeast = [&](const char* version) { return LoadVersion >= QLatin1String(version); };
+    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        read.SetWriteWaku(side, fn.ReadBool());
+    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
+    read.CTimeChartFigure::SetIsShared(fn.ReadBool());
+    read.IsSharedByT = fn.ReadBool();
+    read.Title = fn.ReadLengthString();
+    read.TiFont.FileLoad(fn, Mode);
+    read.DrawStyle = fn.ReadInt16();
+    read.DeFont.FileLoad(fn, Mode);
+    const int16_t last = fn.ReadInt16();
+    if (last > ClinoLastSlotReadable)
+        throw DataFileError(QStringLiteral("クリノポールグラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
+    for (int16_t i = 0; i <= last; ++i) {
+        Slot beyond;
+        Slot& slot = i < SlotCount ? read.slots_[size_t(i)] : beyond;
+        slot.data = fn.ReadLengthString();
+        slot.style = fn.ReadInt16();
+        slot.thick = fn.ReadInt16();
+        slot.colour = fn.ReadInt16();
+        slot.mark = oldLayout ? fn.ReadInt16() : int16_t(0);
+    }
+    read.LSize = oldLayout ? fn.ReadDouble() : 0.5;
+    read.AutoDataYMax = fn.ReadBool();
+    read.AutoDataYMin = fn.ReadBool();
+    read.AutoMePitch = fn.ReadBool();
+    read.AutoMeSubPitch = fn.ReadBool();
+    read.DataYMax = fn.ReadDouble();
+    read.DataYMin = fn.ReadDouble();
+    read.MeStyle = fn.ReadInt16();
+    read.MePitch = fn.ReadDouble();
+    read.MeSubStyle = fn.ReadInt16();
+    read.MeSubPitch = fn.ReadDouble();
+    read.MeFontPos = fn.ReadInt16();
+    read.MeFont.FileLoad(fn, Mode);
+    read.DrawG0 = fn.ReadBool();
+    read.LStyleG0 = fn.ReadInt16();
+    read.LThickG0 = fn.ReadInt16();
+    read.LColorG0 = fn.ReadInt16();
+    read.DrawG1 = fn.ReadBool();
+    read.LStyleG1 = fn.ReadInt16();
+    read.LThickG1 = fn.ReadInt16();
+    read.LColorG1 = fn.ReadInt16();
+    if (oldLayout) {
+        read.DrawG2 = fn.ReadBool();
+        read.LStyleG2 = fn.ReadInt16();
+        read.LThickG2 = fn.ReadInt16();
+        read.LColorG2 = fn.ReadInt16();
+    } else {
+        read.DrawG2 = false;
+        read.LStyleG2 = read.LThickG2 = read.LColorG2 = 0;
+    }
+    if (atLeast("6.90.000")) {
+        read.LPitchG2 = fn.ReadInt16();
+        read.LStartG2 = fn.ReadInt16();
+    } else {
+        read.LPitchG2 = read.LStartG2 = 1;
+    }
+    read.drawFrameRange_ = atLeast("6.90.002") ? fn.ReadBool() : false;
+    if (atLeast("6.90.012")) {
+        read.BLnCpFaDrawTh1 = fn.ReadBool();
+        read.INtCpFaLColorTh1 = fn.ReadInt16();
+        read.INtCpFaLStyleTh1 = fn.ReadInt16();
+        read.INtCpFaLThickTh1 = fn.ReadInt16();
+        read.BLnCpFaDrawTh2 = fn.ReadBool();
+        read.INtCpFaLColorTh2 = fn.ReadInt16();
+        read.INtCpFaLStyleTh2 = fn.ReadInt16();
+        read.INtCpFaLThickTh2 = fn.ReadInt16();
+    } else {
+        read.BLnCpFaDrawTh1 = read.BLnCpFaDrawTh2 = true;
+        read.INtCpFaLColorTh1 = read.INtCpFaLStyleTh1 = read.INtCpFaLThickTh1 = 0;
+        read.INtCpFaLColorTh2 = read.INtCpFaLStyleTh2 = read.INtCpFaLThickTh2 = 0;
+    }
+    read.LineKessokuType = atLeast("7.00.003") ? fn.ReadInt16() : ProgramSettings.DefaultLineKessokuType;
+
+    TakeChartFrom(read);
+    read.CopyOwnInto(*this);
+}
