@@ -58,6 +58,7 @@
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/water/WaterKinds.h"
 #include "instruments/water/WaterModule.h"
+#include "instruments/weather/WetPropertyForm.h"
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/WetModule.h"
@@ -305,6 +306,17 @@ void ComposeSite()
 
 void ComposeWeather()
 {
+    SiteDialogs::ShowWetPropertyForm = [](QWidget* owner, SiteDialogs::ItemPropertyCall& call) {
+        WetPropertyForm form(owner);
+        form.flg = call.flg;
+        form.KindNew = call.KindNew;
+        form.Kind = call.Kind;
+        form.InfoName = call.InfoName;
+        form.exec();
+        call.UnloadFlg = form.UnloadFlg;
+        call.Kind = form.Kind;
+        call.InfoName = form.InfoName;
+    };
     WeatherModule::WeatherHooks.OpenWindow = WeatherEntryWindows::Open;
     WeatherModule::WeatherHooks.UnloadWindow = WeatherEntryWindows::Unload;
     // Weather gauges tell the same figures as the instruments do.
