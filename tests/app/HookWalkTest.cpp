@@ -385,8 +385,7 @@ std::vector<HookExpectation> Expectations()
         Filled("site/SiteDialogs.h:ShowRecentFolders", SiteDialogs::ShowRecentFolders),
         Awaiting("site/SiteDialogs.h:ShowWaterLPrForm", SiteDialogs::ShowWaterLPrForm,
                  "the water-level list dialog of the print engine"),
-        Awaiting("site/SiteDialogs.h:ShowWetPropertyForm", SiteDialogs::ShowWetPropertyForm,
-                 "the weather settings dialogs"),
+        Filled("site/SiteDialogs.h:ShowWetPropertyForm", SiteDialogs::ShowWetPropertyForm),
         Awaiting("site/TimeLineForm.h:ExportTimeLineWorkbook", TimeLineOutput::ExportTimeLineWorkbook,
                  "the workbook engine"),
     };

@@ -64,6 +64,7 @@
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/WetModule.h"
+#include "instruments/weather/WetPropertyForm.h"
 #include "platform/MessageBoxes.h"
 #include "print/ApiPrinterSetupModule.h"
 #include "print/CopyClipBoadForm.h"
@@ -321,6 +322,17 @@ void ComposeSite()
 
 void ComposeWeather()
 {
+    SiteDialogs::ShowWetPropertyForm = [](QWidget* owner, SiteDialogs::ItemPropertyCall& call) {
+        WetPropertyForm form(owner);
+        form.flg = call.flg;
+        form.KindNew = call.KindNew;
+        form.Kind = call.Kind;
+        form.InfoName = call.InfoName;
+        form.exec();
+        call.UnloadFlg = form.UnloadFlg;
+        call.Kind = form.Kind;
+        call.InfoName = form.InfoName;
+    };
     WeatherModule::WeatherHooks.OpenWindow = WeatherEntryWindows::Open;
     WeatherModule::WeatherHooks.UnloadWindow = WeatherEntryWindows::Unload;
     // Weather gauges tell the same figures as the instruments do.
