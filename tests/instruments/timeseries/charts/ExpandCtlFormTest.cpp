@@ -21,7 +21,7 @@ namespace {
 
 const QString Version = QStringLiteral("7.03.000");
 
-QByteArray Saved(const CFigure& chart)
+QByteArray ExpandChartBytes(const CFigure& chart)
 {
     BinaryWriter writer;
     chart.FileSave(writer, 0, Version);
@@ -99,7 +99,7 @@ TEST_F(ExpandCtlFormTest, OkWritesTheEditsIntoTheChart)
 TEST_F(ExpandCtlFormTest, CancelAndTheCloseBoxLeaveTheChartByteIdentical)
 {
     chart.DateStd = Day0 + 1.0;
-    const QByteArray before = Saved(chart);
+    const QByteArray before = ExpandChartBytes(chart);
     for (bool closeBox : {false, true}) {
         const bool ok = Open([closeBox](ExpandCtlForm& f) {
             TypeInto(Box(f, QStringLiteral("Text1")), QStringLiteral("変更"));
@@ -118,7 +118,7 @@ TEST_F(ExpandCtlFormTest, CancelAndTheCloseBoxLeaveTheChartByteIdentical)
                 Press(f, QStringLiteral("CANCELButton"));
         });
         EXPECT_FALSE(ok);
-        EXPECT_EQ(Saved(chart), before) << "close box " << closeBox;
+        EXPECT_EQ(ExpandChartBytes(chart), before) << "close box " << closeBox;
     }
 }
 
