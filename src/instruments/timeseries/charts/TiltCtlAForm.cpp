@@ -92,6 +92,7 @@ TiltCtlAForm::TiltCtlAForm(QWidget* parent)
     CommandDate = new QPushButton(QStringLiteral("..."), page);
     CommandDate->setObjectName(QStringLiteral("CommandDate"));
     CommandDate->setAutoDefault(false);
+    CommandDate->setFixedWidth(CommandDate->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
     CommandPick = new QPushButton(QStringLiteral("作図日設定..."), page);
     CommandPick->setObjectName(QStringLiteral("CommandPick"));
     CommandPick->setAutoDefault(false);
