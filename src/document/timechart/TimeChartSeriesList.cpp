@@ -73,10 +73,10 @@ TimeChartSeriesList::TimeChartSeriesList(QWidget* parent) : QGroupBox(QStringLit
     connect(ComNext, &QPushButton::clicked, this, [this] { PageNext(); });
 }
 
-void TimeChartSeriesList::SetInstruments(const QStringList& names, std::function<int32_t(const QString&)> find)
+void TimeChartSeriesList::SetInstruments(const QStringList& names, FindRoutine find)
 {
     names_ = names;
-    find_ = std::move(find);
+    find_ = find;
 }
 
 void TimeChartSeriesList::Load()

@@ -30,9 +30,12 @@ public:
     std::array<int16_t, SeriesCount> SeriesStyle{}; // line-style codes
     std::array<int16_t, SeriesCount> SeriesMark{};
 
-    // The instruments of the kind in table order, and the lookup of a name
-    // (with loading on demand) to its table index, -1 when it is none.
-    void SetInstruments(const QStringList& names, std::function<int32_t(const QString&)> find);
+    // The lookup of a name (with loading on demand) to its table index, -1
+    // when it is no instrument of the kind.
+    using FindRoutine = int32_t (*)(const QString& name);
+
+    // The instruments of the kind in table order, and their lookup.
+    void SetInstruments(const QStringList& names, FindRoutine find);
     // Fills the lists and shows the rows from series 1 on.
     void Load();
     int16_t TopRow() const { return topRow_; }
@@ -47,7 +50,7 @@ private:
     void InstrumentChosen(int16_t row);
 
     QStringList names_;
-    std::function<int32_t(const QString&)> find_;
+    FindRoutine find_ = nullptr;
     int16_t topRow_ = 0;
     std::array<QLabel*, Rows> Label6{};
     std::array<QComboBox*, Rows> ExCombo3{};
