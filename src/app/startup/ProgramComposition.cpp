@@ -55,6 +55,7 @@
 #include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
+#include "instruments/timeseries/charts/CFigGpsA.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/water/WaterKinds.h"
 #include "instruments/water/WaterModule.h"
@@ -185,6 +186,9 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigAnchorLdm::TypeCode, [] { return std::make_unique<CFigAnchorLdm>(); });
     CacheModule::RegisterCacheClear(CFigAnchorLdm::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigAnchorLdm&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigGpsA::TypeCode, [] { return std::make_unique<CFigGpsA>(); });
+    CacheModule::RegisterCacheClear(CFigGpsA::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigGpsA&>(figure).CacheClear(); });
 }
 
 // Title rows, blank rows and lines, and what the title dialog proposes.

@@ -22,6 +22,20 @@ void ApplyAutoScale(CTimeChartFigure& chart, double max, double min)
         chart.DataYMin = std::max(DrawDC::SnapToInterval(min, false, chart.MePitch), -99999.9);
 }
 
+void ApplyFineAutoScale(CTimeChartFigure& chart, double max, double min)
+{
+    if (!(max > min) || !std::isfinite(max - min))
+        return;
+    if (chart.AutoMePitch)
+        chart.MePitch = DrawDC::NiceTickInterval(max - min, chart.Height(), 0.001);
+    if (chart.AutoMeSubPitch)
+        chart.MeSubPitch = chart.MePitch >= 0.005 ? chart.MePitch / 5.0 : 0.0;
+    if (chart.AutoDataYMax)
+        chart.DataYMax = std::min(DrawDC::SnapToInterval(max, true, chart.MePitch), 99999.999);
+    if (chart.AutoDataYMin)
+        chart.DataYMin = std::max(DrawDC::SnapToInterval(min, false, chart.MePitch), -99999.999);
+}
+
 void LayoutFromRange(CTimeChartFigure& chart, double max, double min)
 {
     chart.MePitch = DrawDC::NiceTickInterval(max - min, chart.Height(), 0.001);

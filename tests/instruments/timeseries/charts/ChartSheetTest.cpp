@@ -11,6 +11,7 @@
 #include "document/elements/CFigBlank.h"
 #include "document/elements/CFigTitle.h"
 #include "files/SystemModule.h"
+#include "instruments/timeseries/charts/CFigGpsA.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,7 @@ protected:
         FigureFactory::Register(CFigTitle::TypeCode, [] { return std::make_unique<CFigTitle>(); });
         FigureFactory::Register(CFigSurveyDate::TypeCode, [] { return std::make_unique<CFigSurveyDate>(); });
         FigureFactory::Register(CFigBlank::TypeCode, [] { return std::make_unique<CFigBlank>(); });
+        FigureFactory::Register(CFigGpsA::TypeCode, [] { return std::make_unique<CFigGpsA>(); });
         CDrawInfo::WindowFactory = [this](CDrawInfo& s) {
             auto window = std::make_shared<PaperForm>(s, std::make_unique<SheetViewEvents>(s));
             form = window.get();
@@ -56,6 +58,17 @@ protected:
         AnchorLdmGaugeRecord& anchor = AddAnchor(QStringLiteral("A-1"), loads);
         anchor.RefLoads.Loads[0] = 250.0;
         anchor.RefLoads.Loads[5] = 160.0;
+        // A GPS point surveyed weekly, creeping north-east and settling; one survey without Y.
+        const int32_t gpsIndex = GpsModule::NewGpsGauge(QStringLiteral("G-1"));
+        GpsGaugeRecord& gps = GpsGauges[size_t(gpsIndex)];
+        gps.Header.Name = QStringLiteral("G-1");
+        gps.LoadedFlg = true;
+        for (int day = 0; day < 360; day += 7) {
+            const double y = day == 126 ? MissingValue : -12000.0 + 0.0004 * day;
+            gps.Points.push_back({Day0 + day, 35000.0 + 0.0007 * day + 0.01 * std::sin(day / 40.0), y,
+                                  120.0 - 0.0003 * day, {}});
+        }
+        gps.PointCount = int32_t(gps.Points.size());
 
         sheet = std::make_unique<CDrawInfo>();
         sheet->Caption = QStringLiteral("北山地区 伸縮計");
@@ -113,6 +126,20 @@ protected:
         for (CFontParam* font : {&anchorChart->TiFont, &anchorChart->DeFont, &anchorChart->MeFont})
             font->name = QStringLiteral("IPAPGothic");
         sheet->LstFigure.Add(std::move(anchorChart));
+        auto gpsChart = std::make_unique<CFigGpsA>();
+        gpsChart->SetHeight(50.0);
+        gpsChart->SetData(0, QStringLiteral("G-1"));
+        gpsChart->SetLMark(0, 1);
+        gpsChart->SetData(1, QStringLiteral("G-1"));
+        gpsChart->SetGpsVal(1, 3);
+        gpsChart->SetLMark(1, 7);
+        gpsChart->DrawG0 = true;
+        gpsChart->DrawG2 = true;
+        gpsChart->TiFont.Size = 4.0;
+        gpsChart->LeFont().Size = 3.0;
+        for (CFontParam* font : {&gpsChart->TiFont, &gpsChart->LeFont(), &gpsChart->MeFont})
+            font->name = QStringLiteral("IPAPGothic");
+        sheet->LstFigure.Add(std::move(gpsChart));
         sheet->LstFigure.SetGraphWidth(frame.WidthTotal());
         sheet->LstFigure.SetGraphsHeight();
     }
@@ -125,6 +152,7 @@ protected:
         FigureFactory::Unregister(CFigTitle::TypeCode);
         FigureFactory::Unregister(CFigSurveyDate::TypeCode);
         FigureFactory::Unregister(CFigBlank::TypeCode);
+        FigureFactory::Unregister(CFigGpsA::TypeCode);
         ChartTest::TearDown();
     }
 
@@ -159,7 +187,7 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
         CDrawInfo opened;
         opened.FileLoad(reader, 0, read, QString());
         EXPECT_TRUE(reader.AtEnd());
-        ASSERT_EQ(opened.LstFigure.count(), 5);
+        ASSERT_EQ(opened.LstFigure.count(), 6);
         const CFigExpand* chart = ChartOf(opened);
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->Data(0), QStringLiteral("S-1"));
@@ -180,6 +208,14 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
             EXPECT_EQ(anchor->Data(0), QStringLiteral("A-1"));
             EXPECT_TRUE(anchor->PBLnFixingTnslFrc(0));
             EXPECT_EQ(anchor->BLnAncLdm_IsShowRefLegend, version >= QLatin1String("6.90.015"));
+        }
+        const bool gpsCharts = version >= QLatin1String("5.92.000");
+        EXPECT_EQ(opened.LstFigure.Item(6)->FigType(), gpsCharts ? CFigGpsA::TypeCode : CFigBlank::TypeCode);
+        if (const CFigGpsA* gps = ChartOf<CFigGpsA>(opened)) {
+            EXPECT_EQ(gps->Data(1), QStringLiteral("G-1"));
+            EXPECT_EQ(gps->GpsVal(1), 3);
+            EXPECT_EQ(gps->LMark(1), 7);
+            EXPECT_EQ(gps->LPitchG2, 1);
         }
     }
 }
@@ -204,6 +240,9 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     EXPECT_GT(ChartOf<CFigTiltA>(*sheet)->DataYMax, 150.0);
     EXPECT_GE(ChartOf<CFigAnchorLdm>(*sheet)->DataYMax, 250.0) << "the design anchor force counts";
     EXPECT_LE(ChartOf<CFigAnchorLdm>(*sheet)->DataYMin, 160.0);
+    const CFigGpsA* gps = ChartOf<CFigGpsA>(*sheet);
+    EXPECT_GT(gps->DataYMax, 0.25) << "the north-east creep in metres";
+    EXPECT_LT(gps->DataYMax, 1.0);
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -224,7 +263,7 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     ASSERT_TRUE(found.failure.isEmpty()) << found.failure.toStdString();
     EXPECT_EQ(found.errors, 0);
     const QString texts = found.texts.join(QLatin1Char('|'));
-    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑", "荷", "Ｔ", "ｋ"})
+    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑", "荷", "Ｔ", "ｋ", "Ｐ", "ｍ", "水"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
     EXPECT_GT(found.lines, 20) << "frame, ticks, grid and month lines";
 }
