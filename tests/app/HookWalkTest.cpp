@@ -180,9 +180,10 @@ void WalkPropertyAccess()
 }
 
 // The figure types whose classes exist; awaiting the others. Of them the
-// tiltmeter (8) and extensometer (10) charts keep a drawing cache.
-constexpr int16_t FilledFigureTypes[] = {8, 10, 16, 17, 18, 26, 36, 150, 151};
-constexpr int16_t CachedFigureTypes[] = {8, 10, 26, 36};
+// tiltmeter (8), extensometer (10), other-series (15), GPS (26) and anchor
+// load (36) charts keep a drawing cache.
+constexpr int16_t FilledFigureTypes[] = {8, 10, 15, 16, 17, 18, 26, 36, 150, 151};
+constexpr int16_t CachedFigureTypes[] = {8, 10, 15, 26, 36};
 
 void WalkFigureTables(bool factory)
 {

@@ -56,6 +56,7 @@
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
 #include "instruments/timeseries/charts/CFigGpsA.h"
+#include "instruments/timeseries/charts/CFigOther.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/water/WaterKinds.h"
 #include "instruments/water/WaterModule.h"
@@ -189,6 +190,9 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigGpsA::TypeCode, [] { return std::make_unique<CFigGpsA>(); });
     CacheModule::RegisterCacheClear(CFigGpsA::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigGpsA&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigOther::TypeCode, [] { return std::make_unique<CFigOther>(); });
+    CacheModule::RegisterCacheClear(CFigOther::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigOther&>(figure).CacheClear(); });
 }
 
 // Title rows, blank rows and lines, and what the title dialog proposes.

@@ -22,7 +22,7 @@ void ApplyAutoScale(CTimeChartFigure& chart, double max, double min)
         chart.DataYMin = std::max(DrawDC::SnapToInterval(min, false, chart.MePitch), -99999.9);
 }
 
-void ApplyFineAutoScale(CTimeChartFigure& chart, double max, double min)
+void ApplyFineAutoScale(CTimeChartFigure& chart, double max, double min, bool fromZero)
 {
     if (!(max > min) || !std::isfinite(max - min))
         return;
@@ -31,9 +31,9 @@ void ApplyFineAutoScale(CTimeChartFigure& chart, double max, double min)
     if (chart.AutoMeSubPitch)
         chart.MeSubPitch = chart.MePitch >= 0.005 ? chart.MePitch / 5.0 : 0.0;
     if (chart.AutoDataYMax)
-        chart.DataYMax = std::min(DrawDC::SnapToInterval(max, true, chart.MePitch), 99999.999);
+        chart.DataYMax = fromZero && max <= 0.0 ? 0.0 : std::min(DrawDC::SnapToInterval(max, true, chart.MePitch), 99999.999);
     if (chart.AutoDataYMin)
-        chart.DataYMin = std::max(DrawDC::SnapToInterval(min, false, chart.MePitch), -99999.999);
+        chart.DataYMin = fromZero && min >= 0.0 ? 0.0 : std::max(DrawDC::SnapToInterval(min, false, chart.MePitch), -99999.999);
 }
 
 void LayoutFromRange(CTimeChartFigure& chart, double max, double min)

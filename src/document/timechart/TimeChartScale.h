@@ -10,10 +10,10 @@ namespace TimeChartScale {
 // not a positive number (no data, all values equal): the stored scale stays.
 void ApplyAutoScale(CTimeChartFigure& chart, double max, double min);
 
-// The same with the finer constants of the charts whose values may be small
-// (metres, free units): pitch at least 0.001, sub-ticks from a pitch of 0.005,
-// ends within 99999.999.
-void ApplyFineAutoScale(CTimeChartFigure& chart, double max, double min);
+// As ApplyAutoScale with the finer constants (pitch from 0.001, sub-ticks from
+// a pitch of 0.005, ends within 99999.999). With `fromZero` (bars) a range
+// wholly above 0 starts at 0 and one wholly below ends at 0.
+void ApplyFineAutoScale(CTimeChartFigure& chart, double max, double min, bool fromZero);
 
 // The whole scale at once, whatever the Auto flags and also for an empty
 // range, with the finer constants a laid-out data sheet uses.

@@ -136,7 +136,7 @@ void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const Tim
         newRun = false;
         hasPrevious = true;
         px = plot.XOf(line.referenceDate, line.offset);
-        py = plot.Y0();
+        py = plot.YOf(line.startValue);
         if (!line.joinsStart)
             c = 0;
     }

@@ -46,8 +46,9 @@ struct TimeChartLineStyle {
 struct TimeChartLine {
     std::vector<TimeChartLinePoint> points;
     double offset = 0.0;           // part of a day added to each date (noon for daily readings)
-    bool startsAtReference = false; // the line starts at 0 on referenceDate
+    bool startsAtReference = false; // the line starts at startValue on referenceDate
     double referenceDate = 0.0;
+    double startValue = 0.0;
     bool joinsStart = true;        // the first counted point is joined to that start
     bool keepInFrame = false;      // segments cut at the plot's bottom and top, marks beyond left out
     QString label;                 // written at the line's end when `drawLabel`

@@ -148,7 +148,7 @@ TEST(TimeChartScaleTest, TheFineAutoScaleTakesSmallSpansAndLeavesWhatIsNotAutoma
     for (const auto& c : cases) {
         CTimeChartFigure chart;
         chart.SetHeight(100.0);
-        TimeChartScale::ApplyFineAutoScale(chart, c.max, c.min);
+        TimeChartScale::ApplyFineAutoScale(chart, c.max, c.min, false);
         EXPECT_DOUBLE_EQ(chart.MePitch, c.pitch) << c.max << " " << c.min;
         EXPECT_DOUBLE_EQ(chart.MeSubPitch, c.subPitch) << c.max << " " << c.min;
         EXPECT_DOUBLE_EQ(chart.DataYMax, c.top) << c.max << " " << c.min;
@@ -159,14 +159,14 @@ TEST(TimeChartScaleTest, TheFineAutoScaleTakesSmallSpansAndLeavesWhatIsNotAutoma
     fixed.AutoMePitch = fixed.AutoDataYMin = false;
     fixed.MePitch = 0.01;
     fixed.DataYMin = -1.0;
-    TimeChartScale::ApplyFineAutoScale(fixed, 0.012, 0.0);
+    TimeChartScale::ApplyFineAutoScale(fixed, 0.012, 0.0, false);
     EXPECT_EQ(fixed.MePitch, 0.01);
     EXPECT_EQ(fixed.DataYMin, -1.0);
     EXPECT_DOUBLE_EQ(fixed.DataYMax, 0.02) << "snapped on the pitch the user fixed";
     // No range (crossed, equal or not a number) keeps the stored scale.
     for (const auto& [max, min] : {std::pair{-99999.999, 99999.999}, std::pair{5.0, 5.0}, std::pair{std::nan(""), 0.0}}) {
         CTimeChartFigure kept;
-        TimeChartScale::ApplyFineAutoScale(kept, max, min);
+        TimeChartScale::ApplyFineAutoScale(kept, max, min, false);
         EXPECT_EQ(kept.MePitch, 10.0);
         EXPECT_EQ(kept.DataYMax, 0.0);
     }

@@ -8,6 +8,7 @@
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
 #include "document/timechart/TimeChartFrame.h"
+#include "document/timechart/TimeChartLegend.h"
 #include "document/timechart/TimeChartMonthLines.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
@@ -62,43 +63,12 @@ CFigGpsA::CFigGpsA()
     DataYMax = 50.0;
     DataYMin = 0.0;
     DrawG0 = false;
-    for (int16_t i = 0; i < SlotCount; ++i) {
-        slots_[size_t(i)].style = int16_t(i % 5);
-        slots_[size_t(i)].colour = int16_t(i % 15);
-    }
     legendTexts_ = {QStringLiteral("NS"),     QStringLiteral("EW"),     QStringLiteral("UD"),
                     QStringLiteral("水平合成"), QStringLiteral("合成YZ"), QStringLiteral("合成XZ"),
                     QStringLiteral("全合成"),   QString()};
 }
 
 CFigGpsA::~CFigGpsA() = default;
-
-CFigGpsA::Slot& CFigGpsA::SlotAt(int16_t index)
-{
-    if (index < 0 || index >= SlotCount)
-        throw std::out_of_range("GPS chart slot");
-    return slots_[size_t(index)];
-}
-
-const CFigGpsA::Slot& CFigGpsA::SlotAt(int16_t index) const
-{
-    if (index < 0 || index >= SlotCount)
-        throw std::out_of_range("GPS chart slot");
-    return slots_[size_t(index)];
-}
-
-QString CFigGpsA::Data(int16_t index) const { return SlotAt(index).data; }
-void CFigGpsA::SetData(int16_t index, const QString& name) { SlotAt(index).data = name; }
-int32_t CFigGpsA::GpsVal(int16_t index) const { return SlotAt(index).component; }
-void CFigGpsA::SetGpsVal(int16_t index, int32_t value) { SlotAt(index).component = value; }
-int16_t CFigGpsA::LStyle(int16_t index) const { return SlotAt(index).style; }
-void CFigGpsA::SetLStyle(int16_t index, int16_t value) { SlotAt(index).style = value; }
-int16_t CFigGpsA::LThick(int16_t index) const { return SlotAt(index).thick; }
-void CFigGpsA::SetLThick(int16_t index, int16_t value) { SlotAt(index).thick = value; }
-int16_t CFigGpsA::lColor(int16_t index) const { return SlotAt(index).colour; }
-void CFigGpsA::SetlColor(int16_t index, int16_t value) { SlotAt(index).colour = value; }
-int16_t CFigGpsA::LMark(int16_t index) const { return SlotAt(index).mark; }
-void CFigGpsA::SetLMark(int16_t index, int16_t value) { SlotAt(index).mark = value; }
 
 QString CFigGpsA::LegendText(int32_t index) const
 {
@@ -169,7 +139,7 @@ void CFigGpsA::GetDataRange(double& max, double& min) const
 {
     max = GpsNoRangeMax;
     min = GpsNoRangeMin;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         const GpsGaugeRecord* gauge = PlottedGps(slot.data);
         if (!gauge)
             continue;
@@ -204,7 +174,7 @@ void CFigGpsA::GetLayoutFromGraph()
 int32_t CFigGpsA::GetCacheNo() const
 {
     int64_t sum = 0;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (const GpsGaugeRecord* gauge = PlottedGps(slot.data))
             sum += gauge->Revision;
     }
@@ -214,7 +184,7 @@ int32_t CFigGpsA::GetCacheNo() const
 int32_t CFigGpsA::GetCacheDataNum(int32_t k) const
 {
     int64_t size = 10;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (const GpsGaugeRecord* gauge = PlottedGps(slot.data))
             size += int64_t(k) * int64_t(GpsReadingCount(*gauge)) + 10;
     }
@@ -225,7 +195,7 @@ std::vector<double> CFigGpsA::DrawnFrom(const CGraphInfo& ginfo) const
 {
     std::vector<double> from = ChartDrawnFrom(ginfo);
     from.insert(from.end(), {double(drawZAsAltitude_), double(IsSharedByT), SiHeight});
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
         from.insert(from.end(), {double(qHash(slot.data)), double(slot.component), double(slot.style),
@@ -266,7 +236,7 @@ void CFigGpsA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
             if (useCache_)
                 cache_.CacheMaxMinData(max, min);
         }
-        TimeChartScale::ApplyFineAutoScale(*this, max, min);
+        TimeChartScale::ApplyFineAutoScale(*this, max, min, false);
         TimeChartFrame::Texts texts;
         texts.unit = QStringLiteral("(m)");
         TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
@@ -323,7 +293,7 @@ void CFigGpsA::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate,
     // Readings from the reference date on; with none set every dated reading.
     const double from = std::max(DateStd, NoDateStd);
     SaveDXFModule::FlushCadShape(view);
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         const GpsGaugeRecord* gauge = PlottedGps(slot.data);
         if (!gauge)
             continue;
@@ -353,7 +323,7 @@ void CFigGpsA::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate,
         cache_.CacheEnd();
 }
 
-QString CFigGpsA::LegendRowText(const Slot& slot) const
+QString CFigGpsA::LegendRowText(const TimeChartSlot& slot) const
 {
     const QString name = FileModule::RefItemName(slot.data);
     if (slot.component < 0 || slot.component >= ComponentCount)
@@ -363,21 +333,19 @@ QString CFigGpsA::LegendRowText(const Slot& slot) const
 
 void CFigGpsA::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    double y = Top() - 2.0 * DeFont.Size;
-    for (const Slot& slot : slots_) {
-        if (!PlottedGps(slot.data))
-            continue;
-        TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
-                                       LegendRowText(slot), DeFont);
-        y -= 1.2 * DeFont.Size;
+    std::vector<TimeChartLegendRow> rows;
+    for (const TimeChartSlot& slot : slots_) {
+        if (PlottedGps(slot.data))
+            rows.push_back({{slot.style, slot.thick, slot.colour, slot.mark, LSize}, 0, LegendRowText(slot)});
     }
+    TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, false);
 }
 
 void CFigGpsA::GetDataTerm(double& StartDate, double& EndDate) const
 {
     StartDate = NoDate;
     EndDate = NoDate;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
         const int32_t index = GpsModule::FindGpsGauge(slot.data, true);
@@ -421,15 +389,13 @@ void CFigGpsA::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersi
     fn.WriteLengthString(Title);
     TiFont.FileSave(fn, Mode);
     DeFont.FileSave(fn, Mode);
-    fn.WriteInt16(GpsLastSlotWritten);
-    for (const Slot& slot : slots_) {
-        fn.WriteLengthString(Mode == 1 ? QString() : slot.data);
-        fn.WriteInt32(slot.component);
-        fn.WriteInt16(slot.style);
-        fn.WriteInt16(slot.thick);
-        fn.WriteInt16(slot.colour);
-        fn.WriteInt16(slot.mark);
-    }
+    slots_.Write(fn, GpsLastSlotWritten, Mode, [](BinaryWriter& out, const TimeChartSlot& slot) {
+        out.WriteInt32(slot.component);
+        out.WriteInt16(slot.style);
+        out.WriteInt16(slot.thick);
+        out.WriteInt16(slot.colour);
+        out.WriteInt16(slot.mark);
+    });
     fn.WriteDouble(LSize);
     fn.WriteBool(AutoDataYMax);
     fn.WriteBool(AutoDataYMin);
@@ -482,18 +448,16 @@ void CFigGpsA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
     read.Title = fn.ReadLengthString();
     read.TiFont.FileLoad(fn, Mode);
     read.DeFont.FileLoad(fn, Mode);
-    const int16_t last = fn.ReadInt16();
-    if (last < -1 || last >= SlotCount)
-        throw DataFileError(QStringLiteral("ＧＰＳグラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
-    for (int16_t i = 0; i <= last; ++i) {
-        Slot& slot = read.slots_[size_t(i)];
-        slot.data = fn.ReadLengthString();
-        slot.component = fn.ReadInt32();
-        slot.style = fn.ReadInt16();
-        slot.thick = fn.ReadInt16();
-        slot.colour = fn.ReadInt16();
-        slot.mark = fn.ReadInt16();
-    }
+    read.slots_.Read(
+        fn,
+        [](BinaryReader& in, TimeChartSlot& slot) {
+            slot.component = in.ReadInt32();
+            slot.style = in.ReadInt16();
+            slot.thick = in.ReadInt16();
+            slot.colour = in.ReadInt16();
+            slot.mark = in.ReadInt16();
+        },
+        QStringLiteral("ＧＰＳグラフ"));
     read.LSize = fn.ReadDouble();
     read.AutoDataYMax = fn.ReadBool();
     read.AutoDataYMin = fn.ReadBool();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/timechart/CTimeChartFigure.h"
+#include "document/timechart/TimeChartSlots.h"
 
 #include <array>
 
@@ -15,7 +16,6 @@ struct TimeChartPlot;
 class CFigGpsA final : public CTimeChartFigure {
 public:
     static constexpr int16_t TypeCode = 26;
-    static constexpr int16_t SlotCount = 100;
     static constexpr int32_t ComponentCount = 7;
 
     CFigGpsA();
@@ -39,18 +39,18 @@ public:
     void SetPBLnDrawZValAtAltiFlg(bool value) { drawZAsAltitude_ = value; }
 
     // Slot members; an index outside 0 to 99 throws std::out_of_range.
-    QString Data(int16_t index) const;
-    void SetData(int16_t index, const QString& name);
-    int32_t GpsVal(int16_t index) const;
-    void SetGpsVal(int16_t index, int32_t value);
-    int16_t LStyle(int16_t index) const;
-    void SetLStyle(int16_t index, int16_t value);
-    int16_t LThick(int16_t index) const;
-    void SetLThick(int16_t index, int16_t value);
-    int16_t lColor(int16_t index) const;
-    void SetlColor(int16_t index, int16_t value);
-    int16_t LMark(int16_t index) const;
-    void SetLMark(int16_t index, int16_t value);
+    QString Data(int16_t index) const { return slots_.At(index).data; }
+    void SetData(int16_t index, const QString& name) { slots_.At(index).data = name; }
+    int32_t GpsVal(int16_t index) const { return slots_.At(index).component; }
+    void SetGpsVal(int16_t index, int32_t value) { slots_.At(index).component = value; }
+    int16_t LStyle(int16_t index) const { return slots_.At(index).style; }
+    void SetLStyle(int16_t index, int16_t value) { slots_.At(index).style = value; }
+    int16_t LThick(int16_t index) const { return slots_.At(index).thick; }
+    void SetLThick(int16_t index, int16_t value) { slots_.At(index).thick = value; }
+    int16_t lColor(int16_t index) const { return slots_.At(index).colour; }
+    void SetlColor(int16_t index, int16_t value) { slots_.At(index).colour = value; }
+    int16_t LMark(int16_t index) const { return slots_.At(index).mark; }
+    void SetLMark(int16_t index, int16_t value) { slots_.At(index).mark = value; }
 
     // The whole scale from the data, whatever the Auto flags; without any
     // plotted value the stored scale stays.
@@ -79,24 +79,14 @@ public:
     static int32_t ReferenceIndex(const GpsGaugeRecord& gauge, double dateStd);
 
 private:
-    struct Slot {
-        QString data;
-        int32_t component = 0;
-        int16_t style = 0;
-        int16_t thick = 0;
-        int16_t colour = 0;
-        int16_t mark = 0;
-    };
-    Slot& SlotAt(int16_t index);
-    const Slot& SlotAt(int16_t index) const;
     void CopyOwnInto(CFigGpsA& to) const;
     std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
     void DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
                     const std::vector<double>& drawnFrom);
     void DrawLegend(CViewInfo& view, double rate, double x) const;
-    QString LegendRowText(const Slot& slot) const;
+    QString LegendRowText(const TimeChartSlot& slot) const;
 
-    std::array<Slot, SlotCount> slots_;
+    TimeChartSlots slots_;
     std::array<QString, 8> legendTexts_;
     bool drawZAsAltitude_ = false;
 };

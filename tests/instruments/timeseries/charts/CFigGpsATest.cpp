@@ -210,7 +210,7 @@ TEST_F(CFigGpsATest, DamagedRecordsEndInAClearErrorAndLeaveTheChart)
     filled->SetData(0, QString());
     filled->SetData(99, QString());
     const QByteArray valid = Saved(*filled, QStringLiteral("7.03.000"));
-    for (const char* value : {"6400", "FEFF", "FF7F"}) {
+    for (const char* value : {"C700", "FEFF", "FF7F"}) {
         QByteArray bad = valid;
         bad.replace(NAt, 2, QByteArray::fromHex(value));
         CFigGpsA chart;

@@ -69,6 +69,15 @@ protected:
                                   120.0 - 0.0003 * day, {}});
         }
         gps.PointCount = int32_t(gps.Points.size());
+        // A water level with a gap and the daily rain as bars over it.
+        std::vector<std::pair<double, double>> level;
+        std::vector<std::pair<double, double>> rain;
+        for (int day = 0; day < 360; day += 2)
+            level.emplace_back(day, (day > 90 && day < 110) ? MissingValue : 1.5 + std::sin(day / 40.0));
+        for (int day = 0; day < 360; ++day)
+            rain.emplace_back(day, day % 6 == 0 ? 20.0 + 15.0 * std::sin(day / 17.0) : 0.0);
+        AddOther(QStringLiteral("W-1"), level, 0, 2.0);
+        AddOther(QStringLiteral("雨量"), rain);
 
         sheet = std::make_unique<CDrawInfo>();
         sheet->Caption = QStringLiteral("北山地区 伸縮計");
@@ -89,7 +98,7 @@ protected:
         scale->MeFont.name = QStringLiteral("IPAPGothic");
         sheet->LstFigure.Add(std::move(scale));
         auto chart = std::make_unique<CFigExpand>();
-        chart->SetHeight(90.0);
+        chart->SetHeight(60.0);
         chart->SetData(0, QStringLiteral("S-1"));
         chart->SetLMark(0, 5);
         chart->SetData(1, QStringLiteral("S-2"));
@@ -103,7 +112,7 @@ protected:
         sheet->LstFigure.Add(std::move(chart));
         auto tiltChart = std::make_unique<CFigTiltA>();
         tiltChart->fileName = QStringLiteral("T-1");
-        tiltChart->SetHeight(60.0);
+        tiltChart->SetHeight(50.0);
         tiltChart->ShowTextNEWS = 1;
         tiltChart->SetLMark(0, 2);
         tiltChart->LstDateUndraw.Add(Day0 + 98);
@@ -112,7 +121,7 @@ protected:
             font->name = QStringLiteral("IPAPGothic");
         sheet->LstFigure.Add(std::move(tiltChart));
         auto anchorChart = std::make_unique<CFigAnchorLdm>();
-        anchorChart->SetHeight(60.0);
+        anchorChart->SetHeight(50.0);
         anchorChart->SetData(0, QStringLiteral("A-1"));
         anchorChart->SetLMark(0, 6);
         anchorChart->SetPBLnDsgAnchorPwr(0, true);
@@ -127,7 +136,7 @@ protected:
             font->name = QStringLiteral("IPAPGothic");
         sheet->LstFigure.Add(std::move(anchorChart));
         auto gpsChart = std::make_unique<CFigGpsA>();
-        gpsChart->SetHeight(50.0);
+        gpsChart->SetHeight(30.0);
         gpsChart->SetData(0, QStringLiteral("G-1"));
         gpsChart->SetLMark(0, 1);
         gpsChart->SetData(1, QStringLiteral("G-1"));
@@ -140,6 +149,26 @@ protected:
         for (CFontParam* font : {&gpsChart->TiFont, &gpsChart->LeFont(), &gpsChart->MeFont})
             font->name = QStringLiteral("IPAPGothic");
         sheet->LstFigure.Add(std::move(gpsChart));
+        auto otherChart = std::make_unique<CFigOther>();
+        otherChart->SetHeight(60.0);
+        otherChart->Title = QStringLiteral("水位");
+        otherChart->Unit = QStringLiteral("m");
+        otherChart->SetData(0, QStringLiteral("W-1"));
+        otherChart->SetLMark(0, 3);
+        otherChart->LineKessokuType = 1;
+        otherChart->DrawG1 = true;
+        auto rainChart = std::make_unique<CFigOther>();
+        rainChart->Title = QStringLiteral("日雨量");
+        rainChart->Unit = QStringLiteral("mm");
+        rainChart->DrawStyle = 1;
+        rainChart->SetData(0, QStringLiteral("雨量"));
+        rainChart->SetlColor(0, 4);
+        rainChart->SetHStyle(0, 3);
+        for (CFigOther* c : {otherChart.get(), rainChart.get()})
+            for (CFontParam* font : {&c->TiFont, &c->DeFont, &c->MeFont})
+                font->name = QStringLiteral("IPAPGothic");
+        otherChart->SetFigShare(std::move(rainChart));
+        sheet->LstFigure.Add(std::move(otherChart));
         sheet->LstFigure.SetGraphWidth(frame.WidthTotal());
         sheet->LstFigure.SetGraphsHeight();
     }
@@ -187,12 +216,12 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
         CDrawInfo opened;
         opened.FileLoad(reader, 0, read, QString());
         EXPECT_TRUE(reader.AtEnd());
-        ASSERT_EQ(opened.LstFigure.count(), 6);
+        ASSERT_EQ(opened.LstFigure.count(), 7);
         const CFigExpand* chart = ChartOf(opened);
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->Data(0), QStringLiteral("S-1"));
         EXPECT_EQ(chart->Data(1), QStringLiteral("S-2"));
-        EXPECT_EQ(chart->Height(), 90.0);
+        EXPECT_EQ(chart->Height(), 60.0);
         const bool marks = version == QLatin1String("1.12.000") || version >= QLatin1String("2.00.000");
         EXPECT_EQ(chart->LMark(0), marks ? 5 : 0);
         EXPECT_EQ(chart->DrawG2, marks);
@@ -217,6 +246,18 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
             EXPECT_EQ(gps->LMark(1), 7);
             EXPECT_EQ(gps->LPitchG2, 1);
         }
+        const CFigOther* other = ChartOf<CFigOther>(opened);
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(other->Data(0), QStringLiteral("W-1"));
+        EXPECT_EQ(other->Unit, QStringLiteral("m"));
+        EXPECT_EQ(other->LMark(0), marks ? 3 : 0);
+        EXPECT_EQ(other->LineKessokuType, version >= QLatin1String("7.00.003") ? 1 : 0);
+        ASSERT_NE(other->FigShare(), nullptr);
+        const auto& rain = static_cast<const CFigOther&>(*other->FigShare());
+        EXPECT_EQ(rain.DrawStyle, 1);
+        EXPECT_EQ(rain.Data(0), QStringLiteral("雨量"));
+        EXPECT_EQ(rain.HStyle(0), 3);
+        EXPECT_TRUE(rain.IsShared());
     }
 }
 
@@ -243,6 +284,10 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     const CFigGpsA* gps = ChartOf<CFigGpsA>(*sheet);
     EXPECT_GT(gps->DataYMax, 0.25) << "the north-east creep in metres";
     EXPECT_LT(gps->DataYMax, 1.0);
+    const CFigOther* other = ChartOf<CFigOther>(*sheet);
+    EXPECT_GE(other->DataYMax, 5.0) << "water levels times their coefficient 2";
+    EXPECT_LT(other->DataYMin, 1.0);
+    EXPECT_EQ(static_cast<const CFigOther&>(*other->FigShare()).DataYMin, 0.0) << "rain bars stand on 0";
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -263,7 +308,7 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     ASSERT_TRUE(found.failure.isEmpty()) << found.failure.toStdString();
     EXPECT_EQ(found.errors, 0);
     const QString texts = found.texts.join(QLatin1Char('|'));
-    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑", "荷", "Ｔ", "ｋ", "Ｐ", "ｍ", "水"})
+    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑", "荷", "Ｔ", "ｋ", "水", "雨", "Ｗ", "Ｐ", "合"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
     EXPECT_GT(found.lines, 20) << "frame, ticks, grid and month lines";
 }

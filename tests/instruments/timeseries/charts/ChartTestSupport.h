@@ -1,6 +1,6 @@
 #pragma once
 
-// A site with extensometers and tiltmeters to chart, the chart classes entered
+// A site with extensometers, tiltmeters, anchor load meters and other series to chart, the chart classes entered
 // in the figure factory, and a recording screen view over paper x 0 to 100 mm
 // and y -100 to 0 mm (10 pixels per millimetre).
 
@@ -18,6 +18,7 @@
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
+#include "instruments/timeseries/charts/CFigOther.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "platform/RecordingSurface.h"
 
@@ -39,6 +40,9 @@ protected:
         FigureFactory::Register(CFigAnchorLdm::TypeCode, [] { return std::make_unique<CFigAnchorLdm>(); });
         CacheModule::RegisterCacheClear(CFigAnchorLdm::TypeCode,
                                         [](CFigure& f) { static_cast<CFigAnchorLdm&>(f).CacheClear(); });
+        FigureFactory::Register(CFigOther::TypeCode, [] { return std::make_unique<CFigOther>(); });
+        CacheModule::RegisterCacheClear(CFigOther::TypeCode,
+                                        [](CFigure& f) { static_cast<CFigOther&>(f).CacheClear(); });
         AnchorLdmModule::Gauges().clear();
         FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::Draw));
         DrawDC::CurrentPointX = DrawDC::CurrentPointY = 0;
@@ -66,6 +70,8 @@ protected:
         CacheModule::UnregisterCacheClear(CFigTiltA::TypeCode);
         FigureFactory::Unregister(CFigAnchorLdm::TypeCode);
         CacheModule::UnregisterCacheClear(CFigAnchorLdm::TypeCode);
+        FigureFactory::Unregister(CFigOther::TypeCode);
+        CacheModule::UnregisterCacheClear(CFigOther::TypeCode);
         AnchorLdmModule::Gauges().clear();
         FileModule::ResetDrawSignature();
         ProgramSettings.DefaultLineKessokuType = 0;
@@ -126,6 +132,26 @@ protected:
         AnchorLdmModule::ResizeAnchorLdmPoints(gauge, int32_t(readings.size()));
         for (size_t i = 0; i < readings.size(); ++i)
             gauge.Points[i] = {Day0 + readings[i].first, readings[i].second, QString()};
+        return gauge;
+    }
+
+    // An other series of the readings (day offset from Day0, value) at the
+    // input interval (0 daily, 1 hourly...), its values multiplied by coef.
+    OtherGaugeRecord& AddOther(const QString& name, std::vector<std::pair<double, double>> readings,
+                               int16_t inputInterval = 0, double coef = 1.0)
+    {
+        const int32_t index = OtherModule::NewOtherGauge(name);
+        EXPECT_GE(index, 0);
+        OtherGaugeRecord& gauge = OtherGauges[size_t(index)];
+        gauge.Header.Name = name;
+        gauge.InpType = inputInterval;
+        gauge.Coef = coef;
+        gauge.LoadedFlg = true;
+        gauge.PointCount = int32_t(readings.size());
+        gauge.Points.clear();
+        for (const auto& [day, value] : readings)
+            gauge.Points.push_back({Day0 + day, value, {}});
+        gauge.Points.push_back({});
         return gauge;
     }
 

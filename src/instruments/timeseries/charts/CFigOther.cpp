@@ -1,0 +1,499 @@
+#include "instruments/timeseries/charts/CFigOther.h"
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/ProgramSettings.h"
+#include "common/Values.h"
+#include "document/CGraphInfo.h"
+#include "document/CacheModule.h"
+#include "document/timechart/TimeChartBars.h"
+#include "document/timechart/TimeChartFrame.h"
+#include "document/timechart/TimeChartLegend.h"
+#include "document/timechart/TimeChartPlot.h"
+#include "document/timechart/TimeChartRecord.h"
+#include "document/timechart/TimeChartScale.h"
+#include "document/timechart/TimeChartSeries.h"
+#include "document/timechart/TimeChartTerm.h"
+#include "drawing/CViewInfo.h"
+#include "drawing/SaveDXFModule.h"
+#include "files/FileModule.h"
+#include "instruments/timeseries/OtherModule.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int16_t OtherLastSlotOfFullRecord = 99;
+constexpr int16_t OtherLastSlotOfOldRecord = 29;
+constexpr double OtherRangeLimit = 99999.999;
+
+// The instrument a slot plots, read from disk first when kept there; none for
+// an empty name or one that finds nothing.
+const OtherGaugeRecord* PlottedOtherGauge(const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    const int32_t index = OtherModule::FindOtherGauge(name, true);
+    if (index < 0 || size_t(index) >= OtherGauges.size())
+        return nullptr;
+    return &OtherGauges[size_t(index)];
+}
+
+// The readings with their values multiplied by the coefficient.
+std::vector<TimeChartReading> OtherReadingsOf(const OtherGaugeRecord& gauge)
+{
+    std::vector<TimeChartReading> readings;
+    const size_t n = std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
+    readings.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double value = gauge.Points[i].value;
+        readings.push_back({gauge.Points[i].date, value == MissingValue ? MissingValue : value * gauge.Coef});
+    }
+    return readings;
+}
+
+double OtherBarWidthInDays(int16_t inputInterval)
+{
+    switch (inputInterval) {
+    case 1:
+        return 1.0 / 24.0;
+    case 2:
+        return 1.0 / 1440.0;
+    case 3:
+        return 1.0 / 86400.0;
+    default:
+        return 1.0;
+    }
+}
+
+// Daily readings stand at noon of their day.
+double OtherDayOffset(const OtherGaugeRecord& gauge)
+{
+    return gauge.InpType == 0 ? 0.5 : 0.0;
+}
+
+TimeChartLineStyle OtherSlotStyle(const TimeChartSlot& slot, double markSize)
+{
+    return {slot.style, slot.thick, slot.colour, slot.mark, markSize};
+}
+
+} // namespace
+
+CFigOther::CFigOther()
+{
+    Title = QStringLiteral("その他");
+    DrawG0 = false;
+}
+
+CFigOther::~CFigOther() = default;
+
+void CFigOther::GetRefPoint(std::span<const TimeChartReading> readings, double& ref, int32_t& first) const
+{
+    // Without a sum the value on the reference date is interpolated; with one,
+    // the part of the first amount that falls before the reference date.
+    const TimeChartRefPoint point = TimeChartSeries::GetRefPoint(readings, !IsAccum, DateStd, IsDateStdSet(), false);
+    first = point.first;
+    if (!IsAccum) {
+        ref = point.refValue;
+        return;
+    }
+    const bool onReference = first > 0 && readings[size_t(first - 1)].date == DateStd
+                             && readings[size_t(first - 1)].value != MissingValue;
+    ref = onReference ? 0.0 : point.base;
+}
+
+void CFigOther::GetDataRange(double& max, double& min) const
+{
+    if (IsAccum || DrawStyle == 1) {
+        max = 0.0;
+        min = 0.0;
+    } else {
+        max = -OtherRangeLimit;
+        min = OtherRangeLimit;
+    }
+    for (const TimeChartSlot& slot : slots_) {
+        const OtherGaugeRecord* gauge = PlottedOtherGauge(slot.data);
+        if (!gauge)
+            continue;
+        const std::vector<TimeChartReading> readings = OtherReadingsOf(*gauge);
+        double ref = 0.0;
+        int32_t first = 0;
+        GetRefPoint(readings, ref, first);
+        double sum = -ref;
+        for (size_t j = size_t(first); j < readings.size(); ++j) {
+            if (readings[j].value == MissingValue || readings[j].date < DateStd)
+                continue;
+            sum = IsAccum ? sum + readings[j].value : readings[j].value;
+            max = std::max(max, sum);
+            min = std::min(min, sum);
+        }
+    }
+    max = std::min(max, OtherRangeLimit);
+    min = std::max(min, -OtherRangeLimit);
+}
+
+int32_t CFigOther::GetCacheNo() const
+{
+    int64_t sum = 0;
+    for (const TimeChartSlot& slot : slots_) {
+        if (const OtherGaugeRecord* gauge = PlottedOtherGauge(slot.data))
+            sum += gauge->Revision;
+    }
+    return int32_t(sum);
+}
+
+int32_t CFigOther::GetCacheDataNum(int32_t k) const
+{
+    int64_t size = 10;
+    for (const TimeChartSlot& slot : slots_) {
+        if (const OtherGaugeRecord* gauge = PlottedOtherGauge(slot.data))
+            size += int64_t(k) * gauge->PointCount + 10;
+    }
+    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+}
+
+std::vector<double> CFigOther::DrawnFrom(const CGraphInfo& ginfo) const
+{
+    std::vector<double> from = ChartDrawnFrom(ginfo);
+    from.insert(from.end(), {double(DrawStyle), double(IsAccum), double(ginfo.WidthLegend())});
+    for (const TimeChartSlot& slot : slots_) {
+        if (slot.data.isEmpty())
+            continue;
+        from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
+                                 double(slot.colour), double(slot.hatch), double(slot.mark)});
+    }
+    return from;
+}
+
+void CFigOther::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
+{
+    useCache_ = CacheModule::IsUseCache(vinfo);
+    if (useCache_) {
+        if (cache_.IsCache())
+            cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
+        else
+            cache_.CacheClear(); // a range kept without a recording may be stale
+    }
+    if (CFigure* partner = FigShare()) {
+        ginfo.LegendSplit = true;
+        partner->Draw(vinfo, ginfo, rate);
+    }
+    SetWidth(ginfo.WidthTotal());
+
+    double max = 0.0;
+    double min = 0.0;
+    if (useCache_ && cache_.IsCacheMaxMin()) {
+        cache_.GetMaxMinData(max, min);
+    } else {
+        GetDataRange(max, min);
+        if (useCache_)
+            cache_.CacheMaxMinData(max, min);
+    }
+    TimeChartScale::ApplyFineAutoScale(*this, max, min, DrawStyle == 1);
+
+    const bool horizontalTitle = TiFont.Direction != 0;
+    TimeChartFrame::Texts texts;
+    texts.unit = horizontalTitle ? QStringLiteral("（") + Unit + QStringLiteral("）")
+                                 : QStringLiteral("(") + Unit + QStringLiteral(")");
+    TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
+    if (!(DataYMax - DataYMin > 0.0))
+        return;
+
+    TimeChartPlot plot;
+    plot.xl = Left() + ginfo.WidthTitle();
+    plot.xr = Right() - ginfo.WidthLegend();
+    plot.bottom = Bottom();
+    plot.top = Top();
+    plot.dateStart = ginfo.DateStart;
+    plot.dateEnd = ginfo.DateEnd;
+    plot.yMin = DataYMin;
+    plot.yMax = DataYMax;
+    plot.viewHigh = vinfo.Top;
+    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    if (DrawsBars()) {
+        DrawBars(vinfo, ginfo, rate, plot);
+    } else {
+        CadJoinSegments = true;
+        DrawSeries(vinfo, ginfo, rate, plot);
+        CadJoinSegments = false;
+    }
+    if (ginfo.WidthLegend() > 0.0) {
+        const bool rightHalf = IsShared() && ginfo.LegendSplit;
+        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : plot.xr);
+    }
+}
+
+void CFigOther::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot)
+{
+    if (useCache_ && cache_.IsCache()) {
+        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
+        return;
+    }
+    // A sheet period of no length places nothing.
+    if (!plot.CanPlace())
+        return;
+    CDrawCache* recording = nullptr;
+    if (useCache_) {
+        cache_.CacheStart(GetCacheDataNum(3), GetCacheNo(), DrawnFrom(graph));
+        recording = &cache_;
+    }
+    for (const TimeChartSlot& slot : slots_) {
+        const OtherGaugeRecord* gauge = PlottedOtherGauge(slot.data);
+        if (!gauge)
+            continue;
+        const std::vector<TimeChartReading> readings = OtherReadingsOf(*gauge);
+        double ref = 0.0;
+        int32_t first = 0;
+        GetRefPoint(readings, ref, first);
+
+        TimeChartLine line;
+        line.offset = OtherDayOffset(*gauge);
+        // With a sum the line rises from 0 on the reference date; without, it
+        // starts at the value there when a reading before it gave one.
+        line.startsAtReference = IsDateStdSet() && (IsAccum || first > 0);
+        line.referenceDate = DateStd;
+        line.startValue = IsAccum ? 0.0 : ref;
+        double sum = -ref;
+        for (size_t j = size_t(first); j < readings.size(); ++j) {
+            TimeChartLinePoint p;
+            p.date = readings[j].date;
+            p.counts = readings[j].value != MissingValue && readings[j].date > DateStd;
+            if (p.counts) {
+                sum = IsAccum ? sum + readings[j].value : readings[j].value;
+                p.value = sum;
+            }
+            line.points.push_back(p);
+        }
+        line.label = FileModule::RefItemName(slot.data);
+        line.drawLabel = graph.WidthLegend() == 0.0;
+        TimeChartSeries::DrawLine(view, rate, plot, OtherSlotStyle(slot, LSize), line, LineKessokuType, DeFont, recording);
+    }
+    SaveDXFModule::FlushCadShape(view);
+    if (recording)
+        cache_.CacheEnd();
+}
+
+void CFigOther::DrawBars(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot)
+{
+    if (useCache_ && cache_.IsCache()) {
+        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
+        return;
+    }
+    if (!plot.CanPlace())
+        return;
+    CDrawCache* recording = nullptr;
+    if (useCache_) {
+        cache_.CacheStart(GetCacheDataNum(8), GetCacheNo(), DrawnFrom(graph));
+        recording = &cache_;
+    }
+    const double xs = plot.XScale();
+    const double y0 = plot.Y0();
+    for (const TimeChartSlot& slot : slots_) {
+        const OtherGaugeRecord* gauge = PlottedOtherGauge(slot.data);
+        if (!gauge)
+            continue;
+        const TimeChartLineStyle style = OtherSlotStyle(slot, LSize);
+        const double width = xs * OtherBarWidthInDays(gauge->InpType);
+        const std::vector<TimeChartReading> readings = OtherReadingsOf(*gauge);
+        double ref = 0.0;
+        int32_t first = 0;
+        GetRefPoint(readings, ref, first);
+        auto bar = [&](double x1, double y) {
+            const double x2 = x1 + width;
+            if (x2 >= plot.xl && x1 <= plot.xr)
+                TimeChartBars::DrawBar(view, rate, plot, style, slot.hatch, x1, x2, y0, y, recording);
+        };
+        if (!IsAccum && first > 0)
+            bar(plot.XOf(DateStd, 0.0), plot.YOf(ref));
+        // A bar outside the period is not drawn, but its amount stays in the sum.
+        double sum = -ref;
+        for (const TimeChartReading& r : readings) {
+            if (r.value == MissingValue || !(r.date > DateStd))
+                continue;
+            sum = IsAccum ? sum + r.value : r.value;
+            bar(plot.XOf(r.date, 0.0), plot.YOf(sum));
+        }
+    }
+    if (recording)
+        cache_.CacheEnd();
+}
+
+void CFigOther::DrawLegend(CViewInfo& view, double rate, double x) const
+{
+    std::vector<TimeChartLegendRow> rows;
+    for (const TimeChartSlot& slot : slots_) {
+        if (PlottedOtherGauge(slot.data))
+            rows.push_back({OtherSlotStyle(slot, LSize), slot.hatch, FileModule::RefItemName(slot.data)});
+    }
+    TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, DrawsBars());
+}
+
+void CFigOther::GetDataTerm(double& StartDate, double& EndDate) const
+{
+    StartDate = NoDate;
+    EndDate = NoDate;
+    for (const TimeChartSlot& slot : slots_) {
+        if (slot.data.isEmpty())
+            continue;
+        const int32_t index = OtherModule::FindOtherGauge(slot.data, true);
+        if (index < 0 || size_t(index) >= OtherGauges.size())
+            continue;
+        double first = NoDate;
+        double last = NoDate;
+        OtherModule::GetOtherDataTerm(index, first, last);
+        TimeChartTerm::Widen(StartDate, EndDate, first, last, OtherGauges[size_t(index)].InpType);
+    }
+}
+
+std::unique_ptr<CFigure> CFigOther::Copy() const
+{
+    auto copy = std::make_unique<CFigOther>();
+    CopyChartInto(*copy);
+    copy->DrawStyle = DrawStyle;
+    copy->IsAccum = IsAccum;
+    copy->Unit = Unit;
+    copy->slots_ = slots_;
+    return copy;
+}
+
+void CFigOther::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
+{
+    const bool full = TimeChartRecord::HoldsMarksOnSave(SaveVersion);
+    CFigure::FileSave(fn, Mode, SaveVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        fn.WriteBool(WriteWaku(side));
+    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
+    fn.WriteBool(IsShared());
+    fn.WriteLengthString(Title);
+    TiFont.FileSave(fn, Mode);
+    fn.WriteInt16(DrawStyle);
+    fn.WriteBool(IsAccum);
+    DeFont.FileSave(fn, Mode);
+    fn.WriteDate(DateStd);
+    fn.WriteLengthString(Unit);
+    slots_.Write(fn, full ? OtherLastSlotOfFullRecord : OtherLastSlotOfOldRecord, Mode,
+                 [full](BinaryWriter& out, const TimeChartSlot& slot) {
+                     out.WriteInt16(slot.style);
+                     out.WriteInt16(slot.thick);
+                     out.WriteInt16(slot.colour);
+                     out.WriteInt16(slot.hatch);
+                     if (full)
+                         out.WriteInt16(slot.mark);
+                 });
+    if (full)
+        fn.WriteDouble(LSize);
+    fn.WriteBool(AutoDataYMax);
+    fn.WriteBool(AutoDataYMin);
+    fn.WriteBool(AutoMePitch);
+    fn.WriteBool(AutoMeSubPitch);
+    fn.WriteDouble(DataYMax);
+    fn.WriteDouble(DataYMin);
+    fn.WriteInt16(MeStyle);
+    fn.WriteDouble(MePitch);
+    fn.WriteInt16(MeSubStyle);
+    fn.WriteDouble(MeSubPitch);
+    fn.WriteInt16(MeFontPos);
+    MeFont.FileSave(fn, Mode);
+    for (const auto& [draw, style, thick, colour] :
+         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1}}) {
+        fn.WriteBool(draw);
+        fn.WriteInt16(style);
+        fn.WriteInt16(thick);
+        fn.WriteInt16(colour);
+    }
+    if (full) {
+        fn.WriteBool(DrawG2);
+        fn.WriteInt16(LStyleG2);
+        fn.WriteInt16(LThickG2);
+        fn.WriteInt16(LColorG2);
+    }
+    if (SaveVersion >= QLatin1String("6.90.000")) {
+        fn.WriteInt16(LPitchG2);
+        fn.WriteInt16(LStartG2);
+    }
+    if (SaveVersion >= QLatin1String("7.00.003"))
+        fn.WriteInt16(LineKessokuType);
+}
+
+void CFigOther::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
+{
+    // Read aside, so that a damaged record leaves the chart as it was.
+    CFigOther read;
+    CopyChartInto(read);
+    read.DrawStyle = DrawStyle;
+    read.IsAccum = IsAccum;
+    read.Unit = Unit;
+    read.slots_ = slots_;
+    read.SetFigShare(nullptr);
+
+    const bool full = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
+    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        read.SetWriteWaku(side, fn.ReadBool());
+    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
+    read.SetIsShared(fn.ReadBool());
+    read.Title = fn.ReadLengthString();
+    read.TiFont.FileLoad(fn, Mode);
+    read.DrawStyle = fn.ReadInt16();
+    read.IsAccum = fn.ReadBool();
+    read.DeFont.FileLoad(fn, Mode);
+    const double dateStd = fn.ReadDate();
+    const QString unit = fn.ReadLengthString();
+    if (FVersion > 0) {
+        read.DateStd = dateStd;
+        read.Unit = unit;
+    }
+    read.slots_.Read(
+        fn,
+        [full](BinaryReader& in, TimeChartSlot& slot) {
+            slot.style = in.ReadInt16();
+            slot.thick = in.ReadInt16();
+            slot.colour = in.ReadInt16();
+            slot.hatch = in.ReadInt16();
+            if (full)
+                slot.mark = in.ReadInt16();
+        },
+        QStringLiteral("その他グラフ"));
+    if (full)
+        read.LSize = fn.ReadDouble();
+    read.AutoDataYMax = fn.ReadBool();
+    read.AutoDataYMin = fn.ReadBool();
+    read.AutoMePitch = fn.ReadBool();
+    read.AutoMeSubPitch = fn.ReadBool();
+    read.DataYMax = fn.ReadDouble();
+    read.DataYMin = fn.ReadDouble();
+    read.MeStyle = fn.ReadInt16();
+    read.MePitch = fn.ReadDouble();
+    read.MeSubStyle = fn.ReadInt16();
+    read.MeSubPitch = fn.ReadDouble();
+    read.MeFontPos = fn.ReadInt16();
+    read.MeFont.FileLoad(fn, Mode);
+    read.DrawG0 = fn.ReadBool();
+    read.LStyleG0 = fn.ReadInt16();
+    read.LThickG0 = fn.ReadInt16();
+    read.LColorG0 = fn.ReadInt16();
+    read.DrawG1 = fn.ReadBool();
+    read.LStyleG1 = fn.ReadInt16();
+    read.LThickG1 = fn.ReadInt16();
+    read.LColorG1 = fn.ReadInt16();
+    if (full) {
+        read.DrawG2 = fn.ReadBool();
+        read.LStyleG2 = fn.ReadInt16();
+        read.LThickG2 = fn.ReadInt16();
+        read.LColorG2 = fn.ReadInt16();
+    }
+    if (LoadVersion >= QLatin1String("6.90.000")) {
+        read.LPitchG2 = fn.ReadInt16();
+        read.LStartG2 = fn.ReadInt16();
+    }
+    read.LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
+                                                                     : ProgramSettings.DefaultLineKessokuType;
+
+    TakeChartFrom(read);
+    DrawStyle = read.DrawStyle;
+    IsAccum = read.IsAccum;
+    Unit = read.Unit;
+    slots_ = read.slots_;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "document/timechart/CTimeChartFigure.h"
+#include "document/timechart/TimeChartSlots.h"
+
+#include <span>
+
+struct OtherGaugeRecord;
+struct TimeChartPlot;
+struct TimeChartReading;
+
+// The chart of up to 100 other series (any quantity read over time) against
+// date, as lines with marks or as hatched bars, each reading multiplied by its
+// instrument's coefficient and, when asked, summed up from the reference date.
+class CFigOther final : public CTimeChartFigure {
+public:
+    static constexpr int16_t TypeCode = 15;
+
+    CFigOther();
+    ~CFigOther() override;
+
+    // 0 lines ("折線グラフ"); 1, and any other value, bars ("棒グラフ").
+    int16_t DrawStyle = 0;
+    // Readings are summed into a running total ("データを累積して作図する").
+    bool IsAccum = false;
+    // The unit of the values, under the title in brackets.
+    QString Unit;
+
+    // Slot members; an index outside 0 to 99 throws std::out_of_range.
+    QString Data(int16_t index) const { return slots_.At(index).data; }
+    void SetData(int16_t index, const QString& name) { slots_.At(index).data = name; }
+    int16_t LStyle(int16_t index) const { return slots_.At(index).style; }
+    void SetLStyle(int16_t index, int16_t value) { slots_.At(index).style = value; }
+    int16_t LThick(int16_t index) const { return slots_.At(index).thick; }
+    void SetLThick(int16_t index, int16_t value) { slots_.At(index).thick = value; }
+    int16_t lColor(int16_t index) const { return slots_.At(index).colour; }
+    void SetlColor(int16_t index, int16_t value) { slots_.At(index).colour = value; }
+    int16_t HStyle(int16_t index) const { return slots_.At(index).hatch; }
+    void SetHStyle(int16_t index, int16_t value) { slots_.At(index).hatch = value; }
+    int16_t LMark(int16_t index) const { return slots_.At(index).mark; }
+    void SetLMark(int16_t index, int16_t value) { slots_.At(index).mark = value; }
+
+    int16_t FigType() const override { return TypeCode; }
+    void FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion) override;
+    void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const override;
+    std::unique_ptr<CFigure> Copy() const override;
+    void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
+    void GetDataTerm(double& StartDate, double& EndDate) const override;
+
+    // The largest and smallest drawn value over the plotted slots; 0 always
+    // within for bars and sums, else an empty range (max below min) without data.
+    void GetDataRange(double& max, double& min) const;
+    // The reference value on the reference date and the first reading drawn
+    // after it, of readings already multiplied by the coefficient.
+    void GetRefPoint(std::span<const TimeChartReading> readings, double& ref, int32_t& first) const;
+    // The sum of the change counters of the plotted instruments.
+    int32_t GetCacheNo() const;
+    int32_t GetCacheDataNum(int32_t k) const;
+
+private:
+    bool DrawsBars() const { return DrawStyle != 0; }
+    // The values a screen recording depends on besides the readings.
+    std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
+    void DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot);
+    void DrawBars(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot);
+    void DrawLegend(CViewInfo& view, double rate, double x) const;
+
+    TimeChartSlots slots_;
+};
