@@ -438,8 +438,12 @@ TEST_F(CFigGpsATest, LinesStartAtTheReferenceReadingAndFollowTheMissingReadingRu
     chart->SetData(0, QStringLiteral("G-1"));
     chart->SetGpsVal(0, 1);
     chart->DateStd = Day0 + 0.5;
+    chart->DrawG2 = true;
     DrawChart(*chart);
     QStringList strokes = Strokes();
+    for (const char* frame : {"0 0 1000 0", "0 1000 1000 1000", "200 0 200 1000", "800 0 800 1000"})
+        EXPECT_TRUE(strokes.contains(QString::fromLatin1(frame))) << frame << " of the frame and axis";
+    EXPECT_TRUE(strokes.contains(QStringLiteral("500 0 500 1000"))) << "the month line of 1 May";
     EXPECT_FALSE(strokes.contains(QStringLiteral("205 1200 215 1000"))) << "before the reference reading";
     EXPECT_TRUE(strokes.contains(QStringLiteral("215 1000 225 800"))) << strokes.join('|').toStdString();
     EXPECT_TRUE(strokes.contains(QStringLiteral("225 800 245 600"))) << "joined across the gap";
