@@ -56,6 +56,7 @@
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigClinoPoleA.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
+#include "instruments/timeseries/charts/CFigGpsA.h"
 #include "instruments/timeseries/charts/CFigOther.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/water/WaterKinds.h"
@@ -189,6 +190,9 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigAnchorLdm::TypeCode, [] { return std::make_unique<CFigAnchorLdm>(); });
     CacheModule::RegisterCacheClear(CFigAnchorLdm::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigAnchorLdm&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigGpsA::TypeCode, [] { return std::make_unique<CFigGpsA>(); });
+    CacheModule::RegisterCacheClear(CFigGpsA::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigGpsA&>(figure).CacheClear(); });
     FigureFactory::Register(CFigOther::TypeCode, [] { return std::make_unique<CFigOther>(); });
     CacheModule::RegisterCacheClear(CFigOther::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigOther&>(figure).CacheClear(); });
