@@ -3,6 +3,7 @@
 #include "common/MathModule.h"
 #include "common/Values.h"
 #include "document/CDrawCache.h"
+#include "document/timechart/TimeChartPixelColumns.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "drawing/CFontParam.h"
 #include "drawing/CViewInfo.h"
@@ -11,6 +12,8 @@
 #include "drawing/SaveDXFModule.h"
 
 #include <QPointF>
+
+#include <optional>
 
 namespace {
 
@@ -124,6 +127,18 @@ void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const Tim
             recording->CacheDrawMarkInBox(style.mark, x, y);
     };
 
+    // On screen a line of more readings than pixel columns draws what the
+    // columns show; every other pass draws every reading.
+    std::optional<std::vector<TimeChartLinePoint>> thinned;
+    if (TimeChartPixelColumns::Thins(view, style)) {
+        thinned = TimeChartPixelColumns::Thin(line.points, line.offset, plot, [&view, rate](double x) {
+            return DrawDC::DeviceColumn(view, rate, x);
+        });
+        if (thinned && recording)
+            recording->CacheThinnedTo(TimeChartPixelColumns::Grid(view, rate));
+    }
+    const std::span<const TimeChartLinePoint> points = thinned ? std::span(*thinned) : std::span(line.points);
+
     bool newRun = true;
     bool hasPrevious = false;
     double px = NoSeriesPoint;
@@ -140,7 +155,7 @@ void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const Tim
         if (!line.joinsStart)
             c = 0;
     }
-    for (const TimeChartLinePoint& p : line.points) {
+    for (const TimeChartLinePoint& p : points) {
         if (!p.counts) {
             newRun = !hasPrevious || lineKessokuType != 0;
             continue;
