@@ -1,8 +1,10 @@
 #include "document/timechart/TimeChartPixelColumns.h"
 
 #include "document/CacheModule.h"
+#include "document/timechart/TimeChartDrawnValues.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "drawing/CViewInfo.h"
+#include "drawing/DrawDC.h"
 #include "drawing/PaperModule.h"
 
 #include <algorithm>
@@ -45,17 +47,111 @@ int SideOf(double x, const TimeChartPlot& plot)
     return x <= plot.xl ? -1 : (x >= plot.xr ? 1 : 0);
 }
 
-// The points of one run within a column (or off one side of the plot), by index.
-struct Group {
-    bool open = false;
-    int side = 0;
-    double columnStart = 0.0; // the run's column holds x from its first x...
-    double columnEnd = 0.0;   // ...up to this
-    size_t first = 0;
-    size_t low = 0;
-    size_t high = 0;
-    size_t last = 0;
+// Thins points handed over one at a time: a run of points in one column (or
+// off one side of the plot) keeps its first, lowest, highest and last, in
+// their order; a breaking point closes the run.
+class Thinner {
+public:
+    Thinner(double offset, const TimeChartPlot& plot, double columnWidth,
+            const TimeChartPixelColumns::ColumnOf& columnOf, size_t expected)
+        : offset_(offset), plot_(plot), columnWidth_(columnWidth), columnOf_(columnOf)
+    {
+        kept_.reserve(expected);
+    }
+
+    void Add(const TimeChartLinePoint& p)
+    {
+        ++index_;
+        if (!p.counts) {
+            Close();
+            if (!lastBroke_)
+                kept_.push_back(p);
+            lastBroke_ = true;
+            return;
+        }
+        if (p.hidden)
+            return; // draws nothing and leaves the line as it was
+        lastBroke_ = false;
+        // Computed exactly as DrawLine computes it.
+        const double x = plot_.XOf(p.date, offset_);
+        const int side = SideOf(x, plot_);
+        if (open_ && side == side_ && (side != 0 || (columnStart_ <= x && x < columnEnd_))) {
+            Keep(last_, p);
+            if (side != 0)
+                return; // off the plot only the ends of a run count
+            if (p.value < low_.point.value)
+                Keep(low_, p);
+            else if (p.value > high_.point.value)
+                Keep(high_, p);
+            return;
+        }
+        Close();
+        open_ = true;
+        side_ = side;
+        Keep(first_, p);
+        low_ = high_ = last_ = first_;
+        if (side == 0) {
+            columnStart_ = x;
+            columnEnd_ = NextColumnEdge(x, columnOf_(x), columnWidth_, columnOf_);
+        }
+    }
+
+    std::vector<TimeChartLinePoint> Finish()
+    {
+        Close();
+        return std::move(kept_);
+    }
+
+private:
+    struct Kept {
+        size_t index = 0;
+        TimeChartLinePoint point;
+    };
+    void Keep(Kept& slot, const TimeChartLinePoint& p)
+    {
+        slot.index = index_;
+        slot.point = p;
+    }
+    void Close()
+    {
+        if (!open_)
+            return;
+        std::array<const Kept*, 4> order{&first_, &low_, &high_, &last_};
+        std::sort(order.begin(), order.end(), [](const Kept* a, const Kept* b) { return a->index < b->index; });
+        size_t previous = 0;
+        for (const Kept* k : order) {
+            if (k->index != previous)
+                kept_.push_back(k->point);
+            previous = k->index;
+        }
+        open_ = false;
+    }
+
+    // A local copy lets the compiler keep the scale out of the loop.
+    const double offset_;
+    const TimeChartPlot plot_;
+    const double columnWidth_;
+    const TimeChartPixelColumns::ColumnOf& columnOf_;
+    std::vector<TimeChartLinePoint> kept_;
+    size_t index_ = 0; // of the point being added, from 1
+    bool lastBroke_ = false;
+    bool open_ = false;
+    int side_ = 0;
+    double columnStart_ = 0.0; // the run's column holds x from its first x...
+    double columnEnd_ = 0.0;   // ...up to this
+    Kept first_, low_, high_, last_;
 };
+
+// The columns the plot spans; thinning pays only above four points a column.
+int64_t ColumnsOf(const TimeChartPlot& plot, const TimeChartPixelColumns::ColumnOf& columnOf)
+{
+    return std::abs(int64_t(columnOf(plot.xr)) - int64_t(columnOf(plot.xl))) + 1;
+}
+
+size_t Expected(size_t points, int64_t columns)
+{
+    return size_t(std::min<int64_t>(int64_t(points), 4 * columns + 64));
+}
 
 } // namespace
 
@@ -76,65 +172,33 @@ std::vector<double> Grid(const CViewInfo& view, double rate)
 std::optional<std::vector<TimeChartLinePoint>> Thin(std::span<const TimeChartLinePoint> points, double offset,
                                                     const TimeChartPlot& plot, const ColumnOf& columnOf)
 {
-    // A local copy lets the compiler keep the scale out of the loop; the x
-    // are computed exactly as DrawLine computes them.
-    const TimeChartPlot at = plot;
-    const int64_t columns = std::abs(int64_t(columnOf(at.xr)) - int64_t(columnOf(at.xl))) + 1;
+    const int64_t columns = ColumnsOf(plot, columnOf);
     if (int64_t(points.size()) <= 4 * columns)
         return std::nullopt;
-    const double columnWidth = (at.xr - at.xl) / double(columns);
+    Thinner thinner(offset, plot, (plot.xr - plot.xl) / double(columns), columnOf, Expected(points.size(), columns));
+    for (const TimeChartLinePoint& p : points)
+        thinner.Add(p);
+    return thinner.Finish();
+}
 
-    std::vector<TimeChartLinePoint> kept;
-    kept.reserve(size_t(std::min<int64_t>(int64_t(points.size()), 4 * columns + 64)));
-    Group group;
-    auto close = [&] {
-        if (!group.open)
-            return;
-        std::array<size_t, 4> order{group.first, group.low, group.high, group.last};
-        std::sort(order.begin(), order.end());
-        const auto end = std::unique(order.begin(), order.end());
-        for (auto it = order.begin(); it != end; ++it)
-            kept.push_back(points[*it]);
-        group.open = false;
-    };
-    bool lastBroke = false;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const TimeChartLinePoint& p = points[i];
-        if (!p.counts) {
-            close();
-            if (!lastBroke)
-                kept.push_back(p);
-            lastBroke = true;
-            continue;
-        }
-        if (p.hidden)
-            continue; // draws nothing and leaves the line as it was
-        lastBroke = false;
-        const double x = at.XOf(p.date, offset);
-        const int side = SideOf(x, at);
-        const bool sameRun = group.open && side == group.side &&
-                             (side != 0 || (group.columnStart <= x && x < group.columnEnd));
-        if (!sameRun) {
-            close();
-            group.open = true;
-            group.side = side;
-            group.first = group.low = group.high = group.last = i;
-            if (side == 0) {
-                group.columnStart = x;
-                group.columnEnd = NextColumnEdge(x, columnOf(x), columnWidth, columnOf);
-            }
-            continue;
-        }
-        group.last = i;
-        if (side != 0)
-            continue; // off the plot only the ends of a run count
-        if (p.value < points[group.low].value)
-            group.low = i;
-        else if (p.value > points[group.high].value)
-            group.high = i;
-    }
-    close();
-    return kept;
+std::vector<TimeChartLinePoint> DrawnPointsForPass(const CViewInfo& view, double rate, const TimeChartPlot& plot,
+                                                   const TimeChartLineStyle& style, double offset,
+                                                   const TimeChartReadings& readings, bool cumulative, double base,
+                                                   double dateStd, bool& thinned)
+{
+    thinned = false;
+    if (!Thins(view, style) || !plot.CanPlace())
+        return TimeChartSeries::DrawnPoints(readings, cumulative, base, dateStd);
+    const ColumnOf columnOf = [&view, rate](double x) { return DrawDC::DeviceColumn(view, rate, x); };
+    const int64_t columns = ColumnsOf(plot, columnOf);
+    if (int64_t(readings.size()) <= 4 * columns)
+        return TimeChartSeries::DrawnPoints(readings, cumulative, base, dateStd);
+    Thinner thinner(offset, plot, (plot.xr - plot.xl) / double(columns), columnOf, Expected(readings.size(), columns));
+    TimeChartDrawnValues drawn(cumulative, base, dateStd);
+    for (size_t i = 0; i < readings.size(); ++i)
+        thinner.Add(drawn.Next(readings.Date(i), readings.Value(i)));
+    thinned = true;
+    return thinner.Finish();
 }
 
 } // namespace TimeChartPixelColumns

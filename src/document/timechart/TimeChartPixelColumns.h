@@ -39,4 +39,12 @@ std::vector<double> Grid(const CViewInfo& view, double rate);
 std::optional<std::vector<TimeChartLinePoint>> Thin(std::span<const TimeChartLinePoint> points, double offset,
                                      const TimeChartPlot& plot, const ColumnOf& columnOf);
 
+// The drawn points of the readings (TimeChartSeries::DrawnPoints) for a line
+// in the style on the pass, thinned as they are computed when Thin would thin
+// them (`thinned` set then), so that a dense series is never held whole.
+std::vector<TimeChartLinePoint> DrawnPointsForPass(const CViewInfo& view, double rate, const TimeChartPlot& plot,
+                                                   const TimeChartLineStyle& style, double offset,
+                                                   const TimeChartReadings& readings, bool cumulative, double base,
+                                                   double dateStd, bool& thinned);
+
 } // namespace TimeChartPixelColumns

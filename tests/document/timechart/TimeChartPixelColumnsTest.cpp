@@ -2,6 +2,7 @@
 // four points per column with the same picture and the same breaks, every
 // other pass draws every reading, and a recording thinned on one screen grid is
 // not replayed on another.
+#include "common/Values.h"
 #include "document/CDrawCache.h"
 #include "document/timechart/TimeChartPixelColumns.h"
 #include "document/timechart/TimeChartPlot.h"
@@ -267,6 +268,64 @@ TEST_F(TimeChartPixelColumnsTest, ARecordingThinnedOnOneGridIsReplayedOnThatGrid
     view.Left = 3.0;
     cache.CacheCheckGrid(TimeChartPixelColumns::Grid(view, view.rate()));
     EXPECT_TRUE(cache.IsCache());
+}
+
+// Readings kept in a record of the kind's own, read in place.
+struct KindRecord {
+    int32_t flag = 0;
+    double date = 0.0;
+    QString remark;
+    double value = 0.0;
+};
+
+TEST_F(TimeChartPixelColumnsTest, ReadingsInPlaceGiveTheSameDrawnPointsRangeAndThinnedLine)
+{
+    std::vector<KindRecord> records;
+    std::vector<TimeChartReading> copies;
+    for (int i = 0; i < Readings; ++i) {
+        const double value = i % 997 == 5 ? MissingValue : 20.0 * std::sin(i * 0.001) + std::sin(i * 1.7);
+        records.push_back({i, i * 0.025, QString(), value});
+        copies.push_back({i * 0.025, value});
+    }
+    const TimeChartReadings inPlace(std::span<const KindRecord>(records), &KindRecord::date, &KindRecord::value);
+    ASSERT_EQ(inPlace.size(), copies.size());
+    for (const bool cumulative : {true, false}) {
+        const auto points = TimeChartSeries::DrawnPoints(copies, cumulative, 0.5, 100.0);
+        const auto same = TimeChartSeries::DrawnPoints(inPlace, cumulative, 0.5, 100.0);
+        ASSERT_EQ(points.size(), same.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            ASSERT_EQ(points[i].counts, same[i].counts) << i;
+            ASSERT_EQ(points[i].value, same[i].value) << i;
+        }
+        double max = 0.0, min = 0.0, streamedMax = 0.0, streamedMin = 0.0;
+        TimeChartSeries::WidenRange(points, 10, max, min);
+        TimeChartSeries::WidenDrawnRange(inPlace, cumulative, 0.5, 100.0, 10, streamedMax, streamedMin);
+        EXPECT_EQ(max, streamedMax);
+        EXPECT_EQ(min, streamedMin);
+
+        // On the screen the line is thinned as it is computed, as DrawLine
+        // would thin the whole of it; the printer gets every point.
+        RecordingSurface surface(100, 100);
+        CViewInfo view;
+        Place(view, surface, 0);
+        const TimeChartLineStyle style{0, 0, 0, 0, 0.5};
+        bool thinned = false;
+        const auto onScreen = TimeChartPixelColumns::DrawnPointsForPass(view, view.rate(), Plot(), style, 0.5, inPlace,
+                                                                        cumulative, 0.5, 100.0, thinned);
+        const auto expected = TimeChartPixelColumns::Thin(points, 0.5, Plot(), [&](double x) {
+            return DrawDC::DeviceColumn(view, view.rate(), x);
+        });
+        ASSERT_TRUE(thinned && expected.has_value());
+        ASSERT_EQ(onScreen.size(), expected->size());
+        for (size_t i = 0; i < onScreen.size(); ++i)
+            EXPECT_TRUE(onScreen[i].date == (*expected)[i].date && onScreen[i].value == (*expected)[i].value) << i;
+        Place(view, surface, 10);
+        EXPECT_EQ(TimeChartPixelColumns::DrawnPointsForPass(view, view.rate(), Plot(), style, 0.5, inPlace, cumulative,
+                                                            0.5, 100.0, thinned)
+                      .size(),
+                  records.size());
+        EXPECT_FALSE(thinned);
+    }
 }
 
 } // namespace
