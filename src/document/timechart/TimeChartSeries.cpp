@@ -133,7 +133,7 @@ void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const Tim
     // On screen a line of more readings than pixel columns draws what the
     // columns show; every other pass draws every reading.
     std::optional<std::vector<TimeChartLinePoint>> thinned;
-    if (TimeChartPixelColumns::Thins(view, style)) {
+    if (!line.thinned && TimeChartPixelColumns::Thins(view, style)) {
         thinned = TimeChartPixelColumns::Thin(line.points, line.offset, plot, [&view, rate](double x) {
             return DrawDC::DeviceColumn(view, rate, x);
         });
