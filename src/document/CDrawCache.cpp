@@ -190,6 +190,7 @@ void CDrawCache::CacheStart(int32_t DataNum, int32_t CacheNo, std::vector<double
     }
     cacheNo_ = CacheNo;
     drawnFrom_ = std::move(drawnFrom);
+    thinnedGrid_.clear();
 }
 
 void CDrawCache::CacheEnd(const QString& /*CsvName*/)
@@ -201,6 +202,7 @@ void CDrawCache::CacheClear()
 {
     cacheNo_ = 0;
     drawnFrom_.clear();
+    thinnedGrid_.clear();
     isCacheMaxMin_ = false;
     isCachePos_ = false;
     isCache_ = false;
@@ -221,6 +223,17 @@ void CDrawCache::CacheClear()
 void CDrawCache::CacheCheck(int32_t CacheNo, const std::vector<double>& drawnFrom)
 {
     if (isCache_ && (CacheNo != cacheNo_ || !SameDrawnFrom(drawnFrom, drawnFrom_)))
+        CacheClear();
+}
+
+void CDrawCache::CacheThinnedTo(std::vector<double> grid)
+{
+    thinnedGrid_ = std::move(grid);
+}
+
+void CDrawCache::CacheCheckGrid(const std::vector<double>& grid)
+{
+    if (isCache_ && !thinnedGrid_.empty() && thinnedGrid_ != grid)
         CacheClear();
 }
 

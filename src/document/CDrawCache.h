@@ -54,6 +54,11 @@ public:
     void CacheClear();
     // Drops a held recording of another data state or drawn from other values.
     void CacheCheck(int32_t CacheNo, const std::vector<double>& drawnFrom = {});
+    // A recording thinned to the pixel columns of one screen grid holds only
+    // what that grid shows: it is replayed on that grid alone.
+    void CacheThinnedTo(std::vector<double> grid);
+    // Drops a held recording thinned to another grid.
+    void CacheCheckGrid(const std::vector<double>& grid);
 
     // Replays the recording onto the view at the pass's rate: lines, marks and
     // hatches within gStart..gEnd across the view's height, marks `MarkSize`
@@ -106,6 +111,7 @@ private:
     bool isCache_ = false;
     int32_t cacheNo_ = 0;
     std::vector<double> drawnFrom_;
+    std::vector<double> thinnedGrid_; // empty: not thinned
     double maxData_ = 0.0;
     double minData_ = 0.0;
     bool isCacheMaxMin_ = false;

@@ -350,6 +350,11 @@ void SetDashPhase(int16_t pattern, double value)
         DashPhase[std::size_t(pattern - 1)] = value;
 }
 
+int32_t DeviceColumn(const CViewInfo& view, double rate, double x)
+{
+    return DrawDCPoints::DeviceX(DrawDCPoints::PictureU(view, rate / 10.0, x));
+}
+
 void DrawLine(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2)
 {
     if (DrawDCPoints::IsCadTarget(view)) {

@@ -73,6 +73,9 @@ void LineToPaper(CViewInfo& view, int16_t pattern, double scale, double x, doubl
 // Sets the phase of pattern 1 to 4; figures set 0 before each series so that it
 // starts with a full dash. Other patterns are ignored.
 void SetDashPhase(int16_t pattern, double value);
+// The device column a paper x lands in when a line is drawn to it at the rate
+// on a drawing target: the roundings MoveToPaper and LineToPaper make.
+int32_t DeviceColumn(const CViewInfo& view, double rate, double x);
 
 // A line without clipping.
 void DrawLine(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2);

@@ -2,6 +2,7 @@
 
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
+#include "document/timechart/TimeChartPixelColumns.h"
 
 #include <stdexcept>
 
@@ -170,4 +171,9 @@ std::vector<double> CTimeChartFigure::ChartDrawnFrom(const CGraphInfo& ginfo) co
     from.insert(from.end(), {DataYMax, DataYMin, DateStd, LSize, double(LineKessokuType), DeFont.Size,
                              double(isShared_)});
     return from;
+}
+
+void CTimeChartFigure::CheckCacheGrid(const CViewInfo& vinfo, double rate)
+{
+    cache_.CacheCheckGrid(TimeChartPixelColumns::Grid(vinfo, rate));
 }

@@ -101,6 +101,9 @@ protected:
     // The values the screen recording depends on besides the data: box, graph
     // frame and period, scale and the common settings; a kind appends its own.
     std::vector<double> ChartDrawnFrom(const CGraphInfo& ginfo) const;
+    // Drops a recording thinned to the pixel columns of another screen grid
+    // (another zoom or scroll) than this pass's.
+    void CheckCacheGrid(const CViewInfo& vinfo, double rate);
 
     CDrawCache cache_;
     // Set at the start of each pass: whether this pass records or replays.

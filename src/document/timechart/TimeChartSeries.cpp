@@ -3,6 +3,8 @@
 #include "common/MathModule.h"
 #include "common/Values.h"
 #include "document/CDrawCache.h"
+#include "document/timechart/TimeChartDrawnValues.h"
+#include "document/timechart/TimeChartPixelColumns.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "drawing/CFontParam.h"
 #include "drawing/CViewInfo.h"
@@ -11,6 +13,8 @@
 #include "drawing/SaveDXFModule.h"
 
 #include <QPointF>
+
+#include <optional>
 
 namespace {
 
@@ -26,14 +30,14 @@ bool HasReadingValue(double value)
 
 namespace TimeChartSeries {
 
-TimeChartRefPoint GetRefPoint(std::span<const TimeChartReading> readings, bool cumulative, double dateStd,
-                              bool dateStdSet, bool zeroOnReference)
+TimeChartRefPoint GetRefPoint(const TimeChartReadings& readings, bool cumulative, double dateStd, bool dateStdSet,
+                              bool zeroOnReference)
 {
     TimeChartRefPoint ref;
     if (!dateStdSet)
         return ref;
     for (size_t i = 0; i < readings.size(); ++i) {
-        const TimeChartReading& r = readings[i];
+        const TimeChartReading r = readings[i];
         if (!HasReadingValue(r.value) || r.date < dateStd)
             continue;
         if (r.date == dateStd) {
@@ -48,7 +52,7 @@ TimeChartRefPoint GetRefPoint(std::span<const TimeChartReading> readings, bool c
         }
         ref.first = int32_t(i);
         for (size_t k = i; k-- > 0;) {
-            const TimeChartReading& before = readings[k];
+            const TimeChartReading before = readings[k];
             if (!HasReadingValue(before.value))
                 continue;
             const double part = (dateStd - before.date) / (r.date - before.date);
@@ -65,27 +69,29 @@ TimeChartRefPoint GetRefPoint(std::span<const TimeChartReading> readings, bool c
     return ref;
 }
 
-std::vector<TimeChartLinePoint> DrawnPoints(std::span<const TimeChartReading> readings, bool cumulative,
-                                            double base, double dateStd)
+std::vector<TimeChartLinePoint> DrawnPoints(const TimeChartReadings& readings, bool cumulative, double base,
+                                            double dateStd)
 {
     std::vector<TimeChartLinePoint> points;
     points.reserve(readings.size());
-    double sum = -base;
-    for (const TimeChartReading& r : readings) {
-        TimeChartLinePoint p;
-        p.date = r.date;
-        p.counts = HasReadingValue(r.value) && !(r.date < dateStd);
-        if (p.counts) {
-            if (cumulative) {
-                p.value = r.value - base;
-            } else {
-                sum += r.value;
-                p.value = sum;
-            }
-        }
-        points.push_back(p);
-    }
+    TimeChartDrawnValues drawn(cumulative, base, dateStd);
+    for (size_t i = 0; i < readings.size(); ++i)
+        points.push_back(drawn.Next(readings.Date(i), readings.Value(i)));
     return points;
+}
+
+void WidenDrawnRange(const TimeChartReadings& readings, bool cumulative, double base, double dateStd, int32_t from,
+                     double& max, double& min)
+{
+    TimeChartDrawnValues drawn(cumulative, base, dateStd);
+    const size_t start = size_t(std::max(from, 0));
+    for (size_t i = 0; i < readings.size(); ++i) {
+        const TimeChartLinePoint p = drawn.Next(readings.Date(i), readings.Value(i));
+        if (i < start || !p.counts)
+            continue;
+        max = std::max(max, p.value);
+        min = std::min(min, p.value);
+    }
 }
 
 void WidenRange(const std::vector<TimeChartLinePoint>& points, int32_t from, double& max, double& min)
@@ -124,6 +130,18 @@ void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const Tim
             recording->CacheDrawMarkInBox(style.mark, x, y);
     };
 
+    // On screen a line of more readings than pixel columns draws what the
+    // columns show; every other pass draws every reading.
+    std::optional<std::vector<TimeChartLinePoint>> thinned;
+    if (!line.thinned && TimeChartPixelColumns::Thins(view, style)) {
+        thinned = TimeChartPixelColumns::Thin(line.points, line.offset, plot, [&view, rate](double x) {
+            return DrawDC::DeviceColumn(view, rate, x);
+        });
+    }
+    if (recording && (thinned || line.thinned))
+        recording->CacheThinnedTo(TimeChartPixelColumns::Grid(view, rate));
+    const std::span<const TimeChartLinePoint> points = thinned ? std::span(*thinned) : std::span(line.points);
+
     bool newRun = true;
     bool hasPrevious = false;
     double px = NoSeriesPoint;
@@ -140,7 +158,7 @@ void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const Tim
         if (!line.joinsStart)
             c = 0;
     }
-    for (const TimeChartLinePoint& p : line.points) {
+    for (const TimeChartLinePoint& p : points) {
         if (!p.counts) {
             newRun = !hasPrevious || lineKessokuType != 0;
             continue;

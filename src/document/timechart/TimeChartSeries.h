@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -16,6 +18,50 @@ struct TimeChartPlot;
 struct TimeChartReading {
     double date = 0.0;
     double value = 0.0;
+};
+
+// The readings of a series read where a kind keeps them, without a copy: an
+// array of TimeChartReading, or of any record with a date and a value member.
+class TimeChartReadings {
+public:
+    TimeChartReadings() = default;
+    TimeChartReadings(std::span<const TimeChartReading> readings)
+        : TimeChartReadings(readings, &TimeChartReading::date, &TimeChartReading::value)
+    {
+    }
+    TimeChartReadings(const std::vector<TimeChartReading>& readings)
+        : TimeChartReadings(std::span<const TimeChartReading>(readings))
+    {
+    }
+    template <class Record>
+    TimeChartReadings(std::span<const Record> records, double Record::*date, double Record::*value)
+        : count_(records.size()), stride_(sizeof(Record))
+    {
+        if (records.empty())
+            return;
+        first_ = reinterpret_cast<const std::byte*>(records.data());
+        dateAt_ = size_t(reinterpret_cast<const std::byte*>(&(records[0].*date)) - first_);
+        valueAt_ = size_t(reinterpret_cast<const std::byte*>(&(records[0].*value)) - first_);
+    }
+
+    size_t size() const { return count_; }
+    double Date(size_t i) const { return At(i, dateAt_); }
+    double Value(size_t i) const { return At(i, valueAt_); }
+    TimeChartReading operator[](size_t i) const { return {Date(i), Value(i)}; }
+
+private:
+    double At(size_t i, size_t member) const
+    {
+        double v;
+        std::memcpy(&v, first_ + i * stride_ + member, sizeof v);
+        return v;
+    }
+
+    const std::byte* first_ = nullptr;
+    size_t count_ = 0;
+    size_t stride_ = 0;
+    size_t dateAt_ = 0;
+    size_t valueAt_ = 0;
 };
 
 // Where the values of a series are measured from on the reference date.
@@ -53,6 +99,7 @@ struct TimeChartLine {
     bool keepInFrame = false;      // segments cut at the plot's bottom and top, marks beyond left out
     QString label;                 // written at the line's end when `drawLabel`
     bool drawLabel = false;
+    bool thinned = false;          // the points are already thinned to the pass's pixel columns
 };
 
 namespace TimeChartSeries {
@@ -61,17 +108,20 @@ namespace TimeChartSeries {
 // on the reference date (all 0 when none is set or no reading qualifies).
 // Cumulative readings are interpolated on the reference date; for readings of
 // changes the part of the first change that falls before it is the base.
-TimeChartRefPoint GetRefPoint(std::span<const TimeChartReading> readings, bool cumulative, double dateStd,
-                              bool dateStdSet, bool zeroOnReference);
+TimeChartRefPoint GetRefPoint(const TimeChartReadings& readings, bool cumulative, double dateStd, bool dateStdSet,
+                              bool zeroOnReference);
 
 // The drawn values of a series: value - base for cumulative readings, else the
 // running sum from -base; a reading counts when its value is present and its
 // date not before the reference date.
-std::vector<TimeChartLinePoint> DrawnPoints(std::span<const TimeChartReading> readings, bool cumulative,
-                                            double base, double dateStd);
+std::vector<TimeChartLinePoint> DrawnPoints(const TimeChartReadings& readings, bool cumulative, double base,
+                                            double dateStd);
 
 // Widens max and min over the counted drawn values from reading `from` on.
 void WidenRange(const std::vector<TimeChartLinePoint>& points, int32_t from, double& max, double& min);
+// The same straight from the readings, keeping no points.
+void WidenDrawnRange(const TimeChartReadings& readings, bool cumulative, double base, double dateStd, int32_t from,
+                     double& max, double& min);
 
 // Draws one line with its marks and end label, clipped to the plot and the
 // view's band; records every step into `recording` when given. With

@@ -250,10 +250,12 @@ void CFigAnchorLdm::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
     useCache_ = CacheModule::IsUseCache(vinfo);
     if (useCache_) {
-        if (cache_.IsCache())
+        if (cache_.IsCache()) {
             cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
-        else
+            CheckCacheGrid(vinfo, rate);
+        } else {
             cache_.CacheClear(); // a range kept without a recording may be stale
+        }
     }
     if (CFigure* partner = FigShare()) {
         ginfo.LegendSplit = true;

@@ -10,6 +10,7 @@
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
 #include "document/timechart/TimeChartFrame.h"
+#include "document/timechart/TimeChartPixelColumns.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartScale.h"
@@ -42,14 +43,12 @@ const ExpandGaugeRecord* PlottedGauge(const QString& name)
     return &ExpandGauges[size_t(index)];
 }
 
-std::vector<TimeChartReading> ReadingsOf(const ExpandGaugeRecord& gauge)
+// The readings in place: a chart of millions of readings copies none of them.
+TimeChartReadings ReadingsOf(const ExpandGaugeRecord& gauge)
 {
-    std::vector<TimeChartReading> readings;
     const size_t n = std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
-    readings.reserve(n);
-    for (size_t i = 0; i < n; ++i)
-        readings.push_back({gauge.Points[i].date, gauge.Points[i].value});
-    return readings;
+    return TimeChartReadings(std::span<const ObservationPoint>(gauge.Points.data(), n), &ObservationPoint::date,
+                             &ObservationPoint::value);
 }
 
 bool IsCumulative(const ExpandGaugeRecord& gauge)
@@ -104,11 +103,11 @@ void CFigExpand::GetDataRange(double& max, double& min) const
         const ExpandGaugeRecord* gauge = PlottedGauge(slot.data);
         if (!gauge)
             continue;
-        const std::vector<TimeChartReading> readings = ReadingsOf(*gauge);
+        const TimeChartReadings readings = ReadingsOf(*gauge);
         const TimeChartRefPoint ref = TimeChartSeries::GetRefPoint(readings, IsCumulative(*gauge), DateStd,
                                                                    IsDateStdSet(), KijunZeroGraph);
-        const auto points = TimeChartSeries::DrawnPoints(readings, IsCumulative(*gauge), ref.base, DateStd);
-        TimeChartSeries::WidenRange(points, std::max(ref.first - 1, 0), max, min);
+        TimeChartSeries::WidenDrawnRange(readings, IsCumulative(*gauge), ref.base, DateStd,
+                                         std::max(ref.first - 1, 0), max, min);
     }
     max = std::min(max, 99999.9);
     min = std::max(min, -99999.9);
@@ -159,10 +158,12 @@ void CFigExpand::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
     useCache_ = CacheModule::IsUseCache(vinfo);
     if (useCache_) {
-        if (cache_.IsCache())
+        if (cache_.IsCache()) {
             cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
-        else
+            CheckCacheGrid(vinfo, rate);
+        } else {
             cache_.CacheClear(); // a range kept without a recording may be stale
+        }
     }
     if (CFigure* partner = FigShare()) {
         ginfo.LegendSplit = true;
@@ -227,19 +228,20 @@ void CFigExpand::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rat
         if (!gauge)
             continue;
         const bool cumulative = IsCumulative(*gauge);
-        const std::vector<TimeChartReading> readings = ReadingsOf(*gauge);
+        const TimeChartReadings readings = ReadingsOf(*gauge);
         const TimeChartRefPoint ref =
             TimeChartSeries::GetRefPoint(readings, cumulative, DateStd, IsDateStdSet(), KijunZeroGraph);
+        const TimeChartLineStyle style{slot.style, slot.thick, slot.colour, slot.mark, LSize};
         TimeChartLine line;
-        line.points = TimeChartSeries::DrawnPoints(readings, cumulative, ref.base, DateStd);
         line.offset = gauge->InpType == 0 ? 0.5 : 0.0;
+        line.points = TimeChartPixelColumns::DrawnPointsForPass(view, rate, plot, style, line.offset, readings,
+                                                                cumulative, ref.base, DateStd, line.thinned);
         line.startsAtReference = IsDateStdSet();
         line.referenceDate = DateStd;
         line.joinsStart = !(cumulative && ref.refValue != 0.0 && !KijunZeroGraph);
         line.label = FileModule::RefItemName(slot.data);
         line.drawLabel = graph.WidthLegend() == 0.0;
-        TimeChartSeries::DrawLine(view, rate, plot, {slot.style, slot.thick, slot.colour, slot.mark, LSize}, line,
-                                  LineKessokuType, DeFont, recording);
+        TimeChartSeries::DrawLine(view, rate, plot, style, line, LineKessokuType, DeFont, recording);
     }
     SaveDXFModule::FlushCadShape(view);
     if (recording)

@@ -191,6 +191,30 @@ TEST_F(CFigExpandDrawTest, TheRecordingIsReplayedOnlyWhileNothingItWasDrawnFromC
     EXPECT_FALSE(Strokes().contains(QStringLiteral("225 350 234 200")));
 }
 
+TEST_F(CFigExpandDrawTest, ARecordingThinnedToTheScreenIsDrawnAfreshAtAnotherZoom)
+{
+    UseDrawingCache = true;
+    std::vector<std::pair<double, double>> readings;
+    for (int i = 0; i < 20000; ++i)
+        readings.emplace_back(i * 0.003, 5.0 * std::sin(i * 0.01) + std::sin(i * 1.3));
+    AddExpand(QStringLiteral("S-1"), readings);
+    auto chart = FixedChart();
+    chart->SetData(0, QStringLiteral("S-1"));
+    DrawChart(*chart);
+    ASSERT_TRUE(chart->Cache().IsCache());
+    const int32_t recorded = chart->Cache().AryNum();
+    EXPECT_LT(recorded, 2 * 4 * 700) << "what the pixel columns show, not 20,000 readings";
+    DrawChart(*chart);
+    EXPECT_EQ(chart->Cache().AryNum(), recorded) << "the same grid replays";
+
+    // Twice the zoom has twice the columns: the thinned recording would show
+    // half of what they can.
+    view.Zoom = 2.0;
+    surface.Clear();
+    chart->Draw(view, graph, view.rate());
+    EXPECT_GT(chart->Cache().AryNum(), recorded * 3 / 2);
+}
+
 TEST_F(CFigExpandDrawTest, AChartDrawnBeforeItsReadingsShowsThemOnceTheyAreEntered)
 {
     UseDrawingCache = true;
