@@ -173,7 +173,14 @@ std::vector<double> CTimeChartFigure::ChartDrawnFrom(const CGraphInfo& ginfo) co
     return from;
 }
 
-void CTimeChartFigure::CheckCacheGrid(const CViewInfo& vinfo, double rate)
+void CTimeChartFigure::CheckCacheBeforeDraw(const std::vector<double>& drawnFrom, const CViewInfo& vinfo, double rate)
 {
+    if (!useCache_)
+        return;
+    if (!cache_.IsCache()) {
+        cache_.CacheClear(); // a range kept without a recording may be stale
+        return;
+    }
+    cache_.CacheCheck(GetCacheNo(), drawnFrom);
     cache_.CacheCheckGrid(TimeChartPixelColumns::Grid(vinfo, rate));
 }

@@ -101,9 +101,10 @@ protected:
     // The values the screen recording depends on besides the data: box, graph
     // frame and period, scale and the common settings; a kind appends its own.
     std::vector<double> ChartDrawnFrom(const CGraphInfo& ginfo) const;
-    // Drops a recording thinned to the pixel columns of another screen grid
-    // (another zoom or scroll) than this pass's.
-    void CheckCacheGrid(const CViewInfo& vinfo, double rate);
+    // Before a pass that may replay: keeps the recording only while the data,
+    // the values it was drawn from and the screen grid it was thinned to (zoom
+    // and scroll) are unchanged; without a recording a kept range is dropped.
+    void CheckCacheBeforeDraw(const std::vector<double>& drawnFrom, const CViewInfo& vinfo, double rate);
 
     CDrawCache cache_;
     // Set at the start of each pass: whether this pass records or replays.

@@ -249,14 +249,7 @@ std::vector<double> CFigAnchorLdm::DrawnFrom(const CGraphInfo& ginfo) const
 void CFigAnchorLdm::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
     useCache_ = CacheModule::IsUseCache(vinfo);
-    if (useCache_) {
-        if (cache_.IsCache()) {
-            cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
-            CheckCacheGrid(vinfo, rate);
-        } else {
-            cache_.CacheClear(); // a range kept without a recording may be stale
-        }
-    }
+    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
     if (CFigure* partner = FigShare()) {
         ginfo.LegendSplit = true;
         partner->Draw(vinfo, ginfo, rate);

@@ -231,12 +231,7 @@ std::vector<double> CFigClinoPoleA::DrawnFrom(const CGraphInfo& ginfo) const
 void CFigClinoPoleA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
     useCache_ = CacheModule::IsUseCache(vinfo);
-    if (useCache_) {
-        if (cache_.IsCache())
-            cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
-        else
-            cache_.CacheClear(); // a range kept without a recording may be stale
-    }
+    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
     if (CFigure* partner = CTimeChartFigure::FigShare()) {
         ginfo.LegendSplit = true;
         partner->Draw(vinfo, ginfo, rate);

@@ -211,12 +211,7 @@ void CFigGpsA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
     useCache_ = CacheModule::IsUseCache(vinfo);
     const std::vector<double> drawnFrom = DrawnFrom(ginfo);
-    if (useCache_) {
-        if (cache_.IsCache())
-            cache_.CacheCheck(GetCacheNo(), drawnFrom);
-        else
-            cache_.CacheClear(); // a range kept without a recording may be stale
-    }
+    CheckCacheBeforeDraw(drawnFrom, vinfo, rate);
     if (CFigure* partner = FigShare()) {
         ginfo.LegendSplit = true;
         partner->Draw(vinfo, ginfo, rate);

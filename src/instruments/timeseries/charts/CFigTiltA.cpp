@@ -214,14 +214,7 @@ std::vector<double> CFigTiltA::DrawnFrom(const CGraphInfo& ginfo) const
 void CFigTiltA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
     useCache_ = CacheModule::IsUseCache(vinfo);
-    if (useCache_) {
-        if (cache_.IsCache()) {
-            cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
-            CheckCacheGrid(vinfo, rate);
-        } else {
-            cache_.CacheClear(); // a range kept without a recording may be stale
-        }
-    }
+    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
     if (CFigure* partner = FigShare()) {
         ginfo.LegendSplit = true;
         partner->Draw(vinfo, ginfo, rate);

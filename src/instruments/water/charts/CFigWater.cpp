@@ -206,12 +206,7 @@ void CFigWater::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
         partner->Draw(vinfo, ginfo, rate);
     }
     SetWidth(ginfo.WidthTotal());
-    if (useCache_) {
-        if (cache_.IsCache())
-            cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
-        else
-            cache_.CacheClear(); // a range kept without a recording may be stale
-    }
+    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
 
     TimeChartPlot plot;
     plot.xl = Left() + ginfo.WidthTitle();
