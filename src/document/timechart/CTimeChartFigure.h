@@ -105,6 +105,9 @@ protected:
     // the values it was drawn from and the screen grid it was thinned to (zoom
     // and scroll) are unchanged; without a recording a kept range is dropped.
     void CheckCacheBeforeDraw(const std::vector<double>& drawnFrom, const CViewInfo& vinfo, double rate);
+    // What moves when the plotted readings change (a kind sums its instruments'
+    // revisions); asked only while a recording is kept.
+    virtual int32_t GetCacheNo() const { return 0; }
 
     CDrawCache cache_;
     // Set at the start of each pass: whether this pass records or replays.
