@@ -33,6 +33,8 @@ TimeChartSeriesList::TimeChartSeriesList(QWidget* parent) : QGroupBox(QStringLit
         auto* head = new QLabel(QString::fromUtf16(heads[c]), this);
         head->setObjectName(QLatin1String(headNames[c]));
         layout->addWidget(head, 0, c + 1);
+        if (c == 0)
+            nameHead_ = head;
     }
     for (int16_t r = 0; r < Rows; ++r) {
         // The ten rows read as two blocks of five.
@@ -77,6 +79,11 @@ void TimeChartSeriesList::SetInstruments(const QStringList& names, FindRoutine f
 {
     names_ = names;
     find_ = find;
+}
+
+void TimeChartSeriesList::SetNameHead(const QString& text)
+{
+    nameHead_->setText(text);
 }
 
 void TimeChartSeriesList::Load()

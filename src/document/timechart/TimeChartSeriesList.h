@@ -36,6 +36,8 @@ public:
 
     // The instruments of the kind in table order, and their lookup.
     void SetInstruments(const QStringList& names, FindRoutine find);
+    // The head over the instrument lists, "計器名" unless the kind names it otherwise.
+    void SetNameHead(const QString& text);
     // Fills the lists and shows the rows from series 1 on.
     void Load();
     int16_t TopRow() const { return topRow_; }
@@ -49,6 +51,7 @@ private:
     void ShowRows();
     void InstrumentChosen(int16_t row);
 
+    QLabel* nameHead_ = nullptr;
     QStringList names_;
     FindRoutine find_ = nullptr;
     int16_t topRow_ = 0;

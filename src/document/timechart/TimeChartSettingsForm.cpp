@@ -118,7 +118,8 @@ TimeChartSettingsForm::~TimeChartSettingsForm() = default;
 
 // ---- the automatic scale ----
 
-void TimeChartSettingsForm::ProposeScale(AutoScale& scale, double dataMax, double dataMin, double height, double limit)
+void TimeChartSettingsForm::ProposeScale(AutoScale& scale, double dataMax, double dataMin, double height, double limit,
+                                         double minPitch, double subPitchFrom)
 {
     // A range with nothing counted comes in crossed; it proposes as an empty one.
     if (!(dataMax >= dataMin)) {
@@ -128,9 +129,9 @@ void TimeChartSettingsForm::ProposeScale(AutoScale& scale, double dataMax, doubl
     dataMax = std::clamp(dataMax, -limit, limit);
     dataMin = std::clamp(dataMin, -limit, limit);
     if (scale.autoPitch)
-        scale.pitch = std::min(DrawDC::NiceTickInterval(dataMax - dataMin, height, 0.1), limit);
+        scale.pitch = std::min(DrawDC::NiceTickInterval(dataMax - dataMin, height, minPitch), limit);
     if (scale.autoSubPitch)
-        scale.subPitch = scale.pitch >= 0.5 ? scale.pitch / 5.0 : 0.0;
+        scale.subPitch = scale.pitch >= subPitchFrom ? scale.pitch / 5.0 : 0.0;
     if (scale.autoMax)
         scale.max = MathModule::MinValue(DrawDC::SnapToInterval(dataMax, true, scale.pitch), limit);
     if (scale.autoMin)
@@ -325,6 +326,8 @@ void TimeChartSettingsForm::BuildWholePage()
         explanation.exec();
     });
 
+    tickGroups_ = {ticks, subTicks, labels, gridFrame};
+
     auto* left = new QVBoxLayout;
     left->addWidget(scaleFrame_);
     left->addWidget(ticks);
@@ -507,6 +510,12 @@ void TimeChartSettingsForm::EnableScaleGroup(bool hasData)
     Command5->setEnabled(hasData);
 }
 
+void TimeChartSettingsForm::EnableTickGroups(bool enabled)
+{
+    for (QGroupBox* group : tickGroups_)
+        group->setEnabled(enabled);
+}
+
 void TimeChartSettingsForm::ShowScaleValues(bool hasData)
 {
     if (!hasData) {
@@ -515,7 +524,8 @@ void TimeChartSettingsForm::ShowScaleValues(bool hasData)
         return;
     }
     AutoScale scale{AutoDataYMax, AutoDataYMin, AutoMePitch, AutoMeSubPitch, DataYMax, DataYMin, MePitch, MeSubPitch};
-    ProposeScale(scale, DataMax, DataMin, FigHeight, spec_.limit);
+    ProposeScale(scale, DataMax, DataMin, FigHeight, spec_.limit, spec_.minPitch, spec_.subPitchFrom);
+    AdjustProposal(scale);
     DataYMax = scale.max;
     DataYMin = scale.min;
     MePitch = scale.pitch;
@@ -526,13 +536,15 @@ void TimeChartSettingsForm::ShowScaleValues(bool hasData)
 void TimeChartSettingsForm::ShowScaleTexts()
 {
     const std::array<double, 4> values{DataYMax, DataYMin, MePitch, MeSubPitch};
-    for (size_t i = 0; i < 4; ++i)
-        scaleBoxes_[i]->setText(ScaleText(values[i]));
+    for (int16_t i = 0; i < 4; ++i)
+        scaleBoxes_[size_t(i)]->setText(ScaleText(i, values[size_t(i)]));
 }
 
-QString TimeChartSettingsForm::ScaleText(double value) const
+QString TimeChartSettingsForm::ScaleText(int16_t index, double value) const
 {
-    return TypeModule::FormatNumberOrBlank(value, MissingValue, 0, spec_.textWidth, 1);
+    // Adding 0.0 keeps a negated zero from showing as "-0".
+    const double shown = value == MissingValue ? value : ScaleBoxSign(index) * value + 0.0;
+    return TypeModule::FormatNumberOrBlank(shown, MissingValue, 0, spec_.textWidth, spec_.decimals);
 }
 
 bool TimeChartSettingsForm::LeaveScaleBox(int16_t index)
@@ -543,20 +555,21 @@ bool TimeChartSettingsForm::LeaveScaleBox(int16_t index)
     const bool isValue = index < 2;
     const QString text = box->text().trimmed();
     const int16_t code = TypeModule::CheckNumericText(text, isValue ? -spec_.limit : 0.0, spec_.limit,
-                                                      spec_.intDigits, 1);
+                                                      spec_.intDigits, spec_.decimals);
     if (text.isEmpty() || code != 0) {
         SelectTab(1);
         ShowWarning(TypeModule::GetInputRangeMessage(text.isEmpty() ? int16_t(0) : code,
                                                      isValue ? spec_.valueRangeText : spec_.pitchRangeText));
-        box->setText(ScaleText(*stored[index]));
+        box->setText(ScaleText(index, *stored[index]));
         return false;
     }
     const double x = TypeModule::TextToDoubleOr(text, 0.0);
-    box->setText(ScaleText(x));
-    if (x != *stored[index]) {
+    const double value = ScaleBoxSign(index) * x + 0.0;
+    box->setText(ScaleText(index, value));
+    if (value != *stored[index]) {
         autoChecks_[size_t(index)]->setChecked(false);
         *autoFlag[index] = false;
-        *stored[index] = x;
+        *stored[index] = value;
         ShowScaleValues(ScaleDataFlag());
     }
     return true;
@@ -701,18 +714,8 @@ void TimeChartSettingsForm::OkClicked()
     // A click that did not take the focus from a box still checks it.
     if (!checks_->CheckFocusedBox())
         return;
-    if (!ConfirmData())
+    if (!ConfirmData() || !ConfirmScale())
         return;
-    if (!(DataYMax > DataYMin)) {
-        SelectTab(1);
-        QLineEdit* top = scaleBoxes_[0];
-        if (top->isEnabled()) {
-            top->setFocus(Qt::OtherFocusReason);
-            FormModule::SelectAllOnFocus(top);
-        }
-        ShowWarning(QStringLiteral("目盛の最大値は最小値よりも大きく設定してください。"));
-        return;
-    }
     if (Text1)
         Title = Text1->text();
     for (size_t k = 0; k < 3; ++k) {
@@ -729,6 +732,20 @@ void TimeChartSettingsForm::OkClicked()
     AcceptDataPage();
     DialogOK = true;
     accept();
+}
+
+bool TimeChartSettingsForm::ConfirmScale()
+{
+    if (DataYMax > DataYMin)
+        return true;
+    SelectTab(1);
+    QLineEdit* top = scaleBoxes_[0];
+    if (top->isEnabled()) {
+        top->setFocus(Qt::OtherFocusReason);
+        FormModule::SelectAllOnFocus(top);
+    }
+    ShowWarning(QStringLiteral("目盛の最大値は最小値よりも大きく設定してください。"));
+    return false;
 }
 
 void TimeChartSettingsForm::CancelClicked()

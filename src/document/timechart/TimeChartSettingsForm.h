@@ -43,6 +43,9 @@ public:
         int16_t textWidth = 6;     // integer positions of a shown value
         QString valueRangeText;    // range text of the maximum and minimum
         QString pitchRangeText;    // range text of the two pitches
+        int16_t decimals = 1;      // decimals the boxes accept and show
+        double minPitch = 0.1;     // smallest automatic tick pitch
+        double subPitchFrom = 0.5; // smallest pitch given automatic sub-ticks
     };
 
     static constexpr int16_t SeriesRows = 10;
@@ -96,7 +99,8 @@ public:
         double pitch = 0.0;
         double subPitch = 0.0;
     };
-    static void ProposeScale(AutoScale& scale, double dataMax, double dataMin, double height, double limit);
+    static void ProposeScale(AutoScale& scale, double dataMax, double dataMin, double height, double limit,
+                             double minPitch = 0.1, double subPitchFrom = 0.5);
 
     // The reference date proposed when none is set: the wizard's last period
     // start, or today when that is no date a date box accepts.
@@ -128,6 +132,12 @@ protected:
     virtual bool ConfirmData() { return true; }
     // After OK's check: reads what only OK reads on the page "データ".
     virtual void AcceptDataPage() {}
+    // OK's check of the scale order; false keeps the dialog open.
+    virtual bool ConfirmScale();
+    // A kind's last word on the automatic values proposed from the range.
+    virtual void AdjustProposal(AutoScale& /*scale*/) const {}
+    // -1 where a scale box shows its value negated (Text6 to Text9 as 0 to 3).
+    virtual double ScaleBoxSign(int16_t /*index*/) const { return 1.0; }
 
     // Builders of the page "データ", each creating its controls once.
     QWidget* DataPage() const { return dataPage_; }
@@ -139,6 +149,11 @@ protected:
     // option that draws cumulative readings from 0 on that date.
     QLayout* BuildReferenceDateBlock(const QString& checkCaption, bool withKijunZero);
     QPushButton* LegendFontButton() const { return Command2; }
+    // Check1 to Check4 and Text6 to Text9 as 0 to 3.
+    QCheckBox* AutoCheck(int16_t index) const { return autoChecks_.at(size_t(index)); }
+    QLineEdit* ScaleBox(int16_t index) const { return scaleBoxes_.at(size_t(index)); }
+    // The groups of ticks, sub-ticks, tick labels and grid lines together.
+    void EnableTickGroups(bool enabled);
 
     // The scale group enabled or not as the chart has data, with its values.
     void EnableScaleGroup(bool hasData);
@@ -160,7 +175,7 @@ private:
     void BuildButtons();
     void FormLoad();
     void ShowScaleTexts();
-    QString ScaleText(double value) const;
+    QString ScaleText(int16_t index, double value) const;
     bool LeaveScaleBox(int16_t index);
     bool LeaveDateBox(bool timeBox);
     void LeaveMarkSize();
@@ -203,6 +218,7 @@ private:
     std::array<QLineEdit*, 4> scaleBoxes_{};   // Text6 to Text9
     std::array<QLabel*, 4> unitLabels_{};      // Label13 to Label16
     QPushButton* Command5;
+    std::array<QGroupBox*, 4> tickGroups_{}; // "目盛", "補助目盛", "目盛数字", "目盛線"
     std::array<QRadioButton*, 4> Option1{};
     std::array<QRadioButton*, 4> Option2{};
     std::array<QRadioButton*, 3> Option3{};

@@ -2,6 +2,8 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
 #include "common/DataFileError.h"
 #include "common/ProgramSettings.h"
 #include "common/Values.h"
@@ -19,6 +21,7 @@
 #include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/water/WaterModule.h"
+#include "instruments/water/charts/WaterCtlForm.h"
 
 #include <QHash>
 
@@ -35,9 +38,14 @@ constexpr int16_t LastSlotOfOldRecord = 29;
 constexpr int16_t LastSlotOfAnyRecord = 198;
 constexpr double WaterScaleLimit = 99999.999;
 
-// The instrument a slot plots, read from disk first when kept there; none for
-// an empty name or one that finds nothing.
-const WaterGaugeRecord* PlottedGauge(const QString& name)
+size_t ReadingCount(const WaterGaugeRecord& gauge)
+{
+    return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
+}
+
+} // namespace
+
+const WaterGaugeRecord* CFigWater::PlottedGauge(const QString& name)
 {
     if (name.isEmpty())
         return nullptr;
@@ -46,13 +54,6 @@ const WaterGaugeRecord* PlottedGauge(const QString& name)
         return nullptr;
     return &WaterModule::WaterRecords[size_t(index)];
 }
-
-size_t ReadingCount(const WaterGaugeRecord& gauge)
-{
-    return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
-}
-
-} // namespace
 
 CFigWater::CFigWater()
 {
@@ -314,6 +315,19 @@ void CFigWater::DrawLegend(CViewInfo& view, double rate, double x) const
                                        FileModule::RefItemName(slot.data), DeFont);
         y -= 1.2 * DeFont.Size;
     }
+}
+
+bool CFigWater::ShowProperty()
+{
+    try {
+        WaterCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
+    return false;
 }
 
 void CFigWater::GetDataTerm(double& StartDate, double& EndDate) const

@@ -49,8 +49,14 @@ public:
     void FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion) override;
     void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const override;
     std::unique_ptr<CFigure> Copy() const override;
+    // Opens the settings dialog; true when OK changed the chart.
+    bool ShowProperty() override;
     void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
     void GetDataTerm(double& StartDate, double& EndDate) const override;
+
+    // The instrument a slot plots, read from disk first when kept there; none
+    // for an empty name or one that finds nothing.
+    static const WaterGaugeRecord* PlottedGauge(const QString& name);
 
     // The largest and smallest plotted value over every reading of the plotted
     // slots (0 always within for depths); false when no reading counted.
