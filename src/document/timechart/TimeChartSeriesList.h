@@ -13,8 +13,9 @@ class QPushButton;
 
 // The hundred series of a chart of several instruments, ten at a time: each
 // row chooses an instrument of the chart's kind (or "なし") and the series'
-// colour, line style and mark; "▲" and "▼" move the rows by half their
-// number. Holds the series settings of the dialog's working state.
+// colour, line style and mark, and where the chart draws bars its hatch;
+// "▲" and "▼" move the rows by half their number. Holds the series settings
+// of the dialog's working state.
 class TimeChartSeriesList : public QGroupBox {
     Q_OBJECT
 public:
