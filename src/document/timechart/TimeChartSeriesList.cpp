@@ -34,7 +34,9 @@ TimeChartSeriesList::TimeChartSeriesList(QWidget* parent) : QGroupBox(QStringLit
         head->setObjectName(QLatin1String(headNames[c]));
         layout->addWidget(head, 0, c + 1);
         if (c == 0)
-            nameHead_ = head;
+            Label8 = head;
+        if (c == 3)
+            LblMark = head;
     }
     for (int16_t r = 0; r < Rows; ++r) {
         // The ten rows read as two blocks of five.
@@ -57,7 +59,9 @@ TimeChartSeriesList::TimeChartSeriesList(QWidget* parent) : QGroupBox(QStringLit
         connect(ExCombo3[size_t(r)], &QComboBox::activated, this, [this, r] { InstrumentChosen(r); });
         connect(ExCombo4[size_t(r)], &QComboBox::activated, this, [this, r](int i) { SeriesColor[size_t(topRow_ + r)] = int16_t(i); });
         connect(ExCombo5[size_t(r)], &QComboBox::activated, this, [this, r](int i) { SeriesStyle[size_t(topRow_ + r)] = int16_t(i); });
-        connect(ExCombo6[size_t(r)], &QComboBox::activated, this, [this, r](int i) { SeriesMark[size_t(topRow_ + r)] = int16_t(i); });
+        connect(ExCombo6[size_t(r)], &QComboBox::activated, this, [this, r](int i) {
+            (LblHat ? SeriesHatch : SeriesMark)[size_t(topRow_ + r)] = int16_t(i);
+        });
     }
     layout->setRowMinimumHeight(6, 6);
     ComBefore = new QPushButton(QStringLiteral("▲"), this);
@@ -81,9 +85,47 @@ void TimeChartSeriesList::SetInstruments(const QStringList& names, FindRoutine f
     find_ = find;
 }
 
-void TimeChartSeriesList::SetNameHead(const QString& text)
+void TimeChartSeriesList::SetNameHeading(const QString& heading)
 {
-    nameHead_->setText(text);
+    Label8->setText(heading);
+}
+
+void TimeChartSeriesList::AddHatchColumn()
+{
+    if (LblHat)
+        return;
+    auto* layout = static_cast<QGridLayout*>(this->layout());
+    // The mark heading's place goes to the hatches; the marks move one column on.
+    LblHat = LblMark;
+    LblHat->setObjectName(QStringLiteral("LblHat"));
+    LblHat->setText(QStringLiteral("ハッチング"));
+    LblMark = new QLabel(QStringLiteral("マーク"), this);
+    LblMark->setObjectName(QStringLiteral("LblMark"));
+    layout->addWidget(LblMark, 0, 5);
+    for (int16_t r = 0; r < Rows; ++r) {
+        const int gridRow = r + 1 + (r >= 5 ? 1 : 0);
+        ExComboMark[size_t(r)] = NewCombo(QStringLiteral("ExComboMark_%1").arg(r), this);
+        layout->addWidget(ExComboMark[size_t(r)], gridRow, 5);
+        setTabOrder(ExCombo6[size_t(r)], ExComboMark[size_t(r)]);
+        connect(ExComboMark[size_t(r)], &QComboBox::activated, this,
+                [this, r](int i) { SeriesMark[size_t(topRow_ + r)] = int16_t(i); });
+    }
+    layout->removeWidget(ComBefore);
+    layout->removeWidget(ComNext);
+    layout->addWidget(ComBefore, 1, 6, Qt::AlignTop);
+    layout->addWidget(ComNext, Rows + 1, 6, Qt::AlignBottom);
+}
+
+void TimeChartSeriesList::SetBarStyle(bool bars)
+{
+    if (!LblHat)
+        return;
+    LblHat->setEnabled(bars);
+    LblMark->setEnabled(!bars);
+    for (int16_t r = 0; r < Rows; ++r) {
+        ExCombo6[size_t(r)]->setEnabled(bars);
+        ExComboMark[size_t(r)]->setEnabled(!bars);
+    }
 }
 
 void TimeChartSeriesList::Load()
@@ -96,7 +138,12 @@ void TimeChartSeriesList::Load()
         instruments.addItem(QStringLiteral("なし"));
         ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, *ExCombo4[size_t(r)], 0);
         ImageComboModule::FillStyleCombo(ImageComboModule::LineStyleCombo, *ExCombo5[size_t(r)], 0);
-        ImageComboModule::FillStyleCombo(ImageComboModule::MarkCombo, *ExCombo6[size_t(r)], 0);
+        if (LblHat) {
+            ImageComboModule::FillStyleCombo(ImageComboModule::HatchCombo, *ExCombo6[size_t(r)], 0);
+            ImageComboModule::FillStyleCombo(ImageComboModule::MarkCombo, *ExComboMark[size_t(r)], 0);
+        } else {
+            ImageComboModule::FillStyleCombo(ImageComboModule::MarkCombo, *ExCombo6[size_t(r)], 0);
+        }
     }
     ShowRows();
 }
@@ -123,7 +170,12 @@ void TimeChartSeriesList::ShowRows()
         ExCombo3[size_t(r)]->setCurrentIndex(index >= 0 && index < names_.size() ? int(index) : -1);
         ImageComboModule::SetComboIndex(*ExCombo4[size_t(r)], SeriesColor[s]);
         ImageComboModule::SetComboIndex(*ExCombo5[size_t(r)], SeriesStyle[s]);
-        ImageComboModule::SetComboIndex(*ExCombo6[size_t(r)], SeriesMark[s]);
+        if (LblHat) {
+            ImageComboModule::SetComboIndex(*ExCombo6[size_t(r)], SeriesHatch[s]);
+            ImageComboModule::SetComboIndex(*ExComboMark[size_t(r)], SeriesMark[s]);
+        } else {
+            ImageComboModule::SetComboIndex(*ExCombo6[size_t(r)], SeriesMark[s]);
+        }
     }
 }
 

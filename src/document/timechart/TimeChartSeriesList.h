@@ -13,8 +13,9 @@ class QPushButton;
 
 // The hundred series of a chart of several instruments, ten at a time: each
 // row chooses an instrument of the chart's kind (or "なし") and the series'
-// colour, line style and mark; "▲" and "▼" move the rows by half their
-// number. Holds the series settings of the dialog's working state.
+// colour, line style and mark, and where the chart draws bars its hatch;
+// "▲" and "▼" move the rows by half their number. Holds the series settings
+// of the dialog's working state.
 class TimeChartSeriesList : public QGroupBox {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ public:
     std::array<int16_t, SeriesCount> SeriesColor{};
     std::array<int16_t, SeriesCount> SeriesStyle{}; // line-style codes
     std::array<int16_t, SeriesCount> SeriesMark{};
+    // Kept only where the list has the hatch column.
+    std::array<int16_t, SeriesCount> SeriesHatch{};
 
     // The lookup of a name (with loading on demand) to its table index, -1
     // when it is no instrument of the kind.
@@ -36,8 +39,12 @@ public:
 
     // The instruments of the kind in table order, and their lookup.
     void SetInstruments(const QStringList& names, FindRoutine find);
-    // The head over the instrument lists, "計器名" unless the kind names it otherwise.
-    void SetNameHead(const QString& text);
+    // The heading of the instrument column ("計器名" unless told).
+    void SetNameHeading(const QString& heading);
+    // Adds the hatch column of bar charts before the mark column; call before Load.
+    void AddHatchColumn();
+    // Bars take the hatch column and lines the mark column; the other is off.
+    void SetBarStyle(bool bars);
     // Fills the lists and shows the rows from series 1 on.
     void Load();
     int16_t TopRow() const { return topRow_; }
@@ -51,7 +58,6 @@ private:
     void ShowRows();
     void InstrumentChosen(int16_t row);
 
-    QLabel* nameHead_ = nullptr;
     QStringList names_;
     FindRoutine find_ = nullptr;
     int16_t topRow_ = 0;
@@ -59,7 +65,11 @@ private:
     std::array<QComboBox*, Rows> ExCombo3{};
     std::array<QComboBox*, Rows> ExCombo4{};
     std::array<QComboBox*, Rows> ExCombo5{};
-    std::array<QComboBox*, Rows> ExCombo6{};
+    std::array<QComboBox*, Rows> ExCombo6{};     // marks, or hatches with the hatch column
+    std::array<QComboBox*, Rows> ExComboMark{};  // marks with the hatch column
+    QLabel* Label8 = nullptr;
+    QLabel* LblHat = nullptr;
+    QLabel* LblMark = nullptr;
     QPushButton* ComBefore;
     QPushButton* ComNext;
 };

@@ -121,6 +121,17 @@ TimeChartSettingsForm::~TimeChartSettingsForm() = default;
 void TimeChartSettingsForm::ProposeScale(AutoScale& scale, double dataMax, double dataMin, double height, double limit,
                                          double minPitch, double subPitchFrom)
 {
+    ScaleSpec spec;
+    spec.limit = limit;
+    spec.minPitch = minPitch;
+    spec.subPitchFrom = subPitchFrom;
+    ProposeScale(scale, dataMax, dataMin, height, spec, false);
+}
+
+void TimeChartSettingsForm::ProposeScale(AutoScale& scale, double dataMax, double dataMin, double height,
+                                         const ScaleSpec& spec, bool barsFromZero)
+{
+    const double limit = spec.limit;
     // A range with nothing counted comes in crossed; it proposes as an empty one.
     if (!(dataMax >= dataMin)) {
         dataMax = 0.0;
@@ -129,19 +140,25 @@ void TimeChartSettingsForm::ProposeScale(AutoScale& scale, double dataMax, doubl
     dataMax = std::clamp(dataMax, -limit, limit);
     dataMin = std::clamp(dataMin, -limit, limit);
     if (scale.autoPitch)
-        scale.pitch = std::min(DrawDC::NiceTickInterval(dataMax - dataMin, height, minPitch), limit);
+        scale.pitch = std::min(DrawDC::NiceTickInterval(dataMax - dataMin, height, spec.minPitch), limit);
     if (scale.autoSubPitch)
-        scale.subPitch = scale.pitch >= subPitchFrom ? scale.pitch / 5.0 : 0.0;
+        scale.subPitch = scale.pitch >= spec.subPitchFrom ? scale.pitch / 5.0 : 0.0;
+    auto onPitch = [&](double value, bool up) {
+        return spec.stepOutward ? DrawDC::StepToInterval(value, up, scale.pitch)
+                                : DrawDC::SnapToInterval(value, up, scale.pitch);
+    };
     if (scale.autoMax)
-        scale.max = MathModule::MinValue(DrawDC::SnapToInterval(dataMax, true, scale.pitch), limit);
+        scale.max = barsFromZero && !(dataMax > 0.0) ? 0.0 : MathModule::MinValue(onPitch(dataMax, true), limit);
     if (scale.autoMin)
-        scale.min = MathModule::MaxValue(DrawDC::SnapToInterval(dataMin, false, scale.pitch), -limit);
-    // Both ends cut at the same limit would meet; keep one pitch between them.
+        scale.min = barsFromZero && !(dataMin < 0.0) ? 0.0 : MathModule::MaxValue(onPitch(dataMin, false), -limit);
+    // Both ends cut at the same limit, or both bar ends at 0, would meet; keep
+    // one pitch between them.
     if (scale.autoMax && scale.autoMin && scale.max <= scale.min) {
-        if (scale.min + scale.pitch <= limit)
-            scale.max = scale.min + scale.pitch;
+        const double step = scale.pitch > 0.0 ? scale.pitch : spec.minPitch;
+        if (scale.min + step <= limit)
+            scale.max = scale.min + step;
         else
-            scale.min = scale.max - scale.pitch;
+            scale.min = scale.max - step;
     }
 }
 
@@ -263,10 +280,10 @@ void TimeChartSettingsForm::BuildWholePage()
     scale->setColumnStretch(3, 1);
     connect(Command5, &QPushButton::clicked, this, [this] { FontStyleForm::ShowInDirect(MeFont, false, true, this); });
 
-    QGroupBox* ticks = OptionGroup(QStringLiteral("目盛"), QStringLiteral("Option1"), TickCaptions, Option1, page);
-    QGroupBox* subTicks =
+    tickFrames_[0] = OptionGroup(QStringLiteral("目盛"), QStringLiteral("Option1"), TickCaptions, Option1, page);
+    tickFrames_[1] =
         OptionGroup(QStringLiteral("補助目盛"), QStringLiteral("Option2"), TickCaptions, Option2, page);
-    QGroupBox* labels =
+    tickFrames_[2] =
         OptionGroup(QStringLiteral("目盛数字"), QStringLiteral("Option3"), LabelPositionCaptions, Option3, page);
     for (int16_t k = 0; k < 4; ++k) {
         connect(Option1[size_t(k)], &QRadioButton::toggled, this, [this, k](bool on) { if (on) MeStyle = k; });
@@ -308,6 +325,7 @@ void TimeChartSettingsForm::BuildWholePage()
         }
     }
     gridLayout->setColumnStretch(4, 1);
+    tickFrames_[3] = gridFrame;
     MonthLineOption1 = new MonthLineOption(monthFrame);
     MonthLineOption1->setObjectName(QStringLiteral("MonthLineOption1"));
     monthLayout->addWidget(MonthLineOption1, 2, 0, 1, 5);
@@ -326,22 +344,19 @@ void TimeChartSettingsForm::BuildWholePage()
         explanation.exec();
     });
 
-    tickGroups_ = {ticks, subTicks, labels, gridFrame};
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(scaleFrame_);
-    left->addWidget(ticks);
-    left->addWidget(subTicks);
-    left->addWidget(labels);
-    left->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(gridFrame);
-    right->addWidget(monthFrame);
-    right->addWidget(missing);
-    right->addStretch(1);
+    wholeLeft_ = new QVBoxLayout;
+    wholeLeft_->addWidget(scaleFrame_);
+    for (size_t i = 0; i < 3; ++i)
+        wholeLeft_->addWidget(tickFrames_[i]);
+    wholeLeft_->addStretch(1);
+    wholeRight_ = new QVBoxLayout;
+    wholeRight_->addWidget(gridFrame);
+    wholeRight_->addWidget(monthFrame);
+    wholeRight_->addWidget(missing);
+    wholeRight_->addStretch(1);
     auto* layout = new QHBoxLayout(page);
-    layout->addLayout(left, 1);
-    layout->addLayout(right, 1);
+    layout->addLayout(wholeLeft_, 1);
+    layout->addLayout(wholeRight_, 1);
 }
 
 void TimeChartSettingsForm::BuildButtons()
@@ -362,6 +377,31 @@ void TimeChartSettingsForm::BuildButtons()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TabStrip1, 1);
     layout->addLayout(buttons);
+}
+
+void TimeChartSettingsForm::InsertWholePageGroup(int column, int position, QWidget* group)
+{
+    (column == 0 ? wholeLeft_ : wholeRight_)->insertWidget(position, group);
+}
+
+void TimeChartSettingsForm::AddScaleGroupRow(QWidget* label, QWidget* box)
+{
+    auto* scale = static_cast<QGridLayout*>(scaleFrame_->layout());
+    const int row = scale->rowCount();
+    scale->addWidget(label, row, 0, Qt::AlignRight);
+    scale->addWidget(box, row, 1, 1, 2);
+}
+
+void TimeChartSettingsForm::SetUnitLabels(const QString& unit)
+{
+    for (QLabel* label : unitLabels_)
+        label->setText(unit);
+}
+
+void TimeChartSettingsForm::EnableTickFrames(bool enabled)
+{
+    for (QGroupBox* frame : tickFrames_)
+        frame->setEnabled(enabled);
 }
 
 // ---- builders of the page "データ" ----
@@ -510,12 +550,6 @@ void TimeChartSettingsForm::EnableScaleGroup(bool hasData)
     Command5->setEnabled(hasData);
 }
 
-void TimeChartSettingsForm::EnableTickGroups(bool enabled)
-{
-    for (QGroupBox* group : tickGroups_)
-        group->setEnabled(enabled);
-}
-
 void TimeChartSettingsForm::ShowScaleValues(bool hasData)
 {
     if (!hasData) {
@@ -524,7 +558,7 @@ void TimeChartSettingsForm::ShowScaleValues(bool hasData)
         return;
     }
     AutoScale scale{AutoDataYMax, AutoDataYMin, AutoMePitch, AutoMeSubPitch, DataYMax, DataYMin, MePitch, MeSubPitch};
-    ProposeScale(scale, DataMax, DataMin, FigHeight, spec_.limit, spec_.minPitch, spec_.subPitchFrom);
+    ProposeScale(scale, DataMax, DataMin, FigHeight, spec_, ScaleBarsFromZero());
     AdjustProposal(scale);
     DataYMax = scale.max;
     DataYMin = scale.min;
@@ -570,6 +604,7 @@ bool TimeChartSettingsForm::LeaveScaleBox(int16_t index)
         autoChecks_[size_t(index)]->setChecked(false);
         *autoFlag[index] = false;
         *stored[index] = value;
+        ScaleEdited();
         ShowScaleValues(ScaleDataFlag());
     }
     return true;
@@ -580,8 +615,10 @@ void TimeChartSettingsForm::AutoCheckClicked(int16_t index)
     bool* autoFlag[] = {&AutoDataYMax, &AutoDataYMin, &AutoMePitch, &AutoMeSubPitch};
     const bool ticked = autoChecks_[size_t(index)]->isChecked();
     *autoFlag[index] = ticked;
-    if (ticked)
+    if (ticked) {
+        ScaleEdited();
         ShowScaleValues(ScaleDataFlag());
+    }
 }
 
 // ---- chart lines ----
@@ -714,7 +751,7 @@ void TimeChartSettingsForm::OkClicked()
     // A click that did not take the focus from a box still checks it.
     if (!checks_->CheckFocusedBox())
         return;
-    if (!ConfirmData() || !ConfirmScale())
+    if (!ConfirmData() || !ConfirmScale() || !ConfirmAfterScale())
         return;
     if (Text1)
         Title = Text1->text();
@@ -736,7 +773,7 @@ void TimeChartSettingsForm::OkClicked()
 
 bool TimeChartSettingsForm::ConfirmScale()
 {
-    if (DataYMax > DataYMin)
+    if (!ScaleCheckedOnOk() || DataYMax > DataYMin)
         return true;
     SelectTab(1);
     QLineEdit* top = scaleBoxes_[0];

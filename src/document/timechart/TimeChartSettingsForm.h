@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 
 // What the settings dialogs of the charts of readings against date share: the
 // working copy of the common chart settings, the page "全体" (value scale with
@@ -43,9 +44,11 @@ public:
         int16_t textWidth = 6;     // integer positions of a shown value
         QString valueRangeText;    // range text of the maximum and minimum
         QString pitchRangeText;    // range text of the two pitches
-        int16_t decimals = 1;      // decimals the boxes accept and show
-        double minPitch = 0.1;     // smallest automatic tick pitch
-        double subPitchFrom = 0.5; // smallest pitch given automatic sub-ticks
+        int16_t decimals = 1;      // decimals accepted and shown
+        double minPitch = 0.1;     // smallest automatic pitch
+        double subPitchFrom = 0.5; // smallest pitch that gets sub-ticks
+        // An end already on a multiple of the pitch moves one pitch outward.
+        bool stepOutward = false;
     };
 
     static constexpr int16_t SeriesRows = 10;
@@ -101,6 +104,10 @@ public:
     };
     static void ProposeScale(AutoScale& scale, double dataMax, double dataMin, double height, double limit,
                              double minPitch = 0.1, double subPitchFrom = 0.5);
+    // The same with a kind's constants; with barsFromZero an end on the far
+    // side of 0 from every value is 0, so that the bars' base line is an edge.
+    static void ProposeScale(AutoScale& scale, double dataMax, double dataMin, double height, const ScaleSpec& spec,
+                             bool barsFromZero);
 
     // The reference date proposed when none is set: the wizard's last period
     // start, or today when that is no date a date box accepts.
@@ -130,6 +137,14 @@ protected:
     virtual bool ScaleDataFlag() const { return true; }
     // A kind's check before the scale check of OK; false keeps the dialog open.
     virtual bool ConfirmData() { return true; }
+    // A kind's check after the scale check of OK; false keeps the dialog open.
+    virtual bool ConfirmAfterScale() { return true; }
+    // Whether OK checks that the maximum lies above the minimum.
+    virtual bool ScaleCheckedOnOk() const { return true; }
+    // Runs when the user ticks an automatic box or a scale box takes a new value.
+    virtual void ScaleEdited() {}
+    // Whether the automatic scale keeps the bars' base line 0 on its edge.
+    virtual bool ScaleBarsFromZero() const { return false; }
     // After OK's check: reads what only OK reads on the page "データ".
     virtual void AcceptDataPage() {}
     // OK's check of the scale order; false keeps the dialog open.
@@ -152,8 +167,17 @@ protected:
     // Check1 to Check4 and Text6 to Text9 as 0 to 3.
     QCheckBox* AutoCheck(int16_t index) const { return autoChecks_.at(size_t(index)); }
     QLineEdit* ScaleBox(int16_t index) const { return scaleBoxes_.at(size_t(index)); }
-    // The groups of ticks, sub-ticks, tick labels and grid lines together.
-    void EnableTickGroups(bool enabled);
+    QLineEdit* MarkSizeBox() const { return TextMarkSize; }
+
+    // Builders of a kind's additions to the page "全体".
+    // A group put into a column (0 left, 1 right) of the page at a position.
+    void InsertWholePageGroup(int column, int position, QWidget* group);
+    // A row of the scale group under its boxes, e.g. a unit box.
+    void AddScaleGroupRow(QWidget* label, QWidget* box);
+    // The caption of every unit label beside the scale boxes.
+    void SetUnitLabels(const QString& unit);
+    // The frames of ticks, sub-ticks, tick labels and grid lines on or off.
+    void EnableTickFrames(bool enabled);
 
     // The scale group enabled or not as the chart has data, with its values.
     void EnableScaleGroup(bool hasData);
@@ -213,12 +237,14 @@ private:
     QLineEdit* Text4 = nullptr;
 
     QGroupBox* scaleFrame_;
+    QVBoxLayout* wholeLeft_ = nullptr;
+    QVBoxLayout* wholeRight_ = nullptr;
+    std::array<QGroupBox*, 4> tickFrames_{};   // 目盛, 補助目盛, 目盛数字, 目盛線
     QLabel* Label12;
     std::array<QCheckBox*, 4> autoChecks_{};   // Check1 to Check4
     std::array<QLineEdit*, 4> scaleBoxes_{};   // Text6 to Text9
     std::array<QLabel*, 4> unitLabels_{};      // Label13 to Label16
     QPushButton* Command5;
-    std::array<QGroupBox*, 4> tickGroups_{}; // "目盛", "補助目盛", "目盛数字", "目盛線"
     std::array<QRadioButton*, 4> Option1{};
     std::array<QRadioButton*, 4> Option2{};
     std::array<QRadioButton*, 3> Option3{};

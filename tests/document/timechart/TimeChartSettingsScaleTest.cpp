@@ -67,3 +67,42 @@ TEST(TimeChartSettingsScaleTest, ProposedReferenceDateIsAlwaysADateTheBoxesAccep
     EXPECT_DOUBLE_EQ(TimeChartSettingsForm::ProposedReferenceDate(), start);
     LastGraphPeriod = {};
 }
+
+TEST(TimeChartSettingsScaleTest, FineConstantsBarsAndOutwardSteps)
+{
+    TimeChartSettingsForm::ScaleSpec fine;
+    fine.limit = 99999.999;
+    fine.minPitch = 0.001;
+    fine.subPitchFrom = 0.005;
+    TimeChartSettingsForm::ScaleSpec outward = fine;
+    outward.stepOutward = true;
+    struct Case {
+        const char* what;
+        const TimeChartSettingsForm::ScaleSpec* spec;
+        bool bars;
+        double dataMax;
+        double dataMin;
+        double max;
+        double min;
+        double pitch;
+    };
+    const Case cases[] = {
+        {"empty range", &fine, false, 0.0, 0.0, 0.001, -0.001, 0.001},
+        {"crossed seeds", &fine, false, -99999.999, 99999.999, 0.001, -0.001, 0.001},
+        {"bars above 0 start at 0", &fine, true, 15.0, 0.0, 16.0, 0.0, 2.0},
+        {"bars below 0 end at 0", &fine, true, 0.0, -5.0, 0.0, -6.0, 2.0},
+        // Both bar ends at 0 would meet: one pitch above the base line.
+        {"bars of an empty range", &fine, true, 0.0, 0.0, 0.001, 0.0, 0.001},
+        {"a negative bound on a multiple stays", &fine, false, 10.0, -4.0, 12.0, -4.0, 2.0},
+        {"outward: a negative bound on a multiple moves", &outward, false, 10.0, -4.0, 12.0, -6.0, 2.0},
+        {"outward: equal values", &outward, false, 1.0, 1.0, 1.001, 0.999, 0.001},
+    };
+    for (const Case& c : cases) {
+        AutoScale scale;
+        TimeChartSettingsForm::ProposeScale(scale, c.dataMax, c.dataMin, 100.0, *c.spec, c.bars);
+        EXPECT_NEAR(scale.pitch, c.pitch, 1e-12) << c.what;
+        EXPECT_NEAR(scale.max, c.max, 1e-9) << c.what;
+        EXPECT_NEAR(scale.min, c.min, 1e-9) << c.what;
+        EXPECT_GT(scale.max, scale.min) << c.what;
+    }
+}

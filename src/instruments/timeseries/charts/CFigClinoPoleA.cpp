@@ -2,6 +2,8 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
 #include "common/DataFileError.h"
 #include "common/ProgramSettings.h"
 #include "common/Values.h"
@@ -17,6 +19,7 @@
 #include "drawing/CViewInfo.h"
 #include "files/FileModule.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
+#include "instruments/timeseries/charts/ClinoPoleCtlAForm.h"
 #include "instruments/timeseries/charts/detail/ClinoPoleChartData.h"
 
 #include <QHash>
@@ -139,22 +142,8 @@ void CFigClinoPoleA::GetDataRange(int16_t style, double& max, double& min) const
     min = ClinoNoRangeMin;
     for (const Slot& slot : slots_) {
         const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
-        if (index < 0)
-            continue;
-        // The bars show velocities of the current readings; so must the range.
-        if (style == StyleAngularVelocity)
-            ClinoPoleChartData::RecomputeAngularVelocity(index);
-        else
-            ClinoPoleModule::CalcClinoPoleComposite(index);
-        const ClinoPoleGaugeRecord& gauge = ClinoPoleModule::Gauges()[size_t(index)];
-        const size_t n = ClinoPoleChartData::ReadingCount(gauge);
-        for (size_t i = 0; i < n; ++i) {
-            const double v = ClinoPoleChartData::ValueOf(gauge.Points[i], style);
-            if (!ClinoPoleChartData::HasValue(v))
-                continue;
-            max = std::max(max, v);
-            min = std::min(min, v);
-        }
+        if (index >= 0)
+            ClinoPoleChartData::WidenRange(index, style, max, min);
     }
     max = std::min(max, ClinoScaleLimit);
     min = std::max(min, -ClinoScaleLimit);
@@ -488,4 +477,17 @@ void CFigClinoPoleA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, 
 
     TakeChartFrom(read);
     read.CopyOwnInto(*this);
+}
+
+bool CFigClinoPoleA::ShowProperty()
+{
+    try {
+        ClinoPoleCtlAForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
+    return false;
 }

@@ -77,6 +77,8 @@ public:
     std::unique_ptr<CFigure> Copy() const override;
     void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
     void GetDataTerm(double& StartDate, double& EndDate) const override;
+    // Opens the chart's settings dialog; true when OK changed the chart.
+    bool ShowProperty() override;
 
     // The largest and smallest value of the style over the plotted slots, the
     // derived values computed afresh; max -9999.999 and min 9999.999 without any.

@@ -2,6 +2,8 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
 #include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
@@ -18,6 +20,7 @@
 #include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/timeseries/OtherModule.h"
+#include "instruments/timeseries/charts/OtherCtlForm.h"
 
 #include <QHash>
 
@@ -491,4 +494,17 @@ void CFigOther::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const
     IsAccum = read.IsAccum;
     Unit = read.Unit;
     slots_ = read.slots_;
+}
+
+bool CFigOther::ShowProperty()
+{
+    try {
+        OtherCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
+    return false;
 }

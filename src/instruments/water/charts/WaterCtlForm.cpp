@@ -70,7 +70,7 @@ WaterCtlForm::WaterCtlForm(QWidget* parent)
             [this] { PBLnDrawFrameRange = chkIsDrawFrameRange->isChecked(); });
 
     series_ = new TimeChartSeriesList(page);
-    series_->SetNameHead(QStringLiteral("孔番号"));
+    series_->SetNameHeading(QStringLiteral("孔番号"));
     series_->InstrumentChanged = [this] { RefreshScaleGroup(); };
     QGroupBox* markSize = BuildMarkSizeGroup(QStringLiteral("mm"));
 
@@ -177,7 +177,7 @@ void WaterCtlForm::RefreshScaleGroup()
     if (withScale)
         RecomputeRange();
     EnableScaleGroup(withScale);
-    EnableTickGroups(!IsSharedByT);
+    EnableTickFrames(!IsSharedByT);
     HasData = found;
     ShowScaleValues(withScale);
 }

@@ -60,4 +60,24 @@ inline void RecomputeAngularVelocity(int32_t index)
     ClinoPoleModule::CalcClinoPoleAngularVelocity(index);
 }
 
+// Widens max and min by every value of the style that the clinopole at the
+// index has, its derived values computed afresh from the current readings.
+inline void WidenRange(int32_t index, int16_t style, double& max, double& min)
+{
+    // The bars show velocities of the current readings; so must the range.
+    if (style == 3)
+        RecomputeAngularVelocity(index);
+    else
+        ClinoPoleModule::CalcClinoPoleComposite(index);
+    const ClinoPoleGaugeRecord& gauge = ClinoPoleModule::Gauges()[size_t(index)];
+    const size_t n = ReadingCount(gauge);
+    for (size_t i = 0; i < n; ++i) {
+        const double v = ValueOf(gauge.Points[i], style);
+        if (!HasValue(v))
+            continue;
+        max = std::max(max, v);
+        min = std::min(min, v);
+    }
+}
+
 } // namespace ClinoPoleChartData
