@@ -10,6 +10,8 @@ bool FormatLacksFigure(int16_t type, const QString& saveVersion)
     case 23:
     case 24:
         return saveVersion < QLatin1String("4.00.000");
+    case 26:
+        return saveVersion < QLatin1String("5.92.000");
     case 30:
     case 31:
     case 32:

@@ -181,8 +181,8 @@ void WalkPropertyAccess()
 
 // The figure types whose classes exist; awaiting the others. Of them the
 // time-series charts keep a drawing cache.
-constexpr int16_t FilledFigureTypes[] = {0, 8, 10, 15, 16, 17, 18, 30, 31, 32, 34, 36, 150, 151};
-constexpr int16_t CachedFigureTypes[] = {0, 8, 10, 15, 30, 31, 32, 34, 36};
+constexpr int16_t FilledFigureTypes[] = {0, 8, 10, 15, 16, 17, 18, 26, 30, 31, 32, 34, 36, 150, 151};
+constexpr int16_t CachedFigureTypes[] = {0, 8, 10, 15, 26, 30, 31, 32, 34, 36};
 
 void WalkFigureTables(bool factory)
 {
@@ -385,8 +385,7 @@ std::vector<HookExpectation> Expectations()
         Filled("site/SiteDialogs.h:ShowRecentFolders", SiteDialogs::ShowRecentFolders),
         Awaiting("site/SiteDialogs.h:ShowWaterLPrForm", SiteDialogs::ShowWaterLPrForm,
                  "the water-level list dialog of the print engine"),
-        Awaiting("site/SiteDialogs.h:ShowWetPropertyForm", SiteDialogs::ShowWetPropertyForm,
-                 "the weather settings dialogs"),
+        Filled("site/SiteDialogs.h:ShowWetPropertyForm", SiteDialogs::ShowWetPropertyForm),
         Awaiting("site/TimeLineForm.h:ExportTimeLineWorkbook", TimeLineOutput::ExportTimeLineWorkbook,
                  "the workbook engine"),
     };

@@ -56,6 +56,7 @@
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigClinoPoleA.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
+#include "instruments/timeseries/charts/CFigGpsA.h"
 #include "instruments/timeseries/charts/CFigOther.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/water/WaterKinds.h"
@@ -64,6 +65,7 @@
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/WetModule.h"
+#include "instruments/weather/WetPropertyForm.h"
 #include "platform/MessageBoxes.h"
 #include "print/ApiPrinterSetupModule.h"
 #include "print/CopyClipBoadForm.h"
@@ -188,6 +190,9 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigAnchorLdm::TypeCode, [] { return std::make_unique<CFigAnchorLdm>(); });
     CacheModule::RegisterCacheClear(CFigAnchorLdm::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigAnchorLdm&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigGpsA::TypeCode, [] { return std::make_unique<CFigGpsA>(); });
+    CacheModule::RegisterCacheClear(CFigGpsA::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigGpsA&>(figure).CacheClear(); });
     FigureFactory::Register(CFigOther::TypeCode, [] { return std::make_unique<CFigOther>(); });
     CacheModule::RegisterCacheClear(CFigOther::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigOther&>(figure).CacheClear(); });
@@ -321,6 +326,17 @@ void ComposeSite()
 
 void ComposeWeather()
 {
+    SiteDialogs::ShowWetPropertyForm = [](QWidget* owner, SiteDialogs::ItemPropertyCall& call) {
+        WetPropertyForm form(owner);
+        form.flg = call.flg;
+        form.KindNew = call.KindNew;
+        form.Kind = call.Kind;
+        form.InfoName = call.InfoName;
+        form.exec();
+        call.UnloadFlg = form.UnloadFlg;
+        call.Kind = form.Kind;
+        call.InfoName = form.InfoName;
+    };
     WeatherModule::WeatherHooks.OpenWindow = WeatherEntryWindows::Open;
     WeatherModule::WeatherHooks.UnloadWindow = WeatherEntryWindows::Unload;
     // Weather gauges tell the same figures as the instruments do.

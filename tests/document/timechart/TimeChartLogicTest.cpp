@@ -1,12 +1,16 @@
 // The number work of the time charts: month-line dates, the reference point of
-// a series and its drawn values, the data term.
+// a series and its drawn values, the data term, the automatic scale.
 #include "common/OleDate.h"
 #include "common/Values.h"
+#include "document/timechart/CTimeChartFigure.h"
 #include "document/timechart/TimeChartMonthLines.h"
+#include "document/timechart/TimeChartScale.h"
 #include "document/timechart/TimeChartSeries.h"
 #include "document/timechart/TimeChartTerm.h"
 
 #include <QStringList>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +126,50 @@ TEST(TimeChartTermTest, TheFirstInstrumentOfOneReadingSpansOneUnitOfItsInterval)
     TimeChartTerm::Widen(start, end, d - 2, d + 3, 0);
     EXPECT_EQ(start, d - 2);
     EXPECT_EQ(end, d + 3);
+}
+
+TEST(TimeChartScaleTest, TheFineAutoScaleTakesSmallSpansAndLeavesWhatIsNotAutomatic)
+{
+    const struct {
+        double max;
+        double min;
+        double pitch;
+        double subPitch;
+        double top;
+        double bottom;
+    } cases[] = {
+        // A span of centimetres in metres: 2 mm ticks, no sub-ticks below 5 mm.
+        {0.012, 0.0, 0.002, 0.0, 0.014, -0.002},
+        {0.3, 0.05, 0.05, 0.01, 0.35, 0.0},
+        {-0.0002, -0.0004, 0.001, 0.0, 0.0, -0.001},
+        // The ends stay within 99999.999.
+        {99999.999, -99999.999, 50000.0, 10000.0, 99999.999, -99999.999},
+    };
+    for (const auto& c : cases) {
+        CTimeChartFigure chart;
+        chart.SetHeight(100.0);
+        TimeChartScale::ApplyFineAutoScale(chart, c.max, c.min, false);
+        EXPECT_DOUBLE_EQ(chart.MePitch, c.pitch) << c.max << " " << c.min;
+        EXPECT_DOUBLE_EQ(chart.MeSubPitch, c.subPitch) << c.max << " " << c.min;
+        EXPECT_DOUBLE_EQ(chart.DataYMax, c.top) << c.max << " " << c.min;
+        EXPECT_DOUBLE_EQ(chart.DataYMin, c.bottom) << c.max << " " << c.min;
+    }
+
+    CTimeChartFigure fixed;
+    fixed.AutoMePitch = fixed.AutoDataYMin = false;
+    fixed.MePitch = 0.01;
+    fixed.DataYMin = -1.0;
+    TimeChartScale::ApplyFineAutoScale(fixed, 0.012, 0.0, false);
+    EXPECT_EQ(fixed.MePitch, 0.01);
+    EXPECT_EQ(fixed.DataYMin, -1.0);
+    EXPECT_DOUBLE_EQ(fixed.DataYMax, 0.02) << "snapped on the pitch the user fixed";
+    // No range (crossed, equal or not a number) keeps the stored scale.
+    for (const auto& [max, min] : {std::pair{-99999.999, 99999.999}, std::pair{5.0, 5.0}, std::pair{std::nan(""), 0.0}}) {
+        CTimeChartFigure kept;
+        TimeChartScale::ApplyFineAutoScale(kept, max, min, false);
+        EXPECT_EQ(kept.MePitch, 10.0);
+        EXPECT_EQ(kept.DataYMax, 0.0);
+    }
 }
 
 } // namespace

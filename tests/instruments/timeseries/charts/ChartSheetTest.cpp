@@ -11,6 +11,7 @@
 #include "document/elements/CFigBlank.h"
 #include "document/elements/CFigTitle.h"
 #include "files/SystemModule.h"
+#include "instruments/timeseries/charts/CFigGpsA.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,7 @@ protected:
         FigureFactory::Register(CFigTitle::TypeCode, [] { return std::make_unique<CFigTitle>(); });
         FigureFactory::Register(CFigSurveyDate::TypeCode, [] { return std::make_unique<CFigSurveyDate>(); });
         FigureFactory::Register(CFigBlank::TypeCode, [] { return std::make_unique<CFigBlank>(); });
+        FigureFactory::Register(CFigGpsA::TypeCode, [] { return std::make_unique<CFigGpsA>(); });
         CDrawInfo::WindowFactory = [this](CDrawInfo& s) {
             auto window = std::make_shared<PaperForm>(s, std::make_unique<SheetViewEvents>(s));
             form = window.get();
@@ -56,6 +58,17 @@ protected:
         AnchorLdmGaugeRecord& anchor = AddAnchor(QStringLiteral("A-1"), loads);
         anchor.RefLoads.Loads[0] = 250.0;
         anchor.RefLoads.Loads[5] = 160.0;
+        // A GPS point surveyed weekly, creeping north-east and settling; one survey without Y.
+        const int32_t gpsIndex = GpsModule::NewGpsGauge(QStringLiteral("G-1"));
+        GpsGaugeRecord& gps = GpsGauges[size_t(gpsIndex)];
+        gps.Header.Name = QStringLiteral("G-1");
+        gps.LoadedFlg = true;
+        for (int day = 0; day < 360; day += 7) {
+            const double y = day == 126 ? MissingValue : -12000.0 + 0.0004 * day;
+            gps.Points.push_back({Day0 + day, 35000.0 + 0.0007 * day + 0.01 * std::sin(day / 40.0), y,
+                                  120.0 - 0.0003 * day, {}});
+        }
+        gps.PointCount = int32_t(gps.Points.size());
         // A water level with a gap and the daily rain as bars over it.
         std::vector<std::pair<double, double>> level;
         std::vector<std::pair<double, double>> rain;
@@ -90,7 +103,7 @@ protected:
         scale->MeFont.name = QStringLiteral("IPAPGothic");
         sheet->LstFigure.Add(std::move(scale));
         auto chart = std::make_unique<CFigExpand>();
-        chart->SetHeight(90.0);
+        chart->SetHeight(60.0);
         chart->SetData(0, QStringLiteral("S-1"));
         chart->SetLMark(0, 5);
         chart->SetData(1, QStringLiteral("S-2"));
@@ -104,7 +117,7 @@ protected:
         sheet->LstFigure.Add(std::move(chart));
         auto tiltChart = std::make_unique<CFigTiltA>();
         tiltChart->fileName = QStringLiteral("T-1");
-        tiltChart->SetHeight(60.0);
+        tiltChart->SetHeight(50.0);
         tiltChart->ShowTextNEWS = 1;
         tiltChart->SetLMark(0, 2);
         tiltChart->LstDateUndraw.Add(Day0 + 98);
@@ -113,7 +126,7 @@ protected:
             font->name = QStringLiteral("IPAPGothic");
         sheet->LstFigure.Add(std::move(tiltChart));
         auto anchorChart = std::make_unique<CFigAnchorLdm>();
-        anchorChart->SetHeight(60.0);
+        anchorChart->SetHeight(50.0);
         anchorChart->SetData(0, QStringLiteral("A-1"));
         anchorChart->SetLMark(0, 6);
         anchorChart->SetPBLnDsgAnchorPwr(0, true);
@@ -127,6 +140,20 @@ protected:
         for (CFontParam* font : {&anchorChart->TiFont, &anchorChart->DeFont, &anchorChart->MeFont})
             font->name = QStringLiteral("IPAPGothic");
         sheet->LstFigure.Add(std::move(anchorChart));
+        auto gpsChart = std::make_unique<CFigGpsA>();
+        gpsChart->SetHeight(30.0);
+        gpsChart->SetData(0, QStringLiteral("G-1"));
+        gpsChart->SetLMark(0, 1);
+        gpsChart->SetData(1, QStringLiteral("G-1"));
+        gpsChart->SetGpsVal(1, 3);
+        gpsChart->SetLMark(1, 7);
+        gpsChart->DrawG0 = true;
+        gpsChart->DrawG2 = true;
+        gpsChart->TiFont.Size = 4.0;
+        gpsChart->LeFont().Size = 3.0;
+        for (CFontParam* font : {&gpsChart->TiFont, &gpsChart->LeFont(), &gpsChart->MeFont})
+            font->name = QStringLiteral("IPAPGothic");
+        sheet->LstFigure.Add(std::move(gpsChart));
         auto otherChart = std::make_unique<CFigOther>();
         otherChart->SetHeight(60.0);
         otherChart->Title = QStringLiteral("水位");
@@ -170,6 +197,7 @@ protected:
         FigureFactory::Unregister(CFigTitle::TypeCode);
         FigureFactory::Unregister(CFigSurveyDate::TypeCode);
         FigureFactory::Unregister(CFigBlank::TypeCode);
+        FigureFactory::Unregister(CFigGpsA::TypeCode);
         ChartTest::TearDown();
     }
 
@@ -204,12 +232,12 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
         CDrawInfo opened;
         opened.FileLoad(reader, 0, read, QString());
         EXPECT_TRUE(reader.AtEnd());
-        ASSERT_EQ(opened.LstFigure.count(), 6);
+        ASSERT_EQ(opened.LstFigure.count(), 7);
         const CFigExpand* chart = ChartOf(opened);
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->Data(0), QStringLiteral("S-1"));
         EXPECT_EQ(chart->Data(1), QStringLiteral("S-2"));
-        EXPECT_EQ(chart->Height(), 90.0);
+        EXPECT_EQ(chart->Height(), 60.0);
         const bool marks = version == QLatin1String("1.12.000") || version >= QLatin1String("2.00.000");
         EXPECT_EQ(chart->LMark(0), marks ? 5 : 0);
         EXPECT_EQ(chart->DrawG2, marks);
@@ -226,6 +254,14 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
             EXPECT_TRUE(anchor->PBLnFixingTnslFrc(0));
             EXPECT_EQ(anchor->BLnAncLdm_IsShowRefLegend, version >= QLatin1String("6.90.015"));
         }
+        const bool gpsCharts = version >= QLatin1String("5.92.000");
+        EXPECT_EQ(opened.LstFigure.Item(6)->FigType(), gpsCharts ? CFigGpsA::TypeCode : CFigBlank::TypeCode);
+        if (const CFigGpsA* gps = ChartOf<CFigGpsA>(opened)) {
+            EXPECT_EQ(gps->Data(1), QStringLiteral("G-1"));
+            EXPECT_EQ(gps->GpsVal(1), 3);
+            EXPECT_EQ(gps->LMark(1), 7);
+            EXPECT_EQ(gps->LPitchG2, 1);
+        }
         const CFigOther* other = ChartOf<CFigOther>(opened);
         ASSERT_NE(other, nullptr);
         EXPECT_EQ(other->Data(0), QStringLiteral("W-1"));
@@ -238,9 +274,9 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
         EXPECT_EQ(rain.Data(0), QStringLiteral("雨量"));
         EXPECT_EQ(rain.HStyle(0), 3);
         EXPECT_TRUE(rain.IsShared());
-        EXPECT_EQ(opened.LstFigure.Item(7)->FigType(), anchors ? CFigClinoPoleA::TypeCodeX : CFigBlank::TypeCode);
+        EXPECT_EQ(opened.LstFigure.Item(8)->FigType(), anchors ? CFigClinoPoleA::TypeCodeX : CFigBlank::TypeCode);
         if (anchors) {
-            const auto* clino = static_cast<const CFigClinoPoleA*>(opened.LstFigure.Item(7));
+            const auto* clino = static_cast<const CFigClinoPoleA*>(opened.LstFigure.Item(8));
             EXPECT_EQ(clino->Data(0), QStringLiteral("C-1"));
             EXPECT_EQ(clino->LMark(0), 1);
         }
@@ -267,11 +303,14 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     EXPECT_GT(ChartOf<CFigTiltA>(*sheet)->DataYMax, 150.0);
     EXPECT_GE(ChartOf<CFigAnchorLdm>(*sheet)->DataYMax, 250.0) << "the design anchor force counts";
     EXPECT_LE(ChartOf<CFigAnchorLdm>(*sheet)->DataYMin, 160.0);
+    const CFigGpsA* gps = ChartOf<CFigGpsA>(*sheet);
+    EXPECT_GT(gps->DataYMax, 0.25) << "the north-east creep in metres";
+    EXPECT_LT(gps->DataYMax, 1.0);
     const CFigOther* other = ChartOf<CFigOther>(*sheet);
     EXPECT_GE(other->DataYMax, 5.0) << "water levels times their coefficient 2";
     EXPECT_LT(other->DataYMin, 1.0);
     EXPECT_EQ(static_cast<const CFigOther&>(*other->FigShare()).DataYMin, 0.0) << "rain bars stand on 0";
-    const auto* clino = static_cast<const CFigClinoPoleA*>(sheet->LstFigure.Item(7));
+    const auto* clino = static_cast<const CFigClinoPoleA*>(sheet->LstFigure.Item(8));
     EXPECT_GT(clino->DataYMax, 3.5) << "the clinopole scale was set from its X tilts";
     EXPECT_LT(clino->DataYMin, 0.0);
 
@@ -294,7 +333,7 @@ TEST_F(ChartSheetTest, TheWindowPrinterAndCadOutputShowTheChart)
     ASSERT_TRUE(found.failure.isEmpty()) << found.failure.toStdString();
     EXPECT_EQ(found.errors, 0);
     const QString texts = found.texts.join(QLatin1Char('|'));
-    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑", "荷", "Ｔ", "ｋ", "水", "雨", "Ｗ", "Ｃ", "Ｘ"})
+    for (const char* expected : {"地", "引", "圧", "Ｓ", "（", "秒", "↑", "荷", "Ｔ", "ｋ", "水", "雨", "Ｗ", "Ｃ", "Ｘ", "Ｐ", "合"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
     EXPECT_GT(found.lines, 20) << "frame, ticks, grid and month lines";
 }
@@ -313,7 +352,7 @@ TEST_F(ChartSheetTest, ClinopoleVelocityBarsAndThresholdsGoToCad)
         return found.lines;
     };
     QStringList texts;
-    auto* clino = static_cast<CFigClinoPoleA*>(sheet->LstFigure.Item(7));
+    auto* clino = static_cast<CFigClinoPoleA*>(sheet->LstFigure.Item(8));
     clino->DrawG1 = false;
     const int withLines = linesOf(QStringLiteral("lines.dxf"), texts);
     ClinoPoleGaugeRecord& gauge = ClinoPoleModule::Gauges()[0];

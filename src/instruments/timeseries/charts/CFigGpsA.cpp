@@ -1,0 +1,500 @@
+#include "instruments/timeseries/charts/CFigGpsA.h"
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/DataFileError.h"
+#include "common/ProgramSettings.h"
+#include "common/Values.h"
+#include "document/CGraphInfo.h"
+#include "document/CacheModule.h"
+#include "document/timechart/TimeChartFrame.h"
+#include "document/timechart/TimeChartLegend.h"
+#include "document/timechart/TimeChartMonthLines.h"
+#include "document/timechart/TimeChartPlot.h"
+#include "document/timechart/TimeChartRecord.h"
+#include "document/timechart/TimeChartScale.h"
+#include "document/timechart/TimeChartSeries.h"
+#include "document/timechart/TimeChartTerm.h"
+#include "drawing/CViewInfo.h"
+#include "drawing/DrawDC.h"
+#include "drawing/SaveDXFModule.h"
+#include "files/FileModule.h"
+#include "instruments/timeseries/GpsModule.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr int16_t GpsLastSlotWritten = 99;
+constexpr double GpsNoRangeMax = -99999.999;
+constexpr double GpsNoRangeMin = 99999.999;
+constexpr double GpsScaleLimit = 99999.999;
+
+const GpsGaugeRecord* PlottedGps(const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    const int32_t index = GpsModule::FindGpsGauge(name, true);
+    if (index < 0 || size_t(index) >= GpsGauges.size())
+        return nullptr;
+    return &GpsGauges[size_t(index)];
+}
+
+size_t GpsReadingCount(const GpsGaugeRecord& gauge)
+{
+    return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
+}
+
+double GpsDifference(double value, double reference)
+{
+    return value == MissingValue || reference == MissingValue ? MissingValue : value - reference;
+}
+
+} // namespace
+
+CFigGpsA::CFigGpsA()
+{
+    Title = QStringLiteral("ＧＰＳ");
+    SetHeight(50.0);
+    DataYMax = 50.0;
+    DataYMin = 0.0;
+    DrawG0 = false;
+    legendTexts_ = {QStringLiteral("NS"),     QStringLiteral("EW"),     QStringLiteral("UD"),
+                    QStringLiteral("水平合成"), QStringLiteral("合成YZ"), QStringLiteral("合成XZ"),
+                    QStringLiteral("全合成"),   QString()};
+}
+
+CFigGpsA::~CFigGpsA() = default;
+
+QString CFigGpsA::LegendText(int32_t index) const
+{
+    if (index < 0 || index >= int32_t(legendTexts_.size()))
+        throw std::out_of_range("GPS legend text");
+    return legendTexts_[size_t(index)];
+}
+
+void CFigGpsA::SetLegendText(int32_t index, const QString& text)
+{
+    if (index < 0 || index >= int32_t(legendTexts_.size()))
+        throw std::out_of_range("GPS legend text");
+    legendTexts_[size_t(index)] = text;
+}
+
+double CFigGpsA::PlottedValue(int32_t component, const GpsObservationPoint& reading,
+                              const GpsObservationPoint& reference, bool elevation, double coef)
+{
+    // Each difference needs only its own coordinate, so one missing coordinate
+    // of the reference drops the components built on it and no others.
+    const double dx = GpsDifference(reading.X, reference.X);
+    const double dy = GpsDifference(reading.Y, reference.Y);
+    const double dz = GpsDifference(reading.Z, reference.Z);
+    double value = MissingValue;
+    switch (component) {
+    case 0:
+        value = dx;
+        break;
+    case 1:
+        value = dy;
+        break;
+    case 2:
+        value = elevation ? reading.Z : dz;
+        break;
+    case 3:
+        value = GpsModule::CalcGpsComposite2(dx, dy);
+        break;
+    case 4:
+        value = GpsModule::CalcGpsComposite2(dy, dz);
+        break;
+    case 5:
+        value = GpsModule::CalcGpsComposite2(dx, dz);
+        break;
+    case 6:
+        value = GpsModule::CalcGpsComposite3(dx, dy, dz);
+        break;
+    default:
+        return MissingValue;
+    }
+    if (value == MissingValue)
+        return MissingValue;
+    const double plotted = value * coef;
+    return std::isfinite(plotted) ? plotted : MissingValue;
+}
+
+int32_t CFigGpsA::ReferenceIndex(const GpsGaugeRecord& gauge, double dateStd)
+{
+    const size_t n = GpsReadingCount(gauge);
+    if (dateStd <= NoDateStd)
+        return n > 0 ? 0 : -1;
+    for (size_t i = 0; i < n; ++i)
+        if (gauge.Points[i].Date >= dateStd)
+            return int32_t(i);
+    return -1;
+}
+
+void CFigGpsA::GetDataRange(double& max, double& min) const
+{
+    max = GpsNoRangeMax;
+    min = GpsNoRangeMin;
+    for (const TimeChartSlot& slot : slots_) {
+        const GpsGaugeRecord* gauge = PlottedGps(slot.data);
+        if (!gauge)
+            continue;
+        const int32_t ref = ReferenceIndex(*gauge, DateStd);
+        if (ref < 0)
+            continue;
+        const GpsObservationPoint& reference = gauge->Points[size_t(ref)];
+        // Readings before the reference date widen the scale too.
+        const size_t n = GpsReadingCount(*gauge);
+        for (size_t i = 0; i < n; ++i) {
+            const double v = PlottedValue(slot.component, gauge->Points[i], reference, drawZAsAltitude_, gauge->Coef);
+            if (v == MissingValue)
+                continue;
+            max = std::max(max, v);
+            min = std::min(min, v);
+        }
+    }
+    max = std::min(max, GpsScaleLimit);
+    min = std::max(min, -GpsScaleLimit);
+}
+
+void CFigGpsA::GetLayoutFromGraph()
+{
+    double max = 0.0;
+    double min = 0.0;
+    GetDataRange(max, min);
+    // Crossed bounds mean no value: a scale made of them would be nonsense.
+    if (max >= min)
+        TimeChartScale::LayoutFromRange(*this, max, min);
+}
+
+int32_t CFigGpsA::GetCacheNo() const
+{
+    int64_t sum = 0;
+    for (const TimeChartSlot& slot : slots_) {
+        if (const GpsGaugeRecord* gauge = PlottedGps(slot.data))
+            sum += gauge->Revision;
+    }
+    return int32_t(sum);
+}
+
+int32_t CFigGpsA::GetCacheDataNum(int32_t k) const
+{
+    int64_t size = 10;
+    for (const TimeChartSlot& slot : slots_) {
+        if (const GpsGaugeRecord* gauge = PlottedGps(slot.data))
+            size += int64_t(k) * int64_t(GpsReadingCount(*gauge)) + 10;
+    }
+    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+}
+
+std::vector<double> CFigGpsA::DrawnFrom(const CGraphInfo& ginfo) const
+{
+    std::vector<double> from = ChartDrawnFrom(ginfo);
+    from.insert(from.end(), {double(drawZAsAltitude_), double(IsSharedByT), SiHeight});
+    for (const TimeChartSlot& slot : slots_) {
+        if (slot.data.isEmpty())
+            continue;
+        from.insert(from.end(), {double(qHash(slot.data)), double(slot.component), double(slot.style),
+                                 double(slot.thick), double(slot.colour), double(slot.mark)});
+        // The coefficient and interval are set in the point's properties, which raise no change count.
+        const GpsGaugeRecord* gauge = PlottedGps(slot.data);
+        from.insert(from.end(), {gauge ? gauge->Coef : 0.0, gauge ? double(gauge->InpType) : -1.0});
+    }
+    return from;
+}
+
+void CFigGpsA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
+{
+    useCache_ = CacheModule::IsUseCache(vinfo);
+    const std::vector<double> drawnFrom = DrawnFrom(ginfo);
+    if (useCache_) {
+        if (cache_.IsCache())
+            cache_.CacheCheck(GetCacheNo(), drawnFrom);
+        else
+            cache_.CacheClear(); // a range kept without a recording may be stale
+    }
+    if (CFigure* partner = FigShare()) {
+        ginfo.LegendSplit = true;
+        partner->Draw(vinfo, ginfo, rate);
+    }
+    SetWidth(ginfo.WidthTotal());
+    const double xl = Left() + ginfo.WidthTitle();
+    const double xr = Right() - ginfo.WidthLegend();
+
+    const double height = Height();
+    if (!IsSharedByT) {
+        double max = 0.0;
+        double min = 0.0;
+        if (useCache_ && cache_.IsCacheMaxMin()) {
+            cache_.GetMaxMinData(max, min);
+        } else {
+            GetDataRange(max, min);
+            if (useCache_)
+                cache_.CacheMaxMinData(max, min);
+        }
+        TimeChartScale::ApplyFineAutoScale(*this, max, min, false);
+        TimeChartFrame::Texts texts;
+        texts.unit = QStringLiteral("(m)");
+        TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
+    } else {
+        // Only this box is lowered, for this pass; the partner keeps its own.
+        CFigure::SetHeight(height - SiHeight);
+        if (DrawG2) {
+            TimeChartMonthLines::Draw(vinfo, rate, ginfo.DateStart, ginfo.DateEnd, xl, xr, Top(), Bottom(), LPitchG2,
+                                      LStartG2, LStyleG2, LThickG2, LColorG2);
+        }
+    }
+
+    const bool scaled = DataYMax - DataYMin > 0.0;
+    if (scaled) {
+        TimeChartPlot plot;
+        plot.xl = xl;
+        plot.xr = xr;
+        plot.bottom = Bottom();
+        plot.top = Top();
+        plot.dateStart = ginfo.DateStart;
+        plot.dateEnd = ginfo.DateEnd;
+        plot.yMin = DataYMin;
+        plot.yMax = DataYMax;
+        plot.viewHigh = vinfo.Top;
+        plot.viewLow = vinfo.Top - vinfo.Height * rate;
+        CadJoinSegments = true;
+        DrawSeries(vinfo, ginfo, rate, plot, drawnFrom);
+        CadJoinSegments = false;
+    }
+    if (IsSharedByT)
+        CFigure::SetHeight(height);
+
+    if (scaled && ginfo.WidthLegend() > 0.0) {
+        const bool rightHalf = IsShared() && ginfo.LegendSplit && !IsSharedByT;
+        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : xr);
+    }
+}
+
+void CFigGpsA::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
+                          const std::vector<double>& drawnFrom)
+{
+    if (useCache_ && cache_.IsCache()) {
+        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
+        return;
+    }
+    // A sheet period of no length places nothing.
+    if (!plot.CanPlace())
+        return;
+    CDrawCache* recording = nullptr;
+    if (useCache_) {
+        cache_.CacheStart(GetCacheDataNum(3), GetCacheNo(), drawnFrom);
+        recording = &cache_;
+    }
+    // Readings from the reference date on; with none set every dated reading.
+    const double from = std::max(DateStd, NoDateStd);
+    SaveDXFModule::FlushCadShape(view);
+    for (const TimeChartSlot& slot : slots_) {
+        const GpsGaugeRecord* gauge = PlottedGps(slot.data);
+        if (!gauge)
+            continue;
+        const int32_t ref = ReferenceIndex(*gauge, DateStd);
+        if (ref < 0)
+            continue;
+        const GpsObservationPoint& reference = gauge->Points[size_t(ref)];
+        TimeChartLine line;
+        const size_t n = GpsReadingCount(*gauge);
+        line.points.reserve(n);
+        for (size_t i = 0; i < n; ++i) {
+            const GpsObservationPoint& reading = gauge->Points[i];
+            TimeChartLinePoint p;
+            p.date = reading.Date;
+            p.value = PlottedValue(slot.component, reading, reference, drawZAsAltitude_, gauge->Coef);
+            p.counts = p.value != MissingValue && reading.Date >= from;
+            line.points.push_back(p);
+        }
+        line.offset = gauge->InpType == 0 ? 0.5 : 0.0;
+        line.label = FileModule::RefItemName(slot.data);
+        line.drawLabel = graph.WidthLegend() == 0.0;
+        TimeChartSeries::DrawLine(view, rate, plot, {slot.style, slot.thick, slot.colour, slot.mark, LSize}, line,
+                                  LineKessokuType, DeFont, recording);
+    }
+    SaveDXFModule::FlushCadShape(view);
+    if (recording)
+        cache_.CacheEnd();
+}
+
+QString CFigGpsA::LegendRowText(const TimeChartSlot& slot) const
+{
+    const QString name = FileModule::RefItemName(slot.data);
+    if (slot.component < 0 || slot.component >= ComponentCount)
+        return name; // a code without a legend text shows the point alone
+    return name + QLatin1Char(' ') + legendTexts_[size_t(slot.component)];
+}
+
+void CFigGpsA::DrawLegend(CViewInfo& view, double rate, double x) const
+{
+    std::vector<TimeChartLegendRow> rows;
+    for (const TimeChartSlot& slot : slots_) {
+        if (PlottedGps(slot.data))
+            rows.push_back({{slot.style, slot.thick, slot.colour, slot.mark, LSize}, 0, LegendRowText(slot)});
+    }
+    TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, false);
+}
+
+void CFigGpsA::GetDataTerm(double& StartDate, double& EndDate) const
+{
+    StartDate = NoDate;
+    EndDate = NoDate;
+    for (const TimeChartSlot& slot : slots_) {
+        if (slot.data.isEmpty())
+            continue;
+        const int32_t index = GpsModule::FindGpsGauge(slot.data, true);
+        if (index < 0 || size_t(index) >= GpsGauges.size())
+            continue;
+        double first = NoDate;
+        double last = NoDate;
+        GpsModule::GetGpsDataTerm(index, first, last);
+        TimeChartTerm::Widen(StartDate, EndDate, first, last, GpsGauges[size_t(index)].InpType);
+    }
+}
+
+void CFigGpsA::CopyOwnInto(CFigGpsA& to) const
+{
+    to.IsSharedByT = IsSharedByT;
+    to.slots_ = slots_;
+    for (size_t i = 0; i < size_t(ComponentCount); ++i)
+        to.legendTexts_[i] = legendTexts_[i];
+    to.drawZAsAltitude_ = drawZAsAltitude_;
+}
+
+std::unique_ptr<CFigure> CFigGpsA::Copy() const
+{
+    auto copy = std::make_unique<CFigGpsA>();
+    CopyChartInto(*copy);
+    CopyOwnInto(*copy);
+    return copy;
+}
+
+void CFigGpsA::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
+{
+    // Older formats hold no GPS chart; the sheet writes a blank row in its place.
+    if (SaveVersion < QLatin1String("5.92.000"))
+        return;
+    CFigure::FileSave(fn, Mode, SaveVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        fn.WriteBool(WriteWaku(side));
+    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
+    fn.WriteBool(IsShared());
+    fn.WriteBool(IsSharedByT);
+    fn.WriteLengthString(Title);
+    TiFont.FileSave(fn, Mode);
+    DeFont.FileSave(fn, Mode);
+    slots_.Write(fn, GpsLastSlotWritten, Mode, [](BinaryWriter& out, const TimeChartSlot& slot) {
+        out.WriteInt32(slot.component);
+        out.WriteInt16(slot.style);
+        out.WriteInt16(slot.thick);
+        out.WriteInt16(slot.colour);
+        out.WriteInt16(slot.mark);
+    });
+    fn.WriteDouble(LSize);
+    fn.WriteBool(AutoDataYMax);
+    fn.WriteBool(AutoDataYMin);
+    fn.WriteBool(AutoMePitch);
+    fn.WriteBool(AutoMeSubPitch);
+    fn.WriteDouble(DataYMax);
+    fn.WriteDouble(DataYMin);
+    fn.WriteInt16(MeStyle);
+    fn.WriteDouble(MePitch);
+    fn.WriteInt16(MeSubStyle);
+    fn.WriteDouble(MeSubPitch);
+    fn.WriteInt16(MeFontPos);
+    MeFont.FileSave(fn, Mode);
+    for (const auto& [draw, style, thick, colour] :
+         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1},
+          std::tuple{DrawG2, LStyleG2, LThickG2, LColorG2}}) {
+        fn.WriteBool(draw);
+        fn.WriteInt16(style);
+        fn.WriteInt16(thick);
+        fn.WriteInt16(colour);
+    }
+    if (SaveVersion >= QLatin1String("6.00.001")) {
+        fn.WriteDouble(DateStd);
+        for (int32_t i = 0; i < ComponentCount; ++i)
+            fn.WriteLengthString(legendTexts_[size_t(i)]);
+    }
+    if (SaveVersion >= QLatin1String("6.90.000")) {
+        fn.WriteInt16(LPitchG2);
+        fn.WriteInt16(LStartG2);
+    }
+    if (SaveVersion >= QLatin1String("6.90.001"))
+        fn.WriteBool(drawZAsAltitude_);
+    if (SaveVersion >= QLatin1String("7.00.003"))
+        fn.WriteInt16(LineKessokuType);
+}
+
+void CFigGpsA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
+{
+    // Read aside, so that a damaged record leaves the chart as it was; what the
+    // version does not hold keeps the creation defaults.
+    CFigGpsA read;
+
+    const auto atLeast = [&](const char* version) { return LoadVersion >= QLatin1String(version); };
+    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        read.SetWriteWaku(side, fn.ReadBool());
+    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
+    read.SetIsShared(fn.ReadBool());
+    read.IsSharedByT = fn.ReadBool();
+    read.Title = fn.ReadLengthString();
+    read.TiFont.FileLoad(fn, Mode);
+    read.DeFont.FileLoad(fn, Mode);
+    read.slots_.Read(
+        fn,
+        [](BinaryReader& in, TimeChartSlot& slot) {
+            slot.component = in.ReadInt32();
+            slot.style = in.ReadInt16();
+            slot.thick = in.ReadInt16();
+            slot.colour = in.ReadInt16();
+            slot.mark = in.ReadInt16();
+        },
+        QStringLiteral("ＧＰＳグラフ"));
+    read.LSize = fn.ReadDouble();
+    read.AutoDataYMax = fn.ReadBool();
+    read.AutoDataYMin = fn.ReadBool();
+    read.AutoMePitch = fn.ReadBool();
+    read.AutoMeSubPitch = fn.ReadBool();
+    read.DataYMax = fn.ReadDouble();
+    read.DataYMin = fn.ReadDouble();
+    read.MeStyle = fn.ReadInt16();
+    read.MePitch = fn.ReadDouble();
+    read.MeSubStyle = fn.ReadInt16();
+    read.MeSubPitch = fn.ReadDouble();
+    read.MeFontPos = fn.ReadInt16();
+    read.MeFont.FileLoad(fn, Mode);
+    read.DrawG0 = fn.ReadBool();
+    read.LStyleG0 = fn.ReadInt16();
+    read.LThickG0 = fn.ReadInt16();
+    read.LColorG0 = fn.ReadInt16();
+    read.DrawG1 = fn.ReadBool();
+    read.LStyleG1 = fn.ReadInt16();
+    read.LThickG1 = fn.ReadInt16();
+    read.LColorG1 = fn.ReadInt16();
+    read.DrawG2 = fn.ReadBool();
+    read.LStyleG2 = fn.ReadInt16();
+    read.LThickG2 = fn.ReadInt16();
+    read.LColorG2 = fn.ReadInt16();
+    if (atLeast("6.00.001")) {
+        read.DateStd = fn.ReadDouble();
+        for (int32_t i = 0; i < ComponentCount; ++i)
+            read.legendTexts_[size_t(i)] = fn.ReadLengthString();
+    }
+    if (atLeast("6.90.000")) {
+        read.LPitchG2 = fn.ReadInt16();
+        read.LStartG2 = fn.ReadInt16();
+    }
+    read.drawZAsAltitude_ = atLeast("6.90.001") ? fn.ReadBool() : false;
+    read.LineKessokuType = atLeast("7.00.003") ? fn.ReadInt16() : ProgramSettings.DefaultLineKessokuType;
+
+    TakeChartFrom(read);
+    read.CopyOwnInto(*this);
+}
