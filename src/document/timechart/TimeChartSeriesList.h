@@ -14,7 +14,8 @@ class QPushButton;
 // The hundred series of a chart of several instruments, ten at a time: each
 // row chooses an instrument of the chart's kind (or "なし") and the series'
 // colour, line style and mark; "▲" and "▼" move the rows by half their
-// number. Holds the series settings of the dialog's working state.
+// number; a kind may add a column choosing what each series plots. Holds the
+// series settings of the dialog's working state.
 class TimeChartSeriesList : public QGroupBox {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ public:
     std::array<int16_t, SeriesCount> SeriesColor{};
     std::array<int16_t, SeriesCount> SeriesStyle{}; // line-style codes
     std::array<int16_t, SeriesCount> SeriesMark{};
+    // What each series plots of its instrument, for kinds with a value column.
+    std::array<int32_t, SeriesCount> SeriesValue{};
 
     // The lookup of a name (with loading on demand) to its table index, -1
     // when it is no instrument of the kind.
@@ -36,6 +39,9 @@ public:
 
     // The instruments of the kind in table order, and their lookup.
     void SetInstruments(const QStringList& names, FindRoutine find);
+    // Adds the column that chooses what each series plots, after the
+    // instrument; an item's position is the stored value. Call before Load.
+    void AddValueColumn(const QString& heading, const QStringList& items, const QString& headName);
     // Fills the lists and shows the rows from series 1 on.
     void Load();
     int16_t TopRow() const { return topRow_; }
@@ -57,6 +63,8 @@ private:
     std::array<QComboBox*, Rows> ExCombo4{};
     std::array<QComboBox*, Rows> ExCombo5{};
     std::array<QComboBox*, Rows> ExCombo6{};
+    std::array<QComboBox*, Rows> ExCombo7{}; // the value column, when added
+    QStringList valueItems_;
     QPushButton* ComBefore;
     QPushButton* ComNext;
 };

@@ -118,7 +118,8 @@ TimeChartSettingsForm::~TimeChartSettingsForm() = default;
 
 // ---- the automatic scale ----
 
-void TimeChartSettingsForm::ProposeScale(AutoScale& scale, double dataMax, double dataMin, double height, double limit)
+void TimeChartSettingsForm::ProposeScale(AutoScale& scale, double dataMax, double dataMin, double height, double limit,
+                                         double minPitch, double subPitchFrom)
 {
     // A range with nothing counted comes in crossed; it proposes as an empty one.
     if (!(dataMax >= dataMin)) {
@@ -128,9 +129,9 @@ void TimeChartSettingsForm::ProposeScale(AutoScale& scale, double dataMax, doubl
     dataMax = std::clamp(dataMax, -limit, limit);
     dataMin = std::clamp(dataMin, -limit, limit);
     if (scale.autoPitch)
-        scale.pitch = std::min(DrawDC::NiceTickInterval(dataMax - dataMin, height, 0.1), limit);
+        scale.pitch = std::min(DrawDC::NiceTickInterval(dataMax - dataMin, height, minPitch), limit);
     if (scale.autoSubPitch)
-        scale.subPitch = scale.pitch >= 0.5 ? scale.pitch / 5.0 : 0.0;
+        scale.subPitch = scale.pitch >= subPitchFrom ? scale.pitch / 5.0 : 0.0;
     if (scale.autoMax)
         scale.max = MathModule::MinValue(DrawDC::SnapToInterval(dataMax, true, scale.pitch), limit);
     if (scale.autoMin)
@@ -262,10 +263,9 @@ void TimeChartSettingsForm::BuildWholePage()
     scale->setColumnStretch(3, 1);
     connect(Command5, &QPushButton::clicked, this, [this] { FontStyleForm::ShowInDirect(MeFont, false, true, this); });
 
-    QGroupBox* ticks = OptionGroup(QStringLiteral("目盛"), QStringLiteral("Option1"), TickCaptions, Option1, page);
-    QGroupBox* subTicks =
-        OptionGroup(QStringLiteral("補助目盛"), QStringLiteral("Option2"), TickCaptions, Option2, page);
-    QGroupBox* labels =
+    tickFrame_ = OptionGroup(QStringLiteral("目盛"), QStringLiteral("Option1"), TickCaptions, Option1, page);
+    subTickFrame_ = OptionGroup(QStringLiteral("補助目盛"), QStringLiteral("Option2"), TickCaptions, Option2, page);
+    labelFrame_ =
         OptionGroup(QStringLiteral("目盛数字"), QStringLiteral("Option3"), LabelPositionCaptions, Option3, page);
     for (int16_t k = 0; k < 4; ++k) {
         connect(Option1[size_t(k)], &QRadioButton::toggled, this, [this, k](bool on) { if (on) MeStyle = k; });
@@ -278,12 +278,12 @@ void TimeChartSettingsForm::BuildWholePage()
     const QString lineCaptions[] = {QStringLiteral("目盛線を表示する"), spec_.zeroLineCaption,
                                     QStringLiteral("区切り線を表示する")};
     const QString checkNames[] = {QStringLiteral("Check5"), QStringLiteral("Check6"), QStringLiteral("CheckMonthLine")};
-    auto* gridFrame = new QGroupBox(QStringLiteral("目盛線"), page);
-    auto* gridLayout = new QGridLayout(gridFrame);
+    gridFrame_ = new QGroupBox(QStringLiteral("目盛線"), page);
+    auto* gridLayout = new QGridLayout(gridFrame_);
     auto* monthFrame = new QGroupBox(QStringLiteral("区切り線"), page);
     auto* monthLayout = new QGridLayout(monthFrame);
     for (int16_t slot = 0; slot < 3; ++slot) {
-        QGroupBox* frame = slot == 2 ? monthFrame : gridFrame;
+        QGroupBox* frame = slot == 2 ? monthFrame : gridFrame_;
         QGridLayout* layout = slot == 2 ? monthLayout : gridLayout;
         const int row = slot == 1 ? 2 : 0;
         lineChecks_[size_t(slot)] = new QCheckBox(lineCaptions[slot], frame);
@@ -327,18 +327,28 @@ void TimeChartSettingsForm::BuildWholePage()
 
     auto* left = new QVBoxLayout;
     left->addWidget(scaleFrame_);
-    left->addWidget(ticks);
-    left->addWidget(subTicks);
-    left->addWidget(labels);
+    left->addWidget(tickFrame_);
+    left->addWidget(subTickFrame_);
+    left->addWidget(labelFrame_);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
-    right->addWidget(gridFrame);
+    right->addWidget(gridFrame_);
     right->addWidget(monthFrame);
     right->addWidget(missing);
     right->addStretch(1);
+    wholeColumns_[0] = left;
+    wholeColumns_[1] = right;
     auto* layout = new QHBoxLayout(page);
     layout->addLayout(left, 1);
     layout->addLayout(right, 1);
+}
+
+void TimeChartSettingsForm::AddToWholePage(QWidget* block, bool rightColumn)
+{
+    QVBoxLayout* column = wholeColumns_[rightColumn ? 1 : 0];
+    block->setParent(wholePage_);
+    // Before the closing stretch.
+    column->insertWidget(column->count() - 1, block);
 }
 
 void TimeChartSettingsForm::BuildButtons()
@@ -350,6 +360,8 @@ void TimeChartSettingsForm::BuildButtons()
     connect(OKButton, &QPushButton::clicked, this, [this] { OkClicked(); });
     connect(CANCELButton, &QPushButton::clicked, this, [this] { CancelClicked(); });
     connect(HELPButton, &QPushButton::clicked, this, [this] { HelpTopics::Show(helpTopic_); });
+    // A kind without a help topic has no help button.
+    HELPButton->setVisible(helpTopic_ != 0);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -417,7 +429,8 @@ QGroupBox* TimeChartSettingsForm::BuildMarkSizeGroup(const QString& unit)
     return group;
 }
 
-QLayout* TimeChartSettingsForm::BuildReferenceDateBlock(const QString& checkCaption, bool withKijunZero)
+QLayout* TimeChartSettingsForm::BuildReferenceDateBlock(const QString& checkCaption, bool withKijunZero,
+                                                        const QString& note)
 {
     Check8 = new QCheckBox(checkCaption, dataPage_);
     Check8->setObjectName(QStringLiteral("Check8"));
@@ -439,6 +452,11 @@ QLayout* TimeChartSettingsForm::BuildReferenceDateBlock(const QString& checkCapt
     dateRow->addSpacing(12);
     dateRow->addWidget(Label5);
     dateRow->addWidget(Text4);
+    if (!note.isEmpty()) {
+        Label27 = NewLabel(note, QStringLiteral("Label27"), dataPage_);
+        dateRow->addSpacing(12);
+        dateRow->addWidget(Label27);
+    }
     dateRow->addStretch(1);
     auto* block = new QVBoxLayout;
     block->addWidget(Check8);
@@ -507,6 +525,12 @@ void TimeChartSettingsForm::EnableScaleGroup(bool hasData)
     Command5->setEnabled(hasData);
 }
 
+void TimeChartSettingsForm::EnableOwnScaleGroups(bool enabled)
+{
+    for (QGroupBox* frame : {tickFrame_, subTickFrame_, labelFrame_, gridFrame_})
+        frame->setEnabled(enabled);
+}
+
 void TimeChartSettingsForm::ShowScaleValues(bool hasData)
 {
     if (!hasData) {
@@ -515,7 +539,7 @@ void TimeChartSettingsForm::ShowScaleValues(bool hasData)
         return;
     }
     AutoScale scale{AutoDataYMax, AutoDataYMin, AutoMePitch, AutoMeSubPitch, DataYMax, DataYMin, MePitch, MeSubPitch};
-    ProposeScale(scale, DataMax, DataMin, FigHeight, spec_.limit);
+    ProposeScale(scale, DataMax, DataMin, FigHeight, spec_.limit, spec_.minPitch, spec_.subPitchFrom);
     DataYMax = scale.max;
     DataYMin = scale.min;
     MePitch = scale.pitch;
@@ -532,7 +556,7 @@ void TimeChartSettingsForm::ShowScaleTexts()
 
 QString TimeChartSettingsForm::ScaleText(double value) const
 {
-    return TypeModule::FormatNumberOrBlank(value, MissingValue, 0, spec_.textWidth, 1);
+    return TypeModule::FormatNumberOrBlank(value, MissingValue, 0, spec_.textWidth, spec_.decimals);
 }
 
 bool TimeChartSettingsForm::LeaveScaleBox(int16_t index)
@@ -543,7 +567,7 @@ bool TimeChartSettingsForm::LeaveScaleBox(int16_t index)
     const bool isValue = index < 2;
     const QString text = box->text().trimmed();
     const int16_t code = TypeModule::CheckNumericText(text, isValue ? -spec_.limit : 0.0, spec_.limit,
-                                                      spec_.intDigits, 1);
+                                                      spec_.intDigits, spec_.decimals);
     if (text.isEmpty() || code != 0) {
         SelectTab(1);
         ShowWarning(TypeModule::GetInputRangeMessage(text.isEmpty() ? int16_t(0) : code,
@@ -600,6 +624,8 @@ void TimeChartSettingsForm::DrawDateStd()
     const bool ticked = ReferenceDateTicked();
     for (QWidget* w : std::initializer_list<QWidget*>{Label25, Label5, Text3, Text4, Command3})
         w->setEnabled(ticked);
+    if (Label27)
+        Label27->setEnabled(ticked);
     if (ticked) {
         if (DateStd <= NoRefDate)
             DateStd = ProposedReferenceDate();
@@ -620,7 +646,7 @@ void TimeChartSettingsForm::Check8Clicked()
         return;
     DrawDateStd();
     RecomputeRange();
-    ShowScaleValues(true);
+    ShowScaleValues(ScaleDataFlag());
 }
 
 void TimeChartSettingsForm::KijunZeroClicked()
@@ -630,7 +656,7 @@ void TimeChartSettingsForm::KijunZeroClicked()
     KijunZeroGraph = CheckKijunZero->isChecked();
     if (KijunZeroGraph) {
         RecomputeRange();
-        ShowScaleValues(true);
+        ShowScaleValues(ScaleDataFlag());
     }
 }
 
@@ -703,7 +729,7 @@ void TimeChartSettingsForm::OkClicked()
         return;
     if (!ConfirmData())
         return;
-    if (!(DataYMax > DataYMin)) {
+    if (ScaleCheckApplies() && !(DataYMax > DataYMin)) {
         SelectTab(1);
         QLineEdit* top = scaleBoxes_[0];
         if (top->isEnabled()) {

@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 
 // What the settings dialogs of the charts of readings against date share: the
 // working copy of the common chart settings, the page "全体" (value scale with
@@ -43,6 +44,9 @@ public:
         int16_t textWidth = 6;     // integer positions of a shown value
         QString valueRangeText;    // range text of the maximum and minimum
         QString pitchRangeText;    // range text of the two pitches
+        int16_t decimals = 1;      // decimals the boxes accept and show
+        double minPitch = 0.1;     // smallest automatic pitch
+        double subPitchFrom = 0.5; // smallest pitch that gets automatic sub-ticks
     };
 
     static constexpr int16_t SeriesRows = 10;
@@ -96,7 +100,8 @@ public:
         double pitch = 0.0;
         double subPitch = 0.0;
     };
-    static void ProposeScale(AutoScale& scale, double dataMax, double dataMin, double height, double limit);
+    static void ProposeScale(AutoScale& scale, double dataMax, double dataMin, double height, double limit,
+                             double minPitch = 0.1, double subPitchFrom = 0.5);
 
     // The reference date proposed when none is set: the wizard's last period
     // start, or today when that is no date a date box accepts.
@@ -126,6 +131,8 @@ protected:
     virtual bool ScaleDataFlag() const { return true; }
     // A kind's check before the scale check of OK; false keeps the dialog open.
     virtual bool ConfirmData() { return true; }
+    // Whether OK refuses a maximum not above the minimum.
+    virtual bool ScaleCheckApplies() const { return true; }
     // After OK's check: reads what only OK reads on the page "データ".
     virtual void AcceptDataPage() {}
 
@@ -137,11 +144,17 @@ protected:
     QGroupBox* BuildMarkSizeGroup(const QString& unit);
     // The reference date and time with its calendar, and, when asked, the
     // option that draws cumulative readings from 0 on that date.
-    QLayout* BuildReferenceDateBlock(const QString& checkCaption, bool withKijunZero);
+    // A note, when given, stands after the time and follows its enabling.
+    QLayout* BuildReferenceDateBlock(const QString& checkCaption, bool withKijunZero, const QString& note = {});
     QPushButton* LegendFontButton() const { return Command2; }
 
     // The scale group enabled or not as the chart has data, with its values.
     void EnableScaleGroup(bool hasData);
+    // Off: the tick, sub-tick, tick-label and grid-line groups are disabled,
+    // for a chart drawn in another's frame without a scale of its own.
+    void EnableOwnScaleGroups(bool enabled);
+    // Adds a block below the groups of the page "全体", left or right column.
+    void AddToWholePage(QWidget* block, bool rightColumn);
     // Step D4: the automatic values from DataMax and DataMin, shown.
     void ShowScaleValues(bool hasData);
     // Reference date controls for the state of Check8 (step I2).
@@ -196,8 +209,14 @@ private:
     QPushButton* Command3 = nullptr;
     QLabel* Label5 = nullptr;
     QLineEdit* Text4 = nullptr;
+    QLabel* Label27 = nullptr;
 
     QGroupBox* scaleFrame_;
+    QGroupBox* tickFrame_;
+    QGroupBox* subTickFrame_;
+    QGroupBox* labelFrame_;
+    QGroupBox* gridFrame_;
+    QVBoxLayout* wholeColumns_[2] = {};
     QLabel* Label12;
     std::array<QCheckBox*, 4> autoChecks_{};   // Check1 to Check4
     std::array<QLineEdit*, 4> scaleBoxes_{};   // Text6 to Text9
