@@ -29,10 +29,12 @@ TimeChartSeriesList::TimeChartSeriesList(QWidget* parent) : QGroupBox(QStringLit
     layout->setVerticalSpacing(2);
     const char16_t* const heads[] = {u"計器名", u"色", u"線種", u"マーク"};
     const char* const headNames[] = {"Label8", "Label9", "Label10", "Label1"};
+    // Column 2 is kept for the value column of the kinds that add one.
+    const int headColumns[] = {1, 3, 4, 5};
     for (int c = 0; c < 4; ++c) {
         auto* head = new QLabel(QString::fromUtf16(heads[c]), this);
         head->setObjectName(QLatin1String(headNames[c]));
-        layout->addWidget(head, 0, c + 1);
+        layout->addWidget(head, 0, headColumns[c]);
         if (c == 0)
             Label8 = head;
         if (c == 3)
@@ -53,9 +55,9 @@ TimeChartSeriesList::TimeChartSeriesList(QWidget* parent) : QGroupBox(QStringLit
         ExCombo6[size_t(r)] = NewCombo(QStringLiteral("ExCombo6_%1").arg(r), this);
         layout->addWidget(Label6[size_t(r)], gridRow, 0);
         layout->addWidget(ExCombo3[size_t(r)], gridRow, 1);
-        layout->addWidget(ExCombo4[size_t(r)], gridRow, 2);
-        layout->addWidget(ExCombo5[size_t(r)], gridRow, 3);
-        layout->addWidget(ExCombo6[size_t(r)], gridRow, 4);
+        layout->addWidget(ExCombo4[size_t(r)], gridRow, 3);
+        layout->addWidget(ExCombo5[size_t(r)], gridRow, 4);
+        layout->addWidget(ExCombo6[size_t(r)], gridRow, 5);
         connect(ExCombo3[size_t(r)], &QComboBox::activated, this, [this, r] { InstrumentChosen(r); });
         connect(ExCombo4[size_t(r)], &QComboBox::activated, this, [this, r](int i) { SeriesColor[size_t(topRow_ + r)] = int16_t(i); });
         connect(ExCombo5[size_t(r)], &QComboBox::activated, this, [this, r](int i) { SeriesStyle[size_t(topRow_ + r)] = int16_t(i); });
@@ -72,11 +74,31 @@ TimeChartSeriesList::TimeChartSeriesList(QWidget* parent) : QGroupBox(QStringLit
         b->setAutoDefault(false);
         b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("▲▲")) + 12);
     }
-    layout->addWidget(ComBefore, 1, 5, Qt::AlignTop);
-    layout->addWidget(ComNext, Rows + 1, 5, Qt::AlignBottom);
+    layout->addWidget(ComBefore, 1, 6, Qt::AlignTop);
+    layout->addWidget(ComNext, Rows + 1, 6, Qt::AlignBottom);
     layout->setColumnStretch(1, 1);
     connect(ComBefore, &QPushButton::clicked, this, [this] { PagePrevious(); });
     connect(ComNext, &QPushButton::clicked, this, [this] { PageNext(); });
+}
+
+void TimeChartSeriesList::AddValueColumn(const QString& heading, const QStringList& items, const QString& headName)
+{
+    if (ExCombo7[0])
+        return;
+    valueItems_ = items;
+    auto* layout = static_cast<QGridLayout*>(this->layout());
+    auto* head = new QLabel(heading, this);
+    head->setObjectName(headName);
+    layout->addWidget(head, 0, 2);
+    for (int16_t r = 0; r < Rows; ++r) {
+        ExCombo7[size_t(r)] = NewCombo(QStringLiteral("ExCombo7_%1").arg(r), this);
+        layout->addWidget(ExCombo7[size_t(r)], r + 1 + (r >= 5 ? 1 : 0), 2);
+        // Keep the tab order of the row: instrument, value, colour.
+        setTabOrder(ExCombo3[size_t(r)], ExCombo7[size_t(r)]);
+        setTabOrder(ExCombo7[size_t(r)], ExCombo4[size_t(r)]);
+        connect(ExCombo7[size_t(r)], &QComboBox::activated, this,
+                [this, r](int i) { SeriesValue[size_t(topRow_ + r)] = int32_t(i); });
+    }
 }
 
 void TimeChartSeriesList::SetInstruments(const QStringList& names, FindRoutine find)
@@ -101,19 +123,19 @@ void TimeChartSeriesList::AddHatchColumn()
     LblHat->setText(QStringLiteral("ハッチング"));
     LblMark = new QLabel(QStringLiteral("マーク"), this);
     LblMark->setObjectName(QStringLiteral("LblMark"));
-    layout->addWidget(LblMark, 0, 5);
+    layout->addWidget(LblMark, 0, 6);
     for (int16_t r = 0; r < Rows; ++r) {
         const int gridRow = r + 1 + (r >= 5 ? 1 : 0);
         ExComboMark[size_t(r)] = NewCombo(QStringLiteral("ExComboMark_%1").arg(r), this);
-        layout->addWidget(ExComboMark[size_t(r)], gridRow, 5);
+        layout->addWidget(ExComboMark[size_t(r)], gridRow, 6);
         setTabOrder(ExCombo6[size_t(r)], ExComboMark[size_t(r)]);
         connect(ExComboMark[size_t(r)], &QComboBox::activated, this,
                 [this, r](int i) { SeriesMark[size_t(topRow_ + r)] = int16_t(i); });
     }
     layout->removeWidget(ComBefore);
     layout->removeWidget(ComNext);
-    layout->addWidget(ComBefore, 1, 6, Qt::AlignTop);
-    layout->addWidget(ComNext, Rows + 1, 6, Qt::AlignBottom);
+    layout->addWidget(ComBefore, 1, 7, Qt::AlignTop);
+    layout->addWidget(ComNext, Rows + 1, 7, Qt::AlignBottom);
 }
 
 void TimeChartSeriesList::SetBarStyle(bool bars)
@@ -143,6 +165,10 @@ void TimeChartSeriesList::Load()
             ImageComboModule::FillStyleCombo(ImageComboModule::MarkCombo, *ExComboMark[size_t(r)], 0);
         } else {
             ImageComboModule::FillStyleCombo(ImageComboModule::MarkCombo, *ExCombo6[size_t(r)], 0);
+        }
+        if (ExCombo7[size_t(r)]) {
+            ExCombo7[size_t(r)]->clear();
+            ExCombo7[size_t(r)]->addItems(valueItems_);
         }
     }
     ShowRows();
@@ -176,6 +202,9 @@ void TimeChartSeriesList::ShowRows()
         } else {
             ImageComboModule::SetComboIndex(*ExCombo6[size_t(r)], SeriesMark[s]);
         }
+        // A value no item stands for (a damaged record) shows no selection and is kept.
+        if (QComboBox* values = ExCombo7[size_t(r)])
+            values->setCurrentIndex(SeriesValue[s] >= 0 && SeriesValue[s] < values->count() ? int(SeriesValue[s]) : -1);
     }
 }
 

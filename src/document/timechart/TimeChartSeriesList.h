@@ -14,8 +14,9 @@ class QPushButton;
 // The hundred series of a chart of several instruments, ten at a time: each
 // row chooses an instrument of the chart's kind (or "なし") and the series'
 // colour, line style and mark, and where the chart draws bars its hatch;
-// "▲" and "▼" move the rows by half their number. Holds the series settings
-// of the dialog's working state.
+// "▲" and "▼" move the rows by half their number; a kind may add a column
+// choosing what each series plots. Holds the series settings of the dialog's
+// working state.
 class TimeChartSeriesList : public QGroupBox {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
     std::array<int16_t, SeriesCount> SeriesMark{};
     // Kept only where the list has the hatch column.
     std::array<int16_t, SeriesCount> SeriesHatch{};
+    // What each series plots of its instrument, for kinds with a value column.
+    std::array<int32_t, SeriesCount> SeriesValue{};
 
     // The lookup of a name (with loading on demand) to its table index, -1
     // when it is no instrument of the kind.
@@ -45,6 +48,9 @@ public:
     void AddHatchColumn();
     // Bars take the hatch column and lines the mark column; the other is off.
     void SetBarStyle(bool bars);
+    // Adds the column that chooses what each series plots, after the
+    // instrument; an item's position is the stored value. Call before Load.
+    void AddValueColumn(const QString& heading, const QStringList& items, const QString& headName);
     // Fills the lists and shows the rows from series 1 on.
     void Load();
     int16_t TopRow() const { return topRow_; }
@@ -70,6 +76,8 @@ private:
     QLabel* Label8 = nullptr;
     QLabel* LblHat = nullptr;
     QLabel* LblMark = nullptr;
+    std::array<QComboBox*, Rows> ExCombo7{}; // the value column, when added
+    QStringList valueItems_;
     QPushButton* ComBefore;
     QPushButton* ComNext;
 };

@@ -368,6 +368,8 @@ void TimeChartSettingsForm::BuildButtons()
     connect(OKButton, &QPushButton::clicked, this, [this] { OkClicked(); });
     connect(CANCELButton, &QPushButton::clicked, this, [this] { CancelClicked(); });
     connect(HELPButton, &QPushButton::clicked, this, [this] { HelpTopics::Show(helpTopic_); });
+    // A kind without a help topic has no help button.
+    HELPButton->setVisible(helpTopic_ != 0);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -381,7 +383,11 @@ void TimeChartSettingsForm::BuildButtons()
 
 void TimeChartSettingsForm::InsertWholePageGroup(int column, int position, QWidget* group)
 {
-    (column == 0 ? wholeLeft_ : wholeRight_)->insertWidget(position, group);
+    QVBoxLayout* layout = column == 0 ? wholeLeft_ : wholeRight_;
+    // Below the column's groups, before its closing stretch.
+    if (position < 0)
+        position = layout->count() - 1;
+    layout->insertWidget(position, group);
 }
 
 void TimeChartSettingsForm::AddScaleGroupRow(QWidget* label, QWidget* box)
@@ -460,7 +466,8 @@ QGroupBox* TimeChartSettingsForm::BuildMarkSizeGroup(const QString& unit)
     return group;
 }
 
-QLayout* TimeChartSettingsForm::BuildReferenceDateBlock(const QString& checkCaption, bool withKijunZero)
+QLayout* TimeChartSettingsForm::BuildReferenceDateBlock(const QString& checkCaption, bool withKijunZero,
+                                                        const QString& note)
 {
     Check8 = new QCheckBox(checkCaption, dataPage_);
     Check8->setObjectName(QStringLiteral("Check8"));
@@ -482,6 +489,11 @@ QLayout* TimeChartSettingsForm::BuildReferenceDateBlock(const QString& checkCapt
     dateRow->addSpacing(12);
     dateRow->addWidget(Label5);
     dateRow->addWidget(Text4);
+    if (!note.isEmpty()) {
+        Label27 = NewLabel(note, QStringLiteral("Label27"), dataPage_);
+        dateRow->addSpacing(12);
+        dateRow->addWidget(Label27);
+    }
     dateRow->addStretch(1);
     auto* block = new QVBoxLayout;
     block->addWidget(Check8);
@@ -650,6 +662,8 @@ void TimeChartSettingsForm::DrawDateStd()
     const bool ticked = ReferenceDateTicked();
     for (QWidget* w : std::initializer_list<QWidget*>{Label25, Label5, Text3, Text4, Command3})
         w->setEnabled(ticked);
+    if (Label27)
+        Label27->setEnabled(ticked);
     if (ticked) {
         if (DateStd <= NoRefDate)
             DateStd = ProposedReferenceDate();
@@ -670,7 +684,7 @@ void TimeChartSettingsForm::Check8Clicked()
         return;
     DrawDateStd();
     RecomputeRange();
-    ShowScaleValues(true);
+    ShowScaleValues(ScaleDataFlag());
 }
 
 void TimeChartSettingsForm::KijunZeroClicked()
@@ -680,7 +694,7 @@ void TimeChartSettingsForm::KijunZeroClicked()
     KijunZeroGraph = CheckKijunZero->isChecked();
     if (KijunZeroGraph) {
         RecomputeRange();
-        ShowScaleValues(true);
+        ShowScaleValues(ScaleDataFlag());
     }
 }
 

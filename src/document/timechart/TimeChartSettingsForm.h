@@ -162,7 +162,8 @@ protected:
     QGroupBox* BuildMarkSizeGroup(const QString& unit);
     // The reference date and time with its calendar, and, when asked, the
     // option that draws cumulative readings from 0 on that date.
-    QLayout* BuildReferenceDateBlock(const QString& checkCaption, bool withKijunZero);
+    // A note, when given, stands after the time and follows its enabling.
+    QLayout* BuildReferenceDateBlock(const QString& checkCaption, bool withKijunZero, const QString& note = {});
     QPushButton* LegendFontButton() const { return Command2; }
     // Check1 to Check4 and Text6 to Text9 as 0 to 3.
     QCheckBox* AutoCheck(int16_t index) const { return autoChecks_.at(size_t(index)); }
@@ -170,7 +171,8 @@ protected:
     QLineEdit* MarkSizeBox() const { return TextMarkSize; }
 
     // Builders of a kind's additions to the page "全体".
-    // A group put into a column (0 left, 1 right) of the page at a position.
+    // A group put into a column (0 left, 1 right) of the page at a position;
+    // a negative position puts it below the column's groups.
     void InsertWholePageGroup(int column, int position, QWidget* group);
     // A row of the scale group under its boxes, e.g. a unit box.
     void AddScaleGroupRow(QWidget* label, QWidget* box);
@@ -235,6 +237,7 @@ private:
     QPushButton* Command3 = nullptr;
     QLabel* Label5 = nullptr;
     QLineEdit* Text4 = nullptr;
+    QLabel* Label27 = nullptr;
 
     QGroupBox* scaleFrame_;
     QVBoxLayout* wholeLeft_ = nullptr;

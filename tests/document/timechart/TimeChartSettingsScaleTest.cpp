@@ -18,6 +18,8 @@ struct ScaleCase {
     double min;
     double pitch;
     double subPitch;
+    double minPitch = 0.1;
+    double subPitchFrom = 0.5;
 };
 
 } // namespace
@@ -34,10 +36,14 @@ TEST(TimeChartSettingsScaleTest, ProposesTheAutomaticScaleFromThePlottedRange)
         {"full range", 99999.9, -99999.9, 99999.9, 99999.9, -99999.9, 50000.0, 10000.0},
         {"both at the top", 99999.9, 99999.9, 99999.9, 99999.9, 99999.9 - 0.1, 0.1, 0.0},
         {"beyond the wider limit", 5e6, 0.0, 999999.9, 999999.9, -200000.0, 200000.0, 40000.0},
+        // Metres in three decimals: a pitch down to 0.001, sub-ticks from a pitch of 0.005.
+        {"metres, crossed seeds", -99999.999, 99999.999, 99999.999, 0.001, -0.001, 0.001, 0.0, 0.001, 0.005},
+        {"metres, -0.1 to 0.5", 0.5, -0.1, 99999.999, 0.6, -0.2, 0.2, 0.04, 0.001, 0.005},
+        {"metres, full range", 99999.999, -99999.999, 99999.999, 99999.999, -99999.999, 50000.0, 10000.0, 0.001, 0.005},
     };
     for (const ScaleCase& c : cases) {
         AutoScale scale;
-        TimeChartSettingsForm::ProposeScale(scale, c.dataMax, c.dataMin, 100.0, c.limit);
+        TimeChartSettingsForm::ProposeScale(scale, c.dataMax, c.dataMin, 100.0, c.limit, c.minPitch, c.subPitchFrom);
         EXPECT_NEAR(scale.pitch, c.pitch, 1e-9) << c.what;
         EXPECT_NEAR(scale.subPitch, c.subPitch, 1e-9) << c.what;
         EXPECT_NEAR(scale.max, c.max, 1e-6) << c.what;

@@ -2,6 +2,8 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
 #include "common/DataFileError.h"
 #include "common/ProgramSettings.h"
 #include "common/Values.h"
@@ -20,6 +22,7 @@
 #include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/timeseries/GpsModule.h"
+#include "instruments/timeseries/charts/GpsCtlAForm.h"
 
 #include <QHash>
 
@@ -159,6 +162,19 @@ void CFigGpsA::GetDataRange(double& max, double& min) const
     }
     max = std::min(max, GpsScaleLimit);
     min = std::max(min, -GpsScaleLimit);
+}
+
+bool CFigGpsA::ShowProperty()
+{
+    try {
+        GpsCtlAForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
+    return false;
 }
 
 void CFigGpsA::GetLayoutFromGraph()

@@ -56,6 +56,9 @@ public:
     // plotted value the stored scale stays.
     void GetLayoutFromGraph();
 
+    // Opens the settings dialog; true when it was confirmed.
+    bool ShowProperty() override;
+
     int16_t FigType() const override { return TypeCode; }
     void FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion) override;
     void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const override;

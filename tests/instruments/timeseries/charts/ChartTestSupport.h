@@ -1,8 +1,9 @@
 #pragma once
 
-// A site with extensometers, tiltmeters, anchor load meters, other series and clinopoles to chart, the chart classes entered
-// in the figure factory, and a recording screen view over paper x 0 to 100 mm
-// and y -100 to 0 mm (10 pixels per millimetre).
+// A site with extensometers, tiltmeters, GPS points, anchor load meters, other
+// series and clinopoles to chart, the chart classes entered in the figure
+// factory, and a recording screen view over paper x 0 to 100 mm and y -100 to
+// 0 mm (10 pixels per millimetre).
 
 #include "SeriesTestSupport.h"
 
@@ -17,6 +18,7 @@
 #include "drawing/PaperModule.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
+#include "instruments/timeseries/GpsModule.h"
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigClinoPoleA.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
@@ -110,6 +112,25 @@ protected:
         gauge.Points.clear();
         for (const auto& [day, value] : readings)
             gauge.Points.push_back({Day0 + day, value, {}});
+        gauge.Points.push_back({});
+        return gauge;
+    }
+
+    // A GPS point of the readings (day offset from Day0, X, Y, Z).
+    GpsGaugeRecord& AddGps(const QString& name, std::vector<std::tuple<double, double, double, double>> readings,
+                           int16_t inpType = 0, double coef = 1.0)
+    {
+        const int32_t index = GpsModule::NewGpsGauge(name);
+        EXPECT_GE(index, 0);
+        GpsGaugeRecord& gauge = GpsGauges[size_t(index)];
+        gauge.Header.Name = name;
+        gauge.Coef = coef;
+        gauge.InpType = inpType;
+        gauge.LoadedFlg = true;
+        gauge.PointCount = int32_t(readings.size());
+        gauge.Points.clear();
+        for (const auto& [day, x, y, z] : readings)
+            gauge.Points.push_back({Day0 + day, x, y, z, {}});
         gauge.Points.push_back({});
         return gauge;
     }
