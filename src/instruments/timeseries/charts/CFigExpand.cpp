@@ -2,6 +2,8 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
 #include "common/DataFileError.h"
 #include "common/ProgramSettings.h"
 #include "common/Values.h"
@@ -16,6 +18,7 @@
 #include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/timeseries/ExpandModule.h"
+#include "instruments/timeseries/charts/ExpandCtlForm.h"
 
 #include <QHash>
 
@@ -419,4 +422,17 @@ void CFigExpand::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, cons
     DrawStyle = read.DrawStyle;
     KijunZeroGraph = read.KijunZeroGraph;
     slots_ = read.slots_;
+}
+
+bool CFigExpand::ShowProperty()
+{
+    try {
+        ExpandCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
+    return false;
 }

@@ -44,6 +44,8 @@ public:
     std::unique_ptr<CFigure> Copy() const override;
     void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
     void GetDataTerm(double& StartDate, double& EndDate) const override;
+    // Opens the chart's settings dialog; true when OK changed the chart.
+    bool ShowProperty() override;
 
     // The largest and smallest drawn value over the plotted slots, 0 always within.
     void GetDataRange(double& max, double& min) const;

@@ -2,6 +2,8 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
 #include "common/DataFileError.h"
 #include "common/ProgramSettings.h"
 #include "common/Values.h"
@@ -19,6 +21,7 @@
 #include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/timeseries/TiltModule.h"
+#include "instruments/timeseries/charts/TiltCtlAForm.h"
 
 #include <QHash>
 
@@ -557,4 +560,17 @@ void CFigTiltA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const
     ShowTextNEWS = read.ShowTextNEWS;
     LstDateUndraw = read.LstDateUndraw.Copy();
     DrawFigFromDateStd = read.DrawFigFromDateStd;
+}
+
+bool CFigTiltA::ShowProperty()
+{
+    try {
+        TiltCtlAForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
+    return false;
 }

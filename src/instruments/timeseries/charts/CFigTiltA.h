@@ -49,6 +49,8 @@ public:
     std::unique_ptr<CFigure> Copy() const override;
     void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
     void GetDataTerm(double& StartDate, double& EndDate) const override;
+    // Opens the chart's settings dialog; true when OK changed the chart.
+    bool ShowProperty() override;
 
     // Largest and smallest drawn value of the drawn series (coefficient
     // applied); false when they give no range (no reading measured).

@@ -1,0 +1,217 @@
+#pragma once
+
+#include "drawing/CFontParam.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class CTimeChartFigure;
+class FieldLeaveChecks;
+class MonthLineOption;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+
+// What the settings dialogs of the charts of readings against date share: the
+// working copy of the common chart settings, the page "全体" (value scale with
+// its automatic preview, ticks, tick-label font, grid, zero and month lines,
+// the rule for missing readings), the title, legend-font and mark-size
+// controls and the optional reference date and time of the page "データ", and
+// OK, Cancel and Help. A kind's dialog fills the page "データ" with its own
+// series controls, tells how its data range is found and when it has data,
+// and copies its own properties in and out around CopyCommonIn and
+// WriteCommonBack. Nothing reaches the chart before OK.
+class TimeChartSettingsForm : public QDialog {
+    Q_OBJECT
+public:
+    // The texts and limits that differ between the kinds' scale blocks.
+    struct ScaleSpec {
+        QString unit;              // after each scale box, e.g. "mm"
+        QString scaleFrame;        // caption of the scale group
+        QString zeroLineCaption;   // empty: the kind has no zero line
+        double limit = 99999.9;    // largest magnitude of a scale value
+        int16_t intDigits = 5;     // integer digits the boxes accept
+        int16_t textWidth = 6;     // integer positions of a shown value
+        QString valueRangeText;    // range text of the maximum and minimum
+        QString pitchRangeText;    // range text of the two pitches
+    };
+
+    static constexpr int16_t SeriesRows = 10;
+
+    // Working state: the chart's common settings under the chart's names.
+    QString Title;
+    CFontParam TiFont;
+    CFontParam DeFont;
+    CFontParam MeFont;
+    double DateStd = -657403.0;
+    double LSize = 0.5;
+    bool AutoDataYMax = true;
+    bool AutoDataYMin = true;
+    bool AutoMePitch = true;
+    bool AutoMeSubPitch = true;
+    double DataYMax = 0.0;
+    double DataYMin = 0.0;
+    double MePitch = 0.0;
+    double MeSubPitch = 0.0;
+    int16_t MeStyle = 0;
+    int16_t MeSubStyle = 0;
+    int16_t MeFontPos = 0;
+    bool DrawG0 = false;
+    bool DrawG1 = false;
+    bool DrawG2 = false;
+    // By the rows of the page: 0 grid lines (G1), 1 zero line (G0), 2 month lines (G2).
+    std::array<int16_t, 3> GridColor{};
+    std::array<int16_t, 3> GridStyle{}; // line-style codes
+    int16_t LPitchG2 = 1;
+    int16_t LStartG2 = 1;
+    int16_t LineKessokuType = 0;
+    bool KijunZeroGraph = false;
+    // True only after OK closed the dialog.
+    bool DialogOK = false;
+    bool IsLoading = false;
+    double FigHeight = 50.0;
+    // The plotted range the automatic scale is proposed from.
+    double DataMax = 0.0;
+    double DataMin = 0.0;
+
+    // The automatic parts of a scale from a plotted range over a chart height:
+    // pitch, sub-pitch, top, bottom, each only where its flag is set, and each
+    // within +-limit. A range whose top lies below its bottom counts as empty.
+    struct AutoScale {
+        bool autoMax = true;
+        bool autoMin = true;
+        bool autoPitch = true;
+        bool autoSubPitch = true;
+        double max = 0.0;
+        double min = 0.0;
+        double pitch = 0.0;
+        double subPitch = 0.0;
+    };
+    static void ProposeScale(AutoScale& scale, double dataMax, double dataMin, double height, double limit);
+
+    // The reference date proposed when none is set: the wizard's last period
+    // start, or today when that is no date a date box accepts.
+    static double ProposedReferenceDate();
+
+protected:
+    TimeChartSettingsForm(const QString& caption, ScaleSpec spec, int32_t helpTopic, QWidget* parent);
+    ~TimeChartSettingsForm() override;
+
+    // Copies the common settings of the chart in (step A1, A2) and back (A5).
+    void CopyCommonIn(const CTimeChartFigure& chart);
+    void WriteCommonBack(CTimeChartFigure& chart) const;
+
+    // Shows the dialog modally; DialogOK tells how it closed.
+    void RunModal();
+
+    // ---- for the kind ----
+    // Puts the kind's values on the page "データ" (loading, IsLoading set).
+    virtual void LoadDataPage() = 0;
+    // Finds the data range and enables the scale group for it; runs at the
+    // end of loading and after every change of what is plotted.
+    virtual void RefreshScaleGroup() = 0;
+    // Finds DataMax and DataMin from the working state (step D3).
+    virtual void RecomputeRange() = 0;
+    // Whether the automatic values are computed when a scale box or an
+    // automatic box changes; false empties the boxes.
+    virtual bool ScaleDataFlag() const { return true; }
+    // A kind's check before the scale check of OK; false keeps the dialog open.
+    virtual bool ConfirmData() { return true; }
+    // After OK's check: reads what only OK reads on the page "データ".
+    virtual void AcceptDataPage() {}
+
+    // Builders of the page "データ", each creating its controls once.
+    QWidget* DataPage() const { return dataPage_; }
+    // "項目タイトル" with the title box and its font button.
+    QLayout* BuildTitleRow(bool withLegendFontButton);
+    // The mark-size box with its up-down buttons and unit.
+    QGroupBox* BuildMarkSizeGroup(const QString& unit);
+    // The reference date and time with its calendar, and, when asked, the
+    // option that draws cumulative readings from 0 on that date.
+    QLayout* BuildReferenceDateBlock(const QString& checkCaption, bool withKijunZero);
+    QPushButton* LegendFontButton() const { return Command2; }
+
+    // The scale group enabled or not as the chart has data, with its values.
+    void EnableScaleGroup(bool hasData);
+    // Step D4: the automatic values from DataMax and DataMin, shown.
+    void ShowScaleValues(bool hasData);
+    // Reference date controls for the state of Check8 (step I2).
+    void DrawDateStd();
+    bool ReferenceDateTicked() const;
+    void SelectTab(int index);
+    void ShowWarning(const QString& text);
+
+    ScaleSpec spec_;
+    QCheckBox* Check8 = nullptr;          // reference date on
+    QCheckBox* CheckKijunZero = nullptr;  // only where the kind has it
+    FieldLeaveChecks* checks_ = nullptr;
+
+private:
+    void BuildWholePage();
+    void BuildButtons();
+    void FormLoad();
+    void ShowScaleTexts();
+    QString ScaleText(double value) const;
+    bool LeaveScaleBox(int16_t index);
+    bool LeaveDateBox(bool timeBox);
+    void LeaveMarkSize();
+    void StepMarkSize(double step);
+    void ShowMarkSize();
+    void AutoCheckClicked(int16_t index);
+    void Check8Clicked();
+    void KijunZeroClicked();
+    void PickReferenceDate();
+    void LineCheckClicked(int16_t slot);
+    void OkClicked();
+    void CancelClicked();
+
+    int32_t helpTopic_;
+    bool loaded_ = false;
+
+    QTabWidget* TabStrip1;
+    QWidget* dataPage_;
+    QWidget* wholePage_;
+    QPushButton* OKButton;
+    QPushButton* CANCELButton;
+    QPushButton* HELPButton;
+
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QLineEdit* TextMarkSize = nullptr;
+    QToolButton* MarkSizeUp = nullptr;
+    QToolButton* MarkSizeDown = nullptr;
+    QLabel* Label25 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* Text4 = nullptr;
+
+    QGroupBox* scaleFrame_;
+    QLabel* Label12;
+    std::array<QCheckBox*, 4> autoChecks_{};   // Check1 to Check4
+    std::array<QLineEdit*, 4> scaleBoxes_{};   // Text6 to Text9
+    std::array<QLabel*, 4> unitLabels_{};      // Label13 to Label16
+    QPushButton* Command5;
+    std::array<QRadioButton*, 4> Option1{};
+    std::array<QRadioButton*, 4> Option2{};
+    std::array<QRadioButton*, 3> Option3{};
+    std::array<QCheckBox*, 3> lineChecks_{};   // Check5, Check6, CheckMonthLine
+    std::array<QLabel*, 3> colorLabels_{};
+    std::array<QLabel*, 3> styleLabels_{};
+    std::array<QComboBox*, 3> ExCombo1{};
+    std::array<QComboBox*, 3> ExCombo2{};
+    MonthLineOption* MonthLineOption1;
+    std::array<QRadioButton*, 2> OptKessokuType{};
+    QPushButton* CmdRef;
+};
