@@ -33,6 +33,8 @@ TimeChartSeriesList::TimeChartSeriesList(QWidget* parent) : QGroupBox(QStringLit
         auto* head = new QLabel(QString::fromUtf16(heads[c]), this);
         head->setObjectName(QLatin1String(headNames[c]));
         layout->addWidget(head, 0, c + 1);
+        if (c == 0)
+            Label8 = head;
     }
     for (int16_t r = 0; r < Rows; ++r) {
         // The ten rows read as two blocks of five.
@@ -71,6 +73,35 @@ TimeChartSeriesList::TimeChartSeriesList(QWidget* parent) : QGroupBox(QStringLit
     layout->setColumnStretch(1, 1);
     connect(ComBefore, &QPushButton::clicked, this, [this] { PagePrevious(); });
     connect(ComNext, &QPushButton::clicked, this, [this] { PageNext(); });
+}
+
+void TimeChartSeriesList::SetInstrumentHeading(const QString& text)
+{
+    Label8->setText(text);
+}
+
+void TimeChartSeriesList::AddRowColumn(QLabel* heading, const std::array<QWidget*, Rows>& cells)
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    // The paging buttons stay the last column.
+    int row = 0, col = 0, rowSpan = 0, colSpan = 0;
+    grid->getItemPosition(grid->indexOf(ComBefore), &row, &col, &rowSpan, &colSpan);
+    grid->removeWidget(ComBefore);
+    grid->removeWidget(ComNext);
+    heading->setParent(this);
+    grid->addWidget(heading, 0, col);
+    for (int16_t r = 0; r < Rows; ++r) {
+        cells[size_t(r)]->setParent(this);
+        grid->addWidget(cells[size_t(r)], r + 1 + (r >= 5 ? 1 : 0), col);
+    }
+    grid->addWidget(ComBefore, 1, col + 1, Qt::AlignTop);
+    grid->addWidget(ComNext, Rows + 1, col + 1, Qt::AlignBottom);
+}
+
+void TimeChartSeriesList::AddFooter(QLayout* footer)
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->addLayout(footer, grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 void TimeChartSeriesList::SetInstruments(const QStringList& names, FindRoutine find)
@@ -118,6 +149,8 @@ void TimeChartSeriesList::ShowRows()
         ImageComboModule::SetComboIndex(*ExCombo5[size_t(r)], SeriesStyle[s]);
         ImageComboModule::SetComboIndex(*ExCombo6[size_t(r)], SeriesMark[s]);
     }
+    if (RowsShown)
+        RowsShown();
 }
 
 void TimeChartSeriesList::InstrumentChosen(int16_t row)

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QLayout;
 class QLabel;
 class QPushButton;
 
@@ -44,6 +45,15 @@ public:
 
     // Runs after the user chose an instrument in a row.
     std::function<void()> InstrumentChanged;
+    // Runs after the rows were filled for a new TopRow (loading and paging).
+    std::function<void()> RowsShown;
+
+    // The heading of the instrument column, "計器名" unless a kind names it.
+    void SetInstrumentHeading(const QString& text);
+    // A kind's own column after the mark column: its heading and one widget a row.
+    void AddRowColumn(QLabel* heading, const std::array<QWidget*, Rows>& cells);
+    // A kind's own controls inside the frame, below the rows.
+    void AddFooter(QLayout* footer);
 
 private:
     void ShowRows();
@@ -52,6 +62,7 @@ private:
     QStringList names_;
     FindRoutine find_ = nullptr;
     int16_t topRow_ = 0;
+    QLabel* Label8;
     std::array<QLabel*, Rows> Label6{};
     std::array<QComboBox*, Rows> ExCombo3{};
     std::array<QComboBox*, Rows> ExCombo4{};

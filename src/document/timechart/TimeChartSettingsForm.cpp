@@ -307,6 +307,7 @@ void TimeChartSettingsForm::BuildWholePage()
         }
     }
     gridLayout->setColumnStretch(4, 1);
+    tickFrames_ = {ticks, subTicks, labels, gridFrame};
     MonthLineOption1 = new MonthLineOption(monthFrame);
     MonthLineOption1->setObjectName(QStringLiteral("MonthLineOption1"));
     monthLayout->addWidget(MonthLineOption1, 2, 0, 1, 5);
@@ -515,12 +516,23 @@ void TimeChartSettingsForm::ShowScaleValues(bool hasData)
         return;
     }
     AutoScale scale{AutoDataYMax, AutoDataYMin, AutoMePitch, AutoMeSubPitch, DataYMax, DataYMin, MePitch, MeSubPitch};
-    ProposeScale(scale, DataMax, DataMin, FigHeight, spec_.limit);
+    ProposeAutoScale(scale);
     DataYMax = scale.max;
     DataYMin = scale.min;
     MePitch = scale.pitch;
     MeSubPitch = scale.subPitch;
     ShowScaleTexts();
+}
+
+void TimeChartSettingsForm::ProposeAutoScale(AutoScale& scale) const
+{
+    ProposeScale(scale, DataMax, DataMin, FigHeight, spec_.limit);
+}
+
+void TimeChartSettingsForm::EnableTickFrames(bool enabled)
+{
+    for (QGroupBox* frame : tickFrames_)
+        frame->setEnabled(enabled);
 }
 
 void TimeChartSettingsForm::ShowScaleTexts()
@@ -532,7 +544,7 @@ void TimeChartSettingsForm::ShowScaleTexts()
 
 QString TimeChartSettingsForm::ScaleText(double value) const
 {
-    return TypeModule::FormatNumberOrBlank(value, MissingValue, 0, spec_.textWidth, 1);
+    return TypeModule::FormatNumberOrBlank(value, MissingValue, 0, spec_.textWidth, spec_.decimals);
 }
 
 bool TimeChartSettingsForm::LeaveScaleBox(int16_t index)
@@ -543,7 +555,7 @@ bool TimeChartSettingsForm::LeaveScaleBox(int16_t index)
     const bool isValue = index < 2;
     const QString text = box->text().trimmed();
     const int16_t code = TypeModule::CheckNumericText(text, isValue ? -spec_.limit : 0.0, spec_.limit,
-                                                      spec_.intDigits, 1);
+                                                      spec_.intDigits, spec_.decimals);
     if (text.isEmpty() || code != 0) {
         SelectTab(1);
         ShowWarning(TypeModule::GetInputRangeMessage(text.isEmpty() ? int16_t(0) : code,
@@ -557,6 +569,7 @@ bool TimeChartSettingsForm::LeaveScaleBox(int16_t index)
         autoChecks_[size_t(index)]->setChecked(false);
         *autoFlag[index] = false;
         *stored[index] = x;
+        ScaleEdited();
         ShowScaleValues(ScaleDataFlag());
     }
     return true;
@@ -567,8 +580,10 @@ void TimeChartSettingsForm::AutoCheckClicked(int16_t index)
     bool* autoFlag[] = {&AutoDataYMax, &AutoDataYMin, &AutoMePitch, &AutoMeSubPitch};
     const bool ticked = autoChecks_[size_t(index)]->isChecked();
     *autoFlag[index] = ticked;
-    if (ticked)
+    if (ticked) {
+        ScaleEdited();
         ShowScaleValues(ScaleDataFlag());
+    }
 }
 
 // ---- chart lines ----
@@ -703,7 +718,7 @@ void TimeChartSettingsForm::OkClicked()
         return;
     if (!ConfirmData())
         return;
-    if (!(DataYMax > DataYMin)) {
+    if (ScaleInUse() && !(DataYMax > DataYMin)) {
         SelectTab(1);
         QLineEdit* top = scaleBoxes_[0];
         if (top->isEnabled()) {

@@ -41,6 +41,7 @@ public:
         double limit = 99999.9;    // largest magnitude of a scale value
         int16_t intDigits = 5;     // integer digits the boxes accept
         int16_t textWidth = 6;     // integer positions of a shown value
+        int16_t decimals = 1;      // decimals the boxes accept and show
         QString valueRangeText;    // range text of the maximum and minimum
         QString pitchRangeText;    // range text of the two pitches
     };
@@ -126,6 +127,13 @@ protected:
     virtual bool ScaleDataFlag() const { return true; }
     // A kind's check before the scale check of OK; false keeps the dialog open.
     virtual bool ConfirmData() { return true; }
+    // Whether OK requires the maximum above the minimum.
+    virtual bool ScaleInUse() const { return true; }
+    // Runs when an automatic box is ticked or a scale box takes a new value,
+    // before the automatic values are recomputed.
+    virtual void ScaleEdited() {}
+    // The kind's rule for the automatic values from DataMax, DataMin and FigHeight.
+    virtual void ProposeAutoScale(AutoScale& scale) const;
     // After OK's check: reads what only OK reads on the page "データ".
     virtual void AcceptDataPage() {}
 
@@ -142,6 +150,8 @@ protected:
 
     // The scale group enabled or not as the chart has data, with its values.
     void EnableScaleGroup(bool hasData);
+    // The frames of ticks, sub-ticks, tick labels and grid lines.
+    void EnableTickFrames(bool enabled);
     // Step D4: the automatic values from DataMax and DataMin, shown.
     void ShowScaleValues(bool hasData);
     // Reference date controls for the state of Check8 (step I2).
@@ -203,6 +213,7 @@ private:
     std::array<QLineEdit*, 4> scaleBoxes_{};   // Text6 to Text9
     std::array<QLabel*, 4> unitLabels_{};      // Label13 to Label16
     QPushButton* Command5;
+    std::array<QGroupBox*, 4> tickFrames_{};   // 目盛, 補助目盛, 目盛数字, 目盛線
     std::array<QRadioButton*, 4> Option1{};
     std::array<QRadioButton*, 4> Option2{};
     std::array<QRadioButton*, 3> Option3{};
