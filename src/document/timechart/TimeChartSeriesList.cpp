@@ -101,6 +101,30 @@ void TimeChartSeriesList::AddValueColumn(const QString& heading, const QStringLi
     }
 }
 
+void TimeChartSeriesList::AddRowColumn(QLabel* heading, const std::array<QWidget*, Rows>& cells)
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    // The paging buttons stay the last column.
+    int row = 0, col = 0, rowSpan = 0, colSpan = 0;
+    grid->getItemPosition(grid->indexOf(ComBefore), &row, &col, &rowSpan, &colSpan);
+    grid->removeWidget(ComBefore);
+    grid->removeWidget(ComNext);
+    heading->setParent(this);
+    grid->addWidget(heading, 0, col);
+    for (int16_t r = 0; r < Rows; ++r) {
+        cells[size_t(r)]->setParent(this);
+        grid->addWidget(cells[size_t(r)], r + 1 + (r >= 5 ? 1 : 0), col);
+    }
+    grid->addWidget(ComBefore, 1, col + 1, Qt::AlignTop);
+    grid->addWidget(ComNext, Rows + 1, col + 1, Qt::AlignBottom);
+}
+
+void TimeChartSeriesList::AddFooter(QLayout* footer)
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->addLayout(footer, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void TimeChartSeriesList::SetInstruments(const QStringList& names, FindRoutine find)
 {
     names_ = names;
@@ -206,6 +230,8 @@ void TimeChartSeriesList::ShowRows()
         if (QComboBox* values = ExCombo7[size_t(r)])
             values->setCurrentIndex(SeriesValue[s] >= 0 && SeriesValue[s] < values->count() ? int(SeriesValue[s]) : -1);
     }
+    if (RowsShown)
+        RowsShown();
 }
 
 void TimeChartSeriesList::InstrumentChosen(int16_t row)

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QLayout;
 class QLabel;
 class QPushButton;
 
@@ -59,6 +60,13 @@ public:
 
     // Runs after the user chose an instrument in a row.
     std::function<void()> InstrumentChanged;
+    // Runs after the rows were filled for a new TopRow (loading and paging).
+    std::function<void()> RowsShown;
+
+    // A kind's own column after the mark column: its heading and one widget a row.
+    void AddRowColumn(QLabel* heading, const std::array<QWidget*, Rows>& cells);
+    // A kind's own controls inside the frame, below the rows.
+    void AddFooter(QLayout* footer);
 
 private:
     void ShowRows();
@@ -67,6 +75,7 @@ private:
     QStringList names_;
     FindRoutine find_ = nullptr;
     int16_t topRow_ = 0;
+    QLabel* Label8;
     std::array<QLabel*, Rows> Label6{};
     std::array<QComboBox*, Rows> ExCombo3{};
     std::array<QComboBox*, Rows> ExCombo4{};

@@ -570,13 +570,24 @@ void TimeChartSettingsForm::ShowScaleValues(bool hasData)
         return;
     }
     AutoScale scale{AutoDataYMax, AutoDataYMin, AutoMePitch, AutoMeSubPitch, DataYMax, DataYMin, MePitch, MeSubPitch};
-    ProposeScale(scale, DataMax, DataMin, FigHeight, spec_, ScaleBarsFromZero());
-    AdjustProposal(scale);
+    ProposeAutoScale(scale);
     DataYMax = scale.max;
     DataYMin = scale.min;
     MePitch = scale.pitch;
     MeSubPitch = scale.subPitch;
     ShowScaleTexts();
+}
+
+void TimeChartSettingsForm::ProposeAutoScale(AutoScale& scale) const
+{
+    ProposeScale(scale, DataMax, DataMin, FigHeight, spec_, ScaleBarsFromZero());
+    AdjustProposal(scale);
+}
+
+void TimeChartSettingsForm::EnableTickFrames(bool enabled)
+{
+    for (QGroupBox* frame : tickFrames_)
+        frame->setEnabled(enabled);
 }
 
 void TimeChartSettingsForm::ShowScaleTexts()

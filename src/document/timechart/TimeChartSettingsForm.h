@@ -145,6 +145,9 @@ protected:
     virtual void ScaleEdited() {}
     // Whether the automatic scale keeps the bars' base line 0 on its edge.
     virtual bool ScaleBarsFromZero() const { return false; }
+    // The kind's rule for the automatic values from DataMax, DataMin and
+    // FigHeight; by default the spec's rule, then AdjustProposal.
+    virtual void ProposeAutoScale(AutoScale& scale) const;
     // After OK's check: reads what only OK reads on the page "データ".
     virtual void AcceptDataPage() {}
     // OK's check of the scale order; false keeps the dialog open.
@@ -183,6 +186,8 @@ protected:
 
     // The scale group enabled or not as the chart has data, with its values.
     void EnableScaleGroup(bool hasData);
+    // The frames of ticks, sub-ticks, tick labels and grid lines.
+    void EnableTickFrames(bool enabled);
     // Step D4: the automatic values from DataMax and DataMin, shown.
     void ShowScaleValues(bool hasData);
     // Reference date controls for the state of Check8 (step I2).
@@ -248,6 +253,7 @@ private:
     std::array<QLineEdit*, 4> scaleBoxes_{};   // Text6 to Text9
     std::array<QLabel*, 4> unitLabels_{};      // Label13 to Label16
     QPushButton* Command5;
+    std::array<QGroupBox*, 4> tickFrames_{};   // 目盛, 補助目盛, 目盛数字, 目盛線
     std::array<QRadioButton*, 4> Option1{};
     std::array<QRadioButton*, 4> Option2{};
     std::array<QRadioButton*, 3> Option3{};

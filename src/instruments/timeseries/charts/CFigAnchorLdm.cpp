@@ -2,6 +2,8 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
 #include "common/DataFileError.h"
 #include "common/ProgramSettings.h"
 #include "common/Values.h"
@@ -20,6 +22,7 @@
 #include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
+#include "instruments/timeseries/charts/AnchorLdmCtlForm.h"
 
 #include <QHash>
 
@@ -31,9 +34,10 @@
 namespace {
 
 constexpr int16_t AnchorLastSlotWritten = 99;
-constexpr double AnchorNoRangeMax = -9999.999;
-constexpr double AnchorNoRangeMin = 9999.999;
 constexpr double AnchorScaleLimit = 99999.999;
+// The seeds of a range lie at the far ends of what a scale box holds, so every load counts.
+constexpr double AnchorNoRangeMax = -AnchorScaleLimit;
+constexpr double AnchorNoRangeMin = AnchorScaleLimit;
 
 const AnchorLdmGaugeRecord* PlottedAnchor(const QString& name)
 {
@@ -194,6 +198,19 @@ void CFigAnchorLdm::SetAutoScale(double max, double min)
     if (AutoDataYMin)
         DataYMin =
             min >= 0.0 && DrawStyle == 1 ? 0.0 : std::max(DrawDC::SnapToInterval(min, false, MePitch), -AnchorScaleLimit);
+}
+
+bool CFigAnchorLdm::ShowProperty()
+{
+    try {
+        AnchorLdmCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
+    return false;
 }
 
 void CFigAnchorLdm::GetLayoutFromGraph()

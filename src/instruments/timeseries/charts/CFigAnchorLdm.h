@@ -68,11 +68,12 @@ public:
     void FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion) override;
     void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const override;
     std::unique_ptr<CFigure> Copy() const override;
+    bool ShowProperty() override;
     void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
     void GetDataTerm(double& StartDate, double& EndDate) const override;
 
     // The largest and smallest load and chosen reference load over the plotted
-    // slots; max -9999.999 and min 9999.999 when there is none.
+    // slots; max -99999.999 and min 99999.999 when there is none.
     void GetDataRange(double& max, double& min) const;
     void SetAutoScale(double max, double min);
     int32_t GetCacheNo() const;

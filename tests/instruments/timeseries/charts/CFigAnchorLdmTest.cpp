@@ -276,6 +276,23 @@ TEST_F(CFigAnchorLdmTest, AutoScaleKeepsZeroAtAnEndOnlyWithStyleOne)
     EXPECT_EQ(unchanged.MePitch, 10.0);
 }
 
+TEST_F(CFigAnchorLdmTest, LoadsBeyondTenThousandOnEitherSideCountInTheRange)
+{
+    AddAnchor(QStringLiteral("A-1"), {{0, -20000.0}, {1, -15000.0}});
+    AddAnchor(QStringLiteral("A-2"), {{0, 12000.0}, {1, 30000.0}});
+    CFigAnchorLdm chart;
+    chart.SetData(0, QStringLiteral("A-1"));
+    double max = 0.0;
+    double min = 0.0;
+    chart.GetDataRange(max, min);
+    EXPECT_EQ(max, -15000.0);
+    EXPECT_EQ(min, -20000.0);
+    chart.SetData(0, QStringLiteral("A-2"));
+    chart.GetDataRange(max, min);
+    EXPECT_EQ(max, 30000.0);
+    EXPECT_EQ(min, 12000.0);
+}
+
 TEST_F(CFigAnchorLdmTest, TheRangeTakesChosenReferenceLoadsEvenWithoutReadings)
 {
     AnchorLdmGaugeRecord& empty = AddAnchor(QStringLiteral("A-1"), {});
@@ -285,8 +302,8 @@ TEST_F(CFigAnchorLdmTest, TheRangeTakesChosenReferenceLoadsEvenWithoutReadings)
     double max = 0.0;
     double min = 0.0;
     chart.GetDataRange(max, min);
-    EXPECT_EQ(max, -9999.999);
-    EXPECT_EQ(min, 9999.999);
+    EXPECT_EQ(max, -99999.999);
+    EXPECT_EQ(min, 99999.999);
     chart.SetData(0, QStringLiteral("A-1"));
     chart.SetData(1, QStringLiteral("deleted"));
     chart.SetPBLnPermAnchorPwr(0, true);
