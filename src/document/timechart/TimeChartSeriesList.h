@@ -75,7 +75,6 @@ private:
     QStringList names_;
     FindRoutine find_ = nullptr;
     int16_t topRow_ = 0;
-    QLabel* Label8;
     std::array<QLabel*, Rows> Label6{};
     std::array<QComboBox*, Rows> ExCombo3{};
     std::array<QComboBox*, Rows> ExCombo4{};

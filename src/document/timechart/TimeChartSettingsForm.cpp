@@ -584,12 +584,6 @@ void TimeChartSettingsForm::ProposeAutoScale(AutoScale& scale) const
     AdjustProposal(scale);
 }
 
-void TimeChartSettingsForm::EnableTickFrames(bool enabled)
-{
-    for (QGroupBox* frame : tickFrames_)
-        frame->setEnabled(enabled);
-}
-
 void TimeChartSettingsForm::ShowScaleTexts()
 {
     const std::array<double, 4> values{DataYMax, DataYMin, MePitch, MeSubPitch};

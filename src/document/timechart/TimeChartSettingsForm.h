@@ -186,8 +186,6 @@ protected:
 
     // The scale group enabled or not as the chart has data, with its values.
     void EnableScaleGroup(bool hasData);
-    // The frames of ticks, sub-ticks, tick labels and grid lines.
-    void EnableTickFrames(bool enabled);
     // Step D4: the automatic values from DataMax and DataMin, shown.
     void ShowScaleValues(bool hasData);
     // Reference date controls for the state of Check8 (step I2).
@@ -253,7 +251,6 @@ private:
     std::array<QLineEdit*, 4> scaleBoxes_{};   // Text6 to Text9
     std::array<QLabel*, 4> unitLabels_{};      // Label13 to Label16
     QPushButton* Command5;
-    std::array<QGroupBox*, 4> tickFrames_{};   // 目盛, 補助目盛, 目盛数字, 目盛線
     std::array<QRadioButton*, 4> Option1{};
     std::array<QRadioButton*, 4> Option2{};
     std::array<QRadioButton*, 3> Option3{};
