@@ -173,7 +173,8 @@ std::vector<double> CTimeChartFigure::ChartDrawnFrom(const CGraphInfo& ginfo) co
     return from;
 }
 
-void CTimeChartFigure::CheckCacheBeforeDraw(const std::vector<double>& drawnFrom, const CViewInfo& vinfo, double rate)
+void CTimeChartFigure::CheckCacheBeforeDraw(int32_t cacheNo, const std::vector<double>& drawnFrom,
+                                            const CViewInfo& vinfo, double rate)
 {
     if (!useCache_)
         return;
@@ -181,6 +182,6 @@ void CTimeChartFigure::CheckCacheBeforeDraw(const std::vector<double>& drawnFrom
         cache_.CacheClear(); // a range kept without a recording may be stale
         return;
     }
-    cache_.CacheCheck(GetCacheNo(), drawnFrom);
+    cache_.CacheCheck(cacheNo, drawnFrom);
     cache_.CacheCheckGrid(TimeChartPixelColumns::Grid(vinfo, rate));
 }

@@ -101,10 +101,12 @@ protected:
     // The values the screen recording depends on besides the data: box, graph
     // frame and period, scale and the common settings; a kind appends its own.
     std::vector<double> ChartDrawnFrom(const CGraphInfo& ginfo) const;
-    // Before a pass that may replay: keeps the recording only while the data,
-    // the values it was drawn from and the screen grid it was thinned to (zoom
-    // and scroll) are unchanged; without a recording a kept range is dropped.
-    void CheckCacheBeforeDraw(const std::vector<double>& drawnFrom, const CViewInfo& vinfo, double rate);
+    // Before a pass that may replay: keeps the recording only while the data
+    // state `cacheNo`, the values it was drawn from and the screen grid it was
+    // thinned to (zoom and scroll) are unchanged; without a recording a kept
+    // range is dropped.
+    void CheckCacheBeforeDraw(int32_t cacheNo, const std::vector<double>& drawnFrom, const CViewInfo& vinfo,
+                              double rate);
 
     CDrawCache cache_;
     // Set at the start of each pass: whether this pass records or replays.

@@ -231,7 +231,7 @@ std::vector<double> CFigClinoPoleA::DrawnFrom(const CGraphInfo& ginfo) const
 void CFigClinoPoleA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
     useCache_ = CacheModule::IsUseCache(vinfo);
-    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
+    CheckCacheBeforeDraw(GetCacheNo(), DrawnFrom(ginfo), vinfo, rate);
     if (CFigure* partner = CTimeChartFigure::FigShare()) {
         ginfo.LegendSplit = true;
         partner->Draw(vinfo, ginfo, rate);

@@ -157,7 +157,7 @@ std::vector<double> CFigExpand::DrawnFrom(const CGraphInfo& ginfo) const
 void CFigExpand::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
     useCache_ = CacheModule::IsUseCache(vinfo);
-    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
+    CheckCacheBeforeDraw(GetCacheNo(), DrawnFrom(ginfo), vinfo, rate);
     if (CFigure* partner = FigShare()) {
         ginfo.LegendSplit = true;
         partner->Draw(vinfo, ginfo, rate);

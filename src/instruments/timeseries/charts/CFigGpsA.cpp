@@ -211,7 +211,7 @@ void CFigGpsA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
     useCache_ = CacheModule::IsUseCache(vinfo);
     const std::vector<double> drawnFrom = DrawnFrom(ginfo);
-    CheckCacheBeforeDraw(drawnFrom, vinfo, rate);
+    CheckCacheBeforeDraw(GetCacheNo(), drawnFrom, vinfo, rate);
     if (CFigure* partner = FigShare()) {
         ginfo.LegendSplit = true;
         partner->Draw(vinfo, ginfo, rate);

@@ -170,7 +170,7 @@ std::vector<double> CFigOther::DrawnFrom(const CGraphInfo& ginfo) const
 void CFigOther::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
     useCache_ = CacheModule::IsUseCache(vinfo);
-    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
+    CheckCacheBeforeDraw(GetCacheNo(), DrawnFrom(ginfo), vinfo, rate);
     if (CFigure* partner = FigShare()) {
         ginfo.LegendSplit = true;
         partner->Draw(vinfo, ginfo, rate);

@@ -214,7 +214,7 @@ std::vector<double> CFigTiltA::DrawnFrom(const CGraphInfo& ginfo) const
 void CFigTiltA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
     useCache_ = CacheModule::IsUseCache(vinfo);
-    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
+    CheckCacheBeforeDraw(GetCacheNo(), DrawnFrom(ginfo), vinfo, rate);
     if (CFigure* partner = FigShare()) {
         ginfo.LegendSplit = true;
         partner->Draw(vinfo, ginfo, rate);

@@ -206,7 +206,7 @@ void CFigWater::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
         partner->Draw(vinfo, ginfo, rate);
     }
     SetWidth(ginfo.WidthTotal());
-    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
+    CheckCacheBeforeDraw(GetCacheNo(), DrawnFrom(ginfo), vinfo, rate);
 
     TimeChartPlot plot;
     plot.xl = Left() + ginfo.WidthTitle();
