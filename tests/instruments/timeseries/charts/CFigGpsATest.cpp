@@ -34,25 +34,6 @@ protected:
         return writer.TakeData();
     }
 
-    // A GPS point of the readings (day offset from Day0, X, Y, Z).
-    GpsGaugeRecord& AddGps(const QString& name, std::vector<std::tuple<double, double, double, double>> readings,
-                           int16_t inpType = 0, double coef = 1.0)
-    {
-        const int32_t index = GpsModule::NewGpsGauge(name);
-        EXPECT_GE(index, 0);
-        GpsGaugeRecord& gauge = GpsGauges[size_t(index)];
-        gauge.Header.Name = name;
-        gauge.Coef = coef;
-        gauge.InpType = inpType;
-        gauge.LoadedFlg = true;
-        gauge.PointCount = int32_t(readings.size());
-        gauge.Points.clear();
-        for (const auto& [day, x, y, z] : readings)
-            gauge.Points.push_back({Day0 + day, x, y, z, {}});
-        gauge.Points.push_back({});
-        return gauge;
-    }
-
     static std::unique_ptr<CFigGpsA> Filled()
     {
         auto chart = std::make_unique<CFigGpsA>();
