@@ -86,6 +86,7 @@ protected:
 
         sheet = std::make_unique<CDrawInfo>();
         sheet->Caption = QStringLiteral("北山地区 伸縮計");
+        // A3 lying: the charts are sized so that all of them stay on the page.
         sheet->PaperInfo().SetPaperSize(4);
         CGraphInfo& frame = sheet->GraphInfo();
         frame.SetWidthTotal(260.0);
@@ -103,7 +104,7 @@ protected:
         scale->MeFont.name = QStringLiteral("IPAPGothic");
         sheet->LstFigure.Add(std::move(scale));
         auto chart = std::make_unique<CFigExpand>();
-        chart->SetHeight(60.0);
+        chart->SetHeight(45.0);
         chart->SetData(0, QStringLiteral("S-1"));
         chart->SetLMark(0, 5);
         chart->SetData(1, QStringLiteral("S-2"));
@@ -117,7 +118,7 @@ protected:
         sheet->LstFigure.Add(std::move(chart));
         auto tiltChart = std::make_unique<CFigTiltA>();
         tiltChart->fileName = QStringLiteral("T-1");
-        tiltChart->SetHeight(50.0);
+        tiltChart->SetHeight(40.0);
         tiltChart->ShowTextNEWS = 1;
         tiltChart->SetLMark(0, 2);
         tiltChart->LstDateUndraw.Add(Day0 + 98);
@@ -126,7 +127,7 @@ protected:
             font->name = QStringLiteral("IPAPGothic");
         sheet->LstFigure.Add(std::move(tiltChart));
         auto anchorChart = std::make_unique<CFigAnchorLdm>();
-        anchorChart->SetHeight(50.0);
+        anchorChart->SetHeight(40.0);
         anchorChart->SetData(0, QStringLiteral("A-1"));
         anchorChart->SetLMark(0, 6);
         anchorChart->SetPBLnDsgAnchorPwr(0, true);
@@ -155,7 +156,7 @@ protected:
             font->name = QStringLiteral("IPAPGothic");
         sheet->LstFigure.Add(std::move(gpsChart));
         auto otherChart = std::make_unique<CFigOther>();
-        otherChart->SetHeight(60.0);
+        otherChart->SetHeight(50.0);
         otherChart->Title = QStringLiteral("水位");
         otherChart->Unit = QStringLiteral("m");
         otherChart->SetData(0, QStringLiteral("W-1"));
@@ -176,7 +177,7 @@ protected:
         sheet->LstFigure.Add(std::move(otherChart));
         auto clinoChart = CFigClinoPoleA::NewOfType(CFigClinoPoleA::TypeCodeX);
         clinoChart->Title = QStringLiteral("X");
-        clinoChart->SetHeight(50.0);
+        clinoChart->SetHeight(40.0);
         clinoChart->SetData(0, QStringLiteral("C-1"));
         clinoChart->SetLMark(0, 1);
         clinoChart->DrawG1 = true;
@@ -237,7 +238,7 @@ TEST_F(ChartSheetTest, EverySaveFormatOpensAgainWithItsCharts)
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->Data(0), QStringLiteral("S-1"));
         EXPECT_EQ(chart->Data(1), QStringLiteral("S-2"));
-        EXPECT_EQ(chart->Height(), 60.0);
+        EXPECT_EQ(chart->Height(), 45.0);
         const bool marks = version == QLatin1String("1.12.000") || version >= QLatin1String("2.00.000");
         EXPECT_EQ(chart->LMark(0), marks ? 5 : 0);
         EXPECT_EQ(chart->DrawG2, marks);

@@ -1,0 +1,298 @@
+// One graph sheet with a chart of every time-series kind, the chart classes
+// taken from the program's own registrations: saved in every save format and
+// opened again, shown in its window (AllChartsSheet.png in the build folder),
+// printed to PDF and written as DXF for a reader we did not write.
+#include "ChartRecordingView.h"
+#include "EmptySiteTest.h"
+#include "IndependentReaders.h"
+#include "SeriesChartReadings.h"
+#include "WaterChartReadings.h"
+
+#include "app/startup/ProgramComposition.h"
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/DataFileHeader.h"
+#include "common/Values.h"
+#include "document/CDrawInfo.h"
+#include "document/CGraphInfo.h"
+#include "document/FigureFactory.h"
+#include "document/SheetViewEvents.h"
+#include "document/dateaxis/CFigSurveyDate.h"
+#include "document/elements/CFigBlank.h"
+#include "document/elements/CFigTitle.h"
+#include "document/sheetwindow/PaperForm.h"
+#include "drawing/FontsModule.h"
+#include "files/FileModule.h"
+#include "files/SystemModule.h"
+#include "instruments/timeseries/charts/CFigAnchorLdm.h"
+#include "instruments/timeseries/charts/CFigClinoPoleA.h"
+#include "instruments/timeseries/charts/CFigExpand.h"
+#include "instruments/timeseries/charts/CFigGpsA.h"
+#include "instruments/timeseries/charts/CFigOther.h"
+#include "instruments/timeseries/charts/CFigTiltA.h"
+#include "instruments/water/charts/CFigWater.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The charts as they lie on the sheet, bottom up after the title and the date
+// scale, with the first format version that holds each.
+struct SheetChart {
+    int16_t type;
+    const char* since;
+};
+const SheetChart SheetCharts[] = {
+    {CFigWater::TypeCode, ""},           {CFigExpand::TypeCode, ""},
+    {CFigTiltA::TypeCode, ""},           {CFigOther::TypeCode, ""},
+    {CFigGpsA::TypeCode, "5.92.000"},    {CFigAnchorLdm::TypeCode, "6.90.012"},
+    {CFigClinoPoleA::TypeCodeX, "6.90.012"},
+};
+constexpr int32_t FirstSheetChartItem = 3;
+
+template <class Chart>
+void UseGothicFonts(Chart& chart)
+{
+    for (CFontParam* font : {&chart.TiFont, &chart.DeFont, &chart.MeFont})
+        font->name = QStringLiteral("IPAPGothic");
+}
+
+class AllChartsSheetTest : public EmptySiteTest,
+                           protected ChartRecordingView,
+                           protected SeriesChartReadings,
+                           protected WaterChartReadings {
+protected:
+    void SetUp() override
+    {
+        EmptySiteTest::SetUp();
+        ProgramComposition::Compose();
+        ClearSeriesGauges();
+        WaterModule::WaterRecords.clear();
+        FontsModule::BuildFontList();
+        FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::Draw));
+        CDrawInfo::WindowFactory = [this](CDrawInfo& s) {
+            auto window = std::make_shared<PaperForm>(s, std::make_unique<SheetViewEvents>(s));
+            form = window.get();
+            return window;
+        };
+        AddReadings();
+
+        sheet = std::make_unique<CDrawInfo>();
+        sheet->Caption = QStringLiteral("北山地区 観測総括");
+        sheet->PaperInfo().SetPaperSize(4);
+        CGraphInfo& frame = sheet->GraphInfo();
+        frame.SetWidthTotal(260.0);
+        frame.SetWidthTitle(45.0);
+        frame.SetWidthLegend(45.0); // room for the legends of a chart and its partner side by side
+        frame.DateStart = Day0;
+        frame.DateEnd = Day0 + 365.0;
+        auto title = std::make_unique<CFigTitle>();
+        title->Title = QStringLiteral("北山地区 地すべり観測結果一覧");
+        title->SetHeight(15.0);
+        sheet->LstFigure.Add(std::move(title));
+        auto scale = std::make_unique<CFigSurveyDate>();
+        scale->Font.name = QStringLiteral("IPAPGothic");
+        scale->MeFont.name = QStringLiteral("IPAPGothic");
+        sheet->LstFigure.Add(std::move(scale));
+        AddCharts();
+        sheet->LstFigure.SetGraphWidth(frame.WidthTotal());
+        sheet->LstFigure.SetGraphsHeight();
+    }
+    void TearDown() override
+    {
+        sheet.reset();
+        ProgramComposition::Compose(); // the window and printer hooks as the program has them
+        FileModule::ResetDrawSignature();
+        ClearSeriesGauges();
+        WaterModule::WaterRecords.clear();
+        TearDownView();
+        EmptySiteTest::TearDown();
+    }
+
+    // A year of readings of each kind, every series with a gap.
+    static void AddReadings()
+    {
+        std::vector<std::pair<double, double>> level;
+        std::vector<std::pair<double, double>> crack;
+        std::vector<std::pair<double, double>> rain;
+        std::vector<std::pair<double, double>> load;
+        std::vector<std::tuple<double, double, double>> tilt;
+        std::vector<std::tuple<double, double, double, double>> gps;
+        std::vector<std::tuple<double, double, double, double>> clino;
+        for (int day = 0; day < 360; day += 3) {
+            const bool gap = day > 150 && day < 175;
+            level.emplace_back(day, gap ? MissingValue : 4.0 + 1.5 * std::sin(day / 25.0));
+            crack.emplace_back(day, gap ? MissingValue : 0.02 * day + 2.0 * std::sin(day / 20.0));
+            rain.emplace_back(day, gap ? MissingValue : 20.0 + 15.0 * std::sin(day / 17.0));
+            load.emplace_back(day, gap ? MissingValue : 180.0 + 0.1 * day - 15.0 * std::sin(day / 25.0));
+            tilt.emplace_back(day, gap ? MissingValue : 0.5 * day + 20.0 * std::sin(day / 30.0), -0.3 * day);
+            gps.emplace_back(day, 35000.0 + 0.0007 * day, gap ? MissingValue : -12000.0 + 0.0004 * day,
+                             120.0 - 0.0003 * day);
+            clino.emplace_back(day, gap ? MissingValue : 0.01 * day + 0.4 * std::sin(day / 15.0), -0.004 * day,
+                               10.0 + 8.0 * std::sin(day / 58.0));
+        }
+        Gauge(AddWater(QStringLiteral("B-1"), level)).Header.Position.Elevation = 120.0;
+        AddExpand(QStringLiteral("S-1"), crack);
+        AddTilt(QStringLiteral("T-1"), tilt);
+        AddOther(QStringLiteral("雨量"), rain);
+        AddGps(QStringLiteral("G-1"), gps);
+        AnchorLdmGaugeRecord& anchor = AddAnchor(QStringLiteral("A-1"), load);
+        anchor.RefLoads.Loads[0] = 250.0;
+        AddClino(QStringLiteral("C-1"), clino);
+    }
+
+    // One chart of each kind, in the order of SheetCharts; the water level by depth
+    // hosts the same borehole by elevation.
+    void AddCharts()
+    {
+        auto depth = std::make_unique<CFigWater>();
+        depth->SetHeight(40.0);
+        depth->SetData(0, QStringLiteral("B-1"));
+        auto elevation = std::make_unique<CFigWater>();
+        elevation->DrawStyle = 1;
+        elevation->Title = QStringLiteral("標高");
+        elevation->SetData(0, QStringLiteral("B-1"));
+        elevation->SetlColor(0, 4);
+        for (CFigWater* chart : {depth.get(), elevation.get()}) {
+            UseGothicFonts(*chart);
+            chart->TiFont.Size = 3.5; // two titles share the title column
+        }
+        depth->SetFigShare(std::move(elevation));
+        sheet->LstFigure.Add(std::move(depth));
+
+        auto expand = std::make_unique<CFigExpand>();
+        expand->SetHeight(35.0);
+        expand->SetData(0, QStringLiteral("S-1"));
+        UseGothicFonts(*expand);
+        sheet->LstFigure.Add(std::move(expand));
+
+        auto tilt = std::make_unique<CFigTiltA>();
+        tilt->SetHeight(35.0);
+        tilt->fileName = QStringLiteral("T-1");
+        UseGothicFonts(*tilt);
+        sheet->LstFigure.Add(std::move(tilt));
+
+        auto rain = std::make_unique<CFigOther>();
+        rain->SetHeight(30.0);
+        rain->Title = QStringLiteral("日雨量");
+        rain->Unit = QStringLiteral("mm");
+        rain->DrawStyle = 1;
+        rain->SetData(0, QStringLiteral("雨量"));
+        rain->SetHStyle(0, 3);
+        UseGothicFonts(*rain);
+        sheet->LstFigure.Add(std::move(rain));
+
+        auto gps = std::make_unique<CFigGpsA>();
+        gps->SetHeight(30.0);
+        gps->SetData(0, QStringLiteral("G-1"));
+        UseGothicFonts(*gps);
+        sheet->LstFigure.Add(std::move(gps));
+
+        auto anchor = std::make_unique<CFigAnchorLdm>();
+        anchor->SetHeight(35.0);
+        anchor->SetData(0, QStringLiteral("A-1"));
+        anchor->SetPBLnDsgAnchorPwr(0, true);
+        UseGothicFonts(*anchor);
+        anchor->TiFont.Size = 4.0;
+        sheet->LstFigure.Add(std::move(anchor));
+
+        auto clino = CFigClinoPoleA::NewOfType(CFigClinoPoleA::TypeCodeX);
+        clino->SetHeight(35.0);
+        clino->Title = QStringLiteral("X");
+        clino->SetData(0, QStringLiteral("C-1"));
+        UseGothicFonts(*clino);
+        sheet->LstFigure.Add(std::move(clino));
+    }
+
+    static QByteArray Saved(CDrawInfo& s, const QString& version)
+    {
+        BinaryWriter file;
+        FileModule::WriteFileHeader(file, version, QString::fromLatin1(DataFileSignature::Draw));
+        s.FileSave(file, 0, version);
+        return file.TakeData();
+    }
+
+    std::unique_ptr<CDrawInfo> sheet;
+    PaperForm* form = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_F(AllChartsSheetTest, EverySaveFormatOpensAgainWithEachChartOrItsBlankRow)
+{
+    for (int32_t code = 0; code <= 6; ++code) {
+        const QString version = SystemModule::SaveFormatVersionText(code);
+        SCOPED_TRACE(version.toStdString());
+        const QByteArray bytes = Saved(*sheet, version);
+        BinaryReader reader(bytes);
+        QString read;
+        FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Draw), read);
+        ASSERT_EQ(read, version);
+        CDrawInfo opened;
+        opened.FileLoad(reader, 0, read, QString());
+        EXPECT_TRUE(reader.AtEnd());
+        ASSERT_EQ(opened.LstFigure.count(), FirstSheetChartItem - 1 + int32_t(std::size(SheetCharts)));
+        for (size_t i = 0; i < std::size(SheetCharts); ++i) {
+            const bool held = version >= QLatin1String(SheetCharts[i].since);
+            EXPECT_EQ(opened.LstFigure.Item(FirstSheetChartItem + int32_t(i))->FigType(),
+                      held ? SheetCharts[i].type : CFigBlank::TypeCode)
+                << "row " << i;
+        }
+        const CFigure* partner = opened.LstFigure.Item(FirstSheetChartItem)->FigShare();
+        ASSERT_NE(partner, nullptr);
+        EXPECT_EQ(partner->FigType(), CFigWater::TypeCode);
+        EXPECT_EQ(Saved(opened, version), bytes) << "the sheet as opened saves the same bytes";
+    }
+}
+
+TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
+{
+    sheet->ShowView(true, false);
+    ASSERT_NE(form, nullptr);
+    form->resize(1500, 1100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QCoreApplication::processEvents();
+    form->ToolbarAction(QStringLiteral("GR_ZOOMIN"))->trigger();
+    QCoreApplication::processEvents();
+    form->Picture().repaint();
+    form->grab().save(QDir::currentPath() + "/AllChartsSheet.png");
+    for (size_t i = 0; i < std::size(SheetCharts); ++i) {
+        const auto* chart = static_cast<const CTimeChartFigure*>(sheet->LstFigure.Item(FirstSheetChartItem + int32_t(i)));
+        EXPECT_GT(chart->DataYMax, chart->DataYMin) << "row " << i << ": the scale was set from the readings";
+    }
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("charts.pdf"));
+    printer.setOutputFileName(pdf);
+    CDrawInfo::CurrentPrinter = [&] { return &printer; };
+    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
+    ASSERT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Done);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == "%PDF");
+
+    const QString path = dir.filePath(QStringLiteral("観測総括.dxf"));
+    ASSERT_EQ(sheet->SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    const IndependentReaders::DxfSummary found = IndependentReaders::ReadDxf(path);
+    ASSERT_TRUE(found.failure.isEmpty()) << found.failure.toStdString();
+    EXPECT_EQ(found.errors, 0);
+    const QString texts = found.texts.join(QLatin1Char('|'));
+    // A character of each chart's title or legend: water, elevation, crack,
+    // tilt, rain, GPS, anchor, clinopole; and of the sheet title.
+    for (const char* expected : {"孔", "標", "伸", "傾", "雨", "Ｐ", "荷", "Ｘ", "覧"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
+    EXPECT_GT(found.lines, 100) << "frames, ticks, grids, month lines and series";
+}
+
+} // namespace
