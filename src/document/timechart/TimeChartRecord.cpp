@@ -7,6 +7,7 @@
 #include "document/CFigure.h"
 #include "document/FigureFactory.h"
 #include "document/FigureFormats.h"
+#include "document/timechart/CTimeChartFigure.h"
 #include "drawing/DrawDefine.h"
 
 namespace {
@@ -72,6 +73,38 @@ std::unique_ptr<CFigure> ReadPartner(BinaryReader& fn, int16_t Mode, int16_t FVe
     }
     partner->FileLoad(fn, Mode, FVersion, LoadVersion);
     return partner;
+}
+
+void WriteScale(BinaryWriter& fn, const CTimeChartFigure& chart, int16_t Mode)
+{
+    fn.WriteBool(chart.AutoDataYMax);
+    fn.WriteBool(chart.AutoDataYMin);
+    fn.WriteBool(chart.AutoMePitch);
+    fn.WriteBool(chart.AutoMeSubPitch);
+    fn.WriteDouble(chart.DataYMax);
+    fn.WriteDouble(chart.DataYMin);
+    fn.WriteInt16(chart.MeStyle);
+    fn.WriteDouble(chart.MePitch);
+    fn.WriteInt16(chart.MeSubStyle);
+    fn.WriteDouble(chart.MeSubPitch);
+    fn.WriteInt16(chart.MeFontPos);
+    chart.MeFont.FileSave(fn, Mode);
+}
+
+void ReadScale(BinaryReader& fn, CTimeChartFigure& chart, int16_t Mode)
+{
+    chart.AutoDataYMax = fn.ReadBool();
+    chart.AutoDataYMin = fn.ReadBool();
+    chart.AutoMePitch = fn.ReadBool();
+    chart.AutoMeSubPitch = fn.ReadBool();
+    chart.DataYMax = fn.ReadDouble();
+    chart.DataYMin = fn.ReadDouble();
+    chart.MeStyle = fn.ReadInt16();
+    chart.MePitch = fn.ReadDouble();
+    chart.MeSubStyle = fn.ReadInt16();
+    chart.MeSubPitch = fn.ReadDouble();
+    chart.MeFontPos = fn.ReadInt16();
+    chart.MeFont.FileLoad(fn, Mode);
 }
 
 } // namespace TimeChartRecord

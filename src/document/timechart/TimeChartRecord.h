@@ -8,6 +8,7 @@
 class BinaryReader;
 class BinaryWriter;
 class CFigure;
+class CTimeChartFigure;
 
 // The parts of a chart's figure record that every chart kind writes alike.
 namespace TimeChartRecord {
@@ -28,5 +29,10 @@ std::unique_ptr<CFigure> ReadPartner(BinaryReader& fn, int16_t Mode, int16_t FVe
 
 // How deep partners may nest inside one another in a file.
 inline constexpr int MaxPartnerDepth = 4;
+
+// The value scale as every chart kind records it: the four automatic flags,
+// maximum, minimum, tick and sub-tick style and pitch, label position and font.
+void WriteScale(BinaryWriter& fn, const CTimeChartFigure& chart, int16_t Mode);
+void ReadScale(BinaryReader& fn, CTimeChartFigure& chart, int16_t Mode);
 
 } // namespace TimeChartRecord

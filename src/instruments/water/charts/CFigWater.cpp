@@ -384,18 +384,7 @@ void CFigWater::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVers
     }
     if (marks)
         fn.WriteDouble(LSize);
-    fn.WriteBool(AutoDataYMax);
-    fn.WriteBool(AutoDataYMin);
-    fn.WriteBool(AutoMePitch);
-    fn.WriteBool(AutoMeSubPitch);
-    fn.WriteDouble(DataYMax);
-    fn.WriteDouble(DataYMin);
-    fn.WriteInt16(MeStyle);
-    fn.WriteDouble(MePitch);
-    fn.WriteInt16(MeSubStyle);
-    fn.WriteDouble(MeSubPitch);
-    fn.WriteInt16(MeFontPos);
-    MeFont.FileSave(fn, Mode);
+    TimeChartRecord::WriteScale(fn, *this, Mode);
     for (const auto& [draw, style, thick, colour] :
          {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1}}) {
         fn.WriteBool(draw);
@@ -456,18 +445,7 @@ void CFigWater::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const
     }
     if (marks)
         read.LSize = fn.ReadDouble();
-    read.AutoDataYMax = fn.ReadBool();
-    read.AutoDataYMin = fn.ReadBool();
-    read.AutoMePitch = fn.ReadBool();
-    read.AutoMeSubPitch = fn.ReadBool();
-    read.DataYMax = fn.ReadDouble();
-    read.DataYMin = fn.ReadDouble();
-    read.MeStyle = fn.ReadInt16();
-    read.MePitch = fn.ReadDouble();
-    read.MeSubStyle = fn.ReadInt16();
-    read.MeSubPitch = fn.ReadDouble();
-    read.MeFontPos = fn.ReadInt16();
-    read.MeFont.FileLoad(fn, Mode);
+    TimeChartRecord::ReadScale(fn, read, Mode);
     read.DrawG0 = fn.ReadBool();
     read.LStyleG0 = fn.ReadInt16();
     read.LThickG0 = fn.ReadInt16();
