@@ -146,7 +146,7 @@ protected:
     // Whether the automatic scale keeps the bars' base line 0 on its edge.
     virtual bool ScaleBarsFromZero() const { return false; }
     // The kind's rule for the automatic values from DataMax, DataMin and
-    // FigHeight; by default the spec's rule, then AdjustProposal.
+    // FigHeight; by default the common rule, then AdjustProposal.
     virtual void ProposeAutoScale(AutoScale& scale) const;
     // After OK's check: reads what only OK reads on the page "データ".
     virtual void AcceptDataPage() {}
