@@ -46,10 +46,6 @@ CFigClinoPoleA::CFigClinoPoleA()
     DataYMax = 50.0;
     DataYMin = 0.0;
     DrawG0 = false;
-    for (int16_t i = 0; i < SlotCount; ++i) {
-        slots_[size_t(i)].style = int16_t(i % 5);
-        slots_[size_t(i)].colour = int16_t(i % 15);
-    }
 }
 
 CFigClinoPoleA::~CFigClinoPoleA() = default;
@@ -73,30 +69,16 @@ std::unique_ptr<CFigClinoPoleA> CFigClinoPoleA::NewOfType(int16_t typeCode)
     return chart;
 }
 
-CFigClinoPoleA::Slot& CFigClinoPoleA::SlotAt(int16_t index)
-{
-    if (index < 0 || index >= SlotCount)
-        throw std::out_of_range("clinopole chart slot");
-    return slots_[size_t(index)];
-}
-
-const CFigClinoPoleA::Slot& CFigClinoPoleA::SlotAt(int16_t index) const
-{
-    if (index < 0 || index >= SlotCount)
-        throw std::out_of_range("clinopole chart slot");
-    return slots_[size_t(index)];
-}
-
-QString CFigClinoPoleA::Data(int16_t index) const { return SlotAt(index).data; }
-void CFigClinoPoleA::SetData(int16_t index, const QString& name) { SlotAt(index).data = name; }
-int16_t CFigClinoPoleA::LStyle(int16_t index) const { return SlotAt(index).style; }
-void CFigClinoPoleA::SetLStyle(int16_t index, int16_t value) { SlotAt(index).style = value; }
-int16_t CFigClinoPoleA::LThick(int16_t index) const { return SlotAt(index).thick; }
-void CFigClinoPoleA::SetLThick(int16_t index, int16_t value) { SlotAt(index).thick = value; }
-int16_t CFigClinoPoleA::lColor(int16_t index) const { return SlotAt(index).colour; }
-void CFigClinoPoleA::SetlColor(int16_t index, int16_t value) { SlotAt(index).colour = value; }
-int16_t CFigClinoPoleA::LMark(int16_t index) const { return SlotAt(index).mark; }
-void CFigClinoPoleA::SetLMark(int16_t index, int16_t value) { SlotAt(index).mark = value; }
+QString CFigClinoPoleA::Data(int16_t index) const { return slots_.At(index).data; }
+void CFigClinoPoleA::SetData(int16_t index, const QString& name) { slots_.At(index).data = name; }
+int16_t CFigClinoPoleA::LStyle(int16_t index) const { return slots_.At(index).style; }
+void CFigClinoPoleA::SetLStyle(int16_t index, int16_t value) { slots_.At(index).style = value; }
+int16_t CFigClinoPoleA::LThick(int16_t index) const { return slots_.At(index).thick; }
+void CFigClinoPoleA::SetLThick(int16_t index, int16_t value) { slots_.At(index).thick = value; }
+int16_t CFigClinoPoleA::lColor(int16_t index) const { return slots_.At(index).colour; }
+void CFigClinoPoleA::SetlColor(int16_t index, int16_t value) { slots_.At(index).colour = value; }
+int16_t CFigClinoPoleA::LMark(int16_t index) const { return slots_.At(index).mark; }
+void CFigClinoPoleA::SetLMark(int16_t index, int16_t value) { slots_.At(index).mark = value; }
 
 void CFigClinoPoleA::SetFigShare(std::unique_ptr<CFigure> /*partner*/) {}
 
@@ -140,7 +122,7 @@ void CFigClinoPoleA::GetDataRange(int16_t style, double& max, double& min) const
 {
     max = ClinoNoRangeMax;
     min = ClinoNoRangeMin;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
         if (index >= 0)
             ClinoPoleChartData::WidenRange(index, style, max, min);
@@ -176,7 +158,7 @@ void CFigClinoPoleA::FSUbGetLayoutFromGraph()
 int32_t CFigClinoPoleA::GetCacheNo() const
 {
     int64_t sum = 0;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
         if (index >= 0)
             sum += ClinoPoleModule::Gauges()[size_t(index)].ChangeCount;
@@ -187,7 +169,7 @@ int32_t CFigClinoPoleA::GetCacheNo() const
 int32_t CFigClinoPoleA::GetCacheDataNum(int32_t k) const
 {
     int64_t size = 10;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
         if (index >= 0)
             size += int64_t(k) * ClinoPoleModule::Gauges()[size_t(index)].Count + 10;
@@ -202,7 +184,7 @@ std::vector<double> CFigClinoPoleA::DrawnFrom(const CGraphInfo& ginfo) const
                 {double(DrawStyle), double(drawFrameRange_), double(BLnCpFaDrawTh1), double(INtCpFaLColorTh1),
                  double(INtCpFaLStyleTh1), double(INtCpFaLThickTh1), double(BLnCpFaDrawTh2), double(INtCpFaLColorTh2),
                  double(INtCpFaLStyleTh2), double(INtCpFaLThickTh2), MeFont.Size, double(MeFont.Color)});
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
         from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
@@ -281,7 +263,7 @@ void CFigClinoPoleA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 void CFigClinoPoleA::DrawLegend(CViewInfo& view, double rate, double x) const
 {
     double y = Top() - 2.0 * DeFont.Size;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (ClinoPoleChartData::PlottedIndex(slot.data) < 0)
             continue;
         TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
@@ -294,7 +276,7 @@ void CFigClinoPoleA::GetDataTerm(double& StartDate, double& EndDate) const
 {
     StartDate = NoDate;
     EndDate = NoDate;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
         if (index < 0)
             continue;
@@ -348,7 +330,7 @@ void CFigClinoPoleA::FileSave(BinaryWriter& fn, int16_t Mode, const QString& Sav
     fn.WriteInt16(DrawStyle);
     DeFont.FileSave(fn, Mode);
     fn.WriteInt16(ClinoLastSlotWritten);
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         fn.WriteLengthString(Mode == 1 ? QString() : slot.data);
         fn.WriteInt16(slot.style);
         fn.WriteInt16(slot.thick);
@@ -403,8 +385,8 @@ void CFigClinoPoleA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, 
     if (last > ClinoLastSlotReadable)
         throw DataFileError(QStringLiteral("クリノポールグラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
     for (int16_t i = 0; i <= last; ++i) {
-        Slot beyond;
-        Slot& slot = i < SlotCount ? read.slots_[size_t(i)] : beyond;
+        TimeChartSlot beyond;
+        TimeChartSlot& slot = i < SlotCount ? read.slots_.At(i) : beyond;
         slot.data = fn.ReadLengthString();
         slot.style = fn.ReadInt16();
         slot.thick = fn.ReadInt16();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/timechart/CTimeChartFigure.h"
+#include "document/timechart/TimeChartSlots.h"
 
 #include <array>
 
@@ -22,7 +23,7 @@ public:
     // The type codes the figure factory creates this chart for.
     static constexpr std::array<int16_t, 4> FactoryTypeCodes{TypeCodeX, TypeCodeY, TypeCodeComposite,
                                                              TypeCodeTemperature};
-    static constexpr int16_t SlotCount = 100;
+    static constexpr int16_t SlotCount = TimeChartSlots::Count;
 
     enum DrawStyles : int16_t { StyleX = 0, StyleY = 1, StyleComposite = 2, StyleAngularVelocity = 3, StyleTemperature = 4 };
 
@@ -91,21 +92,12 @@ public:
     static QString ThresholdLabel(int threshold, bool above, double value);
 
 private:
-    struct Slot {
-        QString data;
-        int16_t style = 0;
-        int16_t thick = 0;
-        int16_t colour = 0;
-        int16_t mark = 0;
-    };
     struct ThresholdPen {
         bool draw;
         int16_t colour;
         int16_t style;
         int16_t thick;
     };
-    Slot& SlotAt(int16_t index);
-    const Slot& SlotAt(int16_t index) const;
     void CopyOwnInto(CFigClinoPoleA& to) const;
     std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
     // The draw-style routines.
@@ -120,6 +112,6 @@ private:
     bool BeginSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot, int32_t k,
                      CDrawCache*& recording);
 
-    std::array<Slot, SlotCount> slots_;
+    TimeChartSlots slots_;
     bool drawFrameRange_ = false;
 };

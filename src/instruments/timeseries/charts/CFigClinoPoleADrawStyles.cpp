@@ -108,7 +108,7 @@ void CFigClinoPoleA::DrawLines(int16_t mode, CViewInfo& view, const CGraphInfo& 
         return;
     CadJoinSegments = true;
     SaveDXFModule::FlushCadShape(view);
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
         if (index < 0)
             continue;
@@ -175,7 +175,7 @@ void CFigClinoPoleA::DrawAngularVelocity(CViewInfo& view, const CGraphInfo& grap
     if (!BeginSeries(view, graph, rate, plot, 8, recording))
         return;
     const double sx = plot.XScale();
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
         if (index < 0)
             continue;
@@ -184,7 +184,7 @@ void CFigClinoPoleA::DrawAngularVelocity(CViewInfo& view, const CGraphInfo& grap
         DrawThreshold(view, rate, plot, 1, gauge.Header.ClinoPoleTh1, recording);
         DrawThreshold(view, rate, plot, 2, gauge.Header.ClinoPoleTh2, recording);
         // Every bar in slot 0's pen, each slot's in its own line style.
-        const TimeChartLineStyle barStyle{slot.style, slots_[0].thick, slots_[0].colour, 0, LSize};
+        const TimeChartLineStyle barStyle{slot.style, slots_.At(0).thick, slots_.At(0).colour, 0, LSize};
         const size_t n = ClinoPoleChartData::ReadingCount(gauge);
         for (size_t i = 0; i < n; ++i) {
             const ClinoPoleObservationPoint& p = gauge.Points[i];

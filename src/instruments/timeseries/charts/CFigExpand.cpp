@@ -62,44 +62,26 @@ CFigExpand::CFigExpand()
 {
     Title = QStringLiteral("地盤伸縮量");
     SetHeight(200.0);
-    for (int16_t i = 0; i < SlotCount; ++i) {
-        slots_[size_t(i)].style = int16_t(i % 5);
-        slots_[size_t(i)].colour = int16_t(i % 15);
-    }
 }
 
 CFigExpand::~CFigExpand() = default;
 
-CFigExpand::Slot& CFigExpand::SlotAt(int16_t index)
-{
-    if (index < 0 || index >= SlotCount)
-        throw std::out_of_range("extensometer chart slot");
-    return slots_[size_t(index)];
-}
-
-const CFigExpand::Slot& CFigExpand::SlotAt(int16_t index) const
-{
-    if (index < 0 || index >= SlotCount)
-        throw std::out_of_range("extensometer chart slot");
-    return slots_[size_t(index)];
-}
-
-QString CFigExpand::Data(int16_t index) const { return SlotAt(index).data; }
-void CFigExpand::SetData(int16_t index, const QString& name) { SlotAt(index).data = name; }
-int16_t CFigExpand::LStyle(int16_t index) const { return SlotAt(index).style; }
-void CFigExpand::SetLStyle(int16_t index, int16_t value) { SlotAt(index).style = value; }
-int16_t CFigExpand::LThick(int16_t index) const { return SlotAt(index).thick; }
-void CFigExpand::SetLThick(int16_t index, int16_t value) { SlotAt(index).thick = value; }
-int16_t CFigExpand::lColor(int16_t index) const { return SlotAt(index).colour; }
-void CFigExpand::SetlColor(int16_t index, int16_t value) { SlotAt(index).colour = value; }
-int16_t CFigExpand::LMark(int16_t index) const { return SlotAt(index).mark; }
-void CFigExpand::SetLMark(int16_t index, int16_t value) { SlotAt(index).mark = value; }
+QString CFigExpand::Data(int16_t index) const { return slots_.At(index).data; }
+void CFigExpand::SetData(int16_t index, const QString& name) { slots_.At(index).data = name; }
+int16_t CFigExpand::LStyle(int16_t index) const { return slots_.At(index).style; }
+void CFigExpand::SetLStyle(int16_t index, int16_t value) { slots_.At(index).style = value; }
+int16_t CFigExpand::LThick(int16_t index) const { return slots_.At(index).thick; }
+void CFigExpand::SetLThick(int16_t index, int16_t value) { slots_.At(index).thick = value; }
+int16_t CFigExpand::lColor(int16_t index) const { return slots_.At(index).colour; }
+void CFigExpand::SetlColor(int16_t index, int16_t value) { slots_.At(index).colour = value; }
+int16_t CFigExpand::LMark(int16_t index) const { return slots_.At(index).mark; }
+void CFigExpand::SetLMark(int16_t index, int16_t value) { slots_.At(index).mark = value; }
 
 void CFigExpand::GetDataRange(double& max, double& min) const
 {
     max = 0.0;
     min = 0.0;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         const ExpandGaugeRecord* gauge = PlottedGauge(slot.data);
         if (!gauge)
             continue;
@@ -124,7 +106,7 @@ void CFigExpand::GetLayoutFromGraph()
 int32_t CFigExpand::GetCacheNo() const
 {
     int64_t sum = 0;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (const ExpandGaugeRecord* gauge = PlottedGauge(slot.data))
             sum += gauge->Revision;
     }
@@ -134,7 +116,7 @@ int32_t CFigExpand::GetCacheNo() const
 int32_t CFigExpand::GetCacheDataNum(int32_t k) const
 {
     int64_t size = 10;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (const ExpandGaugeRecord* gauge = PlottedGauge(slot.data))
             size += int64_t(k) * gauge->PointCount + 10;
     }
@@ -145,7 +127,7 @@ std::vector<double> CFigExpand::DrawnFrom(const CGraphInfo& ginfo) const
 {
     std::vector<double> from = ChartDrawnFrom(ginfo);
     from.push_back(double(KijunZeroGraph));
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
         from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
@@ -216,7 +198,7 @@ void CFigExpand::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rat
         cache_.CacheStart(GetCacheDataNum(3), GetCacheNo(), DrawnFrom(graph));
         recording = &cache_;
     }
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         const ExpandGaugeRecord* gauge = PlottedGauge(slot.data);
         if (!gauge)
             continue;
@@ -244,7 +226,7 @@ void CFigExpand::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rat
 void CFigExpand::DrawLegend(CViewInfo& view, double rate, double x) const
 {
     double y = Top() - 2.0 * DeFont.Size;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (!PlottedGauge(slot.data))
             continue;
         TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
@@ -257,7 +239,7 @@ void CFigExpand::GetDataTerm(double& StartDate, double& EndDate) const
 {
     StartDate = NoDate;
     EndDate = NoDate;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
         const int32_t index = ExpandModule::FindExpandGauge(slot.data, true);
@@ -296,7 +278,7 @@ void CFigExpand::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVer
     const int16_t last = marks ? LastSlotOfFullRecord : LastSlotOfOldRecord;
     fn.WriteInt16(last);
     for (int16_t i = 0; i <= last; ++i) {
-        const Slot& slot = slots_[size_t(i)];
+        const TimeChartSlot& slot = slots_.At(i);
         fn.WriteLengthString(Mode == 1 ? QString() : slot.data);
         fn.WriteInt16(slot.style);
         fn.WriteInt16(slot.thick);
@@ -357,7 +339,7 @@ void CFigExpand::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, cons
     if (last < -1 || last >= SlotCount)
         throw DataFileError(QStringLiteral("地盤伸縮量グラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
     for (int16_t i = 0; i <= last; ++i) {
-        Slot& slot = read.slots_[size_t(i)];
+        TimeChartSlot& slot = read.slots_.At(i);
         slot.data = fn.ReadLengthString();
         slot.style = fn.ReadInt16();
         slot.thick = fn.ReadInt16();

@@ -2,6 +2,7 @@
 
 #include "document/timechart/CTimeChartFigure.h"
 #include "document/timechart/TimeChartSeries.h"
+#include "document/timechart/TimeChartSlots.h"
 
 #include <array>
 
@@ -13,7 +14,7 @@ struct TimeChartPlot;
 class CFigExpand final : public CTimeChartFigure {
 public:
     static constexpr int16_t TypeCode = 10;
-    static constexpr int16_t SlotCount = 100;
+    static constexpr int16_t SlotCount = TimeChartSlots::Count;
 
     CFigExpand();
     ~CFigExpand() override;
@@ -54,20 +55,11 @@ public:
     int32_t GetCacheDataNum(int32_t k) const;
 
 private:
-    struct Slot {
-        QString data;
-        int16_t style = 0;
-        int16_t thick = 0;
-        int16_t colour = 0;
-        int16_t mark = 0;
-    };
-    Slot& SlotAt(int16_t index);
-    const Slot& SlotAt(int16_t index) const;
     // The lines of the plotted slots as the chart draws them (no label text yet
     // placed); an index of -1 for a slot that plots nothing.
     std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
     void DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot);
     void DrawLegend(CViewInfo& view, double rate, double x) const;
 
-    std::array<Slot, SlotCount> slots_;
+    TimeChartSlots slots_;
 };

@@ -61,38 +61,20 @@ CFigWater::CFigWater()
     DataYMax = 50.0;
     DataYMin = 0.0;
     DrawG0 = false;
-    for (int16_t i = 0; i < SlotCount; ++i) {
-        slots_[size_t(i)].style = int16_t(i % 5);
-        slots_[size_t(i)].colour = int16_t(i % 15);
-    }
 }
 
 CFigWater::~CFigWater() = default;
 
-CFigWater::Slot& CFigWater::SlotAt(int16_t index)
-{
-    if (index < 0 || index >= SlotCount)
-        throw std::out_of_range("water-level chart slot");
-    return slots_[size_t(index)];
-}
-
-const CFigWater::Slot& CFigWater::SlotAt(int16_t index) const
-{
-    if (index < 0 || index >= SlotCount)
-        throw std::out_of_range("water-level chart slot");
-    return slots_[size_t(index)];
-}
-
-QString CFigWater::Data(int16_t index) const { return SlotAt(index).data; }
-void CFigWater::SetData(int16_t index, const QString& name) { SlotAt(index).data = name; }
-int16_t CFigWater::LStyle(int16_t index) const { return SlotAt(index).style; }
-void CFigWater::SetLStyle(int16_t index, int16_t value) { SlotAt(index).style = value; }
-int16_t CFigWater::LThick(int16_t index) const { return SlotAt(index).thick; }
-void CFigWater::SetLThick(int16_t index, int16_t value) { SlotAt(index).thick = value; }
-int16_t CFigWater::lColor(int16_t index) const { return SlotAt(index).colour; }
-void CFigWater::SetlColor(int16_t index, int16_t value) { SlotAt(index).colour = value; }
-int16_t CFigWater::LMark(int16_t index) const { return SlotAt(index).mark; }
-void CFigWater::SetLMark(int16_t index, int16_t value) { SlotAt(index).mark = value; }
+QString CFigWater::Data(int16_t index) const { return slots_.At(index).data; }
+void CFigWater::SetData(int16_t index, const QString& name) { slots_.At(index).data = name; }
+int16_t CFigWater::LStyle(int16_t index) const { return slots_.At(index).style; }
+void CFigWater::SetLStyle(int16_t index, int16_t value) { slots_.At(index).style = value; }
+int16_t CFigWater::LThick(int16_t index) const { return slots_.At(index).thick; }
+void CFigWater::SetLThick(int16_t index, int16_t value) { slots_.At(index).thick = value; }
+int16_t CFigWater::lColor(int16_t index) const { return slots_.At(index).colour; }
+void CFigWater::SetlColor(int16_t index, int16_t value) { slots_.At(index).colour = value; }
+int16_t CFigWater::LMark(int16_t index) const { return slots_.At(index).mark; }
+void CFigWater::SetLMark(int16_t index, int16_t value) { slots_.At(index).mark = value; }
 
 bool CFigWater::PlottedValue(const WaterGaugeRecord& gauge, double date, double value, double& plotted) const
 {
@@ -116,7 +98,7 @@ bool CFigWater::GetDataRange(double& max, double& min) const
     max = DrawStyle == 0 ? 0.0 : -999.999;
     min = DrawStyle == 0 ? 0.0 : 9999.999;
     bool any = false;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         const WaterGaugeRecord* gauge = PlottedGauge(slot.data);
         if (!gauge)
             continue;
@@ -164,7 +146,7 @@ void CFigWater::ApplyAutoScale(double max, double min)
 int32_t CFigWater::GetCacheNo() const
 {
     int64_t sum = 0;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (const WaterGaugeRecord* gauge = PlottedGauge(slot.data))
             sum += gauge->Revision;
     }
@@ -174,7 +156,7 @@ int32_t CFigWater::GetCacheNo() const
 int32_t CFigWater::GetCacheDataNum(int32_t k) const
 {
     int64_t size = 10;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (const WaterGaugeRecord* gauge = PlottedGauge(slot.data))
             size += int64_t(k) * gauge->PointCount + 10;
     }
@@ -185,7 +167,7 @@ std::vector<double> CFigWater::DrawnFrom(const CGraphInfo& ginfo) const
 {
     std::vector<double> from = ChartDrawnFrom(ginfo);
     from.insert(from.end(), {double(DrawStyle), double(PBLnDrawFrameRange), double(IsSharedByT), SiHeight});
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
         from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
@@ -279,7 +261,7 @@ void CFigWater::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate
         cache_.CacheStart(GetCacheDataNum(3), GetCacheNo(), drawnFrom);
         recording = &cache_;
     }
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         const WaterGaugeRecord* gauge = PlottedGauge(slot.data);
         if (!gauge)
             continue;
@@ -308,7 +290,7 @@ void CFigWater::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate
 void CFigWater::DrawLegend(CViewInfo& view, double rate, double x) const
 {
     double y = Top() - 2.0 * DeFont.Size;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (!PlottedGauge(slot.data))
             continue;
         TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
@@ -334,7 +316,7 @@ void CFigWater::GetDataTerm(double& StartDate, double& EndDate) const
 {
     StartDate = NoDate;
     EndDate = NoDate;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
         const int32_t index = WaterModule::FindWaterGauge(slot.data, true);
@@ -374,7 +356,7 @@ void CFigWater::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVers
     const int16_t last = marks ? LastSlotOfFullRecord : LastSlotOfOldRecord;
     fn.WriteInt16(last);
     for (int16_t i = 0; i <= last; ++i) {
-        const Slot& slot = slots_[size_t(i)];
+        const TimeChartSlot& slot = slots_.At(i);
         fn.WriteLengthString(Mode == 1 ? QString() : slot.data);
         fn.WriteInt16(slot.style);
         fn.WriteInt16(slot.thick);
@@ -434,8 +416,8 @@ void CFigWater::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const
     if (last < -1 || last > LastSlotOfAnyRecord)
         throw DataFileError(QStringLiteral("孔内水位グラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
     for (int16_t i = 0; i <= last; ++i) {
-        Slot dropped;
-        Slot& slot = i < SlotCount ? read.slots_[size_t(i)] : dropped;
+        TimeChartSlot dropped;
+        TimeChartSlot& slot = i < SlotCount ? read.slots_.At(i) : dropped;
         slot.data = fn.ReadLengthString();
         slot.style = fn.ReadInt16();
         slot.thick = fn.ReadInt16();

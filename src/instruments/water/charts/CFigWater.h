@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/timechart/CTimeChartFigure.h"
+#include "document/timechart/TimeChartSlots.h"
 
 #include <array>
 
@@ -14,7 +15,7 @@ struct WaterGaugeRecord;
 class CFigWater final : public CTimeChartFigure {
 public:
     static constexpr int16_t TypeCode = 0;
-    static constexpr int16_t SlotCount = 100;
+    static constexpr int16_t SlotCount = TimeChartSlots::Count;
 
     CFigWater();
     ~CFigWater() override;
@@ -66,15 +67,6 @@ public:
     int32_t GetCacheDataNum(int32_t k) const;
 
 private:
-    struct Slot {
-        QString data;
-        int16_t style = 0;
-        int16_t thick = 0;
-        int16_t colour = 0;
-        int16_t mark = 0;
-    };
-    Slot& SlotAt(int16_t index);
-    const Slot& SlotAt(int16_t index) const;
     // The plotted value of a stored reading; false for a reading not plotted.
     bool PlottedValue(const WaterGaugeRecord& gauge, double date, double value, double& plotted) const;
     void ApplyAutoScale(double max, double min);
@@ -83,5 +75,5 @@ private:
                     const std::vector<double>& drawnFrom);
     void DrawLegend(CViewInfo& view, double rate, double x) const;
 
-    std::array<Slot, SlotCount> slots_;
+    TimeChartSlots slots_;
 };
