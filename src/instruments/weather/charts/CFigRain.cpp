@@ -1,0 +1,33 @@
+#include "instruments/weather/charts/CFigRain.h"
+
+#include "drawing/Vector.h"
+
+CFigRain::CFigRain() : CWeatherChartFigure(RainKind)
+{
+    Title = QStringLiteral("降水量");
+}
+
+CFigRain::~CFigRain() = default;
+
+void CFigRain::FileLoad(BinaryReader&, int16_t, int16_t, const QString&) {}
+
+void CFigRain::FileSave(BinaryWriter&, int16_t, const QString&) const {}
+
+std::unique_ptr<CFigure> CFigRain::Copy() const
+{
+    auto copy = std::make_unique<CFigRain>();
+    CopyWeatherInto(*copy);
+    return copy;
+}
+
+void CFigRain::Draw(CViewInfo&, CGraphInfo&, double) {}
+
+QString CFigRain::GetInfoOnPoint(const CViewInfo&, const CGraphInfo&, double, const Vector&) const
+{
+    return QString();
+}
+
+bool CFigRain::ShowProperty()
+{
+    return false;
+}
