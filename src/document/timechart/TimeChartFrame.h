@@ -19,6 +19,8 @@ struct Texts {
     bool unitBesideAxis = false;
     // The zero line is drawn whatever DrawG0 says (which then only thins the grid).
     bool zeroLineAlways = false;
+    // How far below a horizontal title its unit stands, in title sizes.
+    double unitDropInTitleSizes = 1.2;
     // False prints the scale numbers with the sign flipped (depths read as positive).
     bool plainNumbers = true;
 };

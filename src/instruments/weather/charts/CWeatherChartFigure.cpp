@@ -1,8 +1,11 @@
 #include "instruments/weather/charts/CWeatherChartFigure.h"
 
 #include "common/Values.h"
+#include "document/DrawDCAxes.h"
 #include "document/timechart/TimeChartTerm.h"
 #include "instruments/weather/WeatherModule.h"
+
+#include <algorithm>
 
 CWeatherChartFigure::CWeatherChartFigure(int gaugeKind) : gaugeKind_(gaugeKind)
 {
@@ -58,4 +61,14 @@ void CWeatherChartFigure::CopyWeatherInto(CWeatherChartFigure& to) const
     to.LColorMonthLine = LColorMonthLine;
     to.lstDateUndraw_ = lstDateUndraw_.Copy();
     to.DrawFigFromDateStd = DrawFigFromDateStd;
+}
+
+void CWeatherChartFigure::ApplyBarAutoScale(double max, double min)
+{
+    if (AutoMePitch)
+        MePitch = DrawDC::NiceTickInterval(max - min, Height(), 0.1);
+    if (AutoMeSubPitch)
+        MeSubPitch = MePitch >= 0.5 ? MePitch / 5.0 : 0.0;
+    if (AutoDataYMax)
+        DataYMax = std::min(BarScaleLimit, DrawDC::SnapToInterval(max, true, MePitch));
 }

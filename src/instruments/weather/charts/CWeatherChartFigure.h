@@ -69,6 +69,14 @@ public:
 protected:
     // The gauge's change counter; 0 without a gauge.
     int32_t GetCacheNo() const override;
+    // The automatic scale of the rain, snow depth and snow melt bars from the
+    // drawn range: tick interval over the chart's height (at least 0.1),
+    // sub-ticks a fifth of it from 0.5 on (none below), and a maximum the next
+    // tick strictly above the largest value, at most BarScaleLimit. The
+    // minimum is never computed.
+    void ApplyBarAutoScale(double max, double min);
+    static constexpr double BarScaleLimit = 9999.9;
+
     // Copies the weather settings (the chart's box, partner and common settings
     // through CopyChartInto) into `to`, fonts and dates as new copies.
     void CopyWeatherInto(CWeatherChartFigure& to) const;
