@@ -47,10 +47,15 @@ void DrawTitle(CTimeChartFigure& chart, CViewInfo& view, double rate, double c, 
     if (chart.TiFont.Direction != 0) {
         const double r = c + 3.0;
         const double t = alone ? g - 5.5 * m - 1.5 : g - 3.0;
-        const double gap = n < 2 ? 0.0 : (t - r - s) / (n - 1) - s;
+        double gap = n < 2 ? 0.0 : (t - r - s) / (n - 1) - s;
+        double x = (r + t) / 2.0;
+        if (texts.overlongTitleFromLeft && gap < 0.0) {
+            gap = 0.0;
+            x = r + s * (n - 1) / 2.0;
+        }
         const double y = chart.Bottom() + chart.Height() / 2.0;
-        FontsModule::DrawFullWidthText(view, rate, (r + t) / 2.0, y, gap, s, 1, chart.Title);
-        unitX = alone || texts.unitBesideAxis ? g - (u / 2.0 + 4.5) * m - 1.5 : (r + t) / 2.0;
+        FontsModule::DrawFullWidthText(view, rate, x, y, gap, s, 1, chart.Title);
+        unitX = alone || texts.unitBesideAxis ? g - (u / 2.0 + 4.5) * m - 1.5 : x;
         unitY = y - texts.unitDropInTitleSizes * s;
     } else {
         const double rows = n + 1.0;

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "drawing/CFontParam.h"
+#include "instruments/weather/RainRptModule.h"
 #include "instruments/weather/charts/CWeatherChartFigure.h"
 
 #include <QString>
 
+#include <vector>
+
+struct TimeChartPlot;
 struct Vector;
 
 // The rain chart: one bar per reading of a rain gauge, a day, an hour or a
@@ -47,4 +51,30 @@ public:
     // The date under a paper point and the rainfall the scale gives at its
     // height, for the sheet window's information line.
     QString GetInfoOnPoint(const CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const Vector& point) const;
+
+    // The accumulated days the effective rainfall is computed with: RDays
+    // rounded half to even, kept within MinRainDays..MaxRainDays.
+    int16_t EffectiveRainDays() const;
+    static constexpr int16_t MinRainDays = 1;
+    static constexpr int16_t MaxRainDays = 3650;
+
+private:
+    // The largest reading over all the gauge's readings, at least 0.
+    static double GetDataMax(const WeatherGaugeRecord& gauge);
+    bool DrawsEffectiveRain(const WeatherGaugeRecord& gauge) const;
+    void BuildEffectiveRain(const CGraphInfo& ginfo, bool hourly);
+    void ReleaseEffectiveRain();
+    std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
+    // Bars, labels and the effective-rainfall line, replayed from the screen
+    // recording while it holds.
+    void DrawReadings(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                      const WeatherGaugeRecord& gauge);
+    void DrawBars(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, const WeatherGaugeRecord& gauge,
+                  CDrawCache* recording) const;
+    void DrawEffectiveRainLine(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, bool hourly,
+                               CDrawCache* recording) const;
+    void CopyRainInto(CFigRain& to) const;
+
+    EffectiveRainRequest rainRequest_;
+    EffectiveRainTable rainTable_;
 };
