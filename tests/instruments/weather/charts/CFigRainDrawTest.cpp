@@ -337,7 +337,8 @@ TEST_F(CFigRainDrawTest, SettingsThatWouldDivideByZeroOrLoopDrawWhatTheyCan)
         {"a negative day count", [](CFigRain& c, CGraphInfo&) { c.RDays = -40000.0; }},
         {"no day count", [](CFigRain& c, CGraphInfo&) { c.RDays = std::numeric_limits<double>::quiet_NaN(); }},
     };
-    SetReadings(7, gauge, {{10.0, 90.0}, {11.0, 30.0}});
+    // A reading on the sheet's first instant lands at 0 times an endless scale.
+    SetReadings(7, gauge, {{0.0, 20.0}, {10.0, 90.0}, {11.0, 30.0}});
     for (const ZeroCase& c : cases) {
         SCOPED_TRACE(c.what);
         SetUpView();
@@ -353,12 +354,23 @@ TEST_F(CFigRainDrawTest, SettingsThatWouldDivideByZeroOrLoopDrawWhatTheyCan)
         }
         for (const SurfaceCall& call : surface.Calls()) {
             for (const int64_t arg : call.args)
-                ASSERT_LT(std::llabs(arg), 10000000) << call.Describe().toStdString();
+                ASSERT_TRUE(arg > -10000000 && arg < 10000000) << call.Describe().toStdString();
         }
         const QString info = chart->GetInfoOnPoint(view, graph, 0.0, Vector{30.0, -50.0});
         EXPECT_FALSE(info.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << info.toStdString();
         EXPECT_FALSE(info.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << info.toStdString();
     }
+
+    // A period of no length places no reading: frame and axis only.
+    SetUpView();
+    graph.DateEnd = graph.DateStart;
+    auto chart = FixedChart();
+    chart->DrawJKRain = true;
+    const CDrawCache& cache = Recorded(*chart);
+    EXPECT_TRUE(cache.IsCache());
+    EXPECT_TRUE(Recorded(cache, RecordedBar).empty());
+    EXPECT_TRUE(Recorded(cache, RecordedLine).empty());
+    EXPECT_TRUE(Texts().contains(QStringLiteral("50"))) << "the axis " << Texts().toStdString();
 }
 
 struct DaysCase {
