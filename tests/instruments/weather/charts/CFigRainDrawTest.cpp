@@ -9,6 +9,7 @@
 #include "drawing/Vector.h"
 #include "instruments/weather/RainRptModule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -521,6 +522,24 @@ TEST_F(CFigRainDrawTest, TheDataPeriodSpansTheGaugesDatedReadings)
     term(QStringLiteral("nowhere"));
     EXPECT_EQ(start, NoDate);
     EXPECT_EQ(end, NoDate);
+}
+
+TEST_F(CFigRainDrawTest, AHorizontalTitleTooLongForItsColumnRunsFromTheColumnsLeft)
+{
+    auto chart = FixedChart();
+    chart->Title = QStringLiteral("あいうえおかきくけこさし");
+    DrawChart(*chart);
+    // Twelve 5 mm characters from x = 3 mm on, touching: their centres span 55 mm.
+    std::vector<int64_t> xs;
+    for (const SurfaceCall& call : surface.Calls()) {
+        if ((call.name == QLatin1String("TextOut") || call.name == QLatin1String("DrawTextInCell"))
+            && chart->Title.contains(QString(call.text).remove(QLatin1Char('"'))) && !call.args.empty())
+            xs.push_back(call.args[0]);
+    }
+    ASSERT_EQ(xs.size(), 12u);
+    const auto [low, high] = std::minmax_element(xs.begin(), xs.end());
+    EXPECT_NEAR(double(*high - *low), 550.0, 15.0);
+    EXPECT_LT(*low, 60) << "from the left of the title column";
 }
 
 } // namespace
