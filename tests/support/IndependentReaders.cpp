@@ -27,6 +27,7 @@ from ezdxf.math import Vec3
 doc = ezdxf.readfile(sys.argv[1])
 auditor = doc.audit()
 lines = sum(len(layout.query('LINE LWPOLYLINE POLYLINE')) for layout in doc.layouts)
+polylines = [len(e) for layout in doc.layouts for e in layout.query('LWPOLYLINE POLYLINE')]
 texts = [e.dxf.text if e.dxftype() == 'TEXT' else e.text for layout in doc.layouts for e in layout.query('TEXT MTEXT')]
 
 def gap(curve, ts, points, f):
@@ -51,7 +52,8 @@ for layout in doc.layouts if sys.argv[2] == '1' else []:
         if e.closed:
             worst = max(worst, points[0].distance(points[-1]))
         gaps.append(worst)
-print(json.dumps({'errors': len(auditor.errors), 'lines': lines, 'texts': texts, 'gaps': gaps}))
+print(json.dumps({'errors': len(auditor.errors), 'lines': lines, 'texts': texts, 'gaps': gaps,
+                  'polylines': polylines}))
 )");
     DxfSummary summary;
     QProcess reader;
@@ -68,6 +70,8 @@ print(json.dumps({'errors': len(auditor.errors), 'lines': lines, 'texts': texts,
         summary.texts << text.toString();
     for (const QJsonValue& gap : found.value(QStringLiteral("gaps")).toArray())
         summary.splineGaps << gap.toDouble(-1.0);
+    for (const QJsonValue& vertices : found.value(QStringLiteral("polylines")).toArray())
+        summary.polylineVertices << vertices.toInt();
     return summary;
 }
 

@@ -17,13 +17,15 @@ bool HasPythonModule(const QString& module);
 // What ezdxf finds in a DXF file over all its layouts: the audit's error count,
 // the number of line entities, the TEXT and MTEXT strings, and when asked, for
 // every SPLINE how far its fit points (and a closed one's end from its start)
-// lie from the curve ezdxf draws from the entity. `failure` tells why the
-// reader gave nothing (then `errors` is -1).
+// lie from the curve ezdxf draws from the entity, and the vertex count of
+// every polyline. `failure` tells why the reader gave nothing (then `errors`
+// is -1).
 struct DxfSummary {
     int errors = -1;
     int lines = 0;
     QStringList texts;
     QList<double> splineGaps;
+    QList<int> polylineVertices;
     QString failure;
 };
 DxfSummary ReadDxf(const QString& path, bool measureSplines = false);

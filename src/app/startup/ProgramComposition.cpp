@@ -66,6 +66,7 @@
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/WetModule.h"
 #include "instruments/weather/WetPropertyForm.h"
+#include "instruments/weather/charts/CFigRain.h"
 #include "platform/MessageBoxes.h"
 #include "print/ApiPrinterSetupModule.h"
 #include "print/CopyClipBoadForm.h"
@@ -206,6 +207,14 @@ void ComposeTimeSeriesCharts()
                 chart->CacheClear();
         });
     }
+}
+
+// The charts of the weather gauges against date.
+void ComposeWeatherCharts()
+{
+    FigureFactory::Register(CFigRain::TypeCode, [] { return std::make_unique<CFigRain>(); });
+    CacheModule::RegisterCacheClear(CFigRain::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigRain&>(figure).CacheClear(); });
 }
 
 // Title rows, blank rows and lines, and what the title dialog proposes.
@@ -434,6 +443,7 @@ void Compose()
     ComposeSheets();
     ComposeBasicElements();
     ComposeTimeSeriesCharts();
+    ComposeWeatherCharts();
     ComposeSheetWindow();
     ComposeSite();
     InstrumentCoefComposition::RegisterCoefAccess();

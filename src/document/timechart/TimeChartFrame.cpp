@@ -32,12 +32,13 @@ void WithFramePen(CViewInfo& view, int16_t thickness, int16_t colour, Draw draw)
     DrawDC::DeletePen(view, DrawDC::SelectPen(view, old));
 }
 
-void DrawTitle(CTimeChartFigure& chart, CViewInfo& view, double rate, double c, double g, const QString& unit,
-               bool unitBesideAxis)
+void DrawTitle(CTimeChartFigure& chart, CViewInfo& view, double rate, double c, double g,
+               const TimeChartFrame::Texts& texts)
 {
     const double s = chart.TiFont.Size;
     const double m = chart.MeFont.Size;
     const double n = chart.Title.size();
+    const QString& unit = texts.unit;
     const double u = unit.size();
     const bool alone = StandsAlone(chart);
     FontsModule::SelectTextFont(view, chart.TiFont.name, s, chart.TiFont.Color, rate);
@@ -46,11 +47,16 @@ void DrawTitle(CTimeChartFigure& chart, CViewInfo& view, double rate, double c, 
     if (chart.TiFont.Direction != 0) {
         const double r = c + 3.0;
         const double t = alone ? g - 5.5 * m - 1.5 : g - 3.0;
-        const double gap = n < 2 ? 0.0 : (t - r - s) / (n - 1) - s;
+        double gap = n < 2 ? 0.0 : (t - r - s) / (n - 1) - s;
+        double x = (r + t) / 2.0;
+        if (texts.overlongTitleFromLeft && gap < 0.0) {
+            gap = 0.0;
+            x = r + s * (n - 1) / 2.0;
+        }
         const double y = chart.Bottom() + chart.Height() / 2.0;
-        FontsModule::DrawFullWidthText(view, rate, (r + t) / 2.0, y, gap, s, 1, chart.Title);
-        unitX = alone || unitBesideAxis ? g - (u / 2.0 + 4.5) * m - 1.5 : (r + t) / 2.0;
-        unitY = y - 1.2 * s;
+        FontsModule::DrawFullWidthText(view, rate, x, y, gap, s, 1, chart.Title);
+        unitX = alone || texts.unitBesideAxis ? g - (u / 2.0 + 4.5) * m - 1.5 : x;
+        unitY = y - texts.unitDropInTitleSizes * s;
     } else {
         const double rows = n + 1.0;
         const double x = std::max(c + ((g - c) - 5.0 * m - 1.5) / 2.0, c + s);
@@ -153,7 +159,7 @@ void Draw(CTimeChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, dou
                 DrawDC::DrawClippedLine(view, pattern, rate, x, top, x, bottom);
             }
         }
-        DrawTitle(chart, view, rate, c, g, texts.unit, texts.unitBesideAxis);
+        DrawTitle(chart, view, rate, c, g, texts);
         FontsModule::SelectTextFont(view, chart.MeFont.name, chart.MeFont.Size, chart.MeFont.Color, rate);
         DrawDC::DrawValueAxis(view, rate, chart.DataYMax, chart.DataYMin, chart.MeStyle, chart.MePitch,
                               chart.MeSubStyle, chart.MeSubPitch, top, bottom, g, chart.MeFont.Size, chart.MeFontPos,

@@ -19,6 +19,11 @@ struct Texts {
     bool unitBesideAxis = false;
     // The zero line is drawn whatever DrawG0 says (which then only thins the grid).
     bool zeroLineAlways = false;
+    // How far below a horizontal title its unit stands, in title sizes.
+    double unitDropInTitleSizes = 1.2;
+    // A horizontal title too long for its column starts at the column's left
+    // with touching characters instead of overlapping them about the middle.
+    bool overlongTitleFromLeft = false;
     // False prints the scale numbers with the sign flipped (depths read as positive).
     bool plainNumbers = true;
 };

@@ -1,0 +1,513 @@
+#include "instruments/weather/charts/CFigRain.h"
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/LocaleDate.h"
+#include "common/LocaleNumber.h"
+#include "common/MathModule.h"
+#include "common/TypeModule.h"
+#include "common/Values.h"
+#include "document/CGraphInfo.h"
+#include "document/CacheModule.h"
+#include "document/timechart/TimeChartBars.h"
+#include "document/timechart/TimeChartFrame.h"
+#include "document/timechart/TimeChartMonthLines.h"
+#include "document/timechart/TimeChartPlot.h"
+#include "document/timechart/TimeChartRecord.h"
+#include "document/timechart/TimeChartSeries.h"
+#include "drawing/CViewInfo.h"
+#include "drawing/DrawDC.h"
+#include "drawing/FontsModule.h"
+#include "drawing/SaveDXFModule.h"
+#include "drawing/Vector.h"
+#include "instruments/weather/WeatherGaugeRecord.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int16_t RainDailyInterval = 0;
+constexpr int16_t RainHourlyInterval = 1;
+constexpr int16_t RainMinuteInterval = 2;
+// An hour bar is this part of a day wide (not 1/24), as the charts have always drawn it.
+constexpr double RainHourBarDays = 0.0416;
+constexpr int16_t RainHourlyFormula = 2;
+// Value labels stand this far above their bar.
+constexpr double RainLabelGap = 2.0;
+// The date part of the information text counts hours in 16 bits.
+constexpr double RainInfoHourLimit = 32767.0;
+
+size_t RainReadingCount(const WeatherGaugeRecord& gauge)
+{
+    return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
+}
+
+} // namespace
+
+CFigRain::CFigRain() : CWeatherChartFigure(RainKind)
+{
+    Title = QStringLiteral("降水量");
+}
+
+CFigRain::~CFigRain() = default;
+
+int16_t CFigRain::EffectiveRainDays() const
+{
+    if (!(RDays >= MinRainDays))
+        return MinRainDays;
+    if (RDays >= MaxRainDays)
+        return MaxRainDays;
+    return int16_t(std::nearbyint(RDays));
+}
+
+double CFigRain::GetDataMax(const WeatherGaugeRecord& gauge)
+{
+    double max = 0.0;
+    for (size_t i = 0; i < RainReadingCount(gauge); ++i) {
+        const double value = gauge.Points[i].value;
+        if (value > MissingValue && std::isfinite(value))
+            max = std::max(max, value);
+    }
+    return max;
+}
+
+bool CFigRain::DrawsEffectiveRain(const WeatherGaugeRecord& gauge) const
+{
+    return DrawJKRain && (gauge.InputInterval == RainDailyInterval || gauge.InputInterval == RainHourlyInterval);
+}
+
+void CFigRain::BuildEffectiveRain(const CGraphInfo& ginfo, bool hourly)
+{
+    rainRequest_ = EffectiveRainRequest{};
+    rainRequest_.GaugeName = fileName();
+    rainRequest_.Alpha = Alpha;
+    rainRequest_.RDays = EffectiveRainDays();
+    rainRequest_.DateStart = std::floor(ginfo.DateStart);
+    rainRequest_.DateEnd = std::floor(ginfo.DateEnd);
+    rainRequest_.CalcType = hourly ? RainHourlyFormula : PracticalFormulaType;
+    RainRptModule::PrepareEffectiveRain(rainTable_, rainRequest_);
+    RainRptModule::ComputeEffectiveRain(rainTable_, rainRequest_);
+}
+
+void CFigRain::ReleaseEffectiveRain()
+{
+    RainRptModule::ClearEffectiveRain(rainTable_);
+}
+
+std::vector<double> CFigRain::DrawnFrom(const CGraphInfo& ginfo) const
+{
+    std::vector<double> from = ChartDrawnFrom(ginfo);
+    from.insert(from.end(),
+                {double(qHash(fileName())), double(LStyle), double(LThick), double(lColor), double(HStyle),
+                 double(BarWidthUserCheck), BarWidthUser, double(PBLnDrawFrameRange), double(CanDrawRainfallNumber),
+                 HighBorderRainfall, double(qHash(RainfallFont.name)), RainfallFont.Size, double(RainfallFont.Color),
+                 double(RainfallFont.Direction), double(DrawJKRain), Alpha, double(EffectiveRainDays()),
+                 double(PracticalFormulaType), double(LStyleJK), double(LThickJK), double(LColorJK)});
+    // The gauge may come back under the same counter with other readings (a site read again).
+    if (const WeatherGaugeRecord* gauge = Gauge())
+        from.insert(from.end(), {1.0, double(gauge->PointCount), double(gauge->InputInterval)});
+    else
+        from.push_back(0.0);
+    const ColDate& undrawn = LstDateUndraw();
+    from.push_back(double(undrawn.count()));
+    for (int32_t i = 1; i <= undrawn.count(); ++i)
+        from.push_back(undrawn.Item(i));
+    return from;
+}
+
+void CFigRain::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
+{
+    useCache_ = CacheModule::IsUseCache(vinfo);
+    if (CFigure* partner = FigShare()) {
+        ginfo.LegendSplit = false;
+        partner->Draw(vinfo, ginfo, rate);
+    }
+    SetWidth(ginfo.WidthTotal());
+    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
+
+    TimeChartFrame::Texts texts;
+    texts.unitDropInTitleSizes = 1.02;
+    texts.overlongTitleFromLeft = true;
+    const WeatherGaugeRecord* gauge = Gauge();
+    // An empty scale for this pass only: the saved one stays for when the
+    // gauge can be found again.
+    const double keptMax = DataYMax;
+    const double keptMin = DataYMin;
+    if (!gauge) {
+        texts.unit = QStringLiteral("(ｍｍ)");
+        DataYMax = DataYMin = 0.0;
+    } else {
+        texts.unit = QLatin1Char('(') + gauge->Unit + QLatin1Char(')');
+        if (RainReadingCount(*gauge) > 0) {
+            double max = 0.0;
+            double min = 0.0;
+            if (useCache_ && cache_.IsCacheMaxMin()) {
+                cache_.GetMaxMinData(max, min);
+            } else {
+                max = GetDataMax(*gauge);
+                if (useCache_)
+                    cache_.CacheMaxMinData(max, min);
+            }
+            ApplyBarAutoScale(max, min);
+        }
+    }
+
+    TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
+    const double x0 = Left() + ginfo.WidthTitle();
+    const double x1 = Right() - ginfo.WidthLegend();
+    if (DrawMonthLine) {
+        TimeChartMonthLines::Draw(vinfo, rate, ginfo.DateStart, ginfo.DateEnd, x0, x1, Top(), Bottom(), LPitchG2,
+                                  LStartG2, LStyleMonthLine, LThickMonthLine, LColorMonthLine);
+    }
+    if (!gauge) {
+        DataYMax = keptMax;
+        DataYMin = keptMin;
+        return;
+    }
+
+    TimeChartPlot plot;
+    plot.xl = x0;
+    plot.xr = x1;
+    plot.bottom = Bottom();
+    plot.top = Top();
+    plot.dateStart = ginfo.DateStart;
+    plot.dateEnd = ginfo.DateEnd;
+    plot.yMin = DataYMin;
+    plot.yMax = DataYMax;
+    plot.viewHigh = vinfo.Top;
+    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    DrawReadings(vinfo, ginfo, rate, plot, *gauge);
+}
+
+void CFigRain::DrawReadings(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
+                            const WeatherGaugeRecord& gauge)
+{
+    // One replay serves bars, labels and line: they were recorded together.
+    if (useCache_ && cache_.IsCache()) {
+        cache_.DrawCache(vinfo, rate, plot.xl, plot.xr, 0.0);
+        return;
+    }
+    CDrawCache* recording = nullptr;
+    if (useCache_) {
+        cache_.CacheStart(CacheModule::CacheSize8PerPoint(gauge.PointCount), GetCacheNo(), DrawnFrom(ginfo));
+        recording = &cache_;
+    }
+    // A sheet period of no length, or no scale, places nothing.
+    if (plot.CanPlace()) {
+        DrawBars(vinfo, rate, plot, gauge, recording);
+        if (RainReadingCount(gauge) > 0 && DrawsEffectiveRain(gauge)) {
+            const bool hourly = gauge.InputInterval == RainHourlyInterval;
+            BuildEffectiveRain(ginfo, hourly);
+            DrawEffectiveRainLine(vinfo, rate, plot, hourly, recording);
+            ReleaseEffectiveRain();
+        }
+    }
+    if (recording) {
+        cache_.CacheDeletePenDC();
+        cache_.CacheEnd();
+    }
+}
+
+void CFigRain::DrawBars(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, const WeatherGaugeRecord& gauge,
+                        CDrawCache* recording) const
+{
+    const double xRate = plot.XScale();
+    const double y0 = plot.Y0();
+    double width = 0.0;
+    bool shifted = false;
+    switch (gauge.InputInterval) {
+    case RainDailyInterval:
+        width = xRate;
+        break;
+    case RainHourlyInterval:
+        width = RainHourBarDays * xRate;
+        shifted = true;
+        break;
+    case RainMinuteInterval:
+        width = RainHourBarDays / 60.0 * xRate;
+        shifted = true;
+        break;
+    default:
+        break;
+    }
+    if (BarWidthUserCheck)
+        width = BarWidthUser * xRate;
+
+    const ColDate& undrawn = LstDateUndraw();
+    const TimeChartLineStyle style{LStyle, LThick, lColor, 0, 0.0};
+    for (size_t i = 0; i < RainReadingCount(gauge); ++i) {
+        const ObservationPoint& reading = gauge.Points[i];
+        if (!(reading.date > 0.0) || !(reading.value > MissingValue) || undrawn.SearchDate(reading.date) != 0)
+            continue;
+        double left = plot.xl + (reading.date - plot.dateStart) * xRate;
+        if (shifted)
+            left -= width; // the bar ends at the reading's time
+        double right = left + width;
+        if (BarWidthUserCheck) {
+            left -= width / 2.0;
+            right -= width / 2.0;
+        }
+        if (right < plot.xl || left > plot.xr)
+            continue;
+        double top = y0 + reading.value * plot.YScale();
+        if (PBLnDrawFrameRange && top > plot.top)
+            top = plot.top;
+        TimeChartBars::DrawBar(vinfo, rate, plot, style, HStyle, left, right, y0, top, recording);
+
+        if (CanDrawRainfallNumber && reading.value > HighBorderRainfall) {
+            const QString text = LocaleNumber::FormatGeneral(reading.value);
+            const double x = (left + right) / 2.0;
+            const double y = top + RainLabelGap;
+            FontsModule::SelectTextFont(vinfo, RainfallFont.name, RainfallFont.Size, RainfallFont.Color, rate);
+            FontsModule::DrawHalfWidthText(vinfo, rate, x, y, 0.0, RainfallFont.Size, RainfallFont.Direction, text);
+            if (recording)
+                recording->CacheTextDC(2, x, y, text, RainfallFont.Color, RainfallFont, RainfallFont.Size);
+        }
+    }
+}
+
+void CFigRain::DrawEffectiveRainLine(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, bool hourly,
+                                     CDrawCache* recording) const
+{
+    const DrawDC::Pen old = DrawDC::SelectPen(vinfo, DrawDC::CreateSolidPen(vinfo, LThickJK, LColorJK));
+    if (recording)
+        recording->CachePenDC(LThickJK, LColorJK);
+    CadJoinSegments = true;
+    SaveDXFModule::FlushCadShape(vinfo);
+
+    const double xRate = plot.XScale();
+    const double y0 = plot.Y0();
+    const double s = rainRequest_.DateStart;
+    const double n = rainRequest_.RDays;
+    const auto rows = int32_t(std::min<int64_t>(rainTable_.Count, int64_t(rainTable_.Rows.size())));
+    double prevX = MissingValue;
+    double prevY = y0;
+    for (int32_t i = std::max(rainTable_.FirstIndex - 1, 0); i < rows; ++i) {
+        // A day's point stands at its middle, an hour's at its end.
+        const double x = hourly ? plot.xl + (s + (i - 1) / 24.0 - plot.dateStart) * xRate
+                                : plot.xl + (s - n + i - plot.dateStart + 0.5) * xRate;
+        if ((prevX < plot.xl && x < plot.xl) || (prevX > plot.xr && x > plot.xr))
+            continue;
+        const double y = y0 + rainTable_.Rows[size_t(i)].EffectiveRain * plot.YScale();
+        // Nothing before the first point inside, and no stretch of zero rainfall.
+        if (prevX > MissingValue && (prevY > y0 || y > y0)) {
+            double ax = prevX;
+            double ay = prevY;
+            double bx = x;
+            double by = y;
+            const bool visible = !PBLnDrawFrameRange
+                                 || MathModule::ClipSegment(prevX, prevY, x, y, plot.top, plot.bottom, plot.xl,
+                                                            plot.xr, ax, ay, bx, by);
+            if (visible) {
+                DrawDC::DrawLineInRect(vinfo, LStyleJK, rate, ax, ay, bx, by, plot.xl, plot.bottom, plot.xr,
+                                       vinfo.Top);
+                if (recording)
+                    recording->CacheLineDCInBox(LStyleJK, ax, ay, bx, by);
+            }
+        }
+        prevX = x;
+        prevY = y;
+    }
+
+    SaveDXFModule::FlushCadShape(vinfo);
+    CadJoinSegments = false;
+    DrawDC::DeletePen(vinfo, DrawDC::SelectPen(vinfo, old));
+}
+
+QString CFigRain::GetInfoOnPoint(const CViewInfo&, const CGraphInfo& ginfo, double, const Vector& point) const
+{
+    const double range = DataYMax - DataYMin;
+    // A chart whose gauge cannot be found draws no scale, so it reads none either.
+    if (!(range > 0.0) || !Gauge())
+        return QString();
+    const double x0 = Left() + ginfo.WidthTitle();
+    const double x1 = Right() - ginfo.WidthLegend();
+    const double xRate = (x1 - x0) / (ginfo.DateEnd - ginfo.DateStart);
+    const double yRate = Height() / range;
+
+    QString datePart;
+    if (std::abs(xRate) > 0.001 && std::isfinite(xRate)) {
+        const double days = std::floor((point.X - x0) / xRate);
+        if (std::abs(days * 24.0) <= RainInfoHourLimit)
+            datePart = LocaleDate::StandardDateText(ginfo.DateStart + days);
+    }
+    QString valuePart;
+    if (std::abs(yRate) > 0.001 && std::isfinite(yRate)) {
+        // The rainfall at that height on the scale, its minimum included.
+        const double value = TypeModule::RoundHalfUp(DataYMin + (point.Y - Bottom()) / yRate, 0);
+        if (std::isfinite(value))
+            valuePart = LocaleNumber::FormatGeneral(value) + QStringLiteral("(mm)");
+    }
+
+    QString text;
+    if (!datePart.isEmpty())
+        text = QStringLiteral("日付：") + datePart;
+    if (!valuePart.isEmpty())
+        text += QStringLiteral(", 降水量：") + valuePart;
+    return text;
+}
+
+void CFigRain::CopyRainInto(CFigRain& to) const
+{
+    to.DrawJKRain = DrawJKRain;
+    to.Alpha = Alpha;
+    to.RDays = RDays;
+    to.LStyleJK = LStyleJK;
+    to.LThickJK = LThickJK;
+    to.LColorJK = LColorJK;
+    to.PracticalFormulaType = PracticalFormulaType;
+    to.BarWidthUserCheck = BarWidthUserCheck;
+    to.BarWidthUser = BarWidthUser;
+    to.CanDrawRainfallNumber = CanDrawRainfallNumber;
+    to.RainfallFont = RainfallFont.Copy();
+    to.HighBorderRainfall = HighBorderRainfall;
+    to.PBLnDrawFrameRange = PBLnDrawFrameRange;
+}
+
+std::unique_ptr<CFigure> CFigRain::Copy() const
+{
+    auto copy = std::make_unique<CFigRain>();
+    CopyWeatherInto(*copy);
+    CopyRainInto(*copy);
+    return copy;
+}
+
+void CFigRain::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
+{
+    CFigure::FileSave(fn, Mode, SaveVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        fn.WriteBool(WriteWaku(side));
+    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
+    fn.WriteBool(IsShared());
+    fn.WriteLengthString(Mode == 1 ? QString() : fileName());
+    fn.WriteLengthString(Title);
+    TiFont.FileSave(fn, Mode);
+    fn.WriteInt16(DrawStyle);
+    fn.WriteInt16(LStyle);
+    fn.WriteInt16(LThick);
+    fn.WriteInt16(lColor);
+    fn.WriteInt16(HStyle);
+    TimeChartRecord::WriteScale(fn, *this, Mode);
+    fn.WriteBool(DrawJKRain);
+    fn.WriteDouble(Alpha);
+    fn.WriteDouble(RDays);
+    fn.WriteInt16(LStyleJK);
+    fn.WriteInt16(LThickJK);
+    fn.WriteInt16(LColorJK);
+    fn.WriteBool(DrawG1);
+    fn.WriteInt16(LStyleG1);
+    fn.WriteInt16(LThickG1);
+    fn.WriteInt16(LColorG1);
+    if (TimeChartRecord::HoldsMarksOnSave(SaveVersion)) {
+        fn.WriteBool(DrawMonthLine);
+        fn.WriteInt16(LStyleMonthLine);
+        fn.WriteInt16(LThickMonthLine);
+        fn.WriteInt16(LColorMonthLine);
+        fn.WriteInt16(PracticalFormulaType);
+    }
+    if (SaveVersion >= QLatin1String("2.30.002")) {
+        fn.WriteBool(BarWidthUserCheck);
+        fn.WriteDouble(BarWidthUser);
+    }
+    if (SaveVersion >= QLatin1String("4.00.005")) {
+        fn.WriteInt32(DrawFigFromDateStd);
+        LstDateUndraw().FileSave(fn, Mode);
+    }
+    if (SaveVersion >= QLatin1String("4.90.000")) {
+        fn.WriteBool(CanDrawRainfallNumber);
+        fn.WriteDouble(HighBorderRainfall);
+        RainfallFont.FileSave(fn, Mode);
+    }
+    if (SaveVersion >= QLatin1String("6.90.000")) {
+        fn.WriteInt16(LPitchG2);
+        fn.WriteInt16(LStartG2);
+    }
+    if (SaveVersion >= QLatin1String("6.90.002"))
+        fn.WriteBool(PBLnDrawFrameRange);
+}
+
+void CFigRain::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
+{
+    // Read aside into a new chart: fields the version lacks keep their
+    // defaults, and a damaged record leaves this chart as it was.
+    CFigRain read;
+    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        read.SetWriteWaku(side, fn.ReadBool());
+    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
+    read.SetIsShared(fn.ReadBool());
+    read.SetfileName(fn.ReadLengthString());
+    read.Title = fn.ReadLengthString();
+    read.TiFont.FileLoad(fn, Mode);
+    read.DrawStyle = fn.ReadInt16();
+    read.LStyle = fn.ReadInt16();
+    read.LThick = fn.ReadInt16();
+    read.lColor = fn.ReadInt16();
+    read.HStyle = fn.ReadInt16();
+    TimeChartRecord::ReadScale(fn, read, Mode);
+    read.DrawJKRain = fn.ReadBool();
+    read.Alpha = fn.ReadDouble();
+    read.RDays = fn.ReadDouble();
+    read.LStyleJK = fn.ReadInt16();
+    read.LThickJK = fn.ReadInt16();
+    read.LColorJK = fn.ReadInt16();
+    read.DrawG1 = fn.ReadBool();
+    read.LStyleG1 = fn.ReadInt16();
+    read.LThickG1 = fn.ReadInt16();
+    read.LColorG1 = fn.ReadInt16();
+    if (TimeChartRecord::HoldsMarksOnLoad(LoadVersion)) {
+        read.DrawMonthLine = fn.ReadBool();
+        read.LStyleMonthLine = fn.ReadInt16();
+        read.LThickMonthLine = fn.ReadInt16();
+        read.LColorMonthLine = fn.ReadInt16();
+    }
+    // Only the month lines are read whatever the version under the QZ signature.
+    if (TimeChartRecord::HoldsMarksOnSave(LoadVersion))
+        read.PracticalFormulaType = fn.ReadInt16();
+    if (LoadVersion >= QLatin1String("2.30.002")) {
+        read.BarWidthUserCheck = fn.ReadBool();
+        read.BarWidthUser = fn.ReadDouble();
+    }
+    if (LoadVersion >= QLatin1String("4.00.005")) {
+        read.DrawFigFromDateStd = fn.ReadInt32();
+        ColDate undrawn;
+        undrawn.FileLoad(fn, Mode);
+        read.SetLstDateUndraw(std::move(undrawn));
+    }
+    if (LoadVersion >= QLatin1String("4.90.000")) {
+        read.CanDrawRainfallNumber = fn.ReadBool();
+        read.HighBorderRainfall = fn.ReadDouble();
+        read.RainfallFont.FileLoad(fn, Mode);
+    } else {
+        // Older sheets had no value labels.
+        read.CanDrawRainfallNumber = false;
+    }
+    if (LoadVersion >= QLatin1String("6.90.000")) {
+        read.LPitchG2 = fn.ReadInt16();
+        read.LStartG2 = fn.ReadInt16();
+    }
+    read.PBLnDrawFrameRange = LoadVersion >= QLatin1String("6.90.002") && fn.ReadBool();
+
+    TakeChartFrom(read);
+    SetfileName(read.fileName());
+    DrawStyle = read.DrawStyle;
+    LStyle = read.LStyle;
+    LThick = read.LThick;
+    lColor = read.lColor;
+    HStyle = read.HStyle;
+    DrawMonthLine = read.DrawMonthLine;
+    LStyleMonthLine = read.LStyleMonthLine;
+    LThickMonthLine = read.LThickMonthLine;
+    LColorMonthLine = read.LColorMonthLine;
+    DrawFigFromDateStd = read.DrawFigFromDateStd;
+    SetLstDateUndraw(read.LstDateUndraw().Copy());
+    read.CopyRainInto(*this);
+}
+
+bool CFigRain::ShowProperty()
+{
+    return false;
+}
