@@ -299,12 +299,14 @@ TEST_F(CFigSnowCacheTest, TheRecordingIsReplayedOnlyWhileWhatItWasDrawnFromStays
 {
     const int32_t s1 = AddGauge(SnowKind, QStringLiteral("S-1"),
                                 {{1.0, 40.0}, {2.0, 60.0}, {3.0, 20.0}, {4.0, MissingValue}, {5.0, 30.0}});
-    AddGauge(SnowKind, QStringLiteral("S-2"), {{1.0, 70.0}, {2.0, 10.0}});
+    AddGauge(SnowKind, QStringLiteral("S-2"), {{1.0, 70.0}, {2.0, 10.0}, {3.0, 20.0}, {4.0, 5.0}, {5.0, 30.0}});
     const struct {
         const char* what;
         std::function<void(CFigSnow&)> change;
+        int16_t drawStyle = 0;
     } changes[] = {
         {"nothing", [](CFigSnow&) {}},
+        {"nothing, bars", [](CFigSnow&) {}, 1},
         {"a reading, counted by the gauge's change counter",
          [&](CFigSnow&) {
              Gauge(s1).Points[1].value = 90.0;
@@ -319,7 +321,7 @@ TEST_F(CFigSnowCacheTest, TheRecordingIsReplayedOnlyWhileWhatItWasDrawnFromStays
              c.SetLstDateUndraw(std::move(undrawn));
          }},
         {"the draw style", [](CFigSnow& c) { c.DrawStyle = 1; }},
-        {"the bar hatch", [](CFigSnow& c) { c.HStyle = 3; }},
+        {"the bar hatch", [](CFigSnow& c) { c.HStyle = 3; }, 1},
         {"the line rule", [](CFigSnow& c) { c.LineKessokuType = 1; }},
         {"the sheet period", [this](CFigSnow&) { graph.DateStart -= 1.0; }},
         {"the gauge's interval", [&](CFigSnow&) { Gauge(s1).InputInterval = 1; }},
@@ -328,9 +330,11 @@ TEST_F(CFigSnowCacheTest, TheRecordingIsReplayedOnlyWhileWhatItWasDrawnFromStays
         SCOPED_TRACE(c.what);
         Gauge(s1).Points[1].value = 60.0;
         Gauge(s1).InputInterval = 0;
+        Gauge(s1).Revision = 0;
         graph.DateStart = Day0;
         auto chart = FixedChart();
         chart->DrawMonthLine = true;
+        chart->DrawStyle = c.drawStyle;
         DrawChart(*chart);
         ASSERT_TRUE(chart->Cache().IsCache());
         c.change(*chart);
