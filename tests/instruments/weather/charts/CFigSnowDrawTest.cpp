@@ -33,6 +33,15 @@ protected:
     }
     bool Drew(const char* stroke) const { return Strokes().contains(QString::fromLatin1(stroke)); }
     std::string AllStrokes() const { return Strokes().join('|').toStdString(); }
+    // The middle height in pixels of the first character cell drawn for `c`; -1 for none.
+    double CellCentreY(QChar c) const
+    {
+        for (const SurfaceCall& call : surface.Calls()) {
+            if (call.name == QLatin1String("DrawTextInCell") && call.text.contains(c) && call.args.size() == 4)
+                return (call.args[1] + call.args[3]) / 2.0;
+        }
+        return -1.0;
+    }
     // Vertical strokes over the whole height other than the frame sides and dividers.
     int MonthLineCount() const
     {
@@ -86,6 +95,22 @@ TEST_F(CFigSnowDrawTest, WithoutAGaugeTheFrameTitleAndUnitOnlyAndTheSavedScaleSt
         EXPECT_EQ(chart->DataYMax, 130.0) << "the scale of no gauge is never saved";
         EXPECT_EQ(chart->DataYMin, 5.0);
     }
+}
+
+TEST_F(CFigSnowDrawTest, TheUnitStandsBelowAHorizontalTitleOrInTheLastRowOfAVerticalOne)
+{
+    auto chart = FixedChart(QStringLiteral("none"));
+    DrawChart(*chart);
+    // The title at half height (-50 mm), the unit 1.02 title sizes (5.1 mm) lower.
+    EXPECT_NEAR(CellCentreY(u'積'), 500.0, 2.0);
+    EXPECT_NEAR(CellCentreY(u'ｃ'), 551.0, 2.0);
+
+    chart->TiFont.Direction = 0;
+    DrawChart(*chart);
+    // Four rows of 25 mm: the title's three characters, then the unit.
+    EXPECT_NEAR(CellCentreY(u'積'), 125.0, 2.0);
+    EXPECT_NEAR(CellCentreY(u'量'), 625.0, 2.0);
+    EXPECT_NEAR(CellCentreY(u'ｃ'), 875.0, 2.0);
 }
 
 TEST_F(CFigSnowDrawTest, DailyBarsStartAtTheirDateAndHourlyBarsEndAtTheirTime)
