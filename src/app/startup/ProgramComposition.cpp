@@ -66,7 +66,9 @@
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/WetModule.h"
 #include "instruments/weather/WetPropertyForm.h"
+#include "instruments/weather/charts/CFigMeltSnow.h"
 #include "instruments/weather/charts/CFigRain.h"
+#include "instruments/weather/charts/CFigSnow.h"
 #include "platform/MessageBoxes.h"
 #include "print/ApiPrinterSetupModule.h"
 #include "print/CopyClipBoadForm.h"
@@ -215,6 +217,12 @@ void ComposeWeatherCharts()
     FigureFactory::Register(CFigRain::TypeCode, [] { return std::make_unique<CFigRain>(); });
     CacheModule::RegisterCacheClear(CFigRain::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigRain&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigSnow::TypeCode, [] { return std::make_unique<CFigSnow>(); });
+    CacheModule::RegisterCacheClear(CFigSnow::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigSnow&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigMeltSnow::TypeCode, [] { return std::make_unique<CFigMeltSnow>(); });
+    CacheModule::RegisterCacheClear(CFigMeltSnow::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigMeltSnow&>(figure).CacheClear(); });
 }
 
 // Title rows, blank rows and lines, and what the title dialog proposes.
