@@ -65,9 +65,9 @@ CFigTemp::~CFigTemp() = default;
 bool CFigTemp::GetDataRange(double& max, double& min) const
 {
     const WeatherGaugeRecord* gauge = Gauge();
-    bool any = false;
     if (!gauge)
         return false;
+    bool any = false;
     for (size_t i = 0; i < TempReadingCount(*gauge); ++i) {
         const double v = gauge->Points[i].value;
         if (!(v > MissingValue) || !std::isfinite(v))
@@ -145,7 +145,7 @@ void CFigTemp::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
             noPresentReading = true;
     }
     TempPassScale scale(*this, noPresentReading && AutoDataYMax ? 0.0 : DataYMax,
-                    noPresentReading && AutoDataYMin ? 0.0 : DataYMin);
+                        noPresentReading && AutoDataYMin ? 0.0 : DataYMin);
     // The scale this pass computed may differ from the one the recording was checked against.
     if (useCache_)
         cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
