@@ -64,6 +64,7 @@
 #include "instruments/water/charts/CFigWater.h"
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
+#include "instruments/weather/charts/CFigTemp.h"
 #include "instruments/weather/WetModule.h"
 #include "instruments/weather/WetPropertyForm.h"
 #include "instruments/weather/charts/CFigMeltSnow.h"
@@ -223,6 +224,9 @@ void ComposeWeatherCharts()
     FigureFactory::Register(CFigMeltSnow::TypeCode, [] { return std::make_unique<CFigMeltSnow>(); });
     CacheModule::RegisterCacheClear(CFigMeltSnow::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigMeltSnow&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigTemp::TypeCode, [] { return std::make_unique<CFigTemp>(); });
+    CacheModule::RegisterCacheClear(CFigTemp::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigTemp&>(figure).CacheClear(); });
 }
 
 // Title rows, blank rows and lines, and what the title dialog proposes.
