@@ -82,6 +82,8 @@ public:
     // stay on their side of 0, without one the minimum is never computed.
     static void ProposeWeatherScale(AutoScale& scale, double dataMax, double dataMin, double height, double limit,
                                     bool withMinimum);
+    // A limit as the range text of a refusal writes it: plain, no trailing zeros.
+    static QString RangeNumberText(double value);
 
 protected:
     WeatherChartSettingsForm(Kind kind, QWidget* parent);
