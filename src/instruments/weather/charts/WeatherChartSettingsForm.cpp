@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -433,17 +434,23 @@ QString WeatherChartSettingsForm::RangeNumberText(double value)
 void WeatherChartSettingsForm::ProposeWeatherScale(AutoScale& scale, double dataMax, double dataMin, double height,
                                                    double limit, bool withMinimum)
 {
+    // The pitch follows the readings as they are; only the automatic ends are
+    // held within the limit.
     ScaleSpec spec;
-    spec.limit = limit;
-    if (!withMinimum) {
+    spec.limit = std::numeric_limits<double>::max();
+    if (withMinimum) {
+        ProposeScale(scale, dataMax, dataMin, height, spec, true);
+        if (scale.autoMin)
+            scale.min = MathModule::MaxValue(-limit, scale.min);
+    } else {
         // The bars stand on 0: the minimum is the chart's and never proposed.
         const bool autoMin = scale.autoMin;
         scale.autoMin = false;
         ProposeScale(scale, dataMax, 0.0, height, spec, false);
         scale.autoMin = autoMin;
-        return;
     }
-    ProposeScale(scale, dataMax, dataMin, height, spec, true);
+    if (scale.autoMax)
+        scale.max = MathModule::MinValue(limit, scale.max);
 }
 
 void WeatherChartSettingsForm::ProposeAutoScale(AutoScale& scale) const
