@@ -4,6 +4,7 @@
 #include "common/MathModule.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "common/forms/FixedPitchFont.h"
 #include "common/forms/TwipsScale.h"
 #include "document/DrawDCAxes.h"
 #include "document/dates/PlotDateForm.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -115,6 +117,13 @@ WeatherChartSettingsForm::WeatherChartSettingsForm(Kind kind, QWidget* parent)
         RenameWeatherChild(*this, QStringLiteral("Check2"), QStringLiteral("CheckMinimum"));
         RenameWeatherChild(*this, QStringLiteral("Text7"), QStringLiteral("TextMinimum"));
     }
+    // The values stand right-aligned in a fixed pitch, so that their columns match.
+    const QFont fixed = FormModule::FixedPitchFont();
+    const int valueWidth = QFontMetrics(fixed).horizontalAdvance(QString(9, QLatin1Char('0'))) + 16;
+    for (int16_t i = 0; i < 4; ++i) {
+        ScaleBox(i)->setFont(fixed);
+        ScaleBox(i)->setFixedWidth(valueWidth);
+    }
     if (auto* grid = qobject_cast<QGroupBox*>(findChild<QCheckBox*>(QStringLiteral("Check5"))->parentWidget()))
         grid->setTitle(kind_.gridFrame);
     if (!kind_.withMissingRule) {
@@ -134,8 +143,8 @@ void WeatherChartSettingsForm::NameLineSlots()
     for (const QString& combo : {QStringLiteral("ExCombo1_"), QStringLiteral("ExCombo2_")}) {
         if (kind_.monthSlot != 2)
             RenameWeatherChild(*this, combo + QLatin1Char('2'), combo + QString::number(kind_.monthSlot));
-        RenameWeatherChild(*this, combo + QLatin1Char('1'),
-               kind_.zeroLineCaption.isEmpty() ? combo + QStringLiteral("ZeroLine") : combo + QLatin1Char('2'));
+        const QString zero = kind_.zeroLineCaption.isEmpty() ? combo + QStringLiteral("ZeroLine") : combo + QLatin1Char('2');
+        RenameWeatherChild(*this, combo + QLatin1Char('1'), zero);
         RenameWeatherChild(*this, combo + QLatin1Char('0'), combo + QLatin1Char('1'));
     }
 }
@@ -179,12 +188,16 @@ void WeatherChartSettingsForm::BuildDataPage()
     auto* observedLayout = new QGridLayout(observed);
     Text4 = WeatherShowBox(QStringLiteral("Text4"), QStringLiteral("-9999.99"), observed);
     Text4->setAlignment(Qt::AlignRight);
+    Text4->setFont(FormModule::FixedPitchFont());
+    Text4->setFixedWidth(QFontMetrics(Text4->font()).horizontalAdvance(QString(9, QLatin1Char('0'))) + 16);
     observedLayout->addWidget(WeatherLabel(QStringLiteral("最大"), QStringLiteral("Label6"), observed), 0, 0);
     observedLayout->addWidget(Text4, 0, 1);
     observedLayout->addWidget(WeatherLabel(kind_.unit, QStringLiteral("Label7"), observed), 0, 2);
     if (kind_.withMinimum) {
         Text5 = WeatherShowBox(QStringLiteral("Text5"), QStringLiteral("-9999.99"), observed);
         Text5->setAlignment(Qt::AlignRight);
+        Text5->setFont(Text4->font());
+        Text5->setFixedWidth(Text4->width());
         Label8Min = WeatherLabel(QStringLiteral("最小"), QStringLiteral("Label8"), observed);
         observedLayout->addWidget(Label8Min, 1, 0);
         observedLayout->addWidget(Text5, 1, 1);

@@ -6,6 +6,7 @@
 #include "common/HelpTopics.h"
 #include "common/TypeModule.h"
 #include "document/dates/PlotDateForm.h"
+#include "instruments/weather/GuideForm2.h"
 #include "instruments/weather/charts/CFigRain.h"
 
 #include <QCheckBox>
@@ -473,6 +474,10 @@ TEST_F(RainCtlFormTest, EffectiveRainfallFollowsTheGaugesInterval)
         EXPECT_FALSE(Box(f, QStringLiteral("TextJ2"))->isEnabled());
         EXPECT_FALSE(Child<QCheckBox>(f, QStringLiteral("CheckPracticalFormula"))->isEnabled());
         EXPECT_TRUE(Child<QCheckBox>(f, QStringLiteral("CheckPracticalFormula"))->isChecked());
+        // The explanation of the gauge's interval.
+        OnNextModal<GuideForm2>([](GuideForm2& guide) { guide.reject(); });
+        Press(f, QStringLiteral("CommandPracticalFormula"));
+        EXPECT_EQ(GuideForm2::Mode(), 1);
         // By the minute: none, and the line is off.
         Choose(f, 1);
         EXPECT_FALSE(Child<QGroupBox>(f, QStringLiteral("Frame8"))->isEnabled());
