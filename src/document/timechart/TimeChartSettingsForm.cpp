@@ -603,14 +603,11 @@ bool TimeChartSettingsForm::LeaveScaleBox(int16_t index)
     QLineEdit* box = scaleBoxes_[size_t(index)];
     double* stored[] = {&DataYMax, &DataYMin, &MePitch, &MeSubPitch};
     bool* autoFlag[] = {&AutoDataYMax, &AutoDataYMin, &AutoMePitch, &AutoMeSubPitch};
-    const bool isValue = index < 2;
     const QString text = box->text().trimmed();
-    const int16_t code = TypeModule::CheckNumericText(text, isValue ? -spec_.limit : 0.0, spec_.limit,
-                                                      spec_.intDigits, spec_.decimals);
+    const int16_t code = CheckScaleText(index, text);
     if (text.isEmpty() || code != 0) {
         SelectTab(1);
-        ShowWarning(TypeModule::GetInputRangeMessage(text.isEmpty() ? int16_t(0) : code,
-                                                     isValue ? spec_.valueRangeText : spec_.pitchRangeText));
+        ShowWarning(TypeModule::GetInputRangeMessage(text.isEmpty() ? int16_t(0) : code, ScaleRangeText(index)));
         box->setText(ScaleText(index, *stored[index]));
         return false;
     }
@@ -625,6 +622,18 @@ bool TimeChartSettingsForm::LeaveScaleBox(int16_t index)
         ShowScaleValues(ScaleDataFlag());
     }
     return true;
+}
+
+int16_t TimeChartSettingsForm::CheckScaleText(int16_t index, const QString& text) const
+{
+    const bool isValue = index < 2;
+    return TypeModule::CheckNumericText(text, isValue ? -spec_.limit : 0.0, spec_.limit, spec_.intDigits,
+                                        spec_.decimals);
+}
+
+QString TimeChartSettingsForm::ScaleRangeText(int16_t index) const
+{
+    return index < 2 ? spec_.valueRangeText : spec_.pitchRangeText;
 }
 
 void TimeChartSettingsForm::AutoCheckClicked(int16_t index)

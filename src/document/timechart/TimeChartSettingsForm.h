@@ -156,6 +156,10 @@ protected:
     virtual void AdjustProposal(AutoScale& /*scale*/) const {}
     // -1 where a scale box shows its value negated (Text6 to Text9 as 0 to 3).
     virtual double ScaleBoxSign(int16_t /*index*/) const { return 1.0; }
+    // The check code (TypeModule::CheckNumericText) of a scale box's trimmed
+    // text, and the range text of its refusal; by default the kind's ScaleSpec.
+    virtual int16_t CheckScaleText(int16_t index, const QString& text) const;
+    virtual QString ScaleRangeText(int16_t index) const;
 
     // Builders of the page "データ", each creating its controls once.
     QWidget* DataPage() const { return dataPage_; }

@@ -2,6 +2,8 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
 #include "common/LocaleDate.h"
 #include "common/LocaleNumber.h"
 #include "common/MathModule.h"
@@ -21,11 +23,14 @@
 #include "drawing/SaveDXFModule.h"
 #include "drawing/Vector.h"
 #include "instruments/weather/WeatherGaugeRecord.h"
+#include "instruments/weather/charts/RainCtlForm.h"
 
 #include <QHash>
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -509,5 +514,13 @@ void CFigRain::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
 
 bool CFigRain::ShowProperty()
 {
+    try {
+        RainCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
     return false;
 }
