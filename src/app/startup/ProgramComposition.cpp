@@ -66,6 +66,8 @@
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/WetModule.h"
 #include "instruments/weather/WetPropertyForm.h"
+#include "instruments/weather/charts/CFigMeltSnow.h"
+#include "instruments/weather/charts/CFigSnow.h"
 #include "platform/MessageBoxes.h"
 #include "print/ApiPrinterSetupModule.h"
 #include "print/CopyClipBoadForm.h"
@@ -199,6 +201,12 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigWater::TypeCode, [] { return std::make_unique<CFigWater>(); });
     CacheModule::RegisterCacheClear(CFigWater::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigWater&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigSnow::TypeCode, [] { return std::make_unique<CFigSnow>(); });
+    CacheModule::RegisterCacheClear(CFigSnow::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigSnow&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigMeltSnow::TypeCode, [] { return std::make_unique<CFigMeltSnow>(); });
+    CacheModule::RegisterCacheClear(CFigMeltSnow::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigMeltSnow&>(figure).CacheClear(); });
     for (const int16_t code : CFigClinoPoleA::FactoryTypeCodes) {
         FigureFactory::Register(code, [code] { return CFigClinoPoleA::NewOfType(code); });
         CacheModule::RegisterCacheClear(code, [](CFigure& figure) {

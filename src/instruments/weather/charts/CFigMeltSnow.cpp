@@ -1,5 +1,7 @@
 #include "instruments/weather/charts/CFigMeltSnow.h"
 
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
 #include "instruments/weather/charts/MeltSnowCtlForm.h"
@@ -7,16 +9,26 @@
 #include <new>
 #include <stdexcept>
 
-CFigMeltSnow::CFigMeltSnow() : CWeatherChartFigure(MeltSnowKind)
+CFigMeltSnow::CFigMeltSnow() : CSnowChartFigure(MeltSnowKind, QStringLiteral("(mm)"))
 {
     Title = QStringLiteral("融雪量");
 }
 
 CFigMeltSnow::~CFigMeltSnow() = default;
 
-void CFigMeltSnow::FileLoad(BinaryReader&, int16_t, int16_t, const QString&) {}
+void CFigMeltSnow::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
+{
+    // Read aside, so that a damaged record leaves the chart as it was. The
+    // record has no line rule at any version.
+    CFigMeltSnow read;
+    ReadSnowRecord(fn, read, Mode, FVersion, LoadVersion);
+    TakeWeatherFrom(read);
+}
 
-void CFigMeltSnow::FileSave(BinaryWriter&, int16_t, const QString&) const {}
+void CFigMeltSnow::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
+{
+    WriteSnowRecord(fn, Mode, SaveVersion);
+}
 
 std::unique_ptr<CFigure> CFigMeltSnow::Copy() const
 {
@@ -24,8 +36,6 @@ std::unique_ptr<CFigure> CFigMeltSnow::Copy() const
     CopyWeatherInto(*copy);
     return copy;
 }
-
-void CFigMeltSnow::Draw(CViewInfo&, CGraphInfo&, double) {}
 
 bool CFigMeltSnow::ShowProperty()
 {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "instruments/weather/charts/CWeatherChartFigure.h"
+#include "instruments/weather/charts/CSnowChartFigure.h"
 
-// The snow melt chart: the readings of a snow melt gauge as bars.
-class CFigMeltSnow final : public CWeatherChartFigure {
+// The snow melt chart: the readings of a snow melt gauge as bars. DrawStyle is
+// kept with the chart but draws nothing different.
+class CFigMeltSnow final : public CSnowChartFigure {
 public:
     static constexpr int16_t TypeCode = 13;
 
@@ -14,7 +15,9 @@ public:
     void FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion) override;
     void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const override;
     std::unique_ptr<CFigure> Copy() const override;
-    void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
     // Opens the settings dialog; true when OK changed the chart.
     bool ShowProperty() override;
+
+protected:
+    bool DrawsLine() const override { return false; }
 };

@@ -49,6 +49,17 @@ void CWeatherChartFigure::GetDataTerm(double& StartDate, double& EndDate) const
 void CWeatherChartFigure::CopyWeatherInto(CWeatherChartFigure& to) const
 {
     CopyChartInto(to);
+    CopyWeatherSettingsInto(to);
+}
+
+void CWeatherChartFigure::TakeWeatherFrom(CWeatherChartFigure& from)
+{
+    TakeChartFrom(from);
+    from.CopyWeatherSettingsInto(*this);
+}
+
+void CWeatherChartFigure::CopyWeatherSettingsInto(CWeatherChartFigure& to) const
+{
     to.fileName_ = fileName_;
     to.DrawStyle = DrawStyle;
     to.LStyle = LStyle;

@@ -80,8 +80,14 @@ protected:
     // Copies the weather settings (the chart's box, partner and common settings
     // through CopyChartInto) into `to`, fonts and dates as new copies.
     void CopyWeatherInto(CWeatherChartFigure& to) const;
+    // Takes over everything from a chart read aside: the chart's part as
+    // TakeChartFrom does, the weather settings as they were read.
+    void TakeWeatherFrom(CWeatherChartFigure& from);
 
 private:
+    // The weather settings alone, fonts and dates as new copies.
+    void CopyWeatherSettingsInto(CWeatherChartFigure& to) const;
+
     int gaugeKind_;
     QString fileName_;
     ColDate lstDateUndraw_;
