@@ -2,6 +2,7 @@
 
 #include "instruments/weather/charts/CFigSnow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,6 +43,14 @@ SnowCtlForm::SnowCtlForm(QWidget* parent) : WeatherChartSettingsForm(SnowKind(),
     }
     styleLayout->addStretch(1);
     InsertWholePageGroup(1, 0, styleFrame);
+    // Tabbing reaches the style where it stands: before the grid-line row.
+    QWidget* grid = findChild<QCheckBox*>(QStringLiteral("Check5"));
+    QWidget* before = grid->previousInFocusChain();
+    while (before != grid && !(before->focusPolicy() & Qt::TabFocus))
+        before = before->previousInFocusChain();
+    QWidget::setTabOrder(before, Option4[size_t(BarGraph)]);
+    QWidget::setTabOrder(Option4[size_t(BarGraph)], Option4[size_t(LineGraph)]);
+    QWidget::setTabOrder(Option4[size_t(LineGraph)], grid);
 }
 
 SnowCtlForm::~SnowCtlForm() = default;

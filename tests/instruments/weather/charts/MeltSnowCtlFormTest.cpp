@@ -126,7 +126,7 @@ TEST_F(MeltSnowCtlFormTest, CancelAfterThePlotDatesLeavesTheChartAsItWas)
     undrawn.Add(Mar1 + 1.0);
     chart.SetLstDateUndraw(undrawn);
     chart.DrawStyle = 5;
-    const std::unique_ptr<CFigure> before = chart.Copy();
+    const QByteArray before = Record(chart);
     const bool ok = Open([this](MeltSnowCtlForm& f) {
         ChooseGauge(f, 2);
         EXPECT_EQ(Shown(f, QStringLiteral("Text4")), QStringLiteral("-1.0"));
@@ -144,7 +144,7 @@ TEST_F(MeltSnowCtlFormTest, CancelAfterThePlotDatesLeavesTheChartAsItWas)
         Press(f, QStringLiteral("CANCELButton"));
     });
     EXPECT_FALSE(ok);
-    ExpectSameSettings(chart, static_cast<const CWeatherChartFigure&>(*before));
+    EXPECT_EQ(Record(chart), before);
 }
 
 TEST_F(MeltSnowCtlFormTest, ASiteWithoutSnowMeltGaugesOffersNone)

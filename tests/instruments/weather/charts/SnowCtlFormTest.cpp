@@ -251,6 +251,12 @@ TEST_F(SnowCtlFormTest, BarsOrLineEnableTheHatch)
         EXPECT_FALSE(Child<QLabel>(f, QStringLiteral("LblHat"))->isEnabled());
         EXPECT_FALSE(Child<QRadioButton>(f, QStringLiteral("OptKessokuType_1"))->isHidden());
         ToWholePage(f);
+        // Tabbing from the tick labels reaches the drawing style before the grid lines.
+        Child<QRadioButton>(f, QStringLiteral("Option3_1"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->parentWidget()->objectName(), QStringLiteral("FrameDrawStyle"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Check5"));
         Click(f, QStringLiteral("Option4_1"));
         EXPECT_EQ(f.DrawStyle, SnowCtlForm::BarGraph);
         EXPECT_TRUE(Child<QComboBox>(f, QStringLiteral("ExCombo3"))->isEnabled());
@@ -321,7 +327,7 @@ TEST_F(SnowCtlFormTest, OkWritesEveryEditIntoTheChart)
 
 TEST_F(SnowCtlFormTest, CancelAndTheCloseBoxLeaveTheChartAsItWas)
 {
-    const std::unique_ptr<CFigure> before = chart.Copy();
+    const QByteArray before = Record(chart);
     for (bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "Cancel");
         const bool ok = Open([closeBox](SnowCtlForm& f) {
@@ -337,7 +343,7 @@ TEST_F(SnowCtlFormTest, CancelAndTheCloseBoxLeaveTheChartAsItWas)
                 Press(f, QStringLiteral("CANCELButton"));
         });
         EXPECT_FALSE(ok);
-        ExpectSameSettings(chart, static_cast<const CWeatherChartFigure&>(*before));
+        EXPECT_EQ(Record(chart), before);
     }
 }
 
@@ -345,7 +351,7 @@ TEST_F(SnowCtlFormTest, CancelAndTheCloseBoxLeaveTheChartAsItWas)
 // the chart before OK: not the undrawn dates and not the gauge name.
 TEST_F(SnowCtlFormTest, PlotDatesReachTheChartOnlyOnOk)
 {
-    const std::unique_ptr<CFigure> before = chart.Copy();
+    const QByteArray before = Record(chart);
     for (bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         const bool result = Open([this, ok](SnowCtlForm& f) {
@@ -368,7 +374,7 @@ TEST_F(SnowCtlFormTest, PlotDatesReachTheChartOnlyOnOk)
         });
         EXPECT_EQ(result, ok);
         if (!ok)
-            ExpectSameSettings(chart, static_cast<const CWeatherChartFigure&>(*before));
+            EXPECT_EQ(Record(chart), before);
     }
     EXPECT_EQ(chart.fileName(), QStringLiteral("S2"));
     ASSERT_EQ(chart.LstDateUndraw().count(), 2);
@@ -380,7 +386,7 @@ TEST_F(SnowCtlFormTest, PlotDatesReachTheChartOnlyOnOk)
 TEST_F(SnowCtlFormTest, AGaugeThatCannotBeFoundIsLeftAlone)
 {
     chart.SetfileName(QStringLiteral("消えた"));
-    const std::unique_ptr<CFigure> before = chart.Copy();
+    const QByteArray before = Record(chart);
     const bool ok = Open([this](SnowCtlForm& f) {
         EXPECT_EQ(Child<QComboBox>(f, QStringLiteral("Combo1"))->currentIndex(), -1);
         for (const char* name : {"Text6", "Text8", "Text9"}) {
@@ -401,7 +407,37 @@ TEST_F(SnowCtlFormTest, AGaugeThatCannotBeFoundIsLeftAlone)
         Press(f, QStringLiteral("CANCELButton"));
     });
     EXPECT_FALSE(ok);
-    ExpectSameSettings(chart, static_cast<const CWeatherChartFigure&>(*before));
+    EXPECT_EQ(Record(chart), before);
+}
+
+// A listed gauge whose data file cannot be read: the plot-date button opens
+// nothing and the chart keeps its gauge.
+TEST_F(SnowCtlFormTest, APlotDateButtonForAnUnreadableGaugeDoesNothing)
+{
+    const int32_t row = WeatherModule::FindWeatherGauge(CWeatherChartFigure::SnowKind, QStringLiteral("S2"), false);
+    WeatherGaugeRecord& gauge = WeatherModule::WeatherRecords[size_t(row)];
+    gauge.Loaded = false;
+    gauge.Points.clear();
+    gauge.DataPath = SiteFolder() + QStringLiteral("/S2.snw");
+    const QByteArray before = Record(chart);
+    const bool ok = Open([](SnowCtlForm& f) {
+        ChooseGauge(f, 1);
+        EXPECT_TRUE(Box(f, QStringLiteral("Text2"))->text().isEmpty());
+        bool opened = false;
+        QTimer::singleShot(0, &f, [&opened] {
+            if (auto* dates = qobject_cast<PlotDateForm*>(QApplication::activeModalWidget())) {
+                opened = true;
+                dates->reject();
+            }
+        });
+        Press(f, QStringLiteral("CommandPick"));
+        QApplication::processEvents();
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(f.LstDateUndraw.count(), 0);
+        Press(f, QStringLiteral("CANCELButton"));
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Record(chart), before);
 }
 
 TEST_F(SnowCtlFormTest, ASiteWithoutSnowDepthGaugesOffersNone)

@@ -6,6 +6,7 @@
 #include "WeatherSiteFixture.h"
 #include "WindowDriving.h"
 
+#include "common/BinaryWriter.h"
 #include "common/HelpTopics.h"
 #include "common/ProgramSettings.h"
 #include "instruments/weather/charts/CWeatherChartFigure.h"
@@ -85,45 +86,12 @@ protected:
         ClickInto(Box(form, box == QStringLiteral("Text6") ? QStringLiteral("Text8") : QStringLiteral("Text6")));
     }
 
-    // Every setting the dialogs read and write, compared one by one.
-    static void ExpectSameSettings(const CWeatherChartFigure& a, const CWeatherChartFigure& b)
+    // The chart's record as the sheet saves it: equal bytes, equal settings.
+    static QByteArray Record(const CFigure& chart)
     {
-        EXPECT_EQ(a.fileName(), b.fileName());
-        EXPECT_EQ(a.Title, b.Title);
-        EXPECT_EQ(a.TiFont.name, b.TiFont.name);
-        EXPECT_EQ(a.TiFont.Size, b.TiFont.Size);
-        EXPECT_EQ(a.MeFont.Size, b.MeFont.Size);
-        EXPECT_EQ(a.DrawStyle, b.DrawStyle);
-        EXPECT_EQ(a.lColor, b.lColor);
-        EXPECT_EQ(a.LThick, b.LThick);
-        EXPECT_EQ(a.LStyle, b.LStyle);
-        EXPECT_EQ(a.HStyle, b.HStyle);
-        EXPECT_EQ(a.AutoDataYMax, b.AutoDataYMax);
-        EXPECT_EQ(a.AutoDataYMin, b.AutoDataYMin);
-        EXPECT_EQ(a.AutoMePitch, b.AutoMePitch);
-        EXPECT_EQ(a.AutoMeSubPitch, b.AutoMeSubPitch);
-        EXPECT_EQ(a.DataYMax, b.DataYMax);
-        EXPECT_EQ(a.DataYMin, b.DataYMin);
-        EXPECT_EQ(a.MePitch, b.MePitch);
-        EXPECT_EQ(a.MeSubPitch, b.MeSubPitch);
-        EXPECT_EQ(a.MeStyle, b.MeStyle);
-        EXPECT_EQ(a.MeSubStyle, b.MeSubStyle);
-        EXPECT_EQ(a.MeFontPos, b.MeFontPos);
-        EXPECT_EQ(a.DrawG1, b.DrawG1);
-        EXPECT_EQ(a.LColorG1, b.LColorG1);
-        EXPECT_EQ(a.LThickG1, b.LThickG1);
-        EXPECT_EQ(a.LStyleG1, b.LStyleG1);
-        EXPECT_EQ(a.DrawMonthLine, b.DrawMonthLine);
-        EXPECT_EQ(a.LColorMonthLine, b.LColorMonthLine);
-        EXPECT_EQ(a.LThickMonthLine, b.LThickMonthLine);
-        EXPECT_EQ(a.LStyleMonthLine, b.LStyleMonthLine);
-        EXPECT_EQ(a.LPitchG2, b.LPitchG2);
-        EXPECT_EQ(a.LStartG2, b.LStartG2);
-        EXPECT_EQ(a.LineKessokuType, b.LineKessokuType);
-        EXPECT_EQ(a.DrawFigFromDateStd, b.DrawFigFromDateStd);
-        EXPECT_EQ(a.LstDateUndraw().count(), b.LstDateUndraw().count());
-        for (int32_t i = 1; i <= a.LstDateUndraw().count(); ++i)
-            EXPECT_EQ(a.LstDateUndraw().Item(i), b.LstDateUndraw().Item(i));
+        BinaryWriter writer;
+        chart.FileSave(writer, 0, QStringLiteral("7.03.000"));
+        return writer.TakeData();
     }
 
     static inline const double Jan10 = Day(2024, 1, 10);
