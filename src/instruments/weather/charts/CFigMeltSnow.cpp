@@ -2,6 +2,12 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
+#include "instruments/weather/charts/MeltSnowCtlForm.h"
+
+#include <new>
+#include <stdexcept>
 
 CFigMeltSnow::CFigMeltSnow() : CSnowChartFigure(MeltSnowKind, QStringLiteral("(mm)"))
 {
@@ -33,5 +39,13 @@ std::unique_ptr<CFigure> CFigMeltSnow::Copy() const
 
 bool CFigMeltSnow::ShowProperty()
 {
+    try {
+        MeltSnowCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
     return false;
 }

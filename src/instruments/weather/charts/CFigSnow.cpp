@@ -2,7 +2,13 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
 #include "common/ProgramSettings.h"
+#include "instruments/weather/charts/SnowCtlForm.h"
+
+#include <new>
+#include <stdexcept>
 
 CFigSnow::CFigSnow() : CSnowChartFigure(SnowKind, QStringLiteral("(cm)"))
 {
@@ -40,5 +46,13 @@ std::unique_ptr<CFigure> CFigSnow::Copy() const
 
 bool CFigSnow::ShowProperty()
 {
+    try {
+        SnowCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
     return false;
 }
