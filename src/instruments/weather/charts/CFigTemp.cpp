@@ -1,5 +1,9 @@
 #include "instruments/weather/charts/CFigTemp.h"
 
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
+#include "instruments/weather/charts/TempCtlForm.h"
+
 CFigTemp::CFigTemp() : CWeatherChartFigure(TempKind)
 {
     Title = QStringLiteral("気温");
@@ -22,5 +26,13 @@ void CFigTemp::Draw(CViewInfo&, CGraphInfo&, double) {}
 
 bool CFigTemp::ShowProperty()
 {
+    try {
+        TempCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
     return false;
 }
