@@ -64,6 +64,7 @@
 #include "instruments/water/charts/CFigWater.h"
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
+#include "instruments/weather/charts/CFigTemp.h"
 #include "instruments/weather/WetModule.h"
 #include "instruments/weather/WetPropertyForm.h"
 #include "platform/MessageBoxes.h"
@@ -199,6 +200,9 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigWater::TypeCode, [] { return std::make_unique<CFigWater>(); });
     CacheModule::RegisterCacheClear(CFigWater::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigWater&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigTemp::TypeCode, [] { return std::make_unique<CFigTemp>(); });
+    CacheModule::RegisterCacheClear(CFigTemp::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigTemp&>(figure).CacheClear(); });
     for (const int16_t code : CFigClinoPoleA::FactoryTypeCodes) {
         FigureFactory::Register(code, [code] { return CFigClinoPoleA::NewOfType(code); });
         CacheModule::RegisterCacheClear(code, [](CFigure& figure) {
