@@ -1,6 +1,12 @@
 #include "instruments/weather/charts/CFigRain.h"
 
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
 #include "drawing/Vector.h"
+#include "instruments/weather/charts/RainCtlForm.h"
+
+#include <new>
+#include <stdexcept>
 
 CFigRain::CFigRain() : CWeatherChartFigure(RainKind)
 {
@@ -29,5 +35,13 @@ QString CFigRain::GetInfoOnPoint(const CViewInfo&, const CGraphInfo&, double, co
 
 bool CFigRain::ShowProperty()
 {
+    try {
+        RainCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
     return false;
 }

@@ -4,6 +4,7 @@
 #include "common/MathModule.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "common/forms/TwipsScale.h"
 #include "document/DrawDCAxes.h"
 #include "document/dates/PlotDateForm.h"
 #include "drawing/DrawDefine.h"
@@ -25,11 +26,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
-constexpr int16_t SlashDateFormat = 1; // "yyyy/mm/dd"
-constexpr int16_t PlotEveryNthMax = 999;
+constexpr int16_t WeatherSlashDateFormat = 1; // "yyyy/mm/dd"
+constexpr int16_t WeatherEveryNthMax = 999;
+constexpr double WeatherDialogWidthTwips = 10185.0;
 
 TimeChartSettingsForm::ScaleSpec WeatherScale(const WeatherChartSettingsForm::Kind& kind)
 {
@@ -46,7 +49,7 @@ TimeChartSettingsForm::ScaleSpec WeatherScale(const WeatherChartSettingsForm::Ki
     return spec;
 }
 
-QLabel* NewLabel(const QString& caption, const QString& name, QWidget* parent)
+QLabel* WeatherLabel(const QString& caption, const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
@@ -54,7 +57,7 @@ QLabel* NewLabel(const QString& caption, const QString& name, QWidget* parent)
 }
 
 // A box the dialog writes and the user only reads.
-QLineEdit* ShowBox(const QString& name, const QString& widest, QWidget* parent)
+QLineEdit* WeatherShowBox(const QString& name, const QString& widest, QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -64,41 +67,30 @@ QLineEdit* ShowBox(const QString& name, const QString& widest, QWidget* parent)
     return box;
 }
 
-QComboBox* NewCombo(const QString& name, QWidget* parent)
+QComboBox* WeatherCombo(const QString& name, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     return combo;
 }
 
-// A limit as the range text of a refusal writes it: plain, no trailing zeros.
-QString PlainNumber(double value)
-{
-    QString text = QString::number(value, 'f', 6);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
-}
-
-void Rename(QWidget& form, const QString& from, const QString& to)
+void RenameWeatherChild(QWidget& form, const QString& from, const QString& to)
 {
     for (QWidget* w : form.findChildren<QWidget*>(from, Qt::FindChildrenRecursively))
         w->setObjectName(to);
 }
 
 // What a scale box of the gauge accepts.
-struct ScaleLimits {
+struct WeatherScaleLimits {
     double low;
     double high;
     int16_t intDigits;
     int16_t decimals;
 };
 
-ScaleLimits LimitsOf(const WeatherGaugeRecord* gauge, const WeatherChartSettingsForm::Kind& kind)
+WeatherScaleLimits WeatherLimitsOf(const WeatherGaugeRecord* gauge, const WeatherChartSettingsForm::Kind& kind)
 {
-    ScaleLimits limits{kind.withMinimum ? -kind.scaleLimit : 0.0, kind.scaleLimit,
+    WeatherScaleLimits limits{kind.withMinimum ? -kind.scaleLimit : 0.0, kind.scaleLimit,
                        int16_t(QString::number(int64_t(kind.scaleLimit)).size()), 1};
     // A gauge whose record never got its limits keeps those of a new gauge.
     if (gauge && gauge->ScaleMin != MissingValue && gauge->ScaleMax != MissingValue
@@ -120,8 +112,8 @@ WeatherChartSettingsForm::WeatherChartSettingsForm(Kind kind, QWidget* parent)
         ScaleBox(1)->hide();
         if (auto* unit = findChild<QLabel*>(QStringLiteral("Label14")))
             unit->hide();
-        Rename(*this, QStringLiteral("Check2"), QStringLiteral("CheckMinimum"));
-        Rename(*this, QStringLiteral("Text7"), QStringLiteral("TextMinimum"));
+        RenameWeatherChild(*this, QStringLiteral("Check2"), QStringLiteral("CheckMinimum"));
+        RenameWeatherChild(*this, QStringLiteral("Text7"), QStringLiteral("TextMinimum"));
     }
     if (auto* grid = qobject_cast<QGroupBox*>(findChild<QCheckBox*>(QStringLiteral("Check5"))->parentWidget()))
         grid->setTitle(kind_.gridFrame);
@@ -141,10 +133,10 @@ void WeatherChartSettingsForm::NameLineSlots()
 {
     for (const QString& combo : {QStringLiteral("ExCombo1_"), QStringLiteral("ExCombo2_")}) {
         if (kind_.monthSlot != 2)
-            Rename(*this, combo + QLatin1Char('2'), combo + QString::number(kind_.monthSlot));
-        Rename(*this, combo + QLatin1Char('1'),
+            RenameWeatherChild(*this, combo + QLatin1Char('2'), combo + QString::number(kind_.monthSlot));
+        RenameWeatherChild(*this, combo + QLatin1Char('1'),
                kind_.zeroLineCaption.isEmpty() ? combo + QStringLiteral("ZeroLine") : combo + QLatin1Char('2'));
-        Rename(*this, combo + QLatin1Char('0'), combo + QLatin1Char('1'));
+        RenameWeatherChild(*this, combo + QLatin1Char('0'), combo + QLatin1Char('1'));
     }
 }
 
@@ -152,8 +144,8 @@ void WeatherChartSettingsForm::BuildDataPage()
 {
     QWidget* page = DataPage();
 
-    Label1 = NewLabel(QStringLiteral("作図データ"), QStringLiteral("Label1"), page);
-    Combo1 = NewCombo(QStringLiteral("Combo1"), page);
+    Label1 = WeatherLabel(QStringLiteral("作図データ"), QStringLiteral("Label1"), page);
+    Combo1 = WeatherCombo(QStringLiteral("Combo1"), page);
     Combo1->setMinimumContentsLength(20);
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(Combo1, &QComboBox::activated, this, [this] { RefreshScaleGroup(); });
@@ -162,20 +154,22 @@ void WeatherChartSettingsForm::BuildDataPage()
     gaugeRow->addWidget(Combo1);
     gaugeRow->addStretch(1);
     QLayout* title = BuildTitleRow(false);
+    // The weather charts have no legend.
+    LegendFontButton()->hide();
 
     const QString widestDate = QStringLiteral("平成20年12月31日 00:00");
     auto* period = new QGroupBox(QStringLiteral("観測期間"), page);
     period->setObjectName(QStringLiteral("FramePeriod"));
-    Text2 = ShowBox(QStringLiteral("Text2"), widestDate, period);
-    Text3 = ShowBox(QStringLiteral("Text3"), widestDate, period);
+    Text2 = WeatherShowBox(QStringLiteral("Text2"), widestDate, period);
+    Text3 = WeatherShowBox(QStringLiteral("Text3"), widestDate, period);
     CommandPick = new QPushButton(QStringLiteral("作図日設定..."), period);
     CommandPick->setObjectName(QStringLiteral("CommandPick"));
     CommandPick->setAutoDefault(false);
     connect(CommandPick, &QPushButton::clicked, this, [this] { EditPlotDates(); });
     auto* periodLayout = new QGridLayout(period);
-    periodLayout->addWidget(NewLabel(QStringLiteral("開始"), QStringLiteral("Label3"), period), 0, 0);
+    periodLayout->addWidget(WeatherLabel(QStringLiteral("開始"), QStringLiteral("Label3"), period), 0, 0);
     periodLayout->addWidget(Text2, 0, 1);
-    periodLayout->addWidget(NewLabel(QStringLiteral("終了"), QStringLiteral("Label4"), period), 1, 0);
+    periodLayout->addWidget(WeatherLabel(QStringLiteral("終了"), QStringLiteral("Label4"), period), 1, 0);
     periodLayout->addWidget(Text3, 1, 1);
     periodLayout->addWidget(CommandPick, 2, 0, 1, 2, Qt::AlignRight);
     periodLayout->setColumnStretch(2, 1);
@@ -183,33 +177,33 @@ void WeatherChartSettingsForm::BuildDataPage()
     auto* observed = new QGroupBox(QStringLiteral("観測値"), page);
     observed->setObjectName(QStringLiteral("FrameObserved"));
     auto* observedLayout = new QGridLayout(observed);
-    Text4 = ShowBox(QStringLiteral("Text4"), QStringLiteral("-9999.99"), observed);
+    Text4 = WeatherShowBox(QStringLiteral("Text4"), QStringLiteral("-9999.99"), observed);
     Text4->setAlignment(Qt::AlignRight);
-    observedLayout->addWidget(NewLabel(QStringLiteral("最大"), QStringLiteral("Label6"), observed), 0, 0);
+    observedLayout->addWidget(WeatherLabel(QStringLiteral("最大"), QStringLiteral("Label6"), observed), 0, 0);
     observedLayout->addWidget(Text4, 0, 1);
-    observedLayout->addWidget(NewLabel(kind_.unit, QStringLiteral("Label7"), observed), 0, 2);
+    observedLayout->addWidget(WeatherLabel(kind_.unit, QStringLiteral("Label7"), observed), 0, 2);
     if (kind_.withMinimum) {
-        Text5 = ShowBox(QStringLiteral("Text5"), QStringLiteral("-9999.99"), observed);
+        Text5 = WeatherShowBox(QStringLiteral("Text5"), QStringLiteral("-9999.99"), observed);
         Text5->setAlignment(Qt::AlignRight);
-        Label8Min = NewLabel(QStringLiteral("最小"), QStringLiteral("Label8"), observed);
+        Label8Min = WeatherLabel(QStringLiteral("最小"), QStringLiteral("Label8"), observed);
         observedLayout->addWidget(Label8Min, 1, 0);
         observedLayout->addWidget(Text5, 1, 1);
-        observedLayout->addWidget(NewLabel(kind_.unit, QStringLiteral("LabelMinUnit"), observed), 1, 2);
+        observedLayout->addWidget(WeatherLabel(kind_.unit, QStringLiteral("LabelMinUnit"), observed), 1, 2);
     }
     observedLayout->setColumnStretch(3, 1);
 
     seriesFrame_ = new QGroupBox(kind_.kindText, page);
     seriesFrame_->setObjectName(QStringLiteral("FrameSeries"));
     auto* seriesLayout = new QGridLayout(seriesFrame_);
-    ExCombo1 = NewCombo(QStringLiteral("ExCombo1_0"), seriesFrame_);
-    ExCombo2 = NewCombo(QStringLiteral("ExCombo2_0"), seriesFrame_);
-    seriesLayout->addWidget(NewLabel(QStringLiteral("色"), QStringLiteral("Label9"), seriesFrame_), 0, 0);
+    ExCombo1 = WeatherCombo(QStringLiteral("ExCombo1_0"), seriesFrame_);
+    ExCombo2 = WeatherCombo(QStringLiteral("ExCombo2_0"), seriesFrame_);
+    seriesLayout->addWidget(WeatherLabel(QStringLiteral("色"), QStringLiteral("Label9"), seriesFrame_), 0, 0);
     seriesLayout->addWidget(ExCombo1, 0, 1);
-    seriesLayout->addWidget(NewLabel(QStringLiteral("線種"), QStringLiteral("Label10"), seriesFrame_), 1, 0);
+    seriesLayout->addWidget(WeatherLabel(QStringLiteral("線種"), QStringLiteral("Label10"), seriesFrame_), 1, 0);
     seriesLayout->addWidget(ExCombo2, 1, 1);
     if (kind_.withHatch) {
-        LblHat = NewLabel(QStringLiteral("ハッチング"), QStringLiteral("LblHat"), seriesFrame_);
-        ExCombo3 = NewCombo(QStringLiteral("ExCombo3"), seriesFrame_);
+        LblHat = WeatherLabel(QStringLiteral("ハッチング"), QStringLiteral("LblHat"), seriesFrame_);
+        ExCombo3 = WeatherCombo(QStringLiteral("ExCombo3"), seriesFrame_);
         seriesLayout->addWidget(LblHat, 2, 0);
         seriesLayout->addWidget(ExCombo3, 2, 1);
     }
@@ -300,6 +294,13 @@ void WeatherChartSettingsForm::LoadDataPage()
     if (kind_.dropRows > 0)
         ApiWindow::SetComboDropHeight(Combo1, kind_.dropRows);
     LoadKindPage();
+    // The style lists, filled by now, show their names whole.
+    for (QComboBox* combo : findChildren<QComboBox*>()) {
+        if (combo != Combo1)
+            combo->setMinimumWidth(combo->sizeHint().width());
+    }
+    adjustSize();
+    resize(std::max(width(), TwipsScale::ToPixels(WeatherDialogWidthTwips, logicalDpiX())), height());
 }
 
 void WeatherChartSettingsForm::FillGaugeList()
@@ -332,14 +333,14 @@ const WeatherGaugeRecord* WeatherChartSettingsForm::GaugeOfEntry(int32_t n) cons
 
 void WeatherChartSettingsForm::SeedObservedRange(const WeatherGaugeRecord& gauge, double& max, double& min) const
 {
-    const ScaleLimits limits = LimitsOf(&gauge, kind_);
+    const WeatherScaleLimits limits = WeatherLimitsOf(&gauge, kind_);
     max = limits.low - 1.0;
     min = kind_.withMinimum ? limits.high + 1.0 : 0.0;
 }
 
 QString WeatherChartSettingsForm::FormatObservationDate(double date, int16_t /*inputInterval*/) const
 {
-    return TypeModule::FormatDateOrBlank(date, NoDate, SlashDateFormat);
+    return TypeModule::FormatDateOrBlank(date, NoDate, WeatherSlashDateFormat);
 }
 
 void WeatherChartSettingsForm::RecomputeRange()
@@ -420,20 +421,36 @@ void WeatherChartSettingsForm::ResetScaleToGauge()
 
 // ---- the scale ----
 
+QString WeatherChartSettingsForm::RangeNumberText(double value)
+{
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+}
+
 void WeatherChartSettingsForm::ProposeWeatherScale(AutoScale& scale, double dataMax, double dataMin, double height,
                                                    double limit, bool withMinimum)
 {
+    // The pitch follows the readings as they are; only the automatic ends are
+    // held within the limit.
     ScaleSpec spec;
-    spec.limit = limit;
-    if (!withMinimum) {
+    spec.limit = std::numeric_limits<double>::max();
+    if (withMinimum) {
+        ProposeScale(scale, dataMax, dataMin, height, spec, true);
+        if (scale.autoMin)
+            scale.min = MathModule::MaxValue(-limit, scale.min);
+    } else {
         // The bars stand on 0: the minimum is the chart's and never proposed.
         const bool autoMin = scale.autoMin;
         scale.autoMin = false;
         ProposeScale(scale, dataMax, 0.0, height, spec, false);
         scale.autoMin = autoMin;
-        return;
     }
-    ProposeScale(scale, dataMax, dataMin, height, spec, true);
+    if (scale.autoMax)
+        scale.max = MathModule::MinValue(limit, scale.max);
 }
 
 void WeatherChartSettingsForm::ProposeAutoScale(AutoScale& scale) const
@@ -443,7 +460,7 @@ void WeatherChartSettingsForm::ProposeAutoScale(AutoScale& scale) const
 
 int16_t WeatherChartSettingsForm::CheckScaleText(int16_t index, const QString& text) const
 {
-    const ScaleLimits limits = LimitsOf(AppliedGauge(), kind_);
+    const WeatherScaleLimits limits = WeatherLimitsOf(AppliedGauge(), kind_);
     const bool isValue = index < 2;
     return TypeModule::CheckNumericText(text, isValue ? limits.low : 0.0, limits.high, limits.intDigits,
                                         limits.decimals);
@@ -451,10 +468,10 @@ int16_t WeatherChartSettingsForm::CheckScaleText(int16_t index, const QString& t
 
 QString WeatherChartSettingsForm::ScaleRangeText(int16_t index) const
 {
-    const ScaleLimits limits = LimitsOf(AppliedGauge(), kind_);
+    const WeatherScaleLimits limits = WeatherLimitsOf(AppliedGauge(), kind_);
     if (index < 2 && kind_.withMinimum)
-        return PlainNumber(limits.low) + QStringLiteral("～") + PlainNumber(limits.high);
-    return QStringLiteral("0.0～") + PlainNumber(limits.high);
+        return RangeNumberText(limits.low) + QStringLiteral("～") + RangeNumberText(limits.high);
+    return QStringLiteral("0.0～") + RangeNumberText(limits.high);
 }
 
 // ---- OK and the plot dates ----
@@ -502,7 +519,7 @@ void WeatherChartSettingsForm::EditPlotDates()
     dates.SetKind(int16_t(kind_.gaugeKind));
     dates.SetMidasi(QStringLiteral("観測開始日"));
     dates.SetInpType(gauge.InputInterval);
-    dates.SetDrawFigFromDateStd(int16_t(std::clamp<int32_t>(DrawFigFromDateStd, 1, PlotEveryNthMax)));
+    dates.SetDrawFigFromDateStd(int16_t(std::clamp<int32_t>(DrawFigFromDateStd, 1, WeatherEveryNthMax)));
     dates.Hosoku = PlotDateNote();
     double first = NoDate;
     double last = NoDate;

@@ -76,12 +76,14 @@ public:
     // Combo1's entry whose values are shown; -1 for none.
     int32_t AppliedIndex = -1;
 
-    // The automatic scale of a weather chart: the common rule on a range
-    // from the data minimum to the data maximum over the chart height, with
-    // the automatic values within +-limit; with a minimum both automatic ends
-    // stay on their side of 0, without one the minimum is never computed.
+    // The automatic scale of a weather chart: the common rule on the range
+    // of the readings over the chart height, the automatic ends then held
+    // within +-limit; with a minimum both ends stay on their side of 0,
+    // without one the minimum is never computed.
     static void ProposeWeatherScale(AutoScale& scale, double dataMax, double dataMin, double height, double limit,
                                     bool withMinimum);
+    // A limit as the range text of a refusal writes it: plain, no trailing zeros.
+    static QString RangeNumberText(double value);
 
 protected:
     WeatherChartSettingsForm(Kind kind, QWidget* parent);
