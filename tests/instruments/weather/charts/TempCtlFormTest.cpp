@@ -254,6 +254,12 @@ TEST_F(TempCtlFormTest, ATypedValueFixesItsEndAndTheOthersFollow)
         Click(f, "Check1");
         EXPECT_TRUE(f.AutoDataYMax);
         EXPECT_DOUBLE_EQ(f.DataYMax, 24.0);
+        // A pitch of 0 puts the automatic ends on the readings themselves.
+        Enter(f, "Text8", QStringLiteral("0"));
+        EXPECT_DOUBLE_EQ(f.MePitch, 0.0);
+        EXPECT_DOUBLE_EQ(f.MeSubPitch, 0.0);
+        EXPECT_DOUBLE_EQ(f.DataYMax, 23.4);
+        EXPECT_DOUBLE_EQ(f.DataYMin, -3.2);
         EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
         Press(f, QStringLiteral("CANCELButton"));
     });
