@@ -27,6 +27,8 @@ QByteArray ChartBytes(const CFigure& chart)
     return writer.TakeData();
 }
 
+} // namespace
+
 class TempCtlFormTest : public TempChartTest {
 protected:
     void SetUp() override
@@ -109,8 +111,6 @@ protected:
     CFigTemp chart;
     std::vector<int32_t> helpTopics;
 };
-
-} // namespace
 
 TEST_F(TempCtlFormTest, OpensOnTheChartsGaugeWithItsPeriodAndRange)
 {
@@ -364,7 +364,8 @@ TEST_F(TempCtlFormTest, CancelLeavesTheChartByteIdenticalAfterFontsAndPlotDates)
     const QByteArray before = ChartBytes(chart);
     const bool ok = Open([this](TempCtlForm& f) {
         OnNextModal<FontStyleForm>([](FontStyleForm& font) {
-            TypeInto(Child<DoubleInput>(font, QStringLiteral("SizeInput"))->findChild<QLineEdit*>(), QStringLiteral("9"));
+            auto* size = Child<DoubleInput>(font, QStringLiteral("SizeInput"));
+            TypeInto(size->findChild<QLineEdit*>(), QStringLiteral("9"));
             Press(font, QStringLiteral("CommandOK"));
         });
         Press(f, QStringLiteral("Command1"));
