@@ -2,6 +2,8 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
 #include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
@@ -15,6 +17,7 @@
 #include "drawing/CViewInfo.h"
 #include "drawing/SaveDXFModule.h"
 #include "instruments/weather/WeatherGaugeRecord.h"
+#include "instruments/weather/charts/TempCtlForm.h"
 
 #include <QHash>
 
@@ -326,5 +329,13 @@ void CFigTemp::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
 
 bool CFigTemp::ShowProperty()
 {
+    try {
+        TempCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
     return false;
 }
