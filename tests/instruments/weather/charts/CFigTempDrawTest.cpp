@@ -176,7 +176,7 @@ TEST_F(CFigTempDrawTest, MonthLinesFallOnTheChosenMonthsAndNeverOnTheLastDay)
     EXPECT_TRUE(Drew("495 0 495 1000")) << "1 May only " << AllStrokes();
 }
 
-struct ScaleCase {
+struct TempScaleCase {
     std::vector<double> values;
     double fixedPitch; // 0: automatic
     double pitch, subPitch, top, bottom;
@@ -184,7 +184,7 @@ struct ScaleCase {
 
 TEST_F(CFigTempDrawTest, TheAutomaticScaleFollowsTheReadingsWithinPlusMinus99point9)
 {
-    const ScaleCase cases[] = {
+    const TempScaleCase cases[] = {
         {{3.2, 28.7}, 0, 10.0, 2.0, 30.0, 0.0},       // nothing below 0: the scale starts at 0
         {{30.0, -10.0}, 10, 10.0, 2.0, 40.0, -10.0},  // a multiple on top is raised, one below stays
         {{5.0, -12.5}, 10, 10.0, 2.0, 10.0, -20.0},
@@ -192,7 +192,7 @@ TEST_F(CFigTempDrawTest, TheAutomaticScaleFollowsTheReadingsWithinPlusMinus99poi
         {{95.3, -95.0}, 10, 10.0, 2.0, 99.9, -99.9},  // held at the limits
         {{1.0, 1.5}, 0, 0.2, 0.0, 1.6, 0.0},          // no sub-ticks below a pitch of 0.5
     };
-    for (const ScaleCase& c : cases) {
+    for (const TempScaleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.values.front() << " " << c.values.back());
         WeatherModule::WeatherRecords.clear();
         OpenGenba.NameList[CWeatherChartFigure::TempKind].clear();

@@ -123,12 +123,12 @@ QByteArray ExpectedRecord(const CFigTemp& c, const QString& version, int16_t mod
 }
 
 // A figure of a type that sheets before "2.00.000" cannot hold.
-class RegressionStandIn final : public CFigure {
+class TempRegressionStandIn final : public CFigure {
 public:
     int16_t FigType() const override { return 22; }
 };
 
-const char* const Versions[] = {"7.03.000", "7.00.003", "7.00.002", "6.90.000", "6.00.000", "4.00.005",
+const char* const TempVersions[] = {"7.03.000", "7.00.003", "7.00.002", "6.90.000", "6.00.000", "4.00.005",
                                 "4.00.004", "2.00.000", "1.12.000", "1.11.000", "1.10.000"};
 
 using CFigTempRecordTest = TempChartTest;
@@ -161,7 +161,7 @@ TEST_F(CFigTempRecordTest, EveryVersionGateWritesTheFieldTableAndReadsItBack)
     // Older records take the program's line rule, here "break"; the chart read into says "join".
     ProgramSettings.DefaultLineKessokuType = 1;
     const auto filled = Filled();
-    for (const char* text : Versions) {
+    for (const char* text : TempVersions) {
         for (const int16_t mode : {0, 1}) {
             SCOPED_TRACE(std::string(text) + (mode == 1 ? " template" : ""));
             const QString version = QString::fromLatin1(text);
@@ -237,7 +237,7 @@ TEST_F(CFigTempRecordTest, APartnerIsWrittenWithItsRecordOrLeftOutWhereTheFormat
     EXPECT_EQ(read.FigShare()->Height(), 70.0);
 
     CFigTemp old;
-    old.SetFigShare(std::make_unique<RegressionStandIn>());
+    old.SetFigShare(std::make_unique<TempRegressionStandIn>());
     EXPECT_EQ(TestBytes::ToHex(Saved(old, QStringLiteral("1.12.000")).mid(48, 2)), QStringLiteral("00 00"));
     EXPECT_EQ(TestBytes::ToHex(Saved(old, QStringLiteral("2.00.000")).mid(48, 4)), QStringLiteral("FF FF 16 00"));
 }
