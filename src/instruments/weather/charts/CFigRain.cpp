@@ -382,54 +382,28 @@ std::unique_ptr<CFigure> CFigRain::Copy() const
 
 void CFigRain::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
-    fn.WriteLengthString(Mode == 1 ? QString() : fileName());
-    fn.WriteLengthString(Title);
-    TiFont.FileSave(fn, Mode);
-    fn.WriteInt16(DrawStyle);
-    fn.WriteInt16(LStyle);
-    fn.WriteInt16(LThick);
-    fn.WriteInt16(lColor);
-    fn.WriteInt16(HStyle);
-    TimeChartRecord::WriteScale(fn, *this, Mode);
+    WriteWeatherHead(fn, Mode, SaveVersion);
     fn.WriteBool(DrawJKRain);
     fn.WriteDouble(Alpha);
     fn.WriteDouble(RDays);
     fn.WriteInt16(LStyleJK);
     fn.WriteInt16(LThickJK);
     fn.WriteInt16(LColorJK);
-    fn.WriteBool(DrawG1);
-    fn.WriteInt16(LStyleG1);
-    fn.WriteInt16(LThickG1);
-    fn.WriteInt16(LColorG1);
-    if (TimeChartRecord::HoldsMarksOnSave(SaveVersion)) {
-        fn.WriteBool(DrawMonthLine);
-        fn.WriteInt16(LStyleMonthLine);
-        fn.WriteInt16(LThickMonthLine);
-        fn.WriteInt16(LColorMonthLine);
+    WriteLineGroup(fn, DrawG1, LStyleG1, LThickG1, LColorG1);
+    WriteMonthLines(fn, SaveVersion);
+    if (TimeChartRecord::HoldsMarksOnSave(SaveVersion))
         fn.WriteInt16(PracticalFormulaType);
-    }
     if (SaveVersion >= QLatin1String("2.30.002")) {
         fn.WriteBool(BarWidthUserCheck);
         fn.WriteDouble(BarWidthUser);
     }
-    if (SaveVersion >= QLatin1String("4.00.005")) {
-        fn.WriteInt32(DrawFigFromDateStd);
-        LstDateUndraw().FileSave(fn, Mode);
-    }
+    WritePlotDates(fn, Mode, SaveVersion);
     if (SaveVersion >= QLatin1String("4.90.000")) {
         fn.WriteBool(CanDrawRainfallNumber);
         fn.WriteDouble(HighBorderRainfall);
         RainfallFont.FileSave(fn, Mode);
     }
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
+    WriteMonthLinePitch(fn, SaveVersion);
     if (SaveVersion >= QLatin1String("6.90.002"))
         fn.WriteBool(PBLnDrawFrameRange);
 }
@@ -439,36 +413,15 @@ void CFigRain::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
     // Read aside into a new chart: fields the version lacks keep their
     // defaults, and a damaged record leaves this chart as it was.
     CFigRain read;
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.SetIsShared(fn.ReadBool());
-    read.SetfileName(fn.ReadLengthString());
-    read.Title = fn.ReadLengthString();
-    read.TiFont.FileLoad(fn, Mode);
-    read.DrawStyle = fn.ReadInt16();
-    read.LStyle = fn.ReadInt16();
-    read.LThick = fn.ReadInt16();
-    read.lColor = fn.ReadInt16();
-    read.HStyle = fn.ReadInt16();
-    TimeChartRecord::ReadScale(fn, read, Mode);
+    read.ReadWeatherHead(fn, Mode, FVersion, LoadVersion);
     read.DrawJKRain = fn.ReadBool();
     read.Alpha = fn.ReadDouble();
     read.RDays = fn.ReadDouble();
     read.LStyleJK = fn.ReadInt16();
     read.LThickJK = fn.ReadInt16();
     read.LColorJK = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    if (TimeChartRecord::HoldsMarksOnLoad(LoadVersion)) {
-        read.DrawMonthLine = fn.ReadBool();
-        read.LStyleMonthLine = fn.ReadInt16();
-        read.LThickMonthLine = fn.ReadInt16();
-        read.LColorMonthLine = fn.ReadInt16();
-    }
+    ReadLineGroup(fn, read.DrawG1, read.LStyleG1, read.LThickG1, read.LColorG1);
+    read.ReadMonthLines(fn, LoadVersion);
     // Only the month lines are read whatever the version under the QZ signature.
     if (TimeChartRecord::HoldsMarksOnSave(LoadVersion))
         read.PracticalFormulaType = fn.ReadInt16();
@@ -476,12 +429,7 @@ void CFigRain::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
         read.BarWidthUserCheck = fn.ReadBool();
         read.BarWidthUser = fn.ReadDouble();
     }
-    if (LoadVersion >= QLatin1String("4.00.005")) {
-        read.DrawFigFromDateStd = fn.ReadInt32();
-        ColDate undrawn;
-        undrawn.FileLoad(fn, Mode);
-        read.SetLstDateUndraw(std::move(undrawn));
-    }
+    read.ReadPlotDates(fn, Mode, LoadVersion);
     if (LoadVersion >= QLatin1String("4.90.000")) {
         read.CanDrawRainfallNumber = fn.ReadBool();
         read.HighBorderRainfall = fn.ReadDouble();
@@ -490,25 +438,10 @@ void CFigRain::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
         // Older sheets had no value labels.
         read.CanDrawRainfallNumber = false;
     }
-    if (LoadVersion >= QLatin1String("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    }
+    read.ReadMonthLinePitch(fn, LoadVersion);
     read.PBLnDrawFrameRange = LoadVersion >= QLatin1String("6.90.002") && fn.ReadBool();
 
-    TakeChartFrom(read);
-    SetfileName(read.fileName());
-    DrawStyle = read.DrawStyle;
-    LStyle = read.LStyle;
-    LThick = read.LThick;
-    lColor = read.lColor;
-    HStyle = read.HStyle;
-    DrawMonthLine = read.DrawMonthLine;
-    LStyleMonthLine = read.LStyleMonthLine;
-    LThickMonthLine = read.LThickMonthLine;
-    LColorMonthLine = read.LColorMonthLine;
-    DrawFigFromDateStd = read.DrawFigFromDateStd;
-    SetLstDateUndraw(read.LstDateUndraw().Copy());
+    TakeWeatherFrom(read);
     read.CopyRainInto(*this);
 }
 

@@ -4,7 +4,6 @@
 #include "common/BinaryWriter.h"
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
@@ -12,7 +11,6 @@
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartMonthLines.h"
 #include "document/timechart/TimeChartPlot.h"
-#include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartSeries.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/SaveDXFModule.h"
@@ -231,40 +229,13 @@ std::unique_ptr<CFigure> CFigTemp::Copy() const
 
 void CFigTemp::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
-    fn.WriteLengthString(Mode == 1 ? QString() : fileName());
-    fn.WriteLengthString(Title);
-    TiFont.FileSave(fn, Mode);
-    for (const int16_t value : {DrawStyle, LStyle, LThick, lColor, HStyle})
-        fn.WriteInt16(value);
-    TimeChartRecord::WriteScale(fn, *this, Mode);
-    for (const auto& [draw, style, thick, colour] :
-         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1}}) {
-        fn.WriteBool(draw);
-        fn.WriteInt16(style);
-        fn.WriteInt16(thick);
-        fn.WriteInt16(colour);
-    }
-    if (TimeChartRecord::HoldsMarksOnSave(SaveVersion)) {
-        fn.WriteBool(DrawMonthLine);
-        fn.WriteInt16(LStyleMonthLine);
-        fn.WriteInt16(LThickMonthLine);
-        fn.WriteInt16(LColorMonthLine);
-    }
-    if (SaveVersion >= QLatin1String("4.00.005")) {
-        fn.WriteInt32(DrawFigFromDateStd);
-        LstDateUndraw().FileSave(fn, Mode);
-    }
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
-    if (SaveVersion >= QLatin1String("7.00.003"))
-        fn.WriteInt16(LineKessokuType);
+    WriteWeatherHead(fn, Mode, SaveVersion);
+    WriteLineGroup(fn, DrawG0, LStyleG0, LThickG0, LColorG0);
+    WriteLineGroup(fn, DrawG1, LStyleG1, LThickG1, LColorG1);
+    WriteMonthLines(fn, SaveVersion);
+    WritePlotDates(fn, Mode, SaveVersion);
+    WriteMonthLinePitch(fn, SaveVersion);
+    WriteLineJoinRule(fn, SaveVersion);
 }
 
 void CFigTemp::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
@@ -274,57 +245,15 @@ void CFigTemp::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
     CopyWeatherInto(read);
     read.SetFigShare(nullptr);
 
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.SetIsShared(fn.ReadBool());
-    read.SetfileName(fn.ReadLengthString());
-    read.Title = fn.ReadLengthString();
-    read.TiFont.FileLoad(fn, Mode);
-    for (int16_t* value : {&read.DrawStyle, &read.LStyle, &read.LThick, &read.lColor, &read.HStyle})
-        *value = fn.ReadInt16();
-    TimeChartRecord::ReadScale(fn, read, Mode);
-    read.DrawG0 = fn.ReadBool();
-    read.LStyleG0 = fn.ReadInt16();
-    read.LThickG0 = fn.ReadInt16();
-    read.LColorG0 = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    if (TimeChartRecord::HoldsMarksOnLoad(LoadVersion)) {
-        read.DrawMonthLine = fn.ReadBool();
-        read.LStyleMonthLine = fn.ReadInt16();
-        read.LThickMonthLine = fn.ReadInt16();
-        read.LColorMonthLine = fn.ReadInt16();
-    }
-    if (LoadVersion >= QLatin1String("4.00.005")) {
-        read.DrawFigFromDateStd = fn.ReadInt32();
-        ColDate undrawn;
-        undrawn.FileLoad(fn, Mode);
-        read.SetLstDateUndraw(std::move(undrawn));
-    }
-    if (LoadVersion >= QLatin1String("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    }
-    read.LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
-                                                                     : ProgramSettings.DefaultLineKessokuType;
+    read.ReadWeatherHead(fn, Mode, FVersion, LoadVersion);
+    ReadLineGroup(fn, read.DrawG0, read.LStyleG0, read.LThickG0, read.LColorG0);
+    ReadLineGroup(fn, read.DrawG1, read.LStyleG1, read.LThickG1, read.LColorG1);
+    read.ReadMonthLines(fn, LoadVersion);
+    read.ReadPlotDates(fn, Mode, LoadVersion);
+    read.ReadMonthLinePitch(fn, LoadVersion);
+    read.ReadLineJoinRule(fn, LoadVersion);
 
-    TakeChartFrom(read);
-    SetfileName(read.fileName());
-    SetLstDateUndraw(read.LstDateUndraw().Copy());
-    DrawStyle = read.DrawStyle;
-    LStyle = read.LStyle;
-    LThick = read.LThick;
-    lColor = read.lColor;
-    HStyle = read.HStyle;
-    DrawMonthLine = read.DrawMonthLine;
-    LStyleMonthLine = read.LStyleMonthLine;
-    LThickMonthLine = read.LThickMonthLine;
-    LColorMonthLine = read.LColorMonthLine;
-    DrawFigFromDateStd = read.DrawFigFromDateStd;
+    TakeWeatherFrom(read);
 }
 
 bool CFigTemp::ShowProperty()

@@ -9,7 +9,6 @@
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartMonthLines.h"
 #include "document/timechart/TimeChartPlot.h"
-#include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartSeries.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/SaveDXFModule.h"
@@ -237,77 +236,19 @@ void CSnowChartFigure::DrawSeries(CViewInfo& view, double rate, const TimeChartP
 
 void CSnowChartFigure::WriteSnowRecord(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
-    // A template names no gauge.
-    fn.WriteLengthString(Mode == 1 ? QString() : fileName());
-    fn.WriteLengthString(Title);
-    TiFont.FileSave(fn, Mode);
-    fn.WriteInt16(DrawStyle);
-    fn.WriteInt16(LStyle);
-    fn.WriteInt16(LThick);
-    fn.WriteInt16(lColor);
-    fn.WriteInt16(HStyle);
-    TimeChartRecord::WriteScale(fn, *this, Mode);
-    fn.WriteBool(DrawG1);
-    fn.WriteInt16(LStyleG1);
-    fn.WriteInt16(LThickG1);
-    fn.WriteInt16(LColorG1);
-    if (TimeChartRecord::HoldsMarksOnSave(SaveVersion)) {
-        fn.WriteBool(DrawMonthLine);
-        fn.WriteInt16(LStyleMonthLine);
-        fn.WriteInt16(LThickMonthLine);
-        fn.WriteInt16(LColorMonthLine);
-    }
-    if (SaveVersion >= QLatin1String("4.00.005")) {
-        fn.WriteInt32(DrawFigFromDateStd);
-        LstDateUndraw().FileSave(fn, Mode);
-    }
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
+    WriteWeatherHead(fn, Mode, SaveVersion);
+    WriteLineGroup(fn, DrawG1, LStyleG1, LThickG1, LColorG1);
+    WriteMonthLines(fn, SaveVersion);
+    WritePlotDates(fn, Mode, SaveVersion);
+    WriteMonthLinePitch(fn, SaveVersion);
 }
 
 void CSnowChartFigure::ReadSnowRecord(BinaryReader& fn, CSnowChartFigure& into, int16_t Mode, int16_t FVersion,
                                       const QString& LoadVersion)
 {
-    into.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        into.SetWriteWaku(side, fn.ReadBool());
-    into.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    into.SetIsShared(fn.ReadBool());
-    into.SetfileName(fn.ReadLengthString());
-    into.Title = fn.ReadLengthString();
-    into.TiFont.FileLoad(fn, Mode);
-    into.DrawStyle = fn.ReadInt16();
-    into.LStyle = fn.ReadInt16();
-    into.LThick = fn.ReadInt16();
-    into.lColor = fn.ReadInt16();
-    into.HStyle = fn.ReadInt16();
-    TimeChartRecord::ReadScale(fn, into, Mode);
-    into.DrawG1 = fn.ReadBool();
-    into.LStyleG1 = fn.ReadInt16();
-    into.LThickG1 = fn.ReadInt16();
-    into.LColorG1 = fn.ReadInt16();
-    if (TimeChartRecord::HoldsMarksOnLoad(LoadVersion)) {
-        into.DrawMonthLine = fn.ReadBool();
-        into.LStyleMonthLine = fn.ReadInt16();
-        into.LThickMonthLine = fn.ReadInt16();
-        into.LColorMonthLine = fn.ReadInt16();
-    }
-    if (LoadVersion >= QLatin1String("4.00.005")) {
-        into.DrawFigFromDateStd = fn.ReadInt32();
-        ColDate undrawn;
-        undrawn.FileLoad(fn, Mode);
-        // Sorted and without duplicates, as the date searches assume.
-        into.SetLstDateUndraw(undrawn.Copy());
-    }
-    if (LoadVersion >= QLatin1String("6.90.000")) {
-        into.LPitchG2 = fn.ReadInt16();
-        into.LStartG2 = fn.ReadInt16();
-    }
+    into.ReadWeatherHead(fn, Mode, FVersion, LoadVersion);
+    ReadLineGroup(fn, into.DrawG1, into.LStyleG1, into.LThickG1, into.LColorG1);
+    into.ReadMonthLines(fn, LoadVersion);
+    into.ReadPlotDates(fn, Mode, LoadVersion);
+    into.ReadMonthLinePitch(fn, LoadVersion);
 }
