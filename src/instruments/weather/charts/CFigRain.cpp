@@ -13,7 +13,6 @@
 #include "document/CacheModule.h"
 #include "document/timechart/TimeChartBars.h"
 #include "document/timechart/TimeChartFrame.h"
-#include "document/timechart/TimeChartMonthLines.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartSeries.h"
@@ -30,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -44,11 +44,6 @@ constexpr int16_t RainHourlyFormula = 2;
 constexpr double RainLabelGap = 2.0;
 // The date part of the information text counts hours in 16 bits.
 constexpr double RainInfoHourLimit = 32767.0;
-
-size_t RainReadingCount(const WeatherGaugeRecord& gauge)
-{
-    return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
-}
 
 } // namespace
 
@@ -71,7 +66,7 @@ int16_t CFigRain::EffectiveRainDays() const
 double CFigRain::GetDataMax(const WeatherGaugeRecord& gauge)
 {
     double max = 0.0;
-    for (size_t i = 0; i < RainReadingCount(gauge); ++i) {
+    for (size_t i = 0; i < ReadingCount(gauge); ++i) {
         const double value = gauge.Points[i].value;
         if (value > MissingValue && std::isfinite(value))
             max = std::max(max, value);
@@ -116,20 +111,13 @@ std::vector<double> CFigRain::DrawnFrom(const CGraphInfo& ginfo) const
         from.insert(from.end(), {1.0, double(gauge->PointCount), double(gauge->InputInterval)});
     else
         from.push_back(0.0);
-    const ColDate& undrawn = LstDateUndraw();
-    from.push_back(double(undrawn.count()));
-    for (int32_t i = 1; i <= undrawn.count(); ++i)
-        from.push_back(undrawn.Item(i));
+    AppendUndrawnDates(from);
     return from;
 }
 
 void CFigRain::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
-    if (CFigure* partner = FigShare()) {
-        ginfo.LegendSplit = false;
-        partner->Draw(vinfo, ginfo, rate);
-    }
+    StartWeatherPass(vinfo, ginfo, rate);
     SetWidth(ginfo.WidthTotal());
     CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
 
@@ -139,71 +127,37 @@ void CFigRain::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     const WeatherGaugeRecord* gauge = Gauge();
     // An empty scale for this pass only: the saved one stays for when the
     // gauge can be found again.
-    const double keptMax = DataYMax;
-    const double keptMin = DataYMin;
+    std::optional<PassScale> emptyScale;
     if (!gauge) {
         texts.unit = QStringLiteral("(ｍｍ)");
-        DataYMax = DataYMin = 0.0;
+        emptyScale.emplace(*this, 0.0, 0.0);
     } else {
         texts.unit = QLatin1Char('(') + gauge->Unit + QLatin1Char(')');
-        if (RainReadingCount(*gauge) > 0) {
+        if (ReadingCount(*gauge) > 0) {
             double max = 0.0;
             double min = 0.0;
-            if (useCache_ && cache_.IsCacheMaxMin()) {
-                cache_.GetMaxMinData(max, min);
-            } else {
-                max = GetDataMax(*gauge);
-                if (useCache_)
-                    cache_.CacheMaxMinData(max, min);
-            }
+            PassMaxMin(max, min, [gauge](double& found, double&) { found = GetDataMax(*gauge); });
             ApplyBarAutoScale(max, min);
         }
     }
 
-    TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
-    const double x0 = Left() + ginfo.WidthTitle();
-    const double x1 = Right() - ginfo.WidthLegend();
-    if (DrawMonthLine) {
-        TimeChartMonthLines::Draw(vinfo, rate, ginfo.DateStart, ginfo.DateEnd, x0, x1, Top(), Bottom(), LPitchG2,
-                                  LStartG2, LStyleMonthLine, LThickMonthLine, LColorMonthLine);
-    }
-    if (!gauge) {
-        DataYMax = keptMax;
-        DataYMin = keptMin;
-        return;
-    }
-
-    TimeChartPlot plot;
-    plot.xl = x0;
-    plot.xr = x1;
-    plot.bottom = Bottom();
-    plot.top = Top();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.yMin = DataYMin;
-    plot.yMax = DataYMax;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
-    DrawReadings(vinfo, ginfo, rate, plot, *gauge);
+    DrawWeatherFrame(vinfo, ginfo, rate, texts);
+    if (gauge)
+        DrawReadings(vinfo, ginfo, rate, PlotArea(vinfo, ginfo, rate), *gauge);
 }
 
 void CFigRain::DrawReadings(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
                             const WeatherGaugeRecord& gauge)
 {
     // One replay serves bars, labels and line: they were recorded together.
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(vinfo, rate, plot.xl, plot.xr, 0.0);
+    if (ReplayRecording(vinfo, rate, plot, 0.0))
         return;
-    }
-    CDrawCache* recording = nullptr;
-    if (useCache_) {
-        cache_.CacheStart(CacheModule::CacheSize8PerPoint(gauge.PointCount), GetCacheNo(), DrawnFrom(ginfo));
-        recording = &cache_;
-    }
+    CDrawCache* recording =
+        useCache_ ? StartRecording(CacheModule::CacheSize8PerPoint(gauge.PointCount), DrawnFrom(ginfo)) : nullptr;
     // A sheet period of no length, or no scale, places nothing.
     if (plot.CanPlace()) {
         DrawBars(vinfo, rate, plot, gauge, recording);
-        if (RainReadingCount(gauge) > 0 && DrawsEffectiveRain(gauge)) {
+        if (ReadingCount(gauge) > 0 && DrawsEffectiveRain(gauge)) {
             const bool hourly = gauge.InputInterval == RainHourlyInterval;
             BuildEffectiveRain(ginfo, hourly);
             DrawEffectiveRainLine(vinfo, rate, plot, hourly, recording);
@@ -243,7 +197,7 @@ void CFigRain::DrawBars(CViewInfo& vinfo, double rate, const TimeChartPlot& plot
 
     const ColDate& undrawn = LstDateUndraw();
     const TimeChartLineStyle style{LStyle, LThick, lColor, 0, 0.0};
-    for (size_t i = 0; i < RainReadingCount(gauge); ++i) {
+    for (size_t i = 0; i < ReadingCount(gauge); ++i) {
         const ObservationPoint& reading = gauge.Points[i];
         if (!(reading.date > 0.0) || !(reading.value > MissingValue) || undrawn.SearchDate(reading.date) != 0)
             continue;

@@ -9,7 +9,6 @@
 #include "document/CacheModule.h"
 #include "document/DrawDCAxes.h"
 #include "document/timechart/TimeChartFrame.h"
-#include "document/timechart/TimeChartMonthLines.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartSeries.h"
 #include "drawing/CViewInfo.h"
@@ -21,39 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-size_t TempReadingCount(const WeatherGaugeRecord& gauge)
-{
-    return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
-}
-
-// The scale a pass draws with, put back when the pass ends: a scale that no
-// reading gave is never kept over the saved one.
-class TempPassScale {
-public:
-    TempPassScale(CFigTemp& chart, double max, double min)
-        : chart_(chart), keptMax_(chart.DataYMax), keptMin_(chart.DataYMin)
-    {
-        chart.DataYMax = max;
-        chart.DataYMin = min;
-    }
-    ~TempPassScale()
-    {
-        chart_.DataYMax = keptMax_;
-        chart_.DataYMin = keptMin_;
-    }
-    TempPassScale(const TempPassScale&) = delete;
-    TempPassScale& operator=(const TempPassScale&) = delete;
-
-private:
-    CFigTemp& chart_;
-    double keptMax_;
-    double keptMin_;
-};
-
-} // namespace
 
 CFigTemp::CFigTemp() : CWeatherChartFigure(TempKind)
 {
@@ -69,7 +35,7 @@ bool CFigTemp::GetDataRange(double& max, double& min) const
     if (!gauge)
         return false;
     bool any = false;
-    for (size_t i = 0; i < TempReadingCount(*gauge); ++i) {
+    for (size_t i = 0; i < ReadingCount(*gauge); ++i) {
         const double v = gauge->Points[i].value;
         if (!(v > MissingValue) || !std::isfinite(v))
             continue;
@@ -98,105 +64,70 @@ std::vector<double> CFigTemp::DrawnFrom(const CGraphInfo& ginfo) const
     from.insert(from.end(), {double(qHash(fileName())), double(LStyle), double(LThick), double(lColor)});
     if (const WeatherGaugeRecord* gauge = Gauge())
         from.push_back(double(gauge->InputInterval));
-    const ColDate& undrawn = LstDateUndraw();
-    from.push_back(double(undrawn.count()));
-    for (int32_t i = 1; i <= undrawn.count(); ++i)
-        from.push_back(undrawn.Item(i));
+    AppendUndrawnDates(from);
     return from;
 }
 
 void CFigTemp::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
-    if (CFigure* partner = FigShare()) {
-        ginfo.LegendSplit = false;
-        partner->Draw(vinfo, ginfo, rate);
-    }
+    StartWeatherPass(vinfo, ginfo, rate);
     // The chart spans the sheet's graph; the partner has taken its width in its own pass.
     CFigure::SetWidth(ginfo.WidthTotal());
     CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
 
+    TimeChartFrame::Texts texts;
     const WeatherGaugeRecord* gauge = Gauge();
     if (!gauge) {
         // Nothing to scale for this pass; the saved scale stays for when the gauge is back.
-        TempPassScale none(*this, 0.0, 0.0);
-        DrawFrame(vinfo, ginfo, rate, QStringLiteral("(℃)"));
+        PassScale none(*this, 0.0, 0.0);
+        texts.unit = QStringLiteral("(℃)");
+        DrawWeatherFrame(vinfo, ginfo, rate, texts);
         return;
     }
 
     // All readings missing draws an empty scale for this pass where the scale is automatic.
     bool noPresentReading = false;
-    if (TempReadingCount(*gauge) > 0) {
+    if (ReadingCount(*gauge) > 0) {
         // A kept pair with max below min stands for no present reading.
         double max = -1.0;
         double min = 1.0;
-        if (useCache_ && cache_.IsCacheMaxMin()) {
-            cache_.GetMaxMinData(max, min);
-        } else {
-            if (!GetDataRange(max, min)) {
-                max = -1.0;
-                min = 1.0;
+        PassMaxMin(max, min, [this](double& foundMax, double& foundMin) {
+            if (!GetDataRange(foundMax, foundMin)) {
+                foundMax = -1.0;
+                foundMin = 1.0;
             }
-            if (useCache_)
-                cache_.CacheMaxMinData(max, min);
-        }
+        });
         if (max >= min)
             ApplyTempAutoScale(max, min);
         else
             noPresentReading = true;
     }
-    TempPassScale scale(*this, noPresentReading && AutoDataYMax ? 0.0 : DataYMax,
-                        noPresentReading && AutoDataYMin ? 0.0 : DataYMin);
+    PassScale scale(*this, noPresentReading && AutoDataYMax ? 0.0 : DataYMax,
+                    noPresentReading && AutoDataYMin ? 0.0 : DataYMin);
     // The scale this pass computed may differ from the one the recording was checked against.
     if (useCache_)
         cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
-    DrawFrame(vinfo, ginfo, rate, QLatin1Char('(') + gauge->Unit + QLatin1Char(')'));
+    texts.unit = QLatin1Char('(') + gauge->Unit + QLatin1Char(')');
+    DrawWeatherFrame(vinfo, ginfo, rate, texts);
 
-    TimeChartPlot plot;
-    plot.xl = Left() + ginfo.WidthTitle();
-    plot.xr = Right() - ginfo.WidthLegend();
-    plot.bottom = Bottom();
-    plot.top = Top();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.yMin = DataYMin;
-    plot.yMax = DataYMax;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
     CadJoinSegments = true;
-    DrawSeries(vinfo, ginfo, rate, plot, *gauge);
+    DrawSeries(vinfo, ginfo, rate, PlotArea(vinfo, ginfo, rate), *gauge);
     CadJoinSegments = false;
-}
-
-void CFigTemp::DrawFrame(CViewInfo& view, const CGraphInfo& graph, double rate, const QString& unit)
-{
-    TimeChartFrame::Texts texts;
-    texts.unit = unit;
-    TimeChartFrame::Draw(*this, view, graph, rate, texts);
-    if (DrawMonthLine) {
-        TimeChartMonthLines::Draw(view, rate, graph.DateStart, graph.DateEnd, Left() + graph.WidthTitle(),
-                                  Right() - graph.WidthLegend(), Top(), Bottom(), LPitchG2, LStartG2,
-                                  LStyleMonthLine, LThickMonthLine, LColorMonthLine);
-    }
 }
 
 void CFigTemp::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
                           const WeatherGaugeRecord& gauge)
 {
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, 0.0);
+    if (ReplayRecording(view, rate, plot, 0.0))
         return;
-    }
     // No scale or a sheet period of no length places nothing.
     if (!plot.CanPlace())
         return;
-    const size_t n = TempReadingCount(gauge);
-    CDrawCache* recording = nullptr;
-    if (useCache_) {
-        cache_.CacheStart(CacheModule::CacheSize3PerPoint(int32_t(std::min<size_t>(n, INT32_MAX / 4))),
-                          GetCacheNo(), DrawnFrom(graph));
-        recording = &cache_;
-    }
+    const size_t n = ReadingCount(gauge);
+    CDrawCache* recording =
+        useCache_ ? StartRecording(CacheModule::CacheSize3PerPoint(int32_t(std::min<size_t>(n, INT32_MAX / 4))),
+                                   DrawnFrom(graph))
+                  : nullptr;
     const ColDate& undrawn = LstDateUndraw();
     TimeChartLine line;
     line.points.reserve(n);

@@ -4,9 +4,15 @@
 #include "common/BinaryWriter.h"
 #include "common/ProgramSettings.h"
 #include "common/Values.h"
+#include "document/CGraphInfo.h"
+#include "document/CacheModule.h"
 #include "document/DrawDCAxes.h"
+#include "document/timechart/TimeChartMonthLines.h"
+#include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartTerm.h"
+#include "drawing/CViewInfo.h"
+#include "instruments/weather/WeatherGaugeRecord.h"
 #include "instruments/weather/WeatherModule.h"
 
 #include <algorithm>
@@ -194,4 +200,79 @@ void CWeatherChartFigure::ReadLineJoinRule(BinaryReader& fn, const QString& Load
 {
     LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
                                                                 : ProgramSettings.DefaultLineKessokuType;
+}
+
+void CWeatherChartFigure::StartWeatherPass(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
+{
+    useCache_ = CacheModule::IsUseCache(vinfo);
+    if (CFigure* partner = FigShare()) {
+        ginfo.LegendSplit = false;
+        partner->Draw(vinfo, ginfo, rate);
+    }
+}
+
+CWeatherChartFigure::PassScale::PassScale(CWeatherChartFigure& chart, double max, double min)
+    : chart_(chart), keptMax_(chart.DataYMax), keptMin_(chart.DataYMin)
+{
+    chart.DataYMax = max;
+    chart.DataYMin = min;
+}
+
+CWeatherChartFigure::PassScale::~PassScale()
+{
+    chart_.DataYMax = keptMax_;
+    chart_.DataYMin = keptMin_;
+}
+
+void CWeatherChartFigure::DrawWeatherFrame(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
+                                           const TimeChartFrame::Texts& texts)
+{
+    TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
+    if (DrawMonthLine) {
+        TimeChartMonthLines::Draw(vinfo, rate, ginfo.DateStart, ginfo.DateEnd, Left() + ginfo.WidthTitle(),
+                                  Right() - ginfo.WidthLegend(), Top(), Bottom(), LPitchG2, LStartG2,
+                                  LStyleMonthLine, LThickMonthLine, LColorMonthLine);
+    }
+}
+
+TimeChartPlot CWeatherChartFigure::PlotArea(const CViewInfo& vinfo, const CGraphInfo& ginfo, double rate) const
+{
+    TimeChartPlot plot;
+    plot.xl = Left() + ginfo.WidthTitle();
+    plot.xr = Right() - ginfo.WidthLegend();
+    plot.bottom = Bottom();
+    plot.top = Top();
+    plot.dateStart = ginfo.DateStart;
+    plot.dateEnd = ginfo.DateEnd;
+    plot.yMin = DataYMin;
+    plot.yMax = DataYMax;
+    plot.viewHigh = vinfo.Top;
+    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    return plot;
+}
+
+bool CWeatherChartFigure::ReplayRecording(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, double markSize)
+{
+    if (!useCache_ || !cache_.IsCache())
+        return false;
+    cache_.DrawCache(vinfo, rate, plot.xl, plot.xr, markSize);
+    return true;
+}
+
+CDrawCache* CWeatherChartFigure::StartRecording(int32_t size, std::vector<double> drawnFrom)
+{
+    cache_.CacheStart(size, GetCacheNo(), std::move(drawnFrom));
+    return &cache_;
+}
+
+void CWeatherChartFigure::AppendUndrawnDates(std::vector<double>& from) const
+{
+    from.push_back(double(lstDateUndraw_.count()));
+    for (int32_t i = 1; i <= lstDateUndraw_.count(); ++i)
+        from.push_back(lstDateUndraw_.Item(i));
+}
+
+size_t CWeatherChartFigure::ReadingCount(const WeatherGaugeRecord& gauge)
+{
+    return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
 }
