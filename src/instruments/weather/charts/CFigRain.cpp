@@ -13,7 +13,6 @@
 #include "document/CacheModule.h"
 #include "document/timechart/TimeChartBars.h"
 #include "document/timechart/TimeChartFrame.h"
-#include "document/timechart/TimeChartMonthLines.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartSeries.h"
@@ -30,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -44,11 +44,6 @@ constexpr int16_t RainHourlyFormula = 2;
 constexpr double RainLabelGap = 2.0;
 // The date part of the information text counts hours in 16 bits.
 constexpr double RainInfoHourLimit = 32767.0;
-
-size_t RainReadingCount(const WeatherGaugeRecord& gauge)
-{
-    return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
-}
 
 } // namespace
 
@@ -71,7 +66,7 @@ int16_t CFigRain::EffectiveRainDays() const
 double CFigRain::GetDataMax(const WeatherGaugeRecord& gauge)
 {
     double max = 0.0;
-    for (size_t i = 0; i < RainReadingCount(gauge); ++i) {
+    for (size_t i = 0; i < ReadingCount(gauge); ++i) {
         const double value = gauge.Points[i].value;
         if (value > MissingValue && std::isfinite(value))
             max = std::max(max, value);
@@ -116,20 +111,13 @@ std::vector<double> CFigRain::DrawnFrom(const CGraphInfo& ginfo) const
         from.insert(from.end(), {1.0, double(gauge->PointCount), double(gauge->InputInterval)});
     else
         from.push_back(0.0);
-    const ColDate& undrawn = LstDateUndraw();
-    from.push_back(double(undrawn.count()));
-    for (int32_t i = 1; i <= undrawn.count(); ++i)
-        from.push_back(undrawn.Item(i));
+    AppendUndrawnDates(from);
     return from;
 }
 
 void CFigRain::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
-    if (CFigure* partner = FigShare()) {
-        ginfo.LegendSplit = false;
-        partner->Draw(vinfo, ginfo, rate);
-    }
+    StartWeatherPass(vinfo, ginfo, rate);
     SetWidth(ginfo.WidthTotal());
     CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
 
@@ -139,71 +127,37 @@ void CFigRain::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     const WeatherGaugeRecord* gauge = Gauge();
     // An empty scale for this pass only: the saved one stays for when the
     // gauge can be found again.
-    const double keptMax = DataYMax;
-    const double keptMin = DataYMin;
+    std::optional<PassScale> emptyScale;
     if (!gauge) {
         texts.unit = QStringLiteral("(ｍｍ)");
-        DataYMax = DataYMin = 0.0;
+        emptyScale.emplace(*this, 0.0, 0.0);
     } else {
         texts.unit = QLatin1Char('(') + gauge->Unit + QLatin1Char(')');
-        if (RainReadingCount(*gauge) > 0) {
+        if (ReadingCount(*gauge) > 0) {
             double max = 0.0;
             double min = 0.0;
-            if (useCache_ && cache_.IsCacheMaxMin()) {
-                cache_.GetMaxMinData(max, min);
-            } else {
-                max = GetDataMax(*gauge);
-                if (useCache_)
-                    cache_.CacheMaxMinData(max, min);
-            }
+            PassMaxMin(max, min, [gauge](double& found, double&) { found = GetDataMax(*gauge); });
             ApplyBarAutoScale(max, min);
         }
     }
 
-    TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
-    const double x0 = Left() + ginfo.WidthTitle();
-    const double x1 = Right() - ginfo.WidthLegend();
-    if (DrawMonthLine) {
-        TimeChartMonthLines::Draw(vinfo, rate, ginfo.DateStart, ginfo.DateEnd, x0, x1, Top(), Bottom(), LPitchG2,
-                                  LStartG2, LStyleMonthLine, LThickMonthLine, LColorMonthLine);
-    }
-    if (!gauge) {
-        DataYMax = keptMax;
-        DataYMin = keptMin;
-        return;
-    }
-
-    TimeChartPlot plot;
-    plot.xl = x0;
-    plot.xr = x1;
-    plot.bottom = Bottom();
-    plot.top = Top();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.yMin = DataYMin;
-    plot.yMax = DataYMax;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
-    DrawReadings(vinfo, ginfo, rate, plot, *gauge);
+    DrawWeatherFrame(vinfo, ginfo, rate, texts);
+    if (gauge)
+        DrawReadings(vinfo, ginfo, rate, PlotArea(vinfo, ginfo, rate), *gauge);
 }
 
 void CFigRain::DrawReadings(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate, const TimeChartPlot& plot,
                             const WeatherGaugeRecord& gauge)
 {
     // One replay serves bars, labels and line: they were recorded together.
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(vinfo, rate, plot.xl, plot.xr, 0.0);
+    if (ReplayRecording(vinfo, rate, plot, 0.0))
         return;
-    }
-    CDrawCache* recording = nullptr;
-    if (useCache_) {
-        cache_.CacheStart(CacheModule::CacheSize8PerPoint(gauge.PointCount), GetCacheNo(), DrawnFrom(ginfo));
-        recording = &cache_;
-    }
+    CDrawCache* recording =
+        useCache_ ? StartRecording(CacheModule::CacheSize8PerPoint(gauge.PointCount), DrawnFrom(ginfo)) : nullptr;
     // A sheet period of no length, or no scale, places nothing.
     if (plot.CanPlace()) {
         DrawBars(vinfo, rate, plot, gauge, recording);
-        if (RainReadingCount(gauge) > 0 && DrawsEffectiveRain(gauge)) {
+        if (ReadingCount(gauge) > 0 && DrawsEffectiveRain(gauge)) {
             const bool hourly = gauge.InputInterval == RainHourlyInterval;
             BuildEffectiveRain(ginfo, hourly);
             DrawEffectiveRainLine(vinfo, rate, plot, hourly, recording);
@@ -243,7 +197,7 @@ void CFigRain::DrawBars(CViewInfo& vinfo, double rate, const TimeChartPlot& plot
 
     const ColDate& undrawn = LstDateUndraw();
     const TimeChartLineStyle style{LStyle, LThick, lColor, 0, 0.0};
-    for (size_t i = 0; i < RainReadingCount(gauge); ++i) {
+    for (size_t i = 0; i < ReadingCount(gauge); ++i) {
         const ObservationPoint& reading = gauge.Points[i];
         if (!(reading.date > 0.0) || !(reading.value > MissingValue) || undrawn.SearchDate(reading.date) != 0)
             continue;
@@ -382,54 +336,28 @@ std::unique_ptr<CFigure> CFigRain::Copy() const
 
 void CFigRain::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
-    fn.WriteLengthString(Mode == 1 ? QString() : fileName());
-    fn.WriteLengthString(Title);
-    TiFont.FileSave(fn, Mode);
-    fn.WriteInt16(DrawStyle);
-    fn.WriteInt16(LStyle);
-    fn.WriteInt16(LThick);
-    fn.WriteInt16(lColor);
-    fn.WriteInt16(HStyle);
-    TimeChartRecord::WriteScale(fn, *this, Mode);
+    WriteWeatherHead(fn, Mode, SaveVersion);
     fn.WriteBool(DrawJKRain);
     fn.WriteDouble(Alpha);
     fn.WriteDouble(RDays);
     fn.WriteInt16(LStyleJK);
     fn.WriteInt16(LThickJK);
     fn.WriteInt16(LColorJK);
-    fn.WriteBool(DrawG1);
-    fn.WriteInt16(LStyleG1);
-    fn.WriteInt16(LThickG1);
-    fn.WriteInt16(LColorG1);
-    if (TimeChartRecord::HoldsMarksOnSave(SaveVersion)) {
-        fn.WriteBool(DrawMonthLine);
-        fn.WriteInt16(LStyleMonthLine);
-        fn.WriteInt16(LThickMonthLine);
-        fn.WriteInt16(LColorMonthLine);
+    WriteLineGroup(fn, DrawG1, LStyleG1, LThickG1, LColorG1);
+    WriteMonthLines(fn, SaveVersion);
+    if (TimeChartRecord::HoldsMarksOnSave(SaveVersion))
         fn.WriteInt16(PracticalFormulaType);
-    }
     if (SaveVersion >= QLatin1String("2.30.002")) {
         fn.WriteBool(BarWidthUserCheck);
         fn.WriteDouble(BarWidthUser);
     }
-    if (SaveVersion >= QLatin1String("4.00.005")) {
-        fn.WriteInt32(DrawFigFromDateStd);
-        LstDateUndraw().FileSave(fn, Mode);
-    }
+    WritePlotDates(fn, Mode, SaveVersion);
     if (SaveVersion >= QLatin1String("4.90.000")) {
         fn.WriteBool(CanDrawRainfallNumber);
         fn.WriteDouble(HighBorderRainfall);
         RainfallFont.FileSave(fn, Mode);
     }
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
+    WriteMonthLinePitch(fn, SaveVersion);
     if (SaveVersion >= QLatin1String("6.90.002"))
         fn.WriteBool(PBLnDrawFrameRange);
 }
@@ -439,36 +367,15 @@ void CFigRain::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
     // Read aside into a new chart: fields the version lacks keep their
     // defaults, and a damaged record leaves this chart as it was.
     CFigRain read;
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.SetIsShared(fn.ReadBool());
-    read.SetfileName(fn.ReadLengthString());
-    read.Title = fn.ReadLengthString();
-    read.TiFont.FileLoad(fn, Mode);
-    read.DrawStyle = fn.ReadInt16();
-    read.LStyle = fn.ReadInt16();
-    read.LThick = fn.ReadInt16();
-    read.lColor = fn.ReadInt16();
-    read.HStyle = fn.ReadInt16();
-    TimeChartRecord::ReadScale(fn, read, Mode);
+    read.ReadWeatherHead(fn, Mode, FVersion, LoadVersion);
     read.DrawJKRain = fn.ReadBool();
     read.Alpha = fn.ReadDouble();
     read.RDays = fn.ReadDouble();
     read.LStyleJK = fn.ReadInt16();
     read.LThickJK = fn.ReadInt16();
     read.LColorJK = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    if (TimeChartRecord::HoldsMarksOnLoad(LoadVersion)) {
-        read.DrawMonthLine = fn.ReadBool();
-        read.LStyleMonthLine = fn.ReadInt16();
-        read.LThickMonthLine = fn.ReadInt16();
-        read.LColorMonthLine = fn.ReadInt16();
-    }
+    ReadLineGroup(fn, read.DrawG1, read.LStyleG1, read.LThickG1, read.LColorG1);
+    read.ReadMonthLines(fn, LoadVersion);
     // Only the month lines are read whatever the version under the QZ signature.
     if (TimeChartRecord::HoldsMarksOnSave(LoadVersion))
         read.PracticalFormulaType = fn.ReadInt16();
@@ -476,12 +383,7 @@ void CFigRain::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
         read.BarWidthUserCheck = fn.ReadBool();
         read.BarWidthUser = fn.ReadDouble();
     }
-    if (LoadVersion >= QLatin1String("4.00.005")) {
-        read.DrawFigFromDateStd = fn.ReadInt32();
-        ColDate undrawn;
-        undrawn.FileLoad(fn, Mode);
-        read.SetLstDateUndraw(std::move(undrawn));
-    }
+    read.ReadPlotDates(fn, Mode, LoadVersion);
     if (LoadVersion >= QLatin1String("4.90.000")) {
         read.CanDrawRainfallNumber = fn.ReadBool();
         read.HighBorderRainfall = fn.ReadDouble();
@@ -490,25 +392,10 @@ void CFigRain::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
         // Older sheets had no value labels.
         read.CanDrawRainfallNumber = false;
     }
-    if (LoadVersion >= QLatin1String("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    }
+    read.ReadMonthLinePitch(fn, LoadVersion);
     read.PBLnDrawFrameRange = LoadVersion >= QLatin1String("6.90.002") && fn.ReadBool();
 
-    TakeChartFrom(read);
-    SetfileName(read.fileName());
-    DrawStyle = read.DrawStyle;
-    LStyle = read.LStyle;
-    LThick = read.LThick;
-    lColor = read.lColor;
-    HStyle = read.HStyle;
-    DrawMonthLine = read.DrawMonthLine;
-    LStyleMonthLine = read.LStyleMonthLine;
-    LThickMonthLine = read.LThickMonthLine;
-    LColorMonthLine = read.LColorMonthLine;
-    DrawFigFromDateStd = read.DrawFigFromDateStd;
-    SetLstDateUndraw(read.LstDateUndraw().Copy());
+    TakeWeatherFrom(read);
     read.CopyRainInto(*this);
 }
 

@@ -4,7 +4,6 @@
 #include "common/BinaryWriter.h"
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
-#include "common/ProgramSettings.h"
 #include "instruments/weather/charts/SnowCtlForm.h"
 
 #include <new>
@@ -25,16 +24,14 @@ void CFigSnow::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
     // Sheets of the first record version drew snow depth as bars only.
     if (FVersion < 2)
         read.DrawStyle = 1;
-    read.LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
-                                                                     : ProgramSettings.DefaultLineKessokuType;
+    read.ReadLineJoinRule(fn, LoadVersion);
     TakeWeatherFrom(read);
 }
 
 void CFigSnow::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
     WriteSnowRecord(fn, Mode, SaveVersion);
-    if (SaveVersion >= QLatin1String("7.00.003"))
-        fn.WriteInt16(LineKessokuType);
+    WriteLineJoinRule(fn, SaveVersion);
 }
 
 std::unique_ptr<CFigure> CFigSnow::Copy() const

@@ -4,15 +4,12 @@
 #include "common/BinaryWriter.h"
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
 #include "document/DrawDCAxes.h"
 #include "document/timechart/TimeChartFrame.h"
-#include "document/timechart/TimeChartMonthLines.h"
 #include "document/timechart/TimeChartPlot.h"
-#include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartSeries.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/SaveDXFModule.h"
@@ -23,39 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-size_t TempReadingCount(const WeatherGaugeRecord& gauge)
-{
-    return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
-}
-
-// The scale a pass draws with, put back when the pass ends: a scale that no
-// reading gave is never kept over the saved one.
-class TempPassScale {
-public:
-    TempPassScale(CFigTemp& chart, double max, double min)
-        : chart_(chart), keptMax_(chart.DataYMax), keptMin_(chart.DataYMin)
-    {
-        chart.DataYMax = max;
-        chart.DataYMin = min;
-    }
-    ~TempPassScale()
-    {
-        chart_.DataYMax = keptMax_;
-        chart_.DataYMin = keptMin_;
-    }
-    TempPassScale(const TempPassScale&) = delete;
-    TempPassScale& operator=(const TempPassScale&) = delete;
-
-private:
-    CFigTemp& chart_;
-    double keptMax_;
-    double keptMin_;
-};
-
-} // namespace
 
 CFigTemp::CFigTemp() : CWeatherChartFigure(TempKind)
 {
@@ -71,7 +35,7 @@ bool CFigTemp::GetDataRange(double& max, double& min) const
     if (!gauge)
         return false;
     bool any = false;
-    for (size_t i = 0; i < TempReadingCount(*gauge); ++i) {
+    for (size_t i = 0; i < ReadingCount(*gauge); ++i) {
         const double v = gauge->Points[i].value;
         if (!(v > MissingValue) || !std::isfinite(v))
             continue;
@@ -100,105 +64,70 @@ std::vector<double> CFigTemp::DrawnFrom(const CGraphInfo& ginfo) const
     from.insert(from.end(), {double(qHash(fileName())), double(LStyle), double(LThick), double(lColor)});
     if (const WeatherGaugeRecord* gauge = Gauge())
         from.push_back(double(gauge->InputInterval));
-    const ColDate& undrawn = LstDateUndraw();
-    from.push_back(double(undrawn.count()));
-    for (int32_t i = 1; i <= undrawn.count(); ++i)
-        from.push_back(undrawn.Item(i));
+    AppendUndrawnDates(from);
     return from;
 }
 
 void CFigTemp::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
-    if (CFigure* partner = FigShare()) {
-        ginfo.LegendSplit = false;
-        partner->Draw(vinfo, ginfo, rate);
-    }
+    StartWeatherPass(vinfo, ginfo, rate);
     // The chart spans the sheet's graph; the partner has taken its width in its own pass.
     CFigure::SetWidth(ginfo.WidthTotal());
     CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
 
+    TimeChartFrame::Texts texts;
     const WeatherGaugeRecord* gauge = Gauge();
     if (!gauge) {
         // Nothing to scale for this pass; the saved scale stays for when the gauge is back.
-        TempPassScale none(*this, 0.0, 0.0);
-        DrawFrame(vinfo, ginfo, rate, QStringLiteral("(℃)"));
+        PassScale none(*this, 0.0, 0.0);
+        texts.unit = QStringLiteral("(℃)");
+        DrawWeatherFrame(vinfo, ginfo, rate, texts);
         return;
     }
 
     // All readings missing draws an empty scale for this pass where the scale is automatic.
     bool noPresentReading = false;
-    if (TempReadingCount(*gauge) > 0) {
+    if (ReadingCount(*gauge) > 0) {
         // A kept pair with max below min stands for no present reading.
         double max = -1.0;
         double min = 1.0;
-        if (useCache_ && cache_.IsCacheMaxMin()) {
-            cache_.GetMaxMinData(max, min);
-        } else {
-            if (!GetDataRange(max, min)) {
-                max = -1.0;
-                min = 1.0;
+        PassMaxMin(max, min, [this](double& foundMax, double& foundMin) {
+            if (!GetDataRange(foundMax, foundMin)) {
+                foundMax = -1.0;
+                foundMin = 1.0;
             }
-            if (useCache_)
-                cache_.CacheMaxMinData(max, min);
-        }
+        });
         if (max >= min)
             ApplyTempAutoScale(max, min);
         else
             noPresentReading = true;
     }
-    TempPassScale scale(*this, noPresentReading && AutoDataYMax ? 0.0 : DataYMax,
-                        noPresentReading && AutoDataYMin ? 0.0 : DataYMin);
+    PassScale scale(*this, noPresentReading && AutoDataYMax ? 0.0 : DataYMax,
+                    noPresentReading && AutoDataYMin ? 0.0 : DataYMin);
     // The scale this pass computed may differ from the one the recording was checked against.
     if (useCache_)
         cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
-    DrawFrame(vinfo, ginfo, rate, QLatin1Char('(') + gauge->Unit + QLatin1Char(')'));
+    texts.unit = QLatin1Char('(') + gauge->Unit + QLatin1Char(')');
+    DrawWeatherFrame(vinfo, ginfo, rate, texts);
 
-    TimeChartPlot plot;
-    plot.xl = Left() + ginfo.WidthTitle();
-    plot.xr = Right() - ginfo.WidthLegend();
-    plot.bottom = Bottom();
-    plot.top = Top();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.yMin = DataYMin;
-    plot.yMax = DataYMax;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
     CadJoinSegments = true;
-    DrawSeries(vinfo, ginfo, rate, plot, *gauge);
+    DrawSeries(vinfo, ginfo, rate, PlotArea(vinfo, ginfo, rate), *gauge);
     CadJoinSegments = false;
-}
-
-void CFigTemp::DrawFrame(CViewInfo& view, const CGraphInfo& graph, double rate, const QString& unit)
-{
-    TimeChartFrame::Texts texts;
-    texts.unit = unit;
-    TimeChartFrame::Draw(*this, view, graph, rate, texts);
-    if (DrawMonthLine) {
-        TimeChartMonthLines::Draw(view, rate, graph.DateStart, graph.DateEnd, Left() + graph.WidthTitle(),
-                                  Right() - graph.WidthLegend(), Top(), Bottom(), LPitchG2, LStartG2,
-                                  LStyleMonthLine, LThickMonthLine, LColorMonthLine);
-    }
 }
 
 void CFigTemp::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
                           const WeatherGaugeRecord& gauge)
 {
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, 0.0);
+    if (ReplayRecording(view, rate, plot, 0.0))
         return;
-    }
     // No scale or a sheet period of no length places nothing.
     if (!plot.CanPlace())
         return;
-    const size_t n = TempReadingCount(gauge);
-    CDrawCache* recording = nullptr;
-    if (useCache_) {
-        cache_.CacheStart(CacheModule::CacheSize3PerPoint(int32_t(std::min<size_t>(n, INT32_MAX / 4))),
-                          GetCacheNo(), DrawnFrom(graph));
-        recording = &cache_;
-    }
+    const size_t n = ReadingCount(gauge);
+    CDrawCache* recording =
+        useCache_ ? StartRecording(CacheModule::CacheSize3PerPoint(int32_t(std::min<size_t>(n, INT32_MAX / 4))),
+                                   DrawnFrom(graph))
+                  : nullptr;
     const ColDate& undrawn = LstDateUndraw();
     TimeChartLine line;
     line.points.reserve(n);
@@ -231,40 +160,13 @@ std::unique_ptr<CFigure> CFigTemp::Copy() const
 
 void CFigTemp::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
-    fn.WriteLengthString(Mode == 1 ? QString() : fileName());
-    fn.WriteLengthString(Title);
-    TiFont.FileSave(fn, Mode);
-    for (const int16_t value : {DrawStyle, LStyle, LThick, lColor, HStyle})
-        fn.WriteInt16(value);
-    TimeChartRecord::WriteScale(fn, *this, Mode);
-    for (const auto& [draw, style, thick, colour] :
-         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1}}) {
-        fn.WriteBool(draw);
-        fn.WriteInt16(style);
-        fn.WriteInt16(thick);
-        fn.WriteInt16(colour);
-    }
-    if (TimeChartRecord::HoldsMarksOnSave(SaveVersion)) {
-        fn.WriteBool(DrawMonthLine);
-        fn.WriteInt16(LStyleMonthLine);
-        fn.WriteInt16(LThickMonthLine);
-        fn.WriteInt16(LColorMonthLine);
-    }
-    if (SaveVersion >= QLatin1String("4.00.005")) {
-        fn.WriteInt32(DrawFigFromDateStd);
-        LstDateUndraw().FileSave(fn, Mode);
-    }
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
-    if (SaveVersion >= QLatin1String("7.00.003"))
-        fn.WriteInt16(LineKessokuType);
+    WriteWeatherHead(fn, Mode, SaveVersion);
+    WriteLineGroup(fn, DrawG0, LStyleG0, LThickG0, LColorG0);
+    WriteLineGroup(fn, DrawG1, LStyleG1, LThickG1, LColorG1);
+    WriteMonthLines(fn, SaveVersion);
+    WritePlotDates(fn, Mode, SaveVersion);
+    WriteMonthLinePitch(fn, SaveVersion);
+    WriteLineJoinRule(fn, SaveVersion);
 }
 
 void CFigTemp::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
@@ -274,57 +176,15 @@ void CFigTemp::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
     CopyWeatherInto(read);
     read.SetFigShare(nullptr);
 
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.SetIsShared(fn.ReadBool());
-    read.SetfileName(fn.ReadLengthString());
-    read.Title = fn.ReadLengthString();
-    read.TiFont.FileLoad(fn, Mode);
-    for (int16_t* value : {&read.DrawStyle, &read.LStyle, &read.LThick, &read.lColor, &read.HStyle})
-        *value = fn.ReadInt16();
-    TimeChartRecord::ReadScale(fn, read, Mode);
-    read.DrawG0 = fn.ReadBool();
-    read.LStyleG0 = fn.ReadInt16();
-    read.LThickG0 = fn.ReadInt16();
-    read.LColorG0 = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    if (TimeChartRecord::HoldsMarksOnLoad(LoadVersion)) {
-        read.DrawMonthLine = fn.ReadBool();
-        read.LStyleMonthLine = fn.ReadInt16();
-        read.LThickMonthLine = fn.ReadInt16();
-        read.LColorMonthLine = fn.ReadInt16();
-    }
-    if (LoadVersion >= QLatin1String("4.00.005")) {
-        read.DrawFigFromDateStd = fn.ReadInt32();
-        ColDate undrawn;
-        undrawn.FileLoad(fn, Mode);
-        read.SetLstDateUndraw(std::move(undrawn));
-    }
-    if (LoadVersion >= QLatin1String("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    }
-    read.LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
-                                                                     : ProgramSettings.DefaultLineKessokuType;
+    read.ReadWeatherHead(fn, Mode, FVersion, LoadVersion);
+    ReadLineGroup(fn, read.DrawG0, read.LStyleG0, read.LThickG0, read.LColorG0);
+    ReadLineGroup(fn, read.DrawG1, read.LStyleG1, read.LThickG1, read.LColorG1);
+    read.ReadMonthLines(fn, LoadVersion);
+    read.ReadPlotDates(fn, Mode, LoadVersion);
+    read.ReadMonthLinePitch(fn, LoadVersion);
+    read.ReadLineJoinRule(fn, LoadVersion);
 
-    TakeChartFrom(read);
-    SetfileName(read.fileName());
-    SetLstDateUndraw(read.LstDateUndraw().Copy());
-    DrawStyle = read.DrawStyle;
-    LStyle = read.LStyle;
-    LThick = read.LThick;
-    lColor = read.lColor;
-    HStyle = read.HStyle;
-    DrawMonthLine = read.DrawMonthLine;
-    LStyleMonthLine = read.LStyleMonthLine;
-    LThickMonthLine = read.LThickMonthLine;
-    LColorMonthLine = read.LColorMonthLine;
-    DrawFigFromDateStd = read.DrawFigFromDateStd;
+    TakeWeatherFrom(read);
 }
 
 bool CFigTemp::ShowProperty()

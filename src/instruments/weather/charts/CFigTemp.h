@@ -33,7 +33,6 @@ private:
     // The parts of the scale whose Auto flag is set, from a drawn range.
     void ApplyTempAutoScale(double max, double min);
     std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
-    void DrawFrame(CViewInfo& view, const CGraphInfo& graph, double rate, const QString& unit);
     void DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
                     const WeatherGaugeRecord& gauge);
 };

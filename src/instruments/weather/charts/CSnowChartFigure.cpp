@@ -7,9 +7,7 @@
 #include "document/CacheModule.h"
 #include "document/timechart/TimeChartBars.h"
 #include "document/timechart/TimeChartFrame.h"
-#include "document/timechart/TimeChartMonthLines.h"
 #include "document/timechart/TimeChartPlot.h"
-#include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartSeries.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/SaveDXFModule.h"
@@ -25,11 +23,6 @@ namespace {
 constexpr double SnowUnitDrop = 1.02;
 // Hourly bars are this part of a day wide, not 1/24; minute bars a sixtieth of it.
 constexpr double SnowHourBarWidth = 0.0416;
-
-size_t SnowReadingCount(const WeatherGaugeRecord& gauge)
-{
-    return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
-}
 
 // A reading dated on or before day 0 counts as missing too.
 bool IsMissingSnowReading(const ObservationPoint& reading)
@@ -64,7 +57,7 @@ void CSnowChartFigure::GetDataRange(const WeatherGaugeRecord& gauge, double& max
 {
     max = gauge.ScaleMin - 1.0;
     min = 0.0;
-    for (size_t i = 0; i < SnowReadingCount(gauge); ++i) {
+    for (size_t i = 0; i < ReadingCount(gauge); ++i) {
         const double value = gauge.Points[i].value;
         if (value == MissingValue)
             continue;
@@ -86,20 +79,13 @@ std::vector<double> CSnowChartFigure::DrawnFrom(const CGraphInfo& ginfo) const
     // The interval places the bars and can change without an edit of the readings.
     if (const WeatherGaugeRecord* gauge = Gauge())
         from.insert(from.end(), {double(gauge->InputInterval), double(gauge->PointCount)});
-    const ColDate& undrawn = LstDateUndraw();
-    from.push_back(double(undrawn.count()));
-    for (int32_t i = 1; i <= undrawn.count(); ++i)
-        from.push_back(undrawn.Item(i));
+    AppendUndrawnDates(from);
     return from;
 }
 
 void CSnowChartFigure::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
-    if (CFigure* partner = FigShare()) {
-        ginfo.LegendSplit = false;
-        partner->Draw(vinfo, ginfo, rate);
-    }
+    StartWeatherPass(vinfo, ginfo, rate);
     // The partner has taken the width for itself.
     CFigure::SetWidth(ginfo.WidthTotal());
     CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
@@ -110,75 +96,41 @@ void CSnowChartFigure::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     if (!gauge) {
         // An empty scale for this pass only: the saved one stays for when the
         // gauge can be read again.
-        const double keptMax = DataYMax;
-        const double keptMin = DataYMin;
-        DataYMax = DataYMin = 0.0;
+        PassScale empty(*this, 0.0, 0.0);
         texts.unit = unitWithoutGauge_;
-        TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
-        DrawMonthLines(vinfo, ginfo, rate);
-        DataYMax = keptMax;
-        DataYMin = keptMin;
+        DrawWeatherFrame(vinfo, ginfo, rate, texts);
         return;
     }
 
     // A gauge without readings leaves the scale as it is.
-    if (SnowReadingCount(*gauge) > 0) {
+    if (ReadingCount(*gauge) > 0) {
         double max = 0.0;
         double min = 0.0;
-        if (useCache_ && cache_.IsCacheMaxMin()) {
-            cache_.GetMaxMinData(max, min);
-        } else {
-            GetDataRange(*gauge, max, min);
-            if (useCache_)
-                cache_.CacheMaxMinData(max, min);
-        }
+        PassMaxMin(max, min, [gauge](double& foundMax, double& foundMin) { GetDataRange(*gauge, foundMax, foundMin); });
         ApplyBarAutoScale(max, min);
     }
     texts.unit = QStringLiteral("(") + gauge->Unit + QStringLiteral(")");
-    TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
-    DrawMonthLines(vinfo, ginfo, rate);
+    DrawWeatherFrame(vinfo, ginfo, rate, texts);
     if (DataYMax - DataYMin > 0.0)
         DrawReadings(vinfo, ginfo, rate, *gauge);
-}
-
-void CSnowChartFigure::DrawMonthLines(CViewInfo& view, const CGraphInfo& graph, double rate) const
-{
-    if (!DrawMonthLine)
-        return;
-    TimeChartMonthLines::Draw(view, rate, graph.DateStart, graph.DateEnd, Left() + graph.WidthTitle(),
-                              Right() - graph.WidthLegend(), Top(), Bottom(), LPitchG2, LStartG2, LStyleMonthLine,
-                              LThickMonthLine, LColorMonthLine);
 }
 
 void CSnowChartFigure::DrawReadings(CViewInfo& view, const CGraphInfo& graph, double rate,
                                     const WeatherGaugeRecord& gauge)
 {
-    TimeChartPlot plot;
-    plot.xl = Left() + graph.WidthTitle();
-    plot.xr = Right() - graph.WidthLegend();
-    plot.bottom = Bottom();
-    plot.top = Top();
-    plot.dateStart = graph.DateStart;
-    plot.dateEnd = graph.DateEnd;
-    plot.yMin = DataYMin;
-    plot.yMax = DataYMax;
-    plot.viewHigh = view.Top;
-    plot.viewLow = view.Top - view.Height * rate;
-
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
+    const TimeChartPlot plot = PlotArea(view, graph, rate);
+    if (ReplayRecording(view, rate, plot, LSize))
         return;
-    }
     // A sheet period of no length places nothing.
     if (!plot.CanPlace())
         return;
     const bool line = DrawsLine();
     CDrawCache* recording = nullptr;
     if (useCache_) {
-        const int32_t count = int32_t(SnowReadingCount(gauge));
-        cache_.CacheStart(line ? CacheModule::CacheSize3PerPoint(count) : CacheModule::CacheSize8PerPoint(count),
-                          GetCacheNo(), DrawnFrom(graph));
-        recording = &cache_;
+        const int32_t count = int32_t(ReadingCount(gauge));
+        recording = StartRecording(line ? CacheModule::CacheSize3PerPoint(count)
+                                        : CacheModule::CacheSize8PerPoint(count),
+                                   DrawnFrom(graph));
     }
     if (line) {
         CadJoinSegments = true;
@@ -198,7 +150,7 @@ void CSnowChartFigure::DrawBars(CViewInfo& view, double rate, const TimeChartPlo
     double after = 0.0;
     SnowBarExtent(gauge.InputInterval, before, after);
     const TimeChartLineStyle style{LStyle, LThick, lColor, 0, LSize};
-    for (size_t i = 0; i < SnowReadingCount(gauge); ++i) {
+    for (size_t i = 0; i < ReadingCount(gauge); ++i) {
         const ObservationPoint& reading = gauge.Points[i];
         if (IsMissingSnowReading(reading) || IsUndrawn(reading.date))
             continue;
@@ -216,7 +168,7 @@ void CSnowChartFigure::DrawSeries(CViewInfo& view, double rate, const TimeChartP
                                   const WeatherGaugeRecord& gauge, CDrawCache* recording) const
 {
     TimeChartLine line;
-    const size_t n = SnowReadingCount(gauge);
+    const size_t n = ReadingCount(gauge);
     line.points.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         const ObservationPoint& reading = gauge.Points[i];
@@ -237,77 +189,19 @@ void CSnowChartFigure::DrawSeries(CViewInfo& view, double rate, const TimeChartP
 
 void CSnowChartFigure::WriteSnowRecord(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
-    // A template names no gauge.
-    fn.WriteLengthString(Mode == 1 ? QString() : fileName());
-    fn.WriteLengthString(Title);
-    TiFont.FileSave(fn, Mode);
-    fn.WriteInt16(DrawStyle);
-    fn.WriteInt16(LStyle);
-    fn.WriteInt16(LThick);
-    fn.WriteInt16(lColor);
-    fn.WriteInt16(HStyle);
-    TimeChartRecord::WriteScale(fn, *this, Mode);
-    fn.WriteBool(DrawG1);
-    fn.WriteInt16(LStyleG1);
-    fn.WriteInt16(LThickG1);
-    fn.WriteInt16(LColorG1);
-    if (TimeChartRecord::HoldsMarksOnSave(SaveVersion)) {
-        fn.WriteBool(DrawMonthLine);
-        fn.WriteInt16(LStyleMonthLine);
-        fn.WriteInt16(LThickMonthLine);
-        fn.WriteInt16(LColorMonthLine);
-    }
-    if (SaveVersion >= QLatin1String("4.00.005")) {
-        fn.WriteInt32(DrawFigFromDateStd);
-        LstDateUndraw().FileSave(fn, Mode);
-    }
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
+    WriteWeatherHead(fn, Mode, SaveVersion);
+    WriteLineGroup(fn, DrawG1, LStyleG1, LThickG1, LColorG1);
+    WriteMonthLines(fn, SaveVersion);
+    WritePlotDates(fn, Mode, SaveVersion);
+    WriteMonthLinePitch(fn, SaveVersion);
 }
 
 void CSnowChartFigure::ReadSnowRecord(BinaryReader& fn, CSnowChartFigure& into, int16_t Mode, int16_t FVersion,
                                       const QString& LoadVersion)
 {
-    into.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        into.SetWriteWaku(side, fn.ReadBool());
-    into.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    into.SetIsShared(fn.ReadBool());
-    into.SetfileName(fn.ReadLengthString());
-    into.Title = fn.ReadLengthString();
-    into.TiFont.FileLoad(fn, Mode);
-    into.DrawStyle = fn.ReadInt16();
-    into.LStyle = fn.ReadInt16();
-    into.LThick = fn.ReadInt16();
-    into.lColor = fn.ReadInt16();
-    into.HStyle = fn.ReadInt16();
-    TimeChartRecord::ReadScale(fn, into, Mode);
-    into.DrawG1 = fn.ReadBool();
-    into.LStyleG1 = fn.ReadInt16();
-    into.LThickG1 = fn.ReadInt16();
-    into.LColorG1 = fn.ReadInt16();
-    if (TimeChartRecord::HoldsMarksOnLoad(LoadVersion)) {
-        into.DrawMonthLine = fn.ReadBool();
-        into.LStyleMonthLine = fn.ReadInt16();
-        into.LThickMonthLine = fn.ReadInt16();
-        into.LColorMonthLine = fn.ReadInt16();
-    }
-    if (LoadVersion >= QLatin1String("4.00.005")) {
-        into.DrawFigFromDateStd = fn.ReadInt32();
-        ColDate undrawn;
-        undrawn.FileLoad(fn, Mode);
-        // Sorted and without duplicates, as the date searches assume.
-        into.SetLstDateUndraw(undrawn.Copy());
-    }
-    if (LoadVersion >= QLatin1String("6.90.000")) {
-        into.LPitchG2 = fn.ReadInt16();
-        into.LStartG2 = fn.ReadInt16();
-    }
+    into.ReadWeatherHead(fn, Mode, FVersion, LoadVersion);
+    ReadLineGroup(fn, into.DrawG1, into.LStyleG1, into.LThickG1, into.LColorG1);
+    into.ReadMonthLines(fn, LoadVersion);
+    into.ReadPlotDates(fn, Mode, LoadVersion);
+    into.ReadMonthLinePitch(fn, LoadVersion);
 }

@@ -44,7 +44,6 @@ private:
                   CDrawCache* recording) const;
     void DrawSeries(CViewInfo& view, double rate, const TimeChartPlot& plot, const WeatherGaugeRecord& gauge,
                     CDrawCache* recording) const;
-    void DrawMonthLines(CViewInfo& view, const CGraphInfo& graph, double rate) const;
     // Whether a reading on this date is left out of the drawing.
     bool IsUndrawn(double date) const;
 

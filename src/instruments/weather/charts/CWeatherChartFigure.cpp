@@ -1,8 +1,18 @@
 #include "instruments/weather/charts/CWeatherChartFigure.h"
 
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/ProgramSettings.h"
 #include "common/Values.h"
+#include "document/CGraphInfo.h"
+#include "document/CacheModule.h"
 #include "document/DrawDCAxes.h"
+#include "document/timechart/TimeChartMonthLines.h"
+#include "document/timechart/TimeChartPlot.h"
+#include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartTerm.h"
+#include "drawing/CViewInfo.h"
+#include "instruments/weather/WeatherGaugeRecord.h"
 #include "instruments/weather/WeatherModule.h"
 
 #include <algorithm>
@@ -82,4 +92,187 @@ void CWeatherChartFigure::ApplyBarAutoScale(double max, double min)
         MeSubPitch = MePitch >= 0.5 ? MePitch / 5.0 : 0.0;
     if (AutoDataYMax)
         DataYMax = std::min(BarScaleLimit, DrawDC::SnapToInterval(max, true, MePitch));
+}
+
+void CWeatherChartFigure::WriteWeatherHead(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
+{
+    CFigure::FileSave(fn, Mode, SaveVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        fn.WriteBool(WriteWaku(side));
+    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
+    fn.WriteBool(IsShared());
+    // A template names no gauge.
+    fn.WriteLengthString(Mode == 1 ? QString() : fileName_);
+    fn.WriteLengthString(Title);
+    TiFont.FileSave(fn, Mode);
+    for (const int16_t value : {DrawStyle, LStyle, LThick, lColor, HStyle})
+        fn.WriteInt16(value);
+    TimeChartRecord::WriteScale(fn, *this, Mode);
+}
+
+void CWeatherChartFigure::ReadWeatherHead(BinaryReader& fn, int16_t Mode, int16_t FVersion,
+                                          const QString& LoadVersion)
+{
+    CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
+    for (int16_t side = 0; side < 4; ++side)
+        SetWriteWaku(side, fn.ReadBool());
+    AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
+    SetIsShared(fn.ReadBool());
+    fileName_ = fn.ReadLengthString();
+    Title = fn.ReadLengthString();
+    TiFont.FileLoad(fn, Mode);
+    for (int16_t* value : {&DrawStyle, &LStyle, &LThick, &lColor, &HStyle})
+        *value = fn.ReadInt16();
+    TimeChartRecord::ReadScale(fn, *this, Mode);
+}
+
+void CWeatherChartFigure::WriteLineGroup(BinaryWriter& fn, bool draw, int16_t style, int16_t thick, int16_t colour)
+{
+    fn.WriteBool(draw);
+    fn.WriteInt16(style);
+    fn.WriteInt16(thick);
+    fn.WriteInt16(colour);
+}
+
+void CWeatherChartFigure::ReadLineGroup(BinaryReader& fn, bool& draw, int16_t& style, int16_t& thick,
+                                        int16_t& colour)
+{
+    draw = fn.ReadBool();
+    style = fn.ReadInt16();
+    thick = fn.ReadInt16();
+    colour = fn.ReadInt16();
+}
+
+void CWeatherChartFigure::WriteMonthLines(BinaryWriter& fn, const QString& SaveVersion) const
+{
+    if (TimeChartRecord::HoldsMarksOnSave(SaveVersion))
+        WriteLineGroup(fn, DrawMonthLine, LStyleMonthLine, LThickMonthLine, LColorMonthLine);
+}
+
+void CWeatherChartFigure::ReadMonthLines(BinaryReader& fn, const QString& LoadVersion)
+{
+    if (TimeChartRecord::HoldsMarksOnLoad(LoadVersion))
+        ReadLineGroup(fn, DrawMonthLine, LStyleMonthLine, LThickMonthLine, LColorMonthLine);
+}
+
+void CWeatherChartFigure::WritePlotDates(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
+{
+    if (SaveVersion >= QLatin1String("4.00.005")) {
+        fn.WriteInt32(DrawFigFromDateStd);
+        lstDateUndraw_.FileSave(fn, Mode);
+    }
+}
+
+void CWeatherChartFigure::ReadPlotDates(BinaryReader& fn, int16_t Mode, const QString& LoadVersion)
+{
+    if (LoadVersion >= QLatin1String("4.00.005")) {
+        DrawFigFromDateStd = fn.ReadInt32();
+        ColDate undrawn;
+        undrawn.FileLoad(fn, Mode);
+        // Sorted and without duplicates, as the date searches assume.
+        lstDateUndraw_ = undrawn.Copy();
+    }
+}
+
+void CWeatherChartFigure::WriteMonthLinePitch(BinaryWriter& fn, const QString& SaveVersion) const
+{
+    if (SaveVersion >= QLatin1String("6.90.000")) {
+        fn.WriteInt16(LPitchG2);
+        fn.WriteInt16(LStartG2);
+    }
+}
+
+void CWeatherChartFigure::ReadMonthLinePitch(BinaryReader& fn, const QString& LoadVersion)
+{
+    if (LoadVersion >= QLatin1String("6.90.000")) {
+        LPitchG2 = fn.ReadInt16();
+        LStartG2 = fn.ReadInt16();
+    }
+}
+
+void CWeatherChartFigure::WriteLineJoinRule(BinaryWriter& fn, const QString& SaveVersion) const
+{
+    if (SaveVersion >= QLatin1String("7.00.003"))
+        fn.WriteInt16(LineKessokuType);
+}
+
+void CWeatherChartFigure::ReadLineJoinRule(BinaryReader& fn, const QString& LoadVersion)
+{
+    LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
+                                                                : ProgramSettings.DefaultLineKessokuType;
+}
+
+void CWeatherChartFigure::StartWeatherPass(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
+{
+    useCache_ = CacheModule::IsUseCache(vinfo);
+    if (CFigure* partner = FigShare()) {
+        ginfo.LegendSplit = false;
+        partner->Draw(vinfo, ginfo, rate);
+    }
+}
+
+CWeatherChartFigure::PassScale::PassScale(CWeatherChartFigure& chart, double max, double min)
+    : chart_(chart), keptMax_(chart.DataYMax), keptMin_(chart.DataYMin)
+{
+    chart.DataYMax = max;
+    chart.DataYMin = min;
+}
+
+CWeatherChartFigure::PassScale::~PassScale()
+{
+    chart_.DataYMax = keptMax_;
+    chart_.DataYMin = keptMin_;
+}
+
+void CWeatherChartFigure::DrawWeatherFrame(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
+                                           const TimeChartFrame::Texts& texts)
+{
+    TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
+    if (DrawMonthLine) {
+        TimeChartMonthLines::Draw(vinfo, rate, ginfo.DateStart, ginfo.DateEnd, Left() + ginfo.WidthTitle(),
+                                  Right() - ginfo.WidthLegend(), Top(), Bottom(), LPitchG2, LStartG2,
+                                  LStyleMonthLine, LThickMonthLine, LColorMonthLine);
+    }
+}
+
+TimeChartPlot CWeatherChartFigure::PlotArea(const CViewInfo& vinfo, const CGraphInfo& ginfo, double rate) const
+{
+    TimeChartPlot plot;
+    plot.xl = Left() + ginfo.WidthTitle();
+    plot.xr = Right() - ginfo.WidthLegend();
+    plot.bottom = Bottom();
+    plot.top = Top();
+    plot.dateStart = ginfo.DateStart;
+    plot.dateEnd = ginfo.DateEnd;
+    plot.yMin = DataYMin;
+    plot.yMax = DataYMax;
+    plot.viewHigh = vinfo.Top;
+    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    return plot;
+}
+
+bool CWeatherChartFigure::ReplayRecording(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, double markSize)
+{
+    if (!useCache_ || !cache_.IsCache())
+        return false;
+    cache_.DrawCache(vinfo, rate, plot.xl, plot.xr, markSize);
+    return true;
+}
+
+CDrawCache* CWeatherChartFigure::StartRecording(int32_t size, std::vector<double> drawnFrom)
+{
+    cache_.CacheStart(size, GetCacheNo(), std::move(drawnFrom));
+    return &cache_;
+}
+
+void CWeatherChartFigure::AppendUndrawnDates(std::vector<double>& from) const
+{
+    from.push_back(double(lstDateUndraw_.count()));
+    for (int32_t i = 1; i <= lstDateUndraw_.count(); ++i)
+        from.push_back(lstDateUndraw_.Item(i));
+}
+
+size_t CWeatherChartFigure::ReadingCount(const WeatherGaugeRecord& gauge)
+{
+    return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
 }

@@ -44,11 +44,6 @@ protected:
         chart->HStyle = 0;
         return chart;
     }
-    void DrawChart(CFigure& chart)
-    {
-        surface.Clear();
-        chart.Draw(view, graph, 1.0);
-    }
     // Draws on the recording screen and gives what the pass recorded.
     const CDrawCache& Recorded(CFigRain& chart)
     {
@@ -69,8 +64,6 @@ protected:
         }
         return found;
     }
-    bool Drew(const char* stroke) const { return Strokes().contains(QString::fromLatin1(stroke)); }
-    std::string AllStrokes() const { return Strokes().join('|').toStdString(); }
 };
 
 struct WidthCase {

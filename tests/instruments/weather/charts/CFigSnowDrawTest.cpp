@@ -2,14 +2,14 @@
 // frame, title and unit, bars and their hatch, the line joined or broken across
 // a missing reading, month lines, the automatic scale, a missing gauge, and
 // when the screen recording is replayed or drawn anew.
-#include "SnowChartTestSupport.h"
+#include "WeatherChartTestSupport.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace {
 
-class CFigSnowDrawTest : public SnowChartTest {
+class CFigSnowDrawTest : public WeatherChartSiteTest {
 protected:
     // A chart over the test view with a fixed scale of 0 to 100: a value v lies
     // at y = -100 + v mm (pixel 1000 - 10 v); day d at x = 20 + d mm.
@@ -26,13 +26,6 @@ protected:
         chart->MeSubPitch = 10.0;
         return chart;
     }
-    void DrawChart(CFigure& chart)
-    {
-        surface.Clear();
-        chart.Draw(view, graph, 1.0);
-    }
-    bool Drew(const char* stroke) const { return Strokes().contains(QString::fromLatin1(stroke)); }
-    std::string AllStrokes() const { return Strokes().join('|').toStdString(); }
     // The middle height in pixels of the first character cell drawn for `c`; -1 for none.
     double CellCentreY(QChar c) const
     {

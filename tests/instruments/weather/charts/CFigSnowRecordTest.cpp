@@ -1,7 +1,7 @@
 // The snow depth and snow melt charts' figure records at every version gate
 // and in template mode, copy and partner, the data period, and the refusal of
 // a damaged record.
-#include "SnowChartTestSupport.h"
+#include "WeatherChartTestSupport.h"
 #include "TestBytes.h"
 
 #include "common/BinaryReader.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class CFigSnowRecordTest : public SnowChartTest {
+class CFigSnowRecordTest : public WeatherChartSiteTest {
 protected:
     static QByteArray Saved(const CFigure& chart, const QString& version, int16_t mode = 0)
     {

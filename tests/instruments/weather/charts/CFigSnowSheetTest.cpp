@@ -3,7 +3,7 @@
 // folder), printed to PDF and written as DXF for a reader we did not write.
 #include "IndependentReaders.h"
 #include "SheetWindowTestSupport.h"
-#include "SnowChartTestSupport.h"
+#include "WeatherChartTestSupport.h"
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
@@ -21,11 +21,11 @@
 
 namespace {
 
-class CFigSnowSheetTest : public SnowChartTest {
+class CFigSnowSheetTest : public WeatherChartSiteTest {
 protected:
     void SetUp() override
     {
-        SnowChartTest::SetUp();
+        WeatherChartSiteTest::SetUp();
         FontsModule::BuildFontList();
         FigureFactory::Register(CFigTitle::TypeCode, [] { return std::make_unique<CFigTitle>(); });
         FigureFactory::Register(CFigSurveyDate::TypeCode, [] { return std::make_unique<CFigSurveyDate>(); });
@@ -92,7 +92,7 @@ protected:
         CDrawInfo::AskPrintScale = nullptr;
         FigureFactory::Unregister(CFigTitle::TypeCode);
         FigureFactory::Unregister(CFigSurveyDate::TypeCode);
-        SnowChartTest::TearDown();
+        WeatherChartSiteTest::TearDown();
     }
 
     static CFigSnow* ChartOf(const CDrawInfo& s)

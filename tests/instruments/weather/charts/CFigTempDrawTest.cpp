@@ -3,13 +3,13 @@
 // month lines, the automatic scale and its limits, a missing gauge, settings
 // that would divide by zero, the partner, and when the screen recording is
 // replayed or drawn anew.
-#include "TempChartTestSupport.h"
+#include "WeatherChartTestSupport.h"
 
 #include <cmath>
 
 namespace {
 
-class CFigTempDrawTest : public TempChartTest {
+class CFigTempDrawTest : public WeatherChartSiteTest {
 protected:
     // A chart over the test view with a fixed scale of -50 to 50 °C: a value v
     // lies at y = 500 - 10 v px; day d of a daily gauge at x = 205 + 10 d px.
@@ -25,14 +25,7 @@ protected:
         chart->SetfileName(gauge);
         return chart;
     }
-    void DrawChart(CFigure& chart)
-    {
-        surface.Clear();
-        chart.Draw(view, graph, 1.0);
-    }
-    bool Drew(const char* stroke) const { return Strokes().contains(QString::fromLatin1(stroke)); }
     int Times(const char* stroke) const { return int(Strokes().count(QString::fromLatin1(stroke))); }
-    std::string AllStrokes() const { return Strokes().join('|').toStdString(); }
     // Vertical strokes over the whole chart height strictly inside the plot.
     int MonthLines() const
     {

@@ -1,6 +1,6 @@
 // The temperature chart's figure record at every version gate and in template
 // mode, its partner, copy and data period, and the refusal of a damaged record.
-#include "TempChartTestSupport.h"
+#include "WeatherChartTestSupport.h"
 #include "TestBytes.h"
 
 #include "common/BinaryReader.h"
@@ -131,7 +131,7 @@ public:
 const char* const TempVersions[] = {"7.03.000", "7.00.003", "7.00.002", "6.90.000", "6.00.000", "4.00.005",
                                 "4.00.004", "2.00.000", "1.12.000", "1.11.000", "1.10.000"};
 
-using CFigTempRecordTest = TempChartTest;
+using CFigTempRecordTest = WeatherChartSiteTest;
 
 TEST_F(CFigTempRecordTest, ANewChartHasItsDefaults)
 {

@@ -2,7 +2,7 @@
 // every save format and opened again, and written as DXF for a reader we did
 // not write.
 #include "IndependentReaders.h"
-#include "TempChartTestSupport.h"
+#include "WeatherChartTestSupport.h"
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
@@ -17,11 +17,11 @@
 
 namespace {
 
-class CFigTempSheetTest : public TempChartTest {
+class CFigTempSheetTest : public WeatherChartSiteTest {
 protected:
     void SetUp() override
     {
-        TempChartTest::SetUp();
+        WeatherChartSiteTest::SetUp();
         FontsModule::BuildFontList();
         // A year of daily mean temperatures at two gauges, one with a week missing.
         std::vector<std::pair<double, double>> valley;
@@ -70,7 +70,7 @@ protected:
     void TearDown() override
     {
         sheet.reset();
-        TempChartTest::TearDown();
+        WeatherChartSiteTest::TearDown();
     }
 
     std::unique_ptr<CDrawInfo> sheet;

@@ -1,6 +1,6 @@
 #include "instruments/weather/charts/TempCtlForm.h"
 
-#include "TempChartTestSupport.h"
+#include "WeatherChartTestSupport.h"
 #include "WindowDriving.h"
 
 #include "common/BinaryWriter.h"
@@ -29,11 +29,11 @@ QByteArray ChartBytes(const CFigure& chart)
 
 } // namespace
 
-class TempCtlFormTest : public TempChartTest {
+class TempCtlFormTest : public WeatherChartSiteTest {
 protected:
     void SetUp() override
     {
-        TempChartTest::SetUp();
+        WeatherChartSiteTest::SetUp();
         HelpTopics::ShowTopic = [this](int32_t topic) { helpTopics.push_back(topic); };
         // A rain gauge first, so that the temperature block starts further on.
         WeatherModule::NewRainGauge(QStringLiteral("R1"));
@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         HelpTopics::ShowTopic = nullptr;
-        TempChartTest::TearDown();
+        WeatherChartSiteTest::TearDown();
     }
 
     // Opens the chart's dialog and plays the user's actions in it; the result of ShowInDirect.
