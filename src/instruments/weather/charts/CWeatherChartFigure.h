@@ -23,7 +23,7 @@ struct WeatherGaugeRecord;
 // between charts of one gauge, hence the two accessors of
 // ISingleInstrumentFigure in place of plain fields.
 //
-// The series charts' second line group (DrawG2...), DeFont, DateStd and LSize
+// The series charts' second line group (DrawG2...), DeFont and DateStd
 // of the base are not used by the weather charts.
 class CWeatherChartFigure : public CTimeChartFigure, public ISingleInstrumentFigure {
 public:

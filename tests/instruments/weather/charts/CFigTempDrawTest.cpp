@@ -146,8 +146,9 @@ TEST_F(CFigTempDrawTest, TheZeroLineIsDrawnOnlyWhereTheScaleSpansZero)
         chart->LColorG0 = 5;
         DrawChart(*chart);
         EXPECT_EQ(Times(c.zeroStroke), c.atZero) << AllStrokes();
-        if (c.g1 && c.min < 0)
+        if (c.g1 && c.min < 0) {
             EXPECT_TRUE(Drew("200 400 800 400")) << "a grid line at 10 °C";
+        }
     }
 }
 

@@ -373,8 +373,9 @@ TEST_F(SnowCtlFormTest, PlotDatesReachTheChartOnlyOnOk)
             Press(f, ok ? QStringLiteral("OKButton") : QStringLiteral("CANCELButton"));
         });
         EXPECT_EQ(result, ok);
-        if (!ok)
+        if (!ok) {
             EXPECT_EQ(Record(chart), before);
+        }
     }
     EXPECT_EQ(chart.fileName(), QStringLiteral("S2"));
     ASSERT_EQ(chart.LstDateUndraw().count(), 2);
