@@ -1,12 +1,14 @@
-// One graph sheet with a chart of every time-series kind, the chart classes
-// taken from the program's own registrations: saved in every save format and
-// opened again, shown in its window (AllChartsSheet.png in the build folder),
-// printed to PDF and written as DXF for a reader we did not write.
+// One graph sheet with a chart of every time-series kind, the weather charts
+// among them, the chart classes taken from the program's own registrations:
+// saved in every save format and opened again, shown in its window
+// (AllChartsSheet.png in the build folder), printed to PDF (AllChartsSheet.pdf
+// beside it) and written as DXF for a reader we did not write.
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
 #include "IndependentReaders.h"
 #include "SeriesChartReadings.h"
 #include "WaterChartReadings.h"
+#include "WeatherChartReadings.h"
 
 #include "app/startup/ProgramComposition.h"
 #include "common/BinaryReader.h"
@@ -31,6 +33,10 @@
 #include "instruments/timeseries/charts/CFigOther.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/water/charts/CFigWater.h"
+#include "instruments/weather/charts/CFigMeltSnow.h"
+#include "instruments/weather/charts/CFigRain.h"
+#include "instruments/weather/charts/CFigSnow.h"
+#include "instruments/weather/charts/CFigTemp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,20 +45,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // The charts as they lie on the sheet, bottom up after the title and the date
-// scale, with the first format version that holds each.
+// scale, with the first format version that holds each: the weather charts
+// stand under the extensometer, as under a displacement chart on a site's sheet.
 struct SheetChart {
     int16_t type;
     const char* since;
 };
 const SheetChart SheetCharts[] = {
-    {CFigWater::TypeCode, ""},           {CFigExpand::TypeCode, ""},
+    {CFigWater::TypeCode, ""},           {CFigTemp::TypeCode, ""},
+    {CFigMeltSnow::TypeCode, ""},        {CFigSnow::TypeCode, ""},
+    {CFigRain::TypeCode, ""},            {CFigExpand::TypeCode, ""},
     {CFigTiltA::TypeCode, ""},           {CFigOther::TypeCode, ""},
     {CFigGpsA::TypeCode, "5.92.000"},    {CFigAnchorLdm::TypeCode, "6.90.012"},
     {CFigClinoPoleA::TypeCodeX, "6.90.012"},
@@ -66,10 +77,50 @@ void UseGothicFonts(Chart& chart)
         font->name = QStringLiteral("IPAPGothic");
 }
 
+// A year of daily weather from the sheet's first day (1 April), each gauge
+// without readings for a fortnight in early winter.
+bool WeatherGap(int day)
+{
+    return day >= 232 && day < 246;
+}
+// Showers most weeks, and three storms whose bars carry their values.
+double DailyRain(int day)
+{
+    switch (day) {
+    case 95: return 124.5;
+    case 96: return 86.0;
+    case 187: return 92.5;
+    default: return std::max(0.0, std::round(2.0 * (12.0 * std::sin(day * 0.7) + 6.0 * std::sin(day * 1.9))) / 2.0);
+    }
+}
+// Snow lies from mid November to mid March (cm).
+double SnowDepth(int day)
+{
+    if (day <= 228 || day >= 348)
+        return 0.0;
+    const double depth = 110.0 * std::sin(std::numbers::pi * (day - 228) / 120.0) + 8.0 * std::sin(day * 0.8);
+    return std::round(std::max(0.0, depth));
+}
+// It melts from mid January on (mm a day).
+double SnowMelt(int day)
+{
+    if (day <= 290)
+        return 0.0;
+    const double melt = 18.0 * std::sin(std::numbers::pi * (day - 290) / 75.0) + 6.0 * std::sin(day * 1.1);
+    return std::round(std::max(0.0, melt));
+}
+// Below zero on many winter days (°C).
+double AirTemperature(int day)
+{
+    return std::round(10.0 * (11.0 - 14.0 * std::cos(2.0 * std::numbers::pi * (day - 294) / 365.0)
+                              + 3.0 * std::sin(day * 1.3))) / 10.0;
+}
+
 class AllChartsSheetTest : public EmptySiteTest,
                            protected ChartRecordingView,
                            protected SeriesChartReadings,
-                           protected WaterChartReadings {
+                           protected WaterChartReadings,
+                           protected WeatherChartReadings {
 protected:
     void SetUp() override
     {
@@ -77,6 +128,7 @@ protected:
         ProgramComposition::Compose();
         ClearSeriesGauges();
         WaterModule::WaterRecords.clear();
+        ClearWeatherGauges();
         FontsModule::BuildFontList();
         FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::Draw));
         CDrawInfo::WindowFactory = [this](CDrawInfo& s) {
@@ -88,7 +140,12 @@ protected:
 
         sheet = std::make_unique<CDrawInfo>();
         sheet->Caption = QStringLiteral("北山地区 観測総括");
-        sheet->PaperInfo().SetPaperSize(4);
+        // A3 upright, for the thirteen charts one above the other. The sheet
+        // centres its paper only when a size is set, not when it is turned.
+        CPaperInfo& paper = sheet->PaperInfo();
+        paper.PaperView = 1;
+        paper.SetPaperSize(5);
+        paper.SetPaperSize(4);
         CGraphInfo& frame = sheet->GraphInfo();
         frame.SetWidthTotal(260.0);
         frame.SetWidthTitle(45.0);
@@ -114,6 +171,7 @@ protected:
         FileModule::ResetDrawSignature();
         ClearSeriesGauges();
         WaterModule::WaterRecords.clear();
+        ClearWeatherGauges();
         TearDownView();
         EmptySiteTest::TearDown();
     }
@@ -148,6 +206,18 @@ protected:
         AnchorLdmGaugeRecord& anchor = AddAnchor(QStringLiteral("A-1"), load);
         anchor.RefLoads.Loads[0] = 250.0;
         AddClino(QStringLiteral("C-1"), clino);
+
+        std::vector<std::pair<double, double>> weather[4];
+        for (int day = 0; day < 365; ++day) {
+            const bool gap = WeatherGap(day);
+            const double values[] = {DailyRain(day), SnowDepth(day), SnowMelt(day), AirTemperature(day)};
+            for (size_t kind = 0; kind < 4; ++kind)
+                weather[kind].emplace_back(day, gap ? MissingValue : values[kind]);
+        }
+        AddWeather(KindRain, QStringLiteral("R-1"), weather[0]);
+        AddWeather(KindSnow, QStringLiteral("SD-1"), weather[1]);
+        AddWeather(KindMeltSnow, QStringLiteral("M-1"), weather[2]);
+        AddWeather(KindTemperat, QStringLiteral("K-1"), weather[3]);
     }
 
     // One chart of each kind, in the order of SheetCharts; the water level by depth
@@ -168,6 +238,8 @@ protected:
         }
         depth->SetFigShare(std::move(elevation));
         sheet->LstFigure.Add(std::move(depth));
+
+        AddWeatherCharts();
 
         auto expand = std::make_unique<CFigExpand>();
         expand->SetHeight(35.0);
@@ -211,6 +283,44 @@ protected:
         clino->SetData(0, QStringLiteral("C-1"));
         UseGothicFonts(*clino);
         sheet->LstFigure.Add(std::move(clino));
+    }
+
+    // The temperature, snow melt, snow depth and rain charts, bottom up.
+    void AddWeatherCharts()
+    {
+        auto temp = std::make_unique<CFigTemp>();
+        temp->SetHeight(28.0);
+        temp->SetfileName(QStringLiteral("K-1"));
+        temp->lColor = 4;
+        temp->DrawG0 = true;
+        temp->LColorG0 = 9;
+        UseGothicFonts(*temp);
+        sheet->LstFigure.Add(std::move(temp));
+
+        auto melt = std::make_unique<CFigMeltSnow>();
+        melt->SetHeight(22.0);
+        melt->SetfileName(QStringLiteral("M-1"));
+        melt->lColor = 3;
+        UseGothicFonts(*melt);
+        sheet->LstFigure.Add(std::move(melt));
+
+        auto snow = std::make_unique<CFigSnow>();
+        snow->SetHeight(22.0);
+        snow->SetfileName(QStringLiteral("SD-1"));
+        snow->DrawStyle = 0;       // a line
+        snow->LineKessokuType = 1; // broken across the missing fortnight
+        UseGothicFonts(*snow);
+        sheet->LstFigure.Add(std::move(snow));
+
+        auto rain = std::make_unique<CFigRain>();
+        rain->SetHeight(32.0);
+        rain->SetfileName(QStringLiteral("R-1"));
+        rain->DrawJKRain = true;
+        rain->PBLnDrawFrameRange = true; // the line after a storm stays out of the extensometer's box
+        rain->LColorJK = 12;
+        rain->RainfallFont.name = QStringLiteral("IPAPGothic");
+        UseGothicFonts(*rain);
+        sheet->LstFigure.Add(std::move(rain));
     }
 
     static QByteArray Saved(CDrawInfo& s, const QString& version)
@@ -257,20 +367,57 @@ TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
 {
     sheet->ShowView(true, false);
     ASSERT_NE(form, nullptr);
-    form->resize(1500, 1100);
+    form->resize(1300, 1700); // the upright paper whole
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     QCoreApplication::processEvents();
-    form->ToolbarAction(QStringLiteral("GR_ZOOMIN"))->trigger();
-    QCoreApplication::processEvents();
+    for (int step = 0; step < 2; ++step) { // the charts large enough to read
+        form->ToolbarAction(QStringLiteral("GR_ZOOMIN"))->trigger();
+        QCoreApplication::processEvents();
+    }
     form->Picture().repaint();
     form->grab().save(QDir::currentPath() + "/AllChartsSheet.png");
     for (size_t i = 0; i < std::size(SheetCharts); ++i) {
         const auto* chart = static_cast<const CTimeChartFigure*>(sheet->LstFigure.Item(FirstSheetChartItem + int32_t(i)));
         EXPECT_GT(chart->DataYMax, chart->DataYMin) << "row " << i << ": the scale was set from the readings";
     }
+    // The weather scales hold their gauges' readings: the bars stand on zero
+    // under the largest reading; the temperature runs from below zero.
+    struct WeatherScale {
+        int16_t type;
+        double (*reading)(int);
+    };
+    const WeatherScale weatherScales[] = {{CFigRain::TypeCode, DailyRain},
+                                          {CFigSnow::TypeCode, SnowDepth},
+                                          {CFigMeltSnow::TypeCode, SnowMelt},
+                                          {CFigTemp::TypeCode, AirTemperature}};
+    for (const WeatherScale& w : weatherScales) {
+        SCOPED_TRACE(w.type);
+        double max = -1e9;
+        double min = 1e9;
+        for (int day = 0; day < 365; ++day) {
+            if (!WeatherGap(day)) {
+                max = std::max(max, w.reading(day));
+                min = std::min(min, w.reading(day));
+            }
+        }
+        const auto* chart = static_cast<const CTimeChartFigure*>(
+            sheet->LstFigure.SearchAsType(w.type, sheet->LstFigure.count()));
+        ASSERT_NE(chart, nullptr);
+        EXPECT_GT(chart->DataYMax, max);
+        EXPECT_LT(chart->DataYMax, 2.0 * max) << "not a stored or default scale";
+        if (w.type == CFigTemp::TypeCode) {
+            EXPECT_LT(chart->DataYMin, min);
+            EXPECT_LT(min, 0.0);
+            EXPECT_GT(chart->DataYMin, 2.0 * min);
+        } else {
+            EXPECT_EQ(chart->DataYMin, 0.0);
+        }
+    }
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A3)); // the sheet's paper at full scale
+    printer.setPageOrientation(QPageLayout::Portrait);
     const QString pdf = dir.filePath(QStringLiteral("charts.pdf"));
     printer.setOutputFileName(pdf);
     CDrawInfo::CurrentPrinter = [&] { return &printer; };
@@ -279,6 +426,9 @@ TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(4) == "%PDF");
+    // Beside the window's picture, for a look at the printed sheet.
+    QFile::remove(QDir::currentPath() + "/AllChartsSheet.pdf");
+    QFile::copy(pdf, QDir::currentPath() + "/AllChartsSheet.pdf");
 
     const QString path = dir.filePath(QStringLiteral("観測総括.dxf"));
     ASSERT_EQ(sheet->SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
@@ -289,8 +439,10 @@ TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
     EXPECT_EQ(found.errors, 0);
     const QString texts = found.texts.join(QLatin1Char('|'));
     // A character of each chart's title or legend: water, elevation, crack,
-    // tilt, rain, GPS, anchor, clinopole; and of the sheet title.
-    for (const char* expected : {"孔", "標", "伸", "傾", "雨", "Ｐ", "荷", "Ｘ", "覧"})
+    // tilt, rain, GPS, anchor, clinopole, the rain gauge's rain, snow depth,
+    // snow melt and temperature; and of the sheet title.
+    for (const char* expected :
+         {"孔", "標", "伸", "傾", "雨", "Ｐ", "荷", "Ｘ", "降", "積", "融", "気", "覧"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
     EXPECT_GT(found.lines, 100) << "frames, ticks, grids, month lines and series";
 }
