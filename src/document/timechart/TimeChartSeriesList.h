@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/DrawDefine.h"
+
 #include <QGroupBox>
 #include <QStringList>
 
@@ -36,6 +38,14 @@ public:
     std::array<int16_t, SeriesCount> SeriesHatch{};
     // What each series plots of its instrument, for kinds with a value column.
     std::array<int32_t, SeriesCount> SeriesValue{};
+
+    // Every slot's instrument, line style, colour and mark, and its hatch
+    // where the chart keeps one, taken from a chart of a hundred slots...
+    template <class Chart>
+    void TakeSlotsFrom(const Chart& chart);
+    // ...and written back into it.
+    template <class Chart>
+    void PutSlotsInto(Chart& chart) const;
 
     // The lookup of a name (with loading on demand) to its table index, -1
     // when it is no instrument of the kind.
@@ -89,3 +99,33 @@ private:
     QPushButton* ComBefore;
     QPushButton* ComNext;
 };
+
+template <class Chart>
+void TimeChartSeriesList::TakeSlotsFrom(const Chart& chart)
+{
+    for (int16_t i = 0; i < SeriesCount; ++i) {
+        SeriesName[size_t(i)] = chart.Data(i);
+        SeriesStyle[size_t(i)] = DrawDefine::PenPartsToLineStyle(chart.LThick(i), chart.LStyle(i));
+        SeriesColor[size_t(i)] = chart.lColor(i);
+        if constexpr (requires { chart.HStyle(i); })
+            SeriesHatch[size_t(i)] = chart.HStyle(i);
+        SeriesMark[size_t(i)] = chart.LMark(i);
+    }
+}
+
+template <class Chart>
+void TimeChartSeriesList::PutSlotsInto(Chart& chart) const
+{
+    for (int16_t i = 0; i < SeriesCount; ++i) {
+        chart.SetData(i, SeriesName[size_t(i)]);
+        int16_t thick = 0;
+        int16_t pattern = 0;
+        DrawDefine::LineStyleToPenParts(SeriesStyle[size_t(i)], thick, pattern);
+        chart.SetLThick(i, thick);
+        chart.SetLStyle(i, pattern);
+        chart.SetlColor(i, SeriesColor[size_t(i)]);
+        if constexpr (requires { chart.SetHStyle(i, int16_t(0)); })
+            chart.SetHStyle(i, SeriesHatch[size_t(i)]);
+        chart.SetLMark(i, SeriesMark[size_t(i)]);
+    }
+}

@@ -3,7 +3,6 @@
 #include "common/MathModule.h"
 #include "document/DrawDCAxes.h"
 #include "document/timechart/TimeChartSeriesList.h"
-#include "drawing/DrawDefine.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/timeseries/charts/AnchorLdmRefValue.h"
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
@@ -145,14 +144,10 @@ const std::array<bool, AnchorLdmCtlForm::SeriesCount>& AnchorLdmCtlForm::RefLoad
 void AnchorLdmCtlForm::CopyIn(const CFigAnchorLdm& chart)
 {
     CopyCommonIn(chart);
-    for (int16_t i = 0; i < CFigAnchorLdm::SlotCount; ++i) {
-        series_->SeriesName[size_t(i)] = chart.Data(i);
-        series_->SeriesStyle[size_t(i)] = DrawDefine::PenPartsToLineStyle(chart.LThick(i), chart.LStyle(i));
-        series_->SeriesColor[size_t(i)] = chart.lColor(i);
-        series_->SeriesMark[size_t(i)] = chart.LMark(i);
+    series_->TakeSlotsFrom(chart);
+    for (int16_t i = 0; i < CFigAnchorLdm::SlotCount; ++i)
         for (int k = 0; k < RefLoadKinds; ++k)
             RefLoadFlags(k)[size_t(i)] = chart.RefLoadFlag(k, i);
-    }
     IsSharedByT = chart.IsSharedByT;
     PBLnDrawFrameRange = chart.PBLnDrawFrameRange();
     BLnAncLdm_IsShowRefLegend = chart.BLnAncLdm_IsShowRefLegend;
@@ -176,18 +171,10 @@ void AnchorLdmCtlForm::WriteBack(CFigAnchorLdm& chart) const
     chart.LColorG0 = colourG0;
     chart.LThickG0 = thickG0;
     chart.LStyleG0 = styleG0;
-    for (int16_t i = 0; i < CFigAnchorLdm::SlotCount; ++i) {
-        chart.SetData(i, series_->SeriesName[size_t(i)]);
-        int16_t thick = 0;
-        int16_t pattern = 0;
-        DrawDefine::LineStyleToPenParts(series_->SeriesStyle[size_t(i)], thick, pattern);
-        chart.SetLThick(i, thick);
-        chart.SetLStyle(i, pattern);
-        chart.SetlColor(i, series_->SeriesColor[size_t(i)]);
-        chart.SetLMark(i, series_->SeriesMark[size_t(i)]);
+    series_->PutSlotsInto(chart);
+    for (int16_t i = 0; i < CFigAnchorLdm::SlotCount; ++i)
         for (int k = 0; k < RefLoadKinds; ++k)
             chart.SetRefLoadFlag(k, i, RefLoadFlags(k)[size_t(i)]);
-    }
     chart.SetPBLnDrawFrameRange(PBLnDrawFrameRange);
     chart.BLnAncLdm_IsShowRefLegend = BLnAncLdm_IsShowRefLegend;
     chart.BLnAncLdm_IsShowName = BLnAncLdm_IsShowName;

@@ -2,7 +2,6 @@
 
 #include "common/TypeModule.h"
 #include "document/timechart/TimeChartSeriesList.h"
-#include "drawing/DrawDefine.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
 #include "instruments/timeseries/charts/CFigClinoPoleA.h"
 #include "instruments/timeseries/charts/detail/ClinoPoleChartData.h"
@@ -116,12 +115,7 @@ void ClinoPoleCtlAForm::CopyIn(const CFigClinoPoleA& chart)
     DrawStyle = chart.DrawStyle;
     PBLnDrawFrameRange = chart.PBLnDrawFrameRange();
     IsSharedByT = chart.IsSharedByT;
-    for (int16_t i = 0; i < CFigClinoPoleA::SlotCount; ++i) {
-        series_->SeriesName[size_t(i)] = chart.Data(i);
-        series_->SeriesStyle[size_t(i)] = DrawDefine::PenPartsToLineStyle(chart.LThick(i), chart.LStyle(i));
-        series_->SeriesColor[size_t(i)] = chart.lColor(i);
-        series_->SeriesMark[size_t(i)] = chart.LMark(i);
-    }
+    series_->TakeSlotsFrom(chart);
     setWindowTitle(CaptionOf(DrawStyle));
     SetUnitLabels(UnitOf(DrawStyle));
 }
@@ -130,16 +124,7 @@ void ClinoPoleCtlAForm::WriteBack(CFigClinoPoleA& chart) const
 {
     WriteCommonBack(chart);
     chart.SetPBLnDrawFrameRange(PBLnDrawFrameRange);
-    for (int16_t i = 0; i < CFigClinoPoleA::SlotCount; ++i) {
-        chart.SetData(i, series_->SeriesName[size_t(i)]);
-        int16_t thick = 0;
-        int16_t pattern = 0;
-        DrawDefine::LineStyleToPenParts(series_->SeriesStyle[size_t(i)], thick, pattern);
-        chart.SetLThick(i, thick);
-        chart.SetLStyle(i, pattern);
-        chart.SetlColor(i, series_->SeriesColor[size_t(i)]);
-        chart.SetLMark(i, series_->SeriesMark[size_t(i)]);
-    }
+    series_->PutSlotsInto(chart);
 }
 
 void ClinoPoleCtlAForm::LoadDataPage()

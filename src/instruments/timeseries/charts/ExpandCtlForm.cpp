@@ -1,7 +1,6 @@
 #include "instruments/timeseries/charts/ExpandCtlForm.h"
 
 #include "document/timechart/TimeChartSeriesList.h"
-#include "drawing/DrawDefine.h"
 #include "instruments/timeseries/ExpandModule.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
 
@@ -73,12 +72,7 @@ void ExpandCtlForm::CopyIn(const CFigExpand& chart)
     CopyCommonIn(chart);
     DrawStyle = chart.DrawStyle;
     KijunZeroGraph = chart.KijunZeroGraph;
-    for (int16_t i = 0; i < CFigExpand::SlotCount; ++i) {
-        series_->SeriesName[size_t(i)] = chart.Data(i);
-        series_->SeriesStyle[size_t(i)] = DrawDefine::PenPartsToLineStyle(chart.LThick(i), chart.LStyle(i));
-        series_->SeriesColor[size_t(i)] = chart.lColor(i);
-        series_->SeriesMark[size_t(i)] = chart.LMark(i);
-    }
+    series_->TakeSlotsFrom(chart);
 }
 
 void ExpandCtlForm::WriteBack(CFigExpand& chart) const
@@ -86,16 +80,7 @@ void ExpandCtlForm::WriteBack(CFigExpand& chart) const
     WriteCommonBack(chart);
     chart.DrawStyle = DrawStyle;
     chart.KijunZeroGraph = KijunZeroGraph;
-    for (int16_t i = 0; i < CFigExpand::SlotCount; ++i) {
-        chart.SetData(i, series_->SeriesName[size_t(i)]);
-        int16_t thick = 0;
-        int16_t pattern = 0;
-        DrawDefine::LineStyleToPenParts(series_->SeriesStyle[size_t(i)], thick, pattern);
-        chart.SetLThick(i, thick);
-        chart.SetLStyle(i, pattern);
-        chart.SetlColor(i, series_->SeriesColor[size_t(i)]);
-        chart.SetLMark(i, series_->SeriesMark[size_t(i)]);
-    }
+    series_->PutSlotsInto(chart);
 }
 
 void ExpandCtlForm::LoadDataPage()

@@ -3,7 +3,6 @@
 #include "common/SpreadConst.h"
 #include "common/Values.h"
 #include "document/timechart/TimeChartSeriesList.h"
-#include "drawing/DrawDefine.h"
 #include "instruments/timeseries/GpsModule.h"
 #include "instruments/timeseries/charts/CFigGpsA.h"
 #include "platform/grid/SpreadGrid.h"
@@ -135,13 +134,9 @@ void GpsCtlAForm::CopyIn(const CFigGpsA& chart)
     CopyCommonIn(chart);
     HasData = false;
     IsSharedByT = chart.IsSharedByT;
-    for (int16_t i = 0; i < TimeChartSeriesList::SeriesCount; ++i) {
-        series_->SeriesName[size_t(i)] = chart.Data(i);
+    series_->TakeSlotsFrom(chart);
+    for (int16_t i = 0; i < TimeChartSeriesList::SeriesCount; ++i)
         series_->SeriesValue[size_t(i)] = chart.GpsVal(i);
-        series_->SeriesStyle[size_t(i)] = DrawDefine::PenPartsToLineStyle(chart.LThick(i), chart.LStyle(i));
-        series_->SeriesColor[size_t(i)] = chart.lColor(i);
-        series_->SeriesMark[size_t(i)] = chart.LMark(i);
-    }
     for (int32_t i = 0; i < ComponentCount; ++i)
         LegendText[size_t(i)] = chart.LegendText(i);
     PBLnDrawZValAtAltiFlg = chart.PBLnDrawZValAtAltiFlg();
@@ -150,17 +145,9 @@ void GpsCtlAForm::CopyIn(const CFigGpsA& chart)
 void GpsCtlAForm::WriteBack(CFigGpsA& chart) const
 {
     WriteCommonBack(chart);
-    for (int16_t i = 0; i < TimeChartSeriesList::SeriesCount; ++i) {
-        chart.SetData(i, series_->SeriesName[size_t(i)]);
+    series_->PutSlotsInto(chart);
+    for (int16_t i = 0; i < TimeChartSeriesList::SeriesCount; ++i)
         chart.SetGpsVal(i, series_->SeriesValue[size_t(i)]);
-        int16_t thick = 0;
-        int16_t pattern = 0;
-        DrawDefine::LineStyleToPenParts(series_->SeriesStyle[size_t(i)], thick, pattern);
-        chart.SetLThick(i, thick);
-        chart.SetLStyle(i, pattern);
-        chart.SetlColor(i, series_->SeriesColor[size_t(i)]);
-        chart.SetLMark(i, series_->SeriesMark[size_t(i)]);
-    }
     for (int32_t i = 0; i < ComponentCount; ++i)
         chart.SetLegendText(i, LegendText[size_t(i)]);
     chart.SetPBLnDrawZValAtAltiFlg(PBLnDrawZValAtAltiFlg);

@@ -116,13 +116,7 @@ void OtherCtlForm::CopyIn(const CFigOther& chart)
     DrawStyle = chart.DrawStyle;
     IsAccum = chart.IsAccum;
     Unit = chart.Unit;
-    for (int16_t i = 0; i < TimeChartSeriesList::SeriesCount; ++i) {
-        series_->SeriesName[size_t(i)] = chart.Data(i);
-        series_->SeriesStyle[size_t(i)] = DrawDefine::PenPartsToLineStyle(chart.LThick(i), chart.LStyle(i));
-        series_->SeriesColor[size_t(i)] = chart.lColor(i);
-        series_->SeriesHatch[size_t(i)] = chart.HStyle(i);
-        series_->SeriesMark[size_t(i)] = chart.LMark(i);
-    }
+    series_->TakeSlotsFrom(chart);
 }
 
 void OtherCtlForm::WriteBack(CFigOther& chart) const
@@ -131,17 +125,7 @@ void OtherCtlForm::WriteBack(CFigOther& chart) const
     chart.DrawStyle = DrawStyle;
     chart.IsAccum = IsAccum;
     chart.Unit = Unit;
-    for (int16_t i = 0; i < TimeChartSeriesList::SeriesCount; ++i) {
-        chart.SetData(i, series_->SeriesName[size_t(i)]);
-        int16_t thick = 0;
-        int16_t pattern = 0;
-        DrawDefine::LineStyleToPenParts(series_->SeriesStyle[size_t(i)], thick, pattern);
-        chart.SetLThick(i, thick);
-        chart.SetLStyle(i, pattern);
-        chart.SetlColor(i, series_->SeriesColor[size_t(i)]);
-        chart.SetHStyle(i, series_->SeriesHatch[size_t(i)]);
-        chart.SetLMark(i, series_->SeriesMark[size_t(i)]);
-    }
+    series_->PutSlotsInto(chart);
 }
 
 void OtherCtlForm::LoadDataPage()

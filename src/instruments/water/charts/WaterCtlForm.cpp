@@ -4,7 +4,6 @@
 #include "common/MathModule.h"
 #include "common/Values.h"
 #include "document/timechart/TimeChartSeriesList.h"
-#include "drawing/DrawDefine.h"
 #include "instruments/water/WaterModule.h"
 #include "instruments/water/charts/CFigWater.h"
 
@@ -109,12 +108,7 @@ void WaterCtlForm::CopyIn(const CFigWater& chart)
     DrawStyle = chart.DrawStyle;
     PBLnDrawFrameRange = chart.PBLnDrawFrameRange;
     IsSharedByT = chart.IsSharedByT;
-    for (int16_t i = 0; i < CFigWater::SlotCount; ++i) {
-        series_->SeriesName[size_t(i)] = chart.Data(i);
-        series_->SeriesStyle[size_t(i)] = DrawDefine::PenPartsToLineStyle(chart.LThick(i), chart.LStyle(i));
-        series_->SeriesColor[size_t(i)] = chart.lColor(i);
-        series_->SeriesMark[size_t(i)] = chart.LMark(i);
-    }
+    series_->TakeSlotsFrom(chart);
 }
 
 void WaterCtlForm::WriteBack(CFigWater& chart) const
@@ -122,16 +116,7 @@ void WaterCtlForm::WriteBack(CFigWater& chart) const
     WriteCommonBack(chart);
     chart.DrawStyle = DrawStyle;
     chart.PBLnDrawFrameRange = PBLnDrawFrameRange;
-    for (int16_t i = 0; i < CFigWater::SlotCount; ++i) {
-        chart.SetData(i, series_->SeriesName[size_t(i)]);
-        int16_t thick = 0;
-        int16_t pattern = 0;
-        DrawDefine::LineStyleToPenParts(series_->SeriesStyle[size_t(i)], thick, pattern);
-        chart.SetLThick(i, thick);
-        chart.SetLStyle(i, pattern);
-        chart.SetlColor(i, series_->SeriesColor[size_t(i)]);
-        chart.SetLMark(i, series_->SeriesMark[size_t(i)]);
-    }
+    series_->PutSlotsInto(chart);
 }
 
 void WaterCtlForm::LoadDataPage()
