@@ -30,6 +30,8 @@
 #include <QMap>
 #include <QUrl>
 
+#include <functional>
+
 class SaveFrameFixture : public TempSiteTest<EmptySiteTest> {
 protected:
     void SetUp() override
@@ -69,8 +71,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Writes the site with its water levels, each memo "v0".
-    void MakeSite(const QStringList& names = {QStringLiteral("W-1"), QStringLiteral("W-2")})
+    // Writes the site with its water levels, each memo "v0", and what `fill` adds.
+    void MakeSite(const QStringList& names = {QStringLiteral("W-1"), QStringLiteral("W-2")},
+                  const std::function<void()>& fill = {})
     {
         GenbaModule::InitGenba();
         OpenGenba.Name = siteName;
@@ -79,6 +82,8 @@ protected:
             const int32_t slot = Water().New(name);
             WaterModule::WaterRecords[size_t(slot)].Memo = QStringLiteral("v0");
         }
+        if (fill)
+            fill();
         FileModule::MarkAllChanged();
         OpenGenba.Changed = true;
         ASSERT_TRUE(FileModule::SaveGenbaData().ok);

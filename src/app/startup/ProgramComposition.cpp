@@ -16,6 +16,7 @@
 #include "document/CDrawInfo.h"
 #include "document/CacheModule.h"
 #include "document/ISheetWindow.h"
+#include "document/ProgramSheets.h"
 #include "document/SheetViewEvents.h"
 #include "document/CGraphInfo.h"
 #include "document/ColDrawInfo.h"
@@ -97,6 +98,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 
 #include <algorithm>
 #include <optional>
@@ -242,7 +244,7 @@ void ComposeBasicElements()
 void ComposeSheetWindow()
 {
     CDrawInfo::WindowFactory = [](CDrawInfo& sheet) -> std::shared_ptr<ISheetWindow> {
-        return std::make_shared<PaperForm>(sheet);
+        return PaperForm::ForSheet(sheet);
     };
     PaperFormHooks::ShowAsDocument = [](PaperForm& form) -> QWidget* {
         MainFrame* frame = MainFrame::Current();
@@ -251,9 +253,13 @@ void ComposeSheetWindow()
         QMdiArea& area = frame->MdiArea();
         QMdiSubWindow* child = area.addSubWindow(&form);
         child->setAttribute(Qt::WA_DeleteOnClose);
-        // The connection goes with the frame, which goes when the window closes.
+        // The connection goes with the frame, which goes when the window closes;
+        // the window may go first, with its sheet, while the frame's deletion waits.
         QObject::connect(&area, &QMdiArea::subWindowActivated, child,
-                         [&form, child](QMdiSubWindow* active) { form.ActivationChanged(active == child); });
+                         [window = QPointer<PaperForm>(&form), child](QMdiSubWindow* active) {
+                             if (window)
+                                 window->ActivationChanged(active == child);
+                         });
         return child;
     };
     PaperFormHooks::SetTreeActiveNodes = [](int16_t kind, const QString& caption) {
@@ -271,6 +277,18 @@ void ComposeSheetWindow()
     };
     PaperFormHooks::SetGraphNameList = [] { GenbaModule::SetGraphNameList(); };
     PaperFormHooks::SiteNoteCount = [] { return int32_t(RecInfoModule::RirekiCount()); };
+}
+
+// Until the sheet settings wizard is built, a new sheet is kept with the
+// settings its template gave it (the defaults without one). No wizard can
+// rename it, so it takes the first "無題" number that no sheet of the site has.
+bool TakeNewSheetAsMade(CDrawInfo& sheet)
+{
+    const ColDrawInfo& sheets = ProgramSheets::Current();
+    int32_t number = sheets.count() + 1;
+    while (sheets.GetIdFromName(sheet.Caption, false) >= 0)
+        sheet.Caption = QStringLiteral("無題") + QString::number(++number);
+    return true;
 }
 
 void ComposeSite()
@@ -329,8 +347,11 @@ void ComposeSite()
         sheet.LstText.Add(std::move(text));
         return true;
     };
-    // The text list editor; the other sheet dialogs still wait for theirs.
-    CDrawInfo::OpenDialog = [](CDrawInfo& sheet, CDrawInfo::SheetDialog dialog, int16_t) {
+    // The text list editor, and a new sheet taken as it was made; the other
+    // sheet dialogs still wait for theirs.
+    CDrawInfo::OpenDialog = [](CDrawInfo& sheet, CDrawInfo::SheetDialog dialog, int16_t argument) {
+        if (dialog == CDrawInfo::SheetDialog::Property && argument == 0)
+            return TakeNewSheetAsMade(sheet);
         if (dialog != CDrawInfo::SheetDialog::TextList)
             return false;
         EditTextForm form(dynamic_cast<QWidget*>(sheet.PaperView()));

@@ -48,13 +48,37 @@ PaperForm::PaperForm(CDrawInfo& sheet, std::unique_ptr<IPaperViewEvents> events)
 
 PaperForm::~PaperForm()
 {
+    // Activation news of the closing frame must find the window unloaded.
+    loaded_ = false;
     ViewInfo.SetHdc(nullptr);
-    if (host_) {
-        QWidget* frame = host_;
-        host_ = nullptr;
-        setParent(nullptr);
-        delete frame;
-    }
+    ReleaseFrame();
+}
+
+std::shared_ptr<PaperForm> PaperForm::ForSheet(CDrawInfo& sheet)
+{
+    return std::shared_ptr<PaperForm>(new PaperForm(sheet), [](PaperForm* form) { form->Retire(); });
+}
+
+void PaperForm::Retire()
+{
+    // The sheet is going: nothing may reach it through this window any more.
+    loaded_ = false;
+    commandId_ = -1;
+    clicked_.clear();
+    ReleaseFrame();
+    hide();
+    deleteLater();
+}
+
+void PaperForm::ReleaseFrame()
+{
+    if (!host_)
+        return;
+    QWidget* frame = host_;
+    host_ = nullptr;
+    setParent(nullptr);
+    frame->hide();
+    frame->deleteLater();
 }
 
 void PaperForm::BuildWindow()
@@ -167,13 +191,8 @@ void PaperForm::closeEvent(QCloseEvent* event)
         loaded_ = false;
     }
     event->accept();
-    if (host_) {
-        // The frame goes; the window lives on with its sheet.
-        QWidget* frame = host_;
-        host_ = nullptr;
-        setParent(nullptr);
-        frame->deleteLater();
-    }
+    // The frame goes; the window lives on with its sheet.
+    ReleaseFrame();
 }
 
 void PaperForm::changeEvent(QEvent* event)

@@ -40,6 +40,11 @@ public:
     explicit PaperForm(CDrawInfo& sheet, std::unique_ptr<IPaperViewEvents> events = nullptr);
     ~PaperForm() override;
 
+    // The window of a sheet as the sheet holds it. When the sheet lets it go
+    // the window leaves its frame, stops answering for the sheet and is deleted
+    // at the next turn of the event loop, never under a handler still running.
+    static std::shared_ptr<PaperForm> ForSheet(CDrawInfo& sheet);
+
     // Captions under the toolbar icons in windows loaded from now on.
     static inline bool LargeIconSetting = false;
 
@@ -104,6 +109,10 @@ private:
     void BuildWindow();
     void BuildToolbar();
     void Load();
+    // Takes the window out of its document frame, which goes at the next turn
+    // of the event loop.
+    void ReleaseFrame();
+    void Retire();
     QWidget* Frame() const;
     QRect RememberedGeometry() const;
 

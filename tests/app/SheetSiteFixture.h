@@ -1,0 +1,82 @@
+#pragma once
+
+// The composed program on a site of one water level and graph sheets, all
+// written by the program's own save, with the main window open on it; and the
+// user's ways into a sheet: its leaf in the site tree and the buttons of its
+// window.
+
+#include "SaveFrameFixture.h"
+#include "WindowDriving.h"
+
+#include "app/mainframe/MainMenus.h"
+#include "app/mainframe/PicExplorer.h"
+#include "document/CDrawInfo.h"
+#include "document/ColDrawInfo.h"
+#include "document/ProgramSheets.h"
+#include "document/sheetwindow/PaperForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+class SheetSiteFixture : public SaveFrameFixture {
+protected:
+    // Writes the site with the water level "W-1" and a sheet of each caption,
+    // `shape` setting each sheet up before the save.
+    void MakeSiteWithSheets(const QStringList& captions, const std::function<void(CDrawInfo&)>& shape = {})
+    {
+        MakeSite({QStringLiteral("W-1")}, [&] {
+            for (const QString& caption : captions) {
+                CDrawInfo* sheet = ProgramSheets::Current().Add(std::make_shared<CDrawInfo>());
+                sheet->Caption = caption;
+                if (shape)
+                    shape(*sheet);
+            }
+            GenbaModule::SetGraphNameList();
+        });
+    }
+
+    static MainFrame& Frame() { return *MainFrame::Current(); }
+    static PicExplorer& Tree() { return Frame().Tree(); }
+    static QList<QMdiSubWindow*> Documents() { return Frame().MdiArea().subWindowList(); }
+
+    static QTreeWidgetItem* SheetLeaf(const QString& caption)
+    {
+        return Tree().Node(Tree().SearthTreeNodes(KindGraph, caption));
+    }
+
+    // Selects the leaf and double-clicks it, as the user opens an item.
+    static void DoubleClick(QTreeWidgetItem* node)
+    {
+        ASSERT_NE(node, nullptr);
+        QTreeWidget& view = *Tree().GenbaTreeView;
+        view.scrollToItem(node);
+        const QPoint at = view.visualItemRect(node).center();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // Clicks the button of the toolbar action, as the user does.
+    static void ClickButton(QToolBar& toolbar, QAction* action)
+    {
+        ASSERT_NE(action, nullptr);
+        QWidget* button = toolbar.widgetForAction(action);
+        ASSERT_NE(button, nullptr) << action->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Lets the event loop turn: activation news first, then the deferred deletions.
+    static void Settle()
+    {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+};
