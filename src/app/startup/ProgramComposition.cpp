@@ -101,6 +101,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <vector>
@@ -279,6 +280,17 @@ void ComposeSheetWindow()
     PaperFormHooks::SiteNoteCount = [] { return int32_t(RecInfoModule::RirekiCount()); };
 }
 
+// Texts are placed only by a press within this many millimetres of the paper's centre.
+constexpr double MaxClickMm = 30000.0;
+
+// A view position (paper millimetres from the paper's centre, y up) as graph
+// millimetres, from the graph origin.
+QPointF ViewToGraph(const CDrawInfo& sheet, double x, double y)
+{
+    const CGraphInfo& graph = sheet.GraphInfo();
+    return QPointF(x - sheet.PaperOffsetX() - graph.OrgX, y - sheet.PaperOffsetY() - graph.OrgY);
+}
+
 // Until the sheet settings wizard is built, a new sheet is kept with the
 // settings its template gave it (the defaults without one). No wizard can
 // rename it, so it takes the first "無題" number that no sheet of the site has.
@@ -320,16 +332,21 @@ void ComposeSite()
     // A free text placed by a click, or the texts made from the site notes, are
     // added only when their dialog ends with OK; the other annotations still
     // wait for their dialogs.
-    SheetViewEvents::PlaceAnnotation = [](CDrawInfo& sheet, CViewInfo& vinfo, SheetViewEvents::Placement placement,
+    SheetViewEvents::PlaceAnnotation = [](CDrawInfo& sheet, CViewInfo&, SheetViewEvents::Placement placement,
                                           int32_t) {
         ISheetWindow* window = sheet.PaperView();
         const bool article = placement == SheetViewEvents::Placement::ArticleTexts;
         if ((placement != SheetViewEvents::Placement::Text && !article) || !window)
             return false;
+        // The window gives the press in view millimetres, centred on the paper.
+        const double x = window->ClickPtX();
+        const double y = window->ClickPtY();
+        if (!(std::abs(x) < MaxClickMm && std::abs(y) < MaxClickMm))
+            return false;
+        const QPointF at = ViewToGraph(sheet, x, y);
         auto text = std::make_unique<CFigText>();
-        const QPointF at = sheet.WindowToGraph(vinfo, window->ClickPtX(), window->ClickPtY());
-        text->SetOrgX(at.x());
-        text->SetOrgY(at.y());
+        text->SetOrgX(std::nearbyint(at.x()));
+        text->SetOrgY(std::nearbyint(at.y()));
         text->Setmdate(sheet.calcDate(at.x()));
         if (article) {
             if (!AddTextArticleForm::ShowInDirect(*text, dynamic_cast<QWidget*>(window)))
