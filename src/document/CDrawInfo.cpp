@@ -282,7 +282,7 @@ bool CDrawInfo::FileLoadBody()
         FileLoad(reader, 0, version, QString());
     } catch (const DataFileError& e) {
         bodyUnreadable_ = true;
-        loadError_ = e.Message();
+        loadError_ = QStringLiteral("ファイル %1 を読み込めません。").arg(sPath) + QStringLiteral("\r\n") + e.Message();
         return false;
     }
     if (bodyUnreadable_)

@@ -20,6 +20,7 @@
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/WetModule.h"
+#include "platform/MessageBoxes.h"
 #include "site/EditFormSlots.h"
 #include "site/ItemViewerHooks.h"
 #include "site/OpenSite.h"
@@ -101,12 +102,13 @@ void OpenSeriesItem(const QString& name, int32_t (*find)(const QString&, bool), 
         open(i);
 }
 
-void ShowSheet(const QString& caption)
+// A sheet whose body cannot be read is reported, and stays in the site as it is.
+void ShowSheet(QWidget* owner, const QString& caption)
 {
     ColDrawInfo& sheets = ProgramSheets::Current();
-    const int32_t i = sheets.GetIdFromName(caption, true);
-    if (CDrawInfo* sheet = sheets.Item(i))
-        sheet->ShowView(true, true);
+    CDrawInfo* sheet = sheets.Item(sheets.GetIdFromName(caption, false));
+    if (sheet && !sheet->ShowView(true, true))
+        MessageBoxes::Show(owner, sheet->LoadError(), MessageBoxes::Icon::Warning);
 }
 
 // Plan views and cross sections are looked up by name only; their viewers read them.
@@ -196,7 +198,7 @@ void PicExplorer::OpenTreeItem(QTreeWidgetItem* leaf)
             WeatherModule::OpenWeatherWindow(i);
         break;
     case KindGraph:
-        ShowSheet(name);
+        ShowSheet(this, name);
         break;
     case KindPlane:
         ShowDrawing(KindPlane, name, ItemViewerHooks::ShowPlaneView);
