@@ -209,6 +209,15 @@ TEST_F(NewGraphSheetTest, ASheetDroppedAfterItsWindowOpenedLeavesNoWindowBehind)
     Frame().MdiArea().setActiveSubWindow(Documents()[0]);
     Settle();
     EXPECT_EQ(Tree().GenbaTreeView->currentItem(), SheetLeaf(QStringLiteral("無題1")));
+    EXPECT_TRUE(Frame().Menus().IsOn(QStringLiteral("mnuGraph")));
+
+    // Deleting the sheet of the only window open closes the graph menu with it.
+    answer = QMessageBox::Ok;
+    ASSERT_TRUE(Frame().Menus().Run(QStringLiteral("mnuDataDelete")));
+    Settle();
+    EXPECT_TRUE(SheetCaptions().isEmpty());
+    EXPECT_TRUE(Documents().isEmpty());
+    EXPECT_FALSE(Frame().Menus().IsOn(QStringLiteral("mnuGraph")));
 }
 
 } // namespace

@@ -62,6 +62,8 @@ std::shared_ptr<PaperForm> PaperForm::ForSheet(CDrawInfo& sheet)
 void PaperForm::Retire()
 {
     // The sheet is going: nothing may reach it through this window any more.
+    if (loaded_ && PaperFormHooks::CloseChildForm)
+        PaperFormHooks::CloseChildForm(11);
     loaded_ = false;
     commandId_ = -1;
     clicked_.clear();
