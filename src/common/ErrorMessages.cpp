@@ -6,6 +6,16 @@
 
 namespace ErrorMessages {
 
+QString OutOfMemoryText()
+{
+    return QStringLiteral("メモリが不足したため、処理できませんでした。");
+}
+
+void ReportOutOfMemory(QWidget* parent)
+{
+    MessageBoxes::Show(parent, OutOfMemoryText(), MessageBoxes::Icon::Warning);
+}
+
 void ReportExcelError(int16_t mode, const QString& description, QWidget* parent)
 {
     const QString cr = QStringLiteral("\r");

@@ -4,6 +4,7 @@
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
+#include "common/ErrorMessages.h"
 #include "document/ISheetWindow.h"
 #include "document/SheetListConverters.h"
 #include "drawing/CBitmapBuffer.h"
@@ -11,6 +12,8 @@
 #include "platform/MessageBoxes.h"
 
 #include <QFile>
+
+#include <new>
 
 namespace {
 
@@ -283,6 +286,10 @@ bool CDrawInfo::FileLoadBody()
     } catch (const DataFileError& e) {
         bodyUnreadable_ = true;
         loadError_ = QStringLiteral("ファイル %1 を読み込めません。").arg(sPath) + QStringLiteral("\r\n") + e.Message();
+        return false;
+    } catch (const std::bad_alloc&) {
+        bodyUnreadable_ = true;
+        loadError_ = ErrorMessages::OutOfMemoryText();
         return false;
     }
     if (bodyUnreadable_)

@@ -25,7 +25,8 @@ class QPrinter;
 enum class SheetOutputResult {
     Done,
     Cancelled,
-    // Nothing was written: no printer, no picture, or the CAD control failed.
+    // Nothing was written: no printer, no picture, the CAD control failed, or
+    // memory ran out while drawing (the user has been told).
     Failed,
     // The CAD control could not write this format; another may work.
     FormatFailed,

@@ -1,5 +1,6 @@
 #include "document/CDrawInfo.h"
 
+#include "common/ErrorMessages.h"
 #include "common/forms/WaitCursor.h"
 #include "document/SheetCadOrigin.h"
 #include "drawing/CViewInfo.h"
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -132,14 +134,27 @@ SheetOutputResult CDrawInfo::PrintOutSerial(CViewInfo& view, bool /*useReference
         ReportPrintFailure();
         return SheetOutputResult::Failed;
     }
+    bool outOfMemory = false;
     {
         PainterSurface surface(painter);
         view.SetHdc(&surface);
         view.SetMode(printer.colorMode() == QPrinter::Color ? 10 : 11);
         view.Top = view.Height / 2.0 * view.rate();
         view.Left = view.rate() * (view.Width * -0.5);
-        DrawSheet(view, false, false);
+        try {
+            DrawSheet(view, false, false);
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        }
         view.SetHdc(nullptr);
+    }
+    if (outOfMemory) {
+        // The half-drawn page is not sent; a PDF target keeps its old file.
+        printer.abort();
+        if (painter.isActive())
+            painter.end();
+        ErrorMessages::ReportOutOfMemory();
+        return SheetOutputResult::Failed;
     }
     if (!painter.end() || !output.Commit()) {
         ReportPrintFailure();
@@ -204,7 +219,13 @@ SheetOutputResult CDrawInfo::CopyToClipboad()
         view.Width = int32_t(std::lround(W / view.rate()));
         view.Top = H - 5.0;
         view.Left = -5.0;
-        DrawSheet(view, false, false);
+        try {
+            DrawSheet(view, false, false);
+        } catch (const std::bad_alloc&) {
+            surface.End();
+            ErrorMessages::ReportOutOfMemory();
+            return SheetOutputResult::Failed;
+        }
         surface.End();
     }
     const QByteArray svgBytes = svg.data();
@@ -253,12 +274,24 @@ SheetOutputResult CDrawInfo::WriteCadFile(QString& fileName)
     paper.height = paperInfo_->Length_Y();
 
     CadWriteResult result;
+    bool outOfMemory = false;
     {
         WaitCursor wait;
-        result = CadWriteSession::Write(fileName, paper, graphInfo_->OrgX, graphInfo_->OrgY, [this](CViewInfo& view) {
-            SaveDXFModule::SetCadOrigin(*this);
-            DrawSheet(view, false, false);
-        });
+        result = CadWriteSession::Write(fileName, paper, graphInfo_->OrgX, graphInfo_->OrgY,
+                                        [this, &outOfMemory](CViewInfo& view) {
+                                            SaveDXFModule::SetCadOrigin(*this);
+                                            try {
+                                                DrawSheet(view, false, false);
+                                            } catch (const std::bad_alloc&) {
+                                                // The session writes nothing after a failed pass.
+                                                outOfMemory = true;
+                                                throw;
+                                            }
+                                        });
+    }
+    if (outOfMemory) {
+        ErrorMessages::ReportOutOfMemory();
+        return SheetOutputResult::Failed;
     }
     switch (result) {
     case CadWriteResult::Saved:

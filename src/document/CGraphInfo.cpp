@@ -2,6 +2,7 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/DataFileError.h"
 #include "common/OleDate.h"
 #include "common/MathModule.h"
 #include "common/Values.h"
@@ -38,6 +39,21 @@ void CoverFigureTerm(const CFigure& figure, double& startD, double& endD)
         startD = MathModule::MinValue(startD, s);
     if (e != NoDate)
         endD = MathModule::MaxValue(endD, e);
+}
+
+// The lengths the sheet settings dialog accepts for the frame (mm).
+constexpr double LongestFrameLength = 3000.0;
+
+bool IsFrameLength(double v)
+{
+    return v >= 0.0 && v <= LongestFrameLength;
+}
+
+// A stored period date: a day the dialog accepts, or the end of a new sheet's
+// twelve-month period from the last of them.
+bool IsPeriodDate(double v)
+{
+    return v >= FirstValidDay && v < CGraphInfo::AddTwelveMonths(LastValidDay + 1.0);
 }
 
 } // namespace
@@ -77,6 +93,12 @@ void CGraphInfo::FileLoad(BinaryReader& fn, int16_t /*Mode*/, const QString& /*L
     const double orgY = fn.ReadDouble();
     double start = fn.ReadDate();
     double end = fn.ReadDate();
+    // Values no dialog gives would be drawn over, and walked month by month, as they stand.
+    if (!IsFrameLength(total) || !IsFrameLength(title) || !IsFrameLength(legend) || !IsFrameLength(orgX) ||
+        !IsFrameLength(orgY))
+        throw DataFileError(QStringLiteral("グラフの寸法が正しくありません。"));
+    if (start != NoDate && (!IsPeriodDate(start) || !IsPeriodDate(end)))
+        throw DataFileError(QStringLiteral("グラフの作図期間が正しくありません。"));
 
     widthTotal_ = total;
     widthTitle_ = title;

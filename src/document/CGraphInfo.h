@@ -49,7 +49,9 @@ public:
 
     // The 56-byte record. Mode 1 (template) writes both dates as NoDate; a record
     // whose start is NoDate takes the open site's period on reading. The version
-    // does not change the layout. A failed read leaves the frame as it was.
+    // does not change the layout. Widths and origin outside 0 to 3000 mm, or a
+    // stored period outside 1900-01-01 to the end of 2101, throw DataFileError.
+    // A failed read leaves the frame as it was.
     void FileLoad(BinaryReader& fn, int16_t Mode, const QString& LoadVersion);
     void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const;
 

@@ -2,11 +2,14 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/DataFileError.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
 #include "drawing/PaperModule.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cmath>
 
 namespace {
@@ -27,6 +30,28 @@ bool PaperGridSteps(double origin, double visibleLow, double last, int64_t& kFir
     kFirst = int64_t(firstK);
     kLast = int64_t(lastK);
     return true;
+}
+
+// What the sheet settings dialog accepts (mm): paper sides and the grid box up
+// to 3000, margins up to 999.9.
+constexpr double LongestPaperLength = 3000.0;
+constexpr double WidestMargin = 999.9;
+
+bool Within(double v, double most)
+{
+    return v >= 0.0 && v <= most;
+}
+
+// Whether the paper as read is one the dialog could have set; anything else
+// would reach the paper's drawing and the device conversions as it stands.
+bool IsPaperAsSet(const CPaperInfo& paper)
+{
+    const double lengths[] = {paper.Length_X(), paper.Length_Y(), paper.GridOrgX, paper.GridOrgY,
+                              paper.GridWidth, paper.GridHeight};
+    const double margins[] = {paper.LeftSpace, paper.RightSpace, paper.UpperSpace, paper.LowerSpace};
+    return paper.PaperSize() >= 0 && paper.PaperSize() < PaperModule::PaperSizeCount &&
+           std::all_of(std::begin(lengths), std::end(lengths), [](double v) { return Within(v, LongestPaperLength); }) &&
+           std::all_of(std::begin(margins), std::end(margins), [](double v) { return Within(v, WidestMargin); });
 }
 
 } // namespace
@@ -102,6 +127,8 @@ void CPaperInfo::FileLoad(BinaryReader& fn, int16_t /*Mode*/, const QString& /*L
     read.GridOrgY = fn.ReadDouble();
     read.GridWidth = fn.ReadDouble();
     read.GridHeight = fn.ReadDouble();
+    if (!IsPaperAsSet(read))
+        throw DataFileError(QStringLiteral("用紙の設定が正しくありません。"));
 
     read.ChangedPaperOrg = std::move(ChangedPaperOrg);
     *this = std::move(read);

@@ -51,7 +51,9 @@ public:
     void SetLength_Y(double value);
 
     // The 96-byte record, the same in every mode and version. Fields are stored
-    // as read, without events. A failed read leaves the paper as it was.
+    // as read, without events. A size number outside the list, paper sides or
+    // grid box outside 0 to 3000 mm or margins outside 0 to 999.9 mm throw
+    // DataFileError. A failed read leaves the paper as it was.
     void FileLoad(BinaryReader& fn, int16_t Mode, const QString& LoadVersion);
     void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const;
 

@@ -124,7 +124,8 @@ namespace ValueAxisPlanning {
 
 ValueAxisPlan PlanValueAxis(double valueMax, double valueMin, int16_t mainSide, double mainPitch, int16_t auxSide,
                             double auxPitch, double yTop, double yBottom, double x, double textHeight,
-                            int16_t labelPlace, bool keepSign, bool labelsToEnds, bool dateLabels)
+                            int16_t labelPlace, bool keepSign, bool labelsToEnds, bool dateLabels,
+                            const ShownBand& shown)
 {
     ValueAxisPlan plan;
     const double range = valueMax - valueMin;
@@ -147,6 +148,10 @@ ValueAxisPlan PlanValueAxis(double valueMax, double valueMin, int16_t mainSide, 
         return plan;
     }
 
+    // A row's labels reach at most this far above or below its tick.
+    const double labelReach = std::isfinite(textHeight) ? 2.5 * std::fabs(textHeight) : 0.0;
+    const auto rowShows = [&](double y) { return y + labelReach >= shown.bottom && y - labelReach <= shown.top; };
+
     const double labelOffset = (mainSide == 0 || mainSide == 1) ? -1.0 : 0.5;
     const double rightEdge = x - 2.0 - labelOffset;
     const auto labelAt = [&](double centreY, const QString& text) {
@@ -161,8 +166,10 @@ ValueAxisPlan PlanValueAxis(double valueMax, double valueMin, int16_t mainSide, 
         const bool withYear = !AxisSameYear(valueMax, valueMin);
         double value = valueMin;
         double y = yBottom;
-        for (int k = 0; k <= MaxAxisTicks && y <= yTop; ++k) {
+        for (int k = 0; k <= MaxAxisTicks && y <= yTop; ++k, y += sMain, value += mainPitch) {
             value = TypeModule::ZeroIfBelow(value, 1E-8);
+            if (!rowShows(y))
+                continue;
             MainRow row;
             QString first;
             QString time;
@@ -179,8 +186,6 @@ ValueAxisPlan PlanValueAxis(double valueMax, double valueMin, int16_t mainSide, 
             }
             row.tick = AxisSideTick(mainSide, x, y, 2.0);
             plan.mainRows.push_back(std::move(row));
-            y += sMain;
-            value += mainPitch;
         }
     }
 
@@ -190,7 +195,7 @@ ValueAxisPlan PlanValueAxis(double valueMax, double valueMin, int16_t mainSide, 
         double nextMain = mainPitch;
         for (int k = 0; k <= MaxAxisTicks && y < yTop; ++k) {
             const bool onMainTick = mainSide != 0 && auxValue == nextMain;
-            if (!onMainTick) {
+            if (!onMainTick && rowShows(y)) {
                 if (const auto tick = AxisSideTick(auxSide, x, y, 1.0))
                     plan.auxTicks.push_back(*tick);
             }
@@ -240,14 +245,18 @@ void DrawValueAxis(CViewInfo& view, double rate, double valueMax, double valueMi
                    double mainPitch, int16_t auxSide, double auxPitch, double yTop, double yBottom, double x,
                    double textHeight, int16_t labelPlace, bool keepSign, bool labelsToEnds, bool dateLabels)
 {
+    const bool cad = view.Mode() == AxisCadViewKind;
+    // Only the steps the target shows are laid out (the CAD target shows all).
+    ValueAxisPlanning::ShownBand shown;
+    if (!cad)
+        shown = {view.Top - view.Height * rate, view.Top};
     const auto plan =
         ValueAxisPlanning::PlanValueAxis(valueMax, valueMin, mainSide, mainPitch, auxSide, auxPitch, yTop, yBottom,
-                                         x, textHeight, labelPlace, keepSign, labelsToEnds, dateLabels);
+                                         x, textHeight, labelPlace, keepSign, labelsToEnds, dateLabels, shown);
     if (!plan.message.isEmpty()) {
         FontsModule::DrawFullWidthText(view, rate, plan.messageX, plan.messageY, 0.0, textHeight, 0, plan.message);
         return;
     }
-    const bool cad = view.Mode() == AxisCadViewKind;
     const auto tickPen = [&] {
         if (cad) {
             TolvaOCXModule::SetCadColor(AxisCadTickColor);

@@ -5,7 +5,9 @@
 #include "WindowDriving.h"
 
 #include "app/mainframe/MainMenus.h"
+#include "common/ErrorMessages.h"
 #include "document/CDrawInfo.h"
+#include "document/CFigure.h"
 #include "document/ColDrawInfo.h"
 #include "print/ApiPrinterSetupModule.h"
 #include "print/CopyClipBoadForm.h"
@@ -21,7 +23,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <new>
+
 namespace {
+
+// Stands for a figure whose drawing asks for more memory than there is.
+class MemoryHungryFigure final : public CFigure {
+public:
+    void Draw(CViewInfo& /*vinfo*/, CGraphInfo& /*ginfo*/, double /*rate*/) override { throw std::bad_alloc(); }
+};
 
 class GraphPrintCommandsTest : public SaveFrameFixture {
 protected:
@@ -90,6 +100,38 @@ TEST_F(GraphPrintCommandsTest, TheSiteTreesBatchPrintAndTheGraphMenuPrintAndCopy
     ASSERT_NE(copied, nullptr);
     EXPECT_TRUE(copied->data(QStringLiteral("image/svg+xml")).contains("<svg"));
     EXPECT_TRUE(copied->hasImage());
+}
+
+TEST_F(GraphPrintCommandsTest, PrintingASheetThatRunsOutOfMemorySaysSoAndTheProgramGoesOn)
+{
+    MakeSite();
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->DrawCol, nullptr);
+    CDrawInfo* sheet = frame->DrawCol->Add(std::make_shared<CDrawInfo>());
+    sheet->Caption = QStringLiteral("経時変化図");
+    ASSERT_TRUE(sheet->ShowView(true, false));
+    sheet->SetActivate(true);
+    QCoreApplication::processEvents();
+    sheet->LstFigure.Add(std::make_unique<MemoryHungryFigure>());
+    const auto print = [&] {
+        OnNextModal<PrintViewForm>(
+            [](PrintViewForm& form) { ClickInto(Child<QPushButton>(form, QStringLiteral("ComOK"))); });
+        ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuGraphPrint")));
+    };
+
+    print();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.front(), QStringLiteral("メモリが不足したため、処理できませんでした。"));
+    EXPECT_EQ(messages.count(ErrorMessages::OutOfMemoryText()), messages.size()) << messages.join(' ').toStdString();
+    EXPECT_EQ(Written(), 0) << "no half-drawn page is kept";
+
+    // Once the figure draws again, the same command prints.
+    messages.clear();
+    sheet->LstFigure.Remove(1);
+    print();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+    EXPECT_EQ(Written(), 1);
 }
 
 } // namespace

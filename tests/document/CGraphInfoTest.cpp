@@ -114,6 +114,52 @@ TEST(CGraphInfoTest, DamagedRecordsFailCleanlyAndChangeNothing)
         [&] { return Written([&](BinaryWriter& w) { g.FileSave(w, 0, "7.03.000"); }); });
 }
 
+TEST(CGraphInfoTest, ValuesNoDialogGivesAreRefusedWithTheDataFileError)
+{
+    const SiteStart site(Jan1st2024);
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    const double Dec31st2101 = 73780.0;
+    struct Case {
+        const char* what;
+        int offset;
+        double value;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"end far in the future", 48, 1e12, true},
+        {"end of no number", 48, NaN, true},
+        {"end before 1900", 48, 1.0, true},
+        {"start far in the future", 40, 1e12, true},
+        {"start of no number", 40, NaN, true},
+        {"total width 5e228", 0, 5e228, true},
+        {"negative title width", 8, -1.0, true},
+        {"legend wider than the dialog takes", 16, 3000.1, true},
+        {"origin of no number", 24, NaN, true},
+        {"origin y below the paper", 32, -0.1, true},
+        {"widest total width", 0, 3000.0, false},
+        {"first day the dialog takes", 40, FirstValidDay, false},
+        {"end of a new period from the last day", 48, Dec31st2101, false},
+        {"no title column", 8, 0.0, false},
+    };
+    for (const Case& c : cases) {
+        CGraphInfo g;
+        g.OrgX = 33;
+        const auto before = GraphState(g);
+        BinaryReader r(WithDoubleAt(TestBytes::FromHex(GraphRecordHex), c.offset, c.value));
+        if (c.refused) {
+            EXPECT_THROW(g.FileLoad(r, 0, "7.03.000"), DataFileError) << c.what;
+            EXPECT_EQ(GraphState(g), before) << c.what;
+        } else {
+            EXPECT_NO_THROW(g.FileLoad(r, 0, "7.03.000")) << c.what;
+        }
+    }
+    // A template's dates are not read: it takes the site's period.
+    CGraphInfo g;
+    BinaryReader r(WithDoubleAt(TestBytes::FromHex(GraphTemplateHex), 48, 1e12));
+    EXPECT_NO_THROW(g.FileLoad(r, 1, "7.03.000"));
+    EXPECT_EQ(g.DateEnd, Jan1st2025);
+}
+
 TEST(CGraphInfoTest, CopyCarriesStoredMembersOnlyAndRaisesOnItself)
 {
     const SiteStart site(Jan1st2024);

@@ -6,6 +6,7 @@
 #include "drawing/PaperModule.h"
 #include "platform/RecordingSurface.h"
 
+#include <cmath>
 #include <tuple>
 
 using namespace DocumentTest;
@@ -95,6 +96,46 @@ TEST(CPaperInfoTest, DamagedRecordsFailCleanlyAndChangeNothing)
     ExpectCleanFailures(
         TestBytes::FromHex(PaperRecordHex), [&](BinaryReader& r) { p.FileLoad(r, 0, "7.03.000"); },
         [&] { return Written([&](BinaryWriter& w) { p.FileSave(w, 0, "7.03.000"); }); });
+}
+
+TEST(CPaperInfoTest, SizesNoDialogGivesAreRefusedWithTheDataFileError)
+{
+    const QByteArray valid = TestBytes::FromHex(PaperRecordHex);
+    QByteArray userSize = valid;
+    userSize[0] = 0;
+    QByteArray unknownSize = valid;
+    unknownSize[0] = 14;
+    QByteArray negativeSize = valid;
+    negativeSize[0] = char(0xFF);
+    negativeSize[1] = char(0xFF);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"user paper 5e228 wide", WithDoubleAt(userSize, 4, 5e228), true},
+        {"paper height of no number", WithDoubleAt(valid, 12, std::nan("")), true},
+        {"negative paper side", WithDoubleAt(userSize, 12, -1.0), true},
+        {"margin over 999.9", WithDoubleAt(valid, 20, 1000.0), true},
+        {"grid origin past 3000", WithDoubleAt(valid, 64, 3000.5), true},
+        {"negative grid height", WithDoubleAt(valid, 88, -5.0), true},
+        {"size number past the list", unknownSize, true},
+        {"negative size number", negativeSize, true},
+        {"user paper 3000 wide", WithDoubleAt(userSize, 4, 3000.0), false},
+        {"margin of 999.9", WithDoubleAt(valid, 44, 999.9), false},
+    };
+    for (const Case& c : cases) {
+        CPaperInfo p;
+        const auto before = PaperState(p);
+        BinaryReader r(c.bytes);
+        if (c.refused) {
+            EXPECT_THROW(p.FileLoad(r, 0, "7.03.000"), DataFileError) << c.what;
+            EXPECT_EQ(PaperState(p), before) << c.what;
+        } else {
+            EXPECT_NO_THROW(p.FileLoad(r, 0, "7.03.000")) << c.what;
+        }
+    }
 }
 
 TEST(CPaperInfoTest, CopyCarriesAUserSize)

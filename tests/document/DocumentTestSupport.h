@@ -39,6 +39,15 @@ QByteArray Written(Save save)
     return w.TakeData();
 }
 
+// `bytes` with the 8 bytes at `offset` replaced by a little-endian double.
+inline QByteArray WithDoubleAt(QByteArray bytes, int offset, double value)
+{
+    BinaryWriter w;
+    w.WriteDouble(value);
+    bytes.replace(offset, 8, w.TakeData());
+    return bytes;
+}
+
 // Runs `load` over thousands of damaged copies of `valid`. Each must either
 // succeed or throw DataFileError; after an error `snapshot()` must be what it
 // was before the read.

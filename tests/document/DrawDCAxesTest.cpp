@@ -5,6 +5,8 @@
 #include "document/DrawDCAxes.h"
 #include "document/detail/ValueAxisPlan.h"
 
+#include <QElapsedTimer>
+
 #include <cmath>
 #include <limits>
 
@@ -398,4 +400,40 @@ TEST_F(DrawDCAxesTest, AxisDrawsItsTicksAndNothingButTheMessageWhenTooDense)
     const auto cells = surface.Lines({QStringLiteral("DrawTextInCell")});
     EXPECT_TRUE(cells.front().startsWith(QStringLiteral("DrawTextInCell 455 540 ")));
     EXPECT_TRUE(cells.back().startsWith(QStringLiteral("DrawTextInCell 455 930 485 960")));
+}
+
+TEST(ValueAxisPlanTest, OnlyTheStepsOfTheShownBandAreLaidOut)
+{
+    AxisCase axis;
+    axis.mainPitch = 5;
+    axis.auxSide = 2;
+    axis.auxPitch = 1;
+    const auto whole = axis.Plan();
+    const auto band = PlanValueAxis(axis.valueMax, axis.valueMin, axis.mainSide, axis.mainPitch, axis.auxSide,
+                                    axis.auxPitch, axis.yTop, axis.yBottom, 50.0, axis.textHeight, axis.labelPlace,
+                                    axis.keepSign, axis.labelsToEnds, axis.dateLabels, {40.0, 60.0});
+    // Rows whose tick lies within a reach of 2.5 text heights of the band.
+    QStringList expected;
+    for (const auto& row : whole.mainRows) {
+        if (row.tick->y >= 40.0 - 7.5 && row.tick->y <= 60.0 + 7.5)
+            expected << row.labels.front().text;
+    }
+    EXPECT_EQ(FirstLabels(band), expected);
+    EXPECT_EQ(FirstLabels(band), (QStringList{"35", "40", "45", "50", "55", "60", "65"}));
+    for (const double y : AuxTickHeights(band))
+        EXPECT_TRUE(y >= 32.5 && y <= 67.5) << y;
+    EXPECT_FALSE(AuxTickHeights(band).isEmpty());
+}
+
+TEST_F(DrawDCAxesTest, AFarTallerAxisDrawsOnlyTheLabelsInView)
+{
+    // 100,000 steps of 1 mm, of which the view shows 100.
+    QElapsedTimer timer;
+    timer.start();
+    DrawDC::DrawValueAxis(view, 1.0, 100000, 0, 1, 1, 0, 0, 0, -100000, 50, 1, 1, true, true, false);
+    EXPECT_LT(timer.elapsed(), 500);
+    // Labels of up to six digits, drawn a character at a time.
+    const int characters = surface.Count(QStringLiteral("DrawTextInCell"));
+    EXPECT_GE(characters, 100);
+    EXPECT_LE(characters, 110 * 6);
 }

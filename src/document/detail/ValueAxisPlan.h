@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -45,9 +46,17 @@ struct ValueAxisPlan {
 // The most ticks of one kind an axis draws; a denser scale counts as too dense.
 inline constexpr int MaxAxisTicks = 100000;
 
+// The paper heights a target shows; a step whose tick and labels lie wholly
+// outside gets no row, so a tall or finely divided scale costs only what shows.
+struct ShownBand {
+    double bottom = -std::numeric_limits<double>::infinity();
+    double top = std::numeric_limits<double>::infinity();
+};
+
 ValueAxisPlan PlanValueAxis(double valueMax, double valueMin, int16_t mainSide, double mainPitch, int16_t auxSide,
                             double auxPitch, double yTop, double yBottom, double x, double textHeight,
-                            int16_t labelPlace, bool keepSign, bool labelsToEnds, bool dateLabels);
+                            int16_t labelPlace, bool keepSign, bool labelsToEnds, bool dateLabels,
+                            const ShownBand& shown = {});
 
 std::vector<AxisText> PlanSurveyDayLabels(const CGraphInfo& graphInfo, double xLeft, double xRight, double y,
                                           double textHeight, bool exactTime);

@@ -1,5 +1,6 @@
 #include "document/sheetwindow/PaperForm.h"
 
+#include "common/ErrorMessages.h"
 #include "common/ProgramSettings.h"
 #include "document/CDrawInfo.h"
 #include "document/IPaperViewEvents.h"
@@ -16,10 +17,12 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -424,11 +427,27 @@ void PaperForm::RedrawPicture(bool invalidate)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ViewInfo.SetHdc(surface_.get());
     surface_->SetBkColor(PictureWhite);
-    events_->DrowView(ViewInfo, invalidate);
+    bool outOfMemory = false;
+    try {
+        events_->DrowView(ViewInfo, invalidate);
+    } catch (const std::bad_alloc&) {
+        // The pass is given up with what it drew; the picture is drawn again
+        // only when something changes.
+        ViewInfo.bDrawing = false;
+        outOfMemory = true;
+    }
     ++redrawCount_;
     pictureStale_ = false;
     QApplication::restoreOverrideCursor();
     Picture1->update();
+    if (outOfMemory && !memoryReportPending_) {
+        // Told after the drawing pass, never from inside it.
+        memoryReportPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            ErrorMessages::ReportOutOfMemory(this);
+            memoryReportPending_ = false;
+        });
+    }
 }
 
 void PaperForm::MarkPictureStale()

@@ -172,6 +172,8 @@ private:
     std::unique_ptr<PainterSurface> surface_;
     bool pictureStale_ = true;
     int32_t redrawCount_ = 0;
+    // A report that memory ran out while drawing waits for the pass to end.
+    bool memoryReportPending_ = false;
 
     PaperViewGeometry::ScrollRange vRange_;
     PaperViewGeometry::ScrollRange hRange_;

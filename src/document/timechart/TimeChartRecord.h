@@ -32,6 +32,8 @@ inline constexpr int MaxPartnerDepth = 4;
 
 // The value scale as every chart kind records it: the four automatic flags,
 // maximum, minimum, tick and sub-tick style and pitch, label position and font.
+// Every kind reads it right after the box of its base record; a box height
+// outside 0.1 to 999.9 mm or a width outside 0 to 3000 mm throws DataFileError.
 void WriteScale(BinaryWriter& fn, const CTimeChartFigure& chart, int16_t Mode);
 void ReadScale(BinaryReader& fn, CTimeChartFigure& chart, int16_t Mode);
 

@@ -53,7 +53,7 @@ TEST(TimeChartMonthLinesTest, LinesFallOnTheChosenMonthStartsInsideThePeriod)
         {1, 1, Day(2021, 1, 1), Day(2020, 1, 1), ""},  // reversed
     };
     for (const MonthCase& c : cases) {
-        const QString got = Texts(TimeChartMonthLines::LineDates(c.from, c.to, c.pitch, c.start)).join(' ');
+        const QString got = Texts(TimeChartMonthLines::LineDates(c.from, c.to, c.pitch, c.start, {0.0, 300.0, 0.0, 300.0, 0.1})).join(' ');
         EXPECT_EQ(got, QString::fromLatin1(c.expected)) << c.pitch << "/" << c.start;
     }
 }

@@ -7,6 +7,8 @@
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
 
+#include <cmath>
+
 namespace {
 
 class CFigWaterRecordTest : public WaterChartTest {
@@ -260,6 +262,39 @@ TEST_F(CFigWaterRecordTest, ACopyIsIndependentAndAMoveTakesThePartnerAlong)
     EXPECT_EQ(chart->Bottom(), 9.5);
     EXPECT_EQ(chart->FigShare()->Left(), 5.0) << "the partner stays in its host's frame";
     EXPECT_EQ(chart->FigShare()->Bottom(), 9.5);
+}
+
+TEST_F(CFigWaterRecordTest, ABoxNoDialogGivesIsRefusedAndTheChartKeptAsItWas)
+{
+    struct Case {
+        const char* what;
+        double height;
+        double width;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"ten kilometres tall", 1e7, 400.0, true},
+        {"height of no number", std::nan(""), 400.0, true},
+        {"no height", 0.0, 400.0, true},
+        {"wider than any graph", 80.0, 5e228, true},
+        {"tallest row", 999.9, 3000.0, false},
+    };
+    for (const Case& c : cases) {
+        CFigWater hostile;
+        hostile.SetHeight(c.height);
+        hostile.SetWidth(c.width);
+        BinaryReader reader(Saved(hostile, QStringLiteral("7.03.000")));
+        CFigWater read;
+        read.Title = QStringLiteral("kept");
+        if (c.refused) {
+            EXPECT_THROW(read.FileLoad(reader, 0, 2, QStringLiteral("7.03.000")), DataFileError) << c.what;
+            EXPECT_EQ(read.Title, QStringLiteral("kept")) << c.what;
+            EXPECT_EQ(read.Height(), CFigWater().Height()) << c.what;
+        } else {
+            EXPECT_NO_THROW(read.FileLoad(reader, 0, 2, QStringLiteral("7.03.000"))) << c.what;
+            EXPECT_EQ(read.Height(), c.height) << c.what;
+        }
+    }
 }
 
 TEST_F(CFigWaterRecordTest, TheDataPeriodSpansTheFoundInstruments)
