@@ -315,8 +315,8 @@ TEST(CInstReferenceData, DamagedRecordsEmptyTheirListAndTheRestWithAReason)
                                                  " 00 00 00 00 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF"
                                                  " 01 00 41 01 00 42");
     // A shorter slot list reads fewer slotValues; the rest stay empty and the next list reads on.
-    const QByteArray shortSlots = TestBytes::FromHex("01 00 00 00 00 00 00 00 01 00 00 00 03 00 00 00 01 00 00 00"
-                                                     " 01 00 41 00 00");
+    const QByteArray shortSlots = TestBytes::FromHex("04 00 00 00 00 00 00 00 01 00 00 00 03 00 00 00 01 00 00 00"
+                                                     " 01 00 41 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
     CInstReferenceData read;
     ASSERT_TRUE(read.ReadFileBytes(head + shortSlots + oneRow + empty + empty));
     EXPECT_EQ(RefSlotsOf(read.InstWaterRef), (RefSlots{3, 1, -1, -1, -1}));
@@ -362,6 +362,30 @@ TEST(CInstReferenceData, DamagedRecordsEmptyTheirListAndTheRestWithAReason)
             ASSERT_EQ(copy, *list);
         }
     });
+}
+
+// Stored indexes that name no row are read as none: at the top of their range
+// they would overflow when a row is inserted in front of them.
+TEST(CInstReferenceData, StoredIndexesOutsideTheRowsAreReadAsNone)
+{
+    const QByteArray twoRows = TestBytes::FromHex("02 00 00 00 FF FF FF 7F 04 00 00 00"
+                                                  " FF FF FF 7F 01 00 00 00 FB FF FF FF 02 00 00 00 00 00 00 00"
+                                                  " 01 00 41 00 00 01 00 42 00 00");
+    const QByteArray empty = TestBytes::FromHex(EmptyRefListRecord);
+    const QByteArray noRows = TestBytes::FromHex("00 00 00 00 00 00 00 00 04 00 00 00"
+                                                 " 00 00 00 00 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
+    CInstReferenceData read;
+    ASSERT_TRUE(read.ReadFileBytes(TestBytes::FromHex(RefVersionHead) + twoRows + noRows + empty + empty));
+    CInstReferenceBase& list = read.InstWaterRef;
+    EXPECT_EQ(list.LastSetIndex, -1);
+    EXPECT_EQ(RefSlotsOf(list), (RefSlots{-1, 1, -1, -1, 0}));
+    ExpectEmptyRefList(read.InstDistRef);
+
+    list.InsertData(0);
+    EXPECT_EQ(list.InstCount(), 3);
+    EXPECT_EQ(RefSlotsOf(list), (RefSlots{-1, 2, -1, -1, 1}));
+    EXPECT_EQ(list.LastSetIndex, -1);
+    EXPECT_EQ(list.MakerName(1), QStringLiteral("A"));
 }
 
 TEST(CInstReferenceData, ATextTooLongToStoreFailsTheWriteWithAReason)
