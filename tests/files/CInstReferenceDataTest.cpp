@@ -7,6 +7,7 @@
 #include "files/InstrumentKind.h"
 #include "files/SystemModule.h"
 
+#include "DamagedSettingsExpect.h"
 #include "ReadOnlyFolder.h"
 #include "RecordedMessageBoxes.h"
 #include "TestBytes.h"
@@ -464,20 +465,52 @@ TEST_F(InstRefFileTest, AnEmptyFileIsNeverReplacedByTheBuiltInLists)
         ExpectEmptyRefList(*list);
 }
 
-TEST_F(InstRefFileTest, ADamagedFileIsToldAndLeftAsItIsAtTheEnd)
+TEST_F(InstRefFileTest, ADamagedFileIsToldOnceKeptAsABackupAndWrittenAgain)
+{
+    const QByteArray valid = *ExampleRefData().FileBytes();
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        int32_t waterRows; // as read
+    };
+    const Case cases[] = {
+        {"a cut record", valid.chopped(3), 3},
+        {"a row count of -1", TestBytes::FromHex(RefVersionHead) + TestBytes::FromHex("FF FF FF FF FF FF FF FF 04 00 00 00")
+                                  + QByteArray(20, '\xFF'),
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        boxes.boxes.clear();
+        Put(c.bytes);
+        CInstReferenceData data;
+        EXPECT_EQ(data.FileLoad(), CInstReferenceData::LoadResult::LoadedWithErrors);
+        ExpectDamagedFileKeptAside(boxes.boxes, CInstReferenceData::FilePath(),
+                                   QStringLiteral("計器情報の参照リストのファイル"), c.bytes);
+        EXPECT_EQ(data.InstWaterRef.InstCount(), c.waterRows) << "the lists read whole stay";
+        ExpectEmptyRefList(data.InstExpandRef);
+
+        // The end writes the lists with the user's edit; the next start is silent.
+        data.InstTiltRef.AddData();
+        EXPECT_EQ(data.FileSave(), CInstReferenceData::SaveResult::Saved);
+        EXPECT_EQ(Stored(), *data.FileBytes());
+        CInstReferenceData next;
+        EXPECT_EQ(next.FileLoad(), CInstReferenceData::LoadResult::Loaded);
+        EXPECT_EQ(next.InstTiltRef, data.InstTiltRef);
+        EXPECT_EQ(boxes.boxes.size(), 1u);
+    }
+}
+
+// Without room for the backup, the damaged file stays as it is, and the end says so.
+TEST_F(InstRefFileTest, ADamagedFileThatCannotBeKeptAsideIsLeftAsItIs)
 {
     const QByteArray damaged = ExampleRefData().FileBytes()->chopped(3);
     Put(damaged);
+    ASSERT_TRUE(QDir().mkpath(CInstReferenceData::FilePath() + QStringLiteral(".bak/x")));
     CInstReferenceData data;
     EXPECT_EQ(data.FileLoad(), CInstReferenceData::LoadResult::LoadedWithErrors);
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("計器情報の参照リストのファイルが読み込めませんでした。\r\n")
-                                               + CInstReferenceData::FilePath()))
-        << boxes.boxes[0].text.toStdString();
-    EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Warning);
-    EXPECT_EQ(data.InstWaterRef.InstCount(), 3) << "the lists read whole stay";
-    ExpectEmptyRefList(data.InstExpandRef);
-
+    EXPECT_TRUE(boxes.boxes[0].text.contains(QStringLiteral("今回は上書きしません")));
     data.InstTiltRef.AddData();
     EXPECT_EQ(data.FileSave(), CInstReferenceData::SaveResult::Refused);
     EXPECT_EQ(boxes.boxes.size(), 2u);
