@@ -11,8 +11,12 @@
 #include "files/SystemModule.h"
 #include "files/ViewSettingsFile.h"
 #include "files/WorkFolder.h"
+#include "platform/Cp932.h"
 #include "site/GenbaSelectForm.h"
 #include "site/MainFrameHooks.h"
+#include "site/frmRecentFile.h"
+
+#include "WindowDriving.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +24,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -359,6 +365,38 @@ TEST_F(MainModuleTest, ADamagedSettingsFileIsToldOnceKeptAsABackupAndWrittenAgai
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(QFile::remove(c.path));
     }
+}
+
+// "..." lists the recent site-list folders that the list file holds, and the
+// folder chosen there becomes the site-list folder, first in the list.
+TEST_F(MainModuleTest, TheRecentFoldersButtonListsTheFoldersOfTheListFile)
+{
+    const QString other = temp.filePath(QStringLiteral("他の現場一覧"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    ASSERT_TRUE(QDir().mkpath(Data(QString())));
+    PutFile(Data(QStringLiteral("GenbaFolderList.ini")),
+            Cp932::EncodeLines({other, QStringLiteral("/gone/現場")}));
+    ASSERT_EQ(MainModule::Main(), MainModule::StartOutcome::Running);
+    GenbaSelectForm* form = ShownSelectForm();
+    ASSERT_NE(form, nullptr);
+
+    QStringList listed;
+    OnNextModal<frmRecentFile>([&](frmRecentFile& dialog) {
+        auto* rows = dialog.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+        for (int i = 0; rows && i < rows->topLevelItemCount(); ++i)
+            listed << rows->topLevelItem(i)->text(0);
+        SaveShot(dialog, QStringLiteral("frmRecentFile_FromSiteSelection"));
+        if (rows && rows->topLevelItemCount() > 1)
+            rows->setCurrentItem(rows->topLevelItem(1));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+    });
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ComRecent")), Qt::LeftButton);
+
+    EXPECT_EQ(listed, (QStringList{SiteList(), other, QStringLiteral("/gone/現場")}));
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), other);
+    EXPECT_EQ(Cp932::DecodeLines(FileBytes(Data(QStringLiteral("GenbaFolderList.ini")))),
+              (QStringList{other, SiteList(), QStringLiteral("/gone/現場")}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
 TEST_F(MainModuleTest, TheSplashShowsOurOwnPicture)
