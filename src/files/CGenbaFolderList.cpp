@@ -7,14 +7,26 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+QString ListFilePath()
+{
+    return SystemModule::DataRoot() + QStringLiteral("/GenbaFolderList.ini");
+}
+
+} // namespace
+
 CGenbaFolderList::CGenbaFolderList()
-    : path_(SystemModule::DataRoot() + QStringLiteral("/GenbaFolderList.ini"))
+    : path_(ListFilePath())
 {
 }
 
 CGenbaFolderList& CGenbaFolderList::Instance()
 {
     static CGenbaFolderList list;
+    // Another data folder has a list of its own.
+    if (list.path_ != ListFilePath())
+        list = CGenbaFolderList();
     return list;
 }
 

@@ -15,7 +15,8 @@ public:
     // The list file is fixed here, in the data folder as it is now.
     CGenbaFolderList();
 
-    // The program's one list, made on first use.
+    // The program's one list, made on first use and made anew when the data
+    // folder has changed since.
     static CGenbaFolderList& Instance();
 
     int32_t count() const { return int32_t(entries_.size()); }

@@ -49,19 +49,33 @@ void CInstReferenceBase::FileLoad(BinaryReader& file, const QString& /*version*/
             throw DataFileError(QStringLiteral("最近使ったものの件数が正しくありません。"));
         for (int32_t slot = 0; slot <= bound; ++slot)
             nearUse_[size_t(slot)] = file.ReadInt32();
-        if (count == 0)
-            return;
-        // Every row holds two counted texts of at least their two count bytes.
-        file.CheckCount(count, 4);
-        SetDimension(true, count);
-        for (int32_t row = 0; row < count; ++row) {
-            makers_[size_t(row)] = file.ReadLengthString();
-            insts_[size_t(row)] = file.ReadLengthString();
+        if (count != 0) {
+            // Every row holds two counted texts of at least their two count bytes.
+            file.CheckCount(count, 4);
+            SetDimension(true, count);
+            for (int32_t row = 0; row < count; ++row) {
+                makers_[size_t(row)] = file.ReadLengthString();
+                insts_[size_t(row)] = file.ReadLengthString();
+            }
         }
+        ForgetIndexesOutsideRows();
     } catch (const DataFileError&) {
         InitData();
         throw;
     }
+}
+
+void CInstReferenceBase::ForgetIndexesOutsideRows()
+{
+    // A stored index that names no row would only be carried along, and one
+    // near the top of its range would overflow when a row is inserted.
+    const auto forget = [this](int32_t& index) {
+        if (!IsRow(index))
+            index = -1;
+    };
+    for (int32_t& slot : nearUse_)
+        forget(slot);
+    forget(LastSetIndex);
 }
 
 void CInstReferenceBase::FileSave(BinaryWriter& file, const QString& /*version*/) const

@@ -29,7 +29,8 @@ public:
     void CopyData(const CInstReferenceBase& basedata);
 
     // One list record at the reader's position. The list is cleared first; a
-    // damaged record throws DataFileError and leaves the list empty.
+    // damaged record throws DataFileError and leaves the list empty. A slot or
+    // LastSetIndex that names no row of the record is read as -1.
     void FileLoad(BinaryReader& file, const QString& version);
     // One list record; throws DataFileError (nothing of the record written)
     // when a text is too long to be stored.
@@ -72,6 +73,7 @@ public:
 private:
     bool IsRow(int32_t index) const { return index >= 0 && index < instCount_; }
     bool IsEntry(int32_t index) const { return index >= 0 && size_t(index) < makers_.size(); }
+    void ForgetIndexesOutsideRows();
 
     int32_t instCount_ = 0;
     std::array<int32_t, NearUseSlots> nearUse_{-1, -1, -1, -1, -1};

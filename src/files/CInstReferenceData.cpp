@@ -3,6 +3,7 @@
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
+#include "files/DamagedSettingsFile.h"
 #include "files/InstrumentKind.h"
 #include "files/SafeFile.h"
 #include "files/SystemModule.h"
@@ -192,7 +193,7 @@ QString CInstReferenceData::FilePath()
 
 CInstReferenceData::LoadResult CInstReferenceData::FileLoad()
 {
-    loadedWithErrors_ = false;
+    keptAsIs_ = false;
     const QString path = FilePath();
     if (!QFileInfo::exists(path)) {
         InitData();
@@ -207,19 +208,15 @@ CInstReferenceData::LoadResult CInstReferenceData::FileLoad()
     } else if (ReadFileBytes(*bytes, &reason)) {
         return LoadResult::Loaded;
     }
-    loadedWithErrors_ = true;
-    MessageBoxes::Show(nullptr,
-                       QStringLiteral("計器情報の参照リストのファイルが読み込めませんでした。") + RefListCrLf + path + RefListCrLf
-                           + reason + RefListCrLf + RefListCrLf
-                           + QStringLiteral("このファイルは終了時に上書きせず、そのまま残します。"),
-                       MessageBoxes::Icon::Warning);
+    // Only a file that could not be kept aside stays as it is at the end.
+    keptAsIs_ = !DamagedSettingsFile::KeepAside(path, bytes, QStringLiteral("計器情報の参照リストのファイル"), reason);
     return LoadResult::LoadedWithErrors;
 }
 
 CInstReferenceData::SaveResult CInstReferenceData::FileSave()
 {
     const QString path = FilePath();
-    if (loadedWithErrors_) {
+    if (keptAsIs_) {
         MessageBoxes::Show(nullptr,
                            QStringLiteral("計器情報の参照リストのファイルは起動時に読み込めなかったため、保存しませんでした。")
                                + RefListCrLf + path,

@@ -50,7 +50,8 @@ public:
     enum class LoadResult {
         NoFile,           // the built-in lists were made
         Loaded,
-        LoadedWithErrors, // told to the user; the file is not written over in this run
+        LoadedWithErrors, // told to the user; the damaged file is kept beside it as a backup
+                          // and written anew at the end, or, without a backup, left as it is
     };
     // Reads "InstRef.ini", or makes the built-in lists when there is none. An
     // existing file never gives the built-in lists, even when it is empty.
@@ -59,13 +60,14 @@ public:
     enum class SaveResult {
         Saved,
         Failed,  // told to the user; the old file stays
-        Refused, // told to the user: the file read at start-up was damaged and is left as it is
+        Refused, // told to the user: the file read at start-up was damaged, could not be kept
+                 // aside and is left as it is
     };
     // Writes the whole file; the old one stays until the new one is complete.
     SaveResult FileSave();
 
 private:
-    bool loadedWithErrors_ = false;
+    bool keptAsIs_ = false;
 };
 
 // The program's one set of reference lists.

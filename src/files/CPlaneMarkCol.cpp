@@ -53,12 +53,6 @@ QString RequiredMarkLine(TextLineReader& file)
     return line;
 }
 
-void ApplyMarkLine(CPlaneMark& mark, const QString& line)
-{
-    if (!mark.SetBySaveStr(line))
-        throw DataFileError(QStringLiteral("平面図マークの値が正しくありません。"));
-}
-
 } // namespace
 
 void CPlaneMark::InitData(int16_t kind)
@@ -102,6 +96,7 @@ CPlaneMarkCol::CPlaneMarkCol()
 
 void CPlaneMarkCol::InitPlaneMark()
 {
+    skippedLines_.clear();
     marks_.assign(PlaneMarkDefaults.size(), CPlaneMark());
     for (size_t i = 0; i < PlaneMarkDefaults.size(); ++i)
         marks_[i].InitData(PlaneMarkDefaults[i].kind);
@@ -141,7 +136,7 @@ bool CPlaneMarkCol::LoadPlaneMarkV7(TextLineReader& file)
     if (!lines || *lines > count())
         throw DataFileError(QStringLiteral("平面図マークの値が正しくありません。"));
     for (int32_t position = 1; position <= *lines; ++position)
-        ApplyMarkLine(*Item(position), RequiredMarkLine(file));
+        ApplyMarkLine(position, RequiredMarkLine(file));
     return true;
 }
 
@@ -151,8 +146,15 @@ bool CPlaneMarkCol::LoadPlaneMarkV6(TextLineReader& file)
     if (!file.SkipToLine(PlaneMarkHeader()))
         return false;
     for (int32_t position : OlderBlockPositions)
-        ApplyMarkLine(*Item(position), RequiredMarkLine(file));
+        ApplyMarkLine(position, RequiredMarkLine(file));
     return true;
+}
+
+void CPlaneMarkCol::ApplyMarkLine(int32_t position, const QString& line)
+{
+    // One mark the program cannot draw with must not cost the whole site.
+    if (!Item(position)->SetBySaveStr(line))
+        skippedLines_.push_back({position, line});
 }
 
 bool CPlaneMarkCol::SavePlaneMarkV7(TextLineWriter& file) const

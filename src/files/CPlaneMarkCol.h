@@ -2,6 +2,8 @@
 
 #include "files/CPlaneMark.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -29,14 +31,26 @@ public:
 
     // Reset the marks, then read the block from the file's position. False when
     // the block is not found; throws DataFileError when the file ends inside the
-    // block or a mark line cannot be converted.
+    // block or its count is no number of marks. A mark line that cannot be
+    // converted leaves its mark at the default and is listed in SkippedLines.
     bool LoadPlaneMarkV7(TextLineReader& file);
     bool LoadPlaneMarkV6(TextLineReader& file);
+
+    // A mark line the last load passed over: the mark's position and the line.
+    struct SkippedLine {
+        int32_t position;
+        QString line;
+    };
+    const std::vector<SkippedLine>& SkippedLines() const { return skippedLines_; }
+
     bool SavePlaneMarkV7(TextLineWriter& file) const;
     bool SavePlaneMark(TextLineWriter& file) const;
 
 private:
+    void ApplyMarkLine(int32_t position, const QString& line);
+
     std::vector<CPlaneMark> marks_;
+    std::vector<SkippedLine> skippedLines_;
 };
 
 // The open site's one mark collection, replaced by a new one whenever a site is

@@ -3,6 +3,7 @@
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
+#include "files/DamagedSettingsFile.h"
 #include "files/SafeFile.h"
 #include "files/SystemModule.h"
 #include "platform/Cp932.h"
@@ -18,11 +19,11 @@ namespace {
 constexpr qsizetype SmallestCoefEntryBytes = 8 + 2 + 2;
 constexpr int16_t CoefVersionLength = 8;
 
-// Whether the file read at start-up was damaged, and the lists as read then:
-// a damaged file is never written over, and the user hears of it at the end
-// only when there were changes to lose.
+// Whether the file read at start-up was damaged and could not be kept aside,
+// and the lists as read then: such a file is never written over, and the user
+// hears of it at the end only when there were changes to lose.
 struct CoefRegistryLoadState {
-    bool damaged = false;
+    bool keptAsIs = false;
     CoefRegModule::CoefRegLists asLoaded;
 };
 
@@ -60,17 +61,6 @@ CoefRegModule::CoefRegEntry ReadCoefEntry(BinaryReader& file)
     entry.Maker = file.ReadLengthString();
     entry.InstrType = file.ReadLengthString();
     return entry;
-}
-
-void TellCoefRegistryNotRead(const QString& path, const QString& reason)
-{
-    const QString crlf = QStringLiteral("\r\n");
-    QString text = QStringLiteral("補正係数の登録ファイルを正しく読み込めませんでした。") + crlf + path + crlf;
-    if (!reason.isEmpty())
-        text += reason + crlf;
-    text += crlf + QStringLiteral("読み込めた補正係数だけを使います。") + crlf +
-            QStringLiteral("このファイルは、プログラムの終了時に上書きされません。");
-    MessageBoxes::Show(nullptr, text, MessageBoxes::Icon::Warning);
 }
 
 void TellCoefRegistryNotSaved(const QString& path, const QString& reason)
@@ -223,8 +213,10 @@ LoadCoefResult LoadCoefRegistry()
     CoefLoadState().asLoaded = lists;
     if (whole)
         return LoadCoefResult::Loaded;
-    CoefLoadState().damaged = true;
-    TellCoefRegistryNotRead(path, reason);
+    if (!bytes)
+        reason = QStringLiteral("ファイルを開けません。");
+    CoefLoadState().keptAsIs =
+        !DamagedSettingsFile::KeepAside(path, bytes, QStringLiteral("補正係数の登録ファイル"), reason);
     return LoadCoefResult::LoadedWithErrors;
 }
 
@@ -232,7 +224,7 @@ SaveCoefResult SaveCoefRegistry()
 {
     const QString path = CoefRegistryPath();
     const CoefRegLists lists = CurrentCoefLists();
-    if (CoefLoadState().damaged) {
+    if (CoefLoadState().keptAsIs) {
         if (lists != CoefLoadState().asLoaded)
             TellCoefChangesNotSaved(path);
         return SaveCoefResult::Refused;

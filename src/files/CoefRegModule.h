@@ -87,13 +87,15 @@ enum class LoadCoefResult {
     LoadedWithErrors, // told to the user; the lists hold what could be read
 };
 // Start-up: empties the lists and fills them from the file. A file that
-// cannot be read whole is told to the user and left as it is at the end.
+// cannot be read whole is told to the user and kept beside it as a backup;
+// the end then writes what was read. Only when no backup could be made is the
+// file left as it is.
 LoadCoefResult LoadCoefRegistry();
 
 enum class SaveCoefResult {
     Saved,
     Failed,  // told to the user; the old file stays
-    Refused, // the file read at start-up was damaged and stays as it is
+    Refused, // the file read at start-up was damaged, could not be kept aside and stays as it is
 };
 // The end: writes the whole file, the old one staying until the new one is
 // complete. A refusal is told to the user only when the lists were changed

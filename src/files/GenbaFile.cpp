@@ -9,6 +9,7 @@
 #include "files/SystemModule.h"
 #include "files/TextLineReader.h"
 #include "files/TextLineWriter.h"
+#include "platform/MessageBoxes.h"
 
 #include <QFileInfo>
 
@@ -315,6 +316,20 @@ bool ReadKindSectionFromFile(const QString& path, int16_t kind, GenbaRecord& rec
     return false;
 }
 
+// Names the site and each mark line that was passed over, so that the user can
+// set those marks again.
+void TellSkippedPlaneMarks(const QString& site, const CPlaneMarkCol& marks)
+{
+    if (marks.SkippedLines().empty())
+        return;
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = QStringLiteral("現場「") + site +
+                   QStringLiteral("」の平面図マークに読み込めない行がありました。次のマークは既定の設定で開きます。");
+    for (const CPlaneMarkCol::SkippedLine& skipped : marks.SkippedLines())
+        text += crlf + marks.Item(skipped.position)->name + QStringLiteral("：「") + skipped.line + QStringLiteral("」");
+    MessageBoxes::Show(nullptr, text, MessageBoxes::Icon::Warning);
+}
+
 void WriteSection(TextLineWriter& out, const GenbaRecord& record, int16_t kind)
 {
     out.WriteLine(SectionHeader(kind));
@@ -424,13 +439,15 @@ bool ReadTimeLineAndMarks(const QString& path)
         ProgramTimeLine::Current().LoadTimeLine(*file);
     } catch (const DataFileError&) {
     }
+    CPlaneMarkCol& marks = ProgramPlaneMarks::Current();
     try {
         if (VersionFrom(v, "6.90.019"))
-            ProgramPlaneMarks::Current().LoadPlaneMarkV7(*file);
+            marks.LoadPlaneMarkV7(*file);
         else if (VersionFrom(v, "5.96.000"))
-            ProgramPlaneMarks::Current().LoadPlaneMarkV6(*file);
+            marks.LoadPlaneMarkV6(*file);
     } catch (const DataFileError&) {
     }
+    TellSkippedPlaneMarks(OpenGenba.Name, marks);
     return true;
 }
 

@@ -39,7 +39,8 @@ bool ReadGenbaFile(const QString& path, GenbaRecord& record);
 
 // Reads the time line and plan-view marks of the open site's site file into the
 // program's, from behind the tree-pane width (searched for from the first line
-// when the lines before cannot be read). False when its version has no time
+// when the lines before cannot be read). Mark lines that were passed over are
+// told to the user, naming the open site. False when its version has no time
 // line or the file is missing.
 bool ReadTimeLineAndMarks(const QString& path);
 

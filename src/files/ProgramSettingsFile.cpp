@@ -4,6 +4,7 @@
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
 #include "common/TypeModule.h"
+#include "files/DamagedSettingsFile.h"
 #include "files/FileModule.h"
 #include "files/SafeFile.h"
 #include "files/SystemModule.h"
@@ -33,12 +34,19 @@ void SetSettingsError(QString* errorText, const QString& text)
         *errorText = text;
 }
 
-// Reads the file into the program settings; false, with them unchanged, when
-// it cannot be read or is damaged.
-bool ReadProgramSettingsFile(const QString& path)
+// Reads the file into the program settings. When it cannot be read or is
+// damaged they stay unchanged, and the file is kept aside to be written anew
+// (Damaged) or, when that fails, left as it is for this run (ReadWithErrors).
+SystemModule::SettingsFileState ReadProgramSettingsFile(const QString& path)
 {
+    using SystemModule::SettingsFileState;
     const std::optional<QByteArray> bytes = SafeFile::ReadFileWhole(path);
-    return bytes && SystemModule::ReadProgramSettingsBytes(*bytes, ProgramSettings);
+    QString reason = QStringLiteral("ファイルを開けません。");
+    if (bytes && SystemModule::ReadProgramSettingsBytes(*bytes, ProgramSettings, &reason))
+        return SettingsFileState::Read;
+    return DamagedSettingsFile::KeepAside(path, bytes, QStringLiteral("システム設定ファイル"), reason)
+               ? SettingsFileState::Damaged
+               : SettingsFileState::ReadWithErrors;
 }
 
 // Folders stored by an earlier run may be gone since.
@@ -168,13 +176,12 @@ LoadSettingsResult LoadProgramSettings()
     LoadSettingsResult result = LoadSettingsResult::NoFile;
     const QString path = ProgramSettingsPath();
     if (QFileInfo::exists(path)) {
-        if (ReadProgramSettingsFile(path)) {
-            ProgramSettingsState() = SettingsFileState::Read;
+        ProgramSettingsState() = ReadProgramSettingsFile(path);
+        if (ProgramSettingsState() == SettingsFileState::Read) {
             ReplaceMissingSettingsFolders();
             XmlCautionCheck = 1;
             result = LoadSettingsResult::Loaded;
         } else {
-            ProgramSettingsState() = SettingsFileState::ReadWithErrors;
             result = LoadSettingsResult::LoadedWithErrors;
         }
     }
@@ -184,7 +191,9 @@ LoadSettingsResult LoadProgramSettings()
         LoadDepthCommentsHook();
     if (result != LoadSettingsResult::NoFile) {
         ProgramSettings.EndState = EndStateRunning.toString();
-        SaveProgramSettings();
+        // A file left as it is has just been told of; the save would only refuse.
+        if (ProgramSettingsState() != SettingsFileState::ReadWithErrors)
+            SaveProgramSettings();
     }
     return result;
 }

@@ -34,7 +34,8 @@ std::optional<QByteArray> ProgramSettingsBytes(const ProgramSettingsRecord& sett
 enum class SettingsFileState {
     NotRead,        // no file yet, or not read in this run
     Read,           // read whole
-    ReadWithErrors, // there but unreadable or damaged: never written over in this run
+    Damaged,        // unreadable or damaged, kept beside it as a backup: written anew
+    ReadWithErrors, // unreadable or damaged, and no backup could be made: never written over in this run
 };
 SettingsFileState ProgramSettingsFileState();
 // Back to NotRead; the program folders' defaults are set with it.
@@ -44,7 +45,7 @@ enum class LoadSettingsResult {
     FoldersNotMade,   // told to the user; the program cannot go on
     NoFile,           // the defaults hold
     Loaded,
-    LoadedWithErrors, // the defaults hold; the file is kept as it is
+    LoadedWithErrors, // told to the user; the defaults hold
 };
 
 // Start-up: the input check texts, the program folders and defaults, then the
@@ -52,7 +53,9 @@ enum class LoadSettingsResult {
 // folder. The user's depth comments are read through LoadDepthCommentsHook
 // whether or not the file is there. When the file was there, it is written
 // back at once with the end state "abnormal end", so that it tells a run is in
-// progress. A program folder that cannot be made is told to the user here.
+// progress; a damaged file is first kept beside it as a backup (when that
+// fails, it is left as it is in this run). A program folder that cannot be
+// made, and a damaged file, are told to the user here.
 LoadSettingsResult LoadProgramSettings();
 
 // Reads the user's depth comments into the program's list; set by the application.
@@ -61,7 +64,7 @@ inline std::function<void()> LoadDepthCommentsHook;
 enum class SaveSettingsResult {
     Saved,
     Failed,  // the file could not be written; the old one stays
-    Refused, // the file read at start-up was damaged; it is left as it is
+    Refused, // the file read at start-up was damaged and could not be kept aside; it is left as it is
 };
 
 // Writes the whole file (the old one stays until the new one is complete).

@@ -117,11 +117,12 @@ QPushButton* Button(QWidget* parent, const char* objectName, const QString& text
     return button;
 }
 
-// Puts the folder at the top of the recently used site-list folders. A list
-// file that cannot be read is left as it is rather than written over.
+// Puts the folder at the top of the program's recently used site-list
+// folders, which the recent-folders window lists. A list file that cannot be
+// read is left as it is rather than written over.
 void PutOnTopOfRecentFolders(const QString& folder)
 {
-    CGenbaFolderList recent;
+    CGenbaFolderList& recent = CGenbaFolderList::Instance();
     if (recent.Load())
         recent.Add(folder);
 }
@@ -450,6 +451,14 @@ void GenbaSelectForm::ComRecentClick()
 {
     if (!SiteDialogs::ShowRecentFolders)
         return;
+    // The window lists the program's list as the file holds it now.
+    if (!CGenbaFolderList::Instance().Load()) {
+        MessageBoxes::Show(this,
+                           Text(u"最近使った現場フォルダの一覧を読み込めませんでした。") + QStringLiteral("\r\n") +
+                               CGenbaFolderList::Instance().FilePath(),
+                           MessageBoxes::Icon::Warning);
+        return;
+    }
     QString folder;
     if (!SiteDialogs::ShowRecentFolders(this, folder) || folder.isEmpty())
         return;

@@ -109,7 +109,7 @@ TEST_F(CoefRegistryProgramTest, TheStartReadsTheRegistryAndTheEndWritesWhatTheRu
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
-TEST_F(CoefRegistryProgramTest, ADamagedRegistryIsToldAtTheStartAndLeftAsItIsAtTheEnd)
+TEST_F(CoefRegistryProgramTest, ADamagedRegistryIsToldAtTheStartKeptAsABackupAndWrittenAtTheEnd)
 {
     const QByteArray whole = *CoefRegModule::CoefRegistryBytes(StoredLists());
     const QByteArray cut = whole.left(whole.size() - 1);
@@ -118,8 +118,14 @@ TEST_F(CoefRegistryProgramTest, ADamagedRegistryIsToldAtTheStartAndLeftAsItIsAtT
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(CoefRegModule::CoefRegistryPath()));
     EXPECT_EQ(CoefRegModule::InclinoCoefList, StoredLists()[0]);
+    const CoefRegModule::CoefRegLists read = {CoefRegModule::InclinoCoefList, CoefRegModule::DistCoefList,
+                                              CoefRegModule::TiltCoefList, CoefRegModule::OtherCoefList};
     MainModule::EndProgram();
-    EXPECT_EQ(RegistryFileBytes(), cut);
+    EXPECT_EQ(RegistryFileBytes(), *CoefRegModule::CoefRegistryBytes(read));
+    QFile backup(CoefRegModule::CoefRegistryPath() + QStringLiteral(".bak"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), cut);
+    EXPECT_EQ(messages.size(), 1);
 }
 
 // The dialogs over the real stores: a survey of an inclinometer and a

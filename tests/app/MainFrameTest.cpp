@@ -16,6 +16,7 @@
 #include "document/ISheetWindow.h"
 #include "document/ProgramSheets.h"
 #include "drawing/StyleImageLists.h"
+#include "files/CPlaneMarkCol.h"
 #include "files/FileModule.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
@@ -26,6 +27,7 @@
 #include "files/SystemModule.h"
 #include "files/WorkFolder.h"
 #include "instruments/weather/WetModule.h"
+#include "platform/Cp932.h"
 #include "site/EditFormSlots.h"
 #include "site/GenbaList.h"
 #include "site/GenbaSelectForm.h"
@@ -286,6 +288,40 @@ TEST_F(MainFrameTest, BackReturnsToTheSelectionWindowAndReleasesTheSite)
     QTest::mouseClick(open, Qt::LeftButton);
     ASSERT_NE(MainFrame::Current(), nullptr);
     EXPECT_EQ(MainFrame::Current()->windowTitle(), FrameTitle + QStringLiteral(" - ") + FrameSite);
+}
+
+// A plan-view mark line that cannot be read costs only that mark: the site is
+// listed and opens, and the user is told which site and which line.
+TEST_F(MainFrameTest, ABadPlaneMarkLineIsPassedOverWithAMessageAndTheSiteOpens)
+{
+    MakeSmallSite();
+    QFile site(SiteFolder() + QLatin1Char('/') + FrameSite + QStringLiteral(".gen"));
+    ASSERT_TRUE(site.open(QIODevice::ReadWrite));
+    QStringList lines = Cp932::DecodeLines(site.readAll());
+    const qsizetype block = lines.indexOf(QStringLiteral("[平面図マーク]"));
+    ASSERT_GE(block, 0);
+    lines[block + 2 + 1] = QStringLiteral("XYZ,4");        // the inclinometer mark: no colour
+    lines[block + 2 + 4] = QStringLiteral("32BE32,99999"); // the tiltmeter mark: a shape beyond 16 bits
+    ASSERT_TRUE(site.resize(0));
+    ASSERT_TRUE(site.seek(0));
+    site.write(Cp932::EncodeLines(lines));
+    site.close();
+
+    QPointer<MainFrame> frame = StartAndOpen();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->flgLoad);
+    EXPECT_EQ(OpenGenba.Name, FrameSite);
+    ASSERT_EQ(messages.boxes.size(), 1u) << messages.Texts().join('|').toStdString();
+    const QString text = messages.boxes[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("「") + FrameSite + QStringLiteral("」"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("XYZ,4"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("32BE32,99999"))) << text.toStdString();
+    EXPECT_EQ(messages.boxes[0].icon, MessageBoxes::Icon::Warning);
+    // Those two marks keep their defaults; the others are read.
+    const CPlaneMarkCol& marks = ProgramPlaneMarks::Current();
+    EXPECT_EQ(marks.Item(2)->SaveStr(), QStringLiteral("32BE32,4"));
+    EXPECT_EQ(marks.Item(5)->SaveStr(), QStringLiteral("32BE32,1"));
+    EXPECT_EQ(marks.SkippedLines().size(), 2u);
 }
 
 TEST_F(MainFrameTest, ClosingStoresTheStateAndTheNormalPlacement)

@@ -5,20 +5,30 @@
 #include "common/ProgramSettings.h"
 #include "common/ResourceFolder.h"
 #include "files/CInstReferenceData.h"
+#include "files/CoefRegModule.h"
 #include "files/ProgramSettingsFile.h"
 #include "files/SiteFileState.h"
 #include "files/SystemModule.h"
 #include "files/ViewSettingsFile.h"
 #include "files/WorkFolder.h"
+#include "platform/Cp932.h"
 #include "site/GenbaSelectForm.h"
 #include "site/MainFrameHooks.h"
+#include "site/frmRecentFile.h"
+
+#include "WindowDriving.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -292,8 +302,7 @@ TEST_F(MainModuleTest, ASecondCopyIsRefusedAndTouchesNothing)
     EXPECT_TRUE(boxes.empty());
 }
 
-// The reference lists are read at the start and written at the end; a damaged
-// file is told once read and kept as it is.
+// The reference lists are read at the start and written at the end.
 TEST_F(MainModuleTest, TheReferenceListsAreReadAtTheStartAndWrittenAtTheEnd)
 {
     ASSERT_EQ(MainModule::Main(), MainModule::StartOutcome::Running);
@@ -305,13 +314,89 @@ TEST_F(MainModuleTest, TheReferenceListsAreReadAtTheStartAndWrittenAtTheEnd)
     InstRefData.InitData();
     ASSERT_TRUE(InstRefData.ReadFileBytes(written));
     EXPECT_EQ(InstRefData.InstWaterRef.LastSetIndex, 3);
+}
 
-    PutFile(CInstReferenceData::FilePath(), written.left(50));
+// A damaged settings file is told once at the start, naming it, and kept
+// beside it; the user's values of that run are written, and the next start is
+// silent.
+TEST_F(MainModuleTest, ADamagedSettingsFileIsToldOnceKeptAsABackupAndWrittenAgain)
+{
+    struct Case {
+        const char* label;
+        QString path;
+        QByteArray damaged;
+        std::function<void()> edit;       // the user's change during the run
+        std::function<bool()> editIsKept; // seen after the next start
+    };
+    CoefRegModule::CoefRegLists lists;
+    lists[2].Entries = {{1.25, QStringLiteral("測器"), QStringLiteral("T-1")}};
+    CInstReferenceData references;
+    references.InitDefinisionMaking();
+    const Case cases[] = {
+        {"GraphSys.ini, cut short", SystemModule::ProgramSettingsPath(),
+         SystemModule::ProgramSettingsBytes(ProgramSettingsRecord{})->left(30),
+         [] { ProgramSettings.AutoSaveInterval = 30; }, [] { return ProgramSettings.AutoSaveInterval == 30; }},
+        {"CoefReg.ini, a record cut", CoefRegModule::CoefRegistryPath(), CoefRegModule::CoefRegistryBytes(lists)->chopped(3),
+         [] { CoefRegModule::TiltCoefList.Entries.push_back({2.5, {}, {}}); },
+         [] { return CoefRegModule::TiltCoefList.Count() == 1 && CoefRegModule::TiltCoefList.Entries[0].Coef == 2.5; }},
+        {"InstRef.ini, a record cut", CInstReferenceData::FilePath(), references.FileBytes()->chopped(3),
+         [] { InstRefData.InstWaterRef.UpdateNearIndex(2); }, [] { return InstRefData.InstWaterRef.LastSetIndex == 2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString fileName = QFileInfo(c.path).fileName();
+        boxes.clear();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(c.path).path()));
+        PutFile(c.path, c.damaged);
+        ASSERT_EQ(MainModule::Main(), MainModule::StartOutcome::Running);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.contains(fileName)) << boxes[0].text.toStdString();
+        EXPECT_EQ(FileBytes(c.path + QStringLiteral(".bak")), c.damaged);
+        c.edit();
+        MainModule::EndProgram();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_NE(FileBytes(c.path), c.damaged) << "the end writes the file again";
+        EXPECT_EQ(boxes.size(), 1u);
+
+        ASSERT_EQ(MainModule::Main(), MainModule::StartOutcome::Running);
+        EXPECT_EQ(boxes.size(), 1u) << "the next start is silent";
+        EXPECT_TRUE(c.editIsKept());
+        MainModule::EndProgram();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(QFile::remove(c.path));
+    }
+}
+
+// "..." lists the recent site-list folders that the list file holds, and the
+// folder chosen there becomes the site-list folder, first in the list.
+TEST_F(MainModuleTest, TheRecentFoldersButtonListsTheFoldersOfTheListFile)
+{
+    const QString other = temp.filePath(QStringLiteral("他の現場一覧"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    ASSERT_TRUE(QDir().mkpath(Data(QString())));
+    PutFile(Data(QStringLiteral("GenbaFolderList.ini")),
+            Cp932::EncodeLines({other, QStringLiteral("/gone/現場")}));
     ASSERT_EQ(MainModule::Main(), MainModule::StartOutcome::Running);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("InstRef.ini"))) << boxes[0].text.toStdString();
-    MainModule::EndProgram();
-    EXPECT_EQ(FileBytes(CInstReferenceData::FilePath()), written.left(50));
+    GenbaSelectForm* form = ShownSelectForm();
+    ASSERT_NE(form, nullptr);
+
+    QStringList listed;
+    OnNextModal<frmRecentFile>([&](frmRecentFile& dialog) {
+        auto* rows = dialog.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+        for (int i = 0; rows && i < rows->topLevelItemCount(); ++i)
+            listed << rows->topLevelItem(i)->text(0);
+        SaveShot(dialog, QStringLiteral("frmRecentFile_FromSiteSelection"));
+        if (rows && rows->topLevelItemCount() > 1)
+            rows->setCurrentItem(rows->topLevelItem(1));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+    });
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ComRecent")), Qt::LeftButton);
+
+    EXPECT_EQ(listed, (QStringList{SiteList(), other, QStringLiteral("/gone/現場")}));
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), other);
+    EXPECT_EQ(Cp932::DecodeLines(FileBytes(Data(QStringLiteral("GenbaFolderList.ini")))),
+              (QStringList{other, SiteList(), QStringLiteral("/gone/現場")}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
 TEST_F(MainModuleTest, TheSplashShowsOurOwnPicture)

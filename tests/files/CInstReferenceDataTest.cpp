@@ -7,6 +7,7 @@
 #include "files/InstrumentKind.h"
 #include "files/SystemModule.h"
 
+#include "DamagedSettingsExpect.h"
 #include "ReadOnlyFolder.h"
 #include "RecordedMessageBoxes.h"
 #include "TestBytes.h"
@@ -315,8 +316,8 @@ TEST(CInstReferenceData, DamagedRecordsEmptyTheirListAndTheRestWithAReason)
                                                  " 00 00 00 00 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF"
                                                  " 01 00 41 01 00 42");
     // A shorter slot list reads fewer slotValues; the rest stay empty and the next list reads on.
-    const QByteArray shortSlots = TestBytes::FromHex("01 00 00 00 00 00 00 00 01 00 00 00 03 00 00 00 01 00 00 00"
-                                                     " 01 00 41 00 00");
+    const QByteArray shortSlots = TestBytes::FromHex("04 00 00 00 00 00 00 00 01 00 00 00 03 00 00 00 01 00 00 00"
+                                                     " 01 00 41 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
     CInstReferenceData read;
     ASSERT_TRUE(read.ReadFileBytes(head + shortSlots + oneRow + empty + empty));
     EXPECT_EQ(RefSlotsOf(read.InstWaterRef), (RefSlots{3, 1, -1, -1, -1}));
@@ -362,6 +363,30 @@ TEST(CInstReferenceData, DamagedRecordsEmptyTheirListAndTheRestWithAReason)
             ASSERT_EQ(copy, *list);
         }
     });
+}
+
+// Stored indexes that name no row are read as none: at the top of their range
+// they would overflow when a row is inserted in front of them.
+TEST(CInstReferenceData, StoredIndexesOutsideTheRowsAreReadAsNone)
+{
+    const QByteArray twoRows = TestBytes::FromHex("02 00 00 00 FF FF FF 7F 04 00 00 00"
+                                                  " FF FF FF 7F 01 00 00 00 FB FF FF FF 02 00 00 00 00 00 00 00"
+                                                  " 01 00 41 00 00 01 00 42 00 00");
+    const QByteArray empty = TestBytes::FromHex(EmptyRefListRecord);
+    const QByteArray noRows = TestBytes::FromHex("00 00 00 00 00 00 00 00 04 00 00 00"
+                                                 " 00 00 00 00 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
+    CInstReferenceData read;
+    ASSERT_TRUE(read.ReadFileBytes(TestBytes::FromHex(RefVersionHead) + twoRows + noRows + empty + empty));
+    CInstReferenceBase& list = read.InstWaterRef;
+    EXPECT_EQ(list.LastSetIndex, -1);
+    EXPECT_EQ(RefSlotsOf(list), (RefSlots{-1, 1, -1, -1, 0}));
+    ExpectEmptyRefList(read.InstDistRef);
+
+    list.InsertData(0);
+    EXPECT_EQ(list.InstCount(), 3);
+    EXPECT_EQ(RefSlotsOf(list), (RefSlots{-1, 2, -1, -1, 1}));
+    EXPECT_EQ(list.LastSetIndex, -1);
+    EXPECT_EQ(list.MakerName(1), QStringLiteral("A"));
 }
 
 TEST(CInstReferenceData, ATextTooLongToStoreFailsTheWriteWithAReason)
@@ -440,20 +465,52 @@ TEST_F(InstRefFileTest, AnEmptyFileIsNeverReplacedByTheBuiltInLists)
         ExpectEmptyRefList(*list);
 }
 
-TEST_F(InstRefFileTest, ADamagedFileIsToldAndLeftAsItIsAtTheEnd)
+TEST_F(InstRefFileTest, ADamagedFileIsToldOnceKeptAsABackupAndWrittenAgain)
+{
+    const QByteArray valid = *ExampleRefData().FileBytes();
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        int32_t waterRows; // as read
+    };
+    const Case cases[] = {
+        {"a cut record", valid.chopped(3), 3},
+        {"a row count of -1", TestBytes::FromHex(RefVersionHead) + TestBytes::FromHex("FF FF FF FF FF FF FF FF 04 00 00 00")
+                                  + QByteArray(20, '\xFF'),
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        boxes.boxes.clear();
+        Put(c.bytes);
+        CInstReferenceData data;
+        EXPECT_EQ(data.FileLoad(), CInstReferenceData::LoadResult::LoadedWithErrors);
+        ExpectDamagedFileKeptAside(boxes.boxes, CInstReferenceData::FilePath(),
+                                   QStringLiteral("計器情報の参照リストのファイル"), c.bytes);
+        EXPECT_EQ(data.InstWaterRef.InstCount(), c.waterRows) << "the lists read whole stay";
+        ExpectEmptyRefList(data.InstExpandRef);
+
+        // The end writes the lists with the user's edit; the next start is silent.
+        data.InstTiltRef.AddData();
+        EXPECT_EQ(data.FileSave(), CInstReferenceData::SaveResult::Saved);
+        EXPECT_EQ(Stored(), *data.FileBytes());
+        CInstReferenceData next;
+        EXPECT_EQ(next.FileLoad(), CInstReferenceData::LoadResult::Loaded);
+        EXPECT_EQ(next.InstTiltRef, data.InstTiltRef);
+        EXPECT_EQ(boxes.boxes.size(), 1u);
+    }
+}
+
+// Without room for the backup, the damaged file stays as it is, and the end says so.
+TEST_F(InstRefFileTest, ADamagedFileThatCannotBeKeptAsideIsLeftAsItIs)
 {
     const QByteArray damaged = ExampleRefData().FileBytes()->chopped(3);
     Put(damaged);
+    ASSERT_TRUE(QDir().mkpath(CInstReferenceData::FilePath() + QStringLiteral(".bak/x")));
     CInstReferenceData data;
     EXPECT_EQ(data.FileLoad(), CInstReferenceData::LoadResult::LoadedWithErrors);
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("計器情報の参照リストのファイルが読み込めませんでした。\r\n")
-                                               + CInstReferenceData::FilePath()))
-        << boxes.boxes[0].text.toStdString();
-    EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Warning);
-    EXPECT_EQ(data.InstWaterRef.InstCount(), 3) << "the lists read whole stay";
-    ExpectEmptyRefList(data.InstExpandRef);
-
+    EXPECT_TRUE(boxes.boxes[0].text.contains(QStringLiteral("今回は上書きしません")));
     data.InstTiltRef.AddData();
     EXPECT_EQ(data.FileSave(), CInstReferenceData::SaveResult::Refused);
     EXPECT_EQ(boxes.boxes.size(), 2u);

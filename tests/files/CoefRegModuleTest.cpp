@@ -4,6 +4,7 @@
 #include "common/Values.h"
 #include "files/SystemModule.h"
 
+#include "DamagedSettingsExpect.h"
 #include "ReadOnlyFolder.h"
 #include "RecordedMessageBoxes.h"
 #include "TestBytes.h"
@@ -261,18 +262,52 @@ TEST_F(CoefRegistryFileTest, AFileWithTheCurrentHeaderIsWrittenBackUnchangedAndA
 }
 
 // The file holds what the user registered over the years: a copy that cannot
-// be read whole is told about and never replaced by the part that was read.
-TEST_F(CoefRegistryFileTest, ADamagedFileIsToldAboutAndKeptAtTheEnd)
+// be read whole is told about once and kept beside it, and from then on the
+// registry is written again, edits included.
+TEST_F(CoefRegistryFileTest, ADamagedFileIsToldOnceKeptAsABackupAndWrittenAgain)
+{
+    const QByteArray valid = *CoefRegModule::CoefRegistryBytes(VariedLists());
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        int inclinoEntries; // what the first list holds as read
+    };
+    const Case cases[] = {
+        {"a cut record", valid.left(valid.size() - 3), 2},
+        {"a count of -1", Hex({VersionHeader, "FF FF 00 00 00 00 00 00"}), 0},
+        {"bytes after the last list", valid + QByteArray("xy"), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        boxes.boxes.clear();
+        PutFile(c.bytes);
+        EXPECT_EQ(CoefRegModule::LoadCoefRegistry(), CoefRegModule::LoadCoefResult::LoadedWithErrors);
+        ExpectDamagedFileKeptAside(boxes.boxes, CoefRegModule::CoefRegistryPath(),
+                                   QStringLiteral("補正係数の登録ファイル"), c.bytes);
+        EXPECT_EQ(CoefRegModule::InclinoCoefList.Count(), c.inclinoEntries) << "the lists as read";
+
+        // The end writes what was read with the user's edit; the next start is silent.
+        CoefRegModule::TiltCoefList.Entries.push_back({2.5, {}, {}});
+        const CoefRegLists edited = CurrentLists();
+        EXPECT_EQ(CoefRegModule::SaveCoefRegistry(), CoefRegModule::SaveCoefResult::Saved);
+        EXPECT_EQ(FileBytes(), *CoefRegModule::CoefRegistryBytes(edited));
+        EXPECT_EQ(CoefRegModule::LoadCoefRegistry(), CoefRegModule::LoadCoefResult::Loaded);
+        EXPECT_EQ(CurrentLists(), edited);
+        EXPECT_EQ(boxes.boxes.size(), 1u);
+    }
+}
+
+// Without room for the backup, the damaged file stays as it is: a lost edit is told.
+TEST_F(CoefRegistryFileTest, ADamagedFileThatCannotBeKeptAsideIsNeverWrittenOver)
 {
     const QByteArray valid = *CoefRegModule::CoefRegistryBytes(VariedLists());
     const QByteArray cut = valid.left(valid.size() - 3);
     PutFile(cut);
+    // A folder under the backup's name cannot be replaced by a file.
+    ASSERT_TRUE(QDir().mkpath(CoefRegModule::CoefRegistryPath() + QStringLiteral(".bak/x")));
     EXPECT_EQ(CoefRegModule::LoadCoefRegistry(), CoefRegModule::LoadCoefResult::LoadedWithErrors);
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("補正係数の登録ファイルを正しく読み込めませんでした。")));
-    EXPECT_TRUE(boxes.boxes[0].text.contains(CoefRegModule::CoefRegistryPath()));
-    EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Warning);
-    // What could be read is there to refer to.
+    EXPECT_TRUE(boxes.boxes[0].text.contains(QStringLiteral("今回は上書きしません")));
     EXPECT_EQ(CoefRegModule::InclinoCoefList, VariedLists()[0]);
     EXPECT_EQ(CoefRegModule::OtherCoefList.Count(), 2);
 

@@ -89,7 +89,6 @@ TEST(CPlaneMarkCol, LoadFailures)
         SiteText::List({"[平面図マーク]", " 2 ", "FF,1"}),        // ends inside
         SiteText::List({"[平面図マーク]", " 16 "}),               // more lines than marks
         SiteText::List({"[平面図マーク]", "x"}),                  // no count
-        SiteText::List({"[平面図マーク]", " 1 ", "GG,1"}),        // no colour
     };
     for (const QStringList& lines : bad) {
         TextLineReader file(SiteText::Lines(lines));
@@ -97,6 +96,43 @@ TEST(CPlaneMarkCol, LoadFailures)
     }
     TextLineReader shortOld(SiteText::Lines(SiteText::List({"[平面図マーク]", "FF,1"})));
     EXPECT_THROW(marks.LoadPlaneMarkV6(shortOld), DataFileError);
+}
+
+// A mark line that cannot be converted costs only its own mark: it stays at
+// its default, the lines after it are read, and the line is listed.
+TEST(CPlaneMarkCol, AnUnconvertibleMarkLineIsPassedOverAndListed)
+{
+    QStringList lines = SiteText::List({"[平面図マーク]", " 15 "});
+    for (int i = 1; i <= 15; ++i)
+        lines.append(QStringLiteral("%1,%2").arg(i).arg(i % 10));
+    lines[2 + 1] = QStringLiteral("GG,1");     // position 2: no colour
+    lines[2 + 5] = QStringLiteral("FF,40000"); // position 6: a shape beyond 16 bits
+    lines.append(QStringLiteral("after"));
+    TextLineReader file(SiteText::Lines(lines));
+    CPlaneMarkCol marks;
+    ASSERT_TRUE(marks.LoadPlaneMarkV7(file));
+    EXPECT_EQ(marks.Item(1)->SaveStr(), QStringLiteral("1,1"));
+    EXPECT_EQ(marks.Item(2)->SaveStr(), QStringLiteral("32BE32,4"));
+    EXPECT_EQ(marks.Item(6)->SaveStr(), QStringLiteral("32BE32,1"));
+    EXPECT_EQ(marks.Item(15)->SaveStr(), QStringLiteral("15,5"));
+    ASSERT_EQ(marks.SkippedLines().size(), 2u);
+    EXPECT_EQ(marks.SkippedLines()[0].position, 2);
+    EXPECT_EQ(marks.SkippedLines()[0].line, QStringLiteral("GG,1"));
+    EXPECT_EQ(marks.SkippedLines()[1].position, 6);
+    EXPECT_EQ(marks.SkippedLines()[1].line, QStringLiteral("FF,40000"));
+    QString next;
+    ASSERT_TRUE(file.ReadLine(next));
+    EXPECT_EQ(next, QStringLiteral("after"));
+
+    // The older form the same way; a new load forgets the lines of the last.
+    QStringList older = SiteText::List({"[平面図マーク]"});
+    for (int i = 0; i < 12; ++i)
+        older.append(i == 7 ? QStringLiteral("FF,x") : QStringLiteral("FF,1"));
+    TextLineReader oldFile(SiteText::Lines(older));
+    ASSERT_TRUE(marks.LoadPlaneMarkV6(oldFile));
+    ASSERT_EQ(marks.SkippedLines().size(), 1u);
+    EXPECT_EQ(marks.SkippedLines()[0].position, 11);
+    EXPECT_EQ(marks.Item(11)->SaveStr(), QStringLiteral("32BE32,8"));
 }
 
 TEST(CTimeLine, NewTimeLineSpansTheLastYear)

@@ -7,6 +7,7 @@
 #include "files/SiteFileState.h"
 #include "files/SystemModule.h"
 
+#include "DamagedSettingsExpect.h"
 #include "RecordedMessageBoxes.h"
 #include "TestBytes.h"
 
@@ -316,21 +317,50 @@ TEST_F(ProgramSettingsFileTest, AStoredFileIsTakenAndAtOnceRewrittenAsARunInProg
     EXPECT_EQ(ProgramSettings.ConversionFolder, ProgramSettings.SiteListFolder);
 }
 
-TEST_F(ProgramSettingsFileTest, ADamagedFileKeepsTheDefaultsAndIsNeverWrittenOver)
+TEST_F(ProgramSettingsFileTest, ADamagedFileIsToldOnceKeptAsABackupAndWrittenWithTheDefaults)
 {
     const QByteArray damaged = Bytes({SettingsHead, "00 00 19 00 01 00"});
     PutSettingsFile(damaged);
     ProgramSettings.DateFormat = 4;
 
     EXPECT_EQ(SystemModule::LoadProgramSettings(), SystemModule::LoadSettingsResult::LoadedWithErrors);
+    EXPECT_EQ(SystemModule::ProgramSettingsFileState(), SystemModule::SettingsFileState::Damaged);
+    EXPECT_EQ(commentLoads, 1);
+    ExpectDamagedFileKeptAside(boxes.boxes, SystemModule::ProgramSettingsPath(), QStringLiteral("システム設定ファイル"),
+                               damaged);
+
+    // The start-up save writes the defaults with the run's end state, a later save the user's values.
+    ProgramSettingsRecord expected = Defaults();
+    expected.EndState = EndStateRunning.toString();
+    EXPECT_EQ(ProgramSettings, expected);
+    ProgramSettingsRecord onDisk;
+    ASSERT_TRUE(SystemModule::ReadProgramSettingsBytes(SettingsFileBytes(), onDisk));
+    EXPECT_EQ(onDisk, expected);
+    ProgramSettings.AutoSaveInterval = 30;
+    EXPECT_EQ(SystemModule::SaveProgramSettings(), SystemModule::SaveSettingsResult::Saved);
+    EXPECT_EQ(SettingsFileBytes(), *SystemModule::ProgramSettingsBytes(ProgramSettings));
+
+    // The next start reads it without a word.
+    EXPECT_EQ(SystemModule::LoadProgramSettings(), SystemModule::LoadSettingsResult::Loaded);
+    EXPECT_EQ(ProgramSettings.AutoSaveInterval, 30);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(ProgramSettingsFileTest, ADamagedFileThatCannotBeKeptAsideIsNeverWrittenOver)
+{
+    const QByteArray damaged = Bytes({SettingsHead, "00 00 19 00 01 00"});
+    PutSettingsFile(damaged);
+    ASSERT_TRUE(QDir().mkpath(SystemModule::ProgramSettingsPath() + QStringLiteral(".bak/x")));
+
+    EXPECT_EQ(SystemModule::LoadProgramSettings(), SystemModule::LoadSettingsResult::LoadedWithErrors);
     EXPECT_EQ(ProgramSettings, Defaults());
     EXPECT_EQ(SystemModule::ProgramSettingsFileState(), SystemModule::SettingsFileState::ReadWithErrors);
-    EXPECT_EQ(commentLoads, 1);
-    // The start-up save is refused and said so; so is every later one.
-    EXPECT_EQ(boxes.Texts(), QStringList{notSaved});
+    // Told once at the start; a later save is refused and said so.
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.contains(QStringLiteral("今回は上書きしません")));
     ProgramSettings.AutoSaveInterval = 30;
     EXPECT_EQ(SystemModule::SaveProgramSettings(), SystemModule::SaveSettingsResult::Refused);
-    EXPECT_EQ(boxes.Texts(), QStringList({notSaved, notSaved}));
+    EXPECT_EQ(boxes.Texts().last(), notSaved);
     EXPECT_EQ(TestBytes::ToHex(SettingsFileBytes()), TestBytes::ToHex(damaged));
     EXPECT_EQ(ProgramSettings.AutoSaveInterval, 30); // the run goes on with the values in memory
 
@@ -339,6 +369,7 @@ TEST_F(ProgramSettingsFileTest, ADamagedFileKeepsTheDefaultsAndIsNeverWrittenOve
     ASSERT_TRUE(QDir().mkpath(SystemModule::ProgramSettingsPath()));
     EXPECT_EQ(SystemModule::LoadProgramSettings(), SystemModule::LoadSettingsResult::LoadedWithErrors);
     EXPECT_EQ(ProgramSettings, Defaults());
+    EXPECT_EQ(SystemModule::ProgramSettingsFileState(), SystemModule::SettingsFileState::ReadWithErrors);
 }
 
 TEST_F(ProgramSettingsFileTest, AFailedSaveIsToldAndLeavesTheOldFileWhole)
