@@ -151,6 +151,44 @@ TEST_F(SeriesEntryFormsTest, OtherSeriesValueShowsFourDecimalsUnlessTheInstrumen
     EXPECT_EQ(OtherGauges[0].Points[0].value, 1.2345);
 }
 
+TEST_F(SeriesEntryFormsTest, AnEntryThatChangesTheStoredReadingIsSavedThoughTheEditedCellReadsAsBefore)
+{
+    // 他-1 takes a date that moves its reading; 他-2 a value kept with more decimals than shown.
+    for (const QString& name : {QStringLiteral("他-1"), QStringLiteral("他-2")}) {
+        OtherGaugeRecord& made = OtherGauges[size_t(OtherModule::NewOtherGauge(name))];
+        OtherModule::SetOtherCell(made, 1, 1, D(2024, 3, 1));
+        OtherModule::SetOtherCell(made, 2, 1, D(2024, 3, 2));
+        OtherModule::SetOtherCell(made, 2, 7, 1.23456);
+        OtherModule::MarkOtherModified(made);
+    }
+    SaveAndReopenAll(); // both as their files hold them, nothing to save
+    ProgramSettings.EnterDirection[6] = 0;
+
+    OtherForm& dated = Show<OtherForm>(EditFormKind::Other, KindOther, QStringLiteral("他-1"));
+    TypeAt(dated, 2, 2, QStringLiteral("2"));
+    // 2024-02-02 moves up into date order, and row 2 now shows 2024-03-01: its month reads "03" as before.
+    EXPECT_EQ(QStringList({Cell(dated, 1, 2), Cell(dated, 1, 3), Cell(dated, 2, 2), Cell(dated, 2, 3)}),
+              QStringList({"02", "02", "03", "01"}));
+    dated.close();
+    QApplication::processEvents();
+
+    OtherForm& valued = Show<OtherForm>(EditFormKind::Other, KindOther, QStringLiteral("他-2"));
+    ASSERT_EQ(Cell(valued, 2, 7), QStringLiteral("1.235"));
+    TypeAt(valued, 2, 7, QStringLiteral("1.235"));
+    valued.close();
+    QApplication::processEvents();
+
+    SaveAndReopenAll();
+    const int32_t d = OtherModule::FindOtherGauge(QStringLiteral("他-1"), true);
+    ASSERT_GE(d, 0);
+    ASSERT_EQ(OtherGauges[size_t(d)].PointCount, 2);
+    EXPECT_EQ(OtherGauges[size_t(d)].Points[0].date, D(2024, 2, 2));
+    EXPECT_EQ(OtherGauges[size_t(d)].Points[1].date, D(2024, 3, 1));
+    const int32_t v = OtherModule::FindOtherGauge(QStringLiteral("他-2"), true);
+    ASSERT_GE(v, 0);
+    EXPECT_EQ(OtherGauges[size_t(v)].Points[1].value, 1.235);
+}
+
 TEST_F(SeriesEntryFormsTest, AnchorLoadWindowChecksLoadsTypedAndPastedAlikeAndKeepsThemAfterReopen)
 {
     const int32_t a = AnchorLdmModule::NewAnchorLdmGauge(QStringLiteral("AL-1"));
