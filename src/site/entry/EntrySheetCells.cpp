@@ -219,7 +219,7 @@ void EntrySheet::ParseRow(QString dateText, const QStringList& valueTexts, const
         if (!takeValue[size_t(v)] || col == 0)
             continue;
         QString text = valueTexts[v];
-        const int16_t result = EntryPointText::CleanPastedValue(text, kind_.columns[size_t(col - 1)].limits);
+        const int16_t result = EntryPointText::CleanPastedValue(text, kind_.columns[size_t(col - 1)].PasteLimits());
         if ((result == CheckValid || result == CheckCut) && !text.isEmpty())
             record_->SetValue(index, v, TypeModule::TextToDoubleOr(text, MissingValue));
     }

@@ -189,7 +189,7 @@ TEST_F(SeriesEntryFormsTest, AnEntryThatChangesTheStoredReadingIsSavedThoughTheE
     EXPECT_EQ(OtherGauges[size_t(v)].Points[1].value, 1.235);
 }
 
-TEST_F(SeriesEntryFormsTest, AnchorLoadWindowChecksLoadsTypedAndPastedAlikeAndKeepsThemAfterReopen)
+TEST_F(SeriesEntryFormsTest, AnchorLoadWindowChecksTypedLoadsAndTakesPastedOnesInTheWiderRange)
 {
     const int32_t a = AnchorLdmModule::NewAnchorLdmGauge(QStringLiteral("AL-1"));
     AnchorLdmModule::Gauges()[size_t(a)].InpType = 3;
@@ -211,16 +211,19 @@ TEST_F(SeriesEntryFormsTest, AnchorLoadWindowChecksLoadsTypedAndPastedAlikeAndKe
     EXPECT_EQ(messages.last(), QStringLiteral("値が有効範囲にありません。\r入力範囲(-9999.999～9999.999)"));
     EXPECT_EQ(Cell(form, 1, 7), QStringLiteral("123.500"));
 
-    // Pasted loads go through the typed checks; a long comment is cut at 30 bytes.
+    // A pasted load may lie within ±99999.999 and keeps three decimals; a long comment is cut at 30 bytes.
     PasteAt(form, 2, 1,
                   QStringLiteral("2024\t05\t02\t07\t\t\t1.23456\t") + QString(16, QChar(u'荷')) +
-                      QStringLiteral("\r\n2024\t05\t03\t\t\t\t12345.678\t\r\n"));
+                      QStringLiteral("\r\n2024\t05\t03\t\t\t\t12345.678\t\r\n"
+                                     "2024\t05\t04\t\t\t\t-100000\t\r\n"));
     const AnchorLdmGaugeRecord& record = AnchorLdmModule::Gauges()[0];
-    ASSERT_EQ(record.Count, 3);
+    ASSERT_EQ(record.Count, 4);
     EXPECT_EQ(record.Points[1].date, D(2024, 5, 2, 7));
     EXPECT_EQ(record.Points[1].value, 1.234);
     EXPECT_EQ(record.Points[1].remark, QString(15, QChar(u'荷')));
-    EXPECT_EQ(record.Points[2].value, MissingValue);
+    EXPECT_EQ(record.Points[2].value, 12345.678);
+    EXPECT_EQ(Cell(form, 3, 7), QStringLiteral("12345.678"));
+    EXPECT_EQ(record.Points[3].value, MissingValue);
     SaveShot(form, QStringLiteral("AnchorLdmEditForm"));
     form.close();
     QApplication::processEvents();
@@ -228,11 +231,12 @@ TEST_F(SeriesEntryFormsTest, AnchorLoadWindowChecksLoadsTypedAndPastedAlikeAndKe
     SaveAndReopenAll();
     ASSERT_EQ(AnchorLdmModule::FindAnchorLdmGauge(QStringLiteral("AL-1"), true), 0);
     const AnchorLdmGaugeRecord& back = AnchorLdmModule::Gauges()[0];
-    ASSERT_EQ(back.Count, 3);
+    ASSERT_EQ(back.Count, 4);
     EXPECT_EQ(back.Points[0].date, D(2024, 5, 1, 10, 20, 30));
     EXPECT_EQ(back.Points[0].value, 123.5);
     EXPECT_EQ(back.Points[1].value, 1.234);
     EXPECT_EQ(back.Points[2].date, D(2024, 5, 3));
+    EXPECT_EQ(back.Points[2].value, 12345.678);
 }
 
 TEST(EntryPointText, PastedRowTextsBecomeAReadingOrKeepWhatItHad)
