@@ -13,6 +13,9 @@
 #include "app/startup/ProgramComposition.h"
 #include "common/HtmlHelpModule.h"
 #include "common/ProgramSettings.h"
+#include "document/CDrawInfo.h"
+#include "document/ColDrawInfo.h"
+#include "document/ProgramSheets.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
 #include "files/KindRegistry.h"
@@ -69,8 +72,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Writes the site with its water levels, each memo "v0".
-    void MakeSite(const QStringList& names = {QStringLiteral("W-1"), QStringLiteral("W-2")})
+    // Writes the site with its water levels, each memo "v0", and empty graph sheets.
+    void MakeSite(const QStringList& names = {QStringLiteral("W-1"), QStringLiteral("W-2")},
+                  const QStringList& sheets = {})
     {
         GenbaModule::InitGenba();
         OpenGenba.Name = siteName;
@@ -79,6 +83,10 @@ protected:
             const int32_t slot = Water().New(name);
             WaterModule::WaterRecords[size_t(slot)].Memo = QStringLiteral("v0");
         }
+        for (const QString& caption : sheets)
+            ProgramSheets::Current().Add(std::make_shared<CDrawInfo>())->Caption = caption;
+        if (!sheets.isEmpty())
+            GenbaModule::SetGraphNameList();
         FileModule::MarkAllChanged();
         OpenGenba.Changed = true;
         ASSERT_TRUE(FileModule::SaveGenbaData().ok);

@@ -40,9 +40,6 @@ public:
     explicit PaperForm(CDrawInfo& sheet, std::unique_ptr<IPaperViewEvents> events = nullptr);
     ~PaperForm() override;
 
-    // Captions under the toolbar icons in windows loaded from now on.
-    static inline bool LargeIconSetting = false;
-
     CDrawInfo& DrawInfo() const { return sheet_; }
     CViewInfo ViewInfo;
 
