@@ -2,6 +2,7 @@
 
 #include "common/ErrorMessages.h"
 #include "common/ProgramSettings.h"
+#include "common/ViewSettings.h"
 #include "document/CDrawInfo.h"
 #include "document/IPaperViewEvents.h"
 #include "document/SheetViewEvents.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -101,7 +103,17 @@ void PaperForm::BuildWindow()
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    grid->addWidget(Toolbar1, 0, 0, 1, 2);
+    // The toolbar row: the buttons, then the captions box just right of the last
+    // one that shows; a window too narrow for every button moves buttons, never
+    // the box, into the toolbar's overflow menu.
+    auto* toolbarRow = new QWidget;
+    auto* row = new QHBoxLayout(toolbarRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(7);
+    row->addWidget(Toolbar1);
+    row->addWidget(chkDspTitle);
+    row->addStretch(1);
+    grid->addWidget(toolbarRow, 0, 0, 1, 2);
     grid->addWidget(Picture1, 1, 0);
     grid->addWidget(VScroll1, 1, 1);
     grid->addWidget(HScroll1, 2, 0);
@@ -151,8 +163,10 @@ void PaperForm::Load()
         if (rememberedMaximised_)
             Frame()->setWindowState(Frame()->windowState() | Qt::WindowMaximized);
     }
-    chkDspTitle->setChecked(LargeIconSetting);
-    SetCaptions(LargeIconSetting);
+    // Captions under the icons as the view settings keep them for every sheet window.
+    const bool captions = ViewSettings.IconCheck != 0;
+    chkDspTitle->setChecked(captions);
+    SetCaptions(captions);
     loading_ = false;
     loaded_ = true;
     pictureStale_ = true;

@@ -45,9 +45,6 @@ public:
     // at the next turn of the event loop, never under a handler still running.
     static std::shared_ptr<PaperForm> ForSheet(CDrawInfo& sheet);
 
-    // Captions under the toolbar icons in windows loaded from now on.
-    static inline bool LargeIconSetting = false;
-
     CDrawInfo& DrawInfo() const { return sheet_; }
     CViewInfo ViewInfo;
 

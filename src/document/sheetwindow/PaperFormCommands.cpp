@@ -1,6 +1,7 @@
 #include "document/sheetwindow/PaperForm.h"
 
 #include "common/ProgramSettings.h"
+#include "common/ViewSettings.h"
 #include "document/CDrawInfo.h"
 #include "document/IPaperViewEvents.h"
 #include "document/geometry/CHandle.h"
@@ -120,15 +121,14 @@ void PaperForm::BuildToolbar()
         }
         actions_.push_back(action);
     }
+    // The box stands beside the toolbar rather than on it, so that it never
+    // goes into the overflow menu of a narrow window (PaperForm::BuildWindow).
     chkDspTitle = new QCheckBox(QStringLiteral("大きいアイコン"));
     chkDspTitle->setFocusPolicy(Qt::NoFocus);
-    auto* gap = new QWidget;
-    gap->setFixedWidth(7);
-    Toolbar1->addWidget(gap);
-    Toolbar1->addWidget(chkDspTitle);
     connect(chkDspTitle, &QCheckBox::toggled, this, [this](bool ticked) {
         SetCaptions(ticked);
-        LargeIconSetting = ticked;
+        // Windows loaded later take it, and the program's end writes it to the view settings.
+        ViewSettings.IconCheck = ticked ? 1 : 0;
     });
 }
 

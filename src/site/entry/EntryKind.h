@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What a grid column holds.
@@ -46,9 +47,13 @@ struct EntryColumn {
     EntryColumnRole role = EntryColumnRole::Date;
     int valueIndex = 0;
     EntryValueLimits limits;
+    // The checks of a pasted value where they differ from those of typing.
+    std::optional<EntryValueLimits> pasteLimits;
     // Characters the cell editor takes; 0 for no limit.
     int maxLength = 0;
     bool hidden = false;
+
+    const EntryValueLimits& PasteLimits() const { return pasteLimits ? *pasteLimits : limits; }
 };
 
 // One step of the active cell after an entry ended with Enter.

@@ -332,6 +332,21 @@ void EntrySheet::StoreComment(int32_t row, const QString& text)
     StoreField(row, text.isEmpty(), [&](int32_t i) { record_->SetComment(i, text); });
 }
 
+double EntrySheet::StoredDate(int32_t row) const
+{
+    return row >= 1 && row - 1 < record_->Count() ? record_->Date(row - 1) : NoDate;
+}
+
+double EntrySheet::StoredValue(int32_t row, int v) const
+{
+    return row >= 1 && row - 1 < record_->Count() ? record_->Value(row - 1, v) : MissingValue;
+}
+
+QString EntrySheet::StoredComment(int32_t row) const
+{
+    return row >= 1 && row - 1 < record_->Count() ? record_->Comment(row - 1) : QString();
+}
+
 // ---- Date order ----
 
 int32_t EntrySheet::KeepDateOrder(int32_t index)

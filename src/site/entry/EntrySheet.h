@@ -69,8 +69,9 @@ public:
     bool Editing() const { return editFlg_; }
     // The check of a cell that left edit mode.
     void CheckCell(int32_t col, int32_t row);
-    // The check of a row's date after one of its date cells was edited.
-    void CheckDate(int32_t row, int32_t col);
+    // The check of a row's date after one of its date cells was edited; true
+    // when the stored date of the row's reading changed.
+    bool CheckDate(int32_t row, int32_t col);
     // Takes the texts of one pasted row into reading `index`: the date text,
     // one text per value (empty or dropped: the value stays) and the comment.
     // `takeDate`, `takeValue` and `takeComment` say which the paste touched.
@@ -134,6 +135,10 @@ private:
     void StoreDate(int32_t row, double date);
     void StoreValue(int32_t row, int v, double value);
     void StoreComment(int32_t row, const QString& text);
+    // What reading row - 1 holds; NoDate, MissingValue or empty beyond the readings.
+    double StoredDate(int32_t row) const;
+    double StoredValue(int32_t row, int v) const;
+    QString StoredComment(int32_t row) const;
     // Sets a field of reading row - 1 through `set`: a reading beyond the last
     // is added unless the field is `empty`; emptied ones at the end are dropped.
     void StoreField(int32_t row, bool empty, const std::function<void(int32_t index)>& set);

@@ -117,8 +117,9 @@ void EntrySheet::CheckCell(int32_t col, int32_t row)
         return;
     }
     if (kind_.IsDateCol(col)) {
-        CheckDate(row, col);
-        if (CellText(row, col) != oldText_)
+        // The stored date decides: after a move into date order the row shows
+        // another reading, whose cell may read as the old text did.
+        if (CheckDate(row, col))
             record_->MarkModified();
     } else if (kind_.IsValueCol(col)) {
         CheckValueCell(col, row);
@@ -127,10 +128,10 @@ void EntrySheet::CheckCell(int32_t col, int32_t row)
     }
 }
 
-void EntrySheet::CheckDate(int32_t row, int32_t col)
+bool EntrySheet::CheckDate(int32_t row, int32_t col)
 {
     if (!record_->Find())
-        return;
+        return false;
     QString parts[6];
     for (int32_t c = 1; c <= std::min(kind_.dateCols, int32_t(6)); ++c)
         parts[c - 1] = CellText(row, c);
@@ -143,9 +144,11 @@ void EntrySheet::CheckDate(int32_t row, int32_t col)
         Warn(QStringLiteral("その値では日時が正しく認識できません。"), true);
         FocusGrid();
         SetRowDate(row, row - 1 < record_->Count() ? record_->Date(row - 1) : NoDate);
-        return;
+        return false;
     }
+    const double before = StoredDate(row);
     StoreDate(row, date);
+    const bool changed = StoredDate(row) != before;
     ResizeRows(record_->Count());
     if (record_->Count() >= row) {
         SetRowDate(row, record_->Date(row - 1));
@@ -157,6 +160,7 @@ void EntrySheet::CheckDate(int32_t row, int32_t col)
         MoveAfterEnter(EnterDirection());
     editFlg_ = false;
     returnFlg_ = false;
+    return changed;
 }
 
 void EntrySheet::CheckValueCell(int32_t col, int32_t row)
@@ -174,12 +178,15 @@ void EntrySheet::CheckValueCell(int32_t col, int32_t row)
         return;
     }
     const double value = TypeModule::TextToDoubleOr(text, MissingValue);
+    const double before = StoredValue(row, column.valueIndex);
     StoreValue(row, column.valueIndex, value);
+    // A value kept with more decimals than the cell shows changes under the same text.
+    const bool changed = StoredValue(row, column.valueIndex) != before;
     SetCellText(row, col, TypeModule::FormatNumberOrBlank(value, MissingValue, 0, 0, limits.ShownDecimals()));
     ResizeRows(record_->Count());
     if (kind_.derivedText && row - 1 < record_->Count())
         SetRow(row, row - 1);
-    if (CellText(row, col) != oldText_)
+    if (changed)
         record_->MarkModified();
     if (returnFlg_)
         MoveAfterEnter(EnterDirection());
@@ -195,9 +202,10 @@ void EntrySheet::CheckCommentCell(int32_t col, int32_t row)
         FocusGrid();
         return;
     }
+    const QString before = StoredComment(row);
     StoreComment(row, text);
     ResizeRows(record_->Count());
-    if (text != oldText_)
+    if (StoredComment(row) != before)
         record_->MarkModified();
     if (returnFlg_)
         MoveAfterEnter(EnterDirection());
@@ -211,7 +219,7 @@ void EntrySheet::ParseRow(QString dateText, const QStringList& valueTexts, const
         if (!takeValue[size_t(v)] || col == 0)
             continue;
         QString text = valueTexts[v];
-        const int16_t result = EntryPointText::CleanPastedValue(text, kind_.columns[size_t(col - 1)].limits);
+        const int16_t result = EntryPointText::CleanPastedValue(text, kind_.columns[size_t(col - 1)].PasteLimits());
         if ((result == CheckValid || result == CheckCut) && !text.isEmpty())
             record_->SetValue(index, v, TypeModule::TextToDoubleOr(text, MissingValue));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CTervixOptions.h"
+#include "common/ViewSettings.h"
 #include "document/CDrawInfo.h"
 #include "document/CFigure.h"
 #include "document/SheetViewEvents.h"
@@ -203,7 +204,7 @@ protected:
         SheetViewEvents::PlaceAnnotation = nullptr;
         PaperFormHooks::SiteNoteCount = nullptr;
         PaperFormHooks::PopupGraphMenu = nullptr;
-        PaperForm::LargeIconSetting = false;
+        ViewSettings.IconCheck = 0;
         PaperModule::ScreenPixelsPerMm = 0.0;
     }
 

@@ -86,4 +86,28 @@ TEST_F(ExpandGpsFormTest, AGpsPointTakesCoordinatesToTheSecond)
     EXPECT_EQ(record.Points[1].Comment, QStringLiteral("ok"));
 }
 
+TEST_F(ExpandGpsFormTest, DownTheColumnsEnterRunsAlongTheDateToTheSecondAndThenDown)
+{
+    const int32_t index = GpsModule::NewGpsGauge(QStringLiteral("G-2"));
+    GpsGauges[size_t(index)].InpType = 3;
+    auto* form = qobject_cast<GpsForm*>(OpenWindow(EditFormKind::Gps, KindGps, QStringLiteral("G-2")));
+    ASSERT_NE(form, nullptr);
+    ProgramSettings.EnterDirection[8] = 0;
+    Activate(*form, 1, 1);
+    for (const QString& text : QStringList{"2024", "5", "1", "10", "20"})
+        TypeEnter(text);
+    EXPECT_EQ(form->Grid().ActiveRow(), 1);
+    EXPECT_EQ(form->Grid().ActiveCol(), 6);
+    TypeEnter(QStringLiteral("30"));
+    EXPECT_EQ(form->Grid().ActiveRow(), 2);
+    EXPECT_EQ(form->Grid().ActiveCol(), 6);
+    TypeEnter(QStringLiteral("45"));
+    EXPECT_EQ(form->Grid().ActiveRow(), 3);
+    EXPECT_EQ(form->Grid().ActiveCol(), 6);
+    ASSERT_EQ(GpsGauges[0].PointCount, 2);
+    EXPECT_EQ(GpsGauges[0].Points[0].Date, D(2024, 5, 1, 10, 20, 30));
+    // The second alone completes the date from the reading above.
+    EXPECT_EQ(GpsGauges[0].Points[1].Date, D(2024, 5, 1, 10, 20, 45));
+}
+
 } // namespace

@@ -151,7 +151,45 @@ TEST_F(SeriesEntryFormsTest, OtherSeriesValueShowsFourDecimalsUnlessTheInstrumen
     EXPECT_EQ(OtherGauges[0].Points[0].value, 1.2345);
 }
 
-TEST_F(SeriesEntryFormsTest, AnchorLoadWindowChecksLoadsTypedAndPastedAlikeAndKeepsThemAfterReopen)
+TEST_F(SeriesEntryFormsTest, AnEntryThatChangesTheStoredReadingIsSavedThoughTheEditedCellReadsAsBefore)
+{
+    // 他-1 takes a date that moves its reading; 他-2 a value kept with more decimals than shown.
+    for (const QString& name : {QStringLiteral("他-1"), QStringLiteral("他-2")}) {
+        OtherGaugeRecord& made = OtherGauges[size_t(OtherModule::NewOtherGauge(name))];
+        OtherModule::SetOtherCell(made, 1, 1, D(2024, 3, 1));
+        OtherModule::SetOtherCell(made, 2, 1, D(2024, 3, 2));
+        OtherModule::SetOtherCell(made, 2, 7, 1.23456);
+        OtherModule::MarkOtherModified(made);
+    }
+    SaveAndReopenAll(); // both as their files hold them, nothing to save
+    ProgramSettings.EnterDirection[6] = 0;
+
+    OtherForm& dated = Show<OtherForm>(EditFormKind::Other, KindOther, QStringLiteral("他-1"));
+    TypeAt(dated, 2, 2, QStringLiteral("2"));
+    // 2024-02-02 moves up into date order, and row 2 now shows 2024-03-01: its month reads "03" as before.
+    EXPECT_EQ(QStringList({Cell(dated, 1, 2), Cell(dated, 1, 3), Cell(dated, 2, 2), Cell(dated, 2, 3)}),
+              QStringList({"02", "02", "03", "01"}));
+    dated.close();
+    QApplication::processEvents();
+
+    OtherForm& valued = Show<OtherForm>(EditFormKind::Other, KindOther, QStringLiteral("他-2"));
+    ASSERT_EQ(Cell(valued, 2, 7), QStringLiteral("1.235"));
+    TypeAt(valued, 2, 7, QStringLiteral("1.235"));
+    valued.close();
+    QApplication::processEvents();
+
+    SaveAndReopenAll();
+    const int32_t d = OtherModule::FindOtherGauge(QStringLiteral("他-1"), true);
+    ASSERT_GE(d, 0);
+    ASSERT_EQ(OtherGauges[size_t(d)].PointCount, 2);
+    EXPECT_EQ(OtherGauges[size_t(d)].Points[0].date, D(2024, 2, 2));
+    EXPECT_EQ(OtherGauges[size_t(d)].Points[1].date, D(2024, 3, 1));
+    const int32_t v = OtherModule::FindOtherGauge(QStringLiteral("他-2"), true);
+    ASSERT_GE(v, 0);
+    EXPECT_EQ(OtherGauges[size_t(v)].Points[1].value, 1.235);
+}
+
+TEST_F(SeriesEntryFormsTest, AnchorLoadWindowChecksTypedLoadsAndTakesPastedOnesInTheWiderRange)
 {
     const int32_t a = AnchorLdmModule::NewAnchorLdmGauge(QStringLiteral("AL-1"));
     AnchorLdmModule::Gauges()[size_t(a)].InpType = 3;
@@ -173,16 +211,19 @@ TEST_F(SeriesEntryFormsTest, AnchorLoadWindowChecksLoadsTypedAndPastedAlikeAndKe
     EXPECT_EQ(messages.last(), QStringLiteral("値が有効範囲にありません。\r入力範囲(-9999.999～9999.999)"));
     EXPECT_EQ(Cell(form, 1, 7), QStringLiteral("123.500"));
 
-    // Pasted loads go through the typed checks; a long comment is cut at 30 bytes.
+    // A pasted load may lie within ±99999.999 and keeps three decimals; a long comment is cut at 30 bytes.
     PasteAt(form, 2, 1,
                   QStringLiteral("2024\t05\t02\t07\t\t\t1.23456\t") + QString(16, QChar(u'荷')) +
-                      QStringLiteral("\r\n2024\t05\t03\t\t\t\t12345.678\t\r\n"));
+                      QStringLiteral("\r\n2024\t05\t03\t\t\t\t12345.678\t\r\n"
+                                     "2024\t05\t04\t\t\t\t-100000\t\r\n"));
     const AnchorLdmGaugeRecord& record = AnchorLdmModule::Gauges()[0];
-    ASSERT_EQ(record.Count, 3);
+    ASSERT_EQ(record.Count, 4);
     EXPECT_EQ(record.Points[1].date, D(2024, 5, 2, 7));
     EXPECT_EQ(record.Points[1].value, 1.234);
     EXPECT_EQ(record.Points[1].remark, QString(15, QChar(u'荷')));
-    EXPECT_EQ(record.Points[2].value, MissingValue);
+    EXPECT_EQ(record.Points[2].value, 12345.678);
+    EXPECT_EQ(Cell(form, 3, 7), QStringLiteral("12345.678"));
+    EXPECT_EQ(record.Points[3].value, MissingValue);
     SaveShot(form, QStringLiteral("AnchorLdmEditForm"));
     form.close();
     QApplication::processEvents();
@@ -190,11 +231,12 @@ TEST_F(SeriesEntryFormsTest, AnchorLoadWindowChecksLoadsTypedAndPastedAlikeAndKe
     SaveAndReopenAll();
     ASSERT_EQ(AnchorLdmModule::FindAnchorLdmGauge(QStringLiteral("AL-1"), true), 0);
     const AnchorLdmGaugeRecord& back = AnchorLdmModule::Gauges()[0];
-    ASSERT_EQ(back.Count, 3);
+    ASSERT_EQ(back.Count, 4);
     EXPECT_EQ(back.Points[0].date, D(2024, 5, 1, 10, 20, 30));
     EXPECT_EQ(back.Points[0].value, 123.5);
     EXPECT_EQ(back.Points[1].value, 1.234);
     EXPECT_EQ(back.Points[2].date, D(2024, 5, 3));
+    EXPECT_EQ(back.Points[2].value, 12345.678);
 }
 
 TEST(EntryPointText, PastedRowTextsBecomeAReadingOrKeepWhatItHad)

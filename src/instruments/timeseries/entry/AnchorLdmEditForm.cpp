@@ -2,6 +2,7 @@
 
 #include "files/InstrumentKind.h"
 #include "instruments/timeseries/entry/SeriesEntryRecords.h"
+#include "site/entry/EntryPointText.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -22,6 +23,8 @@ EntryKind AnchorLdmEditForm::Kind()
     kind.columns = DateColumns(6);
     EntryColumn load = ValueColumn(QStringLiteral("荷重"), 10, 0, -9999.999, 9999.999, 4, 3);
     load.maxLength = 11;
+    // A pasted load may lie in the wider range of the shared row parser.
+    load.pasteLimits = EntryPointText::PastedLoadLimits();
     kind.columns.push_back(load);
     EntryColumn comment = CommentColumn(24.12);
     comment.heading = QStringLiteral("記事");
