@@ -19,6 +19,8 @@ struct CurrentPrinterState {
     QString deviceName;
     // The driver's own print scale in percent; kept, never drawn with.
     int16_t zoom = FullScale;
+    // The PDF file last chosen, where a printer to a file starts.
+    QString pdfFile;
 };
 
 CurrentPrinterState& State()
@@ -80,6 +82,16 @@ QString InstalledName(const QString& name)
             return installed;
     }
     return {};
+}
+
+// The printer to a PDF file becomes current, on the file given or else on the
+// one last chosen.
+void UsePdfOutput(const QString& fileName)
+{
+    CurrentPrinterState& state = State();
+    if (!fileName.isEmpty())
+        state.pdfFile = fileName;
+    Install(FilePrinter(state.pdfFile), QString());
 }
 
 bool MakeCurrent(const QString& installedName)
@@ -180,6 +192,31 @@ QString CurrentDeviceName()
     return State().deviceName;
 }
 
+QString CurrentPrinterCaption()
+{
+    const QString device = CurrentDeviceName();
+    return device.isEmpty() ? QStringLiteral("PDF ファイルへの出力") : device;
+}
+
+bool PrintsToPdfFile()
+{
+    // Every installed printer has a name; only the output to a file has none.
+    return CurrentDeviceName().isEmpty();
+}
+
+QString PdfOutputFile()
+{
+    return PrintsToPdfFile() ? CurrentPrinter().outputFileName() : State().pdfFile;
+}
+
+void SetPdfOutputFile(const QString& path)
+{
+    if (!PrintsToPdfFile())
+        return;
+    CurrentPrinter().setOutputFileName(path);
+    State().pdfFile = path;
+}
+
 double PageWidthTwips()
 {
     return CurrentPrinter().pageLayout().fullRect(QPageLayout::Millimeter).width() * TwipsPerMillimetre;
@@ -211,8 +248,8 @@ PrinterSetupResult ShowPrinterSetup(int32_t flags, QWidget* owner)
     if (!confirmed)
         return PrinterSetupResult::Cancelled;
 
-    if (setup.deviceName.isEmpty() && !setup.outputFileName.isEmpty())
-        Install(FilePrinter(setup.outputFileName), QString());
+    if (setup.deviceName.isEmpty())
+        UsePdfOutput(setup.outputFileName);
     else
         MakeCurrent(InstalledName(setup.deviceName));
 
@@ -249,7 +286,13 @@ void SavePrinterSettings()
 
 bool SelectPrinter(const QString& deviceName, int16_t paperSize, int16_t orientation, int16_t paperBin)
 {
-    MakeCurrent(InstalledName(deviceName));
+    // A choice of PDF output outlasts the default printer that the dialogs follow while they load.
+    if (deviceName.isEmpty()) {
+        if (!PrintsToPdfFile())
+            UsePdfOutput(QString());
+    } else {
+        MakeCurrent(InstalledName(deviceName));
+    }
     QPrinter& printer = CurrentPrinter();
     PrinterSettingCodes::SetPaperSize(printer, paperSize);
     PrinterSettingCodes::SetOrientation(printer, orientation);
@@ -271,6 +314,7 @@ void Reset()
     state.printer.reset();
     state.deviceName.clear();
     state.zoom = FullScale;
+    state.pdfFile.clear();
     SavedPrinterSettings.reset();
 }
 

@@ -84,6 +84,17 @@ inline std::optional<SavedPrinterSettingsRecord> SavedPrinterSettings;
 QPrinter& CurrentPrinter();
 // The device name of the current printer; empty for a printer to a file.
 QString CurrentDeviceName();
+// What the print dialogs show for the current printer: its device name, or
+// "PDF ファイルへの出力" for a printer to a file.
+QString CurrentPrinterCaption();
+// True while the current printer writes PDF files in place of printing on a device.
+bool PrintsToPdfFile();
+// The file the PDF output goes to; the last one chosen stays for the next
+// printer to a file of the program run. Empty before one was chosen.
+QString PdfOutputFile();
+// Points the printer to a file at `path` and remembers it; a printer on a
+// device is left alone.
+void SetPdfOutputFile(const QString& path);
 // Page width and height in twips (1440 to the inch) for the current orientation.
 double PageWidthTwips();
 double PageHeightTwips();
@@ -104,7 +115,8 @@ bool ShowPrinterSetupDialog(int32_t flags, QWidget* owner);
 void SavePrinterSettings();
 // Makes the first installed printer of the name (letter case ignored) current
 // and gives the current printer the three settings; true when the current
-// printer's device name then equals the name, letter case ignored.
+// printer's device name then equals the name, letter case ignored. The empty
+// name stands for the output to a PDF file, which then becomes current again.
 bool SelectPrinter(const QString& deviceName, int16_t paperSize, int16_t orientation, int16_t paperBin);
 // SelectPrinter with the saved settings; false when none were saved.
 bool RestorePrinterSettings();

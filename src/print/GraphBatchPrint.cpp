@@ -7,6 +7,7 @@
 #include "drawing/CViewInfo.h"
 #include "platform/MessageBoxes.h"
 #include "print/ApiPrinterSetupModule.h"
+#include "print/PdfFileChoice.h"
 #include "print/PrintScaleBox.h"
 #include "print/frmSelectSerialPrintGraph.h"
 
@@ -32,20 +33,46 @@ int32_t Run(ColDrawInfo* sheets, QWidget* owner, std::chrono::milliseconds pause
     dialog.FSubGetSelectGrpList(chosen);
     if (sheets == nullptr)
         return 0;
+    const auto isChosen = [&chosen](const CDrawInfo* sheet) {
+        return sheet != nullptr && chosen.contains(sheet->Caption);
+    };
+    int32_t toPrint = 0;
+    for (int32_t index = 1; index <= sheets->count(); ++index)
+        toPrint += isChosen(sheets->Item(index)) ? 1 : 0;
+    if (toPrint == 0)
+        return 0;
+    // On the printer to a PDF file every sheet gets a file of its own, all
+    // named at once, so no sheet's file takes the place of another's.
+    QString chosenFile;
+    QStringList files;
+    if (ApiPrinterSetupModule::PrintsToPdfFile()) {
+        chosenFile = PdfFileChoice::Ask(owner, toPrint);
+        if (chosenFile.isEmpty())
+            return 0;
+        files = PdfFileChoice::FileNames(chosenFile, toPrint);
+    }
 
     int32_t printed = 0;
     {
         WaitCursor wait;
+        int32_t number = 0;
         for (int32_t index = 1; index <= sheets->count(); ++index) {
             CDrawInfo* sheet = sheets->Item(index);
-            if (sheet == nullptr || !chosen.contains(sheet->Caption))
+            if (!isChosen(sheet))
                 continue;
+            // Only the sheets counted above have a file of their own.
+            if (!files.isEmpty() && number >= files.size())
+                break;
+            const QString file = files.isEmpty() ? QString() : files.at(number);
+            ++number;
             // A body that cannot be read would print as an empty sheet.
             if (!sheet->ShowView(true, false)) {
                 MessageBoxes::Show(owner, sheet->LoadError(), MessageBoxes::Icon::Warning);
                 continue;
             }
             ApiPrinterSetupModule::RestorePrinterSettings();
+            if (!file.isEmpty())
+                ApiPrinterSetupModule::SetPdfOutputFile(file);
             CViewInfo view;
             int16_t sheetScale = scale;
             if (useReference) {
@@ -60,6 +87,8 @@ int32_t Run(ColDrawInfo* sheets, QWidget* owner, std::chrono::milliseconds pause
             if (result == SheetOutputResult::Done)
                 ++printed;
         }
+        if (!chosenFile.isEmpty())
+            ApiPrinterSetupModule::SetPdfOutputFile(chosenFile);
     }
     if (printed > 0) {
         MessageBoxes::Box box;

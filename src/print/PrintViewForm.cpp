@@ -6,6 +6,7 @@
 #include "document/CDrawInfo.h"
 #include "print/ApiPrinterSetupModule.h"
 #include "print/GraphPrintLoad.h"
+#include "print/PdfFileChoice.h"
 #include "print/PrintScaleBox.h"
 #include "print/detail/PrinterNote.h"
 
@@ -243,6 +244,10 @@ int16_t PrintViewForm::AskScale(QWidget* owner, double paperWidth, double paperH
     form.PaperHeight = paperHeight;
     form.PaperOrientation = orientation;
     form.exec();
+    // A print to a PDF file needs the file's name; without one nothing is printed.
+    if (form.Per != PrintScaleBox::NoValue && ApiPrinterSetupModule::PrintsToPdfFile()
+        && PdfFileChoice::Ask(owner).isEmpty())
+        return PrintScaleBox::NoValue;
     return form.Per;
 }
 
@@ -307,8 +312,7 @@ void PrintViewForm::RefreshPrinterInfo()
 {
     for (QLineEdit* box : {Text1, Text3, Text4, Text5, Text6, Text7})
         box->clear();
-    const QString device = ApiPrinterSetupModule::CurrentDeviceName();
-    Text1->setText(device.isEmpty() ? QStringLiteral("PDF ファイルへの出力") : device);
+    Text1->setText(ApiPrinterSetupModule::CurrentPrinterCaption());
     const double width = ApiPrinterSetupModule::PageWidthTwips() / TwipsPerMm;
     const double height = ApiPrinterSetupModule::PageHeightTwips() / TwipsPerMm;
     // A page that cannot be read keeps the sizes read before.

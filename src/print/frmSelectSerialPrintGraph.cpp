@@ -160,7 +160,7 @@ void frmSelectSerialPrintGraph::FSUbSetData()
     if (!loaded_)
         Load();
     txtPrinterName->clear();
-    txtPrinterName->setText(ApiPrinterSetupModule::CurrentDeviceName());
+    txtPrinterName->setText(ApiPrinterSetupModule::CurrentPrinterCaption());
     txtScaleRate->SetValue(scale_);
     optPrintScaleRate[0]->setAutoExclusive(false);
     optPrintScaleRate[1]->setAutoExclusive(false);

@@ -4,22 +4,29 @@
 #include "SaveFrameFixture.h"
 #include "WindowDriving.h"
 
+#include "../print/GraphPdfReader.h"
+#include "../print/PdfFileDialogAnswers.h"
+
 #include "app/mainframe/MainMenus.h"
 #include "common/ErrorMessages.h"
 #include "document/CDrawInfo.h"
 #include "document/CFigure.h"
 #include "document/ColDrawInfo.h"
+#include "document/elements/CFigTitle.h"
+#include "drawing/FontsModule.h"
 #include "print/ApiPrinterSetupModule.h"
 #include "print/CopyClipBoadForm.h"
 #include "print/GraphPrintLoad.h"
 #include "print/PrintViewForm.h"
 #include "print/frmSelectSerialPrintGraph.h"
+#include "files/SafeFile.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -33,20 +40,13 @@ public:
     void Draw(CViewInfo& /*vinfo*/, CGraphInfo& /*ginfo*/, double /*rate*/) override { throw std::bad_alloc(); }
 };
 
-class GraphPrintCommandsTest : public SaveFrameFixture {
+// The program composed with the installed printers that the test gives.
+class PrintingFrameFixture : public SaveFrameFixture {
 protected:
-    void SetUp() override
+    void SetUpWith(ApiPrinterSetupModule::PrinterDevices devices)
     {
         SaveFrameFixture::SetUp();
-        ApiPrinterSetupModule::Devices.Names = [] { return QStringList{QStringLiteral("Office")}; };
-        ApiPrinterSetupModule::Devices.DefaultName = [] { return QStringLiteral("Office"); };
-        ApiPrinterSetupModule::Devices.Open = [this](const QString&) {
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setPageSize(QPageSize(QPageSize::A4));
-            printer->setOutputFileName(jobs.filePath(QStringLiteral("job%1.pdf").arg(++opened)));
-            return printer;
-        };
+        ApiPrinterSetupModule::Devices = std::move(devices);
         ApiPrinterSetupModule::Reset();
         GraphPrintLoad::Reset();
     }
@@ -56,6 +56,24 @@ protected:
         ApiPrinterSetupModule::Devices = {};
         GraphPrintLoad::Reset();
         SaveFrameFixture::TearDown();
+    }
+};
+
+class GraphPrintCommandsTest : public PrintingFrameFixture {
+protected:
+    void SetUp() override
+    {
+        ApiPrinterSetupModule::PrinterDevices office;
+        office.Names = [] { return QStringList{QStringLiteral("Office")}; };
+        office.DefaultName = [] { return QStringLiteral("Office"); };
+        office.Open = [this](const QString&) {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setPageSize(QPageSize(QPageSize::A4));
+            printer->setOutputFileName(jobs.filePath(QStringLiteral("job%1.pdf").arg(++opened)));
+            return printer;
+        };
+        SetUpWith(std::move(office));
     }
 
     int Written() const
@@ -132,6 +150,145 @@ TEST_F(GraphPrintCommandsTest, PrintingASheetThatRunsOutOfMemorySaysSoAndTheProg
     print();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
     EXPECT_EQ(Written(), 1);
+}
+
+// The program on a computer without a printer: the current printer is the
+// output to PDF files.
+class NoPrinterCommandsTest : public PrintingFrameFixture {
+protected:
+    void SetUp() override
+    {
+        // The system's own lists where they hold none, as on a computer without a printer.
+        ApiPrinterSetupModule::PrinterDevices none;
+        if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+            none.Names = [] { return QStringList{}; };
+            none.DefaultName = [] { return QString(); };
+        }
+        SetUpWith(std::move(none));
+        // The fonts the site selection lists before a site opens, for the titles.
+        if (FontsModule::FontCount() == 0)
+            FontsModule::BuildFontList();
+    }
+
+    // A sheet whose one row is a title, so each printed page tells its sheet.
+    void AddSheet(MainFrame& frame, const QString& caption, const QString& title)
+    {
+        CDrawInfo* sheet = frame.DrawCol->Add(std::make_shared<CDrawInfo>());
+        sheet->Caption = caption;
+        sheet->GraphInfo().SetWidthTotal(150.0);
+        // An A4 portrait paper, as the printer's page, with the row inside it.
+        sheet->PaperInfo().PaperView = 1;
+        sheet->PaperInfo().SetLength_X(210.0);
+        sheet->PaperInfo().SetLength_Y(297.0);
+        sheet->GraphInfo().OrgX = 30.0;
+        sheet->GraphInfo().OrgY = 200.0;
+        auto row = std::make_unique<CFigTitle>();
+        row->Title = title;
+        row->SetHeight(15.0);
+        sheet->LstFigure.Add(std::move(row));
+        sheet->LstFigure.SetGraphWidth(150.0);
+        sheet->LstFigure.SetGraphsHeight();
+    }
+
+    // The words of the one page of the PDF file.
+    static QString PageWords(const QString& path)
+    {
+        const PdfDocument read = ReadPdf(path);
+        EXPECT_EQ(read.pages.size(), 1) << path.toStdString() << read.failure.toStdString();
+        return read.pages.isEmpty() ? QString() : read.pages[0].Words();
+    }
+
+    QStringList Files() const { return QDir(pdfs.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir pdfs;
+};
+
+TEST_F(NoPrinterCommandsTest, TheBatchWritesEachSheetToItsOwnPdfFileAndReplacesFilesOnlyWhenTheUserSaysSo)
+{
+    if (!HasPdfReader())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    MakeSite();
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->DrawCol, nullptr);
+    AddSheet(*frame, QStringLiteral("経時変化図"), QStringLiteral("北山地区"));
+    AddSheet(*frame, QStringLiteral("分布図"), QStringLiteral("南山地区"));
+    const QString chosen = pdfs.filePath(QStringLiteral("現場.pdf"));
+    const QString first = pdfs.filePath(QStringLiteral("現場_1.pdf"));
+    const QString second = pdfs.filePath(QStringLiteral("現場_2.pdf"));
+    const auto printAll = [](const QStringList& fileDialogs) {
+        OnNextModal<frmSelectSerialPrintGraph>([fileDialogs](frmSelectSerialPrintGraph& form) {
+            EXPECT_EQ(Child<QLineEdit>(form, QStringLiteral("txtPrinterName"))->text(),
+                      QStringLiteral("PDF ファイルへの出力"));
+            ClickInto(Child<QPushButton>(form, QStringLiteral("cmdGrpAllSelect")));
+            SaveShot(form, QStringLiteral("frmSelectSerialPrintGraphToPdf"));
+            AnswerPdfFileDialogs(fileDialogs);
+            ClickInto(Child<QPushButton>(form, QStringLiteral("cmdOk")));
+        });
+    };
+
+    printAll({chosen});
+    ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuPopup_SeialPrint")));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("2枚を一括印刷しました。")});
+    EXPECT_EQ(Files(), (QStringList{QStringLiteral("現場_1.pdf"), QStringLiteral("現場_2.pdf")}));
+    const QString firstWords = PageWords(first);
+    const QString secondWords = PageWords(second);
+    EXPECT_TRUE(firstWords.contains(QStringLiteral("北山地区")) && !firstWords.contains(QStringLiteral("南山")))
+        << firstWords.toStdString();
+    EXPECT_TRUE(secondWords.contains(QStringLiteral("南山地区")) && !secondWords.contains(QStringLiteral("北山")))
+        << secondWords.toStdString();
+
+    // Both files are there: one question names them, "いいえ" asks the name
+    // again, and a cancel there prints nothing.
+    const std::optional<QByteArray> firstBytes = SafeFile::ReadFileWhole(first);
+    const std::optional<QByteArray> secondBytes = SafeFile::ReadFileWhole(second);
+    messages.clear();
+    boxes.clear();
+    answer = QMessageBox::No;
+    printAll({chosen, QString()});
+    ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuPopup_SeialPrint")));
+    ASSERT_EQ(boxes.size(), 1u) << messages.join('\n').toStdString();
+    EXPECT_EQ(boxes[0].text, QStringLiteral("次のファイルは既にあります。上書きしますか?\n現場_1.pdf\n現場_2.pdf"));
+    EXPECT_EQ(boxes[0].icon, MessageBoxes::Icon::Question);
+    EXPECT_EQ(SafeFile::ReadFileWhole(first), firstBytes);
+    EXPECT_EQ(SafeFile::ReadFileWhole(second), secondBytes);
+
+    // "はい" replaces them.
+    ASSERT_TRUE(SafeFile::WriteFileWhole(first, "old"));
+    messages.clear();
+    answer = QMessageBox::Yes;
+    printAll({chosen});
+    ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuPopup_SeialPrint")));
+    EXPECT_EQ(messages.last(), QStringLiteral("2枚を一括印刷しました。"));
+    EXPECT_TRUE(PageWords(first).contains(QStringLiteral("北山地区")));
+    EXPECT_EQ(Files(), (QStringList{QStringLiteral("現場_1.pdf"), QStringLiteral("現場_2.pdf")}));
+}
+
+TEST_F(NoPrinterCommandsTest, TheGraphMenusPrintAsksForThePdfFileInsteadOfFailing)
+{
+    if (!HasPdfReader())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    MakeSite();
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    AddSheet(*frame, QStringLiteral("経時変化図"), QStringLiteral("北山地区"));
+    CDrawInfo* sheet = frame->DrawCol->Item(1);
+    ASSERT_TRUE(sheet->ShowView(true, false));
+    sheet->SetActivate(true);
+    const QString chosen = pdfs.filePath(QStringLiteral("経時変化図.pdf"));
+
+    // A cancelled name prints nothing and says nothing.
+    for (const QString& name : {QString(), chosen}) {
+        OnNextModal<PrintViewForm>([&name](PrintViewForm& form) {
+            EXPECT_EQ(Child<QLineEdit>(form, QStringLiteral("Text1"))->text(), QStringLiteral("PDF ファイルへの出力"));
+            AnswerPdfFileDialogs({name});
+            ClickInto(Child<QPushButton>(form, QStringLiteral("ComOK")));
+        });
+        ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuGraphPrint")));
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    }
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("経時変化図.pdf")});
+    EXPECT_TRUE(PageWords(chosen).contains(QStringLiteral("北山地区")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FakePrinters.h"
 #include "GraphPdfReader.h"
+#include "PdfFileDialogAnswers.h"
 
 #include "../document/TestFigures.h"
 #include "../support/WindowDriving.h"
@@ -8,8 +9,10 @@
 #include "document/ColDrawInfo.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/FontsModule.h"
+#include "files/SafeFile.h"
 #include "platform/grid/SpreadGrid.h"
 #include "print/GraphBatchPrint.h"
+#include "print/PdfFileChoice.h"
 #include "print/PrintScaleBox.h"
 #include "print/frmSelectSerialPrintGraph.h"
 
@@ -251,4 +254,86 @@ TEST_F(GraphPrintTest, CancelTheCloseBoxTheLinkAndNothingTickedPrintNothing)
         EXPECT_EQ(GraphBatchPrint::Run(&sheets, nullptr, std::chrono::milliseconds(0)), 0) << way.name;
         EXPECT_TRUE(drawLog.isEmpty()) << way.name;
     }
+}
+
+TEST(PdfFileChoiceTest, OneSheetWritesTheChosenFileAndMoreEachAFileNumberedFromOne)
+{
+    struct Case {
+        const char* chosen;
+        int32_t sheets;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"/d/図.pdf", 1, {QStringLiteral("/d/図.pdf")}},
+        {"/d/図.pdf", 3, {QStringLiteral("/d/図_1.pdf"), QStringLiteral("/d/図_2.pdf"), QStringLiteral("/d/図_3.pdf")}},
+        {"/d/北山.v2.pdf", 2, {QStringLiteral("/d/北山.v2_1.pdf"), QStringLiteral("/d/北山.v2_2.pdf")}},
+        {"/d/図", 2, {QStringLiteral("/d/図_1"), QStringLiteral("/d/図_2")}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PdfFileChoice::FileNames(QString::fromUtf8(c.chosen), c.sheets), c.expected) << c.chosen;
+}
+
+TEST_F(GraphPrintTest, APdfChoiceOutlastsTheNextOpeningAndItsFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    if (!HasPdfReader())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    auto sheet = Sheet(QStringLiteral("G1"), 4);
+    const QString chosen = dir.filePath(QStringLiteral("北山の図.pdf"));
+    ApiPrinterSetupModule::PrintSetupDialog = [&chosen](QWidget*, int32_t, PrinterSetup& setup) {
+        setup.deviceName.clear();
+        setup.outputFileName = chosen;
+        return true;
+    };
+    QStringList startedOn;
+    OnNextModal<PrintViewForm>([&startedOn, &chosen](PrintViewForm& form) {
+        ClickInto(Child<QPushButton>(form, QStringLiteral("ComPrint")));
+        EXPECT_EQ(Child<QLineEdit>(form, QStringLiteral("Text1"))->text(), QStringLiteral("PDF ファイルへの出力"));
+        AnswerPdfFileDialogs({chosen}, &startedOn);
+        ClickInto(Child<QPushButton>(form, QStringLiteral("ComOK")));
+    });
+    ASSERT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Done);
+    EXPECT_EQ(startedOn, QStringList{chosen}) << "the file name asked starts on the one chosen in the setup";
+    const PdfDocument read = ReadPdf(chosen);
+    ASSERT_EQ(read.pages.size(), 1) << read.failure.toStdString();
+    EXPECT_FALSE(read.pages[0].Span(QStringLiteral("孔内水位")).isEmpty()) << read.pages[0].Words().toStdString();
+    EXPECT_TRUE(WrittenJobs().isEmpty()) << "the installed printer printed nothing";
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    // The dialog follows the default printer while it loads, and then the PDF
+    // choice comes back. The file is there: "いいえ" asks the name again, and a
+    // cancel there leaves the file as it was.
+    const std::optional<QByteArray> before = SafeFile::ReadFileWhole(chosen);
+    ASSERT_TRUE(before.has_value());
+    boxes.answers = {QMessageBox::No};
+    startedOn.clear();
+    OnNextModal<PrintViewForm>([&startedOn, &chosen](PrintViewForm& form) {
+        EXPECT_EQ(Child<QLineEdit>(form, QStringLiteral("Text1"))->text(), QStringLiteral("PDF ファイルへの出力"));
+        AnswerPdfFileDialogs({chosen, QString()}, &startedOn);
+        ClickInto(Child<QPushButton>(form, QStringLiteral("ComOK")));
+    });
+    EXPECT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Cancelled);
+    EXPECT_EQ(startedOn, (QStringList{chosen, chosen}));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("北山の図.pdf は既にあります。\n上書きしますか?"));
+    EXPECT_EQ(boxes.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(boxes.boxes[0].defaultButton, QMessageBox::No);
+    EXPECT_EQ(SafeFile::ReadFileWhole(chosen), before);
+    EXPECT_TRUE(WrittenJobs().isEmpty());
+
+    // "はい" replaces it.
+    {
+        QFile old(chosen);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write("old");
+    }
+    boxes.answers = {QMessageBox::Yes};
+    OnNextModal<PrintViewForm>([&chosen](PrintViewForm& form) {
+        AnswerPdfFileDialogs({chosen});
+        ClickInto(Child<QPushButton>(form, QStringLiteral("ComOK")));
+    });
+    ASSERT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Done);
+    EXPECT_EQ(ReadPdf(chosen).pages.size(), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*北山*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("北山の図.pdf")})
+        << "nothing is left beside it";
 }

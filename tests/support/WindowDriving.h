@@ -47,6 +47,19 @@ inline int ExecWith(QDialog& dialog, std::function<void()> user)
 }
 
 // `user` acts on the next modal dialog opened from now on (typed as T).
+// Plays the user's actions on the shown dialog, which they must close.
+template <typename T>
+void ActOnModal(T& dialog, const std::function<void(T& dialog)>& user)
+{
+    QApplication::setActiveWindow(&dialog);
+    user(dialog);
+    QApplication::processEvents();
+    if (dialog.isVisible()) {
+        ADD_FAILURE() << "the dialog stayed open";
+        static_cast<QDialog&>(dialog).done(-1);
+    }
+}
+
 template <typename T>
 void OnNextModal(std::function<void(T& dialog)> user)
 {
@@ -56,13 +69,25 @@ void OnNextModal(std::function<void(T& dialog)> user)
             ADD_FAILURE() << "no modal dialog of the expected kind opened";
             return;
         }
-        QApplication::setActiveWindow(dialog);
-        user(*dialog);
-        QApplication::processEvents();
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "the dialog stayed open";
-            dialog->done(-1);
+        ActOnModal(*dialog, user);
+    });
+}
+
+// `user` acts on the modal dialog of type T once it is shown, looking again
+// every few milliseconds (for a dialog that opens after another one closes).
+template <typename T>
+void OnModalOnceShown(std::function<void(T& dialog)> user, int triesLeft = 500)
+{
+    QTimer::singleShot(10, [user, triesLeft] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            if (triesLeft > 0)
+                OnModalOnceShown<T>(user, triesLeft - 1);
+            else
+                ADD_FAILURE() << "no modal dialog of the expected kind opened";
+            return;
         }
+        ActOnModal(*dialog, user);
     });
 }
 
