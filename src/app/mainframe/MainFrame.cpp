@@ -38,7 +38,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -47,7 +46,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -67,18 +65,6 @@ QPointer<MainFrame>& Instance()
 {
     static QPointer<MainFrame> frame;
     return frame;
-}
-
-// The screens' available areas, the primary screen first.
-QList<QRect> AvailableScreens()
-{
-    QList<QRect> screens;
-    if (QScreen* primary = QGuiApplication::primaryScreen())
-        screens << primary->availableGeometry();
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen != QGuiApplication::primaryScreen())
-            screens << screen->availableGeometry();
-    return screens;
 }
 
 // Closes the window of every slot in use; each window frees its own slot.
@@ -371,7 +357,7 @@ void MainFrame::ApplyPlacement()
     const double dpiY = logicalDpiY();
     if (ProgramSettings.MainWindowState == ProgramSettingsRecord::NotStored) {
         ProgramSettings.MainWindowState = StoredNormal;
-        const QList<QRect> screens = AvailableScreens();
+        const QList<QRect> screens = WindowPlacement::AvailableScreens();
         const QRect screen = screens.isEmpty() ? QRect(0, 0, 1024, 768) : screens.first();
         resize(std::min(screen.width(), 1100), std::min(screen.height(), 760));
         show();
@@ -384,7 +370,7 @@ void MainFrame::ApplyPlacement()
                        TwipsScale::ToPixels(ProgramSettings.MainWidth, dpiX),
                        TwipsScale::ToPixels(ProgramSettings.MainHeight, dpiY));
     // A screen may have gone since the placement was stored.
-    setGeometry(WindowPlacement::FitOnScreens(stored, AvailableScreens()));
+    setGeometry(WindowPlacement::FitOnScreens(stored, WindowPlacement::AvailableScreens()));
     show();
     if (ProgramSettings.MainWindowState == StoredMaximised)
         setWindowState(Qt::WindowMaximized);
