@@ -463,15 +463,35 @@ TEST_F(MainFrameTest, ARecoveredNameThatIsNoListedSiteIsToldAndTheSelectionShows
     EXPECT_TRUE(QFileInfo::exists(WorkFolder(stray) + QStringLiteral("/W-1.wat")));
 }
 
-TEST_F(MainFrameTest, AnOrdinaryOpenKeepsAutoSavedDataUnlessTheUserAgrees)
+// The user answers once for a site's auto-saved data: after No at the start,
+// opening that site from the list asks nothing more and drops the data.
+TEST_F(MainFrameTest, TheStartsQuestionAboutAutoSavedDataIsNotAskedAgainWhenTheSiteOpens)
 {
     MakeSmallSite();
     LeaveWorkFolderBehind();
-    // No to the recovery question, then No to dropping the auto-saved data.
-    messages.answers = {QMessageBox::No, QMessageBox::No};
+    messages.answers = {QMessageBox::No};
+    messages.answer = QMessageBox::Ok;
+    QPointer<MainFrame> frame = StartAndOpen();
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(messages.boxes.size(), 1u) << messages.Texts().join('|').toStdString();
+    EXPECT_TRUE(messages.boxes[0].text.startsWith(QStringLiteral("前回 Tervix が正常終了しませんでした。")));
+    EXPECT_TRUE(frame->flgLoad);
+    EXPECT_FALSE(MainModule::AutoSaveOpenFlg);
+    EXPECT_FALSE(QFileInfo::exists(WorkFolder() + QLatin1Char('/') + FrameSite + QStringLiteral(".gen")));
+}
+
+// Data auto-saved for a site the start did not ask about is dropped only when
+// the user agrees.
+TEST_F(MainFrameTest, AnOrdinaryOpenKeepsAutoSavedDataUnlessTheUserAgrees)
+{
+    MakeSmallSite();
+    BeforeOpen = [this] { LeaveWorkFolderBehind(); };
+    messages.answers = {QMessageBox::No};
     messages.answer = QMessageBox::Ok;
     StartAndOpen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(messages.boxes.size(), 1u) << messages.Texts().join('|').toStdString();
+    EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral("このまま現場を開くと、自動保存データは削除されます。")));
     EXPECT_EQ(MainFrame::Current(), nullptr);
     EXPECT_TRUE(SelectionShown());
     EXPECT_TRUE(QFileInfo::exists(WorkFolder() + QLatin1Char('/') + FrameSite + QStringLiteral(".gen")));
