@@ -43,6 +43,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -825,4 +826,47 @@ TEST_F(MainFrameTest, OpeningAGraphLeafShowsTheSheetInItsOwnDocumentWindow)
     tree.OpenTreeItem(leaf);
     EXPECT_EQ(frame->MdiArea().subWindowList().size(), 1);
     EXPECT_TRUE(sheet->IsShown);
+}
+
+// Ctrl+F4 closes the active entry or sheet window, as Ctrl+W does, also where
+// the platform's close keys are Ctrl+W alone (X11 and the Linux desktops; here
+// each window's close command is given those keys as such a platform does).
+TEST_F(MainFrameTest, CtrlF4AndCtrlWCloseTheActiveEntryOrSheetWindow)
+{
+    MakeSmallSite();
+    QPointer<MainFrame> frame = StartAndOpen();
+    ASSERT_TRUE(frame);
+    PicExplorer& tree = frame->Tree();
+    QMdiArea& area = frame->MdiArea();
+    const auto open = [&tree](const QString& text) {
+        for (int i = 1; i <= tree.NodeCount(); ++i)
+            if (tree.Node(i)->text(0) == text)
+                tree.OpenTreeItem(tree.Node(i));
+    };
+    const auto closeKeysOfX11 = [](QMdiSubWindow& child) {
+        for (QAction* command : child.systemMenu()->actions())
+            if (command->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+                command->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W)});
+    };
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(key.toString().toStdString());
+        open(QStringLiteral("W-1"));
+        open(QStringLiteral("経時変化図"));
+        ASSERT_EQ(area.subWindowList().size(), 2);
+        for (QMdiSubWindow* child : area.subWindowList())
+            closeKeysOfX11(*child);
+        QApplication::setActiveWindow(frame);
+        for (int left = 2; left > 0; --left) {
+            // The window activated last is the one that goes, then the other.
+            area.activatePreviousSubWindow();
+            QPointer<QMdiSubWindow> active = area.activeSubWindow();
+            ASSERT_TRUE(active);
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keySequence(focus && active->isAncestorOf(focus) ? focus : active->widget(), key);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(!active || !active->isVisible());
+            EXPECT_EQ(area.subWindowList().size(), left - 1);
+        }
+    }
+    EXPECT_TRUE(messages.boxes.empty()) << messages.Texts().join('|').toStdString();
 }

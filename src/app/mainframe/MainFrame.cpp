@@ -157,6 +157,7 @@ void MainFrame::BuildWindow()
     row->addWidget(PicExplorer_);
     row->addWidget(mdiArea_, 1);
     setCentralWidget(client);
+    AddChildCloseKey();
 
     menus_ = new MainMenus(this);
     PicExplorer_->SetToolbar(menus_->Toolbar2());
@@ -198,6 +199,28 @@ void MainFrame::BuildWindow()
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer1_->setInterval(MinuteMilliseconds);
+}
+
+void MainFrame::AddChildCloseKey()
+{
+    // Ctrl+F4 closes the active entry or sheet window as the platform's close
+    // keys do; only some platforms' keys hold it. It joins the window's own
+    // close command, so that the two keys never compete for one window.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* child) {
+        if (!child || !child->systemMenu())
+            return;
+        const QList<QKeySequence> platformKeys = QKeySequence::keyBindings(QKeySequence::Close);
+        const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+        for (QAction* command : child->systemMenu()->actions()) {
+            QList<QKeySequence> keys = command->shortcuts();
+            const bool closes = std::any_of(keys.begin(), keys.end(),
+                                            [&platformKeys](const QKeySequence& key) { return platformKeys.contains(key); });
+            if (closes && !keys.contains(ctrlF4)) {
+                keys << ctrlF4;
+                command->setShortcuts(keys);
+            }
+        }
+    });
 }
 
 void MainFrame::WireTreeAndMenus()

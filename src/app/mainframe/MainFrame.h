@@ -127,6 +127,7 @@ protected:
 
 private:
     void BuildWindow();
+    void AddChildCloseKey();
     void WireTreeAndMenus();
     void ConnectOwnItems();
     // The load of the site into the window, in its fixed order.
