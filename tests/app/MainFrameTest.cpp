@@ -50,6 +50,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <map>
@@ -869,4 +870,41 @@ TEST_F(MainFrameTest, CtrlF4AndCtrlWCloseTheActiveEntryOrSheetWindow)
         }
     }
     EXPECT_TRUE(messages.boxes.empty()) << messages.Texts().join('|').toStdString();
+}
+
+// At the default width the auto-save label stands in the toolbar's visible
+// part, and stays there after a save has shown and hidden its progress.
+TEST_F(MainFrameTest, TheAutoSaveLabelStaysInTheToolbarAfterTheFirstSave)
+{
+    MakeSmallSite();
+    BeforeOpen = [] {
+        ProgramSettings.AutoSaveOn = 1;
+        ProgramSettings.AutoSaveInterval = 10;
+    };
+    QPointer<MainFrame> frame = StartAndOpen();
+    ASSERT_TRUE(frame);
+    // The first opening's width on a screen of 1280 pixels.
+    frame->resize(1100, frame->height());
+    QToolBar* bar = frame->Menus().Toolbar1();
+    auto* label = frame->findChild<QLabel*>(QStringLiteral("lblAutoSaveInfo"));
+    ASSERT_NE(label, nullptr);
+    const auto inView = [bar, label] {
+        QApplication::processEvents();
+        QRect shown = bar->contentsRect();
+        for (QWidget* button : bar->findChildren<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+            if (button->isVisible())
+                shown.setRight(std::min(shown.right(), button->geometry().left() - 1));
+        return label->isVisible() && shown.contains(QRect(label->mapTo(bar, QPoint(0, 0)), label->size()));
+    };
+    EXPECT_EQ(label->text(), QStringLiteral("自動保存設定 10分"));
+    EXPECT_TRUE(inView()) << "before a save";
+    SaveShot(*bar, QStringLiteral("MainToolbar-beforeSave"));
+
+    OpenGenba.Changed = true;
+    FileModule::MarkAllChanged();
+    ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuGenbaSave")));
+    EXPECT_FALSE(OpenGenba.Changed);
+    EXPECT_TRUE(inView()) << "after the first save";
+    SaveShot(*bar, QStringLiteral("MainToolbar-afterSave"));
+    SaveShot(*frame, QStringLiteral("MainFrame-afterSave"));
 }

@@ -176,25 +176,33 @@ void MainFrame::BuildWindow()
     ComAutoSave->hide();
     lblAutoSave = new QLabel(QStringLiteral("保存中..."));
     lblAutoSave->setObjectName(QStringLiteral("lblAutoSave"));
-    lblAutoSave->hide();
     ProgBar = new QProgressBar;
     ProgBar->setObjectName(QStringLiteral("ProgBar"));
     ProgBar->setRange(0, 100);
     ProgBar->setFixedWidth(160);
-    ProgBar->hide();
     auto* strip = new QHBoxLayout(PictureInfoBox);
     strip->setContentsMargins(8, 0, 8, 0);
     strip->addWidget(lblAutoSaveInfo);
     strip->addWidget(lblDrawCash);
     strip->addWidget(chkUseCache);
     strip->addWidget(ComAutoSave);
-    strip->addWidget(lblAutoSave);
-    strip->addWidget(ProgBar);
     strip->addStretch(1);
     // The strip stands right of the last button of Toolbar1.
     QAction* stripAction = menus_->Toolbar1()->addWidget(PictureInfoBox);
     stripAction->setObjectName(QStringLiteral("PictureInfoBoxAction"));
     stripAction->setVisible(false);
+    // The save's progress comes and goes as a toolbar item of its own: grown
+    // inside the strip, it pushed the strip behind the toolbar's overflow
+    // button, and the toolbar never brought it back.
+    auto* progressBox = new QWidget;
+    progressBox->setObjectName(QStringLiteral("SaveProgressBox"));
+    auto* progress = new QHBoxLayout(progressBox);
+    progress->setContentsMargins(0, 0, 8, 0);
+    progress->addWidget(lblAutoSave);
+    progress->addWidget(ProgBar);
+    saveProgressItem_ = menus_->Toolbar1()->addWidget(progressBox);
+    saveProgressItem_->setObjectName(QStringLiteral("SaveProgressAction"));
+    saveProgressItem_->setVisible(false);
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));

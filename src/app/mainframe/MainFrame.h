@@ -168,6 +168,8 @@ private:
     QPushButton* ComAutoSave;
     QLabel* lblAutoSave;
     QProgressBar* ProgBar;
+    // The save's label and bar, a toolbar item of their own beside the strip.
+    QAction* saveProgressItem_;
     bool saveCommandRunning_ = false;
     // A failed auto-save is told once; the next successful save clears it.
     bool autoSaveFailureShown_ = false;
