@@ -1,5 +1,7 @@
 #include "common/FormModule.h"
 
+#include "common/WindowPlacement.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -87,7 +89,8 @@ void CenterForm(QWidget* form)
         return;
     const QRect whole = screen->geometry();
     const QSize size = form->frameGeometry().size();
-    form->move(whole.left() + (whole.width() - size.width()) / 2, whole.top() + (whole.height() - size.height()) / 2);
+    WindowPlacement::MoveWindow(*form, QPoint(whole.left() + (whole.width() - size.width()) / 2,
+                                              whole.top() + (whole.height() - size.height()) / 2));
 }
 
 void SelectAllOnFocus(QLineEdit* box)

@@ -13,7 +13,8 @@ class QWidget;
 // it gets the focus.
 namespace FormModule {
 
-// Centres the window on its screen (the whole screen, not its work area).
+// Centres the window on its screen (the whole screen, not its work area),
+// kept inside the screen's available area.
 void CenterForm(QWidget* form);
 
 // Once the events pending now are handled (so that the click that gave the focus

@@ -1,12 +1,17 @@
 #include "common/HtmlHelpModule.h"
 
 #include "common/ResourceFolder.h"
+#include "common/WindowPlacement.h"
+#include "platform/MessageBoxes.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 namespace HtmlHelpModule {
 
@@ -45,7 +50,29 @@ public:
 
     QTextBrowser* Browser() const { return browser_; }
 
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowBlocked)
+            StayUsableOverModalWindow();
+        return QWidget::event(event);
+    }
+
 private:
+    // Help is read while a dialog asks for something, so a modal window must
+    // not block it: tied to the modal window as its transient child, the help
+    // takes input and closes while the dialog stays open. Every later modal
+    // window blocks it again, and it ties itself to that one in turn.
+    void StayUsableOverModalWindow()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == this || !modal->windowHandle())
+            return;
+        QWindow* own = windowHandle();
+        if (own && own->transientParent() != modal->windowHandle())
+            own->setTransientParent(modal->windowHandle());
+    }
+
     QTextBrowser* browser_;
 };
 
@@ -67,10 +94,14 @@ void ShowHelpContext(QWidget* owner, const QString& helpFile, int32_t topic)
     QPointer<HelpWindow>& window = OpenWindow();
     if (!window)
         window = new HelpWindow;
-    // A help window stays a window of its own, beside its owner.
-    if (owner && !window->isVisible())
-        window->move(owner->frameGeometry().topRight());
+    // A help window stays a window of its own, beside its owner and on the
+    // screen; once shown, its frame is known and counts too.
+    const bool placing = owner && !window->isVisible();
+    if (placing)
+        WindowPlacement::MoveWindow(*window, owner->frameGeometry().topRight());
     window->Show(helpFile, topic);
+    if (placing)
+        WindowPlacement::MoveWindow(*window, window->frameGeometry().topLeft());
 }
 
 void CloseAllHelp()
@@ -91,7 +122,16 @@ int32_t OpenLink(QWidget* /*owner*/, const QString& target)
 
 void OpenDocument(const QString& path)
 {
-    if (OpenUrl && !path.isEmpty())
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo(path).isFile()) {
+        // Said, so that a click on a document that is not there is not silent.
+        MessageBoxes::Show(QApplication::activeWindow(), QStringLiteral("ファイル 「") + path +
+                                                             QStringLiteral("」 が見つかりません。"),
+                           MessageBoxes::Icon::Warning);
+        return;
+    }
+    if (OpenUrl)
         OpenUrl(QUrl::fromLocalFile(path));
 }
 

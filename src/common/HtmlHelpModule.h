@@ -20,7 +20,8 @@ inline std::function<void(const QUrl& target)> OpenUrl;
 QString HelpFilePath();
 
 // Shows the help file at the topic in the help window (one for the program),
-// over `owner` when one is given.
+// beside `owner` when one is given. The window is not modal and stays usable
+// while a modal dialog is open.
 void ShowHelpContext(QWidget* owner, const QString& helpFile, int32_t topic);
 
 // Closes the help window when one is open.
@@ -29,7 +30,7 @@ void CloseAllHelp();
 // Opens a document path or a web address; nothing is reported.
 int32_t OpenLink(QWidget* owner, const QString& target);
 
-// Opens a document file; nothing is reported.
+// Opens a document file; a file that is not there is reported by name.
 void OpenDocument(const QString& path);
 
 // Splits a path after its last "/", "\" or ":": the folder up to and with it,

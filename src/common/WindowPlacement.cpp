@@ -1,5 +1,9 @@
 #include "common/WindowPlacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace {
@@ -38,6 +42,34 @@ QRect FitOnScreens(const QRect& placement, const QList<QRect>& screens)
         placement.height() <= 0 || placement.height() > screen.height() ? screen.height() : placement.height();
     return QRect(FitWindowStart(placement.x(), width, screen.x(), screen.width()),
                  FitWindowStart(placement.y(), height, screen.y(), screen.height()), width, height);
+}
+
+QList<QRect> AvailableScreens()
+{
+    QList<QRect> screens;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        screens << primary->availableGeometry();
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != primary)
+            screens << screen->availableGeometry();
+    return screens;
+}
+
+void PlaceWindow(QWidget& window, const QRect& frame)
+{
+    const QRect fitted = FitOnScreens(frame, AvailableScreens());
+    // The frame's borders and title bar, known once the window has been shown.
+    const QSize border = window.frameGeometry().size() - window.geometry().size();
+    const QSize size = fitted.size() - border;
+    if (window.size() != size)
+        window.resize(size);
+    window.move(fitted.topLeft());
+}
+
+void MoveWindow(QWidget& window, const QPoint& frameTopLeft)
+{
+    PlaceWindow(window, QRect(frameTopLeft, window.frameGeometry().size()));
 }
 
 } // namespace WindowPlacement

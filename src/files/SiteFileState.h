@@ -17,6 +17,9 @@ inline constexpr int32_t SaveAsFormatCode = 999;
 inline QString& WorkFolderPath = ProgramSettings.WorkFolder;
 // The open site was taken over from a work folder left by an abnormal end.
 inline bool OpenedFromWorkFolder = false;
+// The site whose auto-saved data the user declined to take over at the start:
+// its next ordinary open drops that data without asking a second time.
+inline QString RecoveryDeclinedName;
 // During a save as: the new and the previous site name; empty otherwise.
 inline QString SaveAsNewName;
 inline QString SaveAsOldName;

@@ -96,11 +96,15 @@ bool PrepareWorkFolder(const QString& genbaName)
     if (QFileInfo(path).isDir()) {
         // Taken over after an abnormal end: its files are that run's data. An
         // ordinary open empties the folder, and with it data auto-saved by a
-        // run that did not end normally: only when the user agrees. The files
+        // run that did not end normally: only when the user agrees, here or by
+        // declining to take the data over at the start. The files
         // of this run's own work folder are its saves, already in the site.
         if (!OpenedFromWorkFolder) {
             const bool leftByAnotherRun = WorkFolderPath != path && !OrdinaryFiles(path).isEmpty();
-            if (leftByAnotherRun && !ConfirmDiscardAutoSaved(genbaName))
+            const bool alreadyDeclined = RecoveryDeclinedName == genbaName;
+            if (alreadyDeclined)
+                RecoveryDeclinedName.clear();
+            if (leftByAnotherRun && !alreadyDeclined && !ConfirmDiscardAutoSaved(genbaName))
                 return false;
             DeleteFolderFiles(path);
         }

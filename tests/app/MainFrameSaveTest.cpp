@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 namespace {
@@ -52,15 +53,18 @@ TEST_F(MainFrameSaveTest, SaveFromTheMenuPutsTheChangesIntoTheSiteAndRestartsThe
     ASSERT_NE(frame, nullptr);
     SetMemo(QStringLiteral("W-1"), QStringLiteral("v1"));
     frame->MinuteCount = 7;
-    // The strip shows "保存中..." and the bar while the save runs.
+    // The toolbar shows "保存中..." and the bar while the save runs, where it has room for them.
+    frame->resize(1400, frame->height());
     auto* saving = frame->findChild<QLabel*>(QStringLiteral("lblAutoSave"));
     auto* bar = frame->findChild<QProgressBar*>(QStringLiteral("ProgBar"));
     const auto progress = FileModule::SaveProgressHook;
     bool shownMidway = false;
     FileModule::SaveProgressHook = [&](int percent) {
         progress(percent);
-        if (percent == 50)
+        if (percent == 50) {
             shownMidway = saving->isVisible() && saving->text() == QStringLiteral("保存中...") && bar->value() == 50;
+            frame->Menus().Toolbar1()->grab().save(QDir::currentPath() + QStringLiteral("/MainToolbar-saving.png"));
+        }
     };
     ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuGenbaSave")));
     FileModule::SaveProgressHook = progress;

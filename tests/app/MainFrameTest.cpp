@@ -45,12 +45,14 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <map>
@@ -499,15 +501,35 @@ TEST_F(MainFrameTest, ARecoveredNameThatIsNoListedSiteIsToldAndTheSelectionShows
     EXPECT_TRUE(QFileInfo::exists(WorkFolder(stray) + QStringLiteral("/W-1.wat")));
 }
 
-TEST_F(MainFrameTest, AnOrdinaryOpenKeepsAutoSavedDataUnlessTheUserAgrees)
+// The user answers once for a site's auto-saved data: after No at the start,
+// opening that site from the list asks nothing more and drops the data.
+TEST_F(MainFrameTest, TheStartsQuestionAboutAutoSavedDataIsNotAskedAgainWhenTheSiteOpens)
 {
     MakeSmallSite();
     LeaveWorkFolderBehind();
-    // No to the recovery question, then No to dropping the auto-saved data.
-    messages.answers = {QMessageBox::No, QMessageBox::No};
+    messages.answers = {QMessageBox::No};
+    messages.answer = QMessageBox::Ok;
+    QPointer<MainFrame> frame = StartAndOpen();
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(messages.boxes.size(), 1u) << messages.Texts().join('|').toStdString();
+    EXPECT_TRUE(messages.boxes[0].text.startsWith(QStringLiteral("前回 Tervix が正常終了しませんでした。")));
+    EXPECT_TRUE(frame->flgLoad);
+    EXPECT_FALSE(MainModule::AutoSaveOpenFlg);
+    EXPECT_FALSE(QFileInfo::exists(WorkFolder() + QLatin1Char('/') + FrameSite + QStringLiteral(".gen")));
+}
+
+// Data auto-saved for a site the start did not ask about is dropped only when
+// the user agrees.
+TEST_F(MainFrameTest, AnOrdinaryOpenKeepsAutoSavedDataUnlessTheUserAgrees)
+{
+    MakeSmallSite();
+    BeforeOpen = [this] { LeaveWorkFolderBehind(); };
+    messages.answers = {QMessageBox::No};
     messages.answer = QMessageBox::Ok;
     StartAndOpen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(messages.boxes.size(), 1u) << messages.Texts().join('|').toStdString();
+    EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral("このまま現場を開くと、自動保存データは削除されます。")));
     EXPECT_EQ(MainFrame::Current(), nullptr);
     EXPECT_TRUE(SelectionShown());
     EXPECT_TRUE(QFileInfo::exists(WorkFolder() + QLatin1Char('/') + FrameSite + QStringLiteral(".gen")));
@@ -841,4 +863,84 @@ TEST_F(MainFrameTest, OpeningAGraphLeafShowsTheSheetInItsOwnDocumentWindow)
     tree.OpenTreeItem(leaf);
     EXPECT_EQ(frame->MdiArea().subWindowList().size(), 1);
     EXPECT_TRUE(sheet->IsShown);
+}
+
+// Ctrl+F4 closes the active entry or sheet window, as Ctrl+W does, also where
+// the platform's close keys are Ctrl+W alone (X11 and the Linux desktops; here
+// each window's close command is given those keys as such a platform does).
+TEST_F(MainFrameTest, CtrlF4AndCtrlWCloseTheActiveEntryOrSheetWindow)
+{
+    MakeSmallSite();
+    QPointer<MainFrame> frame = StartAndOpen();
+    ASSERT_TRUE(frame);
+    PicExplorer& tree = frame->Tree();
+    QMdiArea& area = frame->MdiArea();
+    const auto open = [&tree](const QString& text) {
+        for (int i = 1; i <= tree.NodeCount(); ++i)
+            if (tree.Node(i)->text(0) == text)
+                tree.OpenTreeItem(tree.Node(i));
+    };
+    const auto closeKeysOfX11 = [](QMdiSubWindow& child) {
+        for (QAction* command : child.systemMenu()->actions())
+            if (command->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+                command->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W)});
+    };
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(key.toString().toStdString());
+        open(QStringLiteral("W-1"));
+        open(QStringLiteral("経時変化図"));
+        ASSERT_EQ(area.subWindowList().size(), 2);
+        for (QMdiSubWindow* child : area.subWindowList())
+            closeKeysOfX11(*child);
+        QApplication::setActiveWindow(frame);
+        for (int left = 2; left > 0; --left) {
+            // The window activated last is the one that goes, then the other.
+            area.activatePreviousSubWindow();
+            QPointer<QMdiSubWindow> active = area.activeSubWindow();
+            ASSERT_TRUE(active);
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keySequence(focus && active->isAncestorOf(focus) ? focus : active->widget(), key);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(!active || !active->isVisible());
+            EXPECT_EQ(area.subWindowList().size(), left - 1);
+        }
+    }
+    EXPECT_TRUE(messages.boxes.empty()) << messages.Texts().join('|').toStdString();
+}
+
+// At the default width the auto-save label stands in the toolbar's visible
+// part, and stays there after a save has shown and hidden its progress.
+TEST_F(MainFrameTest, TheAutoSaveLabelStaysInTheToolbarAfterTheFirstSave)
+{
+    MakeSmallSite();
+    BeforeOpen = [] {
+        ProgramSettings.AutoSaveOn = 1;
+        ProgramSettings.AutoSaveInterval = 10;
+    };
+    QPointer<MainFrame> frame = StartAndOpen();
+    ASSERT_TRUE(frame);
+    // The first opening's width on a screen of 1280 pixels.
+    frame->resize(1100, frame->height());
+    QToolBar* bar = frame->Menus().Toolbar1();
+    auto* label = frame->findChild<QLabel*>(QStringLiteral("lblAutoSaveInfo"));
+    ASSERT_NE(label, nullptr);
+    const auto inView = [bar, label] {
+        QApplication::processEvents();
+        QRect shown = bar->contentsRect();
+        for (QWidget* button : bar->findChildren<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+            if (button->isVisible())
+                shown.setRight(std::min(shown.right(), button->geometry().left() - 1));
+        return label->isVisible() && shown.contains(QRect(label->mapTo(bar, QPoint(0, 0)), label->size()));
+    };
+    EXPECT_EQ(label->text(), QStringLiteral("自動保存設定 10分"));
+    EXPECT_TRUE(inView()) << "before a save";
+    SaveShot(*bar, QStringLiteral("MainToolbar-beforeSave"));
+
+    OpenGenba.Changed = true;
+    FileModule::MarkAllChanged();
+    ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuGenbaSave")));
+    EXPECT_FALSE(OpenGenba.Changed);
+    EXPECT_TRUE(inView()) << "after the first save";
+    SaveShot(*bar, QStringLiteral("MainToolbar-afterSave"));
+    SaveShot(*frame, QStringLiteral("MainFrame-afterSave"));
 }

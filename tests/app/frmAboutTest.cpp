@@ -23,9 +23,9 @@ TEST(frmAboutTest, TheVersionCaptionTakesTheCommentsOnlyWhenTheyAreNotBlank)
 }
 
 // The program's version information has no comments: the caption stands alone.
+// The Readme is the one the build ships.
 TEST(frmAboutTest, TheBoxShowsTheVersionOpensTheReadmeAndClosesWithOk)
 {
-    ResourceFolder::SetPath(QStringLiteral("/opt/tervix/share/tervix"));
     QList<QUrl> opened;
     HtmlHelpModule::OpenUrl = [&opened](const QUrl& target) { opened << target; };
 
@@ -44,8 +44,7 @@ TEST(frmAboutTest, TheBoxShowsTheVersionOpensTheReadmeAndClosesWithOk)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/opt/tervix/share/tervix/Readme.txt"))});
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(ResourceFolder::Path() + QStringLiteral("/Readme.txt"))});
 
     HtmlHelpModule::OpenUrl = nullptr;
-    ResourceFolder::SetPath({});
 }

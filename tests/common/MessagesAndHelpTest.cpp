@@ -4,13 +4,19 @@
 #include "common/ResourceFolder.h"
 
 #include "RecordedMessageBoxes.h"
+#include "WindowDriving.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +31,19 @@ struct RecordedUrls {
     ~RecordedUrls() { HtmlHelpModule::OpenUrl = nullptr; }
     std::vector<QUrl> urls;
 };
+
+QString ShippedHelp()
+{
+    return ResourceFolder::Path() + QStringLiteral("/help/Tervixhelp.html");
+}
+
+QWidget* ShownHelpWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowTitle() == QStringLiteral("Tervix ヘルプ") && top->isVisible())
+            return top;
+    return nullptr;
+}
 
 } // namespace
 
@@ -64,10 +83,24 @@ TEST(MessagesAndHelp, AWorkbookErrorOffersItsHelpDocumentOnlyWhenOpeningFailed)
     EXPECT_EQ(boxes.boxes.back().icon, MessageBoxes::Icon::Critical);
     EXPECT_TRUE(opened.urls.empty());
 
+    // A document that is not there is named instead of nothing happening.
     boxes.answer = QMessageBox::Yes;
     ErrorMessages::ReportExcelError(-1, QStringLiteral("見つかりません。"));
+    EXPECT_TRUE(opened.urls.empty());
+    EXPECT_EQ(boxes.boxes.back().text, QStringLiteral("ファイル 「/opt/tervix-res/Manual/HelpExcel.pdf」 が見つかりません。"));
+    EXPECT_EQ(boxes.boxes.back().icon, MessageBoxes::Icon::Warning);
+
+    QTemporaryDir resources;
+    ASSERT_TRUE(QDir().mkpath(resources.filePath(QStringLiteral("Manual"))));
+    QFile document(resources.filePath(QStringLiteral("Manual/HelpExcel.pdf")));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.close();
+    ResourceFolder::SetPath(resources.path());
+    const size_t shown = boxes.boxes.size();
+    ErrorMessages::ReportExcelError(-1, QStringLiteral("見つかりません。"));
     ASSERT_EQ(opened.urls.size(), 1u);
-    EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(QStringLiteral("/opt/tervix-res/Manual/HelpExcel.pdf")));
+    EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(resources.filePath(QStringLiteral("Manual/HelpExcel.pdf"))));
+    EXPECT_EQ(boxes.boxes.size(), shown + 1) << "only the question";
     ResourceFolder::SetPath({});
 }
 
@@ -118,4 +151,51 @@ TEST(MessagesAndHelp, HelpOpensAtItsTopicAndClosesWithTheWindows)
     HtmlHelpModule::CloseAllHelp();
     QApplication::processEvents();
     EXPECT_TRUE(!window || !window->isVisible());
+}
+
+// The help opens beside its owner, but never off the screen: beside a window at
+// the screen's right edge it moves left until it is wholly on the screen.
+TEST(MessagesAndHelp, HelpBesideItsOwnerStaysOnTheScreen)
+{
+    HtmlHelpModule::CloseAllHelp();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.setGeometry(screen.right() - 300, screen.top() + 40, 300, 200);
+    owner.show();
+    HtmlHelpModule::ShowHelpContext(&owner, ShippedHelp(), 20100);
+    QPointer<QWidget> help = ShownHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(screen.contains(help->frameGeometry()))
+        << help->frameGeometry().x() << "," << help->frameGeometry().y() << " " << help->frameGeometry().width();
+    HtmlHelpModule::CloseAllHelp();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A modal dialog does not block the help: opened from the dialog or before it,
+// the help takes the user's clicks while the dialog stays open.
+TEST(MessagesAndHelp, HelpStaysUsableWhileAModalDialogIsOpen)
+{
+    for (const bool helpFirst : {false, true}) {
+        SCOPED_TRACE(helpFirst ? "help opened before the dialog" : "help opened from the dialog");
+        HtmlHelpModule::CloseAllHelp();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (helpFirst)
+            HtmlHelpModule::ShowHelpContext(nullptr, ShippedHelp(), 20100);
+        QDialog dialog;
+        dialog.resize(200, 100);
+        bool reached = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            if (!helpFirst)
+                HtmlHelpModule::ShowHelpContext(nullptr, ShippedHelp(), 20100);
+            if (QWidget* help = ShownHelpWindow())
+                reached = ClickReaches(*help->findChild<QTextBrowser*>()->viewport());
+            EXPECT_TRUE(dialog.isVisible());
+            dialog.accept();
+        });
+        dialog.exec();
+        EXPECT_TRUE(reached);
+    }
+    HtmlHelpModule::CloseAllHelp();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,5 +1,9 @@
 #include "common/WindowPlacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +37,39 @@ TEST(WindowPlacementTest, AStoredPlacementIsPutWhollyOntoAScreenThatExists)
     };
     for (const Case& c : cases)
         EXPECT_EQ(WindowPlacement::FitOnScreens(c.stored, c.screens), c.expected) << c.what;
+}
+
+// A window that computes its position (beside another, centred, in a corner)
+// or restores it lands wholly inside the screen's available area, moved the
+// least, and shrinks only when it is larger than the screen.
+TEST(WindowPlacementTest, AWindowPutAnywhereOpensWhollyOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        QPoint asked;
+        QSize size;
+        QRect expected;
+    };
+    const QPoint corner = screen.topLeft();
+    const Case cases[] = {
+        {"inside", corner + QPoint(10, 20), {300, 200}, {corner + QPoint(10, 20), QSize(300, 200)}},
+        {"beside a window at the right edge", corner + QPoint(screen.width() - 100, 30), {300, 200},
+         {corner + QPoint(screen.width() - 300, 30), QSize(300, 200)}},
+        {"below the bottom", corner + QPoint(40, screen.height() + 500), {300, 200},
+         {corner + QPoint(40, screen.height() - 200), QSize(300, 200)}},
+        {"far above and left", {-32768, -32768}, {300, 200}, {corner, QSize(300, 200)}},
+        {"wider than the screen", corner + QPoint(50, 10), {screen.width() + 400, 200},
+         {corner + QPoint(0, 10), QSize(screen.width(), 200)}},
+        {"larger than the screen", corner + QPoint(-10, -10), screen.size() + QSize(1, 1), screen},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.resize(c.size);
+        WindowPlacement::MoveWindow(window, c.asked);
+        EXPECT_EQ(window.frameGeometry(), c.expected) << c.what;
+        EXPECT_TRUE(screen.contains(window.frameGeometry())) << c.what;
+    }
 }
 
 } // namespace

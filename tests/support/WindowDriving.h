@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -121,6 +122,28 @@ inline void ClickInto(QWidget* next)
 {
     QTest::mouseClick(next, Qt::LeftButton);
     QApplication::processEvents();
+}
+
+// Clicks the middle of `target` through its window, as the window system
+// delivers a user's click: Qt drops it when a modal window blocks that window.
+// True when the click reached the target.
+inline bool ClickReaches(QWidget& target)
+{
+    struct PressSeen : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            seen = seen || event->type() == QEvent::MouseButtonPress;
+            return false;
+        }
+        bool seen = false;
+    } press;
+    QWidget* top = target.window();
+    if (!top->windowHandle())
+        return false;
+    target.installEventFilter(&press);
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target.mapTo(top, target.rect().center()));
+    target.removeEventFilter(&press);
+    return press.seen;
 }
 
 // Clicks the push button of that object name in the window, as the user does.

@@ -38,7 +38,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -47,7 +46,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -67,18 +65,6 @@ QPointer<MainFrame>& Instance()
 {
     static QPointer<MainFrame> frame;
     return frame;
-}
-
-// The screens' available areas, the primary screen first.
-QList<QRect> AvailableScreens()
-{
-    QList<QRect> screens;
-    if (QScreen* primary = QGuiApplication::primaryScreen())
-        screens << primary->availableGeometry();
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen != QGuiApplication::primaryScreen())
-            screens << screen->availableGeometry();
-    return screens;
 }
 
 // Closes the window of every slot in use; each window frees its own slot.
@@ -171,6 +157,7 @@ void MainFrame::BuildWindow()
     row->addWidget(PicExplorer_);
     row->addWidget(mdiArea_, 1);
     setCentralWidget(client);
+    AddChildCloseKey();
 
     menus_ = new MainMenus(this);
     PicExplorer_->SetToolbar(menus_->Toolbar2());
@@ -189,29 +176,59 @@ void MainFrame::BuildWindow()
     ComAutoSave->hide();
     lblAutoSave = new QLabel(QStringLiteral("保存中..."));
     lblAutoSave->setObjectName(QStringLiteral("lblAutoSave"));
-    lblAutoSave->hide();
     ProgBar = new QProgressBar;
     ProgBar->setObjectName(QStringLiteral("ProgBar"));
     ProgBar->setRange(0, 100);
     ProgBar->setFixedWidth(160);
-    ProgBar->hide();
     auto* strip = new QHBoxLayout(PictureInfoBox);
     strip->setContentsMargins(8, 0, 8, 0);
     strip->addWidget(lblAutoSaveInfo);
     strip->addWidget(lblDrawCash);
     strip->addWidget(chkUseCache);
     strip->addWidget(ComAutoSave);
-    strip->addWidget(lblAutoSave);
-    strip->addWidget(ProgBar);
     strip->addStretch(1);
     // The strip stands right of the last button of Toolbar1.
     QAction* stripAction = menus_->Toolbar1()->addWidget(PictureInfoBox);
     stripAction->setObjectName(QStringLiteral("PictureInfoBoxAction"));
     stripAction->setVisible(false);
+    // The save's progress comes and goes as a toolbar item of its own: grown
+    // inside the strip, it pushed the strip behind the toolbar's overflow
+    // button, and the toolbar never brought it back.
+    auto* progressBox = new QWidget;
+    progressBox->setObjectName(QStringLiteral("SaveProgressBox"));
+    auto* progress = new QHBoxLayout(progressBox);
+    progress->setContentsMargins(0, 0, 8, 0);
+    progress->addWidget(lblAutoSave);
+    progress->addWidget(ProgBar);
+    saveProgressItem_ = menus_->Toolbar1()->addWidget(progressBox);
+    saveProgressItem_->setObjectName(QStringLiteral("SaveProgressAction"));
+    saveProgressItem_->setVisible(false);
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer1_->setInterval(MinuteMilliseconds);
+}
+
+void MainFrame::AddChildCloseKey()
+{
+    // Ctrl+F4 closes the active entry or sheet window as the platform's close
+    // keys do; only some platforms' keys hold it. It joins the window's own
+    // close command, so that the two keys never compete for one window.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* child) {
+        if (!child || !child->systemMenu())
+            return;
+        const QList<QKeySequence> platformKeys = QKeySequence::keyBindings(QKeySequence::Close);
+        const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+        for (QAction* command : child->systemMenu()->actions()) {
+            QList<QKeySequence> keys = command->shortcuts();
+            const bool closes = std::any_of(keys.begin(), keys.end(),
+                                            [&platformKeys](const QKeySequence& key) { return platformKeys.contains(key); });
+            if (closes && !keys.contains(ctrlF4)) {
+                keys << ctrlF4;
+                command->setShortcuts(keys);
+            }
+        }
+    });
 }
 
 void MainFrame::WireTreeAndMenus()
@@ -371,7 +388,7 @@ void MainFrame::ApplyPlacement()
     const double dpiY = logicalDpiY();
     if (ProgramSettings.MainWindowState == ProgramSettingsRecord::NotStored) {
         ProgramSettings.MainWindowState = StoredNormal;
-        const QList<QRect> screens = AvailableScreens();
+        const QList<QRect> screens = WindowPlacement::AvailableScreens();
         const QRect screen = screens.isEmpty() ? QRect(0, 0, 1024, 768) : screens.first();
         resize(std::min(screen.width(), 1100), std::min(screen.height(), 760));
         show();
@@ -384,7 +401,7 @@ void MainFrame::ApplyPlacement()
                        TwipsScale::ToPixels(ProgramSettings.MainWidth, dpiX),
                        TwipsScale::ToPixels(ProgramSettings.MainHeight, dpiY));
     // A screen may have gone since the placement was stored.
-    setGeometry(WindowPlacement::FitOnScreens(stored, AvailableScreens()));
+    setGeometry(WindowPlacement::FitOnScreens(stored, WindowPlacement::AvailableScreens()));
     show();
     if (ProgramSettings.MainWindowState == StoredMaximised)
         setWindowState(Qt::WindowMaximized);

@@ -127,6 +127,7 @@ protected:
 
 private:
     void BuildWindow();
+    void AddChildCloseKey();
     void WireTreeAndMenus();
     void ConnectOwnItems();
     // The load of the site into the window, in its fixed order.
@@ -167,6 +168,8 @@ private:
     QPushButton* ComAutoSave;
     QLabel* lblAutoSave;
     QProgressBar* ProgBar;
+    // The save's label and bar, a toolbar item of their own beside the strip.
+    QAction* saveProgressItem_;
     bool saveCommandRunning_ = false;
     // A failed auto-save is told once; the next successful save clears it.
     bool autoSaveFailureShown_ = false;

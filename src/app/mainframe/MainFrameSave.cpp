@@ -33,9 +33,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <utility>
@@ -345,11 +347,14 @@ void MainFrame::ApplyDrawingCache()
 void MainFrame::ShowSaveProgress(int percent)
 {
     const bool shown = percent < 100;
-    lblAutoSave->setVisible(shown);
-    ProgBar->setVisible(shown);
     ProgBar->setValue(percent);
-    // Painted at once: letting events through here would let a tick or a
-    // click into the save.
-    if (PictureInfoBox->isVisible())
-        PictureInfoBox->repaint();
+    // Laid out and painted at once: letting events through here would let a
+    // tick or a click into the save.
+    if (saveProgressItem_->isVisible() != shown) {
+        saveProgressItem_->setVisible(shown);
+        if (QLayout* layout = menus_->Toolbar1()->layout())
+            layout->activate();
+    }
+    if (QWidget* progressBox = lblAutoSave->parentWidget(); progressBox->isVisible())
+        progressBox->repaint();
 }

@@ -103,6 +103,7 @@ StartOutcome Main()
     // The program-wide failure-time calculator is set up here once it is built.
 
     AutoSaveOpenFlg = false;
+    FileModule::RecoveryDeclinedName.clear();
     // No site is open yet: the work folder named in the settings is the last
     // run's, and a release before the first open must not remove it.
     FileModule::WorkFolderPath.clear();
@@ -124,10 +125,14 @@ StartOutcome Main()
     runInProgress = true;
     // Until the main window can take the site over, the selection window shows
     // and the work folder stays for the next start.
-    if (answer == QMessageBox::Yes && MainFrameHooks::DataReadingReady)
+    if (answer == QMessageBox::Yes && MainFrameHooks::DataReadingReady) {
         MainFrameHooks::DataReadingReady(name);
-    else
+    } else {
+        // The user has answered for this site's auto-saved data: opening it is not asked about again.
+        if (answer == QMessageBox::No)
+            FileModule::RecoveryDeclinedName = name;
         ShowSelectForm();
+    }
     return StartOutcome::Running;
 }
 

@@ -1,6 +1,7 @@
 #include "common/forms/NowProgressForm.h"
 
 #include "common/MathModule.h"
+#include "common/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -137,5 +138,5 @@ void NowProgressForm::SetCornerForm(int32_t percent)
     const QRect area = screen->geometry();
     const int32_t offset = CornerOffsetTwips(percent, area.width() * twipsPerPixel, area.height() * twipsPerPixel);
     const int pixels = int(std::round(offset / twipsPerPixel));
-    move(area.topLeft() + QPoint(pixels, pixels));
+    WindowPlacement::MoveWindow(*this, area.topLeft() + QPoint(pixels, pixels));
 }

@@ -1,5 +1,7 @@
 #include "common/forms/WaitWindow.h"
 
+#include "common/WindowPlacement.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -66,7 +68,7 @@ void WaitWindow::Show(QWidget* owner)
     else if (const QScreen* screen = QGuiApplication::primaryScreen())
         over = screen->geometry();
     if (over.isValid())
-        move(over.center() - QPoint(width() / 2, height() / 2));
+        WindowPlacement::MoveWindow(*this, over.center() - QPoint(width() / 2, height() / 2));
     if (top != nullptr && top->windowHandle() != nullptr) {
         winId(); // makes the native window, so that it can be tied to the owner's
         windowHandle()->setTransientParent(top->windowHandle());

@@ -3,6 +3,7 @@
 #include "common/OleDate.h"
 #include "common/SpreadConst.h"
 #include "common/TypeModule.h"
+#include "common/WindowPlacement.h"
 #include "common/forms/TwipsScale.h"
 #include "document/dates/DateForm.h"
 
@@ -110,7 +111,7 @@ void TermRangeForm::showEvent(QShowEvent* event)
         return;
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
-    move(TwipsScale::ToPixels(FormLeft, dpiX), TwipsScale::ToPixels(FormTop, dpiY));
+    WindowPlacement::MoveWindow(*this, QPoint(TwipsScale::ToPixels(FormLeft, dpiX), TwipsScale::ToPixels(FormTop, dpiY)));
     for (QLabel* label : LabelDate) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, SpreadConst::LockedColor);
