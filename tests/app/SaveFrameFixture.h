@@ -30,6 +30,8 @@
 #include <QMap>
 #include <QUrl>
 
+#include <functional>
+
 class SaveFrameFixture : public TempSiteTest<EmptySiteTest> {
 protected:
     void SetUp() override
@@ -72,13 +74,24 @@ protected:
     // Writes the site with its water levels, each memo "v0".
     void MakeSite(const QStringList& names = {QStringLiteral("W-1"), QStringLiteral("W-2")})
     {
+        WriteSite([&names] {
+            for (const QString& name : names) {
+                const int32_t slot = Water().New(name);
+                WaterModule::WaterRecords[size_t(slot)].Memo = QStringLiteral("v0");
+            }
+        });
+    }
+
+    // Writes the site with what `fill` puts into the empty site, through the
+    // program's own save, and leaves no site open.
+    void WriteSite(const std::function<void()>& fill)
+    {
         GenbaModule::InitGenba();
         OpenGenba.Name = siteName;
         ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
-        for (const QString& name : names) {
-            const int32_t slot = Water().New(name);
-            WaterModule::WaterRecords[size_t(slot)].Memo = QStringLiteral("v0");
-        }
+        fill();
+        if (::testing::Test::HasFatalFailure())
+            return;
         FileModule::MarkAllChanged();
         OpenGenba.Changed = true;
         ASSERT_TRUE(FileModule::SaveGenbaData().ok);

@@ -302,11 +302,10 @@ void ComposeSite()
     // A free text placed by a click, or the texts made from the site notes, are
     // added only when their dialog ends with OK; the other annotations still
     // wait for their dialogs.
-    SheetViewEvents::PlaceAnnotation = [](CDrawInfo& sheet, CViewInfo& vinfo, SheetViewEvents::Placement placement,
-                                          int32_t) {
+    const auto placeTexts = [](CDrawInfo& sheet, CViewInfo& vinfo, SheetViewEvents::Placement placement) {
         ISheetWindow* window = sheet.PaperView();
         const bool article = placement == SheetViewEvents::Placement::ArticleTexts;
-        if ((placement != SheetViewEvents::Placement::Text && !article) || !window)
+        if (!window)
             return false;
         auto text = std::make_unique<CFigText>();
         const QPointF at = sheet.WindowToGraph(vinfo, window->ClickPtX(), window->ClickPtY());
@@ -329,13 +328,17 @@ void ComposeSite()
         sheet.LstText.Add(std::move(text));
         return true;
     };
+    for (const auto placement : {SheetViewEvents::Placement::Text, SheetViewEvents::Placement::ArticleTexts}) {
+        SheetViewEvents::RegisterPlacement(placement, [placeTexts, placement](CDrawInfo& sheet, CViewInfo& vinfo,
+                                                                              int32_t) {
+            return placeTexts(sheet, vinfo, placement);
+        });
+    }
     // The text list editor; the other sheet dialogs still wait for theirs.
-    CDrawInfo::OpenDialog = [](CDrawInfo& sheet, CDrawInfo::SheetDialog dialog, int16_t) {
-        if (dialog != CDrawInfo::SheetDialog::TextList)
-            return false;
+    CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::TextList, [](CDrawInfo& sheet, int16_t) {
         EditTextForm form(dynamic_cast<QWidget*>(sheet.PaperView()));
         return form.ShowForm(sheet.LstText, sheet) == EditTextForm::Ok;
-    };
+    });
     EditTextForm::CheckEntryDate = [](double previous, int16_t changedPart, const QString& year,
                                       const QString& month, const QString& day, const QString& hour,
                                       const QString& minute, const QString& second) {

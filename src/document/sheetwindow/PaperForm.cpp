@@ -124,6 +124,7 @@ void PaperForm::Load()
     }
     chkDspTitle->setChecked(LargeIconSetting);
     SetCaptions(LargeIconSetting);
+    UpdateCommandStates();
     loading_ = false;
     loaded_ = true;
     pictureStale_ = true;
