@@ -7,6 +7,7 @@
 #include "common/ErrorMessages.h"
 #include "document/ISheetWindow.h"
 #include "document/SheetListConverters.h"
+#include "document/detail/HookTable.h"
 #include "drawing/CBitmapBuffer.h"
 #include "drawing/CViewInfo.h"
 #include "platform/MessageBoxes.h"
@@ -402,47 +403,66 @@ void CDrawInfo::AddBar()
         paperView_->StartCommand(24);
 }
 
-bool CDrawInfo::ShowProperty(int16_t showmode)
-{
-    if (!FileLoadBody() || !OpenDialog)
-        return false;
-    return OpenDialog(*this, SheetDialog::Property, showmode);
-}
-
 namespace {
 
-void OpenListEditor(CDrawInfo& sheet, CDrawInfo::SheetDialog dialog)
+HookTable<CDrawInfo::SheetDialog, CDrawInfo::DialogOpener, CDrawInfo::SheetDialogCount>& Dialogs()
 {
-    if (CDrawInfo::OpenDialog && CDrawInfo::OpenDialog(sheet, dialog, 0))
-        sheet.IsChanged = true;
+    static HookTable<CDrawInfo::SheetDialog, CDrawInfo::DialogOpener, CDrawInfo::SheetDialogCount> dialogs;
+    return dialogs;
 }
 
 } // namespace
 
+void CDrawInfo::RegisterDialog(SheetDialog dialog, DialogOpener opener)
+{
+    Dialogs().Register(dialog, std::move(opener));
+}
+
+bool CDrawInfo::HasDialog(SheetDialog dialog)
+{
+    return Dialogs().Has(dialog);
+}
+
+bool CDrawInfo::OpenDialog(CDrawInfo& sheet, SheetDialog dialog, int16_t argument)
+{
+    const DialogOpener opener = Dialogs().Find(dialog);
+    return opener && opener(sheet, argument);
+}
+
+bool CDrawInfo::ShowProperty(int16_t showmode)
+{
+    return FileLoadBody() && OpenDialog(*this, SheetDialog::Property, showmode);
+}
+
+void CDrawInfo::OpenListEditor(SheetDialog dialog)
+{
+    if (OpenDialog(*this, dialog, 0))
+        IsChanged = true;
+}
+
 void CDrawInfo::ShowTextForm()
 {
-    OpenListEditor(*this, SheetDialog::TextList);
+    OpenListEditor(SheetDialog::TextList);
 }
 
 void CDrawInfo::ShowTextQuote()
 {
-    OpenListEditor(*this, SheetDialog::QuoteList);
+    OpenListEditor(SheetDialog::QuoteList);
 }
 
 void CDrawInfo::ShowDimensionForm()
 {
-    OpenListEditor(*this, SheetDialog::DimensionList);
+    OpenListEditor(SheetDialog::DimensionList);
 }
 
 void CDrawInfo::ShowBarForm()
 {
-    OpenListEditor(*this, SheetDialog::BarList);
+    OpenListEditor(SheetDialog::BarList);
 }
 
 void CDrawInfo::Export3DDXF(int16_t isClinoPole)
 {
-    if (OpenDialog)
-        OpenDialog(*this, SheetDialog::Export3D, isClinoPole);
+    OpenDialog(*this, SheetDialog::Export3D, isClinoPole);
 }
 
 void CDrawInfo::CacheClear()

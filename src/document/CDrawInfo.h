@@ -106,9 +106,15 @@ public:
 
     // The dialogs a sheet opens on itself, made by the folders above this one.
     enum class SheetDialog { Property, TextList, QuoteList, DimensionList, BarList, Export3D };
-    // Opens a dialog modally on the sheet (the argument is the show mode or the
-    // pole flag) and answers true when the user confirmed a change.
-    static inline std::function<bool(CDrawInfo& sheet, SheetDialog dialog, int16_t argument)> OpenDialog;
+    static constexpr int SheetDialogCount = int(SheetDialog::Export3D) + 1;
+    // Opens its dialog modally on the sheet (the argument is the show mode or
+    // the pole flag) and answers true when the user confirmed a change.
+    using DialogOpener = std::function<bool(CDrawInfo& sheet, int16_t argument)>;
+    // Enters the opener of one dialog; an empty opener takes it out. A dialog
+    // that has none is not part of the program yet: opening it does nothing,
+    // and the windows disable the commands that would.
+    static void RegisterDialog(SheetDialog dialog, DialogOpener opener);
+    static bool HasDialog(SheetDialog dialog);
 
     // Loads the body when needed, then shows or closes the window. False, and
     // no window shown, when the body cannot be read.
@@ -235,4 +241,8 @@ private:
     bool active_ = false;
     bool bodyUnreadable_ = false;
     QString loadError_;
+
+    // False, opening nothing, for a dialog without an opener.
+    static bool OpenDialog(CDrawInfo& sheet, SheetDialog dialog, int16_t argument);
+    void OpenListEditor(SheetDialog dialog);
 };

@@ -5,6 +5,7 @@
 #include "document/CFigure.h"
 #include "document/CacheModule.h"
 #include "document/ISheetWindow.h"
+#include "document/detail/HookTable.h"
 #include "document/elements/IFigText.h"
 #include "document/geometry/CHandle.h"
 #include "document/geometry/IControlPoint.h"
@@ -20,6 +21,12 @@ namespace {
 constexpr uint32_t SheetWhite = 0x00FFFFFF;
 // A handle is hit within this many screen pixels across and up.
 constexpr double HitPixels = 10.0;
+
+HookTable<SheetViewEvents::Placement, SheetViewEvents::Placer, SheetViewEvents::PlacementCount>& Placers()
+{
+    static HookTable<SheetViewEvents::Placement, SheetViewEvents::Placer, SheetViewEvents::PlacementCount> placers;
+    return placers;
+}
 
 } // namespace
 
@@ -96,10 +103,21 @@ void SheetViewEvents::GrCacheClear()
         sheet_.CacheClear();
 }
 
+void SheetViewEvents::RegisterPlacement(Placement placement, Placer placer)
+{
+    Placers().Register(placement, std::move(placer));
+}
+
+bool SheetViewEvents::CanPlace(Placement placement)
+{
+    return Placers().Has(placement);
+}
+
 void SheetViewEvents::Place(CViewInfo& vinfo, Placement placement, int32_t dimensionType)
 {
     sheet_.BitmapBuffer().Invalidate();
-    if (PlaceAnnotation && PlaceAnnotation(sheet_, vinfo, placement, dimensionType)) {
+    const Placer placer = Placers().Find(placement);
+    if (placer && placer(sheet_, vinfo, dimensionType)) {
         sheet_.IsChanged = true;
         if (CDrawInfo::SetGenbaChanged)
             CDrawInfo::SetGenbaChanged();

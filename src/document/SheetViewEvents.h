@@ -19,11 +19,15 @@ public:
 
     // What a placement of the window's add modes puts on a sheet.
     enum class Placement { Text, ArticleTexts, Quote, Dimension, Bar };
+    static constexpr int PlacementCount = int(Placement::Bar) + 1;
     // Builds the annotation from the window's clicks, lets the user complete it
-    // in its dialog and adds it to its list; true when one was added. Without it
-    // a placement adds nothing.
-    static inline std::function<bool(CDrawInfo& sheet, CViewInfo& vinfo, Placement placement, int32_t dimensionType)>
-        PlaceAnnotation;
+    // in its dialog and adds it to its list; true when one was added.
+    using Placer = std::function<bool(CDrawInfo& sheet, CViewInfo& vinfo, int32_t dimensionType)>;
+    // Enters the placer of one kind of annotation; an empty placer takes it
+    // out. A placement without one is not part of the program yet: it adds
+    // nothing, and the window disables the add mode that would collect it.
+    static void RegisterPlacement(Placement placement, Placer placer);
+    static bool CanPlace(Placement placement);
 
     void SetActivate() override;
     void SetDeactivate() override;

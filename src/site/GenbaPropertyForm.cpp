@@ -208,6 +208,8 @@ void GenbaPropertyForm::LoadFromGenba()
         Text6[i]->setText(work_.Gaiyo[i]);
     ShowStartDate(work_.StartDate);
     openedZone_ = site.JpCoordNo;
+    // The zone table is a window of its own; until it is there the list alone chooses.
+    cmdSelJpCoord->setEnabled(bool(SiteFormHooks::SelectJpCoord));
     cmbJpCoord->setCurrentIndex(site.JpCoordNo >= 1 && site.JpCoordNo <= CGeoMapConv::GetBaseBLSize()
                                     ? site.JpCoordNo - 1
                                     : -1);

@@ -1,6 +1,7 @@
 #include "site/TimeLineForm.h"
 
 #include "common/FormModule.h"
+#include "common/NotYetAvailable.h"
 #include "common/OleDate.h"
 #include "common/SpreadConst.h"
 #include "common/TypeModule.h"
@@ -11,7 +12,6 @@
 #include "document/timeline/TimeLineAxis.h"
 #include "files/CTimeLine.h"
 #include "files/GenbaModule.h"
-#include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/SelectItemForm.h"
 
@@ -585,7 +585,7 @@ void TimeLineForm::ExcelClicked()
     StoreSettings();
     NoteChange();
     if (!TimeLineOutput::ExportTimeLineWorkbook) {
-        MessageBoxes::Show(this, QStringLiteral("Excel出力はまだ利用できません。"), MessageBoxes::Icon::Information);
+        NotYetAvailable::Tell(this, QStringLiteral("Excel出力"));
         return;
     }
     TimeLineOutput::ExportTimeLineWorkbook(this, timeLine_);

@@ -252,6 +252,56 @@ void WalkGaugeReadings()
     WaterModule::WaterRecords.clear();
 }
 
+// A table keyed by branch (a dialog, a kind of placement) holds one entry per
+// branch the composition handles: a branch that would only answer "not
+// handled" is no entry, and so counts as awaiting its target, never as filled.
+struct Branch {
+    const char* name;
+    bool filled;
+    // The target an awaiting branch waits for.
+    const char* reason = "";
+};
+
+void WalkBranches(const std::vector<Branch>& branches, const std::function<bool(int branch)>& registered)
+{
+    for (size_t i = 0; i < branches.size(); ++i) {
+        const Branch& b = branches[i];
+        if (b.filled)
+            EXPECT_TRUE(registered(int(i))) << b.name;
+        else
+            EXPECT_FALSE(registered(int(i))) << b.name << " is filled now: it no longer awaits " << b.reason;
+    }
+}
+
+void WalkSheetDialogs()
+{
+    // In the order of CDrawInfo::SheetDialog.
+    const std::vector<Branch> dialogs = {
+        {"Property", false, "the sheet settings dialog"},
+        {"TextList", true},
+        {"QuoteList", false, "the leader list dialog"},
+        {"DimensionList", false, "the dimension line list dialog"},
+        {"BarList", false, "the bar list dialog"},
+        {"Export3D", false, "the 3D CAD export dialog"},
+    };
+    ASSERT_EQ(int(dialogs.size()), CDrawInfo::SheetDialogCount);
+    WalkBranches(dialogs, [](int i) { return CDrawInfo::HasDialog(CDrawInfo::SheetDialog(i)); });
+}
+
+void WalkPlacements()
+{
+    // In the order of SheetViewEvents::Placement.
+    const std::vector<Branch> placements = {
+        {"Text", true},
+        {"ArticleTexts", true},
+        {"Quote", false, "the leader dialog"},
+        {"Dimension", false, "the dimension line dialog"},
+        {"Bar", false, "the bar dialog"},
+    };
+    ASSERT_EQ(int(placements.size()), SheetViewEvents::PlacementCount);
+    WalkBranches(placements, [](int i) { return SheetViewEvents::CanPlace(SheetViewEvents::Placement(i)); });
+}
+
 std::vector<HookExpectation> Expectations()
 {
     using namespace WeatherModule;
@@ -268,7 +318,7 @@ std::vector<HookExpectation> Expectations()
         Filled("document/CDrawInfo.h:ClearListCache", CDrawInfo::ClearListCache),
         Filled("document/CDrawInfo.h:CurrentPrinter", CDrawInfo::CurrentPrinter),
         Optional("document/CDrawInfo.h:DrawFigureList", "the list draws each figure, which replays its own cache"),
-        Filled("document/CDrawInfo.h:OpenDialog", CDrawInfo::OpenDialog),
+        Table("document/CDrawInfo.h:RegisterDialog", WalkSheetDialogs),
         Awaiting("document/CDrawInfo.h:RecalcOperation", CDrawInfo::RecalcOperation,
                  "the failure-time prediction figures"),
         Filled("document/CDrawInfo.h:SetGenbaChanged", CDrawInfo::SetGenbaChanged),
@@ -291,7 +341,7 @@ std::vector<HookExpectation> Expectations()
         Filled("document/elements/TitleCtlForm.h:SiteProposals", TitleCtlForm::SiteProposals),
         Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),
         Filled("document/templates/GraphTemplateFiles.h:FolderPath", GraphTemplateFiles::FolderPath),
-        Filled("document/SheetViewEvents.h:PlaceAnnotation", SheetViewEvents::PlaceAnnotation),
+        Table("document/SheetViewEvents.h:RegisterPlacement", WalkPlacements),
         Filled("document/sheetwindow/PaperFormHooks.h:CloseChildForm", PaperFormHooks::CloseChildForm),
         Filled("document/sheetwindow/PaperFormHooks.h:PopupGraphMenu", PaperFormHooks::PopupGraphMenu),
         Filled("document/sheetwindow/PaperFormHooks.h:SetGraphNameList", PaperFormHooks::SetGraphNameList),

@@ -40,7 +40,7 @@ protected:
         SiteDialogs::ShowWaterLPrForm = {};
         SiteDialogs::ShowWetPropertyForm = {};
         SiteDialogs::DeletePlane = {};
-        CDrawInfo::OpenDialog = {};
+        CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::Property, {});
         ItemViewerHooks::ShowPlaneView = {};
         SaveFrameFixture::TearDown();
     }
@@ -50,9 +50,13 @@ protected:
     // and two graph sheets; then the site open in the main window.
     void MakeAndOpen()
     {
-        GenbaModule::InitGenba();
-        OpenGenba.Name = siteName;
-        ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+        WriteSite(AddItems);
+        ASSERT_NE(Open(), nullptr);
+        CountMenuRefreshes();
+    }
+
+    static void AddItems()
+    {
         const auto add = [](int kind, const QString& name) {
             const KindDescriptor* d = KindRegistry::Find(kind);
             return d->New(name);
@@ -73,14 +77,6 @@ protected:
         for (const QString& caption : {QStringLiteral("経時変化図"), QStringLiteral("分布図")})
             ProgramSheets::Current().Add(std::make_shared<CDrawInfo>())->Caption = caption;
         GenbaModule::SetGraphNameList();
-        FileModule::MarkAllChanged();
-        OpenGenba.Changed = true;
-        ASSERT_TRUE(FileModule::SaveGenbaData().ok);
-        FileModule::RemoveWorkFolder();
-        GenbaModule::InitGenba();
-        FileModule::WorkFolderPath.clear();
-        ASSERT_NE(Open(), nullptr);
-        CountMenuRefreshes();
     }
 
     void CountMenuRefreshes()
@@ -326,15 +322,13 @@ TEST_F(ItemCommandsTest, WeatherAndSheetSettingsGoThroughTheirDialogs)
     EXPECT_EQ(calls[0].InfoName, QStringLiteral("雨量計"));
 
     std::vector<std::pair<QString, int16_t>> wizard;
-    CDrawInfo::OpenDialog = [&](CDrawInfo& sheet, CDrawInfo::SheetDialog dialog, int16_t mode) {
+    CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::Property, [&](CDrawInfo& sheet, int16_t mode) {
         wizard.emplace_back(sheet.Caption, mode);
-        if (dialog != CDrawInfo::SheetDialog::Property)
-            return false;
         const int32_t leaf = Tree().SearthTreeNodes(KindGraph, sheet.Caption);
         sheet.Caption = QStringLiteral("変位図");
         Tree().Node(leaf)->setText(0, sheet.Caption);
         return true;
-    };
+    });
     Select(KindGraph, QStringLiteral("分布図"));
     ASSERT_TRUE(Menus().Run(QStringLiteral("mnuDataSet")));
     EXPECT_EQ(wizard, (std::vector<std::pair<QString, int16_t>>{{QStringLiteral("分布図"), 1}}));
@@ -348,8 +342,8 @@ TEST_F(ItemCommandsTest, WeatherAndSheetSettingsGoThroughTheirDialogs)
 }
 
 // Plan views wait for their own dialog and removal service: without them the
-// commands change nothing.
-TEST_F(ItemCommandsTest, PlanViewsGoThroughTheirHooksAndStayWithoutThem)
+// commands are off, and they come alive with them.
+TEST_F(ItemCommandsTest, PlanViewsGoThroughTheirHooksAndStayOffWithoutThem)
 {
     MakeAndOpen();
     OpenGenba.NameList[KindPlane] << QStringLiteral("平面図1") << QStringLiteral("平面図2");
@@ -357,8 +351,9 @@ TEST_F(ItemCommandsTest, PlanViewsGoThroughTheirHooksAndStayWithoutThem)
     const QStringList before = Shown();
     OpenGenba.Changed = false;
     Select(KindPlane, QStringLiteral("平面図1"));
-    ASSERT_TRUE(Menus().Run(QStringLiteral("mnuDataSet")));
-    ASSERT_TRUE(Menus().Run(QStringLiteral("mnuDataDelete")));
+    EXPECT_FALSE(Menus().Run(QStringLiteral("mnuDataSet")));
+    EXPECT_FALSE(Menus().Run(QStringLiteral("mnuDataDelete")));
+    EXPECT_FALSE(Menus().Item(QStringLiteral("mnuPopupTreeSet"))->isEnabled());
     EXPECT_EQ(Shown(), before);
     EXPECT_FALSE(OpenGenba.Changed);
 
@@ -367,6 +362,7 @@ TEST_F(ItemCommandsTest, PlanViewsGoThroughTheirHooksAndStayWithoutThem)
         call.InfoName = call.InfoName + QStringLiteral("改");
         call.UnloadFlg = -1;
     };
+    Select(KindPlane, QStringLiteral("平面図1"));
     ASSERT_TRUE(Menus().Run(QStringLiteral("mnuDataSet")));
     EXPECT_TRUE(Shown().contains(Folder(KindPlane, 2) + QStringLiteral("平面図1改,平面図2")));
     SiteDialogs::DeletePlane = [](const QString& name) {
@@ -420,6 +416,7 @@ TEST_F(ItemCommandsTest, TheWaterLevelListRunsWithTheAutoSaveClockStopped)
         EXPECT_EQ(owner, &Frame());
         clockWhileOpen.push_back(Frame().Timer1().isActive());
     };
+    SelectRoot();
     ASSERT_TRUE(Menus().Run(QStringLiteral("mnuDataPrintWaterList")));
     EXPECT_EQ(clockWhileOpen, std::vector<bool>({false}));
     EXPECT_TRUE(Frame().Timer1().isActive());

@@ -57,14 +57,15 @@ protected:
         };
         // The wizard: OK takes the settings, maybe under a new name. It leaves
         // the sheet's changed flag alone, as the sheet's own settings call does.
-        CDrawInfo::OpenDialog = [this](CDrawInfo& sheet, CDrawInfo::SheetDialog dialog, int16_t mode) {
-            wizardRuns << QStringLiteral("%1 %2 %3").arg(int(dialog)).arg(mode).arg(sheet.Caption);
+        CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::Property, [this](CDrawInfo& sheet, int16_t mode) {
+            // Recorded as "<dialog> <mode> <caption>", the settings dialog being 0.
+            wizardRuns << QStringLiteral("0 %1 %2").arg(mode).arg(sheet.Caption);
             if (!wizardOk)
                 return false;
             if (!wizardName.isEmpty())
                 sheet.Caption = wizardName;
             return true;
-        };
+        });
         SiteDialogs::ShowWetPropertyForm = [this](QWidget*, ItemPropertyCall& call) {
             presets << call.KindNew;
             EXPECT_EQ(call.flg, -1);
@@ -97,7 +98,7 @@ protected:
     {
         CloseFrame();
         CDrawInfo::WindowFactory = nullptr;
-        CDrawInfo::OpenDialog = nullptr;
+        CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::Property, {});
         SiteDialogs::ShowWetPropertyForm = nullptr;
         SiteDialogs::ShowPlanePropertyForm = nullptr;
         SiteDialogs::ShowCrossPropertyForm = nullptr;

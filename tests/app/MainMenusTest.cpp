@@ -2,6 +2,7 @@
 
 #include "EmptySiteTest.h"
 #include "FakeKinds.h"
+#include "ItemTargetStandIns.h"
 #include "app/mainframe/InfoService.h"
 #include "app/mainframe/MainImage.h"
 #include "app/mainframe/MainMenuTable.h"
@@ -142,6 +143,8 @@ protected:
     bool Button1(int index) const { return menus->Toolbar1Button(index)->isEnabled(); }
     bool Button2(int index) const { return menus->Toolbar2Button(index)->isEnabled(); }
 
+    // As when every window the items reach is built; a test takes one out to see its commands go off.
+    ItemTargetStandIns targets;
     QMainWindow window;
     MainMenus* menus = nullptr;
     PicExplorer* pane = nullptr;
@@ -542,6 +545,72 @@ TEST_F(MainMenusTest, TheSelectionDecidesItemsButtonsAndPopupEntries)
         for (const char* item : {"mnuDataCopy", "mnuDataCopyMenu", "hyphonC1", "mnuPopupAddFileCopy0", "hyphonPT7"})
             EXPECT_FALSE(menus->Item(QString::fromLatin1(item))->isVisible()) << item;
     }
+}
+
+struct TargetRow {
+    const char* what;
+    int kind;
+    const char* leaf;
+    std::function<void()> takeOut;
+    bool set, del, open;
+};
+
+// A command whose window or service is not part of the program yet is off,
+// in the menu, the tree pop-up and on both toolbars; the others stay on.
+TEST_F(MainMenusTest, ACommandIsOffWhileTheWindowItReachesIsMissing)
+{
+    ConnectAll();
+    const TargetRow rows[] = {
+        {"inclinometer window", KindInclino, "B-1", [] { InclinoModule::CreateInclinoWindowHook = {}; }, true, true,
+         false},
+        {"pipe strain window", KindDist, "D-1", [] { DistModule::CreateDistWindowHook = {}; }, true, true, false},
+        {"multi-layer window", KindStratum, "M-1", [] { StratumModule::WindowHooks.Create = {}; }, true, true, false},
+        {"flow meter window", KindFlowMeter, "F-1", [] { FlowMeterModule::WindowHooks.Create = {}; }, true, true,
+         false},
+        {"weather dialog", KindRain, "R-1", [] { SiteDialogs::ShowWetPropertyForm = {}; }, false, true, true},
+        {"plan view services", KindPlane, "平面図A",
+         [] {
+             ItemViewerHooks::ShowPlaneView = {};
+             SiteDialogs::ShowPlanePropertyForm = {};
+             SiteDialogs::DeletePlane = {};
+         },
+         false, false, false},
+        {"cross section services", KindCross, "A-A'断面",
+         [] {
+             ItemViewerHooks::ShowCrossView = {};
+             SiteDialogs::ShowCrossPropertyForm = {};
+             SiteDialogs::DeleteCross = {};
+         },
+         false, false, false},
+        // Last: the stand-ins give back no sheet dialog that was taken out.
+        {"sheet settings", KindGraph, "変位図",
+         [] { CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::Property, {}); }, false, true, true},
+    };
+    for (const TargetRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        const ItemTargetStandIns restored;
+        row.takeOut();
+        ClickLeaf(row.kind, QString::fromUtf8(row.leaf));
+        const bool series = row.kind != KindGraph && row.kind != KindPlane && row.kind != KindCross;
+        EXPECT_EQ(Enabled("mnuDataSet"), row.set);
+        EXPECT_EQ(Enabled("mnuPopupTreeSet"), row.set);
+        EXPECT_EQ(Button1(21), row.set);
+        EXPECT_EQ(Button2(4), row.set);
+        EXPECT_EQ(Enabled("mnuDataDelete"), row.del);
+        EXPECT_EQ(Enabled("mnuPopupTreeDelete"), row.del);
+        EXPECT_EQ(Button2(2), row.del);
+        EXPECT_EQ(Enabled(series ? "mnuDataEdit" : "mnuDataView"), row.open);
+        EXPECT_EQ(Enabled(series ? "mnuPopupTreeEdit" : "mnuPopupTreeView"), row.open);
+        EXPECT_EQ(Button1(22), row.open);
+        EXPECT_EQ(Button2(5), row.open);
+    }
+
+    // Without the list dialog the water list is off though water levels exist.
+    SiteDialogs::ShowWaterLPrForm = {};
+    ClickRoot();
+    EXPECT_FALSE(Enabled("mnuDataPrintWaterList"));
+    EXPECT_FALSE(Enabled("mnuPopupTreeWaterPrint"));
+    EXPECT_FALSE(Button1(26));
 }
 
 TEST_F(MainMenusTest, TheViewItemIsCaptionedForTheDrawingItKeepsLast)

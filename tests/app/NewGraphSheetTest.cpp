@@ -27,14 +27,14 @@ protected:
         SheetSiteFixture::SetUp();
         if (HasFatalFailure())
             return;
-        composedDialogs = CDrawInfo::OpenDialog;
         MakeSiteWithSheets({});
         ASSERT_NE(Open(), nullptr);
     }
 
     void TearDown() override
     {
-        CDrawInfo::OpenDialog = composedDialogs;
+        // The program has no sheet settings dialog yet: take the stand-in out.
+        CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::Property, {});
         SheetSiteFixture::TearDown();
     }
 
@@ -98,7 +98,6 @@ protected:
     }
 
     static constexpr int NewGraphButton = 11;
-    decltype(CDrawInfo::OpenDialog) composedDialogs;
 };
 
 TEST_F(NewGraphSheetTest, ANewSheetIsKeptInItsMaximisedWindowAsItsTemplateMadeIt)
@@ -184,13 +183,12 @@ TEST_F(NewGraphSheetTest, ACancelledOrRefusedChoiceMakesNoSheetAndLeavesNoWindow
 TEST_F(NewGraphSheetTest, ASheetDroppedAfterItsWindowOpenedLeavesNoWindowBehind)
 {
     QPointer<QWidget> window;
-    CDrawInfo::OpenDialog = [&window](CDrawInfo& sheet, CDrawInfo::SheetDialog dialog, int16_t mode) {
-        EXPECT_EQ(dialog, CDrawInfo::SheetDialog::Property);
+    CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::Property, [&window](CDrawInfo& sheet, int16_t mode) {
         EXPECT_EQ(mode, 0);
         window = dynamic_cast<QWidget*>(sheet.PaperView());
         EXPECT_EQ(Documents().size(), 1) << "the sheet is set up in its window";
         return false;
-    };
+    });
     ClickNewGraph(OkOn(0));
     EXPECT_TRUE(SheetCaptions().isEmpty());
     EXPECT_TRUE(GraphLeaves().isEmpty());
@@ -201,7 +199,7 @@ TEST_F(NewGraphSheetTest, ASheetDroppedAfterItsWindowOpenedLeavesNoWindowBehind)
     EXPECT_FALSE(OpenGenba.Changed);
 
     // The next sheet's window takes the activation news alone.
-    CDrawInfo::OpenDialog = composedDialogs;
+    CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::Property, {});
     ClickNewGraph(OkOn(0));
     ASSERT_EQ(Documents().size(), 1);
     Frame().MdiArea().setActiveSubWindow(nullptr);

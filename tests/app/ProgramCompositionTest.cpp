@@ -302,25 +302,26 @@ std::shared_ptr<ISheetWindow> ClickedSheetWindow()
 
 TEST_F(ProgramCompositionTest, AFreeTextPlacedOnASheetIsWrittenInTheTextDialogAndKeptOnOkOnly)
 {
-    ASSERT_TRUE(SheetViewEvents::PlaceAnnotation);
+    ASSERT_TRUE(SheetViewEvents::CanPlace(SheetViewEvents::Placement::Text));
     const auto factory = CDrawInfo::WindowFactory;
     CDrawInfo::WindowFactory = [](CDrawInfo&) { return ClickedSheetWindow(); };
     CDrawInfo sheet;
     CViewInfo view;
+    SheetViewEvents events(sheet);
     for (const bool ok : {false, true}) {
         OnNextModal<QDialog>([ok](QDialog& dialog) {
             TypeInto(Child<QLineEdit>(dialog, QStringLiteral("Text_0")), QStringLiteral("地すべり活動期"));
             QTest::mouseClick(Child<QPushButton>(dialog, ok ? QStringLiteral("Command2") : QStringLiteral("Command3")),
                               Qt::LeftButton);
         });
-        EXPECT_EQ(SheetViewEvents::PlaceAnnotation(sheet, view, SheetViewEvents::Placement::Text, 0), ok);
+        events.GrAddText(view, false);
+        EXPECT_EQ(sheet.IsChanged, ok);
         EXPECT_EQ(sheet.LstText.count(), ok ? 1 : 0);
     }
     const auto* text = dynamic_cast<const CFigText*>(sheet.LstText.Item(1));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->str(), QStringLiteral("地すべり活動期"));
-    EXPECT_FALSE(SheetViewEvents::PlaceAnnotation(sheet, view, SheetViewEvents::Placement::Bar, 0))
-        << "bars wait for their own dialog";
+    EXPECT_FALSE(SheetViewEvents::CanPlace(SheetViewEvents::Placement::Bar)) << "bars wait for their own dialog";
     CDrawInfo::WindowFactory = factory;
 }
 
@@ -342,7 +343,8 @@ TEST_F(ProgramCompositionTest, TheSiteNotesBecomeFreeTextsOfTheSheetOnOkOnly)
             QTest::mouseClick(Child<QPushButton>(dialog, ok ? QStringLiteral("CommandOk") : QStringLiteral("CommandCancel")),
                               Qt::LeftButton);
         });
-        EXPECT_EQ(SheetViewEvents::PlaceAnnotation(sheet, view, SheetViewEvents::Placement::ArticleTexts, 0), ok);
+        SheetViewEvents(sheet).GrAddText(view, true);
+        EXPECT_EQ(sheet.IsChanged, ok);
     }
     ASSERT_EQ(sheet.LstText.count(), 2) << "one text per note, never the base text";
     EXPECT_EQ(dynamic_cast<const CFigText*>(sheet.LstText.Item(1))->str(), QStringLiteral("亀裂発見"));
@@ -351,7 +353,7 @@ TEST_F(ProgramCompositionTest, TheSiteNotesBecomeFreeTextsOfTheSheetOnOkOnly)
 
 TEST_F(ProgramCompositionTest, TheTextListEditorChecksAnchorDatesWithTheSiteRuleAndOkMarksTheSheet)
 {
-    ASSERT_TRUE(CDrawInfo::OpenDialog);
+    ASSERT_TRUE(CDrawInfo::HasDialog(CDrawInfo::SheetDialog::TextList));
     CDrawInfo sheet;
     auto text = std::make_unique<CFigText>();
     text->SetSpecifyDate(true);
@@ -374,8 +376,7 @@ TEST_F(ProgramCompositionTest, TheTextListEditorChecksAnchorDatesWithTheSiteRule
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("その値では日時が正しく認識できません。")});
     EXPECT_EQ(dynamic_cast<const CFigText*>(sheet.LstText.Item(1))->mdate(), date);
     EXPECT_TRUE(sheet.IsChanged);
-    EXPECT_FALSE(CDrawInfo::OpenDialog(sheet, CDrawInfo::SheetDialog::QuoteList, 0))
-        << "the leader list waits for its own dialog";
+    EXPECT_FALSE(CDrawInfo::HasDialog(CDrawInfo::SheetDialog::QuoteList)) << "the leader list waits for its own dialog";
 }
 
 } // namespace

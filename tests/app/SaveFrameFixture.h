@@ -78,15 +78,26 @@ protected:
     void MakeSite(const QStringList& names = {QStringLiteral("W-1"), QStringLiteral("W-2")},
                   const std::function<void()>& fill = {})
     {
+        WriteSite([&names, &fill] {
+            for (const QString& name : names) {
+                const int32_t slot = Water().New(name);
+                WaterModule::WaterRecords[size_t(slot)].Memo = QStringLiteral("v0");
+            }
+            if (fill)
+                fill();
+        });
+    }
+
+    // Writes the site with what `fill` puts into the empty site, through the
+    // program's own save, and leaves no site open.
+    void WriteSite(const std::function<void()>& fill)
+    {
         GenbaModule::InitGenba();
         OpenGenba.Name = siteName;
         ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
-        for (const QString& name : names) {
-            const int32_t slot = Water().New(name);
-            WaterModule::WaterRecords[size_t(slot)].Memo = QStringLiteral("v0");
-        }
-        if (fill)
-            fill();
+        fill();
+        if (::testing::Test::HasFatalFailure())
+            return;
         FileModule::MarkAllChanged();
         OpenGenba.Changed = true;
         ASSERT_TRUE(FileModule::SaveGenbaData().ok);

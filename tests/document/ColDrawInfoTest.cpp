@@ -16,8 +16,20 @@ protected:
     {
         CDrawInfo::SetGenbaChanged = nullptr;
         ColDrawInfo::EnterDeleteItem = nullptr;
-        CDrawInfo::OpenDialog = nullptr;
+        OpenEveryDialogWith(nullptr);
         SheetTest::TearDown();
+    }
+
+    // Every sheet dialog opens through `open`; none without it.
+    static void OpenEveryDialogWith(std::function<bool(CDrawInfo&, CDrawInfo::SheetDialog, int16_t)> open)
+    {
+        for (int i = 0; i < CDrawInfo::SheetDialogCount; ++i) {
+            const auto dialog = CDrawInfo::SheetDialog(i);
+            CDrawInfo::DialogOpener opener;
+            if (open)
+                opener = [open, dialog](CDrawInfo& sheet, int16_t argument) { return open(sheet, dialog, argument); };
+            CDrawInfo::RegisterDialog(dialog, opener);
+        }
     }
 
     // Sheets named by the captions, in order.
@@ -106,7 +118,7 @@ TEST_F(ColDrawInfoTest, RemovingAnUnknownNameStillNotesItForDeletion)
 TEST_F(ColDrawInfoTest, WithoutAnActiveSheetForwardingDoesNothing)
 {
     Fill({"A", "B"});
-    CDrawInfo::OpenDialog = [](CDrawInfo&, CDrawInfo::SheetDialog, int16_t) { return true; };
+    OpenEveryDialogWith([](CDrawInfo&, CDrawInfo::SheetDialog, int16_t) { return true; });
     EXPECT_EQ(sheets.ActiveDI(), nullptr);
     sheets.ZoomIn();
     sheets.ZoomWhole();
@@ -123,11 +135,11 @@ TEST_F(ColDrawInfoTest, ForwardingActsOnTheFirstActiveSheet)
     sheets.Item(2)->SetPrivateValue(true);
     sheets.Item(3)->SetPrivateValue(true);
     QList<CDrawInfo::SheetDialog> opened;
-    CDrawInfo::OpenDialog = [&](CDrawInfo& sheet, CDrawInfo::SheetDialog dialog, int16_t) {
+    OpenEveryDialogWith([&](CDrawInfo& sheet, CDrawInfo::SheetDialog dialog, int16_t) {
         EXPECT_EQ(sheet.Caption, QStringLiteral("B"));
         opened << dialog;
         return dialog != CDrawInfo::SheetDialog::BarList;
-    };
+    });
     EXPECT_EQ(sheets.ActiveDI(), sheets.Item(2));
 
     sheets.ZoomIn();

@@ -101,6 +101,7 @@ public:
     void mnuTimeLine_Click();
     void mnuDataReference_Click();
     void mnuGenbaInfo_Click();
+    void mnuDataCoefReg_Click();
     void mnuGenbaExplorer_Click();
     // The new-item commands of the Data menu; the tree pop-up's new-instrument
     // and new-weather entries preset NewItemKind first.

@@ -1,7 +1,8 @@
 // The main window's commands on the item selected in the site tree (its
 // settings, its deletion, opening it) and the site commands that need no
 // selection: the water-level list, the time line, references to another site,
-// the site information and showing or hiding the data list.
+// the site information, the correction-coefficient registry and showing or
+// hiding the data list.
 #include "app/mainframe/GenbaTreeKey.h"
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/MainMenus.h"
@@ -14,6 +15,7 @@
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WetModule.h"
 #include "platform/MessageBoxes.h"
+#include "site/CoefRegListForm.h"
 #include "site/GenbaOtherForm.h"
 #include "site/GenbaPropertyForm.h"
 #include "site/InstModuleDelete.h"
@@ -85,6 +87,7 @@ void MainFrame::ConnectItemCommands()
     menus.Connect(QStringLiteral("mnuDataReference"), [this] { mnuDataReference_Click(); });
     menus.Connect(QStringLiteral("mnuGenbaInfo"), [this] { mnuGenbaInfo_Click(); });
     menus.Connect(QStringLiteral("mnuGenbaExplorer"), [this] { mnuGenbaExplorer_Click(); });
+    menus.Connect(QStringLiteral("mnuDataCoefReg"), [this] { mnuDataCoefReg_Click(); });
 }
 
 void MainFrame::FocusIfEnabled()
@@ -273,6 +276,15 @@ void MainFrame::mnuTimeLine_Click()
 void MainFrame::mnuDataReference_Click()
 {
     GenbaOtherForm form(this);
+    form.exec();
+    FocusIfEnabled();
+}
+
+void MainFrame::mnuDataCoefReg_Click()
+{
+    // The registry editor: the pickers of the coefficient dialogs list what it keeps.
+    CoefRegListForm form(this);
+    form.flgNum = 0;
     form.exec();
     FocusIfEnabled();
 }

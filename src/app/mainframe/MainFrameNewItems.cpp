@@ -40,6 +40,18 @@ private:
     bool wasRunning_;
 };
 
+// Until the sheet settings wizard is built, a new sheet is kept with the
+// settings its template gave it (the defaults without one). No wizard can
+// rename it, so it takes the first "無題" number that no sheet of the site has.
+bool TakeNewSheetAsMade(CDrawInfo& sheet)
+{
+    const ColDrawInfo& sheets = ProgramSheets::Current();
+    int32_t number = sheets.count() + 1;
+    while (sheets.GetIdFromName(sheet.Caption, false) >= 0)
+        sheet.Caption = QStringLiteral("無題") + QString::number(++number);
+    return true;
+}
+
 } // namespace
 
 void MainFrame::ConnectNewItemCommands()
@@ -111,7 +123,8 @@ void MainFrame::mnuDataNewGraph_Click()
         bool confirmed = false;
         {
             ClockPause paused(*Timer1_);
-            confirmed = sheet->ShowProperty(0);
+            confirmed = CDrawInfo::HasDialog(CDrawInfo::SheetDialog::Property) ? sheet->ShowProperty(0)
+                                                                                : TakeNewSheetAsMade(*sheet);
         }
         if (confirmed) {
             // A sheet without a file of its own must reach the disk at the next save.

@@ -2,6 +2,7 @@
 // toolbar buttons for the site tree's selected node.
 
 #include "app/mainframe/GenbaTreeKey.h"
+#include "app/mainframe/ItemTargets.h"
 #include "app/mainframe/MainMenuTable.h"
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
@@ -195,14 +196,20 @@ void MainMenus::ChangeMainMenu(const PicExplorer& tree)
     SetShown(QStringLiteral("mnuPopup_SeialPrint"), false);
     SetShown(QStringLiteral("mnuPopup_BunchCAD"), false);
 
-    // The main menu, Toolbar1's item buttons and Toolbar2 by class.
+    // The main menu, Toolbar1's item buttons and Toolbar2 by class, each on
+    // only while the window or service it reaches for the item is there.
     const bool leaf = IsLeaf(type) && type != UnknownLeaf;
-    SetOn(QStringLiteral("mnuDataSet"), leaf);
-    SetOn(QStringLiteral("mnuDataDelete"), leaf);
-    SetOn(QStringLiteral("mnuDataEdit"), type == SeriesLeaf);
-    SetOn(QStringLiteral("mnuDataView"), leaf && type != SeriesLeaf);
-    SetToolbar1On(Place::Toolbar1Set, leaf);
-    SetToolbar1On(Place::Toolbar1View, leaf);
+    const int leafKind = leaf ? GenbaTreeKey::KindOfFolderKey(selection->parentKey).value_or(-1) : -1;
+    const bool canSet = leaf && ItemTargets::CanSet(leafKind);
+    const bool canDelete = leaf && ItemTargets::CanDelete(leafKind);
+    const bool canOpen = leaf && ItemTargets::CanOpen(leafKind);
+    SetOn(QStringLiteral("mnuDataSet"), canSet);
+    SetOn(QStringLiteral("mnuDataDelete"), canDelete);
+    SetOn(QStringLiteral("mnuDataEdit"), type == SeriesLeaf && canOpen);
+    SetOn(QStringLiteral("mnuDataView"), type != SeriesLeaf && canOpen);
+    SetToolbar1On(Place::Toolbar1Set, canSet);
+    // The button opens a series item's entry window too.
+    SetToolbar1On(Place::Toolbar1View, canOpen);
     if (type == GraphLeaf)
         SetViewCaption(QStringLiteral("グラフを表示(&V)"));
     else if (type == PlaneLeaf)
@@ -210,6 +217,9 @@ void MainMenus::ChangeMainMenu(const PicExplorer& tree)
     else if (type == CrossLeaf)
         SetViewCaption(QStringLiteral("断面図") + QStringLiteral("を表示(&V)"));
     ChangeTreeToolbar(leaf);
+    SetToolbar2On(Place::Delete, canDelete);
+    SetToolbar2On(Place::Set, canSet);
+    SetToolbar2On(Place::View, canOpen);
     if (type == RootNode)
         SetToolbar2On(Place::NewItem, false);
 
@@ -233,7 +243,7 @@ void MainMenus::ChangeMainMenu(const PicExplorer& tree)
     SetShown(QStringLiteral("hyphonPT4"), graphLeaf);
     SetShown(QStringLiteral("mnuPopupAddFileCopyNormal"), graphLeaf);
 
-    const bool anyWater = OpenGenba.Count(KindWater) > 0;
+    const bool anyWater = OpenGenba.Count(KindWater) > 0 && ItemTargets::CanPrintWaterList();
     SetOn(QStringLiteral("mnuDataPrintWaterList"), anyWater);
     SetOn(QStringLiteral("mnuPopupTreeWaterPrint"), anyWater);
     SetToolbar1On(Place::Toolbar1Water, anyWater);

@@ -238,7 +238,7 @@ bool MainMenus::Run(const QString& name)
     }
     // By the item's own state: Qt counts a hidden action as disabled, while a
     // hidden item's command can still be asked for (the help button's is).
-    return item->on && Invoke(name);
+    return RuleOn(*item) && Invoke(name);
 }
 
 bool MainMenus::IsOn(const QString& name) const
@@ -246,7 +246,14 @@ bool MainMenus::IsOn(const QString& name) const
     const ItemState* item = State(name);
     if (!item)
         return false;
-    return item->external ? item->action->isEnabled() : item->on;
+    return item->external ? item->action->isEnabled() : RuleOn(*item);
+}
+
+bool MainMenus::RuleOn(const ItemState& item) const
+{
+    // A pop-up entry that repeats a main-menu command is off with it.
+    const ItemState* command = item.runs.isEmpty() ? nullptr : State(item.runs);
+    return item.on && (!command || command->on);
 }
 
 bool MainMenus::HasCommand(const QString& name) const
@@ -281,7 +288,7 @@ void MainMenus::ApplyState(ItemState& item)
 {
     if (item.external || item.isSeparator)
         return;
-    item.action->setEnabled(item.on && (item.isMenu || HasCommand(item.action->objectName())));
+    item.action->setEnabled(RuleOn(item) && (item.isMenu || HasCommand(item.action->objectName())));
 }
 
 void MainMenus::ApplyAll()

@@ -110,6 +110,8 @@ private:
     const ItemState* State(const QString& name) const;
     // Whether a click has a command to run.
     bool HasCommand(const QString& name) const;
+    // The state the rules give the item.
+    bool RuleOn(const ItemState& item) const;
     // Runs the item's command (its own handler or the main-menu item's); false without one.
     bool Invoke(const QString& name);
     void SetOn(const QString& name, bool on);

@@ -1,6 +1,8 @@
 #include "app/mainframe/PicExplorer.h"
 
 #include "app/mainframe/GenbaTreeKey.h"
+#include "app/mainframe/ItemTargets.h"
+#include "common/NotYetAvailable.h"
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
@@ -153,6 +155,11 @@ void PicExplorer::OpenTreeItem(QTreeWidgetItem* leaf)
     const std::optional<int> kind = GenbaTreeKey::KindOfFolderKey(NodeKey(leaf->parent()));
     if (!kind)
         return;
+    // A double-click cannot be disabled: the user is told instead.
+    if (!ItemTargets::CanOpen(*kind)) {
+        NotYetAvailable::Tell(this);
+        return;
+    }
     const QString name = leaf->text(0);
     switch (*kind) {
     case KindWater:

@@ -291,18 +291,6 @@ QPointF ViewToGraph(const CDrawInfo& sheet, double x, double y)
     return QPointF(x - sheet.PaperOffsetX() - graph.OrgX, y - sheet.PaperOffsetY() - graph.OrgY);
 }
 
-// Until the sheet settings wizard is built, a new sheet is kept with the
-// settings its template gave it (the defaults without one). No wizard can
-// rename it, so it takes the first "無題" number that no sheet of the site has.
-bool TakeNewSheetAsMade(CDrawInfo& sheet)
-{
-    const ColDrawInfo& sheets = ProgramSheets::Current();
-    int32_t number = sheets.count() + 1;
-    while (sheets.GetIdFromName(sheet.Caption, false) >= 0)
-        sheet.Caption = QStringLiteral("無題") + QString::number(++number);
-    return true;
-}
-
 void ComposeSite()
 {
     GenbaModule::SiteHooks.SaveGenba = [] { return FileModule::SaveGenba(); };
@@ -332,11 +320,10 @@ void ComposeSite()
     // A free text placed by a click, or the texts made from the site notes, are
     // added only when their dialog ends with OK; the other annotations still
     // wait for their dialogs.
-    SheetViewEvents::PlaceAnnotation = [](CDrawInfo& sheet, CViewInfo&, SheetViewEvents::Placement placement,
-                                          int32_t) {
+    const auto placeTexts = [](CDrawInfo& sheet, SheetViewEvents::Placement placement) {
         ISheetWindow* window = sheet.PaperView();
         const bool article = placement == SheetViewEvents::Placement::ArticleTexts;
-        if ((placement != SheetViewEvents::Placement::Text && !article) || !window)
+        if (!window)
             return false;
         // The window gives the press in view millimetres, centred on the paper.
         const double x = window->ClickPtX();
@@ -364,16 +351,17 @@ void ComposeSite()
         sheet.LstText.Add(std::move(text));
         return true;
     };
-    // The text list editor, and a new sheet taken as it was made; the other
-    // sheet dialogs still wait for theirs.
-    CDrawInfo::OpenDialog = [](CDrawInfo& sheet, CDrawInfo::SheetDialog dialog, int16_t argument) {
-        if (dialog == CDrawInfo::SheetDialog::Property && argument == 0)
-            return TakeNewSheetAsMade(sheet);
-        if (dialog != CDrawInfo::SheetDialog::TextList)
-            return false;
+    for (const auto placement : {SheetViewEvents::Placement::Text, SheetViewEvents::Placement::ArticleTexts}) {
+        SheetViewEvents::RegisterPlacement(placement, [placeTexts, placement](CDrawInfo& sheet, CViewInfo&,
+                                                                              int32_t) {
+            return placeTexts(sheet, placement);
+        });
+    }
+    // The text list editor; the other sheet dialogs still wait for theirs.
+    CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::TextList, [](CDrawInfo& sheet, int16_t) {
         EditTextForm form(dynamic_cast<QWidget*>(sheet.PaperView()));
         return form.ShowForm(sheet.LstText, sheet) == EditTextForm::Ok;
-    };
+    });
     EditTextForm::CheckEntryDate = [](double previous, int16_t changedPart, const QString& year,
                                       const QString& month, const QString& day, const QString& hour,
                                       const QString& minute, const QString& second) {

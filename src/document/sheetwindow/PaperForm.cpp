@@ -167,6 +167,7 @@ void PaperForm::Load()
     const bool captions = ViewSettings.IconCheck != 0;
     chkDspTitle->setChecked(captions);
     SetCaptions(captions);
+    UpdateCommandStates();
     loading_ = false;
     loaded_ = true;
     pictureStale_ = true;

@@ -144,6 +144,8 @@ private:
     void ShowProperty();
     void ClearCommand();
     void SetCaptions(bool shown);
+    // Buttons whose dialog or placement is not part of the program yet are disabled.
+    void UpdateCommandStates();
     bool IsViewGestureBlocked() const;
     void FollowMouse(const QPointF& m, double x, double y, Qt::KeyboardModifiers modifiers);
     // A left press with no command: picks up the control point under it, if any.

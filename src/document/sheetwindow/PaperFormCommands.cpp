@@ -1,9 +1,11 @@
 #include "document/sheetwindow/PaperForm.h"
 
+#include "common/NotYetAvailable.h"
 #include "common/ProgramSettings.h"
 #include "common/ViewSettings.h"
 #include "document/CDrawInfo.h"
 #include "document/IPaperViewEvents.h"
+#include "document/SheetViewEvents.h"
 #include "document/geometry/CHandle.h"
 #include "document/geometry/IControlPoint.h"
 #include "document/sheetwindow/PaperFormHooks.h"
@@ -92,6 +94,38 @@ QIcon ButtonIcon(const ToolButton& button)
     return QIcon(picture);
 }
 
+// Whether what the button starts is part of the program: its dialog, the
+// placement its add mode collects clicks for, or the CAD file dialog. The
+// other buttons always are.
+bool IsAvailable(const ToolButton& button)
+{
+    using Dialog = CDrawInfo::SheetDialog;
+    using Placement = SheetViewEvents::Placement;
+    if (Is(button, "GR_PROPERTY"))
+        return CDrawInfo::HasDialog(Dialog::Property);
+    if (Is(button, "GR_SETTEXT"))
+        return CDrawInfo::HasDialog(Dialog::TextList);
+    if (Is(button, "GR_SETQUOTE"))
+        return CDrawInfo::HasDialog(Dialog::QuoteList);
+    if (Is(button, "GR_SETDIMENSION"))
+        return CDrawInfo::HasDialog(Dialog::DimensionList);
+    if (Is(button, "GR_SETBAR"))
+        return CDrawInfo::HasDialog(Dialog::BarList);
+    if (Is(button, "GR_TEXT"))
+        return SheetViewEvents::CanPlace(Placement::Text);
+    if (Is(button, "GR_TEXT3"))
+        return SheetViewEvents::CanPlace(Placement::ArticleTexts);
+    if (Is(button, "GR_QUOTE"))
+        return SheetViewEvents::CanPlace(Placement::Quote);
+    if (Is(button, "GR_DIMENSIONH") || Is(button, "GR_DIMENSIONV") || Is(button, "GR_DIMENSION"))
+        return SheetViewEvents::CanPlace(Placement::Dimension);
+    if (Is(button, "GR_BAR"))
+        return SheetViewEvents::CanPlace(Placement::Bar);
+    if (Is(button, "GR_DXFSAVE"))
+        return bool(CDrawInfo::AskCadFileName);
+    return true;
+}
+
 constexpr double MoveAwaySquared = 1.5;
 constexpr double MoveTolerance = 0.00001;
 constexpr double Pi = 3.14159265358979;
@@ -141,6 +175,14 @@ QAction* PaperForm::ToolbarAction(const QString& key) const
     return nullptr;
 }
 
+void PaperForm::UpdateCommandStates()
+{
+    for (size_t i = 0; i < std::size(Buttons); ++i) {
+        if (*Buttons[i].key != '\0')
+            actions_[i]->setEnabled(IsAvailable(Buttons[i]));
+    }
+}
+
 void PaperForm::SetCaptions(bool shown)
 {
     for (size_t i = 0; i < std::size(Buttons); ++i) {
@@ -171,6 +213,11 @@ bool PaperForm::isAddingNewFigure() const
 
 void PaperForm::StartCommand(int16_t commandId)
 {
+    for (size_t i = 0; i < std::size(Buttons); ++i) {
+        // An add mode whose annotation cannot be placed yet collects no clicks.
+        if (Buttons[i].style == ButtonStyle::Check && Buttons[i].command == commandId && !IsAvailable(Buttons[i]))
+            return;
+    }
     commandId_ = commandId;
     for (size_t i = 0; i < std::size(Buttons); ++i) {
         if (Buttons[i].style == ButtonStyle::Check && Buttons[i].command == commandId) {
@@ -309,7 +356,12 @@ bool PaperForm::HandleKey(QKeyEvent* event)
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (modifiers & Qt::ControlModifier) {
         switch (event->key()) {
-        case Qt::Key_R: ShowProperty(); return true;
+        case Qt::Key_R:
+            if (CDrawInfo::HasDialog(CDrawInfo::SheetDialog::Property))
+                ShowProperty();
+            else
+                NotYetAvailable::Tell(this);
+            return true;
         case Qt::Key_A:
             events_->GrZoomWhole(ViewInfo);
             SheetDrewPicture();

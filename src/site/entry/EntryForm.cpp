@@ -2,6 +2,7 @@
 
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
+#include "common/NotYetAvailable.h"
 #include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
@@ -310,7 +311,7 @@ void EntryForm::AddCommand()
 
 void EntryForm::NotAvailable(const QString& what)
 {
-    MessageBoxes::Show(this, what + QStringLiteral("はまだ利用できません。"), MessageBoxes::Icon::Information);
+    NotYetAvailable::Tell(this, what);
 }
 
 void EntryForm::InputCommand()

@@ -172,15 +172,17 @@ protected:
             return window;
         };
         CDrawInfo::SetGenbaChanged = [this] { ++siteChanges; };
-        SheetViewEvents::PlaceAnnotation = [this](CDrawInfo& s, CViewInfo&, SheetViewEvents::Placement kind,
-                                                  int32_t) {
-            placedPoints.clear();
-            for (int32_t i = 1; i <= s.PaperView()->ClickedPointsCount(); ++i)
-                placedPoints << s.PaperView()->ClickedPoints(i);
-            placements << int(kind);
-            placedClick = QPointF(s.PaperView()->ClickPtX(), s.PaperView()->ClickPtY());
-            return confirmPlacement;
-        };
+        for (int i = 0; i < SheetViewEvents::PlacementCount; ++i) {
+            SheetViewEvents::RegisterPlacement(SheetViewEvents::Placement(i), [this, i](CDrawInfo& s, CViewInfo&,
+                                                                                        int32_t) {
+                placedPoints.clear();
+                for (int32_t p = 1; p <= s.PaperView()->ClickedPointsCount(); ++p)
+                    placedPoints << s.PaperView()->ClickedPoints(p);
+                placements << i;
+                placedClick = QPointF(s.PaperView()->ClickPtX(), s.PaperView()->ClickPtY());
+                return confirmPlacement;
+            });
+        }
         PaperFormHooks::SiteNoteCount = [this] { return siteNotes; };
         PaperFormHooks::PopupGraphMenu = [this](QPoint) { ++graphMenus; };
         sheet = std::make_unique<CDrawInfo>();
@@ -201,7 +203,8 @@ protected:
         sheet.reset();
         CDrawInfo::WindowFactory = nullptr;
         CDrawInfo::SetGenbaChanged = nullptr;
-        SheetViewEvents::PlaceAnnotation = nullptr;
+        for (int i = 0; i < SheetViewEvents::PlacementCount; ++i)
+            SheetViewEvents::RegisterPlacement(SheetViewEvents::Placement(i), {});
         PaperFormHooks::SiteNoteCount = nullptr;
         PaperFormHooks::PopupGraphMenu = nullptr;
         ViewSettings.IconCheck = 0;
