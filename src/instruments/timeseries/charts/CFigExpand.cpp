@@ -332,9 +332,9 @@ void CFigExpand::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, cons
     read.TiFont.FileLoad(fn, Mode);
     read.DrawStyle = fn.ReadInt16();
     read.DeFont.FileLoad(fn, Mode);
-    const double dateStd = fn.ReadDate();
+    // Sheets of record version 0 were written before the reference date existed.
     if (FVersion > 0)
-        read.DateStd = dateStd;
+        read.DateStd = fn.ReadDate();
     const int16_t last = fn.ReadInt16();
     if (last < -1 || last >= SlotCount)
         throw DataFileError(QStringLiteral("地盤伸縮量グラフの系列数が正しくありません。(%1)").arg(int(last) + 1));

@@ -426,11 +426,11 @@ void CFigOther::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const
     read.DrawStyle = fn.ReadInt16();
     read.IsAccum = fn.ReadBool();
     read.DeFont.FileLoad(fn, Mode);
-    const double dateStd = fn.ReadDate();
-    const QString unit = fn.ReadLengthString();
+    // Sheets of record version 0 were written before the reference date and
+    // the unit existed.
     if (FVersion > 0) {
-        read.DateStd = dateStd;
-        read.Unit = unit;
+        read.DateStd = fn.ReadDate();
+        read.Unit = fn.ReadLengthString();
     }
     read.slots_.Read(
         fn,
