@@ -3,6 +3,7 @@
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
 #include "document/timechart/TimeChartPixelColumns.h"
+#include "drawing/CViewInfo.h"
 
 #include <stdexcept>
 
@@ -183,4 +184,50 @@ void CTimeChartFigure::CheckCacheBeforeDraw(const std::vector<double>& drawnFrom
     }
     cache_.CacheCheck(GetCacheNo(), drawnFrom);
     cache_.CacheCheckGrid(TimeChartPixelColumns::Grid(vinfo, rate));
+}
+
+void CTimeChartFigure::StartPass(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, const std::vector<double>& drawnFrom)
+{
+    useCache_ = CacheModule::IsUseCache(vinfo);
+    CheckCacheBeforeDraw(drawnFrom, vinfo, rate);
+    if (partner_) {
+        ginfo.LegendSplit = true;
+        partner_->Draw(vinfo, ginfo, rate);
+    }
+    SetWidth(ginfo.WidthTotal());
+}
+
+TimeChartPlot CTimeChartFigure::PlotArea(const CViewInfo& vinfo, const CGraphInfo& ginfo, double rate) const
+{
+    TimeChartPlot plot;
+    plot.xl = Left() + ginfo.WidthTitle();
+    plot.xr = Right() - ginfo.WidthLegend();
+    plot.bottom = Bottom();
+    plot.top = Top();
+    plot.dateStart = ginfo.DateStart;
+    plot.dateEnd = ginfo.DateEnd;
+    plot.yMin = DataYMin;
+    plot.yMax = DataYMax;
+    plot.viewHigh = vinfo.Top;
+    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    return plot;
+}
+
+bool CTimeChartFigure::ReplayRecording(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, double markSize)
+{
+    if (!useCache_ || !cache_.IsCache())
+        return false;
+    cache_.DrawCache(vinfo, rate, plot.xl, plot.xr, markSize);
+    return true;
+}
+
+CDrawCache* CTimeChartFigure::StartRecording(int32_t size, std::vector<double> drawnFrom)
+{
+    cache_.CacheStart(size, GetCacheNo(), std::move(drawnFrom));
+    return &cache_;
+}
+
+double CTimeChartFigure::LegendX(const CGraphInfo& ginfo, double xr) const
+{
+    return isShared_ && ginfo.LegendSplit ? Right() - ginfo.WidthLegend() / 2.0 : xr;
 }

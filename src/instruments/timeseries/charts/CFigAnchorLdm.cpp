@@ -265,23 +265,10 @@ std::vector<double> CFigAnchorLdm::DrawnFrom(const CGraphInfo& ginfo) const
 
 void CFigAnchorLdm::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
-    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
-    if (CFigure* partner = FigShare()) {
-        ginfo.LegendSplit = true;
-        partner->Draw(vinfo, ginfo, rate);
-    }
-    SetWidth(ginfo.WidthTotal());
-
+    StartPass(vinfo, ginfo, rate, DrawnFrom(ginfo));
     double max = 0.0;
     double min = 0.0;
-    if (useCache_ && cache_.IsCacheMaxMin()) {
-        cache_.GetMaxMinData(max, min);
-    } else {
-        GetDataRange(max, min);
-        if (useCache_)
-            cache_.CacheMaxMinData(max, min);
-    }
+    PassMaxMin(max, min, [this](double& foundMax, double& foundMin) { GetDataRange(foundMax, foundMin); });
     SetAutoScale(max, min);
 
     TimeChartFrame::Texts texts;
@@ -292,24 +279,12 @@ void CFigAnchorLdm::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     if (!(DataYMax - DataYMin > 0.0))
         return;
 
-    TimeChartPlot plot;
-    plot.xl = Left() + ginfo.WidthTitle();
-    plot.xr = Right() - ginfo.WidthLegend();
-    plot.bottom = Bottom();
-    plot.top = Top();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.yMin = DataYMin;
-    plot.yMax = DataYMax;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    const TimeChartPlot plot = PlotArea(vinfo, ginfo, rate);
     CadJoinSegments = true;
     DrawSeries(vinfo, ginfo, rate, plot);
     CadJoinSegments = false;
-    if (ginfo.WidthLegend() > 0.0) {
-        const bool rightHalf = IsShared() && ginfo.LegendSplit;
-        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : plot.xr);
-    }
+    if (ginfo.WidthLegend() > 0.0)
+        DrawLegend(vinfo, rate, LegendX(ginfo, plot.xr));
 }
 
 void CFigAnchorLdm::DrawRefLoads(CViewInfo& view, double rate, const TimeChartPlot& plot, const Slot& slot,
@@ -345,18 +320,10 @@ void CFigAnchorLdm::DrawRefLoads(CViewInfo& view, double rate, const TimeChartPl
 
 void CFigAnchorLdm::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot)
 {
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
-        return;
-    }
-    // A sheet period of no length places nothing.
-    if (!plot.CanPlace())
-        return;
     CDrawCache* recording = nullptr;
-    if (useCache_) {
-        cache_.CacheStart(GetCacheDataNum(3), GetCacheNo(), DrawnFrom(graph));
-        recording = &cache_;
-    }
+    if (!BeginSeriesPass(view, rate, plot, recording, [this] { return GetCacheDataNum(3); },
+                         [&] { return DrawnFrom(graph); }))
+        return;
     SaveDXFModule::FlushCadShape(view);
     for (const Slot& slot : slots_) {
         const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data);

@@ -201,23 +201,11 @@ std::vector<double> CFigClinoPoleA::DrawnFrom(const CGraphInfo& ginfo) const
 
 void CFigClinoPoleA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
-    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
-    if (CFigure* partner = CTimeChartFigure::FigShare()) {
-        ginfo.LegendSplit = true;
-        partner->Draw(vinfo, ginfo, rate);
-    }
-    SetWidth(ginfo.WidthTotal());
-
+    StartPass(vinfo, ginfo, rate, DrawnFrom(ginfo));
     double max = 0.0;
     double min = 0.0;
-    if (useCache_ && cache_.IsCacheMaxMin()) {
-        cache_.GetMaxMinData(max, min);
-    } else {
-        GetDataRange(DrawStyle, max, min);
-        if (useCache_)
-            cache_.CacheMaxMinData(max, min);
-    }
+    PassMaxMin(max, min,
+               [this](double& foundMax, double& foundMin) { GetDataRange(DrawStyle, foundMax, foundMin); });
     SetAutoScale(max, min);
 
     TimeChartFrame::Texts texts;
@@ -228,17 +216,7 @@ void CFigClinoPoleA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     if (!(DataYMax - DataYMin > 0.0))
         return;
 
-    TimeChartPlot plot;
-    plot.xl = Left() + ginfo.WidthTitle();
-    plot.xr = Right() - ginfo.WidthLegend();
-    plot.bottom = Bottom();
-    plot.top = Top();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.yMin = DataYMin;
-    plot.yMax = DataYMax;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    const TimeChartPlot plot = PlotArea(vinfo, ginfo, rate);
     switch (DrawStyle) {
     case StyleX:
     case StyleY:
@@ -254,10 +232,8 @@ void CFigClinoPoleA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     default:
         break;
     }
-    if (ginfo.WidthLegend() > 0.0) {
-        const bool rightHalf = CTimeChartFigure::IsShared() && ginfo.LegendSplit;
-        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : plot.xr);
-    }
+    if (ginfo.WidthLegend() > 0.0)
+        DrawLegend(vinfo, rate, LegendX(ginfo, plot.xr));
 }
 
 void CFigClinoPoleA::DrawLegend(CViewInfo& view, double rate, double x) const

@@ -74,19 +74,8 @@ QString CFigClinoPoleA::ThresholdLabel(int threshold, bool above, double value)
 bool CFigClinoPoleA::BeginSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
                                  int32_t k, CDrawCache*& recording)
 {
-    recording = nullptr;
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
-        return false;
-    }
-    // A sheet period of no length places nothing.
-    if (!plot.CanPlace())
-        return false;
-    if (useCache_) {
-        cache_.CacheStart(GetCacheDataNum(k), GetCacheNo(), DrawnFrom(graph));
-        recording = &cache_;
-    }
-    return true;
+    return BeginSeriesPass(view, rate, plot, recording, [this, k] { return GetCacheDataNum(k); },
+                           [&] { return DrawnFrom(graph); });
 }
 
 void CFigClinoPoleA::DrawSeries(int16_t mode, CViewInfo& view, const CGraphInfo& graph, double rate,

@@ -225,14 +225,8 @@ std::vector<double> CFigGpsA::DrawnFrom(const CGraphInfo& ginfo) const
 
 void CFigGpsA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
     const std::vector<double> drawnFrom = DrawnFrom(ginfo);
-    CheckCacheBeforeDraw(drawnFrom, vinfo, rate);
-    if (CFigure* partner = FigShare()) {
-        ginfo.LegendSplit = true;
-        partner->Draw(vinfo, ginfo, rate);
-    }
-    SetWidth(ginfo.WidthTotal());
+    StartPass(vinfo, ginfo, rate, drawnFrom);
     const double xl = Left() + ginfo.WidthTitle();
     const double xr = Right() - ginfo.WidthLegend();
 
@@ -240,13 +234,7 @@ void CFigGpsA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     if (!IsSharedByT) {
         double max = 0.0;
         double min = 0.0;
-        if (useCache_ && cache_.IsCacheMaxMin()) {
-            cache_.GetMaxMinData(max, min);
-        } else {
-            GetDataRange(max, min);
-            if (useCache_)
-                cache_.CacheMaxMinData(max, min);
-        }
+        PassMaxMin(max, min, [this](double& foundMax, double& foundMin) { GetDataRange(foundMax, foundMin); });
         TimeChartScale::ApplyFineAutoScale(*this, max, min, false);
         TimeChartFrame::Texts texts;
         texts.unit = QStringLiteral("(m)");
@@ -262,17 +250,7 @@ void CFigGpsA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 
     const bool scaled = DataYMax - DataYMin > 0.0;
     if (scaled) {
-        TimeChartPlot plot;
-        plot.xl = xl;
-        plot.xr = xr;
-        plot.bottom = Bottom();
-        plot.top = Top();
-        plot.dateStart = ginfo.DateStart;
-        plot.dateEnd = ginfo.DateEnd;
-        plot.yMin = DataYMin;
-        plot.yMax = DataYMax;
-        plot.viewHigh = vinfo.Top;
-        plot.viewLow = vinfo.Top - vinfo.Height * rate;
+        const TimeChartPlot plot = PlotArea(vinfo, ginfo, rate);
         CadJoinSegments = true;
         DrawSeries(vinfo, ginfo, rate, plot, drawnFrom);
         CadJoinSegments = false;
@@ -280,27 +258,18 @@ void CFigGpsA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     if (IsSharedByT)
         CFigure::SetHeight(height);
 
-    if (scaled && ginfo.WidthLegend() > 0.0) {
-        const bool rightHalf = IsShared() && ginfo.LegendSplit && !IsSharedByT;
-        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : xr);
-    }
+    // In a depth figure the legend keeps the column's left half.
+    if (scaled && ginfo.WidthLegend() > 0.0)
+        DrawLegend(vinfo, rate, IsSharedByT ? xr : LegendX(ginfo, xr));
 }
 
 void CFigGpsA::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
                           const std::vector<double>& drawnFrom)
 {
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
-        return;
-    }
-    // A sheet period of no length places nothing.
-    if (!plot.CanPlace())
-        return;
     CDrawCache* recording = nullptr;
-    if (useCache_) {
-        cache_.CacheStart(GetCacheDataNum(3), GetCacheNo(), drawnFrom);
-        recording = &cache_;
-    }
+    if (!BeginSeriesPass(view, rate, plot, recording, [this] { return GetCacheDataNum(3); },
+                         [&] { return drawnFrom; }))
+        return;
     // Readings from the reference date on; with none set every dated reading.
     const double from = std::max(DateStd, NoDateStd);
     SaveDXFModule::FlushCadShape(view);

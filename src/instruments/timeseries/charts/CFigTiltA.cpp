@@ -213,13 +213,7 @@ std::vector<double> CFigTiltA::DrawnFrom(const CGraphInfo& ginfo) const
 
 void CFigTiltA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
-    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
-    if (CFigure* partner = FigShare()) {
-        ginfo.LegendSplit = true;
-        partner->Draw(vinfo, ginfo, rate);
-    }
-    SetWidth(ginfo.WidthTotal());
+    StartPass(vinfo, ginfo, rate, DrawnFrom(ginfo));
     const TimeChartFrame::Texts texts{QStringLiteral("（秒）"), {}, {}};
 
     const TiltGaugeRecord* gauge = Gauge();
@@ -237,58 +231,35 @@ void CFigTiltA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 
     double max = 0.0;
     double min = 0.0;
-    if (useCache_ && cache_.IsCacheMaxMin()) {
-        cache_.GetMaxMinData(max, min);
-    } else {
-        GetDataRange(max, min);
-        if (useCache_)
-            cache_.CacheMaxMinData(max, min);
-    }
+    PassMaxMin(max, min, [this](double& foundMax, double& foundMin) { GetDataRange(foundMax, foundMin); });
     TimeChartScale::ApplyAutoScale(*this, max, min);
 
     TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
     if (ShowTextNEWS == 1)
         DrawNewsLabels(vinfo, ginfo, rate, *gauge);
 
-    TimeChartPlot plot;
-    plot.xl = Left() + ginfo.WidthTitle();
-    plot.xr = Right() - ginfo.WidthLegend();
-    plot.bottom = Bottom();
-    plot.top = Top();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.yMin = DataYMin;
-    plot.yMax = DataYMax;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    const TimeChartPlot plot = PlotArea(vinfo, ginfo, rate);
     if (DataYMax - DataYMin > 0.0)
         DrawSeries(vinfo, ginfo, rate, plot, *gauge);
-    if (ginfo.WidthLegend() > 0.0) {
-        const bool rightHalf = IsShared() && ginfo.LegendSplit;
-        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : plot.xr);
-    }
+    if (ginfo.WidthLegend() > 0.0)
+        DrawLegend(vinfo, rate, LegendX(ginfo, plot.xr));
 }
 
 void CFigTiltA::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
                            const TiltGaugeRecord& gauge)
 {
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
-        return;
-    }
-    if (!plot.CanPlace())
-        return;
-    CDrawCache* recording = nullptr;
-    if (useCache_) {
-        int64_t size = 0;
+    const auto size = [&] {
+        int64_t total = 0;
         for (int16_t i = 0; i < SeriesCount; ++i) {
             if (series_[size_t(i)].draw)
-                size += i < 2 ? CacheModule::CacheSize8PerPoint(gauge.PointCount)
-                              : CacheModule::CacheSize3PerPoint(gauge.PointCount);
+                total += i < 2 ? CacheModule::CacheSize8PerPoint(gauge.PointCount)
+                               : CacheModule::CacheSize3PerPoint(gauge.PointCount);
         }
-        cache_.CacheStart(int32_t(std::min<int64_t>(size, INT32_MAX)), GetCacheNo(), DrawnFrom(graph));
-        recording = &cache_;
-    }
+        return int32_t(std::min<int64_t>(total, INT32_MAX));
+    };
+    CDrawCache* recording = nullptr;
+    if (!BeginSeriesPass(view, rate, plot, recording, size, [&] { return DrawnFrom(graph); }))
+        return;
     const int32_t index = int32_t(&gauge - TiltGauges.data());
     const ComponentValues components[2] = {
         ValuesOf(gauge, index, 0, DateStd, IsDateStdSet(), LstDateUndraw),

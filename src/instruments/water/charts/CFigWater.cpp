@@ -183,22 +183,7 @@ std::vector<double> CFigWater::DrawnFrom(const CGraphInfo& ginfo) const
 
 void CFigWater::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
-    if (CFigure* partner = FigShare()) {
-        ginfo.LegendSplit = true;
-        partner->Draw(vinfo, ginfo, rate);
-    }
-    SetWidth(ginfo.WidthTotal());
-    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
-
-    TimeChartPlot plot;
-    plot.xl = Left() + ginfo.WidthTitle();
-    plot.xr = Right() - ginfo.WidthLegend();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
-
+    StartPass(vinfo, ginfo, rate, DrawnFrom(ginfo));
     const double fullHeight = Height();
     std::vector<double> drawnFrom;
     if (IsSharedByT) {
@@ -206,19 +191,14 @@ void CFigWater::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
         drawnFrom = DrawnFrom(ginfo);
         CFigure::SetHeight(std::max(fullHeight - SiHeight, 0.0));
         if (DrawG2) {
-            TimeChartMonthLines::Draw(vinfo, rate, ginfo.DateStart, ginfo.DateEnd, plot.xl, plot.xr, Top(), Bottom(),
+            const TimeChartPlot band = PlotArea(vinfo, ginfo, rate);
+            TimeChartMonthLines::Draw(vinfo, rate, ginfo.DateStart, ginfo.DateEnd, band.xl, band.xr, Top(), Bottom(),
                                       LPitchG2, LStartG2, LStyleG2, LThickG2, LColorG2);
         }
     } else {
         double max = 0.0;
         double min = 0.0;
-        if (useCache_ && cache_.IsCacheMaxMin()) {
-            cache_.GetMaxMinData(max, min);
-        } else {
-            GetDataRange(max, min);
-            if (useCache_)
-                cache_.CacheMaxMinData(max, min);
-        }
+        PassMaxMin(max, min, [this](double& foundMax, double& foundMin) { GetDataRange(foundMax, foundMin); });
         ApplyAutoScale(max, min);
         TimeChartFrame::Texts texts;
         texts.unit = QStringLiteral("(m)");
@@ -228,11 +208,8 @@ void CFigWater::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     }
 
     const bool hasScale = DataYMax - DataYMin > 0.0;
+    const TimeChartPlot plot = PlotArea(vinfo, ginfo, rate);
     if (hasScale && Height() > 0.0) {
-        plot.bottom = Bottom();
-        plot.top = Top();
-        plot.yMin = DataYMin;
-        plot.yMax = DataYMax;
         CadJoinSegments = true;
         DrawSeries(vinfo, ginfo, rate, plot, drawnFrom);
         CadJoinSegments = false;
@@ -240,27 +217,18 @@ void CFigWater::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     if (IsSharedByT)
         CFigure::SetHeight(fullHeight);
 
-    if (hasScale && ginfo.WidthLegend() > 0.0) {
-        const bool rightHalf = ginfo.LegendSplit && IsShared() && !IsSharedByT;
-        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : plot.xr);
-    }
+    // In a depth figure the legend keeps the column's left half.
+    if (hasScale && ginfo.WidthLegend() > 0.0)
+        DrawLegend(vinfo, rate, IsSharedByT ? plot.xr : LegendX(ginfo, plot.xr));
 }
 
 void CFigWater::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
                            const std::vector<double>& drawnFrom)
 {
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
-        return;
-    }
-    // A sheet period of no length places nothing.
-    if (!plot.CanPlace())
-        return;
     CDrawCache* recording = nullptr;
-    if (useCache_) {
-        cache_.CacheStart(GetCacheDataNum(3), GetCacheNo(), drawnFrom);
-        recording = &cache_;
-    }
+    if (!BeginSeriesPass(view, rate, plot, recording, [this] { return GetCacheDataNum(3); },
+                         [&] { return drawnFrom; }))
+        return;
     for (const TimeChartSlot& slot : slots_) {
         const WaterGaugeRecord* gauge = PlottedGauge(slot.data);
         if (!gauge)

@@ -235,36 +235,6 @@ void CWeatherChartFigure::DrawWeatherFrame(CViewInfo& vinfo, const CGraphInfo& g
     }
 }
 
-TimeChartPlot CWeatherChartFigure::PlotArea(const CViewInfo& vinfo, const CGraphInfo& ginfo, double rate) const
-{
-    TimeChartPlot plot;
-    plot.xl = Left() + ginfo.WidthTitle();
-    plot.xr = Right() - ginfo.WidthLegend();
-    plot.bottom = Bottom();
-    plot.top = Top();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.yMin = DataYMin;
-    plot.yMax = DataYMax;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
-    return plot;
-}
-
-bool CWeatherChartFigure::ReplayRecording(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, double markSize)
-{
-    if (!useCache_ || !cache_.IsCache())
-        return false;
-    cache_.DrawCache(vinfo, rate, plot.xl, plot.xr, markSize);
-    return true;
-}
-
-CDrawCache* CWeatherChartFigure::StartRecording(int32_t size, std::vector<double> drawnFrom)
-{
-    cache_.CacheStart(size, GetCacheNo(), std::move(drawnFrom));
-    return &cache_;
-}
-
 void CWeatherChartFigure::AppendUndrawnDates(std::vector<double>& from) const
 {
     from.push_back(double(lstDateUndraw_.count()));

@@ -116,30 +116,9 @@ protected:
         double keptMax_;
         double keptMin_;
     };
-    // The drawn range as the recording kept it, else as `compute(max, min)`
-    // finds it, kept for the next pass when this one records.
-    template <class Compute>
-    void PassMaxMin(double& max, double& min, Compute compute)
-    {
-        if (useCache_ && cache_.IsCacheMaxMin()) {
-            cache_.GetMaxMinData(max, min);
-            return;
-        }
-        compute(max, min);
-        if (useCache_)
-            cache_.CacheMaxMinData(max, min);
-    }
     // The frame with its texts, then the month lines when they are drawn.
     void DrawWeatherFrame(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                           const TimeChartFrame::Texts& texts);
-    // Where the readings land: the plot area between title and legend columns
-    // over the sheet's period and the chart's current scale.
-    TimeChartPlot PlotArea(const CViewInfo& vinfo, const CGraphInfo& ginfo, double rate) const;
-    // Replays the screen recording when this pass may and one is kept; true
-    // when it did, and the readings are then drawn.
-    bool ReplayRecording(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, double markSize);
-    // Starts the recording of a pass that records; the recording to draw into.
-    CDrawCache* StartRecording(int32_t size, std::vector<double> drawnFrom);
     // Appends the undrawn dates to what the recording depends on.
     void AppendUndrawnDates(std::vector<double>& from) const;
     // The readings a gauge holds, never more than it has points for.
