@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class BinaryReader;
+class BinaryWriter;
 class CGraphInfo;
 class CViewInfo;
 
@@ -109,6 +111,28 @@ protected:
     // What moves when the plotted readings change (a kind sums its instruments'
     // revisions); asked only while a recording is kept.
     virtual int32_t GetCacheNo() const { return 0; }
+
+    // The record rows the kinds write alike; a kind strings them together
+    // with its own rows between. A read step reads into a chart aside, and a
+    // damaged record throws DataFileError.
+    //
+    // The head: the box, the four frame sides, the partner block and the
+    // shared flag (the partner as read, without the setter's adjustments).
+    void WriteChartHead(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const;
+    void ReadChartHead(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion);
+    // One line group: drawn flag, pattern, thickness and colour.
+    static void WriteLineGroup(BinaryWriter& fn, bool draw, int16_t style, int16_t thick, int16_t colour);
+    static void ReadLineGroup(BinaryReader& fn, bool& draw, int16_t& style, int16_t& thick, int16_t& colour);
+    // The zero-line and grid-line groups, then the month-line group when `monthLines`.
+    void WriteLineGroups(BinaryWriter& fn, bool monthLines) const;
+    void ReadLineGroups(BinaryReader& fn, bool monthLines);
+    // The month-line pitch and start, from 6.90.000; false when the version holds none.
+    void WriteMonthLinePitch(BinaryWriter& fn, const QString& SaveVersion) const;
+    bool ReadMonthLinePitch(BinaryReader& fn, const QString& LoadVersion);
+    // The rule that joins a line over missing readings, from `since`; older
+    // records take the program's default.
+    void WriteLineJoinRule(BinaryWriter& fn, const QString& SaveVersion, const char* since = "7.00.003") const;
+    void ReadLineJoinRule(BinaryReader& fn, const QString& LoadVersion, const char* since = "7.00.003");
 
     // The drawing steps the kinds share, in the order a pass takes them.
     //

@@ -5,7 +5,6 @@
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
 #include "common/DataFileError.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
@@ -88,51 +87,33 @@ CFigAnchorLdm::CFigAnchorLdm()
     DataYMax = 50.0;
     DataYMin = 0.0;
     DrawG0 = false;
-    for (int16_t i = 0; i < SlotCount; ++i) {
-        slots_[size_t(i)].style = int16_t(i % 5);
-        slots_[size_t(i)].colour = int16_t(i % 15);
-    }
 }
 
 CFigAnchorLdm::~CFigAnchorLdm() = default;
 
-CFigAnchorLdm::Slot& CFigAnchorLdm::SlotAt(int16_t index)
-{
-    if (index < 0 || index >= SlotCount)
-        throw std::out_of_range("anchor load chart slot");
-    return slots_[size_t(index)];
-}
-
-const CFigAnchorLdm::Slot& CFigAnchorLdm::SlotAt(int16_t index) const
-{
-    if (index < 0 || index >= SlotCount)
-        throw std::out_of_range("anchor load chart slot");
-    return slots_[size_t(index)];
-}
-
-QString CFigAnchorLdm::Data(int16_t index) const { return SlotAt(index).data; }
-void CFigAnchorLdm::SetData(int16_t index, const QString& name) { SlotAt(index).data = name; }
-int16_t CFigAnchorLdm::LStyle(int16_t index) const { return SlotAt(index).style; }
-void CFigAnchorLdm::SetLStyle(int16_t index, int16_t value) { SlotAt(index).style = value; }
-int16_t CFigAnchorLdm::LThick(int16_t index) const { return SlotAt(index).thick; }
-void CFigAnchorLdm::SetLThick(int16_t index, int16_t value) { SlotAt(index).thick = value; }
-int16_t CFigAnchorLdm::lColor(int16_t index) const { return SlotAt(index).colour; }
-void CFigAnchorLdm::SetlColor(int16_t index, int16_t value) { SlotAt(index).colour = value; }
-int16_t CFigAnchorLdm::LMark(int16_t index) const { return SlotAt(index).mark; }
-void CFigAnchorLdm::SetLMark(int16_t index, int16_t value) { SlotAt(index).mark = value; }
+QString CFigAnchorLdm::Data(int16_t index) const { return slots_.At(index).data; }
+void CFigAnchorLdm::SetData(int16_t index, const QString& name) { slots_.At(index).data = name; }
+int16_t CFigAnchorLdm::LStyle(int16_t index) const { return slots_.At(index).style; }
+void CFigAnchorLdm::SetLStyle(int16_t index, int16_t value) { slots_.At(index).style = value; }
+int16_t CFigAnchorLdm::LThick(int16_t index) const { return slots_.At(index).thick; }
+void CFigAnchorLdm::SetLThick(int16_t index, int16_t value) { slots_.At(index).thick = value; }
+int16_t CFigAnchorLdm::lColor(int16_t index) const { return slots_.At(index).colour; }
+void CFigAnchorLdm::SetlColor(int16_t index, int16_t value) { slots_.At(index).colour = value; }
+int16_t CFigAnchorLdm::LMark(int16_t index) const { return slots_.At(index).mark; }
+void CFigAnchorLdm::SetLMark(int16_t index, int16_t value) { slots_.At(index).mark = value; }
 
 bool CFigAnchorLdm::RefLoadFlag(int kind, int16_t index) const
 {
-    if (kind < 0 || kind >= RefLoadKinds)
-        throw std::out_of_range("anchor reference load kind");
-    return SlotAt(index).refLoads[size_t(kind)];
+    if (kind < 0 || kind >= RefLoadKinds || index < 0 || index >= SlotCount)
+        throw std::out_of_range("anchor reference load");
+    return refLoads_[size_t(index)][size_t(kind)];
 }
 
 void CFigAnchorLdm::SetRefLoadFlag(int kind, int16_t index, bool value)
 {
-    if (kind < 0 || kind >= RefLoadKinds)
-        throw std::out_of_range("anchor reference load kind");
-    SlotAt(index).refLoads[size_t(kind)] = value;
+    if (kind < 0 || kind >= RefLoadKinds || index < 0 || index >= SlotCount)
+        throw std::out_of_range("anchor reference load");
+    refLoads_[size_t(index)][size_t(kind)] = value;
 }
 
 QString CFigAnchorLdm::RefLoadName(int kind)
@@ -168,14 +149,14 @@ void CFigAnchorLdm::GetDataRange(double& max, double& min) const
 {
     max = AnchorNoRangeMax;
     min = AnchorNoRangeMin;
-    for (const Slot& slot : slots_) {
-        const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data);
+    for (int16_t i = 0; i < SlotCount; ++i) {
+        const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slots_.At(i).data);
         if (!gauge)
             continue;
         TimeChartSeries::WidenRange(AnchorLoadPoints(*gauge), 0, max, min);
         const auto loads = AnchorRefLoadsOf(*gauge);
         for (int k = 0; k < RefLoadKinds; ++k) {
-            if (slot.refLoads[size_t(k)] && loads[size_t(k)] != MissingValue && std::isfinite(loads[size_t(k)])) {
+            if (refLoads_[size_t(i)][size_t(k)] && loads[size_t(k)] != MissingValue && std::isfinite(loads[size_t(k)])) {
                 max = std::max(max, loads[size_t(k)]);
                 min = std::min(min, loads[size_t(k)]);
             }
@@ -226,7 +207,7 @@ void CFigAnchorLdm::GetLayoutFromGraph()
 int32_t CFigAnchorLdm::GetCacheNo() const
 {
     int64_t sum = 0;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data))
             sum += gauge->ChangeCount;
     }
@@ -236,7 +217,7 @@ int32_t CFigAnchorLdm::GetCacheNo() const
 int32_t CFigAnchorLdm::GetCacheDataNum(int32_t k) const
 {
     int64_t size = 10;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data))
             size += int64_t(k) * gauge->Count + 10;
     }
@@ -249,7 +230,8 @@ std::vector<double> CFigAnchorLdm::DrawnFrom(const CGraphInfo& ginfo) const
     from.insert(from.end(), {double(drawFrameRange_), double(BLnAncLdm_IsShowRefLegend),
                              double(BLnAncLdm_IsShowName), double(BLnAncLdm_IsShowMark),
                              double(BLnAncLdm_IsShowLoadMtr)});
-    for (const Slot& slot : slots_) {
+    for (int16_t i = 0; i < SlotCount; ++i) {
+        const TimeChartSlot& slot = slots_.At(i);
         if (slot.data.isEmpty())
             continue;
         from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
@@ -258,7 +240,7 @@ std::vector<double> CFigAnchorLdm::DrawnFrom(const CGraphInfo& ginfo) const
         const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data);
         const auto loads = gauge ? AnchorRefLoadsOf(*gauge) : std::array<double, RefLoadKinds>{};
         for (int k = 0; k < RefLoadKinds; ++k)
-            from.push_back(slot.refLoads[size_t(k)] ? loads[size_t(k)] : 0.0);
+            from.push_back(refLoads_[size_t(i)][size_t(k)] ? loads[size_t(k)] : 0.0);
     }
     return from;
 }
@@ -287,8 +269,9 @@ void CFigAnchorLdm::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
         DrawLegend(vinfo, rate, LegendX(ginfo, plot.xr));
 }
 
-void CFigAnchorLdm::DrawRefLoads(CViewInfo& view, double rate, const TimeChartPlot& plot, const Slot& slot,
-                                 const std::array<double, RefLoadKinds>& loads, CDrawCache* recording) const
+void CFigAnchorLdm::DrawRefLoads(CViewInfo& view, double rate, const TimeChartPlot& plot, const TimeChartSlot& slot,
+                                 const RefLoadFlags& flags, const std::array<double, RefLoadKinds>& loads,
+                                 CDrawCache* recording) const
 {
     const int labelFlags = (BLnAncLdm_IsShowName ? 1 : 0) | (BLnAncLdm_IsShowMark ? 2 : 0) |
                            (BLnAncLdm_IsShowLoadMtr ? 4 : 0);
@@ -297,7 +280,7 @@ void CFigAnchorLdm::DrawRefLoads(CViewInfo& view, double rate, const TimeChartPl
         recording->CachePenDC(slot.thick, slot.colour);
     for (int k = 0; k < RefLoadKinds; ++k) {
         const double v = loads[size_t(k)];
-        if (!slot.refLoads[size_t(k)] || !(DataYMin <= v && v <= DataYMax))
+        if (!flags[size_t(k)] || !(DataYMin <= v && v <= DataYMax))
             continue;
         const double y = plot.YOf(v);
         DrawDC::DrawClippedLine(view, slot.style, rate, plot.xl, y, plot.xr, y);
@@ -325,11 +308,12 @@ void CFigAnchorLdm::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double 
                          [&] { return DrawnFrom(graph); }))
         return;
     SaveDXFModule::FlushCadShape(view);
-    for (const Slot& slot : slots_) {
+    for (int16_t i = 0; i < SlotCount; ++i) {
+        const TimeChartSlot& slot = slots_.At(i);
         const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data);
         if (!gauge)
             continue;
-        DrawRefLoads(view, rate, plot, slot, AnchorRefLoadsOf(*gauge), recording);
+        DrawRefLoads(view, rate, plot, slot, refLoads_[size_t(i)], AnchorRefLoadsOf(*gauge), recording);
         TimeChartLine line;
         line.points = AnchorLoadPoints(*gauge);
         line.offset = gauge->InpType == 0 ? 0.5 : 0.0;
@@ -347,7 +331,7 @@ void CFigAnchorLdm::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double 
 void CFigAnchorLdm::DrawLegend(CViewInfo& view, double rate, double x) const
 {
     double y = Top() - 2.0 * DeFont.Size;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (!PlottedAnchor(slot.data))
             continue;
         TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
@@ -360,7 +344,7 @@ void CFigAnchorLdm::GetDataTerm(double& StartDate, double& EndDate) const
 {
     StartDate = NoDate;
     EndDate = NoDate;
-    for (const Slot& slot : slots_) {
+    for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
         const int32_t index = AnchorLdmModule::FindAnchorLdmGauge(slot.data, true);
@@ -382,6 +366,7 @@ void CFigAnchorLdm::CopyOwnInto(CFigAnchorLdm& to) const
     to.BLnAncLdm_IsShowMark = BLnAncLdm_IsShowMark;
     to.BLnAncLdm_IsShowLoadMtr = BLnAncLdm_IsShowLoadMtr;
     to.slots_ = slots_;
+    to.refLoads_ = refLoads_;
     to.drawFrameRange_ = drawFrameRange_;
 }
 
@@ -398,34 +383,17 @@ void CFigAnchorLdm::FileSave(BinaryWriter& fn, int16_t Mode, const QString& Save
     // Older formats hold no anchor chart; the sheet writes a blank row in its place.
     if (SaveVersion < QLatin1String("6.90.012"))
         return;
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
+    WriteChartHead(fn, Mode, SaveVersion);
     fn.WriteBool(IsSharedByT);
     fn.WriteLengthString(Title);
     TiFont.FileSave(fn, Mode);
     fn.WriteInt16(DrawStyle);
     DeFont.FileSave(fn, Mode);
-    fn.WriteInt16(AnchorLastSlotWritten);
-    for (const Slot& slot : slots_) {
-        fn.WriteLengthString(Mode == 1 ? QString() : slot.data);
-        fn.WriteInt16(slot.style);
-        fn.WriteInt16(slot.thick);
-        fn.WriteInt16(slot.colour);
-        fn.WriteInt16(slot.mark);
-    }
+    slots_.Write(fn, AnchorLastSlotWritten, Mode,
+                 [](BinaryWriter& out, const TimeChartSlot& slot) { TimeChartSlots::WritePen(out, slot, true); });
     fn.WriteDouble(LSize);
     TimeChartRecord::WriteScale(fn, *this, Mode);
-    for (const auto& [draw, style, thick, colour] :
-         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1},
-          std::tuple{DrawG2, LStyleG2, LThickG2, LColorG2}}) {
-        fn.WriteBool(draw);
-        fn.WriteInt16(style);
-        fn.WriteInt16(thick);
-        fn.WriteInt16(colour);
-    }
+    WriteLineGroups(fn, true);
     fn.WriteInt16(LPitchG2);
     fn.WriteInt16(LStartG2);
     fn.WriteBool(drawFrameRange_);
@@ -435,12 +403,11 @@ void CFigAnchorLdm::FileSave(BinaryWriter& fn, int16_t Mode, const QString& Save
     fn.WriteBool(BLnAncLdm_IsShowMark);
     fn.WriteBool(BLnAncLdm_IsShowLoadMtr);
     fn.WriteInt16(AnchorLastSlotWritten);
-    for (const Slot& slot : slots_) {
-        for (bool flag : slot.refLoads)
+    for (const RefLoadFlags& flags : refLoads_) {
+        for (bool flag : flags)
             fn.WriteBool(flag);
     }
-    if (SaveVersion >= QLatin1String("7.03.000"))
-        fn.WriteInt16(LineKessokuType);
+    WriteLineJoinRule(fn, SaveVersion, "7.03.000");
 }
 
 void CFigAnchorLdm::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
@@ -458,58 +425,34 @@ void CFigAnchorLdm::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, c
 
     const bool oldLayout = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
     const auto atLeast = [&](const char* version) { return LoadVersion >= QLatin1String(version); };
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.SetIsShared(fn.ReadBool());
+    read.ReadChartHead(fn, Mode, FVersion, LoadVersion);
     read.IsSharedByT = fn.ReadBool();
     read.Title = fn.ReadLengthString();
     read.TiFont.FileLoad(fn, Mode);
     read.DrawStyle = fn.ReadInt16();
     read.DeFont.FileLoad(fn, Mode);
-    const int16_t last = fn.ReadInt16();
-    if (last < -1 || last >= SlotCount)
-        throw DataFileError(QStringLiteral("アンカー荷重計グラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
-    for (int16_t i = 0; i <= last; ++i) {
-        Slot& slot = read.slots_[size_t(i)];
-        slot.data = fn.ReadLengthString();
-        slot.style = fn.ReadInt16();
-        slot.thick = fn.ReadInt16();
-        slot.colour = fn.ReadInt16();
-        slot.mark = oldLayout ? fn.ReadInt16() : int16_t(0);
-    }
+    read.slots_.Read(
+        fn,
+        [oldLayout](BinaryReader& in, TimeChartSlot& slot) {
+            if (!oldLayout)
+                slot.mark = 0;
+            TimeChartSlots::ReadPen(in, slot, oldLayout);
+        },
+        QStringLiteral("アンカー荷重計グラフ"), SlotCount - 1);
     read.LSize = oldLayout ? fn.ReadDouble() : 0.5;
     TimeChartRecord::ReadScale(fn, read, Mode);
-    read.DrawG0 = fn.ReadBool();
-    read.LStyleG0 = fn.ReadInt16();
-    read.LThickG0 = fn.ReadInt16();
-    read.LColorG0 = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    if (oldLayout) {
-        read.DrawG2 = fn.ReadBool();
-        read.LStyleG2 = fn.ReadInt16();
-        read.LThickG2 = fn.ReadInt16();
-        read.LColorG2 = fn.ReadInt16();
-    } else {
+    if (!oldLayout) {
         read.DrawG2 = false;
         read.LStyleG2 = read.LThickG2 = read.LColorG2 = 0;
     }
-    if (atLeast("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    } else {
+    read.ReadLineGroups(fn, oldLayout);
+    if (!read.ReadMonthLinePitch(fn, LoadVersion))
         read.LPitchG2 = read.LStartG2 = 1;
-    }
     if (atLeast("6.90.002"))
         read.drawFrameRange_ = fn.ReadBool();
     if (atLeast("6.90.015"))
         read.BLnAncLdm_IsShowRefLegend = fn.ReadBool();
-    for (Slot& slot : read.slots_)
-        slot.refLoads = {};
+    read.refLoads_ = {};
     if (atLeast("6.90.009")) {
         read.BLnAncLdm_IsShowName = fn.ReadBool();
         read.BLnAncLdm_IsShowMark = fn.ReadBool();
@@ -519,9 +462,9 @@ void CFigAnchorLdm::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, c
             throw DataFileError(
                 QStringLiteral("アンカー荷重計グラフの基準荷重の系列数が正しくありません。(%1)").arg(int(lastRef) + 1));
         for (int16_t i = 0; i <= lastRef; ++i)
-            ReadAnchorSlotFlags(fn, read.slots_[size_t(i)].refLoads);
+            ReadAnchorSlotFlags(fn, read.refLoads_[size_t(i)]);
     }
-    read.LineKessokuType = atLeast("7.03.000") ? fn.ReadInt16() : ProgramSettings.DefaultLineKessokuType;
+    read.ReadLineJoinRule(fn, LoadVersion, "7.03.000");
 
     TakeChartFrom(read);
     read.CopyOwnInto(*this);

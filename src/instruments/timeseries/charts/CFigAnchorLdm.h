@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/timechart/CTimeChartFigure.h"
+#include "document/timechart/TimeChartSlots.h"
 
 #include <array>
 
@@ -12,7 +13,7 @@ struct TimeChartPlot;
 class CFigAnchorLdm final : public CTimeChartFigure {
 public:
     static constexpr int16_t TypeCode = 36;
-    static constexpr int16_t SlotCount = 100;
+    static constexpr int16_t SlotCount = TimeChartSlots::Count;
     static constexpr int RefLoadKinds = 6;
 
     CFigAnchorLdm();
@@ -86,23 +87,17 @@ public:
     static QString RefLoadSymbol(int kind);
 
 private:
-    struct Slot {
-        QString data;
-        int16_t style = 0;
-        int16_t thick = 0;
-        int16_t colour = 0;
-        int16_t mark = 0;
-        std::array<bool, RefLoadKinds> refLoads{};
-    };
-    Slot& SlotAt(int16_t index);
-    const Slot& SlotAt(int16_t index) const;
+    // Which reference loads of a slot's anchor are drawn, by kind.
+    using RefLoadFlags = std::array<bool, RefLoadKinds>;
     void CopyOwnInto(CFigAnchorLdm& to) const;
     std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
     void DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot);
-    void DrawRefLoads(CViewInfo& view, double rate, const TimeChartPlot& plot, const Slot& slot,
-                      const std::array<double, RefLoadKinds>& loads, CDrawCache* recording) const;
+    void DrawRefLoads(CViewInfo& view, double rate, const TimeChartPlot& plot, const TimeChartSlot& slot,
+                      const RefLoadFlags& flags, const std::array<double, RefLoadKinds>& loads,
+                      CDrawCache* recording) const;
     void DrawLegend(CViewInfo& view, double rate, double x) const;
 
-    std::array<Slot, SlotCount> slots_;
+    TimeChartSlots slots_;
+    std::array<RefLoadFlags, SlotCount> refLoads_{};
     bool drawFrameRange_ = false;
 };

@@ -4,8 +4,6 @@
 #include "common/BinaryWriter.h"
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
-#include "common/DataFileError.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
@@ -31,8 +29,6 @@
 namespace {
 
 constexpr int16_t ClinoLastSlotWritten = 99;
-// The record may hold slots up to this index; those above 99 are read past.
-constexpr int16_t ClinoLastSlotReadable = 198;
 constexpr double ClinoNoRangeMax = -9999.999;
 constexpr double ClinoNoRangeMin = 9999.999;
 constexpr double ClinoScaleLimit = 99999.999;
@@ -295,47 +291,25 @@ void CFigClinoPoleA::FileSave(BinaryWriter& fn, int16_t Mode, const QString& Sav
     // Older formats hold no clinopole chart; the sheet writes a blank row in its place.
     if (SaveVersion < QLatin1String("6.90.012"))
         return;
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, CTimeChartFigure::FigShare(), Mode, SaveVersion);
-    fn.WriteBool(CTimeChartFigure::IsShared());
+    WriteChartHead(fn, Mode, SaveVersion);
     fn.WriteBool(IsSharedByT);
     fn.WriteLengthString(Title);
     TiFont.FileSave(fn, Mode);
     fn.WriteInt16(DrawStyle);
     DeFont.FileSave(fn, Mode);
-    fn.WriteInt16(ClinoLastSlotWritten);
-    for (const TimeChartSlot& slot : slots_) {
-        fn.WriteLengthString(Mode == 1 ? QString() : slot.data);
-        fn.WriteInt16(slot.style);
-        fn.WriteInt16(slot.thick);
-        fn.WriteInt16(slot.colour);
-        fn.WriteInt16(slot.mark);
-    }
+    slots_.Write(fn, ClinoLastSlotWritten, Mode,
+                 [](BinaryWriter& out, const TimeChartSlot& slot) { TimeChartSlots::WritePen(out, slot, true); });
     fn.WriteDouble(LSize);
     TimeChartRecord::WriteScale(fn, *this, Mode);
-    for (const auto& [draw, style, thick, colour] :
-         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1},
-          std::tuple{DrawG2, LStyleG2, LThickG2, LColorG2}}) {
-        fn.WriteBool(draw);
-        fn.WriteInt16(style);
-        fn.WriteInt16(thick);
-        fn.WriteInt16(colour);
-    }
+    WriteLineGroups(fn, true);
     fn.WriteInt16(LPitchG2);
     fn.WriteInt16(LStartG2);
     fn.WriteBool(drawFrameRange_);
-    for (const ThresholdPen& pen : {ThresholdPen{BLnCpFaDrawTh1, INtCpFaLColorTh1, INtCpFaLStyleTh1, INtCpFaLThickTh1},
-                                    ThresholdPen{BLnCpFaDrawTh2, INtCpFaLColorTh2, INtCpFaLStyleTh2, INtCpFaLThickTh2}}) {
-        fn.WriteBool(pen.draw);
-        fn.WriteInt16(pen.colour);
-        fn.WriteInt16(pen.style);
-        fn.WriteInt16(pen.thick);
-    }
+    // A threshold's colour comes before its pattern and thickness.
+    WriteLineGroup(fn, BLnCpFaDrawTh1, INtCpFaLColorTh1, INtCpFaLStyleTh1, INtCpFaLThickTh1);
+    WriteLineGroup(fn, BLnCpFaDrawTh2, INtCpFaLColorTh2, INtCpFaLStyleTh2, INtCpFaLThickTh2);
     // Written from the version its reader takes it from, so that the two stay in step.
-    if (SaveVersion >= QLatin1String("7.00.003"))
-        fn.WriteInt16(LineKessokuType);
+    WriteLineJoinRule(fn, SaveVersion);
 }
 
 void CFigClinoPoleA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
@@ -347,69 +321,39 @@ void CFigClinoPoleA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, 
 
     const bool oldLayout = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
     const auto atLeast = [&](const char* version) { return LoadVersion >= QLatin1String(version); };
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.CTimeChartFigure::SetIsShared(fn.ReadBool());
+    read.ReadChartHead(fn, Mode, FVersion, LoadVersion);
     read.IsSharedByT = fn.ReadBool();
     read.Title = fn.ReadLengthString();
     read.TiFont.FileLoad(fn, Mode);
     read.DrawStyle = fn.ReadInt16();
     read.DeFont.FileLoad(fn, Mode);
-    const int16_t last = fn.ReadInt16();
-    if (last > ClinoLastSlotReadable)
-        throw DataFileError(QStringLiteral("クリノポールグラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
-    for (int16_t i = 0; i <= last; ++i) {
-        TimeChartSlot beyond;
-        TimeChartSlot& slot = i < SlotCount ? read.slots_.At(i) : beyond;
-        slot.data = fn.ReadLengthString();
-        slot.style = fn.ReadInt16();
-        slot.thick = fn.ReadInt16();
-        slot.colour = fn.ReadInt16();
-        slot.mark = oldLayout ? fn.ReadInt16() : int16_t(0);
-    }
+    read.slots_.Read(
+        fn,
+        [oldLayout](BinaryReader& in, TimeChartSlot& slot) {
+            if (!oldLayout)
+                slot.mark = 0;
+            TimeChartSlots::ReadPen(in, slot, oldLayout);
+        },
+        QStringLiteral("クリノポールグラフ"));
     read.LSize = oldLayout ? fn.ReadDouble() : 0.5;
     TimeChartRecord::ReadScale(fn, read, Mode);
-    read.DrawG0 = fn.ReadBool();
-    read.LStyleG0 = fn.ReadInt16();
-    read.LThickG0 = fn.ReadInt16();
-    read.LColorG0 = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    if (oldLayout) {
-        read.DrawG2 = fn.ReadBool();
-        read.LStyleG2 = fn.ReadInt16();
-        read.LThickG2 = fn.ReadInt16();
-        read.LColorG2 = fn.ReadInt16();
-    } else {
+    if (!oldLayout) {
         read.DrawG2 = false;
         read.LStyleG2 = read.LThickG2 = read.LColorG2 = 0;
     }
-    if (atLeast("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    } else {
+    read.ReadLineGroups(fn, oldLayout);
+    if (!read.ReadMonthLinePitch(fn, LoadVersion))
         read.LPitchG2 = read.LStartG2 = 1;
-    }
     read.drawFrameRange_ = atLeast("6.90.002") ? fn.ReadBool() : false;
     if (atLeast("6.90.012")) {
-        read.BLnCpFaDrawTh1 = fn.ReadBool();
-        read.INtCpFaLColorTh1 = fn.ReadInt16();
-        read.INtCpFaLStyleTh1 = fn.ReadInt16();
-        read.INtCpFaLThickTh1 = fn.ReadInt16();
-        read.BLnCpFaDrawTh2 = fn.ReadBool();
-        read.INtCpFaLColorTh2 = fn.ReadInt16();
-        read.INtCpFaLStyleTh2 = fn.ReadInt16();
-        read.INtCpFaLThickTh2 = fn.ReadInt16();
+        ReadLineGroup(fn, read.BLnCpFaDrawTh1, read.INtCpFaLColorTh1, read.INtCpFaLStyleTh1, read.INtCpFaLThickTh1);
+        ReadLineGroup(fn, read.BLnCpFaDrawTh2, read.INtCpFaLColorTh2, read.INtCpFaLStyleTh2, read.INtCpFaLThickTh2);
     } else {
         read.BLnCpFaDrawTh1 = read.BLnCpFaDrawTh2 = true;
         read.INtCpFaLColorTh1 = read.INtCpFaLStyleTh1 = read.INtCpFaLThickTh1 = 0;
         read.INtCpFaLColorTh2 = read.INtCpFaLStyleTh2 = read.INtCpFaLThickTh2 = 0;
     }
-    read.LineKessokuType = atLeast("7.00.003") ? fn.ReadInt16() : ProgramSettings.DefaultLineKessokuType;
+    read.ReadLineJoinRule(fn, LoadVersion);
 
     TakeChartFrom(read);
     read.CopyOwnInto(*this);

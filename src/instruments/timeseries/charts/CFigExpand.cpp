@@ -4,8 +4,6 @@
 #include "common/BinaryWriter.h"
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
-#include "common/DataFileError.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
@@ -232,51 +230,22 @@ std::unique_ptr<CFigure> CFigExpand::Copy() const
 void CFigExpand::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
     const bool marks = TimeChartRecord::HoldsMarksOnSave(SaveVersion);
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
+    WriteChartHead(fn, Mode, SaveVersion);
     fn.WriteLengthString(Title);
     TiFont.FileSave(fn, Mode);
     fn.WriteInt16(DrawStyle);
     DeFont.FileSave(fn, Mode);
     fn.WriteDate(DateStd);
-    const int16_t last = marks ? LastSlotOfFullRecord : LastSlotOfOldRecord;
-    fn.WriteInt16(last);
-    for (int16_t i = 0; i <= last; ++i) {
-        const TimeChartSlot& slot = slots_.At(i);
-        fn.WriteLengthString(Mode == 1 ? QString() : slot.data);
-        fn.WriteInt16(slot.style);
-        fn.WriteInt16(slot.thick);
-        fn.WriteInt16(slot.colour);
-        if (marks)
-            fn.WriteInt16(slot.mark);
-    }
+    slots_.Write(fn, marks ? LastSlotOfFullRecord : LastSlotOfOldRecord, Mode,
+                 [marks](BinaryWriter& out, const TimeChartSlot& slot) { TimeChartSlots::WritePen(out, slot, marks); });
     if (marks)
         fn.WriteDouble(LSize);
     TimeChartRecord::WriteScale(fn, *this, Mode);
-    for (const auto& [draw, style, thick, colour] :
-         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1}}) {
-        fn.WriteBool(draw);
-        fn.WriteInt16(style);
-        fn.WriteInt16(thick);
-        fn.WriteInt16(colour);
-    }
-    if (marks) {
-        fn.WriteBool(DrawG2);
-        fn.WriteInt16(LStyleG2);
-        fn.WriteInt16(LThickG2);
-        fn.WriteInt16(LColorG2);
-    }
+    WriteLineGroups(fn, marks);
     if (SaveVersion >= QLatin1String("3.02.903"))
         fn.WriteBool(KijunZeroGraph);
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
-    if (SaveVersion >= QLatin1String("7.00.003"))
-        fn.WriteInt16(LineKessokuType);
+    WriteMonthLinePitch(fn, SaveVersion);
+    WriteLineJoinRule(fn, SaveVersion);
 }
 
 void CFigExpand::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
@@ -290,11 +259,7 @@ void CFigExpand::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, cons
     read.SetFigShare(nullptr);
 
     const bool marks = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.SetIsShared(fn.ReadBool());
+    read.ReadChartHead(fn, Mode, FVersion, LoadVersion);
     read.Title = fn.ReadLengthString();
     read.TiFont.FileLoad(fn, Mode);
     read.DrawStyle = fn.ReadInt16();
@@ -302,43 +267,17 @@ void CFigExpand::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, cons
     // Sheets of record version 0 were written before the reference date existed.
     if (FVersion > 0)
         read.DateStd = fn.ReadDate();
-    const int16_t last = fn.ReadInt16();
-    if (last < -1 || last >= SlotCount)
-        throw DataFileError(QStringLiteral("地盤伸縮量グラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
-    for (int16_t i = 0; i <= last; ++i) {
-        TimeChartSlot& slot = read.slots_.At(i);
-        slot.data = fn.ReadLengthString();
-        slot.style = fn.ReadInt16();
-        slot.thick = fn.ReadInt16();
-        slot.colour = fn.ReadInt16();
-        if (marks)
-            slot.mark = fn.ReadInt16();
-    }
+    read.slots_.Read(
+        fn, [marks](BinaryReader& in, TimeChartSlot& slot) { TimeChartSlots::ReadPen(in, slot, marks); },
+        QStringLiteral("地盤伸縮量グラフ"), SlotCount - 1);
     if (marks)
         read.LSize = fn.ReadDouble();
     TimeChartRecord::ReadScale(fn, read, Mode);
-    read.DrawG0 = fn.ReadBool();
-    read.LStyleG0 = fn.ReadInt16();
-    read.LThickG0 = fn.ReadInt16();
-    read.LColorG0 = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    if (marks) {
-        read.DrawG2 = fn.ReadBool();
-        read.LStyleG2 = fn.ReadInt16();
-        read.LThickG2 = fn.ReadInt16();
-        read.LColorG2 = fn.ReadInt16();
-    }
+    read.ReadLineGroups(fn, marks);
     if (LoadVersion >= QLatin1String("3.02.903"))
         read.KijunZeroGraph = fn.ReadBool();
-    if (LoadVersion >= QLatin1String("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    }
-    read.LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
-                                                                     : ProgramSettings.DefaultLineKessokuType;
+    read.ReadMonthLinePitch(fn, LoadVersion);
+    read.ReadLineJoinRule(fn, LoadVersion);
 
     TakeChartFrom(read);
     DrawStyle = read.DrawStyle;

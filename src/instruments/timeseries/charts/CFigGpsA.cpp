@@ -5,7 +5,6 @@
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
 #include "common/DataFileError.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
@@ -360,11 +359,7 @@ void CFigGpsA::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersi
     // Older formats hold no GPS chart; the sheet writes a blank row in its place.
     if (SaveVersion < QLatin1String("5.92.000"))
         return;
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
+    WriteChartHead(fn, Mode, SaveVersion);
     fn.WriteBool(IsSharedByT);
     fn.WriteLengthString(Title);
     TiFont.FileSave(fn, Mode);
@@ -378,27 +373,16 @@ void CFigGpsA::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersi
     });
     fn.WriteDouble(LSize);
     TimeChartRecord::WriteScale(fn, *this, Mode);
-    for (const auto& [draw, style, thick, colour] :
-         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1},
-          std::tuple{DrawG2, LStyleG2, LThickG2, LColorG2}}) {
-        fn.WriteBool(draw);
-        fn.WriteInt16(style);
-        fn.WriteInt16(thick);
-        fn.WriteInt16(colour);
-    }
+    WriteLineGroups(fn, true);
     if (SaveVersion >= QLatin1String("6.00.001")) {
         fn.WriteDouble(DateStd);
         for (int32_t i = 0; i < ComponentCount; ++i)
             fn.WriteLengthString(legendTexts_[size_t(i)]);
     }
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
+    WriteMonthLinePitch(fn, SaveVersion);
     if (SaveVersion >= QLatin1String("6.90.001"))
         fn.WriteBool(drawZAsAltitude_);
-    if (SaveVersion >= QLatin1String("7.00.003"))
-        fn.WriteInt16(LineKessokuType);
+    WriteLineJoinRule(fn, SaveVersion);
 }
 
 void CFigGpsA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
@@ -408,11 +392,7 @@ void CFigGpsA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
     CFigGpsA read;
 
     const auto atLeast = [&](const char* version) { return LoadVersion >= QLatin1String(version); };
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.SetIsShared(fn.ReadBool());
+    read.ReadChartHead(fn, Mode, FVersion, LoadVersion);
     read.IsSharedByT = fn.ReadBool();
     read.Title = fn.ReadLengthString();
     read.TiFont.FileLoad(fn, Mode);
@@ -429,29 +409,15 @@ void CFigGpsA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
         QStringLiteral("ＧＰＳグラフ"));
     read.LSize = fn.ReadDouble();
     TimeChartRecord::ReadScale(fn, read, Mode);
-    read.DrawG0 = fn.ReadBool();
-    read.LStyleG0 = fn.ReadInt16();
-    read.LThickG0 = fn.ReadInt16();
-    read.LColorG0 = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    read.DrawG2 = fn.ReadBool();
-    read.LStyleG2 = fn.ReadInt16();
-    read.LThickG2 = fn.ReadInt16();
-    read.LColorG2 = fn.ReadInt16();
+    read.ReadLineGroups(fn, true);
     if (atLeast("6.00.001")) {
         read.DateStd = fn.ReadDouble();
         for (int32_t i = 0; i < ComponentCount; ++i)
             read.legendTexts_[size_t(i)] = fn.ReadLengthString();
     }
-    if (atLeast("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    }
+    read.ReadMonthLinePitch(fn, LoadVersion);
     read.drawZAsAltitude_ = atLeast("6.90.001") ? fn.ReadBool() : false;
-    read.LineKessokuType = atLeast("7.00.003") ? fn.ReadInt16() : ProgramSettings.DefaultLineKessokuType;
+    read.ReadLineJoinRule(fn, LoadVersion);
 
     TakeChartFrom(read);
     read.CopyOwnInto(*this);

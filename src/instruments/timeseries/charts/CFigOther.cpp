@@ -4,7 +4,6 @@
 #include "common/BinaryWriter.h"
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
@@ -319,11 +318,7 @@ std::unique_ptr<CFigure> CFigOther::Copy() const
 void CFigOther::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
     const bool full = TimeChartRecord::HoldsMarksOnSave(SaveVersion);
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
+    WriteChartHead(fn, Mode, SaveVersion);
     fn.WriteLengthString(Title);
     TiFont.FileSave(fn, Mode);
     fn.WriteInt16(DrawStyle);
@@ -343,25 +338,9 @@ void CFigOther::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVers
     if (full)
         fn.WriteDouble(LSize);
     TimeChartRecord::WriteScale(fn, *this, Mode);
-    for (const auto& [draw, style, thick, colour] :
-         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1}}) {
-        fn.WriteBool(draw);
-        fn.WriteInt16(style);
-        fn.WriteInt16(thick);
-        fn.WriteInt16(colour);
-    }
-    if (full) {
-        fn.WriteBool(DrawG2);
-        fn.WriteInt16(LStyleG2);
-        fn.WriteInt16(LThickG2);
-        fn.WriteInt16(LColorG2);
-    }
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
-    if (SaveVersion >= QLatin1String("7.00.003"))
-        fn.WriteInt16(LineKessokuType);
+    WriteLineGroups(fn, full);
+    WriteMonthLinePitch(fn, SaveVersion);
+    WriteLineJoinRule(fn, SaveVersion);
 }
 
 void CFigOther::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
@@ -376,11 +355,7 @@ void CFigOther::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const
     read.SetFigShare(nullptr);
 
     const bool full = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.SetIsShared(fn.ReadBool());
+    read.ReadChartHead(fn, Mode, FVersion, LoadVersion);
     read.Title = fn.ReadLengthString();
     read.TiFont.FileLoad(fn, Mode);
     read.DrawStyle = fn.ReadInt16();
@@ -406,26 +381,9 @@ void CFigOther::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const
     if (full)
         read.LSize = fn.ReadDouble();
     TimeChartRecord::ReadScale(fn, read, Mode);
-    read.DrawG0 = fn.ReadBool();
-    read.LStyleG0 = fn.ReadInt16();
-    read.LThickG0 = fn.ReadInt16();
-    read.LColorG0 = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    if (full) {
-        read.DrawG2 = fn.ReadBool();
-        read.LStyleG2 = fn.ReadInt16();
-        read.LThickG2 = fn.ReadInt16();
-        read.LColorG2 = fn.ReadInt16();
-    }
-    if (LoadVersion >= QLatin1String("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    }
-    read.LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
-                                                                     : ProgramSettings.DefaultLineKessokuType;
+    read.ReadLineGroups(fn, full);
+    read.ReadMonthLinePitch(fn, LoadVersion);
+    read.ReadLineJoinRule(fn, LoadVersion);
 
     TakeChartFrom(read);
     DrawStyle = read.DrawStyle;

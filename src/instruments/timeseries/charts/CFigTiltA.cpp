@@ -5,7 +5,6 @@
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
 #include "common/DataFileError.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
@@ -385,11 +384,7 @@ std::unique_ptr<CFigure> CFigTiltA::Copy() const
 void CFigTiltA::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
     const bool marks = TimeChartRecord::HoldsMarksOnSave(SaveVersion);
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
+    WriteChartHead(fn, Mode, SaveVersion);
     fn.WriteLengthString(Mode == 1 ? QString() : fileName);
     fn.WriteLengthString(Title);
     TiFont.FileSave(fn, Mode);
@@ -408,30 +403,15 @@ void CFigTiltA::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVers
     if (marks)
         fn.WriteDouble(LSize);
     TimeChartRecord::WriteScale(fn, *this, Mode);
-    for (const auto& [draw, style, thick, colour] :
-         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1}}) {
-        fn.WriteBool(draw);
-        fn.WriteInt16(style);
-        fn.WriteInt16(thick);
-        fn.WriteInt16(colour);
-    }
-    if (marks) {
-        fn.WriteBool(DrawG2);
-        fn.WriteInt16(LStyleG2);
-        fn.WriteInt16(LThickG2);
-        fn.WriteInt16(LColorG2);
+    WriteLineGroups(fn, marks);
+    if (marks)
         fn.WriteInt16(ShowTextNEWS);
-    }
     if (SaveVersion >= QLatin1String("4.00.005")) {
         fn.WriteInt32(DrawFigFromDateStd);
         LstDateUndraw.FileSave(fn, Mode);
     }
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
-    if (SaveVersion >= QLatin1String("7.00.003"))
-        fn.WriteInt16(LineKessokuType);
+    WriteMonthLinePitch(fn, SaveVersion);
+    WriteLineJoinRule(fn, SaveVersion);
 }
 
 void CFigTiltA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
@@ -443,11 +423,7 @@ void CFigTiltA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const
 
     const bool marks = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
     const bool directions = LoadVersion == QLatin1String("1.12.000") || LoadVersion >= QLatin1String("2.00.000");
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.SetIsShared(fn.ReadBool());
+    read.ReadChartHead(fn, Mode, FVersion, LoadVersion);
     read.fileName = fn.ReadLengthString();
     read.Title = fn.ReadLengthString();
     read.TiFont.FileLoad(fn, Mode);
@@ -471,32 +447,15 @@ void CFigTiltA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const
     if (marks)
         read.LSize = fn.ReadDouble();
     TimeChartRecord::ReadScale(fn, read, Mode);
-    read.DrawG0 = fn.ReadBool();
-    read.LStyleG0 = fn.ReadInt16();
-    read.LThickG0 = fn.ReadInt16();
-    read.LColorG0 = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    if (marks) {
-        read.DrawG2 = fn.ReadBool();
-        read.LStyleG2 = fn.ReadInt16();
-        read.LThickG2 = fn.ReadInt16();
-        read.LColorG2 = fn.ReadInt16();
-    }
+    read.ReadLineGroups(fn, marks);
     if (directions)
         read.ShowTextNEWS = fn.ReadInt16();
     if (LoadVersion >= QLatin1String("4.00.005")) {
         read.DrawFigFromDateStd = fn.ReadInt32();
         read.LstDateUndraw.FileLoad(fn, Mode);
     }
-    if (LoadVersion >= QLatin1String("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    }
-    read.LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
-                                                                     : ProgramSettings.DefaultLineKessokuType;
+    read.ReadMonthLinePitch(fn, LoadVersion);
+    read.ReadLineJoinRule(fn, LoadVersion);
 
     TakeChartFrom(read);
     fileName = read.fileName;

@@ -81,22 +81,12 @@ protected:
     // template), title and its font, the pen and hatch, the scale.
     void WriteWeatherHead(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const;
     void ReadWeatherHead(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion);
-    // One line group: drawn flag, pattern, thickness and colour.
-    static void WriteLineGroup(BinaryWriter& fn, bool draw, int16_t style, int16_t thick, int16_t colour);
-    static void ReadLineGroup(BinaryReader& fn, bool& draw, int16_t& style, int16_t& thick, int16_t& colour);
     // The month-line group, under the versions that hold marks.
     void WriteMonthLines(BinaryWriter& fn, const QString& SaveVersion) const;
     void ReadMonthLines(BinaryReader& fn, const QString& LoadVersion);
     // The plot-date option and the undrawn dates, from 4.00.005.
     void WritePlotDates(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const;
     void ReadPlotDates(BinaryReader& fn, int16_t Mode, const QString& LoadVersion);
-    // The month-line pitch and start, from 6.90.000.
-    void WriteMonthLinePitch(BinaryWriter& fn, const QString& SaveVersion) const;
-    void ReadMonthLinePitch(BinaryReader& fn, const QString& LoadVersion);
-    // The rule that joins a line over missing readings, from 7.00.003; older
-    // records take the program's default.
-    void WriteLineJoinRule(BinaryWriter& fn, const QString& SaveVersion) const;
-    void ReadLineJoinRule(BinaryReader& fn, const QString& LoadVersion);
 
     // The drawing steps the kinds share, in the order a pass takes them.
     //
