@@ -23,8 +23,6 @@
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/timeseries/charts/AnchorLdmCtlForm.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -38,16 +36,23 @@ constexpr double AnchorScaleLimit = 99999.999;
 constexpr double AnchorNoRangeMax = -AnchorScaleLimit;
 constexpr double AnchorNoRangeMin = AnchorScaleLimit;
 
-const AnchorLdmGaugeRecord* PlottedAnchor(const QString& name)
-{
-    if (name.isEmpty())
-        return nullptr;
-    const int32_t index = AnchorLdmModule::FindAnchorLdmGauge(name, true);
-    auto& gauges = AnchorLdmModule::Gauges();
-    if (index < 0 || size_t(index) >= gauges.size())
-        return nullptr;
-    return &gauges[size_t(index)];
-}
+// The anchor load meters as the chart's slot loops reach them.
+struct AnchorStore {
+    using Record = AnchorLdmGaugeRecord;
+    static int32_t Find(const QString& name)
+    {
+        const int32_t index = AnchorLdmModule::FindAnchorLdmGauge(name, true);
+        return index >= 0 && size_t(index) < AnchorLdmModule::Gauges().size() ? index : -1;
+    }
+    static const Record& At(int32_t index) { return AnchorLdmModule::Gauges()[size_t(index)]; }
+    static int64_t Revision(const Record& gauge) { return gauge.ChangeCount; }
+    static int64_t ReadingCount(const Record& gauge) { return gauge.Count; }
+    static int16_t InputInterval(const Record& gauge) { return int16_t(gauge.InpType); }
+    static void DataTerm(int32_t index, double& first, double& last)
+    {
+        AnchorLdmModule::GetAnchorLdmDataTerm(index, first, last);
+    }
+};
 
 size_t AnchorReadingCount(const AnchorLdmGaugeRecord& gauge)
 {
@@ -90,17 +95,6 @@ CFigAnchorLdm::CFigAnchorLdm()
 }
 
 CFigAnchorLdm::~CFigAnchorLdm() = default;
-
-QString CFigAnchorLdm::Data(int16_t index) const { return slots_.At(index).data; }
-void CFigAnchorLdm::SetData(int16_t index, const QString& name) { slots_.At(index).data = name; }
-int16_t CFigAnchorLdm::LStyle(int16_t index) const { return slots_.At(index).style; }
-void CFigAnchorLdm::SetLStyle(int16_t index, int16_t value) { slots_.At(index).style = value; }
-int16_t CFigAnchorLdm::LThick(int16_t index) const { return slots_.At(index).thick; }
-void CFigAnchorLdm::SetLThick(int16_t index, int16_t value) { slots_.At(index).thick = value; }
-int16_t CFigAnchorLdm::lColor(int16_t index) const { return slots_.At(index).colour; }
-void CFigAnchorLdm::SetlColor(int16_t index, int16_t value) { slots_.At(index).colour = value; }
-int16_t CFigAnchorLdm::LMark(int16_t index) const { return slots_.At(index).mark; }
-void CFigAnchorLdm::SetLMark(int16_t index, int16_t value) { slots_.At(index).mark = value; }
 
 bool CFigAnchorLdm::RefLoadFlag(int kind, int16_t index) const
 {
@@ -150,7 +144,7 @@ void CFigAnchorLdm::GetDataRange(double& max, double& min) const
     max = AnchorNoRangeMax;
     min = AnchorNoRangeMin;
     for (int16_t i = 0; i < SlotCount; ++i) {
-        const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slots_.At(i).data);
+        const AnchorLdmGaugeRecord* gauge = Plotted<AnchorStore>(slots_.At(i).data);
         if (!gauge)
             continue;
         TimeChartSeries::WidenRange(AnchorLoadPoints(*gauge), 0, max, min);
@@ -206,22 +200,12 @@ void CFigAnchorLdm::GetLayoutFromGraph()
 
 int32_t CFigAnchorLdm::GetCacheNo() const
 {
-    int64_t sum = 0;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data))
-            sum += gauge->ChangeCount;
-    }
-    return int32_t(sum);
+    return SlotCacheNo<AnchorStore>();
 }
 
 int32_t CFigAnchorLdm::GetCacheDataNum(int32_t k) const
 {
-    int64_t size = 10;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data))
-            size += int64_t(k) * gauge->Count + 10;
-    }
-    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+    return SlotCacheDataNum<AnchorStore>(k);
 }
 
 std::vector<double> CFigAnchorLdm::DrawnFrom(const CGraphInfo& ginfo) const
@@ -234,10 +218,9 @@ std::vector<double> CFigAnchorLdm::DrawnFrom(const CGraphInfo& ginfo) const
         const TimeChartSlot& slot = slots_.At(i);
         if (slot.data.isEmpty())
             continue;
-        from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
-                                 double(slot.colour), double(slot.mark)});
+        AppendSlotLooks(from, slot);
         // The reference loads are edited apart from the readings and raise no change count.
-        const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data);
+        const AnchorLdmGaugeRecord* gauge = Plotted<AnchorStore>(slot.data);
         const auto loads = gauge ? AnchorRefLoadsOf(*gauge) : std::array<double, RefLoadKinds>{};
         for (int k = 0; k < RefLoadKinds; ++k)
             from.push_back(refLoads_[size_t(i)][size_t(k)] ? loads[size_t(k)] : 0.0);
@@ -310,7 +293,7 @@ void CFigAnchorLdm::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double 
     SaveDXFModule::FlushCadShape(view);
     for (int16_t i = 0; i < SlotCount; ++i) {
         const TimeChartSlot& slot = slots_.At(i);
-        const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data);
+        const AnchorLdmGaugeRecord* gauge = Plotted<AnchorStore>(slot.data);
         if (!gauge)
             continue;
         DrawRefLoads(view, rate, plot, slot, refLoads_[size_t(i)], AnchorRefLoadsOf(*gauge), recording);
@@ -330,31 +313,14 @@ void CFigAnchorLdm::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double 
 
 void CFigAnchorLdm::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    double y = Top() - 2.0 * DeFont.Size;
-    for (const TimeChartSlot& slot : slots_) {
-        if (!PlottedAnchor(slot.data))
-            continue;
-        TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
-                                       FileModule::RefItemName(slot.data), DeFont);
-        y -= 1.2 * DeFont.Size;
-    }
+    const auto rows =
+        PlottedLegendRows<AnchorStore>([](const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); });
+    TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, false);
 }
 
 void CFigAnchorLdm::GetDataTerm(double& StartDate, double& EndDate) const
 {
-    StartDate = NoDate;
-    EndDate = NoDate;
-    for (const TimeChartSlot& slot : slots_) {
-        if (slot.data.isEmpty())
-            continue;
-        const int32_t index = AnchorLdmModule::FindAnchorLdmGauge(slot.data, true);
-        if (index < 0)
-            continue;
-        double first = NoDate;
-        double last = NoDate;
-        AnchorLdmModule::GetAnchorLdmDataTerm(index, first, last);
-        TimeChartTerm::Widen(StartDate, EndDate, first, last, AnchorLdmModule::Gauges()[size_t(index)].InpType);
-    }
+    SlotDataTerm<AnchorStore>(StartDate, EndDate);
 }
 
 void CFigAnchorLdm::CopyOwnInto(CFigAnchorLdm& to) const

@@ -20,8 +20,6 @@
 #include "instruments/timeseries/charts/ClinoPoleCtlAForm.h"
 #include "instruments/timeseries/charts/detail/ClinoPoleChartData.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -32,6 +30,20 @@ constexpr int16_t ClinoLastSlotWritten = 99;
 constexpr double ClinoNoRangeMax = -9999.999;
 constexpr double ClinoNoRangeMin = 9999.999;
 constexpr double ClinoScaleLimit = 99999.999;
+
+// The clinopoles as the chart's slot loops reach them.
+struct ClinoStore {
+    using Record = ClinoPoleGaugeRecord;
+    static int32_t Find(const QString& name) { return ClinoPoleChartData::PlottedIndex(name); }
+    static const Record& At(int32_t index) { return ClinoPoleModule::Gauges()[size_t(index)]; }
+    static int64_t Revision(const Record& gauge) { return gauge.ChangeCount; }
+    static int64_t ReadingCount(const Record& gauge) { return gauge.Count; }
+    static int16_t InputInterval(const Record& gauge) { return int16_t(gauge.InpType); }
+    static void DataTerm(int32_t index, double& first, double& last)
+    {
+        ClinoPoleModule::GetClinoPoleDataTerm(index, first, last);
+    }
+};
 
 } // namespace
 
@@ -64,17 +76,6 @@ std::unique_ptr<CFigClinoPoleA> CFigClinoPoleA::NewOfType(int16_t typeCode)
     }
     return chart;
 }
-
-QString CFigClinoPoleA::Data(int16_t index) const { return slots_.At(index).data; }
-void CFigClinoPoleA::SetData(int16_t index, const QString& name) { slots_.At(index).data = name; }
-int16_t CFigClinoPoleA::LStyle(int16_t index) const { return slots_.At(index).style; }
-void CFigClinoPoleA::SetLStyle(int16_t index, int16_t value) { slots_.At(index).style = value; }
-int16_t CFigClinoPoleA::LThick(int16_t index) const { return slots_.At(index).thick; }
-void CFigClinoPoleA::SetLThick(int16_t index, int16_t value) { slots_.At(index).thick = value; }
-int16_t CFigClinoPoleA::lColor(int16_t index) const { return slots_.At(index).colour; }
-void CFigClinoPoleA::SetlColor(int16_t index, int16_t value) { slots_.At(index).colour = value; }
-int16_t CFigClinoPoleA::LMark(int16_t index) const { return slots_.At(index).mark; }
-void CFigClinoPoleA::SetLMark(int16_t index, int16_t value) { slots_.At(index).mark = value; }
 
 void CFigClinoPoleA::SetFigShare(std::unique_ptr<CFigure> /*partner*/) {}
 
@@ -153,24 +154,12 @@ void CFigClinoPoleA::FSUbGetLayoutFromGraph()
 
 int32_t CFigClinoPoleA::GetCacheNo() const
 {
-    int64_t sum = 0;
-    for (const TimeChartSlot& slot : slots_) {
-        const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
-        if (index >= 0)
-            sum += ClinoPoleModule::Gauges()[size_t(index)].ChangeCount;
-    }
-    return int32_t(sum);
+    return SlotCacheNo<ClinoStore>();
 }
 
 int32_t CFigClinoPoleA::GetCacheDataNum(int32_t k) const
 {
-    int64_t size = 10;
-    for (const TimeChartSlot& slot : slots_) {
-        const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
-        if (index >= 0)
-            size += int64_t(k) * ClinoPoleModule::Gauges()[size_t(index)].Count + 10;
-    }
-    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+    return SlotCacheDataNum<ClinoStore>(k);
 }
 
 std::vector<double> CFigClinoPoleA::DrawnFrom(const CGraphInfo& ginfo) const
@@ -183,8 +172,7 @@ std::vector<double> CFigClinoPoleA::DrawnFrom(const CGraphInfo& ginfo) const
     for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
-        from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
-                                 double(slot.colour), double(slot.mark)});
+        AppendSlotLooks(from, slot);
         // The thresholds are edited apart from the readings and raise no change count.
         const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
         if (index >= 0) {
@@ -234,30 +222,14 @@ void CFigClinoPoleA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 
 void CFigClinoPoleA::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    double y = Top() - 2.0 * DeFont.Size;
-    for (const TimeChartSlot& slot : slots_) {
-        if (ClinoPoleChartData::PlottedIndex(slot.data) < 0)
-            continue;
-        TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
-                                       FileModule::RefItemName(slot.data), DeFont);
-        y -= 1.2 * DeFont.Size;
-    }
+    const auto rows =
+        PlottedLegendRows<ClinoStore>([](const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); });
+    TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, false);
 }
 
 void CFigClinoPoleA::GetDataTerm(double& StartDate, double& EndDate) const
 {
-    StartDate = NoDate;
-    EndDate = NoDate;
-    for (const TimeChartSlot& slot : slots_) {
-        const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
-        if (index < 0)
-            continue;
-        double first = NoDate;
-        double last = NoDate;
-        ClinoPoleModule::GetClinoPoleDataTerm(index, first, last);
-        TimeChartTerm::Widen(StartDate, EndDate, first, last,
-                             int16_t(ClinoPoleModule::Gauges()[size_t(index)].InpType));
-    }
+    SlotDataTerm<ClinoStore>(StartDate, EndDate);
 }
 
 void CFigClinoPoleA::CopyOwnInto(CFigClinoPoleA& to) const

@@ -19,8 +19,6 @@
 #include "instruments/timeseries/ExpandModule.h"
 #include "instruments/timeseries/charts/ExpandCtlForm.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -29,17 +27,23 @@ namespace {
 constexpr int16_t LastSlotOfFullRecord = 99;
 constexpr int16_t LastSlotOfOldRecord = 29;
 
-// The extensometer a slot plots, read from disk first when kept there; none
-// for an empty name or one that finds nothing.
-const ExpandGaugeRecord* PlottedGauge(const QString& name)
-{
-    if (name.isEmpty())
-        return nullptr;
-    const int32_t index = ExpandModule::FindExpandGauge(name, true);
-    if (index < 0 || size_t(index) >= ExpandGauges.size())
-        return nullptr;
-    return &ExpandGauges[size_t(index)];
-}
+// The extensometers as the chart's slot loops reach them.
+struct ExpandStore {
+    using Record = ExpandGaugeRecord;
+    static int32_t Find(const QString& name)
+    {
+        const int32_t index = ExpandModule::FindExpandGauge(name, true);
+        return index >= 0 && size_t(index) < ExpandGauges.size() ? index : -1;
+    }
+    static const Record& At(int32_t index) { return ExpandGauges[size_t(index)]; }
+    static int64_t Revision(const Record& gauge) { return gauge.Revision; }
+    static int64_t ReadingCount(const Record& gauge) { return gauge.PointCount; }
+    static int16_t InputInterval(const Record& gauge) { return gauge.InpType; }
+    static void DataTerm(int32_t index, double& first, double& last)
+    {
+        ExpandModule::GetExpandDataTerm(index, first, last);
+    }
+};
 
 // The readings in place: a chart of millions of readings copies none of them.
 TimeChartReadings ReadingsOf(const ExpandGaugeRecord& gauge)
@@ -64,23 +68,12 @@ CFigExpand::CFigExpand()
 
 CFigExpand::~CFigExpand() = default;
 
-QString CFigExpand::Data(int16_t index) const { return slots_.At(index).data; }
-void CFigExpand::SetData(int16_t index, const QString& name) { slots_.At(index).data = name; }
-int16_t CFigExpand::LStyle(int16_t index) const { return slots_.At(index).style; }
-void CFigExpand::SetLStyle(int16_t index, int16_t value) { slots_.At(index).style = value; }
-int16_t CFigExpand::LThick(int16_t index) const { return slots_.At(index).thick; }
-void CFigExpand::SetLThick(int16_t index, int16_t value) { slots_.At(index).thick = value; }
-int16_t CFigExpand::lColor(int16_t index) const { return slots_.At(index).colour; }
-void CFigExpand::SetlColor(int16_t index, int16_t value) { slots_.At(index).colour = value; }
-int16_t CFigExpand::LMark(int16_t index) const { return slots_.At(index).mark; }
-void CFigExpand::SetLMark(int16_t index, int16_t value) { slots_.At(index).mark = value; }
-
 void CFigExpand::GetDataRange(double& max, double& min) const
 {
     max = 0.0;
     min = 0.0;
     for (const TimeChartSlot& slot : slots_) {
-        const ExpandGaugeRecord* gauge = PlottedGauge(slot.data);
+        const ExpandGaugeRecord* gauge = Plotted<ExpandStore>(slot.data);
         if (!gauge)
             continue;
         const TimeChartReadings readings = ReadingsOf(*gauge);
@@ -103,22 +96,12 @@ void CFigExpand::GetLayoutFromGraph()
 
 int32_t CFigExpand::GetCacheNo() const
 {
-    int64_t sum = 0;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const ExpandGaugeRecord* gauge = PlottedGauge(slot.data))
-            sum += gauge->Revision;
-    }
-    return int32_t(sum);
+    return SlotCacheNo<ExpandStore>();
 }
 
 int32_t CFigExpand::GetCacheDataNum(int32_t k) const
 {
-    int64_t size = 10;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const ExpandGaugeRecord* gauge = PlottedGauge(slot.data))
-            size += int64_t(k) * gauge->PointCount + 10;
-    }
-    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+    return SlotCacheDataNum<ExpandStore>(k);
 }
 
 std::vector<double> CFigExpand::DrawnFrom(const CGraphInfo& ginfo) const
@@ -126,10 +109,8 @@ std::vector<double> CFigExpand::DrawnFrom(const CGraphInfo& ginfo) const
     std::vector<double> from = ChartDrawnFrom(ginfo);
     from.push_back(double(KijunZeroGraph));
     for (const TimeChartSlot& slot : slots_) {
-        if (slot.data.isEmpty())
-            continue;
-        from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
-                                 double(slot.colour), double(slot.mark)});
+        if (!slot.data.isEmpty())
+            AppendSlotLooks(from, slot);
     }
     return from;
 }
@@ -164,7 +145,7 @@ void CFigExpand::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rat
                          [&] { return DrawnFrom(graph); }))
         return;
     for (const TimeChartSlot& slot : slots_) {
-        const ExpandGaugeRecord* gauge = PlottedGauge(slot.data);
+        const ExpandGaugeRecord* gauge = Plotted<ExpandStore>(slot.data);
         if (!gauge)
             continue;
         const bool cumulative = IsCumulative(*gauge);
@@ -190,31 +171,14 @@ void CFigExpand::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rat
 
 void CFigExpand::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    double y = Top() - 2.0 * DeFont.Size;
-    for (const TimeChartSlot& slot : slots_) {
-        if (!PlottedGauge(slot.data))
-            continue;
-        TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
-                                       FileModule::RefItemName(slot.data), DeFont);
-        y -= 1.2 * DeFont.Size;
-    }
+    const auto rows =
+        PlottedLegendRows<ExpandStore>([](const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); });
+    TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, false);
 }
 
 void CFigExpand::GetDataTerm(double& StartDate, double& EndDate) const
 {
-    StartDate = NoDate;
-    EndDate = NoDate;
-    for (const TimeChartSlot& slot : slots_) {
-        if (slot.data.isEmpty())
-            continue;
-        const int32_t index = ExpandModule::FindExpandGauge(slot.data, true);
-        if (index < 0)
-            continue;
-        double first = NoDate;
-        double last = NoDate;
-        ExpandModule::GetExpandDataTerm(index, first, last);
-        TimeChartTerm::Widen(StartDate, EndDate, first, last, ExpandGauges[size_t(index)].InpType);
-    }
+    SlotDataTerm<ExpandStore>(StartDate, EndDate);
 }
 
 std::unique_ptr<CFigure> CFigExpand::Copy() const

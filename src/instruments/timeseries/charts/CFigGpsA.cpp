@@ -23,8 +23,6 @@
 #include "instruments/timeseries/GpsModule.h"
 #include "instruments/timeseries/charts/GpsCtlAForm.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -36,20 +34,25 @@ constexpr double GpsNoRangeMax = -99999.999;
 constexpr double GpsNoRangeMin = 99999.999;
 constexpr double GpsScaleLimit = 99999.999;
 
-const GpsGaugeRecord* PlottedGps(const QString& name)
-{
-    if (name.isEmpty())
-        return nullptr;
-    const int32_t index = GpsModule::FindGpsGauge(name, true);
-    if (index < 0 || size_t(index) >= GpsGauges.size())
-        return nullptr;
-    return &GpsGauges[size_t(index)];
-}
-
 size_t GpsReadingCount(const GpsGaugeRecord& gauge)
 {
     return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
 }
+
+// The GPS points as the chart's slot loops reach them.
+struct GpsStore {
+    using Record = GpsGaugeRecord;
+    static int32_t Find(const QString& name)
+    {
+        const int32_t index = GpsModule::FindGpsGauge(name, true);
+        return index >= 0 && size_t(index) < GpsGauges.size() ? index : -1;
+    }
+    static const Record& At(int32_t index) { return GpsGauges[size_t(index)]; }
+    static int64_t Revision(const Record& gauge) { return gauge.Revision; }
+    static int64_t ReadingCount(const Record& gauge) { return int64_t(GpsReadingCount(gauge)); }
+    static int16_t InputInterval(const Record& gauge) { return gauge.InpType; }
+    static void DataTerm(int32_t index, double& first, double& last) { GpsModule::GetGpsDataTerm(index, first, last); }
+};
 
 double GpsDifference(double value, double reference)
 {
@@ -142,7 +145,7 @@ void CFigGpsA::GetDataRange(double& max, double& min) const
     max = GpsNoRangeMax;
     min = GpsNoRangeMin;
     for (const TimeChartSlot& slot : slots_) {
-        const GpsGaugeRecord* gauge = PlottedGps(slot.data);
+        const GpsGaugeRecord* gauge = Plotted<GpsStore>(slot.data);
         if (!gauge)
             continue;
         const int32_t ref = ReferenceIndex(*gauge, DateStd);
@@ -188,22 +191,12 @@ void CFigGpsA::GetLayoutFromGraph()
 
 int32_t CFigGpsA::GetCacheNo() const
 {
-    int64_t sum = 0;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const GpsGaugeRecord* gauge = PlottedGps(slot.data))
-            sum += gauge->Revision;
-    }
-    return int32_t(sum);
+    return SlotCacheNo<GpsStore>();
 }
 
 int32_t CFigGpsA::GetCacheDataNum(int32_t k) const
 {
-    int64_t size = 10;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const GpsGaugeRecord* gauge = PlottedGps(slot.data))
-            size += int64_t(k) * int64_t(GpsReadingCount(*gauge)) + 10;
-    }
-    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+    return SlotCacheDataNum<GpsStore>(k);
 }
 
 std::vector<double> CFigGpsA::DrawnFrom(const CGraphInfo& ginfo) const
@@ -213,10 +206,10 @@ std::vector<double> CFigGpsA::DrawnFrom(const CGraphInfo& ginfo) const
     for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
-        from.insert(from.end(), {double(qHash(slot.data)), double(slot.component), double(slot.style),
-                                 double(slot.thick), double(slot.colour), double(slot.mark)});
+        AppendSlotLooks(from, slot);
+        from.push_back(double(slot.component));
         // The coefficient and interval are set in the point's properties, which raise no change count.
-        const GpsGaugeRecord* gauge = PlottedGps(slot.data);
+        const GpsGaugeRecord* gauge = Plotted<GpsStore>(slot.data);
         from.insert(from.end(), {gauge ? gauge->Coef : 0.0, gauge ? double(gauge->InpType) : -1.0});
     }
     return from;
@@ -273,7 +266,7 @@ void CFigGpsA::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate,
     const double from = std::max(DateStd, NoDateStd);
     SaveDXFModule::FlushCadShape(view);
     for (const TimeChartSlot& slot : slots_) {
-        const GpsGaugeRecord* gauge = PlottedGps(slot.data);
+        const GpsGaugeRecord* gauge = Plotted<GpsStore>(slot.data);
         if (!gauge)
             continue;
         const int32_t ref = ReferenceIndex(*gauge, DateStd);
@@ -312,29 +305,13 @@ QString CFigGpsA::LegendRowText(const TimeChartSlot& slot) const
 
 void CFigGpsA::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    std::vector<TimeChartLegendRow> rows;
-    for (const TimeChartSlot& slot : slots_) {
-        if (PlottedGps(slot.data))
-            rows.push_back({{slot.style, slot.thick, slot.colour, slot.mark, LSize}, 0, LegendRowText(slot)});
-    }
+    const auto rows = PlottedLegendRows<GpsStore>([this](const TimeChartSlot& slot) { return LegendRowText(slot); });
     TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, false);
 }
 
 void CFigGpsA::GetDataTerm(double& StartDate, double& EndDate) const
 {
-    StartDate = NoDate;
-    EndDate = NoDate;
-    for (const TimeChartSlot& slot : slots_) {
-        if (slot.data.isEmpty())
-            continue;
-        const int32_t index = GpsModule::FindGpsGauge(slot.data, true);
-        if (index < 0 || size_t(index) >= GpsGauges.size())
-            continue;
-        double first = NoDate;
-        double last = NoDate;
-        GpsModule::GetGpsDataTerm(index, first, last);
-        TimeChartTerm::Widen(StartDate, EndDate, first, last, GpsGauges[size_t(index)].InpType);
-    }
+    SlotDataTerm<GpsStore>(StartDate, EndDate);
 }
 
 void CFigGpsA::CopyOwnInto(CFigGpsA& to) const

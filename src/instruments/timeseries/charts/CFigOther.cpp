@@ -21,8 +21,6 @@
 #include "instruments/timeseries/OtherModule.h"
 #include "instruments/timeseries/charts/OtherCtlForm.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace {
@@ -31,17 +29,20 @@ constexpr int16_t OtherLastSlotOfFullRecord = 99;
 constexpr int16_t OtherLastSlotOfOldRecord = 29;
 constexpr double OtherRangeLimit = 99999.999;
 
-// The instrument a slot plots, read from disk first when kept there; none for
-// an empty name or one that finds nothing.
-const OtherGaugeRecord* PlottedOtherGauge(const QString& name)
-{
-    if (name.isEmpty())
-        return nullptr;
-    const int32_t index = OtherModule::FindOtherGauge(name, true);
-    if (index < 0 || size_t(index) >= OtherGauges.size())
-        return nullptr;
-    return &OtherGauges[size_t(index)];
-}
+// The other-series instruments as the chart's slot loops reach them.
+struct OtherStore {
+    using Record = OtherGaugeRecord;
+    static int32_t Find(const QString& name)
+    {
+        const int32_t index = OtherModule::FindOtherGauge(name, true);
+        return index >= 0 && size_t(index) < OtherGauges.size() ? index : -1;
+    }
+    static const Record& At(int32_t index) { return OtherGauges[size_t(index)]; }
+    static int64_t Revision(const Record& gauge) { return gauge.Revision; }
+    static int64_t ReadingCount(const Record& gauge) { return gauge.PointCount; }
+    static int16_t InputInterval(const Record& gauge) { return gauge.InpType; }
+    static void DataTerm(int32_t index, double& first, double& last) { OtherModule::GetOtherDataTerm(index, first, last); }
+};
 
 // The readings with their values multiplied by the coefficient.
 std::vector<TimeChartReading> OtherReadingsOf(const OtherGaugeRecord& gauge)
@@ -116,7 +117,7 @@ void CFigOther::GetDataRange(double& max, double& min) const
         min = OtherRangeLimit;
     }
     for (const TimeChartSlot& slot : slots_) {
-        const OtherGaugeRecord* gauge = PlottedOtherGauge(slot.data);
+        const OtherGaugeRecord* gauge = Plotted<OtherStore>(slot.data);
         if (!gauge)
             continue;
         const std::vector<TimeChartReading> readings = OtherReadingsOf(*gauge);
@@ -138,22 +139,12 @@ void CFigOther::GetDataRange(double& max, double& min) const
 
 int32_t CFigOther::GetCacheNo() const
 {
-    int64_t sum = 0;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const OtherGaugeRecord* gauge = PlottedOtherGauge(slot.data))
-            sum += gauge->Revision;
-    }
-    return int32_t(sum);
+    return SlotCacheNo<OtherStore>();
 }
 
 int32_t CFigOther::GetCacheDataNum(int32_t k) const
 {
-    int64_t size = 10;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const OtherGaugeRecord* gauge = PlottedOtherGauge(slot.data))
-            size += int64_t(k) * gauge->PointCount + 10;
-    }
-    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+    return SlotCacheDataNum<OtherStore>(k);
 }
 
 std::vector<double> CFigOther::DrawnFrom(const CGraphInfo& ginfo) const
@@ -163,8 +154,8 @@ std::vector<double> CFigOther::DrawnFrom(const CGraphInfo& ginfo) const
     for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
-        from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
-                                 double(slot.colour), double(slot.hatch), double(slot.mark)});
+        AppendSlotLooks(from, slot);
+        from.push_back(double(slot.hatch));
     }
     return from;
 }
@@ -204,7 +195,7 @@ void CFigOther::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate
                          [&] { return DrawnFrom(graph); }))
         return;
     for (const TimeChartSlot& slot : slots_) {
-        const OtherGaugeRecord* gauge = PlottedOtherGauge(slot.data);
+        const OtherGaugeRecord* gauge = Plotted<OtherStore>(slot.data);
         if (!gauge)
             continue;
         const std::vector<TimeChartReading> readings = OtherReadingsOf(*gauge);
@@ -248,7 +239,7 @@ void CFigOther::DrawBars(CViewInfo& view, const CGraphInfo& graph, double rate, 
     const double xs = plot.XScale();
     const double y0 = plot.Y0();
     for (const TimeChartSlot& slot : slots_) {
-        const OtherGaugeRecord* gauge = PlottedOtherGauge(slot.data);
+        const OtherGaugeRecord* gauge = Plotted<OtherStore>(slot.data);
         if (!gauge)
             continue;
         const TimeChartLineStyle style = OtherSlotStyle(slot, LSize);
@@ -279,29 +270,14 @@ void CFigOther::DrawBars(CViewInfo& view, const CGraphInfo& graph, double rate, 
 
 void CFigOther::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    std::vector<TimeChartLegendRow> rows;
-    for (const TimeChartSlot& slot : slots_) {
-        if (PlottedOtherGauge(slot.data))
-            rows.push_back({OtherSlotStyle(slot, LSize), slot.hatch, FileModule::RefItemName(slot.data)});
-    }
+    const auto rows =
+        PlottedLegendRows<OtherStore>([](const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); });
     TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, DrawsBars());
 }
 
 void CFigOther::GetDataTerm(double& StartDate, double& EndDate) const
 {
-    StartDate = NoDate;
-    EndDate = NoDate;
-    for (const TimeChartSlot& slot : slots_) {
-        if (slot.data.isEmpty())
-            continue;
-        const int32_t index = OtherModule::FindOtherGauge(slot.data, true);
-        if (index < 0 || size_t(index) >= OtherGauges.size())
-            continue;
-        double first = NoDate;
-        double last = NoDate;
-        OtherModule::GetOtherDataTerm(index, first, last);
-        TimeChartTerm::Widen(StartDate, EndDate, first, last, OtherGauges[size_t(index)].InpType);
-    }
+    SlotDataTerm<OtherStore>(StartDate, EndDate);
 }
 
 std::unique_ptr<CFigure> CFigOther::Copy() const

@@ -21,8 +21,6 @@
 #include "instruments/water/WaterModule.h"
 #include "instruments/water/charts/WaterCtlForm.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -38,16 +36,29 @@ size_t ReadingCount(const WaterGaugeRecord& gauge)
     return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
 }
 
+// The boreholes as the chart's slot loops reach them.
+struct WaterStore {
+    using Record = WaterGaugeRecord;
+    static int32_t Find(const QString& name)
+    {
+        const int32_t index = WaterModule::FindWaterGauge(name, true);
+        return index >= 0 && size_t(index) < WaterModule::WaterRecords.size() ? index : -1;
+    }
+    static const Record& At(int32_t index) { return WaterModule::WaterRecords[size_t(index)]; }
+    static int64_t Revision(const Record& gauge) { return gauge.Revision; }
+    static int64_t ReadingCount(const Record& gauge) { return gauge.PointCount; }
+    static int16_t InputInterval(const Record& gauge) { return gauge.InputInterval; }
+    static void DataTerm(int32_t index, double& first, double& last)
+    {
+        WaterModule::GetWaterDataTerm(index, first, last);
+    }
+};
+
 } // namespace
 
 const WaterGaugeRecord* CFigWater::PlottedGauge(const QString& name)
 {
-    if (name.isEmpty())
-        return nullptr;
-    const int32_t index = WaterModule::FindWaterGauge(name, true);
-    if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size())
-        return nullptr;
-    return &WaterModule::WaterRecords[size_t(index)];
+    return Plotted<WaterStore>(name);
 }
 
 CFigWater::CFigWater()
@@ -59,17 +70,6 @@ CFigWater::CFigWater()
 }
 
 CFigWater::~CFigWater() = default;
-
-QString CFigWater::Data(int16_t index) const { return slots_.At(index).data; }
-void CFigWater::SetData(int16_t index, const QString& name) { slots_.At(index).data = name; }
-int16_t CFigWater::LStyle(int16_t index) const { return slots_.At(index).style; }
-void CFigWater::SetLStyle(int16_t index, int16_t value) { slots_.At(index).style = value; }
-int16_t CFigWater::LThick(int16_t index) const { return slots_.At(index).thick; }
-void CFigWater::SetLThick(int16_t index, int16_t value) { slots_.At(index).thick = value; }
-int16_t CFigWater::lColor(int16_t index) const { return slots_.At(index).colour; }
-void CFigWater::SetlColor(int16_t index, int16_t value) { slots_.At(index).colour = value; }
-int16_t CFigWater::LMark(int16_t index) const { return slots_.At(index).mark; }
-void CFigWater::SetLMark(int16_t index, int16_t value) { slots_.At(index).mark = value; }
 
 bool CFigWater::PlottedValue(const WaterGaugeRecord& gauge, double date, double value, double& plotted) const
 {
@@ -140,22 +140,12 @@ void CFigWater::ApplyAutoScale(double max, double min)
 
 int32_t CFigWater::GetCacheNo() const
 {
-    int64_t sum = 0;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const WaterGaugeRecord* gauge = PlottedGauge(slot.data))
-            sum += gauge->Revision;
-    }
-    return int32_t(sum);
+    return SlotCacheNo<WaterStore>();
 }
 
 int32_t CFigWater::GetCacheDataNum(int32_t k) const
 {
-    int64_t size = 10;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const WaterGaugeRecord* gauge = PlottedGauge(slot.data))
-            size += int64_t(k) * gauge->PointCount + 10;
-    }
-    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+    return SlotCacheDataNum<WaterStore>(k);
 }
 
 std::vector<double> CFigWater::DrawnFrom(const CGraphInfo& ginfo) const
@@ -165,8 +155,7 @@ std::vector<double> CFigWater::DrawnFrom(const CGraphInfo& ginfo) const
     for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
-        from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
-                                 double(slot.colour), double(slot.mark)});
+        AppendSlotLooks(from, slot);
         // What turns a stored value into a plotted one can change without an edit of the readings.
         if (const WaterGaugeRecord* gauge = PlottedGauge(slot.data)) {
             from.insert(from.end(), {double(gauge->PointCount), double(gauge->InputInterval), double(gauge->PipeType),
@@ -252,14 +241,9 @@ void CFigWater::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate
 
 void CFigWater::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    double y = Top() - 2.0 * DeFont.Size;
-    for (const TimeChartSlot& slot : slots_) {
-        if (!PlottedGauge(slot.data))
-            continue;
-        TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
-                                       FileModule::RefItemName(slot.data), DeFont);
-        y -= 1.2 * DeFont.Size;
-    }
+    const auto rows =
+        PlottedLegendRows<WaterStore>([](const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); });
+    TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, false);
 }
 
 bool CFigWater::ShowProperty()
@@ -277,19 +261,7 @@ bool CFigWater::ShowProperty()
 
 void CFigWater::GetDataTerm(double& StartDate, double& EndDate) const
 {
-    StartDate = NoDate;
-    EndDate = NoDate;
-    for (const TimeChartSlot& slot : slots_) {
-        if (slot.data.isEmpty())
-            continue;
-        const int32_t index = WaterModule::FindWaterGauge(slot.data, true);
-        if (index < 0)
-            continue;
-        double first = NoDate;
-        double last = NoDate;
-        WaterModule::GetWaterDataTerm(index, first, last);
-        TimeChartTerm::Widen(StartDate, EndDate, first, last, WaterModule::WaterRecords[size_t(index)].InputInterval);
-    }
+    SlotDataTerm<WaterStore>(StartDate, EndDate);
 }
 
 std::unique_ptr<CFigure> CFigWater::Copy() const
