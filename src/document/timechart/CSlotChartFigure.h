@@ -1,10 +1,13 @@
 #pragma once
 
 #include "common/Values.h"
+#include "document/CGraphInfo.h"
 #include "document/timechart/CTimeChartFigure.h"
 #include "document/timechart/TimeChartLegend.h"
 #include "document/timechart/TimeChartSlots.h"
+#include "document/timechart/TimeChartSeries.h"
 #include "document/timechart/TimeChartTerm.h"
+#include "drawing/SaveDXFModule.h"
 
 #include <QString>
 
@@ -27,6 +30,8 @@
 //       static int16_t InputInterval(const Record&);
 //       // The first and last reading date of instrument `index`.
 //       static void DataTerm(int32_t index, double& first, double& last);
+//       // The name a slot's line and legend row carry.
+//       static QString Label(const TimeChartSlot& slot);
 //   };
 class CSlotChartFigure : public CTimeChartFigure {
 public:
@@ -111,6 +116,40 @@ protected:
                 rows.push_back({{slot.style, slot.thick, slot.colour, slot.mark, LSize}, slot.hatch, text(slot)});
         }
         return rows;
+    }
+
+    // The legend of the plotted slots, each row named by Store::Label.
+    template <class Store>
+    void DrawSlotLegend(CViewInfo& view, double rate, double x, bool bars) const
+    {
+        TimeChartLegend::Draw(view, rate, x, Top(), DeFont, PlottedLegendRows<Store>(&Store::Label), bars);
+    }
+
+    // A line for each plotted slot, in slot order: `makeLine(index, slot,
+    // record, line)` gives its points and placing, false when the slot draws
+    // nothing; the slot's pen and mark and its name at the line's end (when
+    // there is no legend column) complete it. Then the CAD shape is flushed and
+    // the recording, when this pass records, ended.
+    template <class Store, class MakeLine>
+    void DrawSlotLines(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
+                       CDrawCache* recording, MakeLine makeLine)
+    {
+        for (int16_t i = 0; i < SlotCount; ++i) {
+            const TimeChartSlot& slot = slots_.At(i);
+            const auto* record = Plotted<Store>(slot.data);
+            if (!record)
+                continue;
+            TimeChartLine line;
+            if (!makeLine(i, slot, *record, line))
+                continue;
+            line.label = Store::Label(slot);
+            line.drawLabel = graph.WidthLegend() == 0.0;
+            TimeChartSeries::DrawLine(view, rate, plot, {slot.style, slot.thick, slot.colour, slot.mark, LSize}, line,
+                                      LineKessokuType, DeFont, recording);
+        }
+        SaveDXFModule::FlushCadShape(view);
+        if (recording)
+            cache_.CacheEnd();
     }
 
     // Appends what a slot's lines look like to what a recording depends on.

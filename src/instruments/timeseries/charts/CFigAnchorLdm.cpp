@@ -7,14 +7,12 @@
 #include "common/DataFileError.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "document/CacheModule.h"
 #include "document/DrawDCAxes.h"
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartScale.h"
 #include "document/timechart/TimeChartSeries.h"
-#include "document/timechart/TimeChartTerm.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
 #include "drawing/FontsModule.h"
@@ -52,6 +50,7 @@ struct AnchorStore {
     {
         AnchorLdmModule::GetAnchorLdmDataTerm(index, first, last);
     }
+    static QString Label(const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); }
 };
 
 size_t AnchorReadingCount(const AnchorLdmGaugeRecord& gauge)
@@ -291,31 +290,20 @@ void CFigAnchorLdm::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double 
                          [&] { return DrawnFrom(graph); }))
         return;
     SaveDXFModule::FlushCadShape(view);
-    for (int16_t i = 0; i < SlotCount; ++i) {
-        const TimeChartSlot& slot = slots_.At(i);
-        const AnchorLdmGaugeRecord* gauge = Plotted<AnchorStore>(slot.data);
-        if (!gauge)
-            continue;
-        DrawRefLoads(view, rate, plot, slot, refLoads_[size_t(i)], AnchorRefLoadsOf(*gauge), recording);
-        TimeChartLine line;
-        line.points = AnchorLoadPoints(*gauge);
-        line.offset = gauge->InpType == 0 ? 0.5 : 0.0;
+    DrawSlotLines<AnchorStore>(view, graph, rate, plot, recording,
+                               [&](int16_t i, const TimeChartSlot& slot, const AnchorLdmGaugeRecord& gauge,
+                                   TimeChartLine& line) {
+        DrawRefLoads(view, rate, plot, slot, refLoads_[size_t(i)], AnchorRefLoadsOf(gauge), recording);
+        line.points = AnchorLoadPoints(gauge);
+        line.offset = gauge.InpType == 0 ? 0.5 : 0.0;
         line.keepInFrame = drawFrameRange_;
-        line.label = FileModule::RefItemName(slot.data);
-        line.drawLabel = graph.WidthLegend() == 0.0;
-        TimeChartSeries::DrawLine(view, rate, plot, {slot.style, slot.thick, slot.colour, slot.mark, LSize}, line,
-                                  LineKessokuType, DeFont, recording);
-    }
-    SaveDXFModule::FlushCadShape(view);
-    if (recording)
-        cache_.CacheEnd();
+        return true;
+    });
 }
 
 void CFigAnchorLdm::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    const auto rows =
-        PlottedLegendRows<AnchorStore>([](const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); });
-    TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, false);
+    DrawSlotLegend<AnchorStore>(view, rate, x, false);
 }
 
 void CFigAnchorLdm::GetDataTerm(double& StartDate, double& EndDate) const

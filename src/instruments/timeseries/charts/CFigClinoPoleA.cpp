@@ -6,16 +6,13 @@
 #include "common/CommonTXModule.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "document/CacheModule.h"
 #include "document/DrawDCAxes.h"
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartScale.h"
 #include "document/timechart/TimeChartSeries.h"
-#include "document/timechart/TimeChartTerm.h"
 #include "drawing/CViewInfo.h"
-#include "files/FileModule.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
 #include "instruments/timeseries/charts/ClinoPoleCtlAForm.h"
 #include "instruments/timeseries/charts/detail/ClinoPoleChartData.h"
@@ -30,20 +27,6 @@ constexpr int16_t ClinoLastSlotWritten = 99;
 constexpr double ClinoNoRangeMax = -9999.999;
 constexpr double ClinoNoRangeMin = 9999.999;
 constexpr double ClinoScaleLimit = 99999.999;
-
-// The clinopoles as the chart's slot loops reach them.
-struct ClinoStore {
-    using Record = ClinoPoleGaugeRecord;
-    static int32_t Find(const QString& name) { return ClinoPoleChartData::PlottedIndex(name); }
-    static const Record& At(int32_t index) { return ClinoPoleModule::Gauges()[size_t(index)]; }
-    static int64_t Revision(const Record& gauge) { return gauge.ChangeCount; }
-    static int64_t ReadingCount(const Record& gauge) { return gauge.Count; }
-    static int16_t InputInterval(const Record& gauge) { return int16_t(gauge.InpType); }
-    static void DataTerm(int32_t index, double& first, double& last)
-    {
-        ClinoPoleModule::GetClinoPoleDataTerm(index, first, last);
-    }
-};
 
 } // namespace
 
@@ -154,12 +137,12 @@ void CFigClinoPoleA::FSUbGetLayoutFromGraph()
 
 int32_t CFigClinoPoleA::GetCacheNo() const
 {
-    return SlotCacheNo<ClinoStore>();
+    return SlotCacheNo<ClinoPoleChartData::Store>();
 }
 
 int32_t CFigClinoPoleA::GetCacheDataNum(int32_t k) const
 {
-    return SlotCacheDataNum<ClinoStore>(k);
+    return SlotCacheDataNum<ClinoPoleChartData::Store>(k);
 }
 
 std::vector<double> CFigClinoPoleA::DrawnFrom(const CGraphInfo& ginfo) const
@@ -222,14 +205,12 @@ void CFigClinoPoleA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 
 void CFigClinoPoleA::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    const auto rows =
-        PlottedLegendRows<ClinoStore>([](const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); });
-    TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, false);
+    DrawSlotLegend<ClinoPoleChartData::Store>(view, rate, x, false);
 }
 
 void CFigClinoPoleA::GetDataTerm(double& StartDate, double& EndDate) const
 {
-    SlotDataTerm<ClinoStore>(StartDate, EndDate);
+    SlotDataTerm<ClinoPoleChartData::Store>(StartDate, EndDate);
 }
 
 void CFigClinoPoleA::CopyOwnInto(CFigClinoPoleA& to) const

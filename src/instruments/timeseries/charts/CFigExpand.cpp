@@ -6,15 +6,12 @@
 #include "common/CommonTXModule.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "document/CacheModule.h"
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartPixelColumns.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartScale.h"
-#include "document/timechart/TimeChartTerm.h"
 #include "drawing/CViewInfo.h"
-#include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/timeseries/ExpandModule.h"
 #include "instruments/timeseries/charts/ExpandCtlForm.h"
@@ -43,6 +40,7 @@ struct ExpandStore {
     {
         ExpandModule::GetExpandDataTerm(index, first, last);
     }
+    static QString Label(const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); }
 };
 
 // The readings in place: a chart of millions of readings copies none of them.
@@ -144,36 +142,27 @@ void CFigExpand::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rat
     if (!BeginSeriesPass(view, rate, plot, recording, [this] { return GetCacheDataNum(3); },
                          [&] { return DrawnFrom(graph); }))
         return;
-    for (const TimeChartSlot& slot : slots_) {
-        const ExpandGaugeRecord* gauge = Plotted<ExpandStore>(slot.data);
-        if (!gauge)
-            continue;
-        const bool cumulative = IsCumulative(*gauge);
-        const TimeChartReadings readings = ReadingsOf(*gauge);
+    DrawSlotLines<ExpandStore>(view, graph, rate, plot, recording,
+                               [&](int16_t, const TimeChartSlot& slot, const ExpandGaugeRecord& gauge,
+                                   TimeChartLine& line) {
+        const bool cumulative = IsCumulative(gauge);
+        const TimeChartReadings readings = ReadingsOf(gauge);
         const TimeChartRefPoint ref =
             TimeChartSeries::GetRefPoint(readings, cumulative, DateStd, IsDateStdSet(), KijunZeroGraph);
         const TimeChartLineStyle style{slot.style, slot.thick, slot.colour, slot.mark, LSize};
-        TimeChartLine line;
-        line.offset = gauge->InpType == 0 ? 0.5 : 0.0;
+        line.offset = gauge.InpType == 0 ? 0.5 : 0.0;
         line.points = TimeChartPixelColumns::DrawnPointsForPass(view, rate, plot, style, line.offset, readings,
                                                                 cumulative, ref.base, DateStd, line.thinned);
         line.startsAtReference = IsDateStdSet();
         line.referenceDate = DateStd;
         line.joinsStart = !(cumulative && ref.refValue != 0.0 && !KijunZeroGraph);
-        line.label = FileModule::RefItemName(slot.data);
-        line.drawLabel = graph.WidthLegend() == 0.0;
-        TimeChartSeries::DrawLine(view, rate, plot, style, line, LineKessokuType, DeFont, recording);
-    }
-    SaveDXFModule::FlushCadShape(view);
-    if (recording)
-        cache_.CacheEnd();
+        return true;
+    });
 }
 
 void CFigExpand::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    const auto rows =
-        PlottedLegendRows<ExpandStore>([](const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); });
-    TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, false);
+    DrawSlotLegend<ExpandStore>(view, rate, x, false);
 }
 
 void CFigExpand::GetDataTerm(double& StartDate, double& EndDate) const

@@ -7,7 +7,6 @@
 #include "common/DataFileError.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "document/CacheModule.h"
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartLegend.h"
 #include "document/timechart/TimeChartMonthLines.h"
@@ -15,7 +14,6 @@
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartScale.h"
 #include "document/timechart/TimeChartSeries.h"
-#include "document/timechart/TimeChartTerm.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
 #include "drawing/SaveDXFModule.h"
@@ -52,6 +50,7 @@ struct GpsStore {
     static int64_t ReadingCount(const Record& gauge) { return int64_t(GpsReadingCount(gauge)); }
     static int16_t InputInterval(const Record& gauge) { return gauge.InpType; }
     static void DataTerm(int32_t index, double& first, double& last) { GpsModule::GetGpsDataTerm(index, first, last); }
+    static QString Label(const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); }
 };
 
 double GpsDifference(double value, double reference)
@@ -265,34 +264,25 @@ void CFigGpsA::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate,
     // Readings from the reference date on; with none set every dated reading.
     const double from = std::max(DateStd, NoDateStd);
     SaveDXFModule::FlushCadShape(view);
-    for (const TimeChartSlot& slot : slots_) {
-        const GpsGaugeRecord* gauge = Plotted<GpsStore>(slot.data);
-        if (!gauge)
-            continue;
-        const int32_t ref = ReferenceIndex(*gauge, DateStd);
+    DrawSlotLines<GpsStore>(view, graph, rate, plot, recording,
+                            [&](int16_t, const TimeChartSlot& slot, const GpsGaugeRecord& gauge, TimeChartLine& line) {
+        const int32_t ref = ReferenceIndex(gauge, DateStd);
         if (ref < 0)
-            continue;
-        const GpsObservationPoint& reference = gauge->Points[size_t(ref)];
-        TimeChartLine line;
-        const size_t n = GpsReadingCount(*gauge);
+            return false;
+        const GpsObservationPoint& reference = gauge.Points[size_t(ref)];
+        const size_t n = GpsReadingCount(gauge);
         line.points.reserve(n);
         for (size_t i = 0; i < n; ++i) {
-            const GpsObservationPoint& reading = gauge->Points[i];
+            const GpsObservationPoint& reading = gauge.Points[i];
             TimeChartLinePoint p;
             p.date = reading.Date;
-            p.value = PlottedValue(slot.component, reading, reference, drawZAsAltitude_, gauge->Coef);
+            p.value = PlottedValue(slot.component, reading, reference, drawZAsAltitude_, gauge.Coef);
             p.counts = p.value != MissingValue && reading.Date >= from;
             line.points.push_back(p);
         }
-        line.offset = gauge->InpType == 0 ? 0.5 : 0.0;
-        line.label = FileModule::RefItemName(slot.data);
-        line.drawLabel = graph.WidthLegend() == 0.0;
-        TimeChartSeries::DrawLine(view, rate, plot, {slot.style, slot.thick, slot.colour, slot.mark, LSize}, line,
-                                  LineKessokuType, DeFont, recording);
-    }
-    SaveDXFModule::FlushCadShape(view);
-    if (recording)
-        cache_.CacheEnd();
+        line.offset = gauge.InpType == 0 ? 0.5 : 0.0;
+        return true;
+    });
 }
 
 QString CFigGpsA::LegendRowText(const TimeChartSlot& slot) const

@@ -6,17 +6,13 @@
 #include "common/CommonTXModule.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "document/CacheModule.h"
 #include "document/timechart/TimeChartBars.h"
 #include "document/timechart/TimeChartFrame.h"
-#include "document/timechart/TimeChartLegend.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartScale.h"
 #include "document/timechart/TimeChartSeries.h"
-#include "document/timechart/TimeChartTerm.h"
 #include "drawing/CViewInfo.h"
-#include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/timeseries/OtherModule.h"
 #include "instruments/timeseries/charts/OtherCtlForm.h"
@@ -42,6 +38,7 @@ struct OtherStore {
     static int64_t ReadingCount(const Record& gauge) { return gauge.PointCount; }
     static int16_t InputInterval(const Record& gauge) { return gauge.InpType; }
     static void DataTerm(int32_t index, double& first, double& last) { OtherModule::GetOtherDataTerm(index, first, last); }
+    static QString Label(const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); }
 };
 
 // The readings with their values multiplied by the coefficient.
@@ -194,17 +191,13 @@ void CFigOther::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate
     if (!BeginSeriesPass(view, rate, plot, recording, [this] { return GetCacheDataNum(3); },
                          [&] { return DrawnFrom(graph); }))
         return;
-    for (const TimeChartSlot& slot : slots_) {
-        const OtherGaugeRecord* gauge = Plotted<OtherStore>(slot.data);
-        if (!gauge)
-            continue;
-        const std::vector<TimeChartReading> readings = OtherReadingsOf(*gauge);
+    DrawSlotLines<OtherStore>(view, graph, rate, plot, recording,
+                              [&](int16_t, const TimeChartSlot&, const OtherGaugeRecord& gauge, TimeChartLine& line) {
+        const std::vector<TimeChartReading> readings = OtherReadingsOf(gauge);
         double ref = 0.0;
         int32_t first = 0;
         GetRefPoint(readings, ref, first);
-
-        TimeChartLine line;
-        line.offset = OtherDayOffset(*gauge);
+        line.offset = OtherDayOffset(gauge);
         // With a sum the line rises from 0 on the reference date; without, it
         // starts at the value there when a reading before it gave one.
         line.startsAtReference = IsDateStdSet() && (IsAccum || first > 0);
@@ -221,13 +214,8 @@ void CFigOther::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate
             }
             line.points.push_back(p);
         }
-        line.label = FileModule::RefItemName(slot.data);
-        line.drawLabel = graph.WidthLegend() == 0.0;
-        TimeChartSeries::DrawLine(view, rate, plot, OtherSlotStyle(slot, LSize), line, LineKessokuType, DeFont, recording);
-    }
-    SaveDXFModule::FlushCadShape(view);
-    if (recording)
-        cache_.CacheEnd();
+        return true;
+    });
 }
 
 void CFigOther::DrawBars(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot)
@@ -270,9 +258,7 @@ void CFigOther::DrawBars(CViewInfo& view, const CGraphInfo& graph, double rate, 
 
 void CFigOther::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    const auto rows =
-        PlottedLegendRows<OtherStore>([](const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); });
-    TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, DrawsBars());
+    DrawSlotLegend<OtherStore>(view, rate, x, DrawsBars());
 }
 
 void CFigOther::GetDataTerm(double& StartDate, double& EndDate) const

@@ -6,7 +6,6 @@
 #include "common/CommonTXModule.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "document/CacheModule.h"
 #include "document/DrawDCAxes.h"
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartMonthLines.h"
@@ -14,9 +13,7 @@
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartScale.h"
 #include "document/timechart/TimeChartSeries.h"
-#include "document/timechart/TimeChartTerm.h"
 #include "drawing/CViewInfo.h"
-#include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/water/WaterModule.h"
 #include "instruments/water/charts/WaterCtlForm.h"
@@ -52,6 +49,7 @@ struct WaterStore {
     {
         WaterModule::GetWaterDataTerm(index, first, last);
     }
+    static QString Label(const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); }
 };
 
 } // namespace
@@ -213,37 +211,26 @@ void CFigWater::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate
     if (!BeginSeriesPass(view, rate, plot, recording, [this] { return GetCacheDataNum(3); },
                          [&] { return drawnFrom; }))
         return;
-    for (const TimeChartSlot& slot : slots_) {
-        const WaterGaugeRecord* gauge = PlottedGauge(slot.data);
-        if (!gauge)
-            continue;
-        TimeChartLine line;
-        const size_t n = ReadingCount(*gauge);
+    DrawSlotLines<WaterStore>(view, graph, rate, plot, recording,
+                              [&](int16_t, const TimeChartSlot&, const WaterGaugeRecord& gauge, TimeChartLine& line) {
+        const size_t n = ReadingCount(gauge);
         line.points.reserve(n);
         for (size_t i = 0; i < n; ++i) {
             TimeChartLinePoint p;
-            p.date = gauge->Points[i].date;
-            p.counts = PlottedValue(*gauge, p.date, gauge->Points[i].value, p.value);
+            p.date = gauge.Points[i].date;
+            p.counts = PlottedValue(gauge, p.date, gauge.Points[i].value, p.value);
             line.points.push_back(p);
         }
         // Daily readings stand at midday.
-        line.offset = gauge->InputInterval == 0 ? 0.5 : 0.0;
+        line.offset = gauge.InputInterval == 0 ? 0.5 : 0.0;
         line.keepInFrame = PBLnDrawFrameRange;
-        line.label = FileModule::RefItemName(slot.data);
-        line.drawLabel = graph.WidthLegend() == 0.0;
-        TimeChartSeries::DrawLine(view, rate, plot, {slot.style, slot.thick, slot.colour, slot.mark, LSize}, line,
-                                  LineKessokuType, DeFont, recording);
-    }
-    SaveDXFModule::FlushCadShape(view);
-    if (recording)
-        cache_.CacheEnd();
+        return true;
+    });
 }
 
 void CFigWater::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    const auto rows =
-        PlottedLegendRows<WaterStore>([](const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); });
-    TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, false);
+    DrawSlotLegend<WaterStore>(view, rate, x, false);
 }
 
 bool CFigWater::ShowProperty()
