@@ -7,7 +7,6 @@
 #include "common/DataFileError.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "document/DrawDCAxes.h"
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
@@ -161,17 +160,7 @@ void CFigAnchorLdm::GetDataRange(double& max, double& min) const
 
 void CFigAnchorLdm::SetAutoScale(double max, double min)
 {
-    if (!(max > min) || !std::isfinite(max - min))
-        return;
-    if (AutoMePitch)
-        MePitch = DrawDC::NiceTickInterval(max - min, Height(), 0.001);
-    if (AutoMeSubPitch)
-        MeSubPitch = MePitch >= 0.005 ? MePitch / 5.0 : 0.0;
-    if (AutoDataYMax)
-        DataYMax = max > 0.0 || DrawStyle != 1 ? std::min(DrawDC::SnapToInterval(max, true, MePitch), AnchorScaleLimit) : 0.0;
-    if (AutoDataYMin)
-        DataYMin =
-            min >= 0.0 && DrawStyle == 1 ? 0.0 : std::max(DrawDC::SnapToInterval(min, false, MePitch), -AnchorScaleLimit);
+    TimeChartScale::ApplyFineAutoScale(*this, max, min, DrawStyle == 1);
 }
 
 bool CFigAnchorLdm::ShowProperty()

@@ -6,7 +6,6 @@
 #include "common/CommonTXModule.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "document/DrawDCAxes.h"
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
@@ -18,7 +17,6 @@
 #include "instruments/timeseries/charts/detail/ClinoPoleChartData.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -113,16 +111,7 @@ void CFigClinoPoleA::GetDataRange(int16_t style, double& max, double& min) const
 
 void CFigClinoPoleA::SetAutoScale(double max, double min)
 {
-    if (!(max > min) || !std::isfinite(max - min))
-        return;
-    if (AutoMePitch)
-        MePitch = DrawDC::NiceTickInterval(max - min, Height(), 0.001);
-    if (AutoMeSubPitch)
-        MeSubPitch = MePitch >= 0.005 ? MePitch / 5.0 : 0.0;
-    if (AutoDataYMax)
-        DataYMax = std::min(DrawDC::StepToInterval(max, true, MePitch), ClinoScaleLimit);
-    if (AutoDataYMin)
-        DataYMin = std::max(DrawDC::StepToInterval(min, false, MePitch), -ClinoScaleLimit);
+    TimeChartScale::ApplyFineAutoScale(*this, max, min, TimeChartScale::FineEnds{.wholeStep = true});
 }
 
 void CFigClinoPoleA::FSUbGetLayoutFromGraph()

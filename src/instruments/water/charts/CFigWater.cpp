@@ -6,7 +6,6 @@
 #include "common/CommonTXModule.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "document/DrawDCAxes.h"
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartMonthLines.h"
 #include "document/timechart/TimeChartPlot.h"
@@ -19,7 +18,6 @@
 #include "instruments/water/charts/WaterCtlForm.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -120,20 +118,8 @@ void CFigWater::GetLayoutFromGraph()
 
 void CFigWater::ApplyAutoScale(double max, double min)
 {
-    if (!(max > min) || !std::isfinite(max - min))
-        return;
-    if (AutoMePitch)
-        MePitch = DrawDC::NiceTickInterval(max - min, Height(), 0.001);
-    if (AutoMeSubPitch)
-        MeSubPitch = MePitch >= 0.005 ? MePitch / 5.0 : 0.0;
-    if (AutoDataYMax) {
-        // With no level above the ground the scale starts at the ground surface.
-        DataYMax = DrawStyle == 0 && !(max > 0.0)
-                       ? 0.0
-                       : std::min(DrawDC::SnapToInterval(max, true, MePitch), WaterScaleLimit);
-    }
-    if (AutoDataYMin)
-        DataYMin = std::max(DrawDC::SnapToInterval(min, false, MePitch), -WaterScaleLimit);
+    // With no level above the ground the depth scale starts at the ground surface.
+    TimeChartScale::ApplyFineAutoScale(*this, max, min, TimeChartScale::FineEnds{.topAtZero = DrawStyle == 0});
 }
 
 int32_t CFigWater::GetCacheNo() const
