@@ -363,6 +363,57 @@ TEST_F(AllChartsSheetTest, EverySaveFormatOpensAgainWithEachChartOrItsBlankRow)
     }
 }
 
+TEST_F(AllChartsSheetTest, ASheetOfRecordVersion0OpensWithEveryChartReadAsWritten)
+{
+    // Record version 0 predates the reference dates of the extensometer,
+    // tiltmeter and other-series charts and the other series' unit; the
+    // dates, distinct, find their bytes in the sheet.
+    auto& expand = static_cast<CFigExpand&>(*sheet->LstFigure.Item(FirstSheetChartItem + 5));
+    auto& tilt = static_cast<CFigTiltA&>(*sheet->LstFigure.Item(FirstSheetChartItem + 6));
+    auto& other = static_cast<CFigOther&>(*sheet->LstFigure.Item(FirstSheetChartItem + 7));
+    auto& snow = static_cast<CFigSnow&>(*sheet->LstFigure.Item(FirstSheetChartItem + 3));
+    expand.DateStd = Day0 + 1.5;
+    tilt.DateStd = Day0 + 2.5;
+    other.DateStd = Day0 + 3.5;
+    const QString versions[] = {QStringLiteral("1.10.000"), SystemModule::SaveFormatVersionText(0)};
+    QByteArray oldSheets[std::size(versions)];
+    for (size_t v = 0; v < std::size(versions); ++v) {
+        QByteArray bytes = Saved(*sheet, versions[v]);
+        BinaryWriter header;
+        FileModule::WriteFileHeader(header, versions[v], QString::fromLatin1(DataFileSignature::Draw));
+        const qsizetype body = header.Data().size();
+        ASSERT_EQ(bytes.mid(body, 2), QByteArray::fromHex("0200")) << "the record version";
+        bytes.replace(body, 2, QByteArray(2, '\0'));
+        // The other series' unit "mm" (a count and two bytes) follows its date.
+        for (const auto& [date, bytesAfter] : {std::pair{other.DateStd, 4}, std::pair{tilt.DateStd, 0},
+                                               std::pair{expand.DateStd, 0}}) {
+            BinaryWriter stored;
+            stored.WriteDate(date);
+            const qsizetype at = bytes.indexOf(stored.Data());
+            ASSERT_GT(at, body);
+            ASSERT_EQ(bytes.indexOf(stored.Data(), at + 1), -1);
+            bytes.remove(at, 8 + bytesAfter);
+        }
+        oldSheets[v] = bytes;
+    }
+    // Read as written: no reference dates, no unit; snow depth as bars, as
+    // the first record versions drew it.
+    expand.DateStd = tilt.DateStd = other.DateStd = CTimeChartFigure::NoDateStd;
+    other.Unit.clear();
+    snow.DrawStyle = 1;
+    for (size_t v = 0; v < std::size(versions); ++v) {
+        SCOPED_TRACE(versions[v].toStdString());
+        BinaryReader reader(oldSheets[v]);
+        QString read;
+        FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Draw), read);
+        CDrawInfo opened;
+        opened.FileLoad(reader, 0, read, QString());
+        EXPECT_TRUE(reader.AtEnd());
+        ASSERT_EQ(opened.LstFigure.count(), sheet->LstFigure.count());
+        EXPECT_EQ(Saved(opened, versions[v]), Saved(*sheet, versions[v]));
+    }
+}
+
 TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
 {
     sheet->ShowView(true, false);

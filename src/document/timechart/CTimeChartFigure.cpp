@@ -1,8 +1,13 @@
 #include "document/timechart/CTimeChartFigure.h"
 
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/ProgramSettings.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
 #include "document/timechart/TimeChartPixelColumns.h"
+#include "document/timechart/TimeChartRecord.h"
+#include "drawing/CViewInfo.h"
 
 #include <stdexcept>
 
@@ -183,4 +188,128 @@ void CTimeChartFigure::CheckCacheBeforeDraw(const std::vector<double>& drawnFrom
     }
     cache_.CacheCheck(GetCacheNo(), drawnFrom);
     cache_.CacheCheckGrid(TimeChartPixelColumns::Grid(vinfo, rate));
+}
+
+void CTimeChartFigure::StartPass(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, const std::vector<double>& drawnFrom)
+{
+    useCache_ = CacheModule::IsUseCache(vinfo);
+    CheckCacheBeforeDraw(drawnFrom, vinfo, rate);
+    if (partner_) {
+        ginfo.LegendSplit = true;
+        partner_->Draw(vinfo, ginfo, rate);
+    }
+    SetWidth(ginfo.WidthTotal());
+}
+
+TimeChartPlot CTimeChartFigure::PlotArea(const CViewInfo& vinfo, const CGraphInfo& ginfo, double rate) const
+{
+    TimeChartPlot plot;
+    plot.xl = Left() + ginfo.WidthTitle();
+    plot.xr = Right() - ginfo.WidthLegend();
+    plot.bottom = Bottom();
+    plot.top = Top();
+    plot.dateStart = ginfo.DateStart;
+    plot.dateEnd = ginfo.DateEnd;
+    plot.yMin = DataYMin;
+    plot.yMax = DataYMax;
+    plot.viewHigh = vinfo.Top;
+    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    return plot;
+}
+
+bool CTimeChartFigure::ReplayRecording(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, double markSize)
+{
+    if (!useCache_ || !cache_.IsCache())
+        return false;
+    cache_.DrawCache(vinfo, rate, plot.xl, plot.xr, markSize);
+    return true;
+}
+
+CDrawCache* CTimeChartFigure::StartRecording(int32_t size, std::vector<double> drawnFrom)
+{
+    cache_.CacheStart(size, GetCacheNo(), std::move(drawnFrom));
+    return &cache_;
+}
+
+double CTimeChartFigure::LegendX(const CGraphInfo& ginfo, double xr) const
+{
+    return isShared_ && ginfo.LegendSplit ? Right() - ginfo.WidthLegend() / 2.0 : xr;
+}
+
+void CTimeChartFigure::WriteChartHead(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
+{
+    CFigure::FileSave(fn, Mode, SaveVersion);
+    for (const bool side : writeWaku_)
+        fn.WriteBool(side);
+    TimeChartRecord::WritePartner(fn, partner_.get(), Mode, SaveVersion);
+    fn.WriteBool(isShared_);
+}
+
+void CTimeChartFigure::ReadChartHead(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
+{
+    CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
+    for (bool& side : writeWaku_)
+        side = fn.ReadBool();
+    partner_ = TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion);
+    isShared_ = fn.ReadBool();
+}
+
+void CTimeChartFigure::WriteLineGroup(BinaryWriter& fn, bool draw, int16_t style, int16_t thick, int16_t colour)
+{
+    fn.WriteBool(draw);
+    fn.WriteInt16(style);
+    fn.WriteInt16(thick);
+    fn.WriteInt16(colour);
+}
+
+void CTimeChartFigure::ReadLineGroup(BinaryReader& fn, bool& draw, int16_t& style, int16_t& thick, int16_t& colour)
+{
+    draw = fn.ReadBool();
+    style = fn.ReadInt16();
+    thick = fn.ReadInt16();
+    colour = fn.ReadInt16();
+}
+
+void CTimeChartFigure::WriteLineGroups(BinaryWriter& fn, bool monthLines) const
+{
+    WriteLineGroup(fn, DrawG0, LStyleG0, LThickG0, LColorG0);
+    WriteLineGroup(fn, DrawG1, LStyleG1, LThickG1, LColorG1);
+    if (monthLines)
+        WriteLineGroup(fn, DrawG2, LStyleG2, LThickG2, LColorG2);
+}
+
+void CTimeChartFigure::ReadLineGroups(BinaryReader& fn, bool monthLines)
+{
+    ReadLineGroup(fn, DrawG0, LStyleG0, LThickG0, LColorG0);
+    ReadLineGroup(fn, DrawG1, LStyleG1, LThickG1, LColorG1);
+    if (monthLines)
+        ReadLineGroup(fn, DrawG2, LStyleG2, LThickG2, LColorG2);
+}
+
+void CTimeChartFigure::WriteMonthLinePitch(BinaryWriter& fn, const QString& SaveVersion) const
+{
+    if (SaveVersion >= QLatin1String("6.90.000")) {
+        fn.WriteInt16(LPitchG2);
+        fn.WriteInt16(LStartG2);
+    }
+}
+
+bool CTimeChartFigure::ReadMonthLinePitch(BinaryReader& fn, const QString& LoadVersion)
+{
+    if (LoadVersion < QLatin1String("6.90.000"))
+        return false;
+    LPitchG2 = fn.ReadInt16();
+    LStartG2 = fn.ReadInt16();
+    return true;
+}
+
+void CTimeChartFigure::WriteLineJoinRule(BinaryWriter& fn, const QString& SaveVersion, const char* since) const
+{
+    if (SaveVersion >= QLatin1String(since))
+        fn.WriteInt16(LineKessokuType);
+}
+
+void CTimeChartFigure::ReadLineJoinRule(BinaryReader& fn, const QString& LoadVersion, const char* since)
+{
+    LineKessokuType = LoadVersion >= QLatin1String(since) ? fn.ReadInt16() : ProgramSettings.DefaultLineKessokuType;
 }

@@ -2,6 +2,7 @@
 
 #include "document/CDrawCache.h"
 #include "document/CFigure.h"
+#include "document/timechart/TimeChartPlot.h"
 #include "drawing/CFontParam.h"
 
 #include <QString>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class BinaryReader;
+class BinaryWriter;
 class CGraphInfo;
 class CViewInfo;
 
@@ -108,6 +111,77 @@ protected:
     // What moves when the plotted readings change (a kind sums its instruments'
     // revisions); asked only while a recording is kept.
     virtual int32_t GetCacheNo() const { return 0; }
+
+    // The record rows the kinds write alike; a kind strings them together
+    // with its own rows between. A read step reads into a chart aside, and a
+    // damaged record throws DataFileError.
+    //
+    // The head: the box, the four frame sides, the partner block and the
+    // shared flag (the partner as read, without the setter's adjustments).
+    void WriteChartHead(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const;
+    void ReadChartHead(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion);
+    // One line group: drawn flag, pattern, thickness and colour.
+    static void WriteLineGroup(BinaryWriter& fn, bool draw, int16_t style, int16_t thick, int16_t colour);
+    static void ReadLineGroup(BinaryReader& fn, bool& draw, int16_t& style, int16_t& thick, int16_t& colour);
+    // The zero-line and grid-line groups, then the month-line group when `monthLines`.
+    void WriteLineGroups(BinaryWriter& fn, bool monthLines) const;
+    void ReadLineGroups(BinaryReader& fn, bool monthLines);
+    // The month-line pitch and start, from 6.90.000; false when the version holds none.
+    void WriteMonthLinePitch(BinaryWriter& fn, const QString& SaveVersion) const;
+    bool ReadMonthLinePitch(BinaryReader& fn, const QString& LoadVersion);
+    // The rule that joins a line over missing readings, from `since`; older
+    // records take the program's default.
+    void WriteLineJoinRule(BinaryWriter& fn, const QString& SaveVersion, const char* since = "7.00.003") const;
+    void ReadLineJoinRule(BinaryReader& fn, const QString& LoadVersion, const char* since = "7.00.003");
+
+    // The drawing steps the kinds share, in the order a pass takes them.
+    //
+    // Decides whether this pass records or replays, keeps the recording only
+    // while it still holds (CheckCacheBeforeDraw with `drawnFrom`), then draws
+    // the partner first, its legend in the column's right half, and takes the
+    // sheet's graph width.
+    void StartPass(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, const std::vector<double>& drawnFrom);
+    // The drawn range as the recording kept it, else as `compute(max, min)`
+    // finds it, kept for the next pass when this one records.
+    template <class Compute>
+    void PassMaxMin(double& max, double& min, Compute compute)
+    {
+        if (useCache_ && cache_.IsCacheMaxMin()) {
+            cache_.GetMaxMinData(max, min);
+            return;
+        }
+        compute(max, min);
+        if (useCache_)
+            cache_.CacheMaxMinData(max, min);
+    }
+    // Where the readings land: the plot area between title and legend columns
+    // over the sheet's period and the chart's current scale.
+    TimeChartPlot PlotArea(const CViewInfo& vinfo, const CGraphInfo& ginfo, double rate) const;
+    // Replays the screen recording when this pass may and one is kept; true
+    // when it did, and the readings are then drawn.
+    bool ReplayRecording(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, double markSize);
+    // Starts the recording of a pass that records; the recording to draw into.
+    CDrawCache* StartRecording(int32_t size, std::vector<double> drawnFrom);
+    // The start of a series pass: false when the kept recording was replayed
+    // or the plot can place nothing (a period or scale of no length); else
+    // true, with `recording` started when this pass records (`size()` and
+    // `drawnFrom()` are asked only then) and none otherwise.
+    template <class Size, class DrawnFrom>
+    bool BeginSeriesPass(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, CDrawCache*& recording, Size size,
+                         DrawnFrom drawnFrom)
+    {
+        recording = nullptr;
+        if (ReplayRecording(vinfo, rate, plot, LSize))
+            return false;
+        if (!plot.CanPlace())
+            return false;
+        if (useCache_)
+            recording = StartRecording(size(), drawnFrom());
+        return true;
+    }
+    // Where the legend starts: at the plot's right edge `xr`, or in the middle
+    // of the legend column for a partner whose owner shares the column.
+    double LegendX(const CGraphInfo& ginfo, double xr) const;
 
     CDrawCache cache_;
     // Set at the start of each pass: whether this pass records or replays.

@@ -40,10 +40,10 @@ void TimeChartSlots::Write(BinaryWriter& fn, int16_t last, int16_t Mode, const W
     }
 }
 
-void TimeChartSlots::Read(BinaryReader& fn, const ReadFields& fields, const QString& chartName)
+void TimeChartSlots::Read(BinaryReader& fn, const ReadFields& fields, const QString& chartName, int16_t lastReadable)
 {
     const int16_t last = fn.ReadInt16();
-    if (last < -1 || last > LastIndexInFile)
+    if (last < -1 || last > lastReadable)
         throw DataFileError(QStringLiteral("%1の系列数が正しくありません。(%2)").arg(chartName).arg(int(last) + 1));
     TimeChartSlot dropped;
     for (int16_t i = 0; i <= last; ++i) {
@@ -51,4 +51,22 @@ void TimeChartSlots::Read(BinaryReader& fn, const ReadFields& fields, const QStr
         slot.data = fn.ReadLengthString();
         fields(fn, slot);
     }
+}
+
+void TimeChartSlots::WritePen(BinaryWriter& fn, const TimeChartSlot& slot, bool mark)
+{
+    fn.WriteInt16(slot.style);
+    fn.WriteInt16(slot.thick);
+    fn.WriteInt16(slot.colour);
+    if (mark)
+        fn.WriteInt16(slot.mark);
+}
+
+void TimeChartSlots::ReadPen(BinaryReader& fn, TimeChartSlot& slot, bool mark)
+{
+    slot.style = fn.ReadInt16();
+    slot.thick = fn.ReadInt16();
+    slot.colour = fn.ReadInt16();
+    if (mark)
+        slot.mark = fn.ReadInt16();
 }

@@ -48,9 +48,16 @@ public:
     // The last index, then slots 0 to it: each the name (empty in a template,
     // Mode 1) followed by what `fields` writes.
     void Write(BinaryWriter& fn, int16_t last, int16_t Mode, const WriteFields& fields) const;
-    // The entries as the file lists them; slots past them keep what they hold.
-    // A last index outside -1 to 198 throws DataFileError naming `chartName`.
-    void Read(BinaryReader& fn, const ReadFields& fields, const QString& chartName);
+    // The entries as the file lists them; slots past them keep what they hold,
+    // entries past the 100 slots are read and dropped. A last index outside -1
+    // to `lastReadable` throws DataFileError naming `chartName`.
+    void Read(BinaryReader& fn, const ReadFields& fields, const QString& chartName,
+              int16_t lastReadable = LastIndexInFile);
+
+    // The pen of a line series as most records list it: pattern, thickness and
+    // colour, then the mark where the record holds marks (else the mark is kept).
+    static void WritePen(BinaryWriter& fn, const TimeChartSlot& slot, bool mark);
+    static void ReadPen(BinaryReader& fn, TimeChartSlot& slot, bool mark);
 
 private:
     std::array<TimeChartSlot, Count> slots_;

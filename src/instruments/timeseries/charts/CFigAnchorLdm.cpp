@@ -5,17 +5,13 @@
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
 #include "common/DataFileError.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "document/CacheModule.h"
-#include "document/DrawDCAxes.h"
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartScale.h"
 #include "document/timechart/TimeChartSeries.h"
-#include "document/timechart/TimeChartTerm.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
 #include "drawing/FontsModule.h"
@@ -23,8 +19,6 @@
 #include "files/FileModule.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/timeseries/charts/AnchorLdmCtlForm.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -39,16 +33,24 @@ constexpr double AnchorScaleLimit = 99999.999;
 constexpr double AnchorNoRangeMax = -AnchorScaleLimit;
 constexpr double AnchorNoRangeMin = AnchorScaleLimit;
 
-const AnchorLdmGaugeRecord* PlottedAnchor(const QString& name)
-{
-    if (name.isEmpty())
-        return nullptr;
-    const int32_t index = AnchorLdmModule::FindAnchorLdmGauge(name, true);
-    auto& gauges = AnchorLdmModule::Gauges();
-    if (index < 0 || size_t(index) >= gauges.size())
-        return nullptr;
-    return &gauges[size_t(index)];
-}
+// The anchor load meters as the chart's slot loops reach them.
+struct AnchorStore {
+    using Record = AnchorLdmGaugeRecord;
+    static int32_t Find(const QString& name)
+    {
+        const int32_t index = AnchorLdmModule::FindAnchorLdmGauge(name, true);
+        return index >= 0 && size_t(index) < AnchorLdmModule::Gauges().size() ? index : -1;
+    }
+    static const Record& At(int32_t index) { return AnchorLdmModule::Gauges()[size_t(index)]; }
+    static int64_t Revision(const Record& gauge) { return gauge.ChangeCount; }
+    static int64_t ReadingCount(const Record& gauge) { return gauge.Count; }
+    static int16_t InputInterval(const Record& gauge) { return int16_t(gauge.InpType); }
+    static void DataTerm(int32_t index, double& first, double& last)
+    {
+        AnchorLdmModule::GetAnchorLdmDataTerm(index, first, last);
+    }
+    static QString Label(const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); }
+};
 
 size_t AnchorReadingCount(const AnchorLdmGaugeRecord& gauge)
 {
@@ -88,51 +90,22 @@ CFigAnchorLdm::CFigAnchorLdm()
     DataYMax = 50.0;
     DataYMin = 0.0;
     DrawG0 = false;
-    for (int16_t i = 0; i < SlotCount; ++i) {
-        slots_[size_t(i)].style = int16_t(i % 5);
-        slots_[size_t(i)].colour = int16_t(i % 15);
-    }
 }
 
 CFigAnchorLdm::~CFigAnchorLdm() = default;
 
-CFigAnchorLdm::Slot& CFigAnchorLdm::SlotAt(int16_t index)
-{
-    if (index < 0 || index >= SlotCount)
-        throw std::out_of_range("anchor load chart slot");
-    return slots_[size_t(index)];
-}
-
-const CFigAnchorLdm::Slot& CFigAnchorLdm::SlotAt(int16_t index) const
-{
-    if (index < 0 || index >= SlotCount)
-        throw std::out_of_range("anchor load chart slot");
-    return slots_[size_t(index)];
-}
-
-QString CFigAnchorLdm::Data(int16_t index) const { return SlotAt(index).data; }
-void CFigAnchorLdm::SetData(int16_t index, const QString& name) { SlotAt(index).data = name; }
-int16_t CFigAnchorLdm::LStyle(int16_t index) const { return SlotAt(index).style; }
-void CFigAnchorLdm::SetLStyle(int16_t index, int16_t value) { SlotAt(index).style = value; }
-int16_t CFigAnchorLdm::LThick(int16_t index) const { return SlotAt(index).thick; }
-void CFigAnchorLdm::SetLThick(int16_t index, int16_t value) { SlotAt(index).thick = value; }
-int16_t CFigAnchorLdm::lColor(int16_t index) const { return SlotAt(index).colour; }
-void CFigAnchorLdm::SetlColor(int16_t index, int16_t value) { SlotAt(index).colour = value; }
-int16_t CFigAnchorLdm::LMark(int16_t index) const { return SlotAt(index).mark; }
-void CFigAnchorLdm::SetLMark(int16_t index, int16_t value) { SlotAt(index).mark = value; }
-
 bool CFigAnchorLdm::RefLoadFlag(int kind, int16_t index) const
 {
-    if (kind < 0 || kind >= RefLoadKinds)
-        throw std::out_of_range("anchor reference load kind");
-    return SlotAt(index).refLoads[size_t(kind)];
+    if (kind < 0 || kind >= RefLoadKinds || index < 0 || index >= SlotCount)
+        throw std::out_of_range("anchor reference load");
+    return refLoads_[size_t(index)][size_t(kind)];
 }
 
 void CFigAnchorLdm::SetRefLoadFlag(int kind, int16_t index, bool value)
 {
-    if (kind < 0 || kind >= RefLoadKinds)
-        throw std::out_of_range("anchor reference load kind");
-    SlotAt(index).refLoads[size_t(kind)] = value;
+    if (kind < 0 || kind >= RefLoadKinds || index < 0 || index >= SlotCount)
+        throw std::out_of_range("anchor reference load");
+    refLoads_[size_t(index)][size_t(kind)] = value;
 }
 
 QString CFigAnchorLdm::RefLoadName(int kind)
@@ -168,14 +141,14 @@ void CFigAnchorLdm::GetDataRange(double& max, double& min) const
 {
     max = AnchorNoRangeMax;
     min = AnchorNoRangeMin;
-    for (const Slot& slot : slots_) {
-        const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data);
+    for (int16_t i = 0; i < SlotCount; ++i) {
+        const AnchorLdmGaugeRecord* gauge = Plotted<AnchorStore>(slots_.At(i).data);
         if (!gauge)
             continue;
         TimeChartSeries::WidenRange(AnchorLoadPoints(*gauge), 0, max, min);
         const auto loads = AnchorRefLoadsOf(*gauge);
         for (int k = 0; k < RefLoadKinds; ++k) {
-            if (slot.refLoads[size_t(k)] && loads[size_t(k)] != MissingValue && std::isfinite(loads[size_t(k)])) {
+            if (refLoads_[size_t(i)][size_t(k)] && loads[size_t(k)] != MissingValue && std::isfinite(loads[size_t(k)])) {
                 max = std::max(max, loads[size_t(k)]);
                 min = std::min(min, loads[size_t(k)]);
             }
@@ -187,17 +160,7 @@ void CFigAnchorLdm::GetDataRange(double& max, double& min) const
 
 void CFigAnchorLdm::SetAutoScale(double max, double min)
 {
-    if (!(max > min) || !std::isfinite(max - min))
-        return;
-    if (AutoMePitch)
-        MePitch = DrawDC::NiceTickInterval(max - min, Height(), 0.001);
-    if (AutoMeSubPitch)
-        MeSubPitch = MePitch >= 0.005 ? MePitch / 5.0 : 0.0;
-    if (AutoDataYMax)
-        DataYMax = max > 0.0 || DrawStyle != 1 ? std::min(DrawDC::SnapToInterval(max, true, MePitch), AnchorScaleLimit) : 0.0;
-    if (AutoDataYMin)
-        DataYMin =
-            min >= 0.0 && DrawStyle == 1 ? 0.0 : std::max(DrawDC::SnapToInterval(min, false, MePitch), -AnchorScaleLimit);
+    TimeChartScale::ApplyFineAutoScale(*this, max, min, DrawStyle == 1);
 }
 
 bool CFigAnchorLdm::ShowProperty()
@@ -225,22 +188,12 @@ void CFigAnchorLdm::GetLayoutFromGraph()
 
 int32_t CFigAnchorLdm::GetCacheNo() const
 {
-    int64_t sum = 0;
-    for (const Slot& slot : slots_) {
-        if (const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data))
-            sum += gauge->ChangeCount;
-    }
-    return int32_t(sum);
+    return SlotCacheNo<AnchorStore>();
 }
 
 int32_t CFigAnchorLdm::GetCacheDataNum(int32_t k) const
 {
-    int64_t size = 10;
-    for (const Slot& slot : slots_) {
-        if (const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data))
-            size += int64_t(k) * gauge->Count + 10;
-    }
-    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+    return SlotCacheDataNum<AnchorStore>(k);
 }
 
 std::vector<double> CFigAnchorLdm::DrawnFrom(const CGraphInfo& ginfo) const
@@ -249,39 +202,26 @@ std::vector<double> CFigAnchorLdm::DrawnFrom(const CGraphInfo& ginfo) const
     from.insert(from.end(), {double(drawFrameRange_), double(BLnAncLdm_IsShowRefLegend),
                              double(BLnAncLdm_IsShowName), double(BLnAncLdm_IsShowMark),
                              double(BLnAncLdm_IsShowLoadMtr)});
-    for (const Slot& slot : slots_) {
+    for (int16_t i = 0; i < SlotCount; ++i) {
+        const TimeChartSlot& slot = slots_.At(i);
         if (slot.data.isEmpty())
             continue;
-        from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
-                                 double(slot.colour), double(slot.mark)});
+        AppendSlotLooks(from, slot);
         // The reference loads are edited apart from the readings and raise no change count.
-        const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data);
+        const AnchorLdmGaugeRecord* gauge = Plotted<AnchorStore>(slot.data);
         const auto loads = gauge ? AnchorRefLoadsOf(*gauge) : std::array<double, RefLoadKinds>{};
         for (int k = 0; k < RefLoadKinds; ++k)
-            from.push_back(slot.refLoads[size_t(k)] ? loads[size_t(k)] : 0.0);
+            from.push_back(refLoads_[size_t(i)][size_t(k)] ? loads[size_t(k)] : 0.0);
     }
     return from;
 }
 
 void CFigAnchorLdm::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
-    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
-    if (CFigure* partner = FigShare()) {
-        ginfo.LegendSplit = true;
-        partner->Draw(vinfo, ginfo, rate);
-    }
-    SetWidth(ginfo.WidthTotal());
-
+    StartPass(vinfo, ginfo, rate, DrawnFrom(ginfo));
     double max = 0.0;
     double min = 0.0;
-    if (useCache_ && cache_.IsCacheMaxMin()) {
-        cache_.GetMaxMinData(max, min);
-    } else {
-        GetDataRange(max, min);
-        if (useCache_)
-            cache_.CacheMaxMinData(max, min);
-    }
+    PassMaxMin(max, min, [this](double& foundMax, double& foundMin) { GetDataRange(foundMax, foundMin); });
     SetAutoScale(max, min);
 
     TimeChartFrame::Texts texts;
@@ -292,28 +232,17 @@ void CFigAnchorLdm::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     if (!(DataYMax - DataYMin > 0.0))
         return;
 
-    TimeChartPlot plot;
-    plot.xl = Left() + ginfo.WidthTitle();
-    plot.xr = Right() - ginfo.WidthLegend();
-    plot.bottom = Bottom();
-    plot.top = Top();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.yMin = DataYMin;
-    plot.yMax = DataYMax;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    const TimeChartPlot plot = PlotArea(vinfo, ginfo, rate);
     CadJoinSegments = true;
     DrawSeries(vinfo, ginfo, rate, plot);
     CadJoinSegments = false;
-    if (ginfo.WidthLegend() > 0.0) {
-        const bool rightHalf = IsShared() && ginfo.LegendSplit;
-        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : plot.xr);
-    }
+    if (ginfo.WidthLegend() > 0.0)
+        DrawLegend(vinfo, rate, LegendX(ginfo, plot.xr));
 }
 
-void CFigAnchorLdm::DrawRefLoads(CViewInfo& view, double rate, const TimeChartPlot& plot, const Slot& slot,
-                                 const std::array<double, RefLoadKinds>& loads, CDrawCache* recording) const
+void CFigAnchorLdm::DrawRefLoads(CViewInfo& view, double rate, const TimeChartPlot& plot, const TimeChartSlot& slot,
+                                 const RefLoadFlags& flags, const std::array<double, RefLoadKinds>& loads,
+                                 CDrawCache* recording) const
 {
     const int labelFlags = (BLnAncLdm_IsShowName ? 1 : 0) | (BLnAncLdm_IsShowMark ? 2 : 0) |
                            (BLnAncLdm_IsShowLoadMtr ? 4 : 0);
@@ -322,7 +251,7 @@ void CFigAnchorLdm::DrawRefLoads(CViewInfo& view, double rate, const TimeChartPl
         recording->CachePenDC(slot.thick, slot.colour);
     for (int k = 0; k < RefLoadKinds; ++k) {
         const double v = loads[size_t(k)];
-        if (!slot.refLoads[size_t(k)] || !(DataYMin <= v && v <= DataYMax))
+        if (!flags[size_t(k)] || !(DataYMin <= v && v <= DataYMax))
             continue;
         const double y = plot.YOf(v);
         DrawDC::DrawClippedLine(view, slot.style, rate, plot.xl, y, plot.xr, y);
@@ -345,65 +274,30 @@ void CFigAnchorLdm::DrawRefLoads(CViewInfo& view, double rate, const TimeChartPl
 
 void CFigAnchorLdm::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot)
 {
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
-        return;
-    }
-    // A sheet period of no length places nothing.
-    if (!plot.CanPlace())
-        return;
     CDrawCache* recording = nullptr;
-    if (useCache_) {
-        cache_.CacheStart(GetCacheDataNum(3), GetCacheNo(), DrawnFrom(graph));
-        recording = &cache_;
-    }
+    if (!BeginSeriesPass(view, rate, plot, recording, [this] { return GetCacheDataNum(3); },
+                         [&] { return DrawnFrom(graph); }))
+        return;
     SaveDXFModule::FlushCadShape(view);
-    for (const Slot& slot : slots_) {
-        const AnchorLdmGaugeRecord* gauge = PlottedAnchor(slot.data);
-        if (!gauge)
-            continue;
-        DrawRefLoads(view, rate, plot, slot, AnchorRefLoadsOf(*gauge), recording);
-        TimeChartLine line;
-        line.points = AnchorLoadPoints(*gauge);
-        line.offset = gauge->InpType == 0 ? 0.5 : 0.0;
+    DrawSlotLines<AnchorStore>(view, graph, rate, plot, recording,
+                               [&](int16_t i, const TimeChartSlot& slot, const AnchorLdmGaugeRecord& gauge,
+                                   TimeChartLine& line) {
+        DrawRefLoads(view, rate, plot, slot, refLoads_[size_t(i)], AnchorRefLoadsOf(gauge), recording);
+        line.points = AnchorLoadPoints(gauge);
+        line.offset = gauge.InpType == 0 ? 0.5 : 0.0;
         line.keepInFrame = drawFrameRange_;
-        line.label = FileModule::RefItemName(slot.data);
-        line.drawLabel = graph.WidthLegend() == 0.0;
-        TimeChartSeries::DrawLine(view, rate, plot, {slot.style, slot.thick, slot.colour, slot.mark, LSize}, line,
-                                  LineKessokuType, DeFont, recording);
-    }
-    SaveDXFModule::FlushCadShape(view);
-    if (recording)
-        cache_.CacheEnd();
+        return true;
+    });
 }
 
 void CFigAnchorLdm::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    double y = Top() - 2.0 * DeFont.Size;
-    for (const Slot& slot : slots_) {
-        if (!PlottedAnchor(slot.data))
-            continue;
-        TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
-                                       FileModule::RefItemName(slot.data), DeFont);
-        y -= 1.2 * DeFont.Size;
-    }
+    DrawSlotLegend<AnchorStore>(view, rate, x, false);
 }
 
 void CFigAnchorLdm::GetDataTerm(double& StartDate, double& EndDate) const
 {
-    StartDate = NoDate;
-    EndDate = NoDate;
-    for (const Slot& slot : slots_) {
-        if (slot.data.isEmpty())
-            continue;
-        const int32_t index = AnchorLdmModule::FindAnchorLdmGauge(slot.data, true);
-        if (index < 0)
-            continue;
-        double first = NoDate;
-        double last = NoDate;
-        AnchorLdmModule::GetAnchorLdmDataTerm(index, first, last);
-        TimeChartTerm::Widen(StartDate, EndDate, first, last, AnchorLdmModule::Gauges()[size_t(index)].InpType);
-    }
+    SlotDataTerm<AnchorStore>(StartDate, EndDate);
 }
 
 void CFigAnchorLdm::CopyOwnInto(CFigAnchorLdm& to) const
@@ -415,6 +309,7 @@ void CFigAnchorLdm::CopyOwnInto(CFigAnchorLdm& to) const
     to.BLnAncLdm_IsShowMark = BLnAncLdm_IsShowMark;
     to.BLnAncLdm_IsShowLoadMtr = BLnAncLdm_IsShowLoadMtr;
     to.slots_ = slots_;
+    to.refLoads_ = refLoads_;
     to.drawFrameRange_ = drawFrameRange_;
 }
 
@@ -431,34 +326,17 @@ void CFigAnchorLdm::FileSave(BinaryWriter& fn, int16_t Mode, const QString& Save
     // Older formats hold no anchor chart; the sheet writes a blank row in its place.
     if (SaveVersion < QLatin1String("6.90.012"))
         return;
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
+    WriteChartHead(fn, Mode, SaveVersion);
     fn.WriteBool(IsSharedByT);
     fn.WriteLengthString(Title);
     TiFont.FileSave(fn, Mode);
     fn.WriteInt16(DrawStyle);
     DeFont.FileSave(fn, Mode);
-    fn.WriteInt16(AnchorLastSlotWritten);
-    for (const Slot& slot : slots_) {
-        fn.WriteLengthString(Mode == 1 ? QString() : slot.data);
-        fn.WriteInt16(slot.style);
-        fn.WriteInt16(slot.thick);
-        fn.WriteInt16(slot.colour);
-        fn.WriteInt16(slot.mark);
-    }
+    slots_.Write(fn, AnchorLastSlotWritten, Mode,
+                 [](BinaryWriter& out, const TimeChartSlot& slot) { TimeChartSlots::WritePen(out, slot, true); });
     fn.WriteDouble(LSize);
     TimeChartRecord::WriteScale(fn, *this, Mode);
-    for (const auto& [draw, style, thick, colour] :
-         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1},
-          std::tuple{DrawG2, LStyleG2, LThickG2, LColorG2}}) {
-        fn.WriteBool(draw);
-        fn.WriteInt16(style);
-        fn.WriteInt16(thick);
-        fn.WriteInt16(colour);
-    }
+    WriteLineGroups(fn, true);
     fn.WriteInt16(LPitchG2);
     fn.WriteInt16(LStartG2);
     fn.WriteBool(drawFrameRange_);
@@ -468,12 +346,11 @@ void CFigAnchorLdm::FileSave(BinaryWriter& fn, int16_t Mode, const QString& Save
     fn.WriteBool(BLnAncLdm_IsShowMark);
     fn.WriteBool(BLnAncLdm_IsShowLoadMtr);
     fn.WriteInt16(AnchorLastSlotWritten);
-    for (const Slot& slot : slots_) {
-        for (bool flag : slot.refLoads)
+    for (const RefLoadFlags& flags : refLoads_) {
+        for (bool flag : flags)
             fn.WriteBool(flag);
     }
-    if (SaveVersion >= QLatin1String("7.03.000"))
-        fn.WriteInt16(LineKessokuType);
+    WriteLineJoinRule(fn, SaveVersion, "7.03.000");
 }
 
 void CFigAnchorLdm::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
@@ -491,58 +368,34 @@ void CFigAnchorLdm::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, c
 
     const bool oldLayout = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
     const auto atLeast = [&](const char* version) { return LoadVersion >= QLatin1String(version); };
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.SetIsShared(fn.ReadBool());
+    read.ReadChartHead(fn, Mode, FVersion, LoadVersion);
     read.IsSharedByT = fn.ReadBool();
     read.Title = fn.ReadLengthString();
     read.TiFont.FileLoad(fn, Mode);
     read.DrawStyle = fn.ReadInt16();
     read.DeFont.FileLoad(fn, Mode);
-    const int16_t last = fn.ReadInt16();
-    if (last < -1 || last >= SlotCount)
-        throw DataFileError(QStringLiteral("アンカー荷重計グラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
-    for (int16_t i = 0; i <= last; ++i) {
-        Slot& slot = read.slots_[size_t(i)];
-        slot.data = fn.ReadLengthString();
-        slot.style = fn.ReadInt16();
-        slot.thick = fn.ReadInt16();
-        slot.colour = fn.ReadInt16();
-        slot.mark = oldLayout ? fn.ReadInt16() : int16_t(0);
-    }
+    read.slots_.Read(
+        fn,
+        [oldLayout](BinaryReader& in, TimeChartSlot& slot) {
+            if (!oldLayout)
+                slot.mark = 0;
+            TimeChartSlots::ReadPen(in, slot, oldLayout);
+        },
+        QStringLiteral("アンカー荷重計グラフ"), SlotCount - 1);
     read.LSize = oldLayout ? fn.ReadDouble() : 0.5;
     TimeChartRecord::ReadScale(fn, read, Mode);
-    read.DrawG0 = fn.ReadBool();
-    read.LStyleG0 = fn.ReadInt16();
-    read.LThickG0 = fn.ReadInt16();
-    read.LColorG0 = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    if (oldLayout) {
-        read.DrawG2 = fn.ReadBool();
-        read.LStyleG2 = fn.ReadInt16();
-        read.LThickG2 = fn.ReadInt16();
-        read.LColorG2 = fn.ReadInt16();
-    } else {
+    if (!oldLayout) {
         read.DrawG2 = false;
         read.LStyleG2 = read.LThickG2 = read.LColorG2 = 0;
     }
-    if (atLeast("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    } else {
+    read.ReadLineGroups(fn, oldLayout);
+    if (!read.ReadMonthLinePitch(fn, LoadVersion))
         read.LPitchG2 = read.LStartG2 = 1;
-    }
     if (atLeast("6.90.002"))
         read.drawFrameRange_ = fn.ReadBool();
     if (atLeast("6.90.015"))
         read.BLnAncLdm_IsShowRefLegend = fn.ReadBool();
-    for (Slot& slot : read.slots_)
-        slot.refLoads = {};
+    read.refLoads_ = {};
     if (atLeast("6.90.009")) {
         read.BLnAncLdm_IsShowName = fn.ReadBool();
         read.BLnAncLdm_IsShowMark = fn.ReadBool();
@@ -552,9 +405,9 @@ void CFigAnchorLdm::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, c
             throw DataFileError(
                 QStringLiteral("アンカー荷重計グラフの基準荷重の系列数が正しくありません。(%1)").arg(int(lastRef) + 1));
         for (int16_t i = 0; i <= lastRef; ++i)
-            ReadAnchorSlotFlags(fn, read.slots_[size_t(i)].refLoads);
+            ReadAnchorSlotFlags(fn, read.refLoads_[size_t(i)]);
     }
-    read.LineKessokuType = atLeast("7.03.000") ? fn.ReadInt16() : ProgramSettings.DefaultLineKessokuType;
+    read.ReadLineJoinRule(fn, LoadVersion, "7.03.000");
 
     TakeChartFrom(read);
     read.CopyOwnInto(*this);

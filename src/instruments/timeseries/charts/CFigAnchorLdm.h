@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/timechart/CTimeChartFigure.h"
+#include "document/timechart/CSlotChartFigure.h"
 
 #include <array>
 
@@ -9,10 +9,9 @@ struct TimeChartPlot;
 // The chart of up to 100 anchor load meters against date, in kN, with each
 // anchor's chosen reference loads drawn as labelled horizontal lines. Loads are
 // drawn as stored: the chart has no reference date.
-class CFigAnchorLdm final : public CTimeChartFigure {
+class CFigAnchorLdm final : public CSlotChartFigure {
 public:
     static constexpr int16_t TypeCode = 36;
-    static constexpr int16_t SlotCount = 100;
     static constexpr int RefLoadKinds = 6;
 
     CFigAnchorLdm();
@@ -26,18 +25,6 @@ public:
     bool BLnAncLdm_IsShowName = false;
     bool BLnAncLdm_IsShowMark = false;
     bool BLnAncLdm_IsShowLoadMtr = false;
-
-    // Slot members; an index outside 0 to 99 throws std::out_of_range.
-    QString Data(int16_t index) const;
-    void SetData(int16_t index, const QString& name);
-    int16_t LStyle(int16_t index) const;
-    void SetLStyle(int16_t index, int16_t value);
-    int16_t LThick(int16_t index) const;
-    void SetLThick(int16_t index, int16_t value);
-    int16_t lColor(int16_t index) const;
-    void SetlColor(int16_t index, int16_t value);
-    int16_t LMark(int16_t index) const;
-    void SetLMark(int16_t index, int16_t value);
 
     // Series lines and marks kept between the bottom and top of the frame too.
     bool PBLnDrawFrameRange() const { return drawFrameRange_; }
@@ -76,7 +63,7 @@ public:
     // slots; max -99999.999 and min 99999.999 when there is none.
     void GetDataRange(double& max, double& min) const;
     void SetAutoScale(double max, double min);
-    int32_t GetCacheNo() const;
+    int32_t GetCacheNo() const override;
     int32_t GetCacheDataNum(int32_t k) const;
 
     // The label of a reference-load line: bit 1 the name, bit 2 the symbol,
@@ -86,23 +73,16 @@ public:
     static QString RefLoadSymbol(int kind);
 
 private:
-    struct Slot {
-        QString data;
-        int16_t style = 0;
-        int16_t thick = 0;
-        int16_t colour = 0;
-        int16_t mark = 0;
-        std::array<bool, RefLoadKinds> refLoads{};
-    };
-    Slot& SlotAt(int16_t index);
-    const Slot& SlotAt(int16_t index) const;
+    // Which reference loads of a slot's anchor are drawn, by kind.
+    using RefLoadFlags = std::array<bool, RefLoadKinds>;
     void CopyOwnInto(CFigAnchorLdm& to) const;
     std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
     void DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot);
-    void DrawRefLoads(CViewInfo& view, double rate, const TimeChartPlot& plot, const Slot& slot,
-                      const std::array<double, RefLoadKinds>& loads, CDrawCache* recording) const;
+    void DrawRefLoads(CViewInfo& view, double rate, const TimeChartPlot& plot, const TimeChartSlot& slot,
+                      const RefLoadFlags& flags, const std::array<double, RefLoadKinds>& loads,
+                      CDrawCache* recording) const;
     void DrawLegend(CViewInfo& view, double rate, double x) const;
 
-    std::array<Slot, SlotCount> slots_;
+    std::array<RefLoadFlags, SlotCount> refLoads_{};
     bool drawFrameRange_ = false;
 };

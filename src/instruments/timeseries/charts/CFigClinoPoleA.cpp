@@ -4,35 +4,24 @@
 #include "common/BinaryWriter.h"
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
-#include "common/DataFileError.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "document/CacheModule.h"
-#include "document/DrawDCAxes.h"
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartScale.h"
 #include "document/timechart/TimeChartSeries.h"
-#include "document/timechart/TimeChartTerm.h"
 #include "drawing/CViewInfo.h"
-#include "files/FileModule.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
 #include "instruments/timeseries/charts/ClinoPoleCtlAForm.h"
 #include "instruments/timeseries/charts/detail/ClinoPoleChartData.h"
 
-#include <QHash>
-
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
 
 constexpr int16_t ClinoLastSlotWritten = 99;
-// The record may hold slots up to this index; those above 99 are read past.
-constexpr int16_t ClinoLastSlotReadable = 198;
 constexpr double ClinoNoRangeMax = -9999.999;
 constexpr double ClinoNoRangeMin = 9999.999;
 constexpr double ClinoScaleLimit = 99999.999;
@@ -68,17 +57,6 @@ std::unique_ptr<CFigClinoPoleA> CFigClinoPoleA::NewOfType(int16_t typeCode)
     }
     return chart;
 }
-
-QString CFigClinoPoleA::Data(int16_t index) const { return slots_.At(index).data; }
-void CFigClinoPoleA::SetData(int16_t index, const QString& name) { slots_.At(index).data = name; }
-int16_t CFigClinoPoleA::LStyle(int16_t index) const { return slots_.At(index).style; }
-void CFigClinoPoleA::SetLStyle(int16_t index, int16_t value) { slots_.At(index).style = value; }
-int16_t CFigClinoPoleA::LThick(int16_t index) const { return slots_.At(index).thick; }
-void CFigClinoPoleA::SetLThick(int16_t index, int16_t value) { slots_.At(index).thick = value; }
-int16_t CFigClinoPoleA::lColor(int16_t index) const { return slots_.At(index).colour; }
-void CFigClinoPoleA::SetlColor(int16_t index, int16_t value) { slots_.At(index).colour = value; }
-int16_t CFigClinoPoleA::LMark(int16_t index) const { return slots_.At(index).mark; }
-void CFigClinoPoleA::SetLMark(int16_t index, int16_t value) { slots_.At(index).mark = value; }
 
 void CFigClinoPoleA::SetFigShare(std::unique_ptr<CFigure> /*partner*/) {}
 
@@ -133,16 +111,7 @@ void CFigClinoPoleA::GetDataRange(int16_t style, double& max, double& min) const
 
 void CFigClinoPoleA::SetAutoScale(double max, double min)
 {
-    if (!(max > min) || !std::isfinite(max - min))
-        return;
-    if (AutoMePitch)
-        MePitch = DrawDC::NiceTickInterval(max - min, Height(), 0.001);
-    if (AutoMeSubPitch)
-        MeSubPitch = MePitch >= 0.005 ? MePitch / 5.0 : 0.0;
-    if (AutoDataYMax)
-        DataYMax = std::min(DrawDC::StepToInterval(max, true, MePitch), ClinoScaleLimit);
-    if (AutoDataYMin)
-        DataYMin = std::max(DrawDC::StepToInterval(min, false, MePitch), -ClinoScaleLimit);
+    TimeChartScale::ApplyFineAutoScale(*this, max, min, TimeChartScale::FineEnds{.wholeStep = true});
 }
 
 void CFigClinoPoleA::FSUbGetLayoutFromGraph()
@@ -157,24 +126,12 @@ void CFigClinoPoleA::FSUbGetLayoutFromGraph()
 
 int32_t CFigClinoPoleA::GetCacheNo() const
 {
-    int64_t sum = 0;
-    for (const TimeChartSlot& slot : slots_) {
-        const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
-        if (index >= 0)
-            sum += ClinoPoleModule::Gauges()[size_t(index)].ChangeCount;
-    }
-    return int32_t(sum);
+    return SlotCacheNo<ClinoPoleChartData::Store>();
 }
 
 int32_t CFigClinoPoleA::GetCacheDataNum(int32_t k) const
 {
-    int64_t size = 10;
-    for (const TimeChartSlot& slot : slots_) {
-        const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
-        if (index >= 0)
-            size += int64_t(k) * ClinoPoleModule::Gauges()[size_t(index)].Count + 10;
-    }
-    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+    return SlotCacheDataNum<ClinoPoleChartData::Store>(k);
 }
 
 std::vector<double> CFigClinoPoleA::DrawnFrom(const CGraphInfo& ginfo) const
@@ -187,8 +144,7 @@ std::vector<double> CFigClinoPoleA::DrawnFrom(const CGraphInfo& ginfo) const
     for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
-        from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
-                                 double(slot.colour), double(slot.mark)});
+        AppendSlotLooks(from, slot);
         // The thresholds are edited apart from the readings and raise no change count.
         const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
         if (index >= 0) {
@@ -201,23 +157,11 @@ std::vector<double> CFigClinoPoleA::DrawnFrom(const CGraphInfo& ginfo) const
 
 void CFigClinoPoleA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
-    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
-    if (CFigure* partner = CTimeChartFigure::FigShare()) {
-        ginfo.LegendSplit = true;
-        partner->Draw(vinfo, ginfo, rate);
-    }
-    SetWidth(ginfo.WidthTotal());
-
+    StartPass(vinfo, ginfo, rate, DrawnFrom(ginfo));
     double max = 0.0;
     double min = 0.0;
-    if (useCache_ && cache_.IsCacheMaxMin()) {
-        cache_.GetMaxMinData(max, min);
-    } else {
-        GetDataRange(DrawStyle, max, min);
-        if (useCache_)
-            cache_.CacheMaxMinData(max, min);
-    }
+    PassMaxMin(max, min,
+               [this](double& foundMax, double& foundMin) { GetDataRange(DrawStyle, foundMax, foundMin); });
     SetAutoScale(max, min);
 
     TimeChartFrame::Texts texts;
@@ -228,17 +172,7 @@ void CFigClinoPoleA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     if (!(DataYMax - DataYMin > 0.0))
         return;
 
-    TimeChartPlot plot;
-    plot.xl = Left() + ginfo.WidthTitle();
-    plot.xr = Right() - ginfo.WidthLegend();
-    plot.bottom = Bottom();
-    plot.top = Top();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.yMin = DataYMin;
-    plot.yMax = DataYMax;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    const TimeChartPlot plot = PlotArea(vinfo, ginfo, rate);
     switch (DrawStyle) {
     case StyleX:
     case StyleY:
@@ -254,38 +188,18 @@ void CFigClinoPoleA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     default:
         break;
     }
-    if (ginfo.WidthLegend() > 0.0) {
-        const bool rightHalf = CTimeChartFigure::IsShared() && ginfo.LegendSplit;
-        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : plot.xr);
-    }
+    if (ginfo.WidthLegend() > 0.0)
+        DrawLegend(vinfo, rate, LegendX(ginfo, plot.xr));
 }
 
 void CFigClinoPoleA::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    double y = Top() - 2.0 * DeFont.Size;
-    for (const TimeChartSlot& slot : slots_) {
-        if (ClinoPoleChartData::PlottedIndex(slot.data) < 0)
-            continue;
-        TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
-                                       FileModule::RefItemName(slot.data), DeFont);
-        y -= 1.2 * DeFont.Size;
-    }
+    DrawSlotLegend<ClinoPoleChartData::Store>(view, rate, x, false);
 }
 
 void CFigClinoPoleA::GetDataTerm(double& StartDate, double& EndDate) const
 {
-    StartDate = NoDate;
-    EndDate = NoDate;
-    for (const TimeChartSlot& slot : slots_) {
-        const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
-        if (index < 0)
-            continue;
-        double first = NoDate;
-        double last = NoDate;
-        ClinoPoleModule::GetClinoPoleDataTerm(index, first, last);
-        TimeChartTerm::Widen(StartDate, EndDate, first, last,
-                             int16_t(ClinoPoleModule::Gauges()[size_t(index)].InpType));
-    }
+    SlotDataTerm<ClinoPoleChartData::Store>(StartDate, EndDate);
 }
 
 void CFigClinoPoleA::CopyOwnInto(CFigClinoPoleA& to) const
@@ -319,47 +233,25 @@ void CFigClinoPoleA::FileSave(BinaryWriter& fn, int16_t Mode, const QString& Sav
     // Older formats hold no clinopole chart; the sheet writes a blank row in its place.
     if (SaveVersion < QLatin1String("6.90.012"))
         return;
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, CTimeChartFigure::FigShare(), Mode, SaveVersion);
-    fn.WriteBool(CTimeChartFigure::IsShared());
+    WriteChartHead(fn, Mode, SaveVersion);
     fn.WriteBool(IsSharedByT);
     fn.WriteLengthString(Title);
     TiFont.FileSave(fn, Mode);
     fn.WriteInt16(DrawStyle);
     DeFont.FileSave(fn, Mode);
-    fn.WriteInt16(ClinoLastSlotWritten);
-    for (const TimeChartSlot& slot : slots_) {
-        fn.WriteLengthString(Mode == 1 ? QString() : slot.data);
-        fn.WriteInt16(slot.style);
-        fn.WriteInt16(slot.thick);
-        fn.WriteInt16(slot.colour);
-        fn.WriteInt16(slot.mark);
-    }
+    slots_.Write(fn, ClinoLastSlotWritten, Mode,
+                 [](BinaryWriter& out, const TimeChartSlot& slot) { TimeChartSlots::WritePen(out, slot, true); });
     fn.WriteDouble(LSize);
     TimeChartRecord::WriteScale(fn, *this, Mode);
-    for (const auto& [draw, style, thick, colour] :
-         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1},
-          std::tuple{DrawG2, LStyleG2, LThickG2, LColorG2}}) {
-        fn.WriteBool(draw);
-        fn.WriteInt16(style);
-        fn.WriteInt16(thick);
-        fn.WriteInt16(colour);
-    }
+    WriteLineGroups(fn, true);
     fn.WriteInt16(LPitchG2);
     fn.WriteInt16(LStartG2);
     fn.WriteBool(drawFrameRange_);
-    for (const ThresholdPen& pen : {ThresholdPen{BLnCpFaDrawTh1, INtCpFaLColorTh1, INtCpFaLStyleTh1, INtCpFaLThickTh1},
-                                    ThresholdPen{BLnCpFaDrawTh2, INtCpFaLColorTh2, INtCpFaLStyleTh2, INtCpFaLThickTh2}}) {
-        fn.WriteBool(pen.draw);
-        fn.WriteInt16(pen.colour);
-        fn.WriteInt16(pen.style);
-        fn.WriteInt16(pen.thick);
-    }
+    // A threshold's colour comes before its pattern and thickness.
+    WriteLineGroup(fn, BLnCpFaDrawTh1, INtCpFaLColorTh1, INtCpFaLStyleTh1, INtCpFaLThickTh1);
+    WriteLineGroup(fn, BLnCpFaDrawTh2, INtCpFaLColorTh2, INtCpFaLStyleTh2, INtCpFaLThickTh2);
     // Written from the version its reader takes it from, so that the two stay in step.
-    if (SaveVersion >= QLatin1String("7.00.003"))
-        fn.WriteInt16(LineKessokuType);
+    WriteLineJoinRule(fn, SaveVersion);
 }
 
 void CFigClinoPoleA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
@@ -371,69 +263,39 @@ void CFigClinoPoleA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, 
 
     const bool oldLayout = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
     const auto atLeast = [&](const char* version) { return LoadVersion >= QLatin1String(version); };
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.CTimeChartFigure::SetIsShared(fn.ReadBool());
+    read.ReadChartHead(fn, Mode, FVersion, LoadVersion);
     read.IsSharedByT = fn.ReadBool();
     read.Title = fn.ReadLengthString();
     read.TiFont.FileLoad(fn, Mode);
     read.DrawStyle = fn.ReadInt16();
     read.DeFont.FileLoad(fn, Mode);
-    const int16_t last = fn.ReadInt16();
-    if (last > ClinoLastSlotReadable)
-        throw DataFileError(QStringLiteral("クリノポールグラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
-    for (int16_t i = 0; i <= last; ++i) {
-        TimeChartSlot beyond;
-        TimeChartSlot& slot = i < SlotCount ? read.slots_.At(i) : beyond;
-        slot.data = fn.ReadLengthString();
-        slot.style = fn.ReadInt16();
-        slot.thick = fn.ReadInt16();
-        slot.colour = fn.ReadInt16();
-        slot.mark = oldLayout ? fn.ReadInt16() : int16_t(0);
-    }
+    read.slots_.Read(
+        fn,
+        [oldLayout](BinaryReader& in, TimeChartSlot& slot) {
+            if (!oldLayout)
+                slot.mark = 0;
+            TimeChartSlots::ReadPen(in, slot, oldLayout);
+        },
+        QStringLiteral("クリノポールグラフ"));
     read.LSize = oldLayout ? fn.ReadDouble() : 0.5;
     TimeChartRecord::ReadScale(fn, read, Mode);
-    read.DrawG0 = fn.ReadBool();
-    read.LStyleG0 = fn.ReadInt16();
-    read.LThickG0 = fn.ReadInt16();
-    read.LColorG0 = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    if (oldLayout) {
-        read.DrawG2 = fn.ReadBool();
-        read.LStyleG2 = fn.ReadInt16();
-        read.LThickG2 = fn.ReadInt16();
-        read.LColorG2 = fn.ReadInt16();
-    } else {
+    if (!oldLayout) {
         read.DrawG2 = false;
         read.LStyleG2 = read.LThickG2 = read.LColorG2 = 0;
     }
-    if (atLeast("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    } else {
+    read.ReadLineGroups(fn, oldLayout);
+    if (!read.ReadMonthLinePitch(fn, LoadVersion))
         read.LPitchG2 = read.LStartG2 = 1;
-    }
     read.drawFrameRange_ = atLeast("6.90.002") ? fn.ReadBool() : false;
     if (atLeast("6.90.012")) {
-        read.BLnCpFaDrawTh1 = fn.ReadBool();
-        read.INtCpFaLColorTh1 = fn.ReadInt16();
-        read.INtCpFaLStyleTh1 = fn.ReadInt16();
-        read.INtCpFaLThickTh1 = fn.ReadInt16();
-        read.BLnCpFaDrawTh2 = fn.ReadBool();
-        read.INtCpFaLColorTh2 = fn.ReadInt16();
-        read.INtCpFaLStyleTh2 = fn.ReadInt16();
-        read.INtCpFaLThickTh2 = fn.ReadInt16();
+        ReadLineGroup(fn, read.BLnCpFaDrawTh1, read.INtCpFaLColorTh1, read.INtCpFaLStyleTh1, read.INtCpFaLThickTh1);
+        ReadLineGroup(fn, read.BLnCpFaDrawTh2, read.INtCpFaLColorTh2, read.INtCpFaLStyleTh2, read.INtCpFaLThickTh2);
     } else {
         read.BLnCpFaDrawTh1 = read.BLnCpFaDrawTh2 = true;
         read.INtCpFaLColorTh1 = read.INtCpFaLStyleTh1 = read.INtCpFaLThickTh1 = 0;
         read.INtCpFaLColorTh2 = read.INtCpFaLStyleTh2 = read.INtCpFaLThickTh2 = 0;
     }
-    read.LineKessokuType = atLeast("7.00.003") ? fn.ReadInt16() : ProgramSettings.DefaultLineKessokuType;
+    read.ReadLineJoinRule(fn, LoadVersion);
 
     TakeChartFrom(read);
     read.CopyOwnInto(*this);

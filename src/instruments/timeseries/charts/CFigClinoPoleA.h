@@ -1,7 +1,6 @@
 #pragma once
 
-#include "document/timechart/CTimeChartFigure.h"
-#include "document/timechart/TimeChartSlots.h"
+#include "document/timechart/CSlotChartFigure.h"
 
 #include <array>
 
@@ -13,7 +12,7 @@ struct TimeChartPlot;
 // clinopoles' threshold lines, or temperature. Values are drawn as stored: the
 // chart has no reference date. A partner and the shared flag come from a stored
 // record only; the figure interface answers none and ignores what it is given.
-class CFigClinoPoleA final : public CTimeChartFigure {
+class CFigClinoPoleA final : public CSlotChartFigure {
 public:
     static constexpr int16_t TypeCodeX = 30;
     static constexpr int16_t TypeCodeY = 31;
@@ -23,7 +22,6 @@ public:
     // The type codes the figure factory creates this chart for.
     static constexpr std::array<int16_t, 4> FactoryTypeCodes{TypeCodeX, TypeCodeY, TypeCodeComposite,
                                                              TypeCodeTemperature};
-    static constexpr int16_t SlotCount = TimeChartSlots::Count;
 
     enum DrawStyles : int16_t { StyleX = 0, StyleY = 1, StyleComposite = 2, StyleAngularVelocity = 3, StyleTemperature = 4 };
 
@@ -44,18 +42,6 @@ public:
     int16_t INtCpFaLColorTh2 = 0;
     int16_t INtCpFaLStyleTh2 = 0;
     int16_t INtCpFaLThickTh2 = 0;
-
-    // Slot members; an index outside 0 to 99 throws std::out_of_range.
-    QString Data(int16_t index) const;
-    void SetData(int16_t index, const QString& name);
-    int16_t LStyle(int16_t index) const;
-    void SetLStyle(int16_t index, int16_t value);
-    int16_t LThick(int16_t index) const;
-    void SetLThick(int16_t index, int16_t value);
-    int16_t lColor(int16_t index) const;
-    void SetlColor(int16_t index, int16_t value);
-    int16_t LMark(int16_t index) const;
-    void SetLMark(int16_t index, int16_t value);
 
     // Angular-velocity bars cut at the top of the frame.
     bool PBLnDrawFrameRange() const { return drawFrameRange_; }
@@ -85,7 +71,7 @@ public:
     // derived values computed afresh; max -9999.999 and min 9999.999 without any.
     void GetDataRange(int16_t style, double& max, double& min) const;
     void SetAutoScale(double max, double min);
-    int32_t GetCacheNo() const;
+    int32_t GetCacheNo() const override;
     int32_t GetCacheDataNum(int32_t k) const;
 
     // A threshold label: the words, then the value with one or two decimals and "°/h".
@@ -112,6 +98,5 @@ private:
     bool BeginSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot, int32_t k,
                      CDrawCache*& recording);
 
-    TimeChartSlots slots_;
     bool drawFrameRange_ = false;
 };

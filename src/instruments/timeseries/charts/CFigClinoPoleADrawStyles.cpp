@@ -13,7 +13,6 @@
 #include "drawing/DrawDC.h"
 #include "drawing/FontsModule.h"
 #include "drawing/SaveDXFModule.h"
-#include "files/FileModule.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
 #include "instruments/timeseries/charts/detail/ClinoPoleChartData.h"
 
@@ -74,19 +73,8 @@ QString CFigClinoPoleA::ThresholdLabel(int threshold, bool above, double value)
 bool CFigClinoPoleA::BeginSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
                                  int32_t k, CDrawCache*& recording)
 {
-    recording = nullptr;
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
-        return false;
-    }
-    // A sheet period of no length places nothing.
-    if (!plot.CanPlace())
-        return false;
-    if (useCache_) {
-        cache_.CacheStart(GetCacheDataNum(k), GetCacheNo(), DrawnFrom(graph));
-        recording = &cache_;
-    }
-    return true;
+    return BeginSeriesPass(view, rate, plot, recording, [this, k] { return GetCacheDataNum(k); },
+                           [&] { return DrawnFrom(graph); });
 }
 
 void CFigClinoPoleA::DrawSeries(int16_t mode, CViewInfo& view, const CGraphInfo& graph, double rate,
@@ -108,33 +96,25 @@ void CFigClinoPoleA::DrawLines(int16_t mode, CViewInfo& view, const CGraphInfo& 
         return;
     CadJoinSegments = true;
     SaveDXFModule::FlushCadShape(view);
-    for (const TimeChartSlot& slot : slots_) {
-        const int32_t index = ClinoPoleChartData::PlottedIndex(slot.data);
-        if (index < 0)
-            continue;
-        if (mode == StyleComposite)
-            ClinoPoleModule::CalcClinoPoleComposite(index);
-        const ClinoPoleGaugeRecord& gauge = ClinoPoleModule::Gauges()[size_t(index)];
-        TimeChartLine line;
-        const size_t n = ClinoPoleChartData::ReadingCount(gauge);
-        line.points.reserve(n);
-        for (size_t i = 0; i < n; ++i) {
-            TimeChartLinePoint point;
-            point.date = gauge.Points[i].date;
-            point.value = ClinoPoleChartData::ValueOf(gauge.Points[i], mode);
-            point.counts = ClinoPoleChartData::HasValue(point.value);
-            line.points.push_back(point);
-        }
-        line.offset = gauge.InpType == 0 ? 0.5 : 0.0;
-        line.label = FileModule::RefItemName(slot.data);
-        line.drawLabel = graph.WidthLegend() == 0.0;
-        TimeChartSeries::DrawLine(view, rate, plot, {slot.style, slot.thick, slot.colour, slot.mark, LSize}, line,
-                                  LineKessokuType, DeFont, recording);
-    }
-    SaveDXFModule::FlushCadShape(view);
+    const auto& gauges = ClinoPoleModule::Gauges();
+    DrawSlotLines<ClinoPoleChartData::Store>(
+        view, graph, rate, plot, recording,
+        [&](int16_t, const TimeChartSlot&, const ClinoPoleGaugeRecord& gauge, TimeChartLine& line) {
+            if (mode == StyleComposite)
+                ClinoPoleModule::CalcClinoPoleComposite(int32_t(&gauge - gauges.data()));
+            const size_t n = ClinoPoleChartData::ReadingCount(gauge);
+            line.points.reserve(n);
+            for (size_t i = 0; i < n; ++i) {
+                TimeChartLinePoint point;
+                point.date = gauge.Points[i].date;
+                point.value = ClinoPoleChartData::ValueOf(gauge.Points[i], mode);
+                point.counts = ClinoPoleChartData::HasValue(point.value);
+                line.points.push_back(point);
+            }
+            line.offset = gauge.InpType == 0 ? 0.5 : 0.0;
+            return true;
+        });
     CadJoinSegments = false;
-    if (recording)
-        cache_.CacheEnd();
 }
 
 void CFigClinoPoleA::DrawThreshold(CViewInfo& view, double rate, const TimeChartPlot& plot, int threshold, double t,

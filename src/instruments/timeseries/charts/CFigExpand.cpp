@@ -4,24 +4,17 @@
 #include "common/BinaryWriter.h"
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
-#include "common/DataFileError.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "document/CacheModule.h"
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartPixelColumns.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartScale.h"
-#include "document/timechart/TimeChartTerm.h"
 #include "drawing/CViewInfo.h"
-#include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/timeseries/ExpandModule.h"
 #include "instruments/timeseries/charts/ExpandCtlForm.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,17 +24,24 @@ namespace {
 constexpr int16_t LastSlotOfFullRecord = 99;
 constexpr int16_t LastSlotOfOldRecord = 29;
 
-// The extensometer a slot plots, read from disk first when kept there; none
-// for an empty name or one that finds nothing.
-const ExpandGaugeRecord* PlottedGauge(const QString& name)
-{
-    if (name.isEmpty())
-        return nullptr;
-    const int32_t index = ExpandModule::FindExpandGauge(name, true);
-    if (index < 0 || size_t(index) >= ExpandGauges.size())
-        return nullptr;
-    return &ExpandGauges[size_t(index)];
-}
+// The extensometers as the chart's slot loops reach them.
+struct ExpandStore {
+    using Record = ExpandGaugeRecord;
+    static int32_t Find(const QString& name)
+    {
+        const int32_t index = ExpandModule::FindExpandGauge(name, true);
+        return index >= 0 && size_t(index) < ExpandGauges.size() ? index : -1;
+    }
+    static const Record& At(int32_t index) { return ExpandGauges[size_t(index)]; }
+    static int64_t Revision(const Record& gauge) { return gauge.Revision; }
+    static int64_t ReadingCount(const Record& gauge) { return gauge.PointCount; }
+    static int16_t InputInterval(const Record& gauge) { return gauge.InpType; }
+    static void DataTerm(int32_t index, double& first, double& last)
+    {
+        ExpandModule::GetExpandDataTerm(index, first, last);
+    }
+    static QString Label(const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); }
+};
 
 // The readings in place: a chart of millions of readings copies none of them.
 TimeChartReadings ReadingsOf(const ExpandGaugeRecord& gauge)
@@ -66,23 +66,12 @@ CFigExpand::CFigExpand()
 
 CFigExpand::~CFigExpand() = default;
 
-QString CFigExpand::Data(int16_t index) const { return slots_.At(index).data; }
-void CFigExpand::SetData(int16_t index, const QString& name) { slots_.At(index).data = name; }
-int16_t CFigExpand::LStyle(int16_t index) const { return slots_.At(index).style; }
-void CFigExpand::SetLStyle(int16_t index, int16_t value) { slots_.At(index).style = value; }
-int16_t CFigExpand::LThick(int16_t index) const { return slots_.At(index).thick; }
-void CFigExpand::SetLThick(int16_t index, int16_t value) { slots_.At(index).thick = value; }
-int16_t CFigExpand::lColor(int16_t index) const { return slots_.At(index).colour; }
-void CFigExpand::SetlColor(int16_t index, int16_t value) { slots_.At(index).colour = value; }
-int16_t CFigExpand::LMark(int16_t index) const { return slots_.At(index).mark; }
-void CFigExpand::SetLMark(int16_t index, int16_t value) { slots_.At(index).mark = value; }
-
 void CFigExpand::GetDataRange(double& max, double& min) const
 {
     max = 0.0;
     min = 0.0;
     for (const TimeChartSlot& slot : slots_) {
-        const ExpandGaugeRecord* gauge = PlottedGauge(slot.data);
+        const ExpandGaugeRecord* gauge = Plotted<ExpandStore>(slot.data);
         if (!gauge)
             continue;
         const TimeChartReadings readings = ReadingsOf(*gauge);
@@ -105,22 +94,12 @@ void CFigExpand::GetLayoutFromGraph()
 
 int32_t CFigExpand::GetCacheNo() const
 {
-    int64_t sum = 0;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const ExpandGaugeRecord* gauge = PlottedGauge(slot.data))
-            sum += gauge->Revision;
-    }
-    return int32_t(sum);
+    return SlotCacheNo<ExpandStore>();
 }
 
 int32_t CFigExpand::GetCacheDataNum(int32_t k) const
 {
-    int64_t size = 10;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const ExpandGaugeRecord* gauge = PlottedGauge(slot.data))
-            size += int64_t(k) * gauge->PointCount + 10;
-    }
-    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+    return SlotCacheDataNum<ExpandStore>(k);
 }
 
 std::vector<double> CFigExpand::DrawnFrom(const CGraphInfo& ginfo) const
@@ -128,33 +107,18 @@ std::vector<double> CFigExpand::DrawnFrom(const CGraphInfo& ginfo) const
     std::vector<double> from = ChartDrawnFrom(ginfo);
     from.push_back(double(KijunZeroGraph));
     for (const TimeChartSlot& slot : slots_) {
-        if (slot.data.isEmpty())
-            continue;
-        from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
-                                 double(slot.colour), double(slot.mark)});
+        if (!slot.data.isEmpty())
+            AppendSlotLooks(from, slot);
     }
     return from;
 }
 
 void CFigExpand::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
-    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
-    if (CFigure* partner = FigShare()) {
-        ginfo.LegendSplit = true;
-        partner->Draw(vinfo, ginfo, rate);
-    }
-    SetWidth(ginfo.WidthTotal());
-
+    StartPass(vinfo, ginfo, rate, DrawnFrom(ginfo));
     double max = 0.0;
     double min = 0.0;
-    if (useCache_ && cache_.IsCacheMaxMin()) {
-        cache_.GetMaxMinData(max, min);
-    } else {
-        GetDataRange(max, min);
-        if (useCache_)
-            cache_.CacheMaxMinData(max, min);
-    }
+    PassMaxMin(max, min, [this](double& foundMax, double& foundMin) { GetDataRange(foundMax, foundMin); });
     TimeChartScale::ApplyAutoScale(*this, max, min);
 
     const bool rising = DrawStyle == 1;
@@ -164,92 +128,46 @@ void CFigExpand::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     if (!(DataYMax - DataYMin > 0.0))
         return;
 
-    TimeChartPlot plot;
-    plot.xl = Left() + ginfo.WidthTitle();
-    plot.xr = Right() - ginfo.WidthLegend();
-    plot.bottom = Bottom();
-    plot.top = Top();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.yMin = DataYMin;
-    plot.yMax = DataYMax;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    const TimeChartPlot plot = PlotArea(vinfo, ginfo, rate);
     CadJoinSegments = true;
     DrawSeries(vinfo, ginfo, rate, plot);
     CadJoinSegments = false;
-    if (ginfo.WidthLegend() > 0.0) {
-        const bool rightHalf = IsShared() && ginfo.LegendSplit;
-        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : plot.xr);
-    }
+    if (ginfo.WidthLegend() > 0.0)
+        DrawLegend(vinfo, rate, LegendX(ginfo, plot.xr));
 }
 
 void CFigExpand::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot)
 {
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
-        return;
-    }
-    // A sheet period of no length places nothing.
-    if (!plot.CanPlace())
-        return;
     CDrawCache* recording = nullptr;
-    if (useCache_) {
-        cache_.CacheStart(GetCacheDataNum(3), GetCacheNo(), DrawnFrom(graph));
-        recording = &cache_;
-    }
-    for (const TimeChartSlot& slot : slots_) {
-        const ExpandGaugeRecord* gauge = PlottedGauge(slot.data);
-        if (!gauge)
-            continue;
-        const bool cumulative = IsCumulative(*gauge);
-        const TimeChartReadings readings = ReadingsOf(*gauge);
+    if (!BeginSeriesPass(view, rate, plot, recording, [this] { return GetCacheDataNum(3); },
+                         [&] { return DrawnFrom(graph); }))
+        return;
+    DrawSlotLines<ExpandStore>(view, graph, rate, plot, recording,
+                               [&](int16_t, const TimeChartSlot& slot, const ExpandGaugeRecord& gauge,
+                                   TimeChartLine& line) {
+        const bool cumulative = IsCumulative(gauge);
+        const TimeChartReadings readings = ReadingsOf(gauge);
         const TimeChartRefPoint ref =
             TimeChartSeries::GetRefPoint(readings, cumulative, DateStd, IsDateStdSet(), KijunZeroGraph);
         const TimeChartLineStyle style{slot.style, slot.thick, slot.colour, slot.mark, LSize};
-        TimeChartLine line;
-        line.offset = gauge->InpType == 0 ? 0.5 : 0.0;
+        line.offset = gauge.InpType == 0 ? 0.5 : 0.0;
         line.points = TimeChartPixelColumns::DrawnPointsForPass(view, rate, plot, style, line.offset, readings,
                                                                 cumulative, ref.base, DateStd, line.thinned);
         line.startsAtReference = IsDateStdSet();
         line.referenceDate = DateStd;
         line.joinsStart = !(cumulative && ref.refValue != 0.0 && !KijunZeroGraph);
-        line.label = FileModule::RefItemName(slot.data);
-        line.drawLabel = graph.WidthLegend() == 0.0;
-        TimeChartSeries::DrawLine(view, rate, plot, style, line, LineKessokuType, DeFont, recording);
-    }
-    SaveDXFModule::FlushCadShape(view);
-    if (recording)
-        cache_.CacheEnd();
+        return true;
+    });
 }
 
 void CFigExpand::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    double y = Top() - 2.0 * DeFont.Size;
-    for (const TimeChartSlot& slot : slots_) {
-        if (!PlottedGauge(slot.data))
-            continue;
-        TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
-                                       FileModule::RefItemName(slot.data), DeFont);
-        y -= 1.2 * DeFont.Size;
-    }
+    DrawSlotLegend<ExpandStore>(view, rate, x, false);
 }
 
 void CFigExpand::GetDataTerm(double& StartDate, double& EndDate) const
 {
-    StartDate = NoDate;
-    EndDate = NoDate;
-    for (const TimeChartSlot& slot : slots_) {
-        if (slot.data.isEmpty())
-            continue;
-        const int32_t index = ExpandModule::FindExpandGauge(slot.data, true);
-        if (index < 0)
-            continue;
-        double first = NoDate;
-        double last = NoDate;
-        ExpandModule::GetExpandDataTerm(index, first, last);
-        TimeChartTerm::Widen(StartDate, EndDate, first, last, ExpandGauges[size_t(index)].InpType);
-    }
+    SlotDataTerm<ExpandStore>(StartDate, EndDate);
 }
 
 std::unique_ptr<CFigure> CFigExpand::Copy() const
@@ -265,51 +183,22 @@ std::unique_ptr<CFigure> CFigExpand::Copy() const
 void CFigExpand::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
     const bool marks = TimeChartRecord::HoldsMarksOnSave(SaveVersion);
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
+    WriteChartHead(fn, Mode, SaveVersion);
     fn.WriteLengthString(Title);
     TiFont.FileSave(fn, Mode);
     fn.WriteInt16(DrawStyle);
     DeFont.FileSave(fn, Mode);
     fn.WriteDate(DateStd);
-    const int16_t last = marks ? LastSlotOfFullRecord : LastSlotOfOldRecord;
-    fn.WriteInt16(last);
-    for (int16_t i = 0; i <= last; ++i) {
-        const TimeChartSlot& slot = slots_.At(i);
-        fn.WriteLengthString(Mode == 1 ? QString() : slot.data);
-        fn.WriteInt16(slot.style);
-        fn.WriteInt16(slot.thick);
-        fn.WriteInt16(slot.colour);
-        if (marks)
-            fn.WriteInt16(slot.mark);
-    }
+    slots_.Write(fn, marks ? LastSlotOfFullRecord : LastSlotOfOldRecord, Mode,
+                 [marks](BinaryWriter& out, const TimeChartSlot& slot) { TimeChartSlots::WritePen(out, slot, marks); });
     if (marks)
         fn.WriteDouble(LSize);
     TimeChartRecord::WriteScale(fn, *this, Mode);
-    for (const auto& [draw, style, thick, colour] :
-         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1}}) {
-        fn.WriteBool(draw);
-        fn.WriteInt16(style);
-        fn.WriteInt16(thick);
-        fn.WriteInt16(colour);
-    }
-    if (marks) {
-        fn.WriteBool(DrawG2);
-        fn.WriteInt16(LStyleG2);
-        fn.WriteInt16(LThickG2);
-        fn.WriteInt16(LColorG2);
-    }
+    WriteLineGroups(fn, marks);
     if (SaveVersion >= QLatin1String("3.02.903"))
         fn.WriteBool(KijunZeroGraph);
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
-    if (SaveVersion >= QLatin1String("7.00.003"))
-        fn.WriteInt16(LineKessokuType);
+    WriteMonthLinePitch(fn, SaveVersion);
+    WriteLineJoinRule(fn, SaveVersion);
 }
 
 void CFigExpand::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
@@ -323,55 +212,25 @@ void CFigExpand::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, cons
     read.SetFigShare(nullptr);
 
     const bool marks = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.SetIsShared(fn.ReadBool());
+    read.ReadChartHead(fn, Mode, FVersion, LoadVersion);
     read.Title = fn.ReadLengthString();
     read.TiFont.FileLoad(fn, Mode);
     read.DrawStyle = fn.ReadInt16();
     read.DeFont.FileLoad(fn, Mode);
-    const double dateStd = fn.ReadDate();
+    // Sheets of record version 0 were written before the reference date existed.
     if (FVersion > 0)
-        read.DateStd = dateStd;
-    const int16_t last = fn.ReadInt16();
-    if (last < -1 || last >= SlotCount)
-        throw DataFileError(QStringLiteral("地盤伸縮量グラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
-    for (int16_t i = 0; i <= last; ++i) {
-        TimeChartSlot& slot = read.slots_.At(i);
-        slot.data = fn.ReadLengthString();
-        slot.style = fn.ReadInt16();
-        slot.thick = fn.ReadInt16();
-        slot.colour = fn.ReadInt16();
-        if (marks)
-            slot.mark = fn.ReadInt16();
-    }
+        read.DateStd = fn.ReadDate();
+    read.slots_.Read(
+        fn, [marks](BinaryReader& in, TimeChartSlot& slot) { TimeChartSlots::ReadPen(in, slot, marks); },
+        QStringLiteral("地盤伸縮量グラフ"), SlotCount - 1);
     if (marks)
         read.LSize = fn.ReadDouble();
     TimeChartRecord::ReadScale(fn, read, Mode);
-    read.DrawG0 = fn.ReadBool();
-    read.LStyleG0 = fn.ReadInt16();
-    read.LThickG0 = fn.ReadInt16();
-    read.LColorG0 = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    if (marks) {
-        read.DrawG2 = fn.ReadBool();
-        read.LStyleG2 = fn.ReadInt16();
-        read.LThickG2 = fn.ReadInt16();
-        read.LColorG2 = fn.ReadInt16();
-    }
+    read.ReadLineGroups(fn, marks);
     if (LoadVersion >= QLatin1String("3.02.903"))
         read.KijunZeroGraph = fn.ReadBool();
-    if (LoadVersion >= QLatin1String("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    }
-    read.LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
-                                                                     : ProgramSettings.DefaultLineKessokuType;
+    read.ReadMonthLinePitch(fn, LoadVersion);
+    read.ReadLineJoinRule(fn, LoadVersion);
 
     TakeChartFrom(read);
     DrawStyle = read.DrawStyle;

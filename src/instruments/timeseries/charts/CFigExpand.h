@@ -1,20 +1,15 @@
 #pragma once
 
-#include "document/timechart/CTimeChartFigure.h"
-#include "document/timechart/TimeChartSeries.h"
-#include "document/timechart/TimeChartSlots.h"
-
-#include <array>
+#include "document/timechart/CSlotChartFigure.h"
 
 struct TimeChartPlot;
 
 // The chart of up to 100 ground extensometers against date, in millimetres,
 // with the words for extension ("引張") and compression ("圧縮") at the
 // direction arrows.
-class CFigExpand final : public CTimeChartFigure {
+class CFigExpand final : public CSlotChartFigure {
 public:
     static constexpr int16_t TypeCode = 10;
-    static constexpr int16_t SlotCount = TimeChartSlots::Count;
 
     CFigExpand();
     ~CFigExpand() override;
@@ -23,18 +18,6 @@ public:
     int16_t DrawStyle = 1;
     // Cumulative readings are drawn relative to their value on the reference date.
     bool KijunZeroGraph = false;
-
-    // Slot members; an index outside 0 to 99 throws std::out_of_range.
-    QString Data(int16_t index) const;
-    void SetData(int16_t index, const QString& name);
-    int16_t LStyle(int16_t index) const;
-    void SetLStyle(int16_t index, int16_t value);
-    int16_t LThick(int16_t index) const;
-    void SetLThick(int16_t index, int16_t value);
-    int16_t lColor(int16_t index) const;
-    void SetlColor(int16_t index, int16_t value);
-    int16_t LMark(int16_t index) const;
-    void SetLMark(int16_t index, int16_t value);
 
     // The whole scale from the data, whatever the Auto flags.
     void GetLayoutFromGraph();
@@ -51,7 +34,7 @@ public:
     // The largest and smallest drawn value over the plotted slots, 0 always within.
     void GetDataRange(double& max, double& min) const;
     // The sum of the change counters of the plotted extensometers.
-    int32_t GetCacheNo() const;
+    int32_t GetCacheNo() const override;
     int32_t GetCacheDataNum(int32_t k) const;
 
 private:
@@ -60,6 +43,4 @@ private:
     std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
     void DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot);
     void DrawLegend(CViewInfo& view, double rate, double x) const;
-
-    TimeChartSlots slots_;
 };

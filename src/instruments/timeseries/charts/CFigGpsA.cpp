@@ -5,10 +5,8 @@
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
 #include "common/DataFileError.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "document/CacheModule.h"
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartLegend.h"
 #include "document/timechart/TimeChartMonthLines.h"
@@ -16,15 +14,12 @@
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartScale.h"
 #include "document/timechart/TimeChartSeries.h"
-#include "document/timechart/TimeChartTerm.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
 #include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/timeseries/GpsModule.h"
 #include "instruments/timeseries/charts/GpsCtlAForm.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -37,20 +32,26 @@ constexpr double GpsNoRangeMax = -99999.999;
 constexpr double GpsNoRangeMin = 99999.999;
 constexpr double GpsScaleLimit = 99999.999;
 
-const GpsGaugeRecord* PlottedGps(const QString& name)
-{
-    if (name.isEmpty())
-        return nullptr;
-    const int32_t index = GpsModule::FindGpsGauge(name, true);
-    if (index < 0 || size_t(index) >= GpsGauges.size())
-        return nullptr;
-    return &GpsGauges[size_t(index)];
-}
-
 size_t GpsReadingCount(const GpsGaugeRecord& gauge)
 {
     return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
 }
+
+// The GPS points as the chart's slot loops reach them.
+struct GpsStore {
+    using Record = GpsGaugeRecord;
+    static int32_t Find(const QString& name)
+    {
+        const int32_t index = GpsModule::FindGpsGauge(name, true);
+        return index >= 0 && size_t(index) < GpsGauges.size() ? index : -1;
+    }
+    static const Record& At(int32_t index) { return GpsGauges[size_t(index)]; }
+    static int64_t Revision(const Record& gauge) { return gauge.Revision; }
+    static int64_t ReadingCount(const Record& gauge) { return int64_t(GpsReadingCount(gauge)); }
+    static int16_t InputInterval(const Record& gauge) { return gauge.InpType; }
+    static void DataTerm(int32_t index, double& first, double& last) { GpsModule::GetGpsDataTerm(index, first, last); }
+    static QString Label(const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); }
+};
 
 double GpsDifference(double value, double reference)
 {
@@ -143,7 +144,7 @@ void CFigGpsA::GetDataRange(double& max, double& min) const
     max = GpsNoRangeMax;
     min = GpsNoRangeMin;
     for (const TimeChartSlot& slot : slots_) {
-        const GpsGaugeRecord* gauge = PlottedGps(slot.data);
+        const GpsGaugeRecord* gauge = Plotted<GpsStore>(slot.data);
         if (!gauge)
             continue;
         const int32_t ref = ReferenceIndex(*gauge, DateStd);
@@ -189,22 +190,12 @@ void CFigGpsA::GetLayoutFromGraph()
 
 int32_t CFigGpsA::GetCacheNo() const
 {
-    int64_t sum = 0;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const GpsGaugeRecord* gauge = PlottedGps(slot.data))
-            sum += gauge->Revision;
-    }
-    return int32_t(sum);
+    return SlotCacheNo<GpsStore>();
 }
 
 int32_t CFigGpsA::GetCacheDataNum(int32_t k) const
 {
-    int64_t size = 10;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const GpsGaugeRecord* gauge = PlottedGps(slot.data))
-            size += int64_t(k) * int64_t(GpsReadingCount(*gauge)) + 10;
-    }
-    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+    return SlotCacheDataNum<GpsStore>(k);
 }
 
 std::vector<double> CFigGpsA::DrawnFrom(const CGraphInfo& ginfo) const
@@ -214,10 +205,10 @@ std::vector<double> CFigGpsA::DrawnFrom(const CGraphInfo& ginfo) const
     for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
-        from.insert(from.end(), {double(qHash(slot.data)), double(slot.component), double(slot.style),
-                                 double(slot.thick), double(slot.colour), double(slot.mark)});
+        AppendSlotLooks(from, slot);
+        from.push_back(double(slot.component));
         // The coefficient and interval are set in the point's properties, which raise no change count.
-        const GpsGaugeRecord* gauge = PlottedGps(slot.data);
+        const GpsGaugeRecord* gauge = Plotted<GpsStore>(slot.data);
         from.insert(from.end(), {gauge ? gauge->Coef : 0.0, gauge ? double(gauge->InpType) : -1.0});
     }
     return from;
@@ -225,14 +216,8 @@ std::vector<double> CFigGpsA::DrawnFrom(const CGraphInfo& ginfo) const
 
 void CFigGpsA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
     const std::vector<double> drawnFrom = DrawnFrom(ginfo);
-    CheckCacheBeforeDraw(drawnFrom, vinfo, rate);
-    if (CFigure* partner = FigShare()) {
-        ginfo.LegendSplit = true;
-        partner->Draw(vinfo, ginfo, rate);
-    }
-    SetWidth(ginfo.WidthTotal());
+    StartPass(vinfo, ginfo, rate, drawnFrom);
     const double xl = Left() + ginfo.WidthTitle();
     const double xr = Right() - ginfo.WidthLegend();
 
@@ -240,13 +225,7 @@ void CFigGpsA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     if (!IsSharedByT) {
         double max = 0.0;
         double min = 0.0;
-        if (useCache_ && cache_.IsCacheMaxMin()) {
-            cache_.GetMaxMinData(max, min);
-        } else {
-            GetDataRange(max, min);
-            if (useCache_)
-                cache_.CacheMaxMinData(max, min);
-        }
+        PassMaxMin(max, min, [this](double& foundMax, double& foundMin) { GetDataRange(foundMax, foundMin); });
         TimeChartScale::ApplyFineAutoScale(*this, max, min, false);
         TimeChartFrame::Texts texts;
         texts.unit = QStringLiteral("(m)");
@@ -262,17 +241,7 @@ void CFigGpsA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 
     const bool scaled = DataYMax - DataYMin > 0.0;
     if (scaled) {
-        TimeChartPlot plot;
-        plot.xl = xl;
-        plot.xr = xr;
-        plot.bottom = Bottom();
-        plot.top = Top();
-        plot.dateStart = ginfo.DateStart;
-        plot.dateEnd = ginfo.DateEnd;
-        plot.yMin = DataYMin;
-        plot.yMax = DataYMax;
-        plot.viewHigh = vinfo.Top;
-        plot.viewLow = vinfo.Top - vinfo.Height * rate;
+        const TimeChartPlot plot = PlotArea(vinfo, ginfo, rate);
         CadJoinSegments = true;
         DrawSeries(vinfo, ginfo, rate, plot, drawnFrom);
         CadJoinSegments = false;
@@ -280,58 +249,40 @@ void CFigGpsA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     if (IsSharedByT)
         CFigure::SetHeight(height);
 
-    if (scaled && ginfo.WidthLegend() > 0.0) {
-        const bool rightHalf = IsShared() && ginfo.LegendSplit && !IsSharedByT;
-        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : xr);
-    }
+    // In a depth figure the legend keeps the column's left half.
+    if (scaled && ginfo.WidthLegend() > 0.0)
+        DrawLegend(vinfo, rate, IsSharedByT ? xr : LegendX(ginfo, xr));
 }
 
 void CFigGpsA::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
                           const std::vector<double>& drawnFrom)
 {
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
-        return;
-    }
-    // A sheet period of no length places nothing.
-    if (!plot.CanPlace())
-        return;
     CDrawCache* recording = nullptr;
-    if (useCache_) {
-        cache_.CacheStart(GetCacheDataNum(3), GetCacheNo(), drawnFrom);
-        recording = &cache_;
-    }
+    if (!BeginSeriesPass(view, rate, plot, recording, [this] { return GetCacheDataNum(3); },
+                         [&] { return drawnFrom; }))
+        return;
     // Readings from the reference date on; with none set every dated reading.
     const double from = std::max(DateStd, NoDateStd);
     SaveDXFModule::FlushCadShape(view);
-    for (const TimeChartSlot& slot : slots_) {
-        const GpsGaugeRecord* gauge = PlottedGps(slot.data);
-        if (!gauge)
-            continue;
-        const int32_t ref = ReferenceIndex(*gauge, DateStd);
+    DrawSlotLines<GpsStore>(view, graph, rate, plot, recording,
+                            [&](int16_t, const TimeChartSlot& slot, const GpsGaugeRecord& gauge, TimeChartLine& line) {
+        const int32_t ref = ReferenceIndex(gauge, DateStd);
         if (ref < 0)
-            continue;
-        const GpsObservationPoint& reference = gauge->Points[size_t(ref)];
-        TimeChartLine line;
-        const size_t n = GpsReadingCount(*gauge);
+            return false;
+        const GpsObservationPoint& reference = gauge.Points[size_t(ref)];
+        const size_t n = GpsReadingCount(gauge);
         line.points.reserve(n);
         for (size_t i = 0; i < n; ++i) {
-            const GpsObservationPoint& reading = gauge->Points[i];
+            const GpsObservationPoint& reading = gauge.Points[i];
             TimeChartLinePoint p;
             p.date = reading.Date;
-            p.value = PlottedValue(slot.component, reading, reference, drawZAsAltitude_, gauge->Coef);
+            p.value = PlottedValue(slot.component, reading, reference, drawZAsAltitude_, gauge.Coef);
             p.counts = p.value != MissingValue && reading.Date >= from;
             line.points.push_back(p);
         }
-        line.offset = gauge->InpType == 0 ? 0.5 : 0.0;
-        line.label = FileModule::RefItemName(slot.data);
-        line.drawLabel = graph.WidthLegend() == 0.0;
-        TimeChartSeries::DrawLine(view, rate, plot, {slot.style, slot.thick, slot.colour, slot.mark, LSize}, line,
-                                  LineKessokuType, DeFont, recording);
-    }
-    SaveDXFModule::FlushCadShape(view);
-    if (recording)
-        cache_.CacheEnd();
+        line.offset = gauge.InpType == 0 ? 0.5 : 0.0;
+        return true;
+    });
 }
 
 QString CFigGpsA::LegendRowText(const TimeChartSlot& slot) const
@@ -344,29 +295,13 @@ QString CFigGpsA::LegendRowText(const TimeChartSlot& slot) const
 
 void CFigGpsA::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    std::vector<TimeChartLegendRow> rows;
-    for (const TimeChartSlot& slot : slots_) {
-        if (PlottedGps(slot.data))
-            rows.push_back({{slot.style, slot.thick, slot.colour, slot.mark, LSize}, 0, LegendRowText(slot)});
-    }
+    const auto rows = PlottedLegendRows<GpsStore>([this](const TimeChartSlot& slot) { return LegendRowText(slot); });
     TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, false);
 }
 
 void CFigGpsA::GetDataTerm(double& StartDate, double& EndDate) const
 {
-    StartDate = NoDate;
-    EndDate = NoDate;
-    for (const TimeChartSlot& slot : slots_) {
-        if (slot.data.isEmpty())
-            continue;
-        const int32_t index = GpsModule::FindGpsGauge(slot.data, true);
-        if (index < 0 || size_t(index) >= GpsGauges.size())
-            continue;
-        double first = NoDate;
-        double last = NoDate;
-        GpsModule::GetGpsDataTerm(index, first, last);
-        TimeChartTerm::Widen(StartDate, EndDate, first, last, GpsGauges[size_t(index)].InpType);
-    }
+    SlotDataTerm<GpsStore>(StartDate, EndDate);
 }
 
 void CFigGpsA::CopyOwnInto(CFigGpsA& to) const
@@ -391,11 +326,7 @@ void CFigGpsA::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersi
     // Older formats hold no GPS chart; the sheet writes a blank row in its place.
     if (SaveVersion < QLatin1String("5.92.000"))
         return;
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
+    WriteChartHead(fn, Mode, SaveVersion);
     fn.WriteBool(IsSharedByT);
     fn.WriteLengthString(Title);
     TiFont.FileSave(fn, Mode);
@@ -409,27 +340,16 @@ void CFigGpsA::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersi
     });
     fn.WriteDouble(LSize);
     TimeChartRecord::WriteScale(fn, *this, Mode);
-    for (const auto& [draw, style, thick, colour] :
-         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1},
-          std::tuple{DrawG2, LStyleG2, LThickG2, LColorG2}}) {
-        fn.WriteBool(draw);
-        fn.WriteInt16(style);
-        fn.WriteInt16(thick);
-        fn.WriteInt16(colour);
-    }
+    WriteLineGroups(fn, true);
     if (SaveVersion >= QLatin1String("6.00.001")) {
         fn.WriteDouble(DateStd);
         for (int32_t i = 0; i < ComponentCount; ++i)
             fn.WriteLengthString(legendTexts_[size_t(i)]);
     }
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
+    WriteMonthLinePitch(fn, SaveVersion);
     if (SaveVersion >= QLatin1String("6.90.001"))
         fn.WriteBool(drawZAsAltitude_);
-    if (SaveVersion >= QLatin1String("7.00.003"))
-        fn.WriteInt16(LineKessokuType);
+    WriteLineJoinRule(fn, SaveVersion);
 }
 
 void CFigGpsA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
@@ -439,11 +359,7 @@ void CFigGpsA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
     CFigGpsA read;
 
     const auto atLeast = [&](const char* version) { return LoadVersion >= QLatin1String(version); };
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.SetIsShared(fn.ReadBool());
+    read.ReadChartHead(fn, Mode, FVersion, LoadVersion);
     read.IsSharedByT = fn.ReadBool();
     read.Title = fn.ReadLengthString();
     read.TiFont.FileLoad(fn, Mode);
@@ -460,29 +376,15 @@ void CFigGpsA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const 
         QStringLiteral("ＧＰＳグラフ"));
     read.LSize = fn.ReadDouble();
     TimeChartRecord::ReadScale(fn, read, Mode);
-    read.DrawG0 = fn.ReadBool();
-    read.LStyleG0 = fn.ReadInt16();
-    read.LThickG0 = fn.ReadInt16();
-    read.LColorG0 = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    read.DrawG2 = fn.ReadBool();
-    read.LStyleG2 = fn.ReadInt16();
-    read.LThickG2 = fn.ReadInt16();
-    read.LColorG2 = fn.ReadInt16();
+    read.ReadLineGroups(fn, true);
     if (atLeast("6.00.001")) {
         read.DateStd = fn.ReadDouble();
         for (int32_t i = 0; i < ComponentCount; ++i)
             read.legendTexts_[size_t(i)] = fn.ReadLengthString();
     }
-    if (atLeast("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    }
+    read.ReadMonthLinePitch(fn, LoadVersion);
     read.drawZAsAltitude_ = atLeast("6.90.001") ? fn.ReadBool() : false;
-    read.LineKessokuType = atLeast("7.00.003") ? fn.ReadInt16() : ProgramSettings.DefaultLineKessokuType;
+    read.ReadLineJoinRule(fn, LoadVersion);
 
     TakeChartFrom(read);
     read.CopyOwnInto(*this);

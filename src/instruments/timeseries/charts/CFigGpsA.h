@@ -1,7 +1,6 @@
 #pragma once
 
-#include "document/timechart/CTimeChartFigure.h"
-#include "document/timechart/TimeChartSlots.h"
+#include "document/timechart/CSlotChartFigure.h"
 
 #include <array>
 
@@ -13,7 +12,7 @@ struct TimeChartPlot;
 // component of a survey point's movement since its reference reading (north-
 // south, east-west, up-down or a composite length), or its elevation. Lines
 // with marks only; the legend names the component of each series.
-class CFigGpsA final : public CTimeChartFigure {
+class CFigGpsA final : public CSlotChartFigure {
 public:
     static constexpr int16_t TypeCode = 26;
     static constexpr int32_t ComponentCount = 7;
@@ -38,19 +37,9 @@ public:
     bool PBLnDrawZValAtAltiFlg() const { return drawZAsAltitude_; }
     void SetPBLnDrawZValAtAltiFlg(bool value) { drawZAsAltitude_ = value; }
 
-    // Slot members; an index outside 0 to 99 throws std::out_of_range.
-    QString Data(int16_t index) const { return slots_.At(index).data; }
-    void SetData(int16_t index, const QString& name) { slots_.At(index).data = name; }
+    // The component a slot plots; an index outside 0 to 99 throws std::out_of_range.
     int32_t GpsVal(int16_t index) const { return slots_.At(index).component; }
     void SetGpsVal(int16_t index, int32_t value) { slots_.At(index).component = value; }
-    int16_t LStyle(int16_t index) const { return slots_.At(index).style; }
-    void SetLStyle(int16_t index, int16_t value) { slots_.At(index).style = value; }
-    int16_t LThick(int16_t index) const { return slots_.At(index).thick; }
-    void SetLThick(int16_t index, int16_t value) { slots_.At(index).thick = value; }
-    int16_t lColor(int16_t index) const { return slots_.At(index).colour; }
-    void SetlColor(int16_t index, int16_t value) { slots_.At(index).colour = value; }
-    int16_t LMark(int16_t index) const { return slots_.At(index).mark; }
-    void SetLMark(int16_t index, int16_t value) { slots_.At(index).mark = value; }
 
     // The whole scale from the data, whatever the Auto flags; without any
     // plotted value the stored scale stays.
@@ -69,7 +58,7 @@ public:
     // The largest and smallest plotted value over every reading of the series
     // with a reference reading; crossed (max -99999.999, min 99999.999) when none.
     void GetDataRange(double& max, double& min) const;
-    int32_t GetCacheNo() const;
+    int32_t GetCacheNo() const override;
     int32_t GetCacheDataNum(int32_t k) const;
 
     // The plotted value of `reading` for a component, against the reference
@@ -89,7 +78,6 @@ private:
     void DrawLegend(CViewInfo& view, double rate, double x) const;
     QString LegendRowText(const TimeChartSlot& slot) const;
 
-    TimeChartSlots slots_;
     std::array<QString, 8> legendTexts_;
     bool drawZAsAltitude_ = false;
 };

@@ -4,25 +4,18 @@
 #include "common/BinaryWriter.h"
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "document/CacheModule.h"
 #include "document/timechart/TimeChartBars.h"
 #include "document/timechart/TimeChartFrame.h"
-#include "document/timechart/TimeChartLegend.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartScale.h"
 #include "document/timechart/TimeChartSeries.h"
-#include "document/timechart/TimeChartTerm.h"
 #include "drawing/CViewInfo.h"
-#include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/timeseries/OtherModule.h"
 #include "instruments/timeseries/charts/OtherCtlForm.h"
-
-#include <QHash>
 
 #include <algorithm>
 
@@ -32,17 +25,21 @@ constexpr int16_t OtherLastSlotOfFullRecord = 99;
 constexpr int16_t OtherLastSlotOfOldRecord = 29;
 constexpr double OtherRangeLimit = 99999.999;
 
-// The instrument a slot plots, read from disk first when kept there; none for
-// an empty name or one that finds nothing.
-const OtherGaugeRecord* PlottedOtherGauge(const QString& name)
-{
-    if (name.isEmpty())
-        return nullptr;
-    const int32_t index = OtherModule::FindOtherGauge(name, true);
-    if (index < 0 || size_t(index) >= OtherGauges.size())
-        return nullptr;
-    return &OtherGauges[size_t(index)];
-}
+// The other-series instruments as the chart's slot loops reach them.
+struct OtherStore {
+    using Record = OtherGaugeRecord;
+    static int32_t Find(const QString& name)
+    {
+        const int32_t index = OtherModule::FindOtherGauge(name, true);
+        return index >= 0 && size_t(index) < OtherGauges.size() ? index : -1;
+    }
+    static const Record& At(int32_t index) { return OtherGauges[size_t(index)]; }
+    static int64_t Revision(const Record& gauge) { return gauge.Revision; }
+    static int64_t ReadingCount(const Record& gauge) { return gauge.PointCount; }
+    static int16_t InputInterval(const Record& gauge) { return gauge.InpType; }
+    static void DataTerm(int32_t index, double& first, double& last) { OtherModule::GetOtherDataTerm(index, first, last); }
+    static QString Label(const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); }
+};
 
 // The readings with their values multiplied by the coefficient.
 std::vector<TimeChartReading> OtherReadingsOf(const OtherGaugeRecord& gauge)
@@ -117,7 +114,7 @@ void CFigOther::GetDataRange(double& max, double& min) const
         min = OtherRangeLimit;
     }
     for (const TimeChartSlot& slot : slots_) {
-        const OtherGaugeRecord* gauge = PlottedOtherGauge(slot.data);
+        const OtherGaugeRecord* gauge = Plotted<OtherStore>(slot.data);
         if (!gauge)
             continue;
         const std::vector<TimeChartReading> readings = OtherReadingsOf(*gauge);
@@ -139,22 +136,12 @@ void CFigOther::GetDataRange(double& max, double& min) const
 
 int32_t CFigOther::GetCacheNo() const
 {
-    int64_t sum = 0;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const OtherGaugeRecord* gauge = PlottedOtherGauge(slot.data))
-            sum += gauge->Revision;
-    }
-    return int32_t(sum);
+    return SlotCacheNo<OtherStore>();
 }
 
 int32_t CFigOther::GetCacheDataNum(int32_t k) const
 {
-    int64_t size = 10;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const OtherGaugeRecord* gauge = PlottedOtherGauge(slot.data))
-            size += int64_t(k) * gauge->PointCount + 10;
-    }
-    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+    return SlotCacheDataNum<OtherStore>(k);
 }
 
 std::vector<double> CFigOther::DrawnFrom(const CGraphInfo& ginfo) const
@@ -164,31 +151,18 @@ std::vector<double> CFigOther::DrawnFrom(const CGraphInfo& ginfo) const
     for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
-        from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
-                                 double(slot.colour), double(slot.hatch), double(slot.mark)});
+        AppendSlotLooks(from, slot);
+        from.push_back(double(slot.hatch));
     }
     return from;
 }
 
 void CFigOther::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
-    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
-    if (CFigure* partner = FigShare()) {
-        ginfo.LegendSplit = true;
-        partner->Draw(vinfo, ginfo, rate);
-    }
-    SetWidth(ginfo.WidthTotal());
-
+    StartPass(vinfo, ginfo, rate, DrawnFrom(ginfo));
     double max = 0.0;
     double min = 0.0;
-    if (useCache_ && cache_.IsCacheMaxMin()) {
-        cache_.GetMaxMinData(max, min);
-    } else {
-        GetDataRange(max, min);
-        if (useCache_)
-            cache_.CacheMaxMinData(max, min);
-    }
+    PassMaxMin(max, min, [this](double& foundMax, double& foundMin) { GetDataRange(foundMax, foundMin); });
     TimeChartScale::ApplyFineAutoScale(*this, max, min, DrawStyle == 1);
 
     const bool horizontalTitle = TiFont.Direction != 0;
@@ -199,17 +173,7 @@ void CFigOther::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     if (!(DataYMax - DataYMin > 0.0))
         return;
 
-    TimeChartPlot plot;
-    plot.xl = Left() + ginfo.WidthTitle();
-    plot.xr = Right() - ginfo.WidthLegend();
-    plot.bottom = Bottom();
-    plot.top = Top();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.yMin = DataYMin;
-    plot.yMax = DataYMax;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    const TimeChartPlot plot = PlotArea(vinfo, ginfo, rate);
     if (DrawsBars()) {
         DrawBars(vinfo, ginfo, rate, plot);
     } else {
@@ -217,37 +181,23 @@ void CFigOther::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
         DrawSeries(vinfo, ginfo, rate, plot);
         CadJoinSegments = false;
     }
-    if (ginfo.WidthLegend() > 0.0) {
-        const bool rightHalf = IsShared() && ginfo.LegendSplit;
-        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : plot.xr);
-    }
+    if (ginfo.WidthLegend() > 0.0)
+        DrawLegend(vinfo, rate, LegendX(ginfo, plot.xr));
 }
 
 void CFigOther::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot)
 {
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
-        return;
-    }
-    // A sheet period of no length places nothing.
-    if (!plot.CanPlace())
-        return;
     CDrawCache* recording = nullptr;
-    if (useCache_) {
-        cache_.CacheStart(GetCacheDataNum(3), GetCacheNo(), DrawnFrom(graph));
-        recording = &cache_;
-    }
-    for (const TimeChartSlot& slot : slots_) {
-        const OtherGaugeRecord* gauge = PlottedOtherGauge(slot.data);
-        if (!gauge)
-            continue;
-        const std::vector<TimeChartReading> readings = OtherReadingsOf(*gauge);
+    if (!BeginSeriesPass(view, rate, plot, recording, [this] { return GetCacheDataNum(3); },
+                         [&] { return DrawnFrom(graph); }))
+        return;
+    DrawSlotLines<OtherStore>(view, graph, rate, plot, recording,
+                              [&](int16_t, const TimeChartSlot&, const OtherGaugeRecord& gauge, TimeChartLine& line) {
+        const std::vector<TimeChartReading> readings = OtherReadingsOf(gauge);
         double ref = 0.0;
         int32_t first = 0;
         GetRefPoint(readings, ref, first);
-
-        TimeChartLine line;
-        line.offset = OtherDayOffset(*gauge);
+        line.offset = OtherDayOffset(gauge);
         // With a sum the line rises from 0 on the reference date; without, it
         // starts at the value there when a reading before it gave one.
         line.startsAtReference = IsDateStdSet() && (IsAccum || first > 0);
@@ -264,32 +214,20 @@ void CFigOther::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate
             }
             line.points.push_back(p);
         }
-        line.label = FileModule::RefItemName(slot.data);
-        line.drawLabel = graph.WidthLegend() == 0.0;
-        TimeChartSeries::DrawLine(view, rate, plot, OtherSlotStyle(slot, LSize), line, LineKessokuType, DeFont, recording);
-    }
-    SaveDXFModule::FlushCadShape(view);
-    if (recording)
-        cache_.CacheEnd();
+        return true;
+    });
 }
 
 void CFigOther::DrawBars(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot)
 {
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
-        return;
-    }
-    if (!plot.CanPlace())
-        return;
     CDrawCache* recording = nullptr;
-    if (useCache_) {
-        cache_.CacheStart(GetCacheDataNum(8), GetCacheNo(), DrawnFrom(graph));
-        recording = &cache_;
-    }
+    if (!BeginSeriesPass(view, rate, plot, recording, [this] { return GetCacheDataNum(8); },
+                         [&] { return DrawnFrom(graph); }))
+        return;
     const double xs = plot.XScale();
     const double y0 = plot.Y0();
     for (const TimeChartSlot& slot : slots_) {
-        const OtherGaugeRecord* gauge = PlottedOtherGauge(slot.data);
+        const OtherGaugeRecord* gauge = Plotted<OtherStore>(slot.data);
         if (!gauge)
             continue;
         const TimeChartLineStyle style = OtherSlotStyle(slot, LSize);
@@ -320,29 +258,12 @@ void CFigOther::DrawBars(CViewInfo& view, const CGraphInfo& graph, double rate, 
 
 void CFigOther::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    std::vector<TimeChartLegendRow> rows;
-    for (const TimeChartSlot& slot : slots_) {
-        if (PlottedOtherGauge(slot.data))
-            rows.push_back({OtherSlotStyle(slot, LSize), slot.hatch, FileModule::RefItemName(slot.data)});
-    }
-    TimeChartLegend::Draw(view, rate, x, Top(), DeFont, rows, DrawsBars());
+    DrawSlotLegend<OtherStore>(view, rate, x, DrawsBars());
 }
 
 void CFigOther::GetDataTerm(double& StartDate, double& EndDate) const
 {
-    StartDate = NoDate;
-    EndDate = NoDate;
-    for (const TimeChartSlot& slot : slots_) {
-        if (slot.data.isEmpty())
-            continue;
-        const int32_t index = OtherModule::FindOtherGauge(slot.data, true);
-        if (index < 0 || size_t(index) >= OtherGauges.size())
-            continue;
-        double first = NoDate;
-        double last = NoDate;
-        OtherModule::GetOtherDataTerm(index, first, last);
-        TimeChartTerm::Widen(StartDate, EndDate, first, last, OtherGauges[size_t(index)].InpType);
-    }
+    SlotDataTerm<OtherStore>(StartDate, EndDate);
 }
 
 std::unique_ptr<CFigure> CFigOther::Copy() const
@@ -359,11 +280,7 @@ std::unique_ptr<CFigure> CFigOther::Copy() const
 void CFigOther::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
     const bool full = TimeChartRecord::HoldsMarksOnSave(SaveVersion);
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
+    WriteChartHead(fn, Mode, SaveVersion);
     fn.WriteLengthString(Title);
     TiFont.FileSave(fn, Mode);
     fn.WriteInt16(DrawStyle);
@@ -383,25 +300,9 @@ void CFigOther::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVers
     if (full)
         fn.WriteDouble(LSize);
     TimeChartRecord::WriteScale(fn, *this, Mode);
-    for (const auto& [draw, style, thick, colour] :
-         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1}}) {
-        fn.WriteBool(draw);
-        fn.WriteInt16(style);
-        fn.WriteInt16(thick);
-        fn.WriteInt16(colour);
-    }
-    if (full) {
-        fn.WriteBool(DrawG2);
-        fn.WriteInt16(LStyleG2);
-        fn.WriteInt16(LThickG2);
-        fn.WriteInt16(LColorG2);
-    }
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
-    if (SaveVersion >= QLatin1String("7.00.003"))
-        fn.WriteInt16(LineKessokuType);
+    WriteLineGroups(fn, full);
+    WriteMonthLinePitch(fn, SaveVersion);
+    WriteLineJoinRule(fn, SaveVersion);
 }
 
 void CFigOther::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
@@ -416,21 +317,17 @@ void CFigOther::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const
     read.SetFigShare(nullptr);
 
     const bool full = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.SetIsShared(fn.ReadBool());
+    read.ReadChartHead(fn, Mode, FVersion, LoadVersion);
     read.Title = fn.ReadLengthString();
     read.TiFont.FileLoad(fn, Mode);
     read.DrawStyle = fn.ReadInt16();
     read.IsAccum = fn.ReadBool();
     read.DeFont.FileLoad(fn, Mode);
-    const double dateStd = fn.ReadDate();
-    const QString unit = fn.ReadLengthString();
+    // Sheets of record version 0 were written before the reference date and
+    // the unit existed.
     if (FVersion > 0) {
-        read.DateStd = dateStd;
-        read.Unit = unit;
+        read.DateStd = fn.ReadDate();
+        read.Unit = fn.ReadLengthString();
     }
     read.slots_.Read(
         fn,
@@ -446,26 +343,9 @@ void CFigOther::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const
     if (full)
         read.LSize = fn.ReadDouble();
     TimeChartRecord::ReadScale(fn, read, Mode);
-    read.DrawG0 = fn.ReadBool();
-    read.LStyleG0 = fn.ReadInt16();
-    read.LThickG0 = fn.ReadInt16();
-    read.LColorG0 = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    if (full) {
-        read.DrawG2 = fn.ReadBool();
-        read.LStyleG2 = fn.ReadInt16();
-        read.LThickG2 = fn.ReadInt16();
-        read.LColorG2 = fn.ReadInt16();
-    }
-    if (LoadVersion >= QLatin1String("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    }
-    read.LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
-                                                                     : ProgramSettings.DefaultLineKessokuType;
+    read.ReadLineGroups(fn, full);
+    read.ReadMonthLinePitch(fn, LoadVersion);
+    read.ReadLineJoinRule(fn, LoadVersion);
 
     TakeChartFrom(read);
     DrawStyle = read.DrawStyle;

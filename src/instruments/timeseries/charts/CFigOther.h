@@ -1,7 +1,6 @@
 #pragma once
 
-#include "document/timechart/CTimeChartFigure.h"
-#include "document/timechart/TimeChartSlots.h"
+#include "document/timechart/CSlotChartFigure.h"
 
 #include <span>
 
@@ -12,7 +11,7 @@ struct TimeChartReading;
 // The chart of up to 100 other series (any quantity read over time) against
 // date, as lines with marks or as hatched bars, each reading multiplied by its
 // instrument's coefficient and, when asked, summed up from the reference date.
-class CFigOther final : public CTimeChartFigure {
+class CFigOther final : public CSlotChartFigure {
 public:
     static constexpr int16_t TypeCode = 15;
 
@@ -26,19 +25,9 @@ public:
     // The unit of the values, under the title in brackets.
     QString Unit;
 
-    // Slot members; an index outside 0 to 99 throws std::out_of_range.
-    QString Data(int16_t index) const { return slots_.At(index).data; }
-    void SetData(int16_t index, const QString& name) { slots_.At(index).data = name; }
-    int16_t LStyle(int16_t index) const { return slots_.At(index).style; }
-    void SetLStyle(int16_t index, int16_t value) { slots_.At(index).style = value; }
-    int16_t LThick(int16_t index) const { return slots_.At(index).thick; }
-    void SetLThick(int16_t index, int16_t value) { slots_.At(index).thick = value; }
-    int16_t lColor(int16_t index) const { return slots_.At(index).colour; }
-    void SetlColor(int16_t index, int16_t value) { slots_.At(index).colour = value; }
+    // The hatch of a slot's bars; an index outside 0 to 99 throws std::out_of_range.
     int16_t HStyle(int16_t index) const { return slots_.At(index).hatch; }
     void SetHStyle(int16_t index, int16_t value) { slots_.At(index).hatch = value; }
-    int16_t LMark(int16_t index) const { return slots_.At(index).mark; }
-    void SetLMark(int16_t index, int16_t value) { slots_.At(index).mark = value; }
 
     int16_t FigType() const override { return TypeCode; }
     void FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion) override;
@@ -56,7 +45,7 @@ public:
     // after it, of readings already multiplied by the coefficient.
     void GetRefPoint(std::span<const TimeChartReading> readings, double& ref, int32_t& first) const;
     // The sum of the change counters of the plotted instruments.
-    int32_t GetCacheNo() const;
+    int32_t GetCacheNo() const override;
     int32_t GetCacheDataNum(int32_t k) const;
 
 private:
@@ -66,6 +55,4 @@ private:
     void DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot);
     void DrawBars(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot);
     void DrawLegend(CViewInfo& view, double rate, double x) const;
-
-    TimeChartSlots slots_;
 };

@@ -5,7 +5,6 @@
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
 #include "common/DataFileError.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
@@ -213,13 +212,7 @@ std::vector<double> CFigTiltA::DrawnFrom(const CGraphInfo& ginfo) const
 
 void CFigTiltA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
-    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
-    if (CFigure* partner = FigShare()) {
-        ginfo.LegendSplit = true;
-        partner->Draw(vinfo, ginfo, rate);
-    }
-    SetWidth(ginfo.WidthTotal());
+    StartPass(vinfo, ginfo, rate, DrawnFrom(ginfo));
     const TimeChartFrame::Texts texts{QStringLiteral("（秒）"), {}, {}};
 
     const TiltGaugeRecord* gauge = Gauge();
@@ -237,58 +230,35 @@ void CFigTiltA::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 
     double max = 0.0;
     double min = 0.0;
-    if (useCache_ && cache_.IsCacheMaxMin()) {
-        cache_.GetMaxMinData(max, min);
-    } else {
-        GetDataRange(max, min);
-        if (useCache_)
-            cache_.CacheMaxMinData(max, min);
-    }
+    PassMaxMin(max, min, [this](double& foundMax, double& foundMin) { GetDataRange(foundMax, foundMin); });
     TimeChartScale::ApplyAutoScale(*this, max, min);
 
     TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
     if (ShowTextNEWS == 1)
         DrawNewsLabels(vinfo, ginfo, rate, *gauge);
 
-    TimeChartPlot plot;
-    plot.xl = Left() + ginfo.WidthTitle();
-    plot.xr = Right() - ginfo.WidthLegend();
-    plot.bottom = Bottom();
-    plot.top = Top();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.yMin = DataYMin;
-    plot.yMax = DataYMax;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
+    const TimeChartPlot plot = PlotArea(vinfo, ginfo, rate);
     if (DataYMax - DataYMin > 0.0)
         DrawSeries(vinfo, ginfo, rate, plot, *gauge);
-    if (ginfo.WidthLegend() > 0.0) {
-        const bool rightHalf = IsShared() && ginfo.LegendSplit;
-        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : plot.xr);
-    }
+    if (ginfo.WidthLegend() > 0.0)
+        DrawLegend(vinfo, rate, LegendX(ginfo, plot.xr));
 }
 
 void CFigTiltA::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
                            const TiltGaugeRecord& gauge)
 {
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
-        return;
-    }
-    if (!plot.CanPlace())
-        return;
-    CDrawCache* recording = nullptr;
-    if (useCache_) {
-        int64_t size = 0;
+    const auto size = [&] {
+        int64_t total = 0;
         for (int16_t i = 0; i < SeriesCount; ++i) {
             if (series_[size_t(i)].draw)
-                size += i < 2 ? CacheModule::CacheSize8PerPoint(gauge.PointCount)
-                              : CacheModule::CacheSize3PerPoint(gauge.PointCount);
+                total += i < 2 ? CacheModule::CacheSize8PerPoint(gauge.PointCount)
+                               : CacheModule::CacheSize3PerPoint(gauge.PointCount);
         }
-        cache_.CacheStart(int32_t(std::min<int64_t>(size, INT32_MAX)), GetCacheNo(), DrawnFrom(graph));
-        recording = &cache_;
-    }
+        return int32_t(std::min<int64_t>(total, INT32_MAX));
+    };
+    CDrawCache* recording = nullptr;
+    if (!BeginSeriesPass(view, rate, plot, recording, size, [&] { return DrawnFrom(graph); }))
+        return;
     const int32_t index = int32_t(&gauge - TiltGauges.data());
     const ComponentValues components[2] = {
         ValuesOf(gauge, index, 0, DateStd, IsDateStdSet(), LstDateUndraw),
@@ -414,11 +384,7 @@ std::unique_ptr<CFigure> CFigTiltA::Copy() const
 void CFigTiltA::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
     const bool marks = TimeChartRecord::HoldsMarksOnSave(SaveVersion);
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
+    WriteChartHead(fn, Mode, SaveVersion);
     fn.WriteLengthString(Mode == 1 ? QString() : fileName);
     fn.WriteLengthString(Title);
     TiFont.FileSave(fn, Mode);
@@ -437,30 +403,15 @@ void CFigTiltA::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVers
     if (marks)
         fn.WriteDouble(LSize);
     TimeChartRecord::WriteScale(fn, *this, Mode);
-    for (const auto& [draw, style, thick, colour] :
-         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1}}) {
-        fn.WriteBool(draw);
-        fn.WriteInt16(style);
-        fn.WriteInt16(thick);
-        fn.WriteInt16(colour);
-    }
-    if (marks) {
-        fn.WriteBool(DrawG2);
-        fn.WriteInt16(LStyleG2);
-        fn.WriteInt16(LThickG2);
-        fn.WriteInt16(LColorG2);
+    WriteLineGroups(fn, marks);
+    if (marks)
         fn.WriteInt16(ShowTextNEWS);
-    }
     if (SaveVersion >= QLatin1String("4.00.005")) {
         fn.WriteInt32(DrawFigFromDateStd);
         LstDateUndraw.FileSave(fn, Mode);
     }
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
-    if (SaveVersion >= QLatin1String("7.00.003"))
-        fn.WriteInt16(LineKessokuType);
+    WriteMonthLinePitch(fn, SaveVersion);
+    WriteLineJoinRule(fn, SaveVersion);
 }
 
 void CFigTiltA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
@@ -472,18 +423,14 @@ void CFigTiltA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const
 
     const bool marks = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
     const bool directions = LoadVersion == QLatin1String("1.12.000") || LoadVersion >= QLatin1String("2.00.000");
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.SetIsShared(fn.ReadBool());
+    read.ReadChartHead(fn, Mode, FVersion, LoadVersion);
     read.fileName = fn.ReadLengthString();
     read.Title = fn.ReadLengthString();
     read.TiFont.FileLoad(fn, Mode);
     read.DeFont.FileLoad(fn, Mode);
-    const double dateStd = fn.ReadDate();
+    // Sheets of record version 0 were written before the reference date existed.
     if (FVersion > 0)
-        read.DateStd = dateStd;
+        read.DateStd = fn.ReadDate();
     const int16_t last = fn.ReadInt16();
     if (last < -1 || last > TiltLastSeries)
         throw DataFileError(QStringLiteral("地盤傾斜量グラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
@@ -500,32 +447,15 @@ void CFigTiltA::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const
     if (marks)
         read.LSize = fn.ReadDouble();
     TimeChartRecord::ReadScale(fn, read, Mode);
-    read.DrawG0 = fn.ReadBool();
-    read.LStyleG0 = fn.ReadInt16();
-    read.LThickG0 = fn.ReadInt16();
-    read.LColorG0 = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    if (marks) {
-        read.DrawG2 = fn.ReadBool();
-        read.LStyleG2 = fn.ReadInt16();
-        read.LThickG2 = fn.ReadInt16();
-        read.LColorG2 = fn.ReadInt16();
-    }
+    read.ReadLineGroups(fn, marks);
     if (directions)
         read.ShowTextNEWS = fn.ReadInt16();
     if (LoadVersion >= QLatin1String("4.00.005")) {
         read.DrawFigFromDateStd = fn.ReadInt32();
         read.LstDateUndraw.FileLoad(fn, Mode);
     }
-    if (LoadVersion >= QLatin1String("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    }
-    read.LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
-                                                                     : ProgramSettings.DefaultLineKessokuType;
+    read.ReadMonthLinePitch(fn, LoadVersion);
+    read.ReadLineJoinRule(fn, LoadVersion);
 
     TakeChartFrom(read);
     fileName = read.fileName;

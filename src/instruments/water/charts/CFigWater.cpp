@@ -4,38 +4,26 @@
 #include "common/BinaryWriter.h"
 #include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
-#include "common/DataFileError.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "document/CacheModule.h"
-#include "document/DrawDCAxes.h"
 #include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartMonthLines.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartScale.h"
 #include "document/timechart/TimeChartSeries.h"
-#include "document/timechart/TimeChartTerm.h"
 #include "drawing/CViewInfo.h"
-#include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/water/WaterModule.h"
 #include "instruments/water/charts/WaterCtlForm.h"
 
-#include <QHash>
-
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
 
 constexpr int16_t LastSlotOfFullRecord = 99;
 constexpr int16_t LastSlotOfOldRecord = 29;
-// Older writers kept room for this many slots; those above the drawn 100 are
-// read past and dropped.
-constexpr int16_t LastSlotOfAnyRecord = 198;
 constexpr double WaterScaleLimit = 99999.999;
 
 size_t ReadingCount(const WaterGaugeRecord& gauge)
@@ -43,16 +31,30 @@ size_t ReadingCount(const WaterGaugeRecord& gauge)
     return std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size());
 }
 
+// The boreholes as the chart's slot loops reach them.
+struct WaterStore {
+    using Record = WaterGaugeRecord;
+    static int32_t Find(const QString& name)
+    {
+        const int32_t index = WaterModule::FindWaterGauge(name, true);
+        return index >= 0 && size_t(index) < WaterModule::WaterRecords.size() ? index : -1;
+    }
+    static const Record& At(int32_t index) { return WaterModule::WaterRecords[size_t(index)]; }
+    static int64_t Revision(const Record& gauge) { return gauge.Revision; }
+    static int64_t ReadingCount(const Record& gauge) { return gauge.PointCount; }
+    static int16_t InputInterval(const Record& gauge) { return gauge.InputInterval; }
+    static void DataTerm(int32_t index, double& first, double& last)
+    {
+        WaterModule::GetWaterDataTerm(index, first, last);
+    }
+    static QString Label(const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); }
+};
+
 } // namespace
 
 const WaterGaugeRecord* CFigWater::PlottedGauge(const QString& name)
 {
-    if (name.isEmpty())
-        return nullptr;
-    const int32_t index = WaterModule::FindWaterGauge(name, true);
-    if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size())
-        return nullptr;
-    return &WaterModule::WaterRecords[size_t(index)];
+    return Plotted<WaterStore>(name);
 }
 
 CFigWater::CFigWater()
@@ -64,17 +66,6 @@ CFigWater::CFigWater()
 }
 
 CFigWater::~CFigWater() = default;
-
-QString CFigWater::Data(int16_t index) const { return slots_.At(index).data; }
-void CFigWater::SetData(int16_t index, const QString& name) { slots_.At(index).data = name; }
-int16_t CFigWater::LStyle(int16_t index) const { return slots_.At(index).style; }
-void CFigWater::SetLStyle(int16_t index, int16_t value) { slots_.At(index).style = value; }
-int16_t CFigWater::LThick(int16_t index) const { return slots_.At(index).thick; }
-void CFigWater::SetLThick(int16_t index, int16_t value) { slots_.At(index).thick = value; }
-int16_t CFigWater::lColor(int16_t index) const { return slots_.At(index).colour; }
-void CFigWater::SetlColor(int16_t index, int16_t value) { slots_.At(index).colour = value; }
-int16_t CFigWater::LMark(int16_t index) const { return slots_.At(index).mark; }
-void CFigWater::SetLMark(int16_t index, int16_t value) { slots_.At(index).mark = value; }
 
 bool CFigWater::PlottedValue(const WaterGaugeRecord& gauge, double date, double value, double& plotted) const
 {
@@ -127,40 +118,18 @@ void CFigWater::GetLayoutFromGraph()
 
 void CFigWater::ApplyAutoScale(double max, double min)
 {
-    if (!(max > min) || !std::isfinite(max - min))
-        return;
-    if (AutoMePitch)
-        MePitch = DrawDC::NiceTickInterval(max - min, Height(), 0.001);
-    if (AutoMeSubPitch)
-        MeSubPitch = MePitch >= 0.005 ? MePitch / 5.0 : 0.0;
-    if (AutoDataYMax) {
-        // With no level above the ground the scale starts at the ground surface.
-        DataYMax = DrawStyle == 0 && !(max > 0.0)
-                       ? 0.0
-                       : std::min(DrawDC::SnapToInterval(max, true, MePitch), WaterScaleLimit);
-    }
-    if (AutoDataYMin)
-        DataYMin = std::max(DrawDC::SnapToInterval(min, false, MePitch), -WaterScaleLimit);
+    // With no level above the ground the depth scale starts at the ground surface.
+    TimeChartScale::ApplyFineAutoScale(*this, max, min, TimeChartScale::FineEnds{.topAtZero = DrawStyle == 0});
 }
 
 int32_t CFigWater::GetCacheNo() const
 {
-    int64_t sum = 0;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const WaterGaugeRecord* gauge = PlottedGauge(slot.data))
-            sum += gauge->Revision;
-    }
-    return int32_t(sum);
+    return SlotCacheNo<WaterStore>();
 }
 
 int32_t CFigWater::GetCacheDataNum(int32_t k) const
 {
-    int64_t size = 10;
-    for (const TimeChartSlot& slot : slots_) {
-        if (const WaterGaugeRecord* gauge = PlottedGauge(slot.data))
-            size += int64_t(k) * gauge->PointCount + 10;
-    }
-    return int32_t(std::clamp<int64_t>(size, 0, INT32_MAX));
+    return SlotCacheDataNum<WaterStore>(k);
 }
 
 std::vector<double> CFigWater::DrawnFrom(const CGraphInfo& ginfo) const
@@ -170,8 +139,7 @@ std::vector<double> CFigWater::DrawnFrom(const CGraphInfo& ginfo) const
     for (const TimeChartSlot& slot : slots_) {
         if (slot.data.isEmpty())
             continue;
-        from.insert(from.end(), {double(qHash(slot.data)), double(slot.style), double(slot.thick),
-                                 double(slot.colour), double(slot.mark)});
+        AppendSlotLooks(from, slot);
         // What turns a stored value into a plotted one can change without an edit of the readings.
         if (const WaterGaugeRecord* gauge = PlottedGauge(slot.data)) {
             from.insert(from.end(), {double(gauge->PointCount), double(gauge->InputInterval), double(gauge->PipeType),
@@ -183,22 +151,7 @@ std::vector<double> CFigWater::DrawnFrom(const CGraphInfo& ginfo) const
 
 void CFigWater::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    useCache_ = CacheModule::IsUseCache(vinfo);
-    if (CFigure* partner = FigShare()) {
-        ginfo.LegendSplit = true;
-        partner->Draw(vinfo, ginfo, rate);
-    }
-    SetWidth(ginfo.WidthTotal());
-    CheckCacheBeforeDraw(DrawnFrom(ginfo), vinfo, rate);
-
-    TimeChartPlot plot;
-    plot.xl = Left() + ginfo.WidthTitle();
-    plot.xr = Right() - ginfo.WidthLegend();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
-
+    StartPass(vinfo, ginfo, rate, DrawnFrom(ginfo));
     const double fullHeight = Height();
     std::vector<double> drawnFrom;
     if (IsSharedByT) {
@@ -206,19 +159,14 @@ void CFigWater::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
         drawnFrom = DrawnFrom(ginfo);
         CFigure::SetHeight(std::max(fullHeight - SiHeight, 0.0));
         if (DrawG2) {
-            TimeChartMonthLines::Draw(vinfo, rate, ginfo.DateStart, ginfo.DateEnd, plot.xl, plot.xr, Top(), Bottom(),
+            const TimeChartPlot band = PlotArea(vinfo, ginfo, rate);
+            TimeChartMonthLines::Draw(vinfo, rate, ginfo.DateStart, ginfo.DateEnd, band.xl, band.xr, Top(), Bottom(),
                                       LPitchG2, LStartG2, LStyleG2, LThickG2, LColorG2);
         }
     } else {
         double max = 0.0;
         double min = 0.0;
-        if (useCache_ && cache_.IsCacheMaxMin()) {
-            cache_.GetMaxMinData(max, min);
-        } else {
-            GetDataRange(max, min);
-            if (useCache_)
-                cache_.CacheMaxMinData(max, min);
-        }
+        PassMaxMin(max, min, [this](double& foundMax, double& foundMin) { GetDataRange(foundMax, foundMin); });
         ApplyAutoScale(max, min);
         TimeChartFrame::Texts texts;
         texts.unit = QStringLiteral("(m)");
@@ -228,11 +176,8 @@ void CFigWater::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     }
 
     const bool hasScale = DataYMax - DataYMin > 0.0;
+    const TimeChartPlot plot = PlotArea(vinfo, ginfo, rate);
     if (hasScale && Height() > 0.0) {
-        plot.bottom = Bottom();
-        plot.top = Top();
-        plot.yMin = DataYMin;
-        plot.yMax = DataYMax;
         CadJoinSegments = true;
         DrawSeries(vinfo, ginfo, rate, plot, drawnFrom);
         CadJoinSegments = false;
@@ -240,63 +185,38 @@ void CFigWater::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     if (IsSharedByT)
         CFigure::SetHeight(fullHeight);
 
-    if (hasScale && ginfo.WidthLegend() > 0.0) {
-        const bool rightHalf = ginfo.LegendSplit && IsShared() && !IsSharedByT;
-        DrawLegend(vinfo, rate, rightHalf ? Right() - ginfo.WidthLegend() / 2.0 : plot.xr);
-    }
+    // In a depth figure the legend keeps the column's left half.
+    if (hasScale && ginfo.WidthLegend() > 0.0)
+        DrawLegend(vinfo, rate, IsSharedByT ? plot.xr : LegendX(ginfo, plot.xr));
 }
 
 void CFigWater::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
                            const std::vector<double>& drawnFrom)
 {
-    if (useCache_ && cache_.IsCache()) {
-        cache_.DrawCache(view, rate, plot.xl, plot.xr, LSize);
-        return;
-    }
-    // A sheet period of no length places nothing.
-    if (!plot.CanPlace())
-        return;
     CDrawCache* recording = nullptr;
-    if (useCache_) {
-        cache_.CacheStart(GetCacheDataNum(3), GetCacheNo(), drawnFrom);
-        recording = &cache_;
-    }
-    for (const TimeChartSlot& slot : slots_) {
-        const WaterGaugeRecord* gauge = PlottedGauge(slot.data);
-        if (!gauge)
-            continue;
-        TimeChartLine line;
-        const size_t n = ReadingCount(*gauge);
+    if (!BeginSeriesPass(view, rate, plot, recording, [this] { return GetCacheDataNum(3); },
+                         [&] { return drawnFrom; }))
+        return;
+    DrawSlotLines<WaterStore>(view, graph, rate, plot, recording,
+                              [&](int16_t, const TimeChartSlot&, const WaterGaugeRecord& gauge, TimeChartLine& line) {
+        const size_t n = ReadingCount(gauge);
         line.points.reserve(n);
         for (size_t i = 0; i < n; ++i) {
             TimeChartLinePoint p;
-            p.date = gauge->Points[i].date;
-            p.counts = PlottedValue(*gauge, p.date, gauge->Points[i].value, p.value);
+            p.date = gauge.Points[i].date;
+            p.counts = PlottedValue(gauge, p.date, gauge.Points[i].value, p.value);
             line.points.push_back(p);
         }
         // Daily readings stand at midday.
-        line.offset = gauge->InputInterval == 0 ? 0.5 : 0.0;
+        line.offset = gauge.InputInterval == 0 ? 0.5 : 0.0;
         line.keepInFrame = PBLnDrawFrameRange;
-        line.label = FileModule::RefItemName(slot.data);
-        line.drawLabel = graph.WidthLegend() == 0.0;
-        TimeChartSeries::DrawLine(view, rate, plot, {slot.style, slot.thick, slot.colour, slot.mark, LSize}, line,
-                                  LineKessokuType, DeFont, recording);
-    }
-    SaveDXFModule::FlushCadShape(view);
-    if (recording)
-        cache_.CacheEnd();
+        return true;
+    });
 }
 
 void CFigWater::DrawLegend(CViewInfo& view, double rate, double x) const
 {
-    double y = Top() - 2.0 * DeFont.Size;
-    for (const TimeChartSlot& slot : slots_) {
-        if (!PlottedGauge(slot.data))
-            continue;
-        TimeChartSeries::DrawLegendRow(view, rate, x, y, {slot.style, slot.thick, slot.colour, slot.mark, LSize},
-                                       FileModule::RefItemName(slot.data), DeFont);
-        y -= 1.2 * DeFont.Size;
-    }
+    DrawSlotLegend<WaterStore>(view, rate, x, false);
 }
 
 bool CFigWater::ShowProperty()
@@ -314,19 +234,7 @@ bool CFigWater::ShowProperty()
 
 void CFigWater::GetDataTerm(double& StartDate, double& EndDate) const
 {
-    StartDate = NoDate;
-    EndDate = NoDate;
-    for (const TimeChartSlot& slot : slots_) {
-        if (slot.data.isEmpty())
-            continue;
-        const int32_t index = WaterModule::FindWaterGauge(slot.data, true);
-        if (index < 0)
-            continue;
-        double first = NoDate;
-        double last = NoDate;
-        WaterModule::GetWaterDataTerm(index, first, last);
-        TimeChartTerm::Widen(StartDate, EndDate, first, last, WaterModule::WaterRecords[size_t(index)].InputInterval);
-    }
+    SlotDataTerm<WaterStore>(StartDate, EndDate);
 }
 
 std::unique_ptr<CFigure> CFigWater::Copy() const
@@ -343,51 +251,22 @@ std::unique_ptr<CFigure> CFigWater::Copy() const
 void CFigWater::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
     const bool marks = TimeChartRecord::HoldsMarksOnSave(SaveVersion);
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
+    WriteChartHead(fn, Mode, SaveVersion);
     fn.WriteBool(IsSharedByT);
     fn.WriteLengthString(Title);
     TiFont.FileSave(fn, Mode);
     fn.WriteInt16(DrawStyle);
     DeFont.FileSave(fn, Mode);
-    const int16_t last = marks ? LastSlotOfFullRecord : LastSlotOfOldRecord;
-    fn.WriteInt16(last);
-    for (int16_t i = 0; i <= last; ++i) {
-        const TimeChartSlot& slot = slots_.At(i);
-        fn.WriteLengthString(Mode == 1 ? QString() : slot.data);
-        fn.WriteInt16(slot.style);
-        fn.WriteInt16(slot.thick);
-        fn.WriteInt16(slot.colour);
-        if (marks)
-            fn.WriteInt16(slot.mark);
-    }
+    slots_.Write(fn, marks ? LastSlotOfFullRecord : LastSlotOfOldRecord, Mode,
+                 [marks](BinaryWriter& out, const TimeChartSlot& slot) { TimeChartSlots::WritePen(out, slot, marks); });
     if (marks)
         fn.WriteDouble(LSize);
     TimeChartRecord::WriteScale(fn, *this, Mode);
-    for (const auto& [draw, style, thick, colour] :
-         {std::tuple{DrawG0, LStyleG0, LThickG0, LColorG0}, std::tuple{DrawG1, LStyleG1, LThickG1, LColorG1}}) {
-        fn.WriteBool(draw);
-        fn.WriteInt16(style);
-        fn.WriteInt16(thick);
-        fn.WriteInt16(colour);
-    }
-    if (marks) {
-        fn.WriteBool(DrawG2);
-        fn.WriteInt16(LStyleG2);
-        fn.WriteInt16(LThickG2);
-        fn.WriteInt16(LColorG2);
-    }
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
+    WriteLineGroups(fn, marks);
+    WriteMonthLinePitch(fn, SaveVersion);
     if (SaveVersion >= QLatin1String("6.90.002"))
         fn.WriteBool(PBLnDrawFrameRange);
-    if (SaveVersion >= QLatin1String("7.00.003"))
-        fn.WriteInt16(LineKessokuType);
+    WriteLineJoinRule(fn, SaveVersion);
 }
 
 void CFigWater::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
@@ -402,53 +281,23 @@ void CFigWater::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const
     read.SetFigShare(nullptr);
 
     const bool marks = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
-    read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        read.SetWriteWaku(side, fn.ReadBool());
-    read.AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    read.SetIsShared(fn.ReadBool());
+    read.ReadChartHead(fn, Mode, FVersion, LoadVersion);
     read.IsSharedByT = fn.ReadBool();
     read.Title = fn.ReadLengthString();
     read.TiFont.FileLoad(fn, Mode);
     read.DrawStyle = fn.ReadInt16();
     read.DeFont.FileLoad(fn, Mode);
-    const int16_t last = fn.ReadInt16();
-    if (last < -1 || last > LastSlotOfAnyRecord)
-        throw DataFileError(QStringLiteral("孔内水位グラフの系列数が正しくありません。(%1)").arg(int(last) + 1));
-    for (int16_t i = 0; i <= last; ++i) {
-        TimeChartSlot dropped;
-        TimeChartSlot& slot = i < SlotCount ? read.slots_.At(i) : dropped;
-        slot.data = fn.ReadLengthString();
-        slot.style = fn.ReadInt16();
-        slot.thick = fn.ReadInt16();
-        slot.colour = fn.ReadInt16();
-        if (marks)
-            slot.mark = fn.ReadInt16();
-    }
+    // Older writers kept room for more slots than are drawn; those are read past.
+    read.slots_.Read(
+        fn, [marks](BinaryReader& in, TimeChartSlot& slot) { TimeChartSlots::ReadPen(in, slot, marks); },
+        QStringLiteral("孔内水位グラフ"));
     if (marks)
         read.LSize = fn.ReadDouble();
     TimeChartRecord::ReadScale(fn, read, Mode);
-    read.DrawG0 = fn.ReadBool();
-    read.LStyleG0 = fn.ReadInt16();
-    read.LThickG0 = fn.ReadInt16();
-    read.LColorG0 = fn.ReadInt16();
-    read.DrawG1 = fn.ReadBool();
-    read.LStyleG1 = fn.ReadInt16();
-    read.LThickG1 = fn.ReadInt16();
-    read.LColorG1 = fn.ReadInt16();
-    if (marks) {
-        read.DrawG2 = fn.ReadBool();
-        read.LStyleG2 = fn.ReadInt16();
-        read.LThickG2 = fn.ReadInt16();
-        read.LColorG2 = fn.ReadInt16();
-    }
-    if (LoadVersion >= QLatin1String("6.90.000")) {
-        read.LPitchG2 = fn.ReadInt16();
-        read.LStartG2 = fn.ReadInt16();
-    }
+    read.ReadLineGroups(fn, marks);
+    read.ReadMonthLinePitch(fn, LoadVersion);
     read.PBLnDrawFrameRange = LoadVersion >= QLatin1String("6.90.002") && fn.ReadBool();
-    read.LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
-                                                                     : ProgramSettings.DefaultLineKessokuType;
+    read.ReadLineJoinRule(fn, LoadVersion);
 
     TakeChartFrom(read);
     IsSharedByT = read.IsSharedByT;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "document/timechart/CTimeChartFigure.h"
-#include "document/timechart/TimeChartSlots.h"
-
-#include <array>
+#include "document/timechart/CSlotChartFigure.h"
 
 struct TimeChartPlot;
 struct WaterGaugeRecord;
@@ -12,10 +9,9 @@ struct WaterGaugeRecord;
 // depth below ground or as elevation. Besides standing alone or sharing a
 // frame with a partner, it is the water-level partner of the depth figures,
 // which set its scale and the band it leaves free at the top before each draw.
-class CFigWater final : public CTimeChartFigure {
+class CFigWater final : public CSlotChartFigure {
 public:
     static constexpr int16_t TypeCode = 0;
-    static constexpr int16_t SlotCount = TimeChartSlots::Count;
 
     CFigWater();
     ~CFigWater() override;
@@ -29,18 +25,6 @@ public:
     double SiHeight = 0.0;
     // Lines cut at the frame and marks beyond its height left out.
     bool PBLnDrawFrameRange = false;
-
-    // Slot members; an index outside 0 to 99 throws std::out_of_range.
-    QString Data(int16_t index) const;
-    void SetData(int16_t index, const QString& name);
-    int16_t LStyle(int16_t index) const;
-    void SetLStyle(int16_t index, int16_t value);
-    int16_t LThick(int16_t index) const;
-    void SetLThick(int16_t index, int16_t value);
-    int16_t lColor(int16_t index) const;
-    void SetlColor(int16_t index, int16_t value);
-    int16_t LMark(int16_t index) const;
-    void SetLMark(int16_t index, int16_t value);
 
     // The whole scale from the data, whatever the Auto flags; left as it is
     // when no slot holds a reading.
@@ -63,7 +47,7 @@ public:
     // slots (0 always within for depths); false when no reading counted.
     bool GetDataRange(double& max, double& min) const;
     // The sum of the change counters of the plotted instruments.
-    int32_t GetCacheNo() const;
+    int32_t GetCacheNo() const override;
     int32_t GetCacheDataNum(int32_t k) const;
 
 private:
@@ -74,6 +58,4 @@ private:
     void DrawSeries(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
                     const std::vector<double>& drawnFrom);
     void DrawLegend(CViewInfo& view, double rate, double x) const;
-
-    TimeChartSlots slots_;
 };

@@ -2,7 +2,6 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
-#include "common/ProgramSettings.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
@@ -96,11 +95,7 @@ void CWeatherChartFigure::ApplyBarAutoScale(double max, double min)
 
 void CWeatherChartFigure::WriteWeatherHead(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
-    CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        fn.WriteBool(WriteWaku(side));
-    TimeChartRecord::WritePartner(fn, FigShare(), Mode, SaveVersion);
-    fn.WriteBool(IsShared());
+    WriteChartHead(fn, Mode, SaveVersion);
     // A template names no gauge.
     fn.WriteLengthString(Mode == 1 ? QString() : fileName_);
     fn.WriteLengthString(Title);
@@ -113,34 +108,13 @@ void CWeatherChartFigure::WriteWeatherHead(BinaryWriter& fn, int16_t Mode, const
 void CWeatherChartFigure::ReadWeatherHead(BinaryReader& fn, int16_t Mode, int16_t FVersion,
                                           const QString& LoadVersion)
 {
-    CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t side = 0; side < 4; ++side)
-        SetWriteWaku(side, fn.ReadBool());
-    AdoptPartner(TimeChartRecord::ReadPartner(fn, Mode, FVersion, LoadVersion));
-    SetIsShared(fn.ReadBool());
+    ReadChartHead(fn, Mode, FVersion, LoadVersion);
     fileName_ = fn.ReadLengthString();
     Title = fn.ReadLengthString();
     TiFont.FileLoad(fn, Mode);
     for (int16_t* value : {&DrawStyle, &LStyle, &LThick, &lColor, &HStyle})
         *value = fn.ReadInt16();
     TimeChartRecord::ReadScale(fn, *this, Mode);
-}
-
-void CWeatherChartFigure::WriteLineGroup(BinaryWriter& fn, bool draw, int16_t style, int16_t thick, int16_t colour)
-{
-    fn.WriteBool(draw);
-    fn.WriteInt16(style);
-    fn.WriteInt16(thick);
-    fn.WriteInt16(colour);
-}
-
-void CWeatherChartFigure::ReadLineGroup(BinaryReader& fn, bool& draw, int16_t& style, int16_t& thick,
-                                        int16_t& colour)
-{
-    draw = fn.ReadBool();
-    style = fn.ReadInt16();
-    thick = fn.ReadInt16();
-    colour = fn.ReadInt16();
 }
 
 void CWeatherChartFigure::WriteMonthLines(BinaryWriter& fn, const QString& SaveVersion) const
@@ -174,34 +148,6 @@ void CWeatherChartFigure::ReadPlotDates(BinaryReader& fn, int16_t Mode, const QS
     }
 }
 
-void CWeatherChartFigure::WriteMonthLinePitch(BinaryWriter& fn, const QString& SaveVersion) const
-{
-    if (SaveVersion >= QLatin1String("6.90.000")) {
-        fn.WriteInt16(LPitchG2);
-        fn.WriteInt16(LStartG2);
-    }
-}
-
-void CWeatherChartFigure::ReadMonthLinePitch(BinaryReader& fn, const QString& LoadVersion)
-{
-    if (LoadVersion >= QLatin1String("6.90.000")) {
-        LPitchG2 = fn.ReadInt16();
-        LStartG2 = fn.ReadInt16();
-    }
-}
-
-void CWeatherChartFigure::WriteLineJoinRule(BinaryWriter& fn, const QString& SaveVersion) const
-{
-    if (SaveVersion >= QLatin1String("7.00.003"))
-        fn.WriteInt16(LineKessokuType);
-}
-
-void CWeatherChartFigure::ReadLineJoinRule(BinaryReader& fn, const QString& LoadVersion)
-{
-    LineKessokuType = LoadVersion >= QLatin1String("7.00.003") ? fn.ReadInt16()
-                                                                : ProgramSettings.DefaultLineKessokuType;
-}
-
 void CWeatherChartFigure::StartWeatherPass(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
     useCache_ = CacheModule::IsUseCache(vinfo);
@@ -233,36 +179,6 @@ void CWeatherChartFigure::DrawWeatherFrame(CViewInfo& vinfo, const CGraphInfo& g
                                   Right() - ginfo.WidthLegend(), Top(), Bottom(), LPitchG2, LStartG2,
                                   LStyleMonthLine, LThickMonthLine, LColorMonthLine);
     }
-}
-
-TimeChartPlot CWeatherChartFigure::PlotArea(const CViewInfo& vinfo, const CGraphInfo& ginfo, double rate) const
-{
-    TimeChartPlot plot;
-    plot.xl = Left() + ginfo.WidthTitle();
-    plot.xr = Right() - ginfo.WidthLegend();
-    plot.bottom = Bottom();
-    plot.top = Top();
-    plot.dateStart = ginfo.DateStart;
-    plot.dateEnd = ginfo.DateEnd;
-    plot.yMin = DataYMin;
-    plot.yMax = DataYMax;
-    plot.viewHigh = vinfo.Top;
-    plot.viewLow = vinfo.Top - vinfo.Height * rate;
-    return plot;
-}
-
-bool CWeatherChartFigure::ReplayRecording(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, double markSize)
-{
-    if (!useCache_ || !cache_.IsCache())
-        return false;
-    cache_.DrawCache(vinfo, rate, plot.xl, plot.xr, markSize);
-    return true;
-}
-
-CDrawCache* CWeatherChartFigure::StartRecording(int32_t size, std::vector<double> drawnFrom)
-{
-    cache_.CacheStart(size, GetCacheNo(), std::move(drawnFrom));
-    return &cache_;
 }
 
 void CWeatherChartFigure::AppendUndrawnDates(std::vector<double>& from) const

@@ -81,22 +81,12 @@ protected:
     // template), title and its font, the pen and hatch, the scale.
     void WriteWeatherHead(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const;
     void ReadWeatherHead(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion);
-    // One line group: drawn flag, pattern, thickness and colour.
-    static void WriteLineGroup(BinaryWriter& fn, bool draw, int16_t style, int16_t thick, int16_t colour);
-    static void ReadLineGroup(BinaryReader& fn, bool& draw, int16_t& style, int16_t& thick, int16_t& colour);
     // The month-line group, under the versions that hold marks.
     void WriteMonthLines(BinaryWriter& fn, const QString& SaveVersion) const;
     void ReadMonthLines(BinaryReader& fn, const QString& LoadVersion);
     // The plot-date option and the undrawn dates, from 4.00.005.
     void WritePlotDates(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const;
     void ReadPlotDates(BinaryReader& fn, int16_t Mode, const QString& LoadVersion);
-    // The month-line pitch and start, from 6.90.000.
-    void WriteMonthLinePitch(BinaryWriter& fn, const QString& SaveVersion) const;
-    void ReadMonthLinePitch(BinaryReader& fn, const QString& LoadVersion);
-    // The rule that joins a line over missing readings, from 7.00.003; older
-    // records take the program's default.
-    void WriteLineJoinRule(BinaryWriter& fn, const QString& SaveVersion) const;
-    void ReadLineJoinRule(BinaryReader& fn, const QString& LoadVersion);
 
     // The drawing steps the kinds share, in the order a pass takes them.
     //
@@ -116,30 +106,9 @@ protected:
         double keptMax_;
         double keptMin_;
     };
-    // The drawn range as the recording kept it, else as `compute(max, min)`
-    // finds it, kept for the next pass when this one records.
-    template <class Compute>
-    void PassMaxMin(double& max, double& min, Compute compute)
-    {
-        if (useCache_ && cache_.IsCacheMaxMin()) {
-            cache_.GetMaxMinData(max, min);
-            return;
-        }
-        compute(max, min);
-        if (useCache_)
-            cache_.CacheMaxMinData(max, min);
-    }
     // The frame with its texts, then the month lines when they are drawn.
     void DrawWeatherFrame(CViewInfo& vinfo, const CGraphInfo& ginfo, double rate,
                           const TimeChartFrame::Texts& texts);
-    // Where the readings land: the plot area between title and legend columns
-    // over the sheet's period and the chart's current scale.
-    TimeChartPlot PlotArea(const CViewInfo& vinfo, const CGraphInfo& ginfo, double rate) const;
-    // Replays the screen recording when this pass may and one is kept; true
-    // when it did, and the readings are then drawn.
-    bool ReplayRecording(CViewInfo& vinfo, double rate, const TimeChartPlot& plot, double markSize);
-    // Starts the recording of a pass that records; the recording to draw into.
-    CDrawCache* StartRecording(int32_t size, std::vector<double> drawnFrom);
     // Appends the undrawn dates to what the recording depends on.
     void AppendUndrawnDates(std::vector<double>& from) const;
     // The readings a gauge holds, never more than it has points for.

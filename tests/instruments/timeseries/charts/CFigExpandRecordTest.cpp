@@ -129,11 +129,29 @@ TEST_F(CFigExpandRecordTest, TemplatesLeaveTheNamesOutAndOldSheetsTheReferenceDa
     CFigExpand read;
     const QByteArray bytes = Saved(*filled, QStringLiteral("7.03.000"), 1);
     BinaryReader reader(bytes);
-    read.FileLoad(reader, 1, 0, QStringLiteral("7.03.000"));
+    read.FileLoad(reader, 1, 2, QStringLiteral("7.03.000"));
+    EXPECT_TRUE(reader.AtEnd());
     EXPECT_EQ(read.Data(0), QString());
     EXPECT_EQ(read.Data(99), QString());
-    EXPECT_EQ(read.DateStd, CTimeChartFigure::NoDateStd) << "a sheet record of format 0 holds no reference date";
+    EXPECT_EQ(read.DateStd, filled->DateStd);
     EXPECT_EQ(read.Title, filled->Title);
+
+    // A sheet of record version 0 holds no reference date; all after it is read as written.
+    for (const char* version : {"1.10.000", "7.03.000"}) {
+        SCOPED_TRACE(version);
+        const QString text = QString::fromLatin1(version);
+        const QByteArray old = WithoutReferenceDate(Saved(*filled, text), filled->DateStd);
+        CFigExpand oldChart;
+        BinaryReader oldReader(old);
+        oldChart.FileLoad(oldReader, 0, 0, text);
+        EXPECT_TRUE(oldReader.AtEnd());
+        EXPECT_EQ(oldChart.DateStd, CTimeChartFigure::NoDateStd);
+        EXPECT_EQ(oldChart.Data(29), QStringLiteral("S-30"));
+        EXPECT_EQ(oldChart.DataYMax, 40.0);
+        auto expected = Filled();
+        expected->DateStd = CTimeChartFigure::NoDateStd;
+        EXPECT_EQ(Saved(oldChart, text), Saved(*expected, text));
+    }
 }
 
 TEST_F(CFigExpandRecordTest, UnderTheQzSignatureAnOldVersionTextStillHoldsTheMarks)

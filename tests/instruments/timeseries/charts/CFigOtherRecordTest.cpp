@@ -164,17 +164,28 @@ TEST_F(CFigOtherRecordTest, TemplatesLeaveTheNamesOutAndOldSheetsTheDateAndUnit)
     const auto filled = Filled();
     const QByteArray bytes = Saved(*filled, QStringLiteral("7.03.000"), 1);
     const auto readChart = Read(bytes, QStringLiteral("7.03.000"), 2, 1);
-        const CFigOther& read = *readChart;
+    const CFigOther& read = *readChart;
     EXPECT_EQ(read.Data(0), QString());
     EXPECT_EQ(read.Data(99), QString());
     EXPECT_EQ(read.LMark(0), 6);
     EXPECT_EQ(read.Unit, QStringLiteral("mm"));
 
-    const auto oldChart = Read(Saved(*filled, QStringLiteral("7.03.000")), QStringLiteral("7.03.000"), 0);
+    // A sheet of record version 0 holds neither the reference date nor the unit
+    // ("mm", 2 + 2 bytes); all after them is read as written.
+    for (const char* version : {"1.10.000", "7.03.000"}) {
+        SCOPED_TRACE(version);
+        const QString text = QString::fromLatin1(version);
+        const auto oldChart = Read(WithoutReferenceDate(Saved(*filled, text), filled->DateStd, 4), text, 0);
         const CFigOther& old = *oldChart;
-    EXPECT_EQ(old.DateStd, CTimeChartFigure::NoDateStd) << "a sheet record of format 0 holds no reference date";
-    EXPECT_EQ(old.Unit, QString());
-    EXPECT_EQ(old.Data(0), QStringLiteral("R-1"));
+        EXPECT_EQ(old.DateStd, CTimeChartFigure::NoDateStd);
+        EXPECT_EQ(old.Unit, QString());
+        EXPECT_EQ(old.Data(0), QStringLiteral("R-1"));
+        EXPECT_EQ(old.HStyle(29), 5);
+        auto expected = Filled();
+        expected->DateStd = CTimeChartFigure::NoDateStd;
+        expected->Unit.clear();
+        EXPECT_EQ(Saved(old, text), Saved(*expected, text));
+    }
 }
 
 TEST_F(CFigOtherRecordTest, UnderTheQzSignatureAnOldVersionTextStillHoldsTheMarks)

@@ -101,6 +101,30 @@ TEST_F(CFigTiltATest, EveryVersionGateWritesItsFieldsAndReadsThemBack)
     }
 }
 
+TEST_F(CFigTiltATest, ASheetOfRecordVersion0HoldsNoReferenceDate)
+{
+    CFigTiltA filled;
+    filled.fileName = QStringLiteral("T-1");
+    filled.DateStd = Day0 + 3.0;
+    filled.SetHStyle(3, 5);
+    filled.LstDateUndraw.Add(Day0 + 4);
+    for (const char* version : {"1.10.000", "7.03.000"}) {
+        SCOPED_TRACE(version);
+        const QString text = QString::fromLatin1(version);
+        const QByteArray old = WithoutReferenceDate(Saved(filled, text), filled.DateStd);
+        CFigTiltA read;
+        BinaryReader reader(old);
+        read.FileLoad(reader, 0, 0, text);
+        EXPECT_TRUE(reader.AtEnd());
+        EXPECT_EQ(read.DateStd, CTimeChartFigure::NoDateStd);
+        EXPECT_EQ(read.fileName, QStringLiteral("T-1"));
+        EXPECT_EQ(read.HStyle(3), 5);
+        filled.DateStd = CTimeChartFigure::NoDateStd;
+        EXPECT_EQ(Saved(read, text), Saved(filled, text));
+        filled.DateStd = Day0 + 3.0;
+    }
+}
+
 TEST_F(CFigTiltATest, BadRecordsEndInAClearErrorAndLeaveTheChart)
 {
     CFigTiltA filled;

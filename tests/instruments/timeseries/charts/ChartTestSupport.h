@@ -17,11 +17,25 @@
 #include "instruments/timeseries/charts/CFigTiltA.h"
 
 #include <QRegularExpression>
+#include <QtEndian>
 
+#include <bit>
 #include <vector>
 
 class ChartTest : public SeriesTest, protected ChartRecordingView, protected SeriesChartReadings {
 protected:
+    // The record as a sheet of record version 0 holds it: without the stored
+    // reference date and the given number of bytes after it.
+    static QByteArray WithoutReferenceDate(QByteArray record, double dateStd, qsizetype bytesAfter = 0)
+    {
+        QByteArray date(8, '\0');
+        qToLittleEndian(std::bit_cast<quint64>(dateStd), date.data());
+        const qsizetype at = record.indexOf(date);
+        EXPECT_GE(at, 0);
+        EXPECT_EQ(record.indexOf(date, at + 1), -1) << "the date is stored once";
+        return record.remove(at, 8 + bytesAfter);
+    }
+
     void SetUp() override
     {
         SeriesTest::SetUp();

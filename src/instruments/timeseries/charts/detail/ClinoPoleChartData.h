@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/Values.h"
+#include "document/timechart/TimeChartSlots.h"
+#include "files/FileModule.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
 
 #include <QString>
@@ -20,6 +22,21 @@ inline int32_t PlottedIndex(const QString& name)
     const int32_t index = ClinoPoleModule::FindClinoPoleGauge(name, true);
     return index >= 0 && size_t(index) < ClinoPoleModule::Gauges().size() ? index : -1;
 }
+
+// The clinopoles as the chart's slot loops reach them.
+struct Store {
+    using Record = ClinoPoleGaugeRecord;
+    static int32_t Find(const QString& name) { return PlottedIndex(name); }
+    static const Record& At(int32_t index) { return ClinoPoleModule::Gauges()[size_t(index)]; }
+    static int64_t Revision(const Record& gauge) { return gauge.ChangeCount; }
+    static int64_t ReadingCount(const Record& gauge) { return gauge.Count; }
+    static int16_t InputInterval(const Record& gauge) { return int16_t(gauge.InpType); }
+    static void DataTerm(int32_t index, double& first, double& last)
+    {
+        ClinoPoleModule::GetClinoPoleDataTerm(index, first, last);
+    }
+    static QString Label(const TimeChartSlot& slot) { return FileModule::RefItemName(slot.data); }
+};
 
 inline size_t ReadingCount(const ClinoPoleGaugeRecord& gauge)
 {
