@@ -54,8 +54,9 @@ protected:
         EXPECT_NE(sheet, nullptr);
         auto* form = sheet ? dynamic_cast<PaperForm*>(sheet->PaperView()) : nullptr;
         EXPECT_NE(form, nullptr) << "the sheet window did not open";
-        if (form)
+        if (form) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        }
         return form;
     }
 
