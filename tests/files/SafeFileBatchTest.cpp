@@ -1,6 +1,6 @@
-#include "TempSite.h"
-
 #include "files/SafeFileBatch.h"
+
+#include "files/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,12 +14,12 @@ namespace {
 
 QByteArray ReadBatchTestFile(const QString& path)
 {
-    return TempSiteTest<>::ReadFile(path);
+    return SafeFile::ReadFileWhole(path).value_or("<missing>");
 }
 
 void PutBatchTestFile(const QString& path, const QByteArray& bytes)
 {
-    TempSiteTest<>::WriteFile(path, bytes);
+    ASSERT_TRUE(SafeFile::WriteFileWhole(path, bytes)) << path.toStdString();
 }
 
 ino_t InodeOf(const QString& path)
