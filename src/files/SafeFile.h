@@ -7,7 +7,8 @@
 
 // Whole-or-nothing file writes: the new contents go to a hidden temporary file
 // in the target's folder, flushed to the disk, which replaces the target in one
-// rename only once it is complete. A failure leaves the old file as it was.
+// rename only once it is complete; the folder is flushed after the rename. A
+// failure leaves the old file as it was. SafeFileBatch writes many files so.
 namespace SafeFile {
 
 // Writes `bytes` as the whole file. False (with the reason in `errorText`

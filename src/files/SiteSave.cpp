@@ -13,6 +13,7 @@
 #include "files/KindRegistry.h"
 #include "files/RecInfoModule.h"
 #include "files/SafeFile.h"
+#include "files/SafeFileBatch.h"
 #include "files/SiteFileState.h"
 #include "files/SystemModule.h"
 #include "files/TextLineWriter.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -126,16 +128,20 @@ public:
         } catch (const DataFileError&) {
             written = false;
         }
-        written = written && SafeFile::WriteFileWhole(target_ + fileName, writer.Data());
-        if (!written || IsOlderFormat(code_)) {
-            // A copy in an older format saves nothing of the site itself.
-            kindOps->SetUnsaved(slot, written ? unsaved : true);
-            if (!written)
-                return Fail(fileName);
-        } else {
-            kindOps->SetDataPath(slot, target_ + fileName);
+        written = written && batch_.Write(target_ + fileName, writer.Data());
+        if (!written) {
+            kindOps->SetUnsaved(slot, true);
+            return Fail(fileName);
         }
         written_.insert(fileName);
+        AfterCommit(fileName, [this, kindOps, slot, unsaved, path = target_ + fileName](bool replaced) {
+            if (!replaced)
+                kindOps->SetUnsaved(slot, true);
+            else if (IsOlderFormat(code_))
+                kindOps->SetUnsaved(slot, unsaved); // a copy in an older format saves nothing of the site itself
+            else
+                kindOps->SetDataPath(slot, path);
+        });
         return true;
     }
 
@@ -160,17 +166,21 @@ public:
             } catch (const DataFileError&) {
                 written = false;
             }
-            written = written && SafeFile::WriteFileWhole(target_ + fileName, writer.Data());
-            if (!written || IsOlderFormat(code_)) {
-                sheet->IsChanged = written ? changed : true;
-                if (!written) {
-                    Fail(fileName);
-                    continue;
-                }
-            } else {
-                sheet->sPath = target_ + fileName;
+            written = written && batch_.Write(target_ + fileName, writer.Data());
+            if (!written) {
+                sheet->IsChanged = true;
+                Fail(fileName);
+                continue;
             }
             written_.insert(fileName);
+            AfterCommit(fileName, [this, sheet, changed, path = target_ + fileName](bool replaced) {
+                if (!replaced)
+                    sheet->IsChanged = true;
+                else if (IsOlderFormat(code_))
+                    sheet->IsChanged = changed;
+                else
+                    sheet->sPath = path;
+            });
         }
     }
 
@@ -209,10 +219,35 @@ public:
                 fileName);
         if (!QFileInfo(source).isFile())
             return;
-        if (SafeFile::CopyFileWhole(source, target_ + fileName))
-            written_.insert(fileName);
-        else
+        if (!batch_.Copy(source, target_ + fileName)) {
             Fail(fileName);
+            return;
+        }
+        written_.insert(fileName);
+        AfterCommit(fileName, [](bool) {});
+    }
+
+    // Puts every file written since the last commit in place, all flushed to
+    // the disk together, then settles the records they were written from. A
+    // record counts as saved only once its file is in place.
+    void Commit()
+    {
+        const QStringList failed = batch_.Commit();
+        const QSet<QString> failedTargets(failed.begin(), failed.end());
+        std::vector<Written> committed;
+        committed.swap(pending_);
+        for (Written& file : committed) {
+            const bool replaced = !failedTargets.contains(target_ + file.fileName);
+            file.settle(replaced);
+            if (!replaced)
+                Fail(file.fileName);
+        }
+    }
+
+    // `settle` runs at the commit, told whether the file took its target's place.
+    void AfterCommit(const QString& fileName, std::function<void(bool)> settle)
+    {
+        pending_.push_back({fileName, std::move(settle)});
     }
 
     bool Fail(const QString& what)
@@ -225,11 +260,19 @@ public:
     const QStringList& Failures() const { return failures_; }
 
 private:
+    // A file in the batch and what its record is told at the commit.
+    struct Written {
+        QString fileName;
+        std::function<void(bool)> settle;
+    };
+
     int32_t code_;
     QString version_;
     QString target_;
     QSet<QString> written_;
     QStringList failures_;
+    SafeFileBatch batch_;
+    std::vector<Written> pending_;
 };
 
 } // namespace
@@ -278,7 +321,9 @@ bool SaveItemFile(int kind, int32_t slot)
     if (position < 0 || position >= OpenGenba.Count(kind))
         return false;
     SiteWriter writer;
-    return writer.SaveItem(kind, slot, OpenGenba.NameList[kind].at(position));
+    writer.SaveItem(kind, slot, OpenGenba.NameList[kind].at(position));
+    writer.Commit();
+    return writer.Failures().isEmpty();
 }
 
 SaveResult SaveGenbaData()
@@ -319,6 +364,8 @@ SaveResult SaveGenbaData()
         writer.SaveKind(kind);
     if (code == SaveAsFormatCode)
         writer.CarryCompanions();
+    // The site file lists the items: their files are in place before it.
+    writer.Commit();
     Progress(90);
 
     // The site-file writer and the commit show their own failures; an

@@ -4,6 +4,7 @@
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
 #include "files/SafeFile.h"
+#include "files/SafeFileBatch.h"
 #include "files/SystemModule.h"
 #include "platform/MessageBoxes.h"
 
@@ -66,6 +67,21 @@ bool ConfirmDiscardAutoSaved(const QString& genbaName)
                                         "よろしいですか？");
     return MessageBoxes::Show(nullptr, text, MessageBoxes::Icon::Warning, QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::No) == QMessageBox::Yes;
+}
+
+// Puts every ordinary file of the work folder in place in the site folder as
+// CopyFolderFiles does, but as a second name of the same file where it can:
+// the files of both folders are only ever replaced whole, never written in
+// place, and are already on the disk. All are put in place together, then
+// the folder is flushed to the disk once.
+bool LinkFolderFiles(const QString& source, const QString& target)
+{
+    SafeFileBatch batch;
+    bool allPlaced = true;
+    for (const QFileInfo& file : OrdinaryFiles(source))
+        if (!batch.Link(file.filePath(), FileModule::AddTrailingBackslash(target) + file.fileName()))
+            allPlaced = false;
+    return batch.Commit().isEmpty() && allPlaced;
 }
 
 } // namespace
@@ -135,7 +151,7 @@ bool CommitWorkFolder()
     if (!WorkFolderPath.isEmpty() && QFileInfo(WorkFolderPath).isDir() && !GenbaListFolder.isEmpty() &&
         IsUsableFolderName(OpenGenba.Name)) {
         const QString target = AddTrailingBackslash(GenbaListFolder) + OpenGenba.Name;
-        committed = QFileInfo(target).isDir() && CopyFolderFiles(WorkFolderPath, target);
+        committed = QFileInfo(target).isDir() && LinkFolderFiles(WorkFolderPath, target);
     }
     if (!committed)
         MessageBoxes::Show(nullptr, QStringLiteral("保存に失敗しました。"), MessageBoxes::Icon::None);
@@ -146,11 +162,13 @@ bool CopyFolderFiles(const QString& source, const QString& target)
 {
     if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isDir() || !QFileInfo(target).isDir())
         return false;
+    // All copied first, then flushed to the disk together and put in place.
+    SafeFileBatch batch;
     bool allCopied = true;
     for (const QFileInfo& file : OrdinaryFiles(source))
-        if (!SafeFile::CopyFileWhole(file.filePath(), AddTrailingBackslash(target) + file.fileName()))
+        if (!batch.Copy(file.filePath(), AddTrailingBackslash(target) + file.fileName()))
             allCopied = false;
-    return allCopied;
+    return batch.Commit().isEmpty() && allCopied;
 }
 
 bool DeleteFolderFiles(const QString& folder)

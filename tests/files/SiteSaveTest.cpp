@@ -146,6 +146,24 @@ TEST_F(SiteSaveTest, AFailedWriteCommitsNothingAndKeepsEverythingToTryAgain)
     EXPECT_EQ(messages.last(), QStringLiteral("保存に失敗しました。\r\nW-1.wat"));
 }
 
+TEST_F(SiteSaveTest, AnItemWhoseFileCannotTakeItsPlaceStaysUnsavedAndTheOthersAreSaved)
+{
+    OpenWithChangedItem(KindWater, QStringLiteral("W-1"), "water");
+    const int32_t tilt = KindRegistry::Find(KindTilt)->New(QStringLiteral("T-1"));
+    Table(KindTilt)[size_t(tilt)].unsaved = true;
+    ASSERT_TRUE(QDir().mkpath(Work() + QStringLiteral("/W-1.wat"))); // nothing can replace a folder
+
+    const auto result = FileModule::SaveGenbaData();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failures, QStringList{QStringLiteral("W-1.wat")});
+    EXPECT_TRUE(Table(KindWater)[0].unsaved);
+    EXPECT_FALSE(Table(KindTilt)[size_t(tilt)].unsaved);
+    EXPECT_TRUE(OpenGenba.Changed);
+    EXPECT_TRUE(QFileInfo::exists(Work() + QStringLiteral("/T-1.tlt")));
+    for (const QString& name : FilesIn(Work()))
+        EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << "a temporary is left: " << name.toStdString();
+}
+
 TEST_F(SiteSaveTest, ASaveCannotStartWhileAnotherRuns)
 {
     ASSERT_TRUE(FileModule::LoadGenbaData(siteName));

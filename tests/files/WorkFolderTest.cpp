@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray ReadWorkTestFile(const QString& path)
@@ -177,6 +179,27 @@ TEST_F(WorkFolderFixture, CommitCopiesEveryFileWholeAndKeepsTheOthers)
     EXPECT_EQ(ReadWorkTestFile(siteFolder + "/B.wat"), "B stays");
     EXPECT_EQ(QDir(siteFolder).entryList(QDir::Files | QDir::Hidden).size(), 3); // no temporaries left
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WorkFolderFixture, CommitPutsTheWorkFilesInPlaceWithoutCopyingThem)
+{
+    ASSERT_TRUE(FileModule::PrepareWorkFolder(QStringLiteral("現場A")));
+    ASSERT_TRUE(SafeFile::WriteFileWhole(WorkPath() + "/A.wat", "new A"));
+    PutWorkTestFile(siteFolder + "/A.wat", "old A");
+    ASSERT_TRUE(QFile::setPermissions(siteFolder + "/A.wat", QFile::permissions(WorkPath() + "/A.wat")));
+    auto inode = [](const QString& path) {
+        struct stat state {};
+        return ::stat(QFile::encodeName(path).constData(), &state) == 0 ? state.st_ino : 0;
+    };
+
+    EXPECT_TRUE(FileModule::CommitWorkFolder());
+    EXPECT_EQ(inode(siteFolder + "/A.wat"), inode(WorkPath() + "/A.wat"));
+    // The next save replaces the work file whole; the site keeps the committed one.
+    ASSERT_TRUE(SafeFile::WriteFileWhole(WorkPath() + "/A.wat", "newer A"));
+    EXPECT_EQ(ReadWorkTestFile(siteFolder + "/A.wat"), "new A");
+    EXPECT_TRUE(FileModule::CommitWorkFolder());
+    EXPECT_EQ(ReadWorkTestFile(siteFolder + "/A.wat"), "newer A");
+    EXPECT_EQ(QDir(siteFolder).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporaries left
 }
 
 TEST_F(WorkFolderFixture, ACopyThatFailsIsReportedAndTheRestIsCopied)
