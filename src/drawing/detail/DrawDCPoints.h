@@ -36,12 +36,12 @@ inline int32_t ToPictureUnits(double v)
 
 inline int32_t PictureU(const CViewInfo& view, double scale, double x)
 {
-    return ToPictureUnits((x - view.Left) / scale);
+    return ToPictureUnits((x - view.OriginLeft()) / scale);
 }
 
 inline int32_t PictureV(const CViewInfo& view, double scale, double y)
 {
-    return ToPictureUnits((y - view.Top) / scale);
+    return ToPictureUnits((y - view.OriginTop()) / scale);
 }
 
 inline int32_t ToDeviceUnits(double v)
@@ -75,13 +75,13 @@ public:
 
     Converted Convert(const CViewInfo& view, double scale, double x, double y)
     {
-        if (!(x == x_ && y == y_ && scale == scale_ && view.Left == left_ && view.Top == top_ &&
+        if (!(x == x_ && y == y_ && scale == scale_ && view.OriginLeft() == left_ && view.OriginTop() == top_ &&
               PaperModule::DeviceFactorX == factorX_ && PaperModule::DeviceFactorY == factorY_)) {
             x_ = x;
             y_ = y;
             scale_ = scale;
-            left_ = view.Left;
-            top_ = view.Top;
+            left_ = view.OriginLeft();
+            top_ = view.OriginTop();
             factorX_ = PaperModule::DeviceFactorX;
             factorY_ = PaperModule::DeviceFactorY;
             last_.u = PictureU(view, scale, x);
