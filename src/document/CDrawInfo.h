@@ -5,7 +5,9 @@
 #include "document/CPaperInfo.h"
 #include "document/ColFigure.h"
 
+#include <QPoint>
 #include <QPointF>
+#include <QRegion>
 #include <QString>
 
 #include <cstdint>
@@ -166,6 +168,12 @@ public:
     void DrawSheet(CViewInfo& view, bool movingOnly, bool overlayOnly);
     // The window's redraw; `viewChanged` after a zoom or an explicit update.
     void Redraw(CViewInfo& view, bool viewChanged);
+    // The window's redraw after its view moved at the same zoom: the last
+    // picture is moved by whole pixels and only what it uncovers is drawn,
+    // equal to a whole redraw there. False, and nothing drawn, when the last
+    // picture cannot be moved (none, another zoom or size, a frozen screen, a
+    // figure being moved or added): the caller redraws whole.
+    bool RedrawScrolled(CViewInfo& view);
     // The whole sheet drawn onto another surface with the view.
     void DrawSheetInto(CViewInfo& view, DrawSurface* dc);
     // Paints (0, 0)-(width, height) of the surface in the colour (0x00BBGGRR).
@@ -235,6 +243,11 @@ private:
     std::unique_ptr<CPaperInfo> paperInfo_;
     std::shared_ptr<ISheetWindow> paperView_;
     std::unique_ptr<CBitmapBuffer> buffer_;
+    // The raster offset of the buffer's last window picture; none when the
+    // buffer holds anything else.
+    std::optional<QPoint> drawnRaster_;
+    // The part of the buffer a scrolled redraw draws; empty for a whole one.
+    QRegion scrolledPart_;
     CFigMigrater lender_;
     double offsetX_ = 0.0;
     double offsetY_ = 0.0;

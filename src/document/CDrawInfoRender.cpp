@@ -11,6 +11,10 @@
 #include "drawing/ZColor_.h"
 
 #include <QPointF>
+#include <QRegion>
+
+#include <algorithm>
+#include <optional>
 
 #include <cmath>
 
@@ -36,6 +40,61 @@ struct SheetOriginRestore {
         }
     }
 };
+
+// Whole device pixels by which the window's raster is moved at the view's
+// position: the raster is drawn from the anchor, the picture shows it from Left
+// and Top.
+QPoint RasterOffset(const CViewInfo& view, double rate)
+{
+    const double scale = rate / 10.0;
+    const double shiftX = view.Left - view.Anchor.left;
+    const double shiftY = view.Top - view.Anchor.top;
+    const auto pixels = [](double v) { return std::isfinite(v) ? int(std::clamp(std::nearbyint(v), -1e9, 1e9)) : 0; };
+    return {-pixels(shiftX / scale * PaperModule::DeviceFactorX), -pixels(shiftY / scale * PaperModule::DeviceFactorY)};
+}
+
+// Draws a window pass on its raster: converted from the anchor, moved by whole
+// pixels and kept inside the part being drawn. Every other pass is left as it is.
+class RasterPlacement {
+public:
+    RasterPlacement(CViewInfo& view, CBitmapBuffer& buffer, double rate, const QRegion& part)
+    {
+        if (!view.KeepsRaster)
+            return;
+        if (view.Anchor.zoom != view.Zoom)
+            view.Anchor = {view.Zoom, view.Left, view.Top};
+        view_ = &view;
+        buffer_ = &buffer;
+        offset_ = RasterOffset(view, rate);
+        view.RasterShiftX = view.Left - view.Anchor.left;
+        view.RasterShiftY = view.Top - view.Anchor.top;
+        buffer.SetDeviceOffset(offset_, part);
+    }
+    ~RasterPlacement()
+    {
+        if (view_ == nullptr)
+            return;
+        view_->RasterShiftX = 0.0;
+        view_->RasterShiftY = 0.0;
+        buffer_->SetDeviceOffset(QPoint(), QRegion());
+    }
+    RasterPlacement(const RasterPlacement&) = delete;
+    RasterPlacement& operator=(const RasterPlacement&) = delete;
+
+    bool Placed() const { return view_ != nullptr; }
+    QPoint Offset() const { return offset_; }
+
+private:
+    CViewInfo* view_ = nullptr;
+    CBitmapBuffer* buffer_ = nullptr;
+    QPoint offset_;
+};
+
+// Paper millimetres around the part being drawn within which figures are drawn
+// too, for what they draw a little outside their boxes (screen millimetres).
+constexpr double DirtyMarginMm = 5.0;
+// Pixels along the seam of a scrolled picture that are drawn again.
+constexpr int SeamPixels = 8;
 
 void SheetLine(CViewInfo& view, double rate, QPointF a, QPointF b)
 {
@@ -103,8 +162,11 @@ void CDrawInfo::DrawSheet(CViewInfo& view, bool movingOnly, bool overlayOnly)
     DrawSurface* remembered = nullptr;
     const bool buffered = whole && kind == 0;
     if (buffered) {
-        buffer_->Invalidate();
-        buffer_->ClearImage(area.width(), area.height(), SheetWhite);
+        // A scrolled picture keeps its pixels and has only the uncovered part drawn.
+        if (scrolledPart_.isEmpty()) {
+            buffer_->Invalidate();
+            buffer_->ClearImage(area.width(), area.height(), SheetWhite);
+        }
         remembered = view.hdc();
         view.SetHdc(buffer_->hdc());
     }
@@ -119,6 +181,10 @@ void CDrawInfo::DrawSheet(CViewInfo& view, bool movingOnly, bool overlayOnly)
         ApiScaling::PrepareDC(*dc, DrawSurface::MapMode::LoMetric);
     }
     PaperModule::SetDeviceFactors(kind);
+    drawnRaster_.reset();
+    std::optional<RasterPlacement> raster;
+    if (buffered)
+        raster.emplace(view, *buffer_, rate, scrolledPart_);
 
     if (whole && dc != nullptr)
         FillArea(*dc, area.width(), area.height(), SheetWhite);
@@ -158,11 +224,71 @@ void CDrawInfo::DrawSheet(CViewInfo& view, bool movingOnly, bool overlayOnly)
         ApiScaling::ResetMapMode(*dc);
     FontsModule::SelectFontObject(view, keptFont, true);
 
+    if (raster && raster->Placed())
+        drawnRaster_ = raster->Offset();
+    raster.reset();
     if (buffered) {
         view.SetHdc(remembered);
         if (remembered != nullptr)
             buffer_->LoadImage(*remembered);
     }
+}
+
+bool CDrawInfo::RedrawScrolled(CViewInfo& view)
+{
+    if (FixedScreen || Moving || Adding || !view.KeepsRaster || view.Mode() != 0 || !paperView_ ||
+        view.hdc() == nullptr || !drawnRaster_ || buffer_->IsInvalidate() || view.Anchor.zoom != view.Zoom)
+        return false;
+    const QSize area = paperView_->PaperSizeOnPixcel();
+    if (buffer_->Width() != area.width() || buffer_->Height() != area.height())
+        return false;
+    const double rate = view.rate();
+    PaperModule::SetDeviceFactors(view.Mode());
+    const QPoint move = RasterOffset(view, rate) - *drawnRaster_;
+    if (!buffer_->Scroll(move.x(), move.y(), SheetWhite))
+        return false;
+    // Lines the last picture cut at its edge may lie a pixel apart, near that
+    // edge, from the same lines drawn through: a band along the seam is drawn
+    // again with what the move uncovered.
+    const QRect all(0, 0, area.width(), area.height());
+    QRect kept = all.intersected(all.translated(move));
+    if (move.x() > 0)
+        kept.setLeft(kept.left() + SeamPixels);
+    else if (move.x() < 0)
+        kept.setRight(kept.right() - SeamPixels);
+    if (move.y() > 0)
+        kept.setTop(kept.top() + SeamPixels);
+    else if (move.y() < 0)
+        kept.setBottom(kept.bottom() - SeamPixels);
+    scrolledPart_ = QRegion(all).subtracted(QRegion(kept));
+    buffer_->Fill(scrolledPart_, SheetWhite);
+    if (scrolledPart_.isEmpty()) {
+        buffer_->LoadImage(*view.hdc());
+        return true;
+    }
+    // Figures are skipped unless their boxes reach the uncovered part.
+    const QRect part = scrolledPart_.boundingRect();
+    const double paperPerPixel = PaperModule::ScreenPixelsPerMm > 0.0 ? rate / PaperModule::ScreenPixelsPerMm : 0.0;
+    const double margin = DirtyMarginMm * rate;
+    view.HasDirtyPart = true;
+    view.DirtyFromLeft = part.left() * paperPerPixel - margin;
+    view.DirtyToLeft = (part.right() + 1) * paperPerPixel + margin;
+    view.DirtyFromTop = part.top() * paperPerPixel - margin;
+    view.DirtyToTop = (part.bottom() + 1) * paperPerPixel + margin;
+    // However the pass ends, the next one draws whole.
+    struct PartDone {
+        CDrawInfo& sheet;
+        CViewInfo& view;
+        ~PartDone()
+        {
+            view.HasDirtyPart = false;
+            view.bDrawing = false;
+            sheet.scrolledPart_ = QRegion();
+        }
+    } done{*this, view};
+    view.bDrawing = true;
+    DrawSheet(view, false, false);
+    return true;
 }
 
 void CDrawInfo::Redraw(CViewInfo& view, bool viewChanged)
@@ -176,6 +302,8 @@ void CDrawInfo::Redraw(CViewInfo& view, bool viewChanged)
     }
     const QSize area = paperView_ ? paperView_->PaperSizeOnPixcel() : QSize(0, 0);
     auto saveBackground = [&] {
+        // The buffer then holds the window's picture with what is drawn over it.
+        drawnRaster_.reset();
         if (view.hdc() != nullptr)
             buffer_->SaveImage(*view.hdc(), area.width(), area.height());
     };

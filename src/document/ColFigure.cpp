@@ -220,10 +220,16 @@ void ColFigure::PrepareDepthFigure(const CFigure& figure, int32_t position, CGra
 
 void ColFigure::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    const double left = vinfo.Left;
-    const double right = vinfo.Left + vinfo.Width * rate;
-    const double top = vinfo.Top;
-    const double bottom = vinfo.Top - vinfo.Height * rate;
+    double left = vinfo.Left;
+    double right = vinfo.Left + vinfo.Width * rate;
+    double top = vinfo.Top;
+    double bottom = vinfo.Top - vinfo.Height * rate;
+    if (vinfo.HasDirtyPart) {
+        left = std::max(left, vinfo.Left + vinfo.DirtyFromLeft);
+        right = std::min(right, vinfo.Left + vinfo.DirtyToLeft);
+        top = std::min(top, vinfo.Top - vinfo.DirtyFromTop);
+        bottom = std::max(bottom, vinfo.Top - vinfo.DirtyToTop);
+    }
 
     // Last to first, so that the first figure of the list ends up on top.
     for (int32_t i = count(); i >= 1; --i) {

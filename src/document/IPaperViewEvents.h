@@ -24,6 +24,9 @@ public:
     // The sheet draws itself onto the view's surface; `invalidate` drops what it
     // kept of its last drawing first.
     virtual void DrowView(CViewInfo& vinfo, bool invalidate) = 0;
+    // The view moved at the same zoom (a pan): the sheet may move its last
+    // picture and draw only what that uncovers; by default it draws whole.
+    virtual void DrowScrolledView(CViewInfo& vinfo) { DrowView(vinfo, true); }
     virtual void GetPaperSize(double& papWidth, double& papHeight) = 0;
     // `confirmed` comes back true when the settings dialog was confirmed.
     virtual void GrShowProperty(bool& confirmed) = 0;

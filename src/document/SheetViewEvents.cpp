@@ -58,6 +58,12 @@ void SheetViewEvents::DrowView(CViewInfo& vinfo, bool invalidate)
     sheet_.Redraw(vinfo, invalidate);
 }
 
+void SheetViewEvents::DrowScrolledView(CViewInfo& vinfo)
+{
+    if (!sheet_.RedrawScrolled(vinfo))
+        DrowView(vinfo, true);
+}
+
 void SheetViewEvents::GetPaperSize(double& papWidth, double& papHeight)
 {
     papWidth = sheet_.PaperInfo().Length_X();

@@ -33,6 +33,7 @@ public:
     void SetDeactivate() override;
     void IsShown(bool shown) override;
     void DrowView(CViewInfo& vinfo, bool invalidate) override;
+    void DrowScrolledView(CViewInfo& vinfo) override;
     void GetPaperSize(double& papWidth, double& papHeight) override;
     void GrShowProperty(bool& confirmed) override;
     void GrZoomIn(CViewInfo& vinfo) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,15 @@ public:
     void ClearImage(int32_t w, int32_t h, uint32_t colour);
     // Takes w x h pixels from (0, 0) of the source into the picture.
     void SaveImage(DrawSurface& source, int32_t w, int32_t h);
+    // Moves the picture's pixels by dx, dy pixels and fills what they uncover
+    // with the colour (0x00BBGGRR). False, and nothing moved, while invalid or
+    // when the move uncovers the whole picture.
+    bool Scroll(int32_t dx, int32_t dy, uint32_t colour);
+    // Moves what the surface draws by whole pixels and clips it to `clip`
+    // (pixels; empty: no clip).
+    void SetDeviceOffset(QPoint offset, const QRegion& clip);
+    // Fills that part of a valid picture (pixels) with the colour (0x00BBGGRR).
+    void Fill(const QRegion& part, uint32_t colour);
     // Copies the picture onto (0, 0) of the target.
     void LoadImage(DrawSurface& target);
 

@@ -35,6 +35,30 @@ public:
     int16_t curFontColor = 0;  // palette code of the current stroke-font text
     int16_t curPenColor = 0;   // palette code of the current CAD pen
     int16_t curBrushColor = 0;
+    // The sheet window draws one raster per zoom: at any scroll position its
+    // picture is the raster drawn from where that zoom was first drawn, moved
+    // by whole pixels, so that a scrolled picture equals a fresh drawing there.
+    bool KeepsRaster = false;
+    struct RasterAnchor {
+        double zoom = 0.0; // 0: none yet
+        double left = 0.0;
+        double top = 0.0;
+    };
+    RasterAnchor Anchor;
+    // During a pass, paper millimetres from the raster's origin to Left and Top
+    // (0 on every other target); positions are converted from the origin.
+    double RasterShiftX = 0.0;
+    double RasterShiftY = 0.0;
+    double OriginLeft() const { return Left - RasterShiftX; }
+    double OriginTop() const { return Top - RasterShiftY; }
+    // During a pass that draws only part of the picture: that part, in paper
+    // millimetres right of Left and below Top; figures wholly outside it are
+    // skipped.
+    bool HasDirtyPart = false;
+    double DirtyFromLeft = 0.0;
+    double DirtyToLeft = 0.0;
+    double DirtyFromTop = 0.0;
+    double DirtyToTop = 0.0;
     bool bDrawing = false;     // true while a sheet redraw runs
     bool bStopDrawing = false;
 

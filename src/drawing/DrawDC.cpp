@@ -245,6 +245,10 @@ void DashTo(DrawSurface& surface, const DashLengths& lengths, int16_t pattern, i
 
 namespace DrawDC {
 
+namespace {
+DrawDCPoints::PaperPointMemo LastLineEnd;
+} // namespace
+
 Pen CreateSolidPen(CViewInfo& view, int16_t thickness, int16_t colour)
 {
     return CreateStyledPen(view, DrawSurface::PS_SOLID, thickness, colour);
@@ -324,24 +328,24 @@ int32_t DeleteBrush(CViewInfo& view, Brush brush)
 
 void MoveToPaper(CViewInfo& view, double scale, double x, double y)
 {
-    CurrentPointX = DrawDCPoints::PictureU(view, scale, x);
-    CurrentPointY = DrawDCPoints::PictureV(view, scale, y);
+    const DrawDCPoints::PaperPointMemo::Converted at = LastLineEnd.Convert(view, scale, x, y);
+    CurrentPointX = at.u;
+    CurrentPointY = at.v;
     if (DrawSurface* surface = view.hdc())
-        surface->MoveTo(DrawDCPoints::DeviceX(CurrentPointX), DrawDCPoints::DeviceY(CurrentPointY));
+        surface->MoveTo(at.deviceX, at.deviceY);
 }
 
 void LineToPaper(CViewInfo& view, int16_t pattern, double scale, double x, double y)
 {
-    const int32_t tu = DrawDCPoints::PictureU(view, scale, x);
-    const int32_t tv = DrawDCPoints::PictureV(view, scale, y);
+    const DrawDCPoints::PaperPointMemo::Converted to = LastLineEnd.Convert(view, scale, x, y);
     if (DrawSurface* surface = view.hdc()) {
         if (pattern >= 1 && pattern <= 4)
-            DrawDCDash::DashTo(*surface, DrawDCDash::DashLengthsOf(view), pattern, tu, tv);
+            DrawDCDash::DashTo(*surface, DrawDCDash::DashLengthsOf(view), pattern, to.u, to.v);
         else
-            surface->LineTo(DrawDCPoints::DeviceX(tu), DrawDCPoints::DeviceY(tv));
+            surface->LineTo(to.deviceX, to.deviceY);
     }
-    CurrentPointX = tu;
-    CurrentPointY = tv;
+    CurrentPointX = to.u;
+    CurrentPointY = to.v;
 }
 
 void SetDashPhase(int16_t pattern, double value)

@@ -46,8 +46,8 @@ void DrawOutlineCells(CViewInfo& view, DrawSurface& surface, double rate, double
     const auto n = double(characters.size());
     const double s = size / scale;
     const double p = characters.size() > 1 ? pitch / scale : 0.0;
-    const double u = (x - view.Left) / scale;
-    const double v = (y - view.Top) / scale;
+    const double u = (x - view.OriginLeft()) / scale;
+    const double v = (y - view.OriginTop()) / scale;
     const double w = fullWidth ? s : s / 2.0;
     if (direction != 0) {
         const double top = CellUnits(v + s / 2.0);
@@ -108,8 +108,8 @@ void DrawStrokeCells(CViewInfo& view, DrawSurface& surface, double rate, double 
 {
     const StrokeTextPen pen(view, surface);
     const StrokeFont::DeviceScale scale = StrokeDeviceScale();
-    const double xo = (x - view.Left) / rate;
-    const double yo = (y - view.Top) / rate;
+    const double xo = (x - view.OriginLeft()) / rate;
+    const double yo = (y - view.OriginTop()) / rate;
     const double s = size / rate;
     const double p = characters.size() > 1 ? pitch / rate : 0.0;
     if (direction != 0) {
@@ -144,8 +144,8 @@ void DrawStrokeRotated(CViewInfo& view, DrawSurface& surface, double rate, doubl
     const double cy = y + std::sin(angle) * along + std::cos(angle) * across;
     if (size / (rate / 10.0) > 4.0) {
         const StrokeTextPen pen(view, surface);
-        StrokeFont::GTextOutTurned(surface, StrokeDeviceScale(), shown, (cx - view.Left) / rate,
-                                   (cy - view.Top) / rate, size / rate, size / rate, p / rate, angle);
+        StrokeFont::GTextOutTurned(surface, StrokeDeviceScale(), shown, (cx - view.OriginLeft()) / rate,
+                                   (cy - view.OriginTop()) / rate, size / rate, size / rate, p / rate, angle);
     }
     box.SetTextWidth(length);
     box.SetTextHeight(size);
@@ -216,8 +216,8 @@ void DrawRotatedText(CViewInfo& view, double rate, double x, double y, double pi
     const double scale = rate / 10.0;
     const double s = size / scale;
     const double p = shown.toUcs4().size() > 1 ? pitch / scale : 0.0;
-    const double u = (x - view.Left) / scale;
-    const double v = (y - view.Top) / scale;
+    const double u = (x - view.OriginLeft()) / scale;
+    const double v = (y - view.OriginTop()) / scale;
 
     const uint32_t align = FontsModuleHelpers::TextAlignFlags(horizontalAlign, verticalAlign);
     const uint32_t previous = surface->GetTextAlign();

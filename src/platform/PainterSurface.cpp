@@ -79,7 +79,7 @@ void PainterSurface::End()
     if (ownPainter_ && ownPainter_->isActive())
         ownPainter_->end();
     painter_ = nullptr;
-    penApplied_ = brushApplied_ = false;
+    penApplied_ = brushApplied_ = clipApplied_ = false;
 }
 
 bool PainterSurface::Begin()
@@ -104,13 +104,31 @@ void PainterSurface::ApplyTransform()
 {
     if (painter_ == nullptr || !painter_->isActive())
         return;
+    const QTransform shift = QTransform::fromTranslate(deviceOffset_.x(), deviceOffset_.y());
+    // The clip is given in device pixels: it is set before the drawing transform.
+    painter_->setTransform(baseTransform_);
+    if (!deviceClip_.isEmpty()) {
+        painter_->setClipRegion(deviceClip_);
+        clipApplied_ = true;
+    } else if (clipApplied_) {
+        painter_->setClipping(false);
+        clipApplied_ = false;
+    }
     if (state_.mapMode == MapMode::LoMetric) {
         const QTransform scale =
             QTransform::fromScale(PixelsPerTenthMm(device_, true), PixelsPerTenthMm(device_, false));
-        painter_->setTransform(scale * baseTransform_);
+        painter_->setTransform(scale * baseTransform_ * shift);
     } else {
-        painter_->setTransform(baseTransform_);
+        painter_->setTransform(baseTransform_ * shift);
     }
+}
+
+void PainterSurface::SetDeviceOffset(QPoint offset, const QRegion& clip)
+{
+    FlushLines();
+    deviceOffset_ = offset;
+    deviceClip_ = clip;
+    ApplyTransform();
 }
 
 void PainterSurface::ApplyPen()

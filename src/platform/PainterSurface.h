@@ -3,6 +3,8 @@
 #include "platform/DrawSurface.h"
 #include "platform/SurfaceState.h"
 
+#include <QPoint>
+#include <QRegion>
 #include <QTransform>
 
 #include <memory>
@@ -31,6 +33,11 @@ public:
     void End();
 
     QPaintDevice& Device() const { return device_; }
+
+    // Moves everything drawn from now on by whole device pixels and keeps it
+    // inside the clip (device pixels; an empty region clips nothing). The same
+    // picture drawn at another offset is the same pixels moved.
+    void SetDeviceOffset(QPoint offset, const QRegion& clip = {});
 
     int HorzSizeMm() const override;
     int VertSizeMm() const override;
@@ -87,6 +94,9 @@ private:
     std::unique_ptr<QPainter> ownPainter_;
     bool borrowed_ = false;
     QTransform baseTransform_;
+    QPoint deviceOffset_;
+    QRegion deviceClip_;
+    bool clipApplied_ = false;
     SurfaceState state_;
     bool penApplied_ = false;
     bool brushApplied_ = false;

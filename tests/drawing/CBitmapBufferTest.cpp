@@ -94,3 +94,27 @@ TEST(ApiScaling, PrepareSetsMappingTransparentTextAndHollowBrush)
     ApiScaling::ResetMapMode(again);
     EXPECT_EQ(again.GetMapMode(), DrawSurface::MapMode::Text);
 }
+
+// A scroll moves the pixels and fills what it uncovers; an invalid buffer or a
+// move past the whole picture moves nothing.
+TEST(CBitmapBufferScroll, MovesPixelsAndFillsWhatItUncovers)
+{
+    CBitmapBuffer buffer;
+    EXPECT_FALSE(buffer.Scroll(1, 0, 0x00FFFFFF));
+    buffer.ClearImage(6, 4, 0x00FFFFFF);
+    auto* surface = static_cast<PainterSurface*>(buffer.hdc());
+    surface->SetBkColor(0x000000FF);
+    surface->FillWithBkColor(1, 1, 2, 2); // one red pixel at (1, 1)
+    surface->End();
+    ASSERT_TRUE(buffer.Scroll(2, 1, 0x00FF0000));
+    QImage after = buffer.hdc()->ReadPixels(0, 0, 6, 4);
+    ASSERT_EQ(after.size(), QSize(6, 4));
+    EXPECT_EQ(after.pixel(3, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(after.pixel(1, 1), qRgb(0, 0, 255)) << "the uncovered left columns take the colour";
+    EXPECT_EQ(after.pixel(5, 0), qRgb(0, 0, 255)) << "the uncovered top row takes the colour";
+    EXPECT_EQ(after.pixel(5, 3), qRgb(255, 255, 255));
+    EXPECT_FALSE(buffer.Scroll(6, 0, 0x00FFFFFF));
+    EXPECT_FALSE(buffer.Scroll(0, -4, 0x00FFFFFF));
+    buffer.Invalidate();
+    EXPECT_FALSE(buffer.Scroll(1, 1, 0x00FFFFFF));
+}

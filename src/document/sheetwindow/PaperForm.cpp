@@ -43,6 +43,8 @@ PaperForm::PaperForm(CDrawInfo& sheet, std::unique_ptr<IPaperViewEvents> events)
       image_(1, 1, QImage::Format_RGB32)
 {
     ViewInfo.SetMode(0);
+    // Scrolling moves the last picture, which must then be what a fresh drawing shows.
+    ViewInfo.KeepsRaster = true;
     image_.fill(Qt::white);
     surface_ = std::make_unique<PainterSurface>(image_);
     ViewInfo.SetHdc(surface_.get());
@@ -427,7 +429,10 @@ void PaperForm::SyncScrollBars()
 void PaperForm::ScrollBarMoved()
 {
     events_->GrStartPanning(ViewInfo);
-    RedrawPicture(true);
+    if (pictureStale_)
+        RedrawPicture(true);
+    else
+        ScrollPicture();
     events_->GrEndPanning(ViewInfo);
 }
 
@@ -453,6 +458,7 @@ void PaperForm::RedrawPicture(bool invalidate)
     }
     ++redrawCount_;
     pictureStale_ = false;
+    scrollPending_ = false;
     QApplication::restoreOverrideCursor();
     Picture1->update();
     if (outOfMemory && !memoryReportPending_) {
@@ -463,6 +469,28 @@ void PaperForm::RedrawPicture(bool invalidate)
             memoryReportPending_ = false;
         });
     }
+}
+
+void PaperForm::ScrollPicture()
+{
+    if (!Picture1->isVisible())
+        return;
+    if (image_.size() != PaperSizeOnPixcel()) {
+        RedrawPicture(true);
+        return;
+    }
+    ViewInfo.SetHdc(surface_.get());
+    surface_->SetBkColor(PictureWhite);
+    events_->DrowScrolledView(ViewInfo);
+    ++redrawCount_;
+    scrollPending_ = false;
+    Picture1->update();
+}
+
+void PaperForm::MarkPictureScrolled()
+{
+    scrollPending_ = true;
+    Picture1->update();
 }
 
 void PaperForm::MarkPictureStale()
@@ -485,6 +513,8 @@ void PaperForm::PaintPicture(QPainter& painter)
 {
     if (pictureStale_ || image_.size() != PaperSizeOnPixcel())
         RedrawPicture(true);
+    else if (scrollPending_)
+        ScrollPicture();
     // The painter on the picture is ended so that the copy reads finished pixels.
     surface_->End();
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(Picture1->size())), image_);
@@ -556,6 +586,7 @@ void PaperForm::SheetDrewPicture()
 {
     SyncScrollBars();
     pictureStale_ = false;
+    scrollPending_ = false;
     ++redrawCount_;
     Picture1->update();
 }

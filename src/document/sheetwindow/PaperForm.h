@@ -29,7 +29,8 @@ class QWheelEvent;
 // position of its own, passes every drawing and every command to the sheet,
 // and collects the clicks of the add modes. The sheet is drawn into an
 // off-screen picture only when the sheet, the zoom or the view position
-// changed; a paint only copies that picture to the screen.
+// changed; a paint only copies that picture to the screen. A pan moves the
+// picture by whole pixels and has only what that uncovers drawn.
 //
 // Picture coordinates are screen millimetres from the drawing area's top left,
 // y down; the view frame is paper millimetres from the paper's centre, y up.
@@ -133,6 +134,10 @@ private:
     // Draws the sheet into the picture now; a paint then shows it.
     void RedrawPicture(bool invalidate);
     void MarkPictureStale();
+    // The view moved at the same zoom: the next paint moves the picture and
+    // draws what that uncovers.
+    void ScrollPicture();
+    void MarkPictureScrolled();
     // The sheet drew itself into the picture while answering an event.
     void SheetDrewPicture();
     void PanByScreenOffset(double dx, double dy);
@@ -170,6 +175,7 @@ private:
     QImage image_;
     std::unique_ptr<PainterSurface> surface_;
     bool pictureStale_ = true;
+    bool scrollPending_ = false;
     int32_t redrawCount_ = 0;
     // A report that memory ran out while drawing waits for the pass to end.
     bool memoryReportPending_ = false;

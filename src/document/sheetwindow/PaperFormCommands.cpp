@@ -524,7 +524,7 @@ void PaperForm::PictureMove(QMouseEvent* event)
     if (panning_ && !IsViewGestureBlocked()) {
         PanByScreenOffset(lastMove_.x() - at.x(), lastMove_.y() - at.y());
         SyncScrollBars();
-        MarkPictureStale();
+        MarkPictureScrolled();
         lastMove_ = at;
         return;
     }

@@ -68,6 +68,14 @@ private:
     int* draws_;
 };
 
+// Three sketched rows one above the other, counting their drawings in `draws`.
+inline void AddSketchRows(CDrawInfo& sheet, int* draws)
+{
+    sheet.LstFigure.Add(std::make_unique<SketchFigure>(0.0, 60.0, QStringLiteral("孔内傾斜計 B-1"), draws));
+    sheet.LstFigure.Add(std::make_unique<SketchFigure>(60.0, 60.0, QStringLiteral("地下水位 W-1"), draws));
+    sheet.LstFigure.Add(std::make_unique<SketchFigure>(120.0, 60.0, QStringLiteral("日雨量"), draws));
+}
+
 // The sheet's own answers, each event noted by name first.
 class RecordingEvents final : public IPaperViewEvents {
 public:
@@ -188,9 +196,7 @@ protected:
         sheet = std::make_unique<CDrawInfo>();
         sheet->Caption = QStringLiteral("地すべり観測グラフ");
         sheet->PaperInfo().SetPaperSize(4);
-        sheet->LstFigure.Add(std::make_unique<SketchFigure>(0.0, 60.0, QStringLiteral("孔内傾斜計 B-1"), &draws));
-        sheet->LstFigure.Add(std::make_unique<SketchFigure>(60.0, 60.0, QStringLiteral("地下水位 W-1"), &draws));
-        sheet->LstFigure.Add(std::make_unique<SketchFigure>(120.0, 60.0, QStringLiteral("日雨量"), &draws));
+        AddSketchRows(*sheet, &draws);
         form->resize(900, 640);
         sheet->ShowView(true, false);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
