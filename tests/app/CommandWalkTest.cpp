@@ -12,6 +12,7 @@
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
 #include "common/NotYetAvailable.h"
+#include "common/ViewSettings.h"
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
@@ -178,7 +179,7 @@ protected:
         OpenGenba.Changed = false;
         // The switches the walk flipped.
         XmlCautionCheck = xmlCautionCheck_;
-        PaperForm::LargeIconSetting = largeIcons_;
+        ViewSettings.IconCheck = iconCheck_;
         SaveFrameFixture::TearDown();
     }
 
@@ -347,7 +348,7 @@ protected:
 
 private:
     const int16_t xmlCautionCheck_ = XmlCautionCheck;
-    const bool largeIcons_ = PaperForm::LargeIconSetting;
+    const int16_t iconCheck_ = ViewSettings.IconCheck;
 };
 
 // The window menu arranges and closes the open windows: two are opened first.
