@@ -178,6 +178,25 @@ TEST_F(NewGraphSheetTest, ACancelledOrRefusedChoiceMakesNoSheetAndLeavesNoWindow
     EXPECT_FALSE(OpenGenba.Changed);
 }
 
+// The new sheet's window opens before its leaf is in the tree; once made, the
+// tree selects that leaf, so the data menu and the sheet's own pop-up menu
+// are those of the sheet and not of the item selected before.
+TEST_F(NewGraphSheetTest, ANewSheetsLeafIsSelectedWithTheMenusOfASheet)
+{
+    ClickNewGraph(OkOn(0));
+    Settle();
+    ASSERT_EQ(Documents().size(), 1);
+    EXPECT_EQ(Frame().MdiArea().activeSubWindow(), Documents()[0]);
+    EXPECT_EQ(Tree().GenbaTreeView->currentItem(), SheetLeaf(QStringLiteral("無題1")));
+    EXPECT_TRUE(Frame().Menus().IsOn(QStringLiteral("mnuGraph")));
+    EXPECT_TRUE(Frame().Menus().IsOn(QStringLiteral("mnuDataDelete")));
+
+    ClickNewGraph(OkOn(0));
+    Settle();
+    EXPECT_EQ(Tree().GenbaTreeView->currentItem(), SheetLeaf(QStringLiteral("無題2")));
+    EXPECT_TRUE(Frame().Menus().IsOn(QStringLiteral("mnuGraph")));
+}
+
 // The road of a settings step that is cancelled after the sheet's window has
 // opened; the settings wizard is played by a stand-in until it is built.
 TEST_F(NewGraphSheetTest, ASheetDroppedAfterItsWindowOpenedLeavesNoWindowBehind)

@@ -132,7 +132,11 @@ void MainFrame::mnuDataNewGraph_Click()
             GenbaModule::SetGenbaChanged();
             ProgramSheets::Current().Add(sheet, -1);
             GenbaModule::SetGraphNameList();
-            AddItemLeaf(KindGraph, OpenGenba.NameList[KindGraph].value(OpenGenba.Count(KindGraph) - 1));
+            const QString leaf = OpenGenba.NameList[KindGraph].value(OpenGenba.Count(KindGraph) - 1);
+            AddItemLeaf(KindGraph, leaf);
+            // The window was activated before its leaf existed: select the leaf
+            // now, so that the tree, the menus and the sheet's pop-up follow it.
+            PicExplorer_->SetTreeActiveNodes(KindGraph, leaf);
         } else {
             sheet->ShowView(false, false);
         }
