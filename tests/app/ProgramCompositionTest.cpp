@@ -5,6 +5,7 @@
 #include "WindowDriving.h"
 
 #include "app/startup/ProgramComposition.h"
+#include "common/HtmlHelpModule.h"
 #include "app/startup/WeatherEntryWindows.h"
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
@@ -38,10 +39,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QTimer>
 #include <QWidget>
@@ -377,6 +380,22 @@ TEST_F(ProgramCompositionTest, TheTextListEditorChecksAnchorDatesWithTheSiteRule
     EXPECT_EQ(dynamic_cast<const CFigText*>(sheet.LstText.Item(1))->mdate(), date);
     EXPECT_TRUE(sheet.IsChanged);
     EXPECT_FALSE(CDrawInfo::HasDialog(CDrawInfo::SheetDialog::QuoteList)) << "the leader list waits for its own dialog";
+}
+
+// Opening a shipped document on a desktop that has no program for it says so
+// (the headless platform of the tests has none).
+TEST_F(ProgramCompositionTest, ADocumentThatNoProgramCanOpenIsToldByName)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Readme.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Tervix\r\n");
+    file.close();
+    RecordedMessageBoxes boxes;
+    HtmlHelpModule::OpenDocument(path);
+    ASSERT_EQ(boxes.Texts().size(), 1);
+    EXPECT_EQ(boxes.Texts()[0], QStringLiteral("「") + path + QStringLiteral("」 を開くプログラムが見つかりません。"));
 }
 
 } // namespace

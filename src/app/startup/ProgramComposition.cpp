@@ -93,6 +93,7 @@
 #include "site/SiteFormHooks.h"
 #include "site/frmRecentFile.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMdiArea>
@@ -409,7 +410,15 @@ void ComposeHelp()
     HelpTopics::ShowTopic = [](int32_t topic) {
         HtmlHelpModule::ShowHelpContext(MainFrame::Current(), HtmlHelpModule::HelpFilePath(), topic);
     };
-    HtmlHelpModule::OpenUrl = [](const QUrl& target) { QDesktopServices::openUrl(target); };
+    HtmlHelpModule::OpenUrl = [](const QUrl& target) {
+        // A desktop without a program for the document must not leave the click silent.
+        if (QDesktopServices::openUrl(target))
+            return;
+        const QString shown = target.isLocalFile() ? target.toLocalFile() : target.toString();
+        MessageBoxes::Show(QApplication::activeWindow(),
+                           QStringLiteral("「") + shown + QStringLiteral("」 を開くプログラムが見つかりません。"),
+                           MessageBoxes::Icon::Warning);
+    };
 }
 
 // What the windows below ask of the main window reaches the window of the open
