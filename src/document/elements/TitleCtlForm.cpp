@@ -3,7 +3,7 @@
 #include "common/ApiWindow.h"
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
-#include "document/WizardGraphName.h"
+#include "document/CurrentGraphName.h"
 #include "document/elements/CFigTitle.h"
 #include "drawing/FontStyleForm.h"
 
@@ -132,7 +132,7 @@ void TitleCtlForm::FillProposals(const QString& current)
 {
     QStringList site = SiteProposals ? SiteProposals() : QStringList();
     site.resize(SiteProposalCount);
-    Combo1->addItem(WizardGraphName);
+    Combo1->addItem(CurrentGraphName);
     Combo1->addItems(site);
     Combo1->setEditText(current);
     ApiWindow::SetComboDropHeight(Combo1, ProposalDropRows);

@@ -10,7 +10,7 @@
 #include "document/DrawDCAxes.h"
 #include "document/dates/DateForm.h"
 #include "document/dates/MonthLineOption.h"
-#include "document/templates/LastGraphPeriod.h"
+#include "document/templates/CurrentGraphPeriod.h"
 #include "document/timechart/CTimeChartFigure.h"
 #include "drawing/DrawDefine.h"
 #include "drawing/FontStyleForm.h"
@@ -166,7 +166,7 @@ double TimeChartSettingsForm::ProposedReferenceDate()
 {
     static const double first = double(OleDate::DayNumber(1900, 1, 1));
     static const double last = double(OleDate::DayNumber(2100, 12, 31)) + 1.0;
-    const double start = LastGraphPeriod.start;
+    const double start = CurrentGraphPeriod.start;
     // Before the wizard has run its start is day 0, which no date box accepts.
     if (start >= first && start < last)
         return start;

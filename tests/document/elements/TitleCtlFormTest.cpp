@@ -2,7 +2,7 @@
 #include "WindowDriving.h"
 
 #include "common/HelpTopics.h"
-#include "document/WizardGraphName.h"
+#include "document/CurrentGraphName.h"
 #include "document/elements/CFigTitle.h"
 #include "document/elements/TitleCtlForm.h"
 #include "platform/MessageBoxes.h"
@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         UseElementFonts();
-        WizardGraphName = QStringLiteral("地すべり変位図");
+        CurrentGraphName = QStringLiteral("地すべり変位図");
         TitleCtlForm::SiteProposals = [] {
             return QStringList{QStringLiteral("北山地区"), QStringLiteral("県土木事務所"),
                                QStringLiteral("テルビクス建設")};
@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        WizardGraphName.clear();
+        CurrentGraphName.clear();
         TitleCtlForm::SiteProposals = nullptr;
         MessageBoxes::SetHandler(nullptr);
         HelpTopics::ShowTopic = nullptr;

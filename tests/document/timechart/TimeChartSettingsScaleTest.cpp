@@ -1,7 +1,7 @@
 #include "document/timechart/TimeChartSettingsForm.h"
 
 #include "common/OleDate.h"
-#include "document/templates/LastGraphPeriod.h"
+#include "document/templates/CurrentGraphPeriod.h"
 
 #include <gtest/gtest.h>
 
@@ -66,12 +66,12 @@ TEST(TimeChartSettingsScaleTest, KeepsTheValuesWhoseAutomaticFlagIsOff)
 
 TEST(TimeChartSettingsScaleTest, ProposedReferenceDateIsAlwaysADateTheBoxesAccept)
 {
-    LastGraphPeriod = {};
+    CurrentGraphPeriod = {};
     EXPECT_DOUBLE_EQ(TimeChartSettingsForm::ProposedReferenceDate(), OleDate::Today());
     const double start = double(OleDate::DayNumber(2024, 4, 1));
-    LastGraphPeriod = {start, start + 30.0};
+    CurrentGraphPeriod = {start, start + 30.0};
     EXPECT_DOUBLE_EQ(TimeChartSettingsForm::ProposedReferenceDate(), start);
-    LastGraphPeriod = {};
+    CurrentGraphPeriod = {};
 }
 
 TEST(TimeChartSettingsScaleTest, FineConstantsBarsAndOutwardSteps)

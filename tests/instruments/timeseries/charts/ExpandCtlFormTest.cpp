@@ -6,7 +6,7 @@
 #include "common/BinaryWriter.h"
 #include "common/HelpTopics.h"
 #include "document/dates/MonthLineOption.h"
-#include "document/templates/LastGraphPeriod.h"
+#include "document/templates/CurrentGraphPeriod.h"
 #include "document/timechart/TimeChartSeriesList.h"
 
 #include <QButtonGroup>
@@ -34,7 +34,7 @@ protected:
     {
         ChartTest::SetUp();
         HelpTopics::ShowTopic = [this](int32_t topic) { helpTopics.push_back(topic); };
-        LastGraphPeriod = {};
+        CurrentGraphPeriod = {};
         AddExpand(QStringLiteral("E1"), {{0, 10.0}, {1, 12.0}, {2, 15.0}});
         AddExpand(QStringLiteral("E2"), {{0, 1.0}, {1, 2.0}, {2, 3.0}}, 0);
         PlaceInView(chart);
@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         HelpTopics::ShowTopic = nullptr;
-        LastGraphPeriod = {};
+        CurrentGraphPeriod = {};
         ChartTest::TearDown();
     }
 
@@ -258,7 +258,7 @@ TEST_F(ExpandCtlFormTest, TheReferenceDateBeforeAnyWizardRunIsAValidDate)
     }));
     EXPECT_DOUBLE_EQ(chart.DateStd, -657403.0);
 
-    LastGraphPeriod = {Day0 + 10.0, Day0 + 20.0};
+    CurrentGraphPeriod = {Day0 + 10.0, Day0 + 20.0};
     ASSERT_TRUE(Open([](ExpandCtlForm& f) {
         Tick(f, QStringLiteral("Check8"));
         Press(f, QStringLiteral("OKButton"));

@@ -11,7 +11,7 @@
 
 #include "common/BinaryWriter.h"
 #include "document/dates/MonthLineOption.h"
-#include "document/templates/LastGraphPeriod.h"
+#include "document/templates/CurrentGraphPeriod.h"
 #include "document/timechart/TimeChartSeriesList.h"
 #include "instruments/timeseries/charts/CFigGpsA.h"
 
@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         ChartTest::SetUp();
-        LastGraphPeriod = {};
+        CurrentGraphPeriod = {};
         // X moves 0, +0.2, +0.5 from the first reading; Z 0, +0.05, -0.1.
         AddGps(QStringLiteral("G-1"), {{0, 100.0, 50.0, 10.0}, {1, 100.2, 50.0, 10.05}, {2, 100.5, 50.0, 9.9}});
         AddGps(QStringLiteral("G-2"), {{0, 0.0, 0.0, 0.0}, {1, 3.0, 4.0, 0.0}});
@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        LastGraphPeriod = {};
+        CurrentGraphPeriod = {};
         ChartTest::TearDown();
     }
 

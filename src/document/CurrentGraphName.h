@@ -4,4 +4,4 @@
 
 // The graph name last shown or typed in the graph settings wizard; the title
 // dialog offers it as its first proposal.
-inline QString WizardGraphName;
+inline QString CurrentGraphName;

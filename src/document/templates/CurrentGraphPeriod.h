@@ -8,4 +8,4 @@ struct GraphPeriod {
     double end = 0.0;
 };
 
-inline GraphPeriod LastGraphPeriod;
+inline GraphPeriod CurrentGraphPeriod;

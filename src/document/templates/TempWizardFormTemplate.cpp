@@ -1,0 +1,3 @@
+#include "document/templates/TempWizardForm.h"
+
+bool TempWizardForm::WriteTemplateFile() { return false; }
