@@ -79,6 +79,14 @@ public:
     virtual bool ShowProperty();
     // First and last date of the data the figure shows; NoDate in both when none.
     virtual void GetDataTerm(double& StartDate, double& EndDate) const;
+    // Run once for every figure and partner of a sheet whose settings were
+    // just confirmed (period, paper or rows may have changed). A figure whose
+    // automatic scales come from data it samples itself renews them here: one
+    // whose data must be sampled again (an inclinometer's on a scatter
+    // diagram) only marks itself to resample, and so renew its scales, at its
+    // next drawing; any other recomputes its automatic scales now from the
+    // data it holds, unless a resampling is still pending. Nothing here.
+    virtual void RenewAutoScalesAfterSettings() {}
 
     // The base record alone (40 bytes), for classes whose record opens with it.
     static constexpr int RecordSize = 40;

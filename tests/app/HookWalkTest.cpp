@@ -326,6 +326,7 @@ std::vector<HookExpectation> Expectations()
         Filled("document/CGraphInfo.h:SiteStartDate", CGraphInfo::SiteStartDate),
         Table("document/CacheModule.h:RegisterCacheClear", [] { WalkFigureTables(false); }),
         Filled("document/ColDrawInfo.h:EnterDeleteItem", ColDrawInfo::EnterDeleteItem),
+        Filled("document/ColDrawInfo.h:EnterRenameItem", ColDrawInfo::EnterRenameItem),
         Table("document/FigureFactory.h:Register", [] { WalkFigureTables(true); }),
         Awaiting("document/SheetListConverters.h:CFigDimensionToDownConvertNotSpecifyDate",
                  SheetListConverters::CFigDimensionToDownConvertNotSpecifyDate, "the dimension line figures"),

@@ -180,6 +180,9 @@ void ComposeSheets()
     ColDrawInfo::EnterDeleteItem = [](int16_t kind, const QString& name) {
         PendingDeletions::Current().EnterDeleteItem(kind, name);
     };
+    ColDrawInfo::EnterRenameItem = [](int16_t kind, const QString& oldName, const QString& newName) {
+        PendingDeletions::Current().EnterRenameItem(kind, oldName, newName);
+    };
     CDataHelper::SetGaugeReadings({RainGaugeReadings, WaterGaugeReadings});
     FigureFactory::Register(CFigText::TypeCode, [] { return std::make_unique<CFigText>(); });
     SheetListConverters::CFigTextToDownConvertNotSpecifyDate = DataConvertor_::CFigTextToDownConvertNotSpecifyDate;
