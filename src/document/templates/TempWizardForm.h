@@ -5,11 +5,15 @@
 #include "document/ColFigure.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
+class FieldLeaveChecks;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -66,10 +70,19 @@ protected:
 private:
     // ---- Dialog frame, paper and grid, commit and buttons (TempWizardForm.cpp) ----
     void BuildLayout();
+    QWidget* BuildPaperPanel();
     void Form_Load();
+    void FillColorCombo();
     void ShowPaperSize();
+    void PaperSizeChosen(int index);
+    void OrientationChosen(int16_t view);
     void ApplyGridSwitch();
+    // Selects the tab as a click on it does (index 0 tab 1, 1 tab 2).
     void SelectTab(int index);
+    // Only the selected tab's panel enabled, and the focus onto its first box.
+    void TabSwitched();
+    // A click on the tab strip or a key that chooses another tab.
+    static bool IsTabChoice(const QEvent* event);
     void FitToPaper();
     void CommitEntries();
     void RecalcAutoScales();
@@ -77,8 +90,17 @@ private:
     void CancelClicked();
     void HelpClicked();
     void RegisterTemplateClicked();
+    // Shows the template register dialog; true when the user asked to write
+    // the template.
+    bool AskTemplateRegistration();
     // Warns, shows tab 1 and moves the focus to `focus` when it is enabled.
     void RefuseOnTab1(const QString& message, QWidget* focus);
+    // The refusal of OK for the name box's text, empty when it may be the sheet's name.
+    QString SheetNameRefusal(const QString& name) const;
+    // Whether another sheet of the open site has the name, letter case aside.
+    bool IsNameTaken(const QString& name) const;
+    // The period may be taken over: its start lies before its end.
+    bool IsPeriodInOrder() const;
 
     QTabWidget* TabStrip1 = nullptr;
     QWidget* Picture1_0 = nullptr;
@@ -113,20 +135,50 @@ private:
     QPushButton* ComHelp = nullptr;
     QPushButton* Command4 = nullptr;
     QPushButton* Command3 = nullptr;
+    // What the grid switch enables with "方眼を作図する": the four grid
+    // switches, the colour and the grid box with their labels.
+    QList<QWidget*> gridControls_;
     QString OpeningName;
     QString AcceptedName;
     bool loaded_ = false;
 
     // ---- Input fields: focus, keys and the checks on leaving (TempWizardFormFields.cpp) ----
-    // Installs the focus and key handling on the twenty text boxes and sets the tab order.
+    // One of the fifteen length boxes: the value it edits and its check.
+    struct LengthField {
+        QLineEdit* box;
+        double minimum;
+        double maximum;
+        int16_t intDigits;
+        QString rangeText;
+        std::function<double()> get;
+        std::function<void(double)> set;
+        // The usable height follows the box (paper height, top and bottom margins).
+        bool refreshesUsableHeight;
+    };
+    // Installs the focus and key handling and the checks on leaving on the
+    // twenty text boxes, and sets the tab order.
     void SetUpInputFields();
-    void BoxGotFocus(QLineEdit* box);
-    // True when the key was consumed (Up, Down, Enter move the focus).
-    bool BoxKeyDown(QLineEdit* box, int key);
-    void BoxLostFocus(QLineEdit* box);
-    void LengthBoxLostFocus(QLineEdit* box);
-    void NameBoxLostFocus();
-    void PeriodBoxLostFocus(QLineEdit* box);
+    void SetTabOrder();
+    // A length in the dialog's length format: one decimal, the integer part
+    // right-aligned to four places.
+    static QString LengthText(double value);
+    // Shows the stored value of a length box.
+    void ShowLength(QLineEdit* box);
+    // Each answers false after it has refused the entry and restored the box.
+    bool LengthBoxLostFocus(const LengthField& field);
+    bool NameBoxLostFocus();
+    bool PeriodBoxLostFocus(QLineEdit* box);
+    // The refusal text of the name rules a box enforces (length and
+    // characters), empty for a usable name.
+    static QString NameRuleRefusal(const QString& name);
+    // The checks on leaving ran and refused an entry during the current
+    // event; a button then does not act on what it would find.
+    bool EntryJustRefused() const { return entryJustRefused_; }
+    void NoteRefusal();
+
+    std::vector<LengthField> lengthFields_;
+    FieldLeaveChecks* leaveChecks_ = nullptr;
+    bool entryJustRefused_ = false;
 
     // ---- Figure rows (TempWizardFormRows.cpp) ----
     // The frame "作図項目": grid, buttons and the two height labels.
