@@ -64,13 +64,20 @@ TEST_F(TempWizardFormFieldsTest, ARefusedLengthKeepsTabTwoInFrontForItsWarning)
         ClickTab(1);
         TypeInto(Box("Text4"), QStringLiteral("-1"));
         ClickTab(0);
-        EXPECT_EQ(tabsAtMessage, QList<int>({1}));
         EXPECT_EQ(Tabs()->currentIndex(), 1);
         EXPECT_EQ(QApplication::focusWidget(), Box("Text4"));
         EXPECT_EQ(Box("Text4")->text(), QStringLiteral("  50.0"));
+        // The same with the key that changes tabs.
+        TypeInto(Box("Text4"), QStringLiteral("-2"));
+        QTest::keyClick(Box("Text4"), Qt::Key_Tab, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(Tabs()->currentIndex(), 1);
+        EXPECT_TRUE(Box("Text4")->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Box("Text4"));
         Press(dialog, QStringLiteral("Command4"));
     });
-    EXPECT_EQ(messages, QStringList({"値が有効範囲にありません。\r入力範囲(0.0～3000.0)"}));
+    EXPECT_EQ(tabsAtMessage, QList<int>({1, 1}));
+    EXPECT_EQ(messages, QStringList(2, "値が有効範囲にありません。\r入力範囲(0.0～3000.0)"));
 }
 
 struct NameCase {

@@ -245,6 +245,28 @@ TEST_F(TempWizardFormTest, OkCommitsTheNameAndRenewsTheScalesOfEveryFigureAndPar
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// Registering a template takes the entries over first; the renaming it
+// enters stays entered when the dialog is cancelled afterwards.
+TEST_F(TempWizardFormTest, TheTemplateButtonCommitsTheEntriesAndKeepsTheDialogOpen)
+{
+    TempWizardForm& dialog = Open(1);
+    ExecWith(dialog, [this, &dialog] {
+        TypeAndLeave(Box("Text15"), QStringLiteral("沈下"), Qt::Key_Return);
+        ClickTab(1);
+        auto* grid = Child<QCheckBox>(dialog, QStringLiteral("Check1"));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Space);
+        Press(dialog, QStringLiteral("Command2"));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.GraphName, QStringLiteral("沈下"));
+        EXPECT_TRUE(dialog.PaperInfo->IsGraph);
+        Press(dialog, QStringLiteral("Command4"));
+    });
+    EXPECT_EQ(dialog.ret, 0);
+    EXPECT_EQ(renames, QStringList({"11:G1>沈下"}));
+    EXPECT_EQ(sheet->Caption, QStringLiteral("G1"));
+}
+
 struct OkRefusal {
     const char* label;
     int16_t showmode;

@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -260,16 +261,19 @@ bool TempWizardForm::eventFilter(QObject* watched, QEvent* event)
 {
     // The box being left is checked before another tab is chosen: a refusal
     // then keeps its tab in front instead of switching tabs during the switch.
-    if (TabStrip1 && (watched == TabStrip1->tabBar() || watched == TabStrip1) && IsTabChoice(event))
+    if (TabStrip1 && IsTabChoice(watched, event))
         return EntryJustRefused() || !leaveChecks_->CheckFocusedBox();
     return QDialog::eventFilter(watched, event);
 }
 
-bool TempWizardForm::IsTabChoice(const QEvent* event)
+bool TempWizardForm::IsTabChoice(const QObject* watched, const QEvent* event) const
 {
-    if (event->type() == QEvent::MouseButtonPress)
-        return true;
-    if (event->type() != QEvent::KeyPress)
+    if (watched == TabStrip1->tabBar() && event->type() == QEvent::MouseButtonPress) {
+        const int tab = TabStrip1->tabBar()->tabAt(static_cast<const QMouseEvent*>(event)->position().toPoint());
+        return tab >= 0 && tab != TabStrip1->currentIndex();
+    }
+    // The keys of the tab widget that change tabs from within a panel.
+    if (watched != TabStrip1 || event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (!(key->modifiers() & Qt::ControlModifier))

@@ -81,8 +81,8 @@ private:
     void SelectTab(int index);
     // Only the selected tab's panel enabled, and the focus onto its first box.
     void TabSwitched();
-    // A click on the tab strip or a key that chooses another tab.
-    static bool IsTabChoice(const QEvent* event);
+    // A click on another tab, or a key of the tab strip that changes tabs.
+    bool IsTabChoice(const QObject* watched, const QEvent* event) const;
     void FitToPaper();
     void CommitEntries();
     void RecalcAutoScales();
