@@ -48,6 +48,9 @@ public:
     // True on a figure that is another figure's partner.
     virtual bool IsShared() const { return false; }
     virtual void SetIsShared(bool /*value*/) {}
+    // Marks a water-level chart as the partner drawn inside a depth profile
+    // (displacement or strain by depth); other figures ignore it.
+    virtual void SetIsSharedByT(bool /*value*/) {}
     // Whether a side of the frame is drawn: 0 top, 1 bottom, 2 left, 3 right.
     virtual bool WriteWaku(int16_t /*index*/) const { return false; }
     virtual void SetWriteWaku(int16_t /*index*/, bool /*value*/) {}

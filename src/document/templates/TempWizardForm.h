@@ -191,9 +191,16 @@ private:
     void MoveRowUpClicked();
     void MoveRowDownClicked();
     void GridDoubleClicked(int32_t column, int32_t row);
-    // The active row of the grid, 1 to 10.
+    // The active row of the grid, 1 to 10; 0 while no cell is active.
     int32_t ActiveRow() const;
     void SetActiveRow(int32_t row);
+    // Writes the figure's height, kind and partner kind into a grid row.
+    void WriteFigureRow(int32_t row, const CFigure& figure);
+    void ClearFigureRow(int32_t row);
+    // The paper height less the top and bottom margins, mm.
+    double UsableHeight() const;
+    // Opens the item dialog on the row; the edited figure when it closed with OK.
+    std::unique_ptr<CFigure> EditInItemForm(int32_t row, std::unique_ptr<CFigure> figure);
 
     QTableWidget* vaSpread1 = nullptr;
     QPushButton* CommandItemAdd = nullptr;
@@ -203,6 +210,8 @@ private:
     QPushButton* Command11 = nullptr;
     QLabel* Label24 = nullptr;
     QLabel* Label34 = nullptr;
+    // Whether Shift was held at the grid's last double-click.
+    bool shiftAtDoubleClick_ = false;
 
     // ---- Drawing period (TempWizardFormPeriod.cpp) ----
     // The frame "作図期間": the four period boxes, the calendar buttons,
