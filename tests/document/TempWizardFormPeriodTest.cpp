@@ -6,6 +6,7 @@
 #include "WindowDriving.h"
 
 #include "common/TypeModule.h"
+#include "document/ProgramSheets.h"
 #include "document/dates/DateForm.h"
 #include "document/templates/CurrentGraphPeriod.h"
 #include "document/templates/TempWizardForm.h"
@@ -313,6 +314,46 @@ TEST_F(TempWizardFormPeriodTest, TheCalendarSetsTheDayOfOneEndAndKeepsItsTime)
         }
     }
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(TempWizardFormPeriodTest, WithAutoFinishOkDerivesThePeriodSilently)
+{
+    struct Case {
+        const char* what;
+        double dataStart, dataEnd; // of the one figure
+        double start, end;         // the period after OK
+    };
+    const double handStart = At(2021, 5, 10, 8, 30);
+    const double handEnd = At(2021, 6, 1);
+    const Case cases[] = {
+        {"figures with data", At(2021, 4, 1, 6), At(2021, 7, 1), At(2021, 4, 1, 6), At(2021, 7, 1)},
+        {"no dated data keeps the period", NoDate, NoDate, handStart, handEnd},
+    };
+    if (!Form(handStart, handEnd)->findChild<QPushButton*>(QStringLiteral("Command3")))
+        GTEST_SKIP() << "the dialog has no OK button to confirm with";
+    for (const Case& c : cases) {
+        ProgramSheets::Replace();
+        auto form = Form(handStart, handEnd);
+        form->LstFigure.Add(Dated(c.dataStart, c.dataEnd));
+        form->bAutoFinish = true;
+        messages.boxes.clear();
+        ExecWith(*form, [&] {
+            // Loading set the switch and locked the period by hand.
+            EXPECT_TRUE(Child<QCheckBox>(*form, QStringLiteral("CheckAutoFinish"))->isChecked()) << c.what;
+            EXPECT_FALSE(Child<QPushButton>(*form, QStringLiteral("ButtonAutoFinish"))->isEnabled()) << c.what;
+            EXPECT_FALSE(Child<QLineEdit>(*form, QStringLiteral("TextStartDate"))->isEnabled()) << c.what;
+            Press(*form, QStringLiteral("Command3"));
+        });
+        EXPECT_EQ(form->ret, -1) << c.what;
+        EXPECT_TRUE(form->bAutoFinish) << c.what;
+        EXPECT_TRUE(messages.boxes.empty()) << c.what;
+        EXPECT_EQ(form->GraphInfo->DateStart, c.start) << c.what;
+        EXPECT_EQ(form->GraphInfo->DateEnd, c.end) << c.what;
+        // The program-wide period is the one shown while the dialog was open.
+        EXPECT_EQ(CurrentGraphPeriod.start, handStart) << c.what;
+        EXPECT_EQ(CurrentGraphPeriod.end, handEnd) << c.what;
+    }
+    ProgramSheets::Replace();
 }
 
 TEST_F(TempWizardFormPeriodTest, ThePeriodFrameShowsItsTextsWhole)
