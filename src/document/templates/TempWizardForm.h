@@ -223,6 +223,8 @@ private:
     void CheckAutoFinishClicked();
     void StartCalendarClicked();
     void EndCalendarClicked();
+    // The period's four box texts, without touching CurrentGraphPeriod.
+    void WritePeriodBoxes(double start, double end);
 
     QLabel* LabelStartDate0 = nullptr;
     QLabel* LabelStartDate1 = nullptr;
