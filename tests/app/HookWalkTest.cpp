@@ -342,6 +342,7 @@ std::vector<HookExpectation> Expectations()
         Filled("document/elements/TitleCtlForm.h:SiteProposals", TitleCtlForm::SiteProposals),
         Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),
         Filled("document/templates/GraphTemplateFiles.h:FolderPath", GraphTemplateFiles::FolderPath),
+        Filled("document/templates/GraphTemplateFiles.h:WriteFileWhole", GraphTemplateFiles::WriteFileWhole),
         Table("document/SheetViewEvents.h:RegisterPlacement", WalkPlacements),
         Filled("document/sheetwindow/PaperFormHooks.h:CloseChildForm", PaperFormHooks::CloseChildForm),
         Filled("document/sheetwindow/PaperFormHooks.h:PopupGraphMenu", PaperFormHooks::PopupGraphMenu),

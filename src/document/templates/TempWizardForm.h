@@ -240,7 +240,10 @@ private:
     QCheckBox* CheckAutoFinish = nullptr;
 
     // ---- Template register (TempWizardFormTemplate.cpp) ----
-    // Writes the working objects as the template the register dialog named;
-    // false (the user told) when the file could not be written.
-    bool WriteTemplateFile();
+    // Shows the template register; when it closes with OK, writes the template.
+    // The dialog stays open; the caller commits the entries first.
+    void RunTemplateRegister();
+    // Writes the working objects, unchanged, as the template `path` with the
+    // description `remark`; false (the user told) when the file was not written.
+    bool WriteTemplateFile(const QString& path, const QString& remark);
 };
