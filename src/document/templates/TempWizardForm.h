@@ -90,9 +90,6 @@ private:
     void CancelClicked();
     void HelpClicked();
     void RegisterTemplateClicked();
-    // Shows the template register dialog; true when the user asked to write
-    // the template.
-    bool AskTemplateRegistration();
     // Warns, shows tab 1 and moves the focus to `focus` when it is enabled.
     void RefuseOnTab1(const QString& message, QWidget* focus);
     // The refusal of OK for the name box's text, empty when it may be the sheet's name.
