@@ -552,5 +552,6 @@ void TempWizardForm::RegisterTemplateClicked()
     if (EntryJustRefused() || !leaveChecks_->CheckFocusedBox())
         return;
     CommitEntries();
-    RunTemplateRegister();
+    if (ShowTemplateRegister())
+        WriteTemplateFile();
 }
