@@ -6,7 +6,6 @@
 #include "document/CurrentGraphName.h"
 #include "document/templates/SaveTempForm.h"
 
-#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -248,7 +247,7 @@ TEST_F(TempWizardFormTest, OkCommitsTheNameAndRenewsTheScalesOfEveryFigureAndPar
 }
 
 // Registering a template takes the entries over first and leaves the dialog
-// open; Cancel afterwards keeps the template, and the renaming it entered
+// open, whether the register is cancelled or confirmed; Cancel afterwards keeps the template, and the renaming it entered
 // stays entered, while the sheet keeps its name and settings.
 TEST_F(TempWizardFormTest, TheTemplateButtonCommitsTheEntriesAndRegistersWhileTheDialogStaysOpen)
 {
@@ -260,6 +259,10 @@ TEST_F(TempWizardFormTest, TheTemplateButtonCommitsTheEntriesAndRegistersWhileTh
         auto* grid = Child<QCheckBox>(dialog, QStringLiteral("Check1"));
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Space);
+        // Cancelling the register writes nothing.
+        OnNextModal<SaveTempForm>([](SaveTempForm& registerForm) { Press(registerForm, QStringLiteral("Command2")); });
+        Press(dialog, QStringLiteral("Command2"));
+        EXPECT_TRUE(GraphTemplateFiles::List().isEmpty());
         OnNextModal<SaveTempForm>([](SaveTempForm& registerForm) {
             TypeInto(Child<QLineEdit>(registerForm, QStringLiteral("Text1")), QStringLiteral("沈下様式"));
             Press(registerForm, QStringLiteral("Command1"));
@@ -271,7 +274,7 @@ TEST_F(TempWizardFormTest, TheTemplateButtonCommitsTheEntriesAndRegistersWhileTh
         Press(dialog, QStringLiteral("Command4"));
     });
     EXPECT_EQ(dialog.ret, 0);
-    EXPECT_TRUE(QFileInfo::exists(PathOf(QStringLiteral("沈下様式.tpl"))));
+    EXPECT_EQ(GraphTemplateFiles::List(), QStringList({"沈下様式.tpl"}));
     EXPECT_EQ(renames, QStringList({"11:G1>沈下"}));
     EXPECT_EQ(Bytes(*sheet), before);
     EXPECT_TRUE(messages.isEmpty());

@@ -546,5 +546,6 @@ void TempWizardForm::RegisterTemplateClicked()
     if (EntryJustRefused() || !leaveChecks_->CheckFocusedBox())
         return;
     CommitEntries();
-    RunTemplateRegister();
+    if (ShowTemplateRegister())
+        WriteTemplateFile();
 }

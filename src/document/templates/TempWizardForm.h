@@ -237,10 +237,15 @@ private:
     QCheckBox* CheckAutoFinish = nullptr;
 
     // ---- Template register (TempWizardFormTemplate.cpp) ----
-    // Shows the template register; when it closes with OK, writes the template.
-    // The dialog stays open; the caller commits the entries first.
-    void RunTemplateRegister();
-    // Writes the working objects, unchanged, as the template `path` with the
-    // description `remark`; false (the user told) when the file was not written.
-    bool WriteTemplateFile(const QString& path, const QString& remark);
+    // Shows the template register dialog; true when it closed with OK. The
+    // template's path and description it was given are kept for WriteTemplateFile.
+    bool ShowTemplateRegister();
+    // Writes the working objects, unchanged, as the template the register dialog
+    // named last; nothing (false) unless it closed with OK. False, the user
+    // told, when the file was not written.
+    bool WriteTemplateFile();
+
+    QString registeredPath_;
+    QString registeredRemark_;
+    bool registered_ = false;
 };
