@@ -4,6 +4,7 @@
 #include "TempWizardTestSupport.h"
 
 #include "document/CurrentGraphName.h"
+#include "document/templates/SaveTempForm.h"
 
 #include <QPushButton>
 
@@ -256,6 +257,9 @@ TEST_F(TempWizardFormTest, TheTemplateButtonCommitsTheEntriesAndKeepsTheDialogOp
         auto* grid = Child<QCheckBox>(dialog, QStringLiteral("Check1"));
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Space);
+        // The register dialog opens on the committed entries; cancelling it
+        // writes nothing and leaves the settings dialog open.
+        OnNextModal<SaveTempForm>([](SaveTempForm& form) { Press(form, QStringLiteral("Command2")); });
         Press(dialog, QStringLiteral("Command2"));
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.GraphName, QStringLiteral("沈下"));

@@ -2,7 +2,6 @@
 
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
-#include "common/NotYetAvailable.h"
 #include "common/forms/FieldLeaveChecks.h"
 #include "common/forms/TwipsScale.h"
 #include "common/forms/WaitCursor.h"
@@ -553,12 +552,6 @@ void TempWizardForm::RegisterTemplateClicked()
     if (EntryJustRefused() || !leaveChecks_->CheckFocusedBox())
         return;
     CommitEntries();
-    if (AskTemplateRegistration())
+    if (ShowTemplateRegister())
         WriteTemplateFile();
-}
-
-bool TempWizardForm::AskTemplateRegistration()
-{
-    NotYetAvailable::Tell(this, QStringLiteral("テンプレートの登録"));
-    return false;
 }
