@@ -329,8 +329,6 @@ TEST_F(TempWizardFormPeriodTest, WithAutoFinishOkDerivesThePeriodSilently)
         {"figures with data", At(2021, 4, 1, 6), At(2021, 7, 1), At(2021, 4, 1, 6), At(2021, 7, 1)},
         {"no dated data keeps the period", NoDate, NoDate, handStart, handEnd},
     };
-    if (!Form(handStart, handEnd)->findChild<QPushButton*>(QStringLiteral("Command3")))
-        GTEST_SKIP() << "the dialog has no OK button to confirm with";
     for (const Case& c : cases) {
         ProgramSheets::Replace();
         auto form = Form(handStart, handEnd);
