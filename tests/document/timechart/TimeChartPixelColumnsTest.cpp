@@ -328,7 +328,6 @@ TEST_F(TimeChartPixelColumnsTest, ReadingsInPlaceGiveTheSameDrawnPointsRangeAndT
     }
 }
 
-} // namespace
 
 // Every other pass draws a line in runs: on a printer's pass it makes the
 // calls its segments made one by one through the line primitive, clipped to
@@ -393,3 +392,5 @@ TEST_F(TimeChartPixelColumnsTest, AMarkLiesOverTheSegmentThatEndsAtIt)
     TimeChartSeries::DrawLine(view, rate, plot, {0, 0, 0, 2, 0.5}, line, 1, CFontParam(), nullptr);
     EXPECT_EQ(surface.Lines(lines), expected);
 }
+
+} // namespace
