@@ -1,5 +1,6 @@
 // Pans and zooms a sheet window over a sheet of 50 figures of 20,000 points
-// each, and reports a repaint from the window's picture and a full redraw of
+// each, every figure drawing its series as a chart draws its lines (segments
+// clipped to the figure's plot through DrawDC::LinesInRect), and reports a repaint from the window's picture and a full redraw of
 // the sheet as ratios of one bare QPainter::drawPolyline of the same points
 // (the baseline), measured in the same run.
 
@@ -47,16 +48,21 @@ std::vector<QPointF> Series(int index)
 
 class SeriesFigure : public CFigure {
 public:
-    explicit SeriesFigure(int index) : points_(Series(index)) {}
+    explicit SeriesFigure(int index) : index_(index), points_(Series(index)) {}
     int16_t FigType() const override { return 150; }
     void Draw(CViewInfo& vinfo, CGraphInfo&, double rate) override
     {
+        DrawDC::LinesInRect lines(vinfo, 0, rate, left_, bottom_, left_ + 75.0, bottom_ + 25.0);
         for (size_t i = 1; i < points_.size(); ++i)
-            DrawDC::DrawLine(vinfo, 0, rate, points_[i - 1].x(), points_[i - 1].y(), points_[i].x(), points_[i].y());
+            lines.Add(points_[i - 1].x(), points_[i - 1].y(), points_[i].x(), points_[i].y());
     }
 
 private:
+    int index_;
     std::vector<QPointF> points_;
+    // The figure's plot, which holds its whole series.
+    double left_ = 20.0 + (index_ % 5) * 78.0;
+    double bottom_ = 10.0 + (index_ / 5) * 27.0;
 };
 
 struct WindowFixture {

@@ -1,13 +1,14 @@
 // Two measurements of the tiltmeter store, each beside a baseline taken in the
 // same run:
 //  - writing and reading back one tiltmeter of 1,000,000 readings through its
-//    data file, against writing and reading the same bytes in one call each;
-//    first with fresh memory for every buffer, then with the allocator keeping
-//    what was freed. The store needs about four times the baseline's fresh
-//    memory (the body it builds, the bytes it reads and the readings, larger
-//    in memory than in the file), and a fresh page costs very differently
-//    from machine to machine (on a virtual machine more than copying it): the
-//    second figure is the one of the code itself;
+//    data file, as a site save and a load on demand do (the body goes to the
+//    file and comes back from it in pieces), against writing and reading the
+//    same bytes in one call each; first with fresh memory for every buffer,
+//    then with the allocator keeping what was freed. A fresh page costs very
+//    differently from machine to machine (on a virtual machine more than
+//    copying it): the first figure weighs the memory the store takes (its
+//    readings) against the baseline's (the file's bytes), the second is the
+//    one of the code itself;
 //  - the search for the reading at a date over 10^3 and 10^6 readings, in ns
 //    per search, which must grow with log n, not with n.
 
@@ -20,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -72,6 +74,28 @@ QByteArray ReadWhole(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The store's own way to its file: the writer sends the body in pieces.
+bool WriteTiltFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    BinaryWriter writer(file);
+    FileModule::WriteFileHeader(writer, Version, KindDataSignature(KindTilt));
+    return TiltModule::WriteTiltRecord(writer, 0, Version) && writer.Finish();
+}
+
+// ... and back: the reader takes the file in pieces.
+bool ReadTiltFile(const QString& path, TiltGaugeRecord& read)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    BinaryReader reader(file);
+    reader.Seek(FileModule::HeaderLength);
+    return TiltModule::ReadTiltRecord(reader, read, Version, QString());
+}
+
 // From here on freed memory stays with the program and is handed out again.
 void KeepFreedMemory()
 {
@@ -97,18 +121,12 @@ void BM_TiltWriteAndReadThroughItsFile(benchmark::State& state)
     FillTilt(FileReadings);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("T-1.tlt"));
-    qsizetype size = 0;
     for (auto _ : state) {
-        const QByteArray bytes = TiltFileBytes();
-        size = bytes.size();
-        WriteWhole(path, bytes);
-        BinaryReader reader(ReadWhole(path));
-        reader.Seek(FileModule::HeaderLength);
         TiltGaugeRecord read;
-        if (!TiltModule::ReadTiltRecord(reader, read, Version, QString()) || read.PointCount != FileReadings)
+        if (!WriteTiltFile(path) || !ReadTiltFile(path, read) || read.PointCount != FileReadings)
             state.SkipWithError("the file did not read back");
     }
-    state.SetBytesProcessed(state.iterations() * size * 2);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size() * 2);
 }
 
 void BM_FindTiltPointAtDate(benchmark::State& state)

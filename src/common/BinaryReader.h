@@ -7,19 +7,27 @@
 #include <bit>
 #include <cstdint>
 
+class QIODevice;
+
 // Reads the fields of a binary data file: little-endian integers, doubles and
 // dates, 16-bit Booleans and the two kinds of counted string, each following the
 // previous with no padding. It reads from the whole file held in memory (the
-// bytes are shared, not copied) and trusts nothing in it: reading past the end, or a count that the rest of the
-// file cannot hold, throws DataFileError before anything is allocated.
+// bytes are shared, not copied) or from a file in pieces, so that a large file
+// is never held whole, and trusts nothing in it: reading past the end, or a
+// count that the rest of the file cannot hold, throws DataFileError before
+// anything is allocated.
 class BinaryReader {
 public:
-    explicit BinaryReader(QByteArray data) : data_(std::move(data)) {}
+    explicit BinaryReader(QByteArray data) : data_(std::move(data)), size_(data_.size()) {}
+    // From the current position of `source` (a file, which must outlive the
+    // reader) to its end. A file that cannot be read as far as its size says
+    // reads as one that ends there.
+    explicit BinaryReader(QIODevice& source);
 
-    qsizetype Position() const { return pos_; }
-    qsizetype Size() const { return data_.size(); }
-    qsizetype Remaining() const { return data_.size() - pos_; }
-    bool AtEnd() const { return pos_ >= data_.size(); }
+    qsizetype Position() const { return start_ + pos_; }
+    qsizetype Size() const { return size_; }
+    qsizetype Remaining() const { return size_ - Position(); }
+    bool AtEnd() const { return Position() >= size_; }
     void Seek(qsizetype position);
 
     uint8_t ReadByte() { return static_cast<uint8_t>(*Take(1)); }
@@ -56,19 +64,27 @@ public:
     void CheckCount(int64_t count, qsizetype elementSize) const;
 
 private:
-    // The next `bytes` bytes, after checking that the file holds them.
+    // The next `bytes` bytes, after checking that the file holds them; valid
+    // until the next read.
     const char* Take(qsizetype bytes)
     {
-        if (bytes < 0 || bytes > Remaining())
-            ThrowTruncated();
+        if (bytes < 0 || bytes > data_.size() - pos_)
+            Fetch(bytes);
         const char* p = data_.constData() + pos_;
         pos_ += bytes;
         return p;
     }
+    // Makes the buffer hold the next `bytes` bytes from the source; throws when
+    // the file does not hold them.
+    void Fetch(qsizetype bytes);
     [[noreturn]] static void ThrowTruncated();
     // The next `bytes` bytes as text in the Japanese code page.
     QString ReadText(qsizetype bytes);
 
-    QByteArray data_;
-    qsizetype pos_ = 0;
+    QByteArray data_;        // the whole file, or the piece of it read last
+    qsizetype size_ = 0;     // of the whole file
+    qsizetype start_ = 0;    // where data_ begins in the file
+    qsizetype pos_ = 0;      // in data_
+    QIODevice* source_ = nullptr;
+    qsizetype sourceBase_ = 0; // the source's position of the file's first byte
 };

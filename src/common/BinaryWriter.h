@@ -8,12 +8,26 @@
 #include <cstdint>
 #include <cstring>
 
-// Writes the fields of a binary data file into memory, in the encodings that
-// BinaryReader reads; the caller saves the finished bytes in one piece. Fields
-// go straight into the one buffer, which grows geometrically: writing a field
-// allocates nothing of its own.
+class QIODevice;
+
+// Writes the fields of a binary data file in the encodings that BinaryReader
+// reads: into memory, where the caller saves the finished bytes in one piece,
+// or through to a device in pieces, so that a large body is never held whole.
+// Fields go straight into the one buffer: writing a field allocates nothing of
+// its own.
 class BinaryWriter {
 public:
+    BinaryWriter() = default;
+    // Sends the bytes to `sink` (which must outlive the writer) whenever a
+    // piece is full; Finish sends the rest.
+    explicit BinaryWriter(QIODevice& sink) : sink_(&sink) {}
+
+    // Sends what is still held to the sink. False when the sink refused a
+    // write, or bytes already sent had to be taken back (Truncate): what
+    // reached the sink is then to be discarded. Without a sink always true.
+    bool Finish();
+
+    // The bytes written, of a writer without a sink.
     const QByteArray& Data() const
     {
         Trim();
@@ -25,12 +39,15 @@ public:
         size_ = 0;
         return std::move(data_);
     }
-    qsizetype Size() const { return size_; }
+    // Bytes written so far, sent or not.
+    qsizetype Size() const { return sent_ + size_; }
 
-    // Room for `bytes` more, so that a body whose size is known grows once.
+    // Room for `bytes` more, so that a body whose size is known grows once
+    // (a writer with a sink needs no more than its piece).
     void Reserve(qsizetype bytes);
     // Drops everything written after the first `size` bytes: a record that
-    // fails halfway leaves nothing of itself behind.
+    // fails halfway leaves nothing of itself behind. Below what was already
+    // sent it cannot: Finish then fails.
     void Truncate(qsizetype size);
 
     void WriteByte(uint8_t value) { *Extend(1) = static_cast<char>(value); }
@@ -102,6 +119,12 @@ private:
     }
     void WriteEncodedText(const QString& text, bool countCharacters);
 
+    // Sends the bytes held to the sink and empties the buffer.
+    void Send();
+
     mutable QByteArray data_;
-    qsizetype size_ = 0;
+    qsizetype size_ = 0; // bytes held in data_
+    QIODevice* sink_ = nullptr;
+    qsizetype sent_ = 0;
+    bool failed_ = false;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -384,6 +385,8 @@ void CDrawCache::DrawCache(CViewInfo& vinfo, double rate, double gStart, double 
         MakeReplayObjects<DrawDC::Brush>([&](DrawDC::Brush b) { return DrawDC::SelectBrush(vinfo, b); },
                                          [&](DrawDC::Brush b) { return DrawDC::DeleteBrush(vinfo, b) != 0; });
 
+    std::optional<DrawDC::LinesInRect> lines;
+    int16_t linesPattern = 0;
     const size_t n = entries_.size();
     for (size_t i = 0; i < n;) {
         const Entry& e = entries_[i];
@@ -392,6 +395,10 @@ void CDrawCache::DrawCache(CViewInfo& vinfo, double rate, double gStart, double 
         if (twoPoint && i + 1 >= n)
             break;
         const Entry& f = twoPoint ? entries_[i + 1] : e;
+        // Consecutive lines of one pattern go to the surface as runs; anything
+        // else waits until they are drawn.
+        if (e.cmd != CmdLineInBox || (lines && linesPattern != e.style))
+            lines.reset();
         switch (e.cmd) {
         case CmdPen:
             if (const DrawDC::Pen old =
@@ -416,7 +423,11 @@ void CDrawCache::DrawCache(CViewInfo& vinfo, double rate, double gStart, double 
         case CmdSelectBrush: brushes.SelectSlot(e.style); break;
         case CmdDeleteBrushes: brushes.DeleteSlots(); break;
         case CmdLineInBox:
-            DrawDC::DrawLineInRect(vinfo, e.style, rate, e.x, e.y, f.x, f.y, gStart, viewBottom, gEnd, viewTop);
+            if (!lines) {
+                lines.emplace(vinfo, e.style, rate, gStart, viewBottom, gEnd, viewTop);
+                linesPattern = e.style;
+            }
+            lines->Add(e.x, e.y, f.x, f.y);
             break;
         case CmdLineClipped: DrawDC::DrawClippedLine(vinfo, e.style, rate, e.x, e.y, f.x, f.y); break;
         case CmdBarGraph: {
@@ -439,6 +450,7 @@ void CDrawCache::DrawCache(CViewInfo& vinfo, double rate, double gStart, double 
         }
         i += twoPoint ? 2 : 1;
     }
+    lines.reset();
     brushes.Finish();
     pens.Finish();
 

@@ -7,8 +7,11 @@
 #include "drawing/detail/DrawDCDash.h"
 #include "drawing/detail/DrawDCPoints.h"
 #include "platform/DrawSurface.h"
+#include "platform/VectorRegisters.h"
 
 #include <QString>
+
+#include <QPoint>
 
 #include <cmath>
 #include <utility>
@@ -178,6 +181,34 @@ void CadLineInRect(CViewInfo& view, int16_t pattern, double rate, double& x1, do
     }
     ++CadJoinCount;
 }
+
+// DrawDCPoints::ToPictureUnits and ToDeviceUnits before the conversion to
+// int, in one expression: NaN gives 0, anything else the
+// nearest whole number (halves to even) within the limit.
+double RoundedWithin(double value, double limit)
+{
+    const double clamped = std::max(-limit, std::min(value, limit));
+    return value != value ? 0.0 : DrawDCPoints::RoundHalfEven(clamped);
+}
+
+// Paper points (x and y side by side) to device points as PaperPointMemo
+// converts each: the same operations in the same order, so every point lands
+// where it did alone; in a loop of its own, so that the divisions of many
+// points overlap.
+void RunToDevice(const double* paper, std::size_t count, double left, double top, double scale, double factorX,
+                 double factorY, QPoint* out)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const double u = RoundedWithin((paper[2 * i] - left) / scale, DrawDCPoints::PictureLimit);
+        const double v = RoundedWithin((paper[2 * i + 1] - top) / scale, DrawDCPoints::PictureLimit);
+        out[i] = QPoint(int32_t(RoundedWithin(u * factorX, DrawDCPoints::DeviceLimit)),
+                        int32_t(RoundedWithin(v * factorY, DrawDCPoints::DeviceLimit)));
+    }
+}
+
+// Points a waiting run holds at most: its buffers stay small and warm; the
+// next run goes on from the last point, as the surface would have it.
+constexpr std::size_t LinesInRectMaxRun = 4096;
 
 } // namespace
 
@@ -400,6 +431,98 @@ double DrawLineInRect(CViewInfo& view, int16_t pattern, double rate, double x1, 
     else
         DrawSortedPart(view, pattern, rate, x1, y1, x2, y2, reversed);
     return y2;
+}
+
+LinesInRect::LinesInRect(CViewInfo& view, int16_t pattern, double rate, double rectLeft, double rectBottom,
+                         double rectRight, double rectTop)
+    : view_(view), pattern_(pattern), rate_(rate), left_(rectLeft), bottom_(rectBottom), right_(rectRight),
+      top_(rectTop),
+      batched_(!DrawDCPoints::IsCadTarget(view) && view.hdc() != nullptr && !(pattern >= 1 && pattern <= 4))
+{
+    if (!batched_)
+        return;
+    // The rectangle DrawLineInRect clips each segment to.
+    const DrawDCPoints::VisibleRect v = DrawDCPoints::Visible(view, rate);
+    left_ = std::max(rectLeft, v.left);
+    right_ = std::min(rectRight, v.right);
+    top_ = std::min(rectTop, v.top);
+    bottom_ = std::max(rectBottom, v.bottom);
+    // Within finite sides, a point between them is finite as ClipLineToRect asks.
+    finiteRect_ = std::isfinite(left_) && std::isfinite(right_) && std::isfinite(top_) && std::isfinite(bottom_);
+    run_.reserve(2 * LinesInRectMaxRun);
+    VectorRegisters::ClearUpperHalves();
+}
+
+LinesInRect::~LinesInRect()
+{
+    Flush();
+}
+
+double LinesInRect::Add(double x1, double y1, double x2, double y2)
+{
+    if (!batched_)
+        return DrawLineInRect(view_, pattern_, rate_, x1, y1, x2, y2, left_, bottom_, right_, top_);
+    // A segment wholly inside needs no clipping: what ClipLineToRect would give
+    // back, ends in the caller's order and the y of the end with the larger x
+    // (of a vertical one the upper end, of equal ends the second).
+    if (finiteRect_ && left_ <= x1 && x1 <= right_ && left_ <= x2 && x2 <= right_ && bottom_ <= y1 &&
+        y1 <= top_ && bottom_ <= y2 && y2 <= top_) {
+        Append(x1, y1, x2, y2);
+        if (x1 < x2)
+            return y2;
+        if (x2 < x1)
+            return y1;
+        return y1 > y2 ? y1 : y2;
+    }
+    bool reversed = false;
+    if (!ClipLineToRect(x1, y1, x2, y2, reversed, left_, bottom_, right_, top_))
+        return NoLineInRect;
+    const double rightEndY = y2;
+    if (reversed)
+        Append(x2, y2, x1, y1);
+    else
+        Append(x1, y1, x2, y2);
+    return rightEndY;
+}
+
+void LinesInRect::Append(double x1, double y1, double x2, double y2)
+{
+    // A part that starts elsewhere than the run's end starts a run of its own,
+    // as its move would on the surface.
+    if (!RunEndsAt(x1, y1)) {
+        Flush();
+        run_.push_back(x1);
+        run_.push_back(y1);
+    }
+    run_.push_back(x2);
+    run_.push_back(y2);
+    if (run_.size() >= 2 * LinesInRectMaxRun) {
+        Flush();
+        run_.push_back(x2);
+        run_.push_back(y2);
+    }
+}
+
+void LinesInRect::Flush()
+{
+    DrawSurface* surface = view_.hdc();
+    if (run_.size() >= 4 && surface != nullptr) {
+        const double scale = rate_ / 10.0;
+        const double left = view_.OriginLeft();
+        const double top = view_.OriginTop();
+        const std::size_t count = run_.size() / 2;
+        thread_local std::vector<QPoint> device;
+        device.resize(count);
+        VectorRegisters::ClearUpperHalves();
+        RunToDevice(run_.data(), count, left, top, scale, PaperModule::DeviceFactorX, PaperModule::DeviceFactorY,
+                    device.data());
+        surface->Polyline(device);
+        VectorRegisters::ClearUpperHalves(); // for the segments of the next run
+        // The current point as LineToPaper leaves it after the last segment.
+        CurrentPointX = DrawDCPoints::ToPictureUnits((run_[run_.size() - 2] - left) / scale);
+        CurrentPointY = DrawDCPoints::ToPictureUnits((run_.back() - top) / scale);
+    }
+    run_.clear();
 }
 
 void DrawClippedRect(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2)

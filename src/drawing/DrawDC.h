@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class CViewInfo;
 
@@ -88,6 +89,44 @@ void DrawClippedLine(CViewInfo& view, int16_t pattern, double rate, double x1, d
 // CadJoinSegments on, segments that meet end to end join into one polyline.
 double DrawLineInRect(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2,
                       double rectLeft, double rectBottom, double rectRight, double rectTop);
+// The segments of a series drawn one after another as DrawLineInRect draws each,
+// with the same device points and the same surface calls. On a drawing target
+// the solid parts that continue one another (each starting where the last
+// ended) wait as one run, whose points are converted together and handed to
+// the surface in one call; dashed lines, the CAD target (and its joining) and a
+// view without a surface draw each segment at once. A waiting run holds the
+// current point back: Flush before anything else is drawn on the view or its
+// pen changes (the destructor flushes).
+class LinesInRect {
+public:
+    LinesInRect(CViewInfo& view, int16_t pattern, double rate, double rectLeft, double rectBottom, double rectRight,
+                double rectTop);
+    ~LinesInRect();
+    LinesInRect(const LinesInRect&) = delete;
+    LinesInRect& operator=(const LinesInRect&) = delete;
+
+    // What DrawLineInRect answers for the segment.
+    double Add(double x1, double y1, double x2, double y2);
+    // Draws the waiting run.
+    void Flush();
+
+private:
+    // Whether the run waits for (x, y) as its next point.
+    bool RunEndsAt(double x, double y) const
+    {
+        return !run_.empty() && run_[run_.size() - 2] == x && run_.back() == y;
+    }
+    void Append(double x1, double y1, double x2, double y2);
+
+    CViewInfo& view_;
+    int16_t pattern_;
+    double rate_;
+    double left_, bottom_, right_, top_;
+    bool batched_;
+    bool finiteRect_ = false;
+    std::vector<double> run_; // x and y of each point of the waiting run, in paper millimetres
+};
+
 // Outline of a rectangle clipped to the view; sides pushed onto the view's border
 // are left out.
 void DrawClippedRect(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2);

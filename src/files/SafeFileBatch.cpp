@@ -82,10 +82,17 @@ void SafeFileBatch::Add(std::unique_ptr<QTemporaryFile> temporary, const QString
 
 bool SafeFileBatch::Write(const QString& path, const QByteArray& bytes, QString* errorText)
 {
+    return Write(
+        path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); }, errorText);
+}
+
+bool SafeFileBatch::Write(const QString& path, const std::function<bool(QIODevice&)>& writeContents,
+                          QString* errorText)
+{
     auto temporary = OpenTemporaryBeside(path, errorText);
     if (!temporary)
         return false;
-    if (temporary->write(bytes) != bytes.size() || !temporary->flush()) {
+    if (!writeContents(*temporary) || !temporary->flush()) {
         if (errorText)
             *errorText = temporary->errorString();
         return false;

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QIODevice;
 class QTemporaryFile;
 
 // Whole-or-nothing writes of several files that share their wait for the
@@ -31,6 +33,11 @@ public:
     // `errorText` when given) when the temporary could not be written; the
     // target is then not in the batch.
     bool Write(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
+    // The same with the contents written by `writeContents` straight into the
+    // temporary, as they are made; false from it (a body that could not be
+    // written whole) leaves the target out of the batch as a failed write does.
+    bool Write(const QString& path, const std::function<bool(QIODevice&)>& writeContents,
+               QString* errorText = nullptr);
     // Copies the ordinary file `source` to the temporary of `target` the same way.
     bool Copy(const QString& source, const QString& target, QString* errorText = nullptr);
     // Puts the file `source` in place of `target` as well, under a second

@@ -120,14 +120,12 @@ bool LoadItemFiles(int kind, const QString& siteFolder)
             }
         }
 
-        std::optional<QByteArray> bytes;
-        if (!ReadItemBytes(path, bytes)) {
-            drop(SiteLoadMessages::ReadFailed(kind, name), false);
-            continue;
-        }
-        if (!bytes)
+        // Read in pieces: a body kept on demand is not read at all, and a
+        // long series is never held twice, as bytes and as readings.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
             return false;
-        BinaryReader reader(*bytes);
+        BinaryReader reader(file);
         QString version;
         const QString refusal = SiteLoadMessages::HeaderRefused(kind, ReadFileHeader(reader, signature, version), name);
         if (!refusal.isEmpty()) {

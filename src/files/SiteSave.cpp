@@ -120,15 +120,17 @@ public:
         if (!IsListableName(name) || kindOps->Find(name, true) != slot)
             return Fail(name + GenbaModule::GetKindExt(kind));
         const QString fileName = name + GenbaModule::GetKindExt(kind);
-        BinaryWriter writer;
-        FileModule::WriteFileHeader(writer, version_, KindDataSignature(kind));
-        bool written = false;
-        try {
-            written = kindOps->Write(writer, slot, version_);
-        } catch (const DataFileError&) {
-            written = false;
-        }
-        written = written && batch_.Write(target_ + fileName, writer.Data());
+        // The body goes to the file as it is written: a long series is never
+        // held whole as bytes beside its readings.
+        const bool written = batch_.Write(target_ + fileName, [&](QIODevice& out) {
+            BinaryWriter writer(out);
+            FileModule::WriteFileHeader(writer, version_, KindDataSignature(kind));
+            try {
+                return kindOps->Write(writer, slot, version_) && writer.Finish();
+            } catch (const DataFileError&) {
+                return false;
+            }
+        });
         if (!written) {
             kindOps->SetUnsaved(slot, true);
             return Fail(fileName);

@@ -105,6 +105,10 @@ public:
     virtual void MoveTo(int32_t x, int32_t y) = 0;
     virtual void LineTo(int32_t x, int32_t y) = 0;
     virtual QPoint CurrentPosition() const = 0;
+    // Joined lines through the points: the same as a MoveTo to each segment's
+    // start and a LineTo to its end, one segment after another. A surface that
+    // gathers lines takes the whole run at once.
+    virtual void Polyline(std::span<const QPoint> points);
 
     // Shapes outlined with the pen and filled with the brush; corners in any order.
     virtual void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;

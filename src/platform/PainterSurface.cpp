@@ -284,6 +284,17 @@ void PainterSurface::LineTo(int32_t x, int32_t y)
     }
 }
 
+void PainterSurface::Polyline(std::span<const QPoint> points)
+{
+    // Each segment starts where the last ended: one move, then the lines,
+    // gathered as single lines are.
+    if (points.size() < 2)
+        return;
+    MoveTo(points[0].x(), points[0].y());
+    for (std::size_t i = 1; i < points.size(); ++i)
+        LineTo(points[i].x(), points[i].y());
+}
+
 void PainterSurface::FlushLines()
 {
     if (lines_.size() >= 2 && Begin()) {

@@ -61,6 +61,7 @@ public:
 
     void MoveTo(int32_t x, int32_t y) override;
     void LineTo(int32_t x, int32_t y) override;
+    void Polyline(std::span<const QPoint> points) override;
     QPoint CurrentPosition() const override { return state_.position; }
 
     void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;

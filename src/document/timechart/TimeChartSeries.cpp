@@ -117,15 +117,20 @@ void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const Tim
     }
     SaveDXFModule::FlushCadShape(view);
 
+    // The segments go to the surface in runs; a mark drawn between them
+    // waits for the lines before it, so that it lies on top as it always has.
+    DrawDC::LinesInRect lines(view, style.pattern, rate, plot.xl, plot.viewLow, plot.xr, plot.viewHigh);
     std::vector<QPointF> cadMarks;
     auto mark = [&](double x, double y) {
         if (line.keepInFrame && !(plot.bottom <= y && y <= plot.top))
             return;
-        if (cad)
+        if (cad) {
             cadMarks.emplace_back(x, y);
-        else
+        } else if (style.mark != 0) {
+            lines.Flush();
             DrawDC::DrawMarkInRange(view, style.mark, rate, x, y, style.markSize, plot.xl, plot.viewLow, plot.xr,
                                     plot.viewHigh, false);
+        }
         if (recording)
             recording->CacheDrawMarkInBox(style.mark, x, y);
     };
@@ -178,8 +183,7 @@ void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const Tim
                                      MathModule::ClipSegment(px, py, x, y, plot.top, plot.bottom, plot.xl, plot.xr, x1,
                                                              y1, x2, y2);
                 if (inFrame) {
-                    endY = DrawDC::DrawLineInRect(view, style.pattern, rate, x1, y1, x2, y2, plot.xl, plot.viewLow,
-                                                  plot.xr, plot.viewHigh);
+                    endY = lines.Add(x1, y1, x2, y2);
                     if (recording) {
                         recording->CacheLineDCInBox(style.pattern, x1, y1, x2, y2);
                         if (endY == NoSeriesPoint)
@@ -197,6 +201,7 @@ void DrawLine(CViewInfo& view, double rate, const TimeChartPlot& plot, const Tim
         newRun = false;
         ++c;
     }
+    lines.Flush();
     SaveDXFModule::FlushCadShape(view);
     for (const QPointF& m : cadMarks)
         DrawDC::DrawMarkInRange(view, style.mark, rate, m.x(), m.y(), style.markSize, plot.xl, plot.viewLow, plot.xr,

@@ -16,10 +16,10 @@
 #include "files/GenbaRecord.h"
 #include "files/InstHeader.h"
 #include "files/LoadOnDemand.h"
-#include "files/SafeFile.h"
 #include "files/WorkFolder.h"
 #include "platform/MessageBoxes.h"
 
+#include <QFile>
 #include <QString>
 
 #include <algorithm>
@@ -173,10 +173,11 @@ bool EnsureLoaded(Record& record, ReadBody readBody, const QString& kindSignatur
     if (Fields::DynaPath(record).isEmpty() || Fields::Loaded(record))
         return true;
     const QString name = record.Header.Name;
-    const auto bytes = SafeFile::ReadFileWhole(FileModule::ResolveDataPath(Fields::DynaPath(record)));
-    if (!bytes)
+    // Read in pieces: a long series is never held twice, as bytes and as readings.
+    QFile file(FileModule::ResolveDataPath(Fields::DynaPath(record)));
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    BinaryReader reader(*bytes);
+    BinaryReader reader(file);
     QString version;
     const FileModule::HeaderCheckResult check = FileModule::ReadFileHeader(reader, kindSignature, version);
     // A file replaced by one of another kind since the site was opened is not read as this one.

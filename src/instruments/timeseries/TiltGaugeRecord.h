@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/OutOfLineText.h"
 #include "common/Values.h"
 #include "files/InstHeader.h"
 #include "instruments/timeseries/XmlSheetSettings.h"
@@ -9,12 +10,14 @@
 #include <cstdint>
 #include <vector>
 
-// One reading of a ground tiltmeter: the two tilts in seconds of arc.
+// One reading of a ground tiltmeter: the two tilts in seconds of arc. Its
+// remark is kept out of line: most readings have none, and a long series
+// then takes no more than its numbers.
 struct TiltObservationPoint {
     double Date = NoDate;
     double TiltNS = MissingValue;
     double TiltEW = MissingValue;
-    QString Comment;
+    OutOfLineText Comment;
 
     bool IsBlank() const
     {

@@ -57,7 +57,7 @@ public:
         if (Valid(i))
             Traits::SetValue(Rec(), At(i), v, value);
     }
-    QString Comment(int32_t i) const override { return Valid(i) ? Traits::CommentOf(At(i)) : QString(); }
+    QString Comment(int32_t i) const override { return Valid(i) ? QString(Traits::CommentOf(At(i))) : QString(); }
     void SetComment(int32_t i, const QString& text) override
     {
         if (Valid(i))

@@ -328,4 +328,69 @@ TEST_F(TimeChartPixelColumnsTest, ReadingsInPlaceGiveTheSameDrawnPointsRangeAndT
     }
 }
 
+
+// Every other pass draws a line in runs: on a printer's pass it makes the
+// calls its segments made one by one through the line primitive, clipped to
+// the view's band, across a break and off both ends of the period.
+TEST_F(TimeChartPixelColumnsTest, APrintedLineMakesTheCallsOfItsSegmentsOneByOne)
+{
+    RecordingSurface surface(100, 100);
+    CViewInfo view;
+    Place(view, surface, 10);
+    TimeChartPlot plot = Plot();
+    plot.viewLow = -60.0;
+    plot.viewHigh = -20.0;
+    TimeChartLine line;
+    for (int i = 0; i < 3000; ++i)
+        line.points.push_back({-30.0 + i * 0.357, 45.0 * std::sin(i * 0.01) + 0.3 * (i % 5), i != 1500, false});
+    const double rate = view.rate();
+    for (size_t i = 1; i < line.points.size(); ++i) {
+        const TimeChartLinePoint& a = line.points[i - 1];
+        const TimeChartLinePoint& b = line.points[i];
+        if (a.counts && b.counts)
+            DrawDC::DrawLineInRect(view, 0, rate, plot.XOf(a.date, 0.0), plot.YOf(a.value), plot.XOf(b.date, 0.0),
+                                   plot.YOf(b.value), plot.xl, plot.viewLow, plot.xr, plot.viewHigh);
+    }
+    const QStringList lines = {QStringLiteral("MoveTo"), QStringLiteral("LineTo")};
+    const QStringList segments = surface.Lines(lines);
+    ASSERT_GT(segments.size(), 1000);
+    surface.Clear();
+    TimeChartSeries::DrawLine(view, rate, plot, {0, 0, 0, 0, 0.5}, line, 1, CFontParam(), nullptr);
+    EXPECT_EQ(surface.Lines(lines), segments);
+}
+
+// A mark still lies over the segment that ends at it: the lines before it go
+// to the surface first.
+TEST_F(TimeChartPixelColumnsTest, AMarkLiesOverTheSegmentThatEndsAtIt)
+{
+    RecordingSurface surface(100, 100);
+    CViewInfo view;
+    Place(view, surface, 10);
+    const TimeChartPlot plot = Plot();
+    TimeChartLine line;
+    for (const double value : {-10.0, 5.0, -2.0})
+        line.points.push_back({200.0 + 100.0 * double(line.points.size()), value, true, false});
+    const double rate = view.rate();
+    const auto x = [&](size_t i) { return plot.XOf(line.points[i].date, 0.0); };
+    const auto y = [&](size_t i) { return plot.YOf(line.points[i].value); };
+    const auto mark = [&](size_t i) {
+        DrawDC::DrawMarkInRange(view, 2, rate, x(i), y(i), 0.5, plot.xl, plot.viewLow, plot.xr, plot.viewHigh, false);
+    };
+    const auto segment = [&](size_t i) {
+        DrawDC::DrawLineInRect(view, 0, rate, x(i - 1), y(i - 1), x(i), y(i), plot.xl, plot.viewLow, plot.xr,
+                               plot.viewHigh);
+    };
+    mark(0);
+    segment(1);
+    mark(1);
+    segment(2);
+    mark(2);
+    const QStringList lines = {QStringLiteral("MoveTo"), QStringLiteral("LineTo")};
+    const QStringList expected = surface.Lines(lines);
+    ASSERT_EQ(expected.size(), 3 * 8 + 2 * 2);
+    surface.Clear();
+    TimeChartSeries::DrawLine(view, rate, plot, {0, 0, 0, 2, 0.5}, line, 1, CFontParam(), nullptr);
+    EXPECT_EQ(surface.Lines(lines), expected);
+}
+
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "common/BinaryReader.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 using TestBytes::FromHex;
@@ -279,6 +282,44 @@ TEST_F(SeriesBodyTest, LongSeriesWithMixedCommentsReadBackAsWrittenInBothForms)
         EXPECT_EQ(read.Points, sample.Points);
         EXPECT_EQ(read.Coef, sample.Coef);
     }
+}
+
+// A long series goes to its file and comes back in pieces, byte for byte as
+// written in memory, remarks kept; a reading takes its numbers and a pointer.
+TEST_F(SeriesBodyTest, ALongBodyGoesToItsFileAndBackInPiecesByteForByte)
+{
+    EXPECT_EQ(sizeof(TiltObservationPoint), 3 * sizeof(double) + sizeof(void*));
+    const QString comments[] = {QString(), QString(), QStringLiteral("地すべり観測"), QString(),
+                                QString(300, QChar(0x89B3))};
+    TiltGaugeRecord sample = SampleTilt();
+    TiltModule::ResizeTiltPoints(sample, 200000);
+    for (int32_t i = 0; i < 200000; ++i)
+        sample.Points[size_t(i)] = {45000 + i / 24.0, i * 0.5, -i * 0.25, comments[i % 5]};
+    const QString version = QStringLiteral("7.03.000");
+    TiltGauges = {sample};
+    BinaryWriter memory;
+    ASSERT_TRUE(TiltModule::WriteTiltRecord(memory, 0, version));
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("T-1.tlt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    BinaryWriter streamed(file);
+    ASSERT_TRUE(TiltModule::WriteTiltRecord(streamed, 0, version));
+    ASSERT_TRUE(streamed.Finish());
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == memory.Data());
+
+    ASSERT_TRUE(file.seek(0));
+    BinaryReader reader(file);
+    TiltGaugeRecord read;
+    ASSERT_TRUE(TiltModule::ReadTiltRecord(reader, read, version, QString()));
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(read.PointCount, 200000);
+    EXPECT_TRUE(read.Points == sample.Points);
+    EXPECT_EQ(read.Points[199997].Comment, QStringLiteral("地すべり観測"));
+    EXPECT_EQ(read.Points[199999].Comment, QString(300, QChar(0x89B3)));
+    EXPECT_TRUE(read.Points[199998].Comment.isEmpty());
 }
 
 TEST_F(SeriesBodyTest, TruncatedNegativeOrOversizedBodiesFailAndLeaveTheRecordAsItWas)

@@ -4,6 +4,8 @@
 #include "files/SiteSave.h"
 #include "files/WorkFolder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -86,6 +88,33 @@ TEST_F(SeriesSiteRoundTrip, ASiteOfEveryKindSavesAndOpensAgainWholeAndOnDemand)
         EXPECT_EQ(GpsGauges[0].PointCount, 2);
         ExpectInstruments();
     }
+}
+
+// The body goes to the file as it is written: one that fails halfway (a
+// remark too long for its count) leaves the saved file as it was, the
+// tiltmeter unsaved and no temporary behind.
+TEST_F(SeriesSiteRoundTrip, ABodyThatFailsWhileItIsWrittenLeavesTheSavedFileAsItWas)
+{
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    AddInstruments();
+    ASSERT_TRUE(FileModule::SaveGenbaData().ok);
+    const QString path = SiteFolder() + QStringLiteral("/傾斜-1.tlt");
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+
+    TiltModule::ResizeTiltPoints(TiltGauges[0], 100000);
+    TiltModule::SetTiltCell(TiltGauges[0], 99999, 8, QString(40000, QLatin1Char('a')));
+    TiltGauges[0].UnsavedFlg = true;
+    OpenGenba.Changed = true;
+    const auto result = FileModule::SaveGenbaData();
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.failures.join(',').contains(QStringLiteral("傾斜-1.tlt"))) << result.failures.join(',').toStdString();
+    EXPECT_TRUE(TiltGauges[0].UnsavedFlg);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll() == before);
+    EXPECT_TRUE(QDir(SiteFolder()).entryList({QStringLiteral("*.tvxtmp")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(SeriesSiteRoundTrip, OlderFormatsWriteEveryKindThatReadsBackInItsVersion)

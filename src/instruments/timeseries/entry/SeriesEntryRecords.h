@@ -22,7 +22,7 @@ struct TiltEntryTraits {
     static bool& Edited(Record& r) { return r.EditedFlg; }
     static int32_t& Revision(Record& r) { return r.Revision; }
     static double& DateOf(Point& p) { return p.Date; }
-    static QString& CommentOf(Point& p) { return p.Comment; }
+    static OutOfLineText& CommentOf(Point& p) { return p.Comment; }
     static double GetValue(const Record&, const Point& p, int v) { return v == 0 ? p.TiltNS : p.TiltEW; }
     static void SetValue(const Record&, Point& p, int v, double value) { (v == 0 ? p.TiltNS : p.TiltEW) = value; }
 };

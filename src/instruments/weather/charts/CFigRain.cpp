@@ -242,6 +242,7 @@ void CFigRain::DrawEffectiveRainLine(CViewInfo& vinfo, double rate, const TimeCh
     const double s = rainRequest_.DateStart;
     const double n = rainRequest_.RDays;
     const auto rows = int32_t(std::min<int64_t>(rainTable_.Count, int64_t(rainTable_.Rows.size())));
+    DrawDC::LinesInRect lines(vinfo, LStyleJK, rate, plot.xl, plot.bottom, plot.xr, vinfo.Top);
     double prevX = MissingValue;
     double prevY = y0;
     for (int32_t i = std::max(rainTable_.FirstIndex - 1, 0); i < rows; ++i) {
@@ -261,8 +262,7 @@ void CFigRain::DrawEffectiveRainLine(CViewInfo& vinfo, double rate, const TimeCh
                                  || MathModule::ClipSegment(prevX, prevY, x, y, plot.top, plot.bottom, plot.xl,
                                                             plot.xr, ax, ay, bx, by);
             if (visible) {
-                DrawDC::DrawLineInRect(vinfo, LStyleJK, rate, ax, ay, bx, by, plot.xl, plot.bottom, plot.xr,
-                                       vinfo.Top);
+                lines.Add(ax, ay, bx, by);
                 if (recording)
                     recording->CacheLineDCInBox(LStyleJK, ax, ay, bx, by);
             }
@@ -270,6 +270,7 @@ void CFigRain::DrawEffectiveRainLine(CViewInfo& vinfo, double rate, const TimeCh
         prevX = x;
         prevY = y;
     }
+    lines.Flush();
 
     SaveDXFModule::FlushCadShape(vinfo);
     CadJoinSegments = false;

@@ -1,0 +1,239 @@
+#include "DrawDCTestView.h"
+
+#include "RecordingCadControl.h"
+#include "drawing/TolvaOCXModule.h"
+#include "platform/PainterSurface.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPdfWriter>
+#include <QPointF>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// Rectangle x 10 to 60, y -80 to -20 on the view of x 0 to 100, y -100 to 0.
+constexpr double RectLeft = 10.0;
+constexpr double RectBottom = -80.0;
+constexpr double RectRight = 60.0;
+constexpr double RectTop = -20.0;
+
+// A series that runs in and out of the rectangle and the view: fractional and
+// half-unit coordinates, runs backwards, vertical and zero-length segments,
+// points on the border, a NaN, infinities and points far beyond any paper.
+std::vector<QPointF> AwkwardSeries()
+{
+    std::vector<QPointF> points;
+    for (int i = 0; i < 600; ++i)
+        points.emplace_back(5.0 + i * 0.1137, -50.0 + 40.0 * std::sin(i * 0.05) + 0.05 * (i % 3));
+    for (int i = 0; i < 40; ++i)
+        points.emplace_back(70.0 - i * 1.5, -50.0 + 0.5 * (i % 4)); // backwards, across both sides
+    // Halves of a picture unit, where a division and a multiplication by its
+    // reciprocal round apart.
+    for (int i = 0; i < 40; ++i)
+        points.emplace_back(10.05 + 0.1 * i, -50.05 - 0.1 * (i % 7));
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const QPointF p : {QPointF(30, -30), QPointF(30, -60), QPointF(30, -60), QPointF(RectLeft, -40),
+                            QPointF(RectRight, RectTop), QPointF(45.25, -45.35), QPointF(std::nan(""), -20),
+                            QPointF(40, inf), QPointF(-1e12, 4e15), QPointF(40, -40), QPointF(1e12, -50),
+                            QPointF(20, -50), QPointF(20, 1e300), QPointF(25, -30)})
+        points.push_back(p);
+    return points;
+}
+
+// Each segment drawn as the chart used to draw it, one call each; the answers.
+std::vector<double> DrawOneByOne(CViewInfo& view, int16_t pattern, double rate, const std::vector<QPointF>& points)
+{
+    std::vector<double> answers;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        answers.push_back(DrawDC::DrawLineInRect(view, pattern, rate, points[i - 1].x(), points[i - 1].y(),
+                                                 points[i].x(), points[i].y(), RectLeft, RectBottom, RectRight,
+                                                 RectTop));
+    return answers;
+}
+
+std::vector<double> DrawInRuns(CViewInfo& view, int16_t pattern, double rate, const std::vector<QPointF>& points)
+{
+    std::vector<double> answers;
+    DrawDC::LinesInRect lines(view, pattern, rate, RectLeft, RectBottom, RectRight, RectTop);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        answers.push_back(
+            lines.Add(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y()));
+    return answers;
+}
+
+using Draw = std::function<std::vector<double>(CViewInfo&, int16_t, double, const std::vector<QPointF>&)>;
+
+class DrawDCLinesInRectTest : public DrawDCTest {
+protected:
+    // The series drawn on the view's current surface by `draw`.
+    std::vector<double> Run(const Draw& draw, int16_t pattern, double rate)
+    {
+        ResetModuleState();
+        return draw(view, pattern, rate, AwkwardSeries());
+    }
+
+    // Paper x 0 to 100, y -100 to 0 on a picture of the kind.
+    QImage Paint(const Draw& draw, int16_t kind, double rate)
+    {
+        SetKind(kind);
+        QImage image(1000, 1000, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            PainterSurface painter(image);
+            if (kind >= 3)
+                painter.SetMapMode(DrawSurface::MapMode::LoMetric);
+            painter.SelectPen(painter.CreatePen(DrawSurface::PS_SOLID, 1, 0x0000FF));
+            view.SetHdc(&painter);
+            Run(draw, 0, rate);
+            painter.End();
+        }
+        view.SetHdc(&surface);
+        return image;
+    }
+
+    // The bytes of a PDF page, its dates left out.
+    QByteArray Pdf(const Draw& draw)
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("series.pdf"));
+        SetKind(3);
+        {
+            QPdfWriter pdf(path);
+            pdf.setResolution(600);
+            PainterSurface painter(pdf);
+            painter.SetMapMode(DrawSurface::MapMode::LoMetric);
+            painter.SelectPen(painter.CreatePen(DrawSurface::PS_SOLID, 3, 0xFF0000));
+            view.SetHdc(&painter);
+            Run(draw, 0, 0.37);
+            painter.End();
+        }
+        view.SetHdc(&surface);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QString text = QString::fromLatin1(file.readAll());
+        text.replace(QRegularExpression(QStringLiteral("D:\\d{14}[^)]*")), QString());
+        text.replace(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\dT[0-9:+\\-Z.]+")), QString());
+        text.replace(QRegularExpression(QStringLiteral("/ID \\[[^\\]]*\\]")), QString());
+        return text.toLatin1();
+    }
+
+    // The CAD control's log of the series, joined or not.
+    QStringList Cad(const Draw& draw, bool join)
+    {
+        RecordingCadControl control;
+        CadControl = &control;
+        TolvaOCXModule::ResetCadPen();
+        SaveDXFModule::SetCadOrigin(0.0, 0.0);
+        SetKind(50);
+        ResetModuleState();
+        CadJoinSegments = join;
+        const std::vector<double> answers = draw(view, 0, 1.0, AwkwardSeries());
+        SaveDXFModule::FlushCadShape(view);
+        CadJoinSegments = false;
+        CadControl = nullptr;
+        QStringList log = control.Log();
+        for (const double a : answers)
+            log << QString::number(a, 'g', 17);
+        return log;
+    }
+};
+
+// On every drawing kind and rate, solid or dashed, the runs make the same
+// surface calls, answer the same for each segment and leave the same current
+// point as the segments drawn one by one.
+TEST_F(DrawDCLinesInRectTest, RunsMakeTheCallsOfTheSegmentsOneByOne)
+{
+    struct Case {
+        int16_t kind;
+        double rate;
+        int16_t pattern;
+    };
+    for (const Case c : {Case{0, 1.0, 0}, Case{0, 0.37, 0}, Case{1, 3.3, 7}, Case{3, 0.37, 0}, Case{4, 1.7, 0},
+                         Case{0, 1.0, 1}, Case{4, 1.7, 3}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " rate " << c.rate << " pattern " << c.pattern);
+        SetKind(c.kind);
+        surface.Clear();
+        const std::vector<double> oneByOne = Run(DrawOneByOne, c.pattern, c.rate);
+        const QStringList segments = Lines();
+        const QPoint segmentsEnd(DrawDC::CurrentPointX, DrawDC::CurrentPointY);
+        ASSERT_GT(segments.size(), 100);
+
+        surface.Clear();
+        EXPECT_EQ(Run(DrawInRuns, c.pattern, c.rate), oneByOne);
+        EXPECT_EQ(Lines(), segments);
+        EXPECT_EQ(QPoint(DrawDC::CurrentPointX, DrawDC::CurrentPointY), segmentsEnd);
+    }
+}
+
+// On a painter (screen and print) and in a PDF the runs give the pixels and
+// the page of the segments drawn one by one.
+TEST_F(DrawDCLinesInRectTest, RunsPaintTheSamePixelsAndPdfPage)
+{
+    for (const int16_t kind : {int16_t(0), int16_t(3)}) {
+        SCOPED_TRACE(kind);
+        const QImage segments = Paint(DrawOneByOne, kind, 1.0);
+        QImage blank(segments.size(), segments.format());
+        blank.fill(Qt::white);
+        ASSERT_NE(segments, blank);
+        EXPECT_EQ(Paint(DrawInRuns, kind, 1.0), segments);
+    }
+    const QByteArray page = Pdf(DrawOneByOne);
+    ASSERT_TRUE(page.startsWith("%PDF"));
+    EXPECT_EQ(Pdf(DrawInRuns), page);
+}
+
+// The CAD target keeps its segments and their joining into polylines.
+TEST_F(DrawDCLinesInRectTest, CadOutputIsThatOfTheSegmentsOneByOne)
+{
+    for (const bool join : {true, false}) {
+        SCOPED_TRACE(join);
+        const QStringList segments = Cad(DrawOneByOne, join);
+        ASSERT_GT(segments.size(), 100);
+        EXPECT_EQ(Cad(DrawInRuns, join), segments);
+    }
+}
+
+// A dashed line from far off the paper is dashed only where it is seen, at
+// once: every dash lies inside the rectangle.
+TEST_F(DrawDCLinesInRectTest, DashesOfAFarOffLineAreWalkedOnlyWhereSeen)
+{
+    const auto start = std::chrono::steady_clock::now();
+    {
+        DrawDC::LinesInRect lines(view, 1, 1.0, RectLeft, RectBottom, RectRight, RectTop);
+        lines.Add(-1e12, -50, 1e12, -50);
+        lines.Add(1e12, -50, -1e15, 4e15);
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    const QStringList drawn = Lines();
+    ASSERT_FALSE(drawn.isEmpty());
+    for (const QString& line : drawn) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        EXPECT_GE(parts[1].toInt(), 100) << line.toStdString();
+        EXPECT_LE(parts[1].toInt(), 600) << line.toStdString();
+    }
+}
+
+// A run waits until Flush: a mark drawn then lies over the lines before it.
+TEST_F(DrawDCLinesInRectTest, ARunWaitsForFlushAndFlushesOnce)
+{
+    DrawDC::LinesInRect lines(view, 0, 1.0, RectLeft, RectBottom, RectRight, RectTop);
+    lines.Add(20, -50, 30, -40);
+    lines.Add(30, -40, 40, -50);
+    EXPECT_TRUE(Lines().isEmpty());
+    lines.Flush();
+    EXPECT_EQ(Lines(), (QStringList{"MoveTo 200 500", "LineTo 300 400", "MoveTo 300 400", "LineTo 400 500"}));
+    lines.Flush();
+    EXPECT_EQ(Lines().size(), 4);
+    EXPECT_EQ(QPoint(DrawDC::CurrentPointX, DrawDC::CurrentPointY), QPoint(400, -500));
+}
+
+} // namespace
