@@ -28,7 +28,7 @@
 #include "document/elements/CFigLine.h"
 #include "document/elements/CFigText.h"
 #include "document/elements/CFigTitle.h"
-#include "document/elements/DataConvertor_.h"
+#include "document/annotations/DataConvertor_.h"
 #include "document/elements/EditTextForm.h"
 #include "document/elements/AddTextArticleForm.h"
 #include "document/elements/AddTextForm.h"
