@@ -2,6 +2,7 @@
 
 #include "common/Values.h"
 #include "document/annotations/AnnotationFigure.h"
+#include "document/geometry/CHandle.h"
 #include "drawing/Vector.h"
 
 class CGraphInfo;

@@ -300,7 +300,8 @@ TEST_F(AnnotationSheetTest, Before6_90_006DateBoundAnnotationsAreWrittenAtTheirD
         EXPECT_FALSE(line.specifyDate);
         EXPECT_EQ(line.TargetStartX, x1);
         EXPECT_EQ(line.TargetEndX, x2);
-        EXPECT_NEAR(line.StartX, lines[i - 1].startX, 1e-9) << "a horizontal line takes the measured x, a vertical keeps its own";
+        // A horizontal line takes the measured x, a vertical one keeps its own.
+        EXPECT_NEAR(line.StartX, lines[i - 1].startX, 1e-9);
         EXPECT_NEAR(line.EndX, lines[i - 1].endX, 1e-9);
         EXPECT_NEAR(line.StartY, 15.0, 1e-9);
     }

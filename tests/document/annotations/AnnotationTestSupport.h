@@ -19,7 +19,8 @@ using ElementRecords::Saved;
 
 // The default font record of an annotation's text box: "ＭＳ Ｐ明朝", 5 mm,
 // colour 0, horizontal (25 bytes).
-inline constexpr const char* DefaultFontHex = "06 00 82 6C 82 72 20 82 6F 96 BE 92 A9  00 00 00 00 00 00 14 40  00 00 01 00";
+inline constexpr const char* DefaultFontHex =
+    "06 00 82 6C 82 72 20 82 6F 96 BE 92 A9  00 00 00 00 00 00 14 40  00 00 01 00";
 inline constexpr const char* NoDateHex = "00 00 00 00 34 10 24 C1";
 
 // A figure of class T read from what `figure` wrote for the version; the
