@@ -33,15 +33,6 @@ bool HoldsQuoteList(const QString& version)
 }
 
 // An empty list needs no converter: its older form is the empty list.
-ColFigure Converted(const ColFigure& list, const SheetListConverters::Convert& convert)
-{
-    if (list.count() == 0)
-        return ColFigure();
-    if (!convert)
-        throw DataFileError(QStringLiteral("この形式では保存できない図形が含まれています。"));
-    return convert(list);
-}
-
 ColFigure ConvertedWithFrame(const ColFigure& list, const CGraphInfo& frame,
                              const SheetListConverters::ConvertWithFrame& convert)
 {
@@ -142,7 +133,8 @@ void CDrawInfo::WriteRecord(BinaryWriter& out, int16_t Mode, const QString& v, c
 
     if (HoldsQuoteList(v)) {
         if (!VersionAtLeast(v, "4.00.000"))
-            Converted(parts.LstQuote, SheetListConverters::CFigQuoteToDownConvertQuote).FileSave(out, Mode, v);
+            ConvertedWithFrame(parts.LstQuote, parts.GraphInfo, SheetListConverters::CFigQuoteToDownConvertQuote)
+                .FileSave(out, Mode, v);
         else if (!dateAnchoredForms)
             ConvertedWithFrame(parts.LstQuote, parts.GraphInfo,
                                SheetListConverters::CFigQuoteToDownConvertNotSpecifyDate)

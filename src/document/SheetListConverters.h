@@ -15,10 +15,11 @@ namespace SheetListConverters {
 using Convert = std::function<ColFigure(const ColFigure& list)>;
 using ConvertWithFrame = std::function<ColFigure(const ColFigure& list, const CGraphInfo& frame)>;
 
-// Every five figures of the old leader form become one leader.
+// Every five figures of the old leader form become one leader. A group that is
+// not four lines and a text throws DataFileError.
 inline Convert OldQuoteDataToCFigQuote;
-// Every leader into the old five-figure form.
-inline Convert CFigQuoteToDownConvertQuote;
+// Every leader into the old five-figure form, laid out on the frame first.
+inline ConvertWithFrame CFigQuoteToDownConvertQuote;
 // Date-anchored texts, leaders and dimension lines become position-anchored.
 inline ConvertWithFrame CFigTextToDownConvertNotSpecifyDate;
 inline ConvertWithFrame CFigQuoteToDownConvertNotSpecifyDate;

@@ -181,7 +181,8 @@ void WalkPropertyAccess()
 
 // The figure types whose classes exist; awaiting the others. Of them the
 // time-series charts keep a drawing cache.
-constexpr int16_t FilledFigureTypes[] = {0, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 26, 30, 31, 32, 34, 36, 150, 151};
+constexpr int16_t FilledFigureTypes[] = {0,  8,  10, 11, 12, 13, 14,  15,  16,  17,  18,
+                                         26, 30, 31, 32, 34, 36, 150, 151, 153, 154, 155};
 constexpr int16_t CachedFigureTypes[] = {0, 8, 10, 11, 12, 13, 14, 15, 26, 30, 31, 32, 34, 36};
 
 void WalkFigureTables(bool factory)
@@ -328,16 +329,16 @@ std::vector<HookExpectation> Expectations()
         Filled("document/ColDrawInfo.h:EnterDeleteItem", ColDrawInfo::EnterDeleteItem),
         Filled("document/ColDrawInfo.h:EnterRenameItem", ColDrawInfo::EnterRenameItem),
         Table("document/FigureFactory.h:Register", [] { WalkFigureTables(true); }),
-        Awaiting("document/SheetListConverters.h:CFigDimensionToDownConvertNotSpecifyDate",
-                 SheetListConverters::CFigDimensionToDownConvertNotSpecifyDate, "the dimension line figures"),
-        Awaiting("document/SheetListConverters.h:CFigQuoteToDownConvertNotSpecifyDate",
-                 SheetListConverters::CFigQuoteToDownConvertNotSpecifyDate, "the leader figures"),
-        Awaiting("document/SheetListConverters.h:CFigQuoteToDownConvertQuote",
-                 SheetListConverters::CFigQuoteToDownConvertQuote, "the leader figures"),
+        Filled("document/SheetListConverters.h:CFigDimensionToDownConvertNotSpecifyDate",
+               SheetListConverters::CFigDimensionToDownConvertNotSpecifyDate),
+        Filled("document/SheetListConverters.h:CFigQuoteToDownConvertNotSpecifyDate",
+               SheetListConverters::CFigQuoteToDownConvertNotSpecifyDate),
+        Filled("document/SheetListConverters.h:CFigQuoteToDownConvertQuote",
+               SheetListConverters::CFigQuoteToDownConvertQuote),
         Filled("document/SheetListConverters.h:CFigTextToDownConvertNotSpecifyDate",
                SheetListConverters::CFigTextToDownConvertNotSpecifyDate),
-        Awaiting("document/SheetListConverters.h:OldQuoteDataToCFigQuote",
-                 SheetListConverters::OldQuoteDataToCFigQuote, "the leader figures"),
+        Filled("document/SheetListConverters.h:OldQuoteDataToCFigQuote",
+               SheetListConverters::OldQuoteDataToCFigQuote),
         Filled("document/elements/EditTextForm.h:CheckEntryDate", EditTextForm::CheckEntryDate),
         Filled("document/elements/TitleCtlForm.h:SiteProposals", TitleCtlForm::SiteProposals),
         Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),

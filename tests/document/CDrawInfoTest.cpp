@@ -68,7 +68,9 @@ protected:
         SheetListConverters::CFigDimensionToDownConvertNotSpecifyDate = [](const ColFigure& l, const CGraphInfo&) {
             return Shifted(l, 300);
         };
-        SheetListConverters::CFigQuoteToDownConvertQuote = [](const ColFigure& l) { return Shifted(l, 400); };
+        SheetListConverters::CFigQuoteToDownConvertQuote = [](const ColFigure& l, const CGraphInfo&) {
+            return Shifted(l, 400);
+        };
         SheetListConverters::OldQuoteDataToCFigQuote = [](const ColFigure& l) { return Shifted(l, -400); };
     }
     void TearDown() override
@@ -199,7 +201,7 @@ TEST_F(CDrawInfoTest, OldLeaderListOfTenFiguresGivesTheConvertersResultAndAnEmpt
     auto sheet = std::make_unique<CDrawInfo>();
     for (int16_t i = 0; i < 10; ++i)
         AddFigure(sheet->LstQuote, 150 + (i % 2), i);
-    SheetListConverters::CFigQuoteToDownConvertQuote = [](const ColFigure& l) { return l.Copy(); };
+    SheetListConverters::CFigQuoteToDownConvertQuote = [](const ColFigure& l, const CGraphInfo&) { return l.Copy(); };
     FigureFactory::Register(150, [] { return std::make_unique<TestFigure>(150); });
     const QString v = QStringLiteral("3.01.000");
     const QByteArray bytes = Written([&](BinaryWriter& w) { sheet->FileSave(w, 0, v); });

@@ -4,6 +4,7 @@
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
+#include "app/startup/AnnotationComposition.h"
 #include "app/startup/InstrumentCoefComposition.h"
 #include "app/startup/InstrumentPropertyComposition.h"
 #include "app/startup/MainModule.h"
@@ -21,14 +22,12 @@
 #include "document/CGraphInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/FigureFactory.h"
-#include "document/SheetListConverters.h"
 #include "document/dateaxis/CFigSurveyDate.h"
 #include "document/dates/DateForm.h"
 #include "document/elements/CFigBlank.h"
 #include "document/elements/CFigLine.h"
 #include "document/elements/CFigText.h"
 #include "document/elements/CFigTitle.h"
-#include "document/elements/DataConvertor_.h"
 #include "document/elements/EditTextForm.h"
 #include "document/elements/AddTextArticleForm.h"
 #include "document/elements/AddTextForm.h"
@@ -189,7 +188,6 @@ void ComposeSheets()
     };
     CDataHelper::SetGaugeReadings({RainGaugeReadings, WaterGaugeReadings});
     FigureFactory::Register(CFigText::TypeCode, [] { return std::make_unique<CFigText>(); });
-    SheetListConverters::CFigTextToDownConvertNotSpecifyDate = DataConvertor_::CFigTextToDownConvertNotSpecifyDate;
     FigureFactory::Register(CFigSurveyDate::TypeCode, [] { return std::make_unique<CFigSurveyDate>(); });
 }
 
@@ -496,6 +494,7 @@ void Compose()
     RegisterInstrumentKinds();
     ComposeSheets();
     ComposeBasicElements();
+    AnnotationComposition::Compose();
     ComposeTimeSeriesCharts();
     ComposeWeatherCharts();
     ComposeSheetWindow();

@@ -12,7 +12,7 @@
 #include "document/FigureFactory.h"
 #include "document/SheetListConverters.h"
 #include "document/elements/CFigText.h"
-#include "document/elements/DataConvertor_.h"
+#include "document/annotations/DataConvertor_.h"
 #include "document/geometry/CRectangleHandle.h"
 
 #include <gtest/gtest.h>

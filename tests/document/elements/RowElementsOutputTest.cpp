@@ -2,6 +2,7 @@
 // end and printed to PDF, each opened afterwards.
 #include "ElementFonts.h"
 #include "IndependentReaders.h"
+#include "SheetOutputFixture.h"
 
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
@@ -15,15 +16,12 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-class RowElementsOutputTest : public ::testing::Test {
+class RowElementsOutputTest : public SheetOutputFixture {
 protected:
     void SetUp() override
     {
+        SheetOutputFixture::SetUp();
         UseElementFonts();
-        MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
-            messages << box.text;
-            return QMessageBox::Ok;
-        });
         sheet.Caption = QStringLiteral("変位図");
         sheet.GraphInfo().SetWidthTotal(150.0);
         sheet.LstFigure.Add(std::make_unique<CFigBlank>());
@@ -41,17 +39,6 @@ protected:
         sheet.LstFigure.SetGraphWidth(150.0);
         sheet.LstFigure.SetGraphsHeight();
     }
-    void TearDown() override
-    {
-        CDrawInfo::CurrentPrinter = nullptr;
-        CDrawInfo::AskPrintScale = nullptr;
-        CadControl = nullptr;
-        MessageBoxes::SetHandler(nullptr);
-    }
-
-    CDrawInfo sheet;
-    QStringList messages;
-    QTemporaryDir dir;
 };
 
 TEST_F(RowElementsOutputTest, TheDxfHoldsTheFramesTheUnderlineTheLineAndTheTitle)
