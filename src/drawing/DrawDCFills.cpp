@@ -305,7 +305,7 @@ bool FillSoilPattern(CViewInfo& view, int16_t /*style*/, double rate, double x1,
     if (dy1 > dy2)
         std::swap(dy1, dy2);
 
-    const QImage tile(PatternFolder::Path() + QLatin1Char('/') + SoilPatternPath + QStringLiteral(".bmp"));
+    const QImage tile = PatternFolder::Picture(SoilPatternPath);
     if (tile.isNull())
         return false;
 
