@@ -673,17 +673,21 @@ TEST(SpreadGrid, ListCellsTakeOnlyTheirEntries)
     EXPECT_EQ(box->count(), 3);
     EXPECT_EQ(box->currentIndex(), 0);
     QTest::keyClick(box, Qt::Key_Down);
-    QApplication::processEvents(); // the editor closes through the event loop
     EXPECT_EQ(Cell(*grid, 2, 1), QStringLiteral("土質|砂"));
     ASSERT_EQ(picks.size(), 1);
     EXPECT_EQ(picks[0][0].toInt(), 2);
     EXPECT_EQ(picks[0][1].toInt(), 1);
     EXPECT_EQ(changes.size(), 1);
-    EXPECT_FALSE(grid->IsEditing());
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents(); // the editor closes through the event loop
+    EXPECT_FALSE(box->isVisible()) << "the list is closed";
+    EXPECT_EQ(changes.size(), 1) << "Enter ends the edit without another change";
 
     // An open list shows the cell's entry.
     QTest::keyClick(view, Qt::Key_F2);
-    box = grid->findChild<QComboBox*>();
+    box = nullptr;
+    for (QComboBox* open : grid->findChildren<QComboBox*>())
+        box = open->isVisible() ? open : box;
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->currentIndex(), 1);
     QTest::keyClick(box, Qt::Key_Escape);

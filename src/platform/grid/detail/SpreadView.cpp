@@ -91,10 +91,10 @@ QWidget* SpreadDelegate::CreateListEditor(QWidget* parent, const QModelIndex& in
     auto* list = new QComboBox(parent);
     list->addItems(items);
     const QPersistentModelIndex cell(index);
-    // A pick ends the edit at once, as the grid's lists do.
+    // Each pick (from the open list or with the arrow keys) reaches the cell at
+    // once; Enter or leaving the cell ends the edit.
     connect(list, &QComboBox::activated, this, [this, list, cell](int) {
         emit const_cast<SpreadDelegate*>(this)->commitData(list);
-        emit const_cast<SpreadDelegate*>(this)->closeEditor(list, QAbstractItemDelegate::NoHint);
         if (cell.isValid())
             emit m_grid.ComboSelChange(cell.column() + 1, cell.row() + 1);
     });
