@@ -2,9 +2,10 @@
 
 #include "common/ResourceFolder.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QHash>
+
+#include <sys/stat.h>
 
 namespace PatternFolder {
 
@@ -19,9 +20,16 @@ QString& PatternFolderSetting()
 // Every picture of the catalogue fits; a folder of many more only reads some again.
 constexpr qsizetype MostKeptPictures = 512;
 
+// When the file was last written, to the nanosecond, and its size.
+struct FileStamp {
+    int64_t seconds = 0;
+    int64_t nanoseconds = 0;
+    int64_t size = -1;
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct KeptPicture {
-    QDateTime modified;
-    qint64 size = -1;
+    FileStamp stamp;
     QImage image;
 };
 
@@ -87,23 +95,25 @@ QImage Picture(const QString& name)
     if (file.isEmpty())
         return {};
     QHash<QString, KeptPicture>& kept = KeptPictures();
-    const QFileInfo info(file);
-    if (!info.isFile()) {
+    // One look at the file per use: a column fills many boxes in one pass.
+    struct stat status {};
+    if (::stat(QFile::encodeName(file).constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
         kept.remove(file);
         return {};
     }
-    const QDateTime modified = info.lastModified();
+    const FileStamp stamp{int64_t(status.st_mtim.tv_sec), int64_t(status.st_mtim.tv_nsec), int64_t(status.st_size)};
     const auto found = kept.constFind(file);
-    if (found != kept.cend() && found->modified == modified && found->size == info.size())
+    if (found != kept.cend() && found->stamp == stamp)
         return found->image;
-    QImage image(file);
+    // Opaque, so that it tiles the same whatever form the bitmap has.
+    const QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
     if (image.isNull()) {
         kept.remove(file);
         return {};
     }
     if (kept.size() >= MostKeptPictures)
         kept.clear();
-    kept.insert(file, KeptPicture{modified, info.size(), image});
+    kept.insert(file, KeptPicture{stamp, image});
     return image;
 }
 

@@ -26,9 +26,9 @@ QString PictureFile(const QString& name);
 // The CAD hatch file of a pattern; empty when the name is refused.
 QString CadHatchFile(const QString& name);
 
-// The bitmap of a pattern as a picture; a null image when the name is refused or
-// the file is missing or unreadable. Pictures are kept between calls and read
-// again when their file's time or size has changed.
+// The bitmap of a pattern as an opaque picture; a null image when the name is
+// refused or the file is missing or unreadable. Pictures are kept between calls
+// and read again when their file's time or size has changed.
 QImage Picture(const QString& name);
 
 } // namespace PatternFolder
