@@ -209,13 +209,21 @@ void HistogramMakingForm::Load()
     vasPost->SetAction(SpreadActionClear);
     vasPost->SetBlockMode(false);
     TxtKussaku->setText(BoringDepth == MissingValue ? QString() : QString::number(BoringDepth, 'f', 2));
-    vasPost->SetRow(1);
-    vasPost->SetCol(1);
-    vasPost->SetAction(SpreadActionActiveCell);
+    ActivateCell(1, 1);
     chkShow->setChecked(false);
     SetWide(false);
     workingFont_ = SetHistogramData != nullptr ? SetHistogramData->TextFont.Copy() : CFontParam();
     LPostLoad();
+}
+
+void HistogramMakingForm::ActivateCell(int32_t row, int32_t col)
+{
+    // The dialog's own moves are no user leaving a cell: no depth check on them.
+    movingCell_ = true;
+    vasPost->SetRow(row);
+    vasPost->SetCol(col);
+    vasPost->SetAction(SpreadActionActiveCell);
+    movingCell_ = false;
 }
 
 void HistogramMakingForm::SetWide(bool wide)
@@ -273,9 +281,7 @@ int16_t HistogramMakingForm::LBoCheck()
             failed = LBoMiniCheck2(DepthAt(row - 1).value_or(0.0), *depth, row) == -1;
         }
         if (failed) {
-            vasPost->SetRow(row);
-            vasPost->SetCol(ColDepth);
-            vasPost->SetAction(SpreadActionActiveCell);
+            ActivateCell(row, ColDepth);
             vasPost->setFocus();
             return -1;
         }
@@ -348,7 +354,7 @@ void HistogramMakingForm::GridKeyDown(int& keyCode, int /*shift*/)
 
 void HistogramMakingForm::GridLeaveCell(int32_t col, int32_t row, int32_t newCol, int32_t newRow, bool& cancel)
 {
-    if (col != ColDepth || (newCol == col && newRow == row))
+    if (movingCell_ || col != ColDepth || (newCol == col && newRow == row))
         return;
     const std::optional<double> depth = DepthAt(row);
     if (!depth)
@@ -426,7 +432,7 @@ void HistogramMakingForm::ClearClick()
     vasPost->SetAction(SpreadActionClear);
     vasPost->SetBlockMode(false);
     workingFont_ = CFontParam();
-    vasPost->SetAction(SpreadActionActiveCell);
+    ActivateCell(1, 1);
     vasPost->setFocus();
 }
 

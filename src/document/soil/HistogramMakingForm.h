@@ -59,6 +59,7 @@ private:
     // The depth in a row; nothing for an empty cell or one that holds no number.
     std::optional<double> DepthAt(int32_t row) const;
     void SetWide(bool wide);
+    void ActivateCell(int32_t row, int32_t col);
 
     void OkClick();
     void SymbolPicked(int32_t col, int32_t row);
@@ -71,6 +72,7 @@ private:
     void FontClick();
 
     CFontParam workingFont_;
+    bool movingCell_ = false;
     // The texts of the symbol list, by list position.
     QStringList symbolEntries_;
 

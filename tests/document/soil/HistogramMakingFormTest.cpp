@@ -155,6 +155,7 @@ TEST_F(HistogramMakingFormTest, TheDepthsAreCheckedOnOk)
         int32_t activeRow;
     };
     const Case cases[] = {
+        {"the user on a later bad row", {{"5", ""}, {"4", ""}, {"3", ""}}, QStringLiteral("2層目の入力深度が矛盾しています。"), 2},
         {"row 4 holds only a name",
          {{"1", "a"}, {"2", "b"}, {"3", "c"}, {"", "d"}},
          QStringLiteral("4層目の深度が入力されていません。"),
@@ -176,6 +177,7 @@ TEST_F(HistogramMakingFormTest, TheDepthsAreCheckedOnOk)
             QGuiApplication::clipboard()->setText(clip);
             GridTyping::Activate(grid, 1, 1);
             Click(form, "CmdPaste");
+            GridTyping::Activate(grid, 3, 1); // the user stays on row 3's depth
             Click(form, "cmdOK");
             EXPECT_TRUE(form.isVisible()) << c.what;
             EXPECT_EQ(grid.ActiveRow(), c.activeRow) << c.what;
