@@ -286,6 +286,8 @@ TEST_F(HistogramMakingFormTest, ThePickerSetsTheSymbolOfItsTab)
             const auto found = list->findItems(QString::fromUtf16(c.name), Qt::MatchExactly);
             ASSERT_EQ(found.size(), 1) << c.list;
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+            if (c.tab == 2)
+                SaveShot(form, QStringLiteral("soil-column-dialog-rock-tab"));
             GridTyping::Activate(grid, c.row, 1);
             Click(form, "CommandSetPattern");
             EXPECT_EQ(CellText(grid, c.row, 2), QString::fromUtf16(c.entry)) << c.list;
