@@ -14,7 +14,7 @@ namespace {
 
 // Two depths, the soil id and the count of an empty name: the least a layer
 // entry of the record takes.
-constexpr qsizetype SmallestEntryBytes = 8 + 8 + 4 + 2;
+constexpr qsizetype SmallestLayerEntryBytes = 8 + 8 + 4 + 2;
 
 } // namespace
 
@@ -45,7 +45,7 @@ void CHistogramFigure::FileLoad(BinaryReader& fn, int16_t Mode, int16_t /*FVersi
     const int16_t last = fn.ReadInt16();
     if (last < -1 || last >= SlotCount)
         throw DataFileError(QStringLiteral("柱状図の層の数が正しくありません。(%1)").arg(int(last) + 1));
-    fn.CheckCount(int64_t(last) + 1, SmallestEntryBytes);
+    fn.CheckCount(int64_t(last) + 1, SmallestLayerEntryBytes);
     std::vector<Slot> read(size_t(last + 1));
     for (Slot& layer : read) {
         layer.upper = fn.ReadDouble();

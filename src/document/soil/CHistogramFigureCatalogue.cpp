@@ -14,9 +14,9 @@ struct SoilSymbolEntry {
 
 // Group labels exactly as shown in the symbol list, blanks included: the
 // standard ones all take 13 bytes in the Japanese code page.
-constexpr const char16_t* NoGroup = u"";
-constexpr const char16_t* RockGroup = u" 岩  ";
-constexpr const char16_t* SoilGroup = u"土質";
+constexpr const char16_t* NoSymbolGroup = u"";
+constexpr const char16_t* RockSymbolGroup = u" 岩  ";
+constexpr const char16_t* SoilSymbolGroup = u"土質";
 constexpr const char16_t* StdFacies = u"全地連  層相 ";
 constexpr const char16_t* StdSoil = u"全地連  土質 ";
 constexpr const char16_t* StdSedimentary = u"全地連 堆積岩";
@@ -26,66 +26,66 @@ constexpr const char16_t* StdOther = u"全地連 その他";
 
 // Indexed by symbol id.
 constexpr SoilSymbolEntry SoilSymbolCatalogue[CHistogramFigure::SymbolCount] = {
-    {NoGroup, u"", u""}, // 0
-    {NoGroup, u"表土", u""}, // 1
-    {NoGroup, u"埋土", u""}, // 2
-    {NoGroup, u"廃棄物", u""}, // 3
-    {RockGroup, u"かんらん岩", u"岩\\かんらん岩"}, // 4
-    {RockGroup, u"ひん岩", u"岩\\ひん岩"}, // 5
-    {RockGroup, u"チャート", u"岩\\チャート"}, // 6
-    {RockGroup, u"マサ", u"岩\\マサ"}, // 7
-    {RockGroup, u"安山岩", u"岩\\安山岩"}, // 8
-    {RockGroup, u"火山灰", u"岩\\火山灰"}, // 9
-    {RockGroup, u"火山角礫岩", u"岩\\火山角礫岩"}, // 10
-    {RockGroup, u"火山岩", u"岩\\火山岩"}, // 11
-    {RockGroup, u"花崗岩", u"岩\\花崗岩"}, // 12
-    {RockGroup, u"崖錐堆積物", u"岩\\崖錐堆積物"}, // 13
-    {RockGroup, u"輝緑岩", u"岩\\輝緑岩"}, // 14
-    {RockGroup, u"凝灰角礫岩", u"岩\\凝灰角礫岩"}, // 15
-    {RockGroup, u"凝灰岩1", u"岩\\凝灰岩1"}, // 16
-    {RockGroup, u"凝灰岩2", u"岩\\凝灰岩2"}, // 17
-    {RockGroup, u"互層", u"岩\\互層"}, // 18
-    {RockGroup, u"砂", u"岩\\砂"}, // 19
-    {RockGroup, u"砂岩", u"岩\\砂岩"}, // 20
-    {RockGroup, u"砂質頁岩", u"岩\\砂質頁岩"}, // 21
-    {RockGroup, u"砂礫1", u"岩\\砂礫1"}, // 22
-    {RockGroup, u"砂礫2", u"岩\\砂礫2"}, // 23
-    {RockGroup, u"砂礫3", u"岩\\砂礫3"}, // 24
-    {RockGroup, u"蛇紋岩", u"岩\\蛇紋岩"}, // 25
-    {RockGroup, u"石英斑岩", u"岩\\石英斑岩"}, // 26
-    {RockGroup, u"石灰岩", u"岩\\石灰岩"}, // 27
-    {RockGroup, u"閃緑岩", u"岩\\閃緑岩"}, // 28
-    {RockGroup, u"泥岩", u"岩\\泥岩"}, // 29
-    {RockGroup, u"粘土", u"岩\\粘土"}, // 30
-    {RockGroup, u"頁岩", u"岩\\頁岩"}, // 31
-    {RockGroup, u"片岩1", u"岩\\片岩1"}, // 32
-    {RockGroup, u"片岩2", u"岩\\片岩2"}, // 33
-    {RockGroup, u"片岩3", u"岩\\片岩3"}, // 34
-    {RockGroup, u"片岩4", u"岩\\片岩4"}, // 35
-    {RockGroup, u"片岩5", u"岩\\片岩5"}, // 36
-    {RockGroup, u"熔結凝灰岩", u"岩\\熔結凝灰岩"}, // 37
-    {RockGroup, u"流紋岩", u"岩\\流紋岩"}, // 38
-    {RockGroup, u"礫岩", u"岩\\礫岩"}, // 39
-    {SoilGroup, u"シラス", u"土質\\シラス"}, // 40
-    {SoilGroup, u"シルト", u"土質\\シルト"}, // 41
-    {SoilGroup, u"スコリア", u"土質\\スコリア"}, // 42
-    {SoilGroup, u"マサ", u"土質\\マサ"}, // 43
-    {SoilGroup, u"ローム", u"土質\\ローム"}, // 44
-    {SoilGroup, u"火山灰", u"土質\\火山灰"}, // 45
-    {SoilGroup, u"火山灰質粘性土", u"土質\\火山灰質粘性土"}, // 46
-    {SoilGroup, u"玉石", u"土質\\玉石"}, // 47
-    {SoilGroup, u"硬岩", u"土質\\硬岩"}, // 48
-    {SoilGroup, u"高有機質土", u"土質\\高有機質土"}, // 49
-    {SoilGroup, u"黒ボク", u"土質\\黒ボク"}, // 50
-    {SoilGroup, u"砂", u"土質\\砂"}, // 51
-    {SoilGroup, u"砂質土", u"土質\\砂質土"}, // 52
-    {SoilGroup, u"中硬岩", u"土質\\中硬岩"}, // 53
-    {SoilGroup, u"軟岩", u"土質\\軟岩"}, // 54
-    {SoilGroup, u"粘性土", u"土質\\粘性土"}, // 55
-    {SoilGroup, u"浮石", u"土質\\浮石"}, // 56
-    {SoilGroup, u"有機質土", u"土質\\有機質土"}, // 57
-    {SoilGroup, u"礫", u"土質\\礫"}, // 58
-    {SoilGroup, u"礫質土", u"土質\\礫質土"}, // 59
+    {NoSymbolGroup, u"", u""}, // 0
+    {NoSymbolGroup, u"表土", u""}, // 1
+    {NoSymbolGroup, u"埋土", u""}, // 2
+    {NoSymbolGroup, u"廃棄物", u""}, // 3
+    {RockSymbolGroup, u"かんらん岩", u"岩\\かんらん岩"}, // 4
+    {RockSymbolGroup, u"ひん岩", u"岩\\ひん岩"}, // 5
+    {RockSymbolGroup, u"チャート", u"岩\\チャート"}, // 6
+    {RockSymbolGroup, u"マサ", u"岩\\マサ"}, // 7
+    {RockSymbolGroup, u"安山岩", u"岩\\安山岩"}, // 8
+    {RockSymbolGroup, u"火山灰", u"岩\\火山灰"}, // 9
+    {RockSymbolGroup, u"火山角礫岩", u"岩\\火山角礫岩"}, // 10
+    {RockSymbolGroup, u"火山岩", u"岩\\火山岩"}, // 11
+    {RockSymbolGroup, u"花崗岩", u"岩\\花崗岩"}, // 12
+    {RockSymbolGroup, u"崖錐堆積物", u"岩\\崖錐堆積物"}, // 13
+    {RockSymbolGroup, u"輝緑岩", u"岩\\輝緑岩"}, // 14
+    {RockSymbolGroup, u"凝灰角礫岩", u"岩\\凝灰角礫岩"}, // 15
+    {RockSymbolGroup, u"凝灰岩1", u"岩\\凝灰岩1"}, // 16
+    {RockSymbolGroup, u"凝灰岩2", u"岩\\凝灰岩2"}, // 17
+    {RockSymbolGroup, u"互層", u"岩\\互層"}, // 18
+    {RockSymbolGroup, u"砂", u"岩\\砂"}, // 19
+    {RockSymbolGroup, u"砂岩", u"岩\\砂岩"}, // 20
+    {RockSymbolGroup, u"砂質頁岩", u"岩\\砂質頁岩"}, // 21
+    {RockSymbolGroup, u"砂礫1", u"岩\\砂礫1"}, // 22
+    {RockSymbolGroup, u"砂礫2", u"岩\\砂礫2"}, // 23
+    {RockSymbolGroup, u"砂礫3", u"岩\\砂礫3"}, // 24
+    {RockSymbolGroup, u"蛇紋岩", u"岩\\蛇紋岩"}, // 25
+    {RockSymbolGroup, u"石英斑岩", u"岩\\石英斑岩"}, // 26
+    {RockSymbolGroup, u"石灰岩", u"岩\\石灰岩"}, // 27
+    {RockSymbolGroup, u"閃緑岩", u"岩\\閃緑岩"}, // 28
+    {RockSymbolGroup, u"泥岩", u"岩\\泥岩"}, // 29
+    {RockSymbolGroup, u"粘土", u"岩\\粘土"}, // 30
+    {RockSymbolGroup, u"頁岩", u"岩\\頁岩"}, // 31
+    {RockSymbolGroup, u"片岩1", u"岩\\片岩1"}, // 32
+    {RockSymbolGroup, u"片岩2", u"岩\\片岩2"}, // 33
+    {RockSymbolGroup, u"片岩3", u"岩\\片岩3"}, // 34
+    {RockSymbolGroup, u"片岩4", u"岩\\片岩4"}, // 35
+    {RockSymbolGroup, u"片岩5", u"岩\\片岩5"}, // 36
+    {RockSymbolGroup, u"熔結凝灰岩", u"岩\\熔結凝灰岩"}, // 37
+    {RockSymbolGroup, u"流紋岩", u"岩\\流紋岩"}, // 38
+    {RockSymbolGroup, u"礫岩", u"岩\\礫岩"}, // 39
+    {SoilSymbolGroup, u"シラス", u"土質\\シラス"}, // 40
+    {SoilSymbolGroup, u"シルト", u"土質\\シルト"}, // 41
+    {SoilSymbolGroup, u"スコリア", u"土質\\スコリア"}, // 42
+    {SoilSymbolGroup, u"マサ", u"土質\\マサ"}, // 43
+    {SoilSymbolGroup, u"ローム", u"土質\\ローム"}, // 44
+    {SoilSymbolGroup, u"火山灰", u"土質\\火山灰"}, // 45
+    {SoilSymbolGroup, u"火山灰質粘性土", u"土質\\火山灰質粘性土"}, // 46
+    {SoilSymbolGroup, u"玉石", u"土質\\玉石"}, // 47
+    {SoilSymbolGroup, u"硬岩", u"土質\\硬岩"}, // 48
+    {SoilSymbolGroup, u"高有機質土", u"土質\\高有機質土"}, // 49
+    {SoilSymbolGroup, u"黒ボク", u"土質\\黒ボク"}, // 50
+    {SoilSymbolGroup, u"砂", u"土質\\砂"}, // 51
+    {SoilSymbolGroup, u"砂質土", u"土質\\砂質土"}, // 52
+    {SoilSymbolGroup, u"中硬岩", u"土質\\中硬岩"}, // 53
+    {SoilSymbolGroup, u"軟岩", u"土質\\軟岩"}, // 54
+    {SoilSymbolGroup, u"粘性土", u"土質\\粘性土"}, // 55
+    {SoilSymbolGroup, u"浮石", u"土質\\浮石"}, // 56
+    {SoilSymbolGroup, u"有機質土", u"土質\\有機質土"}, // 57
+    {SoilSymbolGroup, u"礫", u"土質\\礫"}, // 58
+    {SoilSymbolGroup, u"礫質土", u"土質\\礫質土"}, // 59
     {StdFacies, u"盛土", u""}, // 60
     {StdFacies, u"埋土", u""}, // 61
     {StdFacies, u"表土", u""}, // 62
@@ -240,16 +240,16 @@ constexpr SoilSymbolEntry SoilSymbolCatalogue[CHistogramFigure::SymbolCount] = {
 };
 
 // The sets searched by name, as ranges of ids in search order.
-struct IdRange {
+struct CatalogueIdRange {
     int32_t first;
     int32_t last;
 };
 
-struct SymbolSet {
-    IdRange ranges[2];
+struct CatalogueSymbolSet {
+    CatalogueIdRange ranges[2];
 };
 
-constexpr SymbolSet SymbolSets[] = {
+constexpr CatalogueSymbolSet CatalogueSymbolSets[] = {
     {{{0, 3}, {40, 59}}}, // 0 soil
     {{{0, 39}, {1, 0}}},  // 1 rock; {1, 0} is no second range
     {{{60, 210}, {1, 0}}}, // 2 standard
@@ -257,26 +257,26 @@ constexpr SymbolSet SymbolSets[] = {
 
 // Symbol list positions: 0 the empty symbol, then the standard symbols, then
 // ids 1 to 59.
-constexpr int32_t FirstStandardId = 60;
-constexpr int16_t FirstOtherPosition = 152;
+constexpr int32_t CatalogueFirstStandardId = 60;
+constexpr int16_t CatalogueFirstOtherPosition = 152;
 
-int16_t ListPosition(int32_t id)
+int16_t CatalogueListPosition(int32_t id)
 {
     if (id <= 0 || id > CHistogramFigure::LastSoilId)
         return 0;
-    return id >= FirstStandardId ? int16_t(id - FirstStandardId + 1) : int16_t(id + FirstOtherPosition - 1);
+    return id >= CatalogueFirstStandardId ? int16_t(id - CatalogueFirstStandardId + 1) : int16_t(id + CatalogueFirstOtherPosition - 1);
 }
 
 } // namespace
 
 std::optional<int16_t> CHistogramFigure::GetHistogramId(int16_t category, const QString& name, int16_t Mode)
 {
-    if (category < 0 || category >= int16_t(std::size(SymbolSets)))
+    if (category < 0 || category >= int16_t(std::size(CatalogueSymbolSets)))
         return std::nullopt;
-    for (const IdRange& range : SymbolSets[category].ranges) {
+    for (const CatalogueIdRange& range : CatalogueSymbolSets[category].ranges) {
         for (int32_t id = range.first; id <= range.last; ++id) {
             if (name == QStringView(SoilSymbolCatalogue[id].name))
-                return Mode == 0 ? ListPosition(id) : int16_t(id);
+                return Mode == 0 ? CatalogueListPosition(id) : int16_t(id);
         }
     }
     return std::nullopt;
@@ -306,11 +306,11 @@ std::array<int32_t, CHistogramFigure::SymbolCount> CHistogramFigure::GetComboArr
 {
     std::array<int32_t, SymbolCount> order{};
     for (int32_t id = 0; id <= LastSoilId; ++id)
-        order[size_t(ListPosition(id))] = id;
+        order[size_t(CatalogueListPosition(id))] = id;
     return order;
 }
 
 int16_t CHistogramFigure::getComboId(int32_t soilId)
 {
-    return ListPosition(soilId);
+    return CatalogueListPosition(soilId);
 }

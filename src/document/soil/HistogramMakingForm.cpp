@@ -22,32 +22,32 @@
 
 namespace {
 
-enum LayerColumn : int32_t { ColDepth = 1, ColSymbol = 2, ColName = 3 };
+enum LayerGridColumn : int32_t { LayerDepthCol = 1, LayerSymbolCol = 2, LayerNameCol = 3 };
 
 // Depths in metres with two decimals.
-constexpr double MostDepth = 99999999.99;
+constexpr double MostLayerDepth = 99999999.99;
 
 // The hourglass while a step runs.
-class WaitCursor {
+class ColumnWaitCursor {
 public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
+    ColumnWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~ColumnWaitCursor() { QApplication::restoreOverrideCursor(); }
+    ColumnWaitCursor(const ColumnWaitCursor&) = delete;
+    ColumnWaitCursor& operator=(const ColumnWaitCursor&) = delete;
 };
 
-void Warn(QWidget* parent, const QString& text)
+void WarnAboutColumn(QWidget* parent, const QString& text)
 {
     MessageBoxes::Show(parent, text, MessageBoxes::Icon::Warning);
 }
 
-bool AskYesNo(QWidget* parent, const QString& text)
+bool AskAboutColumn(QWidget* parent, const QString& text)
 {
     return MessageBoxes::Show(parent, text, MessageBoxes::Icon::Warning, QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QString& tip = QString())
+QPushButton* ColumnFormButton(QWidget* parent, const char* name, const QString& caption, const QString& tip = QString())
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -63,16 +63,16 @@ HistogramMakingForm::HistogramMakingForm(QWidget* parent)
     , TxtKussaku(new QLineEdit(this))
     , chkShow(new QCheckBox(QStringLiteral("柱状図サンプルを表示する"), this))
     , vasPost(new SpreadGrid(this))
-    , CmdRowInsert(Button(this, "CmdRowInsert", QStringLiteral("行挿入"),
+    , CmdRowInsert(ColumnFormButton(this, "CmdRowInsert", QStringLiteral("行挿入"),
                           QStringLiteral("カーソルが有る行の１行上に行を挿入します。")))
-    , CmdRowDelete(Button(this, "CmdRowDelete", QStringLiteral("行削除"), QStringLiteral("カーソルが有る行を削除します。")))
-    , CmdCopy(Button(this, "CmdCopy", QStringLiteral("コピー")))
-    , CmdPaste(Button(this, "CmdPaste", QStringLiteral("貼り付け")))
-    , CmdClear(Button(this, "CmdClear", QStringLiteral("クリア"), QStringLiteral("柱状図の入力データをすべて削除します。")))
-    , CmdFont(Button(this, "CmdFont", QStringLiteral("書式設定")))
-    , cmdHelp(Button(this, "cmdHelp", QStringLiteral("ヘルプ")))
-    , cmdOK(Button(this, "cmdOK", QStringLiteral("OK"), QStringLiteral("柱状図を設定します。")))
-    , cmdCancel(Button(this, "cmdCancel", QStringLiteral("キャンセル"), QStringLiteral("入力を破棄し柱状図設定画面を閉じます。")))
+    , CmdRowDelete(ColumnFormButton(this, "CmdRowDelete", QStringLiteral("行削除"), QStringLiteral("カーソルが有る行を削除します。")))
+    , CmdCopy(ColumnFormButton(this, "CmdCopy", QStringLiteral("コピー")))
+    , CmdPaste(ColumnFormButton(this, "CmdPaste", QStringLiteral("貼り付け")))
+    , CmdClear(ColumnFormButton(this, "CmdClear", QStringLiteral("クリア"), QStringLiteral("柱状図の入力データをすべて削除します。")))
+    , CmdFont(ColumnFormButton(this, "CmdFont", QStringLiteral("書式設定")))
+    , cmdHelp(ColumnFormButton(this, "cmdHelp", QStringLiteral("ヘルプ")))
+    , cmdOK(ColumnFormButton(this, "cmdOK", QStringLiteral("OK"), QStringLiteral("柱状図を設定します。")))
+    , cmdCancel(ColumnFormButton(this, "cmdCancel", QStringLiteral("キャンセル"), QStringLiteral("入力を破棄し柱状図設定画面を閉じます。")))
     , picker_(new SoilSymbolPicker(this))
     , narrowPart_(new QWidget(this))
 {
@@ -93,18 +93,18 @@ HistogramMakingForm::HistogramMakingForm(QWidget* parent)
     vasPost->SetMaxRows(RowCount);
     vasPost->SetShadowColor(SpreadConst::HeadingColor);
     vasPost->SetLockBackColor(SpreadConst::LockedColor);
-    vasPost->SetText(ColDepth, 0, QStringLiteral("深度(m)"));
-    vasPost->SetText(ColSymbol, 0, QStringLiteral("土質"));
-    vasPost->SetText(ColName, 0, QStringLiteral("図面表示名"));
+    vasPost->SetText(LayerDepthCol, 0, QStringLiteral("深度(m)"));
+    vasPost->SetText(LayerSymbolCol, 0, QStringLiteral("土質"));
+    vasPost->SetText(LayerNameCol, 0, QStringLiteral("図面表示名"));
     SpreadCellType depth;
     depth.kind = SpreadCellType::Number;
     depth.minimum = 0.0;
-    depth.maximum = MostDepth;
+    depth.maximum = MostLayerDepth;
     depth.decimals = 2;
     SpreadCellType symbol;
     symbol.kind = SpreadCellType::ComboBox;
     symbol.items = symbolEntries_;
-    for (const auto& [col, type] : {std::pair{int32_t(ColDepth), depth}, std::pair{int32_t(ColSymbol), symbol}}) {
+    for (const auto& [col, type] : {std::pair{int32_t(LayerDepthCol), depth}, std::pair{int32_t(LayerSymbolCol), symbol}}) {
         vasPost->SetCol(col);
         vasPost->SetRow(-1);
         vasPost->SetCellType(type);
@@ -118,10 +118,10 @@ HistogramMakingForm::HistogramMakingForm(QWidget* parent)
     symbolWidth += 28; // the list's arrow
     const int nameWidth = metrics.horizontalAdvance(QStringLiteral("図面表示名図面")) + 12;
     vasPost->SetColWidth(0, rowHeader);
-    vasPost->SetColWidth(ColDepth, depthWidth);
-    vasPost->SetColWidth(ColSymbol, symbolWidth);
-    vasPost->SetColWidth(ColName, nameWidth);
-    vasPost->SetFillCol(ColName);
+    vasPost->SetColWidth(LayerDepthCol, depthWidth);
+    vasPost->SetColWidth(LayerSymbolCol, symbolWidth);
+    vasPost->SetColWidth(LayerNameCol, nameWidth);
+    vasPost->SetFillCol(LayerNameCol);
     vasPost->setMinimumSize(rowHeader + depthWidth + symbolWidth + nameWidth
                                 + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8,
                             (metrics.height() + 8) * 16);
@@ -200,7 +200,7 @@ void HistogramMakingForm::showEvent(QShowEvent* event)
 void HistogramMakingForm::Load()
 {
     DialogOK = false;
-    const WaitCursor wait;
+    const ColumnWaitCursor wait;
     vasPost->SetRow(1);
     vasPost->SetCol(1);
     vasPost->SetRow2(RowCount);
@@ -240,7 +240,7 @@ int32_t HistogramMakingForm::RowsInUse() const
 
 std::optional<double> HistogramMakingForm::DepthAt(int32_t row) const
 {
-    return SpreadLib_::Instance().GetDouble(*vasPost, ColDepth, row);
+    return SpreadLib_::Instance().GetDouble(*vasPost, LayerDepthCol, row);
 }
 
 void HistogramMakingForm::LPostLoad()
@@ -251,10 +251,10 @@ void HistogramMakingForm::LPostLoad()
     for (int16_t i = 0; i < CHistogramFigure::LayerCount; ++i) {
         if (SetHistogramData->LowerDepth(i) == MissingValue)
             continue;
-        vasPost->SetText(ColDepth, row, QString::number(SetHistogramData->LowerDepth(i), 'f', 2));
-        vasPost->SetText(ColSymbol, row,
+        vasPost->SetText(LayerDepthCol, row, QString::number(SetHistogramData->LowerDepth(i), 'f', 2));
+        vasPost->SetText(LayerSymbolCol, row,
                          symbolEntries_.value(CHistogramFigure::getComboId(SetHistogramData->soilId(i))));
-        vasPost->SetText(ColName, row, SetHistogramData->SoilName(i));
+        vasPost->SetText(LayerNameCol, row, SetHistogramData->SoilName(i));
         ++row;
     }
 }
@@ -263,7 +263,7 @@ int16_t HistogramMakingForm::LBoMiniCheck2(double DoSel1, double DoNowVal, int32
 {
     if (DoNowVal > DoSel1)
         return 0;
-    Warn(this, QString::number(LoRow) + QStringLiteral("層目の入力深度が矛盾しています。"));
+    WarnAboutColumn(this, QString::number(LoRow) + QStringLiteral("層目の入力深度が矛盾しています。"));
     return -1;
 }
 
@@ -275,13 +275,13 @@ int16_t HistogramMakingForm::LBoCheck()
         bool failed = false;
         if (!depth) {
             // A text that is no number is no depth either.
-            Warn(this, QString::number(row) + QStringLiteral("層目の深度が入力されていません。"));
+            WarnAboutColumn(this, QString::number(row) + QStringLiteral("層目の深度が入力されていません。"));
             failed = true;
         } else if (row >= 2) {
             failed = LBoMiniCheck2(DepthAt(row - 1).value_or(0.0), *depth, row) == -1;
         }
         if (failed) {
-            ActivateCell(row, ColDepth);
+            ActivateCell(row, LayerDepthCol);
             vasPost->setFocus();
             return -1;
         }
@@ -293,7 +293,7 @@ void HistogramMakingForm::LPostSave()
 {
     if (SetHistogramData == nullptr)
         return;
-    const WaitCursor wait;
+    const ColumnWaitCursor wait;
     const int32_t last = RowsInUse();
     CHistogramFigure& column = *SetHistogramData;
     column.InitData();
@@ -306,9 +306,9 @@ void HistogramMakingForm::LPostSave()
         const auto layer = int16_t(row - 1);
         column.SetLowerDepth(layer, *depth);
         column.SetUpperDepth(int16_t(row), *depth);
-        const qsizetype position = symbolEntries_.indexOf(SpreadLib_::Instance().GetString(*vasPost, ColSymbol, row));
+        const qsizetype position = symbolEntries_.indexOf(SpreadLib_::Instance().GetString(*vasPost, LayerSymbolCol, row));
         column.SetSoilId(layer, position > 0 ? order[size_t(position)] : 0);
-        column.SetSoilName(layer, SpreadLib_::Instance().GetString(*vasPost, ColName, row).trimmed());
+        column.SetSoilName(layer, SpreadLib_::Instance().GetString(*vasPost, LayerNameCol, row).trimmed());
     }
     column.SetUpperDepth(0, 0.0);
     column.SetUpperDepth(int16_t(last), MissingValue);
@@ -331,21 +331,21 @@ void HistogramMakingForm::OkClick()
 
 void HistogramMakingForm::SymbolPicked(int32_t col, int32_t row)
 {
-    if (col != ColSymbol)
+    if (col != LayerSymbolCol)
         return;
-    const qsizetype position = symbolEntries_.indexOf(SpreadLib_::Instance().GetString(*vasPost, ColSymbol, row));
+    const qsizetype position = symbolEntries_.indexOf(SpreadLib_::Instance().GetString(*vasPost, LayerSymbolCol, row));
     const int32_t id = position > 0 ? CHistogramFigure::GetComboArray()[size_t(position)] : 0;
-    vasPost->SetText(ColName, row, CHistogramFigure::GetHistogramInfo(id, 0));
+    vasPost->SetText(LayerNameCol, row, CHistogramFigure::GetHistogramInfo(id, 0));
 }
 
 void HistogramMakingForm::GridKeyDown(int& keyCode, int /*shift*/)
 {
     const int32_t row = vasPost->ActiveRow();
     const int32_t col = vasPost->ActiveCol();
-    if (keyCode == Qt::Key_Delete && col == ColSymbol) {
+    if (keyCode == Qt::Key_Delete && col == LayerSymbolCol) {
         vasPost->SetText(col, row, QString());
         keyCode = 0;
-    } else if ((keyCode == Qt::Key_Delete || keyCode == Qt::Key_Backspace) && col == ColDepth
+    } else if ((keyCode == Qt::Key_Delete || keyCode == Qt::Key_Backspace) && col == LayerDepthCol
                && SpreadLib_::Instance().GetString(*vasPost, col, row) == QLatin1String("0.00")) {
         vasPost->SetText(col, row, QString());
         keyCode = 0;
@@ -354,7 +354,7 @@ void HistogramMakingForm::GridKeyDown(int& keyCode, int /*shift*/)
 
 void HistogramMakingForm::GridLeaveCell(int32_t col, int32_t row, int32_t newCol, int32_t newRow, bool& cancel)
 {
-    if (movingCell_ || col != ColDepth || (newCol == col && newRow == row))
+    if (movingCell_ || col != LayerDepthCol || (newCol == col && newRow == row))
         return;
     const std::optional<double> depth = DepthAt(row);
     if (!depth)
@@ -374,16 +374,16 @@ void HistogramMakingForm::SetPatternClick()
     const int16_t category = picker_->SymbolCategory();
     const QString name = picker_->SelectedName();
     const int16_t position = CHistogramFigure::GetHistogramId(category, name, 0).value_or(0);
-    vasPost->SetText(ColSymbol, row, symbolEntries_.value(position));
+    vasPost->SetText(LayerSymbolCol, row, symbolEntries_.value(position));
     const int16_t id = CHistogramFigure::GetHistogramId(category, name, 1).value_or(0);
-    vasPost->SetText(ColName, row, CHistogramFigure::GetHistogramInfo(id, 0));
+    vasPost->SetText(LayerNameCol, row, CHistogramFigure::GetHistogramInfo(id, 0));
 }
 
 void HistogramMakingForm::RowInsertClick()
 {
     // The grid keeps 100 rows: an insert would push the last row out.
     if (RowsInUse() >= RowCount) {
-        Warn(this, QStringLiteral("%1層目にデータが入力されているため、行を挿入できません。").arg(RowCount));
+        WarnAboutColumn(this, QStringLiteral("%1層目にデータが入力されているため、行を挿入できません。").arg(RowCount));
         return;
     }
     const int32_t row = vasPost->ActiveRow();
@@ -399,7 +399,7 @@ void HistogramMakingForm::RowInsertClick()
 void HistogramMakingForm::RowDeleteClick()
 {
     const int32_t row = vasPost->ActiveRow();
-    if (!AskYesNo(this, QStringLiteral(" %1層目を削除します。\nよろしいですか？").arg(row)))
+    if (!AskAboutColumn(this, QStringLiteral(" %1層目を削除します。\nよろしいですか？").arg(row)))
         return;
     vasPost->SetCol(1);
     vasPost->SetCol2(3);
@@ -422,7 +422,7 @@ void HistogramMakingForm::ClearClick()
     if (RowsInUse() == 0)
         return;
     // Answered No, the grid and the chosen font stay as they are.
-    if (!AskYesNo(this, QStringLiteral("柱状図の入力データをすべてクリアします。\nよろしいですか？")))
+    if (!AskAboutColumn(this, QStringLiteral("柱状図の入力データをすべてクリアします。\nよろしいですか？")))
         return;
     vasPost->SetCol(1);
     vasPost->SetRow(1);

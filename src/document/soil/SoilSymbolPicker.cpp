@@ -19,14 +19,14 @@ namespace {
 
 // The groups of the standard symbols: button caption, button colour, the colour
 // of their rows and their first id.
-struct StandardGroup {
+struct StandardSymbolGroup {
     const char16_t* caption;
     QRgb button;
     QRgb rows;
     int32_t firstId;
 };
 
-constexpr StandardGroup StandardGroups[] = {
+constexpr StandardSymbolGroup StandardSymbolGroups[] = {
     {u"層相", qRgb(255, 255, 255), qRgb(255, 255, 255), 60},
     {u"土質", qRgb(255, 192, 192), qRgb(255, 222, 222), 64},
     {u"堆積岩", qRgb(255, 224, 192), qRgb(255, 224, 192), 94},
@@ -35,14 +35,14 @@ constexpr StandardGroup StandardGroups[] = {
     {u"その他", qRgb(192, 255, 255), qRgb(192, 255, 255), 186},
 };
 
-constexpr int32_t StandardListFirstId = 60;
+constexpr int32_t StandardSymbolListFirstId = 60;
 // The only symbol shown without a picture: the cavity, an empty box when drawn.
-constexpr int32_t CavityId = 201;
+constexpr int32_t CavitySymbolId = 201;
 
-constexpr QSize StandardPictureSize(100, 35);
-constexpr QSize OtherPictureSize(80, 48);
+constexpr QSize StandardSymbolPictureSize(100, 35);
+constexpr QSize OtherSymbolPictureSize(80, 48);
 
-std::vector<int32_t> IdRange(int32_t first, int32_t last)
+std::vector<int32_t> SymbolIdRun(int32_t first, int32_t last)
 {
     std::vector<int32_t> ids(size_t(last - first + 1));
     std::iota(ids.begin(), ids.end(), first);
@@ -60,23 +60,23 @@ SoilSymbolPicker::SoilSymbolPicker(QWidget* parent)
     CommandSetPattern->setObjectName(QStringLiteral("CommandSetPattern"));
     CommandSetPattern->setAutoDefault(false);
 
-    std::vector<int32_t> soilIds = IdRange(1, 3);
-    const std::vector<int32_t> soilGroup = IdRange(40, 59);
+    std::vector<int32_t> soilIds = SymbolIdRun(1, 3);
+    const std::vector<int32_t> soilGroup = SymbolIdRun(40, 59);
     soilIds.insert(soilIds.end(), soilGroup.begin(), soilGroup.end());
-    vasSample3 = MakeList(QStringLiteral("vasSample3"), IdRange(StandardListFirstId, CHistogramFigure::LastSoilId),
-                          StandardPictureSize);
-    vasSample1 = MakeList(QStringLiteral("vasSample1"), soilIds, OtherPictureSize);
-    vasSample2 = MakeList(QStringLiteral("vasSample2"), IdRange(1, 39), OtherPictureSize);
+    vasSample3 = MakeList(QStringLiteral("vasSample3"), SymbolIdRun(StandardSymbolListFirstId, CHistogramFigure::LastSoilId),
+                          StandardSymbolPictureSize);
+    vasSample1 = MakeList(QStringLiteral("vasSample1"), soilIds, OtherSymbolPictureSize);
+    vasSample2 = MakeList(QStringLiteral("vasSample2"), SymbolIdRun(1, 39), OtherSymbolPictureSize);
 
     // The standard list's rows take their group's colour; its buttons stand at its left.
     auto* groups = new QVBoxLayout;
-    for (size_t g = 0; g < std::size(StandardGroups); ++g) {
-        const StandardGroup& group = StandardGroups[g];
-        const int32_t last = g + 1 < std::size(StandardGroups) ? StandardGroups[g + 1].firstId - 1
+    for (size_t g = 0; g < std::size(StandardSymbolGroups); ++g) {
+        const StandardSymbolGroup& group = StandardSymbolGroups[g];
+        const int32_t last = g + 1 < std::size(StandardSymbolGroups) ? StandardSymbolGroups[g + 1].firstId - 1
                                                                : CHistogramFigure::LastSoilId;
         for (int32_t id = group.firstId; id <= last; ++id)
             for (int c = 0; c < 2; ++c)
-                vasSample3->item(id - StandardListFirstId, c)->setBackground(QColor(group.rows));
+                vasSample3->item(id - StandardSymbolListFirstId, c)->setBackground(QColor(group.rows));
         auto* button = new QPushButton(QString::fromUtf16(group.caption), this);
         button->setObjectName(QStringLiteral("zenGroup%1").arg(g));
         button->setAutoDefault(false);
@@ -138,7 +138,7 @@ QTableWidget* SoilSymbolPicker::MakeList(const QString& name, const std::vector<
 
 QPixmap SoilSymbolPicker::SymbolPicture(int32_t soilId, QSize size)
 {
-    if (soilId == CavityId || soilId <= 0 || soilId > CHistogramFigure::LastSoilId)
+    if (soilId == CavitySymbolId || soilId <= 0 || soilId > CHistogramFigure::LastSoilId)
         return {};
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -186,7 +186,7 @@ QString SoilSymbolPicker::SelectedName() const
 
 void SoilSymbolPicker::GroupButtonClick(int index)
 {
-    const int row = StandardGroups[size_t(index)].firstId - StandardListFirstId;
+    const int row = StandardSymbolGroups[size_t(index)].firstId - StandardSymbolListFirstId;
     vasSample3->setCurrentCell(row, std::max(vasSample3->currentColumn(), 0));
     vasSample3->scrollToItem(vasSample3->item(row, 0), QAbstractItemView::PositionAtTop);
 }
