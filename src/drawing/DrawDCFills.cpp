@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointF>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -26,6 +27,23 @@ constexpr double DefaultCadHatchAngle = -1E+308;
 constexpr double MostHatchLines = 1e6;
 // The tiled canvas of a soil fill is kept below this many pixels.
 constexpr double MostCanvasPixels = 4096.0 * 4096.0;
+
+// The opaque tile repeated from the top-left corner over m x n pixels, row by
+// row without a painter: a column fills hundreds of small boxes in one pass.
+QImage TiledCanvas(const QImage& tile, int m, int n)
+{
+    QImage canvas(m, n, QImage::Format_RGB32);
+    if (canvas.isNull() || tile.format() != QImage::Format_RGB32 || tile.width() <= 0 || tile.height() <= 0)
+        return {};
+    const int tileWidth = tile.width();
+    for (int y = 0; y < n; ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height()));
+        auto* row = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+        for (int x = 0; x < m; x += tileWidth)
+            std::copy_n(source, std::min(tileWidth, m - x), row + x);
+    }
+    return canvas;
+}
 
 // Corners of the outline marks 2 to 4 (and their filled forms 6 to 8), in the
 // order they are drawn; the count of corners, 0 for other kinds.
@@ -305,7 +323,7 @@ bool FillSoilPattern(CViewInfo& view, int16_t /*style*/, double rate, double x1,
     if (dy1 > dy2)
         std::swap(dy1, dy2);
 
-    const QImage tile(PatternFolder::Path() + QLatin1Char('/') + SoilPatternPath + QStringLiteral(".bmp"));
+    const QImage tile = PatternFolder::Picture(SoilPatternPath);
     if (tile.isNull())
         return false;
 
@@ -323,19 +341,9 @@ bool FillSoilPattern(CViewInfo& view, int16_t /*style*/, double rate, double x1,
     const int m = int(canvasSide(j));
     const int n = int(canvasSide(l));
 
-    QImage canvas(m, n, QImage::Format_RGB32);
+    const QImage canvas = TiledCanvas(tile, m, n);
     if (canvas.isNull())
         return false;
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas);
-        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        for (int x0 = 0; x0 < m; x0 += tile.width()) {
-            for (int y0 = 0; y0 < n; y0 += tile.height())
-                painter.drawImage(QPoint(x0, y0), tile, QRect(0, 0, std::min(m - x0, tile.width()),
-                                                               std::min(n - y0, tile.height())));
-        }
-    }
     surface->StretchImage(dx1, dy1, dx2, dy2, canvas, DrawSurface::RasterOp::And);
     return true;
 }

@@ -2,6 +2,11 @@
 
 #include "common/ResourceFolder.h"
 
+#include <QFile>
+#include <QHash>
+
+#include <sys/stat.h>
+
 namespace PatternFolder {
 
 namespace {
@@ -10,6 +15,36 @@ QString& PatternFolderSetting()
 {
     static QString folder;
     return folder;
+}
+
+// Every picture of the catalogue fits; a folder of many more only reads some again.
+constexpr qsizetype MostKeptPictures = 512;
+
+// When the file was last written, to the nanosecond, and its size.
+struct FileStamp {
+    int64_t seconds = 0;
+    int64_t nanoseconds = 0;
+    int64_t size = -1;
+    bool operator==(const FileStamp&) const = default;
+};
+
+struct KeptPicture {
+    FileStamp stamp;
+    QImage image;
+};
+
+QHash<QString, KeptPicture>& KeptPictures()
+{
+    static QHash<QString, KeptPicture> pictures;
+    return pictures;
+}
+
+// The name as a path below the folder: "\" separates its parts.
+QString RelativePath(const QString& name)
+{
+    QString path = name;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path;
 }
 
 } // namespace
@@ -31,19 +66,55 @@ bool IsSafePatternName(const QString& name)
 {
     if (name.isEmpty() || name.contains(QLatin1String("..")))
         return false;
+    if (name.startsWith(QLatin1Char('\\')) || name.endsWith(QLatin1Char('\\')) || name.contains(QLatin1String("\\\\")))
+        return false;
     for (QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20
-            || c.unicode() == 0x7F)
+        if (c == QLatin1Char('/') || c == QLatin1Char(':') || c.unicode() < 0x20 || c.unicode() == 0x7F)
             return false;
     }
     return true;
+}
+
+QString PictureFile(const QString& name)
+{
+    if (!IsSafePatternName(name))
+        return {};
+    return Path() + QLatin1Char('/') + RelativePath(name) + QStringLiteral(".bmp");
 }
 
 QString CadHatchFile(const QString& name)
 {
     if (!IsSafePatternName(name))
         return {};
-    return Path() + QStringLiteral("/TOLVA5/") + name + QStringLiteral(".hat");
+    return Path() + QStringLiteral("/TOLVA5/") + RelativePath(name) + QStringLiteral(".hat");
+}
+
+QImage Picture(const QString& name)
+{
+    const QString file = PictureFile(name);
+    if (file.isEmpty())
+        return {};
+    QHash<QString, KeptPicture>& kept = KeptPictures();
+    // One look at the file per use: a column fills many boxes in one pass.
+    struct stat status {};
+    if (::stat(QFile::encodeName(file).constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        kept.remove(file);
+        return {};
+    }
+    const FileStamp stamp{int64_t(status.st_mtim.tv_sec), int64_t(status.st_mtim.tv_nsec), int64_t(status.st_size)};
+    const auto found = kept.constFind(file);
+    if (found != kept.cend() && found->stamp == stamp)
+        return found->image;
+    // Opaque, so that it tiles the same whatever form the bitmap has.
+    const QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
+    if (image.isNull()) {
+        kept.remove(file);
+        return {};
+    }
+    if (kept.size() >= MostKeptPictures)
+        kept.clear();
+    kept.insert(file, KeptPicture{stamp, image});
+    return image;
 }
 
 } // namespace PatternFolder

@@ -3,6 +3,8 @@
 
 #include "platform/PainterSurface.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -198,4 +200,36 @@ TEST_F(DrawDCSoilTest, PatternDarkensWhatLiesBelow)
     EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(6, 1), qRgb(255, 0, 0)) << "white of the tile keeps the red";
     EXPECT_EQ(image.pixel(150, 150), qRgb(255, 0, 0)) << "outside the rectangle";
+}
+
+// The catalogue names its pictures inside group folders ("岩\砂岩"); a picture
+// changed on disk is read again at the next fill.
+TEST_F(DrawDCSoilTest, PicturesInGroupFoldersAndTheirChangesAreSeen)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("岩")));
+    const QString file = dir.filePath(QStringLiteral("岩/砂岩.bmp"));
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(Qt::black);
+    ASSERT_TRUE(tile.save(file));
+    SoilPatternPath = QStringLiteral("岩\\砂岩");
+    const auto fill = [this] {
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        PainterSurface painter(image);
+        view.SetHdc(&painter);
+        EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, 0, 0, 5, -5));
+        painter.End();
+        view.SetHdc(&surface);
+        return image.pixel(20, 20);
+    };
+    EXPECT_EQ(fill(), qRgb(0, 0, 0));
+
+    tile = QImage(4, 4, QImage::Format_RGB32);
+    tile.fill(Qt::white);
+    ASSERT_TRUE(tile.save(file));
+    EXPECT_EQ(fill(), qRgb(255, 255, 255)) << "the changed picture, not the kept one";
+
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_FALSE(DrawDC::FillSoilPattern(view, 0, 1.0, 0, 0, 5, -5)) << "a removed picture fills nothing";
+    EXPECT_TRUE(PatternFolder::Picture(SoilPatternPath).isNull());
 }

@@ -180,7 +180,8 @@ TEST_F(SaveDXFModuleTest, PatternHatchFillsTheRectangleWithTheSoilPatternFile)
 TEST_F(SaveDXFModuleTest, PatternNamesThatWouldLeaveThePatternFolderSendNothing)
 {
     PatternFolder::SetPath(QStringLiteral("/opt/tervix/柱状図"));
-    const char* refused[] = {"", "../secret", "..", "a/b", "a\\b", "/etc/passwd", "C:\\x", "C:x", "sand\n", "\tx"};
+    const char* refused[] = {"", "../secret", "..", "a/b", "\\b", "a\\", "a\\\\b", "..\\b", "/etc/passwd", "C:\\x", "C:x",
+                             "sand\n", "\tx"};
     for (const char* name : refused) {
         SoilPatternPath = QString::fromUtf8(name);
         control.ClearLog();
@@ -188,7 +189,7 @@ TEST_F(SaveDXFModuleTest, PatternNamesThatWouldLeaveThePatternFolderSendNothing)
         EXPECT_TRUE(Log().isEmpty()) << name;
         EXPECT_FALSE(PatternFolder::IsSafePatternName(SoilPatternPath)) << name;
     }
-    for (const char* name : {"砂", "sand 2", "粘土.old"})
+    for (const char* name : {"砂", "sand 2", "粘土.old", "岩\\砂岩"})
         EXPECT_TRUE(PatternFolder::IsSafePatternName(QString::fromUtf8(name))) << name;
 }
 
@@ -199,6 +200,9 @@ TEST(PatternFolder, DefaultsToThePatternsInTheProgramsResources)
     PatternFolder::SetPath(QStringLiteral("/tmp/p"));
     EXPECT_EQ(PatternFolder::Path(), QStringLiteral("/tmp/p"));
     EXPECT_EQ(PatternFolder::CadHatchFile(QStringLiteral("x")), QStringLiteral("/tmp/p/TOLVA5/x.hat"));
+    EXPECT_EQ(PatternFolder::CadHatchFile(QStringLiteral("岩\\x")), QStringLiteral("/tmp/p/TOLVA5/岩/x.hat"));
+    EXPECT_EQ(PatternFolder::PictureFile(QStringLiteral("岩\\x")), QStringLiteral("/tmp/p/岩/x.bmp"));
+    EXPECT_EQ(PatternFolder::PictureFile(QStringLiteral("岩/x")), QString());
     PatternFolder::SetPath({});
 }
 

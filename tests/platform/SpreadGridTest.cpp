@@ -2,6 +2,7 @@
 #include "platform/grid/SpreadTextStore.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -644,4 +645,57 @@ TEST(SpreadGrid, HeaderRowsWithSpans)
     EXPECT_EQ(grid->ColHeaderSpan(5, 0), 1);
     EXPECT_EQ(grid->ColHeaderText(2, 1), QString());
     EXPECT_EQ(grid->ColHeaderText(2, 0), QStringLiteral("観測期間"));
+}
+
+// A list cell opens its list to pick from: a pick sets the cell's text, ends the
+// edit and is reported; typed or pasted texts that are no entry are refused.
+TEST(SpreadGrid, ListCellsTakeOnlyTheirEntries)
+{
+    auto grid = FilledGrid(3, 4);
+    SpreadCellType list;
+    list.kind = SpreadCellType::ComboBox;
+    list.items = {QString(), QStringLiteral("土質|砂"), QStringLiteral("土質|礫")};
+    grid->SetCol(2);
+    grid->SetRow(-1);
+    grid->SetCellType(list);
+    grid->SetText(2, 1, QString());
+    QSignalSpy picks(grid.get(), &SpreadGrid::ComboSelChange);
+    QSignalSpy changes(grid.get(), &SpreadGrid::Change);
+
+    QTableView* view = ViewOf(*grid);
+    view->setFocus();
+    grid->SetCol(2);
+    grid->SetRow(1);
+    grid->SetAction(SpreadActionActiveCell);
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* box = grid->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->count(), 3);
+    EXPECT_EQ(box->currentIndex(), 0);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(Cell(*grid, 2, 1), QStringLiteral("土質|砂"));
+    ASSERT_EQ(picks.size(), 1);
+    EXPECT_EQ(picks[0][0].toInt(), 2);
+    EXPECT_EQ(picks[0][1].toInt(), 1);
+    EXPECT_EQ(changes.size(), 1);
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents(); // the editor closes through the event loop
+    EXPECT_FALSE(box->isVisible()) << "the list is closed";
+    EXPECT_EQ(changes.size(), 1) << "Enter ends the edit without another change";
+
+    // An open list shows the cell's entry.
+    QTest::keyClick(view, Qt::Key_F2);
+    box = nullptr;
+    for (QComboBox* open : grid->findChildren<QComboBox*>())
+        box = open->isVisible() ? open : box;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentIndex(), 1);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QApplication::processEvents();
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("土質|礫\r\nなにか\r\n"));
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Cell(*grid, 2, 2), QStringLiteral("土質|礫"));
+    EXPECT_EQ(Cell(*grid, 2, 3), QStringLiteral("3-2")) << "no entry: the cell keeps its text";
 }

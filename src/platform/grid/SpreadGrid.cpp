@@ -636,15 +636,20 @@ void SpreadGrid::PasteFromClipboard()
 {
     // The clipboard block lands with its top left on the selection's top left and
     // is cut off at the grid's edges; locked cells keep their text, as they do
-    // against typing.
+    // against typing, and so do list cells against a text that is no entry.
     const Block b = Bounded(Selection(), MaxCols(), MaxRows());
     const std::vector<QStringList> rows = SplitClipText(QGuiApplication::clipboard()->text());
     for (size_t i = 0; i < rows.size() && b.row + int32_t(i) <= MaxRows(); ++i) {
         const int32_t r = b.row + int32_t(i);
         for (qsizetype j = 0; j < rows[i].size() && b.col + int32_t(j) <= MaxCols(); ++j) {
             const int32_t c = b.col + int32_t(j);
-            if (!m_model->Style(c, r).locked.value_or(false))
-                m_model->SetText(c, r, rows[i][j]);
+            const SpreadCellStyle style = m_model->Style(c, r);
+            if (style.locked.value_or(false))
+                continue;
+            if (style.type && style.type->kind == SpreadCellType::ComboBox && !rows[i][j].isEmpty()
+                && !style.type->items.contains(rows[i][j]))
+                continue;
+            m_model->SetText(c, r, rows[i][j]);
         }
     }
 }

@@ -169,6 +169,8 @@ signals:
     void LeaveCell(int32_t col, int32_t row, int32_t newCol, int32_t newRow, bool& cancel);
     // The user changed a cell's text (an edit or a tick).
     void Change(int32_t col, int32_t row);
+    // The user picked an entry in the list of a list cell; its text is the entry's.
+    void ComboSelChange(int32_t col, int32_t row);
     void MouseDown(int button, int shift, int x, int y);
 
 private:

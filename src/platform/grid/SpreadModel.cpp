@@ -375,6 +375,8 @@ bool SpreadModel::setData(const QModelIndex& index, const QVariant& value, int r
             if (!ok || v < type.minimum || v > type.maximum)
                 return false; // the cell keeps its previous value
             text = QString::number(v, 'f', std::clamp(type.decimals, 0, 15));
+        } else if (type.kind == SpreadCellType::ComboBox && !text.isEmpty() && !type.items.contains(text)) {
+            return false;
         } else if (type.kind == SpreadCellType::Edit && type.maxLength > 0) {
             text.truncate(type.maxLength);
         }
@@ -399,7 +401,7 @@ Qt::ItemFlags SpreadModel::flags(const QModelIndex& index) const
     const SpreadCellType::Kind kind = style.type ? style.type->kind : SpreadCellType::Edit;
     if (kind == SpreadCellType::CheckBox)
         f |= Qt::ItemIsUserCheckable;
-    else if (kind == SpreadCellType::Edit || kind == SpreadCellType::Number)
+    else if (kind == SpreadCellType::Edit || kind == SpreadCellType::Number || kind == SpreadCellType::ComboBox)
         f |= Qt::ItemIsEditable;
     return f;
 }

@@ -5,21 +5,24 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 // What a cell offers the user: a text box, a number box with a range, a check box
-// (text "1" ticked, "0" not) or a push button.
+// (text "1" ticked, "0" not), a push button or a list to pick one entry of (the
+// cell's text is the entry's text; a typed text that is no entry is refused).
 struct SpreadCellType {
-    enum Kind { Edit, Number, CheckBox, Button };
+    enum Kind { Edit, Number, CheckBox, Button, ComboBox };
     Kind kind = Edit;
     int maxLength = 0; // Edit: 0 for no limit
     double minimum = -1e15; // Number
     double maximum = 1e15;
     int decimals = 0;
     QString buttonText; // Button
+    QStringList items; // ComboBox
 };
 
 // Cell settings given for the whole grid, a row, a column or one cell; what a

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -41,6 +42,21 @@ SpreadDelegate::SpreadDelegate(SpreadGrid& grid, QObject* parent) : QStyledItemD
 void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const SpreadCellType type = TypeAt(index);
+    if (type.kind == SpreadCellType::ComboBox) {
+        // The text, and the list's arrow at the right.
+        QStyleOptionViewItem text = option;
+        const int arrow = std::min(option.rect.height(), 16);
+        text.rect.setRight(option.rect.right() - arrow);
+        QStyledItemDelegate::paint(painter, text, index);
+        QStyleOption mark;
+        mark.rect = QRect(option.rect.right() - arrow + 1, option.rect.top(), arrow, option.rect.height());
+        mark.palette = option.palette;
+        mark.state = option.state & QStyle::State_Enabled;
+        const QWidget* widget = option.widget;
+        (widget ? widget->style() : QApplication::style())->drawPrimitive(QStyle::PE_IndicatorArrowDown, &mark,
+                                                                          painter, widget);
+        return;
+    }
     if (type.kind != SpreadCellType::Button) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
@@ -55,9 +71,11 @@ void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
 
 QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
+    const SpreadCellType type = TypeAt(index);
+    if (type.kind == SpreadCellType::ComboBox)
+        return CreateListEditor(parent, index, type.items);
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
-    const SpreadCellType type = TypeAt(index);
     if (type.kind == SpreadCellType::Edit && type.maxLength > 0)
         editor->setMaxLength(type.maxLength);
     if (type.kind == SpreadCellType::Number)
@@ -68,13 +86,43 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     return editor;
 }
 
+QWidget* SpreadDelegate::CreateListEditor(QWidget* parent, const QModelIndex& index, const QStringList& items) const
+{
+    auto* list = new QComboBox(parent);
+    list->addItems(items);
+    const QPersistentModelIndex cell(index);
+    // Each pick (from the open list or with the arrow keys) reaches the cell at
+    // once; Enter or leaving the cell ends the edit.
+    connect(list, &QComboBox::activated, this, [this, list, cell](int) {
+        emit const_cast<SpreadDelegate*>(this)->commitData(list);
+        if (cell.isValid())
+            emit m_grid.ComboSelChange(cell.column() + 1, cell.row() + 1);
+    });
+    m_changeMade = false;
+    emit m_grid.EditMode(index.column() + 1, index.row() + 1, 1, false);
+    return list;
+}
+
+void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        list->setCurrentIndex(list->findText(index.data(Qt::EditRole).toString()));
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
 void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    auto* line = qobject_cast<QLineEdit*>(editor);
-    if (!line)
+    QString text;
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        text = line->text();
+    else if (auto* list = qobject_cast<QComboBox*>(editor))
+        text = list->currentText();
+    else
         return;
     const QString before = model->data(index, Qt::EditRole).toString();
-    model->setData(index, line->text(), Qt::EditRole);
+    model->setData(index, text, Qt::EditRole);
     m_changeMade = m_changeMade || model->data(index, Qt::EditRole).toString() != before;
 }
 

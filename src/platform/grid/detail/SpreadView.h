@@ -7,7 +7,7 @@
 #include <QLineEdit>
 class SpreadGrid;
 
-// Draws button cells and reports the start and end of cell edits to the grid.
+// Draws button and list cells and reports the start and end of cell edits to the grid.
 class SpreadDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -17,6 +17,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -26,6 +27,9 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    // The list of a list cell, showing the cell's entry.
+    QWidget* CreateListEditor(QWidget* parent, const QModelIndex& index, const QStringList& items) const;
+
     SpreadGrid& m_grid;
     mutable QPointer<QLineEdit> m_editor;
     mutable bool m_changeMade = false;
