@@ -92,15 +92,6 @@ protected:
         return captions;
     }
 
-    static QStringList GraphLeaves()
-    {
-        QStringList leaves;
-        if (QTreeWidgetItem* folder = Tree().FolderNode(KindGraph))
-            for (int i = 0; i < folder->childCount(); ++i)
-                leaves << folder->child(i)->text(0);
-        return leaves;
-    }
-
     static constexpr int NewGraphButton = 11;
 };
 

@@ -3,9 +3,9 @@
 // the copies over, stacks the figures and follows with the window; the
 // undrawn-date copier sees the dialog's figures only while the run lasts.
 
+#include "SheetBytes.h"
 #include "SheetTestSupport.h"
 
-#include "common/BinaryWriter.h"
 #include "document/DrawingCheckDataCopier_.h"
 #include "document/templates/SheetSettingsEntry.h"
 #include "document/templates/TempWizardForm.h"
@@ -33,15 +33,6 @@ protected:
         DrawingCheckDataCopier_::TargetLstFigure = nullptr;
         sheet.reset();
         SheetTest::TearDown();
-    }
-
-    static QByteArray Saved(CDrawInfo& s)
-    {
-        const bool changed = s.IsChanged;
-        BinaryWriter out;
-        s.FileSave(out, 0, QString::fromLatin1(CDrawInfo::CurrentVersion));
-        s.IsChanged = changed;
-        return out.TakeData();
     }
 
     FakeSheetWindow& Window() const { return *windows.front(); }
@@ -98,7 +89,7 @@ TEST_F(SheetSettingsEntryTest, TheDialogIsHandedCopiesAndTheCopierSeesThemOnlyDu
 TEST_F(SheetSettingsEntryTest, ACancelledRunLeavesTheSheetByteIdentical)
 {
     sheet->IsShown = true;
-    const QByteArray before = Saved(*sheet);
+    const QByteArray before = SheetBytes(*sheet);
     const double offsetX = sheet->PaperOffsetX();
     TempWizardForm form;
     {
@@ -106,7 +97,7 @@ TEST_F(SheetSettingsEntryTest, ACancelledRunLeavesTheSheetByteIdentical)
         EditEverything(form);
         entry.TakeOver(); // not confirmed: nothing
     }
-    EXPECT_EQ(Saved(*sheet), before);
+    EXPECT_EQ(SheetBytes(*sheet), before);
     EXPECT_EQ(sheet->Caption, QStringLiteral("G1"));
     EXPECT_EQ(sheet->PaperOffsetX(), offsetX);
     EXPECT_FALSE(sheet->IsChanged);
