@@ -11,6 +11,11 @@ QString OutOfMemoryText()
     return QStringLiteral("メモリが不足したため、処理できませんでした。");
 }
 
+QString InvalidFileNameText()
+{
+    return QStringLiteral("\\ / : , ; * ? \"< > | の文字は使用できません。");
+}
+
 void ReportOutOfMemory(QWidget* parent)
 {
     MessageBoxes::Show(parent, OutOfMemoryText(), MessageBoxes::Icon::Warning);

@@ -12,6 +12,9 @@ namespace ErrorMessages {
 // The text of an operation given up because memory ran out.
 QString OutOfMemoryText();
 
+// The warning for a typed name that cannot become a file name.
+QString InvalidFileNameText();
+
 // Says that an operation (opening, printing, exporting) was given up because
 // memory ran out; the program goes on.
 void ReportOutOfMemory(QWidget* parent = nullptr);

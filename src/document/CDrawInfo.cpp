@@ -134,43 +134,44 @@ bool CDrawInfo::IsValidCaption(const QString& caption)
     return true;
 }
 
-void CDrawInfo::WriteBody(BinaryWriter& out, int16_t Mode, const QString& v) const
+void CDrawInfo::WriteRecord(BinaryWriter& out, int16_t Mode, const QString& v, const RecordParts& parts)
 {
     out.WriteInt16(SheetRecordVersion);
-    out.WriteLengthString(Remark);
-    out.WriteLengthString(Mode == 1 ? QString() : Caption);
-    graphInfo_->FileSave(out, Mode, v);
-    paperInfo_->FileSave(out, Mode, v);
-    LstFigure.FileSave(out, Mode, v);
+    out.WriteLengthString(parts.Remark);
+    out.WriteLengthString(Mode == 1 ? QString() : parts.Caption);
+    parts.GraphInfo.FileSave(out, Mode, v);
+    parts.PaperInfo.FileSave(out, Mode, v);
+    parts.LstFigure.FileSave(out, Mode, v);
 
     const bool dateAnchoredForms = VersionAtLeast(v, "6.90.006");
     if (dateAnchoredForms)
-        LstText.FileSave(out, Mode, v);
+        parts.LstText.FileSave(out, Mode, v);
     else
-        ConvertedWithFrame(LstText, *graphInfo_, SheetListConverters::CFigTextToDownConvertNotSpecifyDate)
+        ConvertedWithFrame(parts.LstText, parts.GraphInfo, SheetListConverters::CFigTextToDownConvertNotSpecifyDate)
             .FileSave(out, Mode, v);
 
     if (HoldsQuoteList(v)) {
         if (!VersionAtLeast(v, "4.00.000"))
-            Converted(LstQuote, SheetListConverters::CFigQuoteToDownConvertQuote).FileSave(out, Mode, v);
+            Converted(parts.LstQuote, SheetListConverters::CFigQuoteToDownConvertQuote).FileSave(out, Mode, v);
         else if (!dateAnchoredForms)
-            ConvertedWithFrame(LstQuote, *graphInfo_, SheetListConverters::CFigQuoteToDownConvertNotSpecifyDate)
+            ConvertedWithFrame(parts.LstQuote, parts.GraphInfo,
+                               SheetListConverters::CFigQuoteToDownConvertNotSpecifyDate)
                 .FileSave(out, Mode, v);
         else
-            LstQuote.FileSave(out, Mode, v);
+            parts.LstQuote.FileSave(out, Mode, v);
     }
     if (VersionAtLeast(v, "4.00.000")) {
         if (dateAnchoredForms)
-            LstDimension.FileSave(out, Mode, v);
+            parts.LstDimension.FileSave(out, Mode, v);
         else
-            ConvertedWithFrame(LstDimension, *graphInfo_,
+            ConvertedWithFrame(parts.LstDimension, parts.GraphInfo,
                                SheetListConverters::CFigDimensionToDownConvertNotSpecifyDate)
                 .FileSave(out, Mode, v);
     }
     if (VersionAtLeast(v, "4.00.006"))
-        out.WriteBool(VersionAtLeast(v, "6.90.000") && AutoFinish);
+        out.WriteBool(VersionAtLeast(v, "6.90.000") && parts.AutoFinish);
     if (VersionAtLeast(v, "6.90.013"))
-        lstbar.FileSave(out, Mode, v);
+        parts.lstbar.FileSave(out, Mode, v);
 }
 
 void CDrawInfo::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion)
@@ -181,7 +182,9 @@ void CDrawInfo::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVers
         throw DataFileError(QStringLiteral("グラフ名「%1」はファイル名に使えません。").arg(Caption));
     // Written aside first, so that a failure leaves the file's bytes untouched.
     BinaryWriter out;
-    WriteBody(out, Mode, SaveVersion);
+    WriteRecord(out, Mode, SaveVersion,
+                {Remark, Caption, *graphInfo_, *paperInfo_, LstFigure, LstText, LstQuote, LstDimension, lstbar,
+                 AutoFinish});
     fn.WriteBytes(out.Data());
     // A figure lent out for a drag was written as it stands mid-drag; the sheet
     // stays changed so that where the drag ends, or its undoing, is saved too.

@@ -94,6 +94,23 @@ public:
     // a name that cannot be stored, or a list that needs an older form no
     // converter has been entered for. Clears IsChanged on success.
     void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion);
+    // What a sheet record is written from. A template is written straight from
+    // the settings dialog's working objects, which it only reads.
+    struct RecordParts {
+        const QString& Remark;
+        const QString& Caption;
+        const CGraphInfo& GraphInfo;
+        const CPaperInfo& PaperInfo;
+        const ColFigure& LstFigure;
+        const ColFigure& LstText;
+        const ColFigure& LstQuote;
+        const ColFigure& LstDimension;
+        const ColFigure& lstbar;
+        bool AutoFinish;
+    };
+    // The body record of these parts as FileSave writes it (no caption check).
+    // Throws DataFileError as FileSave does; `out` may then hold part of it.
+    static void WriteRecord(BinaryWriter& out, int16_t Mode, const QString& SaveVersion, const RecordParts& parts);
     // Reads the body record of a file of version `LoadVersion`. Mode 1 reads only
     // the template's description. With a path and loading on demand only the
     // remark and caption are read. A body from a newer program is reported and
@@ -240,7 +257,6 @@ private:
     void WireEvents();
     void RecomputePaperOffset();
     void DrawOverlay(CViewInfo& view, double rate);
-    void WriteBody(BinaryWriter& out, int16_t Mode, const QString& SaveVersion) const;
 
     std::unique_ptr<CGraphInfo> graphInfo_;
     std::unique_ptr<CPaperInfo> paperInfo_;

@@ -48,6 +48,9 @@ public:
     // True on a figure that is another figure's partner.
     virtual bool IsShared() const { return false; }
     virtual void SetIsShared(bool /*value*/) {}
+    // Marks a water-level chart as the partner drawn inside a depth profile
+    // (displacement or strain by depth); other figures ignore it.
+    virtual void SetIsSharedByT(bool /*value*/) {}
     // Whether a side of the frame is drawn: 0 top, 1 bottom, 2 left, 3 right.
     virtual bool WriteWaku(int16_t /*index*/) const { return false; }
     virtual void SetWriteWaku(int16_t /*index*/, bool /*value*/) {}
@@ -79,6 +82,14 @@ public:
     virtual bool ShowProperty();
     // First and last date of the data the figure shows; NoDate in both when none.
     virtual void GetDataTerm(double& StartDate, double& EndDate) const;
+    // Run once for every figure and partner of a sheet whose settings were
+    // just confirmed (period, paper or rows may have changed). A figure whose
+    // automatic scales come from data it samples itself renews them here: one
+    // whose data must be sampled again (an inclinometer's on a scatter
+    // diagram) only marks itself to resample, and so renew its scales, at its
+    // next drawing; any other recomputes its automatic scales now from the
+    // data it holds, unless a resampling is still pending. Nothing here.
+    virtual void RenewAutoScalesAfterSettings() {}
 
     // The base record alone (40 bytes), for classes whose record opens with it.
     static constexpr int RecordSize = 40;

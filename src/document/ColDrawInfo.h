@@ -19,6 +19,9 @@ public:
     // Notes a data file for deletion at the next save (kind 11: "<name>.grf");
     // set by the site code.
     static inline std::function<void(int16_t kind, const QString& name)> EnterDeleteItem;
+    // Notes a change of a data file's name (kind 11: a sheet's caption), so
+    // that the next save removes the file of the old name; set by the site code.
+    static inline std::function<void(int16_t kind, const QString& oldName, const QString& newName)> EnterRenameItem;
 
     // Raised once at creation (when given) and after every Add, Remove and RemoveFromName.
     explicit ColDrawInfo(std::function<void()> changedCount = {});

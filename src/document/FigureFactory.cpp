@@ -36,6 +36,11 @@ void Unregister(int16_t code)
     FigureMakers().erase(code);
 }
 
+bool IsRegistered(int16_t code)
+{
+    return FigureMakers().contains(code);
+}
+
 } // namespace FigureFactory
 
 namespace DrawDefine {

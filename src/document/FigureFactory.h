@@ -21,6 +21,9 @@ bool IsFigureTypeCode(int16_t code);
 // code outside the table or an empty maker.
 bool Register(int16_t code, Maker maker);
 void Unregister(int16_t code);
+// Whether a class has been entered for the code, so that NewFigureOfType makes
+// a figure of it; the dialogs that offer figure kinds ask this before making one.
+bool IsRegistered(int16_t code);
 
 } // namespace FigureFactory
 

@@ -1,5 +1,7 @@
 #include "files/FileModule.h"
 
+#include "common/ErrorMessages.h"
+
 #include <QFileInfo>
 
 #include <array>
@@ -66,7 +68,7 @@ bool IsValidFileName(const QString& name)
 
 QString InvalidNameMessage()
 {
-    return QStringLiteral("\\ / : , ; * ? \"< > | の文字は使用できません。");
+    return ErrorMessages::InvalidFileNameText();
 }
 
 bool IsValidFilePattern(const QString& pattern)

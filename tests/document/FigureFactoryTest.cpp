@@ -24,8 +24,11 @@ TEST(FigureFactoryTest, RegisteredClassesAreCreatedAfreshEachTime)
     ASSERT_TRUE(a && b && c);
     EXPECT_NE(a.get(), b.get());
     EXPECT_EQ(typeid(*a), typeid(*c));
+    EXPECT_TRUE(FigureFactory::IsRegistered(31));
+    EXPECT_FALSE(FigureFactory::IsRegistered(33)) << "a code of the table without a class";
     for (const int16_t code : {30, 31, 32, 34})
         FigureFactory::Unregister(code);
+    EXPECT_FALSE(FigureFactory::IsRegistered(31));
     EXPECT_EQ(DrawDefine::NewFigureOfType(31), nullptr) << "no class entered, nothing created";
 }
 
@@ -34,6 +37,7 @@ TEST(FigureFactoryTest, CodesOutsideTheTableCreateNothing)
     for (const int16_t code : {7, 152, 38, 149, 156, -1})
         EXPECT_FALSE(FigureFactory::Register(code, [] { return std::make_unique<TestFigure>(); })) << code;
     EXPECT_FALSE(FigureFactory::Register(17, nullptr));
+    EXPECT_FALSE(FigureFactory::IsRegistered(17));
     for (const int16_t code : {7, 152, 38, 149, 156, -1, 17})
         EXPECT_EQ(DrawDefine::NewFigureOfType(code), nullptr) << code;
 }

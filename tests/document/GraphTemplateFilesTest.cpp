@@ -9,11 +9,29 @@
 
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace {
 
+using GraphTemplateFiles::DescriptionResult;
 using GraphTemplateFiles::LoadResult;
 
-class GraphTemplateFilesTest : public TemplateTest {};
+class GraphTemplateFilesTest : public TemplateTest {
+protected:
+    // The description read as the template choice reads it, or how that failed.
+    QString Description(const QString& fileName,
+                        GraphTemplateFiles::Foreign foreign = GraphTemplateFiles::Foreign::Refuse) const
+    {
+        QString description;
+        switch (GraphTemplateFiles::ReadDescription(PathOf(fileName), description, foreign)) {
+        case DescriptionResult::Read: return description;
+        case DescriptionResult::Missing: return QStringLiteral("<missing>");
+        case DescriptionResult::OtherKind: return QStringLiteral("<other kind>");
+        case DescriptionResult::Damaged: return QStringLiteral("<damaged>");
+        }
+        return {};
+    }
+};
 
 TEST_F(GraphTemplateFilesTest, TheFolderIsMadeWhenMissingAndListsOnlyTemplatesByName)
 {
@@ -48,7 +66,7 @@ TEST_F(GraphTemplateFilesTest, ATemplateRoundTripsIntoANewSheet)
     EXPECT_EQ(body.ReadDate(), NoDate);
 
     Put(QStringLiteral("標準.tpl"), bytes);
-    EXPECT_EQ(GraphTemplateFiles::ReadDescription(PathOf(QStringLiteral("標準.tpl"))), QStringLiteral("傾斜計の標準"));
+    EXPECT_EQ(Description(QStringLiteral("標準.tpl")), QStringLiteral("傾斜計の標準"));
 
     CDrawInfo sheet;
     ASSERT_EQ(GraphTemplateFiles::LoadSheet(PathOf(QStringLiteral("標準.tpl")), sheet), LoadResult::Loaded);
@@ -71,38 +89,57 @@ TEST_F(GraphTemplateFilesTest, BadTemplatesLeaveTheSheetAndSayWhy)
 {
     CDrawInfo pattern;
     const QByteArray good = TemplateBytes(pattern, QStringLiteral("説明"));
+    QByteArray newer = good;
+    newer[53] = 3;
     const struct {
         const char* file;
         QByteArray bytes;
         LoadResult load;
-        bool hasDescription;
+        const char* description;
     } cases[] = {
         {"sheet.tpl", TemplateBytes(pattern, QStringLiteral("説明"), DataFileSignature::Draw), LoadResult::OtherKind,
-         false},
+         "<other kind>"},
         {"old.tpl", TemplateBytes(pattern, QStringLiteral("説明"), DataFileSignature::Template, "1.10.000"),
-         LoadResult::OlderVersion, true},
+         LoadResult::OlderVersion, "説明"},
         {"01.tpl", TemplateBytes(pattern, QStringLiteral("説明"), DataFileSignature::Template, "01.04.27"),
-         LoadResult::OlderVersion, true},
-        {"header.tpl", good.left(40), LoadResult::OtherKind, false},
-        {"body.tpl", good.left(good.size() - 3), LoadResult::Unreadable, true},
-        {"remark.tpl", good.left(58), LoadResult::Unreadable, false},
-        {"garbage.tpl", QByteArray(300, '\xA5'), LoadResult::OtherKind, false},
-        {"empty.tpl", QByteArray(), LoadResult::OtherKind, false},
+         LoadResult::OlderVersion, "説明"},
+        {"newer.tpl", newer, LoadResult::NewerVersion, "説明"},
+        {"header.tpl", good.left(40), LoadResult::OtherKind, "<other kind>"},
+        {"noRecord.tpl", good.left(54), LoadResult::Unreadable, "<damaged>"},
+        {"body.tpl", good.left(good.size() - 3), LoadResult::Unreadable, "説明"},
+        {"remark.tpl", good.left(58), LoadResult::Unreadable, "<damaged>"},
+        {"garbage.tpl", QByteArray(300, '\xA5'), LoadResult::OtherKind, "<other kind>"},
+        {"empty.tpl", QByteArray(), LoadResult::OtherKind, "<other kind>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         Put(QString::fromLatin1(c.file), c.bytes);
-        EXPECT_EQ(GraphTemplateFiles::ReadDescription(PathOf(QString::fromLatin1(c.file))).has_value(),
-                  c.hasDescription);
+        EXPECT_EQ(Description(QString::fromLatin1(c.file)), QString::fromUtf8(c.description));
         CDrawInfo sheet;
         sheet.Remark = QStringLiteral("既定");
         EXPECT_EQ(GraphTemplateFiles::LoadSheet(PathOf(QString::fromLatin1(c.file)), sheet), c.load);
         EXPECT_EQ(sheet.Remark, QStringLiteral("既定"));
         EXPECT_FALSE(sheet.BodyUnreadable());
     }
+    // The choice itself says what went wrong, once.
+    EXPECT_TRUE(messages.isEmpty());
     CDrawInfo sheet;
     EXPECT_EQ(GraphTemplateFiles::LoadSheet(PathOf(QStringLiteral("gone.tpl")), sheet), LoadResult::Missing);
-    EXPECT_FALSE(GraphTemplateFiles::ReadDescription(PathOf(QStringLiteral("gone.tpl"))).has_value());
+    EXPECT_EQ(Description(QStringLiteral("gone.tpl")), QStringLiteral("<missing>"));
+}
+
+// The register dialog reads a listed file without the Template signature from
+// its first byte, as a bare sheet record; the choice refuses it.
+TEST_F(GraphTemplateFilesTest, ARecordWithoutHeaderYieldsItsDescriptionOnlyToTheRegister)
+{
+    CDrawInfo pattern;
+    const QByteArray bare = TemplateBytes(pattern, QStringLiteral("見出しなし")).mid(FileModule::HeaderLength);
+    Put(QStringLiteral("bare.tpl"), bare);
+    Put(QStringLiteral("junk.tpl"), QByteArray("\x02\x00\xFF\x7F", 4));
+    const auto bareRecord = GraphTemplateFiles::Foreign::ReadAsBareRecord;
+    EXPECT_EQ(Description(QStringLiteral("bare.tpl"), bareRecord), QStringLiteral("見出しなし"));
+    EXPECT_EQ(Description(QStringLiteral("bare.tpl")), QStringLiteral("<other kind>"));
+    EXPECT_EQ(Description(QStringLiteral("junk.tpl"), bareRecord), QStringLiteral("<damaged>"));
 }
 
 // Every truncation and random damage of a template ends in a result.
@@ -112,14 +149,16 @@ TEST_F(GraphTemplateFilesTest, DamagedCopiesNeverCrash)
     TestBytes::ForEachDamagedCopy(valid, 200, [this](const QByteArray& bytes) {
         Put(QStringLiteral("d.tpl"), bytes);
         CDrawInfo sheet;
-        GraphTemplateFiles::ReadDescription(PathOf(QStringLiteral("d.tpl")));
+        QString description;
+        GraphTemplateFiles::ReadDescription(PathOf(QStringLiteral("d.tpl")), description,
+                                            GraphTemplateFiles::Foreign::ReadAsBareRecord);
         GraphTemplateFiles::LoadSheet(PathOf(QStringLiteral("d.tpl")), sheet);
     });
 }
 
-// A record of a newer program is told to the user; the sheet keeps its
-// defaults and can still be saved.
-TEST_F(GraphTemplateFilesTest, ANewerRecordLeavesADefaultSheetThatCanBeSaved)
+// A record of a newer program gives no sheet: before, a default sheet came
+// back as if the template had been read.
+TEST_F(GraphTemplateFilesTest, ANewerRecordGivesNoSheet)
 {
     CDrawInfo pattern;
     QByteArray bytes = TemplateBytes(pattern, QStringLiteral("新しい"));
@@ -127,11 +166,36 @@ TEST_F(GraphTemplateFilesTest, ANewerRecordLeavesADefaultSheetThatCanBeSaved)
     Put(QStringLiteral("new.tpl"), bytes);
     CDrawInfo sheet;
     sheet.Caption = QStringLiteral("無題1");
-    ASSERT_EQ(GraphTemplateFiles::LoadSheet(PathOf(QStringLiteral("new.tpl")), sheet), LoadResult::Loaded);
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(GraphTemplateFiles::LoadSheet(PathOf(QStringLiteral("new.tpl")), sheet), LoadResult::NewerVersion);
+    EXPECT_EQ(sheet.Caption, QStringLiteral("無題1"));
+    EXPECT_EQ(sheet.Remark, QString());
     EXPECT_FALSE(sheet.BodyUnreadable());
-    BinaryWriter out;
-    EXPECT_NO_THROW(sheet.FileSave(out, 0, QStringLiteral("7.03.000")));
+}
+
+// What lies in the folder under a template's name is read only as far as a
+// template can reach: a FIFO or a device never blocks or floods the reader, and
+// a file beyond any template's size is refused before it is read.
+TEST_F(GraphTemplateFilesTest, FifosDevicesAndHugeFilesAreNeitherListedNorReadWhole)
+{
+    CDrawInfo pattern;
+    const QByteArray good = TemplateBytes(pattern, QStringLiteral("大きい"));
+    Put(QStringLiteral("big.tpl"), good);
+    QFile big(PathOf(QStringLiteral("big.tpl")));
+    // Sparse: the padding takes no room on the disk.
+    ASSERT_TRUE(big.resize(GraphTemplateFiles::LargestTemplateBytes + 1));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf(QStringLiteral("fifo.tpl"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), PathOf(QStringLiteral("zero.tpl"))));
+
+    EXPECT_EQ(GraphTemplateFiles::List(), QStringList({"big.tpl"}));
+    EXPECT_EQ(Description(QStringLiteral("big.tpl")), QStringLiteral("大きい")) << "read from its head";
+    CDrawInfo sheet;
+    EXPECT_EQ(GraphTemplateFiles::LoadSheet(PathOf(QStringLiteral("big.tpl")), sheet), LoadResult::Unreadable);
+    for (const char* name : {"fifo.tpl", "zero.tpl"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Description(QString::fromLatin1(name), GraphTemplateFiles::Foreign::ReadAsBareRecord),
+                  QStringLiteral("<missing>"));
+        EXPECT_EQ(GraphTemplateFiles::LoadSheet(PathOf(QString::fromLatin1(name)), sheet), LoadResult::Missing);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // description line, deleting templates, and the sheet made as it closes.
 
 #include "TemplateTestSupport.h"
+#include "ReadOnlyFolder.h"
 #include "WindowDriving.h"
 
 #include "common/HelpTopics.h"
@@ -129,6 +130,8 @@ TEST_F(SelectTempFormTest, ATemplateThatCannotMakeASheetIsToldAndGivesNone)
     const QString cannot = QStringLiteral("指定したテンプレートからグラフが生成できません。") + retry;
     CDrawInfo pattern;
     const QByteArray good = TemplateBytes(pattern, QStringLiteral("説明"));
+    QByteArray newer = good;
+    newer[53] = 3;
     const struct {
         const char* name;
         QByteArray bytes;
@@ -147,6 +150,12 @@ TEST_F(SelectTempFormTest, ATemplateThatCannotMakeASheetIsToldAndGivesNone)
          MessageBoxes::ProgramTitle(), MessageBoxes::Icon::Critical},
         {"garbage", QByteArray(80, '\x7F'), QStringLiteral("※ このテンプレートは読めない形式です ※"), cannot,
          QStringLiteral("グラフの新規登録"), MessageBoxes::Icon::Warning},
+        // Before, a newer record was told by the sheet reader and a default sheet came back all the same.
+        {"newer", newer, QStringLiteral("説明"),
+         QStringLiteral("新しいバージョンの%1で作られたテンプレートです。").arg(MessageBoxes::ProgramTitle()) + retry,
+         QStringLiteral("グラフの新規登録"), MessageBoxes::Icon::Warning},
+        {"damaged", good.left(57), QStringLiteral("※ このテンプレートは壊れているため説明を読めません ※"),
+         QStringLiteral("Template File Load Error"), MessageBoxes::ProgramTitle(), MessageBoxes::Icon::Critical},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,6 +169,8 @@ TEST_F(SelectTempFormTest, ATemplateThatCannotMakeASheetIsToldAndGivesNone)
         ExecWith(form, [&] {
             ClickEntry(form, row);
             EXPECT_EQ(Description(form), c.description);
+            if (QString::fromLatin1(c.name) == QStringLiteral("damaged"))
+                SaveShot(form, QStringLiteral("SelectTempFormDamaged"));
             Click(form, "ComOK");
         });
         EXPECT_FALSE(form.ret);
@@ -239,6 +250,62 @@ TEST_F(SelectTempFormTest, DeletingRefusesTheDefaultAndRemovesATemplateOnlyOnOK)
     });
     EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("B.tpl"))));
     EXPECT_EQ(messages.size(), 3);
+}
+
+// A template the register wrote is chosen and gives its layout to the new
+// sheet, with a year's period from the site's start.
+TEST_F(SelectTempFormTest, ATemplateTheRegisterWroteMakesTheSheet)
+{
+    auto pattern = FilledSheet();
+    pattern->GraphInfo().DateStart = 45000.0;
+    pattern->GraphInfo().DateEnd = 45100.0;
+    pattern->GraphInfo().OrgY = 30.0;
+    pattern->PaperInfo().SetPaperSize(5);
+    // The longest description the register accepts shows whole.
+    const QString remark = QStringLiteral("A4縦の観測図。上段に地盤傾斜計、下段に日雨量を並べ、方眼は10mmと50mm。") +
+                           QString(80, QChar(0x89B3));
+    const QString longest = remark.left(80);
+    ASSERT_TRUE(GraphTemplateFiles::Write(PathOf(QStringLiteral("A4.tpl")),
+                                          {longest, pattern->Caption, pattern->GraphInfo(), pattern->PaperInfo(),
+                                           pattern->LstFigure, pattern->LstText, pattern->LstQuote,
+                                           pattern->LstDimension, pattern->lstbar, true},
+                                          nullptr));
+    AddSiteSheet(QStringLiteral("G1"));
+    SelectTempForm form;
+    ExecWith(form, [&form, &longest] {
+        ClickEntry(form, 1);
+        EXPECT_EQ(Description(form), longest);
+        SaveShot(form, QStringLiteral("SelectTempFormLongest"));
+        Click(form, "ComOK");
+    });
+    ASSERT_TRUE(form.ret);
+    ASSERT_TRUE(form.DrawInfo);
+    EXPECT_EQ(form.DrawInfo->Caption, QStringLiteral("無題2"));
+    EXPECT_EQ(form.DrawInfo->Remark, longest);
+    EXPECT_EQ(form.DrawInfo->PaperInfo().PaperSize(), 5);
+    EXPECT_EQ(form.DrawInfo->GraphInfo().OrgY, 30.0);
+    EXPECT_EQ(Ids(form.DrawInfo->LstFigure), QList<int>({1}));
+    EXPECT_EQ(Ids(form.DrawInfo->LstText), QList<int>({2}));
+    EXPECT_EQ(form.DrawInfo->GraphInfo().DateStart, SiteStart);
+    EXPECT_EQ(form.DrawInfo->GraphInfo().DateEnd, SiteStart + 365.0);
+}
+
+// A template that cannot be deleted stays listed, and the user is told.
+TEST_F(SelectTempFormTest, AFailedDeleteIsToldAndKeepsTheEntry)
+{
+    Put(QStringLiteral("A.tpl"), FilledTemplate(QStringLiteral("説明A")));
+    ReadOnlyFolder locked(folder);
+    if (!locked.Held())
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    SelectTempForm form;
+    ExecWith(form, [&] {
+        ClickEntry(form, 1);
+        Click(form, "ComDel");
+        EXPECT_EQ(Entries(form), QStringList({"テンプレートを使用しない", "A"}));
+        Click(form, "ComCancel");
+    });
+    EXPECT_EQ(messages, QStringList({"A.tplを削除してもよろしいですか。", "A.tplを削除できませんでした。"}));
+    EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("A.tpl"))));
 }
 
 } // namespace

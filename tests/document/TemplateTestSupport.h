@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 class TemplateTest : public SheetTest {
@@ -26,6 +27,15 @@ protected:
         ASSERT_TRUE(temp.isValid());
         folder = temp.filePath(QStringLiteral("テンプレート一覧"));
         GraphTemplateFiles::FolderPath = [this] { return folder; };
+        // The program writes through the site's whole-file writer; here a
+        // committed save file stands in for it.
+        GraphTemplateFiles::WriteFileWhole = [](const QString& path, const QByteArray& bytes, QString* errorText) {
+            QSaveFile file(path);
+            const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+            if (!written && errorText)
+                *errorText = file.errorString();
+            return written;
+        };
         CGraphInfo::SiteStartDate = [] { return SiteStart; };
         ProgramSheets::Replace();
         MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
@@ -39,6 +49,7 @@ protected:
     {
         ProgramSheets::Replace();
         GraphTemplateFiles::FolderPath = nullptr;
+        GraphTemplateFiles::WriteFileWhole = nullptr;
         CGraphInfo::SiteStartDate = nullptr;
         SheetTest::TearDown();
     }

@@ -44,6 +44,7 @@
 #include "files/GenbaRecord.h"
 #include "files/ProgramSettingsFile.h"
 #include "files/RecInfoModule.h"
+#include "files/SafeFile.h"
 #include "files/SiteLoad.h"
 #include "files/SiteSave.h"
 #include "files/SystemModule.h"
@@ -174,12 +175,18 @@ void ComposeSheets()
 {
     CGraphInfo::SiteStartDate = [] { return OpenGenba.StartDate; };
     GraphTemplateFiles::FolderPath = [] { return SystemModule::GraphTemplateFolder(); };
+    GraphTemplateFiles::WriteFileWhole = [](const QString& path, const QByteArray& bytes, QString* errorText) {
+        return SafeFile::WriteFileWhole(path, bytes, errorText);
+    };
     CDrawInfo::SetGenbaChanged = [] { GenbaModule::SetGenbaChanged(); };
     CDrawInfo::ClearListCache = [](ColFigure& list) { list.CacheClear(); };
     // The site's pending list is replaced whenever a site opens or closes, so
     // it is looked up at each call.
     ColDrawInfo::EnterDeleteItem = [](int16_t kind, const QString& name) {
         PendingDeletions::Current().EnterDeleteItem(kind, name);
+    };
+    ColDrawInfo::EnterRenameItem = [](int16_t kind, const QString& oldName, const QString& newName) {
+        PendingDeletions::Current().EnterRenameItem(kind, oldName, newName);
     };
     CDataHelper::SetGaugeReadings({RainGaugeReadings, WaterGaugeReadings});
     FigureFactory::Register(CFigText::TypeCode, [] { return std::make_unique<CFigText>(); });

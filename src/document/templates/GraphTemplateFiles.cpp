@@ -1,9 +1,9 @@
 #include "document/templates/GraphTemplateFiles.h"
 
 #include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
-#include "document/CDrawInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <optional>
 
 namespace GraphTemplateFiles {
 
@@ -18,15 +20,32 @@ namespace {
 
 const QString Extension = QStringLiteral(".tpl");
 
-std::optional<QByteArray> ReadWhole(const QString& path)
+// The most a description can take: header, record version and a counted
+// string of 32767 double-byte characters.
+constexpr qsizetype DescriptionBytes = FileModule::HeaderLength + 2 + 2 + 2 * 32767;
+
+enum class ReadState { Read, Missing, TooLarge };
+
+// At most `limit` bytes of an ordinary file; a FIFO or device never blocks or
+// floods the reader, and a file larger than `limit` is refused unless `cut`.
+ReadState ReadHead(const QString& path, qsizetype limit, bool cut, QByteArray& bytes)
 {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return ReadState::Missing;
+    if (!cut && info.size() > limit)
+        return ReadState::TooLarge;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
+        return ReadState::Missing;
+    // No more than the file holds: a read asks for its whole length at once.
+    bytes = file.read(std::min<qint64>(limit, file.size()));
     if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+        return ReadState::Missing;
+    // Grown since it was measured.
+    if (!cut && !file.atEnd())
+        return ReadState::TooLarge;
+    return ReadState::Read;
 }
 
 // Templates are written by this program, so their figures are read as the
@@ -63,6 +82,20 @@ std::unique_ptr<CDrawInfo> SheetWithoutWindow()
     return std::make_unique<CDrawInfo>();
 }
 
+// The sheet record's version, which leads the record; none when the file ends first.
+std::optional<int16_t> PeekRecordVersion(const BinaryReader& reader)
+{
+    BinaryReader peek = reader;
+    try {
+        return peek.ReadInt16();
+    } catch (const DataFileError&) {
+        return std::nullopt;
+    }
+}
+
+// The version of the sheet record that this build writes and reads.
+constexpr int16_t KnownRecordVersion = 2;
+
 } // namespace
 
 QString Folder()
@@ -80,12 +113,13 @@ QStringList List()
     const QString folder = Folder();
     if (folder.isEmpty())
         return {};
-    // Name order: the order the user knows from the folder itself.
+    // Name order: the order the user knows from the folder itself. Ordinary
+    // files only: a FIFO or device named like a template would block its reader.
     const QFileInfoList files =
         QDir(folder).entryInfoList({QStringLiteral("*") + Extension}, QDir::Files | QDir::Hidden, QDir::Name);
     QStringList names;
     for (const QFileInfo& file : files)
-        if (file.fileName().endsWith(Extension, Qt::CaseInsensitive))
+        if (file.isFile() && file.fileName().endsWith(Extension, Qt::CaseInsensitive))
             names << file.fileName();
     return names;
 }
@@ -95,22 +129,27 @@ QString DisplayName(const QString& fileName)
     return fileName.left(std::max<qsizetype>(0, fileName.size() - 4));
 }
 
-std::optional<QString> ReadDescription(const QString& path)
+DescriptionResult ReadDescription(const QString& path, QString& description, Foreign foreign)
 {
-    const std::optional<QByteArray> bytes = ReadWhole(path);
-    if (!bytes)
-        return std::nullopt;
-    BinaryReader reader(*bytes);
+    QByteArray bytes;
+    if (ReadHead(path, DescriptionBytes, true, bytes) != ReadState::Read)
+        return DescriptionResult::Missing;
+    BinaryReader reader(bytes);
     QString version;
     if (FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Template), version) ==
-        FileModule::HeaderCheckResult::OtherKind)
-        return std::nullopt;
+        FileModule::HeaderCheckResult::OtherKind) {
+        if (foreign == Foreign::Refuse)
+            return DescriptionResult::OtherKind;
+        reader.Seek(0);
+        version.clear();
+    }
     try {
         const std::unique_ptr<CDrawInfo> scratch = SheetWithoutWindow();
         scratch->FileLoad(reader, 1, version, QString());
-        return scratch->Remark;
+        description = scratch->Remark;
+        return DescriptionResult::Read;
     } catch (const DataFileError&) {
-        return std::nullopt;
+        return DescriptionResult::Damaged;
     }
 }
 
@@ -118,10 +157,15 @@ LoadResult LoadSheet(const QString& path, CDrawInfo& sheet)
 {
     if (!QFileInfo(path).isFile())
         return LoadResult::Missing;
-    const std::optional<QByteArray> bytes = ReadWhole(path);
-    if (!bytes)
+    QByteArray bytes;
+    switch (ReadHead(path, LargestTemplateBytes, false, bytes)) {
+    case ReadState::Read:
+        break;
+    case ReadState::Missing:
+    case ReadState::TooLarge:
         return LoadResult::Unreadable;
-    BinaryReader reader(*bytes);
+    }
+    BinaryReader reader(bytes);
     QString version;
     const FileModule::HeaderCheckResult check =
         FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Template), version);
@@ -129,18 +173,62 @@ LoadResult LoadSheet(const QString& path, CDrawInfo& sheet)
         return LoadResult::OtherKind;
     if (version < QLatin1String(OldestReadableVersion))
         return LoadResult::OlderVersion;
+    // A newer program's record is refused before the sheet reader would put
+    // default settings in its place.
+    const std::optional<int16_t> recordVersion = PeekRecordVersion(reader);
+    if (!recordVersion)
+        return LoadResult::Unreadable;
+    if (*recordVersion > KnownRecordVersion)
+        return LoadResult::NewerVersion;
     try {
         const std::unique_ptr<CDrawInfo> read = SheetWithoutWindow();
         DrawFamilyScope family;
         read->FileLoad(reader, 0, version, QString());
-        // A newer program's record leaves defaults in its place; those are the
-        // new sheet's own, and a sheet marked unreadable could never be saved.
-        if (!read->BodyUnreadable())
-            sheet.DataCopy(*read, false, false);
+        if (read->BodyUnreadable())
+            return LoadResult::Unreadable;
+        sheet.DataCopy(*read, false, false);
     } catch (const DataFileError&) {
+        return LoadResult::Unreadable;
+    } catch (const std::bad_alloc&) {
         return LoadResult::Unreadable;
     }
     return LoadResult::Loaded;
+}
+
+QByteArray TemplateBytes(const CDrawInfo::RecordParts& parts)
+{
+    BinaryWriter out;
+    const QString version = QString::fromLatin1(WrittenVersion);
+    FileModule::WriteFileHeader(out, version, QString::fromLatin1(DataFileSignature::Template));
+    CDrawInfo::WriteRecord(out, 1, version, parts);
+    return out.TakeData();
+}
+
+bool Write(const QString& path, const CDrawInfo::RecordParts& parts, QString* errorText)
+{
+    const auto fail = [errorText](const QString& reason) {
+        if (errorText)
+            *errorText = reason;
+        return false;
+    };
+    const QString folder = Folder();
+    if (folder.isEmpty() || !WriteFileWhole)
+        return fail(QStringLiteral("テンプレートの保存先がありません。"));
+    const QFileInfo target(path);
+    // The name was checked by the register dialog; the path must still lie in the folder.
+    if (target.absolutePath() != QFileInfo(folder).absoluteFilePath() ||
+        !target.fileName().endsWith(Extension, Qt::CaseInsensitive) || target.fileName().size() <= Extension.size())
+        return fail(QStringLiteral("テンプレートの保存先が正しくありません。"));
+    QByteArray bytes;
+    try {
+        bytes = TemplateBytes(parts);
+    } catch (const DataFileError& error) {
+        return fail(error.Message());
+    }
+    QString reason;
+    if (!WriteFileWhole(path, bytes, &reason))
+        return fail(reason);
+    return true;
 }
 
 } // namespace GraphTemplateFiles

@@ -24,8 +24,11 @@ const QString FormCaption = QStringLiteral("グラフの新規登録");
 const QString NoTemplateEntry = QStringLiteral("テンプレートを使用しない");
 const QString NoTemplateDescription = QStringLiteral("既存のテンプレートを使用しないで、すべての設定を入力します");
 const QString UnreadableDescription = QStringLiteral("※ このテンプレートは読めない形式です ※");
+const QString DamagedDescription = QStringLiteral("※ このテンプレートは壊れているため説明を読めません ※");
+const QString MissingDescription = QStringLiteral("※ このテンプレートのファイルを開けません ※");
 const QString CannotMake = QStringLiteral("指定したテンプレートからグラフが生成できません。");
 constexpr int32_t HelpTopic = 40102;
+constexpr int LongestDescription = 80;
 
 } // namespace
 
@@ -54,7 +57,12 @@ SelectTempForm::SelectTempForm(QWidget* parent)
     List1->setMinimumSize(380, 200);
     Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label1->setWordWrap(true);
-    Label1->setMinimumHeight(2 * fontMetrics().lineSpacing() + 8);
+    // The longest description a template is registered with (80 full-width
+    // characters) shows whole, with a line to spare for where the words break.
+    const int descriptionWidth = List1->minimumWidth();
+    const int descriptionLines = (LongestDescription * fontMetrics().horizontalAdvance(QChar(0x3042)) +
+                                  descriptionWidth - 1) / descriptionWidth + 1;
+    Label1->setMinimumSize(descriptionWidth, descriptionLines * fontMetrics().lineSpacing() + 8);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setBuddy(List1);
     ComOK->setDefault(true);
@@ -135,7 +143,21 @@ void SelectTempForm::List1_Click()
         return;
     }
     const QString path = QDir(GraphTemplateFiles::Folder()).filePath(files_.value(entry - 1));
-    Label1->setText(GraphTemplateFiles::ReadDescription(path).value_or(UnreadableDescription));
+    QString description;
+    switch (GraphTemplateFiles::ReadDescription(path, description)) {
+    case GraphTemplateFiles::DescriptionResult::Read:
+        Label1->setText(description);
+        break;
+    case GraphTemplateFiles::DescriptionResult::OtherKind:
+        Label1->setText(UnreadableDescription);
+        break;
+    case GraphTemplateFiles::DescriptionResult::Damaged:
+        Label1->setText(DamagedDescription);
+        break;
+    case GraphTemplateFiles::DescriptionResult::Missing:
+        Label1->setText(MissingDescription);
+        break;
+    }
 }
 
 void SelectTempForm::ComOK_Click()
@@ -204,6 +226,9 @@ void SelectTempForm::MakeSheet()
             return;
         case GraphTemplateFiles::LoadResult::OlderVersion:
             WarnNoSheet(QStringLiteral("読めない形式のテンプレートです。"));
+            return;
+        case GraphTemplateFiles::LoadResult::NewerVersion:
+            WarnNoSheet(QStringLiteral("新しいバージョンの%1で作られたテンプレートです。").arg(MessageBoxes::ProgramTitle()));
             return;
         case GraphTemplateFiles::LoadResult::Unreadable:
             MessageBoxes::Show(this, QStringLiteral("Template File Load Error"), MessageBoxes::Icon::Critical);

@@ -5,11 +5,15 @@
 #include "document/ColFigure.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
+class FieldLeaveChecks;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -66,10 +70,19 @@ protected:
 private:
     // ---- Dialog frame, paper and grid, commit and buttons (TempWizardForm.cpp) ----
     void BuildLayout();
+    QWidget* BuildPaperPanel();
     void Form_Load();
+    void FillColorCombo();
     void ShowPaperSize();
+    void PaperSizeChosen(int index);
+    void OrientationChosen(int16_t view);
     void ApplyGridSwitch();
+    // Selects the tab as a click on it does (index 0 tab 1, 1 tab 2).
     void SelectTab(int index);
+    // Only the selected tab's panel enabled, and the focus onto its first box.
+    void TabSwitched();
+    // A click on another tab, or a key of the tab strip that changes tabs.
+    bool IsTabChoice(const QObject* watched, const QEvent* event) const;
     void FitToPaper();
     void CommitEntries();
     void RecalcAutoScales();
@@ -77,8 +90,17 @@ private:
     void CancelClicked();
     void HelpClicked();
     void RegisterTemplateClicked();
+    // Shows the template register dialog; true when the user asked to write
+    // the template.
+    bool AskTemplateRegistration();
     // Warns, shows tab 1 and moves the focus to `focus` when it is enabled.
     void RefuseOnTab1(const QString& message, QWidget* focus);
+    // The refusal of OK for the name box's text, empty when it may be the sheet's name.
+    QString SheetNameRefusal(const QString& name) const;
+    // Whether another sheet of the open site has the name, letter case aside.
+    bool IsNameTaken(const QString& name) const;
+    // The period may be taken over: its start lies before its end.
+    bool IsPeriodInOrder() const;
 
     QTabWidget* TabStrip1 = nullptr;
     QWidget* Picture1_0 = nullptr;
@@ -113,20 +135,50 @@ private:
     QPushButton* ComHelp = nullptr;
     QPushButton* Command4 = nullptr;
     QPushButton* Command3 = nullptr;
+    // What the grid switch enables with "方眼を作図する": the four grid
+    // switches, the colour and the grid box with their labels.
+    QList<QWidget*> gridControls_;
     QString OpeningName;
     QString AcceptedName;
     bool loaded_ = false;
 
     // ---- Input fields: focus, keys and the checks on leaving (TempWizardFormFields.cpp) ----
-    // Installs the focus and key handling on the twenty text boxes and sets the tab order.
+    // One of the fifteen length boxes: the value it edits and its check.
+    struct LengthField {
+        QLineEdit* box;
+        double minimum;
+        double maximum;
+        int16_t intDigits;
+        QString rangeText;
+        std::function<double()> get;
+        std::function<void(double)> set;
+        // The usable height follows the box (paper height, top and bottom margins).
+        bool refreshesUsableHeight;
+    };
+    // Installs the focus and key handling and the checks on leaving on the
+    // twenty text boxes, and sets the tab order.
     void SetUpInputFields();
-    void BoxGotFocus(QLineEdit* box);
-    // True when the key was consumed (Up, Down, Enter move the focus).
-    bool BoxKeyDown(QLineEdit* box, int key);
-    void BoxLostFocus(QLineEdit* box);
-    void LengthBoxLostFocus(QLineEdit* box);
-    void NameBoxLostFocus();
-    void PeriodBoxLostFocus(QLineEdit* box);
+    void SetTabOrder();
+    // A length in the dialog's length format: one decimal, the integer part
+    // right-aligned to four places.
+    static QString LengthText(double value);
+    // Shows the stored value of a length box.
+    void ShowLength(QLineEdit* box);
+    // Each answers false after it has refused the entry and restored the box.
+    bool LengthBoxLostFocus(const LengthField& field);
+    bool NameBoxLostFocus();
+    bool PeriodBoxLostFocus(QLineEdit* box);
+    // The refusal text of the name rules a box enforces (length and
+    // characters), empty for a usable name.
+    static QString NameRuleRefusal(const QString& name);
+    // The checks on leaving ran and refused an entry during the current
+    // event; a button then does not act on what it would find.
+    bool EntryJustRefused() const { return entryJustRefused_; }
+    void NoteRefusal();
+
+    std::vector<LengthField> lengthFields_;
+    FieldLeaveChecks* leaveChecks_ = nullptr;
+    bool entryJustRefused_ = false;
 
     // ---- Figure rows (TempWizardFormRows.cpp) ----
     // The frame "作図項目": grid, buttons and the two height labels.
@@ -139,9 +191,16 @@ private:
     void MoveRowUpClicked();
     void MoveRowDownClicked();
     void GridDoubleClicked(int32_t column, int32_t row);
-    // The active row of the grid, 1 to 10.
+    // The active row of the grid, 1 to 10; 0 while no cell is active.
     int32_t ActiveRow() const;
     void SetActiveRow(int32_t row);
+    // Writes the figure's height, kind and partner kind into a grid row.
+    void WriteFigureRow(int32_t row, const CFigure& figure);
+    void ClearFigureRow(int32_t row);
+    // The paper height less the top and bottom margins, mm.
+    double UsableHeight() const;
+    // Opens the item dialog on the row; the edited figure when it closed with OK.
+    std::unique_ptr<CFigure> EditInItemForm(int32_t row, std::unique_ptr<CFigure> figure);
 
     QTableWidget* vaSpread1 = nullptr;
     QPushButton* CommandItemAdd = nullptr;
@@ -151,6 +210,8 @@ private:
     QPushButton* Command11 = nullptr;
     QLabel* Label24 = nullptr;
     QLabel* Label34 = nullptr;
+    // Whether Shift was held at the grid's last double-click.
+    bool shiftAtDoubleClick_ = false;
 
     // ---- Drawing period (TempWizardFormPeriod.cpp) ----
     // The frame "作図期間": the four period boxes, the calendar buttons,
@@ -162,6 +223,8 @@ private:
     void CheckAutoFinishClicked();
     void StartCalendarClicked();
     void EndCalendarClicked();
+    // The period's four box texts, without touching CurrentGraphPeriod.
+    void WritePeriodBoxes(double start, double end);
 
     QLabel* LabelStartDate0 = nullptr;
     QLabel* LabelStartDate1 = nullptr;
@@ -177,7 +240,10 @@ private:
     QCheckBox* CheckAutoFinish = nullptr;
 
     // ---- Template register (TempWizardFormTemplate.cpp) ----
-    // Writes the working objects as the template the register dialog named;
-    // false (the user told) when the file could not be written.
-    bool WriteTemplateFile();
+    // Shows the template register; when it closes with OK, writes the template.
+    // The dialog stays open; the caller commits the entries first.
+    void RunTemplateRegister();
+    // Writes the working objects, unchanged, as the template `path` with the
+    // description `remark`; false (the user told) when the file was not written.
+    bool WriteTemplateFile(const QString& path, const QString& remark);
 };

@@ -43,14 +43,21 @@ std::unique_ptr<CFigClinoPoleA> CFigClinoPoleA::NewOfType(int16_t typeCode)
 {
     auto chart = std::make_unique<CFigClinoPoleA>();
     switch (typeCode) {
+    case TypeCodeX:
+        chart->DrawStyle = StyleX;
+        chart->Title = QStringLiteral("X");
+        break;
     case TypeCodeY:
         chart->DrawStyle = StyleY;
+        chart->Title = QStringLiteral("Y");
         break;
     case TypeCodeComposite:
         chart->DrawStyle = StyleComposite;
+        chart->Title = QStringLiteral("合成");
         break;
     case TypeCodeTemperature:
         chart->DrawStyle = StyleTemperature;
+        chart->Title = QStringLiteral("温度");
         break;
     default:
         break;

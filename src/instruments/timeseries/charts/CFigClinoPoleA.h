@@ -27,8 +27,8 @@ public:
 
     CFigClinoPoleA();
     ~CFigClinoPoleA() override;
-    // A new chart drawing what the type code stands for (a stored record may
-    // bring another draw style).
+    // A new chart drawing and titled for what the type code stands for (a
+    // stored record may bring another draw style).
     static std::unique_ptr<CFigClinoPoleA> NewOfType(int16_t typeCode);
 
     // Stored for the settings dialog; never read while drawing.

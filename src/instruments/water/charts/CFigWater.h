@@ -30,6 +30,7 @@ public:
     // when no slot holds a reading.
     void GetLayoutFromGraph();
 
+    void SetIsSharedByT(bool value) override { IsSharedByT = value; }
     int16_t FigType() const override { return TypeCode; }
     void FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion) override;
     void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const override;

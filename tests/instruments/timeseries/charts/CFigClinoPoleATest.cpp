@@ -93,6 +93,17 @@ TEST_F(CFigClinoPoleATest, TypeCodeAndUnitFollowTheDrawStyle)
     }
     for (const int16_t code : CFigClinoPoleA::FactoryTypeCodes)
         EXPECT_EQ(DrawDefine::NewFigureOfType(code)->FigType(), code);
+    // A chart chosen for a row draws and is titled as its kind says.
+    const struct {
+        int16_t type;
+        int16_t style;
+        const char* title;
+    } made[] = {{30, 0, "X"}, {31, 1, "Y"}, {32, 2, "合成"}, {34, 4, "温度"}};
+    for (const auto& m : made) {
+        const auto chart = CFigClinoPoleA::NewOfType(m.type);
+        EXPECT_EQ(chart->DrawStyle, m.style) << m.type;
+        EXPECT_EQ(chart->Title, QString::fromUtf8(m.title)) << m.type;
+    }
     EXPECT_EQ(DrawDefine::NewFigureOfType(33), nullptr) << "the velocity bar chart is another class";
 
     CFigClinoPoleA chart;

@@ -92,6 +92,10 @@ TEST_F(CFigWaterRecordTest, ANewChartHasItsDefaults)
     EXPECT_FALSE(chart.DrawG0);
     EXPECT_FALSE(chart.IsSharedByT);
     EXPECT_EQ(chart.DrawStyle, 0);
+    // The row dialogs mark a depth profile's water-level partner through the figure interface.
+    CFigWater partner;
+    static_cast<CFigure&>(partner).SetIsSharedByT(true);
+    EXPECT_TRUE(partner.IsSharedByT);
     for (int16_t i = 0; i < CFigWater::SlotCount; ++i) {
         EXPECT_TRUE(chart.Data(i).isEmpty());
         EXPECT_EQ(chart.LStyle(i), i % 5);
