@@ -24,7 +24,6 @@
 #include "instruments/weather/charts/RainCtlForm.h"
 #include "platform/RecordingSurface.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
@@ -80,24 +79,12 @@ protected:
         Settle();
     }
 
-    // Chooses the entry of a drop-down list as a user does with the keyboard.
-    static void Choose(QComboBox* combo, int entry)
-    {
-        ASSERT_NE(combo, nullptr);
-        combo->setFocus(Qt::TabFocusReason);
-        combo->showPopup();
-        QApplication::processEvents();
-        combo->view()->setCurrentIndex(combo->model()->index(entry, 0));
-        QTest::keyClick(combo->view(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
-
     static void ChooseText(QComboBox* combo, const QString& text)
     {
         ASSERT_NE(combo, nullptr);
         const int entry = combo->findText(text);
         ASSERT_GE(entry, 0) << text.toStdString();
-        Choose(combo, entry);
+        ChooseEntry(combo, entry);
     }
 
     // 追加... of the figure rows: the row dialog takes the chart kind, opens
@@ -107,7 +94,7 @@ protected:
     {
         bool chartOpened = false;
         OnNextModal<TempItemForm>([&chartOpened, figType, chart](TempItemForm& row) {
-            Choose(Child<QComboBox>(row, QStringLiteral("Combo1")), DrawDefine::FigTypeToListIndex(figType));
+            ChooseEntry(Child<QComboBox>(row, QStringLiteral("Combo1")), DrawDefine::FigTypeToListIndex(figType));
             OnNextModal<ChartDialog>([&chartOpened, chart](ChartDialog& dialog) {
                 chartOpened = true;
                 chart(dialog);
