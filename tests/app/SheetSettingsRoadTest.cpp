@@ -253,39 +253,64 @@ TEST_F(SheetSettingsRoadTest, AGraphIsMadeDrawnRenamedKeptByCancelAndFoundAgain)
 }
 
 // The sheet window's Ctrl+R and the graph menu's 設定(&S)... open the same
-// dialog on the active sheet; Escape and the close box leave it as it was.
+// dialog on the active sheet: OK renames the sheet, its leaf, its window and
+// the site's sheet names; Escape and the close box leave everything as it was.
 TEST_F(SheetSettingsRoadTest, EveryWayIntoTheSettingsOfASheetOpensTheDialog)
 {
     NewGraph([](TempWizardForm& settings) { Press(settings, QStringLiteral("Command3")); });
     CDrawInfo* sheet = Sheet(QStringLiteral("無題1"));
     ASSERT_NE(sheet, nullptr);
-    const QByteArray before = SheetBytes(*sheet);
     auto* window = dynamic_cast<PaperForm*>(sheet->PaperView());
     ASSERT_NE(window, nullptr);
-
-    int opened = 0;
-    OnNextModal<TempWizardForm>([&opened](TempWizardForm& settings) {
-        ++opened;
-        EXPECT_EQ(settings.showmode, 1);
-        TypeInto(Child<QLineEdit>(settings, QStringLiteral("Text15")), QStringLiteral("別の名前"));
-        QTest::keyClick(&settings, Qt::Key_Escape);
-    });
-    QTest::keyClick(&window->Picture(), Qt::Key_R, Qt::ControlModifier);
-    Settle();
-
     QAction* graphSet = Frame().Menus().Item(QStringLiteral("mnuGraphSet"));
     ASSERT_TRUE(graphSet->isEnabled());
-    OnNextModal<TempWizardForm>([&opened](TempWizardForm& settings) {
-        ++opened;
-        EXPECT_EQ(settings.GraphName, QStringLiteral("無題1"));
-        settings.close();
-    });
-    graphSet->trigger();
-    Settle();
-    EXPECT_EQ(opened, 2);
-    EXPECT_EQ(SheetBytes(*sheet), before);
-    EXPECT_EQ(GraphLeaves(), QStringList({"無題1"}));
-    EXPECT_EQ(Documents()[0]->windowTitle(), QStringLiteral("無題1"));
+    const auto ctrlR = [window] { QTest::keyClick(&window->Picture(), Qt::Key_R, Qt::ControlModifier); };
+    const auto graphMenu = [graphSet] { graphSet->trigger(); };
+    // How the dialog is left: OK, Escape or the close box.
+    enum class Leave { Ok, Escape, CloseBox };
+    struct Case {
+        const char* way;
+        std::function<void()> open;
+        Leave leave;
+        const char* typed;
+        const char* name; // the sheet's name afterwards
+    };
+    const Case cases[] = {
+        {"Ctrl+R, OK", ctrlR, Leave::Ok, "経時変化", "経時変化"},
+        {"graph menu, Escape", graphMenu, Leave::Escape, "別の名前", "経時変化"},
+        {"graph menu, OK", graphMenu, Leave::Ok, "傾斜と雨量", "傾斜と雨量"},
+        {"Ctrl+R, close box", ctrlR, Leave::CloseBox, "別の名前", "傾斜と雨量"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        const QByteArray before = SheetBytes(*sheet);
+        const QString previous = sheet->Caption;
+        bool opened = false;
+        OnNextModal<TempWizardForm>([&](TempWizardForm& settings) {
+            opened = true;
+            EXPECT_EQ(settings.showmode, 1);
+            EXPECT_EQ(settings.GraphName, previous);
+            TypeInto(Child<QLineEdit>(settings, QStringLiteral("Text15")), QString::fromUtf8(c.typed));
+            if (c.leave == Leave::Ok)
+                Press(settings, QStringLiteral("Command3"));
+            else if (c.leave == Leave::Escape)
+                QTest::keyClick(&settings, Qt::Key_Escape);
+            else
+                settings.close();
+        });
+        c.open();
+        Settle();
+        EXPECT_TRUE(opened);
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(sheet->Caption, name);
+        if (c.leave != Leave::Ok) {
+            EXPECT_EQ(SheetBytes(*sheet), before);
+        }
+        EXPECT_EQ(GraphLeaves(), QStringList{name});
+        EXPECT_EQ(OpenGenba.NameList[KindGraph], QStringList{name});
+        EXPECT_EQ(Documents()[0]->windowTitle(), name);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
 // A new sheet cancelled in its settings leaves no file, no leaf, no window
