@@ -4,6 +4,8 @@
 
 #include "TempWizardTestSupport.h"
 
+#include "common/OleDate.h"
+#include "common/TypeModule.h"
 #include "document/CurrentGraphName.h"
 
 #include <QPushButton>
@@ -152,6 +154,119 @@ TEST_F(TempWizardFormFieldsTest, ArrowsAndEnterMoveTheFocusAlongTheTabOrder)
         Press(dialog, QStringLiteral("Command4"));
     });
     EXPECT_TRUE(messages.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+class TempWizardFormPeriodBoxTest : public TempWizardTest {
+protected:
+    void SetUp() override
+    {
+        TempWizardTest::SetUp();
+        savedFormat = CurrentDateFormat;
+        CurrentDateFormat = 1;
+        sheet->GraphInfo().DateStart = At(2021, 5, 10, 8, 30);
+        sheet->GraphInfo().DateEnd = At(2021, 6, 1);
+    }
+    void TearDown() override
+    {
+        CurrentDateFormat = savedFormat;
+        TempWizardTest::TearDown();
+    }
+
+    static double At(int year, int month, int day, int hour = 0, int minute = 0)
+    {
+        return *OleDate::FromParts(year, month, day, hour, minute);
+    }
+
+    QStringList PeriodTexts()
+    {
+        QStringList texts;
+        for (const char* name : {"TextStartDate", "TextStartTime", "TextEndDate", "TextEndTime"})
+            texts << Box(name)->text();
+        return texts;
+    }
+
+private:
+    int16_t savedFormat = 1;
+};
+
+struct PeriodCase {
+    const char* box;
+    const char* typed;
+    const char* message; // none when accepted
+    QStringList shown;   // the four boxes once left
+};
+
+TEST_F(TempWizardFormPeriodBoxTest, PeriodBoxesStoreTheirEndAndShowThePeriodAgain)
+{
+    const QStringList asHandedIn = {"2021/05/10", "08:30:00", "2021/06/01", "00:00:00"};
+    const PeriodCase cases[] = {
+        {"TextStartDate", "2021-05-11", nullptr, {"2021/05/11", "08:30:00", "2021/06/01", "00:00:00"}},
+        {"TextStartTime", "9.15", nullptr, {"2021/05/11", "09:15:00", "2021/06/01", "00:00:00"}},
+        {"TextEndTime", "18:00", nullptr, {"2021/05/11", "09:15:00", "2021/06/01", "18:00:00"}},
+        {"TextEndDate", "2021/13/40", "日付の指定方法が違います。", {"2021/05/11", "09:15:00", "2021/06/01", "18:00:00"}},
+        {"TextEndDate", "", "日付の指定方法が違います。", {"2021/05/11", "09:15:00", "2021/06/01", "18:00:00"}},
+        {"TextStartTime", "25:00", "時間の指定方法が違います。", {"2021/05/11", "09:15:00", "2021/06/01", "18:00:00"}},
+    };
+    TempWizardForm& dialog = Open(1);
+    ExecWith(dialog, [this, &dialog, &cases, &asHandedIn] {
+        EXPECT_EQ(PeriodTexts(), asHandedIn);
+        for (const PeriodCase& c : cases) {
+            SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+            messages.clear();
+            TypeAndLeave(Box(c.box), QString::fromUtf8(c.typed), Qt::Key_Return);
+            EXPECT_EQ(PeriodTexts(), c.shown);
+            EXPECT_EQ(messages, c.message ? QStringList({QString::fromUtf8(c.message)}) : QStringList());
+            EXPECT_EQ(QApplication::focusWidget() == Box(c.box), c.message != nullptr);
+            EXPECT_EQ(Tabs()->currentIndex(), 0);
+        }
+        Press(dialog, QStringLiteral("Command3"));
+    });
+    ASSERT_EQ(dialog.ret, -1);
+    EXPECT_EQ(dialog.GraphInfo->DateStart, At(2021, 5, 11, 9, 15));
+    EXPECT_EQ(dialog.GraphInfo->DateEnd, At(2021, 6, 1, 18));
+}
+
+// "自動で更新" derives the period at OK; a derived period of no length (the
+// figures' data lie on one instant) is refused like a typed one, and the
+// period goes back to what it was.
+TEST_F(TempWizardFormPeriodBoxTest, OkRefusesADerivedPeriodWhoseStartIsNotBeforeItsEnd)
+{
+    sheet->AutoFinish = true;
+    struct Case {
+        double dataStart;
+        double dataEnd;
+        bool refused;
+    };
+    const Case cases[] = {
+        {At(2022, 1, 1, 12), At(2022, 1, 1, 12), true},
+        {At(2022, 1, 1), At(2022, 3, 1), false},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        auto dated = std::make_unique<TestFigure>(17, 1);
+        dated->DataStart = c.dataStart;
+        dated->DataEnd = c.dataEnd;
+        TempWizardForm& dialog = Open(1);
+        dialog.LstFigure.Add(std::move(dated));
+        ExecWith(dialog, [this, &dialog, &c] {
+            Press(dialog, QStringLiteral("Command3"));
+            if (c.refused) {
+                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_EQ(PeriodTexts(), QStringList({"2021/05/10", "08:30:00", "2021/06/01", "00:00:00"}));
+                Press(dialog, QStringLiteral("Command4"));
+            }
+        });
+        SCOPED_TRACE(c.refused);
+        EXPECT_EQ(dialog.ret, c.refused ? 0 : -1);
+        EXPECT_EQ(messages, c.refused ? QStringList({"開始日時は終了日時より古くしてください。"}) : QStringList());
+        EXPECT_EQ(dialog.GraphInfo->DateStart, c.refused ? At(2021, 5, 10, 8, 30) : c.dataStart);
+        EXPECT_EQ(dialog.GraphInfo->DateEnd, c.refused ? At(2021, 6, 1) : c.dataEnd);
+        EXPECT_TRUE(renames.isEmpty());
+    }
 }
 
 } // namespace

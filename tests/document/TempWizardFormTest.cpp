@@ -4,6 +4,7 @@
 #include "TempWizardTestSupport.h"
 
 #include "document/CurrentGraphName.h"
+#include "document/templates/SaveTempForm.h"
 
 #include <QPushButton>
 
@@ -245,10 +246,12 @@ TEST_F(TempWizardFormTest, OkCommitsTheNameAndRenewsTheScalesOfEveryFigureAndPar
     EXPECT_TRUE(messages.isEmpty());
 }
 
-// Registering a template takes the entries over first; the renaming it
-// enters stays entered when the dialog is cancelled afterwards.
-TEST_F(TempWizardFormTest, TheTemplateButtonCommitsTheEntriesAndKeepsTheDialogOpen)
+// Registering a template takes the entries over first and leaves the dialog
+// open, whether the register is cancelled or confirmed; Cancel afterwards keeps the template, and the renaming it entered
+// stays entered, while the sheet keeps its name and settings.
+TEST_F(TempWizardFormTest, TheTemplateButtonCommitsTheEntriesAndRegistersWhileTheDialogStaysOpen)
 {
+    const QByteArray before = Bytes(*sheet);
     TempWizardForm& dialog = Open(1);
     ExecWith(dialog, [this, &dialog] {
         TypeAndLeave(Box("Text15"), QStringLiteral("沈下"), Qt::Key_Return);
@@ -256,6 +259,14 @@ TEST_F(TempWizardFormTest, TheTemplateButtonCommitsTheEntriesAndKeepsTheDialogOp
         auto* grid = Child<QCheckBox>(dialog, QStringLiteral("Check1"));
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Space);
+        // Cancelling the register writes nothing.
+        OnNextModal<SaveTempForm>([](SaveTempForm& registerForm) { Press(registerForm, QStringLiteral("Command2")); });
+        Press(dialog, QStringLiteral("Command2"));
+        EXPECT_TRUE(GraphTemplateFiles::List().isEmpty());
+        OnNextModal<SaveTempForm>([](SaveTempForm& registerForm) {
+            TypeInto(Child<QLineEdit>(registerForm, QStringLiteral("Text1")), QStringLiteral("沈下様式"));
+            Press(registerForm, QStringLiteral("Command1"));
+        });
         Press(dialog, QStringLiteral("Command2"));
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.GraphName, QStringLiteral("沈下"));
@@ -263,8 +274,10 @@ TEST_F(TempWizardFormTest, TheTemplateButtonCommitsTheEntriesAndKeepsTheDialogOp
         Press(dialog, QStringLiteral("Command4"));
     });
     EXPECT_EQ(dialog.ret, 0);
+    EXPECT_EQ(GraphTemplateFiles::List(), QStringList({"沈下様式.tpl"}));
     EXPECT_EQ(renames, QStringList({"11:G1>沈下"}));
-    EXPECT_EQ(sheet->Caption, QStringLiteral("G1"));
+    EXPECT_EQ(Bytes(*sheet), before);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 struct OkRefusal {

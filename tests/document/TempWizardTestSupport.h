@@ -1,9 +1,10 @@
 #pragma once
 
 // The sheet settings dialog opened on copies of a sheet, as the sheet hands
-// them over, with its message boxes, renamings and help topics recorded.
+// them over, with its message boxes, renamings and help topics recorded and a
+// template folder of its own.
 
-#include "SheetTestSupport.h"
+#include "TemplateTestSupport.h"
 #include "WindowDriving.h"
 
 #include "common/HelpTopics.h"
@@ -20,12 +21,11 @@
 
 #include <memory>
 
-class TempWizardTest : public SheetTest {
+class TempWizardTest : public TemplateTest {
 protected:
     void SetUp() override
     {
-        SheetTest::SetUp();
-        ProgramSheets::Replace();
+        TemplateTest::SetUp();
         ColDrawInfo::EnterRenameItem = [this](int16_t kind, const QString& oldName, const QString& newName) {
             renames << QStringLiteral("%1:%2>%3").arg(kind).arg(oldName, newName);
         };
@@ -49,10 +49,9 @@ protected:
     {
         form.reset();
         sheet.reset();
-        ProgramSheets::Replace();
         ColDrawInfo::EnterRenameItem = nullptr;
         HelpTopics::ShowTopic = nullptr;
-        SheetTest::TearDown();
+        TemplateTest::TearDown();
     }
 
     // A new dialog on copies of the sheet's parts, as the sheet's settings entry makes it.

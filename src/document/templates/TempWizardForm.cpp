@@ -2,7 +2,6 @@
 
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
-#include "common/NotYetAvailable.h"
 #include "common/forms/FieldLeaveChecks.h"
 #include "common/forms/TwipsScale.h"
 #include "common/forms/WaitCursor.h"
@@ -23,7 +22,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
@@ -33,7 +31,6 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -291,11 +288,7 @@ bool TempWizardForm::IsTabChoice(const QObject* watched, const QEvent* event) co
 
 void TempWizardForm::Form_Load()
 {
-    if (vaSpread1) {
-        const QString shadow = QStringLiteral("QHeaderView::section { background-color: rgb(200, 255, 160); }");
-        vaSpread1->horizontalHeader()->setStyleSheet(shadow);
-        vaSpread1->verticalHeader()->setStyleSheet(shadow);
-    }
+    // The figure grid has its header colour from the frame that builds it.
     {
         const WaitCursor wait;
         {
@@ -553,12 +546,6 @@ void TempWizardForm::RegisterTemplateClicked()
     if (EntryJustRefused() || !leaveChecks_->CheckFocusedBox())
         return;
     CommitEntries();
-    if (AskTemplateRegistration())
+    if (ShowTemplateRegister())
         WriteTemplateFile();
-}
-
-bool TempWizardForm::AskTemplateRegistration()
-{
-    NotYetAvailable::Tell(this, QStringLiteral("テンプレートの登録"));
-    return false;
 }

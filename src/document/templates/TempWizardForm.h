@@ -90,9 +90,6 @@ private:
     void CancelClicked();
     void HelpClicked();
     void RegisterTemplateClicked();
-    // Shows the template register dialog; true when the user asked to write
-    // the template.
-    bool AskTemplateRegistration();
     // Warns, shows tab 1 and moves the focus to `focus` when it is enabled.
     void RefuseOnTab1(const QString& message, QWidget* focus);
     // The refusal of OK for the name box's text, empty when it may be the sheet's name.
@@ -240,10 +237,15 @@ private:
     QCheckBox* CheckAutoFinish = nullptr;
 
     // ---- Template register (TempWizardFormTemplate.cpp) ----
-    // Shows the template register; when it closes with OK, writes the template.
-    // The dialog stays open; the caller commits the entries first.
-    void RunTemplateRegister();
-    // Writes the working objects, unchanged, as the template `path` with the
-    // description `remark`; false (the user told) when the file was not written.
-    bool WriteTemplateFile(const QString& path, const QString& remark);
+    // Shows the template register dialog; true when it closed with OK. The
+    // template's path and description it was given are kept for WriteTemplateFile.
+    bool ShowTemplateRegister();
+    // Writes the working objects, unchanged, as the template the register dialog
+    // named last; nothing (false) unless it closed with OK. False, the user
+    // told, when the file was not written.
+    bool WriteTemplateFile();
+
+    QString registeredPath_;
+    QString registeredRemark_;
+    bool registered_ = false;
 };

@@ -6,28 +6,34 @@
 
 #include <QFileInfo>
 
-void TempWizardForm::RunTemplateRegister()
+bool TempWizardForm::ShowTemplateRegister()
 {
     SaveTempForm form(this);
     form.exec();
-    if (form.ret)
-        WriteTemplateFile(form.TmpName, form.TmpRemark);
+    registered_ = form.ret;
+    if (registered_) {
+        registeredPath_ = form.TmpName;
+        registeredRemark_ = form.TmpRemark;
+    }
+    return registered_;
 }
 
-bool TempWizardForm::WriteTemplateFile(const QString& path, const QString& remark)
+bool TempWizardForm::WriteTemplateFile()
 {
+    if (!registered_)
+        return false;
     QString reason = QStringLiteral("グラフの設定がありません。");
     if (GraphInfo && PaperInfo) {
         const QString noCaption;
         // A sheet made from a template starts with its period following its
         // figures' data, as every new sheet does.
-        const CDrawInfo::RecordParts parts{remark,  noCaption, *GraphInfo,   *PaperInfo, LstFigure,
-                                           LstText, LstQuote,  LstDimension, lstbar,     true};
-        if (GraphTemplateFiles::Write(path, parts, &reason))
+        const CDrawInfo::RecordParts parts{registeredRemark_, noCaption, *GraphInfo,   *PaperInfo, LstFigure,
+                                           LstText,           LstQuote,  LstDimension, lstbar,     true};
+        if (GraphTemplateFiles::Write(registeredPath_, parts, &reason))
             return true;
     }
     MessageBoxes::Show(this, {.text = QStringLiteral("テンプレート「%1」を保存できませんでした。")
-                                          .arg(GraphTemplateFiles::DisplayName(QFileInfo(path).fileName())) +
+                                          .arg(GraphTemplateFiles::DisplayName(QFileInfo(registeredPath_).fileName())) +
                                       QStringLiteral("\r\n") + reason,
                               .title = QStringLiteral("テンプレートの登録"),
                               .icon = MessageBoxes::Icon::Critical});
