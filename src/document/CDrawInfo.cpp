@@ -75,6 +75,16 @@ void CDrawInfo::SetPrivateValue(bool value)
     active_ = value;
 }
 
+void CDrawInfo::TakeFrameAndPaper(std::unique_ptr<CGraphInfo> graph, std::unique_ptr<CPaperInfo> paper)
+{
+    if (graph)
+        graphInfo_ = std::move(graph);
+    if (paper)
+        paperInfo_ = std::move(paper);
+    WireEvents();
+    RecomputePaperOffset();
+}
+
 void CDrawInfo::DataCopy(const CDrawInfo& source, bool setShown, bool shownValue)
 {
     graphInfo_ = source.graphInfo_->Copy();

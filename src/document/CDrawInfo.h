@@ -83,6 +83,9 @@ public:
     std::unique_ptr<CDrawInfo> Copy() const;
     // Re-derives the paper-centre offset, then sets the active flag.
     void SetPrivateValue(bool value);
+    // Takes an edited frame and paper as the sheet's own, releasing the
+    // previous ones, and centres the paper anew. A missing one is kept.
+    void TakeFrameAndPaper(std::unique_ptr<CGraphInfo> graph, std::unique_ptr<CPaperInfo> paper);
     bool Activate() const { return active_; }
 
     // The body record for the save version; mode 0 a sheet file, 1 a template

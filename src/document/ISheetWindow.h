@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QString>
 #include <QSize>
 
 #include <cstdint>
@@ -20,6 +21,8 @@ public:
     // fitted to the whole paper with `winMax`), or closes it.
     virtual void ShowWindow(bool isShow, bool winMax) = 0;
     virtual void Refresh() = 0;
+    // The window's title follows the sheet's name.
+    virtual void SetCaption(const QString& /*caption*/) {}
     // The view's zoom (device per paper millimetre); setting keeps the view centre.
     virtual double Zoom() const = 0;
     virtual void SetZoom(double zoom) = 0;

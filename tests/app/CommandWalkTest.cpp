@@ -598,19 +598,16 @@ TEST_F(SheetCommandWalkTest, EveryEnabledCommandOfTheSheetWindowOpensChangesOrTe
     EXPECT_GT(walked, 12);
 }
 
-// The buttons and the key of what the sheet window cannot do yet: settings,
-// leaders, dimension lines, bars and the CAD file are off; Ctrl+R says so.
-TEST_F(SheetCommandWalkTest, TheCommandsWaitingForTheirWindowsAreOffOrSaySo)
+// The buttons of what the sheet window cannot do yet: leaders, dimension
+// lines, bars and the CAD file are off.
+TEST_F(SheetCommandWalkTest, TheCommandsWaitingForTheirWindowsAreOff)
 {
-    for (const char* key : {"GR_PROPERTY", "GR_QUOTE", "GR_SETQUOTE", "GR_DIMENSIONH", "GR_DIMENSIONV", "GR_DIMENSION",
+    for (const char* key : {"GR_QUOTE", "GR_SETQUOTE", "GR_DIMENSIONH", "GR_DIMENSIONV", "GR_DIMENSION",
                             "GR_SETDIMENSION", "GR_BAR", "GR_SETBAR", "GR_DXFSAVE"})
         EXPECT_FALSE(form->ToolbarAction(QString::fromLatin1(key))->isEnabled()) << key;
-    for (const char* key : {"GR_TEXT", "GR_TEXT3", "GR_SETTEXT", "GR_COPY", "GR_PRINT"})
+    for (const char* key : {"GR_PROPERTY", "GR_TEXT", "GR_TEXT3", "GR_SETTEXT", "GR_COPY", "GR_PRINT"})
         EXPECT_TRUE(form->ToolbarAction(QString::fromLatin1(key))->isEnabled()) << key;
     SaveShot(form->Toolbar(), QStringLiteral("SheetToolbarWaitingCommands"));
-    messages.clear();
-    QTest::keyClick(&form->Picture(), Qt::Key_R, Qt::ControlModifier);
-    EXPECT_EQ(messages, QStringList{NotYetAvailable::Text()});
 
     // The add modes the graph menu starts collect nothing either.
     sheet->AddQuote();

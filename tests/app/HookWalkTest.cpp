@@ -278,7 +278,7 @@ void WalkSheetDialogs()
 {
     // In the order of CDrawInfo::SheetDialog.
     const std::vector<Branch> dialogs = {
-        {"Property", false, "the sheet settings dialog"},
+        {"Property", true},
         {"TextList", true},
         {"QuoteList", false, "the leader list dialog"},
         {"DimensionList", false, "the dimension line list dialog"},

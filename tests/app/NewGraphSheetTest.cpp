@@ -1,7 +1,7 @@
 // "グラフ" on the main window's toolbar in the composed program: the template
-// choice, the new sheet's window in the document area and the site tree. A
-// new sheet is kept as its template made it (the settings wizard is not built
-// yet); a cancelled or refused choice makes nothing. Whatever the road, a
+// choice, the new sheet's window in the document area, its settings dialog
+// and the site tree. A new sheet confirmed unchanged is kept as its template
+// made it; a cancelled or refused choice makes nothing. Whatever the road, a
 // sheet's window that goes is deleted through the event loop, and the
 // activation news of the document area never reaches a freed window.
 
@@ -13,6 +13,7 @@
 #include "document/CPaperInfo.h"
 #include "document/templates/GraphTemplateFiles.h"
 #include "document/templates/SelectTempForm.h"
+#include "document/templates/TempWizardForm.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -31,21 +32,24 @@ protected:
         ASSERT_NE(Open(), nullptr);
     }
 
-    void TearDown() override
-    {
-        // The program has no sheet settings dialog yet: take the stand-in out.
-        CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::Property, {});
-        SheetSiteFixture::TearDown();
-    }
-
-    // Clicks "グラフ"; `choose` acts in the template choice and must close it.
-    static void ClickNewGraph(std::function<void(SelectTempForm&)> choose)
+    // Clicks "グラフ"; `choose` acts in the template choice and must close
+    // it; `settings`, when given, acts in the sheet settings dialog that follows.
+    static void ClickNewGraph(std::function<void(SelectTempForm&)> choose,
+                              std::function<void(TempWizardForm&)> settings = {})
     {
         QAction* button = Frame().Menus().Toolbar1Button(NewGraphButton);
         ASSERT_NE(button, nullptr);
         ASSERT_EQ(button->text(), QStringLiteral("グラフ"));
         OnNextModal<SelectTempForm>(std::move(choose));
+        if (settings)
+            OnModalOnceShown<TempWizardForm>(std::move(settings));
         ClickButton(*Frame().Menus().Toolbar1(), button);
+    }
+
+    // A new sheet from the entry of that row, confirmed in its settings as offered.
+    static void NewSheetFrom(int row)
+    {
+        ClickNewGraph(OkOn(row), [](TempWizardForm& settings) { Press(settings, QStringLiteral("Command3")); });
     }
 
     // OK on the entry of that row: 0 is "テンプレートを使用しない", then the templates by name.
@@ -88,22 +92,13 @@ protected:
         return captions;
     }
 
-    static QStringList GraphLeaves()
-    {
-        QStringList leaves;
-        if (QTreeWidgetItem* folder = Tree().FolderNode(KindGraph))
-            for (int i = 0; i < folder->childCount(); ++i)
-                leaves << folder->child(i)->text(0);
-        return leaves;
-    }
-
     static constexpr int NewGraphButton = 11;
 };
 
 TEST_F(NewGraphSheetTest, ANewSheetIsKeptInItsMaximisedWindowAsItsTemplateMadeIt)
 {
     PutTemplate(QStringLiteral("A4横.tpl"), A4Template());
-    ClickNewGraph(OkOn(1));
+    NewSheetFrom(1);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     ASSERT_EQ(SheetCaptions(), QStringList({"無題1"}));
     CDrawInfo* first = ProgramSheets::Current().Item(1);
@@ -120,7 +115,7 @@ TEST_F(NewGraphSheetTest, ANewSheetIsKeptInItsMaximisedWindowAsItsTemplateMadeIt
 
     // Without a template: the default sheet. The windows follow activation:
     // the tree selects the sheet of the active window.
-    ClickNewGraph(OkOn(0));
+    NewSheetFrom(0);
     ASSERT_EQ(SheetCaptions(), QStringList({"無題1", "無題2"}));
     ASSERT_EQ(Documents().size(), 2);
     Frame().MdiArea().setActiveSubWindow(Documents()[0]);
@@ -145,8 +140,20 @@ TEST_F(NewGraphSheetTest, ANewSheetIsKeptInItsMaximisedWindowAsItsTemplateMadeIt
     Frame().MdiArea().activateNextSubWindow();
     Settle();
 
-    // One sheet left, named "無題2": the next one takes a name no sheet has.
-    ClickNewGraph(OkOn(0));
+    // One sheet left, named "無題2": the next one is offered that name too,
+    // which OK refuses; the user gives another.
+    QString offered;
+    messages.clear();
+    ClickNewGraph(OkOn(0), [&offered](TempWizardForm& settings) {
+        auto* name = Child<QLineEdit>(settings, QStringLiteral("Text15"));
+        offered = name->text();
+        Press(settings, QStringLiteral("Command3"));
+        EXPECT_TRUE(settings.isVisible());
+        TypeInto(name, QStringLiteral("無題3"));
+        Press(settings, QStringLiteral("Command3"));
+    });
+    EXPECT_EQ(offered, QStringLiteral("無題2"));
+    EXPECT_EQ(messages, QStringList({"このグラフ名は既に使用されています。別の名前に変更してください。"}));
     EXPECT_EQ(SheetCaptions(), QStringList({"無題2", "無題3"}));
     EXPECT_EQ(GraphLeaves(), QStringList({"無題2", "無題3"}));
     EXPECT_EQ(Documents().size(), 2);
@@ -183,7 +190,7 @@ TEST_F(NewGraphSheetTest, ACancelledOrRefusedChoiceMakesNoSheetAndLeavesNoWindow
 // are those of the sheet and not of the item selected before.
 TEST_F(NewGraphSheetTest, ANewSheetsLeafIsSelectedWithTheMenusOfASheet)
 {
-    ClickNewGraph(OkOn(0));
+    NewSheetFrom(0);
     Settle();
     ASSERT_EQ(Documents().size(), 1);
     EXPECT_EQ(Frame().MdiArea().activeSubWindow(), Documents()[0]);
@@ -191,24 +198,22 @@ TEST_F(NewGraphSheetTest, ANewSheetsLeafIsSelectedWithTheMenusOfASheet)
     EXPECT_TRUE(Frame().Menus().IsOn(QStringLiteral("mnuGraph")));
     EXPECT_TRUE(Frame().Menus().IsOn(QStringLiteral("mnuDataDelete")));
 
-    ClickNewGraph(OkOn(0));
+    NewSheetFrom(0);
     Settle();
     EXPECT_EQ(Tree().GenbaTreeView->currentItem(), SheetLeaf(QStringLiteral("無題2")));
     EXPECT_TRUE(Frame().Menus().IsOn(QStringLiteral("mnuGraph")));
 }
 
-// The road of a settings step that is cancelled after the sheet's window has
-// opened; the settings wizard is played by a stand-in until it is built.
+// The settings of a new sheet cancelled after the sheet's window has opened.
 TEST_F(NewGraphSheetTest, ASheetDroppedAfterItsWindowOpenedLeavesNoWindowBehind)
 {
     QPointer<QWidget> window;
-    CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::Property, [&window](CDrawInfo& sheet, int16_t mode) {
-        EXPECT_EQ(mode, 0);
-        window = dynamic_cast<QWidget*>(sheet.PaperView());
-        EXPECT_EQ(Documents().size(), 1) << "the sheet is set up in its window";
-        return false;
+    ClickNewGraph(OkOn(0), [&window](TempWizardForm& settings) {
+        EXPECT_EQ(settings.showmode, 0);
+        ASSERT_EQ(Documents().size(), 1) << "the sheet is set up in its window";
+        window = Documents()[0]->widget();
+        Press(settings, QStringLiteral("Command4"));
     });
-    ClickNewGraph(OkOn(0));
     EXPECT_TRUE(SheetCaptions().isEmpty());
     EXPECT_TRUE(GraphLeaves().isEmpty());
     EXPECT_TRUE(window) << "deleted through the event loop";
@@ -218,8 +223,7 @@ TEST_F(NewGraphSheetTest, ASheetDroppedAfterItsWindowOpenedLeavesNoWindowBehind)
     EXPECT_FALSE(OpenGenba.Changed);
 
     // The next sheet's window takes the activation news alone.
-    CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::Property, {});
-    ClickNewGraph(OkOn(0));
+    NewSheetFrom(0);
     ASSERT_EQ(Documents().size(), 1);
     Frame().MdiArea().setActiveSubWindow(nullptr);
     Settle();

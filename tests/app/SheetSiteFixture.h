@@ -52,6 +52,16 @@ protected:
         return Tree().Node(Tree().SearthTreeNodes(KindGraph, caption));
     }
 
+    // The texts of the graph-sheet leaves, top down.
+    static QStringList GraphLeaves()
+    {
+        QStringList leaves;
+        if (QTreeWidgetItem* folder = Tree().FolderNode(KindGraph))
+            for (int i = 0; i < folder->childCount(); ++i)
+                leaves << folder->child(i)->text(0);
+        return leaves;
+    }
+
     // Selects the leaf and double-clicks it, as the user opens an item.
     static void DoubleClick(QTreeWidgetItem* node)
     {

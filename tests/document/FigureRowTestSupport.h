@@ -113,15 +113,7 @@ protected:
     }
 
     // Chooses the entry of the drop-down list as a user does with the keyboard.
-    static void Choose(QComboBox* combo, int entry)
-    {
-        combo->setFocus(Qt::TabFocusReason);
-        combo->showPopup();
-        QApplication::processEvents();
-        combo->view()->setCurrentIndex(combo->model()->index(entry, 0));
-        QTest::keyClick(combo->view(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    static void Choose(QComboBox* combo, int entry) { ChooseEntry(combo, entry); }
 
     static void ChooseKind(QComboBox* combo, int16_t figType)
     {

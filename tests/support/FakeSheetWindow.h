@@ -18,14 +18,20 @@ public:
     double clickX = 0.0;
     double clickY = 0.0;
     double zoom = 1.0;
+    int32_t zoomSets = 0;
 
     void ShowWindow(bool isShow, bool winMax) override
     {
         calls << QStringLiteral("Show %1 %2").arg(isShow).arg(winMax);
     }
     void Refresh() override { calls << QStringLiteral("Refresh"); }
+    void SetCaption(const QString& caption) override { calls << QStringLiteral("Caption ") + caption; }
     double Zoom() const override { return zoom; }
-    void SetZoom(double z) override { zoom = z; }
+    void SetZoom(double z) override
+    {
+        zoom = z;
+        ++zoomSets;
+    }
     void ReSetZoom() override { calls << QStringLiteral("ReSetZoom"); }
     void StartCommand(int16_t id) override { calls << QStringLiteral("StartCommand %1").arg(id); }
     QSize PaperSizeOnPixcel() const override { return areaPixels; }

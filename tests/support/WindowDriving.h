@@ -6,7 +6,9 @@
 
 #include "common/OleDate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -144,6 +146,19 @@ inline bool ClickReaches(QWidget& target)
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target.mapTo(top, target.rect().center()));
     target.removeEventFilter(&press);
     return press.seen;
+}
+
+// Chooses the entry of a drop-down list as a user does with the keyboard:
+// the list drops down, the entry is marked and Enter takes it.
+inline void ChooseEntry(QComboBox* combo, int entry)
+{
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus(Qt::TabFocusReason);
+    combo->showPopup();
+    QApplication::processEvents();
+    combo->view()->setCurrentIndex(combo->model()->index(entry, 0));
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QApplication::processEvents();
 }
 
 // Clicks the push button of that object name in the window, as the user does.

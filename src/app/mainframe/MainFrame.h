@@ -115,7 +115,9 @@ public:
     void mnuGenbaEnd_Click();
     void mnuColorPallete_Click();
     void mnuCloseAll_Click();
-    // The active sheet to the printer and to the clipboard; the batch print of the site tree.
+    // The active sheet's settings; the active sheet to the printer and to the
+    // clipboard; the batch print of the site tree.
+    void mnuGraphSet_Click();
     void mnuGraphPrint_Click();
     void mnuGraphClipboard_Click();
     void mnuPopup_SeialPrint_Click();

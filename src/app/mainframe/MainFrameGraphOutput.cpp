@@ -1,16 +1,28 @@
+// The graph menu's commands on the active sheet (its settings, printing and
+// the clipboard) and the batch print of the site tree.
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/MainMenus.h"
 
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
+#include "files/GenbaModule.h"
 #include "print/GraphBatchPrint.h"
 
 void MainFrame::ConnectGraphOutputCommands()
 {
     MainMenus& menus = *menus_;
+    if (CDrawInfo::HasDialog(CDrawInfo::SheetDialog::Property))
+        menus.Connect(QStringLiteral("mnuGraphSet"), [this] { mnuGraphSet_Click(); });
     menus.Connect(QStringLiteral("mnuGraphPrint"), [this] { mnuGraphPrint_Click(); });
     menus.Connect(QStringLiteral("mnuGraphClipboard"), [this] { mnuGraphClipboard_Click(); });
     menus.Connect(QStringLiteral("mnuPopup_SeialPrint"), [this] { mnuPopup_SeialPrint_Click(); });
+}
+
+void MainFrame::mnuGraphSet_Click()
+{
+    if (DrawCol && DrawCol->ShowProperty(1))
+        GenbaModule::SetGraphNameList();
+    FocusIfEnabled();
 }
 
 void MainFrame::mnuGraphPrint_Click()

@@ -55,12 +55,6 @@ std::optional<SelectedLeaf> FindSelectedLeaf(const PicExplorer& tree)
     return SelectedLeaf{node, int16_t(*kind), node->text(0)};
 }
 
-void RenameLeaf(const PicExplorer& tree, int16_t kind, const QString& oldName, const QString& newName)
-{
-    if (QTreeWidgetItem* leaf = tree.Node(tree.SearthTreeNodes(kind, oldName)))
-        leaf->setText(0, newName);
-}
-
 // A property dialog of a kind built elsewhere; the leaf takes the new name after OK.
 void ShowHookedProperty(QWidget* owner, const std::function<void(QWidget*, SiteDialogs::ItemPropertyCall&)>& dialog,
                         const SelectedLeaf& leaf)
@@ -126,9 +120,9 @@ void MainFrame::mnuDataSet_Click()
         // A pair is renamed together; the dialog reports the borehole
         // instrument's kind for a paired water level.
         if (form.opIndex3 == 0 && leaf->kind == KindWater)
-            RenameLeaf(tree, form.Kind, leaf->name, form.InfoName);
+            tree.RenameLeaf(form.Kind, leaf->name, form.InfoName);
         else if (form.opIndex3 == 0 && IsBoreholeKind(leaf->kind))
-            RenameLeaf(tree, KindWater, leaf->name, form.InfoName);
+            tree.RenameLeaf(KindWater, leaf->name, form.InfoName);
         leaf->node->setText(0, form.InfoName);
         break;
     }

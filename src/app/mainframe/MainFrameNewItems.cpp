@@ -40,26 +40,16 @@ private:
     bool wasRunning_;
 };
 
-// Until the sheet settings wizard is built, a new sheet is kept with the
-// settings its template gave it (the defaults without one). No wizard can
-// rename it, so it takes the first "無題" number that no sheet of the site has.
-bool TakeNewSheetAsMade(CDrawInfo& sheet)
-{
-    const ColDrawInfo& sheets = ProgramSheets::Current();
-    int32_t number = sheets.count() + 1;
-    while (sheets.GetIdFromName(sheet.Caption, false) >= 0)
-        sheet.Caption = QStringLiteral("無題") + QString::number(++number);
-    return true;
-}
-
 } // namespace
 
 void MainFrame::ConnectNewItemCommands()
 {
     MainMenus& menus = *menus_;
     menus.Connect(QStringLiteral("mnuDataNewInst"), [this] { mnuDataNewInst_Click(); });
-    menus.Connect(QStringLiteral("mnuDataNewGraph"), [this] { mnuDataNewGraph_Click(); });
-    // Without their dialogs these stay disabled, as every item without a command.
+    // Without their dialogs these stay disabled, as every item without a command:
+    // a new sheet is set up in the sheet settings dialog.
+    if (CDrawInfo::HasDialog(CDrawInfo::SheetDialog::Property))
+        menus.Connect(QStringLiteral("mnuDataNewGraph"), [this] { mnuDataNewGraph_Click(); });
     if (SiteDialogs::ShowWetPropertyForm)
         menus.Connect(QStringLiteral("mnuDataNewWet"), [this] { mnuDataNewWet_Click(); });
     if (SiteDialogs::ShowPlanePropertyForm)
@@ -123,8 +113,7 @@ void MainFrame::mnuDataNewGraph_Click()
         bool confirmed = false;
         {
             ClockPause paused(*Timer1_);
-            confirmed = CDrawInfo::HasDialog(CDrawInfo::SheetDialog::Property) ? sheet->ShowProperty(0)
-                                                                                : TakeNewSheetAsMade(*sheet);
+            confirmed = sheet->ShowProperty(0);
         }
         if (confirmed) {
             // A sheet without a file of its own must reach the disk at the next save.

@@ -247,6 +247,12 @@ int32_t PicExplorer::AddLeaf(int16_t kind, const QString& name)
     return NodeCount();
 }
 
+void PicExplorer::RenameLeaf(int16_t kind, const QString& oldName, const QString& newName) const
+{
+    if (QTreeWidgetItem* leaf = Node(SearthTreeNodes(kind, oldName)))
+        leaf->setText(0, newName);
+}
+
 void PicExplorer::RemoveNode(int32_t index)
 {
     QTreeWidgetItem* node = Node(index);

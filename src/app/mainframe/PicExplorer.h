@@ -131,6 +131,9 @@ public:
     // Appends the item's leaf to its kind's folder, not selected; its index,
     // or -1 when the folder does not exist.
     int32_t AddLeaf(int16_t kind, const QString& name);
+    // The item's leaf, found by its old name, takes the new one; nothing
+    // when there is no such leaf.
+    void RenameLeaf(int16_t kind, const QString& oldName, const QString& newName) const;
     // Removes the node with everything below it.
     void RemoveNode(int32_t index);
     // After an item of `kind` was removed from its name list: the folder shows

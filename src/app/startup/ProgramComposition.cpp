@@ -8,6 +8,7 @@
 #include "app/startup/InstrumentCoefComposition.h"
 #include "app/startup/InstrumentPropertyComposition.h"
 #include "app/startup/MainModule.h"
+#include "app/startup/SheetSettingsComposition.h"
 #include "app/startup/EntryWindowComposition.h"
 #include "app/startup/WeatherEntryWindows.h"
 #include "common/CExeStart.h"
@@ -363,7 +364,7 @@ void ComposeSite()
             return placeTexts(sheet, placement);
         });
     }
-    // The text list editor; the other sheet dialogs still wait for theirs.
+    // The text list editor; the other list dialogs and the 3D export still wait for theirs.
     CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::TextList, [](CDrawInfo& sheet, int16_t) {
         EditTextForm form(dynamic_cast<QWidget*>(sheet.PaperView()));
         return form.ShowForm(sheet.LstText, sheet) == EditTextForm::Ok;
@@ -498,6 +499,7 @@ void Compose()
     ComposeTimeSeriesCharts();
     ComposeWeatherCharts();
     ComposeSheetWindow();
+    SheetSettingsComposition::Compose();
     ComposeSite();
     InstrumentCoefComposition::RegisterCoefAccess();
     InstrumentPropertyComposition::RegisterPropertyAccess();

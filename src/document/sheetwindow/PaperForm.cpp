@@ -184,9 +184,8 @@ void PaperForm::ShowWindow(bool isShow, bool winMax)
     }
     if (!loaded_)
         Load();
-    setWindowTitle(sheet_.Caption);
+    SetCaption(sheet_.Caption);
     QWidget* frame = Frame();
-    frame->setWindowTitle(sheet_.Caption);
     frame->show();
     show();
     if (frame->isMinimized())
@@ -199,6 +198,12 @@ void PaperForm::ShowWindow(bool isShow, bool winMax)
         ReSetZoom();
         DoInvalidate();
     }
+}
+
+void PaperForm::SetCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    Frame()->setWindowTitle(caption);
 }
 
 void PaperForm::closeEvent(QCloseEvent* event)

@@ -51,6 +51,7 @@ public:
 
     void ShowWindow(bool isShow, bool winMax) override;
     void Refresh() override;
+    void SetCaption(const QString& caption) override;
     double Zoom() const override { return ViewInfo.Zoom; }
     // Ignored outside 0.01 to 100 or while the picture is hidden; keeps the view
     // point at the picture's centre where it was.

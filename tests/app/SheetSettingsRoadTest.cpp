@@ -1,0 +1,336 @@
+// A user makes a graph through the composed program, as the user goes: from a
+// site with tiltmeter and rain readings, グラフ(&G)... of the main window, the
+// template choice, the sheet settings dialog with a rain chart under a
+// tiltmeter chart added through the row dialog and set up in their own
+// settings dialogs; the sheet is drawn with both charts, renamed from its leaf,
+// left untouched by a cancelled dialog, saved and found again. Every way into
+// the settings opens the same dialog; a cancelled new sheet leaves nothing.
+
+#include "ChartRecordingView.h"
+#include "SeriesChartReadings.h"
+#include "SheetBytes.h"
+#include "SheetSiteFixture.h"
+#include "WeatherChartReadings.h"
+
+#include "document/templates/SelectTempForm.h"
+#include "document/templates/TempItemForm.h"
+#include "document/templates/TempWizardForm.h"
+#include "drawing/CViewInfo.h"
+#include "drawing/DrawDefine.h"
+#include "files/FileModule.h"
+#include "instruments/timeseries/charts/CFigTiltA.h"
+#include "instruments/timeseries/charts/TiltCtlAForm.h"
+#include "instruments/weather/charts/CFigRain.h"
+#include "instruments/weather/charts/RainCtlForm.h"
+#include "platform/RecordingSurface.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace {
+
+class SheetSettingsRoadTest : public SheetSiteFixture,
+                              protected SeriesChartReadings,
+                              protected WeatherChartReadings {
+protected:
+    void SetUp() override
+    {
+        SheetSiteFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Sixty days of readings from the site's first day.
+        MakeSite({QStringLiteral("W-1")}, [] {
+            OpenGenba.StartDate = ChartRecordingView::Day0;
+            std::vector<std::tuple<double, double, double>> tilt;
+            std::vector<std::pair<double, double>> rain;
+            for (int day = 0; day < 60; ++day) {
+                tilt.emplace_back(day, 0.5 * day + 10.0 * std::sin(day / 9.0), -0.2 * day);
+                rain.emplace_back(day, day % 7 == 3 ? 40.0 + day : double(day % 3));
+            }
+            AddTilt(QStringLiteral("T-1"), tilt);
+            AddWeather(KindRain, QStringLiteral("R-1"), rain);
+        });
+        ASSERT_NE(Open(), nullptr);
+        ASSERT_NE(Tree().Node(Tree().SearthTreeNodes(KindTilt, QStringLiteral("T-1"))), nullptr);
+        ASSERT_NE(Tree().Node(Tree().SearthTreeNodes(KindRain, QStringLiteral("R-1"))), nullptr);
+    }
+
+    // Runs the command of the main window's menu item, as its click does; the
+    // template choice is answered with OK on "テンプレートを使用しない" and
+    // `settings` acts in the sheet settings dialog that follows.
+    static void NewGraph(std::function<void(TempWizardForm&)> settings)
+    {
+        QAction* item = Frame().Menus().Item(QStringLiteral("mnuDataNewGraph"));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        OnNextModal<SelectTempForm>([](SelectTempForm& choice) {
+            auto* list = Child<QListWidget>(choice, QStringLiteral("List1"));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            Press(choice, QStringLiteral("ComOK"));
+        });
+        OnModalOnceShown<TempWizardForm>(std::move(settings));
+        item->trigger();
+        Settle();
+    }
+
+    static void ChooseText(QComboBox* combo, const QString& text)
+    {
+        ASSERT_NE(combo, nullptr);
+        const int entry = combo->findText(text);
+        ASSERT_GE(entry, 0) << text.toStdString();
+        ChooseEntry(combo, entry);
+    }
+
+    // 追加... of the figure rows: the row dialog takes the chart kind, opens
+    // its 詳細設定... where `chart` sets the chart up, then OK.
+    template <class ChartDialog>
+    static void AddChartRow(TempWizardForm& settings, int16_t figType, std::function<void(ChartDialog&)> chart)
+    {
+        bool chartOpened = false;
+        OnNextModal<TempItemForm>([&chartOpened, figType, chart](TempItemForm& row) {
+            ChooseEntry(Child<QComboBox>(row, QStringLiteral("Combo1")), DrawDefine::FigTypeToListIndex(figType));
+            OnNextModal<ChartDialog>([&chartOpened, chart](ChartDialog& dialog) {
+                chartOpened = true;
+                chart(dialog);
+            });
+            Press(row, QStringLiteral("Command4"));
+            Press(row, QStringLiteral("Command1"));
+        });
+        Press(settings, QStringLiteral("CommandItemAdd"));
+        EXPECT_TRUE(chartOpened) << "詳細設定... opens the chart's own dialog";
+    }
+
+    static CDrawInfo* Sheet(const QString& caption)
+    {
+        const int32_t i = ProgramSheets::Current().GetIdFromName(caption, true);
+        return i < 0 ? nullptr : ProgramSheets::Current().Item(i);
+    }
+
+    // What the sheet draws on a printer page, the whole paper at full scale:
+    // every text, joined, and the number of strokes.
+    static QString DrawnTexts(CDrawInfo& sheet, int* strokes = nullptr)
+    {
+        RecordingSurface surface(420, 420);
+        CViewInfo view;
+        view.SetHdc(&surface);
+        view.SetMode(10);
+        view.Zoom = 1.0;
+        view.Left = -sheet.PaperInfo().Length_X() / 2.0;
+        view.Top = sheet.PaperInfo().Length_Y() / 2.0;
+        sheet.DrawSheetInto(view, &surface);
+        if (strokes)
+            *strokes = surface.Count(QStringLiteral("LineTo"));
+        QString all;
+        for (const SurfaceCall& call : surface.Calls()) {
+            if (call.name == QLatin1String("TextOut") || call.name == QLatin1String("DrawTextInCell"))
+                all += QString(call.text).remove(QLatin1Char('"'));
+        }
+        return all;
+    }
+
+    static QString SheetFile(const QString& folder, const QString& caption)
+    {
+        return QDir(folder).filePath(caption + QStringLiteral(".grf"));
+    }
+};
+
+TEST_F(SheetSettingsRoadTest, AGraphIsMadeDrawnRenamedKeptByCancelAndFoundAgain)
+{
+    // ---- グラフ(&G)...: the new sheet's settings, two chart rows, OK.
+    QString offeredName;
+    NewGraph([&](TempWizardForm& settings) {
+        offeredName = Child<QLineEdit>(settings, QStringLiteral("Text15"))->text();
+        // Bottom row first: the rain chart, then the tiltmeter chart above it.
+        AddChartRow<RainCtlForm>(settings, CFigRain::TypeCode, [](RainCtlForm& rain) {
+            ChooseText(Child<QComboBox>(rain, QStringLiteral("Combo1")), QStringLiteral("R-1"));
+            Press(rain, QStringLiteral("OKButton"));
+        });
+        AddChartRow<TiltCtlAForm>(settings, CFigTiltA::TypeCode, [](TiltCtlAForm& tilt) {
+            ChooseText(Child<QComboBox>(tilt, QStringLiteral("Combo1")), QStringLiteral("T-1"));
+            Press(tilt, QStringLiteral("OKButton"));
+        });
+        SaveShot(settings, QStringLiteral("SheetSettingsRoadNewSheet"));
+        Press(settings, QStringLiteral("Command3"));
+    });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(offeredName, QStringLiteral("無題1"));
+    CDrawInfo* sheet = Sheet(QStringLiteral("無題1"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->LstFigure.count(), 2);
+    ASSERT_EQ(sheet->LstFigure.Item(1)->FigType(), CFigRain::TypeCode);
+    ASSERT_EQ(sheet->LstFigure.Item(2)->FigType(), CFigTiltA::TypeCode);
+    EXPECT_EQ(static_cast<const CFigRain&>(*sheet->LstFigure.Item(1)).fileName(), QStringLiteral("R-1"));
+    EXPECT_EQ(static_cast<const CFigTiltA&>(*sheet->LstFigure.Item(2)).fileName, QStringLiteral("T-1"));
+    // Stacked from the bottom of the graph area at the graph's width.
+    EXPECT_EQ(sheet->LstFigure.Item(1)->Bottom(), 0.0);
+    EXPECT_EQ(sheet->LstFigure.Item(2)->Bottom(), sheet->LstFigure.Item(1)->Height());
+    EXPECT_EQ(sheet->LstFigure.Item(2)->Width(), sheet->GraphInfo().WidthTotal());
+    EXPECT_EQ(GraphLeaves(), QStringList({"無題1"}));
+    EXPECT_EQ(OpenGenba.NameList[KindGraph], QStringList({"無題1"}));
+    EXPECT_TRUE(OpenGenba.Changed);
+    ASSERT_EQ(Documents().size(), 1);
+    EXPECT_EQ(Documents()[0]->windowTitle(), QStringLiteral("無題1"));
+    SaveShot(*Documents()[0], QStringLiteral("SheetSettingsRoadSheet"));
+
+    // Both charts are drawn with their readings: their titles, the
+    // tiltmeter's legend, and strokes that go when a chart loses its instrument.
+    int strokes = 0;
+    const QString drawn = DrawnTexts(*sheet, &strokes);
+    for (const char* text : {"地盤傾斜量（秒）", "Ｔ－１　Ｎ－Ｓ", "降水量（ｍｍ）"})
+        EXPECT_TRUE(drawn.contains(QString::fromUtf8(text))) << text << " in " << drawn.toStdString();
+    for (int32_t row = 1; row <= 2; ++row) {
+        SCOPED_TRACE(row);
+        const std::unique_ptr<CDrawInfo> withoutReadings = sheet->Copy();
+        CFigure& chart = *withoutReadings->LstFigure.Item(row);
+        if (row == 1)
+            static_cast<CFigRain&>(chart).SetfileName(QString());
+        else
+            static_cast<CFigTiltA&>(chart).fileName.clear();
+        int fewer = 0;
+        DrawnTexts(*withoutReadings, &fewer);
+        EXPECT_LT(fewer + 50, strokes) << "the chart's series";
+    }
+
+    // ---- Saved; 設定 on the sheet's leaf: a new name, which the tree, the
+    // window and the site's files follow.
+    ASSERT_TRUE(Frame().SaveGenba());
+    const QString siteFolder = SiteFolder(siteName);
+    EXPECT_TRUE(QFile::exists(SheetFile(siteFolder, QStringLiteral("無題1"))));
+    QTest::mouseClick(Tree().GenbaTreeView->viewport(), Qt::LeftButton, {},
+                      Tree().GenbaTreeView->visualItemRect(SheetLeaf(QStringLiteral("無題1"))).center());
+    ASSERT_TRUE(Frame().Menus().Item(QStringLiteral("mnuDataSet"))->isEnabled());
+    OnNextModal<TempWizardForm>([](TempWizardForm& settings) {
+        EXPECT_EQ(Child<QLineEdit>(settings, QStringLiteral("Text15"))->text(), QStringLiteral("無題1"));
+        TypeInto(Child<QLineEdit>(settings, QStringLiteral("Text15")), QStringLiteral("傾斜と雨量"));
+        Press(settings, QStringLiteral("Command3"));
+    });
+    Frame().Menus().Item(QStringLiteral("mnuDataSet"))->trigger();
+    Settle();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    ASSERT_EQ(sheet, Sheet(QStringLiteral("傾斜と雨量")));
+    EXPECT_EQ(GraphLeaves(), QStringList({"傾斜と雨量"}));
+    EXPECT_EQ(OpenGenba.NameList[KindGraph], QStringList({"傾斜と雨量"}));
+    EXPECT_EQ(Documents()[0]->windowTitle(), QStringLiteral("傾斜と雨量"));
+
+    // ---- Saved; then the window's 設定 with edits, and キャンセル: nothing changes.
+    ASSERT_TRUE(Frame().SaveGenba());
+    EXPECT_FALSE(OpenGenba.Changed);
+    const QByteArray savedBytes = SheetBytes(*sheet);
+    const QByteArray fileBytes = ReadFile(SheetFile(siteFolder, QStringLiteral("傾斜と雨量")));
+    ASSERT_FALSE(fileBytes.isEmpty());
+    EXPECT_FALSE(QFile::exists(SheetFile(siteFolder, QStringLiteral("無題1")))) << "the old name's file went";
+    auto* window = dynamic_cast<PaperForm*>(sheet->PaperView());
+    ASSERT_NE(window, nullptr);
+    OnNextModal<TempWizardForm>([](TempWizardForm& settings) {
+        TypeInto(Child<QLineEdit>(settings, QStringLiteral("Text15")), QStringLiteral("別の名前"));
+        Child<QTabWidget>(settings, QStringLiteral("TabStrip1"))->setCurrentIndex(1);
+        QTest::mouseClick(Child<QRadioButton>(settings, QStringLiteral("optOrientation1")), Qt::LeftButton);
+        Press(settings, QStringLiteral("Command4"));
+    });
+    ClickButton(window->Toolbar(), window->ToolbarAction(QStringLiteral("GR_PROPERTY")));
+    Settle();
+    EXPECT_EQ(SheetBytes(*sheet), savedBytes);
+    EXPECT_FALSE(sheet->IsChanged);
+    EXPECT_FALSE(OpenGenba.Changed);
+    EXPECT_EQ(GraphLeaves(), QStringList({"傾斜と雨量"}));
+    EXPECT_EQ(Documents()[0]->windowTitle(), QStringLiteral("傾斜と雨量"));
+    ASSERT_TRUE(Frame().SaveGenba());
+    EXPECT_EQ(ReadFile(SheetFile(siteFolder, QStringLiteral("傾斜と雨量"))), fileBytes);
+
+    // ---- Closed and opened again: the same sheet, drawn the same.
+    Open();
+    CDrawInfo* reopened = Sheet(QStringLiteral("傾斜と雨量"));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(GraphLeaves(), QStringList({"傾斜と雨量"}));
+    EXPECT_EQ(SheetBytes(*reopened), savedBytes);
+    EXPECT_EQ(DrawnTexts(*reopened), drawn);
+}
+
+// The sheet window's Ctrl+R and the graph menu's 設定(&S)... open the same
+// dialog on the active sheet: OK renames the sheet, its leaf, its window and
+// the site's sheet names; Escape and the close box leave everything as it was.
+TEST_F(SheetSettingsRoadTest, EveryWayIntoTheSettingsOfASheetOpensTheDialog)
+{
+    NewGraph([](TempWizardForm& settings) { Press(settings, QStringLiteral("Command3")); });
+    CDrawInfo* sheet = Sheet(QStringLiteral("無題1"));
+    ASSERT_NE(sheet, nullptr);
+    auto* window = dynamic_cast<PaperForm*>(sheet->PaperView());
+    ASSERT_NE(window, nullptr);
+    QAction* graphSet = Frame().Menus().Item(QStringLiteral("mnuGraphSet"));
+    ASSERT_TRUE(graphSet->isEnabled());
+    const auto ctrlR = [window] { QTest::keyClick(&window->Picture(), Qt::Key_R, Qt::ControlModifier); };
+    const auto graphMenu = [graphSet] { graphSet->trigger(); };
+    // How the dialog is left: OK, Escape or the close box.
+    enum class Leave { Ok, Escape, CloseBox };
+    struct Case {
+        const char* way;
+        std::function<void()> open;
+        Leave leave;
+        const char* typed;
+        const char* name; // the sheet's name afterwards
+    };
+    const Case cases[] = {
+        {"Ctrl+R, OK", ctrlR, Leave::Ok, "経時変化", "経時変化"},
+        {"graph menu, Escape", graphMenu, Leave::Escape, "別の名前", "経時変化"},
+        {"graph menu, OK", graphMenu, Leave::Ok, "傾斜と雨量", "傾斜と雨量"},
+        {"Ctrl+R, close box", ctrlR, Leave::CloseBox, "別の名前", "傾斜と雨量"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        const QByteArray before = SheetBytes(*sheet);
+        const QString previous = sheet->Caption;
+        bool opened = false;
+        OnNextModal<TempWizardForm>([&](TempWizardForm& settings) {
+            opened = true;
+            EXPECT_EQ(settings.showmode, 1);
+            EXPECT_EQ(settings.GraphName, previous);
+            TypeInto(Child<QLineEdit>(settings, QStringLiteral("Text15")), QString::fromUtf8(c.typed));
+            if (c.leave == Leave::Ok)
+                Press(settings, QStringLiteral("Command3"));
+            else if (c.leave == Leave::Escape)
+                QTest::keyClick(&settings, Qt::Key_Escape);
+            else
+                settings.close();
+        });
+        c.open();
+        Settle();
+        EXPECT_TRUE(opened);
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(sheet->Caption, name);
+        if (c.leave != Leave::Ok) {
+            EXPECT_EQ(SheetBytes(*sheet), before);
+        }
+        EXPECT_EQ(GraphLeaves(), QStringList{name});
+        EXPECT_EQ(OpenGenba.NameList[KindGraph], QStringList{name});
+        EXPECT_EQ(Documents()[0]->windowTitle(), name);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// A new sheet cancelled in its settings leaves no file, no leaf, no window
+// and no changed mark, not even after a save.
+TEST_F(SheetSettingsRoadTest, ACancelledNewSheetLeavesNothingBehind)
+{
+    NewGraph([](TempWizardForm& settings) {
+        TypeInto(Child<QLineEdit>(settings, QStringLiteral("Text15")), QStringLiteral("捨てるグラフ"));
+        Press(settings, QStringLiteral("Command4"));
+    });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(ProgramSheets::Current().count(), 0);
+    EXPECT_TRUE(GraphLeaves().isEmpty());
+    EXPECT_TRUE(Documents().isEmpty());
+    EXPECT_FALSE(OpenGenba.Changed);
+    ASSERT_TRUE(Frame().SaveGenba());
+    for (const QString& folder : {SiteFolder(siteName), Work()}) {
+        const QStringList sheets = QDir(folder).entryList({QStringLiteral("*.grf")}, QDir::Files);
+        EXPECT_TRUE(sheets.isEmpty()) << folder.toStdString() << ": " << sheets.join(' ').toStdString();
+    }
+}
+
+} // namespace
