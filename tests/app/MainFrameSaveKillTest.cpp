@@ -168,9 +168,13 @@ TEST(MainFrameSaveKill, EveryFileIsWholeAndTheSiteOpensAfterAKill)
     environment.insert(QString::fromLatin1(childVariable), temp.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     std::mt19937 random(20261217);
+    // A loaded machine may let 40 random kills all miss the short commit
+    // window; go on (within a cap) until at least one lands inside it.
     constexpr int runs = 40;
+    constexpr int maxRuns = 160;
     int killedMidCommit = 0;
-    for (int run = 0; run < runs; ++run) {
+    int run = 0;
+    for (; run < maxRuns && (run < runs || killedMidCommit == 0); ++run) {
         SCOPED_TRACE(run);
         ASSERT_NO_FATAL_FAILURE(
             SaveKillRun::KillWhileSaving(environment, QStringLiteral("MainFrameSaveKill.Child"), random));
@@ -194,7 +198,7 @@ TEST(MainFrameSaveKill, EveryFileIsWholeAndTheSiteOpensAfterAKill)
     }
     // The kills must also land inside commits, or the test proves nothing.
     EXPECT_GT(killedMidCommit, 0);
-    std::printf("kills inside a commit: %d of %d\n", killedMidCommit, runs);
+    std::printf("kills inside a commit: %d of %d\n", killedMidCommit, run);
     MessageBoxes::SetHandler({});
     MainFrameHooks::EndProgram = {};
     SystemModule::SetDataRoot({});

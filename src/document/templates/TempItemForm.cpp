@@ -64,6 +64,15 @@ private:
 
 namespace {
 
+// A caption that names its control, also to screen readers.
+QLabel* BuddyLabel(const QString& text, QWidget* control, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(control);
+    return label;
+}
+
+
 const QString ItemFormCaption = QStringLiteral("作図項目の設定");
 constexpr double ItemHeightMin = 0.1;
 constexpr double ItemHeightMax = 999.9;
@@ -216,11 +225,11 @@ void TempItemForm::BuildLayout()
     Text2->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("最上段")) * 2);
 
     auto* pen = new QGridLayout;
-    pen->addWidget(new QLabel(QStringLiteral("線種"), this), 0, 0);
+    pen->addWidget(BuddyLabel(QStringLiteral("線種"), ExCombo1, this), 0, 0);
     pen->addWidget(ExCombo1, 0, 1, 1, 3);
-    pen->addWidget(new QLabel(QStringLiteral("色"), this), 1, 0);
+    pen->addWidget(BuddyLabel(QStringLiteral("色"), ExCombo2, this), 1, 0);
     pen->addWidget(ExCombo2, 1, 1, 1, 3);
-    pen->addWidget(new QLabel(QStringLiteral("高さ"), this), 2, 0);
+    pen->addWidget(BuddyLabel(QStringLiteral("高さ"), Text1, this), 2, 0);
     auto* height = new QHBoxLayout;
     height->setSpacing(0);
     height->addWidget(Text1);
@@ -229,15 +238,15 @@ void TempItemForm::BuildLayout()
     height->addWidget(new QLabel(QStringLiteral("mm"), this));
     height->addStretch(1);
     pen->addLayout(height, 2, 1, 1, 3);
-    pen->addWidget(new QLabel(QStringLiteral("設定する段"), this), 3, 0);
+    pen->addWidget(BuddyLabel(QStringLiteral("設定する段"), Text2, this), 3, 0);
     pen->addWidget(Text2, 3, 1, 1, 3, Qt::AlignLeft);
     pen->setColumnStretch(3, 1);
 
     auto* kinds = new QGridLayout;
-    kinds->addWidget(new QLabel(QStringLiteral("作図項目"), this), 0, 0);
+    kinds->addWidget(BuddyLabel(QStringLiteral("作図項目"), Combo1, this), 0, 0);
     kinds->addWidget(Combo1, 0, 1);
     kinds->addWidget(Command4, 0, 2);
-    kinds->addWidget(new QLabel(QStringLiteral("共有作図項目"), this), 1, 0);
+    kinds->addWidget(BuddyLabel(QStringLiteral("共有作図項目"), Combo2, this), 1, 0);
     kinds->addWidget(Combo2, 1, 1);
     kinds->addWidget(Command5, 1, 2);
     kinds->setColumnStretch(1, 1);

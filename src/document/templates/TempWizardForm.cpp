@@ -86,6 +86,7 @@ QList<QWidget*> LayLengthRows(QGridLayout* grid, int first, std::initializer_lis
         *r.box = box;
         auto* caption = new QLabel(QString::fromUtf16(r.caption), frame);
         auto* unit = new QLabel(QStringLiteral("mm"), frame);
+        caption->setBuddy(box); // the box is known by its caption, also to screen readers
         grid->addWidget(caption, row, 0);
         grid->addWidget(box, row, 1);
         grid->addWidget(unit, row, 2);
@@ -121,7 +122,9 @@ void TempWizardForm::BuildLayout()
     auto* nameRow = new QHBoxLayout;
     Text15 = new QLineEdit(Picture1_0);
     Text15->setObjectName(QStringLiteral("Text15"));
-    nameRow->addWidget(new QLabel(QStringLiteral("グラフ名"), Picture1_0));
+    auto* nameLabel = new QLabel(QStringLiteral("グラフ名"), Picture1_0);
+    nameLabel->setBuddy(Text15);
+    nameRow->addWidget(nameLabel);
     nameRow->addWidget(Text15, 1);
     figurePanel->addLayout(nameRow);
     figurePanel->addWidget(BuildPeriodFrame());
@@ -180,7 +183,9 @@ QWidget* TempWizardForm::BuildPaperPanel()
     auto* paperGrid = new QGridLayout(paperFrame);
     cmbPapSize = new QComboBox(paperFrame);
     cmbPapSize->setObjectName(QStringLiteral("cmbPapSize"));
-    paperGrid->addWidget(new QLabel(QStringLiteral("サイズ"), paperFrame), 0, 0);
+    auto* sizeLabel = new QLabel(QStringLiteral("サイズ"), paperFrame);
+    sizeLabel->setBuddy(cmbPapSize);
+    paperGrid->addWidget(sizeLabel, 0, 0);
     paperGrid->addWidget(cmbPapSize, 0, 1, 1, 2);
     LayLengthRows(paperGrid, 1, {{u"幅", "txtPapWidth", &txtPapWidth}, {u"高さ", "txtPapHeight", &txtPapHeight}});
 
@@ -214,6 +219,7 @@ QWidget* TempWizardForm::BuildPaperPanel()
         switches->addWidget(check);
     auto* colourRow = new QHBoxLayout;
     auto* colourLabel = new QLabel(QStringLiteral("色"), gridFrame);
+    colourLabel->setBuddy(ExCombo2);
     colourRow->addWidget(colourLabel);
     colourRow->addWidget(ExCombo2, 1);
     switches->addLayout(colourRow);
