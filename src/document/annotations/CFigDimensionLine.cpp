@@ -101,6 +101,11 @@ std::unique_ptr<CFigDimensionLine> CFigDimensionLine::CreateBy2PointAndDistance(
 void CFigDimensionLine::CopyFrom(const CFigDimensionLine& other)
 {
     CopyPartsFrom(other, false);
+    CopyPoints(other);
+}
+
+void CFigDimensionLine::CopyPoints(const CFigDimensionLine& other)
+{
     StartX = other.StartX;
     StartY = other.StartY;
     EndX = other.EndX;
@@ -115,14 +120,7 @@ std::unique_ptr<CFigure> CFigDimensionLine::Copy() const
 {
     auto copy = std::make_unique<CFigDimensionLine>();
     copy->CopyPartsFrom(*this, true);
-    copy->StartX = StartX;
-    copy->StartY = StartY;
-    copy->EndX = EndX;
-    copy->EndY = EndY;
-    copy->TargetStartX = TargetStartX;
-    copy->TargetStartY = TargetStartY;
-    copy->TargetEndX = TargetEndX;
-    copy->TargetEndY = TargetEndY;
+    copy->CopyPoints(*this);
     copy->DimensionType = DimensionType;
     copy->LineThick = LineThick;
     copy->specifyDate = specifyDate;

@@ -121,6 +121,8 @@ public:
     Vector ControlPoint(int16_t index) const override;
 
 private:
+    // The points that place the figure, shared by CopyFrom and Copy.
+    void CopyPoints(const CFigDimensionLine& other);
     // The start and end of the line and the measured points of one pass.
     struct Ends {
         Vector S;

@@ -64,6 +64,11 @@ std::unique_ptr<CFigQuote> CFigQuote::CreateBy2Point(const CFontParam& aFont, co
 void CFigQuote::CopyFrom(const CFigQuote& other)
 {
     CopyPartsFrom(other, false);
+    CopyPoints(other);
+}
+
+void CFigQuote::CopyPoints(const CFigQuote& other)
+{
     mP1X = other.mP1X;
     mP1Y = other.mP1Y;
     mP2X = other.mP2X;
@@ -74,10 +79,7 @@ std::unique_ptr<CFigure> CFigQuote::Copy() const
 {
     auto copy = std::make_unique<CFigQuote>();
     copy->CopyPartsFrom(*this, true);
-    copy->mP1X = mP1X;
-    copy->mP1Y = mP1Y;
-    copy->mP2X = mP2X;
-    copy->mP2Y = mP2Y;
+    copy->CopyPoints(*this);
     copy->LineThick = LineThick;
     copy->specifyDate = specifyDate;
     copy->mdate = mdate;

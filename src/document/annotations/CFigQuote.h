@@ -82,6 +82,8 @@ public:
     Vector ControlPoint(int16_t index) const override;
 
 private:
+    // The points that place the figure, shared by CopyFrom and Copy.
+    void CopyPoints(const CFigQuote& other);
     // Places every part; answers the second text box.
     std::unique_ptr<CFigText2> LayoutParts(const CGraphInfo& ginfo);
 };
