@@ -7,6 +7,7 @@
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
 #include "document/elements/CFigText.h"
+#include "document/elements/FigureListCells.h"
 #include "document/elements/ObjectStyleForm.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
@@ -21,29 +22,10 @@ namespace {
 
 enum TextListColumn : int32_t { TextColX = 1, TextColYear, TextColMonth, TextColDay, TextColHour, TextColMinute, TextColY, TextColStr, TextColStr2 };
 constexpr int32_t TextListColumns = 9;
-constexpr int16_t TextListSignColumn = 3;
-constexpr int16_t TextListPositionWidth = 4;
-constexpr int16_t TextListPositionDecimals = 2;
-
-
-SpreadCellType TextListNumberCell(double limit, int decimals)
-{
-    SpreadCellType type;
-    type.kind = SpreadCellType::Number;
-    type.minimum = -limit;
-    type.maximum = limit;
-    type.decimals = decimals;
-    return type;
-}
-
-QString TextListDigits(int value, int width)
-{
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
-}
 
 QString TextListPosition(double value)
 {
-    return TypeModule::FormatNumberOrBlank(value, NoDate, TextListSignColumn, TextListPositionWidth, TextListPositionDecimals);
+    return FigureListCells::Position(value, NoDate);
 }
 
 } // namespace
@@ -58,7 +40,8 @@ EditTextForm::EditTextForm(QWidget* parent)
     for (int32_t c = 1; c <= TextListColumns; ++c)
         figSpread->SetText(c, 0, QString::fromUtf8(headings[size_t(c - 1)]));
     const std::array<std::pair<int32_t, SpreadCellType>, 4> types = {
-        std::pair{int32_t(TextColX), TextListNumberCell(9999.99, 2)}, std::pair{int32_t(TextColY), TextListNumberCell(9999999.99, 2)},
+        std::pair{int32_t(TextColX), FigureListCells::NumberCell(-9999.99, 9999.99, 2)},
+        std::pair{int32_t(TextColY), FigureListCells::NumberCell(-9999999.99, 9999999.99, 2)},
         std::pair{int32_t(TextColStr), SpreadCellType{}}, std::pair{int32_t(TextColStr2), SpreadCellType{}}};
     for (const auto& [col, type] : types) {
         figSpread->SetCol(col);
@@ -68,22 +51,11 @@ EditTextForm::EditTextForm(QWidget* parent)
     for (int32_t col = TextColYear; col <= TextColMinute; ++col) {
         figSpread->SetCol(col);
         figSpread->SetRow(-1);
-        figSpread->SetCellType(TextListNumberCell(9999999.99, 0));
+        figSpread->SetCellType(FigureListCells::NumberCell(-9999999.99, 9999999.99, 0));
     }
 
     // Widths in characters of the grid's font.
-    const QFontMetrics metrics(figSpread->font());
-    const double unit = metrics.horizontalAdvance(QLatin1Char('0'));
-    const int pad = 8;
-    const std::array<double, TextListColumns + 1> widths = {3.87, 9.0, 4.5, 3.0, 3.0, 3.0, 3.0, 11.0, 40.0, 40.0};
-    int total = 0;
-    for (int32_t c = 0; c <= TextListColumns; ++c) {
-        const int pixels = int(widths[size_t(c)] * unit) + pad;
-        figSpread->SetColWidth(c, pixels);
-        total += pixels;
-    }
-    total += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    figSpread->setMinimumSize(total, (metrics.height() + 6) * 12);
+    FigureListCells::SetColumnWidths(*figSpread, {3.87, 9.0, 4.5, 3.0, 3.0, 3.0, 3.0, 11.0, 40.0, 40.0}, 12);
 
     BuildLayout(nullptr);
 }
@@ -113,14 +85,7 @@ int32_t EditTextForm::ColumnAfterDelete() const
 
 void EditTextForm::WriteDateCells(int32_t row, double date)
 {
-    const std::optional<DateTimeParts> parts =
-        date == NoDate ? std::nullopt : OleDate::ToParts(date);
-    const std::array<QString, 5> cells = parts ? std::array<QString, 5>{TextListDigits(parts->year, 4), TextListDigits(parts->month, 2),
-                                                                        TextListDigits(parts->day, 2), TextListDigits(parts->hour, 2),
-                                                                        TextListDigits(parts->minute, 2)}
-                                               : std::array<QString, 5>{};
-    for (int32_t col = TextColYear; col <= TextColMinute; ++col)
-        figSpread->SetText(col, row, cells[size_t(col - TextColYear)]);
+    FigureListCells::WriteDateCells(*figSpread, TextColYear, row, date);
 }
 
 void EditTextForm::FillGrid()
@@ -156,21 +121,13 @@ void EditTextForm::ApplyRow(int32_t row)
     auto cell = [this, row](int32_t col) { return Cell(col, row); };
     // Positions are shown with the minus sign in its own column; an emptied
     // number cell keeps the value the text had.
-    auto number = [&cell](int32_t col, double current) {
-        return TypeModule::TextToDoubleOr(cell(col).remove(QLatin1Char(' ')), current);
-    };
+    auto number = [&cell](int32_t col, double current) { return FigureListCells::NumberOr(cell(col), current); };
     text->SetOrgX(number(TextColX, text->OrgX()));
     text->SetOrgY(number(TextColY, text->OrgY()));
     text->SetStr(cell(TextColStr));
     text->SetStr2(cell(TextColStr2));
     if (text->SpecifyDate()) {
-        const DateTimeParts was = OleDate::ToParts(text->mdate()).value_or(DateTimeParts{});
-        const std::optional<double> date = OleDate::FromParts(
-            TypeModule::TextToIntOr(cell(TextColYear), int16_t(was.year)),
-            TypeModule::TextToIntOr(cell(TextColMonth), int16_t(was.month)),
-            TypeModule::TextToIntOr(cell(TextColDay), int16_t(was.day)),
-            TypeModule::TextToIntOr(cell(TextColHour), int16_t(was.hour)),
-            TypeModule::TextToIntOr(cell(TextColMinute), int16_t(was.minute)));
+        const std::optional<double> date = FigureListCells::ReadDateCells(*figSpread, TextColYear, row, text->mdate());
         if (date)
             text->Setmdate(*date);
         WriteDateCells(row, text->mdate());

@@ -1,4 +1,5 @@
 #include "ElementFonts.h"
+#include "FigureListFormDriving.h"
 #include "RecordedMessageBoxes.h"
 #include "SheetTestSupport.h"
 #include "WindowDriving.h"
@@ -55,7 +56,7 @@ TextState StateOf(const CFigure* figure)
 }
 
 
-class EditTextFormTest : public ::testing::Test {
+class EditTextFormTest : public ::testing::Test, protected FigureListFormDriving {
 protected:
     void SetUp() override
     {
@@ -106,50 +107,8 @@ protected:
     CFigText* Text(int32_t i) const { return dynamic_cast<CFigText*>(sheet->LstText.Item(i)); }
 
     // Opens the editor on the sheet's texts; `user` acts inside it and closes it.
-    int16_t Run(const std::function<void()>& user)
-    {
-        EditTextForm editor;
-        form = &editor;
-        QTimer::singleShot(0, &editor, [&editor, user] {
-            QApplication::setActiveWindow(&editor);
-            user();
-            QApplication::processEvents();
-            if (editor.isVisible()) {
-                ADD_FAILURE() << "the editor stayed open";
-                static_cast<QDialog&>(editor).done(-1);
-            }
-        });
-        const int16_t result = editor.ShowForm(sheet->LstText, *sheet);
-        form = nullptr;
-        return result;
-    }
+    int16_t Run(const std::function<void()>& user) { return RunForm<EditTextForm>(sheet->LstText, *sheet, user); }
 
-    SpreadGrid* Grid() const { return Child<SpreadGrid>(*form, QStringLiteral("figSpread")); }
-    QTableView* View() const { return Grid()->findChild<QTableView*>(); }
-    QString Cell(int32_t col, int32_t row) const
-    {
-        QString value;
-        Grid()->GetText(col, row, value);
-        return value;
-    }
-    void ClickCell(int32_t col, int32_t row) const
-    {
-        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
-                          View()->visualRect(View()->model()->index(row - 1, col - 1)).center());
-    }
-    // Types into a cell as a user does and ends the entry with Enter.
-    void TypeCell(int32_t col, int32_t row, const QString& text) const
-    {
-        ClickCell(col, row);
-        for (QChar c : text)
-            TypeText(QApplication::focusWidget(), QString(c));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    void Click(const char* name) const
-    {
-        QTest::mouseClick(Child<QAbstractButton>(*form, QString::fromLatin1(name)), Qt::LeftButton);
-    }
     std::vector<int16_t> Colours() const
     {
         std::vector<int16_t> colours;
@@ -160,7 +119,6 @@ protected:
 
     std::shared_ptr<FreezingSheetWindow> window;
     std::unique_ptr<CDrawInfo> sheet;
-    EditTextForm* form = nullptr;
     int siteChanged = 0;
     RecordedMessageBoxes messages;
 };
