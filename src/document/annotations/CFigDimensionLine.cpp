@@ -93,7 +93,10 @@ std::unique_ptr<CFigDimensionLine> CFigDimensionLine::CreateBy2PointAndDistance(
 {
     const Vector offset{EndX - TargetEndX, EndY - TargetEndY};
     const Vector measured{TargetEndX - TargetStartX, TargetEndY - TargetStartY};
-    const double turn = offset.Angle() - measured.Angle();
+    // A line through its measured points has no side: the new one stands on the
+    // left, at the whole distance asked for.
+    const double turn =
+        offset.Magnitude() < Vector::ToleranceLength ? Pi / 2.0 : offset.Angle() - measured.Angle();
     const Vector point3 = point2 + (point2 - point1).Rotate(turn).Normalize() * dist;
     return CreateBy3Point2(point1, point2, point3);
 }

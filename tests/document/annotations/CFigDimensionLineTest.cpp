@@ -113,6 +113,11 @@ TEST(CFigDimensionLine, CreationKeepsTheLineParallelAtItsOffset)
     auto moved = right->CreateBy2PointAndDistance({0.0, 0.0}, {0.0, 10.0}, 7.0);
     ExpectNear({moved->StartX, moved->StartY}, {7.0, 0.0}, "right of upwards");
     ExpectNear({moved->EndX, moved->EndY}, {7.0, 10.0}, "right of upwards");
+    // A line through its points (length 0) takes the whole new length, on the left.
+    auto through = CFigDimensionLine::CreateBy3Point2({0.0, 0.0}, {10.0, 5.0}, {10.0, 5.0});
+    auto away = through->CreateBy2PointAndDistance({0.0, 0.0}, {10.0, 5.0}, 7.0);
+    EXPECT_NEAR(away->distance(), 7.0, 1e-9);
+    EXPECT_GT(away->StartY, 0.0) << "left of the measured direction";
 
     // The add modes' line takes the font's colour, the texts and the dates when bound.
     const auto filled = FilledDimension();
