@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>

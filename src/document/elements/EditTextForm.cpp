@@ -1,8 +1,5 @@
 #include "document/elements/EditTextForm.h"
 
-#include "common/OleDate.h"
-#include "common/SpreadConst.h"
-#include "common/TypeModule.h"
 #include "common/Values.h"
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
@@ -11,9 +8,6 @@
 #include "document/elements/ObjectStyleForm.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
-
-#include <QColor>
-#include <QStyle>
 
 #include <array>
 #include <optional>
