@@ -216,7 +216,7 @@ TEST_F(AddQuoteDimensionFormTest, TiedToABadDateOrAClickOutsideTheAxisOKIsRefuse
         Click(dialog, "CommandOk");
         QApplication::processEvents();
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("日時の指定方法が違います。")});
+        ASSERT_EQ(messages.Texts(), QStringList{QStringLiteral("日時の指定方法が違います。")});
         EXPECT_EQ(messages.boxes[0].icon, MessageBoxes::Icon::Warning);
         EXPECT_TRUE(Box(dialog, "DateText1")->hasFocus());
         EXPECT_EQ(dialog.rDateStart, clickStart);
