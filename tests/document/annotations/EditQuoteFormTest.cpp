@@ -250,6 +250,26 @@ TEST_F(EditQuoteFormTest, APointedPointTypedOntoTheTextPointIsRefusedAndTheCellR
     }
 }
 
+// The grid takes nothing outside a column's range; a text is cut at 60 characters.
+TEST_F(EditQuoteFormTest, TheCellsTakeOnlyValuesInTheirRanges)
+{
+    struct Case {
+        int32_t col, row;
+        QString typed, shown;
+    };
+    const Case cases[] = {{Hour, 3, "24", "09"},       {Minute, 3, "60", "30"},       {Day_, 3, "0", "05"},
+                          {P1X, 1, "10000", "40.00"}, {P2Y, 2, "-10000", "25.25"}, {Str, 1, QString(61, u'雨'), QString(60, u'雨')}};
+    Run([&] {
+        for (const Case& c : cases) {
+            TypeCell(c.col, c.row, c.typed);
+            EXPECT_EQ(Cell(c.col, c.row).trimmed(), c.shown) << c.col;
+        }
+        Click("OkButton");
+    });
+    EXPECT_EQ(Quote(3)->mdate, RainDate);
+    EXPECT_EQ(Quote(1)->str(), QString(60, u'雨'));
+}
+
 // An emptied number cell is no number: the leader keeps its value and the cell shows it.
 TEST_F(EditQuoteFormTest, AnEmptiedNumberCellKeepsTheLeadersValue)
 {
