@@ -25,47 +25,47 @@
 namespace {
 
 enum DimensionListColumn : int32_t {
-    ColKind = 1,
-    ColStartX,
-    ColStartYear,
-    ColStartMinute = ColStartYear + 4,
-    ColStartY,
-    ColEndX,
-    ColEndYear,
-    ColEndMinute = ColEndYear + 4,
-    ColEndY,
-    ColLength,
-    ColStr,
-    ColStr2,
+    DimKind = 1,
+    DimStartX,
+    DimStartYear,
+    DimStartMinute = DimStartYear + 4,
+    DimStartY,
+    DimEndX,
+    DimEndYear,
+    DimEndMinute = DimEndYear + 4,
+    DimEndY,
+    DimLength,
+    DimStr,
+    DimStr2,
 };
-constexpr int32_t DimensionListColumns = ColStr2;
+constexpr int32_t DimensionListColumns = DimStr2;
 // The columns of the end point stand this far right of those of the start point.
-constexpr int32_t EndOffset = ColEndX - ColStartX;
+constexpr int32_t DimEndOffset = DimEndX - DimStartX;
 
-const QColor KindColor{200, 220, 240};
+const QColor DimensionKindColor{200, 220, 240};
 
-QString Position(double value)
+QString DimensionPosition(double value)
 {
     return FigureListCells::Position(value, MissingValue);
 }
 
-bool IsStartDatePart(int32_t col)
+bool IsDimStartDatePart(int32_t col)
 {
-    return col >= ColStartYear && col <= ColStartMinute;
+    return col >= DimStartYear && col <= DimStartMinute;
 }
 
-bool IsEndDatePart(int32_t col)
+bool IsDimEndDatePart(int32_t col)
 {
-    return col >= ColEndYear && col <= ColEndMinute;
+    return col >= DimEndYear && col <= DimEndMinute;
 }
 
-bool IsNumberColumn(int32_t col)
+bool IsDimNumberColumn(int32_t col)
 {
-    return col >= ColStartX && col <= ColLength;
+    return col >= DimStartX && col <= DimLength;
 }
 
 // A date the sheet's time axis can stand for.
-bool IsDate(double date)
+bool IsAxisDate(double date)
 {
     return date != NoDate && OleDate::ToParts(date).has_value();
 }
@@ -84,45 +84,39 @@ EditDimensionForm::EditDimensionForm(QWidget* parent)
     figSpread->SetMaxCols(DimensionListColumns);
     figSpread->SetColHeaderRows(2);
     const std::array<std::pair<int32_t, const char*>, 6> whole = {
-        std::pair{int32_t(ColKind), "種類"}, std::pair{int32_t(ColLength), "長さ"},
-        std::pair{int32_t(ColStr), "文字列1"}, std::pair{int32_t(ColStr2), "文字列2"},
-        std::pair{int32_t(ColStartX), "始点"}, std::pair{int32_t(ColEndX), "終点"}};
+        std::pair{int32_t(DimKind), "種類"}, std::pair{int32_t(DimLength), "長さ"},
+        std::pair{int32_t(DimStr), "文字列1"}, std::pair{int32_t(DimStr2), "文字列2"},
+        std::pair{int32_t(DimStartX), "始点"}, std::pair{int32_t(DimEndX), "終点"}};
     for (const auto& [col, heading] : whole)
         figSpread->SetColHeaderText(col, 0, QString::fromUtf8(heading));
-    for (const int32_t col : {int32_t(ColKind), int32_t(ColLength), int32_t(ColStr), int32_t(ColStr2)})
+    for (const int32_t col : {int32_t(DimKind), int32_t(DimLength), int32_t(DimStr), int32_t(DimStr2)})
         figSpread->AddColHeaderSpan(col, 0, 1, 2);
-    figSpread->AddColHeaderSpan(ColStartX, 0, EndOffset, 1);
-    figSpread->AddColHeaderSpan(ColEndX, 0, EndOffset, 1);
-    const std::array<const char*, EndOffset> parts = {"X", "年", "月", "日", "時", "分", "Y"};
-    for (int32_t i = 0; i < EndOffset; ++i) {
-        figSpread->SetColHeaderText(ColStartX + i, 1, QString::fromUtf8(parts[size_t(i)]));
-        figSpread->SetColHeaderText(ColEndX + i, 1, QString::fromUtf8(parts[size_t(i)]));
+    figSpread->AddColHeaderSpan(DimStartX, 0, DimEndOffset, 1);
+    figSpread->AddColHeaderSpan(DimEndX, 0, DimEndOffset, 1);
+    const std::array<const char*, DimEndOffset> parts = {"X", "年", "月", "日", "時", "分", "Y"};
+    for (int32_t i = 0; i < DimEndOffset; ++i) {
+        figSpread->SetColHeaderText(DimStartX + i, 1, QString::fromUtf8(parts[size_t(i)]));
+        figSpread->SetColHeaderText(DimEndX + i, 1, QString::fromUtf8(parts[size_t(i)]));
     }
 
-    auto setColumn = [this](int32_t col, const SpreadCellType& type) {
-        figSpread->SetCol(col);
-        figSpread->SetRow(-1);
-        figSpread->SetCellType(type);
-    };
-    const SpreadCellType coordinate = FigureListCells::NumberCell(-9999.99, 9999.99, 2);
-    for (const int32_t first : {int32_t(ColStartX), int32_t(ColEndX)}) {
-        setColumn(first, coordinate);
-        setColumn(first + 1, FigureListCells::NumberCell(0, 9999, 0));
-        for (int32_t col = first + 2; col <= first + 5; ++col)
-            setColumn(col, FigureListCells::NumberCell(0, 99, 0));
-        setColumn(first + 6, coordinate);
+    const SpreadCellType coordinate = FigureListCells::NumberCell(9999.99, 2);
+    const SpreadCellType year = FigureListCells::NumberCell(0, 9999, 0);
+    const SpreadCellType part = FigureListCells::NumberCell(0, 99, 0);
+    for (const int32_t first : {int32_t(DimStartX), int32_t(DimEndX)}) {
+        FigureListCells::SetColumnTypes(*figSpread, {{first, coordinate}, {first + 1, year}, {first + 2, part},
+                                                     {first + 3, part}, {first + 4, part}, {first + 5, part},
+                                                     {first + 6, coordinate}});
     }
-    setColumn(ColLength, FigureListCells::NumberCell(0, 999.99, 2));
-    setColumn(ColStr, SpreadCellType{});
-    setColumn(ColStr2, SpreadCellType{});
+    FigureListCells::SetColumnTypes(*figSpread, {{DimLength, FigureListCells::NumberCell(0, 999.99, 2)},
+                                                 {DimStr, SpreadCellType{}}, {DimStr2, SpreadCellType{}}});
     // The kind is shown, never typed: the editor never reads it into the line.
-    figSpread->SetCol(ColKind);
+    figSpread->SetCol(DimKind);
     figSpread->SetRow(-1);
     figSpread->SetLock(true);
-    figSpread->SetBackColor(KindColor);
+    figSpread->SetBackColor(DimensionKindColor);
 
     // Widths in characters of the grid's font, from the row numbers on.
-    FigureListCells::SetColumnWidths(
+    FigureListCells::SizeColumns(
         *figSpread, {3.87, 5.62, 8, 4.5, 3, 3, 3, 3, 8, 8, 4.5, 3, 3, 3, 3, 8, 7, 30, 30}, 12);
 
     BuildLayout(Command1);
@@ -137,7 +131,7 @@ CFigDimensionLine* EditDimensionForm::LineAt(int32_t row) const
 
 int32_t EditDimensionForm::ColumnAfterDelete() const
 {
-    return ColStartY;
+    return DimStartY;
 }
 
 void EditDimensionForm::FillGrid()
@@ -150,25 +144,16 @@ void EditDimensionForm::FillGrid()
         if (line == nullptr)
             continue;
         const bool dated = line->specifyDate;
-        figSpread->SetText(ColKind, row, Enums::GetDimensionKindName(line->DimensionType));
-        figSpread->SetRow(row);
-        for (const int32_t first : {int32_t(ColStartX), int32_t(ColEndX)}) {
-            figSpread->SetCol(first);
-            figSpread->SetLock(dated);
-            for (int32_t col = first + 1; col <= first + 5; ++col) {
-                figSpread->SetCol(col);
-                figSpread->SetLock(!dated);
-            }
-        }
-        figSpread->SetText(ColStartX, row, dated ? QString() : Position(line->TargetStartX));
-        figSpread->SetText(ColEndX, row, dated ? QString() : Position(line->TargetEndX));
-        FigureListCells::WriteDateCells(*figSpread, ColStartYear, row, dated ? line->mDateStart : NoDate);
-        FigureListCells::WriteDateCells(*figSpread, ColEndYear, row, dated ? line->mDateEnd : NoDate);
-        figSpread->SetText(ColStartY, row, Position(line->TargetStartY));
-        figSpread->SetText(ColEndY, row, Position(line->TargetEndY));
-        figSpread->SetText(ColLength, row, Position(line->distance()));
-        figSpread->SetText(ColStr, row, line->str());
-        figSpread->SetText(ColStr2, row, line->str2);
+        figSpread->SetText(DimKind, row, Enums::GetDimensionKindName(line->DimensionType));
+        FigureListCells::WriteXOrDate(*figSpread, row, DimStartX, DimStartYear, dated, DimensionPosition(line->TargetStartX),
+                                      line->mDateStart);
+        FigureListCells::WriteXOrDate(*figSpread, row, DimEndX, DimEndYear, dated, DimensionPosition(line->TargetEndX),
+                                      line->mDateEnd);
+        figSpread->SetText(DimStartY, row, DimensionPosition(line->TargetStartY));
+        figSpread->SetText(DimEndY, row, DimensionPosition(line->TargetEndY));
+        figSpread->SetText(DimLength, row, DimensionPosition(line->distance()));
+        figSpread->SetText(DimStr, row, line->str());
+        figSpread->SetText(DimStr2, row, line->str2);
     }
 }
 
@@ -176,47 +161,47 @@ void EditDimensionForm::RestoreCell(int32_t col, int32_t row, const CFigDimensio
 {
     const QSignalBlocker quiet(figSpread);
     switch (col) {
-    case ColStartX: figSpread->SetText(col, row, Position(line.TargetStartX)); return;
-    case ColStartY: figSpread->SetText(col, row, Position(line.TargetStartY)); return;
-    case ColEndX: figSpread->SetText(col, row, Position(line.TargetEndX)); return;
-    case ColEndY: figSpread->SetText(col, row, Position(line.TargetEndY)); return;
-    case ColLength: figSpread->SetText(col, row, Position(line.distance())); return;
+    case DimStartX: figSpread->SetText(col, row, DimensionPosition(line.TargetStartX)); return;
+    case DimStartY: figSpread->SetText(col, row, DimensionPosition(line.TargetStartY)); return;
+    case DimEndX: figSpread->SetText(col, row, DimensionPosition(line.TargetEndX)); return;
+    case DimEndY: figSpread->SetText(col, row, DimensionPosition(line.TargetEndY)); return;
+    case DimLength: figSpread->SetText(col, row, DimensionPosition(line.distance())); return;
     default: break;
     }
-    if (IsStartDatePart(col))
-        FigureListCells::WriteDateCells(*figSpread, ColStartYear, row, line.mDateStart);
-    else if (IsEndDatePart(col))
-        FigureListCells::WriteDateCells(*figSpread, ColEndYear, row, line.mDateEnd);
+    if (IsDimStartDatePart(col))
+        FigureListCells::WriteDateCells(*figSpread, DimStartYear, row, line.mDateStart);
+    else if (IsDimEndDatePart(col))
+        FigureListCells::WriteDateCells(*figSpread, DimEndYear, row, line.mDateEnd);
 }
 
 void EditDimensionForm::CopyToPartner(int32_t col, int32_t row)
 {
-    const QString kind = Cell(ColKind, row);
+    const QString kind = Cell(DimKind, row);
     int32_t partner = 0;
     if (kind == Enums::GetDimensionKindName(CFigDimensionLine::Horizontal)) {
-        if (col == ColStartY)
-            partner = ColEndY;
-        else if (col == ColEndY)
-            partner = ColStartY;
+        if (col == DimStartY)
+            partner = DimEndY;
+        else if (col == DimEndY)
+            partner = DimStartY;
     } else if (kind == Enums::GetDimensionKindName(CFigDimensionLine::Vertical)) {
-        if (col >= ColStartX && col <= ColStartMinute)
-            partner = col + EndOffset;
-        else if (col >= ColEndX && col <= ColEndMinute)
-            partner = col - EndOffset;
+        if (col >= DimStartX && col <= DimStartMinute)
+            partner = col + DimEndOffset;
+        else if (col >= DimEndX && col <= DimEndMinute)
+            partner = col - DimEndOffset;
     }
     if (partner == 0)
         return;
     const QSignalBlocker quiet(figSpread);
     const QString value = Cell(col, row);
-    if (IsStartDatePart(col) || IsEndDatePart(col)) {
+    if (IsDimStartDatePart(col) || IsDimEndDatePart(col)) {
         // A date part keeps its digits: four for the year, two for the others.
-        const bool year = col == ColStartYear || col == ColEndYear;
-        const double number = FigureListCells::NumberOr(value, MissingValue);
+        const bool year = col == DimStartYear || col == DimEndYear;
+        const double number = FigureListCells::PositionOr(value, MissingValue);
         figSpread->SetText(partner, row,
                            number == MissingValue ? value : FigureListCells::Digits(int(std::lround(number)), year ? 4 : 2));
         return;
     }
-    figSpread->SetText(partner, row, Position(FigureListCells::NumberOr(value, MissingValue)));
+    figSpread->SetText(partner, row, DimensionPosition(FigureListCells::PositionOr(value, MissingValue)));
 }
 
 void EditDimensionForm::GridChange(int32_t col, int32_t row)
@@ -225,35 +210,28 @@ void EditDimensionForm::GridChange(int32_t col, int32_t row)
     if (line == nullptr)
         return;
     // An emptied number cell keeps the value the line has.
-    if (IsNumberColumn(col) && Cell(col, row).trimmed().isEmpty())
+    if (IsDimNumberColumn(col) && Cell(col, row).trimmed().isEmpty())
         RestoreCell(col, row, *line);
 
-    if (line->specifyDate && (IsStartDatePart(col) || IsEndDatePart(col)) && EditTextForm::CheckEntryDate) {
-        const bool start = IsStartDatePart(col);
-        const int32_t first = start ? ColStartYear : ColEndYear;
-        const double previous = start ? line->mDateStart : line->mDateEnd;
-        auto cell = [this, row, first](int32_t part) { return Cell(first + part, row); };
-        if (!EditTextForm::CheckEntryDate(previous, int16_t(col - first + 1), cell(0), cell(1), cell(2), cell(3),
-                                          cell(4), QStringLiteral("0"))) {
-            MessageBoxes::Show(this, QStringLiteral("その値では日時が正しく認識できません。"),
-                               MessageBoxes::Icon::Warning);
-            const QSignalBlocker quiet(figSpread);
-            FigureListCells::WriteDateCells(*figSpread, first, row, previous);
-        }
+    if (line->specifyDate && (IsDimStartDatePart(col) || IsDimEndDatePart(col))) {
+        const bool start = IsDimStartDatePart(col);
+        const int32_t first = start ? DimStartYear : DimEndYear;
+        FigureListCells::DateCellsStand(this, *figSpread, first, row, start ? line->mDateStart : line->mDateEnd,
+                                        int16_t(col - first + 1), EditTextForm::CheckEntryDate);
     }
 
     CopyToPartner(col, row);
 
     bool rebuild = line->specifyDate;
     if (!rebuild) {
-        auto number = [this, row](int32_t c, double current) { return FigureListCells::NumberOr(Cell(c, row), current); };
+        auto number = [this, row](int32_t c, double current) { return FigureListCells::PositionOr(Cell(c, row), current); };
         const double tol = Vector::ToleranceLength;
-        rebuild = std::abs(number(ColStartX, line->TargetStartX) - number(ColEndX, line->TargetEndX)) > tol ||
-                  std::abs(number(ColStartY, line->TargetStartY) - number(ColEndY, line->TargetEndY)) > tol;
+        rebuild = std::abs(number(DimStartX, line->TargetStartX) - number(DimEndX, line->TargetEndX)) > tol ||
+                  std::abs(number(DimStartY, line->TargetStartY) - number(DimEndY, line->TargetEndY)) > tol;
         if (!rebuild) {
             MessageBoxes::Show(this, QStringLiteral("始点と終点が同じ位置になる入力はできません。"),
                                MessageBoxes::Icon::None);
-            if (col == ColStartX || col == ColStartY || col == ColEndX || col == ColEndY)
+            if (col == DimStartX || col == DimStartY || col == DimEndX || col == DimEndY)
                 RestoreCell(col, row, *line);
         }
     }
@@ -274,26 +252,26 @@ void EditDimensionForm::ApplyRow(int32_t row)
         return;
     const CGraphInfo& frame = Sheet()->GraphInfo();
     auto number = [this, row](int32_t col, double current) {
-        const double value = FigureListCells::NumberOr(Cell(col, row), current);
+        const double value = FigureListCells::PositionOr(Cell(col, row), current);
         return std::isfinite(value) ? value : current;
     };
     double x1 = 0.0;
     double x2 = 0.0;
     if (line->specifyDate) {
         // Parts that form no date leave the line its date.
-        if (const auto start = FigureListCells::ReadDateCells(*figSpread, ColStartYear, row, line->mDateStart))
+        if (const auto start = FigureListCells::DateFromCells(*figSpread, DimStartYear, row, line->mDateStart))
             line->mDateStart = *start;
-        if (const auto end = FigureListCells::ReadDateCells(*figSpread, ColEndYear, row, line->mDateEnd))
+        if (const auto end = FigureListCells::DateFromCells(*figSpread, DimEndYear, row, line->mDateEnd))
             line->mDateEnd = *end;
         x1 = frame.calcSpecifyX(line->mDateStart);
         x2 = frame.calcSpecifyX(line->mDateEnd);
     } else {
-        x1 = number(ColStartX, line->TargetStartX);
-        x2 = number(ColEndX, line->TargetEndX);
+        x1 = number(DimStartX, line->TargetStartX);
+        x2 = number(DimEndX, line->TargetEndX);
     }
-    const Vector point1{x1, number(ColStartY, line->TargetStartY)};
-    const Vector point2{x2, number(ColEndY, line->TargetEndY)};
-    const double dist = std::max(0.0, number(ColLength, line->distance()));
+    const Vector point1{x1, number(DimStartY, line->TargetStartY)};
+    const Vector point2{x2, number(DimEndY, line->TargetEndY)};
+    const double dist = std::max(0.0, number(DimLength, line->distance()));
 
     const std::unique_ptr<CFigDimensionLine> rebuilt = line->CreateBy2PointAndDistance(point1, point2, dist);
     // The rebuilt line is drawn with the pens this one has, not a new figure's.
@@ -301,30 +279,30 @@ void EditDimensionForm::ApplyRow(int32_t row)
     rebuilt->SetThick(line->Thick());
     rebuilt->SetStyle(line->Style());
     rebuilt->SetFont(line->Font().Copy());
-    rebuilt->SetStr(Cell(ColStr, row));
+    rebuilt->SetStr(Cell(DimStr, row));
     CViewInfo view;
     rebuilt->OptionalDraw(view, frame, 1.0);
-    rebuilt->str2 = Cell(ColStr2, row);
+    rebuilt->str2 = Cell(DimStr2, row);
     line->CopyFrom(*rebuilt);
 
     const QSignalBlocker quiet(figSpread);
     if (line->specifyDate) {
-        FigureListCells::WriteDateCells(*figSpread, ColStartYear, row, line->mDateStart);
-        FigureListCells::WriteDateCells(*figSpread, ColEndYear, row, line->mDateEnd);
+        FigureListCells::WriteDateCells(*figSpread, DimStartYear, row, line->mDateStart);
+        FigureListCells::WriteDateCells(*figSpread, DimEndYear, row, line->mDateEnd);
     } else {
-        figSpread->SetText(ColStartX, row, Position(line->TargetStartX));
-        figSpread->SetText(ColEndX, row, Position(line->TargetEndX));
+        figSpread->SetText(DimStartX, row, DimensionPosition(line->TargetStartX));
+        figSpread->SetText(DimEndX, row, DimensionPosition(line->TargetEndX));
     }
-    figSpread->SetText(ColStartY, row, Position(line->TargetStartY));
-    figSpread->SetText(ColEndY, row, Position(line->TargetEndY));
-    figSpread->SetText(ColLength, row, Position(line->distance()));
+    figSpread->SetText(DimStartY, row, DimensionPosition(line->TargetStartY));
+    figSpread->SetText(DimEndY, row, DimensionPosition(line->TargetEndY));
+    figSpread->SetText(DimLength, row, DimensionPosition(line->distance()));
 }
 
 bool EditDimensionForm::BindToDates(CFigDimensionLine& line)
 {
     const double start = Sheet()->calcDate(line.TargetStartX);
     const double end = Sheet()->calcDate(line.TargetEndX);
-    if (!IsDate(start) || !IsDate(end))
+    if (!IsAxisDate(start) || !IsAxisDate(end))
         return false;
     // The measured x stay stored; from here on the dates place the points.
     line.mDateStart = start;
@@ -343,7 +321,7 @@ void EditDimensionForm::FreeFromDates(CFigDimensionLine& line, int32_t row)
         line.StartX = line.TargetStartX;
         line.EndX = line.TargetEndX;
     } else if (line.DimensionType != CFigDimensionLine::Vertical) {
-        const double dist = FigureListCells::NumberOr(Cell(ColLength, row), line.distance());
+        const double dist = FigureListCells::PositionOr(Cell(DimLength, row), line.distance());
         const auto placed = line.CreateBy2PointAndDistance({line.TargetStartX, line.TargetStartY},
                                                            {line.TargetEndX, line.TargetEndY}, std::max(0.0, dist));
         line.StartX = placed->StartX;

@@ -1,21 +1,24 @@
 #include "document/elements/EditTextForm.h"
 
+#include "common/SpreadConst.h"
 #include "common/Values.h"
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
 #include "document/elements/CFigText.h"
 #include "document/elements/FigureListCells.h"
 #include "document/elements/ObjectStyleForm.h"
-#include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 
+#include <QColor>
+
 #include <array>
-#include <optional>
 
 namespace {
 
 enum TextListColumn : int32_t { TextColX = 1, TextColYear, TextColMonth, TextColDay, TextColHour, TextColMinute, TextColY, TextColStr, TextColStr2 };
 constexpr int32_t TextListColumns = 9;
+
+using FigureListCells::NumberCell;
 
 QString TextListPosition(double value)
 {
@@ -33,23 +36,17 @@ EditTextForm::EditTextForm(QWidget* parent)
                                                            "\n分",     "\nY", "文字列1", "文字列2"};
     for (int32_t c = 1; c <= TextListColumns; ++c)
         figSpread->SetText(c, 0, QString::fromUtf8(headings[size_t(c - 1)]));
-    const std::array<std::pair<int32_t, SpreadCellType>, 4> types = {
-        std::pair{int32_t(TextColX), FigureListCells::NumberCell(-9999.99, 9999.99, 2)},
-        std::pair{int32_t(TextColY), FigureListCells::NumberCell(-9999999.99, 9999999.99, 2)},
-        std::pair{int32_t(TextColStr), SpreadCellType{}}, std::pair{int32_t(TextColStr2), SpreadCellType{}}};
-    for (const auto& [col, type] : types) {
-        figSpread->SetCol(col);
-        figSpread->SetRow(-1);
-        figSpread->SetCellType(type);
-    }
-    for (int32_t col = TextColYear; col <= TextColMinute; ++col) {
-        figSpread->SetCol(col);
-        figSpread->SetRow(-1);
-        figSpread->SetCellType(FigureListCells::NumberCell(-9999999.99, 9999999.99, 0));
-    }
-
-    // Widths in characters of the grid's font.
-    FigureListCells::SetColumnWidths(*figSpread, {3.87, 9.0, 4.5, 3.0, 3.0, 3.0, 3.0, 11.0, 40.0, 40.0}, 12);
+    const SpreadCellType date = NumberCell(9999999.99, 0);
+    FigureListCells::SetColumnTypes(*figSpread, {{TextColX, NumberCell(9999.99, 2)},
+                                                 {TextColYear, date},
+                                                 {TextColMonth, date},
+                                                 {TextColDay, date},
+                                                 {TextColHour, date},
+                                                 {TextColMinute, date},
+                                                 {TextColY, NumberCell(9999999.99, 2)},
+                                                 {TextColStr, SpreadCellType{}},
+                                                 {TextColStr2, SpreadCellType{}}});
+    FigureListCells::SizeColumns(*figSpread, {3.87, 9.0, 4.5, 3.0, 3.0, 3.0, 3.0, 11.0, 40.0, 40.0}, 12);
 
     BuildLayout(nullptr);
 }
@@ -91,16 +88,8 @@ void EditTextForm::FillGrid()
         const CFigText* text = TextAt(row);
         if (text == nullptr)
             continue;
-        const bool anchored = text->SpecifyDate();
-        figSpread->SetRow(row);
-        figSpread->SetCol(TextColX);
-        figSpread->SetLock(anchored);
-        for (int32_t col = TextColYear; col <= TextColMinute; ++col) {
-            figSpread->SetCol(col);
-            figSpread->SetLock(!anchored);
-        }
-        figSpread->SetText(TextColX, row, anchored ? QString() : TextListPosition(text->OrgX()));
-        WriteDateCells(row, anchored ? text->mdate() : NoDate);
+        FigureListCells::WriteXOrDate(*figSpread, row, TextColX, TextColYear, text->SpecifyDate(),
+                                      TextListPosition(text->OrgX()), text->mdate());
         figSpread->SetText(TextColY, row, TextListPosition(text->OrgY()));
         figSpread->SetText(TextColStr, row, text->str());
         figSpread->SetText(TextColStr2, row, text->str2());
@@ -113,15 +102,13 @@ void EditTextForm::ApplyRow(int32_t row)
     if (text == nullptr)
         return;
     auto cell = [this, row](int32_t col) { return Cell(col, row); };
-    // Positions are shown with the minus sign in its own column; an emptied
-    // number cell keeps the value the text had.
-    auto number = [&cell](int32_t col, double current) { return FigureListCells::NumberOr(cell(col), current); };
-    text->SetOrgX(number(TextColX, text->OrgX()));
-    text->SetOrgY(number(TextColY, text->OrgY()));
+    // An emptied number cell keeps the value the text had.
+    text->SetOrgX(FigureListCells::PositionOr(cell(TextColX), text->OrgX()));
+    text->SetOrgY(FigureListCells::PositionOr(cell(TextColY), text->OrgY()));
     text->SetStr(cell(TextColStr));
     text->SetStr2(cell(TextColStr2));
     if (text->SpecifyDate()) {
-        const std::optional<double> date = FigureListCells::ReadDateCells(*figSpread, TextColYear, row, text->mdate());
+        const std::optional<double> date = FigureListCells::DateFromCells(*figSpread, TextColYear, row, text->mdate());
         if (date)
             text->Setmdate(*date);
         WriteDateCells(row, text->mdate());
@@ -136,15 +123,9 @@ void EditTextForm::GridChange(int32_t col, int32_t row)
     CFigText* text = TextAt(row);
     if (text == nullptr)
         return;
-    if (text->SpecifyDate() && col >= TextColYear && col <= TextColMinute && CheckEntryDate) {
-        auto cell = [this, row](int32_t c) { return Cell(c, row); };
-        if (!CheckEntryDate(text->mdate(), int16_t(col - 1), cell(TextColYear), cell(TextColMonth), cell(TextColDay),
-                            cell(TextColHour), cell(TextColMinute), QStringLiteral("0"))) {
-            MessageBoxes::Show(this, QStringLiteral("その値では日時が正しく認識できません。"),
-                               MessageBoxes::Icon::Warning);
-            WriteDateCells(row, text->mdate());
-        }
-    }
+    if (text->SpecifyDate() && col >= TextColYear && col <= TextColMinute)
+        FigureListCells::DateCellsStand(this, *figSpread, TextColYear, row, text->mdate(), int16_t(col - 1),
+                                        CheckEntryDate);
     FigureListForm::GridChange(col, row);
 }
 

@@ -1,10 +1,5 @@
-#include "ElementFonts.h"
-#include "FigureListFormDriving.h"
-#include "RecordedMessageBoxes.h"
-#include "SheetTestSupport.h"
-#include "WindowDriving.h"
+#include "FigureListFormFixture.h"
 
-#include "common/ProgramSettings.h"
 #include "document/annotations/CFigDimensionLine.h"
 #include "document/annotations/EditDimensionForm.h"
 #include "document/elements/EditTextForm.h"
@@ -18,9 +13,7 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr int16_t Highlight = 16;
+namespace EditDimensionFormTesting {
 
 // The columns of the grid.
 enum : int32_t {
@@ -69,26 +62,12 @@ bool SiteDateCheck(double, int16_t part, const QString& y, const QString& m, con
     return year >= 1900 && year <= 2100 && OleDate::FromParts(year, m.toInt(), d.toInt(), h.toInt(), n.toInt());
 }
 
-class EditDimensionFormTest : public ::testing::Test, protected FigureListFormDriving {
+class EditDimensionFormTest : public FigureListFormFixture<EditDimensionForm> {
 protected:
     void SetUp() override
     {
-        UseElementFonts();
-        CDrawInfo::WindowFactory = [this](CDrawInfo&) {
-            window = std::make_shared<FakeSheetWindow>();
-            return window;
-        };
-        CDrawInfo::SetGenbaChanged = [this] { ++siteChanged; };
+        FigureListFormFixture::SetUp();
         EditTextForm::CheckEntryDate = SiteDateCheck;
-        ProgramSettings.SheetScreenFixed = 0;
-        sheet = std::make_unique<CDrawInfo>();
-        CGraphInfo& frame = sheet->GraphInfo();
-        // x 20 to 220 mm over ten days: 20 mm a day.
-        frame.SetWidthTitle(20);
-        frame.SetWidthLegend(30);
-        frame.SetWidthTotal(250);
-        frame.DateStart = Day(2024, 1, 1);
-        frame.DateEnd = Day(2024, 1, 11);
         AddLine(CFigDimensionLine::Parallel, {30, 40}, {70, 60}, {60, 80}, 3, QStringLiteral("L=44.7"))
             ->str2 = QStringLiteral("斜距離");
         AddLine(CFigDimensionLine::Horizontal, {40, 20}, {120, 20}, {120, 30}, 5, QStringLiteral("80m"));
@@ -102,11 +81,10 @@ protected:
     }
     void TearDown() override
     {
-        CDrawInfo::WindowFactory = nullptr;
-        CDrawInfo::SetGenbaChanged = nullptr;
         EditTextForm::CheckEntryDate = nullptr;
-        ProgramSettings.SheetScreenFixed = 0;
+        FigureListFormFixture::TearDown();
     }
+    ColFigure& List() const override { return sheet->LstDimension; }
 
     CFigDimensionLine* AddLine(int32_t kind, Vector p1, Vector p2, Vector p3, int16_t colour, const QString& str)
     {
@@ -125,32 +103,15 @@ protected:
             states.push_back(StateOf(sheet->LstDimension.Item(i)));
         return states;
     }
-    std::vector<int16_t> Colours() const
-    {
-        std::vector<int16_t> colours;
-        for (int32_t i = 1; i <= sheet->LstDimension.count(); ++i)
-            colours.push_back(Line(i)->Color());
-        return colours;
-    }
 
-    int16_t Run(const std::function<void()>& user)
-    {
-        return RunForm<EditDimensionForm>(sheet->LstDimension, *sheet, user);
-    }
     // A cell's text without the blanks of the number layout.
-    QString Cell(int32_t col, int32_t row) const { return FigureListFormDriving::Cell(col, row).trimmed(); }
+    QString Cell(int32_t col, int32_t row) const { return FigureListFormFixture::Cell(col, row).trimmed(); }
     QStringList Cells(int32_t first, int32_t last, int32_t row) const
     {
         QStringList cells;
         for (int32_t col = first; col <= last; ++col)
             cells << Cell(col, row);
         return cells;
-    }
-    bool Locked(int32_t col, int32_t row) const
-    {
-        Grid()->SetCol(col);
-        Grid()->SetRow(row);
-        return Grid()->Lock();
     }
     // An entry committed into a cell without moving the cursor there.
     void CommitCell(int32_t col, int32_t row, const QString& text) const
@@ -163,27 +124,20 @@ protected:
     {
         OnNextModal<QDialog>(std::move(user));
         Click("FormatSettingButton");
+        // The closed dialog may have taken the focus with it.
+        QApplication::setActiveWindow(form);
     }
     static void ConfirmFormat(QDialog& style)
     {
         QTest::mouseClick(Child<QPushButton>(style, QStringLiteral("CommandOk")), Qt::LeftButton);
     }
-
-    std::shared_ptr<FakeSheetWindow> window;
-    std::unique_ptr<CDrawInfo> sheet;
-    int siteChanged = 0;
-    RecordedMessageBoxes messages;
 };
 
 TEST_F(EditDimensionFormTest, ShowsOneRowPerLineWithTheFirstHighlightedAndOkKeepsTheEdits)
 {
     const int16_t result = Run([this] {
-        EXPECT_EQ(form->windowTitle(), QStringLiteral("グラフ内寸法線一覧"));
+        ExpectGridOf(QStringLiteral("グラフ内寸法線一覧"), 3, 18);
         SpreadGrid* grid = Grid();
-        ASSERT_EQ(grid->MaxRows(), 3);
-        EXPECT_EQ(grid->MaxCols(), 18);
-        EXPECT_EQ(grid->ShadowColor(), QColor(200, 255, 160));
-        EXPECT_EQ(grid->LockBackColor(), QColor(225, 255, 255));
         EXPECT_EQ(grid->ColHeaderText(StartX, 0), QStringLiteral("始点"));
         EXPECT_EQ(grid->ColHeaderSpan(StartY, 0), 7);
         EXPECT_EQ(grid->ColHeaderText(EndYear, 1), QStringLiteral("年"));
@@ -207,12 +161,12 @@ TEST_F(EditDimensionFormTest, ShowsOneRowPerLineWithTheFirstHighlightedAndOkKeep
         EXPECT_FALSE(Locked(StartHour, 3));
         EXPECT_TRUE(Locked(Kind, 3));
 
-        EXPECT_EQ(Colours(), (std::vector<int16_t>{Highlight, 5, 6}));
-        EXPECT_EQ(Line(1)->Line().Color(), Highlight) << "the whole line turns";
+        EXPECT_EQ(Colours(), (std::vector<int16_t>{HighlightColour, 5, 6}));
+        EXPECT_EQ(Line(1)->Line().Color(), HighlightColour) << "the whole line turns";
         SaveShot(*form, QStringLiteral("EditDimensionForm"));
 
         TypeCell(Str, 2, QStringLiteral("水平距離"));
-        EXPECT_EQ(Colours(), (std::vector<int16_t>{3, Highlight, 6}));
+        EXPECT_EQ(Colours(), (std::vector<int16_t>{3, HighlightColour, 6}));
         EXPECT_EQ(Line(2)->str(), QStringLiteral("水平距離")) << "the sheet's own line changes at once";
         EXPECT_EQ(siteChanged, 0);
         Click("OkButton");
@@ -238,7 +192,7 @@ TEST_F(EditDimensionFormTest, ARebuiltLineKeepsItsPensItsSideAndFollowsTheLength
         EXPECT_NEAR(Line(1)->EndY, 60.0, 1e-9);
         TypeCell(Length, 1, QStringLiteral("5"));
         EXPECT_NEAR(Line(1)->distance(), 5.0, 1e-9) << "from no offset the whole length";
-        EXPECT_EQ(Line(1)->Color(), Highlight);
+        EXPECT_EQ(Line(1)->Color(), HighlightColour);
 
         // A change that arrives for a row that is not highlighted.
         CommitCell(EndY, 2, QStringLiteral("33"));
@@ -340,8 +294,7 @@ TEST_F(EditDimensionFormTest, AnEmptiedCellKeepsTheValueTheLineHad)
         for (const Case& c : {Case{StartX, 1, "30.00"}, Case{EndY, 1, "60.00"}, Case{Length, 2, "10.00"},
                               Case{StartY, 2, "20.00"}, Case{StartHour, 3, "06"}, Case{EndYear, 3, "2024"}}) {
             SCOPED_TRACE(c.col);
-            ClickCell(c.col, c.row);
-            CommitCell(c.col, c.row, QString());
+            EmptyCell(c.col, c.row);
             EXPECT_EQ(Cell(c.col, c.row), QString::fromLatin1(c.shown));
         }
         Click("OkButton");
@@ -385,7 +338,7 @@ TEST_F(EditDimensionFormTest, TheFormatDialogSetsThicknessAndBindingAndANoneFace
         EXPECT_EQ(Line(1)->TargetStartX, startX) << "the measured x stays stored";
         EXPECT_EQ(Cell(StartX, 1), QString());
         EXPECT_EQ(Cell(StartYear, 1), QStringLiteral("2024"));
-        EXPECT_EQ(Line(1)->Color(), Highlight) << "the line stays highlighted";
+        EXPECT_EQ(Line(1)->Color(), HighlightColour) << "the line stays highlighted";
 
         // Back to x: a parallel line is placed anew from its points and the length.
         const double dateX = sheet->GraphInfo().calcSpecifyX(Line(1)->mDateStart);
@@ -466,7 +419,7 @@ TEST_F(EditDimensionFormTest, DeletingMovesTheHighlightAndAnEmptyListDoesNothing
         ClickCell(Str, 3);
         Click("DeleteRowButton");
         ASSERT_EQ(sheet->LstDimension.count(), 2);
-        EXPECT_EQ(Colours(), (std::vector<int16_t>{3, Highlight})) << "the new last row";
+        EXPECT_EQ(Colours(), (std::vector<int16_t>{3, HighlightColour})) << "the new last row";
         EXPECT_EQ(Grid()->MaxRows(), 2);
         Click("DeleteRowButton");
         Click("DeleteRowButton");
@@ -531,4 +484,4 @@ TEST_F(EditDimensionFormTest, TheSketchButtonShowsTheDimensionLineSketch)
     });
 }
 
-} // namespace
+} // namespace EditDimensionFormTesting
