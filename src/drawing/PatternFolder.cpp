@@ -1,6 +1,7 @@
 #include "drawing/PatternFolder.h"
 
 #include "common/ResourceFolder.h"
+#include "platform/DrawingPasses.h"
 
 #include <QFile>
 #include <QHash>
@@ -30,7 +31,8 @@ struct FileStamp {
 
 struct KeptPicture {
     FileStamp stamp;
-    QImage image;
+    QImage image;            // null for a missing or unreadable file
+    uint64_t checkedInPass;  // the drawing pass that last looked at the file
 };
 
 QHash<QString, KeptPicture>& KeptPictures()
@@ -89,32 +91,59 @@ QString CadHatchFile(const QString& name)
     return Path() + QStringLiteral("/TOLVA5/") + RelativePath(name) + QStringLiteral(".hat");
 }
 
-QImage Picture(const QString& name)
+namespace {
+
+// The kept picture of a pattern, read again when its file has changed; with
+// `oncePerPass` the file is looked at only at its first use in a drawing pass
+// (a column fills hundreds of boxes in one pass, and a file system look costs
+// more than the fill).
+QImage KeptPictureOf(const QString& name, bool oncePerPass)
 {
     const QString file = PictureFile(name);
     if (file.isEmpty())
         return {};
     QHash<QString, KeptPicture>& kept = KeptPictures();
-    // One look at the file per use: a column fills many boxes in one pass.
+    const uint64_t pass = DrawingPasses::Current();
+    const auto found = kept.find(file);
+    if (oncePerPass && found != kept.end() && found->checkedInPass == pass)
+        return found->image;
     struct stat status {};
     if (::stat(QFile::encodeName(file).constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        kept.remove(file);
+        // Missing in this pass too: a null picture, looked for again in the next.
+        if (found != kept.end())
+            *found = KeptPicture{FileStamp{}, QImage(), pass};
+        else if (kept.size() < MostKeptPictures)
+            kept.insert(file, KeptPicture{FileStamp{}, QImage(), pass});
         return {};
     }
     const FileStamp stamp{int64_t(status.st_mtim.tv_sec), int64_t(status.st_mtim.tv_nsec), int64_t(status.st_size)};
-    const auto found = kept.constFind(file);
-    if (found != kept.cend() && found->stamp == stamp)
+    if (found != kept.end() && found->stamp == stamp) {
+        found->checkedInPass = pass;
         return found->image;
-    // Opaque, so that it tiles the same whatever form the bitmap has.
-    const QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
-    if (image.isNull()) {
-        kept.remove(file);
-        return {};
+    }
+    // Opaque, so that it tiles the same whatever form the bitmap has; an
+    // unreadable file is kept as a null picture until it changes.
+    QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
+    if (found != kept.end()) {
+        *found = KeptPicture{stamp, image, pass};
+        return image;
     }
     if (kept.size() >= MostKeptPictures)
         kept.clear();
-    kept.insert(file, KeptPicture{stamp, image});
+    kept.insert(file, KeptPicture{stamp, image, pass});
     return image;
+}
+
+} // namespace
+
+QImage Picture(const QString& name)
+{
+    return KeptPictureOf(name, false);
+}
+
+QImage PictureInPass(const QString& name)
+{
+    return KeptPictureOf(name, true);
 }
 
 } // namespace PatternFolder

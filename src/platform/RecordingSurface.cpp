@@ -1,5 +1,6 @@
 #include "platform/RecordingSurface.h"
 
+#include "platform/DrawingPasses.h"
 #include "platform/SurfaceState.h"
 
 #include <QImage>
@@ -80,9 +81,13 @@ QString SurfaceCall::Describe() const
 RecordingSurface::RecordingSurface(int widthMm, int heightMm)
     : own_(std::make_unique<StateOnlySurface>(widthMm, heightMm)), target_(own_.get())
 {
+    DrawingPasses::StartNew();
 }
 
-RecordingSurface::RecordingSurface(DrawSurface& target) : target_(&target) {}
+RecordingSurface::RecordingSurface(DrawSurface& target) : target_(&target)
+{
+    DrawingPasses::StartNew();
+}
 
 RecordingSurface::~RecordingSurface() = default;
 

@@ -233,3 +233,49 @@ TEST_F(DrawDCSoilTest, PicturesInGroupFoldersAndTheirChangesAreSeen)
     EXPECT_FALSE(DrawDC::FillSoilPattern(view, 0, 1.0, 0, 0, 5, -5)) << "a removed picture fills nothing";
     EXPECT_TRUE(PatternFolder::Picture(SoilPatternPath).isNull());
 }
+
+// A column fills hundreds of boxes in one pass: the picture file is looked at
+// once per pass, and a change made between two passes on the same surface is
+// drawn by the second.
+TEST_F(DrawDCSoilTest, PicturesAreLookedAtOncePerPassAndChangesShowInTheNext)
+{
+    const QString file = dir.filePath(QStringLiteral("礫.bmp"));
+    const auto save = [&](int side, QColor colour) {
+        QImage tile(side, side, QImage::Format_RGB32); // another size: another file size
+        tile.fill(colour);
+        ASSERT_TRUE(tile.save(file));
+    };
+    SoilPatternPath = QStringLiteral("礫");
+    QImage image(100, 100, QImage::Format_RGB32);
+    PainterSurface painter(image);
+    view.SetHdc(&painter);
+    // The left half of the image, or its right half (the image is not touched
+    // while the painter is on it).
+    const auto fill = [&](bool right = false) {
+        const double x = right ? 5.0 : 0.0;
+        EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, x, 0, x + 5, -5));
+        return image.pixel(right ? 70 : 20, 20);
+    };
+    const auto endPass = [&] {
+        painter.End();
+        image.fill(Qt::white);
+    };
+
+    image.fill(Qt::white);
+    EXPECT_FALSE(DrawDC::FillSoilPattern(view, 0, 1.0, 0, 0, 5, -5)) << "no picture yet";
+    endPass();
+    save(8, Qt::black);
+    EXPECT_EQ(fill(), qRgb(0, 0, 0)) << "a picture that appeared between passes";
+    save(4, Qt::white);
+    EXPECT_EQ(fill(true), qRgb(0, 0, 0)) << "the same pass keeps the picture it looked at";
+    endPass();
+    EXPECT_EQ(fill(), qRgb(255, 255, 255)) << "the next pass on the same surface draws the change";
+    endPass();
+    save(8, Qt::black);
+    EXPECT_EQ(fill(), qRgb(0, 0, 0));
+    endPass();
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_FALSE(DrawDC::FillSoilPattern(view, 0, 1.0, 0, 0, 5, -5)) << "a removed picture fills nothing";
+    painter.End();
+    view.SetHdc(&surface);
+}

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
@@ -279,6 +280,43 @@ TEST(PainterSurface, AndCombinesPicturesAndBlocksCopyBetweenSurfaces)
     target.End();
     EXPECT_EQ(copy.pixel(15, 10), qRgb(255, 0, 0));
     EXPECT_EQ(copy.pixel(5, 10), qRgb(255, 255, 255));
+}
+
+// Pictures ANDed onto whole pixels are stretched once and kept; what lands on
+// the device is the very same as the painter's own stretch, first time or kept,
+// at any place and offset, and a picture of its own size is drawn as it is.
+TEST(PainterSurface, KeptStretchesDrawTheSamePixelsAsThePainter)
+{
+    QImage pattern(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y)
+        for (int x = 0; x < pattern.width(); ++x)
+            pattern.setPixel(x, y, qRgb(40 * x, 255 - 60 * y, (x + y) % 2 ? 255 : 0));
+    const QRect targets[] = {{3, 4, 37, 11}, {0, 0, 150, 14}, {51, 23, 7, 29}, {10, 10, 5, 3}, {60, 2, 2, 1}};
+    for (const QPoint offset : {QPoint(0, 0), QPoint(7, -3)}) {
+        QImage expected(120, 60, QImage::Format_RGB32);
+        expected.fill(qRgb(200, 120, 255));
+        {
+            QPainter reference(&expected);
+            reference.translate(offset);
+            reference.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            for (const QRect& t : targets)
+                reference.drawImage(QRectF(t), pattern);
+        }
+        for (int round = 0; round < 2; ++round) { // made, then kept
+            QImage image(120, 60, QImage::Format_RGB32);
+            image.fill(qRgb(200, 120, 255));
+            PainterSurface surface(image);
+            surface.SetDeviceOffset(offset);
+            for (int again = 0; again <= round; ++again) {
+                image.fill(qRgb(200, 120, 255));
+                for (const QRect& t : targets)
+                    surface.StretchImage(t.left(), t.top(), t.left() + t.width(), t.top() + t.height(), pattern,
+                                         DrawSurface::RasterOp::And);
+            }
+            surface.End();
+            EXPECT_EQ(image, expected) << "offset " << offset.x() << " round " << round;
+        }
+    }
 }
 
 TEST(PainterSurface, PdfPageGetsLinesShapesAndRotatedJapaneseText)
