@@ -359,7 +359,8 @@ bool FillSoilPattern(CViewInfo& view, int16_t /*style*/, double rate, double x1,
     if (dy1 > dy2)
         std::swap(dy1, dy2);
 
-    const QImage tile = PatternFolder::PictureInPass(SoilPatternPath);
+    const PatternFolder::PassPicture picture = PatternFolder::PictureInPass(SoilPatternPath);
+    const QImage& tile = picture.image;
     if (tile.isNull())
         return false;
 
@@ -380,7 +381,8 @@ bool FillSoilPattern(CViewInfo& view, int16_t /*style*/, double rate, double x1,
     const QImage canvas = KeptTiledCanvas(tile, m, n);
     if (canvas.isNull())
         return false;
-    surface->StretchImage(dx1, dy1, dx2, dy2, canvas, DrawSurface::RasterOp::And);
+    surface->StretchImage(dx1, dy1, dx2, dy2, canvas,
+                          picture.blackAndWhite ? DrawSurface::RasterOp::AndBlackWhite : DrawSurface::RasterOp::And);
     return true;
 }
 

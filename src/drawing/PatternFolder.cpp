@@ -33,7 +33,24 @@ struct KeptPicture {
     FileStamp stamp;
     QImage image;            // null for a missing or unreadable file
     uint64_t checkedInPass;  // the drawing pass that last looked at the file
+    bool blackAndWhite;      // every pixel pure black or pure white
 };
+
+// Whether every pixel of an opaque picture is pure black or pure white.
+bool OnlyBlackAndWhite(const QImage& image)
+{
+    if (image.isNull() || image.format() != QImage::Format_RGB32)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb colour = row[x] & 0xFFFFFF;
+            if (colour != 0 && colour != 0xFFFFFF)
+                return false;
+        }
+    }
+    return true;
+}
 
 QHash<QString, KeptPicture>& KeptPictures()
 {
@@ -97,7 +114,7 @@ namespace {
 // `oncePerPass` the file is looked at only at its first use in a drawing pass
 // (a column fills hundreds of boxes in one pass, and a file system look costs
 // more than the fill).
-QImage KeptPictureOf(const QString& name, bool oncePerPass)
+PassPicture KeptPictureOf(const QString& name, bool oncePerPass)
 {
     const QString file = PictureFile(name);
     if (file.isEmpty())
@@ -106,42 +123,44 @@ QImage KeptPictureOf(const QString& name, bool oncePerPass)
     const uint64_t pass = DrawingPasses::Current();
     const auto found = kept.find(file);
     if (oncePerPass && found != kept.end() && found->checkedInPass == pass)
-        return found->image;
+        return {found->image, found->blackAndWhite};
     struct stat status {};
     if (::stat(QFile::encodeName(file).constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
         // Missing in this pass too: a null picture, looked for again in the next.
         if (found != kept.end())
-            *found = KeptPicture{FileStamp{}, QImage(), pass};
+            *found = KeptPicture{FileStamp{}, QImage(), pass, false};
         else if (kept.size() < MostKeptPictures)
-            kept.insert(file, KeptPicture{FileStamp{}, QImage(), pass});
+            kept.insert(file, KeptPicture{FileStamp{}, QImage(), pass, false});
         return {};
     }
     const FileStamp stamp{int64_t(status.st_mtim.tv_sec), int64_t(status.st_mtim.tv_nsec), int64_t(status.st_size)};
     if (found != kept.end() && found->stamp == stamp) {
         found->checkedInPass = pass;
-        return found->image;
+        return {found->image, found->blackAndWhite};
     }
     // Opaque, so that it tiles the same whatever form the bitmap has; an
     // unreadable file is kept as a null picture until it changes.
+    // Whether it is black and white is seen once here, not at every fill.
     QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
+    const bool blackAndWhite = OnlyBlackAndWhite(image);
     if (found != kept.end()) {
-        *found = KeptPicture{stamp, image, pass};
-        return image;
+        *found = KeptPicture{stamp, image, pass, blackAndWhite};
+        return {image, blackAndWhite};
     }
     if (kept.size() >= MostKeptPictures)
         kept.clear();
-    kept.insert(file, KeptPicture{stamp, image, pass});
-    return image;
+    kept.insert(file, KeptPicture{stamp, image, pass, blackAndWhite});
+    return {image, blackAndWhite};
 }
 
 } // namespace
 
 QImage Picture(const QString& name)
 {
-    return KeptPictureOf(name, false);
+    return KeptPictureOf(name, false).image;
 }
 
-QImage PictureInPass(const QString& name)
+PassPicture PictureInPass(const QString& name)
 {
     return KeptPictureOf(name, true);
 }

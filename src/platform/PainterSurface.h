@@ -94,8 +94,13 @@ private:
     // The picture stretched to the target's size, for a target on whole pixels
     // under a transform that moves by whole pixels; kept, since a soil column
     // fills its boxes with the same few pictures pass after pass. Null where
-    // drawing it unstretched would not give the very same pixels.
-    const QImage* StretchedOnWhole(const QImage& image, const QRectF& target);
+    // drawing it unstretched would not give the very same pixels. With
+    // `blackOver` the stretch of a black and white picture has its white pixels
+    // made transparent, to be drawn over what lies below.
+    const QImage* StretchedOnWhole(const QImage& image, const QRectF& target, bool blackOver);
+    // Whether every pixel drawn on is opaque and drawn at full strength, where
+    // drawing black over equals an AND.
+    bool DrawsOnOpaquePixels() const;
 
     QPaintDevice& device_;
     QPainter* painter_ = nullptr;
@@ -114,12 +119,14 @@ private:
         qint64 image;
         int width;
         int height;
+        bool blackOver;
         bool operator==(const StretchKey&) const = default;
     };
     struct StretchKeyHash {
         std::size_t operator()(const StretchKey& k) const
         {
-            return std::hash<qint64>()(k.image) ^ (std::size_t(k.width) << 1) ^ (std::size_t(k.height) << 17);
+            return std::hash<qint64>()(k.image) ^ (std::size_t(k.width) << 1) ^ (std::size_t(k.height) << 17)
+                   ^ std::size_t(k.blackOver);
         }
     };
     std::unordered_map<StretchKey, QImage, StretchKeyHash> stretched_;
