@@ -280,27 +280,13 @@ void WalkSheetDialogs()
     const std::vector<Branch> dialogs = {
         {"Property", true},
         {"TextList", true},
-        {"QuoteList", false, "the leader list dialog"},
-        {"DimensionList", false, "the dimension line list dialog"},
-        {"BarList", false, "the bar list dialog"},
+        {"QuoteList", true},
+        {"DimensionList", true},
+        {"BarList", true},
         {"Export3D", false, "the 3D CAD export dialog"},
     };
     ASSERT_EQ(int(dialogs.size()), CDrawInfo::SheetDialogCount);
     WalkBranches(dialogs, [](int i) { return CDrawInfo::HasDialog(CDrawInfo::SheetDialog(i)); });
-}
-
-void WalkPlacements()
-{
-    // In the order of SheetViewEvents::Placement.
-    const std::vector<Branch> placements = {
-        {"Text", true},
-        {"ArticleTexts", true},
-        {"Quote", false, "the leader dialog"},
-        {"Dimension", false, "the dimension line dialog"},
-        {"Bar", false, "the bar dialog"},
-    };
-    ASSERT_EQ(int(placements.size()), SheetViewEvents::PlacementCount);
-    WalkBranches(placements, [](int i) { return SheetViewEvents::CanPlace(SheetViewEvents::Placement(i)); });
 }
 
 std::vector<HookExpectation> Expectations()
@@ -340,11 +326,11 @@ std::vector<HookExpectation> Expectations()
         Filled("document/SheetListConverters.h:OldQuoteDataToCFigQuote",
                SheetListConverters::OldQuoteDataToCFigQuote),
         Filled("document/elements/EditTextForm.h:CheckEntryDate", EditTextForm::CheckEntryDate),
+        Filled("document/CDrawInfo.h:SiteNotes", CDrawInfo::SiteNotes),
         Filled("document/elements/TitleCtlForm.h:SiteProposals", TitleCtlForm::SiteProposals),
         Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),
         Filled("document/templates/GraphTemplateFiles.h:FolderPath", GraphTemplateFiles::FolderPath),
         Filled("document/templates/GraphTemplateFiles.h:WriteFileWhole", GraphTemplateFiles::WriteFileWhole),
-        Table("document/SheetViewEvents.h:RegisterPlacement", WalkPlacements),
         Filled("document/sheetwindow/PaperFormHooks.h:CloseChildForm", PaperFormHooks::CloseChildForm),
         Filled("document/sheetwindow/PaperFormHooks.h:PopupGraphMenu", PaperFormHooks::PopupGraphMenu),
         Filled("document/sheetwindow/PaperFormHooks.h:SetGraphNameList", PaperFormHooks::SetGraphNameList),

@@ -20,8 +20,21 @@ constexpr int16_t Highlight = 16;
 
 class FreezingSheetWindow : public FakeSheetWindow {
 public:
-    void FixedScreen() override { calls << QStringLiteral("FixedScreen"); }
-    void ReleaseFixedScreen() override { calls << QStringLiteral("ReleaseFixedScreen"); }
+    void FixedScreen() override
+    {
+        calls << QStringLiteral("FixedScreen");
+        ProgramSettings.SheetScreenFixed = -1;
+        if (sheet != nullptr)
+            sheet->FixedScreen = true;
+    }
+    void ReleaseFixedScreen() override
+    {
+        calls << QStringLiteral("ReleaseFixedScreen");
+        ProgramSettings.SheetScreenFixed = 0;
+        if (sheet != nullptr)
+            sheet->FixedScreen = false;
+    }
+    CDrawInfo* sheet = nullptr;
 };
 
 // What a test compares of a text: everything the editor may change.
@@ -380,6 +393,22 @@ TEST_F(EditTextFormTest, TheFreezeBoxFreezesTheSheetWithEveryTextInItsOwnColour)
         EXPECT_EQ(Colours(), (std::vector<int16_t>{2, 4, 5}));
         Click("OkButton");
     });
+}
+
+// Opened from the main menu nothing outside the dialog ends a freeze: the
+// dialog lets the picture go, and the box stays the standing choice.
+TEST_F(EditTextFormTest, AFreezeFromTheBoxEndsWithTheDialogAndTheChoiceStays)
+{
+    Run([this] {
+        window->sheet = sheet.get();
+        auto* freeze = Child<QCheckBox>(*form, QStringLiteral("FixedScreenCheckbox"));
+        QTest::mouseClick(freeze, Qt::LeftButton);
+        EXPECT_TRUE(sheet->FixedScreen);
+        Click("OkButton");
+    });
+    EXPECT_FALSE(sheet->FixedScreen);
+    EXPECT_TRUE(window->calls.contains(QStringLiteral("ReleaseFixedScreen")));
+    EXPECT_NE(ProgramSettings.SheetScreenFixed, 0);
 }
 
 } // namespace
