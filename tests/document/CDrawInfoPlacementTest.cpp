@@ -11,6 +11,7 @@
 #include "drawing/CViewInfo.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,7 +91,12 @@ TEST_F(CDrawInfoPlacementTest, AClickedTextIsAnchoredAtWholeMillimetresHalvesToE
     };
     for (const Case c : {Case{10.5, 7.5, 10, 8}, Case{11.5, -2.5, 12, -2}, Case{-0.4, 0.6, 0, 1}}) {
         PressAtGraph(c.x, c.y);
-        AnswerNextDialog(true);
+        // Tied to the date the dialog proposes: the date under the press.
+        OnNextModal<QDialog>([](QDialog& dialog) {
+            auto* anchor = Child<QCheckBox>(dialog, QStringLiteral("SpecifyDateCheck"));
+            QTest::mouseClick(anchor, Qt::LeftButton, {}, QPoint(anchor->height() / 2, anchor->height() / 2));
+            QTest::mouseClick(ButtonCaptioned(dialog, QStringLiteral("OK")), Qt::LeftButton);
+        });
         EXPECT_TRUE(sheet->AddTextAtClick(view));
         const auto* text = dynamic_cast<const CFigText*>(sheet->LstText.Item(sheet->LstText.count()));
         ASSERT_NE(text, nullptr);

@@ -181,6 +181,7 @@ private:
 
     SheetViewEvents real_;
     QStringList& log_;
+    std::function<void(PlacedKind)> place_;
 };
 
 // A shown sheet window over an A3 landscape sheet with three sketched rows, its
