@@ -1,20 +1,17 @@
 #include "AnnotationTestSupport.h"
 #include "ElementFonts.h"
+#include "FigureListDriver.h"
 #include "RecordedMessageBoxes.h"
 #include "SheetTestSupport.h"
-#include "WindowDriving.h"
 
 #include "common/ProgramSettings.h"
 #include "document/annotations/CFigBar.h"
 #include "document/annotations/EditBarForm.h"
 #include "document/elements/EditTextForm.h"
-#include "platform/grid/SpreadGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 
 namespace {
 
@@ -48,7 +45,7 @@ public:
     std::vector<BarLook> heldLooks;
 };
 
-class EditBarFormTest : public ::testing::Test {
+class EditBarFormTest : public ::testing::Test, protected FigureListDriver {
 protected:
     void SetUp() override
     {
@@ -117,30 +114,10 @@ protected:
     // Opens the editor on the sheet's bars; `user` acts inside it and closes it.
     int16_t Run(const std::function<void()>& user)
     {
-        EditBarForm editor;
-        form = &editor;
-        QTimer::singleShot(0, &editor, [&editor, user] {
-            QApplication::setActiveWindow(&editor);
-            user();
-            QApplication::processEvents();
-            if (editor.isVisible()) {
-                ADD_FAILURE() << "the editor stayed open";
-                static_cast<QDialog&>(editor).done(-1);
-            }
-        });
-        const int16_t result = editor.ShowForm(sheet->lstbar, *sheet);
-        form = nullptr;
-        return result;
+        return FigureListDriver::Run<EditBarForm>(sheet->lstbar, *sheet, user);
     }
-
-    SpreadGrid* Grid() const { return Child<SpreadGrid>(*form, QStringLiteral("figSpread")); }
-    QTableView* View() const { return Grid()->findChild<QTableView*>(); }
-    QString Cell(int32_t col, int32_t row) const
-    {
-        QString value;
-        Grid()->GetText(col, row, value);
-        return value.trimmed();
-    }
+    // Cells as they read, without the padding of the number columns.
+    QString Cell(int32_t col, int32_t row) const { return FigureListDriver::Cell(col, row).trimmed(); }
     QStringList Cells(int32_t firstCol, int32_t lastCol, int32_t row) const
     {
         QStringList cells;
@@ -148,42 +125,9 @@ protected:
             cells << Cell(col, row);
         return cells;
     }
-    bool Locked(int32_t col, int32_t row) const
-    {
-        Grid()->SetCol(col);
-        Grid()->SetRow(row);
-        return Grid()->Lock();
-    }
-    void ClickCell(int32_t col, int32_t row) const
-    {
-        View()->scrollTo(View()->model()->index(row - 1, col - 1));
-        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
-                          View()->visualRect(View()->model()->index(row - 1, col - 1)).center());
-    }
-    // Types into a cell as a user does and ends the entry with Enter.
-    void TypeCell(int32_t col, int32_t row, const QString& text) const
-    {
-        ClickCell(col, row);
-        for (QChar c : text)
-            TypeText(QApplication::focusWidget(), QString(c));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    // Empties a cell as the cell's editor does when its text is deleted.
-    void EmptyCell(int32_t col, int32_t row) const
-    {
-        ClickCell(col, row);
-        View()->model()->setData(View()->model()->index(row - 1, col - 1), QString(), Qt::EditRole);
-        QApplication::processEvents();
-    }
-    void Click(const char* name) const
-    {
-        QTest::mouseClick(Child<QAbstractButton>(*form, QString::fromLatin1(name)), Qt::LeftButton);
-    }
 
     std::shared_ptr<HoldingSheetWindow> window;
     std::unique_ptr<CDrawInfo> sheet;
-    EditBarForm* form = nullptr;
     int siteChanged = 0;
     RecordedMessageBoxes messages;
 };
