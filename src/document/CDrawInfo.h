@@ -14,14 +14,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class BinaryReader;
 class BinaryWriter;
 class CBitmapBuffer;
+class CFigText2;
 class CViewInfo;
 class DrawSurface;
 class ISheetWindow;
 class QPrinter;
+struct SiteNote;
 
 // How a print, a clipboard copy or a CAD save of a sheet ended.
 enum class SheetOutputResult {
@@ -171,6 +174,29 @@ public:
     void AddTextArticle();
     void AddQuote();
     void AddBar();
+
+    // What the window's add modes place, from its clicks: each asks for the
+    // annotation's content in its dialog and, on OK only, adds it to its list
+    // and marks sheet and site changed. True when something was added. `vinfo`
+    // is the window's view, on which a new leader, dimension line or bar is
+    // laid out once.
+    bool AddTextAtClick(CViewInfo& vinfo);
+    bool AddArticleTextsAtClick(CViewInfo& vinfo);
+    bool AddQuoteFromClicks(CViewInfo& vinfo);
+    // `dimensionType` 0 parallel to the measured points, 1 horizontal, 2 vertical.
+    bool AddDimensionFromClicks(CViewInfo& vinfo, int32_t dimensionType);
+    bool AddBarFromClicks(CViewInfo& vinfo);
+    // Build an annotation from the window's clicked points and the dialog's
+    // answer, lay it out, append it and mark the sheet (not the site) changed.
+    void AddNewQuote(CViewInfo& vinfo, const CFigText2& figText, const QString& figtext2, int16_t lineThick,
+                     bool specify, double pointedDate);
+    void AddNewDimension(CViewInfo& vinfo, const CFigText2& figText, const QString& figtext2,
+                         int32_t aDimensionType, int16_t lineThick, bool specify, double dateStart, double dateEnd);
+    // Appends a bar with default contents; it takes nothing from its arguments.
+    void AddNewBar(CViewInfo& vinfo, const CFigText2& figText, int16_t lineThick, bool specify, double date);
+    // The dated notes of the open site for the texts made from them; entered
+    // by the site code, without it there are none.
+    static inline std::function<void(std::vector<SiteNote>& notes)> SiteNotes;
     // The settings dialog, after loading the body; true when confirmed.
     bool ShowProperty(int16_t showmode);
     // The list editors and the 3D export; a confirmed change marks the sheet changed.
@@ -255,6 +281,8 @@ public:
 
 private:
     void WireEvents();
+    // A placement ended with OK: the sheet and the site must be saved.
+    void MarkPlaced();
     void RecomputePaperOffset();
     void DrawOverlay(CViewInfo& view, double rate);
 

@@ -5,7 +5,6 @@
 #include "document/CFigure.h"
 #include "document/CacheModule.h"
 #include "document/ISheetWindow.h"
-#include "document/detail/HookTable.h"
 #include "document/elements/IFigText.h"
 #include "document/geometry/CHandle.h"
 #include "document/geometry/IControlPoint.h"
@@ -21,12 +20,6 @@ namespace {
 constexpr uint32_t SheetWhite = 0x00FFFFFF;
 // A handle is hit within this many screen pixels across and up.
 constexpr double HitPixels = 10.0;
-
-HookTable<SheetViewEvents::Placement, SheetViewEvents::Placer, SheetViewEvents::PlacementCount>& Placers()
-{
-    static HookTable<SheetViewEvents::Placement, SheetViewEvents::Placer, SheetViewEvents::PlacementCount> placers;
-    return placers;
-}
 
 } // namespace
 
@@ -109,31 +102,19 @@ void SheetViewEvents::GrCacheClear()
         sheet_.CacheClear();
 }
 
-void SheetViewEvents::RegisterPlacement(Placement placement, Placer placer)
+void SheetViewEvents::Place(const std::function<bool()>& placement)
 {
-    Placers().Register(placement, std::move(placer));
-}
-
-bool SheetViewEvents::CanPlace(Placement placement)
-{
-    return Placers().Has(placement);
-}
-
-void SheetViewEvents::Place(CViewInfo& vinfo, Placement placement, int32_t dimensionType)
-{
+    // The next paint draws everything again, with or without the new annotation.
     sheet_.BitmapBuffer().Invalidate();
-    const Placer placer = Placers().Find(placement);
-    if (placer && placer(sheet_, vinfo, dimensionType)) {
-        sheet_.IsChanged = true;
-        if (CDrawInfo::SetGenbaChanged)
-            CDrawInfo::SetGenbaChanged();
-    }
+    placement();
     sheet_.BitmapBuffer().Invalidate();
 }
 
 void SheetViewEvents::GrAddText(CViewInfo& vinfo, bool article)
 {
-    Place(vinfo, article ? Placement::ArticleTexts : Placement::Text, 0);
+    Place([this, &vinfo, article] {
+        return article ? sheet_.AddArticleTextsAtClick(vinfo) : sheet_.AddTextAtClick(vinfo);
+    });
 }
 
 void SheetViewEvents::GrSetText()
@@ -173,19 +154,19 @@ void SheetViewEvents::GrPrintOut(double zoom)
 
 void SheetViewEvents::GrAddQuote(CViewInfo& vinfo)
 {
-    Place(vinfo, Placement::Quote, 0);
+    Place([this, &vinfo] { return sheet_.AddQuoteFromClicks(vinfo); });
     sheet_.Adding = false;
 }
 
 void SheetViewEvents::GrAddBar(CViewInfo& vinfo)
 {
-    Place(vinfo, Placement::Bar, 0);
+    Place([this, &vinfo] { return sheet_.AddBarFromClicks(vinfo); });
     sheet_.Adding = false;
 }
 
 void SheetViewEvents::GrAddDimension(CViewInfo& vinfo, int32_t dimensionType)
 {
-    Place(vinfo, Placement::Dimension, dimensionType);
+    Place([this, &vinfo, dimensionType] { return sheet_.AddDimensionFromClicks(vinfo, dimensionType); });
 }
 
 void SheetViewEvents::GrRequestPaperPoint(CViewInfo& vinfo, QPointF& p)

@@ -17,18 +17,6 @@ public:
     explicit SheetViewEvents(CDrawInfo& sheet);
     ~SheetViewEvents() override;
 
-    // What a placement of the window's add modes puts on a sheet.
-    enum class Placement { Text, ArticleTexts, Quote, Dimension, Bar };
-    static constexpr int PlacementCount = int(Placement::Bar) + 1;
-    // Builds the annotation from the window's clicks, lets the user complete it
-    // in its dialog and adds it to its list; true when one was added.
-    using Placer = std::function<bool(CDrawInfo& sheet, CViewInfo& vinfo, int32_t dimensionType)>;
-    // Enters the placer of one kind of annotation; an empty placer takes it
-    // out. A placement without one is not part of the program yet: it adds
-    // nothing, and the window disables the add mode that would collect it.
-    static void RegisterPlacement(Placement placement, Placer placer);
-    static bool CanPlace(Placement placement);
-
     void SetActivate() override;
     void SetDeactivate() override;
     void IsShown(bool shown) override;
@@ -78,7 +66,8 @@ public:
 private:
     // Draws the whole sheet into the sheet's buffer at the window's size.
     void SnapshotSheet(CViewInfo& vinfo, QSize pixels);
-    void Place(CViewInfo& vinfo, Placement placement, int32_t dimensionType);
+    // Runs a placement of the sheet between two drops of the window's picture.
+    void Place(const std::function<bool()>& placement);
     // Moves the picked point of the lent element to the picture point (x, y).
     void MovePickedPoint(CViewInfo& vinfo, double x, double y, int32_t aMoveType);
     // Gives the picked element back its own colours and forgets the pick.

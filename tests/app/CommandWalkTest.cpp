@@ -598,21 +598,21 @@ TEST_F(SheetCommandWalkTest, EveryEnabledCommandOfTheSheetWindowOpensChangesOrTe
     EXPECT_GT(walked, 12);
 }
 
-// The buttons of what the sheet window cannot do yet: leaders, dimension
-// lines, bars and the CAD file are off.
-TEST_F(SheetCommandWalkTest, TheCommandsWaitingForTheirWindowsAreOff)
+// Every annotation button works; only the CAD file waits for its dialog.
+TEST_F(SheetCommandWalkTest, OnlyTheCadButtonWaitsForItsWindow)
 {
-    for (const char* key : {"GR_QUOTE", "GR_SETQUOTE", "GR_DIMENSIONH", "GR_DIMENSIONV", "GR_DIMENSION",
-                            "GR_SETDIMENSION", "GR_BAR", "GR_SETBAR", "GR_DXFSAVE"})
-        EXPECT_FALSE(form->ToolbarAction(QString::fromLatin1(key))->isEnabled()) << key;
-    for (const char* key : {"GR_PROPERTY", "GR_TEXT", "GR_TEXT3", "GR_SETTEXT", "GR_COPY", "GR_PRINT"})
+    EXPECT_FALSE(form->ToolbarAction(QStringLiteral("GR_DXFSAVE"))->isEnabled());
+    for (const char* key : {"GR_PROPERTY", "GR_TEXT", "GR_TEXT3", "GR_SETTEXT", "GR_QUOTE", "GR_SETQUOTE",
+                            "GR_DIMENSIONH", "GR_DIMENSIONV", "GR_DIMENSION", "GR_SETDIMENSION", "GR_BAR",
+                            "GR_SETBAR", "GR_COPY", "GR_PRINT"})
         EXPECT_TRUE(form->ToolbarAction(QString::fromLatin1(key))->isEnabled()) << key;
     SaveShot(form->Toolbar(), QStringLiteral("SheetToolbarWaitingCommands"));
 
-    // The add modes the graph menu starts collect nothing either.
+    // The add modes the graph menu starts collect their clicks.
     sheet->AddQuote();
+    EXPECT_EQ(form->CommandID(), 15);
     sheet->AddBar();
-    EXPECT_EQ(form->CommandID(), -1);
+    EXPECT_EQ(form->CommandID(), 24);
 }
 
 } // namespace

@@ -289,20 +289,6 @@ void WalkSheetDialogs()
     WalkBranches(dialogs, [](int i) { return CDrawInfo::HasDialog(CDrawInfo::SheetDialog(i)); });
 }
 
-void WalkPlacements()
-{
-    // In the order of SheetViewEvents::Placement.
-    const std::vector<Branch> placements = {
-        {"Text", true},
-        {"ArticleTexts", true},
-        {"Quote", false, "the leader dialog"},
-        {"Dimension", false, "the dimension line dialog"},
-        {"Bar", false, "the bar dialog"},
-    };
-    ASSERT_EQ(int(placements.size()), SheetViewEvents::PlacementCount);
-    WalkBranches(placements, [](int i) { return SheetViewEvents::CanPlace(SheetViewEvents::Placement(i)); });
-}
-
 std::vector<HookExpectation> Expectations()
 {
     using namespace WeatherModule;
@@ -340,11 +326,11 @@ std::vector<HookExpectation> Expectations()
         Filled("document/SheetListConverters.h:OldQuoteDataToCFigQuote",
                SheetListConverters::OldQuoteDataToCFigQuote),
         Filled("document/elements/EditTextForm.h:CheckEntryDate", EditTextForm::CheckEntryDate),
+        Filled("document/CDrawInfo.h:SiteNotes", CDrawInfo::SiteNotes),
         Filled("document/elements/TitleCtlForm.h:SiteProposals", TitleCtlForm::SiteProposals),
         Optional("document/frmBunchCad.h:FolderBrowserDialog", "the platform's folder dialog"),
         Filled("document/templates/GraphTemplateFiles.h:FolderPath", GraphTemplateFiles::FolderPath),
         Filled("document/templates/GraphTemplateFiles.h:WriteFileWhole", GraphTemplateFiles::WriteFileWhole),
-        Table("document/SheetViewEvents.h:RegisterPlacement", WalkPlacements),
         Filled("document/sheetwindow/PaperFormHooks.h:CloseChildForm", PaperFormHooks::CloseChildForm),
         Filled("document/sheetwindow/PaperFormHooks.h:PopupGraphMenu", PaperFormHooks::PopupGraphMenu),
         Filled("document/sheetwindow/PaperFormHooks.h:SetGraphNameList", PaperFormHooks::SetGraphNameList),

@@ -305,7 +305,6 @@ std::shared_ptr<ISheetWindow> ClickedSheetWindow()
 
 TEST_F(ProgramCompositionTest, AFreeTextPlacedOnASheetIsWrittenInTheTextDialogAndKeptOnOkOnly)
 {
-    ASSERT_TRUE(SheetViewEvents::CanPlace(SheetViewEvents::Placement::Text));
     const auto factory = CDrawInfo::WindowFactory;
     CDrawInfo::WindowFactory = [](CDrawInfo&) { return ClickedSheetWindow(); };
     CDrawInfo sheet;
@@ -324,7 +323,6 @@ TEST_F(ProgramCompositionTest, AFreeTextPlacedOnASheetIsWrittenInTheTextDialogAn
     const auto* text = dynamic_cast<const CFigText*>(sheet.LstText.Item(1));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->str(), QStringLiteral("地すべり活動期"));
-    EXPECT_FALSE(SheetViewEvents::CanPlace(SheetViewEvents::Placement::Bar)) << "bars wait for their own dialog";
     CDrawInfo::WindowFactory = factory;
 }
 
@@ -379,7 +377,6 @@ TEST_F(ProgramCompositionTest, TheTextListEditorChecksAnchorDatesWithTheSiteRule
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("その値では日時が正しく認識できません。")});
     EXPECT_EQ(dynamic_cast<const CFigText*>(sheet.LstText.Item(1))->mdate(), date);
     EXPECT_TRUE(sheet.IsChanged);
-    EXPECT_FALSE(CDrawInfo::HasDialog(CDrawInfo::SheetDialog::QuoteList)) << "the leader list waits for its own dialog";
 }
 
 // Opening a shipped document on a desktop that has no program for it says so

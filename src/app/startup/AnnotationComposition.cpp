@@ -1,11 +1,29 @@
 #include "app/startup/AnnotationComposition.h"
 
+#include "document/CDrawInfo.h"
 #include "document/FigureFactory.h"
 #include "document/SheetListConverters.h"
 #include "document/annotations/CFigBar.h"
 #include "document/annotations/CFigDimensionLine.h"
 #include "document/annotations/CFigQuote.h"
 #include "document/annotations/DataConvertor_.h"
+#include "document/elements/EditTextForm.h"
+
+#include <QWidget>
+
+namespace {
+
+// Opens a list editor of the sheet's window on one of its lists; true on OK.
+template <class Editor>
+CDrawInfo::DialogOpener ListEditor(ColFigure CDrawInfo::*list)
+{
+    return [list](CDrawInfo& sheet, int16_t) {
+        Editor editor(dynamic_cast<QWidget*>(sheet.PaperView()));
+        return editor.ShowForm(sheet.*list, sheet) == FigureListForm::Ok;
+    };
+}
+
+} // namespace
 
 namespace AnnotationComposition {
 
@@ -20,6 +38,8 @@ void Compose()
         DataConvertor_::CFigDimensionToDownConvertNotSpecifyDate;
     SheetListConverters::CFigQuoteToDownConvertQuote = DataConvertor_::CFigQuoteToDownConvertQuote;
     SheetListConverters::OldQuoteDataToCFigQuote = DataConvertor_::OldQuoteDataToCFigQuote;
+    // The list editors; the 3D export still waits for its dialog.
+    CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::TextList, ListEditor<EditTextForm>(&CDrawInfo::LstText));
 }
 
 } // namespace AnnotationComposition

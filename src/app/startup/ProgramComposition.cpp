@@ -19,7 +19,6 @@
 #include "document/CacheModule.h"
 #include "document/ISheetWindow.h"
 #include "document/ProgramSheets.h"
-#include "document/SheetViewEvents.h"
 #include "document/CGraphInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/FigureFactory.h"
@@ -31,7 +30,6 @@
 #include "document/elements/CFigTitle.h"
 #include "document/elements/EditTextForm.h"
 #include "document/elements/AddTextArticleForm.h"
-#include "document/elements/AddTextForm.h"
 #include "document/elements/CFigText.h"
 #include "document/elements/TitleCtlForm.h"
 #include "document/sheetwindow/PaperForm.h"
@@ -287,17 +285,6 @@ void ComposeSheetWindow()
     PaperFormHooks::SiteNoteCount = [] { return int32_t(RecInfoModule::RirekiCount()); };
 }
 
-// Texts are placed only by a press within this many millimetres of the paper's centre.
-constexpr double MaxClickMm = 30000.0;
-
-// A view position (paper millimetres from the paper's centre, y up) as graph
-// millimetres, from the graph origin.
-QPointF ViewToGraph(const CDrawInfo& sheet, double x, double y)
-{
-    const CGraphInfo& graph = sheet.GraphInfo();
-    return QPointF(x - sheet.PaperOffsetX() - graph.OrgX, y - sheet.PaperOffsetY() - graph.OrgY);
-}
-
 void ComposeSite()
 {
     GenbaModule::SiteHooks.SaveGenba = [] { return FileModule::SaveGenba(); };
@@ -324,51 +311,11 @@ void ComposeSite()
     SiteFormHooks::ShowDateForm = [](QWidget* owner, double start, int16_t inpMode) {
         return DateForm::Pick(owner, start, inpMode);
     };
-    // A free text placed by a click, or the texts made from the site notes, are
-    // added only when their dialog ends with OK; the other annotations still
-    // wait for their dialogs.
-    const auto placeTexts = [](CDrawInfo& sheet, SheetViewEvents::Placement placement) {
-        ISheetWindow* window = sheet.PaperView();
-        const bool article = placement == SheetViewEvents::Placement::ArticleTexts;
-        if (!window)
-            return false;
-        // The window gives the press in view millimetres, centred on the paper.
-        const double x = window->ClickPtX();
-        const double y = window->ClickPtY();
-        if (!(std::abs(x) < MaxClickMm && std::abs(y) < MaxClickMm))
-            return false;
-        const QPointF at = ViewToGraph(sheet, x, y);
-        auto text = std::make_unique<CFigText>();
-        text->SetOrgX(std::nearbyint(at.x()));
-        text->SetOrgY(std::nearbyint(at.y()));
-        text->Setmdate(sheet.calcDate(at.x()));
-        if (article) {
-            if (!AddTextArticleForm::ShowInDirect(*text, dynamic_cast<QWidget*>(window)))
-                return false;
-            std::vector<SiteNote> notes;
-            for (const RirekiItem& item : RecInfoModule::RirekiItems)
-                notes.push_back({item.DateTime, item.Article});
-            auto texts = AddTextArticleForm::makeTexts(*text, sheet.GraphInfo(), notes);
-            for (auto& made : texts)
-                sheet.LstText.Add(std::move(made));
-            return !texts.empty();
-        }
-        if (!AddTextForm::ShowInDirect(*text, dynamic_cast<QWidget*>(window)))
-            return false;
-        sheet.LstText.Add(std::move(text));
-        return true;
+    // Texts made from the site notes carry the notes' dates and articles.
+    CDrawInfo::SiteNotes = [](std::vector<SiteNote>& notes) {
+        for (const RirekiItem& item : RecInfoModule::RirekiItems)
+            notes.push_back({item.DateTime, item.Article});
     };
-    for (const auto placement : {SheetViewEvents::Placement::Text, SheetViewEvents::Placement::ArticleTexts}) {
-        SheetViewEvents::RegisterPlacement(placement, [placeTexts, placement](CDrawInfo& sheet, CViewInfo&,
-                                                                              int32_t) {
-            return placeTexts(sheet, placement);
-        });
-    }
-    // The text list editor; the other list dialogs and the 3D export still wait for theirs.
-    CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::TextList, [](CDrawInfo& sheet, int16_t) {
-        EditTextForm form(dynamic_cast<QWidget*>(sheet.PaperView()));
-        return form.ShowForm(sheet.LstText, sheet) == EditTextForm::Ok;
-    });
     EditTextForm::CheckEntryDate = [](double previous, int16_t changedPart, const QString& year,
                                       const QString& month, const QString& day, const QString& hour,
                                       const QString& minute, const QString& second) {

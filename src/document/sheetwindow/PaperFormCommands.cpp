@@ -94,13 +94,11 @@ QIcon ButtonIcon(const ToolButton& button)
     return QIcon(picture);
 }
 
-// Whether what the button starts is part of the program: its dialog, the
-// placement its add mode collects clicks for, or the CAD file dialog. The
-// other buttons always are.
+// Whether what the button starts is part of the program: its dialog or the
+// CAD file dialog. The other buttons always are.
 bool IsAvailable(const ToolButton& button)
 {
     using Dialog = CDrawInfo::SheetDialog;
-    using Placement = SheetViewEvents::Placement;
     if (Is(button, "GR_PROPERTY"))
         return CDrawInfo::HasDialog(Dialog::Property);
     if (Is(button, "GR_SETTEXT"))
@@ -111,16 +109,6 @@ bool IsAvailable(const ToolButton& button)
         return CDrawInfo::HasDialog(Dialog::DimensionList);
     if (Is(button, "GR_SETBAR"))
         return CDrawInfo::HasDialog(Dialog::BarList);
-    if (Is(button, "GR_TEXT"))
-        return SheetViewEvents::CanPlace(Placement::Text);
-    if (Is(button, "GR_TEXT3"))
-        return SheetViewEvents::CanPlace(Placement::ArticleTexts);
-    if (Is(button, "GR_QUOTE"))
-        return SheetViewEvents::CanPlace(Placement::Quote);
-    if (Is(button, "GR_DIMENSIONH") || Is(button, "GR_DIMENSIONV") || Is(button, "GR_DIMENSION"))
-        return SheetViewEvents::CanPlace(Placement::Dimension);
-    if (Is(button, "GR_BAR"))
-        return SheetViewEvents::CanPlace(Placement::Bar);
     if (Is(button, "GR_DXFSAVE"))
         return bool(CDrawInfo::AskCadFileName);
     return true;

@@ -1,41 +1,16 @@
-#include "ElementFonts.h"
-#include "RecordedMessageBoxes.h"
-#include "SheetTestSupport.h"
-#include "WindowDriving.h"
+#include "FigureListFormFixture.h"
 
-#include "common/ProgramSettings.h"
 #include "document/elements/CFigText.h"
 #include "document/elements/EditTextForm.h"
 #include "document/elements/ObjectStyleForm.h"
-#include "platform/grid/SpreadGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTableView>
 
 namespace {
 
-constexpr int16_t Highlight = 16;
-
-class FreezingSheetWindow : public FakeSheetWindow {
-public:
-    void FixedScreen() override
-    {
-        calls << QStringLiteral("FixedScreen");
-        ProgramSettings.SheetScreenFixed = -1;
-        if (sheet != nullptr)
-            sheet->FixedScreen = true;
-    }
-    void ReleaseFixedScreen() override
-    {
-        calls << QStringLiteral("ReleaseFixedScreen");
-        ProgramSettings.SheetScreenFixed = 0;
-        if (sheet != nullptr)
-            sheet->FixedScreen = false;
-    }
-    CDrawInfo* sheet = nullptr;
-};
+constexpr int16_t Highlight = HighlightColour;
 
 // What a test compares of a text: everything the editor may change.
 struct TextState {
@@ -55,24 +30,11 @@ TextState StateOf(const CFigure* figure)
 }
 
 
-class EditTextFormTest : public ::testing::Test {
+class EditTextFormTest : public FigureListFormFixture<EditTextForm> {
 protected:
     void SetUp() override
     {
-        UseElementFonts();
-        CDrawInfo::WindowFactory = [this](CDrawInfo&) {
-            window = std::make_shared<FreezingSheetWindow>();
-            return window;
-        };
-        CDrawInfo::SetGenbaChanged = [this] { ++siteChanged; };
-        ProgramSettings.SheetScreenFixed = 0;
-        sheet = std::make_unique<CDrawInfo>();
-        CGraphInfo& frame = sheet->GraphInfo();
-        frame.SetWidthTitle(20);
-        frame.SetWidthLegend(30);
-        frame.SetWidthTotal(250);
-        frame.DateStart = Day(2024, 1, 1);
-        frame.DateEnd = Day(2024, 1, 11);
+        FigureListFormFixture::SetUp();
         AddText(QStringLiteral("A-1"), 12.5, 40.25, 2);
         AddText(QStringLiteral("孔口"), -3, 10, 4)->SetStr2(QStringLiteral("右"));
         CFigText* anchored = AddText(QStringLiteral("豪雨"), 0, 60, 5);
@@ -81,11 +43,10 @@ protected:
     }
     void TearDown() override
     {
-        CDrawInfo::WindowFactory = nullptr;
-        CDrawInfo::SetGenbaChanged = nullptr;
         EditTextForm::CheckEntryDate = nullptr;
-        ProgramSettings.SheetScreenFixed = 0;
+        FigureListFormFixture::TearDown();
     }
+    ColFigure& List() const override { return sheet->LstText; }
 
     CFigText* AddText(const QString& str, double x, double y, int16_t colour)
     {
@@ -104,52 +65,7 @@ protected:
         return states;
     }
     CFigText* Text(int32_t i) const { return dynamic_cast<CFigText*>(sheet->LstText.Item(i)); }
-
-    // Opens the editor on the sheet's texts; `user` acts inside it and closes it.
-    int16_t Run(const std::function<void()>& user)
-    {
-        EditTextForm editor;
-        form = &editor;
-        QTimer::singleShot(0, &editor, [&editor, user] {
-            QApplication::setActiveWindow(&editor);
-            user();
-            QApplication::processEvents();
-            if (editor.isVisible()) {
-                ADD_FAILURE() << "the editor stayed open";
-                static_cast<QDialog&>(editor).done(-1);
-            }
-        });
-        const int16_t result = editor.ShowForm(sheet->LstText, *sheet);
-        form = nullptr;
-        return result;
-    }
-
-    SpreadGrid* Grid() const { return Child<SpreadGrid>(*form, QStringLiteral("figSpread")); }
-    QTableView* View() const { return Grid()->findChild<QTableView*>(); }
-    QString Cell(int32_t col, int32_t row) const
-    {
-        QString value;
-        Grid()->GetText(col, row, value);
-        return value;
-    }
-    void ClickCell(int32_t col, int32_t row) const
-    {
-        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
-                          View()->visualRect(View()->model()->index(row - 1, col - 1)).center());
-    }
-    // Types into a cell as a user does and ends the entry with Enter.
-    void TypeCell(int32_t col, int32_t row, const QString& text) const
-    {
-        ClickCell(col, row);
-        for (QChar c : text)
-            TypeText(QApplication::focusWidget(), QString(c));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    void Click(const char* name) const
-    {
-        QTest::mouseClick(Child<QAbstractButton>(*form, QString::fromLatin1(name)), Qt::LeftButton);
-    }
+    // A text shows the colour of its font.
     std::vector<int16_t> Colours() const
     {
         std::vector<int16_t> colours;
@@ -157,23 +73,14 @@ protected:
             colours.push_back(Text(i)->Font().Color);
         return colours;
     }
-
-    std::shared_ptr<FreezingSheetWindow> window;
-    std::unique_ptr<CDrawInfo> sheet;
-    EditTextForm* form = nullptr;
-    int siteChanged = 0;
-    RecordedMessageBoxes messages;
 };
 
 TEST_F(EditTextFormTest, ShowsOneRowPerTextWithTheFirstHighlightedAndOkKeepsTheEdits)
 {
     const int16_t result = Run([this] {
-        EXPECT_EQ(form->windowTitle(), QStringLiteral("グラフ内文字列一覧"));
+        ExpectGridOf(QStringLiteral("グラフ内文字列一覧"), 3, 9);
         SpreadGrid* grid = Grid();
         ASSERT_EQ(grid->MaxRows(), 3);
-        EXPECT_EQ(grid->MaxCols(), 9);
-        EXPECT_EQ(grid->ShadowColor(), QColor(200, 255, 160));
-        EXPECT_EQ(grid->LockBackColor(), QColor(225, 255, 255));
         // A text not anchored: its x, locked empty date cells.
         EXPECT_EQ(Cell(1, 1).trimmed(), QStringLiteral("12.50"));
         EXPECT_EQ(Cell(7, 1).trimmed(), QStringLiteral("40.25"));

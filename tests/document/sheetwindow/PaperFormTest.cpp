@@ -200,7 +200,7 @@ TEST_F(SheetWindowTest, LeaderAndBarCollectTwoClicksAndFollowTheMouse)
         EXPECT_FALSE(form->ToolbarAction(key)->isChecked());
         EXPECT_FALSE(sheet->Adding);
     }
-    EXPECT_EQ(placements, (QList<int>{int(SheetViewEvents::Placement::Quote), int(SheetViewEvents::Placement::Bar)}));
+    EXPECT_EQ(placements, (QList<int>{int(PlacedKind::Quote), int(PlacedKind::Bar)}));
     EXPECT_TRUE(log.contains("GrAddQuote") && log.contains("GrAddBar") && log.contains("GrEdtingNewFigure"));
 }
 

@@ -76,10 +76,17 @@ inline void AddSketchRows(CDrawInfo& sheet, int* draws)
     sheet.LstFigure.Add(std::make_unique<SketchFigure>(120.0, 60.0, QStringLiteral("日雨量"), draws));
 }
 
-// The sheet's own answers, each event noted by name first.
+// What the window's add modes hand over, in the order of the sheet's placements.
+enum class PlacedKind { Text, ArticleTexts, Quote, Dimension, Bar };
+
+// The sheet's own answers, each event noted by name first. The add modes'
+// placements go to `place` instead, which stands in for the sheet's dialogs.
 class RecordingEvents final : public IPaperViewEvents {
 public:
-    RecordingEvents(CDrawInfo& sheet, QStringList& log) : real_(sheet), log_(log) {}
+    RecordingEvents(CDrawInfo& sheet, QStringList& log, std::function<void(PlacedKind)> place)
+        : real_(sheet), log_(log), place_(std::move(place))
+    {
+    }
 
     void SetActivate() override { real_.SetActivate(); }
     void SetDeactivate() override { real_.SetDeactivate(); }
@@ -100,10 +107,10 @@ public:
     void GrZoomWhole(CViewInfo& v) override { Note("GrZoomWhole"); real_.GrZoomWhole(v); }
     void GrViewUpdate(CViewInfo& v) override { Note("GrViewUpdate"); real_.GrViewUpdate(v); }
     void GrCacheClear() override { Note("GrCacheClear"); real_.GrCacheClear(); }
-    void GrAddText(CViewInfo& v, bool article) override
+    void GrAddText(CViewInfo&, bool article) override
     {
         log_ << QStringLiteral("GrAddText %1").arg(article);
-        real_.GrAddText(v, article);
+        place_(article ? PlacedKind::ArticleTexts : PlacedKind::Text);
     }
     void GrSetText() override { Note("GrSetText"); real_.GrSetText(); }
     void GrSetQuote() override { Note("GrSetQuote"); real_.GrSetQuote(); }
@@ -112,12 +119,20 @@ public:
     void GrCopyToClipboad() override { Note("GrCopyToClipboad"); }
     void GrSaveAsDXF() override { Note("GrSaveAsDXF"); }
     void GrPrintOut(double zoom) override { log_ << QStringLiteral("GrPrintOut %1").arg(zoom); }
-    void GrAddQuote(CViewInfo& v) override { Note("GrAddQuote"); real_.GrAddQuote(v); }
-    void GrAddBar(CViewInfo& v) override { Note("GrAddBar"); real_.GrAddBar(v); }
-    void GrAddDimension(CViewInfo& v, int32_t type) override
+    void GrAddQuote(CViewInfo&) override
+    {
+        Note("GrAddQuote");
+        place_(PlacedKind::Quote);
+    }
+    void GrAddBar(CViewInfo&) override
+    {
+        Note("GrAddBar");
+        place_(PlacedKind::Bar);
+    }
+    void GrAddDimension(CViewInfo&, int32_t type) override
     {
         log_ << QStringLiteral("GrAddDimension %1").arg(type);
-        real_.GrAddDimension(v, type);
+        place_(PlacedKind::Dimension);
     }
     void GrRequestPaperPoint(CViewInfo& v, QPointF& p) override { real_.GrRequestPaperPoint(v, p); }
     void GrCancelCommand() override { Note("GrCancelCommand"); real_.GrCancelCommand(); }
@@ -166,6 +181,7 @@ private:
 
     SheetViewEvents real_;
     QStringList& log_;
+    std::function<void(PlacedKind)> place_;
 };
 
 // A shown sheet window over an A3 landscape sheet with three sketched rows, its
@@ -175,22 +191,22 @@ protected:
     void SetUp() override
     {
         CDrawInfo::WindowFactory = [this](CDrawInfo& sheet) {
-            auto window = std::make_shared<PaperForm>(sheet, std::make_unique<RecordingEvents>(sheet, log));
+            auto window = std::make_shared<PaperForm>(
+                sheet, std::make_unique<RecordingEvents>(sheet, log, [this, &sheet](PlacedKind kind) {
+                    placedPoints.clear();
+                    for (int32_t p = 1; p <= sheet.PaperView()->ClickedPointsCount(); ++p)
+                        placedPoints << sheet.PaperView()->ClickedPoints(p);
+                    placements << int(kind);
+                    placedClick = QPointF(sheet.PaperView()->ClickPtX(), sheet.PaperView()->ClickPtY());
+                    if (confirmPlacement) {
+                        sheet.IsChanged = true;
+                        ++siteChanges;
+                    }
+                }));
             form = window.get();
             return window;
         };
         CDrawInfo::SetGenbaChanged = [this] { ++siteChanges; };
-        for (int i = 0; i < SheetViewEvents::PlacementCount; ++i) {
-            SheetViewEvents::RegisterPlacement(SheetViewEvents::Placement(i), [this, i](CDrawInfo& s, CViewInfo&,
-                                                                                        int32_t) {
-                placedPoints.clear();
-                for (int32_t p = 1; p <= s.PaperView()->ClickedPointsCount(); ++p)
-                    placedPoints << s.PaperView()->ClickedPoints(p);
-                placements << i;
-                placedClick = QPointF(s.PaperView()->ClickPtX(), s.PaperView()->ClickPtY());
-                return confirmPlacement;
-            });
-        }
         PaperFormHooks::SiteNoteCount = [this] { return siteNotes; };
         PaperFormHooks::PopupGraphMenu = [this](QPoint) { ++graphMenus; };
         sheet = std::make_unique<CDrawInfo>();
@@ -209,8 +225,6 @@ protected:
         sheet.reset();
         CDrawInfo::WindowFactory = nullptr;
         CDrawInfo::SetGenbaChanged = nullptr;
-        for (int i = 0; i < SheetViewEvents::PlacementCount; ++i)
-            SheetViewEvents::RegisterPlacement(SheetViewEvents::Placement(i), {});
         PaperFormHooks::SiteNoteCount = nullptr;
         PaperFormHooks::PopupGraphMenu = nullptr;
         ViewSettings.IconCheck = 0;
