@@ -1,8 +1,6 @@
 #include "document/annotations/EditBarForm.h"
 
 #include "common/OleDate.h"
-#include "common/SpreadConst.h"
-#include "common/TypeModule.h"
 #include "common/Values.h"
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
@@ -10,19 +8,16 @@
 #include "document/annotations/CFigBar.h"
 #include "document/elements/EditSamplePictForm.h"
 #include "document/elements/EditTextForm.h"
+#include "document/elements/FigureListCells.h"
 #include "drawing/ZColor_.h"
-#include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QStyle>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
-#include <optional>
 
 namespace {
 
@@ -39,41 +34,23 @@ enum BarListColumn : int32_t {
     BarColStr2,
 };
 constexpr int32_t BarListColumns = BarColStr2;
-constexpr int32_t DateCells = 5;
-// Blanks the date cells of a bar on paper.
-constexpr double BlankDate = std::numeric_limits<double>::quiet_NaN();
-
-SpreadCellType BarListNumberCell(double minimum, double maximum, int decimals)
-{
-    SpreadCellType type;
-    type.kind = SpreadCellType::Number;
-    type.minimum = minimum;
-    type.maximum = maximum;
-    type.decimals = decimals;
-    return type;
-}
+constexpr int32_t BarDateCells = 5;
+constexpr double BarPositionLimit = 9999.99;
 
 QString BarListNumber(double value)
 {
-    return TypeModule::FormatNumberOrBlank(value, MissingValue, 3, 4, 2);
-}
-
-// Numbers are shown with the minus sign in a column of its own; an emptied
-// cell keeps the value the bar had.
-double BarListRead(QString text, double current)
-{
-    return TypeModule::TextToDoubleOr(text.remove(QLatin1Char(' ')), current);
+    return FigureListCells::Position(value, MissingValue);
 }
 
 // The height the grid shows: the layout never lets it past the limit, and the
 // bar stretches half of it either side of the centre, whatever its sign.
-double ShownHeight(const CFigBar& bar)
+double BarShownHeight(const CFigBar& bar)
 {
     return std::isfinite(bar.barheight) ? std::min(std::abs(bar.barheight), CFigBar::HeightLimit) : 0.0;
 }
 
 // A date the time axis can show; the no-date value is none.
-bool IsAxisDate(double date)
+bool IsBarAxisDate(double date)
 {
     return date != NoDate && OleDate::ToParts(date).has_value();
 }
@@ -90,52 +67,35 @@ EditBarForm::EditBarForm(QWidget* parent)
             [this] { EditSamplePictForm::DirectShow(EditSamplePictForm::BarPattern, this); });
 
     figSpread->SetMaxCols(BarListColumns);
+    // Two header rows: each end over its x and date cells, the other headings
+    // over both rows.
     figSpread->SetColHeaderRows(2);
-    for (const int32_t first : {BarColStartX, BarColEndX}) {
-        figSpread->SetColHeaderText(first, 0, first == BarColStartX ? QStringLiteral("始点") : QStringLiteral("終点"));
-        figSpread->AddColHeaderSpan(first, 0, 1 + DateCells, 1);
-        const std::array<QString, 1 + DateCells> parts = {QStringLiteral("X"),  QStringLiteral("年"), QStringLiteral("月"),
-                                                          QStringLiteral("日"), QStringLiteral("時"), QStringLiteral("分")};
-        for (int32_t i = 0; i <= DateCells; ++i)
-            figSpread->SetColHeaderText(first + i, 1, parts[size_t(i)]);
+    const std::array<const char*, 1 + BarDateCells> endParts = {"X", "年", "月", "日", "時", "分"};
+    for (const auto& [first, heading] : {std::pair{BarColStartX, "始点"}, {BarColEndX, "終点"}}) {
+        figSpread->SetColHeaderText(first, 0, QString::fromUtf8(heading));
+        figSpread->AddColHeaderSpan(first, 0, 1 + BarDateCells, 1);
+        for (int32_t i = 0; i <= BarDateCells; ++i)
+            figSpread->SetColHeaderText(first + i, 1, QString::fromUtf8(endParts[size_t(i)]));
     }
-    const std::array<QString, 4> singles = {QStringLiteral("中心Y"), QStringLiteral("高さ"), QStringLiteral("文字列1"),
-                                            QStringLiteral("文字列2")};
+    const std::array<const char*, 4> singles = {"中心Y", "高さ", "文字列1", "文字列2"};
     for (int32_t col = BarColCenterY; col <= BarColStr2; ++col) {
-        figSpread->SetColHeaderText(col, 0, singles[size_t(col - BarColCenterY)]);
+        figSpread->SetColHeaderText(col, 0, QString::fromUtf8(singles[size_t(col - BarColCenterY)]));
         figSpread->AddColHeaderSpan(col, 0, 1, 2);
     }
 
-    auto setType = [this](int32_t col, const SpreadCellType& type) {
-        figSpread->SetCol(col);
-        figSpread->SetRow(-1);
-        figSpread->SetCellType(type);
-    };
-    for (const int32_t col : {BarColStartX, BarColEndX, BarColCenterY})
-        setType(col, BarListNumberCell(-9999.99, 9999.99, 2));
-    setType(BarColHeight, BarListNumberCell(0, CFigBar::HeightLimit, 2));
+    using FigureListCells::NumberCell;
+    FigureListCells::SetColumnTypes(*figSpread, {{BarColStartX, NumberCell(BarPositionLimit, 2)},
+                                                 {BarColEndX, NumberCell(BarPositionLimit, 2)},
+                                                 {BarColCenterY, NumberCell(BarPositionLimit, 2)},
+                                                 {BarColHeight, NumberCell(0, CFigBar::HeightLimit, 2)},
+                                                 {BarColStr, SpreadCellType{}},
+                                                 {BarColStr2, SpreadCellType{}}});
     for (const int32_t year : {BarColStartYear, BarColEndYear}) {
-        setType(year, BarListNumberCell(0, 9999, 0));
-        for (int32_t col = year + 1; col < year + DateCells; ++col)
-            setType(col, BarListNumberCell(0, 99, 0));
+        FigureListCells::SetColumnTypes(*figSpread, {{year, NumberCell(0, 9999, 0)}});
+        for (int32_t col = year + 1; col < year + BarDateCells; ++col)
+            FigureListCells::SetColumnTypes(*figSpread, {{col, NumberCell(0, 99, 0)}});
     }
-    setType(BarColStr, SpreadCellType{});
-    setType(BarColStr2, SpreadCellType{});
-
-    // Widths in characters of the grid's font.
-    const QFontMetrics metrics(figSpread->font());
-    const double unit = metrics.horizontalAdvance(QLatin1Char('0'));
-    const int pad = 8;
-    const std::array<double, BarListColumns + 1> widths = {3.87, 10, 4.5, 3, 3, 3, 3, 10, 4.5, 3,
-                                                           3,    3,  3,   10, 10, 30, 30};
-    int total = 0;
-    for (int32_t c = 0; c <= BarListColumns; ++c) {
-        const int pixels = int(widths[size_t(c)] * unit) + pad;
-        figSpread->SetColWidth(c, pixels);
-        total += pixels;
-    }
-    total += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    figSpread->setMinimumSize(total, (metrics.height() + 6) * 10);
+    FigureListCells::SizeColumns(*figSpread, {3.87, 10, 4.5, 3, 3, 3, 3, 10, 4.5, 3, 3, 3, 3, 10, 10, 30, 30}, 10);
 
     BuildLayout(Command1);
 }
@@ -176,28 +136,6 @@ void EditBarForm::SetOwnColor(CFigure& figure, int16_t colour)
     bar->DisplayCenterY = false;
 }
 
-void EditBarForm::WriteDateCells(int32_t row, int32_t firstCol, double date)
-{
-    const std::optional<DateTimeParts> parts = OleDate::ToParts(date);
-    const std::array<int, DateCells> values =
-        parts ? std::array<int, DateCells>{parts->year, parts->month, parts->day, parts->hour, parts->minute}
-              : std::array<int, DateCells>{};
-    for (int32_t i = 0; i < DateCells; ++i) {
-        const QString text = QStringLiteral("%1").arg(values[size_t(i)], i == 0 ? 4 : 2, 10, QLatin1Char('0'));
-        figSpread->SetText(firstCol + i, row, parts ? text : QString());
-    }
-}
-
-double EditBarForm::ReadDateCells(int32_t row, int32_t firstCol, double previous) const
-{
-    const DateTimeParts was = OleDate::ToParts(previous).value_or(DateTimeParts{});
-    const std::array<int, DateCells> wasParts = {was.year, was.month, was.day, was.hour, was.minute};
-    std::array<int, DateCells> parts{};
-    for (int32_t i = 0; i < DateCells; ++i)
-        parts[size_t(i)] = TypeModule::TextToIntOr(Cell(firstCol + i, row), int16_t(wasParts[size_t(i)]));
-    return OleDate::FromParts(parts[0], parts[1], parts[2], parts[3], parts[4]).value_or(previous);
-}
-
 void EditBarForm::FillGrid()
 {
     const int32_t count = Figures() ? Figures()->count() : 0;
@@ -207,22 +145,12 @@ void EditBarForm::FillGrid()
         const CFigBar* bar = BarAt(row);
         if (bar == nullptr)
             continue;
-        const bool byDates = bar->specifyDate;
-        figSpread->SetRow(row);
-        for (const int32_t x : {BarColStartX, BarColEndX}) {
-            figSpread->SetCol(x);
-            figSpread->SetLock(byDates);
-            for (int32_t col = x + 1; col <= x + DateCells; ++col) {
-                figSpread->SetCol(col);
-                figSpread->SetLock(!byDates);
-            }
-        }
-        figSpread->SetText(BarColStartX, row, byDates ? QString() : BarListNumber(bar->StartX));
-        figSpread->SetText(BarColEndX, row, byDates ? QString() : BarListNumber(bar->EndX));
-        WriteDateCells(row, BarColStartYear, byDates ? bar->mDateStart : BlankDate);
-        WriteDateCells(row, BarColEndYear, byDates ? bar->mDateEnd : BlankDate);
+        FigureListCells::WriteXOrDate(*figSpread, row, BarColStartX, BarColStartYear, bar->specifyDate,
+                                      BarListNumber(bar->StartX), bar->mDateStart);
+        FigureListCells::WriteXOrDate(*figSpread, row, BarColEndX, BarColEndYear, bar->specifyDate,
+                                      BarListNumber(bar->EndX), bar->mDateEnd);
         figSpread->SetText(BarColCenterY, row, BarListNumber(bar->centerY));
-        figSpread->SetText(BarColHeight, row, BarListNumber(ShownHeight(*bar)));
+        figSpread->SetText(BarColHeight, row, BarListNumber(BarShownHeight(*bar)));
         figSpread->SetText(BarColStr, row, bar->str());
         figSpread->SetText(BarColStr2, row, bar->str2);
     }
@@ -233,18 +161,22 @@ void EditBarForm::ApplyRow(int32_t row)
     CFigBar* bar = BarAt(row);
     if (bar == nullptr)
         return;
-    auto number = [this, row](int32_t col, double current) { return BarListRead(Cell(col, row), current); };
+    auto number = [this, row](int32_t col, double current) {
+        return FigureListCells::PositionOr(Cell(col, row), current);
+    };
     // The cells that do not place the bar (the x of a bar given by dates, the
     // dates of one on paper) are blank: its values there stay as they are.
     if (bar->specifyDate) {
-        bar->mDateStart = ReadDateCells(row, BarColStartYear, bar->mDateStart);
-        bar->mDateEnd = ReadDateCells(row, BarColEndYear, bar->mDateEnd);
+        bar->mDateStart = FigureListCells::DateFromCells(*figSpread, BarColStartYear, row, bar->mDateStart)
+                              .value_or(bar->mDateStart);
+        bar->mDateEnd =
+            FigureListCells::DateFromCells(*figSpread, BarColEndYear, row, bar->mDateEnd).value_or(bar->mDateEnd);
     } else {
         bar->StartX = number(BarColStartX, bar->StartX);
         bar->EndX = number(BarColEndX, bar->EndX);
     }
     bar->centerY = number(BarColCenterY, bar->centerY);
-    bar->barheight = std::abs(number(BarColHeight, ShownHeight(*bar)));
+    bar->barheight = std::abs(number(BarColHeight, BarShownHeight(*bar)));
     bar->Text().SetStr(Cell(BarColStr, row));
     bar->Text().Update();
     bar->str2 = Cell(BarColStr2, row);
@@ -252,27 +184,14 @@ void EditBarForm::ApplyRow(int32_t row)
     // The row shows what the bar now holds: an emptied cell gets its value back.
     const QSignalBlocker quiet(figSpread);
     if (bar->specifyDate) {
-        WriteDateCells(row, BarColStartYear, bar->mDateStart);
-        WriteDateCells(row, BarColEndYear, bar->mDateEnd);
+        FigureListCells::WriteDateCells(*figSpread, BarColStartYear, row, bar->mDateStart);
+        FigureListCells::WriteDateCells(*figSpread, BarColEndYear, row, bar->mDateEnd);
     } else {
         figSpread->SetText(BarColStartX, row, BarListNumber(bar->StartX));
         figSpread->SetText(BarColEndX, row, BarListNumber(bar->EndX));
     }
     figSpread->SetText(BarColCenterY, row, BarListNumber(bar->centerY));
-    figSpread->SetText(BarColHeight, row, BarListNumber(ShownHeight(*bar)));
-}
-
-void EditBarForm::CheckDateEntry(int32_t col, int32_t row, int32_t firstCol, double date)
-{
-    if (col < firstCol || col >= firstCol + DateCells || !EditTextForm::CheckEntryDate)
-        return;
-    auto cell = [this, row, firstCol](int32_t i) { return Cell(firstCol + i, row); };
-    if (EditTextForm::CheckEntryDate(date, int16_t(col - firstCol + 1), cell(0), cell(1), cell(2), cell(3), cell(4),
-                                     QStringLiteral("0")))
-        return;
-    MessageBoxes::Show(this, QStringLiteral("その値では日時が正しく認識できません。"), MessageBoxes::Icon::Warning);
-    const QSignalBlocker quiet(figSpread);
-    WriteDateCells(row, firstCol, date);
+    figSpread->SetText(BarColHeight, row, BarListNumber(BarShownHeight(*bar)));
 }
 
 void EditBarForm::GridChange(int32_t col, int32_t row)
@@ -280,9 +199,14 @@ void EditBarForm::GridChange(int32_t col, int32_t row)
     const CFigBar* bar = BarAt(row);
     if (bar == nullptr)
         return;
+    // Only a change of a date cell has that end's five cells judged.
     if (bar->specifyDate) {
-        CheckDateEntry(col, row, BarColStartYear, bar->mDateStart);
-        CheckDateEntry(col, row, BarColEndYear, bar->mDateEnd);
+        const auto ends = {std::pair{BarColStartYear, bar->mDateStart}, {BarColEndYear, bar->mDateEnd}};
+        for (const auto& [firstCol, date] : ends) {
+            if (col >= firstCol && col < firstCol + BarDateCells)
+                FigureListCells::DateCellsStand(this, *figSpread, firstCol, row, date, int16_t(col - firstCol + 1),
+                                                EditTextForm::CheckEntryDate);
+        }
     }
     FigureListForm::GridChange(col, row);
 }
@@ -292,10 +216,9 @@ void EditBarForm::SwitchDateBinding(CFigBar& bar, bool toDates)
     if (toDates) {
         const double start = Sheet()->calcDate(bar.StartX);
         const double end = Sheet()->calcDate(bar.EndX);
-        if (!IsAxisDate(start) || !IsAxisDate(end)) {
+        // With no date under an end the bar stays on paper where it is.
+        if (!IsBarAxisDate(start) || !IsBarAxisDate(end)) {
             bar.specifyDate = false;
-            MessageBoxes::Show(this, QStringLiteral("バーの位置に当たる日時がないため、日時では指定できません。"),
-                               MessageBoxes::Icon::Warning);
             return;
         }
         bar.mDateStart = start;

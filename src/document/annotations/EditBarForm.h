@@ -31,16 +31,8 @@ protected:
 
 private:
     CFigBar* BarAt(int32_t row) const;
-    // The five date cells from `firstCol` on; an unreadable date leaves them blank.
-    void WriteDateCells(int32_t row, int32_t firstCol, double date);
-    // The date the five cells from `firstCol` on make, a blank cell taking the
-    // part of `previous`; `previous` when they make none.
-    double ReadDateCells(int32_t row, int32_t firstCol, double previous) const;
-    // Checks the date cells of one end after the user changed one of them; a
-    // refused entry is answered with the message and the cells show `date` again.
-    void CheckDateEntry(int32_t col, int32_t row, int32_t firstCol, double date);
-    // Turns the bar's ends into dates (true) or paper x. Ends with no date
-    // under them keep their x and the bar stays on paper.
+    // Turns the bar's ends into dates (true) or paper x. A bar with no date
+    // under an end keeps its x and stays on paper.
     void SwitchDateBinding(CFigBar& bar, bool toDates);
 
     QPushButton* Command1;

@@ -40,7 +40,7 @@ protected:
     }
     static void Ok(QDialog& dialog)
     {
-        QTest::mouseClick(Child<QPushButton>(dialog, QStringLiteral("CommandOk")), Qt::LeftButton);
+        Press(dialog, QStringLiteral("CommandOk"));
     }
 
     CFigBar bar;
@@ -93,7 +93,7 @@ TEST_F(BarStyleFormTest, CancelAndTheCloseBoxLeaveTheBarUnchanged)
 {
     const QByteArray before = ElementRecords::Saved(bar);
     const std::function<void(QDialog&)> closings[] = {
-        [](QDialog& dialog) { QTest::mouseClick(Child<QPushButton>(dialog, QStringLiteral("CommandCancel")), Qt::LeftButton); },
+        [](QDialog& dialog) { Press(dialog, QStringLiteral("CommandCancel")); },
         [](QDialog& dialog) { dialog.close(); },
     };
     for (const auto& close : closings) {
