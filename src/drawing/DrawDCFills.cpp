@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <unordered_map>
 
 namespace {
 
@@ -42,6 +43,41 @@ QImage TiledCanvas(const QImage& tile, int m, int n)
         for (int x = 0; x < m; x += tileWidth)
             std::copy_n(source, std::min(tileWidth, m - x), row + x);
     }
+    return canvas;
+}
+
+// The tiled canvases of the pass's pictures, kept so that a box of a size met
+// before costs no new canvas and the surface can keep its stretched copy. A
+// picture read again is another image, so its canvases are made anew.
+QImage KeptTiledCanvas(const QImage& tile, int m, int n)
+{
+    struct Key {
+        qint64 tile;
+        int m;
+        int n;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const
+        {
+            return std::hash<qint64>()(k.tile) ^ (std::size_t(k.m) << 1) ^ (std::size_t(k.n) << 17);
+        }
+    };
+    constexpr std::size_t MostKeptCanvases = 1024;
+    constexpr qint64 MostKeptPixelsEach = 256 * 256;
+    static std::unordered_map<Key, QImage, KeyHash> kept;
+    if (qint64(m) * n > MostKeptPixelsEach)
+        return TiledCanvas(tile, m, n);
+    const Key key{tile.cacheKey(), m, n};
+    const auto found = kept.find(key);
+    if (found != kept.end())
+        return found->second;
+    QImage canvas = TiledCanvas(tile, m, n);
+    if (canvas.isNull())
+        return canvas;
+    if (kept.size() >= MostKeptCanvases)
+        kept.clear();
+    kept.emplace(key, canvas);
     return canvas;
 }
 
@@ -323,7 +359,8 @@ bool FillSoilPattern(CViewInfo& view, int16_t /*style*/, double rate, double x1,
     if (dy1 > dy2)
         std::swap(dy1, dy2);
 
-    const QImage tile = PatternFolder::Picture(SoilPatternPath);
+    const PatternFolder::PassPicture picture = PatternFolder::PictureInPass(SoilPatternPath);
+    const QImage& tile = picture.image;
     if (tile.isNull())
         return false;
 
@@ -341,10 +378,11 @@ bool FillSoilPattern(CViewInfo& view, int16_t /*style*/, double rate, double x1,
     const int m = int(canvasSide(j));
     const int n = int(canvasSide(l));
 
-    const QImage canvas = TiledCanvas(tile, m, n);
+    const QImage canvas = KeptTiledCanvas(tile, m, n);
     if (canvas.isNull())
         return false;
-    surface->StretchImage(dx1, dy1, dx2, dy2, canvas, DrawSurface::RasterOp::And);
+    surface->StretchImage(dx1, dy1, dx2, dy2, canvas,
+                          picture.blackAndWhite ? DrawSurface::RasterOp::AndBlackWhite : DrawSurface::RasterOp::And);
     return true;
 }
 

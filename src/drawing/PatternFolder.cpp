@@ -1,6 +1,7 @@
 #include "drawing/PatternFolder.h"
 
 #include "common/ResourceFolder.h"
+#include "platform/DrawingPasses.h"
 
 #include <QFile>
 #include <QHash>
@@ -30,8 +31,26 @@ struct FileStamp {
 
 struct KeptPicture {
     FileStamp stamp;
-    QImage image;
+    QImage image;            // null for a missing or unreadable file
+    uint64_t checkedInPass;  // the drawing pass that last looked at the file
+    bool blackAndWhite;      // every pixel pure black or pure white
 };
+
+// Whether every pixel of an opaque picture is pure black or pure white.
+bool OnlyBlackAndWhite(const QImage& image)
+{
+    if (image.isNull() || image.format() != QImage::Format_RGB32)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb colour = row[x] & 0xFFFFFF;
+            if (colour != 0 && colour != 0xFFFFFF)
+                return false;
+        }
+    }
+    return true;
+}
 
 QHash<QString, KeptPicture>& KeptPictures()
 {
@@ -89,32 +108,61 @@ QString CadHatchFile(const QString& name)
     return Path() + QStringLiteral("/TOLVA5/") + RelativePath(name) + QStringLiteral(".hat");
 }
 
-QImage Picture(const QString& name)
+namespace {
+
+// The kept picture of a pattern, read again when its file has changed; with
+// `oncePerPass` the file is looked at only at its first use in a drawing pass
+// (a column fills hundreds of boxes in one pass, and a file system look costs
+// more than the fill).
+PassPicture KeptPictureOf(const QString& name, bool oncePerPass)
 {
     const QString file = PictureFile(name);
     if (file.isEmpty())
         return {};
     QHash<QString, KeptPicture>& kept = KeptPictures();
-    // One look at the file per use: a column fills many boxes in one pass.
+    const uint64_t pass = DrawingPasses::Current();
+    const auto found = kept.find(file);
+    if (oncePerPass && found != kept.end() && found->checkedInPass == pass)
+        return {found->image, found->blackAndWhite};
     struct stat status {};
     if (::stat(QFile::encodeName(file).constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        kept.remove(file);
+        // Missing in this pass too: a null picture, looked for again in the next.
+        if (found != kept.end())
+            *found = KeptPicture{FileStamp{}, QImage(), pass, false};
+        else if (kept.size() < MostKeptPictures)
+            kept.insert(file, KeptPicture{FileStamp{}, QImage(), pass, false});
         return {};
     }
     const FileStamp stamp{int64_t(status.st_mtim.tv_sec), int64_t(status.st_mtim.tv_nsec), int64_t(status.st_size)};
-    const auto found = kept.constFind(file);
-    if (found != kept.cend() && found->stamp == stamp)
-        return found->image;
-    // Opaque, so that it tiles the same whatever form the bitmap has.
-    const QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
-    if (image.isNull()) {
-        kept.remove(file);
-        return {};
+    if (found != kept.end() && found->stamp == stamp) {
+        found->checkedInPass = pass;
+        return {found->image, found->blackAndWhite};
+    }
+    // Opaque, so that it tiles the same whatever form the bitmap has; an
+    // unreadable file is kept as a null picture until it changes.
+    // Whether it is black and white is seen once here, not at every fill.
+    QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
+    const bool blackAndWhite = OnlyBlackAndWhite(image);
+    if (found != kept.end()) {
+        *found = KeptPicture{stamp, image, pass, blackAndWhite};
+        return {image, blackAndWhite};
     }
     if (kept.size() >= MostKeptPictures)
         kept.clear();
-    kept.insert(file, KeptPicture{stamp, image});
-    return image;
+    kept.insert(file, KeptPicture{stamp, image, pass, blackAndWhite});
+    return {image, blackAndWhite};
+}
+
+} // namespace
+
+QImage Picture(const QString& name)
+{
+    return KeptPictureOf(name, false).image;
+}
+
+PassPicture PictureInPass(const QString& name)
+{
+    return KeptPictureOf(name, true);
 }
 
 } // namespace PatternFolder

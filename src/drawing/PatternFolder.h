@@ -30,5 +30,15 @@ QString CadHatchFile(const QString& name);
 // refused or the file is missing or unreadable. Pictures are kept between calls
 // and read again when their file's time or size has changed.
 QImage Picture(const QString& name);
+struct PassPicture {
+    QImage image;
+    // Every pixel is pure black or pure white (seen once when the file is read):
+    // ANDing it onto anything is then the same as drawing its black pixels.
+    bool blackAndWhite = false;
+};
+// The same for the fills of a drawing pass: the file is looked at on its first
+// use in each pass (see DrawingPasses), so a change made between two passes is
+// drawn by the second.
+PassPicture PictureInPass(const QString& name);
 
 } // namespace PatternFolder

@@ -40,7 +40,10 @@ public:
     using Handle = int32_t;
 
     enum class MapMode { Text = 1, LoMetric = 2 };
-    enum class RasterOp { Copy, And };
+    // AndBlackWhite is And for a picture whose every pixel is pure black or pure
+    // white: what it gives is the same, and a screen may draw just the black
+    // pixels over what lies below, which costs far less than combining each pixel.
+    enum class RasterOp { Copy, And, AndBlackWhite };
 
     // Pen styles (device-drawn dashes; width above 1 draws solid).
     static constexpr int32_t PS_SOLID = 0;

@@ -1,5 +1,7 @@
 #include "platform/PainterSurface.h"
 
+#include "platform/DrawingPasses.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
@@ -12,6 +14,10 @@ namespace {
 
 // Lines batched into one polyline before it goes to the device.
 constexpr std::size_t PainterSurfaceLineBatch = 16384;
+// Stretched pictures kept for the fills of soil columns: a layer's box is
+// small, a whole column's worth of them stays well below the total.
+constexpr qint64 MostStretchedPixelsEach = 512 * 512;
+constexpr qint64 MostStretchedPixels = 8 * 1024 * 1024;
 
 QColor PainterSurfaceColour(uint32_t colour)
 {
@@ -49,10 +55,14 @@ QImage WhiteLeftTransparent(const QImage& image)
 
 } // namespace
 
-PainterSurface::PainterSurface(QPaintDevice& device) : device_(device) {}
+PainterSurface::PainterSurface(QPaintDevice& device) : device_(device)
+{
+    DrawingPasses::StartNew();
+}
 
 PainterSurface::PainterSurface(QPainter& painter) : device_(*painter.device()), painter_(&painter), borrowed_(true)
 {
+    DrawingPasses::StartNew();
     painter.save();
     baseTransform_ = painter.transform();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -66,6 +76,7 @@ PainterSurface::~PainterSurface()
     if (borrowed_) {
         if (painter_ != nullptr && painter_->isActive())
             painter_->restore();
+        DrawingPasses::StartNew();
     } else {
         End();
     }
@@ -78,6 +89,8 @@ void PainterSurface::End()
         return;
     if (ownPainter_ && ownPainter_->isActive())
         ownPainter_->end();
+    // Even a pass that painted nothing may have looked at files.
+    DrawingPasses::StartNew();
     painter_ = nullptr;
     penApplied_ = brushApplied_ = clipApplied_ = false;
 }
@@ -411,23 +424,86 @@ QSize PainterSurface::GetTextExtent(const QString& text) const
     return SurfaceFonts::TextExtent(state_.CurrentFont(), state_.charExtra, text);
 }
 
+const QImage* PainterSurface::StretchedOnWhole(const QImage& image, const QRectF& target, bool blackOver)
+{
+    // Only where the stretch lands on whole pixels the same way at any place:
+    // a device transform that only moves by whole pixels, a target of whole
+    // pixels, and a picture that is not drawn at its own size anyway (a black
+    // and white one is made over even then).
+    const QTransform device = painter_->deviceTransform();
+    if (device.type() > QTransform::TxTranslate || device.dx() != std::floor(device.dx())
+        || device.dy() != std::floor(device.dy()))
+        return nullptr;
+    const QSize size(int(target.width()), int(target.height()));
+    if (QRectF(target.topLeft().toPoint(), size) != target || (size == image.size() && !blackOver))
+        return nullptr;
+    if (qint64(size.width()) * size.height() > MostStretchedPixelsEach)
+        return nullptr;
+    const StretchKey key{image.cacheKey(), size.width(), size.height(), blackOver};
+    const auto found = stretched_.find(key);
+    if (found != stretched_.end())
+        return &found->second;
+    // Drawn with the same stretch and raster operation onto white, which the
+    // AND keeps as the picture itself: the device gets the very same pixels.
+    QImage onWhite(size, QImage::Format_RGB32);
+    if (onWhite.isNull())
+        return nullptr;
+    onWhite.fill(Qt::white);
+    {
+        QPainter painter(&onWhite);
+        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), image);
+    }
+    if (blackOver)
+        onWhite = WhiteLeftTransparent(onWhite).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (stretchedPixels_ + qint64(size.width()) * size.height() > MostStretchedPixels) {
+        stretched_.clear();
+        stretchedPixels_ = 0;
+    }
+    stretchedPixels_ += qint64(size.width()) * size.height();
+    return &stretched_.emplace(key, std::move(onWhite)).first->second;
+}
+
+bool PainterSurface::DrawsOnOpaquePixels() const
+{
+    // AND with white makes a pixel opaque and drawing over leaves it as it is:
+    // the two agree only where every pixel below is opaque already.
+    const QPaintDevice* pixels = painter_->paintEngine()->paintDevice();
+    if (pixels == nullptr || pixels->devType() != QInternal::Image)
+        return false;
+    return !static_cast<const QImage*>(pixels)->hasAlphaChannel() && painter_->opacity() == 1.0;
+}
+
 void PainterSurface::StretchImage(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const QImage& image, RasterOp op)
 {
     FlushLines();
     const QRectF target = PainterRect(x1, y1, x2, y2);
     if (image.isNull() || target.isEmpty() || !Begin())
         return;
-    if (op == RasterOp::And) {
-        if (painter_->paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
-            painter_->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-            painter_->drawImage(target, image);
-            painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        } else {
-            painter_->drawImage(target, WhiteLeftTransparent(image));
-        }
+    if (op == RasterOp::Copy) {
+        painter_->drawImage(target, image);
         return;
     }
-    painter_->drawImage(target, image);
+    if (!painter_->paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+        painter_->drawImage(target, WhiteLeftTransparent(image));
+        return;
+    }
+    // A black and white picture: its black pixels drawn over what lies below
+    // give the very pixels the AND gives, without combining each one.
+    if (op == RasterOp::AndBlackWhite && DrawsOnOpaquePixels()) {
+        const QImage* blackPixels = StretchedOnWhole(image, target, true);
+        if (blackPixels != nullptr) {
+            painter_->drawImage(target.topLeft(), *blackPixels);
+            return;
+        }
+    }
+    painter_->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    const QImage* stretched = StretchedOnWhole(image, target, false);
+    if (stretched != nullptr)
+        painter_->drawImage(target.topLeft(), *stretched);
+    else
+        painter_->drawImage(target, image);
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 QImage PainterSurface::ReadPixels(int32_t x, int32_t y, int32_t w, int32_t h)

@@ -3,11 +3,13 @@
 #include "platform/DrawSurface.h"
 #include "platform/SurfaceState.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QRegion>
 #include <QTransform>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -29,7 +31,7 @@ public:
 
     // Finishes drawing: flushes and ends the surface's own painter. A later
     // drawing call begins painting on the device again, with the same objects
-    // selected.
+    // selected, as a new drawing pass.
     void End();
 
     QPaintDevice& Device() const { return device_; }
@@ -89,6 +91,16 @@ private:
     // Draws a text whose alignment point is `at` (painter coordinates).
     void DrawAlignedText(QPointF at, uint32_t align, const QString& text);
     void FlushLines();
+    // The picture stretched to the target's size, for a target on whole pixels
+    // under a transform that moves by whole pixels; kept, since a soil column
+    // fills its boxes with the same few pictures pass after pass. Null where
+    // drawing it unstretched would not give the very same pixels. With
+    // `blackOver` the stretch of a black and white picture has its white pixels
+    // made transparent, to be drawn over what lies below.
+    const QImage* StretchedOnWhole(const QImage& image, const QRectF& target, bool blackOver);
+    // Whether every pixel drawn on is opaque and drawn at full strength, where
+    // drawing black over equals an AND.
+    bool DrawsOnOpaquePixels() const;
 
     QPaintDevice& device_;
     QPainter* painter_ = nullptr;
@@ -103,4 +115,20 @@ private:
     bool brushApplied_ = false;
     // The pending polyline in painter coordinates.
     std::vector<QPoint> lines_;
+    struct StretchKey {
+        qint64 image;
+        int width;
+        int height;
+        bool blackOver;
+        bool operator==(const StretchKey&) const = default;
+    };
+    struct StretchKeyHash {
+        std::size_t operator()(const StretchKey& k) const
+        {
+            return std::hash<qint64>()(k.image) ^ (std::size_t(k.width) << 1) ^ (std::size_t(k.height) << 17)
+                   ^ std::size_t(k.blackOver);
+        }
+    };
+    std::unordered_map<StretchKey, QImage, StretchKeyHash> stretched_;
+    qint64 stretchedPixels_ = 0;
 };

@@ -1,10 +1,24 @@
 #include "platform/RecordingSurface.h"
 
+#include "platform/DrawingPasses.h"
 #include "platform/SurfaceState.h"
 
 #include <QImage>
 
 namespace {
+
+QString RasterOpName(DrawSurface::RasterOp op)
+{
+    switch (op) {
+    case DrawSurface::RasterOp::And:
+        return QStringLiteral("and");
+    case DrawSurface::RasterOp::AndBlackWhite:
+        return QStringLiteral("and-bw");
+    case DrawSurface::RasterOp::Copy:
+        break;
+    }
+    return QStringLiteral("copy");
+}
 
 // The surface behind a recording surface that stands alone: it keeps the
 // objects and text state and measures texts, but has no pixels.
@@ -80,9 +94,13 @@ QString SurfaceCall::Describe() const
 RecordingSurface::RecordingSurface(int widthMm, int heightMm)
     : own_(std::make_unique<StateOnlySurface>(widthMm, heightMm)), target_(own_.get())
 {
+    DrawingPasses::StartNew();
 }
 
-RecordingSurface::RecordingSurface(DrawSurface& target) : target_(&target) {}
+RecordingSurface::RecordingSurface(DrawSurface& target) : target_(&target)
+{
+    DrawingPasses::StartNew();
+}
 
 RecordingSurface::~RecordingSurface() = default;
 
@@ -286,14 +304,14 @@ void RecordingSurface::StretchImage(int32_t x1, int32_t y1, int32_t x2, int32_t 
 {
     Log("StretchImage", {x1, y1, x2, y2},
         QStringLiteral("%1x%2 %3").arg(image.width()).arg(image.height())
-            .arg(op == RasterOp::And ? QStringLiteral("and") : QStringLiteral("copy")));
+            .arg(RasterOpName(op)));
     target_->StretchImage(x1, y1, x2, y2, image, op);
 }
 
 void RecordingSurface::BitBlt(int32_t x, int32_t y, int32_t w, int32_t h, DrawSurface& source, int32_t sx, int32_t sy,
                               RasterOp op)
 {
-    Log("BitBlt", {x, y, w, h, sx, sy}, op == RasterOp::And ? QStringLiteral("and") : QStringLiteral("copy"));
+    Log("BitBlt", {x, y, w, h, sx, sy}, RasterOpName(op));
     target_->BitBlt(x, y, w, h, source, sx, sy, op);
 }
 

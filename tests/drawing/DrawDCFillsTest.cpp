@@ -1,6 +1,7 @@
 #include "DrawDCTestView.h"
 #include "drawing/PatternFolder.h"
 
+#include "platform/DrawingPasses.h"
 #include "platform/PainterSurface.h"
 
 #include <QDir>
@@ -139,16 +140,16 @@ protected:
 TEST_F(DrawDCSoilTest, CanvasSizeFollowsThePaperWidthAndTheTarget)
 {
     EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, 10, -20, 30, -40));
-    EXPECT_EQ(surface.Lines({"StretchImage"}), QStringList{"StretchImage 100 200 300 400 64x64 and"});
+    EXPECT_EQ(surface.Lines({"StretchImage"}), QStringList{"StretchImage 100 200 300 400 64x64 and-bw"});
 
     surface.Clear();
     EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, -10, -20, 10, -30)); // clipped to x 0 .. 10
-    EXPECT_EQ(surface.Lines({"StretchImage"}), QStringList{"StretchImage 0 200 100 300 32x32 and"});
+    EXPECT_EQ(surface.Lines({"StretchImage"}), QStringList{"StretchImage 0 200 100 300 32x32 and-bw"});
 
     SetKind(10);
     surface.Clear();
     EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, 10, -20, 30, -40));
-    EXPECT_EQ(surface.Lines({"StretchImage"}), QStringList{"StretchImage 100 -400 300 -200 92x92 and"});
+    EXPECT_EQ(surface.Lines({"StretchImage"}), QStringList{"StretchImage 100 -400 300 -200 92x92 and-bw"});
 
     surface.Clear();
     EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, 10, -20, 10.0005, -40)) << "too thin: nothing";
@@ -202,6 +203,50 @@ TEST_F(DrawDCSoilTest, PatternDarkensWhatLiesBelow)
     EXPECT_EQ(image.pixel(150, 150), qRgb(255, 0, 0)) << "outside the rectangle";
 }
 
+// Whether a picture is all black and white is seen when it is read: such a
+// picture goes to the device as one (which may draw its black pixels over),
+// while a coloured picture of the user's own is still ANDed with what lies
+// below, and a picture changed between passes is seen anew.
+TEST_F(DrawDCSoilTest, ColouredPicturesAreStillAndedWithWhatLiesBelow)
+{
+    const QString file = dir.filePath(QStringLiteral("彩色.bmp"));
+    QImage tile(4, 4, QImage::Format_RGB32);
+    tile.fill(qRgb(255, 0, 255));
+    tile.setPixel(0, 0, qRgb(0, 0, 0));
+    ASSERT_TRUE(tile.save(file));
+    SoilPatternPath = QStringLiteral("彩色");
+    EXPECT_FALSE(PatternFolder::PictureInPass(SoilPatternPath).blackAndWhite);
+    EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, 10, -20, 30, -40));
+    EXPECT_EQ(surface.Lines({"StretchImage"}), QStringList{"StretchImage 100 200 300 400 64x64 and"});
+
+    const auto stripe = [](int x) {
+        const QRgb colours[] = {qRgb(0, 200, 100), qRgb(250, 250, 0), qRgb(90, 30, 220)};
+        return colours[x % 3];
+    };
+    QImage image(200, 200, QImage::Format_RGB32);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            image.setPixel(x, y, stripe(x));
+    PainterSurface painter(image);
+    view.SetHdc(&painter);
+    EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, 0, 0, 10, -10)); // 100 x 100 pixels from 32 x 32
+    painter.End();
+    view.SetHdc(&surface);
+    EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 0));
+    for (int x = 0; x < 100; ++x) // the tile's last row is all magenta
+        ASSERT_EQ(image.pixel(x, 10), stripe(x) & qRgb(255, 0, 255)) << x;
+    EXPECT_EQ(image.pixel(150, 10), stripe(150)) << "outside the rectangle";
+
+    // Made black and white, at another size so that the file is read again.
+    tile = tile.scaled(8, 8).convertToFormat(QImage::Format_Mono).convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(tile.save(file));
+    DrawingPasses::StartNew();
+    surface.Clear();
+    EXPECT_TRUE(PatternFolder::PictureInPass(SoilPatternPath).blackAndWhite);
+    EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, 10, -20, 30, -40));
+    EXPECT_EQ(surface.Lines({"StretchImage"}), QStringList{"StretchImage 100 200 300 400 64x64 and-bw"});
+}
+
 // The catalogue names its pictures inside group folders ("岩\砂岩"); a picture
 // changed on disk is read again at the next fill.
 TEST_F(DrawDCSoilTest, PicturesInGroupFoldersAndTheirChangesAreSeen)
@@ -232,4 +277,50 @@ TEST_F(DrawDCSoilTest, PicturesInGroupFoldersAndTheirChangesAreSeen)
     ASSERT_TRUE(QFile::remove(file));
     EXPECT_FALSE(DrawDC::FillSoilPattern(view, 0, 1.0, 0, 0, 5, -5)) << "a removed picture fills nothing";
     EXPECT_TRUE(PatternFolder::Picture(SoilPatternPath).isNull());
+}
+
+// A column fills hundreds of boxes in one pass: the picture file is looked at
+// once per pass, and a change made between two passes on the same surface is
+// drawn by the second.
+TEST_F(DrawDCSoilTest, PicturesAreLookedAtOncePerPassAndChangesShowInTheNext)
+{
+    const QString file = dir.filePath(QStringLiteral("礫.bmp"));
+    const auto save = [&](int side, QColor colour) {
+        QImage tile(side, side, QImage::Format_RGB32); // another size: another file size
+        tile.fill(colour);
+        ASSERT_TRUE(tile.save(file));
+    };
+    SoilPatternPath = QStringLiteral("礫");
+    QImage image(100, 100, QImage::Format_RGB32);
+    PainterSurface painter(image);
+    view.SetHdc(&painter);
+    // The left half of the image, or its right half (the image is not touched
+    // while the painter is on it).
+    const auto fill = [&](bool right = false) {
+        const double x = right ? 5.0 : 0.0;
+        EXPECT_TRUE(DrawDC::FillSoilPattern(view, 0, 1.0, x, 0, x + 5, -5));
+        return image.pixel(right ? 70 : 20, 20);
+    };
+    const auto endPass = [&] {
+        painter.End();
+        image.fill(Qt::white);
+    };
+
+    image.fill(Qt::white);
+    EXPECT_FALSE(DrawDC::FillSoilPattern(view, 0, 1.0, 0, 0, 5, -5)) << "no picture yet";
+    endPass();
+    save(8, Qt::black);
+    EXPECT_EQ(fill(), qRgb(0, 0, 0)) << "a picture that appeared between passes";
+    save(4, Qt::white);
+    EXPECT_EQ(fill(true), qRgb(0, 0, 0)) << "the same pass keeps the picture it looked at";
+    endPass();
+    EXPECT_EQ(fill(), qRgb(255, 255, 255)) << "the next pass on the same surface draws the change";
+    endPass();
+    save(8, Qt::black);
+    EXPECT_EQ(fill(), qRgb(0, 0, 0));
+    endPass();
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_FALSE(DrawDC::FillSoilPattern(view, 0, 1.0, 0, 0, 5, -5)) << "a removed picture fills nothing";
+    painter.End();
+    view.SetHdc(&surface);
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
@@ -279,6 +280,91 @@ TEST(PainterSurface, AndCombinesPicturesAndBlocksCopyBetweenSurfaces)
     target.End();
     EXPECT_EQ(copy.pixel(15, 10), qRgb(255, 0, 0));
     EXPECT_EQ(copy.pixel(5, 10), qRgb(255, 255, 255));
+}
+
+// Pictures ANDed onto whole pixels are stretched once and kept; what lands on
+// the device is the very same as the painter's own stretch, first time or kept,
+// at any place and offset, and a picture of its own size is drawn as it is.
+TEST(PainterSurface, KeptStretchesDrawTheSamePixelsAsThePainter)
+{
+    QImage pattern(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y)
+        for (int x = 0; x < pattern.width(); ++x)
+            pattern.setPixel(x, y, qRgb(40 * x, 255 - 60 * y, (x + y) % 2 ? 255 : 0));
+    const QRect targets[] = {{3, 4, 37, 11}, {0, 0, 150, 14}, {51, 23, 7, 29}, {10, 10, 5, 3}, {60, 2, 2, 1}};
+    for (const QPoint offset : {QPoint(0, 0), QPoint(7, -3)}) {
+        QImage expected(120, 60, QImage::Format_RGB32);
+        expected.fill(qRgb(200, 120, 255));
+        {
+            QPainter reference(&expected);
+            reference.translate(offset);
+            reference.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            for (const QRect& t : targets)
+                reference.drawImage(QRectF(t), pattern);
+        }
+        for (int round = 0; round < 2; ++round) { // made, then kept
+            QImage image(120, 60, QImage::Format_RGB32);
+            image.fill(qRgb(200, 120, 255));
+            PainterSurface surface(image);
+            surface.SetDeviceOffset(offset);
+            for (int again = 0; again <= round; ++again) {
+                image.fill(qRgb(200, 120, 255));
+                for (const QRect& t : targets)
+                    surface.StretchImage(t.left(), t.top(), t.left() + t.width(), t.top() + t.height(), pattern,
+                                         DrawSurface::RasterOp::And);
+            }
+            surface.End();
+            EXPECT_EQ(image, expected) << "offset " << offset.x() << " round " << round;
+        }
+    }
+}
+
+// A black and white picture may go to the device by its black pixels alone:
+// on coloured stripes below, at any size, place and offset, first time or kept,
+// stretched on whole pixels or not, and on a device with translucent pixels
+// (where it is ANDed), the pixels are the very ones the AND gives.
+TEST(PainterSurface, BlackAndWhitePicturesDrawTheSamePixelsAsTheAnd)
+{
+    QImage pattern(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y)
+        for (int x = 0; x < pattern.width(); ++x)
+            pattern.setPixel(x, y, (x * 7 + y * 3) % 4 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    // The first is larger than the surface keeps (and apart from the others,
+    // whose pixels it would make opaque); one is the picture's own size.
+    const QRect targets[] = {{0, 300, 1900, 140}, {3, 4, 37, 11}, {0, 0, 150, 14}, {51, 23, 7, 29},
+                             {20, 30, 5, 3},      {60, 2, 2, 1},  {100, 40, 33, 70}};
+    const auto stripes = [](QImage::Format format) {
+        const QRgb colours[] = {qRgb(200, 120, 255), qRgb(30, 220, 90), qPremultiply(qRgba(250, 40, 10, 128)),
+                                qRgb(0, 0, 0)};
+        QImage image(600, 460, format);
+        image.setDotsPerMeterX(3937); // about 0.39 pixels per 0.1 mm: stretches off whole pixels
+        image.setDotsPerMeterY(3937);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, colours[(x / 3 + y / 5) % 4]);
+        return image;
+    };
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (const auto mode : {DrawSurface::MapMode::Text, DrawSurface::MapMode::LoMetric})
+            for (const QPoint offset : {QPoint(0, 0), QPoint(7, -3)}) {
+                const auto draw = [&](DrawSurface::RasterOp op) {
+                    QImage image = stripes(format);
+                    PainterSurface surface(image);
+                    surface.SetMapMode(mode);
+                    surface.SetDeviceOffset(offset);
+                    const int ySign = mode == DrawSurface::MapMode::LoMetric ? -1 : 1;
+                    for (int again = 0; again < 2; ++again) // made, then kept
+                        for (const QRect& t : targets)
+                            surface.StretchImage(t.left(), ySign * t.top(), t.left() + t.width(),
+                                                 ySign * (t.top() + t.height()), pattern, op);
+                    surface.End();
+                    return image;
+                };
+                const QImage anded = draw(DrawSurface::RasterOp::And);
+                EXPECT_NE(anded, stripes(format));
+                EXPECT_EQ(draw(DrawSurface::RasterOp::AndBlackWhite), anded)
+                    << "format " << format << " mode " << int(mode) << " offset " << offset.x();
+            }
 }
 
 TEST(PainterSurface, PdfPageGetsLinesShapesAndRotatedJapaneseText)

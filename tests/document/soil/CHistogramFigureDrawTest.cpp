@@ -145,7 +145,7 @@ TEST_F(SoilColumnDraw, TheScreenShowsPicturesAndLineWork)
 {
     DrawColumn(column, view);
     EXPECT_EQ(surface.Lines({"StretchImage"}),
-              (QStringList{"StretchImage 100 50 300 150 64x32 and", "StretchImage 100 350 300 450 64x32 and"}))
+              (QStringList{"StretchImage 100 50 300 150 64x32 and-bw", "StretchImage 100 350 300 450 64x32 and-bw"}))
         << surface.Lines({"StretchImage"}).join(QLatin1Char('\n')).toStdString();
     // Fill's doubled counter-diagonal, then the doubled cross of waste.
     EXPECT_EQ(surface.Count(QStringLiteral("LineTo")), 2 + 4);

@@ -110,7 +110,8 @@ TEST(SoilSymbolCatalogue, GroupsAndListTextsAreWhole)
     EXPECT_EQ(listTexts.size(), CHistogramFigure::LastSoilId) << "every list text names one symbol";
 }
 
-// 200 symbols name 130 pictures; each one ships, reads as a picture, and no two
+// 200 symbols name 130 pictures; each one ships, reads as a picture, is pure
+// black and white (which screens draw by its black pixels alone), and no two
 // look the same.
 TEST(SoilSymbolCatalogue, EveryPatternPictureShipsAndIsItsOwn)
 {
@@ -138,6 +139,7 @@ TEST(SoilSymbolCatalogue, EveryPatternPictureShipsAndIsItsOwn)
         const QImage picture = PatternFolder::Picture(path);
         ASSERT_FALSE(picture.isNull()) << path.toStdString();
         EXPECT_GE(picture.width(), 8) << path.toStdString();
+        EXPECT_TRUE(PatternFolder::PictureInPass(path).blackAndWhite) << path.toStdString();
         const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
         looks.insert(QCryptographicHash::hash(
             QByteArrayView(reinterpret_cast<const char*>(rgb.constBits()), rgb.sizeInBytes()),
