@@ -280,9 +280,9 @@ void WalkSheetDialogs()
     const std::vector<Branch> dialogs = {
         {"Property", true},
         {"TextList", true},
-        {"QuoteList", false, "the leader list dialog"},
-        {"DimensionList", false, "the dimension line list dialog"},
-        {"BarList", false, "the bar list dialog"},
+        {"QuoteList", true},
+        {"DimensionList", true},
+        {"BarList", true},
         {"Export3D", false, "the 3D CAD export dialog"},
     };
     ASSERT_EQ(int(dialogs.size()), CDrawInfo::SheetDialogCount);

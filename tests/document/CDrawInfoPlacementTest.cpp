@@ -21,17 +21,6 @@
 
 namespace {
 
-// The button of a dialog that carries the caption.
-QPushButton* ButtonCaptioned(QWidget& dialog, const QString& caption)
-{
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == caption && button->isVisible())
-            return button;
-    }
-    ADD_FAILURE() << "no button " << caption.toStdString();
-    return nullptr;
-}
-
 // Answers the next dialog with OK or キャンセル.
 void AnswerNextDialog(bool ok, QString* caption = nullptr)
 {

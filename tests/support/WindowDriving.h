@@ -94,6 +94,17 @@ void OnModalOnceShown(std::function<void(T& dialog)> user, int triesLeft = 500)
     });
 }
 
+// The shown button of a dialog that carries the caption; a failure without one.
+inline QPushButton* ButtonCaptioned(QWidget& dialog, const QString& caption)
+{
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == caption && button->isVisible())
+            return button;
+    }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+    return nullptr;
+}
+
 // Types the text into the widget; a full-width character arrives as an input
 // method commits it, as the text of a key event.
 inline void TypeText(QWidget* widget, const QString& text)

@@ -7,6 +7,9 @@
 #include "document/annotations/CFigDimensionLine.h"
 #include "document/annotations/CFigQuote.h"
 #include "document/annotations/DataConvertor_.h"
+#include "document/annotations/EditBarForm.h"
+#include "document/annotations/EditDimensionForm.h"
+#include "document/annotations/EditQuoteForm.h"
 #include "document/elements/EditTextForm.h"
 
 #include <QWidget>
@@ -40,6 +43,10 @@ void Compose()
     SheetListConverters::OldQuoteDataToCFigQuote = DataConvertor_::OldQuoteDataToCFigQuote;
     // The list editors; the 3D export still waits for its dialog.
     CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::TextList, ListEditor<EditTextForm>(&CDrawInfo::LstText));
+    CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::QuoteList, ListEditor<EditQuoteForm>(&CDrawInfo::LstQuote));
+    CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::DimensionList,
+                              ListEditor<EditDimensionForm>(&CDrawInfo::LstDimension));
+    CDrawInfo::RegisterDialog(CDrawInfo::SheetDialog::BarList, ListEditor<EditBarForm>(&CDrawInfo::lstbar));
 }
 
 } // namespace AnnotationComposition

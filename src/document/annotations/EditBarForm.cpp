@@ -49,12 +49,6 @@ double BarShownHeight(const CFigBar& bar)
     return std::isfinite(bar.barheight) ? std::min(std::abs(bar.barheight), CFigBar::HeightLimit) : 0.0;
 }
 
-// A date the time axis can show; the no-date value is none.
-bool IsBarAxisDate(double date)
-{
-    return date != NoDate && OleDate::ToParts(date).has_value();
-}
-
 } // namespace
 
 EditBarForm::EditBarForm(QWidget* parent)
@@ -217,7 +211,8 @@ void EditBarForm::SwitchDateBinding(CFigBar& bar, bool toDates)
         const double start = Sheet()->calcDate(bar.StartX);
         const double end = Sheet()->calcDate(bar.EndX);
         // With no date under an end the bar stays on paper where it is.
-        if (!IsBarAxisDate(start) || !IsBarAxisDate(end)) {
+        if (!FigureListCells::IsAxisDate(start) || !FigureListCells::IsAxisDate(end)) {
+            FigureListCells::RefuseDateBinding(this);
             bar.specifyDate = false;
             return;
         }

@@ -64,12 +64,6 @@ bool IsDimNumberColumn(int32_t col)
     return col >= DimStartX && col <= DimLength;
 }
 
-// A date the sheet's time axis can stand for.
-bool IsAxisDate(double date)
-{
-    return date != NoDate && OleDate::ToParts(date).has_value();
-}
-
 } // namespace
 
 EditDimensionForm::EditDimensionForm(QWidget* parent)
@@ -302,7 +296,7 @@ bool EditDimensionForm::BindToDates(CFigDimensionLine& line)
 {
     const double start = Sheet()->calcDate(line.TargetStartX);
     const double end = Sheet()->calcDate(line.TargetEndX);
-    if (!IsAxisDate(start) || !IsAxisDate(end))
+    if (!FigureListCells::IsAxisDate(start) || !FigureListCells::IsAxisDate(end))
         return false;
     // The measured x stay stored; from here on the dates place the points.
     line.mDateStart = start;
@@ -349,7 +343,7 @@ bool EditDimensionForm::FormatFigure(int32_t row, CFigure& figure, int16_t& ownC
         const bool dated = ObjectStyleForm::rSpecifyDate;
         if (dated && !line->specifyDate) {
             if (!BindToDates(*line))
-                MessageBoxes::Show(this, QStringLiteral("日時の指定方法が違います。"), MessageBoxes::Icon::Warning);
+                FigureListCells::RefuseDateBinding(this);
         } else if (!dated && line->specifyDate) {
             FreeFromDates(*line, row);
         }

@@ -183,14 +183,16 @@ void EditQuoteForm::GridChange(int32_t col, int32_t row)
     FigureListForm::GridChange(col, row);
 }
 
-void EditQuoteForm::Rebind(CFigQuote& quote, bool toDate) const
+void EditQuoteForm::Rebind(CFigQuote& quote, bool toDate)
 {
     const CGraphInfo& frame = Sheet()->GraphInfo();
     if (toDate) {
         const double date = Sheet()->calcDate(quote.mP1X);
         // With no date under its x the leader stays free where it is.
-        if (date == NoDate || !std::isfinite(date))
+        if (!FigureListCells::IsAxisDate(date)) {
+            FigureListCells::RefuseDateBinding(this);
             return;
+        }
         quote.mdate = date;
         // Where the next layout puts it; a real position even if none comes before a save.
         quote.mP1X = frame.calcSpecifyX(date);

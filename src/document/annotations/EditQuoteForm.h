@@ -32,7 +32,7 @@ private:
     // coordinate cell shows the stored value again; true when refused.
     bool RefusedAsOnePoint(int32_t col, int32_t row, const CFigQuote& quote);
     // Changes a leader's date binding in place, keeping it where it stands.
-    void Rebind(CFigQuote& quote, bool toDate) const;
+    void Rebind(CFigQuote& quote, bool toDate);
 
     QPushButton* Command1;
 };

@@ -142,16 +142,21 @@ bool EditTextForm::FormatFigure(int32_t /*row*/, CFigure& figure, int16_t& ownCo
         const bool anchored = ObjectStyleForm::rSpecifyDate;
         if (anchored != text->SpecifyDate()) {
             const CGraphInfo& frame = Sheet()->GraphInfo();
-            if (anchored) {
+            const double date = anchored ? Sheet()->calcDate(text->OrgX()) : NoDate;
+            if (anchored && !FigureListCells::IsAxisDate(date)) {
+                // With no date under its x the text stays free where it is.
+                FigureListCells::RefuseDateBinding(this);
+            } else if (anchored) {
                 // The text stays at the date under its present x.
-                text->Setmdate(Sheet()->calcDate(text->OrgX()));
-                text->SetOrgX(frame.calcSpecifyX(text->mdate()));
+                text->Setmdate(date);
+                text->SetOrgX(frame.calcSpecifyX(date));
+                text->SetSpecifyDate(true);
             } else {
                 // The text stays where its date put it.
                 text->SetOrgX(frame.calcSpecifyX(text->mdate()));
                 text->Setmdate(NoDate);
+                text->SetSpecifyDate(false);
             }
-            text->SetSpecifyDate(anchored);
         }
     }
     ownColor = font.Color;

@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include <array>
+#include <cmath>
 
 namespace FigureListCells {
 
@@ -125,6 +126,16 @@ void RefuseDateCells(QWidget* owner, SpreadGrid& grid, int32_t firstCol, int32_t
 {
     MessageBoxes::Show(owner, QStringLiteral("その値では日時が正しく認識できません。"), MessageBoxes::Icon::Warning);
     WriteDateCells(grid, firstCol, row, previous);
+}
+
+bool IsAxisDate(double date)
+{
+    return date != NoDate && std::isfinite(date) && OleDate::ToParts(date).has_value();
+}
+
+void RefuseDateBinding(QWidget* owner)
+{
+    MessageBoxes::Show(owner, QStringLiteral("日時の指定方法が違います。"), MessageBoxes::Icon::Warning);
 }
 
 } // namespace FigureListCells

@@ -59,6 +59,10 @@ bool DateCellsStand(QWidget* owner, SpreadGrid& grid, int32_t firstCol, int32_t 
 void RefuseDateCells(QWidget* owner, SpreadGrid& grid, int32_t firstCol, int32_t row, double previous);
 // The text of a cell.
 QString CellText(const SpreadGrid& grid, int32_t col, int32_t row);
+// A date the sheet's time axis can stand for; the no-date value is none.
+bool IsAxisDate(double date);
+// Tells the user that a figure with no date under its x stays where it is.
+void RefuseDateBinding(QWidget* owner);
 
 template <typename Check>
 bool DateCellsStand(QWidget* owner, SpreadGrid& grid, int32_t firstCol, int32_t row, double previous,

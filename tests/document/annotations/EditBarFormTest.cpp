@@ -340,7 +340,8 @@ TEST_F(EditBarFormTest, ABarWithNoDateUnderItKeepsItsX)
     EXPECT_EQ(Bar(1)->StartX, 30.0);
     EXPECT_EQ(Bar(1)->EndX, 80.0);
     EXPECT_EQ(Bar(1)->hatch, 4) << "the rest of the format is taken";
-    EXPECT_TRUE(messages.boxes.empty());
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("日時の指定方法が違います。"));
 }
 
 TEST_F(EditBarFormTest, TheFreezeBoxHoldsAPictureWithTheBarsOwnOutlineButItsTextsAndCentreLineMarked)

@@ -355,6 +355,8 @@ TEST_F(EditQuoteFormTest, WithNoDateUnderItsXALeaderStaysFreeWhereItIs)
     EXPECT_EQ(q.mdate, NoDate);
     EXPECT_EQ(q.LineThick, 3) << "the rest of the format is taken";
     EXPECT_TRUE(std::isfinite(q.mP1X));
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("日時の指定方法が違います。"));
 }
 
 TEST_F(EditQuoteFormTest, DeletingHighlightsTheLeaderThatTakesTheRowOrTheNewLast)

@@ -286,6 +286,27 @@ TEST_F(EditTextFormTest, TheFormatDialogAnchorsATextAtTheDateUnderItAndFreesItWh
     EXPECT_EQ(Text(1)->Color(), 7);
 }
 
+// A sheet without a period has no date under any x: the text stays free where
+// it is, told why, and never bound to the no-date value.
+TEST_F(EditTextFormTest, WithNoDateUnderItsXATextStaysFreeWhereItIs)
+{
+    sheet->GraphInfo().DateStart = NoDate;
+    sheet->GraphInfo().DateEnd = NoDate;
+    ASSERT_EQ(sheet->calcDate(12.5), NoDate);
+    Run([this] {
+        OnNextModal<QDialog>([](QDialog& style) {
+            QTest::mouseClick(Child<QCheckBox>(style, QStringLiteral("SpecifyDateCheck")), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(style, QStringLiteral("CommandOk")), Qt::LeftButton);
+        });
+        Click("FormatSettingButton");
+        Click("OkButton");
+    });
+    EXPECT_FALSE(Text(1)->SpecifyDate());
+    EXPECT_EQ(Text(1)->OrgX(), 12.5);
+    EXPECT_EQ(Text(1)->mdate(), NoDate);
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("日時の指定方法が違います。")});
+}
+
 TEST_F(EditTextFormTest, TheFreezeBoxFreezesTheSheetWithEveryTextInItsOwnColour)
 {
     ProgramSettings.SheetScreenFixed = -1;
