@@ -58,6 +58,19 @@ QHash<QString, KeptPicture>& KeptPictures()
     return pictures;
 }
 
+// The pictures already handed out in a drawing pass, by pattern name: the
+// hundreds of boxes of a column reach their picture without making its path.
+struct PassHit {
+    uint64_t pass = 0;
+    PassPicture picture;
+};
+
+QHash<QString, PassHit>& PassHits()
+{
+    static QHash<QString, PassHit> hits;
+    return hits;
+}
+
 // The name as a path below the folder: "\" separates its parts.
 QString RelativePath(const QString& name)
 {
@@ -79,6 +92,7 @@ QString Path()
 void SetPath(const QString& folder)
 {
     PatternFolderSetting() = folder;
+    PassHits().clear();
 }
 
 bool IsSafePatternName(const QString& name)
@@ -162,7 +176,15 @@ QImage Picture(const QString& name)
 
 PassPicture PictureInPass(const QString& name)
 {
-    return KeptPictureOf(name, true);
+    const uint64_t pass = DrawingPasses::Current();
+    QHash<QString, PassHit>& hits = PassHits();
+    if (const auto hit = hits.constFind(name); hit != hits.cend() && hit->pass == pass)
+        return hit->picture;
+    PassPicture picture = KeptPictureOf(name, true);
+    if (hits.size() >= MostKeptPictures)
+        hits.clear();
+    hits.insert(name, PassHit{pass, picture});
+    return picture;
 }
 
 } // namespace PatternFolder
