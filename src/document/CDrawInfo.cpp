@@ -5,6 +5,7 @@
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
 #include "common/ErrorMessages.h"
+#include "common/Values.h"
 #include "document/ISheetWindow.h"
 #include "document/SheetListConverters.h"
 #include "document/detail/HookTable.h"
@@ -474,4 +475,29 @@ void CDrawInfo::CacheClear()
 {
     if (ClearListCache)
         ClearListCache(LstFigure);
+}
+
+void CDrawInfo::RecalcOperation()
+{
+    if (RecalcPrediction) {
+        for (const auto& figure : LstFigure) {
+            RecalcPrediction(*figure);
+            if (CFigure* partner = figure->FigShare())
+                RecalcPrediction(*partner);
+        }
+    }
+    if (!AutoFinish)
+        return;
+    double start = NoDate;
+    double end = NoDate;
+    graphInfo_->CoverTermFigureList(LstFigure, start, end);
+    // A sheet whose graphs hold no data keeps its period.
+    if (start == NoDate || end == NoDate || end < start)
+        return;
+    if (start == graphInfo_->DateStart && end == graphInfo_->DateEnd)
+        return;
+    graphInfo_->DateStart = start;
+    graphInfo_->DateEnd = end;
+    // What was drawn for the old period must not be shown again.
+    CacheClear();
 }

@@ -229,9 +229,14 @@ public:
     // the list draws every figure afresh.
     static inline std::function<void(ColFigure& list, CViewInfo& view, CGraphInfo& frame, double rate)>
         DrawFigureList;
-    // Recalculation before a whole-sheet pass; entered by the figure subsystems
-    // that need it (failure-time prediction, the period of AutoFinish).
-    static inline std::function<void(CDrawInfo& sheet)> RecalcOperation;
+    // Brings computed figures and the automatic period up to date before a
+    // whole-sheet pass: predictions flagged for it are computed again, and a
+    // sheet that follows its data takes the period its graphs' data cover.
+    void RecalcOperation();
+    // Computes a figure's prediction again when it is flagged for it (a
+    // failure-time prediction figure); entered by the analysis code, without
+    // it nothing is recomputed.
+    static inline std::function<void(CFigure& figure)> RecalcPrediction;
 
     // Editing state read by the drawing pass; set by the window commands.
     CFigMigrater& FigureLender() { return lender_; }

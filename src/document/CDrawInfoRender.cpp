@@ -207,8 +207,7 @@ void CDrawInfo::DrawSheet(CViewInfo& view, bool movingOnly, bool overlayOnly)
             if (CFigure* lent = lender_.MigratedFigure())
                 lent->Draw(view, *graphInfo_, rate);
         } else if (!overlayOnly) {
-            if (RecalcOperation)
-                RecalcOperation(*this);
+            RecalcOperation();
             if (DrawFigureList)
                 DrawFigureList(LstFigure, view, *graphInfo_, rate);
             else

@@ -306,7 +306,7 @@ std::vector<HookExpectation> Expectations()
         Filled("document/CDrawInfo.h:CurrentPrinter", CDrawInfo::CurrentPrinter),
         Optional("document/CDrawInfo.h:DrawFigureList", "the list draws each figure, which replays its own cache"),
         Table("document/CDrawInfo.h:RegisterDialog", WalkSheetDialogs),
-        Awaiting("document/CDrawInfo.h:RecalcOperation", CDrawInfo::RecalcOperation,
+        Awaiting("document/CDrawInfo.h:RecalcPrediction", CDrawInfo::RecalcPrediction,
                  "the failure-time prediction figures"),
         Filled("document/CDrawInfo.h:SetGenbaChanged", CDrawInfo::SetGenbaChanged),
         Filled("document/CDrawInfo.h:WindowFactory", CDrawInfo::WindowFactory),
