@@ -479,20 +479,18 @@ void CDrawInfo::CacheClear()
 
 void CDrawInfo::RecalcOperation()
 {
-    if (RecalcPrediction) {
-        for (const auto& figure : LstFigure) {
-            RecalcPrediction(*figure);
-            if (CFigure* partner = figure->FigShare())
-                RecalcPrediction(*partner);
-        }
+    for (const auto& figure : LstFigure) {
+        figure->RecalcIfNeeded();
+        if (CFigure* partner = figure->FigShare())
+            partner->RecalcIfNeeded();
     }
     if (!AutoFinish)
         return;
     double start = NoDate;
     double end = NoDate;
     graphInfo_->CoverTermFigureList(LstFigure, start, end);
-    // A sheet whose graphs hold no data keeps its period.
-    if (start == NoDate || end == NoDate || end < start)
+    // A sheet whose graphs hold no data, or a single reading, keeps its period.
+    if (start == NoDate || end == NoDate || !(start < end))
         return;
     if (start == graphInfo_->DateStart && end == graphInfo_->DateEnd)
         return;

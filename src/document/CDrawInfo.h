@@ -233,10 +233,7 @@ public:
     // whole-sheet pass: predictions flagged for it are computed again, and a
     // sheet that follows its data takes the period its graphs' data cover.
     void RecalcOperation();
-    // Computes a figure's prediction again when it is flagged for it (a
-    // failure-time prediction figure); entered by the analysis code, without
-    // it nothing is recomputed.
-    static inline std::function<void(CFigure& figure)> RecalcPrediction;
+
 
     // Editing state read by the drawing pass; set by the window commands.
     CFigMigrater& FigureLender() { return lender_; }

@@ -90,6 +90,10 @@ public:
     // next drawing; any other recomputes its automatic scales now from the
     // data it holds, unless a resampling is still pending. Nothing here.
     virtual void RenewAutoScalesAfterSettings() {}
+    // Computes again, before a whole drawing of its sheet, what the figure
+    // derives from the readings when it is flagged for it (a failure-time
+    // prediction); the others have nothing to compute.
+    virtual void RecalcIfNeeded() {}
 
     // The base record alone (40 bytes), for classes whose record opens with it.
     static constexpr int RecordSize = 40;

@@ -306,8 +306,6 @@ std::vector<HookExpectation> Expectations()
         Filled("document/CDrawInfo.h:CurrentPrinter", CDrawInfo::CurrentPrinter),
         Optional("document/CDrawInfo.h:DrawFigureList", "the list draws each figure, which replays its own cache"),
         Table("document/CDrawInfo.h:RegisterDialog", WalkSheetDialogs),
-        Awaiting("document/CDrawInfo.h:RecalcPrediction", CDrawInfo::RecalcPrediction,
-                 "the failure-time prediction figures"),
         Filled("document/CDrawInfo.h:SetGenbaChanged", CDrawInfo::SetGenbaChanged),
         Filled("document/CDrawInfo.h:WindowFactory", CDrawInfo::WindowFactory),
         Filled("document/CGraphInfo.h:SiteStartDate", CGraphInfo::SiteStartDate),

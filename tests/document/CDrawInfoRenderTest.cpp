@@ -126,46 +126,56 @@ TEST_F(CDrawInfoRenderTest, ADragRepaintsOnlyTheLentFigureUnlessPanning)
     EXPECT_FALSE(view.bDrawing);
 }
 
+// A figure that notes each recalculation its sheet asks of it.
+class RecalculatedFigure : public TestFigure {
+public:
+    RecalculatedFigure(int16_t type, QStringList& log) : TestFigure(type), log_(log) {}
+    void RecalcIfNeeded() override { log_ << QString::number(FigType()); }
+
+private:
+    QStringList& log_;
+};
+
 // Before a whole drawing a sheet that follows its data takes the period its
-// graphs and their partners cover; without data, or set to a fixed period, it
-// keeps its own. Flagged predictions are computed again first.
+// graphs and their partners cover; without data, with a single reading, or set
+// to a fixed period, it keeps its own. Every figure and partner is asked to
+// compute what it must again first.
 TEST_F(CDrawInfoRenderTest, AWholeDrawingTakesThePeriodTheDataCoverWhenTheSheetFollowsIt)
 {
     struct Case {
         const char* what;
         bool autoFinish;
-        double start, end;
+        double start, end, partnerShift;
         double expectedStart, expectedEnd;
     };
     const Case cases[] = {
-        {"follows its data", true, 45000, 45100, 45000, 45300},
-        {"no data", true, NoDate, NoDate, 100, 200},
-        {"only a start", true, 45000, NoDate, 100, 200},
-        {"fixed period", false, 45000, 45100, 100, 200},
+        {"follows its data", true, 45000, 45100, 200, 45000, 45300},
+        {"no data", true, NoDate, NoDate, 0, 100, 200},
+        {"only a start", true, 45000, NoDate, 0, 100, 200},
+        {"a single reading", true, 45000, 45000, 0, 100, 200},
+        {"fixed period", false, 45000, 45100, 200, 100, 200},
     };
-    QStringList predicted;
-    CDrawInfo::RecalcPrediction = [&predicted](CFigure& figure) { predicted << QString::number(figure.FigType()); };
+    QStringList recalculated;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        predicted.clear();
+        recalculated.clear();
         while (sheet->LstFigure.count() > 0)
             sheet->LstFigure.Remove(1);
         sheet->AutoFinish = c.autoFinish;
         sheet->GraphInfo().DateStart = 100;
         sheet->GraphInfo().DateEnd = 200;
-        auto figure = std::make_unique<TestFigure>(24);
+        auto figure = std::make_unique<RecalculatedFigure>(24, recalculated);
         figure->DataStart = c.start;
         figure->DataEnd = c.end;
-        auto partner = std::make_unique<TestFigure>(17);
-        partner->DataStart = c.start == NoDate ? NoDate : c.start + 50;
-        partner->DataEnd = c.end == NoDate ? NoDate : c.end + 200;
+        auto partner = std::make_unique<RecalculatedFigure>(17, recalculated);
+        partner->DataStart = c.start;
+        partner->DataEnd = c.end == NoDate ? NoDate : c.end + c.partnerShift;
         figure->SetFigShare(std::move(partner));
         sheet->LstFigure.Add(std::move(figure));
         view.SetMode(10);
         sheet->DrawSheet(view, false, false);
         EXPECT_EQ(sheet->GraphInfo().DateStart, c.expectedStart);
         EXPECT_EQ(sheet->GraphInfo().DateEnd, c.expectedEnd);
-        EXPECT_EQ(predicted, (QStringList{QStringLiteral("24"), QStringLiteral("17")}));
+        EXPECT_EQ(recalculated, (QStringList{QStringLiteral("24"), QStringLiteral("17")}));
     }
-    CDrawInfo::RecalcPrediction = nullptr;
 }
