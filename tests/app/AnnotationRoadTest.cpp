@@ -5,6 +5,7 @@
 // opened again with every annotation, and saved in an older format that
 // reads back.
 
+#include "IndependentReaders.h"
 #include "SheetSiteFixture.h"
 
 #include "common/BinaryReader.h"
@@ -17,7 +18,9 @@
 #include "files/SystemModule.h"
 #include "platform/grid/SpreadGrid.h"
 
+#include <QFileDialog>
 #include <QTableView>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -207,6 +210,45 @@ TEST_F(AnnotationRoadTest, EveryAnnotationIsPlacedListedEditedSavedAndReadBack)
     old.FileLoad(r, 0, version, QString());
     EXPECT_EQ(old.LstQuote.count(), 1);
     EXPECT_EQ(old.LstDimension.count(), 2);
+}
+
+// The window's CAD button asks for the file in the real save dialog, which
+// starts at the sheet's caption; a name typed with .dxf and Enter writes a
+// drawing that another reader opens with the sheet's texts.
+TEST_F(AnnotationRoadTest, TheCadButtonSavesTheSheetWhereTheUserSays)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "ezdxf is not installed";
+    QString caption;
+    AnswerAdd(QStringLiteral("引出線の追加"), QStringLiteral("豪雨"), &caption);
+    Place("GR_QUOTE", {QPointF(0.4, 0.5), QPointF(0.5, 0.35)});
+    ASSERT_EQ(sheet->LstQuote.count(), 1);
+    sheet->IsChanged = false;
+    OpenGenba.Changed = false;
+
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("変位図-cad.dxf"));
+    OnModalOnceShown<QFileDialog>([&target](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("CAD File として保存"));
+        EXPECT_EQ(dialog.nameFilters().size(), 5);
+        EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("tlv"));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), RoadSheetCaption) << "the sheet's caption as the name";
+        SaveShot(dialog, QStringLiteral("CadFileDialog"));
+        name->setFocus();
+        name->selectAll();
+        TypeText(name, target);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    ClickButton(form->Toolbar(), form->ToolbarAction(QStringLiteral("GR_DXFSAVE")));
+    Settle();
+    ASSERT_TRUE(QFileInfo::exists(target));
+    const IndependentReaders::DxfSummary read = IndependentReaders::ReadDxf(target);
+    EXPECT_EQ(read.errors, 0) << read.failure.toStdString();
+    EXPECT_TRUE(read.texts.contains(QStringLiteral("豪雨"))) << read.texts.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(sheet->IsChanged) << "an export changes nothing of the sheet";
+    EXPECT_FALSE(OpenGenba.Changed);
 }
 
 } // namespace

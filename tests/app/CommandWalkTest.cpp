@@ -598,13 +598,12 @@ TEST_F(SheetCommandWalkTest, EveryEnabledCommandOfTheSheetWindowOpensChangesOrTe
     EXPECT_GT(walked, 12);
 }
 
-// Every annotation button works; only the CAD file waits for its dialog.
-TEST_F(SheetCommandWalkTest, OnlyTheCadButtonWaitsForItsWindow)
+// Every button of the sheet window works.
+TEST_F(SheetCommandWalkTest, EveryButtonOfTheSheetWindowIsOn)
 {
-    EXPECT_FALSE(form->ToolbarAction(QStringLiteral("GR_DXFSAVE"))->isEnabled());
     for (const char* key : {"GR_PROPERTY", "GR_TEXT", "GR_TEXT3", "GR_SETTEXT", "GR_QUOTE", "GR_SETQUOTE",
                             "GR_DIMENSIONH", "GR_DIMENSIONV", "GR_DIMENSION", "GR_SETDIMENSION", "GR_BAR",
-                            "GR_SETBAR", "GR_COPY", "GR_PRINT"})
+                            "GR_SETBAR", "GR_COPY", "GR_DXFSAVE", "GR_PRINT"})
         EXPECT_TRUE(form->ToolbarAction(QString::fromLatin1(key))->isEnabled()) << key;
     SaveShot(form->Toolbar(), QStringLiteral("SheetToolbarWaitingCommands"));
 

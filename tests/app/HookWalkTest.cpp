@@ -299,7 +299,7 @@ std::vector<HookExpectation> Expectations()
         Filled("common/HtmlHelpModule.h:OpenUrl", HtmlHelpModule::OpenUrl),
         Optional("common/forms/NowProgressForm.h:SetTickSource", "each form's own steady clock"),
         Table("document/CDataHelper.h:SetGaugeReadings", WalkGaugeReadings),
-        Awaiting("document/CDrawInfo.h:AskCadFileName", CDrawInfo::AskCadFileName, "the CAD file save dialog"),
+        Filled("document/CDrawInfo.h:AskCadFileName", CDrawInfo::AskCadFileName),
         Filled("document/CDrawInfo.h:AskClipboardZoom", CDrawInfo::AskClipboardZoom),
         Filled("document/CDrawInfo.h:AskPrintScale", CDrawInfo::AskPrintScale),
         Filled("document/CDrawInfo.h:ClearListCache", CDrawInfo::ClearListCache),

@@ -5,6 +5,7 @@
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
 #include "app/startup/AnnotationComposition.h"
+#include "app/startup/CadFileDialog.h"
 #include "app/startup/InstrumentCoefComposition.h"
 #include "app/startup/InstrumentPropertyComposition.h"
 #include "app/startup/MainModule.h"
@@ -430,6 +431,7 @@ void ComposeGraphPrinting()
         return PrintViewForm::AskScale(MainFrame::Current(), paperWidth, paperHeight, orientation);
     };
     CDrawInfo::AskClipboardZoom = [] { return CopyClipBoadForm::AskZoom(MainFrame::Current()); };
+    CDrawInfo::AskCadFileName = [](const QString& caption) { return CadFileDialog::Ask(MainFrame::Current(), caption); };
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace CadFileDialog {
+
+// Asks where a sheet is written as a CAD file, starting at the sheet's caption;
+// the format follows the name's extension (.tlv when none is typed). The
+// overwrite question comes before an existing file is chosen. Empty for cancel.
+QString Ask(QWidget* owner, const QString& caption);
+
+} // namespace CadFileDialog
