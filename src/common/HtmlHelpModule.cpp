@@ -112,11 +112,13 @@ void CloseAllHelp()
 
 int32_t OpenLink(QWidget* /*owner*/, const QString& target)
 {
-    if (OpenUrl) {
-        const QUrl url = QUrl::fromUserInput(target);
-        if (url.isValid())
-            OpenUrl(url);
-    }
+    // The addresses come from settings a user can edit: only a web page is
+    // opened, never a local file or a program.
+    const QUrl url(target.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (OpenUrl && url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        && !url.host().isEmpty())
+        OpenUrl(url);
     return 0;
 }
 

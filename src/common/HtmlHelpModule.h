@@ -27,7 +27,8 @@ void ShowHelpContext(QWidget* owner, const QString& helpFile, int32_t topic);
 // Closes the help window when one is open.
 void CloseAllHelp();
 
-// Opens a document path or a web address; nothing is reported.
+// Opens a web address (http or https) in the desktop's browser; anything
+// else is not opened. Nothing is reported.
 int32_t OpenLink(QWidget* owner, const QString& target);
 
 // Opens a document file; a file that is not there is reported by name.

@@ -104,6 +104,31 @@ TEST(MessagesAndHelp, AWorkbookErrorOffersItsHelpDocumentOnlyWhenOpeningFailed)
     ResourceFolder::SetPath({});
 }
 
+// Support addresses are settings a user can edit: only web pages open.
+TEST(MessagesAndHelp, OnlyWebAddressesAreOpenedAsLinks)
+{
+    struct Case {
+        const char* target;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://www.example.jp/support/", true},
+        {" http://example.jp/info ", true},
+        {"file:///etc/passwd", false},
+        {"/usr/bin/xterm", false},
+        {"C:\\Windows\\notepad.exe", false},
+        {"javascript:alert(1)", false},
+        {"www.example.jp", false},
+        {"https://", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        RecordedUrls recorded;
+        HtmlHelpModule::OpenLink(nullptr, QString::fromUtf8(c.target));
+        EXPECT_EQ(recorded.urls.size(), c.opened ? 1u : 0u) << c.target;
+    }
+}
+
 TEST(MessagesAndHelp, SplitPathAtTheLastSeparator)
 {
     const struct {
