@@ -470,6 +470,9 @@ TEST_F(EditDimensionFormTest, TheCloseBoxAfterEditsAnswersZeroAndKeepsThem)
     EXPECT_EQ(result, EditDimensionForm::Closed);
     EXPECT_EQ(Line(2)->str2, QStringLiteral("残す"));
     EXPECT_EQ(Colours(), (std::vector<int16_t>{3, 5, 6}));
+    // What the user kept by the close box is saved with the sheet.
+    EXPECT_TRUE(sheet->IsChanged);
+    EXPECT_EQ(siteChanged, 1);
 }
 
 TEST_F(EditDimensionFormTest, TheSketchButtonShowsTheDimensionLineSketch)
