@@ -18,6 +18,7 @@
 #include "document/elements/TitleCtlForm.h"
 #include "document/sheetwindow/PaperFormHooks.h"
 #include "document/templates/GraphTemplateFiles.h"
+#include "exchange/TextFileForm.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
 #include "files/ProgramSettingsFile.h"
@@ -35,6 +36,7 @@
 #include "print/PaperPageLimitModule.h"
 #include "print/PrintModule.h"
 #include "print/PreviewDlg.h"
+#include "reports/timeseries/TsXlsWriter.h"
 #include "site/EditFormSlots.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/GridEditMenu.h"
@@ -335,6 +337,12 @@ std::vector<HookExpectation> Expectations()
         Filled("document/sheetwindow/PaperFormHooks.h:SetTreeActiveNodes", PaperFormHooks::SetTreeActiveNodes),
         Filled("document/sheetwindow/PaperFormHooks.h:ShowAsDocument", PaperFormHooks::ShowAsDocument),
         Filled("document/sheetwindow/PaperFormHooks.h:SiteNoteCount", PaperFormHooks::SiteNoteCount),
+        Awaiting("exchange/TextFileForm.h:ShowDosDataFile", TextFileFormHooks::ShowDosDataFile,
+                 "the older-edition converters"),
+        Awaiting("exchange/TextFileForm.h:ShowDosFormatFile", TextFileFormHooks::ShowDosFormatFile,
+                 "the older-edition converters"),
+        Awaiting("exchange/TextFileForm.h:ShowEffectiveRainFile", TextFileFormHooks::ShowEffectiveRainFile,
+                 "the effective-rainfall output dialog"),
         Table("files/GenbaModule.h:SetItemFieldAccess", WalkItemFieldTable),
         Filled("files/GenbaModule.h:ShowPictureHook", GenbaModule::ShowPictureHook),
         Filled("files/GenbaModule.h:TreePaneWidthHook", GenbaModule::TreePaneWidthHook),
@@ -374,6 +382,7 @@ std::vector<HookExpectation> Expectations()
         Optional("print/PreviewDlg.h:AskPdfFileName", "Qt's save dialog"),
         Optional("reports/KansokuPrForm.h:ShowPreview", "the preview window, shown modally"),
         Optional("reports/SiteReport.h:ShowPreview", "the preview window, shown modally"),
+        Awaiting("reports/timeseries/TsXlsWriter.h:Create", TsXlsWriter::Create, "the workbook engine"),
         Optional("print/PrintModule.h:RegisterPageBuilder", "a title without a builder gives an empty document"),
         Filled("print/PrintModule.h:WaterGaugeOfName", PrintModule::WaterGaugeOfName),
         Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),
