@@ -189,7 +189,10 @@ TEST_F(AnnotationRoadTest, EveryAnnotationIsPlacedListedEditedSavedAndReadBack)
         editor.findChild<QPushButton*>(QStringLiteral("DeleteRowButton"))->click();
         EXPECT_EQ(sheet->LstDimension.count(), 2);
     });
-    InEditor("GR_SETBAR", QStringLiteral("グラフ内バー一覧"), [this](QDialog&) { EXPECT_EQ(sheet->lstbar.count(), 1); });
+    InEditor("GR_SETBAR", QStringLiteral("グラフ内バー一覧"), [this](QDialog& editor) {
+        TypeIntoCell(editor, 15, 1, QStringLiteral("工期"));
+        EXPECT_EQ(static_cast<const CFigBar*>(sheet->lstbar.Item(1))->str(), QStringLiteral("工期"));
+    });
 
     // Saved, opened again: all there.
     ASSERT_TRUE(Frame().Menus().Run(QStringLiteral("mnuGenbaSave")));
@@ -197,7 +200,8 @@ TEST_F(AnnotationRoadTest, EveryAnnotationIsPlacedListedEditedSavedAndReadBack)
     ASSERT_EQ(sheet->LstQuote.count(), 1);
     EXPECT_EQ(static_cast<const CFigQuote*>(sheet->LstQuote.Item(1))->str(), QStringLiteral("豪雨の日"));
     EXPECT_EQ(sheet->LstDimension.count(), 2);
-    EXPECT_EQ(sheet->lstbar.count(), 1);
+    ASSERT_EQ(sheet->lstbar.count(), 1);
+    EXPECT_EQ(static_cast<const CFigBar*>(sheet->lstbar.Item(1))->str(), QStringLiteral("工期"));
 
     // The older format that holds leaders and dimension lines reads them back.
     answer = QMessageBox::Ok;

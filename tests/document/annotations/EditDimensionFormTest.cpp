@@ -307,8 +307,9 @@ TEST_F(EditDimensionFormTest, AnEmptiedCellKeepsTheValueTheLineHad)
         EXPECT_EQ(after[i].dateEnd, before[i].dateEnd);
         EXPECT_NEAR(after[i].targetStartY, before[i].targetStartY, 0.005);
         EXPECT_NEAR(after[i].targetEndY, before[i].targetEndY, 0.005);
-        if (!before[i].dated)
+        if (!before[i].dated) {
             EXPECT_NEAR(after[i].targetStartX, before[i].targetStartX, 0.005);
+        }
         EXPECT_NEAR(StateOf(sheet->LstDimension.Item(int32_t(i + 1))).startY - after[i].targetStartY,
                     before[i].startY - before[i].targetStartY, 0.01);
     }
