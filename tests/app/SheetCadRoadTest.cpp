@@ -4,11 +4,13 @@
 // sheets into a folder, leaving each window as it was.
 
 #include "IndependentReaders.h"
+#include "ReadOnlyFolder.h"
 #include "SheetSiteFixture.h"
 
 #include "document/CPaperInfo.h"
 #include "document/elements/CFigTitle.h"
 #include "document/frmBunchCad.h"
+#include "platform/QtTranslations.h"
 #include "platform/grid/SpreadGrid.h"
 
 #include <QComboBox>
@@ -35,6 +37,8 @@ protected:
         SheetSiteFixture::SetUp();
         if (HasFatalFailure())
             return;
+        // The standard dialogs in Japanese, as the program starts them.
+        QtTranslations::InstallJapanese();
         MakeSiteWithSheets(RoadSheets, [](CDrawInfo& sheet) {
             sheet.PaperInfo().SetPaperSize(A4);
             sheet.PaperInfo().PaperView = Landscape;
@@ -160,8 +164,8 @@ TEST_F(SheetCadRoadTest, TheSaveDialogRefusesAReadOnlyFile)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("KEPT");
     }
-    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    if (QFileInfo(kept).isWritable())
+    ReadOnlyFile readOnly(kept);
+    if (!readOnly.Held())
         GTEST_SKIP() << "this user writes read-only files";
     bool stayedOpen = false;
     OnModalOnceShown<QFileDialog>([&](QFileDialog& dialog) {

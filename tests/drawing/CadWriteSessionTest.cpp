@@ -212,13 +212,13 @@ TEST(CadWriteSession, AFolderThatTakesNoNewFileOrAReadOnlyFileKeepsTheOldFile)
     WriteOldFile(inLocked, "OLD");
     const QString readOnly = dir.filePath(QStringLiteral("kept.tlv"));
     WriteOldFile(readOnly, "KEPT");
-    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
     ReadOnlyFolder locked(dir.filePath(QStringLiteral("locked")));
+    ReadOnlyFile kept(readOnly);
     QStringList refused;
     if (locked.Held())
         refused << inLocked;
-    if (!QFileInfo(readOnly).isWritable())
+    if (kept.Held())
         refused << readOnly;
     if (refused.isEmpty())
         GTEST_SKIP() << "this user writes into read-only folders and files";

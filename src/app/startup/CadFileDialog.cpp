@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSplitter>
 #include <QStandardPaths>
 
 namespace CadFileDialog {
@@ -73,6 +74,10 @@ QString Ask(QWidget* owner, const QString& caption)
     dialog.setDirectory(LastFolder().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                                : LastFolder());
     dialog.selectFile(caption);
+    // Room for the places' names beside the folder's files.
+    dialog.resize(720, 440);
+    if (auto* panes = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+        panes->setSizes({170, 550});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString chosen = dialog.selectedFiles().constFirst();
