@@ -10,7 +10,7 @@ writes into FOLDER:
   calcsheet.xlsx    a calculation sheet: "1stPage" of 21 rows and "OtherPage"
                     of 30 rows, about 15 keys and column tables
   bad-*.xlsx        damaged templates: truncated, garbage, no styles, deep
-                    nesting, an entry that claims 4 GB, bad string index,
+                    nesting, an entry that claims 4 GB, a zip bomb, bad string index,
                     bad cell reference
 """
 import io
@@ -173,6 +173,10 @@ def bad(folder, good):
     rewrite(good, os.path.join(folder, "bad-cellref.xlsx"),
             lambda n, d: d.replace(b'r="B2"', b'r="ZZZZ2"', 1) if n.endswith("sheet1.xml") else d)
     claim_four_gigabytes(good, os.path.join(folder, "bad-4gb.xlsx"))
+    # 70 MB of blanks inside the sheet: a small file that unpacks beyond any template.
+    rewrite(good, os.path.join(folder, "bad-bomb.xlsx"),
+            lambda n, d: d.replace(b"<sheetData>", b"<sheetData>" + b" " * 70000000, 1)
+            if n.endswith("sheet1.xml") else d)
 
 
 def main():

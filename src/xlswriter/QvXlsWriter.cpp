@@ -4,11 +4,12 @@
 #include "xlswriter/detail/Application.h"
 #include "xlswriter/detail/Workbook.h"
 
+#include "platform/MessageBoxes.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QUrl>
 
 namespace {
@@ -175,11 +176,10 @@ void QvXlsWriter::Show()
     outputPath_ = path;
     if (!offerToOpen_)
         return;
-    const auto answer = QMessageBox::question(
-        nullptr, QStringLiteral("Excel出力"),
-        QStringLiteral("ブックを保存しました。\n%1\n\n開きますか?").arg(QDir::toNativeSeparators(path)),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes)
+    const QString question =
+        QStringLiteral("ブックを保存しました。\n%1\n\n開きますか?").arg(QDir::toNativeSeparators(path));
+    if (MessageBoxes::Show(nullptr, question, MessageBoxes::Icon::Question, QMessageBox::Yes | QMessageBox::No,
+                           QMessageBox::Yes) == QMessageBox::Yes)
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

@@ -432,8 +432,7 @@ std::vector<HookExpectation> Expectations()
         Awaiting("site/SiteDialogs.h:ShowWaterLPrForm", SiteDialogs::ShowWaterLPrForm,
                  "the water-level list dialog of the print engine"),
         Filled("site/SiteDialogs.h:ShowWetPropertyForm", SiteDialogs::ShowWetPropertyForm),
-        Awaiting("site/TimeLineForm.h:ExportTimeLineWorkbook", TimeLineOutput::ExportTimeLineWorkbook,
-                 "the workbook engine"),
+        Filled("site/TimeLineForm.h:ExportTimeLineWorkbook", TimeLineOutput::ExportTimeLineWorkbook),
     };
 }
 

@@ -10,6 +10,7 @@
 #include "app/startup/InstrumentPropertyComposition.h"
 #include "app/startup/MainModule.h"
 #include "app/startup/SheetSettingsComposition.h"
+#include "app/startup/TimeLineWorkbook.h"
 #include "app/startup/EntryWindowComposition.h"
 #include "app/startup/WeatherEntryWindows.h"
 #include "common/CExeStart.h"
@@ -91,6 +92,7 @@
 #include "site/OpenSite.h"
 #include "site/SiteDialogs.h"
 #include "site/SiteFormHooks.h"
+#include "site/TimeLineForm.h"
 #include "site/frmRecentFile.h"
 
 #include <QApplication>
@@ -304,6 +306,7 @@ void ComposeSite()
         return QFileDialog::getExistingDirectoryUrl(owner, description, QUrl(), options, {QStringLiteral("file")});
     };
     MainFrameHooks::EndProgram = MainModule::EndProgram;
+    TimeLineOutput::ExportTimeLineWorkbook = TimeLineWorkbook::ExportTimeLineWorkbook;
     GenbaModule::ShowPictureHook = frmPicture::ShowModal;
     SiteDialogs::ShowGenbaManageForm = [](QWidget* owner) {
         GenbaManageForm form(owner);
