@@ -18,6 +18,7 @@
 #include "document/elements/TitleCtlForm.h"
 #include "document/sheetwindow/PaperFormHooks.h"
 #include "document/templates/GraphTemplateFiles.h"
+#include "exchange/TextFileForm.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
 #include "files/ProgramSettingsFile.h"
@@ -385,7 +386,13 @@ std::vector<HookExpectation> Expectations()
         Filled("site/entry/EntryFormHooks.h:SetTreeActiveNodes", EntryFormHooks::SetTreeActiveNodes),
         Awaiting("site/entry/EntryFormHooks.h:ShowPrint", EntryFormHooks::ShowPrint,
                  "the calculation-sheet print dialogs"),
-        Awaiting("site/entry/EntryFormHooks.h:ShowTextFile", EntryFormHooks::ShowTextFile, "the text-file dialog"),
+        Filled("site/entry/EntryFormHooks.h:ShowTextFile", EntryFormHooks::ShowTextFile),
+        Awaiting("exchange/TextFileForm.h:ShowDosDataFile", TextFileFormHooks::ShowDosDataFile,
+                 "the converters of the older edition's data files"),
+        Awaiting("exchange/TextFileForm.h:ShowDosFormatFile", TextFileFormHooks::ShowDosFormatFile,
+                 "the converters of the older edition's format files"),
+        Awaiting("exchange/TextFileForm.h:ShowEffectiveRainFile", TextFileFormHooks::ShowEffectiveRainFile,
+                 "the effective-rainfall settings dialog"),
         Awaiting("site/entry/EntryFormHooks.h:ShowXml", EntryFormHooks::ShowXml, "the data-sheet XML dialogs"),
         Filled("site/InstrumentPropertyAccess.h:EditAnchorReferenceLoads",
                InstrumentPropertyAccess::EditAnchorReferenceLoads),
