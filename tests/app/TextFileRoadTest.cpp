@@ -152,7 +152,7 @@ TEST_F(TextFileRoadTest, AWaterLevelAndARainWindowReadAFileAtTheActiveRow)
     EXPECT_EQ(record.Points[1].remark, QStringLiteral("読込"));
     EXPECT_TRUE(record.Unsaved);
     // The grid shows the readings as they are now.
-    EXPECT_EQ(GridTyping::CellText(water->Grid(), 2, 6), QStringLiteral("2.500"));
+    EXPECT_EQ(GridTyping::CellText(water->Grid(), 2, 6), QStringLiteral("2.5000"));
 
     EntryForm* rain = OpenWindow(KindRain, QStringLiteral("R-1"));
     ASSERT_NE(rain, nullptr);
