@@ -1,5 +1,6 @@
 #include "exchange/InstTextFolderPanel.h"
 
+#include "common/FormModule.h"
 #include "platform/MessageBoxes.h"
 #include "site/FolderSetForm.h"
 
@@ -58,6 +59,7 @@ InstTextFolderPanel::InstTextFolderPanel(QWidget* parent, const QStringList& dri
     connect(drives_, &QComboBox::activated, this, &InstTextFolderPanel::DriveChosen);
     folders_->installEventFilter(this);
     drives_->installEventFilter(this);
+    files_->installEventFilter(this);
     OpenFolder(QDir::homePath());
 }
 
@@ -94,6 +96,14 @@ bool InstTextFolderPanel::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Left || key == Qt::Key_Right)
             return true;
+    }
+    // Enter in a list moves on to the next control.
+    if ((watched == folders_ || watched == files_ || watched == drives_) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            FormModule::FocusNext(window());
+            return true;
+        }
     }
     if (watched == folders_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

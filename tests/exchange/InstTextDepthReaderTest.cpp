@@ -188,6 +188,56 @@ TEST_F(InstTextDepthReaderTest, EveryDepthKindReadsBackWhatItWrote)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(InstTextDepthReaderTest, InclinometerAndMultiLayerFilesReadBackToo)
+{
+    New(KindInclino, QStringLiteral("A"));
+    New(KindInclino, QStringLiteral("B-1"));
+    InclinoModule::InclinoRecords[0].InputInterval = 1;
+    InclinoModule::InclinoRecords[0].Header.DecimalDigits = 2;
+    InclinoModule::InclinoRecords[1].Header.DecimalDigits = 2;
+    InclinoModule::AddSurvey(D("2021/03/04 09:00"), 0);
+    InclinoSurvey& survey = InclinoModule::InclinoRecords[0].Surveys[0];
+    survey.Note = QStringLiteral("記事");
+    survey.RowCount = 1;
+    survey.Depth = {0.5, MissingValue};
+    survey.X0 = {1.25, MissingValue};
+    survey.X180 = {-2.5, MissingValue};
+    survey.Y0 = {MissingValue, MissingValue};
+    survey.Y180 = {3.75, MissingValue};
+    QString name = QStringLiteral("rt");
+    ASSERT_TRUE(InstTextWriter::WriteTextFile(nullptr, KindInclino, dir.path(), name, QStringLiteral("A"), ","));
+    InstTextReader reader = Reader(KindInclino);
+    ASSERT_TRUE(reader.ReadDepth(Path(name), 1));
+    const InclinoSurvey& back = InclinoModule::InclinoRecords[1].Surveys[0];
+    EXPECT_EQ(back.SurveyDate, survey.SurveyDate);
+    EXPECT_EQ(back.Note, survey.Note);
+    EXPECT_EQ(back.X0[0], 1.25);
+    EXPECT_EQ(back.X180[0], -2.5);
+    EXPECT_EQ(back.Y0[0], MissingValue);
+    EXPECT_EQ(back.Y180[0], 3.75);
+
+    New(KindStratum, QStringLiteral("A"));
+    New(KindStratum, QStringLiteral("B-1"));
+    StratumModule::AddSurvey(D("2021/03/04"), 0);
+    StratumSurvey& layer = StratumModule::StratumRecords[0].Surveys[0];
+    layer.Remark = QStringLiteral("r");
+    layer.RowCount = 2;
+    layer.Depth = {1.5, 2.5, MissingValue};
+    layer.Value = {-2.5, MissingValue, MissingValue};
+    QString stratumName = QStringLiteral("rt2");
+    ASSERT_TRUE(InstTextWriter::WriteTextFile(nullptr, KindStratum, dir.path(), stratumName, QStringLiteral("A"), " "));
+    InstTextReader stratum = Reader(KindStratum);
+    stratum.Separator = 1;
+    ASSERT_TRUE(stratum.ReadDepth(Path(stratumName), 0));
+    const StratumSurvey& read = StratumModule::StratumRecords[1].Surveys[0];
+    EXPECT_EQ(read.Remark, QStringLiteral("r"));
+    ASSERT_EQ(read.RowCount, 2);
+    EXPECT_EQ(read.Depth[1], 2.5);
+    EXPECT_EQ(read.Value[0], -2.5);
+    EXPECT_EQ(read.Value[1], MissingValue);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(InstTextDepthReaderTest, CloudFilesInsertTheirReadingsOrNone)
 {
     const int32_t index = New(KindClinoPole, QStringLiteral("B-1"));
