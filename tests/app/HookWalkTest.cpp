@@ -386,7 +386,7 @@ std::vector<HookExpectation> Expectations()
         Awaiting("site/entry/EntryFormHooks.h:ShowPrint", EntryFormHooks::ShowPrint,
                  "the calculation-sheet print dialogs"),
         Awaiting("site/entry/EntryFormHooks.h:ShowTextFile", EntryFormHooks::ShowTextFile, "the text-file dialog"),
-        Awaiting("site/entry/EntryFormHooks.h:ShowXml", EntryFormHooks::ShowXml, "the data-sheet XML dialogs"),
+        Filled("site/entry/EntryFormHooks.h:ShowXml", EntryFormHooks::ShowXml),
         Filled("site/InstrumentPropertyAccess.h:EditAnchorReferenceLoads",
                InstrumentPropertyAccess::EditAnchorReferenceLoads),
         Table("site/InstrumentPropertyAccess.h:Register", WalkPropertyAccess),

@@ -10,6 +10,7 @@
 #include "app/startup/InstrumentPropertyComposition.h"
 #include "app/startup/MainModule.h"
 #include "app/startup/SheetSettingsComposition.h"
+#include "app/startup/XmlSheetComposition.h"
 #include "app/startup/EntryWindowComposition.h"
 #include "app/startup/WeatherEntryWindows.h"
 #include "common/CExeStart.h"
@@ -454,6 +455,7 @@ void Compose()
     InstrumentPropertyComposition::RegisterPropertyAccess();
     ComposeWeather();
     EntryWindowComposition::Compose();
+    XmlSheetComposition::Compose();
     ComposeSettings();
     ComposeHelp();
     ComposeMainFrame();
