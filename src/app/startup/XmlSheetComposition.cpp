@@ -1,7 +1,10 @@
 #include "app/startup/XmlSheetComposition.h"
 
 #include "common/NotYetAvailable.h"
+#include "exchange/xml/XMLSeriesModules.h"
 #include "exchange/xml/XMLWaterModule.h"
+#include "instruments/timeseries/ExpandModule.h"
+#include "instruments/timeseries/TiltModule.h"
 #include "exchange/xml/XmlSheetDocument.h"
 #include "files/InstrumentKind.h"
 #include "instruments/water/WaterModule.h"
@@ -19,6 +22,10 @@ void Compose()
             const int32_t index = WaterModule::FindWaterGauge(name, true);
             return index >= 0 && XMLWaterModule::ShowXmlForm(owner, index, row);
         }
+        case KindTilt:
+            return XMLTiltModule::ShowXmlForm(owner, TiltModule::FindTiltGauge(name, true), row);
+        case KindExpand:
+            return XMLExpandModule::ShowXmlForm(owner, ExpandModule::FindExpandGauge(name, true), row);
         default:
             NotYetAvailable::Tell(owner, QStringLiteral("XML 操作"));
             return false;
