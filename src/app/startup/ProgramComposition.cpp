@@ -11,6 +11,7 @@
 #include "app/startup/MainModule.h"
 #include "app/startup/SheetSettingsComposition.h"
 #include "app/startup/TimeLineWorkbook.h"
+#include "app/startup/XmlSheetComposition.h"
 #include "app/startup/EntryWindowComposition.h"
 #include "app/startup/WeatherEntryWindows.h"
 #include "common/CExeStart.h"
@@ -457,6 +458,7 @@ void Compose()
     InstrumentPropertyComposition::RegisterPropertyAccess();
     ComposeWeather();
     EntryWindowComposition::Compose();
+    XmlSheetComposition::Compose();
     ComposeSettings();
     ComposeHelp();
     ComposeMainFrame();

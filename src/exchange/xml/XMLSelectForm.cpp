@@ -1,7 +1,10 @@
 #include "exchange/xml/XMLSelectForm.h"
 
 #include "common/FormModule.h"
+#include "exchange/xml/XMLSeriesModules.h"
 #include "exchange/xml/XMLWaterModule.h"
+#include "instruments/timeseries/ExpandGaugeRecord.h"
+#include "instruments/timeseries/TiltGaugeRecord.h"
 #include "files/InstrumentKind.h"
 #include "instruments/water/WaterModule.h"
 
@@ -63,16 +66,45 @@ int XMLSelectForm::exec()
 
 QString XMLSelectForm::InstrumentName() const
 {
-    if (Kind == KindWater && Index1 >= 0 && size_t(Index1) < WaterModule::WaterRecords.size())
-        return WaterModule::WaterRecords[size_t(Index1)].Header.Name;
-    return {};
+    auto name = [this](const auto& table) {
+        return Index1 >= 0 && size_t(Index1) < table.size() ? table[size_t(Index1)].Header.Name : QString();
+    };
+    switch (Kind) {
+    case KindWater:
+        return name(WaterModule::WaterRecords);
+    case KindTilt:
+        return name(TiltGauges);
+    case KindExpand:
+        return name(ExpandGauges);
+    default:
+        return {};
+    }
 }
 
 bool XMLSelectForm::HasReadings() const
 {
-    if (Kind == KindWater)
+    switch (Kind) {
+    case KindWater:
         return XMLWaterModule::HasWaterReadings(Index1);
-    return false;
+    case KindTilt:
+        return XMLTiltModule::HasTiltReadings(Index1);
+    case KindExpand:
+        return XMLExpandModule::HasExpandReadings(Index1);
+    default:
+        return false;
+    }
+}
+
+QString XMLSelectForm::SaveUnavailable() const
+{
+    switch (Kind) {
+    case KindTilt:
+        return XMLTiltModule::SaveUnavailableReason();
+    case KindExpand:
+        return XMLExpandModule::SaveUnavailableReason();
+    default:
+        return {};
+    }
 }
 
 void XMLSelectForm::FormLoad()
@@ -107,6 +139,9 @@ void XMLSelectForm::FormLoad()
     if (!HasReadings()) {
         commandSave_->setEnabled(false);
         reasons += saveReason + QStringLiteral("\r\n");
+    } else if (const QString unavailable = SaveUnavailable(); !unavailable.isEmpty()) {
+        commandSave_->setEnabled(false);
+        reasons += unavailable + QStringLiteral("\r\n");
     }
     if (InstrumentName().startsWith(QLatin1Char('<'))) {
         commandLoad_->setEnabled(false);
@@ -139,6 +174,10 @@ void XMLSelectForm::LoadXmlFile()
     bool read = false;
     if (Kind == KindWater)
         read = XMLWaterModule::ReadWaterXmlForGauge(path, Index1, InsertID);
+    else if (Kind == KindTilt)
+        read = XMLTiltModule::LoadTiltXml(path, Index1, InsertID);
+    else if (Kind == KindExpand)
+        read = XMLExpandModule::LoadExpandXml(path, Index1, InsertID);
     QGuiApplication::restoreOverrideCursor();
     DialogOK = read;
     if (read)

@@ -46,14 +46,6 @@ bool Warn(const QString& text)
     return false;
 }
 
-// Undated readings after the dated ones; equal dates keep their order.
-void SortByDate(std::vector<ObservationPoint>& points, int32_t count)
-{
-    auto key = [](const ObservationPoint& p) { return p.date == NoDate ? 1e300 : p.date; };
-    std::stable_sort(points.begin(), points.begin() + count,
-                     [&key](const ObservationPoint& a, const ObservationPoint& b) { return key(a) < key(b); });
-}
-
 } // namespace
 
 bool ReadWaterXml(const QString& path, WaterGaugeRecord& gauge, int32_t insertPosition, bool newGauge)
@@ -101,13 +93,8 @@ bool ReadWaterXml(const QString& path, WaterGaugeRecord& gauge, int32_t insertPo
     copy.Header.DrillDepth = XmlSheetValues::NumberOrMissing(sheet.First(QStringLiteral("下端深度")));
 
     if (!read.empty()) {
-        const int32_t old = copy.PointCount;
-        const int32_t p = std::clamp<int32_t>(insertPosition, 0, old);
-        copy.Points.resize(size_t(old));
-        copy.Points.insert(copy.Points.begin() + p, std::make_move_iterator(read.begin()),
-                           std::make_move_iterator(read.end()));
-        copy.PointCount = int32_t(copy.Points.size());
-        SortByDate(copy.Points, copy.PointCount);
+        XmlSheetValues::InsertInDateOrder(copy.Points, copy.PointCount, insertPosition, std::move(read),
+                                          [](const ObservationPoint& p) { return p.date; });
         WaterModule::ResizeWaterPoints(copy, copy.PointCount);
         copy.Unsaved = true;
     }

@@ -232,7 +232,7 @@ void XmlSaveFrame::BuildLocationPage()
         auto* list = new QComboBox(frame);
         list->setObjectName(name);
         list->setMaxVisibleItems(20);
-        inner->addWidget(list, r, 1, 1, 6);
+        inner->addWidget(list, r, 1, 1, 7);
         return list;
     };
     method_ = listRow(2, QStringLiteral("経緯度取得方法"), QStringLiteral("ComboMethod"));
@@ -242,7 +242,8 @@ void XmlSaveFrame::BuildLocationPage()
     inner->addWidget(new QLabel(QStringLiteral("( 取得方法の説明 )"), frame), 3, 0);
     location_[13] = new QLineEdit(frame);
     location_[13]->setObjectName(QStringLiteral("TextLocation13"));
-    inner->addWidget(location_[13], 3, 1, 1, 6);
+    inner->addWidget(location_[13], 3, 1, 1, 7);
+    inner->setColumnStretch(7, 1);
     precision_ = listRow(4, QStringLiteral("経緯度読取精度"), QStringLiteral("ComboPrecision"));
     for (int code = 0; code <= 4; ++code)
         precision_->addItem(QString::number(code) + QStringLiteral(" - ") + XMLStandardModule::LatLonPrecisionText(code),

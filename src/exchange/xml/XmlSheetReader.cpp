@@ -152,7 +152,12 @@ private:
             ++data.count[open.name];
             if (!data.first.contains(open.name))
                 data.first.insert(open.name, open.text);
-            if (!records_.empty()) {
+            if (!records_.empty() && !options_.streamLeafTag.isEmpty() && open.name == options_.streamLeafTag &&
+                options_.onStreamLeaf) {
+                QString reason;
+                if (!options_.onStreamLeaf(records_.back(), open.text, reason))
+                    return Refuse(reason);
+            } else if (!records_.empty()) {
                 XmlRecord& record = records_.back();
                 if (!record.Has(open.name)) {
                     if (record.leaves.size() >= size_t(MaxLeavesPerRecord))

@@ -48,6 +48,11 @@ struct XmlReadOptions {
     QString subRecordTag;
     // Called as each record ends; false with a reason stops the read.
     std::function<bool(const XmlRecord& record, QString& reason)> onRecord;
+    // Leaves of this name inside a record come to `onStreamLeaf` one by one,
+    // with the record as far as it is read, instead of being kept in it: a
+    // series of a whole decade of readings is never held as texts.
+    QString streamLeafTag;
+    std::function<bool(const XmlRecord& record, const QString& text, QString& reason)> onStreamLeaf;
 };
 
 // The document's elements without children: the text of the first of each

@@ -154,6 +154,8 @@ bool Location::Read(const XmlSheetReader::XmlSheetData& sheet, QString& reason)
         *has = true;
         *value = NumberOrMissing(locals_[size_t(i)].Leaf(QStringLiteral("座標")));
     }
+    hasPlace_ = !placeTag_.isEmpty() && sheet.Has(placeTag_);
+    place_ = hasPlace_ ? sheet.First(placeTag_) : QString();
     hasComment_ = sheet.Has(QStringLiteral("コメント"));
     comment_ = sheet.First(QStringLiteral("コメント"));
     return true;
@@ -177,6 +179,8 @@ void Location::Apply(InstHeader& header, InstHeader* paired, bool takeAll) const
         both([this](InstHeader& h) { h.Position.X = x_; });
     if (hasY_ && Take(QStringLiteral("Y 座標"), Fixed(p.Y, 3), Fixed(y_, 3), takeAll))
         both([this](InstHeader& h) { h.Position.Y = y_; });
+    if (hasPlace_ && Take(QStringLiteral("設置位置"), header.InstallPlace, place_, takeAll))
+        both([this](InstHeader& h) { h.InstallPlace = place_; });
     if (hasComment_ && Take(QStringLiteral("備考(コメント)"), header.Remark, comment_, takeAll))
         both([this](InstHeader& h) { h.Remark = comment_; });
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 // The values a data-sheet reader takes from a sheet's texts, and the position
@@ -23,6 +24,10 @@ QString MissingElement(const QString& name, int64_t line = 0);
 // and Y, and the comment, checked whole before any is taken.
 class Location {
 public:
+    // `placeTag` names the element of the installation place, when the kind
+    // carries one.
+    explicit Location(const QString& placeTag = {}) : placeTag_(placeTag) {}
+
     // A "ローカル座標" record as it is read; false with nothing kept when
     // the file holds absurdly many.
     bool TakeLocal(const XmlSheetReader::XmlRecord& record);
@@ -43,9 +48,28 @@ private:
     bool hasY_ = false;
     double x_ = MissingValue;
     double y_ = MissingValue;
+    QString placeTag_;
+    bool hasPlace_ = false;
+    QString place_;
     bool hasComment_ = false;
     QString comment_;
     std::vector<XmlSheetReader::XmlRecord> locals_;
 };
+
+// Puts `fresh` in before reading `at` (clamped to the readings) and keeps the
+// readings in date order: undated ones after the dated, equal dates in the
+// order they had. `points` holds `count` readings; a spare after them goes.
+template <typename Point, typename DateOf>
+void InsertInDateOrder(std::vector<Point>& points, int32_t& count, int32_t at, std::vector<Point>&& fresh,
+                       DateOf dateOf)
+{
+    points.resize(size_t(std::max(count, 0)));
+    const int32_t p = std::clamp<int32_t>(at, 0, int32_t(points.size()));
+    points.insert(points.begin() + p, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    auto key = [&dateOf](const Point& point) { return dateOf(point) == NoDate ? 1e300 : dateOf(point); };
+    std::stable_sort(points.begin(), points.end(),
+                     [&key](const Point& a, const Point& b) { return key(a) < key(b); });
+    count = int32_t(points.size());
+}
 
 } // namespace XmlSheetValues
