@@ -129,6 +129,8 @@ public:
     void mnuGraphPrint_Click();
     void mnuGraphClipboard_Click();
     void mnuPopup_SeialPrint_Click();
+    void mnuGraphDXF_Click();
+    void mnuPopup_BunchCAD_Click();
 
     // The tree pane's width when the site record holds none.
     static constexpr int32_t DefaultTreeWidthTwips = 3350;
