@@ -423,6 +423,11 @@ TEST_F(GraphMenuRoadTest, TheSettingsMenusDrawingSwitchesFollowTheirSettings)
     QAction* bottom = Menus().Item(QStringLiteral("mnuInclinoBottom"));
     auto* label = Frame().findChild<QLabel*>(QStringLiteral("lblDrawCash"));
     ASSERT_NE(label, nullptr);
+    // The window's first size on a small screen: the label must not go behind
+    // the toolbar's overflow button.
+    Frame().showNormal();
+    Frame().resize(1100, 760);
+    Settle();
     EXPECT_FALSE(cache->isChecked());
     EXPECT_FALSE(label->isVisible());
 
@@ -432,6 +437,9 @@ TEST_F(GraphMenuRoadTest, TheSettingsMenusDrawingSwitchesFollowTheirSettings)
     EXPECT_TRUE(UseDrawingCache);
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(label->text(), QStringLiteral("描画キャッシュ中"));
+    Settle();
+    EXPECT_TRUE(label->isVisible()) << "behind the overflow button";
+    SaveShot(*Menus().Toolbar1(), QStringLiteral("Toolbar1-DrawingCache"));
     cache->trigger();
     EXPECT_EQ(ProgramSettings.DrawingCache, 0);
     EXPECT_FALSE(cache->isChecked());

@@ -23,6 +23,10 @@
 
 namespace {
 
+// Beside the calendar one of the test support, which other tests built with
+// this file in one unit call.
+using ::Day;
+
 double Day(const char* text)
 {
     return TypeModule::TextToDateOr(QString::fromUtf8(text), NoDate);
