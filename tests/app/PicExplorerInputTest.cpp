@@ -78,6 +78,9 @@ protected:
         GaugeSeriesHooks::CreateEntryWindow = [window](int16_t kind, const QString& name, int32_t) {
             return window(QString::number(kind), name);
         };
+        // No weather window: those of the program that an earlier test composed
+        // would stay open over the windows of the tests that follow.
+        WeatherModule::CreateWeatherWindowHook = {};
         CDrawInfo::WindowFactory = [this](CDrawInfo& sheet) {
             sheetLog << QStringLiteral("window ") + sheet.Caption;
             return std::make_shared<RecordingSheetWindow>(&sheetLog);
@@ -117,6 +120,7 @@ protected:
         WaterModule::CreateWaterWindowHook = {};
         InclinoModule::CreateInclinoWindowHook = {};
         GaugeSeriesHooks::CreateEntryWindow = {};
+        WeatherModule::CreateWeatherWindowHook = {};
         CDrawInfo::WindowFactory = {};
         ItemViewerHooks::ShowPlaneView = {};
         ClearTables();
