@@ -11,6 +11,7 @@
 // Japanese description, and the object keeps what it held before the failing
 // step.
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -145,13 +146,13 @@ public:
     void Select();
     void Activate() { Select(); }
 
-    QvXls::detail::Worksheet* Detail() const { return sheet_; }
+    QvXls::detail::Worksheet* Detail() const { return sheet_.get(); }
 
 private:
     QvXls::detail::Worksheet& Sheet() const;
 
     std::shared_ptr<QvXls::detail::Workbook> book_;
-    QvXls::detail::Worksheet* sheet_ = nullptr;
+    std::shared_ptr<QvXls::detail::Worksheet> sheet_;
 };
 
 // A workbook of the engine; a handle that shares the workbook.
@@ -393,6 +394,8 @@ public:
 private:
     struct Entry;
     std::vector<Entry> items_;
+    // The cells by their letter-case folded keys.
+    QHash<QString, std::shared_ptr<QvXlsCell>> byKey_;
 };
 
 class QVEXCEL7_EXPORT QvXlsLib_ {

@@ -135,14 +135,14 @@ QVariant& QvXlsValueArray::At(int32_t col, int32_t row)
 
 QvXlsWorksheet::QvXlsWorksheet(std::shared_ptr<QvXls::detail::Workbook> book, QvXls::detail::Worksheet* sheet)
     : book_(std::move(book))
-    , sheet_(sheet)
+    , sheet_(sheet ? sheet->shared_from_this() : nullptr)
 {
 }
 
 QvXls::detail::Worksheet& QvXlsWorksheet::Sheet() const
 {
     // A worksheet deleted from its workbook is gone for every handle.
-    if (!sheet_ || !book_ || book_->IndexOf(sheet_) == 0)
+    if (!sheet_ || !book_ || sheet_->removed)
         throw QvXlsError(xeObjectNotSet, QStringLiteral("ワークシートがありません。"));
     return *sheet_;
 }
@@ -328,12 +328,25 @@ void QvXlsWorksheet::SetRightHeader(const QString& text)
 std::vector<std::pair<int32_t, int32_t>> QvXlsWorksheet::FindAll(const QString& pattern) const
 {
     const QvXls::detail::Worksheet& sheet = Sheet();
-    const QRegularExpression expression = SearchPattern(pattern);
+    // A pattern of literal parts around one "*" (the marks' search) is matched
+    // without a regular expression: the first part, then the last after it.
+    const qsizetype star = pattern.indexOf(u'*');
+    const bool simple = !pattern.contains(u'?') && !pattern.contains(u'~') &&
+                        (star < 0 || pattern.indexOf(u'*', star + 1) < 0);
+    const QString head = star < 0 ? pattern : pattern.left(star);
+    const QString tail = star < 0 ? QString() : pattern.mid(star + 1);
+    const QRegularExpression expression = simple ? QRegularExpression() : SearchPattern(pattern);
+    auto matches = [&](const QString& shown) {
+        if (!simple)
+            return expression.match(shown).hasMatch();
+        const qsizetype first = shown.indexOf(head, 0, Qt::CaseInsensitive);
+        return first >= 0 && (tail.isEmpty() || shown.indexOf(tail, first + head.size(), Qt::CaseInsensitive) >= 0);
+    };
     std::vector<std::pair<int32_t, int32_t>> found;
     bool topLeft = false;
     for (const QvXls::detail::CellPos& pos : sheet.CellsInOrder()) {
         const QString shown = sheet.Shown(pos.row, pos.col);
-        if (shown.isEmpty() || !expression.match(shown).hasMatch())
+        if (shown.isEmpty() || !matches(shown))
             continue;
         // The search starts after the active top-left cell, which comes last.
         if (pos.row == 1 && pos.col == 1)
@@ -414,8 +427,7 @@ QvXlsWorksheet QvXlsWorkbook::Worksheet(const QString& name) const
 
 QvXlsWorksheet QvXlsWorkbook::CopyWorksheetAfter(const QvXlsWorksheet& source, const QvXlsWorksheet& after)
 {
-    if (!book_ || source.IsNone() || source.Detail()->Book().SheetCount() == 0 ||
-        source.Detail()->Book().IndexOf(source.Detail()) == 0)
+    if (!book_ || source.IsNone() || source.Detail()->removed)
         throw QvXlsError(xeObjectNotSet, QStringLiteral("コピーするワークシートがありません。"));
     if (source.Detail()->Book().closed)
         throw QvXlsError(xeApplication, QStringLiteral("ワークシート「%1」のブックは閉じられています。")
@@ -428,7 +440,7 @@ QvXlsWorksheet QvXlsWorkbook::CopyWorksheetAfter(const QvXlsWorksheet& source, c
 
 void QvXlsWorkbook::DeleteWorksheet(const QvXlsWorksheet& sheet)
 {
-    if (!book_ || sheet.IsNone() || book_->IndexOf(sheet.Detail()) == 0)
+    if (!book_ || sheet.IsNone() || sheet.Detail()->removed || &sheet.Detail()->Book() != book_.get())
         throw QvXlsError(xeObjectNotSet, QStringLiteral("ワークシートがありません。"));
     // A workbook keeps at least one worksheet.
     if (book_->SheetCount() == 1)

@@ -244,6 +244,15 @@ std::string StyleTable::NumFmtCode(int32_t id) const
 
 int32_t StyleTable::NumFmtId(const std::string& code)
 {
+    if (const auto known = numFmtIndex_.find(code); known != numFmtIndex_.end())
+        return known->second;
+    const int32_t id = FindOrAddNumFmt(code);
+    numFmtIndex_.emplace(code, id);
+    return id;
+}
+
+int32_t StyleTable::FindOrAddNumFmt(const std::string& code)
+{
     for (const auto& [id, text] : BuiltInFormats())
         if (text == code)
             return id;

@@ -67,6 +67,7 @@ public:
     int32_t Import(const StyleTable& from, int32_t index);
 
 private:
+    int32_t FindOrAddNumFmt(const std::string& code);
     static int32_t Add(std::vector<std::string>& table, std::unordered_map<std::string, int32_t>& index,
                        const std::string& xml);
 

@@ -250,7 +250,7 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
         const std::optional<std::string> data = package->Read(rel->second.target, why);
         if (!data)
             return nullptr;
-        auto worksheet = std::make_unique<Worksheet>(*book);
+        auto worksheet = std::make_shared<Worksheet>(*book);
         worksheet->SetNameUnchecked(sheetName);
         if (!ParsePart(*data, worksheet->Document(), sheetName, why) || !worksheet->AdoptTemplatePart(why))
             return nullptr;
@@ -292,9 +292,10 @@ Worksheet* Workbook::SheetNamed(const QString& name) const
 
 int32_t Workbook::IndexOf(const Worksheet* sheet) const
 {
-    for (size_t i = 0; i < sheets_.size(); ++i)
-        if (sheets_[i].get() == sheet)
-            return int32_t(i + 1);
+    // From the end: the sheet looked up is mostly the one just added.
+    for (size_t i = sheets_.size(); i > 0; --i)
+        if (sheets_[i - 1].get() == sheet)
+            return int32_t(i);
     return 0;
 }
 
@@ -317,7 +318,7 @@ QString Workbook::NameProblem(const QString& name, const Worksheet* except) cons
 
 Worksheet* Workbook::AddSheet(const QString& name, int32_t position)
 {
-    auto sheet = std::make_unique<Worksheet>(*this);
+    auto sheet = std::make_shared<Worksheet>(*this);
     sheet->SetNameUnchecked(name);
     sheet->MakeEmpty();
     Worksheet* added = sheet.get();
@@ -429,7 +430,7 @@ std::shared_ptr<pugi::xml_document> Workbook::Prepared(const Worksheet& source)
 
 Worksheet* Workbook::CopySheet(const Worksheet& source, int32_t position)
 {
-    auto copy = std::make_unique<Worksheet>(*this);
+    auto copy = std::make_shared<Worksheet>(*this);
     copy->SetNameUnchecked(CopyName(*this, source.Name()));
     copy->Document().reset(*Prepared(source));
     if (&source.Book() == this)
@@ -447,6 +448,7 @@ void Workbook::DeleteSheet(const Worksheet* sheet)
     if (index == 0)
         return;
     const bool wasActive = active_ == index - 1;
+    sheets_[size_t(index - 1)]->removed = true;
     sheets_.erase(sheets_.begin() + (index - 1));
     if (active_ >= index - 1 && active_ > 0 && !wasActive)
         --active_;

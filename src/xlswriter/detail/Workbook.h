@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,7 +27,7 @@ class Workbook;
 // One worksheet: its part as a document, kept as read (so everything the
 // engine does not touch reaches the output unchanged), with an index of its
 // rows and cells built on first use.
-class Worksheet {
+class Worksheet : public std::enable_shared_from_this<Worksheet> {
 public:
     explicit Worksheet(Workbook& book);
     Worksheet(const Worksheet&) = delete;
@@ -75,6 +76,8 @@ public:
     void SetRightHeader(const QString& text);
     void SetTabSelected(bool selected);
 
+    // Deleted from its workbook: every handle of it refuses from then on.
+    bool removed = false;
     // The print area and print titles without the sheet name ("$A$1:$H$30").
     std::string printArea;
     std::string printTitles;
@@ -98,7 +101,7 @@ private:
     pugi::xml_document doc_;
     mutable bool indexed_ = false;
     mutable std::map<int32_t, RowEntry> rows_;
-    std::set<uint64_t> written_;
+    std::unordered_set<uint64_t> written_;
     // The format of every cell made from now on (0 unless all cells were changed).
     int32_t allCellsXf_ = -1;
     uint64_t revision_ = 0;
@@ -154,7 +157,7 @@ private:
     QString name_;
     StyleTable styles_;
     SharedStrings strings_;
-    std::vector<std::unique_ptr<Worksheet>> sheets_;
+    std::vector<std::shared_ptr<Worksheet>> sheets_;
     std::string theme_;
     int32_t active_ = 0;
     std::map<uint64_t, std::unique_ptr<Import>> imports_;
