@@ -11,6 +11,8 @@
 #include <QSaveFile>
 
 using QvXls::detail::CellXf;
+using QvXls::detail::ChangeKey;
+using QvXls::detail::ChangeKind;
 using QvXls::detail::MaxCol;
 using QvXls::detail::MaxRow;
 
@@ -158,7 +160,7 @@ void QvXlsWorksheet::SetName(const QString& name)
     const QString problem = book_->NameProblem(name, &sheet);
     if (!problem.isEmpty())
         throw QvXlsError(xeApplication, problem);
-    sheet.SetNameUnchecked(name);
+    book_->Rename(sheet, name);
 }
 
 QString QvXlsWorksheet::Text(int32_t row, int32_t col) const
@@ -217,7 +219,7 @@ void QvXlsWorksheet::SetFontColor(int32_t row, int32_t col, QvXlsColor color)
     QvXls::detail::Worksheet& sheet = Sheet();
     QvXls::detail::StyleTable& styles = sheet.Book().Styles();
     const uint32_t argb = ArgbOf(color);
-    sheet.ChangeXf(row, col, "font-color:" + std::to_string(argb),
+    sheet.ChangeXf(row, col, ChangeKey(ChangeKind::FontColor, argb),
                    [&styles, argb](CellXf& xf) { xf.fontId = styles.AddFont(QvXls::detail::FontWithColor(styles.Font(xf.fontId), argb)); });
 }
 
@@ -235,7 +237,7 @@ void QvXlsWorksheet::SetNumberFormatLocal(int32_t row, int32_t col, const QStrin
     QvXls::detail::Worksheet& sheet = Sheet();
     QvXls::detail::StyleTable& styles = sheet.Book().Styles();
     const int32_t id = styles.NumFmtId(format.toStdString());
-    sheet.ChangeXf(row, col, "numfmt:" + std::to_string(id), [id](CellXf& xf) { xf.numFmtId = id; });
+    sheet.ChangeXf(row, col, ChangeKey(ChangeKind::NumFmt, uint64_t(id)), [id](CellXf& xf) { xf.numFmtId = id; });
 }
 
 QString QvXlsWorksheet::NumberFormatLocal(int32_t row, int32_t col) const
@@ -252,14 +254,14 @@ void QvXlsWorksheet::SetInteriorColor(int32_t row, int32_t col, QvXlsColor color
     QvXls::detail::Worksheet& sheet = Sheet();
     QvXls::detail::StyleTable& styles = sheet.Book().Styles();
     const uint32_t argb = ArgbOf(color);
-    sheet.ChangeXf(row, col, "fill:" + std::to_string(argb),
+    sheet.ChangeXf(row, col, ChangeKey(ChangeKind::Fill, argb),
                    [&styles, argb](CellXf& xf) { xf.fillId = styles.AddFill(QvXls::detail::SolidFill(argb)); });
 }
 
 void QvXlsWorksheet::SetAllCellsHorizontalAlignment(int32_t code)
 {
     const std::string horizontal = HorizontalName(code);
-    Sheet().ChangeAllCells("halign:" + horizontal, [&horizontal](CellXf& xf) {
+    Sheet().ChangeAllCells(ChangeKey(ChangeKind::Alignment, uint64_t(uint32_t(code))), [&horizontal](CellXf& xf) {
         xf.alignment = QvXls::detail::AlignmentWithHorizontal(xf.alignment, horizontal);
     });
 }
@@ -293,7 +295,7 @@ void QvXlsWorksheet::SetBorderEdge(int32_t row1, int32_t col1, int32_t row2, int
         throw QvXlsError(xeApplication, QStringLiteral("罫線の指定が不正です。"));
     QvXls::detail::Worksheet& sheet = Sheet();
     QvXls::detail::StyleTable& styles = sheet.Book().Styles();
-    const std::string key = std::string("border:") + side + ":" + style;
+    const uint64_t key = ChangeKey(ChangeKind::Border, (uint64_t(uint32_t(edge)) << 32) | uint32_t(weight));
     auto change = [&styles, side, style](CellXf& xf) {
         xf.borderId = styles.AddBorder(QvXls::detail::BorderWithSide(styles.Border(xf.borderId), side, style));
     };
@@ -344,16 +346,16 @@ std::vector<std::pair<int32_t, int32_t>> QvXlsWorksheet::FindAll(const QString& 
     };
     std::vector<std::pair<int32_t, int32_t>> found;
     bool topLeft = false;
-    for (const QvXls::detail::CellPos& pos : sheet.CellsInOrder()) {
-        const QString shown = sheet.Shown(pos.row, pos.col);
+    sheet.VisitValueCells([&](int32_t row, int32_t col, const pugi::xml_node& cell) {
+        const QString shown = sheet.ShownOf(cell);
         if (shown.isEmpty() || !matches(shown))
-            continue;
+            return;
         // The search starts after the active top-left cell, which comes last.
-        if (pos.row == 1 && pos.col == 1)
+        if (row == 1 && col == 1)
             topLeft = true;
         else
-            found.emplace_back(pos.row, pos.col);
-    }
+            found.emplace_back(row, col);
+    });
     if (topLeft)
         found.emplace_back(1, 1);
     return found;

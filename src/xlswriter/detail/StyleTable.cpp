@@ -266,7 +266,7 @@ int32_t StyleTable::FindOrAddNumFmt(const std::string& code)
     return id;
 }
 
-int32_t StyleTable::Derive(int32_t base, const std::string& changeKey, const std::function<void(CellXf&)>& change)
+int32_t StyleTable::Derive(int32_t base, uint64_t changeKey, const std::function<void(CellXf&)>& change)
 {
     const auto key = std::make_pair(base, changeKey);
     if (const auto found = derived_.find(key); found != derived_.end())

@@ -254,6 +254,7 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
         worksheet->SetNameUnchecked(sheetName);
         if (!ParsePart(*data, worksheet->Document(), sheetName, why) || !worksheet->AdoptTemplatePart(why))
             return nullptr;
+        book->names_.insert(sheetName.toCaseFolded(), worksheet.get());
         book->sheets_.push_back(std::move(worksheet));
     }
     if (book->sheets_.empty()) {
@@ -284,10 +285,14 @@ Worksheet* Workbook::Sheet(int32_t index) const
 
 Worksheet* Workbook::SheetNamed(const QString& name) const
 {
-    for (const auto& sheet : sheets_)
-        if (sheet->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return sheet.get();
-    return nullptr;
+    return names_.value(name.toCaseFolded(), nullptr);
+}
+
+void Workbook::Rename(Worksheet& sheet, const QString& name)
+{
+    names_.remove(sheet.Name().toCaseFolded());
+    sheet.SetNameUnchecked(name);
+    names_.insert(name.toCaseFolded(), &sheet);
 }
 
 int32_t Workbook::IndexOf(const Worksheet* sheet) const
@@ -322,6 +327,7 @@ Worksheet* Workbook::AddSheet(const QString& name, int32_t position)
     sheet->SetNameUnchecked(name);
     sheet->MakeEmpty();
     Worksheet* added = sheet.get();
+    names_.insert(name.toCaseFolded(), added);
     sheets_.insert(sheets_.begin() + std::clamp<int32_t>(position, 0, SheetCount()), std::move(sheet));
     return added;
 }
@@ -438,6 +444,7 @@ Worksheet* Workbook::CopySheet(const Worksheet& source, int32_t position)
     copy->printArea = source.printArea;
     copy->printTitles = source.printTitles;
     Worksheet* added = copy.get();
+    names_.insert(added->Name().toCaseFolded(), added);
     sheets_.insert(sheets_.begin() + std::clamp<int32_t>(position, 0, SheetCount()), std::move(copy));
     return added;
 }
@@ -449,6 +456,7 @@ void Workbook::DeleteSheet(const Worksheet* sheet)
         return;
     const bool wasActive = active_ == index - 1;
     sheets_[size_t(index - 1)]->removed = true;
+    names_.remove(sheet->Name().toCaseFolded());
     sheets_.erase(sheets_.begin() + (index - 1));
     if (active_ >= index - 1 && active_ > 0 && !wasActive)
         --active_;

@@ -5,6 +5,7 @@
 #include "xlswriter/detail/StyleTable.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -59,18 +60,20 @@ public:
     void SetEmpty(int32_t row, int32_t col);
     int32_t XfOf(int32_t row, int32_t col) const;
     // Gives the cell the format derived from its own by `change`, once per key.
-    void ChangeXf(int32_t row, int32_t col, const std::string& key, const std::function<void(CellXf&)>& change);
+    void ChangeXf(int32_t row, int32_t col, uint64_t key, const std::function<void(CellXf&)>& change);
 
     // Cells written with a value since the copy: cleaning leaves them alone.
     bool WasWritten(int32_t row, int32_t col) const { return written_.count(Pack(row, col)) != 0; }
 
     // Every cell, rows from the top, left to right.
     std::vector<CellPos> CellsInOrder() const;
+    // Every cell holding a value, in the same order, straight from the part.
+    void VisitValueCells(const std::function<void(int32_t row, int32_t col, const pugi::xml_node& cell)>& visit) const;
     QString ShownOf(const pugi::xml_node& cell) const;
 
     void SetColumnWidth(int32_t col, double width);
     // Every column, present and future cells: the format derived by `change`.
-    void ChangeAllCells(const std::string& key, const std::function<void(CellXf&)>& change);
+    void ChangeAllCells(uint64_t key, const std::function<void(CellXf&)>& change);
     void SetPageSetupAttribute(const char* name, const std::string& value);
     QString RightHeader() const;
     void SetRightHeader(const QString& text);
@@ -85,8 +88,11 @@ public:
 private:
     struct RowEntry {
         pugi::xml_node node;
+        // The row's cells, indexed when the row is first used.
+        bool indexed = false;
         std::map<int32_t, pugi::xml_node> cells;
     };
+    static std::map<int32_t, pugi::xml_node>& CellsOf(RowEntry& entry);
     static uint64_t Pack(int32_t row, int32_t col) { return (uint64_t(uint32_t(row)) << 32) | uint32_t(col); }
     void BuildIndex() const;
     RowEntry& RowFor(int32_t row);
@@ -130,7 +136,10 @@ public:
 
     int32_t SheetCount() const { return int32_t(sheets_.size()); }
     Worksheet* Sheet(int32_t index) const;
+    // Letter case ignored.
     Worksheet* SheetNamed(const QString& name) const;
+    // Renames a worksheet of this workbook (the caller has checked the name).
+    void Rename(Worksheet& sheet, const QString& name);
     int32_t IndexOf(const Worksheet* sheet) const;
     // Empty when the name is one the format takes; else why not.
     QString NameProblem(const QString& name, const Worksheet* except) const;
@@ -158,6 +167,8 @@ private:
     StyleTable styles_;
     SharedStrings strings_;
     std::vector<std::shared_ptr<Worksheet>> sheets_;
+    // The worksheets by their letter-case folded names.
+    QHash<QString, Worksheet*> names_;
     std::string theme_;
     int32_t active_ = 0;
     std::map<uint64_t, std::unique_ptr<Import>> imports_;
