@@ -2,6 +2,7 @@
 #include "xlswriter/QvExcel7.h"
 
 #include "xlswriter/detail/Application.h"
+#include "xlswriter/detail/NumericText.h"
 #include "xlswriter/detail/TextEscape.h"
 #include "xlswriter/detail/Workbook.h"
 
@@ -194,23 +195,12 @@ void QvXlsWorksheet::SetValue(int32_t row, int32_t col, const QVariant& value)
         Sheet().SetEmpty(row, col);
         return;
     }
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
+    if (QvXls::detail::IsNumberValue(value))
         SetNumber(row, col, value.toDouble());
-        return;
-    case QMetaType::Bool:
+    else if (value.typeId() == QMetaType::Bool)
         SetNumber(row, col, value.toBool() ? 1 : 0);
-        return;
-    default:
+    else
         SetText(row, col, value.toString());
-    }
 }
 
 void QvXlsWorksheet::SetFontColor(int32_t row, int32_t col, QvXlsColor color)

@@ -45,6 +45,23 @@ std::optional<double> ReportNumber(const QString& text)
     return negative ? -value : value;
 }
 
+bool IsNumberValue(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString DecimalsFormat(const QString& text)
 {
     const qsizetype point = text.indexOf(u'.');

@@ -22,19 +22,6 @@ std::string RunTexts(const pugi::xml_node& si)
 
 } // namespace
 
-void AppendXmlEscaped(std::string& out, std::string_view text)
-{
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\r': out += "&#13;"; break;
-        default: out += c;
-        }
-    }
-}
-
 int32_t SharedStrings::Add(const Item& item)
 {
     auto& index = item.rich ? richIndex_ : plainIndex_;

@@ -40,7 +40,4 @@ private:
     mutable std::vector<bool> shownMade_;
 };
 
-// Text escaped for XML content.
-void AppendXmlEscaped(std::string& out, std::string_view text);
-
 } // namespace QvXls::detail

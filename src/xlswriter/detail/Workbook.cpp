@@ -508,12 +508,7 @@ std::optional<QByteArray> Workbook::Save(QString* why)
     for (int32_t i = 0; i < SheetCount(); ++i) {
         const Worksheet& sheet = *sheets_[size_t(i)];
         const std::string n = std::to_string(i + 1);
-        std::string escapedName;
-        AppendXmlEscaped(escapedName, sheet.Name().toStdString());
-        for (size_t p = 0; p < escapedName.size(); ++p)
-            if (escapedName[p] == '"')
-                escapedName.replace(p, 1, "&quot;");
-        workbook += "<sheet name=\"" + escapedName + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        workbook += "<sheet name=\"" + XmlEscaped(sheet.Name().toStdString(), true) + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
         rels += "<Relationship Id=\"rId" + n +
                 "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
                 "Target=\"worksheets/sheet" + n + ".xml\"/>";
