@@ -2,6 +2,7 @@
 
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/PicExplorer.h"
+#include "common/NotYetAvailable.h"
 #include "document/ColDrawInfo.h"
 #include "exchange/TextFileForm.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
@@ -10,6 +11,9 @@
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WeatherForm.h"
 #include "instruments/weather/WeatherModule.h"
+#include "print/PrintModule.h"
+#include "reports/timeseries/TsPrForm.h"
+#include "reports/timeseries/TsReports.h"
 #include "site/EditFormSlots.h"
 #include "site/GridEditMenu.h"
 #include "site/entry/EntryForm.h"
@@ -103,6 +107,13 @@ void Compose()
         chooser.ReferFlg = referenced;
         chooser.exec();
         return chooser.UnloadFlg;
+    };
+    // 印刷... of the time-series kinds opens the kind's calculation-sheet print dialog.
+    TsReports::RegisterPageBuilders();
+    PrintModule::DateGridOfKind = TsPrForm::DateGridOfKind;
+    EntryFormHooks::ShowPrint = [](QWidget* owner, const QString& name, int16_t kind) {
+        if (!TsPrForm::ShowFor(owner, name, kind))
+            NotYetAvailable::Tell(owner, QStringLiteral("印刷"));
     };
     EntryFormHooks::PauseAutoSave = [](bool paused) {
         static bool wasRunning = false;
