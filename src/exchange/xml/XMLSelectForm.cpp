@@ -100,8 +100,6 @@ QString XMLSelectForm::SaveUnavailable() const
     switch (Kind) {
     case KindTilt:
         return XMLTiltModule::SaveUnavailableReason();
-    case KindExpand:
-        return XMLExpandModule::SaveUnavailableReason();
     default:
         return {};
     }
