@@ -275,6 +275,8 @@ void MainFrame::ConnectOwnItems()
     ConnectNewItemCommands();
     ConnectItemCommands();
     ConnectGraphOutputCommands();
+    for (const auto& provider : CommandProviders)
+        provider(*this);
 }
 
 bool MainFrame::ShowMainFrame()

@@ -1,5 +1,8 @@
 #include "app/startup/XmlSheetComposition.h"
 
+#include "app/mainframe/MainFrame.h"
+#include "app/startup/XmlSheetImport.h"
+
 #include "common/NotYetAvailable.h"
 #include "exchange/xml/XMLSeriesModules.h"
 #include "exchange/xml/XMLWaterModule.h"
@@ -14,6 +17,7 @@ namespace XmlSheetComposition {
 
 void Compose()
 {
+    MainFrame::CommandProviders.push_back(XmlSheetImport::Connect);
     EntryFormHooks::ShowXml = [](QWidget* owner, const QString& name, int16_t kind, int32_t row) -> bool {
         if (!XMLStandardModule::CheckXmlLibrary())
             return false;
