@@ -4,7 +4,9 @@
 #include "app/startup/XmlSheetImport.h"
 
 #include "common/NotYetAvailable.h"
+#include "exchange/xml/XMLDistModule.h"
 #include "exchange/xml/XMLSeriesModules.h"
+#include "instruments/pipestrain/DistModule.h"
 #include "exchange/xml/XMLWaterModule.h"
 #include "instruments/timeseries/ExpandModule.h"
 #include "instruments/timeseries/TiltModule.h"
@@ -26,6 +28,8 @@ void Compose()
             const int32_t index = WaterModule::FindWaterGauge(name, true);
             return index >= 0 && XMLWaterModule::ShowXmlForm(owner, index, row);
         }
+        case KindDist:
+            return XMLDistModule::ShowXmlForm(owner, DistModule::FindDistGauge(name, true));
         case KindTilt:
             return XMLTiltModule::ShowXmlForm(owner, TiltModule::FindTiltGauge(name, true), row);
         case KindExpand:

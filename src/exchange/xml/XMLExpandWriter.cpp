@@ -68,13 +68,10 @@ XmlGraphSettings GraphSettings(const ExpandGaugeRecord& gauge)
     g.AxisCount = 2;
     XmlAxisSettings& dates = g.Axes[1] = Axis(1, QStringLiteral("測定月日"), 7, 100);
     dates.IsDateAxis = 1;
-    dates.Min = CurXmlHeader.TestStart;
-    dates.Max = CurXmlHeader.TestEnd;
-    dates.Interval = std::floor(CurXmlHeader.TestEnd - CurXmlHeader.TestStart) / 5;
-    if (!MathModule::IsWholeNumber(dates.Interval)) {
-        dates.Interval = std::floor(dates.Interval) + 1;
-        dates.Max = CurXmlHeader.TestStart + 5 * dates.Interval;
-    }
+    const XMLStandardModule::XmlScale period = XMLStandardModule::DateAxisScale(CurXmlHeader.TestStart, CurXmlHeader.TestEnd);
+    dates.Min = period.Min;
+    dates.Max = period.Max;
+    dates.Interval = period.Pitch;
     dates.CrossAxisNo = 2;
     dates.CrossAt = dates.Min;
     dates.TickType = 2;
