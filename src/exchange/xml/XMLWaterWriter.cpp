@@ -238,6 +238,9 @@ QByteArray ComposeWaterXmlSheet(const std::function<void(int)>& progress)
 
     // One pass over the readings writes the measurements straight into the
     // file and keeps the graph's points aside for their place further on.
+    const qsizetype count = Gauge(index)->PointCount;
+    readings.sizeHint = count * 150;
+    points.Reserve(count * 32);
     readings.fill = [&readings, &points, &graph, index, &progress] {
         const WaterGaugeRecord& gauge = *Gauge(index);
         const double start = CurXmlHeader.TestStart;

@@ -128,7 +128,7 @@ QByteArray FinishXmlFile(QDomDocument& document, const QString& dtdFile, const s
                            QStringLiteral("\">\r\n"));
     qsizetype total = bytes.size() + tree.size() * 2 + 2;
     for (const XmlBulk* bulk : bulks)
-        total += bulk->Bytes().size();
+        total += bulk->Bytes().size() + bulk->sizeHint;
     bytes.reserve(total);
     // A comment can stand in the serialised tree only where a bulk placed it:
     // a "<" of a value is written as a reference.

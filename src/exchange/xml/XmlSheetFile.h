@@ -29,6 +29,8 @@ public:
     // When set, runs as the file reaches the bulk's place and writes straight
     // into the file's bytes: the bulk is never held twice.
     std::function<void()> fill;
+    // About how many bytes `fill` writes, so the file's buffer is sized once.
+    qsizetype sizeHint = 0;
     void Open(const QString& tag);
     void Close(const QString& tag);
     void Leaf(const QString& tag, const QString& text);
@@ -40,6 +42,7 @@ public:
     const QByteArray& Bytes() const { return bytes_; }
     // Where Open, Close and Leaf write; the bulk's own bytes unless retargeted.
     void SetTarget(QByteArray* target) { out_ = target ? target : &bytes_; }
+    void Reserve(qsizetype bytes) { bytes_.reserve(bytes); }
 
 private:
     const QByteArray& Tag(const QString& tag, bool closing);
