@@ -1,0 +1,88 @@
+// A user prints a calculation sheet through the composed program: from the
+// site tree the instrument's entry window, its "印刷..." button, and the print
+// dialog of the instrument's kind with its readings listed, the auto-save
+// clock stopped while it is open.
+
+#include "SeriesChartReadings.h"
+#include "SheetSiteFixture.h"
+
+#include "platform/grid/SpreadGrid.h"
+#include "reports/timeseries/TsPrForm.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class CalcSheetPrintRoadTest : public SheetSiteFixture, protected SeriesChartReadings {
+protected:
+    void SetUp() override
+    {
+        SheetSiteFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        MakeSite({QStringLiteral("W-1")}, [] {
+            AddTilt(QStringLiteral("T-1"), {{0, 1, 1}, {1, 2, 2}});
+            AddExpand(QStringLiteral("E-1"), {{0, 1}, {1, 2}, {2, 3}});
+            AddOther(QStringLiteral("O-1"), {{0, 1}});
+            AddGps(QStringLiteral("G-1"), {{0, 1, 2, 3}, {1, 1, 2, 3}});
+            AddClino(QStringLiteral("C-1"), {{0, 1, 2, 3}});
+            AddAnchor(QStringLiteral("A-1"), {{0, 1}, {1, 2}});
+        });
+        ASSERT_NE(Open(), nullptr);
+    }
+};
+
+TEST_F(CalcSheetPrintRoadTest, PrintOfAnEntryWindowOpensTheKindsPrintDialog)
+{
+    struct Case {
+        int16_t kind;
+        const char* name;
+        const char16_t* caption;
+        int rows;
+    };
+    const Case cases[] = {
+        {KindTilt, "T-1", u"地盤傾斜計計算書の印刷", 2},
+        {KindExpand, "E-1", u"地盤伸縮計計算書の印刷", 3},
+        {KindOther, "O-1", u"その他時系列計算書の印刷", 1},
+        {KindGps, "G-1", u"ＧＰＳ計算書の印刷", 2},
+        {KindClinoPole, "C-1", u"クリノポールデータ一覧表の印刷", 1},
+        {KindAnchorLdm, "A-1", u"アンカー荷重計データ一覧表の印刷", 2},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        DoubleClick(Tree().Node(Tree().SearthTreeNodes(c.kind, name)));
+        Settle();
+        QMdiSubWindow* window = nullptr;
+        QPushButton* print = nullptr;
+        for (QMdiSubWindow* document : Documents())
+            if (auto* button = ButtonCaptioned(*document, QStringLiteral("印刷..."))) {
+                window = document;
+                print = button;
+            }
+        ASSERT_NE(print, nullptr) << c.name << ": the entry window opens from its leaf; " << Documents().size()
+                                  << " documents, " << messages.join(u'|').toStdString();
+        Frame().Timer1().start();
+        bool reached = false;
+        OnModalOnceShown<TsPrForm>([&](TsPrForm& dialog) {
+            reached = true;
+            EXPECT_EQ(dialog.windowTitle(), QString::fromUtf16(c.caption));
+            EXPECT_EQ(dialog.fileName, name);
+            EXPECT_EQ(dialog.vaSpread1->MaxRows(), c.rows) << c.name;
+            EXPECT_EQ(TsPrForm::DateGridOfKind(c.kind), dialog.vaSpread1);
+            EXPECT_FALSE(Frame().Timer1().isActive()) << "the auto-save clock waits for the dialog";
+            if (c.kind == KindTilt)
+                SaveShot(dialog, QStringLiteral("CalcSheetPrintRoad"));
+            QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+        });
+        QTest::mouseClick(print, Qt::LeftButton);
+        Settle();
+        EXPECT_TRUE(reached) << c.name;
+        EXPECT_TRUE(Frame().Timer1().isActive()) << c.name;
+        EXPECT_EQ(TsPrForm::DateGridOfKind(c.kind), nullptr) << c.name;
+        window->close();
+        Settle();
+    }
+}
+
+} // namespace
