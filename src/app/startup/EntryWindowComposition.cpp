@@ -4,6 +4,7 @@
 #include "app/mainframe/PicExplorer.h"
 #include "common/NotYetAvailable.h"
 #include "document/ColDrawInfo.h"
+#include "exchange/TextFileForm.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
 #include "instruments/timeseries/entry/SeriesEntryWindows.h"
 #include "instruments/water/WaterForm.h"
@@ -96,6 +97,16 @@ void Compose()
     EntryFormHooks::SetTreeActiveNodes = [](int16_t kind, const QString& name) {
         if (MainFrame* frame = MainFrame::Current())
             frame->Tree().SetTreeActiveNodes(kind, name);
+    };
+    EntryFormHooks::ShowTextFile = [](QWidget* owner, const QString& name, int16_t kind, int32_t row,
+                                      bool referenced) {
+        TextFileForm chooser(owner);
+        chooser.InfoName = name;
+        chooser.Kind = kind;
+        chooser.Row = row;
+        chooser.ReferFlg = referenced;
+        chooser.exec();
+        return chooser.UnloadFlg;
     };
     // 印刷... of the time-series kinds opens the kind's calculation-sheet print dialog.
     TsReports::RegisterPageBuilders();

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QIcon>
+#include <QPainter>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -403,6 +405,46 @@ TEST_F(SheetWindowTest, CaptionsUnderTheIconsFollowTheCheckBoxForLaterWindowsToo
     EXPECT_NE(form, first);
     EXPECT_TRUE(form->DspTitle().isChecked());
     EXPECT_EQ(form->ToolbarAction("GR_PRINT")->text(), QStringLiteral("印刷"));
+}
+
+// Every button shows a painted picture of its own, drawn at the screen's pixel
+// ratio rather than enlarged: sharp on a screen of twice the density.
+TEST_F(SheetWindowTest, EveryButtonHasAPictureOfItsOwnPaintedAtThePixelRatio)
+{
+    const QStringList keys{"GR_PROPERTY", "GR_ZOOMIN", "GR_ZOOMOUT", "GR_ZOOMZEN", "GR_VIEWUPDATE", "GR_TEXT",
+                           "GR_TEXT3", "GR_SETTEXT", "GR_QUOTE", "GR_SETQUOTE", "GR_DIMENSIONH", "GR_DIMENSIONV",
+                           "GR_DIMENSION", "GR_SETDIMENSION", "GR_BAR", "GR_SETBAR", "GR_COPY", "GR_DXFSAVE",
+                           "GR_PRINT"};
+    const QSize size = form->Toolbar().iconSize();
+    QImage strip(QSize(size.width() * 2 * int(keys.size()), size.height() * 2), QImage::Format_ARGB32);
+    strip.fill(Qt::white);
+    QPainter stripPainter(&strip);
+    QList<QImage> seen;
+    for (int i = 0; i < keys.size(); ++i) {
+        const QIcon icon = form->ToolbarAction(keys[i])->icon();
+        ASSERT_FALSE(icon.isNull()) << keys[i].toStdString();
+        const QPixmap sharp = icon.pixmap(size, 2.0);
+        EXPECT_EQ(sharp.size(), size * 2) << keys[i].toStdString();
+        EXPECT_DOUBLE_EQ(sharp.devicePixelRatio(), 2.0) << keys[i].toStdString();
+        const QImage picture = sharp.toImage().convertToFormat(QImage::Format_ARGB32);
+        // Painted at the density: more than a doubled copy of the small picture.
+        const QImage doubled = icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32).scaled(
+            size * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        EXPECT_NE(picture, doubled) << keys[i].toStdString();
+        int inked = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                inked += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
+        EXPECT_GT(inked, picture.width() * picture.height() / 10) << keys[i].toStdString();
+        EXPECT_FALSE(seen.contains(picture)) << keys[i].toStdString() << " looks like another button";
+        seen << picture;
+        stripPainter.drawPixmap(QRect(QPoint(i * size.width() * 2, 0), size * 2), sharp);
+    }
+    stripPainter.end();
+    strip.save(QDir::currentPath() + "/SheetToolbarPictures@2x.png");
+    // The style greys a disabled button's picture from the same painting.
+    const QIcon print = form->ToolbarAction("GR_PRINT")->icon();
+    EXPECT_NE(print.pixmap(size, 1.0, QIcon::Disabled).toImage(), print.pixmap(size, 1.0).toImage());
 }
 
 TEST_F(SheetWindowTest, ASecondShowingComesBackAsTheWindowWasClosed)
