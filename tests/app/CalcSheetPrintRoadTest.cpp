@@ -3,12 +3,18 @@
 // dialog of the instrument's kind with its readings listed, the auto-save
 // clock stopped while it is open.
 
+#include "IndependentReaders.h"
 #include "SeriesChartReadings.h"
 #include "SheetSiteFixture.h"
 
 #include "platform/grid/SpreadGrid.h"
 #include "reports/timeseries/TsPrForm.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
@@ -83,6 +89,69 @@ TEST_F(CalcSheetPrintRoadTest, PrintOfAnEntryWindowOpensTheKindsPrintDialog)
         window->close();
         Settle();
     }
+}
+
+} // namespace
+
+namespace {
+
+// "Excel出力" of a tiltmeter's print dialog, reached from its entry window,
+// writes a workbook of four pages that openpyxl reads.
+TEST_F(CalcSheetPrintRoadTest, ExcelOutputWritesTheWorkbookOfTheTicks)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    CloseFrame();
+    ASSERT_NO_FATAL_FAILURE(MakeSite({QStringLiteral("W-1")}, [] {
+        std::vector<std::tuple<double, double, double>> readings;
+        for (int i = 0; i < 85; ++i)
+            readings.emplace_back(i, 0.5 * i, 1.0);
+        AddTilt(QStringLiteral("T-9"), readings);
+    }));
+    ASSERT_NE(Open(), nullptr);
+    DoubleClick(Tree().Node(Tree().SearthTreeNodes(KindTilt, QStringLiteral("T-9"))));
+    Settle();
+    ASSERT_FALSE(Documents().isEmpty());
+    QPushButton* print = ButtonCaptioned(*Documents().last(), QStringLiteral("印刷..."));
+    ASSERT_NE(print, nullptr);
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("傾斜.xlsx"));
+    OnModalOnceShown<TsPrForm>([&](TsPrForm& dialog) {
+        OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
+            EXPECT_EQ(save.objectName(), QStringLiteral("TsWorkbookSaveDialog"));
+            auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->text(), QStringLiteral("T-9.xlsx"));
+            SaveShot(save, QStringLiteral("TsWorkbookSaveDialog"));
+            name->setFocus();
+            name->selectAll();
+            TypeText(name, path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        answer = QMessageBox::No; // do not open the saved book
+        QTest::mouseClick(dialog.ExcelButton, Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for another output";
+        QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(QFileInfo::exists(path));
+    QProcess python;
+    python.start(QString::fromLatin1(IndependentReaders::Python),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\n"
+                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                 "print(','.join(ws.title for ws in wb.worksheets))\n"
+                                 "ws = wb.worksheets[0]\n"
+                                 "marks = [c.value for r in ws.iter_rows() for c in r if isinstance(c.value, str) and c.value.startswith('#')]\n"
+                                 "print(len(marks))\n"
+                                 "vals = [c.value for r in ws.iter_rows() for c in r if c.value is not None]\n"
+                                 "print('T-9' in vals, '2024/ 4/ 1' in vals)\n"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1,p2,p3,p4")) << python.readAllStandardError().toStdString();
+    EXPECT_EQ(lines.value(1), QStringLiteral("0")) << "no mark is left";
+    EXPECT_EQ(lines.value(2), QStringLiteral("True True"));
 }
 
 } // namespace
