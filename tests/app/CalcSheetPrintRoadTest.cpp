@@ -7,6 +7,7 @@
 #include "SeriesChartReadings.h"
 #include "SheetSiteFixture.h"
 
+#include "common/ResourceFolder.h"
 #include "platform/grid/SpreadGrid.h"
 #include "reports/timeseries/TsPrForm.h"
 
@@ -145,13 +146,41 @@ TEST_F(CalcSheetPrintRoadTest, ExcelOutputWritesTheWorkbookOfTheTicks)
                                  "marks = [c.value for r in ws.iter_rows() for c in r if isinstance(c.value, str) and c.value.startswith('#')]\n"
                                  "print(len(marks))\n"
                                  "vals = [c.value for r in ws.iter_rows() for c in r if c.value is not None]\n"
-                                 "print('T-9' in vals, '2024/ 4/ 1' in vals)\n"),
+                                 "print('T-9' in vals, '2024/ 4/ 1' in vals)\n"
+                                 "ws = wb.worksheets[1]\n"
+                                 "print(sorted({c.number_format for r in ws.iter_rows() for c in r if isinstance(c.value, float)}))\n"),
                   path});
     ASSERT_TRUE(python.waitForFinished(60000));
     const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
     EXPECT_EQ(lines.value(0), QStringLiteral("p1,p2,p3,p4")) << python.readAllStandardError().toStdString();
     EXPECT_EQ(lines.value(1), QStringLiteral("0")) << "no mark is left";
     EXPECT_EQ(lines.value(2), QStringLiteral("True True"));
+    EXPECT_EQ(lines.value(3), QStringLiteral("['0.0']")) << "numbers of one decimal keep it";
+}
+
+// A template that is not there: the error once, no save dialog, no workbook.
+TEST_F(CalcSheetPrintRoadTest, AMissingTemplateIsReportedAndNothingIsWritten)
+{
+    const QString shipped = ResourceFolder::Path();
+    ResourceFolder::SetPath(temp.path());
+    DoubleClick(Tree().Node(Tree().SearthTreeNodes(KindAnchorLdm, QStringLiteral("A-1"))));
+    Settle();
+    QPushButton* print = nullptr;
+    for (QMdiSubWindow* document : Documents())
+        for (QPushButton* button : document->findChildren<QPushButton*>())
+            if (button->text() == u"印刷...")
+                print = button;
+    ASSERT_NE(print, nullptr);
+    OnModalOnceShown<TsPrForm>([&](TsPrForm& dialog) {
+        QTest::mouseClick(dialog.ExcelButton, Qt::LeftButton);
+        QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    Settle();
+    ResourceFolder::SetPath(shipped);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Excelファイルをオープンできませんでした。"))) << messages[0].toStdString();
+    EXPECT_TRUE(QDir(temp.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files).isEmpty());
 }
 
 } // namespace
