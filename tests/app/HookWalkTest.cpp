@@ -24,6 +24,7 @@
 #include "files/SiteLoad.h"
 #include "files/SiteSave.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/inclinometer/entry/InclinoEntryHooks.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/pipestrain/DistModule.h"
@@ -209,7 +210,7 @@ void WalkFigureTables(bool factory)
 // The window kinds built on the shared entry-window core; the others await their windows.
 bool HasEntryWindow(EditFormKind kind)
 {
-    return kind == EditFormKind::Water || kind == EditFormKind::Tilt || kind == EditFormKind::Expand
+    return kind == EditFormKind::Water || kind == EditFormKind::Inclino || kind == EditFormKind::Tilt || kind == EditFormKind::Expand
         || kind == EditFormKind::Gps || kind == EditFormKind::Other || kind == EditFormKind::ClinoPole
         || kind == EditFormKind::AnchorLdm || kind == EditFormKind::Weather;
 }
@@ -346,8 +347,14 @@ std::vector<HookExpectation> Expectations()
                  entryWindow),
         Awaiting("instruments/flowmeter/FlowMeterModule.h:WindowHooks.InfoName",
                  FlowMeterModule::WindowHooks.InfoName, entryWindow),
-        Awaiting("instruments/inclinometer/store/InclinoModule.h:CreateInclinoWindowHook",
-                 InclinoModule::CreateInclinoWindowHook, entryWindow),
+        Filled("instruments/inclinometer/store/InclinoModule.h:CreateInclinoWindowHook",
+               InclinoModule::CreateInclinoWindowHook),
+        Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowCorrection",
+                 InclinoEntryHooks::ShowCorrection, "the inclinometer correction dialog"),
+        Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowDepthGrid",
+                 InclinoEntryHooks::ShowDepthGrid, "the depth-grid dialog"),
+        Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowExcel", InclinoEntryHooks::ShowExcel,
+                 "the inclinometer calculation sheets"),
         Awaiting("instruments/multilayer/StratumModule.h:WindowHooks.Create", StratumModule::WindowHooks.Create,
                  entryWindow),
         Awaiting("instruments/multilayer/StratumModule.h:WindowHooks.InfoName", StratumModule::WindowHooks.InfoName,
