@@ -319,6 +319,37 @@ TEST_F(CFigInclinoTest, PatternBHangsTheProfilesFromTheMiddleAndLabelsTheDeepest
     EXPECT_TRUE(Drew(QStringLiteral("500 640 500 600"))) << "the step from the base line to the deepest point";
 }
 
+TEST_F(CFigInclinoTest, TheDepthScaleLabelsTheDeepestDepthAloneWithItsDecimals)
+{
+    struct Case {
+        double offset; // of every row's depth, whole metres 1 to 30 otherwise
+        const char* numbers;
+    } cases[] = {
+        {0, "2.55.07.510.012.515.017.520.022.525.027.532.535.037.540.042.545.047.530.0"},
+        {0.25, "2.505.007.5010.0012.5015.0017.5020.0022.5025.0027.5032.5035.0037.5040.0042.5045.0047.5030.25"},
+    };
+    for (const Case& c : cases) {
+        InclinoModule::InclinoRecords.clear();
+        const int32_t g = AddGauge({1}, 30);
+        for (double& depth : InclinoModule::InclinoRecords[size_t(g)].Surveys[0].Depth)
+            if (depth != MissingValue)
+                depth += c.offset;
+        auto f = Placed();
+        f->SetBottom(-220);
+        f->SetHeight(220); // k = 200 mm / 50 m = 4
+        f->DrawDepth = 50;
+        f->AutoMePitch = 0;
+        f->MePitch = 2.5;
+        f->DrawPattern = 1;
+        f->ShowDate = 0;
+        f->Title.clear();
+        f->TiFont.name = QStringLiteral("なし");
+        DrawFigure(*f);
+        EXPECT_EQ(f->LastDeepest(), 30 + c.offset);
+        EXPECT_TRUE(Texts().contains(QString::fromLatin1(c.numbers))) << Texts().toStdString();
+    }
+}
+
 TEST_F(CFigInclinoTest, NoGaugeOrADegenerateFigureDrawsTheFrameOnly)
 {
     auto f = Placed();
