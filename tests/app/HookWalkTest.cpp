@@ -18,6 +18,7 @@
 #include "document/elements/TitleCtlForm.h"
 #include "document/sheetwindow/PaperFormHooks.h"
 #include "document/templates/GraphTemplateFiles.h"
+#include "exchange/TextFileForm.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
 #include "files/ProgramSettingsFile.h"
@@ -36,6 +37,7 @@
 #include "print/PaperPageLimitModule.h"
 #include "print/PrintModule.h"
 #include "print/PreviewDlg.h"
+#include "reports/timeseries/TsXlsWriter.h"
 #include "site/EditFormSlots.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/GridEditMenu.h"
@@ -376,11 +378,11 @@ std::vector<HookExpectation> Expectations()
         Optional("print/ApiPrinterSetupModule.h:Devices.Open", "the system's printers"),
         Optional("print/ApiPrinterSetupModule.h:PrintSetupDialog", "the system's print dialog"),
         Filled("print/PaperPageLimitModule.h:WaterReadingDates", PaperPageLimitModule::WaterReadingDates),
-        Awaiting("print/PrintModule.h:DateGridOfKind", PrintModule::DateGridOfKind,
-                 "the calculation-sheet print dialogs"),
+        Filled("print/PrintModule.h:DateGridOfKind", PrintModule::DateGridOfKind),
         Optional("print/PreviewDlg.h:AskPdfFileName", "Qt's save dialog"),
         Optional("reports/KansokuPrForm.h:ShowPreview", "the preview window, shown modally"),
         Optional("reports/SiteReport.h:ShowPreview", "the preview window, shown modally"),
+        Awaiting("reports/timeseries/TsXlsWriter.h:Create", TsXlsWriter::Create, "the workbook engine"),
         Optional("print/PrintModule.h:RegisterPageBuilder", "a title without a builder gives an empty document"),
         Filled("print/PrintModule.h:WaterGaugeOfName", PrintModule::WaterGaugeOfName),
         Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),
@@ -390,10 +392,15 @@ std::vector<HookExpectation> Expectations()
         Filled("site/entry/EntryFormHooks.h:PauseAutoSave", EntryFormHooks::PauseAutoSave),
         Filled("site/entry/EntryFormHooks.h:RedrawSheets", EntryFormHooks::RedrawSheets),
         Filled("site/entry/EntryFormHooks.h:SetTreeActiveNodes", EntryFormHooks::SetTreeActiveNodes),
-        Awaiting("site/entry/EntryFormHooks.h:ShowPrint", EntryFormHooks::ShowPrint,
-                 "the calculation-sheet print dialogs"),
-        Awaiting("site/entry/EntryFormHooks.h:ShowTextFile", EntryFormHooks::ShowTextFile, "the text-file dialog"),
-        Awaiting("site/entry/EntryFormHooks.h:ShowXml", EntryFormHooks::ShowXml, "the data-sheet XML dialogs"),
+        Filled("site/entry/EntryFormHooks.h:ShowPrint", EntryFormHooks::ShowPrint),
+        Filled("site/entry/EntryFormHooks.h:ShowTextFile", EntryFormHooks::ShowTextFile),
+        Awaiting("exchange/TextFileForm.h:ShowDosDataFile", TextFileFormHooks::ShowDosDataFile,
+                 "the converters of the older edition's data files"),
+        Awaiting("exchange/TextFileForm.h:ShowDosFormatFile", TextFileFormHooks::ShowDosFormatFile,
+                 "the converters of the older edition's format files"),
+        Awaiting("exchange/TextFileForm.h:ShowEffectiveRainFile", TextFileFormHooks::ShowEffectiveRainFile,
+                 "the effective-rainfall settings dialog"),
+        Filled("site/entry/EntryFormHooks.h:ShowXml", EntryFormHooks::ShowXml),
         Filled("site/InstrumentPropertyAccess.h:EditAnchorReferenceLoads",
                InstrumentPropertyAccess::EditAnchorReferenceLoads),
         Table("site/InstrumentPropertyAccess.h:Register", WalkPropertyAccess),
@@ -430,8 +437,7 @@ std::vector<HookExpectation> Expectations()
         Awaiting("site/SiteDialogs.h:ShowWaterLPrForm", SiteDialogs::ShowWaterLPrForm,
                  "the water-level list dialog of the print engine"),
         Filled("site/SiteDialogs.h:ShowWetPropertyForm", SiteDialogs::ShowWetPropertyForm),
-        Awaiting("site/TimeLineForm.h:ExportTimeLineWorkbook", TimeLineOutput::ExportTimeLineWorkbook,
-                 "the workbook engine"),
+        Filled("site/TimeLineForm.h:ExportTimeLineWorkbook", TimeLineOutput::ExportTimeLineWorkbook),
     };
 }
 

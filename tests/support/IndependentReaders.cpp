@@ -152,4 +152,30 @@ bool RenderPdfPage(const QString& path, int page, const QString& pngPath, int dp
     return render.waitForFinished(120000) && render.exitCode() == 0 && QFileInfo::exists(stem + QStringLiteral(".png"));
 }
 
+XmlSheetCheck CheckXmlSheet(const QString& path)
+{
+    XmlSheetCheck check;
+    QProcess lint;
+    lint.start(QString::fromLatin1(Xmllint), {QStringLiteral("--valid"), QStringLiteral("--noout"),
+                                               QStringLiteral("--nonet"), path});
+    if (!lint.waitForFinished(300000) || lint.exitStatus() != QProcess::NormalExit || lint.exitCode() != 0) {
+        check.failure = QStringLiteral("xmllint: ") + QString::fromLocal8Bit(lint.readAllStandardError()).left(2000);
+        return check;
+    }
+    static const QString script = QStringLiteral(R"(
+import sys, xml.etree.ElementTree as ET
+text = open(sys.argv[1], 'rb').read().decode('cp932')
+root = ET.fromstring(text)
+sys.stdout.buffer.write(root.tag.encode('utf-8'))
+)");
+    QProcess python;
+    python.start(QString::fromLatin1(Python), {QStringLiteral("-c"), script, path});
+    if (!python.waitForFinished(300000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        check.failure = QStringLiteral("python3: ") + QString::fromLocal8Bit(python.readAllStandardError()).left(2000);
+        return check;
+    }
+    check.rootTag = QString::fromUtf8(python.readAllStandardOutput());
+    return check;
+}
+
 } // namespace IndependentReaders

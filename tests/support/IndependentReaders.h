@@ -64,4 +64,15 @@ PdfSummary ReadPdf(const QString& path);
 // renderer failed.
 bool RenderPdfPage(const QString& path, int page, const QString& pngPath, int dpi = 60);
 
+// A survey data sheet checked by readers we did not write: libxml2's xmllint
+// validating it against the DTDs beside it (nothing fetched from the network),
+// and python3's XML parser on its text decoded from the Windows Japanese code
+// page. `failure` is empty when both accept it; `rootTag` is python's root.
+inline constexpr const char* Xmllint = "/usr/bin/xmllint";
+struct XmlSheetCheck {
+    QString failure;
+    QString rootTag;
+};
+XmlSheetCheck CheckXmlSheet(const QString& path);
+
 } // namespace IndependentReaders

@@ -62,3 +62,45 @@ private:
     QFile::Permissions permissions_;
     bool immutable_ = false;
 };
+
+// A file that cannot be written while the guard lives, also by root (the file
+// is then made immutable). Held() says whether it worked.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString& path) : path_(path), permissions_(QFile::permissions(path))
+    {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (::geteuid() == 0)
+            immutable_ = SetImmutable(true);
+    }
+    ~ReadOnlyFile()
+    {
+        if (immutable_)
+            SetImmutable(false);
+        QFile::setPermissions(path_, permissions_);
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool Held() const { return ::access(QFile::encodeName(path_).constData(), W_OK) != 0; }
+
+private:
+    bool SetImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    QString path_;
+    QFile::Permissions permissions_;
+    bool immutable_ = false;
+};

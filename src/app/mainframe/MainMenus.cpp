@@ -1,6 +1,5 @@
 #include "app/mainframe/MainMenus.h"
 
-#include "app/mainframe/InfoService.h"
 #include "app/mainframe/MainImage.h"
 #include "app/mainframe/MainMenuTable.h"
 #include "common/ProgramSettings.h"
@@ -59,7 +58,7 @@ void MainMenus::BuildMenus()
         QMenu* parent = parentName.isEmpty() ? nullptr : menus_.at(parentName);
         QString caption = MenuText(entry.caption);
         if (name == QLatin1String(MainMenuTable::InfoServiceItem))
-            caption = QStringLiteral("土木情報サービス「") + MenuText(InfoService::DisplayName) + QStringLiteral("」(&I)");
+            caption = QStringLiteral("土木情報サービス「") + ProgramSettings.InfoServiceName + QStringLiteral("」(&I)");
 
         QAction* action = nullptr;
         ItemState state;

@@ -2,7 +2,9 @@
 
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/PicExplorer.h"
+#include "common/NotYetAvailable.h"
 #include "document/ColDrawInfo.h"
+#include "exchange/TextFileForm.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
@@ -11,6 +13,9 @@
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WeatherForm.h"
 #include "instruments/weather/WeatherModule.h"
+#include "print/PrintModule.h"
+#include "reports/timeseries/TsPrForm.h"
+#include "reports/timeseries/TsReports.h"
 #include "site/EditFormSlots.h"
 #include "site/GridEditMenu.h"
 #include "site/entry/EntryForm.h"
@@ -101,6 +106,23 @@ void Compose()
     EntryFormHooks::SetTreeActiveNodes = [](int16_t kind, const QString& name) {
         if (MainFrame* frame = MainFrame::Current())
             frame->Tree().SetTreeActiveNodes(kind, name);
+    };
+    EntryFormHooks::ShowTextFile = [](QWidget* owner, const QString& name, int16_t kind, int32_t row,
+                                      bool referenced) {
+        TextFileForm chooser(owner);
+        chooser.InfoName = name;
+        chooser.Kind = kind;
+        chooser.Row = row;
+        chooser.ReferFlg = referenced;
+        chooser.exec();
+        return chooser.UnloadFlg;
+    };
+    // 印刷... of the time-series kinds opens the kind's calculation-sheet print dialog.
+    TsReports::RegisterPageBuilders();
+    PrintModule::DateGridOfKind = TsPrForm::DateGridOfKind;
+    EntryFormHooks::ShowPrint = [](QWidget* owner, const QString& name, int16_t kind) {
+        if (!TsPrForm::ShowFor(owner, name, kind))
+            NotYetAvailable::Tell(owner, QStringLiteral("印刷"));
     };
     EntryFormHooks::PauseAutoSave = [](bool paused) {
         static bool wasRunning = false;

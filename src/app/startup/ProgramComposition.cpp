@@ -10,6 +10,8 @@
 #include "app/startup/InstrumentPropertyComposition.h"
 #include "app/startup/MainModule.h"
 #include "app/startup/SheetSettingsComposition.h"
+#include "app/startup/TimeLineWorkbook.h"
+#include "app/startup/XmlSheetComposition.h"
 #include "app/startup/EntryWindowComposition.h"
 #include "app/startup/WeatherEntryWindows.h"
 #include "common/CExeStart.h"
@@ -92,6 +94,7 @@
 #include "site/OpenSite.h"
 #include "site/SiteDialogs.h"
 #include "site/SiteFormHooks.h"
+#include "site/TimeLineForm.h"
 #include "site/frmRecentFile.h"
 
 #include <QApplication>
@@ -308,6 +311,7 @@ void ComposeSite()
         return QFileDialog::getExistingDirectoryUrl(owner, description, QUrl(), options, {QStringLiteral("file")});
     };
     MainFrameHooks::EndProgram = MainModule::EndProgram;
+    TimeLineOutput::ExportTimeLineWorkbook = TimeLineWorkbook::ExportTimeLineWorkbook;
     GenbaModule::ShowPictureHook = frmPicture::ShowModal;
     SiteDialogs::ShowGenbaManageForm = [](QWidget* owner) {
         GenbaManageForm form(owner);
@@ -458,6 +462,7 @@ void Compose()
     InstrumentPropertyComposition::RegisterPropertyAccess();
     ComposeWeather();
     EntryWindowComposition::Compose();
+    XmlSheetComposition::Compose();
     ComposeSettings();
     ComposeHelp();
     ComposeMainFrame();

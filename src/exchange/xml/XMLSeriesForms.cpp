@@ -1,0 +1,53 @@
+#include "exchange/xml/XMLSelectForm.h"
+#include "exchange/xml/XMLSeriesModules.h"
+#include "files/InstrumentKind.h"
+#include "instruments/timeseries/ExpandGaugeRecord.h"
+#include "instruments/timeseries/TiltGaugeRecord.h"
+
+#include <algorithm>
+
+namespace {
+
+// The chooser on a series instrument; true when a sheet was read.
+template <typename Table>
+bool ShowChooser(QWidget* owner, int32_t kind, const Table& table, int32_t index, int32_t insertAt)
+{
+    if (index < 0 || size_t(index) >= table.size())
+        return false;
+    XMLSelectForm chooser(owner);
+    chooser.Kind = kind;
+    chooser.Index1 = index;
+    chooser.InsertID = std::clamp(insertAt, 0, std::max(table[size_t(index)].PointCount, 0));
+    chooser.exec();
+    return chooser.DialogOK && chooser.IsLoadXML;
+}
+
+} // namespace
+
+namespace XMLTiltModule {
+
+QString SaveUnavailableReason()
+{
+    return QStringLiteral("（保存） 地盤傾斜計の計算表がまだ作れないため、XMLファイルに保存できません。");
+}
+
+bool ShowXmlForm(QWidget* owner, int32_t index, int32_t insertAt)
+{
+    return ShowChooser(owner, KindTilt, TiltGauges, index, insertAt);
+}
+
+} // namespace XMLTiltModule
+
+namespace XMLExpandModule {
+
+QString SaveUnavailableReason()
+{
+    return QStringLiteral("（保存） 地盤伸縮計のXMLファイル保存はまだ利用できません。");
+}
+
+bool ShowXmlForm(QWidget* owner, int32_t index, int32_t insertAt)
+{
+    return ShowChooser(owner, KindExpand, ExpandGauges, index, insertAt);
+}
+
+} // namespace XMLExpandModule

@@ -1,0 +1,283 @@
+#include "exchange/xml/XMLWaterModule.h"
+
+#include "common/MathModule.h"
+#include "exchange/xml/XmlGraphBase.h"
+#include "exchange/xml/XmlSheetChecks.h"
+#include "exchange/xml/XmlSheetDocument.h"
+#include "exchange/xml/XmlSheetText.h"
+#include "files/InstrumentKind.h"
+#include "instruments/water/WaterModule.h"
+#include "instruments/water/charts/CFigWater.h"
+
+#include <cmath>
+
+namespace XMLWaterModule {
+
+using XMLStandardModule::CurXmlHeader;
+using XMLStandardModule::CurXmlWater;
+using XMLStandardModule::XmlBulk;
+
+namespace {
+
+const WaterGaugeRecord* Gauge(int32_t index)
+{
+    if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size())
+        return nullptr;
+    return &WaterModule::WaterRecords[size_t(index)];
+}
+
+QString Number(double value)
+{
+    return XmlSheetText::Decimals(value, MissingValue, CurXmlWater.Decimals);
+}
+
+double CorrectedLevel(const WaterGaugeRecord& gauge, double value)
+{
+    return WaterModule::AdjustWaterLevel(gauge.PipeType, value, gauge.Header.PipeHeight);
+}
+
+void Report(const std::function<void(int)>& progress, int rate)
+{
+    if (progress)
+        progress(rate);
+}
+
+struct LevelScale {
+    double min = 0;
+    double max = 0;
+    double pitch = 0;
+    double subPitch = 0;
+};
+
+// The level axis as the water-level chart lays it out for elevations, with
+// the sheet's elevation standing in for the gauge's while it is computed.
+LevelScale LevelAxis(int32_t index)
+{
+    WaterGaugeRecord& gauge = WaterModule::WaterRecords[size_t(index)];
+    CFigWater figure;
+    figure.SetData(0, gauge.Header.Name);
+    figure.DrawStyle = 1;
+    const double kept = gauge.Header.Position.Elevation;
+    gauge.Header.Position.Elevation = CurXmlHeader.Elevation;
+    figure.GetLayoutFromGraph();
+    gauge.Header.Position.Elevation = kept;
+    return {figure.DataYMin, figure.DataYMax, figure.MePitch, figure.MeSubPitch};
+}
+
+XmlAxisSettings Axis(int no, const QString& title, double normal, double along)
+{
+    XmlAxisSettings a;
+    a.AxisNo = no;
+    a.Position = no;
+    a.LineType = 1;
+    a.LineWidth = 0.13;
+    a.TitleText = title;
+    a.TitleSize = 5;
+    a.TitleOffsetNormal = normal;
+    a.TitleOffsetAlong = along;
+    a.TickLength = 2;
+    a.MinorTickLength = 1;
+    a.GridLineType = 1;
+    a.GridLineWidth = 0.13;
+    a.LabelDisplay = 1;
+    a.Decimals = -1;
+    return a;
+}
+
+XmlGraphSettings GraphSettings(int32_t index)
+{
+    XmlGraphSettings g;
+    g.GraphNo = 1;
+    g.RepeatNo = 0;
+    g.Title = QStringLiteral("地下水位の経時変化曲線");
+    g.Orientation = 1;
+    g.OffsetX = 60;
+    g.OffsetY = 23.5;
+    g.SizeX = 300;
+    g.SizeY = 50;
+    g.FrameLineType = 1;
+    g.FrameLineWidth = 0.13;
+    g.AxisCount = 2;
+
+    XmlAxisSettings& dates = g.Axes[1] = Axis(1, QStringLiteral("年月日（時刻）"), 7, 100);
+    dates.IsDateAxis = 1;
+    dates.Min = CurXmlHeader.TestStart;
+    dates.Max = CurXmlHeader.TestEnd;
+    // Five whole-day intervals, the end moved out when the period does not divide.
+    dates.Interval = std::floor(CurXmlHeader.TestEnd - CurXmlHeader.TestStart) / 5;
+    if (!MathModule::IsWholeNumber(dates.Interval)) {
+        dates.Interval = std::floor(dates.Interval) + 1;
+        dates.Max = CurXmlHeader.TestStart + 5 * dates.Interval;
+    }
+    dates.CrossAxisNo = 2;
+    dates.CrossAt = dates.Min;
+    dates.TickType = 2;
+    dates.MinorTickType = 2;
+    dates.LabelOffset = 2;
+
+    const LevelScale scale = LevelAxis(index);
+    XmlAxisSettings& levels = g.Axes[2] = Axis(2, QStringLiteral("地下水位(TP.m)"), 20, 10);
+    levels.Min = scale.min;
+    levels.Max = scale.max;
+    levels.Interval = scale.pitch;
+    levels.MinorInterval = scale.subPitch;
+    levels.CrossAxisNo = 1;
+    levels.CrossAt = levels.Min;
+    levels.TickType = 1;
+    levels.MinorTickType = 1;
+    levels.LabelOffset = 3;
+    return g;
+}
+
+void WriteGraph(QDomDocument& document, QDomElement parent, int32_t index, XmlBulk& points,
+                const std::function<void(int)>& progress)
+{
+    const XmlGraphSettings settings = GraphSettings(index);
+    QDomElement graph = XMLStandardModule::AddXmlElement(document, parent, QStringLiteral("グラフ"));
+    XMLStandardModule::WriteXmlGraphBase(document, graph, 1, settings, CurXmlHeader.Decimals);
+    QDomElement series = XMLStandardModule::AddXmlElement(document, graph, QStringLiteral("データ系列"));
+    using XMLStandardModule::AddXmlTextElement;
+    AddXmlTextElement(document, series, QStringLiteral("データ項目番号"), QStringLiteral("1"));
+    AddXmlTextElement(document, series, QStringLiteral("X項目名"), QStringLiteral("年月日"));
+    AddXmlTextElement(document, series, QStringLiteral("Y項目名"), QStringLiteral("地下水位"));
+    AddXmlTextElement(document, series, QStringLiteral("データ番号"), QStringLiteral("1"));
+    AddXmlTextElement(document, series, QStringLiteral("データ名"), QStringLiteral("地下水位"));
+    points.Place(document, series);
+    const WaterGaugeRecord& gauge = *Gauge(index);
+    const double from = settings.Axes[1].Min;
+    const double to = settings.Axes[1].Max + 1;
+    const int32_t count = gauge.PointCount;
+    for (int32_t i = 0; i < count; ++i) {
+        const ObservationPoint& p = gauge.Points[size_t(i)];
+        if (IsWaterReadingWritable(index, i) && p.date >= from && p.date < to)
+            points.Leaf(QStringLiteral("XY値"), XmlSheetText::Date(p.date) + QLatin1Char(',') +
+                                                  Number(CurXmlHeader.Elevation - CorrectedLevel(gauge, p.value)));
+        Report(progress, 50 + int(double(i) / count * 50));
+    }
+    QDomElement point = XMLStandardModule::AddXmlElement(document, series, QStringLiteral("データ系列_点の書式"));
+    AddXmlTextElement(document, point, QStringLiteral("データ系列_点_スタイル"), QStringLiteral("00"));
+    QDomElement line = XMLStandardModule::AddXmlElement(document, series, QStringLiteral("データ系列_線の書式"));
+    AddXmlTextElement(document, line, QStringLiteral("データ系列_線_線種"), QStringLiteral("01"));
+    AddXmlTextElement(document, series, QStringLiteral("使用するX軸番号"), QStringLiteral("1"));
+    AddXmlTextElement(document, series, QStringLiteral("使用するY軸番号"), QStringLiteral("2"));
+    XMLStandardModule::WriteXmlGraphBase(document, graph, 2, settings, CurXmlHeader.Decimals);
+}
+
+} // namespace
+
+QString GetMissingWaterXmlItem()
+{
+    if (CurXmlWater.SectionTop == MissingValue)
+        return QStringLiteral("測定区間・上端深度");
+    if (CurXmlWater.SectionBottom == MissingValue)
+        return QStringLiteral("測定区間・下端深度");
+    if (CurXmlWater.GaugeType.isEmpty())
+        return QStringLiteral("水位測定器の種類");
+    return {};
+}
+
+QString ListWaterXmlForbiddenChars()
+{
+    using XMLStandardModule::ForbiddenLine;
+    return ForbiddenLine(QStringLiteral("測定の基準標高"), CurXmlWater.LevelReference) +
+           ForbiddenLine(QStringLiteral("水位測定器の種類"), CurXmlWater.GaugeType) +
+           ForbiddenLine(QStringLiteral("測定対象土層"), CurXmlWater.TargetLayer) +
+           ForbiddenLine(QStringLiteral("遮水方法"), CurXmlWater.SealMethod) +
+           ForbiddenLine(QStringLiteral("その他特記事項"), CurXmlWater.Comment);
+}
+
+bool HasWaterReadings(int32_t index)
+{
+    if (!Gauge(index) || !WaterModule::EnsureWaterLoaded(index))
+        return false;
+    const WaterGaugeRecord& gauge = *Gauge(index);
+    for (int32_t i = 0; i < gauge.PointCount && size_t(i) < gauge.Points.size(); ++i)
+        if (gauge.Points[size_t(i)].date != NoDate && gauge.Points[size_t(i)].value != MissingValue)
+            return true;
+    return false;
+}
+
+bool IsWaterReadingWritable(int32_t index, int32_t position)
+{
+    const WaterGaugeRecord* gauge = Gauge(index);
+    if (!gauge || position < 0 || position >= gauge->PointCount || size_t(position) >= gauge->Points.size())
+        return false;
+    if (CurXmlHeader.Elevation == MissingValue)
+        return false;
+    const ObservationPoint& p = gauge->Points[size_t(position)];
+    return p.date != NoDate && p.value != MissingValue;
+}
+
+QByteArray ComposeWaterXmlSheet(const std::function<void(int)>& progress)
+{
+    const int32_t index = CurXmlWater.Index;
+    if (!Gauge(index) || !WaterModule::EnsureWaterLoaded(index))
+        return {};
+    using XMLStandardModule::AddXmlElement;
+    using XMLStandardModule::AddXmlTextElement;
+    QDomDocument document;
+    QDomElement root = document.createElement(QString::fromUtf8(RootName));
+    document.appendChild(root);
+    XMLStandardModule::WriteXmlTitleAndLocation(document, root, CurXmlHeader);
+
+    QDomElement test = AddXmlElement(document, root, QStringLiteral("試験情報"));
+    QDomElement general = AddXmlElement(document, test, QStringLiteral("一般情報"));
+    const XmlWaterSettings& w = CurXmlWater;
+    if (w.WellDepth != MissingValue)
+        AddXmlTextElement(document, general, QStringLiteral("観測井の深さ"), Number(w.WellDepth));
+    if (w.WellStickUp != MissingValue)
+        AddXmlTextElement(document, general, QStringLiteral("観測井立上り"), Number(w.WellStickUp));
+    if (!w.LevelReference.isEmpty())
+        AddXmlTextElement(document, general, QStringLiteral("測定の基準標高"), w.LevelReference);
+    QDomElement section = AddXmlElement(document, general, QStringLiteral("測定区間"));
+    // Stored as negative depths; the sheet counts downwards.
+    AddXmlTextElement(document, section, QStringLiteral("測定区間_上端深度"),
+                      w.SectionTop == MissingValue ? QString() : Number(0.0 - w.SectionTop));
+    AddXmlTextElement(document, section, QStringLiteral("測定区間_下端深度"),
+                      w.SectionBottom == MissingValue ? QString() : Number(0.0 - w.SectionBottom));
+    if (w.InnerDiameter != MissingValue)
+        AddXmlTextElement(document, general, QStringLiteral("観測井の内径"),
+                          XmlSheetText::Decimals(w.InnerDiameter, MissingValue, 0));
+    AddXmlTextElement(document, general, QStringLiteral("水位測定器の種類"), w.GaugeType);
+    if (!w.TargetLayer.isEmpty())
+        AddXmlTextElement(document, general, QStringLiteral("測定対象土層"), w.TargetLayer);
+    if (!w.SealMethod.isEmpty())
+        AddXmlTextElement(document, general, QStringLiteral("遮水方法"), w.SealMethod);
+
+    XmlBulk readings;
+    readings.Place(document, test);
+    const WaterGaugeRecord& gauge = *Gauge(index);
+    const double start = CurXmlHeader.TestStart;
+    const double end = CurXmlHeader.TestEnd + 1;
+    const int32_t count = gauge.PointCount;
+    for (int32_t i = 0; i < count; ++i) {
+        const ObservationPoint& p = gauge.Points[size_t(i)];
+        if (IsWaterReadingWritable(index, i) && start != NoDate && p.date >= start && p.date < end) {
+            const double level = CorrectedLevel(gauge, p.value);
+            readings.Open(QStringLiteral("測定"));
+            readings.Leaf(QStringLiteral("年月日"), XmlSheetText::Date(p.date));
+            readings.Leaf(QStringLiteral("時刻"), XmlSheetText::Time(p.date));
+            readings.Leaf(QStringLiteral("水位"), Number(0.0 - level));
+            readings.Leaf(QStringLiteral("地下水位"), Number(CurXmlHeader.Elevation - level));
+            readings.Leaf(QStringLiteral("備考"), p.remark);
+            readings.Close(QStringLiteral("測定"));
+        }
+        Report(progress, int(double(i) / count * 50));
+    }
+    XmlBulk points;
+    WriteGraph(document, test, index, points, progress);
+    if (!w.Comment.isEmpty())
+        AddXmlTextElement(document, root, QStringLiteral("コメント"), w.Comment);
+    Report(progress, 100);
+    return XMLStandardModule::FinishXmlFile(document, XMLStandardModule::SheetDtdFile(KindWater), {&readings, &points});
+}
+
+XMLStandardModule::XmlSaveResult WriteWaterXmlSheet(const QString& path, const std::function<void(int)>& progress)
+{
+    const QByteArray bytes = ComposeWaterXmlSheet(progress);
+    if (bytes.isEmpty())
+        return {false, QStringLiteral("孔内水位データを読み込めません。")};
+    return XMLStandardModule::SaveXmlSheet(path, KindWater, bytes);
+}
+
+} // namespace XMLWaterModule

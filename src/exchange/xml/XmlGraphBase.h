@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// One axis of a data-sheet graph.
+struct XmlAxisSettings {
+    int32_t AxisNo = 0;
+    int32_t Position = 0;
+    double Offset = 0;
+    int32_t LineType = 0;
+    double LineWidth = 0;
+    QString TitleText;
+    double TitleSize = 0;
+    double TitleOffsetNormal = 0;
+    double TitleOffsetAlong = 0;
+    // A day number on a date axis.
+    double Min = 0;
+    double Max = 0;
+    // Days on a date axis.
+    double Interval = 0;
+    double MinorInterval = 0;
+    double CrossAxisNo = 0;
+    double CrossAt = 0;
+    int32_t Reversed = 0;
+    int32_t TickType = 0;
+    double TickLength = 0;
+    int32_t MinorTickType = 0;
+    double MinorTickLength = 0;
+    int32_t GridLineType = 0;
+    double GridLineWidth = 0;
+    int32_t LabelDisplay = 0;
+    double LabelOffset = 0;
+    // 1: an axis of dates.
+    int32_t IsDateAxis = 0;
+    // -1: the header's decimals.
+    int32_t Decimals = -1;
+};
+
+// The base information and axes of one graph of a sheet; the kind writers
+// fill it before each graph and write its data series themselves.
+struct XmlGraphSettings {
+    int32_t GraphNo = 0;
+    int32_t RepeatNo = 0;
+    QString Title;
+    int32_t Orientation = 0;
+    double OffsetX = 0;
+    double OffsetY = 0;
+    double SizeX = 0;
+    double SizeY = 0;
+    int32_t FrameLineType = 0;
+    double FrameLineWidth = 0;
+    std::array<XmlAxisSettings, 10> Axes{}; // slot 0 not used
+    int32_t AxisCount = 0;
+};
+
+namespace XMLStandardModule {
+
+// No axis writes more labels than this, whatever its range and interval.
+inline constexpr int MaxAxisLabels = 1000;
+
+// Mode 1 appends the base information, position and frame to `graph`, mode 2
+// the axes; other modes append nothing. `headerDecimals` stands in for an
+// axis's decimals of -1.
+void WriteXmlGraphBase(QDomDocument& document, QDomElement graph, int mode, const XmlGraphSettings& settings,
+                       int headerDecimals);
+
+// The labels of an axis: min, min + interval, ... up to max, as they are
+// written; one label for a zero interval, none when min lies above max.
+QStringList AxisLabels(const XmlAxisSettings& axis, int decimals);
+
+} // namespace XMLStandardModule

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QString>
+
+#include <QHash>
+
+#include <functional>
+#include <vector>
+
+// The finished file of a survey data sheet, composed in memory and written
+// whole: the declaration, the document type line naming the kind's DTD, and
+// the element tree on one line, in the Windows Japanese code page with CR LF
+// line ends. The root, the first "標題情報" and every "グラフ" carry the
+// DTD_version the DTDs require; a line break inside a value is written as a
+// character reference, so the tree stays on its line and reads back whole.
+namespace XMLStandardModule {
+
+inline constexpr char DtdVersion[] = "04";
+
+// The long repeated part of a sheet (its readings), written straight into
+// bytes rather than held as a tree: it stands where the tree holds the comment
+// node made by `Place`. Texts are escaped as the tree's own.
+class XmlBulk {
+public:
+    // Puts the bulk's place into the tree, as the last child of `parent`.
+    void Place(QDomDocument& document, QDomNode parent);
+    void Open(const QString& tag);
+    void Close(const QString& tag);
+    void Leaf(const QString& tag, const QString& text);
+
+    const QString& Marker() const { return marker_; }
+    const QByteArray& Bytes() const { return bytes_; }
+
+private:
+    const QByteArray& Tag(const QString& tag, bool closing);
+
+    QString marker_;
+    QByteArray bytes_;
+    QHash<QString, QByteArray> startTags_;
+    QHash<QString, QByteArray> endTags_;
+};
+
+// Markup characters, CR and LF as references, control characters dropped.
+QString EscapeXmlText(const QString& text);
+
+// `document` holds the root element only (no declaration); the version
+// attributes are set on it. Each bulk takes its place in the tree.
+QByteArray FinishXmlFile(QDomDocument& document, const QString& dtdFile, const std::vector<const XmlBulk*>& bulks = {});
+
+struct XmlSaveResult {
+    bool ok = false;
+    // Japanese, for the user; empty on success.
+    QString message;
+};
+
+// Makes the target folder, puts the kind's DTDs beside the file and writes
+// the bytes whole: a failure leaves an existing file as it was.
+XmlSaveResult SaveXmlSheet(const QString& path, int kind, const QByteArray& bytes);
+
+} // namespace XMLStandardModule

@@ -1,0 +1,185 @@
+// A user saves a water level's survey data sheet and reads it into a second
+// gauge through the composed program: the gauge's leaf opens its entry window,
+// "XML 操作..." opens the chooser, "XMLファイル保存" the save dialog on its
+// three pages, "XML保存" writes the sheet with its DTDs and keeps the settings
+// with the gauge; the second gauge's "XMLファイル読込" takes the sheet's
+// readings. Cancel leaves everything as it was.
+
+#include "SheetSiteFixture.h"
+
+#include "common/OleDate.h"
+#include "common/ResourceFolder.h"
+#include "exchange/xml/XMLSelectForm.h"
+#include "exchange/xml/XMLWaterForm.h"
+#include "files/InstrumentKind.h"
+#include "instruments/water/WaterModule.h"
+#include "site/entry/EntryForm.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+class XmlSheetRoadTest : public SheetSiteFixture {
+protected:
+    void SetUp() override
+    {
+        SheetSiteFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ResourceFolder::SetPath(QStringLiteral(TERVIX_SOURCE_DIR "/../resources"));
+        MakeSite({QStringLiteral("W-1"), QStringLiteral("W-2")}, [] {
+            OpenGenba.InCharge = QStringLiteral("担当者");
+            OpenGenba.Contractor = QStringLiteral("受注者");
+            OpenGenba.Client = QStringLiteral("発注者");
+            for (int k = 0; k < 2; ++k) {
+                WaterGaugeRecord& g = WaterModule::WaterRecords[size_t(k)];
+                g.InputInterval = 2;
+                g.Header.Position.Elevation = 100;
+                g.Header.Position.Latitude = {35, 40, 5, 0};
+                g.Header.Position.Longitude = {139, 45, 12, 3456};
+                g.Header.DrillDepth = 20;
+            }
+            WaterGaugeRecord& w1 = WaterModule::WaterRecords[0];
+            for (int day = 0; day < 10; ++day)
+                w1.Points.push_back({*OleDate::FromParts(2012, 5, 1 + day, 9, 30), 3.0 + day / 10.0, {}});
+            w1.PointCount = int32_t(w1.Points.size());
+        });
+        ASSERT_NE(Open(), nullptr);
+    }
+    void TearDown() override
+    {
+        ResourceFolder::SetPath({});
+        SheetSiteFixture::TearDown();
+    }
+
+    // Opens the gauge's entry window from its leaf; the window.
+    EntryForm* OpenEntry(const QString& name)
+    {
+        DoubleClick(Tree().Node(Tree().SearthTreeNodes(KindWater, name)));
+        Settle();
+        for (QMdiSubWindow* child : Documents())
+            if (auto* form = qobject_cast<EntryForm*>(child->widget()); form && child->windowTitle().contains(name))
+                return form;
+        ADD_FAILURE() << "no entry window of " << name.toStdString();
+        return nullptr;
+    }
+
+    static WaterGaugeRecord& Gauge(int k) { return WaterModule::WaterRecords[size_t(k)]; }
+
+    QTemporaryDir out;
+};
+
+TEST_F(XmlSheetRoadTest, SaveASheetAndReadItIntoASecondGauge)
+{
+    EntryForm* first = OpenEntry(QStringLiteral("W-1"));
+    ASSERT_NE(first, nullptr);
+    const QString sheet = out.path() + QStringLiteral("/BRG0007/Water1.xml");
+
+    OnNextModal<XMLSelectForm>([](XMLSelectForm& chooser) {
+        EXPECT_EQ(chooser.windowTitle(), QStringLiteral("XML操作 (孔内水位)"));
+        EXPECT_TRUE(Child<QPushButton>(chooser, QStringLiteral("CommandSave"))->isEnabled());
+        EXPECT_TRUE(Child<QLabel>(chooser, QStringLiteral("LabelReason"))->text().isEmpty());
+        SaveShot(chooser, QStringLiteral("XMLSelectForm"));
+        QTest::mouseClick(Child<QPushButton>(chooser, QStringLiteral("CommandSave")), Qt::LeftButton);
+    });
+    OnModalOnceShown<XMLWaterForm>([this](XMLWaterForm& form) {
+        auto* tabs = Child<QTabWidget>(form, QStringLiteral("TabStrip"));
+        auto* grid = Child<QTableWidget>(form, QStringLiteral("SpreadTitle"));
+        EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("B1312"));
+        EXPECT_EQ(grid->item(5, 0)->text(), QStringLiteral("2012/05/01"));
+        SaveShot(form, QStringLiteral("XMLWaterFormTitle"));
+        // A save without a destination names it on the first page.
+        tabs->setCurrentIndex(2);
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandSave")), Qt::LeftButton);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_TRUE(messages.last().contains(QStringLiteral("( 入力欄：XMLファイルの保存先 )")));
+        Child<QLineEdit>(form, QStringLiteral("TextFolder"))->setText(out.path());
+        Child<QLineEdit>(form, QStringLiteral("TextFile"))->setText(QStringLiteral("Water1.xml"));
+        auto* number = Child<QLineEdit>(form, QStringLiteral("TextLocation1"));
+        number->setFocus();
+        number->setText(QStringLiteral("7"));
+        tabs->setCurrentIndex(1);
+        // 12.345 is one decimal too many for the elevation: refused, the old text back.
+        auto* elevation = Child<QLineEdit>(form, QStringLiteral("TextLocation2"));
+        elevation->setFocus();
+        elevation->setText(QStringLiteral("12.345"));
+        Child<QLineEdit>(form, QStringLiteral("TextLocation0"))->setFocus();
+        EXPECT_EQ(messages.last(), QStringLiteral("値の精度が有効ではありません。\r入力範囲(-999.99～ 9999.99)"));
+        EXPECT_EQ(elevation->text(), QStringLiteral("100.00"));
+        SaveShot(form, QStringLiteral("XMLWaterFormLocation"));
+        tabs->setCurrentIndex(2);
+        SaveShot(form, QStringLiteral("XMLWaterFormInstrument"));
+        messages.clear();
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandSave")), Qt::LeftButton);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(form.isVisible()); // the dialog stays open after a save
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandCancel")), Qt::LeftButton);
+    });
+    QTest::mouseClick(Child<QPushButton>(*first, QStringLiteral("ComXML")), Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(QFileInfo::exists(sheet));
+    EXPECT_TRUE(QFileInfo::exists(out.path() + QStringLiteral("/BRG0007/B1312_04.DTD")));
+    EXPECT_EQ(Gauge(0).XmlHeader.TestCode, QStringLiteral("B1312"));
+    EXPECT_EQ(Gauge(0).XmlHeader.BoringNo, 7);
+    EXPECT_EQ(Gauge(0).XmlHeader.TargetFile[1], QStringLiteral("Water1.xml"));
+
+    EntryForm* second = OpenEntry(QStringLiteral("W-2"));
+    ASSERT_NE(second, nullptr);
+    OnNextModal<XMLSelectForm>([](XMLSelectForm& chooser) {
+        // Nothing to save yet, so saving is disabled with its reason.
+        EXPECT_FALSE(Child<QPushButton>(chooser, QStringLiteral("CommandSave"))->isEnabled());
+        EXPECT_EQ(Child<QLabel>(chooser, QStringLiteral("LabelReason"))->text(),
+                  QStringLiteral("（保存） 孔内水位データがありません。"));
+        SaveShot(chooser, QStringLiteral("XMLSelectFormNoReadings"));
+        QTest::mouseClick(Child<QPushButton>(chooser, QStringLiteral("CommandLoad")), Qt::LeftButton);
+    });
+    OnModalOnceShown<QFileDialog>([sheet](QFileDialog& picker) {
+        EXPECT_EQ(picker.windowTitle(), QStringLiteral("XMLファイルの読み込み"));
+        auto* name = picker.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->selectAll();
+        TypeText(name, sheet);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTest::mouseClick(Child<QPushButton>(*second, QStringLiteral("ComXML")), Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(Gauge(1).PointCount, 10);
+    EXPECT_DOUBLE_EQ(Gauge(1).Points[9].value, Gauge(0).Points[9].value);
+    EXPECT_NEAR(Gauge(1).Points[0].date, Gauge(0).Points[0].date, 1e-9);
+    EXPECT_TRUE(Gauge(1).Unsaved);
+}
+
+TEST_F(XmlSheetRoadTest, CancelLeavesTheGaugeAsItWas)
+{
+    EntryForm* first = OpenEntry(QStringLiteral("W-1"));
+    ASSERT_NE(first, nullptr);
+    const WaterGaugeRecord before = Gauge(0);
+    OnNextModal<XMLSelectForm>([](XMLSelectForm& chooser) {
+        QTest::mouseClick(Child<QPushButton>(chooser, QStringLiteral("CommandSave")), Qt::LeftButton);
+    });
+    OnModalOnceShown<XMLWaterForm>([](XMLWaterForm& form) {
+        Child<QLineEdit>(form, QStringLiteral("TextFolder"))->setText(QStringLiteral("/tmp"));
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandCancel")), Qt::LeftButton);
+    });
+    QTest::mouseClick(Child<QPushButton>(*first, QStringLiteral("ComXML")), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Gauge(0).XmlHeader, before.XmlHeader);
+    EXPECT_EQ(Gauge(0).Unsaved, before.Unsaved);
+    OnNextModal<XMLSelectForm>([](XMLSelectForm& chooser) {
+        QTest::mouseClick(Child<QPushButton>(chooser, QStringLiteral("CommandLoad")), Qt::LeftButton);
+        EXPECT_TRUE(chooser.isVisible()); // a cancelled file choice keeps the chooser open
+        QTest::mouseClick(Child<QPushButton>(chooser, QStringLiteral("CommandCancel")), Qt::LeftButton);
+    });
+    OnModalOnceShown<QFileDialog>([](QFileDialog& picker) { picker.reject(); });
+    QTest::mouseClick(Child<QPushButton>(*first, QStringLiteral("ComXML")), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Gauge(0).PointCount, before.PointCount);
+}
+
+} // namespace
