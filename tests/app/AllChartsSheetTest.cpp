@@ -32,6 +32,8 @@
 #include "drawing/FontsModule.h"
 #include "files/FileModule.h"
 #include "files/SystemModule.h"
+#include "instruments/inclinometer/figure/CFigInclino.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigClinoPoleA.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
@@ -76,7 +78,7 @@ const SheetChart SheetCharts[] = {
     {CFigRain::TypeCode, ""},            {CFigExpand::TypeCode, ""},
     {CFigTiltA::TypeCode, ""},           {CFigOther::TypeCode, ""},
     {CFigGpsA::TypeCode, "5.92.000"},    {CFigAnchorLdm::TypeCode, "6.90.012"},
-    {CFigClinoPoleA::TypeCodeX, "6.90.012"},
+    {CFigClinoPoleA::TypeCodeX, "6.90.012"}, {CFigInclino::TypeCode, ""},
 };
 constexpr int32_t FirstSheetChartItem = 3;
 
@@ -139,6 +141,7 @@ protected:
         ClearSeriesGauges();
         WaterModule::WaterRecords.clear();
         ClearWeatherGauges();
+        InclinoModule::InclinoRecords.clear();
         FontsModule::BuildFontList();
         FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::Draw));
         CDrawInfo::WindowFactory = [this](CDrawInfo& s) {
@@ -182,6 +185,7 @@ protected:
         ClearSeriesGauges();
         WaterModule::WaterRecords.clear();
         ClearWeatherGauges();
+        InclinoModule::InclinoRecords.clear();
         TearDownView();
         EmptySiteTest::TearDown();
     }
@@ -216,6 +220,7 @@ protected:
         AnchorLdmGaugeRecord& anchor = AddAnchor(QStringLiteral("A-1"), load);
         anchor.RefLoads.Loads[0] = 250.0;
         AddClino(QStringLiteral("C-1"), clino);
+        AddInclinometer();
 
         std::vector<std::pair<double, double>> weather[4];
         for (int day = 0; day < 365; ++day) {
@@ -228,6 +233,28 @@ protected:
         AddWeather(KindSnow, QStringLiteral("SD-1"), weather[1]);
         AddWeather(KindMeltSnow, QStringLiteral("M-1"), weather[2]);
         AddWeather(KindTemperat, QStringLiteral("K-1"), weather[3]);
+    }
+
+    // The borehole B-1 surveyed every two months down to 10 m; it slides at 6 m.
+    static void AddInclinometer()
+    {
+        InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(InclinoModule::NewInclinoGauge(QStringLiteral("B-1")))];
+        for (int month = 0; month < 6; ++month) {
+            InclinoSurvey survey;
+            survey.SurveyDate = Day0 + 5 + 60 * month;
+            InclinoModule::ResizeSurveyRows(survey, 20);
+            for (int r = 0; r < 20; ++r) {
+                const double depth = 0.5 * (r + 1);
+                const double slide = depth < 6.0 ? 0.8 * month : 0.0;
+                survey.Depth[size_t(r)] = depth;
+                survey.X0[size_t(r)] = 1.0 + slide + 0.05 * r;
+                survey.X180[size_t(r)] = -1.0 - slide - 0.05 * r;
+                survey.Y0[size_t(r)] = 0.5 + 0.3 * slide;
+                survey.Y180[size_t(r)] = -0.5 - 0.3 * slide;
+            }
+            record.Surveys.push_back(survey);
+        }
+        record.SurveyCount = int32_t(record.Surveys.size());
     }
 
     // One chart of each kind, in the order of SheetCharts; the water level by depth
@@ -293,6 +320,19 @@ protected:
         clino->SetData(0, QStringLiteral("C-1"));
         UseGothicFonts(*clino);
         sheet->LstFigure.Add(std::move(clino));
+
+        auto inclino = std::make_unique<CFigInclino>();
+        inclino->SetHeight(35.0);
+        inclino->SiHeight = 10.0;
+        inclino->fileName = QStringLiteral("B-1");
+        inclino->DrawDepth = 10.0;
+        inclino->KoName = QStringLiteral("B-1");
+        inclino->MoveRate = 2.0;
+        inclino->ListDateStandard.Add(Day0 + 5);
+        for (CFontParam* font : {&inclino->KoFont, &inclino->TiFont, &inclino->SiFont, &inclino->MeFont})
+            font->name = QStringLiteral("IPAPGothic");
+        inclino->TiFont.Size = 4.0;
+        sheet->LstFigure.Add(std::move(inclino));
     }
 
     // The temperature, snow melt, snow depth and rain charts, bottom up.
@@ -438,7 +478,12 @@ TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
     form->Picture().repaint();
     form->grab().save(QDir::currentPath() + "/AllChartsSheet.png");
     for (size_t i = 0; i < std::size(SheetCharts); ++i) {
-        const auto* chart = static_cast<const CTimeChartFigure*>(sheet->LstFigure.Item(FirstSheetChartItem + int32_t(i)));
+        const CFigure* figure = sheet->LstFigure.Item(FirstSheetChartItem + int32_t(i));
+        if (const auto* inclino = dynamic_cast<const CFigInclino*>(figure)) {
+            EXPECT_EQ(inclino->LastDeepest(), 10.0) << "the displacement profiles were drawn down to 10 m";
+            continue;
+        }
+        const auto* chart = static_cast<const CTimeChartFigure*>(figure);
         EXPECT_GT(chart->DataYMax, chart->DataYMin) << "row " << i << ": the scale was set from the readings";
     }
     // The weather scales hold their gauges' readings: the bars stand on zero
@@ -501,9 +546,9 @@ TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
     const QString texts = found.texts.join(QLatin1Char('|'));
     // A character of each chart's title or legend: water, elevation, crack,
     // tilt, rain, GPS, anchor, clinopole, the rain gauge's rain, snow depth,
-    // snow melt and temperature; and of the sheet title.
+    // snow melt and temperature, the inclinometer's title; and of the sheet title.
     for (const char* expected :
-         {"孔", "標", "伸", "傾", "雨", "Ｐ", "荷", "Ｘ", "降", "積", "融", "気", "覧"})
+         {"孔", "標", "伸", "傾", "雨", "Ｐ", "荷", "Ｘ", "降", "積", "融", "気", "変", "覧"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
     EXPECT_GT(found.lines, 100) << "frames, ticks, grids, month lines and series";
 }

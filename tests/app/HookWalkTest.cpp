@@ -25,6 +25,7 @@
 #include "files/SiteLoad.h"
 #include "files/SiteSave.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/inclinometer/entry/InclinoEntryHooks.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/pipestrain/DistModule.h"
@@ -183,9 +184,9 @@ void WalkPropertyAccess()
 
 // The figure types whose classes exist; awaiting the others. Of them the
 // time-series charts keep a drawing cache.
-constexpr int16_t FilledFigureTypes[] = {0,  8,  10, 11, 12, 13, 14,  15,  16,  17,  18,
+constexpr int16_t FilledFigureTypes[] = {0,  1,  8,  10, 11, 12, 13,  14,  15,  16,  17,  18,
                                          26, 30, 31, 32, 34, 36, 150, 151, 153, 154, 155};
-constexpr int16_t CachedFigureTypes[] = {0, 8, 10, 11, 12, 13, 14, 15, 26, 30, 31, 32, 34, 36};
+constexpr int16_t CachedFigureTypes[] = {0, 1, 8, 10, 11, 12, 13, 14, 15, 26, 30, 31, 32, 34, 36};
 
 void WalkFigureTables(bool factory)
 {
@@ -211,7 +212,7 @@ void WalkFigureTables(bool factory)
 // The window kinds built on the shared entry-window core; the others await their windows.
 bool HasEntryWindow(EditFormKind kind)
 {
-    return kind == EditFormKind::Water || kind == EditFormKind::Tilt || kind == EditFormKind::Expand
+    return kind == EditFormKind::Water || kind == EditFormKind::Inclino || kind == EditFormKind::Tilt || kind == EditFormKind::Expand
         || kind == EditFormKind::Gps || kind == EditFormKind::Other || kind == EditFormKind::ClinoPole
         || kind == EditFormKind::AnchorLdm || kind == EditFormKind::Weather;
 }
@@ -348,8 +349,14 @@ std::vector<HookExpectation> Expectations()
                  entryWindow),
         Awaiting("instruments/flowmeter/FlowMeterModule.h:WindowHooks.InfoName",
                  FlowMeterModule::WindowHooks.InfoName, entryWindow),
-        Awaiting("instruments/inclinometer/store/InclinoModule.h:CreateInclinoWindowHook",
-                 InclinoModule::CreateInclinoWindowHook, entryWindow),
+        Filled("instruments/inclinometer/store/InclinoModule.h:CreateInclinoWindowHook",
+               InclinoModule::CreateInclinoWindowHook),
+        Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowCorrection",
+                 InclinoEntryHooks::ShowCorrection, "the inclinometer correction dialog"),
+        Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowDepthGrid",
+                 InclinoEntryHooks::ShowDepthGrid, "the depth-grid dialog"),
+        Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowExcel", InclinoEntryHooks::ShowExcel,
+                 "the inclinometer calculation sheets"),
         Awaiting("instruments/multilayer/StratumModule.h:WindowHooks.Create", StratumModule::WindowHooks.Create,
                  entryWindow),
         Awaiting("instruments/multilayer/StratumModule.h:WindowHooks.InfoName", StratumModule::WindowHooks.InfoName,
@@ -375,7 +382,7 @@ std::vector<HookExpectation> Expectations()
         Optional("print/PreviewDlg.h:AskPdfFileName", "Qt's save dialog"),
         Optional("reports/KansokuPrForm.h:ShowPreview", "the preview window, shown modally"),
         Optional("reports/SiteReport.h:ShowPreview", "the preview window, shown modally"),
-        Awaiting("reports/timeseries/TsXlsWriter.h:Create", TsXlsWriter::Create, "the workbook engine"),
+        Filled("reports/timeseries/TsXlsWriter.h:Create", TsXlsWriter::Create),
         Optional("print/PrintModule.h:RegisterPageBuilder", "a title without a builder gives an empty document"),
         Filled("print/PrintModule.h:WaterGaugeOfName", PrintModule::WaterGaugeOfName),
         Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),

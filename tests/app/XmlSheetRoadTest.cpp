@@ -11,8 +11,11 @@
 #include "common/ResourceFolder.h"
 #include "exchange/xml/XMLSelectForm.h"
 #include "exchange/xml/XMLWaterForm.h"
+#include "exchange/xml/XMLWaterModule.h"
+#include "instruments/water/XmlWaterDefaults.h"
 #include "files/InstrumentKind.h"
 #include "instruments/water/WaterModule.h"
+#include "site/InstPropertyForm.h"
 #include "site/entry/EntryForm.h"
 
 #include <QFileDialog>
@@ -180,6 +183,57 @@ TEST_F(XmlSheetRoadTest, CancelLeavesTheGaugeAsItWas)
     QTest::mouseClick(Child<QPushButton>(*first, QStringLiteral("ComXML")), Qt::LeftButton);
     Settle();
     EXPECT_EQ(Gauge(0).PointCount, before.PointCount);
+}
+
+// The Data menu's 孔内水位 import: a sheet chosen, the real property dialog
+// names the new gauge and its leaf is selected; cancelling the dialog leaves
+// the lists as they were.
+TEST_F(XmlSheetRoadTest, MenuImportMakesANewGaugeFromASheet)
+{
+    // A sheet of W-1, as its save writes it.
+    XMLStandardModule::BeginWaterXmlSettings(0);
+    XMLStandardModule::CurXmlHeader.BoringNo = 1;
+    const QString sheet = out.path() + QStringLiteral("/w1.xml");
+    ASSERT_TRUE(XMLWaterModule::WriteWaterXmlSheet(sheet).ok);
+
+    QAction* item = Frame().Menus().Item(QStringLiteral("mnuDataNewFromXMLsub(0)"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    auto choose = [sheet](QFileDialog& picker) {
+        EXPECT_EQ(picker.windowTitle(), QStringLiteral("孔内水位 XMLファイルを開く"));
+        auto* name = picker.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        TypeText(name, sheet);
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+    const QStringList before = OpenGenba.NameList[KindWater];
+    OnModalOnceShown<QFileDialog>(choose);
+    OnModalOnceShown<InstPropertyForm>([](InstPropertyForm& form) {
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("ComCancel")), Qt::LeftButton);
+    });
+    item->trigger();
+    Settle();
+    EXPECT_EQ(OpenGenba.NameList[KindWater], before);
+    EXPECT_EQ(WaterModule::WaterRecords.size(), size_t(before.size()));
+
+    OnModalOnceShown<QFileDialog>(choose);
+    OnModalOnceShown<InstPropertyForm>([](InstPropertyForm& form) {
+        auto* name = Child<QLineEdit>(form, QStringLiteral("Text1"));
+        name->setFocus();
+        TypeText(name, QStringLiteral("W-9"));
+        SaveShot(form, QStringLiteral("XmlImportPropertyForm"));
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("ComOK")), Qt::LeftButton);
+    });
+    item->trigger();
+    Settle();
+    ASSERT_EQ(OpenGenba.NameList[KindWater], before + QStringList{QStringLiteral("W-9")});
+    const WaterGaugeRecord& made = WaterModule::WaterRecords.back();
+    EXPECT_EQ(made.PointCount, 10);
+    EXPECT_EQ(made.InputInterval, 2);
+    QTreeWidgetItem* current = Tree().GenbaTreeView->currentItem();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->text(0), QStringLiteral("W-9"));
 }
 
 } // namespace

@@ -190,6 +190,31 @@ TEST(XmlGraphBaseTest, AxisLabelsAreBounded)
     EXPECT_TRUE(XMLStandardModule::AxisLabels(numbers, 2).isEmpty());
 }
 
+TEST(XmlGraphBaseTest, ScalesOfCumulativeChangesDepthsAndPeriods)
+{
+    struct Case {
+        double lo, hi, min, max, pitch;
+    } cases[] = {{-3.2, 12.7, -5, 15, 5}, {-35, 120, -50, 150, 50}, {0, 0.8, 0, 1.0, 0.2},
+                 {0, 10, 0, 15, 5},       {0, 0, 0, 5, 5},          {1e20, -1e20, 1e20, -1e20 + 5, 5}};
+    for (const Case& c : cases) {
+        const XMLStandardModule::XmlScale s = XMLStandardModule::CumulativeScale(c.lo, c.hi);
+        EXPECT_NEAR(s.Pitch, c.pitch, 1e-12) << c.lo << " " << c.hi;
+        if (c.lo <= c.hi) {
+            EXPECT_NEAR(s.Min, c.min, 1e-12) << c.lo << " " << c.hi;
+            EXPECT_NEAR(s.Max, c.max, 1e-12) << c.lo << " " << c.hi;
+        }
+    }
+    EXPECT_EQ(XMLStandardModule::DepthAxisMaximum(18), 20);
+    EXPECT_EQ(XMLStandardModule::DepthAxisMaximum(20), 30);
+    EXPECT_EQ(XMLStandardModule::DepthAxisMaximum(14.9), 15);
+    const XMLStandardModule::XmlScale days101 = XMLStandardModule::DateAxisScale(Day(2021, 1, 1), Day(2021, 1, 1) + 101);
+    EXPECT_EQ(days101.Pitch, 21);
+    EXPECT_EQ(days101.Max, Day(2021, 1, 1) + 105);
+    const XMLStandardModule::XmlScale days100 = XMLStandardModule::DateAxisScale(Day(2021, 1, 1), Day(2021, 1, 1) + 100);
+    EXPECT_EQ(days100.Pitch, 20);
+    EXPECT_EQ(days100.Max, Day(2021, 1, 1) + 100);
+}
+
 TEST(XmlGraphBaseTest, ZeroIntervalHasNoMinorTickFormat)
 {
     XmlGraphSettings g;

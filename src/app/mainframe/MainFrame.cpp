@@ -284,6 +284,8 @@ void MainFrame::ConnectOwnItems()
     ConnectItemCommands();
     ConnectGraphOutputCommands();
     ConnectGraphMenuCommands();
+    for (const auto& provider : CommandProviders)
+        provider(*this);
 }
 
 bool MainFrame::ShowMainFrame()

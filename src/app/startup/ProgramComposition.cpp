@@ -64,6 +64,7 @@
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/water/WaterKinds.h"
 #include "instruments/water/WaterModule.h"
+#include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/water/charts/CFigWater.h"
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
@@ -212,6 +213,9 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigOther::TypeCode, [] { return std::make_unique<CFigOther>(); });
     CacheModule::RegisterCacheClear(CFigOther::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigOther&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigInclino::TypeCode, [] { return std::make_unique<CFigInclino>(); });
+    CacheModule::RegisterCacheClear(CFigInclino::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigInclino&>(figure).CacheClear(); });
     FigureFactory::Register(CFigWater::TypeCode, [] { return std::make_unique<CFigWater>(); });
     CacheModule::RegisterCacheClear(CFigWater::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigWater&>(figure).CacheClear(); });

@@ -101,14 +101,10 @@ XmlGraphSettings GraphSettings(int32_t index)
 
     XmlAxisSettings& dates = g.Axes[1] = Axis(1, QStringLiteral("年月日（時刻）"), 7, 100);
     dates.IsDateAxis = 1;
-    dates.Min = CurXmlHeader.TestStart;
-    dates.Max = CurXmlHeader.TestEnd;
-    // Five whole-day intervals, the end moved out when the period does not divide.
-    dates.Interval = std::floor(CurXmlHeader.TestEnd - CurXmlHeader.TestStart) / 5;
-    if (!MathModule::IsWholeNumber(dates.Interval)) {
-        dates.Interval = std::floor(dates.Interval) + 1;
-        dates.Max = CurXmlHeader.TestStart + 5 * dates.Interval;
-    }
+    const XMLStandardModule::XmlScale period = XMLStandardModule::DateAxisScale(CurXmlHeader.TestStart, CurXmlHeader.TestEnd);
+    dates.Min = period.Min;
+    dates.Max = period.Max;
+    dates.Interval = period.Pitch;
     dates.CrossAxisNo = 2;
     dates.CrossAt = dates.Min;
     dates.TickType = 2;
@@ -129,10 +125,9 @@ XmlGraphSettings GraphSettings(int32_t index)
     return g;
 }
 
-void WriteGraph(QDomDocument& document, QDomElement parent, int32_t index, XmlBulk& points,
-                const std::function<void(int)>& progress)
+// The graph with its place for the points, which the readings' pass fills.
+void WriteGraph(QDomDocument& document, QDomElement parent, const XmlGraphSettings& settings, XmlBulk& points)
 {
-    const XmlGraphSettings settings = GraphSettings(index);
     QDomElement graph = XMLStandardModule::AddXmlElement(document, parent, QStringLiteral("グラフ"));
     XMLStandardModule::WriteXmlGraphBase(document, graph, 1, settings, CurXmlHeader.Decimals);
     QDomElement series = XMLStandardModule::AddXmlElement(document, graph, QStringLiteral("データ系列"));
@@ -143,17 +138,6 @@ void WriteGraph(QDomDocument& document, QDomElement parent, int32_t index, XmlBu
     AddXmlTextElement(document, series, QStringLiteral("データ番号"), QStringLiteral("1"));
     AddXmlTextElement(document, series, QStringLiteral("データ名"), QStringLiteral("地下水位"));
     points.Place(document, series);
-    const WaterGaugeRecord& gauge = *Gauge(index);
-    const double from = settings.Axes[1].Min;
-    const double to = settings.Axes[1].Max + 1;
-    const int32_t count = gauge.PointCount;
-    for (int32_t i = 0; i < count; ++i) {
-        const ObservationPoint& p = gauge.Points[size_t(i)];
-        if (IsWaterReadingWritable(index, i) && p.date >= from && p.date < to)
-            points.Leaf(QStringLiteral("XY値"), XmlSheetText::Date(p.date) + QLatin1Char(',') +
-                                                  Number(CurXmlHeader.Elevation - CorrectedLevel(gauge, p.value)));
-        Report(progress, 50 + int(double(i) / count * 50));
-    }
     QDomElement point = XMLStandardModule::AddXmlElement(document, series, QStringLiteral("データ系列_点の書式"));
     AddXmlTextElement(document, point, QStringLiteral("データ系列_点_スタイル"), QStringLiteral("00"));
     QDomElement line = XMLStandardModule::AddXmlElement(document, series, QStringLiteral("データ系列_線の書式"));
@@ -246,30 +230,53 @@ QByteArray ComposeWaterXmlSheet(const std::function<void(int)>& progress)
 
     XmlBulk readings;
     readings.Place(document, test);
-    const WaterGaugeRecord& gauge = *Gauge(index);
-    const double start = CurXmlHeader.TestStart;
-    const double end = CurXmlHeader.TestEnd + 1;
-    const int32_t count = gauge.PointCount;
-    for (int32_t i = 0; i < count; ++i) {
-        const ObservationPoint& p = gauge.Points[size_t(i)];
-        if (IsWaterReadingWritable(index, i) && start != NoDate && p.date >= start && p.date < end) {
-            const double level = CorrectedLevel(gauge, p.value);
-            readings.Open(QStringLiteral("測定"));
-            readings.Leaf(QStringLiteral("年月日"), XmlSheetText::Date(p.date));
-            readings.Leaf(QStringLiteral("時刻"), XmlSheetText::Time(p.date));
-            readings.Leaf(QStringLiteral("水位"), Number(0.0 - level));
-            readings.Leaf(QStringLiteral("地下水位"), Number(CurXmlHeader.Elevation - level));
-            readings.Leaf(QStringLiteral("備考"), p.remark);
-            readings.Close(QStringLiteral("測定"));
-        }
-        Report(progress, int(double(i) / count * 50));
-    }
     XmlBulk points;
-    WriteGraph(document, test, index, points, progress);
+    const XmlGraphSettings graph = GraphSettings(index);
+    WriteGraph(document, test, graph, points);
     if (!w.Comment.isEmpty())
         AddXmlTextElement(document, root, QStringLiteral("コメント"), w.Comment);
+
+    // One pass over the readings writes the measurements straight into the
+    // file and keeps the graph's points aside for their place further on.
+    const qsizetype count = Gauge(index)->PointCount;
+    readings.sizeHint = count * 150;
+    points.Reserve(count * 32);
+    readings.fill = [&readings, &points, &graph, index, &progress] {
+        const WaterGaugeRecord& gauge = *Gauge(index);
+        const double start = CurXmlHeader.TestStart;
+        const double end = CurXmlHeader.TestEnd + 1;
+        const double from = graph.Axes[1].Min;
+        const double to = graph.Axes[1].Max + 1;
+        const int32_t count = gauge.PointCount;
+        char date[16];
+        char time[8];
+        for (int32_t i = 0; i < count; ++i) {
+            const ObservationPoint& p = gauge.Points[size_t(i)];
+            const bool measured = start != NoDate && p.date >= start && p.date < end;
+            const bool plotted = p.date >= from && p.date < to;
+            if ((measured || plotted) && IsWaterReadingWritable(index, i)) {
+                const double level = CorrectedLevel(gauge, p.value);
+                const int dateLength = XmlSheetText::DateChars(p.date, date);
+                const QString ground = Number(CurXmlHeader.Elevation - level);
+                if (measured) {
+                    readings.Open(QStringLiteral("測定"));
+                    readings.LeafAscii(QStringLiteral("年月日"), date, dateLength);
+                    readings.LeafAscii(QStringLiteral("時刻"), time, XmlSheetText::TimeChars(p.date, time));
+                    readings.Leaf(QStringLiteral("水位"), Number(0.0 - level));
+                    readings.Leaf(QStringLiteral("地下水位"), ground);
+                    readings.Leaf(QStringLiteral("備考"), p.remark);
+                    readings.Close(QStringLiteral("測定"));
+                }
+                if (plotted)
+                    points.Leaf(QStringLiteral("XY値"), QString::fromLatin1(date, dateLength) + QLatin1Char(',') + ground);
+            }
+            Report(progress, int(double(i) / count * 100));
+        }
+    };
+    QByteArray bytes = XMLStandardModule::FinishXmlFile(document, XMLStandardModule::SheetDtdFile(KindWater),
+                                                        {&readings, &points});
     Report(progress, 100);
-    return XMLStandardModule::FinishXmlFile(document, XMLStandardModule::SheetDtdFile(KindWater), {&readings, &points});
+    return bytes;
 }
 
 XMLStandardModule::XmlSaveResult WriteWaterXmlSheet(const QString& path, const std::function<void(int)>& progress)

@@ -101,6 +101,32 @@ void WriteAxis(QDomDocument& d, QDomElement graph, const XmlAxisSettings& a, int
 
 } // namespace
 
+XmlScale CumulativeScale(double lo, double hi)
+{
+    const double range = hi - lo;
+    const int e = range > 0 && std::isfinite(range) ? int(std::floor(std::log10(range))) : 1;
+    const double unit = std::pow(10.0, e);
+    const double q = range > 0 && std::isfinite(range) ? range / unit / 2 : 0;
+    const double pitch = q >= 5 ? 5 * unit : q >= 2 ? 2 * unit : q >= 1 ? unit : 0.5 * unit;
+    return {std::floor(lo / pitch) * pitch, std::floor(hi / pitch) * pitch + pitch, pitch};
+}
+
+double DepthAxisMaximum(double deepest)
+{
+    const double k = deepest > 18 ? 10 : 5;
+    return std::floor(deepest / k) * k + k;
+}
+
+XmlScale DateAxisScale(double start, double end)
+{
+    XmlScale scale{start, end, std::floor(end - start) / 5};
+    if (scale.Pitch != std::floor(scale.Pitch)) {
+        scale.Pitch = std::floor(scale.Pitch) + 1;
+        scale.Max = start + 5 * scale.Pitch;
+    }
+    return scale;
+}
+
 QStringList AxisLabels(const XmlAxisSettings& axis, int decimals)
 {
     QStringList labels;

@@ -71,7 +71,7 @@ void ReadSeconds(const QString& text, InstAngle& angle)
         return;
     }
     angle.Seconds = int16_t(std::floor(v));
-    angle.Fraction = int16_t(std::lround((v - std::floor(v)) * 10000));
+    angle.Fraction = int16_t(std::nearbyint((v - std::floor(v)) * 10000));
 }
 
 QString RangeText(double minimum, double maximum)
@@ -424,8 +424,8 @@ void XmlSaveFrame::ShowHeader(const XmlHeaderSettings& h)
     SetBoxText(location_[11], XmlSheetText::Decimals(h.LocalX, MissingValue, 3));
     SetBoxText(location_[12], XmlSheetText::Decimals(h.LocalY, MissingValue, 3));
     SetBoxText(location_[13], h.LatLonMethodNote);
-    // The method list always opens on its first entry.
-    method_->setCurrentIndex(0);
+    const int stored = method_->findData(int(h.LatLonMethod));
+    method_->setCurrentIndex(methodOnStoredCode_ && stored >= 0 ? stored : 0);
     MethodChanged();
     precision_->setCurrentIndex(std::clamp<int>(h.LatLonPrecision, 0, 4));
     geodetic_->setCurrentIndex(std::clamp<int>(h.GeodeticSystem, 0, 2));

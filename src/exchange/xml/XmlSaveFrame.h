@@ -82,6 +82,9 @@ protected:
     virtual std::vector<QString> TargetPaths() const = 0;
     // The pipe strain dialog asks nothing about existing files.
     bool askOverwrite_ = true;
+    // The tiltmeter and extensometer dialogs open the method list on the
+    // stored code, the others on its first entry.
+    bool methodOnStoredCode_ = false;
 
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
