@@ -14,6 +14,9 @@
 #include "exchange/xml/XMLWaterModule.h"
 #include "instruments/water/XmlWaterDefaults.h"
 #include "files/InstrumentKind.h"
+#include "exchange/xml/XMLSeriesModules.h"
+#include "instruments/timeseries/TiltGaugeRecord.h"
+#include "instruments/timeseries/TiltModule.h"
 #include "instruments/water/WaterModule.h"
 #include "site/InstPropertyForm.h"
 #include "site/entry/EntryForm.h"
@@ -46,6 +49,13 @@ protected:
                 g.Header.Position.Longitude = {139, 45, 12, 3456};
                 g.Header.DrillDepth = 20;
             }
+            const int32_t t = TiltModule::NewTiltGauge(QStringLiteral("T-1"));
+            TiltGaugeRecord& tilt = TiltGauges[size_t(t)];
+            tilt.LoadedFlg = true;
+            for (int day = 0; day < 5; ++day)
+                tilt.Points.push_back({*OleDate::FromParts(2012, 5, 1 + day), 1.0 * day, -0.5 * day, {}});
+            tilt.PointCount = int32_t(tilt.Points.size());
+            tilt.Points.push_back({});
             WaterGaugeRecord& w1 = WaterModule::WaterRecords[0];
             for (int day = 0; day < 10; ++day)
                 w1.Points.push_back({*OleDate::FromParts(2012, 5, 1 + day, 9, 30), 3.0 + day / 10.0, {}});
@@ -60,9 +70,9 @@ protected:
     }
 
     // Opens the gauge's entry window from its leaf; the window.
-    EntryForm* OpenEntry(const QString& name)
+    EntryForm* OpenEntry(const QString& name, int16_t kind = KindWater)
     {
-        DoubleClick(Tree().Node(Tree().SearthTreeNodes(KindWater, name)));
+        DoubleClick(Tree().Node(Tree().SearthTreeNodes(kind, name)));
         Settle();
         for (QMdiSubWindow* child : Documents())
             if (auto* form = qobject_cast<EntryForm*>(child->widget()); form && child->windowTitle().contains(name))
@@ -234,6 +244,24 @@ TEST_F(XmlSheetRoadTest, MenuImportMakesANewGaugeFromASheet)
     QTreeWidgetItem* current = Tree().GenbaTreeView->currentItem();
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->text(0), QStringLiteral("W-9"));
+}
+
+// A tiltmeter's XML 操作... reads sheets, but its save waits for its
+// calculation sheet: the chooser says so beside the disabled button.
+TEST_F(XmlSheetRoadTest, TiltmeterChooserSaysWhySavingWaits)
+{
+    EntryForm* tilt = OpenEntry(QStringLiteral("T-1"), KindTilt);
+    ASSERT_NE(tilt, nullptr);
+    OnNextModal<XMLSelectForm>([](XMLSelectForm& chooser) {
+        EXPECT_EQ(chooser.windowTitle(), QStringLiteral("XML操作 (地盤傾斜計)"));
+        EXPECT_TRUE(Child<QPushButton>(chooser, QStringLiteral("CommandLoad"))->isEnabled());
+        EXPECT_FALSE(Child<QPushButton>(chooser, QStringLiteral("CommandSave"))->isEnabled());
+        EXPECT_EQ(Child<QLabel>(chooser, QStringLiteral("LabelReason"))->text(), XMLTiltModule::SaveUnavailableReason());
+        SaveShot(chooser, QStringLiteral("XMLSelectFormTilt"));
+        QTest::mouseClick(Child<QPushButton>(chooser, QStringLiteral("CommandCancel")), Qt::LeftButton);
+    });
+    QTest::mouseClick(Child<QPushButton>(*tilt, QStringLiteral("ComXML")), Qt::LeftButton);
+    Settle();
 }
 
 } // namespace
