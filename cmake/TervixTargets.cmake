@@ -53,6 +53,9 @@ function(tervix_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervix_testsupport GTest::gtest GTest::gmock)
   target_precompile_headers(${name} PRIVATE ${TERVIX_PCH_HEADERS} <gtest/gtest.h>)
   tervix_common_settings(${name})
+  # Test code is mostly assertion macros: optimising it costs far more compile time
+  # than it saves at run time, and the code under test keeps its own optimisation.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
   # One process per executable: starting a sanitized test program for every
   # case cost more than the cases themselves. Cases are picked with
   # --gtest_filter when the executable is run by hand.

@@ -124,7 +124,8 @@ void DrawColumnsThroughPrimitives()
     for (int c = 0; c < ColumnCount; ++c) {
         const CHistogramFigure& column = *TheColumns().figures[size_t(c)];
         const double left = ColumnLeft(c);
-        for (int32_t i = 0; i <= column.HistMaxIndex(); ++i) {
+        const int32_t last = column.HistMaxIndex();
+        for (int32_t i = 0; i <= last; ++i) {
             const auto layer = int16_t(i);
             column.DrawLayerBox(i, t.view, 0, rate, left, DepthY(column.UpperDepth(layer)), left + ColumnWidth,
                                 DepthY(column.LowerDepth(layer)));

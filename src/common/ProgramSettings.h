@@ -57,6 +57,12 @@ struct ProgramSettingsRecord {
     bool LoadOnDemand = true;
     // The drawing cache: -1 on, 0 off.
     int16_t DrawingCache = 0;
+    // The web pages of the help menu: the maker's support page, and the name
+    // and page of the outside civil-engineering information service. Not kept
+    // in the settings file, whose layout older releases read as it is.
+    QString SupportPageAddress = QStringLiteral("https://support.example.jp/tervix/");
+    QString InfoServiceName = QStringLiteral("地盤防災ナビ");
+    QString InfoServiceAddress = QStringLiteral("https://navi.example.jp/");
 
     bool operator==(const ProgramSettingsRecord&) const = default;
 };

@@ -146,6 +146,23 @@ int32_t PasteClipboard(SpreadGrid& grid)
     return lineBreaks;
 }
 
+void ClipExtent(const QString& text, int32_t& lines, int32_t& cells)
+{
+    lines = 0;
+    cells = 0;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        ++lines;
+        cells = std::max<int32_t>(cells, int32_t(QStringView(text).mid(start, end - start).count(u'\t')) + 1);
+        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
+            ++end;
+        start = end + 1;
+    }
+}
+
 bool HasBlockSelection(const SpreadGrid& grid)
 {
     return grid.SelBlockRow() == -1 || grid.SelBlockCol() == -1 || grid.SelBlockRow() != grid.SelBlockRow2()

@@ -42,6 +42,9 @@ void CopySelection(SpreadGrid& grid);
 // of the block, anything else is spread from the block's top left. Returns the
 // number of line breaks in the clipboard text.
 int32_t PasteClipboard(SpreadGrid& grid);
+// The lines and the widest line (in cells) of a clipboard text: lines end with
+// CR LF, a lone CR or a lone LF; cells are separated by TAB.
+void ClipExtent(const QString& text, int32_t& lines, int32_t& cells);
 // True for whole rows or columns, or a block of more than one cell.
 bool HasBlockSelection(const SpreadGrid& grid);
 

@@ -9,7 +9,7 @@ std::unique_ptr<WaitWindow> NewWaitWindow()
     return window;
 }
 
-void SetExcelProgress(WaitWindow& window, int16_t i, int16_t n)
+void SetExcelProgress(WaitWindow& window, int32_t i, int32_t n)
 {
     window.SetMessage(QStringLiteral("Excel出力中 (%1/%2)").arg(i).arg(n));
 }

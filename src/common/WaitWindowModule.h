@@ -17,7 +17,7 @@ namespace WaitWindowModule {
 // A wait window showing the empty message, not yet shown.
 std::unique_ptr<WaitWindow> NewWaitWindow();
 // "Excel出力中 (i/n)".
-void SetExcelProgress(WaitWindow& window, int16_t i, int16_t n);
+void SetExcelProgress(WaitWindow& window, int32_t i, int32_t n);
 // "Excel出力中 (text)".
 void SetExcelProgressText(WaitWindow& window, const QString& text);
 

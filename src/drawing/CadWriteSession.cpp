@@ -52,13 +52,18 @@ struct CadControlRelease {
 
 // The control writes into a private folder beside the target under the target's
 // own name (the formats record the file name), and the finished file is then
-// renamed over the old one, so a failed write leaves the old file as it was.
+// renamed over the old one, so a failed write leaves the old file as it was. A
+// folder that takes no new entry cannot take the renamed file either, and a
+// read-only file is the user's to keep: both are refused before anything is
+// written.
 bool SaveCadFile(Brindle::_DBrindle2& control, const QString& path)
 {
     const QFileInfo target(path);
+    if (target.exists() && (!target.isFile() || !target.isWritable()))
+        return false;
     QTemporaryDir staging(target.absolutePath() + QStringLiteral("/.cad-write-XXXXXX"));
     if (!staging.isValid())
-        return control.SaveFile(path);
+        return false;
     const QString staged = staging.filePath(target.fileName());
     if (!control.SaveFile(staged) || !QFileInfo(staged).isFile())
         return false;

@@ -3,6 +3,9 @@
 #include "common/DataFileHeader.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <cstdint>
 
 // Path, name and folder helpers of the file code. Paths use "/" as the folder
 // separator. The helpers keep no state and show no messages.
@@ -51,5 +54,25 @@ QString RefItemFolder(const QString& name);
 // The referenced item's data file in the other site's folder; the empty text
 // when the name or folder is unusable in a path or the kind has no extension.
 QString RefItemDataPath(const QString& name, const QString& kindCode);
+
+// ---- Lines of the instrument text files ----
+
+// How the fields of an instrument text file are separated: 1 blanks, any
+// other value commas. Program-wide for the run; the text dialogs set it from
+// their separator choice before they read or write, and it starts at 0.
+inline int16_t TextBlankSeparator = 0;
+
+// Cuts `text` into `fields`[0] to [count - 1] (the list grows to count when
+// shorter). Separators are "/", ":" and the comma, or the blank with `blank`
+// nonzero. A separator after an empty field starts a field only when it is a
+// comma; once count - 1 fields are stored the rest of the line, trimmed, is
+// the last. "@" when a "/" was met in the part scanned, else empty. count >= 2.
+QString SplitDataLine(const QString& text, int count, QStringList& fields, int blank);
+
+// Stores into fields[index - 1] the n-th item of `line` with the rest of the
+// line after it, or " " when the line has fewer items or nothing there. Only
+// the blank (blank mode) or the comma counts as a separator here: a date and
+// a time are one item each. n >= 2.
+void TakeLastField(const QString& line, QStringList& fields, int index, int n, int blank = TextBlankSeparator);
 
 } // namespace FileModule

@@ -101,8 +101,6 @@ int64_t PagesOfTitle(const QString& title)
         {u"クリノポールデータ一覧表", 50, false},
         {u"アンカー荷重計データ一覧表", 50, false},
         {u"流量計データ一覧表", 50, false},
-        // The GPS sheet prints 34 rows on its later pages.
-        {u"ＧＰＳ計算書", 34, false},
     };
     for (const Rows& r : table) {
         if (title != QStringView(r.title))

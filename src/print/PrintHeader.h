@@ -25,6 +25,13 @@ struct PrintHeader {
     // reading without a date.
     std::vector<double> Dates;
     int32_t DateCount = 0;
+    // The other-series and GPS sheets: the word of the sheet's title, the
+    // units over the value and change columns and the change mode (0
+    // cumulative, 1 difference to the previous reading).
+    QString TitleWord;
+    QString ValueUnit;
+    QString ChangeUnit;
+    int16_t ChangeMode = 0;
 };
 
 // The water-level sheets add the position printed.

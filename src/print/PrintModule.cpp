@@ -166,8 +166,11 @@ void RecordPageOrientation(const PrintDocument& control)
 void RecordPageOrientation(const PrintDocument& control, int16_t orientation)
 {
     const int32_t page = control.CurrentPage();
-    if (page >= 0 && page < PageOrientationCount)
-        PageOrientations[size_t(page)] = orientation;
+    if (page < 0)
+        return;
+    if (size_t(page) >= PageOrientations.size())
+        PageOrientations.resize(size_t(page) + 1, 0);
+    PageOrientations[size_t(page)] = orientation;
 }
 
 void ClearPrintDates() { ClearDates(SheetPrintHeader); }

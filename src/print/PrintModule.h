@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -48,11 +49,10 @@ inline double PrintFontScale = 1;
 inline int16_t PrintLeft = 0;
 inline int16_t PrintTop = 0;
 inline QString PrintItemName;
-// Orientation code (0 portrait, 1 landscape) of each page by page number.
-inline constexpr int32_t PageOrientationCount = 100000;
-inline std::array<double, PageOrientationCount> PageOrientations{};
-// Records the document's orientation for its current page; pages beyond the
-// list are not recorded (the page limits keep sheets far below).
+// Orientation code (0 portrait, 1 landscape) of each page by page number;
+// the list grows with the pages recorded (a GPS sheet has no page limit).
+inline std::vector<double> PageOrientations;
+// Records the document's orientation for its current page.
 void RecordPageOrientation(const PrintDocument& control);
 void RecordPageOrientation(const PrintDocument& control, int16_t orientation);
 

@@ -1,5 +1,7 @@
 #include "site/GridEditMenu.h"
 
+#include "platform/grid/SpreadGrid.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -147,6 +149,31 @@ void Popup(int16_t kind, int16_t slot, bool referenced, const QPoint& at)
     FormIndex = slot;
     EnableFor(referenced);
     Menu().popup(at);
+}
+
+void HandleKeyDown(SpreadGrid& grid, int& keyCode, int shift, bool referenced, const GridEditOps& ops,
+                   QWidget& window)
+{
+    auto run = [&window](const std::function<void(QWidget&)>& op) {
+        if (op)
+            op(window);
+    };
+    if (keyCode == Qt::Key_Delete) {
+        if (!referenced)
+            run(ops.Clear);
+        keyCode = 0;
+    } else if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
+        grid.SetArrowsExitEditMode(false);
+    } else if (shift == 2 && (keyCode == Qt::Key_X || keyCode == Qt::Key_C || keyCode == Qt::Key_V)) {
+        const int key = keyCode;
+        keyCode = 0;
+        if (key == Qt::Key_C)
+            run(ops.Copy);
+        else if (!referenced && key == Qt::Key_X)
+            run(ops.Cut);
+        else if (!referenced && key == Qt::Key_V)
+            run(ops.Paste);
+    }
 }
 
 } // namespace GridEditMenu

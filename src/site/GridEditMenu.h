@@ -9,6 +9,7 @@
 #include <optional>
 
 class QMenu;
+class SpreadGrid;
 
 // What a data-entry window does with its grid's selected cells.
 struct GridEditOps {
@@ -49,6 +50,12 @@ QMenu& Menu();
 // copy enabled for an item of another site, and pops the menu up at `at`.
 void Popup(int16_t kind, int16_t slot, bool referenced, const QPoint& at);
 
+// The grid keys of the same commands, outside an edit: Delete clears, Ctrl+X
+// cuts, Ctrl+C copies and Ctrl+V pastes (an item of another site only copies),
+// and Enter lets the arrow keys leave the cell editor again. A key taken is
+// set to 0.
+void HandleKeyDown(SpreadGrid& grid, int& keyCode, int shift, bool referenced, const GridEditOps& ops,
+                   QWidget& window);
 // Enables the items for an item of this site or of another one.
 void EnableFor(bool referenced);
 

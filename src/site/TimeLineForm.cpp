@@ -307,6 +307,9 @@ void TimeLineForm::NoteChange()
 
 void TimeLineForm::done(int result)
 {
+    // The window stays while its output runs: the output reads the time line it shows.
+    if (exporting_)
+        return;
     // Every way out, the close box and Escape included, keeps the settings.
     StoreSettings();
     NoteChange();
@@ -588,5 +591,18 @@ void TimeLineForm::ExcelClicked()
         NotYetAvailable::Tell(this, QStringLiteral("Excel出力"));
         return;
     }
+    // Started once: a second click, or a close, waits for the output to end.
+    if (exporting_)
+        return;
+    exporting_ = true;
+    ComExcel->setEnabled(false);
+    struct Restore {
+        TimeLineForm* form;
+        ~Restore()
+        {
+            form->exporting_ = false;
+            form->ComExcel->setEnabled(true);
+        }
+    } restore{this};
     TimeLineOutput::ExportTimeLineWorkbook(this, timeLine_);
 }

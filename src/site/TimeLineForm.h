@@ -19,8 +19,9 @@ class SpreadGrid;
 namespace TimeLineOutput {
 
 // Writes the time line's table, as its window last built it, to a new
-// workbook; built with the workbook engine. Unset, the window's "Excel出力"
-// says that the output is not available yet.
+// workbook; filled by the application with the workbook engine. Unset, the
+// window's "Excel出力" says that the output is not available yet. The window
+// neither starts it twice nor closes while it runs.
 inline std::function<void(QWidget* owner, CTimeLine& timeLine)> ExportTimeLineWorkbook;
 
 } // namespace TimeLineOutput
@@ -91,6 +92,8 @@ private:
     QStringList unitLabels_;
     std::vector<bool> flags_;
     bool loading_ = false;
+    // While the workbook output runs.
+    bool exporting_ = false;
     Settings marked_{};
 
     QPushButton* cmdSelectItem;

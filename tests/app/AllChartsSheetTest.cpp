@@ -2,7 +2,8 @@
 // among them, the chart classes taken from the program's own registrations:
 // saved in every save format and opened again, shown in its window
 // (AllChartsSheet.png in the build folder), printed to PDF (AllChartsSheet.pdf
-// beside it) and written as DXF for a reader we did not write.
+// beside it), written as DXF for readers we did not write, and in every CAD
+// format for the CAD control's own readers.
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
 #include "IndependentReaders.h"
@@ -11,6 +12,7 @@
 #include "WeatherChartReadings.h"
 
 #include "app/startup/ProgramComposition.h"
+#include "cadcontrol/Brindle2.h"
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
@@ -19,13 +21,19 @@
 #include "document/CGraphInfo.h"
 #include "document/FigureFactory.h"
 #include "document/SheetViewEvents.h"
+#include "document/annotations/CFigBar.h"
+#include "document/annotations/CFigDimensionLine.h"
+#include "document/annotations/CFigQuote.h"
 #include "document/dateaxis/CFigSurveyDate.h"
 #include "document/elements/CFigBlank.h"
+#include "document/elements/CFigText.h"
 #include "document/elements/CFigTitle.h"
 #include "document/sheetwindow/PaperForm.h"
 #include "drawing/FontsModule.h"
 #include "files/FileModule.h"
 #include "files/SystemModule.h"
+#include "instruments/inclinometer/figure/CFigInclino.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigClinoPoleA.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
@@ -41,7 +49,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,7 +78,7 @@ const SheetChart SheetCharts[] = {
     {CFigRain::TypeCode, ""},            {CFigExpand::TypeCode, ""},
     {CFigTiltA::TypeCode, ""},           {CFigOther::TypeCode, ""},
     {CFigGpsA::TypeCode, "5.92.000"},    {CFigAnchorLdm::TypeCode, "6.90.012"},
-    {CFigClinoPoleA::TypeCodeX, "6.90.012"},
+    {CFigClinoPoleA::TypeCodeX, "6.90.012"}, {CFigInclino::TypeCode, ""},
 };
 constexpr int32_t FirstSheetChartItem = 3;
 
@@ -129,6 +141,7 @@ protected:
         ClearSeriesGauges();
         WaterModule::WaterRecords.clear();
         ClearWeatherGauges();
+        InclinoModule::InclinoRecords.clear();
         FontsModule::BuildFontList();
         FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::Draw));
         CDrawInfo::WindowFactory = [this](CDrawInfo& s) {
@@ -172,6 +185,7 @@ protected:
         ClearSeriesGauges();
         WaterModule::WaterRecords.clear();
         ClearWeatherGauges();
+        InclinoModule::InclinoRecords.clear();
         TearDownView();
         EmptySiteTest::TearDown();
     }
@@ -206,6 +220,7 @@ protected:
         AnchorLdmGaugeRecord& anchor = AddAnchor(QStringLiteral("A-1"), load);
         anchor.RefLoads.Loads[0] = 250.0;
         AddClino(QStringLiteral("C-1"), clino);
+        AddInclinometer();
 
         std::vector<std::pair<double, double>> weather[4];
         for (int day = 0; day < 365; ++day) {
@@ -218,6 +233,28 @@ protected:
         AddWeather(KindSnow, QStringLiteral("SD-1"), weather[1]);
         AddWeather(KindMeltSnow, QStringLiteral("M-1"), weather[2]);
         AddWeather(KindTemperat, QStringLiteral("K-1"), weather[3]);
+    }
+
+    // The borehole B-1 surveyed every two months down to 10 m; it slides at 6 m.
+    static void AddInclinometer()
+    {
+        InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(InclinoModule::NewInclinoGauge(QStringLiteral("B-1")))];
+        for (int month = 0; month < 6; ++month) {
+            InclinoSurvey survey;
+            survey.SurveyDate = Day0 + 5 + 60 * month;
+            InclinoModule::ResizeSurveyRows(survey, 20);
+            for (int r = 0; r < 20; ++r) {
+                const double depth = 0.5 * (r + 1);
+                const double slide = depth < 6.0 ? 0.8 * month : 0.0;
+                survey.Depth[size_t(r)] = depth;
+                survey.X0[size_t(r)] = 1.0 + slide + 0.05 * r;
+                survey.X180[size_t(r)] = -1.0 - slide - 0.05 * r;
+                survey.Y0[size_t(r)] = 0.5 + 0.3 * slide;
+                survey.Y180[size_t(r)] = -0.5 - 0.3 * slide;
+            }
+            record.Surveys.push_back(survey);
+        }
+        record.SurveyCount = int32_t(record.Surveys.size());
     }
 
     // One chart of each kind, in the order of SheetCharts; the water level by depth
@@ -283,6 +320,19 @@ protected:
         clino->SetData(0, QStringLiteral("C-1"));
         UseGothicFonts(*clino);
         sheet->LstFigure.Add(std::move(clino));
+
+        auto inclino = std::make_unique<CFigInclino>();
+        inclino->SetHeight(35.0);
+        inclino->SiHeight = 10.0;
+        inclino->fileName = QStringLiteral("B-1");
+        inclino->DrawDepth = 10.0;
+        inclino->KoName = QStringLiteral("B-1");
+        inclino->MoveRate = 2.0;
+        inclino->ListDateStandard.Add(Day0 + 5);
+        for (CFontParam* font : {&inclino->KoFont, &inclino->TiFont, &inclino->SiFont, &inclino->MeFont})
+            font->name = QStringLiteral("IPAPGothic");
+        inclino->TiFont.Size = 4.0;
+        sheet->LstFigure.Add(std::move(inclino));
     }
 
     // The temperature, snow melt, snow depth and rain charts, bottom up.
@@ -428,7 +478,12 @@ TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
     form->Picture().repaint();
     form->grab().save(QDir::currentPath() + "/AllChartsSheet.png");
     for (size_t i = 0; i < std::size(SheetCharts); ++i) {
-        const auto* chart = static_cast<const CTimeChartFigure*>(sheet->LstFigure.Item(FirstSheetChartItem + int32_t(i)));
+        const CFigure* figure = sheet->LstFigure.Item(FirstSheetChartItem + int32_t(i));
+        if (const auto* inclino = dynamic_cast<const CFigInclino*>(figure)) {
+            EXPECT_EQ(inclino->LastDeepest(), 10.0) << "the displacement profiles were drawn down to 10 m";
+            continue;
+        }
+        const auto* chart = static_cast<const CTimeChartFigure*>(figure);
         EXPECT_GT(chart->DataYMax, chart->DataYMin) << "row " << i << ": the scale was set from the readings";
     }
     // The weather scales hold their gauges' readings: the bars stand on zero
@@ -491,11 +546,192 @@ TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
     const QString texts = found.texts.join(QLatin1Char('|'));
     // A character of each chart's title or legend: water, elevation, crack,
     // tilt, rain, GPS, anchor, clinopole, the rain gauge's rain, snow depth,
-    // snow melt and temperature; and of the sheet title.
+    // snow melt and temperature, the inclinometer's title; and of the sheet title.
     for (const char* expected :
-         {"孔", "標", "伸", "傾", "雨", "Ｐ", "荷", "Ｘ", "降", "積", "融", "気", "覧"})
+         {"孔", "標", "伸", "傾", "雨", "Ｐ", "荷", "Ｘ", "降", "積", "融", "気", "変", "覧"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
     EXPECT_GT(found.lines, 100) << "frames, ticks, grids, month lines and series";
+}
+
+// One entity of a DXF file as ezdxf lists it: its kind, its text (for a text)
+// and its vertex count (for a polyline).
+struct EzdxfEntity {
+    QString kind;
+    QString text;
+    int vertices = 0;
+};
+
+// The entities of the file's model space, a dimension or an insert by the
+// entities of its block, as ezdxf lists them; `auditErrors` what its audit finds.
+QList<EzdxfEntity> EzdxfEntities(const QString& path, int& auditErrors)
+{
+    static const QString script = QStringLiteral(R"(
+import ezdxf, json, sys
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+found = []
+def walk(entities):
+    for e in entities:
+        kind = e.dxftype()
+        if kind in ('DIMENSION', 'INSERT'):
+            block = doc.blocks.get(e.dxf.geometry if kind == 'DIMENSION' else e.dxf.name)
+            if block is not None:
+                walk(block)
+            continue
+        text = e.dxf.text if kind == 'TEXT' else (e.plain_text() if kind == 'MTEXT' else '')
+        vertices = len(e) if kind in ('POLYLINE', 'LWPOLYLINE') else 0
+        found.append([kind, text, vertices])
+walk(doc.modelspace())
+sys.stdout.buffer.write(json.dumps({'errors': len(auditor.errors), 'entities': found}).encode('utf-8'))
+)");
+    QProcess reader;
+    reader.start(QString::fromLatin1(IndependentReaders::Python), {QStringLiteral("-c"), script, path});
+    auditErrors = -1;
+    QList<EzdxfEntity> entities;
+    if (!reader.waitForFinished(120000) || reader.exitCode() != 0) {
+        ADD_FAILURE() << reader.readAllStandardError().toStdString();
+        return entities;
+    }
+    const QJsonObject found = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    auditErrors = found.value(QStringLiteral("errors")).toInt(-1);
+    for (const QJsonValue& e : found.value(QStringLiteral("entities")).toArray()) {
+        const QJsonArray fields = e.toArray();
+        entities.append({fields.at(0).toString(), fields.at(1).toString(), fields.at(2).toInt()});
+    }
+    return entities;
+}
+
+// The kind of geometry GDAL makes of an entity of each DXF kind.
+QString GdalGeometryOf(const QString& dxfKind)
+{
+    static const QMap<QString, QString> geometries = {
+        {QStringLiteral("LINE"), QStringLiteral("LINESTRING")},
+        {QStringLiteral("POLYLINE"), QStringLiteral("LINESTRING")},
+        {QStringLiteral("LWPOLYLINE"), QStringLiteral("LINESTRING")},
+        {QStringLiteral("ARC"), QStringLiteral("LINESTRING")},
+        {QStringLiteral("SPLINE"), QStringLiteral("LINESTRING")},
+        {QStringLiteral("TEXT"), QStringLiteral("POINT")},
+        {QStringLiteral("MTEXT"), QStringLiteral("POINT")},
+        {QStringLiteral("HATCH"), QStringLiteral("POLYGON")},
+    };
+    return geometries.value(dxfKind, dxfKind);
+}
+
+// What Brindle2's own reader makes of a file: the number of shapes of each
+// kind (1 polyline to 8 hatch), then the point count of every polyline in order.
+QStringList BrindleShapes(const QString& path)
+{
+    std::unique_ptr<Brindle::_DBrindle2> control =
+        Brindle::CreateBrindleControl(QString::fromLatin1(Brindle::LaterBuildClassName));
+    if (!control || !control->LoadFile(path))
+        return {QStringLiteral("unreadable")};
+    QStringList shapes;
+    Brindle::ShapeRecordData record;
+    for (int16_t kind = 1; kind <= 8; ++kind)
+        shapes << QStringLiteral("kind %1: %2").arg(kind).arg(control->PreQueryShape(record, kind, QString()));
+    const int32_t lines = control->PreQueryShape(record, 1, QString());
+    QStringList points;
+    for (int32_t i = 0; i < lines; ++i) {
+        control->QueryShape(i, record);
+        points << QString::number(record.pointCount);
+    }
+    control->EndQueryShape(record);
+    shapes << points.join(QLatin1Char(' '));
+    return shapes;
+}
+
+// The sheet with a text, a leader, a dimension line and a bar over its charts,
+// written in the four CAD formats: the DXF file audits clean in ezdxf, and
+// GDAL's reader lists every entity ezdxf lists, kind by kind, without an error
+// and with the same Japanese texts; the native, SXF and STEP files read back
+// through the control's own readers with the shapes ezdxf found in the DXF.
+TEST_F(AllChartsSheetTest, EveryCadFormatReadsBackWithTheSameEntities)
+{
+    CFontParam font;
+    font.name = QStringLiteral("IPAPGothic");
+    font.Size = 4.0;
+    CViewInfo layout;
+    const CGraphInfo& frame = sheet->GraphInfo();
+    auto text = std::make_unique<CFigText>();
+    text->SetStr(QStringLiteral("観測開始"));
+    text->SetFont(font);
+    text->SetOrgX(80.0);
+    text->SetOrgY(300.0);
+    sheet->LstText.Add(std::move(text));
+    auto quote = CFigQuote::CreateBy2Point(font, QStringLiteral("豪雨"), QStringLiteral("7月3日"), {120, 250},
+                                           {150, 280}, 1, false, NoDate);
+    quote->OptionalDraw(layout, frame, 1.0);
+    sheet->LstQuote.Add(std::move(quote));
+    auto dimension = CFigDimensionLine::CreateBy3Point(font, QStringLiteral("変位"), QStringLiteral("12mm"),
+                                                       CFigDimensionLine::Parallel, {60, 200}, {140, 200}, {0, 20}, 3,
+                                                       false, NoDate, NoDate);
+    dimension->OptionalDraw(layout, frame, 1.0);
+    sheet->LstDimension.Add(std::move(dimension));
+    auto bar = std::make_unique<CFigBar>();
+    bar->barheight = 6.0;
+    bar->SetStr(QStringLiteral("対策工"));
+    bar->str2 = QStringLiteral("施工期間");
+    bar->Font() = font;
+    bar->hatch = 3;
+    bar->SetPoint({60, 330}, {180, 324});
+    bar->OptionalDraw(layout, frame, 1.0);
+    sheet->lstbar.Add(std::move(bar));
+    sheet->IsChanged = false;
+
+    QMap<QString, QStringList> shapes;
+    for (const char* format : {".dxf", ".tlv", ".sfc", ".p21"}) {
+        const QString path = dir.filePath(QStringLiteral("観測総括") + QLatin1String(format));
+        ASSERT_EQ(sheet->SaveAsDXF(path), SheetOutputResult::Done) << format << messages.join('\n').toStdString();
+        shapes.insert(QLatin1String(format), BrindleShapes(path));
+    }
+    EXPECT_FALSE(sheet->IsChanged);
+    EXPECT_EQ(shapes[".sfc"], shapes[".tlv"]);
+    EXPECT_EQ(shapes[".p21"], shapes[".tlv"]);
+
+    const QString dxf = dir.filePath(QStringLiteral("観測総括.dxf"));
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")) || !IndependentReaders::HasOgrinfo())
+        GTEST_SKIP() << "python3 with ezdxf or ogrinfo is not available";
+    int auditErrors = -1;
+    const QList<EzdxfEntity> ez = EzdxfEntities(dxf, auditErrors);
+    EXPECT_EQ(auditErrors, 0);
+    QMap<QString, int> ezKinds;
+    QMap<QString, int> ezGeometries;
+    QStringList ezTexts;
+    QStringList ezVertices;
+    for (const EzdxfEntity& e : ez) {
+        ++ezKinds[e.kind];
+        ++ezGeometries[GdalGeometryOf(e.kind)];
+        if (!e.text.isEmpty())
+            ezTexts << e.text;
+        if (e.kind == QLatin1String("POLYLINE") || e.kind == QLatin1String("LWPOLYLINE"))
+            ezVertices << QString::number(e.vertices);
+    }
+    // Lines and texts of every chart, the scale, the title and the annotations.
+    EXPECT_GT(ezKinds.value(QStringLiteral("POLYLINE")), 1000);
+    EXPECT_GT(ezKinds.value(QStringLiteral("TEXT")), 100);
+    // The control's readers found the same polylines, vertex for vertex, and texts.
+    const QStringList native = shapes[".tlv"];
+    ASSERT_EQ(native.size(), 9);
+    EXPECT_EQ(native[0], QStringLiteral("kind 1: %1").arg(ezKinds.value(QStringLiteral("POLYLINE"))));
+    EXPECT_EQ(native[4], QStringLiteral("kind 5: %1").arg(ezKinds.value(QStringLiteral("TEXT"))));
+    EXPECT_EQ(native[8], ezVertices.join(QLatin1Char(' ')));
+
+    const IndependentReaders::OgrSummary ogr = IndependentReaders::ReadOgr(dxf);
+    ASSERT_TRUE(ogr.failure.isEmpty()) << ogr.failure.toStdString();
+    EXPECT_EQ(ogr.errors, QStringList{});
+    QMap<QString, int> ogrGeometries;
+    QStringList ogrTexts;
+    for (const IndependentReaders::OgrFeature& f : ogr.features) {
+        ++ogrGeometries[f.geometry.section(QLatin1Char(' '), 0, 0)];
+        if (!f.text.isEmpty())
+            ogrTexts << f.text;
+    }
+    EXPECT_EQ(ogrGeometries, ezGeometries);
+    ezTexts.sort();
+    ogrTexts.sort();
+    EXPECT_EQ(ogrTexts, ezTexts);
+    for (const char* expected : {"観測開始", "豪雨", "変位", "対策工", "施工期間", "北山地区"})
+        EXPECT_TRUE(ezTexts.join(QLatin1Char('|')).contains(QString::fromUtf8(expected))) << expected;
 }
 
 } // namespace

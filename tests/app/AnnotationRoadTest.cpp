@@ -10,6 +10,7 @@
 
 #include "common/BinaryReader.h"
 #include "common/DataFileHeader.h"
+#include "common/ProgramSettings.h"
 #include "document/CGraphInfo.h"
 #include "document/CPaperInfo.h"
 #include "document/annotations/CFigBar.h"
@@ -18,6 +19,7 @@
 #include "files/SystemModule.h"
 #include "platform/grid/SpreadGrid.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -187,7 +189,10 @@ TEST_F(AnnotationRoadTest, EveryAnnotationIsPlacedListedEditedSavedAndReadBack)
         editor.findChild<QPushButton*>(QStringLiteral("DeleteRowButton"))->click();
         EXPECT_EQ(sheet->LstDimension.count(), 2);
     });
-    InEditor("GR_SETBAR", QStringLiteral("グラフ内バー一覧"), [this](QDialog&) { EXPECT_EQ(sheet->lstbar.count(), 1); });
+    InEditor("GR_SETBAR", QStringLiteral("グラフ内バー一覧"), [this](QDialog& editor) {
+        TypeIntoCell(editor, 15, 1, QStringLiteral("工期"));
+        EXPECT_EQ(static_cast<const CFigBar*>(sheet->lstbar.Item(1))->str(), QStringLiteral("工期"));
+    });
 
     // Saved, opened again: all there.
     ASSERT_TRUE(Frame().Menus().Run(QStringLiteral("mnuGenbaSave")));
@@ -195,7 +200,8 @@ TEST_F(AnnotationRoadTest, EveryAnnotationIsPlacedListedEditedSavedAndReadBack)
     ASSERT_EQ(sheet->LstQuote.count(), 1);
     EXPECT_EQ(static_cast<const CFigQuote*>(sheet->LstQuote.Item(1))->str(), QStringLiteral("豪雨の日"));
     EXPECT_EQ(sheet->LstDimension.count(), 2);
-    EXPECT_EQ(sheet->lstbar.count(), 1);
+    ASSERT_EQ(sheet->lstbar.count(), 1);
+    EXPECT_EQ(static_cast<const CFigBar*>(sheet->lstbar.Item(1))->str(), QStringLiteral("工期"));
 
     // The older format that holds leaders and dimension lines reads them back.
     answer = QMessageBox::Ok;
@@ -210,6 +216,43 @@ TEST_F(AnnotationRoadTest, EveryAnnotationIsPlacedListedEditedSavedAndReadBack)
     old.FileLoad(r, 0, version, QString());
     EXPECT_EQ(old.LstQuote.count(), 1);
     EXPECT_EQ(old.LstDimension.count(), 2);
+}
+
+// Opened by the sheets' own members (as the main menu reaches them) rather
+// than by the window's buttons, a list whose freeze box the user ticked lets
+// the picture go when it closes.
+TEST_F(AnnotationRoadTest, AListOpenedThroughTheSheetsLetsAFreezeFromItsBoxGo)
+{
+    struct Route {
+        const char* caption;
+        std::function<void(ColDrawInfo&)> open;
+    };
+    const Route routes[] = {
+        {"グラフ内文字列一覧", [](ColDrawInfo& sheets) { sheets.ShowTextForm(); }},
+        {"グラフ内引出線一覧", [](ColDrawInfo& sheets) { sheets.OperationEditQuote(1); }},
+        {"グラフ内寸法線一覧", [](ColDrawInfo& sheets) { sheets.OperationEditDimensions(3); }},
+        {"グラフ内バー一覧", [](ColDrawInfo& sheets) { sheets.ShowBarForm(); }},
+    };
+    ASSERT_EQ(ProgramSheets::Current().ActiveDI(), sheet);
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.caption);
+        ProgramSettings.SheetScreenFixed = 0;
+        bool frozen = false;
+        QString caption;
+        OnModalOnceShown<QDialog>([&](QDialog& editor) {
+            caption = editor.windowTitle();
+            QTest::mouseClick(Child<QCheckBox>(editor, QStringLiteral("FixedScreenCheckbox")), Qt::LeftButton);
+            frozen = sheet->FixedScreen;
+            QTest::mouseClick(Child<QPushButton>(editor, QStringLiteral("OkButton")), Qt::LeftButton);
+        });
+        route.open(ProgramSheets::Current());
+        Settle();
+        EXPECT_EQ(caption, QString::fromUtf8(route.caption));
+        EXPECT_TRUE(frozen) << "the box froze the picture";
+        EXPECT_FALSE(sheet->FixedScreen);
+        EXPECT_NE(ProgramSettings.SheetScreenFixed, 0) << "the box stays the standing choice";
+    }
+    ProgramSettings.SheetScreenFixed = 0;
 }
 
 // The window's CAD button asks for the file in the real save dialog, which

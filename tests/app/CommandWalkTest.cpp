@@ -441,7 +441,7 @@ TEST_F(CommandWalkTest, EveryEnabledCommandOfTheMainWindowOpensChangesOrTells)
 // the one message every such command shares.
 TEST_F(CommandWalkTest, OpeningAnItemWithoutAWindowSaysSo)
 {
-    for (const NodeId& node : {NodeId{KindInclino, QStringLiteral("B-1")}, NodeId{KindDist, QStringLiteral("D-1")},
+    for (const NodeId& node : {NodeId{KindDist, QStringLiteral("D-1")},
                                NodeId{KindStratum, QStringLiteral("M-1")}, NodeId{KindFlowMeter, QStringLiteral("F-1")},
                                NodeId{KindPlane, QStringLiteral("平面図1")},
                                NodeId{KindCross, QStringLiteral("A-A'断面")}}) {
@@ -545,6 +545,7 @@ TEST_F(SheetCommandWalkTest, EveryEnabledCommandOfTheSheetWindowOpensChangesOrTe
     const std::map<QString, std::function<void()>> preparations = {
         {QStringLiteral("GR_ZOOMZEN"), zoomIn},
         {QStringLiteral("Ctrl+A"), zoomIn},
+        {QStringLiteral("mnuGraphAllView"), zoomIn},
         // Escape ends an add mode.
         {QStringLiteral("Escape"), [this] { form->ToolbarAction(QStringLiteral("GR_TEXT"))->trigger(); }},
     };
@@ -555,18 +556,19 @@ TEST_F(SheetCommandWalkTest, EveryEnabledCommandOfTheSheetWindowOpensChangesOrTe
         modeCounts = name == QLatin1String("Escape");
     };
 
+    // An add mode collects its clicks in the picture (three at most, for a
+    // dimension line) and then places what it adds.
+    const auto runAndPlace = [this](QAction* action) {
+        action->trigger();
+        for (int click = 0; click < 3 && form->CommandID() != -1; ++click)
+            QTest::mouseClick(&form->Picture(), Qt::LeftButton, {}, PictureCentre() + QPoint(30, 20) * click);
+    };
     for (QAction* action : form->Toolbar().actions()) {
         const QString name = action->objectName();
         if (name.isEmpty() || !action->isEnabled())
             continue;
         prepare(name);
-        WalkSheet(name, [&] {
-            action->trigger();
-            // An add mode collects its clicks in the picture (three at most, for
-            // a dimension line) and then places what it adds.
-            for (int click = 0; click < 3 && form->CommandID() != -1; ++click)
-                QTest::mouseClick(&form->Picture(), Qt::LeftButton, {}, PictureCentre() + QPoint(30, 20) * click);
-        });
+        WalkSheet(name, [&] { runAndPlace(action); });
     }
     WalkSheet(QStringLiteral("大きいアイコン"), [this] { QTest::mouseClick(&form->DspTitle(), Qt::LeftButton); });
 
@@ -592,8 +594,10 @@ TEST_F(SheetCommandWalkTest, EveryEnabledCommandOfTheSheetWindowOpensChangesOrTe
     QList<QAction*> graphMenu;
     CollectActions(*Menus().GraphMenu(), graphMenu);
     for (QAction* action : graphMenu) {
-        if (action->isVisible() && action->isEnabled())
-            WalkSheet(action->objectName(), [action] { action->trigger(); });
+        if (!action->isVisible() || !action->isEnabled())
+            continue;
+        prepare(action->objectName());
+        WalkSheet(action->objectName(), [&] { runAndPlace(action); });
     }
     EXPECT_GT(walked, 12);
 }

@@ -20,6 +20,7 @@
 #include "print/PrintViewForm.h"
 #include "print/frmSelectSerialPrintGraph.h"
 #include "files/SafeFile.h"
+#include "platform/grid/SpreadGrid.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -38,6 +39,21 @@ namespace {
 class MemoryHungryFigure final : public CFigure {
 public:
     void Draw(CViewInfo& /*vinfo*/, CGraphInfo& /*ginfo*/, double /*rate*/) override { throw std::bad_alloc(); }
+};
+
+// Logs the sheet and the zoom of each print pass that draws it.
+class PrintLogFigure final : public CFigure {
+public:
+    PrintLogFigure(QString sheet, QStringList* log) : sheet_(std::move(sheet)), log_(log) { SetHeight(50.0); }
+    void Draw(CViewInfo& vinfo, CGraphInfo& /*ginfo*/, double /*rate*/) override
+    {
+        if (vinfo.IsPrinting())
+            log_->append(QStringLiteral("%1 %2").arg(sheet_).arg(vinfo.Zoom));
+    }
+
+private:
+    QString sheet_;
+    QStringList* log_;
 };
 
 // The program composed with the installed printers that the test gives.
@@ -118,6 +134,48 @@ TEST_F(GraphPrintCommandsTest, TheSiteTreesBatchPrintAndTheGraphMenuPrintAndCopy
     ASSERT_NE(copied, nullptr);
     EXPECT_TRUE(copied->data(QStringLiteral("image/svg+xml")).contains("<svg"));
     EXPECT_TRUE(copied->hasImage());
+}
+
+// Three sheets of five ticked, one of them open before: printed in the site's
+// order at the typed scale, told once, and none of their windows left open.
+TEST_F(GraphPrintCommandsTest, TheBatchPrintsTheTickedSheetsInTheSitesOrderAndClosesTheirWindows)
+{
+    MakeSite();
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    QStringList printed;
+    for (int i = 1; i <= 5; ++i) {
+        CDrawInfo* sheet = frame->DrawCol->Add(std::make_shared<CDrawInfo>());
+        sheet->Caption = QStringLiteral("図%1").arg(i);
+        sheet->bLoad = true; // its body is the one made here
+        sheet->GraphInfo().SetWidthTotal(150.0);
+        sheet->GraphInfo().OrgX = 30.0;
+        sheet->GraphInfo().OrgY = 100.0;
+        sheet->LstFigure.Add(std::make_unique<PrintLogFigure>(sheet->Caption, &printed));
+        sheet->LstFigure.SetGraphWidth(150.0);
+        sheet->LstFigure.SetGraphsHeight();
+    }
+    ASSERT_TRUE(frame->DrawCol->Item(3)->ShowView(true, false));
+    QCoreApplication::processEvents();
+
+    OnNextModal<frmSelectSerialPrintGraph>([](frmSelectSerialPrintGraph& form) {
+        TypeInto(Child<QLineEdit>(form, QStringLiteral("txtScaleRate")), QStringLiteral("150"));
+        ClickInto(Child<QPushButton>(form, QStringLiteral("cmdGrpAllSelect")));
+        auto* grid = Child<SpreadGrid>(form, QStringLiteral("sprGraphList"));
+        for (int row : {2, 4})
+            grid->SetText(frmSelectSerialPrintGraph::TickColumn, row, QStringLiteral("0"));
+        ClickInto(Child<QPushButton>(form, QStringLiteral("cmdOk")));
+    });
+    ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuPopup_SeialPrint")));
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("図1 1.5"), QStringLiteral("図3 1.5"), QStringLiteral("図5 1.5")}));
+    EXPECT_EQ(Written(), 3);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("3枚を一括印刷しました。"));
+    EXPECT_EQ(boxes[0].title, QStringLiteral("一括印刷"));
+    QCoreApplication::processEvents();
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(frame->DrawCol->Item(i)->PBLnPaperVisibleState()) << i;
+    EXPECT_TRUE(frame->MdiArea().subWindowList().isEmpty());
 }
 
 TEST_F(GraphPrintCommandsTest, PrintingASheetThatRunsOutOfMemorySaysSoAndTheProgramGoesOn)

@@ -18,12 +18,14 @@
 #include "document/elements/TitleCtlForm.h"
 #include "document/sheetwindow/PaperFormHooks.h"
 #include "document/templates/GraphTemplateFiles.h"
+#include "exchange/TextFileForm.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
 #include "files/ProgramSettingsFile.h"
 #include "files/SiteLoad.h"
 #include "files/SiteSave.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/inclinometer/entry/InclinoEntryHooks.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/pipestrain/DistModule.h"
@@ -35,6 +37,7 @@
 #include "print/PaperPageLimitModule.h"
 #include "print/PrintModule.h"
 #include "print/PreviewDlg.h"
+#include "reports/timeseries/TsXlsWriter.h"
 #include "site/EditFormSlots.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/GridEditMenu.h"
@@ -181,9 +184,9 @@ void WalkPropertyAccess()
 
 // The figure types whose classes exist; awaiting the others. Of them the
 // time-series charts keep a drawing cache.
-constexpr int16_t FilledFigureTypes[] = {0,  8,  10, 11, 12, 13, 14,  15,  16,  17,  18,
+constexpr int16_t FilledFigureTypes[] = {0,  1,  8,  10, 11, 12, 13,  14,  15,  16,  17,  18,
                                          26, 30, 31, 32, 34, 36, 150, 151, 153, 154, 155};
-constexpr int16_t CachedFigureTypes[] = {0, 8, 10, 11, 12, 13, 14, 15, 26, 30, 31, 32, 34, 36};
+constexpr int16_t CachedFigureTypes[] = {0, 1, 8, 10, 11, 12, 13, 14, 15, 26, 30, 31, 32, 34, 36};
 
 void WalkFigureTables(bool factory)
 {
@@ -209,7 +212,7 @@ void WalkFigureTables(bool factory)
 // The window kinds built on the shared entry-window core; the others await their windows.
 bool HasEntryWindow(EditFormKind kind)
 {
-    return kind == EditFormKind::Water || kind == EditFormKind::Tilt || kind == EditFormKind::Expand
+    return kind == EditFormKind::Water || kind == EditFormKind::Inclino || kind == EditFormKind::Tilt || kind == EditFormKind::Expand
         || kind == EditFormKind::Gps || kind == EditFormKind::Other || kind == EditFormKind::ClinoPole
         || kind == EditFormKind::AnchorLdm || kind == EditFormKind::Weather;
 }
@@ -346,8 +349,14 @@ std::vector<HookExpectation> Expectations()
                  entryWindow),
         Awaiting("instruments/flowmeter/FlowMeterModule.h:WindowHooks.InfoName",
                  FlowMeterModule::WindowHooks.InfoName, entryWindow),
-        Awaiting("instruments/inclinometer/store/InclinoModule.h:CreateInclinoWindowHook",
-                 InclinoModule::CreateInclinoWindowHook, entryWindow),
+        Filled("instruments/inclinometer/store/InclinoModule.h:CreateInclinoWindowHook",
+               InclinoModule::CreateInclinoWindowHook),
+        Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowCorrection",
+                 InclinoEntryHooks::ShowCorrection, "the inclinometer correction dialog"),
+        Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowDepthGrid",
+                 InclinoEntryHooks::ShowDepthGrid, "the depth-grid dialog"),
+        Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowExcel", InclinoEntryHooks::ShowExcel,
+                 "the inclinometer calculation sheets"),
         Awaiting("instruments/multilayer/StratumModule.h:WindowHooks.Create", StratumModule::WindowHooks.Create,
                  entryWindow),
         Awaiting("instruments/multilayer/StratumModule.h:WindowHooks.InfoName", StratumModule::WindowHooks.InfoName,
@@ -369,11 +378,11 @@ std::vector<HookExpectation> Expectations()
         Optional("print/ApiPrinterSetupModule.h:Devices.Open", "the system's printers"),
         Optional("print/ApiPrinterSetupModule.h:PrintSetupDialog", "the system's print dialog"),
         Filled("print/PaperPageLimitModule.h:WaterReadingDates", PaperPageLimitModule::WaterReadingDates),
-        Awaiting("print/PrintModule.h:DateGridOfKind", PrintModule::DateGridOfKind,
-                 "the calculation-sheet print dialogs"),
+        Filled("print/PrintModule.h:DateGridOfKind", PrintModule::DateGridOfKind),
         Optional("print/PreviewDlg.h:AskPdfFileName", "Qt's save dialog"),
         Optional("reports/KansokuPrForm.h:ShowPreview", "the preview window, shown modally"),
         Optional("reports/SiteReport.h:ShowPreview", "the preview window, shown modally"),
+        Filled("reports/timeseries/TsXlsWriter.h:Create", TsXlsWriter::Create),
         Optional("print/PrintModule.h:RegisterPageBuilder", "a title without a builder gives an empty document"),
         Filled("print/PrintModule.h:WaterGaugeOfName", PrintModule::WaterGaugeOfName),
         Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),
@@ -383,9 +392,14 @@ std::vector<HookExpectation> Expectations()
         Filled("site/entry/EntryFormHooks.h:PauseAutoSave", EntryFormHooks::PauseAutoSave),
         Filled("site/entry/EntryFormHooks.h:RedrawSheets", EntryFormHooks::RedrawSheets),
         Filled("site/entry/EntryFormHooks.h:SetTreeActiveNodes", EntryFormHooks::SetTreeActiveNodes),
-        Awaiting("site/entry/EntryFormHooks.h:ShowPrint", EntryFormHooks::ShowPrint,
-                 "the calculation-sheet print dialogs"),
-        Awaiting("site/entry/EntryFormHooks.h:ShowTextFile", EntryFormHooks::ShowTextFile, "the text-file dialog"),
+        Filled("site/entry/EntryFormHooks.h:ShowPrint", EntryFormHooks::ShowPrint),
+        Filled("site/entry/EntryFormHooks.h:ShowTextFile", EntryFormHooks::ShowTextFile),
+        Awaiting("exchange/TextFileForm.h:ShowDosDataFile", TextFileFormHooks::ShowDosDataFile,
+                 "the converters of the older edition's data files"),
+        Awaiting("exchange/TextFileForm.h:ShowDosFormatFile", TextFileFormHooks::ShowDosFormatFile,
+                 "the converters of the older edition's format files"),
+        Awaiting("exchange/TextFileForm.h:ShowEffectiveRainFile", TextFileFormHooks::ShowEffectiveRainFile,
+                 "the effective-rainfall settings dialog"),
         Filled("site/entry/EntryFormHooks.h:ShowXml", EntryFormHooks::ShowXml),
         Filled("site/InstrumentPropertyAccess.h:EditAnchorReferenceLoads",
                InstrumentPropertyAccess::EditAnchorReferenceLoads),
@@ -423,8 +437,7 @@ std::vector<HookExpectation> Expectations()
         Awaiting("site/SiteDialogs.h:ShowWaterLPrForm", SiteDialogs::ShowWaterLPrForm,
                  "the water-level list dialog of the print engine"),
         Filled("site/SiteDialogs.h:ShowWetPropertyForm", SiteDialogs::ShowWetPropertyForm),
-        Awaiting("site/TimeLineForm.h:ExportTimeLineWorkbook", TimeLineOutput::ExportTimeLineWorkbook,
-                 "the workbook engine"),
+        Filled("site/TimeLineForm.h:ExportTimeLineWorkbook", TimeLineOutput::ExportTimeLineWorkbook),
     };
 }
 

@@ -3,7 +3,6 @@
 #include "EmptySiteTest.h"
 #include "FakeKinds.h"
 #include "ItemTargetStandIns.h"
-#include "app/mainframe/InfoService.h"
 #include "app/mainframe/MainImage.h"
 #include "app/mainframe/MainMenuTable.h"
 #include "app/mainframe/PicExplorer.h"
@@ -162,7 +161,7 @@ struct CaptionRow {
 TEST_F(MainMenusTest, EveryItemHasItsCaptionAndShortcut)
 {
     const QString infoService =
-        QStringLiteral("土木情報サービス「") + QString::fromUtf8(InfoService::DisplayName) + QStringLiteral("」(&I)");
+        QStringLiteral("土木情報サービス「") + ProgramSettings.InfoServiceName + QStringLiteral("」(&I)");
     const CaptionRow rows[] = {
         {"mnuGenba", "現場(&F)", ""},
         {"mnuGenbaBack", "「現場の選択」画面に戻る(&B)", ""},

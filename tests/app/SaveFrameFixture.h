@@ -14,6 +14,7 @@
 #include "common/HtmlHelpModule.h"
 #include "common/ProgramSettings.h"
 #include "document/CDrawInfo.h"
+#include "document/CacheModule.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
 #include "files/GenbaModule.h"
@@ -62,6 +63,8 @@ protected:
         MainFrameHooks::EndProgram = {};
         MainModule::NewGenbaFlg = false;
         ProgramSettings = ProgramSettingsRecord{};
+        // The main window sets it from the settings; a test may have switched it.
+        UseDrawingCache = false;
         TempSiteTest::TearDown();
     }
 

@@ -1,4 +1,5 @@
 #include "IndependentReaders.h"
+#include "ReadOnlyFolder.h"
 #include "SheetTestSupport.h"
 
 #include "../drawing/RecordingCadControl.h"
@@ -7,10 +8,12 @@
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
 #include "drawing/SaveDXFModule.h"
+#include "platform/RecordingSurface.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +21,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -51,6 +57,26 @@ private:
     QStringList* log_;
 };
 
+// A graph that notes the size of the view it is drawn on.
+class ViewSizeFigure : public TestFigure {
+public:
+    explicit ViewSizeFigure(QStringList* log) : TestFigure(17, 9, log), log_(log) {}
+    void Draw(CViewInfo& vinfo, CGraphInfo&, double rate) override
+    {
+        log_->append(QStringLiteral("%1 %2x%3").arg(vinfo.Mode()).arg(vinfo.Width).arg(vinfo.Height));
+        DrawDC::DrawLine(vinfo, 0, rate, 0.0, 0.0, 100.0, 0.0);
+    }
+
+private:
+    QStringList* log_;
+};
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
 } // namespace
 
 class CDrawInfoOutputTest : public SheetTest {
@@ -60,6 +86,8 @@ protected:
         CDrawInfo::CurrentPrinter = nullptr;
         CDrawInfo::AskPrintScale = nullptr;
         CDrawInfo::AskClipboardZoom = nullptr;
+        CDrawInfo::AskCadFileName = nullptr;
+        CDrawInfo::SetGenbaChanged = nullptr;
         CadControl = nullptr;
         SheetTest::TearDown();
     }
@@ -198,4 +226,150 @@ print(json.dumps({'errors': len(auditor.errors), 'lines': lines}))
     const QJsonObject found = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
     EXPECT_EQ(found.value(QStringLiteral("errors")).toInt(-1), 0);
     EXPECT_GE(found.value(QStringLiteral("lines")).toInt(), 1);
+}
+
+// The CAD save of a sheet, from the name it is given or asked for to what the
+// user is told: a name from the dialog or from the caller writes the file, a
+// cancelled or empty answer does nothing and says nothing, and a format or a
+// folder the control cannot write is refused with the message that suggests
+// another format, the old file kept as it was. No case marks the sheet or the
+// site changed.
+TEST_F(CDrawInfoOutputTest, TheCadSaveWritesWhatItIsToldAndKeepsTheOldFileOnEveryRefusal)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    const QString locked = dir.filePath(QStringLiteral("locked/G1.dxf"));
+    {
+        QFile old(locked);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("OLD DRAWING");
+    }
+    const QString refusal = QStringLiteral("%1 への出力に失敗しました。\r\n他の形式で出力してみてください。");
+    struct Case {
+        const char* what;
+        bool asked;     // the name comes from the dialog
+        QString name;   // the name given or answered
+        SheetOutputResult result;
+        QString message;
+    };
+    const Case cases[] = {
+        {"cancelled", true, QString(), SheetOutputResult::Cancelled, QString()},
+        {"answered", true, dir.filePath(QStringLiteral("asked.dxf")), SheetOutputResult::Done, QString()},
+        {"named", false, dir.filePath(QStringLiteral("named.sfc")), SheetOutputResult::Done, QString()},
+        {"unknown format", false, dir.filePath(QStringLiteral("G1.xyz")), SheetOutputResult::FormatFailed,
+         refusal.arg(dir.filePath(QStringLiteral("G1.xyz")))},
+        {"read-only folder", true, locked, SheetOutputResult::FormatFailed, refusal.arg(locked)},
+    };
+    ReadOnlyFolder lockedFolder(dir.filePath(QStringLiteral("locked")));
+    const bool folderHeld = lockedFolder.Held();
+    int genbaChanged = 0;
+    CDrawInfo::SetGenbaChanged = [&genbaChanged] { ++genbaChanged; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (QLatin1String(c.what) == QLatin1String("read-only folder") && !folderHeld)
+            continue;
+        auto sheet = FilledSheet();
+        sheet->IsChanged = false;
+        messages.clear();
+        boxes.clear();
+        QStringList asked;
+        CDrawInfo::AskCadFileName = [&](const QString& initial) {
+            asked << initial;
+            return c.name;
+        };
+        const QByteArray before = FileBytes(c.name);
+        EXPECT_EQ(sheet->SaveAsDXF(c.asked ? QString() : c.name), c.result);
+        EXPECT_EQ(asked, c.asked ? QStringList{QStringLiteral("G1")} : QStringList());
+        EXPECT_EQ(messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        if (!boxes.empty())
+            EXPECT_EQ(boxes.front().icon, MessageBoxes::Icon::Critical);
+        if (c.result == SheetOutputResult::Done)
+            EXPECT_GT(QFileInfo(c.name).size(), 0);
+        else if (!c.name.isEmpty())
+            EXPECT_EQ(FileBytes(c.name), before) << "the old file, or none, stays";
+        EXPECT_FALSE(sheet->IsChanged);
+        EXPECT_EQ(genbaChanged, 0);
+        EXPECT_EQ(CadControl, nullptr);
+    }
+    // Nothing is left beside the files written.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("asked.dxf"), QStringLiteral("locked"), QStringLiteral("named.sfc")}));
+}
+
+// The CAD view is the sheet's paper, turned as the sheet turns it.
+TEST_F(CDrawInfoOutputTest, TheCadPassIsDrawnOnTheSheetsPaper)
+{
+    struct Case {
+        int16_t size;
+        int16_t view;
+        const char* drawn;
+    };
+    const Case cases[] = {{4, 2, "50 420x297"}, {4, 1, "50 297x420"}, {5, 2, "50 297x210"}};
+    for (const Case& c : cases) {
+        CDrawInfo sheet;
+        sheet.PaperInfo().PaperView = c.view;
+        sheet.PaperInfo().SetPaperSize(c.size);
+        sheet.LstFigure.Add(std::make_unique<ViewSizeFigure>(&drawLog));
+        drawLog.clear();
+        ASSERT_EQ(sheet.SaveAsDXF(dir.filePath(QStringLiteral("p.tlv"))), SheetOutputResult::Done);
+        EXPECT_EQ(drawLog, QStringList{QString::fromLatin1(c.drawn)});
+    }
+}
+
+// A sheet that follows its data takes the period its graphs cover before the
+// screen, the printer and the CAD file are drawn alike; with a fixed period,
+// or graphs of a single reading, it keeps its own.
+TEST_F(CDrawInfoOutputTest, EveryWholePassDrawsThePeriodTheDataCover)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("period.pdf")));
+    CDrawInfo::CurrentPrinter = [&] { return &printer; };
+    RecordingSurface surface(400, 300);
+    const std::pair<const char*, std::function<void(CDrawInfo&)>> passes[] = {
+        {"screen",
+         [&](CDrawInfo& sheet) {
+             CViewInfo view;
+             view.SetHdc(&surface);
+             view.SetMode(0);
+             sheet.Redraw(view, false);
+         }},
+        {"printer",
+         [](CDrawInfo& sheet) {
+             CViewInfo view;
+             EXPECT_EQ(sheet.PrintOutSerial(view, false), SheetOutputResult::Done);
+         }},
+        {"CAD", [this](CDrawInfo& sheet) {
+             EXPECT_EQ(sheet.SaveAsDXF(dir.filePath(QStringLiteral("period.dxf"))), SheetOutputResult::Done);
+         }},
+    };
+    struct Case {
+        const char* what;
+        bool autoFinish;
+        double secondEnd;
+        double start, end;
+    };
+    const Case cases[] = {
+        {"following", true, 45300, 45000, 45300},
+        {"fixed", false, 45300, 100, 200},
+        {"single readings", true, 45000, 100, 200},
+    };
+    for (const auto& [where, pass] : passes) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(where) + " " + c.what);
+            CDrawInfo sheet;
+            sheet.AutoFinish = c.autoFinish;
+            sheet.GraphInfo().DateStart = 100;
+            sheet.GraphInfo().DateEnd = 200;
+            TestFigure* first = AddFigure(sheet.LstFigure, 17, 1);
+            first->DataStart = 45000;
+            first->DataEnd = c.secondEnd == 45000 ? 45000 : 45100;
+            TestFigure* second = AddFigure(sheet.LstFigure, 17, 2);
+            second->DataStart = 45000;
+            second->DataEnd = c.secondEnd;
+            pass(sheet);
+            EXPECT_EQ(sheet.GraphInfo().DateStart, c.start);
+            EXPECT_EQ(sheet.GraphInfo().DateEnd, c.end);
+            EXPECT_FALSE(sheet.IsChanged);
+        }
+    }
 }

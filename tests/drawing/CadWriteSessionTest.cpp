@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +18,7 @@
 #include <stdexcept>
 
 #include "IndependentReaders.h"
+#include "ReadOnlyFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +199,39 @@ TEST(CadWriteSession, AFailedSaveLeavesTheOldFile)
     recording.saveResult = true;
     EXPECT_EQ(CadWriteSession::Write(path, CadPaper{}, 0, 0, {}, recording.Factory()), CadWriteResult::Saved);
     EXPECT_EQ(ReadCadFile(path), QByteArray("NEW"));
+}
+
+// Where the private folder cannot be made, or the old file may not be written,
+// nothing is written at all: the control is never asked to write straight over
+// the old file.
+TEST(CadWriteSession, AFolderThatTakesNoNewFileOrAReadOnlyFileKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString inLocked = dir.filePath(QStringLiteral("locked/old.dxf"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    WriteOldFile(inLocked, "OLD");
+    const QString readOnly = dir.filePath(QStringLiteral("kept.tlv"));
+    WriteOldFile(readOnly, "KEPT");
+
+    ReadOnlyFolder locked(dir.filePath(QStringLiteral("locked")));
+    ReadOnlyFile kept(readOnly);
+    QStringList refused;
+    if (locked.Held())
+        refused << inLocked;
+    if (kept.Held())
+        refused << readOnly;
+    if (refused.isEmpty())
+        GTEST_SKIP() << "this user writes into read-only folders and files";
+    for (const QString& path : refused) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray before = ReadCadFile(path);
+        RecordingFactory recording;
+        EXPECT_EQ(CadWriteSession::Write(path, CadPaper{}, 0, 0, {}, recording.Factory()),
+                  CadWriteResult::SaveFailed);
+        EXPECT_TRUE(recording.log->filter(QStringLiteral("SaveFile")).isEmpty());
+        EXPECT_EQ(ReadCadFile(path), before);
+        EXPECT_EQ(CadControl, nullptr);
+    }
 }
 
 TEST(CadWriteSession, AnErrorInThePassReleasesTheControlAndKeepsTheOldFile)

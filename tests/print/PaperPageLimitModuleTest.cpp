@@ -31,9 +31,8 @@ TEST(PaperPageLimitModuleTest, PagesByTitleAgainstTheLimit)
         {u"多層移動量計計算書", 10, 4800, 1000, true},
         {u"パイプ式歪計計算書 (1方向2ゲージ)", 20, 2501, 1020, false},
         {u"地盤伸縮計計算書", 0, 0, 0, true},
-        // The GPS sheet has its limit too: 34 rows a page.
-        {u"ＧＰＳ計算書", 34000, 0, 1000, true},
-        {u"ＧＰＳ計算書", 34001, 0, 1001, false},
+        // The GPS sheet is always allowed, whatever is ticked.
+        {u"ＧＰＳ計算書", 2000000, 0, 1, true},
         {u"現場概要", 999999, 0, 1, true},
     };
     for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 #include "common/WindowPlacement.h"
 #include "common/forms/TwipsScale.h"
 #include "document/CDrawInfo.h"
+#include "document/CacheModule.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
 #include "drawing/ColorPalleteForm.h"
@@ -275,6 +276,7 @@ void MainFrame::ConnectOwnItems()
     ConnectNewItemCommands();
     ConnectItemCommands();
     ConnectGraphOutputCommands();
+    ConnectGraphMenuCommands();
     for (const auto& provider : CommandProviders)
         provider(*this);
 }
@@ -364,7 +366,9 @@ void MainFrame::MDIForm_Load()
         chkUseCache->show();
         chkUseCache->setChecked(ProgramSettings.DrawingCache == -1);
     }
-    lblDrawCash->setVisible(ProgramSettings.DrawingCache != 0);
+    // The figures record their screen drawing while the setting is on.
+    UseDrawingCache = ProgramSettings.DrawingCache == -1;
+    lblDrawCash->setVisible(UseDrawingCache);
     if (MainModule::AutoSaveOpenFlg && siteOpen_)
         MessageBoxes::Show(this, RecoveryLoadedMessage(OpenGenba.Name), MessageBoxes::Icon::Information);
 

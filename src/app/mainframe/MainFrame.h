@@ -107,6 +107,14 @@ public:
     void mnuGenbaInfo_Click();
     void mnuDataCoefReg_Click();
     void mnuGenbaExplorer_Click();
+    // The graph menu's leader and dimension items by their index; the drawing
+    // cache and the depth below the deepest inclinometer point; the web pages.
+    void mnuGraphQuote_Click(int16_t index);
+    void mnuGraphDimensions_Click(int16_t index);
+    void mnuConnectLine_Click();
+    void mnuInclinoBottom_Click();
+    void mnuHelpSuport_Click();
+    void mnuHelpInfoService_Click();
     // The new-item commands of the Data menu; the tree pop-up's new-instrument
     // and new-weather entries preset NewItemKind first.
     void mnuDataNewInst_Click();
@@ -125,6 +133,8 @@ public:
     void mnuGraphPrint_Click();
     void mnuGraphClipboard_Click();
     void mnuPopup_SeialPrint_Click();
+    void mnuGraphDXF_Click();
+    void mnuPopup_BunchCAD_Click();
 
     // The tree pane's width when the site record holds none.
     static constexpr int32_t DefaultTreeWidthTwips = 3350;
@@ -149,6 +159,7 @@ private:
     void ConnectNewItemCommands();
     void ConnectItemCommands();
     void ConnectGraphOutputCommands();
+    void ConnectGraphMenuCommands();
     // The main window takes the focus back after a command's dialog, when it may.
     void FocusIfEnabled();
     // Whether the water level (and its partner) went; nothing when the

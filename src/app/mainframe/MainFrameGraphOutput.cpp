@@ -1,10 +1,11 @@
-// The graph menu's commands on the active sheet (its settings, printing and
-// the clipboard) and the batch print of the site tree.
+// The graph menu's commands on the active sheet (its settings, printing, the
+// clipboard and the CAD file) and the batch print and CAD output of the site tree.
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/MainMenus.h"
 
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
+#include "document/frmBunchCad.h"
 #include "files/GenbaModule.h"
 #include "print/GraphBatchPrint.h"
 
@@ -16,6 +17,8 @@ void MainFrame::ConnectGraphOutputCommands()
     menus.Connect(QStringLiteral("mnuGraphPrint"), [this] { mnuGraphPrint_Click(); });
     menus.Connect(QStringLiteral("mnuGraphClipboard"), [this] { mnuGraphClipboard_Click(); });
     menus.Connect(QStringLiteral("mnuPopup_SeialPrint"), [this] { mnuPopup_SeialPrint_Click(); });
+    menus.Connect(QStringLiteral("mnuGraphDXF"), [this] { mnuGraphDXF_Click(); });
+    menus.Connect(QStringLiteral("mnuPopup_BunchCAD"), [this] { mnuPopup_BunchCAD_Click(); });
 }
 
 void MainFrame::mnuGraphSet_Click()
@@ -42,4 +45,19 @@ void MainFrame::mnuGraphClipboard_Click()
 void MainFrame::mnuPopup_SeialPrint_Click()
 {
     GraphBatchPrint::Run(DrawCol, this);
+}
+
+void MainFrame::mnuGraphDXF_Click()
+{
+    // The sheet asks for the file itself.
+    if (DrawCol)
+        DrawCol->SaveAsDXF();
+}
+
+void MainFrame::mnuPopup_BunchCAD_Click()
+{
+    frmBunchCad dialog(DrawCol, this);
+    dialog.exec();
+    if (dialog.passedOutput())
+        dialog.BunchCad();
 }

@@ -12,6 +12,7 @@
 #include "common/Values.h"
 #include "common/forms/WaitCursor.h"
 #include "document/CDrawInfo.h"
+#include "document/CacheModule.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
 #include "files/FileModule.h"
@@ -335,11 +336,16 @@ void MainFrame::chkUseCache_Click()
 
 void MainFrame::ApplyDrawingCache()
 {
+    // While the cache was off nothing kept the recordings up to date with the
+    // data: none made before the switch is replayed after it.
     if (DrawCol)
         DrawCol->CacheClearAll();
-    lblDrawCash->setVisible(ProgramSettings.DrawingCache == -1);
+    UseDrawingCache = ProgramSettings.DrawingCache == -1;
+    lblDrawCash->setVisible(UseDrawingCache);
+    if (QAction* item = menus_->Item(QStringLiteral("mnuConnectLine")))
+        item->setChecked(UseDrawingCache);
     if (chkUseCache->isVisible())
-        chkUseCache->setChecked(ProgramSettings.DrawingCache == -1);
+        chkUseCache->setChecked(UseDrawingCache);
     if (DrawCol)
         DrawCol->ViewRefresh();
 }

@@ -1,7 +1,10 @@
 #include "app/startup/CadFileDialog.h"
 
+#include "platform/MessageBoxes.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSplitter>
 #include <QStandardPaths>
 
 namespace CadFileDialog {
@@ -15,23 +18,66 @@ QString& LastFolder()
     return folder;
 }
 
+// Each filter as the dialog lists it, then the patterns it shows. The list hides
+// the pattern group, so the caption keeps its own punctuation.
+QStringList CadNameFilters()
+{
+    const std::pair<const char*, const char*> filters[] = {
+        {"CAD Files (*.tlv, *.dxf, *.sfc, *.p21)", "*.tlv *.dxf *.sfc *.p21"},
+        {"TOLVA5 Files (*.tlv)", "*.tlv"},
+        {"DXF Files (*.dxf)", "*.dxf"},
+        {"SXF Files (*.sfc)", "*.sfc"},
+        {"STEP AP202 Files (*.p21)", "*.p21"},
+    };
+    QStringList list;
+    for (const auto& [caption, patterns] : filters)
+        list << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(caption), QString::fromLatin1(patterns));
+    return list;
+}
+
+// A file the user may not write is refused here, before the overwrite question,
+// so that the dialog stays open for another name.
+class CadSaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (!chosen.isEmpty()) {
+            const QFileInfo file(chosen.constFirst());
+            if (file.isFile() && !file.isWritable()) {
+                MessageBoxes::Show(this,
+                                   QStringLiteral("%1 は読み取り専用です。\n別の名前を指定してください。")
+                                       .arg(file.fileName()),
+                                   MessageBoxes::Icon::Warning);
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 QString Ask(QWidget* owner, const QString& caption)
 {
-    QFileDialog dialog(owner, QStringLiteral("CAD File として保存"));
+    CadSaveDialog dialog(owner, QStringLiteral("CAD File として保存"));
     dialog.setObjectName(QStringLiteral("CadFileDialog"));
     // Our own dialog on every desktop, so that it looks and answers the same.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("CAD Files (*.tlv *.dxf *.sfc *.p21)"), QStringLiteral("TOLVA5 Files (*.tlv)"),
-                           QStringLiteral("DXF Files (*.dxf)"), QStringLiteral("SXF Files (*.sfc)"),
-                           QStringLiteral("STEP AP202 Files (*.p21)")});
+    dialog.setNameFilters(CadNameFilters());
     dialog.setDefaultSuffix(QStringLiteral("tlv"));
     dialog.setDirectory(LastFolder().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                                : LastFolder());
     dialog.selectFile(caption);
+    // Room for the places' names beside the folder's files.
+    dialog.resize(720, 440);
+    if (auto* panes = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+        panes->setSizes({170, 550});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString chosen = dialog.selectedFiles().constFirst();

@@ -2,13 +2,21 @@
 
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/PicExplorer.h"
+#include "app/startup/TsWorkbookWriter.h"
+#include "common/NotYetAvailable.h"
 #include "document/ColDrawInfo.h"
+#include "exchange/TextFileForm.h"
+#include "instruments/inclinometer/entry/InclinoForm.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
 #include "instruments/timeseries/entry/SeriesEntryWindows.h"
 #include "instruments/water/WaterForm.h"
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WeatherForm.h"
 #include "instruments/weather/WeatherModule.h"
+#include "print/PrintModule.h"
+#include "reports/timeseries/TsPrForm.h"
+#include "reports/timeseries/TsReports.h"
 #include "site/EditFormSlots.h"
 #include "site/GridEditMenu.h"
 #include "site/entry/EntryForm.h"
@@ -20,32 +28,35 @@
 
 namespace {
 
-// The edit pop-up and the site-wide refresh of the windows built on the shared core.
-void RegisterEntryFormKind(EditFormKind kind)
+// The site-wide refresh and the edit pop-up's commands of a kind's windows.
+template <typename Form>
+void RegisterGridWindow(EditFormKind kind, void (Form::*refresh)(), void (Form::*cut)(), void (Form::*copy)(),
+                        void (Form::*paste)(), void (Form::*clear)())
 {
-    auto form = [](QWidget& window) { return qobject_cast<EntryForm*>(&window); };
-    EditFormSlots::SetRefresh(kind, [form](QWidget& window) {
-        if (EntryForm* f = form(window))
-            f->SetSpread();
-    });
+    auto call = [](void (Form::*member)()) {
+        return [member](QWidget& window) {
+            if (Form* form = qobject_cast<Form*>(&window))
+                (form->*member)();
+        };
+    };
+    EditFormSlots::SetRefresh(kind, call(refresh));
     GridEditOps ops;
-    ops.Cut = [form](QWidget& window) {
-        if (EntryForm* f = form(window))
-            f->SpreadCut();
-    };
-    ops.Copy = [form](QWidget& window) {
-        if (EntryForm* f = form(window))
-            f->SpreadCopy();
-    };
-    ops.Paste = [form](QWidget& window) {
-        if (EntryForm* f = form(window))
-            f->SpreadPaste();
-    };
-    ops.Clear = [form](QWidget& window) {
-        if (EntryForm* f = form(window))
-            f->ClearSpread();
-    };
+    ops.Cut = call(cut);
+    ops.Copy = call(copy);
+    ops.Paste = call(paste);
+    ops.Clear = call(clear);
     GridEditMenu::SetOps(kind, std::move(ops));
+}
+
+// A window of the kind tells it was activated when its document child is.
+template <typename Form>
+void ActivateWithChild(QMdiArea& area, QWidget* window, QMdiSubWindow* child)
+{
+    if (auto* form = qobject_cast<Form*>(window))
+        QObject::connect(&area, &QMdiArea::subWindowActivated, form, [form, child](QMdiSubWindow* active) {
+            if (active == child)
+                form->Activated();
+        });
 }
 
 } // namespace
@@ -60,11 +71,8 @@ QWidget* ShowAsDocument(QWidget* window)
     QMdiArea& area = frame->MdiArea();
     QMdiSubWindow* child = area.addSubWindow(window);
     child->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* form = qobject_cast<EntryForm*>(window))
-        QObject::connect(&area, &QMdiArea::subWindowActivated, form, [form, child](QMdiSubWindow* active) {
-            if (active == child)
-                form->Activated();
-        });
+    ActivateWithChild<EntryForm>(area, window, child);
+    ActivateWithChild<InclinoForm>(area, window, child);
     child->show();
     return window;
 }
@@ -80,10 +88,17 @@ void Compose()
     WeatherModule::CreateWeatherWindowHook = [](int kind, const QString& name, int32_t slot) -> QWidget* {
         return ShowAsDocument(new WeatherForm(kind, name, slot));
     };
+    InclinoModule::CreateInclinoWindowHook = [](const QString& name) -> QWidget* {
+        return ShowAsDocument(new InclinoForm(name));
+    };
+    RegisterGridWindow<InclinoForm>(EditFormKind::Inclino, &InclinoForm::SetDate, &InclinoForm::SpreadCutInclino,
+                                    &InclinoForm::SpreadCopyInclino, &InclinoForm::SpreadPasteInclino,
+                                    &InclinoForm::ClearInclinoSpread);
     for (EditFormKind kind : {EditFormKind::Water, EditFormKind::Tilt, EditFormKind::Expand, EditFormKind::Gps,
                               EditFormKind::Other, EditFormKind::ClinoPole, EditFormKind::AnchorLdm,
                               EditFormKind::Weather})
-        RegisterEntryFormKind(kind);
+        RegisterGridWindow<EntryForm>(kind, &EntryForm::SetSpread, &EntryForm::SpreadCut, &EntryForm::SpreadCopy,
+                                      &EntryForm::SpreadPaste, &EntryForm::ClearSpread);
     EntryFormHooks::RedrawSheets = [] {
         if (MainFrame* frame = MainFrame::Current())
             if (frame->DrawCol)
@@ -92,6 +107,24 @@ void Compose()
     EntryFormHooks::SetTreeActiveNodes = [](int16_t kind, const QString& name) {
         if (MainFrame* frame = MainFrame::Current())
             frame->Tree().SetTreeActiveNodes(kind, name);
+    };
+    EntryFormHooks::ShowTextFile = [](QWidget* owner, const QString& name, int16_t kind, int32_t row,
+                                      bool referenced) {
+        TextFileForm chooser(owner);
+        chooser.InfoName = name;
+        chooser.Kind = kind;
+        chooser.Row = row;
+        chooser.ReferFlg = referenced;
+        chooser.exec();
+        return chooser.UnloadFlg;
+    };
+    // 印刷... of the time-series kinds opens the kind's calculation-sheet print dialog.
+    TsReports::RegisterPageBuilders();
+    PrintModule::DateGridOfKind = TsPrForm::DateGridOfKind;
+    TsXlsWriter::Create = TsWorkbookWriter::Create;
+    EntryFormHooks::ShowPrint = [](QWidget* owner, const QString& name, int16_t kind) {
+        if (!TsPrForm::ShowFor(owner, name, kind))
+            NotYetAvailable::Tell(owner, QStringLiteral("印刷"));
     };
     EntryFormHooks::PauseAutoSave = [](bool paused) {
         static bool wasRunning = false;

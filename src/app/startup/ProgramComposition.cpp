@@ -10,6 +10,7 @@
 #include "app/startup/InstrumentPropertyComposition.h"
 #include "app/startup/MainModule.h"
 #include "app/startup/SheetSettingsComposition.h"
+#include "app/startup/TimeLineWorkbook.h"
 #include "app/startup/XmlSheetComposition.h"
 #include "app/startup/EntryWindowComposition.h"
 #include "app/startup/WeatherEntryWindows.h"
@@ -63,6 +64,7 @@
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/water/WaterKinds.h"
 #include "instruments/water/WaterModule.h"
+#include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/water/charts/CFigWater.h"
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
@@ -92,6 +94,7 @@
 #include "site/OpenSite.h"
 #include "site/SiteDialogs.h"
 #include "site/SiteFormHooks.h"
+#include "site/TimeLineForm.h"
 #include "site/frmRecentFile.h"
 
 #include <QApplication>
@@ -210,6 +213,9 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigOther::TypeCode, [] { return std::make_unique<CFigOther>(); });
     CacheModule::RegisterCacheClear(CFigOther::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigOther&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigInclino::TypeCode, [] { return std::make_unique<CFigInclino>(); });
+    CacheModule::RegisterCacheClear(CFigInclino::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigInclino&>(figure).CacheClear(); });
     FigureFactory::Register(CFigWater::TypeCode, [] { return std::make_unique<CFigWater>(); });
     CacheModule::RegisterCacheClear(CFigWater::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigWater&>(figure).CacheClear(); });
@@ -305,6 +311,7 @@ void ComposeSite()
         return QFileDialog::getExistingDirectoryUrl(owner, description, QUrl(), options, {QStringLiteral("file")});
     };
     MainFrameHooks::EndProgram = MainModule::EndProgram;
+    TimeLineOutput::ExportTimeLineWorkbook = TimeLineWorkbook::ExportTimeLineWorkbook;
     GenbaModule::ShowPictureHook = frmPicture::ShowModal;
     SiteDialogs::ShowGenbaManageForm = [](QWidget* owner) {
         GenbaManageForm form(owner);

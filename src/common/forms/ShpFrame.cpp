@@ -1,6 +1,7 @@
 #include "common/forms/ShpFrame.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPalette>
 
 namespace MainModule {
@@ -37,6 +38,19 @@ void InitShpFrame(const std::vector<QFrame*>& shapes)
         shape->setFrameShape(QFrame::Box);
         shape->setFrameShadow(QFrame::Plain);
         shape->setLineWidth(1);
+    }
+}
+
+void KeepCaptionColours(const std::vector<QFrame*>& shapes, const QColor& text)
+{
+    for (QFrame* shape : shapes) {
+        if (!shape)
+            continue;
+        for (QLabel* label : shape->findChildren<QLabel*>()) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, text);
+            label->setPalette(palette);
+        }
     }
 }
 

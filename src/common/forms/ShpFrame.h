@@ -16,6 +16,9 @@ inline const QColor ShpFrameBorder{0xA5, 0xA5, 0xA5};
 // and every shape the grey border.
 void InitShpFrame(const std::vector<QFrame*>& shapes);
 
+// The captions inside the shapes keep the window's text colour, not the
+// border colour the shapes draw with.
+void KeepCaptionColours(const std::vector<QFrame*>& shapes, const QColor& text);
 // The fill colours for that many shapes; empty when the count keeps its own.
 std::vector<QColor> ShpFrameFills(size_t count);
 

@@ -7,8 +7,10 @@
 #include "platform/grid/SpreadGrid.h"
 
 #include <QFontMetrics>
+#include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -17,6 +19,8 @@ namespace FigureListCells {
 namespace {
 
 constexpr int16_t PositionSignColumn = 3;
+// The dialog's own margins and frame around its grid, in pixels.
+constexpr int ScreenMargin = 60;
 constexpr int16_t PositionWidth = 4;
 constexpr int16_t PositionDecimals = 2;
 constexpr int32_t DateCellCount = 5;
@@ -60,6 +64,10 @@ void SizeColumns(SpreadGrid& grid, std::initializer_list<double> characters, int
         total += pixels;
     }
     total += grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    // On a screen narrower than every column the dialog stays on the screen
+    // and the grid scrolls sideways.
+    if (const QScreen* screen = grid.screen())
+        total = std::min(total, screen->availableGeometry().width() - ScreenMargin);
     grid.setMinimumSize(total, (metrics.height() + 6) * rows);
 }
 

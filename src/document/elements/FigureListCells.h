@@ -25,7 +25,8 @@ SpreadCellType NumberCell(double minimum, double maximum, int decimals);
 // Gives each listed column its cell type.
 void SetColumnTypes(SpreadGrid& grid, std::initializer_list<std::pair<int32_t, SpreadCellType>> types);
 // Sets the column widths in characters of the grid's font, the row headers
-// first, and makes the grid wide enough for every column and `rows` rows high.
+// first, and makes the grid wide enough for every column (as far as the
+// screen allows) and `rows` rows high.
 void SizeColumns(SpreadGrid& grid, std::initializer_list<double> characters, int rows);
 
 // A whole number with leading zeros to the width.

@@ -10,6 +10,7 @@
 #include "document/geometry/IControlPoint.h"
 #include "document/sheetwindow/PaperFormHooks.h"
 #include "document/sheetwindow/detail/PaperPicture.h"
+#include "document/sheetwindow/detail/SheetToolbarPictures.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PainterSurface.h"
 
@@ -33,36 +34,35 @@ struct ToolButton {
     const char16_t* tooltip;
     const char16_t* caption;
     int16_t command; // the add mode of a check button, else -1
-    const char16_t* glyph;
 };
 
 constexpr ToolButton Buttons[] = {
-    {"GR_PROPERTY", ButtonStyle::Button, u"グラフを設定します(Ctrl+R)。", u"設定", -1, u"設"},
-    {"", ButtonStyle::Separator, u"", u"", -1, u""},
-    {"GR_ZOOMIN", ButtonStyle::Button, u"表示を拡大します。", u"拡大", -1, u"＋"},
-    {"GR_ZOOMOUT", ButtonStyle::Button, u"表示を縮小します。", u"縮小", -1, u"－"},
-    {"GR_ZOOMZEN", ButtonStyle::Button, u"グラフ全体を表示します(Ctrl+A)。", u"全体", -1, u"全"},
-    {"", ButtonStyle::Separator, u"", u"", -1, u""},
-    {"GR_VIEWUPDATE", ButtonStyle::Button, u"最新の情報に更新します(F5)。", u"更新", -1, u"更"},
-    {"", ButtonStyle::Placeholder, u"", u"", -1, u""},
-    {"GR_TEXT", ButtonStyle::Check, u"グラフ内に文字列を追加します。", u"追加", 10, u"字"},
-    {"GR_TEXT3", ButtonStyle::Check, u"現場記事から文字列を追加します。", u"記事", 12, u"記"},
-    {"GR_SETTEXT", ButtonStyle::Button, u"グラフ内の文字列一覧を表示します。", u"一覧", -1, u"≡"},
-    {"", ButtonStyle::Separator, u"", u"", -1, u""},
-    {"GR_QUOTE", ButtonStyle::Check, u"グラフ内に引出線を追加します。", u"引出", 15, u"↗"},
-    {"GR_SETQUOTE", ButtonStyle::Button, u"グラフ内の引出線一覧を表示します。", u"一覧", -1, u"≡"},
-    {"", ButtonStyle::Separator, u"", u"", -1, u""},
-    {"GR_DIMENSIONH", ButtonStyle::Check, u"グラフ内に水平寸法線を追加します。", u"水平", 21, u"↔"},
-    {"GR_DIMENSIONV", ButtonStyle::Check, u"グラフ内に垂直寸法線を追加します。", u"垂直", 22, u"↕"},
-    {"GR_DIMENSION", ButtonStyle::Check, u"グラフ内に平行寸法線を追加します。", u"寸法", 20, u"寸"},
-    {"GR_SETDIMENSION", ButtonStyle::Button, u"グラフ内寸法線一覧を開きます。", u"一覧", -1, u"≡"},
-    {"", ButtonStyle::Separator, u"", u"", -1, u""},
-    {"GR_BAR", ButtonStyle::Check, u"グラフ内にバーを追加します。", u"バー", 24, u"▭"},
-    {"GR_SETBAR", ButtonStyle::Button, u"グラフ内バー一覧を開きます。", u"一覧", -1, u"≡"},
-    {"", ButtonStyle::Separator, u"", u"", -1, u""},
-    {"GR_COPY", ButtonStyle::Button, u"グラフをクリップボードへコピーします。", u"コピー", -1, u"写"},
-    {"GR_DXFSAVE", ButtonStyle::Button, u"グラフをCADフォーマットで保存します。", u"CAD", -1, u"C"},
-    {"GR_PRINT", ButtonStyle::Button, u"グラフを印刷します(Ctrl+P)。", u"印刷", -1, u"印"},
+    {"GR_PROPERTY", ButtonStyle::Button, u"グラフを設定します(Ctrl+R)。", u"設定", -1},
+    {"", ButtonStyle::Separator, u"", u"", -1},
+    {"GR_ZOOMIN", ButtonStyle::Button, u"表示を拡大します。", u"拡大", -1},
+    {"GR_ZOOMOUT", ButtonStyle::Button, u"表示を縮小します。", u"縮小", -1},
+    {"GR_ZOOMZEN", ButtonStyle::Button, u"グラフ全体を表示します(Ctrl+A)。", u"全体", -1},
+    {"", ButtonStyle::Separator, u"", u"", -1},
+    {"GR_VIEWUPDATE", ButtonStyle::Button, u"最新の情報に更新します(F5)。", u"更新", -1},
+    {"", ButtonStyle::Placeholder, u"", u"", -1},
+    {"GR_TEXT", ButtonStyle::Check, u"グラフ内に文字列を追加します。", u"追加", 10},
+    {"GR_TEXT3", ButtonStyle::Check, u"現場記事から文字列を追加します。", u"記事", 12},
+    {"GR_SETTEXT", ButtonStyle::Button, u"グラフ内の文字列一覧を表示します。", u"一覧", -1},
+    {"", ButtonStyle::Separator, u"", u"", -1},
+    {"GR_QUOTE", ButtonStyle::Check, u"グラフ内に引出線を追加します。", u"引出", 15},
+    {"GR_SETQUOTE", ButtonStyle::Button, u"グラフ内の引出線一覧を表示します。", u"一覧", -1},
+    {"", ButtonStyle::Separator, u"", u"", -1},
+    {"GR_DIMENSIONH", ButtonStyle::Check, u"グラフ内に水平寸法線を追加します。", u"水平", 21},
+    {"GR_DIMENSIONV", ButtonStyle::Check, u"グラフ内に垂直寸法線を追加します。", u"垂直", 22},
+    {"GR_DIMENSION", ButtonStyle::Check, u"グラフ内に平行寸法線を追加します。", u"寸法", 20},
+    {"GR_SETDIMENSION", ButtonStyle::Button, u"グラフ内寸法線一覧を開きます。", u"一覧", -1},
+    {"", ButtonStyle::Separator, u"", u"", -1},
+    {"GR_BAR", ButtonStyle::Check, u"グラフ内にバーを追加します。", u"バー", 24},
+    {"GR_SETBAR", ButtonStyle::Button, u"グラフ内バー一覧を開きます。", u"一覧", -1},
+    {"", ButtonStyle::Separator, u"", u"", -1},
+    {"GR_COPY", ButtonStyle::Button, u"グラフをクリップボードへコピーします。", u"コピー", -1},
+    {"GR_DXFSAVE", ButtonStyle::Button, u"グラフをCADフォーマットで保存します。", u"CAD", -1},
+    {"GR_PRINT", ButtonStyle::Button, u"グラフを印刷します(Ctrl+P)。", u"印刷", -1},
 };
 
 QString Text(const char16_t* text)
@@ -73,25 +73,6 @@ QString Text(const char16_t* text)
 bool Is(const ToolButton& button, const char* key)
 {
     return qstrcmp(button.key, key) == 0;
-}
-
-// A toolbar picture: the button's sign in a framed square.
-QIcon ButtonIcon(const ToolButton& button)
-{
-    QPixmap picture(20, 20);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor frame = button.style == ButtonStyle::Check ? QColor(0, 110, 60) : QColor(30, 70, 150);
-    painter.setPen(frame);
-    painter.setBrush(QColor(245, 248, 255));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 3, 3);
-    QFont font = painter.font();
-    font.setPixelSize(13);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, Text(button.glyph));
-    return QIcon(picture);
 }
 
 // Whether what the button starts is part of the program: its dialog or the
@@ -135,7 +116,7 @@ void PaperForm::BuildToolbar()
             gap->setFixedWidth(8);
             action = Toolbar1->addWidget(gap);
         } else {
-            action = Toolbar1->addAction(ButtonIcon(button), QString());
+            action = Toolbar1->addAction(SheetToolbarPictures::Picture(QString::fromLatin1(button.key)), QString());
             action->setObjectName(QString::fromLatin1(button.key));
             action->setToolTip(Text(button.tooltip));
             action->setCheckable(button.style == ButtonStyle::Check);
@@ -406,8 +387,13 @@ void PaperForm::PicturePress(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton)
         return;
-    pressPoint_ = at;
     const int32_t points = ClickedPointsCount();
+    // The moving point takes the press position even when no move reached it
+    // first (the pointer was already there, or a tap on a touch screen).
+    const bool placing = commandId_ == 15 || commandId_ == 24 || (commandId_ >= 20 && commandId_ <= 22);
+    if (placing && points > 1)
+        FollowMouse(NewPaperPoint(at.x(), at.y()), at.x(), at.y(), event->modifiers());
+    pressPoint_ = at;
     switch (commandId_) {
     case 10:
     case 12: {

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace GaugeSeries {
@@ -364,6 +365,73 @@ void DataTerm(const Record& record, double& first, double& last)
             last = MathModule::MaxValue(last, date);
         }
     }
+}
+
+// Inserts `block` before reading `row` (taken as the count when larger, as 0
+// when negative) in one step, then keeps the list in date order: a stable
+// order by date in which, on an equal date, the readings already there come
+// before the new ones and an undated reading keeps to the dated one above it.
+// The list is replaced only once the new one is built; a spare empty reading
+// follows the last. Counts are checked by the caller (int32 room).
+template <class Record, class Point>
+void InsertPointsBlock(Record& record, int32_t row, std::vector<Point>&& block)
+{
+    const int32_t held = HeldCount(record);
+    const int32_t at = std::clamp(row, 0, held);
+    const size_t total = size_t(held) + block.size();
+    // Position in the combined list: the old readings before `at`, the block, the rest.
+    auto sourceIsNew = [&](size_t i) { return i >= size_t(at) && i < size_t(at) + block.size(); };
+    auto pointAt = [&](size_t i) -> Point& {
+        if (i < size_t(at))
+            return record.Points[i];
+        if (i < size_t(at) + block.size())
+            return block[i - size_t(at)];
+        return record.Points[i - block.size()];
+    };
+    std::vector<double> keys(total);
+    double carried = -std::numeric_limits<double>::infinity();
+    bool ordered = true;
+    for (size_t i = 0; i < total; ++i) {
+        const double d = PointDate(pointAt(i));
+        if (d != NoDate)
+            carried = d;
+        keys[i] = carried;
+        if (i > 0 && (keys[i] < keys[i - 1] || (keys[i] == keys[i - 1] && !sourceIsNew(i) && sourceIsNew(i - 1))))
+            ordered = false;
+    }
+    std::vector<uint32_t> order(total);
+    for (size_t i = 0; i < total; ++i)
+        order[i] = uint32_t(i);
+    if (!ordered) {
+        // Old and new readings each in order already (the usual case): one merge,
+        // which orders them as the stable sort below would.
+        std::vector<uint32_t> old;
+        std::vector<uint32_t> added;
+        old.reserve(size_t(held));
+        added.reserve(block.size());
+        bool runs = true;
+        for (uint32_t i = 0; i < total && runs; ++i) {
+            std::vector<uint32_t>& run = sourceIsNew(i) ? added : old;
+            runs = run.empty() || keys[run.back()] <= keys[i];
+            run.push_back(i);
+        }
+        if (runs)
+            std::merge(old.begin(), old.end(), added.begin(), added.end(), order.begin(),
+                       [&keys](uint32_t newer, uint32_t older) { return keys[newer] < keys[older]; });
+        else
+            std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+                if (keys[a] != keys[b])
+                    return keys[a] < keys[b];
+                return !sourceIsNew(a) && sourceIsNew(b);
+            });
+    }
+    std::vector<Point> merged;
+    merged.reserve(total + 1);
+    for (uint32_t i : order)
+        merged.push_back(std::move(pointAt(i)));
+    merged.emplace_back();
+    record.Points.swap(merged);
+    RecordFields<Record>::Count(record) = int32_t(total);
 }
 
 // ---- Body framing ----

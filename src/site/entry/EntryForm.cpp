@@ -189,14 +189,7 @@ QString EntryForm::IntervalUnitText(int16_t interval)
 void EntryForm::Load(EntryKind kind, std::unique_ptr<EntryRecord> record)
 {
     MainModule::InitShpFrame(shapes_);
-    // The frames draw their border in the window-text colour; their captions keep the form's.
-    for (QFrame* shape : shapes_) {
-        for (QLabel* label : shape->findChildren<QLabel*>()) {
-            QPalette text = label->palette();
-            text.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
-            label->setPalette(text);
-        }
-    }
+    MainModule::KeepCaptionColours(shapes_, palette().color(QPalette::WindowText));
     referFlg_ = false;
     ComDeleteRange->setText(kind.rangeCaption);
     intervalStep_ = 1;

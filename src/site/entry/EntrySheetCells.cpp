@@ -71,22 +71,12 @@ void EntrySheet::OnKeyDown(int& keyCode, int shift)
 {
     if (editFlg_)
         return;
-    if (keyCode == Qt::Key_Delete) {
-        if (!referFlg_)
-            ClearCells();
-        keyCode = 0;
-    } else if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
-        grid_.SetArrowsExitEditMode(false);
-    } else if (shift == 2 && (keyCode == Qt::Key_X || keyCode == Qt::Key_C || keyCode == Qt::Key_V)) {
-        const int key = keyCode;
-        keyCode = 0;
-        if (key == Qt::Key_C)
-            Copy();
-        else if (!referFlg_ && key == Qt::Key_X)
-            Cut();
-        else if (!referFlg_ && key == Qt::Key_V)
-            Paste();
-    }
+    GridEditOps ops;
+    ops.Clear = [this](QWidget&) { ClearCells(); };
+    ops.Cut = [this](QWidget&) { Cut(); };
+    ops.Copy = [this](QWidget&) { Copy(); };
+    ops.Paste = [this](QWidget&) { Paste(); };
+    GridEditMenu::HandleKeyDown(grid_, keyCode, shift, referFlg_, ops, owner_);
 }
 
 void EntrySheet::OnLeaveCell(int32_t, int32_t, int32_t newCol, int32_t, bool&)

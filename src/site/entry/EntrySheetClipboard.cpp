@@ -15,25 +15,6 @@
 
 namespace {
 
-// Rows and the widest row of a clipboard text (rows end with CR LF, a lone CR
-// or LF; cells are separated by TAB).
-void ClipExtent(const QString& text, int32_t& rows, int32_t& cells)
-{
-    rows = 0;
-    cells = 0;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        ++rows;
-        cells = std::max<int32_t>(cells, int32_t(QStringView(text).mid(start, end - start).count(u'\t')) + 1);
-        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
-    }
-}
-
 // A single value over this many rows or more is confirmed first.
 constexpr int32_t ConfirmRows = 1000;
 
@@ -114,7 +95,7 @@ void EntrySheet::Paste()
     if (!oneValue) {
         int32_t rows = 0;
         int32_t cells = 0;
-        ClipExtent(text, rows, cells);
+        SpreadConst::ClipExtent(text, rows, cells);
         r2 = r1 + rows - 1;
         c2 = c1 + cells - 1;
     }

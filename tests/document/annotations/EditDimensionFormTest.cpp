@@ -307,8 +307,9 @@ TEST_F(EditDimensionFormTest, AnEmptiedCellKeepsTheValueTheLineHad)
         EXPECT_EQ(after[i].dateEnd, before[i].dateEnd);
         EXPECT_NEAR(after[i].targetStartY, before[i].targetStartY, 0.005);
         EXPECT_NEAR(after[i].targetEndY, before[i].targetEndY, 0.005);
-        if (!before[i].dated)
+        if (!before[i].dated) {
             EXPECT_NEAR(after[i].targetStartX, before[i].targetStartX, 0.005);
+        }
         EXPECT_NEAR(StateOf(sheet->LstDimension.Item(int32_t(i + 1))).startY - after[i].targetStartY,
                     before[i].startY - before[i].targetStartY, 0.01);
     }
@@ -470,6 +471,9 @@ TEST_F(EditDimensionFormTest, TheCloseBoxAfterEditsAnswersZeroAndKeepsThem)
     EXPECT_EQ(result, EditDimensionForm::Closed);
     EXPECT_EQ(Line(2)->str2, QStringLiteral("残す"));
     EXPECT_EQ(Colours(), (std::vector<int16_t>{3, 5, 6}));
+    // What the user kept by the close box is saved with the sheet.
+    EXPECT_TRUE(sheet->IsChanged);
+    EXPECT_EQ(siteChanged, 1);
 }
 
 TEST_F(EditDimensionFormTest, TheSketchButtonShowsTheDimensionLineSketch)

@@ -115,10 +115,12 @@ protected:
         Grid()->SetRow(row);
         return Grid()->Lock();
     }
+    // Scrolls the cell into view as a user does on a narrow screen, then clicks it.
     void ClickCell(int32_t col, int32_t row) const
     {
-        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
-                          View()->visualRect(View()->model()->index(row - 1, col - 1)).center());
+        const QModelIndex index = View()->model()->index(row - 1, col - 1);
+        View()->scrollTo(index);
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, View()->visualRect(index).center());
     }
     // Types into a cell as a user does and ends the entry with Enter.
     void TypeCell(int32_t col, int32_t row, const QString& text) const

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QIcon>
+#include <QPainter>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -202,6 +204,27 @@ TEST_F(SheetWindowTest, LeaderAndBarCollectTwoClicksAndFollowTheMouse)
     }
     EXPECT_EQ(placements, (QList<int>{int(PlacedKind::Quote), int(PlacedKind::Bar)}));
     EXPECT_TRUE(log.contains("GrAddQuote") && log.contains("GrAddBar") && log.contains("GrEdtingNewFigure"));
+}
+
+// A press that no mouse move reached first (the pointer already stood there, a
+// tap on a touch screen) still ends the figure where it was pressed.
+TEST_F(SheetWindowTest, APressWithoutAMoveBeforeItPlacesTheLastPointThere)
+{
+    QWidget& picture = form->Picture();
+    Click("GR_QUOTE");
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(330, 260));
+    ASSERT_EQ(placedPoints.size(), 2);
+    EXPECT_NEAR(placedPoints[1].x(), GraphAt(QPoint(330, 260)).x(), 1e-9);
+    EXPECT_NEAR(placedPoints[1].y(), GraphAt(QPoint(330, 260)).y(), 1e-9);
+
+    Click("GR_DIMENSION");
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(320, 250));
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(280, 120));
+    ASSERT_EQ(placedPoints.size(), 3);
+    EXPECT_EQ(placedPoints[1], GraphAt(QPoint(320, 250)));
+    EXPECT_EQ(placedPoints[2], GraphAt(QPoint(280, 120)));
 }
 
 TEST_F(SheetWindowTest, DimensionLinesCollectThreeClicks)
@@ -403,6 +426,46 @@ TEST_F(SheetWindowTest, CaptionsUnderTheIconsFollowTheCheckBoxForLaterWindowsToo
     EXPECT_NE(form, first);
     EXPECT_TRUE(form->DspTitle().isChecked());
     EXPECT_EQ(form->ToolbarAction("GR_PRINT")->text(), QStringLiteral("印刷"));
+}
+
+// Every button shows a painted picture of its own, drawn at the screen's pixel
+// ratio rather than enlarged: sharp on a screen of twice the density.
+TEST_F(SheetWindowTest, EveryButtonHasAPictureOfItsOwnPaintedAtThePixelRatio)
+{
+    const QStringList keys{"GR_PROPERTY", "GR_ZOOMIN", "GR_ZOOMOUT", "GR_ZOOMZEN", "GR_VIEWUPDATE", "GR_TEXT",
+                           "GR_TEXT3", "GR_SETTEXT", "GR_QUOTE", "GR_SETQUOTE", "GR_DIMENSIONH", "GR_DIMENSIONV",
+                           "GR_DIMENSION", "GR_SETDIMENSION", "GR_BAR", "GR_SETBAR", "GR_COPY", "GR_DXFSAVE",
+                           "GR_PRINT"};
+    const QSize size = form->Toolbar().iconSize();
+    QImage strip(QSize(size.width() * 2 * int(keys.size()), size.height() * 2), QImage::Format_ARGB32);
+    strip.fill(Qt::white);
+    QPainter stripPainter(&strip);
+    QList<QImage> seen;
+    for (int i = 0; i < keys.size(); ++i) {
+        const QIcon icon = form->ToolbarAction(keys[i])->icon();
+        ASSERT_FALSE(icon.isNull()) << keys[i].toStdString();
+        const QPixmap sharp = icon.pixmap(size, 2.0);
+        EXPECT_EQ(sharp.size(), size * 2) << keys[i].toStdString();
+        EXPECT_DOUBLE_EQ(sharp.devicePixelRatio(), 2.0) << keys[i].toStdString();
+        const QImage picture = sharp.toImage().convertToFormat(QImage::Format_ARGB32);
+        // Painted at the density: more than a doubled copy of the small picture.
+        const QImage doubled = icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32).scaled(
+            size * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        EXPECT_NE(picture, doubled) << keys[i].toStdString();
+        int inked = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                inked += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
+        EXPECT_GT(inked, picture.width() * picture.height() / 10) << keys[i].toStdString();
+        EXPECT_FALSE(seen.contains(picture)) << keys[i].toStdString() << " looks like another button";
+        seen << picture;
+        stripPainter.drawPixmap(QRect(QPoint(i * size.width() * 2, 0), size * 2), sharp);
+    }
+    stripPainter.end();
+    strip.save(QDir::currentPath() + "/SheetToolbarPictures@2x.png");
+    // The style greys a disabled button's picture from the same painting.
+    const QIcon print = form->ToolbarAction("GR_PRINT")->icon();
+    EXPECT_NE(print.pixmap(size, 1.0, QIcon::Disabled).toImage(), print.pixmap(size, 1.0).toImage());
 }
 
 TEST_F(SheetWindowTest, ASecondShowingComesBackAsTheWindowWasClosed)

@@ -1,30 +1,28 @@
 #pragma once
 
+#include "common/forms/ToolPicture.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
 
-// What the pictures of MainImage share: the palette, the pen, and a few
-// shapes that several pictures are built from. Every picture is drawn on a
-// 16 by 16 grid; the painter is scaled for larger sizes.
+// What the pictures of MainImage share: the program's picture palette and
+// pen, and a few shapes that several pictures are built from. Every picture is
+// drawn on a 16 by 16 grid; the painter is scaled for larger sizes.
 namespace MainImage::Paint {
 
 using Painting = void (*)(QPainter&);
 
-inline const QColor Outline(70, 70, 70);
-inline const QColor FolderYellow(240, 200, 80);
-inline const QColor Water(40, 120, 220);
-inline const QColor Pipe(150, 150, 160);
-inline const QColor Soil(170, 120, 70);
-inline const QColor Grass(90, 170, 80);
-inline const QColor Paper(255, 255, 255);
-inline const QColor Line(200, 40, 40);
-
-inline void Pen(QPainter& p, const QColor& color, double width = 1.0)
-{
-    p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-}
+using ToolPicture::FolderYellow;
+using ToolPicture::Grass;
+using ToolPicture::Line;
+using ToolPicture::Outline;
+using ToolPicture::Paper;
+using ToolPicture::Pen;
+using ToolPicture::Pipe;
+using ToolPicture::Soil;
+using ToolPicture::Water;
 
 // A sheet of paper standing upright.
 inline void Sheet(QPainter& p)

@@ -1,0 +1,595 @@
+#include "exchange/InstTextReader.h"
+
+#include "common/LocaleNumber.h"
+#include "common/OleDate.h"
+#include "common/TypeModule.h"
+#include "exchange/InstTextKinds.h"
+#include "exchange/InstTextLines.h"
+#include "exchange/InstTextSeries.h"
+#include "files/FileModule.h"
+#include "files/InstrumentKind.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/multilayer/StratumModule.h"
+#include "instruments/pipestrain/DistModule.h"
+#include "instruments/timeseries/ClinoPoleModule.h"
+#include "platform/MessageBoxes.h"
+
+#include <QFileInfo>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr qsizetype RemarkBytes = 30;
+constexpr int MaxSurveyRows = 1000;
+
+QString UnconvertibleMessage()
+{
+    return QStringLiteral("変換できない値がありました。");
+}
+
+QString TooManyMessage()
+{
+    return QStringLiteral("観測データが多すぎるため読み込めません。");
+}
+
+// The value of a field written plainly ([-]digits[.digits], no leading zero)
+// that passes the column's checks unchanged; nothing for any other text, which
+// the full check then judges. Most lines of a file are of this kind.
+std::optional<double> PlainValue(const QString& field, const InstTextKinds::ValueColumn& column, int16_t decimals)
+{
+    const qsizetype n = field.size();
+    if (n == 0 || n > 40)
+        return std::nullopt;
+    char text[48];
+    qsizetype i = 0;
+    const bool negative = field[0] == QLatin1Char('-');
+    if (negative)
+        ++i;
+    const qsizetype intStart = i;
+    while (i < n && field[i].isDigit() && field[i].unicode() < 0x80)
+        ++i;
+    const qsizetype intDigits = i - intStart;
+    if (intDigits == 0 || (intDigits > 1 && field[intStart] == QLatin1Char('0')) || intDigits > column.intDigits)
+        return std::nullopt;
+    qsizetype places = 0;
+    if (i < n) {
+        if (field[i] != QLatin1Char('.'))
+            return std::nullopt;
+        const qsizetype fracStart = ++i;
+        qsizetype lastNonZero = fracStart - 1;
+        while (i < n && field[i].isDigit() && field[i].unicode() < 0x80) {
+            if (field[i] != QLatin1Char('0'))
+                lastNonZero = i;
+            ++i;
+        }
+        if (i < n)
+            return std::nullopt;
+        places = lastNonZero - fracStart + 1;
+    }
+    if (places > decimals)
+        return std::nullopt;
+    for (qsizetype k = 0; k < n; ++k)
+        text[k] = char(field[k].unicode());
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text, text + n, value);
+    if (ec != std::errc() || end != text + n || value < column.minimum || value > column.maximum)
+        return std::nullopt;
+    return value;
+}
+
+// The numeric check of one field; the value, missing where refused or empty.
+double CheckedValue(QString& field, const InstTextKinds::ValueColumn& column, int16_t decimals, bool& unconvertible)
+{
+    if (const std::optional<double> plain = PlainValue(field, column, decimals))
+        return *plain;
+    const int16_t outcome =
+        TypeModule::NormalizeNumericText(field, column.minimum, column.maximum, column.intDigits, decimals);
+    if (outcome == CheckNotValid || outcome == CheckOutOfRange || outcome == CheckBadPrecision ||
+        (outcome == CheckCut && column.cutCounts))
+        unconvertible = true;
+    return TypeModule::TextToDoubleOr(field, MissingValue);
+}
+
+QString OrZeros(const QString& part)
+{
+    return part.isEmpty() ? QStringLiteral("00") : part;
+}
+
+// The date text of a time-series line: date, then the time parts of the resolution.
+QString SeriesDateText(const QStringList& f, int resolution)
+{
+    QString text = f[0] + QLatin1Char('/') + f[1] + QLatin1Char('/') + f[2];
+    switch (resolution) {
+    case 1: return text + QLatin1Char(' ') + OrZeros(f[3]) + QStringLiteral(":00:00");
+    case 2: return text + QLatin1Char(' ') + OrZeros(f[3]) + QLatin1Char(':') + OrZeros(f[4]) + QStringLiteral(":00");
+    case 3:
+        return text + QLatin1Char(' ') + OrZeros(f[3]) + QLatin1Char(':') + OrZeros(f[4]) + QLatin1Char(':') +
+               OrZeros(f[5]);
+    default: return text;
+    }
+}
+
+// A field of ASCII digits, from one to `maxDigits` of them, as a number; -1 otherwise.
+int DigitsValue(const QString& field, int minDigits, int maxDigits)
+{
+    if (field.size() < minDigits || field.size() > maxDigits)
+        return -1;
+    int value = 0;
+    for (QChar c : field) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+// The date of fields written plainly (a four-digit year, month, day and the
+// time parts of the resolution in their ranges, within the years the program
+// keeps); nothing for any other, which the date-text rules then judge.
+std::optional<double> PlainDate(const QStringList& f, int resolution)
+{
+    const int year = DigitsValue(f[0], 4, 4);
+    const int month = DigitsValue(f[1], 1, 2);
+    const int day = DigitsValue(f[2], 1, 2);
+    if (year < 1900 || year > 2100 || month < 1 || month > 12 || day < 1 || day > OleDate::DaysInMonth(year, month))
+        return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    for (int p = 0; p < resolution && p < 3; ++p) {
+        if (f[3 + p].isEmpty())
+            continue; // an empty part is "00"
+        parts[p] = DigitsValue(f[3 + p], 1, 2);
+        if (parts[p] < 0 || parts[p] > (p == 0 ? 23 : 59))
+            return std::nullopt;
+    }
+    return OleDate::FromParts(year, month, day, parts[0], parts[1], parts[2]);
+}
+
+// The date of a text the date-text rules accept; NoDate for any other.
+double CheckedDate(const QString& text)
+{
+    if (TypeModule::CheckDateTimeText(text) != CheckValid)
+        return NoDate;
+    return TypeModule::TextToDateOr(text, NoDate);
+}
+
+// A weather gauge's own limits; those of a new gauge of the kind where it has none.
+void GaugeLimits(int16_t kind, const InstTextSeries& access, int32_t index, InstTextKinds::ValueColumn& column)
+{
+    double minimum = MissingValue;
+    double maximum = MissingValue;
+    int16_t intDigits = MissingInt16;
+    int16_t decimals = MissingInt16;
+    access.scale(index, minimum, maximum, intDigits, decimals);
+    const bool temperature = kind == KindTemperat;
+    column.minimum = minimum != MissingValue ? minimum : (temperature ? -99.9 : 0.0);
+    column.maximum = maximum != MissingValue ? maximum : (temperature ? 99.9 : 9999.9);
+    column.intDigits = intDigits >= 0 && intDigits != MissingInt16 ? intDigits : int16_t(temperature ? 2 : 4);
+    column.decimals = decimals >= 0 && decimals != MissingInt16 ? decimals : int16_t(1);
+}
+
+// Remark of a depth survey: cut, then the commas at its ends removed.
+QString DepthRemark(const QString& remark)
+{
+    QString text = InstTextLines::CutToBytes(remark, RemarkBytes);
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == QLatin1Char(','))
+        ++start;
+    qsizetype end = text.size();
+    while (end > start && text[end - 1] == QLatin1Char(','))
+        --end;
+    return text.mid(start, end - start);
+}
+
+// One survey as a depth file gives it.
+struct ParsedSurvey {
+    double date = NoDate;
+    QString remark;
+    std::vector<std::array<double, 5>> rows; // depth and up to four readings
+};
+
+template <class Survey>
+void FillRows(Survey& survey, const ParsedSurvey& parsed, std::initializer_list<std::vector<double>*> columns)
+{
+    const size_t n = parsed.rows.size();
+    for (std::vector<double>* column : columns)
+        column->assign(n == 0 ? 0 : n + 1, MissingValue);
+    survey.RowCount = int16_t(n);
+    size_t c = 0;
+    for (std::vector<double>* column : columns) {
+        for (size_t r = 0; r < n; ++r)
+            (*column)[r] = parsed.rows[r][c];
+        ++c;
+    }
+}
+
+} // namespace
+
+QString InstTextReader::Shown(const QString& path) const
+{
+    return ShownName.isEmpty() ? QFileInfo(path).fileName() : ShownName;
+}
+
+void InstTextReader::Warn(const QString& text) const
+{
+    MessageBoxes::Show(Parent, text, MessageBoxes::Icon::Warning);
+}
+
+bool InstTextReader::ReadSeries(const QString& path, int16_t resolution)
+{
+    const InstTextKinds::Kind* kind = InstTextKinds::Find(Kind);
+    if (!kind || kind->family != InstTextKinds::Family::Series)
+        return false;
+    const InstTextSeries access = InstTextSeriesAccess::For(Kind);
+    resolution = std::clamp<int16_t>(resolution, 0, kind->maxResolution);
+    const QString shown = Shown(path);
+    const bool weather = kind->gaugeLimits;
+
+    // A weather gauge is looked up before its file: its kind text names the refusal.
+    int32_t index = -1;
+    QString kindWord = kind->kindWord;
+    if (weather) {
+        index = access.find(InfoName);
+        if (index < 0)
+            return false;
+        kindWord = access.kindText(index);
+    }
+
+    std::array<InstTextKinds::ValueColumn, 3> columns = kind->values;
+    std::array<int16_t, 3> decimals{};
+    const int fieldCount = InstTextKinds::FieldCount(*kind, resolution);
+    const int remarkItem = InstTextKinds::RemarkItem(*kind, resolution);
+    const int valueField = 3 + resolution;
+    const bool undatedCounts = kind->undatedCounts && !(weather && resolution >= 2);
+
+    std::vector<InstTextReading> block;
+    bool sawFirst = false;
+    bool refused = false;
+    bool found = true;
+    bool unconvertible = false;
+    QStringList fields;
+    QString error;
+    const bool read = InstTextLines::ForEach(
+        path, shown,
+        [&](int64_t number, const QString& line) {
+            if (number == 1) {
+                sawFirst = true;
+                if (!line.startsWith(QLatin1String(kind->code))) {
+                    refused = true;
+                    return false;
+                }
+                if (!weather)
+                    index = access.find(InfoName);
+                if (index < 0) {
+                    found = false;
+                    return false;
+                }
+                for (int v = 0; v < kind->valueCount; ++v) {
+                    if (weather && resolution < 2)
+                        GaugeLimits(Kind, access, index, columns[size_t(v)]);
+                    else if (weather)
+                        columns[size_t(v)] = InstTextKinds::WeatherMinuteColumn();
+                    const int16_t d = columns[size_t(v)].decimals;
+                    decimals[size_t(v)] = d == InstTextKinds::InstrumentDigits ? access.decimalDigits(index) : d;
+                }
+                return true;
+            }
+            if (int64_t(block.size()) + access.count(index) >= std::numeric_limits<int32_t>::max() - 1) {
+                error = TooManyMessage();
+                return false;
+            }
+            FileModule::SplitDataLine(line, fieldCount, fields, Separator);
+            FileModule::TakeLastField(line, fields, fieldCount, remarkItem, Separator);
+            InstTextReading reading;
+            const std::optional<double> plain = PlainDate(fields, resolution);
+            reading.date = plain ? *plain : CheckedDate(SeriesDateText(fields, resolution));
+            if (reading.date == NoDate && undatedCounts)
+                unconvertible = true;
+            for (int v = 0; v < kind->valueCount; ++v)
+                reading.values[size_t(v)] =
+                    CheckedValue(fields[valueField + v], columns[size_t(v)], decimals[size_t(v)], unconvertible);
+            reading.remark = InstTextLines::CutToBytes(fields[fieldCount - 1], RemarkBytes);
+            block.push_back(std::move(reading));
+            return true;
+        },
+        error);
+    if (!read || !error.isEmpty()) {
+        Warn(error);
+        return false;
+    }
+    if (!sawFirst || refused) {
+        // An empty file has no kind line.
+        Warn(InstTextKinds::RefusalMessage(kindWord));
+        return false;
+    }
+    if (!found)
+        return true;
+    if (block.empty()) {
+        if (Kind != KindWater)
+            access.markModified(index);
+        return true;
+    }
+    access.insertBlock(index, Row, std::move(block));
+    if (unconvertible)
+        Warn(UnconvertibleMessage());
+    return true;
+}
+
+bool InstTextReader::ReadDepth(const QString& path, int16_t resolution)
+{
+    const InstTextKinds::Kind* kind = InstTextKinds::Find(Kind);
+    if (!kind || kind->family != InstTextKinds::Family::Depth)
+        return false;
+    const bool stratum = Kind == KindStratum;
+    const bool clearFirst = !stratum && ReadStyle == 1;
+    int16_t duplicate = stratum ? 1 : 0;
+    if (!stratum && !clearFirst && AskDuplicate && !AskDuplicate(duplicate))
+        return false;
+    resolution = stratum ? int16_t(0) : std::clamp<int16_t>(resolution, 0, 2);
+    const QString shown = Shown(path);
+    const int remarkItem = resolution == 0 ? 2 : 3;
+    const int rowFields = stratum ? 5 : 6;
+
+    int32_t index = -1;
+    bool sawFirst = false;
+    bool refused = false;
+    bool stop = false; // the instrument is missing, or the user kept its surveys
+    bool unconvertible = false;
+    int16_t readingDecimals = kind->values[1].decimals;
+    bool twoDirections = true;
+    std::vector<ParsedSurvey> surveys;
+    ParsedSurvey* target = nullptr;
+    QStringList fields;
+    QString error;
+    const InstTextKinds::ValueColumn depthColumn = kind->values[0];
+    const InstTextKinds::ValueColumn readingColumn = kind->values[1];
+
+    auto findInstrument = [&]() -> bool {
+        switch (Kind) {
+        case KindInclino:
+            index = InclinoModule::FindInclinoGauge(InfoName, true);
+            if (index >= 0) {
+                readingDecimals =
+                    InstTextSeriesAccess::DigitsOf(InclinoModule::InclinoRecords[size_t(index)].Header, KindInclino);
+            }
+            break;
+        case KindDist:
+            index = DistModule::FindDistGauge(InfoName, true);
+            if (index >= 0)
+                twoDirections = DistModule::DistGauges[size_t(index)].GaugeLayout == 1;
+            break;
+        default: index = StratumModule::FindStratumGauge(InfoName, true); break;
+        }
+        return index >= 0;
+    };
+
+    const bool read = InstTextLines::ForEach(
+        path, shown,
+        [&](int64_t number, const QString& line) {
+            if (number == 1) {
+                sawFirst = true;
+                if (!line.startsWith(QLatin1String(kind->code))) {
+                    refused = true;
+                    return false;
+                }
+                if (!findInstrument()) {
+                    stop = true;
+                    return false;
+                }
+                if (clearFirst &&
+                    MessageBoxes::Show(Parent,
+                                       QStringLiteral("このデータを読み込むときに、既存データを破棄します。\n\n"
+                                                      "このまま実行してよろしいですか？"),
+                                       MessageBoxes::Icon::Warning, QMessageBox::Ok | QMessageBox::Cancel) !=
+                        QMessageBox::Ok) {
+                    stop = true;
+                    return false;
+                }
+                return true;
+            }
+            const bool dated = !FileModule::SplitDataLine(line, rowFields, fields, Separator).isEmpty();
+            if (dated) {
+                target = nullptr;
+                QString text;
+                if (stratum) {
+                    FileModule::SplitDataLine(line, 4, fields, Separator);
+                    text = fields[0] + QLatin1Char('/') + fields[1] + QLatin1Char('/') + fields[2];
+                } else {
+                    text = SeriesDateText(fields, 0);
+                    if (resolution == 1)
+                        text += QLatin1Char(' ') + fields[3] + QStringLiteral(":00");
+                    else if (resolution == 2)
+                        text += QLatin1Char(' ') + fields[3] + QLatin1Char(':') + fields[4];
+                }
+                const double date = TypeModule::TextToDateOr(text, NoDate);
+                if (date == NoDate && !stratum) {
+                    error = InstTextLines::LineMessage(shown, number, QStringLiteral("日付を読み取れません。"));
+                    return false;
+                }
+                // Outside the years the program keeps: no survey until the next date line.
+                if (date == NoDate || TypeModule::CheckDateTimeText(text) != CheckValid)
+                    return true;
+                QStringList remark(remarkItem);
+                FileModule::TakeLastField(line, remark, remarkItem, remarkItem, Separator);
+                ParsedSurvey& survey = surveys.emplace_back();
+                survey.date = date;
+                survey.remark = DepthRemark(remark[remarkItem - 1]);
+                target = &survey;
+                return true;
+            }
+            if (!target || target->rows.size() >= size_t(MaxSurveyRows))
+                return true;
+            std::array<double, 5> row{MissingValue, MissingValue, MissingValue, MissingValue, MissingValue};
+            row[0] = CheckedValue(fields[0], depthColumn, depthColumn.decimals, unconvertible);
+            const int readings = stratum ? 1 : 4;
+            for (int c = 1; c <= readings; ++c) {
+                if (Kind == KindDist && c >= 3 && !twoDirections)
+                    continue;
+                row[size_t(c)] = CheckedValue(fields[c], readingColumn,
+                                              Kind == KindInclino ? readingDecimals : readingColumn.decimals,
+                                              unconvertible);
+            }
+            target->rows.push_back(row);
+            return true;
+        },
+        error);
+    if (!read || !error.isEmpty()) {
+        Warn(error);
+        return false;
+    }
+    if (!sawFirst || refused) {
+        Warn(InstTextKinds::RefusalMessage(kind->kindWord));
+        return false;
+    }
+    if (stop)
+        return true;
+    // Rows at the end of a survey without any value are dropped.
+    for (ParsedSurvey& survey : surveys) {
+        while (!survey.rows.empty()) {
+            const auto& last = survey.rows.back();
+            if (std::any_of(last.begin(), last.end(), [](double v) { return v != MissingValue; }))
+                break;
+            survey.rows.pop_back();
+        }
+    }
+
+    // Everything is read: the instrument changes in one go.
+    const bool replace = clearFirst || duplicate == 1;
+    switch (Kind) {
+    case KindInclino: {
+        InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(index)];
+        if (clearFirst) {
+            record.Surveys.clear();
+            record.SurveyCount = 0;
+            record.CurrentDate = NoDate;
+            record.CasingTiltCorrection = 0;
+        }
+        for (const ParsedSurvey& parsed : surveys) {
+            int32_t at = InclinoModule::FindSurveyAtDate(parsed.date, index);
+            if (at >= 0 && !replace)
+                continue;
+            if (at < 0)
+                at = InclinoModule::AddSurvey(parsed.date, index);
+            if (at < 0)
+                break;
+            InclinoSurvey& survey = record.Surveys[size_t(at)];
+            InclinoModule::ClearInclinoSurvey(survey);
+            survey.SurveyDate = parsed.date;
+            survey.Note = parsed.remark;
+            FillRows(survey, parsed, {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180});
+        }
+        InclinoModule::MarkInclinoModified(record);
+        break;
+    }
+    case KindDist: {
+        DistGaugeRecord& record = DistModule::DistGauges[size_t(index)];
+        if (clearFirst) {
+            record.Surveys.clear();
+            record.SurveyCount = 0;
+            record.CurrentDate = NoDate;
+        }
+        for (const ParsedSurvey& parsed : surveys) {
+            int32_t at = DistModule::FindSurveyAtDateInRecord(parsed.date, record);
+            if (at >= 0 && !replace)
+                continue;
+            if (at < 0) {
+                DistModule::AddSurveyInRecord(parsed.date, record);
+                at = DistModule::FindSurveyAtDateInRecord(parsed.date, record);
+            }
+            if (at < 0 || size_t(at) >= record.Surveys.size())
+                break;
+            DistSurvey& survey = record.Surveys[size_t(at)];
+            DistModule::ClearDistSurvey(survey);
+            survey.SurveyDate = parsed.date;
+            survey.Remark = parsed.remark;
+            FillRows(survey, parsed, {&survey.Depth, &survey.XN, &survey.XR, &survey.YN, &survey.YR});
+        }
+        DistModule::MarkDistModified(record);
+        break;
+    }
+    default: {
+        StratumGaugeRecord& record = StratumModule::StratumRecords[size_t(index)];
+        for (const ParsedSurvey& parsed : surveys) {
+            int32_t at = StratumModule::FindSurveyAtDate(parsed.date, index);
+            if (at < 0) {
+                StratumModule::AddSurvey(parsed.date, index);
+                at = StratumModule::FindSurveyAtDate(parsed.date, index);
+            }
+            if (at < 0 || size_t(at) >= record.Surveys.size())
+                break;
+            StratumSurvey& survey = record.Surveys[size_t(at)];
+            StratumModule::ClearStratumSurvey(survey);
+            survey.SurveyDate = parsed.date;
+            survey.Remark = parsed.remark;
+            FillRows(survey, parsed, {&survey.Depth, &survey.Value});
+        }
+        StratumModule::MarkStratumModified(record);
+        break;
+    }
+    }
+    if (unconvertible)
+        Warn(UnconvertibleMessage());
+    return true;
+}
+
+bool InstTextReader::ReadClinoPoleCloud(const QString& path)
+{
+    const QString shown = Shown(path);
+    std::vector<InstTextReading> block;
+    QString error;
+    const bool read = InstTextLines::ForEach(
+        path, shown,
+        [&](int64_t number, const QString& line) {
+            if (number == 1 || line.trimmed().isEmpty())
+                return true; // the heading, and blank lines
+            const QStringList f = line.split(QLatin1Char(','));
+            auto refuse = [&](const QString& reason) {
+                error = InstTextLines::LineMessage(shown, number, reason);
+                return false;
+            };
+            if (f.size() < 7)
+                return refuse(QStringLiteral("項目が足りません。"));
+            InstTextReading reading;
+            const QString dateText = f[0].trimmed();
+            reading.date = CheckedDate(dateText);
+            if (reading.date == NoDate)
+                return refuse(QStringLiteral("日付を読み取れません。"));
+            for (int v = 0; v < 3; ++v) {
+                const std::optional<double> value = LocaleNumber::ToDouble(f[3 + v].trimmed());
+                if (!value || !std::isfinite(*value))
+                    return refuse(QStringLiteral("数値を読み取れません。"));
+                reading.values[size_t(v)] = *value;
+            }
+            const std::optional<double> mode = LocaleNumber::ToDouble(f[6].trimmed());
+            if (!mode || std::round(*mode) < double(std::numeric_limits<int32_t>::min()) ||
+                std::round(*mode) > double(std::numeric_limits<int32_t>::max()))
+                return refuse(QStringLiteral("モードを読み取れません。"));
+            if (block.size() >= size_t(std::numeric_limits<int32_t>::max() / 2))
+                return refuse(TooManyMessage());
+            block.push_back(std::move(reading));
+            return true;
+        },
+        error);
+    if (!read || !error.isEmpty()) {
+        Warn(error);
+        return false;
+    }
+    if (block.empty())
+        return false;
+    const InstTextSeries access = InstTextSeriesAccess::For(KindClinoPole);
+    const int32_t index = access.find(InfoName);
+    if (index < 0)
+        return false;
+    if (int64_t(block.size()) + access.count(index) >= std::numeric_limits<int32_t>::max() - 1) {
+        Warn(TooManyMessage());
+        return false;
+    }
+    // The cloud's readings carry no remark; the file's order and the dates decide their place.
+    for (InstTextReading& reading : block)
+        reading.remark.clear();
+    access.insertBlock(index, Row, std::move(block));
+    return true;
+}

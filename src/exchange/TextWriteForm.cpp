@@ -1,0 +1,168 @@
+#include "exchange/TextWriteForm.h"
+
+#include "common/FormModule.h"
+#include "common/ProgramSettings.h"
+#include "common/TypeModule.h"
+#include "common/forms/WaitCursor.h"
+#include "exchange/InstTextFolderPanel.h"
+#include "exchange/InstTextKinds.h"
+#include "exchange/InstTextWriter.h"
+#include "files/FileModule.h"
+#include "files/InstrumentKind.h"
+#include "platform/Cp932.h"
+#include "platform/MessageBoxes.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TextWriteForm::TextWriteForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TextWriteForm"));
+    setWindowTitle(QStringLiteral("テキストファイル書出"));
+    auto* layout = new QVBoxLayout(this);
+    panel_ = new InstTextFolderPanel(this);
+    layout->addWidget(panel_, 1);
+
+    auto* nameRow = new QHBoxLayout;
+    auto* nameLabel = new QLabel(QStringLiteral("テキストファイル名"), this);
+    name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("Text1"));
+    nameLabel->setBuddy(name_);
+    FormModule::SelectAllOnFocus(name_);
+    name_->installEventFilter(this);
+    nameRow->addWidget(nameLabel);
+    nameRow->addWidget(name_, 1);
+    layout->addLayout(nameRow);
+
+    auto* options = new QHBoxLayout;
+    separator_ = new QGroupBox(QStringLiteral("区切り文字"), this);
+    auto* separatorLayout = new QHBoxLayout(separator_);
+    comma_ = new QRadioButton(QStringLiteral("カンマ ( , )"), separator_);
+    comma_->setObjectName(QStringLiteral("Option0"));
+    blank_ = new QRadioButton(QStringLiteral("スペース (  )"), separator_);
+    blank_->setObjectName(QStringLiteral("Option1"));
+    separatorLayout->addWidget(comma_);
+    separatorLayout->addWidget(blank_);
+    options->addWidget(separator_);
+    modeller_ = new QCheckBox(QStringLiteral("DEZIR Modeler 形式"), this);
+    modeller_->setObjectName(QStringLiteral("Check1"));
+    options->addWidget(modeller_);
+    options->addStretch();
+    layout->addLayout(options);
+
+    auto* buttons = new QHBoxLayout;
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("ComOK"));
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("キャンセル"), this);
+    cancel_->setObjectName(QStringLiteral("ComCancel"));
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    layout->addLayout(buttons);
+    connect(ok_, &QPushButton::clicked, this, &TextWriteForm::ComOK);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(panel_->DriveList(), panel_->FolderList());
+    setTabOrder(panel_->FolderList(), panel_->FileList());
+    setTabOrder(panel_->FileList(), name_);
+    setTabOrder(name_, comma_);
+}
+
+int TextWriteForm::exec()
+{
+    if (!loaded_)
+        Load();
+    return QDialog::exec();
+}
+
+void TextWriteForm::Load()
+{
+    loaded_ = true;
+    UnloadFlg = false;
+    opText1_.clear();
+    if (!ProgramSettings.TextFileFolder.isEmpty())
+        panel_->OpenFolder(ProgramSettings.TextFileFolder);
+    const InstTextKinds::Kind* kind = InstTextKinds::Find(Kind);
+    const QString extension = Kind == KindRain && Jikkou != 0 ? QStringLiteral(".tjr")
+                              : kind                         ? QString::fromLatin1(kind->extension)
+                                                             : QString();
+    name_->setText(extension.isEmpty() ? QString() : FileModule::RefItemName(InfoName) + extension);
+    opText1_ = name_->text();
+    // The modeller's file comes with the clinopole export; until then it is shown, unavailable.
+    modeller_->setVisible(Kind == KindClinoPole);
+    modeller_->setChecked(false);
+    modeller_->setEnabled(false);
+    modeller_->setToolTip(QStringLiteral("DEZIR Modeler 形式の書出しはまだ利用できません。"));
+    comma_->setChecked(true);
+}
+
+bool TextWriteForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == name_ && event->type() == QEvent::FocusOut && !busy_)
+        CheckName();
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TextWriteForm::CheckName()
+{
+    QString text = name_->text();
+    FileModule::RemoveCrLf(text);
+    name_->setText(text);
+    QString refusal;
+    if (Cp932::ByteLength(text) > 30)
+        refusal = TypeModule::GetInputRangeMessage(CheckOutOfRange, QStringLiteral("半角30文字"));
+    else if (!FileModule::IsValidFileName(text))
+        refusal = FileModule::InvalidNameMessage();
+    if (refusal.isEmpty()) {
+        opText1_ = text;
+        return true;
+    }
+    busy_ = true; // the box's own focus change is no second leave
+    MessageBoxes::Show(this, refusal, MessageBoxes::Icon::Warning);
+    name_->setText(opText1_);
+    if (name_->isEnabled())
+        name_->setFocus();
+    busy_ = false;
+    return false;
+}
+
+void TextWriteForm::ComOK()
+{
+    if (busy_ || !CheckName())
+        return;
+    if (name_->text().trimmed().isEmpty()) {
+        MessageBoxes::Show(this, QStringLiteral("ファイル名を入力してください。"), MessageBoxes::Icon::Warning);
+        name_->setFocus();
+        return;
+    }
+    const bool blank = blank_->isChecked();
+    FileModule::TextBlankSeparator = blank ? 1 : 0;
+    const QString separator = blank ? QStringLiteral(" ") : QStringLiteral(",");
+    QString fileName = name_->text();
+    bool written = false;
+    busy_ = true;
+    ok_->setEnabled(false);
+    {
+        WaitCursor wait;
+        if (Kind == KindRain && Jikkou != 0)
+            written = InstTextWriter::WriteEffectiveRainFile(this, RainRequest, RainInputInterval, panel_->Folder(),
+                                                             fileName, separator);
+        else if (InstTextKinds::Find(Kind))
+            written = InstTextWriter::WriteTextFile(this, Kind, panel_->Folder(), fileName, InfoName, separator);
+        else
+            written = true; // a kind without text files writes nothing
+    }
+    busy_ = false;
+    ok_->setEnabled(true);
+    if (!written)
+        return;
+    ProgramSettings.TextFileFolder = panel_->Folder();
+    accept();
+}

@@ -1,0 +1,116 @@
+#include "files/FileModule.h"
+
+namespace {
+
+bool IsBlankChar(QChar c)
+{
+    return c == QLatin1Char(' ');
+}
+
+// The text without half-width blanks at its ends (a tab or a full-width blank
+// belongs to a field).
+QStringView TrimmedView(QStringView text);
+
+QString TrimmedOfBlanks(QStringView text)
+{
+    return TrimmedView(text).toString();
+}
+
+QStringView TrimmedView(QStringView text)
+{
+    while (!text.isEmpty() && IsBlankChar(text.front()))
+        text = text.mid(1);
+    while (!text.isEmpty() && IsBlankChar(text.back()))
+        text.chop(1);
+    return text;
+}
+
+QString TheBlank()
+{
+    return QStringLiteral(" ");
+}
+
+} // namespace
+
+namespace FileModule {
+
+QString SplitDataLine(const QString& text, int count, QStringList& fields, int blank)
+{
+    count = std::max(count, 2);
+    while (fields.size() < count)
+        fields.append(QString());
+    for (int i = 0; i < count; ++i)
+        fields[i].clear();
+    const QChar separator = blank != 0 ? QLatin1Char(' ') : QLatin1Char(',');
+    const QStringView line(text);
+    qsizetype pos = 0;
+    while (pos < line.size() && IsBlankChar(line[pos]))
+        ++pos;
+    bool dated = false;
+    int i = 0;
+    qsizetype start = pos;
+    for (; pos < line.size(); ++pos) {
+        const QChar c = line[pos];
+        const bool isSeparator = c == separator || c == QLatin1Char('/') || c == QLatin1Char(':');
+        if (!isSeparator)
+            continue;
+        if (c == QLatin1Char('/'))
+            dated = true;
+        if (c == QLatin1Char(',') || pos > start) {
+            fields[i] = TrimmedOfBlanks(line.mid(start, pos - start));
+            ++i;
+        }
+        start = pos + 1;
+        if (i >= count - 1)
+            break;
+    }
+    fields[i] = TrimmedOfBlanks(line.mid(std::min(start, line.size())));
+    return dated ? QStringLiteral("@") : QString();
+}
+
+void TakeLastField(const QString& line, QStringList& fields, int index, int n, int blank)
+{
+    if (index < 1)
+        return;
+    while (fields.size() < index)
+        fields.append(QString());
+    QString result = TheBlank();
+    if (blank == 1) {
+        // Items from the start: the text before each blank, then the rest trimmed,
+        // so that a run of blanks (also one at the very start) counts once.
+        QStringView rest(line);
+        int taken = 0;
+        while (true) {
+            if (taken == n - 1 && n >= 2) {
+                result = TrimmedOfBlanks(rest);
+                break;
+            }
+            const qsizetype at = rest.indexOf(QLatin1Char(' '));
+            QStringView token = at < 0 ? rest : rest.left(at);
+            while (!token.isEmpty() && IsBlankChar(token.front()))
+                token = token.mid(1);
+            if (++taken == n) {
+                result = token.toString();
+                break;
+            }
+            if (at < 0)
+                break;
+            rest = TrimmedView(rest.mid(at + 1));
+        }
+    } else if (n >= 2) {
+        qsizetype at = -1;
+        for (int k = 0; k < n - 1; ++k) {
+            at = line.indexOf(QLatin1Char(','), at + 1);
+            if (at < 0)
+                break;
+        }
+        if (at >= 0 && at < line.size() - 1) {
+            const QString after = TrimmedOfBlanks(QStringView(line).mid(at + 1));
+            if (!after.isEmpty())
+                result = after;
+        }
+    }
+    fields[index - 1] = result;
+}
+
+} // namespace FileModule

@@ -1,0 +1,907 @@
+#include "instruments/inclinometer/entry/InclinoForm.h"
+
+#include "common/FormModule.h"
+#include "common/HelpTopics.h"
+#include "common/NotYetAvailable.h"
+#include "common/OleDate.h"
+#include "common/SpreadConst.h"
+#include "common/TypeModule.h"
+#include "common/Values.h"
+#include "common/forms/ShpFrame.h"
+#include "document/dates/DateForm.h"
+#include "document/dates/DateRangeForm.h"
+#include "files/InstrumentKind.h"
+#include "instruments/inclinometer/entry/InclinoDataCheckForm.h"
+#include "instruments/inclinometer/entry/InclinoEntryHooks.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/water/WaterModule.h"
+#include "platform/Cp932.h"
+#include "platform/MessageBoxes.h"
+#include "platform/grid/SpreadGrid.h"
+#include "site/CoefRegsForm.h"
+#include "site/entry/EntryFormHooks.h"
+#include "site/entry/EntryInputMethod.h"
+#include "site/entry/EntryWindowKind.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDynamicPropertyChangeEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString WindowWord = QStringLiteral("孔内傾斜計");
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* MakeBox(QWidget* parent, const char* name, int chars)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 14);
+    FormModule::UseEntryConvention(box);
+    return box;
+}
+
+void ShowReadOnly(QLineEdit* box, bool readOnly)
+{
+    box->setReadOnly(readOnly);
+    QPalette face = box->palette();
+    face.setColor(QPalette::Base, readOnly ? face.color(QPalette::Button) : QPalette().color(QPalette::Base));
+    box->setPalette(face);
+}
+
+QString YearText(double date)
+{
+    return TypeModule::FormatDateOrBlank(date, NoDate, int16_t(CurrentDateFormat + 30));
+}
+
+QString MonthDayText(double date)
+{
+    return TypeModule::FormatDateOrBlank(date, NoDate, int16_t(CurrentDateFormat + 20));
+}
+
+QString TimeText(double date)
+{
+    return TypeModule::FormatDateOrBlank(date, NoDate, 70);
+}
+
+void AddUnique(QComboBox* list, const QString& text)
+{
+    if (list->findText(text) < 0)
+        list->addItem(text);
+}
+
+} // namespace
+
+// The current survey of the window as the grid core edits it.
+class InclinoForm::Access : public DepthSurveyAccess {
+public:
+    explicit Access(InclinoForm& form) : form_(form) {}
+    DepthSurveyRows Current() override
+    {
+        DepthSurveyRows rows;
+        if (InclinoSurvey* survey = form_.CurrentSurvey()) {
+            rows.RowCount = &survey->RowCount;
+            rows.Columns = {&survey->Depth, &survey->X0, &survey->X180, &survey->Y0, &survey->Y180};
+        }
+        return rows;
+    }
+    void Resize(int32_t n) override
+    {
+        if (InclinoSurvey* survey = form_.CurrentSurvey())
+            InclinoModule::ResizeSurveyRows(*survey, n);
+    }
+    void MarkModified() override
+    {
+        if (InclinoGaugeRecord* record = form_.Record())
+            InclinoModule::MarkInclinoModified(*record);
+    }
+
+private:
+    InclinoForm& form_;
+};
+
+InclinoForm::InclinoForm(const QString& name, QWidget* parent)
+    : QWidget(parent, parent ? Qt::Widget : Qt::Window), infoName_(name)
+{
+    setObjectName(QStringLiteral("InclinoForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setProperty("InfoName", name);
+    BuildLayout();
+    access_ = std::make_unique<Access>(*this);
+    sheet_ = new DepthEntrySheet(*InclinoSpread, *access_, *this, KindInclino, EntryWindowInclino);
+    setWindowTitle(WindowWord);
+
+    loadingFlg_ = true;
+    MainModule::InitShpFrame(shapes_);
+    MainModule::KeepCaptionColours(shapes_, palette().color(QPalette::WindowText));
+    int32_t index = -1;
+    InclinoGaugeRecord* record = Record(&index);
+    if (!record) {
+        loadingFlg_ = false;
+        return;
+    }
+    valueDigits_ = record->Header.DecimalDigits == 3 ? 3 : 4;
+    sheet_->SetUpGrid({QStringLiteral("深度(m)"), QStringLiteral("X0"), QStringLiteral("X180"), QStringLiteral("Y0"),
+                       QStringLiteral("Y180")});
+    DepthColumnLimits reading;
+    reading.typedMin = reading.pastedMin = -99999.9999;
+    reading.typedMax = reading.pastedMax = 99999.9999;
+    reading.intDigits = 5;
+    reading.decimals = int16_t(valueDigits_);
+    reading.rangeText = QStringLiteral("-99999.999～99999.999");
+    for (int32_t c = 2; c <= DepthEntrySheet::ColCount; ++c)
+        sheet_->SetLimits(c, reading);
+    SetDepthLimits();
+    setWindowTitle(WindowWord + QStringLiteral(" - ") + infoName_);
+    if (infoName_.startsWith(QLatin1Char('<'))) {
+        referFlg_ = true;
+        sheet_->SetReferenced(true);
+    }
+    // The window opens on the latest survey, whatever was current before.
+    if (record->SurveyCount > 0 && !record->Surveys.empty())
+        record->CurrentDate = record->Surveys.back().SurveyDate;
+    SetDate();
+    record->Changed = false;
+    if (record->SurveyCount > 0) {
+        Check1->setChecked(true);
+        DepthLockClicked();
+    }
+    CheckUseFollow->setChecked(record->UsePreviousReading != 0);
+    InclinoSpread->SetCol(1);
+    InclinoSpread->SetRow(1);
+    InclinoSpread->SetAction(SpreadActionActiveCell);
+    loadingFlg_ = false;
+}
+
+InclinoForm::~InclinoForm()
+{
+    // The sheet goes before the grid whose events it receives, and before its access.
+    delete sheet_;
+    sheet_ = nullptr;
+}
+
+void InclinoForm::BuildLayout()
+{
+    auto* outer = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* header = new QFrame(this);
+    header->setObjectName(QStringLiteral("shpframeHeader"));
+    header->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(header);
+    grid->setContentsMargins(8, 6, 8, 6);
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo3 = new QComboBox(this);
+    Combo3->setObjectName(QStringLiteral("Combo3"));
+    Combo1->setMinimumContentsLength(8);
+    Combo2->setMinimumContentsLength(7);
+    Combo3->setMinimumContentsLength(5);
+    Command2 = MakeButton(this, QStringLiteral("<"), "Command2");
+    Command1 = MakeButton(this, QStringLiteral(">"), "Command1");
+    for (QPushButton* step : {Command2, Command1})
+        step->setFixedWidth(step->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
+    Text3 = MakeBox(this, "Text3", 9);
+    ShowReadOnly(Text3, true);
+    Text3->setAlignment(Qt::AlignRight);
+    Text2 = MakeBox(this, "Text2", 30);
+    Text2->setMinimumWidth(Text2->width());
+    Text2->setMaximumWidth(QWIDGETSIZE_MAX);
+    Text1 = MakeBox(this, "Text1", 9);
+    Text1->setAlignment(Qt::AlignRight);
+    PipeHeightEdit = MakeBox(this, "PipeHeightEdit", 9);
+    PipeHeightEdit->setAlignment(Qt::AlignRight);
+    ShowReadOnly(PipeHeightEdit, true);
+    Label2Water = new QLabel(QStringLiteral("孔内水位 :"), this);
+    Label2Water->setObjectName(QStringLiteral("Label2Water"));
+    Label2WaterUnit = new QLabel(QStringLiteral("m"), this);
+    auto* dates = new QHBoxLayout;
+    dates->setSpacing(4);
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Combo3, Command2, Command1})
+        dates->addWidget(w);
+    dates->addStretch(1);
+    grid->addWidget(new QLabel(QStringLiteral("観測日:"), this), 0, 0);
+    grid->addLayout(dates, 0, 1, 1, 6);
+    grid->addWidget(new QLabel(QStringLiteral("補正係数 :"), this), 1, 0);
+    grid->addWidget(Text3, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("記事 :"), this), 1, 3);
+    grid->addWidget(Text2, 1, 4, 1, 3);
+    grid->addWidget(Label2Water, 2, 0);
+    grid->addWidget(Text1, 2, 1);
+    grid->addWidget(Label2WaterUnit, 2, 2);
+    grid->addWidget(new QLabel(QStringLiteral("パイプ高 :"), this), 2, 3);
+    grid->addWidget(PipeHeightEdit, 2, 4);
+    grid->addWidget(new QLabel(QStringLiteral("m"), this), 2, 5);
+    grid->addWidget(new QLabel(QStringLiteral("(単位  mm)"), this), 2, 6, Qt::AlignRight);
+    grid->setColumnMinimumWidth(2, 16);
+    grid->setColumnStretch(6, 1);
+    left->addWidget(header);
+    InclinoSpread = new SpreadGrid(this);
+    InclinoSpread->setObjectName(QStringLiteral("InclinoSpread"));
+    InclinoSpread->setMinimumSize(440, 260);
+    left->addWidget(InclinoSpread, 1);
+    Check1 = new QCheckBox(QStringLiteral("測定深度を固定する。"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    CheckUseFollow = new QCheckBox(QStringLiteral("欠損(空白)データを、欠損する直前のデータを利用して計算する。"), this);
+    CheckUseFollow->setObjectName(QStringLiteral("CheckUseFollow"));
+    left->addWidget(Check1);
+    left->addWidget(CheckUseFollow);
+    outer->addLayout(left, 1);
+
+    ComAdd = MakeButton(this, QStringLiteral("観測日追加..."), "ComAdd");
+    ComDel = MakeButton(this, QStringLiteral("観測日削除"), "ComDel");
+    ComDate = MakeButton(this, QStringLiteral("観測日変更..."), "ComDate");
+    ComInput = MakeButton(this, QStringLiteral("入力方法..."), "ComInput");
+    ComDepth = MakeButton(this, QStringLiteral("深度の間隔..."), "ComDepth");
+    ComCoef = MakeButton(this, QStringLiteral("補正係数..."), "ComCoef");
+    ComInsertCell = MakeButton(this, QStringLiteral("挿入"), "ComInsertCell");
+    ComDeleteCell = MakeButton(this, QStringLiteral("削除"), "ComDeleteCell");
+    ComDeleteRange = MakeButton(this, QStringLiteral("削除(範囲指定)"), "ComDeleteRange");
+    ComTaoreNejireHosei = MakeButton(this, QStringLiteral("検定・補正..."), "ComTaoreNejireHosei");
+    ComPrn = MakeButton(this, QStringLiteral("印刷..."), "ComPrn");
+    ComLoad = MakeButton(this, QStringLiteral("テキスト操作..."), "ComLoad");
+    Command3 = MakeButton(this, QStringLiteral("仮Excel出力"), "Command3");
+    CommandDataCheck = MakeButton(this, QStringLiteral("データチェック"), "CommandDataCheck");
+    ComHelp = MakeButton(this, QStringLiteral("ヘルプ"), "ComHelp");
+    ComClose = MakeButton(this, QStringLiteral("閉じる"), "ComClose");
+    const int buttonWidth = fontMetrics().horizontalAdvance(QStringLiteral("削除(範囲指定)")) + 28;
+    auto* right = new QVBoxLayout;
+    auto addGroup = [this, right, buttonWidth](std::initializer_list<QPushButton*> buttons) {
+        auto* frame = new QFrame(this);
+        frame->setFrameShape(QFrame::Box);
+        auto* box = new QVBoxLayout(frame);
+        box->setContentsMargins(6, 6, 6, 6);
+        box->setSpacing(4);
+        for (QPushButton* b : buttons) {
+            b->setMinimumWidth(buttonWidth);
+            box->addWidget(b);
+        }
+        shapes_.push_back(frame);
+        right->addWidget(frame);
+    };
+    addGroup({ComAdd, ComDel, ComDate});
+    addGroup({ComInput, ComDepth, ComCoef});
+    addGroup({ComInsertCell, ComDeleteCell, ComDeleteRange});
+    addGroup({ComTaoreNejireHosei, CommandDataCheck});
+    addGroup({ComPrn, ComLoad, Command3});
+    right->addStretch(1);
+    ComHelp->setMinimumWidth(buttonWidth);
+    ComClose->setMinimumWidth(buttonWidth);
+    right->addWidget(ComHelp);
+    right->addWidget(ComClose);
+    outer->addLayout(right);
+
+    Text1->installEventFilter(this);
+    Text2->installEventFilter(this);
+    connect(Combo1, &QComboBox::activated, this, [this] {
+        Combo1Selected();
+        FocusGrid();
+    });
+    connect(Combo2, &QComboBox::activated, this, &InclinoForm::Combo2Selected);
+    connect(Combo3, &QComboBox::activated, this, [this] {
+        Combo3Selected();
+        FocusGrid();
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] { Step(1); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Step(-1); });
+    auto thenGrid = [this](void (InclinoForm::*command)()) {
+        return [this, command] {
+            (this->*command)();
+            FocusGrid();
+        };
+    };
+    connect(ComAdd, &QPushButton::clicked, this, thenGrid(&InclinoForm::AddDate));
+    connect(ComDel, &QPushButton::clicked, this, thenGrid(&InclinoForm::DeleteDate));
+    connect(ComDate, &QPushButton::clicked, this, thenGrid(&InclinoForm::ChangeDate));
+    connect(ComCoef, &QPushButton::clicked, this, thenGrid(&InclinoForm::CoefCommand));
+    connect(ComDepth, &QPushButton::clicked, this, thenGrid(&InclinoForm::DepthCommand));
+    connect(ComInput, &QPushButton::clicked, this, [this] {
+        EntryInputMethod::Ask(this, EntryWindowInclino, infoName_);
+        FocusGrid();
+    });
+    connect(ComLoad, &QPushButton::clicked, this, thenGrid(&InclinoForm::TextCommand));
+    connect(ComTaoreNejireHosei, &QPushButton::clicked, this, &InclinoForm::CorrectionCommand);
+    connect(ComPrn, &QPushButton::clicked, this, &InclinoForm::PrintCommand);
+    connect(Command3, &QPushButton::clicked, this, &InclinoForm::ExcelCommand);
+    connect(ComDeleteRange, &QPushButton::clicked, this, &InclinoForm::DeleteRange);
+    connect(CommandDataCheck, &QPushButton::clicked, this, &InclinoForm::DataCheckCommand);
+    connect(ComInsertCell, &QPushButton::clicked, this, [this] { sheet_->InsertWithShift(); });
+    connect(ComDeleteCell, &QPushButton::clicked, this, [this] { sheet_->DeleteWithShift(); });
+    connect(ComHelp, &QPushButton::clicked, this, [this] {
+        HelpTopics::Show(30202);
+        FocusGrid();
+    });
+    connect(ComClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(Check1, &QCheckBox::clicked, this, &InclinoForm::DepthLockClicked);
+    connect(CheckUseFollow, &QCheckBox::clicked, this, &InclinoForm::UseFollowClicked);
+    QWidget* order[] = {Combo1, Combo2, Combo3, Command2, Command1, Text3, Text2, Text1, InclinoSpread, Check1,
+                        CheckUseFollow, ComAdd, ComDel, ComDate, ComInput, ComDepth, ComCoef, ComInsertCell,
+                        ComDeleteCell, ComDeleteRange, ComTaoreNejireHosei, CommandDataCheck, ComPrn, ComLoad,
+                        Command3, ComHelp, ComClose};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    resize(860, 620);
+}
+
+InclinoGaugeRecord* InclinoForm::Record(int32_t* index) const
+{
+    const int32_t i = InclinoModule::FindInclinoGauge(infoName_, true);
+    if (index)
+        *index = i;
+    if (i < 0 || size_t(i) >= InclinoModule::InclinoRecords.size())
+        return nullptr;
+    return &InclinoModule::InclinoRecords[size_t(i)];
+}
+
+InclinoSurvey* InclinoForm::CurrentSurvey() const
+{
+    int32_t index = -1;
+    InclinoGaugeRecord* record = Record(&index);
+    if (!record)
+        return nullptr;
+    const int32_t b = InclinoModule::FindSurveyAtDate(record->CurrentDate, index);
+    if (b < 0 || size_t(b) >= record->Surveys.size())
+        return nullptr;
+    return &record->Surveys[size_t(b)];
+}
+
+WaterGaugeRecord* InclinoForm::WaterGauge() const
+{
+    const InclinoGaugeRecord* record = Record();
+    if (!record || record->Header.WaterObserve == 0)
+        return nullptr;
+    const int32_t w = WaterModule::FindWaterGauge(infoName_, true);
+    if (w < 0 || size_t(w) >= WaterModule::WaterRecords.size())
+        return nullptr;
+    return &WaterModule::WaterRecords[size_t(w)];
+}
+
+void InclinoForm::SetDepthLimits()
+{
+    const InclinoGaugeRecord* record = Record();
+    DepthColumnLimits depth;
+    depth.typedMin = depth.pastedMin = -9.99;
+    // Without a drilled depth every typed depth is out of range.
+    depth.typedMax = record ? record->Header.DrillDepth : MissingValue;
+    depth.pastedMax = 250.0;
+    depth.intDigits = 3;
+    depth.decimals = 2;
+    depth.rangeText = QStringLiteral("-9.99～")
+        + (depth.typedMax != MissingValue ? QString::number(depth.typedMax, 'f', 2) : QString());
+    sheet_->SetLimits(1, depth);
+}
+
+void InclinoForm::FocusGrid()
+{
+    SpreadConst::FocusIfEnabled(*InclinoSpread);
+}
+
+void InclinoForm::Activated()
+{
+    if (EntryFormHooks::SetTreeActiveNodes)
+        EntryFormHooks::SetTreeActiveNodes(KindInclino, infoName_);
+}
+
+// ---- Dates ----
+
+void InclinoForm::FillYearList()
+{
+    const InclinoGaugeRecord* record = Record();
+    Combo1->clear();
+    if (!record)
+        return;
+    for (const InclinoSurvey& survey : record->Surveys)
+        AddUnique(Combo1, YearText(survey.SurveyDate));
+}
+
+void InclinoForm::Combo1Selected()
+{
+    const InclinoGaugeRecord* record = Record();
+    Combo2->clear();
+    if (!record || Combo1->count() == 0)
+        return;
+    for (const InclinoSurvey& survey : record->Surveys)
+        if (YearText(survey.SurveyDate) == Combo1->currentText())
+            AddUnique(Combo2, MonthDayText(survey.SurveyDate));
+    if (!comboLockFlg_ && !Combo1->currentText().isEmpty() && Combo2->count() > 0) {
+        Combo2->setCurrentIndex(0);
+        Combo2Selected();
+    }
+}
+
+void InclinoForm::Combo2Selected()
+{
+    const InclinoGaugeRecord* record = Record();
+    Combo3->clear();
+    if (!record || Combo1->count() == 0 || Combo2->count() == 0)
+        return;
+    // Every survey of the day in its order, repeats kept; each entry knows its survey.
+    for (const InclinoSurvey& survey : record->Surveys)
+        if (YearText(survey.SurveyDate) == Combo1->currentText()
+            && MonthDayText(survey.SurveyDate) == Combo2->currentText())
+            Combo3->addItem(TimeText(survey.SurveyDate), survey.SurveyDate);
+    if (!comboLockFlg_ && Combo3->count() > 0) {
+        Combo3->setCurrentIndex(0);
+        Combo3Selected();
+    }
+}
+
+double InclinoForm::ListDate() const
+{
+    if (Combo3->currentIndex() < 0)
+        return NoDate;
+    return Combo3->currentData().toDouble();
+}
+
+void InclinoForm::Combo3Selected()
+{
+    int32_t index = -1;
+    InclinoGaugeRecord* record = Record(&index);
+    if (!record)
+        return;
+    const double date = ListDate();
+    if (date == NoDate)
+        return;
+    record->CurrentDate = date;
+    const int32_t b = InclinoModule::FindSurveyAtDate(date, index);
+    if (b < 0)
+        return;
+    Command2->setEnabled(b > 0);
+    Command1->setEnabled(b < record->SurveyCount - 1);
+    SetInclinoSpread();
+}
+
+void InclinoForm::SetDate()
+{
+    int32_t index = -1;
+    InclinoGaugeRecord* record = Record(&index);
+    if (!record)
+        return;
+    const bool water = record->Header.WaterObserve != 0;
+    Label2Water->setVisible(water);
+    Text1->setVisible(water);
+    Label2WaterUnit->setVisible(water);
+    const bool any = record->SurveyCount > 0 && !record->Surveys.empty();
+    QWidget* surveyControls[] = {Text1, Text2, Text3, ComDel, ComDate, ComCoef, ComPrn, Check1,
+                                 ComInsertCell, ComDeleteCell, ComDeleteRange};
+    if (any) {
+        // A current date that names no survey falls to the latest one.
+        if (InclinoModule::FindSurveyAtDate(record->CurrentDate, index) < 0)
+            record->CurrentDate = record->Surveys.back().SurveyDate;
+        const double date = record->CurrentDate;
+        ComDepth->setEnabled(!Check1->isChecked());
+        comboLockFlg_ = true;
+        InclinoSpread->setEnabled(true);
+        FillYearList();
+        Combo1->setCurrentIndex(Combo1->findText(YearText(date)));
+        Combo1Selected();
+        Combo2->setCurrentIndex(Combo2->findText(MonthDayText(date)));
+        Combo2Selected();
+        comboLockFlg_ = false;
+        Combo1->setEnabled(true);
+        Combo2->setEnabled(true);
+        Combo3->setEnabled(record->InputInterval != 0);
+        int entry = -1;
+        for (int i = 0; i < Combo3->count() && entry < 0; ++i)
+            if (Combo3->itemData(i).toDouble() == date)
+                entry = i;
+        Combo3->setCurrentIndex(entry);
+        for (QWidget* w : surveyControls)
+            w->setEnabled(true);
+        const QString first = TypeModule::FormatDateOrBlank(record->Surveys.front().SurveyDate, NoDate, CurrentDateFormat);
+        const QString last = TypeModule::FormatDateOrBlank(record->Surveys.back().SurveyDate, NoDate, CurrentDateFormat);
+        setWindowTitle(WindowWord + QStringLiteral(" - ") + infoName_ + QStringLiteral("  (") + first
+                       + QStringLiteral("～") + last + QStringLiteral(")"));
+        Combo3Selected();
+    } else {
+        SpreadConst::ClearAllText(*InclinoSpread);
+        for (QComboBox* list : {Combo1, Combo2, Combo3}) {
+            list->clear();
+            list->setEnabled(false);
+        }
+        for (QLineEdit* box : {Text1, Text2, Text3})
+            box->clear();
+        for (QWidget* w : surveyControls)
+            w->setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, InclinoSpread, ComDepth})
+            w->setEnabled(false);
+        setWindowTitle(WindowWord + QStringLiteral(" - ") + infoName_);
+    }
+    ComTaoreNejireHosei->setEnabled(any);
+    PipeHeightEdit->setText(TypeModule::FormatNumberOrBlank(record->Header.PipeHeight, MissingValue, 0, 4, 3).trimmed());
+    if (referFlg_) {
+        ShowReadOnly(Text1, true);
+        ShowReadOnly(Text2, true);
+        for (QWidget* w : std::initializer_list<QWidget*>{Check1, ComAdd, ComDel, ComDate, ComDepth, ComInput,
+                                                          ComInsertCell, ComDeleteCell, ComDeleteRange,
+                                                          ComTaoreNejireHosei})
+            w->setEnabled(false);
+    }
+}
+
+void InclinoForm::SetInclinoSpread()
+{
+    const InclinoSurvey* survey = CurrentSurvey();
+    if (!survey) {
+        SpreadConst::ClearAllText(*InclinoSpread);
+        return;
+    }
+    SetDepthLimits();
+    Text2->setText(survey->Note);
+    Text3->setText(TypeModule::FormatNumberOrBlank(survey->Coefficient, MissingValue, 0, 4, 4).trimmed());
+    if (WaterGaugeRecord* gauge = WaterGauge()) {
+        // Shown only: a reading is added when a level is typed, not by looking at a date.
+        const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
+        const int32_t point = WaterModule::FindWaterPointAtDate(survey->SurveyDate, w);
+        const double stored = point >= 0 && size_t(point) < gauge->Points.size() ? gauge->Points[size_t(point)].value
+                                                                                  : MissingValue;
+        Text1->setText(WaterText(*gauge, stored));
+    } else {
+        Text1->clear();
+    }
+    sheet_->Fill();
+}
+
+void InclinoForm::Step(int direction)
+{
+    int32_t index = -1;
+    InclinoGaugeRecord* record = Record(&index);
+    if (!record)
+        return;
+    const int32_t b = InclinoModule::FindSurveyAtDate(record->CurrentDate, index) + direction;
+    if (b < 0 || b >= record->SurveyCount || size_t(b) >= record->Surveys.size())
+        return;
+    record->CurrentDate = record->Surveys[size_t(b)].SurveyDate;
+    SetDate();
+}
+
+void InclinoForm::AddDate()
+{
+    int32_t index = -1;
+    InclinoGaugeRecord* record = Record(&index);
+    if (!record)
+        return;
+    const double start = !Combo2->currentText().isEmpty() ? ListDate() : OleDate::Today();
+    const double date = DateForm::Pick(this, start == NoDate ? OleDate::Today() : start, record->InputInterval,
+                                       WindowWord + QStringLiteral("の観測日追加"));
+    if (date == NoDate || InclinoModule::CheckSurveyDateUnique(date, index, true))
+        return;
+    const int32_t b = InclinoModule::AddSurvey(date, index);
+    if (b < 0)
+        return;
+    if (record->SurveyCount > 1) {
+        InclinoSurvey& added = record->Surveys[size_t(b)];
+        const InclinoSurvey& neighbour = record->Surveys[size_t(b > 0 ? b - 1 : 1)];
+        added.Coefficient = neighbour.Coefficient;
+        added.Remark1 = neighbour.Remark1;
+        added.Remark2 = neighbour.Remark2;
+        InclinoModule::CopyDepthColumn(neighbour, added);
+    }
+    SetDate();
+    InclinoModule::MarkInclinoModified(*record);
+}
+
+void InclinoForm::ChangeDate()
+{
+    int32_t index = -1;
+    InclinoGaugeRecord* record = Record(&index);
+    if (!record || Combo2->currentText().isEmpty())
+        return;
+    const double oldDate = record->CurrentDate;
+    const int32_t b = InclinoModule::FindSurveyAtDate(oldDate, index);
+    if (b < 0)
+        return;
+    const double date = DateForm::Pick(this, ListDate(), record->InputInterval,
+                                       WindowWord + QStringLiteral("の観測日変更"));
+    if (date == NoDate || InclinoModule::CheckSurveyDateUnique(date, index, true))
+        return;
+    InclinoSurvey survey = std::move(record->Surveys[size_t(b)]);
+    record->Surveys.erase(record->Surveys.begin() + b);
+    survey.SurveyDate = date;
+    record->Surveys.push_back(std::move(survey));
+    InclinoModule::SortLastSurvey(*record);
+    record->CurrentDate = date;
+    if (WaterGaugeRecord* gauge = WaterGauge()) {
+        const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
+        const int32_t point = WaterModule::FindWaterPointAtDate(oldDate, w);
+        if (point >= 0 && size_t(point) < gauge->Points.size()) {
+            // The level moves with its survey and back into date order among the readings.
+            ObservationPoint moved = gauge->Points[size_t(point)];
+            moved.date = date;
+            gauge->Points.erase(gauge->Points.begin() + point);
+            auto at = std::find_if(gauge->Points.begin(), gauge->Points.end(),
+                                   [date](const ObservationPoint& p) { return p.date != NoDate && p.date > date; });
+            gauge->Points.insert(at, moved);
+            WaterModule::MarkWaterModified(*gauge);
+        }
+    }
+    SetDate();
+    InclinoModule::MarkInclinoModified(*record);
+}
+
+void InclinoForm::DeleteDate()
+{
+    int32_t index = -1;
+    InclinoGaugeRecord* record = Record(&index);
+    if (!record)
+        return;
+    InclinoModule::DeleteSurvey(record->CurrentDate, index);
+    SetDate();
+}
+
+void InclinoForm::DeleteRange()
+{
+    int32_t index = -1;
+    InclinoGaugeRecord* record = Record(&index);
+    if (!record)
+        return;
+    double first = NoDate, last = NoDate;
+    InclinoModule::GetInclinoDataTerm(index, first, last);
+    double start = NoDate, end = NoDate;
+    DateDialogValue = NoDate;
+    int16_t operation = DateRangeForm::OperationDelete;
+    if (!DateRangeForm::ShowForm(this, record->InputInterval, first, last, start, end, operation))
+        return;
+    if (record->Surveys.empty())
+        return;
+    int32_t from = -1, to = -1;
+    for (int32_t i = 0; i < int32_t(record->Surveys.size()) && from < 0; ++i)
+        if (std::fabs(record->Surveys[size_t(i)].SurveyDate - start) < 1E-6 || record->Surveys[size_t(i)].SurveyDate > start)
+            from = i;
+    for (int32_t i = int32_t(record->Surveys.size()) - 1; i >= 0 && to < 0; --i)
+        if (std::fabs(record->Surveys[size_t(i)].SurveyDate - end) < 1E-6 || record->Surveys[size_t(i)].SurveyDate < end)
+            to = i;
+    const bool deleted = from >= 0 && to >= 0 && from <= to;
+    if (deleted) {
+        record->Surveys.erase(record->Surveys.begin() + from, record->Surveys.begin() + to + 1);
+        record->SurveyCount = int32_t(record->Surveys.size());
+    }
+    record->CurrentDate = record->Surveys.empty() ? NoDate : record->Surveys.back().SurveyDate;
+    if (deleted)
+        InclinoModule::MarkInclinoModified(*record);
+    SetDate();
+    FocusGrid();
+}
+
+// ---- Commands of other dialogs ----
+
+void InclinoForm::CoefCommand()
+{
+    if (!Record())
+        return;
+    CoefRegsForm dialog(this);
+    dialog.InfoName = infoName_;
+    dialog.Kind = KindInclino;
+    dialog.ReferFlg = referFlg_;
+    dialog.exec();
+    if (const InclinoSurvey* survey = CurrentSurvey())
+        Text3->setText(TypeModule::FormatNumberOrBlank(survey->Coefficient, MissingValue, 0, 4, 4).trimmed());
+}
+
+void InclinoForm::DepthCommand()
+{
+    if (!InclinoEntryHooks::ShowDepthGrid) {
+        NotYetAvailable::Tell(this, QStringLiteral("深度の間隔"));
+        return;
+    }
+    InclinoEntryHooks::ShowDepthGrid(this, infoName_, Slot());
+}
+
+void InclinoForm::TextCommand()
+{
+    if (!EntryFormHooks::ShowTextFile) {
+        NotYetAvailable::Tell(this, QStringLiteral("テキスト操作"));
+        return;
+    }
+    if (EntryFormHooks::PauseAutoSave)
+        EntryFormHooks::PauseAutoSave(true);
+    const bool read = EntryFormHooks::ShowTextFile(this, infoName_, KindInclino, InclinoSpread->ActiveRow() - 1,
+                                                   referFlg_);
+    if (EntryFormHooks::PauseAutoSave)
+        EntryFormHooks::PauseAutoSave(false);
+    if (read)
+        SetDate();
+}
+
+void InclinoForm::CorrectionCommand()
+{
+    int32_t index = -1;
+    if (!Record(&index))
+        return;
+    if (!InclinoEntryHooks::ShowCorrection) {
+        NotYetAvailable::Tell(this, QStringLiteral("検定・補正"));
+        return;
+    }
+    InclinoEntryHooks::ShowCorrection(this, index);
+}
+
+void InclinoForm::PrintCommand()
+{
+    if (!EntryFormHooks::ShowPrint) {
+        NotYetAvailable::Tell(this, QStringLiteral("印刷"));
+        return;
+    }
+    if (EntryFormHooks::PauseAutoSave)
+        EntryFormHooks::PauseAutoSave(true);
+    EntryFormHooks::ShowPrint(this, infoName_, KindInclino);
+    if (EntryFormHooks::PauseAutoSave)
+        EntryFormHooks::PauseAutoSave(false);
+}
+
+void InclinoForm::ExcelCommand()
+{
+    int32_t index = -1;
+    const InclinoGaugeRecord* record = Record(&index);
+    if (!record)
+        return;
+    if (record->SurveyCount <= 0) {
+        MessageBoxes::Show(this, QStringLiteral("観測日のデータがありません。"), MessageBoxes::Icon::Information);
+        return;
+    }
+    if (!InclinoEntryHooks::ShowExcel) {
+        NotYetAvailable::Tell(this, QStringLiteral("仮Excel出力"));
+        return;
+    }
+    InclinoEntryHooks::ShowExcel(this, index);
+}
+
+void InclinoForm::DataCheckCommand()
+{
+    if (InclinoModule::FindInclinoGauge(infoName_, true) < 0)
+        return;
+    InclinoDataCheckForm dialog(this);
+    dialog.SettingData(infoName_);
+    dialog.exec();
+}
+
+// ---- Note, water level and check boxes ----
+
+bool InclinoForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == Text2)
+            NoteLeft();
+        else if (watched == Text1)
+            WaterLeft();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void InclinoForm::NoteLeft()
+{
+    InclinoSurvey* survey = CurrentSurvey();
+    InclinoGaugeRecord* record = Record();
+    if (!survey || !record || referFlg_)
+        return;
+    const QString text = Text2->text();
+    if (Cp932::ByteLength(text) <= 30) {
+        if (text != survey->Note) {
+            survey->Note = text;
+            InclinoModule::MarkInclinoModified(*record);
+        }
+        return;
+    }
+    MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(CheckOutOfRange, QStringLiteral("半角30文字")),
+                       MessageBoxes::Icon::Warning);
+    Text2->setText(survey->Note);
+    if (Text2->isEnabled())
+        Text2->setFocus();
+}
+
+QString InclinoForm::WaterText(const WaterGaugeRecord& gauge, double stored) const
+{
+    const double shown = stored != MissingValue && gauge.PipeType == 1 ? stored + gauge.Header.PipeHeight : stored;
+    const int16_t digits = gauge.Header.DecimalDigits == 3 ? 3 : 4;
+    return TypeModule::FormatNumberOrBlank(shown, MissingValue, 0, 4, digits).trimmed();
+}
+
+void InclinoForm::WaterLeft()
+{
+    WaterGaugeRecord* gauge = WaterGauge();
+    const InclinoSurvey* survey = CurrentSurvey();
+    if (!gauge || !survey || referFlg_)
+        return;
+    const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
+    int32_t point = WaterModule::FindWaterPointAtDate(survey->SurveyDate, w);
+    const double stored = point >= 0 && size_t(point) < gauge->Points.size() ? gauge->Points[size_t(point)].value
+                                                                              : MissingValue;
+    const QString text = Text1->text().trimmed();
+    const int16_t digits = gauge->Header.DecimalDigits == 3 ? 3 : 4;
+    const int16_t result = TypeModule::CheckNumericText(text, -99.9999, 999.9999, 3, digits);
+    if (result != CheckValid) {
+        MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(result, QStringLiteral("-99.999～999.999")),
+                           MessageBoxes::Icon::Warning);
+        Text1->setText(WaterText(*gauge, stored));
+        if (Text1->isEnabled())
+            Text1->setFocus();
+        return;
+    }
+    // What was shown comes back unchanged: nothing is stored, whatever the rounding of the display.
+    if (text == WaterText(*gauge, stored))
+        return;
+    double value = TypeModule::TextToDoubleOr(text, MissingValue);
+    if (value != MissingValue && gauge->PipeType == 1)
+        value -= gauge->Header.PipeHeight;
+    if (point < 0) {
+        if (value == MissingValue)
+            return;
+        if (gauge->Points.size() != size_t(std::max(gauge->PointCount, 0)))
+            return; // the readings are not in memory
+        ObservationPoint added;
+        added.date = survey->SurveyDate;
+        auto at = std::find_if(gauge->Points.begin(), gauge->Points.end(),
+                               [&added](const ObservationPoint& p) { return p.date != NoDate && p.date > added.date; });
+        const auto inserted = gauge->Points.insert(at, added);
+        point = int32_t(inserted - gauge->Points.begin());
+        gauge->PointCount = int32_t(gauge->Points.size());
+    }
+    if (gauge->Points[size_t(point)].value != value) {
+        gauge->Points[size_t(point)].value = value;
+        WaterModule::MarkWaterModified(*gauge);
+    }
+    Text1->setText(WaterText(*gauge, value));
+}
+
+void InclinoForm::DepthLockClicked()
+{
+    if (referFlg_)
+        return;
+    const bool locked = Check1->isChecked();
+    sheet_->SetDepthLocked(locked);
+    ComDepth->setEnabled(!locked && Record() && Record()->SurveyCount > 0);
+}
+
+void InclinoForm::UseFollowClicked()
+{
+    if (loadingFlg_)
+        return;
+    InclinoGaugeRecord* record = Record();
+    if (!record)
+        return;
+    record->UsePreviousReading = CheckUseFollow->isChecked() ? int16_t(-1) : int16_t(0);
+    InclinoModule::MarkInclinoModified(*record);
+}
+
+void InclinoForm::closeEvent(QCloseEvent* event)
+{
+    if (!closed_) {
+        closed_ = true;
+        // However the window closes, an edited instrument is drawn afresh.
+        bool redraw = false;
+        if (InclinoGaugeRecord* record = Record(); record && record->Changed) {
+            ++record->Revision;
+            record->Changed = false;
+            redraw = true;
+        }
+        if (WaterGaugeRecord* gauge = WaterGauge(); gauge && gauge->WindowEdited) {
+            ++gauge->Revision;
+            gauge->WindowEdited = false;
+            redraw = true;
+        }
+        if (redraw && EntryFormHooks::RedrawSheets)
+            EntryFormHooks::RedrawSheets();
+        if (Slot() > 0)
+            InclinoModule::FreeInclinoWindow(Slot());
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            QTimer::singleShot(0, frame, &QWidget::close);
+    }
+    event->accept();
+}

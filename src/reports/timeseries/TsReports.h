@@ -1,0 +1,9 @@
+#pragma once
+
+// The time-series calculation sheets as the print engine reaches them.
+namespace TsReports {
+
+// Registers the page builders of the six sheets by their titles.
+void RegisterPageBuilders();
+
+} // namespace TsReports

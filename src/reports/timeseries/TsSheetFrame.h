@@ -1,0 +1,124 @@
+#pragma once
+
+#include "print/LayoutForm.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class PrintDocument;
+class QWidget;
+
+// The frame every time-series calculation sheet shares: the page count, the
+// walk of the flagged rows over the pages' row slots, the band stacking of the
+// printed pages and the page-by-page fill of the workbook, with the print
+// dialog's progress bar. Each sheet kind supplies what is its own: the work
+// table, the bands, the texts and the workbook keys.
+class TsSheet {
+public:
+    virtual ~TsSheet() = default;
+
+    // Rows on the first page and on every later one; page orientation code.
+    virtual int32_t FirstRows() const = 0;
+    virtual int32_t OtherRows() const = 0;
+    virtual int16_t Orientation() const { return 0; }
+    // Tiltmeter and extensometer sheets without a printed row: the head band
+    // alone on paper, the header block alone in the workbook.
+    virtual bool HeadOnlyWhenEmpty() const { return false; }
+    virtual QString TemplateFile() const = 0;
+    virtual QString OtherTemplateSheet() const { return QStringLiteral("OtherPage"); }
+
+    // Computes the prepared work table; false when the instrument is not
+    // there (nothing is built then).
+    virtual bool Calc() = 0;
+    virtual int32_t PrintedRows() const = 0;
+    virtual bool Flagged(int32_t row) const = 0;
+    virtual int32_t RangeStart() const = 0;
+    virtual int32_t RangeEnd() const = 0;
+    virtual void Clear() = 0;
+
+    // Bands and their heights (twips).
+    virtual LayoutForm& Head() = 0;
+    virtual LayoutForm& Top() = 0;
+    virtual LayoutForm& Data() = 0;
+    virtual LayoutForm& End() = 0;
+    virtual int32_t HeadHeight() const = 0;
+    virtual int32_t TopHeight() const = 0;
+    virtual int32_t RowHeight() const = 0;
+    virtual void FillHead(LayoutForm& head) = 0;
+    virtual void FillTop(LayoutForm& top) = 0;
+    // Row -1 is a blank slot.
+    virtual void FillRow(LayoutForm& data, int32_t row) = 0;
+    // Drawn under the closing band of the first page.
+    virtual void AfterFirstPage(PrintDocument&, int16_t /*left*/, int32_t /*y*/) {}
+
+    // Workbook: the header cells of page 1, the single cells of every page,
+    // the column keys and one text per key of a row.
+    using Cells = std::vector<std::pair<QString, QString>>;
+    virtual Cells HeaderCells() = 0;
+    virtual Cells PageCells() = 0;
+    virtual QStringList ColumnKeys() const = 0;
+    virtual QStringList RowCells(int32_t row) = 0;
+    // Texts appended to header cells after they are set (key, text).
+    virtual Cells HeaderAppends() { return {}; }
+};
+
+namespace TsSheetFrame {
+
+// Pages of k printed rows, r1 on the first page and r on every later one:
+// always at least one.
+int64_t PageCount(int64_t k, int32_t r1, int32_t r);
+
+// The rows that fill the slots of the pages in turn: from the range's start a
+// flagged row fills a slot and an unflagged one is passed; once past the
+// range's end every slot is blank (-1).
+class RowWalk {
+public:
+    RowWalk(std::function<bool(int32_t)> flagged, int32_t start, int32_t end);
+    int32_t Next();
+
+private:
+    std::function<bool(int32_t)> flagged_;
+    int64_t cursor_;
+    int64_t end_;
+};
+
+// The print entry: every page of the sheet on the document the caller has
+// started, from (left, top). Ends with the work table cleared.
+void BuildPages(TsSheet& sheet, PrintDocument& control, int16_t left, int16_t top, QWidget* owner);
+
+// The workbook entry: the sheet's pages filled from its template and handed to
+// the user. A failure at any step is reported once ("Excelファイルをオープンで
+// きませんでした。" and what failed) and nothing is written. Ends with the work
+// table cleared.
+void BuildWorkbook(TsSheet& sheet, QWidget* owner);
+
+// The print dialog's progress bar (object name "ProgressBar1"), when it has one.
+void SetProgress(QWidget* owner, int value);
+
+// ---- Texts shared by the sheets ----
+
+// A value rounded to n decimals as its text shows it; missing stays missing.
+double RoundByText(double value, int16_t decimals);
+// A number text right-aligned to an integer width; the placeholder instead of
+// a text longer than `limit` (0: no limit).
+QString NumberText(double value, int16_t width, int16_t decimals, int limit = 0, const QString& placeholder = {});
+// A reading's date in the site's date format, blank-padded, with the time by
+// `timeCode` (60 hh:nn:ss, 70 hh:nn) when `withTime`; empty without a date.
+QString DateText(double date, bool withTime, int16_t timeCode);
+
+// ---- Building bands ----
+
+LayoutLine Rule(const QString& name, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t width = 1);
+LayoutLabel Text(const QString& name, const QString& caption, int32_t left, int32_t top, double size = 11.25,
+                 int32_t width = 0, int32_t height = 255);
+// "Name(i)".
+QString Indexed(const char* name, int i);
+// The characters of a caption as single labels at the given lefts.
+void AddCaptionChars(LayoutForm& form, const QString& caption, std::initializer_list<int32_t> lefts, int32_t top);
+
+} // namespace TsSheetFrame

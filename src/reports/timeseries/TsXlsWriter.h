@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// What the workbook entries of the time-series sheets ask of the workbook
+// writer, in the writer's own terms: a QvXlsWriter opens a template workbook,
+// reads template pages (each a QvXlsSheet with its QvXlsCellList of keyed
+// cells) into its sheet list, clones them, gives keyed cells their values (a
+// QvXlsCellText, or a one-column QvXlsCellTable written downwards from the
+// cell), flashes each page into the output workbook and hands the finished
+// workbook to the user. Every step answers what failed; an empty text is done.
+class TsXlsWriter {
+public:
+    virtual ~TsXlsWriter() = default;
+
+    virtual QString CreateExcelApplication() = 0;
+    // Opens a template workbook read-only; the first is workbook 1.
+    virtual QString AddXlsFile(const QString& path) = 0;
+    // Appends the keyed cells of a template page to Sheets.
+    virtual QString AddTemplateSheet(int workbook, const QString& sheetName) = 0;
+    // Appends a clone of sheet `index` (from 1) to Sheets.
+    virtual QString AddClone(int index) = 0;
+    virtual int SheetCount() const = 0;
+    // Sheets.IndexTo(sheet).Cells.Item(key).CellValue = NewXlsCellTextValue(text, 0).
+    virtual QString SetCellText(int sheet, const QString& key, const QString& text) = 0;
+    // Appends to the text value the cell holds.
+    virtual QString AppendCellText(int sheet, const QString& key, const QString& text) = 0;
+    // A QvXlsCellTable of one column by values.size() rows at the key.
+    virtual QString SetCellColumn(int sheet, const QString& key, const QStringList& values) = 0;
+    // Copies the page's template worksheet to the end of the output workbook
+    // and writes its keyed values there.
+    virtual QString Flash(int sheet) = 0;
+    // Closes the templates, drops the empty start sheet, empties marks that
+    // got no value and selects the first page.
+    virtual QString CleanUp() = 0;
+    // Hands the finished workbook to the user, who chooses where it is saved
+    // (`suggestedName` first); a cancel there discards it.
+    virtual QString Show(QWidget* owner, const QString& suggestedName) = 0;
+    // Discards the output workbook; nothing is written or shown.
+    virtual void Quit() = 0;
+
+    // Makes a writer; none while the program has no workbook writer, and then
+    // "Excel出力" tells the user that the output is not available yet.
+    static inline std::function<std::unique_ptr<TsXlsWriter>()> Create;
+};

@@ -1,0 +1,180 @@
+#include "xlswriter/detail/Package.h"
+
+#include <zip.h>
+
+namespace QvXls::detail {
+
+namespace {
+
+QString ZipText(zip_error_t* error)
+{
+    return QString::fromLocal8Bit(zip_error_strerror(error));
+}
+
+} // namespace
+
+PackageReader::~PackageReader()
+{
+    if (archive_)
+        zip_discard(archive_);
+}
+
+std::unique_ptr<PackageReader> PackageReader::FromBytes(QByteArray bytes, QString* why, const PackageLimits& limits)
+{
+    if (bytes.size() > limits.fileBytes) {
+        *why = QStringLiteral("ファイルが大きすぎます。");
+        return nullptr;
+    }
+    std::unique_ptr<PackageReader> reader(new PackageReader);
+    reader->bytes_ = std::move(bytes);
+    reader->limits_ = limits;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(reader->bytes_.constData(), zip_uint64_t(reader->bytes_.size()),
+                                                    0, &error);
+    if (!source) {
+        *why = ZipText(&error);
+        zip_error_fini(&error);
+        return nullptr;
+    }
+    reader->archive_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!reader->archive_) {
+        *why = ZipText(&error);
+        zip_error_fini(&error);
+        zip_source_free(source);
+        return nullptr;
+    }
+    zip_error_fini(&error);
+    const zip_int64_t count = zip_get_num_entries(reader->archive_, 0);
+    if (count < 0 || count > limits.entries) {
+        *why = QStringLiteral("エントリが多すぎます。");
+        return nullptr;
+    }
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(reader->archive_, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (!name)
+            continue;
+        std::string key(name);
+        if (key.size() > 1024)
+            continue;
+        // The first of two entries of one name wins, as every reader takes it.
+        reader->index_.emplace(std::move(key), i);
+    }
+    return reader;
+}
+
+std::optional<std::string> PackageReader::Read(const std::string& name, QString* why)
+{
+    const auto found = index_.find(name);
+    if (found == index_.end()) {
+        *why = QStringLiteral("%1 がありません。").arg(QString::fromStdString(name));
+        return std::nullopt;
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive_, zip_uint64_t(found->second), 0, &stat) != 0) {
+        *why = QStringLiteral("%1 を読めません。").arg(QString::fromStdString(name));
+        return std::nullopt;
+    }
+    const int64_t room = std::min(limits_.entryBytes, limits_.totalBytes - readTotal_);
+    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(room)) {
+        *why = QStringLiteral("%1 が大きすぎます。").arg(QString::fromStdString(name));
+        return std::nullopt;
+    }
+    zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(found->second), 0);
+    if (!file) {
+        *why = QStringLiteral("%1 を開けません。").arg(QString::fromStdString(name));
+        return std::nullopt;
+    }
+    std::string data;
+    data.reserve(size_t(std::min<zip_uint64_t>((stat.valid & ZIP_STAT_SIZE) ? stat.size : 0, 1 << 20)));
+    char buffer[65536];
+    bool failed = false;
+    for (;;) {
+        const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
+        if (got < 0) {
+            failed = true;
+            break;
+        }
+        if (got == 0)
+            break;
+        // Never more than the limit, whatever the header said.
+        if (int64_t(data.size()) + got > room) {
+            zip_fclose(file);
+            *why = QStringLiteral("%1 が大きすぎます。").arg(QString::fromStdString(name));
+            return std::nullopt;
+        }
+        data.append(buffer, size_t(got));
+    }
+    if (zip_fclose(file) != 0 || failed) {
+        *why = QStringLiteral("%1 が壊れています。").arg(QString::fromStdString(name));
+        return std::nullopt;
+    }
+    const int64_t compressed = (stat.valid & ZIP_STAT_COMP_SIZE) ? int64_t(stat.comp_size) : 0;
+    if (data.size() > (1u << 20) && int64_t(data.size()) > limits_.ratio * std::max<int64_t>(compressed, 1)) {
+        *why = QStringLiteral("%1 の圧縮率が不正です。").arg(QString::fromStdString(name));
+        return std::nullopt;
+    }
+    readTotal_ += int64_t(data.size());
+    return data;
+}
+
+std::optional<QByteArray> PackageWriter::Finish(QString* why)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive = target ? zip_open_from_source(target, ZIP_TRUNCATE, &error) : nullptr;
+    if (!archive) {
+        *why = ZipText(&error);
+        zip_error_fini(&error);
+        if (target)
+            zip_source_free(target);
+        return std::nullopt;
+    }
+    zip_error_fini(&error);
+    zip_source_keep(target);
+    auto fail = [&](const QString& reason) -> std::optional<QByteArray> {
+        *why = reason;
+        zip_discard(archive);
+        zip_source_free(target);
+        return std::nullopt;
+    };
+    for (const auto& [name, data] : entries_) {
+        zip_source_t* part = zip_source_buffer(archive, data.data(), data.size(), 0);
+        if (!part)
+            return fail(QString::fromLocal8Bit(zip_strerror(archive)));
+        const zip_int64_t index = zip_file_add(archive, name.c_str(), part, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(part);
+            return fail(QString::fromLocal8Bit(zip_strerror(archive)));
+        }
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+    }
+    if (zip_close(archive) != 0) {
+        *why = QString::fromLocal8Bit(zip_strerror(archive));
+        zip_discard(archive);
+        zip_source_free(target);
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    if (zip_source_open(target) == 0) {
+        zip_source_seek(target, 0, SEEK_END);
+        const zip_int64_t size = zip_source_tell(target);
+        zip_source_seek(target, 0, SEEK_SET);
+        if (size > 0) {
+            bytes.resize(qsizetype(size));
+            if (zip_source_read(target, bytes.data(), zip_uint64_t(size)) != size)
+                bytes.clear();
+        }
+        zip_source_close(target);
+    }
+    zip_source_free(target);
+    if (bytes.isEmpty()) {
+        *why = QStringLiteral("パッケージを作れませんでした。");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace QvXls::detail

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct zip;
+
+namespace QvXls::detail {
+
+// What a package read from outside may hold before it is refused.
+struct PackageLimits {
+    int64_t fileBytes = 256LL << 20;
+    int64_t entryBytes = 64LL << 20;
+    int64_t totalBytes = 256LL << 20;
+    int64_t entries = 20000;
+    // Uncompressed to compressed, for entries beyond a megabyte.
+    int64_t ratio = 1000;
+};
+
+// A zip package opened read-only from bytes; entries are read on request,
+// each checked against the limits however large its header claims it is.
+class PackageReader {
+public:
+    ~PackageReader();
+    PackageReader(const PackageReader&) = delete;
+    PackageReader& operator=(const PackageReader&) = delete;
+
+    // Nothing, with the reason in `why`, for bytes that are no zip package.
+    static std::unique_ptr<PackageReader> FromBytes(QByteArray bytes, QString* why,
+                                                    const PackageLimits& limits = {});
+    bool Has(const std::string& name) const { return index_.count(name) != 0; }
+    // The entry's bytes; nothing, with the reason, when it is missing, damaged or too large.
+    std::optional<std::string> Read(const std::string& name, QString* why);
+
+private:
+    PackageReader() = default;
+
+    QByteArray bytes_;
+    PackageLimits limits_;
+    zip* archive_ = nullptr;
+    std::map<std::string, int64_t> index_;
+    int64_t readTotal_ = 0;
+};
+
+// Entries in the order given, deflated into one package in memory.
+class PackageWriter {
+public:
+    void Add(std::string name, std::string data) { entries_.emplace_back(std::move(name), std::move(data)); }
+    // The package bytes; nothing, with the reason, when libzip fails.
+    std::optional<QByteArray> Finish(QString* why);
+
+private:
+    std::vector<std::pair<std::string, std::string>> entries_;
+};
+
+} // namespace QvXls::detail

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace QvXls::detail {
+
+// The shared string table of a workbook. A plain string is kept in its stored
+// form (with "_xHHHH_" escapes), a rich one as its whole serialised element.
+class SharedStrings {
+public:
+    struct Item {
+        bool rich = false;
+        std::string stored;
+    };
+
+    int32_t Count() const { return int32_t(items_.size()); }
+    const Item& At(int32_t index) const { return items_.at(size_t(index)); }
+    // The index of the item, stored once.
+    int32_t Add(const Item& item);
+    int32_t AddText(const QString& text);
+    // Reads a template's table, keeping its indexes; false, with the reason.
+    bool Decode(const pugi::xml_document& doc, QString* why);
+    std::string Encode() const;
+    // The text as shown.
+    QString Shown(int32_t index) const;
+
+private:
+    std::vector<Item> items_;
+    std::unordered_map<std::string, int32_t> plainIndex_;
+    std::unordered_map<std::string, int32_t> richIndex_;
+    // The shown texts, made on first request.
+    mutable std::vector<QString> shown_;
+    mutable std::vector<bool> shownMade_;
+};
+
+} // namespace QvXls::detail

@@ -1,0 +1,571 @@
+#include "xlswriter/detail/Workbook.h"
+
+#include "xlswriter/detail/Package.h"
+#include "xlswriter/detail/Xml.h"
+
+#include <atomic>
+#include <charconv>
+#include <cstring>
+
+namespace QvXls::detail {
+
+namespace {
+
+constexpr const char* MainNs = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+constexpr const char* RelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr int32_t MaxSheets = 4000;
+
+std::atomic<uint64_t> nextId{1};
+
+// Elements a copy leaves behind: they point at parts (pictures, comments,
+// controls, tables) that stay with the template.
+constexpr std::array<const char*, 11> Detached{"drawing", "legacyDrawing", "legacyDrawingHF", "drawingHF", "picture",
+                                               "oleObjects", "controls", "webPublishItems", "tableParts", "extLst",
+                                               "dimension"};
+
+struct Relationship {
+    std::string type;
+    std::string target;
+};
+
+// A relationship target as a package entry name, relative to the part's folder.
+std::string ResolveTarget(const std::string& folder, const std::string& target)
+{
+    std::string path = target.starts_with('/') ? target.substr(1) : folder + target;
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string out;
+    for (const std::string& part : parts)
+        out += (out.empty() ? "" : "/") + part;
+    return out;
+}
+
+std::map<std::string, Relationship> ReadRelationships(PackageReader& package, const std::string& relsName,
+                                                      const std::string& folder, QString* why, bool* ok)
+{
+    std::map<std::string, Relationship> rels;
+    *ok = true;
+    if (!package.Has(relsName))
+        return rels;
+    const std::optional<std::string> data = package.Read(relsName, why);
+    pugi::xml_document doc;
+    if (!data || !ParsePart(*data, doc, QString::fromStdString(relsName), why)) {
+        *ok = false;
+        return rels;
+    }
+    for (pugi::xml_node rel : doc.document_element().children()) {
+        if (LocalName(rel) != "Relationship" || std::string_view(rel.attribute("TargetMode").as_string()) == "External")
+            continue;
+        rels[rel.attribute("Id").as_string()] =
+            Relationship{rel.attribute("Type").as_string(), ResolveTarget(folder, rel.attribute("Target").as_string())};
+    }
+    return rels;
+}
+
+bool EndsWith(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// The ranges of a defined name without their sheet names ("'a'!$A$1:$B$2,'a'!$D:$E" -> "$A$1:$B$2,$D:$E").
+std::optional<std::string> StripSheetNames(std::string_view value)
+{
+    std::string ranges;
+    size_t i = 0;
+    while (i < value.size()) {
+        // A part: an optional quoted or bare sheet name with "!", then a reference.
+        size_t start = i;
+        bool quoted = false;
+        size_t end = i;
+        while (end < value.size() && (quoted || value[end] != ',')) {
+            if (value[end] == '\'')
+                quoted = !quoted;
+            ++end;
+        }
+        std::string_view part = value.substr(start, end - start);
+        const size_t bang = part.rfind('!');
+        if (bang != std::string_view::npos)
+            part = part.substr(bang + 1);
+        if (!ranges.empty())
+            ranges += ',';
+        ranges += part;
+        i = end + 1;
+    }
+    return CheckedRanges(ranges);
+}
+
+std::string QuotedSheetName(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    return "'" + quoted.toStdString() + "'";
+}
+
+// "'name'!$A$1:$B$2,'name'!$D:$E".
+std::string WithSheetName(const QString& name, const std::string& ranges)
+{
+    const std::string prefix = QuotedSheetName(name) + "!";
+    std::string out;
+    size_t start = 0;
+    while (start <= ranges.size()) {
+        size_t end = ranges.find(',', start);
+        if (end == std::string::npos)
+            end = ranges.size();
+        if (!out.empty())
+            out += ',';
+        out += prefix + ranges.substr(start, end - start);
+        start = end + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+struct Workbook::Import {
+    std::vector<int32_t> xf;
+    std::vector<int32_t> strings;
+    std::vector<int32_t> dxf;
+    struct Prepared {
+        std::shared_ptr<pugi::xml_document> doc;
+        uint64_t revision = 0;
+    };
+    std::map<const Worksheet*, Prepared> prepared;
+};
+
+Workbook::Workbook()
+    : id_(nextId++)
+{
+}
+
+Workbook::~Workbook() = default;
+
+std::shared_ptr<Workbook> Workbook::New(const QString& name)
+{
+    auto book = std::make_shared<Workbook>();
+    book->name_ = name;
+    book->AddSheet(QStringLiteral("Sheet1"), 0);
+    book->Select(book->Sheet(1));
+    return book;
+}
+
+std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, QString* why)
+{
+    std::unique_ptr<PackageReader> package = PackageReader::FromBytes(std::move(bytes), why);
+    if (!package)
+        return nullptr;
+    auto book = std::make_shared<Workbook>();
+    book->name_ = name;
+    bool ok = true;
+    const auto rootRels = ReadRelationships(*package, "_rels/.rels", "", why, &ok);
+    if (!ok)
+        return nullptr;
+    std::string workbookPart = "xl/workbook.xml";
+    for (const auto& [id, rel] : rootRels)
+        if (EndsWith(rel.type, "/officeDocument"))
+            workbookPart = rel.target;
+    const size_t slash = workbookPart.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : workbookPart.substr(0, slash + 1);
+    const std::string relsName = folder + "_rels/" + workbookPart.substr(slash == std::string::npos ? 0 : slash + 1) + ".rels";
+    const auto rels = ReadRelationships(*package, relsName, folder, why, &ok);
+    if (!ok)
+        return nullptr;
+
+    const std::optional<std::string> workbookData = package->Read(workbookPart, why);
+    pugi::xml_document workbookDoc;
+    if (!workbookData || !ParsePart(*workbookData, workbookDoc, QStringLiteral("workbook.xml"), why))
+        return nullptr;
+    if (LocalName(workbookDoc.document_element()) != "workbook") {
+        *why = QStringLiteral("ブックの部分が不正です。");
+        return nullptr;
+    }
+
+    std::string stylesPart;
+    std::string stringsPart;
+    std::string themePart;
+    for (const auto& [id, rel] : rels) {
+        if (EndsWith(rel.type, "/styles"))
+            stylesPart = rel.target;
+        else if (EndsWith(rel.type, "/sharedStrings"))
+            stringsPart = rel.target;
+        else if (EndsWith(rel.type, "/theme"))
+            themePart = rel.target;
+    }
+    if (stylesPart.empty() || !package->Has(stylesPart)) {
+        *why = QStringLiteral("書式の部分がありません。");
+        return nullptr;
+    }
+    {
+        const std::optional<std::string> data = package->Read(stylesPart, why);
+        pugi::xml_document doc;
+        if (!data || !ParsePart(*data, doc, QStringLiteral("styles.xml"), why) || !book->styles_.Decode(doc, why))
+            return nullptr;
+    }
+    if (!stringsPart.empty()) {
+        const std::optional<std::string> data = package->Read(stringsPart, why);
+        pugi::xml_document doc;
+        if (!data || !ParsePart(*data, doc, QStringLiteral("sharedStrings.xml"), why) ||
+            !book->strings_.Decode(doc, why))
+            return nullptr;
+    }
+    if (!themePart.empty() && package->Has(themePart)) {
+        QString ignored;
+        if (std::optional<std::string> data = package->Read(themePart, &ignored))
+            book->theme_ = std::move(*data);
+    }
+
+    const pugi::xml_node root = workbookDoc.document_element();
+    for (pugi::xml_node sheet : Child(root, "sheets").children()) {
+        if (LocalName(sheet) != "sheet")
+            continue;
+        if (book->SheetCount() >= MaxSheets) {
+            *why = QStringLiteral("ワークシートが多すぎます。");
+            return nullptr;
+        }
+        const QString sheetName = QString::fromUtf8(sheet.attribute("name").as_string());
+        std::string relId;
+        for (pugi::xml_attribute attribute : sheet.attributes())
+            if (EndsWith(attribute.name(), ":id") || std::string_view(attribute.name()) == "id")
+                relId = attribute.value();
+        const auto rel = rels.find(relId);
+        if (sheetName.isEmpty() || book->SheetNamed(sheetName) || rel == rels.end()) {
+            *why = QStringLiteral("ワークシート %1 の定義が不正です。").arg(sheetName);
+            return nullptr;
+        }
+        // Chart sheets and dialog sheets are no worksheets: they are left out.
+        if (!EndsWith(rel->second.type, "/worksheet"))
+            continue;
+        const std::optional<std::string> data = package->Read(rel->second.target, why);
+        if (!data)
+            return nullptr;
+        auto worksheet = std::make_shared<Worksheet>(*book);
+        worksheet->SetNameUnchecked(sheetName);
+        if (!ParsePart(*data, worksheet->Document(), sheetName, why) || !worksheet->AdoptTemplatePart(why))
+            return nullptr;
+        book->names_.insert(sheetName.toCaseFolded(), worksheet.get());
+        book->sheets_.push_back(std::move(worksheet));
+    }
+    if (book->sheets_.empty()) {
+        *why = QStringLiteral("ワークシートがありません。");
+        return nullptr;
+    }
+    for (pugi::xml_node defined : Child(root, "definedNames").children()) {
+        const std::string_view name = defined.attribute("name").as_string();
+        const pugi::xml_attribute local = defined.attribute("localSheetId");
+        if ((name != "_xlnm.Print_Area" && name != "_xlnm.Print_Titles") || !local)
+            continue;
+        const int index = local.as_int(-1);
+        if (index < 0 || index >= book->SheetCount())
+            continue;
+        const std::optional<std::string> ranges = StripSheetNames(defined.text().get());
+        if (!ranges)
+            continue;
+        (name == "_xlnm.Print_Area" ? book->sheets_[size_t(index)]->printArea
+                                    : book->sheets_[size_t(index)]->printTitles) = *ranges;
+    }
+    return book;
+}
+
+Worksheet* Workbook::Sheet(int32_t index) const
+{
+    return index >= 1 && index <= SheetCount() ? sheets_[size_t(index - 1)].get() : nullptr;
+}
+
+Worksheet* Workbook::SheetNamed(const QString& name) const
+{
+    return names_.value(name.toCaseFolded(), nullptr);
+}
+
+void Workbook::Rename(Worksheet& sheet, const QString& name)
+{
+    names_.remove(sheet.Name().toCaseFolded());
+    sheet.SetNameUnchecked(name);
+    names_.insert(name.toCaseFolded(), &sheet);
+}
+
+int32_t Workbook::IndexOf(const Worksheet* sheet) const
+{
+    // From the end: the sheet looked up is mostly the one just added.
+    for (size_t i = sheets_.size(); i > 0; --i)
+        if (sheets_[i - 1].get() == sheet)
+            return int32_t(i);
+    return 0;
+}
+
+QString Workbook::NameProblem(const QString& name, const Worksheet* except) const
+{
+    if (name.isEmpty())
+        return QStringLiteral("シート名が空です。");
+    if (name.size() > 31)
+        return QStringLiteral("シート名「%1」が31文字を超えています。").arg(name);
+    for (QChar c : name)
+        if (QStringLiteral("[]:*?/\\").contains(c))
+            return QStringLiteral("シート名「%1」に使えない文字 %2 が含まれています。").arg(name, QString(c));
+    if (name.startsWith(QLatin1Char('\'')) || name.endsWith(QLatin1Char('\'')))
+        return QStringLiteral("シート名「%1」はアポストロフィで始まるか終わっています。").arg(name);
+    const Worksheet* same = SheetNamed(name);
+    if (same && same != except)
+        return QStringLiteral("シート名「%1」は既に使われています。").arg(name);
+    return {};
+}
+
+Worksheet* Workbook::AddSheet(const QString& name, int32_t position)
+{
+    auto sheet = std::make_shared<Worksheet>(*this);
+    sheet->SetNameUnchecked(name);
+    sheet->MakeEmpty();
+    Worksheet* added = sheet.get();
+    names_.insert(name.toCaseFolded(), added);
+    sheets_.insert(sheets_.begin() + std::clamp<int32_t>(position, 0, SheetCount()), std::move(sheet));
+    return added;
+}
+
+const std::vector<int32_t>& Workbook::XfMapFor(const Workbook& from, Import& import)
+{
+    if (import.xf.empty()) {
+        import.xf.resize(size_t(from.Styles().XfCount()));
+        for (int32_t i = 0; i < from.Styles().XfCount(); ++i)
+            import.xf[size_t(i)] = styles_.Import(from.Styles(), i);
+        import.strings.resize(size_t(from.Strings().Count()));
+        for (int32_t i = 0; i < from.Strings().Count(); ++i)
+            import.strings[size_t(i)] = strings_.Add(from.Strings().At(i));
+        import.dxf.resize(size_t(from.Styles().DxfCount()));
+        for (int32_t i = 0; i < from.Styles().DxfCount(); ++i)
+            import.dxf[size_t(i)] = styles_.AddDxf(from.Styles().Dxf(i));
+    }
+    return import.xf;
+}
+
+std::shared_ptr<pugi::xml_document> Workbook::Prepared(const Worksheet& source)
+{
+    const Workbook& from = source.Book();
+    std::unique_ptr<Import>& slot = imports_[from.Id()];
+    if (!slot)
+        slot = std::make_unique<Import>();
+    Import& import = *slot;
+    if (const auto found = import.prepared.find(&source);
+        found != import.prepared.end() && found->second.revision == source.Revision())
+        return found->second.doc;
+    auto doc = std::make_shared<pugi::xml_document>();
+    if (&from == this) {
+        // Within one workbook the formats and strings are shared already.
+        doc->reset(source.Document());
+        return doc;
+    }
+    const std::vector<int32_t>& xfMap = XfMapFor(from, import);
+    doc->reset(source.Document());
+    pugi::xml_node root = doc->document_element();
+    auto remap = [&xfMap](pugi::xml_node node, const char* name) {
+        pugi::xml_attribute s = node.attribute(name);
+        if (!s)
+            return;
+        const int index = s.as_int(-1);
+        s = index >= 0 && index < int(xfMap.size()) ? xfMap[size_t(index)] : 0;
+    };
+    for (pugi::xml_node child = root.first_child(); child;) {
+        pugi::xml_node next = child.next_sibling();
+        const std::string_view name = LocalName(child);
+        if (std::find(Detached.begin(), Detached.end(), name) != Detached.end()) {
+            root.remove_child(child);
+        } else if (name == "sheetData") {
+            for (pugi::xml_node row : child.children()) {
+                remap(row, "s");
+                for (pugi::xml_node c : row.children()) {
+                    remap(c, "s");
+                    if (std::string_view(c.attribute("t").as_string()) == "s") {
+                        pugi::xml_text v = Child(c, "v").text();
+                        const int index = v.as_int(-1);
+                        v = index >= 0 && index < int(import.strings.size()) ? import.strings[size_t(index)] : 0;
+                    }
+                }
+            }
+        } else if (name == "cols") {
+            for (pugi::xml_node col : child.children())
+                remap(col, "style");
+        } else if (name == "conditionalFormatting") {
+            for (pugi::xml_node rule : child.children()) {
+                pugi::xml_attribute dxf = rule.attribute("dxfId");
+                if (!dxf)
+                    continue;
+                const int index = dxf.as_int(-1);
+                if (index >= 0 && index < int(import.dxf.size()))
+                    dxf = import.dxf[size_t(index)];
+                else
+                    rule.remove_attribute(dxf);
+            }
+        } else if (name == "hyperlinks") {
+            for (pugi::xml_node link = child.first_child(); link;) {
+                pugi::xml_node following = link.next_sibling();
+                for (pugi::xml_attribute attribute : link.attributes())
+                    if (EndsWith(attribute.name(), ":id")) {
+                        child.remove_child(link);
+                        break;
+                    }
+                link = following;
+            }
+            if (!child.first_child())
+                root.remove_child(child);
+        } else if (name == "pageSetup") {
+            for (pugi::xml_attribute attribute = child.first_attribute(); attribute;) {
+                pugi::xml_attribute following = attribute.next_attribute();
+                if (EndsWith(attribute.name(), ":id"))
+                    child.remove_attribute(attribute);
+                attribute = following;
+            }
+        } else if (name == "sheetViews") {
+            for (pugi::xml_node view : child.children())
+                view.remove_attribute("tabSelected");
+        }
+        child = next;
+    }
+    import.prepared[&source] = Import::Prepared{doc, source.Revision()};
+    return doc;
+}
+
+Worksheet* Workbook::CopySheet(const Worksheet& source, int32_t position)
+{
+    auto copy = std::make_shared<Worksheet>(*this);
+    copy->SetNameUnchecked(CopyName(*this, source.Name()));
+    copy->Document().reset(*Prepared(source));
+    if (&source.Book() == this)
+        copy->SetTabSelected(false);
+    copy->printArea = source.printArea;
+    copy->printTitles = source.printTitles;
+    Worksheet* added = copy.get();
+    names_.insert(added->Name().toCaseFolded(), added);
+    sheets_.insert(sheets_.begin() + std::clamp<int32_t>(position, 0, SheetCount()), std::move(copy));
+    return added;
+}
+
+void Workbook::DeleteSheet(const Worksheet* sheet)
+{
+    const int32_t index = IndexOf(sheet);
+    if (index == 0)
+        return;
+    const bool wasActive = active_ == index - 1;
+    sheets_[size_t(index - 1)]->removed = true;
+    names_.remove(sheet->Name().toCaseFolded());
+    sheets_.erase(sheets_.begin() + (index - 1));
+    if (active_ >= index - 1 && active_ > 0 && !wasActive)
+        --active_;
+    if (active_ >= SheetCount())
+        active_ = std::max(0, SheetCount() - 1);
+    if (wasActive && !sheets_.empty())
+        Select(sheets_[size_t(active_)].get());
+}
+
+void Workbook::Select(const Worksheet* sheet)
+{
+    const int32_t index = IndexOf(sheet);
+    if (index == 0)
+        return;
+    active_ = index - 1;
+    for (const auto& each : sheets_)
+        each->SetTabSelected(each.get() == sheet);
+}
+
+void Workbook::AdoptTheme(const Workbook& from)
+{
+    if (theme_.empty())
+        theme_ = from.theme_;
+}
+
+std::optional<QByteArray> Workbook::Save(QString* why)
+{
+    if (sheets_.empty()) {
+        *why = QStringLiteral("ワークシートがありません。");
+        return std::nullopt;
+    }
+    std::string types = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                        "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+                        "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+                        "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>";
+    if (!theme_.empty())
+        types += "<Override PartName=\"/xl/theme/theme1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>";
+    std::string workbook = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<workbook xmlns=\"") +
+                           MainNs + "\" xmlns:r=\"" + RelNs + "\"><bookViews><workbookView activeTab=\"" +
+                           std::to_string(std::clamp(active_, 0, SheetCount() - 1)) + "\"/></bookViews><sheets>";
+    std::string rels = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    std::string names;
+    PackageWriter package;
+    std::vector<std::pair<std::string, std::string>> sheetParts;
+    for (int32_t i = 0; i < SheetCount(); ++i) {
+        const Worksheet& sheet = *sheets_[size_t(i)];
+        const std::string n = std::to_string(i + 1);
+        workbook += "<sheet name=\"" + XmlEscaped(sheet.Name().toStdString(), true) + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n +
+                "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                "Target=\"worksheets/sheet" + n + ".xml\"/>";
+        types += "<Override PartName=\"/xl/worksheets/sheet" + n +
+                 ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+        for (const auto& [definedName, ranges] :
+             {std::pair{"_xlnm.Print_Area", &sheet.printArea}, std::pair{"_xlnm.Print_Titles", &sheet.printTitles}}) {
+            if (ranges->empty())
+                continue;
+            names += std::string("<definedName name=\"") + definedName + "\" localSheetId=\"" + std::to_string(i) + "\">";
+            AppendXmlEscaped(names, WithSheetName(sheet.Name(), *ranges));
+            names += "</definedName>";
+        }
+        sheetParts.emplace_back("xl/worksheets/sheet" + n + ".xml", DocumentText(sheet.Document()));
+    }
+    workbook += "</sheets>";
+    if (!names.empty())
+        workbook += "<definedNames>" + names + "</definedNames>";
+    workbook += "</workbook>";
+    const int32_t count = SheetCount();
+    rels += "<Relationship Id=\"rId" + std::to_string(count + 1) +
+            "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+            "<Relationship Id=\"rId" + std::to_string(count + 2) +
+            "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
+            "Target=\"sharedStrings.xml\"/>";
+    if (!theme_.empty())
+        rels += "<Relationship Id=\"rId" + std::to_string(count + 3) +
+                "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme\" "
+                "Target=\"theme/theme1.xml\"/>";
+    rels += "</Relationships>";
+    types += "</Types>";
+
+    package.Add("[Content_Types].xml", std::move(types));
+    package.Add("_rels/.rels",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
+    package.Add("xl/workbook.xml", std::move(workbook));
+    package.Add("xl/_rels/workbook.xml.rels", std::move(rels));
+    package.Add("xl/styles.xml", styles_.Encode());
+    package.Add("xl/sharedStrings.xml", strings_.Encode());
+    if (!theme_.empty())
+        package.Add("xl/theme/theme1.xml", theme_);
+    for (auto& [name, data] : sheetParts)
+        package.Add(std::move(name), std::move(data));
+    return package.Finish(why);
+}
+
+QString CopyName(const Workbook& book, const QString& sourceName)
+{
+    for (int n = 2;; ++n) {
+        const QString suffix = QStringLiteral(" (%1)").arg(n);
+        const QString name = sourceName.left(31 - suffix.size()) + suffix;
+        if (!book.SheetNamed(name))
+            return name;
+    }
+}
+
+} // namespace QvXls::detail

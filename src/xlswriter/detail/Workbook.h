@@ -1,0 +1,180 @@
+#pragma once
+
+#include "xlswriter/detail/CellRef.h"
+#include "xlswriter/detail/SharedStrings.h"
+#include "xlswriter/detail/StyleTable.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <unordered_set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace QvXls::detail {
+
+class Workbook;
+
+// One worksheet: its part as a document, kept as read (so everything the
+// engine does not touch reaches the output unchanged), with an index of its
+// rows and cells built on first use.
+class Worksheet : public std::enable_shared_from_this<Worksheet> {
+public:
+    explicit Worksheet(Workbook& book);
+    Worksheet(const Worksheet&) = delete;
+    Worksheet& operator=(const Worksheet&) = delete;
+
+    Workbook& Book() const { return book_; }
+    // Counts the changes, so that a prepared copy of an older state is not reused.
+    uint64_t Revision() const { return revision_; }
+    void Touch() { ++revision_; }
+    const QString& Name() const { return name_; }
+    void SetNameUnchecked(const QString& name) { name_ = name; }
+
+    pugi::xml_document& Document() { return doc_; }
+    const pugi::xml_document& Document() const { return doc_; }
+
+    // A new, empty worksheet part.
+    void MakeEmpty();
+    // Checks and completes a worksheet part read from a template: every row
+    // and cell gets its reference, in order and inside the format's limits;
+    // styles and shared strings point inside their tables. False, with the reason.
+    bool AdoptTemplatePart(QString* why);
+
+    // The cell's node; a null node when absent.
+    pugi::xml_node FindCell(int32_t row, int32_t col) const;
+    QString Shown(int32_t row, int32_t col) const;
+    QVariant Value(int32_t row, int32_t col) const;
+    void SetString(int32_t row, int32_t col, const QString& text);
+    void SetNumber(int32_t row, int32_t col, double value);
+    void SetEmpty(int32_t row, int32_t col);
+    int32_t XfOf(int32_t row, int32_t col) const;
+    // Gives the cell the format derived from its own by `change`, once per key.
+    void ChangeXf(int32_t row, int32_t col, uint64_t key, const std::function<void(CellXf&)>& change);
+
+    // Cells written with a value since the copy: cleaning leaves them alone.
+    bool WasWritten(int32_t row, int32_t col) const { return written_.count(Pack(row, col)) != 0; }
+
+    // Every cell, rows from the top, left to right.
+    std::vector<CellPos> CellsInOrder() const;
+    // Every cell holding a value, in the same order, straight from the part.
+    void VisitValueCells(const std::function<void(int32_t row, int32_t col, const pugi::xml_node& cell)>& visit) const;
+    QString ShownOf(const pugi::xml_node& cell) const;
+
+    void SetColumnWidth(int32_t col, double width);
+    // Every column, present and future cells: the format derived by `change`.
+    void ChangeAllCells(uint64_t key, const std::function<void(CellXf&)>& change);
+    void SetPageSetupAttribute(const char* name, const std::string& value);
+    QString RightHeader() const;
+    void SetRightHeader(const QString& text);
+    void SetTabSelected(bool selected);
+
+    // Deleted from its workbook: every handle of it refuses from then on.
+    bool removed = false;
+    // The print area and print titles without the sheet name ("$A$1:$H$30").
+    std::string printArea;
+    std::string printTitles;
+
+private:
+    struct RowEntry {
+        pugi::xml_node node;
+        // The row's cells, indexed when the row is first used.
+        bool indexed = false;
+        std::map<int32_t, pugi::xml_node> cells;
+    };
+    static std::map<int32_t, pugi::xml_node>& CellsOf(RowEntry& entry);
+    static uint64_t Pack(int32_t row, int32_t col) { return (uint64_t(uint32_t(row)) << 32) | uint32_t(col); }
+    void BuildIndex() const;
+    RowEntry& RowFor(int32_t row);
+    pugi::xml_node CellFor(int32_t row, int32_t col);
+    pugi::xml_node SheetData() const;
+    pugi::xml_node EnsureChild(const char* name);
+    void ClearContent(pugi::xml_node cell);
+    int32_t NewCellXf(int32_t row, int32_t col) const;
+
+    Workbook& book_;
+    QString name_;
+    pugi::xml_document doc_;
+    mutable bool indexed_ = false;
+    mutable std::map<int32_t, RowEntry> rows_;
+    std::unordered_set<uint64_t> written_;
+    // The format of every cell made from now on (0 unless all cells were changed).
+    int32_t allCellsXf_ = -1;
+    uint64_t revision_ = 0;
+};
+
+// A workbook: its styles, strings and worksheets. Templates are read whole
+// when opened and never written.
+class Workbook {
+public:
+    Workbook();
+    ~Workbook();
+
+    // One worksheet "Sheet1".
+    static std::shared_ptr<Workbook> New(const QString& name);
+    // Reads a template from its bytes; nothing, with the reason, for a damaged one.
+    static std::shared_ptr<Workbook> Load(QByteArray bytes, const QString& name, QString* why);
+
+    uint64_t Id() const { return id_; }
+    // A template closed by its writer: its worksheets are no longer copied.
+    bool closed = false;
+    const QString& Name() const { return name_; }
+    StyleTable& Styles() { return styles_; }
+    const StyleTable& Styles() const { return styles_; }
+    SharedStrings& Strings() { return strings_; }
+    const SharedStrings& Strings() const { return strings_; }
+
+    int32_t SheetCount() const { return int32_t(sheets_.size()); }
+    Worksheet* Sheet(int32_t index) const;
+    // Letter case ignored.
+    Worksheet* SheetNamed(const QString& name) const;
+    // Renames a worksheet of this workbook (the caller has checked the name).
+    void Rename(Worksheet& sheet, const QString& name);
+    int32_t IndexOf(const Worksheet* sheet) const;
+    // Empty when the name is one the format takes; else why not.
+    QString NameProblem(const QString& name, const Worksheet* except) const;
+    Worksheet* AddSheet(const QString& name, int32_t position);
+    // Copies a worksheet of any workbook to `position` (0-based), its formats
+    // and strings carried into this workbook.
+    Worksheet* CopySheet(const Worksheet& source, int32_t position);
+    void DeleteSheet(const Worksheet* sheet);
+    void Select(const Worksheet* sheet);
+    int32_t ActiveIndex() const { return active_; }
+
+    // The first template's theme, so theme colours of copied formats keep their look.
+    void AdoptTheme(const Workbook& from);
+
+    // The package bytes; nothing, with the reason.
+    std::optional<QByteArray> Save(QString* why);
+
+private:
+    struct Import;
+    const std::vector<int32_t>& XfMapFor(const Workbook& from, Import& import);
+    std::shared_ptr<pugi::xml_document> Prepared(const Worksheet& source);
+
+    uint64_t id_;
+    QString name_;
+    StyleTable styles_;
+    SharedStrings strings_;
+    std::vector<std::shared_ptr<Worksheet>> sheets_;
+    // The worksheets by their letter-case folded names.
+    QHash<QString, Worksheet*> names_;
+    std::string theme_;
+    int32_t active_ = 0;
+    std::map<uint64_t, std::unique_ptr<Import>> imports_;
+};
+
+// Copies of a template's sheet parts named after the source.
+QString CopyName(const Workbook& book, const QString& sourceName);
+
+} // namespace QvXls::detail

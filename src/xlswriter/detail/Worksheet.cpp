@@ -1,0 +1,547 @@
+#include "xlswriter/detail/Workbook.h"
+#include "xlswriter/detail/TextEscape.h"
+#include "xlswriter/detail/Xml.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace QvXls::detail {
+
+namespace {
+
+// The order of a worksheet part's elements, which the format fixes.
+constexpr std::array<const char*, 38> ElementOrder{
+    "sheetPr",         "dimension",       "sheetViews",      "sheetFormatPr",   "cols",
+    "sheetData",       "sheetCalcPr",     "sheetProtection", "protectedRanges", "scenarios",
+    "autoFilter",      "sortState",       "dataConsolidate", "customSheetViews", "mergeCells",
+    "phoneticPr",      "conditionalFormatting", "dataValidations", "hyperlinks", "printOptions",
+    "pageMargins",     "pageSetup",       "headerFooter",    "rowBreaks",       "colBreaks",
+    "customProperties", "cellWatches",    "ignoredErrors",   "smartTags",       "drawing",
+    "legacyDrawing",   "legacyDrawingHF", "drawingHF",       "picture",         "oleObjects",
+    "controls",        "webPublishItems", "tableParts"};
+
+int OrderOf(std::string_view name)
+{
+    for (size_t i = 0; i < ElementOrder.size(); ++i)
+        if (name == ElementOrder[i])
+            return int(i);
+    return int(ElementOrder.size());
+}
+
+std::string NumberText(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+constexpr int64_t MaxTemplateCells = 2000000;
+
+// The sections of a header text: left, centre, right.
+std::array<QString, 3> HeaderSections(const QString& header)
+{
+    std::array<QString, 3> parts;
+    int section = 1;
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        if (header[i] == u'&' && i + 1 < header.size()) {
+            const QChar next = header[i + 1];
+            if (next == u'L' || next == u'C' || next == u'R') {
+                section = next == u'L' ? 0 : next == u'C' ? 1 : 2;
+                ++i;
+                continue;
+            }
+            parts[size_t(section)] += header[i];
+            parts[size_t(section)] += next;
+            ++i;
+            continue;
+        }
+        parts[size_t(section)] += header[i];
+    }
+    return parts;
+}
+
+} // namespace
+
+Worksheet::Worksheet(Workbook& book)
+    : book_(book)
+{
+}
+
+void Worksheet::MakeEmpty()
+{
+    static const char* empty =
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>"
+        "<sheetFormatPr defaultRowHeight=\"13.5\"/><sheetData/>"
+        "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
+        "</worksheet>";
+    doc_.load_string(empty);
+    rows_.clear();
+    indexed_ = false;
+}
+
+pugi::xml_node Worksheet::SheetData() const
+{
+    return Child(doc_.document_element(), "sheetData");
+}
+
+pugi::xml_node Worksheet::EnsureChild(const char* name)
+{
+    pugi::xml_node root = doc_.document_element();
+    if (pugi::xml_node found = Child(root, name))
+        return found;
+    const int order = OrderOf(name);
+    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element && OrderOf(LocalName(child)) > order)
+            return root.insert_child_before(name, child);
+    return root.append_child(name);
+}
+
+bool Worksheet::AdoptTemplatePart(QString* why)
+{
+    pugi::xml_node root = doc_.document_element();
+    if (LocalName(root) != "worksheet" || std::strchr(root.name(), ':')) {
+        *why = QStringLiteral("ワークシート %1 の形式が不正です。").arg(name_);
+        return false;
+    }
+    pugi::xml_node data = SheetData();
+    if (!data)
+        data = EnsureChild("sheetData");
+    const int32_t xfCount = book_.Styles().XfCount();
+    const int32_t stringCount = book_.Strings().Count();
+    auto badStyle = [xfCount](const pugi::xml_node& node) {
+        const pugi::xml_attribute s = node.attribute("s");
+        return s && (s.as_int(-1) < 0 || s.as_int(-1) >= xfCount);
+    };
+    int32_t lastRow = 0;
+    int64_t cells = 0;
+    for (pugi::xml_node row = data.first_child(); row; row = row.next_sibling()) {
+        if (row.type() != pugi::node_element || LocalName(row) != "row")
+            continue;
+        const pugi::xml_attribute r = row.attribute("r");
+        const int64_t rowNumber = r ? r.as_llong(-1) : int64_t(lastRow) + 1;
+        if (rowNumber <= lastRow || rowNumber > MaxRow || badStyle(row)) {
+            *why = QStringLiteral("ワークシート %1 の行が不正です。").arg(name_);
+            return false;
+        }
+        lastRow = int32_t(rowNumber);
+        if (!r)
+            row.append_attribute("r") = lastRow;
+        int32_t lastCol = 0;
+        for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element || LocalName(c) != "c")
+                continue;
+            if (++cells > MaxTemplateCells) {
+                *why = QStringLiteral("ワークシート %1 のセルが多すぎます。").arg(name_);
+                return false;
+            }
+            pugi::xml_attribute ref = c.attribute("r");
+            int32_t col = lastCol + 1;
+            if (ref) {
+                const std::optional<CellPos> pos = ParseCellRef(ref.as_string());
+                if (!pos || pos->row != lastRow) {
+                    *why = QStringLiteral("ワークシート %1 のセル参照が不正です。").arg(name_);
+                    return false;
+                }
+                col = pos->col;
+            }
+            if (col <= lastCol || col > MaxCol || badStyle(c)) {
+                *why = QStringLiteral("ワークシート %1 のセルが不正です。").arg(name_);
+                return false;
+            }
+            lastCol = col;
+            if (!ref)
+                c.append_attribute("r") = CellRef(lastRow, col).c_str();
+            if (std::string_view(c.attribute("t").as_string()) == "s") {
+                const pugi::xml_node v = Child(c, "v");
+                const char* text = v.text().get();
+                int64_t index = -1;
+                const auto parsed = std::from_chars(text, text + std::strlen(text), index);
+                if (parsed.ec != std::errc() || *parsed.ptr != 0 || index < 0 || index >= stringCount) {
+                    *why = QStringLiteral("ワークシート %1 の文字列番号が不正です。").arg(name_);
+                    return false;
+                }
+            }
+        }
+    }
+    for (pugi::xml_node col : Child(root, "cols").children()) {
+        const int64_t min = col.attribute("min").as_llong(0);
+        const int64_t max = col.attribute("max").as_llong(0);
+        if (min < 1 || max < min || max > MaxCol || badStyle(col) ||
+            (col.attribute("style") && (col.attribute("style").as_int(-1) < 0 ||
+                                        col.attribute("style").as_int(-1) >= xfCount))) {
+            *why = QStringLiteral("ワークシート %1 の列が不正です。").arg(name_);
+            return false;
+        }
+    }
+    for (pugi::xml_node merge : Child(root, "mergeCells").children()) {
+        const std::string ref = merge.attribute("ref").as_string();
+        const size_t colon = ref.find(':');
+        if (colon == std::string::npos || !ParseCellRef(ref.substr(0, colon)) || !ParseCellRef(ref.substr(colon + 1))) {
+            *why = QStringLiteral("ワークシート %1 の結合セルが不正です。").arg(name_);
+            return false;
+        }
+    }
+    indexed_ = false;
+    rows_.clear();
+    return true;
+}
+
+void Worksheet::BuildIndex() const
+{
+    if (indexed_)
+        return;
+    rows_.clear();
+    for (pugi::xml_node row : SheetData().children()) {
+        if (LocalName(row) != "row")
+            continue;
+        RowEntry& entry = rows_[row.attribute("r").as_int()];
+        entry.node = row;
+    }
+    indexed_ = true;
+}
+
+std::map<int32_t, pugi::xml_node>& Worksheet::CellsOf(RowEntry& entry)
+{
+    if (!entry.indexed) {
+        for (pugi::xml_node c : entry.node.children()) {
+            if (LocalName(c) != "c")
+                continue;
+            if (const std::optional<CellPos> pos = ParseCellRef(c.attribute("r").as_string()))
+                entry.cells[pos->col] = c;
+        }
+        entry.indexed = true;
+    }
+    return entry.cells;
+}
+
+void Worksheet::VisitValueCells(
+    const std::function<void(int32_t row, int32_t col, const pugi::xml_node& cell)>& visit) const
+{
+    for (pugi::xml_node row : SheetData().children()) {
+        if (LocalName(row) != "row")
+            continue;
+        for (pugi::xml_node c : row.children()) {
+            const pugi::xml_node first = c.first_child();
+            if (!first || LocalName(c) != "c")
+                continue;
+            if (const std::optional<CellPos> pos = ParseCellRef(c.attribute("r").as_string()))
+                visit(pos->row, pos->col, c);
+        }
+    }
+}
+
+pugi::xml_node Worksheet::FindCell(int32_t row, int32_t col) const
+{
+    BuildIndex();
+    const auto r = rows_.find(row);
+    if (r == rows_.end())
+        return {};
+    std::map<int32_t, pugi::xml_node>& cells = CellsOf(r->second);
+    const auto c = cells.find(col);
+    return c == cells.end() ? pugi::xml_node() : c->second;
+}
+
+Worksheet::RowEntry& Worksheet::RowFor(int32_t row)
+{
+    BuildIndex();
+    auto found = rows_.find(row);
+    if (found != rows_.end())
+        return found->second;
+    pugi::xml_node data = SheetData();
+    if (!data)
+        data = EnsureChild("sheetData");
+    const auto next = rows_.upper_bound(row);
+    pugi::xml_node node = next == rows_.end() ? data.append_child("row") : data.insert_child_before("row", next->second.node);
+    node.append_attribute("r") = row;
+    RowEntry& entry = rows_[row];
+    entry.node = node;
+    entry.indexed = true;
+    return entry;
+}
+
+int32_t Worksheet::NewCellXf(int32_t row, int32_t col) const
+{
+    if (allCellsXf_ >= 0)
+        return allCellsXf_;
+    // A new cell takes its row's format, failing that its column's.
+    const auto r = rows_.find(row);
+    if (r != rows_.end() && r->second.node.attribute("customFormat").as_bool())
+        return r->second.node.attribute("s").as_int(0);
+    for (pugi::xml_node c : Child(doc_.document_element(), "cols").children())
+        if (c.attribute("min").as_int() <= col && col <= c.attribute("max").as_int())
+            return c.attribute("style").as_int(0);
+    return 0;
+}
+
+pugi::xml_node Worksheet::CellFor(int32_t row, int32_t col)
+{
+    RowEntry& entry = RowFor(row);
+    std::map<int32_t, pugi::xml_node>& cells = CellsOf(entry);
+    const auto found = cells.find(col);
+    if (found != cells.end())
+        return found->second;
+    const int32_t xf = NewCellXf(row, col);
+    const auto next = cells.upper_bound(col);
+    pugi::xml_node cell = next == cells.end() ? entry.node.append_child("c")
+                                              : entry.node.insert_child_before("c", next->second);
+    cell.append_attribute("r") = CellRef(row, col).c_str();
+    if (xf != 0)
+        cell.append_attribute("s") = xf;
+    cells[col] = cell;
+    return cell;
+}
+
+void Worksheet::ClearContent(pugi::xml_node cell)
+{
+    while (pugi::xml_node child = cell.first_child())
+        cell.remove_child(child);
+    cell.remove_attribute("t");
+}
+
+QString Worksheet::ShownOf(const pugi::xml_node& cell) const
+{
+    const std::string_view type = cell.attribute("t").as_string();
+    if (type == "s") {
+        const int index = Child(cell, "v").text().as_int(-1);
+        return index >= 0 && index < book_.Strings().Count() ? book_.Strings().Shown(index) : QString();
+    }
+    if (type == "inlineStr") {
+        std::string text;
+        const pugi::xml_node is = Child(cell, "is");
+        for (pugi::xml_node child : is.children()) {
+            if (LocalName(child) == "t")
+                text += child.text().get();
+            else if (LocalName(child) == "r")
+                text += Child(child, "t").text().get();
+        }
+        return UnescapeCellText(text);
+    }
+    const char* v = Child(cell, "v").text().get();
+    if (type == "b")
+        return std::string_view(v) == "1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    return UnescapeCellText(v);
+}
+
+QString Worksheet::Shown(int32_t row, int32_t col) const
+{
+    const pugi::xml_node cell = FindCell(row, col);
+    return cell ? ShownOf(cell) : QString();
+}
+
+QVariant Worksheet::Value(int32_t row, int32_t col) const
+{
+    const pugi::xml_node cell = FindCell(row, col);
+    if (!cell || (!Child(cell, "v") && !Child(cell, "is")))
+        return {};
+    const std::string_view type = cell.attribute("t").as_string();
+    if (type.empty() || type == "n")
+        return Child(cell, "v").text().as_double();
+    if (type == "b")
+        return Child(cell, "v").text().as_bool();
+    return ShownOf(cell);
+}
+
+void Worksheet::SetString(int32_t row, int32_t col, const QString& text)
+{
+    Touch();
+    pugi::xml_node cell = CellFor(row, col);
+    ClearContent(cell);
+    cell.append_attribute("t") = "s";
+    cell.append_child("v").text() = book_.Strings().AddText(text);
+    written_.insert(Pack(row, col));
+}
+
+void Worksheet::SetNumber(int32_t row, int32_t col, double value)
+{
+    Touch();
+    if (!std::isfinite(value)) {
+        SetEmpty(row, col);
+        return;
+    }
+    pugi::xml_node cell = CellFor(row, col);
+    ClearContent(cell);
+    cell.append_child("v").text() = NumberText(value).c_str();
+    written_.insert(Pack(row, col));
+}
+
+void Worksheet::SetEmpty(int32_t row, int32_t col)
+{
+    Touch();
+    if (pugi::xml_node cell = FindCell(row, col))
+        ClearContent(cell);
+    written_.insert(Pack(row, col));
+}
+
+int32_t Worksheet::XfOf(int32_t row, int32_t col) const
+{
+    const pugi::xml_node cell = FindCell(row, col);
+    return cell ? cell.attribute("s").as_int(0) : NewCellXf(row, col);
+}
+
+void Worksheet::ChangeXf(int32_t row, int32_t col, uint64_t key, const std::function<void(CellXf&)>& change)
+{
+    Touch();
+    pugi::xml_node cell = CellFor(row, col);
+    const int32_t xf = book_.Styles().Derive(cell.attribute("s").as_int(0), key, change);
+    pugi::xml_attribute s = cell.attribute("s");
+    if (!s)
+        s = cell.append_attribute("s");
+    s = xf;
+}
+
+std::vector<CellPos> Worksheet::CellsInOrder() const
+{
+    BuildIndex();
+    std::vector<CellPos> cells;
+    for (auto& [row, entry] : rows_)
+        for (const auto& [col, node] : CellsOf(entry))
+            cells.push_back(CellPos{row, col});
+    return cells;
+}
+
+void Worksheet::SetColumnWidth(int32_t col, double width)
+{
+    Touch();
+    pugi::xml_node cols = EnsureChild("cols");
+    pugi::xml_node covering;
+    pugi::xml_node after;
+    for (pugi::xml_node c : cols.children()) {
+        const int32_t min = c.attribute("min").as_int();
+        const int32_t max = c.attribute("max").as_int();
+        if (min <= col && col <= max) {
+            covering = c;
+            break;
+        }
+        if (min > col) {
+            after = c;
+            break;
+        }
+    }
+    pugi::xml_node target;
+    if (covering) {
+        const int32_t min = covering.attribute("min").as_int();
+        const int32_t max = covering.attribute("max").as_int();
+        // The range is split so that only this column changes.
+        if (min < col) {
+            pugi::xml_node before = cols.insert_copy_before(covering, covering);
+            before.attribute("max") = col - 1;
+        }
+        if (max > col) {
+            pugi::xml_node rest = cols.insert_copy_after(covering, covering);
+            rest.attribute("min") = col + 1;
+        }
+        covering.attribute("min") = col;
+        covering.attribute("max") = col;
+        target = covering;
+    } else {
+        target = after ? cols.insert_child_before("col", after) : cols.append_child("col");
+        target.append_attribute("min") = col;
+        target.append_attribute("max") = col;
+    }
+    for (const char* name : {"width", "customWidth"})
+        if (!target.attribute(name))
+            target.append_attribute(name);
+    target.attribute("width") = NumberText(width).c_str();
+    target.attribute("customWidth") = 1;
+}
+
+void Worksheet::ChangeAllCells(uint64_t key, const std::function<void(CellXf&)>& change)
+{
+    Touch();
+    BuildIndex();
+    StyleTable& styles = book_.Styles();
+    for (auto& [row, entry] : rows_)
+        for (auto& [col, node] : CellsOf(entry)) {
+            pugi::xml_attribute s = node.attribute("s");
+            const int32_t xf = styles.Derive(s.as_int(0), key, change);
+            if (!s)
+                s = node.append_attribute("s");
+            s = xf;
+        }
+    allCellsXf_ = styles.Derive(allCellsXf_ < 0 ? 0 : allCellsXf_, key, change);
+    // The columns carry it for cells a spreadsheet program makes later.
+    pugi::xml_node cols = EnsureChild("cols");
+    int32_t next = 1;
+    for (pugi::xml_node c = cols.first_child(); c; c = c.next_sibling()) {
+        const int32_t min = c.attribute("min").as_int();
+        if (min > next) {
+            pugi::xml_node gap = cols.insert_child_before("col", c);
+            gap.append_attribute("min") = next;
+            gap.append_attribute("max") = min - 1;
+            gap.append_attribute("width") = "9";
+            gap.append_attribute("style") = allCellsXf_;
+        }
+        pugi::xml_attribute style = c.attribute("style");
+        const int32_t xf = styles.Derive(style.as_int(0), key, change);
+        if (!style)
+            style = c.append_attribute("style");
+        style = xf;
+        next = c.attribute("max").as_int() + 1;
+    }
+    if (next <= MaxCol) {
+        pugi::xml_node tail = cols.append_child("col");
+        tail.append_attribute("min") = next;
+        tail.append_attribute("max") = MaxCol;
+        tail.append_attribute("width") = "9";
+        tail.append_attribute("style") = allCellsXf_;
+    }
+}
+
+void Worksheet::SetPageSetupAttribute(const char* name, const std::string& value)
+{
+    Touch();
+    pugi::xml_node setup = EnsureChild("pageSetup");
+    pugi::xml_attribute attribute = setup.attribute(name);
+    if (!attribute)
+        attribute = setup.append_attribute(name);
+    attribute = value.c_str();
+}
+
+QString Worksheet::RightHeader() const
+{
+    const pugi::xml_node odd = Child(Child(doc_.document_element(), "headerFooter"), "oddHeader");
+    return HeaderSections(QString::fromUtf8(odd.text().get()))[2];
+}
+
+void Worksheet::SetRightHeader(const QString& text)
+{
+    Touch();
+    pugi::xml_node headerFooter = EnsureChild("headerFooter");
+    pugi::xml_node odd = Child(headerFooter, "oddHeader");
+    if (!odd)
+        odd = headerFooter.prepend_child("oddHeader");
+    std::array<QString, 3> parts = HeaderSections(QString::fromUtf8(odd.text().get()));
+    parts[2] = text;
+    QString header;
+    if (!parts[0].isEmpty())
+        header += QStringLiteral("&L") + parts[0];
+    if (!parts[1].isEmpty())
+        header += QStringLiteral("&C") + parts[1];
+    if (!parts[2].isEmpty())
+        header += QStringLiteral("&R") + parts[2];
+    odd.text() = EscapeCellText(header).c_str();
+}
+
+void Worksheet::SetTabSelected(bool selected)
+{
+    pugi::xml_node views = Child(doc_.document_element(), "sheetViews");
+    if (!views) {
+        if (!selected)
+            return;
+        views = EnsureChild("sheetViews");
+    }
+    pugi::xml_node view = Child(views, "sheetView");
+    if (!view) {
+        view = views.append_child("sheetView");
+        view.append_attribute("workbookViewId") = 0;
+    }
+    view.remove_attribute("tabSelected");
+    if (selected)
+        view.prepend_attribute("tabSelected") = 1;
+}
+
+} // namespace QvXls::detail

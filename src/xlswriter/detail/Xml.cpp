@@ -1,0 +1,144 @@
+#include "xlswriter/detail/Xml.h"
+
+
+namespace QvXls::detail {
+
+int MeasureDepth(std::string_view data, int limit)
+{
+    int depth = 0;
+    int deepest = 0;
+    size_t i = 0;
+    const size_t n = data.size();
+    while (i < n) {
+        const size_t open = data.find('<', i);
+        if (open == std::string_view::npos || open + 1 >= n)
+            break;
+        const char next = data[open + 1];
+        if (next == '/') {
+            --depth;
+            const size_t close = data.find('>', open);
+            i = close == std::string_view::npos ? n : close + 1;
+            continue;
+        }
+        if (next == '?' || next == '!') {
+            std::string_view end = data.substr(open, 4) == "<!--" ? "-->"
+                                   : data.substr(open, 9) == "<![CDATA[" ? "]]>"
+                                   : next == '?' ? "?>"
+                                                 : ">";
+            const size_t close = data.find(end, open + 2);
+            i = close == std::string_view::npos ? n : close + end.size();
+            continue;
+        }
+        // A start tag: its end is the first '>' outside quotes.
+        size_t j = open + 1;
+        char quote = 0;
+        while (j < n && (quote || data[j] != '>')) {
+            if (quote && data[j] == quote)
+                quote = 0;
+            else if (!quote && (data[j] == '"' || data[j] == '\''))
+                quote = data[j];
+            ++j;
+        }
+        if (j >= n)
+            break;
+        if (data[j - 1] != '/') {
+            ++depth;
+            deepest = std::max(deepest, depth);
+            if (deepest > limit)
+                return deepest;
+        }
+        i = j + 1;
+    }
+    return deepest;
+}
+
+void AppendXmlEscaped(std::string& out, std::string_view text, bool attribute)
+{
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        // A line break inside a value stays one; a lone carriage return would be read as a blank.
+        case '\r': out += "&#13;"; break;
+        case '"':
+            out += attribute ? "&quot;" : "\"";
+            break;
+        case '\n':
+        case '\t':
+            if (attribute) {
+                out += c == '\n' ? "&#10;" : "&#9;";
+                break;
+            }
+            [[fallthrough]];
+        default: out += c;
+        }
+    }
+}
+
+std::string XmlEscaped(std::string_view text, bool attribute)
+{
+    std::string out;
+    out.reserve(text.size());
+    AppendXmlEscaped(out, text, attribute);
+    return out;
+}
+
+bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why)
+{
+    if (MeasureDepth(data, MaxXmlDepth) > MaxXmlDepth) {
+        *why = QStringLiteral("%1 の入れ子が深すぎます。").arg(partName);
+        return false;
+    }
+    // A text of blanks alone (<t> </t>) is a value, not indentation.
+    const pugi::xml_parse_result result =
+        doc.load_buffer(data.data(), data.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
+                        pugi::encoding_auto);
+    if (!result) {
+        doc.reset();
+        *why = QStringLiteral("%1 を読めません (%2)。").arg(partName, QString::fromUtf8(result.description()));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+} // namespace
+
+std::string NodeText(const pugi::xml_node& node)
+{
+    StringWriter writer;
+    node.print(writer, "", pugi::format_raw);
+    return std::move(writer.text);
+}
+
+std::string DocumentText(const pugi::xml_document& doc)
+{
+    StringWriter writer;
+    writer.text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
+    doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return std::move(writer.text);
+}
+
+std::string_view LocalName(const pugi::xml_node& node)
+{
+    std::string_view name = node.name();
+    const size_t colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+pugi::xml_node Child(const pugi::xml_node& node, std::string_view local)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element && LocalName(child) == local)
+            return child;
+    return {};
+}
+
+} // namespace QvXls::detail

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace QvXls::detail {
+
+// Deeper nesting than any part of a workbook needs is refused before parsing.
+inline constexpr int MaxXmlDepth = 64;
+
+// Parses a part read from outside: the nesting depth is measured on the raw
+// bytes first; nothing is kept of a part that fails. False, with the reason.
+bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why);
+// The deepest nesting of start tags in the bytes, stopping early past `limit`.
+int MeasureDepth(std::string_view data, int limit);
+// Text escaped for XML content, and for an attribute value with `attribute`.
+void AppendXmlEscaped(std::string& out, std::string_view text, bool attribute = false);
+std::string XmlEscaped(std::string_view text, bool attribute = false);
+// The element's serialised form, without declaration or indentation.
+std::string NodeText(const pugi::xml_node& node);
+std::string DocumentText(const pugi::xml_document& doc);
+// The local name of an element (the part after a prefix).
+std::string_view LocalName(const pugi::xml_node& node);
+// The first child element with that local name.
+pugi::xml_node Child(const pugi::xml_node& node, std::string_view local);
+
+} // namespace QvXls::detail

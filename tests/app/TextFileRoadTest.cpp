@@ -1,0 +1,169 @@
+// The text files of the composed program: an instrument window's
+// "テキスト操作..." opens the chooser; a tiltmeter is written to a text file
+// another reader takes line by line, and a water level and a rain gauge read
+// one at the active row of their grid, which shows the readings read.
+
+#include "GridTyping.h"
+#include "SheetSiteFixture.h"
+
+#include "common/TypeModule.h"
+#include "exchange/InstTextFolderPanel.h"
+#include "exchange/TextFileForm.h"
+#include "exchange/TextReadForm.h"
+#include "exchange/TextWriteForm.h"
+#include "instruments/timeseries/TiltModule.h"
+#include "instruments/weather/WeatherModule.h"
+#include "platform/Cp932.h"
+#include "site/entry/EntryForm.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+double DateOfText(const char* text)
+{
+    return TypeModule::TextToDateOr(QString::fromUtf8(text), NoDate);
+}
+
+class TextFileRoadTest : public SheetSiteFixture {
+protected:
+    void SetUp() override
+    {
+        SheetSiteFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(files.isValid());
+        MakeSite({QStringLiteral("W-1")}, [] {
+            const int32_t w = WaterModule::FindWaterGauge(QStringLiteral("W-1"), true);
+            WaterModule::WaterRecords[size_t(w)].Points = {ObservationPoint{DateOfText("2024/05/01"), 1.0, QString()},
+                                                           ObservationPoint{DateOfText("2024/05/03"), 3.0, QString()}};
+            WaterModule::WaterRecords[size_t(w)].PointCount = 2;
+            const int32_t t = TiltModule::NewTiltGauge(QStringLiteral("T-1"));
+            TiltGauges[size_t(t)].Points = {TiltObservationPoint{DateOfText("2024/05/01"), 12.5, -3.0, QStringLiteral("初回")},
+                                            {}};
+            TiltGauges[size_t(t)].PointCount = 1;
+            const int32_t r = WeatherModule::NewRainGauge(QStringLiteral("R-1"));
+            WeatherGaugeRecord& rain = WeatherModule::WeatherRecords[size_t(r)];
+            rain.ScaleMin = 0;
+            rain.ScaleMax = 9999.9;
+            rain.IntDigits = 4;
+            rain.DecDigits = 1;
+            rain.Points = {ObservationPoint{DateOfText("2024/06/01"), 5.0, QString()},
+                           ObservationPoint{DateOfText("2024/06/04"), 4.0, QString()}};
+            rain.PointCount = 2;
+        });
+        ASSERT_NE(Open(), nullptr);
+    }
+
+    // Opens the instrument's window from its leaf in the site tree.
+    EntryForm* OpenWindow(int16_t kind, const QString& name)
+    {
+        DoubleClick(Tree().Node(Tree().SearthTreeNodes(kind, name)));
+        QApplication::processEvents();
+        for (QMdiSubWindow* sub : Documents())
+            if (auto* form = qobject_cast<EntryForm*>(sub->widget()))
+                if (form->windowTitle().endsWith(name))
+                    return form;
+        ADD_FAILURE() << "no window for " << name.toStdString();
+        return nullptr;
+    }
+
+    // Reads `file` from the folder into the window's instrument at grid row `row`.
+    void ReadInto(EntryForm& form, int32_t row, const QString& file, const QString& shot)
+    {
+        GridTyping::Activate(form.Grid(), row, 1);
+        bool chosen = false;
+        OnModalOnceShown<TextFileForm>([&](TextFileForm& chooser) {
+            chosen = true;
+            EXPECT_TRUE(chooser.CommandInput->isEnabled());
+            OnModalOnceShown<TextReadForm>([&](TextReadForm& dialog) {
+                ASSERT_TRUE(dialog.Panel()->OpenFolder(files.path()));
+                dialog.Panel()->SelectFile(file);
+                SaveShot(dialog, shot);
+                QTest::mouseClick(Child<QPushButton>(dialog, QStringLiteral("ComOK")), Qt::LeftButton);
+            });
+            QTest::mouseClick(chooser.CommandInput, Qt::LeftButton);
+        });
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("ComLoad")), Qt::LeftButton);
+        EXPECT_TRUE(chosen);
+    }
+
+    QString WriteFile(const QString& name, const QStringList& lines)
+    {
+        QFile file(files.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Cp932::EncodeLines(lines));
+        return file.fileName();
+    }
+
+    QTemporaryDir files;
+};
+
+TEST_F(TextFileRoadTest, ATiltmeterWindowWritesItsReadingsThroughTheChooser)
+{
+    EntryForm* form = OpenWindow(KindTilt, QStringLiteral("T-1"));
+    ASSERT_NE(form, nullptr);
+    bool chosen = false;
+    OnModalOnceShown<TextFileForm>([&](TextFileForm& chooser) {
+        chosen = true;
+        EXPECT_EQ(chooser.windowTitle(), QStringLiteral("テキストファイル操作"));
+        EXPECT_TRUE(chooser.CommandOutput->isEnabled());
+        EXPECT_FALSE(chooser.CommandOutputDos->isEnabled()); // a tiltmeter has no format file
+        EXPECT_FALSE(chooser.CommandInputDos->isEnabled());  // the older edition's converter is not there yet
+        EXPECT_FALSE(chooser.CommandInputDos->toolTip().isEmpty());
+        SaveShot(chooser, QStringLiteral("TextFileForm"));
+        OnModalOnceShown<TextWriteForm>([&](TextWriteForm& dialog) {
+            EXPECT_EQ(dialog.NameBox()->text(), QStringLiteral("T-1.ttl"));
+            ASSERT_TRUE(dialog.Panel()->OpenFolder(files.path()));
+            SaveShot(dialog, QStringLiteral("TextWriteForm"));
+            QTest::mouseClick(Child<QPushButton>(dialog, QStringLiteral("ComOK")), Qt::LeftButton);
+        });
+        QTest::mouseClick(chooser.CommandOutput, Qt::LeftButton);
+    });
+    QTest::mouseClick(Child<QPushButton>(*form, QStringLiteral("ComLoad")), Qt::LeftButton);
+    EXPECT_TRUE(chosen);
+    QFile written(files.filePath(QStringLiteral("T-1.ttl")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    // Python's own Shift-JIS codec reads the file back.
+    const QByteArray bytes = written.readAll();
+    EXPECT_EQ(Cp932::Decode(bytes), QStringLiteral("TLT\r\n2024/05/01,   12.5,   -3.0,初回\r\n"));
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import sys; t = open(sys.argv[1], encoding='cp932', newline='')"
+                                                       ".read(); print(repr(t.split('\\r\\n')[1].split(',')))"),
+                  written.fileName()});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+              QStringLiteral("['2024/05/01', '   12.5', '   -3.0', '初回']"));
+    EXPECT_TRUE(ProgramSettings.TextFileFolder == files.path());
+}
+
+TEST_F(TextFileRoadTest, AWaterLevelAndARainWindowReadAFileAtTheActiveRow)
+{
+    EntryForm* water = OpenWindow(KindWater, QStringLiteral("W-1"));
+    ASSERT_NE(water, nullptr);
+    WriteFile(QStringLiteral("w.twa"), {QStringLiteral("WAT"), QStringLiteral("2024/05/02,2.5,読込")});
+    ReadInto(*water, 2, QStringLiteral("w.twa"), QStringLiteral("TextReadForm"));
+    const WaterGaugeRecord& record = WaterModule::WaterRecords[0];
+    ASSERT_EQ(record.PointCount, 3);
+    EXPECT_EQ(record.Points[1].remark, QStringLiteral("読込"));
+    EXPECT_TRUE(record.Unsaved);
+    // The grid shows the readings as they are now.
+    EXPECT_EQ(GridTyping::CellText(water->Grid(), 2, 6), QStringLiteral("2.5000"));
+
+    EntryForm* rain = OpenWindow(KindRain, QStringLiteral("R-1"));
+    ASSERT_NE(rain, nullptr);
+    WriteFile(QStringLiteral("r.tri"), {QStringLiteral("RIN"), QStringLiteral("2024/06/02,1.5,"),
+                                        QStringLiteral("2024/06/03,12.55,")});
+    ReadInto(*rain, 2, QStringLiteral("r.tri"), QStringLiteral("TextReadFormRain"));
+    const int32_t r = WeatherModule::FindWeatherGauge(KindRain, QStringLiteral("R-1"), true);
+    const WeatherGaugeRecord& gauge = WeatherModule::WeatherRecords[size_t(r)];
+    ASSERT_EQ(gauge.PointCount, 4);
+    EXPECT_EQ(gauge.Points[2].value, 12.5);
+    EXPECT_TRUE(messages.contains(QStringLiteral("変換できない値がありました。")));
+}
+
+} // namespace

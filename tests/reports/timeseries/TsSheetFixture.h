@@ -1,0 +1,135 @@
+#pragma once
+
+// The time-series instruments of an empty site, the print settings their
+// print dialogs fill, and a workbook writer that records what it is asked.
+
+#include "EmptySiteTest.h"
+#include "SeriesChartReadings.h"
+
+#include "common/TypeModule.h"
+#include "platform/printdoc/PrintDocument.h"
+#include "print/PrintModule.h"
+#include "reports/timeseries/TsXlsWriter.h"
+
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+// What a workbook writer was asked, page by page.
+struct XlsLog {
+    struct Page {
+        QString templateSheet;
+        std::map<QString, QString> texts;
+        std::map<QString, QStringList> columns;
+    };
+    std::vector<Page> sheets;
+    QStringList files;
+    QStringList calls;
+    int flashed = 0;
+    bool shown = false;
+    QString suggestedName;
+    bool quit = false;
+    // The step that fails, with its error; empty: none.
+    QString failAt;
+};
+
+class RecordingXlsWriter final : public TsXlsWriter {
+public:
+    explicit RecordingXlsWriter(XlsLog& log) : log_(log) {}
+
+    QString CreateExcelApplication() override { return Call(QStringLiteral("CreateExcelApplication")); }
+    QString AddXlsFile(const QString& path) override
+    {
+        log_.files << path;
+        return Call(QStringLiteral("AddXlsFile"));
+    }
+    QString AddTemplateSheet(int, const QString& name) override
+    {
+        log_.sheets.push_back({name, {}, {}});
+        return Call(QStringLiteral("AddTemplateSheet"));
+    }
+    QString AddClone(int index) override
+    {
+        XlsLog::Page page = log_.sheets.at(size_t(index - 1));
+        log_.sheets.push_back({page.templateSheet, {}, {}});
+        return Call(QStringLiteral("AddClone"));
+    }
+    int SheetCount() const override { return int(log_.sheets.size()); }
+    QString SetCellText(int sheet, const QString& key, const QString& text) override
+    {
+        log_.sheets.at(size_t(sheet - 1)).texts[key] = text;
+        return Call(QStringLiteral("SetCellText"));
+    }
+    QString AppendCellText(int sheet, const QString& key, const QString& text) override
+    {
+        log_.sheets.at(size_t(sheet - 1)).texts[key] += text;
+        return Call(QStringLiteral("AppendCellText"));
+    }
+    QString SetCellColumn(int sheet, const QString& key, const QStringList& values) override
+    {
+        log_.sheets.at(size_t(sheet - 1)).columns[key] = values;
+        return Call(QStringLiteral("SetCellColumn"));
+    }
+    QString Flash(int) override
+    {
+        ++log_.flashed;
+        return Call(QStringLiteral("Flash"));
+    }
+    QString CleanUp() override { return Call(QStringLiteral("CleanUp")); }
+    QString Show(QWidget*, const QString& suggestedName) override
+    {
+        log_.suggestedName = suggestedName;
+        log_.shown = true;
+        return Call(QStringLiteral("Show"));
+    }
+    void Quit() override { log_.quit = true; }
+
+private:
+    QString Call(const QString& name)
+    {
+        if (!log_.calls.contains(name))
+            log_.calls << name;
+        return name == log_.failAt ? QStringLiteral("テンプレートがありません") : QString();
+    }
+    XlsLog& log_;
+};
+
+// The missing value, short.
+inline constexpr double M = MissingValue;
+
+class TsSheetFixture : public EmptySiteTest, protected SeriesChartReadings {
+protected:
+    void SetUp() override
+    {
+        EmptySiteTest::SetUp();
+        ClearSeriesGauges();
+        CurrentDateFormat = 1;
+        OpenGenba.Name = QStringLiteral("赤倉地区");
+        for (PrintHeader* h : {&PrintModule::SheetPrintHeader, &PrintModule::OtherPrintHeader,
+                               &PrintModule::GpsPrintHeader, &PrintModule::ClinoPolePrintHeader,
+                               &PrintModule::AnchorLdmPrintHeader})
+            *h = PrintHeader{};
+        TsXlsWriter::Create = [this] { return std::make_unique<RecordingXlsWriter>(xls); };
+    }
+    void TearDown() override
+    {
+        TsXlsWriter::Create = {};
+        ClearSeriesGauges();
+        EmptySiteTest::TearDown();
+    }
+
+    // The header of the kind with the whole list as its range and the instrument's name.
+    static void Whole(PrintHeader& header, const QString& name, int32_t count)
+    {
+        PrintModule::PrintItemName = name;
+        header.GenbaName = QStringLiteral("赤倉地区");
+        header.KeikiName = name;
+        header.StartIndex = count > 0 ? 0 : -1;
+        header.EndIndex = count - 1;
+    }
+
+    static QString Blanks(int n, const QString& text) { return QString(n, u' ') + text; }
+
+    XlsLog xls;
+};
