@@ -15,12 +15,16 @@
 #include "instruments/water/XmlWaterDefaults.h"
 #include "files/InstrumentKind.h"
 #include "exchange/xml/XMLSeriesModules.h"
+#include "instruments/pipestrain/DistGaugeRecord.h"
+#include "instruments/pipestrain/DistModule.h"
 #include "instruments/timeseries/TiltGaugeRecord.h"
+#include "platform/Cp932.h"
 #include "instruments/timeseries/TiltModule.h"
 #include "instruments/water/WaterModule.h"
 #include "site/InstPropertyForm.h"
 #include "site/entry/EntryForm.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -262,6 +266,58 @@ TEST_F(XmlSheetRoadTest, TiltmeterChooserSaysWhySavingWaits)
     });
     QTest::mouseClick(Child<QPushButton>(*tilt, QStringLiteral("ComXML")), Qt::LeftButton);
     Settle();
+}
+
+// The Data menu's two-direction pipe strain import asks for the X-side and
+// then the Y-side sheet and makes one gauge of both, joined by depth.
+TEST_F(XmlSheetRoadTest, TwoDirectionPipeStrainImportJoinsBothSheets)
+{
+    auto sheet = [this](const QString& file, const QString& n) {
+        const QString path = out.path() + QLatin1Char('/') + file;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Cp932::Encode(
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<s><試験コード>B1731</試験コード>"
+                           "<経度_度>139</経度_度><経度_分>45</経度_分><経度_秒>1</経度_秒><緯度_度>35</緯度_度>"
+                           "<緯度_分>40</緯度_分><緯度_秒>5</緯度_秒><標高>10</標高><下端深度>20</下端深度><測定><測定日>2021-04-05</測定日>"
+                           "<測定値><設置深度>1.00</設置深度><地中ひずみ計の測定値Nμ>") +
+            n + QStringLiteral("</地中ひずみ計の測定値Nμ><地中ひずみ計の測定値Rμ>7</地中ひずみ計の測定値Rμ></測定値></測定></s>")));
+        return path;
+    };
+    const QString x = sheet(QStringLiteral("x.xml"), QStringLiteral("10"));
+    const QString y = sheet(QStringLiteral("y.xml"), QStringLiteral("20"));
+    auto type = [](QFileDialog& picker, const QString& path) {
+        auto* name = picker.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        TypeText(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+    OnModalOnceShown<QFileDialog>([&](QFileDialog& first) {
+        EXPECT_EQ(first.windowTitle(), QStringLiteral("パイプ式歪計 XMLファイルを開く （X側）"));
+        OnModalOnceShown<QFileDialog>([&](QFileDialog& second) {
+            EXPECT_EQ(second.windowTitle(), QStringLiteral("パイプ式歪計 XMLファイルを開く （Y側）"));
+            OnModalOnceShown<InstPropertyForm>([](InstPropertyForm& form) {
+                auto* name = Child<QLineEdit>(form, QStringLiteral("Text1"));
+                name->setFocus();
+                TypeText(name, QStringLiteral("D-9"));
+                QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("ComOK")), Qt::LeftButton);
+            });
+            type(second, y);
+        });
+        type(first, x);
+    });
+    Frame().Menus().Item(QStringLiteral("mnuDataNewFromXMLsub(2)"))->trigger();
+    Settle();
+    const int32_t index = DistModule::FindDistGauge(QStringLiteral("D-9"), true);
+    ASSERT_GE(index, 0) << messages.join(QLatin1Char('|')).toStdString();
+    const DistGaugeRecord& gauge = DistModule::DistGauges[size_t(index)];
+    EXPECT_EQ(gauge.GaugeLayout, 1);
+    ASSERT_EQ(gauge.SurveyCount, 1);
+    ASSERT_EQ(gauge.Surveys[0].RowCount, 1);
+    EXPECT_DOUBLE_EQ(gauge.Surveys[0].XN[0], 10);
+    EXPECT_DOUBLE_EQ(gauge.Surveys[0].YN[0], 20);
+    EXPECT_EQ(Tree().GenbaTreeView->currentItem()->text(0), QStringLiteral("D-9"));
 }
 
 } // namespace
