@@ -60,6 +60,8 @@ TEST_F(XmlExpandSheetTest, SavedFromTheDialogAndReadBack)
         Child<QLineEdit>(form, QStringLiteral("TextFile"))->setText(QStringLiteral("e1.xml"));
         Child<QLineEdit>(form, QStringLiteral("TextLocation1"))->setText(QStringLiteral("2"));
         SaveShot(form, QStringLiteral("XMLExpandFormTitle"));
+        Child<QTabWidget>(form, QStringLiteral("TabStrip"))->setCurrentIndex(1);
+        SaveShot(form, QStringLiteral("XMLExpandFormLocation"));
         Child<QTabWidget>(form, QStringLiteral("TabStrip"))->setCurrentIndex(2);
         // Without a sketch the instrument page names what is missing.
         QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandSave")), Qt::LeftButton);

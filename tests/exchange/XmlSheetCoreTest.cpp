@@ -9,7 +9,9 @@
 #include "exchange/xml/XmlSheetFile.h"
 #include "exchange/xml/XmlSheetReader.h"
 #include "exchange/xml/XmlSheetText.h"
+#include "files/GenbaRecord.h"
 #include "platform/Cp932.h"
+#include "platform/MessageBoxes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -330,6 +332,29 @@ TEST(XmlSheetReaderTest, HostileSheetsAreRefusedWithTheirLine)
     const auto truncated = ParseText(QStringLiteral("<a>\n<b>1</b>\n<c>"));
     EXPECT_EQ(XmlSheetReader::FailureMessage(QStringLiteral("/x/w.xml"), truncated),
               QStringLiteral("\"/x/w.xml\" の読み込みに失敗しました。\r\n\r\n内容： ファイルの 3 行目で、ファイルが途中で終わっています。"));
+}
+
+TEST(XmlSheetDocumentTest, SiteNamesAreOfferedOnlyWhereTheyDiffer)
+{
+    QStringList asked;
+    MessageBoxes::SetHandler([&asked](QWidget*, const MessageBoxes::Box& box) {
+        asked << box.text;
+        EXPECT_EQ(box.title, QStringLiteral("XML読み込み中"));
+        EXPECT_EQ(box.defaultButton, QMessageBox::No);
+        return QMessageBox::Yes;
+    });
+    GenbaRecord site;
+    site.InCharge = QStringLiteral("山田");
+    XmlSheetReader::XmlSheetData sheet;
+    sheet.first.insert(QStringLiteral("試験者"), QStringLiteral(" 山田 "));
+    sheet.first.insert(QStringLiteral("調査業者名"), QStringLiteral("北斜面調査"));
+    XMLStandardModule::OfferSiteNamesFromXml(sheet, site);
+    MessageBoxes::SetHandler({});
+    ASSERT_EQ(asked.size(), 1); // the same tester asks nothing, an absent client neither
+    EXPECT_EQ(asked[0], QStringLiteral("XML側で読み込んだ受注者名が Tervix側の設定と異なります。\r\n変更しますか？\r\n\r\n"
+                                       "Tervix側 : (記載なし) ⇔ XML側 : 北斜面調査"));
+    EXPECT_EQ(site.Contractor, QStringLiteral("北斜面調査"));
+    EXPECT_TRUE(site.Client.isEmpty());
 }
 
 TEST(XmlSheetReaderTest, OversizedFileIsRefusedUnread)

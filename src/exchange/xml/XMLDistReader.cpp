@@ -37,12 +37,6 @@ struct ReadSurvey {
     std::vector<ReadRow> rows;
 };
 
-bool Warn(const QString& text)
-{
-    MessageBoxes::Show(nullptr, text, MessageBoxes::Icon::Warning);
-    return false;
-}
-
 // "yyyy-mm-dd", optionally followed by a blank and "hh:mm".
 double SurveyDate(const QString& text)
 {
@@ -111,13 +105,13 @@ bool ReadDistXml(const QString& path, DistGaugeRecord& record, int32_t side, boo
     };
     XmlSheetReader::XmlReadResult result = XmlSheetReader::ReadFile(path, options);
     if (!result.ok)
-        return Warn(XmlSheetReader::FailureMessage(path, result));
+        return XmlSheetValues::Warn(XmlSheetReader::FailureMessage(path, result));
     const XmlSheetReader::XmlSheetData& sheet = result.data;
     if (!sheet.Has(QStringLiteral("試験コード")) || sheet.First(QStringLiteral("試験コード")).trimmed() != QLatin1String("B1731"))
-        return Warn(QStringLiteral("このデータファイルはパイプ式歪計データに反映できません"));
+        return XmlSheetValues::Warn(QStringLiteral("このデータファイルはパイプ式歪計データに反映できません"));
     QString reason;
     if (!location.Read(sheet, reason))
-        return Warn(XmlSheetReader::FailureMessage(path, {false, 0, reason, {}}));
+        return XmlSheetValues::Warn(XmlSheetReader::FailureMessage(path, {false, 0, reason, {}}));
 
     DistGaugeRecord copy = record;
     for (const ReadSurvey& s : read) {
@@ -125,7 +119,7 @@ bool ReadDistXml(const QString& path, DistGaugeRecord& record, int32_t side, boo
         const int32_t kept = at >= 0 && side != 0 ? copy.Surveys[size_t(at)].RowCount : 0;
         // Rows are counted in 16 bits.
         if (kept + int64_t(s.rows.size()) > 32767)
-            return Warn(XmlSheetReader::FailureMessage(path, {false, 0, QStringLiteral("測定値の行が多すぎます。"), {}}));
+            return XmlSheetValues::Warn(XmlSheetReader::FailureMessage(path, {false, 0, QStringLiteral("測定値の行が多すぎます。"), {}}));
     }
     if (!quiet)
         XMLStandardModule::OfferSiteNamesFromXml(sheet, OpenGenba);

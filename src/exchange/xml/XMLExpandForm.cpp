@@ -21,7 +21,7 @@
 
 XMLExpandForm::XMLExpandForm(QWidget* parent)
     : XmlSaveFrame(parent, QStringLiteral("XML保存 (地盤伸縮計)"), QStringLiteral("伸縮計を用いた地表面移動量測定"),
-                   QStringLiteral("JGS 1725-2012"), 1)
+                   QStringLiteral("JGS 1725-2012"), 1, QStringLiteral("計器標高"))
 {
     setObjectName(QStringLiteral("XMLExpandForm"));
     methodOnStoredCode_ = true;

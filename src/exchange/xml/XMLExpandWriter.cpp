@@ -33,26 +33,6 @@ void Report(const std::function<void(int)>& progress, int rate)
         progress(rate);
 }
 
-XmlAxisSettings Axis(int no, const QString& title, double normal, double along)
-{
-    XmlAxisSettings a;
-    a.AxisNo = no;
-    a.Position = no;
-    a.LineType = 1;
-    a.LineWidth = 0.13;
-    a.TitleText = title;
-    a.TitleSize = 5;
-    a.TitleOffsetNormal = normal;
-    a.TitleOffsetAlong = along;
-    a.TickLength = 2;
-    a.MinorTickLength = 1;
-    a.GridLineType = 1;
-    a.GridLineWidth = 0.13;
-    a.LabelDisplay = 1;
-    a.Decimals = -1;
-    return a;
-}
-
 XmlGraphSettings GraphSettings(const ExpandGaugeRecord& gauge)
 {
     XmlGraphSettings g;
@@ -66,7 +46,7 @@ XmlGraphSettings GraphSettings(const ExpandGaugeRecord& gauge)
     g.FrameLineType = 1;
     g.FrameLineWidth = 0.13;
     g.AxisCount = 2;
-    XmlAxisSettings& dates = g.Axes[1] = Axis(1, QStringLiteral("測定月日"), 7, 100);
+    XmlAxisSettings& dates = g.Axes[1] = XMLStandardModule::StandardAxis(1, QStringLiteral("測定月日"), 7, 100);
     dates.IsDateAxis = 1;
     const XMLStandardModule::XmlScale period = XMLStandardModule::DateAxisScale(CurXmlHeader.TestStart, CurXmlHeader.TestEnd);
     dates.Min = period.Min;
@@ -83,7 +63,7 @@ XmlGraphSettings GraphSettings(const ExpandGaugeRecord& gauge)
     figure.SetData(0, gauge.Header.Name);
     figure.DrawStyle = 1;
     figure.GetLayoutFromGraph();
-    XmlAxisSettings& values = g.Axes[2] = Axis(2, QStringLiteral("変位量(mm)"), 20, 10);
+    XmlAxisSettings& values = g.Axes[2] = XMLStandardModule::StandardAxis(2, QStringLiteral("変位量(mm)"), 20, 10);
     values.Min = figure.DataYMin;
     values.Max = figure.DataYMax;
     values.Interval = figure.MePitch;
@@ -192,11 +172,8 @@ QByteArray ComposeExpandXmlSheet(const std::function<void(int)>& progress)
     QDomElement graph = AddXmlElement(document, test, QStringLiteral("グラフ"));
     XMLStandardModule::WriteXmlGraphBase(document, graph, 1, settings, CurXmlHeader.Decimals);
     QDomElement series = AddXmlElement(document, graph, QStringLiteral("データ系列"));
-    AddXmlTextElement(document, series, QStringLiteral("データ項目番号"), QStringLiteral("1"));
-    AddXmlTextElement(document, series, QStringLiteral("X項目名"), QStringLiteral("測定月日"));
-    AddXmlTextElement(document, series, QStringLiteral("Y項目名"), QStringLiteral("変位量"));
-    AddXmlTextElement(document, series, QStringLiteral("データ番号"), QStringLiteral("1"));
-    AddXmlTextElement(document, series, QStringLiteral("データ名"), QStringLiteral("変位量"));
+    XMLStandardModule::WriteSeriesHead(document, series, QStringLiteral("測定月日"), QStringLiteral("変位量"),
+                                       QStringLiteral("変位量"));
     XMLStandardModule::XmlBulk points;
     points.Place(document, series);
     const double from = settings.Axes[1].Min;
@@ -208,12 +185,7 @@ QByteArray ComposeExpandXmlSheet(const std::function<void(int)>& progress)
                         date(p.date) + QLatin1Char(',') + XmlSheetText::Decimals(p.value, MissingValue, 1));
         Report(progress, int(double(i) / count * 50) + 50);
     }
-    QDomElement point = AddXmlElement(document, series, QStringLiteral("データ系列_点の書式"));
-    AddXmlTextElement(document, point, QStringLiteral("データ系列_点_スタイル"), QStringLiteral("00"));
-    QDomElement line = AddXmlElement(document, series, QStringLiteral("データ系列_線の書式"));
-    AddXmlTextElement(document, line, QStringLiteral("データ系列_線_線種"), QStringLiteral("01"));
-    AddXmlTextElement(document, series, QStringLiteral("使用するX軸番号"), QStringLiteral("1"));
-    AddXmlTextElement(document, series, QStringLiteral("使用するY軸番号"), QStringLiteral("2"));
+    XMLStandardModule::WriteSeriesTail(document, series);
     XMLStandardModule::WriteXmlGraphBase(document, graph, 2, settings, CurXmlHeader.Decimals);
     if (!e.Comment.isEmpty())
         AddXmlTextElement(document, root, QStringLiteral("コメント"), e.Comment);

@@ -64,26 +64,6 @@ LevelScale LevelAxis(int32_t index)
     return {figure.DataYMin, figure.DataYMax, figure.MePitch, figure.MeSubPitch};
 }
 
-XmlAxisSettings Axis(int no, const QString& title, double normal, double along)
-{
-    XmlAxisSettings a;
-    a.AxisNo = no;
-    a.Position = no;
-    a.LineType = 1;
-    a.LineWidth = 0.13;
-    a.TitleText = title;
-    a.TitleSize = 5;
-    a.TitleOffsetNormal = normal;
-    a.TitleOffsetAlong = along;
-    a.TickLength = 2;
-    a.MinorTickLength = 1;
-    a.GridLineType = 1;
-    a.GridLineWidth = 0.13;
-    a.LabelDisplay = 1;
-    a.Decimals = -1;
-    return a;
-}
-
 XmlGraphSettings GraphSettings(int32_t index)
 {
     XmlGraphSettings g;
@@ -99,7 +79,7 @@ XmlGraphSettings GraphSettings(int32_t index)
     g.FrameLineWidth = 0.13;
     g.AxisCount = 2;
 
-    XmlAxisSettings& dates = g.Axes[1] = Axis(1, QStringLiteral("年月日（時刻）"), 7, 100);
+    XmlAxisSettings& dates = g.Axes[1] = XMLStandardModule::StandardAxis(1, QStringLiteral("年月日（時刻）"), 7, 100);
     dates.IsDateAxis = 1;
     const XMLStandardModule::XmlScale period = XMLStandardModule::DateAxisScale(CurXmlHeader.TestStart, CurXmlHeader.TestEnd);
     dates.Min = period.Min;
@@ -112,7 +92,7 @@ XmlGraphSettings GraphSettings(int32_t index)
     dates.LabelOffset = 2;
 
     const LevelScale scale = LevelAxis(index);
-    XmlAxisSettings& levels = g.Axes[2] = Axis(2, QStringLiteral("地下水位(TP.m)"), 20, 10);
+    XmlAxisSettings& levels = g.Axes[2] = XMLStandardModule::StandardAxis(2, QStringLiteral("地下水位(TP.m)"), 20, 10);
     levels.Min = scale.min;
     levels.Max = scale.max;
     levels.Interval = scale.pitch;
@@ -131,19 +111,10 @@ void WriteGraph(QDomDocument& document, QDomElement parent, const XmlGraphSettin
     QDomElement graph = XMLStandardModule::AddXmlElement(document, parent, QStringLiteral("グラフ"));
     XMLStandardModule::WriteXmlGraphBase(document, graph, 1, settings, CurXmlHeader.Decimals);
     QDomElement series = XMLStandardModule::AddXmlElement(document, graph, QStringLiteral("データ系列"));
-    using XMLStandardModule::AddXmlTextElement;
-    AddXmlTextElement(document, series, QStringLiteral("データ項目番号"), QStringLiteral("1"));
-    AddXmlTextElement(document, series, QStringLiteral("X項目名"), QStringLiteral("年月日"));
-    AddXmlTextElement(document, series, QStringLiteral("Y項目名"), QStringLiteral("地下水位"));
-    AddXmlTextElement(document, series, QStringLiteral("データ番号"), QStringLiteral("1"));
-    AddXmlTextElement(document, series, QStringLiteral("データ名"), QStringLiteral("地下水位"));
+    XMLStandardModule::WriteSeriesHead(document, series, QStringLiteral("年月日"), QStringLiteral("地下水位"),
+                                       QStringLiteral("地下水位"));
     points.Place(document, series);
-    QDomElement point = XMLStandardModule::AddXmlElement(document, series, QStringLiteral("データ系列_点の書式"));
-    AddXmlTextElement(document, point, QStringLiteral("データ系列_点_スタイル"), QStringLiteral("00"));
-    QDomElement line = XMLStandardModule::AddXmlElement(document, series, QStringLiteral("データ系列_線の書式"));
-    AddXmlTextElement(document, line, QStringLiteral("データ系列_線_線種"), QStringLiteral("01"));
-    AddXmlTextElement(document, series, QStringLiteral("使用するX軸番号"), QStringLiteral("1"));
-    AddXmlTextElement(document, series, QStringLiteral("使用するY軸番号"), QStringLiteral("2"));
+    XMLStandardModule::WriteSeriesTail(document, series);
     XMLStandardModule::WriteXmlGraphBase(document, graph, 2, settings, CurXmlHeader.Decimals);
 }
 
