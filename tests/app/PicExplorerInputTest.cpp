@@ -78,9 +78,6 @@ protected:
         GaugeSeriesHooks::CreateEntryWindow = [window](int16_t kind, const QString& name, int32_t) {
             return window(QString::number(kind), name);
         };
-        // No weather window: those of the program that an earlier test composed
-        // would stay open over the windows of the tests that follow.
-        WeatherModule::CreateWeatherWindowHook = {};
         CDrawInfo::WindowFactory = [this](CDrawInfo& sheet) {
             sheetLog << QStringLiteral("window ") + sheet.Caption;
             return std::make_shared<RecordingSheetWindow>(&sheetLog);
