@@ -239,6 +239,7 @@ TEST_F(GraphMenuRoadTest, EveryGraphMenuItemClickedInThePoppedUpMenuRunsItsRow)
         }
     };
     collect(menu);
+    EXPECT_FALSE(Menus().Item(QStringLiteral("mnu3DCadDXF"))->isEnabled()) << "a submenu of waiting items waits too";
     for (QAction* action : all) {
         const QString name = action->objectName();
         if (std::find(std::begin(WaitingGraphItems), std::end(WaitingGraphItems), name.toStdString()) !=

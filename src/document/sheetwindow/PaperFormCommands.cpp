@@ -387,8 +387,13 @@ void PaperForm::PicturePress(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton)
         return;
-    pressPoint_ = at;
     const int32_t points = ClickedPointsCount();
+    // The moving point takes the press position even when no move reached it
+    // first (the pointer was already there, or a tap on a touch screen).
+    const bool placing = commandId_ == 15 || commandId_ == 24 || (commandId_ >= 20 && commandId_ <= 22);
+    if (placing && points > 1)
+        FollowMouse(NewPaperPoint(at.x(), at.y()), at.x(), at.y(), event->modifiers());
+    pressPoint_ = at;
     switch (commandId_) {
     case 10:
     case 12: {

@@ -206,6 +206,27 @@ TEST_F(SheetWindowTest, LeaderAndBarCollectTwoClicksAndFollowTheMouse)
     EXPECT_TRUE(log.contains("GrAddQuote") && log.contains("GrAddBar") && log.contains("GrEdtingNewFigure"));
 }
 
+// A press that no mouse move reached first (the pointer already stood there, a
+// tap on a touch screen) still ends the figure where it was pressed.
+TEST_F(SheetWindowTest, APressWithoutAMoveBeforeItPlacesTheLastPointThere)
+{
+    QWidget& picture = form->Picture();
+    Click("GR_QUOTE");
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(330, 260));
+    ASSERT_EQ(placedPoints.size(), 2);
+    EXPECT_NEAR(placedPoints[1].x(), GraphAt(QPoint(330, 260)).x(), 1e-9);
+    EXPECT_NEAR(placedPoints[1].y(), GraphAt(QPoint(330, 260)).y(), 1e-9);
+
+    Click("GR_DIMENSION");
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(320, 250));
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(280, 120));
+    ASSERT_EQ(placedPoints.size(), 3);
+    EXPECT_EQ(placedPoints[1], GraphAt(QPoint(320, 250)));
+    EXPECT_EQ(placedPoints[2], GraphAt(QPoint(280, 120)));
+}
+
 TEST_F(SheetWindowTest, DimensionLinesCollectThreeClicks)
 {
     QWidget& picture = form->Picture();
