@@ -308,6 +308,31 @@ TEST_F(TsSheetPagesTest, APdfOfTheSheetReadsBack)
     Print(u"地盤傾斜計計算書", QStringLiteral("T-1"));
     ASSERT_TRUE(PrintDocumentOutput::WritePdf(doc, pdf).Ok());
     IndependentReaders::RenderPdfPage(pdf, 1, QDir::currentPath() + QStringLiteral("/TsTiltSheetPage1.png"), 80);
+    // The other four sheets, one page each, for a look.
+    AddExpand(QStringLiteral("E-1"), {{0, 0.0}, {1, 1.5}, {2, -0.5}}, 0);
+    Whole(PrintModule::SheetPrintHeader, QStringLiteral("E-1"), 3);
+    ExpandRptModule::PrepareCalcSheet();
+    for (int i = 0; i < 3; ++i)
+        ExpandRptModule::SetPrintFlag(true, i);
+    Print(u"地盤伸縮計計算書", QStringLiteral("E-1"));
+    ASSERT_TRUE(PrintDocumentOutput::WritePdf(doc, pdf).Ok());
+    IndependentReaders::RenderPdfPage(pdf, 1, QDir::currentPath() + QStringLiteral("/TsExpandSheetPage1.png"), 80);
+    AddGps(QStringLiteral("G-1"), {{0, 10, 20, 5}, {1, 10.003, 19.996, 5}});
+    Whole(PrintModule::GpsPrintHeader, QStringLiteral("G-1"), 2);
+    PrintModule::GpsPrintHeader.TitleWord = QStringLiteral("ＧＰＳ");
+    GpsRptModule::PrepareCalcSheet();
+    GpsRptModule::SetPrintFlag(true, 0);
+    GpsRptModule::SetPrintFlag(true, 1);
+    Print(u"ＧＰＳ計算書", QStringLiteral("G-1"));
+    ASSERT_TRUE(PrintDocumentOutput::WritePdf(doc, pdf).Ok());
+    IndependentReaders::RenderPdfPage(pdf, 1, QDir::currentPath() + QStringLiteral("/TsGpsSheetPage1.png"), 80);
+    AddClino(QStringLiteral("C-1"), {{0, 1, 2, 3}});
+    Whole(PrintModule::ClinoPolePrintHeader, QStringLiteral("C-1"), 1);
+    ClinopoleRptModule::PrepareDataList();
+    ClinopoleRptModule::SetPrintFlag(true, 0);
+    Print(u"クリノポールデータ一覧表", QStringLiteral("C-1"));
+    ASSERT_TRUE(PrintDocumentOutput::WritePdf(doc, pdf).Ok());
+    IndependentReaders::RenderPdfPage(pdf, 1, QDir::currentPath() + QStringLiteral("/TsClinopoleSheetPage1.png"), 80);
 }
 
 } // namespace
