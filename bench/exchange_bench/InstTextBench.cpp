@@ -39,17 +39,17 @@ QTemporaryDir& Folder()
 
 double DateOf(int32_t i)
 {
-    return 44000 + i / 24.0;
+    return 44000 + i / 1440.0;
 }
 
-// An other-series instrument "O" of n hourly readings from `first`.
+// An other-series instrument "O" of n readings a minute apart from `first`.
 void FillOther(int32_t n, int32_t first)
 {
     OpenGenba = GenbaRecord{};
     OtherGauges.clear();
     const int32_t index = OtherModule::NewOtherGauge(QStringLiteral("O"));
     OtherGaugeRecord& record = OtherGauges[size_t(index)];
-    record.InpType = 1;
+    record.InpType = 2;
     record.Header.DecimalDigits = 3;
     record.Points.resize(size_t(n) + 1);
     for (int32_t i = 0; i < n; ++i)
@@ -93,7 +93,7 @@ void BM_ImportOtherAtRow0(benchmark::State& state)
         reader.Kind = KindOther;
         reader.InfoName = QStringLiteral("O");
         reader.Row = 0;
-        if (!reader.ReadSeries(path, 1) || OtherGauges[0].PointCount != 2 * n)
+        if (!reader.ReadSeries(path, 2) || OtherGauges[0].PointCount != 2 * n)
             state.SkipWithError("the file was not read");
     }
 }
@@ -108,7 +108,7 @@ void BM_Baseline_FormatTexts(benchmark::State& state)
         const OtherGaugeRecord& record = OtherGauges[0];
         for (int32_t i = 0; i < n; ++i) {
             const ObservationPoint& p = record.Points[size_t(i)];
-            text += MathModule::FormatDateTimeText(p.date, 1, QStringLiteral(",")) + QLatin1Char(',') +
+            text += MathModule::FormatDateTimeText(p.date, 2, QStringLiteral(",")) + QLatin1Char(',') +
                     TypeModule::FormatNumberOrBlank(p.value, MissingValue, 1, 6, 3) + QLatin1Char(',') + p.remark +
                     QStringLiteral("\r\n");
         }
@@ -123,6 +123,9 @@ void BM_WriteOtherTextFile(benchmark::State& state)
     const auto n = int32_t(state.range(0));
     FillOther(n, 0);
     for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(Folder().filePath(QStringLiteral("written.tot")));
+        state.ResumeTiming();
         QString name = QStringLiteral("written.tot");
         if (!InstTextWriter::WriteTextFile(nullptr, KindOther, Folder().path(), name, QStringLiteral("O"),
                                            QStringLiteral(",")))

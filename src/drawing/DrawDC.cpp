@@ -13,7 +13,9 @@
 
 #include <QPoint>
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -130,10 +132,25 @@ void DrawSortedPart(CViewInfo& view, int16_t pattern, double rate, double x1, do
     DrawDC::LineToPaper(view, pattern, scale, x2, y2);
 }
 
-// Six decimals, as the CAD join compares its points.
+// Six decimals, as the CAD join compares its points: the value written with
+// six decimals and read back. A chart sends every one of its points through
+// here, so the text is made only where arithmetic cannot be sure: away from a
+// tie, the nearest whole number of millionths is that of the exact value, and
+// dividing it by a million rounds as reading its decimal text does.
 double CadJoinRounded(double v)
 {
-    return QString::number(v, 'f', 6).toDouble();
+    if (std::fabs(v) < 1e9) {
+        const double millionths = v * 1e6;
+        const double whole = std::nearbyint(millionths);
+        if (std::fabs(std::fabs(millionths - whole) - 0.5) > std::fabs(millionths) * 4.5e-16)
+            return whole / 1e6;
+    }
+    char text[400]; // the longest double in fixed notation with six decimals
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 6);
+    double rounded = v;
+    if (written.ec == std::errc())
+        std::from_chars(text, written.ptr, rounded);
+    return rounded;
 }
 
 void StartCadJoin(int16_t pattern, double rate, double fromX, double fromY, double toX, double toY)

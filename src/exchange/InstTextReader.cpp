@@ -1,6 +1,7 @@
 #include "exchange/InstTextReader.h"
 
 #include "common/LocaleNumber.h"
+#include "common/OleDate.h"
 #include "common/TypeModule.h"
 #include "exchange/InstTextKinds.h"
 #include "exchange/InstTextLines.h"
@@ -15,6 +16,7 @@
 
 #include <QFileInfo>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -34,9 +36,56 @@ QString TooManyMessage()
     return QStringLiteral("観測データが多すぎるため読み込めません。");
 }
 
+// The value of a field written plainly ([-]digits[.digits], no leading zero)
+// that passes the column's checks unchanged; nothing for any other text, which
+// the full check then judges. Most lines of a file are of this kind.
+std::optional<double> PlainValue(const QString& field, const InstTextKinds::ValueColumn& column, int16_t decimals)
+{
+    const qsizetype n = field.size();
+    if (n == 0 || n > 40)
+        return std::nullopt;
+    char text[48];
+    qsizetype i = 0;
+    const bool negative = field[0] == QLatin1Char('-');
+    if (negative)
+        ++i;
+    const qsizetype intStart = i;
+    while (i < n && field[i].isDigit() && field[i].unicode() < 0x80)
+        ++i;
+    const qsizetype intDigits = i - intStart;
+    if (intDigits == 0 || (intDigits > 1 && field[intStart] == QLatin1Char('0')) || intDigits > column.intDigits)
+        return std::nullopt;
+    qsizetype places = 0;
+    if (i < n) {
+        if (field[i] != QLatin1Char('.'))
+            return std::nullopt;
+        const qsizetype fracStart = ++i;
+        qsizetype lastNonZero = fracStart - 1;
+        while (i < n && field[i].isDigit() && field[i].unicode() < 0x80) {
+            if (field[i] != QLatin1Char('0'))
+                lastNonZero = i;
+            ++i;
+        }
+        if (i < n)
+            return std::nullopt;
+        places = lastNonZero - fracStart + 1;
+    }
+    if (places > decimals)
+        return std::nullopt;
+    for (qsizetype k = 0; k < n; ++k)
+        text[k] = char(field[k].unicode());
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text, text + n, value);
+    if (ec != std::errc() || end != text + n || value < column.minimum || value > column.maximum)
+        return std::nullopt;
+    return value;
+}
+
 // The numeric check of one field; the value, missing where refused or empty.
 double CheckedValue(QString& field, const InstTextKinds::ValueColumn& column, int16_t decimals, bool& unconvertible)
 {
+    if (const std::optional<double> plain = PlainValue(field, column, decimals))
+        return *plain;
     const int16_t outcome =
         TypeModule::NormalizeNumericText(field, column.minimum, column.maximum, column.intDigits, decimals);
     if (outcome == CheckNotValid || outcome == CheckOutOfRange || outcome == CheckBadPrecision ||
@@ -62,6 +111,41 @@ QString SeriesDateText(const QStringList& f, int resolution)
                OrZeros(f[5]);
     default: return text;
     }
+}
+
+// A field of ASCII digits, from one to `maxDigits` of them, as a number; -1 otherwise.
+int DigitsValue(const QString& field, int minDigits, int maxDigits)
+{
+    if (field.size() < minDigits || field.size() > maxDigits)
+        return -1;
+    int value = 0;
+    for (QChar c : field) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+// The date of fields written plainly (a four-digit year, month, day and the
+// time parts of the resolution in their ranges, within the years the program
+// keeps); nothing for any other, which the date-text rules then judge.
+std::optional<double> PlainDate(const QStringList& f, int resolution)
+{
+    const int year = DigitsValue(f[0], 4, 4);
+    const int month = DigitsValue(f[1], 1, 2);
+    const int day = DigitsValue(f[2], 1, 2);
+    if (year < 1900 || year > 2100 || month < 1 || month > 12 || day < 1 || day > OleDate::DaysInMonth(year, month))
+        return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    for (int p = 0; p < resolution && p < 3; ++p) {
+        if (f[3 + p].isEmpty())
+            continue; // an empty part is "00"
+        parts[p] = DigitsValue(f[3 + p], 1, 2);
+        if (parts[p] < 0 || parts[p] > (p == 0 ? 23 : 59))
+            return std::nullopt;
+    }
+    return OleDate::FromParts(year, month, day, parts[0], parts[1], parts[2]);
 }
 
 // The date of a text the date-text rules accept; NoDate for any other.
@@ -200,7 +284,8 @@ bool InstTextReader::ReadSeries(const QString& path, int16_t resolution)
             FileModule::SplitDataLine(line, fieldCount, fields, Separator);
             FileModule::TakeLastField(line, fields, fieldCount, remarkItem, Separator);
             InstTextReading reading;
-            reading.date = CheckedDate(SeriesDateText(fields, resolution));
+            const std::optional<double> plain = PlainDate(fields, resolution);
+            reading.date = plain ? *plain : CheckedDate(SeriesDateText(fields, resolution));
             if (reading.date == NoDate && undatedCounts)
                 unconvertible = true;
             for (int v = 0; v < kind->valueCount; ++v)

@@ -11,6 +11,7 @@
 // Japanese description, and the object keeps what it held before the failing
 // step.
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -145,13 +146,13 @@ public:
     void Select();
     void Activate() { Select(); }
 
-    QvXls::detail::Worksheet* Detail() const { return sheet_; }
+    QvXls::detail::Worksheet* Detail() const { return sheet_.get(); }
 
 private:
     QvXls::detail::Worksheet& Sheet() const;
 
     std::shared_ptr<QvXls::detail::Workbook> book_;
-    QvXls::detail::Worksheet* sheet_ = nullptr;
+    std::shared_ptr<QvXls::detail::Worksheet> sheet_;
 };
 
 // A workbook of the engine; a handle that shares the workbook.
@@ -270,7 +271,11 @@ private:
     QvXlsColor fontColor_ = 0;
 };
 
-class QVEXCEL7_EXPORT QvXlsCellTable : public QvXlsCellValue {
+class QvXlsCellTable;
+
+// What the two tables share: a value array written from a cell on, with steps
+// between the written values.
+class QVEXCEL7_EXPORT QvXlsTableValues : public QvXlsCellValue {
 public:
     int16_t IncreaseColCount() const { return increaseCol_; }
     void SetIncreaseColCount(int16_t step) { increaseCol_ = step; }
@@ -280,72 +285,57 @@ public:
     void SetValues(const QvXlsValueArray& values) { values_ = values; }
     QVariant GetValue(int16_t colIndex, int16_t rowIndex) const;
     void SetValue(int16_t colIndex, int16_t rowIndex, const QVariant& aValue);
-    void SetSize(int16_t aColCount, int16_t aRowCount);
     int16_t ColCount() const;
     int16_t RowCount() const;
     // Empty for an empty element, an empty text or a number equal to zero.
     QString GetString(int16_t colIndex, int16_t rowIndex) const;
     std::shared_ptr<QvXlsCellValue> ToBase() { return shared_from_this(); }
     using QvXlsCellValue::CopyTo;
-    // Copies the values (not the steps).
-    std::shared_ptr<QvXlsCellTable> CopyTo(const std::shared_ptr<QvXlsCellTable>& obj) const;
-    std::shared_ptr<QvXlsCellTable> Clone() const;
-
-    EXlsCellValueType XlsCellValueType() const override { return ctCell; }
-    void Flush(QvXlsWorksheet& aRange, int16_t colIndex, int16_t rowIndex) override;
-    QVariant Value() const override;
-    void SetValue(const QVariant& value) override;
-
-protected:
-    std::shared_ptr<QvXlsCellValue> CopyToValue(const std::shared_ptr<QvXlsCellValue>& obj) override;
-    std::shared_ptr<QvXlsCellValue> CloneValue() const override { return Clone(); }
-
-private:
-    QvXlsValueArray values_;
-    int16_t increaseCol_ = 1;
-    int16_t increaseRow_ = 1;
-};
-
-class QVEXCEL7_EXPORT QvXlsColorCellTable : public QvXlsCellValue {
-public:
-    int16_t IncreaseColCount() const { return increaseCol_; }
-    void SetIncreaseColCount(int16_t step) { increaseCol_ = step; }
-    int16_t IncreaseRowCount() const { return increaseRow_; }
-    void SetIncreaseRowCount(int16_t step) { increaseRow_ = step; }
-    QvXlsValueArray Values() const { return values_; }
-    void SetValues(const QvXlsValueArray& values) { values_ = values; }
-    // Colours as numbers, in an array of the values' shape.
-    QvXlsValueArray Colors() const { return colors_; }
-    void SetColors(const QvXlsValueArray& colors) { colors_ = colors; }
-    QVariant GetValue(int16_t colIndex, int16_t rowIndex) const;
-    void SetValue(int16_t colIndex, int16_t rowIndex, const QVariant& aValue);
-    QvXlsColor GetColor(int16_t colIndex, int16_t rowIndex) const;
-    QVariant SetColor(int16_t colIndex, const QVariant& rowIndex, QvXlsColor Value);
-    // Both arrays anew, colours 0.
-    void SetSize(int16_t aColCount, int16_t aRowCount);
-    int16_t ColCount() const;
-    int16_t RowCount() const;
-    QString GetString(int16_t colIndex, int16_t rowIndex) const;
-    std::shared_ptr<QvXlsCellValue> ToBase() { return shared_from_this(); }
-    using QvXlsCellValue::CopyTo;
+    // Copies the values (not the steps, nor a colour table's colours).
     std::shared_ptr<QvXlsCellTable> CopyTo(const std::shared_ptr<QvXlsCellTable>& obj) const;
     // A plain table of the values, steps 1.
     std::shared_ptr<QvXlsCellTable> Clone() const;
 
     EXlsCellValueType XlsCellValueType() const override { return ctCell; }
-    void Flush(QvXlsWorksheet& aRange, int16_t colIndex, int16_t rowIndex) override;
     QVariant Value() const override;
+    // The type-mismatch error for a value that holds no value array.
     void SetValue(const QVariant& value) override;
 
 protected:
+    // Through the value interface the object copied onto must be a plain table.
     std::shared_ptr<QvXlsCellValue> CopyToValue(const std::shared_ptr<QvXlsCellValue>& obj) override;
-    std::shared_ptr<QvXlsCellValue> CloneValue() const override { return Clone(); }
+    std::shared_ptr<QvXlsCellValue> CloneValue() const override;
 
-private:
+    // Every element from (1, 1) to the upper bounds, at its stepped target
+    // (the overflow error beyond 32767); the decimals of numbers as their number
+    // format, or each element's colour from `colors` (black where unset).
+    void FlushValues(QvXlsWorksheet& aRange, int16_t colIndex, int16_t rowIndex, const QvXlsValueArray* colors);
+
     QvXlsValueArray values_;
-    QvXlsValueArray colors_;
     int16_t increaseCol_ = 1;
     int16_t increaseRow_ = 1;
+};
+
+class QVEXCEL7_EXPORT QvXlsCellTable : public QvXlsTableValues {
+public:
+    // A new array (1..aColCount, 1..aRowCount), every element empty.
+    void SetSize(int16_t aColCount, int16_t aRowCount);
+    void Flush(QvXlsWorksheet& aRange, int16_t colIndex, int16_t rowIndex) override;
+};
+
+class QVEXCEL7_EXPORT QvXlsColorCellTable : public QvXlsTableValues {
+public:
+    // Colours as numbers, in an array of the values' shape.
+    QvXlsValueArray Colors() const { return colors_; }
+    void SetColors(const QvXlsValueArray& colors) { colors_ = colors; }
+    QvXlsColor GetColor(int16_t colIndex, int16_t rowIndex) const;
+    QVariant SetColor(int16_t colIndex, const QVariant& rowIndex, QvXlsColor Value);
+    // Both arrays anew, colours 0.
+    void SetSize(int16_t aColCount, int16_t aRowCount);
+    void Flush(QvXlsWorksheet& aRange, int16_t colIndex, int16_t rowIndex) override;
+
+private:
+    QvXlsValueArray colors_;
 };
 
 class QVEXCEL7_EXPORT QvXlsCell {
@@ -393,6 +383,8 @@ public:
 private:
     struct Entry;
     std::vector<Entry> items_;
+    // The cells by their letter-case folded keys.
+    QHash<QString, std::shared_ptr<QvXlsCell>> byKey_;
 };
 
 class QVEXCEL7_EXPORT QvXlsLib_ {

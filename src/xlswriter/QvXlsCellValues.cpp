@@ -6,6 +6,7 @@
 #include <cmath>
 
 using QvXls::detail::DecimalsFormat;
+using QvXls::detail::IsNumberValue;
 using QvXls::detail::ReportNumber;
 
 namespace {
@@ -18,23 +19,6 @@ namespace {
 [[noreturn]] void NoArray()
 {
     throw QvXlsError(xeSubscript, QStringLiteral("インデックスが有効範囲にありません。"));
-}
-
-bool IsNumber(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // The text form of a value, as the automation conversion gives it.
@@ -86,7 +70,7 @@ void WriteElement(QvXlsWorksheet& sheet, int32_t row, int32_t col, const QVarian
         return;
     }
     sheet.SetValue(row, col, element);
-    if (formatDecimals && IsNumber(element)) {
+    if (formatDecimals && IsNumberValue(element)) {
         const QString text = TextForm(element);
         if (text.contains(u'.'))
             sheet.SetNumberFormatLocal(row, col, DecimalsFormat(text));
@@ -100,7 +84,7 @@ QString StringOf(const QVariant& element)
         return {};
     if (element.typeId() == QMetaType::QString)
         return element.toString();
-    if (IsNumber(element) && element.toDouble() == 0)
+    if (IsNumberValue(element) && element.toDouble() == 0)
         return {};
     if (element.typeId() == QMetaType::Bool && !element.toBool())
         return {};
@@ -195,74 +179,49 @@ void QvXlsCellText::Flush(QvXlsWorksheet& aRange, int16_t colIndex, int16_t rowI
         aRange.SetNumberFormatLocal(row, col, DecimalsFormat(text_));
 }
 
-// Table --------------------------------------------------------------------------
+// Tables ------------------------------------------------------------------------
 
-QVariant QvXlsCellTable::GetValue(int16_t colIndex, int16_t rowIndex) const
+QVariant QvXlsTableValues::GetValue(int16_t colIndex, int16_t rowIndex) const
 {
     return values_.At(colIndex, rowIndex);
 }
 
-void QvXlsCellTable::SetValue(int16_t colIndex, int16_t rowIndex, const QVariant& aValue)
+void QvXlsTableValues::SetValue(int16_t colIndex, int16_t rowIndex, const QVariant& aValue)
 {
     values_.At(colIndex, rowIndex) = aValue;
 }
 
-void QvXlsCellTable::SetSize(int16_t aColCount, int16_t aRowCount)
-{
-    values_ = QvXlsValueArray::Sized(aColCount, aRowCount);
-}
-
-int16_t QvXlsCellTable::ColCount() const
+int16_t QvXlsTableValues::ColCount() const
 {
     if (values_.IsEmpty())
         NoArray();
     return Bound16(values_.ColUpper());
 }
 
-int16_t QvXlsCellTable::RowCount() const
+int16_t QvXlsTableValues::RowCount() const
 {
     if (values_.IsEmpty())
         NoArray();
     return Bound16(values_.RowUpper());
 }
 
-QString QvXlsCellTable::GetString(int16_t colIndex, int16_t rowIndex) const
+QString QvXlsTableValues::GetString(int16_t colIndex, int16_t rowIndex) const
 {
     return StringOf(values_.At(colIndex, rowIndex));
 }
 
-std::shared_ptr<QvXlsCellTable> QvXlsCellTable::CopyTo(const std::shared_ptr<QvXlsCellTable>& obj) const
-{
-    if (!obj)
-        throw QvXlsError(xeObjectNotSet, QStringLiteral("オブジェクトが設定されていません。"));
-    obj->SetValues(values_);
-    return obj;
-}
-
-std::shared_ptr<QvXlsCellTable> QvXlsCellTable::Clone() const
-{
-    return CopyTo(std::make_shared<QvXlsCellTable>());
-}
-
-std::shared_ptr<QvXlsCellValue> QvXlsCellTable::CopyToValue(const std::shared_ptr<QvXlsCellValue>& obj)
-{
-    auto table = std::dynamic_pointer_cast<QvXlsCellTable>(obj);
-    if (!table)
-        TypeMismatch();
-    return CopyTo(table);
-}
-
-QVariant QvXlsCellTable::Value() const
+QVariant QvXlsTableValues::Value() const
 {
     return QVariant::fromValue(values_);
 }
 
-void QvXlsCellTable::SetValue(const QVariant& value)
+void QvXlsTableValues::SetValue(const QVariant& value)
 {
     values_ = ArrayOf(value);
 }
 
-void QvXlsCellTable::Flush(QvXlsWorksheet& aRange, int16_t colIndex, int16_t rowIndex)
+void QvXlsTableValues::FlushValues(QvXlsWorksheet& aRange, int16_t colIndex, int16_t rowIndex,
+                                   const QvXlsValueArray* colors)
 {
     const int16_t rows = RowCount();
     const int16_t cols = ColCount();
@@ -270,21 +229,50 @@ void QvXlsCellTable::Flush(QvXlsWorksheet& aRange, int16_t colIndex, int16_t row
         for (int32_t c = 1; c <= cols; ++c) {
             const int32_t row = CheckedPosition(Target(rowIndex, r, increaseRow_));
             const int32_t col = CheckedPosition(Target(colIndex, c, increaseCol_));
-            WriteElement(aRange, row, col, values_.At(c, r), true);
+            WriteElement(aRange, row, col, values_.At(c, r), colors == nullptr);
+            // Every element of a colour table gets its colour; an unset one is black.
+            if (colors)
+                aRange.SetFontColor(row, col, colors->Contains(c, r) ? colors->At(c, r).toInt() : 0);
         }
 }
 
+std::shared_ptr<QvXlsCellTable> QvXlsTableValues::CopyTo(const std::shared_ptr<QvXlsCellTable>& obj) const
+{
+    if (!obj)
+        throw QvXlsError(xeObjectNotSet, QStringLiteral("オブジェクトが設定されていません。"));
+    obj->SetValues(values_);
+    return obj;
+}
+
+std::shared_ptr<QvXlsCellTable> QvXlsTableValues::Clone() const
+{
+    return CopyTo(std::make_shared<QvXlsCellTable>());
+}
+
+std::shared_ptr<QvXlsCellValue> QvXlsTableValues::CopyToValue(const std::shared_ptr<QvXlsCellValue>& obj)
+{
+    auto table = std::dynamic_pointer_cast<QvXlsCellTable>(obj);
+    if (!table)
+        TypeMismatch();
+    return CopyTo(table);
+}
+
+std::shared_ptr<QvXlsCellValue> QvXlsTableValues::CloneValue() const
+{
+    return Clone();
+}
+
+void QvXlsCellTable::SetSize(int16_t aColCount, int16_t aRowCount)
+{
+    values_ = QvXlsValueArray::Sized(aColCount, aRowCount);
+}
+
+void QvXlsCellTable::Flush(QvXlsWorksheet& aRange, int16_t colIndex, int16_t rowIndex)
+{
+    FlushValues(aRange, colIndex, rowIndex, nullptr);
+}
+
 // Colour table ---------------------------------------------------------------------
-
-QVariant QvXlsColorCellTable::GetValue(int16_t colIndex, int16_t rowIndex) const
-{
-    return values_.At(colIndex, rowIndex);
-}
-
-void QvXlsColorCellTable::SetValue(int16_t colIndex, int16_t rowIndex, const QVariant& aValue)
-{
-    values_.At(colIndex, rowIndex) = aValue;
-}
 
 QvXlsColor QvXlsColorCellTable::GetColor(int16_t colIndex, int16_t rowIndex) const
 {
@@ -315,66 +303,7 @@ void QvXlsColorCellTable::SetSize(int16_t aColCount, int16_t aRowCount)
     colors_ = std::move(colors);
 }
 
-int16_t QvXlsColorCellTable::ColCount() const
-{
-    if (values_.IsEmpty())
-        NoArray();
-    return Bound16(values_.ColUpper());
-}
-
-int16_t QvXlsColorCellTable::RowCount() const
-{
-    if (values_.IsEmpty())
-        NoArray();
-    return Bound16(values_.RowUpper());
-}
-
-QString QvXlsColorCellTable::GetString(int16_t colIndex, int16_t rowIndex) const
-{
-    return StringOf(values_.At(colIndex, rowIndex));
-}
-
-std::shared_ptr<QvXlsCellTable> QvXlsColorCellTable::CopyTo(const std::shared_ptr<QvXlsCellTable>& obj) const
-{
-    if (!obj)
-        throw QvXlsError(xeObjectNotSet, QStringLiteral("オブジェクトが設定されていません。"));
-    obj->SetValues(values_);
-    return obj;
-}
-
-std::shared_ptr<QvXlsCellTable> QvXlsColorCellTable::Clone() const
-{
-    return CopyTo(std::make_shared<QvXlsCellTable>());
-}
-
-std::shared_ptr<QvXlsCellValue> QvXlsColorCellTable::CopyToValue(const std::shared_ptr<QvXlsCellValue>& obj)
-{
-    auto table = std::dynamic_pointer_cast<QvXlsCellTable>(obj);
-    if (!table)
-        TypeMismatch();
-    return CopyTo(table);
-}
-
-QVariant QvXlsColorCellTable::Value() const
-{
-    return QVariant::fromValue(values_);
-}
-
-void QvXlsColorCellTable::SetValue(const QVariant& value)
-{
-    values_ = ArrayOf(value);
-}
-
 void QvXlsColorCellTable::Flush(QvXlsWorksheet& aRange, int16_t colIndex, int16_t rowIndex)
 {
-    const int16_t rows = RowCount();
-    const int16_t cols = ColCount();
-    for (int32_t r = 1; r <= rows; ++r)
-        for (int32_t c = 1; c <= cols; ++c) {
-            const int32_t row = CheckedPosition(Target(rowIndex, r, increaseRow_));
-            const int32_t col = CheckedPosition(Target(colIndex, c, increaseCol_));
-            WriteElement(aRange, row, col, values_.At(c, r), false);
-            // Every element gets its colour; an unset one is black.
-            aRange.SetFontColor(row, col, colors_.Contains(c, r) ? colors_.At(c, r).toInt() : 0);
-        }
+    FlushValues(aRange, colIndex, rowIndex, &colors_);
 }

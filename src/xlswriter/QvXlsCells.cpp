@@ -82,11 +82,11 @@ void QvXlsCellList::Add(const std::shared_ptr<QvXlsCell>& Item)
     if (!Item)
         throw QvXlsError(xeObjectNotSet, QStringLiteral("オブジェクトが設定されていません。"));
     QString folded = Folded(Item->Key());
-    for (const Entry& entry : items_)
-        if (entry.folded == folded)
-            throw QvXlsError(xeDuplicateKey, QStringLiteral("キー「%1」は既に使われています。").arg(Item->Key()));
+    if (byKey_.contains(folded))
+        throw QvXlsError(xeDuplicateKey, QStringLiteral("キー「%1」は既に使われています。").arg(Item->Key()));
     if (items_.size() >= 32767)
         throw QvXlsError(xeOverflow, QStringLiteral("オーバーフローしました。"));
+    byKey_.insert(folded, Item);
     items_.push_back(Entry{std::move(folded), Item});
 }
 
@@ -102,16 +102,16 @@ void QvXlsCellList::Remove(const QString& aKey)
     const auto found = std::find_if(items_.begin(), items_.end(), [&](const Entry& e) { return e.folded == folded; });
     if (found == items_.end())
         NotFound(aKey);
+    byKey_.remove(folded);
     items_.erase(found);
 }
 
 std::shared_ptr<QvXlsCell> QvXlsCellList::Item(const QString& Key) const
 {
-    const QString folded = Folded(Key);
-    for (const Entry& entry : items_)
-        if (entry.folded == folded)
-            return entry.cell;
-    NotFound(Key);
+    const auto found = byKey_.constFind(Folded(Key));
+    if (found == byKey_.constEnd())
+        NotFound(Key);
+    return found.value();
 }
 
 std::shared_ptr<QvXlsCell> QvXlsCellList::IndexTo(int16_t index) const
@@ -127,10 +127,14 @@ std::shared_ptr<QvXlsCellList> QvXlsCellList::CopyTo(const std::shared_ptr<QvXls
         throw QvXlsError(xeObjectNotSet, QStringLiteral("オブジェクトが設定されていません。"));
     // Copied first: a list copied onto itself keeps its cells.
     std::vector<Entry> copies;
+    QHash<QString, std::shared_ptr<QvXlsCell>> byKey;
     copies.reserve(items_.size());
-    for (const Entry& entry : items_)
+    for (const Entry& entry : items_) {
         copies.push_back(Entry{entry.folded, entry.cell->Clone()});
+        byKey.insert(entry.folded, copies.back().cell);
+    }
     obj->items_ = std::move(copies);
+    obj->byKey_ = std::move(byKey);
     return obj;
 }
 
@@ -142,6 +146,7 @@ std::shared_ptr<QvXlsCellList> QvXlsCellList::Clone() const
 void QvXlsCellList::Clear()
 {
     items_.clear();
+    byKey_.clear();
 }
 
 // Factory ----------------------------------------------------------------------------

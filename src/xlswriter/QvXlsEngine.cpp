@@ -2,6 +2,7 @@
 #include "xlswriter/QvExcel7.h"
 
 #include "xlswriter/detail/Application.h"
+#include "xlswriter/detail/NumericText.h"
 #include "xlswriter/detail/TextEscape.h"
 #include "xlswriter/detail/Workbook.h"
 
@@ -11,6 +12,8 @@
 #include <QSaveFile>
 
 using QvXls::detail::CellXf;
+using QvXls::detail::ChangeKey;
+using QvXls::detail::ChangeKind;
 using QvXls::detail::MaxCol;
 using QvXls::detail::MaxRow;
 
@@ -135,14 +138,14 @@ QVariant& QvXlsValueArray::At(int32_t col, int32_t row)
 
 QvXlsWorksheet::QvXlsWorksheet(std::shared_ptr<QvXls::detail::Workbook> book, QvXls::detail::Worksheet* sheet)
     : book_(std::move(book))
-    , sheet_(sheet)
+    , sheet_(sheet ? sheet->shared_from_this() : nullptr)
 {
 }
 
 QvXls::detail::Worksheet& QvXlsWorksheet::Sheet() const
 {
     // A worksheet deleted from its workbook is gone for every handle.
-    if (!sheet_ || !book_ || book_->IndexOf(sheet_) == 0)
+    if (!sheet_ || !book_ || sheet_->removed)
         throw QvXlsError(xeObjectNotSet, QStringLiteral("ワークシートがありません。"));
     return *sheet_;
 }
@@ -158,7 +161,7 @@ void QvXlsWorksheet::SetName(const QString& name)
     const QString problem = book_->NameProblem(name, &sheet);
     if (!problem.isEmpty())
         throw QvXlsError(xeApplication, problem);
-    sheet.SetNameUnchecked(name);
+    book_->Rename(sheet, name);
 }
 
 QString QvXlsWorksheet::Text(int32_t row, int32_t col) const
@@ -192,23 +195,12 @@ void QvXlsWorksheet::SetValue(int32_t row, int32_t col, const QVariant& value)
         Sheet().SetEmpty(row, col);
         return;
     }
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
+    if (QvXls::detail::IsNumberValue(value))
         SetNumber(row, col, value.toDouble());
-        return;
-    case QMetaType::Bool:
+    else if (value.typeId() == QMetaType::Bool)
         SetNumber(row, col, value.toBool() ? 1 : 0);
-        return;
-    default:
+    else
         SetText(row, col, value.toString());
-    }
 }
 
 void QvXlsWorksheet::SetFontColor(int32_t row, int32_t col, QvXlsColor color)
@@ -217,7 +209,7 @@ void QvXlsWorksheet::SetFontColor(int32_t row, int32_t col, QvXlsColor color)
     QvXls::detail::Worksheet& sheet = Sheet();
     QvXls::detail::StyleTable& styles = sheet.Book().Styles();
     const uint32_t argb = ArgbOf(color);
-    sheet.ChangeXf(row, col, "font-color:" + std::to_string(argb),
+    sheet.ChangeXf(row, col, ChangeKey(ChangeKind::FontColor, argb),
                    [&styles, argb](CellXf& xf) { xf.fontId = styles.AddFont(QvXls::detail::FontWithColor(styles.Font(xf.fontId), argb)); });
 }
 
@@ -235,7 +227,7 @@ void QvXlsWorksheet::SetNumberFormatLocal(int32_t row, int32_t col, const QStrin
     QvXls::detail::Worksheet& sheet = Sheet();
     QvXls::detail::StyleTable& styles = sheet.Book().Styles();
     const int32_t id = styles.NumFmtId(format.toStdString());
-    sheet.ChangeXf(row, col, "numfmt:" + std::to_string(id), [id](CellXf& xf) { xf.numFmtId = id; });
+    sheet.ChangeXf(row, col, ChangeKey(ChangeKind::NumFmt, uint64_t(id)), [id](CellXf& xf) { xf.numFmtId = id; });
 }
 
 QString QvXlsWorksheet::NumberFormatLocal(int32_t row, int32_t col) const
@@ -252,14 +244,14 @@ void QvXlsWorksheet::SetInteriorColor(int32_t row, int32_t col, QvXlsColor color
     QvXls::detail::Worksheet& sheet = Sheet();
     QvXls::detail::StyleTable& styles = sheet.Book().Styles();
     const uint32_t argb = ArgbOf(color);
-    sheet.ChangeXf(row, col, "fill:" + std::to_string(argb),
+    sheet.ChangeXf(row, col, ChangeKey(ChangeKind::Fill, argb),
                    [&styles, argb](CellXf& xf) { xf.fillId = styles.AddFill(QvXls::detail::SolidFill(argb)); });
 }
 
 void QvXlsWorksheet::SetAllCellsHorizontalAlignment(int32_t code)
 {
     const std::string horizontal = HorizontalName(code);
-    Sheet().ChangeAllCells("halign:" + horizontal, [&horizontal](CellXf& xf) {
+    Sheet().ChangeAllCells(ChangeKey(ChangeKind::Alignment, uint64_t(uint32_t(code))), [&horizontal](CellXf& xf) {
         xf.alignment = QvXls::detail::AlignmentWithHorizontal(xf.alignment, horizontal);
     });
 }
@@ -293,7 +285,7 @@ void QvXlsWorksheet::SetBorderEdge(int32_t row1, int32_t col1, int32_t row2, int
         throw QvXlsError(xeApplication, QStringLiteral("罫線の指定が不正です。"));
     QvXls::detail::Worksheet& sheet = Sheet();
     QvXls::detail::StyleTable& styles = sheet.Book().Styles();
-    const std::string key = std::string("border:") + side + ":" + style;
+    const uint64_t key = ChangeKey(ChangeKind::Border, (uint64_t(uint32_t(edge)) << 32) | uint32_t(weight));
     auto change = [&styles, side, style](CellXf& xf) {
         xf.borderId = styles.AddBorder(QvXls::detail::BorderWithSide(styles.Border(xf.borderId), side, style));
     };
@@ -328,19 +320,32 @@ void QvXlsWorksheet::SetRightHeader(const QString& text)
 std::vector<std::pair<int32_t, int32_t>> QvXlsWorksheet::FindAll(const QString& pattern) const
 {
     const QvXls::detail::Worksheet& sheet = Sheet();
-    const QRegularExpression expression = SearchPattern(pattern);
+    // A pattern of literal parts around one "*" (the marks' search) is matched
+    // without a regular expression: the first part, then the last after it.
+    const qsizetype star = pattern.indexOf(u'*');
+    const bool simple = !pattern.contains(u'?') && !pattern.contains(u'~') &&
+                        (star < 0 || pattern.indexOf(u'*', star + 1) < 0);
+    const QString head = star < 0 ? pattern : pattern.left(star);
+    const QString tail = star < 0 ? QString() : pattern.mid(star + 1);
+    const QRegularExpression expression = simple ? QRegularExpression() : SearchPattern(pattern);
+    auto matches = [&](const QString& shown) {
+        if (!simple)
+            return expression.match(shown).hasMatch();
+        const qsizetype first = shown.indexOf(head, 0, Qt::CaseInsensitive);
+        return first >= 0 && (tail.isEmpty() || shown.indexOf(tail, first + head.size(), Qt::CaseInsensitive) >= 0);
+    };
     std::vector<std::pair<int32_t, int32_t>> found;
     bool topLeft = false;
-    for (const QvXls::detail::CellPos& pos : sheet.CellsInOrder()) {
-        const QString shown = sheet.Shown(pos.row, pos.col);
-        if (shown.isEmpty() || !expression.match(shown).hasMatch())
-            continue;
+    sheet.VisitValueCells([&](int32_t row, int32_t col, const pugi::xml_node& cell) {
+        const QString shown = sheet.ShownOf(cell);
+        if (shown.isEmpty() || !matches(shown))
+            return;
         // The search starts after the active top-left cell, which comes last.
-        if (pos.row == 1 && pos.col == 1)
+        if (row == 1 && col == 1)
             topLeft = true;
         else
-            found.emplace_back(pos.row, pos.col);
-    }
+            found.emplace_back(row, col);
+    });
     if (topLeft)
         found.emplace_back(1, 1);
     return found;
@@ -414,8 +419,7 @@ QvXlsWorksheet QvXlsWorkbook::Worksheet(const QString& name) const
 
 QvXlsWorksheet QvXlsWorkbook::CopyWorksheetAfter(const QvXlsWorksheet& source, const QvXlsWorksheet& after)
 {
-    if (!book_ || source.IsNone() || source.Detail()->Book().SheetCount() == 0 ||
-        source.Detail()->Book().IndexOf(source.Detail()) == 0)
+    if (!book_ || source.IsNone() || source.Detail()->removed)
         throw QvXlsError(xeObjectNotSet, QStringLiteral("コピーするワークシートがありません。"));
     if (source.Detail()->Book().closed)
         throw QvXlsError(xeApplication, QStringLiteral("ワークシート「%1」のブックは閉じられています。")
@@ -428,7 +432,7 @@ QvXlsWorksheet QvXlsWorkbook::CopyWorksheetAfter(const QvXlsWorksheet& source, c
 
 void QvXlsWorkbook::DeleteWorksheet(const QvXlsWorksheet& sheet)
 {
-    if (!book_ || sheet.IsNone() || book_->IndexOf(sheet.Detail()) == 0)
+    if (!book_ || sheet.IsNone() || sheet.Detail()->removed || &sheet.Detail()->Book() != book_.get())
         throw QvXlsError(xeObjectNotSet, QStringLiteral("ワークシートがありません。"));
     // A workbook keeps at least one worksheet.
     if (book_->SheetCount() == 1)

@@ -218,20 +218,19 @@ TEST_F(AnnotationRoadTest, EveryAnnotationIsPlacedListedEditedSavedAndReadBack)
     EXPECT_EQ(old.LstDimension.count(), 2);
 }
 
-// Opened by the sheets' own members (as the main menu reaches them) rather
-// than by the window's buttons, a list whose freeze box the user ticked lets
-// the picture go when it closes.
-TEST_F(AnnotationRoadTest, AListOpenedThroughTheSheetsLetsAFreezeFromItsBoxGo)
+// Opened from the main menu rather than the window's buttons, a list whose
+// freeze box the user ticked lets the picture go when it closes.
+TEST_F(AnnotationRoadTest, AListOpenedFromTheMainMenuLetsAFreezeFromItsBoxGo)
 {
     struct Route {
         const char* caption;
-        std::function<void(ColDrawInfo&)> open;
+        const char* command;
     };
     const Route routes[] = {
-        {"グラフ内文字列一覧", [](ColDrawInfo& sheets) { sheets.ShowTextForm(); }},
-        {"グラフ内引出線一覧", [](ColDrawInfo& sheets) { sheets.OperationEditQuote(1); }},
-        {"グラフ内寸法線一覧", [](ColDrawInfo& sheets) { sheets.OperationEditDimensions(3); }},
-        {"グラフ内バー一覧", [](ColDrawInfo& sheets) { sheets.ShowBarForm(); }},
+        {"グラフ内文字列一覧", "mnuGraphTextList"},
+        {"グラフ内引出線一覧", "mnuGraphQuote(1)"},
+        {"グラフ内寸法線一覧", "mnuGraphDimensions(3)"},
+        {"グラフ内バー一覧", "mnuGraphBarList"},
     };
     ASSERT_EQ(ProgramSheets::Current().ActiveDI(), sheet);
     for (const Route& route : routes) {
@@ -245,7 +244,7 @@ TEST_F(AnnotationRoadTest, AListOpenedThroughTheSheetsLetsAFreezeFromItsBoxGo)
             frozen = sheet->FixedScreen;
             QTest::mouseClick(Child<QPushButton>(editor, QStringLiteral("OkButton")), Qt::LeftButton);
         });
-        route.open(ProgramSheets::Current());
+        ASSERT_TRUE(Frame().Menus().Run(QString::fromLatin1(route.command)));
         Settle();
         EXPECT_EQ(caption, QString::fromUtf8(route.caption));
         EXPECT_TRUE(frozen) << "the box froze the picture";

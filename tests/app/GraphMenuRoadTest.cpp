@@ -239,6 +239,7 @@ TEST_F(GraphMenuRoadTest, EveryGraphMenuItemClickedInThePoppedUpMenuRunsItsRow)
         }
     };
     collect(menu);
+    EXPECT_FALSE(Menus().Item(QStringLiteral("mnu3DCadDXF"))->isEnabled()) << "a submenu of waiting items waits too";
     for (QAction* action : all) {
         const QString name = action->objectName();
         if (std::find(std::begin(WaitingGraphItems), std::end(WaitingGraphItems), name.toStdString()) !=
@@ -422,6 +423,11 @@ TEST_F(GraphMenuRoadTest, TheSettingsMenusDrawingSwitchesFollowTheirSettings)
     QAction* bottom = Menus().Item(QStringLiteral("mnuInclinoBottom"));
     auto* label = Frame().findChild<QLabel*>(QStringLiteral("lblDrawCash"));
     ASSERT_NE(label, nullptr);
+    // The window's first size on a small screen: the label must not go behind
+    // the toolbar's overflow button.
+    Frame().showNormal();
+    Frame().resize(1100, 760);
+    Settle();
     EXPECT_FALSE(cache->isChecked());
     EXPECT_FALSE(label->isVisible());
 
@@ -431,6 +437,9 @@ TEST_F(GraphMenuRoadTest, TheSettingsMenusDrawingSwitchesFollowTheirSettings)
     EXPECT_TRUE(UseDrawingCache);
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(label->text(), QStringLiteral("描画キャッシュ中"));
+    Settle();
+    EXPECT_TRUE(label->isVisible()) << "behind the overflow button";
+    SaveShot(*Menus().Toolbar1(), QStringLiteral("Toolbar1-DrawingCache"));
     cache->trigger();
     EXPECT_EQ(ProgramSettings.DrawingCache, 0);
     EXPECT_FALSE(cache->isChecked());

@@ -382,7 +382,7 @@ std::vector<HookExpectation> Expectations()
         Optional("print/PreviewDlg.h:AskPdfFileName", "Qt's save dialog"),
         Optional("reports/KansokuPrForm.h:ShowPreview", "the preview window, shown modally"),
         Optional("reports/SiteReport.h:ShowPreview", "the preview window, shown modally"),
-        Awaiting("reports/timeseries/TsXlsWriter.h:Create", TsXlsWriter::Create, "the workbook engine"),
+        Filled("reports/timeseries/TsXlsWriter.h:Create", TsXlsWriter::Create),
         Optional("print/PrintModule.h:RegisterPageBuilder", "a title without a builder gives an empty document"),
         Filled("print/PrintModule.h:WaterGaugeOfName", PrintModule::WaterGaugeOfName),
         Table("site/EditFormSlots.h:SetRefresh", WalkRefreshTable),

@@ -117,6 +117,7 @@ protected:
         WaterModule::CreateWaterWindowHook = {};
         InclinoModule::CreateInclinoWindowHook = {};
         GaugeSeriesHooks::CreateEntryWindow = {};
+        WeatherModule::CreateWeatherWindowHook = {};
         CDrawInfo::WindowFactory = {};
         ItemViewerHooks::ShowPlaneView = {};
         ClearTables();
@@ -327,6 +328,7 @@ TEST_F(PicExplorerInputTest, ItemsOpenInTheirViewersAndThoseWithoutAWindowOpenNo
     WaterModule::CreateWaterWindowHook = {};
     InclinoModule::CreateInclinoWindowHook = {};
     GaugeSeriesHooks::CreateEntryWindow = {};
+    WeatherModule::CreateWeatherWindowHook = {};
     ItemViewerHooks::ShowPlaneView = {};
     Leaf(KindRain, QStringLiteral("雨量2"))->setText(0, QStringLiteral("消えた雨量計"));
     Leaf(KindTilt, QStringLiteral("傾斜計1"))->setText(0, QStringLiteral("消えた傾斜計"));

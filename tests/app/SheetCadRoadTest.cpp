@@ -3,6 +3,7 @@
 // the real save dialog, and the site tree's batch CAD output writes the ticked
 // sheets into a folder, leaving each window as it was.
 
+#include "GridTyping.h"
 #include "IndependentReaders.h"
 #include "ReadOnlyFolder.h"
 #include "SheetSiteFixture.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTemporaryDir>
 
 namespace {
@@ -217,12 +217,8 @@ TEST_F(SheetCadRoadTest, TheTreesBatchCadOutputWritesTheTickedSheetsAndLeavesThe
         auto* grid = dialog.findChild<SpreadGrid*>(QStringLiteral("sprGraphList"));
         ASSERT_NE(grid, nullptr);
         for (int32_t row : {1, 3}) {
-            grid->SetCol(frmBunchCad::OutputColumn);
-            grid->SetRow(row);
-            grid->SetAction(SpreadActionActiveCell);
-            auto* view = grid->findChild<QTableView*>();
-            view->setFocus();
-            QTest::keyClick(view, Qt::Key_Space);
+            GridTyping::Activate(*grid, row, frmBunchCad::OutputColumn);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         }
         SaveShot(dialog, QStringLiteral("frmBunchCad"));
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("commandOutput")), Qt::LeftButton);

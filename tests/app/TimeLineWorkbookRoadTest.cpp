@@ -28,7 +28,7 @@ namespace {
 // The day offset from the fixture's first day of a calendar date.
 double Offset(int year, int month, int day)
 {
-    return Day(year, month, day) - ChartRecordingView::Day0;
+    return ::Day(year, month, day) - ChartRecordingView::Day0;
 }
 
 // What openpyxl reads of the time line sheet.
@@ -144,7 +144,7 @@ protected:
 
 TEST_F(TimeLineWorkbookRoadTest, ExcelOutputOfTheTimeLineWindowWritesTheTableAsAWorkbook)
 {
-    Choose({{KindTilt, "T-1"}, {KindRain, "R-1"}}, 1, Day(2019, 11, 1), Day(2020, 2, 29));
+    Choose({{KindTilt, "T-1"}, {KindRain, "R-1"}}, 1, ::Day(2019, 11, 1), ::Day(2020, 2, 29));
     const QString path = folder.filePath(QStringLiteral("timeline.xlsx"));
     OpenTimeLine([&](TimeLineForm& form) {
         SaveShot(form, QStringLiteral("TimeLineForm"));
@@ -194,7 +194,7 @@ TEST_F(TimeLineWorkbookRoadTest, ExcelOutputOfTheTimeLineWindowWritesTheTableAsA
 TEST_F(TimeLineWorkbookRoadTest, ACancelLeavesNoFileAndTheWindowWaitsForTheOutput)
 {
     // Some thousands of day columns, so that the wait window is asked often.
-    Choose({{KindTilt, "T-1"}, {KindRain, "R-1"}}, 2, Day(2012, 1, 1), Day(2021, 12, 31));
+    Choose({{KindTilt, "T-1"}, {KindRain, "R-1"}}, 2, ::Day(2012, 1, 1), ::Day(2021, 12, 31));
     const QString path = folder.filePath(QStringLiteral("cancelled.xlsx"));
     bool waited = false;
     OpenTimeLine([&](TimeLineForm& form) {
@@ -232,9 +232,9 @@ TEST_F(TimeLineWorkbookRoadTest, YearAxesSingleItemsAndEmptyTimeLines)
         double end;
     };
     const std::vector<Case> cases{
-        {"years", {{KindTilt, "T-1"}, {KindRain, "R-1"}}, 0, Day(2019, 1, 1), Day(2021, 6, 1)},
-        {"one", {{KindTilt, "T-1"}}, 1, Day(2019, 11, 1), Day(2020, 2, 1)},
-        {"none", {}, 0, Day(2019, 1, 1), Day(2021, 1, 1)}};
+        {"years", {{KindTilt, "T-1"}, {KindRain, "R-1"}}, 0, ::Day(2019, 1, 1), ::Day(2021, 6, 1)},
+        {"one", {{KindTilt, "T-1"}}, 1, ::Day(2019, 11, 1), ::Day(2020, 2, 1)},
+        {"none", {}, 0, ::Day(2019, 1, 1), ::Day(2021, 1, 1)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TimeLine().RemoveItemAll();

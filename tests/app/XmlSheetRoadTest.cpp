@@ -11,10 +11,20 @@
 #include "common/ResourceFolder.h"
 #include "exchange/xml/XMLSelectForm.h"
 #include "exchange/xml/XMLWaterForm.h"
+#include "exchange/xml/XMLWaterModule.h"
+#include "instruments/water/XmlWaterDefaults.h"
 #include "files/InstrumentKind.h"
+#include "exchange/xml/XMLSeriesModules.h"
+#include "instruments/pipestrain/DistGaugeRecord.h"
+#include "instruments/pipestrain/DistModule.h"
+#include "instruments/timeseries/TiltGaugeRecord.h"
+#include "platform/Cp932.h"
+#include "instruments/timeseries/TiltModule.h"
 #include "instruments/water/WaterModule.h"
+#include "site/InstPropertyForm.h"
 #include "site/entry/EntryForm.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -43,6 +53,13 @@ protected:
                 g.Header.Position.Longitude = {139, 45, 12, 3456};
                 g.Header.DrillDepth = 20;
             }
+            const int32_t t = TiltModule::NewTiltGauge(QStringLiteral("T-1"));
+            TiltGaugeRecord& tilt = TiltGauges[size_t(t)];
+            tilt.LoadedFlg = true;
+            for (int day = 0; day < 5; ++day)
+                tilt.Points.push_back({*OleDate::FromParts(2012, 5, 1 + day), 1.0 * day, -0.5 * day, {}});
+            tilt.PointCount = int32_t(tilt.Points.size());
+            tilt.Points.push_back({});
             WaterGaugeRecord& w1 = WaterModule::WaterRecords[0];
             for (int day = 0; day < 10; ++day)
                 w1.Points.push_back({*OleDate::FromParts(2012, 5, 1 + day, 9, 30), 3.0 + day / 10.0, {}});
@@ -57,9 +74,9 @@ protected:
     }
 
     // Opens the gauge's entry window from its leaf; the window.
-    EntryForm* OpenEntry(const QString& name)
+    EntryForm* OpenEntry(const QString& name, int16_t kind = KindWater)
     {
-        DoubleClick(Tree().Node(Tree().SearthTreeNodes(KindWater, name)));
+        DoubleClick(Tree().Node(Tree().SearthTreeNodes(kind, name)));
         Settle();
         for (QMdiSubWindow* child : Documents())
             if (auto* form = qobject_cast<EntryForm*>(child->widget()); form && child->windowTitle().contains(name))
@@ -180,6 +197,127 @@ TEST_F(XmlSheetRoadTest, CancelLeavesTheGaugeAsItWas)
     QTest::mouseClick(Child<QPushButton>(*first, QStringLiteral("ComXML")), Qt::LeftButton);
     Settle();
     EXPECT_EQ(Gauge(0).PointCount, before.PointCount);
+}
+
+// The Data menu's 孔内水位 import: a sheet chosen, the real property dialog
+// names the new gauge and its leaf is selected; cancelling the dialog leaves
+// the lists as they were.
+TEST_F(XmlSheetRoadTest, MenuImportMakesANewGaugeFromASheet)
+{
+    // A sheet of W-1, as its save writes it.
+    XMLStandardModule::BeginWaterXmlSettings(0);
+    XMLStandardModule::CurXmlHeader.BoringNo = 1;
+    const QString sheet = out.path() + QStringLiteral("/w1.xml");
+    ASSERT_TRUE(XMLWaterModule::WriteWaterXmlSheet(sheet).ok);
+
+    QAction* item = Frame().Menus().Item(QStringLiteral("mnuDataNewFromXMLsub(0)"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    auto choose = [sheet](QFileDialog& picker) {
+        EXPECT_EQ(picker.windowTitle(), QStringLiteral("孔内水位 XMLファイルを開く"));
+        auto* name = picker.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        TypeText(name, sheet);
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+    const QStringList before = OpenGenba.NameList[KindWater];
+    OnModalOnceShown<QFileDialog>(choose);
+    OnModalOnceShown<InstPropertyForm>([](InstPropertyForm& form) {
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("ComCancel")), Qt::LeftButton);
+    });
+    item->trigger();
+    Settle();
+    EXPECT_EQ(OpenGenba.NameList[KindWater], before);
+    EXPECT_EQ(WaterModule::WaterRecords.size(), size_t(before.size()));
+
+    OnModalOnceShown<QFileDialog>(choose);
+    OnModalOnceShown<InstPropertyForm>([](InstPropertyForm& form) {
+        auto* name = Child<QLineEdit>(form, QStringLiteral("Text1"));
+        name->setFocus();
+        TypeText(name, QStringLiteral("W-9"));
+        SaveShot(form, QStringLiteral("XmlImportPropertyForm"));
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("ComOK")), Qt::LeftButton);
+    });
+    item->trigger();
+    Settle();
+    ASSERT_EQ(OpenGenba.NameList[KindWater], before + QStringList{QStringLiteral("W-9")});
+    const WaterGaugeRecord& made = WaterModule::WaterRecords.back();
+    EXPECT_EQ(made.PointCount, 10);
+    EXPECT_EQ(made.InputInterval, 2);
+    QTreeWidgetItem* current = Tree().GenbaTreeView->currentItem();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->text(0), QStringLiteral("W-9"));
+}
+
+// A tiltmeter's XML 操作... reads sheets, but its save waits for its
+// calculation sheet: the chooser says so beside the disabled button.
+TEST_F(XmlSheetRoadTest, TiltmeterChooserSaysWhySavingWaits)
+{
+    EntryForm* tilt = OpenEntry(QStringLiteral("T-1"), KindTilt);
+    ASSERT_NE(tilt, nullptr);
+    OnNextModal<XMLSelectForm>([](XMLSelectForm& chooser) {
+        EXPECT_EQ(chooser.windowTitle(), QStringLiteral("XML操作 (地盤傾斜計)"));
+        EXPECT_TRUE(Child<QPushButton>(chooser, QStringLiteral("CommandLoad"))->isEnabled());
+        EXPECT_FALSE(Child<QPushButton>(chooser, QStringLiteral("CommandSave"))->isEnabled());
+        EXPECT_EQ(Child<QLabel>(chooser, QStringLiteral("LabelReason"))->text(), XMLTiltModule::SaveUnavailableReason());
+        SaveShot(chooser, QStringLiteral("XMLSelectFormTilt"));
+        QTest::mouseClick(Child<QPushButton>(chooser, QStringLiteral("CommandCancel")), Qt::LeftButton);
+    });
+    QTest::mouseClick(Child<QPushButton>(*tilt, QStringLiteral("ComXML")), Qt::LeftButton);
+    Settle();
+}
+
+// The Data menu's two-direction pipe strain import asks for the X-side and
+// then the Y-side sheet and makes one gauge of both, joined by depth.
+TEST_F(XmlSheetRoadTest, TwoDirectionPipeStrainImportJoinsBothSheets)
+{
+    auto sheet = [this](const QString& file, const QString& n) {
+        const QString path = out.path() + QLatin1Char('/') + file;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Cp932::Encode(
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<s><試験コード>B1731</試験コード>"
+                           "<経度_度>139</経度_度><経度_分>45</経度_分><経度_秒>1</経度_秒><緯度_度>35</緯度_度>"
+                           "<緯度_分>40</緯度_分><緯度_秒>5</緯度_秒><標高>10</標高><下端深度>20</下端深度><測定><測定日>2021-04-05</測定日>"
+                           "<測定値><設置深度>1.00</設置深度><地中ひずみ計の測定値Nμ>") +
+            n + QStringLiteral("</地中ひずみ計の測定値Nμ><地中ひずみ計の測定値Rμ>7</地中ひずみ計の測定値Rμ></測定値></測定></s>")));
+        return path;
+    };
+    const QString x = sheet(QStringLiteral("x.xml"), QStringLiteral("10"));
+    const QString y = sheet(QStringLiteral("y.xml"), QStringLiteral("20"));
+    auto type = [](QFileDialog& picker, const QString& path) {
+        auto* name = picker.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        TypeText(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+    OnModalOnceShown<QFileDialog>([&](QFileDialog& first) {
+        EXPECT_EQ(first.windowTitle(), QStringLiteral("パイプ式歪計 XMLファイルを開く （X側）"));
+        OnModalOnceShown<QFileDialog>([&](QFileDialog& second) {
+            EXPECT_EQ(second.windowTitle(), QStringLiteral("パイプ式歪計 XMLファイルを開く （Y側）"));
+            OnModalOnceShown<InstPropertyForm>([](InstPropertyForm& form) {
+                auto* name = Child<QLineEdit>(form, QStringLiteral("Text1"));
+                name->setFocus();
+                TypeText(name, QStringLiteral("D-9"));
+                QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("ComOK")), Qt::LeftButton);
+            });
+            type(second, y);
+        });
+        type(first, x);
+    });
+    Frame().Menus().Item(QStringLiteral("mnuDataNewFromXMLsub(2)"))->trigger();
+    Settle();
+    const int32_t index = DistModule::FindDistGauge(QStringLiteral("D-9"), true);
+    ASSERT_GE(index, 0) << messages.join(QLatin1Char('|')).toStdString();
+    const DistGaugeRecord& gauge = DistModule::DistGauges[size_t(index)];
+    EXPECT_EQ(gauge.GaugeLayout, 1);
+    ASSERT_EQ(gauge.SurveyCount, 1);
+    ASSERT_EQ(gauge.Surveys[0].RowCount, 1);
+    EXPECT_DOUBLE_EQ(gauge.Surveys[0].XN[0], 10);
+    EXPECT_DOUBLE_EQ(gauge.Surveys[0].YN[0], 20);
+    EXPECT_EQ(Tree().GenbaTreeView->currentItem()->text(0), QStringLiteral("D-9"));
 }
 
 } // namespace

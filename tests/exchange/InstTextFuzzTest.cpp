@@ -10,6 +10,8 @@
 #include "exchange/InstTextWriter.h"
 #include "files/FileModule.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace {
@@ -129,6 +131,56 @@ TEST_F(InstTextFuzzTest, ReadersRefuseOrTakeMutatedFilesWhole)
                 New(kind, QStringLiteral("F"));
             }
         }
+    }
+}
+
+// The readers take plainly written dates and numbers by a short road: it
+// must give what the program's date-text and number checks give.
+TEST_F(InstTextFuzzTest, PlainDatesAndNumbersReadAsTheFullChecksReadThem)
+{
+    std::mt19937 rng(414141);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int32_t index = New(KindOther, QStringLiteral("P"));
+    OtherGauges[size_t(index)].Header.DecimalDigits = 2;
+    QStringList lines{QStringLiteral("OTH")};
+    std::vector<std::pair<double, double>> expected;
+    for (int i = 0; i < 3000; ++i) {
+        const QString year = QString::number(pick(0, 3) == 0 ? pick(1890, 2110) : pick(1990, 2030));
+        const QString month = QString::number(pick(0, 13));
+        const QString day = QString::number(pick(0, 32));
+        const QString hour = QString::number(pick(0, 25)); // an empty hour before ":" makes no field
+        const QString minute = pick(0, 5) == 0 ? QString() : QString::number(pick(0, 61));
+        QString value = QString::number(pick(-120000, 120000) / std::pow(10.0, pick(0, 4)), 'f', pick(0, 4));
+        if (pick(0, 6) == 0)
+            value += QLatin1Char('0');
+        if (pick(0, 9) == 0)
+            value = QLatin1Char('0') + value;
+        lines << year + QLatin1Char('/') + month + QLatin1Char('/') + day + QLatin1Char(',') + hour + QLatin1Char(':') +
+                     minute + QLatin1Char(',') + value + QStringLiteral(",x");
+        const QString dateText = year + QLatin1Char('/') + month + QLatin1Char('/') + day + QLatin1Char(' ') +
+                                 hour + QLatin1Char(':') +
+                                 (minute.isEmpty() ? QStringLiteral("00") : minute) + QStringLiteral(":00");
+        const double date =
+            TypeModule::CheckDateTimeText(dateText) == CheckValid ? TypeModule::TextToDateOr(dateText, NoDate) : NoDate;
+        QString checked = value;
+        TypeModule::NormalizeNumericText(checked, -99999.9999, 99999.9999, 5, 2);
+        expected.emplace_back(date, TypeModule::TextToDoubleOr(checked, MissingValue));
+    }
+    InstTextReader reader;
+    reader.Kind = KindOther;
+    reader.InfoName = QStringLiteral("P");
+    // Read at the end, one reading after the other, so that file order is kept where dates are missing.
+    ASSERT_TRUE(reader.ReadSeries(WriteLines(QStringLiteral("p.tot"), lines), 2));
+    std::vector<std::pair<double, double>> read;
+    InstTextSeriesAccess::For(KindOther).forEach(index, [&read](const InstTextReading& r) {
+        read.emplace_back(r.date, r.values[0]);
+    });
+    std::stable_sort(expected.begin(), expected.end());
+    std::stable_sort(read.begin(), read.end());
+    ASSERT_EQ(read.size(), expected.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].first, expected[i].first) << i;
+        EXPECT_EQ(read[i].second, expected[i].second) << i;
     }
 }
 

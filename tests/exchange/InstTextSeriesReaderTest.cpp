@@ -169,12 +169,21 @@ TEST_F(InstTextSeriesReaderTest, TheBlockKeepsTheListInDateOrderOldReadingsFirst
     access.forEach(index, [&remarks](const InstTextReading& r) { remarks << r.remark; });
     // The empty line (no date) keeps to the reading above it in the file.
     EXPECT_EQ(remarks, (QStringList{"new1", " ", "old2", "old4", "new4", "new5"}));
+
+    // A file in date order is merged in; on an equal date the reading already there stays first.
+    ASSERT_TRUE(reader.ReadSeries(WriteLines(QStringLiteral("m.tex"), {QStringLiteral("EXP"),
+                                                                       QStringLiteral("2021/03/03,3,m3"),
+                                                                       QStringLiteral("2021/03/04,4,m4")}),
+                                  0));
+    remarks.clear();
+    access.forEach(index, [&remarks](const InstTextReading& r) { remarks << r.remark; });
+    EXPECT_EQ(remarks, (QStringList{"new1", " ", "old2", "m3", "old4", "new4", "m4", "new5"}));
     EXPECT_TRUE(ExpandGauges[size_t(index)].UnsavedFlg);
 
     // A file of the code line only changes nothing but marks the instrument.
     ExpandGauges[size_t(index)].UnsavedFlg = false;
     EXPECT_TRUE(reader.ReadSeries(WriteLines(QStringLiteral("k.tex"), {QStringLiteral("EXP")}), 0));
-    EXPECT_EQ(ExpandGauges[size_t(index)].PointCount, 6);
+    EXPECT_EQ(ExpandGauges[size_t(index)].PointCount, 8);
     EXPECT_TRUE(ExpandGauges[size_t(index)].UnsavedFlg);
 }
 

@@ -9,7 +9,9 @@
 #include "exchange/xml/XmlSheetFile.h"
 #include "exchange/xml/XmlSheetReader.h"
 #include "exchange/xml/XmlSheetText.h"
+#include "files/GenbaRecord.h"
 #include "platform/Cp932.h"
+#include "platform/MessageBoxes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -190,6 +192,31 @@ TEST(XmlGraphBaseTest, AxisLabelsAreBounded)
     EXPECT_TRUE(XMLStandardModule::AxisLabels(numbers, 2).isEmpty());
 }
 
+TEST(XmlGraphBaseTest, ScalesOfCumulativeChangesDepthsAndPeriods)
+{
+    struct Case {
+        double lo, hi, min, max, pitch;
+    } cases[] = {{-3.2, 12.7, -5, 15, 5}, {-35, 120, -50, 150, 50}, {0, 0.8, 0, 1.0, 0.2},
+                 {0, 10, 0, 15, 5},       {0, 0, 0, 5, 5},          {1e20, -1e20, 1e20, -1e20 + 5, 5}};
+    for (const Case& c : cases) {
+        const XMLStandardModule::XmlScale s = XMLStandardModule::CumulativeScale(c.lo, c.hi);
+        EXPECT_NEAR(s.Pitch, c.pitch, 1e-12) << c.lo << " " << c.hi;
+        if (c.lo <= c.hi) {
+            EXPECT_NEAR(s.Min, c.min, 1e-12) << c.lo << " " << c.hi;
+            EXPECT_NEAR(s.Max, c.max, 1e-12) << c.lo << " " << c.hi;
+        }
+    }
+    EXPECT_EQ(XMLStandardModule::DepthAxisMaximum(18), 20);
+    EXPECT_EQ(XMLStandardModule::DepthAxisMaximum(20), 30);
+    EXPECT_EQ(XMLStandardModule::DepthAxisMaximum(14.9), 15);
+    const XMLStandardModule::XmlScale days101 = XMLStandardModule::DateAxisScale(Day(2021, 1, 1), Day(2021, 1, 1) + 101);
+    EXPECT_EQ(days101.Pitch, 21);
+    EXPECT_EQ(days101.Max, Day(2021, 1, 1) + 105);
+    const XMLStandardModule::XmlScale days100 = XMLStandardModule::DateAxisScale(Day(2021, 1, 1), Day(2021, 1, 1) + 100);
+    EXPECT_EQ(days100.Pitch, 20);
+    EXPECT_EQ(days100.Max, Day(2021, 1, 1) + 100);
+}
+
 TEST(XmlGraphBaseTest, ZeroIntervalHasNoMinorTickFormat)
 {
     XmlGraphSettings g;
@@ -305,6 +332,29 @@ TEST(XmlSheetReaderTest, HostileSheetsAreRefusedWithTheirLine)
     const auto truncated = ParseText(QStringLiteral("<a>\n<b>1</b>\n<c>"));
     EXPECT_EQ(XmlSheetReader::FailureMessage(QStringLiteral("/x/w.xml"), truncated),
               QStringLiteral("\"/x/w.xml\" の読み込みに失敗しました。\r\n\r\n内容： ファイルの 3 行目で、ファイルが途中で終わっています。"));
+}
+
+TEST(XmlSheetDocumentTest, SiteNamesAreOfferedOnlyWhereTheyDiffer)
+{
+    QStringList asked;
+    MessageBoxes::SetHandler([&asked](QWidget*, const MessageBoxes::Box& box) {
+        asked << box.text;
+        EXPECT_EQ(box.title, QStringLiteral("XML読み込み中"));
+        EXPECT_EQ(box.defaultButton, QMessageBox::No);
+        return QMessageBox::Yes;
+    });
+    GenbaRecord site;
+    site.InCharge = QStringLiteral("山田");
+    XmlSheetReader::XmlSheetData sheet;
+    sheet.first.insert(QStringLiteral("試験者"), QStringLiteral(" 山田 "));
+    sheet.first.insert(QStringLiteral("調査業者名"), QStringLiteral("北斜面調査"));
+    XMLStandardModule::OfferSiteNamesFromXml(sheet, site);
+    MessageBoxes::SetHandler({});
+    ASSERT_EQ(asked.size(), 1); // the same tester asks nothing, an absent client neither
+    EXPECT_EQ(asked[0], QStringLiteral("XML側で読み込んだ受注者名が Tervix側の設定と異なります。\r\n変更しますか？\r\n\r\n"
+                                       "Tervix側 : (記載なし) ⇔ XML側 : 北斜面調査"));
+    EXPECT_EQ(site.Contractor, QStringLiteral("北斜面調査"));
+    EXPECT_TRUE(site.Client.isEmpty());
 }
 
 TEST(XmlSheetReaderTest, OversizedFileIsRefusedUnread)

@@ -13,6 +13,23 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+// Sets or clears the immutable flag of a file or folder; false when it could
+// not (a file system without the flag, or a user without the right).
+inline bool SetImmutableFlag(const QString& path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(const QString& path) : path_(path), permissions_(QFile::permissions(path))
@@ -20,12 +37,12 @@ public:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                                         QFile::ReadOther | QFile::ExeOther);
         if (::geteuid() == 0)
-            immutable_ = SetImmutable(true);
+            immutable_ = SetImmutableFlag(path, true);
     }
     ~ReadOnlyFolder()
     {
         if (immutable_)
-            SetImmutable(false);
+            SetImmutableFlag(path_, false);
         QFile::setPermissions(path_, permissions_);
     }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
@@ -43,21 +60,6 @@ public:
     }
 
 private:
-    bool SetImmutable(bool on) const
-    {
-        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
-    }
-
     QString path_;
     QFile::Permissions permissions_;
     bool immutable_ = false;
@@ -71,12 +73,12 @@ public:
     {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         if (::geteuid() == 0)
-            immutable_ = SetImmutable(true);
+            immutable_ = SetImmutableFlag(path, true);
     }
     ~ReadOnlyFile()
     {
         if (immutable_)
-            SetImmutable(false);
+            SetImmutableFlag(path_, false);
         QFile::setPermissions(path_, permissions_);
     }
     ReadOnlyFile(const ReadOnlyFile&) = delete;
@@ -85,21 +87,6 @@ public:
     bool Held() const { return ::access(QFile::encodeName(path_).constData(), W_OK) != 0; }
 
 private:
-    bool SetImmutable(bool on) const
-    {
-        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
-    }
-
     QString path_;
     QFile::Permissions permissions_;
     bool immutable_ = false;

@@ -50,6 +50,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
@@ -183,8 +184,14 @@ void MainFrame::BuildWindow()
     ProgBar->setFixedWidth(160);
     auto* strip = new QHBoxLayout(PictureInfoBox);
     strip->setContentsMargins(8, 0, 8, 0);
-    strip->addWidget(lblAutoSaveInfo);
-    strip->addWidget(lblDrawCash);
+    // The two labels one above the other: side by side they made the strip
+    // too wide for the toolbar, which then hid it behind its overflow button.
+    auto* labels = new QVBoxLayout;
+    labels->setContentsMargins(0, 0, 0, 0);
+    labels->setSpacing(0);
+    labels->addWidget(lblAutoSaveInfo);
+    labels->addWidget(lblDrawCash);
+    strip->addLayout(labels);
     strip->addWidget(chkUseCache);
     strip->addWidget(ComAutoSave);
     strip->addStretch(1);
@@ -277,6 +284,8 @@ void MainFrame::ConnectOwnItems()
     ConnectItemCommands();
     ConnectGraphOutputCommands();
     ConnectGraphMenuCommands();
+    for (const auto& provider : CommandProviders)
+        provider(*this);
 }
 
 bool MainFrame::ShowMainFrame()

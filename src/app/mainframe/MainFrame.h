@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <functional>
+#include <vector>
 
 class ColDrawInfo;
 class MainMenus;
@@ -34,6 +35,9 @@ public:
 
     // The window of the open site; nullptr while none is open.
     static MainFrame* Current();
+    // Commands that compositions add to every new main window's menus, run
+    // after the window's own are connected.
+    static inline std::vector<std::function<void(MainFrame& frame)>> CommandProviders;
 
     // Makes the window for OpenGenba (or for a new site while NewGenbaFlg is
     // set), shows it and loads the site. Answers flgLoad, or for a new site

@@ -72,6 +72,7 @@ void MainMenus::BuildMenus()
             menus_[name] = menu;
             action = menu->menuAction();
             state.isMenu = true;
+            state.isSubmenu = parent != nullptr;
             break;
         }
         case EntryType::Separator:
@@ -283,11 +284,26 @@ bool MainMenus::Invoke(const QString& name)
     return Invoke(item->runs);
 }
 
+bool MainMenus::MenuHasCommand(const QMenu& menu) const
+{
+    for (const QAction* entry : menu.actions()) {
+        if (entry->isSeparator())
+            continue;
+        if (entry->menu() ? MenuHasCommand(*entry->menu()) : HasCommand(entry->objectName()))
+            return true;
+    }
+    return false;
+}
+
 void MainMenus::ApplyState(ItemState& item)
 {
     if (item.external || item.isSeparator)
         return;
-    item.action->setEnabled(RuleOn(item) && (item.isMenu || HasCommand(item.action->objectName())));
+    // A submenu none of whose entries has a command waits with them; top menus
+    // and pop-ups stay open to show what they hold.
+    const bool command = item.isSubmenu ? MenuHasCommand(*item.action->menu())
+                                        : item.isMenu || HasCommand(item.action->objectName());
+    item.action->setEnabled(RuleOn(item) && command);
 }
 
 void MainMenus::ApplyAll()

@@ -92,6 +92,7 @@ private:
     struct ItemState {
         QAction* action = nullptr;
         bool isMenu = false;
+        bool isSubmenu = false;
         bool isSeparator = false;
         // The rule state: what the tables and the rules say.
         bool on = true;
@@ -110,6 +111,8 @@ private:
     const ItemState* State(const QString& name) const;
     // Whether a click has a command to run.
     bool HasCommand(const QString& name) const;
+    // Whether any entry of the menu or of its submenus has one.
+    bool MenuHasCommand(const QMenu& menu) const;
     // The state the rules give the item.
     bool RuleOn(const ItemState& item) const;
     // Runs the item's command (its own handler or the main-menu item's); false without one.

@@ -2,6 +2,7 @@
 
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/PicExplorer.h"
+#include "app/startup/TsWorkbookWriter.h"
 #include "common/NotYetAvailable.h"
 #include "document/ColDrawInfo.h"
 #include "exchange/TextFileForm.h"
@@ -120,6 +121,7 @@ void Compose()
     // 印刷... of the time-series kinds opens the kind's calculation-sheet print dialog.
     TsReports::RegisterPageBuilders();
     PrintModule::DateGridOfKind = TsPrForm::DateGridOfKind;
+    TsXlsWriter::Create = TsWorkbookWriter::Create;
     EntryFormHooks::ShowPrint = [](QWidget* owner, const QString& name, int16_t kind) {
         if (!TsPrForm::ShowFor(owner, name, kind))
             NotYetAvailable::Tell(owner, QStringLiteral("印刷"));

@@ -1,7 +1,9 @@
 #include "exchange/xml/XMLSelectForm.h"
 
 #include "common/FormModule.h"
+#include "exchange/xml/XMLDistModule.h"
 #include "exchange/xml/XMLSeriesModules.h"
+#include "instruments/pipestrain/DistGaugeRecord.h"
 #include "exchange/xml/XMLWaterModule.h"
 #include "instruments/timeseries/ExpandGaugeRecord.h"
 #include "instruments/timeseries/TiltGaugeRecord.h"
@@ -47,8 +49,15 @@ XMLSelectForm::XMLSelectForm(QWidget* parent) : QDialog(parent)
     setMinimumWidth(420);
 
     connect(commandLoad_, &QPushButton::clicked, this, [this] {
-        if (Kind == KindWater || Kind == KindTilt || Kind == KindExpand || Kind == KindDist)
+        // A two-direction gauge names its two files in a dialog of their own.
+        if (Kind == KindDist && Index1 >= 0 && size_t(Index1) < DistModule::DistGauges.size() &&
+            DistModule::DistGauges[size_t(Index1)].GaugeLayout == 1) {
+            IsLoadXML = true;
+            DialogOK = true;
+            accept();
+        } else if (Kind == KindWater || Kind == KindTilt || Kind == KindExpand || Kind == KindDist) {
             LoadXmlFile();
+        }
     });
     connect(commandSave_, &QPushButton::clicked, this, [this] {
         IsLoadXML = false;
@@ -76,6 +85,8 @@ QString XMLSelectForm::InstrumentName() const
         return name(TiltGauges);
     case KindExpand:
         return name(ExpandGauges);
+    case KindDist:
+        return name(DistModule::DistGauges);
     default:
         return {};
     }
@@ -90,6 +101,8 @@ bool XMLSelectForm::HasReadings() const
         return XMLTiltModule::HasTiltReadings(Index1);
     case KindExpand:
         return XMLExpandModule::HasExpandReadings(Index1);
+    case KindDist:
+        return XMLDistModule::HasDistReadings(Index1);
     default:
         return false;
     }
@@ -100,8 +113,8 @@ QString XMLSelectForm::SaveUnavailable() const
     switch (Kind) {
     case KindTilt:
         return XMLTiltModule::SaveUnavailableReason();
-    case KindExpand:
-        return XMLExpandModule::SaveUnavailableReason();
+    case KindDist:
+        return XMLDistModule::SaveUnavailableReason();
     default:
         return {};
     }
@@ -178,6 +191,8 @@ void XMLSelectForm::LoadXmlFile()
         read = XMLTiltModule::LoadTiltXml(path, Index1, InsertID);
     else if (Kind == KindExpand)
         read = XMLExpandModule::LoadExpandXml(path, Index1, InsertID);
+    else if (Kind == KindDist)
+        read = XMLDistModule::ReadDistXmlForGauge(path, Index1, 0);
     QGuiApplication::restoreOverrideCursor();
     DialogOK = read;
     if (read)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "exchange/xml/XmlSheetFile.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 struct TiltGaugeRecord;
@@ -30,9 +33,17 @@ bool ShowXmlForm(QWidget* owner, int32_t index, int32_t insertAt);
 namespace XMLExpandModule {
 
 bool HasExpandReadings(int32_t index);
+// Whether reading i has a date and a value.
+bool HasPointValue(int32_t index, int32_t i);
+// The first missing item of the instrument page, and its caution lines.
+QString CheckRequiredFields();
+QString FindCautionCharacters();
+// The sheet of the extensometer at CurXmlExpand's index from the working
+// copies, composed in memory, and written whole with its DTDs.
+QByteArray ComposeExpandXmlSheet(const std::function<void(int)>& progress = {});
+XMLStandardModule::XmlSaveResult WriteExpandXmlSheet(const QString& path, const std::function<void(int)>& progress = {});
 bool ReadExpandXml(const QString& path, ExpandGaugeRecord& record, int32_t insertAt, bool silent);
 bool LoadExpandXml(const QString& path, int32_t index, int32_t insertAt);
-QString SaveUnavailableReason();
 bool ShowXmlForm(QWidget* owner, int32_t index, int32_t insertAt);
 
 } // namespace XMLExpandModule

@@ -15,12 +15,6 @@
 
 namespace {
 
-bool Warn(const QString& text)
-{
-    MessageBoxes::Show(nullptr, text, MessageBoxes::Icon::Warning);
-    return false;
-}
-
 bool CodeIs(const XmlSheetReader::XmlSheetData& sheet, const char* code)
 {
     return sheet.Has(QStringLiteral("試験コード")) &&
@@ -99,16 +93,16 @@ bool ReadTiltXml(const QString& path, TiltGaugeRecord& record, int32_t insertAt,
     };
     XmlSheetReader::XmlReadResult result = XmlSheetReader::ReadFile(path, options);
     if (!result.ok)
-        return Warn(XmlSheetReader::FailureMessage(path, result));
+        return XmlSheetValues::Warn(XmlSheetReader::FailureMessage(path, result));
     if (!CodeIs(result.data, "B1721"))
-        return Warn(QStringLiteral("このデータファイルは地盤傾斜計データに反映できません"));
+        return XmlSheetValues::Warn(QStringLiteral("このデータファイルは地盤傾斜計データに反映できません"));
     // The series of the record's input form: 1 and 2 for differences, 3 and 4 cumulative.
     const int ns = record.Header.ValueMode == 0 ? 1 : record.Header.ValueMode == 1 ? 3 : -1;
     if (ns < 0 || std::none_of(itemNumbers.begin(), itemNumbers.end(), [ns](int n) { return n == ns || n == ns + 1; }))
-        return Warn(QStringLiteral("このデータファイルはデータ入力形式（前回差⇔累積）が違います。"));
+        return XmlSheetValues::Warn(QStringLiteral("このデータファイルはデータ入力形式（前回差⇔累積）が違います。"));
     QString reason;
     if (!location.Read(result.data, reason))
-        return Warn(XmlSheetReader::FailureMessage(path, {false, 0, reason, {}}));
+        return XmlSheetValues::Warn(XmlSheetReader::FailureMessage(path, {false, 0, reason, {}}));
 
     // Merged by date: the last point of a date in a series counts.
     std::map<double, TiltObservationPoint> merged;
@@ -190,12 +184,12 @@ bool ReadExpandXml(const QString& path, ExpandGaugeRecord& record, int32_t inser
     };
     XmlSheetReader::XmlReadResult result = XmlSheetReader::ReadFile(path, options);
     if (!result.ok)
-        return Warn(XmlSheetReader::FailureMessage(path, result));
+        return XmlSheetValues::Warn(XmlSheetReader::FailureMessage(path, result));
     if (!CodeIs(result.data, "B1725"))
-        return Warn(QStringLiteral("このデータファイルは地盤伸縮計データに反映できません"));
+        return XmlSheetValues::Warn(QStringLiteral("このデータファイルは地盤伸縮計データに反映できません"));
     QString reason;
     if (!location.Read(result.data, reason))
-        return Warn(XmlSheetReader::FailureMessage(path, {false, 0, reason, {}}));
+        return XmlSheetValues::Warn(XmlSheetReader::FailureMessage(path, {false, 0, reason, {}}));
     ExpandGaugeRecord copy = record;
     if (!silent)
         XMLStandardModule::OfferSiteNamesFromXml(result.data, OpenGenba);

@@ -40,12 +40,6 @@ InstHeader* PairedHeader(const WaterGaugeRecord& gauge)
     }
 }
 
-bool Warn(const QString& text)
-{
-    MessageBoxes::Show(nullptr, text, MessageBoxes::Icon::Warning);
-    return false;
-}
-
 } // namespace
 
 bool ReadWaterXml(const QString& path, WaterGaugeRecord& gauge, int32_t insertPosition, bool newGauge)
@@ -72,13 +66,13 @@ bool ReadWaterXml(const QString& path, WaterGaugeRecord& gauge, int32_t insertPo
     };
     XmlSheetReader::XmlReadResult result = XmlSheetReader::ReadFile(path, options);
     if (!result.ok)
-        return Warn(XmlSheetReader::FailureMessage(path, result));
+        return XmlSheetValues::Warn(XmlSheetReader::FailureMessage(path, result));
     const XmlSheetReader::XmlSheetData& sheet = result.data;
     if (!sheet.Has(QStringLiteral("試験コード")) || sheet.First(QStringLiteral("試験コード")).trimmed() != QLatin1String("B1312"))
-        return Warn(QStringLiteral("このデータファイルは孔内水位データに反映できません"));
+        return XmlSheetValues::Warn(QStringLiteral("このデータファイルは孔内水位データに反映できません"));
     QString reason;
     if (!location.Read(sheet, reason))
-        return Warn(XmlSheetReader::FailureMessage(path, {false, 0, reason, {}}));
+        return XmlSheetValues::Warn(XmlSheetReader::FailureMessage(path, {false, 0, reason, {}}));
 
     // Everything is checked: from here on the copy takes what it is given.
     WaterGaugeRecord copy = gauge;

@@ -64,26 +64,6 @@ LevelScale LevelAxis(int32_t index)
     return {figure.DataYMin, figure.DataYMax, figure.MePitch, figure.MeSubPitch};
 }
 
-XmlAxisSettings Axis(int no, const QString& title, double normal, double along)
-{
-    XmlAxisSettings a;
-    a.AxisNo = no;
-    a.Position = no;
-    a.LineType = 1;
-    a.LineWidth = 0.13;
-    a.TitleText = title;
-    a.TitleSize = 5;
-    a.TitleOffsetNormal = normal;
-    a.TitleOffsetAlong = along;
-    a.TickLength = 2;
-    a.MinorTickLength = 1;
-    a.GridLineType = 1;
-    a.GridLineWidth = 0.13;
-    a.LabelDisplay = 1;
-    a.Decimals = -1;
-    return a;
-}
-
 XmlGraphSettings GraphSettings(int32_t index)
 {
     XmlGraphSettings g;
@@ -99,16 +79,12 @@ XmlGraphSettings GraphSettings(int32_t index)
     g.FrameLineWidth = 0.13;
     g.AxisCount = 2;
 
-    XmlAxisSettings& dates = g.Axes[1] = Axis(1, QStringLiteral("年月日（時刻）"), 7, 100);
+    XmlAxisSettings& dates = g.Axes[1] = XMLStandardModule::StandardAxis(1, QStringLiteral("年月日（時刻）"), 7, 100);
     dates.IsDateAxis = 1;
-    dates.Min = CurXmlHeader.TestStart;
-    dates.Max = CurXmlHeader.TestEnd;
-    // Five whole-day intervals, the end moved out when the period does not divide.
-    dates.Interval = std::floor(CurXmlHeader.TestEnd - CurXmlHeader.TestStart) / 5;
-    if (!MathModule::IsWholeNumber(dates.Interval)) {
-        dates.Interval = std::floor(dates.Interval) + 1;
-        dates.Max = CurXmlHeader.TestStart + 5 * dates.Interval;
-    }
+    const XMLStandardModule::XmlScale period = XMLStandardModule::DateAxisScale(CurXmlHeader.TestStart, CurXmlHeader.TestEnd);
+    dates.Min = period.Min;
+    dates.Max = period.Max;
+    dates.Interval = period.Pitch;
     dates.CrossAxisNo = 2;
     dates.CrossAt = dates.Min;
     dates.TickType = 2;
@@ -116,7 +92,7 @@ XmlGraphSettings GraphSettings(int32_t index)
     dates.LabelOffset = 2;
 
     const LevelScale scale = LevelAxis(index);
-    XmlAxisSettings& levels = g.Axes[2] = Axis(2, QStringLiteral("地下水位(TP.m)"), 20, 10);
+    XmlAxisSettings& levels = g.Axes[2] = XMLStandardModule::StandardAxis(2, QStringLiteral("地下水位(TP.m)"), 20, 10);
     levels.Min = scale.min;
     levels.Max = scale.max;
     levels.Interval = scale.pitch;
@@ -129,37 +105,16 @@ XmlGraphSettings GraphSettings(int32_t index)
     return g;
 }
 
-void WriteGraph(QDomDocument& document, QDomElement parent, int32_t index, XmlBulk& points,
-                const std::function<void(int)>& progress)
+// The graph with its place for the points, which the readings' pass fills.
+void WriteGraph(QDomDocument& document, QDomElement parent, const XmlGraphSettings& settings, XmlBulk& points)
 {
-    const XmlGraphSettings settings = GraphSettings(index);
     QDomElement graph = XMLStandardModule::AddXmlElement(document, parent, QStringLiteral("グラフ"));
     XMLStandardModule::WriteXmlGraphBase(document, graph, 1, settings, CurXmlHeader.Decimals);
     QDomElement series = XMLStandardModule::AddXmlElement(document, graph, QStringLiteral("データ系列"));
-    using XMLStandardModule::AddXmlTextElement;
-    AddXmlTextElement(document, series, QStringLiteral("データ項目番号"), QStringLiteral("1"));
-    AddXmlTextElement(document, series, QStringLiteral("X項目名"), QStringLiteral("年月日"));
-    AddXmlTextElement(document, series, QStringLiteral("Y項目名"), QStringLiteral("地下水位"));
-    AddXmlTextElement(document, series, QStringLiteral("データ番号"), QStringLiteral("1"));
-    AddXmlTextElement(document, series, QStringLiteral("データ名"), QStringLiteral("地下水位"));
+    XMLStandardModule::WriteSeriesHead(document, series, QStringLiteral("年月日"), QStringLiteral("地下水位"),
+                                       QStringLiteral("地下水位"));
     points.Place(document, series);
-    const WaterGaugeRecord& gauge = *Gauge(index);
-    const double from = settings.Axes[1].Min;
-    const double to = settings.Axes[1].Max + 1;
-    const int32_t count = gauge.PointCount;
-    for (int32_t i = 0; i < count; ++i) {
-        const ObservationPoint& p = gauge.Points[size_t(i)];
-        if (IsWaterReadingWritable(index, i) && p.date >= from && p.date < to)
-            points.Leaf(QStringLiteral("XY値"), XmlSheetText::Date(p.date) + QLatin1Char(',') +
-                                                  Number(CurXmlHeader.Elevation - CorrectedLevel(gauge, p.value)));
-        Report(progress, 50 + int(double(i) / count * 50));
-    }
-    QDomElement point = XMLStandardModule::AddXmlElement(document, series, QStringLiteral("データ系列_点の書式"));
-    AddXmlTextElement(document, point, QStringLiteral("データ系列_点_スタイル"), QStringLiteral("00"));
-    QDomElement line = XMLStandardModule::AddXmlElement(document, series, QStringLiteral("データ系列_線の書式"));
-    AddXmlTextElement(document, line, QStringLiteral("データ系列_線_線種"), QStringLiteral("01"));
-    AddXmlTextElement(document, series, QStringLiteral("使用するX軸番号"), QStringLiteral("1"));
-    AddXmlTextElement(document, series, QStringLiteral("使用するY軸番号"), QStringLiteral("2"));
+    XMLStandardModule::WriteSeriesTail(document, series);
     XMLStandardModule::WriteXmlGraphBase(document, graph, 2, settings, CurXmlHeader.Decimals);
 }
 
@@ -246,30 +201,53 @@ QByteArray ComposeWaterXmlSheet(const std::function<void(int)>& progress)
 
     XmlBulk readings;
     readings.Place(document, test);
-    const WaterGaugeRecord& gauge = *Gauge(index);
-    const double start = CurXmlHeader.TestStart;
-    const double end = CurXmlHeader.TestEnd + 1;
-    const int32_t count = gauge.PointCount;
-    for (int32_t i = 0; i < count; ++i) {
-        const ObservationPoint& p = gauge.Points[size_t(i)];
-        if (IsWaterReadingWritable(index, i) && start != NoDate && p.date >= start && p.date < end) {
-            const double level = CorrectedLevel(gauge, p.value);
-            readings.Open(QStringLiteral("測定"));
-            readings.Leaf(QStringLiteral("年月日"), XmlSheetText::Date(p.date));
-            readings.Leaf(QStringLiteral("時刻"), XmlSheetText::Time(p.date));
-            readings.Leaf(QStringLiteral("水位"), Number(0.0 - level));
-            readings.Leaf(QStringLiteral("地下水位"), Number(CurXmlHeader.Elevation - level));
-            readings.Leaf(QStringLiteral("備考"), p.remark);
-            readings.Close(QStringLiteral("測定"));
-        }
-        Report(progress, int(double(i) / count * 50));
-    }
     XmlBulk points;
-    WriteGraph(document, test, index, points, progress);
+    const XmlGraphSettings graph = GraphSettings(index);
+    WriteGraph(document, test, graph, points);
     if (!w.Comment.isEmpty())
         AddXmlTextElement(document, root, QStringLiteral("コメント"), w.Comment);
+
+    // One pass over the readings writes the measurements straight into the
+    // file and keeps the graph's points aside for their place further on.
+    const qsizetype count = Gauge(index)->PointCount;
+    readings.sizeHint = count * 150;
+    points.Reserve(count * 32);
+    readings.fill = [&readings, &points, &graph, index, &progress] {
+        const WaterGaugeRecord& gauge = *Gauge(index);
+        const double start = CurXmlHeader.TestStart;
+        const double end = CurXmlHeader.TestEnd + 1;
+        const double from = graph.Axes[1].Min;
+        const double to = graph.Axes[1].Max + 1;
+        const int32_t count = gauge.PointCount;
+        char date[16];
+        char time[8];
+        for (int32_t i = 0; i < count; ++i) {
+            const ObservationPoint& p = gauge.Points[size_t(i)];
+            const bool measured = start != NoDate && p.date >= start && p.date < end;
+            const bool plotted = p.date >= from && p.date < to;
+            if ((measured || plotted) && IsWaterReadingWritable(index, i)) {
+                const double level = CorrectedLevel(gauge, p.value);
+                const int dateLength = XmlSheetText::DateChars(p.date, date);
+                const QString ground = Number(CurXmlHeader.Elevation - level);
+                if (measured) {
+                    readings.Open(QStringLiteral("測定"));
+                    readings.LeafAscii(QStringLiteral("年月日"), date, dateLength);
+                    readings.LeafAscii(QStringLiteral("時刻"), time, XmlSheetText::TimeChars(p.date, time));
+                    readings.Leaf(QStringLiteral("水位"), Number(0.0 - level));
+                    readings.Leaf(QStringLiteral("地下水位"), ground);
+                    readings.Leaf(QStringLiteral("備考"), p.remark);
+                    readings.Close(QStringLiteral("測定"));
+                }
+                if (plotted)
+                    points.Leaf(QStringLiteral("XY値"), QString::fromLatin1(date, dateLength) + QLatin1Char(',') + ground);
+            }
+            Report(progress, int(double(i) / count * 100));
+        }
+    };
+    QByteArray bytes = XMLStandardModule::FinishXmlFile(document, XMLStandardModule::SheetDtdFile(KindWater),
+                                                        {&readings, &points});
     Report(progress, 100);
-    return XMLStandardModule::FinishXmlFile(document, XMLStandardModule::SheetDtdFile(KindWater), {&readings, &points});
+    return bytes;
 }
 
 XMLStandardModule::XmlSaveResult WriteWaterXmlSheet(const QString& path, const std::function<void(int)>& progress)

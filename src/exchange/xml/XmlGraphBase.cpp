@@ -101,6 +101,72 @@ void WriteAxis(QDomDocument& d, QDomElement graph, const XmlAxisSettings& a, int
 
 } // namespace
 
+void WriteSeriesHead(QDomDocument& d, QDomElement series, const QString& xName, const QString& yName,
+                     const QString& dataName)
+{
+    AddXmlTextElement(d, series, QStringLiteral("データ項目番号"), QStringLiteral("1"));
+    AddXmlTextElement(d, series, QStringLiteral("X項目名"), xName);
+    AddXmlTextElement(d, series, QStringLiteral("Y項目名"), yName);
+    AddXmlTextElement(d, series, QStringLiteral("データ番号"), QStringLiteral("1"));
+    AddXmlTextElement(d, series, QStringLiteral("データ名"), dataName);
+}
+
+void WriteSeriesTail(QDomDocument& d, QDomElement series)
+{
+    QDomElement point = AddXmlElement(d, series, QStringLiteral("データ系列_点の書式"));
+    AddXmlTextElement(d, point, QStringLiteral("データ系列_点_スタイル"), QStringLiteral("00"));
+    QDomElement line = AddXmlElement(d, series, QStringLiteral("データ系列_線の書式"));
+    AddXmlTextElement(d, line, QStringLiteral("データ系列_線_線種"), QStringLiteral("01"));
+    AddXmlTextElement(d, series, QStringLiteral("使用するX軸番号"), QStringLiteral("1"));
+    AddXmlTextElement(d, series, QStringLiteral("使用するY軸番号"), QStringLiteral("2"));
+}
+
+XmlAxisSettings StandardAxis(int no, const QString& title, double normalOffset, double alongOffset)
+{
+    XmlAxisSettings a;
+    a.AxisNo = no;
+    a.Position = no;
+    a.LineType = 1;
+    a.LineWidth = 0.13;
+    a.TitleText = title;
+    a.TitleSize = 5;
+    a.TitleOffsetNormal = normalOffset;
+    a.TitleOffsetAlong = alongOffset;
+    a.TickLength = 2;
+    a.MinorTickLength = 1;
+    a.GridLineType = 1;
+    a.GridLineWidth = 0.13;
+    a.LabelDisplay = 1;
+    a.Decimals = -1;
+    return a;
+}
+
+XmlScale CumulativeScale(double lo, double hi)
+{
+    const double range = hi - lo;
+    const int e = range > 0 && std::isfinite(range) ? int(std::floor(std::log10(range))) : 1;
+    const double unit = std::pow(10.0, e);
+    const double q = range > 0 && std::isfinite(range) ? range / unit / 2 : 0;
+    const double pitch = q >= 5 ? 5 * unit : q >= 2 ? 2 * unit : q >= 1 ? unit : 0.5 * unit;
+    return {std::floor(lo / pitch) * pitch, std::floor(hi / pitch) * pitch + pitch, pitch};
+}
+
+double DepthAxisMaximum(double deepest)
+{
+    const double k = deepest > 18 ? 10 : 5;
+    return std::floor(deepest / k) * k + k;
+}
+
+XmlScale DateAxisScale(double start, double end)
+{
+    XmlScale scale{start, end, std::floor(end - start) / 5};
+    if (scale.Pitch != std::floor(scale.Pitch)) {
+        scale.Pitch = std::floor(scale.Pitch) + 1;
+        scale.Max = start + 5 * scale.Pitch;
+    }
+    return scale;
+}
+
 QStringList AxisLabels(const XmlAxisSettings& axis, int decimals)
 {
     QStringList labels;

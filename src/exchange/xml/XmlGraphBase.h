@@ -69,6 +69,35 @@ inline constexpr int MaxAxisLabels = 1000;
 void WriteXmlGraphBase(QDomDocument& document, QDomElement graph, int mode, const XmlGraphSettings& settings,
                        int headerDecimals);
 
+// An axis of the sheets' charts: number and position `no`, lines of 0.13,
+// title size 5 with its offsets, ticks 2 and 1 long, labels shown, the
+// header's decimals. The writers set its scale and tick kinds.
+XmlAxisSettings StandardAxis(int no, const QString& title, double normalOffset, double alongOffset);
+
+// A data series' head ("データ項目番号" 1 to "データ名") and its tail (point
+// style 00, line kind 01, axes 1 and 2), around the points the kind writes.
+void WriteSeriesHead(QDomDocument& document, QDomElement series, const QString& xName, const QString& yName,
+                     const QString& dataName);
+void WriteSeriesTail(QDomDocument& document, QDomElement series);
+
+// The value axis of cumulative changes from their smallest and largest value
+// (lo above hi when there is none): a pitch of 1, 2 or 5 (or 0.5) times a power
+// of ten for about ten steps, the ends moved out to whole pitches and the top
+// one pitch above the largest value. -3.2 to 12.7 gives -5 to 15 by 5.
+struct XmlScale {
+    double Min = 0;
+    double Max = 0;
+    double Pitch = 0;
+};
+XmlScale CumulativeScale(double lo, double hi);
+// The depth axis's end: the next multiple of 10 (beyond 18 m) or of 5 strictly
+// above the deepest depth; 18 gives 20, 20 gives 30.
+double DepthAxisMaximum(double deepest);
+// The date axis of a test period in five whole-day steps: the step, and the
+// end moved out when the days do not divide by five. 101 days give 21 and an
+// end 105 days after the start.
+XmlScale DateAxisScale(double start, double end);
+
 // The labels of an axis: min, min + interval, ... up to max, as they are
 // written; one label for a zero interval, none when min lies above max.
 QStringList AxisLabels(const XmlAxisSettings& axis, int decimals);

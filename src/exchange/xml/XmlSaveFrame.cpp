@@ -71,7 +71,7 @@ void ReadSeconds(const QString& text, InstAngle& angle)
         return;
     }
     angle.Seconds = int16_t(std::floor(v));
-    angle.Fraction = int16_t(std::lround((v - std::floor(v)) * 10000));
+    angle.Fraction = int16_t(std::nearbyint((v - std::floor(v)) * 10000));
 }
 
 QString RangeText(double minimum, double maximum)
@@ -82,7 +82,7 @@ QString RangeText(double minimum, double maximum)
 } // namespace
 
 XmlSaveFrame::XmlSaveFrame(QWidget* parent, const QString& caption, const QString& testName,
-                           const QString& referenceNo, int targets)
+                           const QString& referenceNo, int targets, const QString& elevationLabel)
     : QDialog(parent)
 {
     setWindowTitle(caption);
@@ -96,7 +96,7 @@ XmlSaveFrame::XmlSaveFrame(QWidget* parent, const QString& caption, const QStrin
     tabs_->setObjectName(QStringLiteral("TabStrip"));
     layout->addWidget(tabs_);
     BuildTitlePage(targets);
-    BuildLocationPage();
+    BuildLocationPage(elevationLabel);
     instrumentPage_ = new QWidget(tabs_);
     instrumentPage_->setObjectName(QStringLiteral("PageInstrument"));
     tabs_->addTab(instrumentPage_, QStringLiteral("計器情報"));
@@ -189,7 +189,7 @@ void XmlSaveFrame::BuildTitlePage(int targets)
     WatchNumber(location_[1], {1, 9999, 4, 0, TabTitle});
 }
 
-void XmlSaveFrame::BuildLocationPage()
+void XmlSaveFrame::BuildLocationPage(const QString& elevationLabel)
 {
     auto* page = new QWidget(tabs_);
     page->setObjectName(QStringLiteral("PageLocation"));
@@ -205,11 +205,11 @@ void XmlSaveFrame::BuildLocationPage()
     layout->addWidget(new QLabel(QStringLiteral("地点名"), page), row, 0);
     layout->addWidget(box(0, 0), row++, 1, 1, 6);
     const struct {
-        const char16_t* label;
+        QString label;
         int index;
-    } depths[] = {{u"孔口標高", 2}, {u"上端深度", 3}, {u"下端深度", 4}};
+    } depths[] = {{elevationLabel, 2}, {QStringLiteral("上端深度"), 3}, {QStringLiteral("下端深度"), 4}};
     for (const auto& d : depths) {
-        layout->addWidget(new QLabel(QString::fromUtf16(d.label), page), row, 0);
+        layout->addWidget(new QLabel(d.label, page), row, 0);
         layout->addWidget(box(d.index, 90), row, 1);
         layout->addWidget(new QLabel(QStringLiteral("m"), page), row++, 2);
     }
@@ -424,8 +424,8 @@ void XmlSaveFrame::ShowHeader(const XmlHeaderSettings& h)
     SetBoxText(location_[11], XmlSheetText::Decimals(h.LocalX, MissingValue, 3));
     SetBoxText(location_[12], XmlSheetText::Decimals(h.LocalY, MissingValue, 3));
     SetBoxText(location_[13], h.LatLonMethodNote);
-    // The method list always opens on its first entry.
-    method_->setCurrentIndex(0);
+    const int stored = method_->findData(int(h.LatLonMethod));
+    method_->setCurrentIndex(methodOnStoredCode_ && stored >= 0 ? stored : 0);
     MethodChanged();
     precision_->setCurrentIndex(std::clamp<int>(h.LatLonPrecision, 0, 4));
     geodetic_->setCurrentIndex(std::clamp<int>(h.GeodeticSystem, 0, 2));

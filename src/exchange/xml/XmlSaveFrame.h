@@ -43,8 +43,10 @@ public:
 protected:
     // `testName` is the test between the quotes of the footnote, `referenceNo`
     // its JGS number; `targets` the destination rows (1 or 2, labelled when 2).
+    // `elevationLabel` names the elevation box: "孔口標高" for a borehole,
+    // "計器標高" for an instrument on the ground.
     XmlSaveFrame(QWidget* parent, const QString& caption, const QString& testName, const QString& referenceNo,
-                 int targets);
+                 int targets, const QString& elevationLabel = QStringLiteral("孔口標高"));
 
     // The page of the instrument's own fields, laid out by the kind.
     QWidget* InstrumentPage() const { return instrumentPage_; }
@@ -82,6 +84,9 @@ protected:
     virtual std::vector<QString> TargetPaths() const = 0;
     // The pipe strain dialog asks nothing about existing files.
     bool askOverwrite_ = true;
+    // The tiltmeter and extensometer dialogs open the method list on the
+    // stored code, the others on its first entry.
+    bool methodOnStoredCode_ = false;
 
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
@@ -89,7 +94,7 @@ protected:
 
 private:
     void BuildTitlePage(int targets);
-    void BuildLocationPage();
+    void BuildLocationPage(const QString& elevationLabel);
     void PickTarget(int row);
     bool CheckBox(QLineEdit* box);
     bool CheckAllNumbers();

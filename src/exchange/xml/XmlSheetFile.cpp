@@ -81,31 +81,40 @@ const QByteArray& XmlBulk::Tag(const QString& tag, bool closing)
 
 void XmlBulk::Open(const QString& tag)
 {
-    bytes_ += Tag(tag, false);
+    *out_ += Tag(tag, false);
 }
 
 void XmlBulk::Close(const QString& tag)
 {
-    bytes_ += Tag(tag, true);
+    *out_ += Tag(tag, true);
+}
+
+void XmlBulk::LeafAscii(const QString& tag, const char* text, qsizetype length)
+{
+    *out_ += Tag(tag, false);
+    out_->append(text, length);
+    *out_ += Tag(tag, true);
 }
 
 void XmlBulk::Leaf(const QString& tag, const QString& text)
 {
-    bytes_ += Tag(tag, false);
+    *out_ += Tag(tag, false);
     bool plain = true;
     for (QChar c : text)
         if (c.unicode() >= 0x7F || c.unicode() < 0x20 || c == u'&' || c == u'<' || c == u'>') {
             plain = false;
             break;
         }
-    if (plain)
-        bytes_ += text.toLatin1();
-    else
-        Cp932::AppendEncoded(EscapeXmlText(text), bytes_);
-    bytes_ += Tag(tag, true);
+    if (plain) {
+        for (QChar c : text)
+            out_->append(char(c.unicode()));
+    } else {
+        Cp932::AppendEncoded(EscapeXmlText(text), *out_);
+    }
+    *out_ += Tag(tag, true);
 }
 
-QByteArray FinishXmlFile(QDomDocument& document, const QString& dtdFile, const std::vector<const XmlBulk*>& bulks)
+QByteArray FinishXmlFile(QDomDocument& document, const QString& dtdFile, const std::vector<XmlBulk*>& bulks)
 {
     QDomElement root = document.documentElement();
     MarkVersions(root);
@@ -119,17 +128,22 @@ QByteArray FinishXmlFile(QDomDocument& document, const QString& dtdFile, const s
                            QStringLiteral("\">\r\n"));
     qsizetype total = bytes.size() + tree.size() * 2 + 2;
     for (const XmlBulk* bulk : bulks)
-        total += bulk->Bytes().size();
+        total += bulk->Bytes().size() + bulk->sizeHint;
     bytes.reserve(total);
     // A comment can stand in the serialised tree only where a bulk placed it:
     // a "<" of a value is written as a reference.
     qsizetype from = 0;
-    for (const XmlBulk* bulk : bulks) {
+    for (XmlBulk* bulk : bulks) {
         const QString comment = QStringLiteral("<!--") + bulk->Marker() + QStringLiteral("-->");
         const qsizetype at = tree.indexOf(comment, from);
         if (at < 0)
             continue;
         Cp932::AppendEncoded(QStringView(tree).mid(from, at - from).toString(), bytes);
+        if (bulk->fill) {
+            bulk->SetTarget(&bytes);
+            bulk->fill();
+            bulk->SetTarget(nullptr);
+        }
         bytes += bulk->Bytes();
         from = at + comment.size();
     }

@@ -26,18 +26,30 @@ class XmlBulk {
 public:
     // Puts the bulk's place into the tree, as the last child of `parent`.
     void Place(QDomDocument& document, QDomNode parent);
+    // When set, runs as the file reaches the bulk's place and writes straight
+    // into the file's bytes: the bulk is never held twice.
+    std::function<void()> fill;
+    // About how many bytes `fill` writes, so the file's buffer is sized once.
+    qsizetype sizeHint = 0;
     void Open(const QString& tag);
     void Close(const QString& tag);
     void Leaf(const QString& tag, const QString& text);
 
+    // Plain ASCII text, no escaping needed.
+    void LeafAscii(const QString& tag, const char* text, qsizetype length);
+
     const QString& Marker() const { return marker_; }
     const QByteArray& Bytes() const { return bytes_; }
+    // Where Open, Close and Leaf write; the bulk's own bytes unless retargeted.
+    void SetTarget(QByteArray* target) { out_ = target ? target : &bytes_; }
+    void Reserve(qsizetype bytes) { bytes_.reserve(bytes); }
 
 private:
     const QByteArray& Tag(const QString& tag, bool closing);
 
     QString marker_;
     QByteArray bytes_;
+    QByteArray* out_ = &bytes_;
     QHash<QString, QByteArray> startTags_;
     QHash<QString, QByteArray> endTags_;
 };
@@ -47,7 +59,7 @@ QString EscapeXmlText(const QString& text);
 
 // `document` holds the root element only (no declaration); the version
 // attributes are set on it. Each bulk takes its place in the tree.
-QByteArray FinishXmlFile(QDomDocument& document, const QString& dtdFile, const std::vector<const XmlBulk*>& bulks = {});
+QByteArray FinishXmlFile(QDomDocument& document, const QString& dtdFile, const std::vector<XmlBulk*>& bulks = {});
 
 struct XmlSaveResult {
     bool ok = false;

@@ -223,7 +223,7 @@ XmlReadResult ReadFile(const QString& path, const XmlReadOptions& options)
         return result;
     }
     // Read no further than the limit, whatever the file grew to meanwhile.
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    const QByteArray bytes = file.read(std::min(info.size(), MaxFileBytes) + 1);
     if (bytes.size() > MaxFileBytes) {
         result.reason = QStringLiteral("ファイルが大きすぎます。");
         return result;

@@ -50,6 +50,46 @@ QString Time(double date)
     return QStringLiteral("%1:%2").arg(parts->hour).arg(parts->minute, 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+char* Digits(char* at, int value, int width)
+{
+    for (int k = width - 1; k >= 0; --k) {
+        at[k] = char('0' + value % 10);
+        value /= 10;
+    }
+    return at + width;
+}
+
+} // namespace
+
+int DateChars(double date, char* out)
+{
+    const auto parts = OleDate::ToParts(std::floor(date));
+    if (!parts)
+        return 0;
+    char* at = Digits(out, parts->year, 4);
+    *at++ = '-';
+    at = Digits(at, parts->month, 2);
+    *at++ = '-';
+    at = Digits(at, parts->day, 2);
+    return int(at - out);
+}
+
+int TimeChars(double date, char* out)
+{
+    const auto parts = OleDate::ToParts(date);
+    if (!parts)
+        return 0;
+    char* at = out;
+    if (parts->hour >= 10)
+        *at++ = char('0' + parts->hour / 10);
+    *at++ = char('0' + parts->hour % 10);
+    *at++ = ':';
+    at = Digits(at, parts->minute, 2);
+    return int(at - out);
+}
+
 QString Decimals(double value, double noValue, int decimals)
 {
     return TypeModule::FormatNumberOrBlank(value, noValue, 0, 0, int16_t(decimals)).trimmed();

@@ -19,6 +19,10 @@ QString Plain(double value);
 QString Date(double date);
 // "h:nn", the hour without a leading zero; seconds dropped.
 QString Time(double date);
+// Date and Time into a buffer of 11 and 6 characters for the long parts of a
+// sheet; the number of characters written (0 for a date outside the calendar).
+int DateChars(double date, char* out);
+int TimeChars(double date, char* out);
 // Exactly `decimals` decimals, minus sign for a negative value, empty for the
 // no-value marker.
 QString Decimals(double value, double noValue, int decimals);

@@ -5,6 +5,7 @@
 #include "common/TypeModule.h"
 #include "exchange/xml/XmlSheetDocument.h"
 #include "exchange/xml/XmlSheetText.h"
+#include "platform/MessageBoxes.h"
 
 #include <QRegularExpression>
 
@@ -120,6 +121,12 @@ double DateAndTime(const QString& dateText, const QString& timeText)
             return *day + (h * 3600 + m * 60 + s) / 86400.0;
     }
     return *day;
+}
+
+bool Warn(const QString& text)
+{
+    MessageBoxes::Show(nullptr, text, MessageBoxes::Icon::Warning);
+    return false;
 }
 
 QString MissingElement(const QString& name, int64_t line)

@@ -17,6 +17,9 @@ double NumberOrMissing(const QString& text);
 // The date of "yyyy-mm-dd" with the time of "h:nn" added when that is one;
 // NoDate when the first is no date.
 double DateAndTime(const QString& dateText, const QString& timeText);
+// Shows the reader's warning; false, for the reader to return.
+bool Warn(const QString& text);
+
 // "要素「<name>」がありません。" with the line when there is one.
 QString MissingElement(const QString& name, int64_t line = 0);
 

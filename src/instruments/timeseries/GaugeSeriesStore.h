@@ -402,12 +402,29 @@ void InsertPointsBlock(Record& record, int32_t row, std::vector<Point>&& block)
     std::vector<uint32_t> order(total);
     for (size_t i = 0; i < total; ++i)
         order[i] = uint32_t(i);
-    if (!ordered)
-        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-            if (keys[a] != keys[b])
-                return keys[a] < keys[b];
-            return !sourceIsNew(a) && sourceIsNew(b);
-        });
+    if (!ordered) {
+        // Old and new readings each in order already (the usual case): one merge,
+        // which orders them as the stable sort below would.
+        std::vector<uint32_t> old;
+        std::vector<uint32_t> added;
+        old.reserve(size_t(held));
+        added.reserve(block.size());
+        bool runs = true;
+        for (uint32_t i = 0; i < total && runs; ++i) {
+            std::vector<uint32_t>& run = sourceIsNew(i) ? added : old;
+            runs = run.empty() || keys[run.back()] <= keys[i];
+            run.push_back(i);
+        }
+        if (runs)
+            std::merge(old.begin(), old.end(), added.begin(), added.end(), order.begin(),
+                       [&keys](uint32_t newer, uint32_t older) { return keys[newer] < keys[older]; });
+        else
+            std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+                if (keys[a] != keys[b])
+                    return keys[a] < keys[b];
+                return !sourceIsNew(a) && sourceIsNew(b);
+            });
+    }
     std::vector<Point> merged;
     merged.reserve(total + 1);
     for (uint32_t i : order)

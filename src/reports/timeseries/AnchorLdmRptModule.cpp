@@ -60,7 +60,7 @@ LayoutForm DataForm()
     return f;
 }
 
-class AnchorLdmSheet final : public TsListSheet<AnchorLdmListTable, AnchorLdmGaugeRecord> {
+class AnchorLdmSheet final : public TsListSheet<AnchorLdmListTable> {
 public:
     AnchorLdmSheet() : TsListSheet(table, PrintModule::AnchorLdmPrintHeader) {}
 
@@ -91,7 +91,7 @@ public:
         data.Label(QStringLiteral("strKansokuBi")).Caption = cells[0];
         data.Label(QStringLiteral("strvalue")).Caption = cells[1];
         data.Label(QStringLiteral("strBikou")).Caption = cells[2];
-        Centre(data, data.Label(QStringLiteral("strKansokuBi")));
+        CentreDate(data, QStringLiteral("strKansokuBi"));
     }
     Cells HeaderCells() override { return CommonHeader(QStringLiteral("アンカー荷重計データ一覧表"), false); }
     QStringList ColumnKeys() const override
@@ -135,15 +135,12 @@ void PrepareDataList()
     const AnchorLdmGaugeRecord* gauge = Gauge();
     if (!gauge)
         return;
-    table = AnchorLdmListTable{};
-    table.RowCount = std::max(gauge->Count, 0);
-    table.Rows.assign(size_t(table.RowCount), AnchorLdmListRow{});
+    TsTable::Prepare(table, gauge->Count);
 }
 
 void SetPrintFlag(bool flag, int32_t row)
 {
-    if (row >= 0 && row < table.RowCount)
-        table.Rows[size_t(row)].PrintFlag = flag ? -1 : 0;
+    TsTable::SetPrintFlag(table, flag, row);
 }
 
 void SetDecimals(int32_t n)
@@ -168,10 +165,7 @@ void CalcDataList()
 
 void CountPrintRows()
 {
-    const PrintHeader& h = PrintModule::AnchorLdmPrintHeader;
-    table.PrintCount = 0;
-    for (int32_t i = std::max(h.StartIndex, 0); i <= h.EndIndex && i < table.RowCount; ++i)
-        table.PrintCount += table.Rows[size_t(i)].PrintFlag != 0 ? 1 : 0;
+    table.PrintCount = TsTable::CountFlagged(table, PrintModule::AnchorLdmPrintHeader);
 }
 
 void ComputeValues()

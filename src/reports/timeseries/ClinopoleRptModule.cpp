@@ -79,7 +79,7 @@ LayoutForm DataForm()
     return f;
 }
 
-class ClinopoleSheet final : public TsListSheet<ClinopoleListTable, ClinoPoleGaugeRecord> {
+class ClinopoleSheet final : public TsListSheet<ClinopoleListTable> {
 public:
     ClinopoleSheet() : TsListSheet(table, PrintModule::ClinoPolePrintHeader) {}
 
@@ -110,7 +110,7 @@ public:
         static const char* names[] = {"strKansokuBi", "strDX", "strDY", "strDTemp", "strBikou"};
         for (int c = 0; c < 5; ++c)
             data.Label(QLatin1String(names[c])).Caption = cells[c];
-        Centre(data, data.Label(QStringLiteral("strKansokuBi")));
+        CentreDate(data, QStringLiteral("strKansokuBi"));
     }
     Cells HeaderCells() override { return Header(false); }
     QStringList ColumnKeys() const override
@@ -168,15 +168,12 @@ void PrepareDataList()
     const ClinoPoleGaugeRecord* gauge = Gauge();
     if (!gauge)
         return;
-    table = ClinopoleListTable{};
-    table.RowCount = std::max(gauge->Count, 0);
-    table.Rows.assign(size_t(table.RowCount), ClinopoleListRow{});
+    TsTable::Prepare(table, gauge->Count);
 }
 
 void SetPrintFlag(bool flag, int32_t row)
 {
-    if (row >= 0 && row < table.RowCount)
-        table.Rows[size_t(row)].PrintFlag = flag ? -1 : 0;
+    TsTable::SetPrintFlag(table, flag, row);
 }
 
 void SetDecimals(int32_t n)
@@ -201,10 +198,7 @@ void CalcDataList()
 
 void CountPrintRows()
 {
-    const PrintHeader& h = PrintModule::ClinoPolePrintHeader;
-    table.PrintCount = 0;
-    for (int32_t i = std::max(h.StartIndex, 0); i <= h.EndIndex && i < table.RowCount; ++i)
-        table.PrintCount += table.Rows[size_t(i)].PrintFlag != 0 ? 1 : 0;
+    table.PrintCount = TsTable::CountFlagged(table, PrintModule::ClinoPolePrintHeader);
 }
 
 void ComputeValues()

@@ -3,7 +3,6 @@
 #include "common/SpreadConst.h"
 #include "platform/grid/SpreadGrid.h"
 #include "print/PaperPageLimitModule.h"
-#include "print/PrintModule.h"
 
 DateGridPrintCore::DateGridPrintCore(SpreadGrid& grid, std::function<std::pair<int32_t, int32_t>()> range,
                                      QObject* parent)
@@ -49,7 +48,10 @@ void DateGridPrintCore::Fill(int32_t count, const std::function<QStringList(int3
         for (qsizetype c = 1; c < texts.size(); ++c)
             grid_.SetText(int32_t(2 + c), i + 1, texts[c]);
     }
-    PrintModule::CheckDateRowsInRange(grid_, 0, count - 1, lockFlag);
+    // Every row lies in the whole list's range: one lock for the column, not one a cell.
+    grid_.SetRow(-1);
+    grid_.SetCol(1);
+    grid_.SetLock(lockFlag == 0);
     grid_.SetReDraw(true);
 }
 

@@ -4,6 +4,7 @@
 #include "instruments/timeseries/ExpandModule.h"
 #include "print/PrintModule.h"
 #include "reports/timeseries/TsSheetFrame.h"
+#include "reports/timeseries/detail/TsTableSheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,8 +121,9 @@ QString ChangeText(double change)
     return NumberText(std::fabs(change), 5, 1);
 }
 
-class ExpandSheet final : public TsSheet {
+class ExpandSheet final : public TsTableSheet<ExpandSheetTable> {
 public:
+    ExpandSheet() : TsTableSheet(table, PrintModule::SheetPrintHeader) {}
     int32_t FirstRows() const override { return 40; }
     int32_t OtherRows() const override { return 50; }
     bool HeadOnlyWhenEmpty() const override { return true; }
@@ -135,13 +137,6 @@ public:
         CalcSheet();
         return true;
     }
-    int32_t PrintedRows() const override { return table.PrintCount; }
-    bool Flagged(int32_t row) const override
-    {
-        return row >= 0 && row < table.RowCount && table.Rows[size_t(row)].PrintFlag != 0;
-    }
-    int32_t RangeStart() const override { return table.RowCount > 0 ? PrintModule::PrintStartIndex : -1; }
-    int32_t RangeEnd() const override { return std::min(PrintModule::PrintEndIndex, table.RowCount - 1); }
     void Clear() override { ClearCalcSheet(); }
 
     LayoutForm& Head() override { return head_; }
@@ -268,15 +263,12 @@ void PrepareCalcSheet()
     const ExpandGaugeRecord* gauge = Gauge();
     if (!gauge)
         return;
-    table = ExpandSheetTable{};
-    table.RowCount = std::max(gauge->PointCount, 0);
-    table.Rows.assign(size_t(table.RowCount), ExpandSheetRow{});
+    TsTable::Prepare(table, gauge->PointCount);
 }
 
 void SetPrintFlag(bool flag, int32_t row)
 {
-    if (row >= 0 && row < table.RowCount)
-        table.Rows[size_t(row)].PrintFlag = flag ? -1 : 0;
+    TsTable::SetPrintFlag(table, flag, row);
 }
 
 void CalcSheet()

@@ -4,6 +4,7 @@
 #include "instruments/timeseries/GpsModule.h"
 #include "print/PrintModule.h"
 #include "reports/timeseries/TsSheetFrame.h"
+#include "reports/timeseries/detail/TsTableSheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,8 +141,9 @@ LayoutForm EndForm()
 const QString LongPlaceholder = QStringLiteral("#########.###");
 const QString ZPlaceholder = QStringLiteral("#######.###");
 
-class GpsSheet final : public TsSheet {
+class GpsSheet final : public TsTableSheet<GpsSheetTable> {
 public:
+    GpsSheet() : TsTableSheet(table, PrintModule::GpsPrintHeader) {}
     int32_t FirstRows() const override { return 24; }
     int32_t OtherRows() const override { return 34; }
     int16_t Orientation() const override { return 1; }
@@ -156,13 +158,6 @@ public:
         CalcSheet();
         return true;
     }
-    int32_t PrintedRows() const override { return table.PrintCount; }
-    bool Flagged(int32_t row) const override
-    {
-        return row >= 0 && row < table.RowCount && table.Rows[size_t(row)].PrintFlag != 0;
-    }
-    int32_t RangeStart() const override { return table.RowCount > 0 ? Header().StartIndex : -1; }
-    int32_t RangeEnd() const override { return std::min(Header().EndIndex, table.RowCount - 1); }
     void Clear() override { ClearCalcSheet(); }
 
     LayoutForm& Head() override { return head_; }
@@ -234,11 +229,6 @@ public:
 
 private:
     static const PrintHeader& Header() { return PrintModule::GpsPrintHeader; }
-    static void Centre(LayoutForm& f, const QString& label, const QString& lineA, const QString& lineB)
-    {
-        LayoutLabel& l = f.Label(label);
-        l.Left = PrintModule::GetCenteredLeft(l, f.Line(lineA), f.Line(lineB));
-    }
     bool Timed() const { return gauge_ && gauge_->InpType > 0; }
     QString ReadingDate(int32_t index) const
     {
@@ -295,15 +285,12 @@ void PrepareCalcSheet()
     const GpsGaugeRecord* gauge = Gauge();
     if (!gauge)
         return;
-    table = GpsSheetTable{};
-    table.RowCount = std::max(gauge->PointCount, 0);
-    table.Rows.assign(size_t(table.RowCount), GpsSheetRow{});
+    TsTable::Prepare(table, gauge->PointCount);
 }
 
 void SetPrintFlag(bool flag, int32_t row)
 {
-    if (row >= 0 && row < table.RowCount)
-        table.Rows[size_t(row)].PrintFlag = flag ? -1 : 0;
+    TsTable::SetPrintFlag(table, flag, row);
 }
 
 void SetDecimals(int32_t n)
@@ -328,10 +315,7 @@ void CalcSheet()
 
 void CountPrintRows()
 {
-    const PrintHeader& h = PrintModule::GpsPrintHeader;
-    table.PrintCount = 0;
-    for (int32_t i = std::max(h.StartIndex, 0); i <= h.EndIndex && i < table.RowCount; ++i)
-        table.PrintCount += table.Rows[size_t(i)].PrintFlag != 0 ? 1 : 0;
+    table.PrintCount = TsTable::CountFlagged(table, PrintModule::GpsPrintHeader);
 }
 
 void ComputeDisplacements()

@@ -5,6 +5,7 @@
 #include "instruments/timeseries/OtherModule.h"
 #include "print/PrintModule.h"
 #include "reports/timeseries/TsSheetFrame.h"
+#include "reports/timeseries/detail/TsTableSheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,8 +118,9 @@ const ObservationPoint* Reading(const OtherGaugeRecord& gauge, int32_t i)
     return i >= 0 && i < gauge.PointCount && size_t(i) < gauge.Points.size() ? &gauge.Points[size_t(i)] : nullptr;
 }
 
-class OtherSheet final : public TsSheet {
+class OtherSheet final : public TsTableSheet<OtherSheetTable> {
 public:
+    OtherSheet() : TsTableSheet(table, PrintModule::OtherPrintHeader) {}
     int32_t FirstRows() const override { return 40; }
     int32_t OtherRows() const override { return 50; }
     QString TemplateFile() const override { return QStringLiteral("Oth001.xlsx"); }
@@ -131,13 +133,6 @@ public:
         CalcSheet();
         return true;
     }
-    int32_t PrintedRows() const override { return table.PrintCount; }
-    bool Flagged(int32_t row) const override
-    {
-        return row >= 0 && row < table.RowCount && table.Rows[size_t(row)].PrintFlag != 0;
-    }
-    int32_t RangeStart() const override { return Header().StartIndex; }
-    int32_t RangeEnd() const override { return Header().EndIndex; }
     void Clear() override { ClearCalcSheet(); }
 
     LayoutForm& Head() override { return head_; }
@@ -215,12 +210,6 @@ public:
 private:
     static const PrintHeader& Header() { return PrintModule::OtherPrintHeader; }
 
-    static void Centre(LayoutForm& f, const QString& label, const QString& lineA, const QString& lineB)
-    {
-        LayoutLabel& l = f.Label(label);
-        l.Left = PrintModule::GetCenteredLeft(l, f.Line(lineA), f.Line(lineB));
-    }
-
     QString ReadingDate(int32_t index) const
     {
         const ObservationPoint* point = gauge_ ? Reading(*gauge_, index) : nullptr;
@@ -258,15 +247,12 @@ void PrepareCalcSheet()
     const OtherGaugeRecord* gauge = Gauge();
     if (!gauge)
         return;
-    table.RowCount = std::max(gauge->PointCount, 0);
-    table.PrintCount = 0;
-    table.Rows.assign(size_t(table.RowCount), OtherSheetRow{0, NoDate, MissingValue, MissingValue});
+    TsTable::Prepare(table, gauge->PointCount);
 }
 
 void SetPrintFlag(bool flag, int32_t row)
 {
-    if (row >= 0 && row < table.RowCount)
-        table.Rows[size_t(row)].PrintFlag = flag ? -1 : 0;
+    TsTable::SetPrintFlag(table, flag, row);
 }
 
 void SetDecimals(int32_t n)
@@ -291,10 +277,7 @@ void CalcSheet()
 
 void CountPrintRows()
 {
-    const PrintHeader& h = PrintModule::OtherPrintHeader;
-    table.PrintCount = 0;
-    for (int32_t i = std::max(h.StartIndex, 0); i <= h.EndIndex && i < table.RowCount; ++i)
-        table.PrintCount += table.Rows[size_t(i)].PrintFlag != 0 ? 1 : 0;
+    table.PrintCount = TsTable::CountFlagged(table, PrintModule::OtherPrintHeader);
 }
 
 void ComputeValues()

@@ -14,9 +14,9 @@ namespace OtherRptModule {
 
 struct OtherSheetRow {
     int16_t PrintFlag = 0;
-    double Date = 0;
-    double Value = 0;
-    double Change = 0;
+    double Date = -657434;
+    double Value = -1e308;
+    double Change = -1e308;
 };
 
 // The work table of the build under way: one row per reading of the

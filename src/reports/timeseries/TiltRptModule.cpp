@@ -6,6 +6,7 @@
 #include "platform/printdoc/PrintDocument.h"
 #include "print/PrintModule.h"
 #include "reports/timeseries/TsSheetFrame.h"
+#include "reports/timeseries/detail/TsTableSheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -373,8 +374,9 @@ QString ElapsedText(const TiltSheetRow& row, int16_t interval)
            TypeModule::FormatDateOrBlank(36892 + t, NoDate, 70);
 }
 
-class TiltSheet final : public TsSheet {
+class TiltSheet final : public TsTableSheet<TiltSheetValues> {
 public:
+    TiltSheet() : TsTableSheet(values, PrintModule::SheetPrintHeader) {}
     int32_t FirstRows() const override { return 18; }
     int32_t OtherRows() const override { return 33; }
     int16_t Orientation() const override { return 1; }
@@ -389,13 +391,6 @@ public:
         CalcSheet();
         return true;
     }
-    int32_t PrintedRows() const override { return values.PrintCount; }
-    bool Flagged(int32_t row) const override
-    {
-        return row >= 0 && row < values.RowCount && values.Rows[size_t(row)].PrintFlag != 0;
-    }
-    int32_t RangeStart() const override { return values.RowCount > 0 ? PrintModule::PrintStartIndex : -1; }
-    int32_t RangeEnd() const override { return std::min(PrintModule::PrintEndIndex, values.RowCount - 1); }
     void Clear() override { ClearCalcSheet(); }
 
     LayoutForm& Head() override { return head_; }
@@ -498,15 +493,12 @@ void PrepareCalcSheet()
     const TiltGaugeRecord* gauge = Gauge();
     if (!gauge)
         return;
-    values = TiltSheetValues{};
-    values.RowCount = std::max(gauge->PointCount, 0);
-    values.Rows.assign(size_t(values.RowCount), TiltSheetRow{});
+    TsTable::Prepare(values, gauge->PointCount);
 }
 
 void SetPrintFlag(bool flag, int32_t row)
 {
-    if (row >= 0 && row < values.RowCount)
-        values.Rows[size_t(row)].PrintFlag = flag ? -1 : 0;
+    TsTable::SetPrintFlag(values, flag, row);
 }
 
 void CalcSheet()

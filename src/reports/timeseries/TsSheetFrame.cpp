@@ -224,13 +224,15 @@ void BuildWorkbook(TsSheet& sheet, QWidget* owner)
         SetProgress(owner, Percent(j, pages, 50) + 50);
     }
     SetProgress(owner, 100);
+    cancelled = cancelled || (!run.Failed() && wait->IsCancelled());
+    wait->Close();
     if (!run.Failed()) {
-        if (cancelled || wait->IsCancelled())
+        if (cancelled)
             writer->Quit();
         else if (run.Step(writer->CleanUp()))
-            run.Step(writer->Show());
+            run.Step(writer->Show(owner, PrintModule::GetPrintItemName(PrintModule::PrintItemName) +
+                                             QStringLiteral(".xlsx")));
     }
-    wait->Close();
     SetProgress(owner, 0);
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 // What the workbook entries of the time-series sheets ask of the workbook
 // writer, in the writer's own terms: a QvXlsWriter opens a template workbook,
 // reads template pages (each a QvXlsSheet with its QvXlsCellList of keyed
@@ -37,8 +39,9 @@ public:
     // Closes the templates, drops the empty start sheet, empties marks that
     // got no value and selects the first page.
     virtual QString CleanUp() = 0;
-    // Hands the finished workbook to the user.
-    virtual QString Show() = 0;
+    // Hands the finished workbook to the user, who chooses where it is saved
+    // (`suggestedName` first); a cancel there discards it.
+    virtual QString Show(QWidget* owner, const QString& suggestedName) = 0;
     // Discards the output workbook; nothing is written or shown.
     virtual void Quit() = 0;
 

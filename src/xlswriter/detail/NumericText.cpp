@@ -1,5 +1,7 @@
 #include "xlswriter/detail/NumericText.h"
 
+#include <charconv>
+
 namespace QvXls::detail {
 
 std::optional<double> ReportNumber(const QString& text)
@@ -27,14 +29,37 @@ std::optional<double> ReportNumber(const QString& text)
     }
     if (i != n)
         return std::nullopt;
-    bool ok = false;
-    QString number = text.mid(digits);
-    if (number.endsWith(u'.'))
-        number.chop(1);
-    const double value = number.toDouble(&ok);
-    if (!ok)
+    // The digits and point as plain characters, read without a locale.
+    char buffer[64];
+    size_t length = 0;
+    for (qsizetype k = digits; k < n && length < sizeof buffer; ++k)
+        buffer[length++] = char(text[k].unicode());
+    if (length == sizeof buffer)
+        return QString(text.mid(digits)).toDouble() * (negative ? -1 : 1);
+    if (length > 0 && buffer[length - 1] == '.')
+        --length;
+    double value = 0;
+    const auto parsed = std::from_chars(buffer, buffer + length, value);
+    if (parsed.ec != std::errc() || parsed.ptr != buffer + length)
         return std::nullopt;
     return negative ? -value : value;
+}
+
+bool IsNumberValue(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString DecimalsFormat(const QString& text)

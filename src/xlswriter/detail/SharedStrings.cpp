@@ -7,11 +7,6 @@ namespace QvXls::detail {
 
 namespace {
 
-std::string IndexKey(const SharedStrings::Item& item)
-{
-    return (item.rich ? 'R' : 'P') + item.stored;
-}
-
 // The texts of every <t> below the node, in order: the text a rich string shows.
 std::string RunTexts(const pugi::xml_node& si)
 {
@@ -27,27 +22,14 @@ std::string RunTexts(const pugi::xml_node& si)
 
 } // namespace
 
-void AppendXmlEscaped(std::string& out, std::string_view text)
-{
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\r': out += "&#13;"; break;
-        default: out += c;
-        }
-    }
-}
-
 int32_t SharedStrings::Add(const Item& item)
 {
-    std::string key = IndexKey(item);
-    if (const auto found = index_.find(key); found != index_.end())
+    auto& index = item.rich ? richIndex_ : plainIndex_;
+    if (const auto found = index.find(item.stored); found != index.end())
         return found->second;
     const auto id = int32_t(items_.size());
     items_.push_back(item);
-    index_.emplace(std::move(key), id);
+    index.emplace(item.stored, id);
     return id;
 }
 
@@ -59,7 +41,10 @@ int32_t SharedStrings::AddText(const QString& text)
 bool SharedStrings::Decode(const pugi::xml_document& doc, QString* why)
 {
     items_.clear();
-    index_.clear();
+    plainIndex_.clear();
+    richIndex_.clear();
+    shown_.clear();
+    shownMade_.clear();
     const pugi::xml_node root = doc.document_element();
     if (LocalName(root) != "sst") {
         *why = QStringLiteral("共有文字列の部分が不正です。");
@@ -77,7 +62,7 @@ bool SharedStrings::Decode(const pugi::xml_document& doc, QString* why)
             item.stored = NodeText(si);
         }
         // Kept in place, duplicates too: the cells' indexes point at them.
-        index_.emplace(IndexKey(item), int32_t(items_.size()));
+        (item.rich ? richIndex_ : plainIndex_).emplace(item.stored, int32_t(items_.size()));
         items_.push_back(std::move(item));
         if (items_.size() > 4000000) {
             *why = QStringLiteral("共有文字列が多すぎます。");
@@ -108,11 +93,23 @@ std::string SharedStrings::Encode() const
 QString SharedStrings::Shown(int32_t index) const
 {
     const Item& item = At(index);
-    if (!item.rich)
-        return UnescapeCellText(item.stored);
-    pugi::xml_document doc;
-    doc.load_buffer(item.stored.data(), item.stored.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-    return UnescapeCellText(RunTexts(doc.document_element()));
+    if (shown_.size() < items_.size()) {
+        shown_.resize(items_.size());
+        shownMade_.resize(items_.size());
+    }
+    if (shownMade_[size_t(index)])
+        return shown_[size_t(index)];
+    QString text;
+    if (!item.rich) {
+        text = UnescapeCellText(item.stored);
+    } else {
+        pugi::xml_document doc;
+        doc.load_buffer(item.stored.data(), item.stored.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+        text = UnescapeCellText(RunTexts(doc.document_element()));
+    }
+    shown_[size_t(index)] = text;
+    shownMade_[size_t(index)] = true;
+    return text;
 }
 
 } // namespace QvXls::detail

@@ -33,10 +33,11 @@ public:
 
 private:
     std::vector<Item> items_;
-    std::unordered_map<std::string, int32_t> index_;
+    std::unordered_map<std::string, int32_t> plainIndex_;
+    std::unordered_map<std::string, int32_t> richIndex_;
+    // The shown texts, made on first request.
+    mutable std::vector<QString> shown_;
+    mutable std::vector<bool> shownMade_;
 };
-
-// Text escaped for XML content.
-void AppendXmlEscaped(std::string& out, std::string_view text);
 
 } // namespace QvXls::detail

@@ -24,22 +24,6 @@ const std::map<int32_t, std::string>& BuiltInFormats()
     return formats;
 }
 
-std::string XmlEscape(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string ArgbText(uint32_t argb)
 {
     char text[9];
@@ -188,7 +172,7 @@ std::string StyleTable::Encode() const
     if (!numFmts_.empty()) {
         out += "<numFmts count=\"" + std::to_string(numFmts_.size()) + "\">";
         for (const auto& [id, code] : numFmts_)
-            out += "<numFmt numFmtId=\"" + std::to_string(id) + "\" formatCode=\"" + XmlEscape(code) + "\"/>";
+            out += "<numFmt numFmtId=\"" + std::to_string(id) + "\" formatCode=\"" + XmlEscaped(code, true) + "\"/>";
         out += "</numFmts>";
     }
     auto list = [&out](const char* name, const std::vector<std::string>& table) {
@@ -244,6 +228,15 @@ std::string StyleTable::NumFmtCode(int32_t id) const
 
 int32_t StyleTable::NumFmtId(const std::string& code)
 {
+    if (const auto known = numFmtIndex_.find(code); known != numFmtIndex_.end())
+        return known->second;
+    const int32_t id = FindOrAddNumFmt(code);
+    numFmtIndex_.emplace(code, id);
+    return id;
+}
+
+int32_t StyleTable::FindOrAddNumFmt(const std::string& code)
+{
     for (const auto& [id, text] : BuiltInFormats())
         if (text == code)
             return id;
@@ -257,7 +250,7 @@ int32_t StyleTable::NumFmtId(const std::string& code)
     return id;
 }
 
-int32_t StyleTable::Derive(int32_t base, const std::string& changeKey, const std::function<void(CellXf&)>& change)
+int32_t StyleTable::Derive(int32_t base, uint64_t changeKey, const std::function<void(CellXf&)>& change)
 {
     const auto key = std::make_pair(base, changeKey);
     if (const auto found = derived_.find(key); found != derived_.end())
@@ -285,7 +278,7 @@ int32_t StyleTable::Import(const StyleTable& from, int32_t index)
 std::string FontXml(const QString& name, double size)
 {
     std::ostringstream out;
-    out << "<font><sz val=\"" << size << "\"/><name val=\"" << XmlEscape(name.toStdString())
+    out << "<font><sz val=\"" << size << "\"/><name val=\"" << XmlEscaped(name.toStdString(), true)
         << "\"/><family val=\"3\"/><charset val=\"128\"/></font>";
     return out.str();
 }
@@ -355,7 +348,7 @@ std::string BorderWithSide(const std::string& borderXml, const std::string& side
     sides[side] = "<" + side + " style=\"" + style + "\"><color indexed=\"64\"/></" + side + ">";
     std::string out = "<border";
     for (pugi::xml_attribute attribute : border.attributes())
-        out += std::string(" ") + attribute.name() + "=\"" + XmlEscape(attribute.value()) + "\"";
+        out += std::string(" ") + attribute.name() + "=\"" + XmlEscaped(attribute.value(), true) + "\"";
     out += ">";
     for (const char* name : order) {
         const auto found = sides.find(name);

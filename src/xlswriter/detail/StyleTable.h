@@ -60,13 +60,15 @@ public:
     // The id of a code: a built-in one, or a custom one made on first use.
     int32_t NumFmtId(const std::string& code);
 
-    // A format derived from `base` by `change`, made once per base and change key.
-    int32_t Derive(int32_t base, const std::string& changeKey, const std::function<void(CellXf&)>& change);
+    // A format derived from `base` by `change`, made once per base and change
+    // key (ChangeKey: a kind of change and its parameter).
+    int32_t Derive(int32_t base, uint64_t changeKey, const std::function<void(CellXf&)>& change);
     // The format of another workbook's table, its font, fill, border and
     // number format carried over into this one.
     int32_t Import(const StyleTable& from, int32_t index);
 
 private:
+    int32_t FindOrAddNumFmt(const std::string& code);
     static int32_t Add(std::vector<std::string>& table, std::unordered_map<std::string, int32_t>& index,
                        const std::string& xml);
 
@@ -79,10 +81,22 @@ private:
     std::unordered_map<std::string, int32_t> numFmtIndex_;
     std::vector<CellXf> xfs_;
     std::unordered_map<std::string, int32_t> xfIndex_;
-    std::map<std::pair<int32_t, std::string>, int32_t> derived_;
+    struct PairHash {
+        size_t operator()(const std::pair<int32_t, uint64_t>& key) const
+        {
+            return std::hash<uint64_t>()(key.second * 0x9E3779B97F4A7C15ull ^ uint64_t(uint32_t(key.first)));
+        }
+    };
+    std::unordered_map<std::pair<int32_t, uint64_t>, int32_t, PairHash> derived_;
 };
 
 // Serialised element helpers for the font, fill and border changes.
+enum class ChangeKind : uint64_t { FontColor = 1, NumFmt, Fill, Alignment, Border };
+inline uint64_t ChangeKey(ChangeKind kind, uint64_t parameter)
+{
+    return (uint64_t(kind) << 56) | (parameter & 0x00FFFFFFFFFFFFFFull);
+}
+
 std::string FontWithColor(const std::string& fontXml, uint32_t argb);
 std::string SolidFill(uint32_t argb);
 // Sides: "left", "right", "top", "bottom"; styles "thin", "hair".

@@ -250,10 +250,11 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
         const std::optional<std::string> data = package->Read(rel->second.target, why);
         if (!data)
             return nullptr;
-        auto worksheet = std::make_unique<Worksheet>(*book);
+        auto worksheet = std::make_shared<Worksheet>(*book);
         worksheet->SetNameUnchecked(sheetName);
         if (!ParsePart(*data, worksheet->Document(), sheetName, why) || !worksheet->AdoptTemplatePart(why))
             return nullptr;
+        book->names_.insert(sheetName.toCaseFolded(), worksheet.get());
         book->sheets_.push_back(std::move(worksheet));
     }
     if (book->sheets_.empty()) {
@@ -284,17 +285,22 @@ Worksheet* Workbook::Sheet(int32_t index) const
 
 Worksheet* Workbook::SheetNamed(const QString& name) const
 {
-    for (const auto& sheet : sheets_)
-        if (sheet->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return sheet.get();
-    return nullptr;
+    return names_.value(name.toCaseFolded(), nullptr);
+}
+
+void Workbook::Rename(Worksheet& sheet, const QString& name)
+{
+    names_.remove(sheet.Name().toCaseFolded());
+    sheet.SetNameUnchecked(name);
+    names_.insert(name.toCaseFolded(), &sheet);
 }
 
 int32_t Workbook::IndexOf(const Worksheet* sheet) const
 {
-    for (size_t i = 0; i < sheets_.size(); ++i)
-        if (sheets_[i].get() == sheet)
-            return int32_t(i + 1);
+    // From the end: the sheet looked up is mostly the one just added.
+    for (size_t i = sheets_.size(); i > 0; --i)
+        if (sheets_[i - 1].get() == sheet)
+            return int32_t(i);
     return 0;
 }
 
@@ -317,10 +323,11 @@ QString Workbook::NameProblem(const QString& name, const Worksheet* except) cons
 
 Worksheet* Workbook::AddSheet(const QString& name, int32_t position)
 {
-    auto sheet = std::make_unique<Worksheet>(*this);
+    auto sheet = std::make_shared<Worksheet>(*this);
     sheet->SetNameUnchecked(name);
     sheet->MakeEmpty();
     Worksheet* added = sheet.get();
+    names_.insert(name.toCaseFolded(), added);
     sheets_.insert(sheets_.begin() + std::clamp<int32_t>(position, 0, SheetCount()), std::move(sheet));
     return added;
 }
@@ -429,7 +436,7 @@ std::shared_ptr<pugi::xml_document> Workbook::Prepared(const Worksheet& source)
 
 Worksheet* Workbook::CopySheet(const Worksheet& source, int32_t position)
 {
-    auto copy = std::make_unique<Worksheet>(*this);
+    auto copy = std::make_shared<Worksheet>(*this);
     copy->SetNameUnchecked(CopyName(*this, source.Name()));
     copy->Document().reset(*Prepared(source));
     if (&source.Book() == this)
@@ -437,6 +444,7 @@ Worksheet* Workbook::CopySheet(const Worksheet& source, int32_t position)
     copy->printArea = source.printArea;
     copy->printTitles = source.printTitles;
     Worksheet* added = copy.get();
+    names_.insert(added->Name().toCaseFolded(), added);
     sheets_.insert(sheets_.begin() + std::clamp<int32_t>(position, 0, SheetCount()), std::move(copy));
     return added;
 }
@@ -447,6 +455,8 @@ void Workbook::DeleteSheet(const Worksheet* sheet)
     if (index == 0)
         return;
     const bool wasActive = active_ == index - 1;
+    sheets_[size_t(index - 1)]->removed = true;
+    names_.remove(sheet->Name().toCaseFolded());
     sheets_.erase(sheets_.begin() + (index - 1));
     if (active_ >= index - 1 && active_ > 0 && !wasActive)
         --active_;
@@ -498,12 +508,7 @@ std::optional<QByteArray> Workbook::Save(QString* why)
     for (int32_t i = 0; i < SheetCount(); ++i) {
         const Worksheet& sheet = *sheets_[size_t(i)];
         const std::string n = std::to_string(i + 1);
-        std::string escapedName;
-        AppendXmlEscaped(escapedName, sheet.Name().toStdString());
-        for (size_t p = 0; p < escapedName.size(); ++p)
-            if (escapedName[p] == '"')
-                escapedName.replace(p, 1, "&quot;");
-        workbook += "<sheet name=\"" + escapedName + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        workbook += "<sheet name=\"" + XmlEscaped(sheet.Name().toStdString(), true) + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
         rels += "<Relationship Id=\"rId" + n +
                 "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
                 "Target=\"worksheets/sheet" + n + ".xml\"/>";

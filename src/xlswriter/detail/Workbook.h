@@ -5,6 +5,7 @@
 #include "xlswriter/detail/StyleTable.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,7 +28,7 @@ class Workbook;
 // One worksheet: its part as a document, kept as read (so everything the
 // engine does not touch reaches the output unchanged), with an index of its
 // rows and cells built on first use.
-class Worksheet {
+class Worksheet : public std::enable_shared_from_this<Worksheet> {
 public:
     explicit Worksheet(Workbook& book);
     Worksheet(const Worksheet&) = delete;
@@ -58,23 +60,27 @@ public:
     void SetEmpty(int32_t row, int32_t col);
     int32_t XfOf(int32_t row, int32_t col) const;
     // Gives the cell the format derived from its own by `change`, once per key.
-    void ChangeXf(int32_t row, int32_t col, const std::string& key, const std::function<void(CellXf&)>& change);
+    void ChangeXf(int32_t row, int32_t col, uint64_t key, const std::function<void(CellXf&)>& change);
 
     // Cells written with a value since the copy: cleaning leaves them alone.
     bool WasWritten(int32_t row, int32_t col) const { return written_.count(Pack(row, col)) != 0; }
 
     // Every cell, rows from the top, left to right.
     std::vector<CellPos> CellsInOrder() const;
+    // Every cell holding a value, in the same order, straight from the part.
+    void VisitValueCells(const std::function<void(int32_t row, int32_t col, const pugi::xml_node& cell)>& visit) const;
     QString ShownOf(const pugi::xml_node& cell) const;
 
     void SetColumnWidth(int32_t col, double width);
     // Every column, present and future cells: the format derived by `change`.
-    void ChangeAllCells(const std::string& key, const std::function<void(CellXf&)>& change);
+    void ChangeAllCells(uint64_t key, const std::function<void(CellXf&)>& change);
     void SetPageSetupAttribute(const char* name, const std::string& value);
     QString RightHeader() const;
     void SetRightHeader(const QString& text);
     void SetTabSelected(bool selected);
 
+    // Deleted from its workbook: every handle of it refuses from then on.
+    bool removed = false;
     // The print area and print titles without the sheet name ("$A$1:$H$30").
     std::string printArea;
     std::string printTitles;
@@ -82,8 +88,11 @@ public:
 private:
     struct RowEntry {
         pugi::xml_node node;
+        // The row's cells, indexed when the row is first used.
+        bool indexed = false;
         std::map<int32_t, pugi::xml_node> cells;
     };
+    static std::map<int32_t, pugi::xml_node>& CellsOf(RowEntry& entry);
     static uint64_t Pack(int32_t row, int32_t col) { return (uint64_t(uint32_t(row)) << 32) | uint32_t(col); }
     void BuildIndex() const;
     RowEntry& RowFor(int32_t row);
@@ -98,7 +107,7 @@ private:
     pugi::xml_document doc_;
     mutable bool indexed_ = false;
     mutable std::map<int32_t, RowEntry> rows_;
-    std::set<uint64_t> written_;
+    std::unordered_set<uint64_t> written_;
     // The format of every cell made from now on (0 unless all cells were changed).
     int32_t allCellsXf_ = -1;
     uint64_t revision_ = 0;
@@ -127,7 +136,10 @@ public:
 
     int32_t SheetCount() const { return int32_t(sheets_.size()); }
     Worksheet* Sheet(int32_t index) const;
+    // Letter case ignored.
     Worksheet* SheetNamed(const QString& name) const;
+    // Renames a worksheet of this workbook (the caller has checked the name).
+    void Rename(Worksheet& sheet, const QString& name);
     int32_t IndexOf(const Worksheet* sheet) const;
     // Empty when the name is one the format takes; else why not.
     QString NameProblem(const QString& name, const Worksheet* except) const;
@@ -154,7 +166,9 @@ private:
     QString name_;
     StyleTable styles_;
     SharedStrings strings_;
-    std::vector<std::unique_ptr<Worksheet>> sheets_;
+    std::vector<std::shared_ptr<Worksheet>> sheets_;
+    // The worksheets by their letter-case folded names.
+    QHash<QString, Worksheet*> names_;
     std::string theme_;
     int32_t active_ = 0;
     std::map<uint64_t, std::unique_ptr<Import>> imports_;

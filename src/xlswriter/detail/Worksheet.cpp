@@ -200,14 +200,38 @@ void Worksheet::BuildIndex() const
             continue;
         RowEntry& entry = rows_[row.attribute("r").as_int()];
         entry.node = row;
-        for (pugi::xml_node c : row.children()) {
+    }
+    indexed_ = true;
+}
+
+std::map<int32_t, pugi::xml_node>& Worksheet::CellsOf(RowEntry& entry)
+{
+    if (!entry.indexed) {
+        for (pugi::xml_node c : entry.node.children()) {
             if (LocalName(c) != "c")
                 continue;
             if (const std::optional<CellPos> pos = ParseCellRef(c.attribute("r").as_string()))
                 entry.cells[pos->col] = c;
         }
+        entry.indexed = true;
     }
-    indexed_ = true;
+    return entry.cells;
+}
+
+void Worksheet::VisitValueCells(
+    const std::function<void(int32_t row, int32_t col, const pugi::xml_node& cell)>& visit) const
+{
+    for (pugi::xml_node row : SheetData().children()) {
+        if (LocalName(row) != "row")
+            continue;
+        for (pugi::xml_node c : row.children()) {
+            const pugi::xml_node first = c.first_child();
+            if (!first || LocalName(c) != "c")
+                continue;
+            if (const std::optional<CellPos> pos = ParseCellRef(c.attribute("r").as_string()))
+                visit(pos->row, pos->col, c);
+        }
+    }
 }
 
 pugi::xml_node Worksheet::FindCell(int32_t row, int32_t col) const
@@ -216,8 +240,9 @@ pugi::xml_node Worksheet::FindCell(int32_t row, int32_t col) const
     const auto r = rows_.find(row);
     if (r == rows_.end())
         return {};
-    const auto c = r->second.cells.find(col);
-    return c == r->second.cells.end() ? pugi::xml_node() : c->second;
+    std::map<int32_t, pugi::xml_node>& cells = CellsOf(r->second);
+    const auto c = cells.find(col);
+    return c == cells.end() ? pugi::xml_node() : c->second;
 }
 
 Worksheet::RowEntry& Worksheet::RowFor(int32_t row)
@@ -234,6 +259,7 @@ Worksheet::RowEntry& Worksheet::RowFor(int32_t row)
     node.append_attribute("r") = row;
     RowEntry& entry = rows_[row];
     entry.node = node;
+    entry.indexed = true;
     return entry;
 }
 
@@ -254,17 +280,18 @@ int32_t Worksheet::NewCellXf(int32_t row, int32_t col) const
 pugi::xml_node Worksheet::CellFor(int32_t row, int32_t col)
 {
     RowEntry& entry = RowFor(row);
-    const auto found = entry.cells.find(col);
-    if (found != entry.cells.end())
+    std::map<int32_t, pugi::xml_node>& cells = CellsOf(entry);
+    const auto found = cells.find(col);
+    if (found != cells.end())
         return found->second;
     const int32_t xf = NewCellXf(row, col);
-    const auto next = entry.cells.upper_bound(col);
-    pugi::xml_node cell = next == entry.cells.end() ? entry.node.append_child("c")
-                                                    : entry.node.insert_child_before("c", next->second);
+    const auto next = cells.upper_bound(col);
+    pugi::xml_node cell = next == cells.end() ? entry.node.append_child("c")
+                                              : entry.node.insert_child_before("c", next->second);
     cell.append_attribute("r") = CellRef(row, col).c_str();
     if (xf != 0)
         cell.append_attribute("s") = xf;
-    entry.cells[col] = cell;
+    cells[col] = cell;
     return cell;
 }
 
@@ -355,7 +382,7 @@ int32_t Worksheet::XfOf(int32_t row, int32_t col) const
     return cell ? cell.attribute("s").as_int(0) : NewCellXf(row, col);
 }
 
-void Worksheet::ChangeXf(int32_t row, int32_t col, const std::string& key, const std::function<void(CellXf&)>& change)
+void Worksheet::ChangeXf(int32_t row, int32_t col, uint64_t key, const std::function<void(CellXf&)>& change)
 {
     Touch();
     pugi::xml_node cell = CellFor(row, col);
@@ -370,8 +397,8 @@ std::vector<CellPos> Worksheet::CellsInOrder() const
 {
     BuildIndex();
     std::vector<CellPos> cells;
-    for (const auto& [row, entry] : rows_)
-        for (const auto& [col, node] : entry.cells)
+    for (auto& [row, entry] : rows_)
+        for (const auto& [col, node] : CellsOf(entry))
             cells.push_back(CellPos{row, col});
     return cells;
 }
@@ -422,13 +449,13 @@ void Worksheet::SetColumnWidth(int32_t col, double width)
     target.attribute("customWidth") = 1;
 }
 
-void Worksheet::ChangeAllCells(const std::string& key, const std::function<void(CellXf&)>& change)
+void Worksheet::ChangeAllCells(uint64_t key, const std::function<void(CellXf&)>& change)
 {
     Touch();
     BuildIndex();
     StyleTable& styles = book_.Styles();
     for (auto& [row, entry] : rows_)
-        for (auto& [col, node] : entry.cells) {
+        for (auto& [col, node] : CellsOf(entry)) {
             pugi::xml_attribute s = node.attribute("s");
             const int32_t xf = styles.Derive(s.as_int(0), key, change);
             if (!s)

@@ -52,6 +52,38 @@ int MeasureDepth(std::string_view data, int limit)
     return deepest;
 }
 
+void AppendXmlEscaped(std::string& out, std::string_view text, bool attribute)
+{
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        // A line break inside a value stays one; a lone carriage return would be read as a blank.
+        case '\r': out += "&#13;"; break;
+        case '"':
+            out += attribute ? "&quot;" : "\"";
+            break;
+        case '\n':
+        case '\t':
+            if (attribute) {
+                out += c == '\n' ? "&#10;" : "&#9;";
+                break;
+            }
+            [[fallthrough]];
+        default: out += c;
+        }
+    }
+}
+
+std::string XmlEscaped(std::string_view text, bool attribute)
+{
+    std::string out;
+    out.reserve(text.size());
+    AppendXmlEscaped(out, text, attribute);
+    return out;
+}
+
 bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why)
 {
     if (MeasureDepth(data, MaxXmlDepth) > MaxXmlDepth) {

@@ -17,6 +17,9 @@ inline constexpr int MaxXmlDepth = 64;
 bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why);
 // The deepest nesting of start tags in the bytes, stopping early past `limit`.
 int MeasureDepth(std::string_view data, int limit);
+// Text escaped for XML content, and for an attribute value with `attribute`.
+void AppendXmlEscaped(std::string& out, std::string_view text, bool attribute = false);
+std::string XmlEscaped(std::string_view text, bool attribute = false);
 // The element's serialised form, without declaration or indentation.
 std::string NodeText(const pugi::xml_node& node);
 std::string DocumentText(const pugi::xml_document& doc);

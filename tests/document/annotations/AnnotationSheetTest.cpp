@@ -12,6 +12,10 @@
 #include "document/annotations/CFigQuote.h"
 #include "document/annotations/DataConvertor_.h"
 #include "document/elements/CFigText.h"
+#include "document/templates/GraphTemplateFiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace AnnotationTest;
 
@@ -99,29 +103,61 @@ protected:
         return static_cast<CFigQuote&>(*sheet.LstQuote.Add(std::move(quote)));
     }
 
+
+    void AddOneOfEach()
+    {
+        AddLeader({30, 40}, {50, 60}, QStringLiteral("大雨"));
+        CFontParam font;
+        sheet.LstDimension.Add(CFigDimensionLine::CreateBy3Point(font, QStringLiteral("L"), QStringLiteral("R"), 1,
+                                                                 {30, 10}, {70, 10}, {0, 25}, 3, true, 45300.0,
+                                                                 45330.0));
+        auto bar = std::make_unique<CFigBar>();
+        bar->barheight = 6.0;
+        bar->SetPoint({40, 90}, {80, 80});
+        bar->str2 = QStringLiteral("工期");
+        sheet.lstbar.Add(std::move(bar));
+    }
+
+    // Each annotation list of `read` holds the one figure of the sheet's, byte for byte.
+    void ExpectSameAnnotations(const CDrawInfo& read)
+    {
+        for (const auto& [mine, theirs] : {std::pair{&sheet.LstQuote, &read.LstQuote},
+                                           std::pair{&sheet.LstDimension, &read.LstDimension},
+                                           std::pair{&sheet.lstbar, &read.lstbar}}) {
+            ASSERT_EQ(theirs->count(), 1);
+            EXPECT_EQ(theirs->Item(1)->FigType(), mine->Item(1)->FigType());
+            EXPECT_EQ(Saved(*theirs->Item(1)), Saved(*mine->Item(1)));
+        }
+    }
+
     CDrawInfo sheet;
 };
 
 TEST_F(AnnotationSheetTest, OneOfEachSavedAndReadBackIsEqual)
 {
-    AddLeader({30, 40}, {50, 60}, QStringLiteral("大雨"));
-    CFontParam font;
-    sheet.LstDimension.Add(CFigDimensionLine::CreateBy3Point(font, QStringLiteral("L"), QStringLiteral("R"), 1,
-                                                             {30, 10}, {70, 10}, {0, 25}, 3, true, 45300.0, 45330.0));
-    auto bar = std::make_unique<CFigBar>();
-    bar->barheight = 6.0;
-    bar->SetPoint({40, 90}, {80, 80});
-    bar->str2 = QStringLiteral("工期");
-    sheet.lstbar.Add(std::move(bar));
+    AddOneOfEach();
+    ExpectSameAnnotations(*Reopened(QString::fromLatin1(CurrentFormatVersion)));
+}
 
-    const auto read = Reopened(QString::fromLatin1(CurrentFormatVersion));
-    for (const auto& [mine, theirs] : {std::pair{&sheet.LstQuote, &read->LstQuote},
-                                       std::pair{&sheet.LstDimension, &read->LstDimension},
-                                       std::pair{&sheet.lstbar, &read->lstbar}}) {
-        ASSERT_EQ(theirs->count(), 1);
-        EXPECT_EQ(theirs->Item(1)->FigType(), mine->Item(1)->FigType());
-        EXPECT_EQ(Saved(*theirs->Item(1)), Saved(*mine->Item(1)));
-    }
+// A template made from a marked sheet gives its annotations to the sheets made from it.
+TEST_F(AnnotationSheetTest, ATemplateHoldsEveryAnnotation)
+{
+    AddOneOfEach();
+    const QString remark = QStringLiteral("注記付き");
+    const QByteArray bytes = GraphTemplateFiles::TemplateBytes({remark, sheet.Caption, sheet.GraphInfo(),
+                                                                sheet.PaperInfo(), sheet.LstFigure, sheet.LstText,
+                                                                sheet.LstQuote, sheet.LstDimension, sheet.lstbar,
+                                                                false});
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("注記付き.tpl"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    CDrawInfo made;
+    ASSERT_EQ(GraphTemplateFiles::LoadSheet(path, made), GraphTemplateFiles::LoadResult::Loaded);
+    EXPECT_EQ(made.Remark, remark);
+    ExpectSameAnnotations(made);
 }
 
 TEST_F(AnnotationSheetTest, OldLeaderGroupsOfFiveBecomeLeaders)

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 
 #include <cmath>
@@ -137,6 +138,8 @@ TEST_F(EditDimensionFormTest, ShowsOneRowPerLineWithTheFirstHighlightedAndOkKeep
 {
     const int16_t result = Run([this] {
         ExpectGridOf(QStringLiteral("グラフ内寸法線一覧"), 3, 18);
+        // Wider than a small screen, the list stays on it and its grid scrolls sideways.
+        EXPECT_LE(form->frameGeometry().width(), form->screen()->availableGeometry().width());
         SpreadGrid* grid = Grid();
         EXPECT_EQ(grid->ColHeaderText(StartX, 0), QStringLiteral("始点"));
         EXPECT_EQ(grid->ColHeaderSpan(StartY, 0), 7);

@@ -28,6 +28,7 @@ struct XlsLog {
     QStringList calls;
     int flashed = 0;
     bool shown = false;
+    QString suggestedName;
     bool quit = false;
     // The step that fails, with its error; empty: none.
     QString failAt;
@@ -76,8 +77,9 @@ public:
         return Call(QStringLiteral("Flash"));
     }
     QString CleanUp() override { return Call(QStringLiteral("CleanUp")); }
-    QString Show() override
+    QString Show(QWidget*, const QString& suggestedName) override
     {
+        log_.suggestedName = suggestedName;
         log_.shown = true;
         return Call(QStringLiteral("Show"));
     }

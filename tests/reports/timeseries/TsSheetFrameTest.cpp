@@ -1,5 +1,9 @@
 #include "reports/timeseries/TsSheetFrame.h"
 
+#include "common/WaitWindowModule.h"
+#include "platform/printdoc/PrintDocument.h"
+#include "print/PrintModule.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -57,6 +61,21 @@ TEST(TsSheetFrameTest, NumberTextsKeepTheirColumnOrGiveThePlaceholder)
     EXPECT_EQ(NumberText(-1e308, 9, 2), QString());
     EXPECT_EQ(RoundByText(1.23456 * 2, 2), 2.47);
     EXPECT_EQ(RoundByText(-1e308, 2), -1e308);
+}
+
+// A GPS sheet has no page limit: 58,824 pages of 2,000,000 rows.
+TEST(TsSheetFrameTest, PageCountersHoldTheLongestSheets)
+{
+    const auto window = WaitWindowModule::NewWaitWindow();
+    WaitWindowModule::SetExcelProgress(*window, 40000, 58824);
+    EXPECT_EQ(window->Message(), QStringLiteral("Excel出力中 (40000/58824)"));
+    PrintDocument doc;
+    doc.StartDoc();
+    for (int page = 2; page <= 100001; ++page)
+        doc.NewPage();
+    PrintModule::RecordPageOrientation(doc, PrintDocument::Landscape);
+    ASSERT_GT(PrintModule::PageOrientations.size(), size_t(100001));
+    EXPECT_EQ(PrintModule::PageOrientations[100001], 1);
 }
 
 } // namespace

@@ -4,25 +4,20 @@
 #include "print/PrintHeader.h"
 #include "print/PrintModule.h"
 #include "reports/timeseries/TsSheetFrame.h"
+#include "reports/timeseries/detail/TsTableSheet.h"
 
 #include <algorithm>
 
 // What the two data lists share beyond their bands: the work table of flagged
 // rows over the print range, the header texts and the date column.
-template <class Table, class Gauge>
-class TsListSheet : public TsSheet {
+template <class Table>
+class TsListSheet : public TsTableSheet<Table> {
 public:
-    TsListSheet(Table& table, const PrintHeader& header) : table_(table), header_(header) {}
+    using TsTableSheet<Table>::TsTableSheet;
+    using Cells = TsSheet::Cells;
 
     int32_t FirstRows() const override { return 40; }
     int32_t OtherRows() const override { return 50; }
-    int32_t PrintedRows() const override { return table_.PrintCount; }
-    bool Flagged(int32_t row) const override
-    {
-        return row >= 0 && row < table_.RowCount && table_.Rows[size_t(row)].PrintFlag != 0;
-    }
-    int32_t RangeStart() const override { return table_.RowCount > 0 ? header_.StartIndex : -1; }
-    int32_t RangeEnd() const override { return std::min(header_.EndIndex, table_.RowCount - 1); }
     int32_t TopHeight() const override { return 780; }
     int32_t RowHeight() const override { return 270; }
 
@@ -50,19 +45,17 @@ public:
     {
         LayoutLabel& date = top.Label(QStringLiteral("LblDate"));
         date.Caption = PageCells().front().second;
-        Centre(top, date);
+        CentreDate(top, QStringLiteral("LblDate"));
     }
 
-    static void Centre(LayoutForm& f, LayoutLabel& label)
+    static void CentreDate(LayoutForm& f, const QString& label)
     {
-        label.Left = PrintModule::GetCenteredLeft(label, f.Line(TsSheetFrame::Indexed("Line5", 3)),
-                                                  f.Line(TsSheetFrame::Indexed("Line6", 0)));
+        TsTableSheet<Table>::Centre(f, label, TsSheetFrame::Indexed("Line5", 3), TsSheetFrame::Indexed("Line6", 0));
     }
 
 protected:
     virtual bool Timed() const = 0;
     virtual QString DateOf(int32_t index) const = 0;
-
-    Table& table_;
-    const PrintHeader& header_;
+    using TsTableSheet<Table>::table_;
+    using TsTableSheet<Table>::header_;
 };

@@ -1,0 +1,164 @@
+// The workbook writer filling 1, 100 and 1,000 pages of a calculation-sheet
+// template (a first page of 21 rows and further pages of 30, eleven text keys
+// and four column tables each) beside the plainest way to make a package of
+// the same worksheets: their XML zipped with libzip alone. Each case reports
+// its time over the baseline's (measured interleaved in the same run), the
+// time per page, the peak memory of the process and the file size.
+#include "support/AlternatingRounds.h"
+#include "xlswriter/QvExcel7.h"
+
+#include <benchmark/benchmark.h>
+#include <zip.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// The template, made once by the project's script; empty when it could not be.
+const QString& CalcSheet()
+{
+    static const QString path = [] {
+        QProcess maker;
+        maker.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TERVIX_WORKBOOK_SCRIPT), Folder().path()});
+        if (!maker.waitForFinished(120000) || maker.exitCode() != 0)
+            return QString();
+        return Folder().filePath(QStringLiteral("calcsheet.xlsx"));
+    }();
+    return path;
+}
+
+const char* const TextKeys[] = {"strGenba", "strKoban", "strKikan", "strBiko",    "strBlock", "strLine",
+                                "strIchi",  "strHyoko", "strKijun", "strSokutei", "strPage"};
+const char* const TableKeys[] = {"tblDepth", "tblX", "tblY", "tblSum"};
+
+std::shared_ptr<QvXlsCellTable> Column(int rows, int key, int page)
+{
+    auto table = std::make_shared<QvXlsCellTable>();
+    table->SetSize(1, int16_t(rows));
+    for (int r = 1; r <= rows; ++r)
+        table->SetValue(1, int16_t(r), QString::number(0.5 * r + key - page * 0.001, 'f', 3));
+    return table;
+}
+
+void WriteWorkbook(int pages, const QString& path)
+{
+    QvXlsWriter writer;
+    writer.CreateExcelApplication();
+    writer.AddXlsFile(CalcSheet());
+    writer.AddTemplateSheet(1, QStringLiteral("1stPage"));
+    if (pages > 1)
+        writer.AddTemplateSheet(1, QStringLiteral("OtherPage"));
+    for (int k = 3; k <= pages; ++k)
+        writer.Sheets()->Add(writer.Sheets()->IndexTo(2)->Clone());
+    QvXlsLib_ lib;
+    for (int16_t k = 1; k <= writer.Sheets()->Count(); ++k) {
+        const std::shared_ptr<QvXlsCellList> cells = writer.Sheets()->IndexTo(k)->Cells();
+        for (const char* key : TextKeys)
+            cells->Item(QString::fromLatin1(key))->SetCellValue(
+                lib.NewXlsCellTextValue(QStringLiteral("%1 %2").arg(QString::fromLatin1(key)).arg(k)));
+        for (int t = 0; t < 4; ++t)
+            cells->Item(QString::fromLatin1(TableKeys[t]))->SetCellValue(Column(k == 1 ? 16 : 25, t, k));
+    }
+    for (int16_t k = 1; k <= writer.Sheets()->Count(); ++k)
+        writer.Flash(writer.Sheets()->IndexTo(k));
+    writer.CleanUp();
+    writer.SaveOutput(path);
+}
+
+// The worksheet parts of a written workbook, as its package holds them.
+std::vector<std::string> SheetParts(const QString& path)
+{
+    std::vector<std::string> parts;
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        return parts;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        const std::string name = zip_get_name(archive, zip_uint64_t(i), 0);
+        if (name.rfind("xl/worksheets/", 0) != 0)
+            continue;
+        zip_stat_t stat;
+        zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
+        std::string data(size_t(stat.size), '\0');
+        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+        zip_fread(file, data.data(), stat.size);
+        zip_fclose(file);
+        parts.push_back(std::move(data));
+    }
+    zip_close(archive);
+    return parts;
+}
+
+// The baseline: the same worksheet XML deflated into a package file with libzip alone.
+void ZipParts(const std::vector<std::string>& parts, const QString& path)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        zip_source_t* source = zip_source_buffer(archive, parts[i].data(), parts[i].size(), 0);
+        const std::string name = "xl/worksheets/sheet" + std::to_string(i + 1) + ".xml";
+        const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+    }
+    zip_close(archive);
+}
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_WriteCalcSheetPages(benchmark::State& state)
+{
+    if (CalcSheet().isEmpty()) {
+        state.SkipWithError("the template could not be made (python3-openpyxl)");
+        return;
+    }
+    const int pages = int(state.range(0));
+    const QString path = Folder().filePath(QStringLiteral("pages%1.xlsx").arg(pages));
+    const QString zipped = Folder().filePath(QStringLiteral("zipped%1.zip").arg(pages));
+    for (auto _ : state)
+        WriteWorkbook(pages, path);
+    const std::vector<std::string> parts = SheetParts(path);
+    const BestTimes best = BestOfAlternatingRounds(
+        3, [&] { return SecondsOf([&] { WriteWorkbook(pages, path); }); },
+        [&] { return SecondsOf([&] { ZipParts(parts, zipped); }); });
+    state.counters["x_baseline"] = best.Ratio();
+    state.counters["us_per_page"] = best.subject * 1e6 / pages;
+    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["file_MB"] = double(QFile(path).size()) / 1e6;
+    state.counters["x_size"] = double(QFile(path).size()) / double(std::max<qint64>(1, QFile(zipped).size()));
+    char label[96];
+    std::snprintf(label, sizeof label, "%.2fx of zipping its sheets with libzip, %.0f us a page", best.Ratio(),
+                  best.subject * 1e6 / pages);
+    state.SetLabel(label);
+}
+BENCHMARK(BM_WriteCalcSheetPages)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,151 @@
+#include "app/startup/TsWorkbookWriter.h"
+
+#include "xlswriter/QvExcel7.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <functional>
+#include <limits>
+
+namespace {
+
+// The folder of the last workbook saved, so that a run of outputs lands together.
+QString& LastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString AskPath(QWidget* owner, const QString& suggestedName)
+{
+    QFileDialog dialog(owner, QStringLiteral("名前を付けて保存"));
+    dialog.setObjectName(QStringLiteral("TsWorkbookSaveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Excel ブック (*.xlsx)"));
+    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+    dialog.setDirectory(LastFolder().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                               : LastFolder());
+    // A referenced item's printed name may hold characters a file name cannot.
+    QString name = suggestedName;
+    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
+    dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString chosen = dialog.selectedFiles().constFirst();
+    LastFolder() = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+class QvExcelSheetWriter final : public TsXlsWriter {
+public:
+    QString CreateExcelApplication() override
+    {
+        return Run([&] { writer_.CreateExcelApplication(); });
+    }
+    QString AddXlsFile(const QString& path) override
+    {
+        return Run([&] { writer_.AddXlsFile(path); });
+    }
+    QString AddTemplateSheet(int workbook, const QString& sheetName) override
+    {
+        return Run([&] { writer_.AddTemplateSheet(int16_t(workbook), sheetName); });
+    }
+    QString AddClone(int index) override
+    {
+        // The writer numbers its pages in 16 bits.
+        if (SheetCount() >= std::numeric_limits<int16_t>::max())
+            return QStringLiteral("ブックのページ数が上限 (%1) を超えます。").arg(std::numeric_limits<int16_t>::max());
+        return Run([&] { writer_.Sheets()->Add(Sheet(index)->Clone()); });
+    }
+    int SheetCount() const override { return writer_.Sheets() ? writer_.Sheets()->Count() : 0; }
+    QString SetCellText(int sheet, const QString& key, const QString& text) override
+    {
+        return Run([&] { Cell(sheet, key)->SetCellValue(QvXlsLib_::Own().NewXlsCellTextValue(text, 0)); });
+    }
+    QString AppendCellText(int sheet, const QString& key, const QString& text) override
+    {
+        return Run([&] {
+            const std::shared_ptr<QvXlsCell> cell = Cell(sheet, key);
+            const std::shared_ptr<QvXlsCellValue> value = cell->CellValue();
+            if (!value)
+                cell->SetCellValue(QvXlsLib_::Own().NewXlsCellTextValue(text, 0));
+            else
+                value->SetValue(value->Value().toString() + text);
+        });
+    }
+    QString SetCellColumn(int sheet, const QString& key, const QStringList& values) override
+    {
+        return Run([&] {
+            auto table = std::make_shared<QvXlsCellTable>();
+            table->SetSize(1, int16_t(values.size()));
+            for (qsizetype j = 0; j < values.size(); ++j)
+                if (!values[j].isEmpty())
+                    table->SetValue(1, int16_t(j + 1), values[j]);
+            Cell(sheet, key)->SetCellValue(table);
+        });
+    }
+    QString Flash(int sheet) override
+    {
+        return Run([&] { writer_.Flash(Sheet(sheet)); });
+    }
+    QString CleanUp() override
+    {
+        return Run([&] { writer_.CleanUp(); });
+    }
+    QString Show(QWidget* owner, const QString& suggestedName) override
+    {
+        const QString path = AskPath(owner, suggestedName);
+        if (path.isEmpty()) {
+            writer_.Quit();
+            return {};
+        }
+        writer_.SetOutputPath(path);
+        return Run([&] { writer_.Show(); });
+    }
+    void Quit() override { writer_.Quit(); }
+
+private:
+    std::shared_ptr<QvXlsSheet> Sheet(int index) const
+    {
+        if (index < 1 || index > SheetCount())
+            throw QvXlsError(xeSubscript, QStringLiteral("ページ %1 がありません。").arg(index));
+        return writer_.Sheets()->IndexTo(int16_t(index));
+    }
+    std::shared_ptr<QvXlsCell> Cell(int sheet, const QString& key) const
+    {
+        const std::shared_ptr<QvXlsCell> cell = Sheet(sheet)->Cells()->Item(key);
+        if (!cell)
+            throw QvXlsError(xeInvalidArgument, QStringLiteral("テンプレートにキー %1 がありません。").arg(key));
+        return cell;
+    }
+    static QString Run(const std::function<void()>& step)
+    {
+        try {
+            step();
+            return {};
+        } catch (const QvXlsError& error) {
+            return error.Description();
+        } catch (const std::exception& error) {
+            return QString::fromLocal8Bit(error.what());
+        }
+    }
+
+    QvXlsWriter writer_;
+};
+
+} // namespace
+
+namespace TsWorkbookWriter {
+
+std::unique_ptr<TsXlsWriter> Create()
+{
+    return std::make_unique<QvExcelSheetWriter>();
+}
+
+} // namespace TsWorkbookWriter

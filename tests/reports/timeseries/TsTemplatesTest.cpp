@@ -1,0 +1,139 @@
+// The shipped workbook templates, read by openpyxl, mark exactly the cells
+// that the sheets' workbook entries fill, page 1 and the later pages apart.
+
+#include "TsSheetFixture.h"
+
+#include "IndependentReaders.h"
+
+#include "reports/timeseries/AnchorLdmRptModule.h"
+#include "reports/timeseries/ClinopoleRptModule.h"
+#include "reports/timeseries/ExpandRptModule.h"
+#include "reports/timeseries/GpsRptModule.h"
+#include "reports/timeseries/OtherRptModule.h"
+#include "reports/timeseries/TiltRptModule.h"
+
+#include <QProcess>
+
+#include <set>
+
+namespace {
+
+// The marked keys of every sheet of a template, by sheet name.
+std::map<QString, std::set<QString>> MarksOf(const QString& file)
+{
+    QProcess python;
+    python.start(QString::fromLatin1(IndependentReaders::Python),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, re, openpyxl\n"
+                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                 "for ws in wb.worksheets:\n"
+                                 "    for row in ws.iter_rows():\n"
+                                 "        for c in row:\n"
+                                 "            if isinstance(c.value, str):\n"
+                                 "                for k in re.findall('#([^#]+)#', c.value):\n"
+                                 "                    print(ws.title + '\\t' + k)\n"),
+                  file});
+    python.waitForFinished(45000);
+    std::map<QString, std::set<QString>> marks;
+    for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(u'\t');
+        marks[parts.value(0)].insert(parts.value(1));
+    }
+    return marks;
+}
+
+std::set<QString> KeysOf(const XlsLog::Page& page)
+{
+    std::set<QString> keys;
+    for (const auto& [key, text] : page.texts)
+        keys.insert(key);
+    for (const auto& [key, column] : page.columns)
+        keys.insert(key);
+    return keys;
+}
+
+class TsTemplatesTest : public TsSheetFixture {};
+
+TEST_F(TsTemplatesTest, TemplatesMarkTheKeysTheSheetsFill)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    // Two pages of each sheet: 45 ticked readings.
+    std::vector<std::pair<double, double>> values;
+    std::vector<std::tuple<double, double, double>> tilts;
+    std::vector<std::tuple<double, double, double, double>> triples;
+    for (int i = 0; i < 45; ++i) {
+        values.emplace_back(i, i);
+        tilts.emplace_back(i, i, i);
+        triples.emplace_back(i, i, i, i);
+    }
+    struct Case {
+        const char* file;
+        const char* other;
+        std::function<void()> build;
+    };
+    const Case cases[] = {
+        {"Oth001", "OtherPage", [&] {
+             AddOther(QStringLiteral("X"), values);
+             Whole(PrintModule::OtherPrintHeader, QStringLiteral("X"), 45);
+             OtherRptModule::PrepareCalcSheet();
+             for (int i = 0; i < 45; ++i)
+                 OtherRptModule::SetPrintFlag(true, i);
+             OtherRptModule::BuildCalcSheetExcel(nullptr);
+         }},
+        {"Tlt001", "OtherPage", [&] {
+             AddTilt(QStringLiteral("X"), tilts);
+             Whole(PrintModule::SheetPrintHeader, QStringLiteral("X"), 45);
+             TiltRptModule::PrepareCalcSheet();
+             for (int i = 0; i < 45; ++i)
+                 TiltRptModule::SetPrintFlag(true, i);
+             TiltRptModule::BuildCalcSheetExcel(nullptr);
+         }},
+        {"Exp001", "OtherPage", [&] {
+             AddExpand(QStringLiteral("X"), values);
+             Whole(PrintModule::SheetPrintHeader, QStringLiteral("X"), 45);
+             ExpandRptModule::PrepareCalcSheet();
+             for (int i = 0; i < 45; ++i)
+                 ExpandRptModule::SetPrintFlag(true, i);
+             ExpandRptModule::BuildCalcSheetExcel(nullptr);
+         }},
+        {"Gps001", "GpsPage", [&] {
+             AddGps(QStringLiteral("X"), triples);
+             Whole(PrintModule::GpsPrintHeader, QStringLiteral("X"), 45);
+             GpsRptModule::PrepareCalcSheet();
+             for (int i = 0; i < 45; ++i)
+                 GpsRptModule::SetPrintFlag(true, i);
+             GpsRptModule::BuildCalcSheetExcel(nullptr);
+         }},
+        {"Clinopole001", "OtherPage", [&] {
+             AddClino(QStringLiteral("X"), triples);
+             Whole(PrintModule::ClinoPolePrintHeader, QStringLiteral("X"), 45);
+             ClinopoleRptModule::PrepareDataList();
+             for (int i = 0; i < 45; ++i)
+                 ClinopoleRptModule::SetPrintFlag(true, i);
+             ClinopoleRptModule::BuildDataListExcel(nullptr);
+         }},
+        {"AnchorLdm001", "OtherPage", [&] {
+             AddAnchor(QStringLiteral("X"), values);
+             Whole(PrintModule::AnchorLdmPrintHeader, QStringLiteral("X"), 45);
+             AnchorLdmRptModule::PrepareDataList();
+             for (int i = 0; i < 45; ++i)
+                 AnchorLdmRptModule::SetPrintFlag(true, i);
+             AnchorLdmRptModule::BuildDataListExcel(nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        xls = {};
+        ClearSeriesGauges();
+        OpenGenba = GenbaRecord{};
+        c.build();
+        ASSERT_EQ(xls.sheets.size(), 2u) << c.file;
+        const auto marks = MarksOf(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/") + QLatin1String(c.file) +
+                                   QStringLiteral(".xlsx"));
+        ASSERT_EQ(marks.size(), 2u) << c.file;
+        EXPECT_EQ(marks.at(QStringLiteral("1stPage")), KeysOf(xls.sheets[0])) << c.file;
+        EXPECT_EQ(marks.at(QLatin1String(c.other)), KeysOf(xls.sheets[1])) << c.file;
+    }
+}
+
+} // namespace
