@@ -3,16 +3,23 @@
 //  - the full read of its body (every survey into memory);
 //  - the registration read of loading on demand (head and survey count only),
 //    as the site opening does it: the whole file is read, then the body begins.
+// And the entry window on the instrument, in memory: its opening beside the
+// full read (goal: at most 2x), and a ">" step at the first and at the last
+// survey beside filling a bare grid with one survey's texts (goal: at most 2x,
+// the last step no slower than the first).
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
 #include "files/InstrumentKind.h"
 #include "files/LoadOnDemand.h"
+#include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+#include "platform/grid/SpreadGrid.h"
 #include "support/RatioReporter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -119,8 +126,83 @@ void BM_InclinoRegistrationRead(benchmark::State& state)
             state.SkipWithError("the file was not registered");
 }
 
+// The instrument read whole into the store, for the entry window.
+void LoadBenchGauge()
+{
+    InclinoModule::InclinoRecords.clear();
+    BinaryReader reader(ReadWhole(BenchPath()));
+    QString version;
+    FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Inclino), version);
+    InclinoGaugeRecord record;
+    if (InclinoModule::ReadInclinoRecord(reader, record, version, QString()))
+        InclinoModule::InclinoRecords.push_back(std::move(record));
+}
+
+void BM_Baseline_InclinoFullRead(benchmark::State& state)
+{
+    BM_InclinoFullRead(state);
+}
+
+void BM_InclinoWindowOpen(benchmark::State& state)
+{
+    LoadBenchGauge();
+    for (auto _ : state) {
+        InclinoForm form(QStringLiteral("B-1"));
+        benchmark::DoNotOptimize(&form);
+    }
+}
+
+void BM_Baseline_BareGridFill(benchmark::State& state)
+{
+    LoadBenchGauge();
+    const InclinoSurvey& survey = InclinoModule::InclinoRecords[0].Surveys[0];
+    SpreadGrid grid;
+    grid.SetMaxCols(5);
+    grid.SetMaxRows(1000);
+    for (auto _ : state) {
+        grid.SetReDraw(false);
+        for (int32_t r = 0; r < survey.RowCount; ++r) {
+            const double values[] = {survey.Depth[size_t(r)], survey.X0[size_t(r)], survey.X180[size_t(r)],
+                                     survey.Y0[size_t(r)], survey.Y180[size_t(r)]};
+            for (int32_t c = 0; c < 5; ++c)
+                grid.SetText(c + 1, r + 1, QString::number(values[c], 'f', c == 0 ? 2 : 4));
+        }
+        grid.SetReDraw(true);
+    }
+}
+
+// ">" from the survey `from`, then "<" back, one step each per half iteration.
+void StepAt(benchmark::State& state, int32_t from)
+{
+    LoadBenchGauge();
+    InclinoForm form(QStringLiteral("B-1"));
+    InclinoGaugeRecord& record = InclinoModule::InclinoRecords[0];
+    record.CurrentDate = record.Surveys[size_t(from)].SurveyDate;
+    form.SetDate();
+    bool forward = true;
+    for (auto _ : state) {
+        (forward ? form.Command1 : form.Command2)->click();
+        forward = !forward;
+    }
+}
+
+void BM_InclinoWindowStepFirst(benchmark::State& state)
+{
+    StepAt(state, 0);
+}
+
+void BM_InclinoWindowStepLast(benchmark::State& state)
+{
+    StepAt(state, BenchSurveys - 2);
+}
+
 BENCHMARK(BM_Baseline_FileBytesInOneCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InclinoFullRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_InclinoFullRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InclinoWindowOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_BareGridFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InclinoWindowStepFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InclinoWindowStepLast)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_FileBytesInOneCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InclinoRegistrationRead)->Unit(benchmark::kMillisecond);
 
@@ -128,7 +210,9 @@ BENCHMARK(BM_InclinoRegistrationRead)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const qsizetype size = MakeBenchFile();
     if (size == 0) {
         std::fprintf(stderr, "the bench file could not be written\n");
@@ -136,7 +220,7 @@ int main(int argc, char** argv)
     }
     std::printf("inclinometer file of %d surveys x %d rows: %.1f MB\n", BenchSurveys, BenchRows, double(size) / 1e6);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter("x reading the file's bytes in one call");
+    RatioReporter reporter("x the baseline before it (the file's bytes in one call, its full read, a bare grid fill)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

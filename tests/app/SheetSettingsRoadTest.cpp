@@ -18,6 +18,7 @@
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDefine.h"
 #include "files/FileModule.h"
+#include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/timeseries/charts/TiltCtlAForm.h"
 #include "instruments/weather/charts/CFigRain.h"
@@ -255,6 +256,35 @@ TEST_F(SheetSettingsRoadTest, AGraphIsMadeDrawnRenamedKeptByCancelAndFoundAgain)
 // The sheet window's Ctrl+R and the graph menu's 設定(&S)... open the same
 // dialog on the active sheet: OK renames the sheet, its leaf, its window and
 // the site's sheet names; Escape and the close box leave everything as it was.
+// The row dialog offers the inclinometer's displacement figure and places it;
+// its own settings dialog is not there yet, which 詳細設定... says.
+TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAnInclinometerFigure)
+{
+    QStringList said;
+    NewGraph([&](TempWizardForm& settings) {
+        OnNextModal<TempItemForm>([&said, this](TempItemForm& row) {
+            auto* kinds = Child<QComboBox>(row, QStringLiteral("Combo1"));
+            const int entry = DrawDefine::FigTypeToListIndex(CFigInclino::TypeCode);
+            EXPECT_EQ(kinds->itemText(entry), QStringLiteral("孔内傾斜計(変位柱状図)"));
+            ChooseEntry(kinds, entry);
+            messages.clear();
+            Press(row, QStringLiteral("Command4"));
+            said = messages;
+            Press(row, QStringLiteral("Command1"));
+        });
+        Press(settings, QStringLiteral("CommandItemAdd"));
+        Press(settings, QStringLiteral("Command3"));
+    });
+    EXPECT_EQ(said, QStringList{QStringLiteral("孔内傾斜計の詳細設定はまだ利用できません。")});
+    CDrawInfo* sheet = Sheet(QStringLiteral("無題1"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->LstFigure.count(), 1);
+    EXPECT_EQ(sheet->LstFigure.Item(1)->FigType(), CFigInclino::TypeCode);
+    EXPECT_EQ(sheet->LstFigure.Item(1)->Height(), 150.0);
+    // Without an inclinometer it draws its frame and title.
+    EXPECT_TRUE(DrawnTexts(*sheet).contains(QStringLiteral("孔内傾斜計変動図")));
+}
+
 TEST_F(SheetSettingsRoadTest, EveryWayIntoTheSettingsOfASheetOpensTheDialog)
 {
     NewGraph([](TempWizardForm& settings) { Press(settings, QStringLiteral("Command3")); });

@@ -99,8 +99,12 @@ QString DepthEntrySheet::CellTextOf(int32_t col, double value) const
 void DepthEntrySheet::ShowSurveyRow(int32_t r)
 {
     const DepthSurveyRows rows = access_.Current();
-    if (!rows.Valid())
-        return;
+    if (rows.Valid())
+        ShowSurveyRow(rows, r);
+}
+
+void DepthEntrySheet::ShowSurveyRow(const DepthSurveyRows& rows, int32_t r)
+{
     // One clip text of five fields, not five cell writes: a fill writes every row.
     QString text;
     for (int32_t c = 1; c <= ColCount; ++c) {
@@ -117,18 +121,33 @@ void DepthEntrySheet::ShowSurveyRow(int32_t r)
 
 void DepthEntrySheet::ShowRows(int32_t from, int32_t to)
 {
+    // The survey is looked up once for all the rows.
+    const DepthSurveyRows rows = access_.Current();
+    if (!rows.Valid())
+        return;
     for (int32_t r = std::max(from, 1); r <= std::min(to, RowLimit); ++r)
-        ShowSurveyRow(r);
+        ShowSurveyRow(rows, r);
 }
 
 void DepthEntrySheet::Fill()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    SpreadConst::ClearAllText(grid_);
     grid_.SetReDraw(false);
     const DepthSurveyRows rows = access_.Current();
-    if (rows.Valid())
-        ShowRows(1, *rows.RowCount);
+    const int32_t n = rows.Valid() ? std::min<int32_t>(*rows.RowCount, RowLimit) : 0;
+    ShowRows(1, n);
+    // Only the rows below that still hold texts are emptied: a step through
+    // the surveys rewrites a few hundred rows, not the whole grid.
+    const int32_t filled = grid_.DataRowCnt();
+    if (filled > n) {
+        grid_.SetCol(1);
+        grid_.SetRow(n + 1);
+        grid_.SetCol2(ColCount);
+        grid_.SetRow2(filled);
+        grid_.SetBlockMode(true);
+        grid_.SetText(QString());
+        grid_.SetBlockMode(false);
+    }
     grid_.SetReDraw(true);
     QApplication::restoreOverrideCursor();
 }

@@ -105,6 +105,7 @@ private:
     void OnMouseDown(int button, int shift, int x, int y);
     void FocusGrid();
     void LockDepthCells(bool locked);
+    void ShowSurveyRow(const DepthSurveyRows& rows, int32_t r);
     // Rewrites grid rows `from` to `to` from the survey.
     void ShowRows(int32_t from, int32_t to);
     // The columns that a shift moves: the selection's, without the locked depths.

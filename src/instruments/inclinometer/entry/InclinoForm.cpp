@@ -81,11 +81,19 @@ QString TimeText(double date)
     return TypeModule::FormatDateOrBlank(date, NoDate, 70);
 }
 
-void AddUnique(QComboBox* list, const QString& text)
+// The list's entries become the texts; a list that holds them already keeps
+// its entries (and its current one), so a step within a year refills nothing.
+void SetItems(QComboBox* list, const QStringList& texts)
 {
-    if (list->findText(text) < 0)
-        list->addItem(text);
+    bool same = list->count() == texts.size();
+    for (int i = 0; same && i < texts.size(); ++i)
+        same = list->itemText(i) == texts[i];
+    if (same)
+        return;
+    list->clear();
+    list->addItems(texts);
 }
+
 
 } // namespace
 
@@ -402,25 +410,62 @@ void InclinoForm::Activated()
 
 // ---- Dates ----
 
+const InclinoForm::DateLists& InclinoForm::Lists(const InclinoGaugeRecord& record)
+{
+    std::vector<double> dates;
+    dates.reserve(record.Surveys.size());
+    for (const InclinoSurvey& survey : record.Surveys)
+        dates.push_back(survey.SurveyDate);
+    if (dates == lists_.dates && lists_.format == CurrentDateFormat)
+        return lists_;
+    DateLists made;
+    for (int32_t i = 0; i < int32_t(dates.size()); ++i) {
+        const QString year = YearText(dates[size_t(i)]);
+        qsizetype y = made.years.isEmpty() || made.years.back() != year ? made.years.indexOf(year)
+                                                                        : made.years.size() - 1;
+        if (y < 0) {
+            made.years.append(year);
+            made.days.emplace_back();
+            made.surveys.emplace_back();
+            y = made.years.size() - 1;
+        }
+        QStringList& days = made.days[size_t(y)];
+        const QString day = MonthDayText(dates[size_t(i)]);
+        qsizetype d = days.isEmpty() || days.back() != day ? days.indexOf(day) : days.size() - 1;
+        if (d < 0) {
+            days.append(day);
+            made.surveys[size_t(y)].emplace_back();
+            d = days.size() - 1;
+        }
+        made.surveys[size_t(y)][size_t(d)].push_back(i);
+        made.times.append(TimeText(dates[size_t(i)]));
+    }
+    made.dates = std::move(dates);
+    made.format = CurrentDateFormat;
+    lists_ = std::move(made);
+    return lists_;
+}
+
 void InclinoForm::FillYearList()
 {
     const InclinoGaugeRecord* record = Record();
-    Combo1->clear();
-    if (!record)
+    if (!record) {
+        Combo1->clear();
         return;
-    for (const InclinoSurvey& survey : record->Surveys)
-        AddUnique(Combo1, YearText(survey.SurveyDate));
+    }
+    SetItems(Combo1, Lists(*record).years);
 }
 
 void InclinoForm::Combo1Selected()
 {
     const InclinoGaugeRecord* record = Record();
-    Combo2->clear();
-    if (!record || Combo1->count() == 0)
+    if (!record || Combo1->count() == 0) {
+        Combo2->clear();
         return;
-    for (const InclinoSurvey& survey : record->Surveys)
-        if (YearText(survey.SurveyDate) == Combo1->currentText())
-            AddUnique(Combo2, MonthDayText(survey.SurveyDate));
+    }
+    const DateLists& lists = Lists(*record);
+    const qsizetype y = lists.years.indexOf(Combo1->currentText());
+    SetItems(Combo2, y >= 0 ? lists.days[size_t(y)] : QStringList());
     if (!comboLockFlg_ && !Combo1->currentText().isEmpty() && Combo2->count() > 0) {
         Combo2->setCurrentIndex(0);
         Combo2Selected();
@@ -429,15 +474,18 @@ void InclinoForm::Combo1Selected()
 
 void InclinoForm::Combo2Selected()
 {
-    const InclinoGaugeRecord* record = Record();
+    InclinoGaugeRecord* record = Record();
     Combo3->clear();
     if (!record || Combo1->count() == 0 || Combo2->count() == 0)
         return;
     // Every survey of the day in its order, repeats kept; each entry knows its survey.
-    for (const InclinoSurvey& survey : record->Surveys)
-        if (YearText(survey.SurveyDate) == Combo1->currentText()
-            && MonthDayText(survey.SurveyDate) == Combo2->currentText())
-            Combo3->addItem(TimeText(survey.SurveyDate), survey.SurveyDate);
+    const DateLists& lists = Lists(*record);
+    const qsizetype y = lists.years.indexOf(Combo1->currentText());
+    const qsizetype d = y >= 0 ? lists.days[size_t(y)].indexOf(Combo2->currentText()) : -1;
+    if (d >= 0)
+        for (int32_t i : lists.surveys[size_t(y)][size_t(d)])
+            if (size_t(i) < record->Surveys.size())
+                Combo3->addItem(lists.times[i], record->Surveys[size_t(i)].SurveyDate);
     if (!comboLockFlg_ && Combo3->count() > 0) {
         Combo3->setCurrentIndex(0);
         Combo3Selected();

@@ -3,10 +3,13 @@
 #include "site/entry/DepthEntrySheet.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -98,6 +101,18 @@ private:
     // The paired water-level gauge; null without one.
     WaterGaugeRecord* WaterGauge() const;
     void SetDepthLimits();
+    // The entries of the three date lists for every survey: the distinct years,
+    // the distinct month-days of each year, the surveys of each day and each
+    // survey's time; made again only when the survey dates or the date format changed.
+    struct DateLists {
+        std::vector<double> dates;
+        int16_t format = -1;
+        QStringList years;
+        std::vector<QStringList> days;
+        std::vector<std::vector<std::vector<int32_t>>> surveys;
+        QStringList times;
+    };
+    const DateLists& Lists(const InclinoGaugeRecord& record);
     void FillYearList();
     void Combo1Selected();
     void Combo2Selected();
@@ -130,4 +145,5 @@ private:
     std::unique_ptr<Access> access_;
     DepthEntrySheet* sheet_ = nullptr;
     std::vector<QFrame*> shapes_;
+    DateLists lists_;
 };

@@ -21,6 +21,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -328,20 +329,28 @@ double CFigInclino::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate,
                 }
             }
         }
+        // Without marks between them the survey's segments go to the surface as one run.
+        std::optional<DrawDC::LinesInRect> run;
+        if (mark == 0 && !cad)
+            run.emplace(vinfo, pattern, rate, x0, Bottom(), x1, viewTop);
         auto line = [&](int16_t pat, double ax, double ay, double bx, double by) {
-            DrawDC::DrawLineInRect(vinfo, pat, rate, ax, ay, bx, by, x0, Bottom(), x1, viewTop);
+            if (run && pat == pattern)
+                run->Add(ax, ay, bx, by);
+            else
+                DrawDC::DrawLineInRect(vinfo, pat, rate, ax, ay, bx, by, x0, Bottom(), x1, viewTop);
             if (rec)
                 rec->CacheLineDCInBox(pat, ax, ay, bx, by);
         };
         std::vector<std::pair<double, double>> cadMarks;
         for (int32_t i = rows - 1; i >= 0; --i) {
             const double d = rowsOf.Depth[size_t(i)];
-            if (!Present(d) || InclinoModule::FindDepthRow(d, gauge, j) < 0 || size_t(i) >= px.size()
-                || size_t(i) >= py.size())
+            // A survey without a row at the depth has no tilt there either.
+            if (!Present(d) || size_t(i) >= px.size() || size_t(i) >= py.size())
                 continue;
             double r0 = 0, r180 = 0;
-            const bool tiltX = Present(CalcDataLibrary::CalcInclinoTilt(gauge, j, d, 0, r0, r180));
-            const bool tiltY = Present(CalcDataLibrary::CalcInclinoTilt(gauge, j, d, 1, r0, r180));
+            auto tilt = [&](int16_t a) { return Present(CalcDataLibrary::CalcInclinoTilt(gauge, j, d, a, r0, r180)); };
+            const bool tiltX = axis != 1 && tilt(0);
+            const bool tiltY = axis != 0 && tilt(1);
             double value = 0;
             if (axis == 0) {
                 if (!Present(px[size_t(i)]) || !tiltX)
@@ -376,7 +385,7 @@ double CFigInclino::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate,
                 }
                 if (cad)
                     cadMarks.emplace_back(x, y);
-                else
+                else if (mark != 0)
                     DrawDC::DrawMarkInRange(vinfo, mark, rate, x, y, LSize, x0, Bottom(), x1, viewTop, false);
                 if (rec)
                     rec->CacheDrawMarkInBox(mark, x, y);
@@ -385,6 +394,8 @@ double CFigInclino::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate,
             yp = y;
             first = false;
         }
+        if (run)
+            run->Flush();
         if (cad) {
             SaveDXFModule::FlushCadShape(vinfo);
             for (const auto& [mx, my] : cadMarks)

@@ -6,6 +6,7 @@
 
 #include "common/ProgramSettings.h"
 #include "document/dates/DateForm.h"
+#include "document/dates/DateRangeForm.h"
 #include "files/InstrumentKind.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -486,6 +487,50 @@ TEST_F(InclinoFormTest, DeletingByRangeAndClosingAfterAChangeRedrawsOnce)
     QApplication::processEvents();
     EXPECT_EQ(Rec().Revision, revision + 1);
     EXPECT_EQ(redraws, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The surveys of a date range go; the paired water level moves with a changed date.
+TEST_F(InclinoFormTest, DeletingARangeOfDatesAndChangingADateKeepTheLevelsInStep)
+{
+    for (int day = 1; day <= 4; ++day)
+        AddSurvey(Day(2024, 5, day), 1);
+    Rec().Header.WaterObserve = -1;
+    const int32_t w = WaterModule::NewWaterGauge(QStringLiteral("B1"));
+    WaterGaugeRecord& gauge = WaterModule::WaterRecords[size_t(w)];
+    gauge.Loaded = true;
+    for (int day = 1; day <= 4; ++day)
+        gauge.Points.push_back(ObservationPoint{Day(2024, 5, day), double(day), {}});
+    gauge.PointCount = 4;
+    Open();
+
+    // The latest survey moves to 20 May, its level with it and in date order.
+    OnNextModal<DateForm>([](DateForm& calendar) {
+        calendar.SysDate = Day(2024, 5, 20);
+        Press(calendar, QStringLiteral("ComOK"));
+    });
+    Press(*form, QStringLiteral("ComDate"));
+    EXPECT_EQ(Rec().Surveys[3].SurveyDate, Day(2024, 5, 20));
+    EXPECT_EQ(gauge.Points[3].date, Day(2024, 5, 20));
+    EXPECT_EQ(gauge.Points[3].value, 4);
+
+    answer = QMessageBox::Yes;
+    OnNextModal<DateRangeForm>([](DateRangeForm& dialog) {
+        TypeInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateStart")), QStringLiteral("2024/05/02"));
+        ClickInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateEnd")));
+        TypeInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateEnd")), QStringLiteral("2024/05/03"));
+        ClickInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateStart")));
+        Press(dialog, QStringLiteral("CmdDelete"));
+    });
+    Press(*form, QStringLiteral("ComDeleteRange"));
+    ASSERT_EQ(Rec().SurveyCount, 2);
+    EXPECT_EQ(Rec().Surveys[0].SurveyDate, Day(2024, 5, 1));
+    EXPECT_EQ(Rec().Surveys[1].SurveyDate, Day(2024, 5, 20));
+    EXPECT_EQ(Rec().CurrentDate, Day(2024, 5, 20));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("孔内傾斜計 - B1  (2024/05/01～2024/05/20)"));
 }
 
 } // namespace
