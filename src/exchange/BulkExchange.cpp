@@ -8,8 +8,12 @@
 #include "files/GenbaModule.h"
 #include "files/InstrumentKind.h"
 #include "files/KindRegistry.h"
+#include "files/DoubleArrayBlock.h"
 #include "files/SafeFile.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/multilayer/StratumModule.h"
+#include "instruments/pipestrain/DistModule.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
 #include "instruments/timeseries/ExpandModule.h"
@@ -24,7 +28,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 #include <type_traits>
 #include <utility>
 
@@ -73,153 +80,352 @@ QString Shown(const QString& path)
 
 // ---- The reading records of the kinds ----
 
-void WritePoint(BinaryWriter& file, const ObservationPoint& p)
+void WriteEntry(BinaryWriter& file, const ObservationPoint& p)
 {
     file.WriteDoubles(p.date, p.value);
     file.WriteByteCountString(p.remark);
 }
 
-void ReadPoint(BinaryReader& file, ObservationPoint& p)
+void ReadEntry(BinaryReader& file, ObservationPoint& p)
 {
     file.ReadDoubles(p.date, p.value);
     p.remark = file.ReadByteCountString();
 }
 
-void WritePoint(BinaryWriter& file, const TiltObservationPoint& p)
+void WriteEntry(BinaryWriter& file, const TiltObservationPoint& p)
 {
     file.WriteDoubles(p.Date, p.TiltNS, p.TiltEW);
     file.WriteByteCountString(p.Comment.ToString());
 }
 
-void ReadPoint(BinaryReader& file, TiltObservationPoint& p)
+void ReadEntry(BinaryReader& file, TiltObservationPoint& p)
 {
     file.ReadDoubles(p.Date, p.TiltNS, p.TiltEW);
     p.Comment = file.ReadByteCountString();
 }
 
-void WritePoint(BinaryWriter& file, const GpsObservationPoint& p)
+void WriteEntry(BinaryWriter& file, const GpsObservationPoint& p)
 {
     file.WriteDoubles(p.Date, p.X, p.Y, p.Z);
     file.WriteByteCountString(p.Comment);
 }
 
-void ReadPoint(BinaryReader& file, GpsObservationPoint& p)
+void ReadEntry(BinaryReader& file, GpsObservationPoint& p)
 {
     file.ReadDoubles(p.Date, p.X, p.Y, p.Z);
     p.Comment = file.ReadByteCountString();
 }
 
-void WritePoint(BinaryWriter& file, const ClinoPoleObservationPoint& p)
+void WriteEntry(BinaryWriter& file, const ClinoPoleObservationPoint& p)
 {
     file.WriteDoubles(p.date, p.X, p.Y, p.Temperature);
     file.WriteByteCountString(p.remark);
     file.WriteDoubles(p.ElapsedHours, p.Composite, p.AngularVelocity);
 }
 
-void ReadPoint(BinaryReader& file, ClinoPoleObservationPoint& p)
+void ReadEntry(BinaryReader& file, ClinoPoleObservationPoint& p)
 {
     file.ReadDoubles(p.date, p.X, p.Y, p.Temperature);
     p.remark = file.ReadByteCountString();
     file.ReadDoubles(p.ElapsedHours, p.Composite, p.AngularVelocity);
 }
 
-// ---- One family's walk, for export and import ----
+// ---- The survey records of the depth kinds ----
+
+QString BadSurveyForm()
+{
+    return QStringLiteral("観測データの形式が正しくありません。");
+}
+
+QString TooLarge()
+{
+    return QStringLiteral("観測データが大きすぎます。");
+}
+
+void WriteEntry(BinaryWriter& file, const InclinoSurvey& s)
+{
+    file.WriteDate(s.SurveyDate);
+    file.WriteInt16(s.RowCount);
+    for (const std::vector<double>* column : {&s.Depth, &s.X0, &s.X180, &s.Y0, &s.Y180})
+        DoubleArrayBlock::Write(file, *column, TooLarge());
+    file.WriteDouble(s.Coefficient);
+    file.WriteByteCountString(s.Remark1);
+    file.WriteByteCountString(s.Remark2);
+    file.WriteByteCountString(s.Note);
+    file.WriteDouble(s.CorrectionDepth);
+}
+
+int16_t ReadRowCount(BinaryReader& file)
+{
+    const int16_t rows = file.ReadInt16();
+    if (rows < 0)
+        throw DataFileError(BadSurveyForm());
+    return rows;
+}
+
+void ReadEntry(BinaryReader& file, InclinoSurvey& s)
+{
+    s.SurveyDate = file.ReadDate();
+    s.RowCount = ReadRowCount(file);
+    DoubleArrayBlock::ReadColumns(file, s.RowCount, {&s.Depth, &s.X0, &s.X180, &s.Y0, &s.Y180}, BadSurveyForm());
+    s.Coefficient = file.ReadDouble();
+    s.Remark1 = file.ReadByteCountString();
+    s.Remark2 = file.ReadByteCountString();
+    s.Note = file.ReadByteCountString();
+    s.CorrectionDepth = file.ReadDouble();
+}
+
+void WriteEntry(BinaryWriter& file, const DistSurvey& s)
+{
+    file.WriteDate(s.SurveyDate);
+    file.WriteInt16(s.RowCount);
+    for (const std::vector<double>* column : {&s.Depth, &s.XN, &s.XR, &s.YN, &s.YR})
+        DoubleArrayBlock::Write(file, *column, TooLarge());
+    file.WriteDouble(s.Coefficient);
+    file.WriteByteCountString(s.CoefText1);
+    file.WriteByteCountString(s.CoefText2);
+    file.WriteByteCountString(s.Remark);
+}
+
+void ReadEntry(BinaryReader& file, DistSurvey& s)
+{
+    s.SurveyDate = file.ReadDate();
+    s.RowCount = ReadRowCount(file);
+    DoubleArrayBlock::ReadColumns(file, s.RowCount, {&s.Depth, &s.XN, &s.XR, &s.YN, &s.YR}, BadSurveyForm());
+    s.Coefficient = file.ReadDouble();
+    s.CoefText1 = file.ReadByteCountString();
+    s.CoefText2 = file.ReadByteCountString();
+    s.Remark = file.ReadByteCountString();
+}
+
+void WriteEntry(BinaryWriter& file, const StratumSurvey& s)
+{
+    file.WriteDate(s.SurveyDate);
+    file.WriteInt16(s.RowCount);
+    DoubleArrayBlock::Write(file, s.Depth, TooLarge());
+    DoubleArrayBlock::Write(file, s.Value, TooLarge());
+    file.WriteByteCountString(s.Remark);
+}
+
+void ReadEntry(BinaryReader& file, StratumSurvey& s)
+{
+    s.SurveyDate = file.ReadDate();
+    s.RowCount = ReadRowCount(file);
+    DoubleArrayBlock::ReadColumns(file, s.RowCount, {&s.Depth, &s.Value}, BadSurveyForm());
+    s.Remark = file.ReadByteCountString();
+}
+
+void ResetCasingTilt(InclinoGaugeRecord& record)
+{
+    record.CasingTiltCorrection = 0;
+}
+
+// ---- One walk per family, for export and import ----
 
 template <class Record>
 using RecordReader = bool (*)(BinaryReader&, Record&, const QString&, const QString&);
 
 template <class Record>
-struct SeriesKind {
+struct KindTable {
     std::vector<Record>& table;
     RecordReader<Record> read;
     // Settings the site's list keeps for a new item, whatever the file's record says.
     void (*keep)(const Record& fresh, Record& taken) = nullptr;
+    // What a depth item loses with its surveys.
+    void (*reset)(Record&) = nullptr;
+    // A cleared survey stands behind the last.
+    bool spare = false;
 };
 
-// The exported readings of the record in array order; the dates of the first
-// and the last of them.
 template <class Record>
-void WriteReadings(const Record& record, const BulkExportItem& row, BinaryWriter& out, double& first, double& last)
+constexpr bool HasSurveys = requires(Record r) { r.Surveys; };
+
+template <class Record>
+auto& Entries(Record& record)
 {
-    const int32_t n = GaugeSeries::HeldCount(record);
+    if constexpr (HasSurveys<Record>)
+        return record.Surveys;
+    else
+        return record.Points;
+}
+
+// The readings (surveys) that can be looked at.
+template <class Record>
+int32_t HeldEntries(const Record& record)
+{
+    if constexpr (HasSurveys<Record>)
+        return std::clamp<int32_t>(record.SurveyCount, 0, int32_t(record.Surveys.size()));
+    else
+        return GaugeSeries::HeldCount(record);
+}
+
+double EntryDate(const auto& entry)
+{
+    if constexpr (requires { entry.SurveyDate; })
+        return entry.SurveyDate;
+    else
+        return GaugeSeries::PointDate(entry);
+}
+
+// The exported readings (surveys) of the record in array order; the dates of
+// the first and the last of them.
+template <class Record>
+void WriteEntries(const Record& record, const BulkExportItem& row, BinaryWriter& out, double& first, double& last)
+{
+    const int32_t n = HeldEntries(record);
     for (int32_t i = 0; i < n; ++i) {
-        const auto& point = record.Points[size_t(i)];
-        const double date = GaugeSeries::PointDate(point);
+        const auto& entry = Entries(record)[size_t(i)];
+        const double date = EntryDate(entry);
         if (row.periodRestricted && !(row.periodStart <= date && date <= row.periodEnd))
             continue;
         if (first == NoDate)
             first = date;
         last = date;
-        WritePoint(out, point);
+        WriteEntry(out, entry);
     }
 }
 
-// Reads the item's record and its reading records, then takes them into the
-// site; nothing changes before the whole file is read.
 template <class Record>
-bool ImportSeries(BinaryReader& file, const SeriesKind<Record>& kind, int16_t kindCode, const QString& name,
-                  int16_t importType, const QString& shown, QString& error)
+using EntryOf = typename std::remove_cvref_t<decltype(Entries(std::declval<Record&>()))>::value_type;
+
+// Reads the item's record and the reading (survey) records after it.
+template <class Record>
+bool ReadBody(BinaryReader& file, const KindTable<Record>& kind, Record& taken, std::vector<EntryOf<Record>>& entries,
+              const QString& shown, QString& error)
 {
-    using Point = typename std::remove_cvref_t<decltype(std::declval<Record&>().Points)>::value_type;
-    Record taken;
     if (!kind.read(file, taken, RecordVersion, QString())) {
         error = QStringLiteral("「%1」の計器データを読み取れません。").arg(shown);
         return false;
     }
-    std::vector<Point> points;
     while (!file.AtEnd()) {
-        Point point;
+        EntryOf<Record> entry;
         try {
-            ReadPoint(file, point);
-        } catch (const DataFileError&) {
+            ReadEntry(file, entry);
+        } catch (const DataFileError& fault) {
+            if (QString::fromUtf8(fault.what()) == BadSurveyForm()) {
+                error = QStringLiteral("「%1」の観測データを読み取れません。").arg(shown);
+                return false;
+            }
             break; // a record cut short by the end of the file is dropped
         }
-        points.push_back(std::move(point));
+        entries.push_back(std::move(entry));
     }
+    return true;
+}
 
+// The slot the file goes into: the item of the kind and name, or a new one
+// that takes the file's record (`created`); -1 with `error` when neither can be.
+template <class Record>
+int32_t TargetSlot(const KindTable<Record>& kind, int16_t kindCode, const QString& name, Record& taken, size_t added,
+                   bool adding, bool& created, const QString& shown, QString& error)
+{
     const KindDescriptor* descriptor = KindRegistry::Find(kindCode);
     int32_t slot = GenbaModule::FindItemIndex(kindCode, name, false);
     if (slot < 0 && GenbaModule::ExistGenbaItem(kindCode, name)) {
         // The site has the item but cannot read it: a second one beside it would hide it.
         error = QStringLiteral("「%1」の取り込み先「%2」のデータを読み込めません。").arg(shown, name);
-        return false;
+        return -1;
     }
-    const bool created = slot < 0;
-    const int32_t held = created ? 0 : GaugeSeries::HeldCount(kind.table[size_t(slot)]);
-    const int32_t kept = importType == 0 ? held : 0;
-    if (int64_t(kept) + int64_t(points.size()) >= std::numeric_limits<int32_t>::max() - 1) {
+    created = slot < 0;
+    const int64_t kept = !created && adding ? HeldEntries(kind.table[size_t(slot)]) : 0;
+    if (kept + int64_t(added) >= std::numeric_limits<int32_t>::max() - 1) {
         error = QStringLiteral("「%1」は観測データが多すぎるため取り込めません。").arg(shown);
-        return false;
+        return -1;
     }
-    if (created) {
-        slot = descriptor->New(name);
-        if (slot < 0 || size_t(slot) >= kind.table.size()) {
-            error = QStringLiteral("「%1」の計器を作成できません。").arg(shown);
-            return false;
-        }
-        Record& record = kind.table[size_t(slot)];
-        if (kind.keep)
-            kind.keep(record, taken);
-        record = std::move(taken);
-        descriptor->SetRecordName(slot, name);
-        descriptor->SetDataPath(slot, QString());
+    if (!created)
+        return slot;
+    slot = descriptor->New(name);
+    if (slot < 0 || size_t(slot) >= kind.table.size()) {
+        error = QStringLiteral("「%1」の計器を作成できません。").arg(shown);
+        return -1;
     }
     Record& record = kind.table[size_t(slot)];
-    if (created || importType == 1) {
+    if (kind.keep)
+        kind.keep(record, taken);
+    record = std::move(taken);
+    descriptor->SetRecordName(slot, name);
+    descriptor->SetDataPath(slot, QString());
+    return slot;
+}
+
+// Takes the readings into the item: the file's join the item's in date order,
+// those already there first on a shared date.
+template <class Record>
+void TakeEntries(Record& record, const KindTable<Record>& kind, bool fresh, std::vector<EntryOf<Record>>&& points)
+    requires(!HasSurveys<Record>)
+{
+    if (fresh) {
         record.Points.clear();
         GaugeSeries::RecordFields<Record>::Count(record) = 0;
     }
-    // The file's readings join the item's in date order, those already there
-    // first on a shared date.
+    (void)kind;
     GaugeSeries::InsertPointsBlock(record, GaugeSeries::HeldCount(record), std::move(points));
-    descriptor->SetUnsaved(slot, true);
+}
+
+// Takes the surveys into the item, one a date: a date the item holds is
+// skipped when adding; of a date the file gives twice the later one counts.
+template <class Record>
+void TakeEntries(Record& record, const KindTable<Record>& kind, bool fresh, std::vector<EntryOf<Record>>&& surveys)
+    requires HasSurveys<Record>
+{
+    using Survey = EntryOf<Record>;
+    std::vector<Survey> merged;
+    if (fresh) {
+        record.CurrentDate = NoDate;
+        if (kind.reset)
+            kind.reset(record);
+    } else {
+        const int32_t held = HeldEntries(record);
+        merged.reserve(size_t(held) + surveys.size() + 1);
+        std::move(record.Surveys.begin(), record.Surveys.begin() + held, std::back_inserter(merged));
+    }
+    std::unordered_set<double> held;
+    for (const Survey& survey : merged)
+        held.insert(survey.SurveyDate);
+    std::unordered_map<double, size_t> putIn;
+    for (Survey& survey : surveys) {
+        const double date = survey.SurveyDate;
+        if (held.count(date))
+            continue;
+        record.CurrentDate = date;
+        if (const auto at = putIn.find(date); at != putIn.end()) {
+            merged[at->second] = std::move(survey);
+            continue;
+        }
+        putIn.emplace(date, merged.size());
+        merged.push_back(std::move(survey));
+    }
+    std::stable_sort(merged.begin(), merged.end(),
+                     [](const Survey& a, const Survey& b) { return a.SurveyDate < b.SurveyDate; });
+    record.SurveyCount = int32_t(merged.size());
+    if (kind.spare)
+        merged.emplace_back();
+    record.Surveys = std::move(merged);
+}
+
+// Reads the whole file, then takes it into the site.
+template <class Record>
+bool ImportInto(BinaryReader& file, const KindTable<Record>& kind, int16_t kindCode, const QString& name,
+                int16_t importType, const QString& shown, QString& error)
+{
+    Record taken;
+    std::vector<EntryOf<Record>> entries;
+    if (!ReadBody(file, kind, taken, entries, shown, error))
+        return false;
+    bool created = false;
+    const int32_t slot =
+        TargetSlot(kind, kindCode, name, taken, entries.size(), importType == 0, created, shown, error);
+    if (slot < 0)
+        return false;
+    TakeEntries(kind.table[size_t(slot)], kind, created || importType == 1, std::move(entries));
+    KindRegistry::Find(kindCode)->SetUnsaved(slot, true);
     return true;
 }
 
 template <class Record>
-SeriesKind<Record> Series(std::vector<Record>& table, RecordReader<Record> read)
+KindTable<Record> Table(std::vector<Record>& table, RecordReader<Record> read)
 {
-    return SeriesKind<Record>{table, read};
+    return KindTable<Record>{table, read};
 }
 
 bool ReadWeather(BinaryReader& file, WeatherGaugeRecord& record, const QString& version, const QString& path)
@@ -232,26 +438,31 @@ void KeepWeatherKind(const WeatherGaugeRecord& fresh, WeatherGaugeRecord& taken)
     taken.KindText = fresh.KindText;
 }
 
-// Calls `walk` with the kind's series description.
+// Calls `walk` with the table of the kind; false for a kind without bulk files.
 template <class Walk>
-bool WithSeries(int kind, Walk walk)
+bool WithKind(int kind, Walk walk)
 {
     switch (kind) {
-    case KindWater: return walk(Series(WaterModule::WaterRecords, &WaterModule::ReadWaterRecord));
-    case KindTilt: return walk(Series(TiltGauges, &TiltModule::ReadTiltRecord));
-    case KindExpand: return walk(Series(ExpandGauges, &ExpandModule::ReadExpandRecord));
-    case KindOther: return walk(Series(OtherGauges, &OtherModule::ReadOtherRecord));
-    case KindGps: return walk(Series(GpsGauges, &GpsModule::ReadGpsRecord));
-    case KindClinoPole: return walk(Series(ClinoPoleModule::Gauges(), &ClinoPoleModule::ReadClinoPoleRecord));
-    case KindAnchorLdm: return walk(Series(AnchorLdmModule::Gauges(), &AnchorLdmModule::ReadAnchorLdmRecord));
-    case KindFlowMeter: return walk(Series(FlowMeterModule::FlowMeterTable, &FlowMeterModule::ReadFlowMeterRecord));
+    case KindWater: return walk(Table(WaterModule::WaterRecords, &WaterModule::ReadWaterRecord));
+    case KindTilt: return walk(Table(TiltGauges, &TiltModule::ReadTiltRecord));
+    case KindExpand: return walk(Table(ExpandGauges, &ExpandModule::ReadExpandRecord));
+    case KindOther: return walk(Table(OtherGauges, &OtherModule::ReadOtherRecord));
+    case KindGps: return walk(Table(GpsGauges, &GpsModule::ReadGpsRecord));
+    case KindClinoPole: return walk(Table(ClinoPoleModule::Gauges(), &ClinoPoleModule::ReadClinoPoleRecord));
+    case KindAnchorLdm: return walk(Table(AnchorLdmModule::Gauges(), &AnchorLdmModule::ReadAnchorLdmRecord));
+    case KindFlowMeter: return walk(Table(FlowMeterModule::FlowMeterTable, &FlowMeterModule::ReadFlowMeterRecord));
     case KindRain:
     case KindSnow:
     case KindMeltSnow:
-    case KindTemperat: {
-        SeriesKind<WeatherGaugeRecord> weather{WeatherModule::WeatherRecords, &ReadWeather, &KeepWeatherKind};
-        return walk(weather);
-    }
+    case KindTemperat:
+        return walk(KindTable<WeatherGaugeRecord>{WeatherModule::WeatherRecords, &ReadWeather, &KeepWeatherKind});
+    case KindInclino:
+        return walk(KindTable<InclinoGaugeRecord>{InclinoModule::InclinoRecords, &InclinoModule::ReadInclinoRecord,
+                                                  nullptr, &ResetCasingTilt});
+    case KindDist: return walk(Table(DistModule::DistGauges, &DistModule::ReadDistRecord));
+    case KindStratum:
+        return walk(KindTable<StratumGaugeRecord>{StratumModule::StratumRecords, &StratumModule::ReadStratumRecord,
+                                                  nullptr, nullptr, true});
     default: return false;
     }
 }
@@ -273,7 +484,7 @@ bool HasBulkFile(int kind)
 
 bool ExportBulkDataFile(const BulkExportItem& row, const QString& folder, const QString& fileName, const QString& name)
 {
-    if (!row.selected || !HasBulkFile(row.kind) || IsSurveyKind(row.kind))
+    if (!row.selected || !HasBulkFile(row.kind))
         return false;
     const KindDescriptor* descriptor = KindRegistry::Find(row.kind);
     if (!descriptor)
@@ -286,10 +497,15 @@ bool ExportBulkDataFile(const BulkExportItem& row, const QString& folder, const 
     double first = NoDate;
     double last = NoDate;
     BinaryWriter readings;
-    const bool walked = WithSeries(row.kind, [&](const auto& kind) {
-        WriteReadings(kind.table[size_t(slot)], row, readings, first, last);
-        return true;
-    });
+    bool walked = false;
+    try {
+        walked = WithKind(row.kind, [&](const auto& kind) {
+            WriteEntries(kind.table[size_t(slot)], row, readings, first, last);
+            return true;
+        });
+    } catch (const DataFileError&) {
+        return false;
+    }
     if (!walked)
         return false;
     if (readings.Size() == 0) {
@@ -305,12 +521,19 @@ bool ExportBulkDataFile(const BulkExportItem& row, const QString& folder, const 
         file.WriteInt16(row.kind);
         file.WriteDate(first);
         file.WriteDate(last);
-        const int16_t interval = InstTextSeriesAccess::For(row.kind).inputInterval(slot);
+        int16_t interval = 0; // none for the multi-layer gauge
+        if (row.kind == KindInclino)
+            interval = InclinoModule::InclinoRecords[size_t(slot)].InputInterval;
+        else if (row.kind == KindDist)
+            interval = DistModule::DistGauges[size_t(slot)].InputInterval;
+        else if (!IsSurveyKind(row.kind))
+            interval = InstTextSeriesAccess::For(row.kind).inputInterval(slot);
         if (WideInterval(row.kind))
             file.WriteInt32(interval);
         else
             file.WriteInt16(interval);
-        file.WriteInt16(row.kind == KindWater && descriptor->WaterObserve ? descriptor->WaterObserve(slot) : 0);
+        const bool observes = row.kind == KindWater || IsSurveyKind(row.kind);
+        file.WriteInt16(observes && descriptor->WaterObserve ? descriptor->WaterObserve(slot) : 0);
         if (row.kind == KindWater)
             file.WriteInt16(descriptor->OwnerKind ? descriptor->OwnerKind(slot) : 0);
         // The record writer clears the unsaved flag: an export must not.
@@ -379,11 +602,9 @@ bool ImportBulkDataFile(const QString& path, BulkImportItem& row, QString* error
         row.kind = kind;
         row.firstDate = first;
         row.lastDate = last;
-        if (IsSurveyKind(kind))
-            return fail(QStringLiteral("「%1」の計器の種類はまだ取り込めません。").arg(shown));
         file.ReadBytes(WideInterval(kind) || kind == KindWater ? 6 : 4);
-        const bool taken = WithSeries(kind, [&](const auto& series) {
-            return ImportSeries(file, series, kind, name, row.importType, shown, message);
+        const bool taken = WithKind(kind, [&](const auto& table) {
+            return ImportInto(file, table, kind, name, row.importType, shown, message);
         });
         if (!taken)
             return fail(message.isEmpty() ? QStringLiteral("「%1」を取り込めません。").arg(shown) : message);

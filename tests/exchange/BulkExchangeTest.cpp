@@ -6,6 +6,9 @@
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
 #include "instruments/flowmeter/FlowMeterKinds.h"
+#include "instruments/inclinometer/store/InclinoKinds.h"
+#include "instruments/multilayer/MultiLayerKinds.h"
+#include "instruments/pipestrain/PipeStrainKinds.h"
 #include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
 #include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
 #include "instruments/water/WaterKinds.h"
@@ -27,6 +30,72 @@ protected:
         RegisterAnchorLdmClinoPoleKinds();
         RegisterFlowMeterKinds();
         RegisterWeatherKinds();
+        InclinoModule::RegisterInclinometerKinds();
+        DistModule::RegisterPipeStrainKinds();
+        RegisterMultiLayerKinds();
+    }
+
+    // A depth item with one survey of two rows on each day given; row values
+    // carry the survey's number.
+    static int32_t SurveyItem(int16_t kind, const QString& name, const std::vector<const char*>& days)
+    {
+        const int32_t index = New(kind, name);
+        double v = 1;
+        for (const char* day : days) {
+            const std::vector<double> depth{0.5, 1.0};
+            const std::vector<double> values{v, v + 0.5};
+            const QString remark = QStringLiteral("s%1").arg(v++);
+            if (kind == KindInclino) {
+                const int32_t at = InclinoModule::AddSurvey(D(day), index);
+                InclinoSurvey& s = InclinoModule::InclinoRecords[size_t(index)].Surveys[size_t(at)];
+                s.RowCount = 2;
+                s.Depth = depth;
+                s.X0 = s.X180 = s.Y0 = s.Y180 = values;
+                s.Note = remark;
+                s.CorrectionDepth = 3.5;
+            } else if (kind == KindDist) {
+                DistModule::AddSurvey(D(day), index);
+                DistSurvey& s = DistModule::DistGauges[size_t(index)].Surveys[size_t(DistModule::FindSurveyAtDate(D(day), index))];
+                s.RowCount = 2;
+                s.Depth = depth;
+                s.XN = s.XR = s.YN = s.YR = values;
+                s.Remark = remark;
+                s.CoefText1 = QStringLiteral("maker");
+            } else {
+                StratumModule::AddSurvey(D(day), index);
+                StratumSurvey& s =
+                    StratumModule::StratumRecords[size_t(index)].Surveys[size_t(StratumModule::FindSurveyAtDate(D(day), index))];
+                s.RowCount = 2;
+                s.Depth = depth;
+                s.Value = values;
+                s.Remark = remark;
+            }
+        }
+        return index;
+    }
+
+    // Date and remark of each survey.
+    static std::vector<std::pair<double, QString>> Surveys(int16_t kind, const QString& name)
+    {
+        std::vector<std::pair<double, QString>> out;
+        const int32_t index = GenbaModule::FindItemIndex(kind, name, false);
+        if (index < 0)
+            return out;
+        auto collect = [&out](const auto& record, auto remark) {
+            for (int32_t i = 0; i < record.SurveyCount; ++i)
+                out.emplace_back(record.Surveys[size_t(i)].SurveyDate, remark(record.Surveys[size_t(i)]));
+        };
+        if (kind == KindInclino)
+            collect(InclinoModule::InclinoRecords[size_t(index)], [](const InclinoSurvey& s) {
+                return s.Note + QString::number(s.X0[1]) + QString::number(s.CorrectionDepth);
+            });
+        else if (kind == KindDist)
+            collect(DistModule::DistGauges[size_t(index)],
+                    [](const DistSurvey& s) { return s.Remark + QString::number(s.YR[1]) + s.CoefText1; });
+        else
+            collect(StratumModule::StratumRecords[size_t(index)],
+                    [](const StratumSurvey& s) { return s.Remark + QString::number(s.Value[1]); });
+        return out;
     }
 
     // An item of the kind with readings on the days given (values 1, 2, ...).
@@ -177,6 +246,17 @@ TEST_F(BulkExchangeTest, AddKeepsDateOrderAndReplaceLeavesTheFilesReadings)
     ASSERT_TRUE(Import(path, 0));
     EXPECT_EQ(OtherGauges.size(), 1u);
     EXPECT_EQ(TiltGauges.size(), 1u);
+
+    // The site lists an item of the name whose data cannot be read: no second one beside it.
+    ClearTables();
+    OpenGenba = GenbaRecord{};
+    OpenGenba.NameList[KindOther].append(QStringLiteral("O"));
+    ASSERT_LT(GenbaModule::FindItemIndex(KindOther, QStringLiteral("O"), false), 0);
+    QString error;
+    EXPECT_FALSE(Import(path, 0, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("データを読み込めません"))) << error.toStdString();
+    EXPECT_EQ(OpenGenba.NameList[KindOther].size(), 1);
+    EXPECT_TRUE(OtherGauges.empty());
 }
 
 TEST_F(BulkExchangeTest, ANewRainGaugeGoesToTheEndOfTheRainBlock)
@@ -192,6 +272,49 @@ TEST_F(BulkExchangeTest, ANewRainGaugeGoesToTheEndOfTheRainBlock)
     EXPECT_EQ(GenbaModule::FindItemIndex(KindRain, QStringLiteral("R2"), false), 1);
     EXPECT_EQ(GenbaModule::FindItemIndex(KindSnow, QStringLiteral("S1"), false), 2);
     EXPECT_EQ(WeatherModule::WeatherRecords[1].KindText, WeatherModule::WeatherRecords[0].KindText);
+}
+
+TEST_F(BulkExchangeTest, DepthItemsCarryTheirSurveysAndAddSkipsTheDatesHeld)
+{
+    for (const int16_t kind : {KindInclino, KindDist, KindStratum}) {
+        SCOPED_TRACE(kind);
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        const int32_t index = SurveyItem(kind, QStringLiteral("B"), {"2021/03/01", "2021/03/02", "2021/03/03"});
+        if (kind == KindInclino)
+            InclinoModule::InclinoRecords[size_t(index)].CasingTiltCorrection = 1;
+        const auto before = Surveys(kind, QStringLiteral("B"));
+        const QString path = Export(kind, QStringLiteral("B"), true, D("2021/03/02"), D("2021/03/03"));
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        QString error;
+        ASSERT_TRUE(Import(path, 0, &error)) << error.toStdString();
+        const auto after = Surveys(kind, QStringLiteral("B"));
+        ASSERT_EQ(after.size(), 2u);
+        EXPECT_EQ(after[0], before[1]);
+        EXPECT_EQ(after[1], before[2]);
+        if (kind == KindInclino) {
+            EXPECT_EQ(InclinoModule::InclinoRecords[0].CasingTiltCorrection, 0);
+            EXPECT_EQ(InclinoModule::InclinoRecords[0].CurrentDate, D("2021/03/03"));
+        }
+        if (kind == KindStratum)
+            EXPECT_EQ(StratumModule::StratumRecords[0].Surveys.size(), 3u); // the spare behind
+
+        // Add into an item holding one of the dates: its own survey stays.
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        SurveyItem(kind, QStringLiteral("B"), {"2021/03/03", "2021/03/04"});
+        ASSERT_TRUE(Import(path, 0));
+        const auto added = Surveys(kind, QStringLiteral("B"));
+        ASSERT_EQ(added.size(), 3u);
+        EXPECT_EQ(added[0], before[1]);
+        EXPECT_EQ(added[1].first, D("2021/03/03"));
+        EXPECT_EQ(added[1].second, before[0].second); // the item's own first survey
+        EXPECT_EQ(added[2].first, D("2021/03/04"));
+        // Replace leaves exactly the file's surveys.
+        ASSERT_TRUE(Import(path, 1));
+        EXPECT_EQ(Surveys(kind, QStringLiteral("B")), after);
+    }
 }
 
 TEST_F(BulkExchangeTest, ABadFileIsRefusedByNameAndTheSiteStaysAsItWas)
@@ -243,24 +366,33 @@ TEST_F(BulkExchangeTest, ABadFileIsRefusedByNameAndTheSiteStaysAsItWas)
 
 TEST_F(BulkExchangeTest, EveryCutAndChangedByteEndsInAnAnswer)
 {
-    Item(KindClinoPole, QStringLiteral("C"), {"2021/03/01", "2021/03/02"});
-    const QByteArray good = ReadBytes(QFileInfo(Export(KindClinoPole, QStringLiteral("C"))).fileName());
-    uint32_t seed = 12345;
-    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
-    for (int round = 0; round < good.size() + 400; ++round) {
+    for (const int16_t kind : {KindClinoPole, KindInclino}) {
+        SCOPED_TRACE(kind);
         ClearTables();
         OpenGenba = GenbaRecord{};
-        QByteArray bytes = good;
-        if (round <= good.size()) {
-            bytes.truncate(round);
-        } else {
-            for (int k = 0; k < 4; ++k)
-                bytes[qsizetype(next() % uint32_t(bytes.size()))] = char(next() >> 16);
-        }
-        QString error;
-        if (!Import(WriteBytes(QStringLiteral("f.ecl"), bytes), 0, &error)) {
-            EXPECT_FALSE(error.isEmpty());
-            EXPECT_TRUE(ClinoPoleModule::Gauges().empty());
+        if (kind == KindInclino)
+            SurveyItem(kind, QStringLiteral("C"), {"2021/03/01", "2021/03/02"});
+        else
+            Item(kind, QStringLiteral("C"), {"2021/03/01", "2021/03/02"});
+        const QByteArray good = ReadBytes(QFileInfo(Export(kind, QStringLiteral("C"))).fileName());
+        uint32_t seed = 12345;
+        auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+        for (int round = 0; round < good.size() + 400; ++round) {
+            ClearTables();
+            OpenGenba = GenbaRecord{};
+            QByteArray bytes = good;
+            if (round <= good.size()) {
+                bytes.truncate(round);
+            } else {
+                for (int k = 0; k < 4; ++k)
+                    bytes[qsizetype(next() % uint32_t(bytes.size()))] = char(next() >> 16);
+            }
+            QString error;
+            if (!Import(WriteBytes(QStringLiteral("f.bin"), bytes), 0, &error)) {
+                EXPECT_FALSE(error.isEmpty());
+                EXPECT_TRUE(ClinoPoleModule::Gauges().empty());
+                EXPECT_TRUE(InclinoModule::InclinoRecords.empty());
+            }
         }
     }
 }
