@@ -297,6 +297,9 @@ bool ReadBody(BinaryReader& file, const KindTable<Record>& kind, Record& taken, 
         error = QStringLiteral("「%1」の計器データを読み取れません。").arg(shown);
         return false;
     }
+    // No record is shorter than a date, a value and an empty remark.
+    constexpr qsizetype ShortestEntry = 18;
+    entries.reserve(size_t(file.Remaining() / ShortestEntry));
     while (!file.AtEnd()) {
         EntryOf<Record> entry;
         try {
@@ -354,11 +357,31 @@ template <class Record>
 void TakeEntries(Record& record, const KindTable<Record>& kind, bool fresh, std::vector<EntryOf<Record>>&& points)
     requires(!HasSurveys<Record>)
 {
+    (void)kind;
     if (fresh) {
         record.Points.clear();
         GaugeSeries::RecordFields<Record>::Count(record) = 0;
+        // A file written by an export is in date order already: its list becomes the item's.
+        double carried = -std::numeric_limits<double>::infinity();
+        bool ordered = true;
+        for (const auto& point : points) {
+            const double date = GaugeSeries::PointDate(point);
+            if (date == NoDate)
+                continue;
+            if (date < carried) {
+                ordered = false;
+                break;
+            }
+            carried = date;
+        }
+        if (ordered) {
+            const auto n = int32_t(points.size());
+            points.emplace_back(); // the spare behind the last
+            record.Points = std::move(points);
+            GaugeSeries::RecordFields<Record>::Count(record) = n;
+            return;
+        }
     }
-    (void)kind;
     GaugeSeries::InsertPointsBlock(record, GaugeSeries::HeldCount(record), std::move(points));
 }
 
