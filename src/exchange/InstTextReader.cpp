@@ -246,6 +246,12 @@ bool InstTextReader::ReadSeries(const QString& path, int16_t resolution)
     const bool undatedCounts = kind->undatedCounts && !(weather && resolution >= 2);
 
     std::vector<InstTextReading> block;
+    // Room for the readings from the file's size (no line of readings is
+    // shorter than this): growing line by line would move all read so far at
+    // each doubling. Room not used is never touched; very large files grow.
+    constexpr qint64 ShortestLine = 16;
+    constexpr qint64 MostReserved = qint64(1) << 22;
+    block.reserve(size_t(std::clamp<qint64>(QFileInfo(path).size() / ShortestLine, 0, MostReserved)));
     bool sawFirst = false;
     bool refused = false;
     bool found = true;

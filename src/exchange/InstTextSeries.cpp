@@ -35,12 +35,12 @@ void Fill(InstTextSeries& s, std::vector<Record>& (*table)(), ToText toText, Fro
     s.insertBlock = [table, fromText, resize, mark](int32_t index, int32_t row, std::vector<InstTextReading>&& block) {
         Record& record = table()[size_t(index)];
         using Point = typename decltype(record.Points)::value_type;
-        std::vector<Point> points(block.size());
-        for (size_t i = 0; i < block.size(); ++i)
-            fromText(block[i], points[i]);
-        block.clear();
-        const int32_t added = int32_t(points.size());
-        GaugeSeries::InsertPointsBlock(record, row, std::move(points));
+        const int32_t added = int32_t(block.size());
+        GaugeSeries::InsertPointsBlockWith(record, row, block, [&fromText](InstTextReading&& reading) {
+            Point point{};
+            fromText(std::move(reading), point);
+            return point;
+        });
         resize(record, added);
         mark(record);
     };
@@ -54,11 +54,11 @@ void SingleToText(const ObservationPoint& p, InstTextReading& r)
     r.remark = p.remark;
 }
 
-void SingleFromText(const InstTextReading& r, ObservationPoint& p)
+void SingleFromText(InstTextReading&& r, ObservationPoint& p)
 {
     p.date = r.date;
     p.value = r.values[0];
-    p.remark = r.remark;
+    p.remark = std::move(r.remark);
 }
 
 std::vector<TiltGaugeRecord>& TiltTable() { return TiltGauges; }
@@ -111,11 +111,11 @@ InstTextSeries For(int16_t kind)
                 r.values = {p.TiltNS, p.TiltEW, MissingValue};
                 r.remark = p.Comment;
             },
-            [](const InstTextReading& r, TiltObservationPoint& p) {
+            [](InstTextReading&& r, TiltObservationPoint& p) {
                 p.Date = r.date;
                 p.TiltNS = r.values[0];
                 p.TiltEW = r.values[1];
-                p.Comment = r.remark;
+                p.Comment = std::move(r.remark);
             },
             TiltModule::ResizeTiltPoints, TiltModule::MarkTiltModified);
         break;
@@ -153,12 +153,12 @@ InstTextSeries For(int16_t kind)
                 r.values = {p.X, p.Y, p.Z};
                 r.remark = p.Comment;
             },
-            [](const InstTextReading& r, GpsObservationPoint& p) {
+            [](InstTextReading&& r, GpsObservationPoint& p) {
                 p.Date = r.date;
                 p.X = r.values[0];
                 p.Y = r.values[1];
                 p.Z = r.values[2];
-                p.Comment = r.remark;
+                p.Comment = std::move(r.remark);
             },
             GpsModule::ResizeGpsPoints, GpsModule::MarkGpsModified);
         break;
@@ -172,12 +172,12 @@ InstTextSeries For(int16_t kind)
                 r.values = {p.X, p.Y, p.Temperature};
                 r.remark = p.remark;
             },
-            [](const InstTextReading& r, ClinoPoleObservationPoint& p) {
+            [](InstTextReading&& r, ClinoPoleObservationPoint& p) {
                 p.date = r.date;
                 p.X = r.values[0];
                 p.Y = r.values[1];
                 p.Temperature = r.values[2];
-                p.remark = r.remark;
+                p.remark = std::move(r.remark);
             },
             ClinoPoleModule::ResizeClinoPolePoints, ClinoPoleModule::MarkClinoPoleModified);
         break;

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -172,6 +173,9 @@ TextReadForm::TextReadForm(QWidget* parent) : QDialog(parent)
     connect(help_, &QPushButton::clicked, this, &TextReadForm::ComHelp);
     connect(fileTypes_, &QComboBox::currentIndexChanged, this, &TextReadForm::ChooseFileType);
     connect(formatGroup_, &QButtonGroup::idClicked, this, &TextReadForm::ChooseFormat);
+    fileTypes_->installEventFilter(this);
+    for (QRadioButton* option : formats_)
+        option->installEventFilter(this);
     setTabOrder(panel_->DriveList(), panel_->FolderList());
     setTabOrder(panel_->FolderList(), panel_->FileList());
     setTabOrder(panel_->FileList(), fileTypes_);
@@ -383,4 +387,19 @@ void TextReadForm::closeEvent(QCloseEvent* event)
         return;
     }
     QDialog::closeEvent(event);
+}
+
+bool TextReadForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in the file type list, and in the options of a water-level file's
+    // layout, moves on to the next control instead of pressing OK.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool option = Kind == KindWater && formats_.contains(qobject_cast<QRadioButton*>(watched));
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (watched == fileTypes_ || option)) {
+            FormModule::FocusNext(this);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #include "files/FileModule.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsBlankChar(QChar c)
@@ -25,6 +27,29 @@ QStringView TrimmedView(QStringView text)
     return text;
 }
 
+// Stores the trimmed text into a field, reusing the field's buffer when it
+// holds one of its own: the lines of a file are cut into the same list one
+// after the other.
+void StoreTrimmed(QString& field, QStringView text)
+{
+    text = TrimmedView(text);
+    if (field.isDetached() && field.capacity() >= text.size()) {
+        field.resize(text.size());
+        std::copy(text.begin(), text.end(), field.data());
+    } else {
+        field = text.toString();
+    }
+}
+
+// Empties a field, keeping its own buffer.
+void EmptyField(QString& field)
+{
+    if (field.isDetached())
+        field.resize(0);
+    else
+        field.clear();
+}
+
 QString TheBlank()
 {
     return QStringLiteral(" ");
@@ -40,7 +65,7 @@ QString SplitDataLine(const QString& text, int count, QStringList& fields, int b
     while (fields.size() < count)
         fields.append(QString());
     for (int i = 0; i < count; ++i)
-        fields[i].clear();
+        EmptyField(fields[i]);
     const QChar separator = blank != 0 ? QLatin1Char(' ') : QLatin1Char(',');
     const QStringView line(text);
     qsizetype pos = 0;
@@ -57,14 +82,14 @@ QString SplitDataLine(const QString& text, int count, QStringList& fields, int b
         if (c == QLatin1Char('/'))
             dated = true;
         if (c == QLatin1Char(',') || pos > start) {
-            fields[i] = TrimmedOfBlanks(line.mid(start, pos - start));
+            StoreTrimmed(fields[i], line.mid(start, pos - start));
             ++i;
         }
         start = pos + 1;
         if (i >= count - 1)
             break;
     }
-    fields[i] = TrimmedOfBlanks(line.mid(std::min(start, line.size())));
+    StoreTrimmed(fields[i], line.mid(std::min(start, line.size())));
     return dated ? QStringLiteral("@") : QString();
 }
 

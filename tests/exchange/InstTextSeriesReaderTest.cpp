@@ -180,10 +180,30 @@ TEST_F(InstTextSeriesReaderTest, TheBlockKeepsTheListInDateOrderOldReadingsFirst
     EXPECT_EQ(remarks, (QStringList{"new1", " ", "old2", "m3", "old4", "new4", "m4", "new5"}));
     EXPECT_TRUE(ExpandGauges[size_t(index)].UnsavedFlg);
 
+    // A block at any row: in place when it fits there, else merged in, the
+    // readings already there first on an equal date.
+    auto insert = [&](int32_t row, double date, const QString& remark) {
+        access.insertBlock(index, row, {InstTextReading{date, {9}, remark}});
+        remarks.clear();
+        access.forEach(index, [&remarks](const InstTextReading& r) { remarks << r.remark; });
+    };
+    insert(2, D("2021/03/01"), QStringLiteral("a"));
+    EXPECT_EQ(remarks, (QStringList{"new1", " ", "a", "old2", "m3", "old4", "new4", "m4", "new5"}));
+    insert(0, D("2021/03/05"), QStringLiteral("z"));
+    EXPECT_EQ(remarks, (QStringList{"new1", " ", "a", "old2", "m3", "old4", "new4", "m4", "new5", "z"}));
+    insert(3, D("2021/03/02"), QStringLiteral("b"));
+    EXPECT_EQ(remarks, (QStringList{"new1", " ", "a", "old2", "b", "m3", "old4", "new4", "m4", "new5", "z"}));
+    insert(99, D("2021/03/06"), QStringLiteral("end"));
+    EXPECT_EQ(remarks.size(), 12);
+    EXPECT_EQ(remarks.back(), QStringLiteral("end"));
+    EXPECT_EQ(ExpandGauges[size_t(index)].PointCount, 12);
+    insert(0, D("2021/03/01"), QStringLiteral("c"));
+    EXPECT_EQ(remarks.mid(0, 4), (QStringList{"new1", " ", "a", "c"}));
+
     // A file of the code line only changes nothing but marks the instrument.
     ExpandGauges[size_t(index)].UnsavedFlg = false;
     EXPECT_TRUE(reader.ReadSeries(WriteLines(QStringLiteral("k.tex"), {QStringLiteral("EXP")}), 0));
-    EXPECT_EQ(ExpandGauges[size_t(index)].PointCount, 8);
+    EXPECT_EQ(ExpandGauges[size_t(index)].PointCount, 13);
     EXPECT_TRUE(ExpandGauges[size_t(index)].UnsavedFlg);
 }
 

@@ -141,6 +141,32 @@ TEST_F(TextFormsTest, TheReadDialogShowsTheLayoutsOfTheInstrument)
     SaveShot(clino, QStringLiteral("TextReadFormClinoPole"));
 }
 
+TEST_F(TextFormsTest, EnterInTheListsAndTheWaterLayoutsMovesTheFocusOn)
+{
+    New(KindWater, QStringLiteral("W"));
+    TextReadForm form;
+    form.Kind = KindWater;
+    form.InfoName = QStringLiteral("W");
+    form.Load();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QRadioButton* layout = Child<QRadioButton>(form, QStringLiteral("Option0"));
+    ASSERT_TRUE(layout->isVisible());
+    QWidget* controls[] = {form.Panel()->DriveList(), form.Panel()->FolderList(), form.Panel()->FileList(),
+                           Child<QComboBox>(form, QStringLiteral("Combo1")), layout};
+    for (QWidget* control : controls) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(control->objectName().toStdString() + (key == Qt::Key_Enter ? " Enter" : " Return"));
+            control->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), control);
+            QTest::keyClick(control, key);
+            EXPECT_NE(QApplication::focusWidget(), control);
+            EXPECT_TRUE(form.isVisible()); // the key did not press OK
+        }
+    }
+}
+
 TEST_F(TextFormsTest, OkNeedsAFileAndReadsAUtf8FileOnceAfterTheQuestion)
 {
     New(KindOther, QStringLiteral("O"));

@@ -371,67 +371,87 @@ void DataTerm(const Record& record, double& first, double& last)
 // when negative) in one step, then keeps the list in date order: a stable
 // order by date in which, on an equal date, the readings already there come
 // before the new ones and an undated reading keeps to the dated one above it.
-// The list is replaced only once the new one is built; a spare empty reading
-// follows the last. Counts are checked by the caller (int32 room).
-template <class Record, class Point>
-void InsertPointsBlock(Record& record, int32_t row, std::vector<Point>&& block)
+// `take` turns an entry of the block (moved from) into a reading; the block
+// only needs a date, so it can be of the caller's own type. The list is
+// replaced only once the new one is built; a spare empty reading follows the
+// last. Counts are checked by the caller (int32 room).
+template <class Record, class Entry, class Take>
+void InsertPointsBlockWith(Record& record, int32_t row, std::vector<Entry>& block, Take take)
 {
+    using Point = typename decltype(record.Points)::value_type;
     const int32_t held = HeldCount(record);
-    const int32_t at = std::clamp(row, 0, held);
-    const size_t total = size_t(held) + block.size();
-    // Position in the combined list: the old readings before `at`, the block, the rest.
-    auto sourceIsNew = [&](size_t i) { return i >= size_t(at) && i < size_t(at) + block.size(); };
-    auto pointAt = [&](size_t i) -> Point& {
-        if (i < size_t(at))
-            return record.Points[i];
-        if (i < size_t(at) + block.size())
-            return block[i - size_t(at)];
-        return record.Points[i - block.size()];
+    const size_t at = size_t(std::clamp(row, 0, held));
+    const size_t added = block.size();
+    const size_t total = size_t(held) + added;
+    // The date of each place of the combined list (the old readings before
+    // `at`, the block, the rest), an undated one carrying the date above it.
+    auto dateAt = [&](size_t i) {
+        if (i < at)
+            return PointDate(record.Points[i]);
+        if (i < at + added)
+            return PointDate(block[i - at]);
+        return PointDate(record.Points[i - added]);
     };
     std::vector<double> keys(total);
     double carried = -std::numeric_limits<double>::infinity();
-    bool ordered = true;
+    bool ordered = true;  // the combined list is in order as it stands
+    bool runs = true;     // the old readings and the block are each in order
+    double lastOld = -std::numeric_limits<double>::infinity();
+    double lastNew = lastOld;
     for (size_t i = 0; i < total; ++i) {
-        const double d = PointDate(pointAt(i));
+        const double d = dateAt(i);
         if (d != NoDate)
             carried = d;
         keys[i] = carried;
-        if (i > 0 && (keys[i] < keys[i - 1] || (keys[i] == keys[i - 1] && !sourceIsNew(i) && sourceIsNew(i - 1))))
+        const bool isNew = i >= at && i < at + added;
+        if (i > 0 && (keys[i] < keys[i - 1] || (keys[i] == keys[i - 1] && !isNew && i == at + added && added > 0)))
             ordered = false;
-    }
-    std::vector<uint32_t> order(total);
-    for (size_t i = 0; i < total; ++i)
-        order[i] = uint32_t(i);
-    if (!ordered) {
-        // Old and new readings each in order already (the usual case): one merge,
-        // which orders them as the stable sort below would.
-        std::vector<uint32_t> old;
-        std::vector<uint32_t> added;
-        old.reserve(size_t(held));
-        added.reserve(block.size());
-        bool runs = true;
-        for (uint32_t i = 0; i < total && runs; ++i) {
-            std::vector<uint32_t>& run = sourceIsNew(i) ? added : old;
-            runs = run.empty() || keys[run.back()] <= keys[i];
-            run.push_back(i);
-        }
-        if (runs)
-            std::merge(old.begin(), old.end(), added.begin(), added.end(), order.begin(),
-                       [&keys](uint32_t newer, uint32_t older) { return keys[newer] < keys[older]; });
-        else
-            std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-                if (keys[a] != keys[b])
-                    return keys[a] < keys[b];
-                return !sourceIsNew(a) && sourceIsNew(b);
-            });
+        double& last = isNew ? lastNew : lastOld;
+        if (keys[i] < last)
+            runs = false;
+        last = keys[i];
     }
     std::vector<Point> merged;
     merged.reserve(total + 1);
-    for (uint32_t i : order)
-        merged.push_back(std::move(pointAt(i)));
+    auto takeOld = [&](size_t i) { merged.push_back(std::move(record.Points[i < at ? i : i - added])); };
+    auto takeNew = [&](size_t i) { merged.push_back(take(std::move(block[i - at]))); };
+    if (ordered) {
+        for (size_t i = 0; i < total; ++i)
+            (i >= at && i < at + added) ? takeNew(i) : takeOld(i);
+    } else if (runs) {
+        // The usual case: one merge, old readings first on an equal date.
+        size_t o = 0; // place of the next old reading
+        size_t n = at; // place of the next new one
+        auto oldPlace = [&](size_t k) { return k < at ? k : k + added; };
+        while (o < size_t(held) || n < at + added) {
+            if (n < at + added && (o >= size_t(held) || keys[n] < keys[oldPlace(o)]))
+                takeNew(n++);
+            else
+                takeOld(oldPlace(o++));
+        }
+    } else {
+        std::vector<uint32_t> order(total);
+        for (size_t i = 0; i < total; ++i)
+            order[i] = uint32_t(i);
+        auto isNew = [&](uint32_t i) { return i >= at && i < at + added; };
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            if (keys[a] != keys[b])
+                return keys[a] < keys[b];
+            return !isNew(a) && isNew(b);
+        });
+        for (uint32_t i : order)
+            isNew(i) ? takeNew(i) : takeOld(i);
+    }
     merged.emplace_back();
+    block.clear();
     record.Points.swap(merged);
     RecordFields<Record>::Count(record) = int32_t(total);
+}
+
+template <class Record, class Point>
+void InsertPointsBlock(Record& record, int32_t row, std::vector<Point>&& block)
+{
+    InsertPointsBlockWith(record, row, block, [](Point&& p) { return std::move(p); });
 }
 
 // ---- Body framing ----
