@@ -11,17 +11,18 @@
 #include "document/CPaperInfo.h"
 #include "document/elements/CFigTitle.h"
 #include "document/frmBunchCad.h"
-#include "platform/QtTranslations.h"
 #include "platform/grid/SpreadGrid.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 
@@ -37,8 +38,10 @@ protected:
         SheetSiteFixture::SetUp();
         if (HasFatalFailure())
             return;
-        // The standard dialogs in Japanese, as the program starts them.
-        QtTranslations::InstallJapanese();
+        // The standard dialogs in Japanese, as the program starts them; only for
+        // these tests, which look at them.
+        if (japanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&japanese);
         MakeSiteWithSheets(RoadSheets, [](CDrawInfo& sheet) {
             sheet.PaperInfo().SetPaperSize(A4);
             sheet.PaperInfo().PaperView = Landscape;
@@ -50,6 +53,12 @@ protected:
             sheet.LstFigure.SetGraphsHeight();
         });
         ASSERT_NE(Open(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&japanese);
+        SheetSiteFixture::TearDown();
     }
 
     static CDrawInfo* SheetNamed(const QString& caption)
@@ -75,6 +84,8 @@ protected:
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
+
+    QTranslator japanese;
 };
 
 // The combo box of the dialog's filters, as the user sees them.

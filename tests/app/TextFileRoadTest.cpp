@@ -23,7 +23,7 @@
 
 namespace {
 
-double Day(const char* text)
+double DayFromText(const char* text)
 {
     return TypeModule::TextToDateOr(QString::fromUtf8(text), NoDate);
 }
@@ -38,11 +38,11 @@ protected:
         ASSERT_TRUE(files.isValid());
         MakeSite({QStringLiteral("W-1")}, [] {
             const int32_t w = WaterModule::FindWaterGauge(QStringLiteral("W-1"), true);
-            WaterModule::WaterRecords[size_t(w)].Points = {ObservationPoint{Day("2024/05/01"), 1.0, QString()},
-                                                           ObservationPoint{Day("2024/05/03"), 3.0, QString()}};
+            WaterModule::WaterRecords[size_t(w)].Points = {ObservationPoint{DayFromText("2024/05/01"), 1.0, QString()},
+                                                           ObservationPoint{DayFromText("2024/05/03"), 3.0, QString()}};
             WaterModule::WaterRecords[size_t(w)].PointCount = 2;
             const int32_t t = TiltModule::NewTiltGauge(QStringLiteral("T-1"));
-            TiltGauges[size_t(t)].Points = {TiltObservationPoint{Day("2024/05/01"), 12.5, -3.0, QStringLiteral("初回")},
+            TiltGauges[size_t(t)].Points = {TiltObservationPoint{DayFromText("2024/05/01"), 12.5, -3.0, QStringLiteral("初回")},
                                             {}};
             TiltGauges[size_t(t)].PointCount = 1;
             const int32_t r = WeatherModule::NewRainGauge(QStringLiteral("R-1"));
@@ -51,8 +51,8 @@ protected:
             rain.ScaleMax = 9999.9;
             rain.IntDigits = 4;
             rain.DecDigits = 1;
-            rain.Points = {ObservationPoint{Day("2024/06/01"), 5.0, QString()},
-                           ObservationPoint{Day("2024/06/04"), 4.0, QString()}};
+            rain.Points = {ObservationPoint{DayFromText("2024/06/01"), 5.0, QString()},
+                           ObservationPoint{DayFromText("2024/06/04"), 4.0, QString()}};
             rain.PointCount = 2;
         });
         ASSERT_NE(Open(), nullptr);
