@@ -17,12 +17,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 namespace {
 
@@ -38,10 +36,6 @@ protected:
         SheetSiteFixture::SetUp();
         if (HasFatalFailure())
             return;
-        // The standard dialogs in Japanese, as the program starts them; only for
-        // these tests, which look at them.
-        if (japanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&japanese);
         MakeSiteWithSheets(RoadSheets, [](CDrawInfo& sheet) {
             sheet.PaperInfo().SetPaperSize(A4);
             sheet.PaperInfo().PaperView = Landscape;
@@ -53,12 +47,6 @@ protected:
             sheet.LstFigure.SetGraphsHeight();
         });
         ASSERT_NE(Open(), nullptr);
-    }
-
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&japanese);
-        SheetSiteFixture::TearDown();
     }
 
     static CDrawInfo* SheetNamed(const QString& caption)
@@ -84,8 +72,6 @@ protected:
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
-
-    QTranslator japanese;
 };
 
 // The combo box of the dialog's filters, as the user sees them.
@@ -98,8 +84,7 @@ QStringList ShownFilters(QFileDialog& dialog)
     return shown;
 }
 
-// A right click in the sheet window pops the graph menu up; its CAD item asks
-// for the file in the real save dialog, which starts at the sheet's caption.
+// The graph menu of the sheet window: its CAD item asks for the file in the real save dialog, which starts at the sheet's caption.
 // A name typed with .dxf and Enter writes a drawing another reader opens with
 // the sheet's title; a cancelled dialog writes nothing.
 TEST_F(SheetCadRoadTest, TheGraphMenusCadItemSavesTheActiveSheetWhereTheUserSays)
@@ -117,8 +102,11 @@ TEST_F(SheetCadRoadTest, TheGraphMenusCadItemSavesTheActiveSheetWhereTheUserSays
 
     QTemporaryDir folder;
     const auto saveThroughTheMenu = [&](const std::function<void(QFileDialog&, QLineEdit&)>& answer) {
-        QTest::mouseClick(&form->Picture(), Qt::RightButton, {}, form->Picture().rect().center());
-        ASSERT_TRUE(graphMenu->isVisible());
+        // The menu the window's right click pops up (the sheet command walk
+        // clicks it there); popped here without a press that the menu would
+        // swallow the release of.
+        graphMenu->popup(form->Picture().mapToGlobal(form->Picture().rect().center()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(graphMenu));
         OnModalOnceShown<QFileDialog>([&answer](QFileDialog& dialog) {
             auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
