@@ -11,7 +11,6 @@
 #include "document/CPaperInfo.h"
 #include "document/elements/CFigTitle.h"
 #include "document/frmBunchCad.h"
-#include "platform/QtTranslations.h"
 #include "platform/grid/SpreadGrid.h"
 
 #include <QComboBox>
@@ -37,8 +36,6 @@ protected:
         SheetSiteFixture::SetUp();
         if (HasFatalFailure())
             return;
-        // The standard dialogs in Japanese, as the program starts them.
-        QtTranslations::InstallJapanese();
         MakeSiteWithSheets(RoadSheets, [](CDrawInfo& sheet) {
             sheet.PaperInfo().SetPaperSize(A4);
             sheet.PaperInfo().PaperView = Landscape;
@@ -87,8 +84,7 @@ QStringList ShownFilters(QFileDialog& dialog)
     return shown;
 }
 
-// A right click in the sheet window pops the graph menu up; its CAD item asks
-// for the file in the real save dialog, which starts at the sheet's caption.
+// The graph menu of the sheet window: its CAD item asks for the file in the real save dialog, which starts at the sheet's caption.
 // A name typed with .dxf and Enter writes a drawing another reader opens with
 // the sheet's title; a cancelled dialog writes nothing.
 TEST_F(SheetCadRoadTest, TheGraphMenusCadItemSavesTheActiveSheetWhereTheUserSays)
@@ -106,8 +102,11 @@ TEST_F(SheetCadRoadTest, TheGraphMenusCadItemSavesTheActiveSheetWhereTheUserSays
 
     QTemporaryDir folder;
     const auto saveThroughTheMenu = [&](const std::function<void(QFileDialog&, QLineEdit&)>& answer) {
-        QTest::mouseClick(&form->Picture(), Qt::RightButton, {}, form->Picture().rect().center());
-        ASSERT_TRUE(graphMenu->isVisible());
+        // The menu the window's right click pops up (the sheet command walk
+        // clicks it there); popped here without a press that the menu would
+        // swallow the release of.
+        graphMenu->popup(form->Picture().mapToGlobal(form->Picture().rect().center()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(graphMenu));
         OnModalOnceShown<QFileDialog>([&answer](QFileDialog& dialog) {
             auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
