@@ -179,6 +179,17 @@ def bad(folder, good):
             if n.endswith("sheet1.xml") else d)
 
 
+def own_text(folder, good):
+    # Marks kept as a cell's own text (as a formula's result is) and in runs, some escaped.
+    def change(n, d):
+        if not n.endswith("sheet1.xml"):
+            return d
+        d = d.replace(b't="inlineStr"><is><t>#n3#</t></is>', b't="str"><v>_x0023_n3_x0023_</v>', 1)
+        d = d.replace(b't="inlineStr"><is><t>#n4#</t></is>', b't="str"><v>#n4#</v>', 1)
+        return d.replace(b'<t>#n5#</t>', b'<r><t>_x0023_n</t></r><r><t>5_x0023_</t></r>', 1)
+    rewrite(good, os.path.join(folder, "own-text.xlsx"), change)
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -186,6 +197,7 @@ def main():
     template(good)
     calcsheet(os.path.join(folder, "calcsheet.xlsx"))
     bad(folder, good)
+    own_text(folder, good)
 
 
 if __name__ == "__main__":

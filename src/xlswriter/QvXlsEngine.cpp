@@ -5,11 +5,15 @@
 #include "xlswriter/detail/NumericText.h"
 #include "xlswriter/detail/TextEscape.h"
 #include "xlswriter/detail/Workbook.h"
+#include "xlswriter/detail/Xml.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+
+#include <cstring>
+#include <string_view>
 
 using QvXls::detail::CellXf;
 using QvXls::detail::ChangeKey;
@@ -334,9 +338,32 @@ std::vector<std::pair<int32_t, int32_t>> QvXlsWorksheet::FindAll(const QString& 
         const qsizetype first = shown.indexOf(head, 0, Qt::CaseInsensitive);
         return first >= 0 && (tail.isEmpty() || shown.indexOf(tail, first + head.size(), Qt::CaseInsensitive) >= 0);
     };
+    // A cell's own or inline text can show the pattern's first character, when
+    // that is no letter, only as itself or through an escape ("_"): cells with
+    // neither are passed by without being read as text.
+    const bool sieve = simple && !head.isEmpty() && head[0].unicode() < 0x80 && !head[0].isLetter();
+    const char first = sieve ? char(head[0].unicode()) : '\0';
+    auto mayShow = [first](const char* stored) { return std::strchr(stored, first) || std::strchr(stored, '_'); };
+    auto passedBy = [&](const pugi::xml_node& cell) {
+        using QvXls::detail::Child;
+        using QvXls::detail::LocalName;
+        const std::string_view type = cell.attribute("t").as_string();
+        if (type == "s" || type == "b")
+            return false;
+        if (type != "inlineStr")
+            return !mayShow(Child(cell, "v").text().get());
+        for (pugi::xml_node part : Child(cell, "is").children()) {
+            const pugi::xml_node text = LocalName(part) == "r" ? Child(part, "t") : part;
+            if (mayShow(text.text().get()))
+                return false;
+        }
+        return true;
+    };
     std::vector<std::pair<int32_t, int32_t>> found;
     bool topLeft = false;
     sheet.VisitValueCells([&](int32_t row, int32_t col, const pugi::xml_node& cell) {
+        if (sieve && passedBy(cell))
+            return;
         const QString shown = sheet.ShownOf(cell);
         if (shown.isEmpty() || !matches(shown))
             return;

@@ -50,6 +50,22 @@ TEST_F(TemplatePagesTest, MarkedCellsAreFoundInSearchOrderWithTheirTextAroundThe
     EXPECT_EQ(Keys(dollar), QStringList{"x"});
 }
 
+TEST_F(TemplatePagesTest, MarksKeptAsACellsOwnTextAreFoundAndEmptied)
+{
+    QvXlsWorksheet sheet = QvXlsWorkbook::Open(Template(QStringLiteral("own-text.xlsx"))).Worksheet(QStringLiteral("1stPage"));
+    QvXlsSheet page;
+    page.PickUpMarkedCells(sheet);
+    EXPECT_EQ(Keys(page), (QStringList{"strGenba", "abc", "x and y", "strKikan", "tbl", "ctbl", "n1", "n2", "n3", "n4",
+                                       "n5", "note"}));
+    EXPECT_EQ(sheet.Text(20, 3), QStringLiteral("#n3#"));
+    EXPECT_EQ(sheet.Text(20, 4), QStringLiteral("#n4#"));
+    EXPECT_EQ(sheet.Text(20, 5), QStringLiteral("#n5#"));
+    page.CleanUp(sheet);
+    for (int32_t col : {3, 4, 5})
+        EXPECT_EQ(sheet.Text(20, col), QString()) << col;
+    EXPECT_TRUE(sheet.FindAll(QStringLiteral("#*#")).empty());
+}
+
 TEST_F(TemplatePagesTest, DuplicateKeysAndFarCellsFail)
 {
     QvXlsSheet dup;

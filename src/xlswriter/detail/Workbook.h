@@ -88,11 +88,14 @@ public:
 private:
     struct RowEntry {
         pugi::xml_node node;
-        // The row's cells, indexed when the row is first used.
+        // The row's cells by column, ascending, indexed when the row is first used.
         bool indexed = false;
-        std::map<int32_t, pugi::xml_node> cells;
+        std::vector<std::pair<int32_t, pugi::xml_node>> cells;
     };
-    static std::map<int32_t, pugi::xml_node>& CellsOf(RowEntry& entry);
+    using CellIndex = std::vector<std::pair<int32_t, pugi::xml_node>>;
+    static CellIndex& CellsOf(RowEntry& entry);
+    // The first cell at or right of `col`.
+    static CellIndex::iterator CellAtOrAfter(CellIndex& cells, int32_t col);
     static uint64_t Pack(int32_t row, int32_t col) { return (uint64_t(uint32_t(row)) << 32) | uint32_t(col); }
     void BuildIndex() const;
     RowEntry& RowFor(int32_t row);

@@ -2,6 +2,7 @@
 #include "xlswriter/detail/TextEscape.h"
 #include "xlswriter/detail/Xml.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -204,14 +205,32 @@ void Worksheet::BuildIndex() const
     indexed_ = true;
 }
 
-std::map<int32_t, pugi::xml_node>& Worksheet::CellsOf(RowEntry& entry)
+Worksheet::CellIndex::iterator Worksheet::CellAtOrAfter(CellIndex& cells, int32_t col)
+{
+    return std::lower_bound(cells.begin(), cells.end(), col,
+                            [](const std::pair<int32_t, pugi::xml_node>& cell, int32_t c) { return cell.first < c; });
+}
+
+Worksheet::CellIndex& Worksheet::CellsOf(RowEntry& entry)
 {
     if (!entry.indexed) {
+        CellIndex& cells = entry.cells;
         for (pugi::xml_node c : entry.node.children()) {
             if (LocalName(c) != "c")
                 continue;
-            if (const std::optional<CellPos> pos = ParseCellRef(c.attribute("r").as_string()))
-                entry.cells[pos->col] = c;
+            const std::optional<CellPos> pos = ParseCellRef(c.attribute("r").as_string());
+            if (!pos)
+                continue;
+            // Cells come left to right; any other order keeps the last cell of a column.
+            if (cells.empty() || cells.back().first < pos->col) {
+                cells.emplace_back(pos->col, c);
+                continue;
+            }
+            const auto at = CellAtOrAfter(cells, pos->col);
+            if (at->first == pos->col)
+                at->second = c;
+            else
+                cells.emplace(at, pos->col, c);
         }
         entry.indexed = true;
     }
@@ -240,9 +259,9 @@ pugi::xml_node Worksheet::FindCell(int32_t row, int32_t col) const
     const auto r = rows_.find(row);
     if (r == rows_.end())
         return {};
-    std::map<int32_t, pugi::xml_node>& cells = CellsOf(r->second);
-    const auto c = cells.find(col);
-    return c == cells.end() ? pugi::xml_node() : c->second;
+    CellIndex& cells = CellsOf(r->second);
+    const auto c = CellAtOrAfter(cells, col);
+    return c == cells.end() || c->first != col ? pugi::xml_node() : c->second;
 }
 
 Worksheet::RowEntry& Worksheet::RowFor(int32_t row)
@@ -280,18 +299,17 @@ int32_t Worksheet::NewCellXf(int32_t row, int32_t col) const
 pugi::xml_node Worksheet::CellFor(int32_t row, int32_t col)
 {
     RowEntry& entry = RowFor(row);
-    std::map<int32_t, pugi::xml_node>& cells = CellsOf(entry);
-    const auto found = cells.find(col);
-    if (found != cells.end())
+    CellIndex& cells = CellsOf(entry);
+    const auto found = CellAtOrAfter(cells, col);
+    if (found != cells.end() && found->first == col)
         return found->second;
     const int32_t xf = NewCellXf(row, col);
-    const auto next = cells.upper_bound(col);
-    pugi::xml_node cell = next == cells.end() ? entry.node.append_child("c")
-                                              : entry.node.insert_child_before("c", next->second);
+    pugi::xml_node cell = found == cells.end() ? entry.node.append_child("c")
+                                               : entry.node.insert_child_before("c", found->second);
     cell.append_attribute("r") = CellRef(row, col).c_str();
     if (xf != 0)
         cell.append_attribute("s") = xf;
-    cells[col] = cell;
+    cells.emplace(found, col, cell);
     return cell;
 }
 
