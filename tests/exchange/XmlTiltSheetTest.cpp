@@ -221,6 +221,21 @@ TEST_F(XmlTiltSheetTest, CautionCharactersAndGraphRows)
     EXPECT_FALSE(XMLTiltModule::HasGraphValue(sheet, 4, 0));
 }
 
+TEST(XmlTiltSecondsTest, SecondsSplitIntoWholeAndTenThousandths)
+{
+    struct Case {
+        const char* text;
+        int16_t seconds;
+        int16_t fraction;
+    } const cases[] = {{"12.3456", 12, 3456}, {"-1.5", -2, 5000}, {"5", 5, 0}, {"0.0001", 0, 1}};
+    for (const Case& c : cases) {
+        InstAngle angle{35, 40, 0, 0};
+        XmlSaveFrame::ReadSeconds(QString::fromLatin1(c.text), angle);
+        EXPECT_EQ(angle.Seconds, c.seconds) << c.text;
+        EXPECT_EQ(angle.Fraction, c.fraction) << c.text;
+    }
+}
+
 TEST_F(XmlTiltSheetTest, SavedFromTheDialogAndReadBack)
 {
     XMLTiltForm form;

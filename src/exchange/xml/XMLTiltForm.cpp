@@ -44,6 +44,8 @@ XMLTiltForm::XMLTiltForm(QWidget* parent)
             grid->addWidget(same, 2, 2);
         }
         grid->setColumnStretch(1, 1);
+        // Both frames' boxes end at one line, whatever stands beside them.
+        grid->setColumnMinimumWidth(2, 120);
         layout->addWidget(frame, row++, 0, 1, 3);
     }
     const char16_t* labels[] = {u"( 測定開始日 )", u"( 測定地点No )", u"( その他特記事項 )"};
