@@ -203,6 +203,34 @@ TEST_F(XmlTiltSheetTest, RequiredFieldsAndAPeriodWithoutReadingsAreRefused)
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
+TEST_F(XmlTiltSheetTest, TestPeriodRunsFromItsStartToTheEndOfItsLastDay)
+{
+    Ready();
+    XmlHeaderSettings& h = XMLStandardModule::CurXmlHeader;
+    TiltGaugeRecord& g = TiltGauges[size_t(index)];
+    g.Points[10].Date = SheetDay(2021, 1, 10) + 23.0 / 24 + 59.0 / 1440; // 23:59 of the end day
+    g.Points[11].Date = SheetDay(2021, 1, 11);                           // 00:00 of the next
+    struct Case {
+        double start;
+        double end;
+        int32_t first;
+        int32_t last;
+    } const cases[] = {
+        {SheetDay(2021, 1, 3), SheetDay(2021, 1, 10), 2, 10},
+        {SheetDay(2021, 1, 1), SheetDay(2021, 1, 1), 0, 0},
+        {SheetDay(2022, 1, 1), SheetDay(2022, 1, 9), -1, -1},
+        {NoDate, SheetDay(2021, 1, 9), -1, -1},
+    };
+    for (const Case& c : cases) {
+        h.TestStart = c.start;
+        h.TestEnd = c.end;
+        const XMLTiltModule::TestPeriod period = XMLTiltModule::FindTestPeriod(index);
+        EXPECT_EQ(period.First, c.first) << c.start;
+        EXPECT_EQ(period.Last, c.last) << c.start;
+    }
+    EXPECT_EQ(XMLTiltModule::FindTestPeriod(-1).First, -1);
+}
+
 TEST_F(XmlTiltSheetTest, CautionCharactersAndGraphRows)
 {
     Ready();
