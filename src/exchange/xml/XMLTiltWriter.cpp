@@ -159,10 +159,10 @@ QByteArray ComposeTiltXmlSheet(const std::function<void(int)>& progress, QString
     };
     for (const auto& [name, maker, serial, coef] : directions) {
         const QString direction = QString::fromUtf16(name) + QStringLiteral("方向");
-        const QDomElement spec = sheet.Add(sheet.content, direction + QStringLiteral("傾斜計の仕様"));
-        sheet.Leaf(spec, direction + QStringLiteral("_製作会社"), *maker);
-        sheet.Leaf(spec, direction + QStringLiteral("_製造No"), *serial);
-        sheet.Leaf(spec, direction + QStringLiteral("_較正係数"), calibration(coef));
+        const QDomElement instrument = sheet.Add(sheet.content, direction + QStringLiteral("傾斜計の仕様"));
+        sheet.Leaf(instrument, direction + QStringLiteral("_製作会社"), *maker);
+        sheet.Leaf(instrument, direction + QStringLiteral("_製造No"), *serial);
+        sheet.Leaf(instrument, direction + QStringLiteral("_較正係数"), calibration(coef));
     }
 
     const QDomElement results = sheet.Results(t.Sketch);
