@@ -24,6 +24,7 @@
 #include "site/InstPropertyForm.h"
 #include "site/entry/EntryForm.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -56,6 +57,9 @@ protected:
             const int32_t t = TiltModule::NewTiltGauge(QStringLiteral("T-1"));
             TiltGaugeRecord& tilt = TiltGauges[size_t(t)];
             tilt.LoadedFlg = true;
+            tilt.Header.Position.Elevation = 50;
+            tilt.Header.Position.Latitude = {35, 40, 5, 0};
+            tilt.Header.Position.Longitude = {139, 45, 12, 3456};
             for (int day = 0; day < 5; ++day)
                 tilt.Points.push_back({*OleDate::FromParts(2012, 5, 1 + day), 1.0 * day, -0.5 * day, {}});
             tilt.PointCount = int32_t(tilt.Points.size());
@@ -250,22 +254,60 @@ TEST_F(XmlSheetRoadTest, MenuImportMakesANewGaugeFromASheet)
     EXPECT_EQ(current->text(0), QStringLiteral("W-9"));
 }
 
-// A tiltmeter's XML 操作... reads sheets, but its save waits for its
-// calculation sheet: the chooser says so beside the disabled button.
-TEST_F(XmlSheetRoadTest, TiltmeterChooserSaysWhySavingWaits)
+// A tiltmeter's XML 操作... → XMLファイル保存 → its save dialog → XML保存
+// writes the sheet from the real calculation sheet, keeps the settings with
+// the tiltmeter, and the sheet reads back into a fresh one.
+TEST_F(XmlSheetRoadTest, TiltmeterSheetSavedThroughItsEntryWindow)
 {
     EntryForm* tilt = OpenEntry(QStringLiteral("T-1"), KindTilt);
     ASSERT_NE(tilt, nullptr);
     OnNextModal<XMLSelectForm>([](XMLSelectForm& chooser) {
         EXPECT_EQ(chooser.windowTitle(), QStringLiteral("XML操作 (地盤傾斜計)"));
         EXPECT_TRUE(Child<QPushButton>(chooser, QStringLiteral("CommandLoad"))->isEnabled());
-        EXPECT_FALSE(Child<QPushButton>(chooser, QStringLiteral("CommandSave"))->isEnabled());
-        EXPECT_EQ(Child<QLabel>(chooser, QStringLiteral("LabelReason"))->text(), XMLTiltModule::SaveUnavailableReason());
+        EXPECT_TRUE(Child<QPushButton>(chooser, QStringLiteral("CommandSave"))->isEnabled());
+        EXPECT_TRUE(Child<QLabel>(chooser, QStringLiteral("LabelReason"))->text().isEmpty());
         SaveShot(chooser, QStringLiteral("XMLSelectFormTilt"));
-        QTest::mouseClick(Child<QPushButton>(chooser, QStringLiteral("CommandCancel")), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(chooser, QStringLiteral("CommandSave")), Qt::LeftButton);
+    });
+    OnModalOnceShown<QDialog>([this](QDialog& form) {
+        EXPECT_EQ(form.objectName(), QStringLiteral("XMLTiltForm"));
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("XML保存 (地盤傾斜計)"));
+        Child<QLineEdit>(form, QStringLiteral("TextFolder"))->setText(out.path());
+        Child<QLineEdit>(form, QStringLiteral("TextFile"))->setText(QStringLiteral("tilt1.xml"));
+        Child<QLineEdit>(form, QStringLiteral("TextLocation1"))->setText(QStringLiteral("3"));
+        Child<QTabWidget>(form, QStringLiteral("TabStrip"))->setCurrentIndex(2);
+        Child<QCheckBox>(form, QStringLiteral("CheckSketch1"))->setChecked(true);
+        SaveShot(form, QStringLiteral("XMLTiltFormRoad"));
+        messages.clear();
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandSave")), Qt::LeftButton);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandCancel")), Qt::LeftButton);
     });
     QTest::mouseClick(Child<QPushButton>(*tilt, QStringLiteral("ComXML")), Qt::LeftButton);
     Settle();
+    const QString sheet = out.path() + QStringLiteral("/BRG0003/tilt1.xml");
+    ASSERT_TRUE(QFileInfo::exists(sheet));
+    EXPECT_TRUE(QFileInfo::exists(out.path() + QStringLiteral("/BRG0003/B1721_04.DTD")));
+    EXPECT_EQ(TiltGauges[0].XmlHeader.TestCode, QStringLiteral("B1721"));
+    EXPECT_EQ(TiltGauges[0].XmlTilt.Sketch[1], 1);
+    EXPECT_TRUE(TiltGauges[0].UnsavedFlg);
+    QFile file(sheet);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = Cp932::Decode(file.readAll());
+    // The readings are differences: the calculation sheet sums them.
+    EXPECT_TRUE(text.contains(QStringLiteral("<N-S方向傾斜角_累積変動量>10.0</N-S方向傾斜角_累積変動量>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<E-W方向傾斜角_累積変動量>-5.0</E-W方向傾斜角_累積変動量>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<累積傾斜角変動量>11.2</累積傾斜角変動量>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<経過日数>4</経過日数>")));
+
+    TiltGaugeRecord fresh;
+    ASSERT_TRUE(XMLTiltModule::ReadTiltXml(sheet, fresh, 0, true));
+    ASSERT_EQ(fresh.PointCount, 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(fresh.Points[size_t(i)].Date, TiltGauges[0].Points[size_t(i)].Date, 1e-9);
+        EXPECT_DOUBLE_EQ(fresh.Points[size_t(i)].TiltNS, TiltGauges[0].Points[size_t(i)].TiltNS) << i;
+        EXPECT_DOUBLE_EQ(fresh.Points[size_t(i)].TiltEW, TiltGauges[0].Points[size_t(i)].TiltEW) << i;
+    }
 }
 
 // The Data menu's two-direction pipe strain import asks for the X-side and

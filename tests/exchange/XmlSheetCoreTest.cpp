@@ -252,6 +252,8 @@ TEST(XmlSheetFileTest, ThreeLinesWithLineBreaksAsReferences)
     XMLStandardModule::XmlBulk bulk;
     bulk.Place(document, root);
     bulk.Leaf(QStringLiteral("備考"), QStringLiteral("a\nb"));
+    // A sibling after the bulk's place follows it directly, with no text between.
+    XMLStandardModule::AddXmlTextElement(document, root, QStringLiteral("後"), QStringLiteral("c"));
     const QString text = Cp932::Decode(XMLStandardModule::FinishXmlFile(document, QStringLiteral("B1312_04.DTD"), {&bulk}));
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 4); // three lines, each ended
@@ -259,7 +261,7 @@ TEST(XmlSheetFileTest, ThreeLinesWithLineBreaksAsReferences)
     EXPECT_EQ(lines[1], QStringLiteral("<!DOCTYPE 観測井による砂質_礫質地盤の地下水位測定データシート情報 SYSTEM \"B1312_04.DTD\">"));
     EXPECT_EQ(lines[2].count(QStringLiteral("DTD_version=\"04\"")), 2);
     EXPECT_TRUE(lines[2].contains(QStringLiteral("一行目&#xd;&#10;二行目 &lt;&amp;>")));
-    EXPECT_TRUE(lines[2].contains(QStringLiteral("<備考>a&#10;b</備考>")));
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("<備考>a&#10;b</備考><後>c</後>")));
 }
 
 // ---- Sheets from outside ----

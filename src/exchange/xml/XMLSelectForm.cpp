@@ -111,8 +111,6 @@ bool XMLSelectForm::HasReadings() const
 QString XMLSelectForm::SaveUnavailable() const
 {
     switch (Kind) {
-    case KindTilt:
-        return XMLTiltModule::SaveUnavailableReason();
     case KindDist:
         return XMLDistModule::SaveUnavailableReason();
     default:

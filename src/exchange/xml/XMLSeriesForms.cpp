@@ -1,5 +1,6 @@
 #include "exchange/xml/XMLExpandForm.h"
 #include "exchange/xml/XMLSelectForm.h"
+#include "exchange/xml/XMLTiltForm.h"
 #include "exchange/xml/XMLSeriesModules.h"
 #include "files/InstrumentKind.h"
 #include "instruments/timeseries/ExpandGaugeRecord.h"
@@ -32,19 +33,25 @@ bool ShowChooser(QWidget* owner, int32_t kind, const Table& table, int32_t index
     return false;
 }
 
+// The kind's save dialog on the instrument chosen.
+template <typename Form>
+std::function<void(int32_t, int32_t)> SaveWith(QWidget* owner)
+{
+    return [owner](int32_t index, int32_t insertAt) {
+        Form form(owner);
+        form.Index1 = index;
+        form.InsertID = insertAt;
+        form.exec();
+    };
+}
+
 } // namespace
 
 namespace XMLTiltModule {
 
-QString SaveUnavailableReason()
-{
-    return QStringLiteral("（保存） 地盤傾斜計の計算表がまだ作れないため、XMLファイルに保存できません。");
-}
-
-
 bool ShowXmlForm(QWidget* owner, int32_t index, int32_t insertAt)
 {
-    return ShowChooser(owner, KindTilt, TiltGauges, index, insertAt);
+    return ShowChooser(owner, KindTilt, TiltGauges, index, insertAt, SaveWith<XMLTiltForm>(owner));
 }
 
 } // namespace XMLTiltModule
@@ -54,12 +61,7 @@ namespace XMLExpandModule {
 
 bool ShowXmlForm(QWidget* owner, int32_t index, int32_t insertAt)
 {
-    return ShowChooser(owner, KindExpand, ExpandGauges, index, insertAt, [owner](int32_t i, int32_t at) {
-        XMLExpandForm form(owner);
-        form.Index1 = i;
-        form.InsertID = at;
-        form.exec();
-    });
+    return ShowChooser(owner, KindExpand, ExpandGauges, index, insertAt, SaveWith<XMLExpandForm>(owner));
 }
 
 } // namespace XMLExpandModule

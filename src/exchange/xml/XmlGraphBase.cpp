@@ -1,6 +1,7 @@
 #include "exchange/xml/XmlGraphBase.h"
 
 #include "common/LocaleNumber.h"
+#include "common/MathModule.h"
 #include "common/OleDate.h"
 #include "common/Values.h"
 #include "exchange/xml/XmlSheetDocument.h"
@@ -102,12 +103,12 @@ void WriteAxis(QDomDocument& d, QDomElement graph, const XmlAxisSettings& a, int
 } // namespace
 
 void WriteSeriesHead(QDomDocument& d, QDomElement series, const QString& xName, const QString& yName,
-                     const QString& dataName)
+                     const QString& dataName, int number)
 {
-    AddXmlTextElement(d, series, QStringLiteral("データ項目番号"), QStringLiteral("1"));
+    AddXmlTextElement(d, series, QStringLiteral("データ項目番号"), QString::number(number));
     AddXmlTextElement(d, series, QStringLiteral("X項目名"), xName);
     AddXmlTextElement(d, series, QStringLiteral("Y項目名"), yName);
-    AddXmlTextElement(d, series, QStringLiteral("データ番号"), QStringLiteral("1"));
+    AddXmlTextElement(d, series, QStringLiteral("データ番号"), QString::number(number));
     AddXmlTextElement(d, series, QStringLiteral("データ名"), dataName);
 }
 
@@ -165,6 +166,45 @@ XmlScale DateAxisScale(double start, double end)
         scale.Max = start + 5 * scale.Pitch;
     }
     return scale;
+}
+
+XmlGraphSettings GroundGraphFrame(int graphNo, const QString& title, double testStart, double testEnd,
+                                  const QString& valueTitle, const XmlScale& scale, double minorPitch)
+{
+    XmlGraphSettings g;
+    g.GraphNo = graphNo;
+    g.Title = title;
+    g.Orientation = 1;
+    g.OffsetX = 60;
+    g.OffsetY = 23.5;
+    g.SizeX = 300;
+    g.SizeY = 200;
+    g.FrameLineType = 1;
+    g.FrameLineWidth = 0.13;
+    g.AxisCount = 2;
+    XmlAxisSettings& dates = g.Axes[1] = StandardAxis(1, QStringLiteral("測定月日"), 7, 100);
+    dates.IsDateAxis = 1;
+    const XmlScale period = DateAxisScale(testStart, testEnd);
+    dates.Min = period.Min;
+    dates.Max = period.Max;
+    dates.Interval = period.Pitch;
+    dates.CrossAxisNo = 2;
+    dates.CrossAt = dates.Min;
+    dates.TickType = 2;
+    dates.MinorTickType = 2;
+    dates.LabelOffset = 2;
+    XmlAxisSettings& values = g.Axes[2] = StandardAxis(2, valueTitle, 20, 10);
+    values.Min = scale.Min;
+    values.Max = scale.Max;
+    values.Interval = scale.Pitch;
+    values.MinorInterval = minorPitch;
+    values.CrossAxisNo = 1;
+    values.CrossAt = values.Min;
+    values.TickType = 1;
+    values.MinorTickType = 1;
+    values.LabelOffset = 3;
+    values.Decimals = MathModule::IsWholeNumber(values.Interval) ? 0 : -1;
+    return g;
 }
 
 QStringList AxisLabels(const XmlAxisSettings& axis, int decimals)

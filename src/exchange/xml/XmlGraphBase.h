@@ -74,10 +74,10 @@ void WriteXmlGraphBase(QDomDocument& document, QDomElement graph, int mode, cons
 // header's decimals. The writers set its scale and tick kinds.
 XmlAxisSettings StandardAxis(int no, const QString& title, double normalOffset, double alongOffset);
 
-// A data series' head ("データ項目番号" 1 to "データ名") and its tail (point
+// A data series' head ("データ項目番号" `number` to "データ名") and its tail (point
 // style 00, line kind 01, axes 1 and 2), around the points the kind writes.
 void WriteSeriesHead(QDomDocument& document, QDomElement series, const QString& xName, const QString& yName,
-                     const QString& dataName);
+                     const QString& dataName, int number = 1);
 void WriteSeriesTail(QDomDocument& document, QDomElement series);
 
 // The value axis of cumulative changes from their smallest and largest value
@@ -97,6 +97,14 @@ double DepthAxisMaximum(double deepest);
 // end moved out when the days do not divide by five. 101 days give 21 and an
 // end 105 days after the start.
 XmlScale DateAxisScale(double start, double end);
+
+// The chart of a ground instrument's sheet ("グラフの向き" 1 at 60, 23.5,
+// 300 by 200, frame 1 of 0.13, two axes): axis 1 the dates of the test period
+// titled "測定月日" in five whole-day steps, axis 2 the values titled
+// `valueTitle` on `scale` with `minorPitch`, crossing at their minimums;
+// the value labels have no decimals for a whole pitch.
+XmlGraphSettings GroundGraphFrame(int graphNo, const QString& title, double testStart, double testEnd,
+                                  const QString& valueTitle, const XmlScale& scale, double minorPitch);
 
 // The labels of an axis: min, min + interval, ... up to max, as they are
 // written; one label for a zero interval, none when min lies above max.

@@ -62,18 +62,6 @@ QString SecondsBox(const InstAngle& angle)
     return XmlSheetText::Decimals(angle.Seconds + angle.Fraction / 10000.0, MissingValue, 4);
 }
 
-void ReadSeconds(const QString& text, InstAngle& angle)
-{
-    const double v = TypeModule::TextToDoubleOr(text, MissingValue);
-    if (v == MissingValue) {
-        angle.Seconds = MissingInt16;
-        angle.Fraction = 0;
-        return;
-    }
-    angle.Seconds = int16_t(std::floor(v));
-    angle.Fraction = int16_t(std::nearbyint((v - std::floor(v)) * 10000));
-}
-
 QString RangeText(double minimum, double maximum)
 {
     return XmlSheetText::Signed(minimum) + QStringLiteral("～") + XmlSheetText::Signed(maximum);
@@ -586,4 +574,16 @@ void XmlSaveFrame::closeEvent(QCloseEvent* event)
         event->ignore();
     else
         QDialog::closeEvent(event);
+}
+
+void XmlSaveFrame::ReadSeconds(const QString& text, InstAngle& angle)
+{
+    const double v = TypeModule::TextToDoubleOr(text, MissingValue);
+    if (v == MissingValue) {
+        angle.Seconds = MissingInt16;
+        angle.Fraction = 0;
+        return;
+    }
+    angle.Seconds = int16_t(std::floor(v));
+    angle.Fraction = int16_t(std::nearbyint((v - std::floor(v)) * 10000));
 }

@@ -36,6 +36,10 @@ public:
     // Runs the save as "XML保存" does.
     void SaveXml();
 
+    // A seconds box into whole seconds and ten-thousandths, the whole part
+    // the floor: 12.3456 gives 12 and 3456, -1.5 gives -2 and 5000.
+    static void ReadSeconds(const QString& text, InstAngle& angle);
+
     static constexpr int TabTitle = 0;
     static constexpr int TabLocation = 1;
     static constexpr int TabInstrument = 2;

@@ -121,6 +121,11 @@ QByteArray FinishXmlFile(QDomDocument& document, const QString& dtdFile, const s
     // Without indentation the tree holds no line break of its own: every CR
     // or LF left comes from a value and becomes a reference.
     QString tree = document.toString(-1);
+    // The tree writes a line break after a comment followed by a sibling; a
+    // bulk's place takes none, or its sibling would follow a stray text.
+    for (const XmlBulk* bulk : bulks)
+        tree.replace(QStringLiteral("<!--") + bulk->Marker() + QStringLiteral("-->\n"),
+                     QStringLiteral("<!--") + bulk->Marker() + QStringLiteral("-->"));
     tree.replace(QLatin1Char('\r'), QLatin1String("&#13;"));
     tree.replace(QLatin1Char('\n'), QLatin1String("&#10;"));
     QByteArray bytes = Cp932::Encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"));
