@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <string>
 
@@ -167,54 +168,75 @@ QString FormatFixed(double value, int decimals)
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
     *res.ptr = '\0';
-    std::string digits;
-    digits += buf[0];
-    digits.append(buf + 2, 14);
+    char digits[15];
+    digits[0] = buf[0];
+    std::memcpy(digits + 1, buf + 2, 14);
     const int exponent = std::atoi(buf + 17);
 
     // Keep the digits down to the last decimal, then round half away from zero.
+    // A finite double's exponent is at most 308, so at most 339 digits are kept,
+    // one more after a carry; the texts are built on the stack.
     const long long keep = static_cast<long long>(exponent) + 1 + decimals;
-    std::string kept;
+    char keptRoom[1 + 340];
+    char* kept = keptRoom + 1;
+    size_t keptLen = 0;
     bool roundUp = false;
     if (keep <= 0) {
         roundUp = keep == 0 && digits[0] >= '5';
     } else if (keep >= 15) {
-        kept = digits + std::string(static_cast<size_t>(keep - 15), '0');
+        std::memcpy(kept, digits, 15);
+        std::memset(kept + 15, '0', static_cast<size_t>(keep - 15));
+        keptLen = static_cast<size_t>(keep);
     } else {
-        kept = digits.substr(0, static_cast<size_t>(keep));
+        std::memcpy(kept, digits, static_cast<size_t>(keep));
+        keptLen = static_cast<size_t>(keep);
         roundUp = digits[static_cast<size_t>(keep)] >= '5';
     }
-    if (kept.empty())
-        kept.assign(1, '0');
+    if (keptLen == 0) {
+        kept[0] = '0';
+        keptLen = 1;
+    }
     if (roundUp) {
-        size_t i = kept.size();
+        size_t i = keptLen;
         while (i > 0 && kept[i - 1] == '9')
             kept[--i] = '0';
-        if (i == 0)
-            kept.insert(kept.begin(), '1');
-        else
+        if (i == 0) {
+            *--kept = '1';
+            ++keptLen;
+        } else {
             ++kept[i - 1];
+        }
     }
 
-    // kept is the value times 10^decimals as a whole number.
+    // kept is the value times 10^decimals as a whole number, given at least one
+    // integer digit.
     const auto dec = static_cast<size_t>(decimals);
-    if (kept.size() < dec + 1)
-        kept.insert(0, dec + 1 - kept.size(), '0');
-    const size_t intLen = kept.size() - dec;
+    char whole[400];
+    const size_t pad = keptLen < dec + 1 ? dec + 1 - keptLen : 0;
+    std::memset(whole, '0', pad);
+    std::memcpy(whole + pad, kept, keptLen);
+    const size_t wholeLen = pad + keptLen;
+    const size_t intLen = wholeLen - dec;
     size_t firstNonZero = 0;
-    while (firstNonZero + 1 < intLen && kept[firstNonZero] == '0')
+    while (firstNonZero + 1 < intLen && whole[firstNonZero] == '0')
         ++firstNonZero;
-    std::string text = kept.substr(firstNonZero, intLen - firstNonZero);
-    if (dec > 0) {
-        text.push_back('.');
-        text.append(kept, intLen, std::string::npos);
-    }
 
     // A value that rounds to zero is written without a minus.
-    const bool isZero = kept.find_first_not_of('0') == std::string::npos;
+    bool isZero = true;
+    for (size_t i = 0; i < wholeLen && isZero; ++i)
+        isZero = whole[i] == '0';
+    char text[404];
+    size_t n = 0;
     if (value < 0 && !isZero)
-        text.insert(text.begin(), '-');
-    return QString::fromLatin1(text.c_str());
+        text[n++] = '-';
+    std::memcpy(text + n, whole + firstNonZero, intLen - firstNonZero);
+    n += intLen - firstNonZero;
+    if (dec > 0) {
+        text[n++] = '.';
+        std::memcpy(text + n, whole + intLen, dec);
+        n += dec;
+    }
+    return QString::fromLatin1(text, static_cast<qsizetype>(n));
 }
 
 } // namespace LocaleNumber

@@ -217,6 +217,9 @@ QString FormatNumberOrBlank(double value, double noValue, int16_t minusColumn, i
 {
     if (value == noValue || !std::isfinite(value))
         return {};
+    // With no integer width there is nothing to pad: the minus stays in front.
+    if (intWidth <= 0)
+        return LocaleNumber::FormatFixed(value, decimals);
     QString t = LocaleNumber::FormatFixed(value, decimals);
     // The writer puts no minus in front of a value that rounds to zero, so the sign
     // of the text is the sign of the number it reads as.

@@ -53,6 +53,15 @@ TEST(FormatNumberOrBlank, LinesNumbersUpInFixedPitchColumns)
             << c.value << " " << c.minusColumn << " " << c.intWidth << " " << c.decimals;
 }
 
+TEST(FormatNumberOrBlank, NoIntegerWidthGivesTheFixedTextUnpadded)
+{
+    EXPECT_EQ(NumText8(FormatNumberOrBlank(-12.345678, MissingValue, 0, 0, 4)), "-12.3457");
+    EXPECT_EQ(NumText8(FormatNumberOrBlank(-12.345678, MissingValue, 3, 0, 2)), "-12.35");
+    EXPECT_EQ(NumText8(FormatNumberOrBlank(-0.00004, MissingValue, 0, 0, 4)), "0.0000");
+    EXPECT_EQ(NumText8(FormatNumberOrBlank(9.99995, MissingValue, 0, -1, 4)), "10.0000");
+    EXPECT_EQ(NumText8(FormatNumberOrBlank(7, MissingValue, 0, 0, 0)), "7");
+}
+
 TEST(FormatNumberOrBlank, BlankOnlyForTheMarker)
 {
     EXPECT_EQ(FormatNumberOrBlank(MissingValue, MissingValue, 4, 9, 3), QString());

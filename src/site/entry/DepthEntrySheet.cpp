@@ -93,7 +93,8 @@ void DepthEntrySheet::SetCell(const DepthSurveyRows& rows, int32_t r, int32_t co
 
 QString DepthEntrySheet::CellTextOf(int32_t col, double value) const
 {
-    return TypeModule::FormatNumberOrBlank(value, MissingValue, 0, 0, limits_[size_t(col - 1)].decimals).trimmed();
+    // With no integer width the text has no padding to trim.
+    return TypeModule::FormatNumberOrBlank(value, MissingValue, 0, 0, limits_[size_t(col - 1)].decimals);
 }
 
 void DepthEntrySheet::ShowSurveyRow(int32_t r)
@@ -105,18 +106,16 @@ void DepthEntrySheet::ShowSurveyRow(int32_t r)
 
 void DepthEntrySheet::ShowSurveyRow(const DepthSurveyRows& rows, int32_t r)
 {
-    // One clip text of five fields, not five cell writes: a fill writes every row.
-    QString text;
-    for (int32_t c = 1; c <= ColCount; ++c) {
-        if (c > 1)
-            text += QLatin1Char('\t');
-        text += CellTextOf(c, Cell(rows, r, c));
-    }
+    // The row's five cells written straight into the grid, as a clip text of
+    // the row would write them; the cursor block is left on the row.
     grid_.SetCol(1);
     grid_.SetRow(r);
     grid_.SetCol2(ColCount);
     grid_.SetRow2(r);
-    grid_.SetClip(text);
+    if (r < 1 || r > grid_.MaxRows())
+        return;
+    for (int32_t c = 1; c <= std::min(ColCount, grid_.MaxCols()); ++c)
+        grid_.SetText(c, r, CellTextOf(c, Cell(rows, r, c)));
 }
 
 void DepthEntrySheet::ShowRows(int32_t from, int32_t to)

@@ -83,11 +83,16 @@ QString TimeText(double date)
 
 // The list's entries become the texts; a list that holds them already keeps
 // its entries (and its current one), so a step within a year refills nothing.
-void SetItems(QComboBox* list, const QStringList& texts)
+// `shown` is what the list was last given: when it is the texts and the count
+// still fits, the entries are not read back one by one.
+void SetItems(QComboBox* list, const QStringList& texts, QStringList& shown)
 {
+    if (list->count() == texts.size() && shown.size() == texts.size() && shown == texts)
+        return;
     bool same = list->count() == texts.size();
     for (int i = 0; same && i < texts.size(); ++i)
         same = list->itemText(i) == texts[i];
+    shown = texts;
     if (same)
         return;
     list->clear();
@@ -412,12 +417,19 @@ void InclinoForm::Activated()
 
 const InclinoForm::DateLists& InclinoForm::Lists(const InclinoGaugeRecord& record)
 {
+    // The surveys' dates are compared in place: a step asks three times and
+    // finds the lists made already.
+    if (listsChecked_)
+        return lists_;
+    bool same = lists_.format == CurrentDateFormat && lists_.dates.size() == record.Surveys.size();
+    for (size_t i = 0; same && i < record.Surveys.size(); ++i)
+        same = lists_.dates[i] == record.Surveys[i].SurveyDate;
+    if (same)
+        return lists_;
     std::vector<double> dates;
     dates.reserve(record.Surveys.size());
     for (const InclinoSurvey& survey : record.Surveys)
         dates.push_back(survey.SurveyDate);
-    if (dates == lists_.dates && lists_.format == CurrentDateFormat)
-        return lists_;
     DateLists made;
     for (int32_t i = 0; i < int32_t(dates.size()); ++i) {
         const QString year = YearText(dates[size_t(i)]);
@@ -453,7 +465,7 @@ void InclinoForm::FillYearList()
         Combo1->clear();
         return;
     }
-    SetItems(Combo1, Lists(*record).years);
+    SetItems(Combo1, Lists(*record).years, shownYears_);
 }
 
 void InclinoForm::Combo1Selected()
@@ -465,7 +477,7 @@ void InclinoForm::Combo1Selected()
     }
     const DateLists& lists = Lists(*record);
     const qsizetype y = lists.years.indexOf(Combo1->currentText());
-    SetItems(Combo2, y >= 0 ? lists.days[size_t(y)] : QStringList());
+    SetItems(Combo2, y >= 0 ? lists.days[size_t(y)] : QStringList(), shownDays_);
     if (!comboLockFlg_ && !Combo1->currentText().isEmpty() && Combo2->count() > 0) {
         Combo2->setCurrentIndex(0);
         Combo2Selected();
@@ -538,11 +550,18 @@ void InclinoForm::SetDate()
         ComDepth->setEnabled(!Check1->isChecked());
         comboLockFlg_ = true;
         InclinoSpread->setEnabled(true);
+        // The lists hold the entries of the year and day lists, so the survey's
+        // entries are found there rather than by asking the lists' models.
         FillYearList();
-        Combo1->setCurrentIndex(Combo1->findText(YearText(date)));
+        listsChecked_ = true;
+        const DateLists& lists = Lists(*record);
+        const qsizetype y = lists.years.indexOf(YearText(date));
+        Combo1->setCurrentIndex(int(y));
         Combo1Selected();
-        Combo2->setCurrentIndex(Combo2->findText(MonthDayText(date)));
+        const QString day = MonthDayText(date);
+        Combo2->setCurrentIndex(y >= 0 ? int(lists.days[size_t(y)].indexOf(day)) : Combo2->findText(day));
         Combo2Selected();
+        listsChecked_ = false;
         comboLockFlg_ = false;
         Combo1->setEnabled(true);
         Combo2->setEnabled(true);

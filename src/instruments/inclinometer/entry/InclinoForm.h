@@ -146,4 +146,10 @@ private:
     DepthEntrySheet* sheet_ = nullptr;
     std::vector<QFrame*> shapes_;
     DateLists lists_;
+    // Set while SetDate fills the date lists: the lists were checked against
+    // the survey dates just before and are taken as they are.
+    bool listsChecked_ = false;
+    // The entries last given to the year and the day lists.
+    QStringList shownYears_;
+    QStringList shownDays_;
 };
