@@ -1,7 +1,7 @@
 // The water-level survey data sheet, each measurement beside a baseline taken
 // in the same run:
-//  - writing the sheet of 100,000 and 1,000,000 readings (composed in memory,
-//    written whole with its DTDs) against writing the same XY値 texts from one
+//  - writing the sheet of 100,000 and 1,000,000 readings (streamed in pieces
+//    to a temporary that replaces the file whole, with its DTDs) against writing the same XY値 texts from one
 //    buffer; the time as a ratio, and the heap at its fullest while the sheet
 //    is made as a ratio of the baseline's buffer (goal: 2 x or less);
 //  - reading a sheet of 100,000 readings whose dates run backwards against the

@@ -13,6 +13,12 @@ bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error
     return batch.Write(path, bytes, errorText) && batch.Commit(errorText).isEmpty();
 }
 
+bool WriteFileStreamed(const QString& path, const std::function<bool(QIODevice&)>& writeContents, QString* errorText)
+{
+    SafeFileBatch batch;
+    return batch.Write(path, writeContents, errorText) && batch.Commit(errorText).isEmpty();
+}
+
 bool CopyFileWhole(const QString& source, const QString& target, QString* errorText)
 {
     SafeFileBatch batch;

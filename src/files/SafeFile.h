@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QIODevice;
 
 // Whole-or-nothing file writes: the new contents go to a hidden temporary file
 // in the target's folder, flushed to the disk, which replaces the target in one
@@ -14,6 +17,12 @@ namespace SafeFile {
 // Writes `bytes` as the whole file. False (with the reason in `errorText`
 // when given) when the file could not be written.
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
+
+// The same with the contents written by `writeContents` straight into the
+// temporary as they are made, so a large file is never held whole; false from
+// it, or a write that fails, leaves the old file as it was and no temporary.
+bool WriteFileStreamed(const QString& path, const std::function<bool(QIODevice&)>& writeContents,
+                       QString* errorText = nullptr);
 
 // Copies the ordinary file `source` over `target` the same way.
 bool CopyFileWhole(const QString& source, const QString& target, QString* errorText = nullptr);

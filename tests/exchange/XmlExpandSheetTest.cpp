@@ -9,6 +9,7 @@
 #include "common/ResourceFolder.h"
 #include "exchange/xml/XMLExpandForm.h"
 #include "exchange/xml/XMLSeriesModules.h"
+#include "files/SafeFile.h"
 #include "instruments/timeseries/ExpandGaugeRecord.h"
 #include "instruments/timeseries/ExpandModule.h"
 
@@ -82,6 +83,8 @@ TEST_F(XmlExpandSheetTest, SavedFromTheDialogAndReadBack)
     EXPECT_EQ(check.rootTag, QStringLiteral("伸縮計を用いた地表面移動量測定データシート情報"));
     EXPECT_EQ(ExpandGauges[size_t(index)].XmlHeader.TestCode, QStringLiteral("B1725"));
     EXPECT_EQ(ExpandGauges[size_t(index)].XmlExpand.Sketch[3], 1);
+    // Streamed to the file, the sheet is byte for byte the one composed in memory.
+    EXPECT_EQ(SafeFile::ReadFileWhole(path).value_or(QByteArray()), XMLExpandModule::ComposeExpandXmlSheet());
 
     ExpandGaugeRecord fresh;
     ASSERT_TRUE(XMLExpandModule::ReadExpandXml(path, fresh, 0, true));

@@ -11,6 +11,7 @@
 #include "common/ResourceFolder.h"
 #include "exchange/xml/XMLSeriesModules.h"
 #include "exchange/xml/XMLTiltForm.h"
+#include "files/SafeFile.h"
 #include "instruments/timeseries/TiltGaugeRecord.h"
 #include "instruments/timeseries/TiltModule.h"
 #include "instruments/timeseries/XmlSheetDefaults.h"
@@ -307,6 +308,8 @@ TEST_F(XmlTiltSheetTest, SavedFromTheDialogAndReadBack)
     EXPECT_EQ(kept.XmlTilt.Sketch[2], 1);
     EXPECT_EQ(kept.XmlTilt.EwMaker, QStringLiteral("測器社"));
     EXPECT_TRUE(kept.UnsavedFlg);
+    // Streamed to the file, the sheet is byte for byte the one composed in memory.
+    EXPECT_EQ(SafeFile::ReadFileWhole(path).value_or(QByteArray()), XMLTiltModule::ComposeTiltXmlSheet());
 
     TiltGaugeRecord fresh;
     ASSERT_TRUE(XMLTiltModule::ReadTiltXml(path, fresh, 0, true));

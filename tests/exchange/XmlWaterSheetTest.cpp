@@ -7,12 +7,18 @@
 
 #include "exchange/xml/XMLWaterModule.h"
 #include "exchange/xml/XmlSheetReader.h"
+#include "files/SafeFile.h"
+#include "files/SafeFileBatch.h"
 #include "platform/Cp932.h"
 
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
 #include <QRegularExpression>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -36,6 +42,19 @@ protected:
         for (int i = 0; i < nodes.size(); ++i)
             texts << nodes.at(i).toElement().text();
         return texts;
+    }
+    // Readings of several pieces of the streamed file, with remarks the code page
+    // writes in two bytes and some that need references.
+    static int32_t AddLongGauge(int count)
+    {
+        std::vector<std::pair<double, double>> readings;
+        for (int i = 0; i < count; ++i)
+            readings.emplace_back(*OleDate::FromParts(2012, 1, 1) + i / 1440.0, 1 + (i % 100) / 100.0);
+        const int32_t w = AddGauge(QStringLiteral("W-1"), readings);
+        std::vector<ObservationPoint>& points = WaterModule::WaterRecords[size_t(w)].Points;
+        for (size_t i = 0; i < points.size(); i += 7)
+            points[i].remark = i % 2 ? QStringLiteral("晴れ・風強し") : QStringLiteral("a<b & c\r\n");
+        return w;
     }
 };
 
@@ -223,6 +242,79 @@ TEST_F(XmlWaterSheetTest, HundredThousandReadingsRoundTrip)
     ASSERT_EQ(fresh.PointCount, 100000);
     EXPECT_NEAR(fresh.Points[99999].date, readings.back().first, 1e-6);
     EXPECT_DOUBLE_EQ(fresh.Points[99999].value, readings.back().second);
+}
+
+TEST_F(XmlWaterSheetTest, StreamedSheetIsTheComposedOne)
+{
+    const int32_t w = AddLongGauge(30000);
+    BeginSheet(w, Day(2012, 1, 1), Day(2012, 1, 15));
+    XMLStandardModule::CurXmlWater.Comment = QStringLiteral("一行目\r\n二行目");
+    const QByteArray composed = XMLWaterModule::ComposeWaterXmlSheet();
+    ASSERT_GT(composed.size(), 3 * XMLStandardModule::XmlBulk::PieceBytes);
+    const QString path = folder.filePath(QStringLiteral("BRG0001/w1.xml"));
+    std::vector<int> rates;
+    const auto saved = XMLWaterModule::WriteWaterXmlSheet(path, [&rates](int rate) { rates.push_back(rate); });
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    EXPECT_EQ(SafeFile::ReadFileWhole(path).value_or(QByteArray()), composed);
+    ASSERT_FALSE(rates.empty());
+    EXPECT_EQ(rates.back(), 100);
+}
+
+// Lowers the largest file this process may write while it lives, so a write
+// past it fails (the signal such a write raises is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &kept_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = kept_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &kept_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit kept_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST_F(XmlWaterSheetTest, WriteRefusedPartWayKeepsTheOldSheetAndLeavesNoTemporary)
+{
+    const int32_t w = AddLongGauge(30000);
+    BeginSheet(w, Day(2012, 1, 1), Day(2012, 1, 15));
+    const QString path = folder.filePath(QStringLiteral("BRG0001/w1.xml"));
+    ASSERT_TRUE(XMLWaterModule::WriteWaterXmlSheet(path).ok);
+    const QByteArray old = SafeFile::ReadFileWhole(path).value_or(QByteArray());
+    ASSERT_GT(old.size(), 3 * XMLStandardModule::XmlBulk::PieceBytes);
+    const QDir sheets(QFileInfo(path).absolutePath());
+    const QStringList before = sheets.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+
+    // The new sheet differs, and the disk takes only one of its pieces.
+    XMLStandardModule::CurXmlWater.Comment = QStringLiteral("書き直し");
+    std::vector<int> rates;
+    XMLStandardModule::XmlSaveResult refused;
+    {
+        const FileSizeLimit limit(rlim_t(XMLStandardModule::XmlBulk::PieceBytes + 1000));
+        refused = XMLWaterModule::WriteWaterXmlSheet(path, [&rates](int rate) { rates.push_back(rate); });
+    }
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.message.contains(QStringLiteral("の保存に失敗しました"))) << refused.message.toStdString();
+    // Refused part-way through the readings, which end there.
+    ASSERT_GE(rates.size(), 2u);
+    EXPECT_GT(rates[rates.size() - 2], 0);
+    EXPECT_LT(rates[rates.size() - 2], 80);
+    EXPECT_EQ(SafeFile::ReadFileWhole(path).value_or(QByteArray()), old);
+    EXPECT_EQ(sheets.entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
+    EXPECT_TRUE(sheets.entryList({QStringLiteral("*") + QLatin1String(SafeFileBatch::TemporarySuffix)},
+                                 QDir::Files | QDir::Hidden)
+                    .isEmpty());
 }
 
 } // namespace

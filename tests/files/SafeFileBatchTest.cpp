@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,31 @@ TEST_F(SafeFileBatchTest, TargetsChangeOnlyAtTheCommitAndAFailedOneKeepsItsOldSe
     }
     EXPECT_EQ(ReadBatchTestFile(root + "/a.bin"), "new a");
     EXPECT_EQ(FilesIn(root), (QStringList{"a.bin", "b.bin"}));
+}
+
+TEST_F(SafeFileBatchTest, AStreamedFileReplacesItsTargetOnlyWhenWrittenWhole)
+{
+    PutBatchTestFile(root + "/s.bin", "old s");
+    const QByteArray piece(1 << 16, 'p');
+    // Pieces written, then a failure: the old file stays and no temporary is left.
+    QString error;
+    EXPECT_FALSE(SafeFile::WriteFileStreamed(
+        root + "/s.bin",
+        [&piece](QIODevice& out) {
+            for (int i = 0; i < 4; ++i)
+                if (out.write(piece) != piece.size())
+                    return false;
+            return false;
+        },
+        &error));
+    EXPECT_EQ(ReadBatchTestFile(root + "/s.bin"), "old s");
+    EXPECT_EQ(FilesIn(root), QStringList{"s.bin"});
+
+    ASSERT_TRUE(SafeFile::WriteFileStreamed(root + "/s.bin", [&piece](QIODevice& out) {
+        return out.write(piece) == piece.size() && out.write("end") == 3;
+    }));
+    EXPECT_EQ(ReadBatchTestFile(root + "/s.bin"), piece + "end");
+    EXPECT_EQ(FilesIn(root), QStringList{"s.bin"});
 }
 
 TEST_F(SafeFileBatchTest, MoreFilesThanOneCommitHoldsOpenAreAllPlaced)

@@ -77,11 +77,18 @@ QString FindCautionCharacters()
            ForbiddenLine(QStringLiteral("測定地点No"), e.PointNo) + ForbiddenLine(QStringLiteral("特記事項"), e.Comment);
 }
 
-QByteArray ComposeExpandXmlSheet(const std::function<void(int)>& progress)
+namespace {
+
+bool ExpandLoaded()
+{
+    return Gauge(CurXmlExpand.Index) && ExpandModule::EnsureExpandLoaded(CurXmlExpand.Index);
+}
+
+// Builds the sheet of the loaded gauge and hands it to `finish`, which makes the file.
+template <class Finish>
+auto ComposeExpand(const std::function<void(int)>& progress, Finish finish)
 {
     const int32_t index = CurXmlExpand.Index;
-    if (!Gauge(index) || !ExpandModule::EnsureExpandLoaded(index))
-        return {};
     const ExpandGaugeRecord& gauge = *Gauge(index);
     const XmlExpandSettings& e = CurXmlExpand;
     auto date = [](double d) { return XmlSheetText::Date(d); };
@@ -134,15 +141,30 @@ QByteArray ComposeExpandXmlSheet(const std::function<void(int)>& progress)
         Report(progress, int(double(i) / count * 50) + 50);
     }
     Report(progress, 100);
-    return sheet.Finish(e.Comment, KindExpand);
+    return finish(sheet, e.Comment);
+}
+
+} // namespace
+
+QByteArray ComposeExpandXmlSheet(const std::function<void(int)>& progress)
+{
+    if (!ExpandLoaded())
+        return {};
+    return ComposeExpand(progress, [](XMLStandardModule::GroundSheet& sheet, const QString& comment) {
+        return sheet.Finish(comment, KindExpand);
+    });
 }
 
 XMLStandardModule::XmlSaveResult WriteExpandXmlSheet(const QString& path, const std::function<void(int)>& progress)
 {
-    const QByteArray bytes = ComposeExpandXmlSheet(progress);
-    if (bytes.isEmpty())
+    if (!ExpandLoaded())
         return {false, QStringLiteral("地盤伸縮計データを読み込めません。")};
-    return XMLStandardModule::SaveXmlSheet(path, KindExpand, bytes);
+    // The bulks go to the file as they are: the sheet is never copied into one whole.
+    return XMLStandardModule::SaveXmlSheet(path, KindExpand, [&progress](QIODevice& out) {
+        return ComposeExpand(progress, [&out](XMLStandardModule::GroundSheet& sheet, const QString& comment) {
+            return sheet.Write(out, comment, KindExpand);
+        });
+    });
 }
 
 } // namespace XMLExpandModule

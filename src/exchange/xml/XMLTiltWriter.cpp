@@ -129,21 +129,41 @@ QString FindCautionCharacters()
            ForbiddenLine(QStringLiteral("測定地点No"), t.PointNo) + ForbiddenLine(QStringLiteral("特記事項"), t.Comment);
 }
 
-QByteArray ComposeTiltXmlSheet(const std::function<void(int)>& progress, QString* failure)
+namespace {
+
+// The days of the test period and the calculation sheet over them.
+struct TiltInputs {
+    TestPeriod period;
+    TiltSheet values;
+};
+
+// False, with the reason in `failure` when given, where the period holds no
+// readings or the calculation sheet cannot be made.
+bool FindTiltInputs(TiltInputs& inputs, QString* failure)
 {
     auto fail = [failure](const QString& text) {
         if (failure)
             *failure = text;
-        return QByteArray();
+        return false;
     };
     const XmlTiltSettings& t = CurXmlTilt;
-    const TestPeriod period = FindTestPeriod(t.Index);
+    inputs.period = FindTestPeriod(t.Index);
+    const TestPeriod& period = inputs.period;
     if (period.First < 0 || period.Last < period.First)
         return fail(QStringLiteral("試験期間内に地盤傾斜計データがありません。"));
-    TiltSheet values;
-    if (!CalcSheetValuesHook || !CalcSheetValuesHook(t.Index, period.First, period.Last, values) ||
-        values.Rows.size() <= size_t(period.Last))
+    if (!CalcSheetValuesHook || !CalcSheetValuesHook(t.Index, period.First, period.Last, inputs.values) ||
+        inputs.values.Rows.size() <= size_t(period.Last))
         return fail(QStringLiteral("地盤傾斜計の計算表を作成できません。"));
+    return true;
+}
+
+// Builds the sheet and hands it to `finish`, which makes the file.
+template <class Finish>
+auto ComposeTilt(const TiltInputs& inputs, const std::function<void(int)>& progress, Finish finish)
+{
+    const XmlTiltSettings& t = CurXmlTilt;
+    const TestPeriod& period = inputs.period;
+    const TiltSheet& values = inputs.values;
     auto report = [&progress](int rate) {
         if (progress)
             progress(rate);
@@ -208,16 +228,33 @@ QByteArray ComposeTiltXmlSheet(const std::function<void(int)>& progress, QString
         }
     }
     report(100);
-    return sheet.Finish(t.Comment, KindTilt);
+    return finish(sheet, t.Comment);
+}
+
+} // namespace
+
+QByteArray ComposeTiltXmlSheet(const std::function<void(int)>& progress, QString* failure)
+{
+    TiltInputs inputs;
+    if (!FindTiltInputs(inputs, failure))
+        return {};
+    return ComposeTilt(inputs, progress, [](XMLStandardModule::GroundSheet& sheet, const QString& comment) {
+        return sheet.Finish(comment, KindTilt);
+    });
 }
 
 XMLStandardModule::XmlSaveResult WriteTiltXmlSheet(const QString& path, const std::function<void(int)>& progress)
 {
+    TiltInputs inputs;
     QString failure;
-    const QByteArray bytes = ComposeTiltXmlSheet(progress, &failure);
-    if (bytes.isEmpty())
+    if (!FindTiltInputs(inputs, &failure))
         return {false, failure.isEmpty() ? QStringLiteral("地盤傾斜計データを読み込めません。") : failure};
-    return XMLStandardModule::SaveXmlSheet(path, KindTilt, bytes);
+    // The bulks go to the file as they are: the sheet is never copied into one whole.
+    return XMLStandardModule::SaveXmlSheet(path, KindTilt, [&inputs, &progress](QIODevice& out) {
+        return ComposeTilt(inputs, progress, [&out](XMLStandardModule::GroundSheet& sheet, const QString& comment) {
+            return sheet.Write(out, comment, KindTilt);
+        });
+    });
 }
 
 } // namespace XMLTiltModule

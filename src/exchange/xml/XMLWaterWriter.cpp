@@ -163,11 +163,19 @@ bool IsWaterReadingWritable(int32_t index, int32_t position)
     return p.date != NoDate && p.value != MissingValue;
 }
 
-QByteArray ComposeWaterXmlSheet(const std::function<void(int)>& progress)
+namespace {
+
+bool WaterLoaded()
+{
+    return Gauge(CurXmlWater.Index) && WaterModule::EnsureWaterLoaded(CurXmlWater.Index);
+}
+
+// Builds the sheet of the loaded gauge and hands its tree and bulks to
+// `finish`, which makes the file; the readings are written as it reaches them.
+template <class Finish>
+auto ComposeWater(const std::function<void(int)>& progress, Finish finish)
 {
     const int32_t index = CurXmlWater.Index;
-    if (!Gauge(index) || !WaterModule::EnsureWaterLoaded(index))
-        return {};
     using XMLStandardModule::AddXmlElement;
     using XMLStandardModule::AddXmlTextElement;
     QDomDocument document;
@@ -221,7 +229,8 @@ QByteArray ComposeWaterXmlSheet(const std::function<void(int)>& progress)
         const int32_t count = gauge.PointCount;
         char date[16];
         char time[8];
-        for (int32_t i = 0; i < count; ++i) {
+        // A piece the file refused ends the pass: the file is given up.
+        for (int32_t i = 0; i < count && !readings.Failed(); ++i) {
             const ObservationPoint& p = gauge.Points[size_t(i)];
             const bool measured = start != NoDate && p.date >= start && p.date < end;
             const bool plotted = p.date >= from && p.date < to;
@@ -237,6 +246,7 @@ QByteArray ComposeWaterXmlSheet(const std::function<void(int)>& progress)
                     readings.Leaf(QStringLiteral("地下水位"), ground);
                     readings.Leaf(QStringLiteral("備考"), p.remark);
                     readings.Close(QStringLiteral("測定"));
+                    readings.Spill();
                 }
                 if (plotted)
                     points.Leaf(QStringLiteral("XY値"), QString::fromLatin1(date, dateLength) + QLatin1Char(',') + ground);
@@ -244,18 +254,32 @@ QByteArray ComposeWaterXmlSheet(const std::function<void(int)>& progress)
             Report(progress, int(double(i) / count * 100));
         }
     };
-    QByteArray bytes = XMLStandardModule::FinishXmlFile(document, XMLStandardModule::SheetDtdFile(KindWater),
-                                                        {&readings, &points});
+    auto made = finish(document, std::vector<XmlBulk*>{&readings, &points});
     Report(progress, 100);
-    return bytes;
+    return made;
+}
+
+} // namespace
+
+QByteArray ComposeWaterXmlSheet(const std::function<void(int)>& progress)
+{
+    if (!WaterLoaded())
+        return {};
+    return ComposeWater(progress, [](QDomDocument& document, const std::vector<XmlBulk*>& bulks) {
+        return XMLStandardModule::FinishXmlFile(document, XMLStandardModule::SheetDtdFile(KindWater), bulks);
+    });
 }
 
 XMLStandardModule::XmlSaveResult WriteWaterXmlSheet(const QString& path, const std::function<void(int)>& progress)
 {
-    const QByteArray bytes = ComposeWaterXmlSheet(progress);
-    if (bytes.isEmpty())
+    if (!WaterLoaded())
         return {false, QStringLiteral("孔内水位データを読み込めません。")};
-    return XMLStandardModule::SaveXmlSheet(path, KindWater, bytes);
+    // The readings go to the file in pieces as they are made: the sheet is never held whole.
+    return XMLStandardModule::SaveXmlSheet(path, KindWater, [&progress](QIODevice& out) {
+        return ComposeWater(progress, [&out](QDomDocument& document, const std::vector<XmlBulk*>& bulks) {
+            return XMLStandardModule::WriteXmlFile(out, document, XMLStandardModule::SheetDtdFile(KindWater), bulks);
+        });
+    });
 }
 
 } // namespace XMLWaterModule

@@ -5,8 +5,6 @@
 #include "files/XmlHeaderSettings.h"
 #include "instruments/timeseries/XmlSheetSettings.h"
 
-#include <vector>
-
 namespace XMLStandardModule {
 
 GroundSheet::GroundSheet(const QString& rootName)
@@ -59,7 +57,7 @@ XmlBulk& GroundSheet::Series(int number, const QString& name)
     return points;
 }
 
-QByteArray GroundSheet::Finish(const QString& comment, int kind)
+std::vector<XmlBulk*> GroundSheet::Close(const QString& comment)
 {
     WriteXmlGraphBase(document, graph_, 2, settings_, CurXmlHeader.Decimals);
     if (!comment.isEmpty())
@@ -67,7 +65,19 @@ QByteArray GroundSheet::Finish(const QString& comment, int kind)
     std::vector<XmlBulk*> bulks;
     for (XmlBulk& bulk : bulks_)
         bulks.push_back(&bulk);
+    return bulks;
+}
+
+QByteArray GroundSheet::Finish(const QString& comment, int kind)
+{
+    const std::vector<XmlBulk*> bulks = Close(comment);
     return FinishXmlFile(document, SheetDtdFile(kind), bulks);
+}
+
+bool GroundSheet::Write(QIODevice& device, const QString& comment, int kind)
+{
+    const std::vector<XmlBulk*> bulks = Close(comment);
+    return WriteXmlFile(device, document, SheetDtdFile(kind), bulks);
 }
 
 } // namespace XMLStandardModule

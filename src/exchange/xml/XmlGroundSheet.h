@@ -10,6 +10,9 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <vector>
+
+class QIODevice;
 
 // The frame the sheets of ground tiltmeters and extensometers share: the root
 // with "標題情報" from the working header, "試験情報" with "測定内容", the
@@ -40,8 +43,14 @@ public:
     XmlBulk& Series(int number, const QString& name);
     // The axes, "コメント" when `comment` is not empty, and the whole file.
     QByteArray Finish(const QString& comment, int kind);
+    // The same file sent to `device` in pieces, the bulks as they are, never
+    // the whole file at once. False when the device refused a write.
+    bool Write(QIODevice& device, const QString& comment, int kind);
 
 private:
+    // The axes and the comment; the bulks in the order of the file.
+    std::vector<XmlBulk*> Close(const QString& comment);
+
     std::deque<XmlBulk> bulks_;
     XmlGraphSettings settings_;
     QDomElement graph_;

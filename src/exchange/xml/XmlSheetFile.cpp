@@ -5,6 +5,9 @@
 #include "platform/Cp932.h"
 
 #include <QDir>
+#include <QIODevice>
+
+#include <algorithm>
 
 namespace XMLStandardModule {
 
@@ -79,6 +82,13 @@ const QByteArray& XmlBulk::Tag(const QString& tag, bool closing)
     return *found;
 }
 
+void XmlBulk::SendPiece()
+{
+    if (!failed_ && device_->write(*out_) != out_->size())
+        failed_ = true;
+    out_->resize(0); // keeps its room for the next piece
+}
+
 void XmlBulk::Open(const QString& tag)
 {
     *out_ += Tag(tag, false);
@@ -114,8 +124,19 @@ void XmlBulk::Leaf(const QString& tag, const QString& text)
     *out_ += Tag(tag, true);
 }
 
-QByteArray FinishXmlFile(QDomDocument& document, const QString& dtdFile, const std::vector<XmlBulk*>& bulks)
+namespace {
+
+// Composes the file into `bytes`; with a device, whatever is held goes out to
+// it whenever a piece is full, and at the end.
+bool ComposeXmlFile(QDomDocument& document, const QString& dtdFile, const std::vector<XmlBulk*>& bulks,
+                    QByteArray& bytes, QIODevice* device)
 {
+    bool ok = true;
+    auto send = [&ok, &bytes, device] {
+        if (ok && device->write(bytes) != bytes.size())
+            ok = false;
+        bytes.resize(0);
+    };
     QDomElement root = document.documentElement();
     MarkVersions(root);
     // Without indentation the tree holds no line break of its own: every CR
@@ -128,12 +149,16 @@ QByteArray FinishXmlFile(QDomDocument& document, const QString& dtdFile, const s
                      QStringLiteral("<!--") + bulk->Marker() + QStringLiteral("-->"));
     tree.replace(QLatin1Char('\r'), QLatin1String("&#13;"));
     tree.replace(QLatin1Char('\n'), QLatin1String("&#10;"));
-    QByteArray bytes = Cp932::Encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"));
+    bytes = Cp932::Encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"));
     bytes += Cp932::Encode(QStringLiteral("<!DOCTYPE ") + root.tagName() + QStringLiteral(" SYSTEM \"") + dtdFile +
                            QStringLiteral("\">\r\n"));
     qsizetype total = bytes.size() + tree.size() * 2 + 2;
     for (const XmlBulk* bulk : bulks)
         total += bulk->Bytes().size() + bulk->sizeHint;
+    // Streamed, the buffer holds one piece and the record that fills it: the
+    // bulks' own bytes go out as they are.
+    if (device)
+        total = std::min(total, XmlBulk::PieceBytes + XmlBulk::PieceBytes / 16);
     bytes.reserve(total);
     // A comment can stand in the serialised tree only where a bulk placed it:
     // a "<" of a value is written as a reference.
@@ -145,19 +170,50 @@ QByteArray FinishXmlFile(QDomDocument& document, const QString& dtdFile, const s
             continue;
         Cp932::AppendEncoded(QStringView(tree).mid(from, at - from).toString(), bytes);
         if (bulk->fill) {
-            bulk->SetTarget(&bytes);
+            bulk->SetTarget(&bytes, device);
             bulk->fill();
             bulk->SetTarget(nullptr);
+            ok = ok && !bulk->Failed();
         }
-        bytes += bulk->Bytes();
+        if (device && !bulk->Bytes().isEmpty()) {
+            send();
+            if (ok && device->write(bulk->Bytes()) != bulk->Bytes().size())
+                ok = false;
+        } else {
+            bytes += bulk->Bytes();
+        }
+        if (device && bytes.size() >= XmlBulk::PieceBytes)
+            send();
         from = at + comment.size();
     }
     Cp932::AppendEncoded(QStringView(tree).mid(from).toString(), bytes);
     bytes += "\r\n";
+    if (device)
+        send();
+    return ok;
+}
+
+} // namespace
+
+QByteArray FinishXmlFile(QDomDocument& document, const QString& dtdFile, const std::vector<XmlBulk*>& bulks)
+{
+    QByteArray bytes;
+    ComposeXmlFile(document, dtdFile, bulks, bytes, nullptr);
     return bytes;
 }
 
+bool WriteXmlFile(QIODevice& device, QDomDocument& document, const QString& dtdFile, const std::vector<XmlBulk*>& bulks)
+{
+    QByteArray piece;
+    return ComposeXmlFile(document, dtdFile, bulks, piece, &device);
+}
+
 XmlSaveResult SaveXmlSheet(const QString& path, int kind, const QByteArray& bytes)
+{
+    return SaveXmlSheet(path, kind, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+}
+
+XmlSaveResult SaveXmlSheet(const QString& path, int kind, const std::function<bool(QIODevice&)>& writeContents)
 {
     XmlSaveResult result;
     QString reason;
@@ -165,7 +221,7 @@ XmlSaveResult SaveXmlSheet(const QString& path, int kind, const QByteArray& byte
         result.message = reason;
         return result;
     }
-    if (!SafeFile::WriteFileWhole(path, bytes, &reason)) {
+    if (!SafeFile::WriteFileStreamed(path, writeContents, &reason)) {
         result.message = QStringLiteral("「") + QDir::toNativeSeparators(path) + QStringLiteral("」の保存に失敗しました。") +
                          (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason);
         return result;
