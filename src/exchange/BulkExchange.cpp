@@ -573,6 +573,19 @@ bool ExportBulkDataFile(const BulkExportItem& row, const QString& folder, const 
     return SafeFile::WriteFileWhole(path, file.Data());
 }
 
+bool HasMarker(const QString& path)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    try {
+        BinaryReader file(source);
+        return ReadMarker(file);
+    } catch (const DataFileError&) {
+        return false;
+    }
+}
+
 bool ReadBulkHeader(const QString& path, BulkImportItem& row)
 {
     QFile source(path);
@@ -587,9 +600,10 @@ bool ReadBulkHeader(const QString& path, BulkImportItem& row)
         row.kind = file.ReadInt16();
         row.firstDate = file.ReadDate();
         row.lastDate = file.ReadDate();
-        row.inputInterval = file.ReadInt16();
+        // Each field in the width its kind's file gives it.
+        row.inputInterval = WideInterval(row.kind) ? int16_t(file.ReadInt32()) : file.ReadInt16();
         row.paired = file.ReadInt16();
-        row.ownerKind = file.ReadInt16();
+        row.ownerKind = row.kind == KindWater ? file.ReadInt16() : int16_t(0);
     } catch (const DataFileError&) {
         return false;
     }

@@ -1,0 +1,110 @@
+#include "exchange/BulkFolderRow.h"
+
+#include "common/FormModule.h"
+#include "common/HtmlHelpModule.h"
+#include "platform/grid/SpreadGrid.h"
+#include "site/FolderBrowserDialog.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+
+BulkFolderRow::BulkFolderRow(const QString& label, const QString& browseName, const QString& openName,
+                             QWidget* parent)
+    : QWidget(parent)
+    , path_(new QLineEdit(this))
+{
+    path_->setObjectName(QStringLiteral("txtFolderpath"));
+    auto* caption = new QLabel(label, this);
+    caption->setBuddy(path_);
+    auto* browse = new QPushButton(QStringLiteral("参照"), this);
+    browse->setObjectName(browseName);
+    auto* open = new QPushButton(QStringLiteral("フォルダを開く"), this);
+    open->setObjectName(openName);
+    for (QPushButton* button : {browse, open})
+        button->setAutoDefault(false);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(caption);
+    row->addWidget(path_, 1);
+    row->addWidget(browse);
+    row->addWidget(open);
+    path_->setMinimumWidth(320);
+    FormModule::UseEntryConvention(path_);
+    connect(browse, &QPushButton::clicked, this, &BulkFolderRow::Browse);
+    connect(open, &QPushButton::clicked, this, &BulkFolderRow::OpenFolder);
+}
+
+QString BulkFolderRow::Path() const
+{
+    return path_->text();
+}
+
+bool BulkFolderRow::FolderExists() const
+{
+    const QString path = Path();
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+void BulkFolderRow::Browse()
+{
+    FolderBrowserDialog picker;
+    picker.SetDescription(QStringLiteral("フォルダを選択してください。"));
+    if (!picker.ShowDialog(window()))
+        return;
+    path_->setText(picker.SelectedPath());
+    emit FolderPicked();
+}
+
+void BulkFolderRow::OpenFolder()
+{
+    // The desktop's own file manager; a path is never handed to a shell.
+    if (FolderExists() && HtmlHelpModule::OpenUrl)
+        HtmlHelpModule::OpenUrl(QUrl::fromLocalFile(QFileInfo(Path()).absoluteFilePath()));
+}
+
+namespace BulkDialogRows {
+
+void FindRowsByName(const SpreadGrid& grid, int32_t nameCol, const QString& name, int32_t& first, int32_t& second)
+{
+    first = second = -1;
+    QString text;
+    for (int32_t row = 1; row <= grid.MaxRows(); ++row) {
+        if (!grid.GetText(nameCol, row, text) || text != name)
+            continue;
+        if (first < 0) {
+            first = row;
+        } else {
+            second = row;
+            return;
+        }
+    }
+}
+
+bool IsTicked(const SpreadGrid& grid, int32_t col, int32_t row)
+{
+    QString text;
+    return grid.GetText(col, row, text) && text == QLatin1String("1");
+}
+
+void SetTicked(SpreadGrid& grid, int32_t col, int32_t row, bool ticked)
+{
+    grid.SetText(col, row, ticked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString FailureList(const QString& heading, const QStringList& failures)
+{
+    // A long list would outgrow the screen: the rest is counted.
+    constexpr qsizetype Shown = 20;
+    QString text = heading;
+    for (qsizetype i = 0; i < failures.size() && i < Shown; ++i)
+        text += QLatin1Char('\n') + failures.at(i);
+    if (failures.size() > Shown)
+        text += QStringLiteral("\nほか %1 件").arg(failures.size() - Shown);
+    return text;
+}
+
+} // namespace BulkDialogRows
