@@ -276,6 +276,9 @@ void WriteEntries(const Record& record, const BulkExportItem& row, BinaryWriter&
     for (int32_t i = 0; i < n; ++i) {
         const auto& entry = Entries(record)[size_t(i)];
         const double date = EntryDate(entry);
+        // A row without a date is no reading: it would give the file no last date.
+        if (date == NoDate)
+            continue;
         if (row.periodRestricted && !(row.periodStart <= date && date <= row.periodEnd))
             continue;
         if (first == NoDate)

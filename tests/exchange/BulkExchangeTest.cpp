@@ -260,6 +260,20 @@ TEST_F(BulkExchangeTest, ANewRainGaugeGoesToTheEndOfTheRainBlock)
     EXPECT_EQ(WeatherModule::WeatherRecords[1].KindText, WeatherModule::WeatherRecords[0].KindText);
 }
 
+TEST_F(BulkExchangeTest, ARowWithoutADateIsNoReadingOfTheFile)
+{
+    // A weather record keeps every row it holds, a blank last row too.
+    const int32_t rain = Item(KindRain, QStringLiteral("R1"), {"2021/03/01", "2021/03/02"});
+    WeatherGaugeRecord& record = WeatherModule::WeatherRecords[size_t(rain)];
+    record.Points.resize(3);
+    record.Points[2] = ObservationPoint{};
+    record.PointCount = 3;
+    BulkImportItem header;
+    ASSERT_TRUE(ReadBulkHeader(Export(KindRain, QStringLiteral("R1")), header));
+    EXPECT_EQ(header.firstDate, D("2021/03/01"));
+    EXPECT_EQ(header.lastDate, D("2021/03/02"));
+}
+
 TEST_F(BulkExchangeTest, DepthItemsCarryTheirSurveysAndAddSkipsTheDatesHeld)
 {
     for (const int16_t kind : {KindInclino, KindDist, KindStratum}) {
