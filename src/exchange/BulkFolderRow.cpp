@@ -5,12 +5,17 @@
 #include "platform/grid/SpreadGrid.h"
 #include "site/FolderBrowserDialog.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QUrl>
+
+#include <algorithm>
 
 BulkFolderRow::BulkFolderRow(const QString& label, const QString& browseName, const QString& openName,
                              QWidget* parent)
@@ -64,6 +69,49 @@ void BulkFolderRow::OpenFolder()
     // The desktop's own file manager; a path is never handed to a shell.
     if (FolderExists() && HtmlHelpModule::OpenUrl)
         HtmlHelpModule::OpenUrl(QUrl::fromLocalFile(QFileInfo(Path()).absoluteFilePath()));
+}
+
+BulkRunDialog::BulkRunDialog(QWidget* parent) : QDialog(parent), progress_(new QProgressBar(this))
+{
+    progress_->setVisible(false);
+    progress_->setTextVisible(false);
+}
+
+void BulkRunDialog::done(int result)
+{
+    if (!running_)
+        QDialog::done(result);
+}
+
+void BulkRunDialog::closeEvent(QCloseEvent* event)
+{
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void BulkRunDialog::BeginRun(int32_t steps)
+{
+    running_ = true;
+    setEnabled(false);
+    progress_->setRange(0, std::max(1, steps));
+    progress_->setValue(0);
+    progress_->setVisible(true);
+}
+
+void BulkRunDialog::StepRun()
+{
+    progress_->setValue(progress_->value() + 1);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void BulkRunDialog::EndRun()
+{
+    progress_->setVisible(false);
+    setEnabled(true);
+    running_ = false;
 }
 
 namespace BulkDialogRows {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDialog>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
 
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class SpreadGrid;
 
@@ -33,6 +35,30 @@ private:
     void OpenFolder();
 
     QLineEdit* path_;
+};
+
+// A dialog whose run shows its progress and lets the window repaint: while
+// it runs, neither a close nor its own buttons can end it or start it again.
+class BulkRunDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit BulkRunDialog(QWidget* parent = nullptr);
+
+    bool Running() const { return running_; }
+    void done(int result) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // The bar the dialog lays out; shown only while it runs.
+    QProgressBar* ProgressBar() const { return progress_; }
+    void BeginRun(int32_t steps);
+    // One step done; the window repaints, clicks and keys wait.
+    void StepRun();
+    void EndRun();
+
+private:
+    bool running_ = false;
+    QProgressBar* progress_;
 };
 
 namespace BulkDialogRows {

@@ -8,13 +8,10 @@
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -41,13 +38,12 @@ const QString ReplaceType = QStringLiteral("一旦削除後に取り込み");
 } // namespace
 
 frmTextFileInput::frmTextFileInput(QWidget* parent)
-    : QDialog(parent)
+    : BulkRunDialog(parent)
     , folder_(new BulkFolderRow(QStringLiteral("取り込み先"), QStringLiteral("CmdPath"),
                                 QStringLiteral("ComdOpenFolder"), this))
     , SprdList(new SpreadGrid(this))
     , cmdOK(new QPushButton(QStringLiteral("取り込み"), this))
     , cmdCancel(new QPushButton(QStringLiteral("キャンセル"), this))
-    , progress_(new QProgressBar(this))
 {
     setWindowTitle(QStringLiteral("一括データファイル取り込み"));
     setModal(true);
@@ -69,8 +65,6 @@ frmTextFileInput::frmTextFileInput(QWidget* parent)
     }
     listButtons->addStretch(1);
 
-    progress_->setVisible(false);
-    progress_->setTextVisible(false);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(cmdOK);
@@ -80,7 +74,7 @@ frmTextFileInput::frmTextFileInput(QWidget* parent)
     layout->addWidget(folder_);
     layout->addLayout(listButtons);
     layout->addWidget(SprdList, 1);
-    layout->addWidget(progress_);
+    layout->addWidget(ProgressBar());
     layout->addLayout(bottom);
     SprdList->setMinimumHeight(300);
 
@@ -111,25 +105,9 @@ bool frmTextFileInput::ShowForm(QWidget* owner)
     return form.Result();
 }
 
-void frmTextFileInput::done(int result)
-{
-    if (running_)
-        return;
-    QDialog::done(result);
-}
-
-void frmTextFileInput::closeEvent(QCloseEvent* event)
-{
-    if (running_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
 bool frmTextFileInput::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == folder_->PathBox() && event->type() == QEvent::FocusOut && !running_)
+    if (watched == folder_->PathBox() && event->type() == QEvent::FocusOut && !Running())
         RefreshList();
     return QDialog::eventFilter(watched, event);
 }
@@ -284,7 +262,7 @@ bool frmTextFileInput::CheckPartnersSelected(QString& partner) const
 
 void frmTextFileInput::cmdOKClick()
 {
-    if (running_)
+    if (Running())
         return;
     const auto tell = [this](const QString& text) { MessageBoxes::Show(this, text, MessageBoxes::Icon::Information); };
     if (!folder_->FolderExists()) {
@@ -314,14 +292,9 @@ void frmTextFileInput::cmdOKClick()
         selected += entry.selected ? 1 : 0;
     }
 
-    running_ = true;
-    setEnabled(false);
-    progress_->setRange(0, std::max(1, selected));
-    progress_->setValue(0);
-    progress_->setVisible(true);
+    BeginRun(selected);
     QStringList failures;
     int32_t taken = 0;
-    int32_t done = 0;
     // In the folder's order, not the list's.
     for (BulkImportItem& entry : entries_) {
         if (!entry.selected)
@@ -331,13 +304,9 @@ void frmTextFileInput::cmdOKClick()
             ++taken;
         else
             failures << error;
-        progress_->setValue(++done);
-        // The dialog repaints; clicks and keys wait until the import is over.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        StepRun();
     }
-    progress_->setVisible(false);
-    setEnabled(true);
-    running_ = false;
+    EndRun();
     if (!failures.isEmpty())
         MessageBoxes::Show(this,
                            BulkDialogRows::FailureList(QStringLiteral("次のファイルを取り込めませんでした。"), failures),

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "exchange/BulkExchange.h"
+#include "exchange/BulkFolderRow.h"
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <vector>
 
-class BulkFolderRow;
-class QProgressBar;
 class QPushButton;
 class SpreadGrid;
 
@@ -19,7 +17,7 @@ class SpreadGrid;
 // ticked ones into the open site, each added to the readings of the item of
 // its kind and name or replacing them, or as a new item. Files are taken in
 // the folder's order; whatever could not be taken is listed first.
-class frmTextFileInput : public QDialog {
+class frmTextFileInput : public BulkRunDialog {
     Q_OBJECT
 public:
     explicit frmTextFileInput(QWidget* parent = nullptr);
@@ -43,15 +41,11 @@ public:
     // The exchange files of the last scan, in the folder's order.
     const std::vector<BulkExchange::BulkImportItem>& Entries() const { return entries_; }
     bool Result() const { return result_; }
-    bool Running() const { return running_; }
 
     // The folder in the path box is listed again.
     void RefreshList();
 
-    void done(int result) override;
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -66,7 +60,6 @@ private:
 
     std::vector<BulkExchange::BulkImportItem> entries_;
     bool result_ = false;
-    bool running_ = false;
     int16_t typeToggle_ = 0;
     int32_t found_ = 0;
 
@@ -74,5 +67,4 @@ private:
     SpreadGrid* SprdList;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
-    QProgressBar* progress_;
 };

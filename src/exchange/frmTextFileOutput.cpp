@@ -12,14 +12,11 @@
 #include "platform/grid/SpreadGrid.h"
 #include "site/SiteFormHooks.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
@@ -61,13 +58,12 @@ const QColor PeriodOffColor(220, 220, 220);
 } // namespace
 
 frmTextFileOutput::frmTextFileOutput(QWidget* parent)
-    : QDialog(parent)
+    : BulkRunDialog(parent)
     , folder_(new BulkFolderRow(QStringLiteral("書き出し先"), QStringLiteral("CmdPath"),
                                 QStringLiteral("ComdOpenFolder"), this))
     , SprdList(new SpreadGrid(this))
     , cmdOK(new QPushButton(QStringLiteral("書き出し"), this))
     , cmdCancel(new QPushButton(QStringLiteral("キャンセル"), this))
-    , progress_(new QProgressBar(this))
 {
     setWindowTitle(QStringLiteral("一括データファイル書き出し"));
     setModal(true);
@@ -91,8 +87,6 @@ frmTextFileOutput::frmTextFileOutput(QWidget* parent)
     boxButtons->addStretch(1);
 
     auto* note = new QLabel(QStringLiteral("※期間指定なしは全てのデータを書き出します"), this);
-    progress_->setVisible(false);
-    progress_->setTextVisible(false);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(note);
     bottom->addStretch(1);
@@ -104,7 +98,7 @@ frmTextFileOutput::frmTextFileOutput(QWidget* parent)
     layout->addWidget(folder_);
     layout->addLayout(boxButtons);
     layout->addWidget(SprdList, 1);
-    layout->addWidget(progress_);
+    layout->addWidget(ProgressBar());
     layout->addLayout(bottom);
     SprdList->setMinimumHeight(320);
 
@@ -133,22 +127,6 @@ bool frmTextFileOutput::ShowForm(QWidget* owner)
     frmTextFileOutput form(owner);
     form.exec();
     return form.Result();
-}
-
-void frmTextFileOutput::done(int result)
-{
-    if (running_)
-        return;
-    QDialog::done(result);
-}
-
-void frmTextFileOutput::closeEvent(QCloseEvent* event)
-{
-    if (running_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 void frmTextFileOutput::BuildExportList()
@@ -394,11 +372,6 @@ frmTextFileOutput::Destination frmTextFileOutput::PrepareDestination(const QStri
 QStringList frmTextFileOutput::WriteExportFiles(const QString& folder, QStringList& written)
 {
     QStringList failures;
-    int32_t selected = CountSelectedRows();
-    progress_->setRange(0, std::max(1, selected));
-    progress_->setValue(0);
-    progress_->setVisible(true);
-    int32_t done = 0;
     for (const BulkExportItem& item : list_) {
         if (!item.selected)
             continue;
@@ -406,17 +379,14 @@ QStringList frmTextFileOutput::WriteExportFiles(const QString& folder, QStringLi
         written << QFileInfo(QDir(folder).filePath(fileName)).absoluteFilePath();
         if (!BulkExchange::ExportBulkDataFile(item, folder, fileName, item.name))
             failures << ExportKindLabel(item.kind) + QStringLiteral("　") + item.name;
-        progress_->setValue(++done);
-        // The dialog repaints; clicks and keys wait until the export is over.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        StepRun();
     }
-    progress_->setVisible(false);
     return failures;
 }
 
 void frmTextFileOutput::cmdOKClick()
 {
-    if (running_)
+    if (Running())
         return;
     const auto tell = [this](const QString& text) { MessageBoxes::Show(this, text, MessageBoxes::Icon::Information); };
     if (!folder_->FolderExists()) {
@@ -457,8 +427,7 @@ void frmTextFileOutput::cmdOKClick()
     if (destination == Destination::Cancelled)
         return;
 
-    running_ = true;
-    setEnabled(false);
+    BeginRun(CountSelectedRows());
     QStringList written;
     QStringList failures = WriteExportFiles(destination_, written);
     if (destination == Destination::RemoveOld) {
@@ -471,8 +440,7 @@ void frmTextFileOutput::cmdOKClick()
             failures << QString() << QStringLiteral("以前の出力ファイルは削除していません。");
         }
     }
-    setEnabled(true);
-    running_ = false;
+    EndRun();
     if (!failures.isEmpty())
         MessageBoxes::Show(this, BulkDialogRows::FailureList(QStringLiteral("次の計器を書き出せませんでした。"), failures),
                            MessageBoxes::Icon::Warning);

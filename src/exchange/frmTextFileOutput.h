@@ -1,16 +1,14 @@
 #pragma once
 
 #include "exchange/BulkExchange.h"
+#include "exchange/BulkFolderRow.h"
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <vector>
 
-class BulkFolderRow;
-class QProgressBar;
 class QPushButton;
 class SpreadGrid;
 
@@ -19,7 +17,7 @@ class SpreadGrid;
 // ticked item is written there as one bulk exchange file named after it with
 // its kind's extension. Items that refer to another site's data are not
 // listed. Whatever could not be written is listed before the dialog closes.
-class frmTextFileOutput : public QDialog {
+class frmTextFileOutput : public BulkRunDialog {
     Q_OBJECT
 public:
     explicit frmTextFileOutput(QWidget* parent = nullptr);
@@ -45,14 +43,6 @@ public:
     // One element a grid row (row r is element r - 1).
     const std::vector<BulkExchange::BulkExportItem>& ExportList() const { return list_; }
     bool Result() const { return result_; }
-    // While the files are written, neither a second start nor a close.
-    bool Running() const { return running_; }
-
-    void done(int result) override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void BuildExportList();
     void SetPeriodCells(int32_t row, bool on);
@@ -76,12 +66,10 @@ private:
 
     std::vector<BulkExchange::BulkExportItem> list_;
     bool result_ = false;
-    bool running_ = false;
     QString destination_;
 
     BulkFolderRow* folder_;
     SpreadGrid* SprdList;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
-    QProgressBar* progress_;
 };

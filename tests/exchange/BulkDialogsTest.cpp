@@ -3,9 +3,8 @@
 // partners, the period cells and the calendar, the checks of the run buttons
 // and what the runs leave in the folder and the site.
 
-#include "BulkTestKinds.h"
+#include "BulkTestSite.h"
 #include "GridTyping.h"
-#include "InstTextTestSite.h"
 #include "WindowDriving.h"
 
 #include "common/HtmlHelpModule.h"
@@ -24,12 +23,11 @@ namespace {
 
 using GridTyping::CellText;
 
-class BulkDialogsTest : public InstTextTestSite {
+class BulkDialogsTest : public BulkTestSite {
 protected:
     void SetUp() override
     {
-        InstTextTestSite::SetUp();
-        RegisterBulkKinds();
+        BulkTestSite::SetUp();
         answer = QMessageBox::Yes;
         HtmlHelpModule::OpenUrl = [this](const QUrl& url) { openedFolders << url.toLocalFile(); };
     }
@@ -37,19 +35,7 @@ protected:
     {
         HtmlHelpModule::OpenUrl = {};
         SiteFormHooks::ShowDateForm = {};
-        InstTextTestSite::TearDown();
-    }
-
-    // An item with readings on the days given (values 1, 2, ...).
-    static int32_t ItemWith(int16_t kind, const QString& name, const std::vector<const char*>& days)
-    {
-        const int32_t index = New(kind, name);
-        std::vector<InstTextReading> block;
-        double v = 1;
-        for (const char* day : days)
-            block.push_back(InstTextReading{D(day), {v, v + 0.5, v + 0.25}, QStringLiteral("r%1").arg(v++)});
-        InstTextSeriesAccess::For(kind).insertBlock(index, 0, std::move(block));
-        return index;
+        BulkTestSite::TearDown();
     }
 
     static std::vector<double> DatesOf(int16_t kind, const QString& name)
@@ -161,7 +147,7 @@ TEST_F(BulkDialogsTest, TheExportListShowsTheSitesOwnItemsByKindWithTheirPartner
 
 TEST_F(BulkDialogsTest, TheExportChecksFolderPeriodsAndSelectionInOrder)
 {
-    ItemWith(KindTilt, QStringLiteral("T-1"), {"2020/01/01", "2020/01/05"});
+    Item(KindTilt, QStringLiteral("T-1"), {"2020/01/01", "2020/01/05"});
     struct Case {
         QString folder;
         bool select;
@@ -214,8 +200,8 @@ TEST_F(BulkDialogsTest, TheExportChecksFolderPeriodsAndSelectionInOrder)
 
 TEST_F(BulkDialogsTest, PeriodCellsTakeTheRowsDateFormFromTypingAndTheCalendar)
 {
-    ItemWith(KindTilt, QStringLiteral("T-1"), {"2020/01/01"});
-    const int32_t hourly = ItemWith(KindExpand, QStringLiteral("E-1"), {"2020/01/01"});
+    Item(KindTilt, QStringLiteral("T-1"), {"2020/01/01"});
+    const int32_t hourly = Item(KindExpand, QStringLiteral("E-1"), {"2020/01/01"});
     ExpandGauges[size_t(hourly)].InpType = 1;
     std::vector<std::pair<double, int16_t>> asked;
     double picked = D("2021/03/04 05:06");
@@ -264,11 +250,11 @@ TEST_F(BulkDialogsTest, PeriodCellsTakeTheRowsDateFormFromTypingAndTheCalendar)
 
 TEST_F(BulkDialogsTest, AnExportWritesTheTickedItemsInTheirPeriods)
 {
-    ItemWith(KindAnchorLdm, QStringLiteral("A-1"), {"2020/01/01"});
-    ItemWith(KindClinoPole, QStringLiteral("A-1"), {"2020/01/01"});
-    ItemWith(KindTilt, QStringLiteral("T-1"), {"2020/01/01", "2020/01/02", "2020/01/03", "2020/01/04"});
-    ItemWith(KindExpand, QStringLiteral("E-1"), {"2020/01/01"});
-    ItemWith(KindOther, QStringLiteral("O-1"), {"2020/01/01"});
+    Item(KindAnchorLdm, QStringLiteral("A-1"), {"2020/01/01"});
+    Item(KindClinoPole, QStringLiteral("A-1"), {"2020/01/01"});
+    Item(KindTilt, QStringLiteral("T-1"), {"2020/01/01", "2020/01/02", "2020/01/03", "2020/01/04"});
+    Item(KindExpand, QStringLiteral("E-1"), {"2020/01/01"});
+    Item(KindOther, QStringLiteral("O-1"), {"2020/01/01"});
     OpenGenba.Changed = false;
     const bool ran = Export([&](frmTextFileOutput& form) {
         SpreadGrid& grid = *form.Grid();
@@ -298,8 +284,8 @@ TEST_F(BulkDialogsTest, AnExportWritesTheTickedItemsInTheirPeriods)
 
 TEST_F(BulkDialogsTest, YesRemovesOnlyEarlierExchangeFilesAndOnlyAfterTheNewAreWhole)
 {
-    ItemWith(KindTilt, QStringLiteral("T-1"), {"2020/01/01"});
-    ItemWith(KindExpand, QStringLiteral("E-1"), {"2020/01/01"});
+    Item(KindTilt, QStringLiteral("T-1"), {"2020/01/01"});
+    Item(KindExpand, QStringLiteral("E-1"), {"2020/01/01"});
     const auto exportBoth = [&] {
         return Export([&](frmTextFileOutput& form) {
             SetFolder(*form.Folder(), dir.path());
@@ -351,7 +337,7 @@ TEST_F(BulkDialogsTest, YesRemovesOnlyEarlierExchangeFilesAndOnlyAfterTheNewAreW
 TEST_F(BulkDialogsTest, ARunningExportNeitherStartsAgainNorCloses)
 {
     for (int i = 0; i < 3; ++i)
-        ItemWith(KindTilt, QStringLiteral("T-%1").arg(i), {"2020/01/01"});
+        Item(KindTilt, QStringLiteral("T-%1").arg(i), {"2020/01/01"});
     bool triedMidRun = false;
     const bool ran = Export([&](frmTextFileOutput& form) {
         SetFolder(*form.Folder(), dir.path());
@@ -373,15 +359,15 @@ TEST_F(BulkDialogsTest, ARunningExportNeitherStartsAgainNorCloses)
 
 TEST_F(BulkDialogsTest, TheImportListsTheFoldersExchangeFilesByKind)
 {
-    const int32_t water = ItemWith(KindWater, QStringLiteral("BV-1"), {"2020/01/01", "2020/01/09"});
+    const int32_t water = Item(KindWater, QStringLiteral("BV-1"), {"2020/01/01", "2020/01/09"});
     WaterModule::WaterRecords[size_t(water)].Header.WaterObserve = 1;
     WaterModule::WaterRecords[size_t(water)].OwnerKind = KindInclino;
     const int32_t inclino = New(KindInclino, QStringLiteral("BV-1"));
     InclinoModule::InclinoRecords[size_t(inclino)].Header.WaterObserve = 1;
     InclinoModule::AddSurvey(D("2020/02/01"), inclino);
-    const int32_t tilt = ItemWith(KindTilt, QStringLiteral("BV-1"), {"2020/03/01 10:30"});
+    const int32_t tilt = Item(KindTilt, QStringLiteral("BV-1"), {"2020/03/01 10:30"});
     TiltGauges[size_t(tilt)].InpType = 1;
-    ItemWith(KindClinoPole, QStringLiteral("C-1"), {"2020/04/01"});
+    Item(KindClinoPole, QStringLiteral("C-1"), {"2020/04/01"});
     ASSERT_TRUE(Export([&](frmTextFileOutput& form) {
         SetFolder(*form.Folder(), dir.path());
         Press(form, QStringLiteral("cmdCheck_0"));
@@ -445,8 +431,8 @@ TEST_F(BulkDialogsTest, TheImportListsTheFoldersExchangeFilesByKind)
 
 TEST_F(BulkDialogsTest, AnImportTakesTheTickedFilesInFolderOrderAndListsFailuresFirst)
 {
-    ItemWith(KindTilt, QStringLiteral("T-1"), {"2020/01/01", "2020/01/02"});
-    ItemWith(KindExpand, QStringLiteral("E-1"), {"2020/01/05"});
+    Item(KindTilt, QStringLiteral("T-1"), {"2020/01/01", "2020/01/02"});
+    Item(KindExpand, QStringLiteral("E-1"), {"2020/01/05"});
     ASSERT_TRUE(Export([&](frmTextFileOutput& form) {
         SetFolder(*form.Folder(), dir.path());
         Press(form, QStringLiteral("cmdCheck_0"));
@@ -511,7 +497,7 @@ TEST_F(BulkDialogsTest, AnImportTakesTheTickedFilesInFolderOrderAndListsFailures
 
 TEST_F(BulkDialogsTest, AnImportAsksForThePartnerOfATickedPairedItem)
 {
-    const int32_t water = ItemWith(KindWater, QStringLiteral("BV-1"), {"2020/01/01"});
+    const int32_t water = Item(KindWater, QStringLiteral("BV-1"), {"2020/01/01"});
     WaterModule::WaterRecords[size_t(water)].Header.WaterObserve = 1;
     WaterModule::WaterRecords[size_t(water)].OwnerKind = KindDist;
     const int32_t inclino = New(KindInclino, QStringLiteral("BV-1"));

@@ -1,5 +1,4 @@
-#include "BulkTestKinds.h"
-#include "InstTextTestSite.h"
+#include "BulkTestSite.h"
 
 #include "common/BinaryWriter.h"
 #include "exchange/BulkExchange.h"
@@ -13,13 +12,8 @@ using namespace BulkExchange;
 
 namespace {
 
-class BulkExchangeTest : public InstTextTestSite {
+class BulkExchangeTest : public BulkTestSite {
 protected:
-    void SetUp() override
-    {
-        InstTextTestSite::SetUp();
-        RegisterBulkKinds();
-    }
 
     // A depth item with one survey of two rows on each day given; row values
     // carry the survey's number.
@@ -82,18 +76,6 @@ protected:
             collect(StratumModule::StratumRecords[size_t(index)],
                     [](const StratumSurvey& s) { return s.Remark + QString::number(s.Value[1]); });
         return out;
-    }
-
-    // An item of the kind with readings on the days given (values 1, 2, ...).
-    static int32_t Item(int16_t kind, const QString& name, const std::vector<const char*>& days)
-    {
-        const int32_t index = New(kind, name);
-        std::vector<InstTextReading> block;
-        double v = 1;
-        for (const char* day : days)
-            block.push_back(InstTextReading{D(day), {v, v + 0.5, v + 0.25}, QStringLiteral("r%1").arg(v++)});
-        InstTextSeriesAccess::For(kind).insertBlock(index, 0, std::move(block));
-        return index;
     }
 
     static std::vector<std::pair<double, QString>> Readings(int16_t kind, const QString& name)
