@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,8 +108,12 @@ bool frmTextFileInput::ShowForm(QWidget* owner)
 
 bool frmTextFileInput::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == folder_->PathBox() && event->type() == QEvent::FocusOut && !Running())
-        RefreshList();
+    if (watched == folder_->PathBox() && event->type() == QEvent::FocusOut && !Running()) {
+        // Another window coming up is no leaving of the box: the ticks stay.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            RefreshList();
+    }
     return QDialog::eventFilter(watched, event);
 }
 
