@@ -227,6 +227,43 @@ TEST_F(BulkExchangeTest, AddKeepsDateOrderAndReplaceLeavesTheFilesReadings)
     EXPECT_TRUE(OtherGauges.empty());
 }
 
+TEST_F(BulkExchangeTest, TheReadingsTakenAreTheFilesWhereverTheRecordsReadingsDiffer)
+{
+    // The item's record holds every reading; the file's readings may be its
+    // first ones, or leave some out.
+    struct Case {
+        const char* what;
+        bool restricted;
+        const char* to;
+        bool blankSecond;
+        std::vector<const char*> taken;
+    };
+    const Case cases[] = {
+        {"all", false, nullptr, false, {"2021/03/01", "2021/03/02", "2021/03/03"}},
+        {"the first two", true, "2021/03/02", false, {"2021/03/01", "2021/03/02"}},
+        {"a blank row left out", false, nullptr, true, {"2021/03/01", "2021/03/03"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        const int32_t o = Item(KindOther, QStringLiteral("O"), {"2021/03/01", "2021/03/02", "2021/03/03"});
+        if (c.blankSecond)
+            OtherGauges[size_t(o)].Points[1] = ObservationPoint{};
+        const QString path = Export(KindOther, QStringLiteral("O"), c.restricted, D("2021/03/01"), c.to ? D(c.to) : NoDate);
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        ASSERT_TRUE(Import(path, 1));
+        std::vector<double> dates;
+        for (const auto& [date, remark] : Readings(KindOther, QStringLiteral("O")))
+            dates.push_back(date);
+        std::vector<double> expected;
+        for (const char* day : c.taken)
+            expected.push_back(D(day));
+        EXPECT_EQ(dates, expected);
+    }
+}
+
 TEST_F(BulkExchangeTest, ANewRainGaugeGoesToTheEndOfTheRainBlock)
 {
     Item(KindRain, QStringLiteral("R2"), {"2021/03/01"});
