@@ -640,7 +640,7 @@ bool HasMarker(const QString& path)
     if (!source.open(QIODevice::ReadOnly))
         return false;
     try {
-        BinaryReader file(source);
+        BinaryReader file(source.read(qint64(sizeof(Marker)) + 1));
         return ReadMarker(file);
     } catch (const DataFileError&) {
         return false;
@@ -652,8 +652,12 @@ bool ReadBulkHeader(const QString& path, BulkImportItem& row)
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return false;
+    // A folder is listed by the heads of its files, never their readings: the
+    // marker, the longest name a count can give, the kind, the dates and the
+    // kind fields.
+    constexpr qint64 LongestHead = 2 + 10 + 2 + 32767 + 2 + 16 + 8;
     try {
-        BinaryReader file(source);
+        BinaryReader file(source.read(LongestHead));
         if (!ReadMarker(file))
             return false;
         row.path = path;
