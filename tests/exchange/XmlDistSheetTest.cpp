@@ -5,9 +5,13 @@
 
 #include "EmptySiteTest.h"
 #include "IndependentReaders.h"
+#include "WindowDriving.h"
 
 #include "common/OleDate.h"
+#include "common/ProgramSettings.h"
 #include "common/ResourceFolder.h"
+#include "document/dates/DateForm.h"
+#include "exchange/xml/XMLDistForm.h"
 #include "exchange/xml/XMLDistModule.h"
 #include "instruments/pipestrain/DistGaugeRecord.h"
 #include "instruments/pipestrain/DistModule.h"
@@ -15,7 +19,11 @@
 #include "platform/Cp932.h"
 #include "print/PrintModule.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QDomDocument>
+#include <QLabel>
+#include <QTabWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -331,6 +339,211 @@ TEST_F(XmlDistSheetTest, EmptyPeriodAndRefusals)
     EXPECT_FALSE(QFileInfo::exists(refused));
     // The print state the writer set is left without its dates.
     EXPECT_TRUE(PrintModule::SheetPrintHeader.Dates.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The save dialog "XML保存 （パイプ式歪計）" driven as a user does.
+class XmlDistFormTest : public XmlDistSheetTest {
+protected:
+    void SetUp() override
+    {
+        XmlDistSheetTest::SetUp();
+        XmlCautionCheck = 0;
+    }
+    void TearDown() override
+    {
+        XmlCautionCheck = 1;
+        XmlDistSheetTest::TearDown();
+    }
+    int32_t Gauge(const QString& name, int16_t layout)
+    {
+        return AddGauge(name, layout,
+                        {{DistDay(2021, 4, 1), {{0.5, 10, 10, 20, 20}, {1.5, 10, 10, 20, 20}}},
+                         {DistDay(2021, 4, 11), {{0.5, 14, 10, 20, 30}, {1.5, 11, 10, 60, 20}}}});
+    }
+    static void Run(int32_t index, const std::function<void(XMLDistForm&)>& user)
+    {
+        XMLDistForm form;
+        form.Index1 = index;
+        ExecWith(form, [&] {
+            user(form);
+            if (form.isVisible())
+                static_cast<QDialog&>(form).reject();
+        });
+    }
+    static void Type(XMLDistForm& form, const QString& name, const QString& text)
+    {
+        auto* box = Child<QLineEdit>(form, name);
+        box->setFocus();
+        box->setText(text);
+        Child<QLineEdit>(form, QStringLiteral("TextInst9"))->setFocus();
+    }
+    static void Save(XMLDistForm& form)
+    {
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandSave")), Qt::LeftButton);
+    }
+    static QTabWidget* Tabs(XMLDistForm& form) { return Child<QTabWidget>(form, QStringLiteral("TabStrip")); }
+    static void Target(XMLDistForm& form, const QString& suffix, const QString& folder, const QString& file)
+    {
+        Child<QLineEdit>(form, QStringLiteral("TextFolder") + suffix)->setText(folder);
+        Child<QLineEdit>(form, QStringLiteral("TextFile") + suffix)->setText(file);
+    }
+};
+
+// One direction: one destination row, the X direction labelled "設置方向" and
+// the Y box hidden from the keys too; the ground height's range; one sheet
+// written, the settings kept with the gauge and the dialog left open.
+TEST_F(XmlDistFormTest, OneDirectionWritesOneSheet)
+{
+    const int32_t index = Gauge(QStringLiteral("P-1"), 0);
+    Run(index, [&](XMLDistForm& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("XML保存 （パイプ式歪計）"));
+        EXPECT_TRUE(Child<QLineEdit>(form, QStringLiteral("TextFolder"))->isVisible());
+        EXPECT_FALSE(Child<QLineEdit>(form, QStringLiteral("TextFolder2"))->isVisible());
+        SaveShot(form, QStringLiteral("XMLDistFormTitle"));
+        Tabs(form)->setCurrentIndex(1);
+        SaveShot(form, QStringLiteral("XMLDistFormLocation"));
+        Tabs(form)->setCurrentIndex(2);
+        EXPECT_EQ(Child<QLabel>(form, QStringLiteral("LabelDirection0"))->text(), QStringLiteral("設置方向"));
+        EXPECT_FALSE(Child<QLineEdit>(form, QStringLiteral("TextInst3"))->isVisible());
+        EXPECT_EQ(Child<QLabel>(form, QStringLiteral("LabelBaseDate"))->text(), DistModule::GetSurveyDateText(index, 0, false));
+        EXPECT_EQ(Child<QLineEdit>(form, QStringLiteral("TextInst7"))->text(), QStringLiteral("132.00"));
+        SaveShot(form, QStringLiteral("XMLDistFormInstrument"));
+        auto* spec = Child<QLineEdit>(form, QStringLiteral("TextInst4"));
+        spec->setFocus();
+        QTest::keyClick(spec, Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(form, QStringLiteral("TextInst2")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), spec);
+
+        for (const QString& refused : {QStringLiteral("12.345"), QStringLiteral("10000")}) {
+            messages.clear();
+            Type(form, QStringLiteral("TextInst7"), refused);
+            ASSERT_EQ(messages.size(), 1) << refused.toStdString();
+            EXPECT_TRUE(messages[0].endsWith(QStringLiteral("入力範囲(-999.99～ 9999.99)"))) << messages[0].toStdString();
+            EXPECT_EQ(Child<QLineEdit>(form, QStringLiteral("TextInst7"))->text(), QStringLiteral("132.00"));
+        }
+        Type(form, QStringLiteral("TextInst7"), QString());
+        Child<QCheckBox>(form, QStringLiteral("CheckSketch1"))->setChecked(true);
+        Target(form, {}, folder.path(), QStringLiteral("d1.xml"));
+        Child<QLineEdit>(form, QStringLiteral("TextLocation1"))->setText(QStringLiteral("3"));
+        messages.clear();
+        Save(form);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(form.isVisible());
+    });
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("BRG0003/d1.xml"))));
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("BRG0003"))).entryList({QStringLiteral("*.xml")}).size(), 1);
+    const DistGaugeRecord& g = DistModule::DistGauges[size_t(index)];
+    EXPECT_EQ(g.XmlHeader.TestCode, QStringLiteral("B1731"));
+    EXPECT_EQ(g.XmlHeader.TargetCount, 2);
+    EXPECT_EQ(g.XmlDist.GroundHeight, MissingValue);
+    EXPECT_EQ(g.XmlDist.Sketch[1], 1);
+    EXPECT_EQ(g.XmlDist.BaseDate, g.Surveys[0].SurveyDate);
+    EXPECT_TRUE(g.Unsaved);
+}
+
+// Two directions: the checks of both destinations and both directions, and a
+// save of the Y side alone when only its row is filled.
+TEST_F(XmlDistFormTest, TwoDirectionChecksAndSides)
+{
+    const int32_t index = Gauge(QStringLiteral("P-2"), 1);
+    const DistGaugeRecord before = DistModule::DistGauges[size_t(index)];
+    Run(index, [&](XMLDistForm& form) {
+        EXPECT_TRUE(Child<QLineEdit>(form, QStringLiteral("TextFolder2"))->isVisible());
+        Child<QLineEdit>(form, QStringLiteral("TextLocation1"))->setText(QStringLiteral("3"));
+        SaveShot(form, QStringLiteral("XMLDistForm2Title"));
+        auto expectMissing = [&](int tab, const QString& item) {
+            messages.clear();
+            Save(form);
+            ASSERT_EQ(messages.size(), 1) << item.toStdString();
+            EXPECT_TRUE(messages[0].contains(QStringLiteral("( 入力欄：") + item + QStringLiteral(" )"))) << messages[0].toStdString();
+            EXPECT_EQ(Tabs(form)->currentIndex(), tab);
+        };
+        expectMissing(0, QStringLiteral("XMLファイルの保存先"));
+        Target(form, {}, folder.path(), QStringLiteral("same.xml"));
+        Target(form, QStringLiteral("2"), folder.path(), QStringLiteral("same.xml"));
+        expectMissing(0, QStringLiteral("XMLファイルの保存先が 1番目と 2番目で重複"));
+        Target(form, {}, {}, {});
+        Target(form, QStringLiteral("2"), folder.path(), QStringLiteral("y.xml"));
+        Tabs(form)->setCurrentIndex(2);
+        EXPECT_EQ(Child<QLabel>(form, QStringLiteral("LabelDirection0"))->text(), QStringLiteral("設置方向 - X側"));
+        Child<QLineEdit>(form, QStringLiteral("TextInst3"))->clear();
+        SaveShot(form, QStringLiteral("XMLDistForm2Instrument"));
+        expectMissing(2, QStringLiteral("設置方向 (2)"));
+        Child<QLineEdit>(form, QStringLiteral("TextInst3"))->setText(QStringLiteral("S45E"));
+        expectMissing(2, QStringLiteral("試験方法スケッチ情報（最低1個必要です）"));
+        EXPECT_EQ(DistModule::DistGauges[size_t(index)].XmlHeader, before.XmlHeader);
+        Child<QCheckBox>(form, QStringLiteral("CheckSketch2"))->setChecked(true);
+        messages.clear();
+        Save(form);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    });
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("BRG0003/y.xml"))));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("BRG0003/same.xml"))));
+    QFile y(folder.filePath(QStringLiteral("BRG0003/y.xml")));
+    ASSERT_TRUE(y.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(Cp932::Decode(y.readAll()).contains(QStringLiteral("<設置方向>S45E</設置方向>")));
+    EXPECT_EQ(DistModule::DistGauges[size_t(index)].XmlDist.Direction[1], QStringLiteral("S45E"));
+}
+
+// "..." beside 観測基準日: a moment after the last survey is refused, one
+// before the first moves to it with a word, a survey's own date is taken
+// silently. Stored settings whose base date names no survey open with an
+// empty label and are refused on save; Cancel leaves the gauge as it was.
+TEST_F(XmlDistFormTest, BaseDateNamesASurvey)
+{
+    const int32_t index = Gauge(QStringLiteral("P-3"), 0);
+    ASSERT_TRUE(XMLStandardModule::BeginDistXmlSettings(index, 0));
+    XMLStandardModule::CurXmlDist.BaseDate = DistDay(2021, 4, 5);
+    ASSERT_TRUE(XMLStandardModule::CommitDistXmlSettings(index));
+    DistModule::DistGauges[size_t(index)].Unsaved = false;
+    const DistGaugeRecord before = DistModule::DistGauges[size_t(index)];
+    const QString first = DistModule::GetSurveyDateText(index, 0, false);
+    const QString second = DistModule::GetSurveyDateText(index, 1, false);
+    Run(index, [&](XMLDistForm& form) {
+        Tabs(form)->setCurrentIndex(2);
+        auto* label = Child<QLabel>(form, QStringLiteral("LabelBaseDate"));
+        EXPECT_TRUE(label->text().isEmpty());
+        Target(form, {}, folder.path(), QStringLiteral("b.xml"));
+        Child<QLineEdit>(form, QStringLiteral("TextLocation1"))->setText(QStringLiteral("3"));
+        Child<QCheckBox>(form, QStringLiteral("CheckSketch1"))->setChecked(true);
+        messages.clear();
+        Save(form);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("( 入力欄：観測基準日 )")));
+
+        const struct {
+            double chosen;
+            QString message;
+            QString label;
+        } picks[] = {
+            {DistDay(2021, 4, 12), QStringLiteral("基準日が観測期間から外れています。"), QString()},
+            {DistDay(2021, 3, 20), QStringLiteral("指定した日を観測日時に合わせました。"), first},
+            {DistDay(2021, 4, 11), QString(), second},
+            {DistDay(2021, 4, 2), QStringLiteral("指定した日を観測日時に合わせました。"), second},
+        };
+        for (const auto& pick : picks) {
+            messages.clear();
+            OnModalOnceShown<DateForm>([&pick](DateForm& calendar) {
+                EXPECT_EQ(calendar.windowTitle(), QStringLiteral("観測基準年月日の設定"));
+                calendar.SysDate = pick.chosen;
+                QTest::mouseClick(ButtonCaptioned(calendar, QStringLiteral("OK")), Qt::LeftButton);
+            });
+            QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandBaseDate")), Qt::LeftButton);
+            EXPECT_EQ(messages.join(QLatin1Char('|')), pick.message);
+            EXPECT_EQ(label->text(), pick.label);
+        }
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandCancel")), Qt::LeftButton);
+    });
+    const DistGaugeRecord& after = DistModule::DistGauges[size_t(index)];
+    EXPECT_EQ(after.XmlDist, before.XmlDist);
+    EXPECT_EQ(after.XmlHeader, before.XmlHeader);
+    EXPECT_FALSE(after.Unsaved);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("BRG0003/b.xml"))));
 }
 
 } // namespace

@@ -56,6 +56,7 @@ XMLDistForm::XMLDistForm(QWidget* parent)
     };
     auto refer = [this, page](int index) {
         auto* button = new QPushButton(QStringLiteral("参照..."), page);
+        button->setFixedWidth(80);
         button->setObjectName(QStringLiteral("CommandRefer") + QString::number(index));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, index] {
@@ -65,35 +66,47 @@ XMLDistForm::XMLDistForm(QWidget* parent)
         return button;
     };
     int row = 0;
-    auto line = [&](const QString& label, int index, QWidget* after = nullptr, int span = 3) {
+    // A row: the caption, then the box (narrow when `width` is given) and
+    // whatever follows it, side by side.
+    auto line = [&](const QString& label, int index, QWidget* after = nullptr, int width = 0) {
         auto* caption = new QLabel(label, page);
         layout->addWidget(caption, row, 0);
-        layout->addWidget(box(index), row, 1, 1, span);
+        auto* fields = new QHBoxLayout;
+        QLineEdit* b = box(index);
+        if (width > 0)
+            b->setFixedWidth(width);
+        fields->addWidget(b, width > 0 ? 0 : 1);
         if (after)
-            layout->addWidget(after, row, 1 + span);
-        ++row;
+            fields->addWidget(after);
+        if (width > 0)
+            fields->addStretch(1);
+        layout->addLayout(fields, row++, 1);
         return caption;
     };
-    line(QStringLiteral("設置年月日"), 0, nullptr, 1);
-    boxes_[0]->setFixedWidth(110);
+    line(QStringLiteral("設置年月日"), 0, nullptr, 110);
     line(QStringLiteral("設置場所"), 1);
     directionLabels_[0] = line(QStringLiteral("設置方向 - X側"), 2);
     directionLabels_[1] = line(QStringLiteral("      〃    - Y側"), 3);
-    line(QStringLiteral("地中ひずみ計の仕様"), 4, refer(4), 2);
-    line(QStringLiteral("測定用具の仕様"), 5, refer(5), 2);
+    for (int k = 0; k < 2; ++k)
+        directionLabels_[size_t(k)]->setObjectName(QStringLiteral("LabelDirection") + QString::number(k));
+    line(QStringLiteral("地中ひずみ計の仕様"), 4, refer(4));
+    line(QStringLiteral("測定用具の仕様"), 5, refer(5));
 
     layout->addWidget(new QLabel(QStringLiteral("観測基準日"), page), row, 0);
+    auto* baseRow = new QHBoxLayout;
     baseDate_ = new QLabel(page);
     baseDate_->setObjectName(QStringLiteral("LabelBaseDate"));
     baseDate_->setFrameShape(QFrame::Panel);
     baseDate_->setFrameShadow(QFrame::Sunken);
-    baseDate_->setMinimumWidth(160);
-    layout->addWidget(baseDate_, row, 1);
+    baseDate_->setFixedWidth(160);
+    baseRow->addWidget(baseDate_);
     auto* pickBase = new QPushButton(QStringLiteral("..."), page);
     pickBase->setObjectName(QStringLiteral("CommandBaseDate"));
     pickBase->setFixedWidth(32);
     pickBase->setAutoDefault(false);
-    layout->addWidget(pickBase, row++, 2, Qt::AlignLeft);
+    baseRow->addWidget(pickBase);
+    baseRow->addStretch(1);
+    layout->addLayout(baseRow, row++, 1);
     connect(pickBase, &QPushButton::clicked, this, &XMLDistForm::PickBaseDate);
 
     auto* frame = new QGroupBox(QStringLiteral("試験方法スケッチ情報 （行ったものにチェックしてください）"), page);
@@ -104,17 +117,15 @@ XMLDistForm::XMLDistForm(QWidget* parent)
         sketches_[size_t(k)]->setObjectName(QStringLiteral("CheckSketch") + QString::number(k));
         frameLayout->addWidget(sketches_[size_t(k)]);
     }
-    layout->addWidget(frame, row++, 0, 1, 5);
+    layout->addWidget(frame, row++, 0, 1, 2);
 
     line(QStringLiteral("( 測定地点No )"), 6);
-    line(QStringLiteral("( 地盤高 )"), 7, new QLabel(QStringLiteral("m"), page), 1);
+    line(QStringLiteral("( 地盤高 )"), 7, new QLabel(QStringLiteral("m"), page), 110);
     boxes_[7]->setAlignment(Qt::AlignRight);
-    boxes_[7]->setFixedWidth(110);
-    line(QStringLiteral("( 測定開始日 )"), 8, nullptr, 1);
-    boxes_[8]->setFixedWidth(110);
+    line(QStringLiteral("( 測定開始日 )"), 8, nullptr, 110);
     line(QStringLiteral("( その他特記事項 )"), 9);
     layout->setRowStretch(row, 1);
-    layout->setColumnStretch(3, 1);
+    layout->setColumnStretch(1, 1);
 
     WatchNumber(boxes_[7], {-999.99, 9999.99, 4, 2, TabInstrument});
     for (QLineEdit* b : boxes_)
