@@ -243,6 +243,14 @@ TEST_F(XmlDistSheetTest, OneDirectionSheetFromTheCalculationSheet)
     EXPECT_EQ(At(root.elementsByTagName(QStringLiteral("軸")).item(5).toElement(), QStringLiteral("目盛/補助目盛間隔")).text(),
               QStringLiteral("10"));
 
+    // The file streamed to disk holds exactly the composed bytes.
+    const QString path = folder.filePath(QStringLiteral("streamed.xml"));
+    ASSERT_TRUE(XMLDistModule::WriteDistXmlSheet(path, 0).ok);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), bytes);
+    EXPECT_TRUE(IndependentReaders::CheckXmlSheet(path).failure.isEmpty());
+
     ASSERT_FALSE(rates.empty());
     EXPECT_EQ(rates.back(), 100);
     for (int r : rates)

@@ -230,17 +230,8 @@ XmlGraphSettings DepthGraph(int repeatNo, const DistScales& scales)
 XmlGraphSettings TimeGraph(int repeatNo, const DistScales& scales)
 {
     XmlGraphSettings g = DistGraphFrame(2, repeatNo);
-    XmlAxisSettings& dates = g.Axes[1] = XMLStandardModule::StandardAxis(1, QStringLiteral("測定日"), 20, 10);
-    const XMLStandardModule::XmlScale period = XMLStandardModule::DateAxisScale(CurXmlHeader.TestStart, CurXmlHeader.TestEnd);
-    dates.IsDateAxis = 1;
-    dates.Min = period.Min;
-    dates.Max = period.Max;
-    dates.Interval = period.Pitch;
-    dates.CrossAxisNo = 2;
-    dates.CrossAt = dates.Min;
-    dates.TickType = 2;
-    dates.MinorTickType = 2;
-    dates.LabelOffset = 3;
+    g.Axes[1] = XMLStandardModule::PeriodAxis(1, QStringLiteral("測定日"), 20, 10, CurXmlHeader.TestStart,
+                                              CurXmlHeader.TestEnd, 3);
     g.Axes[2] = CumulativeAxis(2, scales.cumulative, scales.cumulative.Pitch / 5);
     return g;
 }

@@ -137,7 +137,13 @@ void CalcStrainColumns()
         CalcStrainsOwnReadings();
 }
 
-void CalcStrainsOwnReadings()
+namespace {
+
+// Runs `fill(index, i, survey, entry, j, depth)` for every row j of every
+// entry i of the selected gauge whose depth is present; a row without a
+// depth keeps every field missing.
+template <class Fill>
+void EachDepthRow(Fill fill)
 {
     const int32_t index = GaugeIndex();
     if (index < 0)
@@ -147,58 +153,51 @@ void CalcStrainsOwnReadings()
     for (int32_t i = 0; i < count; ++i) {
         const DistSurvey& survey = gauge.Surveys[size_t(i)];
         DistSheetDate& d = table.Dates[size_t(i)];
-        for (int32_t j = 0; j < d.RowCount; ++j) {
-            const double depth = At(survey.Depth, j);
-            if (!Present(depth))
-                continue;
-            // The first row within 0.005 m of this depth gives the readings.
-            const int32_t row = DistModule::FindDepthRow(depth, index, i);
-            if (row < 0)
-                continue;
-            double n = MissingValue;
-            double r = MissingValue;
-            for (int16_t axis = 0; axis < 2; ++axis) {
-                const double strain = CalcDataLibrary::CalcDistStrain(index, i, depth, axis, n, r, 0);
-                (axis == 0 ? d.StrainX : d.StrainY)[size_t(j)] =
-                    Present(strain) ? TypeModule::RoundHalfUp(strain, 0) : MissingValue;
-            }
-            d.ReadingXN[size_t(j)] = At(survey.XN, row);
-            d.ReadingXR[size_t(j)] = At(survey.XR, row);
-            d.ReadingYN[size_t(j)] = At(survey.YN, row);
-            d.ReadingYR[size_t(j)] = At(survey.YR, row);
-            d.Depth[size_t(j)] = depth;
-        }
+        for (int32_t j = 0; j < d.RowCount; ++j)
+            if (const double depth = At(survey.Depth, j); Present(depth))
+                fill(index, i, survey, d, j, depth);
     }
+}
+
+} // namespace
+
+void CalcStrainsOwnReadings()
+{
+    EachDepthRow([](int32_t index, int32_t i, const DistSurvey& survey, DistSheetDate& d, int32_t j, double depth) {
+        // The first row within 0.005 m of this depth gives the readings.
+        const int32_t row = DistModule::FindDepthRow(depth, index, i);
+        if (row < 0)
+            return;
+        double n = MissingValue;
+        double r = MissingValue;
+        for (int16_t axis = 0; axis < 2; ++axis) {
+            const double strain = CalcDataLibrary::CalcDistStrain(index, i, depth, axis, n, r, 0);
+            (axis == 0 ? d.StrainX : d.StrainY)[size_t(j)] = Present(strain) ? TypeModule::RoundHalfUp(strain, 0) : MissingValue;
+        }
+        d.ReadingXN[size_t(j)] = At(survey.XN, row);
+        d.ReadingXR[size_t(j)] = At(survey.XR, row);
+        d.ReadingYN[size_t(j)] = At(survey.YN, row);
+        d.ReadingYR[size_t(j)] = At(survey.YR, row);
+        d.Depth[size_t(j)] = depth;
+    });
 }
 
 void CalcStrainsWithPrevious()
 {
-    const int32_t index = GaugeIndex();
-    if (index < 0)
-        return;
-    const DistGaugeRecord& gauge = DistModule::DistGauges[size_t(index)];
-    const int32_t count = EntriesHeld(gauge);
-    for (int32_t i = 0; i < count; ++i) {
-        const DistSurvey& survey = gauge.Surveys[size_t(i)];
-        DistSheetDate& d = table.Dates[size_t(i)];
-        for (int32_t j = 0; j < d.RowCount; ++j) {
-            const double depth = At(survey.Depth, j);
-            if (!Present(depth))
-                continue;
-            auto carried = [&](int32_t column) {
-                return CalcDataLibrary::GetDistReadingOrPrevious(index, i, table.BaseIndex, depth, column);
-            };
-            d.StrainX[size_t(j)] = Strain(carried(ColumnXN), carried(ColumnXR), survey.Coefficient);
-            d.StrainY[size_t(j)] = Strain(carried(ColumnYN), carried(ColumnYR), survey.Coefficient);
-            // The sheet shows what this survey measured, not what was carried forward.
-            auto own = [&](int32_t column) { return CalcDataLibrary::GetDistReadingOrPrevious(index, i, i, depth, column); };
-            d.ReadingXN[size_t(j)] = own(ColumnXN);
-            d.ReadingXR[size_t(j)] = own(ColumnXR);
-            d.ReadingYN[size_t(j)] = own(ColumnYN);
-            d.ReadingYR[size_t(j)] = own(ColumnYR);
-            d.Depth[size_t(j)] = depth;
-        }
-    }
+    EachDepthRow([](int32_t index, int32_t i, const DistSurvey& survey, DistSheetDate& d, int32_t j, double depth) {
+        auto carried = [&](int32_t column) {
+            return CalcDataLibrary::GetDistReadingOrPrevious(index, i, table.BaseIndex, depth, column);
+        };
+        d.StrainX[size_t(j)] = Strain(carried(ColumnXN), carried(ColumnXR), survey.Coefficient);
+        d.StrainY[size_t(j)] = Strain(carried(ColumnYN), carried(ColumnYR), survey.Coefficient);
+        // The sheet shows what this survey measured, not what was carried forward.
+        auto own = [&](int32_t column) { return CalcDataLibrary::GetDistReadingOrPrevious(index, i, i, depth, column); };
+        d.ReadingXN[size_t(j)] = own(ColumnXN);
+        d.ReadingXR[size_t(j)] = own(ColumnXR);
+        d.ReadingYN[size_t(j)] = own(ColumnYN);
+        d.ReadingYR[size_t(j)] = own(ColumnYR);
+        d.Depth[size_t(j)] = depth;
+    });
 }
 
 void FillBaseStrains()
