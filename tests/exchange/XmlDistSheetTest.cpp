@@ -554,4 +554,39 @@ TEST_F(XmlDistFormTest, BaseDateNamesASurvey)
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("BRG0003/b.xml"))));
 }
 
+// A gauge timed by the minute: the calendar's hour and minute count, and the
+// label carries the survey's time.
+TEST_F(XmlDistFormTest, BaseDateOfAMinuteGaugeKeepsItsTime)
+{
+    const int32_t index = AddGauge(QStringLiteral("P-4"), 0,
+                                   {{DistDay(2021, 4, 1, 9, 30), {{0.5, 10, 10}}}, {DistDay(2021, 4, 11, 10, 0), {{0.5, 12, 10}}}});
+    DistModule::DistGauges[size_t(index)].InputInterval = 2;
+    Run(index, [&](XMLDistForm& form) {
+        Tabs(form)->setCurrentIndex(2);
+        auto* label = Child<QLabel>(form, QStringLiteral("LabelBaseDate"));
+        EXPECT_TRUE(label->text().endsWith(QStringLiteral(" 09:30"))) << label->text().toStdString();
+        const struct {
+            int hour, minute;
+            QString message;
+            QString label;
+        } picks[] = {
+            {9, 31, QStringLiteral("指定した日を観測日時に合わせました。"), DistModule::GetSurveyDateText(index, 1, false)},
+            {9, 30, QString(), DistModule::GetSurveyDateText(index, 0, false)},
+        };
+        for (const auto& pick : picks) {
+            messages.clear();
+            OnModalOnceShown<DateForm>([&pick](DateForm& calendar) {
+                calendar.SysDate = DistDay(2021, 4, 1);
+                Child<QComboBox>(calendar, QStringLiteral("Combo4"))->setCurrentIndex(pick.hour);
+                Child<QComboBox>(calendar, QStringLiteral("Combo3"))->setCurrentIndex(pick.minute);
+                QTest::mouseClick(ButtonCaptioned(calendar, QStringLiteral("OK")), Qt::LeftButton);
+            });
+            QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandBaseDate")), Qt::LeftButton);
+            EXPECT_EQ(messages.join(QLatin1Char('|')), pick.message);
+            EXPECT_EQ(label->text(), pick.label);
+        }
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandCancel")), Qt::LeftButton);
+    });
+}
+
 } // namespace
