@@ -589,4 +589,34 @@ TEST_F(XmlDistFormTest, BaseDateOfAMinuteGaugeKeepsItsTime)
     });
 }
 
+// A side that cannot be written is told; the other side is not written after
+// it and the gauge keeps its settings and its unsaved state.
+TEST_F(XmlDistFormTest, AFailedSideStopsTheSave)
+{
+    const int32_t index = Gauge(QStringLiteral("P-5"), 1);
+    DistModule::DistGauges[size_t(index)].Unsaved = false;
+    const DistGaugeRecord before = DistModule::DistGauges[size_t(index)];
+    // A file where the X side's folder must be made.
+    QFile blocker(folder.filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Run(index, [&](XMLDistForm& form) {
+        Target(form, {}, folder.filePath(QStringLiteral("blocked")), QStringLiteral("x.xml"));
+        Target(form, QStringLiteral("2"), folder.path(), QStringLiteral("y.xml"));
+        Child<QLineEdit>(form, QStringLiteral("TextLocation1"))->setText(QStringLiteral("3"));
+        Child<QCheckBox>(form, QStringLiteral("CheckSketch1"))->setChecked(true);
+        messages.clear();
+        Save(form);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_FALSE(messages[0].isEmpty());
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(Child<QPushButton>(form, QStringLiteral("CommandSave"))->isEnabled());
+    });
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("BRG0003/y.xml"))));
+    const DistGaugeRecord& after = DistModule::DistGauges[size_t(index)];
+    EXPECT_EQ(after.XmlHeader, before.XmlHeader);
+    EXPECT_EQ(after.XmlDist, before.XmlDist);
+    EXPECT_FALSE(after.Unsaved);
+}
+
 } // namespace
