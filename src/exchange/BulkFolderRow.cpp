@@ -21,26 +21,31 @@ BulkFolderRow::BulkFolderRow(const QString& label, const QString& browseName, co
                              QWidget* parent)
     : QWidget(parent)
     , path_(new QLineEdit(this))
+    , browse_(new QPushButton(QStringLiteral("参照"), this))
+    , open_(new QPushButton(QStringLiteral("フォルダを開く"), this))
 {
     path_->setObjectName(QStringLiteral("txtFolderpath"));
     auto* caption = new QLabel(label, this);
     caption->setBuddy(path_);
-    auto* browse = new QPushButton(QStringLiteral("参照"), this);
-    browse->setObjectName(browseName);
-    auto* open = new QPushButton(QStringLiteral("フォルダを開く"), this);
-    open->setObjectName(openName);
-    for (QPushButton* button : {browse, open})
+    browse_->setObjectName(browseName);
+    open_->setObjectName(openName);
+    for (QPushButton* button : {browse_, open_})
         button->setAutoDefault(false);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(caption);
     row->addWidget(path_, 1);
-    row->addWidget(browse);
-    row->addWidget(open);
+    row->addWidget(browse_);
+    row->addWidget(open_);
     path_->setMinimumWidth(320);
     FormModule::UseEntryConvention(path_);
-    connect(browse, &QPushButton::clicked, this, &BulkFolderRow::Browse);
-    connect(open, &QPushButton::clicked, this, &BulkFolderRow::OpenFolder);
+    connect(browse_, &QPushButton::clicked, this, &BulkFolderRow::Browse);
+    connect(open_, &QPushButton::clicked, this, &BulkFolderRow::OpenFolder);
+}
+
+QList<QWidget*> BulkFolderRow::TabOrder() const
+{
+    return {path_, browse_, open_};
 }
 
 QString BulkFolderRow::Path() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -21,6 +22,8 @@ public:
                   QWidget* parent = nullptr);
 
     QLineEdit* PathBox() const { return path_; }
+    // The box and the two buttons, left to right.
+    QList<QWidget*> TabOrder() const;
     QString Path() const;
     // Whether the box names an existing folder (an empty box names none: it
     // would stand for the current directory).
@@ -35,6 +38,8 @@ private:
     void OpenFolder();
 
     QLineEdit* path_;
+    QPushButton* browse_;
+    QPushButton* open_;
 };
 
 // A dialog whose run shows its progress and lets the window repaint: while

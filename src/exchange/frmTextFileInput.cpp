@@ -79,9 +79,8 @@ frmTextFileInput::frmTextFileInput(QWidget* parent)
     layout->addLayout(bottom);
     SprdList->setMinimumHeight(300);
 
-    QList<QWidget*> order = folder_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QList<QWidget*> order = folder_->TabOrder();
     order << allOn << allOff << switchAll << SprdList << cmdOK << cmdCancel;
-    order.removeIf([](QWidget* w) { return w->focusPolicy() == Qt::NoFocus; });
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 

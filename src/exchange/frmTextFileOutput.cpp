@@ -103,11 +103,10 @@ frmTextFileOutput::frmTextFileOutput(QWidget* parent)
     SprdList->setMinimumHeight(320);
 
     // Top down, left to right: the folder, the tick buttons, the list, the run buttons.
-    QList<QWidget*> order = folder_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QList<QWidget*> order = folder_->TabOrder();
     for (int i = 0; i < 4; ++i)
         order << findChild<QPushButton*>(QStringLiteral("cmdCheck_%1").arg(i));
     order << SprdList << cmdOK << cmdCancel;
-    order.removeIf([](QWidget* w) { return !w || w->focusPolicy() == Qt::NoFocus; });
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 

@@ -66,6 +66,21 @@ protected:
         return texts;
     }
 
+    // The controls that Tab visits from the path box on, once each, by name.
+    static QStringList TabOrder(QWidget& dialog, QWidget* first)
+    {
+        auto* grid = dialog.findChild<SpreadGrid*>(QStringLiteral("SprdList"));
+        QStringList order;
+        QWidget* w = first;
+        do {
+            QString name = grid && (grid == w || grid->isAncestorOf(w)) ? QStringLiteral("SprdList") : w->objectName();
+            if ((w->focusPolicy() & Qt::TabFocus) && w->window() == &dialog && !name.isEmpty() && !order.contains(name))
+                order << name;
+            w = w->nextInFocusChain();
+        } while (w != first);
+        return order;
+    }
+
     static QStringList FilesIn(const QString& folder)
     {
         return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
@@ -116,6 +131,9 @@ TEST_F(BulkDialogsTest, TheExportListShowsTheSitesOwnItemsByKindWithTheirPartner
     frmTextFileOutput form;
     SpreadGrid& grid = *form.Grid();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("一括データファイル書き出し"));
+    EXPECT_EQ(TabOrder(form, form.Folder()->PathBox()),
+              (QStringList{"txtFolderpath", "CmdPath", "ComdOpenFolder", "cmdCheck_0", "cmdCheck_1", "cmdCheck_2",
+                           "cmdCheck_3", "SprdList", "cmdOK", "cmdCancel"}));
     EXPECT_EQ(Column(grid, frmTextFileOutput::KindCol),
               (QStringList{"孔内水位", "", "孔内傾斜計", "パイプ式歪計", "地盤傾斜計", "クリノポール", "アンカー荷重計",
                            "降水量"}));
@@ -388,6 +406,9 @@ TEST_F(BulkDialogsTest, TheImportListsTheFoldersExchangeFilesByKind)
         SpreadGrid& grid = *form.Grid();
         EXPECT_EQ(grid.MaxRows(), 0);
         EXPECT_TRUE(form.ImportButton()->isEnabled());
+        EXPECT_EQ(TabOrder(form, form.Folder()->PathBox()),
+                  (QStringList{"txtFolderpath", "CmdPath", "ComdOpenFolder", "cmdAllOn", "cmdAllOff", "cmdChange",
+                               "SprdList", "cmdOK", "cmdCancel"}));
         SetFolder(*form.Folder(), dir.path());
         EXPECT_EQ(form.Entries().size(), 5u);
         EXPECT_EQ(Column(grid, frmTextFileInput::NameCol), (QStringList{"BV-1", "BV-1", "BV-1", "C-1"}));
