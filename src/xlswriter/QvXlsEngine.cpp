@@ -230,8 +230,7 @@ void QvXlsWorksheet::SetNumberFormatLocal(int32_t row, int32_t col, const QStrin
     CheckCell(row, col);
     QvXls::detail::Worksheet& sheet = Sheet();
     QvXls::detail::StyleTable& styles = sheet.Book().Styles();
-    const int32_t id = styles.NumFmtId(format.toStdString());
-    sheet.ChangeXf(row, col, ChangeKey(ChangeKind::NumFmt, uint64_t(id)), [id](CellXf& xf) { xf.numFmtId = id; });
+    sheet.SetNumberFormatId(row, col, styles.NumFmtId(format.toStdString()));
 }
 
 QString QvXlsWorksheet::NumberFormatLocal(int32_t row, int32_t col) const
@@ -342,37 +341,16 @@ std::vector<std::pair<int32_t, int32_t>> QvXlsWorksheet::FindAll(const QString& 
     // that is no letter, only as itself or through an escape ("_"): cells with
     // neither are passed by without being read as text.
     const bool sieve = simple && !head.isEmpty() && head[0].unicode() < 0x80 && !head[0].isLetter();
-    const char first = sieve ? char(head[0].unicode()) : '\0';
-    auto mayShow = [first](const char* stored) { return std::strchr(stored, first) || std::strchr(stored, '_'); };
-    auto passedBy = [&](const pugi::xml_node& cell) {
-        using QvXls::detail::Child;
-        using QvXls::detail::LocalName;
-        const std::string_view type = cell.attribute("t").as_string();
-        if (type == "s" || type == "b")
-            return false;
-        if (type != "inlineStr")
-            return !mayShow(Child(cell, "v").text().get());
-        for (pugi::xml_node part : Child(cell, "is").children()) {
-            const pugi::xml_node text = LocalName(part) == "r" ? Child(part, "t") : part;
-            if (mayShow(text.text().get()))
-                return false;
-        }
-        return true;
-    };
     std::vector<std::pair<int32_t, int32_t>> found;
     bool topLeft = false;
-    sheet.VisitValueCells([&](int32_t row, int32_t col, const pugi::xml_node& cell) {
-        if (sieve && passedBy(cell))
-            return;
-        const QString shown = sheet.ShownOf(cell);
-        if (shown.isEmpty() || !matches(shown))
-            return;
+    for (const QvXls::detail::CellPos& cell :
+         sheet.CellsShowing(pattern, sieve ? char(head[0].unicode()) : '\0', matches)) {
         // The search starts after the active top-left cell, which comes last.
-        if (row == 1 && col == 1)
+        if (cell.row == 1 && cell.col == 1)
             topLeft = true;
         else
-            found.emplace_back(row, col);
-    });
+            found.emplace_back(cell.row, cell.col);
+    }
     if (topLeft)
         found.emplace_back(1, 1);
     return found;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,12 +53,20 @@ private:
 // Entries in the order given, deflated into one package in memory.
 class PackageWriter {
 public:
-    void Add(std::string name, std::string data) { entries_.emplace_back(std::move(name), std::move(data)); }
+    void Add(std::string name, std::string data);
+    // An entry made only when it is compressed, and freed right after, so
+    // that a package of many large parts never holds them all at once.
+    void AddProduced(std::string name, std::function<std::string()> produce);
     // The package bytes; nothing, with the reason, when libzip fails.
     std::optional<QByteArray> Finish(QString* why);
 
 private:
-    std::vector<std::pair<std::string, std::string>> entries_;
+    struct Entry {
+        std::string name;
+        std::string data;
+        std::function<std::string()> produce;
+    };
+    std::vector<Entry> entries_;
 };
 
 } // namespace QvXls::detail
