@@ -3,7 +3,8 @@
 // and four column tables each) beside the plainest way to make a package of
 // the same worksheets: their XML zipped with libzip alone. Each case reports
 // its time over the baseline's (measured interleaved in the same run), the
-// time per page, the peak memory of the process and the file size.
+// time per page, the memory each side adds at its peak and their ratio (the
+// baseline holding the sheet XML it zips), and the file sizes.
 #include "support/AlternatingRounds.h"
 #include "xlswriter/QvExcel7.h"
 
@@ -15,9 +16,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
+#include <malloc.h>
 
 #include <cstdio>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,11 +121,38 @@ void ZipParts(const std::vector<std::string>& parts, const QString& path)
     zip_close(archive);
 }
 
-double PeakMegabytes()
+// A field of /proc/self/status in kB ("VmRSS:", "VmHWM:"); -1 when unreadable.
+long StatusKilobytes(const std::string& field)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    long value = -1;
+    while (status >> name) {
+        if (name == field) {
+            status >> value;
+            return value;
+        }
+        status.ignore(4096, '\n');
+    }
+    return -1;
+}
+
+// The resident memory a call adds at its peak, in MB: freed memory is given
+// back and the high-water mark reset to the current size first. -1 where the
+// system cannot reset the mark.
+double PeakAddedMegabytes(const std::function<void()>& op)
+{
+    malloc_trim(0);
+    std::ofstream reset("/proc/self/clear_refs");
+    reset << "5" << std::flush;
+    const bool resettable = bool(reset);
+    reset.close();
+    const long before = StatusKilobytes("VmRSS:");
+    op();
+    const long peak = StatusKilobytes("VmHWM:");
+    if (!resettable || before < 0 || peak < 0)
+        return -1;
+    return double(peak - before) / 1024.0;
 }
 
 void BM_WriteCalcSheetPages(benchmark::State& state)
@@ -138,11 +168,18 @@ void BM_WriteCalcSheetPages(benchmark::State& state)
         WriteWorkbook(pages, path);
     const std::vector<std::string> parts = SheetParts(path);
     const BestTimes best = BestOfAlternatingRounds(
-        3, [&] { return SecondsOf([&] { WriteWorkbook(pages, path); }); },
+        5, [&] { return SecondsOf([&] { WriteWorkbook(pages, path); }); },
         [&] { return SecondsOf([&] { ZipParts(parts, zipped); }); });
+    const double writerPeak = PeakAddedMegabytes([&] { WriteWorkbook(pages, path); });
+    const double baselinePeak = PeakAddedMegabytes([&] {
+        const std::vector<std::string> held(parts.begin(), parts.end());
+        ZipParts(held, zipped);
+    });
     state.counters["x_baseline"] = best.Ratio();
     state.counters["us_per_page"] = best.subject * 1e6 / pages;
-    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB"] = writerPeak;
+    state.counters["baseline_peak_MB"] = baselinePeak;
+    state.counters["x_peak"] = writerPeak > 0 && baselinePeak > 0 ? writerPeak / baselinePeak : -1;
     state.counters["file_MB"] = double(QFile(path).size()) / 1e6;
     state.counters["x_size"] = double(QFile(path).size()) / double(std::max<qint64>(1, QFile(zipped).size()));
     char label[96];

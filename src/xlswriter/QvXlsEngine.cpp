@@ -13,6 +13,7 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 using QvXls::detail::CellXf;
@@ -330,10 +331,11 @@ std::vector<std::pair<int32_t, int32_t>> QvXlsWorksheet::FindAll(const QString& 
                         (star < 0 || pattern.indexOf(u'*', star + 1) < 0);
     const QString head = star < 0 ? pattern : pattern.left(star);
     const QString tail = star < 0 ? QString() : pattern.mid(star + 1);
-    const QRegularExpression expression = simple ? QRegularExpression() : SearchPattern(pattern);
+    const std::optional<QRegularExpression> expression =
+        simple ? std::nullopt : std::optional<QRegularExpression>(SearchPattern(pattern));
     auto matches = [&](const QString& shown) {
-        if (!simple)
-            return expression.match(shown).hasMatch();
+        if (expression)
+            return expression->match(shown).hasMatch();
         const qsizetype first = shown.indexOf(head, 0, Qt::CaseInsensitive);
         return first >= 0 && (tail.isEmpty() || shown.indexOf(tail, first + head.size(), Qt::CaseInsensitive) >= 0);
     };

@@ -142,6 +142,8 @@ std::shared_ptr<const PageImage> PageImage::Make(std::shared_ptr<const pugi::xml
             cell.end = spans[k].end;
             cell.selfClosing = spans[k].selfClosing;
             cell.node = c;
+            cell.open = '<';
+            cell.open += c.name();
             for (pugi::xml_attribute attribute : c.attributes()) {
                 const std::string_view name = attribute.name();
                 if (name == "s") {
@@ -150,11 +152,11 @@ std::shared_ptr<const PageImage> PageImage::Make(std::shared_ptr<const pugi::xml
                 } else if (name == "t") {
                     cell.type = attribute.value();
                 } else {
-                    cell.attributes += ' ';
-                    cell.attributes += name;
-                    cell.attributes += "=\"";
-                    AppendXmlEscaped(cell.attributes, attribute.value(), true);
-                    cell.attributes += '"';
+                    cell.open += ' ';
+                    cell.open += name;
+                    cell.open += "=\"";
+                    AppendXmlEscaped(cell.open, attribute.value(), true);
+                    cell.open += '"';
                 }
             }
             image->keys_.push_back(KeyOf(pos->row, pos->col));

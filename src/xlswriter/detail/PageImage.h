@@ -27,8 +27,8 @@ struct PageImage {
         bool selfClosing = false;
         bool hasXf = false;
         int32_t xf = 0;
-        // Every attribute but "s" and "t", serialised, each with a leading blank.
-        std::string attributes;
+        // The start of the start tag: the name and every attribute but "s" and "t".
+        std::string open;
         std::string type;
         pugi::xml_node node;
     };

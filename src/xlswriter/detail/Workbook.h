@@ -106,6 +106,8 @@ private:
     // What a copied page changed in one cell of its image.
     struct CellEdit {
         enum class Content : uint8_t { Kept, Empty, Number, String };
+        // The cell's index in the image.
+        uint32_t cell = 0;
         Content content = Content::Kept;
         bool written = false;
         bool xfSet = false;
@@ -126,12 +128,15 @@ private:
     static void ClearContent(pugi::xml_node cell);
     QVariant ValueOf(const pugi::xml_node& cell) const;
     int32_t NewCellXf(int32_t row, int32_t col) const;
-    // The image's edit of a cell it holds; nothing when it has no such cell.
+    // The image's edit of a cell it holds, made on first use; nothing when it has no such cell.
     CellEdit* EditOf(int32_t row, int32_t col);
+    // The edit of the image's cell `index`; nothing while the cell is as the image holds it.
+    const CellEdit* EditAt(size_t index) const;
     // Turns an image into the document it stands for, its edits applied.
     void Materialise() const;
-    QString ShownOfEdit(size_t index) const;
-    void AppendEditedCell(std::string& out, size_t index) const;
+    // The shown text of the image's cell `index`, edited or not.
+    QString ShownOfCell(size_t index) const;
+    void AppendEditedCell(std::string& out, const CellEdit& edit) const;
 
     Workbook& book_;
     QString name_;
@@ -139,7 +144,9 @@ private:
     // but a cell the image holds changes; both change under const reads.
     mutable pugi::xml_document doc_;
     mutable std::shared_ptr<const PageImage> image_;
+    // The edits in the order made, and by cell: an index into edits_ or -1.
     mutable std::vector<CellEdit> edits_;
+    mutable std::vector<int32_t> slots_;
     mutable bool indexed_ = false;
     mutable std::map<int32_t, RowEntry> rows_;
     mutable std::unordered_set<uint64_t> written_;

@@ -81,6 +81,7 @@ void Worksheet::MakeEmpty()
         "</worksheet>";
     image_.reset();
     edits_.clear();
+    slots_.clear();
     doc_.load_string(empty);
     rows_.clear();
     indexed_ = false;
@@ -105,6 +106,7 @@ void Worksheet::AdoptImage(std::shared_ptr<const PageImage> image)
     indexed_ = false;
     written_.clear();
     edits_.clear();
+    slots_.clear();
     image_ = std::move(image);
 }
 
@@ -113,9 +115,22 @@ Worksheet::CellEdit* Worksheet::EditOf(int32_t row, int32_t col)
     const int32_t index = image_->IndexOf(row, col);
     if (index < 0)
         return nullptr;
-    if (edits_.empty())
-        edits_.resize(image_->cells.size());
-    return &edits_[size_t(index)];
+    if (slots_.empty())
+        slots_.assign(image_->cells.size(), -1);
+    int32_t& slot = slots_[size_t(index)];
+    if (slot < 0) {
+        slot = int32_t(edits_.size());
+        CellEdit& edit = edits_.emplace_back();
+        edit.cell = uint32_t(index);
+    }
+    return &edits_[size_t(slot)];
+}
+
+const Worksheet::CellEdit* Worksheet::EditAt(size_t index) const
+{
+    if (slots_.empty() || slots_[index] < 0)
+        return nullptr;
+    return &edits_[size_t(slots_[index])];
 }
 
 void Worksheet::Materialise() const
@@ -126,17 +141,17 @@ void Worksheet::Materialise() const
     image_.reset();
     const std::vector<CellEdit> edits = std::move(edits_);
     edits_.clear();
+    slots_.clear();
     doc_.reset(*image->doc);
     rows_.clear();
     indexed_ = false;
     if (edits.empty())
         return;
     BuildIndex();
-    for (size_t i = 0; i < edits.size(); ++i) {
-        const CellEdit& edit = edits[i];
+    for (const CellEdit& edit : edits) {
         if (edit.content == CellEdit::Content::Kept && !edit.xfSet && !edit.written)
             continue;
-        const PageImage::Cell& from = image->cells[i];
+        const PageImage::Cell& from = image->cells[edit.cell];
         CellIndex& cells = CellsOf(rows_.at(from.row));
         const auto at = CellAtOrAfter(cells, from.col);
         pugi::xml_node cell = at->second;
@@ -166,7 +181,8 @@ bool Worksheet::WasWritten(int32_t row, int32_t col) const
     if (!image_ || edits_.empty())
         return false;
     const int32_t index = image_->IndexOf(row, col);
-    return index >= 0 && edits_[size_t(index)].written;
+    const CellEdit* edit = index >= 0 ? EditAt(size_t(index)) : nullptr;
+    return edit && edit->written;
 }
 
 std::string Worksheet::PartText() const
@@ -177,34 +193,31 @@ std::string Worksheet::PartText() const
     if (edits_.empty())
         return text;
     std::string out;
-    out.reserve(text.size() + text.size() / 4);
+    out.reserve(text.size() + edits_.size() * 32);
     size_t at = 0;
-    for (size_t i = 0; i < edits_.size(); ++i) {
-        const CellEdit& edit = edits_[i];
-        if (edit.content == CellEdit::Content::Kept && !edit.xfSet)
+    for (size_t i = 0; i < image_->cells.size(); ++i) {
+        const CellEdit* edit = EditAt(i);
+        if (!edit || (edit->content == CellEdit::Content::Kept && !edit->xfSet))
             continue;
         const PageImage::Cell& cell = image_->cells[i];
         out.append(text, at, cell.begin - at);
-        AppendEditedCell(out, i);
+        AppendEditedCell(out, *edit);
         at = cell.end;
     }
     out.append(text, at, std::string::npos);
     return out;
 }
 
-void Worksheet::AppendEditedCell(std::string& out, size_t index) const
+void Worksheet::AppendEditedCell(std::string& out, const CellEdit& edit) const
 {
-    const CellEdit& edit = edits_[index];
-    const PageImage::Cell& cell = image_->cells[index];
+    const PageImage::Cell& cell = image_->cells[edit.cell];
     const char* name = cell.node.name();
     char number[32];
     auto appendNumber = [&out, &number](int64_t value) {
         const auto done = std::to_chars(number, number + sizeof number, value);
         out.append(number, done.ptr);
     };
-    out += '<';
-    out += name;
-    out += cell.attributes;
+    out += cell.open;
     if (edit.xfSet || cell.hasXf) {
         out += " s=\"";
         appendNumber(edit.xfSet ? edit.xf : cell.xf);
@@ -243,9 +256,12 @@ void Worksheet::AppendEditedCell(std::string& out, size_t index) const
     out += '>';
 }
 
-QString Worksheet::ShownOfEdit(size_t index) const
+QString Worksheet::ShownOfCell(size_t index) const
 {
-    const CellEdit& edit = edits_[index];
+    const CellEdit* found = EditAt(index);
+    if (!found)
+        return ShownOf(image_->cells[index].node);
+    const CellEdit& edit = *found;
     switch (edit.content) {
     case CellEdit::Content::Kept: return ShownOf(image_->cells[index].node);
     case CellEdit::Content::Empty: return {};
@@ -506,7 +522,7 @@ QString Worksheet::Shown(int32_t row, int32_t col) const
         const int32_t index = image_->IndexOf(row, col);
         if (index < 0)
             return {};
-        return edits_.empty() ? ShownOf(image_->cells[size_t(index)].node) : ShownOfEdit(size_t(index));
+        return ShownOfCell(size_t(index));
     }
     const pugi::xml_node cell = FindCell(row, col);
     return cell ? ShownOf(cell) : QString();
@@ -530,13 +546,12 @@ QVariant Worksheet::Value(int32_t row, int32_t col) const
         const int32_t index = image_->IndexOf(row, col);
         if (index < 0)
             return {};
-        const CellEdit::Content content =
-            edits_.empty() ? CellEdit::Content::Kept : edits_[size_t(index)].content;
-        switch (content) {
+        const CellEdit* edit = EditAt(size_t(index));
+        switch (edit ? edit->content : CellEdit::Content::Kept) {
         case CellEdit::Content::Kept: return ValueOf(image_->cells[size_t(index)].node);
         case CellEdit::Content::Empty: return {};
-        case CellEdit::Content::Number: return edits_[size_t(index)].number;
-        case CellEdit::Content::String: return book_.Strings().Shown(edits_[size_t(index)].string);
+        case CellEdit::Content::Number: return edit->number;
+        case CellEdit::Content::String: return book_.Strings().Shown(edit->string);
         }
     }
     return ValueOf(FindCell(row, col));
@@ -605,8 +620,8 @@ int32_t Worksheet::XfOf(int32_t row, int32_t col) const
     if (image_) {
         if (const int32_t index = image_->IndexOf(row, col); index >= 0) {
             const PageImage::Cell& cell = image_->cells[size_t(index)];
-            if (!edits_.empty() && edits_[size_t(index)].xfSet)
-                return edits_[size_t(index)].xf;
+            if (const CellEdit* edit = EditAt(size_t(index)); edit && edit->xfSet)
+                return edit->xf;
             return cell.hasXf ? cell.xf : 0;
         }
     }
@@ -619,7 +634,7 @@ void Worksheet::ChangeXf(int32_t row, int32_t col, uint64_t key, const std::func
     Touch();
     if (image_) {
         if (CellEdit* edit = EditOf(row, col)) {
-            const PageImage::Cell& cell = image_->cells[size_t(edit - edits_.data())];
+            const PageImage::Cell& cell = image_->cells[edit->cell];
             const int32_t base = edit->xfSet ? edit->xf : cell.hasXf ? cell.xf : 0;
             edit->xf = book_.Styles().Derive(base, key, change);
             edit->xfSet = true;
@@ -689,21 +704,32 @@ std::vector<CellPos> Worksheet::CellsShowing(const QString& key, char sieve,
         cached = image_->showing.insert(key, std::move(indexes));
     }
     const std::vector<uint32_t>& showing = *cached;
+    // The written cells, read as the document would show them, sieved alike:
+    // a plain shared string shows the character only as itself or through an escape.
+    const SharedStrings& strings = book_.Strings();
     size_t next = 0;
     for (size_t i = 0; i < image_->cells.size(); ++i) {
         const bool kept = next < showing.size() && showing[next] == i;
         if (kept)
             ++next;
-        const CellEdit::Content content = edits_.empty() ? CellEdit::Content::Kept : edits_[i].content;
+        const CellEdit* edit = EditAt(i);
         bool shown = false;
-        if (content == CellEdit::Content::Kept) {
+        if (!edit || edit->content == CellEdit::Content::Kept) {
             shown = kept;
-        } else if (content == CellEdit::Content::Number) {
-            const std::string text = NumberText(edits_[i].number);
-            shown = (!sieve || mayShow(text.c_str())) && shows(QString::fromStdString(text));
-        } else if (content == CellEdit::Content::String) {
-            const QString text = book_.Strings().Shown(edits_[i].string);
-            shown = !text.isEmpty() && shows(text);
+        } else if (edit->content == CellEdit::Content::Number) {
+            // A finite number shows digits, ".", "-", "+" and "e" alone.
+            if (sieve && !std::strchr("0123456789.-+e", sieve))
+                continue;
+            char text[32];
+            const auto done = std::to_chars(text, text + sizeof text - 1, edit->number);
+            *done.ptr = '\0';
+            shown = (!sieve || mayShow(text)) && shows(QString::fromLatin1(text, done.ptr - text));
+        } else if (edit->content == CellEdit::Content::String) {
+            const SharedStrings::Item& item = strings.At(edit->string);
+            if (!sieve || item.rich || mayShow(item.stored.c_str())) {
+                const QString text = strings.Shown(edit->string);
+                shown = !text.isEmpty() && shows(text);
+            }
         }
         if (shown)
             found.push_back(CellPos{image_->cells[i].row, image_->cells[i].col});
