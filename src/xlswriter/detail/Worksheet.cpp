@@ -459,10 +459,19 @@ int32_t Worksheet::NewCellXf(int32_t row, int32_t col) const
     if (allCellsXf_ >= 0)
         return allCellsXf_;
     // A new cell takes its row's format, failing that its column's.
-    const auto r = rows_.find(row);
-    if (r != rows_.end() && r->second.node.attribute("customFormat").as_bool())
-        return r->second.node.attribute("s").as_int(0);
-    for (pugi::xml_node c : Child(doc_.document_element(), "cols").children())
+    pugi::xml_node rowNode;
+    if (image_) {
+        // An image is read as the document would be indexed: the last row of the number.
+        for (pugi::xml_node r : Child(image_->doc->document_element(), "sheetData").children())
+            if (LocalName(r) == "row" && r.attribute("r").as_int() == row)
+                rowNode = r;
+    } else if (const auto r = rows_.find(row); r != rows_.end()) {
+        rowNode = r->second.node;
+    }
+    if (rowNode && rowNode.attribute("customFormat").as_bool())
+        return rowNode.attribute("s").as_int(0);
+    const pugi::xml_document& doc = image_ ? *image_->doc : doc_;
+    for (pugi::xml_node c : Child(doc.document_element(), "cols").children())
         if (c.attribute("min").as_int() <= col && col <= c.attribute("max").as_int())
             return c.attribute("style").as_int(0);
     return 0;
@@ -624,6 +633,7 @@ int32_t Worksheet::XfOf(int32_t row, int32_t col) const
                 return edit->xf;
             return cell.hasXf ? cell.xf : 0;
         }
+        return NewCellXf(row, col);
     }
     const pugi::xml_node cell = FindCell(row, col);
     return cell ? cell.attribute("s").as_int(0) : NewCellXf(row, col);
