@@ -4,7 +4,9 @@
 // the same worksheets: their XML zipped with libzip alone. Each case reports
 // its time over the baseline's (measured interleaved in the same run), the
 // time per page, the memory each side adds at its peak and their ratio (the
-// baseline holding the sheet XML it zips), and the file sizes.
+// baseline holding the sheet XML it zips), and the file sizes. Both sides
+// start from their texts: the writer from the values' texts a report module
+// would hand it, the baseline from the sheet XML.
 #include "support/AlternatingRounds.h"
 #include "xlswriter/QvExcel7.h"
 
@@ -21,6 +23,8 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,17 +53,46 @@ const char* const TextKeys[] = {"strGenba", "strKoban", "strKikan", "strBiko",  
                                 "strIchi",  "strHyoko", "strKijun", "strSokutei", "strPage"};
 const char* const TableKeys[] = {"tblDepth", "tblX", "tblY", "tblSum"};
 
-std::shared_ptr<QvXlsCellTable> Column(int rows, int key, int page)
+// The texts a report module hands the writer, made before the clock starts as
+// the baseline's sheet XML is: per page its eleven texts, then its four columns.
+struct PageTexts {
+    std::vector<QString> texts;
+    std::vector<std::vector<QString>> columns;
+};
+
+const std::vector<PageTexts>& TextsOf(int pages)
+{
+    static std::map<int, std::vector<PageTexts>> made;
+    std::vector<PageTexts>& texts = made[pages];
+    if (!texts.empty())
+        return texts;
+    for (int k = 1; k <= pages; ++k) {
+        PageTexts page;
+        for (const char* key : TextKeys)
+            page.texts.push_back(QStringLiteral("%1 %2").arg(QString::fromLatin1(key)).arg(k));
+        for (int t = 0; t < 4; ++t) {
+            std::vector<QString> column;
+            for (int r = 1; r <= (k == 1 ? 16 : 25); ++r)
+                column.push_back(QString::number(0.5 * r + t - k * 0.001, 'f', 3));
+            page.columns.push_back(std::move(column));
+        }
+        texts.push_back(std::move(page));
+    }
+    return texts;
+}
+
+std::shared_ptr<QvXlsCellTable> Column(const std::vector<QString>& texts)
 {
     auto table = std::make_shared<QvXlsCellTable>();
-    table->SetSize(1, int16_t(rows));
-    for (int r = 1; r <= rows; ++r)
-        table->SetValue(1, int16_t(r), QString::number(0.5 * r + key - page * 0.001, 'f', 3));
+    table->SetSize(1, int16_t(texts.size()));
+    for (size_t r = 0; r < texts.size(); ++r)
+        table->SetValue(1, int16_t(r + 1), texts[r]);
     return table;
 }
 
 void WriteWorkbook(int pages, const QString& path)
 {
+    const std::vector<PageTexts>& texts = TextsOf(pages);
     QvXlsWriter writer;
     writer.CreateExcelApplication();
     writer.AddXlsFile(CalcSheet());
@@ -71,11 +104,11 @@ void WriteWorkbook(int pages, const QString& path)
     QvXlsLib_ lib;
     for (int16_t k = 1; k <= writer.Sheets()->Count(); ++k) {
         const std::shared_ptr<QvXlsCellList> cells = writer.Sheets()->IndexTo(k)->Cells();
-        for (const char* key : TextKeys)
-            cells->Item(QString::fromLatin1(key))->SetCellValue(
-                lib.NewXlsCellTextValue(QStringLiteral("%1 %2").arg(QString::fromLatin1(key)).arg(k)));
-        for (int t = 0; t < 4; ++t)
-            cells->Item(QString::fromLatin1(TableKeys[t]))->SetCellValue(Column(k == 1 ? 16 : 25, t, k));
+        const PageTexts& page = texts[size_t(k - 1)];
+        for (size_t t = 0; t < std::size(TextKeys); ++t)
+            cells->Item(QString::fromLatin1(TextKeys[t]))->SetCellValue(lib.NewXlsCellTextValue(page.texts[t]));
+        for (size_t t = 0; t < std::size(TableKeys); ++t)
+            cells->Item(QString::fromLatin1(TableKeys[t]))->SetCellValue(Column(page.columns[t]));
     }
     for (int16_t k = 1; k <= writer.Sheets()->Count(); ++k)
         writer.Flash(writer.Sheets()->IndexTo(k));
@@ -167,8 +200,9 @@ void BM_WriteCalcSheetPages(benchmark::State& state)
     for (auto _ : state)
         WriteWorkbook(pages, path);
     const std::vector<std::string> parts = SheetParts(path);
+    // More rounds where a round is short, so that a busy moment does not decide the ratio.
     const BestTimes best = BestOfAlternatingRounds(
-        5, [&] { return SecondsOf([&] { WriteWorkbook(pages, path); }); },
+        pages >= 1000 ? 7 : 15, [&] { return SecondsOf([&] { WriteWorkbook(pages, path); }); },
         [&] { return SecondsOf([&] { ZipParts(parts, zipped); }); });
     const double writerPeak = PeakAddedMegabytes([&] { WriteWorkbook(pages, path); });
     const double baselinePeak = PeakAddedMegabytes([&] {

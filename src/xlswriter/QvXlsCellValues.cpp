@@ -106,7 +106,8 @@ void WriteText(QvXlsWorksheet& sheet, int32_t row, int32_t col, const QString& t
 void WriteElement(QvXlsWorksheet& sheet, int32_t row, int32_t col, const QVariant& element, DecimalsFormats* formats)
 {
     if (element.typeId() == QMetaType::QString) {
-        WriteText(sheet, row, col, element.toString(), formats);
+        // The text as the element holds it, without a conversion.
+        WriteText(sheet, row, col, *static_cast<const QString*>(element.constData()), formats);
         return;
     }
     sheet.SetValue(row, col, element);

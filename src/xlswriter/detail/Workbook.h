@@ -147,6 +147,7 @@ private:
     // The edits in the order made, and by cell: an index into edits_ or -1.
     mutable std::vector<CellEdit> edits_;
     mutable std::vector<int32_t> slots_;
+    int32_t lastEdit_ = -1;
     mutable bool indexed_ = false;
     mutable std::map<int32_t, RowEntry> rows_;
     mutable std::unordered_set<uint64_t> written_;

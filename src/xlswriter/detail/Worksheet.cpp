@@ -112,6 +112,12 @@ void Worksheet::AdoptImage(std::shared_ptr<const PageImage> image)
 
 Worksheet::CellEdit* Worksheet::EditOf(int32_t row, int32_t col)
 {
+    // A cell is mostly given its value and its format one after the other.
+    if (lastEdit_ >= 0 && size_t(lastEdit_) < edits_.size()) {
+        const PageImage::Cell& last = image_->cells[edits_[size_t(lastEdit_)].cell];
+        if (last.row == row && last.col == col)
+            return &edits_[size_t(lastEdit_)];
+    }
     const int32_t index = image_->IndexOf(row, col);
     if (index < 0)
         return nullptr;
@@ -123,6 +129,7 @@ Worksheet::CellEdit* Worksheet::EditOf(int32_t row, int32_t col)
         CellEdit& edit = edits_.emplace_back();
         edit.cell = uint32_t(index);
     }
+    lastEdit_ = slot;
     return &edits_[size_t(slot)];
 }
 
