@@ -121,8 +121,10 @@ Worksheet::CellEdit* Worksheet::EditOf(int32_t row, int32_t col)
     const int32_t index = image_->IndexOf(row, col);
     if (index < 0)
         return nullptr;
-    if (slots_.empty())
+    if (slots_.empty()) {
         slots_.assign(image_->cells.size(), -1);
+        edits_.reserve(std::min<size_t>(image_->cells.size(), 64));
+    }
     int32_t& slot = slots_[size_t(index)];
     if (slot < 0) {
         slot = int32_t(edits_.size());
