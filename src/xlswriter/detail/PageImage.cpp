@@ -47,14 +47,9 @@ bool LocateCells(std::string_view text, std::vector<CellSpan>& spans)
             break;
         const char next = text[open + 1];
         if (next == '?' || next == '!') {
-            const std::string_view endMark = text.substr(open, 4) == "<!--"        ? "-->"
-                                             : text.substr(open, 9) == "<![CDATA[" ? "]]>"
-                                             : next == '?'                         ? "?>"
-                                                                                   : ">";
-            const size_t close = text.find(endMark, open + 2);
-            if (close == std::string_view::npos)
+            i = MarkupEnd(text, open);
+            if (i == std::string_view::npos)
                 return false;
-            i = close + endMark.size();
             continue;
         }
         if (next == '/') {
@@ -73,16 +68,8 @@ bool LocateCells(std::string_view text, std::vector<CellSpan>& spans)
             i = close + 1;
             continue;
         }
-        size_t j = open + 1;
-        char quote = 0;
-        while (j < n && (quote || text[j] != '>')) {
-            if (quote && text[j] == quote)
-                quote = 0;
-            else if (!quote && (text[j] == '"' || text[j] == '\''))
-                quote = text[j];
-            ++j;
-        }
-        if (j >= n)
+        const size_t j = StartTagEnd(text, open);
+        if (j == std::string_view::npos)
             return false;
         const bool selfClosing = text[j - 1] == '/';
         const size_t nameEnd = text.find_first_of(" \t\r\n/>", open + 1);
