@@ -468,13 +468,24 @@ void QvXlsWorkbook::SaveAs(const QString& path) const
 {
     if (!book_)
         throw QvXlsError(xeObjectNotSet, QStringLiteral("ブックがありません。"));
-    QString why;
-    const std::optional<QByteArray> bytes = book_->Save(&why);
-    if (!bytes)
-        throw QvXlsError(xeApplication, QStringLiteral("ブックを作れませんでした。%1").arg(why));
-    // Written beside the target and renamed over it only when whole.
+    // Written beside the target, once the package is whole, and renamed over
+    // it only when complete; the file is opened only for a package made whole.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
+    bool opened = false;
+    bool refused = false;
+    auto write = [&](const char* data, size_t size) {
+        if (!opened) {
+            opened = true;
+            refused = !file.open(QIODevice::WriteOnly);
+        }
+        refused = refused || file.write(data, qint64(size)) != qint64(size);
+        return !refused;
+    };
+    QString why;
+    const bool made = book_->Save(write, &why);
+    if (!made && !refused)
+        throw QvXlsError(xeApplication, QStringLiteral("ブックを作れませんでした。%1").arg(why));
+    if (refused || !file.commit())
         throw QvXlsError(xeApplication,
                          QStringLiteral("ファイル「%1」に保存できませんでした。%2").arg(path, file.errorString()));
 }

@@ -207,7 +207,7 @@ void PackageWriter::AddProduced(std::string name, std::function<std::string()> p
     entries_.push_back(Entry{std::move(name), {}, std::move(produce)});
 }
 
-std::optional<QByteArray> PackageWriter::Finish(QString* why)
+bool PackageWriter::Finish(const Sink& sink, QString* why)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -218,15 +218,15 @@ std::optional<QByteArray> PackageWriter::Finish(QString* why)
         zip_error_fini(&error);
         if (target)
             zip_source_free(target);
-        return std::nullopt;
+        return false;
     }
     zip_error_fini(&error);
     zip_source_keep(target);
-    auto fail = [&](const QString& reason) -> std::optional<QByteArray> {
+    auto fail = [&](const QString& reason) {
         *why = reason;
         zip_discard(archive);
         zip_source_free(target);
-        return std::nullopt;
+        return false;
     };
     for (const Entry& entry : entries_) {
         zip_source_t* part = nullptr;
@@ -255,25 +255,42 @@ std::optional<QByteArray> PackageWriter::Finish(QString* why)
         *why = QString::fromLocal8Bit(zip_strerror(archive));
         zip_discard(archive);
         zip_source_free(target);
-        return std::nullopt;
+        return false;
     }
-    QByteArray bytes;
+    // The finished package goes out in pieces, so that it is never held twice.
+    zip_int64_t total = 0;
+    bool sent = true;
     if (zip_source_open(target) == 0) {
-        zip_source_seek(target, 0, SEEK_END);
-        const zip_int64_t size = zip_source_tell(target);
-        zip_source_seek(target, 0, SEEK_SET);
-        if (size > 0) {
-            bytes.resize(qsizetype(size));
-            if (zip_source_read(target, bytes.data(), zip_uint64_t(size)) != size)
-                bytes.clear();
+        std::vector<char> piece(size_t(1) << 16);
+        zip_int64_t got = 0;
+        while (sent && (got = zip_source_read(target, piece.data(), piece.size())) > 0) {
+            sent = sink(piece.data(), size_t(got));
+            total += got;
         }
+        sent = sent && got == 0;
         zip_source_close(target);
     }
     zip_source_free(target);
-    if (bytes.isEmpty()) {
+    if (!sent)
+        return false;
+    if (total == 0) {
         *why = QStringLiteral("パッケージを作れませんでした。");
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<QByteArray> PackageWriter::Finish(QString* why)
+{
+    QByteArray bytes;
+    const bool made = Finish(
+        [&bytes](const char* data, size_t size) {
+            bytes.append(data, qsizetype(size));
+            return true;
+        },
+        why);
+    if (!made)
+        return std::nullopt;
     return bytes;
 }
 

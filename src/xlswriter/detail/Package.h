@@ -57,6 +57,11 @@ public:
     // An entry made only when it is compressed, and freed right after, so
     // that a package of many large parts never holds them all at once.
     void AddProduced(std::string name, std::function<std::string()> produce);
+    // Takes the next piece of the finished package; false refuses it.
+    using Sink = std::function<bool(const char* data, size_t size)>;
+    // Makes the package whole, then hands it to `sink` piece by piece. False
+    // when libzip fails (with the reason) or the sink refuses a piece.
+    bool Finish(const Sink& sink, QString* why);
     // The package bytes; nothing, with the reason, when libzip fails.
     std::optional<QByteArray> Finish(QString* why);
 

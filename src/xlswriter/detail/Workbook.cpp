@@ -503,9 +503,23 @@ void Workbook::AdoptTheme(const Workbook& from)
 
 std::optional<QByteArray> Workbook::Save(QString* why)
 {
+    QByteArray bytes;
+    const bool made = Save(
+        [&bytes](const char* data, size_t size) {
+            bytes.append(data, qsizetype(size));
+            return true;
+        },
+        why);
+    if (!made)
+        return std::nullopt;
+    return bytes;
+}
+
+bool Workbook::Save(const PackageWriter::Sink& sink, QString* why)
+{
     if (sheets_.empty()) {
         *why = QStringLiteral("ワークシートがありません。");
-        return std::nullopt;
+        return false;
     }
     std::string types = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
                         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
@@ -568,14 +582,14 @@ std::optional<QByteArray> Workbook::Save(QString* why)
                 "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
     package.Add("xl/workbook.xml", std::move(workbook));
     package.Add("xl/_rels/workbook.xml.rels", std::move(rels));
-    package.Add("xl/styles.xml", styles_.Encode());
-    package.Add("xl/sharedStrings.xml", strings_.Encode());
+    package.AddProduced("xl/styles.xml", [this] { return styles_.Encode(); });
+    package.AddProduced("xl/sharedStrings.xml", [this] { return strings_.Encode(); });
     if (!theme_.empty())
         package.Add("xl/theme/theme1.xml", theme_);
     // Each page's part is made when it is compressed and freed after.
     for (auto& [name, sheet] : sheetParts)
         package.AddProduced(std::move(name), [sheet] { return sheet->PartText(); });
-    return package.Finish(why);
+    return package.Finish(sink, why);
 }
 
 QString CopyName(const Workbook& book, const QString& sourceName)
