@@ -114,7 +114,7 @@ std::shared_ptr<const PageImage> PageImage::Make(std::shared_ptr<const pugi::xml
         for (pugi::xml_node c : row.children()) {
             if (c.type() != pugi::node_element || LocalName(c) != "c")
                 continue;
-            if (k >= spans.size() || spans[k].name != c.name())
+            if (k >= spans.size() || k >= MaxCells || spans[k].name != c.name())
                 return nullptr;
             const std::optional<CellPos> pos = ParseCellRef(c.attribute("r").as_string());
             // Cells keep strict reading order, so that a position names one cell.

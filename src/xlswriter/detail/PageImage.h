@@ -35,6 +35,9 @@ struct PageImage {
     // How the page's first sheet view carries the tab selection.
     enum class TabState { NoViews, NotSelected, Selected, NoView };
 
+    // More cells than a page's edits can name are copied as documents.
+    static constexpr size_t MaxCells = (size_t(1) << 22) - 1;
+
     std::shared_ptr<const pugi::xml_document> doc;
     std::string text;
     std::vector<Cell> cells;

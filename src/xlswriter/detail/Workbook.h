@@ -105,17 +105,22 @@ private:
         std::vector<std::pair<int32_t, pugi::xml_node>> cells;
     };
     // What a copied page changed in one cell of its image.
+    // Kept small: a page holds one for each cell written.
     struct CellEdit {
         enum class Content : uint8_t { Kept, Empty, Number, String };
-        // The cell's index in the image.
-        uint32_t cell = 0;
+        // The cell's index in the image (PageImage::MaxCells at the most).
+        uint32_t cell : 22 = 0;
+        uint32_t written : 1 = 0;
+        uint32_t xfSet : 1 = 0;
         Content content = Content::Kept;
-        bool written = false;
-        bool xfSet = false;
         int32_t xf = 0;
-        int32_t string = 0;
-        double number = 0;
+        // The value of a number or a string content.
+        union {
+            double number = 0;
+            int32_t string;
+        };
     };
+    static_assert(sizeof(CellEdit) == 16);
     using CellIndex = std::vector<std::pair<int32_t, pugi::xml_node>>;
     static CellIndex& CellsOf(RowEntry& entry);
     // The first cell at or right of `col`.
