@@ -188,10 +188,12 @@ TEST(PageImage, CellsAreFoundInTheirBytesOrTheImageIsRefused)
         }
     }
 
-    // Cells out of reading order or without a reference name no one cell by position.
+    // Cells out of reading order, in a row twice or without a reference name no one cell by position.
     for (const char* part : {"<worksheet><sheetData><row r='1'><c r='B1'/><c r='A1'/></row></sheetData></worksheet>",
                              "<worksheet><sheetData><row r='1'><c/></row></sheetData></worksheet>",
-                             "<worksheet><sheetData><row r='2'><c r='A1'/></row></sheetData></worksheet>"}) {
+                             "<worksheet><sheetData><row r='2'><c r='A1'/></row></sheetData></worksheet>",
+                             "<worksheet><sheetData><row r='1'><c r='A1'/></row><row r='1'><c r='B1'/></row></sheetData>"
+                             "</worksheet>"}) {
         auto doc = std::make_shared<pugi::xml_document>();
         ASSERT_TRUE(doc->load_string(part));
         EXPECT_FALSE(PageImage::Make(doc)) << part;

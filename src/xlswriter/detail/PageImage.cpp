@@ -107,10 +107,15 @@ std::shared_ptr<const PageImage> PageImage::Make(std::shared_ptr<const pugi::xml
 
     const pugi::xml_node root = doc->document_element();
     size_t k = 0;
+    int32_t lastRow = 0;
     for (pugi::xml_node row : Child(root, "sheetData").children()) {
         if (row.type() != pugi::node_element || LocalName(row) != "row")
             continue;
+        // Rows too keep strict order, so that the document's index finds every cell.
         const int32_t rowNumber = row.attribute("r").as_int(0);
+        if (rowNumber <= lastRow)
+            return nullptr;
+        lastRow = rowNumber;
         for (pugi::xml_node c : row.children()) {
             if (c.type() != pugi::node_element || LocalName(c) != "c")
                 continue;

@@ -82,6 +82,7 @@ void Worksheet::MakeEmpty()
     image_.reset();
     edits_.clear();
     slots_.clear();
+    lastEdit_ = -1;
     doc_.load_string(empty);
     rows_.clear();
     indexed_ = false;
@@ -107,6 +108,7 @@ void Worksheet::AdoptImage(std::shared_ptr<const PageImage> image)
     written_.clear();
     edits_.clear();
     slots_.clear();
+    lastEdit_ = -1;
     image_ = std::move(image);
 }
 
@@ -161,8 +163,13 @@ void Worksheet::Materialise() const
         if (edit.content == CellEdit::Content::Kept && !edit.xfSet && !edit.written)
             continue;
         const PageImage::Cell& from = image->cells[edit.cell];
-        CellIndex& cells = CellsOf(rows_.at(from.row));
+        const auto row = rows_.find(from.row);
+        if (row == rows_.end())
+            continue;
+        CellIndex& cells = CellsOf(row->second);
         const auto at = CellAtOrAfter(cells, from.col);
+        if (at == cells.end() || at->first != from.col)
+            continue;
         pugi::xml_node cell = at->second;
         if (edit.content != CellEdit::Content::Kept)
             ClearContent(cell);
