@@ -3,10 +3,10 @@
 // and four column tables each) beside the plainest way to make a package of
 // the same worksheets: their XML zipped with libzip alone. Each case reports
 // its time over the baseline's (measured interleaved in the same run), the
-// time per page, the memory each side adds at its peak and their ratio (the
-// baseline holding the sheet XML it zips), and the file sizes. Both sides
-// start from their texts: the writer from the values' texts a report module
-// would hand it, the baseline from the sheet XML.
+// time per page, the memory each side adds at its peak and their ratio (each
+// side holding its input; the writer's own apart), and the file sizes. Both
+// sides start from their texts: the writer from the values' texts a report
+// module would hand it, the baseline from the sheet XML.
 #include "support/AlternatingRounds.h"
 #include "xlswriter/QvExcel7.h"
 
@@ -60,12 +60,9 @@ struct PageTexts {
     std::vector<std::vector<QString>> columns;
 };
 
-const std::vector<PageTexts>& TextsOf(int pages)
+std::vector<PageTexts> MakeTexts(int pages)
 {
-    static std::map<int, std::vector<PageTexts>> made;
-    std::vector<PageTexts>& texts = made[pages];
-    if (!texts.empty())
-        return texts;
+    std::vector<PageTexts> texts;
     for (int k = 1; k <= pages; ++k) {
         PageTexts page;
         for (const char* key : TextKeys)
@@ -81,6 +78,15 @@ const std::vector<PageTexts>& TextsOf(int pages)
     return texts;
 }
 
+const std::vector<PageTexts>& TextsOf(int pages)
+{
+    static std::map<int, std::vector<PageTexts>> made;
+    std::vector<PageTexts>& texts = made[pages];
+    if (texts.empty())
+        texts = MakeTexts(pages);
+    return texts;
+}
+
 std::shared_ptr<QvXlsCellTable> Column(const std::vector<QString>& texts)
 {
     auto table = std::make_shared<QvXlsCellTable>();
@@ -90,9 +96,8 @@ std::shared_ptr<QvXlsCellTable> Column(const std::vector<QString>& texts)
     return table;
 }
 
-void WriteWorkbook(int pages, const QString& path)
+void WriteWorkbook(int pages, const QString& path, const std::vector<PageTexts>& texts)
 {
-    const std::vector<PageTexts>& texts = TextsOf(pages);
     QvXlsWriter writer;
     writer.CreateExcelApplication();
     writer.AddXlsFile(CalcSheet());
@@ -197,14 +202,18 @@ void BM_WriteCalcSheetPages(benchmark::State& state)
     const int pages = int(state.range(0));
     const QString path = Folder().filePath(QStringLiteral("pages%1.xlsx").arg(pages));
     const QString zipped = Folder().filePath(QStringLiteral("zipped%1.zip").arg(pages));
+    const std::vector<PageTexts>& texts = TextsOf(pages);
     for (auto _ : state)
-        WriteWorkbook(pages, path);
+        WriteWorkbook(pages, path, texts);
     const std::vector<std::string> parts = SheetParts(path);
     // More rounds where a round is short, so that a busy moment does not decide the ratio.
     const BestTimes best = BestOfAlternatingRounds(
-        pages >= 1000 ? 7 : 15, [&] { return SecondsOf([&] { WriteWorkbook(pages, path); }); },
+        pages >= 1000 ? 7 : 15, [&] { return SecondsOf([&] { WriteWorkbook(pages, path, texts); }); },
         [&] { return SecondsOf([&] { ZipParts(parts, zipped); }); });
-    const double writerPeak = PeakAddedMegabytes([&] { WriteWorkbook(pages, path); });
+    // Each side's memory holds its input: the writer its values' texts, the
+    // baseline its sheet XML; the writer's own is shown apart.
+    const double writerPeak = PeakAddedMegabytes([&] { WriteWorkbook(pages, path, MakeTexts(pages)); });
+    const double writerOwnPeak = PeakAddedMegabytes([&] { WriteWorkbook(pages, path, texts); });
     const double baselinePeak = PeakAddedMegabytes([&] {
         const std::vector<std::string> held(parts.begin(), parts.end());
         ZipParts(held, zipped);
@@ -212,6 +221,7 @@ void BM_WriteCalcSheetPages(benchmark::State& state)
     state.counters["x_baseline"] = best.Ratio();
     state.counters["us_per_page"] = best.subject * 1e6 / pages;
     state.counters["peak_MB"] = writerPeak;
+    state.counters["own_peak_MB"] = writerOwnPeak;
     state.counters["baseline_peak_MB"] = baselinePeak;
     state.counters["x_peak"] = writerPeak > 0 && baselinePeak > 0 ? writerPeak / baselinePeak : -1;
     state.counters["file_MB"] = double(QFile(path).size()) / 1e6;
