@@ -31,7 +31,8 @@ struct ProducedEntry {
             return true;
         try {
             data = produce();
-        } catch (const std::exception&) {
+        } catch (...) {
+            // Nothing may pass through libzip: the failure is its error.
             zip_error_set(&error, ZIP_ER_MEMORY, 0);
             return false;
         }
@@ -259,21 +260,22 @@ bool PackageWriter::Finish(const Sink& sink, QString* why)
     }
     // The finished package goes out in pieces, so that it is never held twice.
     zip_int64_t total = 0;
-    bool sent = true;
+    bool refused = false;
+    bool unread = true;
     if (zip_source_open(target) == 0) {
         std::vector<char> piece(size_t(1) << 16);
         zip_int64_t got = 0;
-        while (sent && (got = zip_source_read(target, piece.data(), piece.size())) > 0) {
-            sent = sink(piece.data(), size_t(got));
+        while (!refused && (got = zip_source_read(target, piece.data(), piece.size())) > 0) {
+            refused = !sink(piece.data(), size_t(got));
             total += got;
         }
-        sent = sent && got == 0;
+        unread = got < 0;
         zip_source_close(target);
     }
     zip_source_free(target);
-    if (!sent)
+    if (refused)
         return false;
-    if (total == 0) {
+    if (unread || total == 0) {
         *why = QStringLiteral("パッケージを作れませんでした。");
         return false;
     }
