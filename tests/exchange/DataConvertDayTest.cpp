@@ -48,7 +48,8 @@ protected:
             points.push_back(p);
         }
         count = int32_t(points.size());
-        points.emplace_back();
+        if constexpr (!std::is_same_v<Point, ObservationPoint>)
+            points.emplace_back(); // a tiltmeter keeps a spare reading
     }
 
     static WaterGaugeRecord& NewWater(const QString& name, bool readings = true)

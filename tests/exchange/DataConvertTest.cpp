@@ -31,7 +31,6 @@ protected:
         w.InputInterval = 1;
         w.Points = points;
         w.PointCount = int32_t(points.size());
-        w.Points.emplace_back();
         return w;
     }
     static const WaterGaugeRecord& Last() { return WaterModule::WaterRecords.back(); }
@@ -89,7 +88,7 @@ TEST_F(DataConvertTest, EachDayGivesOneReadingByItsRule)
         ASSERT_EQ(DataConvertModule::ConvertWaterToDaily(0, c.convertType, c.inputType, "D", c.hour), 0) << c.what;
         const WaterGaugeRecord& made = Last();
         ASSERT_EQ(made.PointCount, int32_t(c.days.size())) << c.what;
-        ASSERT_EQ(made.Points.size(), c.days.size() + (c.days.empty() ? 0 : 1)) << c.what;
+        ASSERT_EQ(made.Points.size(), c.days.size()) << c.what; // a water level keeps no spare reading
         for (size_t i = 0; i < c.days.size(); ++i) {
             EXPECT_EQ(made.Points[i].date, c.days[i].first) << c.what;
             EXPECT_DOUBLE_EQ(made.Points[i].value, c.days[i].second) << c.what;
@@ -124,7 +123,7 @@ TEST_F(DataConvertTest, TheNewSetIsACopyOfItsOwnLastOfItsKind)
     const WaterGaugeRecord& kept = WaterModule::WaterRecords[0];
     EXPECT_EQ(kept.InputInterval, 1);
     EXPECT_EQ(kept.PointCount, 1);
-    EXPECT_EQ(kept.Points.size(), 2u);
+    EXPECT_EQ(kept.Points.size(), 1u);
     EXPECT_EQ(kept.DataPath, QStringLiteral("/elsewhere/W.wat"));
 }
 
@@ -152,6 +151,7 @@ TEST_F(DataConvertTest, FurtherColumnsFillTheFirstColumnsDays)
     ASSERT_EQ(DataConvertModule::ConvertTiltToDaily(0, 0, 3, "TD", 0), 0);
     const TiltGaugeRecord& made = TiltGauges.back();
     ASSERT_EQ(made.PointCount, 2);
+    ASSERT_EQ(made.Points.size(), 3u); // and the spare reading
     EXPECT_EQ(made.Points[0].TiltNS, 3);
     EXPECT_EQ(made.Points[0].TiltEW, MissingValue);
     EXPECT_EQ(made.Points[1].TiltNS, 3);
@@ -178,7 +178,7 @@ TEST_F(DataConvertTest, ADailySnowSetFollowsTheLastSnowGauge)
         const int32_t i = New(kind, name);
         WeatherGaugeRecord& g = WeatherModule::WeatherRecords[size_t(i)];
         g.InputInterval = 1;
-        g.Points = {{At(2020, 1, 1, 3), name == "S2" ? 12.0 : 1.0, {}}, {}};
+        g.Points = {{At(2020, 1, 1, 3), name == "S2" ? 12.0 : 1.0, {}}};
         g.PointCount = 1;
     }
     const int32_t s2 = WeatherModule::FindWeatherGauge(KindSnow, "S2", true);

@@ -42,7 +42,7 @@ int16_t ConvertSeries(int32_t position, const DailyRule& rule, const QString& na
         return DailyValues(held, rule, dateOf, [&points, member](int32_t i) { return points[size_t(i)].*member; });
     };
     const std::vector<DayValue> days = column(K::Columns[0]);
-    std::vector<Point> daily(days.empty() ? 0 : days.size() + 1);
+    std::vector<Point> daily(days.empty() ? 0 : days.size() + (K::Spare ? 1 : 0));
     for (size_t j = 0; j < days.size(); ++j) {
         SetPointDate(daily[j], days[j].day);
         daily[j].*K::Columns[0] = days[j].value;

@@ -36,9 +36,11 @@
 
 namespace DerivedKinds {
 
+// `Spare`: whether the kind's readings keep one empty reading after the last.
 struct WaterKind {
     using Record = WaterGaugeRecord;
     static constexpr int Code = KindWater;
+    static constexpr bool Spare = false;
     static std::vector<Record>& Table() { return WaterModule::WaterRecords; }
     static int32_t New(const QString& name) { return WaterModule::NewWaterGauge(name); }
     static void Copy(Record& d, const Record& s) { WaterModule::CopyWaterRecord(d, s); }
@@ -59,6 +61,7 @@ template <class R, int K, class Point>
 struct TiltDesign {
     using Record = R;
     static constexpr int Code = K;
+    static constexpr bool Spare = true;
     static QString& Name(Record& r) { return r.Header.Name; }
     static void SetUnsaved(Record& r) { r.UnsavedFlg = true; }
     static void Detach(Record& r) { r.FilePath.clear(); r.LoadedFlg = true; }
@@ -111,6 +114,7 @@ struct GpsKind : TiltDesign<GpsGaugeRecord, KindGps, GpsObservationPoint> {
 struct ClinoPoleKind {
     using Record = ClinoPoleGaugeRecord;
     static constexpr int Code = KindClinoPole;
+    static constexpr bool Spare = true;
     static std::vector<Record>& Table() { return ClinoPoleModule::Gauges(); }
     static int32_t New(const QString& name) { return ClinoPoleModule::NewClinoPoleGauge(name); }
     // A copy owns its reference dates.
@@ -143,6 +147,7 @@ struct ClinoPoleKind {
 struct AnchorLdmKind {
     using Record = AnchorLdmGaugeRecord;
     static constexpr int Code = KindAnchorLdm;
+    static constexpr bool Spare = true;
     static std::vector<Record>& Table() { return AnchorLdmModule::Gauges(); }
     static int32_t New(const QString& name) { return AnchorLdmModule::NewAnchorLdmGauge(name); }
     static void Copy(Record& d, const Record& s) { AnchorLdmModule::CopyAnchorLdmRecord(d, s); }
@@ -169,6 +174,7 @@ struct AnchorLdmKind {
 struct FlowMeterKind {
     using Record = FlowMeterGaugeRecord;
     static constexpr int Code = KindFlowMeter;
+    static constexpr bool Spare = true;
     static std::vector<Record>& Table() { return FlowMeterModule::FlowMeterTable; }
     static int32_t New(const QString& name) { return FlowMeterModule::NewFlowMeterGauge(name); }
     static void Copy(Record& d, const Record& s) { FlowMeterModule::CopyFlowMeterRecord(d, s); }
@@ -198,6 +204,7 @@ template <int K>
 struct WeatherKind {
     using Record = WeatherGaugeRecord;
     static constexpr int Code = K;
+    static constexpr bool Spare = false;
     static std::vector<Record>& Table() { return WeatherModule::WeatherRecords; }
     static int32_t New(const QString& name) { return WeatherModule::NewGaugeOfKind(K, name); }
     static void Copy(Record& d, const Record& s) { WeatherModule::CopyWeatherRecord(d, s); }
