@@ -6,7 +6,7 @@ double DateOfDay(double date)
 {
     if (date == NoDate || !std::isfinite(date))
         return date;
-    return detail::DayDate(DayKey(date));
+    return double(DayKey(date));
 }
 
 } // namespace DataConvertCommonModule

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -15,25 +16,29 @@ namespace DataConvertCommonModule {
 
 inline constexpr int64_t SecondsPerDay = 86400;
 
-// A date as seconds since day 0 on a straight time line, rounded to the
-// second as dates are shown. Before day 0 the stored fraction still counts
-// forward from midnight (-1.25 is 1899-12-29 06:00), so it is turned around.
+// A date as seconds since day 0 on a straight time line, rounded (half away
+// from zero) to the second as dates are shown. Before day 0 the stored
+// fraction still counts forward from midnight (-1.25 is 1899-12-29 06:00),
+// so it is turned around.
 inline int64_t DateSeconds(double date)
 {
     const double whole = std::trunc(date);
-    const double line = date < 0 ? whole + (whole - date) : date;
-    return std::llround(line * double(SecondsPerDay));
+    const double line = (date < 0 ? whole + (whole - date) : date) * double(SecondsPerDay);
+    return line >= 0 ? int64_t(line + 0.5) : -int64_t(0.5 - line);
+}
+
+// The day number of a time in seconds since day 0.
+inline int64_t DayOfSeconds(int64_t seconds)
+{
+    const int64_t day = seconds / SecondsPerDay;
+    return seconds % SecondsPerDay < 0 ? day - 1 : day;
 }
 
 // The day number of the day a date falls on; a date at exactly midnight
 // begins its day.
 inline int64_t DayKey(double date)
 {
-    const int64_t seconds = DateSeconds(date);
-    int64_t day = seconds / SecondsPerDay;
-    if (seconds % SecondsPerDay < 0)
-        --day;
-    return day;
+    return DayOfSeconds(DateSeconds(date));
 }
 
 // The date at 00:00 of the day the date falls on; NoDate stays NoDate.
@@ -61,74 +66,82 @@ struct DayPick {
     int32_t position = -1;
 };
 
-namespace detail {
+// The readings of a series as the grouping walks them: each reading's time
+// in seconds (or NoSeconds without a date), and the positions in date order
+// when the stored order is not (readings of equal dates keep their stored
+// order). Made once, shared by every value column of the series.
+struct DayView {
+    static constexpr int64_t NoSeconds = INT64_MIN;
+    std::vector<int64_t> seconds;
+    std::vector<int32_t> order; // empty: the stored order is date order
+};
 
-// The positions of the readings 0..count-1 whose date is set, in date order;
-// readings of equal dates keep their stored order. Empty when the stored
-// order already is date order, which the caller then walks directly.
 template <class DateOf>
-std::vector<int32_t> DateOrder(int32_t count, DateOf dateOf)
+DayView MakeDayView(int32_t count, DateOf dateOf)
 {
-    double last = -1E308;
+    DayView view;
+    view.seconds.resize(size_t(std::max(count, 0)));
     bool ordered = true;
-    for (int32_t i = 0; i < count && ordered; ++i) {
+    int64_t last = DayView::NoSeconds;
+    for (int32_t i = 0; i < count; ++i) {
         const double date = dateOf(i);
-        if (date == NoDate)
+        if (date == NoDate || !std::isfinite(date)) {
+            view.seconds[size_t(i)] = DayView::NoSeconds;
             continue;
-        ordered = date >= last;
-        last = date;
+        }
+        const int64_t s = DateSeconds(date);
+        view.seconds[size_t(i)] = s;
+        ordered = ordered && s >= last;
+        last = s;
     }
     if (ordered)
-        return {};
-    std::vector<int32_t> order;
-    order.reserve(size_t(count));
+        return view;
+    view.order.reserve(size_t(count));
     for (int32_t i = 0; i < count; ++i)
-        if (dateOf(i) != NoDate)
-            order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return dateOf(a) < dateOf(b); });
-    return order;
+        if (view.seconds[size_t(i)] != DayView::NoSeconds)
+            view.order.push_back(i);
+    std::stable_sort(view.order.begin(), view.order.end(),
+                     [&view](int32_t a, int32_t b) { return view.seconds[size_t(a)] < view.seconds[size_t(b)]; });
+    return view;
 }
 
-// Calls visit(position) for the readings in date order.
-template <class DateOf, class Visit>
-void WalkInDateOrder(int32_t count, DateOf dateOf, Visit visit)
+namespace detail {
+
+// Calls visit(position, seconds) for the dated readings in date order.
+template <class Visit>
+void WalkInDateOrder(const DayView& view, Visit visit)
 {
-    const std::vector<int32_t> order = DateOrder(count, dateOf);
-    if (order.empty() && count > 0) {
+    if (view.order.empty()) {
+        const int32_t count = int32_t(view.seconds.size());
         for (int32_t i = 0; i < count; ++i)
-            visit(i);
+            if (const int64_t s = view.seconds[size_t(i)]; s != DayView::NoSeconds)
+                visit(i, s);
         return;
     }
-    for (int32_t i : order)
-        visit(i);
+    for (int32_t i : view.order)
+        visit(i, view.seconds[size_t(i)]);
 }
-
-inline double DayDate(int64_t day) { return double(day); }
 
 } // namespace detail
 
 // The reading nearest to `hour` of each day (`ConvertToDaily`): among equally
 // near readings the earliest. `valid(i)` says whether reading i takes part;
 // readings without a date never do.
-template <class DateOf, class Valid>
-std::vector<DayPick> NearestPerDay(int32_t count, int16_t hour, DateOf dateOf, Valid valid)
+template <class Valid>
+std::vector<DayPick> NearestPerDay(const DayView& view, int16_t hour, Valid valid)
 {
     std::vector<DayPick> picks;
     int64_t currentDay = 0;
     int64_t bestDistance = 0;
     bool open = false;
     const int64_t offset = int64_t(hour) * 3600;
-    detail::WalkInDateOrder(count, dateOf, [&](int32_t i) {
-        const double date = dateOf(i);
-        if (date == NoDate || !valid(i))
+    detail::WalkInDateOrder(view, [&](int32_t i, int64_t seconds) {
+        if (!valid(i))
             return;
-        const int64_t seconds = DateSeconds(date);
-        int64_t day = seconds / SecondsPerDay;
-        if (seconds % SecondsPerDay < 0)
-            --day;
+        const int64_t day = DayOfSeconds(seconds);
         const int64_t distance = std::abs(seconds - (day * SecondsPerDay + offset));
         if (!open || day != currentDay) {
-            picks.push_back({detail::DayDate(day), i});
+            picks.push_back({double(day), i});
             currentDay = day;
             bestDistance = distance;
             open = true;
@@ -145,13 +158,13 @@ std::vector<DayPick> NearestPerDay(int32_t count, int16_t hour, DateOf dateOf, V
 // MissingValue and its date is set. Mean and sum are rounded half away from
 // zero to 3 decimals; minimum and maximum start from the day's first value
 // and keep the earliest of equal values.
-template <class DateOf, class ValueOf>
-std::vector<DayValue> DailyValues(int32_t count, const DailyRule& rule, DateOf dateOf, ValueOf valueOf)
+template <class ValueOf>
+std::vector<DayValue> DailyValues(const DayView& view, const DailyRule& rule, ValueOf valueOf)
 {
     std::vector<DayValue> days;
     if (rule.convertType != 0) {
         const std::vector<DayPick> picks =
-            NearestPerDay(count, rule.hour, dateOf, [&](int32_t i) { return valueOf(i) != MissingValue; });
+            NearestPerDay(view, rule.hour, [&](int32_t i) { return valueOf(i) != MissingValue; });
         days.reserve(picks.size());
         for (const DayPick& pick : picks)
             days.push_back({pick.day, valueOf(pick.position)});
@@ -170,19 +183,17 @@ std::vector<DayValue> DailyValues(int32_t count, const DailyRule& rule, DateOf d
         if (type == InputMean || type == InputSum) {
             const double total = type == InputMean ? sum / n : sum;
             const double scaled = total * 1000.0;
-            const double whole = total > 0 ? std::floor(scaled + 0.5) : std::trunc(scaled - 0.5);
-            value = whole / 1000.0;
+            value = (total > 0 ? std::floor(scaled + 0.5) : std::trunc(scaled - 0.5)) / 1000.0;
             if (value == 0.0)
                 value = 0.0;
         }
-        days.push_back({detail::DayDate(currentDay), value});
+        days.push_back({double(currentDay), value});
     };
-    detail::WalkInDateOrder(count, dateOf, [&](int32_t i) {
-        const double date = dateOf(i);
+    detail::WalkInDateOrder(view, [&](int32_t i, int64_t seconds) {
         const double v = valueOf(i);
-        if (date == NoDate || v == MissingValue)
+        if (v == MissingValue)
             return;
-        const int64_t day = DayKey(date);
+        const int64_t day = DayOfSeconds(seconds);
         if (!open || day != currentDay) {
             close();
             open = true;

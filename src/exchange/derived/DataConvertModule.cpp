@@ -37,9 +37,9 @@ int16_t ConvertSeries(int32_t position, const DailyRule& rule, const QString& na
         return NoReadings;
 
     using Point = typename std::remove_cvref_t<decltype(points)>::value_type;
-    const auto dateOf = [&points](int32_t i) { return K::DateOf(points[size_t(i)]); };
+    const DayView view = MakeDayView(held, [&points](int32_t i) { return K::DateOf(points[size_t(i)]); });
     const auto column = [&](auto member) {
-        return DailyValues(held, rule, dateOf, [&points, member](int32_t i) { return points[size_t(i)].*member; });
+        return DailyValues(view, rule, [&points, member](int32_t i) { return points[size_t(i)].*member; });
     };
     const std::vector<DayValue> days = column(K::Columns[0]);
     std::vector<Point> daily(days.empty() ? 0 : days.size() + (K::Spare ? 1 : 0));

@@ -361,8 +361,10 @@ int16_t DailySurveys(int32_t position, int16_t hour, const QString& name)
     const int32_t held = std::min<int32_t>(K::Count(source), int32_t(surveys.size()));
     if (K::Count(source) <= 0 || held <= 0)
         return -1;
-    const std::vector<DataConvertCommonModule::DayPick> picks = DataConvertCommonModule::NearestPerDay(
-        held, hour, [&surveys](int32_t i) { return K::DateOf(surveys[size_t(i)]); }, [](int32_t) { return true; });
+    const DataConvertCommonModule::DayView view =
+        DataConvertCommonModule::MakeDayView(held, [&surveys](int32_t i) { return K::DateOf(surveys[size_t(i)]); });
+    const std::vector<DataConvertCommonModule::DayPick> picks =
+        DataConvertCommonModule::NearestPerDay(view, hour, [](int32_t) { return true; });
     std::remove_cvref_t<decltype(surveys)> daily;
     daily.reserve(picks.size());
     for (const DataConvertCommonModule::DayPick& pick : picks) {
