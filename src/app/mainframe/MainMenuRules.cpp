@@ -231,6 +231,8 @@ void MainMenus::ChangeMainMenu(const PicExplorer& tree)
     const bool drawingFolder = type == PlaneFolder || type == CrossFolder;
     const QString importReason =
         drawingFolder ? NotYetAvailable::Text(QStringLiteral("平面図・断面図のデータ取込")) : QString();
+    // The daily conversion works on an instrument or weather item only.
+    SetOn(QStringLiteral("mnuPopupDataWork_Day"), type == SeriesLeaf);
     for (const char* name : {"mnuPopupAddFromFile", "mnuDataNewFromFile"}) {
         SetOn(QString::fromLatin1(name), !drawingFolder);
         Item(QString::fromLatin1(name))->setToolTip(importReason);
