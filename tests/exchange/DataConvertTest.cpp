@@ -77,6 +77,10 @@ TEST_F(DataConvertTest, EachDayGivesOneReadingByItsRule)
          {{d2, 4}}},
         // A source out of date order still gives each day once.
         {"unordered readings", 0, 3, 0, {{d2 + h, 1}, {d1 + h, 2}, {d2 + 2 * h, 3}}, {{d1, 2}, {d2, 4}}},
+        {"a reading out of order after whole days", 0, 0, 0, {{d1 + h, 1}, {d2 + h, 2}, {d3 + h, 4}, {d1 + 2 * h, 5}},
+         {{d1, 3}, {d2, 2}, {d3, 4}}},
+        {"nearest over unordered readings", 1, 0, 12, {{d1 + 20 * h, 1}, {d1 + 11 * h, 2}, {d1 + 13 * h, 3}},
+         {{d1, 2}}},
     };
     for (const RuleCase& c : cases) {
         ClearTables();

@@ -3,9 +3,12 @@
 #include "common/Values.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <climits>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // The day grouping shared by every daily conversion: the calendar day of a
@@ -22,8 +25,10 @@ inline constexpr int64_t SecondsPerDay = 86400;
 // so it is turned around.
 inline int64_t DateSeconds(double date)
 {
+    if (date >= 0)
+        return int64_t(date * double(SecondsPerDay) + 0.5);
     const double whole = std::trunc(date);
-    const double line = (date < 0 ? whole + (whole - date) : date) * double(SecondsPerDay);
+    const double line = (whole + (whole - date)) * double(SecondsPerDay);
     return line >= 0 ? int64_t(line + 0.5) : -int64_t(0.5 - line);
 }
 
@@ -153,62 +158,151 @@ std::vector<DayPick> NearestPerDay(const DayView& view, int16_t hour, Valid vali
     return picks;
 }
 
-// One value per day of a value column (`ConvertToDaily` and
-// `ConvertToDailyByValue`). A reading takes part when its value is not
-// MissingValue and its date is set. Mean and sum are rounded half away from
-// zero to 3 decimals; minimum and maximum start from the day's first value
-// and keep the earliest of equal values.
-template <class ValueOf>
-std::vector<DayValue> DailyValues(const DayView& view, const DailyRule& rule, ValueOf valueOf)
-{
-    std::vector<DayValue> days;
-    if (rule.convertType != 0) {
-        const std::vector<DayPick> picks =
-            NearestPerDay(view, rule.hour, [&](int32_t i) { return valueOf(i) != MissingValue; });
-        days.reserve(picks.size());
-        for (const DayPick& pick : picks)
-            days.push_back({pick.day, valueOf(pick.position)});
-        return days;
-    }
-    int64_t currentDay = 0;
-    bool open = false;
+namespace detail {
+
+// What one value column keeps of the day being walked, by rule.
+struct StatisticDay {
     double sum = 0;
-    int32_t n = 0;
     double extreme = 0;
-    const int16_t type = rule.inputType;
-    auto close = [&] {
-        if (!open)
-            return;
-        double value = extreme;
-        if (type == InputMean || type == InputSum) {
-            const double total = type == InputMean ? sum / n : sum;
-            const double scaled = total * 1000.0;
-            value = (total > 0 ? std::floor(scaled + 0.5) : std::trunc(scaled - 0.5)) / 1000.0;
-            if (value == 0.0)
-                value = 0.0;
+    int32_t n = 0;
+};
+struct NearestDay {
+    double value = 0;
+    int64_t distance = 0;
+    int32_t n = 0;
+};
+
+inline double RoundedTo3(double total)
+{
+    const double scaled = total * 1000.0;
+    const double value = (total > 0 ? std::floor(scaled + 0.5) : std::trunc(scaled - 0.5)) / 1000.0;
+    return value == 0.0 ? 0.0 : value;
+}
+
+inline bool IsDated(double date)
+{
+    return date != NoDate && std::isfinite(date);
+}
+
+// Walks the readings at positions positionOf(0 .. n-1) day by day: each
+// day's readings are gathered in accumulators of its own (so that they stay
+// in registers), then written out per column. With CheckOrder, false as soon
+// as a reading comes before the one walked last (`out` is then incomplete).
+template <int Type, bool CheckOrder, class Point, size_t N, class DateOf, class PositionOf>
+bool WalkDays(const Point* points, int32_t n, PositionOf positionOf, const std::array<double Point::*, N>& columns,
+              DateOf dateOf, int64_t hourOffset, std::array<std::vector<DayValue>, N>& out)
+{
+    using Day = std::conditional_t<Type < 0, NearestDay, StatisticDay>;
+    int64_t last = INT64_MIN;
+    int32_t k = 0;
+    while (k < n) {
+        const double first = dateOf(points[positionOf(k)]);
+        if (!IsDated(first)) {
+            ++k;
+            continue;
         }
-        days.push_back({double(currentDay), value});
-    };
-    detail::WalkInDateOrder(view, [&](int32_t i, int64_t seconds) {
-        const double v = valueOf(i);
-        if (v == MissingValue)
-            return;
-        const int64_t day = DayOfSeconds(seconds);
-        if (!open || day != currentDay) {
-            close();
-            open = true;
-            currentDay = day;
-            sum = 0;
-            n = 0;
-            extreme = v;
-        } else if ((type == InputMin && v < extreme) || (type == InputMax && v > extreme)) {
-            extreme = v;
+        const int64_t dayStart = DayOfSeconds(DateSeconds(first)) * SecondsPerDay;
+        const int64_t dayEnd = dayStart + SecondsPerDay;
+        std::array<Day, N> acc{};
+        for (; k < n; ++k) {
+            const Point& p = points[positionOf(k)];
+            const double date = dateOf(p);
+            if (!IsDated(date))
+                continue;
+            const int64_t s = DateSeconds(date);
+            if constexpr (CheckOrder) {
+                if (s < last)
+                    return false;
+                last = s;
+            }
+            if (s >= dayEnd || s < dayStart)
+                break;
+            for (size_t c = 0; c < N; ++c) {
+                const double v = p.*columns[c];
+                if (v == MissingValue)
+                    continue;
+                Day& d = acc[c];
+                if constexpr (Type < 0) {
+                    const int64_t distance = std::abs(s - dayStart - hourOffset);
+                    if (d.n == 0 || distance < d.distance) {
+                        d.value = v;
+                        d.distance = distance;
+                    }
+                } else if constexpr (Type == InputMean || Type == InputSum) {
+                    d.sum += v;
+                } else if (d.n == 0 || (Type == InputMin && v < d.extreme) || (Type == InputMax && v > d.extreme)) {
+                    d.extreme = v;
+                }
+                ++d.n;
+            }
         }
-        sum += v;
-        ++n;
-    });
-    close();
-    return days;
+        const double day = double(dayStart / SecondsPerDay);
+        for (size_t c = 0; c < N; ++c) {
+            const Day& d = acc[c];
+            if (d.n == 0)
+                continue;
+            double value;
+            if constexpr (Type < 0)
+                value = d.value;
+            else if constexpr (Type == InputMean)
+                value = RoundedTo3(d.sum / d.n);
+            else if constexpr (Type == InputSum)
+                value = RoundedTo3(d.sum);
+            else
+                value = d.extreme;
+            out[c].push_back({day, value});
+        }
+    }
+    return true;
+}
+
+// One walk over the readings for every value column at once: a day is found
+// once per reading, and each column's day gathers that column's valid
+// values. `Type` is the statistic (InputMean ... InputSum) or -1 for the
+// reading nearest to the hour. The walk goes in stored order while that is
+// date order; on the first reading out of order it starts again over the
+// readings sorted by date (equal dates keeping their stored order).
+template <int Type, class Point, size_t N, class DateOf>
+std::array<std::vector<DayValue>, N> WalkColumns(const Point* points, int32_t count,
+                                                 const std::array<double Point::*, N>& columns, DateOf dateOf,
+                                                 int64_t hourOffset)
+{
+    std::array<std::vector<DayValue>, N> out;
+    if (WalkDays<Type, true>(points, count, [](int32_t k) { return k; }, columns, dateOf, hourOffset, out))
+        return out;
+    out = {};
+    std::vector<std::pair<int64_t, int32_t>> order;
+    order.reserve(size_t(count));
+    for (int32_t k = 0; k < count; ++k)
+        if (const double date = dateOf(points[k]); IsDated(date))
+            order.push_back({DateSeconds(date), k});
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    WalkDays<Type, false>(points, int32_t(order.size()), [&order](int32_t k) { return order[size_t(k)].second; },
+                          columns, dateOf, hourOffset, out);
+    return out;
+}
+
+} // namespace detail
+
+// One value per day of each value column (`ConvertToDaily` and
+// `ConvertToDailyByValue`), in one walk. A reading takes part in a column
+// when its value there is not MissingValue and its date is set. Mean and sum
+// are rounded half away from zero to 3 decimals; minimum and maximum start
+// from the day's first value and keep the earliest of equal values; the
+// nearest reading to the hour is the earliest of equally near ones.
+template <class Point, size_t N, class DateOf>
+std::array<std::vector<DayValue>, N> DailyColumns(const Point* points, int32_t count,
+                                                  const std::array<double Point::*, N>& columns, DateOf dateOf,
+                                                  const DailyRule& rule)
+{
+    if (rule.convertType != 0)
+        return detail::WalkColumns<-1>(points, count, columns, dateOf, int64_t(rule.hour) * 3600);
+    switch (rule.inputType) {
+    case InputMin: return detail::WalkColumns<InputMin>(points, count, columns, dateOf, 0);
+    case InputMax: return detail::WalkColumns<InputMax>(points, count, columns, dateOf, 0);
+    case InputSum: return detail::WalkColumns<InputSum>(points, count, columns, dateOf, 0);
+    default: return detail::WalkColumns<InputMean>(points, count, columns, dateOf, 0);
+    }
 }
 
 } // namespace DataConvertCommonModule

@@ -4,6 +4,7 @@
 #include "exchange/derived/DerivedKinds.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace DataConvertModule {
@@ -37,24 +38,23 @@ int16_t ConvertSeries(int32_t position, const DailyRule& rule, const QString& na
         return NoReadings;
 
     using Point = typename std::remove_cvref_t<decltype(points)>::value_type;
-    const DayView view = MakeDayView(held, [&points](int32_t i) { return K::DateOf(points[size_t(i)]); });
-    const auto column = [&](auto member) {
-        return DailyValues(view, rule, [&points, member](int32_t i) { return points[size_t(i)].*member; });
-    };
-    const std::vector<DayValue> days = column(K::Columns[0]);
+    constexpr size_t N = std::size(K::Columns);
+    std::array<double Point::*, N> columns;
+    std::copy(std::begin(K::Columns), std::end(K::Columns), columns.begin());
+    const auto perColumn = DailyColumns(points.data(), held, columns, [](const Point& p) { return K::DateOf(p); }, rule);
+    const std::vector<DayValue>& days = perColumn[0];
     std::vector<Point> daily(days.empty() ? 0 : days.size() + (K::Spare ? 1 : 0));
     for (size_t j = 0; j < days.size(); ++j) {
         SetPointDate(daily[j], days[j].day);
-        daily[j].*K::Columns[0] = days[j].value;
+        daily[j].*columns[0] = days[j].value;
     }
-    for (size_t c = 1; c < std::size(K::Columns); ++c) {
-        const std::vector<DayValue> values = column(K::Columns[c]);
+    for (size_t c = 1; c < N; ++c) {
         size_t at = 0;
-        for (const DayValue& value : values) {
+        for (const DayValue& value : perColumn[c]) {
             while (at < days.size() && days[at].day < value.day)
                 ++at;
             if (at < days.size() && days[at].day == value.day)
-                daily[at].*K::Columns[c] = value.value;
+                daily[at].*columns[c] = value.value;
         }
     }
 
