@@ -9,9 +9,13 @@
 
 #include "common/NotYetAvailable.h"
 #include "common/OleDate.h"
+#include "site/OpenSite.h"
 #include "exchange/derived/DataConvertDay.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/timeseries/TiltModule.h"
+#include "instruments/weather/WeatherModule.h"
+#include "GridTyping.h"
+#include "site/entry/EntryForm.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -50,6 +54,9 @@ protected:
             water.Points = {{*OleDate::FromParts(2020, 4, 1), 7.5, {}}};
             water.PointCount = 1;
             TiltModule::NewTiltGauge(QStringLiteral("T-9"));
+            // A sheet named like an instrument of the open site.
+            ProgramSheets::Current().Add(std::make_shared<CDrawInfo>())->Caption = QStringLiteral("W-1");
+            GenbaModule::SetGraphNameList();
         });
         siteName = own;
         MakeSite({QStringLiteral("W-1"), QStringLiteral("W-2")}, [] {
@@ -60,6 +67,16 @@ protected:
                     w.Points.push_back({*OleDate::FromParts(2020, 5, day, hour), day * 10.0 + hour / 6, {}});
             w.PointCount = int32_t(w.Points.size());
             OpenGenba.NameList[KindPlane] << QStringLiteral("平面図1");
+            WeatherGaugeRecord& snow =
+                WeatherModule::WeatherRecords[size_t(WeatherModule::NewSnowGauge(QStringLiteral("S-1")))];
+            snow.InputInterval = 1;
+            snow.Points = {{*OleDate::FromParts(2020, 1, 5, 9), 30, {}}, {*OleDate::FromParts(2020, 1, 5, 15), 40, {}}};
+            snow.PointCount = 2;
+            WeatherGaugeRecord& melt =
+                WeatherModule::WeatherRecords[size_t(WeatherModule::NewMeltSnowGauge(QStringLiteral("M-1")))];
+            melt.InputInterval = 0;
+            melt.Points = {{*OleDate::FromParts(2020, 1, 5), 2, {}}};
+            melt.PointCount = 1;
         });
         ASSERT_NE(Open(), nullptr);
     }
@@ -181,6 +198,21 @@ TEST_F(DataWorkRoadTest, AnotherSitesSavedItemsAreTakenFromTheirFiles)
     Settle();
     EXPECT_EQ(startedIn, QDir(folder).absolutePath());
     EXPECT_EQ(Leaves(KindTilt), QStringList{"T-9"});
+
+    // Graph names are compared with graph names only.
+    OnModalOnceShown<QFileDialog>([&](QFileDialog& picker) {
+        auto* name = picker.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        TypeText(name, QStringLiteral("W-1.grf"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    ASSERT_TRUE(Frame().Menus().Run(QStringLiteral("mnuDataNewFromFile")));
+    Settle();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(GraphLeaves(), QStringList{"W-1"});
+    ASSERT_NE(SheetLeaf(QStringLiteral("W-1")), nullptr);
+    EXPECT_TRUE(ProgramSheets::Current().Item(1)->IsChanged);
 }
 
 TEST_F(DataWorkRoadTest, ThePlanViewFolderKeepsTheImportOffAndSaysWhy)
@@ -195,6 +227,51 @@ TEST_F(DataWorkRoadTest, ThePlanViewFolderKeepsTheImportOffAndSaysWhy)
     popup.close();
     PopUpOn(Tree().FolderNode(KindWater)).close();
     EXPECT_TRUE(item->isEnabled());
+}
+
+// A snow-melt entry window open while a daily snow set joins the end of the
+// snow block, which moves the melt gauges one place on, still edits its own gauge.
+TEST_F(DataWorkRoadTest, AnOpenMeltWindowStillEditsItsOwnGaugeAfterASnowSetIsAdded)
+{
+    DoubleClick(Tree().Node(Tree().SearthTreeNodes(KindMeltSnow, QStringLiteral("M-1"))));
+    Settle();
+    EntryForm* melt = nullptr;
+    QMdiSubWindow* meltWindow = nullptr;
+    for (QMdiSubWindow* child : Documents())
+        if (auto* form = qobject_cast<EntryForm*>(child->widget()); form && child->windowTitle().contains("M-1")) {
+            melt = form;
+            meltWindow = child;
+        }
+    ASSERT_NE(melt, nullptr);
+
+    OnModalOnceShown<DataConvertDay>([](DataConvertDay& dialog) {
+        TypeInto(dialog.txtDataName, QStringLiteral("S-1日"));
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    });
+    QMenu& popup = PopUpOn(Tree().Node(Tree().SearthTreeNodes(KindSnow, QStringLiteral("S-1"))));
+    QAction* work = ItemOf(popup, QStringLiteral("mnuPopupDataWork"));
+    Click(popup, work);
+    ASSERT_TRUE(QTest::qWaitFor([work] { return work->menu()->isVisible(); }, 2000));
+    Click(*work->menu(), ItemOf(*work->menu(), QStringLiteral("mnuPopupDataWork_Day")));
+    Settle();
+    ASSERT_EQ(OpenGenba.NameList[KindSnow], (QStringList{"S-1", "S-1日"}));
+    const int32_t daily = WeatherModule::FindWeatherGauge(KindSnow, QStringLiteral("S-1日"), true);
+    ASSERT_GE(daily, 0);
+    EXPECT_EQ(WeatherModule::WeatherRecords[size_t(daily)].Points[0].value, 35);
+
+    // The user goes back to the melt window and types a value.
+    QApplication::setActiveWindow(&Frame());
+    Frame().MdiArea().setActiveSubWindow(meltWindow);
+    Settle();
+    GridTyping::Activate(melt->Grid(), 1, 6);
+    Settle();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    GridTyping::Type(QStringLiteral("9"));
+    GridTyping::Enter();
+    const int32_t m = WeatherModule::FindWeatherGauge(KindMeltSnow, QStringLiteral("M-1"), true);
+    ASSERT_GE(m, 0);
+    EXPECT_EQ(WeatherModule::WeatherRecords[size_t(m)].Points[0].value, 9);
+    EXPECT_EQ(WeatherModule::WeatherRecords[size_t(daily)].Points[0].value, 35);
 }
 
 } // namespace
