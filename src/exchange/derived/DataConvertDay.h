@@ -58,7 +58,8 @@ protected:
 private:
     void Load();
     void ApplyConvertType();
-    // The tidied name when it may be used; empty (after its warning) when not.
+    // Tidies the name in its box; true when it may be used, false (after its
+    // warning, with the focus back in the box) when not.
     bool CheckName();
     void OKButton_Click();
     int16_t Convert(int16_t kind, int32_t position, const QString& name, int16_t hour) const;

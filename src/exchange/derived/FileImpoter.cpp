@@ -174,16 +174,16 @@ bool CopyWaterFile(QWidget* owner, const QString& path, const QString& name)
     std::optional<WaterGaugeRecord> water = ReadRecordFile<WaterKind>(owner, path);
     if (!water)
         return false;
-    const int16_t owner_ = water->OwnerKind;
-    if (owner_ <= 0)
+    const int16_t ownerKind = water->OwnerKind;
+    if (ownerKind <= 0)
         return Register<WaterKind>(std::move(*water), name) >= 0;
-    const QString depthPath = PartnerFile(path, GenbaModule::GetKindExt(owner_));
+    const QString depthPath = PartnerFile(path, GenbaModule::GetKindExt(ownerKind));
     if (depthPath.isEmpty()) {
-        Warn(owner, QStringLiteral("孔内水位ファイルに対応する") + GenbaModule::GetKindName(owner_) +
+        Warn(owner, QStringLiteral("孔内水位ファイルに対応する") + GenbaModule::GetKindName(ownerKind) +
                         QStringLiteral("ファイルが存在しません。"));
         return false;
     }
-    switch (owner_) {
+    switch (ownerKind) {
     case KindInclino: return RegisterDepthWithWater<InclinoKind>(depthPath, owner, std::move(*water), name);
     case KindDist: return RegisterDepthWithWater<DistKind>(depthPath, owner, std::move(*water), name);
     case KindStratum: return RegisterDepthWithWater<StratumKind>(depthPath, owner, std::move(*water), name);
