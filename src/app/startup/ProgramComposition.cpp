@@ -1,6 +1,7 @@
 #include "app/startup/ProgramComposition.h"
 
 #include "app/dialogs/frmPicture.h"
+#include "app/mainframe/DataWorkCommands.h"
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
@@ -463,6 +464,7 @@ void Compose()
     ComposeWeather();
     EntryWindowComposition::Compose();
     XmlSheetComposition::Compose();
+    MainFrame::CommandProviders.push_back(DataWorkCommands::Connect);
     ComposeSettings();
     ComposeHelp();
     ComposeMainFrame();
