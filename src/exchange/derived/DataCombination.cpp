@@ -123,6 +123,9 @@ DataCombination::DataCombination(QWidget* owner, int16_t kind, const QString& na
     CmbDataName->setMinimumWidth(nameWidth);
     txtDataName->setMinimumWidth(nameWidth);
     LblData1->setMinimumWidth(nameWidth);
+    // The longest interval text leaves a gap before the input form.
+    for (QLabel* time : LblTime)
+        time->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("年月日時分秒")) + 16);
     LblComment->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     // The comment keeps its place while hidden: nothing below it moves.
     QSizePolicy keep = LblComment->sizePolicy();
