@@ -19,6 +19,8 @@ class QRadioButton;
 // multi-layer gauges, tiltmeters and extensometers, the same input form) can
 // be joined; the preferred side wins on equal dates and gives the settings.
 class DataCombination : public QDialog {
+    Q_OBJECT
+
 public:
     // Kinds 0 to 10, 12, 15 to 17. True when a new data set was made.
     static bool ShowForm(QWidget* owner, int16_t kind, const QString& name);
