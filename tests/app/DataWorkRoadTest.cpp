@@ -4,6 +4,7 @@
 // changed only after something was made, and what was made is saved and
 // read back.
 
+#include "GridTyping.h"
 #include "SheetSiteFixture.h"
 
 #include "exchange/derived/DataCombination.h"
@@ -11,6 +12,8 @@
 #include "instruments/timeseries/OtherGaugeRecord.h"
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WeatherModule.h"
+#include "platform/grid/SpreadGrid.h"
+#include "site/entry/EntryForm.h"
 
 #include <QComboBox>
 #include <QInputDialog>
@@ -77,7 +80,11 @@ protected:
                 snow.PointCount = 1;
                 snow.Loaded = true;
             }
-            KindRegistry::Find(KindMeltSnow)->New(QStringLiteral("MS-1"));
+            const int32_t melt = KindRegistry::Find(KindMeltSnow)->New(QStringLiteral("MS-1"));
+            WeatherGaugeRecord& meltGauge = WeatherModule::WeatherRecords[size_t(melt)];
+            meltGauge.Points = {{Day(2020, 3, 1), 5.0, {}}};
+            meltGauge.PointCount = 1;
+            meltGauge.Loaded = true;
             ProgramSheets::Current().Add(std::make_shared<CDrawInfo>())->Caption = QStringLiteral("経時変化図");
             GenbaModule::SetGraphNameList();
         });
@@ -306,6 +313,32 @@ TEST_F(DataWorkRoadTest, TheCombinationDialogMakesASetThatIsSavedAndReadBack)
     const int32_t s3 = WeatherModule::FindWeatherGauge(KindSnow, QStringLiteral("S-3"), true);
     ASSERT_GE(s3, 0);
     EXPECT_EQ(WeatherModule::WeatherRecords[size_t(s3)].PointCount, 2);
+}
+
+// The new snow gauge moves the snow-melt gauges one place on in the shared
+// table: an open snow-melt window still edits its own gauge.
+TEST_F(DataWorkRoadTest, AnOpenSnowMeltWindowKeepsItsGaugeAfterASnowSetIsAdded)
+{
+    DoubleClick(Tree().Node(Tree().SearthTreeNodes(KindMeltSnow, QStringLiteral("MS-1"))));
+    Settle();
+    ASSERT_EQ(Documents().size(), 1);
+    auto* melt = qobject_cast<EntryForm*>(Documents().first()->widget());
+    ASSERT_NE(melt, nullptr);
+    OnModalOnceShown<DataCombination>([](DataCombination& form) {
+        TypeInto(Child<QLineEdit>(form, QStringLiteral("txtDataName")), QStringLiteral("S-3"));
+        Press(form, QStringLiteral("OKButton"));
+    });
+    DataWork(KindSnow, QStringLiteral("S-1"), {QStringLiteral("mnuPopupDataWork_Combination")});
+    ASSERT_EQ(Leaves(KindSnow).size(), 3);
+    Documents().first()->activateWindow();
+    GridTyping::TypeEnter(melt->Grid(), 1, 6, QStringLiteral("12.5"));
+    Settle();
+    const auto gauge = [](int16_t kind, const char* name) -> const WeatherGaugeRecord& {
+        return WeatherModule::WeatherRecords[size_t(WeatherModule::FindWeatherGauge(kind, QString::fromUtf8(name), true))];
+    };
+    EXPECT_EQ(gauge(KindMeltSnow, "MS-1").Points[0].value, 12.5);
+    EXPECT_EQ(gauge(KindSnow, "S-3").Points[0].value, 30.0);
+    EXPECT_EQ(gauge(KindSnow, "S-3").PointCount, 2);
 }
 
 } // namespace
