@@ -44,8 +44,8 @@ void MakeSources()
 
 void BM_Baseline_MergeSortedDates(benchmark::State& state)
 {
-    std::vector<double> one(size_t(Readings));
-    std::vector<double> two(size_t(Readings));
+    std::vector<double> one(static_cast<size_t>(Readings));
+    std::vector<double> two(static_cast<size_t>(Readings));
     for (int32_t i = 0; i < Readings; ++i) {
         one[size_t(i)] = DateOf(i);
         two[size_t(i)] = DateOf(i + Readings / 2);
@@ -72,8 +72,8 @@ void BM_CombineTwoWaterLevels(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_Baseline_MergeSortedDates)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CombineTwoWaterLevels)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Baseline_MergeSortedDates)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CombineTwoWaterLevels)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -5,14 +5,6 @@
 #include "exchange/InstTextSeries.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
-#include "instruments/flowmeter/FlowMeterKinds.h"
-#include "instruments/inclinometer/store/InclinoKinds.h"
-#include "instruments/multilayer/MultiLayerKinds.h"
-#include "instruments/pipestrain/PipeStrainKinds.h"
-#include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
-#include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
-#include "instruments/water/WaterKinds.h"
-#include "instruments/weather/WeatherKinds.h"
 
 #include <QDir>
 
@@ -25,14 +17,7 @@ protected:
     void SetUp() override
     {
         InstTextTestSite::SetUp();
-        WaterModule::RegisterWaterKinds();
-        RegisterTiltExpandGpsOtherKinds();
-        RegisterAnchorLdmClinoPoleKinds();
-        RegisterFlowMeterKinds();
-        RegisterWeatherKinds();
-        InclinoModule::RegisterInclinometerKinds();
-        DistModule::RegisterPipeStrainKinds();
-        RegisterMultiLayerKinds();
+        RegisterEveryKind();
     }
 
     // A depth item with one survey of two rows on each day given; row values

@@ -8,14 +8,6 @@
 #include "exchange/derived/DataCombination.h"
 #include "files/FileModule.h"
 #include "files/GenbaModule.h"
-#include "instruments/flowmeter/FlowMeterKinds.h"
-#include "instruments/inclinometer/store/InclinoKinds.h"
-#include "instruments/multilayer/MultiLayerKinds.h"
-#include "instruments/pipestrain/PipeStrainKinds.h"
-#include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
-#include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
-#include "instruments/water/WaterKinds.h"
-#include "instruments/weather/WeatherKinds.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,14 +23,7 @@ protected:
     void SetUp() override
     {
         InstTextTestSite::SetUp();
-        WaterModule::RegisterWaterKinds();
-        RegisterTiltExpandGpsOtherKinds();
-        RegisterAnchorLdmClinoPoleKinds();
-        RegisterFlowMeterKinds();
-        RegisterWeatherKinds();
-        InclinoModule::RegisterInclinometerKinds();
-        DistModule::RegisterPipeStrainKinds();
-        RegisterMultiLayerKinds();
+        RegisterEveryKind();
     }
 
     // A water level of that interval with a reading on each day given.

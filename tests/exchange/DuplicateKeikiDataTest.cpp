@@ -13,14 +13,6 @@
 #include "files/FileModule.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
-#include "instruments/flowmeter/FlowMeterKinds.h"
-#include "instruments/inclinometer/store/InclinoKinds.h"
-#include "instruments/multilayer/MultiLayerKinds.h"
-#include "instruments/pipestrain/PipeStrainKinds.h"
-#include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
-#include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
-#include "instruments/water/WaterKinds.h"
-#include "instruments/weather/WeatherKinds.h"
 #include "site/OpenSite.h"
 
 #include <QApplication>
@@ -72,14 +64,7 @@ protected:
     void SetUp() override
     {
         InstTextTestSite::SetUp();
-        WaterModule::RegisterWaterKinds();
-        RegisterTiltExpandGpsOtherKinds();
-        RegisterAnchorLdmClinoPoleKinds();
-        RegisterFlowMeterKinds();
-        RegisterWeatherKinds();
-        InclinoModule::RegisterInclinometerKinds();
-        DistModule::RegisterPipeStrainKinds();
-        RegisterMultiLayerKinds();
+        RegisterEveryKind();
         ProgramSheets::Replace();
     }
     void TearDown() override

@@ -14,6 +14,7 @@
 #include "instruments/timeseries/ExpandGaugeRecord.h"
 #include "instruments/timeseries/TiltGaugeRecord.h"
 #include "platform/MessageBoxes.h"
+#include "site/entry/EntryForm.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -31,15 +32,10 @@ namespace {
 
 constexpr int32_t CombinationHelpTopic = 90600;
 
+// The interval's text; empty for an interval the program does not know.
 QString IntervalText(int32_t interval)
 {
-    switch (interval) {
-    case 0: return QStringLiteral("年月日");
-    case 1: return QStringLiteral("年月日時");
-    case 2: return QStringLiteral("年月日時分");
-    case 3: return QStringLiteral("年月日時分秒");
-    default: return {};
-    }
+    return interval >= 0 && interval <= 3 ? EntryForm::IntervalPartsText(int16_t(interval)) : QString();
 }
 
 // The kinds whose input form (difference or cumulative) must match too.

@@ -16,18 +16,49 @@ struct Pick {
     bool fromOther;
 };
 
-namespace detail {
-
-template <class DateAt>
-bool InDateOrder(int32_t count, const DateAt& dateAt)
+// The merge of two sets in date order, in one pass: `onPick(pick)` for each
+// unit taken, in order. False as soon as either set turns out not to be in
+// date order; what was emitted until then is to be thrown away.
+template <class PreferredDate, class OtherDate, class OnPick>
+bool MergeInOrder(int32_t preferredCount, const PreferredDate& preferredDate, int32_t otherCount,
+                  const OtherDate& otherDate, const OnPick& onPick)
 {
-    for (int32_t i = 1; i < count; ++i)
-        if (dateAt(i) < dateAt(i - 1))
+    int32_t i = 0;
+    int32_t j = 0;
+    double lastP = 0;
+    double lastO = 0;
+    while (i < preferredCount && j < otherCount) {
+        const double p = preferredDate(i);
+        const double o = otherDate(j);
+        if ((i > 0 && p < lastP) || (j > 0 && o < lastO))
             return false;
+        if (p < o) {
+            onPick(Pick{i++, false});
+            lastP = p;
+        } else if (o < p) {
+            onPick(Pick{j++, true});
+            lastO = o;
+        } else {
+            ++j; // the preferred set has this date
+            lastO = o;
+        }
+    }
+    for (; i < preferredCount; ++i) {
+        const double p = preferredDate(i);
+        if (i > 0 && p < lastP)
+            return false;
+        lastP = p;
+        onPick(Pick{i, false});
+    }
+    for (; j < otherCount; ++j) {
+        const double o = otherDate(j);
+        if (j > 0 && o < lastO)
+            return false;
+        lastO = o;
+        onPick(Pick{j, true});
+    }
     return true;
 }
-
-} // namespace detail
 
 // `preferredDate(i)` and `otherDate(i)` give the date of unit i of each set.
 // Sources in date order (the usual case) are merged in one pass; any other
@@ -36,29 +67,16 @@ template <class PreferredDate, class OtherDate>
 std::vector<Pick> Plan(int32_t preferredCount, const PreferredDate& preferredDate, int32_t otherCount,
                        const OtherDate& otherDate)
 {
+    preferredCount = std::max(preferredCount, 0);
+    otherCount = std::max(otherCount, 0);
     std::vector<Pick> picks;
-    picks.reserve(size_t(std::max(preferredCount, 0)) + size_t(std::max(otherCount, 0)));
-    if (detail::InDateOrder(preferredCount, preferredDate) && detail::InDateOrder(otherCount, otherDate)) {
-        int32_t i = 0;
-        int32_t j = 0;
-        while (i < preferredCount && j < otherCount) {
-            const double p = preferredDate(i);
-            const double o = otherDate(j);
-            if (p < o)
-                picks.push_back({i++, false});
-            else if (o < p)
-                picks.push_back({j++, true});
-            else
-                ++j; // the preferred set has this date
-        }
-        while (i < preferredCount)
-            picks.push_back({i++, false});
-        while (j < otherCount)
-            picks.push_back({j++, true});
+    picks.reserve(size_t(preferredCount) + size_t(otherCount));
+    if (MergeInOrder(preferredCount, preferredDate, otherCount, otherDate,
+                     [&picks](const Pick& pick) { picks.push_back(pick); }))
         return picks;
-    }
 
-    std::vector<double> taken(size_t(std::max(preferredCount, 0)));
+    picks.clear();
+    std::vector<double> taken(static_cast<size_t>(preferredCount));
     for (int32_t i = 0; i < preferredCount; ++i) {
         taken[size_t(i)] = preferredDate(i);
         picks.push_back({i, false});
@@ -68,7 +86,7 @@ std::vector<Pick> Plan(int32_t preferredCount, const PreferredDate& preferredDat
         if (!std::binary_search(taken.begin(), taken.end(), otherDate(j)))
             picks.push_back({j, true});
     const auto dateOf = [&](const Pick& pick) { return pick.fromOther ? otherDate(pick.index) : preferredDate(pick.index); };
-    // Stable: equal dates keep the preferred set's units first, each set in its own order.
+    // Stable: equal dates (all from one set now) keep their order in it.
     std::stable_sort(picks.begin(), picks.end(),
                      [&](const Pick& a, const Pick& b) { return dateOf(a) < dateOf(b); });
     return picks;

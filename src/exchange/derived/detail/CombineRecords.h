@@ -55,19 +55,27 @@ int16_t Combine(int32_t position1, int32_t position2, int16_t preferredSide, con
     const Record& other = table[size_t(secondPreferred ? position1 : position2)];
     const auto& preferredUnits = T::Units(preferred);
     const auto& otherUnits = T::Units(other);
-    const std::vector<DataMergePlan::Pick> picks = DataMergePlan::Plan(
-        secondPreferred ? count2 : count1, [&](int32_t i) { return T::DateOf(preferredUnits[size_t(i)]); },
-        secondPreferred ? count1 : count2, [&](int32_t i) { return T::DateOf(otherUnits[size_t(i)]); });
-    if (picks.size() > size_t(T::MaxUnits))
-        return TooMany;
-
-    const bool withSpare = preferredUnits.size() > size_t(T::Count(preferred));
+    const int32_t preferredCount = secondPreferred ? count2 : count1;
+    const int32_t otherCount = secondPreferred ? count1 : count2;
+    const auto preferredDate = [&](int32_t i) { return T::DateOf(preferredUnits[size_t(i)]); };
+    const auto otherDate = [&](int32_t i) { return T::DateOf(otherUnits[size_t(i)]); };
     std::vector<Unit> joined;
-    joined.reserve(picks.size() + 1);
-    for (const DataMergePlan::Pick& pick : picks) {
+    joined.reserve(size_t(preferredCount) + size_t(otherCount) + 1);
+    const auto take = [&](const DataMergePlan::Pick& pick) {
         joined.push_back(pick.fromOther ? otherUnits[size_t(pick.index)] : preferredUnits[size_t(pick.index)]);
-        T::PrepareUnit(joined.back());
+    };
+    // Sources in date order are joined in one pass, any others sorted first.
+    if (!DataMergePlan::MergeInOrder(preferredCount, preferredDate, otherCount, otherDate, take)) {
+        joined.clear();
+        for (const DataMergePlan::Pick& pick : DataMergePlan::Plan(preferredCount, preferredDate, otherCount, otherDate))
+            take(pick);
     }
+    if (joined.size() > size_t(T::MaxUnits))
+        return TooMany;
+    for (Unit& unit : joined)
+        T::PrepareUnit(unit);
+    const auto joinedCount = int32_t(joined.size());
+    const bool withSpare = preferredUnits.size() > size_t(T::Count(preferred));
     if (withSpare)
         joined.emplace_back();
     const double drill1 = T::DrillDepth(table[size_t(position1)]);
@@ -87,7 +95,7 @@ int16_t Combine(int32_t position1, int32_t position2, int16_t preferredSide, con
     Record& record = table[size_t(made)];
     T::Detach(record, fresh);
     T::Units(record) = std::move(joined);
-    T::SetCount(record, int32_t(picks.size()));
+    T::SetCount(record, joinedCount);
     T::SetName(record, name);
     T::Adjust(record, drill1, drill2);
     T::Mark(record);
