@@ -41,6 +41,19 @@ std::optional<DataWorkItem> SelectedDataWorkItem(const PicExplorer& tree)
     return DataWorkItem{int16_t(*kind), node->text(0)};
 }
 
+// Runs a command's dialogs with the auto-save clock stopped, as every dialog
+// that edits the site does; a clock that was stopped stays stopped.
+template <class Dialog>
+bool WithClockPaused(QTimer& clock, const Dialog& dialog)
+{
+    const bool running = clock.isActive();
+    clock.stop();
+    const bool made = dialog();
+    if (running)
+        clock.start();
+    return made;
+}
+
 void CannotDuplicate(QWidget* owner)
 {
     MessageBoxes::Show(owner, {.text = QStringLiteral("複製データを作成できません。"),
@@ -126,12 +139,9 @@ void MainFrame::DuplicateSelectedItem(int16_t interval)
         return;
     }
     QString newName;
-    bool made = false;
-    {
-        Timer1_->stop();
-        made = FileImpoter::DuplicateKeikiData(item->kind, index, interval, item->name, newName, this);
-        Timer1_->start();
-    }
+    const bool made = WithClockPaused(*Timer1_, [&] {
+        return FileImpoter::DuplicateKeikiData(item->kind, index, interval, item->name, newName, this);
+    });
     if (made) {
         GenbaModule::SetGenbaChanged();
         PicExplorer_->SetGenbaTree();
@@ -149,9 +159,9 @@ void MainFrame::CopyWithDecimalChange(int16_t mode)
     }
     const auto interval = int16_t(GenbaModule::GetInpType(item->kind, item->name));
     QString newName;
-    Timer1_->stop();
-    const bool made = FileImpoter::DuplicateKeikiData(item->kind, index, interval, item->name, newName, this);
-    Timer1_->start();
+    const bool made = WithClockPaused(*Timer1_, [&] {
+        return FileImpoter::DuplicateKeikiData(item->kind, index, interval, item->name, newName, this);
+    });
     if (made) {
         ChangeDecimalDigits(item->kind, newName, mode);
         GenbaModule::SetGenbaChanged();
@@ -252,9 +262,8 @@ void MainFrame::CombineSelectedItem()
     if (!item || !(IsInstrumentKind(item->kind) || IsWeatherKind(item->kind)) ||
         GenbaModule::FindItemIndex(item->kind, item->name, false) < 0)
         return;
-    Timer1_->stop();
-    const bool made = DataCombination::ShowForm(this, item->kind, item->name);
-    Timer1_->start();
+    const bool made =
+        WithClockPaused(*Timer1_, [&] { return DataCombination::ShowForm(this, item->kind, item->name); });
     if (made) {
         GenbaModule::SetGenbaChanged();
         PicExplorer_->SetGenbaTree();

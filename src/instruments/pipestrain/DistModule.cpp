@@ -138,12 +138,7 @@ bool CheckDistNameUnique(const QString& name, int32_t index)
 
 void CopyDistRecord(DistGaugeRecord& destination, const DistGaugeRecord& source)
 {
-    if (&destination == &source)
-        return;
     destination = source;
-    // The options are edited in place: a copy must not change its source's.
-    if (source.DepthOptions)
-        destination.DepthOptions = source.DepthOptions->GetClone();
 }
 
 void ClearDistRecord(DistGaugeRecord& record)

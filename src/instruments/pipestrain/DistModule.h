@@ -36,7 +36,7 @@ int32_t FindDistGauge(const QString& name, bool load);
 // True, after the warning, when a gauge at another index than `index` has the
 // name in any letter case.
 bool CheckDistNameUnique(const QString& name, int32_t index);
-// A deep copy: the copy has its own surveys and its own depth-option table.
+// A copy with its own surveys; the depth-option table is shared.
 void CopyDistRecord(DistGaugeRecord& destination, const DistGaugeRecord& source);
 // Resets the record; InputInterval and the data-sheet settings stay.
 void ClearDistRecord(DistGaugeRecord& record);

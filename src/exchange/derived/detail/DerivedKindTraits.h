@@ -11,6 +11,7 @@
 #include "instruments/flowmeter/FlowMeterModule.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/multilayer/StratumModule.h"
+#include "instruments/pipestrain/CDistDepthOptionTable.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
@@ -243,7 +244,13 @@ struct InclinoTraits : SurveyKind<InclinoGaugeRecord, InclinoSurvey> {
 struct DistTraits : SurveyKind<DistGaugeRecord, DistSurvey> {
     static std::vector<Record>& Table() { return DistModule::DistGauges; }
     static int32_t New(const QString& name) { return DistModule::NewDistGauge(name); }
-    static void Copy(Record& to, const Record& from) { DistModule::CopyDistRecord(to, from); }
+    // The plain record copy shares the depth options; a new data set owns its own.
+    static void Copy(Record& to, const Record& from)
+    {
+        DistModule::CopyDistRecord(to, from);
+        if (from.DepthOptions)
+            to.DepthOptions = from.DepthOptions->GetClone();
+    }
     static void Detach(Record& made, const Record& fresh)
     {
         made.DataPath = fresh.DataPath;
