@@ -224,6 +224,18 @@ TEST_F(DataWorkRoadTest, ABoreholeCopyTakesItsWaterLevelAndAGraphSheetIsCopiedTo
     EXPECT_TRUE(Frame().Menus().Run(QStringLiteral("mnuPopupAddFileCopy2")));
     Settle();
     EXPECT_EQ(WaterNamed(QStringLiteral("W-9")).InputInterval, 2);
+
+    // Without an item to copy the copy says so, under its own title.
+    Tree().GenbaTreeView->setCurrentItem(Tree().Node(1));
+    OpenGenba.Changed = false;
+    boxes.clear();
+    EXPECT_TRUE(Frame().Menus().Run(QStringLiteral("mnuDataCopy")));
+    Settle();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("複製データを作成できません。"));
+    EXPECT_EQ(boxes[0].title, QStringLiteral("データ複製"));
+    EXPECT_EQ(boxes[0].icon, MessageBoxes::Icon::Warning);
+    EXPECT_FALSE(OpenGenba.Changed);
 }
 
 TEST_F(DataWorkRoadTest, DecimalCopiesConvertTheCopyAndItsPartnerOnly)
