@@ -19,6 +19,7 @@
 #include "document/sheetwindow/PaperFormHooks.h"
 #include "document/templates/GraphTemplateFiles.h"
 #include "exchange/TextFileForm.h"
+#include "exchange/xml/XMLDistModule.h"
 #include "exchange/xml/XMLSeriesModules.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
@@ -396,6 +397,7 @@ std::vector<HookExpectation> Expectations()
         Filled("site/entry/EntryFormHooks.h:ShowPrint", EntryFormHooks::ShowPrint),
         Filled("site/entry/EntryFormHooks.h:ShowTextFile", EntryFormHooks::ShowTextFile),
         Filled("exchange/xml/XMLSeriesModules.h:CalcSheetValuesHook", XMLTiltModule::CalcSheetValuesHook),
+        Filled("exchange/xml/XMLDistModule.h:CalcSheetValuesHook", XMLDistModule::CalcSheetValuesHook),
         Awaiting("exchange/TextFileForm.h:ShowDosDataFile", TextFileFormHooks::ShowDosDataFile,
                  "the converters of the older edition's data files"),
         Awaiting("exchange/TextFileForm.h:ShowDosFormatFile", TextFileFormHooks::ShowDosFormatFile,
