@@ -59,23 +59,31 @@ int16_t Combine(int32_t position1, int32_t position2, int16_t preferredSide, con
     const int32_t otherCount = secondPreferred ? count1 : count2;
     const auto preferredDate = [&](int32_t i) { return T::DateOf(preferredUnits[size_t(i)]); };
     const auto otherDate = [&](int32_t i) { return T::DateOf(otherUnits[size_t(i)]); };
+    // Sources in date order are joined in one pass, any others sorted first.
+    // Counted before anything is copied: a refusal copies nothing, and the
+    // new set holds no more room than it needs.
+    size_t total = 0;
+    const bool inOrder = DataMergePlan::MergeInOrder(preferredCount, preferredDate, otherCount, otherDate,
+                                                     [&total](const DataMergePlan::Pick&) { ++total; });
+    std::vector<DataMergePlan::Pick> sorted;
+    if (!inOrder) {
+        sorted = DataMergePlan::Plan(preferredCount, preferredDate, otherCount, otherDate);
+        total = sorted.size();
+    }
+    if (total > size_t(T::MaxUnits))
+        return TooMany;
+    const bool withSpare = preferredUnits.size() > size_t(T::Count(preferred));
     std::vector<Unit> joined;
-    joined.reserve(size_t(preferredCount) + size_t(otherCount) + 1);
+    joined.reserve(total + (withSpare ? 1 : 0));
     const auto take = [&](const DataMergePlan::Pick& pick) {
         joined.push_back(pick.fromOther ? otherUnits[size_t(pick.index)] : preferredUnits[size_t(pick.index)]);
+        T::PrepareUnit(joined.back());
     };
-    // Sources in date order are joined in one pass, any others sorted first.
-    if (!DataMergePlan::MergeInOrder(preferredCount, preferredDate, otherCount, otherDate, take)) {
-        joined.clear();
-        for (const DataMergePlan::Pick& pick : DataMergePlan::Plan(preferredCount, preferredDate, otherCount, otherDate))
-            take(pick);
-    }
-    if (joined.size() > size_t(T::MaxUnits))
-        return TooMany;
-    for (Unit& unit : joined)
-        T::PrepareUnit(unit);
+    if (inOrder)
+        DataMergePlan::MergeInOrder(preferredCount, preferredDate, otherCount, otherDate, take);
+    else
+        std::for_each(sorted.begin(), sorted.end(), take);
     const auto joinedCount = int32_t(joined.size());
-    const bool withSpare = preferredUnits.size() > size_t(T::Count(preferred));
     if (withSpare)
         joined.emplace_back();
     const double drill1 = T::DrillDepth(table[size_t(position1)]);
