@@ -162,6 +162,16 @@ TEST_F(DataCombinationFormTest, TheNewNameGetsTheTypedNameChecks)
             EXPECT_TRUE(form.isVisible());
             EXPECT_EQ(QApplication::focusWidget(), name);
         }
+        // Tab order: list, name, the two sides, create, cancel, help.
+        QStringList order;
+        QWidget* at = Child<QComboBox>(form, QStringLiteral("CmbDataName"));
+        for (int step = 0; step < 7; ++step, at = at->nextInFocusChain()) {
+            while (at->focusPolicy() == Qt::NoFocus)
+                at = at->nextInFocusChain();
+            order << at->objectName();
+        }
+        EXPECT_EQ(order, (QStringList{"CmbDataName", "txtDataName", "OptSameData_0", "OptSameData_1", "OKButton",
+                                      "CANCELButton", "HELPButton"}));
         messages.clear();
         // A line break pasted into the name goes; 60 bytes are accepted.
         name->setFocus();

@@ -13,6 +13,7 @@
 #include "files/FileModule.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
+#include "instruments/pipestrain/CDistDepthOptionTable.h"
 #include "site/OpenSite.h"
 
 #include <QApplication>
@@ -237,6 +238,17 @@ TEST_F(DuplicateKeikiDataTest, AGraphSheetNeedsAFreeGraphNameOnly)
     EXPECT_EQ(copy->Remark, QStringLiteral("元の備考"));
     EXPECT_TRUE(copy->IsChanged);
     EXPECT_EQ(OpenGenba.NameList[KindGraph].last(), QStringLiteral("経時"));
+}
+
+TEST_F(DuplicateKeikiDataTest, APipeStrainCopyOwnsItsDepthOptions)
+{
+    New(KindDist, QStringLiteral("D-1"));
+    ASSERT_TRUE(Duplicate(KindDist, QStringLiteral("D-1"), 1, {QStringLiteral("D-2")}));
+    DistGaugeRecord& copy = DistModule::DistGauges[1];
+    ASSERT_TRUE(copy.DepthOptions);
+    copy.DepthOptions->Item(1)->SetDepth(7.5);
+    EXPECT_NE(DistModule::DistGauges[0].DepthOptions->Item(1)->Depth(), 7.5);
+    EXPECT_EQ(copy.InputInterval, 1);
 }
 
 TEST_F(DuplicateKeikiDataTest, PlanViewsAndUnknownItemsAreNotDuplicated)
