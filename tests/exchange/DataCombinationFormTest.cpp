@@ -172,6 +172,14 @@ TEST_F(DataCombinationFormTest, TheNewNameGetsTheTypedNameChecks)
         }
         EXPECT_EQ(order, (QStringList{"CmbDataName", "txtDataName", "OptSameData_0", "OptSameData_1", "OKButton",
                                       "CANCELButton", "HELPButton"}));
+        // Up goes back to the list, Enter on to the sides.
+        TypeInto(name, QStringLiteral("W-5"));
+        QTest::keyClick(name, Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), Child<QComboBox>(form, QStringLiteral("CmbDataName")));
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), Child<QRadioButton>(form, QStringLiteral("OptSameData_0")));
+        EXPECT_TRUE(form.isVisible()) << "Enter makes nothing";
         messages.clear();
         // A line break pasted into the name goes; 60 bytes are accepted.
         name->setFocus();
