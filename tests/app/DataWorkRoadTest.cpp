@@ -217,6 +217,15 @@ TEST_F(DataWorkRoadTest, ABoreholeCopyTakesItsWaterLevelAndAGraphSheetIsCopiedTo
     RightClickAndChoose(KindGraph, QStringLiteral("経時変化図"), {QStringLiteral("mnuPopupAddFileCopyNormal")});
     EXPECT_EQ(asked.last(), QStringLiteral("新規登録|新しいグラフ名を入力して下さい。"));
     EXPECT_EQ(Leaves(KindGraph), (QStringList{"経時変化図", "経時変化図2"}));
+    // The copies reach the disk with the next save and come back with the site.
+    ASSERT_TRUE(Frame().SaveGenba());
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Leaves(KindGraph), (QStringList{"経時変化図", "経時変化図2"}));
+    EXPECT_EQ(Leaves(KindInclino), (QStringList{"B-1", "B-2"}));
+    const int32_t b2 = InclinoModule::FindInclinoGauge(QStringLiteral("B-2"), true);
+    ASSERT_GE(b2, 0);
+    EXPECT_EQ(InclinoModule::InclinoRecords[size_t(b2)].Surveys.at(0).X0.at(0), 1.2345);
+    EXPECT_EQ(WaterNamed(QStringLiteral("B-2")).OwnerKind, KindInclino);
 
     // The copy items that are never shown run the same copies.
     Tree().GenbaTreeView->setCurrentItem(Tree().Node(Tree().SearthTreeNodes(KindWater, QStringLiteral("W-1"))));
