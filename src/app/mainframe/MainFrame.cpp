@@ -285,6 +285,7 @@ void MainFrame::ConnectOwnItems()
     ConnectGraphOutputCommands();
     ConnectGraphMenuCommands();
     ConnectDataWorkCommands();
+    ConnectBatchCommands();
     for (const auto& provider : CommandProviders)
         provider(*this);
 }

@@ -149,6 +149,9 @@ public:
     void mnuPopup_SeialPrint_Click();
     void mnuGraphDXF_Click();
     void mnuPopup_BunchCAD_Click();
+    // The open site's items to and from a folder of bulk exchange files.
+    void RunBatchOutput();
+    void RunBatchInput();
 
     // The tree pane's width when the site record holds none.
     static constexpr int32_t DefaultTreeWidthTwips = 3350;
@@ -175,6 +178,7 @@ private:
     void ConnectGraphOutputCommands();
     void ConnectGraphMenuCommands();
     void ConnectDataWorkCommands();
+    void ConnectBatchCommands();
     // The main window takes the focus back after a command's dialog, when it may.
     void FocusIfEnabled();
     // Whether the water level (and its partner) went; nothing when the
