@@ -8,6 +8,7 @@
 #include "app/startup/CadFileDialog.h"
 #include "app/startup/InstrumentCoefComposition.h"
 #include "app/startup/InstrumentPropertyComposition.h"
+#include "app/startup/LegacyConverterComposition.h"
 #include "app/startup/MainModule.h"
 #include "app/startup/SheetSettingsComposition.h"
 #include "app/startup/TimeLineWorkbook.h"
@@ -463,6 +464,7 @@ void Compose()
     ComposeWeather();
     EntryWindowComposition::Compose();
     XmlSheetComposition::Compose();
+    LegacyConverterComposition::Compose();
     ComposeSettings();
     ComposeHelp();
     ComposeMainFrame();
