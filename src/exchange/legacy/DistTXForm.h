@@ -28,24 +28,15 @@ private:
 
 // "MS-DOS版 Tervix の書式ファイル読込" of a one-direction pipe strain gauge:
 // an older-edition format file (*.stf) lists the survey files.
-class DistTXSForm : public LegacyConverterFrame {
+class DistTXSForm : public LegacyFormatFileForm {
     Q_OBJECT
 public:
     explicit DistTXSForm(QWidget* parent = nullptr);
 
     // Reads the format file into the grid, names into `column`; the rows it
     // does not reach keep their text.
-    void ReadFormatFile(int32_t column, const QString& path);
-
-    SpreadGrid* Grid() const { return grid_; }
-    QLabel* FormatFileLabel() const { return formatName_; }
+    void ReadFormatFile(int32_t column, const QString& path) override;
 
 protected:
-    void Load() override;
-    void Convert() override;
-    bool ConvertAvailable() const override;
-
-private:
-    SpreadGrid* grid_ = nullptr;
-    QLabel* formatName_ = nullptr;
+    bool Henkan(const QString& folder, const QString& target, QString& error) override;
 };

@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -174,6 +175,29 @@ SpreadGrid* LegacyConverterFrame::MakeFileGrid(QWidget* parent, bool depthColumn
     return grid;
 }
 
+QWidget* LegacyConverterFrame::MakeSelectedFilesFrame(bool depthColumn, std::function<int32_t()> assignColumn,
+                                                     SpreadGrid*& grid)
+{
+    auto* frame = new QGroupBox(QStringLiteral("選択ファイル一覧"), this);
+    auto* layout = new QVBoxLayout(frame);
+    grid = MakeFileGrid(frame, depthColumn);
+    layout->addWidget(grid);
+    auto* buttons = new QHBoxLayout;
+    auto* assign = new QPushButton(QStringLiteral("ファイル代入"), frame);
+    assign->setObjectName(QStringLiteral("ComSet"));
+    auto* undo = new QPushButton(QStringLiteral("代入取消"), frame);
+    undo->setObjectName(QStringLiteral("ComClear"));
+    buttons->addWidget(assign);
+    buttons->addWidget(undo);
+    layout->addLayout(buttons);
+    panel_->FileList()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    SpreadGrid* target = grid;
+    connect(assign, &QPushButton::clicked, this,
+            [this, target, assignColumn] { AssignFiles(*target, assignColumn(), SelectedFiles()); });
+    connect(undo, &QPushButton::clicked, this, [target] { ClearSelectedCells(*target); });
+    return frame;
+}
+
 QStringList LegacyConverterFrame::ColumnTexts(const SpreadGrid& grid, int32_t col)
 {
     QStringList texts;
@@ -280,4 +304,57 @@ void LegacyConverterFrame::closeEvent(QCloseEvent* event)
         return;
     }
     QDialog::closeEvent(event);
+}
+
+LegacyFormatFileForm::LegacyFormatFileForm(QWidget* parent, const Captions& captions, bool depthColumn,
+                                           int32_t nameColumn, const QString& tempName)
+    : LegacyConverterFrame(parent, captions), tempName_(tempName)
+{
+    auto* frame = new QGroupBox(QStringLiteral("書式ファイル設定"), this);
+    auto* layout = new QGridLayout(frame);
+    layout->addWidget(new QLabel(QStringLiteral("書式ファイル名"), frame), 0, 0);
+    formatName_ = new QLabel(frame);
+    formatName_->setObjectName(QStringLiteral("FormatFileLabel"));
+    formatName_->setFrameShape(QFrame::StyledPanel);
+    formatName_->setMinimumWidth(140);
+    layout->addWidget(formatName_, 0, 1);
+    auto* read = new QPushButton(QStringLiteral("書式ファイル読込"), frame);
+    read->setObjectName(QStringLiteral("ComRead"));
+    layout->addWidget(read, 1, 1, Qt::AlignRight);
+    grid_ = MakeFileGrid(frame, depthColumn);
+    layout->addWidget(grid_, 2, 0, 1, 2);
+    layout->setRowStretch(2, 1);
+    Side()->addWidget(frame, 1);
+    connect(Panel(), &InstTextFolderPanel::FileChosen, this, [this](const QString& name) { formatName_->setText(name); });
+    connect(grid_, &SpreadGrid::Change, this, [this](int32_t, int32_t) { UpdateConvertButton(); });
+    connect(read, &QPushButton::clicked, this, [this, nameColumn] {
+        if (formatName_->text().isEmpty())
+            return;
+        ReadFormatFile(nameColumn, FileModule::AddTrailingBackslash(Panel()->Folder()) + formatName_->text());
+        UpdateConvertButton();
+    });
+}
+
+void LegacyFormatFileForm::Load()
+{
+    LegacyConverterFrame::Load();
+    formatName_->clear();
+}
+
+bool LegacyFormatFileForm::ConvertAvailable() const
+{
+    return grid_ && grid_->DataRowCnt() > 0;
+}
+
+void LegacyFormatFileForm::Convert()
+{
+    if (grid_->DataRowCnt() == 0) {
+        RememberFolder();
+        accept();
+        return;
+    }
+    FileModule::TextBlankSeparator = ChosenSeparator();
+    const QString folder = Panel()->Folder();
+    ConvertAndRead(tempName_, 0,
+                   [&](const QString& target, QString& error) { return Henkan(folder, target, error); });
 }

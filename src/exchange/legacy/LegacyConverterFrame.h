@@ -85,6 +85,9 @@ protected:
 
     // A file grid of one column "ファイル名" or, with a depth column, two.
     static SpreadGrid* MakeFileGrid(QWidget* parent, bool depthColumn);
+    // The frame "選択ファイル一覧": a file grid with "ファイル代入" (the
+    // selected files into the column `assignColumn` answers) and "代入取消".
+    QWidget* MakeSelectedFilesFrame(bool depthColumn, std::function<int32_t()> assignColumn, SpreadGrid*& grid);
     // The text of every row of a grid column, rows 1 to the last with text.
     static QStringList ColumnTexts(const SpreadGrid& grid, int32_t col);
     // "ファイル代入": the names into consecutive rows of the column from the
@@ -112,4 +115,32 @@ private:
     QString kindPattern_;
     bool loaded_ = false;
     bool busy_ = false;
+};
+
+// The format-file dialogs of the depth kinds: "書式ファイル名" shows the file
+// clicked in the list, "書式ファイル読込" reads it into the grid, and "変換"
+// waits for text in the grid; with none it only closes.
+class LegacyFormatFileForm : public LegacyConverterFrame {
+    Q_OBJECT
+public:
+    SpreadGrid* Grid() const { return grid_; }
+    QLabel* FormatFileLabel() const { return formatName_; }
+
+protected:
+    LegacyFormatFileForm(QWidget* parent, const Captions& captions, bool depthColumn, int32_t nameColumn,
+                         const QString& tempName);
+
+    // Reads the format file at `path` into the grid, names into `column`.
+    virtual void ReadFormatFile(int32_t column, const QString& path) = 0;
+    // Converts the files the grid names, read from `folder`, into `target`.
+    virtual bool Henkan(const QString& folder, const QString& target, QString& error) = 0;
+
+    void Load() override;
+    void Convert() override;
+    bool ConvertAvailable() const override;
+
+private:
+    SpreadGrid* grid_ = nullptr;
+    QLabel* formatName_ = nullptr;
+    QString tempName_;
 };

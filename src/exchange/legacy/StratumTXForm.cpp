@@ -57,7 +57,6 @@ StratumTXForm::StratumTXForm(QWidget* parent)
       checks_(new FieldLeaveChecks(this))
 {
     setObjectName(QStringLiteral("StratumTXForm"));
-    Panel()->FileList()->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     auto* range = new QGroupBox(QStringLiteral("深度範囲"), this);
     auto* rangeLayout = new QGridLayout(range);
@@ -83,21 +82,7 @@ StratumTXForm::StratumTXForm(QWidget* parent)
     rangeLayout->setColumnStretch(5, 1);
     Side()->addWidget(range);
 
-    auto* frame = new QGroupBox(QStringLiteral("選択ファイル一覧"), this);
-    auto* layout = new QVBoxLayout(frame);
-    grid_ = MakeFileGrid(frame, true);
-    layout->addWidget(grid_);
-    auto* buttons = new QHBoxLayout;
-    auto* assign = new QPushButton(QStringLiteral("ファイル代入"), frame);
-    assign->setObjectName(QStringLiteral("ComSet"));
-    auto* undo = new QPushButton(QStringLiteral("代入取消"), frame);
-    undo->setObjectName(QStringLiteral("ComClear"));
-    buttons->addWidget(assign);
-    buttons->addWidget(undo);
-    layout->addLayout(buttons);
-    Side()->addWidget(frame, 1);
-    connect(assign, &QPushButton::clicked, this, [this] { AssignFiles(*grid_, 2, SelectedFiles()); });
-    connect(undo, &QPushButton::clicked, this, [this] { ClearSelectedCells(*grid_); });
+    Side()->addWidget(MakeSelectedFilesFrame(true, [] { return 2; }, grid_), 1);
     setTabOrder(FileTypes(), boxes_[0]);
     setTabOrder(boxes_[0], boxes_[1]);
     setTabOrder(boxes_[1], boxes_[2]);
@@ -163,41 +148,14 @@ void StratumTXForm::Convert()
 }
 
 StratumTXSForm::StratumTXSForm(QWidget* parent)
-    : LegacyConverterFrame(parent, {QStringLiteral("MS-DOS版 Tervix の書式ファイル読込"),
-                                    QStringLiteral("多層移動量計"), QStringLiteral("書式 Files (*.mlf)"),
-                                    QStringLiteral("*.mlf"), QStringLiteral("データファイルの区切り文字"),
-                                    QStringLiteral("スペース(  )"), QStringLiteral("カンマ ( , )"), QString()})
+    : LegacyFormatFileForm(parent,
+                           {QStringLiteral("MS-DOS版 Tervix の書式ファイル読込"), QStringLiteral("多層移動量計"),
+                            QStringLiteral("書式 Files (*.mlf)"), QStringLiteral("*.mlf"),
+                            QStringLiteral("データファイルの区切り文字"), QStringLiteral("スペース(  )"),
+                            QStringLiteral("カンマ ( , )"), QString()},
+                           true, 2, QStringLiteral("Sta.tmp"))
 {
     setObjectName(QStringLiteral("StratumTXSForm"));
-    auto* frame = new QGroupBox(QStringLiteral("書式ファイル設定"), this);
-    auto* layout = new QGridLayout(frame);
-    layout->addWidget(new QLabel(QStringLiteral("書式ファイル名"), frame), 0, 0);
-    formatName_ = new QLabel(frame);
-    formatName_->setObjectName(QStringLiteral("FormatFileLabel"));
-    formatName_->setFrameShape(QFrame::StyledPanel);
-    formatName_->setMinimumWidth(140);
-    layout->addWidget(formatName_, 0, 1);
-    auto* read = new QPushButton(QStringLiteral("書式ファイル読込"), frame);
-    read->setObjectName(QStringLiteral("ComRead"));
-    layout->addWidget(read, 1, 1, Qt::AlignRight);
-    grid_ = MakeFileGrid(frame, true);
-    layout->addWidget(grid_, 2, 0, 1, 2);
-    layout->setRowStretch(2, 1);
-    Side()->addWidget(frame, 1);
-    connect(Panel(), &InstTextFolderPanel::FileChosen, this, [this](const QString& name) { formatName_->setText(name); });
-    connect(grid_, &SpreadGrid::Change, this, [this](int32_t, int32_t) { UpdateConvertButton(); });
-    connect(read, &QPushButton::clicked, this, [this] {
-        if (formatName_->text().isEmpty())
-            return;
-        ReadFormatFile(2, FileModule::AddTrailingBackslash(Panel()->Folder()) + formatName_->text());
-        UpdateConvertButton();
-    });
-}
-
-void StratumTXSForm::Load()
-{
-    LegacyConverterFrame::Load();
-    formatName_->clear();
 }
 
 void StratumTXSForm::ReadFormatFile(int32_t column, const QString& path)
@@ -210,26 +168,12 @@ void StratumTXSForm::ReadFormatFile(int32_t column, const QString& path)
         return;
     }
     for (qsizetype k = 0; k < format.depths.size(); ++k)
-        grid_->SetText(1, int32_t(k + 1), format.depths[k]);
+        Grid()->SetText(1, int32_t(k + 1), format.depths[k]);
     for (const auto& [row, name] : format.names)
-        grid_->SetText(column, row, name);
+        Grid()->SetText(column, row, name);
 }
 
-bool StratumTXSForm::ConvertAvailable() const
+bool StratumTXSForm::Henkan(const QString& folder, const QString& target, QString& error)
 {
-    return grid_ && grid_->DataRowCnt() > 0;
-}
-
-void StratumTXSForm::Convert()
-{
-    if (grid_->DataRowCnt() == 0) {
-        RememberFolder();
-        accept();
-        return;
-    }
-    FileModule::TextBlankSeparator = ChosenSeparator();
-    const QString folder = Panel()->Folder();
-    ConvertAndRead(QStringLiteral("Sta.tmp"), 0, [&](const QString& target, QString& error) {
-        return StratumTXForm::StratumHenkan(*grid_, folder, target, error);
-    });
+    return StratumTXForm::StratumHenkan(*Grid(), folder, target, error);
 }

@@ -47,24 +47,15 @@ private:
 
 // "MS-DOS版 Tervix の書式ファイル読込" of a multi-layer gauge: an
 // older-edition format file (*.mlf) gives the depth range and the layers' files.
-class StratumTXSForm : public LegacyConverterFrame {
+class StratumTXSForm : public LegacyFormatFileForm {
     Q_OBJECT
 public:
     explicit StratumTXSForm(QWidget* parent = nullptr);
 
     // Depths into column 1 and names into `column`, from row 1 on; rows it
     // does not reach keep their text.
-    void ReadFormatFile(int32_t column, const QString& path);
-
-    SpreadGrid* Grid() const { return grid_; }
-    QLabel* FormatFileLabel() const { return formatName_; }
+    void ReadFormatFile(int32_t column, const QString& path) override;
 
 protected:
-    void Load() override;
-    void Convert() override;
-    bool ConvertAvailable() const override;
-
-private:
-    SpreadGrid* grid_ = nullptr;
-    QLabel* formatName_ = nullptr;
+    bool Henkan(const QString& folder, const QString& target, QString& error) override;
 };
