@@ -14,6 +14,7 @@
 #include "files/LoadOnDemand.h"
 #include "instruments/multilayer/MultiLayerKinds.h"
 #include "instruments/multilayer/StratumModule.h"
+#include "platform/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -47,7 +50,7 @@ const std::vector<LegacyConversion::StratumRow>& LayerFiles()
         const QString name = QStringLiteral("L%1.mlm").arg(layer);
         QByteArray bytes;
         for (int d = 0; d < Days; ++d)
-            bytes += dates[d].toLatin1() + ' ' + QByteArray::number(layer * 0.1 + d * 0.01, 'f', 2) + "\r\n";
+            bytes += dates[d].toLatin1() + ' ' + QByteArray::number(layer * 0.1 + d * 0.1, 'f', 1) + "\r\n";
         QFile file(Folder().filePath(name));
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
@@ -119,6 +122,11 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     FileModule::LoadDynaActive = false;
     RegisterMultiLayerKinds();
+    // A message from the reader would mean the files were not taken as they are.
+    MessageBoxes::SetHandler([](QWidget*, const MessageBoxes::Box& box) {
+        std::fprintf(stderr, "message: %s\n", box.text.toUtf8().constData());
+        return QMessageBox::Ok;
+    });
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("x its baseline (reading the same files' lines)");
     benchmark::RunSpecifiedBenchmarks(&reporter);

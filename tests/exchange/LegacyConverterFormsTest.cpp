@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -100,6 +101,14 @@ TEST_F(LegacyConverterFormsTest, AWaterLevelFileIsReadAtTheRowAndTheFolderRememb
         EXPECT_EQ(form.Panel()->FileCount(), 2);
         ChooseEntry(form.FileTypes(), 0);
         EXPECT_EQ(form.Panel()->FileCount(), 1);
+        // A pattern typed into the box applies once it is one; a name with "/" is none.
+        TypeInto(form.FileTypes()->lineEdit(), QStringLiteral("*.txt"));
+        EXPECT_EQ(form.Panel()->FileCount(), 1);
+        EXPECT_EQ(form.Panel()->FileList()->item(0)->text(), QStringLiteral("other.txt"));
+        TypeInto(form.FileTypes()->lineEdit(), QStringLiteral("/*"));
+        ASSERT_EQ(form.Panel()->FileCount(), 1);
+        EXPECT_EQ(form.Panel()->FileList()->item(0)->text(), QStringLiteral("other.txt"));
+        ChooseEntry(form.FileTypes(), 0);
         // No file chosen yet.
         Press(form, QStringLiteral("ComOK"));
         EXPECT_EQ(messages, QStringList{QStringLiteral("変換元ファイル名を指定してください。")});

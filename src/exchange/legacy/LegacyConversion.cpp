@@ -99,6 +99,16 @@ bool DataFilePath(const QString& folder, const QString& name, QString& path, QSt
     return true;
 }
 
+// Whether `date` is year "/" month "/" day.
+bool IsDateText(const QString& date, const QString& year, const QString& month, const QString& day)
+{
+    const QStringView text(date);
+    const qsizetype y = year.size();
+    const qsizetype m = month.size();
+    return text.size() == y + m + day.size() + 2 && text.first(y) == year && text[y] == QLatin1Char('/') &&
+           text.sliced(y + 1, m) == month && text[y + 1 + m] == QLatin1Char('/') && text.sliced(y + m + 2) == day;
+}
+
 } // namespace
 
 QString NotFoundMessage()
@@ -258,37 +268,64 @@ QString DepthText(double start, double pitch, int32_t k)
 bool StratumHenkan(const std::vector<StratumRow>& rows, const QString& folder, int16_t blank, const QString& target,
                    QString& error)
 {
-    // The layers that take part, in grid order; a date's values by layer.
+    // The layers that take part, in grid order.
     std::vector<size_t> layers;
     for (size_t r = 0; r < rows.size(); ++r)
         if (!rows[r].name.isEmpty())
             layers.push_back(r);
+    const size_t layerCount = layers.size();
+    // The date texts in the order first met; each date's value of each layer
+    // as a span of that layer's bytes (begin -1: the layer has no line of the date).
+    struct Span {
+        int32_t begin = -1;
+        int32_t length = 0;
+    };
     QStringList dates;
-    std::vector<std::vector<QString>> values;
+    std::vector<Span> spans;
+    std::vector<QByteArray> layerBytes(layerCount);
     QHash<QString, qsizetype> dateIndex;
     QStringList fields;
-    for (size_t layer = 0; layer < layers.size(); ++layer) {
+    QString key;
+    for (size_t layer = 0; layer < layerCount; ++layer) {
         QString path;
         if (!DataFilePath(folder, rows[layers[layer]].name, path, error))
             return false;
         bool tooMany = false;
+        qsizetype next = 0;
+        QByteArray& bytes = layerBytes[layer];
         const bool read = InstTextLines::ForEach(
             path, QFileInfo(path).fileName(),
             [&](int64_t, const QString& line) {
                 FileModule::SplitDataLine(line, 4, fields, blank);
-                const QString date = fields[0] + QLatin1Char('/') + fields[1] + QLatin1Char('/') + fields[2];
-                auto found = dateIndex.constFind(date);
-                if (found == dateIndex.constEnd()) {
-                    if (dates.size() >= MaxStratumDates) {
-                        tooMany = true;
-                        return false;
+                const QStringList& f = fields;
+                // The layers' files mostly list the same dates in the same
+                // order: the date after the last one met is tried first.
+                qsizetype at = next;
+                if (at >= dates.size() || !IsDateText(dates[at], f[0], f[1], f[2])) {
+                    key.resize(0);
+                    key.append(f[0]).append(QLatin1Char('/')).append(f[1]).append(QLatin1Char('/')).append(f[2]);
+                    auto found = dateIndex.constFind(key);
+                    if (found == dateIndex.constEnd()) {
+                        if (dates.size() >= MaxStratumDates) {
+                            tooMany = true;
+                            return false;
+                        }
+                        found = dateIndex.insert(key, dates.size());
+                        dates.append(key);
+                        spans.resize(spans.size() + layerCount);
                     }
-                    found = dateIndex.insert(date, dates.size());
-                    dates.append(date);
-                    values.emplace_back(layers.size());
+                    at = *found;
+                }
+                next = at + 1;
+                if (bytes.size() > std::numeric_limits<int32_t>::max() / 2) {
+                    tooMany = true;
+                    return false;
                 }
                 // A later line of the same date wins.
-                values[size_t(*found)][layer] = fields[3];
+                Span& span = spans[size_t(at) * layerCount + layer];
+                span.begin = int32_t(bytes.size());
+                Cp932::AppendEncoded(f[3], bytes);
+                span.length = int32_t(bytes.size()) - span.begin;
                 return true;
             },
             error);
@@ -304,16 +341,17 @@ bool StratumHenkan(const std::vector<StratumRow>& rows, const QString& folder, i
     out.Line(QByteArrayView("STA"));
     const QByteArray separator = SeparatorBytes(blank);
     std::vector<QByteArray> depthBytes;
-    depthBytes.reserve(layers.size());
+    depthBytes.reserve(layerCount);
     for (size_t r : layers)
         depthBytes.push_back(Cp932::Encode(rows[r].depth) + separator);
     for (qsizetype d = 0; d < dates.size(); ++d) {
         out.Line(dates[d]);
-        const std::vector<QString>& byLayer = values[size_t(d)];
-        for (size_t layer = 0; layer < layers.size(); ++layer) {
+        for (size_t layer = 0; layer < layerCount; ++layer) {
             QByteArray& buffer = out.Buffer();
             buffer.append(depthBytes[layer]);
-            Cp932::AppendEncoded(byLayer[layer], buffer);
+            const Span& span = spans[size_t(d) * layerCount + layer];
+            if (span.begin >= 0)
+                buffer.append(QByteArrayView(layerBytes[layer]).sliced(span.begin, span.length));
             out.EndLine();
         }
     }
