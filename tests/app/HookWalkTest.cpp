@@ -19,6 +19,7 @@
 #include "document/sheetwindow/PaperFormHooks.h"
 #include "document/templates/GraphTemplateFiles.h"
 #include "exchange/TextFileForm.h"
+#include "exchange/xml/XMLDistModule.h"
 #include "exchange/xml/XMLSeriesModules.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
@@ -396,6 +397,7 @@ std::vector<HookExpectation> Expectations()
         Filled("site/entry/EntryFormHooks.h:ShowPrint", EntryFormHooks::ShowPrint),
         Filled("site/entry/EntryFormHooks.h:ShowTextFile", EntryFormHooks::ShowTextFile),
         Filled("exchange/xml/XMLSeriesModules.h:CalcSheetValuesHook", XMLTiltModule::CalcSheetValuesHook),
+        Filled("exchange/xml/XMLDistModule.h:CalcSheetValuesHook", XMLDistModule::CalcSheetValuesHook),
         Filled("exchange/TextFileForm.h:ShowDosDataFile", TextFileFormHooks::ShowDosDataFile),
         Filled("exchange/TextFileForm.h:ShowDosFormatFile", TextFileFormHooks::ShowDosFormatFile),
         Filled("exchange/TextFileForm.h:ServesDosKind", TextFileFormHooks::ServesDosKind),

@@ -9,6 +9,8 @@
 
 #include "common/OleDate.h"
 #include "common/ResourceFolder.h"
+#include "exchange/xml/XMLDistForm.h"
+#include "exchange/xml/XMLDistModule.h"
 #include "exchange/xml/XMLSelectForm.h"
 #include "exchange/xml/XMLWaterForm.h"
 #include "exchange/xml/XMLWaterModule.h"
@@ -23,6 +25,7 @@
 #include "instruments/water/WaterModule.h"
 #include "site/InstPropertyForm.h"
 #include "site/entry/EntryForm.h"
+#include "site/entry/EntryFormHooks.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -64,6 +67,28 @@ protected:
                 tilt.Points.push_back({*OleDate::FromParts(2012, 5, 1 + day), 1.0 * day, -0.5 * day, {}});
             tilt.PointCount = int32_t(tilt.Points.size());
             tilt.Points.push_back({});
+            // A two-direction pipe strain gauge of two surveys at 1 m and 2 m.
+            const int32_t d = DistModule::NewDistGauge(QStringLiteral("D-1"));
+            DistGaugeRecord& dist = DistModule::DistGauges[size_t(d)];
+            dist.GaugeLayout = 1;
+            dist.Header.Position = tilt.Header.Position;
+            dist.Header.DrillDepth = 3;
+            const double readings[2][2][4] = {{{110, 100, 120, 100}, {130, 100, 100, 100}},
+                                              {{116, 100, 120, 110}, {134, 100, 104, 100}}};
+            for (int k = 0; k < 2; ++k) {
+                DistSurvey survey;
+                survey.SurveyDate = *OleDate::FromParts(2021, 4, 1 + 10 * k);
+                DistModule::SizeSurveyRows(survey, 2, false);
+                for (int r = 0; r < 2; ++r) {
+                    survey.Depth[size_t(r)] = 1.0 + r;
+                    survey.XN[size_t(r)] = readings[k][r][0];
+                    survey.XR[size_t(r)] = readings[k][r][1];
+                    survey.YN[size_t(r)] = readings[k][r][2];
+                    survey.YR[size_t(r)] = readings[k][r][3];
+                }
+                dist.Surveys.push_back(std::move(survey));
+            }
+            dist.SurveyCount = 2;
             WaterGaugeRecord& w1 = WaterModule::WaterRecords[0];
             for (int day = 0; day < 10; ++day)
                 w1.Points.push_back({*OleDate::FromParts(2012, 5, 1 + day, 9, 30), 3.0 + day / 10.0, {}});
@@ -360,6 +385,68 @@ TEST_F(XmlSheetRoadTest, TwoDirectionPipeStrainImportJoinsBothSheets)
     EXPECT_DOUBLE_EQ(gauge.Surveys[0].XN[0], 10);
     EXPECT_DOUBLE_EQ(gauge.Surveys[0].YN[0], 20);
     EXPECT_EQ(Tree().GenbaTreeView->currentItem()->text(0), QStringLiteral("D-9"));
+}
+
+// A two-direction pipe strain gauge's "XML 操作..." (the hook its entry
+// window calls) → XMLファイル保存 → its save dialog → XML保存 writes the X-side
+// and Y-side sheets from the real calculation sheet against the first survey,
+// keeps the settings with the gauge, and both sheets read back into a fresh one.
+TEST_F(XmlSheetRoadTest, PipeStrainSheetsSavedThroughTheXmlCommand)
+{
+    OnNextModal<XMLSelectForm>([](XMLSelectForm& chooser) {
+        EXPECT_EQ(chooser.windowTitle(), QStringLiteral("XML操作 (パイプ式歪計)"));
+        EXPECT_TRUE(Child<QPushButton>(chooser, QStringLiteral("CommandSave"))->isEnabled());
+        EXPECT_TRUE(Child<QLabel>(chooser, QStringLiteral("LabelReason"))->text().isEmpty());
+        SaveShot(chooser, QStringLiteral("XMLSelectFormDist"));
+        QTest::mouseClick(Child<QPushButton>(chooser, QStringLiteral("CommandSave")), Qt::LeftButton);
+    });
+    OnModalOnceShown<XMLDistForm>([this](XMLDistForm& form) {
+        Child<QLineEdit>(form, QStringLiteral("TextFolder"))->setText(out.path());
+        Child<QLineEdit>(form, QStringLiteral("TextFile"))->setText(QStringLiteral("distX.xml"));
+        Child<QLineEdit>(form, QStringLiteral("TextFolder2"))->setText(out.path());
+        Child<QLineEdit>(form, QStringLiteral("TextFile2"))->setText(QStringLiteral("distY.xml"));
+        Child<QLineEdit>(form, QStringLiteral("TextLocation1"))->setText(QStringLiteral("4"));
+        Child<QTabWidget>(form, QStringLiteral("TabStrip"))->setCurrentIndex(2);
+        Child<QCheckBox>(form, QStringLiteral("CheckSketch1"))->setChecked(true);
+        SaveShot(form, QStringLiteral("XMLDistFormRoad"));
+        messages.clear();
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandSave")), Qt::LeftButton);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandCancel")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(EntryFormHooks::ShowXml);
+    EXPECT_FALSE(EntryFormHooks::ShowXml(&Frame(), QStringLiteral("D-1"), KindDist, 0));
+    Settle();
+    const int32_t index = DistModule::FindDistGauge(QStringLiteral("D-1"), true);
+    ASSERT_GE(index, 0);
+    const DistGaugeRecord& gauge = DistModule::DistGauges[size_t(index)];
+    EXPECT_EQ(gauge.XmlHeader.TestCode, QStringLiteral("B1731"));
+    EXPECT_TRUE(gauge.Unsaved);
+    auto text = [this](const QString& name) {
+        QFile file(out.path() + QStringLiteral("/BRG0004/") + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return Cp932::Decode(file.readAll());
+    };
+    // X: strains 5, 15 then 8, 17; changes 3, 2; summed from the bottom 5, 2.
+    // Y: strains 10, 0 then 5, 2; changes -5, 2; summed -3, 2.
+    const QString x = text(QStringLiteral("distX.xml"));
+    const QString y = text(QStringLiteral("distY.xml"));
+    EXPECT_TRUE(x.contains(QStringLiteral("<地中ひずみ計の測定値Iμ>8</地中ひずみ計の測定値Iμ><初期値>5</初期値>"
+                                          "<各深さでの変動量>3</各深さでの変動量><累積変動量>5</累積変動量>")));
+    EXPECT_TRUE(y.contains(QStringLiteral("<地中ひずみ計の測定値Iμ>5</地中ひずみ計の測定値Iμ><初期値>10</初期値>"
+                                          "<各深さでの変動量>-5</各深さでの変動量><累積変動量>-3</累積変動量>")));
+    EXPECT_TRUE(QFileInfo::exists(out.path() + QStringLiteral("/BRG0004/B1731_04.DTD")));
+
+    DistGaugeRecord fresh;
+    fresh.GaugeLayout = 1;
+    ASSERT_TRUE(XMLDistModule::ReadDistXml(out.path() + QStringLiteral("/BRG0004/distX.xml"), fresh, 1, true));
+    ASSERT_TRUE(XMLDistModule::ReadDistXml(out.path() + QStringLiteral("/BRG0004/distY.xml"), fresh, 2, true));
+    ASSERT_EQ(fresh.SurveyCount, 2);
+    for (int k = 0; k < 2; ++k)
+        for (int r = 0; r < 2; ++r) {
+            EXPECT_EQ(fresh.Surveys[size_t(k)].XN[size_t(r)], gauge.Surveys[size_t(k)].XN[size_t(r)]);
+            EXPECT_EQ(fresh.Surveys[size_t(k)].YR[size_t(r)], gauge.Surveys[size_t(k)].YR[size_t(r)]);
+        }
 }
 
 } // namespace

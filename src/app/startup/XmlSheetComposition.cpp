@@ -15,6 +15,7 @@
 #include "files/InstrumentKind.h"
 #include "instruments/water/WaterModule.h"
 #include "print/PrintModule.h"
+#include "reports/pipestrain/DistRptModule.h"
 #include "reports/timeseries/TiltRptModule.h"
 #include "site/entry/EntryFormHooks.h"
 
@@ -45,11 +46,37 @@ bool TiltSheetValues(int32_t index, int32_t first, int32_t last, XMLTiltModule::
     return values.RowCount == gauge.PointCount && values.FirstIndex >= 0;
 }
 
+// The pipe strain calculation sheet of the gauge named by the print state
+// against survey `base`, as the sheet writer reads it; the work table is
+// emptied before, so nothing of an earlier sheet remains, and after.
+bool DistSheetValues(int32_t base, XMLDistModule::DistSheet& sheet)
+{
+    DistRptModule::ClearSheetValues();
+    DistRptModule::SetBaseDateIndex(base);
+    DistRptModule::CalcSheetValues();
+    DistRptModule::DistSheetTable values;
+    DistRptModule::GetSheetValues(values, true);
+    DistRptModule::ClearSheetValues();
+    sheet.Surveys.clear();
+    sheet.Surveys.reserve(values.Dates.size());
+    for (const DistRptModule::DistSheetDate& d : values.Dates) {
+        std::vector<XMLDistModule::DistSheetRow>& rows = sheet.Surveys.emplace_back(size_t(std::max(d.RowCount, 0)));
+        for (size_t j = 0; j < rows.size(); ++j)
+            rows[j] = {d.Depth[j],
+                       {d.StrainX[j], d.StrainY[j]},
+                       {d.BaseStrainX[j], d.BaseStrainY[j]},
+                       {d.ChangeX[j], d.ChangeY[j]},
+                       {d.CumulativeX[j], d.CumulativeY[j]}};
+    }
+    return values.DateCount == PrintModule::SheetPrintHeader.DateCount && values.BaseIndex == base;
+}
+
 } // namespace
 
 void Compose()
 {
     XMLTiltModule::CalcSheetValuesHook = TiltSheetValues;
+    XMLDistModule::CalcSheetValuesHook = DistSheetValues;
     MainFrame::CommandProviders.push_back(XmlSheetImport::Connect);
     EntryFormHooks::ShowXml = [](QWidget* owner, const QString& name, int16_t kind, int32_t row) -> bool {
         if (!XMLStandardModule::CheckXmlLibrary())

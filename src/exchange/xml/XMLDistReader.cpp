@@ -1,6 +1,7 @@
 #include "exchange/xml/XMLDistModule.h"
 
 #include "common/FormModule.h"
+#include "exchange/xml/XMLDistForm.h"
 #include "exchange/xml/XMLSelectForm.h"
 #include "exchange/xml/XmlSheetDocument.h"
 #include "exchange/xml/XmlSheetValues.h"
@@ -186,11 +187,6 @@ bool ReadDistXmlForGauge(const QString& path, int32_t index, int32_t side)
     return true;
 }
 
-QString SaveUnavailableReason()
-{
-    return QStringLiteral("（保存） パイプ式歪計の計算表がまだ作れないため、XMLファイルに保存できません。");
-}
-
 bool ShowXmlForm(QWidget* owner, int32_t index)
 {
     if (index < 0 || size_t(index) >= DistModule::DistGauges.size())
@@ -199,8 +195,14 @@ bool ShowXmlForm(QWidget* owner, int32_t index)
     chooser.Kind = KindDist;
     chooser.Index1 = index;
     chooser.exec();
-    if (!chooser.DialogOK || !chooser.IsLoadXML)
+    if (!chooser.DialogOK)
         return false;
+    if (!chooser.IsLoadXML) {
+        XMLDistForm form(owner);
+        form.Index1 = index;
+        form.exec();
+        return false;
+    }
     if (DistModule::DistGauges[size_t(index)].GaugeLayout != 1)
         return true;
     XMLDistForm2Gauge form(owner);

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 XMLExpandForm::XMLExpandForm(QWidget* parent)
     : XmlGroundForm(parent, QStringLiteral("XML保存 (地盤伸縮計)"), QStringLiteral("伸縮計を用いた地表面移動量測定"),

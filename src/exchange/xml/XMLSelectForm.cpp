@@ -108,16 +108,6 @@ bool XMLSelectForm::HasReadings() const
     }
 }
 
-QString XMLSelectForm::SaveUnavailable() const
-{
-    switch (Kind) {
-    case KindDist:
-        return XMLDistModule::SaveUnavailableReason();
-    default:
-        return {};
-    }
-}
-
 void XMLSelectForm::FormLoad()
 {
     DialogOK = false;
@@ -150,9 +140,6 @@ void XMLSelectForm::FormLoad()
     if (!HasReadings()) {
         commandSave_->setEnabled(false);
         reasons += saveReason + QStringLiteral("\r\n");
-    } else if (const QString unavailable = SaveUnavailable(); !unavailable.isEmpty()) {
-        commandSave_->setEnabled(false);
-        reasons += unavailable + QStringLiteral("\r\n");
     }
     if (InstrumentName().startsWith(QLatin1Char('<'))) {
         commandLoad_->setEnabled(false);

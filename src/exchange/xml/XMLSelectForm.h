@@ -34,8 +34,6 @@ private:
     // whether it counts its readings by the minute.
     bool HasReadings() const;
     QString InstrumentName() const;
-    // Why a kind's sheet cannot be saved yet; empty when it can.
-    QString SaveUnavailable() const;
 
     QPushButton* commandLoad_;
     QPushButton* commandSave_;

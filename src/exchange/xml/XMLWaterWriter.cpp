@@ -79,17 +79,8 @@ XmlGraphSettings GraphSettings(int32_t index)
     g.FrameLineWidth = 0.13;
     g.AxisCount = 2;
 
-    XmlAxisSettings& dates = g.Axes[1] = XMLStandardModule::StandardAxis(1, QStringLiteral("年月日（時刻）"), 7, 100);
-    dates.IsDateAxis = 1;
-    const XMLStandardModule::XmlScale period = XMLStandardModule::DateAxisScale(CurXmlHeader.TestStart, CurXmlHeader.TestEnd);
-    dates.Min = period.Min;
-    dates.Max = period.Max;
-    dates.Interval = period.Pitch;
-    dates.CrossAxisNo = 2;
-    dates.CrossAt = dates.Min;
-    dates.TickType = 2;
-    dates.MinorTickType = 2;
-    dates.LabelOffset = 2;
+    g.Axes[1] = XMLStandardModule::PeriodAxis(1, QStringLiteral("年月日（時刻）"), 7, 100, CurXmlHeader.TestStart,
+                                              CurXmlHeader.TestEnd, 2);
 
     const LevelScale scale = LevelAxis(index);
     XmlAxisSettings& levels = g.Axes[2] = XMLStandardModule::StandardAxis(2, QStringLiteral("地下水位(TP.m)"), 20, 10);

@@ -168,6 +168,23 @@ XmlScale DateAxisScale(double start, double end)
     return scale;
 }
 
+XmlAxisSettings PeriodAxis(int no, const QString& title, double normalOffset, double alongOffset, double testStart,
+                           double testEnd, double labelOffset)
+{
+    XmlAxisSettings dates = StandardAxis(no, title, normalOffset, alongOffset);
+    dates.IsDateAxis = 1;
+    const XmlScale period = DateAxisScale(testStart, testEnd);
+    dates.Min = period.Min;
+    dates.Max = period.Max;
+    dates.Interval = period.Pitch;
+    dates.CrossAxisNo = 2;
+    dates.CrossAt = dates.Min;
+    dates.TickType = 2;
+    dates.MinorTickType = 2;
+    dates.LabelOffset = labelOffset;
+    return dates;
+}
+
 XmlGraphSettings GroundGraphFrame(int graphNo, const QString& title, double testStart, double testEnd,
                                   const QString& valueTitle, const XmlScale& scale, double minorPitch)
 {
@@ -182,17 +199,7 @@ XmlGraphSettings GroundGraphFrame(int graphNo, const QString& title, double test
     g.FrameLineType = 1;
     g.FrameLineWidth = 0.13;
     g.AxisCount = 2;
-    XmlAxisSettings& dates = g.Axes[1] = StandardAxis(1, QStringLiteral("測定月日"), 7, 100);
-    dates.IsDateAxis = 1;
-    const XmlScale period = DateAxisScale(testStart, testEnd);
-    dates.Min = period.Min;
-    dates.Max = period.Max;
-    dates.Interval = period.Pitch;
-    dates.CrossAxisNo = 2;
-    dates.CrossAt = dates.Min;
-    dates.TickType = 2;
-    dates.MinorTickType = 2;
-    dates.LabelOffset = 2;
+    g.Axes[1] = PeriodAxis(1, QStringLiteral("測定月日"), 7, 100, testStart, testEnd, 2);
     XmlAxisSettings& values = g.Axes[2] = StandardAxis(2, valueTitle, 20, 10);
     values.Min = scale.Min;
     values.Max = scale.Max;

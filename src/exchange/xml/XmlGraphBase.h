@@ -74,6 +74,12 @@ void WriteXmlGraphBase(QDomDocument& document, QDomElement graph, int mode, cons
 // header's decimals. The writers set its scale and tick kinds.
 XmlAxisSettings StandardAxis(int no, const QString& title, double normalOffset, double alongOffset);
 
+// A date axis `no` over the test period in five whole-day steps (the end
+// moved out when the days do not divide by five), crossing axis 2 at its
+// start, ticks of kind 2, labels `labelOffset` from the axis.
+XmlAxisSettings PeriodAxis(int no, const QString& title, double normalOffset, double alongOffset, double testStart,
+                           double testEnd, double labelOffset);
+
 // A data series' head ("データ項目番号" `number` to "データ名") and its tail (point
 // style 00, line kind 01, axes 1 and 2), around the points the kind writes.
 void WriteSeriesHead(QDomDocument& document, QDomElement series, const QString& xName, const QString& yName,

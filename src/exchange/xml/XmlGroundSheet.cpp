@@ -59,7 +59,9 @@ XmlBulk& GroundSheet::Series(int number, const QString& name)
 
 std::vector<XmlBulk*> GroundSheet::Close(const QString& comment)
 {
-    WriteXmlGraphBase(document, graph_, 2, settings_, CurXmlHeader.Decimals);
+    // A sheet whose graphs its kind writes itself has no graph of the frame.
+    if (!graph_.isNull())
+        WriteXmlGraphBase(document, graph_, 2, settings_, CurXmlHeader.Decimals);
     if (!comment.isEmpty())
         Leaf(root, QStringLiteral("コメント"), comment);
     std::vector<XmlBulk*> bulks;

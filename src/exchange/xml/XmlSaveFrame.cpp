@@ -123,8 +123,10 @@ void XmlSaveFrame::BuildTitlePage(int targets)
     auto* grid = new QGridLayout(targetFrame);
     for (int row = 0; row < targets; ++row) {
         const QString suffix = row == 0 ? QString() : QStringLiteral("2");
-        if (targets > 1)
-            grid->addWidget(new QLabel(row == 0 ? QStringLiteral("X側") : QStringLiteral("Y側"), targetFrame), row, 0);
+        if (targets > 1) {
+            sideLabels_[size_t(row)] = new QLabel(row == 0 ? QStringLiteral("X側") : QStringLiteral("Y側"), targetFrame);
+            grid->addWidget(sideLabels_[size_t(row)], row, 0);
+        }
         folderBoxes_[size_t(row)] = new QLineEdit(targetFrame);
         folderBoxes_[size_t(row)]->setObjectName(QStringLiteral("TextFolder") + suffix);
         folderBoxes_[size_t(row)]->setMinimumWidth(260);
@@ -135,6 +137,7 @@ void XmlSaveFrame::BuildTitlePage(int targets)
         pick->setObjectName(QStringLiteral("CommandFolder") + suffix);
         pick->setFixedWidth(32);
         pick->setAutoDefault(false);
+        pickButtons_[size_t(row)] = pick;
         connect(pick, &QPushButton::clicked, this, [this, row] { PickTarget(row); });
         grid->addWidget(folderBoxes_[size_t(row)], row, 1);
         grid->addWidget(fileBoxes_[size_t(row)], row, 2);
@@ -310,6 +313,13 @@ void XmlSaveFrame::SetBoxText(QLineEdit* box, const QString& text)
 {
     box->setText(text.trimmed());
     box->setProperty(LastAccepted, box->text());
+}
+
+void XmlSaveFrame::ShowSecondTarget(bool shown)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{folderBoxes_[1], fileBoxes_[1], pickButtons_[1], sideLabels_[0], sideLabels_[1]})
+        if (w)
+            w->setVisible(shown);
 }
 
 bool XmlSaveFrame::CheckBox(QLineEdit* box)

@@ -71,6 +71,9 @@ protected:
     void ChainBoxes(const std::vector<QLineEdit*>& chain);
     // Sets the box's text and its last accepted text.
     void SetBoxText(QLineEdit* box, const QString& text);
+    // Shows or hides the second destination row with the side labels of
+    // both rows (a dialog of two destinations).
+    void ShowSecondTarget(bool shown);
 
     // The working copies into the controls, and back (the header part).
     void ShowHeader(const XmlHeaderSettings& header);
@@ -112,6 +115,8 @@ private:
     QTableWidget* grid_ = nullptr;
     std::array<QLineEdit*, 2> folderBoxes_{};
     std::array<QLineEdit*, 2> fileBoxes_{};
+    std::array<QPushButton*, 2> pickButtons_{};
+    std::array<QLabel*, 2> sideLabels_{};
     QComboBox* folderKind_ = nullptr;
     // The location boxes; index 1 is the sub-folder number of the first page.
     std::array<QLineEdit*, 14> location_{};
