@@ -111,9 +111,9 @@ void BM_ConvertIntoAGauge(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_Baseline_ReadTheFilesLines)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RegroupIntoTheTemporaryText)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ConvertIntoAGauge)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Baseline_ReadTheFilesLines)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RegroupIntoTheTemporaryText)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ConvertIntoAGauge)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

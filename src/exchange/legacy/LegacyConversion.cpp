@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace LegacyConversion {
@@ -38,6 +39,7 @@ public:
     explicit TextOut(const QString& path) : file_(path)
     {
         ok_ = file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        buffer_.reserve(FlushBytes + InstTextLines::MaxLineBytes);
     }
     void Line(QByteArrayView bytes)
     {
@@ -47,6 +49,21 @@ public:
             Flush();
     }
     void Line(const QString& text) { Line(QByteArrayView(Cp932::Encode(text))); }
+    // A line of two pieces, copied into the room the buffer keeps.
+    void Line(QByteArrayView first, QByteArrayView second)
+    {
+        const qsizetype at = buffer_.size();
+        buffer_.resize(at + first.size() + second.size() + 2);
+        char* out = buffer_.data() + at;
+        if (!first.isEmpty())
+            std::memcpy(out, first.data(), size_t(first.size()));
+        if (!second.isEmpty())
+            std::memcpy(out + first.size(), second.data(), size_t(second.size()));
+        out[first.size() + second.size()] = '\r';
+        out[first.size() + second.size() + 1] = '\n';
+        if (buffer_.size() >= FlushBytes)
+            Flush();
+    }
     QByteArray& Buffer() { return buffer_; }
     void EndLine()
     {
@@ -70,7 +87,7 @@ private:
     {
         if (ok_ && !buffer_.isEmpty() && file_.write(buffer_) != buffer_.size())
             ok_ = false;
-        buffer_.clear();
+        buffer_.resize(0); // keeps its room for the next piece
     }
 
     QFile file_;
@@ -293,6 +310,8 @@ bool StratumHenkan(const std::vector<StratumRow>& rows, const QString& folder, i
         bool tooMany = false;
         qsizetype next = 0;
         QByteArray& bytes = layerBytes[layer];
+        // A value is shorter than its line: the file's size bounds the layer's bytes.
+        bytes.reserve(qsizetype(std::min<qint64>(QFileInfo(path).size(), std::numeric_limits<int32_t>::max() / 2)));
         const bool read = InstTextLines::ForEach(
             path, QFileInfo(path).fileName(),
             [&](int64_t, const QString& line) {
@@ -347,12 +366,10 @@ bool StratumHenkan(const std::vector<StratumRow>& rows, const QString& folder, i
     for (qsizetype d = 0; d < dates.size(); ++d) {
         out.Line(dates[d]);
         for (size_t layer = 0; layer < layerCount; ++layer) {
-            QByteArray& buffer = out.Buffer();
-            buffer.append(depthBytes[layer]);
             const Span& span = spans[size_t(d) * layerCount + layer];
-            if (span.begin >= 0)
-                buffer.append(QByteArrayView(layerBytes[layer]).sliced(span.begin, span.length));
-            out.EndLine();
+            out.Line(depthBytes[layer], span.begin >= 0
+                                            ? QByteArrayView(layerBytes[layer]).sliced(span.begin, span.length)
+                                            : QByteArrayView());
         }
     }
     return out.Close(error);
