@@ -9,6 +9,7 @@
 #include "app/startup/CadFileDialog.h"
 #include "app/startup/InstrumentCoefComposition.h"
 #include "app/startup/InstrumentPropertyComposition.h"
+#include "app/startup/LegacyConverterComposition.h"
 #include "app/startup/MainModule.h"
 #include "app/startup/SheetSettingsComposition.h"
 #include "app/startup/TimeLineWorkbook.h"
@@ -465,6 +466,7 @@ void Compose()
     EntryWindowComposition::Compose();
     XmlSheetComposition::Compose();
     MainFrame::CommandProviders.push_back(DataWorkCommands::Connect);
+    LegacyConverterComposition::Compose();
     ComposeSettings();
     ComposeHelp();
     ComposeMainFrame();
