@@ -5,21 +5,21 @@
 
 namespace DataCombinationDepthModule {
 
-static_assert(MaxSurveys == DerivedKinds::MaxSurveys);
+static_assert(MaxSurveys == DerivedSetTraits::MaxSurveys);
 
 int16_t CombineInclino(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
 {
-    return CombineRecords::Combine<DerivedKinds::InclinoTraits>(data1, data2, preferredSide, name);
+    return CombineRecords::Combine<DerivedSetTraits::InclinoTraits>(data1, data2, preferredSide, name);
 }
 
 int16_t CombineDist(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
 {
-    return CombineRecords::Combine<DerivedKinds::DistTraits>(data1, data2, preferredSide, name);
+    return CombineRecords::Combine<DerivedSetTraits::DistTraits>(data1, data2, preferredSide, name);
 }
 
 int16_t CombineStratum(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
 {
-    return CombineRecords::Combine<DerivedKinds::StratumTraits>(data1, data2, preferredSide, name);
+    return CombineRecords::Combine<DerivedSetTraits::StratumTraits>(data1, data2, preferredSide, name);
 }
 
 } // namespace DataCombinationDepthModule

@@ -7,7 +7,7 @@
 
 namespace DataCombinationModule {
 
-using namespace DerivedKinds;
+using namespace DerivedSetTraits;
 
 int16_t CombineWater(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
 {

@@ -18,7 +18,7 @@ namespace FileImpoter {
 
 namespace {
 
-using namespace DerivedKinds;
+using namespace DerivedSetTraits;
 
 // The record at `index`, copied with everything it holds, with the interval
 // set; the caller registers it.

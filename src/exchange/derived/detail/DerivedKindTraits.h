@@ -29,7 +29,7 @@
 #include <limits>
 #include <vector>
 
-namespace DerivedKinds {
+namespace DerivedSetTraits {
 
 // The depth instruments count their surveys in 16 bits.
 inline constexpr int32_t MaxSurveys = 32767;
@@ -277,4 +277,4 @@ struct StratumTraits : SurveyKind<StratumGaugeRecord, StratumSurvey> {
     static void Mark(Record& r) { StratumModule::MarkStratumModified(r); }
 };
 
-} // namespace DerivedKinds
+} // namespace DerivedSetTraits
