@@ -119,7 +119,8 @@ void TextFileForm::Load()
     const Offer offer = OfferFor(Kind, twoDirections, rainInputMode, ReferFlg);
     CommandInput->setEnabled(offer.input);
     CommandOutput->setEnabled(offer.output);
-    SetOffered(CommandInputDos, offer.dosData, bool(TextFileFormHooks::ShowDosDataFile),
+    const bool dosDataKind = !TextFileFormHooks::DosDataFileKinds || TextFileFormHooks::DosDataFileKinds(Kind);
+    SetOffered(CommandInputDos, offer.dosData, TextFileFormHooks::ShowDosDataFile && dosDataKind,
           QStringLiteral("MS-DOS版のデータファイル読込はまだ利用できません。"));
     SetOffered(CommandOutputDos, offer.dosFormat, bool(TextFileFormHooks::ShowDosFormatFile),
           QStringLiteral("MS-DOS版の書式ファイル読込はまだ利用できません。"));

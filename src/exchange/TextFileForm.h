@@ -16,6 +16,9 @@ namespace TextFileFormHooks {
 
 // "データファイル読込...": an older edition's data file into the instrument at `row`.
 inline std::function<bool(QWidget* owner, const QString& name, int16_t kind, int32_t row)> ShowDosDataFile;
+// The kinds whose older-edition data files "データファイル読込..." converts;
+// unset, every kind that ShowDosDataFile is set for.
+inline std::function<bool(int16_t kind)> DosDataFileKinds;
 // "書式ファイル読込...": an older edition's format file into a depth instrument.
 inline std::function<bool(QWidget* owner, const QString& name, int16_t kind)> ShowDosFormatFile;
 // "実効雨量ファイル書出...": the effective-rainfall settings and then the file.

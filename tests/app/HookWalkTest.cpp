@@ -27,6 +27,7 @@
 #include "files/SiteSave.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
 #include "instruments/inclinometer/entry/InclinoEntryHooks.h"
+#include "instruments/inclinometer/figure/InclinoCtlHooks.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/pipestrain/DistModule.h"
@@ -352,6 +353,8 @@ std::vector<HookExpectation> Expectations()
                  FlowMeterModule::WindowHooks.InfoName, entryWindow),
         Filled("instruments/inclinometer/store/InclinoModule.h:CreateInclinoWindowHook",
                InclinoModule::CreateInclinoWindowHook),
+        Awaiting("instruments/inclinometer/figure/InclinoCtlHooks.h:ShowCasingTiltCorrection",
+                 InclinoCtlHooks::ShowCasingTiltCorrection, "the inclinometer correction dialog"),
         Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowCorrection",
                  InclinoEntryHooks::ShowCorrection, "the inclinometer correction dialog"),
         Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowDepthGrid",
@@ -396,8 +399,8 @@ std::vector<HookExpectation> Expectations()
         Filled("site/entry/EntryFormHooks.h:ShowPrint", EntryFormHooks::ShowPrint),
         Filled("site/entry/EntryFormHooks.h:ShowTextFile", EntryFormHooks::ShowTextFile),
         Filled("exchange/xml/XMLSeriesModules.h:CalcSheetValuesHook", XMLTiltModule::CalcSheetValuesHook),
-        Awaiting("exchange/TextFileForm.h:ShowDosDataFile", TextFileFormHooks::ShowDosDataFile,
-                 "the converters of the older edition's data files"),
+        Filled("exchange/TextFileForm.h:ShowDosDataFile", TextFileFormHooks::ShowDosDataFile),
+        Filled("exchange/TextFileForm.h:DosDataFileKinds", TextFileFormHooks::DosDataFileKinds),
         Awaiting("exchange/TextFileForm.h:ShowDosFormatFile", TextFileFormHooks::ShowDosFormatFile,
                  "the converters of the older edition's format files"),
         Awaiting("exchange/TextFileForm.h:ShowEffectiveRainFile", TextFileFormHooks::ShowEffectiveRainFile,

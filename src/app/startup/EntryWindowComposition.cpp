@@ -6,7 +6,10 @@
 #include "common/NotYetAvailable.h"
 #include "document/ColDrawInfo.h"
 #include "exchange/TextFileForm.h"
+#include "exchange/TextReadForm.h"
+#include "files/InstrumentKind.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
+#include "instruments/inclinometer/legacy/InclinoTXForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
 #include "instruments/timeseries/entry/SeriesEntryWindows.h"
@@ -117,6 +120,22 @@ void Compose()
         chooser.ReferFlg = referenced;
         chooser.exec();
         return chooser.UnloadFlg;
+    };
+    // The older edition's inclinometer data files become surveys through the text reader.
+    TextFileFormHooks::DosDataFileKinds = [](int16_t kind) { return kind == KindInclino; };
+    TextFileFormHooks::ShowDosDataFile = [](QWidget* owner, const QString& name, int16_t kind, int32_t row) {
+        InclinoTXForm converter(owner);
+        converter.InfoName = name;
+        converter.Kind = kind;
+        converter.ReadIclText = [&converter, name, kind, row](const QString& path) {
+            TextReadForm reader(&converter);
+            reader.InfoName = name;
+            reader.Kind = kind;
+            reader.Row = row;
+            return reader.ChangeTextInclinoFile(path, 0);
+        };
+        converter.exec();
+        return converter.UnloadFlg != 0;
     };
     // 印刷... of the time-series kinds opens the kind's calculation-sheet print dialog.
     TsReports::RegisterPageBuilders();
