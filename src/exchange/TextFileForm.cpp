@@ -122,7 +122,8 @@ void TextFileForm::Load()
     const bool dosDataKind = !TextFileFormHooks::DosDataFileKinds || TextFileFormHooks::DosDataFileKinds(Kind);
     SetOffered(CommandInputDos, offer.dosData, TextFileFormHooks::ShowDosDataFile && dosDataKind,
           QStringLiteral("MS-DOS版のデータファイル読込はまだ利用できません。"));
-    SetOffered(CommandOutputDos, offer.dosFormat, bool(TextFileFormHooks::ShowDosFormatFile),
+    const bool dosFormatKind = !TextFileFormHooks::DosFormatFileKinds || TextFileFormHooks::DosFormatFileKinds(Kind);
+    SetOffered(CommandOutputDos, offer.dosFormat, TextFileFormHooks::ShowDosFormatFile && dosFormatKind,
           QStringLiteral("MS-DOS版の書式ファイル読込はまだ利用できません。"));
     SetOffered(CommandOutputRain, offer.rain, bool(TextFileFormHooks::ShowEffectiveRainFile),
           QStringLiteral("実効雨量ファイルの書出しはまだ利用できません。"));

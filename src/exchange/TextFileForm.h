@@ -21,6 +21,8 @@ inline std::function<bool(QWidget* owner, const QString& name, int16_t kind, int
 inline std::function<bool(int16_t kind)> DosDataFileKinds;
 // "書式ファイル読込...": an older edition's format file into a depth instrument.
 inline std::function<bool(QWidget* owner, const QString& name, int16_t kind)> ShowDosFormatFile;
+// The kinds whose format files it reads; unset, every kind it is set for.
+inline std::function<bool(int16_t kind)> DosFormatFileKinds;
 // "実効雨量ファイル書出...": the effective-rainfall settings and then the file.
 inline std::function<bool(QWidget* owner, const QString& name, int16_t inputInterval)> ShowEffectiveRainFile;
 

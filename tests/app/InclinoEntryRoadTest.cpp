@@ -206,12 +206,40 @@ TEST_F(InclinoEntryRoadTest, TheOlderEditionsDataFilesBecomeSurveysThroughTheTex
     EXPECT_EQ(Record().Surveys[1].SurveyDate, Day(1995, 4, 12));
     EXPECT_EQ(FileModule::ConverterFolder, QDir(dos.path()).absolutePath());
 
+    // 書式ファイル読込...: the format files list one more pair.
+    write(QStringLiteral("X0420.INC"), "1995 4 20\r\n0.5 3.0 -3.0\r\n");
+    write(QStringLiteral("Y0420.INC"), "1995 4 20\r\n0.5 0.6 0.6\r\n");
+    write(QStringLiteral("XF.INF"), "X\r\n\r\n\"X0420.INC\"\r\n\"\"\r\n");
+    write(QStringLiteral("YF.INF"), "Y\r\n\r\n\"Y0420.INC\"\r\n\"\"\r\n");
+    converted = false;
+    OnNextModal<TextFileForm>([&converted](TextFileForm& chooser) {
+        ASSERT_TRUE(Child<QPushButton>(chooser, QStringLiteral("CommandOutputDos"))->isEnabled());
+        OnNextModal<InclinoTXSForm>([&converted](InclinoTXSForm& converter) {
+            for (const auto& [file, button] : {std::pair{"XF.INF", "Command5"}, std::pair{"YF.INF", "Command6"}}) {
+                converter.File1->setCurrentItem(
+                    converter.File1->findItems(QString::fromLatin1(file), Qt::MatchExactly).value(0));
+                Press(converter, QString::fromLatin1(button));
+            }
+            Press(converter, QStringLiteral("Command2"));
+            OnNextModal<TextReadFormOption>([](TextReadFormOption& option) { Press(option, QStringLiteral("OKButton")); });
+            Press(converter, QStringLiteral("Command1"));
+            converted = !converter.isVisible();
+        });
+        Press(chooser, QStringLiteral("CommandOutputDos"));
+    });
+    Press(*form, QStringLiteral("ComLoad"));
+    QApplication::processEvents();
+    EXPECT_TRUE(converted);
+    ASSERT_EQ(Record().SurveyCount, 5);
+    EXPECT_EQ(Record().Surveys[2].SurveyDate, Day(1995, 4, 20));
+    EXPECT_EQ(Record().Surveys[2].Y0[0], 0.6);
+
     Press(*form, QStringLiteral("ComClose"));
     QApplication::processEvents();
     ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuGenbaSave")));
     frame = Open();
     ASSERT_NE(frame, nullptr);
-    ASSERT_EQ(Record().SurveyCount, 4);
+    ASSERT_EQ(Record().SurveyCount, 5);
     EXPECT_EQ(Record().Surveys[0].Y180[1], 0.7);
     EXPECT_EQ(Record().Surveys[1].X0[0], 1.5);
     FileModule::ConverterFolder.clear();

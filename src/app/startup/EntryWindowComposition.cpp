@@ -62,6 +62,22 @@ void ActivateWithChild(QMdiArea& area, QWidget* window, QMdiSubWindow* child)
         });
 }
 
+// Shows an older-edition converter whose ICL text the text reader puts into the inclinometer.
+bool RunInclinoConverter(InclinoTXForm& converter, const QString& name, int16_t kind, int32_t row)
+{
+    converter.InfoName = name;
+    converter.Kind = kind;
+    converter.ReadIclText = [&converter, name, kind, row](const QString& path) {
+        TextReadForm reader(&converter);
+        reader.InfoName = name;
+        reader.Kind = kind;
+        reader.Row = row;
+        return reader.ChangeTextInclinoFile(path, 0);
+    };
+    converter.exec();
+    return converter.UnloadFlg != 0;
+}
+
 } // namespace
 
 namespace EntryWindowComposition {
@@ -123,19 +139,14 @@ void Compose()
     };
     // The older edition's inclinometer data files become surveys through the text reader.
     TextFileFormHooks::DosDataFileKinds = [](int16_t kind) { return kind == KindInclino; };
+    TextFileFormHooks::DosFormatFileKinds = TextFileFormHooks::DosDataFileKinds;
     TextFileFormHooks::ShowDosDataFile = [](QWidget* owner, const QString& name, int16_t kind, int32_t row) {
         InclinoTXForm converter(owner);
-        converter.InfoName = name;
-        converter.Kind = kind;
-        converter.ReadIclText = [&converter, name, kind, row](const QString& path) {
-            TextReadForm reader(&converter);
-            reader.InfoName = name;
-            reader.Kind = kind;
-            reader.Row = row;
-            return reader.ChangeTextInclinoFile(path, 0);
-        };
-        converter.exec();
-        return converter.UnloadFlg != 0;
+        return RunInclinoConverter(converter, name, kind, row);
+    };
+    TextFileFormHooks::ShowDosFormatFile = [](QWidget* owner, const QString& name, int16_t kind) {
+        InclinoTXSForm converter(owner);
+        return RunInclinoConverter(converter, name, kind, 0);
     };
     // 印刷... of the time-series kinds opens the kind's calculation-sheet print dialog.
     TsReports::RegisterPageBuilders();

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -73,15 +74,28 @@ QString CellOf(const SpreadGrid& grid, int32_t col, int32_t row)
 
 } // namespace
 
-InclinoTXForm::InclinoTXForm(QWidget* parent) : QDialog(parent)
+InclinoTXForm::InclinoTXForm(QWidget* parent)
+    : InclinoTXForm(QStringLiteral("MS-DOS版 Tervix のデータファイル読込"),
+                    {QStringLiteral("孔内傾斜計 Files (*.inc)"), QStringLiteral("All Files (*.*)")},
+                    QStringLiteral("*.inc"), parent)
 {
     setObjectName(QStringLiteral("InclinoTXForm"));
-    setWindowTitle(QStringLiteral("MS-DOS版 Tervix のデータファイル読込"));
+}
+
+InclinoTXForm::InclinoTXForm(const QString& caption, const QStringList& fileKinds, const QString& filePattern,
+                             QWidget* parent)
+    : QDialog(parent), fileKinds_(fileKinds), firstPattern_(filePattern), pattern_(filePattern)
+{
+    setWindowTitle(caption);
     setModal(true);
 
     auto* pickers = new QGridLayout;
     auto* target = new QLabel(QStringLiteral("孔内傾斜計"), this);
-    target->setObjectName(QStringLiteral("Label1"));
+    target->setObjectName(QStringLiteral("LabelKind"));
+    nameLabel_ = new QLabel(this);
+    nameLabel_->setObjectName(QStringLiteral("LabelName"));
+    nameLabel_->setFrameShape(QFrame::StyledPanel);
+    nameLabel_->setMinimumWidth(160);
     Dir1Path = new QLineEdit(this);
     Dir1Path->setObjectName(QStringLiteral("Dir1Path"));
     Dir1Path->setReadOnly(true);
@@ -93,7 +107,7 @@ InclinoTXForm::InclinoTXForm(QWidget* parent) : QDialog(parent)
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
-    Combo1->addItems({QStringLiteral("孔内傾斜計 Files (*.inc)"), QStringLiteral("All Files (*.*)")});
+    Combo1->addItems(fileKinds_);
     Combo1->setCurrentIndex(0);
     pickers->addWidget(new QLabel(QStringLiteral("フォルダ"), this), 0, 0);
     pickers->addWidget(Dir1Path, 1, 0);
@@ -106,6 +120,7 @@ InclinoTXForm::InclinoTXForm(QWidget* parent) : QDialog(parent)
     File1->setMinimumSize(220, 200);
 
     auto* list = new QGroupBox(QStringLiteral("選択ファイル一覧"), this);
+    listFrame_ = list;
     vaSpread1 = new SpreadGrid(list);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
     vaSpread1->SetMaxCols(2);
@@ -129,6 +144,7 @@ InclinoTXForm::InclinoTXForm(QWidget* parent) : QDialog(parent)
     listLayout->addLayout(listButtons);
 
     auto* separators = new QGroupBox(QStringLiteral("区切り文字"), this);
+    separatorFrame_ = separators;
     optReadTextType[0] = new QRadioButton(QStringLiteral("カンマ ( , )"), separators);
     optReadTextType[1] = new QRadioButton(QStringLiteral("スペース (  )"), separators);
     auto* sepLayout = new QHBoxLayout(separators);
@@ -155,7 +171,10 @@ InclinoTXForm::InclinoTXForm(QWidget* parent) : QDialog(parent)
 
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    left->addWidget(target);
+    auto* named = new QHBoxLayout;
+    named->addWidget(target);
+    named->addWidget(nameLabel_, 1);
+    left->addLayout(named);
     left->addLayout(pickers);
     top->addLayout(left);
     top->addWidget(list, 1);
@@ -172,7 +191,7 @@ InclinoTXForm::InclinoTXForm(QWidget* parent) : QDialog(parent)
     connect(Command4, &QPushButton::clicked, this, [this] { ClearSelectedCells(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Convert(); });
     connect(ComCancel, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Command9, &QPushButton::clicked, this, [] { HelpTopics::Show(HelpTopic); });
+    connect(Command9, &QPushButton::clicked, this, [this] { HelpTopics::Show(helpTopic_); });
 
     optReadTextType[1]->setChecked(true);
     const QString start = FileModule::ConverterFolder;
@@ -186,6 +205,7 @@ void InclinoTXForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         UnloadFlg = 0;
+        nameLabel_->setText(InfoName);
         FormModule::CenterForm(this);
     }
 }
@@ -199,6 +219,7 @@ void InclinoTXForm::SetFolder(const QString& folder)
         return;
     folder_ = QDir::cleanPath(dir.absolutePath());
     Dir1Path->setText(QDir::toNativeSeparators(folder_));
+    Dir1Path->setToolTip(Dir1Path->text());
     Dir1->clear();
     if (!dir.isRoot()) {
         auto* up = new QListWidgetItem(QStringLiteral(".."), Dir1);
@@ -222,7 +243,7 @@ void InclinoTXForm::ChooseFileType()
 {
     const QString text = Combo1->currentText();
     if (text == Combo1->itemText(0))
-        pattern_ = QStringLiteral("*.inc");
+        pattern_ = firstPattern_;
     else if (text == Combo1->itemText(1))
         pattern_ = QStringLiteral("*.*");
     else if (FileModule::IsValidFilePattern(text.trimmed()))
@@ -372,4 +393,92 @@ void InclinoTXForm::Convert()
     }
     FileModule::ConverterFolder = folder_;
     accept();
+}
+
+// ---- the format files ----
+
+InclinoTXSForm::InclinoTXSForm(QWidget* parent)
+    : InclinoTXForm(QStringLiteral("MS-DOS版 Tervix の書式ファイル読込"),
+                    {QStringLiteral("書式 Files (*.inf)"), QStringLiteral("All Files (*.*)")}, QStringLiteral("*.inf"),
+                    parent)
+{
+    setObjectName(QStringLiteral("InclinoTXSForm"));
+    helpTopic_ = HelpTopic;
+    listFrame_->setTitle(QStringLiteral("書式ファイル設定"));
+    separatorFrame_->setTitle(QStringLiteral("データファイルの区切り文字"));
+    File1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Command3->hide();
+    Command4->hide();
+    Command1->setEnabled(false);
+
+    Label1 = new QLabel(listFrame_);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new QLabel(listFrame_);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Command5 = new QPushButton(QStringLiteral("指定"), listFrame_);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command6 = new QPushButton(QStringLiteral("指定"), listFrame_);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    Command2 = new QPushButton(QStringLiteral("書式ファイル読込"), listFrame_);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    auto* names = new QGridLayout;
+    names->addWidget(new QLabel(QStringLiteral("X 書式ファイル名"), listFrame_), 0, 0);
+    names->addWidget(Label1, 0, 1);
+    names->addWidget(Command5, 0, 2);
+    names->addWidget(new QLabel(QStringLiteral("Y 書式ファイル名"), listFrame_), 1, 0);
+    names->addWidget(Label2, 1, 1);
+    names->addWidget(Command6, 1, 2);
+    names->addWidget(Command2, 2, 2);
+    names->setColumnStretch(1, 1);
+    for (QLabel* label : {Label1, Label2}) {
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setMinimumWidth(160);
+    }
+    for (QPushButton* b : {Command5, Command6, Command2})
+        b->setAutoDefault(false);
+    static_cast<QVBoxLayout*>(listFrame_->layout())->insertLayout(0, names);
+
+    const auto pick = [this](QLabel* label) {
+        if (QListWidgetItem* item = File1->currentItem(); item && item->isSelected())
+            label->setText(item->text());
+    };
+    connect(Command5, &QPushButton::clicked, this, [this, pick] { pick(Label1); });
+    connect(Command6, &QPushButton::clicked, this, [this, pick] { pick(Label2); });
+    connect(Command2, &QPushButton::clicked, this, [this] { ReadFormatFiles(); });
+}
+
+bool InclinoTXSForm::ReadFormatFile(const QString& name, int32_t col)
+{
+    const QString path = PathInFolder(Folder(), name);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        Warn(this, QStringLiteral("ファイルが見つかりません。"));
+        return false;
+    }
+    const std::optional<QStringList> lines = ReadLines(path);
+    if (!lines || lines->size() < 2) {
+        Warn(this, QStringLiteral("ファイル形式が違います。"));
+        return false;
+    }
+    // The list starts on line 3; each name stands in double quotes.
+    int32_t row = 1;
+    for (qsizetype i = 2; i < lines->size() && row <= PairRows; ++i) {
+        const QString& line = lines->at(i);
+        if (line == QStringLiteral("\"\""))
+            break;
+        if (line.size() > 2)
+            vaSpread1->SetText(col, row, line.mid(1, line.size() - 2));
+        ++row;
+    }
+    return true;
+}
+
+void InclinoTXSForm::ReadFormatFiles()
+{
+    // A file that cannot be read leaves its column alone; the other is still read.
+    if (!Label1->text().isEmpty())
+        ReadFormatFile(Label1->text(), 1);
+    if (!Label2->text().isEmpty())
+        ReadFormatFile(Label2->text(), 2);
+    if (LastUsedRow(*vaSpread1) >= 1)
+        Command1->setEnabled(true);
 }

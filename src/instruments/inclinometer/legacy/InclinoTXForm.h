@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <memory>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -69,7 +71,15 @@ public:
     QPushButton* Command9;
 
 protected:
+    // The pickers, the pair grid and the buttons both converters share;
+    // `filePattern` is the first file kind's.
+    InclinoTXForm(const QString& caption, const QStringList& fileKinds, const QString& filePattern, QWidget* parent);
     void showEvent(QShowEvent* event) override;
+
+    QGroupBox* listFrame_;
+    QGroupBox* separatorFrame_;
+    QLabel* nameLabel_;
+    int32_t helpTopic_ = HelpTopic;
 
 private:
     void ListFiles();
@@ -79,7 +89,33 @@ private:
     void Convert();
 
     QString folder_;
-    QString pattern_ = QStringLiteral("*.inc");
+    QStringList fileKinds_;
+    QString firstPattern_;
+    QString pattern_;
     QString iclPath_;
     std::unique_ptr<QTemporaryDir> temporary_;
+};
+
+// "MS-DOS版 Tervix の書式ファイル読込": the pair grid is filled from the older
+// edition's two format files, which list the X and the Y data files of the
+// survey dates; then the pairs convert as in InclinoTXForm.
+class InclinoTXSForm : public InclinoTXForm {
+    Q_OBJECT
+public:
+    static constexpr int32_t HelpTopic = 60301;
+
+    explicit InclinoTXSForm(QWidget* parent = nullptr);
+
+    // Reads the format file of that name in the folder into grid column
+    // `col`; false after the message.
+    bool ReadFormatFile(const QString& name, int32_t col);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* Command5;
+    QPushButton* Command6;
+    QPushButton* Command2;
+
+private:
+    void ReadFormatFiles();
 };

@@ -10,6 +10,7 @@
 #include "platform/grid/SpreadGrid.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -201,6 +202,65 @@ TEST_F(InclinoTXFormTest, EnteredFilesGoDownTheActiveColumnAndAReaderThatTakesNo
     EXPECT_EQ(kept.UnloadFlg, 0);
     EXPECT_TRUE(QFile::exists(kept.IclPath())) << "the text stays for another try";
     EXPECT_FALSE(kept.IclPath().startsWith(folder.path()));
+}
+
+TEST_F(InclinoTXFormTest, FormatFilesFillThePairGridAndTheirNamesStayInTheFolder)
+{
+    QByteArray many = "X FORMAT\r\n\r\n";
+    for (int i = 1; i <= 150; ++i)
+        many += "\"X" + QByteArray::number(i) + ".INC\"\r\n";
+    Write(QStringLiteral("MANY.INF"), many);
+    Write(QStringLiteral("TWO.INF"), "A\r\nB\r\n");
+    Write(QStringLiteral("ONE.INF"), "A\r\n");
+    Write(QStringLiteral("YS.INF"), "Y\r\n\r\n\"Y1.INC\"\r\n\r\n\"..\\..\\Y3.INC\"\r\n\"\"\r\n\"Y9.INC\"\r\n");
+    WriteSurvey(QStringLiteral("X1.INC"), "2001 1 1", 2, 1, 1);
+    WriteSurvey(QStringLiteral("Y1.INC"), "2001 1 1", 2, 1, 1);
+    InclinoTXSForm form;
+    EXPECT_EQ(form.File1->count(), 4); // *.inf only
+    EXPECT_FALSE(form.Command1->isEnabled());
+    const auto pick = [&form](const QString& name, const char* button) {
+        form.File1->setCurrentItem(form.File1->findItems(name, Qt::MatchExactly).value(0));
+        Press(form, QString::fromLatin1(button));
+    };
+    const auto readBoth = [&] {
+        messages.clear();
+        Press(form, QStringLiteral("Command2"));
+    };
+    ExecWith(form, [&] {
+        pick(QStringLiteral("TWO.INF"), "Command5");
+        EXPECT_EQ(form.Label1->text(), QStringLiteral("TWO.INF"));
+        readBoth();
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_FALSE(form.Command1->isEnabled()) << "an empty list converts nothing";
+        pick(QStringLiteral("ONE.INF"), "Command5");
+        readBoth();
+        EXPECT_EQ(messages, QStringList{QStringLiteral("ファイル形式が違います。")});
+        pick(QStringLiteral("MANY.INF"), "Command5");
+        pick(QStringLiteral("YS.INF"), "Command6");
+        readBoth();
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_EQ(InclinoTXForm::LastUsedRow(*form.vaSpread1), 112);
+        QString text;
+        form.vaSpread1->GetText(1, 112, text);
+        EXPECT_EQ(text, QStringLiteral("X112.INC"));
+        form.vaSpread1->GetText(2, 3, text);
+        EXPECT_EQ(text, QStringLiteral("..\\..\\Y3.INC"));
+        form.vaSpread1->GetText(2, 2, text);
+        EXPECT_TRUE(text.isEmpty()) << "a short line leaves its row";
+        form.vaSpread1->GetText(2, 4, text);
+        EXPECT_TRUE(text.isEmpty()) << "the empty name ends the list";
+        EXPECT_TRUE(form.Command1->isEnabled());
+        SaveShot(form, QStringLiteral("InclinoTXSForm"));
+        Press(form, QStringLiteral("ComCancel"));
+    });
+    // A name of the format file that leads out of the folder is not read.
+    InclinoTXForm escape;
+    Pair(escape, 1, QStringLiteral("X1.INC"), QStringLiteral("Y1.INC"));
+    Pair(escape, 2, QStringLiteral("X1.INC"), QStringLiteral("..\\..\\Y3.INC"));
+    messages.clear();
+    EXPECT_TRUE(Convert(escape));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("ファイルが見つかりません。")});
+    EXPECT_EQ(reads, 0);
 }
 
 } // namespace
