@@ -7,6 +7,7 @@
 #include "common/OleDate.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "common/forms/TwipsScale.h"
 #include "document/dates/CopyUndrawListForm.h"
 #include "document/dates/TermRangeForm.h"
 #include "document/FigTools_.h"
@@ -265,7 +266,8 @@ void InclinoCtlForm::TermDate()
     TermRangeForm period(this);
     period.SetDate(record.Surveys.front().SurveyDate, record.Surveys[size_t(count - 1)].SurveyDate);
     const QPoint corner = mapToGlobal(QPoint(0, 0));
-    period.SetFormPos(corner.x() * 15 + 2000, corner.y() * 15 + 5000);
+    period.SetFormPos(TwipsScale::FromPixels(corner.x(), logicalDpiX()) + 2000,
+                      TwipsScale::FromPixels(corner.y(), logicalDpiY()) + 5000);
     period.SetInputType(record.InputInterval);
     period.setWindowTitle(QStringLiteral("作図期間指定"));
     period.exec();

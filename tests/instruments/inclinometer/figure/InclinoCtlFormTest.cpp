@@ -8,7 +8,10 @@
 #include "common/BinaryWriter.h"
 #include "common/OleDate.h"
 #include "common/Values.h"
+#include "document/ColFigure.h"
+#include "document/DrawingCheckDataCopier_.h"
 #include "document/dates/CopyUndrawListForm.h"
+#include "document/dates/TermRangeForm.h"
 #include "drawing/frmIndivStyleEdit.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/figure/HistogramPatternForm.h"
@@ -546,6 +549,60 @@ TEST_F(InclinoCtlFormTest, CorrectionDepthsConfirmedInTheCorrectionDialogAreWrit
                                          QStringLiteral("基準日が設定されていません。\n")}));
         Press(d, QStringLiteral("CANCELButton"));
     }));
+}
+
+// 設定コピー offers the other figures of the sheet being set up that show the
+// same inclinometer; their undrawn dates are taken, the figure keeps its name
+// until OK. 区間選択 draws the surveys of the period chosen.
+TEST_F(InclinoCtlFormTest, PlotDatesComeFromAnotherFigureOfTheSheetOrFromAPeriod)
+{
+    AddInclino(QStringLiteral("A-0"), 2, 10);
+    AddInclino(QStringLiteral("B-1"), 4, 30);
+    ColFigure sheet;
+    CFigure* edited = sheet.Add(Figure(QStringLiteral("A-0")));
+    auto source = Figure(QStringLiteral("B-1"));
+    source->LstDateUndraw.Add(CtlDay0 + 1);
+    source->LstDateUndraw.Add(CtlDay0 + 3);
+    source->LstDateUndraw.Add(CtlDay0 + 100); // no survey of B-1
+    sheet.Add(std::move(source));
+    DrawingCheckDataCopier_::TargetLstFigure = &sheet;
+    DrawingCheckDataCopier_::TargetRowIndex = 10;
+    DrawingCheckDataCopier_::TargetColIndex = 1;
+    auto& figure = static_cast<CFigInclino&>(*edited);
+    EXPECT_FALSE(Edit(figure, [&](InclinoCtlForm& d) {
+        Choose(d.Combo1, 1);
+        OnNextModal<CopyUndrawListForm>([](CopyUndrawListForm& copy) {
+            auto* view = Child<SpreadGrid>(copy, QStringLiteral("FigSpread"))->findChild<QTableView*>();
+            const QPoint cell = view->visualRect(view->model()->index(8, 0)).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell);
+        });
+        Press(d, QStringLiteral("CommandOtherGraph"));
+        EXPECT_EQ(DrawnRows(*d.vaSpread1), (std::vector<int32_t>{1, 3}));
+        Press(d, QStringLiteral("CANCELButton"));
+    }));
+    EXPECT_EQ(figure.fileName, QStringLiteral("A-0")) << "the figure changes only on OK";
+
+    EXPECT_TRUE(Edit(figure, [&](InclinoCtlForm& d) {
+        Choose(d.Combo1, 1);
+        Press(d, QStringLiteral("CommandMakeFig2"));
+        // The period offered runs from the first to the last survey.
+        OnNextModal<TermRangeForm>([](TermRangeForm& period) {
+            EXPECT_EQ(period.windowTitle(), QStringLiteral("作図期間指定"));
+            SaveShot(period, QStringLiteral("InclinoCtlFormPeriod"));
+            Press(period, QStringLiteral("CommandOK"));
+        });
+        Press(d, QStringLiteral("CommandTermDate"));
+        EXPECT_EQ(DrawnRows(*d.vaSpread1), (std::vector<int32_t>{1, 2, 3, 4}));
+        Press(d, QStringLiteral("CommandMakeFig2"));
+        OnNextModal<TermRangeForm>([](TermRangeForm& period) { Press(period, QStringLiteral("CommandCancel")); });
+        Press(d, QStringLiteral("CommandTermDate"));
+        EXPECT_TRUE(DrawnRows(*d.vaSpread1).empty());
+        Press(d, QStringLiteral("OKButton"));
+    }));
+    EXPECT_EQ(figure.fileName, QStringLiteral("B-1"));
+    EXPECT_EQ(figure.LstDateUndraw.count(), 4);
+    DrawingCheckDataCopier_::TargetLstFigure = nullptr;
 }
 
 } // namespace
