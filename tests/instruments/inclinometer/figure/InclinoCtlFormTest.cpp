@@ -12,6 +12,8 @@
 #include "document/DrawingCheckDataCopier_.h"
 #include "document/dates/CopyUndrawListForm.h"
 #include "document/dates/TermRangeForm.h"
+#include "document/soil/HistogramMakingForm.h"
+#include "drawing/FontStyleForm.h"
 #include "drawing/frmIndivStyleEdit.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/figure/HistogramPatternForm.h"
@@ -603,6 +605,45 @@ TEST_F(InclinoCtlFormTest, PlotDatesComeFromAnotherFigureOfTheSheetOrFromAPeriod
     EXPECT_EQ(figure.fileName, QStringLiteral("B-1"));
     EXPECT_EQ(figure.LstDateUndraw.count(), 4);
     DrawingCheckDataCopier_::TargetLstFigure = nullptr;
+}
+
+// The soil column and the fonts are edited in their own dialogs on working
+// copies: Cancel of the settings leaves them, OK takes them.
+TEST_F(InclinoCtlFormTest, TheSoilColumnAndTheFontsReachTheFigureOnlyOnOk)
+{
+    AddInclino(QStringLiteral("B-1"), 2, 30);
+    auto f = Figure(QStringLiteral("B-1"));
+    f->HistogramData.SetUpperDepth(0, 0);
+    f->HistogramData.SetLowerDepth(0, 12);
+    f->HistogramData.SetSoilName(0, QStringLiteral("砂"));
+    const QByteArray before = Bytes(*f);
+    answer = QMessageBox::Yes; // to clearing the column
+    const auto edit = [](InclinoCtlForm& d) {
+        OnNextModal<HistogramMakingForm>([](HistogramMakingForm& column) {
+            EXPECT_EQ(column.BoringDepth, 30.0);
+            SaveShot(column, QStringLiteral("InclinoCtlFormSoilColumn"));
+            Press(column, QStringLiteral("CmdClear"));
+            Press(column, QStringLiteral("cmdOK"));
+        });
+        Press(d, QStringLiteral("CommandMakeHist"));
+        OnNextModal<FontStyleForm>([](FontStyleForm& font) {
+            SaveShot(font, QStringLiteral("InclinoCtlFormFont"));
+            Child<QComboBox>(font, QStringLiteral("ExCombo1"))->setCurrentIndex(3);
+            Press(font, QStringLiteral("CommandOK"));
+        });
+        Press(d, QStringLiteral("Command2"));
+    };
+    EXPECT_FALSE(Edit(*f, [&](InclinoCtlForm& d) {
+        edit(d);
+        Press(d, QStringLiteral("CANCELButton"));
+    }));
+    EXPECT_EQ(Bytes(*f), before);
+    EXPECT_TRUE(Edit(*f, [&](InclinoCtlForm& d) {
+        edit(d);
+        Press(d, QStringLiteral("OKButton"));
+    }));
+    EXPECT_TRUE(f->HistogramData.SoilName(0).isEmpty());
+    EXPECT_NE(Bytes(*f), before);
 }
 
 } // namespace
