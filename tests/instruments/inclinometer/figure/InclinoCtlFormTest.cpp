@@ -646,4 +646,33 @@ TEST_F(InclinoCtlFormTest, TheSoilColumnAndTheFontsReachTheFigureOnlyOnOk)
     EXPECT_NE(Bytes(*f), before);
 }
 
+// Stored values that would divide by zero or never end leave the dialog
+// usable: no drill depth, a figure no taller than its title band, a zero
+// displacement scale, a step of 0 from a damaged record.
+TEST_F(InclinoCtlFormTest, DegenerateStoredValuesLeaveTheDialogUsable)
+{
+    AddInclino(QStringLiteral("A-0"), 5, MissingValue);
+    AddInclino(QStringLiteral("B-1"), 5, 0);
+    auto f = Figure(QStringLiteral("A-0"));
+    f->DrawDepth = 0;
+    f->MoveRate = 0;
+    f->DrawFigFromDateStd = 0;
+    f->SetHeight(15); // not taller than the 20 mm title band
+    EXPECT_TRUE(Edit(*f, [&](InclinoCtlForm& d) {
+        EXPECT_TRUE(d.Text2->text().isEmpty());
+        EXPECT_TRUE(d.Text3->text().isEmpty());
+        EXPECT_TRUE(d.Text5->text().isEmpty());
+        ClickCell(*d.vaSpread1, 3, InclinoCtlForm::ReferenceColumn);
+        Press(d, QStringLiteral("CommandMakeFig3"));
+        EXPECT_EQ(DrawnRows(*d.vaSpread1), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+        Choose(d.Combo1, 1);
+        EXPECT_TRUE(d.Text2->text().isEmpty());
+        for (QLineEdit* box : {d.Text2, d.Text3, d.Text5, d.txtMePitch, d.txtMeSubPitch})
+            EXPECT_FALSE(box->text().contains(u"inf") || box->text().contains(u"nan")) << box->text().toStdString();
+        Press(d, QStringLiteral("OKButton"));
+    }));
+    EXPECT_EQ(f->MoveRate, 0.0) << "an empty scale keeps the stored one";
+    EXPECT_EQ(f->DrawDepth, 0.0);
+}
+
 } // namespace
