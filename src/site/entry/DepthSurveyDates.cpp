@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 namespace {
 
 QString YearText(double date)
@@ -67,7 +69,9 @@ void DepthSurveyDates::Build(std::vector<double> dates)
             made.surveys[size_t(y)].emplace_back();
             d = days.size() - 1;
         }
-        made.surveys[size_t(y)][size_t(d)].push_back(i);
+        std::vector<int32_t>& ofDay = made.surveys[size_t(y)][size_t(d)];
+        made.places.push_back({int32_t(y), int32_t(d), int32_t(ofDay.size())});
+        ofDay.push_back(i);
         made.times.append(TimeText(dates[size_t(i)]));
     }
     made.dates = std::move(dates);
@@ -81,7 +85,11 @@ void DepthSurveyDates::YearChosen(bool keep)
         days_.clear();
         return;
     }
-    const qsizetype y = lists_.years.indexOf(years_.currentText());
+    ShowDays(lists_.years.indexOf(years_.currentText()), keep);
+}
+
+void DepthSurveyDates::ShowDays(qsizetype y, bool keep)
+{
     SetItems(days_, y >= 0 ? lists_.days[size_t(y)] : QStringList(), shownDays_);
     if (!keep && !years_.currentText().isEmpty() && days_.count() > 0) {
         days_.setCurrentIndex(0);
@@ -91,15 +99,19 @@ void DepthSurveyDates::YearChosen(bool keep)
 
 void DepthSurveyDates::DayChosen(bool keep)
 {
+    const qsizetype y = years_.count() > 0 ? lists_.years.indexOf(years_.currentText()) : -1;
+    const qsizetype d = y >= 0 && days_.count() > 0 ? lists_.days[size_t(y)].indexOf(days_.currentText()) : -1;
+    ShowTimes(y, d, keep);
+}
+
+void DepthSurveyDates::ShowTimes(qsizetype y, qsizetype d, bool keep)
+{
     times_.clear();
-    if (years_.count() == 0 || days_.count() == 0)
+    if (y < 0 || d < 0)
         return;
     // Every survey of the day in its order, repeats kept; each entry knows its survey.
-    const qsizetype y = lists_.years.indexOf(years_.currentText());
-    const qsizetype d = y >= 0 ? lists_.days[size_t(y)].indexOf(days_.currentText()) : -1;
-    if (d >= 0)
-        for (int32_t i : lists_.surveys[size_t(y)][size_t(d)])
-            times_.addItem(lists_.times[i], lists_.dates[size_t(i)]);
+    for (int32_t i : lists_.surveys[size_t(y)][size_t(d)])
+        times_.addItem(lists_.times[i], lists_.dates[size_t(i)]);
     if (!keep && times_.count() > 0) {
         times_.setCurrentIndex(0);
         if (SurveyChosen)
@@ -107,22 +119,36 @@ void DepthSurveyDates::DayChosen(bool keep)
     }
 }
 
+int32_t DepthSurveyDates::SurveyOf(double date) const
+{
+    // The dates stand in survey order, which is date order; an equal run is
+    // entered at its first survey, as the lists show it first.
+    const auto& dates = lists_.dates;
+    const auto at = std::lower_bound(dates.begin(), dates.end(), date);
+    if (at != dates.end() && *at == date)
+        return int32_t(at - dates.begin());
+    const auto any = std::find(dates.begin(), dates.end(), date);
+    return any == dates.end() ? -1 : int32_t(any - dates.begin());
+}
+
 void DepthSurveyDates::Select(double date)
 {
-    // The lists hold the entries of the year and day lists, so the survey's
-    // entries are found there rather than by asking the lists' models.
+    // Each survey knows its entries in the three lists, so nothing is looked
+    // up by text: a step to the last survey costs what a step to the first does.
     SetItems(years_, lists_.years, shownYears_);
-    const qsizetype y = lists_.years.indexOf(YearText(date));
-    years_.setCurrentIndex(int(y));
-    YearChosen(true);
-    const QString day = MonthDayText(date);
-    days_.setCurrentIndex(y >= 0 ? int(lists_.days[size_t(y)].indexOf(day)) : days_.findText(day));
-    DayChosen(true);
-    int entry = -1;
-    for (int i = 0; i < times_.count() && entry < 0; ++i)
-        if (times_.itemData(i).toDouble() == date)
-            entry = i;
-    times_.setCurrentIndex(entry);
+    const int32_t survey = SurveyOf(date);
+    if (survey < 0) {
+        years_.setCurrentIndex(-1);
+        days_.clear();
+        times_.clear();
+        return;
+    }
+    const auto& place = lists_.places[size_t(survey)];
+    years_.setCurrentIndex(place.year);
+    ShowDays(place.year, true);
+    days_.setCurrentIndex(place.day);
+    ShowTimes(place.year, place.day, true);
+    times_.setCurrentIndex(place.entry);
 }
 
 void DepthSurveyDates::Clear()

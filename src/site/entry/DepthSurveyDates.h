@@ -64,8 +64,17 @@ private:
         std::vector<QStringList> days;
         std::vector<std::vector<std::vector<int32_t>>> surveys;
         QStringList times;
+        // Per survey: its year, its day within the year and its entry within the day.
+        struct Place {
+            int32_t year, day, entry;
+        };
+        std::vector<Place> places;
     };
     void Build(std::vector<double> dates);
+    void ShowDays(qsizetype y, bool keep);
+    void ShowTimes(qsizetype y, qsizetype d, bool keep);
+    // The survey of exactly that date; -1 when none.
+    int32_t SurveyOf(double date) const;
 
     QComboBox& years_;
     QComboBox& days_;
