@@ -14,8 +14,8 @@
 #include "instruments/inclinometer/entry/InclinoDataCheckForm.h"
 #include "instruments/inclinometer/entry/InclinoEntryHooks.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/water/BoreholeWaterLevel.h"
 #include "instruments/water/WaterModule.h"
-#include "platform/Cp932.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/CoefRegsForm.h"
@@ -501,10 +501,7 @@ void InclinoForm::SetInclinoSpread()
     if (WaterGaugeRecord* gauge = WaterGauge()) {
         // Shown only: a reading is added when a level is typed, not by looking at a date.
         const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
-        const int32_t point = WaterModule::FindWaterPointAtDate(survey->SurveyDate, w);
-        const double stored = point >= 0 && size_t(point) < gauge->Points.size() ? gauge->Points[size_t(point)].value
-                                                                                  : MissingValue;
-        Text1->setText(WaterText(*gauge, stored));
+        Text1->setText(BoreholeWaterLevel::Text(*gauge, BoreholeWaterLevel::StoredAt(*gauge, w, survey->SurveyDate)));
     } else {
         Text1->clear();
     }
@@ -742,26 +739,8 @@ void InclinoForm::NoteLeft()
     InclinoGaugeRecord* record = Record();
     if (!survey || !record || referFlg_)
         return;
-    const QString text = Text2->text();
-    if (Cp932::ByteLength(text) <= 30) {
-        if (text != survey->Note) {
-            survey->Note = text;
-            InclinoModule::MarkInclinoModified(*record);
-        }
-        return;
-    }
-    MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(CheckOutOfRange, QStringLiteral("半角30文字")),
-                       MessageBoxes::Icon::Warning);
-    Text2->setText(survey->Note);
-    if (Text2->isEnabled())
-        Text2->setFocus();
-}
-
-QString InclinoForm::WaterText(const WaterGaugeRecord& gauge, double stored) const
-{
-    const double shown = stored != MissingValue && gauge.PipeType == 1 ? stored + gauge.Header.PipeHeight : stored;
-    const int16_t digits = gauge.Header.DecimalDigits == 3 ? 3 : 4;
-    return TypeModule::FormatNumberOrBlank(shown, MissingValue, 0, 4, digits).trimmed();
+    if (DepthEntrySheet::TakeNote(*this, *Text2, survey->Note))
+        InclinoModule::MarkInclinoModified(*record);
 }
 
 void InclinoForm::WaterLeft()
@@ -770,45 +749,8 @@ void InclinoForm::WaterLeft()
     const InclinoSurvey* survey = CurrentSurvey();
     if (!gauge || !survey || referFlg_)
         return;
-    const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
-    int32_t point = WaterModule::FindWaterPointAtDate(survey->SurveyDate, w);
-    const double stored = point >= 0 && size_t(point) < gauge->Points.size() ? gauge->Points[size_t(point)].value
-                                                                              : MissingValue;
-    const QString text = Text1->text().trimmed();
-    const int16_t digits = gauge->Header.DecimalDigits == 3 ? 3 : 4;
-    const int16_t result = TypeModule::CheckNumericText(text, -99.9999, 999.9999, 3, digits);
-    if (result != CheckValid) {
-        MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(result, QStringLiteral("-99.999～999.999")),
-                           MessageBoxes::Icon::Warning);
-        Text1->setText(WaterText(*gauge, stored));
-        if (Text1->isEnabled())
-            Text1->setFocus();
-        return;
-    }
-    // What was shown comes back unchanged: nothing is stored, whatever the rounding of the display.
-    if (text == WaterText(*gauge, stored))
-        return;
-    double value = TypeModule::TextToDoubleOr(text, MissingValue);
-    if (value != MissingValue && gauge->PipeType == 1)
-        value -= gauge->Header.PipeHeight;
-    if (point < 0) {
-        if (value == MissingValue)
-            return;
-        if (gauge->Points.size() != size_t(std::max(gauge->PointCount, 0)))
-            return; // the readings are not in memory
-        ObservationPoint added;
-        added.date = survey->SurveyDate;
-        auto at = std::find_if(gauge->Points.begin(), gauge->Points.end(),
-                               [&added](const ObservationPoint& p) { return p.date != NoDate && p.date > added.date; });
-        const auto inserted = gauge->Points.insert(at, added);
-        point = int32_t(inserted - gauge->Points.begin());
-        gauge->PointCount = int32_t(gauge->Points.size());
-    }
-    if (gauge->Points[size_t(point)].value != value) {
-        gauge->Points[size_t(point)].value = value;
-        WaterModule::MarkWaterModified(*gauge);
-    }
-    Text1->setText(WaterText(*gauge, value));
+    BoreholeWaterLevel::Take(*this, *Text1, *gauge, WaterModule::FindWaterGauge(infoName_, false),
+                             survey->SurveyDate);
 }
 
 void InclinoForm::DepthLockClicked()

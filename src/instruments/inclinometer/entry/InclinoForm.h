@@ -119,7 +119,6 @@ private:
     void DataCheckCommand();
     void NoteLeft();
     void WaterLeft();
-    QString WaterText(const WaterGaugeRecord& gauge, double stored) const;
     void DepthLockClicked();
     void UseFollowClicked();
     void FocusGrid();
