@@ -28,6 +28,7 @@
 #include "files/SiteSave.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
 #include "instruments/inclinometer/entry/InclinoEntryHooks.h"
+#include "instruments/inclinometer/figure/InclinoCtlHooks.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/pipestrain/DistModule.h"
@@ -353,6 +354,8 @@ std::vector<HookExpectation> Expectations()
                  FlowMeterModule::WindowHooks.InfoName, entryWindow),
         Filled("instruments/inclinometer/store/InclinoModule.h:CreateInclinoWindowHook",
                InclinoModule::CreateInclinoWindowHook),
+        Awaiting("instruments/inclinometer/figure/InclinoCtlHooks.h:ShowCasingTiltCorrection",
+                 InclinoCtlHooks::ShowCasingTiltCorrection, "the inclinometer correction dialog"),
         Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowCorrection",
                  InclinoEntryHooks::ShowCorrection, "the inclinometer correction dialog"),
         Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowDepthGrid",

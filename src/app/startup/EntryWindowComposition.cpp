@@ -6,6 +6,7 @@
 #include "common/NotYetAvailable.h"
 #include "document/ColDrawInfo.h"
 #include "exchange/TextFileForm.h"
+#include "files/InstrumentKind.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
@@ -59,6 +60,7 @@ void ActivateWithChild(QMdiArea& area, QWidget* window, QMdiSubWindow* child)
         });
 }
 
+// Shows an older-edition converter whose ICL text the text reader puts into the inclinometer.
 } // namespace
 
 namespace EntryWindowComposition {
