@@ -1,0 +1,144 @@
+// A user prints the water-level reports through the composed program: the
+// "印刷..." of a water-level entry window leads through the report choice to
+// the measurement table's print dialog, whose preview saves a PDF and whose
+// "Excel出力" writes the workbook that independent readers open.
+
+#include "IndependentReaders.h"
+#include "SheetSiteFixture.h"
+
+#include "print/PreviewDlg.h"
+#include "reports/water/WaterPrForm.h"
+#include "reports/water/WaterPrSelectForm.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+
+namespace {
+
+class WaterReportRoadTest : public SheetSiteFixture {
+protected:
+    void SetUp() override
+    {
+        SheetSiteFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        MakeSite({QStringLiteral("W-1")}, [] {
+            WaterGaugeRecord& gauge = WaterModule::WaterRecords[0];
+            const double day0 = OleDate::DayNumber(2024, 4, 1);
+            for (int i = 0; i < 41; ++i)
+                gauge.Points.push_back({day0 + i, 1.5, {}});
+            gauge.PointCount = int32_t(gauge.Points.size());
+        });
+        ASSERT_NE(Open(), nullptr);
+    }
+    void TearDown() override
+    {
+        PreviewDlg::AskPdfFileName = {};
+        SheetSiteFixture::TearDown();
+    }
+
+    // "印刷..." of W-1's entry window; `user` acts in the measurement table's dialog.
+    void ThroughTheChoice(const std::function<void(WaterPrForm&)>& user)
+    {
+        DoubleClick(Tree().Node(Tree().SearthTreeNodes(KindWater, QStringLiteral("W-1"))));
+        Settle();
+        QPushButton* print = nullptr;
+        for (QMdiSubWindow* document : Documents())
+            for (QPushButton* button : document->findChildren<QPushButton*>())
+                if (button->text() == u"印刷..." && button->isVisible())
+                    print = button;
+        ASSERT_NE(print, nullptr) << messages.join(u'|').toStdString();
+        Frame().Timer1().start();
+        bool chose = false, reached = false;
+        OnModalOnceShown<WaterPrSelectForm>([&](WaterPrSelectForm& chooser) {
+            chose = true;
+            EXPECT_EQ(chooser.windowTitle(), QStringLiteral("孔内水位印刷タイプ選択"));
+            EXPECT_FALSE(chooser.PrintTypeRadio[2]->isEnabled()) << "a daily gauge has no monthly report";
+            EXPECT_FALSE(Frame().Timer1().isActive()) << "the auto-save clock waits for the chain of dialogs";
+            OnModalOnceShown<WaterPrForm>([&](WaterPrForm& dialog) {
+                reached = true;
+                EXPECT_EQ(dialog.windowTitle(), QStringLiteral("孔内水位計算書の印刷"));
+                EXPECT_FALSE(Frame().Timer1().isActive());
+                user(dialog);
+                QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+            });
+            QTest::mouseClick(chooser.OKButton, Qt::LeftButton);
+        });
+        QTest::mouseClick(print, Qt::LeftButton);
+        Settle();
+        EXPECT_TRUE(chose);
+        EXPECT_TRUE(reached);
+        EXPECT_TRUE(Frame().Timer1().isActive()) << "the clock runs again";
+    }
+};
+
+TEST_F(WaterReportRoadTest, PrintOfAWaterLevelWindowPreviewsTheMeasurementTableAsPdf)
+{
+    const QString pdf = QDir(temp.path()).filePath(QStringLiteral("測定表.pdf"));
+    PreviewDlg::AskPdfFileName = [&](QWidget*, const QString&) { return pdf; };
+    ThroughTheChoice([&](WaterPrForm& dialog) {
+        OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+            QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
+            QTest::mouseClick(preview.Command6, Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+    });
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    ASSERT_EQ(read.pageSizes.size(), 2);
+    EXPECT_LT(read.pageSizes[0].width(), read.pageSizes[0].height()) << "A4 portrait";
+    const QStringList pages = read.text.split(u'\f');
+    EXPECT_TRUE(pages.value(0).contains(QStringLiteral("孔内水位計算書")));
+    EXPECT_TRUE(pages.value(0).contains(QStringLiteral("1/2")));
+    EXPECT_TRUE(pages.value(1).contains(QStringLiteral("2/2")));
+    EXPECT_TRUE(pages.value(1).contains(QStringLiteral("2024/ 5/11"))) << "the 41st reading";
+    const QString png = QDir(temp.path()).filePath(QStringLiteral("page1.png"));
+    EXPECT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, png));
+    QFile::copy(png, QDir::currentPath() + QStringLiteral("/WaterSheetPage1.png"));
+}
+
+TEST_F(WaterReportRoadTest, ExcelOutputWritesTheMeasurementTableWorkbook)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("水位.xlsx"));
+    ThroughTheChoice([&](WaterPrForm& dialog) {
+        OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
+            auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            name->selectAll();
+            TypeText(name, path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        answer = QMessageBox::No; // do not open the saved book
+        QTest::mouseClick(dialog.ExcelButton, Qt::LeftButton);
+    });
+    ASSERT_TRUE(QFileInfo::exists(path));
+    QProcess python;
+    python.start(QString::fromLatin1(IndependentReaders::Python),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\n"
+                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                 "print(','.join(ws.title for ws in wb.worksheets))\n"
+                                 "ws = wb.worksheets[0]\n"
+                                 "vals = [c.value for r in ws.iter_rows() for c in r if c.value is not None]\n"
+                                 "print(' m' in vals, '   1.50 m' in vals or 1.5 in vals)\n"
+                                 "print(sorted({c.number_format for r in ws.iter_rows() for c in r if isinstance(c.value, float)}))\n"
+                                 "marks = [v for v in vals if isinstance(v, str) and v.startswith('#')]\n"
+                                 "print(len(marks))\n"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1,p2")) << python.readAllStandardError().toStdString();
+    EXPECT_EQ(lines.value(1), QStringLiteral("True True")) << "no elevation writes \" m\"";
+    EXPECT_EQ(lines.value(2), QStringLiteral("['0.00']"));
+    EXPECT_EQ(lines.value(3), QStringLiteral("0")) << "no mark is left";
+}
+
+} // namespace
