@@ -135,7 +135,7 @@ TEST_F(WaterPrFormsTest, TheChoiceFollowsTheGaugesInterval)
     };
     const Case cases[] = {{0, false, false, false}, {1, true, true, false}, {2, true, true, true}};
     for (const Case& c : cases) {
-        WaterModule::WaterRecords.clear();
+        ClearWater();
         AddWater(QStringLiteral("B-1"), {{0, 1.0}}, c.interval);
         WaterPrSelectForm form;
         form.fileName = QStringLiteral("B-1");

@@ -6,6 +6,7 @@
 #include "TsSheetFixture.h"
 #include "WaterChartReadings.h"
 
+#include "files/InstrumentKind.h"
 #include "instruments/water/WaterModule.h"
 #include "print/PrintModule.h"
 #include "reports/water/WaterReportState.h"
@@ -17,15 +18,22 @@ protected:
     void SetUp() override
     {
         TsSheetFixture::SetUp();
-        WaterModule::WaterRecords.clear();
+        ClearWater();
         PrintModule::WaterPrintHeader = WaterPrintHeaderRecord{};
         WaterReports::AverageMethod = WaterReports::AverageTimeWeighted;
         WaterReports::RegisterPageBuilders();
         WaterRptModule::SetSheetDecimals(2);
     }
-    void TearDown() override
+    // No water-level gauge in the site.
+    static void ClearWater()
     {
         WaterModule::WaterRecords.clear();
+        OpenGenba.NameList[KindWater].clear();
+    }
+
+    void TearDown() override
+    {
+        ClearWater();
         TsSheetFixture::TearDown();
     }
 

@@ -40,7 +40,7 @@ TEST_F(WaterSheetPagesTest, FortyRowsOnTheFirstPageFiftyOnEveryOther)
         int ticked, pages;
     };
     for (const Case c : {Case{40, 1}, Case{41, 2}, Case{90, 2}, Case{91, 3}}) {
-        WaterModule::WaterRecords.clear();
+        ClearWater();
         Sheet(Daily(c.ticked));
         Print();
         ASSERT_EQ(doc.PageCount(), c.pages) << c.ticked;
@@ -94,7 +94,7 @@ TEST_F(WaterSheetPagesTest, OneReadingIsBothHighestAndLowestAndTimesShowWithHour
     EXPECT_EQ(Count(1, QStringLiteral("2024/ 4/ 1 12:00")), 3) << "the row and both head dates";
 
     // Nothing ticked: the head alone, numbered 1/1, with blank values.
-    WaterModule::WaterRecords.clear();
+    ClearWater();
     Sheet(Daily(3));
     for (int i = 0; i < 3; ++i)
         WaterRptModule::SetPrintFlag(false, i);
@@ -132,7 +132,7 @@ TEST_F(WaterSheetPagesTest, TheWorkbookHasThePagesAndTextsOfTheSheet)
 
     // Three decimals: three wide.
     xls = {};
-    WaterModule::WaterRecords.clear();
+    ClearWater();
     WaterRptModule::SetSheetDecimals(3);
     Sheet(Daily(2));
     WaterRptModule::BuildCalcSheetExcel(nullptr);
@@ -141,7 +141,7 @@ TEST_F(WaterSheetPagesTest, TheWorkbookHasThePagesAndTextsOfTheSheet)
 
     // Nothing ticked: nothing written and nothing shown.
     xls = {};
-    WaterModule::WaterRecords.clear();
+    ClearWater();
     Sheet(Daily(2));
     WaterRptModule::SetPrintFlag(false, 0);
     WaterRptModule::SetPrintFlag(false, 1);

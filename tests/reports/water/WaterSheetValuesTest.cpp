@@ -30,7 +30,7 @@ TEST_F(WaterSheetValuesTest, AveragesByTimeAndByCount)
     EXPECT_EQ(WaterRptModule::TimeWeightedAverage({1.0, 2.0}, {5, 3}), MissingValue);
 
     for (const int16_t method : {WaterReports::AverageTimeWeighted, WaterReports::AveragePlain}) {
-        WaterModule::WaterRecords.clear();
+        ClearWater();
         WaterReports::AverageMethod = method;
         WaterRptModule::SetSheetDecimals(3);
         Sheet({{1, 1.0}, {2, 1.0}, {4, 4.0}}, 0, 100.0);
@@ -44,7 +44,7 @@ TEST_F(WaterSheetValuesTest, AveragesByTimeAndByCount)
 TEST_F(WaterSheetValuesTest, AHandTickedUndatedReadingPrintsButIsNoPartOfTheAverages)
 {
     for (const int16_t method : {WaterReports::AverageTimeWeighted, WaterReports::AveragePlain}) {
-        WaterModule::WaterRecords.clear();
+        ClearWater();
         WaterReports::AverageMethod = method;
         WaterGaugeRecord& gauge = Sheet({{1, 1.0}, {2, 9.0}, {4, 2.0}});
         gauge.Points[1].date = NoDate;
@@ -74,7 +74,7 @@ TEST_F(WaterSheetValuesTest, LevelsElevationsAndChanges)
     EXPECT_NEAR(rows[4].Change, -0.5, 1e-9);
 
     // The level offset moves the levels, not which readings are highest and lowest.
-    WaterModule::WaterRecords.clear();
+    ClearWater();
     WaterRptModule::SetSheetDecimals(2);
     WaterGaugeRecord& offset = Sheet({{0, 2.0}, {1, 1.0}});
     offset.PipeType = 1;
@@ -100,14 +100,14 @@ TEST_F(WaterSheetValuesTest, HighestAndLowestOfTheTickedRangeLaterWinsTies)
     EXPECT_EQ(t.LowestRow, 5);
     EXPECT_DOUBLE_EQ(t.HighestDate, ChartRecordingView::Day0 + 3);
 
-    WaterModule::WaterRecords.clear();
+    ClearWater();
     Sheet({{0, 1.0}, {1, 2.0}});
     WaterRptModule::SetPrintFlag(false, 1);
     WaterRptModule::CalcSheetValues();
     EXPECT_EQ(WaterRptModule::Table().HighestRow, 0);
     EXPECT_EQ(WaterRptModule::Table().LowestRow, 0) << "one reading is both";
 
-    WaterModule::WaterRecords.clear();
+    ClearWater();
     Sheet({{0, 1.0}, {1, 2.0}});
     WaterRptModule::SetPrintFlag(false, 0);
     WaterRptModule::SetPrintFlag(false, 1);
