@@ -6,7 +6,11 @@
 #include "IndependentReaders.h"
 #include "SheetSiteFixture.h"
 
+#include "app/mainframe/MainMenus.h"
+#include "platform/grid/SpreadGrid.h"
+#include "platform/printdoc/PrintPreviewControl.h"
 #include "print/PreviewDlg.h"
+#include "reports/water/WaterLPrForm.h"
 #include "reports/water/WaterPrForm.h"
 #include "reports/water/WaterPrSelectForm.h"
 
@@ -14,6 +18,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 
@@ -139,6 +145,49 @@ TEST_F(WaterReportRoadTest, ExcelOutputWritesTheMeasurementTableWorkbook)
     EXPECT_EQ(lines.value(1), QStringLiteral("True True")) << "no elevation writes \" m\"";
     EXPECT_EQ(lines.value(2), QStringLiteral("['0.00']"));
     EXPECT_EQ(lines.value(3), QStringLiteral("0")) << "no mark is left";
+}
+
+// "孔内水位一覧の印刷(&L)..." of the main window's menu opens the list of all
+// gauges, whose preview shows the day rows of the ticked gauges.
+TEST_F(WaterReportRoadTest, TheMainMenusCommandPrintsTheListOfAllGauges)
+{
+    QAction* item = Frame().Menus().Item(QStringLiteral("mnuDataPrintWaterList"));
+    ASSERT_NE(item, nullptr);
+    QMenu* menu = nullptr;
+    for (QAction* top : Frame().menuBar()->actions())
+        if (top->menu() && top->menu()->actions().contains(item))
+            menu = top->menu();
+    ASSERT_NE(menu, nullptr);
+    Frame().Timer1().start();
+    bool reached = false, previewed = false;
+    OnModalOnceShown<WaterLPrForm>([&](WaterLPrForm& dialog) {
+        reached = true;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("孔内水位一覧表の印刷"));
+        EXPECT_EQ(dialog.vaSpread1->MaxRows(), 1);
+        EXPECT_EQ(dialog.Text8[0]->text(), QStringLiteral("2024/04/01"));
+        EXPECT_FALSE(Frame().Timer1().isActive());
+        OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+            previewed = true;
+            const PrintDocument& doc = preview.vsPrint->Document();
+            EXPECT_EQ(doc.PageCount(), 1) << "41 days fit the first page";
+            int rows = 0;
+            for (const auto& e : doc.Elements(1))
+                rows += e.kind == PrintDocument::ElementKind::Text && e.text.startsWith(QStringLiteral("2024/ ")) ? 1 : 0;
+            EXPECT_EQ(rows, 41 + 1 + 1) << "the days, the period and the highest water's date";
+            SaveShot(preview, QStringLiteral("WaterListPreview"));
+            QTest::mouseClick(preview.Command6, Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+        QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+    });
+    Frame().menuBar()->setActiveAction(menu->menuAction());
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_TRUE(item->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    Settle();
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(Frame().Timer1().isActive());
 }
 
 } // namespace

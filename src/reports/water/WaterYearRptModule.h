@@ -1,11 +1,48 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
+#include <vector>
+
+class PrintDocument;
+class QWidget;
 
 // The annual ("孔内年報") and monthly ("孔内月報") reports of one water-level
-// gauge: the report kind, the basis of each day's or hour's value and the
-// specified time chosen on the report choice dialog.
+// gauge: a value per day of each month of a report year, or per hour of each
+// day of a month, chosen by the basis, with each row's highest and lowest
+// level and its average. The gauge is PrintModule::PrintItemName.
 namespace WaterYearRptModule {
+
+struct WaterReportCell {
+    double Value = -1e308;
+    int16_t Count = -32768;
+    double Date = -657434;
+};
+
+struct WaterReportRow {
+    std::vector<WaterReportCell> Cells;
+    double HighLevel = -1e308;
+    double HighDate = -657434;
+    double LowLevel = -1e308;
+    double LowDate = -657434;
+    double Total = -1e308;
+    int32_t Count = -32768;
+    // Total / Count; missing without a value.
+    double Average() const;
+};
+
+struct WaterReportData {
+    int16_t StartYear = -32768;
+    int16_t StartMonth = 1;
+    int16_t EndYear = -32768;
+    int16_t EndMonth = 1;
+    double StartDate = -657434;
+    int16_t Decimals = 2;
+    std::vector<WaterReportRow> Rows;
+};
+WaterReportData& YearReportData();
+WaterReportData& MonthReportData();
 
 void SetReportKind(int16_t kind);
 int16_t GetReportKind();
@@ -15,8 +52,33 @@ int16_t GetReportBasis();
 void SetSpecifiedTime(int16_t hour, int16_t minute);
 int16_t GetSpecifiedHour();
 int16_t GetSpecifiedMinute();
+QString GetBasisName();
 
 void ClearYearTable();
+void EraseYearTable();
 void ClearMonthTable();
+void EraseMonthTable();
+void FillYearTable();
+void FillMonthTable();
+
+bool IsNearerToSpecifiedTime(double candidate, double kept);
+int MinutesOfDay(double date);
+int MinuteOfHour(double date);
+QString PadTwoDigits(const QString& text);
+QString FormatMonthDayLabel(double date);
+QString FormatTimeLabel(double date);
+// The level text of the reports: the integer part four wide, the minus before the field.
+QString LevelText(double value, int16_t decimals);
+
+// The caption of month column `column` of a report year: the year before the
+// first column and before January, in the site's year format.
+QString YearMonthCaption(double startDate, int column, int startMonth);
+// Day 1 of the month `months` after the month of day 1 of (year, month).
+double MonthStart(int year, int month, int months = 0);
+
+void BuildYearReport(PrintDocument& control, int16_t left, int16_t top);
+void BuildYearReportPages(PrintDocument& control, int16_t left, int16_t top);
+void BuildMonthReport(PrintDocument& control, int16_t left, int16_t top);
+void BuildMonthReportPages(PrintDocument& control, int16_t left, int16_t top);
 
 } // namespace WaterYearRptModule
