@@ -2,12 +2,12 @@
 
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
-#include "common/NotYetAvailable.h"
 #include "common/forms/FieldLeaveChecks.h"
 #include "instruments/water/WaterModule.h"
 #include "platform/MessageBoxes.h"
 #include "reports/water/WaterPrForm.h"
 #include "reports/water/WaterReportState.h"
+#include "reports/water/WaterYearPrForm.h"
 #include "reports/water/WaterYearRptModule.h"
 
 #include <QButtonGroup>
@@ -397,8 +397,8 @@ void WaterPrSelectForm::ShowFor(QWidget* owner, const QString& name, int16_t kin
         form.exec();
         return;
     }
-    NotYetAvailable::Tell(owner, chosen == WaterReports::ReportYear ? QStringLiteral("孔内水位年報")
-                                                                    : QStringLiteral("孔内水位月報"));
+    WaterYearPrForm form(name, owner);
+    form.exec();
 }
 
 GuideForm1::GuideForm1(QWidget* parent) : QDialog(parent)

@@ -23,6 +23,13 @@ protected:
         WaterReports::AverageMethod = WaterReports::AverageTimeWeighted;
         WaterReports::RegisterPageBuilders();
         WaterRptModule::SetSheetDecimals(2);
+        PrintModule::WaterGaugeOfName = [](const QString& name) -> std::optional<PrintModule::WaterGaugeFacts> {
+            const int32_t index = WaterModule::FindWaterGauge(name, true);
+            if (index < 0)
+                return std::nullopt;
+            const WaterGaugeRecord& record = WaterModule::WaterRecords[size_t(index)];
+            return PrintModule::WaterGaugeFacts{record.Header, record.PointCount};
+        };
     }
     // No water-level gauge in the site.
     static void ClearWater()
@@ -33,6 +40,7 @@ protected:
 
     void TearDown() override
     {
+        PrintModule::WaterGaugeOfName = {};
         ClearWater();
         TsSheetFixture::TearDown();
     }
