@@ -13,6 +13,7 @@
 #include "reports/water/WaterLPrForm.h"
 #include "reports/water/WaterPrForm.h"
 #include "reports/water/WaterPrSelectForm.h"
+#include "reports/water/WaterYearPrForm.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -32,12 +33,18 @@ protected:
         SheetSiteFixture::SetUp();
         if (HasFatalFailure())
             return;
-        MakeSite({QStringLiteral("W-1")}, [] {
+        MakeSite({QStringLiteral("W-1"), QStringLiteral("W-2")}, [] {
             WaterGaugeRecord& gauge = WaterModule::WaterRecords[0];
             const double day0 = OleDate::DayNumber(2024, 4, 1);
             for (int i = 0; i < 41; ++i)
                 gauge.Points.push_back({day0 + i, 1.5, {}});
             gauge.PointCount = int32_t(gauge.Points.size());
+            // W-2: hourly readings over two months.
+            WaterGaugeRecord& hourly = WaterModule::WaterRecords[1];
+            hourly.InputInterval = 1;
+            for (int h = 0; h < 24 * 61; ++h)
+                hourly.Points.push_back({day0 + h / 24.0, 2.0 + (h % 24) * 0.01, {}});
+            hourly.PointCount = int32_t(hourly.Points.size());
         });
         ASSERT_NE(Open(), nullptr);
     }
@@ -45,6 +52,20 @@ protected:
     {
         PreviewDlg::AskPdfFileName = {};
         SheetSiteFixture::TearDown();
+    }
+
+    // "印刷..." of the gauge's entry window.
+    QPushButton* PrintButtonOf(const QString& name)
+    {
+        DoubleClick(Tree().Node(Tree().SearthTreeNodes(KindWater, name)));
+        Settle();
+        QPushButton* print = nullptr;
+        for (QMdiSubWindow* document : Documents())
+            if (document->widget() && document->widget()->property("InfoName").toString() == name)
+                for (QPushButton* button : document->findChildren<QPushButton*>())
+                    if (button->text() == u"印刷...")
+                        print = button;
+        return print;
     }
 
     // "印刷..." of W-1's entry window; `user` acts in the measurement table's dialog.
@@ -163,7 +184,9 @@ TEST_F(WaterReportRoadTest, TheMainMenusCommandPrintsTheListOfAllGauges)
     OnModalOnceShown<WaterLPrForm>([&](WaterLPrForm& dialog) {
         reached = true;
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("孔内水位一覧表の印刷"));
-        EXPECT_EQ(dialog.vaSpread1->MaxRows(), 1);
+        EXPECT_EQ(dialog.vaSpread1->MaxRows(), 2);
+        QTest::mouseClick(dialog.CommandCheckOff, Qt::LeftButton);
+        dialog.vaSpread1->SetText(1, 1, QStringLiteral("1"));
         EXPECT_EQ(dialog.Text8[0]->text(), QStringLiteral("2024/04/01"));
         EXPECT_FALSE(Frame().Timer1().isActive());
         OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
@@ -188,6 +211,51 @@ TEST_F(WaterReportRoadTest, TheMainMenusCommandPrintsTheListOfAllGauges)
     EXPECT_TRUE(reached);
     EXPECT_TRUE(previewed);
     EXPECT_TRUE(Frame().Timer1().isActive());
+}
+
+// The monthly report of an hourly gauge, reached from its entry window through
+// the report choice, saves its A3 pages as PDF.
+TEST_F(WaterReportRoadTest, TheMonthlyReportOfAnHourlyGaugeIsSavedAsA3Pdf)
+{
+    const QString pdf = QDir(temp.path()).filePath(QStringLiteral("月報.pdf"));
+    PreviewDlg::AskPdfFileName = [&](QWidget*, const QString&) { return pdf; };
+    QPushButton* print = PrintButtonOf(QStringLiteral("W-2"));
+    ASSERT_NE(print, nullptr);
+    bool reached = false;
+    OnModalOnceShown<WaterPrSelectForm>([&](WaterPrSelectForm& chooser) {
+        EXPECT_TRUE(chooser.PrintTypeRadio[2]->isEnabled());
+        chooser.PrintTypeRadio[2]->click();
+        chooser.BaseRadio[1]->click();
+        SaveShot(chooser, QStringLiteral("WaterPrSelectFormMonthly"));
+        OnModalOnceShown<WaterYearPrForm>([&](WaterYearPrForm& form) {
+            reached = true;
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("孔内水位月報の印刷"));
+            form.spanInput->SetValue(2);
+            OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+                QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
+                QTest::mouseClick(preview.Command6, Qt::LeftButton);
+            });
+            QTest::mouseClick(form.Command3, Qt::LeftButton);
+            QTest::mouseClick(form.Command4, Qt::LeftButton);
+        });
+        QTest::mouseClick(chooser.OKButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(reached);
+    const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    ASSERT_EQ(read.pageSizes.size(), 2) << "April and May";
+    EXPECT_NEAR(read.pageSizes[0].width(), 1190.55, 2) << "A3 landscape";
+    EXPECT_NEAR(read.pageSizes[0].height(), 841.89, 2);
+    const QStringList pages = read.text.split(u'\f');
+    EXPECT_TRUE(pages.value(0).contains(QStringLiteral("2024年 4月 1日～2024年 4月30日")));
+    EXPECT_TRUE(pages.value(1).contains(QStringLiteral("2024年 5月 1日～2024年 5月31日")));
+    EXPECT_TRUE(pages.value(0).contains(QStringLiteral("最高水位"))) << "the basis";
+    EXPECT_TRUE(pages.value(0).contains(QStringLiteral("2.23")));
+    const QString png = QDir(temp.path()).filePath(QStringLiteral("month1.png"));
+    EXPECT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, png, 50));
+    QFile::copy(png, QDir::currentPath() + QStringLiteral("/WaterMonthPage1.png"));
 }
 
 } // namespace

@@ -59,37 +59,6 @@ QString AngleText(int16_t degrees, int16_t minutes, double seconds, bool wholeSe
            TypeModule::FormatIntOrBlank(minutes, -32768, 2, 2) + QStringLiteral("分") + s + QStringLiteral("秒");
 }
 
-// The head texts both reports share: the header, the depth and the position.
-void FillHeadTexts(LayoutForm& head, const WaterGaugeRecord& gauge)
-{
-    const WaterPrintHeaderRecord& h = PrintModule::WaterPrintHeader;
-    head.Label(QStringLiteral("strKouban")).Caption = h.KeikiName;
-    head.Label(QStringLiteral("strGenba")).Caption = h.GenbaName;
-    head.Label(QStringLiteral("strBikou")).Caption = h.Bikou;
-    head.Label(QStringLiteral("strKansoku")).Caption = h.Sokusen;
-    head.Label(QStringLiteral("strBlockName")).Caption = h.BlockName;
-    head.Label(QStringLiteral("strHyoko")).Caption = MetreText(h.Hyoukou);
-    head.Label(QStringLiteral("strSakukouSindo")).Caption = MetreText(gauge.Header.DrillDepth);
-    head.Label(QStringLiteral("strUnit")).Caption = QStringLiteral(" m");
-    QString xTitle, yTitle, x, y;
-    if (h.CoordType == 0 || h.CoordType == 2) {
-        xTitle = h.CoordType == 0 ? QStringLiteral("X") : QStringLiteral("Ｘ");
-        yTitle = h.CoordType == 0 ? QStringLiteral("Y") : QStringLiteral("Ｙ");
-        x = TypeModule::FormatNumberOrBlank(h.PosX, MissingValue, 0, 8, 3) + QStringLiteral(" m");
-        y = TypeModule::FormatNumberOrBlank(h.PosY, MissingValue, 0, 8, 3) + QStringLiteral(" m");
-    } else {
-        xTitle = QStringLiteral("北緯");
-        yTitle = QStringLiteral("東経");
-        const bool whole = MathModule::IsWholeNumber(h.LatSec) && MathModule::IsWholeNumber(h.LonSec);
-        x = AngleText(h.LatDeg, h.LatMin, h.LatSec, whole);
-        y = AngleText(h.LonDeg, h.LonMin, h.LonSec, whole);
-    }
-    head.Label(QStringLiteral("strXTitle")).Caption = xTitle;
-    head.Label(QStringLiteral("strYTitle")).Caption = yTitle;
-    head.Label(QStringLiteral("strZahyoX")).Caption = x;
-    head.Label(QStringLiteral("strZahyoY")).Caption = y;
-}
-
 const WaterGaugeRecord* ReportGauge()
 {
     const int32_t index = WaterModule::FindWaterGauge(PrintModule::PrintItemName, true);
@@ -217,6 +186,43 @@ LayoutForm Bottom(const char* name, int32_t captionX, int32_t valueX)
 
 } // namespace
 
+std::vector<std::pair<QString, QString>> ReportHeadCells(const WaterGaugeRecord& gauge, bool annual)
+{
+    const WaterPrintHeaderRecord& h = PrintModule::WaterPrintHeader;
+    const WaterReportData& data = annual ? YearReportData() : MonthReportData();
+    const int16_t f = LongFormat();
+    const auto start = OleDate::ToParts(data.StartDate);
+    const double lastDay =
+        !start ? NoDate : annual ? MonthStart(start->year + 1, start->month) - 1 : MonthStart(start->year, start->month, 1) - 1;
+    QString xTitle, yTitle, x, y;
+    if (h.CoordType == 0 || h.CoordType == 2) {
+        xTitle = h.CoordType == 0 ? QStringLiteral("X") : QStringLiteral("Ｘ");
+        yTitle = h.CoordType == 0 ? QStringLiteral("Y") : QStringLiteral("Ｙ");
+        x = TypeModule::FormatNumberOrBlank(h.PosX, MissingValue, 0, 8, 3) + QStringLiteral(" m");
+        y = TypeModule::FormatNumberOrBlank(h.PosY, MissingValue, 0, 8, 3) + QStringLiteral(" m");
+    } else {
+        xTitle = QStringLiteral("北緯");
+        yTitle = QStringLiteral("東経");
+        const bool whole = MathModule::IsWholeNumber(h.LatSec) && MathModule::IsWholeNumber(h.LonSec);
+        x = AngleText(h.LatDeg, h.LatMin, h.LatSec, whole);
+        y = AngleText(h.LonDeg, h.LonMin, h.LonSec, whole);
+    }
+    return {{QStringLiteral("strKouban"), h.KeikiName},
+            {QStringLiteral("strGenba"), h.GenbaName},
+            {QStringLiteral("strHyoko"), MetreText(h.Hyoukou)},
+            {QStringLiteral("strBikou"), h.Bikou},
+            {QStringLiteral("strYear"), TypeModule::FormatDateSpacedOrBlank(data.StartDate, NoDate, f) +
+                                            QStringLiteral("～") + TypeModule::FormatDateSpacedOrBlank(lastDay, NoDate, f)},
+            {QStringLiteral("strUnit"), QStringLiteral(" m")},
+            {QStringLiteral("strKansoku"), h.Sokusen},
+            {QStringLiteral("strBlockName"), h.BlockName},
+            {QStringLiteral("strSakukouSindo"), MetreText(gauge.Header.DrillDepth)},
+            {QStringLiteral("strXTitle"), xTitle},
+            {QStringLiteral("strYTitle"), yTitle},
+            {QStringLiteral("strZahyoX"), x},
+            {QStringLiteral("strZahyoY"), y}};
+}
+
 QString YearMonthCaption(double startDate, int column, int startMonth)
 {
     int month = startMonth + column;
@@ -251,13 +257,8 @@ void BuildYearReportPages(PrintDocument& control, int16_t left, int16_t top)
     static LayoutForm end = YearEnd();
     static LayoutForm bottom = Bottom("PWaterYearBottomForm", 11400, 13440);
     head.Label(QStringLiteral("strTitle")).Caption = QStringLiteral("孔内水位 (年報)");
-    FillHeadTexts(head, *gauge);
-    const int16_t f = LongFormat();
-    const auto start = OleDate::ToParts(data.StartDate);
-    const double lastDay = start ? MonthStart(start->year + 1, start->month) - 1 : NoDate;
-    head.Label(QStringLiteral("strYear")).Caption = TypeModule::FormatDateSpacedOrBlank(data.StartDate, NoDate, f) +
-                                                    QStringLiteral("～") +
-                                                    TypeModule::FormatDateSpacedOrBlank(lastDay, NoDate, f);
+    for (const auto& [key, text] : ReportHeadCells(*gauge, true))
+        head.Label(key).Caption = text;
     int32_t x = left, y = top;
     PrintModule::PrintLayoutForm(control, head, int16_t(x), int16_t(y));
     y += 1320;
@@ -401,13 +402,8 @@ void BuildMonthReportPages(PrintDocument& control, int16_t left, int16_t top)
     static LayoutForm end = MonthEnd();
     static LayoutForm bottom = Bottom("PWaterMonthBottomForm", 2400, 4440);
     head.Label(QStringLiteral("strTitle")).Caption = QStringLiteral("孔内水位 (月報)");
-    FillHeadTexts(head, *gauge);
-    const int16_t f = LongFormat();
-    const auto start = OleDate::ToParts(data.StartDate);
-    const double lastDay = start ? MonthStart(start->year, start->month, 1) - 1 : NoDate;
-    head.Label(QStringLiteral("strYear")).Caption = TypeModule::FormatDateSpacedOrBlank(data.StartDate, NoDate, f) +
-                                                    QStringLiteral("～") +
-                                                    TypeModule::FormatDateSpacedOrBlank(lastDay, NoDate, f);
+    for (const auto& [key, text] : ReportHeadCells(*gauge, false))
+        head.Label(key).Caption = text;
     int32_t x = left, y = top;
     PrintModule::PrintLayoutForm(control, head, int16_t(x), int16_t(y));
     y += 1320;

@@ -14,6 +14,7 @@
 #include "platform/printdoc/PrintPreviewControl.h"
 #include "print/PreviewDlg.h"
 #include "print/PrintModule.h"
+#include "reports/timeseries/TsXlsWriter.h"
 #include "reports/water/WaterReportState.h"
 #include "reports/water/WaterYearRptModule.h"
 
@@ -293,8 +294,12 @@ void WaterYearPrForm::Output(bool toWorkbook)
         data.EndMonth = int16_t(end ? end->month : month);
     }
     if (toWorkbook) {
-        NotYetAvailable::Tell(this, kind_ == 1 ? QStringLiteral("孔内水位年報のExcel出力")
-                                               : QStringLiteral("孔内水位月報のExcel出力"));
+        if (!TsXlsWriter::Create) {
+            NotYetAvailable::Tell(this, QStringLiteral("Excel出力"));
+            return;
+        }
+        YearBuildGuard guard(*this, building_);
+        ExcelModule::RequestExcelOutput(*this);
         return;
     }
     PreviewDlg preview(this);
@@ -309,7 +314,11 @@ void WaterYearPrForm::Output(bool toWorkbook)
 
 void WaterYearPrForm::CreateExcel()
 {
-    NotYetAvailable::Tell(this, QStringLiteral("Excel出力"));
+    PrintModule::PrintItemName = fileName;
+    if (kind_ == 1)
+        WaterYearRptModule::BuildYearReportExcel(this);
+    else
+        WaterYearRptModule::BuildMonthReportExcel(this);
 }
 
 void WaterYearPrForm::reject()

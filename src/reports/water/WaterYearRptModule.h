@@ -3,9 +3,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class PrintDocument;
+struct WaterGaugeRecord;
 class QWidget;
 
 // The annual ("孔内年報") and monthly ("孔内月報") reports of one water-level
@@ -73,6 +75,9 @@ QString LevelText(double value, int16_t decimals);
 // The caption of month column `column` of a report year: the year before the
 // first column and before January, in the site's year format.
 QString YearMonthCaption(double startDate, int column, int startMonth);
+// The head texts of the annual (or monthly) report by key: the header, the
+// period, the depth and the position.
+std::vector<std::pair<QString, QString>> ReportHeadCells(const WaterGaugeRecord& gauge, bool annual);
 // Day 1 of the month `months` after the month of day 1 of (year, month).
 double MonthStart(int year, int month, int months = 0);
 
@@ -80,5 +85,8 @@ void BuildYearReport(PrintDocument& control, int16_t left, int16_t top);
 void BuildYearReportPages(PrintDocument& control, int16_t left, int16_t top);
 void BuildMonthReport(PrintDocument& control, int16_t left, int16_t top);
 void BuildMonthReportPages(PrintDocument& control, int16_t left, int16_t top);
+// The workbooks: one page a report year from Wat002, one a month from Wat003.
+void BuildYearReportExcel(QWidget* owner);
+void BuildMonthReportExcel(QWidget* owner);
 
 } // namespace WaterYearRptModule

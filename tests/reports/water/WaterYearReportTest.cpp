@@ -1,6 +1,7 @@
 // The annual and monthly reports of one water-level gauge: the values chosen
 // by the basis, the row summaries, the texts, the pages and the dialog.
 
+#include "TemplateMarks.h"
 #include "WaterReportFixture.h"
 
 #include "PageTexts.h"
@@ -220,6 +221,105 @@ TEST_F(WaterYearReportTest, TheDialogPresetsThePeriodFromTheFirstReadingAndPrint
     });
     WaterReports::ShowPrint(nullptr, QStringLiteral("B-1"), 0);
     EXPECT_TRUE(reached);
+}
+
+} // namespace
+
+namespace {
+
+class WaterYearWorkbookTest : public WaterYearReportTest {};
+
+TEST_F(WaterYearWorkbookTest, OnePageAReportYearAndAMonth)
+{
+    Readings({{At(2020, 4, 1, 10), 1.5}, {At(2021, 2, 10), 2.0}, {At(2022, 5, 1), -1.5}});
+    auto& year = Y::YearReportData();
+    year.StartYear = 2020;
+    year.StartMonth = 4;
+    year.EndYear = 2022;
+    year.Decimals = 2;
+    Y::SetReportKind(1);
+    Y::SetReportBasis(1);
+    Y::BuildYearReportExcel(nullptr);
+    ASSERT_EQ(xls.sheets.size(), 3u);
+    EXPECT_TRUE(xls.files.value(0).endsWith(QStringLiteral("Wat002.xlsx")));
+    EXPECT_EQ(xls.flashed, 3);
+    EXPECT_TRUE(xls.shown);
+    const auto& p1 = xls.sheets[0];
+    EXPECT_EQ(p1.texts.at(QStringLiteral("strMonth1")), QStringLiteral("2020年 4月"));
+    EXPECT_EQ(p1.texts.at(QStringLiteral("strMonth10")), QStringLiteral("2021年 1月"));
+    EXPECT_EQ(p1.texts.at(QStringLiteral("strMonth11")), QStringLiteral("2月"));
+    const QStringList february = p1.columns.at(QStringLiteral("strDay11"));
+    ASSERT_EQ(february.size(), 31);
+    EXPECT_EQ(february[9], QStringLiteral("   2.00"));
+    EXPECT_EQ(february.mid(28), QStringList({QString(), QString(), QString()}));
+    EXPECT_EQ(p1.texts.at(QStringLiteral("strMaxDay11")), QStringLiteral("( 2月10日)"));
+    EXPECT_EQ(p1.texts.at(QStringLiteral("strMaxDay12")), QStringLiteral(" ")) << "a month without values";
+    EXPECT_EQ(p1.texts.at(QStringLiteral("DataType")), QStringLiteral("最高水位"));
+    EXPECT_EQ(xls.sheets[2].columns.at(QStringLiteral("strDay2")).value(0), QStringLiteral("-   1.50"));
+    EXPECT_TRUE(Y::YearReportData().Rows.empty());
+
+    xls = {};
+    auto& month = Y::MonthReportData();
+    month.StartYear = 2021;
+    month.StartMonth = 1;
+    month.EndYear = 2021;
+    month.EndMonth = 2;
+    month.Decimals = 2;
+    Y::SetReportKind(2);
+    Y::BuildMonthReportExcel(nullptr);
+    ASSERT_EQ(xls.sheets.size(), 2u);
+    EXPECT_TRUE(xls.files.value(0).endsWith(QStringLiteral("Wat003.xlsx")));
+    const auto& feb = xls.sheets[1];
+    EXPECT_EQ(feb.texts.at(QStringLiteral("strTime0")), QStringLiteral("0時"));
+    EXPECT_EQ(feb.texts.at(QStringLiteral("strTime26")), QStringLiteral("平均"));
+    EXPECT_EQ(feb.columns.at(QStringLiteral("strDay0")).value(9), QStringLiteral("   2.00"));
+    EXPECT_EQ(feb.columns.at(QStringLiteral("strDate24")).value(9), QStringLiteral(" ( 0:00)"));
+    EXPECT_EQ(xls.rowSteps.at(QStringLiteral("strDay0")), 2) << "a value row and a time row a day";
+}
+
+TEST_F(WaterYearWorkbookTest, AFailureIsReportedOnceAndNothingIsShown)
+{
+    Readings({{At(2020, 4, 1), 1.5}});
+    auto& year = Y::YearReportData();
+    year.StartYear = 2020;
+    year.StartMonth = 4;
+    year.EndYear = 2024;
+    Y::SetReportKind(1);
+    xls.failAt = QStringLiteral("SetCellText");
+    Y::BuildYearReportExcel(nullptr);
+    ASSERT_EQ(messages.size(), 1) << "one box, not one a year";
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Excelファイルをオープンできませんでした。")));
+    EXPECT_FALSE(xls.shown);
+    EXPECT_EQ(xls.flashed, 0);
+    EXPECT_TRUE(xls.quit);
+}
+
+TEST_F(WaterYearWorkbookTest, TheTemplatesMarkExactlyTheKeysFilled)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    Readings({{At(2020, 4, 1), 1.5}});
+    for (const char* file : {"Wat002", "Wat003"}) {
+        xls = {};
+        if (QLatin1String(file) == QLatin1String("Wat002")) {
+            auto& year = Y::YearReportData();
+            year.StartYear = year.EndYear = 2020;
+            year.StartMonth = 4;
+            Y::BuildYearReportExcel(nullptr);
+        } else {
+            auto& month = Y::MonthReportData();
+            month.StartYear = month.EndYear = 2020;
+            month.StartMonth = month.EndMonth = 4;
+            Y::BuildMonthReportExcel(nullptr);
+        }
+        ASSERT_EQ(xls.sheets.size(), 1u) << file;
+        const auto marks = TemplateMarks::MarksOf(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/") +
+                                                  QLatin1String(file) + QStringLiteral(".xlsx"));
+        ASSERT_EQ(marks.size(), 1u) << file;
+        const std::set<QString> filled = TemplateMarks::KeysOf(xls.sheets[0]);
+        EXPECT_TRUE(marks.at(QStringLiteral("Page1")) == filled) << file << ": " << marks.at(QStringLiteral("Page1")).size()
+                                                                   << " marked, " << filled.size() << " filled";
+    }
 }
 
 } // namespace
