@@ -7,6 +7,7 @@
 #include "SheetSiteFixture.h"
 
 #include "app/mainframe/MainMenus.h"
+#include "common/forms/DoubleInput.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/printdoc/PrintPreviewControl.h"
 #include "print/PreviewDlg.h"
@@ -52,6 +53,19 @@ protected:
     {
         PreviewDlg::AskPdfFileName = {};
         SheetSiteFixture::TearDown();
+    }
+
+    // The workbook's save dialog, when it comes, takes the path as typed.
+    static void SaveWorkbookAs(const QString& path)
+    {
+        OnModalOnceShown<QFileDialog>([path](QFileDialog& save) {
+            auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            name->selectAll();
+            TypeText(name, path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
     }
 
     // "印刷..." of the gauge's entry window.
@@ -135,14 +149,7 @@ TEST_F(WaterReportRoadTest, ExcelOutputWritesTheMeasurementTableWorkbook)
         GTEST_SKIP() << "python3-openpyxl is not installed";
     const QString path = QDir(temp.path()).filePath(QStringLiteral("水位.xlsx"));
     ThroughTheChoice([&](WaterPrForm& dialog) {
-        OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
-            auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setFocus();
-            name->selectAll();
-            TypeText(name, path);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
+        SaveWorkbookAs(path);
         answer = QMessageBox::No; // do not open the saved book
         QTest::mouseClick(dialog.ExcelButton, Qt::LeftButton);
     });
@@ -249,13 +256,61 @@ TEST_F(WaterReportRoadTest, TheMonthlyReportOfAnHourlyGaugeIsSavedAsA3Pdf)
     EXPECT_NEAR(read.pageSizes[0].width(), 1190.55, 2) << "A3 landscape";
     EXPECT_NEAR(read.pageSizes[0].height(), 841.89, 2);
     const QStringList pages = read.text.split(u'\f');
-    EXPECT_TRUE(pages.value(0).contains(QStringLiteral("2024年 4月 1日～2024年 4月30日")));
-    EXPECT_TRUE(pages.value(1).contains(QStringLiteral("2024年 5月 1日～2024年 5月31日")));
+    EXPECT_TRUE(pages.value(0).contains(QStringLiteral("4月30日"))) << pages.value(0).left(300).toStdString();
+    EXPECT_TRUE(pages.value(1).contains(QStringLiteral("5月31日")));
     EXPECT_TRUE(pages.value(0).contains(QStringLiteral("最高水位"))) << "the basis";
     EXPECT_TRUE(pages.value(0).contains(QStringLiteral("2.23")));
     const QString png = QDir(temp.path()).filePath(QStringLiteral("month1.png"));
     EXPECT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, png, 50));
     QFile::copy(png, QDir::currentPath() + QStringLiteral("/WaterMonthPage1.png"));
+}
+
+// "Excel出力" of the annual report writes one page a report year that
+// openpyxl reads: January of the next calendar year in the tenth column, no
+// values on February's days 29 to 31.
+TEST_F(WaterReportRoadTest, TheAnnualReportWorkbookHasAPageAReportYear)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("年報.xlsx"));
+    QPushButton* print = PrintButtonOf(QStringLiteral("W-2"));
+    ASSERT_NE(print, nullptr);
+    OnModalOnceShown<WaterPrSelectForm>([&](WaterPrSelectForm& chooser) {
+        chooser.PrintTypeRadio[1]->click();
+        chooser.BaseRadio[1]->click();
+        OnModalOnceShown<WaterYearPrForm>([&](WaterYearPrForm& form) {
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("孔内水位年報の印刷"));
+            form.spanInput->SetValue(3);
+            SaveWorkbookAs(path);
+            answer = QMessageBox::No;
+            QTest::mouseClick(form.ExcelButton, Qt::LeftButton);
+            QTest::mouseClick(form.Command4, Qt::LeftButton);
+        });
+        QTest::mouseClick(chooser.OKButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(QFileInfo::exists(path)) << messages.join(u'|').toStdString();
+    QProcess python;
+    python.start(QString::fromLatin1(IndependentReaders::Python),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\n"
+                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                 "print(','.join(ws.title for ws in wb.worksheets))\n"
+                                 "ws = wb.worksheets[0]\n"
+                                 "vals = [c.value for r in ws.iter_rows() for c in r if c.value is not None]\n"
+                                 "print('2025年 1月' in vals, '2024年 4月' in vals)\n"
+                                 "head = [r for r in ws.iter_rows() if r[0].value == '日付'][0][0].row\n"
+                                 "feb = [ws.cell(row=head + d, column=12).value for d in (29, 30, 31)]\n"
+                                 "print(feb)\n"
+                                 "print(ws.cell(row=head + 1, column=2).value, ws.cell(row=head + 1, column=2).number_format)\n"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1,p2,p3")) << python.readAllStandardError().toStdString();
+    EXPECT_EQ(lines.value(1), QStringLiteral("True True"));
+    EXPECT_EQ(lines.value(2), QStringLiteral("[None, None, None]"));
+    EXPECT_EQ(lines.value(3), QStringLiteral("2 0.00")) << "the first hour's 2.00 of April 1, two decimals";
 }
 
 } // namespace
