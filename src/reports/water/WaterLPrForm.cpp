@@ -21,6 +21,7 @@
 #include "print/PreviewDlg.h"
 #include "print/PrintModule.h"
 #include "reports/timeseries/DateGridPrintCore.h"
+#include "reports/timeseries/TsXlsWriter.h"
 #include "reports/water/WaterLRptModule.h"
 
 #include <QApplication>
@@ -371,12 +372,17 @@ void WaterLPrForm::OutputList(bool toWorkbook)
                            MessageBoxes::Icon::Warning);
         return;
     }
-    if (toWorkbook) {
-        NotYetAvailable::Tell(this, QStringLiteral("孔内水位一覧表のExcel出力"));
+    if (toWorkbook && !TsXlsWriter::Create) {
+        NotYetAvailable::Tell(this, QStringLiteral("Excel出力"));
         return;
     }
     PrintModule::PrintItemName.clear();
     StoreSettings();
+    if (toWorkbook) {
+        ListBuildGuard guard(*this, building_);
+        ExcelModule::RequestExcelOutput(*this);
+        return;
+    }
     PreviewDlg preview(this);
     {
         ListBuildGuard guard(*this, building_);
@@ -407,7 +413,7 @@ void WaterLPrForm::StoreSettings()
 
 void WaterLPrForm::CreateExcel()
 {
-    NotYetAvailable::Tell(this, QStringLiteral("孔内水位一覧表のExcel出力"));
+    WaterLRptModule::BuildDataListExcel(this);
 }
 
 void WaterLPrForm::reject()

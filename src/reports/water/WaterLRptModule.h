@@ -79,4 +79,9 @@ void BuildDataList(PrintDocument& control, int16_t left, int16_t top, QWidget* o
 void BuildListPages(PrintDocument& control, int16_t left, int16_t top, QWidget* owner, bool withLowest);
 void BuildMaxListPages(PrintDocument& control, int16_t left, int16_t top, bool withLowest);
 
+// The workbook entry: WatList001/002 day by day or WatList003/004 one row a gauge.
+void BuildDataListExcel(QWidget* owner);
+void BuildListWorkbook(QWidget* owner, bool withLowest);
+void BuildMaxListWorkbook(QWidget* owner, bool withLowest);
+
 } // namespace WaterLRptModule

@@ -1,6 +1,7 @@
 // The list of all water-level gauges: the work table's day values, extremes
 // and averages, and the pages of the day-by-day and summary layouts.
 
+#include "TemplateMarks.h"
 #include "WaterReportFixture.h"
 
 #include "PageTexts.h"
@@ -25,6 +26,8 @@ protected:
         t.LevelKind = levelKind;
         t.DailyKind = dailyKind;
         t.Decimals = 2;
+        t.SummaryOnly = false;
+        t.ListStyle = 0;
     }
     void Print()
     {
@@ -194,6 +197,100 @@ TEST_F(WaterListTest, SummaryPagesOneGaugeARow)
         EXPECT_EQ(Count(1, QStringLiteral("    9.00 (2024/ 4/ 1)")), std::min(gauges, 44));
     }
     EXPECT_EQ(Count(3, QStringLiteral("G95")), 1);
+}
+
+} // namespace
+
+namespace {
+
+class WaterListWorkbookTest : public WaterListTest {};
+
+TEST_F(WaterListWorkbookTest, DayPagesGroupAfterGroup)
+{
+    for (int g = 0; g < 5; ++g)
+        AddWater(QStringLiteral("B-%1").arg(g + 1), Daily(45, 1.0 + g));
+    Prepare(50);
+    WaterLRptModule::BuildDataListExcel(nullptr);
+    ASSERT_EQ(xls.sheets.size(), 4u);
+    EXPECT_TRUE(xls.files.value(0).endsWith(QStringLiteral("WatList001.xlsx")));
+    const QStringList templates = {xls.sheets[0].templateSheet, xls.sheets[1].templateSheet,
+                                   xls.sheets[2].templateSheet, xls.sheets[3].templateSheet};
+    EXPECT_EQ(templates, QStringList({"1stPage", "OtherPage", "Sub1stPage", "OtherPage"}));
+    const auto& first = xls.sheets[0];
+    EXPECT_EQ(first.texts.at(QStringLiteral("strKeiki6")), QStringLiteral("B-4"));
+    EXPECT_EQ(first.texts.at(QStringLiteral("strMaxWater0")), QStringLiteral("    1.00"));
+    EXPECT_EQ(first.texts.at(QStringLiteral("strMaxDate0")), QStringLiteral("2024/ 5/15")) << "the latest highest day";
+    EXPECT_EQ(first.columns.at(QStringLiteral("strKansokuBi")).size(), 42);
+    EXPECT_EQ(first.columns.at(QStringLiteral("strMark0")).count(QStringLiteral("▲")), 0) << "day 45 is on page 2";
+    EXPECT_EQ(xls.sheets[1].columns.at(QStringLiteral("strMark0")).value(2), QStringLiteral("▲"));
+    EXPECT_EQ(xls.sheets[1].texts.at(QStringLiteral("strSuii")), QStringLiteral("地表面下深度"));
+    const auto& sub = xls.sheets[2];
+    EXPECT_EQ(sub.texts.at(QStringLiteral("strKeiki0")), QStringLiteral("B-5"));
+    EXPECT_FALSE(sub.texts.count(QStringLiteral("strKeiki2"))) << "an empty column is not named";
+    EXPECT_EQ(sub.columns.at(QStringLiteral("strKansokuBi")).count(QString()), 3) << "45 of 48 rows";
+    EXPECT_FALSE(xls.sheets[3].texts.count(QStringLiteral("strUnit0"))) << "a page without rows has no units";
+    EXPECT_EQ(xls.flashed, 4);
+    EXPECT_TRUE(xls.shown);
+    EXPECT_TRUE(Table().WaterListRows.empty());
+}
+
+TEST_F(WaterListWorkbookTest, SummaryPagesOneGaugeARow)
+{
+    for (const auto& [gauges, pages] : {std::pair{44, 1}, std::pair{45, 2}, std::pair{95, 3}}) {
+        xls = {};
+        ClearWater();
+        for (int g = 0; g < gauges; ++g)
+            AddWater(QStringLiteral("G%1").arg(g + 1), {{0, 1.0}, {1, 2.0}});
+        Prepare(2);
+        Table().SummaryOnly = true;
+        Table().ListStyle = 1;
+        WaterLRptModule::BuildDataListExcel(nullptr);
+        ASSERT_EQ(int(xls.sheets.size()), pages) << gauges;
+        EXPECT_TRUE(xls.files.value(0).endsWith(QStringLiteral("WatList004.xlsx")));
+        if (pages == 3) {
+            EXPECT_EQ(xls.sheets[2].templateSheet, QStringLiteral("OtherPage"));
+        }
+        EXPECT_EQ(xls.sheets[0].columns.at(QStringLiteral("strMax")).value(0), QStringLiteral("    1.00 (2024/ 4/ 1)"));
+        EXPECT_EQ(xls.sheets[0].columns.at(QStringLiteral("strMin")).value(0), QStringLiteral("    2.00 (2024/ 4/ 2)"));
+        EXPECT_EQ(xls.sheets[0].texts.at(QStringLiteral("strSuii")), QStringLiteral("水位(地表面下) (m)"));
+    }
+    EXPECT_EQ(xls.sheets[2].columns.at(QStringLiteral("strKeiki")).value(0), QStringLiteral("G95"));
+    EXPECT_EQ(xls.sheets[2].columns.at(QStringLiteral("strKeiki")).count(QString()), 49);
+}
+
+TEST_F(WaterListWorkbookTest, TheTemplatesMarkExactlyTheKeysFilled)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    struct Case {
+        const char* file;
+        bool summary, lowest;
+        int gauges, days;
+    };
+    // Two full groups and two pages of each: every key of every page is written.
+    const Case cases[] = {{"WatList001", false, false, 8, 45}, {"WatList002", false, true, 8, 45},
+                          {"WatList003", true, false, 45, 1}, {"WatList004", true, true, 45, 1}};
+    for (const Case& c : cases) {
+        xls = {};
+        ClearWater();
+        for (int g = 0; g < c.gauges; ++g)
+            AddWater(QStringLiteral("B-%1").arg(g + 1), Daily(c.days, 1.0 + g));
+        Prepare(c.days);
+        Table().SummaryOnly = c.summary;
+        Table().ListStyle = c.lowest ? 1 : 0;
+        WaterLRptModule::BuildDataListExcel(nullptr);
+        const auto marks = TemplateMarks::MarksOf(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/") +
+                                                  QLatin1String(c.file) + QStringLiteral(".xlsx"));
+        for (const auto& page : xls.sheets) {
+            if (page.templateSheet == u"OtherPage" && &page != &xls.sheets[1])
+                continue;
+            const std::set<QString> filled = TemplateMarks::KeysOf(page);
+            const std::set<QString> marked =
+                marks.count(page.templateSheet) ? marks.at(page.templateSheet) : std::set<QString>{};
+            EXPECT_TRUE(marked == filled) << c.file << " " << page.templateSheet.toStdString() << ": " << marked.size()
+                                          << " marked, " << filled.size() << " filled";
+        }
+    }
 }
 
 } // namespace

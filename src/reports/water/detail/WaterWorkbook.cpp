@@ -31,6 +31,11 @@ bool WaterWorkbook::Open(const QString& templateFile, const QString& sheet)
            Step(writer_->AddTemplateSheet(1, sheet));
 }
 
+bool WaterWorkbook::AddPage(const QString& sheet)
+{
+    return writer_ && !failed_ && Step(writer_->AddTemplateSheet(1, sheet));
+}
+
 bool WaterWorkbook::Clone(int sheet)
 {
     return writer_ && !failed_ && Step(writer_->AddClone(sheet));

@@ -25,6 +25,8 @@ public:
     bool Failed() const { return failed_; }
 
     bool Open(const QString& templateFile, const QString& sheet);
+    // Appends a page of another template sheet of the open template.
+    bool AddPage(const QString& sheet);
     bool Clone(int sheet);
     bool Text(int sheet, const QString& key, const QString& text);
     bool Column(int sheet, const QString& key, const QStringList& values, int rowStep = 1);
