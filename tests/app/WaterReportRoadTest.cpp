@@ -313,4 +313,35 @@ TEST_F(WaterReportRoadTest, TheAnnualReportWorkbookHasAPageAReportYear)
     EXPECT_EQ(lines.value(3), QStringLiteral("2 0.00")) << "the first hour's 2.00 of April 1, two decimals";
 }
 
+// "Excel出力..." of the list of all gauges, reached from the main menu's
+// command, writes the day list of the ticked gauges.
+TEST_F(WaterReportRoadTest, TheListOfAllGaugesIsWrittenAsAWorkbook)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("一覧.xlsx"));
+    OnModalOnceShown<WaterLPrForm>([&](WaterLPrForm& dialog) {
+        SaveWorkbookAs(path);
+        answer = QMessageBox::No;
+        QTest::mouseClick(dialog.ExcelButton, Qt::LeftButton);
+        QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+    });
+    ASSERT_TRUE(Frame().Menus().Run(QStringLiteral("mnuDataPrintWaterList")));
+    Settle();
+    ASSERT_TRUE(QFileInfo::exists(path)) << messages.join(u'|').toStdString();
+    QProcess python;
+    python.start(QString::fromLatin1(IndependentReaders::Python),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\n"
+                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                 "print(','.join(ws.title for ws in wb.worksheets))\n"
+                                 "vals = [c.value for r in wb.worksheets[0].iter_rows() for c in r if c.value is not None]\n"
+                                 "print('W-1' in vals, 'W-2' in vals, '2024/ 4/ 1' in vals)\n"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1")) << python.readAllStandardError().toStdString();
+    EXPECT_EQ(lines.value(1), QStringLiteral("True True True"));
+}
+
 } // namespace
