@@ -8,6 +8,7 @@
 #include "WindowDriving.h"
 
 #include "common/OleDate.h"
+#include "platform/printdoc/PrintDocumentOutput.h"
 #include "common/forms/DoubleInput.h"
 #include "platform/printdoc/PrintPreviewControl.h"
 #include "print/PreviewDlg.h"
@@ -168,6 +169,9 @@ TEST_F(WaterYearReportTest, OnePagePerReportYearAndPerMonth)
     EXPECT_TRUE(page1.contains(QStringLiteral("最高水位")));
     EXPECT_TRUE(TextsOn(doc, 3).contains(QStringLiteral("-   1.50")));
     EXPECT_TRUE(year.Rows.empty()) << "the table is erased after the report";
+    const QString pdf = QDir::currentPath() + QStringLiteral("/WaterYearReport.pdf");
+    ASSERT_TRUE(PrintDocumentOutput::WritePdf(doc, pdf, 1, 1).Ok());
+    EXPECT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, QDir::currentPath() + QStringLiteral("/WaterYearPage1.png"), 70));
 
     PrintDocument months;
     auto& month = Y::MonthReportData();
