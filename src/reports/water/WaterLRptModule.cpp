@@ -36,6 +36,13 @@ void Keep(double& level, double& date, double candidate, double candidateDate)
     }
 }
 
+// The clock hour of a date as its text shows it (the time rounded to the second).
+int HourOf(double date)
+{
+    const double seconds = std::nearbyint((date - std::floor(date)) * 86400.0);
+    return std::clamp(int(seconds / 3600.0), 0, 23);
+}
+
 void CountTickedGauges()
 {
     table.TickedCount = 0;
@@ -86,7 +93,7 @@ void CollectReadings()
             } else if (daily) {
                 Keep(day.Level, day.LevelDate, level, point.date);
             } else {
-                const int h = std::clamp(TypeModule::FormatDateOrBlank(point.date, NoDate, 80).toInt(), 0, 23);
+                const int h = HourOf(point.date);
                 Keep(day.HourLevels[size_t(h)], day.HourDates[size_t(h)], level, point.date);
             }
         }

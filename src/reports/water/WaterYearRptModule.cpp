@@ -8,6 +8,7 @@
 #include "reports/water/WaterReportState.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -21,6 +22,23 @@ int16_t reportKind = 0;
 int16_t reportBasis = 0;
 int16_t specifiedHour = 12;
 int16_t specifiedMinute = 0;
+// Set by a report run whose gauge's readings it found in date order: a fill
+// then visits only the readings of its period. Never kept past the run.
+bool readingsInOrder = false;
+
+// The readings a fill of [from, to) days need visit.
+std::pair<int32_t, int32_t> Window(const WaterGaugeRecord& gauge, int32_t n, double from, double to)
+{
+    if (!readingsInOrder)
+        return {0, n};
+    const auto begin = gauge.Points.begin(), end = gauge.Points.begin() + n;
+    // A second's rounding either side.
+    const auto lo = std::lower_bound(begin, end, from - 1.0 / 86400,
+                                     [](const ObservationPoint& p, double d) { return p.date < d; });
+    const auto hi = std::lower_bound(lo, end, to + 1.0 / 86400,
+                                     [](const ObservationPoint& p, double d) { return p.date < d; });
+    return {int32_t(lo - begin), int32_t(hi - begin)};
+}
 
 void Clear(WaterReportData& data, int rows, int cells)
 {
@@ -171,16 +189,20 @@ void FillMonthTable()
     const auto start = OleDate::ToParts(monthData.StartDate);
     if (!gauge || !start || monthData.Rows.size() < 31)
         return;
-    const int32_t n = ReadingCount(*gauge);
-    for (int32_t i = 0; i < n; ++i) {
+    const double first = std::floor(monthData.StartDate);
+    const int64_t limit = int64_t(OleDate::DaysInMonth(start->year, start->month)) * 86400;
+    const auto [from, to] = Window(*gauge, ReadingCount(*gauge), first, first + double(limit / 86400));
+    for (int32_t i = from; i < to; ++i) {
         const ObservationPoint& point = gauge->Points[size_t(i)];
         double v = 0;
         if (point.date == NoDate || !ReportValue(*gauge, point, v))
             continue;
-        const auto parts = OleDate::ToParts(point.date);
-        if (!parts || parts->year != start->year || parts->month != start->month)
+        // Seconds into the month, the time rounded to the second as dates are shown.
+        const double offset = std::nearbyint((point.date - first) * 86400.0);
+        if (!(offset >= 0 && offset < double(limit)))
             continue;
-        WaterReportCell& cell = monthData.Rows[size_t(parts->day - 1)].Cells[size_t(std::clamp(parts->hour, 0, 23))];
+        const int64_t seconds = int64_t(offset);
+        WaterReportCell& cell = monthData.Rows[size_t(seconds / 86400)].Cells[size_t(seconds % 86400 / 3600)];
         Update(cell, v, point.date, true);
     }
     for (WaterReportRow& row : monthData.Rows)
@@ -193,19 +215,24 @@ void FillYearTable()
     const auto start = OleDate::ToParts(yearData.StartDate);
     if (!gauge || !start || yearData.Rows.size() < 12)
         return;
-    const int32_t n = ReadingCount(*gauge);
-    for (int32_t i = 0; i < n; ++i) {
+    // The first day of each month of the report year and of the month after it.
+    std::array<double, 13> bounds{};
+    for (int m = 0; m <= 12; ++m)
+        bounds[size_t(m)] = MonthStart(start->year, start->month, m);
+    const auto [from, to] = Window(*gauge, ReadingCount(*gauge), bounds[0], bounds[12]);
+    for (int32_t i = from; i < to; ++i) {
         const ObservationPoint& point = gauge->Points[size_t(i)];
         double v = 0;
         if (point.date == NoDate || !ReportValue(*gauge, point, v))
             continue;
-        const auto parts = OleDate::ToParts(point.date);
-        if (!parts)
+        const double seconds = std::nearbyint((point.date - bounds[0]) * 86400.0);
+        if (!(seconds >= 0 && seconds < (bounds[12] - bounds[0]) * 86400.0))
             continue;
-        const int m = (parts->year * 12 + parts->month) - (start->year * 12 + start->month);
+        const double day = std::floor(seconds / 86400.0) + bounds[0];
+        const int m = int(std::upper_bound(bounds.begin(), bounds.end(), day) - bounds.begin()) - 1;
         if (m < 0 || m > 11)
             continue;
-        Update(yearData.Rows[size_t(m)].Cells[size_t(parts->day - 1)], v, point.date, false);
+        Update(yearData.Rows[size_t(m)].Cells[size_t(day - bounds[size_t(m)])], v, point.date, false);
     }
     if (reportBasis == WaterReports::BasisAverage) {
         // Each day's value is the mean of its hourly means, formed in the monthly table.
@@ -294,8 +321,27 @@ double MonthStart(int year, int month, int months)
     return double(OleDate::DayNumber(index / 12, index % 12 + 1, 1));
 }
 
+OrderedReadingsRun::OrderedReadingsRun()
+{
+    readingsInOrder = false;
+    const int32_t index = WaterModule::FindWaterGauge(PrintModule::PrintItemName, true);
+    if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size())
+        return;
+    const WaterGaugeRecord& g = WaterModule::WaterRecords[size_t(index)];
+    const auto end = g.Points.begin() + std::ptrdiff_t(ReadingCount(g));
+    readingsInOrder = std::is_sorted(g.Points.begin(), end, [](const ObservationPoint& a, const ObservationPoint& b) {
+        return a.date < b.date;
+    });
+}
+
+OrderedReadingsRun::~OrderedReadingsRun()
+{
+    readingsInOrder = false;
+}
+
 void BuildYearReport(PrintDocument& control, int16_t left, int16_t top)
 {
+    const OrderedReadingsRun ordered;
     const int16_t first = yearData.StartYear, last = yearData.EndYear;
     for (int y = first; y <= last; ++y) {
         ClearYearTable();
@@ -310,6 +356,7 @@ void BuildYearReport(PrintDocument& control, int16_t left, int16_t top)
 
 void BuildMonthReport(PrintDocument& control, int16_t left, int16_t top)
 {
+    const OrderedReadingsRun ordered;
     const int firstIndex = monthData.StartYear * 12 + monthData.StartMonth - 1;
     const int n = monthData.EndYear * 12 + monthData.EndMonth - 1 - firstIndex;
     const int16_t year = monthData.StartYear, month = monthData.StartMonth;

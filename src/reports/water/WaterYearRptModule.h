@@ -81,6 +81,16 @@ std::vector<std::pair<QString, QString>> ReportHeadCells(const WaterGaugeRecord&
 // Day 1 of the month `months` after the month of day 1 of (year, month).
 double MonthStart(int year, int month, int months = 0);
 
+// For the length of a report run: fills visit only their period's readings
+// when the gauge's readings are in date order.
+class OrderedReadingsRun {
+public:
+    OrderedReadingsRun();
+    ~OrderedReadingsRun();
+    OrderedReadingsRun(const OrderedReadingsRun&) = delete;
+    OrderedReadingsRun& operator=(const OrderedReadingsRun&) = delete;
+};
+
 void BuildYearReport(PrintDocument& control, int16_t left, int16_t top);
 void BuildYearReportPages(PrintDocument& control, int16_t left, int16_t top);
 void BuildMonthReport(PrintDocument& control, int16_t left, int16_t top);

@@ -106,6 +106,7 @@ void BuildYearReportExcel(QWidget* owner)
         if (!book.Clone(1))
             return;
     const WaterGaugeRecord* gauge = WorkbookGauge();
+    const OrderedReadingsRun ordered;
     for (int y = first, k = 1; y <= last && gauge; ++y, ++k) {
         ClearYearTable();
         data.StartYear = int16_t(y);
@@ -129,6 +130,7 @@ void BuildMonthReportExcel(QWidget* owner)
         if (!book.Clone(1))
             return;
     const WaterGaugeRecord* gauge = WorkbookGauge();
+    const OrderedReadingsRun ordered;
     for (int i = 0; i <= n && gauge; ++i) {
         ClearMonthTable();
         data.StartDate = MonthStart(year, month, i);

@@ -327,3 +327,33 @@ TEST_F(WaterYearWorkbookTest, TheTemplatesMarkExactlyTheKeysFilled)
 }
 
 } // namespace
+
+namespace {
+
+// Readings out of date order are all found; in order, each report year reads
+// only its own.
+TEST_F(WaterYearReportTest, EveryReadingCountsInAnyOrder)
+{
+    for (const bool ordered : {true, false}) {
+        std::vector<std::pair<double, double>> readings = {{At(2020, 4, 1, 23, 59), 1.25}, {At(2020, 4, 2), 2.5},
+                                                           {At(2020, 5, 31, 12), 3.75}};
+        if (!ordered)
+            std::swap(readings[0], readings[2]);
+        Readings(readings);
+        auto& month = Y::MonthReportData();
+        month.StartYear = month.EndYear = 2020;
+        month.StartMonth = 4;
+        month.EndMonth = 5;
+        month.Decimals = 2;
+        Y::SetReportKind(2);
+        Y::SetReportBasis(1);
+        PrintDocument pages;
+        PrintModule::PrintSheetByTitle(pages, QStringLiteral("孔内月報"), QStringLiteral("B-1"), nullptr);
+        ASSERT_EQ(pages.PageCount(), 2);
+        EXPECT_TRUE(TextsOn(pages, 1).contains(QStringLiteral("   1.25"))) << ordered;
+        EXPECT_TRUE(TextsOn(pages, 1).contains(QStringLiteral("   2.50"))) << ordered;
+        EXPECT_TRUE(TextsOn(pages, 2).contains(QStringLiteral("   3.75"))) << ordered;
+    }
+}
+
+} // namespace
