@@ -16,6 +16,7 @@
 #include "reports/timeseries/GpsRptModule.h"
 #include "reports/timeseries/TiltRptModule.h"
 #include "reports/timeseries/TsReports.h"
+#include "reports/water/WaterReports.h"
 #include "support/AlternatingRounds.h"
 
 #include <benchmark/benchmark.h>
@@ -176,6 +177,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TsReports::RegisterPageBuilders();
+    WaterReports::RegisterPageBuilders();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -440,8 +440,7 @@ std::vector<HookExpectation> Expectations()
         Awaiting("site/SiteDialogs.h:ShowPlanePropertyForm", SiteDialogs::ShowPlanePropertyForm,
                  "the plan-view property dialog"),
         Filled("site/SiteDialogs.h:ShowRecentFolders", SiteDialogs::ShowRecentFolders),
-        Awaiting("site/SiteDialogs.h:ShowWaterLPrForm", SiteDialogs::ShowWaterLPrForm,
-                 "the water-level list dialog of the print engine"),
+        Filled("site/SiteDialogs.h:ShowWaterLPrForm", SiteDialogs::ShowWaterLPrForm),
         Filled("site/SiteDialogs.h:ShowWetPropertyForm", SiteDialogs::ShowWetPropertyForm),
         Filled("site/TimeLineForm.h:ExportTimeLineWorkbook", TimeLineOutput::ExportTimeLineWorkbook),
     };

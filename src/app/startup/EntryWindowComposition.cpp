@@ -5,6 +5,7 @@
 #include "app/startup/TsWorkbookWriter.h"
 #include "common/NotYetAvailable.h"
 #include "document/ColDrawInfo.h"
+#include "files/InstrumentKind.h"
 #include "exchange/TextFileForm.h"
 #include "files/InstrumentKind.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
@@ -18,6 +19,7 @@
 #include "print/PrintModule.h"
 #include "reports/timeseries/TsPrForm.h"
 #include "reports/timeseries/TsReports.h"
+#include "reports/water/WaterReports.h"
 #include "site/EditFormSlots.h"
 #include "site/GridEditMenu.h"
 #include "site/entry/EntryForm.h"
@@ -122,10 +124,13 @@ void Compose()
     };
     // 印刷... of the time-series kinds opens the kind's calculation-sheet print dialog.
     TsReports::RegisterPageBuilders();
+    WaterReports::RegisterPageBuilders();
     PrintModule::DateGridOfKind = TsPrForm::DateGridOfKind;
     TsXlsWriter::Create = TsWorkbookWriter::Create;
     EntryFormHooks::ShowPrint = [](QWidget* owner, const QString& name, int16_t kind) {
-        if (!TsPrForm::ShowFor(owner, name, kind))
+        if (kind == KindWater)
+            WaterReports::ShowPrint(owner, name, kind);
+        else if (!TsPrForm::ShowFor(owner, name, kind))
             NotYetAvailable::Tell(owner, QStringLiteral("印刷"));
     };
     EntryFormHooks::PauseAutoSave = [](bool paused) {

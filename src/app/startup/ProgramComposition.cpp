@@ -86,6 +86,7 @@
 #include "reports/KansokuPrForm.h"
 #include "reports/SiteReport.h"
 #include "reports/SurveyRptModule.h"
+#include "reports/water/WaterLPrForm.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/FolderSetForm.h"
 #include "site/GenbaManageForm.h"
@@ -299,6 +300,10 @@ void ComposeSite()
 {
     GenbaModule::SiteHooks.SaveGenba = [] { return FileModule::SaveGenba(); };
     InstrumentHooks::RemoveWaterGauge = [](const QString& name) { return WaterModule::RemoveWaterGauge(name); };
+    SiteDialogs::ShowWaterLPrForm = [](QWidget* owner) {
+        WaterLPrForm form(owner);
+        form.exec();
+    };
     SiteDialogs::ShowGenbaOptionForm = [](QWidget* owner) {
         GenbaOptionForm form(owner);
         form.exec();
