@@ -150,11 +150,10 @@ TEST_F(LegacyConverterRoadTest, TheChooserOpensThePipeStrainAndMultiLayerConvert
     ASSERT_EQ(layers.SurveyCount, 1);
     EXPECT_EQ(layers.Surveys[0].Value[0], 1.5);
 
-    // The inclinometer's converters are not there yet: visibly unavailable.
+    // The inclinometer's converters are registered beside the others.
     EXPECT_FALSE(ShowChooser(KindInclino, QStringLiteral("B-1"), [&](TextFileForm& chooser) {
-        EXPECT_FALSE(chooser.CommandInputDos->isEnabled());
-        EXPECT_FALSE(chooser.CommandOutputDos->isEnabled());
-        EXPECT_FALSE(chooser.CommandInputDos->toolTip().isEmpty());
+        EXPECT_TRUE(chooser.CommandInputDos->isEnabled());
+        EXPECT_TRUE(chooser.CommandOutputDos->isEnabled());
         chooser.reject();
     }));
 }
