@@ -1,7 +1,9 @@
 #include "instruments/inclinometer/correction/detail/CorrectionDepthIndex.h"
 
+#include "instruments/inclinometer/correction/CInclinoCorrectionTable.h"
+#include "instruments/inclinometer/correction/CNejireHoseiTable.h"
+
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -11,15 +13,30 @@ constexpr double CorrectionIndexTolerance = 0.00001;
 } // namespace
 
 CorrectionDepthIndex::CorrectionDepthIndex(const CInclinoCorrectionTable& table)
-    : table_(table)
 {
     sorted_.reserve(size_t(table.count()));
-    for (int i = 1; i <= table.count(); ++i) {
-        const double depth = table.Items(i).Depth;
-        // A depth that is no number matches nothing.
-        if (!std::isnan(depth))
-            sorted_.emplace_back(depth, i);
-    }
+    for (int i = 1; i <= table.count(); ++i)
+        Add(table.Items(i).Depth, i);
+    Sort();
+}
+
+CorrectionDepthIndex::CorrectionDepthIndex(const CNejireHoseiTable& table)
+{
+    sorted_.reserve(size_t(table.count()));
+    for (int i = 1; i <= table.count(); ++i)
+        Add(table.Items(i).Depth, i);
+    Sort();
+}
+
+void CorrectionDepthIndex::Add(double depth, int row)
+{
+    // A depth that is no number matches nothing.
+    if (!std::isnan(depth))
+        sorted_.emplace_back(depth, row);
+}
+
+void CorrectionDepthIndex::Sort()
+{
     std::sort(sorted_.begin(), sorted_.end());
 }
 
@@ -38,16 +55,10 @@ int CorrectionDepthIndex::Find(double depth) const
     return first;
 }
 
-const CInclinoCorrectionRow* CorrectionDepthIndex::RowAt(double depth) const
-{
-    const int index = Find(depth);
-    return index < 0 ? nullptr : &table_.Items(index);
-}
-
 bool CorrectionDepthIndex::SharesDepthWith(const CInclinoCorrectionTable& other) const
 {
-    for (const auto& row : other.AllItems()) {
-        if (Find(row->Depth) >= 0)
+    for (int i = 1; i <= other.count(); ++i) {
+        if (Find(other.Items(i).Depth) >= 0)
             return true;
     }
     return false;
