@@ -4,6 +4,7 @@
 // and never replaced.
 
 #include "GridTyping.h"
+#include "ReadOnlyFolder.h"
 #include "RecordedMessageBoxes.h"
 #include "SaveFrameFixture.h"
 #include "WindowDriving.h"
@@ -129,6 +130,27 @@ TEST_F(DeviationStandardRoadTest, ADamagedLibraryIsReportedAndKept)
         << boxes.boxes.front().text.toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(LibraryBytes(), damaged);
+}
+
+TEST_F(DeviationStandardRoadTest, AFailedSaveIsReportedAndTheOldFileStays)
+{
+    QAction* item = OpenFrameAndFindCommand();
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(TaoreNejireModule::SaveDeviationLibrary());
+    const QByteArray before = LibraryBytes();
+    ReadOnlyFolder locked(dataDir.path());
+    if (!locked.Held())
+        GTEST_SKIP() << "the folder could not be made read-only";
+    RecordedMessageBoxes boxes;
+    OnNextModal<EditDeviationForm>([](EditDeviationForm& form) {
+        Press(form, QStringLiteral("DeleteButton"));
+        Press(form, QStringLiteral("OkButton"));
+    });
+    item->trigger();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes.front().text.startsWith(QStringLiteral("「DeviLib.dat」の保存に失敗しました。")))
+        << boxes.boxes.front().text.toStdString();
+    EXPECT_EQ(LibraryBytes(), before);
 }
 
 } // namespace
