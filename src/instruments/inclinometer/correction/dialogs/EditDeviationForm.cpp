@@ -5,6 +5,7 @@
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "instruments/inclinometer/correction/CDeviationStdSettingCollection.h"
+#include "instruments/inclinometer/correction/dialogs/detail/DeviationGrids.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -27,36 +28,6 @@
 namespace {
 
 constexpr int32_t DeviationNameBytes = 40;
-const QString FirstRangeText = QStringLiteral("0 ～");
-
-QString DeviationCellNumber(double value, int decimals)
-{
-    return value == MissingValue ? QString() : QString::number(TypeModule::RoundHalfUp(value, int16_t(decimals)), 'f', decimals);
-}
-
-QString DeviationCellText(const SpreadGrid& grid, int32_t col, int32_t row)
-{
-    QString text;
-    grid.GetText(col, row, text);
-    return text;
-}
-
-double DeviationCellValue(const SpreadGrid& grid, int32_t col, int32_t row)
-{
-    return TypeModule::TextToDoubleOr(DeviationCellText(grid, col, row).trimmed(), MissingValue);
-}
-
-void SetDeviationNumberColumn(SpreadGrid& grid, int32_t col, double maximum, int decimals)
-{
-    SpreadCellType number;
-    number.kind = SpreadCellType::Number;
-    number.minimum = 0;
-    number.maximum = maximum;
-    number.decimals = decimals;
-    grid.SetCol(col);
-    grid.SetRow(-1);
-    grid.SetCellType(number);
-}
 
 } // namespace
 
@@ -108,45 +79,9 @@ EditDeviationForm::EditDeviationForm(QWidget* parent)
                                     + metrics.horizontalAdvance(QStringLiteral("99")) + 16 + scroll + 6);
     RegistNameSpread->setMinimumHeight(rowHeight * 12);
 
-    DeviationOnAllSpread->SetMaxCols(1);
-    DeviationOnAllSpread->SetMaxRows(2);
-    DeviationOnAllSpread->SetColHeadersShow(false);
-    DeviationOnAllSpread->SetText(0, 1, QStringLiteral("固有偏差"));
-    DeviationOnAllSpread->SetText(0, 2, QStringLiteral(" ")); // no row number beside the value
-    DeviationOnAllSpread->SetText(1, 1, QStringLiteral("許容値（mm）"));
-    DeviationOnAllSpread->SetCol(1);
-    DeviationOnAllSpread->SetRow(1);
-    DeviationOnAllSpread->SetLock(true);
-    DeviationOnAllSpread->SetBackColor(SpreadConst::HeadingColor);
-    SetDeviationNumberColumn(*DeviationOnAllSpread, 1, 99.9, 1);
-    DeviationOnAllSpread->SetColWidth(0, metrics.horizontalAdvance(QStringLiteral("固有偏差")) + 16);
-    DeviationOnAllSpread->SetColWidth(1, metrics.horizontalAdvance(QStringLiteral("許容値（mm）")) + 24);
-    DeviationOnAllSpread->setFixedSize(metrics.horizontalAdvance(QStringLiteral("固有偏差許容値（mm）")) + 48,
-                                       rowHeight * 2 + 6);
-
-    DeviationByRangeSpread->SetMaxCols(3);
-    DeviationByRangeSpread->SetMaxRows(RangeRows);
-    DeviationByRangeSpread->SetText(1, 0, QStringLiteral("深度範囲 （m）"));
-    DeviationByRangeSpread->AddColHeaderSpan(1, 0, 2, 1);
-    DeviationByRangeSpread->SetText(3, 0, QStringLiteral("許容値 （mm）"));
-    DeviationByRangeSpread->SetCol(1);
-    DeviationByRangeSpread->SetRow(-1);
-    DeviationByRangeSpread->SetLock(true);
-    DeviationByRangeSpread->SetLockBackColor(SpreadConst::LockedColor);
-    SetDeviationNumberColumn(*DeviationByRangeSpread, 2, 999.99, 2);
-    SetDeviationNumberColumn(*DeviationByRangeSpread, 3, 99.9, 1);
-    const int rangeWidths[] = {metrics.horizontalAdvance(QStringLiteral("100")) + 16,
-                               metrics.horizontalAdvance(QStringLiteral("999.99超 ～")) + 16,
-                               metrics.horizontalAdvance(QStringLiteral("999.99")) + 20,
-                               metrics.horizontalAdvance(QStringLiteral("許容値 （mm）")) + 20};
-    int rangeWidth = scroll + 6;
-    for (int c = 0; c <= 3; ++c) {
-        DeviationByRangeSpread->SetColWidth(c, rangeWidths[c]);
-        rangeWidth += rangeWidths[c];
-    }
-    DeviationByRangeSpread->setFixedSize(rangeWidth, rowHeight * 9);
-    for (SpreadGrid* grid : {RegistNameSpread, DeviationOnAllSpread, DeviationByRangeSpread})
-        grid->SetShadowColor(SpreadConst::HeadingColor);
+    DeviationGrids::SetupAllowanceGrid(*DeviationOnAllSpread, QStringLiteral("許容値（mm）"));
+    DeviationGrids::SetupRangeGrid(*DeviationByRangeSpread, 999.99, QStringLiteral("許容値 （mm）"));
+    RegistNameSpread->SetShadowColor(SpreadConst::HeadingColor);
 
     RegistNameTextBox->installEventFilter(this);
     RegistNameTextBox->setMinimumWidth(metrics.horizontalAdvance(QString(20, QChar(u'計'))) + 12);
@@ -312,7 +247,7 @@ void EditDeviationForm::ShowStdSetting(CDeviationStdSetting* setting, int32_t ro
         if (row > 0)
             RegistNameSpread->SetText(1, row, QString());
         DeviationOnAllSpread->SetText(1, 2, QString());
-        DeviationByRangeSpread->SetText(1, 1, FirstRangeText);
+        DeviationByRangeSpread->SetText(1, 1, DeviationGrids::FirstRangeText);
         DeviationOnAllSpread->show();
         DeviationByRangeSpread->hide();
         for (QRadioButton* option : {IndividualDeviationOption, IndividualErrorSDOption}) {
@@ -329,25 +264,15 @@ void EditDeviationForm::ShowStdSetting(CDeviationStdSetting* setting, int32_t ro
             RegistNameSpread->SetText(1, row, setting->registName);
     }
     if (parts != Parts::Name) {
-        const CDeviationStdTable& table = setting->DeviationStdTable;
         const bool byRange = setting->ErrorVerifyType != 0;
         DeviationOnAllSpread->setVisible(!byRange);
         DeviationByRangeSpread->setVisible(byRange);
         if (byRange) {
             IndividualErrorSDOption->setChecked(true);
-            ClearRangeGrid();
-            for (int i = 1; i <= std::min(table.count(), RangeRows); ++i) {
-                DeviationByRangeSpread->SetText(2, i, DeviationCellNumber(table.Items(i).LowerDepth, 2));
-                DeviationByRangeSpread->SetText(3, i, DeviationCellNumber(table.Items(i).StdValue, 1));
-                if (i == 1)
-                    DeviationByRangeSpread->SetText(1, 1, FirstRangeText);
-                else
-                    UpdateRangeText(i - 1);
-            }
+            DeviationGrids::ShowRanges(*DeviationByRangeSpread, *setting, DeviationGrids::FirstRangeText);
         } else {
             IndividualDeviationOption->setChecked(true);
-            DeviationOnAllSpread->SetText(
-                1, 2, table.count() > 0 ? DeviationCellNumber(table.Items(1).StdValue, 1) : QString());
+            DeviationGrids::ShowAllowance(*DeviationOnAllSpread, *setting);
         }
     }
     updating_ = was;
@@ -355,52 +280,23 @@ void EditDeviationForm::ShowStdSetting(CDeviationStdSetting* setting, int32_t ro
 
 void EditDeviationForm::ClearRangeGrid()
 {
-    DeviationByRangeSpread->SetCol(1);
-    DeviationByRangeSpread->SetRow(1);
-    DeviationByRangeSpread->SetCol2(3);
-    DeviationByRangeSpread->SetRow2(RangeRows);
-    DeviationByRangeSpread->SetBlockMode(true);
-    DeviationByRangeSpread->SetAction(SpreadActionClear);
-    DeviationByRangeSpread->SetBlockMode(false);
-    DeviationByRangeSpread->SetText(1, 1, FirstRangeText);
+    DeviationGrids::ClearRangeGrid(*DeviationByRangeSpread);
 }
 
 void EditDeviationForm::UpdateRangeText(int32_t r)
 {
-    if (r < 1 || r >= RangeRows)
-        return;
-    const QString depth = DeviationCellText(*DeviationByRangeSpread, 2, r).trimmed();
-    const QString next = DeviationCellText(*DeviationByRangeSpread, 2, r + 1).trimmed();
-    if (!depth.isEmpty() && !next.isEmpty())
-        DeviationByRangeSpread->SetText(
-            1, r + 1, DeviationCellNumber(TypeModule::TextToDoubleOr(depth, 0), 2) + QStringLiteral("超 ～"));
-    else
-        DeviationByRangeSpread->SetText(1, r + 1, QString());
+    DeviationGrids::UpdateRangeText(*DeviationByRangeSpread, r);
 }
 
 bool EditDeviationForm::IsRangeRowComplete(int32_t r) const
 {
-    return !DeviationCellText(*DeviationByRangeSpread, 1, r).isEmpty()
-        && !DeviationCellText(*DeviationByRangeSpread, 2, r).trimmed().isEmpty()
-        && !DeviationCellText(*DeviationByRangeSpread, 3, r).trimmed().isEmpty();
+    return DeviationGrids::IsRangeRowComplete(*DeviationByRangeSpread, r);
 }
 
 void EditDeviationForm::StoreGridsToSetting(CDeviationStdSetting* setting)
 {
-    if (!setting)
-        return;
-    CDeviationStdTable& table = setting->DeviationStdTable;
-    table.Clear();
-    if (setting->ErrorVerifyType == 0) {
-        table.Add(CDeviationStdSettingCollection::NewStdRow(MissingValue,
-                                                            DeviationCellValue(*DeviationOnAllSpread, 1, 2)));
-        return;
-    }
-    for (int32_t r = 1; r <= RangeRows; ++r) {
-        if (IsRangeRowComplete(r))
-            table.Add(CDeviationStdSettingCollection::NewStdRow(DeviationCellValue(*DeviationByRangeSpread, 2, r),
-                                                                DeviationCellValue(*DeviationByRangeSpread, 3, r)));
-    }
+    if (setting)
+        DeviationGrids::StoreGrids(*setting, *DeviationOnAllSpread, *DeviationByRangeSpread);
 }
 
 bool EditDeviationForm::CheckDepthOrder() const
@@ -561,7 +457,7 @@ void EditDeviationForm::RangeLeaveCell(int32_t col, int32_t row, int32_t newCol,
         return;
     if (col == 2)
         UpdateRangeText(row);
-    if (newCol == 1 && row != RangeRows) {
+    if (newCol == 1 && row != DeviationGrids::RangeRows) {
         // The range text is no input: the cursor goes on to the depth.
         QTimer::singleShot(0, this, [this, newRow] {
             DeviationByRangeSpread->SetRow(newRow);

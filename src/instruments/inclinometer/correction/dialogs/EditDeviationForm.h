@@ -34,7 +34,6 @@ public:
 
     // The most standards the library holds.
     static constexpr int MaxStandards = 50;
-    static constexpr int RangeRows = 100;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
