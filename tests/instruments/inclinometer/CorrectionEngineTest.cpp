@@ -247,7 +247,17 @@ TEST(CorrectionEngine, ASurveyNotHandledKeepsNothingOfAnEarlierRun)
     EXPECT_DOUBLE_EQ(s->HoseiInfoTable.Items(1).Info.ShiftAmountX, 0.0);
     EXPECT_DOUBLE_EQ(s->HoseiInfoTable.Items(1).Info.Items(2).DriftedX0, 1.0);
 
-    // The first survey now names the second as base: a loop of two.
+    // Its own base again after another base: no shift is kept from the other.
+    s->HoseiInfoTable.Items(2).Info.BaseSurveyDate = 2;
+    CheckAndRecalc(*s);
+    EXPECT_DOUBLE_EQ(second.ShiftAmountX, 0.0);
+    EXPECT_DOUBLE_EQ(second.Items(1).DriftedX0, 1.5);
+    CheckAndRecalc(*s);
+    EXPECT_DOUBLE_EQ(second.ShiftAmountX, 0.0);
+
+    // The first survey now names the second as base and the second the first: a loop of two.
+    s->HoseiInfoTable.Items(2).Info.BaseSurveyDate = 1;
+    CheckAndRecalc(*s);
     s->HoseiInfoTable.Items(1).Info.BaseSurveyDate = 2;
     CheckAndRecalc(*s);
     for (int i = 1; i <= 2; ++i) {

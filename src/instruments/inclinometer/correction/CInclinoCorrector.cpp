@@ -139,6 +139,10 @@ void CInclinoCorrector::DriftOnDay(CHoseiInfoRow& survey, const CHoseiInfoRow& b
     }
     for (int32_t axis : {0, 1}) {
         if (target.RequestDrift(axis)) {
+            // A survey that is its own base is measured against its raw
+            // readings, never against a correction from an earlier base.
+            if (&base == &survey)
+                target.ClearDrift(axis);
             CalcShiftAmount(axis, base.Info, target, settings.UpperImmovableLayer, settings.LowerImmovableLayer,
                             settings.SurveyPitch, target.CoefReg);
             DriftRow(target, axis);
