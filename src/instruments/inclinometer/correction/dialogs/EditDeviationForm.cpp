@@ -9,7 +9,6 @@
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 
-#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -175,11 +174,6 @@ int32_t EditDeviationForm::ShowForm(CDeviationStdSettingCollection& masterData, 
     if (result_ == 1)
         masterData.CopyFrom(*working_);
     return result_;
-}
-
-void EditDeviationForm::closeEvent(QCloseEvent* event)
-{
-    QDialog::closeEvent(event);
 }
 
 bool EditDeviationForm::eventFilter(QObject* watched, QEvent* event)

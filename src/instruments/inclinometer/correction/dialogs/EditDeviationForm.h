@@ -36,7 +36,6 @@ public:
     static constexpr int MaxStandards = 50;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
