@@ -17,6 +17,7 @@
 #include "print/PrintModule.h"
 #include "reports/timeseries/TsPrForm.h"
 #include "reports/timeseries/TsReports.h"
+#include "reports/weather/WeatherReports.h"
 #include "site/EditFormSlots.h"
 #include "site/GridEditMenu.h"
 #include "site/entry/EntryForm.h"
@@ -122,8 +123,10 @@ void Compose()
     TsReports::RegisterPageBuilders();
     PrintModule::DateGridOfKind = TsPrForm::DateGridOfKind;
     TsXlsWriter::Create = TsWorkbookWriter::Create;
+    // 印刷... of the weather kinds opens the weather report chooser (temperature: its sheet dialog).
+    WeatherReports::RegisterPageBuilders();
     EntryFormHooks::ShowPrint = [](QWidget* owner, const QString& name, int16_t kind) {
-        if (!TsPrForm::ShowFor(owner, name, kind))
+        if (!TsPrForm::ShowFor(owner, name, kind) && !WeatherReports::ShowPrint(owner, name, kind))
             NotYetAvailable::Tell(owner, QStringLiteral("印刷"));
     };
     EntryFormHooks::PauseAutoSave = [](bool paused) {
