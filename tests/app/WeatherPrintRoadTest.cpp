@@ -13,6 +13,9 @@
 #include "reports/weather/WeatherPrForm.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -132,6 +135,56 @@ TEST_F(WeatherPrintRoadTest, TemperatureOpensTheSheetDialogDirectly)
         GTEST_SKIP() << pdf.failure.toStdString();
     EXPECT_TRUE(pdf.text.contains(QStringLiteral("気温計算書"))) << pdf.text.toStdString();
     EXPECT_TRUE(pdf.text.contains(QStringLiteral("前回気温差")));
+}
+
+// "Excel出力..." of the rain gauge's sheet dialog writes the workbook that
+// openpyxl reads: the readings of each month, its total line, then empty lines.
+TEST_F(WeatherPrintRoadTest, ExcelOutputWritesTheSheetAsAWorkbook)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    QPushButton* print = PrintButtonOf(KindRain, QStringLiteral("雨量1"));
+    ASSERT_NE(print, nullptr);
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("雨量.xlsx"));
+    OnModalOnceShown<RainPrSelectForm>([&](RainPrSelectForm& chooser) {
+        OnModalOnceShown<WeatherPrForm>([&](WeatherPrForm& dialog) {
+            OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
+                auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                EXPECT_EQ(name->text(), QStringLiteral("雨量1.xlsx"));
+                name->setFocus();
+                name->selectAll();
+                TypeText(name, path);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            answer = QMessageBox::No; // do not open the saved book
+            QTest::mouseClick(dialog.ExcelButton, Qt::LeftButton);
+            QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+        });
+        QTest::mouseClick(chooser.Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(QFileInfo::exists(path)) << messages.join(u'|').toStdString();
+    QProcess python;
+    python.start(QString::fromLatin1(IndependentReaders::Python),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\n"
+                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                 "print(','.join(ws.title for ws in wb.worksheets))\n"
+                                 "ws = wb.worksheets[0]\n"
+                                 "vals = [c.value for r in ws.iter_rows() for c in r if c.value is not None]\n"
+                                 "print(sum(1 for v in vals if isinstance(v, str) and v.startswith('#')))\n"
+                                 "print('降水量計算書' in vals, ' 3月  合計' in vals, ' 4月  合計' in vals, 28.0 in vals)\n"
+                                 "col = [r[0].value for r in ws.iter_rows() if r[0].value in ('2024/ 4/ 5', ' 4月  合計')]\n"
+                                 "print(col)\n"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1")) << python.readAllStandardError().toStdString();
+    EXPECT_EQ(lines.value(1), QStringLiteral("0")) << "no mark is left";
+    EXPECT_EQ(lines.value(2), QStringLiteral("True True True True"));
+    EXPECT_EQ(lines.value(3), QStringLiteral("['2024/ 4/ 5', ' 4月  合計']"));
 }
 
 } // namespace
