@@ -1,6 +1,7 @@
 #include "reports/weather/WeatherReports.h"
 
 #include "print/PrintModule.h"
+#include "reports/weather/RainCalcSheet.h"
 #include "reports/weather/RainPrSelectForm.h"
 #include "reports/weather/WeatherPrForm.h"
 #include "reports/weather/WeatherRptModule.h"
@@ -10,6 +11,7 @@ namespace WeatherReports {
 void RegisterPageBuilders()
 {
     PrintModule::RegisterPageBuilder(WeatherRptModule::SheetTitle, WeatherRptModule::BuildCalcSheet);
+    PrintModule::RegisterPageBuilder(RainRptModule::SheetTitle, RainRptModule::BuildCalcSheet);
 }
 
 bool ShowPrint(QWidget* owner, const QString& name, int16_t kind)
