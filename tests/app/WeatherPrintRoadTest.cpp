@@ -9,10 +9,16 @@
 #include "instruments/weather/WeatherModule.h"
 #include "platform/printdoc/PrintPreviewControl.h"
 #include "print/PreviewDlg.h"
+#include "exchange/TextFileForm.h"
+#include "exchange/TextWriteForm.h"
+#include "exchange/InstTextFolderPanel.h"
+#include "reports/weather/RainPrForm.h"
 #include "reports/weather/RainPrSelectForm.h"
 #include "reports/weather/WeatherPrForm.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
@@ -185,6 +191,78 @@ TEST_F(WeatherPrintRoadTest, ExcelOutputWritesTheSheetAsAWorkbook)
     EXPECT_EQ(lines.value(1), QStringLiteral("0")) << "no mark is left";
     EXPECT_EQ(lines.value(2), QStringLiteral("True True True True"));
     EXPECT_EQ(lines.value(3), QStringLiteral("['2024/ 4/ 5', ' 4月  合計']"));
+}
+
+// The chooser's "実効雨量計算書" opens the effective-rainfall dialog, whose
+// print shows the sheet in the preview.
+TEST_F(WeatherPrintRoadTest, TheChooserLeadsToTheEffectiveRainfallSheet)
+{
+    QPushButton* print = PrintButtonOf(KindRain, QStringLiteral("雨量1"));
+    ASSERT_NE(print, nullptr);
+    bool reached = false;
+    OnModalOnceShown<RainPrSelectForm>([&](RainPrSelectForm& chooser) {
+        EXPECT_TRUE(chooser.Option1[2]->isEnabled());
+        OnModalOnceShown<RainPrForm>([&](RainPrForm& dialog) {
+            reached = true;
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("実効雨量計算書の印刷"));
+            OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+                pages = preview.vsPrint->PageCount();
+                preview.reject();
+            });
+            // The gauge's readings end before its first reading and 30 days: the user sets the start.
+            dialog.TextSpan[0]->setFocus();
+            dialog.TextSpan[0]->setText(QStringLiteral("2024/03/26"));
+            QTest::mouseClick(dialog.CommandPrint, Qt::LeftButton);
+            QTest::mouseClick(dialog.CommandCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(chooser.Option1[2], Qt::LeftButton);
+        QTest::mouseClick(chooser.Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(pages, 2) << "30 lead-in days and 11 days: " << messages.join(u'|').toStdString();
+}
+
+// "テキスト操作..." of the rain window, "実効雨量ファイル書出...", the dialog's
+// "テキスト書出" and the text writer: the effective-rainfall file.
+TEST_F(WeatherPrintRoadTest, TheTextChooserWritesTheEffectiveRainfallFile)
+{
+    DoubleClick(Tree().Node(Tree().SearthTreeNodes(KindRain, QStringLiteral("雨量1"))));
+    Settle();
+    QPushButton* text = nullptr;
+    for (QMdiSubWindow* document : Documents())
+        if (document->windowTitle().contains(QStringLiteral("雨量1")))
+            text = ButtonCaptioned(*document, QStringLiteral("テキスト操作..."));
+    ASSERT_NE(text, nullptr);
+    QTemporaryDir folder;
+    bool written = false;
+    OnModalOnceShown<TextFileForm>([&](TextFileForm& chooser) {
+        EXPECT_TRUE(chooser.CommandOutputRain->isEnabled());
+        OnModalOnceShown<RainPrForm>([&](RainPrForm& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("実効雨量テキストファイル書出"));
+            dialog.TextSpan[0]->setFocus();
+            dialog.TextSpan[0]->setText(QStringLiteral("2024/04/01"));
+            OnModalOnceShown<TextWriteForm>([&](TextWriteForm& writer) {
+                written = true;
+                ASSERT_TRUE(writer.Panel()->OpenFolder(folder.path()));
+                QTest::mouseClick(Child<QPushButton>(writer, QStringLiteral("ComOK")), Qt::LeftButton);
+            });
+            QTest::mouseClick(dialog.CommandText, Qt::LeftButton);
+        });
+        QTest::mouseClick(chooser.CommandOutputRain, Qt::LeftButton);
+    });
+    QTest::mouseClick(text, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(written) << messages.join(u'|').toStdString();
+    const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.tjr")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    QFile file(QDir(folder.path()).filePath(files[0]));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    EXPECT_EQ(lines.value(0).trimmed(), QByteArray("JIKKOU"));
+    EXPECT_TRUE(lines.value(1).startsWith("2024/04/01")) << lines.value(1).toStdString();
+    EXPECT_EQ(lines.size(), 1 + 5 + 1) << "1 to 5 April, then the end of the last line";
 }
 
 } // namespace

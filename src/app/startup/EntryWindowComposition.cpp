@@ -6,6 +6,8 @@
 #include "common/NotYetAvailable.h"
 #include "document/ColDrawInfo.h"
 #include "exchange/TextFileForm.h"
+#include "exchange/TextWriteForm.h"
+#include "files/InstrumentKind.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
@@ -125,6 +127,20 @@ void Compose()
     TsXlsWriter::Create = TsWorkbookWriter::Create;
     // 印刷... of the weather kinds opens the weather report chooser (temperature: its sheet dialog).
     WeatherReports::RegisterPageBuilders();
+    // "実効雨量ファイル書出...": the effective-rainfall settings, then the text writer writes the file.
+    TextFileFormHooks::ShowEffectiveRainFile = [](QWidget* owner, const QString& name, int16_t interval) {
+        EffectiveRainRequest request;
+        if (!WeatherReports::AskEffectiveRainSettings(owner, name, interval, request))
+            return false;
+        TextWriteForm writer(owner);
+        writer.Kind = KindRain;
+        writer.InfoName = name;
+        writer.Jikkou = 1;
+        writer.RainRequest = request;
+        writer.RainInputInterval = interval;
+        writer.exec();
+        return false;
+    };
     EntryFormHooks::ShowPrint = [](QWidget* owner, const QString& name, int16_t kind) {
         if (!TsPrForm::ShowFor(owner, name, kind) && !WeatherReports::ShowPrint(owner, name, kind))
             NotYetAvailable::Tell(owner, QStringLiteral("印刷"));

@@ -162,7 +162,7 @@ void BuildWorkbook(TsSheet& sheet, QWidget* owner)
     WorkbookRun run(*writer, owner);
     if (!run.Step(writer->CreateExcelApplication()) ||
         !run.Step(writer->AddXlsFile(SystemModule::ExcelFilesPath() + sheet.TemplateFile())) ||
-        !run.Step(writer->AddTemplateSheet(1, QStringLiteral("1stPage"))))
+        !run.Step(writer->AddTemplateSheet(1, sheet.FirstTemplateSheet())))
         return;
     if (pages > 1 && !run.Step(writer->AddTemplateSheet(1, sheet.OtherTemplateSheet())))
         return;

@@ -30,6 +30,7 @@ public:
     // alone on paper, the header block alone in the workbook.
     virtual bool HeadOnlyWhenEmpty() const { return false; }
     virtual QString TemplateFile() const = 0;
+    virtual QString FirstTemplateSheet() const { return QStringLiteral("1stPage"); }
     virtual QString OtherTemplateSheet() const { return QStringLiteral("OtherPage"); }
 
     // Computes the prepared work table; false when the instrument is not

@@ -206,6 +206,14 @@ public:
     int32_t OtherRows() const override { return 50; }
     bool HeadOnlyWhenEmpty() const override { return true; }
     QString TemplateFile() const override { return QStringLiteral("Rin003.xlsx"); }
+    QString FirstTemplateSheet() const override
+    {
+        switch (EffectiveRainSetting.CalcType) {
+        case 1: return QStringLiteral("1stPage2");
+        case HourlyType: return QStringLiteral("1stPageH");
+        default: return QStringLiteral("1stPage1");
+        }
+    }
 
     bool Calc() override
     {
@@ -366,6 +374,14 @@ int64_t SheetPages(int64_t rows)
 void BuildCalcSheet(PrintDocument& control, const int16_t& left, const int16_t& top, QWidget* owner)
 {
     BuildPages(Sheet(), control, left, top, owner);
+}
+
+void BuildCalcSheetExcel(QWidget* owner)
+{
+    // A period without rows gives no workbook.
+    if (TableRows(EffectiveRainSetting) <= 0)
+        return;
+    BuildWorkbook(Sheet(), owner);
 }
 
 } // namespace RainRptModule

@@ -37,5 +37,7 @@ int64_t SheetPages(int64_t rows);
 
 // Every page of the sheet on the document (the print engine's builder of "実効雨量計算書").
 void BuildCalcSheet(PrintDocument& control, const int16_t& left, const int16_t& top, QWidget* owner);
+// The sheet as a workbook from the template Rin003.
+void BuildCalcSheetExcel(QWidget* owner);
 
 } // namespace RainRptModule

@@ -2,6 +2,7 @@
 
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
+#include "files/InstrumentKind.h"
 #include "instruments/weather/WeatherModule.h"
 
 #include <QButtonGroup>
@@ -14,11 +15,10 @@
 namespace {
 
 constexpr int HelpWeatherChooser = 50200;
-constexpr int16_t KindRainGauge = 7;
 
 // The reports of the chooser that the program makes today.
 constexpr bool AnnualReportBuilt = false;
-constexpr bool EffectiveRainBuilt = false;
+constexpr bool EffectiveRainBuilt = true;
 
 } // namespace
 
@@ -62,7 +62,7 @@ RainPrSelectForm::RainPrSelectForm(int16_t kind, const QString& fileName, QWidge
     body->addLayout(options, 1);
     body->addSpacing(16);
     body->addLayout(buttons);
-    LabelNotYet = new QLabel(QStringLiteral("※ 気象年報と実効雨量計算書はまだ利用できません。"));
+    LabelNotYet = new QLabel(QStringLiteral("※ 気象年報はまだ利用できません。"));
     LabelNotYet->setObjectName(QStringLiteral("LabelNotYet"));
     LabelNotYet->setVisible(!AnnualReportBuilt || !EffectiveRainBuilt);
     auto* layout = new QVBoxLayout(this);
@@ -84,7 +84,7 @@ RainPrSelectForm::RainPrSelectForm(int16_t kind, const QString& fileName, QWidge
     if (index >= 0) {
         interval_ = WeatherModule::WeatherRecords[size_t(index)].InputInterval;
         // The effective rainfall is computed from daily or hourly rain only.
-        effective = kind == KindRainGauge && (interval_ == 0 || interval_ == 1);
+        effective = kind == KindRain && (interval_ == 0 || interval_ == 1);
     }
     Option1[1]->setEnabled(AnnualReportBuilt);
     Option1[2]->setEnabled(effective && EffectiveRainBuilt);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "instruments/weather/RainRptModule.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,5 +18,9 @@ void RegisterPageBuilders();
 // and snow melt, the weather calculation sheet dialog for temperature. False
 // for a kind that is no weather kind.
 bool ShowPrint(QWidget* owner, const QString& name, int16_t kind);
+
+// The effective-rainfall settings of a rain gauge for its text file, asked in
+// the effective-rainfall dialog's text mode; false when the user cancelled.
+bool AskEffectiveRainSettings(QWidget* owner, const QString& name, int16_t interval, EffectiveRainRequest& request);
 
 } // namespace WeatherReports
