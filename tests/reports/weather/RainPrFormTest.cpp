@@ -152,3 +152,31 @@ TEST_F(RainPrFormTest, WorkbookUsesTheFirstPageOfTheCalculationType)
 }
 
 } // namespace
+
+namespace {
+
+// The shipped template Rin003, read by openpyxl, marks exactly the cells the
+// workbook fills on the first page of each calculation type and on later pages.
+TEST_F(RainPrFormTest, TemplateMarksTheKeysOfEachCalculationType)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    const auto marks = MarksOf(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/Rin003.xlsx"));
+    ASSERT_EQ(marks.size(), 4u);
+    Gauge(7, Daily(90, 1.0, WeatherDay(2020, 4, 1)));
+    for (const auto& [type, first] : {std::pair{int16_t(0), "1stPage1"}, {int16_t(1), "1stPage2"}, {int16_t(2), "1stPageH"}}) {
+        xls = {};
+        EffectiveRainSettings& s = RainRptModule::EffectiveRainSetting;
+        s.StartDate = WeatherDay(2020, 5, 1);
+        s.EndDate = WeatherDay(2020, 6, 30);
+        s.CalcType = type;
+        PrintModule::PrintItemName = QStringLiteral("R-1");
+        RainRptModule::BuildCalcSheetExcel(nullptr);
+        ASSERT_GE(xls.sheets.size(), 2u) << first;
+        EXPECT_EQ(xls.sheets[0].templateSheet, QLatin1String(first));
+        EXPECT_EQ(marks.at(QLatin1String(first)), KeysOf(xls.sheets[0])) << first;
+        EXPECT_EQ(marks.at(QStringLiteral("OtherPage")), KeysOf(xls.sheets[1])) << first;
+    }
+}
+
+} // namespace
