@@ -1,5 +1,7 @@
 #include "reports/weather/WeatherDtPrForm.h"
 
+#include "reports/weather/WeatherHeaderFields.h"
+
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
 #include "common/OleDate.h"
@@ -7,7 +9,6 @@
 #include "common/Values.h"
 #include "common/forms/FieldLeaveChecks.h"
 #include "document/dates/DateForm.h"
-#include "platform/Cp932.h"
 #include "platform/MessageBoxes.h"
 #include "print/PrintHeader.h"
 #include "print/PrintModule.h"
@@ -29,24 +30,6 @@ namespace {
 
 constexpr int HelpWeatherPrintSettings = 50303;
 
-QLineEdit* WeatherBox(const QString& name, int maxChars = 0)
-{
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    if (maxChars > 0)
-        box->setMaxLength(maxChars);
-    FormModule::UseEntryConvention(box);
-    return box;
-}
-
-QFont AlignedFont()
-{
-    QFont font(QStringLiteral("ＭＳ ゴシック"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(9);
-    return font;
-}
-
 } // namespace
 
 WeatherDtPrForm::WeatherDtPrForm(int16_t datetype, bool isEffectRain, int16_t kind, SpreadGrid* dateGrid,
@@ -58,32 +41,16 @@ WeatherDtPrForm::WeatherDtPrForm(int16_t datetype, bool isEffectRain, int16_t ki
     setWindowTitle(QStringLiteral("印刷の設定 (気象情報）"));
     setModal(true);
 
-    Text1 = WeatherBox(QStringLiteral("Text1"));
-    Text2 = WeatherBox(QStringLiteral("Text2"));
-    Text3 = WeatherBox(QStringLiteral("Text3"), 80);
-    Text9 = WeatherBox(QStringLiteral("Text9"));
-    Text4 = WeatherBox(QStringLiteral("Text4"));
-    Text10 = WeatherBox(QStringLiteral("Text10"));
-    Text11 = WeatherBox(QStringLiteral("Text11"));
-    for (int i = 0; i < 3; ++i) {
-        Text6[size_t(i)] = WeatherBox(QStringLiteral("Text6_%1").arg(i));
-        Text7[size_t(i)] = WeatherBox(QStringLiteral("Text7_%1").arg(i));
-    }
-    const int textWidth = Text1->fontMetrics().horizontalAdvance(QString(31, QChar(0x3042))) + 12;
-    for (QLineEdit* box : {Text1, Text2, Text3})
-        box->setMinimumWidth(textWidth);
-    Text9->setMinimumWidth(Text9->fontMetrics().horizontalAdvance(QString(26, QChar(0x3042))) + 12);
-    const QFont aligned = AlignedFont();
-    const QFontMetrics am(aligned);
-    for (QLineEdit* box : {Text4, Text10, Text11}) {
-        box->setFont(aligned);
-        box->setFixedWidth(am.horizontalAdvance(QStringLiteral("-9999999.999")) + 16);
-    }
-    for (size_t i = 0; i < 3; ++i)
-        for (QLineEdit* box : {Text6[i], Text7[i]}) {
-            box->setFont(aligned);
-            box->setFixedWidth(am.horizontalAdvance(i == 2 ? QStringLiteral("00.00000") : QStringLiteral("0000")) + 16);
-        }
+    fields_ = new WeatherHeaderFields(this, *checks_);
+    Text1 = fields_->Text1;
+    Text2 = fields_->Text2;
+    Text3 = fields_->Text3;
+    Text9 = fields_->Text9;
+    Text4 = fields_->Text4;
+    Text10 = fields_->Text10;
+    Text11 = fields_->Text11;
+    Text6 = fields_->Text6;
+    Text7 = fields_->Text7;
 
     auto* fields = new QGridLayout;
     int row = 0;
@@ -218,26 +185,6 @@ WeatherDtPrForm::WeatherDtPrForm(int16_t datetype, bool isEffectRain, int16_t ki
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    texts_ = {{Text1, 60, {}}, {Text2, 60, {}}, {Text3, 50, {}}, {Text9, 50, {}}};
-    const QString degrees = QStringLiteral("0～90"), minutes = QStringLiteral("0～59");
-    const QString seconds = QStringLiteral("0.0～59.9999");
-    numbers_ = {
-        {Text4, -999.999, 9999.999, 4, 3, QStringLiteral("-999.999～9999.999"), 4, 9, false, MissingValue},
-        {Text10, -9999999.999, 9999999.999, 7, 3, QStringLiteral("-9999999.999～9999999.999"), 7, 9, false,
-         MissingValue},
-        {Text11, -9999999.999, 9999999.999, 7, 3, QStringLiteral("-9999999.999～9999999.999"), 7, 9, false,
-         MissingValue},
-        {Text6[0], 0, 90, 2, 0, degrees, 3, 4, true, MissingInt16},
-        {Text6[1], 0, 59, 2, 0, minutes, 3, 4, true, MissingInt16},
-        {Text6[2], 0, 59.9999, 2, 4, seconds, 3, 3, false, MissingInt16},
-        {Text7[0], 0, 180, 3, 0, QStringLiteral("0～180"), 3, 4, true, MissingInt16},
-        {Text7[1], 0, 59, 2, 0, minutes, 3, 4, true, MissingInt16},
-        {Text7[2], 0, 59.9999, 2, 4, seconds, 3, 3, false, MissingInt16},
-    };
-    for (TextRule& rule : texts_)
-        checks_->Add(rule.box, [this, &rule] { return LeaveText(rule); });
-    for (NumberRule& rule : numbers_)
-        checks_->Add(rule.box, [this, &rule] { return LeaveNumber(rule); });
     checks_->SetNoCheckTarget(Command4);
 
     // The effective-rainfall sheet sets its period in its own dialog.
@@ -267,24 +214,7 @@ WeatherDtPrForm::~WeatherDtPrForm() = default;
 void WeatherDtPrForm::Load()
 {
     const WeatherPrintSettings& s = PrintModule::WeatherPrintSetting;
-    const QString texts[] = {s.GenbaName, s.WeatherName, s.Bikou, s.KansokuName};
-    for (size_t i = 0; i < texts_.size(); ++i) {
-        texts_[i].accepted = texts[i];
-        texts_[i].box->setText(texts[i]);
-    }
-    const double values[] = {s.KansokuH, s.CoordX, s.CoordY, double(s.LatDeg), double(s.LatMin),
-                             s.LatSec,   double(s.LonDeg), double(s.LonMin), s.LonSec};
-    for (size_t i = 0; i < numbers_.size(); ++i) {
-        NumberRule& rule = numbers_[i];
-        rule.value = values[i];
-        const double none = rule.width == 9 ? MissingValue : double(MissingInt16);
-        if (rule.integer)
-            rule.box->setText(TypeModule::FormatIntOrBlank(int16_t(rule.value), MissingInt16, 0, 2));
-        else if (rule.decimals == 4)
-            rule.box->setText(TypeModule::FormatNumberOrBlank(rule.value, none, 2, 2, 4));
-        else
-            rule.box->setText(TypeModule::FormatNumberOrBlank(rule.value, none, 0, 0, 3));
-    }
+    fields_->Load(s);
     for (int i = 0; i < 2; ++i) {
         shownDates_[size_t(i)] = DateIndexText(i == 0 ? s.StartIndex : s.EndIndex);
         LabelDate[size_t(i)]->setText(shownDates_[size_t(i)]);
@@ -293,14 +223,6 @@ void WeatherDtPrForm::Load()
     Picture1[0]->setVisible(!angles);
     Picture1[1]->setVisible(angles);
     Option1[size_t(std::clamp<int>(s.SumUnit, 0, 1))]->setChecked(true);
-}
-
-QString WeatherDtPrForm::Shown(const NumberRule& rule) const
-{
-    if (rule.integer)
-        return TypeModule::FormatIntOrBlank(int16_t(rule.value), MissingInt16, rule.minusColumn, rule.width);
-    const double none = rule.width == 9 ? MissingValue : double(MissingInt16);
-    return TypeModule::FormatNumberOrBlank(rule.value, none, rule.minusColumn, rule.width, rule.decimals);
 }
 
 QString WeatherDtPrForm::DateIndexText(int32_t index) const
@@ -335,47 +257,12 @@ int32_t WeatherDtPrForm::FindDateIndex(const QString& text, bool isEnd) const
     return -1;
 }
 
-bool WeatherDtPrForm::LeaveText(TextRule& rule)
-{
-    if (Cp932::ByteLength(rule.box->text()) <= rule.maxBytes) {
-        rule.accepted = rule.box->text();
-        if (refusedBox_ == rule.box)
-            refusedBox_ = nullptr;
-        return true;
-    }
-    refusedBox_ = rule.box;
-    MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(2, QStringLiteral("半角%1文字").arg(rule.maxBytes)),
-                       MessageBoxes::Icon::Warning);
-    rule.box->setText(rule.accepted);
-    return false;
-}
-
-bool WeatherDtPrForm::LeaveNumber(NumberRule& rule)
-{
-    const int16_t result =
-        TypeModule::CheckNumericText(rule.box->text(), rule.minimum, rule.maximum, rule.intDigits, rule.decimals);
-    if (result != 0) {
-        refusedBox_ = rule.box;
-        MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(result, rule.range), MessageBoxes::Icon::Warning);
-        rule.box->setText(Shown(rule));
-        return false;
-    }
-    if (rule.integer)
-        rule.value = TypeModule::TextToIntOr(rule.box->text(), MissingInt16);
-    else
-        rule.value = TypeModule::TextToDoubleOr(rule.box->text(), rule.width == 9 ? MissingValue : MissingInt16);
-    rule.box->setText(Shown(rule));
-    if (refusedBox_ == rule.box)
-        refusedBox_ = nullptr;
-    return true;
-}
-
 bool WeatherDtPrForm::CheckAllInputs()
 {
     if (!checks_->CheckFocusedBox())
         return false;
-    if (refusedBox_) {
-        refusedBox_->setFocus();
+    if (QLineEdit* refused = fields_->RefusedBox()) {
+        refused->setFocus();
         return false;
     }
     return true;
@@ -415,21 +302,9 @@ void WeatherDtPrForm::CommandOKClick()
         MessageBoxes::Show(this, QStringLiteral("設定期間が不正です。"), MessageBoxes::Icon::Warning);
         return;
     }
-    s.GenbaName = Text1->text();
-    s.WeatherName = Text2->text();
-    s.Bikou = Text3->text();
-    s.KansokuName = Text9->text();
+    fields_->Store(s);
     s.StartIndex = start;
     s.EndIndex = end;
-    s.KansokuH = numbers_[0].value;
-    s.CoordX = numbers_[1].value;
-    s.CoordY = numbers_[2].value;
-    s.LatDeg = int16_t(numbers_[3].value);
-    s.LatMin = int16_t(std::nearbyint(numbers_[4].value));
-    s.LatSec = numbers_[5].value;
-    s.LonDeg = int16_t(numbers_[6].value);
-    s.LonMin = int16_t(std::nearbyint(numbers_[7].value));
-    s.LonSec = numbers_[8].value;
     s.SumUnit = Option1[1]->isChecked() ? 1 : 0;
     if (isEffectRain_)
         PrintModule::RainPrintSetting = s;

@@ -15,6 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class SpreadGrid;
+class WeatherHeaderFields;
 
 // The print settings of the weather reports ("印刷の設定 (気象情報）"): the
 // header texts, the print period and the accumulation unit. OK stores them in
@@ -50,24 +51,7 @@ public:
     QPushButton* Command5 = nullptr; // ヘルプ
 
 private:
-    struct TextRule {
-        QLineEdit* box;
-        int maxBytes;
-        QString accepted;
-    };
-    struct NumberRule {
-        QLineEdit* box;
-        double minimum, maximum;
-        int16_t intDigits, decimals;
-        QString range;
-        int16_t minusColumn, width;
-        bool integer;
-        double value;
-    };
     void Load();
-    bool LeaveText(TextRule& rule);
-    bool LeaveNumber(NumberRule& rule);
-    QString Shown(const NumberRule& rule) const;
     bool CheckAllInputs();
     void CommandDateClick(int index);
     void CommandOKClick();
@@ -77,8 +61,6 @@ private:
     const int16_t kind_;
     SpreadGrid* dateGrid_;
     FieldLeaveChecks* checks_ = nullptr;
-    std::vector<TextRule> texts_;
-    std::vector<NumberRule> numbers_;
+    WeatherHeaderFields* fields_ = nullptr;
     std::array<QString, 2> shownDates_;
-    QLineEdit* refusedBox_ = nullptr;
 };
