@@ -7,7 +7,6 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -15,10 +14,6 @@
 namespace {
 
 constexpr int HelpWeatherChooser = 50200;
-
-// The reports of the chooser that the program makes today.
-constexpr bool AnnualReportBuilt = false;
-constexpr bool EffectiveRainBuilt = true;
 
 } // namespace
 
@@ -62,12 +57,8 @@ RainPrSelectForm::RainPrSelectForm(int16_t kind, const QString& fileName, QWidge
     body->addLayout(options, 1);
     body->addSpacing(16);
     body->addLayout(buttons);
-    LabelNotYet = new QLabel(QStringLiteral("※ 気象年報はまだ利用できません。"));
-    LabelNotYet->setObjectName(QStringLiteral("LabelNotYet"));
-    LabelNotYet->setVisible(!AnnualReportBuilt || !EffectiveRainBuilt);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
-    layout->addWidget(LabelNotYet);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(Option1[0], Option1[1]);
     setTabOrder(Option1[1], Option1[2]);
@@ -86,8 +77,7 @@ RainPrSelectForm::RainPrSelectForm(int16_t kind, const QString& fileName, QWidge
         // The effective rainfall is computed from daily or hourly rain only.
         effective = kind == KindRain && (interval_ == 0 || interval_ == 1);
     }
-    Option1[1]->setEnabled(AnnualReportBuilt);
-    Option1[2]->setEnabled(effective && EffectiveRainBuilt);
+    Option1[2]->setEnabled(effective);
     FormModule::CenterForm(this);
 }
 

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 
-class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -30,7 +29,6 @@ public:
     QPushButton* Command1 = nullptr; // OK
     QPushButton* Command2 = nullptr; // キャンセル
     QPushButton* Command3 = nullptr; // ヘルプ
-    QLabel* LabelNotYet = nullptr;
 
 private:
     int16_t choice_ = 0;

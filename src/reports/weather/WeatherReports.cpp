@@ -6,6 +6,8 @@
 #include "reports/weather/RainPrSelectForm.h"
 #include "reports/weather/WeatherPrForm.h"
 #include "reports/weather/WeatherRptModule.h"
+#include "reports/weather/WetYearPrForm.h"
+#include "reports/weather/WetYearRptModule.h"
 
 namespace WeatherReports {
 
@@ -13,6 +15,7 @@ void RegisterPageBuilders()
 {
     PrintModule::RegisterPageBuilder(WeatherRptModule::SheetTitle, WeatherRptModule::BuildCalcSheet);
     PrintModule::RegisterPageBuilder(RainRptModule::SheetTitle, RainRptModule::BuildCalcSheet);
+    PrintModule::RegisterPageBuilder(WetYearRptModule::ReportTitle, WetYearRptModule::BuildYearReport);
 }
 
 bool ShowPrint(QWidget* owner, const QString& name, int16_t kind)
@@ -30,6 +33,9 @@ bool ShowPrint(QWidget* owner, const QString& name, int16_t kind)
     }
     if (choice == 0) {
         WeatherPrForm dialog(name, kind, owner);
+        dialog.exec();
+    } else if (choice == 1) {
+        WetYearPrForm dialog(name, kind, owner);
         dialog.exec();
     } else if (choice == 2) {
         RainPrForm dialog(name, interval, 0, owner);

@@ -69,8 +69,8 @@ TEST_F(WeatherDialogsTest, ChooserOffersTheReportsOfTheGauge)
         EXPECT_EQ(chooser.windowTitle(), QStringLiteral("気象情報印刷タイプの選択"));
         EXPECT_TRUE(chooser.Option1[0]->isEnabled());
         EXPECT_TRUE(chooser.Option1[0]->isChecked());
-        EXPECT_FALSE(chooser.Option1[1]->isEnabled()) << "the annual report is not made yet";
-        EXPECT_TRUE(chooser.LabelNotYet->isVisible());
+        EXPECT_TRUE(chooser.Option1[1]->isEnabled());
+        EXPECT_TRUE(chooser.Option1[2]->isEnabled()) << "daily rain has its effective rainfall";
     }
     for (const auto& [kind, name] : {std::pair{int16_t(8), "S-1"}, {int16_t(7), "R-2"}}) {
         RainPrSelectForm chooser(kind, QString::fromLatin1(name));
