@@ -15,6 +15,7 @@
 #include "reports/weather/RainPrForm.h"
 #include "reports/weather/RainPrSelectForm.h"
 #include "reports/weather/WeatherPrForm.h"
+#include "reports/weather/WetYearPrForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -263,6 +264,42 @@ TEST_F(WeatherPrintRoadTest, TheTextChooserWritesTheEffectiveRainfallFile)
     EXPECT_EQ(lines.value(0).trimmed(), QByteArray("JIKKOU"));
     EXPECT_TRUE(lines.value(1).startsWith("2024/04/01")) << lines.value(1).toStdString();
     EXPECT_EQ(lines.size(), 1 + 5 + 1) << "1 to 5 April, then the end of the last line";
+}
+
+// The chooser's "気象年報" opens the annual report dialog, whose print saves
+// the landscape page of the year as PDF.
+TEST_F(WeatherPrintRoadTest, TheChooserLeadsToTheAnnualReport)
+{
+    QPushButton* print = PrintButtonOf(KindRain, QStringLiteral("雨量1"));
+    ASSERT_NE(print, nullptr);
+    pdfPath = QDir(temp.path()).filePath(QStringLiteral("年報.pdf"));
+    bool reached = false;
+    OnModalOnceShown<RainPrSelectForm>([&](RainPrSelectForm& chooser) {
+        OnModalOnceShown<WetYearPrForm>([&](WetYearPrForm& dialog) {
+            reached = true;
+            OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+                pages = preview.vsPrint->PageCount();
+                QTest::mouseClick(preview.CommandPdf, Qt::LeftButton);
+                preview.reject();
+            });
+            QTest::mouseClick(dialog.CmdPreview, Qt::LeftButton);
+            QTest::mouseClick(dialog.CmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(chooser.Option1[1], Qt::LeftButton);
+        QTest::mouseClick(chooser.Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(pages, 1);
+    ASSERT_TRUE(QFileInfo::exists(pdfPath));
+    const IndependentReaders::PdfSummary pdf = IndependentReaders::ReadPdf(pdfPath);
+    if (!pdf.failure.isEmpty())
+        GTEST_SKIP() << pdf.failure.toStdString();
+    EXPECT_TRUE(pdf.text.contains(QStringLiteral("気象年報(降水量)"))) << pdf.text.toStdString();
+    ASSERT_EQ(pdf.pageSizes.size(), 1);
+    EXPECT_GT(pdf.pageSizes[0].width(), pdf.pageSizes[0].height()) << "landscape";
+    EXPECT_TRUE(IndependentReaders::RenderPdfPage(pdfPath, 1, QStringLiteral("WetYearReportPage1.png"), 90));
 }
 
 } // namespace
