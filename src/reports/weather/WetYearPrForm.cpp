@@ -1,6 +1,7 @@
 #include "reports/weather/WetYearPrForm.h"
 
 #include "common/FormModule.h"
+#include "common/NotYetAvailable.h"
 #include "common/OleDate.h"
 #include "common/Values.h"
 #include "common/forms/DoubleInput.h"
@@ -11,6 +12,7 @@
 #include "print/PreviewDlg.h"
 #include "print/PrintHeader.h"
 #include "print/PrintModule.h"
+#include "reports/timeseries/TsXlsWriter.h"
 #include "reports/weather/WeatherBuildGuard.h"
 #include "reports/weather/WeatherHeaderFields.h"
 #include "reports/weather/WetYearRptModule.h"
@@ -131,9 +133,6 @@ WetYearPrForm::WetYearPrForm(const QString& name, int16_t kind, QWidget* parent)
     CmdPreview = YearButton(QStringLiteral("印刷..."), "CmdPreview");
     ExcelButton = YearButton(QStringLiteral("Excel出力"), "ExcelButton");
     CmdCancel = YearButton(QStringLiteral("キャンセル"), "CmdCancel");
-    // The annual report's workbook is not made yet.
-    ExcelButton->setEnabled(false);
-    ExcelButton->setToolTip(QStringLiteral("気象年報のExcel出力はまだ利用できません。"));
     ProgressBar1 = new QProgressBar;
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
@@ -161,7 +160,8 @@ WetYearPrForm::WetYearPrForm(const QString& name, int16_t kind, QWidget* parent)
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    connect(CmdPreview, &QPushButton::clicked, this, &WetYearPrForm::Preview);
+    connect(CmdPreview, &QPushButton::clicked, this, [this] { Output(false); });
+    connect(ExcelButton, &QPushButton::clicked, this, [this] { Output(true); });
     connect(CmdCancel, &QPushButton::clicked, this, &WetYearPrForm::reject);
 
     SetPrintSetting();
@@ -178,6 +178,7 @@ WetYearPrForm::WetYearPrForm(const QString& name, int16_t kind, QWidget* parent)
     } else {
         PrintModule::WeatherPrintSetting.DateCount = 0;
         CmdPreview->setEnabled(false);
+        ExcelButton->setEnabled(false);
         SelectYearCombo->setCurrentIndex(-1);
         SelectMonthCombo->setCurrentIndex(-1);
     }
@@ -239,16 +240,32 @@ bool WetYearPrForm::PrepareOutput()
     return true;
 }
 
-void WetYearPrForm::Preview()
+void WetYearPrForm::Output(bool toExcel)
 {
-    if (building_ || !PrepareOutput())
+    if (building_)
         return;
+    if (toExcel && !TsXlsWriter::Create) {
+        NotYetAvailable::Tell(this, QStringLiteral("Excel出力"));
+        return;
+    }
+    if (!PrepareOutput())
+        return;
+    if (toExcel) {
+        WeatherBuildGuard guard(*this, building_);
+        ExcelModule::RequestExcelOutput(*this);
+        return;
+    }
     PreviewDlg preview(this);
     {
         WeatherBuildGuard guard(*this, building_);
         PrintModule::PrintSheetByTitle(preview.vsPrint->Document(), WetYearRptModule::ReportTitle, fileName, this);
     }
     preview.exec();
+}
+
+void WetYearPrForm::CreateExcel()
+{
+    WetYearRptModule::BuildYearReportExcel(this);
 }
 
 void WetYearPrForm::reject()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/ExcelModule.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -16,12 +18,15 @@ class WeatherHeaderFields;
 
 // "気象年報の印刷": the first report year, the start month and the number of
 // years of the annual weather report of a rain, snow-depth or snow-melt gauge,
-// its header texts, and the report printed through the preview window.
-class WetYearPrForm final : public QDialog {
+// its header texts, and the report printed through the preview window or
+// written as a workbook.
+class WetYearPrForm final : public QDialog, public ExcelOutputForm {
     Q_OBJECT
 public:
     WetYearPrForm(const QString& fileName, int16_t kind, QWidget* parent = nullptr);
     ~WetYearPrForm() override;
+
+    void CreateExcel() override;
 
     const QString fileName;
     const int16_t Kind;
@@ -45,7 +50,7 @@ private:
     void SetPrintSetting();
     // Hands the header and the period to the report; false while a box is refused.
     bool PrepareOutput();
-    void Preview();
+    void Output(bool toExcel);
 
     FieldLeaveChecks* checks_ = nullptr;
     bool building_ = false;

@@ -10,6 +10,7 @@
 
 class PrintDocument;
 class QWidget;
+class TsXlsWriter;
 
 struct YearMonth {
     int16_t Year = MissingInt16;
@@ -75,6 +76,13 @@ void ComputeHourMax();
 // One landscape page per report year (the print engine's builder of "気象年報").
 void BuildYearReport(PrintDocument& control, const int16_t& x0, const int16_t& y0, QWidget* owner);
 void BuildYearReportPages(PrintDocument& control, int16_t x, int16_t y);
+
+// One sheet per report year from the template Wet002; a failure is told once
+// and leaves no workbook.
+void BuildYearReportExcel(QWidget* owner);
+// Computes the current year and fills sheet `sheet` (from 1) of the writer;
+// what failed, or empty.
+QString BuildYearReportWorkbook(TsXlsWriter& writer, int sheet);
 
 // The texts of a month column: 31 day values and the statistics rows, by key.
 struct MonthColumnTexts {

@@ -118,8 +118,7 @@ TEST_F(WetYearReportTest, DialogPrintsOneLandscapePagePerYear)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("気象年報の印刷"));
     EXPECT_EQ(form.SelectYearCombo->currentText(), QStringLiteral("2019年"));
     EXPECT_EQ(form.SelectMonthCombo->currentText(), QStringLiteral("6月"));
-    EXPECT_FALSE(form.ExcelButton->isEnabled());
-    EXPECT_FALSE(form.ExcelButton->toolTip().isEmpty());
+    EXPECT_TRUE(form.ExcelButton->isEnabled());
     form.SelectYearCombo->setCurrentIndex(2019 - 1900);
     auto* span = form.SpanInput->findChild<QLineEdit*>();
     TypeInto(span, QStringLiteral("3"));
@@ -165,6 +164,69 @@ TEST_F(WetYearReportTest, AGaugeWithoutReadingsCannotPrint)
     WetYearPrForm form(QStringLiteral("R-1"), 7);
     EXPECT_FALSE(form.CmdPreview->isEnabled());
     EXPECT_EQ(form.SelectYearCombo->currentIndex(), -1);
+}
+
+// The workbook: one sheet per year; a failing year is told once and nothing is shown.
+TEST_F(WetYearReportTest, WorkbookWritesASheetPerYear)
+{
+    Gauge(7, {{WeatherDay(2020, 4, 3), 25.0}, {WeatherDay(2020, 4, 17), 25.0}, {WeatherDay(2021, 5, 1), 2.0}});
+    PrintModule::PrintItemName = QStringLiteral("R-1");
+    WetYearRptModule::PrepareYearReport(7);
+    WetYearRptModule::SetFromYear(2020);
+    WetYearRptModule::SetFromMonth(4);
+    WetYearRptModule::SetToYear(2022);
+    WetYearRptModule::SetStartDate(WetYearRptModule::StartOfYear(2020, 4));
+    WetYearRptModule::BuildYearReportExcel(nullptr);
+    ASSERT_EQ(xls.sheets.size(), 3u);
+    EXPECT_EQ(xls.flashed, 3);
+    EXPECT_TRUE(xls.shown);
+    const auto& p1 = xls.sheets[0].texts;
+    EXPECT_EQ(p1.at(QStringLiteral("strMonth1")), QStringLiteral("2020年 4月"));
+    EXPECT_EQ(p1.at(QStringLiteral("strMonth2")), QStringLiteral("5月"));
+    EXPECT_EQ(p1.at(QStringLiteral("strMonth10")), QStringLiteral("2021年 1月"));
+    EXPECT_EQ(p1.at(QStringLiteral("strMaxDay1")), QStringLiteral("  17＊"));
+    EXPECT_EQ(p1.at(QStringLiteral("strMaxHour1")), QStringLiteral("──-"));
+    EXPECT_EQ(p1.at(QStringLiteral("strTokkiJikoh")), QStringLiteral("※ ＊印はその最大値が他の日時にも発生していることを示します。"));
+    EXPECT_EQ(p1.at(QStringLiteral("strTitle")), QStringLiteral("気象年報(降水量)"));
+    EXPECT_EQ(p1.at(QStringLiteral("strYear")), QStringLiteral("2020年 4月 1日～2021年 3月31日"));
+    EXPECT_EQ(xls.sheets[0].columns.at(QStringLiteral("strDay1")).value(2), QStringLiteral("  25.0"));
+    EXPECT_EQ(xls.sheets[1].texts.at(QStringLiteral("strTokkiJikoh")), QString());
+    EXPECT_EQ(xls.sheets[1].texts.at(QStringLiteral("strYear")), QStringLiteral("2021年 4月 1日～2022年 3月31日"));
+    EXPECT_EQ(WetYearRptModule::WetYearTable().size(), 0u) << "the table is released";
+
+    xls = XlsLog{};
+    xls.failAt = QStringLiteral("SetCellColumn");
+    WetYearRptModule::PrepareYearReport(7);
+    WetYearRptModule::SetFromYear(2020);
+    WetYearRptModule::BuildYearReportExcel(nullptr);
+    ASSERT_EQ(messages.size(), 1) << "told once, not once a year";
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Excelファイルをオープンできませんでした。")));
+    EXPECT_FALSE(xls.shown);
+    EXPECT_EQ(xls.flashed, 0);
+    EXPECT_TRUE(xls.quit);
+}
+
+// The shipped template Wet002, read by openpyxl, marks exactly the cells an
+// hourly gauge with readings in every month fills.
+TEST_F(WetYearReportTest, TemplateMarksTheKeysTheWorkbookFills)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    std::vector<std::pair<double, double>> hourly;
+    for (int d = 0; d < 365; d += 3)
+        hourly.emplace_back(WeatherDay(2020, 1, 1) + d + 0.5, 1.0 + d % 7);
+    Gauge(9, hourly, 1);
+    PrintModule::PrintItemName = QStringLiteral("R-1");
+    WetYearRptModule::PrepareYearReport(9);
+    WetYearRptModule::SetFromYear(2020);
+    WetYearRptModule::SetFromMonth(1);
+    WetYearRptModule::SetToYear(2020);
+    WetYearRptModule::SetStartDate(WetYearRptModule::StartOfYear(2020, 1));
+    WetYearRptModule::BuildYearReportExcel(nullptr);
+    ASSERT_EQ(xls.sheets.size(), 1u);
+    const auto marks = MarksOf(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/Wet002.xlsx"));
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks.at(QStringLiteral("Page1")), KeysOf(xls.sheets[0]));
 }
 
 } // namespace
