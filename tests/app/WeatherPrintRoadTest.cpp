@@ -302,4 +302,49 @@ TEST_F(WeatherPrintRoadTest, TheChooserLeadsToTheAnnualReport)
     EXPECT_TRUE(IndependentReaders::RenderPdfPage(pdfPath, 1, QStringLiteral("WetYearReportPage1.png"), 90));
 }
 
+// "Excel出力" of the annual report dialog writes one sheet a year that openpyxl reads.
+TEST_F(WeatherPrintRoadTest, TheAnnualReportIsWrittenAsAWorkbook)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    QPushButton* print = PrintButtonOf(KindRain, QStringLiteral("雨量1"));
+    ASSERT_NE(print, nullptr);
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("年報.xlsx"));
+    OnModalOnceShown<RainPrSelectForm>([&](RainPrSelectForm& chooser) {
+        OnModalOnceShown<WetYearPrForm>([&](WetYearPrForm& dialog) {
+            OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
+                auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->setFocus();
+                name->selectAll();
+                TypeText(name, path);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            answer = QMessageBox::No; // do not open the saved book
+            QTest::mouseClick(dialog.ExcelButton, Qt::LeftButton);
+            QTest::mouseClick(dialog.CmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(chooser.Option1[1], Qt::LeftButton);
+        QTest::mouseClick(chooser.Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(QFileInfo::exists(path)) << messages.join(u'|').toStdString();
+    QProcess python;
+    python.start(QString::fromLatin1(IndependentReaders::Python),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\n"
+                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                 "print(','.join(ws.title for ws in wb.worksheets))\n"
+                                 "vals = [c.value for r in wb.worksheets[0].iter_rows() for c in r if c.value is not None]\n"
+                                 "print(sum(1 for v in vals if isinstance(v, str) and v.startswith('#')))\n"
+                                 "print('気象年報(降水量)' in vals, '2024年 3月' in vals, 28.0 in vals)\n"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1")) << python.readAllStandardError().toStdString();
+    EXPECT_EQ(lines.value(1), QStringLiteral("0")) << "no mark is left";
+    EXPECT_EQ(lines.value(2), QStringLiteral("True True True"));
+}
+
 } // namespace
