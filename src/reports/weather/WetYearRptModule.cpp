@@ -83,10 +83,13 @@ void DistributeReadings()
     if (!gauge || !start || table_.size() != 12)
         return;
     const int32_t base = start->year * 12 + start->month;
+    // Readings outside the report year are passed over by their day number
+    // alone: a report of many years reads each reading's calendar date once.
+    const double end = StartOfYear(start->year + 1, int16_t(start->month));
     const size_t count = std::min(size_t(std::max(gauge->PointCount, 0)), gauge->Points.size());
     for (size_t i = 0; i < count; ++i) {
         const ObservationPoint& p = gauge->Points[i];
-        if (p.value == MissingValue || p.date == NoDate)
+        if (p.value == MissingValue || p.date == NoDate || p.date < startDate_ - 1 || (end != NoDate && p.date >= end + 1))
             continue;
         const auto parts = OleDate::ToParts(p.date);
         if (!parts)
