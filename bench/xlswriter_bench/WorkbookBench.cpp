@@ -3,7 +3,10 @@
 // and four column tables each) beside the plainest way to make a package of
 // the same worksheets: their XML zipped with libzip alone. Each case reports
 // its time over the baseline's (measured interleaved in the same run), the
-// time per page, the peak memory of the process and the file size.
+// time per page, the memory each side adds at its peak and their ratio (each
+// side holding its input; the writer's own apart), and the file sizes. Both
+// sides start from their texts: the writer from the values' texts a report
+// module would hand it, the baseline from the sheet XML.
 #include "support/AlternatingRounds.h"
 #include "xlswriter/QvExcel7.h"
 
@@ -15,9 +18,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
+#include <malloc.h>
 
 #include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,16 +53,50 @@ const char* const TextKeys[] = {"strGenba", "strKoban", "strKikan", "strBiko",  
                                 "strIchi",  "strHyoko", "strKijun", "strSokutei", "strPage"};
 const char* const TableKeys[] = {"tblDepth", "tblX", "tblY", "tblSum"};
 
-std::shared_ptr<QvXlsCellTable> Column(int rows, int key, int page)
+// The texts a report module hands the writer, made before the clock starts as
+// the baseline's sheet XML is: per page its eleven texts, then its four columns.
+struct PageTexts {
+    std::vector<QString> texts;
+    std::vector<std::vector<QString>> columns;
+};
+
+std::vector<PageTexts> MakeTexts(int pages)
+{
+    std::vector<PageTexts> texts;
+    for (int k = 1; k <= pages; ++k) {
+        PageTexts page;
+        for (const char* key : TextKeys)
+            page.texts.push_back(QStringLiteral("%1 %2").arg(QString::fromLatin1(key)).arg(k));
+        for (int t = 0; t < 4; ++t) {
+            std::vector<QString> column;
+            for (int r = 1; r <= (k == 1 ? 16 : 25); ++r)
+                column.push_back(QString::number(0.5 * r + t - k * 0.001, 'f', 3));
+            page.columns.push_back(std::move(column));
+        }
+        texts.push_back(std::move(page));
+    }
+    return texts;
+}
+
+const std::vector<PageTexts>& TextsOf(int pages)
+{
+    static std::map<int, std::vector<PageTexts>> made;
+    std::vector<PageTexts>& texts = made[pages];
+    if (texts.empty())
+        texts = MakeTexts(pages);
+    return texts;
+}
+
+std::shared_ptr<QvXlsCellTable> Column(const std::vector<QString>& texts)
 {
     auto table = std::make_shared<QvXlsCellTable>();
-    table->SetSize(1, int16_t(rows));
-    for (int r = 1; r <= rows; ++r)
-        table->SetValue(1, int16_t(r), QString::number(0.5 * r + key - page * 0.001, 'f', 3));
+    table->SetSize(1, int16_t(texts.size()));
+    for (size_t r = 0; r < texts.size(); ++r)
+        table->SetValue(1, int16_t(r + 1), texts[r]);
     return table;
 }
 
-void WriteWorkbook(int pages, const QString& path)
+void WriteWorkbook(int pages, const QString& path, const std::vector<PageTexts>& texts)
 {
     QvXlsWriter writer;
     writer.CreateExcelApplication();
@@ -68,11 +109,11 @@ void WriteWorkbook(int pages, const QString& path)
     QvXlsLib_ lib;
     for (int16_t k = 1; k <= writer.Sheets()->Count(); ++k) {
         const std::shared_ptr<QvXlsCellList> cells = writer.Sheets()->IndexTo(k)->Cells();
-        for (const char* key : TextKeys)
-            cells->Item(QString::fromLatin1(key))->SetCellValue(
-                lib.NewXlsCellTextValue(QStringLiteral("%1 %2").arg(QString::fromLatin1(key)).arg(k)));
-        for (int t = 0; t < 4; ++t)
-            cells->Item(QString::fromLatin1(TableKeys[t]))->SetCellValue(Column(k == 1 ? 16 : 25, t, k));
+        const PageTexts& page = texts[size_t(k - 1)];
+        for (size_t t = 0; t < std::size(TextKeys); ++t)
+            cells->Item(QString::fromLatin1(TextKeys[t]))->SetCellValue(lib.NewXlsCellTextValue(page.texts[t]));
+        for (size_t t = 0; t < std::size(TableKeys); ++t)
+            cells->Item(QString::fromLatin1(TableKeys[t]))->SetCellValue(Column(page.columns[t]));
     }
     for (int16_t k = 1; k <= writer.Sheets()->Count(); ++k)
         writer.Flash(writer.Sheets()->IndexTo(k));
@@ -118,11 +159,38 @@ void ZipParts(const std::vector<std::string>& parts, const QString& path)
     zip_close(archive);
 }
 
-double PeakMegabytes()
+// A field of /proc/self/status in kB ("VmRSS:", "VmHWM:"); -1 when unreadable.
+long StatusKilobytes(const std::string& field)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    long value = -1;
+    while (status >> name) {
+        if (name == field) {
+            status >> value;
+            return value;
+        }
+        status.ignore(4096, '\n');
+    }
+    return -1;
+}
+
+// The resident memory a call adds at its peak, in MB: freed memory is given
+// back and the high-water mark reset to the current size first. -1 where the
+// system cannot reset the mark.
+double PeakAddedMegabytes(const std::function<void()>& op)
+{
+    malloc_trim(0);
+    std::ofstream reset("/proc/self/clear_refs");
+    reset << "5" << std::flush;
+    const bool resettable = bool(reset);
+    reset.close();
+    const long before = StatusKilobytes("VmRSS:");
+    op();
+    const long peak = StatusKilobytes("VmHWM:");
+    if (!resettable || before < 0 || peak < 0)
+        return -1;
+    return double(peak - before) / 1024.0;
 }
 
 void BM_WriteCalcSheetPages(benchmark::State& state)
@@ -134,15 +202,28 @@ void BM_WriteCalcSheetPages(benchmark::State& state)
     const int pages = int(state.range(0));
     const QString path = Folder().filePath(QStringLiteral("pages%1.xlsx").arg(pages));
     const QString zipped = Folder().filePath(QStringLiteral("zipped%1.zip").arg(pages));
+    const std::vector<PageTexts>& texts = TextsOf(pages);
     for (auto _ : state)
-        WriteWorkbook(pages, path);
+        WriteWorkbook(pages, path, texts);
     const std::vector<std::string> parts = SheetParts(path);
+    // More rounds where a round is short, so that a busy moment does not decide the ratio.
     const BestTimes best = BestOfAlternatingRounds(
-        3, [&] { return SecondsOf([&] { WriteWorkbook(pages, path); }); },
+        pages >= 1000 ? 7 : 15, [&] { return SecondsOf([&] { WriteWorkbook(pages, path, texts); }); },
         [&] { return SecondsOf([&] { ZipParts(parts, zipped); }); });
+    // Each side's memory holds its input: the writer its values' texts, the
+    // baseline its sheet XML; the writer's own is shown apart.
+    const double writerPeak = PeakAddedMegabytes([&] { WriteWorkbook(pages, path, MakeTexts(pages)); });
+    const double writerOwnPeak = PeakAddedMegabytes([&] { WriteWorkbook(pages, path, texts); });
+    const double baselinePeak = PeakAddedMegabytes([&] {
+        const std::vector<std::string> held(parts.begin(), parts.end());
+        ZipParts(held, zipped);
+    });
     state.counters["x_baseline"] = best.Ratio();
     state.counters["us_per_page"] = best.subject * 1e6 / pages;
-    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB"] = writerPeak;
+    state.counters["own_peak_MB"] = writerOwnPeak;
+    state.counters["baseline_peak_MB"] = baselinePeak;
+    state.counters["x_peak"] = writerPeak > 0 && baselinePeak > 0 ? writerPeak / baselinePeak : -1;
     state.counters["file_MB"] = double(QFile(path).size()) / 1e6;
     state.counters["x_size"] = double(QFile(path).size()) / double(std::max<qint64>(1, QFile(zipped).size()));
     char label[96];

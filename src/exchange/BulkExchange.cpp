@@ -29,6 +29,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -276,6 +277,9 @@ void WriteEntries(const Record& record, const BulkExportItem& row, BinaryWriter&
     for (int32_t i = 0; i < n; ++i) {
         const auto& entry = Entries(record)[size_t(i)];
         const double date = EntryDate(entry);
+        // A row without a date is no reading: it would give the file no last date.
+        if (date == NoDate)
+            continue;
         if (row.periodRestricted && !(row.periodStart <= date && date <= row.periodEnd))
             continue;
         if (first == NoDate)
@@ -288,6 +292,63 @@ void WriteEntries(const Record& record, const BulkExportItem& row, BinaryWriter&
 template <class Record>
 using EntryOf = typename std::remove_cvref_t<decltype(Entries(std::declval<Record&>()))>::value_type;
 
+bool SameBits(double a, double b)
+{
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+// Reads the reading (survey) records up to the end of the file onto `entries`.
+template <class Entry>
+bool ReadEntries(BinaryReader& file, std::vector<Entry>& entries, const QString& shown, QString& error)
+{
+    while (!file.AtEnd()) {
+        // Read where it stays; a record that cannot be read whole goes again.
+        Entry& entry = entries.emplace_back();
+        try {
+            ReadEntry(file, entry);
+        } catch (const DataFileError& fault) {
+            entries.pop_back();
+            if (QString::fromUtf8(fault.what()) == BadSurveyForm()) {
+                error = QStringLiteral("「%1」の観測データを読み取れません。").arg(shown);
+                return false;
+            }
+            break; // a record cut short by the end of the file is dropped
+        }
+    }
+    return true;
+}
+
+// Readings of one value: an export of the whole item, or of its first
+// readings, repeats the record's own. While the records match them field for
+// field, the record's readings are taken as they are and nothing is made twice.
+bool ReadRepeatedReadings(BinaryReader& file, std::vector<ObservationPoint>& held, size_t heldCount,
+                          std::vector<ObservationPoint>& entries, const QString& shown, QString& error)
+{
+    size_t same = 0;
+    ObservationPoint read;
+    while (!file.AtEnd()) {
+        try {
+            ReadEntry(file, read);
+        } catch (const DataFileError&) {
+            break; // a record cut short by the end of the file is dropped
+        }
+        if (same < heldCount && SameBits(read.date, held[same].date) && SameBits(read.value, held[same].value) &&
+            read.remark == held[same].remark) {
+            ++same;
+            continue;
+        }
+        // They part: the matched readings, this one and the rest are made anew.
+        entries.reserve(same + size_t(file.Remaining() / 18) + 2);
+        std::move(held.begin(), held.begin() + qsizetype(same), std::back_inserter(entries));
+        entries.push_back(std::move(read));
+        held.clear();
+        return ReadEntries(file, entries, shown, error);
+    }
+    held.resize(same);
+    entries = std::move(held);
+    return true;
+}
+
 // Reads the item's record and the reading (survey) records after it.
 template <class Record>
 bool ReadBody(BinaryReader& file, const KindTable<Record>& kind, Record& taken, std::vector<EntryOf<Record>>& entries,
@@ -297,23 +358,23 @@ bool ReadBody(BinaryReader& file, const KindTable<Record>& kind, Record& taken, 
         error = QStringLiteral("「%1」の計器データを読み取れません。").arg(shown);
         return false;
     }
-    // No record is shorter than a date, a value and an empty remark.
-    constexpr qsizetype ShortestEntry = 18;
-    entries.reserve(size_t(file.Remaining() / ShortestEntry));
-    while (!file.AtEnd()) {
-        EntryOf<Record> entry;
-        try {
-            ReadEntry(file, entry);
-        } catch (const DataFileError& fault) {
-            if (QString::fromUtf8(fault.what()) == BadSurveyForm()) {
-                error = QStringLiteral("「%1」の観測データを読み取れません。").arg(shown);
-                return false;
-            }
-            break; // a record cut short by the end of the file is dropped
-        }
-        entries.push_back(std::move(entry));
+    entries.clear();
+    if constexpr (std::is_same_v<EntryOf<Record>, ObservationPoint>) {
+        const auto heldCount = size_t(HeldEntries(taken));
+        std::vector<ObservationPoint> held = std::move(Entries(taken));
+        Entries(taken).clear();
+        return ReadRepeatedReadings(file, held, heldCount, entries, shown, error);
+    } else {
+        // The record's own readings are never used: their storage takes the file's.
+        entries = std::move(Entries(taken));
+        entries.clear();
+        Entries(taken).clear();
+        // No record is shorter than a date, a value and an empty remark; one
+        // more for the spare that stands behind the last.
+        constexpr qsizetype ShortestEntry = 18;
+        entries.reserve(size_t(file.Remaining() / ShortestEntry) + 1);
+        return ReadEntries(file, entries, shown, error);
     }
-    return true;
 }
 
 // The slot the file goes into: the item of the kind and name, or a new one
@@ -573,13 +634,30 @@ bool ExportBulkDataFile(const BulkExportItem& row, const QString& folder, const 
     return SafeFile::WriteFileWhole(path, file.Data());
 }
 
-bool ReadBulkHeader(const QString& path, BulkImportItem& row)
+bool HasMarker(const QString& path)
 {
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return false;
     try {
-        BinaryReader file(source);
+        BinaryReader file(source.read(qint64(sizeof(Marker)) + 1));
+        return ReadMarker(file);
+    } catch (const DataFileError&) {
+        return false;
+    }
+}
+
+bool ReadBulkHeader(const QString& path, BulkImportItem& row)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    // A folder is listed by the heads of its files, never their readings: the
+    // marker, the longest name a count can give, the kind, the dates and the
+    // kind fields.
+    constexpr qint64 LongestHead = 2 + 10 + 2 + 32767 + 2 + 16 + 8;
+    try {
+        BinaryReader file(source.read(LongestHead));
         if (!ReadMarker(file))
             return false;
         row.path = path;
@@ -587,9 +665,10 @@ bool ReadBulkHeader(const QString& path, BulkImportItem& row)
         row.kind = file.ReadInt16();
         row.firstDate = file.ReadDate();
         row.lastDate = file.ReadDate();
-        row.inputInterval = file.ReadInt16();
+        // Each field in the width its kind's file gives it.
+        row.inputInterval = WideInterval(row.kind) ? int16_t(file.ReadInt32()) : file.ReadInt16();
         row.paired = file.ReadInt16();
-        row.ownerKind = file.ReadInt16();
+        row.ownerKind = row.kind == KindWater ? file.ReadInt16() : int16_t(0);
     } catch (const DataFileError&) {
         return false;
     }

@@ -56,6 +56,9 @@ bool HasBulkFile(int kind);
 bool ExportBulkDataFile(const BulkExportItem& row, const QString& folder, const QString& fileName,
                         const QString& name);
 
+// Whether the file can be read and its first field is the marker.
+bool HasMarker(const QString& path);
+
 // Whether the file begins with the marker; its parts up to the kind fields
 // fill `row` (name, kind, dates, interval, paired flag and owner kind).
 bool ReadBulkHeader(const QString& path, BulkImportItem& row);

@@ -2,6 +2,9 @@
 #include "xlswriter/QvExcel7.h"
 
 #include "xlswriter/detail/NumericText.h"
+#include "xlswriter/detail/Workbook.h"
+
+#include <array>
 
 #include <cmath>
 
@@ -50,31 +53,66 @@ int32_t CheckedPosition(int16_t value)
     return value;
 }
 
+// The number formats of the decimals a table's texts show, found once per
+// table: its cells mostly show the same decimals.
+class DecimalsFormats {
+public:
+    explicit DecimalsFormats(QvXlsWorksheet& sheet)
+        : sheet_(sheet)
+    {
+    }
+    // Gives the cell just written the format of the decimals `text` shows.
+    void Apply(int32_t row, int32_t col, const QString& text)
+    {
+        const qsizetype point = text.indexOf(u'.');
+        if (point < 0)
+            return;
+        const qsizetype decimals = text.size() - point - 1;
+        int32_t id = -1;
+        if (decimals < qsizetype(known_.size()))
+            id = known_[size_t(decimals)];
+        if (id < 0) {
+            id = sheet_.Detail()->Book().Styles().NumFmtId(DecimalsFormat(text).toStdString());
+            if (decimals < qsizetype(known_.size()))
+                known_[size_t(decimals)] = id;
+        }
+        sheet_.Detail()->SetNumberFormatId(row, col, id);
+    }
+
+private:
+    QvXlsWorksheet& sheet_;
+    std::array<int32_t, 32> known_ = MakeUnknown();
+    static std::array<int32_t, 32> MakeUnknown()
+    {
+        std::array<int32_t, 32> ids;
+        ids.fill(-1);
+        return ids;
+    }
+};
+
 // Writes one text: the report modules' numbers as numbers with the decimals
 // they show, every other text as text.
-void WriteText(QvXlsWorksheet& sheet, int32_t row, int32_t col, const QString& text, bool formatDecimals)
+void WriteText(QvXlsWorksheet& sheet, int32_t row, int32_t col, const QString& text, DecimalsFormats* formats)
 {
     if (const std::optional<double> number = ReportNumber(text)) {
         sheet.SetNumber(row, col, *number);
-        if (formatDecimals && text.contains(u'.'))
-            sheet.SetNumberFormatLocal(row, col, DecimalsFormat(text));
+        if (formats)
+            formats->Apply(row, col, text);
         return;
     }
     sheet.SetText(row, col, text);
 }
 
-void WriteElement(QvXlsWorksheet& sheet, int32_t row, int32_t col, const QVariant& element, bool formatDecimals)
+void WriteElement(QvXlsWorksheet& sheet, int32_t row, int32_t col, const QVariant& element, DecimalsFormats* formats)
 {
     if (element.typeId() == QMetaType::QString) {
-        WriteText(sheet, row, col, element.toString(), formatDecimals);
+        // The text as the element holds it, without a conversion.
+        WriteText(sheet, row, col, *static_cast<const QString*>(element.constData()), formats);
         return;
     }
     sheet.SetValue(row, col, element);
-    if (formatDecimals && IsNumberValue(element)) {
-        const QString text = TextForm(element);
-        if (text.contains(u'.'))
-            sheet.SetNumberFormatLocal(row, col, DecimalsFormat(text));
-    }
+    if (formats && IsNumberValue(element))
+        formats->Apply(row, col, TextForm(element));
 }
 
 QString StringOf(const QVariant& element)
@@ -172,7 +210,7 @@ void QvXlsCellText::Flush(QvXlsWorksheet& aRange, int16_t colIndex, int16_t rowI
 {
     const int32_t row = CheckedPosition(rowIndex);
     const int32_t col = CheckedPosition(colIndex);
-    WriteText(aRange, row, col, text_, false);
+    WriteText(aRange, row, col, text_, nullptr);
     if (fontColor_ != 0)
         aRange.SetFontColor(row, col, fontColor_);
     if (ReportNumber(text_) && text_.contains(u'.'))
@@ -225,11 +263,12 @@ void QvXlsTableValues::FlushValues(QvXlsWorksheet& aRange, int16_t colIndex, int
 {
     const int16_t rows = RowCount();
     const int16_t cols = ColCount();
+    DecimalsFormats formats(aRange);
     for (int32_t r = 1; r <= rows; ++r)
         for (int32_t c = 1; c <= cols; ++c) {
             const int32_t row = CheckedPosition(Target(rowIndex, r, increaseRow_));
             const int32_t col = CheckedPosition(Target(colIndex, c, increaseCol_));
-            WriteElement(aRange, row, col, values_.At(c, r), colors == nullptr);
+            WriteElement(aRange, row, col, values_.At(c, r), colors == nullptr ? &formats : nullptr);
             // Every element of a colour table gets its colour; an unset one is black.
             if (colors)
                 aRange.SetFontColor(row, col, colors->Contains(c, r) ? colors->At(c, r).toInt() : 0);

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 using QvXls::detail::CellXf;
@@ -230,8 +231,7 @@ void QvXlsWorksheet::SetNumberFormatLocal(int32_t row, int32_t col, const QStrin
     CheckCell(row, col);
     QvXls::detail::Worksheet& sheet = Sheet();
     QvXls::detail::StyleTable& styles = sheet.Book().Styles();
-    const int32_t id = styles.NumFmtId(format.toStdString());
-    sheet.ChangeXf(row, col, ChangeKey(ChangeKind::NumFmt, uint64_t(id)), [id](CellXf& xf) { xf.numFmtId = id; });
+    sheet.SetNumberFormatId(row, col, styles.NumFmtId(format.toStdString()));
 }
 
 QString QvXlsWorksheet::NumberFormatLocal(int32_t row, int32_t col) const
@@ -331,10 +331,11 @@ std::vector<std::pair<int32_t, int32_t>> QvXlsWorksheet::FindAll(const QString& 
                         (star < 0 || pattern.indexOf(u'*', star + 1) < 0);
     const QString head = star < 0 ? pattern : pattern.left(star);
     const QString tail = star < 0 ? QString() : pattern.mid(star + 1);
-    const QRegularExpression expression = simple ? QRegularExpression() : SearchPattern(pattern);
+    const std::optional<QRegularExpression> expression =
+        simple ? std::nullopt : std::optional<QRegularExpression>(SearchPattern(pattern));
     auto matches = [&](const QString& shown) {
-        if (!simple)
-            return expression.match(shown).hasMatch();
+        if (expression)
+            return expression->match(shown).hasMatch();
         const qsizetype first = shown.indexOf(head, 0, Qt::CaseInsensitive);
         return first >= 0 && (tail.isEmpty() || shown.indexOf(tail, first + head.size(), Qt::CaseInsensitive) >= 0);
     };
@@ -342,37 +343,16 @@ std::vector<std::pair<int32_t, int32_t>> QvXlsWorksheet::FindAll(const QString& 
     // that is no letter, only as itself or through an escape ("_"): cells with
     // neither are passed by without being read as text.
     const bool sieve = simple && !head.isEmpty() && head[0].unicode() < 0x80 && !head[0].isLetter();
-    const char first = sieve ? char(head[0].unicode()) : '\0';
-    auto mayShow = [first](const char* stored) { return std::strchr(stored, first) || std::strchr(stored, '_'); };
-    auto passedBy = [&](const pugi::xml_node& cell) {
-        using QvXls::detail::Child;
-        using QvXls::detail::LocalName;
-        const std::string_view type = cell.attribute("t").as_string();
-        if (type == "s" || type == "b")
-            return false;
-        if (type != "inlineStr")
-            return !mayShow(Child(cell, "v").text().get());
-        for (pugi::xml_node part : Child(cell, "is").children()) {
-            const pugi::xml_node text = LocalName(part) == "r" ? Child(part, "t") : part;
-            if (mayShow(text.text().get()))
-                return false;
-        }
-        return true;
-    };
     std::vector<std::pair<int32_t, int32_t>> found;
     bool topLeft = false;
-    sheet.VisitValueCells([&](int32_t row, int32_t col, const pugi::xml_node& cell) {
-        if (sieve && passedBy(cell))
-            return;
-        const QString shown = sheet.ShownOf(cell);
-        if (shown.isEmpty() || !matches(shown))
-            return;
+    for (const QvXls::detail::CellPos& cell :
+         sheet.CellsShowing(pattern, sieve ? char(head[0].unicode()) : '\0', matches)) {
         // The search starts after the active top-left cell, which comes last.
-        if (row == 1 && col == 1)
+        if (cell.row == 1 && cell.col == 1)
             topLeft = true;
         else
-            found.emplace_back(row, col);
-    });
+            found.emplace_back(cell.row, cell.col);
+    }
     if (topLeft)
         found.emplace_back(1, 1);
     return found;
@@ -488,13 +468,24 @@ void QvXlsWorkbook::SaveAs(const QString& path) const
 {
     if (!book_)
         throw QvXlsError(xeObjectNotSet, QStringLiteral("ブックがありません。"));
-    QString why;
-    const std::optional<QByteArray> bytes = book_->Save(&why);
-    if (!bytes)
-        throw QvXlsError(xeApplication, QStringLiteral("ブックを作れませんでした。%1").arg(why));
-    // Written beside the target and renamed over it only when whole.
+    // Written beside the target, once the package is whole, and renamed over
+    // it only when complete; the file is opened only for a package made whole.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
+    bool opened = false;
+    bool refused = false;
+    auto write = [&](const char* data, size_t size) {
+        if (!opened) {
+            opened = true;
+            refused = !file.open(QIODevice::WriteOnly);
+        }
+        refused = refused || file.write(data, qint64(size)) != qint64(size);
+        return !refused;
+    };
+    QString why;
+    const bool made = book_->Save(write, &why);
+    if (!made && !refused)
+        throw QvXlsError(xeApplication, QStringLiteral("ブックを作れませんでした。%1").arg(why));
+    if (refused || !file.commit())
         throw QvXlsError(xeApplication,
                          QStringLiteral("ファイル「%1」に保存できませんでした。%2").arg(path, file.errorString()));
 }

@@ -1,18 +1,10 @@
-#include "InstTextTestSite.h"
+#include "BulkTestSite.h"
 
 #include "common/BinaryWriter.h"
 #include "exchange/BulkExchange.h"
 #include "exchange/InstTextSeries.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
-#include "instruments/flowmeter/FlowMeterKinds.h"
-#include "instruments/inclinometer/store/InclinoKinds.h"
-#include "instruments/multilayer/MultiLayerKinds.h"
-#include "instruments/pipestrain/PipeStrainKinds.h"
-#include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
-#include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
-#include "instruments/water/WaterKinds.h"
-#include "instruments/weather/WeatherKinds.h"
 
 #include <QDir>
 
@@ -20,20 +12,8 @@ using namespace BulkExchange;
 
 namespace {
 
-class BulkExchangeTest : public InstTextTestSite {
+class BulkExchangeTest : public BulkTestSite {
 protected:
-    void SetUp() override
-    {
-        InstTextTestSite::SetUp();
-        WaterModule::RegisterWaterKinds();
-        RegisterTiltExpandGpsOtherKinds();
-        RegisterAnchorLdmClinoPoleKinds();
-        RegisterFlowMeterKinds();
-        RegisterWeatherKinds();
-        InclinoModule::RegisterInclinometerKinds();
-        DistModule::RegisterPipeStrainKinds();
-        RegisterMultiLayerKinds();
-    }
 
     // A depth item with one survey of two rows on each day given; row values
     // carry the survey's number.
@@ -96,18 +76,6 @@ protected:
             collect(StratumModule::StratumRecords[size_t(index)],
                     [](const StratumSurvey& s) { return s.Remark + QString::number(s.Value[1]); });
         return out;
-    }
-
-    // An item of the kind with readings on the days given (values 1, 2, ...).
-    static int32_t Item(int16_t kind, const QString& name, const std::vector<const char*>& days)
-    {
-        const int32_t index = New(kind, name);
-        std::vector<InstTextReading> block;
-        double v = 1;
-        for (const char* day : days)
-            block.push_back(InstTextReading{D(day), {v, v + 0.5, v + 0.25}, QStringLiteral("r%1").arg(v++)});
-        InstTextSeriesAccess::For(kind).insertBlock(index, 0, std::move(block));
-        return index;
     }
 
     static std::vector<std::pair<double, QString>> Readings(int16_t kind, const QString& name)
@@ -259,6 +227,43 @@ TEST_F(BulkExchangeTest, AddKeepsDateOrderAndReplaceLeavesTheFilesReadings)
     EXPECT_TRUE(OtherGauges.empty());
 }
 
+TEST_F(BulkExchangeTest, TheReadingsTakenAreTheFilesWhereverTheRecordsReadingsDiffer)
+{
+    // The item's record holds every reading; the file's readings may be its
+    // first ones, or leave some out.
+    struct Case {
+        const char* what;
+        bool restricted;
+        const char* to;
+        bool blankSecond;
+        std::vector<const char*> taken;
+    };
+    const Case cases[] = {
+        {"all", false, nullptr, false, {"2021/03/01", "2021/03/02", "2021/03/03"}},
+        {"the first two", true, "2021/03/02", false, {"2021/03/01", "2021/03/02"}},
+        {"a blank row left out", false, nullptr, true, {"2021/03/01", "2021/03/03"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        const int32_t o = Item(KindOther, QStringLiteral("O"), {"2021/03/01", "2021/03/02", "2021/03/03"});
+        if (c.blankSecond)
+            OtherGauges[size_t(o)].Points[1] = ObservationPoint{};
+        const QString path = Export(KindOther, QStringLiteral("O"), c.restricted, D("2021/03/01"), c.to ? D(c.to) : NoDate);
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        ASSERT_TRUE(Import(path, 1));
+        std::vector<double> dates;
+        for (const auto& [date, remark] : Readings(KindOther, QStringLiteral("O")))
+            dates.push_back(date);
+        std::vector<double> expected;
+        for (const char* day : c.taken)
+            expected.push_back(D(day));
+        EXPECT_EQ(dates, expected);
+    }
+}
+
 TEST_F(BulkExchangeTest, ANewRainGaugeGoesToTheEndOfTheRainBlock)
 {
     Item(KindRain, QStringLiteral("R2"), {"2021/03/01"});
@@ -272,6 +277,20 @@ TEST_F(BulkExchangeTest, ANewRainGaugeGoesToTheEndOfTheRainBlock)
     EXPECT_EQ(GenbaModule::FindItemIndex(KindRain, QStringLiteral("R2"), false), 1);
     EXPECT_EQ(GenbaModule::FindItemIndex(KindSnow, QStringLiteral("S1"), false), 2);
     EXPECT_EQ(WeatherModule::WeatherRecords[1].KindText, WeatherModule::WeatherRecords[0].KindText);
+}
+
+TEST_F(BulkExchangeTest, ARowWithoutADateIsNoReadingOfTheFile)
+{
+    // A weather record keeps every row it holds, a blank last row too.
+    const int32_t rain = Item(KindRain, QStringLiteral("R1"), {"2021/03/01", "2021/03/02"});
+    WeatherGaugeRecord& record = WeatherModule::WeatherRecords[size_t(rain)];
+    record.Points.resize(3);
+    record.Points[2] = ObservationPoint{};
+    record.PointCount = 3;
+    BulkImportItem header;
+    ASSERT_TRUE(ReadBulkHeader(Export(KindRain, QStringLiteral("R1")), header));
+    EXPECT_EQ(header.firstDate, D("2021/03/01"));
+    EXPECT_EQ(header.lastDate, D("2021/03/02"));
 }
 
 TEST_F(BulkExchangeTest, DepthItemsCarryTheirSurveysAndAddSkipsTheDatesHeld)

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QJsonArray>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace {
 
 // Per sheet: merges, custom widths, heights, the formats of every cell, page
@@ -213,6 +217,70 @@ TEST_F(WriterTest, ShowSavesWholeOrLeavesTheOldFile)
     EXPECT_EQ(folder.entryList(QDir::Files), QStringList{"out.xlsx"});
     writer.Show();
     EXPECT_EQ(QvXlsWorkbook::Open(path).Worksheet(1).Name(), QStringLiteral("p1"));
+}
+
+// Lowers the largest file this process may write while it lives, so a write
+// past it fails (the signal such a write raises is ignored meanwhile).
+class WorkbookFileSizeLimit {
+public:
+    explicit WorkbookFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &kept_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = kept_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~WorkbookFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &kept_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    WorkbookFileSizeLimit(const WorkbookFileSizeLimit&) = delete;
+    WorkbookFileSizeLimit& operator=(const WorkbookFileSizeLimit&) = delete;
+
+private:
+    rlimit kept_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST_F(WriterTest, ASaveRefusedPartWayKeepsTheOldWorkbookAndLeavesNoTemporary)
+{
+    QvXlsWriter writer;
+    writer.CreateExcelApplication();
+    writer.AddXlsFile(Template(QStringLiteral("calcsheet.xlsx")));
+    writer.AddTemplateSheet(1, QStringLiteral("OtherPage"));
+    for (int k = 1; k <= 300; ++k) {
+        const std::shared_ptr<QvXlsSheet> page = writer.Sheets()->IndexTo(1)->Clone();
+        page->Cells()->Item(QStringLiteral("strPage"))->SetCellValue(QvXlsLib_().NewXlsCellTextValue(QString::number(k)));
+        writer.Flash(page);
+    }
+    writer.CleanUp();
+    QDir folder(Output(QStringLiteral("limited")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    const QString path = folder.filePath(QStringLiteral("out.xlsx"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    // The package is larger than the disk takes: it fails part-way through its pieces.
+    std::pair<int32_t, QString> error;
+    {
+        const WorkbookFileSizeLimit limit(200 * 1024);
+        error = ErrorOf([&] { writer.SaveOutput(path); });
+    }
+    EXPECT_EQ(error.first, xeApplication);
+    EXPECT_TRUE(error.second.contains(QStringLiteral("保存できませんでした"))) << error.second.toStdString();
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+    kept.close();
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"out.xlsx"});
+
+    writer.SaveOutput(path);
+    EXPECT_GT(QFileInfo(path).size(), 200 * 1024);
+    EXPECT_EQ(QvXlsWorkbook::Open(path).WorksheetCount(), 300);
 }
 
 } // namespace

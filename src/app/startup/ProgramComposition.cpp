@@ -1,6 +1,7 @@
 #include "app/startup/ProgramComposition.h"
 
 #include "app/dialogs/frmPicture.h"
+#include "app/mainframe/DataWorkCommands.h"
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
@@ -8,6 +9,7 @@
 #include "app/startup/CadFileDialog.h"
 #include "app/startup/InstrumentCoefComposition.h"
 #include "app/startup/InstrumentPropertyComposition.h"
+#include "app/startup/LegacyConverterComposition.h"
 #include "app/startup/MainModule.h"
 #include "app/startup/SheetSettingsComposition.h"
 #include "app/startup/TimeLineWorkbook.h"
@@ -463,6 +465,8 @@ void Compose()
     ComposeWeather();
     EntryWindowComposition::Compose();
     XmlSheetComposition::Compose();
+    MainFrame::CommandProviders.push_back(DataWorkCommands::Connect);
+    LegacyConverterComposition::Compose();
     ComposeSettings();
     ComposeHelp();
     ComposeMainFrame();

@@ -25,12 +25,10 @@ std::string RunTexts(const pugi::xml_node& si)
 int32_t SharedStrings::Add(const Item& item)
 {
     auto& index = item.rich ? richIndex_ : plainIndex_;
-    if (const auto found = index.find(item.stored); found != index.end())
-        return found->second;
-    const auto id = int32_t(items_.size());
-    items_.push_back(item);
-    index.emplace(item.stored, id);
-    return id;
+    const auto [found, added] = index.try_emplace(item.stored, int32_t(items_.size()));
+    if (added)
+        items_.push_back(item);
+    return found->second;
 }
 
 int32_t SharedStrings::AddText(const QString& text)

@@ -1,5 +1,7 @@
 #include "xlswriter/detail/TextEscape.h"
 
+#include <algorithm>
+
 namespace QvXls::detail {
 
 namespace {
@@ -30,6 +32,14 @@ QString Hex4(char16_t c)
 
 std::string EscapeCellText(const QString& text)
 {
+    // Most texts hold nothing to escape and no "_" that could look like an escape.
+    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar q) {
+        const char16_t c = q.unicode();
+        return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || QChar::isSurrogate(c) || c >= 0xFFFE ||
+               c == u'_';
+    });
+    if (plain)
+        return text.toStdString();
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

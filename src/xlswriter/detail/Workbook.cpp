@@ -141,6 +141,8 @@ struct Workbook::Import {
     struct Prepared {
         std::shared_ptr<pugi::xml_document> doc;
         uint64_t revision = 0;
+        bool imageTried = false;
+        std::shared_ptr<const PageImage> image;
     };
     std::map<const Worksheet*, Prepared> prepared;
 };
@@ -430,17 +432,34 @@ std::shared_ptr<pugi::xml_document> Workbook::Prepared(const Worksheet& source)
         }
         child = next;
     }
-    import.prepared[&source] = Import::Prepared{doc, source.Revision()};
+    import.prepared[&source] = Import::Prepared{doc, source.Revision(), false, nullptr};
     return doc;
+}
+
+std::shared_ptr<const PageImage> Workbook::PreparedImage(const Worksheet& source)
+{
+    const std::shared_ptr<pugi::xml_document> doc = Prepared(source);
+    Import::Prepared& prepared = imports_[source.Book().Id()]->prepared[&source];
+    if (!prepared.imageTried) {
+        prepared.imageTried = true;
+        prepared.image = PageImage::Make(doc);
+    }
+    return prepared.image;
 }
 
 Worksheet* Workbook::CopySheet(const Worksheet& source, int32_t position)
 {
     auto copy = std::make_shared<Worksheet>(*this);
     copy->SetNameUnchecked(CopyName(*this, source.Name()));
-    copy->Document().reset(*Prepared(source));
-    if (&source.Book() == this)
+    if (&source.Book() == this) {
+        copy->Document().reset(*Prepared(source));
         copy->SetTabSelected(false);
+    } else if (std::shared_ptr<const PageImage> image = PreparedImage(source)) {
+        // Pages of another workbook's page share its serialised form until changed beyond their cells.
+        copy->AdoptImage(std::move(image));
+    } else {
+        copy->Document().reset(*Prepared(source));
+    }
     copy->printArea = source.printArea;
     copy->printTitles = source.printTitles;
     Worksheet* added = copy.get();
@@ -484,9 +503,23 @@ void Workbook::AdoptTheme(const Workbook& from)
 
 std::optional<QByteArray> Workbook::Save(QString* why)
 {
+    QByteArray bytes;
+    const bool made = Save(
+        [&bytes](const char* data, size_t size) {
+            bytes.append(data, qsizetype(size));
+            return true;
+        },
+        why);
+    if (!made)
+        return std::nullopt;
+    return bytes;
+}
+
+bool Workbook::Save(const PackageWriter::Sink& sink, QString* why)
+{
     if (sheets_.empty()) {
         *why = QStringLiteral("ワークシートがありません。");
-        return std::nullopt;
+        return false;
     }
     std::string types = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
                         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
@@ -504,7 +537,7 @@ std::optional<QByteArray> Workbook::Save(QString* why)
                        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
     std::string names;
     PackageWriter package;
-    std::vector<std::pair<std::string, std::string>> sheetParts;
+    std::vector<std::pair<std::string, const Worksheet*>> sheetParts;
     for (int32_t i = 0; i < SheetCount(); ++i) {
         const Worksheet& sheet = *sheets_[size_t(i)];
         const std::string n = std::to_string(i + 1);
@@ -522,7 +555,7 @@ std::optional<QByteArray> Workbook::Save(QString* why)
             AppendXmlEscaped(names, WithSheetName(sheet.Name(), *ranges));
             names += "</definedName>";
         }
-        sheetParts.emplace_back("xl/worksheets/sheet" + n + ".xml", DocumentText(sheet.Document()));
+        sheetParts.emplace_back("xl/worksheets/sheet" + n + ".xml", &sheet);
     }
     workbook += "</sheets>";
     if (!names.empty())
@@ -549,13 +582,14 @@ std::optional<QByteArray> Workbook::Save(QString* why)
                 "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
     package.Add("xl/workbook.xml", std::move(workbook));
     package.Add("xl/_rels/workbook.xml.rels", std::move(rels));
-    package.Add("xl/styles.xml", styles_.Encode());
-    package.Add("xl/sharedStrings.xml", strings_.Encode());
+    package.AddProduced("xl/styles.xml", [this] { return styles_.Encode(); });
+    package.AddProduced("xl/sharedStrings.xml", [this] { return strings_.Encode(); });
     if (!theme_.empty())
         package.Add("xl/theme/theme1.xml", theme_);
-    for (auto& [name, data] : sheetParts)
-        package.Add(std::move(name), std::move(data));
-    return package.Finish(why);
+    // Each page's part is made when it is compressed and freed after.
+    for (auto& [name, sheet] : sheetParts)
+        package.AddProduced(std::move(name), [sheet] { return sheet->PartText(); });
+    return package.Finish(sink, why);
 }
 
 QString CopyName(const Workbook& book, const QString& sourceName)

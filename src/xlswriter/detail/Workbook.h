@@ -1,6 +1,8 @@
 #pragma once
 
 #include "xlswriter/detail/CellRef.h"
+#include "xlswriter/detail/Package.h"
+#include "xlswriter/detail/PageImage.h"
 #include "xlswriter/detail/SharedStrings.h"
 #include "xlswriter/detail/StyleTable.h"
 
@@ -27,7 +29,9 @@ class Workbook;
 
 // One worksheet: its part as a document, kept as read (so everything the
 // engine does not touch reaches the output unchanged), with an index of its
-// rows and cells built on first use.
+// rows and cells built on first use. A page copied from a template starts as
+// that template's image and the cells written into it; it becomes a document
+// of its own only when something else about it changes.
 class Worksheet : public std::enable_shared_from_this<Worksheet> {
 public:
     explicit Worksheet(Workbook& book);
@@ -41,8 +45,13 @@ public:
     const QString& Name() const { return name_; }
     void SetNameUnchecked(const QString& name) { name_ = name; }
 
-    pugi::xml_document& Document() { return doc_; }
-    const pugi::xml_document& Document() const { return doc_; }
+    pugi::xml_document& Document();
+    const pugi::xml_document& Document() const;
+    // Starts the worksheet as a copy of the image's page.
+    void AdoptImage(std::shared_ptr<const PageImage> image);
+    bool HoldsImage() const { return image_ != nullptr; }
+    // The part's serialised bytes.
+    std::string PartText() const;
 
     // A new, empty worksheet part.
     void MakeEmpty();
@@ -61,14 +70,17 @@ public:
     int32_t XfOf(int32_t row, int32_t col) const;
     // Gives the cell the format derived from its own by `change`, once per key.
     void ChangeXf(int32_t row, int32_t col, uint64_t key, const std::function<void(CellXf&)>& change);
+    void SetNumberFormatId(int32_t row, int32_t col, int32_t numFmtId);
 
     // Cells written with a value since the copy: cleaning leaves them alone.
-    bool WasWritten(int32_t row, int32_t col) const { return written_.count(Pack(row, col)) != 0; }
+    bool WasWritten(int32_t row, int32_t col) const;
 
-    // Every cell, rows from the top, left to right.
-    std::vector<CellPos> CellsInOrder() const;
-    // Every cell holding a value, in the same order, straight from the part.
-    void VisitValueCells(const std::function<void(int32_t row, int32_t col, const pugi::xml_node& cell)>& visit) const;
+    // Every cell holding a value whose shown text `shows` accepts, rows from
+    // the top, left to right. With a `sieve` character, a cell's own or inline
+    // text holding neither it nor an escape ("_") is passed by unread. A copied
+    // page reuses its template's answer under `key` for the cells it kept.
+    std::vector<CellPos> CellsShowing(const QString& key, char sieve,
+                                      const std::function<bool(const QString&)>& shows) const;
     QString ShownOf(const pugi::xml_node& cell) const;
 
     void SetColumnWidth(int32_t col, double width);
@@ -92,6 +104,23 @@ private:
         bool indexed = false;
         std::vector<std::pair<int32_t, pugi::xml_node>> cells;
     };
+    // What a copied page changed in one cell of its image.
+    // Kept small: a page holds one for each cell written.
+    struct CellEdit {
+        enum class Content : uint8_t { Kept, Empty, Number, String };
+        // The cell's index in the image (PageImage::MaxCells at the most).
+        uint32_t cell : 22 = 0;
+        uint32_t written : 1 = 0;
+        uint32_t xfSet : 1 = 0;
+        Content content = Content::Kept;
+        int32_t xf = 0;
+        // The value of a number or a string content.
+        union {
+            double number = 0;
+            int32_t string;
+        };
+    };
+    static_assert(sizeof(CellEdit) == 16);
     using CellIndex = std::vector<std::pair<int32_t, pugi::xml_node>>;
     static CellIndex& CellsOf(RowEntry& entry);
     // The first cell at or right of `col`.
@@ -102,15 +131,32 @@ private:
     pugi::xml_node CellFor(int32_t row, int32_t col);
     pugi::xml_node SheetData() const;
     pugi::xml_node EnsureChild(const char* name);
-    void ClearContent(pugi::xml_node cell);
+    static void ClearContent(pugi::xml_node cell);
+    QVariant ValueOf(const pugi::xml_node& cell) const;
     int32_t NewCellXf(int32_t row, int32_t col) const;
+    // The image's edit of a cell it holds, made on first use; nothing when it has no such cell.
+    CellEdit* EditOf(int32_t row, int32_t col);
+    // The edit of the image's cell `index`; nothing while the cell is as the image holds it.
+    const CellEdit* EditAt(size_t index) const;
+    // Turns an image into the document it stands for, its edits applied.
+    void Materialise() const;
+    // The shown text of the image's cell `index`, edited or not.
+    QString ShownOfCell(size_t index) const;
+    void AppendEditedCell(std::string& out, const CellEdit& edit) const;
 
     Workbook& book_;
     QString name_;
-    pugi::xml_document doc_;
+    // The page's form: a document, or an image with its edits until anything
+    // but a cell the image holds changes; both change under const reads.
+    mutable pugi::xml_document doc_;
+    mutable std::shared_ptr<const PageImage> image_;
+    // The edits in the order made, and by cell: an index into edits_ or -1.
+    mutable std::vector<CellEdit> edits_;
+    mutable std::vector<int32_t> slots_;
+    int32_t lastEdit_ = -1;
     mutable bool indexed_ = false;
     mutable std::map<int32_t, RowEntry> rows_;
-    std::unordered_set<uint64_t> written_;
+    mutable std::unordered_set<uint64_t> written_;
     // The format of every cell made from now on (0 unless all cells were changed).
     int32_t allCellsXf_ = -1;
     uint64_t revision_ = 0;
@@ -157,6 +203,9 @@ public:
     // The first template's theme, so theme colours of copied formats keep their look.
     void AdoptTheme(const Workbook& from);
 
+    // Makes the package whole, then hands it to `sink` piece by piece; false
+    // when it cannot be made (with the reason) or the sink refuses a piece.
+    bool Save(const PackageWriter::Sink& sink, QString* why);
     // The package bytes; nothing, with the reason.
     std::optional<QByteArray> Save(QString* why);
 
@@ -164,6 +213,8 @@ private:
     struct Import;
     const std::vector<int32_t>& XfMapFor(const Workbook& from, Import& import);
     std::shared_ptr<pugi::xml_document> Prepared(const Worksheet& source);
+    // The prepared page's image, made once; nothing when it cannot be made.
+    std::shared_ptr<const PageImage> PreparedImage(const Worksheet& source);
 
     uint64_t id_;
     QString name_;

@@ -79,9 +79,212 @@ void Worksheet::MakeEmpty()
         "<sheetFormatPr defaultRowHeight=\"13.5\"/><sheetData/>"
         "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
         "</worksheet>";
+    image_.reset();
+    edits_.clear();
+    slots_.clear();
+    lastEdit_ = -1;
     doc_.load_string(empty);
     rows_.clear();
     indexed_ = false;
+}
+
+pugi::xml_document& Worksheet::Document()
+{
+    Materialise();
+    return doc_;
+}
+
+const pugi::xml_document& Worksheet::Document() const
+{
+    Materialise();
+    return doc_;
+}
+
+void Worksheet::AdoptImage(std::shared_ptr<const PageImage> image)
+{
+    doc_.reset();
+    rows_.clear();
+    indexed_ = false;
+    written_.clear();
+    edits_.clear();
+    slots_.clear();
+    lastEdit_ = -1;
+    image_ = std::move(image);
+}
+
+Worksheet::CellEdit* Worksheet::EditOf(int32_t row, int32_t col)
+{
+    // A cell is mostly given its value and its format one after the other.
+    if (lastEdit_ >= 0 && size_t(lastEdit_) < edits_.size()) {
+        const PageImage::Cell& last = image_->cells[edits_[size_t(lastEdit_)].cell];
+        if (last.row == row && last.col == col)
+            return &edits_[size_t(lastEdit_)];
+    }
+    const int32_t index = image_->IndexOf(row, col);
+    if (index < 0)
+        return nullptr;
+    if (slots_.empty()) {
+        slots_.assign(image_->cells.size(), -1);
+        edits_.reserve(std::min<size_t>(image_->cells.size(), 64));
+    }
+    int32_t& slot = slots_[size_t(index)];
+    if (slot < 0) {
+        slot = int32_t(edits_.size());
+        CellEdit& edit = edits_.emplace_back();
+        edit.cell = uint32_t(index);
+    }
+    lastEdit_ = slot;
+    return &edits_[size_t(slot)];
+}
+
+const Worksheet::CellEdit* Worksheet::EditAt(size_t index) const
+{
+    if (slots_.empty() || slots_[index] < 0)
+        return nullptr;
+    return &edits_[size_t(slots_[index])];
+}
+
+void Worksheet::Materialise() const
+{
+    if (!image_)
+        return;
+    const std::shared_ptr<const PageImage> image = std::move(image_);
+    image_.reset();
+    const std::vector<CellEdit> edits = std::move(edits_);
+    edits_.clear();
+    slots_.clear();
+    doc_.reset(*image->doc);
+    rows_.clear();
+    indexed_ = false;
+    if (edits.empty())
+        return;
+    BuildIndex();
+    for (const CellEdit& edit : edits) {
+        if (edit.content == CellEdit::Content::Kept && !edit.xfSet && !edit.written)
+            continue;
+        const PageImage::Cell& from = image->cells[edit.cell];
+        const auto row = rows_.find(from.row);
+        if (row == rows_.end())
+            continue;
+        CellIndex& cells = CellsOf(row->second);
+        const auto at = CellAtOrAfter(cells, from.col);
+        if (at == cells.end() || at->first != from.col)
+            continue;
+        pugi::xml_node cell = at->second;
+        if (edit.content != CellEdit::Content::Kept)
+            ClearContent(cell);
+        if (edit.content == CellEdit::Content::Number) {
+            cell.append_child("v").text() = NumberText(edit.number).c_str();
+        } else if (edit.content == CellEdit::Content::String) {
+            cell.append_attribute("t") = "s";
+            cell.append_child("v").text() = edit.string;
+        }
+        if (edit.xfSet) {
+            pugi::xml_attribute s = cell.attribute("s");
+            if (!s)
+                s = cell.append_attribute("s");
+            s = edit.xf;
+        }
+        if (edit.written)
+            written_.insert(Pack(from.row, from.col));
+    }
+}
+
+bool Worksheet::WasWritten(int32_t row, int32_t col) const
+{
+    if (written_.count(Pack(row, col)) != 0)
+        return true;
+    if (!image_ || edits_.empty())
+        return false;
+    const int32_t index = image_->IndexOf(row, col);
+    const CellEdit* edit = index >= 0 ? EditAt(size_t(index)) : nullptr;
+    return edit && edit->written;
+}
+
+std::string Worksheet::PartText() const
+{
+    if (!image_)
+        return DocumentText(doc_);
+    const std::string& text = image_->text;
+    if (edits_.empty())
+        return text;
+    std::string out;
+    out.reserve(text.size() + edits_.size() * 32);
+    size_t at = 0;
+    for (size_t i = 0; i < image_->cells.size(); ++i) {
+        const CellEdit* edit = EditAt(i);
+        if (!edit || (edit->content == CellEdit::Content::Kept && !edit->xfSet))
+            continue;
+        const PageImage::Cell& cell = image_->cells[i];
+        out.append(text, at, cell.begin - at);
+        AppendEditedCell(out, *edit);
+        at = cell.end;
+    }
+    out.append(text, at, std::string::npos);
+    return out;
+}
+
+void Worksheet::AppendEditedCell(std::string& out, const CellEdit& edit) const
+{
+    const PageImage::Cell& cell = image_->cells[edit.cell];
+    const char* name = cell.node.name();
+    char number[32];
+    auto appendNumber = [&out, &number](int64_t value) {
+        const auto done = std::to_chars(number, number + sizeof number, value);
+        out.append(number, done.ptr);
+    };
+    out += cell.open;
+    if (edit.xfSet || cell.hasXf) {
+        out += " s=\"";
+        appendNumber(edit.xfSet ? edit.xf : cell.xf);
+        out += '"';
+    }
+    switch (edit.content) {
+    case CellEdit::Content::Kept:
+        if (!cell.type.empty()) {
+            out += " t=\"";
+            AppendXmlEscaped(out, cell.type, true);
+            out += '"';
+        }
+        if (cell.selfClosing) {
+            out += "/>";
+        } else {
+            out += '>';
+            out.append(image_->text, cell.tagEnd, cell.end - cell.tagEnd);
+        }
+        return;
+    case CellEdit::Content::Empty:
+        out += "/>";
+        return;
+    case CellEdit::Content::Number: {
+        out += "><v>";
+        const auto done = std::to_chars(number, number + sizeof number, edit.number);
+        out.append(number, done.ptr);
+        break;
+    }
+    case CellEdit::Content::String:
+        out += " t=\"s\"><v>";
+        appendNumber(edit.string);
+        break;
+    }
+    out += "</v></";
+    out += name;
+    out += '>';
+}
+
+QString Worksheet::ShownOfCell(size_t index) const
+{
+    const CellEdit* found = EditAt(index);
+    if (!found)
+        return ShownOf(image_->cells[index].node);
+    const CellEdit& edit = *found;
+    switch (edit.content) {
+    case CellEdit::Content::Kept: return ShownOf(image_->cells[index].node);
+    case CellEdit::Content::Empty: return {};
+    case CellEdit::Content::Number: return QString::fromStdString(NumberText(edit.number));
+    case CellEdit::Content::String: return book_.Strings().Shown(edit.string);
+    }
+    return {};
 }
 
 pugi::xml_node Worksheet::SheetData() const
@@ -237,24 +440,9 @@ Worksheet::CellIndex& Worksheet::CellsOf(RowEntry& entry)
     return entry.cells;
 }
 
-void Worksheet::VisitValueCells(
-    const std::function<void(int32_t row, int32_t col, const pugi::xml_node& cell)>& visit) const
-{
-    for (pugi::xml_node row : SheetData().children()) {
-        if (LocalName(row) != "row")
-            continue;
-        for (pugi::xml_node c : row.children()) {
-            const pugi::xml_node first = c.first_child();
-            if (!first || LocalName(c) != "c")
-                continue;
-            if (const std::optional<CellPos> pos = ParseCellRef(c.attribute("r").as_string()))
-                visit(pos->row, pos->col, c);
-        }
-    }
-}
-
 pugi::xml_node Worksheet::FindCell(int32_t row, int32_t col) const
 {
+    Materialise();
     BuildIndex();
     const auto r = rows_.find(row);
     if (r == rows_.end())
@@ -287,10 +475,19 @@ int32_t Worksheet::NewCellXf(int32_t row, int32_t col) const
     if (allCellsXf_ >= 0)
         return allCellsXf_;
     // A new cell takes its row's format, failing that its column's.
-    const auto r = rows_.find(row);
-    if (r != rows_.end() && r->second.node.attribute("customFormat").as_bool())
-        return r->second.node.attribute("s").as_int(0);
-    for (pugi::xml_node c : Child(doc_.document_element(), "cols").children())
+    pugi::xml_node rowNode;
+    if (image_) {
+        // An image is read as the document would be indexed: the last row of the number.
+        for (pugi::xml_node r : Child(image_->doc->document_element(), "sheetData").children())
+            if (LocalName(r) == "row" && r.attribute("r").as_int() == row)
+                rowNode = r;
+    } else if (const auto r = rows_.find(row); r != rows_.end()) {
+        rowNode = r->second.node;
+    }
+    if (rowNode && rowNode.attribute("customFormat").as_bool())
+        return rowNode.attribute("s").as_int(0);
+    const pugi::xml_document& doc = image_ ? *image_->doc : doc_;
+    for (pugi::xml_node c : Child(doc.document_element(), "cols").children())
         if (c.attribute("min").as_int() <= col && col <= c.attribute("max").as_int())
             return c.attribute("style").as_int(0);
     return 0;
@@ -346,13 +543,18 @@ QString Worksheet::ShownOf(const pugi::xml_node& cell) const
 
 QString Worksheet::Shown(int32_t row, int32_t col) const
 {
+    if (image_) {
+        const int32_t index = image_->IndexOf(row, col);
+        if (index < 0)
+            return {};
+        return ShownOfCell(size_t(index));
+    }
     const pugi::xml_node cell = FindCell(row, col);
     return cell ? ShownOf(cell) : QString();
 }
 
-QVariant Worksheet::Value(int32_t row, int32_t col) const
+QVariant Worksheet::ValueOf(const pugi::xml_node& cell) const
 {
-    const pugi::xml_node cell = FindCell(row, col);
     if (!cell || (!Child(cell, "v") && !Child(cell, "is")))
         return {};
     const std::string_view type = cell.attribute("t").as_string();
@@ -363,9 +565,35 @@ QVariant Worksheet::Value(int32_t row, int32_t col) const
     return ShownOf(cell);
 }
 
+QVariant Worksheet::Value(int32_t row, int32_t col) const
+{
+    if (image_) {
+        const int32_t index = image_->IndexOf(row, col);
+        if (index < 0)
+            return {};
+        const CellEdit* edit = EditAt(size_t(index));
+        switch (edit ? edit->content : CellEdit::Content::Kept) {
+        case CellEdit::Content::Kept: return ValueOf(image_->cells[size_t(index)].node);
+        case CellEdit::Content::Empty: return {};
+        case CellEdit::Content::Number: return edit->number;
+        case CellEdit::Content::String: return book_.Strings().Shown(edit->string);
+        }
+    }
+    return ValueOf(FindCell(row, col));
+}
+
 void Worksheet::SetString(int32_t row, int32_t col, const QString& text)
 {
     Touch();
+    if (image_) {
+        if (CellEdit* edit = EditOf(row, col)) {
+            edit->content = CellEdit::Content::String;
+            edit->string = book_.Strings().AddText(text);
+            edit->written = true;
+            return;
+        }
+        Materialise();
+    }
     pugi::xml_node cell = CellFor(row, col);
     ClearContent(cell);
     cell.append_attribute("t") = "s";
@@ -380,6 +608,15 @@ void Worksheet::SetNumber(int32_t row, int32_t col, double value)
         SetEmpty(row, col);
         return;
     }
+    if (image_) {
+        if (CellEdit* edit = EditOf(row, col)) {
+            edit->content = CellEdit::Content::Number;
+            edit->number = value;
+            edit->written = true;
+            return;
+        }
+        Materialise();
+    }
     pugi::xml_node cell = CellFor(row, col);
     ClearContent(cell);
     cell.append_child("v").text() = NumberText(value).c_str();
@@ -389,6 +626,15 @@ void Worksheet::SetNumber(int32_t row, int32_t col, double value)
 void Worksheet::SetEmpty(int32_t row, int32_t col)
 {
     Touch();
+    if (image_) {
+        if (CellEdit* edit = EditOf(row, col)) {
+            edit->content = CellEdit::Content::Empty;
+            edit->written = true;
+        } else {
+            written_.insert(Pack(row, col));
+        }
+        return;
+    }
     if (pugi::xml_node cell = FindCell(row, col))
         ClearContent(cell);
     written_.insert(Pack(row, col));
@@ -396,6 +642,15 @@ void Worksheet::SetEmpty(int32_t row, int32_t col)
 
 int32_t Worksheet::XfOf(int32_t row, int32_t col) const
 {
+    if (image_) {
+        if (const int32_t index = image_->IndexOf(row, col); index >= 0) {
+            const PageImage::Cell& cell = image_->cells[size_t(index)];
+            if (const CellEdit* edit = EditAt(size_t(index)); edit && edit->xfSet)
+                return edit->xf;
+            return cell.hasXf ? cell.xf : 0;
+        }
+        return NewCellXf(row, col);
+    }
     const pugi::xml_node cell = FindCell(row, col);
     return cell ? cell.attribute("s").as_int(0) : NewCellXf(row, col);
 }
@@ -403,6 +658,16 @@ int32_t Worksheet::XfOf(int32_t row, int32_t col) const
 void Worksheet::ChangeXf(int32_t row, int32_t col, uint64_t key, const std::function<void(CellXf&)>& change)
 {
     Touch();
+    if (image_) {
+        if (CellEdit* edit = EditOf(row, col)) {
+            const PageImage::Cell& cell = image_->cells[edit->cell];
+            const int32_t base = edit->xfSet ? edit->xf : cell.hasXf ? cell.xf : 0;
+            edit->xf = book_.Styles().Derive(base, key, change);
+            edit->xfSet = true;
+            return;
+        }
+        Materialise();
+    }
     pugi::xml_node cell = CellFor(row, col);
     const int32_t xf = book_.Styles().Derive(cell.attribute("s").as_int(0), key, change);
     pugi::xml_attribute s = cell.attribute("s");
@@ -411,19 +676,97 @@ void Worksheet::ChangeXf(int32_t row, int32_t col, uint64_t key, const std::func
     s = xf;
 }
 
-std::vector<CellPos> Worksheet::CellsInOrder() const
+void Worksheet::SetNumberFormatId(int32_t row, int32_t col, int32_t numFmtId)
 {
-    BuildIndex();
-    std::vector<CellPos> cells;
-    for (auto& [row, entry] : rows_)
-        for (const auto& [col, node] : CellsOf(entry))
-            cells.push_back(CellPos{row, col});
-    return cells;
+    ChangeXf(row, col, ChangeKey(ChangeKind::NumFmt, uint64_t(numFmtId)), [numFmtId](CellXf& xf) { xf.numFmtId = numFmtId; });
+}
+
+std::vector<CellPos> Worksheet::CellsShowing(const QString& key, char sieve,
+                                             const std::function<bool(const QString&)>& shows) const
+{
+    // A text can show the sieve character only as itself or through an escape.
+    auto mayShow = [sieve](const char* stored) { return std::strchr(stored, sieve) || std::strchr(stored, '_'); };
+    auto passedBy = [&](const pugi::xml_node& cell) {
+        if (!sieve)
+            return false;
+        const std::string_view type = cell.attribute("t").as_string();
+        if (type == "s" || type == "b")
+            return false;
+        if (type != "inlineStr")
+            return !mayShow(Child(cell, "v").text().get());
+        for (pugi::xml_node part : Child(cell, "is").children()) {
+            const pugi::xml_node text = LocalName(part) == "r" ? Child(part, "t") : part;
+            if (mayShow(text.text().get()))
+                return false;
+        }
+        return true;
+    };
+    auto showsCell = [&](const pugi::xml_node& cell) {
+        if (!cell.first_child() || passedBy(cell))
+            return false;
+        const QString shown = ShownOf(cell);
+        return !shown.isEmpty() && shows(shown);
+    };
+    std::vector<CellPos> found;
+    if (!image_) {
+        for (pugi::xml_node row : SheetData().children()) {
+            if (LocalName(row) != "row")
+                continue;
+            for (pugi::xml_node c : row.children()) {
+                if (LocalName(c) != "c" || !showsCell(c))
+                    continue;
+                if (const std::optional<CellPos> pos = ParseCellRef(c.attribute("r").as_string()))
+                    found.push_back(*pos);
+            }
+        }
+        return found;
+    }
+    auto cached = image_->showing.find(key);
+    if (cached == image_->showing.end()) {
+        std::vector<uint32_t> indexes;
+        for (size_t i = 0; i < image_->cells.size(); ++i)
+            if (showsCell(image_->cells[i].node))
+                indexes.push_back(uint32_t(i));
+        cached = image_->showing.insert(key, std::move(indexes));
+    }
+    const std::vector<uint32_t>& showing = *cached;
+    // The written cells, read as the document would show them, sieved alike:
+    // a plain shared string shows the character only as itself or through an escape.
+    const SharedStrings& strings = book_.Strings();
+    size_t next = 0;
+    for (size_t i = 0; i < image_->cells.size(); ++i) {
+        const bool kept = next < showing.size() && showing[next] == i;
+        if (kept)
+            ++next;
+        const CellEdit* edit = EditAt(i);
+        bool shown = false;
+        if (!edit || edit->content == CellEdit::Content::Kept) {
+            shown = kept;
+        } else if (edit->content == CellEdit::Content::Number) {
+            // A finite number shows digits, ".", "-", "+" and "e" alone.
+            if (sieve && !std::strchr("0123456789.-+e", sieve))
+                continue;
+            char text[32];
+            const auto done = std::to_chars(text, text + sizeof text - 1, edit->number);
+            *done.ptr = '\0';
+            shown = (!sieve || mayShow(text)) && shows(QString::fromLatin1(text, done.ptr - text));
+        } else if (edit->content == CellEdit::Content::String) {
+            const SharedStrings::Item& item = strings.At(edit->string);
+            if (!sieve || item.rich || mayShow(item.stored.c_str())) {
+                const QString text = strings.Shown(edit->string);
+                shown = !text.isEmpty() && shows(text);
+            }
+        }
+        if (shown)
+            found.push_back(CellPos{image_->cells[i].row, image_->cells[i].col});
+    }
+    return found;
 }
 
 void Worksheet::SetColumnWidth(int32_t col, double width)
 {
     Touch();
+    Materialise();
     pugi::xml_node cols = EnsureChild("cols");
     pugi::xml_node covering;
     pugi::xml_node after;
@@ -470,6 +813,7 @@ void Worksheet::SetColumnWidth(int32_t col, double width)
 void Worksheet::ChangeAllCells(uint64_t key, const std::function<void(CellXf&)>& change)
 {
     Touch();
+    Materialise();
     BuildIndex();
     StyleTable& styles = book_.Styles();
     for (auto& [row, entry] : rows_)
@@ -512,6 +856,7 @@ void Worksheet::ChangeAllCells(uint64_t key, const std::function<void(CellXf&)>&
 void Worksheet::SetPageSetupAttribute(const char* name, const std::string& value)
 {
     Touch();
+    Materialise();
     pugi::xml_node setup = EnsureChild("pageSetup");
     pugi::xml_attribute attribute = setup.attribute(name);
     if (!attribute)
@@ -521,13 +866,15 @@ void Worksheet::SetPageSetupAttribute(const char* name, const std::string& value
 
 QString Worksheet::RightHeader() const
 {
-    const pugi::xml_node odd = Child(Child(doc_.document_element(), "headerFooter"), "oddHeader");
+    const pugi::xml_document& doc = image_ ? *image_->doc : doc_;
+    const pugi::xml_node odd = Child(Child(doc.document_element(), "headerFooter"), "oddHeader");
     return HeaderSections(QString::fromUtf8(odd.text().get()))[2];
 }
 
 void Worksheet::SetRightHeader(const QString& text)
 {
     Touch();
+    Materialise();
     pugi::xml_node headerFooter = EnsureChild("headerFooter");
     pugi::xml_node odd = Child(headerFooter, "oddHeader");
     if (!odd)
@@ -546,6 +893,11 @@ void Worksheet::SetRightHeader(const QString& text)
 
 void Worksheet::SetTabSelected(bool selected)
 {
+    // Pages copied from another workbook come without a selection: only the one selected changes.
+    if (image_ && !selected &&
+        (image_->tab == PageImage::TabState::NoViews || image_->tab == PageImage::TabState::NotSelected))
+        return;
+    Materialise();
     pugi::xml_node views = Child(doc_.document_element(), "sheetViews");
     if (!views) {
         if (!selected)

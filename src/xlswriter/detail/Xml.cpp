@@ -3,6 +3,32 @@
 
 namespace QvXls::detail {
 
+size_t MarkupEnd(std::string_view data, size_t open)
+{
+    const char next = open + 1 < data.size() ? data[open + 1] : '\0';
+    const std::string_view end = data.substr(open, 4) == "<!--"        ? "-->"
+                                 : data.substr(open, 9) == "<![CDATA[" ? "]]>"
+                                 : next == '?'                         ? "?>"
+                                                                       : ">";
+    const size_t close = data.find(end, open + 2);
+    return close == std::string_view::npos ? close : close + end.size();
+}
+
+size_t StartTagEnd(std::string_view data, size_t open)
+{
+    const size_t n = data.size();
+    size_t j = open + 1;
+    char quote = 0;
+    while (j < n && (quote || data[j] != '>')) {
+        if (quote && data[j] == quote)
+            quote = 0;
+        else if (!quote && (data[j] == '"' || data[j] == '\''))
+            quote = data[j];
+        ++j;
+    }
+    return j < n ? j : std::string_view::npos;
+}
+
 int MeasureDepth(std::string_view data, int limit)
 {
     int depth = 0;
@@ -21,25 +47,12 @@ int MeasureDepth(std::string_view data, int limit)
             continue;
         }
         if (next == '?' || next == '!') {
-            std::string_view end = data.substr(open, 4) == "<!--" ? "-->"
-                                   : data.substr(open, 9) == "<![CDATA[" ? "]]>"
-                                   : next == '?' ? "?>"
-                                                 : ">";
-            const size_t close = data.find(end, open + 2);
-            i = close == std::string_view::npos ? n : close + end.size();
+            const size_t end = MarkupEnd(data, open);
+            i = end == std::string_view::npos ? n : end;
             continue;
         }
-        // A start tag: its end is the first '>' outside quotes.
-        size_t j = open + 1;
-        char quote = 0;
-        while (j < n && (quote || data[j] != '>')) {
-            if (quote && data[j] == quote)
-                quote = 0;
-            else if (!quote && (data[j] == '"' || data[j] == '\''))
-                quote = data[j];
-            ++j;
-        }
-        if (j >= n)
+        const size_t j = StartTagEnd(data, open);
+        if (j == std::string_view::npos)
             break;
         if (data[j - 1] != '/') {
             ++depth;

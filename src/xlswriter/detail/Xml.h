@@ -15,6 +15,11 @@ inline constexpr int MaxXmlDepth = 64;
 // Parses a part read from outside: the nesting depth is measured on the raw
 // bytes first; nothing is kept of a part that fails. False, with the reason.
 bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why);
+// Where markup that is no element ends ("<?...?>", "<!--...-->", "<![CDATA[...]]>",
+// "<!...>") begun at `open`: just after it; npos when it does not end.
+size_t MarkupEnd(std::string_view data, size_t open);
+// The ">" closing the start tag begun at `open`, outside quoted values; npos when there is none.
+size_t StartTagEnd(std::string_view data, size_t open);
 // The deepest nesting of start tags in the bytes, stopping early past `limit`.
 int MeasureDepth(std::string_view data, int limit);
 // Text escaped for XML content, and for an attribute value with `attribute`.

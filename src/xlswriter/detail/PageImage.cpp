@@ -1,0 +1,179 @@
+#include "xlswriter/detail/PageImage.h"
+
+#include "xlswriter/detail/CellRef.h"
+#include "xlswriter/detail/Xml.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace QvXls::detail {
+
+namespace {
+
+uint64_t KeyOf(int32_t row, int32_t col)
+{
+    return (uint64_t(uint32_t(row)) << 32) | uint32_t(col);
+}
+
+std::string_view LocalOf(std::string_view name)
+{
+    const size_t colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+struct CellSpan {
+    uint32_t begin = 0;
+    uint32_t tagEnd = 0;
+    uint32_t end = 0;
+    bool selfClosing = false;
+    std::string_view name;
+};
+
+// The cell elements of the part's sheetData in the serialised bytes, walked
+// tag by tag (texts and attribute values hold no raw "<"). False for bytes
+// that do not nest as a part should.
+bool LocateCells(std::string_view text, std::vector<CellSpan>& spans)
+{
+    const size_t n = text.size();
+    size_t i = 0;
+    int depth = 0;
+    bool inSheetData = false;
+    bool sheetDataSeen = false;
+    bool inRow = false;
+    bool cellOpen = false;
+    while (true) {
+        const size_t open = text.find('<', i);
+        if (open == std::string_view::npos || open + 1 >= n)
+            break;
+        const char next = text[open + 1];
+        if (next == '?' || next == '!') {
+            i = MarkupEnd(text, open);
+            if (i == std::string_view::npos)
+                return false;
+            continue;
+        }
+        if (next == '/') {
+            const size_t close = text.find('>', open);
+            if (close == std::string_view::npos || depth <= 0)
+                return false;
+            if (depth == 4 && cellOpen) {
+                spans.back().end = uint32_t(close + 1);
+                cellOpen = false;
+            } else if (depth == 3) {
+                inRow = false;
+            } else if (depth == 2 && inSheetData) {
+                inSheetData = false;
+            }
+            --depth;
+            i = close + 1;
+            continue;
+        }
+        const size_t j = StartTagEnd(text, open);
+        if (j == std::string_view::npos)
+            return false;
+        const bool selfClosing = text[j - 1] == '/';
+        const size_t nameEnd = text.find_first_of(" \t\r\n/>", open + 1);
+        const std::string_view name = text.substr(open + 1, nameEnd - open - 1);
+        const std::string_view local = LocalOf(name);
+        const int elementDepth = depth + 1;
+        if (elementDepth == 2 && !sheetDataSeen && local == "sheetData") {
+            sheetDataSeen = true;
+            inSheetData = !selfClosing;
+        } else if (elementDepth == 3 && inSheetData && local == "row") {
+            inRow = !selfClosing;
+        } else if (elementDepth == 4 && inRow && local == "c") {
+            spans.push_back(CellSpan{uint32_t(open), uint32_t(j + 1), uint32_t(j + 1), selfClosing, name});
+            cellOpen = !selfClosing;
+        }
+        if (!selfClosing)
+            ++depth;
+        i = j + 1;
+    }
+    return depth == 0 && !cellOpen;
+}
+
+} // namespace
+
+std::shared_ptr<const PageImage> PageImage::Make(std::shared_ptr<const pugi::xml_document> doc)
+{
+    // Parts beyond 4 GB have no offsets here; they are copied as documents.
+    auto image = std::make_shared<PageImage>();
+    image->text = DocumentText(*doc);
+    if (image->text.size() >= UINT32_MAX)
+        return nullptr;
+    std::vector<CellSpan> spans;
+    if (!LocateCells(image->text, spans))
+        return nullptr;
+
+    const pugi::xml_node root = doc->document_element();
+    size_t k = 0;
+    int32_t lastRow = 0;
+    for (pugi::xml_node row : Child(root, "sheetData").children()) {
+        if (row.type() != pugi::node_element || LocalName(row) != "row")
+            continue;
+        // Rows too keep strict order, so that the document's index finds every cell.
+        const int32_t rowNumber = row.attribute("r").as_int(0);
+        if (rowNumber <= lastRow)
+            return nullptr;
+        lastRow = rowNumber;
+        for (pugi::xml_node c : row.children()) {
+            if (c.type() != pugi::node_element || LocalName(c) != "c")
+                continue;
+            if (k >= spans.size() || k >= MaxCells || spans[k].name != c.name())
+                return nullptr;
+            const std::optional<CellPos> pos = ParseCellRef(c.attribute("r").as_string());
+            // Cells keep strict reading order, so that a position names one cell.
+            if (!pos || pos->row != rowNumber ||
+                (!image->keys_.empty() && KeyOf(pos->row, pos->col) <= image->keys_.back()))
+                return nullptr;
+            Cell cell;
+            cell.row = pos->row;
+            cell.col = pos->col;
+            cell.begin = spans[k].begin;
+            cell.tagEnd = spans[k].tagEnd;
+            cell.end = spans[k].end;
+            cell.selfClosing = spans[k].selfClosing;
+            cell.node = c;
+            cell.open = '<';
+            cell.open += c.name();
+            for (pugi::xml_attribute attribute : c.attributes()) {
+                const std::string_view name = attribute.name();
+                if (name == "s") {
+                    cell.hasXf = true;
+                    cell.xf = attribute.as_int(0);
+                } else if (name == "t") {
+                    cell.type = attribute.value();
+                } else {
+                    cell.open += ' ';
+                    cell.open += name;
+                    cell.open += "=\"";
+                    AppendXmlEscaped(cell.open, attribute.value(), true);
+                    cell.open += '"';
+                }
+            }
+            image->keys_.push_back(KeyOf(pos->row, pos->col));
+            image->cells.push_back(std::move(cell));
+            ++k;
+        }
+    }
+    if (k != spans.size())
+        return nullptr;
+
+    const pugi::xml_node views = Child(root, "sheetViews");
+    const pugi::xml_node view = Child(views, "sheetView");
+    image->tab = !views ? TabState::NoViews
+                 : !view ? TabState::NoView
+                 : view.attribute("tabSelected") ? TabState::Selected
+                                                  : TabState::NotSelected;
+    image->doc = std::move(doc);
+    return image;
+}
+
+int32_t PageImage::IndexOf(int32_t row, int32_t col) const
+{
+    const uint64_t key = KeyOf(row, col);
+    const auto found = std::lower_bound(keys_.begin(), keys_.end(), key);
+    return found != keys_.end() && *found == key ? int32_t(found - keys_.begin()) : -1;
+}
+
+} // namespace QvXls::detail

@@ -1,0 +1,44 @@
+#pragma once
+
+// The empty open site of the text-file tests with every kind that has a bulk
+// exchange file registered as the program does, and items made with readings.
+
+#include "InstTextTestSite.h"
+
+#include "exchange/InstTextSeries.h"
+#include "instruments/flowmeter/FlowMeterKinds.h"
+#include "instruments/inclinometer/store/InclinoKinds.h"
+#include "instruments/multilayer/MultiLayerKinds.h"
+#include "instruments/pipestrain/PipeStrainKinds.h"
+#include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
+#include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
+#include "instruments/water/WaterKinds.h"
+#include "instruments/weather/WeatherKinds.h"
+
+class BulkTestSite : public InstTextTestSite {
+protected:
+    void SetUp() override
+    {
+        InstTextTestSite::SetUp();
+        WaterModule::RegisterWaterKinds();
+        RegisterTiltExpandGpsOtherKinds();
+        RegisterAnchorLdmClinoPoleKinds();
+        RegisterFlowMeterKinds();
+        RegisterWeatherKinds();
+        InclinoModule::RegisterInclinometerKinds();
+        DistModule::RegisterPipeStrainKinds();
+        RegisterMultiLayerKinds();
+    }
+
+    // An item of the kind with readings on the days given (values 1, 2, ...).
+    static int32_t Item(int16_t kind, const QString& name, const std::vector<const char*>& days)
+    {
+        const int32_t index = New(kind, name);
+        std::vector<InstTextReading> block;
+        double v = 1;
+        for (const char* day : days)
+            block.push_back(InstTextReading{D(day), {v, v + 0.5, v + 0.25}, QStringLiteral("r%1").arg(v++)});
+        InstTextSeriesAccess::For(kind).insertBlock(index, 0, std::move(block));
+        return index;
+    }
+};

@@ -1,0 +1,226 @@
+// Pages copied from a template are kept as the template's serialised part and
+// the cells written into them; these tests hold that form to the document it
+// stands for, written the same way.
+#include "WorkbookFixture.h"
+
+#include "xlswriter/detail/Package.h"
+#include "xlswriter/detail/Workbook.h"
+#include "xlswriter/detail/Xml.h"
+
+#include <QVariant>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using QvXls::detail::PageImage;
+
+// An element as comparable text: its name, its attributes sorted, its texts and children in order.
+std::string PageImageCanonical(const pugi::xml_node& node)
+{
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+        return std::string("'") + node.value() + "'";
+    std::vector<std::string> attributes;
+    for (pugi::xml_attribute attribute : node.attributes())
+        attributes.push_back(std::string(attribute.name()) + "=" + attribute.value());
+    std::sort(attributes.begin(), attributes.end());
+    std::string out = std::string("<") + node.name();
+    for (const std::string& attribute : attributes)
+        out += " " + attribute;
+    out += ">";
+    for (pugi::xml_node child : node.children())
+        out += PageImageCanonical(child);
+    return out + "</>";
+}
+
+std::string PageImageCanonicalPart(const std::string& text)
+{
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
+        return "unreadable: " + text;
+    return PageImageCanonical(doc.document_element());
+}
+
+// What a page shows through the handle, cell by cell, and its marks.
+QStringList PageImageReads(const QvXlsWorksheet& page)
+{
+    QStringList reads;
+    for (int32_t row = 1; row <= 24; ++row)
+        for (int32_t col = 1; col <= 8; ++col)
+            reads << QStringLiteral("%1,%2 %3|%4|%5|%6|%7|%8")
+                         .arg(row)
+                         .arg(col)
+                         .arg(page.Text(row, col), page.Value(row, col).toString())
+                         .arg(page.Value(row, col).typeId())
+                         .arg(page.NumberFormatLocal(row, col))
+                         .arg(page.FontColor(row, col))
+                         .arg(page.Detail()->WasWritten(row, col));
+    for (const auto& [row, col] : page.FindAll(QStringLiteral("#*#")))
+        reads << QStringLiteral("mark %1,%2").arg(row).arg(col);
+    return reads;
+}
+
+class PageImageTest : public WorkbookTest {};
+
+TEST_F(PageImageTest, ACopiedPageReadsAndSavesAsTheDocumentWrittenAlike)
+{
+    using Steps = std::function<void(QvXlsWorksheet&)>;
+    const Steps cells = [](QvXlsWorksheet& page) {
+        page.SetText(2, 2, QStringLiteral("現場 & <名> _x0041_ \x01"));
+        page.SetNumber(5, 4, 12.5);
+        page.SetNumberFormatLocal(5, 4, QStringLiteral("0.000"));
+        page.SetValue(3, 3, QVariant());
+        page.SetFontColor(4, 3, 255);
+        page.SetText(10, 3, QStringLiteral("#user#"));
+        page.SetNumber(20, 1, -1e-7);
+        page.SetNumber(20, 2, std::numeric_limits<double>::infinity());
+        page.SetFontColor(20, 3, 0x00FF00);
+        page.SetText(20, 3, QStringLiteral("後で"));
+        page.SetNumber(20, 3, 3);
+    };
+    const struct {
+        const char* name;
+        const char* workbook;
+        Steps steps;
+        bool staysImage;
+    } cases[] = {
+        {"cells the template holds", "template.xlsx", cells, true},
+        {"a cell it lacks in between", "template.xlsx",
+         [&cells](QvXlsWorksheet& page) {
+             page.SetNumber(5, 4, 1);
+             page.SetText(40, 8, QStringLiteral("外"));
+             cells(page);
+         },
+         false},
+        {"page changes after the cells", "template.xlsx",
+         [&cells](QvXlsWorksheet& page) {
+             cells(page);
+             page.SetRightHeader(QStringLiteral("2/5 & 続き"));
+             page.SetColumnWidth(3, 20);
+             page.SetText(22, 1, QStringLiteral("最後"));
+         },
+         false},
+        {"marks kept as inline texts", "own-text.xlsx", cells, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QvXlsWorkbook source = QvXlsWorkbook::Open(Template(QString::fromLatin1(c.workbook)));
+        QvXlsWorkbook output = QvXlsWorkbook::New();
+        QvXlsWorksheet spliced = output.CopyWorksheetAfter(source.Worksheet(QStringLiteral("1stPage")), {});
+        QvXlsWorksheet document = output.CopyWorksheetAfter(source.Worksheet(QStringLiteral("1stPage")), {});
+        ASSERT_TRUE(spliced.Detail()->HoldsImage());
+        document.Detail()->Document();
+        ASSERT_FALSE(document.Detail()->HoldsImage());
+
+        c.steps(spliced);
+        c.steps(document);
+        EXPECT_EQ(PageImageReads(spliced), PageImageReads(document));
+        EXPECT_EQ(PageImageCanonicalPart(spliced.Detail()->PartText()),
+                  PageImageCanonicalPart(document.Detail()->PartText()));
+        EXPECT_EQ(spliced.Detail()->HoldsImage(), c.staysImage);
+        // Turned into a document at last, the page is still the same.
+        spliced.Detail()->Document();
+        EXPECT_FALSE(spliced.Detail()->HoldsImage());
+        EXPECT_EQ(PageImageReads(spliced), PageImageReads(document));
+        EXPECT_EQ(PageImageCanonicalPart(spliced.Detail()->PartText()),
+                  PageImageCanonicalPart(document.Detail()->PartText()));
+    }
+}
+
+TEST_F(PageImageTest, PagesStayImagesThroughTheWriterUntilSomethingElseChanges)
+{
+    QvXlsWriter writer;
+    writer.CreateExcelApplication();
+    writer.AddXlsFile(Template(QStringLiteral("calcsheet.xlsx")));
+    writer.AddTemplateSheet(1, QStringLiteral("OtherPage"));
+    for (int k = 0; k < 3; ++k) {
+        const std::shared_ptr<QvXlsSheet> page = writer.Sheets()->IndexTo(1)->Clone();
+        page->Cells()->Item(QStringLiteral("strPage"))->SetCellValue(QvXlsLib_().NewXlsCellTextValue(QString::number(k)));
+        writer.Flash(page);
+    }
+    writer.Flash3(writer.Sheets()->IndexTo(1), QStringLiteral("last"), QStringLiteral("4/4"));
+    writer.CleanUp();
+    const QvXlsWorkbook output = writer.OutputWorkbook();
+    ASSERT_EQ(output.WorksheetCount(), 4);
+    // The selected first page and the page with a header of its own became documents.
+    EXPECT_FALSE(output.Worksheet(1).Detail()->HoldsImage());
+    EXPECT_TRUE(output.Worksheet(2).Detail()->HoldsImage());
+    EXPECT_TRUE(output.Worksheet(3).Detail()->HoldsImage());
+    EXPECT_FALSE(output.Worksheet(4).Detail()->HoldsImage());
+    EXPECT_EQ(output.Worksheet(4).RightHeader(), QStringLiteral("4/4"));
+    // Unfilled marks were emptied on every page, the written ones kept.
+    for (int32_t i = 1; i <= 4; ++i)
+        EXPECT_TRUE(output.Worksheet(i).FindAll(QStringLiteral("#*#")).empty()) << i;
+    EXPECT_EQ(output.Worksheet(3).Text(4, 5), QStringLiteral("2"));
+}
+
+TEST(PageImage, CellsAreFoundInTheirBytesOrTheImageIsRefused)
+{
+    const char* const parts[] = {
+        // Comments, character data that looks like cells, a foreign element in a row
+        // and cells without and with contents.
+        "<worksheet xmlns='m'><sheetData><!-- <c r='Z9'/> --><?p <c r='Z8'/>?><row r='1'><c r='A1'><v><![CDATA[a>b<c r=\"B7\">]]></v></c>"
+        "<x:ext xmlns:x='u'><c r='Q1'/></x:ext><c r='C1' s='2'/><c r='D1' t='inlineStr'><is><r><rPr><color rgb='FF0000'/>"
+        "</rPr><t>a&lt;c&gt;</t></r></is></c></row><row r='3'/><row r='4'><c r='B4' cm='1'><f>1+1</f><v>2</v></c></row>"
+        "</sheetData><sheetViews><sheetView workbookViewId='0'/></sheetViews></worksheet>",
+        // No sheet data at all.
+        "<worksheet xmlns='m'><cols><col min='1' max='2' width='3'/></cols></worksheet>",
+    };
+    for (const char* part : parts) {
+        SCOPED_TRACE(part);
+        auto doc = std::make_shared<pugi::xml_document>();
+        ASSERT_TRUE(doc->load_string(part, pugi::parse_default | pugi::parse_comments | pugi::parse_pi));
+        const std::shared_ptr<const PageImage> image = PageImage::Make(doc);
+        ASSERT_TRUE(image);
+        size_t count = 0;
+        for (pugi::xml_node row : QvXls::detail::Child(doc->document_element(), "sheetData").children())
+            count += std::count_if(row.children().begin(), row.children().end(),
+                                   [](const pugi::xml_node& c) { return std::string_view(c.name()) == "c"; });
+        ASSERT_EQ(image->cells.size(), count);
+        for (const PageImage::Cell& cell : image->cells) {
+            // Each cell's bytes are that cell whole.
+            pugi::xml_document alone;
+            const std::string bytes = image->text.substr(cell.begin, cell.end - cell.begin);
+            ASSERT_TRUE(alone.load_string(bytes.c_str())) << bytes;
+            EXPECT_EQ(PageImageCanonical(alone.document_element()), PageImageCanonical(cell.node));
+            EXPECT_EQ(image->IndexOf(cell.row, cell.col), &cell - image->cells.data());
+        }
+    }
+
+    // Cells out of reading order, in a row twice or without a reference name no one cell by position.
+    for (const char* part : {"<worksheet><sheetData><row r='1'><c r='B1'/><c r='A1'/></row></sheetData></worksheet>",
+                             "<worksheet><sheetData><row r='1'><c/></row></sheetData></worksheet>",
+                             "<worksheet><sheetData><row r='2'><c r='A1'/></row></sheetData></worksheet>",
+                             "<worksheet><sheetData><row r='1'><c r='A1'/></row><row r='1'><c r='B1'/></row></sheetData>"
+                             "</worksheet>"}) {
+        auto doc = std::make_shared<pugi::xml_document>();
+        ASSERT_TRUE(doc->load_string(part));
+        EXPECT_FALSE(PageImage::Make(doc)) << part;
+    }
+}
+
+TEST(PageImage, AnEntryMadeOnRequestThatFailsFailsThePackage)
+{
+    QvXls::detail::PackageWriter good;
+    good.Add("a.xml", "<a/>");
+    good.AddProduced("b.xml", [] { return std::string(100000, 'b'); });
+    good.AddProduced("c.xml", [] { return std::string(); });
+    QString why;
+    const std::optional<QByteArray> bytes = good.Finish(&why);
+    ASSERT_TRUE(bytes) << why.toStdString();
+    std::unique_ptr<QvXls::detail::PackageReader> reader = QvXls::detail::PackageReader::FromBytes(*bytes, &why);
+    ASSERT_TRUE(reader) << why.toStdString();
+    EXPECT_EQ(reader->Read("a.xml", &why), std::optional<std::string>("<a/>"));
+    EXPECT_EQ(reader->Read("b.xml", &why), std::optional<std::string>(std::string(100000, 'b')));
+    EXPECT_EQ(reader->Read("c.xml", &why), std::optional<std::string>(std::string()));
+
+    QvXls::detail::PackageWriter bad;
+    bad.Add("a.xml", "<a/>");
+    bad.AddProduced("b.xml", []() -> std::string { throw std::bad_alloc(); });
+    why.clear();
+    EXPECT_FALSE(bad.Finish(&why));
+    EXPECT_FALSE(why.isEmpty());
+}
+
+} // namespace
