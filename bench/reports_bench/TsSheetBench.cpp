@@ -17,6 +17,8 @@
 #include "reports/timeseries/TiltRptModule.h"
 #include "reports/timeseries/TsReports.h"
 #include "reports/water/WaterReports.h"
+#include "reports_bench/BareSheetBuilder.h"
+#include "reports/weather/WeatherReports.h"
 #include "support/AlternatingRounds.h"
 
 #include <benchmark/benchmark.h>
@@ -28,8 +30,6 @@
 
 namespace {
 
-constexpr int RowHeight = 260;
-constexpr int ColumnWidth = 1400;
 const double Day0 = double(OleDate::DayNumber(2015, 1, 1));
 
 struct Case {
@@ -90,29 +90,7 @@ void Prepare(const Case& c)
 
 void BareBuilder(const Case& c, PrintDocument& control, int16_t left, int16_t top)
 {
-    LayoutForm head(QStringLiteral("PHeadForm"));
-    head.AddLabel({.Name = QStringLiteral("Title"), .Caption = QString::fromUtf16(c.title), .FontSize = 15.75,
-                   .Left = 3000, .Width = 4000});
-    LayoutForm data(QStringLiteral("PDataForm"));
-    for (int k = 0; k < c.columns; ++k)
-        data.AddLabel({.Name = QStringLiteral("V%1").arg(k), .FontSize = 9.75, .Left = k * ColumnWidth + 40, .Top = 30});
-    for (int k = 0; k <= c.columns; ++k)
-        data.AddLine({.X1 = k * ColumnWidth, .Y1 = 0, .X2 = k * ColumnWidth, .Y2 = RowHeight});
-    int onPage = 0, quota = c.firstRows;
-    for (int row = 0; row < c.ticked; ++row) {
-        if (row == 0 || onPage == quota) {
-            if (row > 0) {
-                control.NewPage();
-                quota = c.laterRows;
-            }
-            onPage = 0;
-            PrintModule::RecordPageOrientation(control);
-            PrintModule::PrintLayoutForm(control, head, left, top);
-        }
-        for (int k = 0; k < c.columns; ++k)
-            data.Label(QStringLiteral("V%1").arg(k)).Caption = QString::number(row * 0.001 + k, 'f', 3);
-        PrintModule::PrintLayoutForm(control, data, left, int16_t(top + 1400 + onPage++ * RowHeight));
-    }
+    BareSheetBuilder::Build(control, left, top, {QString::fromUtf16(c.title), c.ticked, c.firstRows, c.laterRows, c.columns});
 }
 
 void Run(benchmark::State& state, const Case& c)
@@ -178,6 +156,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     TsReports::RegisterPageBuilders();
     WaterReports::RegisterPageBuilders();
+    WeatherReports::RegisterPageBuilders();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

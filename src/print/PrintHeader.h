@@ -46,3 +46,30 @@ struct WaterPrintHeaderRecord : PrintHeader {
     int16_t LonDeg = 0, LonMin = 0;
     double LonSec = 0;
 };
+
+// The header, print period and accumulation unit of the weather reports:
+// filled by a weather report dialog from the chosen gauge, edited by the
+// weather print settings, read by the weather sheets. A plain value.
+struct WeatherPrintSettings {
+    QString GenbaName;
+    QString WeatherName;
+    QString Bikou;
+    double KansokuH = MissingValue;
+    // Indexes in DateList of the first and last reading printed; -1 when none.
+    int32_t StartIndex = -1;
+    int32_t EndIndex = -1;
+    // The gauge's reading dates in reading order; NoDate for a reading without one.
+    std::vector<double> DateList;
+    int32_t DateCount = 0;
+    double FirstDate = NoDate;
+    QString KansokuName;
+    // 0 drawing coordinates, 1 latitude and longitude, 2 plane rectangular.
+    int16_t CoordType = 0;
+    double CoordX = MissingValue, CoordY = MissingValue;
+    int16_t LatDeg = MissingInt16, LatMin = MissingInt16;
+    double LatSec = MissingInt16;
+    int16_t LonDeg = MissingInt16, LonMin = MissingInt16;
+    double LonSec = MissingInt16;
+    // Running totals of the weather calculation sheet: 0 per month, else per year.
+    int16_t SumUnit = 0;
+};

@@ -117,6 +117,12 @@ void ClearDates(PrintHeader& header)
     header.Dates.shrink_to_fit();
 }
 
+void ClearDates(WeatherPrintSettings& settings)
+{
+    settings.DateList.clear();
+    settings.DateList.shrink_to_fit();
+}
+
 } // namespace
 
 int16_t ToTwips16(double value)

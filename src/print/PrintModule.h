@@ -72,13 +72,16 @@ inline std::vector<double>& PrintDates = SheetPrintHeader.Dates;
 inline int32_t& PrintDateCount = SheetPrintHeader.DateCount;
 
 inline WaterPrintHeaderRecord WaterPrintHeader;
-inline PrintHeader WeatherPrintHeader;
+inline WeatherPrintSettings WeatherPrintHeader;
 inline PrintHeader GpsPrintHeader;
 inline PrintHeader OtherPrintHeader;
-inline PrintHeader RainPrintHeader;
+inline WeatherPrintSettings RainPrintHeader;
 inline PrintHeader ClinoPolePrintHeader;
 inline PrintHeader AnchorLdmPrintHeader;
 inline PrintHeader FlowMeterPrintHeader;
+// The weather reports' settings by the names the weather dialogs use.
+inline WeatherPrintSettings& WeatherPrintSetting = WeatherPrintHeader;
+inline WeatherPrintSettings& RainPrintSetting = RainPrintHeader;
 
 // Each empties the Dates of its header; DateCount and the rest stay.
 void ClearPrintDates();

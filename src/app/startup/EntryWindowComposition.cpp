@@ -7,7 +7,7 @@
 #include "document/ColDrawInfo.h"
 #include "files/InstrumentKind.h"
 #include "exchange/TextFileForm.h"
-#include "files/InstrumentKind.h"
+#include "exchange/TextWriteForm.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
@@ -20,6 +20,7 @@
 #include "reports/timeseries/TsPrForm.h"
 #include "reports/timeseries/TsReports.h"
 #include "reports/water/WaterReports.h"
+#include "reports/weather/WeatherReports.h"
 #include "site/EditFormSlots.h"
 #include "site/GridEditMenu.h"
 #include "site/entry/EntryForm.h"
@@ -127,10 +128,26 @@ void Compose()
     WaterReports::RegisterPageBuilders();
     PrintModule::DateGridOfKind = TsPrForm::DateGridOfKind;
     TsXlsWriter::Create = TsWorkbookWriter::Create;
+    // 印刷... of the weather kinds opens the weather report chooser (temperature: its sheet dialog).
+    WeatherReports::RegisterPageBuilders();
+    // "実効雨量ファイル書出...": the effective-rainfall settings, then the text writer writes the file.
+    TextFileFormHooks::ShowEffectiveRainFile = [](QWidget* owner, const QString& name, int16_t interval) {
+        EffectiveRainRequest request;
+        if (!WeatherReports::AskEffectiveRainSettings(owner, name, interval, request))
+            return false;
+        TextWriteForm writer(owner);
+        writer.Kind = KindRain;
+        writer.InfoName = name;
+        writer.Jikkou = 1;
+        writer.RainRequest = request;
+        writer.RainInputInterval = interval;
+        writer.exec();
+        return false;
+    };
     EntryFormHooks::ShowPrint = [](QWidget* owner, const QString& name, int16_t kind) {
         if (kind == KindWater)
             WaterReports::ShowPrint(owner, name, kind);
-        else if (!TsPrForm::ShowFor(owner, name, kind))
+        else if (!TsPrForm::ShowFor(owner, name, kind) && !WeatherReports::ShowPrint(owner, name, kind))
             NotYetAvailable::Tell(owner, QStringLiteral("印刷"));
     };
     EntryFormHooks::PauseAutoSave = [](bool paused) {

@@ -12,6 +12,7 @@
 
 class PrintDocument;
 class QWidget;
+class TsXlsWriter;
 
 // The frame every time-series calculation sheet shares: the page count, the
 // walk of the flagged rows over the pages' row slots, the band stacking of the
@@ -32,6 +33,7 @@ public:
     // False: a sheet without a printed row writes no workbook at all.
     virtual bool WorkbookWhenEmpty() const { return true; }
     virtual QString TemplateFile() const = 0;
+    virtual QString FirstTemplateSheet() const { return QStringLiteral("1stPage"); }
     virtual QString OtherTemplateSheet() const { return QStringLiteral("OtherPage"); }
 
     // Computes the prepared work table; false when the instrument is not
@@ -98,6 +100,27 @@ void BuildPages(TsSheet& sheet, PrintDocument& control, int16_t left, int16_t to
 // きませんでした。" and what failed) and nothing is written. Ends with the work
 // table cleared.
 void BuildWorkbook(TsSheet& sheet, QWidget* owner);
+
+// Runs the steps of a workbook until one fails; the failure is reported once
+// ("Excelファイルをオープンできませんでした。" and what failed) and the output is
+// discarded.
+class WorkbookRun {
+public:
+    WorkbookRun(TsXlsWriter& writer, QWidget* owner) : writer_(writer), owner_(owner) {}
+    // True while no step has failed; an error text fails this step.
+    bool Step(const QString& error);
+    bool Failed() const { return failed_; }
+
+private:
+    TsXlsWriter& writer_;
+    QWidget* owner_;
+    bool failed_ = false;
+};
+
+// Writes the filled pages of the writer into the output workbook under the
+// wait window (a cancel discards it), then cleans it up and hands it to the
+// user; the second half of the progress bar.
+void FinishWorkbook(TsXlsWriter& writer, WorkbookRun& run, QWidget* owner, int64_t pages);
 
 // The print dialog's progress bar (object name "ProgressBar1"), when it has one.
 void SetProgress(QWidget* owner, int value);

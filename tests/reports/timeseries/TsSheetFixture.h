@@ -11,10 +11,14 @@
 #include "print/PrintModule.h"
 #include "reports/timeseries/TsXlsWriter.h"
 
+#include "IndependentReaders.h"
+
+#include <QProcess>
 #include <QStringList>
 
 #include <map>
 #include <memory>
+#include <set>
 
 // What a workbook writer was asked, page by page.
 struct XlsLog {

@@ -12,10 +12,9 @@
 #include "reports/timeseries/GpsRptModule.h"
 #include "reports/timeseries/OtherRptModule.h"
 #include "reports/timeseries/TiltRptModule.h"
+#include "instruments/weather/WeatherModule.h"
+#include "reports/weather/WeatherRptModule.h"
 
-#include <QProcess>
-
-#include <set>
 
 namespace {
 
@@ -90,6 +89,23 @@ TEST_F(TsTemplatesTest, TemplatesMarkTheKeysTheSheetsFill)
              for (int i = 0; i < 45; ++i)
                  AnchorLdmRptModule::SetPrintFlag(true, i);
              AnchorLdmRptModule::BuildDataListExcel(nullptr);
+         }},
+        {"Wet001", "OtherPage", [&] {
+             const int32_t index = WeatherModule::NewGaugeOfKind(7, QStringLiteral("X"));
+             WeatherGaugeRecord& gauge = WeatherModule::WeatherRecords[size_t(index)];
+             for (const auto& [day, value] : values)
+                 gauge.Points.push_back({ChartRecordingView::Day0 + day, value, {}});
+             gauge.PointCount = 45;
+             WeatherPrintSettings& s = PrintModule::WeatherPrintSetting;
+             s = WeatherPrintSettings{};
+             s.StartIndex = 0;
+             s.EndIndex = 44;
+             PrintModule::PrintItemName = QStringLiteral("X");
+             WeatherRptModule::PrepareCalcSheet(7);
+             for (int i = 0; i < 45; ++i)
+                 WeatherRptModule::SetRowSelected(-1, i);
+             WeatherRptModule::BuildCalcSheetExcel(nullptr);
+             WeatherModule::WeatherRecords.clear();
          }},
     };
     for (const Case& c : cases) {
