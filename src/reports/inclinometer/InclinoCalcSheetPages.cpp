@@ -49,16 +49,43 @@ LayoutLabel Text(const QString& name, const QString& caption, int32_t left, int3
             .Top = top, .Width = width};
 }
 
-// A caption with a lowered subscript set just after it.
-void Subscripted(LayoutForm& f, const QString& name, const QString& base, const QString& sub, int32_t x, int32_t y,
-                 double size)
+// Twips a caption of the fixed-pitch font takes: full-width characters the
+// font's em, the others half of it (20 twips a point).
+double CaptionWidth(const QString& text, double size)
 {
-    f.AddLabel(Text(name, base, x, y, size));
-    const int32_t advance = int32_t(std::lround(base.size() * size * 10));
-    LayoutLabel s = Text(name + QStringLiteral("_sub"), sub, x + advance, y + 60, 8.25);
-    if (sub == QStringLiteral("i+1"))
-        s.FontName = QStringLiteral("ＭＳ Ｐ明朝");
-    f.AddLabel(s);
+    double width = 0;
+    for (QChar ch : text)
+        width += (ch.unicode() < 0x100 ? 10.0 : 20.0) * size;
+    return width;
+}
+
+// Captions set side by side from x; a part written "_0" is a subscript,
+// smaller and slightly lower. Answers the x after the last part.
+double CaptionRun(LayoutForm& f, const QString& name, const QStringList& parts, double x, int32_t y, double size)
+{
+    int k = 0;
+    for (const QString& part : parts) {
+        const bool sub = part.startsWith(QLatin1Char('_'));
+        const QString text = sub ? part.mid(1) : part;
+        const double s = sub ? 8.25 : size;
+        LayoutLabel label = Text(QStringLiteral("%1(%2)").arg(name).arg(k++), text, int32_t(std::lround(x)),
+                                 sub ? y + int32_t(size * 6) : y, s);
+        if (text == QStringLiteral("i+1"))
+            label.FontName = QStringLiteral("ＭＳ Ｐ明朝");
+        f.AddLabel(label);
+        x += CaptionWidth(text, s);
+    }
+    return x;
+}
+
+// A caption run centred in the column left..right.
+void CentredRun(LayoutForm& f, const QString& name, const QStringList& parts, int32_t left, int32_t right,
+                int32_t y, double size)
+{
+    double width = 0;
+    for (const QString& part : parts)
+        width += part.startsWith(QLatin1Char('_')) ? CaptionWidth(part.mid(1), 8.25) : CaptionWidth(part, size);
+    CaptionRun(f, name, parts, left + std::max(0.0, (right - left - width) / 2), y, size);
 }
 
 struct SheetForms {
@@ -148,55 +175,65 @@ int16_t RuleWeight(int32_t x)
     return x == 720 ? 2 : 1;
 }
 
-// The headings of one axis starting at column `first` of the columns.
+// Where the heading lines stand: two-line headings at a and b, three-line
+// ones (the difference column) at t1, t2 and t3, all below the group rule of
+// the corrected layouts.
+struct HeadingLines {
+    int32_t a, b, t1, t2, t3;
+};
+
+HeadingLines LinesOf(bool keisya, bool difference)
+{
+    if (keisya)
+        return {880, 1120, 860, 1020, 1170};
+    return difference ? HeadingLines{720, 990, 660, 870, 1080} : HeadingLines{680, 900, 0, 0, 0};
+}
+
+// The headings of one axis from its first reading column.
 void AxisHeadings(LayoutForm& f, const std::vector<Column>& c, size_t first, const QString& axis, bool keisya,
-                  bool difference, int32_t height)
+                  bool difference)
 {
     const double word = keisya ? 9.0 : 9.75;
     const double unit = keisya ? 9.75 : 11.25;
-    const int32_t y1 = keisya ? 900 : 720;
-    const int32_t y2 = y1 + 270;
+    const HeadingLines y = LinesOf(keisya, difference);
     const QString p = axis + QStringLiteral("_");
-    auto x = [&](size_t k) { return c[first + k].left + 60; };
-    Subscripted(f, p + "h0", axis + (axis == "X" ? " " : ""), QStringLiteral("0"), x(0) + 240, y1 + 120, unit);
-    Subscripted(f, p + "h1", axis + (axis == "X" ? "  " : ""), QStringLiteral("180"), x(1) + 180, y1 + 120, unit);
+    const auto column = [&](size_t k) -> const Column& { return c[first + k]; };
+    const auto centred = [&](const QString& name, size_t k, const QStringList& parts, int32_t top, double size) {
+        CentredRun(f, p + name, parts, column(k).left, column(k).right, top, size);
+    };
+    const int32_t middle = (y.a + y.b) / 2;
+    centred("h0", 0, {axis + (axis == "X" ? " " : ""), "_0"}, middle, unit);
+    centred("h1", 1, {axis + (axis == "X" ? "  " : ""), "_180"}, middle, unit);
     if (keisya) {
-        f.AddLabel(Text(p + "g0", QStringLiteral("傾斜量 (mm)"), c[first + 2].left + 300, 660, word));
-        f.AddLabel(Text(p + "g1", QStringLiteral("変動量 (mm)"), c[first + 4].left + 600, 660, word));
-        f.AddLine(Rule(p + "gl", c[first + 2].left, 840, c[first + (difference ? 6 : 6)].left, 840));
-        f.AddLabel(Text(p + "h2", QStringLiteral("補正量"), x(2), y1, word));
-        f.AddLabel(Text(p + "h2u", QStringLiteral("M"), x(2) + 240, y2, unit));
-        f.AddLabel(Text(p + "h3", QStringLiteral("基準量"), x(3), y1, word));
-        Subscripted(f, p + "h3u", QStringLiteral("M"), QStringLiteral("0"), x(3) + 240, y2, unit);
-        Subscripted(f, p + "h4", QStringLiteral("(M-M"), QStringLiteral("0"), x(4) - 30, y1, word);
-        f.AddLabel(Text(p + "h4c", QStringLiteral(")"), x(4) + 500, y1, word));
-        f.AddLabel(Text(p + "h4u", QStringLiteral("ΔM"), x(4) + 180, y2, unit));
-        f.AddLabel(Text(p + "h5", QStringLiteral("測定誤差"), x(5) - 30, y1, word));
-        f.AddLabel(Text(p + "h5u", QStringLiteral("Δs"), x(5) + 180, y2, unit));
-        f.AddLabel(Text(p + "h6", QStringLiteral("ΔM+Δs"), x(6), y1 + 120, word));
+        CentredRun(f, p + "g0", {QStringLiteral("傾斜量 (mm)")}, column(2).left, column(4).left, 640, word);
+        CentredRun(f, p + "g1", {QStringLiteral("変動量 (mm)")}, column(4).left, column(7).left, 640, word);
+        f.AddLine(Rule(p + "gl", column(2).left, 840, column(7).left, 840));
+        centred("h2", 2, {QStringLiteral("補正量")}, y.a, word);
+        centred("h2u", 2, {QStringLiteral("M")}, y.b, unit);
+        centred("h3", 3, {QStringLiteral("基準量")}, y.a, word);
+        centred("h3u", 3, {QStringLiteral("M"), "_0"}, y.b, unit);
+        centred("h4", 4, {QStringLiteral("(M-M"), "_0", QStringLiteral(")")}, y.a, word);
+        centred("h4u", 4, {QStringLiteral("ΔM")}, y.b, unit);
+        centred("h5", 5, {QStringLiteral("測定誤差")}, y.a, word);
+        centred("h5u", 5, {QStringLiteral("Δs")}, y.b, unit);
+        centred("h6", 6, {QStringLiteral("ΔM+Δs")}, middle, word);
     } else {
-        f.AddLabel(Text(p + "h2", QStringLiteral("補正傾斜量"), x(2), y1, word));
-        f.AddLabel(Text(p + "h2u", QStringLiteral("M(mm)"), x(2) + 150, y2, unit));
-        f.AddLabel(Text(p + "h3", QStringLiteral("基準傾斜量"), x(3), y1, word));
-        Subscripted(f, p + "h3u", QStringLiteral("M "), QStringLiteral("0"), x(3) + 90, y2, unit);
-        f.AddLabel(Text(p + "h3v", QStringLiteral("(mm)"), x(3) + 450, y2, unit));
-        f.AddLabel(Text(p + "h4", QStringLiteral("変動量"), x(4) + 210, y1 - 90, word));
-        Subscripted(f, p + "h4m", QStringLiteral("(M-M"), QStringLiteral("0"), x(4) + 90, y1 + 105, word);
-        f.AddLabel(Text(p + "h4c", QStringLiteral(")"), x(4) + 590, y1 + 105, word));
-        f.AddLabel(Text(p + "h4u", QStringLiteral("ΔM(mm)"), x(4) + 90, y2 + 60, unit));
+        centred("h2", 2, {QStringLiteral("補正傾斜量")}, y.a, word);
+        centred("h2u", 2, {QStringLiteral("M(mm)")}, y.b, unit);
+        centred("h3", 3, {QStringLiteral("基準傾斜量")}, y.a, word);
+        centred("h3u", 3, {QStringLiteral("M"), "_0", QStringLiteral(" (mm)")}, y.b, unit);
+        centred("h4", 4, {QStringLiteral("変動量(M-M"), "_0", QStringLiteral(")")}, y.a, word);
+        centred("h4u", 4, {QStringLiteral("ΔM(mm)")}, y.b, unit);
     }
-    const size_t last = keisya ? 7 : 4;
-    const int32_t lx = c[first + last].left + 60;
+    const size_t last = keisya ? 7 : 5;
     if (difference) {
-        f.AddLabel(Text(p + "hl", QStringLiteral("変動量差"), lx + 60, y1 - 90, word));
-        Subscripted(f, p + "hla", QStringLiteral("ΔM"), QStringLiteral("i"), lx, y1 + 120, word);
-        Subscripted(f, p + "hlb", QStringLiteral("-ΔM"), QStringLiteral("i+1"), lx + 300, y1 + 120, word);
-        f.AddLabel(Text(p + "hlu", QStringLiteral("(mm)"), lx + 240, y2 + 90, unit));
+        centred("hl", last, {QStringLiteral("変動量差")}, y.t1, word);
+        centred("hlm", last, {QStringLiteral("ΔM"), "_i", QStringLiteral("-ΔM"), "_i+1"}, y.t2, word);
+        centred("hlu", last, {QStringLiteral("(mm)")}, y.t3, unit);
     } else {
-        f.AddLabel(Text(p + "hl", QStringLiteral("累積変動量"), lx, y1, word));
-        f.AddLabel(Text(p + "hlu", QStringLiteral("ΣΔ(mm)"), lx + 150, y2, unit));
+        centred("hl", last, {QStringLiteral("累積変動量")}, y.a, word);
+        centred("hlu", last, {QStringLiteral("ΣΔ(mm)")}, y.b, unit);
     }
-    (void)height;
 }
 
 LayoutForm TopForm(bool keisya, bool difference, int32_t height)
@@ -230,10 +267,11 @@ LayoutForm TopForm(bool keisya, bool difference, int32_t height)
                        RuleWeight(col.left)));
     }
     f.AddLine(Rule(QStringLiteral("LineV(%1)").arg(k), Right, 600, Right, height, 3));
-    f.AddLabel(Text(QStringLiteral("H0"), QStringLiteral("深度"), 150, keisya ? 900 : 720, keisya ? 9.0 : 9.75));
-    f.AddLabel(Text(QStringLiteral("H1"), QStringLiteral("(m)"), 180, (keisya ? 900 : 720) + 270, 11.25));
-    AxisHeadings(f, c, 1, QStringLiteral("X"), keisya, difference, height);
-    AxisHeadings(f, c, keisya ? 9 : 7, QStringLiteral("Y"), keisya, difference, height);
+    const HeadingLines lines = LinesOf(keisya, difference);
+    CentredRun(f, QStringLiteral("H0"), {QStringLiteral("深度")}, 0, 720, lines.a, keisya ? 9.0 : 9.75);
+    CentredRun(f, QStringLiteral("H1"), {QStringLiteral("(m)")}, 0, 720, lines.b, keisya ? 9.75 : 11.25);
+    AxisHeadings(f, c, 1, QStringLiteral("X"), keisya, difference);
+    AxisHeadings(f, c, keisya ? 9 : 7, QStringLiteral("Y"), keisya, difference);
     f.AddLine(Marker(QStringLiteral("EndLine"), 0, height));
     f.AddLine(Marker(QStringLiteral("SideLines"), Right, 0));
     return f;
@@ -269,19 +307,7 @@ LayoutForm EndForm(bool keisya, bool difference)
     else
         parts << QStringLiteral(")}／2×補正係数。") << QStringLiteral("変動量差のΔM") << "_i"
               << QStringLiteral("は i番目の深度における変動量。");
-    double x = 0;
-    int k = 0;
-    for (const QString& part : parts) {
-        const bool sub = part.startsWith(QLatin1Char('_'));
-        const QString text = sub ? part.mid(1) : part;
-        const double size = sub ? 8.25 : 9.75;
-        f.AddLabel(Text(QStringLiteral("Label1(%1)").arg(k++), text, int32_t(std::lround(x)), sub ? 120 : 60, size));
-        // Full-width characters take the font's em, the others half of it (20 twips a point).
-        double width = 0;
-        for (QChar ch : text)
-            width += (ch.unicode() < 0x100 ? 10.0 : 20.0) * size;
-        x += width;
-    }
+    CaptionRun(f, QStringLiteral("Label1"), parts, 0, 60, 9.75);
     return f;
 }
 
@@ -425,7 +451,7 @@ void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, bool
     for (const char* name : {"strWater", "Label2(2)", "Label2(3)"})
         topForm.Label(QLatin1String(name)).Enabled = waterShown;
     const int32_t readingDecimals =
-        gauge.Header.DecimalDigits >= 0 ? gauge.Header.DecimalDigits : GetDefaultDecimalDigits(KindInclino);
+        gauge.Header.DecimalDigits >= 0 ? gauge.Header.DecimalDigits : InstModule::GetDefaultDecimalDigits(KindInclino);
     if (progress)
         progress->setValue(0);
 
