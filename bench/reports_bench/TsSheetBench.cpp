@@ -15,6 +15,7 @@
 #include "print/PrintModule.h"
 #include "reports/timeseries/GpsRptModule.h"
 #include "reports/timeseries/TiltRptModule.h"
+#include "reports/inclinometer/InclinoRptModule.h"
 #include "reports/timeseries/TsReports.h"
 #include "support/AlternatingRounds.h"
 
@@ -176,6 +177,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TsReports::RegisterPageBuilders();
+    InclinoRptModule::RegisterPageBuilder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

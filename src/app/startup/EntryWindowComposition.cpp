@@ -15,6 +15,8 @@
 #include "instruments/weather/WeatherForm.h"
 #include "instruments/weather/WeatherModule.h"
 #include "print/PrintModule.h"
+#include "reports/inclinometer/IncDstPrForm.h"
+#include "reports/inclinometer/InclinoRptModule.h"
 #include "reports/timeseries/TsPrForm.h"
 #include "reports/timeseries/TsReports.h"
 #include "site/EditFormSlots.h"
@@ -118,12 +120,18 @@ void Compose()
         chooser.exec();
         return chooser.UnloadFlg;
     };
-    // 印刷... of the time-series kinds opens the kind's calculation-sheet print dialog.
+    // 印刷... of the time-series kinds opens the kind's calculation-sheet print
+    // dialog; an inclinometer's opens the choice of its calculation sheets.
     TsReports::RegisterPageBuilders();
-    PrintModule::DateGridOfKind = TsPrForm::DateGridOfKind;
+    InclinoRptModule::RegisterPageBuilder();
+    PrintModule::DateGridOfKind = [](int32_t kind) {
+        return kind == KindInclino ? IncDstPrForm::DateGrid() : TsPrForm::DateGridOfKind(kind);
+    };
     TsXlsWriter::Create = TsWorkbookWriter::Create;
     EntryFormHooks::ShowPrint = [](QWidget* owner, const QString& name, int16_t kind) {
-        if (!TsPrForm::ShowFor(owner, name, kind))
+        if (kind == KindInclino)
+            IncPrSelectForm::ShowFor(owner, name);
+        else if (!TsPrForm::ShowFor(owner, name, kind))
             NotYetAvailable::Tell(owner, QStringLiteral("印刷"));
     };
     EntryFormHooks::PauseAutoSave = [](bool paused) {
