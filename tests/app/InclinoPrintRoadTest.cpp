@@ -15,15 +15,34 @@
 #include "print/PrintModule.h"
 #include "reports/inclinometer/IncDstPrForm.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QProcess>
 #include <QTreeWidget>
 
 namespace {
 
 class InclinoPrintRoadTest : public SaveFrameFixture {
 protected:
+    InclinoForm* OpenEntryWindow(MainFrame& frame)
+    {
+        PicExplorer& tree = frame.Tree();
+        QTreeWidget* view = tree.GenbaTreeView;
+        QTreeWidgetItem* leaf = tree.Node(tree.SearthTreeNodes(KindInclino, QStringLiteral("B-1")));
+        EXPECT_NE(leaf, nullptr);
+        if (!leaf)
+            return nullptr;
+        view->scrollToItem(leaf);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(leaf).center());
+        if (frame.MdiArea().subWindowList().size() != 1)
+            return nullptr;
+        return qobject_cast<InclinoForm*>(frame.MdiArea().subWindowList().first()->widget());
+    }
+
     // Inclinometer B-1 with three surveys of 25 rows.
     void MakePrintSite()
     {
@@ -56,14 +75,7 @@ TEST_F(InclinoPrintRoadTest, PrintOfTheEntryWindowReachesThePreviewOfTheCumulati
     MakePrintSite();
     MainFrame* frame = Open();
     ASSERT_NE(frame, nullptr);
-    PicExplorer& tree = frame->Tree();
-    QTreeWidget* view = tree.GenbaTreeView;
-    QTreeWidgetItem* leaf = tree.Node(tree.SearthTreeNodes(KindInclino, QStringLiteral("B-1")));
-    ASSERT_NE(leaf, nullptr);
-    view->scrollToItem(leaf);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(leaf).center());
-    ASSERT_EQ(frame->MdiArea().subWindowList().size(), 1);
-    auto* form = qobject_cast<InclinoForm*>(frame->MdiArea().subWindowList().first()->widget());
+    InclinoForm* form = OpenEntryWindow(*frame);
     ASSERT_NE(form, nullptr);
 
     const QString pdf = QDir(temp.path()).filePath(QStringLiteral("孔内傾斜計計算書.pdf"));
@@ -104,6 +116,66 @@ TEST_F(InclinoPrintRoadTest, PrintOfTheEntryWindowReachesThePreviewOfTheCumulati
     for (const char16_t* text : {u"孔内傾斜計計算書", u"累積変動量", u"B-1", u"(基準日)", u"1/4", u"4/4", u"20.00",
                                  u"50.000", u"2.000"})
         EXPECT_TRUE(read.text.contains(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
+}
+
+// "Excel出力" of the difference sheet writes a workbook of the surveys' pages
+// that openpyxl reads with every mark filled or emptied.
+TEST_F(InclinoPrintRoadTest, ExcelOutputWritesTheDifferenceSheetWorkbook)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    MakePrintSite();
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    InclinoForm* form = OpenEntryWindow(*frame);
+    ASSERT_NE(form, nullptr);
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("孔内傾斜計.xlsx"));
+    OnModalOnceShown<IncPrSelectForm>([&](IncPrSelectForm& choice) {
+        OnModalOnceShown<IncDstPrForm>([&](IncDstPrForm& dialog) {
+            OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
+                auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                EXPECT_EQ(name->text(), QStringLiteral("B-1.xlsx"));
+                name->setFocus();
+                name->selectAll();
+                TypeText(name, path);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            answer = QMessageBox::No; // do not open the saved book
+            QTest::mouseClick(dialog.ExcelButton, Qt::LeftButton);
+            EXPECT_TRUE(dialog.isVisible());
+            QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+        });
+        QTest::mouseClick(choice.RptTypeRadio[1], Qt::LeftButton);
+        QTest::mouseClick(choice.OKButtom, Qt::LeftButton);
+    });
+    Press(*form, QStringLiteral("ComPrn"));
+    QApplication::processEvents();
+    ASSERT_TRUE(QFileInfo::exists(path)) << messages.join(u'|').toStdString();
+    QProcess python;
+    python.start(QString::fromLatin1(IndependentReaders::Python),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\n"
+                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                 "print(','.join(ws.title for ws in wb.worksheets))\n"
+                                 "marks = [c.value for ws in wb.worksheets for r in ws.iter_rows() for c in r if isinstance(c.value, str) and '#' in c.value and not c.value.startswith('##')]\n"
+                                 "print(len(marks))\n"
+                                 "vals = [str(c.value) for r in wb.worksheets[0].iter_rows() for c in r if c.value is not None]\n"
+                                 "print('B-1' in vals, any('(基準日)' in v for v in vals), '孔内傾斜計計算書' in vals)\n"
+                                 "def num(v):\n"
+                                 "    try:\n"
+                                 "        return float(v)\n"
+                                 "    except (TypeError, ValueError):\n"
+                                 "        return None\n"
+                                 "vals = [num(c.value) for r in wb.worksheets[3].iter_rows() for c in r]\n"
+                                 "print(12.5 in vals, 2.0 in vals)\n"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1,p2,p3,p4")) << python.readAllStandardError().toStdString();
+    EXPECT_EQ(lines.value(1), QStringLiteral("0")) << "no mark is left";
+    EXPECT_EQ(lines.value(2), QStringLiteral("True True True"));
+    EXPECT_EQ(lines.value(3), QStringLiteral("True True")) << "page 4: the last survey's depths and its deepest difference";
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "print/PrintModule.h"
 #include "reports/inclinometer/InclinoRptModule.h"
 #include "reports/timeseries/DateGridPrintCore.h"
+#include "reports/timeseries/TsXlsWriter.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -389,13 +390,18 @@ void IncDstPrForm::StartOutput(bool toSpreadsheet)
         MessageBoxes::Show(this, PaperPageLimitModule::OverLimitMessage, MessageBoxes::Icon::Warning);
         return;
     }
-    if (toSpreadsheet) {
+    if (toSpreadsheet && !TsXlsWriter::Create) {
         NotYetAvailable::Tell(this, QStringLiteral("Excel出力"));
         return;
     }
     PrintModule::PrintItemName = fileName;
     InclinoRptModule::PrepareCalcSheet(iRptType);
     ApplyBaseAndFlags(base);
+    if (toSpreadsheet) {
+        IncBuildGuard guard(*this, building_);
+        InclinoRptModule::BuildCalcSheetExcel(this);
+        return;
+    }
     PreviewDlg preview(this);
     {
         IncBuildGuard guard(*this, building_);

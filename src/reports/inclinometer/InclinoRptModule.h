@@ -99,6 +99,12 @@ void BuildCalcSheet(PrintDocument& control, int16_t left, int16_t top, QWidget* 
 void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, bool keisya, QProgressBar* progress);
 void RegisterPageBuilder();
 
+// The same sheet as a workbook from the templates Icl001 to Icl004 (by sheet
+// type and correction), handed to the user; nothing for no printable survey.
+// A failing step is reported once and nothing is written.
+void BuildCalcSheetExcel(QWidget* owner);
+void BuildCalcSheetWorkbook(bool keisya, QWidget* owner);
+
 // The texts of the sheet: numbers blank-padded to `width` integer places
 // (missing: empty), and a survey date with its time for timed input.
 QString NumberText(double value, int16_t width, int16_t decimals);

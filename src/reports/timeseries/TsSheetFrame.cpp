@@ -125,28 +125,45 @@ void BuildPages(TsSheet& sheet, PrintDocument& control, int16_t left, int16_t to
 namespace {
 
 // Runs the steps of a workbook until one fails; the failure is reported once.
-class WorkbookRun {
-public:
-    WorkbookRun(TsXlsWriter& writer, QWidget* owner) : writer_(writer), owner_(owner) {}
-
-    bool Step(const QString& error)
-    {
-        if (failed_ || error.isEmpty())
-            return !failed_;
-        failed_ = true;
-        writer_.Quit();
-        ErrorMessages::ReportExcelError(0, error, owner_);
-        return false;
-    }
-    bool Failed() const { return failed_; }
-
-private:
-    TsXlsWriter& writer_;
-    QWidget* owner_;
-    bool failed_ = false;
-};
-
 } // namespace
+
+bool WorkbookRun::Step(const QString& error)
+{
+    if (failed_ || error.isEmpty())
+        return !failed_;
+    failed_ = true;
+    writer_.Quit();
+    ErrorMessages::ReportExcelError(0, error, owner_);
+    return false;
+}
+
+void CopyPagesAndShow(TsXlsWriter& writer, WorkbookRun& run, QWidget* owner, int64_t pages)
+{
+    const std::unique_ptr<WaitWindow> wait = WaitWindowModule::NewWaitWindow();
+    wait->Show(owner);
+    const int count = writer.SheetCount();
+    bool cancelled = false;
+    for (int j = 1; j <= count; ++j) {
+        if (wait->IsCancelled()) {
+            cancelled = true;
+            break;
+        }
+        WaitWindowModule::SetExcelProgress(*wait, j, count);
+        if (!run.Step(writer.Flash(j)))
+            break;
+        SetProgress(owner, Percent(j, pages, 50) + 50);
+    }
+    SetProgress(owner, 100);
+    cancelled = cancelled || (!run.Failed() && wait->IsCancelled());
+    wait->Close();
+    if (!run.Failed()) {
+        if (cancelled)
+            writer.Quit();
+        else if (run.Step(writer.CleanUp()))
+            run.Step(writer.Show(owner, PrintModule::GetPrintItemName(PrintModule::PrintItemName) +
+                                             QStringLiteral(".xlsx")));
+    }
+}
 
 void BuildWorkbook(TsSheet& sheet, QWidget* owner)
 {
@@ -209,30 +226,7 @@ void BuildWorkbook(TsSheet& sheet, QWidget* owner)
     SetProgress(owner, 50);
     sheet.Clear();
 
-    const std::unique_ptr<WaitWindow> wait = WaitWindowModule::NewWaitWindow();
-    wait->Show(owner);
-    const int count = writer->SheetCount();
-    bool cancelled = false;
-    for (int j = 1; j <= count; ++j) {
-        if (wait->IsCancelled()) {
-            cancelled = true;
-            break;
-        }
-        WaitWindowModule::SetExcelProgress(*wait, j, count);
-        if (!run.Step(writer->Flash(j)))
-            break;
-        SetProgress(owner, Percent(j, pages, 50) + 50);
-    }
-    SetProgress(owner, 100);
-    cancelled = cancelled || (!run.Failed() && wait->IsCancelled());
-    wait->Close();
-    if (!run.Failed()) {
-        if (cancelled)
-            writer->Quit();
-        else if (run.Step(writer->CleanUp()))
-            run.Step(writer->Show(owner, PrintModule::GetPrintItemName(PrintModule::PrintItemName) +
-                                             QStringLiteral(".xlsx")));
-    }
+    CopyPagesAndShow(*writer, run, owner, pages);
     SetProgress(owner, 0);
 }
 

@@ -67,6 +67,8 @@ public:
     virtual Cells HeaderAppends() { return {}; }
 };
 
+class TsXlsWriter;
+
 namespace TsSheetFrame {
 
 // Pages of k printed rows, r1 on the first page and r on every later one:
@@ -96,6 +98,27 @@ void BuildPages(TsSheet& sheet, PrintDocument& control, int16_t left, int16_t to
 // きませんでした。" and what failed) and nothing is written. Ends with the work
 // table cleared.
 void BuildWorkbook(TsSheet& sheet, QWidget* owner);
+
+// The steps of one workbook run: the first failing step discards the
+// workbook and is reported once ("Excelファイルをオープンできませんでした。"
+// and what failed); every later step is skipped.
+class WorkbookRun {
+public:
+    WorkbookRun(TsXlsWriter& writer, QWidget* owner) : writer_(writer), owner_(owner) {}
+    // False once a step failed.
+    bool Step(const QString& error);
+    bool Failed() const { return failed_; }
+
+private:
+    TsXlsWriter& writer_;
+    QWidget* owner_;
+    bool failed_ = false;
+};
+
+// The copy phase of a filled workbook: every page into the output workbook
+// under the cancellable wait window (progress 50 to 100), then the workbook
+// handed to the user, or discarded after a cancel; the progress ends at 0.
+void CopyPagesAndShow(TsXlsWriter& writer, WorkbookRun& run, QWidget* owner, int64_t pages);
 
 // The print dialog's progress bar (object name "ProgressBar1"), when it has one.
 void SetProgress(QWidget* owner, int value);
