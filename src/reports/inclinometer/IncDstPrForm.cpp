@@ -38,32 +38,6 @@ IncDstPrForm*& OpenForm()
     return form;
 }
 
-QPushButton* Button(const QString& caption, const char* name)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-// Disables the dialog while a sheet is built: the build lets window events
-// run, and neither a second run nor a close may reach the dialog meanwhile.
-struct IncBuildGuard {
-    IncBuildGuard(QWidget& dialog, bool& building) : dialog_(dialog), building_(building)
-    {
-        building_ = true;
-        dialog_.setEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~IncBuildGuard()
-    {
-        QApplication::restoreOverrideCursor();
-        dialog_.setEnabled(true);
-        building_ = false;
-    }
-    QWidget& dialog_;
-    bool& building_;
-};
 
 const InclinoGaugeRecord* GaugeAt(int32_t index)
 {
@@ -99,7 +73,7 @@ IncPrSelectForm::IncPrSelectForm(const QString& name, QWidget* parent) : QDialog
     OKButtom = new QPushButton(QStringLiteral("OK"));
     OKButtom->setObjectName(QStringLiteral("OKButtom"));
     OKButtom->setDefault(true);
-    CancelButtom = Button(QStringLiteral("キャンセル"), "CancelButtom");
+    CancelButtom = PrintDialogButton(QStringLiteral("キャンセル"), "CancelButtom");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OKButtom);
@@ -147,8 +121,8 @@ IncDstPrForm::IncDstPrForm(const QString& name, int16_t rptType, QWidget* parent
         this);
     core_->SetValueColumns({QStringLiteral("補正係数")});
 
-    CommandCheckOn = Button(QStringLiteral("全ON"), "CommandCheckOn");
-    CommandCheckOff = Button(QStringLiteral("全OFF"), "CommandCheckOff");
+    CommandCheckOn = PrintDialogButton(QStringLiteral("全ON"), "CommandCheckOn");
+    CommandCheckOff = PrintDialogButton(QStringLiteral("全OFF"), "CommandCheckOff");
     auto* baseCaption = new QLabel(QStringLiteral("観測基準年月日"));
     baseCaption->setObjectName(QStringLiteral("Label1_0"));
     LabelDate = new QLabel;
@@ -156,13 +130,13 @@ IncDstPrForm::IncDstPrForm(const QString& name, int16_t rptType, QWidget* parent
     LabelDate->setFrameShape(QFrame::Panel);
     LabelDate->setFrameShadow(QFrame::Sunken);
     LabelDate->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("平成30年12月31日 00:00")) + 16);
-    CommandDate = Button(QStringLiteral("..."), "CommandDate");
+    CommandDate = PrintDialogButton(QStringLiteral("..."), "CommandDate");
     CommandDate->setFixedWidth(CommandDate->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-    Command1 = Button(QStringLiteral("印刷の設定..."), "Command1");
-    Command2 = Button(QStringLiteral("印刷..."), "Command2");
-    ExcelButton = Button(QStringLiteral("Excel出力"), "ExcelButton");
-    Command3 = Button(QStringLiteral("キャンセル"), "Command3");
-    Command4 = Button(QStringLiteral("ヘルプ"), "Command4");
+    Command1 = PrintDialogButton(QStringLiteral("印刷の設定..."), "Command1");
+    Command2 = PrintDialogButton(QStringLiteral("印刷..."), "Command2");
+    ExcelButton = PrintDialogButton(QStringLiteral("Excel出力"), "ExcelButton");
+    Command3 = PrintDialogButton(QStringLiteral("キャンセル"), "Command3");
+    Command4 = PrintDialogButton(QStringLiteral("ヘルプ"), "Command4");
     auto* hint = new QLabel(QStringLiteral("※「印刷の設定」であらかじめ印刷範囲の期間を狭めると、時間短縮ができます。"));
     hint->setObjectName(QStringLiteral("Label1_1"));
     hint->setWordWrap(true);
@@ -398,13 +372,13 @@ void IncDstPrForm::StartOutput(bool toSpreadsheet)
     InclinoRptModule::PrepareCalcSheet(iRptType);
     ApplyBaseAndFlags(base);
     if (toSpreadsheet) {
-        IncBuildGuard guard(*this, building_);
+        PrintDialogBuildGuard guard(*this, building_);
         InclinoRptModule::BuildCalcSheetExcel(this);
         return;
     }
     PreviewDlg preview(this);
     {
-        IncBuildGuard guard(*this, building_);
+        PrintDialogBuildGuard guard(*this, building_);
         PrintModule::PrintSheetByTitle(preview.vsPrint->Document(), InclinoRptModule::SheetTitle, fileName, this);
     }
     preview.exec();

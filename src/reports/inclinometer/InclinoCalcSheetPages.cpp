@@ -345,7 +345,24 @@ void SetPage(LayoutForm& form, int32_t page, int64_t total)
     label.Left = PrintModule::GetRightAlignedLeft(label, int16_t(RightPosX(form)));
 }
 
-double At(const std::vector<double>& v, int32_t row)
+} // namespace
+
+QString NumberText(double value, int16_t width, int16_t decimals)
+{
+    if (!std::isfinite(value))
+        return {};
+    return TypeModule::FormatNumberOrBlank(value, MissingValue, 0, width, decimals);
+}
+
+QString MaskedNumberText(double value, int16_t width, int16_t decimals, int maxChars, const QString& mask)
+{
+    const QString text = NumberText(value, width, decimals);
+    return text.size() > maxChars ? mask : text;
+}
+
+namespace {
+
+double RowValue(const std::vector<double>& v, int32_t row)
 {
     return row >= 0 && size_t(row) < v.size() ? v[size_t(row)] : MissingValue;
 }
@@ -360,17 +377,56 @@ double SumOrMissing(double a, double b)
 
 } // namespace
 
-QString NumberText(double value, int16_t width, int16_t decimals)
+std::vector<SheetRowText> RowTexts(const InclinoCalcSheetRecord& r, int32_t l, bool keisya, int16_t sheetType,
+                                   int16_t readingDecimals, const QString& lastMask)
 {
-    if (!std::isfinite(value))
-        return {};
-    return TypeModule::FormatNumberOrBlank(value, MissingValue, 0, width, decimals);
+    const bool filled = l >= 0 && l < r.RowCount;
+    const int16_t w = keisya ? 3 : 5;
+    const QString mask = keisya ? QStringLiteral("###.###") : QStringLiteral("#####.###");
+    const auto tilt = [&](double v) { return filled ? MaskedNumberText(v, w, 3, w + 4, mask) : QString(); };
+    const auto plain = [&](double v, int16_t width, int16_t decimals) {
+        return filled ? NumberText(v, width, decimals) : QString();
+    };
+    const auto last = [&](double v) { return filled ? MaskedNumberText(v, 5, 3, 9, lastMask) : QString(); };
+    const bool difference = sheetType == 1;
+    std::vector<SheetRowText> texts{
+        {"strSindo", plain(RowValue(r.Sindo, l), 3, 2)},
+        {"strX0", plain(RowValue(r.X0, l), 6, readingDecimals)},
+        {"strX180", plain(RowValue(r.X180, l), 6, readingDecimals)},
+        {"strY0", plain(RowValue(r.Y0, l), 6, readingDecimals)},
+        {"strY180", plain(RowValue(r.Y180, l), 6, readingDecimals)},
+        {"strXHosei", tilt(RowValue(r.XHosei, l))},
+        {"strYHosei", tilt(RowValue(r.YHosei, l))},
+        {"strXKijun", tilt(RowValue(r.XKijun, l))},
+        {"strYKijun", tilt(RowValue(r.YKijun, l))},
+        {"strXDeltaM", tilt(RowValue(r.XDeltaM, l))},
+        {"strYDeltaM", tilt(RowValue(r.YDeltaM, l))},
+        {"strXRuiseki", last(difference ? RowValue(r.XDeltaMDiff, l)
+                                        : RowValue(keisya ? r.XRuisekiAfterKeisya : r.XRuiseki, l))},
+        {"strYRuiseki", last(difference ? RowValue(r.YDeltaMDiff, l)
+                                        : RowValue(keisya ? r.YRuisekiAfterKeisya : r.YRuiseki, l))},
+    };
+    if (keisya) {
+        texts.push_back({"strXKeisya", tilt(RowValue(r.XKeisya, l))});
+        texts.push_back({"strYKeisya", tilt(RowValue(r.YKeisya, l))});
+        texts.push_back({"strXAfterKeisya", tilt(SumOrMissing(RowValue(r.XDeltaM, l), RowValue(r.XKeisya, l)))});
+        texts.push_back({"strYAfterKeisya", tilt(SumOrMissing(RowValue(r.YDeltaM, l), RowValue(r.YKeisya, l)))});
+    }
+    return texts;
 }
 
-QString MaskedNumberText(double value, int16_t width, int16_t decimals, int maxChars, const QString& mask)
+QString WaterLevelText(int32_t water, double date)
 {
-    const QString text = NumberText(value, width, decimals);
-    return text.size() > maxChars ? mask : text;
+    if (water < 0 || size_t(water) >= WaterModule::WaterRecords.size())
+        return {};
+    const int32_t point = WaterModule::FindWaterPointAtDate(date, water);
+    const WaterGaugeRecord& wg = WaterModule::WaterRecords[size_t(water)];
+    if (point < 0 || size_t(point) >= wg.Points.size())
+        return {};
+    double level = wg.Points[size_t(point)].value;
+    if (level != MissingValue && wg.PipeType == 1)
+        level += wg.Header.PipeHeight;
+    return NumberText(level, 3, 3);
 }
 
 QString SheetDateText(double date, int16_t inputInterval)
@@ -400,9 +456,6 @@ void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, bool
 {
     const InclinoCalcSheetTable& t = CalcSheet();
     SheetForms& forms = Forms(keisya, t.SheetType);
-    const int16_t w = keisya ? 3 : 5;
-    const QString mask = keisya ? QStringLiteral("###.###") : QStringLiteral("#####.###");
-
     RunCalcSheet();
     const int32_t index = InclinoModule::FindInclinoGauge(PrintModule::PrintItemName, true);
     if (index < 0) {
@@ -486,18 +539,7 @@ void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, bool
                     SheetDateText(survey.SurveyDate, interval) + (n == t.BaseIndex ? QStringLiteral(" (基準日)") : QString());
                 topForm.Label("strKijunBi").Caption = baseText;
                 topForm.Label("strKouban").Caption = h.KeikiName;
-                QString waterText;
-                if (water >= 0) {
-                    const int32_t point = WaterModule::FindWaterPointAtDate(survey.SurveyDate, water);
-                    const WaterGaugeRecord& wg = WaterModule::WaterRecords[size_t(water)];
-                    if (point >= 0 && size_t(point) < wg.Points.size()) {
-                        double level = wg.Points[size_t(point)].value;
-                        if (level != MissingValue && wg.PipeType == 1)
-                            level += wg.Header.PipeHeight;
-                        waterText = NumberText(level, 3, 3);
-                    }
-                }
-                topForm.Label("strWater").Caption = waterText;
+                topForm.Label("strWater").Caption = WaterLevelText(water, survey.SurveyDate);
                 topForm.Label("strHoseiKeisu").Caption = NumberText(survey.Coefficient, 3, 4);
                 PrintModule::PrintLayoutForm(control, topForm, left, int16_t(y));
                 y += forms.topHeight;
@@ -508,33 +550,9 @@ void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, bool
                 for (int32_t m = 1; m <= rowsOfPage; ++m) {
                     if (m > 1)
                         y += RowHeight;
-                    const bool filled = l < rowsOfSurvey;
-                    const auto set = [&](const char* name, const QString& text) {
-                        row.Label(QLatin1String(name)).Caption = filled ? text : QString();
-                    };
-                    const auto tilt = [&](double v) { return MaskedNumberText(v, w, 3, w + 4, mask); };
-                    set("strSindo", NumberText(At(r.Sindo, l), 3, 2));
-                    set("strX0", NumberText(At(r.X0, l), 6, int16_t(readingDecimals)));
-                    set("strX180", NumberText(At(r.X180, l), 6, int16_t(readingDecimals)));
-                    set("strY0", NumberText(At(r.Y0, l), 6, int16_t(readingDecimals)));
-                    set("strY180", NumberText(At(r.Y180, l), 6, int16_t(readingDecimals)));
-                    set("strXHosei", tilt(At(r.XHosei, l)));
-                    set("strYHosei", tilt(At(r.YHosei, l)));
-                    set("strXKijun", tilt(At(r.XKijun, l)));
-                    set("strYKijun", tilt(At(r.YKijun, l)));
-                    set("strXDeltaM", tilt(At(r.XDeltaM, l)));
-                    set("strYDeltaM", tilt(At(r.YDeltaM, l)));
-                    if (keisya) {
-                        set("strXKeisya", tilt(At(r.XKeisya, l)));
-                        set("strYKeisya", tilt(At(r.YKeisya, l)));
-                        set("strXAfterKeisya", tilt(SumOrMissing(At(r.XDeltaM, l), At(r.XKeisya, l))));
-                        set("strYAfterKeisya", tilt(SumOrMissing(At(r.YDeltaM, l), At(r.YKeisya, l))));
-                    }
-                    const bool difference = t.SheetType == 1;
-                    const double xs = difference ? At(r.XDeltaMDiff, l) : (keisya ? At(r.XRuisekiAfterKeisya, l) : At(r.XRuiseki, l));
-                    const double ys = difference ? At(r.YDeltaMDiff, l) : (keisya ? At(r.YRuisekiAfterKeisya, l) : At(r.YRuiseki, l));
-                    set("strXRuiseki", MaskedNumberText(xs, 5, 3, 9, QStringLiteral("#####.###")));
-                    set("strYRuiseki", MaskedNumberText(ys, 5, 3, 9, QStringLiteral("#####.###")));
+                    for (const SheetRowText& cell :
+                         RowTexts(r, l, keisya, t.SheetType, int16_t(readingDecimals), QStringLiteral("#####.###")))
+                        row.Label(QLatin1String(cell.field)).Caption = cell.text;
                     PrintModule::PrintLayoutForm(control, row, left, int16_t(y));
                     ++l;
                 }

@@ -22,39 +22,11 @@ namespace InclinoRptModule {
 
 namespace {
 
-double AtRow(const std::vector<double>& v, int32_t row)
-{
-    return row >= 0 && size_t(row) < v.size() ? v[size_t(row)] : MissingValue;
-}
-
-double PlusOrMissing(double a, double b)
-{
-    if (a == MissingValue || b == MissingValue)
-        return MissingValue;
-    const double v = a + b;
-    return std::isfinite(v) ? v : MissingValue;
-}
-
 QString TemplateOf(bool keisya, int16_t sheetType)
 {
     if (sheetType == 1)
         return keisya ? QStringLiteral("Icl004.xlsx") : QStringLiteral("Icl003.xlsx");
     return keisya ? QStringLiteral("Icl002.xlsx") : QStringLiteral("Icl001.xlsx");
-}
-
-// The level of the water-level instrument `water` at the date, as the sheet shows it.
-QString WaterText(int32_t water, double date)
-{
-    if (water < 0)
-        return {};
-    const int32_t point = WaterModule::FindWaterPointAtDate(date, water);
-    const WaterGaugeRecord& wg = WaterModule::WaterRecords[size_t(water)];
-    if (point < 0 || size_t(point) >= wg.Points.size())
-        return {};
-    double level = wg.Points[size_t(point)].value;
-    if (level != MissingValue && wg.PipeType == 1)
-        level += wg.Header.PipeHeight;
-    return NumberText(level, 3, 3);
 }
 
 } // namespace
@@ -69,9 +41,6 @@ void BuildCalcSheetExcel(QWidget* owner)
 
 void BuildCalcSheetWorkbook(bool keisya, QWidget* owner)
 {
-    const int16_t w = keisya ? 3 : 5;
-    const int limit = keisya ? 7 : 9;
-    const QString mask = keisya ? QStringLiteral("###.###") : QStringLiteral("#####.###");
     if (!TsXlsWriter::Create)
         return;
     RunCalcSheet();
@@ -152,53 +121,25 @@ void BuildCalcSheetWorkbook(bool keisya, QWidget* owner)
                     {"strKouban", h.KeikiName},
                     {"strKiji", survey.Note},
                     {"strHoseiKeisu", NumberText(survey.Coefficient, 3, 4)},
-                    {"strWater", WaterText(water, survey.SurveyDate)},
+                    {"strWater", WaterLevelText(water, survey.SurveyDate)},
                     {"strWaterTitle", waterShown ? QStringLiteral("孔内水位：") : QString()},
                     {"strWaterUnit", waterShown ? QStringLiteral("m（地表面下深度）") : QString()},
                 };
                 for (const auto& [key, text] : cells)
                     if (!run.Step(writer->SetCellText(sheet, QLatin1String(key), text)))
                         return;
+                // The base survey's pages leave its base, change and sum columns to the clean-up.
                 std::map<QString, QStringList> columns;
-                const auto put = [&](const char* key, int32_t row, const QString& text) {
-                    QStringList& column = columns[QLatin1String(key)];
-                    column.resize(rows);
-                    column[row] = text;
-                };
-                for (int32_t m = 0; m < rows; ++m, ++k) {
-                    const bool filled = k < r.RowCount;
-                    const auto tilt = [&](double v) { return filled ? MaskedNumberText(v, w, 3, limit, mask) : QString(); };
-                    const auto plain = [&](double v, int16_t width, int16_t decimals) {
-                        return filled ? NumberText(v, width, decimals) : QString();
-                    };
-                    put("strSindo", m, plain(AtRow(r.Sindo, k), 3, 2));
-                    put("strX0", m, plain(AtRow(r.X0, k), 6, int16_t(readingDecimals)));
-                    put("strX180", m, plain(AtRow(r.X180, k), 6, int16_t(readingDecimals)));
-                    put("strY0", m, plain(AtRow(r.Y0, k), 6, int16_t(readingDecimals)));
-                    put("strY180", m, plain(AtRow(r.Y180, k), 6, int16_t(readingDecimals)));
-                    put("strXHosei", m, tilt(AtRow(r.XHosei, k)));
-                    put("strYHosei", m, tilt(AtRow(r.YHosei, k)));
-                    if (keisya) {
-                        put("strXKeisya", m, tilt(AtRow(r.XKeisya, k)));
-                        put("strYKeisya", m, tilt(AtRow(r.YKeisya, k)));
-                        put("strXAfterKeisya", m, tilt(PlusOrMissing(AtRow(r.XDeltaM, k), AtRow(r.XKeisya, k))));
-                        put("strYAfterKeisya", m, tilt(PlusOrMissing(AtRow(r.YDeltaM, k), AtRow(r.YKeisya, k))));
+                for (int32_t m = 0; m < rows; ++m, ++k)
+                    for (SheetRowText& cell : RowTexts(r, k, keisya, t.SheetType, int16_t(readingDecimals),
+                                                       QStringLiteral("######.####"))) {
+                        const QString key = QLatin1String(cell.field);
+                        if (!notBase && (key.contains(u"Kijun") || key.contains(u"DeltaM") || key.contains(u"Ruiseki")))
+                            continue;
+                        QStringList& column = columns[key];
+                        column.resize(rows);
+                        column[m] = std::move(cell.text);
                     }
-                    if (notBase) {
-                        put("strXKijun", m, tilt(AtRow(r.XKijun, k)));
-                        put("strYKijun", m, tilt(AtRow(r.YKijun, k)));
-                        put("strXDeltaM", m, tilt(AtRow(r.XDeltaM, k)));
-                        put("strYDeltaM", m, tilt(AtRow(r.YDeltaM, k)));
-                        const bool difference = t.SheetType == 1;
-                        const double xs = difference ? AtRow(r.XDeltaMDiff, k)
-                                                     : (keisya ? AtRow(r.XRuisekiAfterKeisya, k) : AtRow(r.XRuiseki, k));
-                        const double ys = difference ? AtRow(r.YDeltaMDiff, k)
-                                                     : (keisya ? AtRow(r.YRuisekiAfterKeisya, k) : AtRow(r.YRuiseki, k));
-                        const QString over = QStringLiteral("######.####");
-                        put("strXRuiseki", m, filled ? MaskedNumberText(xs, 5, 3, 9, over) : QString());
-                        put("strYRuiseki", m, filled ? MaskedNumberText(ys, 5, 3, 9, over) : QString());
-                    }
-                }
                 for (const auto& [key, values] : columns)
                     if (!run.Step(writer->SetCellColumn(sheet, key, values)))
                         return;

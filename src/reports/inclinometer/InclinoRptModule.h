@@ -110,5 +110,19 @@ void BuildCalcSheetWorkbook(bool keisya, QWidget* owner);
 QString NumberText(double value, int16_t width, int16_t decimals);
 QString MaskedNumberText(double value, int16_t width, int16_t decimals, int maxChars, const QString& mask);
 QString SheetDateText(double date, int16_t inputInterval);
+// The level of water-level instrument `water` at the survey date as the sheet
+// shows it (plus the pipe height for an offset flag of 1); empty for none.
+QString WaterLevelText(int32_t water, double date);
+
+// The texts of row `row` of a survey's record by field name ("strSindo"...):
+// the tilt columns of the corrected layout narrower, the last column the sum
+// (or, on the difference sheet, the row difference) masked by `lastMask`;
+// every field empty past the survey's rows.
+struct SheetRowText {
+    const char* field;
+    QString text;
+};
+std::vector<SheetRowText> RowTexts(const InclinoCalcSheetRecord& record, int32_t row, bool keisya, int16_t sheetType,
+                                   int16_t readingDecimals, const QString& lastMask);
 
 } // namespace InclinoRptModule

@@ -62,8 +62,9 @@ TEST_F(InclinoSheetPagesTest, PagesFollowTheRowsOfEachTickedSurvey)
         Print(0, c.ticked);
         EXPECT_EQ(doc.PageCount(), c.pages);
         // Every page shows all its ruled rows: 21 on page 1, 30 on the others.
-        if (c.pages == 2 && c.rows.size() == 1)
+        if (c.pages == 2 && c.rows.size() == 1) {
             EXPECT_EQ(Texts(2).filter(QStringLiteral("11.00")).size(), 1) << "row 22 at 11.0 m on page 2";
+        }
     }
 }
 
