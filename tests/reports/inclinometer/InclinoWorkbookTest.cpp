@@ -6,7 +6,13 @@
 #include "RecordedMessageBoxes.h"
 #include "timeseries/TsSheetFixture.h"
 
+#include "IndependentReaders.h"
+
 #include "instruments/water/WaterModule.h"
+
+#include <QProcess>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +140,59 @@ TEST_F(InclinoWorkbookTest, CorrectedDifferenceSheetUsesItsTemplateAndAFailingOn
     xls = XlsLog{};
     Write(0, {});
     EXPECT_TRUE(xls.calls.isEmpty()) << "no printable survey starts nothing";
+}
+
+// The keys each worksheet of a shipped template marks, as openpyxl reads them.
+std::map<QString, std::set<QString>> IncTemplateMarks(const QString& file)
+{
+    QProcess python;
+    python.start(QString::fromLatin1(IndependentReaders::Python),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, re, openpyxl\n"
+                                 "for ws in openpyxl.load_workbook(sys.argv[1]).worksheets:\n"
+                                 "    for c in (c for row in ws.iter_rows() for c in row if isinstance(c.value, str)):\n"
+                                 "        for k in re.findall('#([^#]+)#', c.value):\n"
+                                 "            print(ws.title + '\\t' + k)\n"),
+                  file});
+    python.waitForFinished(45000);
+    std::map<QString, std::set<QString>> marks;
+    for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+        marks[line.section(u'\t', 0, 0)].insert(line.section(u'\t', 1));
+    return marks;
+}
+
+TEST_F(InclinoWorkbookTest, EachTemplateMarksExactlyTheKeysOfItsVariant)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    const struct {
+        bool keisya;
+        int16_t type;
+        const char* file;
+    } cases[] = {{false, 0, "Icl001"}, {true, 0, "Icl002"}, {false, 1, "Icl003"}, {true, 1, "Icl004"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Gauge().Surveys.clear();
+        Gauge().CasingTiltCorrection = c.keisya ? -1 : 0;
+        xls = XlsLog{};
+        AddSurvey(1, Rows(25, 0));
+        AddSurvey(2, Rows(25, 0.1)).CorrectionDepth = 5.0;
+        // Survey 2 alone, against survey 1: two pages that receive every key.
+        Write(0, {1}, c.type);
+        ASSERT_EQ(xls.sheets.size(), 2u);
+        const auto marks = IncTemplateMarks(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/") +
+                                            QLatin1String(c.file) + QStringLiteral(".xlsx"));
+        for (size_t p = 0; p < 2; ++p) {
+            std::set<QString> keys;
+            for (const auto& [key, text] : xls.sheets[p].texts)
+                keys.insert(key);
+            for (const auto& [key, column] : xls.sheets[p].columns)
+                keys.insert(key);
+            const QString sheet = p == 0 ? QStringLiteral("1stPage") : QStringLiteral("OtherPage");
+            ASSERT_EQ(marks.count(sheet), 1u);
+            EXPECT_EQ(marks.at(sheet), keys) << sheet.toStdString();
+        }
+    }
 }
 
 } // namespace
