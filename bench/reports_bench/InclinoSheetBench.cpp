@@ -98,6 +98,7 @@ void BM_InclinoWorkTable(benchmark::State& state)
     const BestTimes best = BestOfAlternatingRounds(3, subject, baseline);
     state.counters["x_plain"] = best.Ratio();
     state.counters["us_per_survey"] = best.subject * 1E6 / surveys;
+    state.counters["plain_us_per_survey"] = best.baseline * 1E6 / surveys;
     InclinoRptModule::ClearCalcSheet();
 }
 BENCHMARK(BM_InclinoWorkTable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
