@@ -8,6 +8,7 @@
 #include "document/dates/DateForm.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/printdoc/PrintPreviewControl.h"
+#include "print/DetailPrintForm.h"
 #include "print/PreviewDlg.h"
 #include "reports/inclinometer/IncDstPrForm.h"
 
@@ -196,6 +197,35 @@ TEST_F(IncDstPrFormTest, TheTypeChoiceOpensThePrintDialogOfTheChosenTypeAndTheIn
     QTest::mouseClick(form.ExcelButton, Qt::LeftButton);
     ASSERT_EQ(boxes.Texts().size(), 2);
     EXPECT_TRUE(boxes.Texts()[1].contains(QStringLiteral("Excel出力")));
+}
+
+} // namespace
+} // namespace inclinosheet
+
+namespace inclinosheet {
+namespace {
+
+TEST_F(IncDstPrFormTest, PrintSettingsOpenForTheInclinometerAndAnInclinometerWithoutSurveysIsLocked)
+{
+    AddSurvey(1, Rows(3, 0));
+    IncDstPrForm form(QStringLiteral("B-1"), 0);
+    QString caption;
+    OnNextModal<DetailPrintForm>([&](DetailPrintForm& settings) {
+        caption = settings.windowTitle();
+        EXPECT_EQ(settings.Kind, 1);
+        QTest::mouseClick(settings.Command4, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    EXPECT_TRUE(caption.contains(QStringLiteral("孔内傾斜計"))) << caption.toStdString();
+
+    Gauge().Surveys.clear();
+    Gauge().SurveyCount = 0;
+    IncDstPrForm empty(QStringLiteral("B-1"), 0);
+    EXPECT_FALSE(empty.Command1->isEnabled());
+    EXPECT_FALSE(empty.Command2->isEnabled());
+    EXPECT_FALSE(empty.ExcelButton->isEnabled());
+    EXPECT_FALSE(empty.vaSpread1->isEnabled());
+    EXPECT_EQ(PrintModule::SheetPrintHeader.StartIndex, -1);
 }
 
 } // namespace
