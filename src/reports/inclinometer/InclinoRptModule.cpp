@@ -3,12 +3,14 @@
 #include "common/TypeModule.h"
 #include "instruments/inclinometer/calc/CalcDataLibrary.h"
 #include "instruments/inclinometer/calc/detail/InclinoTraits.h"
+#include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "print/PrintModule.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace InclinoRptModule {
 
@@ -87,6 +89,19 @@ void EachDepthRow(Fill fill)
     }
 }
 
+// The base survey of each survey: the print path's one base, or the figure's
+// walk over its base dates.
+using BaseOf = std::function<int32_t(int32_t survey)>;
+
+int32_t PrintBase(int32_t)
+{
+    return table.BaseIndex;
+}
+
+void TiltsWithPrevious(const BaseOf& baseOf);
+void BaseTilts(const BaseOf& baseOf);
+void Cumulative(const BaseOf& baseOf);
+
 } // namespace
 
 const InclinoCalcSheetTable& CalcSheet()
@@ -160,9 +175,26 @@ void CalcTiltsPlain()
 
 void CalcTiltsWithPrevious()
 {
-    EachDepthRow([](InclinoReader& reader, int32_t i, InclinoCalcSheetRecord& r, int32_t j, double depth) {
+    TiltsWithPrevious(PrintBase);
+}
+
+void CopyBaseTilts()
+{
+    BaseTilts(PrintBase);
+}
+
+void CalcCumulative()
+{
+    Cumulative(PrintBase);
+}
+
+namespace {
+
+void TiltsWithPrevious(const BaseOf& baseOf)
+{
+    EachDepthRow([&baseOf](InclinoReader& reader, int32_t i, InclinoCalcSheetRecord& r, int32_t j, double depth) {
         // The look-back stops at the base survey, or at survey 0 for a survey before it.
-        const int32_t lower = table.BaseIndex;
+        const int32_t lower = baseOf(i);
         const double coefficient = reader.SurveyAt(i)->Coefficient;
         const auto carried = [&](int32_t column) { return reader.CellOrPrevious(i, lower, depth, column); };
         r.XHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(carried(5), carried(6), coefficient));
@@ -176,17 +208,17 @@ void CalcTiltsWithPrevious()
     });
 }
 
-void CopyBaseTilts()
+void BaseTilts(const BaseOf& baseOf)
 {
     const int32_t index = GaugeIndex();
-    const int32_t b = table.BaseIndex;
-    if (index < 0 || b < 0)
+    if (index < 0)
         return;
     InclinoReader reader(index);
     const int32_t count = RecordsHeld(reader);
-    if (b >= count)
-        return;
     for (int32_t i = 0; i < count; ++i) {
+        const int32_t b = baseOf(i);
+        if (b < 0 || b >= count)
+            continue;
         InclinoCalcSheetRecord& r = table.Records[size_t(i)];
         for (int32_t j = 0; j < r.RowCount; ++j) {
             const int32_t k = reader.FindRow(b, r.Sindo[size_t(j)]);
@@ -199,6 +231,8 @@ void CopyBaseTilts()
         }
     }
 }
+
+} // namespace
 
 void CalcDifferences()
 {
@@ -216,18 +250,20 @@ void CalcDifferences()
     }
 }
 
-void CalcCumulative()
+namespace {
+
+void Cumulative(const BaseOf& baseOf)
 {
     const int32_t index = GaugeIndex();
-    const int32_t b = table.BaseIndex;
-    if (index < 0 || b < 0)
+    if (index < 0)
         return;
     const InclinoReader reader(index);
-    if (b >= RecordsHeld(reader))
-        return;
-    const int32_t baseRows = table.Records[size_t(b)].RowCount;
     const auto [first, last] = Range(reader);
     for (int32_t s = first; s <= last; ++s) {
+        const int32_t b = baseOf(s);
+        if (b < 0 || b >= RecordsHeld(reader))
+            continue;
+        const int32_t baseRows = table.Records[size_t(b)].RowCount;
         InclinoCalcSheetRecord& r = table.Records[size_t(s)];
         const int32_t n = std::min(r.RowCount, baseRows) - 1;
         const bool corrected = CorrectionApplies(reader, s);
@@ -273,6 +309,8 @@ void CalcCumulative()
         }
     }
 }
+
+} // namespace
 
 void CalcDepthDifferences()
 {
@@ -333,6 +371,81 @@ int64_t CountSheetPages(const std::vector<int32_t>& tickedRows)
         first = false;
     }
     return pages;
+}
+
+bool CalcSheetForFigure(int32_t index, const CFigInclino& figure, DepthProfileExport& out)
+{
+    if (index < 0 || size_t(index) >= InclinoModule::InclinoRecords.size())
+        return false;
+    PrintModule::PrintItemName = InclinoModule::InclinoRecords[size_t(index)].Header.Name;
+    if (GaugeIndex() != index)
+        return false;
+    const InclinoGaugeRecord& gauge = InclinoModule::InclinoRecords[size_t(index)];
+    PrepareCalcSheet(0);
+    const InclinoReader reader(index);
+    const int32_t count = RecordsHeld(reader);
+    for (int32_t i = 0; i < count; ++i)
+        table.Records[size_t(i)].Date = gauge.Surveys[size_t(i)].SurveyDate;
+    PrintModule::SheetPrintHeader.StartIndex = 0;
+    PrintModule::SheetPrintHeader.EndIndex = count - 1;
+
+    // The base of each survey: the first survey on or after the figure's first
+    // base date, then each survey whose date is a base date for itself and after.
+    const ColDate& bases = figure.ListDateStandard;
+    const int32_t b0 = bases.count() > 0 ? InclinoModule::FindNearestSurvey(index, bases.Get1stDate(), false) : 0;
+    if (b0 < 0 || count == 0)
+        return false;
+    std::vector<int32_t> baseOfSurvey(static_cast<size_t>(count), 0);
+    int32_t current = b0;
+    for (int32_t i = 0; i < count; ++i) {
+        if (i > 0 && bases.SearchDate(table.Records[size_t(i)].Date) == 1)
+            current = std::max(InclinoModule::FindNearestSurvey(index, table.Records[size_t(i)].Date, false), 0);
+        baseOfSurvey[size_t(i)] = current;
+    }
+    const BaseOf baseOf = [&baseOfSurvey](int32_t i) {
+        return i >= 0 && size_t(i) < baseOfSurvey.size() ? baseOfSurvey[size_t(i)] : -1;
+    };
+    if (gauge.UsePreviousReading == -1)
+        TiltsWithPrevious(baseOf);
+    else
+        CalcTiltsPlain();
+    BaseTilts(baseOf);
+    CalcDifferences();
+    Cumulative(baseOf);
+    const bool sinceLast = figure.AccumFromBottom == 0 && figure.bDeltaLastSurvey != 0;
+    if (sinceLast)
+        for (int32_t i = 0; i < count; ++i) {
+            InclinoCalcSheetRecord& r = table.Records[size_t(i)];
+            std::vector<double> x;
+            std::vector<double> y;
+            CalcDataLibrary::CalcInclinoChangeSincePrevious(index, i, baseOf(i), x, y, 0, -1,
+                                                            gauge.UsePreviousReading);
+            for (auto [from, to] : {std::pair{&x, &r.XDeltaMDiff}, std::pair{&y, &r.YDeltaMDiff}}) {
+                to->assign(size_t(r.RowCount), MissingValue);
+                for (int32_t j = 0; j < r.RowCount && size_t(j) < from->size(); ++j)
+                    (*to)[size_t(j)] = (*from)[size_t(j)];
+            }
+        }
+
+    out = DepthProfileExport{};
+    out.Name = gauge.Header.Name;
+    for (int32_t i = 0; i < count; ++i) {
+        const InclinoCalcSheetRecord& r = table.Records[size_t(i)];
+        if (figure.LstDateUndraw.SearchDate(r.Date) == 1)
+            continue;
+        DepthProfileDate d;
+        d.Date = r.Date;
+        d.IsBaseDate = bases.SearchDate(r.Date) == 1 ? -1 : 0;
+        d.RowCount = r.RowCount;
+        d.Rows.resize(size_t(r.RowCount));
+        const std::vector<double>& xs = figure.AccumFromBottom != 0 ? r.XRuiseki : sinceLast ? r.XDeltaMDiff : r.XDeltaM;
+        const std::vector<double>& ys = figure.AccumFromBottom != 0 ? r.YRuiseki : sinceLast ? r.YDeltaMDiff : r.YDeltaM;
+        for (int32_t j = 0; j < r.RowCount; ++j)
+            d.Rows[size_t(j)] = {r.Sindo[size_t(j)], xs[size_t(j)], ys[size_t(j)]};
+        out.Dates.push_back(std::move(d));
+    }
+    out.Count = int32_t(out.Dates.size());
+    return true;
 }
 
 } // namespace InclinoRptModule

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class CFigInclino;
 class PrintDocument;
 class QProgressBar;
 class QWidget;
@@ -55,6 +56,27 @@ struct InclinoCalcSheetTable {
     int32_t BaseIndex = -1;
 };
 
+// What the 3-D CAD export takes of a sheet's inclinometer figure: per drawn
+// survey its date, whether it is one of the figure's base dates (-1) and per
+// row the depth with the X and Y the figure draws (the sum from the bottom,
+// the change since the previous survey or the change against the base).
+struct DepthProfileRow {
+    double Depth = MissingValue;
+    double X = MissingValue;
+    double Y = MissingValue;
+};
+struct DepthProfileDate {
+    double Date = NoDate;
+    int16_t IsBaseDate = 0;
+    int32_t RowCount = 0;
+    std::vector<DepthProfileRow> Rows;
+};
+struct DepthProfileExport {
+    QString Name;
+    int32_t Count = 0;
+    std::vector<DepthProfileDate> Dates;
+};
+
 // The one work table.
 const InclinoCalcSheetTable& CalcSheet();
 
@@ -83,6 +105,12 @@ void CopyBaseTilts();
 void CalcDifferences();
 void CalcCumulative();
 void CalcDepthDifferences();
+
+// Fills the table for inclinometer `index` as the figure compares its surveys
+// (each against the base date at or before it) and the export from it; false
+// when the inclinometer is not found or no survey lies on or after the
+// figure's first base date. Leaves the table filled.
+bool CalcSheetForFigure(int32_t index, const CFigInclino& figure, DepthProfileExport& out);
 
 // Pages of the printed sheet for the ticked surveys' row counts, in survey
 // order: the first printed survey has 21 rows on its first page, every other
