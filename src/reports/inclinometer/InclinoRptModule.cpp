@@ -70,6 +70,19 @@ bool CorrectionApplies(const InclinoReader& reader, int32_t survey)
            Present(s->CorrectionDepth);
 }
 
+// Calls fill(reader, s, record) for every record of the print range.
+template <class Fill>
+void EachRecordOfRange(Fill fill)
+{
+    const int32_t index = GaugeIndex();
+    if (index < 0)
+        return;
+    const InclinoReader reader(index);
+    const auto [first, last] = Range(reader);
+    for (int32_t s = first; s <= last; ++s)
+        fill(reader, s, table.Records[size_t(s)]);
+}
+
 // Calls fill(reader, i, record, j, depth) for every row with a depth of every
 // record; a row without a depth keeps every value missing.
 template <class Fill>
@@ -236,18 +249,12 @@ void BaseTilts(const BaseOf& baseOf)
 
 void CalcDifferences()
 {
-    const int32_t index = GaugeIndex();
-    if (index < 0)
-        return;
-    const InclinoReader reader(index);
-    const auto [first, last] = Range(reader);
-    for (int32_t i = first; i <= last; ++i) {
-        InclinoCalcSheetRecord& r = table.Records[size_t(i)];
+    EachRecordOfRange([](const InclinoReader&, int32_t, InclinoCalcSheetRecord& r) {
         for (int32_t j = 0; j < r.RowCount; ++j) {
             r.XDeltaM[size_t(j)] = Difference(r.XHosei[size_t(j)], r.XKijun[size_t(j)]);
             r.YDeltaM[size_t(j)] = Difference(r.YHosei[size_t(j)], r.YKijun[size_t(j)]);
         }
-    }
+    });
 }
 
 namespace {
@@ -314,13 +321,7 @@ void Cumulative(const BaseOf& baseOf)
 
 void CalcDepthDifferences()
 {
-    const int32_t index = GaugeIndex();
-    if (index < 0)
-        return;
-    const InclinoReader reader(index);
-    const auto [first, last] = Range(reader);
-    for (int32_t s = first; s <= last; ++s) {
-        InclinoCalcSheetRecord& r = table.Records[size_t(s)];
+    EachRecordOfRange([](const InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r) {
         const bool corrected = CorrectionApplies(reader, s);
         for (const auto& [delta, keisya, diff] :
              {std::tuple{&r.XDeltaM, &r.XKeisya, &r.XDeltaMDiff}, std::tuple{&r.YDeltaM, &r.YKeisya, &r.YDeltaMDiff}}) {
@@ -336,7 +337,7 @@ void CalcDepthDifferences()
                 p = g;
             }
         }
-    }
+    });
 }
 
 void RunCalcSheet()
