@@ -17,6 +17,7 @@
 #include "reports/timeseries/TiltRptModule.h"
 #include "reports/inclinometer/InclinoRptModule.h"
 #include "reports/timeseries/TsReports.h"
+#include "reports/water/WaterReports.h"
 #include "support/AlternatingRounds.h"
 
 #include <benchmark/benchmark.h>
@@ -178,6 +179,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     TsReports::RegisterPageBuilders();
     InclinoRptModule::RegisterPageBuilder();
+    WaterReports::RegisterPageBuilders();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -119,9 +119,12 @@ void TextFileForm::Load()
     const Offer offer = OfferFor(Kind, twoDirections, rainInputMode, ReferFlg);
     CommandInput->setEnabled(offer.input);
     CommandOutput->setEnabled(offer.output);
-    SetOffered(CommandInputDos, offer.dosData, bool(TextFileFormHooks::ShowDosDataFile),
+    auto served = [this](bool formatFile) {
+        return !TextFileFormHooks::ServesDosKind || TextFileFormHooks::ServesDosKind(Kind, formatFile);
+    };
+    SetOffered(CommandInputDos, offer.dosData, TextFileFormHooks::ShowDosDataFile && served(false),
           QStringLiteral("MS-DOS版のデータファイル読込はまだ利用できません。"));
-    SetOffered(CommandOutputDos, offer.dosFormat, bool(TextFileFormHooks::ShowDosFormatFile),
+    SetOffered(CommandOutputDos, offer.dosFormat, TextFileFormHooks::ShowDosFormatFile && served(true),
           QStringLiteral("MS-DOS版の書式ファイル読込はまだ利用できません。"));
     SetOffered(CommandOutputRain, offer.rain, bool(TextFileFormHooks::ShowEffectiveRainFile),
           QStringLiteral("実効雨量ファイルの書出しはまだ利用できません。"));

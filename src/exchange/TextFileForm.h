@@ -18,6 +18,9 @@ namespace TextFileFormHooks {
 inline std::function<bool(QWidget* owner, const QString& name, int16_t kind, int32_t row)> ShowDosDataFile;
 // "書式ファイル読込...": an older edition's format file into a depth instrument.
 inline std::function<bool(QWidget* owner, const QString& name, int16_t kind)> ShowDosFormatFile;
+// Whether the converters registered above serve the kind (`formatFile`: the
+// format-file converter); unset, they serve every kind the chooser offers them for.
+inline std::function<bool(int16_t kind, bool formatFile)> ServesDosKind;
 // "実効雨量ファイル書出...": the effective-rainfall settings and then the file.
 inline std::function<bool(QWidget* owner, const QString& name, int16_t inputInterval)> ShowEffectiveRainFile;
 

@@ -280,26 +280,29 @@ void TextReadForm::ComHelp()
         HelpTopics::Show(topic);
 }
 
-InstTextReader TextReadForm::MakeReader(const QString& shown) const
+InstTextReader TextReadForm::MakeReaderFor(QWidget* parent, int16_t kind, const QString& name, int32_t row,
+                                           int16_t readStyle, const QString& shown)
 {
     InstTextReader reader;
-    reader.Kind = Kind;
-    reader.InfoName = InfoName;
-    reader.Row = Row;
-    reader.ReadStyle = readStyle_;
+    reader.Kind = kind;
+    reader.InfoName = name;
+    reader.Row = row;
+    reader.ReadStyle = readStyle;
     reader.Separator = FileModule::TextBlankSeparator;
     reader.ShownName = shown;
-    reader.Parent = const_cast<TextReadForm*>(this);
-    reader.AskDuplicate = [this](int16_t& duplicate) {
-        return TextReadFormOption::ShowForm(const_cast<TextReadForm*>(this), duplicate);
-    };
+    reader.Parent = parent;
+    reader.AskDuplicate = [parent](int16_t& duplicate) { return TextReadFormOption::ShowForm(parent, duplicate); };
     return reader;
 }
 
-bool TextReadForm::ReadWith(const QString& path, int16_t resolution, const QString& shown)
+InstTextReader TextReadForm::MakeReader(const QString& shown) const
 {
-    InstTextReader reader = MakeReader(shown);
-    switch (Kind) {
+    return MakeReaderFor(const_cast<TextReadForm*>(this), Kind, InfoName, Row, readStyle_, shown);
+}
+
+bool TextReadForm::ReadWithReader(InstTextReader& reader, const QString& path, int16_t resolution)
+{
+    switch (reader.Kind) {
     case KindInclino:
     case KindDist:
     case KindStratum: return reader.ReadDepth(path, resolution);
@@ -309,6 +312,25 @@ bool TextReadForm::ReadWith(const QString& path, int16_t resolution, const QStri
         return reader.ReadSeries(path, resolution);
     default: return reader.ReadSeries(path, resolution);
     }
+}
+
+bool TextReadForm::ReadWith(const QString& path, int16_t resolution, const QString& shown)
+{
+    InstTextReader reader = MakeReader(shown);
+    return ReadWithReader(reader, path, resolution);
+}
+
+bool TextReadForm::ReadPrepared(QWidget* parent, int16_t kind, const QString& name, int32_t row, const QString& path,
+                                int16_t resolution)
+{
+    const InstTextKinds::Kind* found = InstTextKinds::Find(kind);
+    if (found && found->family == InstTextKinds::Family::Series) {
+        const int32_t index = InstTextWriter::FindInstrument(kind, name);
+        if (index >= 0)
+            row = std::clamp<int32_t>(row, 0, InstTextSeriesAccess::For(kind).count(index));
+    }
+    InstTextReader reader = MakeReaderFor(parent, kind, name, row, 0, {});
+    return ReadWithReader(reader, path, resolution);
 }
 
 bool TextReadForm::ChangeTextInclinoFile(const QString& path, int16_t resolution) { return ReadWith(path, resolution, {}); }

@@ -54,6 +54,12 @@ public:
     bool ImportWaterTextFile(const QString& path, int16_t resolution);
     bool FBlnImportClinoPoleFileFromRezCloud(const QString& path);
 
+    // The reader of the kind, for a file that another dialog prepared: read
+    // into the instrument `name` before reading `row`, appending surveys, with
+    // FileModule::TextBlankSeparator; its messages go to `parent`.
+    static bool ReadPrepared(QWidget* parent, int16_t kind, const QString& name, int32_t row, const QString& path,
+                             int16_t resolution);
+
     // The file's time resolution chosen (the index of the data-format option).
     int16_t Resolution() const { return resolution_; }
     InstTextFolderPanel* Panel() const { return panel_; }
@@ -72,6 +78,9 @@ private:
     void ChooseFormat(int index);
     bool ReadWith(const QString& path, int16_t resolution, const QString& shown);
     InstTextReader MakeReader(const QString& shown) const;
+    static InstTextReader MakeReaderFor(QWidget* parent, int16_t kind, const QString& name, int32_t row,
+                                        int16_t readStyle, const QString& shown);
+    static bool ReadWithReader(InstTextReader& reader, const QString& path, int16_t resolution);
 
     int16_t resolution_ = 0;
     int16_t readStyle_ = 0;

@@ -61,6 +61,8 @@ QString RefItemDataPath(const QString& name, const QString& kindCode);
 // other value commas. Program-wide for the run; the text dialogs set it from
 // their separator choice before they read or write, and it starts at 0.
 inline int16_t TextBlankSeparator = 0;
+// The folder the older edition's converters last read from; they open there.
+inline QString ConverterFolder;
 
 // Cuts `text` into `fields`[0] to [count - 1] (the list grows to count when
 // shorter). Separators are "/", ":" and the comma, or the blank with `blank`

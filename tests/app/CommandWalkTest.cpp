@@ -118,12 +118,15 @@ QList<QWidget*> ShownTopLevels()
     return shown;
 }
 
-// Every action of a menu and its submenus, top to bottom.
+// Every action of a menu and of its shown submenus, top to bottom: no user
+// reaches an item inside a hidden submenu.
 void CollectActions(const QMenu& menu, QList<QAction*>& into)
 {
     for (QAction* action : menu.actions()) {
-        if (action->menu())
-            CollectActions(*action->menu(), into);
+        if (action->menu()) {
+            if (action->isVisible())
+                CollectActions(*action->menu(), into);
+        }
         else if (!action->isSeparator())
             into << action;
     }

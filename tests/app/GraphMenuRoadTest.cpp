@@ -298,6 +298,7 @@ const ButtonRow ButtonRows[] = {
     {1, 21, {KindWater, "W-1"}, "InstPropertyForm"},
     {1, 22, {KindGraph, "経時変化図"}, "", "sheet window opened"},
     {1, 25, {}, "TimeLineForm"},
+    {1, 26, {KindWater, "W-1"}, "WaterLPrForm"},
     {1, 27, {}, "CoefRegListForm"},
     {1, 30, {}, "", "help shown"},
     {2, 1, {KindGraph, ""}, "SelectTempForm"},
@@ -311,9 +312,9 @@ const ButtonRow ButtonRows[] = {
     {2, 11, {KindGraph, "分布図"}, "", "collapsed to the folder"},
 };
 
-// Waiting for the plan view and cross section windows (12, 13), the analysis
-// graphs from templates (15 to 18) and the water-level list's print dialog (26).
-const int WaitingToolbar1Buttons[] = {12, 13, 15, 16, 17, 18, 26};
+// Waiting for the plan view and cross section windows (12, 13) and the analysis
+// graphs from templates (15 to 18).
+const int WaitingToolbar1Buttons[] = {12, 13, 15, 16, 17, 18};
 
 TEST_F(GraphMenuRoadTest, EveryToolbarButtonClickedRunsItsRow)
 {

@@ -28,6 +28,7 @@
 #include "files/SiteSave.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
 #include "instruments/inclinometer/entry/InclinoEntryHooks.h"
+#include "instruments/inclinometer/figure/InclinoCtlHooks.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/pipestrain/DistModule.h"
@@ -353,6 +354,8 @@ std::vector<HookExpectation> Expectations()
                  FlowMeterModule::WindowHooks.InfoName, entryWindow),
         Filled("instruments/inclinometer/store/InclinoModule.h:CreateInclinoWindowHook",
                InclinoModule::CreateInclinoWindowHook),
+        Awaiting("instruments/inclinometer/figure/InclinoCtlHooks.h:ShowCasingTiltCorrection",
+                 InclinoCtlHooks::ShowCasingTiltCorrection, "the inclinometer correction dialog"),
         Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowCorrection",
                  InclinoEntryHooks::ShowCorrection, "the inclinometer correction dialog"),
         Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowDepthGrid",
@@ -398,10 +401,9 @@ std::vector<HookExpectation> Expectations()
         Filled("site/entry/EntryFormHooks.h:ShowTextFile", EntryFormHooks::ShowTextFile),
         Filled("exchange/xml/XMLSeriesModules.h:CalcSheetValuesHook", XMLTiltModule::CalcSheetValuesHook),
         Filled("exchange/xml/XMLDistModule.h:CalcSheetValuesHook", XMLDistModule::CalcSheetValuesHook),
-        Awaiting("exchange/TextFileForm.h:ShowDosDataFile", TextFileFormHooks::ShowDosDataFile,
-                 "the converters of the older edition's data files"),
-        Awaiting("exchange/TextFileForm.h:ShowDosFormatFile", TextFileFormHooks::ShowDosFormatFile,
-                 "the converters of the older edition's format files"),
+        Filled("exchange/TextFileForm.h:ShowDosDataFile", TextFileFormHooks::ShowDosDataFile),
+        Filled("exchange/TextFileForm.h:ShowDosFormatFile", TextFileFormHooks::ShowDosFormatFile),
+        Filled("exchange/TextFileForm.h:ServesDosKind", TextFileFormHooks::ServesDosKind),
         Awaiting("exchange/TextFileForm.h:ShowEffectiveRainFile", TextFileFormHooks::ShowEffectiveRainFile,
                  "the effective-rainfall settings dialog"),
         Filled("site/entry/EntryFormHooks.h:ShowXml", EntryFormHooks::ShowXml),
@@ -438,8 +440,7 @@ std::vector<HookExpectation> Expectations()
         Awaiting("site/SiteDialogs.h:ShowPlanePropertyForm", SiteDialogs::ShowPlanePropertyForm,
                  "the plan-view property dialog"),
         Filled("site/SiteDialogs.h:ShowRecentFolders", SiteDialogs::ShowRecentFolders),
-        Awaiting("site/SiteDialogs.h:ShowWaterLPrForm", SiteDialogs::ShowWaterLPrForm,
-                 "the water-level list dialog of the print engine"),
+        Filled("site/SiteDialogs.h:ShowWaterLPrForm", SiteDialogs::ShowWaterLPrForm),
         Filled("site/SiteDialogs.h:ShowWetPropertyForm", SiteDialogs::ShowWetPropertyForm),
         Filled("site/TimeLineForm.h:ExportTimeLineWorkbook", TimeLineOutput::ExportTimeLineWorkbook),
     };

@@ -10,7 +10,11 @@
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
 #include "instruments/inclinometer/entry/InclinoDataCheckForm.h"
+#include "exchange/TextFileForm.h"
+#include "exchange/TextReadFormOption.h"
+#include "files/FileModule.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
+#include "instruments/inclinometer/legacy/InclinoTXForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/GridEditMenu.h"
@@ -22,6 +26,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 namespace {
@@ -134,6 +141,108 @@ TEST_F(InclinoEntryRoadTest, ADoubleClickOpensTheLatestSurveyAndWhatIsTypedIsSav
     EXPECT_EQ(read.Y180[2], 4.25);
     EXPECT_EQ(read.X0[1], 2.0);
     EXPECT_FALSE(Record().Unsaved);
+}
+
+// テキスト操作... of the entry window leads through the text-file chooser to
+// the older edition's converter: two pairs picked from a folder become two
+// surveys, saved with the site and read back.
+TEST_F(InclinoEntryRoadTest, TheOlderEditionsDataFilesBecomeSurveysThroughTheTextChooser)
+{
+    MakeInclinoSite();
+    QTemporaryDir dos;
+    ASSERT_TRUE(dos.isValid());
+    const auto write = [&dos](const QString& name, const QByteArray& text) {
+        QFile file(dos.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write(QStringLiteral("X0401.INC"), "1995 4 1\r\n0.5 1.0 -1.0\r\n1.0 2.5 -3.1\r\n");
+    write(QStringLiteral("Y0401.INC"), "1995 4 1\r\n0.5 0.2 0.3\r\n1.0 0.4 0.7\r\n");
+    write(QStringLiteral("X0412.INC"), "1995 4 12\r\n0.5 1.5 -1.5\r\n");
+    write(QStringLiteral("Y0412.INC"), "1995 4 12\r\n0.5 0.5 0.5\r\n");
+    FileModule::ConverterFolder = dos.path();
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    InclinoForm* form = OpenFromTree(*frame);
+    ASSERT_NE(form, nullptr);
+    QApplication::setActiveWindow(form->window());
+
+    bool converted = false;
+    OnNextModal<TextFileForm>([&converted](TextFileForm& chooser) {
+        auto* dosData = Child<QPushButton>(chooser, QStringLiteral("CommandInputDos"));
+        ASSERT_TRUE(dosData->isEnabled());
+        OnNextModal<InclinoTXForm>([&converted](InclinoTXForm& converter) {
+            // The X files into column 1, then the Y files into column 2, from row 1.
+            for (int col = 1; col <= 2; ++col) {
+                converter.File1->clearSelection();
+                for (int i = 0; i < converter.File1->count(); ++i)
+                    converter.File1->item(i)->setSelected(converter.File1->item(i)->text().startsWith(col == 1 ? u'X' : u'Y'));
+                converter.vaSpread1->SetRow(1);
+                converter.vaSpread1->SetCol(col);
+                converter.vaSpread1->SetAction(SpreadActionActiveCell);
+                Press(converter, QStringLiteral("Command3"));
+            }
+            SaveShot(converter, QStringLiteral("InclinoTXFormRoad"));
+            // The reader asks what to do with surveys of dates already there.
+            OnNextModal<TextReadFormOption>([](TextReadFormOption& option) { Press(option, QStringLiteral("OKButton")); });
+            Press(converter, QStringLiteral("Command1"));
+            converted = !converter.isVisible();
+        });
+        Press(chooser, QStringLiteral("CommandInputDos"));
+    });
+    Press(*form, QStringLiteral("ComLoad"));
+    QApplication::processEvents();
+    EXPECT_TRUE(converted) << "the converter closes after the reader took the surveys";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    ASSERT_EQ(Record().SurveyCount, 4);
+    const InclinoSurvey& first = Record().Surveys[0];
+    EXPECT_EQ(first.SurveyDate, Day(1995, 4, 1));
+    ASSERT_EQ(first.RowCount, 2);
+    EXPECT_EQ(first.Depth[1], 1.0);
+    EXPECT_EQ(first.X0[1], 2.5);
+    EXPECT_EQ(first.X180[1], -3.1);
+    EXPECT_EQ(first.Y0[1], 0.4);
+    EXPECT_EQ(first.Y180[1], 0.7);
+    EXPECT_EQ(Record().Surveys[1].SurveyDate, Day(1995, 4, 12));
+    EXPECT_EQ(FileModule::ConverterFolder, QDir(dos.path()).absolutePath());
+
+    // 書式ファイル読込...: the format files list one more pair.
+    write(QStringLiteral("X0420.INC"), "1995 4 20\r\n0.5 3.0 -3.0\r\n");
+    write(QStringLiteral("Y0420.INC"), "1995 4 20\r\n0.5 0.6 0.6\r\n");
+    write(QStringLiteral("XF.INF"), "X\r\n\r\n\"X0420.INC\"\r\n\"\"\r\n");
+    write(QStringLiteral("YF.INF"), "Y\r\n\r\n\"Y0420.INC\"\r\n\"\"\r\n");
+    converted = false;
+    OnNextModal<TextFileForm>([&converted](TextFileForm& chooser) {
+        ASSERT_TRUE(Child<QPushButton>(chooser, QStringLiteral("CommandOutputDos"))->isEnabled());
+        OnNextModal<InclinoTXSForm>([&converted](InclinoTXSForm& converter) {
+            for (const auto& [file, button] : {std::pair{"XF.INF", "Command5"}, std::pair{"YF.INF", "Command6"}}) {
+                converter.File1->setCurrentItem(
+                    converter.File1->findItems(QString::fromLatin1(file), Qt::MatchExactly).value(0));
+                Press(converter, QString::fromLatin1(button));
+            }
+            Press(converter, QStringLiteral("Command2"));
+            OnNextModal<TextReadFormOption>([](TextReadFormOption& option) { Press(option, QStringLiteral("OKButton")); });
+            Press(converter, QStringLiteral("Command1"));
+            converted = !converter.isVisible();
+        });
+        Press(chooser, QStringLiteral("CommandOutputDos"));
+    });
+    Press(*form, QStringLiteral("ComLoad"));
+    QApplication::processEvents();
+    EXPECT_TRUE(converted);
+    ASSERT_EQ(Record().SurveyCount, 5);
+    EXPECT_EQ(Record().Surveys[2].SurveyDate, Day(1995, 4, 20));
+    EXPECT_EQ(Record().Surveys[2].Y0[0], 0.6);
+
+    Press(*form, QStringLiteral("ComClose"));
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuGenbaSave")));
+    frame = Open();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(Record().SurveyCount, 5);
+    EXPECT_EQ(Record().Surveys[0].Y180[1], 0.7);
+    EXPECT_EQ(Record().Surveys[1].X0[0], 1.5);
+    FileModule::ConverterFolder.clear();
 }
 
 } // namespace

@@ -407,6 +407,7 @@ TEST_F(ItemCommandsTest, TheWaterLevelListRunsWithTheAutoSaveClockStopped)
 {
     MakeAndOpen();
     // Without the dialog the command changes nothing.
+    SiteDialogs::ShowWaterLPrForm = {};
     ASSERT_TRUE(Frame().Timer1().isActive());
     Frame().mnuDataPrintWaterList_Click();
     EXPECT_TRUE(Frame().Timer1().isActive());

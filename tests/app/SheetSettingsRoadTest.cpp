@@ -18,7 +18,12 @@
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDefine.h"
 #include "files/FileModule.h"
+#include "drawing/frmIndivStyleEdit.h"
+#include "files/KindRegistry.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
+#include "instruments/inclinometer/figure/InclinoCtlForm.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
+#include "platform/grid/SpreadGrid.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/timeseries/charts/TiltCtlAForm.h"
 #include "instruments/weather/charts/CFigRain.h"
@@ -30,6 +35,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <cmath>
@@ -253,38 +259,100 @@ TEST_F(SheetSettingsRoadTest, AGraphIsMadeDrawnRenamedKeptByCancelAndFoundAgain)
     EXPECT_EQ(DrawnTexts(*reopened), drawn);
 }
 
-// The sheet window's Ctrl+R and the graph menu's 設定(&S)... open the same
-// dialog on the active sheet: OK renames the sheet, its leaf, its window and
-// the site's sheet names; Escape and the close box leave everything as it was.
-// The row dialog offers the inclinometer's displacement figure and places it;
-// its own settings dialog is not there yet, which 詳細設定... says.
-TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAnInclinometerFigure)
+// The row dialog offers the inclinometer's displacement figure; its
+// 詳細設定... opens the figure's own settings, where the inclinometer, a
+// reference date, the plot dates, a style and the pattern are set. The figure
+// is placed with them, saved with the site and read back the same.
+TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAnInclinometerFigureSetUpInItsOwnDialog)
 {
-    QStringList said;
+    MakeSite({QStringLiteral("W-1")}, [] {
+        const int32_t index = KindRegistry::Find(KindInclino)->New(QStringLiteral("B-1"));
+        ASSERT_GE(index, 0);
+        InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(index)];
+        record.Header.DrillDepth = 30;
+        for (int s = 0; s < 4; ++s) {
+            InclinoSurvey survey;
+            survey.SurveyDate = ChartRecordingView::Day0 + 10 * s;
+            InclinoModule::ResizeSurveyRows(survey, 5);
+            for (int r = 0; r < 5; ++r) {
+                survey.Depth[size_t(r)] = r + 1.0;
+                survey.X0[size_t(r)] = s * (5 - r);
+                survey.X180[size_t(r)] = -s * (5 - r);
+                survey.Y0[size_t(r)] = 0;
+                survey.Y180[size_t(r)] = 0;
+            }
+            record.Surveys.push_back(survey);
+        }
+        record.SurveyCount = 4;
+        record.Loaded = true;
+    });
+    ASSERT_NE(Open(), nullptr);
+    bool opened = false;
     NewGraph([&](TempWizardForm& settings) {
-        OnNextModal<TempItemForm>([&said, this](TempItemForm& row) {
+        OnNextModal<TempItemForm>([&opened](TempItemForm& row) {
             auto* kinds = Child<QComboBox>(row, QStringLiteral("Combo1"));
             const int entry = DrawDefine::FigTypeToListIndex(CFigInclino::TypeCode);
             EXPECT_EQ(kinds->itemText(entry), QStringLiteral("孔内傾斜計(変位柱状図)"));
             ChooseEntry(kinds, entry);
-            messages.clear();
+            OnNextModal<InclinoCtlForm>([&opened](InclinoCtlForm& figure) {
+                opened = true;
+                ChooseEntry(figure.Combo1, 0);
+                TypeInto(figure.Text4, QStringLiteral("B-1孔"));
+                // Pattern A: a second reference date; the last survey left undrawn.
+                auto* view = figure.vaSpread1->findChild<QTableView*>();
+                const auto click = [view](int row, int col) {
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                                      view->visualRect(view->model()->index(row - 1, col - 1)).center());
+                };
+                click(3, InclinoCtlForm::ReferenceColumn);
+                OnNextModal<frmIndivStyleEdit>([](frmIndivStyleEdit& style) {
+                    Child<QComboBox>(style, QStringLiteral("ComboColor"))->setCurrentIndex(4);
+                    Press(style, QStringLiteral("CommandSet"));
+                });
+                click(2, InclinoCtlForm::StyleButtonColumn);
+                figure.vaSpread1->SetText(InclinoCtlForm::DrawColumn, 4, QStringLiteral("0"));
+                figure.TabStrip1->setCurrentIndex(1);
+                TypeInto(figure.Text5, QStringLiteral("10"));
+                QTest::mouseClick(figure.Option1[2], Qt::LeftButton, {}, QPoint(8, 8));
+                SaveShot(figure, QStringLiteral("InclinoCtlFormRoad"));
+                Press(figure, QStringLiteral("OKButton"));
+            });
             Press(row, QStringLiteral("Command4"));
-            said = messages;
             Press(row, QStringLiteral("Command1"));
         });
         Press(settings, QStringLiteral("CommandItemAdd"));
         Press(settings, QStringLiteral("Command3"));
     });
-    EXPECT_EQ(said, QStringList{QStringLiteral("孔内傾斜計の詳細設定はまだ利用できません。")});
+    EXPECT_TRUE(opened) << "詳細設定... opens the inclinometer figure's settings";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     CDrawInfo* sheet = Sheet(QStringLiteral("無題1"));
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(sheet->LstFigure.count(), 1);
-    EXPECT_EQ(sheet->LstFigure.Item(1)->FigType(), CFigInclino::TypeCode);
-    EXPECT_EQ(sheet->LstFigure.Item(1)->Height(), 150.0);
-    // Without an inclinometer it draws its frame and title.
-    EXPECT_TRUE(DrawnTexts(*sheet).contains(QStringLiteral("孔内傾斜計変動図")));
+    ASSERT_EQ(sheet->LstFigure.Item(1)->FigType(), CFigInclino::TypeCode);
+    const auto& figure = static_cast<const CFigInclino&>(*sheet->LstFigure.Item(1));
+    EXPECT_EQ(figure.fileName, QStringLiteral("B-1"));
+    EXPECT_EQ(figure.KoName, QStringLiteral("B-1孔"));
+    EXPECT_EQ(figure.DrawStyle, 2);
+    EXPECT_DOUBLE_EQ(figure.MoveRate, 2.0);
+    EXPECT_EQ(figure.ListDateStandard.count(), 2);
+    EXPECT_EQ(figure.LstDateUndraw.count(), 1);
+    EXPECT_EQ(figure.PCLsIndivStyleList.PINtCount(), 1);
+    EXPECT_EQ(figure.DrawDepth, 35.0);
+    const QString drawn = DrawnTexts(*sheet);
+    EXPECT_TRUE(drawn.contains(QStringLiteral("Ｂ－１孔（Ｘ）"))) << drawn.toStdString();
+
+    ASSERT_TRUE(Frame().SaveGenba());
+    const QByteArray saved = SheetBytes(*sheet);
+    Open();
+    CDrawInfo* reopened = Sheet(QStringLiteral("無題1"));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(SheetBytes(*reopened), saved);
+    EXPECT_EQ(DrawnTexts(*reopened), drawn);
 }
 
+// The sheet window's Ctrl+R and the graph menu's 設定(&S)... open the same
+// dialog on the active sheet: OK renames the sheet, its leaf, its window and
+// the site's sheet names; Escape and the close box leave everything as it was.
 TEST_F(SheetSettingsRoadTest, EveryWayIntoTheSettingsOfASheetOpensTheDialog)
 {
     NewGraph([](TempWizardForm& settings) { Press(settings, QStringLiteral("Command3")); });

@@ -112,8 +112,7 @@ TEST_F(TextFileRoadTest, ATiltmeterWindowWritesItsReadingsThroughTheChooser)
         EXPECT_EQ(chooser.windowTitle(), QStringLiteral("テキストファイル操作"));
         EXPECT_TRUE(chooser.CommandOutput->isEnabled());
         EXPECT_FALSE(chooser.CommandOutputDos->isEnabled()); // a tiltmeter has no format file
-        EXPECT_FALSE(chooser.CommandInputDos->isEnabled());  // the older edition's converter is not there yet
-        EXPECT_FALSE(chooser.CommandInputDos->toolTip().isEmpty());
+        EXPECT_TRUE(chooser.CommandInputDos->isEnabled());
         SaveShot(chooser, QStringLiteral("TextFileForm"));
         OnModalOnceShown<TextWriteForm>([&](TextWriteForm& dialog) {
             EXPECT_EQ(dialog.NameBox()->text(), QStringLiteral("T-1.ttl"));

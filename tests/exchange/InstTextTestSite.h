@@ -7,7 +7,15 @@
 
 #include "common/TypeModule.h"
 #include "files/InstrumentKind.h"
+#include "instruments/flowmeter/FlowMeterKinds.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/inclinometer/store/InclinoKinds.h"
+#include "instruments/multilayer/MultiLayerKinds.h"
+#include "instruments/pipestrain/PipeStrainKinds.h"
+#include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
+#include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
+#include "instruments/water/WaterKinds.h"
+#include "instruments/weather/WeatherKinds.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/pipestrain/DistModule.h"
@@ -42,6 +50,19 @@ protected:
     {
         ClearTables();
         EmptySiteTest::TearDown();
+    }
+
+    // Every instrument and weather kind in the kind registry, as the program starts.
+    static void RegisterEveryKind()
+    {
+        WaterModule::RegisterWaterKinds();
+        RegisterTiltExpandGpsOtherKinds();
+        RegisterAnchorLdmClinoPoleKinds();
+        RegisterFlowMeterKinds();
+        RegisterWeatherKinds();
+        InclinoModule::RegisterInclinometerKinds();
+        DistModule::RegisterPipeStrainKinds();
+        RegisterMultiLayerKinds();
     }
 
     static void ClearTables()

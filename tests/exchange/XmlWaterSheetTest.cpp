@@ -6,6 +6,7 @@
 #include "IndependentReaders.h"
 
 #include "exchange/xml/XMLWaterModule.h"
+#include "exchange/xml/XmlSheetDocument.h"
 #include "exchange/xml/XmlSheetReader.h"
 #include "files/SafeFile.h"
 #include "files/SafeFileBatch.h"

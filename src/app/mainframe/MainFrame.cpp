@@ -284,6 +284,7 @@ void MainFrame::ConnectOwnItems()
     ConnectItemCommands();
     ConnectGraphOutputCommands();
     ConnectGraphMenuCommands();
+    ConnectDataWorkCommands();
     ConnectBatchCommands();
     for (const auto& provider : CommandProviders)
         provider(*this);

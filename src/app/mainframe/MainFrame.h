@@ -122,6 +122,20 @@ public:
     void mnuDataNewGraph_Click();
     void mnuDataNewPlane_Click();
     void mnuDataNewCross_Click();
+    // The data-work copies of the selected leaf: with its own input interval,
+    // with the interval given (0 day to 3 second), and with the other number
+    // of decimals (mode 0 rounded, 1 cut, 2 raised); the combination dialog.
+    void CopySelectedItem();
+    void DuplicateSelectedItem(int16_t interval);
+    void CopyWithDecimalChange(int16_t mode);
+    void CombineSelectedItem();
+    // Switches the item (and its partner) between 3 and 4 decimals and
+    // converts its readings; false when it is not found, its kind keeps no
+    // such choice or its count is neither 3 nor 4.
+    bool ChangeDecimalDigits(int16_t kind, const QString& name, int16_t mode);
+    void ConvertWaterDecimals(int32_t index, int16_t mode);
+    void ConvertInclinoDecimals(int32_t index, int16_t mode);
+    void ConvertOtherDecimals(int32_t index, int16_t mode);
 
     void mnuGenbaBack_Click();
     void mnuGenbaEnd_Click();
@@ -163,6 +177,7 @@ private:
     void ConnectItemCommands();
     void ConnectGraphOutputCommands();
     void ConnectGraphMenuCommands();
+    void ConnectDataWorkCommands();
     void ConnectBatchCommands();
     // The main window takes the focus back after a command's dialog, when it may.
     void FocusIfEnabled();

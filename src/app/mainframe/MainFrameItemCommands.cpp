@@ -7,6 +7,7 @@
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
+#include "app/startup/InclinoHoseiComposition.h"
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
 #include "files/GenbaModule.h"
@@ -82,6 +83,10 @@ void MainFrame::ConnectItemCommands()
     menus.Connect(QStringLiteral("mnuGenbaInfo"), [this] { mnuGenbaInfo_Click(); });
     menus.Connect(QStringLiteral("mnuGenbaExplorer"), [this] { mnuGenbaExplorer_Click(); });
     menus.Connect(QStringLiteral("mnuDataCoefReg"), [this] { mnuDataCoefReg_Click(); });
+    menus.Connect(QStringLiteral("mnuEditInclinoHosei"), [this] {
+        InclinoHoseiComposition::EditDeviationLibrary(this);
+        FocusIfEnabled();
+    });
 }
 
 void MainFrame::FocusIfEnabled()

@@ -2,6 +2,7 @@
 
 #include "document/CDrawInfo.h"
 #include "document/FigureFactory.h"
+#include "document/ISheetWindow.h"
 #include "document/SheetListConverters.h"
 #include "document/annotations/CFigBar.h"
 #include "document/annotations/CFigDimensionLine.h"

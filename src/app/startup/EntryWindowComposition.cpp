@@ -5,7 +5,9 @@
 #include "app/startup/TsWorkbookWriter.h"
 #include "common/NotYetAvailable.h"
 #include "document/ColDrawInfo.h"
+#include "files/InstrumentKind.h"
 #include "exchange/TextFileForm.h"
+#include "files/InstrumentKind.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
@@ -19,6 +21,7 @@
 #include "reports/inclinometer/InclinoRptModule.h"
 #include "reports/timeseries/TsPrForm.h"
 #include "reports/timeseries/TsReports.h"
+#include "reports/water/WaterReports.h"
 #include "site/EditFormSlots.h"
 #include "site/GridEditMenu.h"
 #include "site/entry/EntryForm.h"
@@ -61,6 +64,7 @@ void ActivateWithChild(QMdiArea& area, QWidget* window, QMdiSubWindow* child)
         });
 }
 
+// Shows an older-edition converter whose ICL text the text reader puts into the inclinometer.
 } // namespace
 
 namespace EntryWindowComposition {
@@ -124,12 +128,15 @@ void Compose()
     // dialog; an inclinometer's opens the choice of its calculation sheets.
     TsReports::RegisterPageBuilders();
     InclinoRptModule::RegisterPageBuilder();
+    WaterReports::RegisterPageBuilders();
     PrintModule::DateGridOfKind = [](int32_t kind) {
         return kind == KindInclino ? IncDstPrForm::DateGrid() : TsPrForm::DateGridOfKind(kind);
     };
     TsXlsWriter::Create = TsWorkbookWriter::Create;
     EntryFormHooks::ShowPrint = [](QWidget* owner, const QString& name, int16_t kind) {
-        if (kind == KindInclino)
+        if (kind == KindWater)
+            WaterReports::ShowPrint(owner, name, kind);
+        else if (kind == KindInclino)
             IncPrSelectForm::ShowFor(owner, name);
         else if (!TsPrForm::ShowFor(owner, name, kind))
             NotYetAvailable::Tell(owner, QStringLiteral("印刷"));

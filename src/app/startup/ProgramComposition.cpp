@@ -1,6 +1,7 @@
 #include "app/startup/ProgramComposition.h"
 
 #include "app/dialogs/frmPicture.h"
+#include "app/mainframe/DataWorkCommands.h"
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
@@ -8,6 +9,7 @@
 #include "app/startup/CadFileDialog.h"
 #include "app/startup/InstrumentCoefComposition.h"
 #include "app/startup/InstrumentPropertyComposition.h"
+#include "app/startup/LegacyConverterComposition.h"
 #include "app/startup/MainModule.h"
 #include "app/startup/SheetSettingsComposition.h"
 #include "app/startup/TimeLineWorkbook.h"
@@ -84,6 +86,7 @@
 #include "reports/KansokuPrForm.h"
 #include "reports/SiteReport.h"
 #include "reports/SurveyRptModule.h"
+#include "reports/water/WaterLPrForm.h"
 #include "site/FolderBrowserDialog.h"
 #include "site/FolderSetForm.h"
 #include "site/GenbaManageForm.h"
@@ -297,6 +300,10 @@ void ComposeSite()
 {
     GenbaModule::SiteHooks.SaveGenba = [] { return FileModule::SaveGenba(); };
     InstrumentHooks::RemoveWaterGauge = [](const QString& name) { return WaterModule::RemoveWaterGauge(name); };
+    SiteDialogs::ShowWaterLPrForm = [](QWidget* owner) {
+        WaterLPrForm form(owner);
+        form.exec();
+    };
     SiteDialogs::ShowGenbaOptionForm = [](QWidget* owner) {
         GenbaOptionForm form(owner);
         form.exec();
@@ -463,6 +470,8 @@ void Compose()
     ComposeWeather();
     EntryWindowComposition::Compose();
     XmlSheetComposition::Compose();
+    MainFrame::CommandProviders.push_back(DataWorkCommands::Connect);
+    LegacyConverterComposition::Compose();
     ComposeSettings();
     ComposeHelp();
     ComposeMainFrame();

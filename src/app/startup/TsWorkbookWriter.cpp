@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -81,9 +82,14 @@ public:
     }
     QString SetCellColumn(int sheet, const QString& key, const QStringList& values) override
     {
+        return SetCellColumnStep(sheet, key, values, 1);
+    }
+    QString SetCellColumnStep(int sheet, const QString& key, const QStringList& values, int rowStep) override
+    {
         return Run([&] {
             auto table = std::make_shared<QvXlsCellTable>();
             table->SetSize(1, int16_t(values.size()));
+            table->SetIncreaseRowCount(int16_t(std::clamp(rowStep, 1, 100)));
             for (qsizetype j = 0; j < values.size(); ++j)
                 if (!values[j].isEmpty())
                     table->SetValue(1, int16_t(j + 1), values[j]);

@@ -4,6 +4,7 @@
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
+#include "exchange/derived/FileImpoter.h"
 #include "exchange/xml/XMLDistModule.h"
 #include "exchange/xml/XMLSeriesModules.h"
 #include "exchange/xml/XMLWaterModule.h"
@@ -27,14 +28,13 @@
 
 namespace XmlSheetImport {
 
-namespace {
-
-// The folder of the last file chosen, for the next choice in this window.
 QString& LastFolder()
 {
     static QString folder;
     return folder;
 }
+
+namespace {
 
 QString AskXmlFileName(MainFrame& frame, int16_t kind, bool xSide)
 {
@@ -68,10 +68,7 @@ bool ReadNew(MainFrame& frame, int16_t kind, bool oneDirection, const QString& p
         record.Loaded = true;
         if (!XMLWaterModule::ReadWaterXml(path, record, 0, true))
             return false;
-        const int32_t i = WaterModule::NewWaterGauge(QString());
-        record.Header.Name.clear();
-        WaterModule::WaterRecords[size_t(i)] = std::move(record);
-        return true;
+        return FileImpoter::AddWaterRecord(std::move(record), QString()) >= 0;
     }
     case KindDist: {
         DistGaugeRecord record;
@@ -85,10 +82,7 @@ bool ReadNew(MainFrame& frame, int16_t kind, bool oneDirection, const QString& p
             if (second.isEmpty() || !XMLDistModule::ReadDistXml(second, record, 2, true))
                 return false;
         }
-        const int32_t i = DistModule::NewDistGauge(QString());
-        record.Header.Name.clear();
-        DistModule::DistGauges[size_t(i)] = std::move(record);
-        return true;
+        return FileImpoter::AddDistRecord(std::move(record), QString()) >= 0;
     }
     case KindTilt: {
         TiltGaugeRecord record;
@@ -96,10 +90,7 @@ bool ReadNew(MainFrame& frame, int16_t kind, bool oneDirection, const QString& p
         record.LoadedFlg = true;
         if (!XMLTiltModule::ReadTiltXml(path, record, 0, true))
             return false;
-        const int32_t i = TiltModule::NewTiltGauge(QString());
-        record.Header.Name.clear();
-        TiltGauges[size_t(i)] = std::move(record);
-        return true;
+        return FileImpoter::AddTiltRecord(std::move(record), QString()) >= 0;
     }
     case KindExpand: {
         ExpandGaugeRecord record;
@@ -107,10 +98,7 @@ bool ReadNew(MainFrame& frame, int16_t kind, bool oneDirection, const QString& p
         record.LoadedFlg = true;
         if (!XMLExpandModule::ReadExpandXml(path, record, 0, true))
             return false;
-        const int32_t i = ExpandModule::NewExpandGauge(QString());
-        record.Header.Name.clear();
-        ExpandGauges[size_t(i)] = std::move(record);
-        return true;
+        return FileImpoter::AddExpandRecord(std::move(record), QString()) >= 0;
     }
     default:
         return false;

@@ -17,5 +17,8 @@ void Connect(MainFrame& frame);
 // Kind 0 water level, 2 pipe strain gauge (`oneDirection` or two), 4
 // tiltmeter, 5 extensometer; true when a new instrument was made.
 bool ImportSurveyXml(MainFrame& frame, int16_t kind, bool oneDirection);
+// The folder of the last file chosen in the window's XML or data-file
+// dialog, where the next of either opens.
+QString& LastFolder();
 
 } // namespace XmlSheetImport

@@ -318,6 +318,16 @@ void SpreadGrid::SetText(int32_t col, int32_t row, const QString& value)
     m_model->SetText(col, row, value);
 }
 
+void SpreadGrid::SetPicture(int32_t col, int32_t row, const QImage& picture)
+{
+    m_model->SetPicture(col, row, picture);
+}
+
+QImage SpreadGrid::Picture(int32_t col, int32_t row) const
+{
+    return m_model->Picture(col, row);
+}
+
 bool SpreadGrid::Lock() const
 {
     return m_model->Style(m_col, m_row).locked.value_or(false);

@@ -88,6 +88,9 @@ public:
     // The text of one cell; false for a cell outside the grid.
     bool GetText(int32_t col, int32_t row, QString& value) const;
     void SetText(int32_t col, int32_t row, const QString& value);
+    // A picture shown in one cell (a style swatch); a null image removes it.
+    void SetPicture(int32_t col, int32_t row, const QImage& picture);
+    QImage Picture(int32_t col, int32_t row) const;
 
     // Settings of the cursor cells.
     bool Lock() const;

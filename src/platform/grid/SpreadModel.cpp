@@ -71,6 +71,8 @@ void SpreadModel::SetMaxRows(int32_t rows)
             it = it.key() > rows ? m_rowStyles.erase(it) : std::next(it);
         for (auto it = m_cellStyles.begin(); it != m_cellStyles.end();)
             it = int32_t(it.key() & 0xFFFFFFFFu) > rows ? m_cellStyles.erase(it) : std::next(it);
+        for (auto it = m_pictures.begin(); it != m_pictures.end();)
+            it = int32_t(it.key() & 0xFFFFFFFFu) > rows ? m_pictures.erase(it) : std::next(it);
     }
     const bool grow = rows > m_maxRows;
     m_maxRows = rows;
@@ -132,6 +134,25 @@ void SpreadModel::SetText(int32_t col, int32_t row, const QString& text)
         return;
     }
     SetHeaderText(col, row, text);
+}
+
+void SpreadModel::SetPicture(int32_t col, int32_t row, const QImage& picture)
+{
+    if (col < 1 || col > MaxCols() || row < 1 || row > m_maxRows)
+        return;
+    if (picture.isNull()) {
+        if (m_pictures.remove(Key(col, row)) == 0)
+            return;
+    } else {
+        m_pictures.insert(Key(col, row), picture);
+    }
+    if (m_notify)
+        NotifyCells(col, row, col, row);
+}
+
+QImage SpreadModel::Picture(int32_t col, int32_t row) const
+{
+    return m_pictures.value(Key(col, row));
 }
 
 void SpreadModel::SetHeaderText(int32_t col, int32_t row, const QString& text)
@@ -343,6 +364,10 @@ QVariant SpreadModel::data(const QModelIndex& index, int role) const
         QFont font;
         font.setBold(true);
         return font;
+    }
+    case Qt::DecorationRole: {
+        const auto it = m_pictures.constFind(Key(col, row));
+        return it == m_pictures.constEnd() ? QVariant() : QVariant(*it);
     }
     case Qt::TextAlignmentRole: {
         const SpreadCellStyle style = Style(col, row);

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QStringList>
 
 #include <cstdint>
@@ -60,6 +61,10 @@ public:
     void MoveBlock(int32_t col, int32_t row, int32_t col2, int32_t row2, int32_t destCol, int32_t destRow);
     int32_t DataRowCount() const;
 
+    // A picture shown in the cell beside its text; a null image removes it.
+    void SetPicture(int32_t col, int32_t row, const QImage& picture);
+    QImage Picture(int32_t col, int32_t row) const;
+
     // col or row -1: the whole row, column or (both -1) grid.
     void SetStyle(int32_t col, int32_t row, SpreadStyleField field, const SpreadCellStyle& value);
     SpreadCellStyle Style(int32_t col, int32_t row) const;
@@ -105,6 +110,7 @@ private:
     std::vector<SpreadCellStyle> m_columnStyles;
     QHash<int32_t, SpreadCellStyle> m_rowStyles;
     QHash<quint64, SpreadCellStyle> m_cellStyles;
+    QHash<quint64, QImage> m_pictures;
     QColor m_lockBackColor;
     bool m_notify = true;
 };

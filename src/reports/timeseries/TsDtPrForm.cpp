@@ -78,7 +78,7 @@ TsDtPrForm::TsDtPrForm(const TsDtPrKind& kind, int16_t datetype, QWidget* parent
         fields->addWidget(box, row++, 1, 1, 2);
     };
     addRow(QStringLiteral("現場名"), Text1);
-    addRow(QStringLiteral("計器名"), Text2);
+    addRow(kind.nameCaption, Text2);
     addRow(QStringLiteral("測線名"), Text7);
     addRow(QStringLiteral("ブロック名"), Text6);
     addRow(QStringLiteral("備考"), Text3);
@@ -117,7 +117,7 @@ TsDtPrForm::TsDtPrForm(const TsDtPrKind& kind, int16_t datetype, QWidget* parent
     auto* decimalsRow = new QHBoxLayout(decimals);
     auto* decimalsGroup = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        Option2[size_t(i)] = new QRadioButton(QStringLiteral("第 %1 位").arg(i + 1));
+        Option2[size_t(i)] = new QRadioButton(QStringLiteral("第 %1 位").arg(i + kind.firstDecimal));
         Option2[size_t(i)]->setObjectName(QStringLiteral("Option2_%1").arg(i));
         decimalsGroup->addButton(Option2[size_t(i)], i);
         decimalsRow->addWidget(Option2[size_t(i)]);
@@ -134,7 +134,7 @@ TsDtPrForm::TsDtPrForm(const TsDtPrKind& kind, int16_t datetype, QWidget* parent
     left->addWidget(Text9, 0, 1);
     left->addWidget(valueUnit, 1, 0);
     left->addWidget(Text4, 1, 1, Qt::AlignLeft);
-    left->addWidget(new QLabel(QStringLiteral("計器標高")), 2, 0);
+    left->addWidget(new QLabel(kind.elevationCaption), 2, 0);
     auto* elevation = new QHBoxLayout;
     elevation->addWidget(Text5);
     elevation->addWidget(new QLabel(QStringLiteral("m")));
@@ -229,7 +229,7 @@ void TsDtPrForm::Load()
     LabelDate[1]->setText(ReadingDateText(h.EndIndex));
     Option1[size_t(std::clamp<int>(h.ChangeMode, 0, 1))]->setChecked(true);
     const int decimals = kind_.getDecimals ? kind_.getDecimals() : 1;
-    Option2[size_t(std::clamp(decimals - 1, 0, kind_.maxDecimals - 1))]->setChecked(true);
+    Option2[size_t(std::clamp(decimals - kind_.firstDecimal, 0, kind_.maxDecimals - 1))]->setChecked(true);
 }
 
 QString TsDtPrForm::ElevationText(double value) const
@@ -247,7 +247,7 @@ QString TsDtPrForm::ReadingDateText(int32_t index) const
     const QString text = TypeModule::FormatDateOrBlank(date, NoDate, CurrentDateFormat);
     if (text.isEmpty() || datetype_ <= 0)
         return text;
-    return text + QLatin1Char(' ') + TypeModule::FormatDateOrBlank(date, NoDate, 60);
+    return text + QLatin1Char(' ') + TypeModule::FormatDateOrBlank(date, NoDate, kind_.timeCode);
 }
 
 int32_t TsDtPrForm::FindReadingIndex(const QString& text, bool last) const
@@ -336,7 +336,7 @@ void TsDtPrForm::CommandDateClick(int index)
     const double shown = chosen == NoDate ? start : chosen;
     QString text = TypeModule::FormatDateOrBlank(shown, NoDate, CurrentDateFormat);
     if (datetype_ > 0)
-        text += QLatin1Char(' ') + TypeModule::FormatDateOrBlank(shown, NoDate, 60);
+        text += QLatin1Char(' ') + TypeModule::FormatDateOrBlank(shown, NoDate, kind_.timeCode);
     label->setText(text);
 }
 
@@ -366,10 +366,10 @@ void TsDtPrForm::CommandOKClick()
         h.ChangeUnit = Text8->text();
         h.ChangeMode = Option1[1]->isChecked() ? 1 : 0;
     }
-    int decimals = 1;
+    int decimals = kind_.firstDecimal;
     for (int i = 0; i < 4; ++i)
         if (Option2[size_t(i)]->isChecked())
-            decimals = i + 1;
+            decimals = i + kind_.firstDecimal;
     if (kind_.setDecimals)
         kind_.setDecimals(decimals);
     int16_t flag = 1;

@@ -30,12 +30,17 @@ struct TsDtPrKind {
     QString note;
     std::function<int16_t()> getDecimals;
     std::function<void(int32_t)> setDecimals;
+    // The water-level sheet: hole captions, decimals from the second, times without seconds.
+    int firstDecimal = 1;
+    QString nameCaption = QStringLiteral("計器名");
+    QString elevationCaption = QStringLiteral("計器標高");
+    int16_t timeCode = 60;
 };
 
 // The print settings of a time-series sheet ("印刷の設定"): the head texts,
 // the period, the decimals and the kind's options. OK writes them to the
 // kind's print header and ticks the period's readings in the print dialog.
-class TsDtPrForm final : public QDialog {
+class TsDtPrForm : public QDialog {
     Q_OBJECT
 public:
     // `datetype`: the instrument's input interval (0 day, 1 hour, 2 minute, 3 second).

@@ -59,7 +59,7 @@ struct TsPrKind {
 // The calculation-sheet print dialog of a time-series instrument: lists the
 // readings with a tick each, opens the print settings, and prints the sheet
 // through the preview window or writes it as a workbook.
-class TsPrForm final : public QDialog, public ExcelOutputForm {
+class TsPrForm : public QDialog, public ExcelOutputForm {
     Q_OBJECT
 public:
     TsPrForm(const TsPrKind& kind, const QString& fileName, QWidget* parent = nullptr);

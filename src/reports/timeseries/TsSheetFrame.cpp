@@ -171,6 +171,8 @@ void BuildWorkbook(TsSheet& sheet, QWidget* owner)
     if (!TsXlsWriter::Create || !sheet.Calc())
         return;
     const int64_t k = sheet.PrintedRows();
+    if (k == 0 && !sheet.WorkbookWhenEmpty())
+        return;
     const bool headOnly = sheet.RangeStart() < 0 || (k == 0 && sheet.HeadOnlyWhenEmpty());
     const int64_t pages = headOnly ? 1 : PageCount(k, sheet.FirstRows(), sheet.OtherRows());
     std::unique_ptr<TsXlsWriter> writer = TsXlsWriter::Create();

@@ -29,6 +29,8 @@ public:
     // Tiltmeter and extensometer sheets without a printed row: the head band
     // alone on paper, the header block alone in the workbook.
     virtual bool HeadOnlyWhenEmpty() const { return false; }
+    // False: a sheet without a printed row writes no workbook at all.
+    virtual bool WorkbookWhenEmpty() const { return true; }
     virtual QString TemplateFile() const = 0;
     virtual QString OtherTemplateSheet() const { return QStringLiteral("OtherPage"); }
 

@@ -33,6 +33,11 @@ public:
     virtual QString AppendCellText(int sheet, const QString& key, const QString& text) = 0;
     // A QvXlsCellTable of one column by values.size() rows at the key.
     virtual QString SetCellColumn(int sheet, const QString& key, const QStringList& values) = 0;
+    // The same with the entries `rowStep` rows apart (IncreaseRowCount).
+    virtual QString SetCellColumnStep(int sheet, const QString& key, const QStringList& values, int rowStep)
+    {
+        return rowStep == 1 ? SetCellColumn(sheet, key, values) : QStringLiteral("行の間隔を指定できません。");
+    }
     // Copies the page's template worksheet to the end of the output workbook
     // and writes its keyed values there.
     virtual QString Flash(int sheet) = 0;

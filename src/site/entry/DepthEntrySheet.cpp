@@ -4,6 +4,7 @@
 #include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "platform/Cp932.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/GridEditMenu.h"
@@ -13,6 +14,7 @@
 #include <QCursor>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -482,4 +484,21 @@ void DepthEntrySheet::Paste()
     grid_.SetReDraw(true);
     QApplication::restoreOverrideCursor();
     FocusGrid();
+}
+
+bool DepthEntrySheet::TakeNote(QWidget& owner, QLineEdit& box, QString& note)
+{
+    const QString text = box.text();
+    if (Cp932::ByteLength(text) <= 30) {
+        if (text == note)
+            return false;
+        note = text;
+        return true;
+    }
+    MessageBoxes::Show(&owner, TypeModule::GetInputRangeMessage(CheckOutOfRange, QStringLiteral("半角30文字")),
+                       MessageBoxes::Icon::Warning);
+    box.setText(note);
+    if (box.isEnabled())
+        box.setFocus();
+    return false;
 }

@@ -15,8 +15,9 @@
 #include <functional>
 #include <vector>
 
-class SpreadGrid;
+class QLineEdit;
 class QWidget;
+class SpreadGrid;
 
 // The current survey's rows as the sheet edits them: RowCount rows in each
 // column array (RowCount + 1 elements with the spare; empty with none).
@@ -97,6 +98,12 @@ public:
     void Copy();
     void Cut();
     void Paste();
+
+    // ---- The survey's note ----
+    // Takes the note from its box: at most 30 bytes in the code page; a longer
+    // one gets the range message and the box shows `note` again. True when
+    // `note` took a new text.
+    static bool TakeNote(QWidget& owner, QLineEdit& box, QString& note);
 
 private:
     void OnEditMode(int32_t col, int32_t row, int mode, bool changeMade);

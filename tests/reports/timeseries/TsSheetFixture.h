@@ -26,6 +26,7 @@ struct XlsLog {
     std::vector<Page> sheets;
     QStringList files;
     QStringList calls;
+    std::map<QString, int> rowSteps;
     int flashed = 0;
     bool shown = false;
     QString suggestedName;
@@ -69,6 +70,12 @@ public:
     QString SetCellColumn(int sheet, const QString& key, const QStringList& values) override
     {
         log_.sheets.at(size_t(sheet - 1)).columns[key] = values;
+        return Call(QStringLiteral("SetCellColumn"));
+    }
+    QString SetCellColumnStep(int sheet, const QString& key, const QStringList& values, int rowStep) override
+    {
+        log_.sheets.at(size_t(sheet - 1)).columns[key] = values;
+        log_.rowSteps[key] = rowStep;
         return Call(QStringLiteral("SetCellColumn"));
     }
     QString Flash(int) override

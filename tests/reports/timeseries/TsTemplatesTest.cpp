@@ -1,6 +1,7 @@
 // The shipped workbook templates, read by openpyxl, mark exactly the cells
 // that the sheets' workbook entries fill, page 1 and the later pages apart.
 
+#include "TemplateMarks.h"
 #include "TsSheetFixture.h"
 
 #include "IndependentReaders.h"
@@ -18,39 +19,8 @@
 
 namespace {
 
-// The marked keys of every sheet of a template, by sheet name.
-std::map<QString, std::set<QString>> MarksOf(const QString& file)
-{
-    QProcess python;
-    python.start(QString::fromLatin1(IndependentReaders::Python),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, re, openpyxl\n"
-                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                 "for ws in wb.worksheets:\n"
-                                 "    for row in ws.iter_rows():\n"
-                                 "        for c in row:\n"
-                                 "            if isinstance(c.value, str):\n"
-                                 "                for k in re.findall('#([^#]+)#', c.value):\n"
-                                 "                    print(ws.title + '\\t' + k)\n"),
-                  file});
-    python.waitForFinished(45000);
-    std::map<QString, std::set<QString>> marks;
-    for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
-        const QStringList parts = line.split(u'\t');
-        marks[parts.value(0)].insert(parts.value(1));
-    }
-    return marks;
-}
-
-std::set<QString> KeysOf(const XlsLog::Page& page)
-{
-    std::set<QString> keys;
-    for (const auto& [key, text] : page.texts)
-        keys.insert(key);
-    for (const auto& [key, column] : page.columns)
-        keys.insert(key);
-    return keys;
-}
+using TemplateMarks::KeysOf;
+using TemplateMarks::MarksOf;
 
 class TsTemplatesTest : public TsSheetFixture {};
 

@@ -2,14 +2,98 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/QvMath.h"
+#include "instruments/inclinometer/correction/InclinoCorrection.h"
 #include "instruments/inclinometer/correction/OneBasedListOps.h"
+#include "instruments/inclinometer/correction/detail/CorrectionDepthIndex.h"
+
+#include <cmath>
 
 namespace {
 
 // Survey date, base survey date and the two drift requests.
 constexpr qsizetype HoseiInfoRowBytes = 8 + 8 + 2 + 2;
 
+// Longest chain of base references followed before it counts as a loop.
+constexpr int32_t BaseChainLimit = 20;
+
+bool HoseiRowComplete(const CInclinoCorrectionRow& r)
+{
+    return r.inX0 != MissingValue && r.InX180 != MissingValue && r.inY0 != MissingValue
+        && r.InY180 != MissingValue;
+}
+
 } // namespace
+
+int32_t CHoseiInfoRow::CheckAvailableVerify()
+{
+    VerifyDataStatus = InclinoDataStatus::Available;
+    if (Info.ValidValueRows < 2) {
+        VerifyDataStatus = InclinoDataStatus::TooFewRowsOrPitch;
+    } else {
+        for (const auto& row : Info.AllItems()) {
+            if (!HoseiRowComplete(*row)) {
+                VerifyDataStatus = InclinoDataStatus::IncompleteOrMismatch;
+                break;
+            }
+        }
+    }
+    return VerifyDataStatus;
+}
+
+bool CHoseiInfoRow::FindBaseDataReferenceLoop(const CHoseiInfoRow*, const CHoseiInfoTable& table,
+                                              int32_t count) const
+{
+    const CHoseiInfoRow* row = this;
+    for (int32_t steps = count;; ++steps) {
+        if (steps > BaseChainLimit)
+            return true;
+        const CHoseiInfoRow* base = table.GetItemFromDate(row->Info.BaseSurveyDate);
+        if (!base)
+            return true;
+        if (base->Info.SurveyDate == row->Info.SurveyDate)
+            return false;
+        row = base;
+    }
+}
+
+int32_t CHoseiInfoRow::CheckAvailableDrift(const CHoseiInfoRow* base, const CHoseiInfoTable&, double surveyInterval)
+{
+    auto result = [this](int32_t status) { return DriftDataStatus = status; };
+    if (InclinoCorrection::IsUnavailable(VerifyDataStatus))
+        return result(InclinoDataStatus::NotVerifiable);
+    if (!base)
+        return result(InclinoDataStatus::BaseMissing);
+    const QvMath_& math = QvMath_::Instance();
+    for (int i = 2; i <= Info.count(); ++i) {
+        if (!math.IsEqual(Info.Items(i).Depth - Info.Items(i - 1).Depth, surveyInterval, 3))
+            return result(InclinoDataStatus::TooFewRowsOrPitch);
+    }
+    if (Info.ValidValueRows != base->Info.ValidValueRows)
+        return result(InclinoDataStatus::IncompleteOrMismatch);
+    if (Info.CoefReg == 0.0 || Info.CoefReg == MissingValue || !std::isfinite(Info.CoefReg))
+        return result(InclinoDataStatus::NoCoefficient);
+    const bool ownBase = &base->Info == &Info;
+    if (!ownBase && !CorrectionDepthIndex(base->Info).SharesDepthWith(Info))
+        return result(InclinoDataStatus::NoSharedDepth);
+    if (ownBase || base->DriftDataStatus == InclinoDataStatus::Available)
+        return result(InclinoDataStatus::Available);
+    return result(InclinoDataStatus::BaseUnavailable);
+}
+
+int32_t CHoseiInfoRow::CheckAvailableNejire()
+{
+    NejireDataStatus = DriftDataStatus == InclinoDataStatus::Available ? InclinoDataStatus::Available
+                                                                        : InclinoDataStatus::IncompleteOrMismatch;
+    return NejireDataStatus;
+}
+
+int32_t CHoseiInfoRow::CheckAvailableAnalysis()
+{
+    AnalisisDataStatus = DriftDataStatus == InclinoDataStatus::Available ? InclinoDataStatus::Available
+                                                                          : InclinoDataStatus::IncompleteOrMismatch;
+    return AnalisisDataStatus;
+}
 
 bool CHoseiInfoRow::Equal(const CHoseiInfoRow& other) const
 {

@@ -11,12 +11,28 @@
 
 class BinaryReader;
 class BinaryWriter;
+class CHoseiInfoTable;
 
 // Availability of a correction step of one survey: 0 not examined, 77
 // available, above 100 the reason why not.
 namespace InclinoDataStatus {
 inline constexpr int32_t NotExamined = 0;
 inline constexpr int32_t Available = 77;
+// Verification: a reading is missing. Zero point: the row count differs from
+// the base survey's. Twist and analysis: the zero point is not available.
+inline constexpr int32_t IncompleteOrMismatch = 101;
+// Verification: fewer than two rows. Zero point: a depth step is not the pitch.
+inline constexpr int32_t TooFewRowsOrPitch = 102;
+inline constexpr int32_t BaseUnavailable = 103;
+inline constexpr int32_t NotVerifiable = 104;
+inline constexpr int32_t BaseLoop = 105;
+// Zero point: the base date names no survey of the table.
+inline constexpr int32_t BaseMissing = 106;
+// Zero point: the survey's coefficient is 0 or missing, so no shift amount
+// can be divided out of it.
+inline constexpr int32_t NoCoefficient = 107;
+// Zero point: the survey and its base share no depth.
+inline constexpr int32_t NoSharedDepth = 108;
 } // namespace InclinoDataStatus
 
 // The correction state of one survey. Of it only Info's survey date, base
@@ -24,6 +40,19 @@ inline constexpr int32_t Available = 77;
 // readings whenever the corrections are worked out.
 class CHoseiInfoRow {
 public:
+    // The availability checks: each stores its status in the row and returns it.
+    int32_t CheckAvailableVerify();
+    // True when the chain of base surveys from this row does not reach a
+    // self-based row within 21 rows, or names a date of no row.
+    bool FindBaseDataReferenceLoop(const CHoseiInfoRow* checkObject, const CHoseiInfoTable& table,
+                                   int32_t count = 0) const;
+    // Needs this row's VerifyDataStatus and, unless the row is its own base,
+    // the base's DriftDataStatus to be current. A null base gives BaseMissing.
+    int32_t CheckAvailableDrift(const CHoseiInfoRow* baseInclinoData, const CHoseiInfoTable& table,
+                                double surveyInterval);
+    int32_t CheckAvailableNejire();
+    int32_t CheckAvailableAnalysis();
+
     // Compares Info and VerifyInfo (their rows); statuses, orders and marks are not compared.
     bool Equal(const CHoseiInfoRow& other) const;
     // Info's saved fields; on a read error the row is left as it was.

@@ -3,6 +3,7 @@
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "instruments/inclinometer/correction/OneBasedListOps.h"
+#include "instruments/inclinometer/correction/detail/CorrectionDepthIndex.h"
 #include "instruments/inclinometer/correction/detail/CorrectionSurveyRows.h"
 
 #include <cmath>
@@ -134,6 +135,17 @@ void CInclinoCorrectionTable::ClearDrift(int32_t axis)
     }
 }
 
+void CInclinoCorrectionTable::ClearHeni()
+{
+    for (auto& row : items_) {
+        for (double* v : {&row->KukanHeniX, &row->KukanHeniY, &row->RuisekiHeniX, &row->RuisekiHeniY, &row->BaseX0,
+                          &row->BaseX180, &row->BaseY0, &row->BaseY180, &row->KukanX0, &row->KukanX180,
+                          &row->KukanY0, &row->KukanY180, &row->RuisekiX0, &row->RuisekiX180, &row->RuisekiY0,
+                          &row->RuisekiY180, &row->GraphX0, &row->GraphX180, &row->GraphY0, &row->GraphY180})
+            *v = MissingValue;
+    }
+}
+
 int CInclinoCorrectionTable::GetDepthIndex(double depth) const
 {
     for (int i = 1; i <= count(); ++i) {
@@ -162,8 +174,10 @@ void CInclinoCorrectionTable::CalcHeni(const CInclinoCorrectionTable& base)
     const double cT = CoefReg;
     const double cB = base.CoefReg;
 
+    const CorrectionDepthIndex baseRows(base);
     for (auto& row : items_) {
-        const CInclinoCorrectionRow* b = base.GetRowFromDepth(row->Depth);
+        const int at = baseRows.Find(row->Depth);
+        const CInclinoCorrectionRow* b = at < 0 ? nullptr : &base.Items(at);
         if (!b) {
             row->KukanHeniX = row->KukanX0 = row->KukanX180 = MissingValue;
             row->KukanHeniY = row->KukanY0 = row->KukanY180 = MissingValue;

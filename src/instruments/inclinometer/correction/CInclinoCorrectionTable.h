@@ -69,6 +69,9 @@ public:
     // Sets the axis's shift amount and zero-point corrected readings to
     // missing (0 X, any other value Y); the working readings stay.
     void ClearDrift(int32_t axis);
+    // Sets the displacements, their shares and the graph values of every row
+    // to missing, for a survey whose analysis is not available.
+    void ClearHeni();
 
     // Takes in the survey `surveyIndex` of the inclinometer `inclinoIndex`:
     // one row, appended, for each depth of `depths` (ascending) that the

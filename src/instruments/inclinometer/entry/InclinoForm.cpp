@@ -14,11 +14,12 @@
 #include "instruments/inclinometer/entry/InclinoDataCheckForm.h"
 #include "instruments/inclinometer/entry/InclinoEntryHooks.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/water/BoreholeWaterLevel.h"
 #include "instruments/water/WaterModule.h"
-#include "platform/Cp932.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/CoefRegsForm.h"
+#include "site/entry/DepthSurveyDates.h"
 #include "site/entry/EntryFormHooks.h"
 #include "site/entry/EntryInputMethod.h"
 #include "site/entry/EntryWindowKind.h"
@@ -66,40 +67,6 @@ void ShowReadOnly(QLineEdit* box, bool readOnly)
     box->setPalette(face);
 }
 
-QString YearText(double date)
-{
-    return TypeModule::FormatDateOrBlank(date, NoDate, int16_t(CurrentDateFormat + 30));
-}
-
-QString MonthDayText(double date)
-{
-    return TypeModule::FormatDateOrBlank(date, NoDate, int16_t(CurrentDateFormat + 20));
-}
-
-QString TimeText(double date)
-{
-    return TypeModule::FormatDateOrBlank(date, NoDate, 70);
-}
-
-// The list's entries become the texts; a list that holds them already keeps
-// its entries (and its current one), so a step within a year refills nothing.
-// `shown` is what the list was last given: when it is the texts and the count
-// still fits, the entries are not read back one by one.
-void SetItems(QComboBox* list, const QStringList& texts, QStringList& shown)
-{
-    if (list->count() == texts.size() && shown.size() == texts.size() && shown == texts)
-        return;
-    bool same = list->count() == texts.size();
-    for (int i = 0; same && i < texts.size(); ++i)
-        same = list->itemText(i) == texts[i];
-    shown = texts;
-    if (same)
-        return;
-    list->clear();
-    list->addItems(texts);
-}
-
-
 } // namespace
 
 // The current survey of the window as the grid core edits it.
@@ -137,6 +104,8 @@ InclinoForm::InclinoForm(const QString& name, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty("InfoName", name);
     BuildLayout();
+    dates_ = std::make_unique<DepthSurveyDates>(*Combo1, *Combo2, *Combo3);
+    dates_->SurveyChosen = [this] { Combo3Selected(); };
     access_ = std::make_unique<Access>(*this);
     sheet_ = new DepthEntrySheet(*InclinoSpread, *access_, *this, KindInclino, EntryWindowInclino);
     setWindowTitle(WindowWord);
@@ -415,100 +384,31 @@ void InclinoForm::Activated()
 
 // ---- Dates ----
 
-const InclinoForm::DateLists& InclinoForm::Lists(const InclinoGaugeRecord& record)
-{
-    // The surveys' dates are compared in place: a step asks three times and
-    // finds the lists made already.
-    if (listsChecked_)
-        return lists_;
-    bool same = lists_.format == CurrentDateFormat && lists_.dates.size() == record.Surveys.size();
-    for (size_t i = 0; same && i < record.Surveys.size(); ++i)
-        same = lists_.dates[i] == record.Surveys[i].SurveyDate;
-    if (same)
-        return lists_;
-    std::vector<double> dates;
-    dates.reserve(record.Surveys.size());
-    for (const InclinoSurvey& survey : record.Surveys)
-        dates.push_back(survey.SurveyDate);
-    DateLists made;
-    for (int32_t i = 0; i < int32_t(dates.size()); ++i) {
-        const QString year = YearText(dates[size_t(i)]);
-        qsizetype y = made.years.isEmpty() || made.years.back() != year ? made.years.indexOf(year)
-                                                                        : made.years.size() - 1;
-        if (y < 0) {
-            made.years.append(year);
-            made.days.emplace_back();
-            made.surveys.emplace_back();
-            y = made.years.size() - 1;
-        }
-        QStringList& days = made.days[size_t(y)];
-        const QString day = MonthDayText(dates[size_t(i)]);
-        qsizetype d = days.isEmpty() || days.back() != day ? days.indexOf(day) : days.size() - 1;
-        if (d < 0) {
-            days.append(day);
-            made.surveys[size_t(y)].emplace_back();
-            d = days.size() - 1;
-        }
-        made.surveys[size_t(y)][size_t(d)].push_back(i);
-        made.times.append(TimeText(dates[size_t(i)]));
-    }
-    made.dates = std::move(dates);
-    made.format = CurrentDateFormat;
-    lists_ = std::move(made);
-    return lists_;
-}
-
-void InclinoForm::FillYearList()
-{
-    const InclinoGaugeRecord* record = Record();
-    if (!record) {
-        Combo1->clear();
-        return;
-    }
-    SetItems(Combo1, Lists(*record).years, shownYears_);
-}
-
 void InclinoForm::Combo1Selected()
 {
     const InclinoGaugeRecord* record = Record();
-    if (!record || Combo1->count() == 0) {
+    if (!record) {
         Combo2->clear();
         return;
     }
-    const DateLists& lists = Lists(*record);
-    const qsizetype y = lists.years.indexOf(Combo1->currentText());
-    SetItems(Combo2, y >= 0 ? lists.days[size_t(y)] : QStringList(), shownDays_);
-    if (!comboLockFlg_ && !Combo1->currentText().isEmpty() && Combo2->count() > 0) {
-        Combo2->setCurrentIndex(0);
-        Combo2Selected();
-    }
+    dates_->Use(record->Surveys);
+    dates_->YearChosen(comboLockFlg_);
 }
 
 void InclinoForm::Combo2Selected()
 {
-    InclinoGaugeRecord* record = Record();
-    Combo3->clear();
-    if (!record || Combo1->count() == 0 || Combo2->count() == 0)
+    const InclinoGaugeRecord* record = Record();
+    if (!record) {
+        Combo3->clear();
         return;
-    // Every survey of the day in its order, repeats kept; each entry knows its survey.
-    const DateLists& lists = Lists(*record);
-    const qsizetype y = lists.years.indexOf(Combo1->currentText());
-    const qsizetype d = y >= 0 ? lists.days[size_t(y)].indexOf(Combo2->currentText()) : -1;
-    if (d >= 0)
-        for (int32_t i : lists.surveys[size_t(y)][size_t(d)])
-            if (size_t(i) < record->Surveys.size())
-                Combo3->addItem(lists.times[i], record->Surveys[size_t(i)].SurveyDate);
-    if (!comboLockFlg_ && Combo3->count() > 0) {
-        Combo3->setCurrentIndex(0);
-        Combo3Selected();
     }
+    dates_->Use(record->Surveys);
+    dates_->DayChosen(comboLockFlg_);
 }
 
 double InclinoForm::ListDate() const
 {
-    if (Combo3->currentIndex() < 0)
-        return NoDate;
-    return Combo3->currentData().toDouble();
+    return dates_->ChosenDate();
 }
 
 void InclinoForm::Combo3Selected()
@@ -550,27 +450,12 @@ void InclinoForm::SetDate()
         ComDepth->setEnabled(!Check1->isChecked());
         comboLockFlg_ = true;
         InclinoSpread->setEnabled(true);
-        // The lists hold the entries of the year and day lists, so the survey's
-        // entries are found there rather than by asking the lists' models.
-        FillYearList();
-        listsChecked_ = true;
-        const DateLists& lists = Lists(*record);
-        const qsizetype y = lists.years.indexOf(YearText(date));
-        Combo1->setCurrentIndex(int(y));
-        Combo1Selected();
-        const QString day = MonthDayText(date);
-        Combo2->setCurrentIndex(y >= 0 ? int(lists.days[size_t(y)].indexOf(day)) : Combo2->findText(day));
-        Combo2Selected();
-        listsChecked_ = false;
+        dates_->Use(record->Surveys);
+        dates_->Select(date);
         comboLockFlg_ = false;
         Combo1->setEnabled(true);
         Combo2->setEnabled(true);
         Combo3->setEnabled(record->InputInterval != 0);
-        int entry = -1;
-        for (int i = 0; i < Combo3->count() && entry < 0; ++i)
-            if (Combo3->itemData(i).toDouble() == date)
-                entry = i;
-        Combo3->setCurrentIndex(entry);
         for (QWidget* w : surveyControls)
             w->setEnabled(true);
         const QString first = TypeModule::FormatDateOrBlank(record->Surveys.front().SurveyDate, NoDate, CurrentDateFormat);
@@ -580,10 +465,9 @@ void InclinoForm::SetDate()
         Combo3Selected();
     } else {
         SpreadConst::ClearAllText(*InclinoSpread);
-        for (QComboBox* list : {Combo1, Combo2, Combo3}) {
-            list->clear();
+        dates_->Clear();
+        for (QComboBox* list : {Combo1, Combo2, Combo3})
             list->setEnabled(false);
-        }
         for (QLineEdit* box : {Text1, Text2, Text3})
             box->clear();
         for (QWidget* w : surveyControls)
@@ -617,10 +501,7 @@ void InclinoForm::SetInclinoSpread()
     if (WaterGaugeRecord* gauge = WaterGauge()) {
         // Shown only: a reading is added when a level is typed, not by looking at a date.
         const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
-        const int32_t point = WaterModule::FindWaterPointAtDate(survey->SurveyDate, w);
-        const double stored = point >= 0 && size_t(point) < gauge->Points.size() ? gauge->Points[size_t(point)].value
-                                                                                  : MissingValue;
-        Text1->setText(WaterText(*gauge, stored));
+        Text1->setText(BoreholeWaterLevel::Text(*gauge, BoreholeWaterLevel::StoredAt(*gauge, w, survey->SurveyDate)));
     } else {
         Text1->clear();
     }
@@ -858,26 +739,8 @@ void InclinoForm::NoteLeft()
     InclinoGaugeRecord* record = Record();
     if (!survey || !record || referFlg_)
         return;
-    const QString text = Text2->text();
-    if (Cp932::ByteLength(text) <= 30) {
-        if (text != survey->Note) {
-            survey->Note = text;
-            InclinoModule::MarkInclinoModified(*record);
-        }
-        return;
-    }
-    MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(CheckOutOfRange, QStringLiteral("半角30文字")),
-                       MessageBoxes::Icon::Warning);
-    Text2->setText(survey->Note);
-    if (Text2->isEnabled())
-        Text2->setFocus();
-}
-
-QString InclinoForm::WaterText(const WaterGaugeRecord& gauge, double stored) const
-{
-    const double shown = stored != MissingValue && gauge.PipeType == 1 ? stored + gauge.Header.PipeHeight : stored;
-    const int16_t digits = gauge.Header.DecimalDigits == 3 ? 3 : 4;
-    return TypeModule::FormatNumberOrBlank(shown, MissingValue, 0, 4, digits).trimmed();
+    if (DepthEntrySheet::TakeNote(*this, *Text2, survey->Note))
+        InclinoModule::MarkInclinoModified(*record);
 }
 
 void InclinoForm::WaterLeft()
@@ -886,45 +749,8 @@ void InclinoForm::WaterLeft()
     const InclinoSurvey* survey = CurrentSurvey();
     if (!gauge || !survey || referFlg_)
         return;
-    const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
-    int32_t point = WaterModule::FindWaterPointAtDate(survey->SurveyDate, w);
-    const double stored = point >= 0 && size_t(point) < gauge->Points.size() ? gauge->Points[size_t(point)].value
-                                                                              : MissingValue;
-    const QString text = Text1->text().trimmed();
-    const int16_t digits = gauge->Header.DecimalDigits == 3 ? 3 : 4;
-    const int16_t result = TypeModule::CheckNumericText(text, -99.9999, 999.9999, 3, digits);
-    if (result != CheckValid) {
-        MessageBoxes::Show(this, TypeModule::GetInputRangeMessage(result, QStringLiteral("-99.999～999.999")),
-                           MessageBoxes::Icon::Warning);
-        Text1->setText(WaterText(*gauge, stored));
-        if (Text1->isEnabled())
-            Text1->setFocus();
-        return;
-    }
-    // What was shown comes back unchanged: nothing is stored, whatever the rounding of the display.
-    if (text == WaterText(*gauge, stored))
-        return;
-    double value = TypeModule::TextToDoubleOr(text, MissingValue);
-    if (value != MissingValue && gauge->PipeType == 1)
-        value -= gauge->Header.PipeHeight;
-    if (point < 0) {
-        if (value == MissingValue)
-            return;
-        if (gauge->Points.size() != size_t(std::max(gauge->PointCount, 0)))
-            return; // the readings are not in memory
-        ObservationPoint added;
-        added.date = survey->SurveyDate;
-        auto at = std::find_if(gauge->Points.begin(), gauge->Points.end(),
-                               [&added](const ObservationPoint& p) { return p.date != NoDate && p.date > added.date; });
-        const auto inserted = gauge->Points.insert(at, added);
-        point = int32_t(inserted - gauge->Points.begin());
-        gauge->PointCount = int32_t(gauge->Points.size());
-    }
-    if (gauge->Points[size_t(point)].value != value) {
-        gauge->Points[size_t(point)].value = value;
-        WaterModule::MarkWaterModified(*gauge);
-    }
-    Text1->setText(WaterText(*gauge, value));
+    BoreholeWaterLevel::Take(*this, *Text1, *gauge, WaterModule::FindWaterGauge(infoName_, false),
+                             survey->SurveyDate);
 }
 
 void InclinoForm::DepthLockClicked()

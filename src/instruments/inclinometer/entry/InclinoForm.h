@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class DepthSurveyDates;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -101,19 +102,6 @@ private:
     // The paired water-level gauge; null without one.
     WaterGaugeRecord* WaterGauge() const;
     void SetDepthLimits();
-    // The entries of the three date lists for every survey: the distinct years,
-    // the distinct month-days of each year, the surveys of each day and each
-    // survey's time; made again only when the survey dates or the date format changed.
-    struct DateLists {
-        std::vector<double> dates;
-        int16_t format = -1;
-        QStringList years;
-        std::vector<QStringList> days;
-        std::vector<std::vector<std::vector<int32_t>>> surveys;
-        QStringList times;
-    };
-    const DateLists& Lists(const InclinoGaugeRecord& record);
-    void FillYearList();
     void Combo1Selected();
     void Combo2Selected();
     void Combo3Selected();
@@ -131,7 +119,6 @@ private:
     void DataCheckCommand();
     void NoteLeft();
     void WaterLeft();
-    QString WaterText(const WaterGaugeRecord& gauge, double stored) const;
     void DepthLockClicked();
     void UseFollowClicked();
     void FocusGrid();
@@ -145,11 +132,5 @@ private:
     std::unique_ptr<Access> access_;
     DepthEntrySheet* sheet_ = nullptr;
     std::vector<QFrame*> shapes_;
-    DateLists lists_;
-    // Set while SetDate fills the date lists: the lists were checked against
-    // the survey dates just before and are taken as they are.
-    bool listsChecked_ = false;
-    // The entries last given to the year and the day lists.
-    QStringList shownYears_;
-    QStringList shownDays_;
+    std::unique_ptr<DepthSurveyDates> dates_;
 };

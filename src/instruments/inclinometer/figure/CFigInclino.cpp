@@ -3,7 +3,8 @@
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
-#include "common/NotYetAvailable.h"
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
 #include "common/ProgramSettings.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
@@ -11,6 +12,7 @@
 #include "document/CacheModule.h"
 #include "document/FigureFactory.h"
 #include "document/timechart/TimeChartRecord.h"
+#include "instruments/inclinometer/figure/InclinoCtlForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/water/charts/CFigWater.h"
 
@@ -373,8 +375,14 @@ std::unique_ptr<CFigure> CFigInclino::Copy() const
 
 bool CFigInclino::ShowProperty()
 {
-    // The settings dialog of this figure comes with its own work.
-    NotYetAvailable::Tell(nullptr, QStringLiteral("孔内傾斜計の詳細設定"));
+    try {
+        InclinoCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "common/ColDate.h"
 #include "document/CDrawCache.h"
 #include "document/CFigure.h"
+#include "document/ISingleInstrumentFigure.h"
 #include "document/soil/CHistogramFigure.h"
 #include "drawing/CFontParam.h"
 #include "drawing/classlIndivStyle.h"
@@ -18,11 +19,29 @@ class CFigWater;
 class CGraphInfo;
 class CViewInfo;
 
+namespace InclinoFigureDetail {
+
+// The sheet's view of a single-instrument figure, for a figure that keeps its
+// instrument name and undrawn dates in plain members of the same names.
+class SingleInstrument : public ISingleInstrumentFigure {
+public:
+    QString fileName() const final { return DataName(); }
+    const ColDate& LstDateUndraw() const final { return UndrawnDates(); }
+    void SetLstDateUndraw(ColDate dates) final { SetUndrawnDates(std::move(dates)); }
+
+protected:
+    virtual QString DataName() const = 0;
+    virtual const ColDate& UndrawnDates() const = 0;
+    virtual void SetUndrawnDates(ColDate dates) = 0;
+};
+
+} // namespace InclinoFigureDetail
+
 // The displacement figure of one borehole inclinometer on a graph sheet: its
 // surveys' profiles by depth in three patterns (0 A time chart, 1 B profile,
 // 2 C strain), with the frame, depth scale, soil column, an embedded water-level
 // figure, legend and title. Stored flags are 16-bit: -1 on, 0 off.
-class CFigInclino final : public CFigure {
+class CFigInclino final : public CFigure, public InclinoFigureDetail::SingleInstrument {
 public:
     static constexpr int16_t TypeCode = 1;
     // The view kind of the CAD target.
@@ -118,6 +137,11 @@ public:
     // The gauge's revision; 0 without a gauge.
     int32_t GetCacheNo() const;
     int32_t GetCacheDataNum(int32_t gauge) const;
+
+protected:
+    QString DataName() const override { return fileName; }
+    const ColDate& UndrawnDates() const override { return LstDateUndraw; }
+    void SetUndrawnDates(ColDate dates) override { LstDateUndraw = std::move(dates); }
 
 private:
     int32_t Gauge() const;

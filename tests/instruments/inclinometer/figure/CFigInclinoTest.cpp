@@ -3,6 +3,7 @@
 
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
+#include "WindowDriving.h"
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
@@ -10,6 +11,7 @@
 #include "common/DataFileHeader.h"
 #include "document/FigureFactory.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
+#include "instruments/inclinometer/figure/InclinoCtlForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/water/charts/CFigWater.h"
 
@@ -396,6 +398,15 @@ TEST_F(CFigInclinoTest, AScreenRecordingIsReplayedOnlyWhileNothingItWasDrawnFrom
     ProgramSettings.InclinoDrawBelowDeepest = 1;
     DrawFigure(*f);
     EXPECT_NE(LongStrokes(), first);
+
+    // The settings dialog: Cancel keeps the recording, OK drops it.
+    ASSERT_TRUE(f->DrawCache().IsCache());
+    OnNextModal<InclinoCtlForm>([](InclinoCtlForm& d) { Press(d, QStringLiteral("CANCELButton")); });
+    EXPECT_FALSE(f->ShowProperty());
+    EXPECT_TRUE(f->DrawCache().IsCache());
+    OnNextModal<InclinoCtlForm>([](InclinoCtlForm& d) { Press(d, QStringLiteral("OKButton")); });
+    EXPECT_TRUE(f->ShowProperty());
+    EXPECT_FALSE(f->DrawCache().IsCache());
 }
 
 } // namespace

@@ -1,0 +1,128 @@
+// The correction of one inclinometer of 4,430 surveys of 200 rows, beside a
+// baseline taken in the same run (building every survey's correction table
+// from the readings, which the correction dialog does before anything else):
+//  - the availability checks and the full recalculation, both zero-point
+//    requests and the twist correction on (goal: at most 2x);
+//  - the same for 1,000 and for 2,000 surveys whose bases lie later in the
+//    table (every survey based on the next), which should grow near-linearly.
+
+#include "instruments/inclinometer/correction/CInclinoCorrector.h"
+#include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
+#include "instruments/inclinometer/correction/InclinoCorrection.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
+#include "support/RatioReporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int32_t CorrectionBenchRows = 200;
+constexpr int32_t CorrectionBenchSurveys = 4430;
+
+const std::vector<double>& CorrectionBenchDepths()
+{
+    static const std::vector<double> depths = [] {
+        std::vector<double> d;
+        for (int32_t r = 1; r <= CorrectionBenchRows; ++r)
+            d.push_back(0.5 * r);
+        return d;
+    }();
+    return depths;
+}
+
+// The bench's inclinometer in the store, made when it is not there (the
+// other benches of this program empty the store); its index.
+int32_t CorrectionBenchGauge()
+{
+    const QString name = QStringLiteral("CORR-1");
+    for (size_t i = 0; i < InclinoModule::InclinoRecords.size(); ++i) {
+        if (InclinoModule::InclinoRecords[i].Header.Name == name)
+            return int32_t(i);
+    }
+    {
+        InclinoGaugeRecord record;
+        InclinoModule::ClearInclinoRecord(record);
+        record.Header.Name = name;
+        for (int32_t s = 0; s < CorrectionBenchSurveys; ++s) {
+            InclinoSurvey survey;
+            survey.SurveyDate = 40000 + s;
+            survey.Coefficient = 1.0;
+            InclinoModule::ResizeSurveyRows(survey, CorrectionBenchRows);
+            for (size_t r = 0; r < size_t(CorrectionBenchRows); ++r) {
+                survey.Depth[r] = 0.5 * double(r + 1);
+                survey.X0[r] = std::sin(double(s + r) * 0.01) * 10;
+                survey.X180[r] = -survey.X0[r] + 0.01;
+                survey.Y0[r] = std::cos(double(s + r) * 0.01) * 10;
+                survey.Y180[r] = -survey.Y0[r] - 0.01;
+            }
+            record.Surveys.push_back(std::move(survey));
+        }
+        record.SurveyCount = CorrectionBenchSurveys;
+        record.Loaded = true;
+        InclinoModule::InclinoRecords.push_back(std::move(record));
+    }
+    return int32_t(InclinoModule::InclinoRecords.size()) - 1;
+}
+
+// Settings over the first `surveys` surveys; with `basesLater` each survey is
+// based on the next and the last on itself, else all on the first.
+std::unique_ptr<CTaoreNejireHoseiInfo> CorrectionBenchSettings(int32_t surveys, bool basesLater)
+{
+    const int32_t gauge = CorrectionBenchGauge();
+    auto settings = std::make_unique<CTaoreNejireHoseiInfo>();
+    settings->UpperImmovableLayer = 80.0;
+    settings->LowerImmovableLayer = 95.0;
+    settings->SurveyPitch = 0.5;
+    settings->CanNejireHosei = 1;
+    for (double depth : CorrectionBenchDepths())
+        settings->NejireHoseiCalcValues.Add(CNejireHoseiRow(depth, depth * 0.1, depth * 0.1));
+    for (int32_t s = 0; s < surveys; ++s) {
+        auto row = std::make_unique<CHoseiInfoRow>();
+        row->Info.SurveyDate = 40000 + s;
+        row->Info.BaseSurveyDate = basesLater ? 40000 + std::min(s + 1, surveys - 1) : 40000;
+        row->Info.SetInputData(gauge, s, CorrectionBenchDepths());
+        row->Info.RequestDriftX = row->Info.RequestDriftY = true;
+        settings->HoseiInfoTable.Add(std::move(row));
+    }
+    return settings;
+}
+
+void BM_Baseline_CorrectionTablesBuilt(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CorrectionBenchSettings(CorrectionBenchSurveys, false));
+}
+
+void CorrectionBenchRecalc(benchmark::State& state, int32_t surveys, bool basesLater)
+{
+    auto settings = CorrectionBenchSettings(surveys, basesLater);
+    for (auto _ : state) {
+        InclinoCorrection::CheckAllAvailability(settings->HoseiInfoTable, settings->SurveyPitch);
+        CInclinoCorrector().ReCalc(*settings);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_CorrectionChecksAndRecalcAll(benchmark::State& state)
+{
+    CorrectionBenchRecalc(state, CorrectionBenchSurveys, false);
+}
+
+void BM_CorrectionRecalc1000BasesLater(benchmark::State& state)
+{
+    CorrectionBenchRecalc(state, 1000, true);
+}
+
+void BM_CorrectionRecalc2000BasesLater(benchmark::State& state)
+{
+    CorrectionBenchRecalc(state, 2000, true);
+}
+
+} // namespace
+
+BENCHMARK(BM_Baseline_CorrectionTablesBuilt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectionChecksAndRecalcAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectionRecalc1000BasesLater)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectionRecalc2000BasesLater)->Unit(benchmark::kMillisecond);

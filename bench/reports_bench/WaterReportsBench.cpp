@@ -1,0 +1,203 @@
+// The water-level reports at their largest: the measurement table of 50,000
+// ticked readings to PDF beside the bare builder of the print benchmark (a
+// head band a page, one layout form a row, the same rows and PDF write); the
+// list of 50 gauges over 10 years of hourly readings, and the annual and
+// 99-month reports of 5,000,000 minute readings, each beside one pass over the
+// same readings. Counters: "x_baseline" time over the baseline's (best of
+// alternating rounds), "pages", "peak_rss_MB".
+#include "common/OleDate.h"
+#include "files/GenbaRecord.h"
+#include "files/InstrumentKind.h"
+#include "instruments/water/WaterModule.h"
+#include "platform/printdoc/PrintDocument.h"
+#include "platform/printdoc/PrintDocumentOutput.h"
+#include "print/PrintModule.h"
+#include "reports/water/WaterLRptModule.h"
+#include "reports/water/WaterReportState.h"
+#include "reports/water/WaterRptModule.h"
+#include "reports/water/WaterYearRptModule.h"
+#include "support/AlternatingRounds.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+namespace {
+
+const double WaterDay0 = double(OleDate::DayNumber(2010, 1, 1));
+
+double WaterPeakRssMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+void NewWaterSite(int gauges, int readings, double step)
+{
+    OpenGenba = GenbaRecord{};
+    WaterModule::WaterRecords.clear();
+    for (int g = 0; g < gauges; ++g) {
+        WaterGaugeRecord& gauge =
+            WaterModule::WaterRecords[size_t(WaterModule::NewWaterGauge(QStringLiteral("B-%1").arg(g + 1)))];
+        gauge.InputInterval = step < 1.0 / 24 ? 2 : 1;
+        gauge.Points.resize(size_t(readings));
+        for (int i = 0; i < readings; ++i)
+            gauge.Points[size_t(i)] = {WaterDay0 + i * step, 2.0 + 0.001 * (i % 997) + 0.01 * g, {}};
+        gauge.PointCount = readings;
+    }
+}
+
+// One pass over every reading: the least any report of them must do.
+double OnePass()
+{
+    return SecondsOf([] {
+        double sum = 0;
+        for (const WaterGaugeRecord& g : WaterModule::WaterRecords)
+            for (const ObservationPoint& p : g.Points)
+                sum += p.value == -1e308 ? 0 : p.value + p.date * 1e-9;
+        benchmark::DoNotOptimize(sum);
+    });
+}
+
+void BareWaterBuilder(PrintDocument& control, int16_t left, int16_t top, int rows)
+{
+    LayoutForm head(QStringLiteral("PHeadForm"));
+    head.AddLabel({.Name = QStringLiteral("Title"), .Caption = QStringLiteral("孔内水位計算書"), .FontSize = 15.75,
+                   .Left = 3900, .Width = 2475});
+    LayoutForm data(QStringLiteral("PDataForm"));
+    for (int k = 0; k < 6; ++k)
+        data.AddLabel({.Name = QStringLiteral("V%1").arg(k), .FontSize = 9.75, .Left = k * 1400 + 360, .Top = 60});
+    for (int k = 0; k <= 6; ++k)
+        data.AddLine({.X1 = k * 1400 + 300, .Y1 = 0, .X2 = k * 1400 + 300, .Y2 = 270});
+    int onPage = 0, quota = 40;
+    for (int row = 0; row < rows; ++row) {
+        if (row == 0 || onPage == quota) {
+            if (row > 0) {
+                control.NewPage();
+                quota = 50;
+            }
+            onPage = 0;
+            PrintModule::RecordPageOrientation(control);
+            PrintModule::PrintLayoutForm(control, head, left, top);
+        }
+        for (int k = 0; k < 6; ++k)
+            data.Label(QStringLiteral("V%1").arg(k)).Caption = QString::number(row * 0.001 + k, 'f', 2);
+        PrintModule::PrintLayoutForm(control, data, left, int16_t(top + 1200 + onPage++ * 270));
+    }
+}
+
+void BM_Water_Sheet50000RowsToPdf(benchmark::State& state)
+{
+    constexpr int rows = 50000;
+    NewWaterSite(1, rows, 1.0 / 24);
+    PrintModule::WaterPrintHeader = WaterPrintHeaderRecord{};
+    PrintModule::WaterPrintHeader.StartIndex = 0;
+    PrintModule::WaterPrintHeader.EndIndex = rows - 1;
+    PrintModule::WaterPrintHeader.Hyoukou = 100;
+    PrintModule::PrintItemName = QStringLiteral("B-1");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    int pages = 0;
+    const auto subject = [&] {
+        WaterRptModule::PrepareCalcSheet();
+        for (int i = 0; i < rows; ++i)
+            WaterRptModule::SetPrintFlag(true, i);
+        return SecondsOf([&] {
+            PrintDocument doc;
+            PrintModule::PrintSheetByTitle(doc, QStringLiteral("孔内水位測定表"), QStringLiteral("B-1"), nullptr);
+            pages = doc.PageCount();
+            PrintDocumentOutput::WritePdf(doc, pdf);
+        });
+    };
+    const auto baseline = [&] {
+        return SecondsOf([&] {
+            PrintDocument doc;
+            doc.StartDoc();
+            BareWaterBuilder(doc, 850, 420, rows);
+            doc.EndDoc();
+            PrintDocumentOutput::WritePdf(doc, pdf);
+        });
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(subject());
+    const BestTimes best = BestOfAlternatingRounds(1, subject, baseline);
+    state.counters["pages"] = pages;
+    state.counters["x_baseline"] = best.Ratio();
+    state.counters["peak_rss_MB"] = WaterPeakRssMb();
+}
+BENCHMARK(BM_Water_Sheet50000RowsToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Water_List50Gauges10YearsHourly(benchmark::State& state)
+{
+    NewWaterSite(50, 24 * 3652, 1.0 / 24);
+    auto& t = WaterLRptModule::Table();
+    const auto prepare = [&] {
+        t.StartDate = WaterDay0;
+        t.EndDate = WaterDay0 + 3651;
+        WaterLRptModule::PrepareDataList();
+        for (auto& row : t.WaterListRows)
+            row.Ticked = -1;
+    };
+    int pages = 0;
+    double pagesSeconds = 0;
+    const auto subject = [&] {
+        prepare();
+        return SecondsOf([] { WaterLRptModule::CalcDataList(); });
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(subject());
+    const BestTimes best = BestOfAlternatingRounds(1, subject, OnePass);
+    prepare();
+    pagesSeconds = SecondsOf([&] {
+        PrintDocument doc;
+        PrintModule::PrintSheetByTitle(doc, QStringLiteral("孔内水位一覧表"), QString(), nullptr);
+        pages = doc.PageCount();
+    });
+    state.counters["pages"] = pages;
+    state.counters["pages_s"] = pagesSeconds;
+    state.counters["x_baseline"] = best.Ratio();
+    state.counters["peak_rss_MB"] = WaterPeakRssMb();
+}
+BENCHMARK(BM_Water_List50Gauges10YearsHourly)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Water_YearAndMonthReports5MMinuteReadings(benchmark::State& state)
+{
+    constexpr int readings = 5000000;
+    NewWaterSite(1, readings, 1.0 / 1440);
+    PrintModule::PrintItemName = QStringLiteral("B-1");
+    WaterReports::AverageMethod = WaterReports::AverageTimeWeighted;
+    WaterYearRptModule::SetReportBasis(WaterReports::BasisHighest);
+    int pages = 0;
+    const auto subject = [&] {
+        return SecondsOf([&] {
+            WaterYearRptModule::SetReportKind(1);
+            auto& year = WaterYearRptModule::YearReportData();
+            year.StartYear = 2010;
+            year.StartMonth = 1;
+            year.EndYear = 2019;
+            PrintDocument annual;
+            PrintModule::PrintSheetByTitle(annual, QStringLiteral("孔内年報"), QStringLiteral("B-1"), nullptr);
+            WaterYearRptModule::SetReportKind(2);
+            auto& month = WaterYearRptModule::MonthReportData();
+            month.StartYear = 2010;
+            month.StartMonth = 1;
+            month.EndYear = 2018;
+            month.EndMonth = 3;
+            PrintDocument monthly;
+            PrintModule::PrintSheetByTitle(monthly, QStringLiteral("孔内月報"), QStringLiteral("B-1"), nullptr);
+            pages = annual.PageCount() + monthly.PageCount();
+        });
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(subject());
+    const BestTimes best = BestOfAlternatingRounds(1, subject, OnePass);
+    state.counters["pages"] = pages;
+    state.counters["x_baseline"] = best.Ratio();
+    state.counters["peak_rss_MB"] = WaterPeakRssMb();
+}
+BENCHMARK(BM_Water_YearAndMonthReports5MMinuteReadings)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "exchange/derived/DataCombinationModule.h"
+
+#include "exchange/derived/DataCombinationDepthModule.h"
+#include "exchange/derived/detail/CombineRecords.h"
+#include "exchange/derived/detail/DerivedKindTraits.h"
+#include "files/InstrumentKind.h"
+
+namespace DataCombinationModule {
+
+using namespace DerivedSetTraits;
+
+int16_t CombineWater(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
+{
+    return CombineRecords::Combine<WaterTraits>(data1, data2, preferredSide, name);
+}
+
+int16_t CombineTilt(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
+{
+    return CombineRecords::Combine<TiltTraits>(data1, data2, preferredSide, name);
+}
+
+int16_t CombineExpand(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
+{
+    return CombineRecords::Combine<ExpandTraits>(data1, data2, preferredSide, name);
+}
+
+int16_t CombineOther(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
+{
+    return CombineRecords::Combine<OtherTraits>(data1, data2, preferredSide, name);
+}
+
+int16_t CombineGps(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
+{
+    return CombineRecords::Combine<GpsTraits>(data1, data2, preferredSide, name);
+}
+
+int16_t CombineClinoPole(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
+{
+    return CombineRecords::Combine<ClinoPoleTraits>(data1, data2, preferredSide, name);
+}
+
+int16_t CombineAnchorLdm(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
+{
+    return CombineRecords::Combine<AnchorLdmTraits>(data1, data2, preferredSide, name);
+}
+
+int16_t CombineFlowMeter(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
+{
+    return CombineRecords::Combine<FlowMeterTraits>(data1, data2, preferredSide, name);
+}
+
+int16_t CombineWeather(int kind, int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
+{
+    if (!IsWeatherKind(kind))
+        return CombineRecords::NoData1;
+    // The new gauge goes to the end of its kind's block; the later blocks move on.
+    return CombineRecords::Combine<WeatherTraits>(
+        data1, data2, preferredSide, name, [kind](const QString& n) { return WeatherModule::NewGaugeOfKind(kind, n); });
+}
+
+int16_t CombineKind(int kind, int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
+{
+    switch (kind) {
+    case KindWater: return CombineWater(data1, data2, preferredSide, name);
+    case KindInclino: return DataCombinationDepthModule::CombineInclino(data1, data2, preferredSide, name);
+    case KindDist: return DataCombinationDepthModule::CombineDist(data1, data2, preferredSide, name);
+    case KindStratum: return DataCombinationDepthModule::CombineStratum(data1, data2, preferredSide, name);
+    case KindTilt: return CombineTilt(data1, data2, preferredSide, name);
+    case KindExpand: return CombineExpand(data1, data2, preferredSide, name);
+    case KindOther: return CombineOther(data1, data2, preferredSide, name);
+    case KindGps: return CombineGps(data1, data2, preferredSide, name);
+    case KindClinoPole: return CombineClinoPole(data1, data2, preferredSide, name);
+    case KindAnchorLdm: return CombineAnchorLdm(data1, data2, preferredSide, name);
+    case KindFlowMeter: return CombineFlowMeter(data1, data2, preferredSide, name);
+    default:
+        if (IsWeatherKind(kind))
+            return CombineWeather(kind, data1, data2, preferredSide, name);
+        return CombineRecords::NoData1;
+    }
+}
+
+} // namespace DataCombinationModule

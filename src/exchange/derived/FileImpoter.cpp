@@ -1,0 +1,420 @@
+#include "exchange/derived/FileImpoter.h"
+
+#include "common/DataFileError.h"
+#include "common/DataFileHeader.h"
+#include "common/MathModule.h"
+#include "common/NotYetAvailable.h"
+#include "common/TypeModule.h"
+#include "document/CDrawInfo.h"
+#include "document/ColDrawInfo.h"
+#include "document/ProgramSheets.h"
+#include "exchange/derived/DerivedKinds.h"
+#include "exchange/derived/NewItemNameCheck.h"
+#include "files/FileModule.h"
+#include "files/GenbaModule.h"
+#include "platform/MessageBoxes.h"
+#include "site/InputBox.h"
+#include "site/InstrumentHooks.h"
+#include "site/OpenSite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace FileImpoter {
+
+namespace {
+
+using namespace DerivedKinds;
+
+void Warn(QWidget* owner, const QString& text)
+{
+    MessageBoxes::Show(owner, text, MessageBoxes::Icon::Warning);
+}
+
+QString NativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The file's bytes after a header of the kind's signature in a version this
+// program reads; nothing, after a message naming the file, otherwise.
+struct DataFile {
+    QByteArray bytes;
+    qsizetype bodyStart = 0;
+    QString version;
+};
+
+std::optional<DataFile> OpenDataFile(QWidget* owner, const QString& path, int kind)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Warn(owner, NativePath(path) + QStringLiteral("\r\nを開けませんでした。"));
+        return std::nullopt;
+    }
+    DataFile data;
+    data.bytes = file.readAll();
+    BinaryReader reader(data.bytes);
+    const QString signature =
+        kind == KindGraph ? QString::fromLatin1(DataFileSignature::Draw) : KindDataSignature(kind);
+    FileModule::HeaderCheckResult check = FileModule::HeaderCheckResult::OtherKind;
+    try {
+        check = FileModule::ReadFileHeader(reader, signature, data.version);
+    } catch (const DataFileError&) {
+        check = FileModule::HeaderCheckResult::OtherKind;
+    }
+    if (check == FileModule::HeaderCheckResult::OtherKind) {
+        Warn(owner, NativePath(path) + QStringLiteral("\r\nは") + GenbaModule::GetKindName(kind) +
+                        QStringLiteral("のデータファイルではありません。"));
+        return std::nullopt;
+    }
+    if (check == FileModule::HeaderCheckResult::UnknownVersion) {
+        Warn(owner, NativePath(path) + QStringLiteral("\r\nはこのプログラムでは読めないバージョン(") + data.version +
+                        QStringLiteral(")のデータファイルです。"));
+        return std::nullopt;
+    }
+    data.bodyStart = reader.Position();
+    return data;
+}
+
+void WarnUnreadable(QWidget* owner, const QString& path)
+{
+    Warn(owner, NativePath(path) + QStringLiteral("\r\nのデータを読み込めませんでした。"));
+}
+
+// The body of a data file of the kind, read whole (never left to load on demand).
+template <class K>
+std::optional<typename K::Record> ReadRecordFile(QWidget* owner, const QString& path)
+{
+    std::optional<DataFile> data = OpenDataFile(owner, path, K::Code);
+    if (!data)
+        return std::nullopt;
+    BinaryReader reader(data->bytes);
+    typename K::Record record;
+    bool read = false;
+    try {
+        reader.Seek(data->bodyStart);
+        read = K::Read(reader, record, data->version);
+    } catch (const DataFileError&) {
+        read = false;
+    } catch (const std::bad_alloc&) {
+        read = false;
+    }
+    if (!read) {
+        WarnUnreadable(owner, path);
+        return std::nullopt;
+    }
+    return record;
+}
+
+// The file beside `path` with the same base name and the extension, in any
+// letter case; empty when there is none.
+QString PartnerFile(const QString& path, const QString& extension)
+{
+    const QFileInfo info(path);
+    const QString base = info.completeBaseName();
+    const QDir folder = info.absoluteDir();
+    const QString exact = folder.filePath(base + extension);
+    if (QFileInfo(exact).isFile())
+        return exact;
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden))
+        if (entry.fileName().compare(base + extension, Qt::CaseInsensitive) == 0)
+            return entry.filePath();
+    return {};
+}
+
+const QString PairMismatch = QStringLiteral("計器データファイルと水位データファイルとの整合性が取れませんでした。");
+
+// A depth instrument, with its water level when it keeps one.
+template <class K>
+bool CopyDepthFile(QWidget* owner, const QString& path, const QString& name)
+{
+    std::optional<typename K::Record> depth = ReadRecordFile<K>(owner, path);
+    if (!depth)
+        return false;
+    if (depth->Header.WaterObserve == 0)
+        return Register<K>(std::move(*depth), name) >= 0;
+    const QString waterPath = PartnerFile(path, GenbaModule::GetKindExt(KindWater));
+    if (waterPath.isEmpty()) {
+        Warn(owner, GenbaModule::GetKindName(K::Code) + QStringLiteral("ファイルに対応する孔内水位ファイルが存在しません。"));
+        return false;
+    }
+    std::optional<WaterGaugeRecord> water = ReadRecordFile<WaterKind>(owner, waterPath);
+    if (!water)
+        return false;
+    if (!CheckWaterPair(water->Header.Name, depth->Header)) {
+        Warn(owner, PairMismatch);
+        return false;
+    }
+    if (Register<K>(std::move(*depth), name) < 0)
+        return false;
+    return Register<WaterKind>(std::move(*water), name) >= 0;
+}
+
+template <class K>
+bool RegisterDepthWithWater(const QString& depthPath, QWidget* owner, WaterGaugeRecord water, const QString& name)
+{
+    std::optional<typename K::Record> depth = ReadRecordFile<K>(owner, depthPath);
+    if (!depth)
+        return false;
+    if (!CheckWaterPair(water.Header.Name, depth->Header)) {
+        Warn(owner, PairMismatch);
+        return false;
+    }
+    if (Register<K>(std::move(*depth), name) < 0)
+        return false;
+    return Register<WaterKind>(std::move(water), name) >= 0;
+}
+
+// A water level, with the borehole instrument that owns it: the instrument first.
+bool CopyWaterFile(QWidget* owner, const QString& path, const QString& name)
+{
+    std::optional<WaterGaugeRecord> water = ReadRecordFile<WaterKind>(owner, path);
+    if (!water)
+        return false;
+    const int16_t ownerKind = water->OwnerKind;
+    if (ownerKind <= 0)
+        return Register<WaterKind>(std::move(*water), name) >= 0;
+    const QString depthPath = PartnerFile(path, GenbaModule::GetKindExt(ownerKind));
+    if (depthPath.isEmpty()) {
+        Warn(owner, QStringLiteral("孔内水位ファイルに対応する") + GenbaModule::GetKindName(ownerKind) +
+                        QStringLiteral("ファイルが存在しません。"));
+        return false;
+    }
+    switch (ownerKind) {
+    case KindInclino: return RegisterDepthWithWater<InclinoKind>(depthPath, owner, std::move(*water), name);
+    case KindDist: return RegisterDepthWithWater<DistKind>(depthPath, owner, std::move(*water), name);
+    case KindStratum: return RegisterDepthWithWater<StratumKind>(depthPath, owner, std::move(*water), name);
+    default: return Register<WaterKind>(std::move(*water), name) >= 0;
+    }
+}
+
+template <class K>
+bool CopySeriesFile(QWidget* owner, const QString& path, const QString& name)
+{
+    std::optional<typename K::Record> record = ReadRecordFile<K>(owner, path);
+    return record && Register<K>(std::move(*record), name) >= 0;
+}
+
+bool CopyDrawFile(QWidget* owner, const QString& path, const QString& name)
+{
+    std::optional<DataFile> data = OpenDataFile(owner, path, KindGraph);
+    if (!data)
+        return false;
+    BinaryReader reader(data->bytes);
+    auto sheet = std::make_shared<CDrawInfo>();
+    try {
+        reader.Seek(data->bodyStart);
+        sheet->FileLoad(reader, 0, data->version, QString());
+    } catch (const DataFileError&) {
+        WarnUnreadable(owner, path);
+        return false;
+    } catch (const std::bad_alloc&) {
+        WarnUnreadable(owner, path);
+        return false;
+    }
+    sheet->IsChanged = true;
+    AddDrawRecord(std::move(sheet), name);
+    return true;
+}
+
+bool CopyFile(QWidget* owner, int kind, const QString& path, const QString& name)
+{
+    switch (kind) {
+    case KindWater: return CopyWaterFile(owner, path, name);
+    case KindInclino: return CopyDepthFile<InclinoKind>(owner, path, name);
+    case KindDist: return CopyDepthFile<DistKind>(owner, path, name);
+    case KindStratum: return CopyDepthFile<StratumKind>(owner, path, name);
+    case KindTilt: return CopySeriesFile<TiltKind>(owner, path, name);
+    case KindExpand: return CopySeriesFile<ExpandKind>(owner, path, name);
+    case KindOther: return CopySeriesFile<OtherKind>(owner, path, name);
+    case KindGps: return CopySeriesFile<GpsKind>(owner, path, name);
+    case KindClinoPole: return CopySeriesFile<ClinoPoleKind>(owner, path, name);
+    case KindAnchorLdm: return CopySeriesFile<AnchorLdmKind>(owner, path, name);
+    case KindFlowMeter: return CopySeriesFile<FlowMeterKind>(owner, path, name);
+    case KindRain: return CopySeriesFile<WeatherKind<KindRain>>(owner, path, name);
+    case KindSnow: return CopySeriesFile<WeatherKind<KindSnow>>(owner, path, name);
+    case KindMeltSnow: return CopySeriesFile<WeatherKind<KindMeltSnow>>(owner, path, name);
+    case KindTemperat: return CopySeriesFile<WeatherKind<KindTemperat>>(owner, path, name);
+    case KindGraph: return CopyDrawFile(owner, path, name);
+    default: return false;
+    }
+}
+
+// A name taken from a file gets the checks of a typed one: asked again while
+// its form is refused or the name is taken. Empty when the user gives up.
+QString FreeName(QWidget* owner, int kind, QString name)
+{
+    for (;;) {
+        const QString refusal = NewItemNameCheck::FormRefusal(name);
+        bool usable = refusal.isEmpty() && !name.isEmpty();
+        if (!refusal.isEmpty())
+            Warn(owner, refusal);
+        else if (usable)
+            usable = kind == KindGraph ? IsGraphNameFree(owner, name) : !GenbaModule::ExistItemName(name);
+        if (usable)
+            return name;
+        name = AskNewName(owner, kind == KindGraph ? int16_t(KindGraph) : int16_t(-1), name);
+        if (name.isEmpty())
+            return {};
+    }
+}
+
+// Which figures recalculate for an added item: -2 stands for every kind of a
+// borehole (water level and the depth instruments).
+void MarkFigures(int kind, const QString& name)
+{
+    if (!InstrumentHooks::SetRecalcNeedByKeiki)
+        return;
+    if (kind == KindWater || IsBoreholeKind(kind))
+        InstrumentHooks::SetRecalcNeedByKeiki(-2, name);
+    else if (kind == KindTilt || kind == KindExpand || kind == KindOther || IsWeatherKind(kind))
+        InstrumentHooks::SetRecalcNeedByKeiki(int16_t(kind), name);
+}
+
+} // namespace
+
+QString AskNewName(QWidget* owner, int16_t kind, const QString& proposed)
+{
+    QString prompt = QStringLiteral("新しい計器名を入力して下さい。");
+    if (kind == KindGraph)
+        prompt = QStringLiteral("新しいグラフ名を入力して下さい。");
+    else if (kind == KindPlane)
+        prompt = QStringLiteral("新しい") + QStringLiteral("平面図") + QStringLiteral("名を入力して下さい。");
+    else if (kind == KindCross)
+        prompt = QStringLiteral("新しい") + QStringLiteral("断面図") + QStringLiteral("名を入力して下さい。");
+    for (;;) {
+        QString answer = proposed;
+        if (!InputBox(owner, prompt, QStringLiteral("新規登録"), answer))
+            return {};
+        answer = NewItemNameCheck::Tidy(answer);
+        if (answer.isEmpty())
+            return {};
+        bool refused = false;
+        if (!FileModule::IsValidFileName(answer)) {
+            Warn(owner, FileModule::InvalidNameMessage());
+            refused = true;
+        }
+        if (MathModule::AnsiByteLength(answer) > NewItemNameCheck::MaxNameBytes) {
+            Warn(owner, TypeModule::GetInputRangeMessage(2, QStringLiteral("半角60文字")));
+            refused = true;
+        }
+        if (!refused)
+            return answer;
+    }
+}
+
+bool IsGraphNameFree(QWidget* owner, const QString& name)
+{
+    // Names become file names, and a file system that ignores letter case would give two sheets one file.
+    for (const auto& sheet : ProgramSheets::Current()) {
+        if (sheet->Caption.compare(name, Qt::CaseInsensitive) == 0) {
+            Warn(owner, QStringLiteral("このグラフ名は既に使用されています。別の名前に変更してください。"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CheckWaterPair(const QString& waterName, const InstHeader& depthHeader)
+{
+    return depthHeader.Name == waterName && depthHeader.WaterObserve != 0;
+}
+
+bool AddFromFile(QWidget* owner, const QString& path)
+{
+    const QFileInfo info(path);
+    const QString fileName = info.fileName();
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot >= 0 ? fileName.mid(dot).toLower() : QString();
+    const QString proposed = dot >= 0 ? fileName.left(dot) : fileName;
+    const int kind = GenbaModule::GetKindFromExt(extension);
+    if (kind == KindPlane || kind == KindCross) {
+        NotYetAvailable::Tell(owner, QStringLiteral("平面図・断面図のデータ取込"));
+        return false;
+    }
+    if (kind < 0) {
+        Warn(owner, NativePath(path) + QStringLiteral("\r\nは取り込めるデータファイルではありません。"));
+        return false;
+    }
+    // The file is looked at before a name is asked for it.
+    if (!OpenDataFile(owner, path, kind))
+        return false;
+    const QString name = FreeName(owner, kind, proposed);
+    if (name.isEmpty() || !CopyFile(owner, kind, path, name))
+        return false;
+    MarkFigures(kind, name);
+    return true;
+}
+
+int32_t AddWaterRecord(WaterGaugeRecord record, const QString& name)
+{
+    return Register<WaterKind>(std::move(record), name);
+}
+int32_t AddInclinoRecord(InclinoGaugeRecord record, const QString& name)
+{
+    return Register<InclinoKind>(std::move(record), name);
+}
+int32_t AddDistRecord(DistGaugeRecord record, const QString& name)
+{
+    return Register<DistKind>(std::move(record), name);
+}
+int32_t AddStratumRecord(StratumGaugeRecord record, const QString& name)
+{
+    return Register<StratumKind>(std::move(record), name);
+}
+int32_t AddTiltRecord(TiltGaugeRecord record, const QString& name)
+{
+    return Register<TiltKind>(std::move(record), name);
+}
+int32_t AddExpandRecord(ExpandGaugeRecord record, const QString& name)
+{
+    return Register<ExpandKind>(std::move(record), name);
+}
+int32_t AddGpsRecord(GpsGaugeRecord record, const QString& name)
+{
+    return Register<GpsKind>(std::move(record), name);
+}
+int32_t AddClinoPoleRecord(ClinoPoleGaugeRecord record, const QString& name)
+{
+    return Register<ClinoPoleKind>(std::move(record), name);
+}
+int32_t AddAnchorLdmRecord(AnchorLdmGaugeRecord record, const QString& name)
+{
+    return Register<AnchorLdmKind>(std::move(record), name);
+}
+int32_t AddFlowMeterRecord(FlowMeterGaugeRecord record, const QString& name)
+{
+    return Register<FlowMeterKind>(std::move(record), name);
+}
+int32_t AddOtherRecord(OtherGaugeRecord record, const QString& name)
+{
+    return Register<OtherKind>(std::move(record), name);
+}
+int32_t AddRainRecord(WeatherGaugeRecord record, const QString& name)
+{
+    return Register<WeatherKind<KindRain>>(std::move(record), name);
+}
+int32_t AddSnowRecord(WeatherGaugeRecord record, const QString& name)
+{
+    return Register<WeatherKind<KindSnow>>(std::move(record), name);
+}
+int32_t AddMeltSnowRecord(WeatherGaugeRecord record, const QString& name)
+{
+    return Register<WeatherKind<KindMeltSnow>>(std::move(record), name);
+}
+int32_t AddTemperatRecord(WeatherGaugeRecord record, const QString& name)
+{
+    return Register<WeatherKind<KindTemperat>>(std::move(record), name);
+}
+
+void AddDrawRecord(std::shared_ptr<CDrawInfo> sheet, const QString& name)
+{
+    sheet->Caption = name;
+    ProgramSheets::Current().Add(std::move(sheet));
+    GenbaModule::SetGraphNameList();
+}
+
+} // namespace FileImpoter

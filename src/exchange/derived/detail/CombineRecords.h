@@ -1,0 +1,120 @@
+#pragma once
+
+// The one merge of the combinations: a kind's traits say where its records,
+// units and flags are; the steps are the same for every kind.
+
+#include "exchange/derived/DataMergePlan.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace CombineRecords {
+
+// The results of a combination.
+inline constexpr int16_t Made = 0;
+inline constexpr int16_t NoData1 = -2;
+inline constexpr int16_t NoData2 = -3;
+// The joined set would hold more units than its record can count.
+inline constexpr int16_t TooMany = -4;
+// The kind's table of items is full.
+inline constexpr int16_t TableFull = -5;
+
+// Traits T: Record, Unit, Table(), Units(record), Count(record),
+// SetCount(record, n), SetName(record, name), DateOf(unit), DrillDepth(record),
+// Copy(to, from), Detach(made, fresh) (the new record keeps its own file
+// state), Adjust(made, drill1, drill2), Mark(made), PrepareUnit(unit) and
+// MaxUnits. `newRecord(name)` appends the new record; its position.
+template <class T, class NewRecord>
+int16_t Combine(int32_t position1, int32_t position2, int16_t preferredSide, const QString& name,
+                const NewRecord& newRecord)
+{
+    using Record = typename T::Record;
+    using Unit = typename T::Unit;
+    std::vector<Record>& table = T::Table();
+    const auto held = [&table](int32_t position) -> int32_t {
+        if (position < 0 || size_t(position) >= table.size())
+            return 0;
+        const Record& record = table[size_t(position)];
+        return std::clamp<int32_t>(T::Count(record), 0, int32_t(std::min<size_t>(T::Units(record).size(), INT32_MAX)));
+    };
+    const int32_t count1 = held(position1);
+    if (count1 == 0)
+        return NoData1;
+    const int32_t count2 = held(position2);
+    if (count2 == 0)
+        return NoData2;
+
+    const bool secondPreferred = preferredSide == 2;
+    const int32_t preferredPosition = secondPreferred ? position2 : position1;
+    const Record& preferred = table[size_t(preferredPosition)];
+    const Record& other = table[size_t(secondPreferred ? position1 : position2)];
+    const auto& preferredUnits = T::Units(preferred);
+    const auto& otherUnits = T::Units(other);
+    const int32_t preferredCount = secondPreferred ? count2 : count1;
+    const int32_t otherCount = secondPreferred ? count1 : count2;
+    const auto preferredDate = [&](int32_t i) { return T::DateOf(preferredUnits[size_t(i)]); };
+    const auto otherDate = [&](int32_t i) { return T::DateOf(otherUnits[size_t(i)]); };
+    // Sources in date order are joined in one pass, any others sorted first.
+    // Counted before anything is copied: a refusal copies nothing, and the
+    // new set holds no more room than it needs.
+    size_t total = 0;
+    const bool inOrder = DataMergePlan::MergeInOrder(preferredCount, preferredDate, otherCount, otherDate,
+                                                     [&total](const DataMergePlan::Pick&) { ++total; });
+    std::vector<DataMergePlan::Pick> sorted;
+    if (!inOrder) {
+        sorted = DataMergePlan::Plan(preferredCount, preferredDate, otherCount, otherDate);
+        total = sorted.size();
+    }
+    if (total > size_t(T::MaxUnits))
+        return TooMany;
+    const bool withSpare = preferredUnits.size() > size_t(T::Count(preferred));
+    std::vector<Unit> joined;
+    joined.reserve(total + (withSpare ? 1 : 0));
+    const auto take = [&](const DataMergePlan::Pick& pick) {
+        joined.push_back(pick.fromOther ? otherUnits[size_t(pick.index)] : preferredUnits[size_t(pick.index)]);
+        T::PrepareUnit(joined.back());
+    };
+    if (inOrder)
+        DataMergePlan::MergeInOrder(preferredCount, preferredDate, otherCount, otherDate, take);
+    else
+        std::for_each(sorted.begin(), sorted.end(), take);
+    const auto joinedCount = int32_t(joined.size());
+    if (withSpare)
+        joined.emplace_back();
+    const double drill1 = T::DrillDepth(table[size_t(position1)]);
+    const double drill2 = T::DrillDepth(table[size_t(position2)]);
+
+    // From here on the table may move: records are reached by position only.
+    const int32_t made = newRecord(name);
+    if (made < 0 || size_t(made) >= table.size())
+        return TableFull;
+    const Record fresh = table[size_t(made)];
+    Record& source = table[size_t(preferredPosition)];
+    // The source's units are replaced in the copy anyway: not copied at all.
+    auto sourceUnits = std::exchange(T::Units(source), {});
+    T::Copy(table[size_t(made)], source);
+    T::Units(source) = std::move(sourceUnits);
+
+    Record& record = table[size_t(made)];
+    T::Detach(record, fresh);
+    T::Units(record) = std::move(joined);
+    T::SetCount(record, joinedCount);
+    T::SetName(record, name);
+    T::Adjust(record, drill1, drill2);
+    T::Mark(record);
+    return Made;
+}
+
+// The same with the kind's own new-record routine.
+template <class T>
+int16_t Combine(int32_t position1, int32_t position2, int16_t preferredSide, const QString& name)
+{
+    return Combine<T>(position1, position2, preferredSide, name, [](const QString& n) { return T::New(n); });
+}
+
+} // namespace CombineRecords

@@ -1,0 +1,428 @@
+#include "exchange/legacy/LegacyConversion.h"
+
+#include "common/LocaleNumber.h"
+#include "exchange/InstTextLines.h"
+#include "files/FileModule.h"
+#include "platform/Cp932.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace LegacyConversion {
+
+namespace {
+
+constexpr qsizetype FlushBytes = 1 << 20;
+// Far beyond ten years of daily readings; the date table holds a value per
+// layer for each date, so its size is bounded before it can exhaust memory.
+constexpr qsizetype MaxStratumDates = 40'000;
+
+QString NotConvertibleMessage()
+{
+    return QStringLiteral("このファイルは変換できません。");
+}
+
+QString WriteFailedMessage()
+{
+    return QStringLiteral("変換用の一時ファイルを書き込めません。");
+}
+
+// The converted text, written in pieces; any failed write is remembered.
+class TextOut {
+public:
+    explicit TextOut(const QString& path) : file_(path)
+    {
+        ok_ = file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        buffer_.reserve(FlushBytes + InstTextLines::MaxLineBytes);
+    }
+    void Line(QByteArrayView bytes)
+    {
+        buffer_.append(bytes);
+        buffer_.append("\r\n", 2);
+        if (buffer_.size() >= FlushBytes)
+            Flush();
+    }
+    void Line(const QString& text) { Line(QByteArrayView(Cp932::Encode(text))); }
+    // A line of two pieces, copied into the room the buffer keeps.
+    void Line(QByteArrayView first, QByteArrayView second)
+    {
+        const qsizetype at = buffer_.size();
+        buffer_.resize(at + first.size() + second.size() + 2);
+        char* out = buffer_.data() + at;
+        if (!first.isEmpty())
+            std::memcpy(out, first.data(), size_t(first.size()));
+        if (!second.isEmpty())
+            std::memcpy(out + first.size(), second.data(), size_t(second.size()));
+        out[first.size() + second.size()] = '\r';
+        out[first.size() + second.size() + 1] = '\n';
+        if (buffer_.size() >= FlushBytes)
+            Flush();
+    }
+    QByteArray& Buffer() { return buffer_; }
+    void EndLine()
+    {
+        buffer_.append("\r\n", 2);
+        if (buffer_.size() >= FlushBytes)
+            Flush();
+    }
+    bool Close(QString& error)
+    {
+        Flush();
+        if (ok_ && !file_.flush())
+            ok_ = false;
+        file_.close();
+        if (!ok_)
+            error = WriteFailedMessage();
+        return ok_;
+    }
+
+private:
+    void Flush()
+    {
+        if (ok_ && !buffer_.isEmpty() && file_.write(buffer_) != buffer_.size())
+            ok_ = false;
+        buffer_.resize(0); // keeps its room for the next piece
+    }
+
+    QFile file_;
+    QByteArray buffer_;
+    bool ok_ = false;
+};
+
+QByteArray SeparatorBytes(int16_t blank)
+{
+    return blank != 0 ? QByteArray(" ") : QByteArray(",");
+}
+
+// The data file of a grid row in the folder; false with the message when the
+// name is no plain file name or no file of that name is there.
+bool DataFilePath(const QString& folder, const QString& name, QString& path, QString& error)
+{
+    if (!FileModule::IsValidFileName(name)) {
+        error = QStringLiteral("「%1」\n%2").arg(name, FileModule::InvalidNameMessage());
+        return false;
+    }
+    path = FileModule::AddTrailingBackslash(folder) + name;
+    if (!QFileInfo(path).isFile()) {
+        error = NotFoundMessage();
+        return false;
+    }
+    return true;
+}
+
+// Whether `date` is year "/" month "/" day.
+bool IsDateText(const QString& date, const QString& year, const QString& month, const QString& day)
+{
+    const QStringView text(date);
+    const qsizetype y = year.size();
+    const qsizetype m = month.size();
+    return text.size() == y + m + day.size() + 2 && text.first(y) == year && text[y] == QLatin1Char('/') &&
+           text.sliced(y + 1, m) == month && text[y + 1 + m] == QLatin1Char('/') && text.sliced(y + m + 2) == day;
+}
+
+} // namespace
+
+QString NotFoundMessage()
+{
+    return QStringLiteral("ファイルが見つかりません。");
+}
+
+QString TooManyDepthsMessage()
+{
+    return QStringLiteral("深度の数が %1 を超えます。\n深度範囲と変化ピッチを確認してください。").arg(GridRows);
+}
+
+bool CopyWithCodeLine(const QString& source, const QString& codeLine, const QString& target, QString& error)
+{
+    if (!QFileInfo(source).isFile()) {
+        error = NotFoundMessage();
+        return false;
+    }
+    TextOut out(target);
+    out.Line(codeLine);
+    const QString shown = QFileInfo(source).fileName();
+    const bool read = InstTextLines::ForEachBytes(
+        source, shown,
+        [&](int64_t, QByteArrayView line) {
+            out.Line(line);
+            return true;
+        },
+        error);
+    QString writeError;
+    const bool written = out.Close(writeError);
+    if (!read)
+        return false;
+    if (!written) {
+        error = writeError;
+        return false;
+    }
+    return true;
+}
+
+bool DistHenkan(const QStringList& names, const QString& folder, int16_t blank, const QString& target,
+                QString& error)
+{
+    TextOut out(target);
+    out.Line(QByteArrayView("DST"));
+    const QByteArray separator = SeparatorBytes(blank);
+    QStringList fields;
+    for (const QString& name : names) {
+        if (name.isEmpty())
+            continue;
+        QString path;
+        if (!DataFilePath(folder, name, path, error)) {
+            QString ignored;
+            out.Close(ignored);
+            return false;
+        }
+        bool sawDate = false;
+        bool dateReadable = false;
+        bool refused = false;
+        const QString shown = QFileInfo(path).fileName();
+        const bool read = InstTextLines::ForEachBytes(
+            path, shown,
+            [&](int64_t number, QByteArrayView bytes) {
+                const QString line = Cp932::Decode(bytes);
+                if (line.contains(QChar(0xFFFD)) || line.contains(QChar(0))) {
+                    error = InstTextLines::LineMessage(shown, number,
+                                                       QStringLiteral("文字として読めないデータが含まれています。"));
+                    return false;
+                }
+                if (number == 1) {
+                    sawDate = true;
+                    FileModule::SplitDataLine(line, 3, fields, blank);
+                    dateReadable = LocaleNumber::IsNumeric(fields[2]);
+                    out.Line(fields[0] + QLatin1Char('/') + fields[1] + QLatin1Char('/') + fields[2]);
+                    return true;
+                }
+                FileModule::SplitDataLine(line, 2, fields, blank);
+                const std::optional<double> xn = LocaleNumber::ToDouble(fields[1]);
+                if (!xn || (number == 2 && !dateReadable)) {
+                    refused = true;
+                    return false;
+                }
+                QByteArray& buffer = out.Buffer();
+                buffer.append(bytes);
+                buffer.append(separator);
+                buffer.append(Cp932::Encode(LocaleNumber::FormatGeneral(-*xn)));
+                out.EndLine();
+                return true;
+            },
+            error);
+        if (!read || refused || !sawDate) {
+            QString ignored;
+            out.Close(ignored);
+            if (refused)
+                error = NotConvertibleMessage();
+            else if (read)
+                error = QStringLiteral("「%1」\nデータファイルとして認識できません。").arg(shown);
+            return false;
+        }
+    }
+    return out.Close(error);
+}
+
+bool ReadDistFormatFile(const QString& path, std::vector<GridText>& names, QString& error)
+{
+    names.clear();
+    if (!QFileInfo(path).isFile()) {
+        error = NotFoundMessage();
+        return false;
+    }
+    int64_t lines = 0;
+    int32_t row = 1;
+    const bool read = InstTextLines::ForEach(
+        path, QFileInfo(path).fileName(),
+        [&](int64_t number, const QString& line) {
+            lines = number;
+            if (number <= 2)
+                return true;
+            if (line == QLatin1String("\"\""))
+                return false;
+            if (line.size() > 2)
+                names.emplace_back(row, line.mid(1, line.size() - 2));
+            // Names past the grid's last row have no row to go to.
+            return ++row <= GridRows;
+        },
+        error);
+    if (!read) {
+        names.clear();
+        return false;
+    }
+    if (lines < 2) {
+        names.clear();
+        error = QStringLiteral("ファイル形式が違います。");
+        return false;
+    }
+    return true;
+}
+
+std::optional<int32_t> DepthCount(double start, double end, double pitch)
+{
+    if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(pitch) || pitch <= 0)
+        return std::nullopt;
+    const double count = std::nearbyint((end - start) / pitch + 1);
+    if (!std::isfinite(count))
+        return std::nullopt;
+    if (count <= 0)
+        return 0;
+    if (count > double(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    return int32_t(count);
+}
+
+QString DepthText(double start, double pitch, int32_t k)
+{
+    return LocaleNumber::FormatGeneral(pitch * double(k - 1) + start);
+}
+
+bool StratumHenkan(const std::vector<StratumRow>& rows, const QString& folder, int16_t blank, const QString& target,
+                   QString& error)
+{
+    // The layers that take part, in grid order.
+    std::vector<size_t> layers;
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (!rows[r].name.isEmpty())
+            layers.push_back(r);
+    const size_t layerCount = layers.size();
+    // The date texts in the order first met; each date's value of each layer
+    // as a span of that layer's bytes (begin -1: the layer has no line of the date).
+    struct Span {
+        int32_t begin = -1;
+        int32_t length = 0;
+    };
+    QStringList dates;
+    std::vector<Span> spans;
+    std::vector<QByteArray> layerBytes(layerCount);
+    QHash<QString, qsizetype> dateIndex;
+    QStringList fields;
+    QString key;
+    for (size_t layer = 0; layer < layerCount; ++layer) {
+        QString path;
+        if (!DataFilePath(folder, rows[layers[layer]].name, path, error))
+            return false;
+        bool tooMany = false;
+        qsizetype next = 0;
+        QByteArray& bytes = layerBytes[layer];
+        // A value is shorter than its line: the file's size bounds the layer's bytes.
+        bytes.reserve(qsizetype(std::min<qint64>(QFileInfo(path).size(), std::numeric_limits<int32_t>::max() / 2)));
+        const bool read = InstTextLines::ForEach(
+            path, QFileInfo(path).fileName(),
+            [&](int64_t, const QString& line) {
+                FileModule::SplitDataLine(line, 4, fields, blank);
+                const QStringList& f = fields;
+                // The layers' files mostly list the same dates in the same
+                // order: the date after the last one met is tried first.
+                qsizetype at = next;
+                if (at >= dates.size() || !IsDateText(dates[at], f[0], f[1], f[2])) {
+                    key.resize(0);
+                    key.append(f[0]).append(QLatin1Char('/')).append(f[1]).append(QLatin1Char('/')).append(f[2]);
+                    auto found = dateIndex.constFind(key);
+                    if (found == dateIndex.constEnd()) {
+                        if (dates.size() >= MaxStratumDates) {
+                            tooMany = true;
+                            return false;
+                        }
+                        found = dateIndex.insert(key, dates.size());
+                        dates.append(key);
+                        spans.resize(spans.size() + layerCount);
+                    }
+                    at = *found;
+                }
+                next = at + 1;
+                if (bytes.size() > std::numeric_limits<int32_t>::max() / 2) {
+                    tooMany = true;
+                    return false;
+                }
+                // A later line of the same date wins.
+                Span& span = spans[size_t(at) * layerCount + layer];
+                span.begin = int32_t(bytes.size());
+                Cp932::AppendEncoded(f[3], bytes);
+                span.length = int32_t(bytes.size()) - span.begin;
+                return true;
+            },
+            error);
+        if (tooMany) {
+            error = QStringLiteral("観測日が多すぎるため変換できません。");
+            return false;
+        }
+        if (!read)
+            return false;
+    }
+
+    TextOut out(target);
+    out.Line(QByteArrayView("STA"));
+    const QByteArray separator = SeparatorBytes(blank);
+    std::vector<QByteArray> depthBytes;
+    depthBytes.reserve(layerCount);
+    for (size_t r : layers)
+        depthBytes.push_back(Cp932::Encode(rows[r].depth) + separator);
+    for (qsizetype d = 0; d < dates.size(); ++d) {
+        out.Line(dates[d]);
+        for (size_t layer = 0; layer < layerCount; ++layer) {
+            const Span& span = spans[size_t(d) * layerCount + layer];
+            out.Line(depthBytes[layer], span.begin >= 0
+                                            ? QByteArrayView(layerBytes[layer]).sliced(span.begin, span.length)
+                                            : QByteArrayView());
+        }
+    }
+    return out.Close(error);
+}
+
+bool ReadStratumFormatFile(const QString& path, int16_t blank, StratumFormat& format, QString& error)
+{
+    format = StratumFormat{};
+    if (!QFileInfo(path).isFile()) {
+        error = NotFoundMessage();
+        return false;
+    }
+    const QString unknown = QStringLiteral("書式ファイルとして認識できません。");
+    int32_t count = 0;
+    bool recognised = false;
+    bool tooMany = false;
+    int32_t row = 1;
+    QStringList fields;
+    const bool read = InstTextLines::ForEach(
+        path, QFileInfo(path).fileName(),
+        [&](int64_t number, const QString& line) {
+            if (number == 1) {
+                FileModule::SplitDataLine(line, 20, fields, blank);
+                const std::optional<double> first = LocaleNumber::ToDouble(fields[2]);
+                const std::optional<double> last = LocaleNumber::ToDouble(fields[3]);
+                const std::optional<double> pitch = LocaleNumber::ToDouble(fields[4]);
+                if (!first || !last || !pitch)
+                    return false;
+                const std::optional<int32_t> n = DepthCount(*first, *last, *pitch);
+                if (!n)
+                    return false;
+                if (*n > GridRows) {
+                    tooMany = true;
+                    return false;
+                }
+                recognised = true;
+                count = *n;
+                for (int32_t k = 1; k <= count; ++k)
+                    format.depths << DepthText(*first, *pitch, k);
+                return true;
+            }
+            if (line.size() > 2)
+                format.names.emplace_back(row, line.mid(1, line.size() - 2));
+            return ++row <= std::max(count, 1);
+        },
+        error);
+    if (!read || !recognised) {
+        if (read)
+            error = tooMany ? unknown + QLatin1Char('\n') + TooManyDepthsMessage() : unknown;
+        format = StratumFormat{};
+        return false;
+    }
+    return true;
+}
+
+} // namespace LegacyConversion

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/Values.h"
+
+#include <QSize>
+
+#include <cstdint>
+
+class CInclinoCorrectionTable;
+class CTaoreNejireHoseiInfo;
+class DrawSurface;
+
+// The correction-state graph of one survey: the cumulative displacement after
+// the corrections in force, X on the left and Y on the right, with the
+// immovable layer, the depth scale, the range of each panel and a line naming
+// the corrections applied. Drawn in pixels on a picture of the given size.
+class CInclinoDrawer {
+public:
+    // Remembers the table whose ranges CalcAutoScale finds.
+    void Init(const CInclinoCorrectionTable& dt, const CTaoreNejireHoseiInfo& info);
+    // The displacement (mm) or depth (m) range of the panel of the axis (0 X, any other Y).
+    void SetScaleH(double worldLeft, double worldRight, int32_t axisType);
+    void SetScaleV(double worldTop, double worldBottom, int32_t axisType);
+    // Both panels from 0 m to the last depth, and a displacement range
+    // symmetric about 0, rounded outwards to 1 mm below 10 mm, else to 5 mm.
+    void CalcAutoScale();
+    // Clears the picture and draws the graph of the table. A view depth above 0
+    // is marked in red across both panels; the individual graphs add the 0° and
+    // 180° profiles and their legend.
+    void Draw(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt, const CTaoreNejireHoseiInfo& info,
+              double viewDepth, bool individualGraphVisible);
+
+    double WorldTop[2] = {MissingValue, MissingValue};
+    double WorldBottom[2] = {MissingValue, MissingValue};
+    double WorldLeft[2] = {MissingValue, MissingValue};
+    double WorldRight[2] = {MissingValue, MissingValue};
+
+private:
+    const CInclinoCorrectionTable* dt_ = nullptr;
+    DrawSurface* pbox_ = nullptr;
+};

@@ -1,0 +1,99 @@
+#include "instruments/inclinometer/correction/HoseiWorkingSettings.h"
+
+#include "common/Values.h"
+#include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
+#include "instruments/inclinometer/correction/detail/CorrectionSurveyRows.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
+
+#include <unordered_map>
+
+namespace HoseiWorkingSettings {
+
+namespace {
+
+int16_t HoseiDateFormatCode(int16_t inputInterval)
+{
+    switch (inputInterval) {
+    case 0:
+        return 1;
+    case 2:
+        return 400;
+    default:
+        return 200; // hours and seconds show the time to the second
+    }
+}
+
+} // namespace
+
+Prepared PrepareWorkingSettings(const CTaoreNejireHoseiInfo& master, int32_t inclinoIndex)
+{
+    Prepared prepared;
+    const InclinoGaugeRecord* gauge = CorrectionSurveyRows::FindGauge(inclinoIndex);
+    const QString noData = QStringLiteral("検定・補正できるデータがありません。");
+    if (!gauge) {
+        prepared.failure = noData;
+        return prepared;
+    }
+    auto working = master.CloneWithoutHoseiInfoTable();
+    if (InclinoModule::GetSortedDepths(inclinoIndex, prepared.sortedDepths) < 2) {
+        prepared.sortedDepths.clear();
+        prepared.failure = noData;
+        return prepared;
+    }
+    const double shallowest = prepared.sortedDepths.front();
+    for (double* depth : {&working->ExtraPipeLength, &working->UpperImmovableLayer, &working->LowerImmovableLayer}) {
+        if (*depth == MissingValue)
+            *depth = shallowest;
+    }
+
+    const size_t held = std::min(gauge->Surveys.size(), size_t(std::max(gauge->SurveyCount, 0)));
+    double baseDate = 0;
+    for (size_t s = 0; s < held; ++s) {
+        if (gauge->Surveys[s].SurveyDate != NoDate) {
+            baseDate = gauge->Surveys[s].SurveyDate;
+            break;
+        }
+    }
+    CHoseiInfoTable table;
+    std::unordered_map<double, int> rowOfDate;
+    for (size_t s = 0; s < held; ++s) {
+        const InclinoSurvey& survey = gauge->Surveys[s];
+        if (survey.SurveyDate == NoDate)
+            continue;
+        auto row = std::make_unique<CHoseiInfoRow>();
+        row->Info.SurveyDate = survey.SurveyDate;
+        row->Info.BaseSurveyDate = baseDate;
+        row->Info.CoefReg = survey.Coefficient;
+        if (!row->Info.SetInputData(inclinoIndex, int32_t(s), prepared.sortedDepths)) {
+            prepared.failure = noData;
+            return prepared;
+        }
+        table.Add(std::move(row));
+        rowOfDate.try_emplace(survey.SurveyDate, table.count());
+    }
+    prepared.dateFormatCode = HoseiDateFormatCode(gauge->InputInterval);
+
+    for (int i = 1; i <= master.HoseiInfoTable.count(); ++i) {
+        const CInclinoCorrectionTable& stored = master.HoseiInfoTable.Items(i).Info;
+        const auto found = rowOfDate.find(stored.SurveyDate);
+        if (found == rowOfDate.end())
+            continue; // its survey is gone
+        CInclinoCorrectionTable& made = table.Items(found->second).Info;
+        made.RequestDriftX = stored.RequestDriftX;
+        made.RequestDriftY = stored.RequestDriftY;
+        if (rowOfDate.count(stored.BaseSurveyDate) != 0)
+            made.BaseSurveyDate = stored.BaseSurveyDate;
+    }
+    working->HoseiInfoTable.ReplaceItems(table.TakeItems());
+    prepared.settings = std::move(working);
+    return prepared;
+}
+
+void ApplyOk(CTaoreNejireHoseiInfo& master, const CTaoreNejireHoseiInfo& working, InclinoGaugeRecord& record)
+{
+    if (!master.Equal(working))
+        InclinoModule::MarkInclinoModified(record);
+    master.CopyFrom(working);
+}
+
+} // namespace HoseiWorkingSettings

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+class CInclinoCorrectionTable;
+class CNejireHoseiTable;
+
+// The rows of a correction or twist table by depth, as the tables' own depth
+// look-ups answer it (the first row within 0.00001 m), found by bisection so
+// that matching every row of one survey against another grows as n log n.
+// The index is a snapshot: build it again after the table changes.
+class CorrectionDepthIndex {
+public:
+    explicit CorrectionDepthIndex(const CInclinoCorrectionTable& table);
+    explicit CorrectionDepthIndex(const CNejireHoseiTable& table);
+
+    // 1-based row index, or -1.
+    int Find(double depth) const;
+    // Whether any row of `other` has a depth that the indexed table holds.
+    bool SharesDepthWith(const CInclinoCorrectionTable& other) const;
+
+private:
+    void Add(double depth, int row);
+    void Sort();
+
+    std::vector<std::pair<double, int>> sorted_;
+};

@@ -1,0 +1,70 @@
+#include "instruments/water/BoreholeWaterLevel.h"
+
+#include "common/ObservationPoint.h"
+#include "common/TypeModule.h"
+#include "common/Values.h"
+#include "instruments/water/WaterModule.h"
+#include "platform/MessageBoxes.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace BoreholeWaterLevel {
+
+QString Text(const WaterGaugeRecord& gauge, double stored)
+{
+    const double shown = stored != MissingValue && gauge.PipeType == 1 ? stored + gauge.Header.PipeHeight : stored;
+    const int16_t digits = gauge.Header.DecimalDigits == 3 ? 3 : 4;
+    return TypeModule::FormatNumberOrBlank(shown, MissingValue, 0, 4, digits).trimmed();
+}
+
+double StoredAt(const WaterGaugeRecord& gauge, int32_t index, double date)
+{
+    const int32_t point = WaterModule::FindWaterPointAtDate(date, index);
+    return point >= 0 && size_t(point) < gauge.Points.size() ? gauge.Points[size_t(point)].value : MissingValue;
+}
+
+void Take(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, int32_t index, double date)
+{
+    int32_t point = WaterModule::FindWaterPointAtDate(date, index);
+    const double stored = point >= 0 && size_t(point) < gauge.Points.size() ? gauge.Points[size_t(point)].value
+                                                                             : MissingValue;
+    const QString text = box.text().trimmed();
+    const int16_t digits = gauge.Header.DecimalDigits == 3 ? 3 : 4;
+    const int16_t result = TypeModule::CheckNumericText(text, -99.9999, 999.9999, 3, digits);
+    if (result != CheckValid) {
+        MessageBoxes::Show(&owner, TypeModule::GetInputRangeMessage(result, QStringLiteral("-99.999～999.999")),
+                           MessageBoxes::Icon::Warning);
+        box.setText(Text(gauge, stored));
+        if (box.isEnabled())
+            box.setFocus();
+        return;
+    }
+    // What was shown comes back unchanged: nothing is stored, whatever the rounding of the display.
+    if (text == Text(gauge, stored))
+        return;
+    double value = TypeModule::TextToDoubleOr(text, MissingValue);
+    if (value != MissingValue && gauge.PipeType == 1)
+        value -= gauge.Header.PipeHeight;
+    if (point < 0) {
+        if (value == MissingValue)
+            return;
+        if (gauge.Points.size() != size_t(std::max(gauge.PointCount, 0)))
+            return; // the readings are not in memory
+        ObservationPoint added;
+        added.date = date;
+        auto at = std::find_if(gauge.Points.begin(), gauge.Points.end(),
+                               [&added](const ObservationPoint& p) { return p.date != NoDate && p.date > added.date; });
+        const auto inserted = gauge.Points.insert(at, added);
+        point = int32_t(inserted - gauge.Points.begin());
+        gauge.PointCount = int32_t(gauge.Points.size());
+    }
+    if (gauge.Points[size_t(point)].value != value) {
+        gauge.Points[size_t(point)].value = value;
+        WaterModule::MarkWaterModified(gauge);
+    }
+    box.setText(Text(gauge, value));
+}
+
+} // namespace BoreholeWaterLevel

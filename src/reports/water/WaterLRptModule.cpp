@@ -1,0 +1,276 @@
+#include "reports/water/WaterLRptModule.h"
+
+#include "common/TypeModule.h"
+#include "common/Values.h"
+#include "instruments/water/WaterModule.h"
+#include "reports/timeseries/TsSheetFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace WaterLRptModule {
+
+namespace {
+
+WaterListTable table;
+
+int32_t ReadingCount(const WaterGaugeRecord& gauge)
+{
+    return int32_t(std::clamp<int64_t>(gauge.PointCount, 0, int64_t(gauge.Points.size())));
+}
+
+// Higher water: the larger elevation, or the smaller depth.
+bool Higher(double a, double b)
+{
+    return table.LevelKind == 1 ? a > b : a < b;
+}
+
+// Keeps the level when it is strictly better by the daily kind (0 higher, 1 lower water).
+void Keep(double& level, double& date, double candidate, double candidateDate)
+{
+    const bool better = table.DailyKind == 0 ? Higher(candidate, level) : Higher(level, candidate);
+    if (level == MissingValue || better) {
+        level = candidate;
+        date = candidateDate;
+    }
+}
+
+// The clock hour of a date as its text shows it (the time rounded to the second).
+int HourOf(double date)
+{
+    const double seconds = std::nearbyint((date - std::floor(date)) * 86400.0);
+    return std::clamp(int(seconds / 3600.0), 0, 23);
+}
+
+void CountTickedGauges()
+{
+    table.TickedCount = 0;
+    bool timed = false;
+    for (size_t i = 0; i < table.WaterListRows.size(); ++i) {
+        if (table.WaterListRows[i].Ticked != -1)
+            continue;
+        ++table.TickedCount;
+        if (i < WaterModule::WaterRecords.size() && WaterModule::WaterRecords[i].InputInterval != 0)
+            timed = true;
+    }
+    table.TimeNote = (timed ? 1 : 0) + (table.DailyKind == 2 ? 2 : 0);
+}
+
+void CollectReadings()
+{
+    const size_t n = std::min(table.WaterListRows.size(), WaterModule::WaterRecords.size());
+    for (size_t i = 0; i < n; ++i) {
+        WaterListRow& row = table.WaterListRows[i];
+        const WaterGaugeRecord& gauge = WaterModule::WaterRecords[i];
+        const double elevation = gauge.Header.Position.Elevation;
+        if (row.Unreadable || (table.LevelKind == 1 && elevation == MissingValue))
+            continue;
+        const bool daily = gauge.InputInterval == 0;
+        const int32_t count = ReadingCount(gauge);
+        // Readings are in date order: the day just used is usually the next one's too.
+        auto last = row.Days.end();
+        for (int32_t k = 0; k < count; ++k) {
+            const ObservationPoint& point = gauge.Points[size_t(k)];
+            if (!(point.date < table.EndDate + 1 - 0.00001) || point.value == MissingValue ||
+                point.date < table.StartDate)
+                continue;
+            double level = WaterModule::AdjustWaterLevel(gauge.PipeType, point.value, gauge.Header.PipeHeight);
+            if (table.LevelKind == 1)
+                level = elevation - level;
+            const double offset = point.date - table.StartDate;
+            int32_t d = int32_t(std::floor(offset));
+            if (offset - d > 0.999999)
+                ++d;
+            if (last == row.Days.end() || last->first != d)
+                last = row.Days.try_emplace(d).first;
+            WaterListDay& day = last->second;
+            day.HasData = -1;
+            if (table.DailyKind == 2) {
+                day.Level = day.ReadingCount == 0 ? level : day.Level + level;
+                ++day.ReadingCount;
+                day.LevelDate = point.date;
+            } else if (daily) {
+                Keep(day.Level, day.LevelDate, level, point.date);
+            } else {
+                const int h = HourOf(point.date);
+                Keep(day.HourLevels[size_t(h)], day.HourDates[size_t(h)], level, point.date);
+            }
+        }
+    }
+}
+
+void FinishDayLevels()
+{
+    for (WaterListRow& row : table.WaterListRows) {
+        for (auto& [d, day] : row.Days) {
+            day.DayDate = table.StartDate + d;
+            if (table.DailyKind == 2) {
+                if (day.ReadingCount > 0)
+                    day.Level /= day.ReadingCount;
+                continue;
+            }
+            for (int h = 0; h < 24; ++h)
+                if (day.HourLevels[size_t(h)] != MissingValue)
+                    Keep(day.Level, day.LevelDate, day.HourLevels[size_t(h)], day.HourDates[size_t(h)]);
+        }
+    }
+}
+
+void FindExtremes()
+{
+    for (WaterListRow& row : table.WaterListRows) {
+        double largest = MissingValue, smallest = MissingValue;
+        std::vector<int32_t> largestDays, smallestDays;
+        for (const auto& [d, day] : row.Days) {
+            if (day.Level == MissingValue)
+                continue;
+            if (largestDays.empty() || day.Level > largest) {
+                largest = day.Level;
+                largestDays = {d};
+            } else if (day.Level == largest) {
+                largestDays.push_back(d);
+            }
+            if (smallestDays.empty() || day.Level < smallest) {
+                smallest = day.Level;
+                smallestDays = {d};
+            } else if (day.Level == smallest) {
+                smallestDays.push_back(d);
+            }
+        }
+        const bool elevation = table.LevelKind == 1;
+        row.MaxLevel = elevation ? largest : smallest;
+        row.MaxDays = elevation ? largestDays : smallestDays;
+        row.MinLevel = elevation ? smallest : largest;
+        row.MinDays = elevation ? smallestDays : largestDays;
+        row.MaxDayCount = int32_t(row.MaxDays.size());
+        row.MinDayCount = int32_t(row.MinDays.size());
+    }
+}
+
+void CalcAverages()
+{
+    for (WaterListRow& row : table.WaterListRows) {
+        row.AvgLevel = MissingValue;
+        double sum = 0;
+        const WaterListDay* first = nullptr;
+        const WaterListDay* previous = nullptr;
+        for (const auto& [d, day] : row.Days) {
+            if (day.HasData != -1 || day.Level == MissingValue)
+                continue;
+            if (!first) {
+                first = &day;
+                sum = day.Level;
+            } else {
+                const double gap = std::floor(day.DayDate - previous->DayDate - 1);
+                sum += gap * (previous->Level + day.Level) / 2 + day.Level;
+            }
+            previous = &day;
+        }
+        if (!first)
+            continue;
+        const double span = std::floor(previous->DayDate - first->DayDate + 1);
+        if (span > 0)
+            row.AvgLevel = TsSheetFrame::RoundByText(sum / span, table.Decimals);
+    }
+}
+
+void CountTickedDataDays()
+{
+    std::set<int32_t> days;
+    for (const WaterListRow& row : table.WaterListRows)
+        if (row.Ticked == -1)
+            for (const auto& [d, day] : row.Days)
+                if (day.HasData == -1)
+                    days.insert(d);
+    table.TickedDataDays.assign(days.begin(), days.end());
+    table.DataDayCount = int32_t(table.TickedDataDays.size());
+}
+
+QString KindWord()
+{
+    static const QString words[] = {QStringLiteral("最高水位"), QStringLiteral("最低水位"), QStringLiteral("平均水位")};
+    return words[std::clamp<int>(table.DailyKind, 0, 2)];
+}
+
+} // namespace
+
+WaterListDay::WaterListDay()
+{
+    HourLevels.fill(MissingValue);
+    HourDates.fill(NoDate);
+}
+
+const WaterListDay* WaterListRow::Day(int32_t d) const
+{
+    const auto it = Days.find(d);
+    return it == Days.end() ? nullptr : &it->second;
+}
+
+WaterListTable& Table()
+{
+    return table;
+}
+
+void PrepareDataList()
+{
+    table.DayCount = int64_t(std::floor(table.EndDate - table.StartDate)) + 1;
+    table.WaterListRows.assign(WaterModule::WaterRecords.size(), WaterListRow{});
+    table.TickedDataDays.clear();
+    table.TickedCount = 0;
+    table.DataDayCount = 0;
+}
+
+void ClearDataList()
+{
+    table.WaterListRows.clear();
+    table.WaterListRows.shrink_to_fit();
+    table.TickedDataDays.clear();
+    table.TickedDataDays.shrink_to_fit();
+}
+
+void CalcDataList()
+{
+    // A row prepared earlier is computed afresh from the gauges as they are now.
+    for (WaterListRow& row : table.WaterListRows) {
+        row.Days.clear();
+        row.MaxDays.clear();
+        row.MinDays.clear();
+    }
+    CountTickedGauges();
+    CollectReadings();
+    FinishDayLevels();
+    FindExtremes();
+    CalcAverages();
+    CountTickedDataDays();
+}
+
+QString GetLevelNote()
+{
+    return QStringLiteral("(出力する水位は観測日ごとの") + KindWord() + QStringLiteral("です)");
+}
+
+QString GetListLevelNote()
+{
+    return QStringLiteral("(一覧表に出力される水位は、観測日ごとの") + KindWord() + QStringLiteral("データに基づきます)");
+}
+
+int64_t ListRowPages(int64_t dataDays, int32_t first)
+{
+    return TsSheetFrame::PageCount(dataDays, first, 50);
+}
+
+int64_t ListColumnGroups(int64_t ticked)
+{
+    return ticked <= 0 ? 0 : (ticked + 3) / 4;
+}
+
+void BuildDataList(PrintDocument& control, int16_t left, int16_t top, QWidget* owner)
+{
+    if (table.SummaryOnly)
+        BuildMaxListPages(control, left, top, table.ListStyle == 1);
+    else
+        BuildListPages(control, left, top, owner, table.ListStyle == 1);
+}
+
+} // namespace WaterLRptModule

@@ -1,0 +1,75 @@
+#include "reports/water/detail/WaterWorkbook.h"
+
+#include "common/ErrorMessages.h"
+#include "common/WaitWindowModule.h"
+#include "files/SystemModule.h"
+
+WaterWorkbook::WaterWorkbook(QWidget* owner) : owner_(owner)
+{
+    if (TsXlsWriter::Create)
+        writer_ = TsXlsWriter::Create();
+}
+
+WaterWorkbook::~WaterWorkbook() = default;
+
+bool WaterWorkbook::Step(const QString& error)
+{
+    if (failed_ || !writer_)
+        return false;
+    if (error.isEmpty())
+        return true;
+    failed_ = true;
+    writer_->Quit();
+    ErrorMessages::ReportExcelError(0, error, owner_);
+    return false;
+}
+
+bool WaterWorkbook::Open(const QString& templateFile, const QString& sheet)
+{
+    return writer_ && Step(writer_->CreateExcelApplication()) &&
+           Step(writer_->AddXlsFile(SystemModule::ExcelFilesPath() + templateFile)) &&
+           Step(writer_->AddTemplateSheet(1, sheet));
+}
+
+bool WaterWorkbook::AddPage(const QString& sheet)
+{
+    return writer_ && !failed_ && Step(writer_->AddTemplateSheet(1, sheet));
+}
+
+bool WaterWorkbook::Clone(int sheet)
+{
+    return writer_ && !failed_ && Step(writer_->AddClone(sheet));
+}
+
+bool WaterWorkbook::Text(int sheet, const QString& key, const QString& text)
+{
+    return writer_ && !failed_ && Step(writer_->SetCellText(sheet, key, text));
+}
+
+bool WaterWorkbook::Column(int sheet, const QString& key, const QStringList& values, int rowStep)
+{
+    return writer_ && !failed_ && Step(writer_->SetCellColumnStep(sheet, key, values, rowStep));
+}
+
+void WaterWorkbook::Finish(const QString& suggestedName)
+{
+    if (!writer_ || failed_)
+        return;
+    const std::unique_ptr<WaitWindow> wait = WaitWindowModule::NewWaitWindow();
+    wait->Show(owner_);
+    const int count = writer_->SheetCount();
+    for (int j = 1; j <= count && !failed_; ++j) {
+        if (wait->IsCancelled())
+            break;
+        WaitWindowModule::SetExcelProgress(*wait, j, count);
+        Step(writer_->Flash(j));
+    }
+    const bool cancelled = !failed_ && wait->IsCancelled();
+    wait->Close();
+    if (failed_)
+        return;
+    if (cancelled)
+        writer_->Quit();
+    else if (Step(writer_->CleanUp()))
+        Step(writer_->Show(owner_, suggestedName));
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+// The survey-date lists of the entry windows that show one survey at a time
+// (borehole inclinometers, pipe strain gauges, multi-layer gauges): the
+// distinct years of the surveys, the month-days of the year chosen and the
+// surveys of the day chosen, each time entry carrying its survey's date. The
+// entries are made from the instrument's surveys and made again only when
+// their dates or the date format changed.
+
+#include "common/TypeModule.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+
+class DepthSurveyDates {
+public:
+    DepthSurveyDates(QComboBox& years, QComboBox& days, QComboBox& times);
+
+    // Takes the survey dates (any survey type with a SurveyDate, in survey
+    // order). The comparison runs in place, so asking again within one step
+    // costs one pass and no copy.
+    template <class Survey>
+    void Use(const std::vector<Survey>& surveys)
+    {
+        bool same = lists_.format == CurrentDateFormat && lists_.dates.size() == surveys.size();
+        for (size_t i = 0; same && i < surveys.size(); ++i)
+            same = lists_.dates[i] == surveys[i].SurveyDate;
+        if (same)
+            return;
+        std::vector<double> dates;
+        dates.reserve(surveys.size());
+        for (const Survey& survey : surveys)
+            dates.push_back(survey.SurveyDate);
+        Build(std::move(dates));
+    }
+
+    // A year was chosen: the day list follows; unless `keep`, its first day
+    // and that day's first survey are chosen.
+    void YearChosen(bool keep);
+    // A day was chosen: the time list follows; unless `keep`, its first
+    // survey is chosen.
+    void DayChosen(bool keep);
+    // Chooses the entries of a survey date in the three lists without
+    // reporting a choice.
+    void Select(double date);
+    // Empties the three lists.
+    void Clear();
+    // The date of the survey the lists name; NoDate when they name none.
+    double ChosenDate() const;
+
+    // A survey was chosen through the lists (by YearChosen or DayChosen).
+    std::function<void()> SurveyChosen;
+
+private:
+    struct Lists {
+        std::vector<double> dates;
+        int16_t format = -1;
+        QStringList years;
+        std::vector<QStringList> days;
+        std::vector<std::vector<std::vector<int32_t>>> surveys;
+        QStringList times;
+        // Per survey: its year, its day within the year and its entry within the day.
+        struct Place {
+            int32_t year, day, entry;
+        };
+        std::vector<Place> places;
+    };
+    void Build(std::vector<double> dates);
+    void ShowDays(qsizetype y, bool keep);
+    void ShowTimes(qsizetype y, qsizetype d, bool keep);
+    // The survey of exactly that date; -1 when none.
+    int32_t SurveyOf(double date) const;
+
+    QComboBox& years_;
+    QComboBox& days_;
+    QComboBox& times_;
+    Lists lists_;
+    // The entries last given to the year and the day lists.
+    QStringList shownYears_;
+    QStringList shownDays_;
+};

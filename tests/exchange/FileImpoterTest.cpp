@@ -1,0 +1,301 @@
+// Items taken over from data files of another folder: the kind by the
+// extension, the name from the file (asked for only when it cannot be used),
+// water levels with their boreholes, and every file that cannot be taken
+// refused with a message and nothing added.
+
+#include "DerivedSiteTest.h"
+#include "WindowDriving.h"
+
+#include "common/BinaryWriter.h"
+#include "common/DataFileHeader.h"
+#include "common/NotYetAvailable.h"
+#include "exchange/derived/DataConvertDepht1Module.h"
+#include "exchange/derived/DataConvertDepht2Module.h"
+#include "exchange/derived/DataConvertModule.h"
+#include "exchange/derived/DerivedKinds.h"
+#include "exchange/derived/FileImpoter.h"
+#include "files/FileModule.h"
+#include "files/GenbaRecord.h"
+#include "files/KindRegistry.h"
+
+#include <QInputDialog>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QString CurrentVersion = QString::fromLatin1(FileModule::VersionTable[0]);
+
+class FileImpoterTest : public DerivedSiteTest {
+protected:
+    // Writes the item at `slot` of the kind as the data file `fileName`, then
+    // takes it out of the site again.
+    void WriteItem(int kind, const QString& name, const QString& fileName)
+    {
+        const KindDescriptor* ops = KindRegistry::Find(kind);
+        ASSERT_NE(ops, nullptr);
+        const int32_t slot = ops->Find(name, true);
+        ASSERT_GE(slot, 0);
+        QFile file(Path(fileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        BinaryWriter writer(file);
+        FileModule::WriteFileHeader(writer, CurrentVersion, KindDataSignature(kind));
+        ASSERT_TRUE(ops->Write(writer, slot, CurrentVersion));
+        ASSERT_TRUE(writer.Finish());
+    }
+
+    static WaterGaugeRecord& Water(const QString& name, int16_t owner = 0)
+    {
+        WaterGaugeRecord& w = WaterModule::WaterRecords[size_t(WaterModule::NewWaterGauge(name))];
+        w.OwnerKind = owner;
+        w.Header.WaterObserve = owner != 0 ? 1 : 0;
+        w.Memo = QStringLiteral("他現場");
+        w.Points = {{44000.5, 1.25, QStringLiteral("備考")}, {44001.5, 2.5, {}}};
+        w.PointCount = 2;
+        return w;
+    }
+
+    static InclinoGaugeRecord& Inclino(const QString& name, bool water)
+    {
+        InclinoGaugeRecord& b = InclinoModule::InclinoRecords[size_t(InclinoModule::NewInclinoGauge(name))];
+        b.Header.WaterObserve = water ? 1 : 0;
+        InclinoSurvey s;
+        s.SurveyDate = 44000;
+        b.Surveys = {s};
+        b.SurveyCount = 1;
+        return b;
+    }
+
+    // Forgets the site's items; the files stay.
+    void EmptySite()
+    {
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+    }
+
+    bool Add(const QString& fileName) { return FileImpoter::AddFromFile(nullptr, Path(fileName)); }
+
+    // Answers the next name question with `text`, noting its prompt.
+    void AnswerName(const QString& text, QStringList& prompts)
+    {
+        OnModalOnceShown<QInputDialog>([text, &prompts](QInputDialog& box) {
+            prompts << box.windowTitle() + QLatin1Char('|') + box.labelText() + QLatin1Char('|') + box.textValue();
+            box.setTextValue(text);
+            box.accept();
+        });
+    }
+};
+
+TEST_F(FileImpoterTest, AFileIsAddedUnderItsOwnNameWhenThatIsFree)
+{
+    Water("A");
+    WriteItem(KindWater, "A", "A.WAT");
+    TiltGaugeRecord& t = TiltGauges[size_t(TiltModule::NewTiltGauge("T"))];
+    t.Points = {{44000.25, 3, 4, {}}, {}};
+    t.PointCount = 1;
+    WriteItem(KindTilt, "T", "T.tlt");
+    EmptySite();
+    WaterModule::NewWaterGauge("既存");
+
+    ASSERT_TRUE(Add("A.WAT"));
+    ASSERT_TRUE(Add("T.tlt"));
+    EXPECT_EQ(OpenGenba.NameList[KindWater], (QStringList{"既存", "A"}));
+    const WaterGaugeRecord& a = WaterModule::WaterRecords.back();
+    EXPECT_EQ(a.Header.Name, QStringLiteral("A"));
+    EXPECT_EQ(a.Memo, QStringLiteral("他現場"));
+    ASSERT_EQ(a.PointCount, 2);
+    EXPECT_EQ(a.Points[0].remark, QStringLiteral("備考"));
+    EXPECT_TRUE(a.Unsaved);
+    EXPECT_TRUE(a.Loaded);
+    EXPECT_TRUE(a.DataPath.isEmpty());
+    ASSERT_EQ(TiltGauges.size(), 1u);
+    EXPECT_EQ(TiltGauges[0].Points[0].TiltEW, 4);
+    EXPECT_TRUE(TiltGauges[0].UnsavedFlg);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+TEST_F(FileImpoterTest, ATakenOrUnusableNameIsAskedFor)
+{
+    Water("W");
+    WriteItem(KindWater, "W", "W.wat");
+    WriteItem(KindWater, "W", "a;b.wat");
+    QStringList prompts;
+    AnswerName(QStringLiteral("W2"), prompts);
+    ASSERT_TRUE(Add("W.wat"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("この呼称はすでに存在するので使用できません。")});
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("新規登録|新しい計器名を入力して下さい。|W")});
+    EXPECT_EQ(OpenGenba.NameList[KindWater].last(), QStringLiteral("W2"));
+
+    // A name taken from the file gets the checks of a typed one.
+    messages.clear();
+    prompts.clear();
+    AnswerName(QStringLiteral("ab"), prompts);
+    ASSERT_TRUE(Add("a;b.wat"));
+    EXPECT_EQ(messages, QStringList{FileModule::InvalidNameMessage()});
+    EXPECT_EQ(OpenGenba.NameList[KindWater].last(), QStringLiteral("ab"));
+
+    // A cancelled question adds nothing.
+    AnswerName(QString(), prompts);
+    EXPECT_FALSE(Add("W.wat"));
+    EXPECT_EQ(OpenGenba.Count(KindWater), 3);
+}
+
+TEST_F(FileImpoterTest, AWaterLevelComesWithItsBoreholeInstrumentFirst)
+{
+    Water("B", KindInclino);
+    Inclino("B", true);
+    WriteItem(KindWater, "B", "B.wat");
+    WriteItem(KindInclino, "B", "B.icl");
+    Inclino("X", false);
+    WriteItem(KindInclino, "X", "X.icl");
+    Inclino("Y", true);
+    WriteItem(KindInclino, "Y", "Y.icl");
+    Water("Z", KindInclino);
+    WriteItem(KindWater, "Z", "Z.wat");
+    EmptySite();
+
+    ASSERT_TRUE(Add("B.wat"));
+    EXPECT_EQ(OpenGenba.NameList[KindInclino], QStringList{"B"});
+    EXPECT_EQ(OpenGenba.NameList[KindWater], QStringList{"B"});
+    EXPECT_EQ(WaterModule::WaterRecords[0].OwnerKind, KindInclino);
+    EXPECT_EQ(InclinoModule::InclinoRecords[0].Header.WaterObserve, 1);
+    ASSERT_TRUE(Add("X.icl"));
+    EXPECT_EQ(OpenGenba.NameList[KindInclino], (QStringList{"B", "X"}));
+    EXPECT_TRUE(messages.isEmpty());
+
+    // A partner file that is not there: nothing is added.
+    EXPECT_FALSE(Add("Y.icl"));
+    EXPECT_EQ(messages.last(), QStringLiteral("孔内傾斜計ファイルに対応する孔内水位ファイルが存在しません。"));
+    EXPECT_FALSE(Add("Z.wat"));
+    EXPECT_EQ(messages.last(), QStringLiteral("孔内水位ファイルに対応する孔内傾斜計ファイルが存在しません。"));
+    // Partners of different names do not belong together.
+    QFile::copy(Path("B.icl"), Path("Z.icl"));
+    EXPECT_FALSE(Add("Z.wat"));
+    EXPECT_EQ(messages.last(), QStringLiteral("計器データファイルと水位データファイルとの整合性が取れませんでした。"));
+    EXPECT_EQ(OpenGenba.Count(KindInclino), 2);
+    EXPECT_EQ(OpenGenba.Count(KindWater), 1);
+}
+
+TEST_F(FileImpoterTest, AFileThatCannotBeTakenIsRefusedByName)
+{
+    Water("W");
+    WriteItem(KindWater, "W", "W.wat");
+    TiltGaugeRecord& t = TiltGauges[size_t(TiltModule::NewTiltGauge("T"))];
+    t.PointCount = 0;
+    WriteItem(KindTilt, "T", "T.tlt");
+    EmptySite();
+    const QByteArray whole = ReadBytes("W.wat");
+    QByteArray otherVersion = whole;
+    otherVersion.replace(45, 8, "9.99.999");
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        {"tilt.wat", ReadBytes("T.tlt"), "は孔内水位のデータファイルではありません。"},
+        {"new.wat", otherVersion, "はこのプログラムでは読めないバージョン(9.99.999)のデータファイルです。"},
+        {"cut.wat", whole.left(whole.size() - 20), "のデータを読み込めませんでした。"},
+        {"header.wat", whole.left(30), "は孔内水位のデータファイルではありません。"},
+        {"garbage.wat", QByteArray(200, '\x7f'), "は孔内水位のデータファイルではありません。"},
+        {"empty.wat", QByteArray(), "は孔内水位のデータファイルではありません。"},
+        {"notes.txt", QByteArray("text"), "は取り込めるデータファイルではありません。"},
+    };
+    for (const auto& c : cases) {
+        const QString path = WriteBytes(QString::fromLatin1(c.file), c.bytes);
+        messages.clear();
+        EXPECT_FALSE(Add(QString::fromLatin1(c.file))) << c.file;
+        EXPECT_EQ(messages, QStringList{QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + c.message}) << c.file;
+    }
+    messages.clear();
+    WriteBytes("P.pln", "x");
+    EXPECT_FALSE(Add("P.pln"));
+    EXPECT_EQ(messages, QStringList{NotYetAvailable::Text(QStringLiteral("平面図・断面図のデータ取込"))});
+    for (int kind = 0; kind < InstrumentKindCount; ++kind)
+        EXPECT_EQ(OpenGenba.Count(kind), 0) << kind;
+}
+
+// A daily set of every kind is written by the kind's own writer and taken
+// back from its file whole: what the conversion makes is a valid item.
+template <class K>
+void FillHourlyReadings(const QString& name)
+{
+    typename K::Record& r = K::Table()[size_t(K::New(name))];
+    K::SetInterval(r, 1);
+    auto& points = K::Readings(r);
+    points.clear();
+    for (int h : {1, 5, 25, 30}) {
+        typename std::remove_reference_t<decltype(points)>::value_type p{};
+        if constexpr (requires { p.Date; })
+            p.Date = 44000 + h / 24.0;
+        else
+            p.date = 44000 + h / 24.0;
+        for (auto column : K::Columns)
+            p.*column = h;
+        points.push_back(p);
+    }
+    K::Count(r) = 4;
+    if constexpr (K::Spare)
+        points.emplace_back();
+}
+
+template <class K>
+void FillHourlySurveys(const QString& name)
+{
+    typename K::Record& r = K::Table()[size_t(K::New(name))];
+    K::SetInterval(r, 1);
+    for (int h : {1, 5, 25}) {
+        typename std::remove_reference_t<decltype(K::Readings(r))>::value_type s{};
+        s.SurveyDate = 44000 + h / 24.0;
+        K::Readings(r).push_back(s);
+    }
+    K::Count(r) = 3;
+}
+
+TEST_F(FileImpoterTest, EveryKindsDailySetIsWrittenAndTakenBackWhole)
+{
+    using namespace DerivedKinds;
+    using namespace DataConvertModule;
+    const struct {
+        int kind;
+        std::function<void()> fill;
+        std::function<int16_t()> convert;
+    } kinds[] = {
+        {KindWater, [] { FillHourlyReadings<WaterKind>("S"); }, [] { return ConvertWaterToDaily(0, 0, 0, "D", 0); }},
+        {KindTilt, [] { FillHourlyReadings<TiltKind>("S"); }, [] { return ConvertTiltToDaily(0, 0, 3, "D", 0); }},
+        {KindExpand, [] { FillHourlyReadings<ExpandKind>("S"); }, [] { return ConvertExpandToDaily(0, 1, 0, "D", 0); }},
+        {KindOther, [] { FillHourlyReadings<OtherKind>("S"); }, [] { return ConvertOtherToDaily(0, 0, 1, "D", 0); }},
+        {KindGps, [] { FillHourlyReadings<GpsKind>("S"); }, [] { return ConvertGpsToDaily(0, 0, 2, "D", 0); }},
+        {KindClinoPole, [] { FillHourlyReadings<ClinoPoleKind>("S"); },
+         [] { return ConvertClinoPoleToDaily(0, 0, 0, "D", 0); }},
+        {KindAnchorLdm, [] { FillHourlyReadings<AnchorLdmKind>("S"); },
+         [] { return ConvertAnchorLdmToDaily(0, 0, 0, "D", 0); }},
+        {KindFlowMeter, [] { FillHourlyReadings<FlowMeterKind>("S"); },
+         [] { return ConvertFlowMeterToDaily(0, 0, 0, "D", 0); }},
+        {KindRain, [] { FillHourlyReadings<WeatherKind<KindRain>>("S"); },
+         [] { return ConvertWeatherToDaily(KindRain, 0, 0, 3, "D", 0); }},
+        {KindTemperat, [] { FillHourlyReadings<WeatherKind<KindTemperat>>("S"); },
+         [] { return ConvertWeatherToDaily(KindTemperat, 0, 0, 0, "D", 0); }},
+        {KindInclino, [] { FillHourlySurveys<InclinoKind>("S"); },
+         [] { return DataConvertDepht1Module::ConvertInclinoToDaily(0, 2, 0, "D", 23); }},
+        {KindDist, [] { FillHourlySurveys<DistKind>("S"); },
+         [] { return DataConvertDepht2Module::ConvertDistToDaily(0, 2, 0, "D", 23); }},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        EmptySite();
+        k.fill();
+        ASSERT_EQ(k.convert(), 0);
+        const QString file = QStringLiteral("D") + GenbaModule::GetKindExt(k.kind);
+        WriteItem(k.kind, "D", file);
+        EmptySite();
+        ASSERT_TRUE(Add(file)) << messages.join('|').toStdString();
+        ASSERT_EQ(OpenGenba.NameList[k.kind], QStringList{"D"});
+        EXPECT_EQ(GenbaModule::GetInpType(k.kind, "D"), 0);
+        const std::vector<double> dates = GenbaModule::FindItemFieldAccess(k.kind)->ReadingDates(
+            GenbaModule::FindItemIndex(k.kind, "D", false));
+        EXPECT_EQ(dates, (std::vector<double>{44000, 44001}));
+    }
+}
+
+} // namespace

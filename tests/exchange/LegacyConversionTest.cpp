@@ -1,0 +1,205 @@
+// The conversions of the older MS-DOS edition's files into the instrument
+// text formats: the temporary texts byte for byte, the refusals with their
+// messages, and the bounds on names and counts that come from the files.
+
+#include "InstTextTestSite.h"
+
+#include "exchange/legacy/LegacyConversion.h"
+
+namespace {
+
+using namespace LegacyConversion;
+
+class LegacyConversionTest : public InstTextTestSite {
+protected:
+    QString Converted() const { return Cp932::Decode(ReadBytes(QStringLiteral("out.tmp"))); }
+    QString Out() const { return Path(QStringLiteral("out.tmp")); }
+};
+
+TEST_F(LegacyConversionTest, ASeriesFileGetsItsCodeLineAndKeepsEveryLine)
+{
+    QString error;
+    WriteLines(QStringLiteral("w.gwl"), {QStringLiteral("1995/4/1 12.34"), QStringLiteral("1995/4/2 12.50")});
+    ASSERT_TRUE(CopyWithCodeLine(Path(QStringLiteral("w.gwl")), QStringLiteral("WAT"), Out(), error));
+    EXPECT_EQ(Converted(), QStringLiteral("WAT\r\n1995/4/1 12.34\r\n1995/4/2 12.50\r\n"));
+
+    // Blank lines stay, a lone CR ends a line, a last line without an end is kept;
+    // the bytes of a remark are copied as they are.
+    WriteBytes(QStringLiteral("t.til"), QByteArray("95/4/1 1 2\r\n\r\n95/4/2 3 4\r95/4/3 5 6 ") +
+                                            Cp932::Encode(QStringLiteral("備考")));
+    ASSERT_TRUE(CopyWithCodeLine(Path(QStringLiteral("t.til")), QStringLiteral("TLT"), Out(), error));
+    EXPECT_EQ(Converted(), QStringLiteral("TLT\r\n95/4/1 1 2\r\n\r\n95/4/2 3 4\r\n95/4/3 5 6 備考\r\n"));
+
+    WriteBytes(QStringLiteral("empty"), {});
+    ASSERT_TRUE(CopyWithCodeLine(Path(QStringLiteral("empty")), QStringLiteral("OTH"), Out(), error));
+    EXPECT_EQ(Converted(), QStringLiteral("OTH\r\n"));
+
+    EXPECT_FALSE(CopyWithCodeLine(Path(QStringLiteral("gone.gwl")), QStringLiteral("WAT"), Out(), error));
+    EXPECT_EQ(error, QStringLiteral("ファイルが見つかりません。"));
+    // A temporary that cannot be written is a failure, not an empty success.
+    EXPECT_FALSE(CopyWithCodeLine(Path(QStringLiteral("w.gwl")), QStringLiteral("WAT"),
+                                  Path(QStringLiteral("no/such/folder/out.tmp")), error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(LegacyConversionTest, PipeStrainFilesBecomeSurveysWithXrTheNegativeOfXn)
+{
+    WriteLines(QStringLiteral("a.str"), {QStringLiteral("95 4 1"), QStringLiteral("0.5 12"), QStringLiteral("1.0 -3")});
+    WriteLines(QStringLiteral("b.str"), {QStringLiteral("95/05/01"), QStringLiteral("  0.5   0")});
+    WriteLines(QStringLiteral("c.str"), {QStringLiteral("95,6,1"), QStringLiteral("1.0,123")});
+    WriteLines(QStringLiteral("d.str"), {QStringLiteral("95 7 1")});
+    QString error;
+    ASSERT_TRUE(DistHenkan({QStringLiteral("a.str"), QString(), QStringLiteral("b.str"), QStringLiteral("d.str")},
+                           dir.path(), 1, Out(), error));
+    EXPECT_EQ(Converted(), QStringLiteral("DST\r\n95/4/1\r\n0.5 12 -12\r\n1.0 -3 3\r\n"
+                                          "95/05/01\r\n  0.5   0 0\r\n95/7/1\r\n"));
+    ASSERT_TRUE(DistHenkan({QStringLiteral("c.str")}, dir.path(), 0, Out(), error));
+    EXPECT_EQ(Converted(), QStringLiteral("DST\r\n95/6/1\r\n1.0,123,-123\r\n"));
+}
+
+TEST_F(LegacyConversionTest, PipeStrainFilesThatCannotBeConvertedAreRefused)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString message;
+    };
+    const QString refused = QStringLiteral("このファイルは変換できません。");
+    const Case cases[] = {
+        {"three values on a reading line", "95 4 1\r\n1.0 12 34\r\n", refused},
+        {"an empty line among the readings", "95 4 1\r\n0.5 1\r\n\r\n1.0 2\r\n", refused},
+        {"a date of two fields", "95 4\r\n0.5 1\r\n", refused},
+        {"a day that is no number", "95 4 x\r\n0.5 1\r\n", refused},
+        {"no date line at all", "", QStringLiteral("「x.str」\nデータファイルとして認識できません。")},
+        {"a byte that is no character", "95 4 \x81\r\n0.5 1\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(QStringLiteral("x.str"), c.bytes);
+        QString error;
+        EXPECT_FALSE(DistHenkan({QStringLiteral("x.str")}, dir.path(), 1, Out(), error));
+        if (c.message.isEmpty())
+            EXPECT_TRUE(error.contains(QStringLiteral("x.str"))) << error.toStdString();
+        else
+            EXPECT_EQ(error, c.message);
+    }
+    // A name that is no plain file name never leaves the folder; a missing file is reported.
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    WriteLines(QStringLiteral("outside.str"), {QStringLiteral("95 4 1")});
+    for (const QString& name : {QStringLiteral("../outside.str"), QStringLiteral("sub/../outside.str"),
+                                QStringLiteral("/etc/passwd"), QStringLiteral("*.str"), QStringLiteral("..")}) {
+        QString error;
+        EXPECT_FALSE(DistHenkan({name}, dir.filePath(QStringLiteral("sub")), 1, Out(), error)) << name.toStdString();
+        EXPECT_TRUE(error.startsWith(QStringLiteral("「") + name + QStringLiteral("」"))) << error.toStdString();
+    }
+    QString error;
+    EXPECT_FALSE(DistHenkan({QStringLiteral("gone.str")}, dir.path(), 1, Out(), error));
+    EXPECT_EQ(error, QStringLiteral("ファイルが見つかりません。"));
+}
+
+TEST_F(LegacyConversionTest, APipeStrainFormatFileNamesTheRowsItReaches)
+{
+    std::vector<GridText> names;
+    QString error;
+    WriteLines(QStringLiteral("f.stf"), {QStringLiteral("head"), QStringLiteral("head"), QStringLiteral("\"a.str\""),
+                                         QStringLiteral("ab"), QStringLiteral("'b.str'"), QStringLiteral("\"\""),
+                                         QStringLiteral("\"never.str\"")});
+    ASSERT_TRUE(ReadDistFormatFile(Path(QStringLiteral("f.stf")), names, error));
+    EXPECT_EQ(names, (std::vector<GridText>{{1, QStringLiteral("a.str")}, {3, QStringLiteral("b.str")}}));
+
+    WriteLines(QStringLiteral("e.stf"), {QStringLiteral("head"), QStringLiteral("head"), QStringLiteral("\"\"")});
+    ASSERT_TRUE(ReadDistFormatFile(Path(QStringLiteral("e.stf")), names, error));
+    EXPECT_TRUE(names.empty());
+
+    // Names past the grid's 100 rows are not read at all.
+    QStringList many = {QStringLiteral("1"), QStringLiteral("2")};
+    for (int i = 1; i <= 150; ++i)
+        many << QStringLiteral("\"f%1.str\"").arg(i);
+    WriteLines(QStringLiteral("m.stf"), many);
+    ASSERT_TRUE(ReadDistFormatFile(Path(QStringLiteral("m.stf")), names, error));
+    ASSERT_EQ(names.size(), 100u);
+    EXPECT_EQ(names.back(), (GridText{100, QStringLiteral("f100.str")}));
+
+    WriteLines(QStringLiteral("one.stf"), {QStringLiteral("head")});
+    EXPECT_FALSE(ReadDistFormatFile(Path(QStringLiteral("one.stf")), names, error));
+    EXPECT_EQ(error, QStringLiteral("ファイル形式が違います。"));
+    EXPECT_FALSE(ReadDistFormatFile(Path(QStringLiteral("none.stf")), names, error));
+    EXPECT_EQ(error, QStringLiteral("ファイルが見つかりません。"));
+}
+
+TEST_F(LegacyConversionTest, TheDepthCountRoundsHalvesToEvenAndRefusesABadPitch)
+{
+    struct Case {
+        double start, end, pitch;
+        std::optional<int32_t> count;
+    };
+    const Case cases[] = {
+        {1, 3, 0.5, 5},   {0.5, 10, 2, 6}, {1, 2.5, 1, 2}, {1, 3.5, 1, 4}, {5, 1, 1, 0},
+        {1, 1, 1, 1},     {1, 3, 0, std::nullopt},        {1, 3, -1, std::nullopt},
+        {1, 3, std::nan(""), std::nullopt},               {0, 1e300, 1e-300, std::nullopt},
+        {0, 1e12, 1e-3, std::numeric_limits<int32_t>::max()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DepthCount(c.start, c.end, c.pitch), c.count) << c.start << " " << c.end << " " << c.pitch;
+    EXPECT_EQ(DepthText(1, 0.5, 4), QStringLiteral("2.5"));
+    EXPECT_EQ(DepthText(0.5, 2, 6), QStringLiteral("10.5"));
+    EXPECT_EQ(DepthText(0.1, 0.1, 3), QStringLiteral("0.3"));
+}
+
+TEST_F(LegacyConversionTest, MultiLayerFilesAreRegroupedByDate)
+{
+    WriteLines(QStringLiteral("a.mlm"), {QStringLiteral("95 4 1 1.5"), QStringLiteral("95/5/1 2.5"),
+                                         QStringLiteral("95 4 1 1.75")});
+    WriteLines(QStringLiteral("b.mlm"), {QStringLiteral("95 5 1 -3"), QStringLiteral("95/04/01 9")});
+    QString error;
+    const std::vector<StratumRow> rows = {{QStringLiteral("1"), QStringLiteral("a.mlm")},
+                                          {QStringLiteral("2"), QString()},
+                                          {QString(), QStringLiteral("b.mlm")}};
+    ASSERT_TRUE(StratumHenkan(rows, dir.path(), 1, Out(), error));
+    // The later line of a date wins; 95/04/01 is another date than 95/4/1; a
+    // row without a file is left out, one without a depth keeps its value.
+    EXPECT_EQ(Converted(), QStringLiteral("STA\r\n95/4/1\r\n1 1.75\r\n \r\n95/5/1\r\n1 2.5\r\n -3\r\n"
+                                          "95/04/01\r\n1 \r\n 9\r\n"));
+    ASSERT_TRUE(StratumHenkan({{QStringLiteral("0.5"), QStringLiteral("a.mlm")}}, dir.path(), 0, Out(), error));
+    EXPECT_TRUE(Converted().startsWith(QStringLiteral("STA\r\n95 4 1 1.5//\r\n0.5,\r\n")))
+        << Converted().toStdString(); // blanks are no separator with the comma
+
+    ASSERT_TRUE(StratumHenkan({}, dir.path(), 1, Out(), error));
+    EXPECT_EQ(Converted(), QStringLiteral("STA\r\n"));
+    EXPECT_FALSE(StratumHenkan({{QStringLiteral("1"), QStringLiteral("gone.mlm")}}, dir.path(), 1, Out(), error));
+    EXPECT_EQ(error, QStringLiteral("ファイルが見つかりません。"));
+    EXPECT_FALSE(StratumHenkan({{QStringLiteral("1"), QStringLiteral("../a.mlm")}}, dir.path(), 1, Out(), error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("「../a.mlm」")));
+}
+
+TEST_F(LegacyConversionTest, AMultiLayerFormatFileGivesDepthsAndNames)
+{
+    StratumFormat format;
+    QString error;
+    const QString path = Path(QStringLiteral("f.mlf"));
+    WriteLines(QStringLiteral("f.mlf"), {QStringLiteral("MLM 3 1.0 2.0 0.5"), QStringLiteral("\"a.mlm\""),
+                                         QStringLiteral("xy"), QStringLiteral("\"c.mlm\""),
+                                         QStringLiteral("\"extra.mlm\"")});
+    ASSERT_TRUE(ReadStratumFormatFile(path, 1, format, error));
+    EXPECT_EQ(format.depths, (QStringList{QStringLiteral("1"), QStringLiteral("1.5"), QStringLiteral("2")}));
+    EXPECT_EQ(format.names, (std::vector<GridText>{{1, QStringLiteral("a.mlm")}, {3, QStringLiteral("c.mlm")}}));
+
+    // Last depth above the first: no depth, yet the first name still goes to row 1.
+    WriteLines(QStringLiteral("f.mlf"), {QStringLiteral("a,b,5,1,1"), QStringLiteral("\"a.mlm\""),
+                                         QStringLiteral("\"b.mlm\"")});
+    ASSERT_TRUE(ReadStratumFormatFile(path, 0, format, error));
+    EXPECT_TRUE(format.depths.isEmpty());
+    EXPECT_EQ(format.names, (std::vector<GridText>{{1, QStringLiteral("a.mlm")}}));
+
+    const QString unknown = QStringLiteral("書式ファイルとして認識できません。");
+    for (const char* first : {"a b 1 x 1", "a b 1 2", "a b 1 2 0", "a b 1 2 -1", "a b 0 150 1"}) {
+        WriteLines(QStringLiteral("f.mlf"), {QString::fromLatin1(first), QStringLiteral("\"a.mlm\"")});
+        EXPECT_FALSE(ReadStratumFormatFile(path, 1, format, error)) << first;
+        EXPECT_TRUE(error.startsWith(unknown)) << first;
+        EXPECT_TRUE(format.depths.isEmpty() && format.names.empty());
+    }
+    EXPECT_FALSE(ReadStratumFormatFile(Path(QStringLiteral("none.mlf")), 1, format, error));
+    EXPECT_EQ(error, QStringLiteral("ファイルが見つかりません。"));
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "common/Values.h"
+#include "instruments/inclinometer/correction/CHoseiInfoTable.h"
+#include "instruments/inclinometer/correction/InclinoCorrection.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A survey row whose table holds the depths with every reading 1.0.
+std::unique_ptr<CHoseiInfoRow> AvailSurvey(double date, double baseDate, std::vector<double> depths,
+                                           double coefficient = 1.0)
+{
+    auto row = std::make_unique<CHoseiInfoRow>();
+    row->Info.SurveyDate = date;
+    row->Info.BaseSurveyDate = baseDate;
+    row->Info.CoefReg = coefficient;
+    for (double d : depths) {
+        auto r = std::make_unique<CInclinoCorrectionRow>();
+        r->Depth = d;
+        r->inX0 = r->InX180 = r->inY0 = r->InY180 = 1.0;
+        row->Info.Add(std::move(r));
+    }
+    row->Info.ValidValueRows = row->Info.count();
+    return row;
+}
+
+struct AvailStatuses {
+    int verify, drift, nejire, analysis;
+};
+
+AvailStatuses StatusesOf(const CHoseiInfoRow& r)
+{
+    return {r.VerifyDataStatus, r.DriftDataStatus, r.NejireDataStatus, r.AnalisisDataStatus};
+}
+
+void ExpectStatuses(const CHoseiInfoRow& r, AvailStatuses want)
+{
+    const AvailStatuses got = StatusesOf(r);
+    EXPECT_EQ(got.verify, want.verify);
+    EXPECT_EQ(got.drift, want.drift);
+    EXPECT_EQ(got.nejire, want.nejire);
+    EXPECT_EQ(got.analysis, want.analysis);
+}
+
+} // namespace
+
+TEST(CorrectionAvailability, OneSurveyOnItsOwn)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> depths;
+        double coefficient;
+        AvailStatuses want;
+    } cases[] = {
+        {"one row", {0.5}, 1.0, {102, 104, 101, 101}},
+        {"uniform pitch", {0.5, 1.0, 1.5}, 1.0, {77, 77, 77, 77}},
+        {"step within 0.001 of the pitch", {0.5, 1.0, 1.5009}, 1.0, {77, 77, 77, 77}},
+        {"step off the pitch", {0.5, 1.0, 1.502}, 1.0, {77, 102, 101, 101}},
+        {"coefficient 0", {0.5, 1.0, 1.5}, 0.0, {77, 107, 101, 101}},
+        {"coefficient missing", {0.5, 1.0, 1.5}, MissingValue, {77, 107, 101, 101}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHoseiInfoTable table;
+        table.Add(AvailSurvey(100, 100, c.depths, c.coefficient));
+        InclinoCorrection::CheckAllAvailability(table, 0.5);
+        ExpectStatuses(table.Items(1), c.want);
+        EXPECT_TRUE(table.Items(1).DataCheckedMark);
+    }
+}
+
+TEST(CorrectionAvailability, MissingReadingStopsVerification)
+{
+    CHoseiInfoTable table;
+    table.Add(AvailSurvey(100, 100, {0.5, 1.0, 1.5}));
+    table.Items(1).Info.Items(2).InY180 = MissingValue;
+    InclinoCorrection::CheckAllAvailability(table, 0.5);
+    ExpectStatuses(table.Items(1), {101, 104, 101, 101});
+}
+
+TEST(CorrectionAvailability, AgainstItsBase)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> baseDepths, depths;
+        int wantDrift;
+    } cases[] = {
+        {"same depths", {0.5, 1.0, 1.5}, {0.5, 1.0, 1.5}, 77},
+        {"base has one row more", {0.5, 1.0, 1.5, 2.0}, {0.5, 1.0, 1.5}, 101},
+        {"base off the pitch", {0.5, 1.0, 1.7}, {0.5, 1.0, 1.5}, 103},
+        {"no shared depth", {0.5, 1.0, 1.5}, {10.5, 11.0, 11.5}, 108},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHoseiInfoTable table;
+        table.Add(AvailSurvey(200, 100, c.depths)); // based on a survey later in the table
+        table.Add(AvailSurvey(100, 100, c.baseDepths));
+        InclinoCorrection::CheckAllAvailability(table, 0.5);
+        EXPECT_EQ(table.Items(1).DriftDataStatus, c.wantDrift);
+        const int follow = c.wantDrift == 77 ? 77 : 101;
+        EXPECT_EQ(table.Items(1).NejireDataStatus, follow);
+        EXPECT_EQ(table.Items(1).AnalisisDataStatus, follow);
+    }
+}
+
+TEST(CorrectionAvailability, LoopsAndMissingBases)
+{
+    CHoseiInfoTable table;
+    const std::vector<double> d{0.5, 1.0, 1.5};
+    table.Add(AvailSurvey(100, 100, d));
+    table.Add(AvailSurvey(200, 300, d)); // 200 and 300 name each other
+    table.Add(AvailSurvey(300, 200, d));
+    table.Add(AvailSurvey(400, 300, d)); // leads into the loop
+    table.Add(AvailSurvey(500, 999, d)); // names no survey
+    InclinoCorrection::CheckAllAvailability(table, 0.5);
+    ExpectStatuses(table.Items(1), {77, 77, 77, 77});
+    for (int i : {2, 3, 4}) {
+        SCOPED_TRACE(i);
+        ExpectStatuses(table.Items(i), {77, 105, 101, 101});
+    }
+    ExpectStatuses(table.Items(5), {77, 106, 101, 101});
+    EXPECT_TRUE(InclinoCorrection::IsUnavailable(105));
+    EXPECT_FALSE(InclinoCorrection::IsUnavailable(77));
+    EXPECT_FALSE(InclinoCorrection::IsUnavailable(0));
+    EXPECT_TRUE(table.Items(5).FindBaseDataReferenceLoop(nullptr, table, 0));
+}
+
+TEST(CorrectionAvailability, BaseChainLimit)
+{
+    // Row k is based on row k + 1; only the last is its own base.
+    auto chain = [](int rows) {
+        CHoseiInfoTable table;
+        for (int k = 1; k <= rows; ++k)
+            table.Add(AvailSurvey(k, k == rows ? k : k + 1, {0.5, 1.0}));
+        return table;
+    };
+    CHoseiInfoTable of22 = chain(22);
+    CHoseiInfoTable of21 = chain(21);
+    EXPECT_TRUE(of22.Items(1).FindBaseDataReferenceLoop(nullptr, of22, 0));
+    EXPECT_FALSE(of21.Items(1).FindBaseDataReferenceLoop(nullptr, of21, 0));
+    // The checking pass follows any chain that ends in a self-based row.
+    InclinoCorrection::CheckAllAvailability(of22, 0.5);
+    EXPECT_EQ(of22.Items(1).DriftDataStatus, 77);
+}
+
+TEST(CorrectionAvailability, BaseFirstOrderPasses)
+{
+    CHoseiInfoTable table;
+    table.Add(AvailSurvey(3, 2, {0.5})); // C based on B
+    table.Add(AvailSurvey(2, 1, {0.5})); // B based on A
+    table.Add(AvailSurvey(1, 1, {0.5})); // A its own base
+    const auto order = InclinoCorrection::BaseFirstOrder(table);
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[0].row, 3);
+    EXPECT_EQ(order[0].pass, 1);
+    EXPECT_EQ(order[1].row, 2);
+    EXPECT_EQ(order[1].pass, 2);
+    EXPECT_EQ(order[2].row, 1);
+    EXPECT_EQ(order[2].pass, 3);
+}

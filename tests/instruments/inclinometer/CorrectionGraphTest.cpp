@@ -1,0 +1,177 @@
+#include "IndependentReaders.h"
+#include "common/Values.h"
+#include "instruments/inclinometer/correction/CInclinoDrawer.h"
+#include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
+#include "platform/PainterSurface.h"
+#include "platform/RecordingSurface.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A table on 0.5 m rows down to `deepest`, the cumulative X displacement of
+// each row from `cumulative` and Y its half.
+CInclinoCorrectionTable GraphTable(double deepest, const std::function<double(double)>& cumulative)
+{
+    CInclinoCorrectionTable t;
+    for (int k = 1; k * 0.5 < deepest + 0.0001; ++k) {
+        auto r = std::make_unique<CInclinoCorrectionRow>();
+        r->Depth = k * 0.5;
+        r->RuisekiHeniX = cumulative(r->Depth);
+        r->RuisekiHeniY = cumulative(r->Depth) / 2;
+        r->GraphX0 = r->RuisekiHeniX + 1;
+        r->GraphX180 = r->RuisekiHeniX - 1;
+        r->GraphY0 = r->RuisekiHeniY + 1;
+        r->GraphY180 = r->RuisekiHeniY - 1;
+        t.Add(std::move(r));
+    }
+    return t;
+}
+
+CTaoreNejireHoseiInfo GraphSettings(double upper = 10.0, double lower = 15.0, int16_t twist = 1)
+{
+    CTaoreNejireHoseiInfo info;
+    info.UpperImmovableLayer = upper;
+    info.LowerImmovableLayer = lower;
+    info.CanNejireHosei = twist;
+    return info;
+}
+
+QStringList GraphTexts(const RecordingSurface& rec)
+{
+    QStringList texts;
+    for (const SurfaceCall& c : rec.Calls()) {
+        if (c.name == QLatin1String("TextOut"))
+            texts << c.text.mid(1, c.text.size() - 2); // without the quotes
+
+    }
+    return texts;
+}
+
+QStringList DrawnTexts(const CInclinoCorrectionTable& t, const CTaoreNejireHoseiInfo& info, double viewDepth = -1,
+                       bool individual = false)
+{
+    RecordingSurface rec(200, 200);
+    CInclinoDrawer drawer;
+    drawer.Init(t, info);
+    drawer.CalcAutoScale();
+    drawer.Draw(rec, QSize(600, 500), t, info, viewDepth, individual);
+    return GraphTexts(rec);
+}
+
+} // namespace
+
+TEST(CorrectionGraph, AutoScaleIsSymmetricAndRoundedOutwards)
+{
+    struct Case {
+        double low, high, want;
+    } cases[] = {{-3.2, 7.6, 8}, {-12.3, 4.0, 15}, {0, 0, 1}, {-2, 10.0, 10}, {-9.99, 1, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.high);
+        CInclinoCorrectionTable t = GraphTable(20.0, [&c](double z) { return z < 10 ? c.low : c.high; });
+        CInclinoDrawer drawer;
+        drawer.Init(t, GraphSettings());
+        drawer.CalcAutoScale();
+        EXPECT_DOUBLE_EQ(drawer.WorldLeft[0], -c.want);
+        EXPECT_DOUBLE_EQ(drawer.WorldRight[0], c.want);
+        EXPECT_DOUBLE_EQ(drawer.WorldTop[1], 0.0);
+        EXPECT_DOUBLE_EQ(drawer.WorldBottom[1], 20.0);
+    }
+}
+
+TEST(CorrectionGraph, DepthLabelsRangesAndCorrectionState)
+{
+    CInclinoCorrectionTable t = GraphTable(20.0, [](double z) { return z < 10 ? -3.2 : 7.6; });
+    t.RequestDriftX = true;
+    QStringList texts = DrawnTexts(t, GraphSettings());
+    for (const char* want : {"Ｘ方向", "Ｙ方向", "-8.0mm", "8.0mm", "-4.0mm", "4.0mm", "20.00m", "0m", "15m", "10.00m",
+                             "15.00m", "不動層", "補正状態", "測定値→０点補正→ねじれ補正", "測定値→ねじれ補正"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(want))) << want;
+    EXPECT_FALSE(texts.contains(QStringLiteral("20m")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("0°")));
+
+    CInclinoCorrectionTable deeper = GraphTable(20.5, [](double) { return 1.0; });
+    deeper.Items(deeper.count()).Depth = 20.6;
+    texts = DrawnTexts(deeper, GraphSettings(10.0, 10.2, 0), 12.25, true);
+    for (const char* want : {"20m", "20.60m", "補正なし", "0°", "180°", "12.25m", "10.00m", "10.20m"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(want))) << want;
+    // Too thin a layer for its name between the two depths.
+    EXPECT_FALSE(texts.contains(QStringLiteral("不動層")));
+}
+
+TEST(CorrectionGraph, ViewDepthMarksOnlyAboveZero)
+{
+    CInclinoCorrectionTable t = GraphTable(5.0, [](double z) { return z; });
+    for (double depth : {-1.0, 0.0}) {
+        RecordingSurface rec(200, 200);
+        CInclinoDrawer drawer;
+        drawer.Init(t, GraphSettings(2, 4));
+        drawer.CalcAutoScale();
+        drawer.Draw(rec, QSize(600, 500), t, GraphSettings(2, 4), depth, false);
+        EXPECT_EQ(rec.Count(QStringLiteral("SetTextColor")) > 0, true);
+        for (const QString& line : rec.Lines({QStringLiteral("CreatePen")}))
+            EXPECT_FALSE(line.contains(QStringLiteral("0x0000ff"))) << line.toStdString();
+    }
+}
+
+TEST(CorrectionGraph, ProfilesOfEveryRowAndNoneForOneRow)
+{
+    CInclinoCorrectionTable t = GraphTable(5.0, [](double z) { return z; });
+    t.Items(4).RuisekiHeniX = MissingValue; // breaks two segments of the X profile
+    RecordingSurface plain(200, 200), individual(200, 200);
+    CInclinoDrawer drawer;
+    drawer.Init(t, GraphSettings(2, 4));
+    drawer.CalcAutoScale();
+    drawer.Draw(plain, QSize(600, 500), t, GraphSettings(2, 4), -1, false);
+    drawer.Draw(individual, QSize(600, 500), t, GraphSettings(2, 4), -1, true);
+    // Four extra profiles of nine segments, and the legend's two lines.
+    EXPECT_EQ(individual.Count(QStringLiteral("LineTo")) - plain.Count(QStringLiteral("LineTo")), 4 * 9 + 2);
+
+    CInclinoCorrectionTable one = GraphTable(0.5, [](double) { return 2.0; });
+    RecordingSurface rec(200, 200);
+    CInclinoDrawer single;
+    single.Init(one, GraphSettings(0.5, 0.5));
+    single.CalcAutoScale();
+    single.Draw(rec, QSize(600, 500), one, GraphSettings(0.5, 0.5), -1, true);
+    EXPECT_TRUE(GraphTexts(rec).contains(QStringLiteral("0.50m")));
+}
+
+TEST(CorrectionGraph, DrawsOnScreenImageAndPdf)
+{
+    CInclinoCorrectionTable t = GraphTable(30.0, [](double z) { return z < 15 ? 0.0 : (z - 15) * 0.8; });
+    t.RequestDriftX = t.RequestDriftY = true;
+    const CTaoreNejireHoseiInfo info = GraphSettings(20.0, 25.0);
+    CInclinoDrawer drawer;
+    drawer.Init(t, info);
+    drawer.CalcAutoScale();
+
+    QImage image(640, 520, QImage::Format_ARGB32);
+    {
+        PainterSurface surface(image);
+        RecordingSurface rec(surface);
+        drawer.Draw(rec, image.size(), t, info, 22.5, true);
+        EXPECT_TRUE(GraphTexts(rec).contains(QStringLiteral("測定値→０点補正→ねじれ補正")));
+    }
+    EXPECT_EQ(image.pixelColor(3, 3), QColor(254, 249, 224));
+    image.save(QDir::currentPath() + QStringLiteral("/CorrectionStateGraph.png"));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(96);
+        PainterSurface surface(writer);
+        drawer.Draw(surface, QSize(640, 520), t, info, -1, false);
+    }
+    const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    EXPECT_TRUE(read.text.contains(QStringLiteral("測定値→０点補正→ねじれ補正"))) << read.text.toStdString();
+    EXPECT_TRUE(read.text.contains(QStringLiteral("不動層")));
+}

@@ -1,0 +1,296 @@
+// The list of all water-level gauges: the work table's day values, extremes
+// and averages, and the pages of the day-by-day and summary layouts.
+
+#include "TemplateMarks.h"
+#include "WaterReportFixture.h"
+
+#include "PageTexts.h"
+
+#include "reports/water/WaterLRptModule.h"
+
+namespace {
+
+using WaterLRptModule::Table;
+
+class WaterListTest : public WaterReportFixture {
+protected:
+    // The list over days 0..days-1 of the chart's first day, every gauge ticked.
+    void Prepare(int days, int16_t levelKind = 0, int16_t dailyKind = 0)
+    {
+        auto& t = Table();
+        t.StartDate = ChartRecordingView::Day0;
+        t.EndDate = ChartRecordingView::Day0 + days - 1;
+        WaterLRptModule::PrepareDataList();
+        for (auto& row : t.WaterListRows)
+            row.Ticked = -1;
+        t.LevelKind = levelKind;
+        t.DailyKind = dailyKind;
+        t.Decimals = 2;
+        t.SummaryOnly = false;
+        t.ListStyle = 0;
+    }
+    void Print()
+    {
+        PrintModule::PrintSheetByTitle(doc, QStringLiteral("孔内水位一覧表"), QString(), nullptr);
+    }
+    int Count(int page, const QString& text) const { return int(TextsOn(doc, page).count(text)); }
+    PrintDocument doc;
+};
+
+TEST_F(WaterListTest, DayValuesByKindLevelAndOffset)
+{
+    struct Case {
+        int16_t levelKind, dailyKind;
+        double level;
+    };
+    const Case cases[] = {{0, 0, 2.85}, {0, 1, 3.20}, {1, 0, 97.15}, {1, 1, 96.80}, {0, 2, 3.025}};
+    for (const Case& c : cases) {
+        ClearWater();
+        const int32_t i = AddWater(QStringLiteral("B-1"), {{1.25, 3.20}, {1.5, 2.85}});
+        Gauge(i).Header.Position.Elevation = 100.0;
+        Prepare(3, c.levelKind, c.dailyKind);
+        WaterLRptModule::CalcDataList();
+        const auto* day = Table().WaterListRows[0].Day(1);
+        ASSERT_NE(day, nullptr);
+        EXPECT_NEAR(day->Level, c.level, 1e-9) << c.levelKind << c.dailyKind;
+        EXPECT_EQ(Table().WaterListRows[0].Day(0), nullptr) << "a day without readings takes no room";
+    }
+    // The level offset, as a depth and as an elevation.
+    for (const int16_t kind : {0, 1}) {
+        ClearWater();
+        WaterGaugeRecord& gauge = Gauge(AddWater(QStringLiteral("B-1"), {{0, 2.0}}));
+        gauge.PipeType = 1;
+        gauge.Header.PipeHeight = 0.5;
+        gauge.Header.Position.Elevation = 100.0;
+        Prepare(1, kind);
+        WaterLRptModule::CalcDataList();
+        EXPECT_DOUBLE_EQ(Table().WaterListRows[0].Day(0)->Level, kind == 0 ? 2.5 : 97.5);
+    }
+    // Without an elevation a gauge has no elevations at all.
+    ClearWater();
+    AddWater(QStringLiteral("B-1"), {{0, 2.0}});
+    Prepare(1, 1);
+    WaterLRptModule::CalcDataList();
+    EXPECT_EQ(Table().WaterListRows[0].MaxDayCount, 0);
+    EXPECT_EQ(Table().WaterListRows[0].AvgLevel, MissingValue);
+}
+
+TEST_F(WaterListTest, ThePeriodEndsAndTheDaysAroundMidnight)
+{
+    const double second = 1.0 / 86400;
+    AddWater(QStringLiteral("B-1"), {{0, 1.0}, {2 - second, 2.0}, {3 - 0.5 * second, 3.0}, {1 - 0.0000005, 4.0}}, 2);
+    Prepare(3);
+    WaterLRptModule::CalcDataList();
+    const auto& row = Table().WaterListRows[0];
+    EXPECT_DOUBLE_EQ(row.Day(0)->Level, 1.0) << "00:00 of the first day";
+    EXPECT_DOUBLE_EQ(row.Day(1)->Level, 2.0) << "23:59:59 of a day";
+    ASSERT_NE(row.Day(1), nullptr);
+    EXPECT_EQ(row.Day(2), nullptr) << "half a second before the end is past it";
+    EXPECT_NE(row.Day(1)->Level, 4.0) << "just before midnight counts for the next day, with a higher level there";
+    EXPECT_EQ(Table().DataDayCount, 2);
+}
+
+TEST_F(WaterListTest, ExtremesAveragesAndNotes)
+{
+    // Days 1 and 4 at 2.00 and 5.00: (2 + 2 x 3.5 + 5) / 4.
+    AddWater(QStringLiteral("B-1"), {{1, 2.0}, {4, 5.0}});
+    // Equal highest water on days 3 and 9.
+    AddWater(QStringLiteral("B-2"), {{3, 1.0}, {5, 2.0}, {9, 1.0}}, 1);
+    // Daily averages of timed readings.
+    AddWater(QStringLiteral("B-3"), {{0.1, 1.0}, {0.2, 2.0}, {0.3, 4.0}}, 2);
+    Prepare(10);
+    WaterLRptModule::CalcDataList();
+    const auto& rows = Table().WaterListRows;
+    EXPECT_DOUBLE_EQ(rows[0].AvgLevel, 3.5);
+    EXPECT_EQ(rows[1].MaxDays, std::vector<int32_t>({3, 9}));
+    EXPECT_EQ(rows[1].MinDays, std::vector<int32_t>({5}));
+    EXPECT_EQ(Table().TimeNote, 1);
+    EXPECT_EQ(Table().TickedCount, 3);
+
+    Prepare(10, 0, 2);
+    Table().WaterListRows[0].Ticked = 0;
+    Table().WaterListRows[1].Ticked = 0;
+    WaterLRptModule::CalcDataList();
+    const auto* day = Table().WaterListRows[2].Day(0);
+    EXPECT_NEAR(day->Level, 7.0 / 3, 1e-12);
+    EXPECT_EQ(day->ReadingCount, 3);
+    EXPECT_DOUBLE_EQ(day->LevelDate, ChartRecordingView::Day0 + 0.3);
+    EXPECT_EQ(Table().TimeNote, 3);
+    EXPECT_EQ(Table().DataDayCount, 1) << "only the ticked gauges' days";
+    EXPECT_EQ(WaterLRptModule::GetLevelNote(), QStringLiteral("(出力する水位は観測日ごとの平均水位です)"));
+    EXPECT_EQ(WaterLRptModule::GetListLevelNote(),
+              QStringLiteral("(一覧表に出力される水位は、観測日ごとの平均水位データに基づきます)"));
+
+    // Hourly readings: the higher of one hour, the earlier of equal hours.
+    ClearWater();
+    AddWater(QStringLiteral("B-1"), {{0.25, 3.0}, {0.26, 2.0}, {0.5, 2.0}}, 2);
+    Prepare(1);
+    WaterLRptModule::CalcDataList();
+    EXPECT_DOUBLE_EQ(Table().WaterListRows[0].Day(0)->LevelDate, ChartRecordingView::Day0 + 0.26);
+}
+
+TEST_F(WaterListTest, DayPagesPerColumnGroup)
+{
+    struct Case {
+        int days, gauges;
+        bool lowest;
+        int pages;
+    };
+    const Case cases[] = {{42, 1, false, 1}, {43, 1, false, 2}, {92, 1, false, 2}, {93, 1, false, 3},
+                          {40, 1, true, 1},  {41, 1, true, 2},  {45, 5, false, 4}};
+    for (const Case& c : cases) {
+        ClearWater();
+        for (int g = 0; g < c.gauges; ++g)
+            AddWater(QStringLiteral("B-%1").arg(g + 1), Daily(c.days, 1.0 + g));
+        Prepare(c.days + 10);
+        Table().ListStyle = c.lowest ? 1 : 0;
+        Print();
+        ASSERT_EQ(doc.PageCount(), c.pages) << c.days << " days, " << c.gauges << " gauges";
+        EXPECT_EQ(Count(c.pages, QStringLiteral("%1/%1").arg(c.pages)), 1);
+        EXPECT_TRUE(Table().WaterListRows.empty()) << "the builder releases its table";
+        if (c.days == 43) {
+            EXPECT_EQ(Count(2, QStringLiteral("2024/ 5/13")), 1) << "the 43rd day alone on page 2";
+        }
+    }
+    // 45 days, five gauges: the second group's two pages, the last only blank rows.
+    EXPECT_EQ(Count(3, QStringLiteral("B-5")), 1);
+    EXPECT_EQ(Count(4, QStringLiteral("2024/ 4/ 1")), 0);
+    EXPECT_EQ(Count(4, QStringLiteral("B-5")), 1) << "the top band names the group's gauges";
+}
+
+TEST_F(WaterListTest, MarksUnitsAndHead)
+{
+    AddWater(QStringLiteral("B-1"), {{0, 2.0}, {1, 1.0}, {3, 1.0}, {4, 3.0}});
+    AddWater(QStringLiteral("B-2"), {{2, 5.0}});
+    Prepare(5);
+    Table().ListStyle = 1;
+    PrintModule::WaterPrintHeader.GenbaName = QStringLiteral("北斜面");
+    Print();
+    const QStringList texts = TextsOn(doc, 1);
+    EXPECT_EQ(texts.count(QStringLiteral("▲")), 1) << "only the latest of the highest days";
+    EXPECT_EQ(texts.count(QStringLiteral("▼")), 1);
+    EXPECT_EQ(texts.count(QStringLiteral("▲▼")), 1) << "B-2's only day is both";
+    EXPECT_EQ(texts.count(QStringLiteral("(m)")), 3 * 2 + 2) << "summary units and the first row's";
+    EXPECT_EQ(texts.count(QStringLiteral("北斜面")), 1);
+    EXPECT_EQ(texts.count(QStringLiteral("地表面下深度")), 1);
+    EXPECT_EQ(texts.count(QStringLiteral("2024/ 4/ 1～2024/ 4/ 5")), 1);
+    EXPECT_EQ(texts.count(QStringLiteral("    1.00")), 2 + 1) << "two day rows and the highest water";
+    EXPECT_EQ(texts.count(QStringLiteral("※ ▲は最高水位、▼は最低水位")), 1);
+}
+
+TEST_F(WaterListTest, SummaryPagesOneGaugeARow)
+{
+    for (const auto& [gauges, pages] : {std::pair{44, 1}, std::pair{45, 2}, std::pair{94, 2}, std::pair{95, 3}}) {
+        ClearWater();
+        for (int g = 0; g < gauges; ++g)
+            AddWater(QStringLiteral("G%1").arg(g + 1), {{0, 1.0}});
+        Prepare(1, 1);
+        for (auto& g : WaterModule::WaterRecords)
+            g.Header.Position.Elevation = 10.0;
+        Table().SummaryOnly = true;
+        Table().ListStyle = 0;
+        Print();
+        ASSERT_EQ(doc.PageCount(), pages) << gauges;
+        EXPECT_EQ(Count(1, QStringLiteral("水位(標高)     (m)")), 1);
+        EXPECT_EQ(Count(1, QStringLiteral("1/%1").arg(pages)), 1) << "in the head band alone";
+        EXPECT_EQ(Count(pages, QStringLiteral("%1/%1").arg(pages)), 1);
+        EXPECT_EQ(Count(1, QStringLiteral("    9.00 (2024/ 4/ 1)")), std::min(gauges, 44));
+    }
+    EXPECT_EQ(Count(3, QStringLiteral("G95")), 1);
+}
+
+} // namespace
+
+namespace {
+
+class WaterListWorkbookTest : public WaterListTest {};
+
+TEST_F(WaterListWorkbookTest, DayPagesGroupAfterGroup)
+{
+    for (int g = 0; g < 5; ++g)
+        AddWater(QStringLiteral("B-%1").arg(g + 1), Daily(45, 1.0 + g));
+    Prepare(50);
+    WaterLRptModule::BuildDataListExcel(nullptr);
+    ASSERT_EQ(xls.sheets.size(), 4u);
+    EXPECT_TRUE(xls.files.value(0).endsWith(QStringLiteral("WatList001.xlsx")));
+    const QStringList templates = {xls.sheets[0].templateSheet, xls.sheets[1].templateSheet,
+                                   xls.sheets[2].templateSheet, xls.sheets[3].templateSheet};
+    EXPECT_EQ(templates, QStringList({"1stPage", "OtherPage", "Sub1stPage", "OtherPage"}));
+    const auto& first = xls.sheets[0];
+    EXPECT_EQ(first.texts.at(QStringLiteral("strKeiki6")), QStringLiteral("B-4"));
+    EXPECT_EQ(first.texts.at(QStringLiteral("strMaxWater0")), QStringLiteral("    1.00"));
+    EXPECT_EQ(first.texts.at(QStringLiteral("strMaxDate0")), QStringLiteral("2024/ 5/15")) << "the latest highest day";
+    EXPECT_EQ(first.columns.at(QStringLiteral("strKansokuBi")).size(), 42);
+    EXPECT_EQ(first.columns.at(QStringLiteral("strMark0")).count(QStringLiteral("▲")), 0) << "day 45 is on page 2";
+    EXPECT_EQ(xls.sheets[1].columns.at(QStringLiteral("strMark0")).value(2), QStringLiteral("▲"));
+    EXPECT_EQ(xls.sheets[1].texts.at(QStringLiteral("strSuii")), QStringLiteral("地表面下深度"));
+    const auto& sub = xls.sheets[2];
+    EXPECT_EQ(sub.texts.at(QStringLiteral("strKeiki0")), QStringLiteral("B-5"));
+    EXPECT_FALSE(sub.texts.count(QStringLiteral("strKeiki2"))) << "an empty column is not named";
+    EXPECT_EQ(sub.columns.at(QStringLiteral("strKansokuBi")).count(QString()), 3) << "45 of 48 rows";
+    EXPECT_FALSE(xls.sheets[3].texts.count(QStringLiteral("strUnit0"))) << "a page without rows has no units";
+    EXPECT_EQ(xls.flashed, 4);
+    EXPECT_TRUE(xls.shown);
+    EXPECT_TRUE(Table().WaterListRows.empty());
+}
+
+TEST_F(WaterListWorkbookTest, SummaryPagesOneGaugeARow)
+{
+    for (const auto& [gauges, pages] : {std::pair{44, 1}, std::pair{45, 2}, std::pair{95, 3}}) {
+        xls = {};
+        ClearWater();
+        for (int g = 0; g < gauges; ++g)
+            AddWater(QStringLiteral("G%1").arg(g + 1), {{0, 1.0}, {1, 2.0}});
+        Prepare(2);
+        Table().SummaryOnly = true;
+        Table().ListStyle = 1;
+        WaterLRptModule::BuildDataListExcel(nullptr);
+        ASSERT_EQ(int(xls.sheets.size()), pages) << gauges;
+        EXPECT_TRUE(xls.files.value(0).endsWith(QStringLiteral("WatList004.xlsx")));
+        if (pages == 3) {
+            EXPECT_EQ(xls.sheets[2].templateSheet, QStringLiteral("OtherPage"));
+        }
+        EXPECT_EQ(xls.sheets[0].columns.at(QStringLiteral("strMax")).value(0), QStringLiteral("    1.00 (2024/ 4/ 1)"));
+        EXPECT_EQ(xls.sheets[0].columns.at(QStringLiteral("strMin")).value(0), QStringLiteral("    2.00 (2024/ 4/ 2)"));
+        EXPECT_EQ(xls.sheets[0].texts.at(QStringLiteral("strSuii")), QStringLiteral("水位(地表面下) (m)"));
+    }
+    EXPECT_EQ(xls.sheets[2].columns.at(QStringLiteral("strKeiki")).value(0), QStringLiteral("G95"));
+    EXPECT_EQ(xls.sheets[2].columns.at(QStringLiteral("strKeiki")).count(QString()), 49);
+}
+
+TEST_F(WaterListWorkbookTest, TheTemplatesMarkExactlyTheKeysFilled)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    struct Case {
+        const char* file;
+        bool summary, lowest;
+        int gauges, days;
+    };
+    // Two full groups and two pages of each: every key of every page is written.
+    const Case cases[] = {{"WatList001", false, false, 8, 45}, {"WatList002", false, true, 8, 45},
+                          {"WatList003", true, false, 45, 1}, {"WatList004", true, true, 45, 1}};
+    for (const Case& c : cases) {
+        xls = {};
+        ClearWater();
+        for (int g = 0; g < c.gauges; ++g)
+            AddWater(QStringLiteral("B-%1").arg(g + 1), Daily(c.days, 1.0 + g));
+        Prepare(c.days);
+        Table().SummaryOnly = c.summary;
+        Table().ListStyle = c.lowest ? 1 : 0;
+        WaterLRptModule::BuildDataListExcel(nullptr);
+        const auto marks = TemplateMarks::MarksOf(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/") +
+                                                  QLatin1String(c.file) + QStringLiteral(".xlsx"));
+        for (const auto& page : xls.sheets) {
+            if (page.templateSheet == u"OtherPage" && &page != &xls.sheets[1])
+                continue;
+            const std::set<QString> filled = TemplateMarks::KeysOf(page);
+            const std::set<QString> marked =
+                marks.count(page.templateSheet) ? marks.at(page.templateSheet) : std::set<QString>{};
+            EXPECT_TRUE(marked == filled) << c.file << " " << page.templateSheet.toStdString() << ": " << marked.size()
+                                          << " marked, " << filled.size() << " filled";
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,359 @@
+// The annual and monthly reports of one water-level gauge: the values chosen
+// by the basis, the row summaries, the texts, the pages and the dialog.
+
+#include "TemplateMarks.h"
+#include "WaterReportFixture.h"
+
+#include "PageTexts.h"
+#include "WindowDriving.h"
+
+#include "common/OleDate.h"
+#include "platform/printdoc/PrintDocumentOutput.h"
+#include "common/forms/DoubleInput.h"
+#include "platform/printdoc/PrintPreviewControl.h"
+#include "print/PreviewDlg.h"
+#include "reports/water/WaterPrSelectForm.h"
+#include "reports/water/WaterYearPrForm.h"
+#include "reports/water/WaterYearRptModule.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+namespace {
+
+namespace Y = WaterYearRptModule;
+
+double At(int year, int month, int day, int hour = 0, int minute = 0)
+{
+    return *OleDate::FromParts(year, month, day, hour, minute);
+}
+
+class WaterYearReportTest : public WaterReportFixture {
+protected:
+    // Gauge "B-1" of the readings (date, stored value), named for the report.
+    void Readings(const std::vector<std::pair<double, double>>& readings, int16_t interval = 2)
+    {
+        ClearWater();
+        const int32_t i = WaterModule::NewWaterGauge(QStringLiteral("B-1"));
+        WaterGaugeRecord& g = Gauge(i);
+        g.InputInterval = interval;
+        for (const auto& [date, value] : readings)
+            g.Points.push_back({date, value, {}});
+        g.PointCount = int32_t(g.Points.size());
+        PrintModule::PrintItemName = QStringLiteral("B-1");
+    }
+    // The year table of the report year from (year, month), filled.
+    static void Year(int year, int month, int16_t basis, int16_t kind = 1)
+    {
+        Y::SetReportKind(kind);
+        Y::SetReportBasis(basis);
+        Y::ClearYearTable();
+        Y::YearReportData().StartMonth = int16_t(month);
+        Y::YearReportData().StartDate = Y::MonthStart(year, month);
+        Y::FillYearTable();
+    }
+    static void Month(int year, int month, int16_t basis)
+    {
+        Y::SetReportKind(2);
+        Y::SetReportBasis(basis);
+        Y::ClearMonthTable();
+        Y::MonthReportData().StartDate = Y::MonthStart(year, month);
+        Y::FillMonthTable();
+    }
+    static const Y::WaterReportCell& YearCell(int row, int day) { return Y::YearReportData().Rows[size_t(row)].Cells[size_t(day - 1)]; }
+    static const Y::WaterReportCell& MonthCell(int day, int hour) { return Y::MonthReportData().Rows[size_t(day - 1)].Cells[size_t(hour)]; }
+    PrintDocument doc;
+};
+
+TEST_F(WaterYearReportTest, TheBasisChoosesEachDaysAndHoursValue)
+{
+    Readings({{At(2021, 6, 15, 9, 50), 1.20}, {At(2021, 6, 15, 10, 10), 0.85}, {At(2021, 6, 16, 8), 0.85}});
+    Year(2021, 6, WaterReports::BasisHighest);
+    EXPECT_DOUBLE_EQ(YearCell(0, 15).Value, 0.85);
+    EXPECT_DOUBLE_EQ(Y::YearReportData().Rows[0].HighDate, At(2021, 6, 16, 8)) << "equal days: the later one";
+    Year(2021, 6, WaterReports::BasisLowest);
+    EXPECT_DOUBLE_EQ(YearCell(0, 15).Value, 1.20);
+    // 10:00 specified: 9:50 and 10:10 are as near; the later reading wins.
+    Y::SetSpecifiedTime(10, 0);
+    Year(2021, 6, WaterReports::BasisSpecifiedTime);
+    EXPECT_DOUBLE_EQ(YearCell(0, 15).Date, At(2021, 6, 15, 10, 10));
+
+    Readings({{At(2021, 6, 1, 14, 20), 1.0}, {At(2021, 6, 1, 14, 40), 2.0}, {At(2021, 6, 1, 15, 0), 3.0}});
+    Y::SetSpecifiedTime(3, 30);
+    Month(2021, 6, WaterReports::BasisSpecifiedTime);
+    EXPECT_DOUBLE_EQ(MonthCell(1, 14).Value, 2.0) << "minute 30: 14:40 over 14:20";
+    Y::SetSpecifiedTime(3, 0);
+    Month(2021, 6, WaterReports::BasisSpecifiedTime);
+    EXPECT_DOUBLE_EQ(MonthCell(1, 14).Value, 1.0);
+    EXPECT_DOUBLE_EQ(MonthCell(1, 15).Value, 3.0);
+    Month(2021, 6, WaterReports::BasisAverage);
+    EXPECT_DOUBLE_EQ(MonthCell(1, 14).Value, 1.5);
+    EXPECT_EQ(MonthCell(1, 14).Count, 2);
+
+    // The annual average is the mean of the hourly means.
+    Readings({{At(2021, 6, 1, 10), 1.0}, {At(2021, 6, 1, 10, 30), 2.0}, {At(2021, 6, 1, 11), 4.0}});
+    for (const int16_t method : {WaterReports::AverageTimeWeighted, WaterReports::AveragePlain}) {
+        WaterReports::AverageMethod = method;
+        Year(2021, 6, WaterReports::BasisAverage);
+        EXPECT_DOUBLE_EQ(YearCell(0, 1).Value, (1.5 + 4.0) / 2) << method;
+        EXPECT_DOUBLE_EQ(YearCell(0, 1).Date, At(2021, 6, 1, 10)) << "the day's first reading";
+    }
+}
+
+TEST_F(WaterYearReportTest, RowsOfAReportYearAndTheirAverages)
+{
+    Readings({{At(2020, 10, 1), 1.0}, {At(2020, 10, 4), 2.0}, {At(2021, 1, 5), 3.0}, {At(2021, 9, 30), 4.0},
+              {At(2021, 10, 1), 5.0}, {At(2021, 2, 1), 1.0}, {At(2021, 2, 2), 1.0}, {At(2021, 2, 4), 4.0}},
+             0);
+    WaterReports::AverageMethod = WaterReports::AverageTimeWeighted;
+    Year(2020, 10, WaterReports::BasisHighest);
+    const auto& rows = Y::YearReportData().Rows;
+    EXPECT_DOUBLE_EQ(rows[0].Total, 6.0);
+    EXPECT_EQ(rows[0].Count, 4);
+    EXPECT_DOUBLE_EQ(rows[3].Cells[4].Value, 3.0) << "row 3 is January of the next year";
+    EXPECT_DOUBLE_EQ(rows[11].Cells[29].Value, 4.0);
+    EXPECT_DOUBLE_EQ(rows[4].Average(), 2.125);
+    for (int d = 28; d < 31; ++d)
+        EXPECT_EQ(rows[4].Cells[size_t(d)].Value, MissingValue) << "February has no day " << d + 1;
+    WaterReports::AverageMethod = WaterReports::AveragePlain;
+    Year(2020, 10, WaterReports::BasisHighest);
+    EXPECT_DOUBLE_EQ(Y::YearReportData().Rows[0].Average(), 1.5);
+    EXPECT_DOUBLE_EQ(Y::YearReportData().Rows[4].Average(), 2.0);
+}
+
+TEST_F(WaterYearReportTest, Texts)
+{
+    EXPECT_EQ(Y::LevelText(-1.5, 2), QStringLiteral("-   1.50"));
+    EXPECT_EQ(Y::LevelText(1.5, 2), QStringLiteral("   1.50"));
+    EXPECT_EQ(Y::LevelText(12.3456, 3), QStringLiteral("  12.346"));
+    EXPECT_EQ(Y::LevelText(123.4, 2), QStringLiteral(" 123.40"));
+    EXPECT_EQ(Y::LevelText(MissingValue, 2), QString());
+    EXPECT_EQ(Y::PadTwoDigits(QStringLiteral("05")), QStringLiteral(" 5"));
+    EXPECT_EQ(Y::PadTwoDigits(QStringLiteral("12")), QStringLiteral("12"));
+    EXPECT_EQ(Y::FormatMonthDayLabel(At(2021, 6, 5)), QStringLiteral("( 6月 5日)"));
+    EXPECT_EQ(Y::FormatTimeLabel(At(2021, 6, 5, 5, 7)), QStringLiteral(" ( 5:07)"));
+    EXPECT_EQ(Y::FormatTimeLabel(At(2021, 6, 5, 13, 45)), QStringLiteral(" (13:45)"));
+    Y::SetReportBasis(3);
+    EXPECT_EQ(Y::GetBasisName(), QStringLiteral("指定時刻"));
+    // January is named by its own era: from May 2018 it is still 平成31年.
+    CurrentDateFormat = 3;
+    const double may2018 = Y::MonthStart(2018, 5);
+    EXPECT_EQ(Y::YearMonthCaption(may2018, 0, 5), QStringLiteral("平成30年 5月"));
+    EXPECT_EQ(Y::YearMonthCaption(may2018, 8, 5), QStringLiteral("平成31年 1月"));
+    EXPECT_EQ(Y::YearMonthCaption(may2018, 9, 5), QStringLiteral("2月"));
+    CurrentDateFormat = 1;
+    EXPECT_EQ(Y::YearMonthCaption(Y::MonthStart(2020, 4), 9, 4), QStringLiteral("2021年 1月"));
+}
+
+TEST_F(WaterYearReportTest, OnePagePerReportYearAndPerMonth)
+{
+    Readings({{At(2020, 4, 1, 10), 1.5}, {At(2021, 3, 31, 10), 2.5}, {At(2022, 5, 1), -1.5}});
+    Gauge(0).Header.Position.Elevation = 100.0;
+    PrintModule::SetWaterPrintHeader(QStringLiteral("B-1"));
+    auto& year = Y::YearReportData();
+    year.StartYear = 2020;
+    year.StartMonth = 4;
+    year.EndYear = 2022;
+    year.Decimals = 2;
+    Y::SetReportBasis(1);
+    Y::SetReportKind(1);
+    PrintModule::PrintSheetByTitle(doc, QStringLiteral("孔内年報"), QStringLiteral("B-1"), nullptr);
+    ASSERT_EQ(doc.PageCount(), 3);
+    EXPECT_EQ(PrintModule::PageOrientations.at(2), 1) << "landscape";
+    const QStringList page1 = TextsOn(doc, 1);
+    EXPECT_TRUE(page1.contains(QStringLiteral("2020年 4月 1日～2021年 3月31日")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("2020年 4月")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("2021年 1月")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("   1.50")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("孔内水位 (年報)")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("最高水位")));
+    EXPECT_TRUE(TextsOn(doc, 3).contains(QStringLiteral("-   1.50")));
+    EXPECT_TRUE(year.Rows.empty()) << "the table is erased after the report";
+    const QString pdf = QDir::currentPath() + QStringLiteral("/WaterYearReport.pdf");
+    ASSERT_TRUE(PrintDocumentOutput::WritePdf(doc, pdf, 1, 1).Ok());
+    EXPECT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, QDir::currentPath() + QStringLiteral("/WaterYearPage1.png"), 70));
+
+    PrintDocument months;
+    auto& month = Y::MonthReportData();
+    month.StartYear = 2021;
+    month.StartMonth = 2;
+    month.EndYear = 2021;
+    month.EndMonth = 4;
+    month.Decimals = 2;
+    Y::SetReportKind(2);
+    PrintModule::PrintSheetByTitle(months, QStringLiteral("孔内月報"), QStringLiteral("B-1"), nullptr);
+    ASSERT_EQ(months.PageCount(), 3);
+    EXPECT_EQ(months.PaperSize(), PrintDocument::PaperA3);
+    const QStringList march = TextsOn(months, 2);
+    EXPECT_TRUE(march.contains(QStringLiteral("2021年 3月 1日～2021年 3月31日")));
+    EXPECT_TRUE(march.contains(QStringLiteral("   2.50")));
+    EXPECT_TRUE(march.contains(QStringLiteral(" (10:00)")));
+    EXPECT_TRUE(march.contains(QStringLiteral("23時")));
+    // A last month before the first draws nothing.
+    PrintDocument none;
+    month.EndYear = 2020;
+    PrintModule::PrintSheetByTitle(none, QStringLiteral("孔内月報"), QStringLiteral("B-1"), nullptr);
+    EXPECT_TRUE(TextsOn(none, 1).isEmpty());
+}
+
+TEST_F(WaterYearReportTest, TheDialogPresetsThePeriodFromTheFirstReadingAndPrints)
+{
+    Readings({{NoDate, 1.0}, {At(2021, 6, 15), 1.5}, {At(2021, 7, 1), 2.0}}, 1);
+    bool reached = false;
+    OnModalOnceShown<WaterPrSelectForm>([&](WaterPrSelectForm& chooser) {
+        chooser.PrintTypeRadio[2]->click();
+        QTest::mouseClick(chooser.OKButton, Qt::LeftButton);
+        OnModalOnceShown<WaterYearPrForm>([&](WaterYearPrForm& form) {
+            reached = true;
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("孔内水位月報の印刷"));
+            EXPECT_EQ(form.LabelRptType->text(), QStringLiteral("ヶ月間"));
+            EXPECT_EQ(form.SelectYearCombo->currentText(), QStringLiteral("2021年"));
+            EXPECT_EQ(form.SelectMonthCombo->currentText(), QStringLiteral("6月"));
+            EXPECT_EQ(form.Text2->text(), QStringLiteral("B-1"));
+            SaveShot(form, QStringLiteral("WaterYearPrForm"));
+            form.spanInput->SetValue(2);
+            form.Option2[2]->click();
+            OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+                EXPECT_EQ(preview.vsPrint->Document().PageCount(), 2) << "June and July";
+                preview.reject();
+            });
+            QTest::mouseClick(form.Command3, Qt::LeftButton);
+            EXPECT_EQ(Y::MonthReportData().EndMonth, 7);
+            EXPECT_EQ(Y::MonthReportData().Decimals, 4);
+            QTest::mouseClick(form.Command4, Qt::LeftButton);
+        });
+    });
+    WaterReports::ShowPrint(nullptr, QStringLiteral("B-1"), 0);
+    EXPECT_TRUE(reached);
+}
+
+} // namespace
+
+namespace {
+
+class WaterYearWorkbookTest : public WaterYearReportTest {};
+
+TEST_F(WaterYearWorkbookTest, OnePageAReportYearAndAMonth)
+{
+    Readings({{At(2020, 4, 1, 10), 1.5}, {At(2021, 2, 10), 2.0}, {At(2022, 5, 1), -1.5}});
+    auto& year = Y::YearReportData();
+    year.StartYear = 2020;
+    year.StartMonth = 4;
+    year.EndYear = 2022;
+    year.Decimals = 2;
+    Y::SetReportKind(1);
+    Y::SetReportBasis(1);
+    Y::BuildYearReportExcel(nullptr);
+    ASSERT_EQ(xls.sheets.size(), 3u);
+    EXPECT_TRUE(xls.files.value(0).endsWith(QStringLiteral("Wat002.xlsx")));
+    EXPECT_EQ(xls.flashed, 3);
+    EXPECT_TRUE(xls.shown);
+    const auto& p1 = xls.sheets[0];
+    EXPECT_EQ(p1.texts.at(QStringLiteral("strMonth1")), QStringLiteral("2020年 4月"));
+    EXPECT_EQ(p1.texts.at(QStringLiteral("strMonth10")), QStringLiteral("2021年 1月"));
+    EXPECT_EQ(p1.texts.at(QStringLiteral("strMonth11")), QStringLiteral("2月"));
+    const QStringList february = p1.columns.at(QStringLiteral("strDay11"));
+    ASSERT_EQ(february.size(), 31);
+    EXPECT_EQ(february[9], QStringLiteral("   2.00"));
+    EXPECT_EQ(february.mid(28), QStringList({QString(), QString(), QString()}));
+    EXPECT_EQ(p1.texts.at(QStringLiteral("strMaxDay11")), QStringLiteral("( 2月10日)"));
+    EXPECT_EQ(p1.texts.at(QStringLiteral("strMaxDay12")), QStringLiteral(" ")) << "a month without values";
+    EXPECT_EQ(p1.texts.at(QStringLiteral("DataType")), QStringLiteral("最高水位"));
+    EXPECT_EQ(xls.sheets[2].columns.at(QStringLiteral("strDay2")).value(0), QStringLiteral("-   1.50"));
+    EXPECT_TRUE(Y::YearReportData().Rows.empty());
+
+    xls = {};
+    auto& month = Y::MonthReportData();
+    month.StartYear = 2021;
+    month.StartMonth = 1;
+    month.EndYear = 2021;
+    month.EndMonth = 2;
+    month.Decimals = 2;
+    Y::SetReportKind(2);
+    Y::BuildMonthReportExcel(nullptr);
+    ASSERT_EQ(xls.sheets.size(), 2u);
+    EXPECT_TRUE(xls.files.value(0).endsWith(QStringLiteral("Wat003.xlsx")));
+    const auto& feb = xls.sheets[1];
+    EXPECT_EQ(feb.texts.at(QStringLiteral("strTime0")), QStringLiteral("0時"));
+    EXPECT_EQ(feb.texts.at(QStringLiteral("strTime26")), QStringLiteral("平均"));
+    EXPECT_EQ(feb.columns.at(QStringLiteral("strDay0")).value(9), QStringLiteral("   2.00"));
+    EXPECT_EQ(feb.columns.at(QStringLiteral("strDate24")).value(9), QStringLiteral(" ( 0:00)"));
+    EXPECT_EQ(xls.rowSteps.at(QStringLiteral("strDay0")), 2) << "a value row and a time row a day";
+}
+
+TEST_F(WaterYearWorkbookTest, AFailureIsReportedOnceAndNothingIsShown)
+{
+    Readings({{At(2020, 4, 1), 1.5}});
+    auto& year = Y::YearReportData();
+    year.StartYear = 2020;
+    year.StartMonth = 4;
+    year.EndYear = 2024;
+    Y::SetReportKind(1);
+    xls.failAt = QStringLiteral("SetCellText");
+    Y::BuildYearReportExcel(nullptr);
+    ASSERT_EQ(messages.size(), 1) << "one box, not one a year";
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Excelファイルをオープンできませんでした。")));
+    EXPECT_FALSE(xls.shown);
+    EXPECT_EQ(xls.flashed, 0);
+    EXPECT_TRUE(xls.quit);
+}
+
+TEST_F(WaterYearWorkbookTest, TheTemplatesMarkExactlyTheKeysFilled)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    Readings({{At(2020, 4, 1), 1.5}});
+    for (const char* file : {"Wat002", "Wat003"}) {
+        xls = {};
+        if (QLatin1String(file) == QLatin1String("Wat002")) {
+            auto& year = Y::YearReportData();
+            year.StartYear = year.EndYear = 2020;
+            year.StartMonth = 4;
+            Y::BuildYearReportExcel(nullptr);
+        } else {
+            auto& month = Y::MonthReportData();
+            month.StartYear = month.EndYear = 2020;
+            month.StartMonth = month.EndMonth = 4;
+            Y::BuildMonthReportExcel(nullptr);
+        }
+        ASSERT_EQ(xls.sheets.size(), 1u) << file;
+        const auto marks = TemplateMarks::MarksOf(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/") +
+                                                  QLatin1String(file) + QStringLiteral(".xlsx"));
+        ASSERT_EQ(marks.size(), 1u) << file;
+        const std::set<QString> filled = TemplateMarks::KeysOf(xls.sheets[0]);
+        EXPECT_TRUE(marks.at(QStringLiteral("Page1")) == filled) << file << ": " << marks.at(QStringLiteral("Page1")).size()
+                                                                   << " marked, " << filled.size() << " filled";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Readings out of date order are all found; in order, each report year reads
+// only its own.
+TEST_F(WaterYearReportTest, EveryReadingCountsInAnyOrder)
+{
+    for (const bool ordered : {true, false}) {
+        std::vector<std::pair<double, double>> readings = {{At(2020, 4, 1, 23, 59), 1.25}, {At(2020, 4, 2), 2.5},
+                                                           {At(2020, 5, 31, 12), 3.75}};
+        if (!ordered)
+            std::swap(readings[0], readings[2]);
+        Readings(readings);
+        auto& month = Y::MonthReportData();
+        month.StartYear = month.EndYear = 2020;
+        month.StartMonth = 4;
+        month.EndMonth = 5;
+        month.Decimals = 2;
+        Y::SetReportKind(2);
+        Y::SetReportBasis(1);
+        PrintDocument pages;
+        PrintModule::PrintSheetByTitle(pages, QStringLiteral("孔内月報"), QStringLiteral("B-1"), nullptr);
+        ASSERT_EQ(pages.PageCount(), 2);
+        EXPECT_TRUE(TextsOn(pages, 1).contains(QStringLiteral("   1.25"))) << ordered;
+        EXPECT_TRUE(TextsOn(pages, 1).contains(QStringLiteral("   2.50"))) << ordered;
+        EXPECT_TRUE(TextsOn(pages, 2).contains(QStringLiteral("   3.75"))) << ordered;
+    }
+}
+
+} // namespace
