@@ -15,6 +15,7 @@
 #include "print/PrintModule.h"
 #include "reports/timeseries/GpsRptModule.h"
 #include "reports/timeseries/TiltRptModule.h"
+#include "reports/inclinometer/InclinoRptModule.h"
 #include "reports/timeseries/TsReports.h"
 #include "reports/water/WaterReports.h"
 #include "reports_bench/BareSheetBuilder.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TsReports::RegisterPageBuilders();
+    InclinoRptModule::RegisterPageBuilder();
     WaterReports::RegisterPageBuilders();
     WeatherReports::RegisterPageBuilders();
     benchmark::Initialize(&argc, argv);

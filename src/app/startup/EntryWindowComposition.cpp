@@ -17,6 +17,8 @@
 #include "instruments/weather/WeatherForm.h"
 #include "instruments/weather/WeatherModule.h"
 #include "print/PrintModule.h"
+#include "reports/inclinometer/IncDstPrForm.h"
+#include "reports/inclinometer/InclinoRptModule.h"
 #include "reports/timeseries/TsPrForm.h"
 #include "reports/timeseries/TsReports.h"
 #include "reports/water/WaterReports.h"
@@ -123,10 +125,14 @@ void Compose()
         chooser.exec();
         return chooser.UnloadFlg;
     };
-    // 印刷... of the time-series kinds opens the kind's calculation-sheet print dialog.
+    // 印刷... of the time-series kinds opens the kind's calculation-sheet print
+    // dialog; an inclinometer's opens the choice of its calculation sheets.
     TsReports::RegisterPageBuilders();
+    InclinoRptModule::RegisterPageBuilder();
     WaterReports::RegisterPageBuilders();
-    PrintModule::DateGridOfKind = TsPrForm::DateGridOfKind;
+    PrintModule::DateGridOfKind = [](int32_t kind) {
+        return kind == KindInclino ? IncDstPrForm::DateGrid() : TsPrForm::DateGridOfKind(kind);
+    };
     TsXlsWriter::Create = TsWorkbookWriter::Create;
     // 印刷... of the weather kinds opens the weather report chooser (temperature: its sheet dialog).
     WeatherReports::RegisterPageBuilders();
@@ -147,6 +153,8 @@ void Compose()
     EntryFormHooks::ShowPrint = [](QWidget* owner, const QString& name, int16_t kind) {
         if (kind == KindWater)
             WaterReports::ShowPrint(owner, name, kind);
+        else if (kind == KindInclino)
+            IncPrSelectForm::ShowFor(owner, name);
         else if (!TsPrForm::ShowFor(owner, name, kind) && !WeatherReports::ShowPrint(owner, name, kind))
             NotYetAvailable::Tell(owner, QStringLiteral("印刷"));
     };

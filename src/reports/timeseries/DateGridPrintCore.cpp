@@ -4,6 +4,9 @@
 #include "platform/grid/SpreadGrid.h"
 #include "print/PaperPageLimitModule.h"
 
+#include <QApplication>
+#include <QPushButton>
+
 DateGridPrintCore::DateGridPrintCore(SpreadGrid& grid, std::function<std::pair<int32_t, int32_t>()> range,
                                      QObject* parent)
     : QObject(parent), grid_(grid), range_(std::move(range))
@@ -96,4 +99,26 @@ void DateGridPrintCore::CopyTicks(const std::function<void(bool, int32_t)>& setF
         grid_.GetText(1, r, tick);
         setFlag(tick == u"1", r - 1);
     }
+}
+
+QPushButton* PrintDialogButton(const QString& caption, const char* name)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+PrintDialogBuildGuard::PrintDialogBuildGuard(QWidget& dialog, bool& building) : dialog_(dialog), building_(building)
+{
+    building_ = true;
+    dialog_.setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+PrintDialogBuildGuard::~PrintDialogBuildGuard()
+{
+    QApplication::restoreOverrideCursor();
+    dialog_.setEnabled(true);
+    building_ = false;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+class QPushButton;
 class QWidget;
 class SpreadGrid;
 
@@ -49,4 +50,23 @@ private:
     SpreadGrid& grid_;
     std::function<std::pair<int32_t, int32_t>()> range_;
     bool headerTicks_ = false;
+};
+
+// A button of a calculation-sheet print dialog: its caption and object name,
+// never taking Return for itself.
+QPushButton* PrintDialogButton(const QString& caption, const char* name);
+
+// Disables a print dialog while its sheet is built, with the wait cursor: the
+// build lets window events run, and neither a second output nor a close may
+// reach the dialog meanwhile; `building` is true for as long.
+class PrintDialogBuildGuard {
+public:
+    PrintDialogBuildGuard(QWidget& dialog, bool& building);
+    ~PrintDialogBuildGuard();
+    PrintDialogBuildGuard(const PrintDialogBuildGuard&) = delete;
+    PrintDialogBuildGuard& operator=(const PrintDialogBuildGuard&) = delete;
+
+private:
+    QWidget& dialog_;
+    bool& building_;
 };

@@ -32,32 +32,6 @@ std::map<int32_t, TsPrForm*>& OpenForms()
     return forms;
 }
 
-QPushButton* Button(const QString& caption, const char* name)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-// Disables the dialog while a sheet is built: the build lets window events
-// run, and neither a second output nor a close may reach the dialog meanwhile.
-struct BuildGuard {
-    explicit BuildGuard(QWidget& dialog, bool& building) : dialog_(dialog), building_(building)
-    {
-        building_ = true;
-        dialog_.setEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BuildGuard()
-    {
-        QApplication::restoreOverrideCursor();
-        dialog_.setEnabled(true);
-        building_ = false;
-    }
-    QWidget& dialog_;
-    bool& building_;
-};
 
 } // namespace
 
@@ -75,13 +49,13 @@ TsPrForm::TsPrForm(const TsPrKind& kind, const QString& name, QWidget* parent)
         *vaSpread1, [this] { return std::pair{kind_.header->StartIndex, kind_.header->EndIndex}; }, this);
     core_->SetValueColumns(kind.valueTitles);
 
-    CommandCheckOn = Button(QStringLiteral("全ON"), "CommandCheckOn");
-    CommandCheckOff = Button(QStringLiteral("全OFF"), "CommandCheckOff");
-    Command1 = Button(QStringLiteral("印刷の設定..."), "Command1");
-    Command2 = Button(QStringLiteral("印刷..."), "Command2");
-    ExcelButton = Button(QStringLiteral("Excel出力"), "ExcelButton");
-    Command3 = Button(QStringLiteral("キャンセル"), "Command3");
-    Command4 = Button(QStringLiteral("ヘルプ"), "Command4");
+    CommandCheckOn = PrintDialogButton(QStringLiteral("全ON"), "CommandCheckOn");
+    CommandCheckOff = PrintDialogButton(QStringLiteral("全OFF"), "CommandCheckOff");
+    Command1 = PrintDialogButton(QStringLiteral("印刷の設定..."), "Command1");
+    Command2 = PrintDialogButton(QStringLiteral("印刷..."), "Command2");
+    ExcelButton = PrintDialogButton(QStringLiteral("Excel出力"), "ExcelButton");
+    Command3 = PrintDialogButton(QStringLiteral("キャンセル"), "Command3");
+    Command4 = PrintDialogButton(QStringLiteral("ヘルプ"), "Command4");
     Command4->setVisible(kind.helpTopic != 0);
     Label1 = new QLabel(kind.hint);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -247,13 +221,13 @@ void TsPrForm::OutputSheet(bool toSpreadsheet)
     if (found_)
         core_->CopyTicks(kind_.setFlag);
     if (toSpreadsheet) {
-        BuildGuard guard(*this, building_);
+        PrintDialogBuildGuard guard(*this, building_);
         ExcelModule::RequestExcelOutput(*this);
         return;
     }
     PreviewDlg preview(this);
     {
-        BuildGuard guard(*this, building_);
+        PrintDialogBuildGuard guard(*this, building_);
         PrintModule::PrintSheetByTitle(preview.vsPrint->Document(), kind_.title, fileName, this);
     }
     preview.exec();

@@ -71,6 +71,8 @@ public:
     virtual Cells HeaderAppends() { return {}; }
 };
 
+class TsXlsWriter;
+
 namespace TsSheetFrame {
 
 // Pages of k printed rows, r1 on the first page and r on every later one:

@@ -1,0 +1,452 @@
+#include "reports/inclinometer/InclinoRptModule.h"
+
+#include "common/TypeModule.h"
+#include "instruments/inclinometer/calc/CalcDataLibrary.h"
+#include "instruments/inclinometer/calc/detail/InclinoTraits.h"
+#include "instruments/inclinometer/figure/CFigInclino.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
+#include "print/PrintModule.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace InclinoRptModule {
+
+namespace {
+
+InclinoCalcSheetTable table;
+
+using DepthCalc::Present;
+
+int32_t GaugeIndex()
+{
+    return InclinoModule::FindInclinoGauge(PrintModule::PrintItemName, true);
+}
+
+std::array<std::vector<double>*, 19> Columns(InclinoCalcSheetRecord& r)
+{
+    return {&r.XHosei,  &r.XKijun,      &r.XDeltaM,     &r.XRuiseki, &r.XKeisya, &r.XRuisekiAfterKeisya, &r.YHosei,
+            &r.YKijun,  &r.YDeltaM,     &r.YRuiseki,    &r.YKeisya,  &r.YRuisekiAfterKeisya,  &r.XDeltaMDiff,
+            &r.YDeltaMDiff, &r.X0,      &r.X180,        &r.Y0,       &r.Y180,                 &r.Sindo};
+}
+
+// The records that both the table and the inclinometer hold.
+int32_t RecordsHeld(const InclinoReader& reader)
+{
+    return std::min({table.Count, int32_t(table.Records.size()), reader.SurveyCount()});
+}
+
+std::pair<int32_t, int32_t> Range(const InclinoReader& reader)
+{
+    return {std::max(PrintModule::SheetPrintHeader.StartIndex, 0),
+            std::min(PrintModule::SheetPrintHeader.EndIndex, RecordsHeld(reader) - 1)};
+}
+
+double Difference(double a, double b)
+{
+    if (!Present(a) || !Present(b))
+        return MissingValue;
+    return DepthCalc::FiniteOr(a - b);
+}
+
+double Sum(double a, double b)
+{
+    if (!Present(a) || !Present(b))
+        return MissingValue;
+    return DepthCalc::FiniteOr(a + b);
+}
+
+double Rounded3(double v)
+{
+    return Present(v) ? TypeModule::RoundHalfUp(v, 3) : MissingValue;
+}
+
+bool CorrectionApplies(const InclinoReader& reader, int32_t survey)
+{
+    const InclinoSurvey* s = reader.SurveyAt(survey);
+    return reader.Record() != nullptr && s != nullptr && reader.Record()->CasingTiltCorrection == -1 &&
+           Present(s->CorrectionDepth);
+}
+
+// Calls fill(reader, s, record) for every record of the print range.
+template <class Fill>
+void EachRecordOfRange(Fill fill)
+{
+    const int32_t index = GaugeIndex();
+    if (index < 0)
+        return;
+    const InclinoReader reader(index);
+    const auto [first, last] = Range(reader);
+    for (int32_t s = first; s <= last; ++s)
+        fill(reader, s, table.Records[size_t(s)]);
+}
+
+// Calls fill(reader, i, record, j, depth) for every row with a depth of every
+// record; a row without a depth keeps every value missing.
+template <class Fill>
+void EachDepthRow(Fill fill)
+{
+    const int32_t index = GaugeIndex();
+    if (index < 0)
+        return;
+    InclinoReader reader(index);
+    const int32_t count = RecordsHeld(reader);
+    for (int32_t i = 0; i < count; ++i) {
+        InclinoCalcSheetRecord& r = table.Records[size_t(i)];
+        const int32_t rows = std::min(r.RowCount, reader.Rows(i));
+        for (int32_t j = 0; j < rows; ++j)
+            if (const double depth = reader.DepthAt(i, j); Present(depth))
+                fill(reader, i, r, j, depth);
+    }
+}
+
+// The base survey of each survey: the print path's one base, or the figure's
+// walk over its base dates.
+using BaseOf = std::function<int32_t(int32_t survey)>;
+
+int32_t PrintBase(int32_t)
+{
+    return table.BaseIndex;
+}
+
+void TiltsWithPrevious(const BaseOf& baseOf);
+void BaseTilts(const BaseOf& baseOf);
+void Cumulative(const BaseOf& baseOf);
+
+} // namespace
+
+const InclinoCalcSheetTable& CalcSheet()
+{
+    return table;
+}
+
+void PrepareCalcSheet(int16_t sheetType)
+{
+    table.SheetType = sheetType;
+    const int32_t index = GaugeIndex();
+    if (index < 0)
+        return;
+    const InclinoReader reader(index);
+    const int32_t count = reader.SurveyCount();
+    table.Records.resize(size_t(count));
+    table.Count = count;
+    for (int32_t i = 0; i < count; ++i) {
+        InclinoCalcSheetRecord& r = table.Records[size_t(i)];
+        r.RowCount = reader.Rows(i);
+        for (std::vector<double>* column : Columns(r))
+            column->assign(size_t(r.RowCount), MissingValue);
+    }
+}
+
+void SetBaseSurvey(int32_t survey)
+{
+    table.BaseIndex = survey;
+}
+
+void SetPrintFlag(int16_t flag, int32_t survey)
+{
+    if (survey >= 0 && size_t(survey) < table.Records.size())
+        table.Records[size_t(survey)].PrintFlag = flag;
+}
+
+void ClearCalcSheet()
+{
+    table.Records.clear();
+    table.Records.shrink_to_fit();
+    table.Count = 0;
+}
+
+void CalcTilts()
+{
+    const int32_t index = GaugeIndex();
+    if (index < 0)
+        return;
+    if (InclinoModule::InclinoRecords[size_t(index)].UsePreviousReading == -1)
+        CalcTiltsWithPrevious();
+    else
+        CalcTiltsPlain();
+}
+
+void CalcTiltsPlain()
+{
+    EachDepthRow([](InclinoReader& reader, int32_t i, InclinoCalcSheetRecord& r, int32_t j, double depth) {
+        // The first row of this survey within 0.005 m of the depth gives the readings.
+        const int32_t row = reader.FindRow(i, depth);
+        if (row < 0)
+            return;
+        r.XHosei[size_t(j)] = Rounded3(DepthCalc::RawTiltAtRow(reader, i, row, 0));
+        r.YHosei[size_t(j)] = Rounded3(DepthCalc::RawTiltAtRow(reader, i, row, 1));
+        r.X0[size_t(j)] = reader.CellAt(i, row, 5);
+        r.X180[size_t(j)] = reader.CellAt(i, row, 6);
+        r.Y0[size_t(j)] = reader.CellAt(i, row, 7);
+        r.Y180[size_t(j)] = reader.CellAt(i, row, 8);
+        r.Sindo[size_t(j)] = depth;
+    });
+}
+
+void CalcTiltsWithPrevious()
+{
+    TiltsWithPrevious(PrintBase);
+}
+
+void CopyBaseTilts()
+{
+    BaseTilts(PrintBase);
+}
+
+void CalcCumulative()
+{
+    Cumulative(PrintBase);
+}
+
+namespace {
+
+void TiltsWithPrevious(const BaseOf& baseOf)
+{
+    EachDepthRow([&baseOf](InclinoReader& reader, int32_t i, InclinoCalcSheetRecord& r, int32_t j, double depth) {
+        // The look-back stops at the base survey, or at survey 0 for a survey before it.
+        const int32_t lower = baseOf(i);
+        const double coefficient = reader.SurveyAt(i)->Coefficient;
+        const auto carried = [&](int32_t column) { return reader.CellOrPrevious(i, lower, depth, column); };
+        r.XHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(carried(5), carried(6), coefficient));
+        r.YHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(carried(7), carried(8), coefficient));
+        // The sheet shows what this survey measured, not what was carried forward.
+        r.X0[size_t(j)] = reader.CellAtDepth(i, depth, 5);
+        r.X180[size_t(j)] = reader.CellAtDepth(i, depth, 6);
+        r.Y0[size_t(j)] = reader.CellAtDepth(i, depth, 7);
+        r.Y180[size_t(j)] = reader.CellAtDepth(i, depth, 8);
+        r.Sindo[size_t(j)] = depth;
+    });
+}
+
+void BaseTilts(const BaseOf& baseOf)
+{
+    const int32_t index = GaugeIndex();
+    if (index < 0)
+        return;
+    InclinoReader reader(index);
+    const int32_t count = RecordsHeld(reader);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t b = baseOf(i);
+        if (b < 0 || b >= count)
+            continue;
+        InclinoCalcSheetRecord& r = table.Records[size_t(i)];
+        for (int32_t j = 0; j < r.RowCount; ++j) {
+            const int32_t k = reader.FindRow(b, r.Sindo[size_t(j)]);
+            // Read the base record afresh: `r` may be that record.
+            const InclinoCalcSheetRecord& base = table.Records[size_t(b)];
+            if (k < 0 || k >= base.RowCount)
+                continue;
+            r.XKijun[size_t(j)] = base.XHosei[size_t(k)];
+            r.YKijun[size_t(j)] = base.YHosei[size_t(k)];
+        }
+    }
+}
+
+} // namespace
+
+void CalcDifferences()
+{
+    EachRecordOfRange([](const InclinoReader&, int32_t, InclinoCalcSheetRecord& r) {
+        for (int32_t j = 0; j < r.RowCount; ++j) {
+            r.XDeltaM[size_t(j)] = Difference(r.XHosei[size_t(j)], r.XKijun[size_t(j)]);
+            r.YDeltaM[size_t(j)] = Difference(r.YHosei[size_t(j)], r.YKijun[size_t(j)]);
+        }
+    });
+}
+
+namespace {
+
+void Cumulative(const BaseOf& baseOf)
+{
+    const int32_t index = GaugeIndex();
+    if (index < 0)
+        return;
+    const InclinoReader reader(index);
+    const auto [first, last] = Range(reader);
+    for (int32_t s = first; s <= last; ++s) {
+        const int32_t b = baseOf(s);
+        if (b < 0 || b >= RecordsHeld(reader))
+            continue;
+        const int32_t baseRows = table.Records[size_t(b)].RowCount;
+        InclinoCalcSheetRecord& r = table.Records[size_t(s)];
+        const int32_t n = std::min(r.RowCount, baseRows) - 1;
+        const bool corrected = CorrectionApplies(reader, s);
+        struct Axis {
+            std::vector<double>& delta;
+            std::vector<double>& sum;
+            std::vector<double>& after;
+            std::vector<double>& keisya;
+        };
+        const std::array<Axis, 2> axes{Axis{r.XDeltaM, r.XRuiseki, r.XRuisekiAfterKeisya, r.XKeisya},
+                                       Axis{r.YDeltaM, r.YRuiseki, r.YRuisekiAfterKeisya, r.YKeisya}};
+        for (int32_t axis = 0; axis < 2; ++axis) {
+            const Axis& a = axes[size_t(axis)];
+            double running = MissingValue;
+            for (int32_t j = n; j >= 0; --j) {
+                const double v = a.delta[size_t(j)];
+                if (!Present(r.Sindo[size_t(j)]) || !Present(v))
+                    continue;
+                // A sum that left the double range stays missing up the hole.
+                running = DepthCalc::FiniteOr((Present(running) ? running : 0.0) + v);
+                a.sum[size_t(j)] = running;
+                a.after[size_t(j)] = running;
+                if (!Present(running))
+                    break;
+            }
+            if (!corrected)
+                continue;
+            const double f = CalcDataLibrary::CalcTaoreHoseiAmount(index, b, s, axis, 0, MissingValue);
+            if (Present(f))
+                for (int32_t j = n; j >= 0; --j)
+                    if (Present(a.sum[size_t(j)]))
+                        a.after[size_t(j)] = DepthCalc::FiniteOr(a.sum[size_t(j)] - f * double(r.RowCount - j));
+            // Δs of a row: its share of the correction since the next accumulated row below.
+            double previous = 0;
+            for (int32_t j = n; j >= 0; --j) {
+                if (!Present(a.sum[size_t(j)]))
+                    continue;
+                const double c = Difference(a.after[size_t(j)], a.sum[size_t(j)]);
+                a.keisya[size_t(j)] = Present(c) ? DepthCalc::FiniteOr(c - previous) : MissingValue;
+                if (Present(c))
+                    previous = c;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void CalcDepthDifferences()
+{
+    EachRecordOfRange([](const InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r) {
+        const bool corrected = CorrectionApplies(reader, s);
+        for (const auto& [delta, keisya, diff] :
+             {std::tuple{&r.XDeltaM, &r.XKeisya, &r.XDeltaMDiff}, std::tuple{&r.YDeltaM, &r.YKeisya, &r.YDeltaMDiff}}) {
+            double p = 0;
+            for (int32_t j = r.RowCount - 1; j >= 0; --j) {
+                const double k = (*keisya)[size_t(j)];
+                const double e = corrected ? Sum((*delta)[size_t(j)], k)
+                                           : (*delta)[size_t(j)];
+                const double g = Rounded3(e);
+                if (!Present(g))
+                    continue;
+                (*diff)[size_t(j)] = DepthCalc::FiniteOr(g - p);
+                p = g;
+            }
+        }
+    });
+}
+
+void RunCalcSheet()
+{
+    if (GaugeIndex() < 0)
+        return;
+    CalcTilts();
+    CopyBaseTilts();
+    CalcDifferences();
+    CalcCumulative();
+    if (table.SheetType == 1)
+        CalcDepthDifferences();
+}
+
+int64_t PagesOfSurvey(int32_t rows, bool firstPrinted)
+{
+    if (rows <= 0)
+        return 0;
+    if (firstPrinted)
+        return rows <= 21 ? 1 : 1 + (int64_t(rows) - 21 + 29) / 30;
+    return (int64_t(rows) + 29) / 30;
+}
+
+int64_t CountSheetPages(const std::vector<int32_t>& tickedRows)
+{
+    int64_t pages = 0;
+    bool first = true;
+    for (const int32_t rows : tickedRows) {
+        if (rows <= 0)
+            continue;
+        pages += PagesOfSurvey(rows, first);
+        first = false;
+    }
+    return pages;
+}
+
+bool CalcSheetForFigure(int32_t index, const CFigInclino& figure, DepthProfileExport& out)
+{
+    if (index < 0 || size_t(index) >= InclinoModule::InclinoRecords.size())
+        return false;
+    PrintModule::PrintItemName = InclinoModule::InclinoRecords[size_t(index)].Header.Name;
+    if (GaugeIndex() != index)
+        return false;
+    const InclinoGaugeRecord& gauge = InclinoModule::InclinoRecords[size_t(index)];
+    PrepareCalcSheet(0);
+    const InclinoReader reader(index);
+    const int32_t count = RecordsHeld(reader);
+    for (int32_t i = 0; i < count; ++i)
+        table.Records[size_t(i)].Date = gauge.Surveys[size_t(i)].SurveyDate;
+    PrintModule::SheetPrintHeader.StartIndex = 0;
+    PrintModule::SheetPrintHeader.EndIndex = count - 1;
+
+    // The base of each survey: the first survey on or after the figure's first
+    // base date, then each survey whose date is a base date for itself and after.
+    const ColDate& bases = figure.ListDateStandard;
+    const int32_t b0 = bases.count() > 0 ? InclinoModule::FindNearestSurvey(index, bases.Get1stDate(), false) : 0;
+    if (b0 < 0 || count == 0)
+        return false;
+    std::vector<int32_t> baseOfSurvey(static_cast<size_t>(count), 0);
+    int32_t current = b0;
+    for (int32_t i = 0; i < count; ++i) {
+        if (i > 0 && bases.SearchDate(table.Records[size_t(i)].Date) == 1)
+            current = std::max(InclinoModule::FindNearestSurvey(index, table.Records[size_t(i)].Date, false), 0);
+        baseOfSurvey[size_t(i)] = current;
+    }
+    const BaseOf baseOf = [&baseOfSurvey](int32_t i) {
+        return i >= 0 && size_t(i) < baseOfSurvey.size() ? baseOfSurvey[size_t(i)] : -1;
+    };
+    if (gauge.UsePreviousReading == -1)
+        TiltsWithPrevious(baseOf);
+    else
+        CalcTiltsPlain();
+    BaseTilts(baseOf);
+    CalcDifferences();
+    Cumulative(baseOf);
+    const bool sinceLast = figure.AccumFromBottom == 0 && figure.bDeltaLastSurvey != 0;
+    if (sinceLast)
+        for (int32_t i = 0; i < count; ++i) {
+            InclinoCalcSheetRecord& r = table.Records[size_t(i)];
+            std::vector<double> x;
+            std::vector<double> y;
+            CalcDataLibrary::CalcInclinoChangeSincePrevious(index, i, baseOf(i), x, y, 0, -1,
+                                                            gauge.UsePreviousReading);
+            for (auto [from, to] : {std::pair{&x, &r.XDeltaMDiff}, std::pair{&y, &r.YDeltaMDiff}}) {
+                to->assign(size_t(r.RowCount), MissingValue);
+                for (int32_t j = 0; j < r.RowCount && size_t(j) < from->size(); ++j)
+                    (*to)[size_t(j)] = (*from)[size_t(j)];
+            }
+        }
+
+    out = DepthProfileExport{};
+    out.Name = gauge.Header.Name;
+    for (int32_t i = 0; i < count; ++i) {
+        const InclinoCalcSheetRecord& r = table.Records[size_t(i)];
+        if (figure.LstDateUndraw.SearchDate(r.Date) == 1)
+            continue;
+        DepthProfileDate d;
+        d.Date = r.Date;
+        d.IsBaseDate = bases.SearchDate(r.Date) == 1 ? -1 : 0;
+        d.RowCount = r.RowCount;
+        d.Rows.resize(size_t(r.RowCount));
+        const std::vector<double>& xs = figure.AccumFromBottom != 0 ? r.XRuiseki : sinceLast ? r.XDeltaMDiff : r.XDeltaM;
+        const std::vector<double>& ys = figure.AccumFromBottom != 0 ? r.YRuiseki : sinceLast ? r.YDeltaMDiff : r.YDeltaM;
+        for (int32_t j = 0; j < r.RowCount; ++j)
+            d.Rows[size_t(j)] = {r.Sindo[size_t(j)], xs[size_t(j)], ys[size_t(j)]};
+        out.Dates.push_back(std::move(d));
+    }
+    out.Count = int32_t(out.Dates.size());
+    return true;
+}
+
+} // namespace InclinoRptModule
