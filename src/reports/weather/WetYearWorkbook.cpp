@@ -3,6 +3,7 @@
 
 #include "reports/weather/WetYearRptModule.h"
 
+#include "common/TypeModule.h"
 #include "files/SystemModule.h"
 #include "instruments/weather/WeatherModule.h"
 #include "print/PrintHeader.h"
@@ -14,6 +15,8 @@
 #include <QCoreApplication>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace WetYearRptModule {
 
