@@ -118,28 +118,35 @@ struct AnchorDesign : ReadingKind<R, K, U, true> {
     }
 };
 
-struct WaterKind : ReadingKind<WaterGaugeRecord, KindWater, ObservationPoint, false> {
-    static std::vector<Record>& Table() { return WaterModule::WaterRecords; }
-    static int32_t New(const QString& name) { return WaterModule::NewWaterGauge(name); }
-    static void Copy(Record& to, const Record& from) { WaterModule::CopyWaterRecord(to, from); }
-    static void Mark(Record& r) { WaterModule::MarkWaterModified(r); }
-    static bool Read(BinaryReader& f, Record& r, const QString& v) { return WaterModule::ReadWaterRecord(f, r, v, {}); }
-    static int32_t& Count(Record& r) { return r.PointCount; }
-    static int32_t Count(const Record& r) { return r.PointCount; }
-    static void SetInterval(Record& r, int16_t interval) { r.InputInterval = interval; }
-    static void SetUnsaved(Record& r) { r.Unsaved = true; }
-    static void Detach(Record& r)
+// The water-level design, which the weather gauges follow: PointCount,
+// DataPath, Loaded, Unsaved, Revision, WindowEdited, InputInterval.
+template <class R, int K>
+struct WaterDesign : ReadingKind<R, K, ObservationPoint, false> {
+    static int32_t& Count(R& r) { return r.PointCount; }
+    static int32_t Count(const R& r) { return r.PointCount; }
+    static void SetInterval(R& r, int16_t interval) { r.InputInterval = interval; }
+    static void SetUnsaved(R& r) { r.Unsaved = true; }
+    static void Detach(R& r)
     {
         r.DataPath.clear();
         r.Loaded = true;
     }
-    static void TakeFileState(Record& made, const Record& fresh)
+    static void TakeFileState(R& made, const R& fresh)
     {
         made.DataPath = fresh.DataPath;
         made.Loaded = true;
         made.Revision = fresh.Revision;
         made.WindowEdited = false;
     }
+    static constexpr double ObservationPoint::* Columns[] = {&ObservationPoint::value};
+};
+
+struct WaterKind : WaterDesign<WaterGaugeRecord, KindWater> {
+    static std::vector<Record>& Table() { return WaterModule::WaterRecords; }
+    static int32_t New(const QString& name) { return WaterModule::NewWaterGauge(name); }
+    static void Copy(Record& to, const Record& from) { WaterModule::CopyWaterRecord(to, from); }
+    static void Mark(Record& r) { WaterModule::MarkWaterModified(r); }
+    static bool Read(BinaryReader& f, Record& r, const QString& v) { return WaterModule::ReadWaterRecord(f, r, v, {}); }
     // A joined water level belongs to no borehole, whichever source did.
     static void Adjust(Record& r, double, double) { StandAlone(r); }
     static void StandAlone(Record& r)
@@ -148,7 +155,6 @@ struct WaterKind : ReadingKind<WaterGaugeRecord, KindWater, ObservationPoint, fa
         r.Header.WaterObserve = 0;
         r.OwnerKind = 0;
     }
-    static constexpr double ObservationPoint::* Columns[] = {&ObservationPoint::value};
 };
 
 struct TiltKind : TiltDesign<TiltGaugeRecord, KindTilt, TiltObservationPoint> {
@@ -263,7 +269,7 @@ struct FlowMeterKind : ReadingKind<FlowMeterGaugeRecord, KindFlowMeter, Observat
 // The four weather kinds share one table; a new gauge joins the end of its
 // kind's block.
 template <int K>
-struct WeatherKind : ReadingKind<WeatherGaugeRecord, K, ObservationPoint, false> {
+struct WeatherKind : WaterDesign<WeatherGaugeRecord, K> {
     using Record = WeatherGaugeRecord;
     static std::vector<Record>& Table() { return WeatherModule::WeatherRecords; }
     static int32_t New(const QString& name) { return WeatherModule::NewGaugeOfKind(K, name); }
@@ -275,26 +281,13 @@ struct WeatherKind : ReadingKind<WeatherGaugeRecord, K, ObservationPoint, false>
     }
     static QString& Name(Record& r) { return r.Name; }
     static double DrillDepth(const Record&) { return MissingValue; }
-    static int32_t& Count(Record& r) { return r.PointCount; }
-    static int32_t Count(const Record& r) { return r.PointCount; }
-    static void SetInterval(Record& r, int16_t interval) { r.InputInterval = interval; }
-    static void SetUnsaved(Record& r) { r.Unsaved = true; }
     // A gauge always carries the kind of the block it stands in.
     static void Detach(Record& r)
     {
-        r.DataPath.clear();
-        r.Loaded = true;
+        WaterDesign<WeatherGaugeRecord, K>::Detach(r);
         r.KindText = WetModule::WeatherKindText(K);
         r.Signature = KindDataSignature(K);
     }
-    static void TakeFileState(Record& made, const Record& fresh)
-    {
-        made.DataPath = fresh.DataPath;
-        made.Loaded = true;
-        made.Revision = fresh.Revision;
-        made.WindowEdited = false;
-    }
-    static constexpr double ObservationPoint::* Columns[] = {&ObservationPoint::value};
 };
 
 // Calls `run` with a null pointer to the traits of `kind`, which the caller
