@@ -7,7 +7,6 @@
 #include "SheetSiteFixture.h"
 #include "SiteTreeRows.h"
 
-#include "common/TypeModule.h"
 #include "exchange/BulkFolderRow.h"
 #include "exchange/frmTextFileInput.h"
 #include "exchange/frmTextFileOutput.h"
@@ -21,11 +20,6 @@
 
 namespace {
 
-double BulkRoadDay(const char* text)
-{
-    return TypeModule::TextToDateOr(QString::fromUtf8(text), NoDate);
-}
-
 class BulkExchangeRoadTest : public SheetSiteFixture {
 protected:
     void SetUp() override
@@ -38,11 +32,11 @@ protected:
         MakeSite({QStringLiteral("W-1")}, [] {
             const int32_t t = TiltModule::NewTiltGauge(QStringLiteral("T-1"));
             TiltGauges[size_t(t)].Points = {
-                TiltObservationPoint{BulkRoadDay("2024/05/10"), 1.5, -2.0, QStringLiteral("北")}, {}};
+                TiltObservationPoint{DateOfText("2024/05/10"), 1.5, -2.0, QStringLiteral("北")}, {}};
             TiltGauges[size_t(t)].PointCount = 1;
             const int32_t r = WeatherModule::NewRainGauge(QStringLiteral("R-1"));
             WeatherGaugeRecord& rain = WeatherModule::WeatherRecords[size_t(r)];
-            rain.Points = {ObservationPoint{BulkRoadDay("2024/06/01"), 5.0, QString()}};
+            rain.Points = {ObservationPoint{DateOfText("2024/06/01"), 5.0, QString()}};
             rain.PointCount = 1;
         });
         // The site that takes: a tiltmeter of the same name with an older reading.
@@ -52,7 +46,7 @@ protected:
         MakeSite({QStringLiteral("W-9")}, [] {
             const int32_t t = TiltModule::NewTiltGauge(QStringLiteral("T-1"));
             TiltGauges[size_t(t)].Points = {
-                TiltObservationPoint{BulkRoadDay("2024/05/01"), 0.5, 0.5, QStringLiteral("南")}, {}};
+                TiltObservationPoint{DateOfText("2024/05/01"), 0.5, 0.5, QStringLiteral("南")}, {}};
             TiltGauges[size_t(t)].PointCount = 1;
         });
         siteName = giver;
@@ -71,18 +65,6 @@ protected:
         ASSERT_TRUE(item->isEnabled()) << name.toStdString();
         QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(item).center());
         Settle();
-    }
-
-    EntryForm* OpenEntryWindow(int16_t kind, const QString& name)
-    {
-        DoubleClick(Tree().Node(Tree().SearthTreeNodes(kind, name)));
-        Settle();
-        for (QMdiSubWindow* sub : Documents())
-            if (auto* form = qobject_cast<EntryForm*>(sub->widget()))
-                if (form->windowTitle().endsWith(name))
-                    return form;
-        ADD_FAILURE() << "no window for " << name.toStdString();
-        return nullptr;
     }
 
     static void TypeFolder(BulkFolderRow& row, const QString& path)

@@ -93,26 +93,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
     }
 
-    static QStringList Leaves(int16_t kind)
-    {
-        QStringList leaves;
-        if (QTreeWidgetItem* folder = Tree().FolderNode(kind))
-            for (int i = 0; i < folder->childCount(); ++i)
-                leaves << folder->child(i)->text(0);
-        return leaves;
-    }
-
     // Right-clicks the leaf and clicks the pop-up's items along the path, as the user does.
     static void RightClickAndChoose(int16_t kind, const QString& name, const QStringList& path)
     {
         QTreeWidgetItem* leaf = Tree().Node(Tree().SearthTreeNodes(kind, name));
         ASSERT_NE(leaf, nullptr) << name.toStdString();
-        QTreeWidget& view = *Tree().GenbaTreeView;
-        view.scrollToItem(leaf);
-        const QPoint at = view.visualItemRect(leaf).center();
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseClick(view.viewport(), Qt::RightButton, {}, at);
-        QMenu* menu = Frame().Menus().PopupTree();
+        QMenu* menu = &PopUpOn(leaf);
         ASSERT_TRUE(menu->isVisible());
         for (qsizetype step = 0; step < path.size(); ++step) {
             QAction* item = nullptr;

@@ -81,19 +81,6 @@ protected:
         ASSERT_NE(Open(), nullptr);
     }
 
-    // A left click to select, then a right click for the tree pop-up.
-    static QMenu& PopUpOn(QTreeWidgetItem* node)
-    {
-        QTreeWidget& view = *Tree().GenbaTreeView;
-        view.scrollToItem(node);
-        const QPoint at = view.visualItemRect(node).center();
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseClick(view.viewport(), Qt::RightButton, {}, at);
-        QMenu* popup = Frame().Menus().PopupTree();
-        EXPECT_TRUE(popup->isVisible());
-        return *popup;
-    }
-
     static QAction* ItemOf(QMenu& menu, const QString& name)
     {
         for (QAction* action : menu.actions())
@@ -108,15 +95,6 @@ protected:
         ASSERT_NE(item, nullptr);
         ASSERT_TRUE(item->isVisible() && item->isEnabled()) << item->objectName().toStdString();
         QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
-    }
-
-    static QStringList Leaves(int16_t kind)
-    {
-        QStringList leaves;
-        if (QTreeWidgetItem* folder = Tree().FolderNode(kind))
-            for (int i = 0; i < folder->childCount(); ++i)
-                leaves << folder->child(i)->text(0);
-        return leaves;
     }
 };
 

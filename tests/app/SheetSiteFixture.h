@@ -10,15 +10,18 @@
 
 #include "app/mainframe/MainMenus.h"
 #include "app/mainframe/PicExplorer.h"
+#include "common/TypeModule.h"
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
 #include "document/sheetwindow/PaperForm.h"
+#include "site/entry/EntryForm.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -52,15 +55,20 @@ protected:
         return Tree().Node(Tree().SearthTreeNodes(KindGraph, caption));
     }
 
-    // The texts of the graph-sheet leaves, top down.
-    static QStringList GraphLeaves()
+    // The texts of the kind's leaves, top down.
+    static QStringList Leaves(int16_t kind)
     {
         QStringList leaves;
-        if (QTreeWidgetItem* folder = Tree().FolderNode(KindGraph))
+        if (QTreeWidgetItem* folder = Tree().FolderNode(kind))
             for (int i = 0; i < folder->childCount(); ++i)
                 leaves << folder->child(i)->text(0);
         return leaves;
     }
+
+    static QStringList GraphLeaves() { return Leaves(KindGraph); }
+
+    // The date of a text as the program reads it.
+    static double DateOfText(const char* text) { return TypeModule::TextToDateOr(QString::fromUtf8(text), NoDate); }
 
     // Selects the leaf and double-clicks it, as the user opens an item.
     static void DoubleClick(QTreeWidgetItem* node)
@@ -71,6 +79,32 @@ protected:
         const QPoint at = view.visualItemRect(node).center();
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // A left click to select, then a right click for the tree pop-up.
+    static QMenu& PopUpOn(QTreeWidgetItem* node)
+    {
+        QTreeWidget& view = *Tree().GenbaTreeView;
+        view.scrollToItem(node);
+        const QPoint at = view.visualItemRect(node).center();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(view.viewport(), Qt::RightButton, {}, at);
+        QMenu* popup = Frame().Menus().PopupTree();
+        EXPECT_TRUE(popup->isVisible());
+        return *popup;
+    }
+
+    // Opens the instrument's entry window from its leaf in the site tree.
+    static EntryForm* OpenEntryWindow(int16_t kind, const QString& name)
+    {
+        DoubleClick(Tree().Node(Tree().SearthTreeNodes(kind, name)));
+        Settle();
+        for (QMdiSubWindow* sub : Documents())
+            if (auto* form = qobject_cast<EntryForm*>(sub->widget()))
+                if (form->windowTitle().endsWith(name))
+                    return form;
+        ADD_FAILURE() << "no window for " << name.toStdString();
+        return nullptr;
     }
 
     // Clicks the button of the toolbar action, as the user does.

@@ -6,7 +6,6 @@
 #include "GridTyping.h"
 #include "SheetSiteFixture.h"
 
-#include "common/TypeModule.h"
 #include "exchange/InstTextFolderPanel.h"
 #include "exchange/TextFileForm.h"
 #include "exchange/TextReadForm.h"
@@ -22,11 +21,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-double DateOfText(const char* text)
-{
-    return TypeModule::TextToDateOr(QString::fromUtf8(text), NoDate);
-}
 
 class TextFileRoadTest : public SheetSiteFixture {
 protected:
@@ -58,18 +52,7 @@ protected:
         ASSERT_NE(Open(), nullptr);
     }
 
-    // Opens the instrument's window from its leaf in the site tree.
-    EntryForm* OpenWindow(int16_t kind, const QString& name)
-    {
-        DoubleClick(Tree().Node(Tree().SearthTreeNodes(kind, name)));
-        QApplication::processEvents();
-        for (QMdiSubWindow* sub : Documents())
-            if (auto* form = qobject_cast<EntryForm*>(sub->widget()))
-                if (form->windowTitle().endsWith(name))
-                    return form;
-        ADD_FAILURE() << "no window for " << name.toStdString();
-        return nullptr;
-    }
+    static EntryForm* OpenWindow(int16_t kind, const QString& name) { return OpenEntryWindow(kind, name); }
 
     // Reads `file` from the folder into the window's instrument at grid row `row`.
     void ReadInto(EntryForm& form, int32_t row, const QString& file, const QString& shot)

@@ -6,28 +6,13 @@
 #include "InstTextTestSite.h"
 
 #include "exchange/InstTextSeries.h"
-#include "instruments/flowmeter/FlowMeterKinds.h"
-#include "instruments/inclinometer/store/InclinoKinds.h"
-#include "instruments/multilayer/MultiLayerKinds.h"
-#include "instruments/pipestrain/PipeStrainKinds.h"
-#include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
-#include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
-#include "instruments/water/WaterKinds.h"
-#include "instruments/weather/WeatherKinds.h"
 
 class BulkTestSite : public InstTextTestSite {
 protected:
     void SetUp() override
     {
         InstTextTestSite::SetUp();
-        WaterModule::RegisterWaterKinds();
-        RegisterTiltExpandGpsOtherKinds();
-        RegisterAnchorLdmClinoPoleKinds();
-        RegisterFlowMeterKinds();
-        RegisterWeatherKinds();
-        InclinoModule::RegisterInclinometerKinds();
-        DistModule::RegisterPipeStrainKinds();
-        RegisterMultiLayerKinds();
+        RegisterEveryKind();
     }
 
     // An item of the kind with readings on the days given (values 1, 2, ...).

@@ -1,52 +1,52 @@
 #include "exchange/derived/DataCombinationModule.h"
 
 #include "exchange/derived/DataCombinationDepthModule.h"
+#include "exchange/derived/DerivedKinds.h"
 #include "exchange/derived/detail/CombineRecords.h"
-#include "exchange/derived/detail/DerivedKindTraits.h"
 #include "files/InstrumentKind.h"
 
 namespace DataCombinationModule {
 
-using namespace DerivedSetTraits;
+using namespace DerivedKinds;
 
 int16_t CombineWater(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
 {
-    return CombineRecords::Combine<WaterTraits>(data1, data2, preferredSide, name);
+    return CombineRecords::Combine<WaterKind>(data1, data2, preferredSide, name);
 }
 
 int16_t CombineTilt(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
 {
-    return CombineRecords::Combine<TiltTraits>(data1, data2, preferredSide, name);
+    return CombineRecords::Combine<TiltKind>(data1, data2, preferredSide, name);
 }
 
 int16_t CombineExpand(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
 {
-    return CombineRecords::Combine<ExpandTraits>(data1, data2, preferredSide, name);
+    return CombineRecords::Combine<ExpandKind>(data1, data2, preferredSide, name);
 }
 
 int16_t CombineOther(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
 {
-    return CombineRecords::Combine<OtherTraits>(data1, data2, preferredSide, name);
+    return CombineRecords::Combine<OtherKind>(data1, data2, preferredSide, name);
 }
 
 int16_t CombineGps(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
 {
-    return CombineRecords::Combine<GpsTraits>(data1, data2, preferredSide, name);
+    return CombineRecords::Combine<GpsKind>(data1, data2, preferredSide, name);
 }
 
 int16_t CombineClinoPole(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
 {
-    return CombineRecords::Combine<ClinoPoleTraits>(data1, data2, preferredSide, name);
+    return CombineRecords::Combine<ClinoPoleKind>(data1, data2, preferredSide, name);
 }
 
 int16_t CombineAnchorLdm(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
 {
-    return CombineRecords::Combine<AnchorLdmTraits>(data1, data2, preferredSide, name);
+    return CombineRecords::Combine<AnchorLdmKind>(data1, data2, preferredSide, name);
 }
 
 int16_t CombineFlowMeter(int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
 {
-    return CombineRecords::Combine<FlowMeterTraits>(data1, data2, preferredSide, name);
+    return CombineRecords::Combine<FlowMeterKind>(data1, data2, preferredSide, name);
 }
 
 int16_t CombineWeather(int kind, int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)
@@ -54,8 +54,9 @@ int16_t CombineWeather(int kind, int32_t data1, int32_t data2, int16_t preferred
     if (!IsWeatherKind(kind))
         return CombineRecords::NoData1;
     // The new gauge goes to the end of its kind's block; the later blocks move on.
-    return CombineRecords::Combine<WeatherTraits>(
-        data1, data2, preferredSide, name, [kind](const QString& n) { return WeatherModule::NewGaugeOfKind(kind, n); });
+    return WithWeatherKind(kind, [&]<class K>(K*) {
+        return CombineRecords::Combine<K>(data1, data2, preferredSide, name);
+    });
 }
 
 int16_t CombineKind(int kind, int32_t data1, int32_t data2, int16_t preferredSide, const QString& name)

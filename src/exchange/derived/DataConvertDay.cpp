@@ -6,7 +6,7 @@
 #include "exchange/derived/DataConvertDepht2Module.h"
 #include "exchange/derived/DataConvertModule.h"
 #include "exchange/derived/DerivedKinds.h"
-#include "exchange/derived/NewItemNameCheck.h"
+#include "exchange/derived/NewItemName.h"
 #include "files/GenbaModule.h"
 #include "files/InstrumentKind.h"
 #include "platform/MessageBoxes.h"
@@ -336,7 +336,7 @@ bool DataConvertDay::eventFilter(QObject* watched, QEvent* event)
             if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)
                 return FormModule::NavigateByKey(this, key);
         } else if (event->type() == QEvent::FocusOut) {
-            txtDataName->setText(NewItemNameCheck::Tidy(txtDataName->text()));
+            txtDataName->setText(NewItemName::Tidy(txtDataName->text(), NewItemName::Trim::AnySpace));
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -344,8 +344,8 @@ bool DataConvertDay::eventFilter(QObject* watched, QEvent* event)
 
 bool DataConvertDay::CheckName()
 {
-    txtDataName->setText(NewItemNameCheck::Tidy(txtDataName->text()));
-    if (NewItemNameCheck::IsFreeValidName(this, txtDataName->text()))
+    txtDataName->setText(NewItemName::Tidy(txtDataName->text(), NewItemName::Trim::AnySpace));
+    if (NewItemName::IsFreeValidName(this, txtDataName->text()))
         return true;
     txtDataName->setFocus();
     return false;
@@ -376,7 +376,7 @@ int16_t DataConvertDay::Convert(int16_t kind, int32_t position, const QString& n
 
 void DataConvertDay::OKButton_Click()
 {
-    const QString name = NewItemNameCheck::Tidy(txtDataName->text());
+    const QString name = NewItemName::Tidy(txtDataName->text(), NewItemName::Trim::AnySpace);
     txtDataName->setText(name);
     if (name.isEmpty()) {
         MessageBoxes::Show(this, LabelWord(kind_) + QStringLiteral("(新規作成)を入力してください。"),

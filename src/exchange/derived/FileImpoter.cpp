@@ -2,18 +2,15 @@
 
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
-#include "common/MathModule.h"
 #include "common/NotYetAvailable.h"
-#include "common/TypeModule.h"
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
 #include "exchange/derived/DerivedKinds.h"
-#include "exchange/derived/NewItemNameCheck.h"
+#include "exchange/derived/NewItemName.h"
 #include "files/FileModule.h"
 #include "files/GenbaModule.h"
 #include "platform/MessageBoxes.h"
-#include "site/InputBox.h"
 #include "site/InstrumentHooks.h"
 #include "site/OpenSite.h"
 
@@ -248,7 +245,7 @@ bool CopyFile(QWidget* owner, int kind, const QString& path, const QString& name
 QString FreeName(QWidget* owner, int kind, QString name)
 {
     for (;;) {
-        const QString refusal = NewItemNameCheck::FormRefusal(name);
+        const QString refusal = NewItemName::FormRefusal(name);
         bool usable = refusal.isEmpty() && !name.isEmpty();
         if (!refusal.isEmpty())
             Warn(owner, refusal);
@@ -276,34 +273,10 @@ void MarkFigures(int kind, const QString& name)
 
 } // namespace
 
+// A name for an item taken from a file loses any white space at either end.
 QString AskNewName(QWidget* owner, int16_t kind, const QString& proposed)
 {
-    QString prompt = QStringLiteral("新しい計器名を入力して下さい。");
-    if (kind == KindGraph)
-        prompt = QStringLiteral("新しいグラフ名を入力して下さい。");
-    else if (kind == KindPlane)
-        prompt = QStringLiteral("新しい") + QStringLiteral("平面図") + QStringLiteral("名を入力して下さい。");
-    else if (kind == KindCross)
-        prompt = QStringLiteral("新しい") + QStringLiteral("断面図") + QStringLiteral("名を入力して下さい。");
-    for (;;) {
-        QString answer = proposed;
-        if (!InputBox(owner, prompt, QStringLiteral("新規登録"), answer))
-            return {};
-        answer = NewItemNameCheck::Tidy(answer);
-        if (answer.isEmpty())
-            return {};
-        bool refused = false;
-        if (!FileModule::IsValidFileName(answer)) {
-            Warn(owner, FileModule::InvalidNameMessage());
-            refused = true;
-        }
-        if (MathModule::AnsiByteLength(answer) > NewItemNameCheck::MaxNameBytes) {
-            Warn(owner, TypeModule::GetInputRangeMessage(2, QStringLiteral("半角60文字")));
-            refused = true;
-        }
-        if (!refused)
-            return answer;
-    }
+    return NewItemName::Ask(owner, kind, proposed, NewItemName::Trim::AnySpace);
 }
 
 bool IsGraphNameFree(QWidget* owner, const QString& name)

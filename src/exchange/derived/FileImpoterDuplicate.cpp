@@ -3,8 +3,8 @@
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
+#include "exchange/derived/DerivedKinds.h"
 #include "exchange/derived/NewItemName.h"
-#include "exchange/derived/detail/DerivedKindTraits.h"
 #include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
@@ -18,7 +18,7 @@ namespace FileImpoter {
 
 namespace {
 
-using namespace DerivedSetTraits;
+using namespace DerivedKinds;
 
 // The record at `index`, copied with everything it holds, with the interval
 // set; the caller registers it.
@@ -31,35 +31,12 @@ typename T::Record CopyOf(int32_t index, int16_t interval)
     return copy;
 }
 
-// Appends a new item of the name and makes the record it: unsaved, named,
-// with the new item's own file state. False when the kind's table is full.
-template <class T, class New>
-bool Register(typename T::Record record, const QString& name, const New& newRecord)
-{
-    const int32_t slot = newRecord(name);
-    std::vector<typename T::Record>& table = T::Table();
-    if (slot < 0 || size_t(slot) >= table.size())
-        return false;
-    const typename T::Record fresh = table[size_t(slot)];
-    T::Detach(record, fresh);
-    T::SetUnsaved(record);
-    T::SetName(record, name);
-    table[size_t(slot)] = std::move(record);
-    return true;
-}
-
-template <class T>
-bool Register(typename T::Record record, const QString& name)
-{
-    return Register<T>(std::move(record), name, [](const QString& n) { return T::New(n); });
-}
-
 template <class T>
 bool DuplicatePlain(int32_t index, int16_t interval, const QString& name)
 {
     if (index < 0 || size_t(index) >= T::Table().size())
         return false;
-    return Register<T>(CopyOf<T>(index, interval), name);
+    return RegisterCopy<T>(CopyOf<T>(index, interval), name) >= 0;
 }
 
 const QString DuplicateTitle = QStringLiteral("データ複製");
@@ -94,12 +71,12 @@ bool DuplicateDepth(int kind, int32_t index, int16_t interval, const QString& na
         typename T::Record copy = CopyOf<T>(index, interval);
         if (alone)
             copy.Header.WaterObserve = 0;
-        return Register<T>(std::move(copy), name);
+        return RegisterCopy<T>(std::move(copy), name) >= 0;
     };
     switch (kind) {
-    case KindInclino: return run(static_cast<InclinoTraits*>(nullptr));
-    case KindDist: return run(static_cast<DistTraits*>(nullptr));
-    case KindStratum: return run(static_cast<StratumTraits*>(nullptr));
+    case KindInclino: return run(static_cast<InclinoKind*>(nullptr));
+    case KindDist: return run(static_cast<DistKind*>(nullptr));
+    case KindStratum: return run(static_cast<StratumKind*>(nullptr));
     default: return false;
     }
 }
@@ -108,18 +85,15 @@ bool DuplicateWater(int32_t index, int16_t interval, const QString& name, bool a
 {
     if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size())
         return false;
-    WaterGaugeRecord copy = CopyOf<WaterTraits>(index, interval);
+    WaterGaugeRecord copy = CopyOf<WaterKind>(index, interval);
     if (alone)
-        WaterTraits::StandAlone(copy);
-    return Register<WaterTraits>(std::move(copy), name);
+        WaterKind::StandAlone(copy);
+    return RegisterCopy<WaterKind>(std::move(copy), name) >= 0;
 }
 
 bool DuplicateWeather(int kind, int32_t index, int16_t interval, const QString& name)
 {
-    if (index < 0 || size_t(index) >= WeatherModule::WeatherRecords.size())
-        return false;
-    return Register<WeatherTraits>(CopyOf<WeatherTraits>(index, interval), name,
-                                   [kind](const QString& n) { return WeatherModule::NewGaugeOfKind(kind, n); });
+    return WithWeatherKind(kind, [&]<class K>(K*) { return DuplicatePlain<K>(index, interval, name); });
 }
 
 bool DuplicateSheet(int32_t index, const QString& name)
@@ -188,13 +162,13 @@ bool DuplicateKeikiData(int kind, int32_t index, int16_t interval, const QString
     case KindInclino:
     case KindDist:
     case KindStratum: made = DuplicateDepth(kind, index, interval, name, alone); break;
-    case KindTilt: made = DuplicatePlain<TiltTraits>(index, interval, name); break;
-    case KindExpand: made = DuplicatePlain<ExpandTraits>(index, interval, name); break;
-    case KindOther: made = DuplicatePlain<OtherTraits>(index, interval, name); break;
-    case KindGps: made = DuplicatePlain<GpsTraits>(index, interval, name); break;
-    case KindClinoPole: made = DuplicatePlain<ClinoPoleTraits>(index, interval, name); break;
-    case KindAnchorLdm: made = DuplicatePlain<AnchorLdmTraits>(index, interval, name); break;
-    case KindFlowMeter: made = DuplicatePlain<FlowMeterTraits>(index, interval, name); break;
+    case KindTilt: made = DuplicatePlain<TiltKind>(index, interval, name); break;
+    case KindExpand: made = DuplicatePlain<ExpandKind>(index, interval, name); break;
+    case KindOther: made = DuplicatePlain<OtherKind>(index, interval, name); break;
+    case KindGps: made = DuplicatePlain<GpsKind>(index, interval, name); break;
+    case KindClinoPole: made = DuplicatePlain<ClinoPoleKind>(index, interval, name); break;
+    case KindAnchorLdm: made = DuplicatePlain<AnchorLdmKind>(index, interval, name); break;
+    case KindFlowMeter: made = DuplicatePlain<FlowMeterKind>(index, interval, name); break;
     case KindGraph: made = DuplicateSheet(index, name); break;
     default:
         if (IsWeatherKind(kind))

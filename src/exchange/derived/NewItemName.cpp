@@ -3,36 +3,68 @@
 #include "common/MathModule.h"
 #include "common/TypeModule.h"
 #include "files/FileModule.h"
+#include "files/GenbaModule.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
 #include "platform/MessageBoxes.h"
 #include "site/InputBox.h"
 
+#include <QStringList>
+
 namespace NewItemName {
 
-QString Tidy(const QString& typed)
+namespace {
+
+// Each rule of the form that the name breaks, as its warning, in the order they are told.
+QStringList BrokenNameRules(const QString& name)
+{
+    QStringList broken;
+    if (!FileModule::IsValidFileName(name))
+        broken.append(FileModule::InvalidNameMessage());
+    if (MathModule::AnsiByteLength(name) > MaxBytes)
+        broken.append(TypeModule::GetInputRangeMessage(2, QStringLiteral("半角60文字")));
+    return broken;
+}
+
+void WarnName(QWidget* owner, const QString& text)
+{
+    MessageBoxes::Show(owner, text, MessageBoxes::Icon::Warning);
+}
+
+} // namespace
+
+QString Tidy(const QString& typed, Trim trim)
 {
     QString name = typed;
     FileModule::RemoveCrLf(name);
-    return FileModule::TrimBlanks(name);
+    return trim == Trim::AnySpace ? name.trimmed() : FileModule::TrimBlanks(name);
+}
+
+QString FormRefusal(const QString& name)
+{
+    return BrokenNameRules(name).value(0);
 }
 
 bool CheckTyped(QWidget* owner, const QString& name)
 {
-    bool accepted = true;
-    if (!FileModule::IsValidFileName(name)) {
-        MessageBoxes::Show(owner, FileModule::InvalidNameMessage(), MessageBoxes::Icon::Warning);
-        accepted = false;
-    }
-    if (MathModule::AnsiByteLength(name) > MaxBytes) {
-        MessageBoxes::Show(owner, TypeModule::GetInputRangeMessage(2, QStringLiteral("半角60文字")),
-                           MessageBoxes::Icon::Warning);
-        accepted = false;
-    }
-    return accepted;
+    const QStringList broken = BrokenNameRules(name);
+    for (const QString& warning : broken)
+        WarnName(owner, warning);
+    return broken.isEmpty();
 }
 
-QString Ask(QWidget* owner, int kind, const QString& proposed)
+bool IsFreeValidName(QWidget* owner, const QString& name)
+{
+    const QString refusal = FormRefusal(name);
+    if (!refusal.isEmpty()) {
+        WarnName(owner, refusal);
+        return false;
+    }
+    // The kind's check shows its own warning.
+    return !GenbaModule::ExistItemName(name);
+}
+
+QString Ask(QWidget* owner, int kind, const QString& proposed, Trim trim)
 {
     QString prompt;
     switch (kind) {
@@ -45,7 +77,7 @@ QString Ask(QWidget* owner, int kind, const QString& proposed)
         QString typed = proposed;
         if (!InputBox(owner, prompt, QStringLiteral("新規登録"), typed))
             return {};
-        const QString name = Tidy(typed);
+        const QString name = Tidy(typed, trim);
         if (name.isEmpty())
             return {};
         if (CheckTyped(owner, name))
@@ -57,8 +89,7 @@ bool IsGraphNameFree(QWidget* owner, const QString& name)
 {
     if (!OpenGenba.NameList[KindGraph].contains(name, Qt::CaseInsensitive))
         return true;
-    MessageBoxes::Show(owner, QStringLiteral("このグラフ名は既に使用されています。別の名前に変更してください。"),
-                       MessageBoxes::Icon::Warning);
+    WarnName(owner, QStringLiteral("このグラフ名は既に使用されています。別の名前に変更してください。"));
     return false;
 }
 

@@ -24,14 +24,13 @@ inline constexpr int16_t TooMany = -4;
 // The kind's table of items is full.
 inline constexpr int16_t TableFull = -5;
 
-// Traits T: Record, Unit, Table(), Units(record), Count(record),
-// SetCount(record, n), SetName(record, name), DateOf(unit), DrillDepth(record),
-// Copy(to, from), Detach(made, fresh) (the new record keeps its own file
-// state), Adjust(made, drill1, drill2), Mark(made), PrepareUnit(unit) and
-// MaxUnits. `newRecord(name)` appends the new record; its position.
-template <class T, class NewRecord>
-int16_t Combine(int32_t position1, int32_t position2, int16_t preferredSide, const QString& name,
-                const NewRecord& newRecord)
+// Traits T (see DerivedKinds.h): Record, Unit, Table(), New(name),
+// Readings(record), Count(record), Name(record), DateOf(unit),
+// DrillDepth(record), Copy(to, from), TakeFileState(made, fresh) (the new
+// record keeps its own file state), Adjust(made, drill1, drill2), Mark(made),
+// PrepareUnit(unit) and MaxUnits.
+template <class T>
+int16_t Combine(int32_t position1, int32_t position2, int16_t preferredSide, const QString& name)
 {
     using Record = typename T::Record;
     using Unit = typename T::Unit;
@@ -40,7 +39,7 @@ int16_t Combine(int32_t position1, int32_t position2, int16_t preferredSide, con
         if (position < 0 || size_t(position) >= table.size())
             return 0;
         const Record& record = table[size_t(position)];
-        return std::clamp<int32_t>(T::Count(record), 0, int32_t(std::min<size_t>(T::Units(record).size(), INT32_MAX)));
+        return std::clamp<int32_t>(T::Count(record), 0, int32_t(std::min<size_t>(T::Readings(record).size(), INT32_MAX)));
     };
     const int32_t count1 = held(position1);
     if (count1 == 0)
@@ -53,8 +52,8 @@ int16_t Combine(int32_t position1, int32_t position2, int16_t preferredSide, con
     const int32_t preferredPosition = secondPreferred ? position2 : position1;
     const Record& preferred = table[size_t(preferredPosition)];
     const Record& other = table[size_t(secondPreferred ? position1 : position2)];
-    const auto& preferredUnits = T::Units(preferred);
-    const auto& otherUnits = T::Units(other);
+    const auto& preferredUnits = T::Readings(preferred);
+    const auto& otherUnits = T::Readings(other);
     const int32_t preferredCount = secondPreferred ? count2 : count1;
     const int32_t otherCount = secondPreferred ? count1 : count2;
     const auto preferredDate = [&](int32_t i) { return T::DateOf(preferredUnits[size_t(i)]); };
@@ -90,31 +89,24 @@ int16_t Combine(int32_t position1, int32_t position2, int16_t preferredSide, con
     const double drill2 = T::DrillDepth(table[size_t(position2)]);
 
     // From here on the table may move: records are reached by position only.
-    const int32_t made = newRecord(name);
+    const int32_t made = T::New(name);
     if (made < 0 || size_t(made) >= table.size())
         return TableFull;
     const Record fresh = table[size_t(made)];
     Record& source = table[size_t(preferredPosition)];
     // The source's units are replaced in the copy anyway: not copied at all.
-    auto sourceUnits = std::exchange(T::Units(source), {});
+    auto sourceUnits = std::exchange(T::Readings(source), {});
     T::Copy(table[size_t(made)], source);
-    T::Units(source) = std::move(sourceUnits);
+    T::Readings(source) = std::move(sourceUnits);
 
     Record& record = table[size_t(made)];
-    T::Detach(record, fresh);
-    T::Units(record) = std::move(joined);
-    T::SetCount(record, joinedCount);
-    T::SetName(record, name);
+    T::TakeFileState(record, fresh);
+    T::Readings(record) = std::move(joined);
+    T::Count(record) = joinedCount;
+    T::Name(record) = name;
     T::Adjust(record, drill1, drill2);
     T::Mark(record);
     return Made;
-}
-
-// The same with the kind's own new-record routine.
-template <class T>
-int16_t Combine(int32_t position1, int32_t position2, int16_t preferredSide, const QString& name)
-{
-    return Combine<T>(position1, position2, preferredSide, name, [](const QString& n) { return T::New(n); });
 }
 
 } // namespace CombineRecords
