@@ -88,7 +88,11 @@ void CenterForm(QWidget* form)
     if (!screen)
         return;
     const QRect whole = screen->geometry();
-    const QSize size = form->frameGeometry().size();
+    // A form centred before it is first shown has not taken its laid-out size
+    // yet: centre the size it will show with, or its right part lands off-screen.
+    QSize size = form->frameGeometry().size();
+    if (!form->isVisible() && !form->testAttribute(Qt::WA_Resized))
+        size = size.expandedTo(form->sizeHint());
     WindowPlacement::MoveWindow(*form, QPoint(whole.left() + (whole.width() - size.width()) / 2,
                                               whole.top() + (whole.height() - size.height()) / 2));
 }

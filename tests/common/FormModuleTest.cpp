@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +151,23 @@ TEST(FormModule, CenterFormUsesTheWholeScreen)
     const QRect frame = form.frameGeometry();
     EXPECT_EQ(frame.left() - screen.left(), (screen.width() - frame.width()) / 2);
     EXPECT_EQ(frame.top() - screen.top(), (screen.height() - frame.height()) / 2);
+}
+
+TEST(FormModule, CenterFormCentresTheLaidOutSizeOfAFormNotShownYet)
+{
+    // Centred before its first show, as the dialogs do before exec: the form
+    // must land centred at the size its layout gives it.
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* wide = new QWidget(&form);
+    wide->setMinimumSize(700, 300);
+    layout->addWidget(wide);
+    FormModule::CenterForm(&form);
+    form.show();
+    const QRect screen = form.screen()->geometry();
+    const QRect frame = form.frameGeometry();
+    EXPECT_GE(frame.width(), 700);
+    EXPECT_LE(std::abs((frame.left() - screen.left()) - (screen.width() - frame.width()) / 2), 2);
 }
 
 TEST(ApiWindow, ComboDropHeightShowsTheGivenItems)
