@@ -63,12 +63,8 @@ int32_t ReadingCount(const WaterGaugeRecord& gauge)
 }
 
 // A filled cell takes the reading by the basis; the average is the monthly table's alone.
-void Update(WaterReportCell& cell, double v, double date, bool averaging)
+void UpdateByBasis(WaterReportCell& cell, double v, double date, bool averaging)
 {
-    if (cell.Count == -32768) {
-        cell = {v, 1, date};
-        return;
-    }
     switch (reportBasis) {
     case WaterReports::BasisAverage:
         if (averaging) {
@@ -97,6 +93,27 @@ void Update(WaterReportCell& cell, double v, double date, bool averaging)
         break;
     default:
         break;
+    }
+}
+
+// Called for every reading of a fill: the empty cell and the two extremes are
+// decided here, the rest by the basis above.
+inline void Update(WaterReportCell& cell, double v, double date, bool averaging)
+{
+    if (cell.Count == -32768) {
+        cell = {v, 1, date};
+    } else if (reportBasis == WaterReports::BasisHighest) {
+        if (v <= cell.Value) {
+            cell.Value = v;
+            cell.Date = date;
+        }
+    } else if (reportBasis == WaterReports::BasisLowest) {
+        if (v >= cell.Value) {
+            cell.Value = v;
+            cell.Date = date;
+        }
+    } else {
+        UpdateByBasis(cell, v, date, averaging);
     }
 }
 
@@ -220,19 +237,30 @@ void FillYearTable()
     for (int m = 0; m <= 12; ++m)
         bounds[size_t(m)] = MonthStart(start->year, start->month, m);
     const auto [from, to] = Window(*gauge, ReadingCount(*gauge), bounds[0], bounds[12]);
+    // Whole days from the year's first: the month is found from the last
+    // reading's, as readings in date order keep to one month for long.
+    std::array<int64_t, 13> firstDays{};
+    for (int m = 0; m <= 12; ++m)
+        firstDays[size_t(m)] = int64_t(bounds[size_t(m)] - bounds[0]);
+    const double yearSeconds = (bounds[12] - bounds[0]) * 86400.0;
+    int m = 0;
     for (int32_t i = from; i < to; ++i) {
         const ObservationPoint& point = gauge->Points[size_t(i)];
         double v = 0;
         if (point.date == NoDate || !ReportValue(*gauge, point, v))
             continue;
         const double seconds = std::nearbyint((point.date - bounds[0]) * 86400.0);
-        if (!(seconds >= 0 && seconds < (bounds[12] - bounds[0]) * 86400.0))
+        if (!(seconds >= 0 && seconds < yearSeconds))
             continue;
-        const double day = std::floor(seconds / 86400.0) + bounds[0];
-        const int m = int(std::upper_bound(bounds.begin(), bounds.end(), day) - bounds.begin()) - 1;
-        if (m < 0 || m > 11)
+        // A whole number of seconds: the integer quotient is the floor of the day.
+        const int64_t day = int64_t(seconds) / 86400;
+        if (day < firstDays[size_t(m)] || day >= firstDays[size_t(m) + 1])
+            m = int(std::upper_bound(firstDays.begin(), firstDays.end(), day) - firstDays.begin()) - 1;
+        if (m < 0 || m > 11) {
+            m = 0;
             continue;
-        Update(yearData.Rows[size_t(m)].Cells[size_t(day - bounds[size_t(m)])], v, point.date, false);
+        }
+        Update(yearData.Rows[size_t(m)].Cells[size_t(day - firstDays[size_t(m)])], v, point.date, false);
     }
     if (reportBasis == WaterReports::BasisAverage) {
         // Each day's value is the mean of its hourly means, formed in the monthly table.
