@@ -38,11 +38,31 @@ void Keep(double& level, double& date, double candidate, double candidateDate)
     }
 }
 
+// std::floor and std::nearbyint without the library calls, for every reading:
+// a date converts to a whole number exactly, and adding 1.5 x 2^52 rounds a
+// number below 2^51 in size to a whole one the same way, to even.
+double WholeBelow(double x)
+{
+    if (!(std::fabs(x) < 4.0e18))
+        return std::floor(x);
+    const double whole = double(int64_t(x));
+    return whole > x ? whole - 1 : whole;
+}
+
+double NearestWhole(double x)
+{
+    constexpr double Shift = 6755399441055744.0;
+    if (!(std::fabs(x) < 2251799813685248.0))
+        return std::nearbyint(x);
+    return (x + Shift) - Shift;
+}
+
 // The clock hour of a date as its text shows it (the time rounded to the second).
 int HourOf(double date)
 {
-    const double seconds = std::nearbyint((date - std::floor(date)) * 86400.0);
-    return std::clamp(int(seconds / 3600.0), 0, 23);
+    const double seconds = NearestWhole((date - WholeBelow(date)) * 86400.0);
+    // A whole number of seconds from 0 to 86400: the integer quotient is the hour.
+    return std::clamp(int(seconds) / 3600, 0, 23);
 }
 
 void CountTickedGauges()
@@ -116,7 +136,8 @@ void ForEachUsableReading(const WaterGaugeRecord& gauge, double elevation, Take&
         if (table.LevelKind == 1)
             level = elevation - level;
         const double offset = point.date - table.StartDate;
-        int32_t d = int32_t(std::floor(offset));
+        // Not before the period's start: the conversion is the floor.
+        int32_t d = int32_t(offset);
         if (offset - d > 0.999999)
             ++d;
         if (!take(d, level, point.date))

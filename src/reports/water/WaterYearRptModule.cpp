@@ -26,6 +26,17 @@ int16_t specifiedMinute = 0;
 // then visits only the readings of its period. Never kept past the run.
 bool readingsInOrder = false;
 
+// std::nearbyint without the library call, for every reading of a fill:
+// adding 1.5 x 2^52 rounds a number below 2^51 in size to a whole one the same
+// way, to even, and taking it off again is exact.
+double NearestWhole(double x)
+{
+    constexpr double Shift = 6755399441055744.0;
+    if (!(std::fabs(x) < 2251799813685248.0))
+        return std::nearbyint(x);
+    return (x + Shift) - Shift;
+}
+
 // The readings a fill of [from, to) days need visit.
 std::pair<int32_t, int32_t> Window(const WaterGaugeRecord& gauge, int32_t n, double from, double to)
 {
@@ -215,7 +226,7 @@ void FillMonthTable()
         if (point.date == NoDate || !ReportValue(*gauge, point, v))
             continue;
         // Seconds into the month, the time rounded to the second as dates are shown.
-        const double offset = std::nearbyint((point.date - first) * 86400.0);
+        const double offset = NearestWhole((point.date - first) * 86400.0);
         if (!(offset >= 0 && offset < double(limit)))
             continue;
         const int64_t seconds = int64_t(offset);
@@ -249,7 +260,7 @@ void FillYearTable()
         double v = 0;
         if (point.date == NoDate || !ReportValue(*gauge, point, v))
             continue;
-        const double seconds = std::nearbyint((point.date - bounds[0]) * 86400.0);
+        const double seconds = NearestWhole((point.date - bounds[0]) * 86400.0);
         if (!(seconds >= 0 && seconds < yearSeconds))
             continue;
         // A whole number of seconds: the integer quotient is the floor of the day.
