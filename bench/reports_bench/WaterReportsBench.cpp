@@ -150,7 +150,7 @@ void BM_Water_List50Gauges10YearsHourly(benchmark::State& state)
     };
     for (auto _ : state)
         benchmark::DoNotOptimize(subject());
-    const BestTimes best = BestOfAlternatingRounds(1, subject, OnePass);
+    const BestTimes best = BestOfAlternatingRounds(3, subject, OnePass);
     prepare();
     pagesSeconds = SecondsOf([&] {
         PrintDocument doc;
@@ -211,7 +211,7 @@ void BM_Water_YearAndMonthReports5MMinuteReadings(benchmark::State& state)
     };
     for (auto _ : state)
         benchmark::DoNotOptimize(subject());
-    const BestTimes best = BestOfAlternatingRounds(1, subject, OnePass);
+    const BestTimes best = BestOfAlternatingRounds(3, subject, OnePass);
     // The 109 pages, drawn apart from the values.
     int pages = 0;
     const double pagesSeconds = SecondsOf([&] {
