@@ -29,7 +29,7 @@ bool Higher(double a, double b)
 }
 
 // Keeps the level when it is strictly better by the daily kind (0 higher, 1 lower water).
-void Keep(double& level, double& date, double candidate, double candidateDate)
+inline void Keep(double& level, double& date, double candidate, double candidateDate)
 {
     const bool better = table.DailyKind == 0 ? Higher(candidate, level) : Higher(level, candidate);
     if (level == MissingValue || better) {
@@ -93,7 +93,7 @@ struct DayHours {
 };
 
 // Takes one usable reading into its day.
-void TakeReading(WaterListDay& day, DayHours& hours, bool daily, double level, double date)
+inline void TakeReading(WaterListDay& day, DayHours& hours, bool daily, double level, double date)
 {
     day.HasData = -1;
     if (table.DailyKind == 2) {
