@@ -220,6 +220,9 @@ void FillMonthTable()
     const double first = std::floor(monthData.StartDate);
     const int64_t limit = int64_t(OleDate::DaysInMonth(start->year, start->month)) * 86400;
     const auto [from, to] = Window(*gauge, ReadingCount(*gauge), first, first + double(limit / 86400));
+    // The hour cell of the reading before: readings in date order stay in one for long.
+    int64_t hourStart = 0, hourEnd = 0;
+    WaterReportCell* cell = nullptr;
     for (int32_t i = from; i < to; ++i) {
         const ObservationPoint& point = gauge->Points[size_t(i)];
         double v = 0;
@@ -230,8 +233,13 @@ void FillMonthTable()
         if (!(offset >= 0 && offset < double(limit)))
             continue;
         const int64_t seconds = int64_t(offset);
-        WaterReportCell& cell = monthData.Rows[size_t(seconds / 86400)].Cells[size_t(seconds % 86400 / 3600)];
-        Update(cell, v, point.date, true);
+        if (seconds < hourStart || seconds >= hourEnd) {
+            const int64_t hour = seconds / 3600;
+            hourStart = hour * 3600;
+            hourEnd = hourStart + 3600;
+            cell = &monthData.Rows[size_t(hour / 24)].Cells[size_t(hour % 24)];
+        }
+        Update(*cell, v, point.date, true);
     }
     for (WaterReportRow& row : monthData.Rows)
         Summarise(row);
