@@ -263,6 +263,9 @@ void FillYearTable()
         firstDays[size_t(m)] = int64_t(bounds[size_t(m)] - bounds[0]);
     const double yearSeconds = (bounds[12] - bounds[0]) * 86400.0;
     int m = 0;
+    // The day cell of the reading before, by its seconds from the year's first.
+    int64_t dayStart = 0, dayEnd = 0;
+    WaterReportCell* cell = nullptr;
     for (int32_t i = from; i < to; ++i) {
         const ObservationPoint& point = gauge->Points[size_t(i)];
         double v = 0;
@@ -271,15 +274,22 @@ void FillYearTable()
         const double seconds = NearestWhole((point.date - bounds[0]) * 86400.0);
         if (!(seconds >= 0 && seconds < yearSeconds))
             continue;
-        // A whole number of seconds: the integer quotient is the floor of the day.
-        const int64_t day = int64_t(seconds) / 86400;
-        if (day < firstDays[size_t(m)] || day >= firstDays[size_t(m) + 1])
-            m = int(std::upper_bound(firstDays.begin(), firstDays.end(), day) - firstDays.begin()) - 1;
-        if (m < 0 || m > 11) {
-            m = 0;
-            continue;
+        const int64_t whole = int64_t(seconds);
+        if (whole < dayStart || whole >= dayEnd) {
+            // A whole number of seconds: the integer quotient is the floor of the day.
+            const int64_t day = whole / 86400;
+            if (day < firstDays[size_t(m)] || day >= firstDays[size_t(m) + 1])
+                m = int(std::upper_bound(firstDays.begin(), firstDays.end(), day) - firstDays.begin()) - 1;
+            if (m < 0 || m > 11) {
+                m = 0;
+                dayStart = dayEnd = 0;
+                continue;
+            }
+            dayStart = day * 86400;
+            dayEnd = dayStart + 86400;
+            cell = &yearData.Rows[size_t(m)].Cells[size_t(day - firstDays[size_t(m)])];
         }
-        Update(yearData.Rows[size_t(m)].Cells[size_t(day - firstDays[size_t(m)])], v, point.date, false);
+        Update(*cell, v, point.date, false);
     }
     if (reportBasis == WaterReports::BasisAverage) {
         // Each day's value is the mean of its hourly means, formed in the monthly table.
