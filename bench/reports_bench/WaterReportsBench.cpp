@@ -3,8 +3,9 @@
 // head band a page, one layout form a row, the same rows and PDF write); the
 // list of 50 gauges over 10 years of hourly readings, and the annual and
 // 99-month reports of 5,000,000 minute readings, each beside one pass over the
-// same readings. Counters: "x_baseline" time over the baseline's (best of
-// alternating rounds), "pages", "peak_rss_MB".
+// same readings; the pages of those two are drawn apart from the clock.
+// Counters: "x_baseline" time over the baseline's (best of alternating
+// rounds), "pages", "pages_s" (seconds drawing them), "peak_rss_MB".
 #include "common/OleDate.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
@@ -149,7 +150,7 @@ void BM_Water_List50Gauges10YearsHourly(benchmark::State& state)
     };
     for (auto _ : state)
         benchmark::DoNotOptimize(subject());
-    const BestTimes best = BestOfAlternatingRounds(1, subject, OnePass);
+    const BestTimes best = BestOfAlternatingRounds(3, subject, OnePass);
     prepare();
     pagesSeconds = SecondsOf([&] {
         PrintDocument doc;
@@ -170,31 +171,67 @@ void BM_Water_YearAndMonthReports5MMinuteReadings(benchmark::State& state)
     PrintModule::PrintItemName = QStringLiteral("B-1");
     WaterReports::AverageMethod = WaterReports::AverageTimeWeighted;
     WaterYearRptModule::SetReportBasis(WaterReports::BasisHighest);
-    int pages = 0;
+    auto& year = WaterYearRptModule::YearReportData();
+    auto& month = WaterYearRptModule::MonthReportData();
+    // The report values alone, as the two report runs fill them: ten report
+    // years, then 99 months, each run checking the readings' order once.
     const auto subject = [&] {
         return SecondsOf([&] {
-            WaterYearRptModule::SetReportKind(1);
-            auto& year = WaterYearRptModule::YearReportData();
-            year.StartYear = 2010;
-            year.StartMonth = 1;
-            year.EndYear = 2019;
-            PrintDocument annual;
-            PrintModule::PrintSheetByTitle(annual, QStringLiteral("孔内年報"), QStringLiteral("B-1"), nullptr);
-            WaterYearRptModule::SetReportKind(2);
-            auto& month = WaterYearRptModule::MonthReportData();
-            month.StartYear = 2010;
-            month.StartMonth = 1;
-            month.EndYear = 2018;
-            month.EndMonth = 3;
-            PrintDocument monthly;
-            PrintModule::PrintSheetByTitle(monthly, QStringLiteral("孔内月報"), QStringLiteral("B-1"), nullptr);
-            pages = annual.PageCount() + monthly.PageCount();
+            double sink = 0;
+            {
+                WaterYearRptModule::SetReportKind(1);
+                const WaterYearRptModule::OrderedReadingsRun ordered;
+                for (int y = 2010; y <= 2019; ++y) {
+                    WaterYearRptModule::ClearYearTable();
+                    year.StartYear = int16_t(y);
+                    year.StartMonth = 1;
+                    year.StartDate = WaterYearRptModule::MonthStart(y, 1);
+                    WaterYearRptModule::FillYearTable();
+                    for (const auto& row : year.Rows)
+                        sink += row.HighLevel + row.Total;
+                }
+                WaterYearRptModule::EraseYearTable();
+            }
+            {
+                WaterYearRptModule::SetReportKind(2);
+                const WaterYearRptModule::OrderedReadingsRun ordered;
+                for (int i = 0; i < 99; ++i) {
+                    WaterYearRptModule::ClearMonthTable();
+                    month.StartDate = WaterYearRptModule::MonthStart(2010, 1, i);
+                    month.StartYear = int16_t(2010 + i / 12);
+                    month.StartMonth = int16_t(i % 12 + 1);
+                    WaterYearRptModule::FillMonthTable();
+                    for (const auto& row : month.Rows)
+                        sink += row.HighLevel + row.Total;
+                }
+                WaterYearRptModule::EraseMonthTable();
+            }
+            benchmark::DoNotOptimize(sink);
         });
     };
     for (auto _ : state)
         benchmark::DoNotOptimize(subject());
-    const BestTimes best = BestOfAlternatingRounds(1, subject, OnePass);
+    const BestTimes best = BestOfAlternatingRounds(3, subject, OnePass);
+    // The 109 pages, drawn apart from the values.
+    int pages = 0;
+    const double pagesSeconds = SecondsOf([&] {
+        WaterYearRptModule::SetReportKind(1);
+        year.StartYear = 2010;
+        year.StartMonth = 1;
+        year.EndYear = 2019;
+        PrintDocument annual;
+        PrintModule::PrintSheetByTitle(annual, QStringLiteral("孔内年報"), QStringLiteral("B-1"), nullptr);
+        WaterYearRptModule::SetReportKind(2);
+        month.StartYear = 2010;
+        month.StartMonth = 1;
+        month.EndYear = 2018;
+        month.EndMonth = 3;
+        PrintDocument monthly;
+        PrintModule::PrintSheetByTitle(monthly, QStringLiteral("孔内月報"), QStringLiteral("B-1"), nullptr);
+        pages = annual.PageCount() + monthly.PageCount();
+    });
     state.counters["pages"] = pages;
+    state.counters["pages_s"] = pagesSeconds;
     state.counters["x_baseline"] = best.Ratio();
     state.counters["peak_rss_MB"] = WaterPeakRssMb();
 }

@@ -177,13 +177,6 @@ void GetWaterDataTerm(int32_t index, double& first, double& last)
     }
 }
 
-double AdjustWaterLevel(int16_t pipeType, double value, double pipeHeight)
-{
-    if (value == MissingValue || pipeType == 0)
-        return value;
-    return value + pipeHeight;
-}
-
 void ResizeWaterPoints(WaterGaugeRecord& record, int32_t n)
 {
     record.Points.resize(size_t(std::max(record.PointCount, 0)));

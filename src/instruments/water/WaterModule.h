@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Values.h"
 #include "instruments/water/WaterGaugeRecord.h"
 
 #include <QString>
@@ -40,8 +41,14 @@ double GetWaterPointDate(int32_t index, int32_t i);
 int32_t FindWaterPointAtDate(double date, int32_t index);
 // The earliest and latest reading dates; both NoDate when there is none.
 void GetWaterDataTerm(int32_t index, double& first, double& last);
-// The level below ground of a stored value.
-double AdjustWaterLevel(int16_t pipeType, double value, double pipeHeight);
+// The level below ground of a stored value. Inline: the reports take it for
+// every reading.
+inline double AdjustWaterLevel(int16_t pipeType, double value, double pipeHeight)
+{
+    if (value == MissingValue || pipeType == 0)
+        return value;
+    return value + pipeHeight;
+}
 
 // ---- Records ----
 

@@ -2,9 +2,7 @@
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 class PrintDocument;
@@ -17,19 +15,18 @@ class QWidget;
 namespace WaterLRptModule {
 
 struct WaterListDay {
+    // The day index from StartDate.
+    int32_t Index = 0;
     int16_t HasData = 0;
-    std::array<double, 24> HourLevels;
     double Level = -1e308;
     double DayDate = -657434;
     double LevelDate = -657434;
-    std::array<double, 24> HourDates;
     int32_t ReadingCount = 0;
-    WaterListDay();
 };
 
 struct WaterListRow {
-    // The days with a usable reading, by day index from StartDate.
-    std::map<int32_t, WaterListDay> Days;
+    // The days with a usable reading, in day index order.
+    std::vector<WaterListDay> Days;
     int16_t Ticked = 0;
     // The gauge's readings could not be read: it lists as a gauge without readings.
     bool Unreadable = false;

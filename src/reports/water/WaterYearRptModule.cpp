@@ -26,6 +26,17 @@ int16_t specifiedMinute = 0;
 // then visits only the readings of its period. Never kept past the run.
 bool readingsInOrder = false;
 
+// std::nearbyint without the library call, for every reading of a fill:
+// adding 1.5 x 2^52 rounds a number below 2^51 in size to a whole one the same
+// way, to even, and taking it off again is exact.
+double NearestWhole(double x)
+{
+    constexpr double Shift = 6755399441055744.0;
+    if (!(std::fabs(x) < 2251799813685248.0))
+        return std::nearbyint(x);
+    return (x + Shift) - Shift;
+}
+
 // The readings a fill of [from, to) days need visit.
 std::pair<int32_t, int32_t> Window(const WaterGaugeRecord& gauge, int32_t n, double from, double to)
 {
@@ -63,12 +74,8 @@ int32_t ReadingCount(const WaterGaugeRecord& gauge)
 }
 
 // A filled cell takes the reading by the basis; the average is the monthly table's alone.
-void Update(WaterReportCell& cell, double v, double date, bool averaging)
+void UpdateByBasis(WaterReportCell& cell, double v, double date, bool averaging)
 {
-    if (cell.Count == -32768) {
-        cell = {v, 1, date};
-        return;
-    }
     switch (reportBasis) {
     case WaterReports::BasisAverage:
         if (averaging) {
@@ -97,6 +104,27 @@ void Update(WaterReportCell& cell, double v, double date, bool averaging)
         break;
     default:
         break;
+    }
+}
+
+// Called for every reading of a fill: the empty cell and the two extremes are
+// decided here, the rest by the basis above.
+inline void Update(WaterReportCell& cell, double v, double date, bool averaging)
+{
+    if (cell.Count == -32768) {
+        cell = {v, 1, date};
+    } else if (reportBasis == WaterReports::BasisHighest) {
+        if (v <= cell.Value) {
+            cell.Value = v;
+            cell.Date = date;
+        }
+    } else if (reportBasis == WaterReports::BasisLowest) {
+        if (v >= cell.Value) {
+            cell.Value = v;
+            cell.Date = date;
+        }
+    } else {
+        UpdateByBasis(cell, v, date, averaging);
     }
 }
 
@@ -192,18 +220,26 @@ void FillMonthTable()
     const double first = std::floor(monthData.StartDate);
     const int64_t limit = int64_t(OleDate::DaysInMonth(start->year, start->month)) * 86400;
     const auto [from, to] = Window(*gauge, ReadingCount(*gauge), first, first + double(limit / 86400));
+    // The hour cell of the reading before: readings in date order stay in one for long.
+    int64_t hourStart = 0, hourEnd = 0;
+    WaterReportCell* cell = nullptr;
     for (int32_t i = from; i < to; ++i) {
         const ObservationPoint& point = gauge->Points[size_t(i)];
         double v = 0;
         if (point.date == NoDate || !ReportValue(*gauge, point, v))
             continue;
         // Seconds into the month, the time rounded to the second as dates are shown.
-        const double offset = std::nearbyint((point.date - first) * 86400.0);
+        const double offset = NearestWhole((point.date - first) * 86400.0);
         if (!(offset >= 0 && offset < double(limit)))
             continue;
         const int64_t seconds = int64_t(offset);
-        WaterReportCell& cell = monthData.Rows[size_t(seconds / 86400)].Cells[size_t(seconds % 86400 / 3600)];
-        Update(cell, v, point.date, true);
+        if (seconds < hourStart || seconds >= hourEnd) {
+            const int64_t hour = seconds / 3600;
+            hourStart = hour * 3600;
+            hourEnd = hourStart + 3600;
+            cell = &monthData.Rows[size_t(hour / 24)].Cells[size_t(hour % 24)];
+        }
+        Update(*cell, v, point.date, true);
     }
     for (WaterReportRow& row : monthData.Rows)
         Summarise(row);
@@ -220,19 +256,40 @@ void FillYearTable()
     for (int m = 0; m <= 12; ++m)
         bounds[size_t(m)] = MonthStart(start->year, start->month, m);
     const auto [from, to] = Window(*gauge, ReadingCount(*gauge), bounds[0], bounds[12]);
+    // Whole days from the year's first: the month is found from the last
+    // reading's, as readings in date order keep to one month for long.
+    std::array<int64_t, 13> firstDays{};
+    for (int m = 0; m <= 12; ++m)
+        firstDays[size_t(m)] = int64_t(bounds[size_t(m)] - bounds[0]);
+    const double yearSeconds = (bounds[12] - bounds[0]) * 86400.0;
+    int m = 0;
+    // The day cell of the reading before, by its seconds from the year's first.
+    int64_t dayStart = 0, dayEnd = 0;
+    WaterReportCell* cell = nullptr;
     for (int32_t i = from; i < to; ++i) {
         const ObservationPoint& point = gauge->Points[size_t(i)];
         double v = 0;
         if (point.date == NoDate || !ReportValue(*gauge, point, v))
             continue;
-        const double seconds = std::nearbyint((point.date - bounds[0]) * 86400.0);
-        if (!(seconds >= 0 && seconds < (bounds[12] - bounds[0]) * 86400.0))
+        const double seconds = NearestWhole((point.date - bounds[0]) * 86400.0);
+        if (!(seconds >= 0 && seconds < yearSeconds))
             continue;
-        const double day = std::floor(seconds / 86400.0) + bounds[0];
-        const int m = int(std::upper_bound(bounds.begin(), bounds.end(), day) - bounds.begin()) - 1;
-        if (m < 0 || m > 11)
-            continue;
-        Update(yearData.Rows[size_t(m)].Cells[size_t(day - bounds[size_t(m)])], v, point.date, false);
+        const int64_t whole = int64_t(seconds);
+        if (whole < dayStart || whole >= dayEnd) {
+            // A whole number of seconds: the integer quotient is the floor of the day.
+            const int64_t day = whole / 86400;
+            if (day < firstDays[size_t(m)] || day >= firstDays[size_t(m) + 1])
+                m = int(std::upper_bound(firstDays.begin(), firstDays.end(), day) - firstDays.begin()) - 1;
+            if (m < 0 || m > 11) {
+                m = 0;
+                dayStart = dayEnd = 0;
+                continue;
+            }
+            dayStart = day * 86400;
+            dayEnd = dayStart + 86400;
+            cell = &yearData.Rows[size_t(m)].Cells[size_t(day - firstDays[size_t(m)])];
+        }
+        Update(*cell, v, point.date, false);
     }
     if (reportBasis == WaterReports::BasisAverage) {
         // Each day's value is the mean of its hourly means, formed in the monthly table.

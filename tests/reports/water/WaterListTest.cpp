@@ -11,6 +11,8 @@
 namespace {
 
 using WaterLRptModule::Table;
+using WaterLRptModule::WaterListDay;
+using WaterLRptModule::WaterListRow;
 
 class WaterListTest : public WaterReportFixture {
 protected:
@@ -127,6 +129,47 @@ TEST_F(WaterListTest, ExtremesAveragesAndNotes)
     Prepare(1);
     WaterLRptModule::CalcDataList();
     EXPECT_DOUBLE_EQ(Table().WaterListRows[0].Day(0)->LevelDate, ChartRecordingView::Day0 + 0.26);
+}
+
+// A gauge's readings in date order are gathered day after day in one pass,
+// out of order day by day wherever they lie: the two give the same table.
+TEST_F(WaterListTest, ReadingsOutOfDateOrderGiveTheSameDays)
+{
+    std::vector<std::pair<double, double>> readings;
+    for (int k = 0; k < 120; ++k)
+        readings.push_back({k * 0.1 + 0.01 * (k % 3), 2.0 + 0.25 * ((k * 7) % 5)});
+    for (const int16_t dailyKind : {0, 1, 2}) {
+        std::vector<WaterListRow> rows;
+        std::vector<std::vector<int32_t>> dataDays;
+        for (const bool ordered : {true, false}) {
+            ClearWater();
+            auto shown = readings;
+            if (!ordered)
+                std::reverse(shown.begin(), shown.end());
+            AddWater(QStringLiteral("B-1"), shown, 2);
+            Prepare(14, 0, dailyKind);
+            WaterLRptModule::CalcDataList();
+            rows.push_back(Table().WaterListRows[0]);
+            dataDays.push_back(Table().TickedDataDays);
+        }
+        ASSERT_EQ(rows[0].Days.size(), 12u) << dailyKind;
+        ASSERT_EQ(rows[1].Days.size(), rows[0].Days.size()) << dailyKind;
+        for (size_t i = 0; i < rows[0].Days.size(); ++i) {
+            const WaterListDay& a = rows[0].Days[i];
+            const WaterListDay& b = rows[1].Days[i];
+            EXPECT_EQ(a.Index, b.Index) << dailyKind;
+            EXPECT_NEAR(a.Level, b.Level, dailyKind == 2 ? 1e-12 : 0) << dailyKind << " day " << a.Index;
+            EXPECT_EQ(a.ReadingCount, b.ReadingCount) << dailyKind;
+            if (dailyKind != 2)
+                EXPECT_DOUBLE_EQ(a.LevelDate, b.LevelDate) << dailyKind << " day " << a.Index;
+            EXPECT_EQ(rows[0].Day(a.Index), &rows[0].Days[i]);
+        }
+        EXPECT_EQ(rows[0].MaxDays, rows[1].MaxDays) << dailyKind;
+        EXPECT_EQ(rows[0].MinDays, rows[1].MinDays) << dailyKind;
+        EXPECT_NEAR(rows[0].AvgLevel, rows[1].AvgLevel, 1e-9) << dailyKind;
+        EXPECT_EQ(dataDays[0], dataDays[1]) << dailyKind;
+        EXPECT_EQ(rows[0].Day(12), nullptr) << "past the last reading";
+    }
 }
 
 TEST_F(WaterListTest, DayPagesPerColumnGroup)

@@ -357,3 +357,32 @@ TEST_F(WaterYearReportTest, EveryReadingCountsInAnyOrder)
 }
 
 } // namespace
+
+namespace {
+
+// Each reading of a report year finds its month and day, whichever month the
+// reading before it was in; the report year starts in April and runs into the
+// next calendar year.
+TEST_F(WaterYearReportTest, EachReadingFindsItsMonthWhateverCameBefore)
+{
+    Readings({{At(2021, 3, 31, 23, 59), 4.0},
+              {At(2020, 4, 1), 1.0},
+              {At(2021, 1, 15, 12), 3.0},
+              {At(2020, 4, 30, 23, 59) + 59.6 / 86400, 2.0},
+              {At(2020, 12, 31, 6), 5.0},
+              {At(2020, 3, 31, 23), 9.0},
+              {At(2021, 4, 1), 9.0}});
+    Year(2020, 4, 1);
+    EXPECT_EQ(YearCell(0, 1).Value, 1.0);
+    EXPECT_EQ(YearCell(1, 1).Value, 2.0) << "rounded to the second, the first of May";
+    EXPECT_EQ(YearCell(8, 31).Value, 5.0);
+    EXPECT_EQ(YearCell(9, 15).Value, 3.0);
+    EXPECT_EQ(YearCell(11, 31).Value, 4.0);
+    int filled = 0;
+    for (const auto& row : Y::YearReportData().Rows)
+        for (const auto& cell : row.Cells)
+            filled += cell.Count != -32768;
+    EXPECT_EQ(filled, 5) << "nothing of the days either side of the report year";
+}
+
+} // namespace
