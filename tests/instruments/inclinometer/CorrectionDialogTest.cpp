@@ -173,7 +173,11 @@ TEST_F(CorrectionDialogTest, TheResultsPageDrawsTheGraphOfAnAnalysableSurveyOnly
     QTimer::singleShot(0, &form, [&] {
         QApplication::setActiveWindow(&form);
         auto* tabs = Child<QTabBar>(form, QStringLiteral("MainTabStrip"));
+        // A close asked for while the results are worked out is refused.
+        QTimer::singleShot(0, &form, [&form] { form.close(); });
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_FALSE(form.Busy());
         EXPECT_TRUE(Child<QWidget>(form, QStringLiteral("OutputFrame"))->isVisible());
         EXPECT_EQ(Child<QLabel>(form, QStringLiteral("SurveyDateLabel0"))->text(), QStringLiteral("2022/04/01"));
         auto* picture = Child<HoseiPictureBox>(form, QStringLiteral("HoseiPictureBox"));

@@ -564,6 +564,8 @@ void TaoreNejireHoseiForm::ShowResults()
     BusyScope busy(*this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     VerifyingPopup1->show();
+    // The busy panel is painted before the work; a close asked for meanwhile is refused.
+    QApplication::processEvents();
     Frame4->StoreDeviationPanel();
     ReadTwistInput();
     RecalcAll();
@@ -578,7 +580,6 @@ void TaoreNejireHoseiForm::ShowResults()
     VerifyingPopup1->hide();
     QApplication::restoreOverrideCursor();
     ShowMainPage(1);
-    QApplication::processEvents();
     DrawGraph(*HoseiPictureBox_, selectedRow_);
 }
 
