@@ -107,6 +107,14 @@ TEST_F(CorrectionDialogTest, OpensOnTheConditionsWithTheInclinometerAndItsMissin
         upper->setFocus();
         QTest::keyClick(upper, Qt::Key_Return);
         EXPECT_TRUE(Child<QLineEdit>(form, QStringLiteral("LowerImmovableLayerTextBox"))->hasFocus());
+
+        // Shift and a click on the header switch the twist correction.
+        auto* twist = Child<QCheckBox>(form, QStringLiteral("CanNejireHoseiCheckbox"));
+        QTest::mouseClick(Child<QWidget>(form, QStringLiteral("Frame6")), Qt::LeftButton, Qt::ShiftModifier);
+        EXPECT_TRUE(twist->isChecked());
+        EXPECT_EQ(form.WorkingSettings()->CanNejireHosei, 1);
+        QTest::mouseClick(Child<QWidget>(form, QStringLiteral("Frame6")), Qt::LeftButton);
+        EXPECT_EQ(form.WorkingSettings()->CanNejireHosei, 1) << "a click without Shift changes nothing";
         Press(form, QStringLiteral("CancelButton"));
     });
     form.ShowForm(master, int16_t(index));
