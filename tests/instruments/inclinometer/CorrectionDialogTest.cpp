@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -161,8 +162,8 @@ TEST_F(CorrectionDialogTest, OkWritesTheWorkingCopyBackAndMarksTheInclinometer)
     QTimer::singleShot(0, &form, [&] {
         QApplication::setActiveWindow(&form);
         TypeInto(Child<QLineEdit>(form, QStringLiteral("SurveyPitchTextBox")), QStringLiteral("1.0"));
-        Child<QLineEdit>(form, QStringLiteral("UpperImmovableLayerTextBox"))->setFocus();
-        Press(form, QStringLiteral("OkButton"));
+        // Clicking OK takes the focus from the box, which stores what was typed.
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("OkButton")), Qt::LeftButton);
     });
     form.ShowForm(*master, int16_t(index));
     EXPECT_EQ(record.CorrectionSettings.get(), master) << "the inclinometer keeps its own settings object";
