@@ -4,6 +4,7 @@
 // and read back.
 
 #include "GridTyping.h"
+#include "InclinoEntryWindows.h"
 #include "SaveFrameFixture.h"
 #include "WindowDriving.h"
 
@@ -66,20 +67,7 @@ protected:
         });
     }
 
-    InclinoForm* OpenFromTree(MainFrame& frame)
-    {
-        PicExplorer& tree = frame.Tree();
-        QTreeWidget* view = tree.GenbaTreeView;
-        QTreeWidgetItem* leaf = tree.Node(tree.SearthTreeNodes(KindInclino, QStringLiteral("B-1")));
-        EXPECT_NE(leaf, nullptr);
-        if (!leaf)
-            return nullptr;
-        view->scrollToItem(leaf);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(leaf).center());
-        if (frame.MdiArea().subWindowList().size() != 1)
-            return nullptr;
-        return qobject_cast<InclinoForm*>(frame.MdiArea().subWindowList().first()->widget());
-    }
+    InclinoForm* OpenFromTree(MainFrame& frame) { return OpenInclinoFromTree(frame, QStringLiteral("B-1")); }
 
     static const InclinoGaugeRecord& Record()
     {

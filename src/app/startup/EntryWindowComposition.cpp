@@ -2,12 +2,14 @@
 
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/PicExplorer.h"
+#include "app/startup/InclinoHoseiComposition.h"
 #include "app/startup/TsWorkbookWriter.h"
 #include "common/NotYetAvailable.h"
 #include "document/ColDrawInfo.h"
 #include "files/InstrumentKind.h"
 #include "exchange/TextFileForm.h"
 #include "exchange/TextWriteForm.h"
+#include "instruments/inclinometer/entry/InclinoEntryHooks.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
@@ -98,6 +100,7 @@ void Compose()
     InclinoModule::CreateInclinoWindowHook = [](const QString& name) -> QWidget* {
         return ShowAsDocument(new InclinoForm(name));
     };
+    InclinoEntryHooks::ShowCorrection = InclinoHoseiComposition::ShowCorrection;
     RegisterGridWindow<InclinoForm>(EditFormKind::Inclino, &InclinoForm::SetDate, &InclinoForm::SpreadCutInclino,
                                     &InclinoForm::SpreadCopyInclino, &InclinoForm::SpreadPasteInclino,
                                     &InclinoForm::ClearInclinoSpread);

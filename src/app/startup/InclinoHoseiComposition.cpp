@@ -1,7 +1,10 @@
 #include "app/startup/InclinoHoseiComposition.h"
 
 #include "instruments/inclinometer/correction/TaoreNejireModule.h"
+#include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 #include "instruments/inclinometer/correction/dialogs/EditDeviationForm.h"
+#include "instruments/inclinometer/correction/dialogs/TaoreNejireHoseiForm.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/MessageBoxes.h"
 
 #include <QFileInfo>
@@ -33,6 +36,20 @@ void EditDeviationLibrary(QWidget* owner)
         return;
     if (!TaoreNejireModule::SaveDeviationLibrary(&reason))
         ReportDeviationLibrary(owner, "保存", reason);
+}
+
+void ShowCorrection(QWidget* owner, int32_t index)
+{
+    if (index < 0 || size_t(index) >= InclinoModule::InclinoRecords.size() || index > INT16_MAX)
+        return;
+    InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(index)];
+    // An inclinometer read from a file before correction settings existed gets them now.
+    if (!record.CorrectionSettings)
+        record.CorrectionSettings = std::make_shared<CTaoreNejireHoseiInfo>();
+    // The dialog holds the settings object it writes back into, whatever happens to the record meanwhile.
+    const std::shared_ptr<CTaoreNejireHoseiInfo> settings = record.CorrectionSettings;
+    TaoreNejireHoseiForm form(owner);
+    form.ShowForm(*settings, int16_t(index));
 }
 
 } // namespace InclinoHoseiComposition

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class QWidget;
 
 // The inclinometer correction windows reached from the main window.
@@ -10,5 +12,9 @@ namespace InclinoHoseiComposition {
 // cannot be read is reported and not edited, so that it is never replaced
 // by the standards in memory.
 void EditDeviationLibrary(QWidget* owner);
+
+// 検定・補正... of the inclinometer entry window: the verification and
+// correction dialog of the inclinometer at `index` of the site's list.
+void ShowCorrection(QWidget* owner, int32_t index);
 
 } // namespace InclinoHoseiComposition

@@ -1,0 +1,161 @@
+// 検定・補正... of the real inclinometer entry window, opened from the site
+// tree: the dialog works on a copy, OK writes it into the inclinometer to be
+// saved with the site, and Cancel leaves the settings byte for byte.
+
+#include "InclinoEntryWindows.h"
+#include "SaveFrameFixture.h"
+#include "WindowDriving.h"
+
+#include "app/mainframe/MainMenus.h"
+#include "app/mainframe/PicExplorer.h"
+#include "common/BinaryWriter.h"
+#include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
+#include "instruments/inclinometer/correction/dialogs/TaoreNejireHoseiForm.h"
+#include "instruments/inclinometer/entry/InclinoForm.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTreeWidget>
+
+namespace {
+
+class CorrectionDialogRoadTest : public SaveFrameFixture {
+protected:
+    // Inclinometer K-1: three surveys of eight rows every 0.5 m.
+    void MakeCorrectionSite()
+    {
+        WriteSite([] {
+            const int32_t index = KindRegistry::Find(KindInclino)->New(QStringLiteral("K-1"));
+            ASSERT_GE(index, 0);
+            InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(index)];
+            record.Header.DrillDepth = 4;
+            record.Header.DecimalDigits = 3;
+            for (int s = 0; s < 3; ++s) {
+                InclinoSurvey survey;
+                survey.SurveyDate = Day(2023, 6, 1 + 7 * s);
+                InclinoModule::ResizeSurveyRows(survey, 8);
+                for (int r = 0; r < 8; ++r) {
+                    const double lean = s * (7 - r) * 0.05;
+                    survey.Depth[size_t(r)] = 0.5 * (r + 1);
+                    survey.X0[size_t(r)] = 2.0 + lean;
+                    survey.X180[size_t(r)] = -2.0 + lean;
+                    survey.Y0[size_t(r)] = 1.0 + lean / 2;
+                    survey.Y180[size_t(r)] = -1.0 + lean / 2;
+                }
+                record.Surveys.push_back(survey);
+            }
+            record.SurveyCount = 3;
+            record.Loaded = true;
+        });
+    }
+
+    static InclinoForm* OpenEntryWindow(MainFrame& frame)
+    {
+        InclinoForm* form = OpenInclinoFromTree(frame, QStringLiteral("K-1"));
+        if (form)
+            QApplication::setActiveWindow(form->window());
+        return form;
+    }
+
+    static InclinoGaugeRecord& Record()
+    {
+        const int32_t index = InclinoModule::FindInclinoGauge(QStringLiteral("K-1"), true);
+        EXPECT_GE(index, 0);
+        return InclinoModule::InclinoRecords[size_t(std::max(index, 0))];
+    }
+
+    static QByteArray Saved(const CTaoreNejireHoseiInfo& settings)
+    {
+        BinaryWriter writer;
+        settings.FileSave(writer);
+        return writer.Data();
+    }
+};
+
+TEST_F(CorrectionDialogRoadTest, OkAfterABaseDateChangeIsSavedWithTheSiteAndComesBack)
+{
+    MakeCorrectionSite();
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    InclinoForm* form = OpenEntryWindow(*frame);
+    ASSERT_NE(form, nullptr);
+
+    bool opened = false;
+    OnNextModal<TaoreNejireHoseiForm>([&opened](TaoreNejireHoseiForm& dialog) {
+        opened = true;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("検定・補正 - K-1"));
+        EXPECT_EQ(Child<QLabel>(dialog, QStringLiteral("DepthRangeLabel"))->text(), QStringLiteral("4.00 m"));
+        ASSERT_EQ(dialog.WorkingSettings()->HoseiInfoTable.count(), 3);
+        SaveShot(dialog, QStringLiteral("TaoreNejireHoseiFormRoad"));
+        // The third survey measured against the second.
+        dialog.WorkingSettings()->HoseiInfoTable.Items(3).Info.BaseSurveyDate = Day(2023, 6, 8);
+        auto* tabs = Child<QTabBar>(dialog, QStringLiteral("MainTabStrip"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        SaveShot(dialog, QStringLiteral("TaoreNejireHoseiFormRoadResults"));
+        Press(dialog, QStringLiteral("OkButton"));
+    });
+    Press(*form, QStringLiteral("ComTaoreNejireHosei"));
+    ASSERT_TRUE(opened) << "the entry window's button opens the dialog";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(Record().Unsaved);
+
+    Press(*form, QStringLiteral("ComClose"));
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->Menus().Run(QStringLiteral("mnuGenbaSave")));
+    frame = Open();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(Record().CorrectionSettings, nullptr);
+    const CHoseiInfoTable& stored = Record().CorrectionSettings->HoseiInfoTable;
+    ASSERT_EQ(stored.count(), 3);
+    EXPECT_EQ(stored.Items(3).Info.BaseSurveyDate, Day(2023, 6, 8));
+    EXPECT_EQ(stored.Items(2).Info.BaseSurveyDate, Day(2023, 6, 1));
+
+    // The dialog opened again starts from the saved base.
+    form = OpenEntryWindow(*frame);
+    ASSERT_NE(form, nullptr);
+    opened = false;
+    OnNextModal<TaoreNejireHoseiForm>([&opened](TaoreNejireHoseiForm& dialog) {
+        opened = true;
+        EXPECT_EQ(dialog.WorkingSettings()->HoseiInfoTable.Items(3).Info.BaseSurveyDate, Day(2023, 6, 8));
+        Press(dialog, QStringLiteral("CancelButton"));
+    });
+    Press(*form, QStringLiteral("ComTaoreNejireHosei"));
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(CorrectionDialogRoadTest, CancelAndTheCloseBoxLeaveTheSettingsByteForByte)
+{
+    MakeCorrectionSite();
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    InclinoForm* form = OpenEntryWindow(*frame);
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(Record().CorrectionSettings, nullptr);
+    const QByteArray before = Saved(*Record().CorrectionSettings);
+    for (bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox);
+        bool opened = false;
+        OnNextModal<TaoreNejireHoseiForm>([&opened, closeBox](TaoreNejireHoseiForm& dialog) {
+            opened = true;
+            TypeInto(Child<QLineEdit>(dialog, QStringLiteral("SurveyPitchTextBox")), QStringLiteral("1.0"));
+            Child<QLineEdit>(dialog, QStringLiteral("LowerImmovableLayerTextBox"))->setFocus();
+            dialog.WorkingSettings()->HoseiInfoTable.Items(2).Info.BaseSurveyDate = Day(2023, 6, 15);
+            auto* tabs = Child<QTabBar>(dialog, QStringLiteral("MainTabStrip"));
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            if (closeBox)
+                dialog.close();
+            else
+                Press(dialog, QStringLiteral("CancelButton"));
+        });
+        Press(*form, QStringLiteral("ComTaoreNejireHosei"));
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(Saved(*Record().CorrectionSettings), before);
+        EXPECT_FALSE(Record().Unsaved);
+    }
+}
+
+} // namespace
