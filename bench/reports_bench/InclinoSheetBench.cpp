@@ -20,10 +20,15 @@ namespace {
 
 constexpr int IncRows = 60;
 
+// The gauge the sheet is made of: clearing the records does not reset the
+// module's own count, so a later gauge need not stand at index 0.
+size_t benchGauge = 0;
+
 void MakeInclinometer(int surveys, int rows)
 {
     InclinoModule::InclinoRecords.clear();
-    InclinoGaugeRecord& g = InclinoModule::InclinoRecords[size_t(InclinoModule::NewInclinoGauge(QStringLiteral("B-1")))];
+    benchGauge = size_t(InclinoModule::NewInclinoGauge(QStringLiteral("B-1")));
+    InclinoGaugeRecord& g = InclinoModule::InclinoRecords[benchGauge];
     g.Loaded = true;
     g.CasingTiltCorrection = -1;
     g.UsePreviousReading = -1;
@@ -64,7 +69,7 @@ void PrepareTable(int surveys)
 // in place: the least the table can cost.
 double PlainArithmetic()
 {
-    const InclinoGaugeRecord& g = InclinoModule::InclinoRecords[0];
+    const InclinoGaugeRecord& g = InclinoModule::InclinoRecords[benchGauge];
     const InclinoSurvey& base = g.Surveys[0];
     double total = 0;
     std::vector<double> sums(IncRows);
