@@ -209,14 +209,16 @@ void TiltsWithPrevious(const BaseOf& baseOf)
         // The look-back stops at the base survey, or at survey 0 for a survey before it.
         const int32_t lower = baseOf(i);
         const double coefficient = reader.SurveyAt(i)->Coefficient;
-        const auto carried = [&](int32_t column) { return reader.CellOrPrevious(i, lower, depth, column); };
-        r.XHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(carried(5), carried(6), coefficient));
-        r.YHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(carried(7), carried(8), coefficient));
+        std::array<double, 4> own;
+        std::array<double, 4> carried;
+        reader.CellsOrPrevious(i, lower, depth, std::array<int32_t, 4>{5, 6, 7, 8}, own, carried);
+        r.XHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(carried[0], carried[1], coefficient));
+        r.YHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(carried[2], carried[3], coefficient));
         // The sheet shows what this survey measured, not what was carried forward.
-        r.X0[size_t(j)] = reader.CellAtDepth(i, depth, 5);
-        r.X180[size_t(j)] = reader.CellAtDepth(i, depth, 6);
-        r.Y0[size_t(j)] = reader.CellAtDepth(i, depth, 7);
-        r.Y180[size_t(j)] = reader.CellAtDepth(i, depth, 8);
+        r.X0[size_t(j)] = own[0];
+        r.X180[size_t(j)] = own[1];
+        r.Y0[size_t(j)] = own[2];
+        r.Y180[size_t(j)] = own[3];
         r.Sindo[size_t(j)] = depth;
     });
 }

@@ -5,6 +5,7 @@
 #include "instruments/inclinometer/calc/detail/DepthRowIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -87,6 +88,10 @@ public:
         }
     }
 
+    // The reader keeps a pointer into its own slots.
+    DepthGaugeReader(const DepthGaugeReader&) = delete;
+    DepthGaugeReader& operator=(const DepthGaugeReader&) = delete;
+
     const Gauge* Record() const { return record_; }
     // Surveys held: SurveyCount, bounded by the survey array.
     int32_t SurveyCount() const { return surveyCount_; }
@@ -133,7 +138,12 @@ public:
         const int32_t rows = Rows(survey);
         if (rows <= ScanRowLimit)
             return Traits::StoreFindDepthRow(depth, gauge_, survey);
-        Slot& slot = slots_[survey];
+        // A profile asks the same survey row after row: spare it the hash.
+        if (survey != lastSurvey_) {
+            lastSlot_ = &slots_[survey];
+            lastSurvey_ = survey;
+        }
+        Slot& slot = *lastSlot_;
         if (!slot.built) {
             if (++slot.lookups < IndexAfterLookups)
                 return Traits::StoreFindDepthRow(depth, gauge_, survey);
@@ -166,6 +176,37 @@ public:
         return MissingValue;
     }
 
+    // CellAtDepth of the survey (`own`) and CellOrPrevious (`carried`) for
+    // several columns at once: one depth look-up per survey visited, not one
+    // per column, with the same answers.
+    template <size_t N>
+    void CellsOrPrevious(int32_t survey, int32_t lower, double depth, const std::array<int32_t, N>& columns,
+                         std::array<double, N>& own, std::array<double, N>& carried)
+    {
+        const int32_t ownRow = FindRow(survey, depth);
+        for (size_t c = 0; c < N; ++c) {
+            own[c] = CellAt(survey, ownRow, columns[c]);
+            carried[c] = MissingValue;
+        }
+        if (survey < 0)
+            return;
+        if (lower < 0 || lower > survey)
+            lower = 0;
+        size_t open = N;
+        for (int32_t i = std::min(survey, surveyCount_ - 1); i >= lower && open > 0; --i) {
+            const int32_t row = i == survey ? ownRow : FindRow(i, depth);
+            for (size_t c = 0; c < N; ++c) {
+                if (Present(carried[c]))
+                    continue;
+                const double v = i == survey ? own[c] : CellAt(i, row, columns[c]);
+                if (Present(v)) {
+                    carried[c] = v;
+                    --open;
+                }
+            }
+        }
+    }
+
 private:
     static constexpr int32_t ScanRowLimit = 16;
     static constexpr int32_t IndexAfterLookups = 3;
@@ -180,6 +221,9 @@ private:
     const Gauge* record_ = nullptr;
     int32_t surveyCount_ = 0;
     std::unordered_map<int32_t, Slot> slots_;
+    // The map's nodes stay put as it grows, so the last slot used can be kept.
+    int32_t lastSurvey_ = -1;
+    Slot* lastSlot_ = nullptr;
 };
 
 } // namespace DepthCalc
