@@ -266,7 +266,7 @@ void Cumulative(const BaseOf& baseOf)
     const int32_t index = GaugeIndex();
     if (index < 0)
         return;
-    const InclinoReader reader(index);
+    InclinoReader reader(index);
     const auto [first, last] = Range(reader);
     for (int32_t s = first; s <= last; ++s) {
         const int32_t b = baseOf(s);
@@ -300,7 +300,7 @@ void Cumulative(const BaseOf& baseOf)
             }
             if (!corrected)
                 continue;
-            const double f = CalcDataLibrary::CalcTaoreHoseiAmount(index, b, s, axis, 0, MissingValue);
+            const double f = DepthCalc::InclinoCorrectionAmount(reader, b, s, axis, 0, MissingValue);
             if (Present(f))
                 for (int32_t j = n; j >= 0; --j)
                     if (Present(a.sum[size_t(j)]))

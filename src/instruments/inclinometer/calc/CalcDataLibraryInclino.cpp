@@ -4,10 +4,8 @@
 
 using namespace DepthCalc;
 
-namespace {
-
-double InclinoCorrectionAmount(InclinoReader& reader, int32_t base, int32_t target, int32_t axis,
-                               int16_t useGivenDepth, double depth)
+double DepthCalc::InclinoCorrectionAmount(InclinoReader& reader, int32_t base, int32_t target, int32_t axis,
+                                          int16_t useGivenDepth, double depth)
 {
     const InclinoGaugeRecord* record = reader.Record();
     const InclinoSurvey* t = reader.SurveyAt(target);
@@ -38,10 +36,15 @@ double InclinoCorrectionAmount(InclinoReader& reader, int32_t base, int32_t targ
         if (baseRow < 0)
             continue;
         const double baseTilt = RawTiltAtRow(reader, base, baseRow, a);
-        const double targetTilt = usePrevious
-            ? HalfDifferenceTimes(reader.CellOrPrevious(target, base, d, c0),
-                                  reader.CellOrPrevious(target, base, d, c180), t->Coefficient)
-            : RawTiltAtRow(reader, target, i, a);
+        double targetTilt = MissingValue;
+        if (usePrevious) {
+            std::array<double, 2> own;
+            std::array<double, 2> carried;
+            reader.CellsOrPrevious(target, base, d, std::array<int32_t, 2>{c0, c180}, own, carried);
+            targetTilt = HalfDifferenceTimes(carried[0], carried[1], t->Coefficient);
+        } else {
+            targetTilt = RawTiltAtRow(reader, target, i, a);
+        }
         if (Present(baseTilt) && Present(targetTilt))
             sum += targetTilt - baseTilt;
     }
@@ -49,6 +52,8 @@ double InclinoCorrectionAmount(InclinoReader& reader, int32_t base, int32_t targ
     // inside the rows, so the divisor is at least 1.
     return FiniteOr(sum / double(m - g));
 }
+
+namespace {
 
 bool InclinoCorrectionActive(const InclinoReader& reader, int32_t target)
 {

@@ -39,3 +39,12 @@ struct InclinoTraits {
 };
 
 using InclinoReader = DepthCalc::DepthGaugeReader<InclinoTraits>;
+
+namespace DepthCalc {
+
+// CalcDataLibrary::CalcTaoreHoseiAmount on a reader the caller keeps, so that
+// a sheet of many surveys looks the base survey's depths up in one index.
+double InclinoCorrectionAmount(InclinoReader& reader, int32_t base, int32_t target, int32_t axis,
+                               int16_t useGivenDepth, double depth);
+
+} // namespace DepthCalc
