@@ -83,23 +83,15 @@ void EachRecordOfRange(Fill fill)
         fill(reader, s, table.Records[size_t(s)]);
 }
 
-// Calls fill(reader, i, record, j, depth) for every row with a depth of every
-// record; a row without a depth keeps every value missing.
+// Calls fill(j, depth) for every row with a depth of record i; a row without
+// a depth keeps every value missing.
 template <class Fill>
-void EachDepthRow(Fill fill)
+void EachDepthRowOf(const InclinoReader& reader, int32_t i, const InclinoCalcSheetRecord& r, Fill fill)
 {
-    const int32_t index = GaugeIndex();
-    if (index < 0)
-        return;
-    InclinoReader reader(index);
-    const int32_t count = RecordsHeld(reader);
-    for (int32_t i = 0; i < count; ++i) {
-        InclinoCalcSheetRecord& r = table.Records[size_t(i)];
-        const int32_t rows = std::min(r.RowCount, reader.Rows(i));
-        for (int32_t j = 0; j < rows; ++j)
-            if (const double depth = reader.DepthAt(i, j); Present(depth))
-                fill(reader, i, r, j, depth);
-    }
+    const int32_t rows = std::min(r.RowCount, reader.Rows(i));
+    for (int32_t j = 0; j < rows; ++j)
+        if (const double depth = reader.DepthAt(i, j); Present(depth))
+            fill(j, depth);
 }
 
 // The base survey of each survey: the print path's one base, or the figure's
@@ -111,9 +103,169 @@ int32_t PrintBase(int32_t)
     return table.BaseIndex;
 }
 
-void TiltsWithPrevious(const BaseOf& baseOf);
-void BaseTilts(const BaseOf& baseOf);
-void Cumulative(const BaseOf& baseOf);
+// The steps of one record; each reads only that record, the base record's
+// tilts and the store, so a survey can go through all of them at once while
+// its record is still in the cache.
+void TiltsPlainOf(InclinoReader& reader, int32_t i, InclinoCalcSheetRecord& r)
+{
+    EachDepthRowOf(reader, i, r, [&](int32_t j, double depth) {
+        // The first row of this survey within 0.005 m of the depth gives the readings.
+        const int32_t row = reader.FindRow(i, depth);
+        if (row < 0)
+            return;
+        r.XHosei[size_t(j)] = Rounded3(DepthCalc::RawTiltAtRow(reader, i, row, 0));
+        r.YHosei[size_t(j)] = Rounded3(DepthCalc::RawTiltAtRow(reader, i, row, 1));
+        r.X0[size_t(j)] = reader.CellAt(i, row, 5);
+        r.X180[size_t(j)] = reader.CellAt(i, row, 6);
+        r.Y0[size_t(j)] = reader.CellAt(i, row, 7);
+        r.Y180[size_t(j)] = reader.CellAt(i, row, 8);
+        r.Sindo[size_t(j)] = depth;
+    });
+}
+
+// The look-back stops at `lower`, the base survey, or at survey 0 for a survey before it.
+void TiltsWithPreviousOf(InclinoReader& reader, int32_t i, InclinoCalcSheetRecord& r, int32_t lower)
+{
+    const double coefficient = reader.SurveyAt(i)->Coefficient;
+    EachDepthRowOf(reader, i, r, [&](int32_t j, double depth) {
+        std::array<double, 4> own;
+        std::array<double, 4> carried;
+        reader.CellsOrPrevious(i, lower, depth, std::array<int32_t, 4>{5, 6, 7, 8}, own, carried);
+        r.XHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(carried[0], carried[1], coefficient));
+        r.YHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(carried[2], carried[3], coefficient));
+        // The sheet shows what this survey measured, not what was carried forward.
+        r.X0[size_t(j)] = own[0];
+        r.X180[size_t(j)] = own[1];
+        r.Y0[size_t(j)] = own[2];
+        r.Y180[size_t(j)] = own[3];
+        r.Sindo[size_t(j)] = depth;
+    });
+}
+
+void BaseTiltsOf(InclinoReader& reader, InclinoCalcSheetRecord& r, int32_t b)
+{
+    for (int32_t j = 0; j < r.RowCount; ++j) {
+        const int32_t k = reader.FindRow(b, r.Sindo[size_t(j)]);
+        // Read the base record afresh: `r` may be that record.
+        const InclinoCalcSheetRecord& base = table.Records[size_t(b)];
+        if (k < 0 || k >= base.RowCount)
+            continue;
+        r.XKijun[size_t(j)] = base.XHosei[size_t(k)];
+        r.YKijun[size_t(j)] = base.YHosei[size_t(k)];
+    }
+}
+
+void DifferencesOf(InclinoCalcSheetRecord& r)
+{
+    for (int32_t j = 0; j < r.RowCount; ++j) {
+        r.XDeltaM[size_t(j)] = Difference(r.XHosei[size_t(j)], r.XKijun[size_t(j)]);
+        r.YDeltaM[size_t(j)] = Difference(r.YHosei[size_t(j)], r.YKijun[size_t(j)]);
+    }
+}
+
+void CumulativeOf(InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r, int32_t b)
+{
+    const int32_t baseRows = table.Records[size_t(b)].RowCount;
+    const int32_t n = std::min(r.RowCount, baseRows) - 1;
+    const bool corrected = CorrectionApplies(reader, s);
+    struct Axis {
+        std::vector<double>& delta;
+        std::vector<double>& sum;
+        std::vector<double>& after;
+        std::vector<double>& keisya;
+    };
+    const std::array<Axis, 2> axes{Axis{r.XDeltaM, r.XRuiseki, r.XRuisekiAfterKeisya, r.XKeisya},
+                                   Axis{r.YDeltaM, r.YRuiseki, r.YRuisekiAfterKeisya, r.YKeisya}};
+    for (int32_t axis = 0; axis < 2; ++axis) {
+        const Axis& a = axes[size_t(axis)];
+        double running = MissingValue;
+        for (int32_t j = n; j >= 0; --j) {
+            const double v = a.delta[size_t(j)];
+            if (!Present(r.Sindo[size_t(j)]) || !Present(v))
+                continue;
+            // A sum that left the double range stays missing up the hole.
+            running = DepthCalc::FiniteOr((Present(running) ? running : 0.0) + v);
+            a.sum[size_t(j)] = running;
+            a.after[size_t(j)] = running;
+            if (!Present(running))
+                break;
+        }
+        if (!corrected)
+            continue;
+        const double f = DepthCalc::InclinoCorrectionAmount(reader, b, s, axis, 0, MissingValue);
+        if (Present(f))
+            for (int32_t j = n; j >= 0; --j)
+                if (Present(a.sum[size_t(j)]))
+                    a.after[size_t(j)] = DepthCalc::FiniteOr(a.sum[size_t(j)] - f * double(r.RowCount - j));
+        // Δs of a row: its share of the correction since the next accumulated row below.
+        double previous = 0;
+        for (int32_t j = n; j >= 0; --j) {
+            if (!Present(a.sum[size_t(j)]))
+                continue;
+            const double c = Difference(a.after[size_t(j)], a.sum[size_t(j)]);
+            a.keisya[size_t(j)] = Present(c) ? DepthCalc::FiniteOr(c - previous) : MissingValue;
+            if (Present(c))
+                previous = c;
+        }
+    }
+}
+
+void DepthDifferencesOf(const InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r)
+{
+    const bool corrected = CorrectionApplies(reader, s);
+    for (const auto& [delta, keisya, diff] :
+         {std::tuple{&r.XDeltaM, &r.XKeisya, &r.XDeltaMDiff}, std::tuple{&r.YDeltaM, &r.YKeisya, &r.YDeltaMDiff}}) {
+        double p = 0;
+        for (int32_t j = r.RowCount - 1; j >= 0; --j) {
+            const double k = (*keisya)[size_t(j)];
+            const double e = corrected ? Sum((*delta)[size_t(j)], k) : (*delta)[size_t(j)];
+            const double g = Rounded3(e);
+            if (!Present(g))
+                continue;
+            (*diff)[size_t(j)] = DepthCalc::FiniteOr(g - p);
+            p = g;
+        }
+    }
+}
+
+void TiltsWithPrevious(const BaseOf& baseOf)
+{
+    const int32_t index = GaugeIndex();
+    if (index < 0)
+        return;
+    InclinoReader reader(index);
+    const int32_t count = RecordsHeld(reader);
+    for (int32_t i = 0; i < count; ++i)
+        TiltsWithPreviousOf(reader, i, table.Records[size_t(i)], baseOf(i));
+}
+
+void BaseTilts(const BaseOf& baseOf)
+{
+    const int32_t index = GaugeIndex();
+    if (index < 0)
+        return;
+    InclinoReader reader(index);
+    const int32_t count = RecordsHeld(reader);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t b = baseOf(i);
+        if (b >= 0 && b < count)
+            BaseTiltsOf(reader, table.Records[size_t(i)], b);
+    }
+}
+
+void Cumulative(const BaseOf& baseOf)
+{
+    const int32_t index = GaugeIndex();
+    if (index < 0)
+        return;
+    InclinoReader reader(index);
+    const auto [first, last] = Range(reader);
+    for (int32_t s = first; s <= last; ++s) {
+        const int32_t b = baseOf(s);
+        if (b >= 0 && b < RecordsHeld(reader))
+            CumulativeOf(reader, s, table.Records[size_t(s)], b);
+    }
+}
 
 } // namespace
 
@@ -171,19 +323,13 @@ void CalcTilts()
 
 void CalcTiltsPlain()
 {
-    EachDepthRow([](InclinoReader& reader, int32_t i, InclinoCalcSheetRecord& r, int32_t j, double depth) {
-        // The first row of this survey within 0.005 m of the depth gives the readings.
-        const int32_t row = reader.FindRow(i, depth);
-        if (row < 0)
-            return;
-        r.XHosei[size_t(j)] = Rounded3(DepthCalc::RawTiltAtRow(reader, i, row, 0));
-        r.YHosei[size_t(j)] = Rounded3(DepthCalc::RawTiltAtRow(reader, i, row, 1));
-        r.X0[size_t(j)] = reader.CellAt(i, row, 5);
-        r.X180[size_t(j)] = reader.CellAt(i, row, 6);
-        r.Y0[size_t(j)] = reader.CellAt(i, row, 7);
-        r.Y180[size_t(j)] = reader.CellAt(i, row, 8);
-        r.Sindo[size_t(j)] = depth;
-    });
+    const int32_t index = GaugeIndex();
+    if (index < 0)
+        return;
+    InclinoReader reader(index);
+    const int32_t count = RecordsHeld(reader);
+    for (int32_t i = 0; i < count; ++i)
+        TiltsPlainOf(reader, i, table.Records[size_t(i)]);
 }
 
 void CalcTiltsWithPrevious()
@@ -196,162 +342,59 @@ void CopyBaseTilts()
     BaseTilts(PrintBase);
 }
 
+void CalcDifferences()
+{
+    EachRecordOfRange([](const InclinoReader&, int32_t, InclinoCalcSheetRecord& r) { DifferencesOf(r); });
+}
+
 void CalcCumulative()
 {
     Cumulative(PrintBase);
 }
 
-namespace {
-
-void TiltsWithPrevious(const BaseOf& baseOf)
-{
-    EachDepthRow([&baseOf](InclinoReader& reader, int32_t i, InclinoCalcSheetRecord& r, int32_t j, double depth) {
-        // The look-back stops at the base survey, or at survey 0 for a survey before it.
-        const int32_t lower = baseOf(i);
-        const double coefficient = reader.SurveyAt(i)->Coefficient;
-        std::array<double, 4> own;
-        std::array<double, 4> carried;
-        reader.CellsOrPrevious(i, lower, depth, std::array<int32_t, 4>{5, 6, 7, 8}, own, carried);
-        r.XHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(carried[0], carried[1], coefficient));
-        r.YHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(carried[2], carried[3], coefficient));
-        // The sheet shows what this survey measured, not what was carried forward.
-        r.X0[size_t(j)] = own[0];
-        r.X180[size_t(j)] = own[1];
-        r.Y0[size_t(j)] = own[2];
-        r.Y180[size_t(j)] = own[3];
-        r.Sindo[size_t(j)] = depth;
-    });
-}
-
-void BaseTilts(const BaseOf& baseOf)
-{
-    const int32_t index = GaugeIndex();
-    if (index < 0)
-        return;
-    InclinoReader reader(index);
-    const int32_t count = RecordsHeld(reader);
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t b = baseOf(i);
-        if (b < 0 || b >= count)
-            continue;
-        InclinoCalcSheetRecord& r = table.Records[size_t(i)];
-        for (int32_t j = 0; j < r.RowCount; ++j) {
-            const int32_t k = reader.FindRow(b, r.Sindo[size_t(j)]);
-            // Read the base record afresh: `r` may be that record.
-            const InclinoCalcSheetRecord& base = table.Records[size_t(b)];
-            if (k < 0 || k >= base.RowCount)
-                continue;
-            r.XKijun[size_t(j)] = base.XHosei[size_t(k)];
-            r.YKijun[size_t(j)] = base.YHosei[size_t(k)];
-        }
-    }
-}
-
-} // namespace
-
-void CalcDifferences()
-{
-    EachRecordOfRange([](const InclinoReader&, int32_t, InclinoCalcSheetRecord& r) {
-        for (int32_t j = 0; j < r.RowCount; ++j) {
-            r.XDeltaM[size_t(j)] = Difference(r.XHosei[size_t(j)], r.XKijun[size_t(j)]);
-            r.YDeltaM[size_t(j)] = Difference(r.YHosei[size_t(j)], r.YKijun[size_t(j)]);
-        }
-    });
-}
-
-namespace {
-
-void Cumulative(const BaseOf& baseOf)
-{
-    const int32_t index = GaugeIndex();
-    if (index < 0)
-        return;
-    InclinoReader reader(index);
-    const auto [first, last] = Range(reader);
-    for (int32_t s = first; s <= last; ++s) {
-        const int32_t b = baseOf(s);
-        if (b < 0 || b >= RecordsHeld(reader))
-            continue;
-        const int32_t baseRows = table.Records[size_t(b)].RowCount;
-        InclinoCalcSheetRecord& r = table.Records[size_t(s)];
-        const int32_t n = std::min(r.RowCount, baseRows) - 1;
-        const bool corrected = CorrectionApplies(reader, s);
-        struct Axis {
-            std::vector<double>& delta;
-            std::vector<double>& sum;
-            std::vector<double>& after;
-            std::vector<double>& keisya;
-        };
-        const std::array<Axis, 2> axes{Axis{r.XDeltaM, r.XRuiseki, r.XRuisekiAfterKeisya, r.XKeisya},
-                                       Axis{r.YDeltaM, r.YRuiseki, r.YRuisekiAfterKeisya, r.YKeisya}};
-        for (int32_t axis = 0; axis < 2; ++axis) {
-            const Axis& a = axes[size_t(axis)];
-            double running = MissingValue;
-            for (int32_t j = n; j >= 0; --j) {
-                const double v = a.delta[size_t(j)];
-                if (!Present(r.Sindo[size_t(j)]) || !Present(v))
-                    continue;
-                // A sum that left the double range stays missing up the hole.
-                running = DepthCalc::FiniteOr((Present(running) ? running : 0.0) + v);
-                a.sum[size_t(j)] = running;
-                a.after[size_t(j)] = running;
-                if (!Present(running))
-                    break;
-            }
-            if (!corrected)
-                continue;
-            const double f = DepthCalc::InclinoCorrectionAmount(reader, b, s, axis, 0, MissingValue);
-            if (Present(f))
-                for (int32_t j = n; j >= 0; --j)
-                    if (Present(a.sum[size_t(j)]))
-                        a.after[size_t(j)] = DepthCalc::FiniteOr(a.sum[size_t(j)] - f * double(r.RowCount - j));
-            // Δs of a row: its share of the correction since the next accumulated row below.
-            double previous = 0;
-            for (int32_t j = n; j >= 0; --j) {
-                if (!Present(a.sum[size_t(j)]))
-                    continue;
-                const double c = Difference(a.after[size_t(j)], a.sum[size_t(j)]);
-                a.keisya[size_t(j)] = Present(c) ? DepthCalc::FiniteOr(c - previous) : MissingValue;
-                if (Present(c))
-                    previous = c;
-            }
-        }
-    }
-}
-
-} // namespace
-
 void CalcDepthDifferences()
 {
-    EachRecordOfRange([](const InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r) {
-        const bool corrected = CorrectionApplies(reader, s);
-        for (const auto& [delta, keisya, diff] :
-             {std::tuple{&r.XDeltaM, &r.XKeisya, &r.XDeltaMDiff}, std::tuple{&r.YDeltaM, &r.YKeisya, &r.YDeltaMDiff}}) {
-            double p = 0;
-            for (int32_t j = r.RowCount - 1; j >= 0; --j) {
-                const double k = (*keisya)[size_t(j)];
-                const double e = corrected ? Sum((*delta)[size_t(j)], k)
-                                           : (*delta)[size_t(j)];
-                const double g = Rounded3(e);
-                if (!Present(g))
-                    continue;
-                (*diff)[size_t(j)] = DepthCalc::FiniteOr(g - p);
-                p = g;
-            }
-        }
-    });
+    EachRecordOfRange(
+        [](const InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r) { DepthDifferencesOf(reader, s, r); });
 }
 
 void RunCalcSheet()
 {
-    if (GaugeIndex() < 0)
+    // The same steps as CalcTilts, CopyBaseTilts, CalcDifferences,
+    // CalcCumulative and CalcDepthDifferences one after the other, taken a
+    // survey at a time: only the base survey's tilts are needed before the
+    // others, so they are made first.
+    const int32_t index = GaugeIndex();
+    if (index < 0)
         return;
-    CalcTilts();
-    CopyBaseTilts();
-    CalcDifferences();
-    CalcCumulative();
-    if (table.SheetType == 1)
-        CalcDepthDifferences();
+    InclinoReader reader(index);
+    const bool usePrevious = InclinoModule::InclinoRecords[size_t(index)].UsePreviousReading == -1;
+    const int32_t count = RecordsHeld(reader);
+    const auto [first, last] = Range(reader);
+    const int32_t b = table.BaseIndex;
+    const bool baseHeld = b >= 0 && b < count;
+    const auto tilts = [&](int32_t i) {
+        if (usePrevious)
+            TiltsWithPreviousOf(reader, i, table.Records[size_t(i)], b);
+        else
+            TiltsPlainOf(reader, i, table.Records[size_t(i)]);
+    };
+    if (baseHeld)
+        tilts(b);
+    for (int32_t i = 0; i < count; ++i) {
+        InclinoCalcSheetRecord& r = table.Records[size_t(i)];
+        if (i != b)
+            tilts(i);
+        if (baseHeld)
+            BaseTiltsOf(reader, r, b);
+        if (i < first || i > last)
+            continue;
+        DifferencesOf(r);
+        if (baseHeld)
+            CumulativeOf(reader, i, r, b);
+        if (table.SheetType == 1)
+            DepthDifferencesOf(reader, i, r);
+    }
 }
 
 int64_t PagesOfSurvey(int32_t rows, bool firstPrinted)
