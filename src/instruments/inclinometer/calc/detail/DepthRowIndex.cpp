@@ -46,6 +46,7 @@ void DepthRowIndex::Build(const std::vector<double>& depth, int32_t rows, Match 
     rows_ = BoundedRows(depth, rows);
     match_ = match;
     sorted_.clear();
+    hint_ = -1;
     ascending_ = true;
     for (int32_t r = 0; r < rows_ && ascending_; ++r) {
         const double x = depth[size_t(r)];
@@ -68,9 +69,21 @@ int32_t DepthRowIndex::Find(double wanted) const
     if (ascending_) {
         const auto begin = depth_->begin();
         const auto end = begin + rows_;
-        const auto it = match_ == Match::Exact
-            ? std::lower_bound(begin, end, wanted)
-            : std::partition_point(begin, end, [wanted](double x) { return DepthBelowWindow(wanted, x); });
+        const auto below = [this, wanted](double x) {
+            return match_ == Match::Exact ? x < wanted : DepthBelowWindow(wanted, x);
+        };
+        // A profile asks row after row, up or down the hole: the rows beside
+        // the last answer are tried before the search.
+        auto it = end;
+        for (const int32_t h : {hint_ + 1, hint_ - 1, hint_}) {
+            if (h >= 0 && h < rows_ && !below(begin[h]) && (h == 0 || below(begin[h - 1]))) {
+                it = begin + h;
+                break;
+            }
+        }
+        if (it == end)
+            it = std::partition_point(begin, end, below);
+        hint_ = int32_t(it - begin);
         return it != end && DepthRowMatches(wanted, *it, match_) ? int32_t(it - begin) : -1;
     }
     if (match_ == Match::Exact) {

@@ -27,4 +27,6 @@ private:
     // any other order goes through a copy sorted by depth, then row.
     bool ascending_ = false;
     std::vector<std::pair<double, int32_t>> sorted_;
+    // Where the last search in place ended; only a starting guess.
+    mutable int32_t hint_ = -1;
 };
