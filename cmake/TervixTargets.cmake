@@ -20,11 +20,13 @@ function(tervix_common_settings target)
   endif()
 endfunction()
 
-# tervix_add_library(<name> [FOLDERS <sub-folders>...] [DEPS <targets>...])
+# tervix_add_library(<name> [FOLDERS <sub-folders>...] [EXCLUDE <regex>] [DEPS <targets>...])
 # A static library of every source file in the calling folder, or only in the
-# named sub-folders of it (a family whose parts form more than one library).
+# named sub-folders of it (a family whose parts form more than one library);
+# EXCLUDE leaves out the files whose path matches (a sub-folder that is a
+# library of its own).
 function(tervix_add_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "FOLDERS;DEPS" ${ARGN})
   if(ARG_FOLDERS)
     set(patterns "")
     foreach(folder ${ARG_FOLDERS})
@@ -34,6 +36,9 @@ function(tervix_add_library name)
   else()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -27,6 +27,7 @@
 #include "files/SiteLoad.h"
 #include "files/SiteSave.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/inclinometer/correction/dialogs/InclinoCorrectionHooks.h"
 #include "instruments/inclinometer/entry/InclinoEntryHooks.h"
 #include "instruments/inclinometer/figure/InclinoCtlHooks.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -354,6 +355,8 @@ std::vector<HookExpectation> Expectations()
                  FlowMeterModule::WindowHooks.InfoName, entryWindow),
         Filled("instruments/inclinometer/store/InclinoModule.h:CreateInclinoWindowHook",
                InclinoModule::CreateInclinoWindowHook),
+        Awaiting("instruments/inclinometer/correction/dialogs/InclinoCorrectionHooks.h:Show3DView",
+                 InclinoCorrectionHooks::Show3DView, "the corrected-data 3-D view workbook"),
         Awaiting("instruments/inclinometer/figure/InclinoCtlHooks.h:ShowCasingTiltCorrection",
                  InclinoCtlHooks::ShowCasingTiltCorrection, "the inclinometer correction dialog"),
         Filled("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowCorrection",
