@@ -6,6 +6,7 @@
 #include "WindowDriving.h"
 
 #include "common/ResourceFolder.h"
+#include "common/forms/WaitWindow.h"
 #include "instruments/inclinometer/correction/CHoseiInfoTable.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 #include "instruments/inclinometer/correction/dialogs/output/CInclinoExcelMaker.h"
@@ -14,12 +15,16 @@
 #include "platform/MessageBoxes.h"
 #include "xlswriter/QvExcel7.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -334,4 +339,50 @@ TEST_F(CorrectionWorkbookTest, AMissingTemplateIsReportedAndNothingStarted)
     EXPECT_TRUE(writer.XlsApp().IsNone());
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_TRUE(messages.join(u'|').contains(QvXlsOpenFailedText())) << messages.join(u'|').toStdString();
+}
+
+TEST_F(CorrectionWorkbookTest, ACancelInTheWaitWindowDiscardsTheWorkbookUnasked)
+{
+    const int16_t index = NamedGauge(QStringLiteral("K-1"));
+    QvXlsWriter writer;
+    Start(writer, "IncAnalysis.xlsx");
+    CInclinoExcelMaker().MakeAnalysisExcelTable(index, *DriftSurvey(Day(2021, 3, 4), 31, true), writer);
+    bool cancelled = false, asked = false;
+    QTimer::singleShot(0, [&cancelled] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* wait = qobject_cast<WaitWindow*>(window); wait && wait->isVisible()) {
+                wait->reject();
+                cancelled = true;
+            }
+    });
+    // A save dialog would be a failure: it is closed so that the test ends.
+    QTimer refuse;
+    QObject::connect(&refuse, &QTimer::timeout, [&asked] {
+        if (auto* save = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            asked = true;
+            save->reject();
+        }
+    });
+    refuse.start(20);
+    CorrectionWorkbookOutput::WriteOut(writer, nullptr, QStringLiteral("K-1"));
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(writer.XlsApp().IsNone()) << "the workbook is discarded";
+}
+
+TEST_F(CorrectionWorkbookTest, ATemplateWithoutItsPageIsAnUnexpectedErrorAndNothingIsSaved)
+{
+    // A Drift template that is another table's.
+    ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("ExcelFiles")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/Nejire.xlsx"),
+                            temp.filePath(QStringLiteral("ExcelFiles/Drift.xlsx"))));
+    ResourceFolder::SetPath(temp.path());
+    const int16_t index = NamedGauge(QStringLiteral("K-1"));
+    CTaoreNejireHoseiInfo settings;
+    settings.HoseiInfoTable.Add(DriftSurvey(Day(2021, 2, 1), 3, true));
+    settings.HoseiInfoTable.Items(1).DriftDataStatus = InclinoDataStatus::Available;
+    InclinoCorrectionOutputs::ExportDriftTables(nullptr, index, settings, {true});
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("予期せぬエラーが発生しました。( "))) << messages[0].toStdString();
+    EXPECT_EQ(QDir(temp.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files), QStringList());
 }
