@@ -2,47 +2,13 @@
 
 #include "common/ErrorMessages.h"
 #include "common/WaitWindowModule.h"
+#include "common/forms/WorkbookSaveDialog.h"
 #include "files/SystemModule.h"
 #include "xlswriter/QvExcel7.h"
-
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace CorrectionWorkbookOutput {
 
 namespace {
-
-// The folder of the last workbook saved, so that a run of outputs lands together.
-QString& CorrectionWorkbookFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-QString AskCorrectionWorkbookPath(QWidget* owner, const QString& suggestedName)
-{
-    QFileDialog dialog(owner, QStringLiteral("名前を付けて保存"));
-    dialog.setObjectName(QStringLiteral("CorrectionWorkbookSaveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Excel ブック (*.xlsx)"));
-    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
-    QString& folder = CorrectionWorkbookFolder();
-    dialog.setDirectory(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                         : folder);
-    // An instrument's name may hold characters that no file name can.
-    QString name = suggestedName;
-    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]")), QStringLiteral("_"));
-    dialog.selectFile(name + QStringLiteral(".xlsx"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    const QString chosen = dialog.selectedFiles().constFirst();
-    folder = QFileInfo(chosen).absolutePath();
-    return chosen;
-}
 
 // The wait window goes whatever way the pages end.
 struct ClosingWaitWindow {
@@ -87,7 +53,8 @@ void WriteOut(QvXlsWriter& writer, QWidget* owner, const QString& suggestedName)
         return;
     }
     writer.CleanUp();
-    const QString path = AskCorrectionWorkbookPath(owner, suggestedName);
+    const QString path = WorkbookSaveDialog::AskPath(owner, suggestedName + QStringLiteral(".xlsx"),
+                                                     QStringLiteral("CorrectionWorkbookSaveDialog"));
     if (path.isEmpty()) {
         writer.Quit();
         return;

@@ -2,6 +2,7 @@
 
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "common/forms/WaitCursor.h"
 #include "files/FileModule.h"
 #include "files/GenbaModule.h"
 #include "instruments/inclinometer/correction/CHoseiInfoTable.h"
@@ -16,21 +17,11 @@
 #include "site/MainFrameHooks.h"
 #include "xlswriter/QvExcel7.h"
 
-#include <QApplication>
-
 #include <functional>
 
 namespace InclinoCorrectionOutputs {
 
 namespace {
-
-// The wait pointer for the life of a step, whichever way it ends.
-struct CorrectionWaitCursor {
-    CorrectionWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CorrectionWaitCursor() { QApplication::restoreOverrideCursor(); }
-    CorrectionWaitCursor(const CorrectionWaitCursor&) = delete;
-    CorrectionWaitCursor& operator=(const CorrectionWaitCursor&) = delete;
-};
 
 void TellUnexpected(QWidget* owner, const QString& description)
 {
@@ -139,7 +130,7 @@ void MakeCorrectedData(QWidget* owner, int16_t fileIndex, const CTaoreNejireHose
     if (InclinoModule::CheckInclinoNameUnique(name, -1))
         return;
     {
-        CorrectionWaitCursor wait;
+        WaitCursor wait;
         InclinoGaugeRecord record = BuildCorrectedRecord(InclinoModule::InclinoRecords[size_t(fileIndex)], working);
         const int32_t slot = InclinoModule::NewInclinoGauge(name);
         if (slot < 0 || size_t(slot) >= InclinoModule::InclinoRecords.size())
@@ -174,7 +165,7 @@ void PrintOutputs(QWidget* owner, int16_t fileIndex, const CTaoreNejireHoseiInfo
             return;
     }
     try {
-        CorrectionWaitCursor wait;
+        WaitCursor wait;
         if (printType == u"Verify")
             PrintVerificationTables(owner, fileIndex, working, checks);
         else if (printType == u"Drift")
