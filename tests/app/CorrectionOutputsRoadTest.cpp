@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -112,19 +111,17 @@ TEST_F(CorrectionOutputsRoadTest, TheAnalysisWorkbookIsWrittenAfterAllOffIsRefus
         Press(dialog, QStringLiteral("PrintButton"));
     });
     ASSERT_TRUE(QFileInfo::exists(path)) << messages.join(u'|').toStdString();
-    QProcess python;
-    python.start(QString::fromLatin1(IndependentReaders::Python),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, openpyxl\n"
-                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                 "print(','.join(ws.title for ws in wb.worksheets))\n"
-                                 "vals = [[str(c.value) for r in ws.iter_rows() for c in r if c.value is not None] for ws in wb.worksheets]\n"
-                                 "print(all('K-1' in v for v in vals), ','.join(v[v.index('観測日') + 1] for v in vals))\n"
-                                 "print(sum(1 for ws in wb.worksheets for r in ws.iter_rows() for c in r if isinstance(c.value, str) and c.value.startswith('#')))\n"),
-                  path});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
-    EXPECT_EQ(lines.value(0), QStringLiteral("p1,p2,p3")) << python.readAllStandardError().toStdString();
+    const IndependentReaders::PythonRun run = IndependentReaders::RunPython(
+        QStringLiteral("import sys, openpyxl\n"
+                       "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                       "print(','.join(ws.title for ws in wb.worksheets))\n"
+                       "vals = [[str(c.value) for r in ws.iter_rows() for c in r if c.value is not None] for ws in wb.worksheets]\n"
+                       "print(all('K-1' in v for v in vals), ','.join(v[v.index('観測日') + 1] for v in vals))\n"
+                       "print(sum(1 for ws in wb.worksheets for r in ws.iter_rows() for c in r if isinstance(c.value, str) and c.value.startswith('#')))\n"),
+        {path});
+    ASSERT_TRUE(run.failure.isEmpty()) << run.failure.toStdString();
+    const QStringList& lines = run.lines;
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1,p2,p3"));
     EXPECT_EQ(lines.value(1), QStringLiteral("True 2023/06/01,2023/06/08,2023/06/15"));
     EXPECT_EQ(lines.value(2), QStringLiteral("0")) << "no mark left";
 }

@@ -19,6 +19,22 @@ bool HasPythonModule(const QString& module)
     return probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
+PythonRun RunPython(const QString& script, const QStringList& arguments)
+{
+    QProcess python;
+    python.start(QString::fromLatin1(Python), QStringList{QStringLiteral("-c"), script} + arguments);
+    PythonRun run;
+    const bool finished = python.waitForFinished(60000);
+    QString out = QString::fromUtf8(python.readAllStandardOutput());
+    if (out.endsWith(u'\n'))
+        out.chop(1);
+    run.lines = out.isEmpty() ? QStringList() : out.split(u'\n');
+    if (!finished || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+        run.failure = QString::fromUtf8(python.readAllStandardError()) +
+                      (finished ? QString() : QStringLiteral("python3 did not finish"));
+    return run;
+}
+
 DxfSummary ReadDxf(const QString& path, bool measureSplines)
 {
     static const QString script = QStringLiteral(R"(

@@ -14,6 +14,16 @@ inline constexpr const char* Python = "/usr/bin/python3";
 // True when that interpreter can import `module`.
 bool HasPythonModule(const QString& module);
 
+// What a script run by that interpreter printed: its standard output in
+// lines (without the empty one after the last line break), and when it did
+// not end well (a failure, an exit code other than 0, a minute passed) its
+// error output in `failure`.
+struct PythonRun {
+    QStringList lines;
+    QString failure;
+};
+PythonRun RunPython(const QString& script, const QStringList& arguments);
+
 // What ezdxf finds in a DXF file over all its layouts: the audit's error count,
 // the number of line entities, the TEXT and MTEXT strings, and when asked, for
 // every SPLINE how far its fit points (and a closed one's end from its start)

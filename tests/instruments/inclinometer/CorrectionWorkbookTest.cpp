@@ -21,7 +21,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -83,21 +82,19 @@ protected:
     // The output lines of an openpyxl script given the workbook and its template.
     static QStringList ReadBack(const QString& script, const QString& path, const char* templateName)
     {
-        QProcess python;
-        python.start(QString::fromLatin1(IndependentReaders::Python),
-                     {QStringLiteral("-c"), QStringLiteral("import sys, openpyxl\n"
-                                                           "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                                           "tp = openpyxl.load_workbook(sys.argv[2])\n"
-                                                           "def key(ws, k):\n"
-                                                           "    for r in ws.iter_rows():\n"
-                                                           "        for c in r:\n"
-                                                           "            if c.value == '#' + k + '#':\n"
-                                                           "                return c.row, c.column\n") +
-                                              script,
-                      path, QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/") + QLatin1String(templateName)});
-        EXPECT_TRUE(python.waitForFinished(60000));
-        EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-        return QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(u'\n');
+        const IndependentReaders::PythonRun run = IndependentReaders::RunPython(
+            QStringLiteral("import sys, openpyxl\n"
+                           "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                           "tp = openpyxl.load_workbook(sys.argv[2])\n"
+                           "def key(ws, k):\n"
+                           "    for r in ws.iter_rows():\n"
+                           "        for c in r:\n"
+                           "            if c.value == '#' + k + '#':\n"
+                           "                return c.row, c.column\n") +
+                script,
+            {path, QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/") + QLatin1String(templateName)});
+        EXPECT_TRUE(run.failure.isEmpty()) << run.failure.toStdString();
+        return run.lines;
     }
 
     static void TwistRows(CNejireHoseiTable& table, int n)
