@@ -11,6 +11,7 @@
 #include "WindowDriving.h"
 
 #include "app/mainframe/MainFrame.h"
+#include "app/mainframe/MainMenus.h"
 #include "instruments/inclinometer/correction/dialogs/TaoreNejireHoseiForm.h"
 #include "instruments/inclinometer/correction/dialogs/output/InclinoHoseiPrintForm.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
@@ -81,6 +82,18 @@ TEST_F(CorrectionOutputsRoadTest, CorrectedDataJoinsTheSiteTreeAsANewInclinomete
     ASSERT_GE(made, 0);
     EXPECT_TRUE(InclinoModule::InclinoRecords[size_t(made)].Unsaved);
     EXPECT_EQ(InclinoModule::InclinoRecords[size_t(made)].SurveyCount, 3);
+    const double deepest = InclinoModule::InclinoRecords[size_t(made)].Surveys[2].X0[7];
+
+    // The site's save writes it, and it comes back with its readings.
+    ASSERT_TRUE(MainFrame::Current()->Menus().Run(QStringLiteral("mnuGenbaSave")));
+    ASSERT_NE(Open(), nullptr);
+    const int32_t reopened = InclinoModule::FindInclinoGauge(QStringLiteral("K-1補正"), true);
+    ASSERT_GE(reopened, 0);
+    const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(reopened)];
+    ASSERT_EQ(record.SurveyCount, 3);
+    ASSERT_EQ(record.Surveys.size(), 3u);
+    EXPECT_EQ(record.Surveys[2].RowCount, 8);
+    EXPECT_EQ(record.Surveys[2].X0[7], deepest);
 }
 
 TEST_F(CorrectionOutputsRoadTest, TheAnalysisWorkbookIsWrittenAfterAllOffIsRefused)
