@@ -37,7 +37,10 @@ InclinoHoseiPrintForm::InclinoHoseiPrintForm(QWidget* parent)
         PrintTypeOptionButton[size_t(k)] = new QRadioButton(QString::fromUtf8(captions[k]), frame);
         PrintTypeOptionButton[size_t(k)]->setObjectName(QStringLiteral("PrintTypeOptionButton%1").arg(k));
         options->addWidget(PrintTypeOptionButton[size_t(k)], k % 2, k / 2);
-        connect(PrintTypeOptionButton[size_t(k)], &QRadioButton::clicked, this, [this, k] { PrintTypeClick(k); });
+        connect(PrintTypeOptionButton[size_t(k)], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on)
+                PrintTypeClick(k);
+        });
     }
     PrintTypeOptionButton[0]->setChecked(true);
 
