@@ -161,7 +161,7 @@ TEST_F(CorrectionDialogRoadTest, CancelAndTheCloseBoxLeaveTheSettingsByteForByte
 }
 
 // A double click on the results page's graph opens the enlarged graph of the
-// selected survey; maximising redraws it at the new size and a left click on
+// selected survey; maximising redraws it at the screen's size and a left click on
 // it closes the window, leaving the dialog as it was.
 TEST_F(CorrectionDialogRoadTest, DoubleClickingTheGraphEnlargesIt)
 {
@@ -187,9 +187,12 @@ TEST_F(CorrectionDialogRoadTest, DoubleClickingTheGraphEnlargesIt)
             EXPECT_EQ(drawn.size(), graph.GraphPicbox->size());
             EXPECT_NE(drawn.pixelColor(drawn.width() / 2, 3), face) << "the survey's graph, not an empty surface";
             const QSize small = graph.GraphPicbox->size();
+            const int buttonRight = graph.width() - graph.CloseButton->geometry().right();
             graph.showMaximized();
             QApplication::processEvents();
-            EXPECT_GT(graph.GraphPicbox->width(), small.width());
+            // The offscreen screen is smaller than the window's first size.
+            EXPECT_NE(graph.GraphPicbox->size(), small);
+            EXPECT_EQ(graph.width() - graph.CloseButton->geometry().right(), buttonRight) << "the button keeps its corner";
             EXPECT_EQ(graph.GraphPicbox->Picture().size(), graph.GraphPicbox->size());
             SaveShot(graph, QStringLiteral("InclinoGraphFormRoad"));
             QTest::mouseClick(graph.GraphPicbox, Qt::LeftButton);

@@ -262,3 +262,42 @@ TEST(CorrectionGraph, SecondGraphSidesBeyondTheRangeAreNotClipped)
         beyond = beyond || (c.name == QLatin1String("LineTo") && c.args.at(0) > 600);
     EXPECT_TRUE(beyond);
 }
+
+TEST(CorrectionGraph, SecondGraphDrawsOnScreenImageAndPdf)
+{
+    CInclinoCorrectionTable t = GraphTable(30.0, [](double z) { return z < 15 ? 0.0 : (z - 15) * 0.8; });
+    const CTaoreNejireHoseiInfo info = GraphSettings(20.0, 25.0);
+    CInclinoDrawer drawer;
+    drawer.Init(t, info);
+    drawer.CalcAutoScale();
+    const double marked = 12.5;
+    QImage image(640, 520, QImage::Format_ARGB32);
+    {
+        PainterSurface surface(image);
+        drawer.Draw2(surface, image.size(), t, info, marked);
+    }
+    image.save(QDir::currentPath() + QStringLiteral("/SecondCorrectionStateGraph.png"));
+    int blue = 0, red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue += c == QColor(0, 0, 255) ? 1 : 0;
+            red += c == QColor(255, 0, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 100);
+    EXPECT_GT(red, 100);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("graph2.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(96);
+        PainterSurface surface(writer);
+        drawer.Draw2(surface, QSize(640, 520), t, info, marked);
+    }
+    const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    for (const char* want : {"補正状態", "12.50m", "30.00m"})
+        EXPECT_TRUE(read.text.contains(QString::fromUtf8(want))) << want << read.text.toStdString();
+}
