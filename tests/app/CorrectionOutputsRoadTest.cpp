@@ -132,8 +132,8 @@ TEST_F(CorrectionOutputsRoadTest, TheAnalysisWorkbookIsWrittenAfterAllOffIsRefus
                        "print(all('K-1' in v for v in vals), ','.join(v[v.index('観測日') + 1] for v in vals))\n"
                        "print(sum(1 for ws in wb.worksheets for r in ws.iter_rows() for c in r if isinstance(c.value, str) and c.value.startswith('#')))\n"),
         {path});
-    ASSERT_TRUE(run.failure.isEmpty()) << run.failure.toStdString();
-    const QStringList& lines = run.lines;
+    ASSERT_TRUE(run.ok) << run.failure.toStdString();
+    const QStringList lines = QString::fromUtf8(run.output).split(u'\n');
     EXPECT_EQ(lines.value(0), QStringLiteral("p1,p2,p3"));
     EXPECT_EQ(lines.value(1), QStringLiteral("True 2023/06/01,2023/06/08,2023/06/15"));
     EXPECT_EQ(lines.value(2), QStringLiteral("0")) << "no mark left";

@@ -14,15 +14,20 @@ inline constexpr const char* Python = "/usr/bin/python3";
 // True when that interpreter can import `module`.
 bool HasPythonModule(const QString& module);
 
-// What a script run by that interpreter printed: its standard output in
-// lines (without the empty one after the last line break), and when it did
-// not end well (a failure, an exit code other than 0, a minute passed) its
-// error output in `failure`.
+// What a reader script printed. `ok` is false when it did not end, failed or
+// exited with a code other than 0; `failure` then holds its error output.
 struct PythonRun {
-    QStringList lines;
+    bool ok = false;
+    QByteArray output;
     QString failure;
 };
-PythonRun RunPython(const QString& script, const QStringList& arguments);
+// Runs `script` with `arguments` (sys.argv[1:]) on that interpreter.
+PythonRun RunPython(const QString& script, const QStringList& arguments, int timeoutMs = 120000);
+
+// The lines that `body` prints of the workbook at `path`, which openpyxl has
+// loaded as `wb`; the first line lists the sheet titles, comma-separated. Empty,
+// with a test failure added, when the reader failed.
+QStringList ReadWorkbookLines(const QString& path, const QString& body, int timeoutMs = 60000);
 
 // What ezdxf finds in a DXF file over all its layouts: the audit's error count,
 // the number of line entities, the TEXT and MTEXT strings, and when asked, for

@@ -93,8 +93,8 @@ protected:
                            "                return c.row, c.column\n") +
                 script,
             {path, QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/") + QLatin1String(templateName)});
-        EXPECT_TRUE(run.failure.isEmpty()) << run.failure.toStdString();
-        return run.lines;
+        EXPECT_TRUE(run.ok) << run.failure.toStdString();
+        return QString::fromUtf8(run.output).trimmed().split(u'\n');
     }
 
     static void TwistRows(CNejireHoseiTable& table, int n)

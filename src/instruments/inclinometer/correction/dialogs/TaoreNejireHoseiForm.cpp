@@ -16,6 +16,7 @@
 #include "instruments/inclinometer/correction/dialogs/DeviationStdPanel.h"
 #include "instruments/inclinometer/correction/dialogs/HoseiPictureBox.h"
 #include "instruments/inclinometer/correction/dialogs/InclinoCorrectionHooks.h"
+#include "instruments/inclinometer/correction/dialogs/InclinoGraphForm.h"
 #include "instruments/inclinometer/correction/dialogs/output/InclinoCorrectionOutputs.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/MessageBoxes.h"
@@ -638,7 +639,8 @@ void TaoreNejireHoseiForm::IndividualCheckClick()
 
 void TaoreNejireHoseiForm::GraphDoubleClick()
 {
-    NotYetAvailable::Tell(this, QStringLiteral("グラフの拡大表示"));
+    InclinoGraphForm form(this);
+    form.ShowForm(*this, selectedRow_);
 }
 
 bool TaoreNejireHoseiForm::eventFilter(QObject* watched, QEvent* event)
