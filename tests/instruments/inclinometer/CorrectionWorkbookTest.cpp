@@ -383,3 +383,30 @@ TEST_F(CorrectionWorkbookTest, ATemplateWithoutItsPageIsAnUnexpectedErrorAndNoth
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("予期せぬエラーが発生しました。( "))) << messages[0].toStdString();
     EXPECT_EQ(QDir(temp.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files), QStringList());
 }
+
+TEST_F(CorrectionWorkbookTest, ZeroPointTablesAskBeforeLeavingOutSurveysThatCannotBeCorrected)
+{
+    const int16_t index = NamedGauge(QStringLiteral("K-1"));
+    CTaoreNejireHoseiInfo settings;
+    settings.HoseiInfoTable.Add(DriftSurvey(Day(2021, 2, 1), 3, true));
+    settings.HoseiInfoTable.Add(DriftSurvey(Day(2021, 2, 2), 3, true));
+    settings.HoseiInfoTable.Items(1).DriftDataStatus = InclinoDataStatus::Available;
+    settings.HoseiInfoTable.Items(2).DriftDataStatus = InclinoDataStatus::TooFewRowsOrPitch;
+    MessageBoxes::SetHandler([this](QWidget*, const MessageBoxes::Box& box) {
+        messages << box.text;
+        return QMessageBox::Cancel;
+    });
+    // Cancel ends it before anything starts: no save dialog, which would hold the test.
+    InclinoCorrectionOutputs::ExportDriftTables(nullptr, index, settings, {true, true});
+    EXPECT_EQ(messages, QStringList{QStringLiteral("０点補正が出来ない観測日は出力に含まれませんが、よろしいですか？")});
+    // An unticked survey that cannot be corrected asks nothing.
+    messages.clear();
+    bool asked = false;
+    OnModalOnceShown<QFileDialog>([&asked](QFileDialog& save) {
+        asked = true;
+        save.reject();
+    });
+    InclinoCorrectionOutputs::ExportDriftTables(nullptr, index, settings, {true, false});
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(asked) << "the workbook of the first survey is offered for saving";
+}
