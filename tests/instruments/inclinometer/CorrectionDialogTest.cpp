@@ -312,6 +312,17 @@ TEST_F(CorrectionDialogTest, TheSurveyListSelectsASurveyAndSwitchesItsZeroPointR
         EXPECT_EQ(ListText(form, 2, 6), pass);
         EXPECT_EQ(ListText(form, 2, 7), order);
 
+        // Another row of a result grid marks its depth on the graph.
+        auto* picture = Child<HoseiPictureBox>(form, QStringLiteral("HoseiPictureBox"));
+        const QImage unmarked = picture->Picture();
+        SpreadGrid& drift = *Child<SpreadGrid>(form, QStringLiteral("CorrectionSpread"));
+        for (int32_t r : {1, 4}) {
+            drift.SetRow(r);
+            drift.SetCol(3);
+            drift.SetAction(SpreadActionActiveCell);
+        }
+        EXPECT_NE(picture->Picture(), unmarked);
+
         Press(form, QStringLiteral("HoseiAllButton"));
         for (int32_t r = 1; r <= 3; ++r) {
             EXPECT_TRUE(table.Items(r).Info.RequestDriftX && table.Items(r).Info.RequestDriftY) << r;
