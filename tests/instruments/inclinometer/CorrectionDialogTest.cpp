@@ -399,7 +399,9 @@ TEST_F(CorrectionDialogTest, ABaseChosenByItsDateTextIsTheSurveysOwnDateToTheSec
             EXPECT_EQ(ListText(form, 2, 1),
                       interval == 0 ? QStringLiteral("2022/04/11") : QStringLiteral("2022/04/11 12:00:00"));
             ClickListCell(form, 3, 1);
-            ChangeBase(form, 1);
+            QString preselected;
+            ChangeBase(form, 1, &preselected);
+            EXPECT_EQ(preselected, ListText(form, 1, 1));
             const CHoseiInfoRow& third = form.WorkingSettings()->HoseiInfoTable.Items(3);
             EXPECT_EQ(third.Info.BaseSurveyDate, Day(2022, 4, 11) + 0.5);
             EXPECT_EQ(third.DriftDataStatus, InclinoDataStatus::Available);

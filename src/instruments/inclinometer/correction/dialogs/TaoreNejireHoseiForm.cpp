@@ -814,7 +814,10 @@ void TaoreNejireHoseiForm::ChangeBaseSurveyDateClick()
     if (row < 1 || row > table.count())
         return;
     SelectSurveyDate picker(this);
-    if (picker.ShowForm(list_->DateTexts(table), table.Items(row).Info.BaseSurveyDate) != SelectSurveyDate::ResultOK)
+    // The picker knows dates by their texts: the base is preselected by the date its text reads.
+    const double shownBase =
+        TypeModule::TextToDateOr(list_->DateText(table.Items(row).Info.BaseSurveyDate), NoDate);
+    if (picker.ShowForm(list_->DateTexts(table), shownBase) != SelectSurveyDate::ResultOK)
         return;
     int32_t first = HoseiInfoSpread->SelBlockRow(), last = HoseiInfoSpread->SelBlockRow2();
     if (first < 1 || last < 1 || first == last)
