@@ -9,6 +9,7 @@
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 #include "instruments/inclinometer/correction/dialogs/HoseiPictureBox.h"
 #include "instruments/inclinometer/correction/dialogs/TaoreNejireHoseiForm.h"
+#include "instruments/inclinometer/correction/dialogs/detail/HoseiUnexpectedError.h"
 #include "document/dates/SelectSurveyDate.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+
+#include <stdexcept>
 
 namespace {
 
@@ -409,4 +412,12 @@ TEST_F(CorrectionDialogTest, ABaseChosenByItsDateTextIsTheSurveysOwnDateToTheSec
         });
         form.ShowForm(*record.CorrectionSettings, int16_t(index));
     }
+}
+
+TEST_F(CorrectionDialogTest, AnUnexpectedErrorOfAStepIsShownAndEndsOnlyTheStep)
+{
+    EXPECT_TRUE(HoseiUnexpectedError::Run(nullptr, [] {}));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(HoseiUnexpectedError::Run(nullptr, [] { throw std::out_of_range("list index out of range"); }));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("予期せぬエラーが発生しました。( list index out of range )")});
 }

@@ -17,6 +17,7 @@
 #include "instruments/inclinometer/correction/dialogs/HoseiPictureBox.h"
 #include "instruments/inclinometer/correction/dialogs/HoseiResultGrids.h"
 #include "instruments/inclinometer/correction/dialogs/HoseiSurveyList.h"
+#include "instruments/inclinometer/correction/dialogs/detail/HoseiUnexpectedError.h"
 #include "document/dates/SelectSurveyDate.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/MessageBoxes.h"
@@ -340,13 +341,16 @@ void TaoreNejireHoseiForm::BuildLayout()
             twistEdited_ = true;
     });
     connect(grids_, &HoseiResultGrids::DepthChosen, this, [this](double depth) { DrawGraphAtDepth(depth); });
-    connect(list_, &HoseiSurveyList::RequestClicked, this,
-            [this](int32_t col, int32_t row, bool ticked) { SurveyRequestClick(col, row, ticked); });
+    connect(list_, &HoseiSurveyList::RequestClicked, this, [this](int32_t col, int32_t row, bool ticked) {
+        RunListStep([=, this] { SurveyRequestClick(col, row, ticked); });
+    });
     connect(list_, &HoseiSurveyList::ActiveCellMoved, this,
             [this](int32_t row, int32_t newRow) { SurveyCellMoved(row, newRow); });
-    connect(HoseiAllButton, &QPushButton::clicked, this, [this] { HoseiAllClick(true); });
-    connect(CancelHoseiAllButton, &QPushButton::clicked, this, [this] { HoseiAllClick(false); });
-    connect(ChangeBaseSurveryDateButton, &QPushButton::clicked, this, [this] { ChangeBaseSurveyDateClick(); });
+    connect(HoseiAllButton, &QPushButton::clicked, this, [this] { RunListStep([this] { HoseiAllClick(true); }); });
+    connect(CancelHoseiAllButton, &QPushButton::clicked, this,
+            [this] { RunListStep([this] { HoseiAllClick(false); }); });
+    connect(ChangeBaseSurveryDateButton, &QPushButton::clicked, this,
+            [this] { RunListStep([this] { ChangeBaseSurveyDateClick(); }); });
 }
 
 void TaoreNejireHoseiForm::ShowForm(CTaoreNejireHoseiInfo& aMasterData, int16_t aFileIndex)
@@ -839,4 +843,13 @@ void TaoreNejireHoseiForm::DrawGraphAtDepth(double depth)
         || working_->HoseiInfoTable.Items(selectedRow_).AnalisisDataStatus != InclinoDataStatus::Available)
         return;
     DrawGraph(*HoseiPictureBox_, selectedRow_, depth);
+}
+
+void TaoreNejireHoseiForm::RunListStep(const std::function<void()>& step)
+{
+    if (HoseiUnexpectedError::Run(this, step))
+        return;
+    // Closed as by the close box, once the step has let go: nothing is written back.
+    resultCode_ = 0;
+    QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
 }

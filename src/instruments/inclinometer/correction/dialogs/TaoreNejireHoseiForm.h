@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -99,6 +100,8 @@ private:
     void HoseiAllClick(bool request);
     void ChangeBaseSurveyDateClick();
     void DrawGraphAtDepth(double depth);
+    // A step of the per-survey list; an unexpected error closes the dialog as its close box does.
+    void RunListStep(const std::function<void()>& step);
 
     QFrame* Frame6;
     QLabel* Label15;
