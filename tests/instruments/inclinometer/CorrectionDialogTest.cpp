@@ -332,6 +332,11 @@ TEST_F(CorrectionDialogTest, TheSurveyListSelectsASurveyAndSwitchesItsZeroPointR
             EXPECT_EQ(ListText(form, r, 4), QStringLiteral("1")) << r;
         }
         EXPECT_EQ(ListBack(form, 2, 1), QColor(165, 193, 224)) << "the refilled list keeps the selected survey";
+        auto* results = Child<QTabBar>(form, QStringLiteral("ResultTabStrip"));
+        for (int tab = 0; tab < 4; ++tab) {
+            QTest::mouseClick(results, Qt::LeftButton, {}, results->tabRect(tab).center());
+            SaveShot(form, QStringLiteral("TaoreNejireHoseiFormResultTab%1").arg(tab));
+        }
         Press(form, QStringLiteral("CancelHoseiAllButton"));
         for (int32_t r = 1; r <= 3; ++r) {
             EXPECT_FALSE(table.Items(r).Info.RequestDriftX || table.Items(r).Info.RequestDriftY) << r;

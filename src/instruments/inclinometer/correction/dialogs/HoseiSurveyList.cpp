@@ -16,6 +16,13 @@ const QColor HoseiListHighlight(165, 193, 224);
 const QColor HoseiListOkText(58, 132, 23);
 const QColor HoseiListHeaderColour(200, 255, 160);
 
+// Drawn once; every row shares the same pictures.
+const QImage& HoseiListMark(int kind)
+{
+    static const QImage marks[] = {HoseiMarks::Ok(), HoseiMarks::Exclamation(), HoseiMarks::Impossible()};
+    return marks[kind];
+}
+
 void HoseiListCursor(SpreadGrid& grid, int32_t col, int32_t row, int32_t col2, int32_t row2)
 {
     grid.SetCol(col);
@@ -154,7 +161,7 @@ void HoseiSurveyList::ShowVerifyMark(int32_t row, const CHoseiInfoRow& survey)
 {
     if (survey.VerifyInfo.HasOverAllowance) {
         grid_.SetText(HoseiListMarkCol, row, QString());
-        grid_.SetPicture(HoseiListMarkCol, row, HoseiMarks::Exclamation());
+        grid_.SetPicture(HoseiListMarkCol, row, HoseiListMark(1));
         return;
     }
     grid_.SetPicture(HoseiListMarkCol, row, QImage());
@@ -171,9 +178,7 @@ void HoseiSurveyList::ShowSurveyStatusIcons(const CHoseiInfoTable& table)
         const bool verified = survey.VerifyDataStatus == InclinoDataStatus::Available;
         grid_.SetText(HoseiListMarkCol, r, QString());
         grid_.SetPicture(HoseiListMarkCol, r,
-                         !verified                             ? HoseiMarks::Impossible()
-                         : survey.VerifyInfo.HasOverAllowance ? HoseiMarks::Exclamation()
-                                                               : HoseiMarks::Ok());
+                         HoseiListMark(!verified ? 2 : survey.VerifyInfo.HasOverAllowance ? 1 : 0));
         grid_.SetText(6, r, QString::number(survey.DriftLoopOrder));
         grid_.SetText(7, r, QString::number(survey.DriftOrder));
     }
