@@ -14,14 +14,18 @@
 #include "instruments/inclinometer/correction/dialogs/HoseiPictureBox.h"
 #include "instruments/inclinometer/correction/dialogs/InclinoGraphForm.h"
 #include "instruments/inclinometer/correction/dialogs/TaoreNejireHoseiForm.h"
+#include "document/dates/SelectSurveyDate.h"
+#include "platform/grid/SpreadGrid.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
+#include <QTableView>
 #include <QTreeWidget>
 
 namespace {
@@ -44,6 +48,26 @@ protected:
         const int32_t index = InclinoModule::FindInclinoGauge(QStringLiteral("K-1"), true);
         EXPECT_GE(index, 0);
         return InclinoModule::InclinoRecords[size_t(std::max(index, 0))];
+    }
+
+    static void ClickSurvey(TaoreNejireHoseiForm& dialog, int32_t row, int32_t col)
+    {
+        QTableView* view = Child<SpreadGrid>(dialog, QStringLiteral("HoseiInfoSpread"))->findChild<QTableView*>();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(row - 1, col - 1)).center());
+    }
+
+    // On the results page: the survey's base becomes the picker's entry.
+    static void ChooseBase(TaoreNejireHoseiForm& dialog, int32_t row, int entry)
+    {
+        auto* tabs = Child<QTabBar>(dialog, QStringLiteral("MainTabStrip"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        ClickSurvey(dialog, row, 1);
+        OnNextModal<SelectSurveyDate>([entry](SelectSurveyDate& picker) {
+            Child<QComboBox>(picker, QStringLiteral("DateCombo"))->setCurrentIndex(entry);
+            Press(picker, QStringLiteral("OkButton"));
+        });
+        Press(dialog, QStringLiteral("ChangeBaseSurveryDateButton"));
     }
 
     static QByteArray Saved(const CTaoreNejireHoseiInfo& settings)
@@ -70,9 +94,12 @@ TEST_F(CorrectionDialogRoadTest, OkAfterABaseDateChangeIsSavedWithTheSiteAndCome
         ASSERT_EQ(dialog.WorkingSettings()->HoseiInfoTable.count(), 3);
         SaveShot(dialog, QStringLiteral("TaoreNejireHoseiFormRoad"));
         // The third survey measured against the second.
-        dialog.WorkingSettings()->HoseiInfoTable.Items(3).Info.BaseSurveyDate = Day(2023, 6, 8);
-        auto* tabs = Child<QTabBar>(dialog, QStringLiteral("MainTabStrip"));
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        ChooseBase(dialog, 3, 1);
+        QString base;
+        Child<SpreadGrid>(dialog, QStringLiteral("HoseiInfoSpread"))->GetText(2, 3, base);
+        EXPECT_EQ(base, QStringLiteral("2023/06/08"));
+        EXPECT_EQ(Child<QLabel>(dialog, QStringLiteral("SurveyDateLabel0"))->text(),
+                  QStringLiteral("観測年月日 2023/06/15"));
         SaveShot(dialog, QStringLiteral("TaoreNejireHoseiFormRoadResults"));
         Press(dialog, QStringLiteral("OkButton"));
     });
@@ -121,9 +148,11 @@ TEST_F(CorrectionDialogRoadTest, CancelAndTheCloseBoxLeaveTheSettingsByteForByte
             opened = true;
             TypeInto(Child<QLineEdit>(dialog, QStringLiteral("SurveyPitchTextBox")), QStringLiteral("1.0"));
             Child<QLineEdit>(dialog, QStringLiteral("LowerImmovableLayerTextBox"))->setFocus();
-            dialog.WorkingSettings()->HoseiInfoTable.Items(2).Info.BaseSurveyDate = Day(2023, 6, 15);
-            auto* tabs = Child<QTabBar>(dialog, QStringLiteral("MainTabStrip"));
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            ChooseBase(dialog, 2, 2);
+            Press(dialog, QStringLiteral("HoseiAllButton"));
+            ClickSurvey(dialog, 1, 3);
+            EXPECT_EQ(dialog.WorkingSettings()->HoseiInfoTable.Items(2).Info.BaseSurveyDate, Day(2023, 6, 15));
+            EXPECT_FALSE(dialog.WorkingSettings()->HoseiInfoTable.Items(1).Info.RequestDriftX);
             if (closeBox)
                 dialog.close();
             else

@@ -384,6 +384,13 @@ void SpreadGrid::SetFontBold(bool bold)
     ApplyStyle(SpreadStyleField::Bold, s);
 }
 
+void SpreadGrid::SetAlignment(Qt::Alignment alignment)
+{
+    SpreadCellStyle s;
+    s.alignment = int(alignment);
+    ApplyStyle(SpreadStyleField::Align, s);
+}
+
 void SpreadGrid::SetCellType(const SpreadCellType& type)
 {
     SpreadCellStyle s;

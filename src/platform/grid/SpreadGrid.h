@@ -98,6 +98,8 @@ public:
     void SetBackColor(const QColor& color);
     void SetForeColor(const QColor& color);
     void SetFontBold(bool bold);
+    // Where the text sits in the cell; number cells sit right unless told otherwise.
+    void SetAlignment(Qt::Alignment alignment);
     void SetCellType(const SpreadCellType& type);
     SpreadCellType CellType() const;
 

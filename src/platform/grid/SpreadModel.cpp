@@ -15,6 +15,7 @@ bool HasField(const SpreadCellStyle& s, SpreadStyleField f)
     case SpreadStyleField::ForeColor: return s.foreColor.isValid();
     case SpreadStyleField::Bold: return s.bold.has_value();
     case SpreadStyleField::Type: return s.type.has_value();
+    case SpreadStyleField::Align: return s.alignment != 0;
     }
     return false;
 }
@@ -27,13 +28,14 @@ void CopyField(SpreadCellStyle& to, const SpreadCellStyle& from, SpreadStyleFiel
     case SpreadStyleField::ForeColor: to.foreColor = from.foreColor; break;
     case SpreadStyleField::Bold: to.bold = from.bold; break;
     case SpreadStyleField::Type: to.type = from.type; break;
+    case SpreadStyleField::Align: to.alignment = from.alignment; break;
     }
 }
 
 void Overlay(SpreadCellStyle& to, const SpreadCellStyle& from)
 {
     for (auto f : {SpreadStyleField::Lock, SpreadStyleField::BackColor, SpreadStyleField::ForeColor,
-                   SpreadStyleField::Bold, SpreadStyleField::Type})
+                   SpreadStyleField::Bold, SpreadStyleField::Type, SpreadStyleField::Align})
         if (HasField(from, f))
             CopyField(to, from, f);
 }
@@ -371,6 +373,8 @@ QVariant SpreadModel::data(const QModelIndex& index, int role) const
     }
     case Qt::TextAlignmentRole: {
         const SpreadCellStyle style = Style(col, row);
+        if (style.alignment != 0)
+            return style.alignment;
         if (style.type && style.type->kind == SpreadCellType::Number)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};

@@ -35,9 +35,10 @@ struct SpreadCellStyle {
     QColor foreColor;
     std::optional<bool> bold;
     std::optional<SpreadCellType> type;
+    int alignment = 0; // Qt::Alignment of the text; 0: not given
 };
 
-enum class SpreadStyleField { Lock, BackColor, ForeColor, Bold, Type };
+enum class SpreadStyleField { Lock, BackColor, ForeColor, Bold, Type, Align };
 
 // The grid's table: the texts of rows and columns counted from 1 (column headers
 // in row 0, row headers in column 0) in compact column stores, and the cell

@@ -10,14 +10,21 @@
 #include "instruments/inclinometer/correction/dialogs/HoseiPictureBox.h"
 #include "instruments/inclinometer/correction/dialogs/InclinoGraphForm.h"
 #include "instruments/inclinometer/correction/dialogs/TaoreNejireHoseiForm.h"
+#include "instruments/inclinometer/correction/dialogs/detail/HoseiUnexpectedError.h"
+#include "document/dates/SelectSurveyDate.h"
 #include "platform/MessageBoxes.h"
+#include "platform/grid/SpreadGrid.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+
+#include <stdexcept>
 
 namespace {
 
@@ -38,7 +45,7 @@ protected:
     }
 
     // B-2: three surveys on 0.5 m rows down to 5 m, the later ones leaning more at depth.
-    int32_t MakeGauge()
+    int32_t MakeGauge(double timeOfDay = 0.0)
     {
         std::vector<InclinoSurvey> surveys;
         for (int s = 0; s < 3; ++s) {
@@ -51,7 +58,7 @@ protected:
                 c.y0.push_back(0.5 + lean / 2);
                 c.y180.push_back(-0.5 + lean / 2);
             }
-            surveys.push_back(MakeCorrectionSurvey(Day(2022, 4, 1 + 10 * s), c));
+            surveys.push_back(MakeCorrectionSurvey(Day(2022, 4, 1 + 10 * s) + timeOfDay, c));
         }
         const int32_t index = AddGauge(std::move(surveys));
         InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(index)];
@@ -67,6 +74,54 @@ protected:
         BinaryWriter writer;
         settings.FileSave(writer);
         return writer.Data();
+    }
+
+    static void ShowResultsPage(TaoreNejireHoseiForm& form)
+    {
+        auto* tabs = Child<QTabBar>(form, QStringLiteral("MainTabStrip"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    }
+    static SpreadGrid& List(TaoreNejireHoseiForm& form)
+    {
+        return *Child<SpreadGrid>(form, QStringLiteral("HoseiInfoSpread"));
+    }
+    static QString ListText(TaoreNejireHoseiForm& form, int32_t row, int32_t col)
+    {
+        QString text;
+        List(form).GetText(col, row, text);
+        return text;
+    }
+    static QColor ListBack(TaoreNejireHoseiForm& form, int32_t row, int32_t col)
+    {
+        QTableView* view = List(form).findChild<QTableView*>();
+        return view->model()->index(row - 1, col - 1).data(Qt::BackgroundRole).value<QColor>();
+    }
+    static void ClickListCell(TaoreNejireHoseiForm& form, int32_t row, int32_t col,
+                              Qt::KeyboardModifiers modifiers = {})
+    {
+        QTableView* view = List(form).findChild<QTableView*>();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
+                          view->visualRect(view->model()->index(row - 1, col - 1)).center());
+    }
+    static QString DateLabel(TaoreNejireHoseiForm& form, int i)
+    {
+        return Child<QLabel>(form, QStringLiteral("SurveyDateLabel%1").arg(i))->text();
+    }
+    // 初期値観測日の変更 with the picker's entry chosen, or the picker cancelled (-1).
+    static void ChangeBase(TaoreNejireHoseiForm& form, int entry, QString* preselected = nullptr)
+    {
+        OnNextModal<SelectSurveyDate>([entry, preselected](SelectSurveyDate& picker) {
+            auto* combo = Child<QComboBox>(picker, QStringLiteral("DateCombo"));
+            if (preselected)
+                *preselected = combo->currentText();
+            if (entry < 0) {
+                Press(picker, QStringLiteral("CancelButton"));
+                return;
+            }
+            combo->setCurrentIndex(entry);
+            Press(picker, QStringLiteral("OkButton"));
+        });
+        Press(form, QStringLiteral("ChangeBaseSurveryDateButton"));
     }
 
     QStringList messages;
@@ -189,7 +244,7 @@ TEST_F(CorrectionDialogTest, TheResultsPageDrawsTheGraphOfAnAnalysableSurveyOnly
         EXPECT_TRUE(form.isVisible());
         EXPECT_FALSE(form.Busy());
         EXPECT_TRUE(Child<QWidget>(form, QStringLiteral("OutputFrame"))->isVisible());
-        EXPECT_EQ(Child<QLabel>(form, QStringLiteral("SurveyDateLabel0"))->text(), QStringLiteral("2022/04/01"));
+        EXPECT_EQ(Child<QLabel>(form, QStringLiteral("SurveyDateLabel0"))->text(), QStringLiteral("観測年月日 2022/04/01"));
         auto* picture = Child<HoseiPictureBox>(form, QStringLiteral("HoseiPictureBox"));
         ASSERT_FALSE(picture->Picture().isNull());
         const QColor face = form.palette().color(QPalette::Button);
@@ -297,4 +352,154 @@ TEST_F(CorrectionDialogTest, AnInclinometerOfOneDepthOpensNoDialog)
     EXPECT_EQ(messages, QStringList{QStringLiteral("検定・補正できるデータがありません。")});
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.ResultCode(), 0);
+}
+
+TEST_F(CorrectionDialogTest, TheSurveyListSelectsASurveyAndSwitchesItsZeroPointRequests)
+{
+    const int32_t index = MakeGauge();
+    InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(index)];
+    TaoreNejireHoseiForm form;
+    QTimer::singleShot(0, &form, [&] {
+        QApplication::setActiveWindow(&form);
+        ShowResultsPage(form);
+        const CHoseiInfoTable& table = form.WorkingSettings()->HoseiInfoTable;
+        ASSERT_EQ(List(form).MaxRows(), 3);
+        EXPECT_EQ(ListText(form, 2, 1), QStringLiteral("2022/04/11"));
+        EXPECT_EQ(ListText(form, 3, 2), QStringLiteral("2022/04/01")) << "every survey starts on the first";
+        EXPECT_EQ(ListText(form, 1, 3), QStringLiteral("0"));
+        EXPECT_FALSE(List(form).Picture(5, 1).isNull()) << "the verification icon";
+        EXPECT_EQ(ListBack(form, 1, 4), QColor(165, 193, 224)) << "the first survey is highlighted at first";
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(DateLabel(form, i), QStringLiteral("観測年月日 2022/04/01")) << i;
+        SaveShot(form, QStringLiteral("TaoreNejireHoseiFormList"));
+
+        ClickListCell(form, 2, 1);
+        EXPECT_EQ(form.SelectedRow(), 2);
+        EXPECT_EQ(DateLabel(form, 3), QStringLiteral("観測年月日 2022/04/11"));
+        EXPECT_EQ(ListBack(form, 2, 7), QColor(165, 193, 224));
+        EXPECT_EQ(ListBack(form, 1, 4), QColor(Qt::white));
+        EXPECT_EQ(Child<QLabel>(form, QStringLiteral("ShiftAmountXLabel"))->text(), QStringLiteral("X方向  補正なし"));
+
+        // A tick recomputes the survey at once; the list keeps its order columns until it is refilled.
+        const QString pass = ListText(form, 2, 6), order = ListText(form, 2, 7);
+        ClickListCell(form, 2, 3);
+        EXPECT_TRUE(table.Items(2).Info.RequestDriftX);
+        EXPECT_FALSE(table.Items(2).Info.RequestDriftY);
+        EXPECT_TRUE(Child<QLabel>(form, QStringLiteral("ShiftAmountXLabel"))
+                        ->text()
+                        .startsWith(QStringLiteral("X方向  理論補正量 ")));
+        EXPECT_NE(table.Items(2).Info.ShiftAmountX, MissingValue);
+        EXPECT_EQ(ListText(form, 2, 6), pass);
+        EXPECT_EQ(ListText(form, 2, 7), order);
+
+        // Another row of a result grid marks its depth on the graph.
+        auto* picture = Child<HoseiPictureBox>(form, QStringLiteral("HoseiPictureBox"));
+        const QImage unmarked = picture->Picture();
+        SpreadGrid& drift = *Child<SpreadGrid>(form, QStringLiteral("CorrectionSpread"));
+        for (int32_t r : {1, 4}) {
+            drift.SetRow(r);
+            drift.SetCol(3);
+            drift.SetAction(SpreadActionActiveCell);
+        }
+        EXPECT_NE(picture->Picture(), unmarked);
+
+        Press(form, QStringLiteral("HoseiAllButton"));
+        for (int32_t r = 1; r <= 3; ++r) {
+            EXPECT_TRUE(table.Items(r).Info.RequestDriftX && table.Items(r).Info.RequestDriftY) << r;
+            EXPECT_EQ(ListText(form, r, 4), QStringLiteral("1")) << r;
+        }
+        EXPECT_EQ(ListBack(form, 2, 1), QColor(165, 193, 224)) << "the refilled list keeps the selected survey";
+        auto* results = Child<QTabBar>(form, QStringLiteral("ResultTabStrip"));
+        for (int tab = 0; tab < 4; ++tab) {
+            QTest::mouseClick(results, Qt::LeftButton, {}, results->tabRect(tab).center());
+            SaveShot(form, QStringLiteral("TaoreNejireHoseiFormResultTab%1").arg(tab));
+        }
+        Press(form, QStringLiteral("CancelHoseiAllButton"));
+        for (int32_t r = 1; r <= 3; ++r) {
+            EXPECT_FALSE(table.Items(r).Info.RequestDriftX || table.Items(r).Info.RequestDriftY) << r;
+            EXPECT_EQ(ListText(form, r, 3), QStringLiteral("0")) << r;
+        }
+        Press(form, QStringLiteral("CancelButton"));
+    });
+    form.ShowForm(*record.CorrectionSettings, int16_t(index));
+    EXPECT_EQ(form.ResultCode(), 2);
+}
+
+TEST_F(CorrectionDialogTest, TheBaseSurveyIsChosenForTheSelectedRowsOrTheActiveOne)
+{
+    const int32_t index = MakeGauge();
+    InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(index)];
+    TaoreNejireHoseiForm form;
+    QTimer::singleShot(0, &form, [&] {
+        QApplication::setActiveWindow(&form);
+        ShowResultsPage(form);
+        const CHoseiInfoTable& table = form.WorkingSettings()->HoseiInfoTable;
+        const auto bases = [&table] {
+            return std::vector<double>{table.Items(1).Info.BaseSurveyDate, table.Items(2).Info.BaseSurveyDate,
+                                       table.Items(3).Info.BaseSurveyDate};
+        };
+
+        // Rows 2 and 3 selected: both measured against the second survey.
+        ClickListCell(form, 2, 1);
+        ClickListCell(form, 3, 1, Qt::ShiftModifier);
+        QString preselected;
+        ChangeBase(form, 1, &preselected);
+        EXPECT_EQ(preselected, QStringLiteral("2022/04/01"));
+        EXPECT_EQ(bases(), (std::vector<double>{Day(2022, 4, 1), Day(2022, 4, 11), Day(2022, 4, 11)}));
+        EXPECT_EQ(ListText(form, 3, 2), QStringLiteral("2022/04/11"));
+        EXPECT_EQ(table.Items(3).DriftDataStatus, InclinoDataStatus::Available);
+
+        // The picker cancelled changes nothing.
+        ChangeBase(form, -1);
+        EXPECT_EQ(bases(), (std::vector<double>{Day(2022, 4, 1), Day(2022, 4, 11), Day(2022, 4, 11)}));
+
+        // One cell: only its survey; the second and third now refer to each other.
+        ClickListCell(form, 2, 2);
+        ChangeBase(form, 2);
+        EXPECT_EQ(bases(), (std::vector<double>{Day(2022, 4, 1), Day(2022, 4, 21), Day(2022, 4, 11)}));
+        EXPECT_EQ(table.Items(2).DriftDataStatus, InclinoDataStatus::BaseLoop);
+        EXPECT_EQ(Child<QLabel>(form, QStringLiteral("DriftDataStatusLabel"))->text(),
+                  QStringLiteral("初期値の参照がループしています。"));
+        auto* tabs = Child<QTabBar>(form, QStringLiteral("ResultTabStrip"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        EXPECT_TRUE(Child<QWidget>(form, QStringLiteral("DriftDataErrorMessageFrame"))->isVisible());
+        SaveShot(form, QStringLiteral("TaoreNejireHoseiFormLoop"));
+        Press(form, QStringLiteral("CancelButton"));
+    });
+    form.ShowForm(*record.CorrectionSettings, int16_t(index));
+}
+
+TEST_F(CorrectionDialogTest, ABaseChosenByItsDateTextIsTheSurveysOwnDateToTheSecond)
+{
+    // Daily surveys taken at noon: the list shows the day only.
+    const int32_t index = MakeGauge(0.5);
+    InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(index)];
+    for (int16_t interval : {int16_t(0), int16_t(1)}) {
+        SCOPED_TRACE(interval);
+        record.InputInterval = interval;
+        TaoreNejireHoseiForm form;
+        QTimer::singleShot(0, &form, [&] {
+            QApplication::setActiveWindow(&form);
+            ShowResultsPage(form);
+            EXPECT_EQ(ListText(form, 2, 1),
+                      interval == 0 ? QStringLiteral("2022/04/11") : QStringLiteral("2022/04/11 12:00:00"));
+            ClickListCell(form, 3, 1);
+            QString preselected;
+            ChangeBase(form, 1, &preselected);
+            EXPECT_EQ(preselected, ListText(form, 1, 1));
+            const CHoseiInfoRow& third = form.WorkingSettings()->HoseiInfoTable.Items(3);
+            EXPECT_EQ(third.Info.BaseSurveyDate, Day(2022, 4, 11) + 0.5);
+            EXPECT_EQ(third.DriftDataStatus, InclinoDataStatus::Available);
+            Press(form, QStringLiteral("CancelButton"));
+        });
+        form.ShowForm(*record.CorrectionSettings, int16_t(index));
+    }
+}
+
+TEST_F(CorrectionDialogTest, AnUnexpectedErrorOfAStepIsShownAndEndsOnlyTheStep)
+{
+    EXPECT_TRUE(HoseiUnexpectedError::Run(nullptr, [] {}));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(HoseiUnexpectedError::Run(nullptr, [] { throw std::out_of_range("list index out of range"); }));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("予期せぬエラーが発生しました。( list index out of range )")});
 }

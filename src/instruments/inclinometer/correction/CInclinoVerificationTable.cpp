@@ -59,6 +59,9 @@ void CInclinoVerificationTable::VerifyOfIndividualDeviation(double allowableErro
     VerifyResultX = VerifyResult::NotJudged;
     VerifyResultY = VerifyResult::NotJudged;
     HasOverAllowance = false;
+    // A judgement of an earlier allowance is not kept under this one.
+    for (auto& row : items_)
+        row->XVerifyResult = row->YVerifyResult = VerifyResult::NotJudged;
     if (allowableError == MissingValue)
         return; // no allowance to judge against
     // An axis is within the allowance once one of its deviations was judged

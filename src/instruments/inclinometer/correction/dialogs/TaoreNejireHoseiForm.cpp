@@ -8,6 +8,7 @@
 #include "common/forms/QvFocusManager.h"
 #include "common/forms/QvTextboxDecorator.h"
 #include "document/CValueInfo.h"
+#include "document/dates/SelectSurveyDate.h"
 #include "instruments/inclinometer/correction/CInclinoCorrector.h"
 #include "instruments/inclinometer/correction/CInclinoDrawer.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
@@ -15,8 +16,11 @@
 #include "instruments/inclinometer/correction/InclinoCorrection.h"
 #include "instruments/inclinometer/correction/dialogs/DeviationStdPanel.h"
 #include "instruments/inclinometer/correction/dialogs/HoseiPictureBox.h"
+#include "instruments/inclinometer/correction/dialogs/HoseiResultGrids.h"
+#include "instruments/inclinometer/correction/dialogs/HoseiSurveyList.h"
 #include "instruments/inclinometer/correction/dialogs/InclinoCorrectionHooks.h"
 #include "instruments/inclinometer/correction/dialogs/InclinoGraphForm.h"
+#include "instruments/inclinometer/correction/dialogs/detail/HoseiUnexpectedError.h"
 #include "instruments/inclinometer/correction/dialogs/output/InclinoCorrectionOutputs.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/MessageBoxes.h"
@@ -50,19 +54,6 @@ constexpr int HoseiTwipsPerPixel = 15;
 QString HoseiUnavailableText(const QString& what)
 {
     return NotYetAvailable::Text(what);
-}
-
-// A frame of a step that is not part of the program yet: its name and a line saying so.
-QFrame* HoseiPlaceholderFrame(const QString& name, const QString& what, QWidget* parent)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QVBoxLayout(frame);
-    auto* label = new QLabel(HoseiUnavailableText(what), frame);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    return frame;
 }
 
 void HoseiTwistGridHeads(SpreadGrid& grid)
@@ -230,41 +221,25 @@ void TaoreNejireHoseiForm::BuildLayout()
     // The results page: the per-survey list, the four result frames and the graph.
     OutputFrame = named(new QWidget(this), "OutputFrame");
     HoseiInfoSpread = named(new SpreadGrid(OutputFrame), "HoseiInfoSpread");
-    // The survey list is filled once it can list the surveys; until then it is a blank frame.
-    HoseiInfoSpread->SetMaxCols(0);
-    HoseiInfoSpread->SetMaxRows(0);
-    HoseiInfoSpread->SetColHeadersShow(false);
-    HoseiInfoSpread->SetRowHeadersShow(false);
-    HoseiInfoSpread->setToolTip(HoseiUnavailableText(QStringLiteral("観測日ごとの一覧")));
-    HoseiInfoSpread->SetShadowColor(HoseiGridColour);
+    list_ = new HoseiSurveyList(*HoseiInfoSpread, dateFormatCode_);
     HoseiInfoSpread->setMinimumHeight(140);
     HoseiAllButton = named(new QPushButton(QStringLiteral("一括補正"), OutputFrame), "HoseiAllButton");
     CancelHoseiAllButton = named(new QPushButton(QStringLiteral("一括補正解除"), OutputFrame), "CancelHoseiAllButton");
     ChangeBaseSurveryDateButton =
         named(new QPushButton(QStringLiteral("初期値観測日の変更"), OutputFrame), "ChangeBaseSurveryDateButton");
-    for (QPushButton* b : {HoseiAllButton, CancelHoseiAllButton, ChangeBaseSurveryDateButton}) {
-        b->setEnabled(false);
-        b->setToolTip(HoseiUnavailableText(b->text()));
-    }
     ResultTabStrip = named(new QTabBar(OutputFrame), "ResultTabStrip");
     for (const char* tab : {"検定", "０点補正", "ねじれ補正", "解析値"})
         ResultTabStrip->addTab(QString::fromUtf8(tab));
     ResultTabStrip->setExpanding(false);
-    GosaResultFrame = HoseiPlaceholderFrame(QStringLiteral("GosaResultFrame"), QStringLiteral("検定の結果表示"),
-                                            OutputFrame);
-    HoseiResultFrame = HoseiPlaceholderFrame(QStringLiteral("HoseiResultFrame"), QStringLiteral("0点補正の結果表示"),
-                                             OutputFrame);
-    NejireResultFrame = HoseiPlaceholderFrame(QStringLiteral("NejireResultFrame"),
-                                              QStringLiteral("ねじれ補正の結果表示"), OutputFrame);
-    AnalysisFrame = HoseiPlaceholderFrame(QStringLiteral("AnalysisFrame"), QStringLiteral("解析値の表示"),
-                                          OutputFrame);
+    grids_ = new HoseiResultGrids(OutputFrame);
+    GosaResultFrame = grids_->GosaResultFrame;
+    HoseiResultFrame = grids_->HoseiResultFrame;
+    NejireResultFrame = grids_->NejireResultFrame;
+    AnalysisFrame = grids_->AnalysisFrame;
 
     GraphFrame = named(new QGroupBox(OutputFrame), "GraphFrame");
-    for (int i = 0; i < 5; ++i) {
-        auto* label = new QLabel(i == 0 ? GraphFrame : OutputFrame);
-        label->setObjectName(QStringLiteral("SurveyDateLabel%1").arg(i));
-        SurveyDateLabel.push_back(label);
-    }
+    SurveyDateLabel.push_back(named(new QLabel(GraphFrame), "SurveyDateLabel0"));
+    SurveyDateLabel.insert(SurveyDateLabel.end(), grids_->SurveyDateLabels.begin(), grids_->SurveyDateLabels.end());
     DrawIndividualVisbleCheckBox =
         named(new QCheckBox(QStringLiteral("0°側180°側別累積変位"), GraphFrame), "DrawIndividualVisbleCheckBox");
     DrawIndividualVisbleCheckBox->setChecked(true);
@@ -296,9 +271,6 @@ void TaoreNejireHoseiForm::BuildLayout()
     outputLeft->addLayout(listButtons);
     outputLeft->addWidget(ResultTabStrip);
     outputLeft->addWidget(results, 1);
-    // Dates of the result frames other than the graph's stay with their frames.
-    for (int i = 1; i < 5; ++i)
-        SurveyDateLabel[size_t(i)]->hide();
     auto* output = new QHBoxLayout(OutputFrame);
     output->setContentsMargins(0, 0, 0, 0);
     output->addLayout(outputLeft, 1);
@@ -370,6 +342,21 @@ void TaoreNejireHoseiForm::BuildLayout()
     connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
     connect(MakeDataButton, &QPushButton::clicked, this, [this] { MakeDataButtonClick(); });
     connect(Make3dView, &QPushButton::clicked, this, [this] { Make3dViewClick(); });
+    connect(NejireSpread, &SpreadGrid::KeyDown, this, [this](int& keyCode, int) {
+        if (HoseiResultGrids::ClearOnDelete(*NejireSpread, keyCode))
+            twistEdited_ = true;
+    });
+    connect(grids_, &HoseiResultGrids::DepthChosen, this, [this](double depth) { DrawGraphAtDepth(depth); });
+    connect(list_, &HoseiSurveyList::RequestClicked, this, [this](int32_t col, int32_t row, bool ticked) {
+        RunListStep([=, this] { SurveyRequestClick(col, row, ticked); });
+    });
+    connect(list_, &HoseiSurveyList::ActiveCellMoved, this,
+            [this](int32_t row, int32_t newRow) { SurveyCellMoved(row, newRow); });
+    connect(HoseiAllButton, &QPushButton::clicked, this, [this] { RunListStep([this] { HoseiAllClick(true); }); });
+    connect(CancelHoseiAllButton, &QPushButton::clicked, this,
+            [this] { RunListStep([this] { HoseiAllClick(false); }); });
+    connect(ChangeBaseSurveryDateButton, &QPushButton::clicked, this,
+            [this] { RunListStep([this] { ChangeBaseSurveyDateClick(); }); });
 }
 
 void TaoreNejireHoseiForm::ShowForm(CTaoreNejireHoseiInfo& aMasterData, int16_t aFileIndex)
@@ -383,6 +370,7 @@ void TaoreNejireHoseiForm::ShowForm(CTaoreNejireHoseiInfo& aMasterData, int16_t 
     working_ = std::move(prepared.settings);
     sortedDepths_ = std::move(prepared.sortedDepths);
     dateFormatCode_ = prepared.dateFormatCode;
+    list_->SetDateFormat(dateFormatCode_);
     resultCode_ = 0;
     unloaded_ = false;
     {
@@ -498,6 +486,8 @@ void TaoreNejireHoseiForm::ShowSettings(int32_t sections)
         }
         ShowInterpolatedAngles();
     }
+    if (sections & 8)
+        FillSurveyList();
 }
 
 void TaoreNejireHoseiForm::ShowInterpolatedAngles()
@@ -579,17 +569,17 @@ void TaoreNejireHoseiForm::ShowResults()
     ReadTwistInput();
     RecalcAll();
     const CHoseiInfoTable& table = working_->HoseiInfoTable;
+    ShowSurveyStatusIcons();
+    if (list_->HighlightedRow() == 0)
+        HighlightSurveyRow(1);
     selectedRow_ = std::clamp(selectedRow_, 1, std::max(table.count(), 1));
-    const QString date = table.count() > 0
-                             ? TypeModule::FormatDateOrBlank(table.Items(selectedRow_).Info.SurveyDate, NoDate,
-                                                             dateFormatCode_)
-                             : QString();
-    for (QLabel* label : SurveyDateLabel)
-        label->setText(date);
+    if (table.count() > 0)
+        SetSurveyDateLabels(list_->DateText(table.Items(selectedRow_).Info.SurveyDate));
+    ShowVerificationResult(selectedRow_);
     VerifyingPopup1->hide();
     QApplication::restoreOverrideCursor();
     ShowMainPage(1);
-    DrawGraph(*HoseiPictureBox_, selectedRow_);
+    ShowCorrectionResults(selectedRow_);
 }
 
 void TaoreNejireHoseiForm::RecalcAll()
@@ -634,7 +624,7 @@ void TaoreNejireHoseiForm::IndividualCheckClick()
     if (!working_ || pages_->currentWidget() != OutputFrame)
         return;
     RecalcAll();
-    DrawGraph(*HoseiPictureBox_, selectedRow_);
+    ShowCorrectionResults(selectedRow_);
 }
 
 void TaoreNejireHoseiForm::GraphDoubleClick()
@@ -649,10 +639,8 @@ bool TaoreNejireHoseiForm::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ShiftModifier) && !Busy() && working_) {
             CanNejireHoseiCheckbox->click();
-            if (pages_->currentWidget() == OutputFrame) {
-                RecalcAll();
-                DrawGraph(*HoseiPictureBox_, selectedRow_);
-            }
+            if (pages_->currentWidget() == OutputFrame)
+                RecalcAndRefresh();
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -685,6 +673,195 @@ void TaoreNejireHoseiForm::UnloadIntoWorkingSettings()
     Frame4->StoreDeviationPanel();
     ReadTwistInput();
     QApplication::restoreOverrideCursor();
+}
+
+namespace {
+
+// A long step: the hourglass and the busy panel, painted before the work starts.
+class HoseiLongStep {
+public:
+    explicit HoseiLongStep(QWidget& popup)
+        : popup_(popup)
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        popup_.show();
+        QApplication::processEvents();
+    }
+    ~HoseiLongStep()
+    {
+        popup_.hide();
+        QApplication::restoreOverrideCursor();
+    }
+    HoseiLongStep(const HoseiLongStep&) = delete;
+    HoseiLongStep& operator=(const HoseiLongStep&) = delete;
+
+private:
+    QWidget& popup_;
+};
+
+} // namespace
+
+void TaoreNejireHoseiForm::FillSurveyList()
+{
+    BusyScope busy(*this);
+    list_->FillSurveyList(working_->HoseiInfoTable);
+}
+
+void TaoreNejireHoseiForm::ShowSurveyStatusIcons()
+{
+    list_->ShowSurveyStatusIcons(working_->HoseiInfoTable);
+}
+
+void TaoreNejireHoseiForm::HighlightSurveyRow(int32_t row)
+{
+    list_->HighlightSurveyRow(row);
+    // The highlighted row is the selected survey, also for the list's own cursor,
+    // so that the user's first move from it is a move to another survey.
+    if (row >= 1 && row <= HoseiInfoSpread->MaxRows()) {
+        BusyScope busy(*this);
+        HoseiInfoSpread->SetCol(std::max(HoseiInfoSpread->ActiveCol(), 1));
+        HoseiInfoSpread->SetRow(row);
+        HoseiInfoSpread->SetAction(SpreadActionActiveCell);
+    }
+}
+
+void TaoreNejireHoseiForm::SetSurveyDateLabels(const QString& dateText)
+{
+    for (QLabel* label : SurveyDateLabel)
+        label->setText(QStringLiteral("観測年月日 ") + dateText);
+}
+
+void TaoreNejireHoseiForm::ShowVerificationResult(int32_t surveyIndex)
+{
+    const CHoseiInfoTable& table = working_->HoseiInfoTable;
+    if (surveyIndex >= 1 && surveyIndex <= table.count())
+        grids_->ShowVerificationResult(table.Items(surveyIndex), *working_, decimalDigits_);
+}
+
+void TaoreNejireHoseiForm::ShowDriftResult(int32_t surveyIndex)
+{
+    const CHoseiInfoTable& table = working_->HoseiInfoTable;
+    if (surveyIndex >= 1 && surveyIndex <= table.count())
+        grids_->ShowDriftResult(table.Items(surveyIndex), decimalDigits_);
+}
+
+void TaoreNejireHoseiForm::ShowNejireResult(int32_t surveyIndex)
+{
+    const CHoseiInfoTable& table = working_->HoseiInfoTable;
+    if (surveyIndex >= 1 && surveyIndex <= table.count())
+        grids_->ShowNejireResult(table.Items(surveyIndex), decimalDigits_, NejireCalcSpread);
+}
+
+void TaoreNejireHoseiForm::ShowAnalysisResult(int32_t surveyIndex)
+{
+    const CHoseiInfoTable& table = working_->HoseiInfoTable;
+    if (surveyIndex >= 1 && surveyIndex <= table.count())
+        grids_->ShowAnalysisResult(table.Items(surveyIndex));
+}
+
+void TaoreNejireHoseiForm::ShowCorrectionResults(int32_t surveyIndex)
+{
+    ShowDriftResult(surveyIndex);
+    ShowNejireResult(surveyIndex);
+    ShowAnalysisResult(surveyIndex);
+    DrawGraph(*HoseiPictureBox_, surveyIndex);
+}
+
+void TaoreNejireHoseiForm::RecalcAndRefresh()
+{
+    const int32_t row = selectedRow_;
+    RecalcAll();
+    FillSurveyList();
+    ShowSurveyStatusIcons();
+    ShowCorrectionResults(row);
+}
+
+void TaoreNejireHoseiForm::SurveyRequestClick(int32_t col, int32_t row, bool ticked)
+{
+    CHoseiInfoTable& table = working_->HoseiInfoTable;
+    if (row < 1 || row > table.count())
+        return;
+    CInclinoCorrectionTable& info = table.Items(row).Info;
+    if (Busy()) {
+        // The box shows the request as it stays.
+        list_->FillSurveyRow(row, table.Items(row));
+        return;
+    }
+    BusyScope busy(*this);
+    (col == HoseiSurveyList::RequestXCol ? info.RequestDriftX : info.RequestDriftY) = ticked;
+    HoseiLongStep step(*VerifyingPopup1);
+    RecalcAll();
+    ShowCorrectionResults(row);
+}
+
+void TaoreNejireHoseiForm::SurveyCellMoved(int32_t, int32_t newRow)
+{
+    if (Busy() || !working_ || newRow < 1 || newRow > working_->HoseiInfoTable.count())
+        return;
+    selectedRow_ = newRow;
+    ShowVerificationResult(newRow);
+    ShowCorrectionResults(newRow);
+    QString date;
+    if (HoseiInfoSpread->GetText(1, newRow, date))
+        SetSurveyDateLabels(date);
+    if (newRow != list_->HighlightedRow())
+        list_->HighlightSurveyRow(newRow);
+}
+
+void TaoreNejireHoseiForm::HoseiAllClick(bool request)
+{
+    if (Busy() || !working_)
+        return;
+    BusyScope busy(*this);
+    HoseiLongStep step(*VerifyingPopup1);
+    HoseiSurveyList::SetAllDriftRequests(working_->HoseiInfoTable, request);
+    RecalcAndRefresh();
+}
+
+void TaoreNejireHoseiForm::ChangeBaseSurveyDateClick()
+{
+    if (Busy() || !working_)
+        return;
+    BusyScope busy(*this);
+    CHoseiInfoTable& table = working_->HoseiInfoTable;
+    const int32_t row = selectedRow_;
+    if (row < 1 || row > table.count())
+        return;
+    SelectSurveyDate picker(this);
+    // The picker knows dates by their texts: the base is preselected by the date its text reads.
+    const double shownBase =
+        TypeModule::TextToDateOr(list_->DateText(table.Items(row).Info.BaseSurveyDate), NoDate);
+    if (picker.ShowForm(list_->DateTexts(table), shownBase) != SelectSurveyDate::ResultOK)
+        return;
+    int32_t first = HoseiInfoSpread->SelBlockRow(), last = HoseiInfoSpread->SelBlockRow2();
+    if (first < 1 || last < 1 || first == last)
+        first = last = row;
+    if (!list_->SetBaseSurvey(table, first, last, list_->DateText(picker.SelectedDate())))
+        return;
+    for (int32_t r = std::min(first, last); r <= std::max(first, last); ++r)
+        list_->FillSurveyRow(r, table.Items(r));
+    HoseiLongStep step(*VerifyingPopup1);
+    RecalcAll();
+    // The icons after the recalculation, so the passes and orders shown are the new ones.
+    ShowSurveyStatusIcons();
+    ShowCorrectionResults(row);
+}
+
+void TaoreNejireHoseiForm::DrawGraphAtDepth(double depth)
+{
+    if (!working_ || selectedRow_ < 1 || selectedRow_ > working_->HoseiInfoTable.count()
+        || working_->HoseiInfoTable.Items(selectedRow_).AnalisisDataStatus != InclinoDataStatus::Available)
+        return;
+    DrawGraph(*HoseiPictureBox_, selectedRow_, depth);
+}
+
+void TaoreNejireHoseiForm::RunListStep(const std::function<void()>& step)
+{
+    if (HoseiUnexpectedError::Run(this, step))
+        return;
+    // Closed as by the close box, once the step has let go: nothing is written back.
+    resultCode_ = 0;
+    QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
 }
 
 void TaoreNejireHoseiForm::PrintButtonClick()

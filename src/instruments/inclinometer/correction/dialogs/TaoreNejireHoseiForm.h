@@ -3,12 +3,15 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CTaoreNejireHoseiInfo;
 class DeviationStdPanel;
 class HoseiPictureBox;
+class HoseiResultGrids;
+class HoseiSurveyList;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -83,6 +86,26 @@ private:
     void MakeDataButtonClick();
     void Make3dViewClick();
 
+    // The per-survey list and the result pages of the selected survey.
+    void FillSurveyList();
+    void ShowSurveyStatusIcons();
+    void HighlightSurveyRow(int32_t row);
+    void SetSurveyDateLabels(const QString& dateText);
+    void ShowVerificationResult(int32_t surveyIndex);
+    void ShowDriftResult(int32_t surveyIndex);
+    void ShowNejireResult(int32_t surveyIndex);
+    void ShowAnalysisResult(int32_t surveyIndex);
+    // The zero-point, twist and analysis pages and the graph, after a recalculation.
+    void ShowCorrectionResults(int32_t surveyIndex);
+    void RecalcAndRefresh();
+    void SurveyRequestClick(int32_t col, int32_t row, bool ticked);
+    void SurveyCellMoved(int32_t row, int32_t newRow);
+    void HoseiAllClick(bool request);
+    void ChangeBaseSurveyDateClick();
+    void DrawGraphAtDepth(double depth);
+    // A step of the per-survey list; an unexpected error closes the dialog as its close box does.
+    void RunListStep(const std::function<void()>& step);
+
     QFrame* Frame6;
     QLabel* Label15;
     QLabel* FileNameLabel;
@@ -127,6 +150,8 @@ private:
     QPushButton* OkButton;
     QPushButton* CancelButton;
     QFrame* VerifyingPopup1;
+    HoseiResultGrids* grids_;
+    HoseiSurveyList* list_;
 
     std::unique_ptr<CTaoreNejireHoseiInfo> working_;
     std::vector<double> sortedDepths_;
