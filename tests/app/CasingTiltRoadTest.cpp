@@ -187,7 +187,7 @@ TEST_F(CasingTiltRoadTest, ReplacingTheReadingsRewritesTheSurveysAndTheOpenEntry
     EXPECT_EQ(shown, QStringLiteral("0.000"));
     entry->Grid().GetText(3, 1, shown);
     EXPECT_EQ(shown, QStringLiteral("2.000"));
-    SaveShot(*entry->window(), QStringLiteral("CasingTiltEntryRoad"));
+    SaveShot(*entry, QStringLiteral("CasingTiltEntryRoad"));
 
     ASSERT_TRUE(Frame().SaveGenba());
     Open();

@@ -13,6 +13,7 @@
 #include "document/CFigure.h"
 #include "document/ColDrawInfo.h"
 #include "document/elements/CFigTitle.h"
+#include "drawing/CViewInfo.h"
 #include "drawing/FontsModule.h"
 #include "print/ApiPrinterSetupModule.h"
 #include "print/CopyClipBoadForm.h"
@@ -24,6 +25,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPrinter>
