@@ -376,3 +376,29 @@ TEST_F(CasingTiltTest, EachSurveyIsCorrectedFromTheReadingsAsTheyWere)
     EXPECT_EQ(CasingRows(record.Surveys[1], record.Surveys[1].X0), (std::vector<double>{0, 0, 2, 2}));
     EXPECT_EQ(CasingRows(record.Surveys[2], record.Surveys[2].X0), (std::vector<double>{0, 0, 2, 2}));
 }
+
+TEST_F(CasingTiltTest, ARowWithoutADepthHasNoEntryAndTheDepthBelowItIsFound)
+{
+    const int32_t g = MakeGauge();
+    InclinoModule::InclinoRecords[size_t(g)].Surveys[2].Depth[1] = CasingM;
+    std::vector<double> depths{CasingM, CasingM, 3.0};
+    InclinoHoseiForm form(depths);
+    form.ListDateStandard = Bases({Day(2022, 4, 1)});
+    form.SettingData(QStringLiteral("B-3"), CasingTiltProfile::IntervalMethod);
+    ExecWith(form, [&] {
+        ClickRow(form, 3);
+        QStringList entries;
+        for (int i = 0; i < form.ComboHoseiDepth->count(); ++i)
+            entries << form.ComboHoseiDepth->itemText(i);
+        EXPECT_EQ(entries, (QStringList{QStringLiteral("1.00"), QStringLiteral("3.00"), QStringLiteral("4.00"),
+                                        QStringLiteral("4.50"), QStringLiteral("補正しない")}));
+        EXPECT_EQ(form.ComboHoseiDepth->currentText(), QStringLiteral("3.00"));
+        ChooseDepth(form, QStringLiteral("補正しない"));
+        EXPECT_EQ(Cell(form, 3, 3), QString());
+        QTest::keyClick(form.SpreadHosei->findChild<QTableView*>(), Qt::Key_Escape);
+        if (form.isVisible())
+            form.reject();
+    });
+    EXPECT_EQ(form.ReturnDialog, 0) << "the close leaves the answer at 0";
+    EXPECT_EQ(depths, (std::vector<double>{CasingM, CasingM, 3.0}));
+}
