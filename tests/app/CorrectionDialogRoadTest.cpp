@@ -10,6 +10,8 @@
 #include "app/mainframe/PicExplorer.h"
 #include "common/BinaryWriter.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
+#include "instruments/inclinometer/correction/dialogs/HoseiPictureBox.h"
+#include "instruments/inclinometer/correction/dialogs/InclinoGraphForm.h"
 #include "instruments/inclinometer/correction/dialogs/TaoreNejireHoseiForm.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -156,6 +158,53 @@ TEST_F(CorrectionDialogRoadTest, CancelAndTheCloseBoxLeaveTheSettingsByteForByte
         EXPECT_EQ(Saved(*Record().CorrectionSettings), before);
         EXPECT_FALSE(Record().Unsaved);
     }
+}
+
+// A double click on the results page's graph opens the enlarged graph of the
+// selected survey; maximising redraws it at the screen's size and a left click on
+// it closes the window, leaving the dialog as it was.
+TEST_F(CorrectionDialogRoadTest, DoubleClickingTheGraphEnlargesIt)
+{
+    MakeCorrectionSite();
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    InclinoForm* form = OpenEntryWindow(*frame);
+    ASSERT_NE(form, nullptr);
+
+    bool opened = false;
+    bool enlarged = false;
+    OnNextModal<TaoreNejireHoseiForm>([&](TaoreNejireHoseiForm& dialog) {
+        opened = true;
+        auto* tabs = Child<QTabBar>(dialog, QStringLiteral("MainTabStrip"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        auto* picture = Child<HoseiPictureBox>(dialog, QStringLiteral("HoseiPictureBox"));
+        ASSERT_NE(picture, nullptr);
+        const QColor face = dialog.palette().color(QPalette::Button);
+        OnModalOnceShown<InclinoGraphForm>([&](InclinoGraphForm& graph) {
+            enlarged = true;
+            EXPECT_EQ(graph.windowTitle(), QStringLiteral("累積変位グラフ"));
+            const QImage& drawn = graph.GraphPicbox->Picture();
+            EXPECT_EQ(drawn.size(), graph.GraphPicbox->size());
+            EXPECT_NE(drawn.pixelColor(drawn.width() / 2, 3), face) << "the survey's graph, not an empty surface";
+            const QSize small = graph.GraphPicbox->size();
+            const int buttonRight = graph.width() - graph.CloseButton->geometry().right();
+            graph.showMaximized();
+            QApplication::processEvents();
+            // The offscreen screen is smaller than the window's first size.
+            EXPECT_NE(graph.GraphPicbox->size(), small);
+            EXPECT_EQ(graph.width() - graph.CloseButton->geometry().right(), buttonRight) << "the button keeps its corner";
+            EXPECT_EQ(graph.GraphPicbox->Picture().size(), graph.GraphPicbox->size());
+            SaveShot(graph, QStringLiteral("InclinoGraphFormRoad"));
+            QTest::mouseClick(graph.GraphPicbox, Qt::LeftButton);
+        });
+        QTest::mouseDClick(picture, Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        Press(dialog, QStringLiteral("CancelButton"));
+    });
+    Press(*form, QStringLiteral("ComTaoreNejireHosei"));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(enlarged) << "the double click opens the enlarged graph";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 } // namespace

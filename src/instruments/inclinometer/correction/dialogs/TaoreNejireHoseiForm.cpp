@@ -15,6 +15,7 @@
 #include "instruments/inclinometer/correction/InclinoCorrection.h"
 #include "instruments/inclinometer/correction/dialogs/DeviationStdPanel.h"
 #include "instruments/inclinometer/correction/dialogs/HoseiPictureBox.h"
+#include "instruments/inclinometer/correction/dialogs/InclinoGraphForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
@@ -630,7 +631,8 @@ void TaoreNejireHoseiForm::IndividualCheckClick()
 
 void TaoreNejireHoseiForm::GraphDoubleClick()
 {
-    NotYetAvailable::Tell(this, QStringLiteral("グラフの拡大表示"));
+    InclinoGraphForm form(this);
+    form.ShowForm(*this, selectedRow_);
 }
 
 bool TaoreNejireHoseiForm::eventFilter(QObject* watched, QEvent* event)
