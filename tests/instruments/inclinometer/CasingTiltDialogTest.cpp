@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QTableView>
 
+#include <limits>
+
 namespace {
 
 constexpr double CasingM = MissingValue;
@@ -401,4 +403,18 @@ TEST_F(CasingTiltTest, ARowWithoutADepthHasNoEntryAndTheDepthBelowItIsFound)
     });
     EXPECT_EQ(form.ReturnDialog, 0) << "the close leaves the answer at 0";
     EXPECT_EQ(depths, (std::vector<double>{CasingM, CasingM, 3.0}));
+}
+
+TEST_F(CasingTiltTest, DamagedDepthsNeitherHangTheGraphNorDrawPastIt)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double deepest : {1e12, nan, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(deepest);
+        InclinoModule::InclinoRecords.clear();
+        const int32_t g = AddGauge({CasingSurvey(1, {0, 5, deepest}, {0, 0, 0}), CasingSurvey(2, {0, 5, deepest}, {1, 2, 3})});
+        RecordingSurface rec(200, 200);
+        InclinoHoseiGraph graph;
+        graph.Draw(rec, QSize(369, 321), {g, 1, 0, CasingTiltProfile::CumulativeMethod, CasingM, true});
+        EXPECT_LT(rec.Count(QStringLiteral("LineTo")), 25000);
+    }
 }
