@@ -26,6 +26,7 @@
 #include <QClipboard>
 #include <QMdiArea>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPrinter>

@@ -101,6 +101,7 @@ void Compose()
         return ShowAsDocument(new InclinoForm(name));
     };
     InclinoEntryHooks::ShowCorrection = InclinoHoseiComposition::ShowCorrection;
+    InclinoCtlHooks::ShowCasingTiltCorrection = InclinoHoseiComposition::ShowCasingTiltCorrection;
     RegisterGridWindow<InclinoForm>(EditFormKind::Inclino, &InclinoForm::SetDate, &InclinoForm::SpreadCutInclino,
                                     &InclinoForm::SpreadCopyInclino, &InclinoForm::SpreadPasteInclino,
                                     &InclinoForm::ClearInclinoSpread);

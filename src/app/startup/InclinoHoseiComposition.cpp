@@ -3,6 +3,7 @@
 #include "instruments/inclinometer/correction/TaoreNejireModule.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 #include "instruments/inclinometer/correction/dialogs/EditDeviationForm.h"
+#include "instruments/inclinometer/correction/dialogs/InclinoHoseiForm.h"
 #include "instruments/inclinometer/correction/dialogs/TaoreNejireHoseiForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/MessageBoxes.h"
@@ -50,6 +51,19 @@ void ShowCorrection(QWidget* owner, int32_t index)
     const std::shared_ptr<CTaoreNejireHoseiInfo> settings = record.CorrectionSettings;
     TaoreNejireHoseiForm form(owner);
     form.ShowForm(*settings, int16_t(index));
+}
+
+InclinoCtlHooks::CorrectionAnswer ShowCasingTiltCorrection(QWidget* owner, const QString& name, int16_t method,
+                                                           const ColDate& referenceDates, std::vector<double>& depths)
+{
+    InclinoHoseiForm form(depths, owner);
+    form.ListDateStandard = referenceDates.Copy();
+    form.SettingData(name, method);
+    form.exec();
+    InclinoCtlHooks::CorrectionAnswer answer;
+    answer.confirmed = form.ReturnDialog == -1;
+    answer.readingsReplaced = form.ReallyDataChange == -1;
+    return answer;
 }
 
 } // namespace InclinoHoseiComposition

@@ -76,8 +76,13 @@ void InclinoPicture::SetPen(int widthPx, int32_t style, uint32_t colour)
 
 void InclinoPicture::SetFontSize(double points)
 {
+    SetFont(QStringLiteral("ＭＳ Ｐゴシック"), points);
+}
+
+void InclinoPicture::SetFont(const QString& face, double points)
+{
     SurfaceFont font;
-    font.face = QStringLiteral("ＭＳ Ｐゴシック");
+    font.face = face;
     font.height = -PicturePx(points * PicturePixelsPerPoint);
     const DrawSurface::Handle made = surface_.CreateFont(font);
     const DrawSurface::Handle previous = surface_.SelectFont(made);

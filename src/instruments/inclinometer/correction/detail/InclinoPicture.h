@@ -29,6 +29,8 @@ public:
     void Clear(uint32_t background);
     void SetPen(int widthPx, int32_t style, uint32_t colour);
     void SetFontSize(double points);
+    // Another face than the graphs' usual one, at a size in points.
+    void SetFont(const QString& face, double points);
     void SetTextColor(uint32_t colour);
 
     void Line(double x1, double y1, double x2, double y2);
