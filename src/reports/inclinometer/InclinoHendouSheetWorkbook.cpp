@@ -1,0 +1,124 @@
+// The interval composite displacement sheet as a workbook: the pages of the
+// printed sheet (40 rows, then 50) on the template Icl005, the same texts in
+// its keyed cells.
+
+#include "reports/inclinometer/InclinoHendouRptModule.h"
+
+#include "common/TypeModule.h"
+#include "files/InstHeader.h"
+#include "files/InstrumentKind.h"
+#include "files/SystemModule.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
+#include "print/PrintModule.h"
+#include "reports/inclinometer/InclinoRptModule.h"
+#include "reports/timeseries/TsSheetFrame.h"
+#include "reports/timeseries/TsXlsWriter.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <cmath>
+
+namespace InclinoHendouRptModule {
+
+void BuildCalcSheetExcel(QWidget* owner)
+{
+    if (!TsXlsWriter::Create)
+        return;
+    const int32_t index = InclinoModule::FindInclinoGauge(PrintModule::PrintItemName, true);
+    if (index < 0)
+        return;
+    CalcCompositeValues();
+    const int32_t rows = std::max(RowCount(), 0);
+    if (rows == 0)
+        return;
+    const InclinoGaugeRecord& gauge = InclinoModule::InclinoRecords[size_t(index)];
+    const std::vector<GouseiHendouRow>& table = GouseiHendouTable();
+    const int64_t pages = PageCount(rows);
+    const bool usePrevious = gauge.UsePreviousReading == -1;
+    const int16_t interval = gauge.InputInterval;
+    const int16_t decimals = int16_t(gauge.Header.DecimalDigits >= 0 ? gauge.Header.DecimalDigits
+                                                                     : InstModule::GetDefaultDecimalDigits(KindInclino));
+    const int32_t surveys = std::min<int32_t>(int32_t(table.size()), int32_t(gauge.Surveys.size()));
+    const auto dateText = [&](int32_t i) {
+        return InclinoRptModule::SheetDateText(i >= 0 && i < surveys ? gauge.Surveys[size_t(i)].SurveyDate : NoDate,
+                                               interval);
+    };
+    const PrintHeader& h = PrintModule::SheetPrintHeader;
+
+    std::unique_ptr<TsXlsWriter> writer = TsXlsWriter::Create();
+    if (!writer)
+        return;
+    TsSheetFrame::WorkbookRun run(*writer, owner);
+    if (!run.Step(writer->CreateExcelApplication()) ||
+        !run.Step(writer->AddXlsFile(SystemModule::ExcelFilesPath() + QStringLiteral("Icl005.xlsx"))) ||
+        !run.Step(writer->AddTemplateSheet(1, QStringLiteral("1stPage"))))
+        return;
+    if (pages > 1 && !run.Step(writer->AddTemplateSheet(1, QStringLiteral("OtherPage"))))
+        return;
+    for (int64_t p = 3; p <= pages; ++p)
+        if (!run.Step(writer->AddClone(2)))
+            return;
+
+    const std::pair<const char*, QString> header[] = {
+        {"strGenba", h.GenbaName},
+        {"strSokusen", h.Sokusen},
+        {"strBlock", h.BlockName},
+        {"strKouban", h.KeikiName},
+        {"strPosition", h.SetPosition},
+        {"strTaisyouSindo", GetTargetDepthText()},
+        {"strHyoukou", TypeModule::FormatNumberOrBlank(h.Hyoukou, MissingValue, 0, 4, 3)},
+        {"strbikou", h.Bikou},
+        {"strSakukouSindo", TypeModule::FormatNumberOrBlank(gauge.Header.DrillDepth, MissingValue, 3, 4, 2)},
+        {"strKijyunbi", dateText(BaseSurvey())},
+        {"strKikan", dateText(h.StartIndex) + QStringLiteral(" ～ ") + dateText(h.EndIndex)},
+    };
+    for (const auto& [key, text] : header)
+        if (!run.Step(writer->SetCellText(1, QLatin1String(key), text)))
+            return;
+
+    static const char* const columnKeys[] = {"strKansokuTime", "strXHeni", "strYHeni", "strGousei",
+                                             "strHenkaku",     "strKiji",  "strXCome", "strYCome"};
+    TsSheetFrame::SetProgress(owner, 0);
+    const int32_t last = std::min(h.EndIndex, int32_t(table.size()) - 1);
+    int32_t v = std::max(h.StartIndex, 0);
+    for (int64_t page = 1; page <= pages; ++page) {
+        const int sheet = int(page);
+        const int32_t n = page == 1 ? 40 : 50;
+        std::array<QStringList, 8> columns;
+        for (QStringList& column : columns)
+            column.resize(n);
+        if (usePrevious) {
+            const std::pair<const char*, QString> note[] = {
+                {"strComment1", QStringLiteral("※")},
+                {"strComment2", QStringLiteral("変位量についた※印は対象深度内に欠損した区間があり、その変位量については")},
+                {"strComment3", QStringLiteral("直前のデータを用いている。")},
+            };
+            for (const auto& [key, text] : note)
+                if (!run.Step(writer->SetCellText(sheet, QLatin1String(key), text)))
+                    return;
+        }
+        for (int32_t k = 0; k < n;) {
+            if (v <= last) {
+                const GouseiHendouRow& row = table[size_t(v++)];
+                if (row.PrintFlag != -1)
+                    continue;
+                const RowTexts t = TextsOf(row, decimals, interval, usePrevious);
+                const QString* values[] = {&t.date, &t.x, &t.y, &t.gousei, &t.henkaku, &t.kiji, &t.comeX, &t.comeY};
+                for (size_t c = 0; c < columns.size(); ++c)
+                    columns[c][k] = *values[c];
+            }
+            ++k;
+        }
+        for (size_t c = 0; c < columns.size(); ++c)
+            if (!run.Step(writer->SetCellColumn(sheet, QLatin1String(columnKeys[c]), columns[c])))
+                return;
+        TsSheetFrame::SetProgress(owner, int(std::nearbyint(double(page) / double(pages) * 50)));
+        QCoreApplication::processEvents();
+    }
+    ClearCalcSheet();
+    TsSheetFrame::FinishWorkbook(*writer, run, owner, pages);
+    TsSheetFrame::SetProgress(owner, 0);
+}
+
+} // namespace InclinoHendouRptModule
