@@ -220,6 +220,26 @@ int64_t PageCount(int64_t rows)
     return rows <= 40 ? 1 : 1 + (rows - 40 + 49) / 50;
 }
 
+SheetFacts FactsOf(const InclinoGaugeRecord& g)
+{
+    SheetFacts f;
+    f.usePrevious = g.UsePreviousReading == -1;
+    f.interval = g.InputInterval;
+    f.decimals = DecimalsOf(g);
+    const int32_t surveys = SurveysOf(g);
+    const auto dateText = [&](int32_t i) {
+        return InclinoRptModule::SheetDateText(i >= 0 && i < surveys ? g.Surveys[size_t(i)].SurveyDate : NoDate,
+                                               f.interval);
+    };
+    const PrintHeader& h = PrintModule::SheetPrintHeader;
+    f.baseDate = dateText(BaseSurvey());
+    f.period = dateText(h.StartIndex) + QStringLiteral(" ～ ") + dateText(h.EndIndex);
+    f.elevation = TypeModule::FormatNumberOrBlank(h.Hyoukou, MissingValue, 0, 4, 3);
+    f.drillDepth = TypeModule::FormatNumberOrBlank(g.Header.DrillDepth, MissingValue, 3, 4, 2);
+    f.depthInterval = GetTargetDepthText();
+    return f;
+}
+
 RowTexts TextsOf(const GouseiHendouRow& row, int16_t decimals, int16_t inputInterval, bool usePrevious)
 {
     const QString mark = QStringLiteral("※");

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+struct InclinoGaugeRecord;
 class PrintDocument;
 class QProgressBar;
 class QWidget;
@@ -78,6 +79,16 @@ struct RowTexts {
     QString date, x, y, gousei, henkaku, kiji, comeX, comeY;
 };
 RowTexts TextsOf(const GouseiHendouRow& row, int16_t decimals, int16_t inputInterval, bool usePrevious);
+
+// What the printed sheet and the workbook take of the gauge and the print
+// header besides the rows: the options, and the head texts.
+struct SheetFacts {
+    bool usePrevious = false;
+    int16_t interval = 0; // the gauge's input interval
+    int16_t decimals = 3; // of the displacements
+    QString baseDate, period, elevation, drillDepth, depthInterval;
+};
+SheetFacts FactsOf(const InclinoGaugeRecord& gauge);
 
 // The printed sheet; `owner` is the print dialog whose progress bar moves.
 void BuildCalcSheet(PrintDocument& control, int16_t left, int16_t top, QWidget* owner);

@@ -215,17 +215,9 @@ void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, QPro
     const std::vector<GouseiHendouRow>& table = GouseiHendouTable();
     const int32_t rows = std::max(RowCount(), 0);
     const int64_t pages = PageCount(rows);
-    const bool usePrevious = gauge.UsePreviousReading == -1;
-    const int16_t interval = gauge.InputInterval;
-    const int16_t decimals = int16_t(gauge.Header.DecimalDigits >= 0 ? gauge.Header.DecimalDigits
-                                                                     : InstModule::GetDefaultDecimalDigits(KindInclino));
-    const int32_t surveys = std::min<int32_t>(int32_t(table.size()), int32_t(gauge.Surveys.size()));
-    const auto dateText = [&](int32_t i) {
-        return InclinoRptModule::SheetDateText(i >= 0 && i < surveys ? gauge.Surveys[size_t(i)].SurveyDate : NoDate,
-                                               interval);
-    };
+    const SheetFacts facts = FactsOf(gauge);
     SheetForms& forms = Forms();
-    LayoutForm& end = usePrevious ? forms.endFollow : forms.end;
+    LayoutForm& end = facts.usePrevious ? forms.endFollow : forms.end;
     PrintModule::RecordPageOrientation(control, 0);
 
     const PrintHeader& h = PrintModule::SheetPrintHeader;
@@ -236,11 +228,11 @@ void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, QPro
     head.Label("strKouban").Caption = h.KeikiName;
     head.Label("strPosition").Caption = h.SetPosition;
     head.Label("strBikou").Caption = h.Bikou;
-    head.Label("strTaisyouSindo").Caption = GetTargetDepthText();
-    head.Label("strHyoukou").Caption = TypeModule::FormatNumberOrBlank(h.Hyoukou, MissingValue, 0, 4, 3);
-    head.Label("strSakukouSindo").Caption = TypeModule::FormatNumberOrBlank(gauge.Header.DrillDepth, MissingValue, 3, 4, 2);
-    head.Label("strKijyunbi").Caption = dateText(BaseSurvey());
-    head.Label("strKikan").Caption = dateText(h.StartIndex) + QStringLiteral(" ～ ") + dateText(h.EndIndex);
+    head.Label("strTaisyouSindo").Caption = facts.depthInterval;
+    head.Label("strHyoukou").Caption = facts.elevation;
+    head.Label("strSakukouSindo").Caption = facts.drillDepth;
+    head.Label("strKijyunbi").Caption = facts.baseDate;
+    head.Label("strKikan").Caption = facts.period;
     SetPage(head, control.PageCount(), pages);
     int32_t y = top;
     PrintModule::PrintLayoutForm(control, head, left, int16_t(y));
@@ -276,7 +268,7 @@ void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, QPro
                 const GouseiHendouRow& row = table[size_t(v++)];
                 if (row.PrintFlag != -1)
                     continue;
-                texts = TextsOf(row, decimals, interval, usePrevious);
+                texts = TextsOf(row, facts.decimals, facts.interval, facts.usePrevious);
             }
             data.Label("strKansokuTime").Caption = texts.date;
             data.Label("strXHeni").Caption = texts.x;

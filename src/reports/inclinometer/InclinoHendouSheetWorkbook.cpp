@@ -35,15 +35,7 @@ void BuildCalcSheetExcel(QWidget* owner)
     const InclinoGaugeRecord& gauge = InclinoModule::InclinoRecords[size_t(index)];
     const std::vector<GouseiHendouRow>& table = GouseiHendouTable();
     const int64_t pages = PageCount(rows);
-    const bool usePrevious = gauge.UsePreviousReading == -1;
-    const int16_t interval = gauge.InputInterval;
-    const int16_t decimals = int16_t(gauge.Header.DecimalDigits >= 0 ? gauge.Header.DecimalDigits
-                                                                     : InstModule::GetDefaultDecimalDigits(KindInclino));
-    const int32_t surveys = std::min<int32_t>(int32_t(table.size()), int32_t(gauge.Surveys.size()));
-    const auto dateText = [&](int32_t i) {
-        return InclinoRptModule::SheetDateText(i >= 0 && i < surveys ? gauge.Surveys[size_t(i)].SurveyDate : NoDate,
-                                               interval);
-    };
+    const SheetFacts facts = FactsOf(gauge);
     const PrintHeader& h = PrintModule::SheetPrintHeader;
 
     std::unique_ptr<TsXlsWriter> writer = TsXlsWriter::Create();
@@ -66,12 +58,12 @@ void BuildCalcSheetExcel(QWidget* owner)
         {"strBlock", h.BlockName},
         {"strKouban", h.KeikiName},
         {"strPosition", h.SetPosition},
-        {"strTaisyouSindo", GetTargetDepthText()},
-        {"strHyoukou", TypeModule::FormatNumberOrBlank(h.Hyoukou, MissingValue, 0, 4, 3)},
+        {"strTaisyouSindo", facts.depthInterval},
+        {"strHyoukou", facts.elevation},
         {"strbikou", h.Bikou},
-        {"strSakukouSindo", TypeModule::FormatNumberOrBlank(gauge.Header.DrillDepth, MissingValue, 3, 4, 2)},
-        {"strKijyunbi", dateText(BaseSurvey())},
-        {"strKikan", dateText(h.StartIndex) + QStringLiteral(" ～ ") + dateText(h.EndIndex)},
+        {"strSakukouSindo", facts.drillDepth},
+        {"strKijyunbi", facts.baseDate},
+        {"strKikan", facts.period},
     };
     for (const auto& [key, text] : header)
         if (!run.Step(writer->SetCellText(1, QLatin1String(key), text)))
@@ -88,7 +80,7 @@ void BuildCalcSheetExcel(QWidget* owner)
         std::array<QStringList, 8> columns;
         for (QStringList& column : columns)
             column.resize(n);
-        if (usePrevious) {
+        if (facts.usePrevious) {
             const std::pair<const char*, QString> note[] = {
                 {"strComment1", QStringLiteral("※")},
                 {"strComment2", QStringLiteral("変位量についた※印は対象深度内に欠損した区間があり、その変位量については")},
@@ -103,7 +95,7 @@ void BuildCalcSheetExcel(QWidget* owner)
                 const GouseiHendouRow& row = table[size_t(v++)];
                 if (row.PrintFlag != -1)
                     continue;
-                const RowTexts t = TextsOf(row, decimals, interval, usePrevious);
+                const RowTexts t = TextsOf(row, facts.decimals, facts.interval, facts.usePrevious);
                 const QString* values[] = {&t.date, &t.x, &t.y, &t.gousei, &t.henkaku, &t.kiji, &t.comeX, &t.comeY};
                 for (size_t c = 0; c < columns.size(); ++c)
                     columns[c][k] = *values[c];

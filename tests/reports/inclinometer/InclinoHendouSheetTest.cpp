@@ -5,6 +5,7 @@
 #include "IndependentReaders.h"
 #include "PageTexts.h"
 #include "RecordedMessageBoxes.h"
+#include "timeseries/TemplateMarks.h"
 #include "timeseries/TsSheetFixture.h"
 
 #include "platform/printdoc/PrintDocument.h"
@@ -12,7 +13,6 @@
 #include "reports/inclinometer/InclinoHendouRptModule.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -369,25 +369,6 @@ TEST_F(InclinoHendouWorkbookTest, HeaderTextsMarksAndNoteAsOnThePrintedSheet)
     EXPECT_EQ(page.columns.at("strHenkaku")[0], QStringLiteral("   0° 0′"));
 }
 
-// The keys each worksheet of Icl005 marks, as openpyxl reads them, in lower case.
-std::map<QString, std::set<QString>> HendouTemplateMarks(const QString& file)
-{
-    QProcess python;
-    python.start(QString::fromLatin1(IndependentReaders::Python),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, re, openpyxl\n"
-                                 "for ws in openpyxl.load_workbook(sys.argv[1]).worksheets:\n"
-                                 "    for c in (c for row in ws.iter_rows() for c in row if isinstance(c.value, str)):\n"
-                                 "        for k in re.findall('#([^#]+)#', c.value):\n"
-                                 "            print(ws.title + '\\t' + k.lower())\n"),
-                  file});
-    python.waitForFinished(45000);
-    std::map<QString, std::set<QString>> marks;
-    for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
-        marks[line.section(u'\t', 0, 0)].insert(line.section(u'\t', 1));
-    return marks;
-}
-
 TEST_F(InclinoHendouWorkbookTest, TheTemplateMarksExactlyTheKeysWritten)
 {
     if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
@@ -396,16 +377,18 @@ TEST_F(InclinoHendouWorkbookTest, TheTemplateMarksExactlyTheKeysWritten)
     AddSurveys(45);
     Write(0, Upto(45));
     ASSERT_EQ(xls.sheets.size(), 2u);
-    const auto marks = HendouTemplateMarks(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/Icl005.xlsx"));
+    // The writer matches keys in any case ("strbikou" fills "#strBikou#").
+    const auto folded = [](const std::set<QString>& keys) {
+        std::set<QString> lower;
+        for (const QString& key : keys)
+            lower.insert(key.toLower());
+        return lower;
+    };
+    const auto marks = TemplateMarks::MarksOf(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/Icl005.xlsx"));
     for (size_t p = 0; p < 2; ++p) {
-        std::set<QString> keys;
-        for (const auto& [key, text] : xls.sheets[p].texts)
-            keys.insert(key.toLower());
-        for (const auto& [key, column] : xls.sheets[p].columns)
-            keys.insert(key.toLower());
         const QString sheet = p == 0 ? QStringLiteral("1stPage") : QStringLiteral("OtherPage");
         ASSERT_EQ(marks.count(sheet), 1u);
-        EXPECT_EQ(marks.at(sheet), keys) << sheet.toStdString();
+        EXPECT_EQ(folded(marks.at(sheet)), folded(TemplateMarks::KeysOf(xls.sheets[p]))) << sheet.toStdString();
     }
 }
 
