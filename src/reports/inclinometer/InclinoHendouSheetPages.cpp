@@ -11,6 +11,7 @@
 #include "print/LayoutForm.h"
 #include "print/PrintModule.h"
 #include "reports/inclinometer/InclinoRptModule.h"
+#include "reports/timeseries/TsSheetFrame.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -244,7 +245,7 @@ void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, QPro
     LayoutForm& topForm = forms.top;
     LayoutForm& data = forms.data;
     const int32_t last = std::min(h.EndIndex, int32_t(table.size()) - 1);
-    int32_t v = std::max(h.StartIndex, 0);
+    TsSheetFrame::RowWalk walk([&table](int32_t v) { return table[size_t(v)].PrintFlag == -1; }, h.StartIndex, last);
     for (int64_t page = 1; page <= pages; ++page) {
         const int32_t n = page == 1 ? FirstPageRows : OtherPageRows;
         if (page > 1) {
@@ -262,14 +263,11 @@ void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, QPro
         }
         PrintModule::PrintLayoutForm(control, topForm, left, int16_t(y));
         y += EndLineY(topForm);
-        for (int32_t printed = 0; printed < n;) {
-            RowTexts texts;
-            if (v <= last) {
-                const GouseiHendouRow& row = table[size_t(v++)];
-                if (row.PrintFlag != -1)
-                    continue;
-                texts = TextsOf(row, facts.decimals, facts.interval, facts.usePrevious);
-            }
+        // Past the period's last survey the bands are ruled and empty.
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t v = walk.Next();
+            const RowTexts texts = v < 0 ? RowTexts{}
+                                         : TextsOf(table[size_t(v)], facts.decimals, facts.interval, facts.usePrevious);
             data.Label("strKansokuTime").Caption = texts.date;
             data.Label("strXHeni").Caption = texts.x;
             data.Label("strYHeni").Caption = texts.y;
@@ -280,7 +278,6 @@ void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, QPro
             data.Label("strBikou").Caption = texts.kiji;
             PrintModule::PrintLayoutForm(control, data, left, int16_t(y));
             y += EndLineY(data);
-            ++printed;
         }
         PrintModule::PrintLayoutForm(control, end, left, int16_t(y));
         if (progress) {

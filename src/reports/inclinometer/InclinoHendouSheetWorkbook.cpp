@@ -42,15 +42,9 @@ void BuildCalcSheetExcel(QWidget* owner)
     if (!writer)
         return;
     TsSheetFrame::WorkbookRun run(*writer, owner);
-    if (!run.Step(writer->CreateExcelApplication()) ||
-        !run.Step(writer->AddXlsFile(SystemModule::ExcelFilesPath() + QStringLiteral("Icl005.xlsx"))) ||
-        !run.Step(writer->AddTemplateSheet(1, QStringLiteral("1stPage"))))
+    if (!TsSheetFrame::OpenTemplatePages(*writer, run, QStringLiteral("Icl005.xlsx"), QStringLiteral("1stPage"),
+                                         QStringLiteral("OtherPage"), pages))
         return;
-    if (pages > 1 && !run.Step(writer->AddTemplateSheet(1, QStringLiteral("OtherPage"))))
-        return;
-    for (int64_t p = 3; p <= pages; ++p)
-        if (!run.Step(writer->AddClone(2)))
-            return;
 
     const std::pair<const char*, QString> header[] = {
         {"strGenba", h.GenbaName},
@@ -73,7 +67,7 @@ void BuildCalcSheetExcel(QWidget* owner)
                                              "strHenkaku",     "strKiji",  "strXCome", "strYCome"};
     TsSheetFrame::SetProgress(owner, 0);
     const int32_t last = std::min(h.EndIndex, int32_t(table.size()) - 1);
-    int32_t v = std::max(h.StartIndex, 0);
+    TsSheetFrame::RowWalk walk([&table](int32_t v) { return table[size_t(v)].PrintFlag == -1; }, h.StartIndex, last);
     for (int64_t page = 1; page <= pages; ++page) {
         const int sheet = int(page);
         const int32_t n = page == 1 ? 40 : 50;
@@ -90,17 +84,15 @@ void BuildCalcSheetExcel(QWidget* owner)
                 if (!run.Step(writer->SetCellText(sheet, QLatin1String(key), text)))
                     return;
         }
-        for (int32_t k = 0; k < n;) {
-            if (v <= last) {
-                const GouseiHendouRow& row = table[size_t(v++)];
-                if (row.PrintFlag != -1)
-                    continue;
-                const RowTexts t = TextsOf(row, facts.decimals, facts.interval, facts.usePrevious);
-                const QString* values[] = {&t.date, &t.x, &t.y, &t.gousei, &t.henkaku, &t.kiji, &t.comeX, &t.comeY};
-                for (size_t c = 0; c < columns.size(); ++c)
-                    columns[c][k] = *values[c];
-            }
-            ++k;
+        // Rows after the period's last survey stay empty.
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t v = walk.Next();
+            if (v < 0)
+                continue;
+            const RowTexts t = TextsOf(table[size_t(v)], facts.decimals, facts.interval, facts.usePrevious);
+            const QString* values[] = {&t.date, &t.x, &t.y, &t.gousei, &t.henkaku, &t.kiji, &t.comeX, &t.comeY};
+            for (size_t c = 0; c < columns.size(); ++c)
+                columns[c][k] = *values[c];
         }
         for (size_t c = 0; c < columns.size(); ++c)
             if (!run.Step(writer->SetCellColumn(sheet, QLatin1String(columnKeys[c]), columns[c])))
