@@ -228,6 +228,10 @@ TEST_F(InclinoHendouPagesTest, FortyRowsFillPageOneAndFiftyEachLaterPage)
         EXPECT_EQ(Texts(1).count(QStringLiteral("観測年月日")), 1);
         EXPECT_EQ(Hendou::GouseiHendouTable().size(), 0u) << "the table is erased at the end";
     }
+    // The print dialog's page limit counts the same pages: 1,000 hold 49,990 rows.
+    EXPECT_EQ(Hendou::PageCount(0), 1);
+    EXPECT_EQ(Hendou::PageCount(49990), 1000);
+    EXPECT_EQ(Hendou::PageCount(49991), 1001);
 }
 
 TEST_F(InclinoHendouPagesTest, HeadBandAndRowsOfTheTickedSurveysOfThePeriod)
