@@ -248,26 +248,18 @@ TEST_F(InclinoPrintRoadTest, TheIntervalCompositeSheetIsPrintedAndWrittenAsAWork
     if (!withWorkbook)
         GTEST_SKIP() << "python3-openpyxl is not installed";
     ASSERT_TRUE(QFileInfo::exists(book));
-    QProcess python;
-    python.start(QString::fromLatin1(IndependentReaders::Python),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, openpyxl\n"
-                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                 "print(','.join(ws.title for ws in wb.worksheets))\n"
-                                 "marks = [c.value for ws in wb.worksheets for r in ws.iter_rows() for c in r if isinstance(c.value, str) and '#' in c.value]\n"
-                                 "print(len(marks))\n"
-                                 "vals = [str(c.value).strip() for r in wb.worksheets[0].iter_rows() for c in r if c.value is not None]\n"
-                                 "print('1.00m ～ 孔底' in vals, 'B-1' in vals, '孔内傾斜計計算書(区間合成変位量)' in vals)\n"
-                                 "def num(v):\n"
-                                 "    try:\n"
-                                 "        return float(v)\n"
-                                 "    except ValueError:\n"
-                                 "        return None\n"
-                                 "print(sum(1 for v in vals if v.startswith('2021/ 3/')), 48.0 in [num(v) for v in vals])\n"),
-                  book});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
-    EXPECT_EQ(lines.value(0), QStringLiteral("p1")) << python.readAllStandardError().toStdString();
+    const QStringList lines = IndependentReaders::ReadWorkbookLines(
+        book, QStringLiteral("marks = [c.value for ws in wb.worksheets for r in ws.iter_rows() for c in r if isinstance(c.value, str) and '#' in c.value]\n"
+                             "print(len(marks))\n"
+                             "vals = [str(c.value).strip() for r in wb.worksheets[0].iter_rows() for c in r if c.value is not None]\n"
+                             "print('1.00m ～ 孔底' in vals, 'B-1' in vals, '孔内傾斜計計算書(区間合成変位量)' in vals)\n"
+                             "def num(v):\n"
+                             "    try:\n"
+                             "        return float(v)\n"
+                             "    except ValueError:\n"
+                             "        return None\n"
+                             "print(sum(1 for v in vals if v.startswith('2021/ 3/')), 48.0 in [num(v) for v in vals])\n"));
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1"));
     EXPECT_EQ(lines.value(1), QStringLiteral("0")) << "no mark is left";
     EXPECT_EQ(lines.value(2), QStringLiteral("True True True"));
     EXPECT_EQ(lines.value(3), QStringLiteral("5 True")) << "three rows, the base date and the period";
