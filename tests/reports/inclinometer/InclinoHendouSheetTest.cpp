@@ -371,6 +371,16 @@ TEST_F(InclinoHendouWorkbookTest, HeaderTextsMarksAndNoteAsOnThePrintedSheet)
     EXPECT_EQ(page.columns.at("strXCome")[0], QStringLiteral("※"))  << "survey 3 takes the reading at 2.5 m from survey 2";
     EXPECT_EQ(page.columns.at("strXHeni")[0], QStringLiteral("    0.400"));
     EXPECT_EQ(page.columns.at("strHenkaku")[0], QStringLiteral("   0° 0′"));
+
+    xls = XlsLog{};
+    xls.failAt = QStringLiteral("AddTemplateSheet");
+    RecordedMessageBoxes boxes;
+    Write(0, {2});
+    EXPECT_TRUE(xls.quit);
+    EXPECT_FALSE(xls.shown);
+    ASSERT_EQ(boxes.Texts().size(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Excelファイルをオープンできませんでした。")));
+    EXPECT_EQ(Hendou::GouseiHendouTable().size(), 3u) << "the table stays after a failed open";
 }
 
 TEST_F(InclinoHendouWorkbookTest, TheTemplateMarksExactlyTheKeysWritten)
