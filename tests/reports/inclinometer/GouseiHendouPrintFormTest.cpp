@@ -71,6 +71,7 @@ TEST_F(GouseiHendouPrintFormTest, TheFirstShowingOffersTheFirstSurveysDepthsFrom
     IncDstPrForm form(QStringLiteral("B-1"), 2);
     EXPECT_FALSE(form.Command2->isEnabled()) << "printing waits for the depths";
     EXPECT_FALSE(form.ExcelButton->isEnabled());
+    SaveShot(form, QStringLiteral("IncDstPrFormInterval"));
     Settings(form, [](GouseiHendouryouDetailPrintForm& s) {
         EXPECT_EQ(s.windowTitle(), QStringLiteral("印刷の設定 (区間合成変位量)"));
         EXPECT_EQ(s.fileName, QStringLiteral("B-1"));
