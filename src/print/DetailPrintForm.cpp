@@ -44,7 +44,8 @@ QLineEdit* Box(const QString& name, int maxChars = 0)
 
 } // namespace
 
-DetailPrintForm::DetailPrintForm(QWidget* parent) : QDialog(parent), checks_(new FieldLeaveChecks(this))
+DetailPrintForm::DetailPrintForm(QWidget* parent, QWidget* section)
+    : QDialog(parent), checks_(new FieldLeaveChecks(this))
 {
     setObjectName(QStringLiteral("DetailPrintForm"));
     setWindowTitle(QStringLiteral("印刷の設定"));
@@ -80,6 +81,8 @@ DetailPrintForm::DetailPrintForm(QWidget* parent) : QDialog(parent), checks_(new
     addRow(new QLabel(QStringLiteral("ブロック名")), Text6);
     addRow(new QLabel(QStringLiteral("備考")), Text3);
     addRow(Label13, Text8);
+    if (section)
+        fields->addWidget(section, row++, 0, 1, 2);
 
     auto* period = new QGroupBox(QStringLiteral("印刷範囲"));
     auto* periodRow = new QHBoxLayout(period);
@@ -192,6 +195,12 @@ void DetailPrintForm::Load()
     Text4->setText(ElevationText(elevation_));
     LabelDate[0]->setText(FormatPrintDate(PrintModule::PrintStartIndex));
     LabelDate[1]->setText(FormatPrintDate(PrintModule::PrintEndIndex));
+    LoadMore();
+}
+
+QString DetailPrintForm::PeriodRefusal() const
+{
+    return QStringLiteral("設定期間が不正です。");
 }
 
 QString DetailPrintForm::ElevationText(double value) const
@@ -325,9 +334,11 @@ void DetailPrintForm::CommandOKClick()
     const int32_t start = FindPrintDateIndex(LabelDate[0]->text(), false);
     const int32_t end = FindPrintDateIndex(LabelDate[1]->text(), true);
     if (start < 0 || end < 0 || start > end) {
-        MessageBoxes::Show(this, QStringLiteral("設定期間が不正です。"), MessageBoxes::Icon::Warning);
+        MessageBoxes::Show(this, PeriodRefusal(), MessageBoxes::Icon::Warning);
         return;
     }
+    if (!CheckMore())
+        return;
     PrintModule::PrintGenbaName = Text1->text();
     PrintModule::PrintKeikiName = Text2->text();
     PrintModule::PrintStartIndex = start;
@@ -338,5 +349,6 @@ void DetailPrintForm::CommandOKClick()
     PrintModule::PrintSokusen = Text5->text();
     PrintModule::PrintSetPosition = Text8->text();
     PrintModule::CheckDateRowsInRange(Kind, start, end, ValueType);
+    StoreMore();
     accept();
 }

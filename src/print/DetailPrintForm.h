@@ -16,10 +16,12 @@ class QPushButton;
 // extensometer is printed, the user overrides the head texts the sheet prints
 // and narrows the print period. Works on the shared print header of the print
 // engine; OK also ticks the dates of the period in the caller's date grid.
-class DetailPrintForm final : public QDialog {
+// A sheet with settings of its own adds them as `section` (shown above the
+// period) and through the hooks below.
+class DetailPrintForm : public QDialog {
     Q_OBJECT
 public:
-    explicit DetailPrintForm(QWidget* parent = nullptr);
+    explicit DetailPrintForm(QWidget* parent = nullptr, QWidget* section = nullptr);
     ~DetailPrintForm() override;
 
     // Set by the caller before showing: the instrument kind (1 inclinometer,
@@ -56,6 +58,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // After the shared settings are loaded.
+    virtual void LoadMore() {}
+    // The warning for a period that matches no survey or runs backwards.
+    virtual QString PeriodRefusal() const;
+    // OK's checks after the period's; false keeps the dialog open, nothing stored.
+    virtual bool CheckMore() { return true; }
+    // After the shared settings are stored and the period's dates ticked.
+    virtual void StoreMore() {}
 
 private:
     struct TextRule {

@@ -13,8 +13,10 @@
 #include "platform/printdoc/PrintPreviewControl.h"
 #include "print/PreviewDlg.h"
 #include "print/PrintModule.h"
+#include "reports/inclinometer/GouseiHendouryouDetailPrintForm.h"
 #include "reports/inclinometer/IncDstPrForm.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -176,6 +178,91 @@ TEST_F(InclinoPrintRoadTest, ExcelOutputWritesTheDifferenceSheetWorkbook)
     EXPECT_EQ(lines.value(1), QStringLiteral("0")) << "no mark is left";
     EXPECT_EQ(lines.value(2), QStringLiteral("True True True"));
     EXPECT_EQ(lines.value(3), QStringLiteral("True True")) << "page 4: the last survey's depths and its deepest difference";
+}
+
+// The interval composite displacement sheet through the same road: the type
+// choice, the sheet's print settings with its depth interval, the preview
+// (read back from its PDF) and the workbook (read back by openpyxl).
+TEST_F(InclinoPrintRoadTest, TheIntervalCompositeSheetIsPrintedAndWrittenAsAWorkbook)
+{
+    MakePrintSite();
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    InclinoForm* form = OpenEntryWindow(*frame);
+    ASSERT_NE(form, nullptr);
+    const QString pdf = QDir(temp.path()).filePath(QStringLiteral("区間合成変位量.pdf"));
+    const QString book = QDir(temp.path()).filePath(QStringLiteral("区間合成変位量.xlsx"));
+    const bool withWorkbook = IndependentReaders::HasPythonModule(QStringLiteral("openpyxl"));
+    bool configured = false;
+    int pages = 0;
+    OnModalOnceShown<IncPrSelectForm>([&](IncPrSelectForm& choice) {
+        OnModalOnceShown<IncDstPrForm>([&](IncDstPrForm& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("区間合成変位量計算書の印刷"));
+            EXPECT_FALSE(dialog.Command2->isEnabled());
+            OnModalOnceShown<GouseiHendouryouDetailPrintForm>([&](GouseiHendouryouDetailPrintForm& settings) {
+                configured = true;
+                SaveShot(settings, QStringLiteral("GouseiHendouryouDetailPrintFormRoad"));
+                settings.TopDepthCombo->setCurrentIndex(1);
+                settings.BottomDepthCombo->setCurrentIndex(settings.BottomDepthCombo->count() - 2); // (孔底)
+                QTest::mouseClick(settings.Command3, Qt::LeftButton);
+            });
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            ASSERT_TRUE(dialog.Command2->isEnabled());
+            OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+                pages = preview.vsPrint->Document().PageCount();
+                EXPECT_TRUE(preview.vsPrint->WritePdf(pdf).Ok());
+                preview.reject();
+            });
+            QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+            if (withWorkbook) {
+                OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
+                    auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    ASSERT_NE(name, nullptr);
+                    name->setFocus();
+                    name->selectAll();
+                    TypeText(name, book);
+                    QTest::keyClick(name, Qt::Key_Return);
+                });
+                answer = QMessageBox::No; // do not open the saved book
+                QTest::mouseClick(dialog.ExcelButton, Qt::LeftButton);
+            }
+            QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+        });
+        QTest::mouseClick(choice.RptTypeRadio[2], Qt::LeftButton);
+        QTest::mouseClick(choice.OKButtom, Qt::LeftButton);
+    });
+    Press(*form, QStringLiteral("ComPrn"));
+    QApplication::processEvents();
+    EXPECT_TRUE(configured);
+    EXPECT_EQ(messages.size(), withWorkbook ? 1 : 0) << messages.join(u'|').toStdString();
+    if (withWorkbook)
+        EXPECT_TRUE(messages.value(0).startsWith(QStringLiteral("ブックを保存しました。")));
+    EXPECT_EQ(pages, 1);
+    // Survey s tilts s on each of the 25 rows: from row 1 (1.00 m) to the
+    // bottom, 24 × s.
+    const auto read = IndependentReaders::ReadPdf(pdf);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    for (const char16_t* text : {u"孔内傾斜計計算書(区間合成変位量)", u"1.00m", u"孔底", u"B-1", u"24.0", u"48.0", u"0° 0′", u"1/1"})
+        EXPECT_TRUE(read.text.contains(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
+    EXPECT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, QDir::currentPath() + QStringLiteral("/InclinoHendouRoad.png"), 80));
+    if (!withWorkbook)
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    ASSERT_TRUE(QFileInfo::exists(book));
+    const QStringList lines = IndependentReaders::ReadWorkbookLines(
+        book, QStringLiteral("marks = [c.value for ws in wb.worksheets for r in ws.iter_rows() for c in r if isinstance(c.value, str) and '#' in c.value]\n"
+                             "print(len(marks))\n"
+                             "vals = [str(c.value).strip() for r in wb.worksheets[0].iter_rows() for c in r if c.value is not None]\n"
+                             "print('1.00m ～ 孔底' in vals, 'B-1' in vals, '孔内傾斜計計算書(区間合成変位量)' in vals)\n"
+                             "def num(v):\n"
+                             "    try:\n"
+                             "        return float(v)\n"
+                             "    except ValueError:\n"
+                             "        return None\n"
+                             "print(sum(1 for v in vals if v.startswith('2021/ 3/')), 48.0 in [num(v) for v in vals])\n"));
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1"));
+    EXPECT_EQ(lines.value(1), QStringLiteral("0")) << "no mark is left";
+    EXPECT_EQ(lines.value(2), QStringLiteral("True True True"));
+    EXPECT_EQ(lines.value(3), QStringLiteral("5 True")) << "three rows, the base date and the period";
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "instruments/weather/WeatherModule.h"
 #include "print/PrintModule.h"
 #include "reports/inclinometer/IncDstPrForm.h"
+#include "reports/inclinometer/InclinoHendouRptModule.h"
 #include "reports/inclinometer/InclinoRptModule.h"
 #include "reports/timeseries/TsPrForm.h"
 #include "reports/timeseries/TsReports.h"
@@ -133,6 +134,7 @@ void Compose()
     // dialog; an inclinometer's opens the choice of its calculation sheets.
     TsReports::RegisterPageBuilders();
     InclinoRptModule::RegisterPageBuilder();
+    InclinoHendouRptModule::RegisterPageBuilder();
     WaterReports::RegisterPageBuilders();
     PrintModule::DateGridOfKind = [](int32_t kind) {
         return kind == KindInclino ? IncDstPrForm::DateGrid() : TsPrForm::DateGridOfKind(kind);

@@ -16,6 +16,8 @@
 #include "print/PaperPageLimitModule.h"
 #include "print/PreviewDlg.h"
 #include "print/PrintModule.h"
+#include "reports/inclinometer/GouseiHendouryouDetailPrintForm.h"
+#include "reports/inclinometer/InclinoHendouRptModule.h"
 #include "reports/inclinometer/InclinoRptModule.h"
 #include "reports/timeseries/DateGridPrintCore.h"
 #include "reports/timeseries/TsXlsWriter.h"
@@ -95,11 +97,6 @@ void IncPrSelectForm::ShowFor(QWidget* owner, const QString& fileName)
         if (choice.exec() != QDialog::Accepted)
             return;
         type = choice.ChosenType();
-    }
-    if (type == 2) {
-        // The interval composite sheet has no print settings dialog yet.
-        NotYetAvailable::Tell(owner, QStringLiteral("区間合成変位量計算書"));
-        return;
     }
     IncDstPrForm form(fileName, type, owner);
     form.exec();
@@ -197,6 +194,11 @@ IncDstPrForm::IncDstPrForm(const QString& name, int16_t rptType, QWidget* parent
     index_ = InclinoModule::FindInclinoGauge(fileName, true);
     InitPrintHeader();
     FillDateGrid();
+    // The interval sheet needs its depths chosen in its print settings first.
+    if (iRptType == 2) {
+        Command2->setEnabled(false);
+        ExcelButton->setEnabled(false);
+    }
     ProgressBar1->setValue(0);
     adjustSize();
     FormModule::CenterForm(this);
@@ -205,6 +207,7 @@ IncDstPrForm::IncDstPrForm(const QString& name, int16_t rptType, QWidget* parent
 IncDstPrForm::~IncDstPrForm()
 {
     PrintModule::ClearPrintDates();
+    iDepthSelectComp = 0;
     if (OpenForm() == this)
         OpenForm() = nullptr;
 }
@@ -336,11 +339,22 @@ void IncDstPrForm::Settings()
     const InclinoGaugeRecord* g = GaugeAt(index_);
     if (building_ || !g)
         return;
-    DetailPrintForm settings(this);
-    settings.InstType = 0;
-    settings.datetype = g->InputInterval;
-    settings.Kind = 1;
-    settings.exec();
+    if (iRptType == 2) {
+        GouseiHendouryouDetailPrintForm settings(this);
+        settings.fileName = fileName;
+        settings.InstType = 0;
+        settings.datetype = g->InputInterval;
+        settings.Kind = 1;
+        settings.exec();
+        Command2->setEnabled(true);
+        ExcelButton->setEnabled(true);
+    } else {
+        DetailPrintForm settings(this);
+        settings.InstType = 0;
+        settings.datetype = g->InputInterval;
+        settings.Kind = 1;
+        settings.exec();
+    }
     core_->SetHeaderToggle(false);
 }
 
@@ -353,14 +367,18 @@ void IncDstPrForm::StartOutput(bool toSpreadsheet)
         MessageBoxes::Show(this, QStringLiteral("基準観測日が不正です。"), MessageBoxes::Icon::Warning);
         return;
     }
-    // Each ticked survey prints its own rows: 21 on the first page, 30 after.
+    // Each ticked survey prints its own rows: 21 on the first page, 30 after;
+    // the interval sheet a row per ticked survey.
     const InclinoGaugeRecord* g = GaugeAt(index_);
+    const bool interval = iRptType == 2;
     std::vector<int32_t> tickedRows;
     core_->CopyTicks([&](bool ticked, int32_t i) {
         if (ticked && i >= 0 && i < SurveysOf(*g))
             tickedRows.push_back(g->Surveys[size_t(i)].RowCount);
     });
-    if (InclinoRptModule::CountSheetPages(tickedRows) > PaperPageLimitModule::PageLimit) {
+    const int64_t pages = interval ? InclinoHendouRptModule::PageCount(int64_t(tickedRows.size()))
+                                   : InclinoRptModule::CountSheetPages(tickedRows);
+    if (pages > PaperPageLimitModule::PageLimit) {
         MessageBoxes::Show(this, PaperPageLimitModule::OverLimitMessage, MessageBoxes::Icon::Warning);
         return;
     }
@@ -369,17 +387,31 @@ void IncDstPrForm::StartOutput(bool toSpreadsheet)
         return;
     }
     PrintModule::PrintItemName = fileName;
-    InclinoRptModule::PrepareCalcSheet(iRptType);
+    if (interval) {
+        if (iDepthSelectComp == 0) {
+            MessageBoxes::Show(this, QStringLiteral("印刷の設定ボタンをクリックして、上深度・下深度を選択してください。"),
+                               MessageBoxes::Icon::Question);
+            return;
+        }
+        InclinoHendouRptModule::PrepareCalcSheet();
+    } else {
+        InclinoRptModule::PrepareCalcSheet(iRptType);
+    }
     ApplyBaseAndFlags(base);
     if (toSpreadsheet) {
         PrintDialogBuildGuard guard(*this, building_);
-        InclinoRptModule::BuildCalcSheetExcel(this);
+        if (interval)
+            InclinoHendouRptModule::BuildCalcSheetExcel(this);
+        else
+            InclinoRptModule::BuildCalcSheetExcel(this);
         return;
     }
     PreviewDlg preview(this);
     {
         PrintDialogBuildGuard guard(*this, building_);
-        PrintModule::PrintSheetByTitle(preview.vsPrint->Document(), InclinoRptModule::SheetTitle, fileName, this);
+        PrintModule::PrintSheetByTitle(preview.vsPrint->Document(),
+                                       interval ? InclinoHendouRptModule::SheetTitle : InclinoRptModule::SheetTitle,
+                                       fileName, this);
     }
     preview.exec();
 }
@@ -388,6 +420,11 @@ void IncDstPrForm::ApplyBaseAndFlags(int32_t base)
 {
     if (base < 0 || index_ < 0)
         return;
+    if (iRptType == 2) {
+        InclinoHendouRptModule::SetBaseSurvey(base);
+        core_->CopyTicks([](bool ticked, int32_t i) { InclinoHendouRptModule::SetPrintFlag(ticked ? -1 : 0, i); });
+        return;
+    }
     InclinoRptModule::SetBaseSurvey(base);
     core_->CopyTicks([](bool ticked, int32_t i) { InclinoRptModule::SetPrintFlag(ticked ? -1 : 0, i); });
 }

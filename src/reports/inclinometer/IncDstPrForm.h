@@ -60,6 +60,9 @@ public:
 
     const QString fileName;
     const int16_t iRptType;
+    // 1 once the interval composite sheet's depths were chosen in its print
+    // settings; 0 again when the dialog closes.
+    static inline int16_t iDepthSelectComp = 0;
     SpreadGrid* vaSpread1 = nullptr;
     QPushButton* CommandCheckOn = nullptr;
     QPushButton* CommandCheckOff = nullptr;

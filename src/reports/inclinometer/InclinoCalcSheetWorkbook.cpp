@@ -72,15 +72,9 @@ void BuildCalcSheetWorkbook(bool keisya, QWidget* owner)
     if (!writer)
         return;
     TsSheetFrame::WorkbookRun run(*writer, owner);
-    if (!run.Step(writer->CreateExcelApplication()) ||
-        !run.Step(writer->AddXlsFile(SystemModule::ExcelFilesPath() + TemplateOf(keisya, t.SheetType))) ||
-        !run.Step(writer->AddTemplateSheet(1, QStringLiteral("1stPage"))))
+    if (!TsSheetFrame::OpenTemplatePages(*writer, run, TemplateOf(keisya, t.SheetType), QStringLiteral("1stPage"),
+                                         QStringLiteral("OtherPage"), pages))
         return;
-    if (pages > 1 && !run.Step(writer->AddTemplateSheet(1, QStringLiteral("OtherPage"))))
-        return;
-    for (int64_t p = 3; p <= pages; ++p)
-        if (!run.Step(writer->AddClone(2)))
-            return;
 
     const QString baseText = SheetDateText(surveyDate(t.BaseIndex), interval);
     const std::pair<const char*, QString> header[] = {

@@ -132,6 +132,21 @@ bool WorkbookRun::Step(const QString& error)
     return false;
 }
 
+bool OpenTemplatePages(TsXlsWriter& writer, WorkbookRun& run, const QString& templateFile, const QString& firstSheet,
+                       const QString& otherSheet, int64_t pages)
+{
+    if (!run.Step(writer.CreateExcelApplication()) ||
+        !run.Step(writer.AddXlsFile(SystemModule::ExcelFilesPath() + templateFile)) ||
+        !run.Step(writer.AddTemplateSheet(1, firstSheet)))
+        return false;
+    if (pages > 1 && !run.Step(writer.AddTemplateSheet(1, otherSheet)))
+        return false;
+    for (int64_t p = 3; p <= pages; ++p)
+        if (!run.Step(writer.AddClone(2)))
+            return false;
+    return true;
+}
+
 void FinishWorkbook(TsXlsWriter& writer, WorkbookRun& run, QWidget* owner, int64_t pages)
 {
     const std::unique_ptr<WaitWindow> wait = WaitWindowModule::NewWaitWindow();
@@ -175,15 +190,9 @@ void BuildWorkbook(TsSheet& sheet, QWidget* owner)
     if (!writer)
         return;
     WorkbookRun run(*writer, owner);
-    if (!run.Step(writer->CreateExcelApplication()) ||
-        !run.Step(writer->AddXlsFile(SystemModule::ExcelFilesPath() + sheet.TemplateFile())) ||
-        !run.Step(writer->AddTemplateSheet(1, sheet.FirstTemplateSheet())))
+    if (!OpenTemplatePages(*writer, run, sheet.TemplateFile(), sheet.FirstTemplateSheet(), sheet.OtherTemplateSheet(),
+                           pages))
         return;
-    if (pages > 1 && !run.Step(writer->AddTemplateSheet(1, sheet.OtherTemplateSheet())))
-        return;
-    for (int64_t p = 3; p <= pages; ++p)
-        if (!run.Step(writer->AddClone(2)))
-            return;
 
     for (const auto& [key, text] : sheet.HeaderCells())
         if (!run.Step(writer->SetCellText(1, key, text)))

@@ -119,6 +119,13 @@ private:
     bool failed_ = false;
 };
 
+// The open phase of a workbook: the application, the template file (in the
+// program's workbook folder) and its pages: the first template page, then for
+// a second page the other one and clones of it for every further page. False
+// once a step failed (reported by `run`).
+bool OpenTemplatePages(TsXlsWriter& writer, WorkbookRun& run, const QString& templateFile, const QString& firstSheet,
+                       const QString& otherSheet, int64_t pages);
+
 // Writes the filled pages of the writer into the output workbook under the
 // wait window (a cancel discards it), then cleans it up and hands it to the
 // user; the second half of the progress bar.

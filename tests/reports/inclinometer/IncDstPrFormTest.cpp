@@ -166,7 +166,7 @@ TEST_F(IncDstPrFormTest, TheDialogRefusesToCloseOrStartAgainWhileItPrints)
     EXPECT_TRUE(form.isVisible());
 }
 
-TEST_F(IncDstPrFormTest, TheTypeChoiceOpensThePrintDialogOfTheChosenTypeAndTheIntervalSheetIsNotThereYet)
+TEST_F(IncDstPrFormTest, TheTypeChoiceOpensThePrintDialogOfTheChosenType)
 {
     AddSurvey(1, Rows(3, 0));
     QString caption;
@@ -184,19 +184,22 @@ TEST_F(IncDstPrFormTest, TheTypeChoiceOpensThePrintDialogOfTheChosenTypeAndTheIn
     IncPrSelectForm::ShowFor(nullptr, QStringLiteral("B-1"));
     EXPECT_EQ(caption, QStringLiteral("孔内傾斜計計算書(変動量差)の印刷"));
 
-    RecordedMessageBoxes boxes;
     OnNextModal<IncPrSelectForm>([](IncPrSelectForm& choice) {
         QTest::mouseClick(choice.RptTypeRadio[2], Qt::LeftButton);
         QTest::mouseClick(choice.OKButtom, Qt::LeftButton);
     });
+    OnModalOnceShown<IncDstPrForm>([&](IncDstPrForm& form) {
+        caption = form.windowTitle();
+        QTest::mouseClick(form.Command3, Qt::LeftButton);
+    });
     IncPrSelectForm::ShowFor(nullptr, QStringLiteral("B-1"));
-    ASSERT_EQ(boxes.Texts().size(), 1);
-    EXPECT_TRUE(boxes.Texts()[0].contains(QStringLiteral("区間合成変位量計算書"))) << boxes.Texts()[0].toStdString();
+    EXPECT_EQ(caption, QStringLiteral("区間合成変位量計算書の印刷"));
 
+    RecordedMessageBoxes boxes;
     IncDstPrForm form(QStringLiteral("B-1"), 0);
     QTest::mouseClick(form.ExcelButton, Qt::LeftButton);
-    ASSERT_EQ(boxes.Texts().size(), 2);
-    EXPECT_TRUE(boxes.Texts()[1].contains(QStringLiteral("Excel出力")));
+    ASSERT_EQ(boxes.Texts().size(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].contains(QStringLiteral("Excel出力")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "InclinoSheetFixture.h"
 #include "RecordedMessageBoxes.h"
+#include "timeseries/TemplateMarks.h"
 #include "timeseries/TsSheetFixture.h"
 
 #include "IndependentReaders.h"
@@ -142,25 +143,6 @@ TEST_F(InclinoWorkbookTest, CorrectedDifferenceSheetUsesItsTemplateAndAFailingOn
     EXPECT_TRUE(xls.calls.isEmpty()) << "no printable survey starts nothing";
 }
 
-// The keys each worksheet of a shipped template marks, as openpyxl reads them.
-std::map<QString, std::set<QString>> IncTemplateMarks(const QString& file)
-{
-    QProcess python;
-    python.start(QString::fromLatin1(IndependentReaders::Python),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, re, openpyxl\n"
-                                 "for ws in openpyxl.load_workbook(sys.argv[1]).worksheets:\n"
-                                 "    for c in (c for row in ws.iter_rows() for c in row if isinstance(c.value, str)):\n"
-                                 "        for k in re.findall('#([^#]+)#', c.value):\n"
-                                 "            print(ws.title + '\\t' + k)\n"),
-                  file});
-    python.waitForFinished(45000);
-    std::map<QString, std::set<QString>> marks;
-    for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
-        marks[line.section(u'\t', 0, 0)].insert(line.section(u'\t', 1));
-    return marks;
-}
-
 TEST_F(InclinoWorkbookTest, EachTemplateMarksExactlyTheKeysOfItsVariant)
 {
     if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
@@ -180,14 +162,10 @@ TEST_F(InclinoWorkbookTest, EachTemplateMarksExactlyTheKeysOfItsVariant)
         // Survey 2 alone, against survey 1: two pages that receive every key.
         Write(0, {1}, c.type);
         ASSERT_EQ(xls.sheets.size(), 2u);
-        const auto marks = IncTemplateMarks(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/") +
+        const auto marks = TemplateMarks::MarksOf(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles/") +
                                             QLatin1String(c.file) + QStringLiteral(".xlsx"));
         for (size_t p = 0; p < 2; ++p) {
-            std::set<QString> keys;
-            for (const auto& [key, text] : xls.sheets[p].texts)
-                keys.insert(key);
-            for (const auto& [key, column] : xls.sheets[p].columns)
-                keys.insert(key);
+            const std::set<QString> keys = TemplateMarks::KeysOf(xls.sheets[p]);
             const QString sheet = p == 0 ? QStringLiteral("1stPage") : QStringLiteral("OtherPage");
             ASSERT_EQ(marks.count(sheet), 1u);
             EXPECT_EQ(marks.at(sheet), keys) << sheet.toStdString();
