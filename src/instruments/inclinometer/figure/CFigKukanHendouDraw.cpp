@@ -12,6 +12,7 @@
 #include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/inclinometer/calc/CalcDataLibrary.h"
+#include "instruments/inclinometer/calc/IntervalComposite.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 
 #include <QPointF>
@@ -61,17 +62,13 @@ struct KukanInterval {
     bool IsCode() const { return AllDepths() || HoleBottom(); }
 };
 
-// Whether survey j holds rows enough for the interval's positions.
+// Whether survey j holds rows enough for the interval's positions; a series
+// without both ends chosen has none.
 bool KukanIsEligible(const InclinoGaugeRecord& record, int32_t j, const KukanInterval& interval)
 {
     if (interval.top < 0 || interval.bottom < 0 || j < 0 || size_t(j) >= record.Surveys.size())
         return false;
-    const int32_t n = record.Surveys[size_t(j)].RowCount;
-    if (interval.AllDepths())
-        return n >= 1;
-    if (interval.HoleBottom())
-        return interval.top < n;
-    return interval.top < n && interval.bottom < n;
+    return IntervalComposite::IntervalFits(record.Surveys[size_t(j)].RowCount, interval.top, interval.bottom);
 }
 
 // The depths of the interval's rows in the first survey; false when the rows
@@ -120,35 +117,20 @@ bool KukanHasUpperReadings(int32_t gauge, int32_t j, double upper, int16_t graph
     return has(0) && has(1);
 }
 
-// The plotted value of survey j: the cumulative displacement against the first
-// survey at the upper row less that at the lower row (0 for the range codes;
-// the head of the hole for the whole hole), as X, Y or their composite.
+// The plotted value of survey j against the first survey: the interval's X,
+// its Y or their composite.
 double KukanValue(int32_t gauge, int32_t j, const KukanInterval& interval, int16_t graphStyle)
 {
-    std::vector<double> x;
-    std::vector<double> y;
-    const int16_t selector = graphStyle == 0 ? 0 : graphStyle == 1 ? 1 : -1;
-    const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(gauge)];
-    CalcDataLibrary::CalcInclinoCumulative(gauge, j, 0, x, y, selector, record.UsePreviousReading);
-    const int16_t u = interval.AllDepths() ? int16_t(0) : interval.top;
-    // The profile is sized by the first survey: a row past it has no value.
-    const auto at = [](const std::vector<double>& profile, int16_t row) {
-        return row >= 0 && size_t(row) < profile.size() ? profile[size_t(row)] : MissingValue;
-    };
-    const auto difference = [&](const std::vector<double>& profile) {
-        const double upper = at(profile, u);
-        const double lower = interval.IsCode() ? 0.0 : at(profile, interval.bottom);
-        return upper == MissingValue || lower == MissingValue ? MissingValue : upper - lower;
-    };
-    const double dx = difference(x);
-    const double dy = difference(y);
+    IntervalComposite::Options options;
+    options.Selector = graphStyle == 0 ? 0 : graphStyle == 1 ? 1 : -1;
+    options.UsePrevious = InclinoModule::InclinoRecords[size_t(gauge)].UsePreviousReading;
+    const IntervalComposite::Value value =
+        IntervalComposite::Compute(gauge, j, 0, interval.top, interval.bottom, options);
     if (graphStyle == 0)
-        return dx;
+        return value.X;
     if (graphStyle == 1)
-        return dy;
-    if (dx == MissingValue || dy == MissingValue)
-        return MissingValue;
-    return std::sqrt(dx * dx + dy * dy);
+        return value.Y;
+    return IntervalComposite::Resultant(value.X, value.Y);
 }
 
 } // namespace
