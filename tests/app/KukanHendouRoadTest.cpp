@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -113,13 +114,43 @@ TEST_F(KukanHendouRoadTest, TheChartIsAddedSetUpSavedFoundAgainPrintedAndWritten
     EXPECT_GT(chart.DataYMax, chart.DataYMin) << "the scale was set from the data";
     EXPECT_GT(strokes, 20);
 
+    // Again from the sheet's window: Ctrl+R, then a shift double-click on the
+    // chart's row opens its settings on a copy that OK puts in its place.
+    auto* window = dynamic_cast<PaperForm*>(sheet->PaperView());
+    ASSERT_NE(window, nullptr);
+    bool reopenedDialog = false;
+    OnNextModal<TempWizardForm>([&reopenedDialog](TempWizardForm& settings) {
+        auto* grid = Child<QTableWidget>(settings, QStringLiteral("vaSpread1"));
+        const QPoint cell = grid->visualItemRect(grid->item(9, 1)).center();
+        OnNextModal<KukanHendouCtlForm>([&reopenedDialog](KukanHendouCtlForm& chart) {
+            reopenedDialog = true;
+            EXPECT_EQ(chart.TopDepthCombo(0)->currentIndex(), 1) << "the stored interval is shown";
+            EXPECT_TRUE(chart.OptionGraphStyle(0)->isChecked());
+            QTest::mouseClick(chart.OptionGraphStyle(1), Qt::LeftButton, {}, QPoint(6, 6));
+            Press(chart, QStringLiteral("OKButton"));
+        });
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, cell);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, cell);
+        QApplication::processEvents();
+        Press(settings, QStringLiteral("Command3"));
+    });
+    QTest::keyClick(&window->Picture(), Qt::Key_R, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(reopenedDialog) << "a shift double-click opens the chart's settings";
+    ASSERT_EQ(sheet->LstFigure.Item(1)->FigType(), CFigKukanHendou::TypeCode);
+    EXPECT_EQ(static_cast<const CFigKukanHendou&>(*sheet->LstFigure.Item(1)).GraphStyle, 1);
+    const QString drawnY = DrawnTexts(*sheet);
+    window->resize(1200, 900);
+    window->Picture().repaint();
+    window->grab().save(QDir::currentPath() + "/KukanHendouSheetWindow.png");
+
     ASSERT_TRUE(Frame().SaveGenba());
     const QByteArray saved = SheetBytes(*sheet);
     Open();
     CDrawInfo* reopened = Sheet(QStringLiteral("無題1"));
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(SheetBytes(*reopened), saved);
-    EXPECT_EQ(DrawnTexts(*reopened), drawn);
+    EXPECT_EQ(DrawnTexts(*reopened), drawnY);
 
     // On paper and in CAD.
     QTemporaryDir dir;
