@@ -2,6 +2,7 @@
 // damaged records, copies and the partner, its period and range texts, the
 // plotted values of each kind of interval and what it draws.
 
+#include "../../../drawing/RecordingCadControl.h"
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
 #include "WindowDriving.h"
@@ -12,10 +13,13 @@
 #include "common/DataFileHeader.h"
 #include "common/Values.h"
 #include "document/FigureFactory.h"
+#include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/inclinometer/calc/CalcDataLibrary.h"
 #include "instruments/inclinometer/figure/CFigKukanHendou.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -426,6 +430,56 @@ TEST_F(CFigKukanHendouTest, EndLabelsOrTheLegendAndTheScreenRecording)
     EXPECT_EQ(empty.DataYMax, 0.0);
     EXPECT_EQ(empty.DataYMin, 0.0);
     EXPECT_TRUE(Texts().contains(QStringLiteral("ｍｍ"))) << Texts().toStdString();
+}
+
+// On the CAD target each unbroken run of a series is one polyline, and the
+// series' marks follow its last run.
+TEST_F(CFigKukanHendouTest, OnTheCadTargetEachRunIsOnePolylineFollowedByTheMarks)
+{
+    const int32_t g = AddGauge(QStringLiteral("B-1"), {2, 9, 16, 23, 30, 37, 44});
+    InclinoModule::InclinoRecords[size_t(g)].Surveys[3].X0[0] = MissingValue;
+    CFigKukanHendou f;
+    PlaceInView(f);
+    f.SetData(0, QStringLiteral("B-1"));
+    f.SetLTopDepthIndex(0, 0);
+    f.SetLBottomDepthIndex(0, 4);
+    f.SetLMark(0, 1);
+    f.GraphStyle = 0;
+    f.LineKessokuType = 1;
+    graph.SetWidthLegend(0.0);
+    RecordingCadControl cad;
+    CadControl = &cad;
+    view.SetMode(50);
+    SaveDXFModule::SetCadOrigin(0.0, 0.0);
+    f.Draw(view, graph, 1.0);
+    CadControl = nullptr;
+    view.SetMode(0);
+
+    // The shapes as the control received them: the kind, its points, then the entry.
+    QList<int> runs;
+    qsizetype lastRun = -1;
+    qsizetype firstCircle = -1;
+    int points = 0;
+    const QStringList& log = cad.Log();
+    for (qsizetype i = 0; i < log.size(); ++i) {
+        if (log[i] == QLatin1String("CreateLine")) {
+            points = 0;
+        } else if (log[i].startsWith(QLatin1String("AddPoint"))) {
+            ++points;
+        } else if (log[i] == QLatin1String("EntryShape") && points > 0) {
+            if (points > 2) {
+                runs << points;
+                lastRun = i;
+            }
+            points = 0;
+        } else if (log[i].startsWith(QLatin1String("CreateCircle")) && firstCircle < 0) {
+            firstCircle = i;
+        }
+    }
+    EXPECT_EQ(runs, (QList<int>{3, 3})) << "two runs either side of the missing reading";
+    EXPECT_GT(firstCircle, lastRun) << "the marks follow the lines";
+    EXPECT_EQ(log.filter(QStringLiteral("CreateCircle")).size(), 6);
+    EXPECT_EQ(log.filter(QStringLiteral("CreateText Ｂ－１")).size(), 1) << "the end label";
 }
 
 } // namespace
