@@ -386,6 +386,15 @@ TEST_F(CFigKukanHendouTest, MissingReadingsBreakTheLineAsToldAndShortSurveysAreS
     InclinoModule::InclinoRecords[size_t(g)].Surveys[2].RowCount = 2;
     EXPECT_EQ(strokesWith(0), whole - 1);
     EXPECT_EQ(strokesWith(1), whole - 1) << "a survey without the rows is passed over";
+
+    // From a reference date the line starts at 0 on that date and leaves the
+    // surveys up to it out; with the line broken, a survey before it cuts the
+    // start off.
+    InclinoModule::InclinoRecords[size_t(g)].Surveys[2].RowCount = 5;
+    f.DateStd = Day0 + 20.0;
+    const qsizetype joined = strokesWith(0);
+    EXPECT_EQ(strokesWith(1), joined - 1);
+    EXPECT_EQ(joined, whole - 1) << "the reference point and three later surveys";
 }
 
 // Without a legend column each line ends in its name and depth range; with
