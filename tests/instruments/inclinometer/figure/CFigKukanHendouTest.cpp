@@ -408,6 +408,10 @@ TEST_F(CFigKukanHendouTest, EndLabelsOrTheLegendAndTheScreenRecording)
     f.SetLTopDepthIndex(0, 0);
     f.SetLBottomDepthIndex(0, CFigKukanHendou::DepthIndexHoleBottom);
     f.SetLMark(0, 1);
+    f.SetData(1, QStringLiteral("Z"));
+    DrawFigure(f);
+    EXPECT_TRUE(Texts().contains(QStringLiteral("Ｚ"))) << "the legend lists a series whose borehole is gone";
+    f.SetData(1, QString());
     DrawFigure(f);
     EXPECT_GT(f.DataYMax, f.DataYMin) << "the scale was set from the data";
     EXPECT_EQ(f.DataYMin, -f.MePitch) << "positive values only: one pitch below 0";
