@@ -15,6 +15,9 @@
 #include "instruments/inclinometer/correction/InclinoCorrection.h"
 #include "instruments/inclinometer/correction/dialogs/DeviationStdPanel.h"
 #include "instruments/inclinometer/correction/dialogs/HoseiPictureBox.h"
+#include "instruments/inclinometer/correction/dialogs/InclinoCorrectionHooks.h"
+#include "instruments/inclinometer/correction/dialogs/InclinoGraphForm.h"
+#include "instruments/inclinometer/correction/dialogs/output/InclinoCorrectionOutputs.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
@@ -364,6 +367,9 @@ void TaoreNejireHoseiForm::BuildLayout()
         reject();
     });
     connect(NejireSpread, &SpreadGrid::Change, this, [this](int32_t, int32_t) { twistEdited_ = true; });
+    connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
+    connect(MakeDataButton, &QPushButton::clicked, this, [this] { MakeDataButtonClick(); });
+    connect(Make3dView, &QPushButton::clicked, this, [this] { Make3dViewClick(); });
 }
 
 void TaoreNejireHoseiForm::ShowForm(CTaoreNejireHoseiInfo& aMasterData, int16_t aFileIndex)
@@ -537,6 +543,9 @@ void TaoreNejireHoseiForm::ShowMainPage(int p)
 {
     pages_->setCurrentWidget(p == 0 ? InputFrame : OutputFrame);
     MainTabStrip->setCurrentIndex(p == 0 ? 0 : 1);
+    // The outputs work on the results shown.
+    for (QPushButton* b : {PrintButton, MakeDataButton, Make3dView})
+        b->setEnabled(p != 0);
 }
 
 void TaoreNejireHoseiForm::ResultTabClick(int index)
@@ -630,7 +639,8 @@ void TaoreNejireHoseiForm::IndividualCheckClick()
 
 void TaoreNejireHoseiForm::GraphDoubleClick()
 {
-    NotYetAvailable::Tell(this, QStringLiteral("グラフの拡大表示"));
+    InclinoGraphForm form(this);
+    form.ShowForm(*this, selectedRow_);
 }
 
 bool TaoreNejireHoseiForm::eventFilter(QObject* watched, QEvent* event)
@@ -675,4 +685,32 @@ void TaoreNejireHoseiForm::UnloadIntoWorkingSettings()
     Frame4->StoreDeviationPanel();
     ReadTwistInput();
     QApplication::restoreOverrideCursor();
+}
+
+void TaoreNejireHoseiForm::PrintButtonClick()
+{
+    if (Busy() || !working_)
+        return;
+    BusyScope busy(*this);
+    InclinoCorrectionOutputs::PrintOutputs(this, fileIndex_, *working_, dateFormatCode_,
+                                           CanNejireHoseiCheckbox->isChecked());
+}
+
+void TaoreNejireHoseiForm::MakeDataButtonClick()
+{
+    if (Busy() || !working_)
+        return;
+    BusyScope busy(*this);
+    InclinoCorrectionOutputs::MakeCorrectedData(this, fileIndex_, *working_);
+}
+
+void TaoreNejireHoseiForm::Make3dViewClick()
+{
+    if (Busy() || !working_)
+        return;
+    BusyScope busy(*this);
+    if (InclinoCorrectionHooks::Show3DView)
+        InclinoCorrectionHooks::Show3DView(this, fileIndex_, *working_);
+    else
+        NotYetAvailable::Tell(this, QStringLiteral("3D表示"));
 }

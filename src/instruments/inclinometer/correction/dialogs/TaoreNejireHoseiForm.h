@@ -79,6 +79,9 @@ private:
     void IndividualCheckClick();
     void GraphDoubleClick();
     void UnloadIntoWorkingSettings();
+    void PrintButtonClick();
+    void MakeDataButtonClick();
+    void Make3dViewClick();
 
     QFrame* Frame6;
     QLabel* Label15;
