@@ -111,6 +111,13 @@ KukanHendouCtlForm::KukanHendouCtlForm(QWidget* parent)
     bottomHead->setObjectName(QStringLiteral("LabelBottomDepth"));
     series_->AddRowColumn(topHead, tops);
     series_->AddRowColumn(bottomHead, bottoms);
+    // Each row's depths follow its mark in the tab order, before the next row.
+    for (int16_t r = 0; r < Rows; ++r) {
+        if (auto* mark = series_->findChild<QComboBox*>(QStringLiteral("ExCombo6_%1").arg(r))) {
+            setTabOrder(mark, TopDepthCombo_[size_t(r)]);
+            setTabOrder(TopDepthCombo_[size_t(r)], BottomDepthCombo_[size_t(r)]);
+        }
+    }
     series_->InstrumentChosenInRow = [this](int16_t row) { BoreholeChosen(row); };
     series_->RowsShown = [this] { ShowRowDepths(loadingRows_); };
 

@@ -118,6 +118,16 @@ TEST_F(KukanHendouCtlFormTest, ChoosingABoreholeOffersItsDepthsAndTheRangeEntrie
         EXPECT_EQ(d.TopDepthCombo(1)->count(), 0);
         EXPECT_EQ(d.LTopDepthIndex[1], -1);
         EXPECT_EQ(d.LBottomDepthIndex[1], -1);
+        // Tab goes from a row's mark to its depths, then to the next row.
+        const auto nextStop = [](QWidget* w) {
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus));
+            return w;
+        };
+        EXPECT_EQ(nextStop(Child<QComboBox>(d, QStringLiteral("ExCombo6_0"))), d.TopDepthCombo(0));
+        EXPECT_EQ(nextStop(d.TopDepthCombo(0)), d.BottomDepthCombo(0));
+        EXPECT_EQ(nextStop(d.BottomDepthCombo(0)), Borehole(d, 1));
         d.setFixedSize(d.sizeHint());
         SaveShot(d, QStringLiteral("KukanHendouCtlForm"));
         Press(d, QStringLiteral("OKButton"));
