@@ -445,6 +445,27 @@ TEST_F(CFigKukanHendouTest, EndLabelsOrTheLegendAndTheScreenRecording)
     EXPECT_TRUE(Texts().contains(QStringLiteral("ｍｍ"))) << Texts().toStdString();
 }
 
+// A daily borehole plots each survey at noon of its day, an hourly one at its time.
+TEST_F(CFigKukanHendouTest, DailySurveysStandAtNoon)
+{
+    const int32_t g = AddGauge(QStringLiteral("B-1"), {5, 15, 25});
+    CFigKukanHendou f;
+    PlaceInView(f);
+    f.SetData(0, QStringLiteral("B-1"));
+    f.SetLTopDepthIndex(0, 0);
+    f.SetLBottomDepthIndex(0, 4);
+    const auto startsAt = [this](const char* x) {
+        return !Strokes().filter(QRegularExpression(QStringLiteral("^%1 ").arg(QLatin1String(x)))).isEmpty();
+    };
+    DrawFigure(f);
+    EXPECT_TRUE(startsAt("255")) << "day 5 at noon: 25.5 mm";
+    EXPECT_FALSE(startsAt("250"));
+    InclinoModule::InclinoRecords[size_t(g)].InputInterval = 1;
+    DrawFigure(f);
+    EXPECT_TRUE(startsAt("250"));
+    EXPECT_FALSE(startsAt("255"));
+}
+
 // On the CAD target each unbroken run of a series is one polyline, and the
 // series' marks follow its last run.
 TEST_F(CFigKukanHendouTest, OnTheCadTargetEachRunIsOnePolylineFollowedByTheMarks)
