@@ -68,24 +68,6 @@ protected:
         ASSERT_NE(Tree().Node(Tree().SearthTreeNodes(KindRain, QStringLiteral("R-1"))), nullptr);
     }
 
-    // Runs the command of the main window's menu item, as its click does; the
-    // template choice is answered with OK on "テンプレートを使用しない" and
-    // `settings` acts in the sheet settings dialog that follows.
-    static void NewGraph(std::function<void(TempWizardForm&)> settings)
-    {
-        QAction* item = Frame().Menus().Item(QStringLiteral("mnuDataNewGraph"));
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled());
-        OnNextModal<SelectTempForm>([](SelectTempForm& choice) {
-            auto* list = Child<QListWidget>(choice, QStringLiteral("List1"));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-            Press(choice, QStringLiteral("ComOK"));
-        });
-        OnModalOnceShown<TempWizardForm>(std::move(settings));
-        item->trigger();
-        Settle();
-    }
-
     static void ChooseText(QComboBox* combo, const QString& text)
     {
         ASSERT_NE(combo, nullptr);
@@ -111,34 +93,6 @@ protected:
         });
         Press(settings, QStringLiteral("CommandItemAdd"));
         EXPECT_TRUE(chartOpened) << "詳細設定... opens the chart's own dialog";
-    }
-
-    static CDrawInfo* Sheet(const QString& caption)
-    {
-        const int32_t i = ProgramSheets::Current().GetIdFromName(caption, true);
-        return i < 0 ? nullptr : ProgramSheets::Current().Item(i);
-    }
-
-    // What the sheet draws on a printer page, the whole paper at full scale:
-    // every text, joined, and the number of strokes.
-    static QString DrawnTexts(CDrawInfo& sheet, int* strokes = nullptr)
-    {
-        RecordingSurface surface(420, 420);
-        CViewInfo view;
-        view.SetHdc(&surface);
-        view.SetMode(10);
-        view.Zoom = 1.0;
-        view.Left = -sheet.PaperInfo().Length_X() / 2.0;
-        view.Top = sheet.PaperInfo().Length_Y() / 2.0;
-        sheet.DrawSheetInto(view, &surface);
-        if (strokes)
-            *strokes = surface.Count(QStringLiteral("LineTo"));
-        QString all;
-        for (const SurfaceCall& call : surface.Calls()) {
-            if (call.name == QLatin1String("TextOut") || call.name == QLatin1String("DrawTextInCell"))
-                all += QString(call.text).remove(QLatin1Char('"'));
-        }
-        return all;
     }
 
     static QString SheetFile(const QString& folder, const QString& caption)

@@ -15,10 +15,15 @@
 #include "document/ColDrawInfo.h"
 #include "document/ProgramSheets.h"
 #include "document/sheetwindow/PaperForm.h"
+#include "document/templates/SelectTempForm.h"
+#include "document/templates/TempWizardForm.h"
+#include "drawing/CViewInfo.h"
+#include "platform/RecordingSurface.h"
 #include "site/entry/EntryForm.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -114,6 +119,52 @@ protected:
         QWidget* button = toolbar.widgetForAction(action);
         ASSERT_NE(button, nullptr) << action->text().toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Runs the command of the main window's menu item, as its click does; the
+    // template choice is answered with OK on "テンプレートを使用しない" and
+    // `settings` acts in the sheet settings dialog that follows.
+    static void NewGraph(std::function<void(TempWizardForm&)> settings)
+    {
+        QAction* item = Frame().Menus().Item(QStringLiteral("mnuDataNewGraph"));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        OnNextModal<SelectTempForm>([](SelectTempForm& choice) {
+            auto* list = Child<QListWidget>(choice, QStringLiteral("List1"));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            Press(choice, QStringLiteral("ComOK"));
+        });
+        OnModalOnceShown<TempWizardForm>(std::move(settings));
+        item->trigger();
+        Settle();
+    }
+
+    static CDrawInfo* Sheet(const QString& caption)
+    {
+        const int32_t i = ProgramSheets::Current().GetIdFromName(caption, true);
+        return i < 0 ? nullptr : ProgramSheets::Current().Item(i);
+    }
+
+    // What the sheet draws on a printer page, the whole paper at full scale:
+    // every text, joined, and the number of strokes.
+    static QString DrawnTexts(CDrawInfo& sheet, int* strokes = nullptr)
+    {
+        RecordingSurface surface(420, 420);
+        CViewInfo view;
+        view.SetHdc(&surface);
+        view.SetMode(10);
+        view.Zoom = 1.0;
+        view.Left = -sheet.PaperInfo().Length_X() / 2.0;
+        view.Top = sheet.PaperInfo().Length_Y() / 2.0;
+        sheet.DrawSheetInto(view, &surface);
+        if (strokes)
+            *strokes = surface.Count(QStringLiteral("LineTo"));
+        QString all;
+        for (const SurfaceCall& call : surface.Calls()) {
+            if (call.name == QLatin1String("TextOut") || call.name == QLatin1String("DrawTextInCell"))
+                all += QString(call.text).remove(QLatin1Char('"'));
+        }
+        return all;
     }
 
     // Lets the event loop turn: activation news first, then the deferred deletions.

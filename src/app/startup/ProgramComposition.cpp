@@ -67,6 +67,7 @@
 #include "instruments/water/WaterKinds.h"
 #include "instruments/water/WaterModule.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
+#include "instruments/inclinometer/figure/CFigKukanHendou.h"
 #include "instruments/water/charts/CFigWater.h"
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
@@ -219,6 +220,9 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigInclino::TypeCode, [] { return std::make_unique<CFigInclino>(); });
     CacheModule::RegisterCacheClear(CFigInclino::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigInclino&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigKukanHendou::TypeCode, [] { return std::make_unique<CFigKukanHendou>(); });
+    CacheModule::RegisterCacheClear(CFigKukanHendou::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigKukanHendou&>(figure).CacheClear(); });
     FigureFactory::Register(CFigWater::TypeCode, [] { return std::make_unique<CFigWater>(); });
     CacheModule::RegisterCacheClear(CFigWater::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigWater&>(figure).CacheClear(); });

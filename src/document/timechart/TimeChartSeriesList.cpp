@@ -245,6 +245,8 @@ void TimeChartSeriesList::InstrumentChosen(int16_t row)
     } else {
         name = combo.itemText(index);
     }
+    if (InstrumentChosenInRow)
+        InstrumentChosenInRow(row);
     if (InstrumentChanged)
         InstrumentChanged();
 }

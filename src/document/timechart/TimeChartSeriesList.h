@@ -70,6 +70,8 @@ public:
 
     // Runs after the user chose an instrument in a row.
     std::function<void()> InstrumentChanged;
+    // The same with the row (0 to Rows - 1), before InstrumentChanged.
+    std::function<void(int16_t row)> InstrumentChosenInRow;
     // Runs after the rows were filled for a new TopRow (loading and paging).
     std::function<void()> RowsShown;
 
