@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,7 +73,16 @@ private:
     void MainTabClick(int index);
     void ResultTabClick(int index);
     void ShowResults();
+    bool ValidateSettings();
+    void InterpolateTwistAngles();
+    void VerifyAllSurveys();
     void RecalcAll();
+    // Runs a step under the unexpected-error guard; false when it failed.
+    bool RunStep(const std::function<void()>& step);
+    void ShowOutputCommands(bool resultsShown);
+    void CalcNejireClick();
+    void TwistGridKeyDown(int& keyCode);
+    void DokenLabelClick();
     void TextBoxLeft(QLineEdit* box);
     void TextBoxKeyDown(QWidget* sender, int keyCode);
     void TwistCheckClick();
