@@ -13,6 +13,7 @@
 #include "document/CFigure.h"
 #include "document/ColDrawInfo.h"
 #include "document/elements/CFigTitle.h"
+#include "drawing/CViewInfo.h"
 #include "drawing/FontsModule.h"
 #include "print/ApiPrinterSetupModule.h"
 #include "print/CopyClipBoadForm.h"
@@ -23,6 +24,7 @@
 #include "platform/grid/SpreadGrid.h"
 
 #include <QClipboard>
+#include <QMdiArea>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPageSize>
