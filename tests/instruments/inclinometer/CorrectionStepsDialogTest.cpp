@@ -19,6 +19,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <stdexcept>
+
 namespace {
 
 class CorrectionStepsDialogTest : public CorrectionStoreTest {
@@ -256,4 +258,48 @@ TEST_F(CorrectionStepsDialogTest, TheManualLinkOpensItsFixedWebPage)
     form.ShowForm(*InclinoModule::InclinoRecords[size_t(index)].CorrectionSettings, int16_t(index));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].startsWith(QStringLiteral("https://"))) << opened[0].toStdString();
+}
+
+TEST_F(CorrectionStepsDialogTest, AnErrorInsideAStepIsToldAndTheDialogKeepsItsWork)
+{
+    const int32_t index = MakeStepsGauge();
+    InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(index)];
+    // The first warning of the results step fails as an error deep inside a step would.
+    bool failed = false;
+    MessageBoxes::SetHandler([this, &failed](QWidget*, const MessageBoxes::Box& box) {
+        messages << box.text;
+        if (!failed && box.icon == MessageBoxes::Icon::Warning) {
+            failed = true;
+            throw std::runtime_error("list index out of range");
+        }
+        EXPECT_EQ(box.icon, MessageBoxes::Icon::Critical);
+        return QMessageBox::Ok;
+    });
+    TaoreNejireHoseiForm form;
+    WithDialog(form, [&] {
+        auto* upper = Child<QLineEdit>(form, QStringLiteral("UpperImmovableLayerTextBox"));
+        auto* lower = Child<QLineEdit>(form, QStringLiteral("LowerImmovableLayerTextBox"));
+        TypeInto(lower, QStringLiteral("4.0"));
+        TypeInto(upper, QStringLiteral("4.5"));
+        ClickInto(lower);
+        ClickTab(form, 1);
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1], QStringLiteral("予期せぬエラーが発生しました。( list index out of range )"));
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_FALSE(form.Busy());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(Child<QWidget>(form, QStringLiteral("InputFrame"))->isVisible());
+        EXPECT_DOUBLE_EQ(form.WorkingSettings()->LowerImmovableLayer, 4.0);
+
+        // The work goes on and OK keeps it.
+        TypeInto(upper, QStringLiteral("3.5"));
+        ClickInto(lower);
+        ClickTab(form, 1);
+        EXPECT_TRUE(OnResults(form));
+        Press(form, QStringLiteral("OkButton"));
+    });
+    form.ShowForm(*record.CorrectionSettings, int16_t(index));
+    EXPECT_EQ(form.ResultCode(), 1);
+    EXPECT_DOUBLE_EQ(record.CorrectionSettings->UpperImmovableLayer, 3.5);
+    EXPECT_DOUBLE_EQ(record.CorrectionSettings->LowerImmovableLayer, 4.0);
 }
