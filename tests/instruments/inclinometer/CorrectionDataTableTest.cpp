@@ -1,6 +1,7 @@
 #include "CorrectionTestSupport.h"
 
 #include "instruments/inclinometer/correction/CInclinoCorrectionTable.h"
+#include "instruments/inclinometer/correction/detail/CorrectionDepthIndex.h"
 
 #include <cmath>
 
@@ -303,4 +304,22 @@ TEST_F(CorrectionDataTableTest, EachDepthTakesTheFirstRowNearItWhateverTheOrderO
             taken.push_back(table->Items(i).inX0);
         EXPECT_EQ(taken, c.takenRows);
     }
+}
+
+TEST(CorrectionDepthIndexTest, LookUpsInAnyOrderFindTheFirstRowOfTheDepth)
+{
+    // Rows out of depth order, two of one depth, one a hair off another.
+    CInclinoCorrectionTable table;
+    for (double depth : {2.0, 1.0, 3.0, 2.0, 3.000005, 4.0}) {
+        auto row = std::make_unique<CInclinoCorrectionRow>();
+        row->Depth = depth;
+        table.Add(std::move(row));
+    }
+    const CorrectionDepthIndex index(table);
+    // Walking down, walking up, jumping, asking twice and asking for no row.
+    const std::pair<double, int> asked[] = {{1.0, 2}, {2.0, 1}, {3.0, 3}, {4.0, 6}, {4.0, 6}, {3.0, 3},
+                                            {2.0, 1}, {1.0, 2}, {3.000005, 3}, {1.5, -1}, {2.0, 1}, {5.0, -1},
+                                            {4.0, 6}, {M, -1}, {0.0, -1}, {1.0, 2}};
+    for (const auto& [depth, row] : asked)
+        EXPECT_EQ(index.Find(depth), row) << depth;
 }
