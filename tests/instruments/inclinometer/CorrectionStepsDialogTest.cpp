@@ -303,3 +303,28 @@ TEST_F(CorrectionStepsDialogTest, AnErrorInsideAStepIsToldAndTheDialogKeepsItsWo
     EXPECT_DOUBLE_EQ(record.CorrectionSettings->UpperImmovableLayer, 3.5);
     EXPECT_DOUBLE_EQ(record.CorrectionSettings->LowerImmovableLayer, 4.0);
 }
+
+TEST_F(CorrectionStepsDialogTest, ARejectedEntryKeepsTheOldValueAndOnlyThePitchSaysWhy)
+{
+    const int32_t index = MakeStepsGauge();
+    TaoreNejireHoseiForm form;
+    WithDialog(form, [&] {
+        auto* upper = Child<QLineEdit>(form, QStringLiteral("UpperImmovableLayerTextBox"));
+        auto* pitch = Child<QLineEdit>(form, QStringLiteral("SurveyPitchTextBox"));
+        TypeInto(upper, QStringLiteral("abc"));
+        ClickInto(pitch);
+        QApplication::processEvents();
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_EQ(upper->text().trimmed(), QStringLiteral("0.50"));
+        EXPECT_DOUBLE_EQ(form.WorkingSettings()->UpperImmovableLayer, 0.5);
+
+        TypeInto(pitch, QStringLiteral("abc"));
+        ClickInto(upper);
+        QApplication::processEvents();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].endsWith(QStringLiteral("\r入力範囲(0.5～99)"))) << messages[0].toStdString();
+        EXPECT_EQ(pitch->text().trimmed(), QStringLiteral("0.5"));
+        EXPECT_DOUBLE_EQ(form.WorkingSettings()->SurveyPitch, 0.5);
+    });
+    form.ShowForm(*InclinoModule::InclinoRecords[size_t(index)].CorrectionSettings, int16_t(index));
+}
