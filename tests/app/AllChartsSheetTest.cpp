@@ -53,7 +53,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -584,15 +583,14 @@ def walk(entities):
 walk(doc.modelspace())
 sys.stdout.buffer.write(json.dumps({'errors': len(auditor.errors), 'entities': found}).encode('utf-8'))
 )");
-    QProcess reader;
-    reader.start(QString::fromLatin1(IndependentReaders::Python), {QStringLiteral("-c"), script, path});
+    const IndependentReaders::PythonRun reader = IndependentReaders::RunPython(script, {path});
     auditErrors = -1;
     QList<EzdxfEntity> entities;
-    if (!reader.waitForFinished(120000) || reader.exitCode() != 0) {
-        ADD_FAILURE() << reader.readAllStandardError().toStdString();
+    if (!reader.ok) {
+        ADD_FAILURE() << reader.failure.toStdString();
         return entities;
     }
-    const QJsonObject found = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    const QJsonObject found = QJsonDocument::fromJson(reader.output).object();
     auditErrors = found.value(QStringLiteral("errors")).toInt(-1);
     for (const QJsonValue& e : found.value(QStringLiteral("entities")).toArray()) {
         const QJsonArray fields = e.toArray();

@@ -15,7 +15,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
@@ -136,23 +135,16 @@ TEST_F(CalcSheetPrintRoadTest, ExcelOutputWritesTheWorkbookOfTheTicks)
     QTest::mouseClick(print, Qt::LeftButton);
     Settle();
     ASSERT_TRUE(QFileInfo::exists(path));
-    QProcess python;
-    python.start(QString::fromLatin1(IndependentReaders::Python),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, openpyxl\n"
-                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                 "print(','.join(ws.title for ws in wb.worksheets))\n"
-                                 "ws = wb.worksheets[0]\n"
-                                 "marks = [c.value for r in ws.iter_rows() for c in r if isinstance(c.value, str) and c.value.startswith('#')]\n"
-                                 "print(len(marks))\n"
-                                 "vals = [c.value for r in ws.iter_rows() for c in r if c.value is not None]\n"
-                                 "print('T-9' in vals, '2024/ 4/ 1' in vals)\n"
-                                 "ws = wb.worksheets[1]\n"
-                                 "print(sorted({c.number_format for r in ws.iter_rows() for c in r if isinstance(c.value, float)}))\n"),
-                  path});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
-    EXPECT_EQ(lines.value(0), QStringLiteral("p1,p2,p3,p4")) << python.readAllStandardError().toStdString();
+    const QStringList lines = IndependentReaders::ReadWorkbookLines(
+        path, QStringLiteral("ws = wb.worksheets[0]\n"
+                             "marks = [c.value for r in ws.iter_rows() for c in r if isinstance(c.value, str) and c.value.startswith('#')]\n"
+                             "print(len(marks))\n"
+                             "vals = [c.value for r in ws.iter_rows() for c in r if c.value is not None]\n"
+                             "print('T-9' in vals, '2024/ 4/ 1' in vals)\n"
+                             "ws = wb.worksheets[1]\n"
+                             "print(sorted({c.number_format for r in ws.iter_rows() for c in r if isinstance(c.value, float)}))\n"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1,p2,p3,p4"));
     EXPECT_EQ(lines.value(1), QStringLiteral("0")) << "no mark is left";
     EXPECT_EQ(lines.value(2), QStringLiteral("True True"));
     EXPECT_EQ(lines.value(3), QStringLiteral("['0.0']")) << "numbers of one decimal keep it";

@@ -2,6 +2,7 @@
 // tree: the dialog works on a copy, OK writes it into the inclinometer to be
 // saved with the site, and Cancel leaves the settings byte for byte.
 
+#include "CorrectionRoadSite.h"
 #include "InclinoEntryWindows.h"
 #include "SaveFrameFixture.h"
 #include "WindowDriving.h"
@@ -10,6 +11,8 @@
 #include "app/mainframe/PicExplorer.h"
 #include "common/BinaryWriter.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
+#include "instruments/inclinometer/correction/dialogs/HoseiPictureBox.h"
+#include "instruments/inclinometer/correction/dialogs/InclinoGraphForm.h"
 #include "instruments/inclinometer/correction/dialogs/TaoreNejireHoseiForm.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -26,32 +29,7 @@ namespace {
 class CorrectionDialogRoadTest : public SaveFrameFixture {
 protected:
     // Inclinometer K-1: three surveys of eight rows every 0.5 m.
-    void MakeCorrectionSite()
-    {
-        WriteSite([] {
-            const int32_t index = KindRegistry::Find(KindInclino)->New(QStringLiteral("K-1"));
-            ASSERT_GE(index, 0);
-            InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(index)];
-            record.Header.DrillDepth = 4;
-            record.Header.DecimalDigits = 3;
-            for (int s = 0; s < 3; ++s) {
-                InclinoSurvey survey;
-                survey.SurveyDate = Day(2023, 6, 1 + 7 * s);
-                InclinoModule::ResizeSurveyRows(survey, 8);
-                for (int r = 0; r < 8; ++r) {
-                    const double lean = s * (7 - r) * 0.05;
-                    survey.Depth[size_t(r)] = 0.5 * (r + 1);
-                    survey.X0[size_t(r)] = 2.0 + lean;
-                    survey.X180[size_t(r)] = -2.0 + lean;
-                    survey.Y0[size_t(r)] = 1.0 + lean / 2;
-                    survey.Y180[size_t(r)] = -1.0 + lean / 2;
-                }
-                record.Surveys.push_back(survey);
-            }
-            record.SurveyCount = 3;
-            record.Loaded = true;
-        });
-    }
+    void MakeCorrectionSite() { WriteSite([] { AddCorrectionRoadGauge(); }); }
 
     static InclinoForm* OpenEntryWindow(MainFrame& frame)
     {
@@ -156,6 +134,53 @@ TEST_F(CorrectionDialogRoadTest, CancelAndTheCloseBoxLeaveTheSettingsByteForByte
         EXPECT_EQ(Saved(*Record().CorrectionSettings), before);
         EXPECT_FALSE(Record().Unsaved);
     }
+}
+
+// A double click on the results page's graph opens the enlarged graph of the
+// selected survey; maximising redraws it at the screen's size and a left click on
+// it closes the window, leaving the dialog as it was.
+TEST_F(CorrectionDialogRoadTest, DoubleClickingTheGraphEnlargesIt)
+{
+    MakeCorrectionSite();
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    InclinoForm* form = OpenEntryWindow(*frame);
+    ASSERT_NE(form, nullptr);
+
+    bool opened = false;
+    bool enlarged = false;
+    OnNextModal<TaoreNejireHoseiForm>([&](TaoreNejireHoseiForm& dialog) {
+        opened = true;
+        auto* tabs = Child<QTabBar>(dialog, QStringLiteral("MainTabStrip"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        auto* picture = Child<HoseiPictureBox>(dialog, QStringLiteral("HoseiPictureBox"));
+        ASSERT_NE(picture, nullptr);
+        const QColor face = dialog.palette().color(QPalette::Button);
+        OnModalOnceShown<InclinoGraphForm>([&](InclinoGraphForm& graph) {
+            enlarged = true;
+            EXPECT_EQ(graph.windowTitle(), QStringLiteral("累積変位グラフ"));
+            const QImage& drawn = graph.GraphPicbox->Picture();
+            EXPECT_EQ(drawn.size(), graph.GraphPicbox->size());
+            EXPECT_NE(drawn.pixelColor(drawn.width() / 2, 3), face) << "the survey's graph, not an empty surface";
+            const QSize small = graph.GraphPicbox->size();
+            const int buttonRight = graph.width() - graph.CloseButton->geometry().right();
+            graph.showMaximized();
+            QApplication::processEvents();
+            // The offscreen screen is smaller than the window's first size.
+            EXPECT_NE(graph.GraphPicbox->size(), small);
+            EXPECT_EQ(graph.width() - graph.CloseButton->geometry().right(), buttonRight) << "the button keeps its corner";
+            EXPECT_EQ(graph.GraphPicbox->Picture().size(), graph.GraphPicbox->size());
+            SaveShot(graph, QStringLiteral("InclinoGraphFormRoad"));
+            QTest::mouseClick(graph.GraphPicbox, Qt::LeftButton);
+        });
+        QTest::mouseDClick(picture, Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        Press(dialog, QStringLiteral("CancelButton"));
+    });
+    Press(*form, QStringLiteral("ComTaoreNejireHosei"));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(enlarged) << "the double click opens the enlarged graph";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // one at the active row of their grid, which shows the readings read.
 
 #include "GridTyping.h"
+#include "IndependentReaders.h"
 #include "SheetSiteFixture.h"
 
 #include "exchange/InstTextFolderPanel.h"
@@ -17,7 +18,6 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -112,13 +112,12 @@ TEST_F(TextFileRoadTest, ATiltmeterWindowWritesItsReadingsThroughTheChooser)
     // Python's own Shift-JIS codec reads the file back.
     const QByteArray bytes = written.readAll();
     EXPECT_EQ(Cp932::Decode(bytes), QStringLiteral("TLT\r\n2024/05/01,   12.5,   -3.0,初回\r\n"));
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"), QStringLiteral("import sys; t = open(sys.argv[1], encoding='cp932', newline='')"
-                                                       ".read(); print(repr(t.split('\\r\\n')[1].split(',')))"),
-                  written.fileName()});
-    ASSERT_TRUE(python.waitForFinished(30000));
-    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+    const IndependentReaders::PythonRun python = IndependentReaders::RunPython(
+        QStringLiteral("import sys; t = open(sys.argv[1], encoding='cp932', newline='')"
+                       ".read(); print(repr(t.split('\\r\\n')[1].split(',')))"),
+        {written.fileName()}, 30000);
+    ASSERT_TRUE(python.ok) << python.failure.toStdString();
+    EXPECT_EQ(QString::fromUtf8(python.output).trimmed(),
               QStringLiteral("['2024/05/01', '   12.5', '   -3.0', '初回']"));
     EXPECT_TRUE(ProgramSettings.TextFileFolder == files.path());
 }

@@ -20,7 +20,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -56,13 +55,12 @@ print(json.dumps({'names': wb.sheetnames, 'paper': ws.page_setup.paperSize, 'ori
                   'aligned': aligned, 'cells': cells, 'widths': widths, 'rows': ws.max_row,
                   'font': [wb._fonts[0].name, wb._fonts[0].sz]}))
 )");
-    QProcess reader;
-    reader.start(QString::fromLatin1(IndependentReaders::Python), {QStringLiteral("-c"), script, path});
-    if (!reader.waitForFinished(120000) || reader.exitCode() != 0) {
-        ADD_FAILURE() << reader.readAllStandardError().toStdString();
+    const IndependentReaders::PythonRun reader = IndependentReaders::RunPython(script, {path});
+    if (!reader.ok) {
+        ADD_FAILURE() << reader.failure.toStdString();
         return {};
     }
-    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    return QJsonDocument::fromJson(reader.output).object();
 }
 
 class TimeLineWorkbookRoadTest : public SheetSiteFixture,

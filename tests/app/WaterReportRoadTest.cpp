@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 
 namespace {
@@ -154,22 +153,15 @@ TEST_F(WaterReportRoadTest, ExcelOutputWritesTheMeasurementTableWorkbook)
         QTest::mouseClick(dialog.ExcelButton, Qt::LeftButton);
     });
     ASSERT_TRUE(QFileInfo::exists(path));
-    QProcess python;
-    python.start(QString::fromLatin1(IndependentReaders::Python),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, openpyxl\n"
-                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                 "print(','.join(ws.title for ws in wb.worksheets))\n"
-                                 "ws = wb.worksheets[0]\n"
-                                 "vals = [c.value for r in ws.iter_rows() for c in r if c.value is not None]\n"
-                                 "print(' m' in vals, '   1.50 m' in vals or 1.5 in vals)\n"
-                                 "print(sorted({c.number_format for r in ws.iter_rows() for c in r if isinstance(c.value, float)}))\n"
-                                 "marks = [v for v in vals if isinstance(v, str) and v.startswith('#')]\n"
-                                 "print(len(marks))\n"),
-                  path});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
-    EXPECT_EQ(lines.value(0), QStringLiteral("p1,p2")) << python.readAllStandardError().toStdString();
+    const QStringList lines = IndependentReaders::ReadWorkbookLines(
+        path, QStringLiteral("ws = wb.worksheets[0]\n"
+                             "vals = [c.value for r in ws.iter_rows() for c in r if c.value is not None]\n"
+                             "print(' m' in vals, '   1.50 m' in vals or 1.5 in vals)\n"
+                             "print(sorted({c.number_format for r in ws.iter_rows() for c in r if isinstance(c.value, float)}))\n"
+                             "marks = [v for v in vals if isinstance(v, str) and v.startswith('#')]\n"
+                             "print(len(marks))\n"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1,p2"));
     EXPECT_EQ(lines.value(1), QStringLiteral("True True")) << "no elevation writes \" m\"";
     EXPECT_EQ(lines.value(2), QStringLiteral("['0.00']"));
     EXPECT_EQ(lines.value(3), QStringLiteral("0")) << "no mark is left";
@@ -291,23 +283,16 @@ TEST_F(WaterReportRoadTest, TheAnnualReportWorkbookHasAPageAReportYear)
     QTest::mouseClick(print, Qt::LeftButton);
     Settle();
     ASSERT_TRUE(QFileInfo::exists(path)) << messages.join(u'|').toStdString();
-    QProcess python;
-    python.start(QString::fromLatin1(IndependentReaders::Python),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, openpyxl\n"
-                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                 "print(','.join(ws.title for ws in wb.worksheets))\n"
-                                 "ws = wb.worksheets[0]\n"
-                                 "vals = [c.value for r in ws.iter_rows() for c in r if c.value is not None]\n"
-                                 "print('2025年 1月' in vals, '2024年 4月' in vals)\n"
-                                 "head = [r for r in ws.iter_rows() if r[0].value == '日付'][0][0].row\n"
-                                 "feb = [ws.cell(row=head + d, column=12).value for d in (29, 30, 31)]\n"
-                                 "print(feb)\n"
-                                 "print(ws.cell(row=head + 1, column=2).value, ws.cell(row=head + 1, column=2).number_format)\n"),
-                  path});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
-    EXPECT_EQ(lines.value(0), QStringLiteral("p1,p2,p3")) << python.readAllStandardError().toStdString();
+    const QStringList lines = IndependentReaders::ReadWorkbookLines(
+        path, QStringLiteral("ws = wb.worksheets[0]\n"
+                             "vals = [c.value for r in ws.iter_rows() for c in r if c.value is not None]\n"
+                             "print('2025年 1月' in vals, '2024年 4月' in vals)\n"
+                             "head = [r for r in ws.iter_rows() if r[0].value == '日付'][0][0].row\n"
+                             "feb = [ws.cell(row=head + d, column=12).value for d in (29, 30, 31)]\n"
+                             "print(feb)\n"
+                             "print(ws.cell(row=head + 1, column=2).value, ws.cell(row=head + 1, column=2).number_format)\n"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1,p2,p3"));
     EXPECT_EQ(lines.value(1), QStringLiteral("True True"));
     EXPECT_EQ(lines.value(2), QStringLiteral("[None, None, None]"));
     EXPECT_EQ(lines.value(3), QStringLiteral("2 0.00")) << "the first hour's 2.00 of April 1, two decimals";
@@ -329,18 +314,11 @@ TEST_F(WaterReportRoadTest, TheListOfAllGaugesIsWrittenAsAWorkbook)
     ASSERT_TRUE(Frame().Menus().Run(QStringLiteral("mnuDataPrintWaterList")));
     Settle();
     ASSERT_TRUE(QFileInfo::exists(path)) << messages.join(u'|').toStdString();
-    QProcess python;
-    python.start(QString::fromLatin1(IndependentReaders::Python),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, openpyxl\n"
-                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                 "print(','.join(ws.title for ws in wb.worksheets))\n"
-                                 "vals = [c.value for r in wb.worksheets[0].iter_rows() for c in r if c.value is not None]\n"
-                                 "print('W-1' in vals, 'W-2' in vals, '2024/ 4/ 1' in vals)\n"),
-                  path});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
-    EXPECT_EQ(lines.value(0), QStringLiteral("p1")) << python.readAllStandardError().toStdString();
+    const QStringList lines = IndependentReaders::ReadWorkbookLines(
+        path, QStringLiteral("vals = [c.value for r in wb.worksheets[0].iter_rows() for c in r if c.value is not None]\n"
+                             "print('W-1' in vals, 'W-2' in vals, '2024/ 4/ 1' in vals)\n"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1"));
     EXPECT_EQ(lines.value(1), QStringLiteral("True True True"));
 }
 

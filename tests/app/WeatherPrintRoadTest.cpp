@@ -22,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QProcess>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -173,22 +172,15 @@ TEST_F(WeatherPrintRoadTest, ExcelOutputWritesTheSheetAsAWorkbook)
     QTest::mouseClick(print, Qt::LeftButton);
     Settle();
     ASSERT_TRUE(QFileInfo::exists(path)) << messages.join(u'|').toStdString();
-    QProcess python;
-    python.start(QString::fromLatin1(IndependentReaders::Python),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, openpyxl\n"
-                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                 "print(','.join(ws.title for ws in wb.worksheets))\n"
-                                 "ws = wb.worksheets[0]\n"
-                                 "vals = [c.value for r in ws.iter_rows() for c in r if c.value is not None]\n"
-                                 "print(sum(1 for v in vals if isinstance(v, str) and v.startswith('#')))\n"
-                                 "print('降水量計算書' in vals, ' 3月  合計' in vals, ' 4月  合計' in vals, 28.0 in vals)\n"
-                                 "col = [r[0].value for r in ws.iter_rows() if r[0].value in ('2024/ 4/ 5', ' 4月  合計')]\n"
-                                 "print(col)\n"),
-                  path});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
-    EXPECT_EQ(lines.value(0), QStringLiteral("p1")) << python.readAllStandardError().toStdString();
+    const QStringList lines = IndependentReaders::ReadWorkbookLines(
+        path, QStringLiteral("ws = wb.worksheets[0]\n"
+                             "vals = [c.value for r in ws.iter_rows() for c in r if c.value is not None]\n"
+                             "print(sum(1 for v in vals if isinstance(v, str) and v.startswith('#')))\n"
+                             "print('降水量計算書' in vals, ' 3月  合計' in vals, ' 4月  合計' in vals, 28.0 in vals)\n"
+                             "col = [r[0].value for r in ws.iter_rows() if r[0].value in ('2024/ 4/ 5', ' 4月  合計')]\n"
+                             "print(col)\n"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1"));
     EXPECT_EQ(lines.value(1), QStringLiteral("0")) << "no mark is left";
     EXPECT_EQ(lines.value(2), QStringLiteral("True True True True"));
     EXPECT_EQ(lines.value(3), QStringLiteral("['2024/ 4/ 5', ' 4月  合計']"));
@@ -330,19 +322,12 @@ TEST_F(WeatherPrintRoadTest, TheAnnualReportIsWrittenAsAWorkbook)
     QTest::mouseClick(print, Qt::LeftButton);
     Settle();
     ASSERT_TRUE(QFileInfo::exists(path)) << messages.join(u'|').toStdString();
-    QProcess python;
-    python.start(QString::fromLatin1(IndependentReaders::Python),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, openpyxl\n"
-                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                 "print(','.join(ws.title for ws in wb.worksheets))\n"
-                                 "vals = [c.value for r in wb.worksheets[0].iter_rows() for c in r if c.value is not None]\n"
-                                 "print(sum(1 for v in vals if isinstance(v, str) and v.startswith('#')))\n"
-                                 "print('気象年報(降水量)' in vals, '2024年 3月' in vals, 28.0 in vals)\n"),
-                  path});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n');
-    EXPECT_EQ(lines.value(0), QStringLiteral("p1")) << python.readAllStandardError().toStdString();
+    const QStringList lines = IndependentReaders::ReadWorkbookLines(
+        path, QStringLiteral("vals = [c.value for r in wb.worksheets[0].iter_rows() for c in r if c.value is not None]\n"
+                             "print(sum(1 for v in vals if isinstance(v, str) and v.startswith('#')))\n"
+                             "print('気象年報(降水量)' in vals, '2024年 3月' in vals, 28.0 in vals)\n"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.value(0), QStringLiteral("p1"));
     EXPECT_EQ(lines.value(1), QStringLiteral("0")) << "no mark is left";
     EXPECT_EQ(lines.value(2), QStringLiteral("True True True"));
 }

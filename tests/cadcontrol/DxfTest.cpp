@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "IndependentReaders.h"
@@ -913,7 +912,6 @@ TEST_F(DxfWriterTest, GdalReadsEveryShapeAndDrawsTheSplinesThroughTheirFitPoints
 // and finds the entities of every layer.
 TEST_F(DxfWriterTest, EzdxfReadsTheFileWithoutAuditErrors)
 {
-    const QString python = QString::fromLatin1(IndependentReaders::Python);
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "no python3 with ezdxf";
 
@@ -929,11 +927,10 @@ auditor = doc.audit()
 counts = collections.Counter(e.dxf.layer for e in doc.modelspace())
 print(json.dumps({"errors": len(auditor.errors), "layers": counts}))
 )";
-    QProcess run;
-    run.start(python, {QStringLiteral("-c"), QString::fromLatin1(script), Path("ez.dxf")});
-    ASSERT_TRUE(run.waitForFinished(120000));
-    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
-    const QJsonObject result = QJsonDocument::fromJson(run.readAllStandardOutput()).object();
+    const IndependentReaders::PythonRun run =
+        IndependentReaders::RunPython(QString::fromLatin1(script), {Path("ez.dxf")});
+    ASSERT_TRUE(run.ok) << run.failure.toStdString();
+    const QJsonObject result = QJsonDocument::fromJson(run.output).object();
     EXPECT_EQ(result.value(QStringLiteral("errors")).toInt(-1), 0);
 
     // One entity per shape, and a TEXT more for an arrow with text.

@@ -19,7 +19,6 @@
 #include <QJsonObject>
 #include <QMimeData>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -219,11 +218,9 @@ auditor = doc.audit()
 lines = sum(len(layout.query('LINE LWPOLYLINE POLYLINE')) for layout in doc.layouts)
 print(json.dumps({'errors': len(auditor.errors), 'lines': lines}))
 )");
-    QProcess reader;
-    reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
-    ASSERT_TRUE(reader.waitForFinished(120000));
-    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    const QJsonObject found = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    const IndependentReaders::PythonRun reader = IndependentReaders::RunPython(script, {path});
+    ASSERT_TRUE(reader.ok) << reader.failure.toStdString();
+    const QJsonObject found = QJsonDocument::fromJson(reader.output).object();
     EXPECT_EQ(found.value(QStringLiteral("errors")).toInt(-1), 0);
     EXPECT_GE(found.value(QStringLiteral("lines")).toInt(), 1);
 }

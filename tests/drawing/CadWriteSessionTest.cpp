@@ -12,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -299,11 +298,9 @@ for layout in doc.layouts:
     lines += len(layout.query('LINE LWPOLYLINE POLYLINE'))
 print(json.dumps({'circles': circles, 'lines': lines}))
 )");
-    QProcess reader;
-    reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
-    ASSERT_TRUE(reader.waitForFinished(60000));
-    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    const QJsonObject found = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    const IndependentReaders::PythonRun reader = IndependentReaders::RunPython(script, {path}, 60000);
+    ASSERT_TRUE(reader.ok) << reader.failure.toStdString();
+    const QJsonObject found = QJsonDocument::fromJson(reader.output).object();
     EXPECT_GE(found.value(QStringLiteral("lines")).toInt(), 1);
     const auto circles = found.value(QStringLiteral("circles")).toArray();
     ASSERT_EQ(circles.size(), 1);

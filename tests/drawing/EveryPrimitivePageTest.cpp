@@ -19,7 +19,6 @@
 #include <QJsonObject>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRectF>
 #include <QTemporaryDir>
 
@@ -349,11 +348,9 @@ texts = [e.dxf.text for e in msp.query('TEXT')]
 print(json.dumps({'errors': len(auditor.errors), 'entities': len(msp), 'texts': len(texts),
                   'japanese': sum(1 for t in texts if '地' in t or '傾' in t)}))
 )");
-    QProcess reader;
-    reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
-    ASSERT_TRUE(reader.waitForFinished(120000));
-    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    const QJsonObject found = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    const IndependentReaders::PythonRun reader = IndependentReaders::RunPython(script, {path});
+    ASSERT_TRUE(reader.ok) << reader.failure.toStdString();
+    const QJsonObject found = QJsonDocument::fromJson(reader.output).object();
     EXPECT_EQ(found.value(QStringLiteral("errors")).toInt(), 0);
     EXPECT_EQ(found.value(QStringLiteral("entities")).toInt(), shapes);
     EXPECT_EQ(found.value(QStringLiteral("texts")).toInt(), texts);

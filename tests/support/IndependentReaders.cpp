@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <gtest/gtest.h>
+
 namespace IndependentReaders {
 
 bool HasPythonModule(const QString& module)
@@ -17,6 +19,34 @@ bool HasPythonModule(const QString& module)
     QProcess probe;
     probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ") + module});
     return probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+PythonRun RunPython(const QString& script, const QStringList& arguments, int timeoutMs)
+{
+    PythonRun run;
+    QProcess reader;
+    reader.start(QString::fromLatin1(Python), QStringList{QStringLiteral("-c"), script} + arguments);
+    const bool ended = reader.waitForFinished(timeoutMs);
+    run.output = reader.readAllStandardOutput();
+    run.ok = ended && reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0;
+    if (!run.ok)
+        run.failure = ended ? QString::fromUtf8(reader.readAllStandardError())
+                            : QStringLiteral("the reader did not end in time");
+    return run;
+}
+
+QStringList ReadWorkbookLines(const QString& path, const QString& body, int timeoutMs)
+{
+    const PythonRun run = RunPython(QStringLiteral("import sys, openpyxl\n"
+                                                   "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                                   "print(','.join(ws.title for ws in wb.worksheets))\n")
+                                        + body,
+                                    {path}, timeoutMs);
+    if (!run.ok) {
+        ADD_FAILURE() << "openpyxl: " << run.failure.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(run.output).split(u'\n');
 }
 
 DxfSummary ReadDxf(const QString& path, bool measureSplines)
@@ -56,14 +86,12 @@ print(json.dumps({'errors': len(auditor.errors), 'lines': lines, 'texts': texts,
                   'polylines': polylines}))
 )");
     DxfSummary summary;
-    QProcess reader;
-    reader.start(QString::fromLatin1(Python),
-                 {QStringLiteral("-c"), script, path, measureSplines ? QStringLiteral("1") : QStringLiteral("0")});
-    if (!reader.waitForFinished(120000) || reader.exitCode() != 0) {
-        summary.failure = QString::fromUtf8(reader.readAllStandardError());
+    const PythonRun run = RunPython(script, {path, measureSplines ? QStringLiteral("1") : QStringLiteral("0")});
+    if (!run.ok) {
+        summary.failure = run.failure;
         return summary;
     }
-    const QJsonObject found = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    const QJsonObject found = QJsonDocument::fromJson(run.output).object();
     summary.errors = found.value(QStringLiteral("errors")).toInt(-1);
     summary.lines = found.value(QStringLiteral("lines")).toInt();
     for (const QJsonValue& text : found.value(QStringLiteral("texts")).toArray())

@@ -14,6 +14,21 @@ inline constexpr const char* Python = "/usr/bin/python3";
 // True when that interpreter can import `module`.
 bool HasPythonModule(const QString& module);
 
+// What a reader script printed. `ok` is false when it did not end, failed or
+// exited with a code other than 0; `failure` then holds its error output.
+struct PythonRun {
+    bool ok = false;
+    QByteArray output;
+    QString failure;
+};
+// Runs `script` with `arguments` (sys.argv[1:]) on that interpreter.
+PythonRun RunPython(const QString& script, const QStringList& arguments, int timeoutMs = 120000);
+
+// The lines that `body` prints of the workbook at `path`, which openpyxl has
+// loaded as `wb`; the first line lists the sheet titles, comma-separated. Empty,
+// with a test failure added, when the reader failed.
+QStringList ReadWorkbookLines(const QString& path, const QString& body, int timeoutMs = 60000);
+
 // What ezdxf finds in a DXF file over all its layouts: the audit's error count,
 // the number of line entities, the TEXT and MTEXT strings, and when asked, for
 // every SPLINE how far its fit points (and a closed one's end from its start)

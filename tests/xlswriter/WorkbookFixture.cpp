@@ -47,11 +47,10 @@ QJsonObject WorkbookTest::ReadWithOpenpyxl(const QString& path, const QString& s
                                           "wb = openpyxl.load_workbook(sys.argv[1])\n"
                                           "out = None\n") +
                            snippet + QStringLiteral("\nprint(json.dumps({'out': out}))\n");
-    QProcess reader;
-    reader.start(QString::fromLatin1(IndependentReaders::Python), {QStringLiteral("-c"), script, path});
-    if (!reader.waitForFinished(120000) || reader.exitCode() != 0) {
-        ADD_FAILURE() << "openpyxl: " << reader.readAllStandardError().toStdString();
+    const IndependentReaders::PythonRun reader = IndependentReaders::RunPython(script, {path});
+    if (!reader.ok) {
+        ADD_FAILURE() << "openpyxl: " << reader.failure.toStdString();
         return {};
     }
-    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    return QJsonDocument::fromJson(reader.output).object();
 }

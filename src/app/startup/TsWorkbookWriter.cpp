@@ -1,47 +1,13 @@
 #include "app/startup/TsWorkbookWriter.h"
 
+#include "common/forms/WorkbookSaveDialog.h"
 #include "xlswriter/QvExcel7.h"
-
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <functional>
 #include <limits>
 
 namespace {
-
-// The folder of the last workbook saved, so that a run of outputs lands together.
-QString& LastFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-QString AskPath(QWidget* owner, const QString& suggestedName)
-{
-    QFileDialog dialog(owner, QStringLiteral("名前を付けて保存"));
-    dialog.setObjectName(QStringLiteral("TsWorkbookSaveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Excel ブック (*.xlsx)"));
-    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
-    dialog.setDirectory(LastFolder().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                               : LastFolder());
-    // A referenced item's printed name may hold characters a file name cannot.
-    QString name = suggestedName;
-    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
-    dialog.selectFile(name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    const QString chosen = dialog.selectedFiles().constFirst();
-    LastFolder() = QFileInfo(chosen).absolutePath();
-    return chosen;
-}
 
 class QvExcelSheetWriter final : public TsXlsWriter {
 public:
@@ -106,7 +72,8 @@ public:
     }
     QString Show(QWidget* owner, const QString& suggestedName) override
     {
-        const QString path = AskPath(owner, suggestedName);
+        const QString path =
+            WorkbookSaveDialog::AskPath(owner, suggestedName, QStringLiteral("TsWorkbookSaveDialog"));
         if (path.isEmpty()) {
             writer_.Quit();
             return {};

@@ -26,7 +26,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineF>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -607,11 +606,9 @@ msp = doc.modelspace()
 print(json.dumps({'errors': len(auditor.errors), 'lines': len(msp.query('LINE LWPOLYLINE POLYLINE')),
                   'texts': [e.dxf.text for e in msp.query('TEXT')]}))
 )");
-    QProcess reader;
-    reader.start(QString::fromLatin1(IndependentReaders::Python), {QStringLiteral("-c"), script, path});
-    ASSERT_TRUE(reader.waitForFinished(120000));
-    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    const QJsonObject found = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    const IndependentReaders::PythonRun reader = IndependentReaders::RunPython(script, {path});
+    ASSERT_TRUE(reader.ok) << reader.failure.toStdString();
+    const QJsonObject found = QJsonDocument::fromJson(reader.output).object();
     EXPECT_EQ(found.value(QStringLiteral("errors")).toInt(), 0);
     EXPECT_GT(found.value(QStringLiteral("lines")).toInt(), 10);
     QStringList texts;

@@ -8,6 +8,7 @@
 #include "common/BinaryWriter.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 #include "instruments/inclinometer/correction/dialogs/HoseiPictureBox.h"
+#include "instruments/inclinometer/correction/dialogs/InclinoGraphForm.h"
 #include "instruments/inclinometer/correction/dialogs/TaoreNejireHoseiForm.h"
 #include "platform/MessageBoxes.h"
 
@@ -202,13 +203,89 @@ TEST_F(CorrectionDialogTest, TheResultsPageDrawsTheGraphOfAnAnalysableSurveyOnly
         form.DrawGraph(*picture, 3);
         EXPECT_EQ(picture->Picture().pixelColor(picture->width() / 2, picture->height() / 2), face);
 
-        // The enlarged graph says it is not there yet.
+        // A double click enlarges the graph of the selected survey; a left click there closes it.
+        bool enlarged = false;
+        OnModalOnceShown<InclinoGraphForm>([&enlarged](InclinoGraphForm& graph) {
+            enlarged = true;
+            QTest::mouseClick(graph.GraphPicbox, Qt::LeftButton);
+        });
         QTest::mouseDClick(picture, Qt::LeftButton);
-        EXPECT_EQ(messages.size(), 1);
+        EXPECT_TRUE(enlarged);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
         Press(form, QStringLiteral("CancelButton"));
     });
     form.ShowForm(*record.CorrectionSettings, int16_t(index));
     EXPECT_EQ(form.ResultCode(), 2);
+}
+
+// The enlarged window follows its size, closes by a left click, 閉じる or Enter
+// and not by Esc or another button, and shows a survey that cannot be
+// analysed as an empty surface.
+TEST_F(CorrectionDialogTest, TheEnlargedGraphFollowsItsSizeAndClosesOnlyAsItSays)
+{
+    const int32_t index = MakeGauge();
+    InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(index)];
+    TaoreNejireHoseiForm form;
+    QTimer::singleShot(0, &form, [&] {
+        QApplication::setActiveWindow(&form);
+        auto* tabs = Child<QTabBar>(form, QStringLiteral("MainTabStrip"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        const QColor face = form.palette().color(QPalette::Button);
+
+        bool checked = false;
+        InclinoGraphForm graph(&form);
+        OnModalOnceShown<InclinoGraphForm>([&](InclinoGraphForm& g) {
+            checked = true;
+            const QSize before = g.GraphPicbox->size();
+            EXPECT_EQ(g.GraphPicbox->Picture().size(), before);
+            EXPECT_NE(g.GraphPicbox->Picture().pixelColor(before.width() / 2, 3), face);
+            const int buttonRight = g.width() - g.CloseButton->geometry().right();
+            const int buttonBottom = g.height() - g.CloseButton->geometry().bottom();
+            const int hintBottom = g.height() - g.HintLabel->geometry().bottom();
+            g.resize(g.width() + 200, g.height() + 120);
+            QApplication::processEvents();
+            EXPECT_EQ(g.GraphPicbox->size(), before + QSize(200, 120));
+            EXPECT_EQ(g.GraphPicbox->Picture().size(), g.GraphPicbox->size()) << "drawn again at the new size";
+            EXPECT_EQ(g.width() - g.CloseButton->geometry().right(), buttonRight);
+            EXPECT_EQ(g.height() - g.CloseButton->geometry().bottom(), buttonBottom);
+            EXPECT_EQ(g.HintLabel->x(), 6);
+            EXPECT_EQ(g.height() - g.HintLabel->geometry().bottom(), hintBottom);
+            SaveShot(g, QStringLiteral("InclinoGraphForm"));
+            // Smaller than the margins: the surface keeps its last size.
+            const QSize large = g.GraphPicbox->size();
+            g.resize(10, 40);
+            QApplication::processEvents();
+            EXPECT_EQ(g.GraphPicbox->size(), large);
+            g.resize(900, 650);
+
+            QTest::mouseClick(g.GraphPicbox, Qt::RightButton);
+            QTest::mouseClick(g.GraphPicbox, Qt::MiddleButton);
+            QTest::keyClick(&g, Qt::Key_Escape);
+            EXPECT_TRUE(g.isVisible());
+            QTest::keyClick(g.GraphPicbox, Qt::Key_Return);
+            EXPECT_FALSE(g.isVisible()) << "Enter presses 閉じる";
+        });
+        graph.ShowForm(form, 1);
+        EXPECT_TRUE(checked);
+
+        // The third survey's base names no survey: nothing to draw.
+        form.WorkingSettings()->HoseiInfoTable.Items(3).Info.BaseSurveyDate = Day(2030, 1, 1);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        InclinoGraphForm empty(&form);
+        checked = false;
+        OnModalOnceShown<InclinoGraphForm>([&](InclinoGraphForm& g) {
+            checked = true;
+            const QImage& picture = g.GraphPicbox->Picture();
+            EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), face);
+            Press(g, QStringLiteral("CloseButton"));
+        });
+        empty.ShowForm(form, 3);
+        EXPECT_TRUE(checked);
+        Press(form, QStringLiteral("CancelButton"));
+    });
+    form.ShowForm(*record.CorrectionSettings, int16_t(index));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 TEST_F(CorrectionDialogTest, AnInclinometerOfOneDepthOpensNoDialog)

@@ -175,3 +175,129 @@ TEST(CorrectionGraph, DrawsOnScreenImageAndPdf)
     EXPECT_TRUE(read.text.contains(QStringLiteral("測定値→０点補正→ねじれ補正"))) << read.text.toStdString();
     EXPECT_TRUE(read.text.contains(QStringLiteral("不動層")));
 }
+
+namespace {
+
+// The calls of one drawing with Draw (without the sides) or with Draw2.
+std::unique_ptr<RecordingSurface> SidesDrawing(const CInclinoCorrectionTable& t, const CTaoreNejireHoseiInfo& info,
+                                               bool sides, double viewDepth)
+{
+    auto rec = std::make_unique<RecordingSurface>(200, 200);
+    CInclinoDrawer drawer;
+    drawer.Init(t, info);
+    drawer.CalcAutoScale();
+    if (sides)
+        drawer.Draw2(*rec, QSize(600, 500), t, info, viewDepth);
+    else
+        drawer.Draw(*rec, QSize(600, 500), t, info, viewDepth, false);
+    return rec;
+}
+
+QStringList PenColours(const RecordingSurface& rec)
+{
+    QStringList pens;
+    for (const SurfaceCall& c : rec.Calls()) {
+        if (c.name == QLatin1String("CreatePen"))
+            pens << QStringLiteral("%1px %2").arg(c.args.at(1)).arg(c.text);
+    }
+    return pens;
+}
+
+} // namespace
+
+TEST(CorrectionGraph, SecondGraphDrawsTheTwoSidesInPlaceOfTheCombinedProfile)
+{
+    CInclinoCorrectionTable t = GraphTable(5.0, [](double z) { return z; });
+    const CTaoreNejireHoseiInfo info = GraphSettings(2, 4);
+    const auto plain = SidesDrawing(t, info, false, -1);
+    const auto sides = SidesDrawing(t, info, true, MissingValue);
+    // Same frame and texts; two profiles of nine segments a panel instead of one.
+    EXPECT_EQ(GraphTexts(*sides), GraphTexts(*plain));
+    EXPECT_EQ(sides->Count(QStringLiteral("LineTo")) - plain->Count(QStringLiteral("LineTo")), 2 * 9);
+    const QStringList pens = PenColours(*sides);
+    EXPECT_TRUE(pens.contains(QStringLiteral("2px 0xff0000"))) << pens.join(u' ').toStdString(); // blue 0°
+    EXPECT_TRUE(pens.contains(QStringLiteral("2px 0x0000ff"))) << pens.join(u' ').toStdString(); // red 180°
+    EXPECT_FALSE(pens.contains(QStringLiteral("2px 0xff3c3c"))) << "no combined profile";
+    EXPECT_TRUE(PenColours(*plain).contains(QStringLiteral("2px 0xff3c3c")));
+    EXPECT_FALSE(GraphTexts(*sides).contains(QStringLiteral("0°"))) << "no legend";
+
+    // A table of one row draws no profile segment in either.
+    CInclinoCorrectionTable one = GraphTable(0.5, [](double) { return 2.0; });
+    EXPECT_EQ(SidesDrawing(one, info, true, MissingValue)->Count(QStringLiteral("LineTo")),
+              SidesDrawing(one, info, false, -1)->Count(QStringLiteral("LineTo")));
+}
+
+TEST(CorrectionGraph, SecondGraphMarksEveryDepthButMissing)
+{
+    CInclinoCorrectionTable t = GraphTable(5.0, [](double z) { return z; });
+    const CTaoreNejireHoseiInfo info = GraphSettings(2, 4);
+    // Panels from 10 % to 85 % of 500 px over 0 to 5 m: 75 px a metre from y 50.
+    const struct {
+        double depth;
+        const char* text;
+        int y;
+    } cases[] = {{0.0, "0.00m", 50}, {-1.0, "-1.00m", -25}, {2.5, "2.50m", 238}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto rec = SidesDrawing(t, info, true, c.depth);
+        EXPECT_TRUE(GraphTexts(*rec).contains(QString::fromLatin1(c.text)));
+        // The red line runs from 10 px to 95 % across at the depth.
+        EXPECT_TRUE(rec->Lines().contains(QStringLiteral("LineTo 570 %1").arg(c.y)))
+            << rec->Lines().join(u'\n').toStdString();
+    }
+    const auto none = SidesDrawing(t, info, true, MissingValue);
+    for (const QString& line : none->Lines({QStringLiteral("LineTo")}))
+        EXPECT_FALSE(line.startsWith(QStringLiteral("LineTo 570 "))) << line.toStdString();
+    EXPECT_FALSE(SidesDrawing(t, info, false, 0.0)->Lines().contains(QStringLiteral("LineTo 570 50")));
+}
+
+TEST(CorrectionGraph, SecondGraphSidesBeyondTheRangeAreNotClipped)
+{
+    CInclinoCorrectionTable t = GraphTable(5.0, [](double) { return 1.0; });
+    for (int i = 1; i <= t.count(); ++i)
+        t.Items(i).GraphX0 = 1000; // the range follows the combined profile: -1 to 1 mm
+    const auto rec = SidesDrawing(t, GraphSettings(2, 4), true, MissingValue);
+    bool beyond = false;
+    for (const SurfaceCall& c : rec->Calls())
+        beyond = beyond || (c.name == QLatin1String("LineTo") && c.args.at(0) > 600);
+    EXPECT_TRUE(beyond);
+}
+
+TEST(CorrectionGraph, SecondGraphDrawsOnScreenImageAndPdf)
+{
+    CInclinoCorrectionTable t = GraphTable(30.0, [](double z) { return z < 15 ? 0.0 : (z - 15) * 0.8; });
+    const CTaoreNejireHoseiInfo info = GraphSettings(20.0, 25.0);
+    CInclinoDrawer drawer;
+    drawer.Init(t, info);
+    drawer.CalcAutoScale();
+    const double marked = 12.5;
+    QImage image(640, 520, QImage::Format_ARGB32);
+    {
+        PainterSurface surface(image);
+        drawer.Draw2(surface, image.size(), t, info, marked);
+    }
+    image.save(QDir::currentPath() + QStringLiteral("/SecondCorrectionStateGraph.png"));
+    int blue = 0, red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue += c == QColor(0, 0, 255) ? 1 : 0;
+            red += c == QColor(255, 0, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 100);
+    EXPECT_GT(red, 100);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("graph2.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(96);
+        PainterSurface surface(writer);
+        drawer.Draw2(surface, QSize(640, 520), t, info, marked);
+    }
+    const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    for (const char* want : {"補正状態", "12.50m", "30.00m"})
+        EXPECT_TRUE(read.text.contains(QString::fromUtf8(want))) << want << read.text.toStdString();
+}

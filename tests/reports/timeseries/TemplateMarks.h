@@ -7,7 +7,6 @@
 
 #include "IndependentReaders.h"
 
-#include <QProcess>
 
 #include <map>
 #include <set>
@@ -17,21 +16,18 @@ namespace TemplateMarks {
 // The marked keys of every sheet of a template, by sheet name.
 inline std::map<QString, std::set<QString>> MarksOf(const QString& file)
 {
-    QProcess python;
-    python.start(QString::fromLatin1(IndependentReaders::Python),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, re, openpyxl\n"
-                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                 "for ws in wb.worksheets:\n"
-                                 "    for row in ws.iter_rows():\n"
-                                 "        for c in row:\n"
-                                 "            if isinstance(c.value, str):\n"
-                                 "                for k in re.findall('#([^#]+)#', c.value):\n"
-                                 "                    print(ws.title + '\\t' + k)\n"),
-                  file});
-    python.waitForFinished(45000);
+    const IndependentReaders::PythonRun python = IndependentReaders::RunPython(
+        QStringLiteral("import sys, re, openpyxl\n"
+                       "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                       "for ws in wb.worksheets:\n"
+                       "    for row in ws.iter_rows():\n"
+                       "        for c in row:\n"
+                       "            if isinstance(c.value, str):\n"
+                       "                for k in re.findall('#([^#]+)#', c.value):\n"
+                       "                    print(ws.title + '\\t' + k)\n"),
+        {file}, 45000);
     std::map<QString, std::set<QString>> marks;
-    for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QString& line : QString::fromUtf8(python.output).split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList parts = line.split(u'\t');
         marks[parts.value(0)].insert(parts.value(1));
     }

@@ -137,6 +137,20 @@ void CInclinoDrawer::CalcAutoScale()
 void CInclinoDrawer::Draw(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
                           const CTaoreNejireHoseiInfo& info, double viewDepth, bool individualGraphVisible)
 {
+    DrawGraph(pbox, pixels, dt, info, viewDepth > 0 ? viewDepth : MissingValue,
+              individualGraphVisible ? Profiles::CombinedAndSides : Profiles::Combined);
+}
+
+void CInclinoDrawer::Draw2(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
+                           const CTaoreNejireHoseiInfo& info, const double& viewDepth)
+{
+    DrawGraph(pbox, pixels, dt, info, viewDepth, Profiles::SidesOnly);
+}
+
+void CInclinoDrawer::DrawGraph(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
+                               const CTaoreNejireHoseiInfo& info, double viewDepth, Profiles profiles)
+{
+    const bool individualGraphVisible = profiles == Profiles::CombinedAndSides;
     InclinoPicture pic(pbox, pixels);
     pbox_ = &pbox;
     dt_ = &dt;
@@ -198,16 +212,28 @@ void CInclinoDrawer::Draw(DrawSurface& pbox, QSize pixels, const CInclinoCorrect
             if (DrawerPresent(dt.Items(i).Depth))
                 pic.Line(p.centre - px(1), p.Y(dt.Items(i).Depth), p.centre + px(1), p.Y(dt.Items(i).Depth));
         }
-        if (individualGraphVisible) {
-            pic.SetPen(1, DrawSurface::PS_SOLID, DrawerZeroSide);
-            DrawerProfile(pic, p, dt, [axis](const CInclinoCorrectionRow& r) { return axis == 0 ? r.GraphX0 : r.GraphY0; });
-            pic.SetPen(1, DrawSurface::PS_SOLID, DrawerOppositeSide);
-            DrawerProfile(pic, p, dt,
-                          [axis](const CInclinoCorrectionRow& r) { return axis == 0 ? r.GraphX180 : r.GraphY180; });
+        const auto zeroSide = [axis](const CInclinoCorrectionRow& r) { return axis == 0 ? r.GraphX0 : r.GraphY0; };
+        const auto oppositeSide = [axis](const CInclinoCorrectionRow& r) {
+            return axis == 0 ? r.GraphX180 : r.GraphY180;
+        };
+        if (profiles == Profiles::SidesOnly) {
+            // The two sides on their own, as strong as the combined profile would be.
+            pic.SetPen(2, DrawSurface::PS_SOLID, Rgb::Rgb(0, 0, 255));
+            DrawerProfile(pic, p, dt, zeroSide);
+            pic.SetPen(2, DrawSurface::PS_SOLID, Rgb::Rgb(255, 0, 0));
+            DrawerProfile(pic, p, dt, oppositeSide);
+        } else {
+            if (individualGraphVisible) {
+                pic.SetPen(1, DrawSurface::PS_SOLID, DrawerZeroSide);
+                DrawerProfile(pic, p, dt, zeroSide);
+                pic.SetPen(1, DrawSurface::PS_SOLID, DrawerOppositeSide);
+                DrawerProfile(pic, p, dt, oppositeSide);
+            }
+            pic.SetPen(2, DrawSurface::PS_SOLID, Rgb::Rgb(60, 60, 255));
+            DrawerProfile(pic, p, dt, [axis](const CInclinoCorrectionRow& r) {
+                return axis == 0 ? r.RuisekiHeniX : r.RuisekiHeniY;
+            });
         }
-        pic.SetPen(2, DrawSurface::PS_SOLID, Rgb::Rgb(60, 60, 255));
-        DrawerProfile(pic, p, dt,
-                      [axis](const CInclinoCorrectionRow& r) { return axis == 0 ? r.RuisekiHeniX : r.RuisekiHeniY; });
 
         const QString title = (axis == 0 ? QStringLiteral("Ｘ") : QStringLiteral("Ｙ")) + QStringLiteral("方向");
         pic.SetTextColor(Rgb::Rgb(13, 44, 96));
@@ -252,7 +278,7 @@ void CInclinoDrawer::Draw(DrawSurface& pbox, QSize pixels, const CInclinoCorrect
             pic.Text(px(52.5) - me.width() / 2.0, xPanel.Y((upper + lower) / 2) - (me.height() / 2.0 - 1), layerText);
     }
 
-    if (viewDepth > 0 && DrawerPresent(viewDepth)) {
+    if (DrawerPresent(viewDepth)) {
         const QString depthText = DrawerNumber(viewDepth, 2) + QStringLiteral("m");
         pic.SetFontSize(9);
         pic.SetTextColor(Rgb::Rgb(255, 0, 0));

@@ -29,6 +29,11 @@ public:
     // 180° profiles and their legend.
     void Draw(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt, const CTaoreNejireHoseiInfo& info,
               double viewDepth, bool individualGraphVisible);
+    // The same graph with the 0° profile in blue and the 180° profile in red in
+    // place of the combined one, and no legend. Any view depth but
+    // MissingValue is marked, 0 and above the top edge included.
+    void Draw2(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt, const CTaoreNejireHoseiInfo& info,
+               const double& viewDepth);
 
     double WorldTop[2] = {MissingValue, MissingValue};
     double WorldBottom[2] = {MissingValue, MissingValue};
@@ -36,6 +41,11 @@ public:
     double WorldRight[2] = {MissingValue, MissingValue};
 
 private:
+    enum class Profiles { Combined, CombinedAndSides, SidesOnly };
+    // A marked depth of MissingValue marks none.
+    void DrawGraph(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
+                   const CTaoreNejireHoseiInfo& info, double viewDepth, Profiles profiles);
+
     const CInclinoCorrectionTable* dt_ = nullptr;
     DrawSurface* pbox_ = nullptr;
 };

@@ -19,6 +19,9 @@
 #include "instruments/inclinometer/correction/dialogs/HoseiPictureBox.h"
 #include "instruments/inclinometer/correction/dialogs/HoseiSettingsChecks.h"
 #include "instruments/inclinometer/correction/dialogs/HoseiStepGuard.h"
+#include "instruments/inclinometer/correction/dialogs/InclinoCorrectionHooks.h"
+#include "instruments/inclinometer/correction/dialogs/InclinoGraphForm.h"
+#include "instruments/inclinometer/correction/dialogs/output/InclinoCorrectionOutputs.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
@@ -32,7 +35,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -52,13 +54,6 @@ constexpr int HoseiTwipsPerPixel = 15;
 // inclinometers that the corrections follow; a fixed address, opened by the
 // desktop's browser.
 const char* const HoseiManualAddress = "https://www.pwri.go.jp/";
-
-// An output command, which knows whether anything answers its click yet.
-class HoseiCommandButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-    bool HasHandler() const { return isSignalConnected(QMetaMethod::fromSignal(&QAbstractButton::clicked)); }
-};
 
 QString HoseiUnavailableText(const QString& what)
 {
@@ -322,9 +317,9 @@ void TaoreNejireHoseiForm::BuildLayout()
     pages_->addWidget(OutputFrame);
 
     // Outside both pages.
-    PrintButton = named(new HoseiCommandButton(QStringLiteral("印刷..."), this), "PrintButton");
-    MakeDataButton = named(new HoseiCommandButton(QStringLiteral("補正データ作成..."), this), "MakeDataButton");
-    Make3dView = named(new HoseiCommandButton(QStringLiteral("3D表示..."), this), "Make3dView");
+    PrintButton = named(new QPushButton(QStringLiteral("印刷..."), this), "PrintButton");
+    MakeDataButton = named(new QPushButton(QStringLiteral("補正データ作成..."), this), "MakeDataButton");
+    Make3dView = named(new QPushButton(QStringLiteral("3D表示..."), this), "Make3dView");
     for (QPushButton* b : {PrintButton, MakeDataButton, Make3dView})
         b->setEnabled(false);
     OkButton = named(new QPushButton(QStringLiteral("OK"), this), "OkButton");
@@ -382,6 +377,9 @@ void TaoreNejireHoseiForm::BuildLayout()
     connect(NejireSpread, &SpreadGrid::Change, this, [this](int32_t, int32_t) { twistEdited_ = true; });
     connect(NejireSpread, &SpreadGrid::KeyDown, this, [this](int& keyCode, int) { TwistGridKeyDown(keyCode); });
     connect(CalcNejireButton, &QPushButton::clicked, this, [this] { CalcNejireClick(); });
+    connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
+    connect(MakeDataButton, &QPushButton::clicked, this, [this] { MakeDataButtonClick(); });
+    connect(Make3dView, &QPushButton::clicked, this, [this] { Make3dViewClick(); });
 }
 
 void TaoreNejireHoseiForm::ShowForm(CTaoreNejireHoseiInfo& aMasterData, int16_t aFileIndex)
@@ -588,14 +586,6 @@ bool TaoreNejireHoseiForm::RunStep(const std::function<void()>& step)
     return HoseiStepGuard::Run(this, step);
 }
 
-void TaoreNejireHoseiForm::ShowOutputCommands(bool resultsShown)
-{
-    // A command that nothing answers yet stays unavailable on the results page as well.
-    for (QPushButton* b : {PrintButton, MakeDataButton, Make3dView}) {
-        const auto* command = dynamic_cast<const HoseiCommandButton*>(b);
-        b->setEnabled(resultsShown && (!command || command->HasHandler()));
-    }
-}
 
 void TaoreNejireHoseiForm::ShowResultFrame(int k)
 {
@@ -608,6 +598,9 @@ void TaoreNejireHoseiForm::ShowMainPage(int p)
 {
     pages_->setCurrentWidget(p == 0 ? InputFrame : OutputFrame);
     MainTabStrip->setCurrentIndex(p == 0 ? 0 : 1);
+    // The outputs work on the results shown.
+    for (QPushButton* b : {PrintButton, MakeDataButton, Make3dView})
+        b->setEnabled(p != 0);
 }
 
 void TaoreNejireHoseiForm::ResultTabClick(int index)
@@ -623,7 +616,6 @@ void TaoreNejireHoseiForm::MainTabClick(int index)
     if (Busy() || index < 0 || !working_)
         return;
     if (index == 0) {
-        ShowOutputCommands(false);
         ShowMainPage(0);
         return;
     }
@@ -631,7 +623,6 @@ void TaoreNejireHoseiForm::MainTabClick(int index)
         // The work of the dialog stays; the conditions are shown again to work on.
         VerifyingPopup1->hide();
         pages_->show();
-        ShowOutputCommands(false);
         ShowMainPage(0);
     }
 }
@@ -690,7 +681,6 @@ void TaoreNejireHoseiForm::ShowResults()
     if (!ValidateSettings())
         return;
     HoseiStepGuard::HoseiWaitCursor wait;
-    ShowOutputCommands(true);
     pages_->hide();
     VerifyingPopup1->show();
     // The busy panel is painted before the work; a close asked for meanwhile is refused.
@@ -764,7 +754,8 @@ void TaoreNejireHoseiForm::IndividualCheckClick()
 
 void TaoreNejireHoseiForm::GraphDoubleClick()
 {
-    NotYetAvailable::Tell(this, QStringLiteral("グラフの拡大表示"));
+    InclinoGraphForm form(this);
+    form.ShowForm(*this, selectedRow_);
 }
 
 bool TaoreNejireHoseiForm::eventFilter(QObject* watched, QEvent* event)
@@ -814,4 +805,34 @@ void TaoreNejireHoseiForm::UnloadIntoWorkingSettings()
     Frame4->StoreDeviationPanel();
     ReadTwistInput();
     QApplication::restoreOverrideCursor();
+}
+
+void TaoreNejireHoseiForm::PrintButtonClick()
+{
+    if (Busy() || !working_)
+        return;
+    RunStep([this] {
+        BusyScope busy(*this);
+        InclinoCorrectionOutputs::PrintOutputs(this, fileIndex_, *working_, dateFormatCode_,
+                                               CanNejireHoseiCheckbox->isChecked());
+    });
+}
+
+void TaoreNejireHoseiForm::MakeDataButtonClick()
+{
+    if (Busy() || !working_)
+        return;
+    BusyScope busy(*this);
+    InclinoCorrectionOutputs::MakeCorrectedData(this, fileIndex_, *working_);
+}
+
+void TaoreNejireHoseiForm::Make3dViewClick()
+{
+    if (Busy() || !working_)
+        return;
+    BusyScope busy(*this);
+    if (InclinoCorrectionHooks::Show3DView)
+        InclinoCorrectionHooks::Show3DView(this, fileIndex_, *working_);
+    else
+        NotYetAvailable::Tell(this, QStringLiteral("3D表示"));
 }

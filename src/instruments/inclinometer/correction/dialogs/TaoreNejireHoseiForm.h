@@ -79,7 +79,6 @@ private:
     void RecalcAll();
     // Runs a step under the unexpected-error guard; false when it failed.
     bool RunStep(const std::function<void()>& step);
-    void ShowOutputCommands(bool resultsShown);
     void CalcNejireClick();
     void TwistGridKeyDown(int& keyCode);
     void DokenLabelClick();
@@ -89,6 +88,9 @@ private:
     void IndividualCheckClick();
     void GraphDoubleClick();
     void UnloadIntoWorkingSettings();
+    void PrintButtonClick();
+    void MakeDataButtonClick();
+    void Make3dViewClick();
 
     QFrame* Frame6;
     QLabel* Label15;
