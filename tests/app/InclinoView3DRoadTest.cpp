@@ -7,9 +7,9 @@
 #include "IndependentReaders.h"
 #include "InclinoEntryWindows.h"
 #include "SaveFrameFixture.h"
+#include "WaitWindowCancel.h"
 #include "WindowDriving.h"
 
-#include "common/forms/WaitWindow.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 #include "instruments/inclinometer/correction/dialogs/InclinoCorrectionHooks.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -22,28 +22,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace {
-
-// Presses the cancel of the wait window as soon as it shows, and saves its picture.
-class WaitWindowCancelOnShow : public QObject {
-public:
-    WaitWindowCancelOnShow() { qApp->installEventFilter(this); }
-    ~WaitWindowCancelOnShow() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (auto* wait = qobject_cast<WaitWindow*>(watched); wait && event->type() == QEvent::Show && !cancelled) {
-            cancelled = true;
-            QTimer::singleShot(0, wait, [wait] {
-                SaveShot(*wait, QStringLiteral("InclinoView3DWait"));
-                wait->reject();
-            });
-        }
-        return false;
-    }
-    bool cancelled = false;
-};
 
 class InclinoView3DRoadTest : public SaveFrameFixture {
 protected:
@@ -55,21 +35,8 @@ protected:
             ASSERT_GE(index, 0);
             InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(index)];
             record.InputInterval = 2;
-            for (int s = 0; s < 3; ++s) {
-                InclinoSurvey survey;
-                survey.SurveyDate = Day(2021, 3, 5 + s) + (s == 2 ? 45.0 / 86400 : 0);
-                InclinoModule::ResizeSurveyRows(survey, 4);
-                for (int r = 0; r < 4; ++r) {
-                    survey.Depth[size_t(r)] = 0.5 * (r + 1);
-                    survey.X0[size_t(r)] = 10 + s;
-                    survey.X180[size_t(r)] = 10 - s;
-                    survey.Y0[size_t(r)] = 5;
-                    survey.Y180[size_t(r)] = 5;
-                }
-                record.Surveys.push_back(survey);
-            }
-            record.SurveyCount = 3;
-            record.Loaded = true;
+            AddThreeEvenSurveys(record, 4);
+            record.Surveys[2].SurveyDate += 45.0 / 86400;
         });
     }
     // Types the path into the save dialog and accepts it.
@@ -146,7 +113,7 @@ TEST_F(InclinoView3DRoadTest, ACancelledRunLeavesTheUsersFileAsItWas)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("the user's own workbook");
     }
-    WaitWindowCancelOnShow cancel;
+    WaitWindowCancel cancel([](WaitWindow& wait) { SaveShot(wait, QStringLiteral("InclinoView3DWait")); });
     OnModalOnceShown<InclinoExcelForm>([&](InclinoExcelForm& dialog) {
         ChooseFile(path);
         // The overwrite question of the save dialog, then the wait window's cancel.
@@ -155,7 +122,7 @@ TEST_F(InclinoView3DRoadTest, ACancelledRunLeavesTheUsersFileAsItWas)
     });
     Press(*form, QStringLiteral("Command3"));
     QApplication::processEvents();
-    EXPECT_TRUE(cancel.cancelled);
+    EXPECT_TRUE(cancel.pressed);
     EXPECT_TRUE(messages.size() == 1 && messages[0].contains(QStringLiteral("上書きしますか")))
         << messages.join(u'|').toStdString();
     QFile file(path);

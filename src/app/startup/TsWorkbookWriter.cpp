@@ -45,6 +45,8 @@ QString AskPath(QWidget* owner, const QString& suggestedName)
 
 class QvExcelSheetWriter final : public TsXlsWriter {
 public:
+    // With a path, Show saves there without asking.
+    explicit QvExcelSheetWriter(QString fixedPath = {}) : fixedPath_(std::move(fixedPath)) {}
     QString CreateExcelApplication() override
     {
         return Run([&] { writer_.CreateExcelApplication(); });
@@ -106,6 +108,11 @@ public:
     }
     QString Show(QWidget* owner, const QString& suggestedName) override
     {
+        if (!fixedPath_.isEmpty()) {
+            writer_.SetOutputPath(fixedPath_);
+            writer_.SetOfferToOpen(false);
+            return Run([&] { writer_.Show(); });
+        }
         const QString path = AskPath(owner, suggestedName);
         if (path.isEmpty()) {
             writer_.Quit();
@@ -143,6 +150,7 @@ private:
     }
 
     QvXlsWriter writer_;
+    const QString fixedPath_;
 };
 
 } // namespace
@@ -152,6 +160,11 @@ namespace TsWorkbookWriter {
 std::unique_ptr<TsXlsWriter> Create()
 {
     return std::make_unique<QvExcelSheetWriter>();
+}
+
+std::unique_ptr<TsXlsWriter> CreateSavingTo(const QString& path)
+{
+    return std::make_unique<QvExcelSheetWriter>(path);
 }
 
 } // namespace TsWorkbookWriter

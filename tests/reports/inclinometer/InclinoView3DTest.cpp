@@ -4,6 +4,7 @@
 
 #include "InclinoSheetFixture.h"
 #include "RecordedMessageBoxes.h"
+#include "WaitWindowCancel.h"
 
 #include "IndependentReaders.h"
 
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -56,19 +56,6 @@ QJsonObject ReadView3D(const QString& path, int rows, int cols)
     }
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
-
-// Presses the cancel of the next wait window as soon as it shows.
-class CancelWaitWindowOnShow : public QObject {
-public:
-    CancelWaitWindowOnShow() { qApp->installEventFilter(this); }
-    ~CancelWaitWindowOnShow() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && qobject_cast<WaitWindow*>(watched))
-            QMetaObject::invokeMethod(watched, "reject", Qt::QueuedConnection);
-        return false;
-    }
-};
 
 class InclinoView3DTest : public InclinoSheetTest {
 protected:
@@ -225,7 +212,7 @@ TEST_F(InclinoView3DTest, TheMostSurveysAndDepthsFillTheirLastCellsAndACancelWri
 
     PutOldFile();
     // The wait window's cancel, pressed as soon as it is shown.
-    CancelWaitWindowOnShow cancel;
+    WaitWindowCancel cancel;
     EXPECT_EQ(Export(), View3DOutcome::Cancelled);
     EXPECT_EQ(FileBytes(), QByteArray("old workbook"));
 }
