@@ -5,6 +5,7 @@
 #include "InclinoSheetFixture.h"
 #include "RecordedMessageBoxes.h"
 #include "WaitWindowCancel.h"
+#include "WindowDriving.h"
 
 #include "IndependentReaders.h"
 
@@ -16,6 +17,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -287,6 +292,49 @@ TEST_F(InclinoView3DTest, TheDialogsListTheSurveysAndRefuseAReversedPeriod)
     EXPECT_TRUE(corrected.DataTypeOption[1]->isEnabled());
     EXPECT_EQ(corrected.CmbDate1->count(), 1);
     EXPECT_EQ(corrected.CmbDate1->itemText(0), QStringLiteral("2021/04/01 00:00"));
+}
+
+// A dialog whose export tries what a user might while the workbook is made.
+class ImpatientExcelForm final : public InclinoExcelForm {
+public:
+    explicit ImpatientExcelForm(int32_t index) : InclinoExcelForm(index)
+    {
+        connect(this, &QDialog::finished, this, [this] { ++finishes; });
+    }
+    int exports = 0;
+    int finishes = 0;
+    bool endedDuringRun = false;
+
+protected:
+    View3DOutcome Export(const QString&, double, double, QWidget*) override
+    {
+        ++exports;
+        reject();
+        close();
+        CmdExcel->click();
+        endedDuringRun = finishes > 0;
+        return View3DOutcome::Saved;
+    }
+};
+
+TEST_F(InclinoView3DTest, WhileTheWorkbookIsMadeTheDialogNeitherClosesNorStartsAgain)
+{
+    AddSurvey(1, Rows(2));
+    ImpatientExcelForm form(gauge);
+    OnModalOnceShown<QFileDialog>([this](QFileDialog& save) {
+        auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        TypeText(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTimer::singleShot(0, &form, [&form] { form.CmdExcel->click(); });
+    EXPECT_EQ(form.exec(), QDialog::Accepted) << "ended by the run, not by the close asked for during it";
+    EXPECT_EQ(form.exports, 1);
+    EXPECT_FALSE(form.endedDuringRun);
+    EXPECT_EQ(form.finishes, 1);
+    EXPECT_TRUE(form.Ran());
+    EXPECT_FALSE(form.isVisible());
 }
 
 } // namespace
