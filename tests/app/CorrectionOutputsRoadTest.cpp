@@ -16,6 +16,7 @@
 #include "instruments/inclinometer/correction/dialogs/output/InclinoHoseiPrintForm.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+#include "reports/inclinometer/InclinoExcelForm2.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -70,9 +71,15 @@ TEST_F(CorrectionOutputsRoadTest, CorrectedDataJoinsTheSiteTreeAsANewInclinomete
         Press(dialog, QStringLiteral("MakeDataButton"));
         EXPECT_EQ(messages, QStringList{QStringLiteral("補正データ 「K-1補正」 を作成しました。")});
         messages.clear();
+        // 3D表示... opens the 3-D view of the corrected readings.
+        bool viewOffered = false;
+        OnNextModal<InclinoExcelForm2>([&](InclinoExcelForm2& view) {
+            viewOffered = true;
+            view.reject();
+        });
         Press(dialog, QStringLiteral("Make3dView"));
-        ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].contains(QStringLiteral("3D表示"))) << messages[0].toStdString();
+        EXPECT_TRUE(viewOffered);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     });
     bool listed = false;
     for (const QString& row : SiteTreeRows(MainFrame::Current()->Tree()))
