@@ -6,12 +6,15 @@
 #include "platform/RecordingSurface.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -300,4 +303,34 @@ TEST(CorrectionGraph, SecondGraphDrawsOnScreenImageAndPdf)
     ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
     for (const char* want : {"補正状態", "12.50m", "30.00m"})
         EXPECT_TRUE(read.text.contains(QString::fromUtf8(want))) << want << read.text.toStdString();
+}
+
+// On a small picture the X panel starts close to the left edge, where the
+// caption "補正状態" stands on the same line: the X panel's state text begins
+// after the caption instead of over it.
+TEST(CorrectionGraph, TheStateTextNeverRunsIntoTheCaption)
+{
+    CInclinoCorrectionTable t = GraphTable(10.0, [](double) { return 0.5; });
+    const CTaoreNejireHoseiInfo info = GraphSettings(2.0, 4.0, 0);
+    CInclinoDrawer drawer;
+    drawer.Init(t, info);
+    drawer.CalcAutoScale();
+    QImage image(300, 250, QImage::Format_ARGB32);
+    PainterSurface surface(image);
+    RecordingSurface rec(surface);
+    drawer.Draw(rec, image.size(), t, info, -1, false);
+    std::vector<int64_t> caption, states;
+    for (const SurfaceCall& c : rec.Calls()) {
+        if (c.name != QLatin1String("TextOut"))
+            continue;
+        if (c.text == QStringLiteral("\"補正状態\""))
+            caption = c.args;
+        else if (c.text == QStringLiteral("\"補正なし\""))
+            states.push_back(c.args[0]);
+    }
+    ASSERT_EQ(caption.size(), 2u);
+    ASSERT_EQ(states.size(), 2u) << "one state text a panel";
+    const int captionWidth = QFontMetrics(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 8)).horizontalAdvance(
+        QStringLiteral("補正状態"));
+    EXPECT_GE(*std::min_element(states.begin(), states.end()), caption[0] + captionWidth);
 }

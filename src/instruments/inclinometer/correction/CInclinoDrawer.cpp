@@ -6,6 +6,7 @@
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 #include "instruments/inclinometer/correction/detail/InclinoPicture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -254,7 +255,10 @@ void CInclinoDrawer::DrawGraph(DrawSurface& pbox, QSize pixels, const CInclinoCo
         const QString state = CorrectionStateText(dt.RequestDrift(axis), info.CanNejireHosei != 0);
         pic.SetFontSize(8);
         pic.SetTextColor(Rgb::Rgb(40, 40, 40));
-        pic.Text(p.left, H - (pic.Extent(state).height() + 8), state);
+        // The caption "補正状態" stands on the same line at the left edge: a
+        // state text never starts on it, whatever the font's width.
+        const double captionEnd = 10 + pic.Extent(QStringLiteral("補正状態")).width() + 6;
+        pic.Text(std::max(double(p.left), captionEnd), H - (pic.Extent(state).height() + 8), state);
     }
 
     pic.SetPen(1, DrawSurface::PS_SOLID, DrawerLayerGreen);
