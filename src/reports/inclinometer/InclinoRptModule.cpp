@@ -70,17 +70,96 @@ bool CorrectionApplies(const InclinoReader& reader, int32_t survey)
            Present(s->CorrectionDepth);
 }
 
-// Calls fill(reader, s, record) for every record of the print range.
+// The depth look-ups of one computation of the table: an index per survey,
+// built once, asked first for the row at the same position, which is the
+// answer wherever the surveys share their depths. Answers as the store's
+// look-up; cells as the reader reads them.
+class SheetDepths {
+public:
+    explicit SheetDepths(int32_t gauge) : reader_(gauge), surveys_(size_t(reader_.SurveyCount()))
+    {
+        for (int32_t k = 0; k < reader_.SurveyCount(); ++k) {
+            const InclinoSurvey& s = *reader_.SurveyAt(k);
+            const int32_t rows = reader_.Rows(k);
+            SurveyCells& v = surveys_[size_t(k)];
+            v.index.Build(s.Depth, rows, InclinoTraits::DepthMatch);
+            for (size_t c = 0; c < 4; ++c) {
+                const std::vector<double>& column = *InclinoTraits::Column(s, int32_t(5 + c));
+                v.cells[c] = column.data();
+                v.limit[c] = int32_t(std::min<size_t>(size_t(rows), column.size()));
+            }
+        }
+    }
+
+    const InclinoReader& Reader() const { return reader_; }
+
+    int32_t Row(int32_t survey, double depth, int32_t guess) const
+    {
+        return Held(survey) ? surveys_[size_t(survey)].index.FindNear(depth, guess) : -1;
+    }
+
+    // The reader's CellAt of the four readings (X0, X180, Y0, Y180) of a row.
+    std::array<double, 4> Readings(int32_t survey, int32_t row) const
+    {
+        std::array<double, 4> out{MissingValue, MissingValue, MissingValue, MissingValue};
+        if (!Held(survey) || row < 0)
+            return out;
+        const SurveyCells& v = surveys_[size_t(survey)];
+        for (size_t c = 0; c < 4; ++c)
+            if (row < v.limit[c])
+                out[c] = DepthCalc::FiniteOr(v.cells[c][row]);
+        return out;
+    }
+
+    // The four readings at the depth of the survey (`own`) and, where
+    // missing, of the nearest earlier survey down to `lower` (`carried`; 0
+    // when `lower` lies outside 0 .. survey).
+    void ReadingsOrPrevious(int32_t survey, int32_t lower, double depth, int32_t guess, std::array<double, 4>& own,
+                            std::array<double, 4>& carried) const
+    {
+        const std::array<double, 4> mine = Readings(survey, Row(survey, depth, guess));
+        std::array<double, 4> found = mine;
+        if (lower < 0 || lower > survey)
+            lower = 0;
+        bool open = !Present(mine[0]) || !Present(mine[1]) || !Present(mine[2]) || !Present(mine[3]);
+        // Surveys past the end hold nothing.
+        for (int32_t i = std::min(survey, reader_.SurveyCount()) - 1; i >= lower && open; --i) {
+            const std::array<double, 4> earlier = Readings(i, Row(i, depth, guess));
+            open = false;
+            for (size_t c = 0; c < 4; ++c) {
+                if (!Present(found[c]))
+                    found[c] = earlier[c];
+                open = open || !Present(found[c]);
+            }
+        }
+        own = mine;
+        carried = found;
+    }
+
+private:
+    bool Held(int32_t survey) const { return survey >= 0 && survey < reader_.SurveyCount(); }
+
+    struct SurveyCells {
+        DepthRowIndex index;
+        // The reading columns and the rows of each that can be read.
+        std::array<const double*, 4> cells{};
+        std::array<int32_t, 4> limit{};
+    };
+    const InclinoReader reader_;
+    std::vector<SurveyCells> surveys_;
+};
+
+// Calls fill(depths, s, record) for every record of the print range.
 template <class Fill>
 void EachRecordOfRange(Fill fill)
 {
     const int32_t index = GaugeIndex();
     if (index < 0)
         return;
-    const InclinoReader reader(index);
-    const auto [first, last] = Range(reader);
+    const SheetDepths depths(index);
+    const auto [first, last] = Range(depths.Reader());
     for (int32_t s = first; s <= last; ++s)
-        fill(reader, s, table.Records[size_t(s)]);
+        fill(depths, s, table.Records[size_t(s)]);
 }
 
 // Calls fill(j, depth) for every row with a depth of record i; a row without
@@ -89,8 +168,12 @@ template <class Fill>
 void EachDepthRowOf(const InclinoReader& reader, int32_t i, const InclinoCalcSheetRecord& r, Fill fill)
 {
     const int32_t rows = std::min(r.RowCount, reader.Rows(i));
+    if (rows <= 0)
+        return;
+    // Rows() lies within the depth column.
+    const double* depths = reader.SurveyAt(i)->Depth.data();
     for (int32_t j = 0; j < rows; ++j)
-        if (const double depth = reader.DepthAt(i, j); Present(depth))
+        if (const double depth = depths[j]; Present(depth))
             fill(j, depth);
 }
 
@@ -106,31 +189,35 @@ int32_t PrintBase(int32_t)
 // The steps of one record; each reads only that record, the base record's
 // tilts and the store, so a survey can go through all of them at once while
 // its record is still in the cache.
-void TiltsPlainOf(InclinoReader& reader, int32_t i, InclinoCalcSheetRecord& r)
+void TiltsPlainOf(const SheetDepths& depths, int32_t i, InclinoCalcSheetRecord& r)
 {
+    const InclinoReader& reader = depths.Reader();
+    const double coefficient = reader.SurveyAt(i)->Coefficient;
     EachDepthRowOf(reader, i, r, [&](int32_t j, double depth) {
         // The first row of this survey within 0.005 m of the depth gives the readings.
-        const int32_t row = reader.FindRow(i, depth);
+        const int32_t row = depths.Row(i, depth, j);
         if (row < 0)
             return;
-        r.XHosei[size_t(j)] = Rounded3(DepthCalc::RawTiltAtRow(reader, i, row, 0));
-        r.YHosei[size_t(j)] = Rounded3(DepthCalc::RawTiltAtRow(reader, i, row, 1));
-        r.X0[size_t(j)] = reader.CellAt(i, row, 5);
-        r.X180[size_t(j)] = reader.CellAt(i, row, 6);
-        r.Y0[size_t(j)] = reader.CellAt(i, row, 7);
-        r.Y180[size_t(j)] = reader.CellAt(i, row, 8);
+        const std::array<double, 4> own = depths.Readings(i, row);
+        r.XHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(own[0], own[1], coefficient));
+        r.YHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(own[2], own[3], coefficient));
+        r.X0[size_t(j)] = own[0];
+        r.X180[size_t(j)] = own[1];
+        r.Y0[size_t(j)] = own[2];
+        r.Y180[size_t(j)] = own[3];
         r.Sindo[size_t(j)] = depth;
     });
 }
 
 // The look-back stops at `lower`, the base survey, or at survey 0 for a survey before it.
-void TiltsWithPreviousOf(InclinoReader& reader, int32_t i, InclinoCalcSheetRecord& r, int32_t lower)
+void TiltsWithPreviousOf(const SheetDepths& depths, int32_t i, InclinoCalcSheetRecord& r, int32_t lower)
 {
+    const InclinoReader& reader = depths.Reader();
     const double coefficient = reader.SurveyAt(i)->Coefficient;
     EachDepthRowOf(reader, i, r, [&](int32_t j, double depth) {
         std::array<double, 4> own;
         std::array<double, 4> carried;
-        reader.CellsOrPrevious(i, lower, depth, std::array<int32_t, 4>{5, 6, 7, 8}, own, carried);
+        depths.ReadingsOrPrevious(i, lower, depth, j, own, carried);
         r.XHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(carried[0], carried[1], coefficient));
         r.YHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(carried[2], carried[3], coefficient));
         // The sheet shows what this survey measured, not what was carried forward.
@@ -142,10 +229,10 @@ void TiltsWithPreviousOf(InclinoReader& reader, int32_t i, InclinoCalcSheetRecor
     });
 }
 
-void BaseTiltsOf(InclinoReader& reader, InclinoCalcSheetRecord& r, int32_t b)
+void BaseTiltsOf(const SheetDepths& depths, InclinoCalcSheetRecord& r, int32_t b)
 {
     for (int32_t j = 0; j < r.RowCount; ++j) {
-        const int32_t k = reader.FindRow(b, r.Sindo[size_t(j)]);
+        const int32_t k = depths.Row(b, r.Sindo[size_t(j)], j);
         // Read the base record afresh: `r` may be that record.
         const InclinoCalcSheetRecord& base = table.Records[size_t(b)];
         if (k < 0 || k >= base.RowCount)
@@ -163,11 +250,59 @@ void DifferencesOf(InclinoCalcSheetRecord& r)
     }
 }
 
-void CumulativeOf(InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r, int32_t b)
+// The casing-tilt correction amount per row of each axis, as
+// CalcDataLibrary::CalcTaoreHoseiAmount gives it: the mean unrounded tilt
+// change of the target against the base from the target's correction depth
+// to its last row, both axes in one walk.
+std::array<double, 2> CorrectionAmounts(const SheetDepths& depths, int32_t b, int32_t s)
+{
+    std::array<double, 2> amount{MissingValue, MissingValue};
+    const InclinoReader& reader = depths.Reader();
+    const InclinoSurvey* t = reader.SurveyAt(s);
+    const InclinoSurvey* base = reader.SurveyAt(b);
+    if (reader.Record() == nullptr || t == nullptr || reader.Record()->CasingTiltCorrection == 0)
+        return amount;
+    const double correctionDepth = t->CorrectionDepth;
+    if (!Present(correctionDepth) || depths.Row(b, correctionDepth, -1) < 0)
+        return amount;
+    const int32_t g = depths.Row(s, correctionDepth, -1);
+    if (g < 0)
+        return amount;
+    const bool usePrevious = reader.Record()->UsePreviousReading == -1;
+    const int32_t m = reader.Rows(s);
+    std::array<double, 2> sum{0, 0};
+    for (int32_t i = m - 1; i >= g; --i) {
+        const double d = reader.DepthAt(s, i);
+        const int32_t baseRow = depths.Row(b, d, i);
+        if (baseRow < 0)
+            continue;
+        const std::array<double, 4> baseReadings = depths.Readings(b, baseRow);
+        std::array<double, 4> target = depths.Readings(s, i);
+        if (usePrevious) {
+            std::array<double, 4> own;
+            depths.ReadingsOrPrevious(s, b, d, i, own, target);
+        }
+        for (size_t a = 0; a < 2; ++a) {
+            // Unrounded tilts: the amount is a mean over the zone, rounded by no one.
+            const double baseTilt =
+                DepthCalc::HalfDifferenceTimes(baseReadings[2 * a], baseReadings[2 * a + 1], base->Coefficient);
+            const double targetTilt = DepthCalc::HalfDifferenceTimes(target[2 * a], target[2 * a + 1], t->Coefficient);
+            if (Present(baseTilt) && Present(targetTilt))
+                sum[a] += targetTilt - baseTilt;
+        }
+    }
+    // Every row from g to the bottom counts, also those passed over; g lies
+    // inside the rows, so the divisor is at least 1.
+    for (size_t a = 0; a < 2; ++a)
+        amount[a] = DepthCalc::FiniteOr(sum[a] / double(m - g));
+    return amount;
+}
+
+void CumulativeOf(const SheetDepths& depths, int32_t s, InclinoCalcSheetRecord& r, int32_t b)
 {
     const int32_t baseRows = table.Records[size_t(b)].RowCount;
     const int32_t n = std::min(r.RowCount, baseRows) - 1;
-    const bool corrected = CorrectionApplies(reader, s);
+    const bool corrected = CorrectionApplies(depths.Reader(), s);
     struct Axis {
         std::vector<double>& delta;
         std::vector<double>& sum;
@@ -176,6 +311,8 @@ void CumulativeOf(InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r, i
     };
     const std::array<Axis, 2> axes{Axis{r.XDeltaM, r.XRuiseki, r.XRuisekiAfterKeisya, r.XKeisya},
                                    Axis{r.YDeltaM, r.YRuiseki, r.YRuisekiAfterKeisya, r.YKeisya}};
+    const std::array<double, 2> amount =
+        corrected ? CorrectionAmounts(depths, b, s) : std::array<double, 2>{MissingValue, MissingValue};
     for (int32_t axis = 0; axis < 2; ++axis) {
         const Axis& a = axes[size_t(axis)];
         double running = MissingValue;
@@ -192,7 +329,7 @@ void CumulativeOf(InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r, i
         }
         if (!corrected)
             continue;
-        const double f = DepthCalc::InclinoCorrectionAmount(reader, b, s, axis, 0, MissingValue);
+        const double f = amount[size_t(axis)];
         if (Present(f))
             for (int32_t j = n; j >= 0; --j)
                 if (Present(a.sum[size_t(j)]))
@@ -210,9 +347,9 @@ void CumulativeOf(InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r, i
     }
 }
 
-void DepthDifferencesOf(const InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r)
+void DepthDifferencesOf(const SheetDepths& depths, int32_t s, InclinoCalcSheetRecord& r)
 {
-    const bool corrected = CorrectionApplies(reader, s);
+    const bool corrected = CorrectionApplies(depths.Reader(), s);
     for (const auto& [delta, keisya, diff] :
          {std::tuple{&r.XDeltaM, &r.XKeisya, &r.XDeltaMDiff}, std::tuple{&r.YDeltaM, &r.YKeisya, &r.YDeltaMDiff}}) {
         double p = 0;
@@ -233,10 +370,10 @@ void TiltsWithPrevious(const BaseOf& baseOf)
     const int32_t index = GaugeIndex();
     if (index < 0)
         return;
-    InclinoReader reader(index);
-    const int32_t count = RecordsHeld(reader);
+    const SheetDepths depths(index);
+    const int32_t count = RecordsHeld(depths.Reader());
     for (int32_t i = 0; i < count; ++i)
-        TiltsWithPreviousOf(reader, i, table.Records[size_t(i)], baseOf(i));
+        TiltsWithPreviousOf(depths, i, table.Records[size_t(i)], baseOf(i));
 }
 
 void BaseTilts(const BaseOf& baseOf)
@@ -244,12 +381,12 @@ void BaseTilts(const BaseOf& baseOf)
     const int32_t index = GaugeIndex();
     if (index < 0)
         return;
-    InclinoReader reader(index);
-    const int32_t count = RecordsHeld(reader);
+    const SheetDepths depths(index);
+    const int32_t count = RecordsHeld(depths.Reader());
     for (int32_t i = 0; i < count; ++i) {
         const int32_t b = baseOf(i);
         if (b >= 0 && b < count)
-            BaseTiltsOf(reader, table.Records[size_t(i)], b);
+            BaseTiltsOf(depths, table.Records[size_t(i)], b);
     }
 }
 
@@ -258,12 +395,12 @@ void Cumulative(const BaseOf& baseOf)
     const int32_t index = GaugeIndex();
     if (index < 0)
         return;
-    InclinoReader reader(index);
-    const auto [first, last] = Range(reader);
+    const SheetDepths depths(index);
+    const auto [first, last] = Range(depths.Reader());
     for (int32_t s = first; s <= last; ++s) {
         const int32_t b = baseOf(s);
-        if (b >= 0 && b < RecordsHeld(reader))
-            CumulativeOf(reader, s, table.Records[size_t(s)], b);
+        if (b >= 0 && b < RecordsHeld(depths.Reader()))
+            CumulativeOf(depths, s, table.Records[size_t(s)], b);
     }
 }
 
@@ -326,10 +463,10 @@ void CalcTiltsPlain()
     const int32_t index = GaugeIndex();
     if (index < 0)
         return;
-    InclinoReader reader(index);
-    const int32_t count = RecordsHeld(reader);
+    const SheetDepths depths(index);
+    const int32_t count = RecordsHeld(depths.Reader());
     for (int32_t i = 0; i < count; ++i)
-        TiltsPlainOf(reader, i, table.Records[size_t(i)]);
+        TiltsPlainOf(depths, i, table.Records[size_t(i)]);
 }
 
 void CalcTiltsWithPrevious()
@@ -344,7 +481,7 @@ void CopyBaseTilts()
 
 void CalcDifferences()
 {
-    EachRecordOfRange([](const InclinoReader&, int32_t, InclinoCalcSheetRecord& r) { DifferencesOf(r); });
+    EachRecordOfRange([](const SheetDepths&, int32_t, InclinoCalcSheetRecord& r) { DifferencesOf(r); });
 }
 
 void CalcCumulative()
@@ -355,7 +492,7 @@ void CalcCumulative()
 void CalcDepthDifferences()
 {
     EachRecordOfRange(
-        [](const InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r) { DepthDifferencesOf(reader, s, r); });
+        [](const SheetDepths& depths, int32_t s, InclinoCalcSheetRecord& r) { DepthDifferencesOf(depths, s, r); });
 }
 
 void RunCalcSheet()
@@ -367,7 +504,8 @@ void RunCalcSheet()
     const int32_t index = GaugeIndex();
     if (index < 0)
         return;
-    InclinoReader reader(index);
+    const SheetDepths depths(index);
+    const InclinoReader& reader = depths.Reader();
     const bool usePrevious = InclinoModule::InclinoRecords[size_t(index)].UsePreviousReading == -1;
     const int32_t count = RecordsHeld(reader);
     const auto [first, last] = Range(reader);
@@ -375,9 +513,9 @@ void RunCalcSheet()
     const bool baseHeld = b >= 0 && b < count;
     const auto tilts = [&](int32_t i) {
         if (usePrevious)
-            TiltsWithPreviousOf(reader, i, table.Records[size_t(i)], b);
+            TiltsWithPreviousOf(depths, i, table.Records[size_t(i)], b);
         else
-            TiltsPlainOf(reader, i, table.Records[size_t(i)]);
+            TiltsPlainOf(depths, i, table.Records[size_t(i)]);
     };
     if (baseHeld)
         tilts(b);
@@ -386,14 +524,14 @@ void RunCalcSheet()
         if (i != b)
             tilts(i);
         if (baseHeld)
-            BaseTiltsOf(reader, r, b);
+            BaseTiltsOf(depths, r, b);
         if (i < first || i > last)
             continue;
         DifferencesOf(r);
         if (baseHeld)
-            CumulativeOf(reader, i, r, b);
+            CumulativeOf(depths, i, r, b);
         if (table.SheetType == 1)
-            DepthDifferencesOf(reader, i, r);
+            DepthDifferencesOf(depths, i, r);
     }
 }
 
