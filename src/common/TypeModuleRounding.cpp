@@ -82,8 +82,10 @@ double RoundHalfUp(double x, int16_t decimals)
         return x;
     // A decimal half that the double holds a few units below the half (1.005,
     // 0.285) still rounds up.
-    if (e - std::trunc(e) > 1.0 - 1E-9)
-        e += HalfNudge(decimals);
+    // (Added as 0 otherwise, which leaves e as it is: a choice, not a jump,
+    // since whether a reading lies on a half is anyone's guess.)
+    const double nudge = HalfNudge(decimals);
+    e += e - std::trunc(e) > 1.0 - 1E-9 ? nudge : 0.0;
     const double r = std::trunc(e) / p;
     return RoundedOr(x < 0 ? -r : r, x);
 }

@@ -101,39 +101,34 @@ public:
     // The reader's CellAt of the four readings (X0, X180, Y0, Y180) of a row.
     std::array<double, 4> Readings(int32_t survey, int32_t row) const
     {
-        std::array<double, 4> out{MissingValue, MissingValue, MissingValue, MissingValue};
         if (!Held(survey) || row < 0)
-            return out;
+            return {MissingValue, MissingValue, MissingValue, MissingValue};
         const SurveyCells& v = surveys_[size_t(survey)];
-        for (size_t c = 0; c < 4; ++c)
-            if (row < v.limit[c])
-                out[c] = DepthCalc::FiniteOr(v.cells[c][row]);
-        return out;
+        const auto at = [&v, row](size_t c) {
+            return row < v.limit[c] ? DepthCalc::FiniteOr(v.cells[c][row]) : MissingValue;
+        };
+        return {at(0), at(1), at(2), at(3)};
     }
 
-    // The four readings at the depth of the survey (`own`) and, where
-    // missing, of the nearest earlier survey down to `lower` (`carried`; 0
-    // when `lower` lies outside 0 .. survey).
-    void ReadingsOrPrevious(int32_t survey, int32_t lower, double depth, int32_t guess, std::array<double, 4>& own,
-                            std::array<double, 4>& carried) const
+    // Where `readings` of the survey at the depth miss, those of the nearest
+    // earlier survey down to `lower` (0 when `lower` lies outside 0 .. survey).
+    std::array<double, 4> CarriedReadings(int32_t survey, int32_t lower, double depth, int32_t guess,
+                                          std::array<double, 4> readings) const
     {
-        const std::array<double, 4> mine = Readings(survey, Row(survey, depth, guess));
-        std::array<double, 4> found = mine;
         if (lower < 0 || lower > survey)
             lower = 0;
-        bool open = !Present(mine[0]) || !Present(mine[1]) || !Present(mine[2]) || !Present(mine[3]);
+        bool open = true;
         // Surveys past the end hold nothing.
         for (int32_t i = std::min(survey, reader_.SurveyCount()) - 1; i >= lower && open; --i) {
             const std::array<double, 4> earlier = Readings(i, Row(i, depth, guess));
             open = false;
             for (size_t c = 0; c < 4; ++c) {
-                if (!Present(found[c]))
-                    found[c] = earlier[c];
-                open = open || !Present(found[c]);
+                if (!Present(readings[c]))
+                    readings[c] = earlier[c];
+                open = open || !Present(readings[c]);
             }
         }
-        own = mine;
-        carried = found;
+        return readings;
     }
 
 private:
@@ -215,30 +210,44 @@ void TiltsWithPreviousOf(const SheetDepths& depths, int32_t i, InclinoCalcSheetR
     const InclinoReader& reader = depths.Reader();
     const double coefficient = reader.SurveyAt(i)->Coefficient;
     EachDepthRowOf(reader, i, r, [&](int32_t j, double depth) {
-        std::array<double, 4> own;
-        std::array<double, 4> carried;
-        depths.ReadingsOrPrevious(i, lower, depth, j, own, carried);
-        r.XHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(carried[0], carried[1], coefficient));
-        r.YHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(carried[2], carried[3], coefficient));
+        const std::array<double, 4> own = depths.Readings(i, depths.Row(i, depth, j));
         // The sheet shows what this survey measured, not what was carried forward.
         r.X0[size_t(j)] = own[0];
         r.X180[size_t(j)] = own[1];
         r.Y0[size_t(j)] = own[2];
         r.Y180[size_t(j)] = own[3];
         r.Sindo[size_t(j)] = depth;
+        double x0 = own[0];
+        double x180 = own[1];
+        double y0 = own[2];
+        double y180 = own[3];
+        if (!Present(x0) || !Present(x180) || !Present(y0) || !Present(y180)) {
+            const std::array<double, 4> carried = depths.CarriedReadings(i, lower, depth, j, own);
+            x0 = carried[0];
+            x180 = carried[1];
+            y0 = carried[2];
+            y180 = carried[3];
+        }
+        r.XHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(x0, x180, coefficient));
+        r.YHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(y0, y180, coefficient));
     });
 }
 
-void BaseTiltsOf(const SheetDepths& depths, InclinoCalcSheetRecord& r, int32_t b)
+// With `differences`, also DifferencesOf row by row as each base tilt is found.
+void BaseTiltsOf(const SheetDepths& depths, InclinoCalcSheetRecord& r, int32_t b, bool differences = false)
 {
+    // `r` may be the base record itself.
+    const InclinoCalcSheetRecord& base = table.Records[size_t(b)];
     for (int32_t j = 0; j < r.RowCount; ++j) {
         const int32_t k = depths.Row(b, r.Sindo[size_t(j)], j);
-        // Read the base record afresh: `r` may be that record.
-        const InclinoCalcSheetRecord& base = table.Records[size_t(b)];
-        if (k < 0 || k >= base.RowCount)
-            continue;
-        r.XKijun[size_t(j)] = base.XHosei[size_t(k)];
-        r.YKijun[size_t(j)] = base.YHosei[size_t(k)];
+        if (k >= 0 && k < base.RowCount) {
+            r.XKijun[size_t(j)] = base.XHosei[size_t(k)];
+            r.YKijun[size_t(j)] = base.YHosei[size_t(k)];
+        }
+        if (differences) {
+            r.XDeltaM[size_t(j)] = Difference(r.XHosei[size_t(j)], r.XKijun[size_t(j)]);
+            r.YDeltaM[size_t(j)] = Difference(r.YHosei[size_t(j)], r.YKijun[size_t(j)]);
+        }
     }
 }
 
@@ -277,11 +286,9 @@ std::array<double, 2> CorrectionAmounts(const SheetDepths& depths, int32_t b, in
         if (baseRow < 0)
             continue;
         const std::array<double, 4> baseReadings = depths.Readings(b, baseRow);
-        std::array<double, 4> target = depths.Readings(s, i);
-        if (usePrevious) {
-            std::array<double, 4> own;
-            depths.ReadingsOrPrevious(s, b, d, i, own, target);
-        }
+        std::array<double, 4> target = depths.Readings(s, usePrevious ? depths.Row(s, d, i) : i);
+        if (usePrevious && (!Present(target[0]) || !Present(target[1]) || !Present(target[2]) || !Present(target[3])))
+            target = depths.CarriedReadings(s, b, d, i, target);
         for (size_t a = 0; a < 2; ++a) {
             // Unrounded tilts: the amount is a mean over the zone, rounded by no one.
             const double baseTilt =
@@ -330,15 +337,14 @@ void CumulativeOf(const SheetDepths& depths, int32_t s, InclinoCalcSheetRecord& 
         if (!corrected)
             continue;
         const double f = amount[size_t(axis)];
-        if (Present(f))
-            for (int32_t j = n; j >= 0; --j)
-                if (Present(a.sum[size_t(j)]))
-                    a.after[size_t(j)] = DepthCalc::FiniteOr(a.sum[size_t(j)] - f * double(r.RowCount - j));
-        // Δs of a row: its share of the correction since the next accumulated row below.
+        // The corrected sum of a row, then its Δs: its share of the
+        // correction since the next accumulated row below.
         double previous = 0;
         for (int32_t j = n; j >= 0; --j) {
             if (!Present(a.sum[size_t(j)]))
                 continue;
+            if (Present(f))
+                a.after[size_t(j)] = DepthCalc::FiniteOr(a.sum[size_t(j)] - f * double(r.RowCount - j));
             const double c = Difference(a.after[size_t(j)], a.sum[size_t(j)]);
             a.keisya[size_t(j)] = Present(c) ? DepthCalc::FiniteOr(c - previous) : MissingValue;
             if (Present(c))
@@ -523,11 +529,13 @@ void RunCalcSheet()
         InclinoCalcSheetRecord& r = table.Records[size_t(i)];
         if (i != b)
             tilts(i);
+        const bool printed = i >= first && i <= last;
         if (baseHeld)
-            BaseTiltsOf(depths, r, b);
-        if (i < first || i > last)
+            BaseTiltsOf(depths, r, b, printed);
+        else if (printed)
+            DifferencesOf(r);
+        if (!printed)
             continue;
-        DifferencesOf(r);
         if (baseHeld)
             CumulativeOf(depths, i, r, b);
         if (table.SheetType == 1)
