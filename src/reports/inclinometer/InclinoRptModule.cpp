@@ -144,17 +144,17 @@ private:
     std::vector<SurveyCells> surveys_;
 };
 
-// Calls fill(depths, s, record) for every record of the print range.
+// Calls fill(reader, s, record) for every record of the print range.
 template <class Fill>
 void EachRecordOfRange(Fill fill)
 {
     const int32_t index = GaugeIndex();
     if (index < 0)
         return;
-    const SheetDepths depths(index);
-    const auto [first, last] = Range(depths.Reader());
+    const InclinoReader reader(index);
+    const auto [first, last] = Range(reader);
     for (int32_t s = first; s <= last; ++s)
-        fill(depths, s, table.Records[size_t(s)]);
+        fill(reader, s, table.Records[size_t(s)]);
 }
 
 // Calls fill(j, depth) for every row with a depth of record i; a row without
@@ -353,9 +353,9 @@ void CumulativeOf(const SheetDepths& depths, int32_t s, InclinoCalcSheetRecord& 
     }
 }
 
-void DepthDifferencesOf(const SheetDepths& depths, int32_t s, InclinoCalcSheetRecord& r)
+void DepthDifferencesOf(const InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r)
 {
-    const bool corrected = CorrectionApplies(depths.Reader(), s);
+    const bool corrected = CorrectionApplies(reader, s);
     for (const auto& [delta, keisya, diff] :
          {std::tuple{&r.XDeltaM, &r.XKeisya, &r.XDeltaMDiff}, std::tuple{&r.YDeltaM, &r.YKeisya, &r.YDeltaMDiff}}) {
         double p = 0;
@@ -371,23 +371,31 @@ void DepthDifferencesOf(const SheetDepths& depths, int32_t s, InclinoCalcSheetRe
     }
 }
 
-void TiltsWithPrevious(const BaseOf& baseOf)
+// Calls step(depths) with the depths of the selected inclinometer, if it exists.
+template <class Step>
+void WithSheetDepths(Step step)
 {
     const int32_t index = GaugeIndex();
-    if (index < 0)
-        return;
-    const SheetDepths depths(index);
+    if (index >= 0)
+        step(SheetDepths(index));
+}
+
+void TiltsPlain(const SheetDepths& depths)
+{
+    const int32_t count = RecordsHeld(depths.Reader());
+    for (int32_t i = 0; i < count; ++i)
+        TiltsPlainOf(depths, i, table.Records[size_t(i)]);
+}
+
+void TiltsWithPrevious(const SheetDepths& depths, const BaseOf& baseOf)
+{
     const int32_t count = RecordsHeld(depths.Reader());
     for (int32_t i = 0; i < count; ++i)
         TiltsWithPreviousOf(depths, i, table.Records[size_t(i)], baseOf(i));
 }
 
-void BaseTilts(const BaseOf& baseOf)
+void BaseTilts(const SheetDepths& depths, const BaseOf& baseOf)
 {
-    const int32_t index = GaugeIndex();
-    if (index < 0)
-        return;
-    const SheetDepths depths(index);
     const int32_t count = RecordsHeld(depths.Reader());
     for (int32_t i = 0; i < count; ++i) {
         const int32_t b = baseOf(i);
@@ -396,12 +404,8 @@ void BaseTilts(const BaseOf& baseOf)
     }
 }
 
-void Cumulative(const BaseOf& baseOf)
+void Cumulative(const SheetDepths& depths, const BaseOf& baseOf)
 {
-    const int32_t index = GaugeIndex();
-    if (index < 0)
-        return;
-    const SheetDepths depths(index);
     const auto [first, last] = Range(depths.Reader());
     for (int32_t s = first; s <= last; ++s) {
         const int32_t b = baseOf(s);
@@ -466,39 +470,33 @@ void CalcTilts()
 
 void CalcTiltsPlain()
 {
-    const int32_t index = GaugeIndex();
-    if (index < 0)
-        return;
-    const SheetDepths depths(index);
-    const int32_t count = RecordsHeld(depths.Reader());
-    for (int32_t i = 0; i < count; ++i)
-        TiltsPlainOf(depths, i, table.Records[size_t(i)]);
+    WithSheetDepths(TiltsPlain);
 }
 
 void CalcTiltsWithPrevious()
 {
-    TiltsWithPrevious(PrintBase);
+    WithSheetDepths([](const SheetDepths& depths) { TiltsWithPrevious(depths, PrintBase); });
 }
 
 void CopyBaseTilts()
 {
-    BaseTilts(PrintBase);
+    WithSheetDepths([](const SheetDepths& depths) { BaseTilts(depths, PrintBase); });
 }
 
 void CalcDifferences()
 {
-    EachRecordOfRange([](const SheetDepths&, int32_t, InclinoCalcSheetRecord& r) { DifferencesOf(r); });
+    EachRecordOfRange([](const InclinoReader&, int32_t, InclinoCalcSheetRecord& r) { DifferencesOf(r); });
 }
 
 void CalcCumulative()
 {
-    Cumulative(PrintBase);
+    WithSheetDepths([](const SheetDepths& depths) { Cumulative(depths, PrintBase); });
 }
 
 void CalcDepthDifferences()
 {
     EachRecordOfRange(
-        [](const SheetDepths& depths, int32_t s, InclinoCalcSheetRecord& r) { DepthDifferencesOf(depths, s, r); });
+        [](const InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r) { DepthDifferencesOf(reader, s, r); });
 }
 
 void RunCalcSheet()
@@ -539,7 +537,7 @@ void RunCalcSheet()
         if (baseHeld)
             CumulativeOf(depths, i, r, b);
         if (table.SheetType == 1)
-            DepthDifferencesOf(depths, i, r);
+            DepthDifferencesOf(reader, i, r);
     }
 }
 
@@ -597,13 +595,14 @@ bool CalcSheetForFigure(int32_t index, const CFigInclino& figure, DepthProfileEx
     const BaseOf baseOf = [&baseOfSurvey](int32_t i) {
         return i >= 0 && size_t(i) < baseOfSurvey.size() ? baseOfSurvey[size_t(i)] : -1;
     };
+    const SheetDepths depths(index);
     if (gauge.UsePreviousReading == -1)
-        TiltsWithPrevious(baseOf);
+        TiltsWithPrevious(depths, baseOf);
     else
-        CalcTiltsPlain();
-    BaseTilts(baseOf);
+        TiltsPlain(depths);
+    BaseTilts(depths, baseOf);
     CalcDifferences();
-    Cumulative(baseOf);
+    Cumulative(depths, baseOf);
     const bool sinceLast = figure.AccumFromBottom == 0 && figure.bDeltaLastSurvey != 0;
     if (sinceLast)
         for (int32_t i = 0; i < count; ++i) {
