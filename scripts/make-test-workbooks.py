@@ -9,6 +9,9 @@ writes into FOLDER:
                     "Plain", "Far")
   calcsheet.xlsx    a calculation sheet: "1stPage" of 21 rows and "OtherPage"
                     of 30 rows, about 15 keys and column tables
+  charted.xlsx      a sheet "view" with a scatter chart of formulas over the
+                    sheet "data", protected without a password
+  bad-chartmissing.xlsx  the same with the chart part taken out
   bad-*.xlsx        damaged templates: truncated, garbage, no styles, deep
                     nesting, an entry that claims 4 GB, a zip bomb, bad string index,
                     bad cell reference
@@ -190,6 +193,25 @@ def own_text(folder, good):
     rewrite(good, os.path.join(folder, "own-text.xlsx"), change)
 
 
+def charted(path):
+    from openpyxl.chart import Reference, ScatterChart, Series
+    wb = Workbook()
+    data = wb.active
+    data.title = "data"
+    for r in range(1, 11):
+        data.cell(row=r, column=1, value=r)
+    view = wb.create_sheet("view")
+    for r in range(1, 11):
+        view.cell(row=r, column=1, value="=data!A%d*2" % r)
+    view["C1"] = "=SUM(A1:A10)"
+    chart = ScatterChart()
+    chart.series.append(Series(Reference(view, min_col=1, min_row=1, max_row=10),
+                               Reference(data, min_col=1, min_row=1, max_row=10), title="double"))
+    view.add_chart(chart, "E2")
+    view.protection.sheet = True
+    wb.save(path)
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -198,6 +220,10 @@ def main():
     calcsheet(os.path.join(folder, "calcsheet.xlsx"))
     bad(folder, good)
     own_text(folder, good)
+    charts = os.path.join(folder, "charted.xlsx")
+    charted(charts)
+    rewrite(charts, os.path.join(folder, "bad-chartmissing.xlsx"),
+            lambda n, d: None if n.startswith("xl/charts/") else d)
 
 
 if __name__ == "__main__":

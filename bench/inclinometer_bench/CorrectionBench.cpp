@@ -1,13 +1,18 @@
 // The correction of one inclinometer of 4,430 surveys of 200 rows, beside a
-// baseline taken in the same run (building every survey's correction table
-// from the readings, which the correction dialog does before anything else):
-//  - the availability checks and the full recalculation, both zero-point
-//    requests and the twist correction on (goal: at most 2x);
-//  - the same for 1,000 and for 2,000 surveys whose bases lie later in the
-//    table (every survey based on the next), which should grow near-linearly.
+// baseline taken in the same run (the full read of its data file):
+//  - the correction tables of every survey built from the readings as the
+//    correction dialog opens, the availability checks and the full
+//    recalculation, both zero-point requests and the twist correction on
+//    (goal: at most 2x);
+//  - the checks and recalculation for 1,000 and for 2,000 surveys whose bases
+//    lie later in the table (every survey based on the next), which should
+//    grow near-linearly.
+
+#include "InclinoBenchFile.h"
 
 #include "instruments/inclinometer/correction/CInclinoCorrector.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
+#include "instruments/inclinometer/correction/HoseiWorkingSettings.h"
 #include "instruments/inclinometer/correction/InclinoCorrection.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "support/RatioReporter.h"
@@ -89,6 +94,57 @@ std::unique_ptr<CTaoreNejireHoseiInfo> CorrectionBenchSettings(int32_t surveys, 
     return settings;
 }
 
+void BM_Baseline_CorrectionFileFullRead(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (!InclinoBenchFile::FullRead())
+            state.SkipWithError("the file did not read");
+}
+
+// The stored settings of the file's inclinometer: both requests on every
+// survey, all based on the first, the twist correction on with an angle a depth.
+CTaoreNejireHoseiInfo CorrectionBenchStored(const InclinoGaugeRecord& gauge)
+{
+    CTaoreNejireHoseiInfo stored;
+    stored.UpperImmovableLayer = 80.0;
+    stored.LowerImmovableLayer = 95.0;
+    stored.SurveyPitch = 0.5;
+    stored.CanNejireHosei = 1;
+    for (double depth : CorrectionBenchDepths())
+        stored.NejireHoseiCalcValues.Add(CNejireHoseiRow(depth, depth * 0.1, depth * 0.1));
+    for (const InclinoSurvey& survey : gauge.Surveys) {
+        auto row = std::make_unique<CHoseiInfoRow>();
+        row->Info.SurveyDate = survey.SurveyDate;
+        row->Info.BaseSurveyDate = gauge.Surveys.front().SurveyDate;
+        row->Info.RequestDriftX = row->Info.RequestDriftY = true;
+        stored.HoseiInfoTable.Add(std::move(row));
+    }
+    return stored;
+}
+
+void BM_CorrectionFileTablesChecksAndRecalc(benchmark::State& state)
+{
+    InclinoBenchFile::LoadIntoStore();
+    if (InclinoModule::InclinoRecords.size() != 1
+        || InclinoModule::InclinoRecords[0].Surveys.size() != size_t(InclinoBenchFile::Surveys)) {
+        state.SkipWithError("the file did not read");
+        return;
+    }
+    const CTaoreNejireHoseiInfo stored = CorrectionBenchStored(InclinoModule::InclinoRecords[0]);
+    for (auto _ : state) {
+        HoseiWorkingSettings::Prepared working = HoseiWorkingSettings::PrepareWorkingSettings(stored, 0);
+        if (!working.settings) {
+            state.SkipWithError("no working settings");
+            return;
+        }
+        CTaoreNejireHoseiInfo& settings = *working.settings;
+        InclinoCorrection::CheckAllAvailability(settings.HoseiInfoTable, settings.SurveyPitch);
+        CInclinoCorrector().ReCalc(settings);
+        benchmark::DoNotOptimize(settings.HoseiInfoTable.Items(settings.HoseiInfoTable.count()).Info.count());
+    }
+    InclinoModule::InclinoRecords.clear();
+}
+
 void BM_Baseline_CorrectionTablesBuilt(benchmark::State& state)
 {
     for (auto _ : state)
@@ -122,6 +178,8 @@ void BM_CorrectionRecalc2000BasesLater(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(BM_Baseline_CorrectionFileFullRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectionFileTablesChecksAndRecalc)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_CorrectionTablesBuilt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionChecksAndRecalcAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionRecalc1000BasesLater)->Unit(benchmark::kMillisecond);

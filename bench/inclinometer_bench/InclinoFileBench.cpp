@@ -8,6 +8,8 @@
 // survey beside filling a bare grid with one survey's texts (goal: at most 2x,
 // the last step no slower than the first).
 
+#include "InclinoBenchFile.h"
+
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
@@ -31,7 +33,7 @@ namespace {
 
 constexpr int32_t BenchRows = 200;
 // 200 rows take 8,124 bytes a survey in the current layout: 4,430 surveys make about 36 MB.
-constexpr int32_t BenchSurveys = 4430;
+constexpr int32_t BenchSurveys = InclinoBenchFile::Surveys;
 const QString BenchVersion = QStringLiteral("7.03.000");
 
 QTemporaryDir& BenchFolder()
@@ -207,6 +209,16 @@ BENCHMARK(BM_Baseline_FileBytesInOneCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InclinoRegistrationRead)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+bool InclinoBenchFile::FullRead()
+{
+    return ReadBenchFile(false);
+}
+
+void InclinoBenchFile::LoadIntoStore()
+{
+    LoadBenchGauge();
+}
 
 int main(int argc, char** argv)
 {

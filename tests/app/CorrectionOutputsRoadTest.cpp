@@ -16,6 +16,9 @@
 #include "instruments/inclinometer/correction/dialogs/output/InclinoHoseiPrintForm.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+#include "platform/printdoc/PrintPreviewControl.h"
+#include "print/PreviewDlg.h"
+#include "reports/inclinometer/InclinoExcelForm2.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -70,9 +73,15 @@ TEST_F(CorrectionOutputsRoadTest, CorrectedDataJoinsTheSiteTreeAsANewInclinomete
         Press(dialog, QStringLiteral("MakeDataButton"));
         EXPECT_EQ(messages, QStringList{QStringLiteral("補正データ 「K-1補正」 を作成しました。")});
         messages.clear();
+        // 3D表示... opens the 3-D view of the corrected readings.
+        bool viewOffered = false;
+        OnNextModal<InclinoExcelForm2>([&](InclinoExcelForm2& view) {
+            viewOffered = true;
+            view.reject();
+        });
         Press(dialog, QStringLiteral("Make3dView"));
-        ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].contains(QStringLiteral("3D表示"))) << messages[0].toStdString();
+        EXPECT_TRUE(viewOffered);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     });
     bool listed = false;
     for (const QString& row : SiteTreeRows(MainFrame::Current()->Tree()))
@@ -94,6 +103,37 @@ TEST_F(CorrectionOutputsRoadTest, CorrectedDataJoinsTheSiteTreeAsANewInclinomete
     ASSERT_EQ(record.Surveys.size(), 3u);
     EXPECT_EQ(record.Surveys[2].RowCount, 8);
     EXPECT_EQ(record.Surveys[2].X0[7], deepest);
+}
+
+// 印刷... on the results page with 検定表 chosen prints the verification table of
+// the ticked surveys through the print preview: three surveys of eight rows
+// give one page each.
+TEST_F(CorrectionOutputsRoadTest, TheVerificationTableOfTheTickedSurveysIsPreviewed)
+{
+    MakeOutputsSite();
+    const QString pdf = QDir(temp.path()).filePath(QStringLiteral("検定表.pdf"));
+    bool previewed = false;
+    OnResultsPage([&](TaoreNejireHoseiForm& dialog) {
+        OnNextModal<InclinoHoseiPrintForm>([&](InclinoHoseiPrintForm& choice) {
+            EXPECT_TRUE(choice.PrintTypeOptionButton[0]->isChecked()) << "the verification table is offered first";
+            OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+                previewed = true;
+                EXPECT_EQ(preview.vsPrint->PageCount(), 3);
+                EXPECT_TRUE(preview.vsPrint->WritePdf(pdf).Ok());
+                preview.reject();
+            });
+            QTest::mouseClick(choice.PrintButton, Qt::LeftButton);
+        });
+        Press(dialog, QStringLiteral("PrintButton"));
+    });
+    ASSERT_TRUE(previewed) << messages.join(u'|').toStdString();
+    const auto read = IndependentReaders::ReadPdf(pdf);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    const QStringList pages = read.text.split(u'\f');
+    for (int page = 1; page <= 3; ++page)
+        for (const QString& want : {QStringLiteral("%1/3").arg(page), QStringLiteral("孔内傾斜計データ"),
+                                    QStringLiteral("K-1"), QStringLiteral("Tervix")})
+            EXPECT_TRUE(pages.value(page - 1).contains(want)) << page << " " << want.toStdString();
 }
 
 TEST_F(CorrectionOutputsRoadTest, TheAnalysisWorkbookIsWrittenAfterAllOffIsRefused)

@@ -7,6 +7,8 @@
 #include "app/mainframe/PicExplorer.h"
 #include "files/InstrumentKind.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
+#include "WindowDriving.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -29,4 +31,25 @@ inline InclinoForm* OpenInclinoFromTree(MainFrame& frame, const QString& name)
     if (frame.MdiArea().subWindowList().size() != 1)
         return nullptr;
     return qobject_cast<InclinoForm*>(frame.MdiArea().subWindowList().first()->widget());
+}
+
+// Three surveys from 2021-03-05, a day apart, of `rows` rows 0.5 m apart:
+// survey s reads X0 10 + s and X180 10 - s (a tilt of s a row), Y 5 and 5.
+inline void AddThreeEvenSurveys(InclinoGaugeRecord& record, int rows)
+{
+    for (int s = 0; s < 3; ++s) {
+        InclinoSurvey survey;
+        survey.SurveyDate = Day(2021, 3, 5 + s);
+        InclinoModule::ResizeSurveyRows(survey, rows);
+        for (int r = 0; r < rows; ++r) {
+            survey.Depth[size_t(r)] = 0.5 * (r + 1);
+            survey.X0[size_t(r)] = 10 + s;
+            survey.X180[size_t(r)] = 10 - s;
+            survey.Y0[size_t(r)] = 5;
+            survey.Y180[size_t(r)] = 5;
+        }
+        record.Surveys.push_back(survey);
+    }
+    record.SurveyCount = 3;
+    record.Loaded = true;
 }

@@ -4,6 +4,7 @@
 // written as a PDF that poppler reads back.
 
 #include "IndependentReaders.h"
+#include "InclinoEntryWindows.h"
 #include "SaveFrameFixture.h"
 #include "WindowDriving.h"
 
@@ -53,21 +54,7 @@ protected:
             ASSERT_GE(index, 0);
             InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(index)];
             record.Header.DrillDepth = 20;
-            for (int s = 0; s < 3; ++s) {
-                InclinoSurvey survey;
-                survey.SurveyDate = Day(2021, 3, 5 + s);
-                InclinoModule::ResizeSurveyRows(survey, 25);
-                for (int r = 0; r < 25; ++r) {
-                    survey.Depth[size_t(r)] = 0.5 * (r + 1);
-                    survey.X0[size_t(r)] = 10 + s;
-                    survey.X180[size_t(r)] = 10 - s;
-                    survey.Y0[size_t(r)] = 5;
-                    survey.Y180[size_t(r)] = 5;
-                }
-                record.Surveys.push_back(survey);
-            }
-            record.SurveyCount = 3;
-            record.Loaded = true;
+            AddThreeEvenSurveys(record, 25);
         });
     }
 };

@@ -7,6 +7,7 @@
 #include "SheetSiteFixture.h"
 
 #include "instruments/weather/WeatherModule.h"
+#include "platform/grid/SpreadGrid.h"
 #include "platform/printdoc/PrintPreviewControl.h"
 #include "print/PreviewDlg.h"
 #include "exchange/TextFileForm.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 namespace {

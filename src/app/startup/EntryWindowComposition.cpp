@@ -9,6 +9,8 @@
 #include "files/InstrumentKind.h"
 #include "exchange/TextFileForm.h"
 #include "exchange/TextWriteForm.h"
+#include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
+#include "instruments/inclinometer/correction/dialogs/InclinoCorrectionHooks.h"
 #include "instruments/inclinometer/entry/InclinoEntryHooks.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -21,6 +23,7 @@
 #include "print/PrintModule.h"
 #include "reports/inclinometer/IncDstPrForm.h"
 #include "reports/inclinometer/InclinoHendouRptModule.h"
+#include "reports/inclinometer/InclinoExcelForm2.h"
 #include "reports/inclinometer/InclinoRptModule.h"
 #include "reports/timeseries/TsPrForm.h"
 #include "reports/timeseries/TsReports.h"
@@ -36,6 +39,22 @@
 #include <QTimer>
 
 namespace {
+
+// Holds the auto-save clock still for as long as it lives.
+struct AutoSavePause {
+    AutoSavePause()
+    {
+        if (EntryFormHooks::PauseAutoSave)
+            EntryFormHooks::PauseAutoSave(true);
+    }
+    ~AutoSavePause()
+    {
+        if (EntryFormHooks::PauseAutoSave)
+            EntryFormHooks::PauseAutoSave(false);
+    }
+    AutoSavePause(const AutoSavePause&) = delete;
+    AutoSavePause& operator=(const AutoSavePause&) = delete;
+};
 
 // The site-wide refresh and the edit pop-up's commands of a kind's windows.
 template <typename Form>
@@ -103,6 +122,15 @@ void Compose()
     };
     InclinoEntryHooks::ShowCorrection = InclinoHoseiComposition::ShowCorrection;
     InclinoCtlHooks::ShowCasingTiltCorrection = InclinoHoseiComposition::ShowCasingTiltCorrection;
+    // The 3-D view workbooks read the records while their dialogs are open: no auto-save meanwhile.
+    InclinoEntryHooks::ShowExcel = [](QWidget* owner, int32_t index) {
+        const AutoSavePause pause;
+        InclinoExcelForm::ShowForm(owner, index);
+    };
+    InclinoCorrectionHooks::Show3DView = [](QWidget* owner, int16_t fileIndex, const CTaoreNejireHoseiInfo& working) {
+        const AutoSavePause pause;
+        InclinoExcelForm2::ShowForm(owner, fileIndex, working.HoseiInfoTable);
+    };
     RegisterGridWindow<InclinoForm>(EditFormKind::Inclino, &InclinoForm::SetDate, &InclinoForm::SpreadCutInclino,
                                     &InclinoForm::SpreadCopyInclino, &InclinoForm::SpreadPasteInclino,
                                     &InclinoForm::ClearInclinoSpread);

@@ -11,6 +11,8 @@ namespace {
 
 class QvExcelSheetWriter final : public TsXlsWriter {
 public:
+    // With a path, Show saves there without asking.
+    explicit QvExcelSheetWriter(QString fixedPath = {}) : fixedPath_(std::move(fixedPath)) {}
     QString CreateExcelApplication() override
     {
         return Run([&] { writer_.CreateExcelApplication(); });
@@ -72,6 +74,11 @@ public:
     }
     QString Show(QWidget* owner, const QString& suggestedName) override
     {
+        if (!fixedPath_.isEmpty()) {
+            writer_.SetOutputPath(fixedPath_);
+            writer_.SetOfferToOpen(false);
+            return Run([&] { writer_.Show(); });
+        }
         const QString path =
             WorkbookSaveDialog::AskPath(owner, suggestedName, QStringLiteral("TsWorkbookSaveDialog"));
         if (path.isEmpty()) {
@@ -110,6 +117,7 @@ private:
     }
 
     QvXlsWriter writer_;
+    const QString fixedPath_;
 };
 
 } // namespace
@@ -119,6 +127,11 @@ namespace TsWorkbookWriter {
 std::unique_ptr<TsXlsWriter> Create()
 {
     return std::make_unique<QvExcelSheetWriter>();
+}
+
+std::unique_ptr<TsXlsWriter> CreateSavingTo(const QString& path)
+{
+    return std::make_unique<QvExcelSheetWriter>(path);
 }
 
 } // namespace TsWorkbookWriter

@@ -9,5 +9,8 @@
 namespace TsWorkbookWriter {
 
 std::unique_ptr<TsXlsWriter> Create();
+// A writer whose Show saves to `path` without asking and offers nothing
+// afterwards, for runs that no user watches (measurements).
+std::unique_ptr<TsXlsWriter> CreateSavingTo(const QString& path);
 
 } // namespace TsWorkbookWriter

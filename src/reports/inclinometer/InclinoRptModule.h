@@ -154,3 +154,28 @@ std::vector<SheetRowText> RowTexts(const InclinoCalcSheetRecord& record, int32_t
                                    int16_t readingDecimals, const QString& lastMask);
 
 } // namespace InclinoRptModule
+
+class CHoseiInfoTable;
+
+namespace InclinoRptModule {
+
+// The 3-D view workbook: the cumulative profile of each survey dated from
+// `start` to `end` (both included) of inclinometer `index` on the sheet "data"
+// of a copy of the template "3d_view_g", the name, the scale and the rows of
+// the survey list on its sheet "3D", whose formulas and chart make the view.
+// The workbook is built in memory and replaces `path` only when complete; a
+// cancel in the wait window, a limit or a failure leaves the file as it was.
+// Every failure is reported here.
+enum class View3DOutcome { Saved, Cancelled, Refused, Failed };
+View3DOutcome Export3DViewWorkbook(int32_t index, const QString& path, double start, double end, QWidget* owner);
+// The same view of the most-corrected readings of the correction table's
+// entries; the profile values as texts with two decimals.
+View3DOutcome Export3DViewWorkbookCorrected(int32_t index, const CHoseiInfoTable& table, const QString& path,
+                                            double start, double end, QWidget* owner);
+
+// The view's limits.
+inline constexpr int32_t View3DMaxDepths = 400;
+inline constexpr int32_t View3DMaxSurveys = 126;
+inline const QString View3DTemplate = QStringLiteral("3d_view_g.xlsx");
+
+} // namespace InclinoRptModule

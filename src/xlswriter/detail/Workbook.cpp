@@ -3,9 +3,13 @@
 #include "xlswriter/detail/Package.h"
 #include "xlswriter/detail/Xml.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <charconv>
 #include <cstring>
+#include <set>
+#include <sstream>
 
 namespace QvXls::detail {
 
@@ -132,6 +136,131 @@ std::string WithSheetName(const QString& name, const std::string& ranges)
     return out;
 }
 
+// The content types of a package's parts: overrides by part name, defaults by extension.
+struct ContentTypes {
+    std::map<std::string, std::string> overrides;
+    std::map<std::string, std::string> defaults;
+
+    std::string Of(const std::string& part) const
+    {
+        if (const auto found = overrides.find("/" + part); found != overrides.end())
+            return found->second;
+        const size_t dot = part.rfind('.');
+        if (dot == std::string::npos)
+            return {};
+        std::string extension = part.substr(dot + 1);
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        const auto found = defaults.find(extension);
+        return found == defaults.end() ? std::string() : found->second;
+    }
+};
+
+ContentTypes ReadContentTypes(PackageReader& package)
+{
+    ContentTypes types;
+    QString ignored;
+    const std::optional<std::string> data = package.Read("[Content_Types].xml", &ignored);
+    pugi::xml_document doc;
+    if (!data || !ParsePart(*data, doc, QStringLiteral("[Content_Types].xml"), &ignored))
+        return types;
+    for (pugi::xml_node node : doc.document_element().children()) {
+        if (LocalName(node) == "Override") {
+            types.overrides[node.attribute("PartName").as_string()] = node.attribute("ContentType").as_string();
+        } else if (LocalName(node) == "Default") {
+            std::string extension = node.attribute("Extension").as_string();
+            std::transform(extension.begin(), extension.end(), extension.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            types.defaults[extension] = node.attribute("ContentType").as_string();
+        }
+    }
+    return types;
+}
+
+std::string RelsNameOf(const std::string& part)
+{
+    const size_t slash = part.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : part.substr(0, slash + 1);
+    return folder + "_rels/" + part.substr(slash == std::string::npos ? 0 : slash + 1) + ".rels";
+}
+
+std::string FolderOf(const std::string& part)
+{
+    const size_t slash = part.rfind('/');
+    return slash == std::string::npos ? "" : part.substr(0, slash + 1);
+}
+
+// Names the saved package makes itself; a kept drawing never takes one.
+bool IsMadeOnSave(const std::string& name)
+{
+    return name == "[Content_Types].xml" || name == "_rels/.rels" || name.starts_with("xl/worksheets/") ||
+           name == "xl/workbook.xml" || name == "xl/_rels/workbook.xml.rels" || name == "xl/styles.xml" ||
+           name == "xl/sharedStrings.xml" || name == "xl/theme/theme1.xml";
+}
+
+// The drawing part and every part its relationships reach, as read; false
+// (nothing kept) when one is missing, damaged or the drawing reaches more
+// than a drawing may.
+bool KeepDrawing(PackageReader& package, const ContentTypes& types, const std::string& drawing,
+                 std::vector<Worksheet::KeptPart>& kept)
+{
+    constexpr size_t MaxParts = 512;
+    std::vector<std::string> queue{drawing};
+    std::set<std::string> seen{drawing};
+    QString why;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const std::string part = queue[i];
+        if (IsMadeOnSave(part) || !package.Has(part))
+            return false;
+        std::optional<std::string> data = package.Read(part, &why);
+        if (!data)
+            return false;
+        kept.push_back({part, types.Of(part), std::move(*data)});
+        const std::string relsName = RelsNameOf(part);
+        if (!package.Has(relsName))
+            continue;
+        bool ok = true;
+        const auto rels = ReadRelationships(package, relsName, FolderOf(part), &why, &ok);
+        std::optional<std::string> relsData = package.Read(relsName, &why);
+        if (!ok || !relsData)
+            return false;
+        kept.push_back({relsName, {}, std::move(*relsData)});
+        for (const auto& [id, rel] : rels)
+            if (seen.insert(rel.target).second)
+                queue.push_back(rel.target);
+        if (queue.size() > MaxParts)
+            return false;
+    }
+    return true;
+}
+
+void KeepSheetDrawing(PackageReader& package, const ContentTypes& types, const std::string& sheetPart,
+                      Worksheet& worksheet)
+{
+    pugi::xml_node root = worksheet.Document().document_element();
+    const pugi::xml_node drawing = Child(root, "drawing");
+    if (!drawing)
+        return;
+    std::string relId;
+    for (pugi::xml_attribute attribute : drawing.attributes())
+        if (EndsWith(attribute.name(), ":id"))
+            relId = attribute.value();
+    QString why;
+    bool ok = true;
+    const auto rels = ReadRelationships(package, RelsNameOf(sheetPart), FolderOf(sheetPart), &why, &ok);
+    const auto rel = rels.find(relId);
+    std::vector<Worksheet::KeptPart> kept;
+    if (ok && rel != rels.end() && EndsWith(rel->second.type, "/drawing") &&
+        KeepDrawing(package, types, rel->second.target, kept)) {
+        worksheet.drawingRelId = relId;
+        worksheet.drawingPart = rel->second.target;
+        worksheet.drawingParts = std::move(kept);
+        return;
+    }
+    // A drawing that cannot be kept is left out rather than pointed at.
+    root.remove_child(drawing);
+}
+
 } // namespace
 
 struct Workbook::Import {
@@ -229,6 +358,12 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
     }
 
     const pugi::xml_node root = workbookDoc.document_element();
+    if (const pugi::xml_node calc = Child(root, "calcPr")) {
+        std::ostringstream out;
+        calc.print(out, "", pugi::format_raw);
+        book->calcPr_ = out.str();
+    }
+    const ContentTypes types = ReadContentTypes(*package);
     for (pugi::xml_node sheet : Child(root, "sheets").children()) {
         if (LocalName(sheet) != "sheet")
             continue;
@@ -256,6 +391,7 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
         worksheet->SetNameUnchecked(sheetName);
         if (!ParsePart(*data, worksheet->Document(), sheetName, why) || !worksheet->AdoptTemplatePart(why))
             return nullptr;
+        KeepSheetDrawing(*package, types, rel->second.target, *worksheet);
         book->names_.insert(sheetName.toCaseFolded(), worksheet.get());
         book->sheets_.push_back(std::move(worksheet));
     }
@@ -362,8 +498,16 @@ std::shared_ptr<pugi::xml_document> Workbook::Prepared(const Worksheet& source)
         return found->second.doc;
     auto doc = std::make_shared<pugi::xml_document>();
     if (&from == this) {
-        // Within one workbook the formats and strings are shared already.
+        // Within one workbook the formats and strings are shared already; the
+        // parts the detached elements point at stay with the source.
         doc->reset(source.Document());
+        pugi::xml_node root = doc->document_element();
+        for (pugi::xml_node child = root.first_child(); child;) {
+            pugi::xml_node next = child.next_sibling();
+            if (std::find(Detached.begin(), Detached.end(), LocalName(child)) != Detached.end())
+                root.remove_child(child);
+            child = next;
+        }
         return doc;
     }
     const std::vector<int32_t>& xfMap = XfMapFor(from, import);
@@ -538,6 +682,7 @@ bool Workbook::Save(const PackageWriter::Sink& sink, QString* why)
     std::string names;
     PackageWriter package;
     std::vector<std::pair<std::string, const Worksheet*>> sheetParts;
+    std::set<std::string> keptNames;
     for (int32_t i = 0; i < SheetCount(); ++i) {
         const Worksheet& sheet = *sheets_[size_t(i)];
         const std::string n = std::to_string(i + 1);
@@ -556,11 +701,33 @@ bool Workbook::Save(const PackageWriter::Sink& sink, QString* why)
             names += "</definedName>";
         }
         sheetParts.emplace_back("xl/worksheets/sheet" + n + ".xml", &sheet);
+        if (sheet.drawingParts.empty())
+            continue;
+        std::string sheetRels = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                                "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                "<Relationship Id=\"";
+        AppendXmlEscaped(sheetRels, sheet.drawingRelId, true);
+        sheetRels += "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing\" Target=\"/";
+        AppendXmlEscaped(sheetRels, sheet.drawingPart, true);
+        sheetRels += "\"/></Relationships>";
+        package.Add("xl/worksheets/_rels/sheet" + n + ".xml.rels", std::move(sheetRels));
+        for (const Worksheet::KeptPart& part : sheet.drawingParts) {
+            if (!keptNames.insert(part.name).second)
+                continue;
+            package.Add(part.name, part.data);
+            if (part.contentType.empty())
+                continue;
+            types += "<Override PartName=\"/";
+            AppendXmlEscaped(types, part.name, true);
+            types += "\" ContentType=\"";
+            AppendXmlEscaped(types, part.contentType, true);
+            types += "\"/>";
+        }
     }
     workbook += "</sheets>";
     if (!names.empty())
         workbook += "<definedNames>" + names + "</definedNames>";
-    workbook += "</workbook>";
+    workbook += calcPr_ + "</workbook>";
     const int32_t count = SheetCount();
     rels += "<Relationship Id=\"rId" + std::to_string(count + 1) +
             "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"

@@ -97,6 +97,18 @@ public:
     std::string printArea;
     std::string printTitles;
 
+    // A worksheet read from a template keeps its drawing (charts, pictures)
+    // for a save of that same workbook: the relationship's id, the drawing
+    // part and every part it reaches, as read. A copy starts without one.
+    struct KeptPart {
+        std::string name;
+        std::string contentType; // empty for a relationships part
+        std::string data;
+    };
+    std::string drawingRelId;
+    std::string drawingPart;
+    std::vector<KeptPart> drawingParts;
+
 private:
     struct RowEntry {
         pugi::xml_node node;
@@ -224,6 +236,8 @@ private:
     // The worksheets by their letter-case folded names.
     QHash<QString, Worksheet*> names_;
     std::string theme_;
+    // The template's calculation properties (a recalculation on load for its formulas).
+    std::string calcPr_;
     int32_t active_ = 0;
     std::map<uint64_t, std::unique_ptr<Import>> imports_;
 };

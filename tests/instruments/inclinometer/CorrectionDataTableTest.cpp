@@ -1,6 +1,7 @@
 #include "CorrectionTestSupport.h"
 
 #include "instruments/inclinometer/correction/CInclinoCorrectionTable.h"
+#include "instruments/inclinometer/correction/detail/CorrectionDepthIndex.h"
 
 #include <cmath>
 
@@ -273,4 +274,52 @@ TEST_F(CorrectionDataTableTest, MissingReadingsGiveMissingDisplacementsNeverNumb
     CInclinoCorrectionTable empty;
     empty.CalcHeni(*b); // nothing to compute
     EXPECT_EQ(empty.count(), 0);
+}
+
+TEST_F(CorrectionDataTableTest, EachDepthTakesTheFirstRowNearItWhateverTheOrderOfTheRows)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> rows;
+        std::vector<double> depths;
+        std::vector<double> takenRows; // by the row's X0, which is its place from 1
+    };
+    const Case cases[] = {
+        {"rows in order, two near one depth", {1.0, 1.003, 2.0, 3.0}, {1.0, 1.002, 2.0, 2.5, 3.0}, {1, 1, 3, 4}},
+        {"rows out of order", {2.0, 1.0, 1.003, 3.0}, {1.0, 2.0, 3.0}, {2, 1, 4}},
+        {"a missing depth first", {M, 1.0, 2.0}, {1.0, 2.0}, {2, 3}},
+        {"a missing depth between", {1.0, M, 2.0}, {1.0, 2.0}, {1, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SurveyColumns columns;
+        columns.depth = c.rows;
+        for (size_t r = 0; r < c.rows.size(); ++r)
+            columns.x0.push_back(double(r + 1));
+        columns.x180 = columns.y0 = columns.y180 = columns.x0;
+        const int32_t g = AddGauge({MakeCorrectionSurvey(45000, columns)});
+        auto table = TakeIn(g, 0, c.depths);
+        std::vector<double> taken;
+        for (int i = 1; i <= table->count(); ++i)
+            taken.push_back(table->Items(i).inX0);
+        EXPECT_EQ(taken, c.takenRows);
+    }
+}
+
+TEST(CorrectionDepthIndexTest, LookUpsInAnyOrderFindTheFirstRowOfTheDepth)
+{
+    // Rows out of depth order, two of one depth, one a hair off another.
+    CInclinoCorrectionTable table;
+    for (double depth : {2.0, 1.0, 3.0, 2.0, 3.000005, 4.0}) {
+        auto row = std::make_unique<CInclinoCorrectionRow>();
+        row->Depth = depth;
+        table.Add(std::move(row));
+    }
+    const CorrectionDepthIndex index(table);
+    // Walking down, walking up, jumping, asking twice and asking for no row.
+    const std::pair<double, int> asked[] = {{1.0, 2}, {2.0, 1}, {3.0, 3}, {4.0, 6}, {4.0, 6}, {3.0, 3},
+                                            {2.0, 1}, {1.0, 2}, {3.000005, 3}, {1.5, -1}, {2.0, 1}, {5.0, -1},
+                                            {4.0, 6}, {M, -1}, {0.0, -1}, {1.0, 2}};
+    for (const auto& [depth, row] : asked)
+        EXPECT_EQ(index.Find(depth), row) << depth;
 }

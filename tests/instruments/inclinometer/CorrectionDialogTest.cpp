@@ -10,7 +10,6 @@
 #include "instruments/inclinometer/correction/dialogs/HoseiPictureBox.h"
 #include "instruments/inclinometer/correction/dialogs/InclinoGraphForm.h"
 #include "instruments/inclinometer/correction/dialogs/TaoreNejireHoseiForm.h"
-#include "instruments/inclinometer/correction/dialogs/detail/HoseiUnexpectedError.h"
 #include "document/dates/SelectSurveyDate.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
@@ -496,10 +495,3 @@ TEST_F(CorrectionDialogTest, ABaseChosenByItsDateTextIsTheSurveysOwnDateToTheSec
     }
 }
 
-TEST_F(CorrectionDialogTest, AnUnexpectedErrorOfAStepIsShownAndEndsOnlyTheStep)
-{
-    EXPECT_TRUE(HoseiUnexpectedError::Run(nullptr, [] {}));
-    EXPECT_TRUE(messages.isEmpty());
-    EXPECT_FALSE(HoseiUnexpectedError::Run(nullptr, [] { throw std::out_of_range("list index out of range"); }));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("予期せぬエラーが発生しました。( list index out of range )")});
-}

@@ -6,6 +6,7 @@
 #include "instruments/inclinometer/correction/detail/CorrectionDepthIndex.h"
 #include "instruments/inclinometer/correction/detail/CorrectionSurveyRows.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -304,8 +305,24 @@ bool CInclinoCorrectionTable::SetInputData(int32_t inclinoIndex, int32_t surveyI
         return false;
     CoefReg = survey->Coefficient;
     ValidValueRows = 0;
+    // With both lists in depth order, the first row near each depth lies at or
+    // after the one found for the depth before: one walk finds them all.
+    const int32_t held = CorrectionSurveyRows::RowsHeld(*survey);
+    const auto inOrder = [](auto first, auto last) {
+        return std::none_of(first, last, [](double d) { return std::isnan(d); }) && std::is_sorted(first, last);
+    };
+    const bool walk = inOrder(depths.begin(), depths.end()) && inOrder(survey->Depth.begin(), survey->Depth.begin() + held);
+    int32_t cursor = 0;
     for (double depth : depths) {
-        const int32_t r = CorrectionSurveyRows::FindDepthRow(*survey, depth);
+        int32_t r = -1;
+        if (!walk) {
+            r = CorrectionSurveyRows::FindDepthRow(*survey, depth);
+        } else if (depth != MissingValue) {
+            while (cursor < held && survey->Depth[size_t(cursor)] - depth <= -0.005)
+                ++cursor;
+            if (cursor < held && std::abs(survey->Depth[size_t(cursor)] - depth) < 0.005)
+                r = cursor;
+        }
         if (r < 0)
             continue;
         const auto at = static_cast<size_t>(r);

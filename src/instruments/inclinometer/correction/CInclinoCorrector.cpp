@@ -111,6 +111,7 @@ void CInclinoCorrector::ReCalc(CTaoreNejireHoseiInfo& settings)
     }
     // Every survey is twisted before any displacement is computed, so that a
     // survey whose base lies later in the table uses the base's new twist.
+    const CorrectionDepthIndex angles(settings.NejireHoseiCalcValues);
     for (int i = 1; i <= n; ++i) {
         CHoseiInfoRow& survey = table.Items(i);
         if (baseOf[size_t(i)] == 0) {
@@ -120,7 +121,7 @@ void CInclinoCorrector::ReCalc(CTaoreNejireHoseiInfo& settings)
             survey.DriftLoopOrder = 0;
             continue;
         }
-        TwistStep(survey, settings);
+        TwistStep(survey, settings, &angles);
     }
     for (int i = 1; i <= n; ++i) {
         if (baseOf[size_t(i)] != 0)
@@ -152,13 +153,16 @@ void CInclinoCorrector::DriftOnDay(CHoseiInfoRow& survey, const CHoseiInfoRow& b
     }
 }
 
-void CInclinoCorrector::TwistStep(CHoseiInfoRow& survey, const CTaoreNejireHoseiInfo& settings) const
+void CInclinoCorrector::TwistStep(CHoseiInfoRow& survey, const CTaoreNejireHoseiInfo& settings,
+                                  const CorrectionDepthIndex* angles) const
 {
     // With no twist angles there is no twist correction: nothing of an
     // earlier table may stay.
     if (survey.NejireDataStatus != InclinoDataStatus::Available || settings.CanNejireHosei == 0
         || settings.NejireHoseiCalcValues.count() == 0)
         survey.Info.ClearNejire();
+    else if (angles)
+        NejireByIndex(survey.Info, settings.NejireHoseiCalcValues, *angles);
     else
         Nejire(survey.Info, settings.NejireHoseiCalcValues);
 }
@@ -195,7 +199,12 @@ void CInclinoCorrector::ReCalc2(CHoseiInfoRow& survey, CTaoreNejireHoseiInfo& se
 
 void CInclinoCorrector::Nejire(CInclinoCorrectionTable& table, const CNejireHoseiTable& twist)
 {
-    const CorrectionDepthIndex angles(twist);
+    NejireByIndex(table, twist, CorrectionDepthIndex(twist));
+}
+
+void CInclinoCorrector::NejireByIndex(CInclinoCorrectionTable& table, const CNejireHoseiTable& twist,
+                                      const CorrectionDepthIndex& angles)
+{
     for (int i = 1; i <= table.count(); ++i) {
         CInclinoCorrectionRow& row = table.Items(i);
         const int at = angles.Find(row.Depth);

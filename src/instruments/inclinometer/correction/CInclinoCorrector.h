@@ -8,6 +8,7 @@
 class CHoseiInfoRow;
 class CInclinoCorrectionTable;
 class CNejireHoseiTable;
+class CorrectionDepthIndex;
 class CTaoreNejireHoseiInfo;
 
 // The zero-point, twist and displacement computation of one inclinometer's
@@ -50,7 +51,11 @@ public:
 
 private:
     void CalcLayerShiftAmount(double coefficient);
-    void TwistStep(CHoseiInfoRow& survey, const CTaoreNejireHoseiInfo& settings) const;
+    // `angles`, when given, indexes the settings' interpolated twist table.
+    void TwistStep(CHoseiInfoRow& survey, const CTaoreNejireHoseiInfo& settings,
+                   const CorrectionDepthIndex* angles = nullptr) const;
+    static void NejireByIndex(CInclinoCorrectionTable& table, const CNejireHoseiTable& twist,
+                              const CorrectionDepthIndex& angles);
     static void HeniStep(CHoseiInfoRow& survey, const CHoseiInfoRow* base);
 
     double upper_ = 0.0, lower_ = 0.0, pitch_ = 0.0, coefficient_ = 0.0;

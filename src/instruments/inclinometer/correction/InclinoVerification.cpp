@@ -1,9 +1,12 @@
 #include "instruments/inclinometer/correction/InclinoVerification.h"
 
 #include "instruments/inclinometer/correction/CDeviationStdSetting.h"
+#include "instruments/inclinometer/correction/CHoseiInfoTable.h"
 #include "instruments/inclinometer/correction/CInclinoErrorVerifier.h"
 #include "instruments/inclinometer/correction/CInclinoVerificationTable.h"
 #include "instruments/inclinometer/correction/detail/CorrectionSurveyRows.h"
+
+#include <unordered_map>
 
 namespace InclinoVerification {
 
@@ -28,6 +31,30 @@ std::unique_ptr<CInclinoVerificationTable> VerifySurvey(int32_t inclinoIndex, in
     table->SetDataRows(verifier, 1);
     table->Verify(standard);
     return table;
+}
+
+void VerifyAllSurveys(CHoseiInfoTable& table, int32_t inclinoIndex, double extraPipeLength,
+                      const CDeviationStdSetting& standard)
+{
+    const InclinoGaugeRecord* gauge = CorrectionSurveyRows::FindGauge(inclinoIndex);
+    if (!gauge)
+        return;
+    std::unordered_map<double, int32_t> surveyOfDate;
+    const size_t held = std::min(gauge->Surveys.size(), size_t(std::max(gauge->SurveyCount, 0)));
+    for (size_t s = 0; s < held; ++s) {
+        if (gauge->Surveys[s].SurveyDate != NoDate)
+            surveyOfDate.try_emplace(gauge->Surveys[s].SurveyDate, int32_t(s));
+    }
+    for (int i = 1; i <= table.count(); ++i) {
+        CHoseiInfoRow& row = table.Items(i);
+        if (row.VerifyDataStatus != InclinoDataStatus::Available)
+            continue;
+        const auto survey = surveyOfDate.find(row.Info.SurveyDate);
+        if (survey == surveyOfDate.end())
+            continue;
+        if (auto verified = VerifySurvey(inclinoIndex, survey->second, extraPipeLength, standard))
+            row.VerifyInfo = std::move(*verified);
+    }
 }
 
 } // namespace InclinoVerification

@@ -4,6 +4,7 @@
 #include <memory>
 
 class CDeviationStdSetting;
+class CHoseiInfoTable;
 class CInclinoVerificationTable;
 
 namespace InclinoVerification {
@@ -15,5 +16,13 @@ namespace InclinoVerification {
 std::unique_ptr<CInclinoVerificationTable> VerifySurvey(int32_t inclinoIndex, int32_t surveyIndex,
                                                         double extraPipeLength,
                                                         const CDeviationStdSetting& standard);
+
+// Verifies every row of the table whose verification is available, each with
+// the survey of the inclinometer that bears the row's date (undated surveys
+// have no row, so a row's place in the table need not be its survey's place).
+// A row that cannot be verified, or whose date no survey bears any longer,
+// keeps the verification it holds.
+void VerifyAllSurveys(CHoseiInfoTable& table, int32_t inclinoIndex, double extraPipeLength,
+                      const CDeviationStdSetting& standard);
 
 } // namespace InclinoVerification

@@ -344,19 +344,27 @@ int32_t GetSortedDepths(int32_t index, std::vector<double>& list)
     // Grid positions in hundredths of a metre, 1000 being depth 0. They are
     // collected and sorted rather than marked in a fixed table, so every depth
     // entry and the files can hold has its place.
+    // Surveys mostly repeat the depths of the survey before them row for row:
+    // those are collected once.
     std::vector<double> gridSlots;
+    std::vector<double> previous, current;
     const InclinoGaugeRecord& record = InclinoRecords[size_t(index)];
     for (int32_t s = 0; s < HeldSurveyCount(record); ++s) {
         const InclinoSurvey& survey = record.Surveys[size_t(s)];
         const int32_t rows = std::min<int32_t>(std::max<int16_t>(survey.RowCount, 0), int32_t(survey.Depth.size()));
+        current.assign(size_t(std::max(rows, 0)), MissingValue);
         for (int32_t r = 0; r < rows; ++r) {
             const double depth = survey.Depth[size_t(r)];
             if (depth == MissingValue)
                 continue;
             const double slot = std::nearbyint(depth * 100 + 1000); // halves to even
-            if (std::isfinite(slot))
+            if (!std::isfinite(slot))
+                continue;
+            current[size_t(r)] = slot;
+            if (size_t(r) >= previous.size() || previous[size_t(r)] != slot)
                 gridSlots.push_back(slot);
         }
+        std::swap(previous, current);
     }
     if (gridSlots.empty())
         return 0;

@@ -37,16 +37,30 @@ void CorrectionDepthIndex::Add(double depth, int row)
 
 void CorrectionDepthIndex::Sort()
 {
-    std::sort(sorted_.begin(), sorted_.end());
+    // Tables are mostly in depth order already, their rows added in row order.
+    if (!std::is_sorted(sorted_.begin(), sorted_.end()))
+        std::sort(sorted_.begin(), sorted_.end());
 }
 
 int CorrectionDepthIndex::Find(double depth) const
 {
     if (std::isnan(depth))
         return -1;
-    auto it = std::partition_point(sorted_.begin(), sorted_.end(), [depth](const auto& entry) {
+    const auto below = [depth](const std::pair<double, int>& entry) {
         return depth - entry.first >= CorrectionIndexTolerance;
-    });
+    };
+    // A walk down the rows of another table asks for the entry after the last
+    // answer: that place is tried before the search, and taken only when it is
+    // exactly where the search would end.
+    auto it = sorted_.end();
+    const size_t next = hint_ + 1;
+    if (next <= sorted_.size() && below(sorted_[next - 1]) && (next == sorted_.size() || !below(sorted_[next])))
+        it = sorted_.begin() + std::ptrdiff_t(next);
+    else if (hint_ < sorted_.size() && !below(sorted_[hint_]) && (hint_ == 0 || below(sorted_[hint_ - 1])))
+        it = sorted_.begin() + std::ptrdiff_t(hint_);
+    else
+        it = std::partition_point(sorted_.begin(), sorted_.end(), below);
+    hint_ = size_t(it - sorted_.begin());
     int first = -1;
     for (; it != sorted_.end() && std::abs(it->first - depth) < CorrectionIndexTolerance; ++it) {
         if (first < 0 || it->second < first)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -25,4 +26,6 @@ private:
     void Sort();
 
     std::vector<std::pair<double, int>> sorted_;
+    // Where the last look-up ended; only a first guess for the next one.
+    mutable size_t hint_ = 0;
 };

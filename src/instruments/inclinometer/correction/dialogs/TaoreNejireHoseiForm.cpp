@@ -1,6 +1,7 @@
 #include "instruments/inclinometer/correction/dialogs/TaoreNejireHoseiForm.h"
 
 #include "common/FormModule.h"
+#include "common/HtmlHelpModule.h"
 #include "common/NotYetAvailable.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
@@ -14,13 +15,15 @@
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 #include "instruments/inclinometer/correction/HoseiWorkingSettings.h"
 #include "instruments/inclinometer/correction/InclinoCorrection.h"
+#include "instruments/inclinometer/correction/InclinoVerification.h"
 #include "instruments/inclinometer/correction/dialogs/DeviationStdPanel.h"
 #include "instruments/inclinometer/correction/dialogs/HoseiPictureBox.h"
 #include "instruments/inclinometer/correction/dialogs/HoseiResultGrids.h"
+#include "instruments/inclinometer/correction/dialogs/HoseiSettingsChecks.h"
+#include "instruments/inclinometer/correction/dialogs/HoseiStepGuard.h"
 #include "instruments/inclinometer/correction/dialogs/HoseiSurveyList.h"
 #include "instruments/inclinometer/correction/dialogs/InclinoCorrectionHooks.h"
 #include "instruments/inclinometer/correction/dialogs/InclinoGraphForm.h"
-#include "instruments/inclinometer/correction/dialogs/detail/HoseiUnexpectedError.h"
 #include "instruments/inclinometer/correction/dialogs/output/InclinoCorrectionOutputs.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/MessageBoxes.h"
@@ -50,6 +53,10 @@ namespace {
 const QColor HoseiGridColour(200, 255, 160);
 // The twips of one screen pixel, for the dialog's own measures.
 constexpr int HoseiTwipsPerPixel = 15;
+// The public page of the measurement manual for insertion-type borehole
+// inclinometers that the corrections follow; a fixed address, opened by the
+// desktop's browser.
+const char* const HoseiManualAddress = "https://www.pwri.go.jp/";
 
 QString HoseiUnavailableText(const QString& what)
 {
@@ -144,9 +151,11 @@ void TaoreNejireHoseiForm::BuildLayout()
     DokenFrame = named(new QGroupBox(QStringLiteral("挿入式孔内傾斜計計測マニュアル"), InputFrame), "DokenFrame");
     Label10 = named(new QLabel(QStringLiteral("Tervixではこのマニュアルに沿って作られています。"), DokenFrame),
                     "Label10");
-    DokenLabel = named(new QLabel(QStringLiteral("(独)土木研究所のページを開く"), DokenFrame), "DokenLabel");
-    DokenLabel->setEnabled(false);
-    DokenLabel->setToolTip(HoseiUnavailableText(QStringLiteral("マニュアルのページ")));
+    DokenLabel = named(new QLabel(QStringLiteral("マニュアルのページを開く"), DokenFrame), "DokenLabel");
+    DokenLabel->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    DokenLabel->setCursor(Qt::PointingHandCursor);
+    DokenLabel->setToolTip(QString::fromLatin1(HoseiManualAddress));
+    DokenLabel->installEventFilter(this);
     auto* doken = new QVBoxLayout(DokenFrame);
     doken->addWidget(Label10);
     doken->addWidget(DokenLabel);
@@ -163,8 +172,6 @@ void TaoreNejireHoseiForm::BuildLayout()
     for (SpreadGrid* grid : {NejireSpread, NejireCalcSpread})
         grid->setMinimumSize(200, 260);
     CalcNejireButton = named(new QPushButton(QStringLiteral("補間方位角 更新"), Frame7), "CalcNejireButton");
-    CalcNejireButton->setEnabled(false);
-    CalcNejireButton->setToolTip(HoseiUnavailableText(QStringLiteral("方位角の補間")));
     CanNejireHoseiCheckbox = named(new QCheckBox(QStringLiteral("補正する"), Frame7), "CanNejireHoseiCheckbox");
     auto* twist = new QGridLayout(Frame7);
     twist->addWidget(label3, 0, 0);
@@ -339,6 +346,8 @@ void TaoreNejireHoseiForm::BuildLayout()
         reject();
     });
     connect(NejireSpread, &SpreadGrid::Change, this, [this](int32_t, int32_t) { twistEdited_ = true; });
+    connect(NejireSpread, &SpreadGrid::KeyDown, this, [this](int& keyCode, int) { TwistGridKeyDown(keyCode); });
+    connect(CalcNejireButton, &QPushButton::clicked, this, [this] { CalcNejireClick(); });
     connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
     connect(MakeDataButton, &QPushButton::clicked, this, [this] { MakeDataButtonClick(); });
     connect(Make3dView, &QPushButton::clicked, this, [this] { Make3dViewClick(); });
@@ -348,15 +357,15 @@ void TaoreNejireHoseiForm::BuildLayout()
     });
     connect(grids_, &HoseiResultGrids::DepthChosen, this, [this](double depth) { DrawGraphAtDepth(depth); });
     connect(list_, &HoseiSurveyList::RequestClicked, this, [this](int32_t col, int32_t row, bool ticked) {
-        RunListStep([=, this] { SurveyRequestClick(col, row, ticked); });
+        RunStep([=, this] { SurveyRequestClick(col, row, ticked); });
     });
     connect(list_, &HoseiSurveyList::ActiveCellMoved, this,
             [this](int32_t row, int32_t newRow) { SurveyCellMoved(row, newRow); });
-    connect(HoseiAllButton, &QPushButton::clicked, this, [this] { RunListStep([this] { HoseiAllClick(true); }); });
+    connect(HoseiAllButton, &QPushButton::clicked, this, [this] { RunStep([this] { HoseiAllClick(true); }); });
     connect(CancelHoseiAllButton, &QPushButton::clicked, this,
-            [this] { RunListStep([this] { HoseiAllClick(false); }); });
+            [this] { RunStep([this] { HoseiAllClick(false); }); });
     connect(ChangeBaseSurveryDateButton, &QPushButton::clicked, this,
-            [this] { RunListStep([this] { ChangeBaseSurveyDateClick(); }); });
+            [this] { RunStep([this] { ChangeBaseSurveyDateClick(); }); });
 }
 
 void TaoreNejireHoseiForm::ShowForm(CTaoreNejireHoseiInfo& aMasterData, int16_t aFileIndex)
@@ -513,13 +522,57 @@ void TaoreNejireHoseiForm::ReadTwistInput()
         NejireSpread->GetText(col, row, text);
         return TypeModule::TextToDoubleOr(text, MissingValue);
     };
-    CNejireHoseiTable& measured = working_->NejireHoseiValues;
-    measured.Clear();
+    std::vector<HoseiSettingsChecks::TypedTwistRow> rows;
     for (int32_t r = 1; r <= NejireSpread->MaxRows(); ++r) {
         const double depth = cell(1, r), angle = cell(2, r);
         if (depth != MissingValue && angle != MissingValue)
-            measured.Add(CNejireHoseiRow(depth, angle, 0.0));
+            rows.push_back({depth, angle});
     }
+    HoseiSettingsChecks::TakeTwistRows(working_->NejireHoseiValues, std::move(rows));
+}
+
+void TaoreNejireHoseiForm::InterpolateTwistAngles()
+{
+    HoseiSettingsChecks::InterpolateTwistAngles(*working_, sortedDepths_);
+}
+
+void TaoreNejireHoseiForm::CalcNejireClick()
+{
+    if (Busy() || !working_)
+        return;
+    RunStep([this] {
+        BusyScope busy(*this);
+        ReadTwistInput();
+        InterpolateTwistAngles();
+        ShowInterpolatedAngles();
+    });
+}
+
+void TaoreNejireHoseiForm::TwistGridKeyDown(int& keyCode)
+{
+    if (keyCode != Qt::Key_Delete)
+        return;
+    // Delete empties the selected cells; the rows left incomplete are no longer measured angles.
+    const int32_t col = std::max(NejireSpread->SelBlockCol(), 1);
+    const int32_t col2 = NejireSpread->SelBlockCol() < 0 ? 2 : std::min(NejireSpread->SelBlockCol2(), int32_t(2));
+    const int32_t row = std::max(NejireSpread->SelBlockRow(), 1);
+    const int32_t row2 = NejireSpread->SelBlockRow() < 0 ? NejireSpread->MaxRows()
+                                                          : std::min(NejireSpread->SelBlockRow2(), NejireSpread->MaxRows());
+    for (int32_t c = col; c <= col2; ++c)
+        for (int32_t r = row; r <= row2; ++r)
+            NejireSpread->SetText(c, r, QString());
+    twistEdited_ = true;
+    keyCode = 0;
+}
+
+void TaoreNejireHoseiForm::DokenLabelClick()
+{
+    HtmlHelpModule::OpenLink(this, QString::fromLatin1(HoseiManualAddress));
+}
+
+bool TaoreNejireHoseiForm::RunStep(const std::function<void()>& step)
+{
+    return HoseiStepGuard::Run(this, step);
 }
 
 void TaoreNejireHoseiForm::ShowResultFrame(int k)
@@ -545,29 +598,89 @@ void TaoreNejireHoseiForm::ResultTabClick(int index)
 
 void TaoreNejireHoseiForm::MainTabClick(int index)
 {
-    if (Busy() || index < 0) {
-        // The tab strip stays on the page shown.
-        QMetaObject::invokeMethod(this, [this] { MainTabStrip->setCurrentIndex(pages_->currentIndex()); },
-                                  Qt::QueuedConnection);
+    // The tab strip stays on the page shown unless a page is shown anew below.
+    QMetaObject::invokeMethod(this, [this] { MainTabStrip->setCurrentIndex(pages_->currentIndex()); },
+                              Qt::QueuedConnection);
+    if (Busy() || index < 0 || !working_)
         return;
-    }
     if (index == 0) {
         ShowMainPage(0);
         return;
     }
-    ShowResults();
+    if (!RunStep([this] { ShowResults(); })) {
+        // The work of the dialog stays; the conditions are shown again to work on.
+        VerifyingPopup1->hide();
+        pages_->show();
+        ShowMainPage(0);
+    }
+}
+
+bool TaoreNejireHoseiForm::ValidateSettings()
+{
+    using namespace HoseiSettingsChecks;
+    const HoseiSettingsFailure failure = HoseiSettingsChecks::ValidateSettings(*working_, sortedDepths_);
+    if (failure.Passed())
+        return true;
+    MessageBoxes::Show(this, failure.message, MessageBoxes::Icon::Warning);
+    ShowMainPage(0);
+    switch (failure.field) {
+    case HoseiSettingField::ExtraPipeLength:
+        ExtraPipeLengthTextBox->setFocus(Qt::OtherFocusReason);
+        break;
+    case HoseiSettingField::UpperImmovableLayer:
+        UpperImmovableLayerTextBox->setFocus(Qt::OtherFocusReason);
+        break;
+    case HoseiSettingField::LowerImmovableLayer:
+        LowerImmovableLayerTextBox->setFocus(Qt::OtherFocusReason);
+        break;
+    case HoseiSettingField::SurveyPitch:
+        SurveyPitchTextBox->setFocus(Qt::OtherFocusReason);
+        break;
+    case HoseiSettingField::TwistDepth:
+        // The grid row that holds the depth: the table is in depth order, the grid as typed.
+        for (int32_t r = 1; r <= NejireSpread->MaxRows(); ++r) {
+            QString text;
+            NejireSpread->GetText(1, r, text);
+            if (TypeModule::TextToDoubleOr(text, MissingValue) == failure.twistDepth) {
+                NejireSpread->SetCol(1);
+                NejireSpread->SetRow(r);
+                NejireSpread->SetAction(SpreadActionActiveCell);
+                break;
+            }
+        }
+        NejireSpread->setFocus(Qt::OtherFocusReason);
+        break;
+    case HoseiSettingField::None:
+        break;
+    }
+    return false;
+}
+
+void TaoreNejireHoseiForm::VerifyAllSurveys()
+{
+    InclinoVerification::VerifyAllSurveys(working_->HoseiInfoTable, fileIndex_, working_->ExtraPipeLength,
+                                          working_->DeviationStdSetting);
 }
 
 void TaoreNejireHoseiForm::ShowResults()
 {
     BusyScope busy(*this);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ReadTwistInput();
+    if (!ValidateSettings())
+        return;
+    HoseiStepGuard::HoseiWaitCursor wait;
+    pages_->hide();
     VerifyingPopup1->show();
     // The busy panel is painted before the work; a close asked for meanwhile is refused.
     QApplication::processEvents();
+    if (CanNejireHoseiCheckbox->isChecked()) {
+        InterpolateTwistAngles();
+        ShowInterpolatedAngles();
+    }
     Frame4->StoreDeviationPanel();
-    ReadTwistInput();
-    RecalcAll();
+    InclinoCorrection::CheckAllAvailability(working_->HoseiInfoTable, working_->SurveyPitch);
+    VerifyAllSurveys();
+    CInclinoCorrector().ReCalc(*working_);
     const CHoseiInfoTable& table = working_->HoseiInfoTable;
     ShowSurveyStatusIcons();
     if (list_->HighlightedRow() == 0)
@@ -577,7 +690,7 @@ void TaoreNejireHoseiForm::ShowResults()
         SetSurveyDateLabels(list_->DateText(table.Items(selectedRow_).Info.SurveyDate));
     ShowVerificationResult(selectedRow_);
     VerifyingPopup1->hide();
-    QApplication::restoreOverrideCursor();
+    pages_->show();
     ShowMainPage(1);
     ShowCorrectionResults(selectedRow_);
 }
@@ -635,6 +748,11 @@ void TaoreNejireHoseiForm::GraphDoubleClick()
 
 bool TaoreNejireHoseiForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == DokenLabel && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        DokenLabelClick();
+        return true;
+    }
     if (watched == Frame6 && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ShiftModifier) && !Busy() && working_) {
@@ -855,22 +973,15 @@ void TaoreNejireHoseiForm::DrawGraphAtDepth(double depth)
     DrawGraph(*HoseiPictureBox_, selectedRow_, depth);
 }
 
-void TaoreNejireHoseiForm::RunListStep(const std::function<void()>& step)
-{
-    if (HoseiUnexpectedError::Run(this, step))
-        return;
-    // Closed as by the close box, once the step has let go: nothing is written back.
-    resultCode_ = 0;
-    QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
-}
-
 void TaoreNejireHoseiForm::PrintButtonClick()
 {
     if (Busy() || !working_)
         return;
-    BusyScope busy(*this);
-    InclinoCorrectionOutputs::PrintOutputs(this, fileIndex_, *working_, dateFormatCode_,
-                                           CanNejireHoseiCheckbox->isChecked());
+    RunStep([this] {
+        BusyScope busy(*this);
+        InclinoCorrectionOutputs::PrintOutputs(this, fileIndex_, *working_, dateFormatCode_,
+                                               CanNejireHoseiCheckbox->isChecked());
+    });
 }
 
 void TaoreNejireHoseiForm::MakeDataButtonClick()

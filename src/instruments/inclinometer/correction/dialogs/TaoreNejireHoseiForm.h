@@ -75,7 +75,15 @@ private:
     void MainTabClick(int index);
     void ResultTabClick(int index);
     void ShowResults();
+    bool ValidateSettings();
+    void InterpolateTwistAngles();
+    void VerifyAllSurveys();
     void RecalcAll();
+    // Runs a step under the unexpected-error guard; false when it failed.
+    bool RunStep(const std::function<void()>& step);
+    void CalcNejireClick();
+    void TwistGridKeyDown(int& keyCode);
+    void DokenLabelClick();
     void TextBoxLeft(QLineEdit* box);
     void TextBoxKeyDown(QWidget* sender, int keyCode);
     void TwistCheckClick();
@@ -103,8 +111,6 @@ private:
     void HoseiAllClick(bool request);
     void ChangeBaseSurveyDateClick();
     void DrawGraphAtDepth(double depth);
-    // A step of the per-survey list; an unexpected error closes the dialog as its close box does.
-    void RunListStep(const std::function<void()>& step);
 
     QFrame* Frame6;
     QLabel* Label15;
