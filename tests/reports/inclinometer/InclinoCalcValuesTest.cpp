@@ -4,7 +4,13 @@
 
 #include "InclinoSheetFixture.h"
 
+#include "common/TypeModule.h"
+#include "instruments/inclinometer/calc/CalcDataLibrary.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 namespace inclinosheet {
 namespace {
@@ -156,6 +162,96 @@ TEST_F(InclinoCalcValuesTest, UnflaggedInclinometerOrUnknownNameComputesNothing)
     InclinoRptModule::PrepareCalcSheet(0);
     InclinoRptModule::RunCalcSheet();
     EXPECT_EQ(InclinoRptModule::CalcSheet().Count, 0);
+}
+
+// Surveys whose depths differ from the base's in order, spacing and count
+// (reversed, shuffled, a depth just short of its neighbour, rows a few
+// millimetres off, a row without a depth, a survey of 12 rows): every value
+// the table reads by depth is what the depth library gives for that depth.
+TEST_F(InclinoCalcValuesTest, ReadingsTiltsAndCorrectionAgreeWithTheDepthLibraryWhateverTheRowLayout)
+{
+    std::mt19937 rng(33101);
+    std::uniform_int_distribution<int> reading(-3000, 3000);
+    std::uniform_int_distribution<int> percent(0, 99);
+    const auto value = [&] { return percent(rng) < 15 ? Gap : 100 + reading(rng) / 1000.0; };
+    const auto depths = [](int n, double offset = 0) {
+        std::vector<double> d;
+        for (int r = 0; r < n; ++r)
+            d.push_back(0.5 * (r + 1) + offset);
+        return d;
+    };
+    std::vector<std::vector<double>> layouts{depths(20), depths(20), depths(18), depths(22),
+                                             depths(12), depths(20), depths(20, 0.004)};
+    std::reverse(layouts[1].begin(), layouts[1].end());
+    layouts[2].insert(layouts[2].begin() + 6, 3.003);
+    layouts[3][2] = 1.497;
+    layouts[3][4] = Gap;
+    std::shuffle(layouts[5].begin(), layouts[5].end(), rng);
+    const double correctionDepths[] = {6.0, 6.0, Gap, 5.0, 4.0, 30.0, 7.0};
+    for (size_t s = 0; s < layouts.size(); ++s) {
+        std::vector<IncRow> rows;
+        for (const double d : layouts[s])
+            rows.push_back({d, value(), value(), value(), value()});
+        AddSurvey(int(s) + 1, rows, s % 2 ? 0.5 : 1.0).CorrectionDepth = correctionDepths[s];
+    }
+    const auto halfDifference = [](double a, double b, double c) {
+        return a == Gap || b == Gap ? Gap : TypeModule::RoundHalfUp((a - b) / 2 * c, 3);
+    };
+    const int32_t b = 2;
+    for (const int16_t usePrevious : {int16_t(0), int16_t(-1)}) {
+        for (const int16_t correction : {int16_t(0), int16_t(-1)}) {
+            SCOPED_TRACE(testing::Message() << "use previous " << usePrevious << ", correction " << correction);
+            Gauge().UsePreviousReading = usePrevious;
+            Gauge().CasingTiltCorrection = correction;
+            const auto& t = Compute(b, 1);
+            for (int32_t i = 0; i < Gauge().SurveyCount; ++i) {
+                const InclinoSurvey& survey = Gauge().Surveys[size_t(i)];
+                const InclinoCalcSheetRecord& r = t.Records[size_t(i)];
+                const InclinoCalcSheetRecord& base = t.Records[size_t(b)];
+                const double f[] = {CalcDataLibrary::CalcTaoreHoseiAmount(gauge, b, i, 0, 0, 0),
+                                    CalcDataLibrary::CalcTaoreHoseiAmount(gauge, b, i, 1, 0, 0)};
+                const int32_t summed = std::min(r.RowCount, base.RowCount);
+                for (int32_t j = 0; j < r.RowCount; ++j) {
+                    SCOPED_TRACE(testing::Message() << "survey " << i << ", row " << j);
+                    const double d = survey.Depth[size_t(j)];
+                    ASSERT_EQ(r.Sindo[size_t(j)], d);
+                    const std::vector<double>* own[] = {&r.X0, &r.X180, &r.Y0, &r.Y180};
+                    double carried[4];
+                    for (int32_t c = 0; c < 4; ++c) {
+                        EXPECT_EQ((*own[c])[size_t(j)],
+                                  d == Gap ? Gap : CalcDataLibrary::GetInclinoReadingOrPrevious(gauge, i, i, d, 5 + c));
+                        carried[c] = CalcDataLibrary::GetInclinoReadingOrPrevious(gauge, i, b, d, 5 + c);
+                    }
+                    double r0 = 0;
+                    double r180 = 0;
+                    const double x = d == Gap                ? Gap
+                                     : usePrevious == -1 ? halfDifference(carried[0], carried[1], survey.Coefficient)
+                                                         : CalcDataLibrary::CalcInclinoTilt(gauge, i, d, 0, r0, r180);
+                    const double y = d == Gap                ? Gap
+                                     : usePrevious == -1 ? halfDifference(carried[2], carried[3], survey.Coefficient)
+                                                         : CalcDataLibrary::CalcInclinoTilt(gauge, i, d, 1, r0, r180);
+                    EXPECT_EQ(r.XHosei[size_t(j)], x);
+                    EXPECT_EQ(r.YHosei[size_t(j)], y);
+                    const int32_t k = InclinoModule::FindDepthRow(d, gauge, b);
+                    EXPECT_EQ(r.XKijun[size_t(j)], k >= 0 ? base.XHosei[size_t(k)] : Gap);
+                    EXPECT_EQ(r.YKijun[size_t(j)], k >= 0 ? base.YHosei[size_t(k)] : Gap);
+                    const std::pair<double, double> sums[] = {{r.XRuiseki[size_t(j)], r.XRuisekiAfterKeisya[size_t(j)]},
+                                                             {r.YRuiseki[size_t(j)], r.YRuisekiAfterKeisya[size_t(j)]}};
+                    for (int axis = 0; axis < 2; ++axis) {
+                        const auto [sum, after] = sums[axis];
+                        if (j >= summed || sum == Gap)
+                            continue;
+                        const bool corrected = correction == -1 && survey.CorrectionDepth != Gap && f[axis] != Gap;
+                        EXPECT_EQ(after, corrected ? sum - f[axis] * double(r.RowCount - j) : sum) << axis;
+                    }
+                }
+            }
+        }
+    }
+    // Surveys 3 and 6 hold their correction depth and share it with the base.
+    EXPECT_NE(CalcDataLibrary::CalcTaoreHoseiAmount(gauge, b, 3, 0, 0, 0), Gap);
+    EXPECT_NE(CalcDataLibrary::CalcTaoreHoseiAmount(gauge, b, 6, 1, 0, 0), Gap);
+    EXPECT_EQ(CalcDataLibrary::CalcTaoreHoseiAmount(gauge, b, 5, 0, 0, 0), Gap) << "30 m lies below the base";
 }
 
 TEST(InclinoSheetPagesCount, FirstSurveyHas21RowsOnPageOneAndEveryOtherPage30)

@@ -78,10 +78,17 @@ TEST_F(DepthCalcRobustnessTest, IndexedLookupFindsTheSameRowAsTheStores)
         within.Build(inclino.Depth, n, DepthRowIndex::Match::WithinTolerance);
         DepthRowIndex exact;
         exact.Build(layers.Depth, n, DepthRowIndex::Match::Exact);
-        for (double query : queries) {
+        for (size_t q = 0; q < queries.size(); ++q) {
+            const double query = queries[q];
             ASSERT_EQ(within.Find(query), InclinoModule::FindDepthRow(query, 0, 0)) << round << " " << query;
             ASSERT_EQ(within.Find(query), DistModule::FindDepthRow(query, 0, 0)) << round << " " << query;
             ASSERT_EQ(exact.Find(query), StratumModule::FindDepthRow(query, 0, 0)) << round << " " << query;
+            // A guess, right (the row the query was made from) or wrong, never changes the answer.
+            const int32_t from = q >= 5 ? int32_t(q - 5) / 3 : -1;
+            for (const int32_t guess : {from - 1, from, from + 1, 0, n - 1, n}) {
+                ASSERT_EQ(within.FindNear(query, guess), within.Find(query)) << round << " " << query << " " << guess;
+                ASSERT_EQ(exact.FindNear(query, guess), exact.Find(query)) << round << " " << query << " " << guess;
+            }
         }
     }
 }

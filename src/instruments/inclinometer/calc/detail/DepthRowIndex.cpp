@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double DepthTolerance = 0.005;
+constexpr double DepthTolerance = DepthRowIndex::Tolerance;
 
 // Whether a row's depth can ever match: a depth that is not a number never
 // does, and under the tolerance neither do an infinite one and the missing
@@ -100,3 +100,4 @@ int32_t DepthRowIndex::Find(double wanted) const
     }
     return first;
 }
+

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/Values.h"
+
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -18,6 +21,26 @@ public:
     void Build(const std::vector<double>& depth, int32_t rows, Match match);
     // The row the store's scan of the indexed rows finds, or -1.
     int32_t Find(double wanted) const;
+    // The same answer, trying row `guess` first: where surveys share their
+    // depths, a row's own position in another survey is nearly always it.
+    int32_t FindNear(double wanted, int32_t guess) const
+    {
+        // Over rising depths a matching row is the first match when the row
+        // before it lies below the window (so does every row before that).
+        if (ascending_ && guess >= 0 && guess < rows_) {
+            const double* depth = depth_->data();
+            const double x = depth[guess];
+            const bool matches =
+                match_ == Match::Exact ? x == wanted : wanted != MissingValue && std::fabs(wanted - x) < Tolerance;
+            if (matches && (guess == 0 || (match_ == Match::Exact ? depth[guess - 1] < wanted
+                                                                   : wanted - depth[guess - 1] >= Tolerance)))
+                return guess;
+        }
+        return Find(wanted);
+    }
+
+    // How near a depth matches under WithinTolerance (never the missing value).
+    static constexpr double Tolerance = 0.005;
 
 private:
     const std::vector<double>* depth_ = nullptr;

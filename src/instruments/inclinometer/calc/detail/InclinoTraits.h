@@ -43,7 +43,7 @@ using InclinoReader = DepthCalc::DepthGaugeReader<InclinoTraits>;
 namespace DepthCalc {
 
 // CalcDataLibrary::CalcTaoreHoseiAmount on a reader the caller keeps, so that
-// a sheet of many surveys looks the base survey's depths up in one index.
+// a caller of many surveys looks the base survey's depths up in one index.
 double InclinoCorrectionAmount(InclinoReader& reader, int32_t base, int32_t target, int32_t axis,
                                int16_t useGivenDepth, double depth);
 
