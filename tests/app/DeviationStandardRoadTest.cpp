@@ -49,8 +49,9 @@ protected:
             return nullptr;
         QAction* item = MainFrame::Current()->Menus().Item(QStringLiteral("mnuEditInclinoHosei"));
         EXPECT_NE(item, nullptr);
-        if (item)
+        if (item) {
             EXPECT_TRUE(item->isEnabled());
+        }
         return item;
     }
 

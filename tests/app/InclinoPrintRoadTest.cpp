@@ -222,8 +222,9 @@ TEST_F(InclinoPrintRoadTest, TheIntervalCompositeSheetIsPrintedAndWrittenAsAWork
     QApplication::processEvents();
     EXPECT_TRUE(configured);
     EXPECT_EQ(messages.size(), withWorkbook ? 1 : 0) << messages.join(u'|').toStdString();
-    if (withWorkbook)
+    if (withWorkbook) {
         EXPECT_TRUE(messages.value(0).startsWith(QStringLiteral("ブックを保存しました。")));
+    }
     EXPECT_EQ(pages, 1);
     // Survey s tilts s on each of the 25 rows: from row 1 (1.00 m) to the
     // bottom, 24 × s.

@@ -277,12 +277,14 @@ TEST_F(CDrawInfoOutputTest, TheCadSaveWritesWhatItIsToldAndKeepsTheOldFileOnEver
         EXPECT_EQ(sheet->SaveAsDXF(c.asked ? QString() : c.name), c.result);
         EXPECT_EQ(asked, c.asked ? QStringList{QStringLiteral("G1")} : QStringList());
         EXPECT_EQ(messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        if (!boxes.empty())
+        if (!boxes.empty()) {
             EXPECT_EQ(boxes.front().icon, MessageBoxes::Icon::Critical);
-        if (c.result == SheetOutputResult::Done)
+        }
+        if (c.result == SheetOutputResult::Done) {
             EXPECT_GT(QFileInfo(c.name).size(), 0);
-        else if (!c.name.isEmpty())
+        } else if (!c.name.isEmpty()) {
             EXPECT_EQ(FileBytes(c.name), before) << "the old file, or none, stays";
+        }
         EXPECT_FALSE(sheet->IsChanged);
         EXPECT_EQ(genbaChanged, 0);
         EXPECT_EQ(CadControl, nullptr);

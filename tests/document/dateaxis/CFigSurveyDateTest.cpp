@@ -380,9 +380,11 @@ TEST_F(CFigSurveyDateDrawTest, FrameAndColumnsFollowTheGraph)
     // The frame and separators in the element's colour, numbers in the number font's.
     for (int type : d.lineTypes)
         EXPECT_EQ(type % 16, 4);
-    for (const CadText& t : d.texts)
-        if (t.x != 15.0)
+    for (const CadText& t : d.texts) {
+        if (t.x != 15.0) {
             EXPECT_EQ(t.colour, 9) << t.text.toStdString();
+        }
+    }
 
     // Without a legend the date area ends at the right side; the title separator
     // stands on the left side when there is no title column.

@@ -103,8 +103,9 @@ TEST_F(DateCtlFormTest, ChoosingAFormSetsItsDefaultInterval)
             const bool interval = c.to >= 2;
             EXPECT_EQ(Child<QLineEdit>(f, QStringLiteral("Text1"))->isVisible(), interval) << c.option;
             EXPECT_EQ(Child<QLabel>(f, QStringLiteral("Label2"))->isVisible(), interval) << c.option;
-            if (interval)
+            if (interval) {
                 EXPECT_EQ(Child<QLabel>(f, QStringLiteral("Label1"))->text(), QString::fromUtf8(c.caption));
+            }
             Click(f, "Command7");
         });
         EXPECT_EQ(form.rDateStyle, c.to) << c.from << " " << c.option;

@@ -204,8 +204,9 @@ TEST_F(CasingTiltTest, APanelWithoutValuesIsLeftOutAndNoBaseDrawsOnlyTheFrame)
     EXPECT_EQ(texts.count(QStringLiteral("   1.00m")), 1) << "only the Y panel";
     // Its texts stand right of the middle.
     for (const SurfaceCall& c : rec.Calls()) {
-        if (c.name == QLatin1String("TextOut") && c.text.contains(QStringLiteral("1.00m")))
+        if (c.name == QLatin1String("TextOut") && c.text.contains(QStringLiteral("1.00m"))) {
             EXPECT_GT(c.args[0], 369 / 2);
+        }
     }
     // The base survey against itself: 0 everywhere, scale ±5.
     texts = CasingGraphTexts({g, 0, 0, CasingTiltProfile::CumulativeMethod, CasingM, false});

@@ -98,8 +98,9 @@ TEST(CorrectionStepsTest, ValidateSettingsStopsAtTheFirstSettingOutOfTheDepths)
         const HoseiSettingsFailure failure = ValidateSettings(settings, StepsDepths);
         EXPECT_EQ(failure.field, c.field);
         EXPECT_EQ(failure.message, c.message);
-        if (c.field == HoseiSettingField::TwistDepth)
+        if (c.field == HoseiSettingField::TwistDepth) {
             EXPECT_EQ(failure.twistDepth, 33.0);
+        }
     }
 }
 

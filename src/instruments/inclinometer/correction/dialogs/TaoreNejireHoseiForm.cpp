@@ -58,11 +58,6 @@ constexpr int HoseiTwipsPerPixel = 15;
 // desktop's browser.
 const char* const HoseiManualAddress = "https://www.pwri.go.jp/";
 
-QString HoseiUnavailableText(const QString& what)
-{
-    return NotYetAvailable::Text(what);
-}
-
 void HoseiTwistGridHeads(SpreadGrid& grid)
 {
     grid.SetMaxCols(2);
