@@ -219,9 +219,15 @@ HoseiResultGrids::HoseiResultGrids(QWidget* parent)
     conditions->addWidget(new QLabel(QStringLiteral("基準値："), GosaResultFrame));
     conditions->addWidget(AllowableValueLabel);
     conditions->addStretch(1);
-    conditions->addWidget(XDeviationOverExcamation);
-    conditions->addWidget(YDeviationOverExcamation);
     gosa->insertLayout(1, conditions);
+    // The conditions fill their line: the deviation marks stand at the right
+    // of the survey date above it.
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addItem(gosa->takeAt(0));
+    dateRow->addStretch(1);
+    dateRow->addWidget(XDeviationOverExcamation);
+    dateRow->addWidget(YDeviationOverExcamation);
+    gosa->insertLayout(0, dateRow);
     XIndividualErrorSdLabel = HoseiNamedLabel("XIndividualErrorSdLabel", GosaResultFrame);
     YIndividualErrorSdLabel = HoseiNamedLabel("YIndividualErrorSdLabel", GosaResultFrame);
     XErrorOverExclamation = HoseiExclamation("XErrorOverExclamation", QStringLiteral("X方向"), GosaResultFrame);
