@@ -5,6 +5,7 @@
 
 #include "CorrectionTestSupport.h"
 
+#include "common/forms/WaitCursor.h"
 #include "instruments/inclinometer/correction/CDeviationStdSetting.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 #include "instruments/inclinometer/correction/HoseiWorkingSettings.h"
@@ -187,7 +188,7 @@ TEST(CorrectionStepsTest, AStepThatThrowsIsToldOnceAndGivesBackWhatItHeld)
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_FALSE(HoseiStepGuard::Run(nullptr, [&] {
         Hold hold(held);
-        HoseiStepGuard::HoseiWaitCursor wait;
+        const WaitCursor wait;
         throw std::out_of_range("list index out of range");
     }));
     EXPECT_EQ(held, 0);

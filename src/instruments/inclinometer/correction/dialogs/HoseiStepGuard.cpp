@@ -2,9 +2,6 @@
 
 #include "platform/MessageBoxes.h"
 
-#include <QApplication>
-#include <QCursor>
-
 #include <exception>
 #include <new>
 
@@ -30,16 +27,6 @@ bool Run(QWidget* owner, const std::function<void()>& step)
     }
     MessageBoxes::Show(owner, UnexpectedErrorText(description), MessageBoxes::Icon::Critical);
     return false;
-}
-
-HoseiWaitCursor::HoseiWaitCursor()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-HoseiWaitCursor::~HoseiWaitCursor()
-{
-    QApplication::restoreOverrideCursor();
 }
 
 } // namespace HoseiStepGuard

@@ -16,18 +16,8 @@ QString UnexpectedErrorText(const QString& description);
 
 // Runs the step; true when it ended normally. When it throws, the error is
 // shown with the error icon over `owner` and false returned; what the step
-// held for its duration (busy state, wait pointers taken through
-// HoseiWaitCursor) has been given back by then.
+// held for its duration (busy state, wait pointers) has been given back by
+// then.
 bool Run(QWidget* owner, const std::function<void()>& step);
-
-// The hourglass pointer for the life of the object, given back also when a
-// step ends by an error.
-class HoseiWaitCursor {
-public:
-    HoseiWaitCursor();
-    ~HoseiWaitCursor();
-    HoseiWaitCursor(const HoseiWaitCursor&) = delete;
-    HoseiWaitCursor& operator=(const HoseiWaitCursor&) = delete;
-};
 
 } // namespace HoseiStepGuard

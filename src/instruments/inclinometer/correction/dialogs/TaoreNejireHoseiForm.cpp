@@ -8,6 +8,7 @@
 #include "common/forms/QvEventHandlers.h"
 #include "common/forms/QvFocusManager.h"
 #include "common/forms/QvTextboxDecorator.h"
+#include "common/forms/WaitCursor.h"
 #include "document/CValueInfo.h"
 #include "document/dates/SelectSurveyDate.h"
 #include "instruments/inclinometer/correction/CInclinoCorrector.h"
@@ -379,11 +380,10 @@ void TaoreNejireHoseiForm::ShowForm(CTaoreNejireHoseiInfo& aMasterData, int16_t 
     unloaded_ = false;
     {
         BusyScope busy(*this);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const WaitCursor wait;
         InitControls();
         ShowSettings(255);
         ShowResultFrame(2);
-        QApplication::restoreOverrideCursor();
     }
     ShowMainPage(0);
     exec();
@@ -663,7 +663,7 @@ void TaoreNejireHoseiForm::ShowResults()
     ReadTwistInput();
     if (!ValidateSettings())
         return;
-    HoseiStepGuard::HoseiWaitCursor wait;
+    const WaitCursor wait;
     pages_->hide();
     VerifyingPopup1->show();
     // The busy panel is painted before the work; a close asked for meanwhile is refused.
@@ -782,10 +782,9 @@ void TaoreNejireHoseiForm::UnloadIntoWorkingSettings()
     if (unloaded_ || !working_)
         return;
     unloaded_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     Frame4->StoreDeviationPanel();
     ReadTwistInput();
-    QApplication::restoreOverrideCursor();
 }
 
 namespace {
@@ -796,19 +795,15 @@ public:
     explicit HoseiLongStep(QWidget& popup)
         : popup_(popup)
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         popup_.show();
         QApplication::processEvents();
     }
-    ~HoseiLongStep()
-    {
-        popup_.hide();
-        QApplication::restoreOverrideCursor();
-    }
+    ~HoseiLongStep() { popup_.hide(); }
     HoseiLongStep(const HoseiLongStep&) = delete;
     HoseiLongStep& operator=(const HoseiLongStep&) = delete;
 
 private:
+    WaitCursor wait_;
     QWidget& popup_;
 };
 
