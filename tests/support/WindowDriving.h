@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -78,14 +79,18 @@ void OnNextModal(std::function<void(T& dialog)> user)
 
 // `user` acts on the modal dialog of type T once it is shown, looking again
 // every few milliseconds (for a dialog that opens after another one closes).
+// The wait is bounded by time, not by a count of looks: a long build that lets
+// events run before its dialog opens (a thousand pages under the sanitizers on
+// a loaded machine) would otherwise use up the looks and leave the dialog open.
 template <typename T>
-void OnModalOnceShown(std::function<void(T& dialog)> user, int triesLeft = 500)
+void OnModalOnceShown(std::function<void(T& dialog)> user,
+                      QDeadlineTimer deadline = QDeadlineTimer(std::chrono::minutes(3)))
 {
-    QTimer::singleShot(10, [user, triesLeft] {
+    QTimer::singleShot(10, [user, deadline] {
         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible()) {
-            if (triesLeft > 0)
-                OnModalOnceShown<T>(user, triesLeft - 1);
+            if (!deadline.hasExpired())
+                OnModalOnceShown<T>(user, deadline);
             else
                 ADD_FAILURE() << "no modal dialog of the expected kind opened";
             return;
