@@ -288,6 +288,8 @@ bool CDrawInfo::FileLoadBody()
         loadError_ = QStringLiteral("ファイル %1 はグラフのファイルではないか、読めない版です。").arg(sPath);
         return false;
     }
+    // The sheet keeps the name the site lists it under, whatever its file holds.
+    const QString listedName = Caption;
     try {
         FileLoad(reader, 0, version, QString());
     } catch (const DataFileError& e) {
@@ -299,6 +301,7 @@ bool CDrawInfo::FileLoadBody()
         loadError_ = ErrorMessages::OutOfMemoryText();
         return false;
     }
+    Caption = listedName;
     if (bodyUnreadable_)
         return false;
     bLoad = true;

@@ -120,9 +120,10 @@ public:
     // leaves the sheet unreadable (see BodyUnreadable). A damaged body throws
     // DataFileError and leaves the sheet as it was.
     void FileLoad(BinaryReader& fn, int16_t Mode, const QString& LoadVersion, const QString& path);
-    // Reads the body from sPath once, when it was loaded on demand. False when
-    // the file is missing, of another kind or cannot be read whole; the sheet is
-    // then left unreadable and LoadError() says why.
+    // Reads the body from sPath once, when it was loaded on demand, keeping the
+    // caption the sheet is listed under. False when the file is missing, of
+    // another kind or cannot be read whole; the sheet is then left unreadable
+    // and LoadError() says why.
     bool FileLoadBody();
     // The body in memory is not the file's: it came from a newer program or
     // could not be read. Such a sheet is never written over its file.
