@@ -440,7 +440,12 @@ bool CDrawInfo::OpenDialog(CDrawInfo& sheet, SheetDialog dialog, int16_t argumen
 
 bool CDrawInfo::ShowProperty(int16_t showmode)
 {
-    return FileLoadBody() && OpenDialog(*this, SheetDialog::Property, showmode);
+    // Told as opening the sheet tells it, or the command would seem to do nothing.
+    if (!FileLoadBody()) {
+        MessageBoxes::Show(nullptr, loadError_, MessageBoxes::Icon::Warning);
+        return false;
+    }
+    return OpenDialog(*this, SheetDialog::Property, showmode);
 }
 
 void CDrawInfo::OpenListEditor(SheetDialog dialog)

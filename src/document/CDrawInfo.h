@@ -198,7 +198,8 @@ public:
     // The dated notes of the open site for the texts made from them; entered
     // by the site code, without it there are none.
     static inline std::function<void(std::vector<SiteNote>& notes)> SiteNotes;
-    // The settings dialog, after loading the body; true when confirmed.
+    // The settings dialog, after loading the body; true when confirmed. A body
+    // that cannot be read is reported (LoadError) and no dialog opens.
     bool ShowProperty(int16_t showmode);
     // The list editors and the 3D export; a confirmed change marks the sheet changed.
     void ShowTextForm();
