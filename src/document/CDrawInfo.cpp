@@ -288,6 +288,8 @@ bool CDrawInfo::FileLoadBody()
         loadError_ = QStringLiteral("ファイル %1 はグラフのファイルではないか、読めない版です。").arg(sPath);
         return false;
     }
+    // The sheet keeps the name the site lists it under, whatever its file holds.
+    const QString listedName = Caption;
     try {
         FileLoad(reader, 0, version, QString());
     } catch (const DataFileError& e) {
@@ -299,6 +301,7 @@ bool CDrawInfo::FileLoadBody()
         loadError_ = ErrorMessages::OutOfMemoryText();
         return false;
     }
+    Caption = listedName;
     if (bodyUnreadable_)
         return false;
     bLoad = true;
@@ -437,7 +440,12 @@ bool CDrawInfo::OpenDialog(CDrawInfo& sheet, SheetDialog dialog, int16_t argumen
 
 bool CDrawInfo::ShowProperty(int16_t showmode)
 {
-    return FileLoadBody() && OpenDialog(*this, SheetDialog::Property, showmode);
+    // Told as opening the sheet tells it, or the command would seem to do nothing.
+    if (!FileLoadBody()) {
+        MessageBoxes::Show(nullptr, loadError_, MessageBoxes::Icon::Warning);
+        return false;
+    }
+    return OpenDialog(*this, SheetDialog::Property, showmode);
 }
 
 void CDrawInfo::OpenListEditor(SheetDialog dialog)

@@ -120,9 +120,10 @@ public:
     // leaves the sheet unreadable (see BodyUnreadable). A damaged body throws
     // DataFileError and leaves the sheet as it was.
     void FileLoad(BinaryReader& fn, int16_t Mode, const QString& LoadVersion, const QString& path);
-    // Reads the body from sPath once, when it was loaded on demand. False when
-    // the file is missing, of another kind or cannot be read whole; the sheet is
-    // then left unreadable and LoadError() says why.
+    // Reads the body from sPath once, when it was loaded on demand, keeping the
+    // caption the sheet is listed under. False when the file is missing, of
+    // another kind or cannot be read whole; the sheet is then left unreadable
+    // and LoadError() says why.
     bool FileLoadBody();
     // The body in memory is not the file's: it came from a newer program or
     // could not be read. Such a sheet is never written over its file.
@@ -197,7 +198,8 @@ public:
     // The dated notes of the open site for the texts made from them; entered
     // by the site code, without it there are none.
     static inline std::function<void(std::vector<SiteNote>& notes)> SiteNotes;
-    // The settings dialog, after loading the body; true when confirmed.
+    // The settings dialog, after loading the body; true when confirmed. A body
+    // that cannot be read is reported (LoadError) and no dialog opens.
     bool ShowProperty(int16_t showmode);
     // The list editors and the 3D export; a confirmed change marks the sheet changed.
     void ShowTextForm();

@@ -206,6 +206,9 @@ bool LoadGraphFiles(const QString& siteFolder)
             continue;
         }
         sheet->sPath = path;
+        // As for the items: a sheet is known by its listed name, so a file
+        // copied under another name opens as a sheet of its own.
+        sheet->Caption = name;
         sheets.Add(std::move(sheet), -1);
         ++position;
     }

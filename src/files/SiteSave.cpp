@@ -79,6 +79,20 @@ bool KindInVersion(int kind, const QString& version)
     return true;
 }
 
+// The sheet files that more than one sheet of the site would be written to.
+QSet<QString> SharedSheetFiles(const ColDrawInfo& sheets)
+{
+    QSet<QString> seen;
+    QSet<QString> shared;
+    for (int32_t index = 1; index <= sheets.count(); ++index) {
+        const QString fileName = sheets.Item(index)->Caption + GenbaModule::GetKindExt(KindGraph);
+        if (seen.contains(fileName))
+            shared.insert(fileName);
+        seen.insert(fileName);
+    }
+    return shared;
+}
+
 bool ShouldWrite(int kind, bool unsaved, int32_t code)
 {
     if (kind == KindClinoPole || kind == KindAnchorLdm || kind == KindFlowMeter)
@@ -150,11 +164,21 @@ public:
     void SaveSheets()
     {
         ColDrawInfo& sheets = ProgramSheets::Current();
+        const QSet<QString> shared = SharedSheetFiles(sheets);
+        QSet<QString> refused;
         for (int32_t index = 1; index <= sheets.count(); ++index) {
             CDrawInfo* sheet = sheets.Item(index);
             if (!sheet || !(code_ != 0 || sheet->IsChanged))
                 continue;
             const QString fileName = sheet->Caption + GenbaModule::GetKindExt(KindGraph);
+            // One sheet's file would replace another's: none of them is written
+            // and the site stays unsaved until the user renames one.
+            if (shared.contains(fileName)) {
+                if (!refused.contains(fileName))
+                    Fail(fileName + QStringLiteral("（同じ名前のグラフが複数あります）"));
+                refused.insert(fileName);
+                continue;
+            }
             if (!IsListableName(sheet->Caption) || !sheet->FileLoadBody()) {
                 Fail(fileName);
                 continue;

@@ -1,11 +1,13 @@
 // A sheet whose body is read on demand and turns out damaged, opened from the
-// site tree by a double-click and by Enter: the user is told which file could
-// not be read and why, no window opens, and the site stays as it was, the
-// damaged file untouched by the next save.
+// site tree by a double-click and by Enter, or its settings asked for there:
+// the user is told which file could not be read and why, no window or dialog
+// opens, and the site stays as it was, the damaged file untouched by the next
+// save.
 
 #include "SheetSiteFixture.h"
 
 #include <QFile>
+#include <QTimer>
 
 namespace {
 
@@ -70,6 +72,63 @@ TEST_F(DamagedSheetTreeTest, OpeningADamagedSheetTellsTheFileAndLeavesTheSiteAsI
     ASSERT_TRUE(Frame().SaveGenba());
     EXPECT_EQ(ReadFile(damagedPath), damaged);
     EXPECT_EQ(ProgramSheets::Current().count(), 2);
+}
+
+TEST_F(DamagedSheetTreeTest, TheSettingsOfADamagedSheetTellTheFileAndOpenNothing)
+{
+    QTreeWidgetItem* leaf = SheetLeaf(QStringLiteral("変位図"));
+    ASSERT_NE(leaf, nullptr);
+    const QString told =
+        QStringLiteral("ファイル %1 を読み込めません。\r\nファイルが途中で終わっています。").arg(damagedPath);
+    const auto popUp = [leaf] {
+        QMenu& popup = PopUpOn(leaf);
+        QAction* set = nullptr;
+        for (QAction* action : popup.actions())
+            if (action->objectName() == QLatin1String("mnuPopupTreeSet"))
+                set = action;
+        ASSERT_NE(set, nullptr);
+        ASSERT_TRUE(set->isVisible() && set->isEnabled());
+        QTest::mouseClick(&popup, Qt::LeftButton, {}, popup.actionGeometry(set).center());
+    };
+    const auto button = [leaf] {
+        QTest::mouseClick(Tree().GenbaTreeView->viewport(), Qt::LeftButton, {},
+                          Tree().GenbaTreeView->visualItemRect(leaf).center());
+        QToolBar& toolbar = *Frame().Menus().Toolbar1();
+        QAction* set = nullptr;
+        for (QAction* action : toolbar.actions())
+            if (action->text() == QStringLiteral("設定"))
+                set = action;
+        ASSERT_NE(set, nullptr);
+        ASSERT_TRUE(set->isEnabled());
+        ClickButton(toolbar, set);
+    };
+    const struct {
+        const char* way;
+        std::function<void()> click;
+    } ways[] = {{"the tree's pop-up", popUp}, {"the toolbar's button", button}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        boxes.clear();
+        // A settings dialog that opened all the same is recorded and closed.
+        bool dialogOpened = false;
+        QTimer::singleShot(0, [&dialogOpened] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialogOpened = true;
+                dialog->reject();
+            }
+        });
+        way.click();
+        Settle();
+        EXPECT_FALSE(dialogOpened);
+        ASSERT_EQ(boxes.size(), 1u) << "the click is answered";
+        EXPECT_EQ(boxes[0].icon, MessageBoxes::Icon::Warning);
+        EXPECT_EQ(boxes[0].text, told);
+    }
+    EXPECT_TRUE(Documents().isEmpty());
+    EXPECT_FALSE(OpenGenba.Changed);
+    EXPECT_EQ(OpenGenba.NameList[KindGraph], QStringList({"変位図", "水位図"}));
+    EXPECT_EQ(SheetLeaf(QStringLiteral("変位図")), leaf);
+    EXPECT_EQ(ReadFile(damagedPath), damaged);
 }
 
 } // namespace

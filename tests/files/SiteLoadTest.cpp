@@ -271,4 +271,47 @@ TEST_F(SiteLoadTest, GraphSheetsMissingOrForeignAreDropped)
     EXPECT_EQ(ProgramSheets::Current().count(), 0);
 }
 
+// A sheet file as a save writes it, holding this caption and remark.
+QByteArray SheetFile(const QString& caption, const QString& remark)
+{
+    CDrawInfo sheet;
+    sheet.Caption = caption;
+    sheet.Remark = remark;
+    BinaryWriter writer;
+    FileModule::WriteFileHeader(writer, QString::fromLatin1(CDrawInfo::CurrentVersion),
+                                QString::fromLatin1(DataFileSignature::Draw));
+    sheet.FileSave(writer, 0, QString::fromLatin1(CDrawInfo::CurrentVersion));
+    return writer.TakeData();
+}
+
+// B.grf is a copy of A.grf: each listed sheet keeps its own name and file,
+// whether its body is read at once or on first use.
+TEST_F(SiteLoadTest, ASheetIsKnownByItsListedNameWhateverItsFileHolds)
+{
+    const QByteArray copied = SheetFile(QStringLiteral("A"), QStringLiteral("Aの備考"));
+    for (const QString& name : {QStringLiteral("A"), QStringLiteral("B")})
+        WriteFile(SiteFolder() + QLatin1Char('/') + name + QStringLiteral(".grf"), copied);
+    for (const bool onDemand : {false, true}) {
+        SCOPED_TRACE(onDemand);
+        CDrawInfo::UseLazyLoading = onDemand;
+        ProgramSheets::Replace();
+        OpenGenba.NameList[KindGraph] = QStringList{QStringLiteral("A"), QStringLiteral("B")};
+        ASSERT_TRUE(FileModule::LoadGraphFiles(SiteFolder() + QLatin1Char('/')));
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        ColDrawInfo& sheets = ProgramSheets::Current();
+        ASSERT_EQ(sheets.count(), 2);
+        for (int32_t position = 1; position <= 2; ++position) {
+            const QString name = OpenGenba.NameList[KindGraph].at(position - 1);
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_EQ(sheets.GetIdFromName(name, true), position) << "the body is read under the listed name";
+            const CDrawInfo& sheet = *sheets.Item(position);
+            EXPECT_TRUE(sheet.bLoad);
+            EXPECT_EQ(sheet.Caption, name);
+            EXPECT_EQ(sheet.Remark, QStringLiteral("Aの備考"));
+            EXPECT_EQ(sheet.sPath, SiteFolder() + QLatin1Char('/') + name + QStringLiteral(".grf"));
+        }
+    }
+    CDrawInfo::UseLazyLoading = false;
+}
+
 } // namespace

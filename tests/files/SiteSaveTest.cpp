@@ -289,6 +289,43 @@ TEST_F(SiteSaveTest, WhatIsSavedLoadsBackTheSame)
     EXPECT_EQ(OpenGenba.NameList, saved.NameList);
 }
 
+// Two sheets of one name would go to one file, the later over the earlier:
+// neither is written, the save fails with the reason, and the file on disk
+// stays as it was.
+TEST_F(SiteSaveTest, TwoSheetsOfOneNameAreNeverWrittenToOneFile)
+{
+    const QByteArray before("the sheet as saved before");
+    WriteFile(SiteFolder() + QStringLiteral("/A.grf"), before);
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    struct Listed {
+        const char* caption;
+        bool changed;
+    };
+    for (const Listed listed : {Listed{"A", false}, Listed{"A", true}, Listed{"C", true}}) {
+        auto sheet = std::make_shared<CDrawInfo>();
+        sheet->Caption = QString::fromUtf8(listed.caption);
+        sheet->IsChanged = listed.changed;
+        ProgramSheets::Current().Add(sheet, -1);
+        OpenGenba.NameList[KindGraph].append(sheet->Caption);
+    }
+    OpenGenba.Changed = true;
+
+    const QString refused = QStringLiteral("A.grf（同じ名前のグラフが複数あります）");
+    const auto result = FileModule::SaveGenbaData();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failures, QStringList{refused});
+    EXPECT_TRUE(OpenGenba.Changed);
+    EXPECT_TRUE(ProgramSheets::Current().Item(2)->IsChanged);
+    EXPECT_FALSE(QFileInfo::exists(Work() + QStringLiteral("/A.grf")));
+    EXPECT_EQ(ReadFile(SiteFolder() + QStringLiteral("/A.grf")), before);
+    EXPECT_TRUE(QFileInfo::exists(Work() + QStringLiteral("/C.grf"))) << "the other sheets are written";
+    EXPECT_FALSE(QFileInfo::exists(SiteFolder() + QStringLiteral("/C.grf"))) << "nothing is committed";
+
+    EXPECT_FALSE(FileModule::SaveGenba());
+    EXPECT_EQ(messages.last(), QStringLiteral("保存に失敗しました。\r\n") + refused);
+    EXPECT_EQ(ReadFile(SiteFolder() + QStringLiteral("/A.grf")), before);
+}
+
 } // namespace
 
 TEST_F(SiteSaveTest, WithoutATargetFolderNothingIsWrittenAnywhere)

@@ -141,7 +141,8 @@ void MainFrame::mnuDataSet_Click()
         // The settings wizard gives the leaf and the sheet's window the new name itself.
         if (!DrawCol)
             break;
-        const int32_t i = DrawCol->GetIdFromName(leaf->name, true);
+        // The settings read the body themselves and tell why one cannot be read.
+        const int32_t i = DrawCol->GetIdFromName(leaf->name, false);
         if (i == -1)
             break;
         if (CDrawInfo* sheet = DrawCol->Item(i); sheet && sheet->ShowProperty(1))
