@@ -309,20 +309,16 @@ void CFigInclino::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, con
                            &read.iLColorSightDayLine, &read.isL5mLine, &read.iLStyle5mLine, &read.iLThick5mLine,
                            &read.iLColor5mLine})
             *v = fn.ReadInt16();
-    // The writers always wrote these; older readers skipped what they did not know.
-    const int16_t accum = fn.ReadInt16();
+    // Written by every save this program makes, but absent from the records of
+    // the first sheet record version and of the versions before the pitches.
     if (FVersion > 1)
-        read.AccumFromBottom = accum;
-    const double pitch = fn.ReadDouble();
+        read.AccumFromBottom = fn.ReadInt16();
     if (HoldsPitch(LoadVersion))
-        read.MePitch = pitch;
-    const double subPitch = fn.ReadDouble();
-    const int16_t autoPitch = fn.ReadInt16();
-    const int16_t autoSubPitch = fn.ReadInt16();
+        read.MePitch = fn.ReadDouble();
     if (HoldsSubPitch(LoadVersion)) {
-        read.MeSubPitch = subPitch;
-        read.AutoMePitch = autoPitch;
-        read.AutoMeSubPitch = autoSubPitch;
+        read.MeSubPitch = fn.ReadDouble();
+        read.AutoMePitch = fn.ReadInt16();
+        read.AutoMeSubPitch = fn.ReadInt16();
     }
     if (AtOrAfter(LoadVersion, "2.30.001"))
         read.HistogramData.FileLoad(fn, Mode, FVersion, LoadVersion);
