@@ -10,6 +10,7 @@
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
+#include "document/FigureBoxLimits.h"
 #include "document/FigureFactory.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "instruments/inclinometer/figure/InclinoCtlForm.h"
@@ -269,6 +270,8 @@ void CFigInclino::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, con
     // Read aside, so that a damaged record leaves the figure as it was.
     CFigInclino read;
     read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
+    // The depth scale, the frame and the water figure are laid over this box.
+    FigureBoxLimits::CheckReadBox(read);
     for (int16_t& flag : read.wakuFlags_)
         flag = fn.ReadInt16();
     if (fn.ReadInt16() == -1) {

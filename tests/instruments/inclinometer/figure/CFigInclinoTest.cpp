@@ -3,12 +3,14 @@
 
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
+#include "FigureBoxCases.h"
 #include "WindowDriving.h"
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
+#include "document/CDrawInfo.h"
 #include "document/FigureFactory.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/figure/InclinoCtlForm.h"
@@ -477,6 +479,52 @@ TEST_F(CFigInclinoTest, ADamagedRecordIsRefusedAndLeavesTheFigureAsItWas)
     BinaryReader in(watered);
     EXPECT_THROW(figure->FileLoad(in, 0, 2, QStringLiteral("7.03.000")), DataFileError);
     EXPECT_EQ(figure->WaterFigure(), nullptr);
+}
+
+TEST_F(CFigInclinoTest, ABoxNoDialogGivesIsRefusedAndTheFigureAndTheSheetKeptAsTheyWere)
+{
+    for (const FigureBoxCase& c : FigureBoxCases) {
+        auto hostile = Filled();
+        hostile->SetHeight(c.height);
+        hostile->SetWidth(c.width);
+        BinaryReader in(Save(*hostile, QStringLiteral("7.03.000")));
+        CFigInclino read;
+        if (c.refused) {
+            try {
+                read.FileLoad(in, 0, 2, QStringLiteral("7.03.000"));
+                ADD_FAILURE() << c.what << " was read";
+            } catch (const DataFileError& error) {
+                EXPECT_EQ(error.Message(), QStringLiteral("グラフの高さまたは幅が正しくありません。")) << c.what;
+            }
+            EXPECT_TRUE(read.fileName.isEmpty()) << c.what;
+            EXPECT_EQ(read.Height(), 150) << c.what;
+            EXPECT_EQ(read.Width(), 100) << c.what;
+        } else {
+            EXPECT_NO_THROW(read.FileLoad(in, 0, 2, QStringLiteral("7.03.000"))) << c.what;
+            EXPECT_EQ(read.Height(), c.height) << c.what;
+        }
+    }
+
+    // A sheet holding such a figure is not read and stays as it was.
+    FigureFactory::Register(CFigInclino::TypeCode, [] { return std::make_unique<CFigInclino>(); });
+    const auto sheetBytes = [](CDrawInfo& sheet) {
+        BinaryWriter out;
+        sheet.FileSave(out, 0, QStringLiteral("7.03.000"));
+        return out.TakeData();
+    };
+    CDrawInfo hostile;
+    hostile.Caption = QStringLiteral("G2");
+    auto tall = Filled();
+    tall->SetHeight(1e12);
+    hostile.LstFigure.Add(std::move(tall));
+    CDrawInfo sheet;
+    sheet.Caption = QStringLiteral("G1");
+    sheet.LstFigure.Add(Filled());
+    const QByteArray before = sheetBytes(sheet);
+    BinaryReader in(sheetBytes(hostile));
+    EXPECT_THROW(sheet.FileLoad(in, 0, QStringLiteral("7.03.000"), QString()), DataFileError);
+    EXPECT_EQ(sheetBytes(sheet), before);
+    FigureFactory::Unregister(CFigInclino::TypeCode);
 }
 
 TEST_F(CFigInclinoTest, CopiesAreIndependentAndTheWaterFigureFollowsTheBox)

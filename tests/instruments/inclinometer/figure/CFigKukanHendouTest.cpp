@@ -5,6 +5,7 @@
 #include "../../../drawing/RecordingCadControl.h"
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
+#include "FigureBoxCases.h"
 #include "WindowDriving.h"
 
 #include "common/BinaryReader.h"
@@ -226,6 +227,25 @@ TEST_F(CFigKukanHendouTest, ADamagedRecordIsRefusedAndLeavesTheFigureAsItWas)
     BinaryReader garbage(QByteArray(300, char(0x7F)));
     EXPECT_THROW(figure.FileLoad(garbage, 0, 2, QStringLiteral("7.03.000")), DataFileError);
     EXPECT_EQ(figure.Height(), 200);
+}
+
+TEST_F(CFigKukanHendouTest, ABoxNoDialogGivesIsRefusedAsTheOtherChartsRefuseIt)
+{
+    for (const FigureBoxCase& c : FigureBoxCases) {
+        auto hostile = Filled();
+        hostile->SetHeight(c.height);
+        hostile->SetWidth(c.width);
+        BinaryReader in(Save(*hostile, QStringLiteral("7.03.000")));
+        CFigKukanHendou read;
+        if (c.refused) {
+            EXPECT_THROW(read.FileLoad(in, 0, 2, QStringLiteral("7.03.000")), DataFileError) << c.what;
+            EXPECT_TRUE(read.Data(0).isEmpty()) << c.what;
+            EXPECT_EQ(read.Height(), 200) << c.what;
+        } else {
+            EXPECT_NO_THROW(read.FileLoad(in, 0, 2, QStringLiteral("7.03.000"))) << c.what;
+            EXPECT_EQ(read.Height(), c.height) << c.what;
+        }
+    }
 }
 
 TEST_F(CFigKukanHendouTest, DefaultsCopiesAndThePartner)
