@@ -483,27 +483,9 @@ TEST_F(CFigInclinoTest, ADamagedRecordIsRefusedAndLeavesTheFigureAsItWas)
 
 TEST_F(CFigInclinoTest, ABoxNoDialogGivesIsRefusedAndTheFigureAndTheSheetKeptAsTheyWere)
 {
-    for (const FigureBoxCase& c : FigureBoxCases) {
-        auto hostile = Filled();
-        hostile->SetHeight(c.height);
-        hostile->SetWidth(c.width);
-        BinaryReader in(Save(*hostile, QStringLiteral("7.03.000")));
-        CFigInclino read;
-        if (c.refused) {
-            try {
-                read.FileLoad(in, 0, 2, QStringLiteral("7.03.000"));
-                ADD_FAILURE() << c.what << " was read";
-            } catch (const DataFileError& error) {
-                EXPECT_EQ(error.Message(), QStringLiteral("グラフの高さまたは幅が正しくありません。")) << c.what;
-            }
-            EXPECT_TRUE(read.fileName.isEmpty()) << c.what;
-            EXPECT_EQ(read.Height(), 150) << c.what;
-            EXPECT_EQ(read.Width(), 100) << c.what;
-        } else {
-            EXPECT_NO_THROW(read.FileLoad(in, 0, 2, QStringLiteral("7.03.000"))) << c.what;
-            EXPECT_EQ(read.Height(), c.height) << c.what;
-        }
-    }
+    ExpectBoxesCheckedOnReading<CFigInclino>(
+        [] { return Filled(); }, [](const CFigInclino& f) { return Save(f, QStringLiteral("7.03.000")); },
+        [](const CFigInclino& f) { return f.fileName.isEmpty() && f.Height() == 150 && f.Width() == 100; });
 
     // A sheet holding such a figure is not read and stays as it was.
     FigureFactory::Register(CFigInclino::TypeCode, [] { return std::make_unique<CFigInclino>(); });

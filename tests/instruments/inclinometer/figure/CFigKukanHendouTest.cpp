@@ -231,21 +231,9 @@ TEST_F(CFigKukanHendouTest, ADamagedRecordIsRefusedAndLeavesTheFigureAsItWas)
 
 TEST_F(CFigKukanHendouTest, ABoxNoDialogGivesIsRefusedAsTheOtherChartsRefuseIt)
 {
-    for (const FigureBoxCase& c : FigureBoxCases) {
-        auto hostile = Filled();
-        hostile->SetHeight(c.height);
-        hostile->SetWidth(c.width);
-        BinaryReader in(Save(*hostile, QStringLiteral("7.03.000")));
-        CFigKukanHendou read;
-        if (c.refused) {
-            EXPECT_THROW(read.FileLoad(in, 0, 2, QStringLiteral("7.03.000")), DataFileError) << c.what;
-            EXPECT_TRUE(read.Data(0).isEmpty()) << c.what;
-            EXPECT_EQ(read.Height(), 200) << c.what;
-        } else {
-            EXPECT_NO_THROW(read.FileLoad(in, 0, 2, QStringLiteral("7.03.000"))) << c.what;
-            EXPECT_EQ(read.Height(), c.height) << c.what;
-        }
-    }
+    ExpectBoxesCheckedOnReading<CFigKukanHendou>(
+        [] { return Filled(); }, [](const CFigKukanHendou& f) { return Save(f, QStringLiteral("7.03.000")); },
+        [](const CFigKukanHendou& f) { return f.Data(0).isEmpty() && f.Height() == 200; });
 }
 
 TEST_F(CFigKukanHendouTest, DefaultsCopiesAndThePartner)

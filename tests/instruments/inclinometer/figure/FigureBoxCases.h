@@ -4,6 +4,13 @@
 // dialog gives heights of 0.1 to 999.9 mm, the sheet dialog graph widths of
 // up to 3000 mm.
 
+#include "common/BinaryReader.h"
+#include "common/DataFileError.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
 #include <limits>
 
 struct FigureBoxCase {
@@ -22,3 +29,29 @@ inline constexpr FigureBoxCase FigureBoxCases[] = {
     {"lowest row, no width", 0.1, 0.0, false},
     {"tallest row, widest graph", 999.9, 3000.0, false},
 };
+
+// For each case the figure `filled()` makes, given the box, written by `save`
+// and read into a new Figure: a refused box ends in the data-file error that
+// names it and leaves the new figure as `untouched` says; another is read.
+template <class Figure, class Filled, class Save, class Untouched>
+void ExpectBoxesCheckedOnReading(Filled filled, Save save, Untouched untouched)
+{
+    for (const FigureBoxCase& c : FigureBoxCases) {
+        auto hostile = filled();
+        hostile->SetHeight(c.height);
+        hostile->SetWidth(c.width);
+        BinaryReader in(save(*hostile));
+        Figure read;
+        try {
+            read.FileLoad(in, 0, 2, QStringLiteral("7.03.000"));
+            EXPECT_FALSE(c.refused) << c.what << " was read";
+            if (!c.refused) {
+                EXPECT_EQ(read.Height(), c.height) << c.what;
+            }
+        } catch (const DataFileError& error) {
+            EXPECT_TRUE(c.refused) << c.what << ": " << error.Message().toStdString();
+            EXPECT_EQ(error.Message(), QStringLiteral("グラフの高さまたは幅が正しくありません。")) << c.what;
+            EXPECT_TRUE(untouched(read)) << c.what;
+        }
+    }
+}
