@@ -312,8 +312,8 @@ void CFigInclino::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, con
                            &read.iLColorSightDayLine, &read.isL5mLine, &read.iLStyle5mLine, &read.iLThick5mLine,
                            &read.iLColor5mLine})
             *v = fn.ReadInt16();
-    // Written by every save this program makes, but absent from the records of
-    // the first sheet record version and of the versions before the pitches.
+    // Every save writes these, but an old record holds each only from where it
+    // came in: the flag from sheet record version 2, the pitches by version.
     if (FVersion > 1)
         read.AccumFromBottom = fn.ReadInt16();
     if (HoldsPitch(LoadVersion))
