@@ -38,7 +38,12 @@ double QvMath_::Floor(double value, double unit) const
 
 bool QvMath_::IsEqual(double value1, double value2, int16_t digits) const
 {
-    return std::fabs(value1 - value2) < std::pow(10.0, -static_cast<double>(digits));
+    return std::fabs(value1 - value2) < EqualityTolerance(digits);
+}
+
+double QvMath_::EqualityTolerance(int16_t digits) const
+{
+    return std::pow(10.0, -static_cast<double>(digits));
 }
 
 double MathLib_::ToRad(double degrees)

@@ -21,6 +21,8 @@ public:
     double Floor(double value, double unit) const;
     // True when the values differ by less than 10 to the power -digits.
     bool IsEqual(double value1, double value2, int16_t digits) const;
+    // That tolerance, 10 to the power -digits, for a caller that compares many values.
+    double EqualityTolerance(int16_t digits) const;
 
 private:
     QvMath_() = default;

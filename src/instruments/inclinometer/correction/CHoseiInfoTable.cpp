@@ -5,7 +5,7 @@
 #include "common/QvMath.h"
 #include "instruments/inclinometer/correction/InclinoCorrection.h"
 #include "instruments/inclinometer/correction/OneBasedListOps.h"
-#include "instruments/inclinometer/correction/detail/CorrectionDepthIndex.h"
+#include "instruments/inclinometer/correction/detail/CorrectionRowMatch.h"
 
 #include <cmath>
 
@@ -31,8 +31,8 @@ int32_t CHoseiInfoRow::CheckAvailableVerify()
     if (Info.ValidValueRows < 2) {
         VerifyDataStatus = InclinoDataStatus::TooFewRowsOrPitch;
     } else {
-        for (const auto& row : Info.AllItems()) {
-            if (!HoseiRowComplete(*row)) {
+        for (const CInclinoCorrectionRow& row : Info.Rows()) {
+            if (!HoseiRowComplete(row)) {
                 VerifyDataStatus = InclinoDataStatus::IncompleteOrMismatch;
                 break;
             }
@@ -64,9 +64,11 @@ int32_t CHoseiInfoRow::CheckAvailableDrift(const CHoseiInfoRow* base, const CHos
         return result(InclinoDataStatus::NotVerifiable);
     if (!base)
         return result(InclinoDataStatus::BaseMissing);
-    const QvMath_& math = QvMath_::Instance();
-    for (int i = 2; i <= Info.count(); ++i) {
-        if (!math.IsEqual(Info.Items(i).Depth - Info.Items(i - 1).Depth, surveyInterval, 3))
+    // Each step as QvMath_::IsEqual compares it to three decimals.
+    const double pitchTolerance = QvMath_::Instance().EqualityTolerance(3);
+    const auto rows = Info.Rows();
+    for (size_t i = 1; i < rows.size(); ++i) {
+        if (!(std::fabs(rows[i].Depth - rows[i - 1].Depth - surveyInterval) < pitchTolerance))
             return result(InclinoDataStatus::TooFewRowsOrPitch);
     }
     if (Info.ValidValueRows != base->Info.ValidValueRows)
@@ -74,7 +76,7 @@ int32_t CHoseiInfoRow::CheckAvailableDrift(const CHoseiInfoRow* base, const CHos
     if (Info.CoefReg == 0.0 || Info.CoefReg == MissingValue || !std::isfinite(Info.CoefReg))
         return result(InclinoDataStatus::NoCoefficient);
     const bool ownBase = &base->Info == &Info;
-    if (!ownBase && !CorrectionDepthIndex(base->Info).SharesDepthWith(Info))
+    if (!ownBase && !CorrectionRowMatch(base->Info, Info).Any())
         return result(InclinoDataStatus::NoSharedDepth);
     if (ownBase || base->DriftDataStatus == InclinoDataStatus::Available)
         return result(InclinoDataStatus::Available);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "common/Values.h"
-#include "instruments/inclinometer/correction/OneBasedList.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class BinaryReader;
@@ -17,6 +17,22 @@ namespace HoseiLevel {
 inline constexpr int32_t Working = 0;
 inline constexpr int32_t ZeroPointCorrected = 1;
 inline constexpr int32_t MostCorrected = 2;
+
+// The reading at a level from a direction's working, zero-point corrected and
+// twist-corrected readings; 0 for any other level.
+inline double ReadingAt(int32_t level, double working, double drifted, double nejire)
+{
+    switch (level) {
+    case Working:
+        return working;
+    case ZeroPointCorrected:
+        return drifted != MissingValue ? drifted : working;
+    case MostCorrected:
+        return nejire != MissingValue ? nejire : (drifted != MissingValue ? drifted : working);
+    default:
+        return 0.0;
+    }
+}
 } // namespace HoseiLevel
 
 // One depth of a survey under correction: its raw readings, the working,
@@ -27,10 +43,10 @@ public:
     // The reading of a direction at a correction level: 0 the working reading,
     // 1 the zero-point corrected one where there is one, 2 the twist-corrected
     // one where there is one; 0 for any other level.
-    double GetX0(int32_t level) const;
-    double GetX180(int32_t level) const;
-    double GetY0(int32_t level) const;
-    double GetY180(int32_t level) const;
+    double GetX0(int32_t level) const { return HoseiLevel::ReadingAt(level, X0, DriftedX0, NejireX0); }
+    double GetX180(int32_t level) const { return HoseiLevel::ReadingAt(level, X180, DriftedX180, NejireX180); }
+    double GetY0(int32_t level) const { return HoseiLevel::ReadingAt(level, y0, DriftedY0, NejireY0); }
+    double GetY180(int32_t level) const { return HoseiLevel::ReadingAt(level, Y180, DriftedY180, NejireY180); }
     double GetCurrentX0() const { return GetX0(HoseiLevel::MostCorrected); }
     double GetCurrentX180() const { return GetX180(HoseiLevel::MostCorrected); }
     double GetCurrentY0() const { return GetY0(HoseiLevel::MostCorrected); }
@@ -59,8 +75,21 @@ public:
 // The correction data of one survey, one row per depth (shallow to deep when
 // built by SetInputData). Only the survey date, the base survey date and the
 // two drift requests are saved; the rows are rebuilt from the readings.
-class CInclinoCorrectionTable : public OneBasedList<std::unique_ptr<CInclinoCorrectionRow>> {
+// The rows lie side by side, as every step walks them all in turn: a
+// reference to a row holds only until rows are added or the table is copied into.
+class CInclinoCorrectionTable {
 public:
+    int count() const { return static_cast<int>(rows_.size()); }
+    // The row at a 1-based index; an index outside 1..count() is an error of the caller.
+    CInclinoCorrectionRow& Items(int index) { return rows_[CheckedIndex(index)]; }
+    const CInclinoCorrectionRow& Items(int index) const { return rows_[CheckedIndex(index)]; }
+    // Appends a copy of the row.
+    void Add(std::unique_ptr<CInclinoCorrectionRow> row);
+    void Add(const CInclinoCorrectionRow& row) { rows_.push_back(row); }
+    void Clear() { rows_.clear(); }
+    std::span<CInclinoCorrectionRow> Rows() { return rows_; }
+    std::span<const CInclinoCorrectionRow> Rows() const { return rows_; }
+
     // The X request for axis 0, the Y request for any other axis.
     bool RequestDrift(int32_t axis) const { return axis == 0 ? RequestDriftX : RequestDriftY; }
 
@@ -109,4 +138,9 @@ public:
     bool RequestDriftY = false;
     double ShiftAmountX = MissingValue;
     double ShiftAmountY = MissingValue;
+
+private:
+    size_t CheckedIndex(int index) const;
+
+    std::vector<CInclinoCorrectionRow> rows_;
 };

@@ -5,84 +5,99 @@
 #include "instruments/inclinometer/correction/CHoseiInfoTable.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 #include "instruments/inclinometer/correction/InclinoCorrection.h"
-#include "instruments/inclinometer/correction/detail/CorrectionDepthIndex.h"
+#include "instruments/inclinometer/correction/detail/CorrectionRowMatch.h"
+#include "instruments/inclinometer/correction/detail/CorrectionTwist.h"
 
 #include <cmath>
+#include <span>
 
 namespace {
 
-// The π of the twist rotation; its results are rounded down to 0.01, so the
-// last digits of π decide some of them.
-constexpr double TwistPi = 3.141592654;
-constexpr double TwistAngleTolerance = 0.00001;
 constexpr double LayerDepthTolerance = 0.0001;
 constexpr double NoBoundary = -9999;
 
-bool CorrectorPresent(double v)
+inline bool CorrectorPresent(double v)
 {
     return v != MissingValue;
 }
 
-struct TwistPair {
-    double x, y;
+// The fields of one axis of a row.
+struct CorrectorAxis {
+    double CInclinoCorrectionRow::*working0;
+    double CInclinoCorrectionRow::*working180;
+    double CInclinoCorrectionRow::*drifted0;
+    double CInclinoCorrectionRow::*drifted180;
+    double CInclinoCorrectionRow::*raw0;
+    double CInclinoCorrectionRow::*raw180;
 };
 
-// The pair rotated by the angle (degrees), each result rounded down to 0.01.
-TwistPair RotateTwistPair(double x, double y, double angle)
+// Axis 0 is X, any other Y.
+inline CorrectorAxis AxisOf(int32_t axis)
 {
-    if (!CorrectorPresent(x) || !CorrectorPresent(y))
-        return {MissingValue, MissingValue};
-    if (x == 0 && y == 0)
-        return {0.0, 0.0};
-    double theta;
-    if (x == 0)
-        theta = y > 0 ? 0 : TwistPi;
-    else if (y == 0)
-        theta = x > 0 ? TwistPi / 2 : -TwistPi / 2;
-    else
-        theta = std::atan(x / y) + (y < 0 ? TwistPi : 0);
-    const double r = std::sqrt(x * x + y * y);
-    const double phi = theta - angle * TwistPi / 180;
-    const double rx = std::floor(r * std::sin(phi) * 100) / 100;
-    const double ry = std::floor(r * std::cos(phi) * 100) / 100;
-    if (!std::isfinite(rx) || !std::isfinite(ry))
-        return {MissingValue, MissingValue};
-    return {rx, ry};
+    using R = CInclinoCorrectionRow;
+    if (axis == 0)
+        return {&R::X0, &R::X180, &R::DriftedX0, &R::DriftedX180, &R::inX0, &R::InX180};
+    return {&R::y0, &R::Y180, &R::DriftedY0, &R::DriftedY180, &R::inY0, &R::InY180};
 }
 
-bool NearAngle(double a, double b)
+// The zero-point corrected reading where there is one, else the working one.
+inline double ZeroPointReading(const CInclinoCorrectionRow& row, double CInclinoCorrectionRow::*working,
+                               double CInclinoCorrectionRow::*drifted)
 {
-    return std::abs(a - b) < TwistAngleTolerance;
+    return CorrectorPresent(row.*drifted) ? row.*drifted : row.*working;
 }
 
-void TwistRow(CInclinoCorrectionRow& row, double a)
+// Whether the base's row and the target's row of the same depth are a
+// candidate of the axis: both with complete zero-point corrected readings.
+inline bool IsCandidate(const CInclinoCorrectionRow& b, const CInclinoCorrectionRow& g, const CorrectorAxis& f)
 {
-    const double x0 = row.GetX0(HoseiLevel::ZeroPointCorrected);
-    const double x180 = row.GetX180(HoseiLevel::ZeroPointCorrected);
-    const double y0 = row.GetY0(HoseiLevel::ZeroPointCorrected);
-    const double y180 = row.GetY180(HoseiLevel::ZeroPointCorrected);
-    auto set = [&row](double nx0, double nx180, double ny0, double ny180) {
-        row.NejireX0 = nx0;
-        row.NejireX180 = nx180;
-        row.NejireY0 = ny0;
-        row.NejireY180 = ny180;
+    return CorrectorPresent(ZeroPointReading(b, f.working0, f.drifted0))
+        && CorrectorPresent(ZeroPointReading(b, f.working180, f.drifted180))
+        && CorrectorPresent(ZeroPointReading(g, f.working0, f.drifted0))
+        && CorrectorPresent(ZeroPointReading(g, f.working180, f.drifted180));
+}
+
+// The target's row of the depth of the base's row `i`; null when the base's
+// row has no depth or the target no row of it.
+inline const CInclinoCorrectionRow* PairedRow(std::span<const CInclinoCorrectionRow> baseRows, size_t i,
+                                              std::span<const CInclinoCorrectionRow> targetRows,
+                                              const CorrectionRowMatch& match)
+{
+    if (!CorrectorPresent(baseRows[i].Depth))
+        return nullptr;
+    const int at = match.Find(int(i) + 1);
+    return at < 0 ? nullptr : &targetRows[size_t(at - 1)];
+}
+
+} // namespace
+
+// The candidates of one axis as one pass over the base's rows meets them,
+// numbered from 1: how many, and the last ones above the lower and the upper
+// layer limits (with the one above the upper limit before that, for when the
+// last candidate of all is the last above it).
+struct CInclinoCorrector::ShiftScan {
+    struct Hit {
+        int index = 0;
+        size_t row = 0;
+        double depth = 0.0;
     };
-    if (!CorrectorPresent(a) || !std::isfinite(a)) {
-        set(MissingValue, MissingValue, MissingValue, MissingValue);
-    } else if (NearAngle(a, 0)) {
-        set(x0, x180, y0, y180);
-    } else if (NearAngle(a, 180) || NearAngle(a, -180)) {
-        set(x180, x0, y180, y0);
-    } else if (NearAngle(a, 90)) {
-        set(y180, y0, x0, x180);
-    } else if (NearAngle(a, -90)) {
-        set(y0, y180, x180, x0);
-    } else {
-        const TwistPair p0 = RotateTwistPair(x0, y0, a);
-        const TwistPair p180 = RotateTwistPair(x180, y180, a);
-        set(p0.x, p180.x, p0.y, p180.y);
+
+    void Take(double depth, size_t row, double lowerLimit, double upperLimit)
+    {
+        ++count;
+        if (depth < lowerLimit)
+            lower = {count, row, depth};
+        if (depth < upperLimit) {
+            upperBefore = upper;
+            upper = {count, row, depth};
+        }
     }
-}
+
+    int count = 0;
+    Hit lower, upper, upperBefore;
+};
+
+namespace {
 
 void ClearAllCorrections(CHoseiInfoRow& survey)
 {
@@ -99,33 +114,32 @@ void CInclinoCorrector::ReCalc(CTaoreNejireHoseiInfo& settings)
     CHoseiInfoTable& table = settings.HoseiInfoTable;
     const int n = table.count();
     table.ClearDriftedMarks();
-    std::vector<int> baseOf(size_t(n) + 1, 0);
+    std::vector<char> reached(size_t(n) + 1, 0);
+    CorrectionTwist::RowTurns turns(settings.NejireHoseiCalcValues);
     int order = 1;
+    // Each survey is worked out to its displacements while its rows are at
+    // hand. A survey's steps read no other survey than its base, and its base
+    // comes first in this order with its zero point and twist done, so a
+    // survey whose base lies later in the table also uses the base's twist.
     for (const InclinoCorrection::BaseFirstVisit& v : InclinoCorrection::BaseFirstOrder(table)) {
         CHoseiInfoRow& survey = table.Items(v.row);
-        DriftOnDay(survey, table.Items(v.base), settings);
+        const CHoseiInfoRow& base = table.Items(v.base);
+        DriftOnDay(survey, base, settings);
         survey.Info.DriftedMark = true;
         survey.DriftLoopOrder = v.pass;
         survey.DriftOrder = order++;
-        baseOf[size_t(v.row)] = v.base;
+        TwistStep(survey, settings, &turns);
+        HeniStep(survey, &base);
+        reached[size_t(v.row)] = 1;
     }
-    // Every survey is twisted before any displacement is computed, so that a
-    // survey whose base lies later in the table uses the base's new twist.
-    const CorrectionDepthIndex angles(settings.NejireHoseiCalcValues);
     for (int i = 1; i <= n; ++i) {
-        CHoseiInfoRow& survey = table.Items(i);
-        if (baseOf[size_t(i)] == 0) {
-            // Not reached from a self-based survey: nothing of an earlier run stays.
-            ClearAllCorrections(survey);
-            survey.DriftOrder = 0;
-            survey.DriftLoopOrder = 0;
+        if (reached[size_t(i)])
             continue;
-        }
-        TwistStep(survey, settings, &angles);
-    }
-    for (int i = 1; i <= n; ++i) {
-        if (baseOf[size_t(i)] != 0)
-            HeniStep(table.Items(i), &table.Items(baseOf[size_t(i)]));
+        // Not reached from a self-based survey: nothing of an earlier run stays.
+        CHoseiInfoRow& survey = table.Items(i);
+        ClearAllCorrections(survey);
+        survey.DriftOrder = 0;
+        survey.DriftLoopOrder = 0;
     }
 }
 
@@ -138,31 +152,37 @@ void CInclinoCorrector::DriftOnDay(CHoseiInfoRow& survey, const CHoseiInfoRow& b
         target.ClearDrift(1);
         return;
     }
+    SetLayer(settings.UpperImmovableLayer, settings.LowerImmovableLayer, settings.SurveyPitch, target.CoefReg);
+    // Each axis reads and writes only its own readings, so one pass finds
+    // the candidates of both.
+    const bool requested[2] = {target.RequestDrift(0), target.RequestDrift(1)};
     for (int32_t axis : {0, 1}) {
-        if (target.RequestDrift(axis)) {
-            // A survey that is its own base is measured against its raw
-            // readings, never against a correction from an earlier base.
-            if (&base == &survey)
-                target.ClearDrift(axis);
-            CalcShiftAmount(axis, base.Info, target, settings.UpperImmovableLayer, settings.LowerImmovableLayer,
-                            settings.SurveyPitch, target.CoefReg);
-            DriftRow(target, axis);
-        } else {
+        // A survey that is its own base is measured against its raw
+        // readings, never against a correction from an earlier base.
+        if (!requested[axis] || &base == &survey)
             target.ClearDrift(axis);
+    }
+    const CorrectionRowMatch targetRows(target, base.Info);
+    ShiftScan scans[2];
+    ScanCandidates(base.Info, target, targetRows, requested, scans);
+    for (int32_t axis : {0, 1}) {
+        if (requested[axis]) {
+            CalcLayerShiftAmount(axis, scans[axis], base.Info, target, targetRows);
+            DriftRow(target, axis);
         }
     }
 }
 
 void CInclinoCorrector::TwistStep(CHoseiInfoRow& survey, const CTaoreNejireHoseiInfo& settings,
-                                  const CorrectionDepthIndex* angles) const
+                                  CorrectionTwist::RowTurns* turns) const
 {
     // With no twist angles there is no twist correction: nothing of an
     // earlier table may stay.
     if (survey.NejireDataStatus != InclinoDataStatus::Available || settings.CanNejireHosei == 0
         || settings.NejireHoseiCalcValues.count() == 0)
         survey.Info.ClearNejire();
-    else if (angles)
-        NejireByIndex(survey.Info, settings.NejireHoseiCalcValues, *angles);
+    else if (turns)
+        turns->TurnRows(survey.Info);
     else
         Nejire(survey.Info, settings.NejireHoseiCalcValues);
 }
@@ -199,90 +219,91 @@ void CInclinoCorrector::ReCalc2(CHoseiInfoRow& survey, CTaoreNejireHoseiInfo& se
 
 void CInclinoCorrector::Nejire(CInclinoCorrectionTable& table, const CNejireHoseiTable& twist)
 {
-    NejireByIndex(table, twist, CorrectionDepthIndex(twist));
-}
-
-void CInclinoCorrector::NejireByIndex(CInclinoCorrectionTable& table, const CNejireHoseiTable& twist,
-                                      const CorrectionDepthIndex& angles)
-{
-    for (int i = 1; i <= table.count(); ++i) {
-        CInclinoCorrectionRow& row = table.Items(i);
-        const int at = angles.Find(row.Depth);
-        TwistRow(row, at < 0 ? MissingValue : twist.Items(at).NejireAngle);
-    }
+    CorrectionTwist::RowTurns(twist).TurnRows(table);
 }
 
 void CInclinoCorrector::CalcShiftAmount(int32_t axis, const CInclinoCorrectionTable& base,
                                         const CInclinoCorrectionTable& target, double upperLayer,
                                         double lowerLayer, double surveyPitch, double coefficient)
 {
+    SetLayer(upperLayer, lowerLayer, surveyPitch, coefficient);
+    const CorrectionRowMatch targetRows(target, base);
+    const bool requested[2] = {axis == 0, axis != 0};
+    ShiftScan scans[2];
+    ScanCandidates(base, target, targetRows, requested, scans);
+    CalcLayerShiftAmount(axis, scans[axis == 0 ? 0 : 1], base, target, targetRows);
+}
+
+void CInclinoCorrector::SetLayer(double upperLayer, double lowerLayer, double surveyPitch, double coefficient)
+{
     upper_ = upperLayer;
     lower_ = lowerLayer;
     pitch_ = surveyPitch;
     coefficient_ = coefficient;
-    depth_.clear();
-    base0_.clear();
-    base180_.clear();
-    target0_.clear();
-    target180_.clear();
-    const bool x = axis == 0;
-    const CorrectionDepthIndex targetRows(target);
-    for (int i = 1; i <= base.count(); ++i) {
-        const CInclinoCorrectionRow& b = base.Items(i);
-        if (!CorrectorPresent(b.Depth))
-            continue;
-        const int at = targetRows.Find(b.Depth);
-        if (at < 0)
-            continue;
-        const CInclinoCorrectionRow& g = target.Items(at);
-        const double b0 = x ? b.GetX0(HoseiLevel::ZeroPointCorrected) : b.GetY0(HoseiLevel::ZeroPointCorrected);
-        const double b180 = x ? b.GetX180(HoseiLevel::ZeroPointCorrected) : b.GetY180(HoseiLevel::ZeroPointCorrected);
-        const double g0 = x ? g.GetX0(HoseiLevel::ZeroPointCorrected) : g.GetY0(HoseiLevel::ZeroPointCorrected);
-        const double g180 = x ? g.GetX180(HoseiLevel::ZeroPointCorrected) : g.GetY180(HoseiLevel::ZeroPointCorrected);
-        if (!CorrectorPresent(b0) || !CorrectorPresent(b180) || !CorrectorPresent(g0) || !CorrectorPresent(g180))
-            continue;
-        depth_.push_back(b.Depth);
-        base0_.push_back(b0 * base.CoefReg);
-        base180_.push_back(b180 * base.CoefReg);
-        // The target's own raw readings, never an earlier correction of them.
-        target0_.push_back((x ? g.inX0 : g.inY0) * target.CoefReg);
-        target180_.push_back((x ? g.InX180 : g.InY180) * target.CoefReg);
-    }
-    CalcLayerShiftAmount(target.CoefReg);
 }
 
-void CInclinoCorrector::CalcLayerShiftAmount(double coefficient)
+void CInclinoCorrector::ScanCandidates(const CInclinoCorrectionTable& base, const CInclinoCorrectionTable& target,
+                                       const CorrectionRowMatch& targetRows, const bool (&axes)[2],
+                                       ShiftScan (&scans)[2]) const
 {
+    const double lowerLimit = lower_ + LayerDepthTolerance;
+    const double upperLimit = upper_ + LayerDepthTolerance;
+    const CorrectorAxis fields[2] = {AxisOf(0), AxisOf(1)};
+    const auto baseRows = base.Rows();
+    const auto targetRowList = target.Rows();
+    for (size_t i = 0; i < baseRows.size(); ++i) {
+        const CInclinoCorrectionRow* g = PairedRow(baseRows, i, targetRowList, targetRows);
+        if (!g)
+            continue;
+        for (int axis : {0, 1}) {
+            if (axes[axis] && IsCandidate(baseRows[i], *g, fields[axis]))
+                scans[axis].Take(baseRows[i].Depth, i, lowerLimit, upperLimit);
+        }
+    }
+}
+
+void CInclinoCorrector::CalcLayerShiftAmount(int32_t axis, const ShiftScan& scan, const CInclinoCorrectionTable& base,
+                                             const CInclinoCorrectionTable& target,
+                                             const CorrectionRowMatch& targetRows)
+{
+    const double coefficient = target.CoefReg;
+    candidates_ = scan.count;
     ShiftAmount = 0;
     UsedImmovableLayerLower = UsedImmovableLayerUpper = NoBoundary;
     lowerIndex_ = upperIndex_ = 0;
-    for (int k = count(); k >= 1; --k) {
-        if (depth_[size_t(k - 1)] < lower_ + LayerDepthTolerance) {
-            lowerIndex_ = k;
-            UsedImmovableLayerLower = depth_[size_t(k - 1)];
-            break;
-        }
-    }
-    if (lowerIndex_ == 0)
+    if (scan.lower.index == 0)
         return;
-    for (int k = count() - 1; k >= 1; --k) {
-        if (depth_[size_t(k - 1)] < upper_ + LayerDepthTolerance) {
-            upperIndex_ = k;
-            UsedImmovableLayerUpper = depth_[size_t(k - 1)];
-            break;
-        }
-    }
-    if (upperIndex_ == 0)
+    lowerIndex_ = scan.lower.index;
+    UsedImmovableLayerLower = scan.lower.depth;
+    // The upper boundary is never the last candidate.
+    const ShiftScan::Hit& upper = scan.upper.index == scan.count ? scan.upperBefore : scan.upper;
+    if (upper.index == 0)
         return;
+    upperIndex_ = upper.index;
+    UsedImmovableLayerUpper = upper.depth;
     // A missing pitch, a layer of no thickness or a coefficient that cannot
     // be divided out leave the shift at 0.
     if (!(pitch_ > 0) || pitch_ == MissingValue || !(UsedImmovableLayerLower - UsedImmovableLayerUpper > 0)
         || coefficient == 0 || !CorrectorPresent(coefficient))
         return;
+    // The candidates from the upper boundary to the lower one, in order, lie
+    // on the base's rows between theirs.
+    const CorrectorAxis f = AxisOf(axis);
+    const auto baseRows = base.Rows();
+    const auto targetRowList = target.Rows();
     double sum = 0;
-    for (int k = upperIndex_; k <= lowerIndex_; ++k) {
-        const size_t at = size_t(k - 1);
-        sum += (target0_[at] - target180_[at]) * 0.5 - (base0_[at] - base180_[at]) * 0.5;
+    for (size_t i = upper.row; upperIndex_ <= lowerIndex_ && i <= scan.lower.row; ++i) {
+        const CInclinoCorrectionRow& b = baseRows[i];
+        const CInclinoCorrectionRow* paired = PairedRow(baseRows, i, targetRowList, targetRows);
+        if (!paired || !IsCandidate(b, *paired, f))
+            continue;
+        const CInclinoCorrectionRow& g = *paired;
+        const double base0 = ZeroPointReading(b, f.working0, f.drifted0) * base.CoefReg;
+        const double base180 = ZeroPointReading(b, f.working180, f.drifted180) * base.CoefReg;
+        // The target's own raw readings, never an earlier correction of them.
+        const double target0 = g.*f.raw0 * target.CoefReg;
+        const double target180 = g.*f.raw180 * target.CoefReg;
+        sum += (target0 - target180) * 0.5 - (base0 - base180) * 0.5;
     }
     const double shift = (-sum / 0.5) / (lowerIndex_ - upperIndex_ + 1) / coefficient;
     ShiftAmount = std::isfinite(shift) ? TypeModule::RoundHalfUp(shift, 3) : 0.0;
@@ -290,20 +311,20 @@ void CInclinoCorrector::CalcLayerShiftAmount(double coefficient)
 
 void CInclinoCorrector::DriftRow(CInclinoCorrectionTable& target, int32_t axis) const
 {
-    const bool x = axis == 0;
-    (x ? target.ShiftAmountX : target.ShiftAmountY) = ShiftAmount;
+    (axis == 0 ? target.ShiftAmountX : target.ShiftAmountY) = ShiftAmount;
+    const CorrectorAxis f = AxisOf(axis);
     const bool requested = target.RequestDrift(axis);
-    for (int i = 1; i <= target.count(); ++i) {
-        CInclinoCorrectionRow& row = target.Items(i);
-        double& working0 = x ? row.X0 : row.y0;
-        double& working180 = x ? row.X180 : row.Y180;
-        double& drifted0 = x ? row.DriftedX0 : row.DriftedY0;
-        double& drifted180 = x ? row.DriftedX180 : row.DriftedY180;
-        const double raw0 = x ? row.inX0 : row.inY0;
-        const double raw180 = x ? row.InX180 : row.InY180;
+    const double half = ShiftAmount / 2;
+    for (CInclinoCorrectionRow& row : target.Rows()) {
+        double& working0 = row.*f.working0;
+        double& working180 = row.*f.working180;
+        double& drifted0 = row.*f.drifted0;
+        double& drifted180 = row.*f.drifted180;
+        const double raw0 = row.*f.raw0;
+        const double raw180 = row.*f.raw180;
         if (requested && CorrectorPresent(working0) && CorrectorPresent(working180)) {
-            drifted0 = raw0 + ShiftAmount / 2;
-            drifted180 = raw180 - ShiftAmount / 2;
+            drifted0 = raw0 + half;
+            drifted180 = raw180 - half;
         } else {
             drifted0 = MissingValue;
             drifted180 = MissingValue;

@@ -3,23 +3,26 @@
 #include <QString>
 
 #include <cstdint>
-#include <vector>
 
 class CHoseiInfoRow;
 class CInclinoCorrectionTable;
 class CNejireHoseiTable;
-class CorrectionDepthIndex;
 class CTaoreNejireHoseiInfo;
+class CorrectionRowMatch;
+
+namespace CorrectionTwist {
+class RowTurns;
+}
 
 // The zero-point, twist and displacement computation of one inclinometer's
 // surveys. A corrector keeps nothing between calls that matters to the
-// result, only the working lists of its last shift computation.
+// result, only what its last shift computation found.
 class CInclinoCorrector {
 public:
-    // Every survey: the zero points in base-first order, then the twist of
-    // every survey, then every displacement profile. A survey that cannot be
-    // reached from a self-based survey, or whose analysis is not available,
-    // is left with no corrected values and no displacements.
+    // Every survey in base-first order: its zero point, its twist and its
+    // displacement profile, each base done before the surveys on it. A survey
+    // that cannot be reached from a self-based survey, or whose analysis is
+    // not available, is left with no corrected values and no displacements.
     void ReCalc(CTaoreNejireHoseiInfo& settings);
     // The zero-point step of one survey against its base.
     void DriftOnDay(CHoseiInfoRow& survey, const CHoseiInfoRow& base, const CTaoreNejireHoseiInfo& settings);
@@ -41,7 +44,8 @@ public:
     void DriftRow(CInclinoCorrectionTable& target, int32_t axis) const;
 
     QString ShiftAmountFormatText() const { return QStringLiteral("0.000"); }
-    int count() const { return static_cast<int>(depth_.size()); }
+    // The candidates of the last shift computation.
+    int count() const { return candidates_; }
     int UsedImmovableLayerUpperIndex() const { return upperIndex_; }
     int UsedImmovableLayerLowerIndex() const { return lowerIndex_; }
 
@@ -50,16 +54,22 @@ public:
     double ShiftAmount = 0.0;
 
 private:
-    void CalcLayerShiftAmount(double coefficient);
-    // `angles`, when given, indexes the settings' interpolated twist table.
+    struct ShiftScan;
+
+    void SetLayer(double upperLayer, double lowerLayer, double surveyPitch, double coefficient);
+    // One pass over the base's rows for the candidates of the axes asked for
+    // (X, Y); `targetRows` finds the target's rows for the base's.
+    void ScanCandidates(const CInclinoCorrectionTable& base, const CInclinoCorrectionTable& target,
+                        const CorrectionRowMatch& targetRows, const bool (&axes)[2], ShiftScan (&scans)[2]) const;
+    // ShiftAmount of the axis from its candidates.
+    void CalcLayerShiftAmount(int32_t axis, const ShiftScan& scan, const CInclinoCorrectionTable& base,
+                              const CInclinoCorrectionTable& target, const CorrectionRowMatch& targetRows);
+    // `turns`, when given, are those of the settings' interpolated twist table.
     void TwistStep(CHoseiInfoRow& survey, const CTaoreNejireHoseiInfo& settings,
-                   const CorrectionDepthIndex* angles = nullptr) const;
-    static void NejireByIndex(CInclinoCorrectionTable& table, const CNejireHoseiTable& twist,
-                              const CorrectionDepthIndex& angles);
+                   CorrectionTwist::RowTurns* turns = nullptr) const;
     static void HeniStep(CHoseiInfoRow& survey, const CHoseiInfoRow* base);
 
     double upper_ = 0.0, lower_ = 0.0, pitch_ = 0.0, coefficient_ = 0.0;
     int upperIndex_ = 0, lowerIndex_ = 0;
-    // The candidates, 0-based here; their 1-based numbers are index + 1.
-    std::vector<double> depth_, base0_, base180_, target0_, target180_;
+    int candidates_ = 0;
 };

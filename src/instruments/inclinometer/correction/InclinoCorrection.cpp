@@ -2,6 +2,7 @@
 
 #include "instruments/inclinometer/correction/CHoseiInfoTable.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace InclinoCorrection {
@@ -28,8 +29,12 @@ std::vector<int> BaseRows(const CHoseiInfoTable& table)
 
 std::vector<BaseFirstVisit> BaseFirstOrder(const CHoseiInfoTable& table)
 {
-    const std::vector<int> bases = BaseRows(table);
-    const int n = table.count();
+    return BaseFirstOrder(BaseRows(table));
+}
+
+std::vector<BaseFirstVisit> BaseFirstOrder(const std::vector<int>& bases)
+{
+    const int n = std::max(int(bases.size()) - 1, 0);
     std::vector<char> taken(size_t(n) + 1, 0);
     std::vector<int> pending;
     pending.reserve(size_t(n));
@@ -63,7 +68,8 @@ void CheckAllAvailability(CHoseiInfoTable& table, double surveyPitch)
     const int n = table.count();
     for (int i = 1; i <= n; ++i)
         table.Items(i).DataCheckedMark = false;
-    for (const BaseFirstVisit& v : BaseFirstOrder(table)) {
+    const std::vector<int> bases = BaseRows(table);
+    for (const BaseFirstVisit& v : BaseFirstOrder(bases)) {
         CHoseiInfoRow& row = table.Items(v.row);
         row.CheckAvailableVerify();
         row.CheckAvailableDrift(&table.Items(v.base), table, surveyPitch);
@@ -71,7 +77,6 @@ void CheckAllAvailability(CHoseiInfoTable& table, double surveyPitch)
         row.CheckAvailableAnalysis();
         row.DataCheckedMark = true;
     }
-    const std::vector<int> bases = BaseRows(table);
     for (int i = 1; i <= n; ++i) {
         CHoseiInfoRow& row = table.Items(i);
         if (row.DataCheckedMark)

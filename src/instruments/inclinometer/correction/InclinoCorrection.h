@@ -25,6 +25,8 @@ struct BaseFirstVisit {
 // Surveys whose chain of bases never reaches a self-based survey, or names a
 // date of no survey, are left out.
 std::vector<BaseFirstVisit> BaseFirstOrder(const CHoseiInfoTable& table);
+// The same from the table's BaseRows.
+std::vector<BaseFirstVisit> BaseFirstOrder(const std::vector<int>& bases);
 
 // The 1-based base row of every survey (index 0 unused); 0 when the base date
 // names no survey.

@@ -6,12 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr double CorrectionIndexTolerance = 0.00001;
-
-} // namespace
-
 CorrectionDepthIndex::CorrectionDepthIndex(const CInclinoCorrectionTable& table)
 {
     sorted_.reserve(size_t(table.count()));
@@ -47,7 +41,7 @@ int CorrectionDepthIndex::Find(double depth) const
     if (std::isnan(depth))
         return -1;
     const auto below = [depth](const std::pair<double, int>& entry) {
-        return depth - entry.first >= CorrectionIndexTolerance;
+        return depth - entry.first >= Tolerance;
     };
     // A walk down the rows of another table asks for the entry after the last
     // answer: that place is tried before the search, and taken only when it is
@@ -62,18 +56,9 @@ int CorrectionDepthIndex::Find(double depth) const
         it = std::partition_point(sorted_.begin(), sorted_.end(), below);
     hint_ = size_t(it - sorted_.begin());
     int first = -1;
-    for (; it != sorted_.end() && std::abs(it->first - depth) < CorrectionIndexTolerance; ++it) {
+    for (; it != sorted_.end() && std::abs(it->first - depth) < Tolerance; ++it) {
         if (first < 0 || it->second < first)
             first = it->second;
     }
     return first;
-}
-
-bool CorrectionDepthIndex::SharesDepthWith(const CInclinoCorrectionTable& other) const
-{
-    for (int i = 1; i <= other.count(); ++i) {
-        if (Find(other.Items(i).Depth) >= 0)
-            return true;
-    }
-    return false;
 }

@@ -13,13 +13,14 @@ class CNejireHoseiTable;
 // The index is a snapshot: build it again after the table changes.
 class CorrectionDepthIndex {
 public:
+    // Depths closer than this are the same depth.
+    static constexpr double Tolerance = 0.00001;
+
     explicit CorrectionDepthIndex(const CInclinoCorrectionTable& table);
     explicit CorrectionDepthIndex(const CNejireHoseiTable& table);
 
     // 1-based row index, or -1.
     int Find(double depth) const;
-    // Whether any row of `other` has a depth that the indexed table holds.
-    bool SharesDepthWith(const CInclinoCorrectionTable& other) const;
 
 private:
     void Add(double depth, int row);

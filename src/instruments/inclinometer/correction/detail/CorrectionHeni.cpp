@@ -1,0 +1,196 @@
+#include "instruments/inclinometer/correction/detail/CorrectionHeni.h"
+
+#include "common/Values.h"
+#include "instruments/inclinometer/correction/CInclinoCorrectionTable.h"
+#include "instruments/inclinometer/correction/detail/CorrectionRowMatch.h"
+
+#include <cmath>
+
+namespace CorrectionHeni {
+
+namespace {
+
+// The bottom rows whose mean drift is taken out of the graph values lie less
+// than this many metres above the deepest row.
+constexpr double DriftTrendSpan = 5.0;
+
+// Most values are far from the missing value and from overflow. Readings up
+// to OrdinaryReading times coefficients up to OrdinaryCoefficient, and their
+// sums and differences of a few, stay below OrdinaryValue; values up to
+// OrdinaryValue summed by two or three stay finite. For such values every
+// check for a missing or an overflowed value passes, so they are computed
+// without them, to the same numbers.
+constexpr double OrdinaryReading = 1e290;
+constexpr double OrdinaryCoefficient = 1e5;
+constexpr double OrdinaryValue = 1e300;
+
+inline bool HeniPresent(double v)
+{
+    return v != MissingValue;
+}
+
+// Neither missing nor overflowed nor NaN, and of no more than `limit`.
+inline bool HeniWithin(double v, double limit)
+{
+    return std::abs(v) <= limit;
+}
+
+// A result that overflowed is no value.
+inline double HeniFiniteOrMissing(double value)
+{
+    return std::isfinite(value) ? value : MissingValue;
+}
+
+inline double HeniSumOrMissing(double a, double b)
+{
+    return (a == MissingValue || b == MissingValue) ? MissingValue : HeniFiniteOrMissing(a + b);
+}
+
+// One axis's displacement and the shares of its two directions.
+struct HeniOfAxis {
+    double heni, share0, share180;
+};
+
+// The interval values of one axis from the survey's (t) and the base's (b)
+// readings; `coefficients` says whether both coefficients are present,
+// `ordinary` that all are ordinary.
+inline HeniOfAxis IntervalOfAxis(double t0, double t180, double b0, double b180, bool coefficients, double cT,
+                                 double cB, bool ordinary)
+{
+    const HeniOfAxis v{(cT * t0 - cT * t180) / 2 - (cB * b0 - cB * b180) / 2, cT * t0 / 2 - cB * b0 / 2,
+                       -(cT * t180 / 2 - cB * b180 / 2)};
+    if (ordinary)
+        return v;
+    const bool pair0 = coefficients && HeniPresent(t0) && HeniPresent(b0);
+    const bool pair180 = coefficients && HeniPresent(t180) && HeniPresent(b180);
+    return {pair0 && pair180 ? HeniFiniteOrMissing(v.heni) : MissingValue,
+            pair0 ? HeniFiniteOrMissing(v.share0) : MissingValue,
+            pair180 ? HeniFiniteOrMissing(v.share180) : MissingValue};
+}
+
+// The fields of one axis of a row: interval values, cumulative values, graph values.
+struct HeniAxisFields {
+    double CInclinoCorrectionRow::*interval;
+    double CInclinoCorrectionRow::*interval0;
+    double CInclinoCorrectionRow::*interval180;
+    double CInclinoCorrectionRow::*cumulative;
+    double CInclinoCorrectionRow::*cumulative0;
+    double CInclinoCorrectionRow::*cumulative180;
+    double CInclinoCorrectionRow::*graph0;
+    double CInclinoCorrectionRow::*graph180;
+};
+
+constexpr HeniAxisFields HeniX{&CInclinoCorrectionRow::KukanHeniX,  &CInclinoCorrectionRow::KukanX0,
+                               &CInclinoCorrectionRow::KukanX180,   &CInclinoCorrectionRow::RuisekiHeniX,
+                               &CInclinoCorrectionRow::RuisekiX0,   &CInclinoCorrectionRow::RuisekiX180,
+                               &CInclinoCorrectionRow::GraphX0,     &CInclinoCorrectionRow::GraphX180};
+constexpr HeniAxisFields HeniY{&CInclinoCorrectionRow::KukanHeniY,  &CInclinoCorrectionRow::KukanY0,
+                               &CInclinoCorrectionRow::KukanY180,   &CInclinoCorrectionRow::RuisekiHeniY,
+                               &CInclinoCorrectionRow::RuisekiY0,   &CInclinoCorrectionRow::RuisekiY180,
+                               &CInclinoCorrectionRow::GraphY0,     &CInclinoCorrectionRow::GraphY180};
+
+// Upwards from the deepest row, one axis: the cumulative values (the deepest
+// row's are its interval values), then the graph values that take the drift
+// trend of the k rows counted so far out of them (cumulative ∓ k·trend is
+// the same number as cumulative + (∓1·k)·trend).
+void CumulateAxis(std::span<CInclinoCorrectionRow> rows, const HeniAxisFields& f, double trend)
+{
+    const bool hasTrend = HeniPresent(trend);
+    const size_t last = rows.size() - 1;
+    double c = rows[last].*f.interval, c0 = rows[last].*f.interval0, c180 = rows[last].*f.interval180;
+    double k = 1;
+    for (size_t i = rows.size(); i-- > 0; k += 1) {
+        CInclinoCorrectionRow& r = rows[i];
+        if (i != last) {
+            const double d = r.*f.interval, d0 = r.*f.interval0, d180 = r.*f.interval180;
+            if (HeniWithin(c, OrdinaryValue) & HeniWithin(c0, OrdinaryValue) & HeniWithin(c180, OrdinaryValue)
+                & HeniWithin(d, OrdinaryValue) & HeniWithin(d0, OrdinaryValue) & HeniWithin(d180, OrdinaryValue)) {
+                c += d;
+                c0 += d0;
+                c180 += d180;
+            } else if (d == MissingValue) {
+                c = c0 = c180 = MissingValue;
+            } else {
+                c = HeniSumOrMissing(c, d);
+                c0 = HeniSumOrMissing(c0, d0);
+                c180 = HeniSumOrMissing(c180, d180);
+            }
+        }
+        r.*f.cumulative = c;
+        r.*f.cumulative0 = c0;
+        r.*f.cumulative180 = c180;
+        const double kTrend = k * trend;
+        const double graph0 = c0 - kTrend, graph180 = c180 + kTrend;
+        if (hasTrend & HeniWithin(kTrend, OrdinaryValue) & HeniWithin(c0, OrdinaryValue)
+            & HeniWithin(c180, OrdinaryValue)) {
+            r.*f.graph0 = graph0;
+            r.*f.graph180 = graph180;
+        } else {
+            r.*f.graph0 = hasTrend && HeniPresent(c0) ? HeniFiniteOrMissing(graph0) : MissingValue;
+            r.*f.graph180 = hasTrend && HeniPresent(c180) ? HeniFiniteOrMissing(graph180) : MissingValue;
+        }
+    }
+}
+
+} // namespace
+
+void CalcHeni(std::span<CInclinoCorrectionRow> rows, double cT, std::span<const CInclinoCorrectionRow> base,
+              double cB, const CorrectionRowMatch& baseRows)
+{
+    const bool coefficients = HeniPresent(cT) && HeniPresent(cB);
+    const bool ordinaryCoefficients = HeniWithin(cT, OrdinaryCoefficient) && HeniWithin(cB, OrdinaryCoefficient);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        CInclinoCorrectionRow& row = rows[i];
+        const int at = baseRows.Find(static_cast<int>(i) + 1);
+        if (at < 0) {
+            row.KukanHeniX = row.KukanX0 = row.KukanX180 = MissingValue;
+            row.KukanHeniY = row.KukanY0 = row.KukanY180 = MissingValue;
+            continue;
+        }
+        const CInclinoCorrectionRow& b = base[static_cast<size_t>(at - 1)];
+        // Read the base first: the base may be this very row.
+        const double bX0 = b.GetCurrentX0(), bX180 = b.GetCurrentX180();
+        const double bY0 = b.GetCurrentY0(), bY180 = b.GetCurrentY180();
+        const double tX0 = row.GetCurrentX0(), tX180 = row.GetCurrentX180();
+        const double tY0 = row.GetCurrentY0(), tY180 = row.GetCurrentY180();
+        const bool ordinary = ordinaryCoefficients
+            & HeniWithin(bX0, OrdinaryReading) & HeniWithin(bX180, OrdinaryReading)
+            & HeniWithin(bY0, OrdinaryReading) & HeniWithin(bY180, OrdinaryReading)
+            & HeniWithin(tX0, OrdinaryReading) & HeniWithin(tX180, OrdinaryReading)
+            & HeniWithin(tY0, OrdinaryReading) & HeniWithin(tY180, OrdinaryReading);
+        const HeniOfAxis x = IntervalOfAxis(tX0, tX180, bX0, bX180, coefficients, cT, cB, ordinary);
+        const HeniOfAxis y = IntervalOfAxis(tY0, tY180, bY0, bY180, coefficients, cT, cB, ordinary);
+        row.BaseX0 = bX0;
+        row.BaseX180 = bX180;
+        row.BaseY0 = bY0;
+        row.BaseY180 = bY180;
+        row.KukanHeniX = x.heni;
+        row.KukanX0 = x.share0;
+        row.KukanX180 = x.share180;
+        row.KukanHeniY = y.heni;
+        row.KukanY0 = y.share0;
+        row.KukanY180 = y.share180;
+    }
+
+    // Mean drift of the bottom rows; missing when a share among them is.
+    const size_t last = rows.size() - 1;
+    const double deepest = rows[last].Depth;
+    double sumX0 = 0, sumX180 = 0, sumY0 = 0, sumY180 = 0;
+    int n = 0;
+    for (size_t i = rows.size(); i-- > 0;) {
+        const CInclinoCorrectionRow& r = rows[i];
+        if (i != last && !(deepest - r.Depth < DriftTrendSpan))
+            break;
+        sumX0 = HeniSumOrMissing(sumX0, r.KukanX0);
+        sumX180 = HeniSumOrMissing(sumX180, r.KukanX180);
+        sumY0 = HeniSumOrMissing(sumY0, r.KukanY0);
+        sumY180 = HeniSumOrMissing(sumY180, r.KukanY180);
+        ++n;
+    }
+    const double tX = HeniPresent(sumX0) && HeniPresent(sumX180) ? (sumX0 / n - sumX180 / n) / 2 : MissingValue;
+    const double tY = HeniPresent(sumY0) && HeniPresent(sumY180) ? (sumY0 / n - sumY180 / n) / 2 : MissingValue;
+    CumulateAxis(rows, HeniX, tX);
+    CumulateAxis(rows, HeniY, tY);
+}
+
+} // namespace CorrectionHeni

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+
+class CInclinoCorrectionRow;
+class CorrectionRowMatch;
+
+// The displacements of a survey's rows against its base survey: interval,
+// cumulative and graph values, as CInclinoCorrectionTable::CalcHeni gives them.
+namespace CorrectionHeni {
+
+// `baseRows` finds the base's row for each row; `rows` may be `base` itself.
+// The rows must not be empty.
+void CalcHeni(std::span<CInclinoCorrectionRow> rows, double coefficient, std::span<const CInclinoCorrectionRow> base,
+              double baseCoefficient, const CorrectionRowMatch& baseRows);
+
+} // namespace CorrectionHeni
