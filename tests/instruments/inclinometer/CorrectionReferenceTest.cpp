@@ -625,8 +625,11 @@ public:
             return 0.0;
         if (damaged && u < 0.05)
             return RefMissing;
-        if (damaged && u < 0.055)
-            return Between(1e150, 1e200) * (Chance(0.5) ? 1 : -1);
+        if (damaged && u < 0.055) {
+            // Large enough to overflow a product, a sum or a square.
+            static const double sizes[] = {1e150, 1e200, 1e289, 1e295, 1e301, 1e306};
+            return sizes[Below(int(std::size(sizes)))] * Between(1, 9) * (Chance(0.5) ? 1 : -1);
+        }
         if (damaged && u < 0.06)
             return Between(-1, 1) * 1e-3;
         return std::round(Between(-40, 40) * 100) / 100;
@@ -664,6 +667,8 @@ RandomSite MakeRandomSite(Dice& dice)
         SurveyColumns c;
         const int own = dice.Chance(0.1) ? std::max(1, rows - 1 - dice.Below(3)) : rows;
         const bool damaged = dice.Chance(0.15);
+        // Readings so large that their displacements overflow as they add up.
+        const bool huge = dice.Chance(0.04);
         const int nudged = dice.Chance(0.05) ? dice.Below(own) : -1;
         const int apart = dice.Chance(0.03) ? dice.Below(own) : -1;
         for (int r = 0; r < own; ++r) {
@@ -673,6 +678,11 @@ RandomSite MakeRandomSite(Dice& dice)
             if (r == apart)
                 depth += 0.25; // a depth of its own
             c.depth.push_back(depth);
+            if (huge) {
+                for (std::vector<double>* column : {&c.x0, &c.x180, &c.y0, &c.y180})
+                    column->push_back(dice.Between(2e307, 8e307) * (column == &c.x0 || column == &c.y0 ? 1 : -1));
+                continue;
+            }
             c.x0.push_back(dice.Reading(damaged));
             c.x180.push_back(dice.Reading(damaged));
             c.y0.push_back(dice.Reading(damaged));
@@ -683,7 +693,13 @@ RandomSite MakeRandomSite(Dice& dice)
         if (dice.Chance(0.05) && own > 2)
             c.depth[1] = c.depth[0] + 0.002; // two rows near one depth
         const double u = dice.Unit();
-        const double coefficient = u < 0.8 ? 1.0 : u < 0.9 ? 0.5 : u < 0.95 ? 2.0 : u < 0.98 ? 0.0 : RefMissing;
+        const double coefficient = huge && dice.Chance(0.5) ? 2.0
+            : u < 0.8                    ? 1.0
+            : u < 0.88                   ? 0.5
+            : u < 0.93                   ? 2.0
+            : u < 0.95                   ? (dice.Chance(0.5) ? 3e5 : 1e-3)
+            : u < 0.98                   ? 0.0
+                                         : RefMissing;
         const double date = dice.Chance(0.03) ? NoDate : 40000.0 + s;
         record.Surveys.push_back(MakeCorrectionSurvey(date, c, coefficient));
     }
@@ -821,6 +837,63 @@ TEST(CorrectionReference, TwistRotationToTheLastBit)
             const auto w = RowValues(want[k]);
             for (size_t f = 13; f <= 16; ++f)
                 ASSERT_EQ(Bits(g[f]), Bits(w[f])) << "row " << k << " value " << f << ": " << g[f] << " against " << w[f];
+        }
+    }
+}
+
+// Rows closer together than the depth tolerance find the first of them, as a
+// search by depth does, also where two surveys hold the same depths row for row.
+TEST(CorrectionReference, RowsCloserThanTheToleranceFindTheFirst)
+{
+    Dice dice(11);
+    const std::vector<double> depths = {0.5, 1.0, 1.000004, 1.5, 2.0, 2.000009, 2.5, 3.0, 3.5};
+    const auto makeTable = [&](double coefficient) {
+        CInclinoCorrectionTable t;
+        t.CoefReg = coefficient;
+        for (double depth : depths) {
+            CInclinoCorrectionRow row;
+            row.Depth = depth;
+            row.inX0 = row.X0 = dice.Reading(false);
+            row.InX180 = row.X180 = dice.Reading(false);
+            row.inY0 = row.y0 = dice.Reading(false);
+            row.InY180 = row.Y180 = dice.Reading(false);
+            row.DriftedX0 = row.X0 + 0.25;
+            row.NejireY180 = row.Y180 - 0.5;
+            t.Add(row);
+        }
+        return t;
+    };
+    const auto refOf = [](const CInclinoCorrectionTable& t) {
+        RefSurvey r;
+        r.coef = t.CoefReg;
+        for (int i = 1; i <= t.count(); ++i)
+            r.rows.push_back(t.Items(i));
+        return r;
+    };
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const CInclinoCorrectionTable base = makeTable(1.0);
+        CInclinoCorrectionTable target = makeTable(0.5);
+        const RefSurvey refBase = refOf(base);
+        RefSurvey refTarget = refOf(target);
+
+        RefSettings layer;
+        layer.upper = 1.0;
+        layer.lower = 3.0;
+        layer.pitch = 0.5;
+        for (int axis : {0, 1}) {
+            CInclinoCorrector corrector;
+            corrector.CalcShiftAmount(axis, base, target, layer.upper, layer.lower, layer.pitch, target.CoefReg);
+            EXPECT_EQ(Bits(corrector.ShiftAmount), Bits(RefShift(layer, axis, refBase, refTarget))) << axis;
+        }
+
+        target.CalcHeni(base);
+        RefHeni(refTarget, refBase);
+        for (int r = 1; r <= target.count(); ++r) {
+            const auto g = RowValues(target.Items(r));
+            const auto w = RowValues(refTarget.rows[size_t(r - 1)]);
+            for (size_t f = 0; f < g.size(); ++f)
+                ASSERT_EQ(Bits(g[f]), Bits(w[f])) << "row " << r << " value " << f;
         }
     }
 }
