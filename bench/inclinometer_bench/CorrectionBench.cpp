@@ -4,9 +4,11 @@
 //    correction dialog opens, the availability checks and the full
 //    recalculation, both zero-point requests and the twist correction on
 //    (goal: at most 2x);
-//  - the checks and recalculation for 1,000 and for 2,000 surveys whose bases
-//    lie later in the table (every survey based on the next), which should
-//    grow near-linearly.
+//  - the same for the file's first 443 surveys, a tenth, which should take
+//    near a tenth of the time;
+//  - the checks and recalculation for 200, 1,000 and 2,000 surveys whose
+//    bases lie later in the table (every survey based on the next), which
+//    should grow near-linearly.
 
 #include "InclinoBenchFile.h"
 
@@ -20,6 +22,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+
+#include <malloc.h>
 
 namespace {
 
@@ -122,7 +126,8 @@ CTaoreNejireHoseiInfo CorrectionBenchStored(const InclinoGaugeRecord& gauge)
     return stored;
 }
 
-void BM_CorrectionFileTablesChecksAndRecalc(benchmark::State& state)
+// The file's inclinometer in the store, kept to its first `surveys` surveys.
+void CorrectionFileTablesChecksAndRecalc(benchmark::State& state, int32_t surveys)
 {
     InclinoBenchFile::LoadIntoStore();
     if (InclinoModule::InclinoRecords.size() != 1
@@ -130,8 +135,18 @@ void BM_CorrectionFileTablesChecksAndRecalc(benchmark::State& state)
         state.SkipWithError("the file did not read");
         return;
     }
-    const CTaoreNejireHoseiInfo stored = CorrectionBenchStored(InclinoModule::InclinoRecords[0]);
+    InclinoGaugeRecord& gauge = InclinoModule::InclinoRecords[0];
+    gauge.Surveys.resize(size_t(surveys));
+    gauge.SurveyCount = surveys;
+    const CTaoreNejireHoseiInfo stored = CorrectionBenchStored(gauge);
     for (auto _ : state) {
+        // Each opening starts on memory the program has not touched yet, as
+        // the dialog's first opening does; the allocator keeps a small heap
+        // for reuse but hands a large one back, which would make the sizes
+        // differ in more than their work.
+        state.PauseTiming();
+        malloc_trim(0);
+        state.ResumeTiming();
         HoseiWorkingSettings::Prepared working = HoseiWorkingSettings::PrepareWorkingSettings(stored, 0);
         if (!working.settings) {
             state.SkipWithError("no working settings");
@@ -143,6 +158,16 @@ void BM_CorrectionFileTablesChecksAndRecalc(benchmark::State& state)
         benchmark::DoNotOptimize(settings.HoseiInfoTable.Items(settings.HoseiInfoTable.count()).Info.count());
     }
     InclinoModule::InclinoRecords.clear();
+}
+
+void BM_CorrectionFileTablesChecksAndRecalc(benchmark::State& state)
+{
+    CorrectionFileTablesChecksAndRecalc(state, InclinoBenchFile::Surveys);
+}
+
+void BM_CorrectionFileTablesChecksAndRecalcTenth(benchmark::State& state)
+{
+    CorrectionFileTablesChecksAndRecalc(state, InclinoBenchFile::Surveys / 10);
 }
 
 void BM_Baseline_CorrectionTablesBuilt(benchmark::State& state)
@@ -166,6 +191,16 @@ void BM_CorrectionChecksAndRecalcAll(benchmark::State& state)
     CorrectionBenchRecalc(state, CorrectionBenchSurveys, false);
 }
 
+void BM_CorrectionChecksAndRecalcTenth(benchmark::State& state)
+{
+    CorrectionBenchRecalc(state, CorrectionBenchSurveys / 10, false);
+}
+
+void BM_CorrectionRecalc200BasesLater(benchmark::State& state)
+{
+    CorrectionBenchRecalc(state, 200, true);
+}
+
 void BM_CorrectionRecalc1000BasesLater(benchmark::State& state)
 {
     CorrectionBenchRecalc(state, 1000, true);
@@ -180,7 +215,10 @@ void BM_CorrectionRecalc2000BasesLater(benchmark::State& state)
 
 BENCHMARK(BM_Baseline_CorrectionFileFullRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionFileTablesChecksAndRecalc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectionFileTablesChecksAndRecalcTenth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_CorrectionTablesBuilt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionChecksAndRecalcAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectionChecksAndRecalcTenth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectionRecalc200BasesLater)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionRecalc1000BasesLater)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionRecalc2000BasesLater)->Unit(benchmark::kMillisecond);
