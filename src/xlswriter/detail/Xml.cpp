@@ -1,5 +1,6 @@
 #include "xlswriter/detail/Xml.h"
 
+#include <cstring>
 
 namespace QvXls::detail {
 
@@ -65,6 +66,39 @@ int MeasureDepth(std::string_view data, int limit)
     return deepest;
 }
 
+bool CountStartTags(std::string_view data, std::span<TagCount> tags)
+{
+    const size_t n = data.size();
+    size_t i = 0;
+    while (i < n) {
+        const size_t open = data.find('<', i);
+        if (open == std::string_view::npos || open + 1 >= n)
+            break;
+        const char next = data[open + 1];
+        if (next == '?' || next == '!') {
+            const size_t end = MarkupEnd(data, open);
+            i = end == std::string_view::npos ? n : end;
+            continue;
+        }
+        const size_t j = StartTagEnd(data, open);
+        if (j == std::string_view::npos)
+            break;
+        if (next != '/') {
+            size_t end = open + 1;
+            while (end < j && !std::strchr(" \t\r\n/", data[end]))
+                ++end;
+            std::string_view name = data.substr(open + 1, end - open - 1);
+            if (const size_t colon = name.find(':'); colon != std::string_view::npos)
+                name.remove_prefix(colon + 1);
+            for (TagCount& tag : tags)
+                if (name == tag.name && ++tag.count > tag.limit)
+                    return false;
+        }
+        i = j + 1;
+    }
+    return true;
+}
+
 void AppendXmlEscaped(std::string& out, std::string_view text, bool attribute)
 {
     for (char c : text) {
@@ -97,8 +131,21 @@ std::string XmlEscaped(std::string_view text, bool attribute)
     return out;
 }
 
+namespace {
+
+thread_local ParseWork parsed;
+
+} // namespace
+
+ParseWork ParsedSoFar()
+{
+    return parsed;
+}
+
 bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why)
 {
+    ++parsed.parts;
+    parsed.bytes += int64_t(data.size());
     if (MeasureDepth(data, MaxXmlDepth) > MaxXmlDepth) {
         *why = QStringLiteral("%1 の入れ子が深すぎます。").arg(partName);
         return false;

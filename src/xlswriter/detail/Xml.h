@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,14 @@ namespace QvXls::detail {
 
 // Deeper nesting than any part of a workbook needs is refused before parsing.
 inline constexpr int MaxXmlDepth = 64;
+
+// How many parts this thread has parsed, and their bytes: the work reading a
+// template causes, which the tests hold to its bounds.
+struct ParseWork {
+    int64_t parts = 0;
+    int64_t bytes = 0;
+};
+ParseWork ParsedSoFar();
 
 // Parses a part read from outside: the nesting depth is measured on the raw
 // bytes first; nothing is kept of a part that fails. False, with the reason.
@@ -22,6 +32,15 @@ size_t MarkupEnd(std::string_view data, size_t open);
 size_t StartTagEnd(std::string_view data, size_t open);
 // The deepest nesting of start tags in the bytes, stopping early past `limit`.
 int MeasureDepth(std::string_view data, int limit);
+// A count of the start tags of one local name, and the most it may reach.
+struct TagCount {
+    std::string_view name;
+    int64_t limit = 0;
+    int64_t count = 0;
+};
+// Counts the start tags of the bytes into `tags` by their local names, without
+// parsing them; false, as soon as a count passes its limit.
+bool CountStartTags(std::string_view data, std::span<TagCount> tags);
 // Text escaped for XML content, and for an attribute value with `attribute`.
 void AppendXmlEscaped(std::string& out, std::string_view text, bool attribute = false);
 std::string XmlEscaped(std::string_view text, bool attribute = false);
