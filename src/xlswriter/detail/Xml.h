@@ -30,6 +30,31 @@ bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& 
 size_t MarkupEnd(std::string_view data, size_t open);
 // The ">" closing the start tag begun at `open`, outside quoted values; npos when there is none.
 size_t StartTagEnd(std::string_view data, size_t open);
+// Walks the tags of the bytes, passing by markup that is no element: calls
+// `tag(open, close, end)` for each start or end tag (the offsets of its "<"
+// and ">"; `end` for an end tag) until it returns false or the tags end.
+template <typename Tag>
+void ForEachTag(std::string_view data, Tag&& tag)
+{
+    const size_t n = data.size();
+    size_t i = 0;
+    while (i < n) {
+        const size_t open = data.find('<', i);
+        if (open == std::string_view::npos || open + 1 >= n)
+            return;
+        const char next = data[open + 1];
+        if (next == '?' || next == '!') {
+            const size_t end = MarkupEnd(data, open);
+            i = end == std::string_view::npos ? n : end;
+            continue;
+        }
+        const bool end = next == '/';
+        const size_t close = end ? data.find('>', open) : StartTagEnd(data, open);
+        if (close == std::string_view::npos || !tag(open, close, end))
+            return;
+        i = close + 1;
+    }
+}
 // The deepest nesting of start tags in the bytes, stopping early past `limit`.
 int MeasureDepth(std::string_view data, int limit);
 // A count of the start tags of one local name, and the most it may reach.
