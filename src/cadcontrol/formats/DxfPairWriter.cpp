@@ -56,6 +56,15 @@ void DxfPairWriter::Int(int code, int value)
     EndLine();
 }
 
+void DxfPairWriter::Handle(int code, unsigned handle)
+{
+    Code(code);
+    char line[16];
+    const int n = std::snprintf(line, sizeof line, "%X", handle);
+    buf_.append(line, size_t(n));
+    EndLine();
+}
+
 void DxfPairWriter::Fixed(int code, double value)
 {
     Code(code);

@@ -23,6 +23,8 @@ public:
     void Int(int code, int value);
     // A computed real of the frame in "%f".
     void Fixed(int code, double value);
+    // A handle, in upper-case hexadecimal.
+    void Handle(int code, unsigned handle);
     // A coordinate or size in the shortest form that reads back to the same
     // double. Infinity and NaN, which no reader accepts, are written as 0.
     void Real(int code, double value);
