@@ -1,6 +1,8 @@
 // Reading DXF files whose blocks are many and each placed once (by an INSERT
 // and by a DIMENSION), or one large block that many dimensions name: the time
-// per record should not grow with the file.
+// per record should not grow with the file. And files of a few kilobytes whose
+// nested blocks of arcs place 800,000 arcs (read whole) or eight million
+// (refused): each within a second.
 #include "cadcontrol/document/CFerruleWinDoc.h"
 #include "cadcontrol/formats/DxfFile.h"
 #include "cadcontrol/formats/DxfLibraryState.h"
@@ -85,6 +87,54 @@ std::string OneLargeBlockFile(int arcs)
     return out;
 }
 
+std::string ArcBlockName(int level)
+{
+    std::string name = "A";
+    name += std::to_string(level);
+    return name;
+}
+
+// Block "A0" holds eight arcs, each "A<k>" places "A<k-1>" ten times, and the
+// file places the top block once: 8 x 10^levels arcs.
+std::string NestedArcBlocksFile(int levels)
+{
+    std::string out;
+    AppendPair(out, 0, "SECTION");
+    AppendPair(out, 2, "BLOCKS");
+    AppendPair(out, 0, "BLOCK");
+    AppendPair(out, 2, "A0");
+    for (int i = 0; i < 8; ++i) {
+        AppendPair(out, 0, "ARC");
+        AppendPair(out, 10, std::to_string(i));
+        AppendPair(out, 20, "0");
+        AppendPair(out, 40, "1");
+        AppendPair(out, 50, std::to_string(i * 40));
+        AppendPair(out, 51, std::to_string(i * 40 + 100));
+    }
+    AppendPair(out, 0, "ENDBLK");
+    for (int level = 1; level <= levels; ++level) {
+        AppendPair(out, 0, "BLOCK");
+        AppendPair(out, 2, ArcBlockName(level));
+        for (int i = 0; i < 10; ++i) {
+            AppendPair(out, 0, "INSERT");
+            AppendPair(out, 2, ArcBlockName(level - 1));
+            AppendPair(out, 10, std::to_string(i * 3));
+            AppendPair(out, 20, std::to_string(level));
+        }
+        AppendPair(out, 0, "ENDBLK");
+    }
+    AppendPair(out, 0, "ENDSEC");
+    AppendPair(out, 0, "SECTION");
+    AppendPair(out, 2, "ENTITIES");
+    AppendPair(out, 0, "INSERT");
+    AppendPair(out, 2, ArcBlockName(levels));
+    AppendPair(out, 10, "0");
+    AppendPair(out, 20, "0");
+    AppendPair(out, 0, "ENDSEC");
+    AppendPair(out, 0, "EOF");
+    return out;
+}
+
 void ReadDxfBench(benchmark::State& state, const std::string& text)
 {
     for (auto _ : state) {
@@ -117,5 +167,23 @@ BENCHMARK(BM_ReadDxf_DimensionsOfOneLargeBlock)
     ->Range(1 << 10, 1 << 16)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+void BM_ReadDxf_NestedArcBlocks(benchmark::State& state)
+{
+    const std::string text = NestedArcBlocksFile(int(state.range(0)));
+    int shapes = 0;
+    for (auto _ : state) {
+        ResetDxfLibraryState();
+        CFerruleWinDoc doc;
+        doc.paper.width = 594.0;
+        doc.paper.height = 420.0;
+        ReadDxfText(doc, text);
+        shapes = doc.shapes.Count();
+        benchmark::DoNotOptimize(shapes);
+    }
+    state.counters["file_bytes"] = double(text.size());
+    state.counters["shapes"] = shapes;
+}
+BENCHMARK(BM_ReadDxf_NestedArcBlocks)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 
 } // namespace
