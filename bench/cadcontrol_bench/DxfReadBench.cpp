@@ -99,53 +99,45 @@ std::string ArcBlockName(int level)
 std::string NestedArcBlocksFile(int levels)
 {
     std::string out;
-    AppendPair(out, 0, "SECTION");
-    AppendPair(out, 2, "BLOCKS");
-    AppendPair(out, 0, "BLOCK");
-    AppendPair(out, 2, "A0");
-    for (int i = 0; i < 8; ++i) {
-        AppendPair(out, 0, "ARC");
-        AppendPair(out, 10, std::to_string(i));
-        AppendPair(out, 20, "0");
-        AppendPair(out, 40, "1");
-        AppendPair(out, 50, std::to_string(i * 40));
-        AppendPair(out, 51, std::to_string(i * 40 + 100));
-    }
+    for (const auto& [code, value] : {std::pair{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "A0"}})
+        AppendPair(out, code, value);
+    for (int i = 0; i < 8; ++i)
+        for (const auto& [code, value] :
+             {std::pair{0, std::string("ARC")}, {10, std::to_string(i)}, {20, "0"}, {40, "1"},
+              {50, std::to_string(i * 40)}, {51, std::to_string(i * 40 + 100)}})
+            AppendPair(out, code, value);
     AppendPair(out, 0, "ENDBLK");
     for (int level = 1; level <= levels; ++level) {
         AppendPair(out, 0, "BLOCK");
         AppendPair(out, 2, ArcBlockName(level));
-        for (int i = 0; i < 10; ++i) {
-            AppendPair(out, 0, "INSERT");
-            AppendPair(out, 2, ArcBlockName(level - 1));
-            AppendPair(out, 10, std::to_string(i * 3));
-            AppendPair(out, 20, std::to_string(level));
-        }
+        for (int i = 0; i < 10; ++i)
+            for (const auto& [code, value] : {std::pair{0, std::string("INSERT")}, {2, ArcBlockName(level - 1)},
+                                              {10, std::to_string(i * 3)}, {20, std::to_string(level)}})
+                AppendPair(out, code, value);
         AppendPair(out, 0, "ENDBLK");
     }
-    AppendPair(out, 0, "ENDSEC");
-    AppendPair(out, 0, "SECTION");
-    AppendPair(out, 2, "ENTITIES");
-    AppendPair(out, 0, "INSERT");
-    AppendPair(out, 2, ArcBlockName(levels));
-    AppendPair(out, 10, "0");
-    AppendPair(out, 20, "0");
-    AppendPair(out, 0, "ENDSEC");
-    AppendPair(out, 0, "EOF");
+    for (const auto& [code, value] :
+         {std::pair{0, std::string("ENDSEC")}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "INSERT"}, {2, ArcBlockName(levels)},
+          {10, "0"}, {20, "0"}, {0, "ENDSEC"}, {0, "EOF"}})
+        AppendPair(out, code, value);
     return out;
 }
 
-void ReadDxfBench(benchmark::State& state, const std::string& text)
+// Reads the text into a new drawing each round; the shapes of the last.
+int ReadDxfBench(benchmark::State& state, const std::string& text)
 {
+    int shapes = 0;
     for (auto _ : state) {
         ResetDxfLibraryState();
         CFerruleWinDoc doc;
         doc.paper.width = 594.0;
         doc.paper.height = 420.0;
         ReadDxfText(doc, text);
-        benchmark::DoNotOptimize(doc.shapes.Count());
+        shapes = doc.shapes.Count();
+        benchmark::DoNotOptimize(shapes);
     }
     state.SetComplexityN(state.range(0));
+    return shapes;
 }
 
 void BM_ReadDxf_ManyBlocksPlacedOnce(benchmark::State& state)
@@ -171,16 +163,7 @@ BENCHMARK(BM_ReadDxf_DimensionsOfOneLargeBlock)
 void BM_ReadDxf_NestedArcBlocks(benchmark::State& state)
 {
     const std::string text = NestedArcBlocksFile(int(state.range(0)));
-    int shapes = 0;
-    for (auto _ : state) {
-        ResetDxfLibraryState();
-        CFerruleWinDoc doc;
-        doc.paper.width = 594.0;
-        doc.paper.height = 420.0;
-        ReadDxfText(doc, text);
-        shapes = doc.shapes.Count();
-        benchmark::DoNotOptimize(shapes);
-    }
+    const int shapes = ReadDxfBench(state, text);
     state.counters["file_bytes"] = double(text.size());
     state.counters["shapes"] = shapes;
 }

@@ -40,6 +40,9 @@ public:
 
 private:
     void Code(int code);
+    // A value in a printf format that fits one line.
+    template <typename T>
+    void Printed(int code, const char* format, T value);
     void EndLine() { buf_.append("\r\n", 2); }
 
     std::string buf_;
