@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -145,6 +146,50 @@ TEST_F(WaterLPrFormTest, TheDayListCountsThePagesItPrints)
             ASSERT_EQ(messages.size(), 1);
             EXPECT_EQ(messages[0], PaperPageLimitModule::OverLimitMessage) << "two groups of 501 pages";
         }
+    }
+}
+
+// The first page holds 42 day rows (40 with the lowest level): one day more
+// than 1,000 pages hold is refused before anything is built, also when the
+// period starts at a time of its first day.
+TEST_F(WaterLPrFormTest, TheFirstPagesRowsCountInThePageLimit)
+{
+    struct Case {
+        int days;
+        bool withLowest, startAtTen;
+    };
+    for (const Case c : {Case{42 + 999 * 50 + 1, false, false}, Case{40 + 999 * 50 + 1, true, false},
+                         Case{42 + 999 * 50 + 1, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.days) + (c.startAtTen ? " from 10:00" : ""));
+        ClearWater();
+        std::vector<std::pair<double, double>> readings;
+        // From 1901 on, within the dates the program takes.
+        for (int d = 0; d < c.days; ++d)
+            readings.emplace_back(d - 45000.0, 1.5);
+        AddWater(QStringLiteral("B-1"), readings);
+        WaterLPrForm form;
+        form.show();
+        form.Option3[c.withLowest ? 1 : 0]->click();
+        if (c.startAtTen) {
+            TypeInto(form.Text8[0], TypeModule::FormatDateOrBlank(ChartRecordingView::Day0 - 45000, NoDate, 1) +
+                                        QStringLiteral(" 10:00"));
+            ClickInto(form.Text1);
+        }
+        messages.clear();
+        // A preview, should one come, is closed: the list must not wait on it.
+        QTimer closer;
+        bool previewed = false;
+        QObject::connect(&closer, &QTimer::timeout, [&previewed] {
+            if (auto* preview = qobject_cast<PreviewDlg*>(QApplication::activeModalWidget())) {
+                previewed = true;
+                preview->reject();
+            }
+        });
+        closer.start(10);
+        QTest::mouseClick(form.Command2, Qt::LeftButton);
+        EXPECT_FALSE(previewed);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], PaperPageLimitModule::OverLimitMessage);
     }
 }
 
