@@ -58,15 +58,25 @@ protected:
         SheetSiteFixture::TearDown();
     }
 
-    QPushButton* PrintButtonOf(int16_t kind, const QString& name)
+    // The button of that caption in the gauge's entry window, opened from its leaf.
+    QPushButton* ButtonOf(int16_t kind, const QString& name, const QString& caption)
     {
         DoubleClick(Tree().Node(Tree().SearthTreeNodes(kind, name)));
         Settle();
-        QPushButton* print = nullptr;
+        QPushButton* button = nullptr;
         for (QMdiSubWindow* document : Documents())
             if (document->windowTitle().contains(name))
-                print = ButtonCaptioned(*document, QStringLiteral("印刷..."));
-        return print;
+                button = ButtonCaptioned(*document, caption);
+        return button;
+    }
+    QPushButton* PrintButtonOf(int16_t kind, const QString& name)
+    {
+        return ButtonOf(kind, name, QStringLiteral("印刷..."));
+    }
+    // "テキスト操作..." of the rain gauge's entry window.
+    QPushButton* TextButtonOf(const QString& name)
+    {
+        return ButtonOf(KindRain, name, QStringLiteral("テキスト操作..."));
     }
 
     // In the sheet dialog: "印刷...", the preview's PDF button, then close both.
@@ -224,12 +234,7 @@ TEST_F(WeatherPrintRoadTest, TheChooserLeadsToTheEffectiveRainfallSheet)
 // "テキスト書出" and the text writer: the effective-rainfall file.
 TEST_F(WeatherPrintRoadTest, TheTextChooserWritesTheEffectiveRainfallFile)
 {
-    DoubleClick(Tree().Node(Tree().SearthTreeNodes(KindRain, QStringLiteral("雨量1"))));
-    Settle();
-    QPushButton* text = nullptr;
-    for (QMdiSubWindow* document : Documents())
-        if (document->windowTitle().contains(QStringLiteral("雨量1")))
-            text = ButtonCaptioned(*document, QStringLiteral("テキスト操作..."));
+    QPushButton* text = TextButtonOf(QStringLiteral("雨量1"));
     ASSERT_NE(text, nullptr);
     QTemporaryDir folder;
     bool written = false;
@@ -265,12 +270,7 @@ TEST_F(WeatherPrintRoadTest, TheTextChooserWritesTheEffectiveRainfallFile)
 // never asked, and no file holding "JIKKOU" alone is written.
 TEST_F(WeatherPrintRoadTest, AnEmptiedPeriodWritesNoEffectiveRainfallFile)
 {
-    DoubleClick(Tree().Node(Tree().SearthTreeNodes(KindRain, QStringLiteral("雨量1"))));
-    Settle();
-    QPushButton* text = nullptr;
-    for (QMdiSubWindow* document : Documents())
-        if (document->windowTitle().contains(QStringLiteral("雨量1")))
-            text = ButtonCaptioned(*document, QStringLiteral("テキスト操作..."));
+    QPushButton* text = TextButtonOf(QStringLiteral("雨量1"));
     ASSERT_NE(text, nullptr);
     // The writer, should it come, writes into this folder.
     QTemporaryDir folder;
