@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace {
 
@@ -132,15 +131,11 @@ TEST_F(WaterLPrFormTest, TheDayListCountsThePagesItPrints)
             AddWater(QStringLiteral("B-%1").arg(g + 1), Daily(g == 0 ? 25001 : 1));
         WaterLPrForm form;
         messages.clear();
-        bool previewed = false;
-        if (gauges == 1)
-            OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
-                previewed = true;
-                preview.reject();
-            });
+        // 501 pages take longer than a one-shot hook waits.
+        const ModalCloser<PreviewDlg> previews;
         QTest::mouseClick(form.Command2, Qt::LeftButton);
+        EXPECT_EQ(previews.Count(), gauges == 1 ? 1 : 0);
         if (gauges == 1) {
-            EXPECT_TRUE(previewed);
             EXPECT_TRUE(messages.isEmpty());
         } else {
             ASSERT_EQ(messages.size(), 1);
@@ -176,18 +171,9 @@ TEST_F(WaterLPrFormTest, TheFirstPagesRowsCountInThePageLimit)
             ClickInto(form.Text1);
         }
         messages.clear();
-        // A preview, should one come, is closed: the list must not wait on it.
-        QTimer closer;
-        bool previewed = false;
-        QObject::connect(&closer, &QTimer::timeout, [&previewed] {
-            if (auto* preview = qobject_cast<PreviewDlg*>(QApplication::activeModalWidget())) {
-                previewed = true;
-                preview->reject();
-            }
-        });
-        closer.start(10);
+        const ModalCloser<PreviewDlg> previews;
         QTest::mouseClick(form.Command2, Qt::LeftButton);
-        EXPECT_FALSE(previewed);
+        EXPECT_EQ(previews.Count(), 0);
         ASSERT_EQ(messages.size(), 1);
         EXPECT_EQ(messages[0], PaperPageLimitModule::OverLimitMessage);
     }

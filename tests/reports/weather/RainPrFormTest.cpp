@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -138,16 +137,7 @@ TEST_F(RainPrFormTest, TextModeAcceptsTheSettingsForTheTextWriter)
 TEST_F(RainPrFormTest, AnEmptiedPeriodIsRefused)
 {
     Gauge(7, Daily(45, 1.0, WeatherDay(2020, 4, 1)));
-    // A preview, should one come, is closed and counted.
-    QTimer closer;
-    int previews = 0;
-    QObject::connect(&closer, &QTimer::timeout, [&previews] {
-        if (auto* preview = qobject_cast<PreviewDlg*>(QApplication::activeModalWidget())) {
-            ++previews;
-            preview->reject();
-        }
-    });
-    closer.start(10);
+    const ModalCloser<PreviewDlg> previews;
     for (const int16_t mode : {1, 0}) {
         for (const int box : {0, 1}) {
             SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(box));
@@ -165,7 +155,7 @@ TEST_F(RainPrFormTest, AnEmptiedPeriodIsRefused)
             EXPECT_EQ(form.UnloadFlg, 0);
         }
     }
-    EXPECT_EQ(previews, 0);
+    EXPECT_EQ(previews.Count(), 0);
 }
 
 TEST_F(RainPrFormTest, WorkbookUsesTheFirstPageOfTheCalculationType)
