@@ -98,9 +98,9 @@ void OnModalOnceShown(std::function<void(T& dialog)> user, int triesLeft = 500)
 // them: for a build that lets events run longer than a one-shot hook waits,
 // and for a dialog that must not come at all.
 template <typename T>
-class ModalCloser {
+class ModalRejecter {
 public:
-    ModalCloser()
+    ModalRejecter()
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {

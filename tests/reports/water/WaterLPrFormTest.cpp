@@ -132,7 +132,7 @@ TEST_F(WaterLPrFormTest, TheDayListCountsThePagesItPrints)
         WaterLPrForm form;
         messages.clear();
         // 501 pages take longer than a one-shot hook waits.
-        const ModalCloser<PreviewDlg> previews;
+        const ModalRejecter<PreviewDlg> previews;
         QTest::mouseClick(form.Command2, Qt::LeftButton);
         EXPECT_EQ(previews.Count(), gauges == 1 ? 1 : 0);
         if (gauges == 1) {
@@ -171,7 +171,7 @@ TEST_F(WaterLPrFormTest, TheFirstPagesRowsCountInThePageLimit)
             ClickInto(form.Text1);
         }
         messages.clear();
-        const ModalCloser<PreviewDlg> previews;
+        const ModalRejecter<PreviewDlg> previews;
         QTest::mouseClick(form.Command2, Qt::LeftButton);
         EXPECT_EQ(previews.Count(), 0);
         ASSERT_EQ(messages.size(), 1);

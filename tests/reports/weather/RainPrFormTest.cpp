@@ -137,7 +137,7 @@ TEST_F(RainPrFormTest, TextModeAcceptsTheSettingsForTheTextWriter)
 TEST_F(RainPrFormTest, AnEmptiedPeriodIsRefused)
 {
     Gauge(7, Daily(45, 1.0, WeatherDay(2020, 4, 1)));
-    const ModalCloser<PreviewDlg> previews;
+    const ModalRejecter<PreviewDlg> previews;
     for (const int16_t mode : {1, 0}) {
         for (const int box : {0, 1}) {
             SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(box));
