@@ -290,6 +290,24 @@ TEST_F(TsSheetPagesTest, InstrumentsWithoutReadingsGiveTheHeaderBlockAlone)
     }
 }
 
+// An extensometer with readings of which none is ticked prints its header
+// block alone and writes no workbook at all.
+TEST_F(TsSheetPagesTest, AnExtensometerWithNothingTickedWritesNoWorkbook)
+{
+    AddExpand(QStringLiteral("E-1"), {{0, 0.0}, {1, 1.5}}, 0);
+    Whole(PrintModule::SheetPrintHeader, QStringLiteral("E-1"), 2);
+    ExpandRptModule::PrepareCalcSheet();
+    ExpandRptModule::BuildCalcSheetExcel(nullptr);
+    EXPECT_TRUE(xls.files.isEmpty());
+    EXPECT_TRUE(xls.sheets.empty());
+    EXPECT_FALSE(xls.shown);
+    EXPECT_TRUE(messages.isEmpty());
+    ExpandRptModule::PrepareCalcSheet();
+    Print(u"地盤伸縮計計算書", QStringLiteral("E-1"));
+    EXPECT_EQ(doc.PageCount(), 1);
+    EXPECT_TRUE(TextsOn(doc, 1).contains(QStringLiteral("赤倉地区"))) << "the header block";
+}
+
 TEST_F(TsSheetPagesTest, APdfOfTheSheetReadsBack)
 {
     Other(45);
