@@ -497,6 +497,13 @@ int32_t DeviceColumn(const CViewInfo& view, double rate, double x)
     return DrawDCPoints::DeviceX(DrawDCPoints::PictureU(view, rate / 10.0, x));
 }
 
+double DeviceUnitLength(const CViewInfo& view, double rate)
+{
+    const bool pixels = view.Mode() >= 0 && view.Mode() <= 2;
+    const double perTenth = pixels ? std::fabs(PaperModule::DeviceFactorX) : 1.0;
+    return perTenth > 0.0 && std::isfinite(perTenth) ? rate / (10.0 * perTenth) : rate / 10.0;
+}
+
 void DrawLine(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2)
 {
     if (DrawDCPoints::IsCadTarget(view)) {
