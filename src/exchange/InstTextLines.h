@@ -17,8 +17,8 @@ namespace InstTextLines {
 inline constexpr qsizetype MaxLineBytes = 64 * 1024;
 // The readers hold what a line gives; more lines than this cannot be an instrument's.
 inline constexpr int64_t MaxLines = 50'000'000;
-// More than the readers can hold what its lines give: such a file is refused
-// before anything of it is read.
+// A larger file gives more than the readers can hold: it is refused before
+// anything of it is read.
 inline constexpr qint64 MaxFileBytes = qint64(1) << 30;
 
 // Calls `line` for every line (numbered from 1) until it answers false.

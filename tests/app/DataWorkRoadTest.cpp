@@ -212,8 +212,9 @@ TEST_F(DataWorkRoadTest, AFileLargerThanItsFormatHoldsIsRefusedBeforeAnyOfItIsRe
     const int64_t before = LargeFileBound::BytesReadSoFar();
     Click(popup, ItemOf(popup, QStringLiteral("mnuPopupAddFromFile")));
     Settle();
-    if (before >= 0)
+    if (before >= 0) {
         EXPECT_LT(LargeFileBound::BytesReadSoFar() - before, 1 << 20);
+    }
     EXPECT_EQ(messages, QStringList{QDir::toNativeSeparators(big) +
                                     QStringLiteral("\r\nは大きすぎるため読み込めません（2 GB まで）。")});
     EXPECT_TRUE(Leaves(KindTilt).isEmpty());

@@ -337,8 +337,9 @@ TEST_F(BulkExchangeTest, DepthItemsCarryTheirSurveysAndAddSkipsTheDatesHeld)
             EXPECT_EQ(InclinoModule::InclinoRecords[0].CasingTiltCorrection, 0);
             EXPECT_EQ(InclinoModule::InclinoRecords[0].CurrentDate, D("2021/03/03"));
         }
-        if (kind == KindStratum)
+        if (kind == KindStratum) {
             EXPECT_EQ(StratumModule::StratumRecords[0].Surveys.size(), 3u); // the spare behind
+        }
 
         // Add into an item holding one of the dates: its own survey stays.
         ClearTables();

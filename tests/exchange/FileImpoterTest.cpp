@@ -234,8 +234,9 @@ TEST_F(FileImpoterTest, AFileLargerThanItsFormatHoldsIsRefusedBeforeAnyOfItIsRea
         messages.clear();
         const int64_t before = LargeFileBound::BytesReadSoFar();
         EXPECT_FALSE(Add(QString::fromLatin1(file)));
-        if (before >= 0)
+        if (before >= 0) {
             EXPECT_LT(LargeFileBound::BytesReadSoFar() - before, 1 << 20);
+        }
         const QString big = QDir::toNativeSeparators(Path(QString::fromLatin1(file[0] == 'T' ? "T.tlt" : "B.icl")));
         EXPECT_EQ(messages, QStringList{big + QStringLiteral("\r\nは大きすぎるため読み込めません（2 GB まで）。")});
     }

@@ -105,8 +105,9 @@ TEST_F(InstTextWorkCopyTest, AFileLargerThanTheReadersHoldIsRefusedBeforeAnyOfIt
     ASSERT_TRUE(LargeFileBound::MakeSparse(big, head, InstTextLines::MaxFileBytes + 1));
     const int64_t before = LargeFileBound::BytesReadSoFar();
     EXPECT_FALSE(InstTextWorkCopy::Prepare(big, work, [] { return true; }, copy, error));
-    if (before >= 0)
+    if (before >= 0) {
         EXPECT_LT(LargeFileBound::BytesReadSoFar() - before, 64 * 1024);
+    }
     EXPECT_EQ(error, QStringLiteral("「big.twa」は大きすぎるため読み込めません（1 GB まで）。"));
     EXPECT_FALSE(QFile::exists(work.filePath(QStringLiteral("work.txt"))));
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
