@@ -212,8 +212,10 @@ TEST_F(DataWorkRoadTest, AFileLargerThanItsFormatHoldsIsRefusedBeforeAnyOfItIsRe
     const int64_t before = LargeFileBound::BytesReadSoFar();
     Click(popup, ItemOf(popup, QStringLiteral("mnuPopupAddFromFile")));
     Settle();
+    // The file dialog reads icons and the type database meanwhile; the file
+    // itself would be gigabytes.
     if (before >= 0) {
-        EXPECT_LT(LargeFileBound::BytesReadSoFar() - before, 1 << 20);
+        EXPECT_LT(LargeFileBound::BytesReadSoFar() - before, 64 << 20);
     }
     EXPECT_EQ(messages, QStringList{QDir::toNativeSeparators(big) +
                                     QStringLiteral("\r\nは大きすぎるため読み込めません（2 GB まで）。")});
