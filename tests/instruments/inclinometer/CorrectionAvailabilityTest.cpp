@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -159,4 +161,63 @@ TEST(CorrectionAvailability, BaseFirstOrderPasses)
     EXPECT_EQ(order[1].pass, 2);
     EXPECT_EQ(order[2].row, 1);
     EXPECT_EQ(order[2].pass, 3);
+}
+
+namespace {
+
+// The order as passes over the table give it, one walk per pass.
+std::vector<InclinoCorrection::BaseFirstVisit> PassByPassOrder(const std::vector<int>& bases)
+{
+    const int n = int(bases.size()) - 1;
+    std::vector<char> taken(size_t(n) + 1, 0);
+    std::vector<InclinoCorrection::BaseFirstVisit> order;
+    for (int pass = 1; pass <= n; ++pass) {
+        bool any = false;
+        for (int row = 1; row <= n; ++row) {
+            const int base = bases[size_t(row)];
+            if (taken[size_t(row)] || base == 0 || (base != row && !taken[size_t(base)]))
+                continue;
+            taken[size_t(row)] = 1;
+            order.push_back({row, base, pass});
+            any = true;
+        }
+        if (!any)
+            break;
+    }
+    return order;
+}
+
+} // namespace
+
+// Random bases: self-based surveys, chains up and down the table, loops and
+// bases of no survey, each visit with the pass a walk per pass gives it.
+TEST(CorrectionAvailability, BaseFirstOrderAsPassByPass)
+{
+    std::mt19937 random(5);
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        const int n = 1 + int(random() % 40);
+        std::vector<int> bases(size_t(n) + 1, 0);
+        for (int i = 1; i <= n; ++i) {
+            const unsigned kind = random() % 10;
+            bases[size_t(i)] = kind == 0 ? i : kind == 1 ? 0 : 1 + int(random() % unsigned(n));
+        }
+        const auto want = PassByPassOrder(bases);
+        const auto got = InclinoCorrection::BaseFirstOrder(bases);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t k = 0; k < got.size(); ++k) {
+            EXPECT_EQ(got[k].row, want[k].row) << k;
+            EXPECT_EQ(got[k].base, want[k].base) << k;
+            EXPECT_EQ(got[k].pass, want[k].pass) << k;
+        }
+    }
+    // Each survey based on the next, the last its own base: a pass each.
+    std::vector<int> chain(20001, 0);
+    for (int i = 1; i <= 20000; ++i)
+        chain[size_t(i)] = std::min(i + 1, 20000);
+    const auto order = InclinoCorrection::BaseFirstOrder(chain);
+    ASSERT_EQ(order.size(), 20000u);
+    EXPECT_EQ(order.front().row, 20000);
+    EXPECT_EQ(order.back().row, 1);
+    EXPECT_EQ(order.back().pass, 20000);
 }

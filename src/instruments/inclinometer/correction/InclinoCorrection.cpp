@@ -34,32 +34,49 @@ std::vector<BaseFirstVisit> BaseFirstOrder(const CHoseiInfoTable& table)
 
 std::vector<BaseFirstVisit> BaseFirstOrder(const std::vector<int>& bases)
 {
+    // A pass takes a survey after its base when it lies below the base in the
+    // table, and the pass after its base's when it lies above; a self-based
+    // survey in the first. So each survey's pass follows from its base's,
+    // found once along the chain of bases, without a walk of the table per pass.
+    constexpr int Unresolved = 0, OnChain = -1, Unreached = -2;
     const int n = std::max(int(bases.size()) - 1, 0);
-    std::vector<char> taken(size_t(n) + 1, 0);
-    std::vector<int> pending;
-    pending.reserve(size_t(n));
-    for (int i = 1; i <= n; ++i)
-        pending.push_back(i);
-    std::vector<BaseFirstVisit> order;
-    order.reserve(size_t(n));
-    // A pass that takes nothing ends the search: later passes would take
-    // nothing either, so loops cost one pass and not one per survey.
-    for (int pass = 1; pass <= n && !pending.empty(); ++pass) {
-        std::vector<int> still;
-        for (int row : pending) {
+    std::vector<int> passOf(size_t(n) + 1, Unresolved);
+    std::vector<int> chain;
+    for (int i = 1; i <= n; ++i) {
+        chain.clear();
+        for (int row = i; passOf[size_t(row)] == Unresolved;) {
             const int base = bases[size_t(row)];
-            const bool ownBase = base == row;
-            if (base == 0 || (!ownBase && !taken[size_t(base)])) {
-                still.push_back(row);
-                continue;
+            if (base == row) {
+                passOf[size_t(row)] = 1;
+                break;
             }
-            taken[size_t(row)] = 1;
-            order.push_back({row, base, pass});
+            if (base < 1 || base > n) {
+                passOf[size_t(row)] = Unreached;
+                break;
+            }
+            passOf[size_t(row)] = OnChain;
+            chain.push_back(row);
+            row = base;
         }
-        if (still.size() == pending.size())
-            break;
-        pending = std::move(still);
+        // Back down the chain; a chain that runs into itself is a loop.
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            const int base = bases[size_t(*it)];
+            const int basePass = passOf[size_t(base)];
+            passOf[size_t(*it)] = basePass > 0 ? basePass + (base > *it ? 1 : 0) : Unreached;
+        }
     }
+    std::vector<int> inPass;
+    for (int i = 1; i <= n; ++i) {
+        if (passOf[size_t(i)] > 0)
+            inPass.push_back(i);
+    }
+    // Table order within each pass, as a pass walks the table.
+    std::stable_sort(inPass.begin(), inPass.end(),
+                     [&passOf](int a, int b) { return passOf[size_t(a)] < passOf[size_t(b)]; });
+    std::vector<BaseFirstVisit> order;
+    order.reserve(inPass.size());
+    for (int row : inPass)
+        order.push_back({row, bases[size_t(row)], passOf[size_t(row)]});
     return order;
 }
 
