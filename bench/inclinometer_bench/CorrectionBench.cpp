@@ -6,6 +6,10 @@
 //    (goal: at most 2x);
 //  - the same for the file's first 443 surveys, a tenth, which should take
 //    near a tenth of the time;
+//  - the same beside a second baseline, the bare fill of what the correction
+//    must hold: every survey's rows, as many and as large as the correction
+//    table's, first touched with copies of the readings (the full read
+//    fills a tenth of that memory);
 //  - the checks and recalculation for 200, 1,000 and 2,000 surveys whose
 //    bases lie later in the table (every survey based on the next), which
 //    should grow near-linearly.
@@ -22,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include <malloc.h>
 
@@ -170,6 +175,44 @@ void BM_CorrectionFileTablesChecksAndRecalcTenth(benchmark::State& state)
     CorrectionFileTablesChecksAndRecalc(state, InclinoBenchFile::Surveys / 10);
 }
 
+// Every survey of the file's inclinometer copied into rows of the correction
+// table's size in fresh memory, as the opening's tables must be: no look-up,
+// no check, no value worked out.
+void BM_Baseline_CorrectionRowsFilled(benchmark::State& state)
+{
+    InclinoBenchFile::LoadIntoStore();
+    if (InclinoModule::InclinoRecords.size() != 1) {
+        state.SkipWithError("the file did not read");
+        return;
+    }
+    const InclinoGaugeRecord& gauge = InclinoModule::InclinoRecords[0];
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        state.ResumeTiming();
+        std::vector<std::vector<CInclinoCorrectionRow>> tables(gauge.Surveys.size());
+        for (size_t s = 0; s < gauge.Surveys.size(); ++s) {
+            const InclinoSurvey& survey = gauge.Surveys[s];
+            std::vector<CInclinoCorrectionRow>& rows = tables[s];
+            rows.resize(survey.Depth.size());
+            for (size_t r = 0; r < rows.size(); ++r) {
+                rows[r].Depth = survey.Depth[r];
+                rows[r].inX0 = rows[r].X0 = survey.X0[r];
+                rows[r].InX180 = rows[r].X180 = survey.X180[r];
+                rows[r].inY0 = rows[r].y0 = survey.Y0[r];
+                rows[r].InY180 = rows[r].Y180 = survey.Y180[r];
+            }
+        }
+        benchmark::DoNotOptimize(tables.back().data());
+    }
+    InclinoModule::InclinoRecords.clear();
+}
+
+void BM_CorrectionFileTablesChecksAndRecalcBesideFill(benchmark::State& state)
+{
+    CorrectionFileTablesChecksAndRecalc(state, InclinoBenchFile::Surveys);
+}
+
 void BM_Baseline_CorrectionTablesBuilt(benchmark::State& state)
 {
     for (auto _ : state)
@@ -216,6 +259,8 @@ void BM_CorrectionRecalc2000BasesLater(benchmark::State& state)
 BENCHMARK(BM_Baseline_CorrectionFileFullRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionFileTablesChecksAndRecalc)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionFileTablesChecksAndRecalcTenth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_CorrectionRowsFilled)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectionFileTablesChecksAndRecalcBesideFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_CorrectionTablesBuilt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionChecksAndRecalcAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionChecksAndRecalcTenth)->Unit(benchmark::kMillisecond);

@@ -232,7 +232,7 @@ int main(int argc, char** argv)
     }
     std::printf("inclinometer file of %d surveys x %d rows: %.1f MB\n", BenchSurveys, BenchRows, double(size) / 1e6);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter("x the baseline before it (the file's bytes in one call, its full read, a bare grid fill, the correction tables built)");
+    RatioReporter reporter("x the baseline before it (the file's bytes in one call, its full read, a bare grid fill, the correction rows filled, the correction tables built)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
