@@ -259,11 +259,12 @@ void BM_CorrectionRecalc2000BasesLater(benchmark::State& state)
 BENCHMARK(BM_Baseline_CorrectionFileFullRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionFileTablesChecksAndRecalc)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionFileTablesChecksAndRecalcTenth)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Baseline_CorrectionRowsFilled)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CorrectionFileTablesChecksAndRecalcBesideFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_CorrectionTablesBuilt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionChecksAndRecalcAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionChecksAndRecalcTenth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionRecalc200BasesLater)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionRecalc1000BasesLater)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionRecalc2000BasesLater)->Unit(benchmark::kMillisecond);
+// Last, so that the heap it leaves does not change what the cases above start on.
+BENCHMARK(BM_Baseline_CorrectionRowsFilled)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectionFileTablesChecksAndRecalcBesideFill)->Unit(benchmark::kMillisecond);
