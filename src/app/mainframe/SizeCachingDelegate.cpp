@@ -9,19 +9,9 @@ SizeCachingDelegate::SizeCachingDelegate(QAbstractItemView* view) : QStyledItemD
 {
     view->setItemDelegate(this);
     view->installEventFilter(this);
-    if (QAbstractItemModel* model = view->model()) {
-        // A place names another row, or its row shows other data, after any of these.
-        const auto forgetPlaces = [this] { ForgetPlaces(); };
-        connect(model, &QAbstractItemModel::dataChanged, this, forgetPlaces);
-        connect(model, &QAbstractItemModel::layoutChanged, this, forgetPlaces);
-        connect(model, &QAbstractItemModel::rowsInserted, this, forgetPlaces);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, forgetPlaces);
-        connect(model, &QAbstractItemModel::rowsMoved, this, forgetPlaces);
-        connect(model, &QAbstractItemModel::columnsInserted, this, forgetPlaces);
-        connect(model, &QAbstractItemModel::columnsRemoved, this, forgetPlaces);
-        connect(model, &QAbstractItemModel::columnsMoved, this, forgetPlaces);
+    // Only to let go of the texts of rows that are gone.
+    if (QAbstractItemModel* model = view->model())
         connect(model, &QAbstractItemModel::modelReset, this, [this] { Forget(); });
-    }
     // Fonts added to or taken from the program measure the same texts otherwise.
     connect(qApp, &QGuiApplication::fontDatabaseChanged, this, [this] { Forget(); });
 }
@@ -47,18 +37,6 @@ SizeCachingDelegate::Look SizeCachingDelegate::LookOf(const QStyleOptionViewItem
 
 QSize SizeCachingDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const Place place{index.internalPointer(), index.row(), index.column()};
-    const Look asked = LookOf(option);
-    const auto kept = byPlace_.constFind(place);
-    if (kept != byPlace_.constEnd() && kept->look == asked)
-        return kept->size;
-    const QSize size = MeasureRow(option, index);
-    byPlace_.insert(place, Kept{asked, size});
-    return size;
-}
-
-QSize SizeCachingDelegate::MeasureRow(const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
     // As the standard delegate measures: a size the row gives wins, else the
     // style measures the row's text and picture as they would be drawn.
     const QVariant given = index.data(Qt::SizeHintRole);
@@ -77,12 +55,6 @@ QSize SizeCachingDelegate::MeasureRow(const QStyleOptionViewItem& option, const 
     const QSize size = look.style->sizeFromContents(QStyle::CT_ItemViewItem, &row, QSize(), row.widget);
     byText_.insert(row.text, Kept{look, size});
     return size;
-}
-
-void SizeCachingDelegate::Forget()
-{
-    byPlace_.clear();
-    byText_.clear();
 }
 
 bool SizeCachingDelegate::eventFilter(QObject* watched, QEvent* event)

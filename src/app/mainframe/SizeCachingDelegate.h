@@ -12,18 +12,17 @@ class QAbstractItemView;
 class QStyle;
 
 // The standard item delegate of a view whose column is sized to its rows,
-// keeping the size it measured for each row. Qt asks for the sizes of up to a
-// thousand rows at every layout, scroll-bar update and change of the current
-// row, and each answer lays the row's text out anew; here a row is laid out
-// once, and answered again from what was kept until the row or the way the
-// view draws it changes.
+// keeping the sizes it measured. Qt asks for the sizes of up to a thousand
+// rows at every layout, scroll-bar update and change of the current row, and
+// each answer lays the row's text out anew; here a text is laid out once in
+// each way of drawing it.
 //
-// Sizes are kept twice. By the row's place in the model, for what the view
-// asks, until the model reports a change of data or rows. And by the row's
-// text with everything else the style reads to measure it (font, picture
-// size, features, alignment, direction, style), so a row whose place changed
-// is not laid out again either. Both are dropped when the model is reset, the
-// view's font, style or screen changes, or the program's fonts change.
+// A size is kept by the row's text with everything else the style reads to
+// measure it (font, picture size, features, alignment, direction, style), all
+// read from the row as it is at each question: the view asks during its own
+// handling of a change, before any signal could tell this delegate. The sizes
+// are dropped when the model is reset, the view's font, style or screen
+// changes, or the program's fonts change.
 class SizeCachingDelegate : public QStyledItemDelegate {
 public:
     // Becomes `view`'s item delegate, a child of it.
@@ -60,26 +59,11 @@ private:
         Look look;
         QSize size;
     };
-    struct Place {
-        const void* internal = nullptr;
-        int row = 0;
-        int column = 0;
-
-        bool operator==(const Place&) const = default;
-    };
-    friend size_t qHash(const Place& place, size_t seed)
-    {
-        return qHashMulti(seed, place.internal, place.row, place.column);
-    }
 
     static Look LookOf(const QStyleOptionViewItem& option);
-    // The style's size of the row, laid out unless its text was measured in that look before.
-    QSize MeasureRow(const QStyleOptionViewItem& option, const QModelIndex& index) const;
-    void ForgetPlaces() { byPlace_.clear(); }
-    void Forget();
+    void Forget() { byText_.clear(); }
 
     QAbstractItemView* view_;
-    mutable QHash<Place, Kept> byPlace_;
     mutable QHash<QString, Kept> byText_;
     mutable int measured_ = 0;
 };
