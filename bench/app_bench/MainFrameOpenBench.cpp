@@ -1,8 +1,11 @@
 // Opens a synthetic site of 2,000 items spread over eleven kinds into the main
 // window, tree built, and reports it as a ratio to reading the same site
 // without a window (FileModule::LoadGenbaData, the baseline), measured in the
-// same run. The tree rebuild alone is timed at two sizes to show that it grows
-// in proportion to the items.
+// same run; a site of 200 items beside it shows that the open grows in
+// proportion to the items. Each open also gives the ratio of the best of
+// alternating rounds of opening and reading (x_alternating), which a busy
+// moment on the machine does not tilt toward either side. The tree rebuild
+// alone is timed at sizes ten times apart.
 
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/PicExplorer.h"
@@ -19,6 +22,7 @@
 #include "platform/MessageBoxes.h"
 #include "site/OpenSite.h"
 #include "site/ProgramRunState.h"
+#include "support/AlternatingRounds.h"
 #include "support/RatioReporter.h"
 
 #include <QApplication>
@@ -33,15 +37,15 @@
 namespace {
 
 constexpr int ItemCount = 2000;
-const QString SiteName = QStringLiteral("ベンチ現場");
+constexpr int SmallItemCount = ItemCount / 10;
 const int Kinds[] = {KindWater, KindInclino, KindTilt,     KindExpand,    KindOther,    KindGps,
                      KindRain,  KindTemperat, KindFlowMeter, KindAnchorLdm, KindClinoPole};
 
-struct SyntheticSite {
+// The program as it starts, once for every site below.
+struct BenchProgram {
     QTemporaryDir temp;
-    GenbaRecord listed;
 
-    SyntheticSite()
+    BenchProgram()
     {
         MessageBoxes::SetHandler([](QWidget*, const MessageBoxes::Box&) { return QMessageBox::No; });
         SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
@@ -55,11 +59,27 @@ struct SyntheticSite {
         ProgramSettings.MainWidth = 12000;
         ProgramSettings.MainHeight = 9000;
         FileModule::GenbaListFolder = temp.filePath(QStringLiteral("sites"));
-        QDir().mkpath(FileModule::GenbaListFolder + QLatin1Char('/') + SiteName);
+    }
+};
+
+BenchProgram& Program()
+{
+    static BenchProgram program;
+    return program;
+}
+
+struct SyntheticSite {
+    QString name;
+    GenbaRecord listed;
+
+    SyntheticSite(const QString& siteName, int items) : name(siteName)
+    {
+        Program();
+        QDir().mkpath(FileModule::GenbaListFolder + QLatin1Char('/') + name);
         GenbaModule::InitGenba();
-        OpenGenba.Name = SiteName;
-        FileModule::LoadGenbaData(SiteName);
-        for (int i = 0; i < ItemCount; ++i) {
+        OpenGenba.Name = name;
+        FileModule::LoadGenbaData(name);
+        for (int i = 0; i < items; ++i) {
             const KindDescriptor* kind = KindRegistry::Find(Kinds[i % std::size(Kinds)]);
             kind->SetUnsaved(kind->New(QStringLiteral("item-%1").arg(i)), true);
         }
@@ -77,17 +97,45 @@ struct SyntheticSite {
     }
 };
 
-SyntheticSite& Site()
+SyntheticSite& Site(int items)
 {
-    static SyntheticSite site;
-    return site;
+    static SyntheticSite large(QStringLiteral("ベンチ現場"), ItemCount);
+    static SyntheticSite small(QStringLiteral("ベンチ現場小"), SmallItemCount);
+    return items == ItemCount ? large : small;
 }
 
-void BM_Baseline_LoadGenbaData(benchmark::State& state)
+// One read of the site without a window; false when it did not load.
+bool LoadSite(const SyntheticSite& site)
 {
+    OpenGenba = site.listed;
+    return FileModule::LoadGenbaData(site.name);
+}
+
+// One open in the main window, drawn; false when it did not open.
+bool OpenSite(const SyntheticSite& site)
+{
+    OpenGenba = site.listed;
+    const bool opened = MainFrame::ShowMainFrame();
+    QApplication::processEvents();
+    return opened;
+}
+
+bool TreeIsWhole(int items)
+{
+    return MainFrame::Current()->Tree().NodeCount() == 1 + int(std::size(Kinds)) + items;
+}
+
+void CloseSite()
+{
+    delete MainFrame::Current();
+    SyntheticSite::ReleaseSite();
+}
+
+void BM_Baseline_LoadGenbaData(benchmark::State& state, int items)
+{
+    const SyntheticSite& site = Site(items);
     for (auto _ : state) {
-        OpenGenba = Site().listed;
-        if (!FileModule::LoadGenbaData(SiteName))
+        if (!LoadSite(site))
             state.SkipWithError("the site did not load");
         state.PauseTiming();
         SyntheticSite::ReleaseSite();
@@ -95,27 +143,40 @@ void BM_Baseline_LoadGenbaData(benchmark::State& state)
     }
 }
 
-void BM_OpenInMainWindow(benchmark::State& state)
+void BM_OpenInMainWindow(benchmark::State& state, int items)
 {
+    const SyntheticSite& site = Site(items);
     for (auto _ : state) {
-        OpenGenba = Site().listed;
-        if (!MainFrame::ShowMainFrame())
+        if (!OpenSite(site))
             state.SkipWithError("the site did not open");
-        QApplication::processEvents();
         state.PauseTiming();
-        if (MainFrame::Current()->Tree().NodeCount() != 1 + int(std::size(Kinds)) + ItemCount)
+        if (!TreeIsWhole(items))
             state.SkipWithError("the tree is not whole");
-        delete MainFrame::Current();
-        SyntheticSite::ReleaseSite();
+        CloseSite();
         state.ResumeTiming();
     }
+    const BestTimes best = BestOfAlternatingRounds(
+        5,
+        [&] {
+            const double seconds = SecondsOf([&] { OpenSite(site); });
+            CloseSite();
+            return seconds;
+        },
+        [&] {
+            const double seconds = SecondsOf([&] { LoadSite(site); });
+            SyntheticSite::ReleaseSite();
+            return seconds;
+        });
+    state.counters["x_alternating"] = best.Ratio();
+    state.counters["open_ms"] = best.subject * 1000;
+    state.counters["read_ms"] = best.baseline * 1000;
 }
 
 // The rebuild of the tree alone, from name lists of state.range(0) items.
 void BM_TreeRebuild(benchmark::State& state)
 {
     GenbaRecord record;
-    record.Name = SiteName;
+    record.Name = QStringLiteral("ベンチ現場");
     for (int i = 0; i < state.range(0); ++i)
         record.NameList[size_t(Kinds[i % std::size(Kinds)])].append(QStringLiteral("item-%1").arg(i));
     OpenGenba = record;
@@ -130,9 +191,16 @@ void BM_TreeRebuild(benchmark::State& state)
     OpenGenba = GenbaRecord{};
 }
 
-BENCHMARK(BM_Baseline_LoadGenbaData)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenInMainWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TreeRebuild)->Arg(ItemCount / 4)->Arg(ItemCount)->Unit(benchmark::kMillisecond);
+// Each open follows the reading of its own site.
+BENCHMARK_CAPTURE(BM_Baseline_LoadGenbaData, 200_items, SmallItemCount)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenInMainWindow, 200_items, SmallItemCount)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Baseline_LoadGenbaData, 2000_items, ItemCount)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenInMainWindow, 2000_items, ItemCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeRebuild)
+    ->Arg(SmallItemCount)
+    ->Arg(ItemCount / 4)
+    ->Arg(ItemCount)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -143,8 +211,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Site();
-    RatioReporter reporter("x reading the same site without a window (" + std::to_string(ItemCount) + " items)");
+    Site(ItemCount);
+    Site(SmallItemCount);
+    RatioReporter reporter("x reading the same site without a window");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

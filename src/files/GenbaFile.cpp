@@ -104,25 +104,50 @@ public:
     // A header (not compared), a count and that many names.
     void Section(QStringList& names)
     {
-        Item();
-        const int16_t count = IntegerItem();
-        if (count < 0 || count > file_.LinesLeft())
-            SiteFileFails();
+        const int16_t count = SectionCount();
         QStringList read;
         read.reserve(count);
         for (int16_t i = 0; i < count; ++i)
             read.append(Line());
         names = std::move(read);
     }
+    // A section whose names are not wanted: passed over as Section reads it.
+    void SkipSection()
+    {
+        const int16_t count = SectionCount();
+        for (int16_t i = 0; i < count; ++i) {
+            if (!file_.SkipLine())
+                SiteFileFails();
+        }
+    }
 
 private:
+    int16_t SectionCount()
+    {
+        Item();
+        const int16_t count = IntegerItem();
+        if (count < 0 || count > file_.LinesLeft())
+            SiteFileFails();
+        return count;
+    }
+
     TextLineReader& file_;
 };
 
+// Which name lists a read of the head keeps; the others are passed over.
+enum class HeadNames { All, AddedKindsOnly };
+
 // Everything up to and with the tree-pane width.
-void ReadSiteHead(TextLineReader& file, GenbaRecord& record, const QString& v, const QString& expectedName)
+void ReadSiteHead(TextLineReader& file, GenbaRecord& record, const QString& v, const QString& expectedName,
+                  HeadNames names = HeadNames::All)
 {
     SiteBodyReader in(file);
+    const auto section = [&in, names](QStringList& list) {
+        if (names == HeadNames::All)
+            in.Section(list);
+        else
+            in.SkipSection();
+    };
     in.Item(); // "[現場情報]"
     in.Line(); // the stored name; the folder's name is the site's
     record.Name = expectedName;
@@ -142,9 +167,9 @@ void ReadSiteHead(TextLineReader& file, GenbaRecord& record, const QString& v, c
         line = in.Line();
 
     for (int16_t kind : LeadingSectionKinds)
-        in.Section(record.NameList[kind]);
+        section(record.NameList[kind]);
     if (VersionFrom(v, "5.92.000"))
-        in.Section(record.NameList[KindGps]);
+        section(record.NameList[KindGps]);
     else
         record.NameList[KindGps].clear();
     if (VersionFrom(v, "6.90.014")) {
@@ -152,10 +177,10 @@ void ReadSiteHead(TextLineReader& file, GenbaRecord& record, const QString& v, c
             in.Section(record.NameList[kind]);
     }
     for (int16_t kind : MiddleSectionKinds)
-        in.Section(record.NameList[kind]);
+        section(record.NameList[kind]);
     if (VersionFrom(v, "5.91.000")) {
-        in.Section(record.NameList[KindPlane]);
-        in.Section(record.NameList[KindCross]);
+        section(record.NameList[KindPlane]);
+        section(record.NameList[KindCross]);
     } else {
         record.NameList[KindPlane].clear();
         record.NameList[KindCross].clear();
@@ -229,62 +254,63 @@ bool IsSiteSignature(const QString& text)
     return text == QLatin1String(DataFileSignature::Genba) || text == QLatin1String(DataFileSignature::GenbaQZ);
 }
 
-// The version the layout of an open site's file follows: the one on its own
-// second line when it is a site file (a work-folder copy is always of the
-// current version, whatever the listed site's), else the open site's.
-QString OpenSiteFileVersion(const QString& path)
-{
-    if (std::optional<TextLineReader> file = TextLineReader::FromFile(path)) {
-        QString signature;
-        QString version;
-        if (file->ReadItem(signature) && IsSiteSignature(signature) && file->ReadItem(version))
-            return version;
-    }
-    return GenbaModule::GetGenbaVersion();
-}
-
-// A reader of the site file behind its tree-pane width, where the blocks
-// begin; found by reading the lines before it (into `head`), so that a name or
-// remark equal to a block's header line never stands in for the block.
-// Nothing when the file or those lines cannot be read.
-std::optional<TextLineReader> ReaderPastHead(const QString& path, const QString& version, GenbaRecord& head)
-{
-    std::optional<TextLineReader> file = TextLineReader::FromFile(path);
-    QString signature;
-    QString fileVersion;
-    if (!file || !file->ReadItem(signature) || !IsSiteSignature(signature) || !file->ReadItem(fileVersion))
-        return std::nullopt;
-    try {
-        ReadSiteHead(*file, head, version, QString());
-    } catch (const DataFileError&) {
-        return std::nullopt;
-    }
-    return file;
-}
-
-// ReaderPastHead, or at the first line when the lines before the blocks
-// cannot be read, so that the blocks are searched for from there.
-std::optional<TextLineReader> ReaderAtBlocks(const QString& path, const QString& version)
-{
+// A site file read from the disk once for the reads of its blocks: its lines
+// from the first, the version its layout follows (the one on its own second
+// line when it is a site file, since a work-folder copy is always of the
+// current version whatever the listed site's; else the open site's), and a
+// reader behind its tree-pane width where the blocks begin. That reader is
+// found by reading the lines before it (into `head`, which of their names
+// keeps the added kinds' alone, the only ones the blocks' reads take), so that
+// a name or remark equal to a block's header line never stands in for the
+// block; it is nothing when the file or those lines cannot be read.
+struct SiteFileText {
+    std::optional<TextLineReader> whole;
+    QString version;
+    std::optional<TextLineReader> pastHead;
     GenbaRecord head;
-    if (std::optional<TextLineReader> file = ReaderPastHead(path, version, head))
-        return file;
-    return TextLineReader::FromFile(path);
+};
+
+SiteFileText ReadSiteFileText(const QString& path)
+{
+    SiteFileText text;
+    text.whole = TextLineReader::FromFile(path);
+    text.version = GenbaModule::GetGenbaVersion();
+    if (!text.whole)
+        return text;
+    TextLineReader file = *text.whole;
+    QString signature;
+    QString version;
+    if (!file.ReadItem(signature) || !IsSiteSignature(signature) || !file.ReadItem(version))
+        return text;
+    text.version = version;
+    try {
+        ReadSiteHead(file, text.head, version, QString(), HeadNames::AddedKindsOnly);
+        text.pastHead = file;
+    } catch (const DataFileError&) {
+    }
+    return text;
+}
+
+// Behind the head, or at the first line when the lines before the blocks
+// cannot be read, so that the blocks are searched for from there.
+std::optional<TextLineReader> ReaderAtBlocks(const SiteFileText& text)
+{
+    return text.pastHead ? text.pastHead : text.whole;
 }
 
 // The clinopole, anchor-load and flow-meter lists where the file's layout puts
 // them (in front of the tree-pane width or behind the plan marks, by version);
 // false when the file cannot be read whole.
-bool ReadAddedKindsInPlace(const QString& path, const QString& version, GenbaRecord& record)
+bool ReadAddedKindsInPlace(const SiteFileText& text, GenbaRecord& record)
 {
-    GenbaRecord scratch;
-    std::optional<TextLineReader> file = ReaderPastHead(path, version, scratch);
-    if (!file)
+    if (!text.pastHead)
         return false;
+    GenbaRecord scratch = text.head;
+    TextLineReader file = *text.pastHead;
     try {
         CTimeLine timeLine;
         CPlaneMarkCol marks;
-        ReadSiteTail(*file, scratch, version, timeLine, marks);
+        ReadSiteTail(file, scratch, text.version, timeLine, marks);
         for (int16_t kind : AddedSectionKinds)
             record.NameList[kind] = scratch.NameList[kind];
         return true;
@@ -295,9 +321,9 @@ bool ReadAddedKindsInPlace(const QString& path, const QString& version, GenbaRec
 
 // Searches the file from its first line for the kind's section and reads its
 // names into the record's list; false (list emptied) when that fails.
-bool ReadKindSectionFromFile(const QString& path, int16_t kind, GenbaRecord& record)
+bool ReadKindSectionFromFile(const SiteFileText& text, int16_t kind, GenbaRecord& record)
 {
-    std::optional<TextLineReader> file = TextLineReader::FromFile(path);
+    std::optional<TextLineReader> file = text.whole;
     try {
         if (file && file->SkipToLine(SectionHeader(kind))) {
             SiteBodyReader in(*file);
@@ -336,6 +362,50 @@ void WriteSection(TextLineWriter& out, const GenbaRecord& record, int16_t kind)
     out.WriteInteger(record.NameList[kind].size());
     for (const QString& name : record.NameList[kind])
         out.WriteLine(name);
+}
+
+// The time line and plan-view marks into the program's, from behind the
+// tree-pane width; false when the version has none or the file cannot be read.
+bool ReadTimeLineAndMarksOf(const SiteFileText& text)
+{
+    const QString& v = text.version;
+    if (!VersionAfter(v, "5.93.000"))
+        return false;
+    std::optional<TextLineReader> file = ReaderAtBlocks(text);
+    if (!file)
+        return false;
+    try {
+        ProgramTimeLine::Current().LoadTimeLine(*file);
+    } catch (const DataFileError&) {
+    }
+    CPlaneMarkCol& marks = ProgramPlaneMarks::Current();
+    try {
+        if (VersionFrom(v, "6.90.019"))
+            marks.LoadPlaneMarkV7(*file);
+        else if (VersionFrom(v, "5.96.000"))
+            marks.LoadPlaneMarkV6(*file);
+    } catch (const DataFileError&) {
+    }
+    TellSkippedPlaneMarks(OpenGenba.Name, marks);
+    return true;
+}
+
+bool ReadAddedKindSectionsOf(const SiteFileText& text, GenbaRecord& record)
+{
+    if (!VersionFrom(text.version, "6.90.009")) {
+        for (int16_t kind : AddedSectionKinds)
+            record.NameList[kind].clear();
+        return true;
+    }
+    // A section header is searched for only in a file that cannot be read
+    // whole: an item named like one would stand in for it.
+    if (ReadAddedKindsInPlace(text, record))
+        return true;
+    for (int16_t kind : AddedSectionKinds) {
+        if (!ReadKindSectionFromFile(text, kind, record))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -429,45 +499,20 @@ bool ReadTimeLineAndMarks(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return false;
-    const QString v = OpenSiteFileVersion(path);
-    if (!VersionAfter(v, "5.93.000"))
-        return false;
-    std::optional<TextLineReader> file = ReaderAtBlocks(path, v);
-    if (!file)
-        return false;
-    try {
-        ProgramTimeLine::Current().LoadTimeLine(*file);
-    } catch (const DataFileError&) {
-    }
-    CPlaneMarkCol& marks = ProgramPlaneMarks::Current();
-    try {
-        if (VersionFrom(v, "6.90.019"))
-            marks.LoadPlaneMarkV7(*file);
-        else if (VersionFrom(v, "5.96.000"))
-            marks.LoadPlaneMarkV6(*file);
-    } catch (const DataFileError&) {
-    }
-    TellSkippedPlaneMarks(OpenGenba.Name, marks);
-    return true;
+    return ReadTimeLineAndMarksOf(ReadSiteFileText(path));
 }
 
 bool ReadAddedKindSections(const QString& path, GenbaRecord& record)
 {
-    const QString v = OpenSiteFileVersion(path);
-    if (!VersionFrom(v, "6.90.009")) {
-        for (int16_t kind : AddedSectionKinds)
-            record.NameList[kind].clear();
-        return true;
-    }
-    // A section header is searched for only in a file that cannot be read
-    // whole: an item named like one would stand in for it.
-    if (ReadAddedKindsInPlace(path, v, record))
-        return true;
-    for (int16_t kind : AddedSectionKinds) {
-        if (!ReadKindSectionFromFile(path, kind, record))
-            return false;
-    }
-    return true;
+    return ReadAddedKindSectionsOf(ReadSiteFileText(path), record);
+}
+
+void ReadTimeLineMarksAndAddedKinds(const QString& path, GenbaRecord& record)
+{
+    const SiteFileText text = ReadSiteFileText(path);
+    if (QFileInfo(path).isFile())
+        ReadTimeLineAndMarksOf(text);
+    ReadAddedKindSectionsOf(text, record);
 }
 
 void WriteGenbaRecord(TextLineWriter& out)

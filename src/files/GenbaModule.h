@@ -51,6 +51,10 @@ bool ReadTimeLineAndMarks(const QString& path);
 // are then left empty or unread.
 bool ReadAddedKindSections(const QString& path, GenbaRecord& record);
 
+// ReadTimeLineAndMarks and then ReadAddedKindSections, the file read from the
+// disk once for both.
+void ReadTimeLineMarksAndAddedKinds(const QString& path, GenbaRecord& record);
+
 // Writes the body of OpenGenba's site file in the save version
 // (SystemModule::SaveFormatVersionText of FileModule::SaveFormatCode), after the
 // caller has written the signature and version lines; clears OpenGenba.Changed.

@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 TextLineReader::TextLineReader(QByteArray bytes, LineBreaks breaks) : bytes_(std::move(bytes)), breaks_(breaks) {}
@@ -70,6 +71,14 @@ bool TextLineReader::ReadItem(QString& item)
     return true;
 }
 
+bool TextLineReader::SkipLine()
+{
+    if (AtEnd())
+        return false;
+    pos_ = LineFrom(pos_).next;
+    return true;
+}
+
 bool TextLineReader::SkipToLine(const QString& text)
 {
     QString line;
@@ -82,6 +91,24 @@ bool TextLineReader::SkipToLine(const QString& text)
 
 int64_t TextLineReader::LinesLeft() const
 {
+    if (breaks_ == LineBreaks::CrLf) {
+        // Every line ends with CR LF but an unended last one: the CRs are
+        // looked for in bulk, since the readers ask before every list.
+        const char* at = bytes_.constData() + pos_;
+        const char* const end = bytes_.constData() + bytes_.size();
+        const char* lineStart = at;
+        int64_t lines = 0;
+        while (at < end && (at = static_cast<const char*>(std::memchr(at, '\r', size_t(end - at))))) {
+            if (at + 1 < end && at[1] == '\n') {
+                ++lines;
+                at += 2;
+                lineStart = at;
+            } else {
+                ++at;
+            }
+        }
+        return lines + (lineStart < end ? 1 : 0);
+    }
     int64_t lines = 0;
     for (qsizetype at = pos_; at < bytes_.size(); at = LineFrom(at).next)
         ++lines;

@@ -30,6 +30,8 @@ public:
     bool ReadItem(QString& item);
     // Whole lines until one equals `text`; false (at the end) when none does.
     bool SkipToLine(const QString& text);
+    // Moves past the current line without reading it; false at the end.
+    bool SkipLine();
 
     // Lines from the position to the end; a count read from the file that is
     // larger cannot be right.

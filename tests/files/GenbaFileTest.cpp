@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -615,4 +617,82 @@ TEST_F(GenbaFileTest, EveryTextAndDateTheSiteCanHoldReadsBack)
         EXPECT_EQ(ProgramTimeLine::Current().ItemCol().Refs(), expectedItems);
         EXPECT_EQ(ProgramPlaneMarks::Current().Item(2)->Mark, 7); // the block after the time line
     }
+}
+
+// The open reads the site file once for what the two reads took from it one
+// after the other: the same program time line and marks, the same lists, on
+// every layout and on damaged, cut and missing files.
+TEST_F(GenbaFileTest, OneReadOfTheSiteFileGivesWhatTheTwoReadsGave)
+{
+    struct State {
+        QByteArray timeLine;
+        QByteArray marks;
+        GenbaRecord record;
+    };
+    const auto stateAfter = [](const std::function<void(GenbaRecord&)>& read) {
+        ProgramTimeLine::Replace();
+        ProgramPlaneMarks::Replace();
+        State state;
+        state.record.NameList[KindClinoPole] = QStringList{QStringLiteral("old")};
+        state.record.NameList[KindWater] = QStringList{QStringLiteral("kept")};
+        read(state.record);
+        TextLineWriter timeLine;
+        ProgramTimeLine::Current().SaveTimeLine(timeLine);
+        state.timeLine = timeLine.Bytes();
+        TextLineWriter marks;
+        ProgramPlaneMarks::Current().SavePlaneMarkV7(marks);
+        state.marks = marks.Bytes();
+        return state;
+    };
+    QStringList noAnchor = CurrentLayout();
+    noAnchor.remove(noAnchor.indexOf(QStringLiteral("[アンカー荷重計]")), 2);
+    QStringList headerNames = CurrentLayout();
+    headerNames[headerNames.indexOf(QStringLiteral("W-2"))] = QStringLiteral("[流量計]");
+    headerNames[headerNames.indexOf(QStringLiteral("備考3"))] = QStringLiteral("[タイムライン]");
+    const QStringList current = CurrentLayout();
+    struct Case {
+        const char* version;
+        QByteArray bytes;
+    };
+    std::vector<Case> cases = {
+        {"7.03.000", SiteText::Lines(current)},
+        {"7.03.000", SiteText::Lines(noAnchor)},
+        {"7.03.000", SiteText::Lines(headerNames)},
+        {"6.00.000", SiteText::Lines(Layout600())},
+        {"5.02.000", SiteText::Lines(OldestLayout())},
+        {"7.03.000", QByteArray("\xFF\xFE garbage")},
+    };
+    for (qsizetype keep = 0; keep < current.size(); keep += 7)
+        cases.push_back({"7.03.000", SiteText::Lines(current.mid(0, keep))});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.gen"));
+    for (const Case& c : cases) {
+        const QStringList signature{QString::fromLatin1(DataFileSignature::Genba), QString::fromLatin1(c.version)};
+        for (const QByteArray& bytes : {SiteText::Lines(signature) + c.bytes, c.bytes}) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+            file.close();
+            GenbaModule::SetGenbaVersion(QString::fromLatin1(c.version));
+            const State twice = stateAfter([&path](GenbaRecord& record) {
+                GenbaModule::ReadTimeLineAndMarks(path);
+                GenbaModule::ReadAddedKindSections(path, record);
+            });
+            const State once = stateAfter(
+                [&path](GenbaRecord& record) { GenbaModule::ReadTimeLineMarksAndAddedKinds(path, record); });
+            SCOPED_TRACE(bytes.left(200).toStdString());
+            EXPECT_EQ(once.timeLine, twice.timeLine);
+            EXPECT_EQ(once.marks, twice.marks);
+            ExpectSameRecord(once.record, twice.record);
+        }
+    }
+    const QString missing = dir.filePath(QStringLiteral("missing.gen"));
+    const State twice = stateAfter([&missing](GenbaRecord& record) {
+        GenbaModule::ReadTimeLineAndMarks(missing);
+        GenbaModule::ReadAddedKindSections(missing, record);
+    });
+    const State once =
+        stateAfter([&missing](GenbaRecord& record) { GenbaModule::ReadTimeLineMarksAndAddedKinds(missing, record); });
+    EXPECT_EQ(once.timeLine, twice.timeLine);
+    ExpectSameRecord(once.record, twice.record);
 }

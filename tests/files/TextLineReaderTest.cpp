@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 TEST(TextLineReader, SiteLinesEndOnlyAtCrLf)
@@ -26,6 +28,30 @@ TEST(TextLineReader, SiteLinesEndOnlyAtCrLf)
     EXPECT_TRUE(file.AtEnd());
     EXPECT_FALSE(file.ReadLine(value));
     EXPECT_FALSE(file.ReadItem(value));
+}
+
+// The count asked before every list agrees, at every position of texts of
+// runs of CR, LF and other bytes, with counting the lines as they are read.
+TEST(TextLineReader, LinesLeftCountsTheLinesThatAreRead)
+{
+    std::mt19937 random(58);
+    const char pieces[] = {'\r', '\n', 'a', ','};
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes;
+        const int length = int(random() % 40);
+        for (int i = 0; i < length; ++i)
+            bytes += pieces[random() % std::size(pieces)];
+        for (auto breaks : {TextLineReader::LineBreaks::CrLf, TextLineReader::LineBreaks::Any}) {
+            TextLineReader file(bytes, breaks);
+            do {
+                TextLineReader rest = file;
+                int64_t read = 0;
+                for (QString line; rest.ReadLine(line);)
+                    ++read;
+                ASSERT_EQ(file.LinesLeft(), read) << bytes.toStdString();
+            } while (file.SkipLine());
+        }
+    }
 }
 
 TEST(TextLineReader, OtherTextFilesEndLinesAtAnyBreak)

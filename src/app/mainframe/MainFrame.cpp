@@ -128,6 +128,7 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("MainFrame"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWindow();
+    const MainMenus::Wiring wiring(*menus_);
     WireTreeAndMenus();
     ConnectOwnItems();
 }
@@ -444,15 +445,12 @@ void MainFrame::ReadSiteFile()
     if (MainModule::AutoSaveOpenFlg) {
         const QString path = FileModule::AddTrailingBackslash(SystemModule::AutoSaveFolder()) + file;
         // Without a readable site file there, the record from the site list stays.
-        if (GenbaModule::ReadGenbaFile(path, OpenGenba)) {
-            GenbaModule::ReadTimeLineAndMarks(path);
-            GenbaModule::ReadAddedKindSections(path, OpenGenba);
-        }
+        if (GenbaModule::ReadGenbaFile(path, OpenGenba))
+            GenbaModule::ReadTimeLineMarksAndAddedKinds(path, OpenGenba);
         return;
     }
     const QString path = FileModule::AddTrailingBackslash(FileModule::GenbaListFolder) + file;
-    GenbaModule::ReadTimeLineAndMarks(path);
-    GenbaModule::ReadAddedKindSections(path, OpenGenba);
+    GenbaModule::ReadTimeLineMarksAndAddedKinds(path, OpenGenba);
 }
 
 void MainFrame::ShowTree(int32_t widthTwips)

@@ -2,6 +2,7 @@
 
 #include "app/mainframe/detail/MainImagePaint.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -343,9 +344,7 @@ QPixmap Render(Painting painting, int size)
     return pixmap;
 }
 
-} // namespace
-
-QIcon Picture(int index)
+QIcon PaintPicture(int index)
 {
     const Painting painting = PaintingOf(index);
     if (!painting)
@@ -354,6 +353,42 @@ QIcon Picture(int index)
     for (int size : {16, 32})
         icon.addPixmap(Render(painting, size));
     return icon;
+}
+
+// Painted once for the whole run: every main window builds its tree pane and
+// toolbars from the same pictures. They go with the application, which no
+// pixmap may outlive.
+struct PaintedPictures {
+    std::array<QIcon, PictureCount + 1> icons;
+    bool goWithApplication = false;
+};
+
+PaintedPictures& Painted()
+{
+    static PaintedPictures painted;
+    return painted;
+}
+
+void DropPainted()
+{
+    Painted() = PaintedPictures();
+}
+
+} // namespace
+
+QIcon Picture(int index)
+{
+    if (index < 1 || index > PictureCount)
+        return QIcon();
+    PaintedPictures& painted = Painted();
+    if (!painted.goWithApplication) {
+        qAddPostRoutine(DropPainted);
+        painted.goWithApplication = true;
+    }
+    QIcon& picture = painted.icons[size_t(index)];
+    if (picture.isNull())
+        picture = PaintPicture(index);
+    return picture;
 }
 
 } // namespace MainImage

@@ -222,7 +222,23 @@ void MainMenus::Connect(const QString& name, std::function<void()> handler)
         return;
     item->handler = std::move(handler);
     // Pop-up entries and buttons that run this item's command follow it at once.
-    ApplyAll();
+    if (wiring_ > 0)
+        connectedWhileWiring_ = true;
+    else
+        ApplyAll();
+}
+
+MainMenus::Wiring::Wiring(MainMenus& menus) : menus_(menus)
+{
+    ++menus_.wiring_;
+}
+
+MainMenus::Wiring::~Wiring()
+{
+    if (--menus_.wiring_ > 0 || !menus_.connectedWhileWiring_)
+        return;
+    menus_.connectedWhileWiring_ = false;
+    menus_.ApplyAll();
 }
 
 bool MainMenus::Run(const QString& name)

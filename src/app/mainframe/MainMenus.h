@@ -40,6 +40,18 @@ public:
     QAction* Item(const QString& name) const;
     // The handler the item runs; also makes an item with a rule-on state enabled.
     void Connect(const QString& name, std::function<void()> handler);
+    // While one lives, the items' states wait for its end to follow what was
+    // connected: a window that connects all its commands at once applies them once.
+    class Wiring {
+    public:
+        explicit Wiring(MainMenus& menus);
+        ~Wiring();
+        Wiring(const Wiring&) = delete;
+        Wiring& operator=(const Wiring&) = delete;
+
+    private:
+        MainMenus& menus_;
+    };
     // Runs the item's handler as a click would; false when it has none or the
     // rules have it off. A hidden item runs too (the help button's item is hidden).
     bool Run(const QString& name);
@@ -130,6 +142,8 @@ private:
     void SetViewCaption(const QString& caption);
 
     QMainWindow* window_;
+    int wiring_ = 0;
+    bool connectedWhileWiring_ = false;
     std::map<QString, ItemState> items_;
     std::map<QString, QMenu*> menus_;
     QMenu* popupTree_ = nullptr;

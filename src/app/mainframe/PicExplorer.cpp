@@ -3,6 +3,7 @@
 #include "common/forms/FixedPitchFont.h"
 #include "app/mainframe/GenbaTreeKey.h"
 #include "app/mainframe/MainImage.h"
+#include "app/mainframe/SizeCachingDelegate.h"
 #include "files/GenbaRecord.h"
 
 #include <QHeaderView>
@@ -33,6 +34,8 @@ PicExplorer::PicExplorer(QWidget* parent) : QWidget(parent), GenbaTreeView(NewTr
     GenbaTreeView->setUniformRowHeights(true);
     GenbaTreeView->setIconSize(QSize(16, 16));
     GenbaTreeView->setFont(FormModule::FixedPitchFont());
+    // The column is measured again at every layout; each row is laid out once.
+    new SizeCachingDelegate(GenbaTreeView);
 
     BuildPane();
 
@@ -43,16 +46,24 @@ PicExplorer::PicExplorer(QWidget* parent) : QWidget(parent), GenbaTreeView(NewTr
     }
 }
 
-QTreeWidgetItem* PicExplorer::NewNode(QTreeWidgetItem* parent, int position, const QString& key, const QString& text,
-                                      int picture)
+QTreeWidgetItem* PicExplorer::MakeNode(const QString& key, const QString& text, int picture) const
 {
     auto* node = new QTreeWidgetItem;
     node->setText(0, text);
-    node->setData(0, KeyRole, key);
+    // A leaf has no key: its data is the text and the picture alone.
+    if (!key.isEmpty())
+        node->setData(0, KeyRole, key);
     node->setData(0, PictureRole, picture);
     const auto icon = pictures_.find(picture);
     if (icon != pictures_.end())
         node->setIcon(0, icon->second);
+    return node;
+}
+
+QTreeWidgetItem* PicExplorer::NewNode(QTreeWidgetItem* parent, int position, const QString& key, const QString& text,
+                                      int picture)
+{
+    QTreeWidgetItem* node = MakeNode(key, text, picture);
     if (!parent)
         GenbaTreeView->addTopLevelItem(node);
     else if (position < 0)
@@ -71,9 +82,19 @@ void PicExplorer::AddFolder(int16_t kind)
 
 void PicExplorer::AddLeaves(int16_t kind)
 {
-    QTreeWidgetItem* folder = FolderNode(kind);
-    for (const QString& name : OpenGenba.NameList[size_t(kind)])
-        NewNode(folder, -1, QString(), name, GenbaTreeKey::LeafPicture(kind));
+    const QStringList& names = OpenGenba.NameList[size_t(kind)];
+    if (names.isEmpty())
+        return;
+    QList<QTreeWidgetItem*> leaves;
+    leaves.reserve(names.size());
+    for (const QString& name : names)
+        leaves.append(MakeNode(QString(), name, GenbaTreeKey::LeafPicture(kind)));
+    // The tree takes a folder's leaves in one insertion rather than one per leaf.
+    if (QTreeWidgetItem* folder = FolderNode(kind))
+        folder->addChildren(leaves);
+    else
+        GenbaTreeView->addTopLevelItems(leaves);
+    nodes_.insert(nodes_.end(), leaves.begin(), leaves.end());
 }
 
 void PicExplorer::SetGenbaTree()

@@ -163,6 +163,8 @@ private:
     void GenbaTreeView_Collapse(QTreeWidgetItem* node);
     void GenbaTreeView_Expand(QTreeWidgetItem* node);
 
+    // A node not yet in the tree.
+    QTreeWidgetItem* MakeNode(const QString& key, const QString& text, int picture) const;
     QTreeWidgetItem* NewNode(QTreeWidgetItem* parent, int position, const QString& key, const QString& text,
                              int picture);
     void AddFolder(int16_t kind);
