@@ -1,5 +1,7 @@
-// The daily conversion of ten years of 10-minute readings (525,600; and one
-// year, for the growth), each case beside a baseline measured in the same run: one pass summing the same
+// The daily conversion of ten years of 10-minute readings (525,600; and a
+// hundred years, for the growth: a year's readings would stay in the cache
+// from one pass to the next, where ten years' cannot), each case beside a
+// baseline measured in the same run: one pass summing the same
 // readings' values, one column (an other-series instrument, by mean and by
 // the reading nearest to an hour), then three columns (a GPS point, whose
 // conversion groups X, Y and Z). The ratio is per column of work: the goal is
@@ -24,34 +26,40 @@
 namespace {
 
 constexpr int32_t TenYears = 525600;
-constexpr int32_t OneYear = 52560;
+constexpr int32_t HundredYears = 5256000;
 
-double ReadingDate(int32_t i)
+// The readings end on the same day whatever their number, within the years
+// the program keeps.
+double ReadingDate(int32_t i, int32_t readings)
 {
-    return 40000 + i / 144.0;
+    return 40000 + (i - (readings - TenYears)) / 144.0;
 }
 
 void FillOther(int32_t readings)
 {
     OpenGenba = GenbaRecord{};
     OtherGauges.clear();
+    GpsGauges.clear(); // one series of a hundred years at a time
+    OtherGauges.clear();
     OtherGaugeRecord& record = OtherGauges[size_t(OtherModule::NewOtherGauge(QStringLiteral("O")))];
     record.InpType = 2;
     record.Points.resize(size_t(readings) + 1);
     for (int32_t i = 0; i < readings; ++i)
-        record.Points[size_t(i)] = ObservationPoint{ReadingDate(i), (i % 1000) * 0.125, QString()};
+        record.Points[size_t(i)] = ObservationPoint{ReadingDate(i, readings), (i % 1000) * 0.125, QString()};
     record.PointCount = readings;
 }
 
 void FillGps(int32_t readings)
 {
     OpenGenba = GenbaRecord{};
+    OtherGauges.clear();
     GpsGauges.clear();
     GpsGaugeRecord& record = GpsGauges[size_t(GpsModule::NewGpsGauge(QStringLiteral("G")))];
     record.InpType = 2;
     record.Points.resize(size_t(readings) + 1);
     for (int32_t i = 0; i < readings; ++i)
-        record.Points[size_t(i)] = GpsObservationPoint{ReadingDate(i), i * 0.001, -i * 0.002, 5 + (i % 7), {}};
+        record.Points[size_t(i)] =
+            GpsObservationPoint{ReadingDate(i, readings), i * 0.001, -i * 0.002, double(5 + i % 7), {}};
     record.PointCount = readings;
 }
 
@@ -144,8 +152,8 @@ void Register(int32_t readings)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    Register(OneYear);
     Register(TenYears);
+    Register(HundredYears);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("x its baseline (one pass summing the same readings' values, as many columns)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
