@@ -38,6 +38,12 @@ QString TooManyMessage()
     return QStringLiteral("観測データが多すぎるため読み込めません。");
 }
 
+// A whole number of this many decimal digits is exact in a double, as are
+// these powers of ten.
+constexpr int MaxExactDigits = 15;
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The value of a field written plainly ([-]digits[.digits], no leading zero)
 // that passes the column's checks unchanged; nothing for any other text, which
 // the full check then judges. Most lines of a file are of this kind.
@@ -48,18 +54,27 @@ std::optional<double> PlainValue(View field, const InstTextKinds::ValueColumn& c
     const qsizetype n = field.size();
     if (n == 0 || n > 40)
         return std::nullopt;
-    char text[48];
+    // The digits as a whole number, while it stays exact.
+    uint64_t mantissa = 0;
+    int mantissaDigits = 0;
+    const auto addDigit = [&](qsizetype i) {
+        mantissa = mantissa * 10 + uint64_t(field[i].unicode() - u'0');
+        ++mantissaDigits;
+    };
     qsizetype i = 0;
     const bool negative = field[0] == QLatin1Char('-');
     if (negative)
         ++i;
     const qsizetype intStart = i;
+    while (i < n && isDigit(i) && mantissaDigits < MaxExactDigits)
+        addDigit(i++);
     while (i < n && isDigit(i))
-        ++i;
+        ++i, ++mantissaDigits;
     const qsizetype intDigits = i - intStart;
     if (intDigits == 0 || (intDigits > 1 && field[intStart] == QLatin1Char('0')) || intDigits > column.intDigits)
         return std::nullopt;
     qsizetype places = 0;
+    qsizetype fractionDigits = 0;
     if (i < n) {
         if (field[i] != QLatin1Char('.'))
             return std::nullopt;
@@ -68,19 +83,35 @@ std::optional<double> PlainValue(View field, const InstTextKinds::ValueColumn& c
         while (i < n && isDigit(i)) {
             if (field[i] != QLatin1Char('0'))
                 lastNonZero = i;
+            if (mantissaDigits < MaxExactDigits)
+                addDigit(i);
+            else
+                ++mantissaDigits;
             ++i;
         }
         if (i < n)
             return std::nullopt;
         places = lastNonZero - fracStart + 1;
+        fractionDigits = n - fracStart;
     }
     if (places > decimals)
         return std::nullopt;
-    for (qsizetype k = 0; k < n; ++k)
-        text[k] = char(field[k].unicode());
     double value = 0;
-    const auto [end, ec] = std::from_chars(text, text + n, value);
-    if (ec != std::errc() || end != text + n || value < column.minimum || value > column.maximum)
+    if (mantissaDigits <= MaxExactDigits && fractionDigits < qsizetype(std::size(ExactPowersOfTen))) {
+        // Both exact, so the one rounding of the quotient is that of the
+        // decimal text: the value from_chars gives.
+        value = double(mantissa) / ExactPowersOfTen[fractionDigits];
+        if (negative)
+            value = -value;
+    } else {
+        char text[48];
+        for (qsizetype k = 0; k < n; ++k)
+            text[k] = char(field[k].unicode());
+        const auto [end, ec] = std::from_chars(text, text + n, value);
+        if (ec != std::errc() || end != text + n)
+            return std::nullopt;
+    }
+    if (value < column.minimum || value > column.maximum)
         return std::nullopt;
     return value;
 }
@@ -439,13 +470,15 @@ bool InstTextReader::ReadDepth(const QString& path, int16_t resolution)
                 else if (resolution == 2)
                     text += QLatin1Char(' ') + fields[3] + QLatin1Char(':') + fields[4];
             }
-            const double date = TypeModule::TextToDateOr(text, NoDate);
+            // A survey's date written plainly is the one the date-text rules give.
+            const std::optional<double> plain = stratum ? PlainDate(fields, 0) : std::nullopt;
+            const double date = plain ? *plain : TypeModule::TextToDateOr(text, NoDate);
             if (date == NoDate && !stratum) {
                 error = InstTextLines::LineMessage(shown, number, QStringLiteral("日付を読み取れません。"));
                 return false;
             }
             // Outside the years the program keeps: no survey until the next date line.
-            if (date == NoDate || TypeModule::CheckDateTimeText(text) != CheckValid)
+            if (!plain && (date == NoDate || TypeModule::CheckDateTimeText(text) != CheckValid))
                 return true;
             QStringList remark(remarkItem);
             FileModule::TakeLastField(line, remark, remarkItem, remarkItem, Separator);

@@ -356,8 +356,13 @@ bool StratumHenkan(const std::vector<StratumRow>& rows, const QString& folder, i
             [&](int64_t number, QByteArrayView line) {
                 // A plain line is its own text and its value its own bytes.
                 if (InstTextLines::IsPlainLine(line))
-                    return take(QLatin1StringView(line.data(), line.size()),
-                                [&bytes](QLatin1StringView value) { bytes.append(value.data(), value.size()); });
+                    return take(QLatin1StringView(line.data(), line.size()), [&bytes](QLatin1StringView value) {
+                        // Into the room reserved, without the general insertion.
+                        const qsizetype at = bytes.size();
+                        bytes.resize(at + value.size());
+                        if (!value.isEmpty())
+                            std::memcpy(bytes.data() + at, value.data(), size_t(value.size()));
+                    });
                 return InstTextLines::DecodeLine(line, shown, number, text, error) &&
                        take(QStringView(text),
                             [&bytes](QStringView value) { Cp932::AppendEncoded(value.toString(), bytes); });
