@@ -1,7 +1,7 @@
 // Bulk exchange files, each case beside a baseline measured in the same run:
-//  - taking 200 other-series items of a year of hourly readings into a site
-//    as new items, against reading the same files' bytes, and against reading
-//    them into kept readings (the fair bare work: the import keeps them);
+//  - taking 200 other-series items (and 20) of a year of hourly readings into
+//    a site as new items, against reading the same files' bytes, and against
+//    reading them into kept readings (the fair bare work: the import keeps them);
 //  - adding 5,000 surveys of new dates into a multi-layer gauge of 5,000,
 //    against replacing its surveys by the same file; then both doubled, where
 //    the ratio must stay (no quadratic growth).
@@ -79,7 +79,7 @@ QStringList SeriesFiles()
 
 void BM_Baseline_ReadTheFilesBytes(benchmark::State& state)
 {
-    const QStringList paths = SeriesFiles();
+    const QStringList paths = SeriesFiles().first(state.range(0));
     for (auto _ : state) {
         qint64 total = 0;
         for (const QString& path : paths) {
@@ -99,7 +99,7 @@ void BM_Baseline_ReadTheFilesBytes(benchmark::State& state)
 // million readings of 40 bytes.
 void BM_Baseline_ReadTheBytesIntoKeptReadings(benchmark::State& state)
 {
-    const QStringList paths = SeriesFiles();
+    const QStringList paths = SeriesFiles().first(state.range(0));
     constexpr qsizetype EntryBytes = 18;
     std::vector<std::vector<ObservationPoint>> kept;
     for (auto _ : state) {
@@ -126,7 +126,7 @@ void BM_Baseline_ReadTheBytesIntoKeptReadings(benchmark::State& state)
 
 void BM_ImportTheItemsAsNew(benchmark::State& state)
 {
-    const QStringList paths = SeriesFiles();
+    const QStringList paths = SeriesFiles().first(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         EmptySite();
@@ -192,10 +192,16 @@ void BM_AddTheSurveys(benchmark::State& state)
     TakeSurveys(state, 0);
 }
 
-BENCHMARK(BM_Baseline_ReadTheFilesBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ImportTheItemsAsNew)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Baseline_ReadTheBytesIntoKeptReadings)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ImportTheItemsAsNew)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Per number of items (and a tenth of it, for the growth), the import after
+// each baseline it is compared with.
+BENCHMARK(BM_Baseline_ReadTheFilesBytes)->Arg(Items / 10)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ImportTheItemsAsNew)->Arg(Items / 10)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_Baseline_ReadTheBytesIntoKeptReadings)->Arg(Items / 10)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ImportTheItemsAsNew)->Arg(Items / 10)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_Baseline_ReadTheFilesBytes)->Arg(Items)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportTheItemsAsNew)->Arg(Items)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Baseline_ReadTheBytesIntoKeptReadings)->Arg(Items)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportTheItemsAsNew)->Arg(Items)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Baseline_ReplaceTheSurveys)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AddTheSurveys)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Baseline_ReplaceTheSurveys)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
