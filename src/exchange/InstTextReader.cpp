@@ -482,7 +482,10 @@ bool InstTextReader::ReadDepth(const QString& path, int16_t resolution)
                 return true;
             QStringList remark(remarkItem);
             FileModule::TakeLastField(line, remark, remarkItem, remarkItem, Separator);
+            // Surveys of a file mostly have as many rows as the one before.
+            const size_t rowsBefore = surveys.empty() ? 0 : surveys.back().rows.size();
             ParsedSurvey& survey = surveys.emplace_back();
+            survey.rows.reserve(rowsBefore);
             survey.date = date;
             survey.remark = DepthRemark(remark[remarkItem - 1]);
             target = &survey;
