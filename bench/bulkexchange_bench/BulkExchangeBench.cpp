@@ -1,6 +1,7 @@
 // Bulk exchange files, each case beside a baseline measured in the same run:
-//  - taking 200 other-series items of a year of hourly readings into a site
-//    as new items, against reading the same files' bytes;
+//  - taking 200 other-series items (and 20) of a year of hourly readings into
+//    a site as new items, against reading the same files' bytes, and against
+//    reading them into kept readings (the fair bare work: the import keeps them);
 //  - adding 5,000 surveys of new dates into a multi-layer gauge of 5,000,
 //    against replacing its surveys by the same file; then both doubled, where
 //    the ratio must stay (no quadratic growth).
@@ -22,6 +23,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -75,7 +79,7 @@ QStringList SeriesFiles()
 
 void BM_Baseline_ReadTheFilesBytes(benchmark::State& state)
 {
-    const QStringList paths = SeriesFiles();
+    const QStringList paths = SeriesFiles().first(state.range(0));
     for (auto _ : state) {
         qint64 total = 0;
         for (const QString& path : paths) {
@@ -87,9 +91,42 @@ void BM_Baseline_ReadTheFilesBytes(benchmark::State& state)
     }
 }
 
+// The bare work the import cannot avoid: the same bytes read, and each item's
+// readings kept as the site keeps them (ObservationPoint, with a spare behind
+// the last), taken from the reading records at the files' ends (a date, a
+// value and an empty remark's 16-bit count each). Reading the bytes alone
+// keeps nothing, where the import must first touch the memory of 1.75
+// million readings of 40 bytes.
+void BM_Baseline_ReadTheBytesIntoKeptReadings(benchmark::State& state)
+{
+    const QStringList paths = SeriesFiles().first(state.range(0));
+    constexpr qsizetype EntryBytes = 18;
+    std::vector<std::vector<ObservationPoint>> kept;
+    for (auto _ : state) {
+        state.PauseTiming();
+        kept = {};
+        kept.reserve(size_t(paths.size()));
+        state.ResumeTiming();
+        for (const QString& path : paths) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            const QByteArray bytes = file.readAll();
+            const char* entry = bytes.constData() + bytes.size() - HoursOfAYear * EntryBytes;
+            std::vector<ObservationPoint>& points = kept.emplace_back(size_t(HoursOfAYear) + 1);
+            for (int h = 0; h < HoursOfAYear; ++h, entry += EntryBytes) {
+                std::memcpy(&points[size_t(h)].date, entry, sizeof(double));
+                std::memcpy(&points[size_t(h)].value, entry + sizeof(double), sizeof(double));
+            }
+        }
+        benchmark::DoNotOptimize(kept.data());
+    }
+    if (!kept.empty() && (kept.back()[1].date != 44197 + 1 / 24.0 || kept.back()[2].value != 0.02))
+        state.SkipWithError("the readings were not where the format puts them");
+}
+
 void BM_ImportTheItemsAsNew(benchmark::State& state)
 {
-    const QStringList paths = SeriesFiles();
+    const QStringList paths = SeriesFiles().first(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         EmptySite();
@@ -155,8 +192,16 @@ void BM_AddTheSurveys(benchmark::State& state)
     TakeSurveys(state, 0);
 }
 
-BENCHMARK(BM_Baseline_ReadTheFilesBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ImportTheItemsAsNew)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Per number of items (and a tenth of it, for the growth), the import after
+// each baseline it is compared with.
+BENCHMARK(BM_Baseline_ReadTheFilesBytes)->Arg(Items / 10)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ImportTheItemsAsNew)->Arg(Items / 10)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_Baseline_ReadTheBytesIntoKeptReadings)->Arg(Items / 10)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ImportTheItemsAsNew)->Arg(Items / 10)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_Baseline_ReadTheFilesBytes)->Arg(Items)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportTheItemsAsNew)->Arg(Items)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Baseline_ReadTheBytesIntoKeptReadings)->Arg(Items)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportTheItemsAsNew)->Arg(Items)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Baseline_ReplaceTheSurveys)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AddTheSurveys)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Baseline_ReplaceTheSurveys)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,9 +1,12 @@
 // Multi-layer conversion of the older edition's files, 100 layers of ten
-// years of daily readings, beside a baseline measured in the same run:
+// years of daily readings (and 10 layers, for the growth), beside a baseline
+// measured in the same run:
 // reading the same files' lines. The cases: regrouping them by date into the
 // temporary text, and the whole conversion with the text reader taking it
-// into a gauge.
+// into a gauge; and the whole conversion beside reading the lines in
+// alternating rounds.
 
+#include "support/AlternatingRounds.h"
 #include "support/RatioReporter.h"
 
 #include "exchange/InstTextLines.h"
@@ -27,7 +30,6 @@
 
 namespace {
 
-constexpr int Layers = 100;
 constexpr int Days = 3650;
 
 QTemporaryDir& Folder()
@@ -36,17 +38,18 @@ QTemporaryDir& Folder()
     return dir;
 }
 
-// The layers' files, "L<n>.mlm", each a reading a day from 2000/1/1.
-const std::vector<LegacyConversion::StratumRow>& LayerFiles()
+// The first `layers` layers' files, "L<n>.mlm", each a reading a day from
+// 2000/1/1.
+std::vector<LegacyConversion::StratumRow> LayerFiles(int layers)
 {
     static std::vector<LegacyConversion::StratumRow> rows;
-    if (!rows.empty())
-        return rows;
+    if (int(rows.size()) >= layers)
+        return {rows.begin(), rows.begin() + layers};
     QDate day(2000, 1, 1);
     QStringList dates;
     for (int d = 0; d < Days; ++d)
         dates << day.addDays(d).toString(QStringLiteral("yyyy M d"));
-    for (int layer = 1; layer <= Layers; ++layer) {
+    for (int layer = int(rows.size()) + 1; layer <= layers; ++layer) {
         const QString name = QStringLiteral("L%1.mlm").arg(layer);
         QByteArray bytes;
         for (int d = 0; d < Days; ++d)
@@ -59,61 +62,108 @@ const std::vector<LegacyConversion::StratumRow>& LayerFiles()
     return rows;
 }
 
+// The baseline once: the layers' lines read and counted.
+void ReadTheLines(const std::vector<LegacyConversion::StratumRow>& rows)
+{
+    qint64 chars = 0;
+    for (const auto& row : rows) {
+        QString error;
+        InstTextLines::ForEach(
+            Folder().filePath(row.name), row.name,
+            [&](int64_t, const QString& line) {
+                chars += line.size();
+                return true;
+            },
+            error);
+    }
+    benchmark::DoNotOptimize(chars);
+}
+
+QString Target()
+{
+    return Folder().filePath(QStringLiteral("Sta.tmp"));
+}
+
+void EmptyGauge()
+{
+    OpenGenba = GenbaRecord{};
+    StratumModule::StratumRecords.clear();
+    StratumModule::NewStratumGauge(QStringLiteral("M"));
+}
+
+// The whole conversion once, into the empty gauge "M"; false when it failed.
+bool Convert(const std::vector<LegacyConversion::StratumRow>& rows)
+{
+    QString error;
+    if (!LegacyConversion::StratumHenkan(rows, Folder().path(), 1, Target(), error))
+        return false;
+    InstTextReader reader;
+    reader.Kind = KindStratum;
+    reader.InfoName = QStringLiteral("M");
+    reader.Separator = 1;
+    return reader.ReadDepth(Target(), 0) && StratumModule::StratumRecords[0].SurveyCount == Days;
+}
+
 void BM_Baseline_ReadTheFilesLines(benchmark::State& state)
 {
-    const auto& rows = LayerFiles();
-    for (auto _ : state) {
-        qint64 chars = 0;
-        for (const auto& row : rows) {
-            QString error;
-            InstTextLines::ForEach(
-                Folder().filePath(row.name), row.name,
-                [&](int64_t, const QString& line) {
-                    chars += line.size();
-                    return true;
-                },
-                error);
-        }
-        benchmark::DoNotOptimize(chars);
-    }
+    const auto rows = LayerFiles(int(state.range(0)));
+    for (auto _ : state)
+        ReadTheLines(rows);
 }
 
 void BM_RegroupIntoTheTemporaryText(benchmark::State& state)
 {
-    const auto& rows = LayerFiles();
-    const QString target = Folder().filePath(QStringLiteral("Sta.tmp"));
+    const auto rows = LayerFiles(int(state.range(0)));
     for (auto _ : state) {
         QString error;
-        if (!LegacyConversion::StratumHenkan(rows, Folder().path(), 1, target, error))
+        if (!LegacyConversion::StratumHenkan(rows, Folder().path(), 1, Target(), error))
             state.SkipWithError("the conversion failed");
     }
 }
 
 void BM_ConvertIntoAGauge(benchmark::State& state)
 {
-    const auto& rows = LayerFiles();
-    const QString target = Folder().filePath(QStringLiteral("Sta.tmp"));
+    const auto rows = LayerFiles(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        OpenGenba = GenbaRecord{};
-        StratumModule::StratumRecords.clear();
-        StratumModule::NewStratumGauge(QStringLiteral("M"));
+        EmptyGauge();
         state.ResumeTiming();
-        QString error;
-        if (!LegacyConversion::StratumHenkan(rows, Folder().path(), 1, target, error))
-            state.SkipWithError("the conversion failed");
-        InstTextReader reader;
-        reader.Kind = KindStratum;
-        reader.InfoName = QStringLiteral("M");
-        reader.Separator = 1;
-        if (!reader.ReadDepth(target, 0) || StratumModule::StratumRecords[0].SurveyCount != Days)
+        if (!Convert(rows))
             state.SkipWithError("the gauge did not take the surveys");
     }
 }
 
-BENCHMARK(BM_Baseline_ReadTheFilesLines)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_RegroupIntoTheTemporaryText)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ConvertIntoAGauge)->Unit(benchmark::kMillisecond)->Iterations(10);
+// The whole conversion beside reading the lines, in alternating rounds, so
+// that a busy moment of the machine weighs on neither side alone; x_lines is
+// its ratio.
+void BM_ConvertBesideReadingTheLines(benchmark::State& state)
+{
+    const auto rows = LayerFiles(int(state.range(0)));
+    bool converted = true;
+    const auto convert = [&] {
+        EmptyGauge();
+        return SecondsOf([&] { converted = Convert(rows) && converted; });
+    };
+    const auto read = [&] { return SecondsOf([&] { ReadTheLines(rows); }); };
+    for (auto _ : state)
+        convert();
+    const BestTimes best = BestOfAlternatingRounds(10, convert, read);
+    if (!converted)
+        state.SkipWithError("the gauge did not take the surveys");
+    state.counters["x_lines"] = best.Ratio();
+    state.counters["convert_ms"] = best.subject * 1E3;
+    state.counters["lines_ms"] = best.baseline * 1E3;
+}
+
+// First, before any baseline, as it gives its own ratio; then per size each
+// case after the baseline it is compared with.
+BENCHMARK(BM_ConvertBesideReadingTheLines)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Baseline_ReadTheFilesLines)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_RegroupIntoTheTemporaryText)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_ConvertIntoAGauge)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_Baseline_ReadTheFilesLines)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RegroupIntoTheTemporaryText)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ConvertIntoAGauge)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

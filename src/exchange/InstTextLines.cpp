@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 namespace InstTextLines {
 
 namespace {
@@ -36,18 +40,32 @@ QString LineMessage(const QString& shownName, int64_t number, const QString& rea
     return QStringLiteral("「%1」の %2 行目を読み込めません。\r%3").arg(shownName).arg(number).arg(reason);
 }
 
+bool IsPlainLine(QByteArrayView bytes)
+{
+    for (const char c : bytes)
+        if (const auto b = static_cast<uint8_t>(c); b == 0 || b >= 0x80)
+            return false;
+    return true;
+}
+
+bool DecodeLine(QByteArrayView bytes, const QString& shownName, int64_t number, QString& text, QString& error)
+{
+    text = Cp932::Decode(bytes);
+    if (HoldsUndecodable(text)) {
+        error = LineMessage(shownName, number, QStringLiteral("文字として読めないデータが含まれています。"));
+        return false;
+    }
+    return true;
+}
+
 bool ForEach(const QString& path, const QString& shownName,
              const std::function<bool(int64_t number, const QString& line)>& line, QString& error)
 {
     return ForEachBytes(
         path, shownName,
         [&](int64_t number, QByteArrayView bytes) -> bool {
-            const QString text = Cp932::Decode(bytes);
-            if (HoldsUndecodable(text)) {
-                error = LineMessage(shownName, number, QStringLiteral("文字として読めないデータが含まれています。"));
-                return false;
-            }
-            return line(number, text);
+            QString text;
+            return DecodeLine(bytes, shownName, number, text, error) && line(number, text);
         },
         error);
 }
@@ -87,10 +105,23 @@ bool ForEachBytes(const QString& path, const QString& shownName,
         if (afterCr && chunk.startsWith('\n'))
             start = 1;
         afterCr = false;
-        for (qsizetype i = start; i < chunk.size(); ++i) {
-            const char c = chunk[i];
-            if (c != '\r' && c != '\n')
-                continue;
+        // The next CR and LF are each searched for once, however the lines end.
+        const char* const data = std::as_const(chunk).constData();
+        const qsizetype size = chunk.size();
+        qsizetype nextCr = -1;
+        qsizetype nextLf = -1;
+        const auto nextOf = [data, size](char end, qsizetype& at, qsizetype from) {
+            if (at < from) {
+                const void* found = std::memchr(data + from, end, size_t(size - from));
+                at = found ? static_cast<const char*>(found) - data : size;
+            }
+            return at;
+        };
+        for (qsizetype i = start; i < size; ++i) {
+            i = std::min(nextOf('\r', nextCr, i), nextOf('\n', nextLf, i));
+            if (i >= size)
+                break;
+            const char c = data[i];
             int result;
             if (pending.isEmpty()) {
                 if (i - start > MaxLineBytes) {
@@ -112,8 +143,8 @@ bool ForEachBytes(const QString& path, const QString& shownName,
             if (result == 0)
                 return true;
             if (c == '\r') {
-                if (i + 1 < chunk.size()) {
-                    if (chunk[i + 1] == '\n')
+                if (i + 1 < size) {
+                    if (data[i + 1] == '\n')
                         ++i;
                 } else {
                     afterCr = true;

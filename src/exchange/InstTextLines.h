@@ -33,6 +33,14 @@ bool ForEach(const QString& path, const QString& shownName,
 bool ForEachBytes(const QString& path, const QString& shownName,
                   const std::function<bool(int64_t number, QByteArrayView line)>& line, QString& error);
 
+// Whether a line's bytes are ASCII without a NUL: its text is its bytes, and
+// it is never refused.
+bool IsPlainLine(QByteArrayView bytes);
+
+// The text of a line's bytes as ForEach gives it; false with `error` set when
+// ForEach would refuse the line.
+bool DecodeLine(QByteArrayView bytes, const QString& shownName, int64_t number, QString& text, QString& error);
+
 // "「name」の読み込みに失敗しました。"
 QString ReadFailedMessage(const QString& shownName);
 // The refusal of a file larger than MaxFileBytes.

@@ -6,6 +6,7 @@
 #include "exchange/InstTextKinds.h"
 #include "exchange/InstTextLines.h"
 #include "exchange/InstTextSeries.h"
+#include "files/DataLineFields.h"
 #include "files/FileModule.h"
 #include "files/InstrumentKind.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -16,6 +17,7 @@
 
 #include <QFileInfo>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -36,47 +38,80 @@ QString TooManyMessage()
     return QStringLiteral("観測データが多すぎるため読み込めません。");
 }
 
+// A whole number of this many decimal digits is exact in a double, as are
+// these powers of ten.
+constexpr int MaxExactDigits = 15;
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The value of a field written plainly ([-]digits[.digits], no leading zero)
 // that passes the column's checks unchanged; nothing for any other text, which
 // the full check then judges. Most lines of a file are of this kind.
-std::optional<double> PlainValue(const QString& field, const InstTextKinds::ValueColumn& column, int16_t decimals)
+template <class View>
+std::optional<double> PlainValue(View field, const InstTextKinds::ValueColumn& column, int16_t decimals)
 {
+    const auto isDigit = [&field](qsizetype i) { return field[i].unicode() >= u'0' && field[i].unicode() <= u'9'; };
     const qsizetype n = field.size();
     if (n == 0 || n > 40)
         return std::nullopt;
-    char text[48];
+    // The digits as a whole number, while it stays exact.
+    uint64_t mantissa = 0;
+    int mantissaDigits = 0;
+    const auto addDigit = [&](qsizetype i) {
+        mantissa = mantissa * 10 + uint64_t(field[i].unicode() - u'0');
+        ++mantissaDigits;
+    };
     qsizetype i = 0;
     const bool negative = field[0] == QLatin1Char('-');
     if (negative)
         ++i;
     const qsizetype intStart = i;
-    while (i < n && field[i].isDigit() && field[i].unicode() < 0x80)
-        ++i;
+    while (i < n && isDigit(i) && mantissaDigits < MaxExactDigits)
+        addDigit(i++);
+    while (i < n && isDigit(i))
+        ++i, ++mantissaDigits;
     const qsizetype intDigits = i - intStart;
     if (intDigits == 0 || (intDigits > 1 && field[intStart] == QLatin1Char('0')) || intDigits > column.intDigits)
         return std::nullopt;
     qsizetype places = 0;
+    qsizetype fractionDigits = 0;
     if (i < n) {
         if (field[i] != QLatin1Char('.'))
             return std::nullopt;
         const qsizetype fracStart = ++i;
         qsizetype lastNonZero = fracStart - 1;
-        while (i < n && field[i].isDigit() && field[i].unicode() < 0x80) {
+        while (i < n && isDigit(i)) {
             if (field[i] != QLatin1Char('0'))
                 lastNonZero = i;
+            if (mantissaDigits < MaxExactDigits)
+                addDigit(i);
+            else
+                ++mantissaDigits;
             ++i;
         }
         if (i < n)
             return std::nullopt;
         places = lastNonZero - fracStart + 1;
+        fractionDigits = n - fracStart;
     }
     if (places > decimals)
         return std::nullopt;
-    for (qsizetype k = 0; k < n; ++k)
-        text[k] = char(field[k].unicode());
     double value = 0;
-    const auto [end, ec] = std::from_chars(text, text + n, value);
-    if (ec != std::errc() || end != text + n || value < column.minimum || value > column.maximum)
+    if (mantissaDigits <= MaxExactDigits && fractionDigits < qsizetype(std::size(ExactPowersOfTen))) {
+        // Both exact, so the one rounding of the quotient is that of the
+        // decimal text: the value from_chars gives.
+        value = double(mantissa) / ExactPowersOfTen[fractionDigits];
+        if (negative)
+            value = -value;
+    } else {
+        char text[48];
+        for (qsizetype k = 0; k < n; ++k)
+            text[k] = char(field[k].unicode());
+        const auto [end, ec] = std::from_chars(text, text + n, value);
+        if (ec != std::errc() || end != text + n)
+            return std::nullopt;
+    }
+    if (value < column.minimum || value > column.maximum)
         return std::nullopt;
     return value;
 }
@@ -84,7 +119,7 @@ std::optional<double> PlainValue(const QString& field, const InstTextKinds::Valu
 // The numeric check of one field; the value, missing where refused or empty.
 double CheckedValue(QString& field, const InstTextKinds::ValueColumn& column, int16_t decimals, bool& unconvertible)
 {
-    if (const std::optional<double> plain = PlainValue(field, column, decimals))
+    if (const std::optional<double> plain = PlainValue(QStringView(field), column, decimals))
         return *plain;
     const int16_t outcome =
         TypeModule::NormalizeNumericText(field, column.minimum, column.maximum, column.intDigits, decimals);
@@ -353,6 +388,33 @@ bool InstTextReader::ReadDepth(const QString& path, int16_t resolution)
     const InstTextKinds::ValueColumn depthColumn = kind->values[0];
     const InstTextKinds::ValueColumn readingColumn = kind->values[1];
 
+    const int readings = stratum ? 1 : 4;
+    // Whether reading c of a row is read at all.
+    const auto readsColumn = [&](int c) { return !(Kind == KindDist && c >= 3 && !twoDirections); };
+    const auto readingDecimalsOf = [&] { return Kind == KindInclino ? readingDecimals : readingColumn.decimals; };
+    // The row of a plain line whose values are all written plainly, as the
+    // full checks give it; nothing for any other line, which they then judge.
+    const auto plainRow = [&](QLatin1StringView line) -> std::optional<std::array<double, 5>> {
+        std::array<QLatin1StringView, 6> f{};
+        const auto store = [&f](int i, QLatin1StringView field) { f[size_t(i)] = field; };
+        if (DataLineFields::Split(line, rowFields, Separator, store).dated)
+            return std::nullopt;
+        std::array<double, 5> row{MissingValue, MissingValue, MissingValue, MissingValue, MissingValue};
+        const std::optional<double> depth = PlainValue(f[0], depthColumn, depthColumn.decimals);
+        if (!depth)
+            return std::nullopt;
+        row[0] = *depth;
+        for (int c = 1; c <= readings; ++c) {
+            if (!readsColumn(c))
+                continue;
+            const std::optional<double> value = PlainValue(f[size_t(c)], readingColumn, readingDecimalsOf());
+            if (!value)
+                return std::nullopt;
+            row[size_t(c)] = *value;
+        }
+        return row;
+    };
+
     auto findInstrument = [&]() -> bool {
         switch (Kind) {
         case KindInclino:
@@ -372,74 +434,89 @@ bool InstTextReader::ReadDepth(const QString& path, int16_t resolution)
         return index >= 0;
     };
 
-    const bool read = InstTextLines::ForEach(
-        path, shown,
-        [&](int64_t number, const QString& line) {
-            if (number == 1) {
-                sawFirst = true;
-                if (!line.startsWith(QLatin1String(kind->code))) {
-                    refused = true;
-                    return false;
-                }
-                if (!findInstrument()) {
-                    stop = true;
-                    return false;
-                }
-                if (clearFirst &&
-                    MessageBoxes::Show(Parent,
-                                       QStringLiteral("このデータを読み込むときに、既存データを破棄します。\n\n"
-                                                      "このまま実行してよろしいですか？"),
-                                       MessageBoxes::Icon::Warning, QMessageBox::Ok | QMessageBox::Cancel) !=
-                        QMessageBox::Ok) {
-                    stop = true;
-                    return false;
-                }
-                return true;
+    const auto readLine = [&](int64_t number, const QString& line) {
+        if (number == 1) {
+            sawFirst = true;
+            if (!line.startsWith(QLatin1String(kind->code))) {
+                refused = true;
+                return false;
             }
-            const bool dated = !FileModule::SplitDataLine(line, rowFields, fields, Separator).isEmpty();
-            if (dated) {
-                target = nullptr;
-                QString text;
-                if (stratum) {
-                    FileModule::SplitDataLine(line, 4, fields, Separator);
-                    text = fields[0] + QLatin1Char('/') + fields[1] + QLatin1Char('/') + fields[2];
-                } else {
-                    text = SeriesDateText(fields, 0);
-                    if (resolution == 1)
-                        text += QLatin1Char(' ') + fields[3] + QStringLiteral(":00");
-                    else if (resolution == 2)
-                        text += QLatin1Char(' ') + fields[3] + QLatin1Char(':') + fields[4];
-                }
-                const double date = TypeModule::TextToDateOr(text, NoDate);
-                if (date == NoDate && !stratum) {
-                    error = InstTextLines::LineMessage(shown, number, QStringLiteral("日付を読み取れません。"));
-                    return false;
-                }
-                // Outside the years the program keeps: no survey until the next date line.
-                if (date == NoDate || TypeModule::CheckDateTimeText(text) != CheckValid)
-                    return true;
-                QStringList remark(remarkItem);
-                FileModule::TakeLastField(line, remark, remarkItem, remarkItem, Separator);
-                ParsedSurvey& survey = surveys.emplace_back();
-                survey.date = date;
-                survey.remark = DepthRemark(remark[remarkItem - 1]);
-                target = &survey;
-                return true;
+            if (!findInstrument()) {
+                stop = true;
+                return false;
             }
-            if (!target || target->rows.size() >= size_t(MaxSurveyRows))
-                return true;
-            std::array<double, 5> row{MissingValue, MissingValue, MissingValue, MissingValue, MissingValue};
-            row[0] = CheckedValue(fields[0], depthColumn, depthColumn.decimals, unconvertible);
-            const int readings = stratum ? 1 : 4;
-            for (int c = 1; c <= readings; ++c) {
-                if (Kind == KindDist && c >= 3 && !twoDirections)
-                    continue;
-                row[size_t(c)] = CheckedValue(fields[c], readingColumn,
-                                              Kind == KindInclino ? readingDecimals : readingColumn.decimals,
-                                              unconvertible);
+            if (clearFirst &&
+                MessageBoxes::Show(Parent,
+                                   QStringLiteral("このデータを読み込むときに、既存データを破棄します。\n\n"
+                                                  "このまま実行してよろしいですか？"),
+                                   MessageBoxes::Icon::Warning, QMessageBox::Ok | QMessageBox::Cancel) !=
+                    QMessageBox::Ok) {
+                stop = true;
+                return false;
             }
-            target->rows.push_back(row);
             return true;
+        }
+        const bool dated = !FileModule::SplitDataLine(line, rowFields, fields, Separator).isEmpty();
+        if (dated) {
+            target = nullptr;
+            QString text;
+            if (stratum) {
+                FileModule::SplitDataLine(line, 4, fields, Separator);
+                text = fields[0] + QLatin1Char('/') + fields[1] + QLatin1Char('/') + fields[2];
+            } else {
+                text = SeriesDateText(fields, 0);
+                if (resolution == 1)
+                    text += QLatin1Char(' ') + fields[3] + QStringLiteral(":00");
+                else if (resolution == 2)
+                    text += QLatin1Char(' ') + fields[3] + QLatin1Char(':') + fields[4];
+            }
+            // A survey's date written plainly is the one the date-text rules give.
+            const std::optional<double> plain = stratum ? PlainDate(fields, 0) : std::nullopt;
+            const double date = plain ? *plain : TypeModule::TextToDateOr(text, NoDate);
+            if (date == NoDate && !stratum) {
+                error = InstTextLines::LineMessage(shown, number, QStringLiteral("日付を読み取れません。"));
+                return false;
+            }
+            // Outside the years the program keeps: no survey until the next date line.
+            if (!plain && (date == NoDate || TypeModule::CheckDateTimeText(text) != CheckValid))
+                return true;
+            QStringList remark(remarkItem);
+            FileModule::TakeLastField(line, remark, remarkItem, remarkItem, Separator);
+            // Surveys of a file mostly have as many rows as the one before.
+            const size_t rowsBefore = surveys.empty() ? 0 : surveys.back().rows.size();
+            ParsedSurvey& survey = surveys.emplace_back();
+            survey.rows.reserve(rowsBefore);
+            survey.date = date;
+            survey.remark = DepthRemark(remark[remarkItem - 1]);
+            target = &survey;
+            return true;
+        }
+        if (!target || target->rows.size() >= size_t(MaxSurveyRows))
+            return true;
+        std::array<double, 5> row{MissingValue, MissingValue, MissingValue, MissingValue, MissingValue};
+        row[0] = CheckedValue(fields[0], depthColumn, depthColumn.decimals, unconvertible);
+        for (int c = 1; c <= readings; ++c) {
+            if (!readsColumn(c))
+                continue;
+            row[size_t(c)] = CheckedValue(fields[c], readingColumn, readingDecimalsOf(), unconvertible);
+        }
+        target->rows.push_back(row);
+        return true;
+    };
+    QString decoded;
+    const bool read = InstTextLines::ForEachBytes(
+        path, shown,
+        [&](int64_t number, QByteArrayView line) {
+            // Most lines are a survey's row of plain values: read from the
+            // bytes, without making a text of them.
+            if (number > 1 && target && target->rows.size() < size_t(MaxSurveyRows) &&
+                InstTextLines::IsPlainLine(line)) {
+                if (const auto row = plainRow(QLatin1StringView(line.data(), line.size()))) {
+                    target->rows.push_back(*row);
+                    return true;
+                }
+            }
+            return InstTextLines::DecodeLine(line, shown, number, decoded, error) && readLine(number, decoded);
         },
         error);
     if (!read || !error.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "files/FileModule.h"
 
+#include "files/DataLineFields.h"
+
 #include <algorithm>
 
 namespace {
@@ -9,30 +11,20 @@ bool IsBlankChar(QChar c)
     return c == QLatin1Char(' ');
 }
 
-// The text without half-width blanks at its ends (a tab or a full-width blank
-// belongs to a field).
-QStringView TrimmedView(QStringView text);
+QStringView TrimmedView(QStringView text)
+{
+    return DataLineFields::Trimmed(text);
+}
 
 QString TrimmedOfBlanks(QStringView text)
 {
     return TrimmedView(text).toString();
 }
 
-QStringView TrimmedView(QStringView text)
+// Stores a field's text, reusing the field's buffer when it holds one of its
+// own: the lines of a file are cut into the same list one after the other.
+void StoreField(QString& field, QStringView text)
 {
-    while (!text.isEmpty() && IsBlankChar(text.front()))
-        text = text.mid(1);
-    while (!text.isEmpty() && IsBlankChar(text.back()))
-        text.chop(1);
-    return text;
-}
-
-// Stores the trimmed text into a field, reusing the field's buffer when it
-// holds one of its own: the lines of a file are cut into the same list one
-// after the other.
-void StoreTrimmed(QString& field, QStringView text)
-{
-    text = TrimmedView(text);
     if (field.isDetached() && field.capacity() >= text.size()) {
         field.resize(text.size());
         std::copy(text.begin(), text.end(), field.data());
@@ -66,31 +58,9 @@ QString SplitDataLine(const QString& text, int count, QStringList& fields, int b
         fields.append(QString());
     for (int i = 0; i < count; ++i)
         EmptyField(fields[i]);
-    const QChar separator = blank != 0 ? QLatin1Char(' ') : QLatin1Char(',');
-    const QStringView line(text);
-    qsizetype pos = 0;
-    while (pos < line.size() && IsBlankChar(line[pos]))
-        ++pos;
-    bool dated = false;
-    int i = 0;
-    qsizetype start = pos;
-    for (; pos < line.size(); ++pos) {
-        const QChar c = line[pos];
-        const bool isSeparator = c == separator || c == QLatin1Char('/') || c == QLatin1Char(':');
-        if (!isSeparator)
-            continue;
-        if (c == QLatin1Char('/'))
-            dated = true;
-        if (c == QLatin1Char(',') || pos > start) {
-            StoreTrimmed(fields[i], line.mid(start, pos - start));
-            ++i;
-        }
-        start = pos + 1;
-        if (i >= count - 1)
-            break;
-    }
-    StoreTrimmed(fields[i], line.mid(std::min(start, line.size())));
-    return dated ? QStringLiteral("@") : QString();
+    const DataLineFields::Cut cut = DataLineFields::Split(
+        QStringView(text), count, blank, [&fields](int i, QStringView field) { StoreField(fields[i], field); });
+    return cut.dated ? QStringLiteral("@") : QString();
 }
 
 void TakeLastField(const QString& line, QStringList& fields, int index, int n, int blank)

@@ -9,6 +9,9 @@
 #include "exchange/derived/DataMergePlan.h"
 #include "instruments/pipestrain/CDistDepthOptionTable.h"
 
+#include <bit>
+#include <random>
+
 namespace {
 
 using namespace DataCombinationModule;
@@ -299,6 +302,82 @@ TEST_F(DataCombinationTest, ANewSnowGaugeJoinsTheSnowBlock)
     EXPECT_EQ(table[4].Name, QStringLiteral("M-1"));
     EXPECT_EQ(table[4].Points[0].remark, QStringLiteral("M-1"));
     EXPECT_EQ(table[5].Points[0].remark, QStringLiteral("K-1"));
+}
+
+// The joined readings as a plain reading of the rule gives them: every
+// reading of the preferred set, each of the other set whose date it lacks,
+// stably by date.
+template <class Point>
+std::vector<Point> PlainJoin(const std::vector<Point>& preferred, const std::vector<Point>& other)
+{
+    std::vector<Point> joined = preferred;
+    for (const Point& o : other)
+        if (std::none_of(preferred.begin(), preferred.end(), [&](const Point& p) { return p.date == o.date; }))
+            joined.push_back(o);
+    std::stable_sort(joined.begin(), joined.end(), [](const Point& a, const Point& b) { return a.date < b.date; });
+    return joined;
+}
+
+// Random sets, in and out of date order, with repeated and missing dates,
+// against the plain join: every reading identical to the bit, and the joined
+// set holds no more room than it needs.
+TEST_F(DataCombinationTest, RandomSetsJoinAsThePlainRuleToTheBit)
+{
+    std::mt19937 random(58);
+    const auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
+    const double pool[] = {NoDate, 43000, 43000.25, 43000.5, 43001, 43001 + 1.0 / 1440, 43002.75, 43003, 43010};
+    const auto randomSet = [&](bool ordered) {
+        std::vector<double> dates(random() % 12);
+        for (double& date : dates)
+            date = pool[random() % std::size(pool)];
+        if (ordered)
+            std::sort(dates.begin(), dates.end());
+        std::vector<ClinoPoleObservationPoint> points;
+        for (const double date : dates)
+            points.push_back({date, double(random() % 100) / 8, double(random() % 7), MissingValue,
+                              random() % 3 ? QString() : QString::number(random() % 1000), 1, 2, 3});
+        return points;
+    };
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        const bool ordered = round % 4 != 0;
+        const std::vector<ClinoPoleObservationPoint> one = randomSet(ordered);
+        const std::vector<ClinoPoleObservationPoint> two = randomSet(ordered || round % 8 == 0);
+        if (one.empty() || two.empty())
+            continue;
+        const int16_t side = int16_t(1 + round % 2);
+        const bool spare = round % 3 == 0;
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        for (const auto* set : {&one, &two}) {
+            const int32_t at = New(KindClinoPole, set == &one ? QStringLiteral("C-1") : QStringLiteral("C-2"));
+            ClinoPoleGaugeRecord& gauge = ClinoPoleModule::Gauges()[size_t(at)];
+            gauge.Points = *set;
+            gauge.Count = int32_t(set->size());
+            if (spare)
+                gauge.Points.emplace_back();
+        }
+        ASSERT_EQ(CombineClinoPole(0, 1, side, QStringLiteral("C-3")), 0);
+        const ClinoPoleGaugeRecord& made = ClinoPoleModule::Gauges().back();
+        const std::vector<ClinoPoleObservationPoint> expected = side == 1 ? PlainJoin(one, two) : PlainJoin(two, one);
+        ASSERT_EQ(made.Count, int32_t(expected.size()));
+        ASSERT_EQ(made.Points.size(), expected.size() + (spare ? 1 : 0));
+        for (size_t k = 0; k < expected.size(); ++k) {
+            const ClinoPoleObservationPoint& got = made.Points[k];
+            EXPECT_EQ(bits(got.date), bits(expected[k].date)) << k;
+            EXPECT_EQ(bits(got.X), bits(expected[k].X)) << k;
+            EXPECT_EQ(bits(got.Y), bits(expected[k].Y)) << k;
+            EXPECT_EQ(bits(got.Temperature), bits(expected[k].Temperature)) << k;
+            EXPECT_EQ(got.remark, expected[k].remark) << k;
+            EXPECT_EQ(got.ElapsedHours, 0) << k;
+            EXPECT_EQ(got.Composite, 0) << k;
+            EXPECT_EQ(got.AngularVelocity, 0) << k;
+        }
+        if (spare) {
+            EXPECT_TRUE(made.Points.back().IsBlank());
+        }
+        EXPECT_EQ(made.Points.capacity(), made.Points.size());
+    }
 }
 
 TEST(DataMergePlanTest, OrderedAndUnorderedSourcesGiveTheSamePlan)

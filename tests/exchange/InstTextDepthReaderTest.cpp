@@ -1,4 +1,5 @@
 #include "InstTextTestSite.h"
+#include "RandomTextFiles.h"
 
 #include "common/TypeModule.h"
 #include "exchange/InstTextReader.h"
@@ -270,6 +271,85 @@ TEST_F(InstTextDepthReaderTest, CloudFilesInsertTheirReadingsOrNone)
     messages.clear();
     EXPECT_FALSE(reader.ReadClinoPoleCloud(WriteLines(QStringLiteral("head.csv"), {QStringLiteral("h")})));
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// Random files of the three depth kinds, mostly plain and now and then not
+// (odd numbers, blanks, full-width and kana characters, bytes that are no
+// character, dates out of range), read in every mode: the answers, the
+// messages and the surveys digest as they did before the reader took the
+// bytes of plain lines itself.
+TEST_F(InstTextDepthReaderTest, RandomDepthFilesReadAsRecorded)
+{
+    RandomTextFiles random(58);
+    const std::vector<int16_t> kinds = {KindInclino, KindDist, KindStratum};
+    const std::vector<QString> dates = {"2021/03/04", "2021/3/5", "2021/03/04", "2020/02/29", "2021/03/06"};
+    const std::vector<QString> badDates = {"1899/12/31", "2021/13/01", "21/3/4", "2021/02/30"};
+    const std::vector<QString> codes = {"ICL", "DST", "STA"};
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (int round = 0; round < 300; ++round) {
+        const int16_t kind = random.PickOf(kinds);
+        const int16_t blank = int16_t(random.Below(2));
+        QStringList lines{random.OneIn(30) ? QStringLiteral("XXX") : codes[size_t(kind - KindInclino)]};
+        const uint32_t count = random.Below(40);
+        for (uint32_t k = 0; k < count; ++k) {
+            if (random.OneIn(6)) {
+                QStringList fields{random.OneIn(15) ? random.PickOf(badDates) : random.PickOf(dates)};
+                // Mostly an hour and a minute, and a remark.
+                const uint32_t more = random.OneIn(8) ? random.Below(5) : 3;
+                for (uint32_t m = 0; m < more; ++m)
+                    fields << (m == 2 || random.OneIn(10) ? random.Field() : QString::number(random.Below(24)));
+                lines << random.Join(fields, blank);
+            } else if (random.OneIn(12)) {
+                lines << QString();
+            } else {
+                QStringList fields;
+                const uint32_t n = 1 + random.Below(6);
+                for (uint32_t m = 0; m < n; ++m)
+                    fields << random.Field();
+                lines << random.Join(fields, blank);
+            }
+        }
+        WriteBytes(QStringLiteral("d.txt"), random.Bytes(lines));
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        messages.clear();
+        New(kind, QStringLiteral("B-1"));
+        if (kind == KindInclino)
+            Inclino().Header.DecimalDigits = int16_t(random.Below(4));
+        if (kind == KindDist)
+            DistModule::DistGauges[0].GaugeLayout = int16_t(random.Below(2));
+        InstTextReader reader = Reader(kind, int16_t(random.Below(2)), int16_t(random.Below(2)));
+        reader.Separator = blank;
+        AddToDigest(digest, double(reader.ReadDepth(Path(QStringLiteral("d.txt")), int16_t(random.Below(3)))));
+        for (const QString& message : messages)
+            AddToDigest(digest, message);
+        if (kind == KindInclino) {
+            for (const InclinoSurvey& survey : Inclino().Surveys) {
+                AddToDigest(digest, survey.SurveyDate);
+                AddToDigest(digest, double(survey.RowCount));
+                for (const auto* column : {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180})
+                    AddToDigest(digest, *column);
+                AddToDigest(digest, survey.Note);
+            }
+        } else if (kind == KindDist) {
+            for (const DistSurvey& survey : DistModule::DistGauges[0].Surveys) {
+                AddToDigest(digest, survey.SurveyDate);
+                AddToDigest(digest, double(survey.RowCount));
+                for (const auto* column : {&survey.Depth, &survey.XN, &survey.XR, &survey.YN, &survey.YR})
+                    AddToDigest(digest, *column);
+                AddToDigest(digest, survey.Remark);
+            }
+        } else {
+            for (const StratumSurvey& survey : StratumModule::StratumRecords[0].Surveys) {
+                AddToDigest(digest, survey.SurveyDate);
+                AddToDigest(digest, double(survey.RowCount));
+                AddToDigest(digest, survey.Depth);
+                AddToDigest(digest, survey.Value);
+                AddToDigest(digest, survey.Remark);
+            }
+        }
+    }
+    EXPECT_EQ(digest.result().toHex().toStdString(), "19896e4f2f0a5589132684a8c16d85438a7b9bd143c1bd45fb1aa2a461c8da0a");
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // messages, and the bounds on names and counts that come from the files.
 
 #include "InstTextTestSite.h"
+#include "RandomTextFiles.h"
 
+#include "exchange/InstTextReader.h"
 #include "exchange/legacy/LegacyConversion.h"
 
 namespace {
@@ -200,6 +202,70 @@ TEST_F(LegacyConversionTest, AMultiLayerFormatFileGivesDepthsAndNames)
     }
     EXPECT_FALSE(ReadStratumFormatFile(Path(QStringLiteral("none.mlf")), 1, format, error));
     EXPECT_EQ(error, QStringLiteral("ファイルが見つかりません。"));
+}
+
+// Random layer files, mostly plain and now and then not (blanks, full-width
+// and kana characters, bytes that are no character, repeated and scattered
+// dates): the temporary text, every message and the surveys the text reader
+// makes of it digest as they did before the conversion read the bytes of
+// plain lines itself.
+TEST_F(LegacyConversionTest, RandomLayerFilesConvertAndReadAsRecorded)
+{
+    RandomTextFiles random(58);
+    const std::vector<QString> years = {"95", "1995", "2001"};
+    const std::vector<QString> months = {"4", "04", "5", "12"};
+    const std::vector<QString> days = {"1", "01", "2", "15", "31"};
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (int round = 0; round < 200; ++round) {
+        const int16_t blank = int16_t(random.Below(2));
+        std::vector<StratumRow> rows;
+        const uint32_t layers = 1 + random.Below(5);
+        for (uint32_t layer = 0; layer < layers; ++layer) {
+            QStringList lines;
+            const uint32_t count = random.Below(25);
+            for (uint32_t k = 0; k < count; ++k) {
+                QStringList fields{random.PickOf(years), random.PickOf(months), random.PickOf(days), random.Field()};
+                QString line = random.Join(fields, blank);
+                // A date written with slashes.
+                if (const qsizetype at = line.indexOf(QLatin1Char(blank ? ' ' : ','), 1); at > 0 && random.OneIn(4))
+                    line[at] = QLatin1Char('/');
+                if (random.OneIn(25))
+                    line += QStringLiteral(" 備考");
+                lines << line;
+            }
+            const QString name = QStringLiteral("L%1.mlm").arg(layer);
+            WriteBytes(name, random.Bytes(lines));
+            rows.push_back({random.OneIn(6) ? QString() : QString::number(layer * 0.5), random.OneIn(8) ? QString() : name});
+        }
+        QString error;
+        const bool converted = StratumHenkan(rows, dir.path(), blank, Out(), error);
+        AddToDigest(digest, double(converted));
+        AddToDigest(digest, error);
+        if (!converted)
+            continue;
+        digest.addData(ReadBytes(QStringLiteral("out.tmp")));
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        messages.clear();
+        New(KindStratum, QStringLiteral("M"));
+        InstTextReader reader;
+        reader.Kind = KindStratum;
+        reader.InfoName = QStringLiteral("M");
+        reader.Separator = blank;
+        AddToDigest(digest, double(reader.ReadDepth(Out(), 0)));
+        for (const QString& message : messages)
+            AddToDigest(digest, message);
+        const StratumGaugeRecord& gauge = StratumModule::StratumRecords[0];
+        AddToDigest(digest, double(gauge.SurveyCount));
+        for (const StratumSurvey& survey : gauge.Surveys) {
+            AddToDigest(digest, survey.SurveyDate);
+            AddToDigest(digest, double(survey.RowCount));
+            AddToDigest(digest, survey.Depth);
+            AddToDigest(digest, survey.Value);
+            AddToDigest(digest, survey.Remark);
+        }
+    }
+    EXPECT_EQ(digest.result().toHex().toStdString(), "5067af4788d4a03a4ad8bc538d2be470afa75f5928f90ee0d6fcadc9e2c5bdbd");
 }
 
 } // namespace

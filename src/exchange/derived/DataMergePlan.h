@@ -60,6 +60,56 @@ bool MergeInOrder(int32_t preferredCount, const PreferredDate& preferredDate, in
     return true;
 }
 
+namespace detail {
+
+// The first position from `from` on whose date is not below `date` (is above
+// it, with Above), for dates in ascending order; any position for others.
+template <bool Above, class DateOf>
+int32_t FirstFrom(int32_t from, int32_t count, const DateOf& dateOf, double date)
+{
+    int32_t low = from;
+    int32_t high = count;
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        const double d = dateOf(middle);
+        if (Above ? !(date < d) : d < date)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+} // namespace detail
+
+// How many units MergeInOrder takes, exact for two sets in date order (any
+// count for others: use it to reserve room, never to decide). Only where the
+// sets' dates overlap can a unit of the other set be left out, so only there
+// are the dates read one by one.
+template <class PreferredDate, class OtherDate>
+size_t CountInOrder(int32_t preferredCount, const PreferredDate& preferredDate, int32_t otherCount,
+                    const OtherDate& otherDate)
+{
+    const size_t all = size_t(std::max(preferredCount, 0)) + size_t(std::max(otherCount, 0));
+    if (preferredCount <= 0 || otherCount <= 0)
+        return all;
+    const double lastPreferred = preferredDate(preferredCount - 1);
+    int32_t j = detail::FirstFrom<false>(0, otherCount, otherDate, preferredDate(0));
+    const int32_t end = detail::FirstFrom<true>(j, otherCount, otherDate, lastPreferred);
+    if (j >= end)
+        return all;
+    int32_t i = detail::FirstFrom<false>(0, preferredCount, preferredDate, otherDate(j));
+    size_t left = 0;
+    for (; j < end && i < preferredCount; ++j) {
+        const double o = otherDate(j);
+        while (i < preferredCount && preferredDate(i) < o)
+            ++i;
+        if (i < preferredCount && !(o < preferredDate(i)))
+            ++left;
+    }
+    return all - std::min(left, all);
+}
+
 // `preferredDate(i)` and `otherDate(i)` give the date of unit i of each set.
 // Sources in date order (the usual case) are merged in one pass; any other
 // order is sorted stably.

@@ -2,6 +2,7 @@
 
 #include "common/LocaleNumber.h"
 #include "exchange/InstTextLines.h"
+#include "files/DataLineFields.h"
 #include "files/FileModule.h"
 #include "platform/Cp932.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -117,7 +119,8 @@ bool DataFilePath(const QString& folder, const QString& name, QString& path, QSt
 }
 
 // Whether `date` is year "/" month "/" day.
-bool IsDateText(const QString& date, const QString& year, const QString& month, const QString& day)
+template <class View>
+bool IsDateText(const QString& date, View year, View month, View day)
 {
     const QStringView text(date);
     const qsizetype y = year.size();
@@ -301,8 +304,8 @@ bool StratumHenkan(const std::vector<StratumRow>& rows, const QString& folder, i
     std::vector<Span> spans;
     std::vector<QByteArray> layerBytes(layerCount);
     QHash<QString, qsizetype> dateIndex;
-    QStringList fields;
     QString key;
+    QString text;
     for (size_t layer = 0; layer < layerCount; ++layer) {
         QString path;
         if (!DataFilePath(folder, rows[layers[layer]].name, path, error))
@@ -312,40 +315,57 @@ bool StratumHenkan(const std::vector<StratumRow>& rows, const QString& folder, i
         QByteArray& bytes = layerBytes[layer];
         // A value is shorter than its line: the file's size bounds the layer's bytes.
         bytes.reserve(qsizetype(std::min<qint64>(QFileInfo(path).size(), std::numeric_limits<int32_t>::max() / 2)));
-        const bool read = InstTextLines::ForEach(
-            path, QFileInfo(path).fileName(),
-            [&](int64_t, const QString& line) {
-                FileModule::SplitDataLine(line, 4, fields, blank);
-                const QStringList& f = fields;
-                // The layers' files mostly list the same dates in the same
-                // order: the date after the last one met is tried first.
-                qsizetype at = next;
-                if (at >= dates.size() || !IsDateText(dates[at], f[0], f[1], f[2])) {
-                    key.resize(0);
-                    key.append(f[0]).append(QLatin1Char('/')).append(f[1]).append(QLatin1Char('/')).append(f[2]);
-                    auto found = dateIndex.constFind(key);
-                    if (found == dateIndex.constEnd()) {
-                        if (dates.size() >= MaxStratumDates) {
-                            tooMany = true;
-                            return false;
-                        }
-                        found = dateIndex.insert(key, dates.size());
-                        dates.append(key);
-                        spans.resize(spans.size() + layerCount);
+        // A line's year, month, day and value, cut as FileModule::SplitDataLine
+        // cuts it into four fields.
+        const auto take = [&](auto line, const auto& appendValue) {
+            std::array<decltype(line), 4> f{};
+            DataLineFields::Split(line, 4, blank, [&f](int i, auto field) { f[size_t(i)] = field; });
+            // The layers' files mostly list the same dates in the same
+            // order: the date after the last one met is tried first.
+            qsizetype at = next;
+            if (at >= dates.size() || !IsDateText(dates[at], f[0], f[1], f[2])) {
+                key.resize(0);
+                key.append(f[0]).append(QLatin1Char('/')).append(f[1]).append(QLatin1Char('/')).append(f[2]);
+                auto found = dateIndex.constFind(key);
+                if (found == dateIndex.constEnd()) {
+                    if (dates.size() >= MaxStratumDates) {
+                        tooMany = true;
+                        return false;
                     }
-                    at = *found;
+                    found = dateIndex.insert(key, dates.size());
+                    dates.append(key);
+                    spans.resize(spans.size() + layerCount);
                 }
-                next = at + 1;
-                if (bytes.size() > std::numeric_limits<int32_t>::max() / 2) {
-                    tooMany = true;
-                    return false;
-                }
-                // A later line of the same date wins.
-                Span& span = spans[size_t(at) * layerCount + layer];
-                span.begin = int32_t(bytes.size());
-                Cp932::AppendEncoded(f[3], bytes);
-                span.length = int32_t(bytes.size()) - span.begin;
-                return true;
+                at = *found;
+            }
+            next = at + 1;
+            if (bytes.size() > std::numeric_limits<int32_t>::max() / 2) {
+                tooMany = true;
+                return false;
+            }
+            // A later line of the same date wins.
+            Span& span = spans[size_t(at) * layerCount + layer];
+            span.begin = int32_t(bytes.size());
+            appendValue(f[3]);
+            span.length = int32_t(bytes.size()) - span.begin;
+            return true;
+        };
+        const QString shown = QFileInfo(path).fileName();
+        const bool read = InstTextLines::ForEachBytes(
+            path, shown,
+            [&](int64_t number, QByteArrayView line) {
+                // A plain line is its own text and its value its own bytes.
+                if (InstTextLines::IsPlainLine(line))
+                    return take(QLatin1StringView(line.data(), line.size()), [&bytes](QLatin1StringView value) {
+                        // Into the room reserved, without the general insertion.
+                        const qsizetype at = bytes.size();
+                        bytes.resize(at + value.size());
+                        if (!value.isEmpty())
+                            std::memcpy(bytes.data() + at, value.data(), size_t(value.size()));
+                    });
+                return InstTextLines::DecodeLine(line, shown, number, text, error) &&
+                       take(QStringView(text),
+                            [&bytes](QStringView value) { Cp932::AppendEncoded(value.toString(), bytes); });
             },
             error);
         if (tooMany) {

@@ -56,32 +56,70 @@ int16_t Combine(int32_t position1, int32_t position2, int16_t preferredSide, con
     const auto& otherUnits = T::Readings(other);
     const int32_t preferredCount = secondPreferred ? count2 : count1;
     const int32_t otherCount = secondPreferred ? count1 : count2;
-    const auto preferredDate = [&](int32_t i) { return T::DateOf(preferredUnits[size_t(i)]); };
-    const auto otherDate = [&](int32_t i) { return T::DateOf(otherUnits[size_t(i)]); };
-    // Sources in date order are joined in one pass, any others sorted first.
-    // Counted before anything is copied: a refusal copies nothing, and the
-    // new set holds no more room than it needs.
-    size_t total = 0;
-    const bool inOrder = DataMergePlan::MergeInOrder(preferredCount, preferredDate, otherCount, otherDate,
-                                                     [&total](const DataMergePlan::Pick&) { ++total; });
-    std::vector<DataMergePlan::Pick> sorted;
-    if (!inOrder) {
-        sorted = DataMergePlan::Plan(preferredCount, preferredDate, otherCount, otherDate);
-        total = sorted.size();
-    }
-    if (total > size_t(T::MaxUnits))
-        return TooMany;
+    const Unit* const preferredData = preferredUnits.data();
+    const Unit* const otherData = otherUnits.data();
+    const auto preferredDate = [preferredData](int32_t i) { return T::DateOf(preferredData[i]); };
+    const auto otherDate = [otherData](int32_t i) { return T::DateOf(otherData[i]); };
     const bool withSpare = preferredUnits.size() > size_t(T::Count(preferred));
+    const size_t spare = withSpare ? 1 : 0;
     std::vector<Unit> joined;
-    joined.reserve(total + (withSpare ? 1 : 0));
-    const auto take = [&](const DataMergePlan::Pick& pick) {
-        joined.push_back(pick.fromOther ? otherUnits[size_t(pick.index)] : preferredUnits[size_t(pick.index)]);
-        T::PrepareUnit(joined.back());
+    // Units taken one after another from one set are copied as one run, of
+    // a few at a time, so that they are copied while the walk over their
+    // dates has them in the cache.
+    constexpr int32_t RunLength = 256;
+    struct Run {
+        bool fromOther = false;
+        int32_t begin = 0;
+        int32_t end = 0;
+    } run;
+    const auto flush = [&] {
+        const Unit* const from = run.fromOther ? otherData : preferredData;
+        const size_t at = joined.size();
+        joined.insert(joined.end(), from + run.begin, from + run.end);
+        for (size_t k = at; k < joined.size(); ++k)
+            T::PrepareUnit(joined[k]);
+        run.begin = run.end;
     };
-    if (inOrder)
-        DataMergePlan::MergeInOrder(preferredCount, preferredDate, otherCount, otherDate, take);
-    else
+    const auto take = [&](const DataMergePlan::Pick& pick) {
+        if (pick.fromOther == run.fromOther && pick.index == run.end && run.end - run.begin < RunLength) {
+            ++run.end;
+            return;
+        }
+        flush();
+        run = {pick.fromOther, pick.index, pick.index + 1};
+    };
+    // Sources in date order are joined in one pass straight into the new
+    // units, any others sorted first. When both sets together may be more
+    // than the record can count, the units are counted first: a refusal
+    // copies nothing. Else the room is counted only where the dates overlap:
+    // exact for sets in date order, and the new set holds no more than it
+    // needs.
+    size_t room = size_t(preferredCount) + size_t(otherCount);
+    bool inOrder = true;
+    if (room > size_t(T::MaxUnits)) {
+        room = 0;
+        inOrder = DataMergePlan::MergeInOrder(preferredCount, preferredDate, otherCount, otherDate,
+                                              [&room](const DataMergePlan::Pick&) { ++room; });
+        if (inOrder && room > size_t(T::MaxUnits))
+            return TooMany;
+    } else {
+        room = DataMergePlan::CountInOrder(preferredCount, preferredDate, otherCount, otherDate);
+    }
+    if (inOrder) {
+        joined.reserve(room + spare);
+        inOrder = DataMergePlan::MergeInOrder(preferredCount, preferredDate, otherCount, otherDate, take);
+    }
+    if (!inOrder) {
+        joined = std::vector<Unit>(); // with its room, counted for sets in date order
+        run = {};
+        const std::vector<DataMergePlan::Pick> sorted =
+            DataMergePlan::Plan(preferredCount, preferredDate, otherCount, otherDate);
+        if (sorted.size() > size_t(T::MaxUnits))
+            return TooMany;
+        joined.reserve(sorted.size() + spare);
         std::for_each(sorted.begin(), sorted.end(), take);
+    }
+    flush();
     const auto joinedCount = int32_t(joined.size());
     if (withSpare)
         joined.emplace_back();
