@@ -4,53 +4,72 @@
 
 using namespace DepthCalc;
 
-double DepthCalc::InclinoCorrectionAmount(InclinoReader& reader, int32_t base, int32_t target, int32_t axis,
-                                          int16_t useGivenDepth, double depth)
+std::array<double, 2> DepthCalc::InclinoCorrectionAmounts(InclinoReader& reader, int32_t base, int32_t target,
+                                                          const std::array<bool, 2>& wanted, int16_t useGivenDepth,
+                                                          double depth)
 {
+    std::array<double, 2> amount{MissingValue, MissingValue};
     const InclinoGaugeRecord* record = reader.Record();
-    const InclinoSurvey* t = reader.SurveyAt(target);
-    if (record == nullptr || t == nullptr)
-        return MissingValue;
+    const InclinoReader::View& t = reader.ViewOf(target);
+    if (record == nullptr || !t.Held())
+        return amount;
     double correctionDepth = depth;
     if (useGivenDepth == 0) {
         if (record->CasingTiltCorrection == 0)
-            return MissingValue;
-        correctionDepth = t->CorrectionDepth;
+            return amount;
+        correctionDepth = reader.SurveyAt(target)->CorrectionDepth;
     }
-    if (!Present(correctionDepth) || reader.FindRow(base, correctionDepth) < 0)
-        return MissingValue;
-    const int32_t g = reader.FindRow(target, correctionDepth);
+    const InclinoReader::View& b = reader.ViewOf(base);
+    if (!Present(correctionDepth) || b.FindRow(correctionDepth, -1) < 0)
+        return amount;
+    const int32_t g = t.FindRow(correctionDepth, -1);
     if (g < 0)
-        return MissingValue;
-    const int32_t a = axis == 0 ? 0 : 1;
-    int32_t c0 = 0;
-    int32_t c180 = 0;
-    AxisColumns(a, c0, c180);
+        return amount;
     const bool usePrevious = record->UsePreviousReading == -1;
+    // Reading slots 0, 1 of X and 2, 3 of Y.
+    const uint32_t wantedCells = (wanted[0] ? 0b0011u : 0u) | (wanted[1] ? 0b1100u : 0u);
     // Unrounded tilts: the amount is a mean over the zone, rounded by no one.
-    const int32_t m = reader.Rows(target);
-    double sum = 0;
+    const int32_t m = t.Rows();
+    const DepthRowIndex& baseRows = b.Index();
+    const DepthRowIndex& targetRows = t.Index();
+    std::array<double, 2> sum{0, 0};
     for (int32_t i = m - 1; i >= g; --i) {
-        const double d = reader.DepthAt(target, i);
-        const int32_t baseRow = reader.FindRow(base, d);
+        const double d = t.DepthAt(i);
+        const int32_t baseRow = baseRows.FindNear(d, i);
         if (baseRow < 0)
             continue;
-        const double baseTilt = RawTiltAtRow(reader, base, baseRow, a);
-        double targetTilt = MissingValue;
-        if (usePrevious) {
-            std::array<double, 2> own;
-            std::array<double, 2> carried;
-            reader.CellsOrPrevious(target, base, d, std::array<int32_t, 2>{c0, c180}, own, carried);
-            targetTilt = HalfDifferenceTimes(carried[0], carried[1], t->Coefficient);
-        } else {
-            targetTilt = RawTiltAtRow(reader, target, i, a);
+        // With the use-previous option the readings at the row's depth,
+        // those missing carried from earlier surveys down to the base.
+        const int32_t row = usePrevious ? targetRows.FindOwn(i) : i;
+        std::array<double, 4> cells = t.Cells(row);
+        if (usePrevious)
+            cells = reader.CarriedCells(target, base, d, cells, row, wantedCells);
+        const std::array<double, 4> baseCells = b.Cells(baseRow);
+        for (size_t a = 0; a < 2; ++a) {
+            if (!wanted[a])
+                continue;
+            const double baseTilt = HalfDifferenceTimes(baseCells[2 * a], baseCells[2 * a + 1], b.Coefficient());
+            const double targetTilt = HalfDifferenceTimes(cells[2 * a], cells[2 * a + 1], t.Coefficient());
+            if (Present(baseTilt) && Present(targetTilt))
+                sum[a] += targetTilt - baseTilt;
         }
-        if (Present(baseTilt) && Present(targetTilt))
-            sum += targetTilt - baseTilt;
     }
     // Every row from g to the bottom counts, also those passed over; g lies
     // inside the rows, so the divisor is at least 1.
-    return FiniteOr(sum / double(m - g));
+    for (size_t a = 0; a < 2; ++a) {
+        if (wanted[a])
+            amount[a] = FiniteOr(sum[a] / double(m - g));
+    }
+    return amount;
+}
+
+double DepthCalc::InclinoCorrectionAmount(InclinoReader& reader, int32_t base, int32_t target, int32_t axis,
+                                          int16_t useGivenDepth, double depth)
+{
+    const size_t a = axis == 0 ? 0 : 1;
+    std::array<bool, 2> wanted{false, false};
+    wanted[a] = true;
+    return InclinoCorrectionAmounts(reader, base, target, wanted, useGivenDepth, depth)[a];
 }
 
 namespace {
@@ -68,10 +87,8 @@ CasingCorrection InclinoCorrection(InclinoReader& reader, int32_t base, int32_t 
     correction.Active = InclinoCorrectionActive(reader, target);
     if (!correction.Active)
         return correction;
-    for (int32_t axis = 0; axis < 2; ++axis) {
-        if (SelectorWants(selector, axis))
-            correction.Amount[size_t(axis)] = InclinoCorrectionAmount(reader, base, target, axis, 0, MissingValue);
-    }
+    correction.Amount = InclinoCorrectionAmounts(reader, base, target, {SelectorWants(selector, 0), SelectorWants(selector, 1)},
+                                                 0, MissingValue);
     correction.TargetRows = reader.Rows(target);
     return correction;
 }

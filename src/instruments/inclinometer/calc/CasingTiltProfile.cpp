@@ -62,8 +62,7 @@ void Cumulative(InclinoReader& reader, int32_t target, int32_t base, std::vector
     CasingCorrection correction;
     correction.Active = CorrectionApplies(correctionSwitch, depth);
     if (correction.Active) {
-        for (int32_t axis = 0; axis < 2; ++axis)
-            correction.Amount[size_t(axis)] = InclinoCorrectionAmount(reader, base, target, axis, -1, depth);
+        correction.Amount = InclinoCorrectionAmounts(reader, base, target, {true, true}, -1, depth);
         correction.TargetRows = reader.Rows(target);
     }
     // The shared walk writes entries 0 .. n - 1 of profiles sized to n + 1.
