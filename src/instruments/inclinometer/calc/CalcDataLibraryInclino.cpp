@@ -116,11 +116,7 @@ void InclinoIntervalProfile(InclinoReader& reader, int32_t target, int32_t base,
         DifferenceFromBottom(cx, x, n, 0);
         DifferenceFromBottom(cy, y, n, 0);
     } else {
-        for (int32_t r = 0; r < n; ++r) {
-            const double depth = reader.DepthAt(base, r);
-            x[size_t(r)] = ProfileTiltChange(reader, base, target, depth, 0);
-            y[size_t(r)] = ProfileTiltChange(reader, base, target, depth, 1);
-        }
+        RowTiltChanges(reader, base, target, {true, true}, x, y);
     }
     SnapProfile(x, n);
     SnapProfile(y, n);
@@ -213,13 +209,16 @@ void CalcInclinoChangeSincePrevious(int32_t gauge, int32_t target, int32_t base,
     SizeProfile(x, m);
     SizeProfile(y, m);
     std::array<std::vector<double>*, 2> out{&x, &y};
+    const InclinoReader::View& tv = reader.ViewOf(target);
+    const DepthRowIndex& targetRows = tv.Index();
     if (zeroFlag != 0) {
         // The survey before is not drawn: the target starts the changes.
         for (int32_t h = 0; h < m; ++h) {
-            const double depth = reader.DepthAt(target, h);
-            for (int32_t axis = 0; axis < 2; ++axis) {
-                if (SelectorWants(selector, axis) && Present(InclinoTraits::ProfileTilt(reader, target, depth, axis)))
-                    (*out[size_t(axis)])[size_t(h)] = 0;
+            const std::array<double, 4> cells = tv.Cells(targetRows.FindOwn(h));
+            for (size_t axis = 0; axis < 2; ++axis) {
+                if (SelectorWants(selector, int32_t(axis)) &&
+                    Present(ProfileTiltOf<InclinoTraits>(cells, axis, tv.Coefficient())))
+                    (*out[axis])[size_t(h)] = 0;
             }
         }
         return;
@@ -249,15 +248,19 @@ void CalcInclinoChangeSincePrevious(int32_t gauge, int32_t target, int32_t base,
             }
         }
     } else {
+        const InclinoReader::View& pv = reader.ViewOf(previous);
+        const DepthRowIndex& previousRows = pv.Index();
+        const int32_t aligned = previousRows.AlignedRows(tv.Depths(), m);
         for (int32_t h = 0; h < m; ++h) {
-            const double depth = reader.DepthAt(target, h);
-            for (int32_t axis = 0; axis < 2; ++axis) {
-                if (!SelectorWants(selector, axis))
+            const std::array<double, 4> own = tv.Cells(targetRows.FindOwn(h));
+            const std::array<double, 4> before = pv.Cells(h < aligned ? h : previousRows.FindNear(tv.DepthAt(h), h));
+            for (size_t axis = 0; axis < 2; ++axis) {
+                if (!SelectorWants(selector, int32_t(axis)))
                     continue;
-                const double a = InclinoTraits::ProfileTilt(reader, target, depth, axis);
-                const double b = InclinoTraits::ProfileTilt(reader, previous, depth, axis);
+                const double a = ProfileTiltOf<InclinoTraits>(own, axis, tv.Coefficient());
+                const double b = ProfileTiltOf<InclinoTraits>(before, axis, pv.Coefficient());
                 if (Present(a) && Present(b))
-                    (*out[size_t(axis)])[size_t(h)] = FiniteOr(a - b);
+                    (*out[axis])[size_t(h)] = FiniteOr(a - b);
             }
         }
     }

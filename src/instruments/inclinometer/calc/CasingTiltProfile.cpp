@@ -87,11 +87,7 @@ void Interval(InclinoReader& reader, int32_t target, int32_t base, std::vector<d
         DifferenceFromBottom(cx, x, n, 0);
         DifferenceFromBottom(cy, y, n, 0);
     } else {
-        for (int32_t r = 0; r < n; ++r) {
-            const double z = reader.DepthAt(base, r);
-            x[size_t(r)] = ProfileTiltChange(reader, base, target, z, 0);
-            y[size_t(r)] = ProfileTiltChange(reader, base, target, z, 1);
-        }
+        RowTiltChanges(reader, base, target, {true, true}, x, y);
     }
     SnapProfile(x, n);
     SnapProfile(y, n);

@@ -180,37 +180,6 @@ public:
         return MissingValue;
     }
 
-    // CellAtDepth of the survey (`own`) and CellOrPrevious (`carried`) for
-    // several columns at once: one depth look-up per survey visited, not one
-    // per column, with the same answers.
-    template <size_t N>
-    void CellsOrPrevious(int32_t survey, int32_t lower, double depth, const std::array<int32_t, N>& columns,
-                         std::array<double, N>& own, std::array<double, N>& carried)
-    {
-        const int32_t ownRow = FindRow(survey, depth);
-        for (size_t c = 0; c < N; ++c) {
-            own[c] = CellAt(survey, ownRow, columns[c]);
-            carried[c] = MissingValue;
-        }
-        if (survey < 0)
-            return;
-        if (lower < 0 || lower > survey)
-            lower = 0;
-        size_t open = N;
-        for (int32_t i = std::min(survey, surveyCount_ - 1); i >= lower && open > 0; --i) {
-            const int32_t row = i == survey ? ownRow : FindRow(i, depth);
-            for (size_t c = 0; c < N; ++c) {
-                if (Present(carried[c]))
-                    continue;
-                const double v = i == survey ? own[c] : CellAt(i, row, columns[c]);
-                if (Present(v)) {
-                    carried[c] = v;
-                    --open;
-                }
-            }
-        }
-    }
-
     // `cells`, the survey's own cells at the depth (all missing where it
     // lacks the depth), with each missing one of the `wanted` slots (bit c
     // for slot c) taken from the nearest earlier survey down to `lower` (0

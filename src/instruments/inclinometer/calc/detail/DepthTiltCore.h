@@ -117,6 +117,29 @@ inline double TiltChangeOf(const std::array<double, 4>& from, double fromCoeffic
     return Snap(FiniteOr(t2 - t1));
 }
 
+// ProfileTiltChange of `to` against `from` at the depth of every row of
+// `from` into x and y (sized by the caller) for the axes `wanted`; each
+// depth looked up at the row's own position first.
+template <class Traits>
+void RowTiltChanges(DepthGaugeReader<Traits>& reader, int32_t from, int32_t to, const std::array<bool, 2>& wanted,
+                    std::vector<double>& x, std::vector<double>& y)
+{
+    const auto& f = reader.ViewOf(from);
+    const auto& t = reader.ViewOf(to);
+    const DepthRowIndex& fromRows = f.Index();
+    const DepthRowIndex& toRows = t.Index();
+    const int32_t aligned = toRows.AlignedRows(f.Depths(), f.Rows());
+    std::array<double*, 2> out{x.data(), y.data()};
+    for (int32_t r = 0; r < f.Rows(); ++r) {
+        const std::array<double, 4> fromCells = f.Cells(fromRows.FindOwn(r));
+        const std::array<double, 4> toCells = t.Cells(r < aligned ? r : toRows.FindNear(f.DepthAt(r), r));
+        for (size_t axis = 0; axis < 2; ++axis) {
+            if (wanted[axis])
+                out[axis][r] = TiltChangeOf<Traits>(fromCells, f.Coefficient(), toCells, t.Coefficient(), axis);
+        }
+    }
+}
+
 // The cumulative profile of the base rows from the last row up to `stopRow`
 // into x and y (sized and cleared by the caller): per row the change of the
 // target against the base, summed from the bottom over the rows where it is
