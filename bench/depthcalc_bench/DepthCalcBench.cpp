@@ -183,34 +183,26 @@ private:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    for (int32_t rows : {100, 400, 1000}) {
-        auto named = [rows](const char* name) {
+    // A baseline, then the plain and the corrected case, of one size.
+    const auto registerSize = [](const char* unit, int32_t size, benchmark::TimeUnit timeUnit, const char* baseline,
+                                 auto baselineRun, const char* subject, auto subjectRun) {
+        const auto named = [unit, size](const std::string& name) {
             char text[96];
-            std::snprintf(text, sizeof text, "%s/%drows", name, int(rows));
+            std::snprintf(text, sizeof text, "%s/%d%s", name.c_str(), int(size), unit);
             return std::string(text);
         };
-        benchmark::RegisterBenchmark(named("Baseline_PlainProfile").c_str(), BaselinePlainProfile, rows)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(named("CumulativeProfile").c_str(), CumulativeProfile, rows, false)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(named("CumulativeProfileCorrectedUsePrevious").c_str(), CumulativeProfile, rows,
+        benchmark::RegisterBenchmark(named(baseline).c_str(), baselineRun, size)->Unit(timeUnit);
+        benchmark::RegisterBenchmark(named(subject).c_str(), subjectRun, size, false)->Unit(timeUnit);
+        benchmark::RegisterBenchmark(named(std::string(subject) + "CorrectedUsePrevious").c_str(), subjectRun, size,
                                      true)
-            ->Unit(benchmark::kMicrosecond);
-    }
-    for (int32_t surveys : {100, 1000}) {
-        auto named = [surveys](const char* name) {
-            char text[96];
-            std::snprintf(text, sizeof text, "%s/%dsurveys", name, int(surveys));
-            return std::string(text);
-        };
-        benchmark::RegisterBenchmark(named("Baseline_Figure").c_str(), BaselineFigure, surveys)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(named("FigureOfProfiles").c_str(), FigureOfProfiles, surveys, false)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(named("FigureOfProfilesCorrectedUsePrevious").c_str(), FigureOfProfiles, surveys,
-                                     true)
-            ->Unit(benchmark::kMillisecond);
-    }
+            ->Unit(timeUnit);
+    };
+    for (int32_t rows : {100, 400, 1000})
+        registerSize("rows", rows, benchmark::kMicrosecond, "Baseline_PlainProfile", BaselinePlainProfile,
+                     "CumulativeProfile", CumulativeProfile);
+    for (int32_t surveys : {100, 1000})
+        registerSize("surveys", surveys, benchmark::kMillisecond, "Baseline_Figure", BaselineFigure,
+                     "FigureOfProfiles", FigureOfProfiles);
     benchmark::Initialize(&argc, argv);
     DepthCalcReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

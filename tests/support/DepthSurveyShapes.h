@@ -154,16 +154,24 @@ inline std::vector<SurveyShape> RandomSurveys(std::mt19937& rng, int32_t surveys
     return shapes;
 }
 
+// The shape's row count, depths and first N reading columns in a survey of
+// any depth instrument.
+template <class Survey, size_t N>
+Survey SurveyOf(const SurveyShape& shape, const std::array<std::vector<double> Survey::*, N>& columns)
+{
+    Survey s;
+    s.RowCount = shape.RowCount;
+    s.Depth = shape.Depth;
+    for (size_t c = 0; c < N; ++c)
+        s.*columns[c] = shape.Columns[c];
+    return s;
+}
+
 // The shape as an inclinometer survey.
 inline InclinoSurvey ToInclinoSurvey(const SurveyShape& shape)
 {
-    InclinoSurvey s;
-    s.RowCount = shape.RowCount;
-    s.Depth = shape.Depth;
-    s.X0 = shape.Columns[0];
-    s.X180 = shape.Columns[1];
-    s.Y0 = shape.Columns[2];
-    s.Y180 = shape.Columns[3];
+    InclinoSurvey s = SurveyOf<InclinoSurvey, 4>(
+        shape, {&InclinoSurvey::X0, &InclinoSurvey::X180, &InclinoSurvey::Y0, &InclinoSurvey::Y180});
     s.Coefficient = shape.Coefficient;
     s.CorrectionDepth = shape.CorrectionDepth;
     return s;

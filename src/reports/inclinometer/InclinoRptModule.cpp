@@ -101,10 +101,10 @@ struct RecordColumns {
     std::array<double*, 2> rowDifference;
 };
 
-// The steps of one row j of a survey's record. Each reads only that row of
-// the record, the base record's tilts and the store (the sums and row
-// differences also what they carry up from the rows below), so a survey can
-// take each row through the steps at once while its record is in the cache.
+// The steps of one row j of a survey's record: its readings and tilts, its
+// base tilts and changes. Each reads only that row of the record, the base
+// record's tilts and the store, so a survey can take each row through both
+// at once while its record is in the cache.
 
 inline void WriteReadings(const RecordColumns& c, int32_t j, const std::array<double, 4>& own, double depth)
 {
@@ -132,7 +132,7 @@ inline void TiltsPlainAt(const View& v, const RecordColumns& c, int32_t j, doubl
 
 // The look-back stops at `lower`, the base survey, or at survey 0 for a survey before it.
 inline void TiltsWithPreviousAt(InclinoReader& reader, int32_t i, const View& v, const RecordColumns& c, int32_t j,
-                         double depth, int32_t lower)
+                                double depth, int32_t lower)
 {
     const int32_t row = v.Index().FindOwn(j);
     const std::array<double, 4> own = v.Cells(row);
@@ -275,7 +275,7 @@ void EachDepthRowOf(const View& v, const RecordColumns& c, Each each)
 }
 
 inline void TiltsAt(InclinoReader& reader, int32_t i, const View& v, const RecordColumns& c, int32_t j, double depth,
-             bool usePrevious, int32_t lower)
+                    bool usePrevious, int32_t lower)
 {
     if (usePrevious)
         TiltsWithPreviousAt(reader, i, v, c, j, depth, lower);

@@ -36,15 +36,9 @@ void AddDist(const std::vector<SurveyShape>& shapes)
 {
     std::vector<DistSurvey> surveys;
     for (const SurveyShape& shape : shapes) {
-        DistSurvey s;
-        s.RowCount = shape.RowCount;
-        s.Depth = shape.Depth;
-        s.XN = shape.Columns[0];
-        s.XR = shape.Columns[1];
-        s.YN = shape.Columns[2];
-        s.YR = shape.Columns[3];
-        s.Coefficient = shape.Coefficient;
-        surveys.push_back(std::move(s));
+        surveys.push_back(
+            SurveyOf<DistSurvey, 4>(shape, {&DistSurvey::XN, &DistSurvey::XR, &DistSurvey::YN, &DistSurvey::YR}));
+        surveys.back().Coefficient = shape.Coefficient;
     }
     AddDistGauge(std::move(surveys));
 }
@@ -52,13 +46,8 @@ void AddDist(const std::vector<SurveyShape>& shapes)
 void AddStratum(const std::vector<SurveyShape>& shapes, int16_t valueMode)
 {
     std::vector<StratumSurvey> surveys;
-    for (const SurveyShape& shape : shapes) {
-        StratumSurvey s;
-        s.RowCount = shape.RowCount;
-        s.Depth = shape.Depth;
-        s.Value = shape.Columns[0];
-        surveys.push_back(std::move(s));
-    }
+    for (const SurveyShape& shape : shapes)
+        surveys.push_back(SurveyOf<StratumSurvey, 1>(shape, {&StratumSurvey::Value}));
     AddStratumGauge(std::move(surveys), valueMode);
 }
 

@@ -9,9 +9,9 @@
 // The arithmetic shared by the inclinometer and the pipe strain gauge, whose
 // surveys have the same shape (depth, two readings per axis, a coefficient):
 // the tilt (or strain) of an axis is ((reading0 - reading180) / 2) x
-// coefficient. `Traits` adds what differs: ProfileTilt, the family's tilt as
-// its profiles use it (the inclinometer rounds to 3 decimals, the pipe strain
-// gauge snaps below 1E-8), and the coefficient of a survey.
+// coefficient. `Traits` adds what differs: ProfileTiltOfRaw, the family's
+// tilt as its profiles use it (the inclinometer rounds to 3 decimals, the pipe
+// strain gauge snaps below 1E-8), the reading columns and the coefficient.
 namespace DepthCalc {
 
 // Reading columns of an axis: 0 = X (5 and 6), 1 = Y (7 and 8).
