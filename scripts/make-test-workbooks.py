@@ -15,6 +15,10 @@ writes into FOLDER:
   bad-*.xlsx        damaged templates: truncated, garbage, no styles, deep
                     nesting, an entry that claims 4 GB, a zip bomb, bad string index,
                     bad cell reference
+  hostile-*.xlsx    small calculation sheets that would cost far more than their
+                    size: one worksheet part named by 4,000 sheets, a page of
+                    1,048,576 empty rows, a page of a million merged ranges,
+                    one drawing named by a thousand sheets
 """
 import io
 import os
@@ -182,6 +186,75 @@ def bad(folder, good):
             if n.endswith("sheet1.xml") else d)
 
 
+def hostile(folder, calc):
+    def shared(n, d):
+        # Every sheet names the first page's part, which is made bulky with bordered cells.
+        if n == "xl/workbook.xml":
+            names = ["1stPage", "OtherPage"] + ["s%d" % i for i in range(3, 4001)]
+            sheets = "".join('<sheet name="%s" sheetId="%d" r:id="rId1"/>' % (name, i + 1)
+                             for i, name in enumerate(names))
+            head, rest = d.split(b"<sheets>", 1)
+            head = head.replace(b"<workbook ", b'<workbook xmlns:r="http://schemas.openxmlformats.org/'
+                                b'officeDocument/2006/relationships" ', 1)
+            return head + b"<sheets>" + sheets.encode() + rest[rest.index(b"</sheets>"):]
+        if n.endswith("sheet1.xml"):
+            rows = "".join('<row r="%d">%s</row>' % (r, "".join('<c r="%s%d" s="2"/>' % (c, r) for c in "ABCDEFGHIJ"))
+                           for r in range(22, 292))
+            return d.replace(b"</sheetData>", rows.encode() + b"</sheetData>", 1)
+        return d
+    rewrite(calc, os.path.join(folder, "hostile-sharedpart.xlsx"), shared)
+
+    def empty_rows(n, d):
+        if not n.endswith("sheet2.xml"):
+            return d
+        # Numbered now and then, so that the part packs small but not past what a bomb check allows.
+        rows = "".join('<row r="%d"/>' % r if r % 1024 == 0 else "<row/>" for r in range(31, 1048577))
+        return d.replace(b"</sheetData>", rows.encode() + b"</sheetData>", 1)
+    rewrite(calc, os.path.join(folder, "hostile-emptyrows.xlsx"), empty_rows)
+
+    def merges(n, d):
+        if not n.endswith("sheet2.xml"):
+            return d
+        ranges = "".join('<mergeCell ref="A%d:B%d"/>' % (r, r) if r % 1024 == 0 else '<mergeCell ref="C3:D3"/>'
+                         for r in range(31, 1000031))
+        return d.replace(b'<mergeCells count="1"><mergeCell ref="A1:J1"/></mergeCells>',
+                         b'<mergeCells count="1000001"><mergeCell ref="A1:J1"/>' + ranges.encode() +
+                         b"</mergeCells>", 1)
+    rewrite(calc, os.path.join(folder, "hostile-merges.xlsx"), merges)
+
+    # 998 small sheets beside the two pages, each of its own part but all
+    # naming one drawing that reaches 510 parts.
+    rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+    relationships = '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">%s</Relationships>'
+    extra = range(3, 1001)
+
+    def drawn(n, d):
+        if n == "xl/workbook.xml":
+            sheets = "".join('<sheet name="d%d" sheetId="%d" r:id="rId%d"/>' % (i, i, 100 + i) for i in extra)
+            d = d.replace(b"<workbook ", ('<workbook xmlns:r="%s" ' % rel).encode(), 1)
+            return d.replace(b"</sheets>", sheets.encode() + b"</sheets>", 1)
+        if n == "xl/_rels/workbook.xml.rels":
+            more = "".join('<Relationship Id="rId%d" Type="%s/worksheet" Target="/xl/worksheets/d%d.xml"/>'
+                           % (100 + i, rel, i) for i in extra)
+            return d.replace(b"</Relationships>", more.encode() + b"</Relationships>", 1)
+        return d
+    target = os.path.join(folder, "hostile-shareddrawing.xlsx")
+    rewrite(calc, target, drawn)
+    with zipfile.ZipFile(target, "a", zipfile.ZIP_DEFLATED) as z:
+        for i in extra:
+            z.writestr("xl/worksheets/d%d.xml" % i,
+                       '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="%s">'
+                       '<sheetData/><drawing r:id="rId1"/></worksheet>' % rel)
+            z.writestr("xl/worksheets/_rels/d%d.xml.rels" % i, relationships %
+                       ('<Relationship Id="rId1" Type="%s/drawing" Target="/xl/drawings/drawing1.xml"/>' % rel))
+        z.writestr("xl/drawings/drawing1.xml", "<wsDr/>")
+        z.writestr("xl/drawings/_rels/drawing1.xml.rels", relationships % "".join(
+            '<Relationship Id="rId%d" Type="%s/image" Target="../media/m%d.bin"/>' % (m, rel, m)
+            for m in range(1, 511)))
+        for m in range(1, 511):
+            z.writestr("xl/media/m%d.bin" % m, "m")
+
+
 def own_text(folder, good):
     # Marks kept as a cell's own text (as a formula's result is) and in runs, some escaped.
     def change(n, d):
@@ -217,8 +290,10 @@ def main():
     os.makedirs(folder, exist_ok=True)
     good = os.path.join(folder, "template.xlsx")
     template(good)
-    calcsheet(os.path.join(folder, "calcsheet.xlsx"))
+    calc = os.path.join(folder, "calcsheet.xlsx")
+    calcsheet(calc)
     bad(folder, good)
+    hostile(folder, calc)
     own_text(folder, good)
     charts = os.path.join(folder, "charted.xlsx")
     charted(charts)

@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +48,12 @@ const QString& CalcSheet()
         return Folder().filePath(QStringLiteral("calcsheet.xlsx"));
     }();
     return path;
+}
+
+// A template the script makes beside it.
+QString Made(const char* name)
+{
+    return CalcSheet().isEmpty() ? QString() : Folder().filePath(QString::fromLatin1(name));
 }
 
 const char* const TextKeys[] = {"strGenba", "strKoban", "strKikan", "strBiko",    "strBlock", "strLine",
@@ -96,11 +103,12 @@ std::shared_ptr<QvXlsCellTable> Column(const std::vector<QString>& texts)
     return table;
 }
 
-void WriteWorkbook(int pages, const QString& path, const std::vector<PageTexts>& texts)
+void WriteWorkbook(int pages, const QString& path, const std::vector<PageTexts>& texts,
+                   const QString& templatePath = CalcSheet())
 {
     QvXlsWriter writer;
     writer.CreateExcelApplication();
-    writer.AddXlsFile(CalcSheet());
+    writer.AddXlsFile(templatePath);
     writer.AddTemplateSheet(1, QStringLiteral("1stPage"));
     if (pages > 1)
         writer.AddTemplateSheet(1, QStringLiteral("OtherPage"));
@@ -232,6 +240,42 @@ void BM_WriteCalcSheetPages(benchmark::State& state)
     state.SetLabel(label);
 }
 BENCHMARK(BM_WriteCalcSheetPages)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+const char* const HostileTemplates[] = {"hostile-sharedpart.xlsx", "hostile-emptyrows.xlsx", "hostile-merges.xlsx",
+                                        "hostile-shareddrawing.xlsx"};
+
+// A report of ten pages from a hostile template: opened, filled and saved, or refused.
+void BM_HostileTemplateReport(benchmark::State& state)
+{
+    const char* name = HostileTemplates[state.range(0)];
+    const QString hostile = Made(name);
+    if (hostile.isEmpty()) {
+        state.SkipWithError("the template could not be made (python3-openpyxl)");
+        return;
+    }
+    const QString path = Folder().filePath(QStringLiteral("hostile.xlsx"));
+    const std::vector<PageTexts>& texts = TextsOf(10);
+    bool refused = false;
+    auto report = [&] {
+        try {
+            WriteWorkbook(10, path, texts, hostile);
+            refused = false;
+        } catch (const QvXlsError&) {
+            refused = true;
+        }
+    };
+    double best = std::numeric_limits<double>::max();
+    for (auto _ : state)
+        for (int round = 0; round < 3; ++round)
+            best = std::min(best, SecondsOf(report));
+    state.counters["ms"] = best * 1e3;
+    state.counters["peak_MB"] = PeakAddedMegabytes(report);
+    state.counters["refused"] = refused ? 1 : 0;
+    char label[96];
+    std::snprintf(label, sizeof label, "%s: %.1f ms, %s", name, best * 1e3, refused ? "refused" : "written");
+    state.SetLabel(label);
+}
+BENCHMARK(BM_HostileTemplateReport)->DenseRange(0, int(std::size(HostileTemplates)) - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "xlswriter/detail/Workbook.h"
 #include "xlswriter/detail/Xml.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -23,9 +22,6 @@ using QvXls::detail::MaxCol;
 using QvXls::detail::MaxRow;
 
 namespace {
-
-// The largest template file read at all.
-constexpr qint64 MaxTemplateFileBytes = 256LL << 20;
 
 uint32_t ArgbOf(QvXlsColor color)
 {
@@ -378,15 +374,12 @@ QvXlsWorkbook QvXlsWorkbook::New()
 
 QvXlsWorkbook QvXlsWorkbook::Open(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxTemplateFileBytes)
-        throw QvXlsError(xeApplication, QvXlsOpenFailedText());
-    QByteArray bytes = file.read(MaxTemplateFileBytes + 1);
-    if (bytes.size() > MaxTemplateFileBytes)
-        throw QvXlsError(xeApplication, QvXlsOpenFailedText());
     QString why;
+    std::optional<QByteArray> bytes = QvXls::detail::ReadPackageFile(path, &why);
+    if (!bytes)
+        throw QvXlsError(xeApplication, QvXlsOpenFailedText());
     std::shared_ptr<QvXls::detail::Workbook> book =
-        QvXls::detail::Workbook::Load(std::move(bytes), QFileInfo(path).fileName(), &why);
+        QvXls::detail::Workbook::Load(std::move(*bytes), QFileInfo(path).fileName(), &why);
     if (!book)
         throw QvXlsError(xeApplication, QvXlsOpenFailedText());
     return QvXlsWorkbook(std::move(book));

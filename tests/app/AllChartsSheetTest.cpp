@@ -415,15 +415,19 @@ TEST_F(AllChartsSheetTest, EverySaveFormatOpensAgainWithEachChartOrItsBlankRow)
 TEST_F(AllChartsSheetTest, ASheetOfRecordVersion0OpensWithEveryChartReadAsWritten)
 {
     // Record version 0 predates the reference dates of the extensometer,
-    // tiltmeter and other-series charts and the other series' unit; the
-    // dates, distinct, find their bytes in the sheet.
+    // tiltmeter and other-series charts, the other series' unit and the
+    // inclinometer figure's accumulation flag; the dates, distinct, and the
+    // flag before a distinct pitch find their bytes in the sheet.
     auto& expand = static_cast<CFigExpand&>(*sheet->LstFigure.Item(FirstSheetChartItem + 5));
     auto& tilt = static_cast<CFigTiltA&>(*sheet->LstFigure.Item(FirstSheetChartItem + 6));
     auto& other = static_cast<CFigOther&>(*sheet->LstFigure.Item(FirstSheetChartItem + 7));
     auto& snow = static_cast<CFigSnow&>(*sheet->LstFigure.Item(FirstSheetChartItem + 3));
+    auto& inclino = static_cast<CFigInclino&>(*sheet->LstFigure.Item(FirstSheetChartItem + 11));
     expand.DateStd = Day0 + 1.5;
     tilt.DateStd = Day0 + 2.5;
     other.DateStd = Day0 + 3.5;
+    inclino.AccumFromBottom = 0;
+    inclino.MePitch = 3.125;
     const QString versions[] = {QStringLiteral("1.10.000"), SystemModule::SaveFormatVersionText(0)};
     QByteArray oldSheets[std::size(versions)];
     for (size_t v = 0; v < std::size(versions); ++v) {
@@ -443,6 +447,13 @@ TEST_F(AllChartsSheetTest, ASheetOfRecordVersion0OpensWithEveryChartReadAsWritte
             ASSERT_EQ(bytes.indexOf(stored.Data(), at + 1), -1);
             bytes.remove(at, 8 + bytesAfter);
         }
+        BinaryWriter flagAndPitch;
+        flagAndPitch.WriteInt16(inclino.AccumFromBottom);
+        flagAndPitch.WriteDouble(inclino.MePitch);
+        const qsizetype flag = bytes.indexOf(flagAndPitch.Data());
+        ASSERT_GT(flag, body);
+        ASSERT_EQ(bytes.indexOf(flagAndPitch.Data(), flag + 1), -1);
+        bytes.remove(flag, 2);
         oldSheets[v] = bytes;
     }
     // Read as written: no reference dates, no unit; snow depth as bars, as
@@ -450,6 +461,7 @@ TEST_F(AllChartsSheetTest, ASheetOfRecordVersion0OpensWithEveryChartReadAsWritte
     expand.DateStd = tilt.DateStd = other.DateStd = CTimeChartFigure::NoDateStd;
     other.Unit.clear();
     snow.DrawStyle = 1;
+    inclino.AccumFromBottom = -1;
     for (size_t v = 0; v < std::size(versions); ++v) {
         SCOPED_TRACE(versions[v].toStdString());
         BinaryReader reader(oldSheets[v]);

@@ -147,6 +147,7 @@ TEST_F(SheetCadRoadTest, TheGraphMenusCadItemSavesTheActiveSheetWhereTheUserSays
         GTEST_SKIP() << "ezdxf is not installed";
     const IndependentReaders::DxfSummary read = IndependentReaders::ReadDxf(target);
     EXPECT_EQ(read.errors, 0) << read.failure.toStdString();
+    EXPECT_EQ(read.fixes, 0) << "the file reads as it stands, with nothing to repair";
     EXPECT_TRUE(read.texts.join(QString()).contains(QStringLiteral("北山地区")))
         << read.texts.join(QLatin1Char(' ')).toStdString();
 }

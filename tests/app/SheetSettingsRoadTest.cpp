@@ -250,7 +250,12 @@ TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAnInclinometerFigureSetUpInItsOw
             ChooseEntry(kinds, entry);
             OnNextModal<InclinoCtlForm>([&opened](InclinoCtlForm& figure) {
                 opened = true;
+                const auto header = [&figure](int line) {
+                    return figure.vaSpread1->ColHeaderText(InclinoCtlForm::ReferenceColumn, line);
+                };
+                EXPECT_EQ(header(0) + u'|' + header(1), QStringLiteral("基準日|設定"));
                 ChooseEntry(figure.Combo1, 0);
+                EXPECT_EQ(header(0) + u'|' + header(1), QStringLiteral("基準日 設定|")) << "reset with the grid";
                 TypeInto(figure.Text4, QStringLiteral("B-1孔"));
                 // Pattern A: a second reference date; the last survey left undrawn.
                 auto* view = figure.vaSpread1->findChild<QTableView*>();

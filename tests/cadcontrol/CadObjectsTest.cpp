@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 using namespace Brindle;
 
 TEST(CadObjects, ExtentsCoverEveryShapeAndFollowAnOffset)
@@ -30,6 +33,58 @@ TEST(CadObjects, ExtentsCoverEveryShapeAndFollowAnOffset)
     EXPECT_DOUBLE_EQ(box.minX, -5);
     EXPECT_EQ(shapes.CountStrokeEachLayer(3), (std::vector<int>{0, 1, 1}));
     EXPECT_TRUE(CObjManage().GetMinMax().IsEmpty());
+}
+
+// An arc's box is exact: its end points and the quadrant points that its sweep,
+// counter-clockwise from the start angle to the end angle, passes, whatever
+// the size of the arc and wherever its angles lie.
+TEST(CadObjects, ArcBoxIsExact)
+{
+    constexpr double Deg = std::numbers::pi / 180.0;
+    // Centre (10, -5), radius 4: points on the arc.
+    auto X = [](double degrees) { return 10.0 + 4.0 * std::cos(degrees * Deg); };
+    auto Y = [](double degrees) { return -5.0 + 4.0 * std::sin(degrees * Deg); };
+    struct Case {
+        const char* what;
+        int16_t arcFlag;
+        double start, end, radius; // radians
+        CadBox box;
+    };
+    const double tiny = 1e-9;
+    const double toTop = std::numbers::pi / 2 - 1e-7;
+    const Case cases[] = {
+        {"a full circle, whatever its angles", 0, 1.0, 2.0, 4, {6, -9, 14, -1}},
+        {"within one quadrant", 1, 10 * Deg, 80 * Deg, 4, {X(80), Y(10), X(10), Y(80)}},
+        {"across 0 degrees", 1, 350 * Deg, 20 * Deg, 4, {X(20), Y(350), 14, Y(20)}},
+        {"across 90 degrees", 1, 75 * Deg, 100 * Deg, 4, {X(100), Y(75), X(75), -1}},
+        {"across 180 degrees", 1, 160 * Deg, 195 * Deg, 4, {6, Y(195), X(160), Y(160)}},
+        {"across 270 degrees", 1, 250 * Deg, 275 * Deg, 4, {X(250), -9, X(275), Y(250)}},
+        {"from 100 to 80 degrees the long way, past 180, 270 and 0 but not 90", 1, 100 * Deg, 80 * Deg, 4,
+         {6, -9, 14, Y(80)}},
+        {"angles outside one turn", 1, -10 * Deg, 380 * Deg, 4, {X(20), Y(-10), 14, Y(20)}},
+        {"start and end alike: a full turn", 1, 30 * Deg, 30 * Deg, 4, {6, -9, 14, -1}},
+        {"a tiny arc", 1, 1.0, 1.0 + tiny, 4,
+         {10 + 4 * std::cos(1.0 + tiny), -5 + 4 * std::sin(1.0), 10 + 4 * std::cos(1.0), -5 + 4 * std::sin(1.0 + tiny)}},
+        {"a tiny arc that ends on the top", 1, toTop, std::numbers::pi / 2, 4,
+         {10 + 4 * std::cos(std::numbers::pi / 2), -5 + 4 * std::sin(toTop), 10 + 4 * std::cos(toTop), -1}},
+        {"a negative radius, drawn through the centre", 1, 10 * Deg, 80 * Deg, -4,
+         {20 - X(10), -10 - Y(80), 20 - X(80), -10 - Y(10)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CArc arc(0, 0, 1000, 0);
+        arc.centre = {10, -5};
+        arc.radius = c.radius;
+        arc.startAngle = c.start;
+        arc.endAngle = c.end;
+        arc.arcFlag = c.arcFlag;
+        CadBox box;
+        arc.ExtendBox(box);
+        EXPECT_NEAR(box.minX, c.box.minX, 1e-12);
+        EXPECT_NEAR(box.minY, c.box.minY, 1e-12);
+        EXPECT_NEAR(box.maxX, c.box.maxX, 1e-12);
+        EXPECT_NEAR(box.maxY, c.box.maxY, 1e-12);
+    }
 }
 
 TEST(CadObjects, LayerTableAndPaperSizes)

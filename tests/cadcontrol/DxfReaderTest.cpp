@@ -7,6 +7,7 @@
 #include "cadcontrol/formats/DxfLibraryState.h"
 #include "TestBytes.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -271,14 +272,15 @@ TEST_F(DxfReaderTest, InsertsThatPlaceNothingStillCountAgainstTheBudget)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto doc = Read(c.text);
-        // Nothing to place; the reading ends and goes on past the INSERT.
-        ASSERT_EQ(doc->shapes.Count(), 1);
-        EXPECT_TRUE(IsTheLineAfterTheInsert(*doc->shapes.At(0)));
+        auto doc = NewDoc();
+        // Nothing to place, and still more INSERTs than a drawing could hold:
+        // the file is refused, nothing read.
+        EXPECT_FALSE(ReadDxfText(*doc, c.text));
+        EXPECT_EQ(doc->shapes.Count(), 0);
     }
 }
 
-TEST_F(DxfReaderTest, CopiesOfALongPolylineStopAtThePointBudget)
+TEST_F(DxfReaderTest, CopiesOfALongPolylineBeyondThePointBudgetAreRefused)
 {
     // One polyline of 2,000 vertices placed 10,000 times: 20 million points.
     std::vector<std::string> polyline{"0:POLYLINE", "66:1"};
@@ -290,13 +292,106 @@ TEST_F(DxfReaderTest, CopiesOfALongPolylineStopAtThePointBudget)
     for (int level = 1; level <= 4; ++level)
         AppendDxfBlock(blocks, "P" + std::to_string(level), DxfInserts("P" + std::to_string(level - 1), 10));
 
-    auto doc = Read(DxfInsertFile(blocks, "P4"));
-    ASSERT_GE(doc->shapes.Count(), 2);
-    EXPECT_TRUE(IsTheLineAfterTheInsert(*doc->shapes.At(doc->shapes.Count() - 1)));
-    size_t points = 0;
-    for (int i = 0; i + 1 < doc->shapes.Count(); ++i)
-        points += DxfLineAt(*doc, i).points.size();
-    EXPECT_LE(points, DxfInsertBudget{}.points);
+    auto doc = NewDoc();
+    EXPECT_FALSE(ReadDxfText(*doc, DxfInsertFile(blocks, "P4")));
+    EXPECT_EQ(doc->shapes.Count(), 0);
+
+    // A thousand copies, two million points, are placed, and the line after them.
+    auto fits = NewDoc();
+    EXPECT_TRUE(ReadDxfText(*fits, DxfInsertFile(blocks, "P3")));
+    ASSERT_EQ(fits->shapes.Count(), 1000 + 1);
+    EXPECT_TRUE(IsTheLineAfterTheInsert(*fits->shapes.At(1000)));
+}
+
+// Blocks of arcs nested `levels` deep: "A0" holds eight arcs, each "A<k>"
+// places "A<k-1>" ten times, and the file places the top block once.
+std::string DxfNestedArcBlocksFile(int levels)
+{
+    std::vector<std::string> arcs;
+    for (int i = 0; i < 8; ++i)
+        arcs.insert(arcs.end(), {"0:ARC", "10:" + std::to_string(i), "20:0", "40:1", "50:" + std::to_string(i * 40),
+                                 "51:" + std::to_string(i * 40 + 100)});
+    std::vector<std::string> blocks;
+    AppendDxfBlock(blocks, "A0", arcs);
+    for (int level = 1; level <= levels; ++level)
+        AppendDxfBlock(blocks, "A" + std::to_string(level), DxfInserts("A" + std::to_string(level - 1), 10));
+    return DxfInsertFile(blocks, "A" + std::to_string(levels));
+}
+
+// Six levels of nested arc blocks, a file of a few kilobytes, would place
+// eight million arcs: far more than a drawing holds. The file is refused with
+// a message, and the drawing and the header extents stay as they were. Four
+// levels, 80,000 arcs, are read whole.
+TEST_F(DxfReaderTest, NestedArcBlocksBeyondWhatADrawingHoldsAreRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto write = [&dir](const char* name, const std::string& text) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(text.data(), qint64(text.size())) == qint64(text.size()));
+        return path;
+    };
+    const std::string header = Dxf({"0:SECTION", "2:HEADER", "9:$EXTMIN", "10:0", "20:0", "9:$EXTMAX", "10:100",
+                                    "20:50", "0:ENDSEC", "0:SECTION", "2:TABLES", "0:TABLE", "2:LAYER", "0:LAYER",
+                                    "2:WALL", "62:1", "0:ENDTAB", "0:ENDSEC"});
+    const std::string deep = header + DxfNestedArcBlocksFile(6);
+    EXPECT_LT(deep.size(), 5000u);
+    const QString deepPath = write("deep.dxf", deep);
+
+    auto doc = NewDoc();
+    AddLine(*doc, 3, {{1, 2}, {3, 4}});
+    QString error;
+    EXPECT_FALSE(ReadDxf(*doc, deepPath, &error));
+    EXPECT_EQ(error.toStdString(),
+              QStringLiteral("DXFファイルはブロックの挿入で作られる図形が多すぎるため、読み込めません: %1")
+                  .arg(deepPath)
+                  .toStdString());
+    ASSERT_EQ(doc->shapes.Count(), 1);
+    EXPECT_EQ(DxfLineAt(*doc, 0).points, (std::vector<CadPoint>{{1, 2}, {3, 4}}));
+    EXPECT_EQ(doc->layers.GetLayer(0)->exportName, QStringLiteral("0"));
+    EXPECT_EQ(doc->paper.width, 594.0);
+    EXPECT_EQ(DxfLastHeaderExtents().max, (CadPoint{0, 0}));
+
+    auto read = NewDoc();
+    EXPECT_TRUE(ReadDxf(*read, write("four.dxf", DxfNestedArcBlocksFile(4)), &error));
+    EXPECT_EQ(read->shapes.Count(), 80'000 + 1);
+}
+
+// Pricing the INSERTs is all the work a refusal takes: each block is priced
+// once at the one level it sits, and nothing is copied.
+TEST_F(DxfReaderTest, ARefusedInsertPricesEachBlockOnceAndCopiesNothing)
+{
+    DxfBlockList blocks;
+    auto arcs = std::make_unique<DxfBlock>();
+    arcs->name = "A0";
+    for (int i = 0; i < 8; ++i) {
+        auto arc = std::make_unique<CArc>(0, 0, 1, 0);
+        arc->radius = 1;
+        arc->arcFlag = 1;
+        arc->endAngle = 1 + i;
+        arcs->shapes.push_back(std::move(arc));
+    }
+    blocks.Add(std::move(arcs));
+    for (int level = 1; level <= 6; ++level) {
+        auto block = std::make_unique<DxfBlock>();
+        block->name = "A" + std::to_string(level);
+        for (int i = 0; i < 10; ++i)
+            block->inserts.push_back(DxfInsert{"A" + std::to_string(level - 1), {double(i), 0}, 1.0, 1.0, 0.0});
+        blocks.Add(std::move(block));
+    }
+
+    DxfInsertExpander refusing(blocks);
+    EXPECT_TRUE(refusing.Expand(DxfInsert{"A6", {}, 1.0, 1.0, 0.0}).empty()); // eight million arcs
+    EXPECT_TRUE(refusing.Refused());
+    EXPECT_EQ(refusing.CostsWorkedOut(), 7u);
+    EXPECT_EQ(refusing.Left().items, DxfInsertBudget{}.items);
+    EXPECT_TRUE(refusing.Expand(DxfInsert{"A0", {}, 1.0, 1.0, 0.0}).empty()) << "refused for the rest of the file";
+
+    DxfInsertExpander placing(blocks);
+    EXPECT_EQ(placing.Expand(DxfInsert{"A4", {}, 1.0, 1.0, 0.0}).size(), 80'000u);
+    EXPECT_FALSE(placing.Refused());
+    EXPECT_EQ(placing.Left().items, DxfInsertBudget{}.items - 80'000 - 11'111); // arcs and INSERTs
 }
 
 TEST_F(DxfReaderTest, NestedInsertsComposeTheirPlacements)

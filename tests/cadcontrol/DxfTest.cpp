@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -75,6 +76,10 @@ $ACADVER
   1
 AC1015
   9
+$HANDSEED
+  5
+F
+  9
 $INSBASE
  10
 0.0
@@ -138,10 +143,24 @@ TABLES
 TABLE
   2
 VPORT
+  5
+1
+330
+0
+100
+AcDbSymbolTable
  70
    2
   0
 VPORT
+  5
+2
+330
+1
+100
+AcDbSymbolTableRecord
+100
+AcDbViewportTableRecord
   2
 *ACTIVE
  70
@@ -218,10 +237,24 @@ ENDTAB
 TABLE
   2
 LTYPE
+  5
+3
+330
+0
+100
+AcDbSymbolTable
  70
    5
   0
 LTYPE
+  5
+4
+330
+3
+100
+AcDbSymbolTableRecord
+100
+AcDbLinetypeTableRecord
   2
 CONTINUOUS
  70
@@ -236,6 +269,14 @@ Solid line
 0.0
   0
 LTYPE
+  5
+5
+330
+3
+100
+AcDbSymbolTableRecord
+100
+AcDbLinetypeTableRecord
   2
 HIDDEN
  70
@@ -254,6 +295,14 @@ HIDDEN
 -4.2
   0
 LTYPE
+  5
+6
+330
+3
+100
+AcDbSymbolTableRecord
+100
+AcDbLinetypeTableRecord
   2
 DOT
  70
@@ -275,6 +324,14 @@ DOT
 -2.0
   0
 LTYPE
+  5
+7
+330
+3
+100
+AcDbSymbolTableRecord
+100
+AcDbLinetypeTableRecord
   2
 DASHDOT
  70
@@ -299,6 +356,14 @@ DASHDOT
 -9.0
   0
 LTYPE
+  5
+8
+330
+3
+100
+AcDbSymbolTableRecord
+100
+AcDbLinetypeTableRecord
   2
 DIVIDE
  70
@@ -331,10 +396,24 @@ ENDTAB
 TABLE
   2
 LAYER
+  5
+9
+330
+0
+100
+AcDbSymbolTable
  70
  256
   0
 LAYER
+  5
+A
+330
+9
+100
+AcDbSymbolTableRecord
+100
+AcDbLayerTableRecord
   2
 0
  70
@@ -349,10 +428,24 @@ ENDTAB
 TABLE
   2
 STYLE
+  5
+B
+330
+0
+100
+AcDbSymbolTable
  70
    1
   0
 STYLE
+  5
+C
+330
+B
+100
+AcDbSymbolTableRecord
+100
+AcDbTextStyleTableRecord
   2
 STANDARD
  70
@@ -377,6 +470,12 @@ ENDTAB
 TABLE
   2
 VIEW
+  5
+D
+330
+0
+100
+AcDbSymbolTable
  70
    0
   0
@@ -385,6 +484,12 @@ ENDTAB
 TABLE
   2
 UCS
+  5
+E
+330
+0
+100
+AcDbSymbolTable
  70
    0
   0
@@ -413,26 +518,39 @@ ENTITIES
 // The LAYER entries of a written file: name, colour and line type.
 struct DxfLayerEntry {
     std::string name;
-    int color;
+    int color = 0;
     std::string lineType;
     friend bool operator==(const DxfLayerEntry&, const DxfLayerEntry&) = default;
 };
 
+// The LAYER table's count and entries, by group code.
 std::pair<int, std::vector<DxfLayerEntry>> DxfLayerTableOf(const std::string& text)
 {
     const auto pairs = Pairs(text);
     int count = -1;
     std::vector<DxfLayerEntry> entries;
     bool inTable = false;
+    bool inHead = false;
     for (size_t i = 0; i < pairs.size(); ++i) {
         const auto& [code, value] = pairs[i];
         if (code == 2 && value == "LAYER" && i > 0 && pairs[i - 1].second == "TABLE") {
-            inTable = true;
-            count = DxfPairReader::ParseInt(pairs[i + 1].second);
-        } else if (inTable && code == 0 && value == "ENDTAB") {
-            break;
-        } else if (inTable && code == 0 && value == "LAYER") {
-            entries.push_back({pairs[i + 1].second, DxfPairReader::ParseInt(pairs[i + 3].second), pairs[i + 4].second});
+            inTable = inHead = true;
+        } else if (inTable && code == 0) {
+            if (value == "ENDTAB")
+                break;
+            inHead = false;
+            if (value == "LAYER")
+                entries.emplace_back();
+        } else if (inHead && code == 70) {
+            count = DxfPairReader::ParseInt(value);
+        } else if (inTable && !inHead && !entries.empty()) {
+            DxfLayerEntry& e = entries.back();
+            if (code == 2)
+                e.name = value;
+            else if (code == 62)
+                e.color = DxfPairReader::ParseInt(value);
+            else if (code == 6)
+                e.lineType = value;
         }
     }
     return {count, entries};
@@ -908,9 +1026,35 @@ TEST_F(DxfWriterTest, GdalReadsEveryShapeAndDrawsTheSplinesThroughTheirFitPoints
     }
 }
 
-// ezdxf, a reader we did not write, opens the file, audits it without errors
-// and finds the entities of every layer.
-TEST_F(DxfWriterTest, EzdxfReadsTheFileWithoutAuditErrors)
+// The entity names ezdxf should list for a shape, in order: an arrow with
+// text is a LEADER and the TEXT that carries its strings.
+QStringList DxfEntityNamesOf(const CStroke& s)
+{
+    if (dynamic_cast<const CLine*>(&s))
+        return {QStringLiteral("POLYLINE")};
+    if (const auto* arc = dynamic_cast<const CArc*>(&s))
+        return {arc->arcFlag == 0 ? QStringLiteral("CIRCLE") : QStringLiteral("ARC")};
+    if (dynamic_cast<const CEllipse*>(&s))
+        return {QStringLiteral("ELLIPSE")};
+    if (dynamic_cast<const CSpline*>(&s))
+        return {QStringLiteral("SPLINE")};
+    if (dynamic_cast<const CText*>(&s))
+        return {QStringLiteral("TEXT")};
+    if (const auto* arrow = dynamic_cast<const CPulloutLine*>(&s))
+        return arrow->strings.isEmpty() ? QStringList{QStringLiteral("LEADER")}
+                                        : QStringList{QStringLiteral("LEADER"), QStringLiteral("TEXT")};
+    if (dynamic_cast<const CSizeLine*>(&s))
+        return {QStringLiteral("DIMENSION")};
+    if (dynamic_cast<const CHatch*>(&s))
+        return {QStringLiteral("HATCH")};
+    return {};
+}
+
+// ezdxf, a reader we did not write, takes the file as it stands: the tables of
+// the release the header declares need no repair, neither by the audit after
+// an ordinary read nor by the recovering reader, and the entities are the
+// shapes, one by one, on their layers.
+TEST_F(DxfWriterTest, EzdxfReadsTheFileAsItStandsAndRepairsNothing)
 {
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "no python3 with ezdxf";
@@ -921,30 +1065,33 @@ TEST_F(DxfWriterTest, EzdxfReadsTheFileWithoutAuditErrors)
     ASSERT_TRUE(WriteDxf(*doc, Path("ez.dxf")));
 
     const char* script = R"(
-import sys, json, collections, ezdxf
+import sys, json, ezdxf
+from ezdxf import recover
 doc = ezdxf.readfile(sys.argv[1])
 auditor = doc.audit()
-counts = collections.Counter(e.dxf.layer for e in doc.modelspace())
-print(json.dumps({"errors": len(auditor.errors), "layers": counts}))
+_, recovered = recover.readfile(sys.argv[1])
+print(json.dumps({"errors": [e.message for e in auditor.errors],
+                  "fixes": [f.message for f in auditor.fixes + recovered.fixes],
+                  "entities": ["%s|%s" % (e.dxftype(), e.dxf.layer) for e in doc.modelspace()]}))
 )";
     const IndependentReaders::PythonRun run =
         IndependentReaders::RunPython(QString::fromLatin1(script), {Path("ez.dxf")});
     ASSERT_TRUE(run.ok) << run.failure.toStdString();
     const QJsonObject result = QJsonDocument::fromJson(run.output).object();
-    EXPECT_EQ(result.value(QStringLiteral("errors")).toInt(-1), 0);
+    auto strings = [&result](const char* key) {
+        QStringList list;
+        for (const QJsonValue& v : result.value(QLatin1String(key)).toArray())
+            list << v.toString();
+        return list;
+    };
+    EXPECT_TRUE(strings("errors").isEmpty()) << strings("errors").join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(strings("fixes").isEmpty()) << strings("fixes").join(QLatin1Char('\n')).toStdString();
 
-    // One entity per shape, and a TEXT more for an arrow with text.
-    std::map<QString, int> expected;
-    for (const auto& s : doc->shapes.Shapes()) {
-        const QString layer = DxfLayerNameOf(*doc, *s);
-        expected[layer] += 1;
-        if (const auto* arrow = dynamic_cast<const CPulloutLine*>(s.get()); arrow && !arrow->strings.isEmpty())
-            expected[layer] += 1;
-    }
-    const QJsonObject layers = result.value(QStringLiteral("layers")).toObject();
-    EXPECT_EQ(layers.size(), int(expected.size()));
-    for (const auto& [layer, count] : expected)
-        EXPECT_EQ(layers.value(layer).toInt(-1), count) << layer.toStdString();
+    QStringList expected;
+    for (const auto& s : doc->shapes.Shapes())
+        for (const QString& name : DxfEntityNamesOf(*s))
+            expected << name + QLatin1Char('|') + DxfLayerNameOf(*doc, *s);
+    EXPECT_EQ(strings("entities").join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
 }
 
 } // namespace

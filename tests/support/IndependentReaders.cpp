@@ -82,7 +82,7 @@ for layout in doc.layouts if sys.argv[2] == '1' else []:
         if e.closed:
             worst = max(worst, points[0].distance(points[-1]))
         gaps.append(worst)
-print(json.dumps({'errors': len(auditor.errors), 'lines': lines, 'texts': texts, 'gaps': gaps,
+print(json.dumps({'errors': len(auditor.errors), 'fixes': len(auditor.fixes), 'lines': lines, 'texts': texts, 'gaps': gaps,
                   'polylines': polylines}))
 )");
     DxfSummary summary;
@@ -93,6 +93,7 @@ print(json.dumps({'errors': len(auditor.errors), 'lines': lines, 'texts': texts,
     }
     const QJsonObject found = QJsonDocument::fromJson(run.output).object();
     summary.errors = found.value(QStringLiteral("errors")).toInt(-1);
+    summary.fixes = found.value(QStringLiteral("fixes")).toInt(-1);
     summary.lines = found.value(QStringLiteral("lines")).toInt();
     for (const QJsonValue& text : found.value(QStringLiteral("texts")).toArray())
         summary.texts << text.toString();

@@ -29,14 +29,15 @@ PythonRun RunPython(const QString& script, const QStringList& arguments, int tim
 // with a test failure added, when the reader failed.
 QStringList ReadWorkbookLines(const QString& path, const QString& body, int timeoutMs = 60000);
 
-// What ezdxf finds in a DXF file over all its layouts: the audit's error count,
-// the number of line entities, the TEXT and MTEXT strings, and when asked, for
-// every SPLINE how far its fit points (and a closed one's end from its start)
-// lie from the curve ezdxf draws from the entity, and the vertex count of
-// every polyline. `failure` tells why the reader gave nothing (then `errors`
+// What ezdxf finds in a DXF file over all its layouts: the audit's error count
+// and the count of what it repaired, the number of line entities, the TEXT and
+// MTEXT strings, and when asked, for every SPLINE how far its fit points (and a
+// closed one's end from its start) lie from the curve ezdxf draws from the
+// entity, and the vertex count of every polyline. `failure` tells why the reader gave nothing (then `errors`
 // is -1).
 struct DxfSummary {
     int errors = -1;
+    int fixes = -1;
     int lines = 0;
     QStringList texts;
     QList<double> splineGaps;

@@ -3,6 +3,7 @@
 #include "platform/Cp932.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace Brindle {
@@ -122,29 +123,26 @@ size_t DxfCopiedPoints(const CStroke& shape)
     return 0;
 }
 
+// Copies the block's shapes and those of the blocks it places, already paid for.
 void DxfExpandInto(const DxfInsert& insert, const DxfBlockList& blocks, const DxfAffine& outer, int depth,
-                   DxfInsertBudget& budget, std::vector<std::unique_ptr<CStroke>>& out)
+                   std::vector<std::unique_ptr<CStroke>>& out)
 {
-    // Paid before anything else: blocks that hold only INSERTs would otherwise
-    // multiply for free.
-    if (!budget.Take(1, 0))
-        return;
     const DxfBlock* block = blocks.Find(insert.name);
     if (!block || depth >= MaxDxfInsertDepth)
         return;
     const DxfAffine t = outer.After(DxfAffine::OfInsert(insert, block->base));
     for (const auto& shape : block->shapes) {
-        if (!budget.Take(1, DxfCopiedPoints(*shape)))
-            return;
         auto copy = shape->Clone();
         DxfMapShape(*copy, t);
         out.push_back(std::move(copy));
     }
-    for (const DxfInsert& inner : block->inserts) {
-        if (budget.Spent())
-            return;
-        DxfExpandInto(inner, blocks, t, depth + 1, budget, out);
-    }
+    for (const DxfInsert& inner : block->inserts)
+        DxfExpandInto(inner, blocks, t, depth + 1, out);
+}
+
+size_t DxfSaturatingSum(size_t a, size_t b)
+{
+    return a > std::numeric_limits<size_t>::max() - b ? std::numeric_limits<size_t>::max() : a + b;
 }
 
 } // namespace
@@ -168,23 +166,65 @@ void DxfBlockList::Clear()
         blocks_.pop_back();
 }
 
-bool DxfInsertBudget::Take(size_t itemCount, size_t pointCount)
+void DxfInsertExpander::Cost::Add(const Cost& c)
 {
-    if (itemCount > items || pointCount > points) {
-        items = 0;
-        points = 0;
-        return false;
-    }
-    items -= itemCount;
-    points -= pointCount;
-    return true;
+    items = DxfSaturatingSum(items, c.items);
+    points = DxfSaturatingSum(points, c.points);
 }
 
-std::vector<std::unique_ptr<CStroke>> ExpandDxfInsert(const DxfInsert& insert, const DxfBlockList& blocks,
-                                                      DxfInsertBudget& budget)
+DxfInsertExpander::Cost DxfInsertExpander::InsertCost(const DxfInsert& insert, int depth)
 {
+    // Every INSERT followed is paid, even one that places nothing: blocks that
+    // hold only INSERTs would otherwise multiply for free.
+    Cost cost{1, 0};
+    const DxfBlock* block = blocks_.Find(insert.name);
+    if (block && depth < MaxDxfInsertDepth)
+        cost.Add(BlockCost(*block, depth));
+    return cost;
+}
+
+DxfInsertExpander::Cost DxfInsertExpander::BlockCost(const DxfBlock& block, int depth)
+{
+    BlockCosts& known = costs_[&block];
+    std::optional<Cost>& atDepth = known.atDepth[size_t(depth)];
+    if (atDepth)
+        return *atDepth;
+    ++costsWorkedOut_;
+    if (!known.shapes) {
+        Cost shapes;
+        for (const auto& shape : block.shapes)
+            shapes.Add({1, DxfCopiedPoints(*shape)});
+        known.shapes = shapes;
+    }
+    Cost cost = *known.shapes;
+    for (const DxfInsert& inner : block.inserts) {
+        cost.Add(InsertCost(inner, depth + 1));
+        if (cost.items > left_.items || cost.points > left_.points)
+            break; // already more than can be paid; the rest changes nothing
+    }
+    // The entry stays where it is while the map grows below.
+    atDepth = cost;
+    return cost;
+}
+
+std::vector<std::unique_ptr<CStroke>> DxfInsertExpander::Expand(const DxfInsert& insert)
+{
+    if (refused_)
+        return {};
+    if (costsForBlocks_ != blocks_.Size()) {
+        costs_.clear();
+        costsForBlocks_ = blocks_.Size();
+    }
+    const Cost cost = InsertCost(insert, 0);
+    if (cost.items > left_.items || cost.points > left_.points) {
+        refused_ = true;
+        return {};
+    }
+    left_.items -= cost.items;
+    left_.points -= cost.points;
     std::vector<std::unique_ptr<CStroke>> out;
-    DxfExpandInto(insert, blocks, DxfAffine{}, 0, budget, out);
+    out.reserve(cost.items);
+    DxfExpandInto(insert, blocks_, DxfAffine{}, 0, out);
     return out;
 }
 

@@ -9,7 +9,9 @@
 #include "cadcontrol/objects/CLayerActivation.h"
 #include "cadcontrol/objects/CStroke.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -109,6 +111,7 @@ class DxfBlockList {
 public:
     void Add(std::unique_ptr<DxfBlock> block);
     const DxfBlock* Find(std::string_view name) const;
+    size_t Size() const { return blocks_.size(); }
     // Destroys the blocks, the last read first.
     void Clear();
 
@@ -157,24 +160,59 @@ int ReadDxfBlock(DxfPairReader& r, const DxfReadContext& ctx, DxfBlock& block);
 
 // What the INSERTs of one file may cost in all, however their blocks nest:
 // every INSERT followed (placing something or not) and every shape placed
-// takes one item, and every point a placed shape copies takes one point.
+// takes one item, and every point a placed shape copies takes one point. The
+// sizes are what a drawing can reasonably hold; a file that needs more is
+// refused, however small it is.
 struct DxfInsertBudget {
     size_t items = 1'000'000;
     size_t points = 8'000'000; // some 128 MB of copied coordinates
-
-    // Pays for the items and points, or, when they are more than is left,
-    // spends the whole budget so that nothing more is placed.
-    bool Take(size_t itemCount, size_t pointCount);
-    bool Spent() const { return items == 0; }
 };
 
-// The shapes an INSERT places: the block's shapes and those of the blocks it
-// places in turn, nested at most `MaxDxfInsertDepth` deep, paid from `budget`
-// (shared by the whole file); placing stops where the budget runs out. Nothing
-// when the block is unknown.
 inline constexpr int MaxDxfInsertDepth = 16;
-std::vector<std::unique_ptr<CStroke>> ExpandDxfInsert(const DxfInsert& insert, const DxfBlockList& blocks,
-                                                      DxfInsertBudget& budget);
+
+// Places the blocks that the INSERTs of one file name, paid from one budget.
+// What an INSERT costs is known before anything is copied, from what each
+// block costs at each nesting level, worked out once.
+class DxfInsertExpander {
+public:
+    explicit DxfInsertExpander(const DxfBlockList& blocks, DxfInsertBudget budget = {})
+        : blocks_(blocks), left_(budget)
+    {
+    }
+
+    // The shapes the INSERT places: the block's shapes and those of the blocks
+    // it places in turn, nested at most `MaxDxfInsertDepth` deep. Nothing when
+    // the block is unknown; nothing, and Refused() from then on, when they
+    // would cost more than the budget has left.
+    std::vector<std::unique_ptr<CStroke>> Expand(const DxfInsert& insert);
+
+    bool Refused() const { return refused_; }
+    const DxfInsertBudget& Left() const { return left_; }
+    // How many block costs were worked out: the work of pricing the INSERTs.
+    size_t CostsWorkedOut() const { return costsWorkedOut_; }
+
+private:
+    struct Cost {
+        size_t items = 0;
+        size_t points = 0;
+        void Add(const Cost& c);
+    };
+    struct BlockCosts {
+        std::optional<Cost> shapes;
+        std::array<std::optional<Cost>, MaxDxfInsertDepth> atDepth;
+    };
+    Cost InsertCost(const DxfInsert& insert, int depth);
+    Cost BlockCost(const DxfBlock& block, int depth);
+
+    const DxfBlockList& blocks_;
+    DxfInsertBudget left_;
+    bool refused_ = false;
+    size_t costsWorkedOut_ = 0;
+    // Valid while the block list keeps its size: a block added later may be
+    // the one a name was missing.
+    std::unordered_map<const DxfBlock*, BlockCosts> costs_;
+    size_t costsForBlocks_ = 0;
+};
 
 // Reads the LAYER table (after its "2:LAYER" pair) up to ENDTAB into the layer
 // table: an entry whose name the table knows keeps its place, any other takes

@@ -47,22 +47,29 @@ void DxfPairWriter::Text(int code, const QString& text)
     Str(code, EncodeText(text));
 }
 
-void DxfPairWriter::Int(int code, int value)
+template <typename T>
+void DxfPairWriter::Printed(int code, const char* format, T value)
 {
     Code(code);
-    char line[16];
-    const int n = std::snprintf(line, sizeof line, "%4d", value);
+    char line[400];
+    const int n = std::snprintf(line, sizeof line, format, value);
     buf_.append(line, size_t(n));
     EndLine();
 }
 
+void DxfPairWriter::Int(int code, int value)
+{
+    Printed(code, "%4d", value);
+}
+
+void DxfPairWriter::Handle(int code, unsigned handle)
+{
+    Printed(code, "%X", handle);
+}
+
 void DxfPairWriter::Fixed(int code, double value)
 {
-    Code(code);
-    char line[400];
-    const int n = std::snprintf(line, sizeof line, "%f", std::isfinite(value) ? value : 0.0);
-    buf_.append(line, size_t(n));
-    EndLine();
+    Printed(code, "%f", std::isfinite(value) ? value : 0.0);
 }
 
 void DxfPairWriter::Real(int code, double value)

@@ -23,6 +23,8 @@ public:
     void Int(int code, int value);
     // A computed real of the frame in "%f".
     void Fixed(int code, double value);
+    // A handle, in upper-case hexadecimal.
+    void Handle(int code, unsigned handle);
     // A coordinate or size in the shortest form that reads back to the same
     // double. Infinity and NaN, which no reader accepts, are written as 0.
     void Real(int code, double value);
@@ -38,6 +40,9 @@ public:
 
 private:
     void Code(int code);
+    // A value in a printf format that fits one line.
+    template <typename T>
+    void Printed(int code, const char* format, T value);
     void EndLine() { buf_.append("\r\n", 2); }
 
     std::string buf_;

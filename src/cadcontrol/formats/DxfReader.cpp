@@ -23,10 +23,10 @@ constexpr double DxfScaleTable[] = {1,    2,    5,     10,    20,    25,     40,
 constexpr int DxfLayerLimit = 256;
 
 // A shape whose geometry or sizes left the range of finite numbers (huge
-// coordinates, scales or offsets) is dropped rather than stored.
-bool DxfShapeIsFinite(const CStroke& s)
+// coordinates, scales or offsets) is dropped rather than stored. `box`
+// receives the shape's extents.
+bool DxfShapeIsFinite(const CStroke& s, CadBox& box)
 {
-    CadBox box;
     s.ExtendBox(box);
     if (!box.IsEmpty()
         && !(std::isfinite(box.minX) && std::isfinite(box.minY) && std::isfinite(box.maxX) && std::isfinite(box.maxY)))
@@ -47,13 +47,16 @@ bool DxfShapeIsFinite(const CStroke& s)
 class DxfFileReader {
 public:
     DxfFileReader(CFerruleWinDoc& doc, std::string_view text)
-        : doc_(doc), r_(text), ctx_{doc.layers, doc.lineTypes, &blocks_}, highestGroup_(doc.shapes.HighestGroup())
+        : doc_(doc), r_(text), ctx_{doc.layers, doc.lineTypes, &blocks_}, inserts_(blocks_),
+          highestGroup_(doc.shapes.HighestGroup())
     {
     }
 
-    void Run()
+    // False when the file's INSERTs would place more than a drawing holds; the
+    // reading then stops where it is and places nothing.
+    bool Run()
     {
-        while (r_.Next()) {
+        while (!inserts_.Refused() && r_.Next()) {
             if (r_.Code() != 2)
                 continue;
             const std::string_view name = DxfPairReader::Trim(r_.Value());
@@ -68,7 +71,10 @@ public:
             // CLASSES and OBJECTS hold nothing the drawing takes.
         }
         blocks_.Clear();
+        if (inserts_.Refused())
+            return false;
         Place();
+        return true;
     }
 
 private:
@@ -83,7 +89,7 @@ private:
     DxfPairReader r_;
     DxfBlockList blocks_;
     DxfReadContext ctx_;
-    DxfInsertBudget insertBudget_;
+    DxfInsertExpander inserts_;
     // Kept as shapes are added: asking the drawing at every INSERT would cost
     // time in proportion to the drawing each time.
     int highestGroup_ = 0;
@@ -210,7 +216,9 @@ void DxfFileReader::Entities()
             examine = !r_.AtEnd();
         } else if (value == "INSERT") {
             const DxfInsert insert = ReadDxfInsert(r_);
-            auto placed = ExpandDxfInsert(insert, blocks_, insertBudget_);
+            auto placed = inserts_.Expand(insert);
+            if (inserts_.Refused())
+                return;
             if (!placed.empty()) {
                 const int group = highestGroup_ < INT_MAX ? highestGroup_ + 1 : INT_MAX;
                 for (auto& s : placed) {
@@ -226,17 +234,31 @@ void DxfFileReader::Entities()
 void DxfFileReader::Place()
 {
     auto& shapes = doc_.shapes.Shapes();
+    // Drops the shapes that are not finite; the extents of the others.
     auto dropInfinite = [&shapes] {
-        shapes.erase(std::remove_if(shapes.begin(), shapes.end(), [](const auto& s) { return !DxfShapeIsFinite(*s); }),
-                     shapes.end());
+        CadBox extents;
+        size_t kept = 0;
+        for (auto& s : shapes) {
+            CadBox box;
+            if (!DxfShapeIsFinite(*s, box))
+                continue;
+            // Side by side, as GetMinMax takes them: a shape whose points give
+            // only some sides still widens those.
+            extents.minX = std::min(extents.minX, box.minX);
+            extents.minY = std::min(extents.minY, box.minY);
+            extents.maxX = std::max(extents.maxX, box.maxX);
+            extents.maxY = std::max(extents.maxY, box.maxY);
+            shapes[kept++] = std::move(s);
+        }
+        shapes.resize(kept);
+        return extents;
     };
     dropInfinite();
     // Halves first, so that extents near the limits of a double do not overflow.
     const DxfHeaderExtents& ext = DxfLastHeaderExtents();
     const CadPoint c{ext.min.x / 2.0 + ext.max.x / 2.0, ext.min.y / 2.0 + ext.max.y / 2.0};
     doc_.shapes.Offset(-c.x, -c.y);
-    dropInfinite();
-    const CadBox box = doc_.shapes.GetMinMax();
+    const CadBox box = dropInfinite();
     doc_.paperOriginPoint = {0.0, 0.0};
     doc_.fieldOriginPoint = c;
     doc_.realOrigin = c;
@@ -250,9 +272,23 @@ void DxfFileReader::Place()
 
 } // namespace
 
-void ReadDxfText(CFerruleWinDoc& doc, std::string_view text)
+bool ReadDxfText(CFerruleWinDoc& doc, std::string_view text)
 {
-    DxfFileReader(doc, text).Run();
+    // What a refused file must not change: the drawing's shapes and layers, and
+    // what the reading keeps for the whole process.
+    const size_t shapesBefore = doc.shapes.Shapes().size();
+    const CLayerActivation layersBefore = doc.layers;
+    const double unitFactorBefore = DxfUnitFactor();
+    const DxfDefaults defaultsBefore = DxfLibraryDefaults();
+    const DxfHeaderExtents extentsBefore = DxfLastHeaderExtents();
+    if (DxfFileReader(doc, text).Run())
+        return true;
+    doc.shapes.Shapes().resize(shapesBefore);
+    doc.layers = layersBefore;
+    SetDxfUnitFactor(unitFactorBefore);
+    DxfLibraryDefaults() = defaultsBefore;
+    DxfLastHeaderExtents() = extentsBefore;
+    return false;
 }
 
 bool ReadDxf(CFerruleWinDoc& doc, const QString& path, QString* error)
@@ -263,7 +299,11 @@ bool ReadDxf(CFerruleWinDoc& doc, const QString& path, QString* error)
             *error = QStringLiteral("DXFファイルを読み込めません: %1").arg(path);
         return false;
     }
-    ReadDxfText(doc, std::string_view(bytes.constData(), size_t(bytes.size())));
+    if (!ReadDxfText(doc, std::string_view(bytes.constData(), size_t(bytes.size())))) {
+        if (error)
+            *error = QStringLiteral("DXFファイルはブロックの挿入で作られる図形が多すぎるため、読み込めません: %1").arg(path);
+        return false;
+    }
     return true;
 }
 

@@ -11,7 +11,41 @@ namespace Brindle {
 
 namespace {
 
-void WriteDxfHeader(DxfPairWriter& w, const CFerruleWinDoc& doc, const DxfTransform& t)
+// The handles of the tables and their entries, given in writing order. Release
+// 2000, which the header declares, wants one on every table and every entry,
+// each entry naming its table as owner; readers repair a table without them.
+// The entities carry none: a reader numbers them from $HANDSEED on.
+class DxfTableHandles {
+public:
+    // A table's head: its handle, no owner, the symbol-table marker and count.
+    void Head(DxfPairWriter& w, std::string_view table, int count)
+    {
+        table_ = next_++;
+        w.Str(0, "TABLE");
+        w.Str(2, table);
+        w.Handle(5, table_);
+        w.Str(330, "0");
+        w.Str(100, "AcDbSymbolTable");
+        w.Int(70, count);
+    }
+    // The start of an entry of the table last opened, with its record marker.
+    void Entry(DxfPairWriter& w, std::string_view kind, std::string_view record)
+    {
+        w.Str(0, kind);
+        w.Handle(5, next_++);
+        w.Handle(330, table_);
+        w.Str(100, "AcDbSymbolTableRecord");
+        w.Str(100, record);
+    }
+    // The first handle no table took.
+    unsigned Seed() const { return next_; }
+
+private:
+    unsigned next_ = 1;
+    unsigned table_ = 0;
+};
+
+void WriteDxfHeader(DxfPairWriter& w, const CFerruleWinDoc& doc, const DxfTransform& t, unsigned handleSeed)
 {
     CadBox box = doc.shapes.GetMinMax();
     if (box.IsEmpty())
@@ -28,6 +62,8 @@ void WriteDxfHeader(DxfPairWriter& w, const CFerruleWinDoc& doc, const DxfTransf
     // data (a hatch comes out solid, a closed spline open).
     w.Str(9, "$ACADVER");
     w.Str(1, "AC1015");
+    w.Str(9, "$HANDSEED");
+    w.Handle(5, handleSeed);
     w.Str(9, "$INSBASE");
     w.Str(10, "0.0");
     w.Str(20, "0.0");
@@ -58,12 +94,10 @@ void WriteDxfHeader(DxfPairWriter& w, const CFerruleWinDoc& doc, const DxfTransf
     w.Str(0, "ENDSEC");
 }
 
-void WriteDxfViewportTable(DxfPairWriter& w)
+void WriteDxfViewportTable(DxfPairWriter& w, DxfTableHandles& handles)
 {
-    w.Str(0, "TABLE");
-    w.Str(2, "VPORT");
-    w.Int(70, 2);
-    w.Str(0, "VPORT");
+    handles.Head(w, "VPORT", 2);
+    handles.Entry(w, "VPORT", "AcDbViewportTableRecord");
     w.Str(2, "*ACTIVE");
     w.Int(70, 0);
     static constexpr std::pair<int, const char*> Reals[] = {
@@ -81,7 +115,7 @@ void WriteDxfViewportTable(DxfPairWriter& w)
     w.Str(0, "ENDTAB");
 }
 
-void WriteDxfLineTypeTable(DxfPairWriter& w)
+void WriteDxfLineTypeTable(DxfPairWriter& w, DxfTableHandles& handles)
 {
     // The descriptions draw the patterns with the half-width middle dot of code
     // page 932 (the byte 0xA5).
@@ -101,11 +135,9 @@ void WriteDxfLineTypeTable(DxfPairWriter& w)
         {"DIVIDE", "--\xA5\xA5--\xA5\xA5--\xA5\xA5--\xA5\xA5--\xA5\xA5--", 6, "58.0",
          {"30.0", "-9.0", "2.5", "-5.0", "2.5", "-9.0"}},
     };
-    w.Str(0, "TABLE");
-    w.Str(2, "LTYPE");
-    w.Int(70, 5);
+    handles.Head(w, "LTYPE", 5);
     for (const Entry& e : Entries) {
-        w.Str(0, "LTYPE");
+        handles.Entry(w, "LTYPE", "AcDbLinetypeTableRecord");
         w.Str(2, e.name);
         w.Int(70, 64);
         w.Str(3, e.description);
@@ -120,13 +152,11 @@ void WriteDxfLineTypeTable(DxfPairWriter& w)
 
 // One LAYER entry per layer that carries shapes; of layers sharing an export
 // name only the one the name lookup finds, or the first with shapes.
-void WriteDxfLayerTable(DxfPairWriter& w, const CFerruleWinDoc& doc)
+void WriteDxfLayerTable(DxfPairWriter& w, const CFerruleWinDoc& doc, DxfTableHandles& handles)
 {
     const int count = doc.layers.GetCount();
     const std::vector<int> shapes = doc.shapes.CountStrokeEachLayer(count);
-    w.Str(0, "TABLE");
-    w.Str(2, "LAYER");
-    w.Int(70, count);
+    handles.Head(w, "LAYER", count);
     for (int i = 0; i < count; ++i) {
         if (shapes[size_t(i)] <= 0)
             continue;
@@ -136,7 +166,7 @@ void WriteDxfLayerTable(DxfPairWriter& w, const CFerruleWinDoc& doc)
         if (j != i && j >= 0 && shapes[size_t(j)] > 0)
             continue;
         const CLineType2* lt = doc.lineTypes.GetLtype(layer.dependLineTypeId);
-        w.Str(0, "LAYER");
+        handles.Entry(w, "LAYER", "AcDbLayerTableRecord");
         w.Text(2, name);
         w.Int(70, 64);
         w.Int(62, layer.GetColorCode(doc.lineTypes));
@@ -145,17 +175,15 @@ void WriteDxfLayerTable(DxfPairWriter& w, const CFerruleWinDoc& doc)
     w.Str(0, "ENDTAB");
 }
 
-void WriteDxfTables(DxfPairWriter& w, const CFerruleWinDoc& doc)
+void WriteDxfTables(DxfPairWriter& w, const CFerruleWinDoc& doc, DxfTableHandles& handles)
 {
     w.Str(0, "SECTION");
     w.Str(2, "TABLES");
-    WriteDxfViewportTable(w);
-    WriteDxfLineTypeTable(w);
-    WriteDxfLayerTable(w, doc);
-    w.Str(0, "TABLE");
-    w.Str(2, "STYLE");
-    w.Int(70, 1);
-    w.Str(0, "STYLE");
+    WriteDxfViewportTable(w, handles);
+    WriteDxfLineTypeTable(w, handles);
+    WriteDxfLayerTable(w, doc, handles);
+    handles.Head(w, "STYLE", 1);
+    handles.Entry(w, "STYLE", "AcDbTextStyleTableRecord");
     w.Str(2, "STANDARD");
     w.Int(70, 64);
     w.Str(40, "0.0");
@@ -167,9 +195,7 @@ void WriteDxfTables(DxfPairWriter& w, const CFerruleWinDoc& doc)
     w.Str(4, "BIGFONT");
     w.Str(0, "ENDTAB");
     for (const char* table : {"VIEW", "UCS"}) {
-        w.Str(0, "TABLE");
-        w.Str(2, table);
-        w.Int(70, 0);
+        handles.Head(w, table, 0);
         w.Str(0, "ENDTAB");
     }
     w.Str(0, "ENDSEC");
@@ -223,9 +249,12 @@ bool WriteDxf(const CFerruleWinDoc& doc, const QString& path)
     t.P = doc.paperOriginPoint;
     t.F = doc.fieldOriginPoint;
 
-    DxfPairWriter frame;
-    WriteDxfHeader(frame, doc, t);
-    WriteDxfTables(frame, doc);
+    // The tables first: the header names the first handle they leave free.
+    DxfTableHandles handles;
+    DxfPairWriter tables;
+    WriteDxfTables(tables, doc, handles);
+    DxfPairWriter header;
+    WriteDxfHeader(header, doc, t, handles.Seed());
     DxfPairWriter blocks;
     DxfPairWriter entities;
     WriteDxfEntities(entities, blocks, doc, t);
@@ -239,8 +268,8 @@ bool WriteDxf(const CFerruleWinDoc& doc, const QString& path)
         blockEnd.Str(0, "ENDSEC");
     }
     // The whole text is ready; it replaces the target only once completely written.
-    return WriteFileAtomically(path, {frame.Bytes(), blockSection.Bytes(), blocks.Bytes(), blockEnd.Bytes(),
-                                      entities.Bytes()});
+    return WriteFileAtomically(path, {header.Bytes(), tables.Bytes(), blockSection.Bytes(), blocks.Bytes(),
+                                      blockEnd.Bytes(), entities.Bytes()});
 }
 
 } // namespace Brindle

@@ -68,9 +68,32 @@ void CArc::ExtendBox(CadBox& box) const
 {
     if (!std::isfinite(radius))
         return;
-    const double sweep = arcFlag == 0 ? TwoPi : Sweep(startAngle, endAngle);
-    const double start = arcFlag == 0 ? 0.0 : startAngle;
-    WalkEllipse(centre, radius, radius, 0.0, start, sweep, [&box](const CadPoint& p) { box.Add(p); });
+    // A circle's extremes are its quadrant points; an arc's lie at its ends or
+    // at the quadrant points its sweep passes. The points are those of the
+    // drawing, centre + radius (cos t, sin t), a negative radius included.
+    auto add = [&](double cosT, double sinT) { box.Add(centre.x + radius * cosT, centre.y + radius * sinT); };
+    static constexpr double Quadrants[4][2] = {{1.0, 0.0}, {0.0, 1.0}, {-1.0, 0.0}, {0.0, -1.0}};
+    if (arcFlag == 0) {
+        for (const auto& q : Quadrants)
+            add(q[0], q[1]);
+        return;
+    }
+    if (!std::isfinite(startAngle) || !std::isfinite(endAngle))
+        return;
+    add(std::cos(startAngle), std::sin(startAngle));
+    add(std::cos(endAngle), std::sin(endAngle));
+    const double sweep = Sweep(startAngle, endAngle);
+    double start = std::fmod(startAngle, TwoPi);
+    if (start < 0.0)
+        start += TwoPi;
+    for (int k = 0; k < 4; ++k) {
+        // How far past the start, counter-clockwise, the quadrant point lies.
+        double past = k * (TwoPi / 4.0) - start;
+        if (past < 0.0)
+            past += TwoPi;
+        if (past <= sweep)
+            add(Quadrants[k][0], Quadrants[k][1]);
+    }
 }
 
 void CEllipse::Offset(double dx, double dy)

@@ -5,6 +5,7 @@
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
 #include "document/CFigure.h"
+#include "document/FigureBoxLimits.h"
 #include "document/FigureFactory.h"
 #include "document/FigureFormats.h"
 #include "document/timechart/CTimeChartFigure.h"
@@ -33,12 +34,6 @@ bool ChartHoldsFullRecord(const QString& version)
 {
     return version == QLatin1String("1.12.000") || version >= QLatin1String("2.00.000");
 }
-
-// What the row dialog accepts for a chart's height, and the sheet dialog for
-// the graph width the chart spans (mm).
-constexpr double LowestChartHeight = 0.1;
-constexpr double HighestChartHeight = 999.9;
-constexpr double WidestChart = 3000.0;
 
 } // namespace
 
@@ -99,12 +94,8 @@ void WriteScale(BinaryWriter& fn, const CTimeChartFigure& chart, int16_t Mode)
 
 void ReadScale(BinaryReader& fn, CTimeChartFigure& chart, int16_t Mode)
 {
-    // The scale is laid over the box read just before it: a box no dialog gives
-    // would have its ticks, labels and month lines drawn over any length.
-    const double height = chart.CFigure::Height();
-    const double width = chart.CFigure::Width();
-    if (!(height >= LowestChartHeight && height <= HighestChartHeight) || !(width >= 0.0 && width <= WidestChart))
-        throw DataFileError(QStringLiteral("グラフの高さまたは幅が正しくありません。"));
+    // The scale is laid over the box read just before it.
+    FigureBoxLimits::CheckReadBox(chart);
     chart.AutoDataYMax = fn.ReadBool();
     chart.AutoDataYMin = fn.ReadBool();
     chart.AutoMePitch = fn.ReadBool();

@@ -1,5 +1,7 @@
 #include "xlswriter/detail/Package.h"
 
+#include <QFile>
+
 #include <zip.h>
 
 #include <algorithm>
@@ -91,6 +93,27 @@ zip_int64_t ProducedSource(void* state, void* buffer, zip_uint64_t length, zip_s
 }
 
 } // namespace
+
+std::optional<QByteArray> ReadPackageFile(const QString& path, QString* why, const PackageLimits& limits)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = file.errorString();
+        return std::nullopt;
+    }
+    const qint64 size = file.size();
+    if (size > limits.fileBytes) {
+        *why = QStringLiteral("ファイルが大きすぎます。");
+        return std::nullopt;
+    }
+    // A buffer of the file's own size: reading up to the limit would reserve the limit.
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    if (file.read(bytes.data(), size) != size || !file.atEnd()) {
+        *why = QStringLiteral("ファイルを読めません。");
+        return std::nullopt;
+    }
+    return bytes;
+}
 
 PackageReader::~PackageReader()
 {

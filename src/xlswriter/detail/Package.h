@@ -25,6 +25,10 @@ struct PackageLimits {
     int64_t ratio = 1000;
 };
 
+// A package file's bytes, read whole once it is known to be within the
+// limits; nothing, with the reason, for a file that cannot be read or is too large.
+std::optional<QByteArray> ReadPackageFile(const QString& path, QString* why, const PackageLimits& limits = {});
+
 // A zip package opened read-only from bytes; entries are read on request,
 // each checked against the limits however large its header claims it is.
 class PackageReader {

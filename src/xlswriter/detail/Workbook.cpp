@@ -198,20 +198,25 @@ bool IsMadeOnSave(const std::string& name)
            name == "xl/sharedStrings.xml" || name == "xl/theme/theme1.xml";
 }
 
+// The parts that the drawings of one template may read, all sheets together:
+// a report template holds a chart or two, and a drawing named by every sheet
+// is not read again for each beyond this.
+constexpr size_t MaxDrawingParts = 512;
+
 // The drawing part and every part its relationships reach, as read; false
-// (nothing kept) when one is missing, damaged or the drawing reaches more
-// than a drawing may.
+// (nothing kept) when one is missing or damaged, or the template's drawings
+// reach more parts than `room` leaves.
 bool KeepDrawing(PackageReader& package, const ContentTypes& types, const std::string& drawing,
-                 std::vector<Worksheet::KeptPart>& kept)
+                 std::vector<Worksheet::KeptPart>& kept, size_t& room)
 {
-    constexpr size_t MaxParts = 512;
     std::vector<std::string> queue{drawing};
     std::set<std::string> seen{drawing};
     QString why;
     for (size_t i = 0; i < queue.size(); ++i) {
         const std::string part = queue[i];
-        if (IsMadeOnSave(part) || !package.Has(part))
+        if (room == 0 || IsMadeOnSave(part) || !package.Has(part))
             return false;
+        --room;
         std::optional<std::string> data = package.Read(part, &why);
         if (!data)
             return false;
@@ -228,14 +233,14 @@ bool KeepDrawing(PackageReader& package, const ContentTypes& types, const std::s
         for (const auto& [id, rel] : rels)
             if (seen.insert(rel.target).second)
                 queue.push_back(rel.target);
-        if (queue.size() > MaxParts)
+        if (queue.size() - i > room + 1)
             return false;
     }
     return true;
 }
 
 void KeepSheetDrawing(PackageReader& package, const ContentTypes& types, const std::string& sheetPart,
-                      Worksheet& worksheet)
+                      Worksheet& worksheet, size_t& room)
 {
     pugi::xml_node root = worksheet.Document().document_element();
     const pugi::xml_node drawing = Child(root, "drawing");
@@ -251,7 +256,7 @@ void KeepSheetDrawing(PackageReader& package, const ContentTypes& types, const s
     const auto rel = rels.find(relId);
     std::vector<Worksheet::KeptPart> kept;
     if (ok && rel != rels.end() && EndsWith(rel->second.type, "/drawing") &&
-        KeepDrawing(package, types, rel->second.target, kept)) {
+        KeepDrawing(package, types, rel->second.target, kept, room)) {
         worksheet.drawingRelId = relId;
         worksheet.drawingPart = rel->second.target;
         worksheet.drawingParts = std::move(kept);
@@ -364,6 +369,9 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
         book->calcPr_ = out.str();
     }
     const ContentTypes types = ReadContentTypes(*package);
+    std::set<std::string> sheetParts;
+    Worksheet::TemplateRoom room;
+    size_t drawingRoom = MaxDrawingParts;
     for (pugi::xml_node sheet : Child(root, "sheets").children()) {
         if (LocalName(sheet) != "sheet")
             continue;
@@ -384,14 +392,20 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
         // Chart sheets and dialog sheets are no worksheets: they are left out.
         if (!EndsWith(rel->second.type, "/worksheet"))
             continue;
+        // Each worksheet has a part of its own: one named again would be read
+        // and held again for every sheet that names it.
+        if (!sheetParts.insert(rel->second.target).second) {
+            *why = QStringLiteral("ワークシート %1 の部分は他のシートと同じです。").arg(sheetName);
+            return nullptr;
+        }
         const std::optional<std::string> data = package->Read(rel->second.target, why);
         if (!data)
             return nullptr;
         auto worksheet = std::make_shared<Worksheet>(*book);
         worksheet->SetNameUnchecked(sheetName);
-        if (!ParsePart(*data, worksheet->Document(), sheetName, why) || !worksheet->AdoptTemplatePart(why))
+        if (!worksheet->ReadTemplatePart(*data, room, why))
             return nullptr;
-        KeepSheetDrawing(*package, types, rel->second.target, *worksheet);
+        KeepSheetDrawing(*package, types, rel->second.target, *worksheet, drawingRoom);
         book->names_.insert(sheetName.toCaseFolded(), worksheet.get());
         book->sheets_.push_back(std::move(worksheet));
     }

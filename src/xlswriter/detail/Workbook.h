@@ -55,10 +55,14 @@ public:
 
     // A new, empty worksheet part.
     void MakeEmpty();
-    // Checks and completes a worksheet part read from a template: every row
-    // and cell gets its reference, in order and inside the format's limits;
-    // styles and shared strings point inside their tables. False, with the reason.
-    bool AdoptTemplatePart(QString* why);
+    // What the worksheets of one template may still hold.
+    struct TemplateRoom;
+    // Reads a worksheet part of a template once its bytes show no more rows,
+    // cells and merged ranges than `room` leaves (what they hold is taken
+    // from it), then checks and completes it: every row and cell gets its
+    // reference, in order and inside the format's limits; styles and shared
+    // strings point inside their tables. False, with the reason.
+    bool ReadTemplatePart(const std::string& data, TemplateRoom& room, QString* why);
 
     // The cell's node; a null node when absent.
     pugi::xml_node FindCell(int32_t row, int32_t col) const;
@@ -110,6 +114,8 @@ public:
     std::vector<KeptPart> drawingParts;
 
 private:
+    bool AdoptTemplatePart(QString* why);
+
     struct RowEntry {
         pugi::xml_node node;
         // The row's cells by column, ascending, indexed when the row is first used.
@@ -172,6 +178,13 @@ private:
     // The format of every cell made from now on (0 unless all cells were changed).
     int32_t allCellsXf_ = -1;
     uint64_t revision_ = 0;
+};
+
+struct Worksheet::TemplateRoom {
+    TemplateRoom();
+    int64_t rows;
+    int64_t cells;
+    int64_t merges;
 };
 
 // A workbook: its styles, strings and worksheets. Templates are read whole

@@ -38,7 +38,16 @@ std::string NumberText(double value)
     return std::string(buffer, result.ptr);
 }
 
-constexpr int64_t MaxTemplateCells = 2000000;
+// What the worksheets of one template may hold in all, for what the copies a
+// report makes of them cost. A calculation sheet's page holds up to 120 rows,
+// 2,000 cells and two dozen merged ranges; the largest template, the 3-D
+// view's data sheet (3 heading rows over 400 depths, two columns for each of
+// 126 surveys), 403 rows and 101,000 cells. The bounds leave room beyond these
+// for any real template; past them a file of a few kilobytes would cost each
+// report seconds and gigabytes.
+constexpr int64_t MaxTemplateRows = 16384;
+constexpr int64_t MaxTemplateCells = 262144;
+constexpr int64_t MaxTemplateMerges = 16384;
 
 // The sections of a header text: left, centre, right.
 std::array<QString, 3> HeaderSections(const QString& header)
@@ -304,6 +313,27 @@ pugi::xml_node Worksheet::EnsureChild(const char* name)
     return root.append_child(name);
 }
 
+Worksheet::TemplateRoom::TemplateRoom()
+    : rows(MaxTemplateRows)
+    , cells(MaxTemplateCells)
+    , merges(MaxTemplateMerges)
+{
+}
+
+bool Worksheet::ReadTemplatePart(const std::string& data, TemplateRoom& room, QString* why)
+{
+    std::array<TagCount, 3> held{TagCount{"row", room.rows}, TagCount{"c", room.cells},
+                                 TagCount{"mergeCell", room.merges}};
+    if (!CountStartTags(data, held)) {
+        *why = QStringLiteral("ワークシート %1 の行、セルまたは結合セルが多すぎます。").arg(name_);
+        return false;
+    }
+    room.rows -= held[0].count;
+    room.cells -= held[1].count;
+    room.merges -= held[2].count;
+    return ParsePart(data, doc_, name_, why) && AdoptTemplatePart(why);
+}
+
 bool Worksheet::AdoptTemplatePart(QString* why)
 {
     pugi::xml_node root = doc_.document_element();
@@ -321,7 +351,6 @@ bool Worksheet::AdoptTemplatePart(QString* why)
         return s && (s.as_int(-1) < 0 || s.as_int(-1) >= xfCount);
     };
     int32_t lastRow = 0;
-    int64_t cells = 0;
     for (pugi::xml_node row = data.first_child(); row; row = row.next_sibling()) {
         if (row.type() != pugi::node_element || LocalName(row) != "row")
             continue;
@@ -338,10 +367,6 @@ bool Worksheet::AdoptTemplatePart(QString* why)
         for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
             if (c.type() != pugi::node_element || LocalName(c) != "c")
                 continue;
-            if (++cells > MaxTemplateCells) {
-                *why = QStringLiteral("ワークシート %1 のセルが多すぎます。").arg(name_);
-                return false;
-            }
             pugi::xml_attribute ref = c.attribute("r");
             int32_t col = lastCol + 1;
             if (ref) {

@@ -1,5 +1,7 @@
 #include "xlswriter/detail/Xml.h"
 
+#include <algorithm>
+#include <cstring>
 
 namespace QvXls::detail {
 
@@ -33,36 +35,36 @@ int MeasureDepth(std::string_view data, int limit)
 {
     int depth = 0;
     int deepest = 0;
-    size_t i = 0;
-    const size_t n = data.size();
-    while (i < n) {
-        const size_t open = data.find('<', i);
-        if (open == std::string_view::npos || open + 1 >= n)
-            break;
-        const char next = data[open + 1];
-        if (next == '/') {
+    ForEachTag(data, [&](size_t, size_t close, bool end) {
+        if (end) {
             --depth;
-            const size_t close = data.find('>', open);
-            i = close == std::string_view::npos ? n : close + 1;
-            continue;
-        }
-        if (next == '?' || next == '!') {
-            const size_t end = MarkupEnd(data, open);
-            i = end == std::string_view::npos ? n : end;
-            continue;
-        }
-        const size_t j = StartTagEnd(data, open);
-        if (j == std::string_view::npos)
-            break;
-        if (data[j - 1] != '/') {
+        } else if (data[close - 1] != '/') {
             ++depth;
             deepest = std::max(deepest, depth);
-            if (deepest > limit)
-                return deepest;
         }
-        i = j + 1;
-    }
+        return deepest <= limit;
+    });
     return deepest;
+}
+
+bool CountStartTags(std::string_view data, std::span<TagCount> tags)
+{
+    bool within = true;
+    ForEachTag(data, [&](size_t open, size_t close, bool end) {
+        if (end)
+            return true;
+        size_t after = open + 1;
+        while (after < close && !std::strchr(" \t\r\n/", data[after]))
+            ++after;
+        std::string_view name = data.substr(open + 1, after - open - 1);
+        if (const size_t colon = name.find(':'); colon != std::string_view::npos)
+            name.remove_prefix(colon + 1);
+        for (TagCount& tag : tags)
+            if (name == tag.name && ++tag.count > tag.limit)
+                within = false;
+        return within;
+    });
+    return within;
 }
 
 void AppendXmlEscaped(std::string& out, std::string_view text, bool attribute)
@@ -97,8 +99,21 @@ std::string XmlEscaped(std::string_view text, bool attribute)
     return out;
 }
 
+namespace {
+
+thread_local ParseWork parsed;
+
+} // namespace
+
+ParseWork ParsedSoFar()
+{
+    return parsed;
+}
+
 bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why)
 {
+    ++parsed.parts;
+    parsed.bytes += int64_t(data.size());
     if (MeasureDepth(data, MaxXmlDepth) > MaxXmlDepth) {
         *why = QStringLiteral("%1 の入れ子が深すぎます。").arg(partName);
         return false;

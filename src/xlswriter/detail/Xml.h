@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,14 @@ namespace QvXls::detail {
 
 // Deeper nesting than any part of a workbook needs is refused before parsing.
 inline constexpr int MaxXmlDepth = 64;
+
+// How many parts this thread has parsed, and their bytes: the work reading a
+// template causes, which the tests hold to its bounds.
+struct ParseWork {
+    int64_t parts = 0;
+    int64_t bytes = 0;
+};
+ParseWork ParsedSoFar();
 
 // Parses a part read from outside: the nesting depth is measured on the raw
 // bytes first; nothing is kept of a part that fails. False, with the reason.
@@ -20,8 +30,42 @@ bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& 
 size_t MarkupEnd(std::string_view data, size_t open);
 // The ">" closing the start tag begun at `open`, outside quoted values; npos when there is none.
 size_t StartTagEnd(std::string_view data, size_t open);
+// Walks the tags of the bytes, passing by markup that is no element: calls
+// `tag(open, close, end)` for each start or end tag (the offsets of its "<"
+// and ">"; `end` for an end tag) until it returns false or the tags end.
+template <typename Tag>
+void ForEachTag(std::string_view data, Tag&& tag)
+{
+    const size_t n = data.size();
+    size_t i = 0;
+    while (i < n) {
+        const size_t open = data.find('<', i);
+        if (open == std::string_view::npos || open + 1 >= n)
+            return;
+        const char next = data[open + 1];
+        if (next == '?' || next == '!') {
+            const size_t end = MarkupEnd(data, open);
+            i = end == std::string_view::npos ? n : end;
+            continue;
+        }
+        const bool end = next == '/';
+        const size_t close = end ? data.find('>', open) : StartTagEnd(data, open);
+        if (close == std::string_view::npos || !tag(open, close, end))
+            return;
+        i = close + 1;
+    }
+}
 // The deepest nesting of start tags in the bytes, stopping early past `limit`.
 int MeasureDepth(std::string_view data, int limit);
+// A count of the start tags of one local name, and the most it may reach.
+struct TagCount {
+    std::string_view name;
+    int64_t limit = 0;
+    int64_t count = 0;
+};
+// Counts the start tags of the bytes into `tags` by their local names, without
+// parsing them; false, as soon as a count passes its limit.
+bool CountStartTags(std::string_view data, std::span<TagCount> tags);
 // Text escaped for XML content, and for an attribute value with `attribute`.
 void AppendXmlEscaped(std::string& out, std::string_view text, bool attribute = false);
 std::string XmlEscaped(std::string_view text, bool attribute = false);

@@ -10,6 +10,7 @@
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
+#include "document/FigureBoxLimits.h"
 #include "document/FigureFactory.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "instruments/inclinometer/figure/InclinoCtlForm.h"
@@ -269,6 +270,8 @@ void CFigInclino::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, con
     // Read aside, so that a damaged record leaves the figure as it was.
     CFigInclino read;
     read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
+    // The depth scale, the frame and the water figure are laid over this box.
+    FigureBoxLimits::CheckReadBox(read);
     for (int16_t& flag : read.wakuFlags_)
         flag = fn.ReadInt16();
     if (fn.ReadInt16() == -1) {
@@ -309,20 +312,16 @@ void CFigInclino::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, con
                            &read.iLColorSightDayLine, &read.isL5mLine, &read.iLStyle5mLine, &read.iLThick5mLine,
                            &read.iLColor5mLine})
             *v = fn.ReadInt16();
-    // The writers always wrote these; older readers skipped what they did not know.
-    const int16_t accum = fn.ReadInt16();
+    // Every save writes these, but an old record holds each only from where it
+    // came in: the flag from sheet record version 2, the pitches by version.
     if (FVersion > 1)
-        read.AccumFromBottom = accum;
-    const double pitch = fn.ReadDouble();
+        read.AccumFromBottom = fn.ReadInt16();
     if (HoldsPitch(LoadVersion))
-        read.MePitch = pitch;
-    const double subPitch = fn.ReadDouble();
-    const int16_t autoPitch = fn.ReadInt16();
-    const int16_t autoSubPitch = fn.ReadInt16();
+        read.MePitch = fn.ReadDouble();
     if (HoldsSubPitch(LoadVersion)) {
-        read.MeSubPitch = subPitch;
-        read.AutoMePitch = autoPitch;
-        read.AutoMeSubPitch = autoSubPitch;
+        read.MeSubPitch = fn.ReadDouble();
+        read.AutoMePitch = fn.ReadInt16();
+        read.AutoMeSubPitch = fn.ReadInt16();
     }
     if (AtOrAfter(LoadVersion, "2.30.001"))
         read.HistogramData.FileLoad(fn, Mode, FVersion, LoadVersion);

@@ -142,6 +142,8 @@ private:
     void ShowPatternName();
     void ResetReferenceMarks();
     void ShowReferenceMarks();
+    // Empties the reference column and puts its header in one line, "基準日 設定".
+    void ClearReferenceColumn();
     void ReadReferenceDates();
     void EnableForPattern();
     void CommitIndivStyles();

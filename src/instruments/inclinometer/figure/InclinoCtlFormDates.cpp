@@ -163,11 +163,20 @@ void InclinoCtlForm::EnableStepSelection(bool on)
         w->setEnabled(on);
 }
 
+void InclinoCtlForm::ClearReferenceColumn()
+{
+    for (int32_t row = 1; row <= vaSpread1->MaxRows(); ++row)
+        vaSpread1->SetText(ReferenceColumn, row, QString());
+    // The one-line text fills both header rows, as the two-line one did.
+    vaSpread1->SetColHeaderText(ReferenceColumn, 0, QStringLiteral("基準日 設定"));
+    vaSpread1->SetColHeaderText(ReferenceColumn, 1, QString());
+    vaSpread1->AddColHeaderSpan(ReferenceColumn, 0, 1, 2);
+}
+
 void InclinoCtlForm::ResetReferenceMarks()
 {
     vaSpread1->SetReDraw(false);
-    for (int32_t row = 1; row <= vaSpread1->MaxRows(); ++row)
-        vaSpread1->SetText(ReferenceColumn, row, QString());
+    ClearReferenceColumn();
     if (vaSpread1->MaxRows() >= 1)
         vaSpread1->SetText(ReferenceColumn, 1, ReferenceMark);
     vaSpread1->SetReDraw(true);
@@ -181,8 +190,7 @@ void InclinoCtlForm::ShowReferenceMarks()
     if (gauge < 0)
         return;
     vaSpread1->SetReDraw(false);
-    for (int32_t row = 1; row <= vaSpread1->MaxRows(); ++row)
-        vaSpread1->SetText(ReferenceColumn, row, QString());
+    ClearReferenceColumn();
     for (int32_t k = 1; k <= ListDateStandard.count(); ++k) {
         const int32_t survey = InclinoModule::FindSurveyAtDate(ListDateStandard.Item(k), gauge);
         if (survey >= 0 && survey < vaSpread1->MaxRows())
@@ -217,8 +225,7 @@ void InclinoCtlForm::GridClick(int32_t col, int32_t row)
         vaSpread1->GetText(ReferenceColumn, row, text);
         vaSpread1->SetText(ReferenceColumn, row, text == ReferenceMark ? QString() : ReferenceMark);
     } else {
-        for (int32_t r = 1; r <= vaSpread1->MaxRows(); ++r)
-            vaSpread1->SetText(ReferenceColumn, r, QString());
+        ClearReferenceColumn();
         vaSpread1->SetText(ReferenceColumn, row, ReferenceMark);
     }
     vaSpread1->SetReDraw(true);

@@ -93,7 +93,9 @@ void SpreadHeaderView::PaintCell(QPainter& painter, const Cell& cell, int rowHei
     painter.drawLine(rect.topRight(), rect.bottomRight());
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     painter.setPen(palette().buttonText().color());
-    painter.drawText(rect.adjusted(1, 0, -1, 0), Qt::AlignCenter, Text(cell.section, cell.row));
+    // A cell over several header rows breaks a text too wide for it into lines.
+    const int flags = Qt::AlignCenter | (cell.rows > 1 ? Qt::TextWordWrap : 0);
+    painter.drawText(rect.adjusted(1, 0, -1, 0), flags, Text(cell.section, cell.row));
 }
 
 void SpreadHeaderView::paintEvent(QPaintEvent* event)

@@ -3,12 +3,14 @@
 
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
+#include "FigureBoxCases.h"
 #include "WindowDriving.h"
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
 #include "common/DataFileHeader.h"
+#include "document/CDrawInfo.h"
 #include "document/FigureFactory.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/figure/InclinoCtlForm.h"
@@ -20,6 +22,8 @@
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
+
+#include <functional>
 
 namespace {
 
@@ -133,6 +137,14 @@ protected:
         f.Draw(view, graph, 1.0);
     }
     bool Drew(const QString& stroke) const { return Strokes().contains(stroke); }
+    // Every call of the last drawing.
+    QStringList Calls() const
+    {
+        QStringList calls;
+        for (const SurfaceCall& call : surface.Calls())
+            calls << call.Describe();
+        return calls;
+    }
     // The strokes longer than a dot: a replay draws the dotted lead-ins in its own phase.
     QStringList LongStrokes() const
     {
@@ -198,6 +210,241 @@ TEST_F(CFigInclinoTest, TheRecordReadsBackAtEveryVersionGate)
     FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::Draw));
 }
 
+// Which of the fields with odd gates a record holds; the fields that came
+// from a version on follow from the version itself.
+struct OldLayout {
+    const char* version;
+    int16_t recordVersion;
+    bool qz;       // read under the QZ drawing signature
+    bool marks;    // marks, mark size, survey-day and scale lines
+    bool accum;    // accumulated from the bottom
+    bool pitch;    // depth-scale pitch
+    bool subPitch; // sub-pitch and both automatic flags
+};
+
+const OldLayout OldLayouts[] = {
+    {"1.00.000", 1, false, false, false, false, false}, {"1.07.000", 1, false, false, false, false, false},
+    {"1.07.000", 2, false, false, true, false, false},  {"01.04.27", 1, false, false, false, true, false},
+    {"01.04.27", 2, false, false, true, true, false},   {"1.07.000", 1, true, true, false, false, false},
+    {"1.10.000", 2, false, false, true, true, true},    {"1.12.000", 2, false, true, true, true, true},
+    {"2.00.000", 2, false, true, true, true, true},     {"2.30.000", 2, false, true, true, true, true},
+    {"2.30.001", 2, false, true, true, true, true},     {"3.01.000", 2, false, true, true, true, true},
+    {"4.00.002", 2, false, true, true, true, true},     {"4.00.003", 2, false, true, true, true, true},
+    {"6.90.006", 2, false, true, true, true, true},     {"6.90.007", 2, false, true, true, true, true},
+    {"7.00.002", 2, false, true, true, true, true},     {"3.01.000", 1, false, true, false, true, true},
+};
+
+bool Since(const OldLayout& layout, const char* gate)
+{
+    return QLatin1String(layout.version) >= QLatin1String(gate);
+}
+
+// The record as the version wrote it, field after field, with no water figure.
+QByteArray OldRecord(const CFigInclino& s, const OldLayout& layout)
+{
+    const QString version = QString::fromLatin1(layout.version);
+    BinaryWriter w;
+    w.WriteDoubles(s.Bottom(), s.Left(), s.Width(), s.Height());
+    w.WriteInt16(s.Color());
+    w.WriteInt16(s.Thick());
+    w.WriteInt32(s.Style());
+    for (int16_t side = 0; side < 4; ++side)
+        w.WriteBool(s.WriteWaku(side));
+    w.WriteInt16(0);
+    w.WriteLengthString(s.fileName);
+    w.WriteDouble(s.OLD_DateStd);
+    w.WriteLengthString(s.KoName);
+    s.KoFont.FileSave(w, 0);
+    w.WriteLengthString(s.Title);
+    s.TiFont.FileSave(w, 0);
+    s.LstDateUndraw.FileSave(w, 0);
+    for (int16_t v : {s.LStyleX, s.LThickX, s.LColorX, s.LStyleY, s.LThickY, s.LColorY, s.LStyleXY, s.LThickXY,
+                      s.LColorXY})
+        w.WriteInt16(v);
+    if (layout.marks) {
+        for (int16_t v : {s.LMarkX, s.LMarkY, s.LMarkXY})
+            w.WriteInt16(v);
+        w.WriteDouble(s.LSize);
+    }
+    w.WriteDouble(s.SiHeight);
+    s.SiFont.FileSave(w, 0);
+    w.WriteDouble(s.DrawDepth);
+    s.MeFont.FileSave(w, 0);
+    for (int16_t v : {s.DrawStyle, s.Extend, s.ShowDate})
+        w.WriteInt16(v);
+    w.WriteDouble(s.MoveRate);
+    w.WriteInt16(s.LStyleNoInput);
+    if (layout.marks)
+        for (int16_t v : {s.isLDrawSightDayLine, s.iLStyleSightDayLine, s.iLThickSightDayLine, s.iLColorSightDayLine,
+                          s.isL5mLine, s.iLStyle5mLine, s.iLThick5mLine, s.iLColor5mLine})
+            w.WriteInt16(v);
+    if (layout.accum)
+        w.WriteInt16(s.AccumFromBottom);
+    if (layout.pitch)
+        w.WriteDouble(s.MePitch);
+    if (layout.subPitch) {
+        w.WriteDouble(s.MeSubPitch);
+        w.WriteInt16(s.AutoMePitch);
+        w.WriteInt16(s.AutoMeSubPitch);
+    }
+    if (Since(layout, "2.30.001"))
+        s.HistogramData.FileSave(w, 0, version);
+    if (Since(layout, "3.01.000"))
+        w.WriteInt16(s.bDeltaLastSurvey);
+    if (Since(layout, "4.00.002")) {
+        w.WriteDouble(s.BaseMoveRate);
+        w.WriteInt32(s.DrawPattern);
+        w.WriteInt32(s.DrawFigFromDateStd);
+        s.ListDateStandard.FileSave(w, 0);
+    }
+    if (Since(layout, "4.00.003")) {
+        w.WriteInt16(s.LColorGeneral);
+        w.WriteInt16(s.bChangedGeneral);
+    }
+    if (Since(layout, "6.90.007")) {
+        w.WriteInt16(s.BlnIsOldStyleLegend);
+        w.WriteInt32(s.PCLsIndivStyleList.PINtCount());
+        for (const classlIndivStyle::Member& style : s.PCLsIndivStyleList) {
+            w.WriteDouble(style->PDAtDate);
+            w.WriteInt16(style->PINtLineColor);
+            w.WriteInt16(style->PINtLineStyle);
+            w.WriteInt16(style->PINtMarkStyle);
+        }
+    }
+    if (Since(layout, "7.00.002"))
+        w.WriteInt16(s.XYDrawType);
+    return w.TakeData();
+}
+
+// What reading that record must give: the fields it holds from `s`, the others
+// as a new figure has them, save the values that stand in for missing ones.
+std::unique_ptr<CFigInclino> ReadAs(const CFigInclino& s, const OldLayout& layout)
+{
+    std::unique_ptr<CFigInclino> e(static_cast<CFigInclino*>(s.Copy().release()));
+    const CFigInclino fresh;
+    if (!layout.marks) {
+        e->LMarkX = fresh.LMarkX, e->LMarkY = fresh.LMarkY, e->LMarkXY = fresh.LMarkXY, e->LSize = fresh.LSize;
+        e->isLDrawSightDayLine = e->iLStyleSightDayLine = e->iLThickSightDayLine = e->iLColorSightDayLine = 0;
+        e->isL5mLine = e->iLStyle5mLine = e->iLThick5mLine = e->iLColor5mLine = 0;
+    }
+    if (!layout.accum)
+        e->AccumFromBottom = fresh.AccumFromBottom;
+    if (!layout.pitch)
+        e->MePitch = fresh.MePitch;
+    if (!layout.subPitch) {
+        e->MeSubPitch = fresh.MeSubPitch;
+        e->AutoMePitch = fresh.AutoMePitch;
+        e->AutoMeSubPitch = fresh.AutoMeSubPitch;
+    }
+    if (!Since(layout, "2.30.001"))
+        e->HistogramData.CopyData(fresh.HistogramData);
+    if (!Since(layout, "3.01.000"))
+        e->bDeltaLastSurvey = fresh.bDeltaLastSurvey;
+    if (!Since(layout, "4.00.002")) {
+        e->BaseMoveRate = fresh.BaseMoveRate;
+        e->DrawPattern = fresh.DrawPattern;
+        e->DrawFigFromDateStd = fresh.DrawFigFromDateStd;
+        e->ListDateStandard.Reset();
+        e->ListDateStandard.Add(s.OLD_DateStd);
+    }
+    if (!Since(layout, "4.00.003")) {
+        e->LColorGeneral = fresh.LColorGeneral;
+        e->bChangedGeneral = 0;
+    }
+    if (!Since(layout, "6.90.007")) {
+        e->BlnIsOldStyleLegend = -1;
+        e->PCLsIndivStyleList = classlIndivStyle();
+    }
+    if (!Since(layout, "7.00.002"))
+        e->XYDrawType = 1;
+    return e;
+}
+
+TEST_F(CFigInclinoTest, OldRecordsReadFieldByFieldAndDrawAsTheirSettingsSay)
+{
+    AddGauge({1, 2});
+    // Every member away from its default and from what stands in for it when missing.
+    auto s = Placed();
+    s->OLD_DateStd = Day0 + 1;
+    s->KoName = QStringLiteral("孔1");
+    s->Title = QStringLiteral("変位");
+    s->LstDateUndraw.Add(Day0 + 3);
+    s->LStyleX = 1, s->LColorY = 4, s->LThickXY = 1;
+    s->LMarkX = 5, s->LMarkY = 6, s->LSize = 1.5;
+    s->SiHeight = 15;
+    s->DrawStyle = 2;
+    s->MoveRate = 2;
+    s->LStyleNoInput = 3;
+    s->isLDrawSightDayLine = -1, s->iLColorSightDayLine = 5, s->isL5mLine = -1, s->iLStyle5mLine = 1;
+    s->AccumFromBottom = 0;
+    s->MePitch = 2, s->MeSubPitch = 0.5, s->AutoMePitch = 0, s->AutoMeSubPitch = -1;
+    s->HistogramData.SetUpperDepth(0, 0);
+    s->HistogramData.SetLowerDepth(0, 4);
+    s->HistogramData.SetSoilName(0, QStringLiteral("砂"));
+    s->bDeltaLastSurvey = -1;
+    s->BaseMoveRate = 30, s->DrawPattern = 1, s->DrawFigFromDateStd = 2;
+    s->ListDateStandard.Add(Day0 + 2);
+    s->LColorGeneral = 3, s->bChangedGeneral = -1;
+    s->BlnIsOldStyleLegend = 0;
+    classlIndivStyle::Member style = s->PCLsIndivStyleList.FCLsAdd(classlIndivStyle::KeyOfDate(Day0 + 2));
+    style->PDAtDate = Day0 + 2;
+    style->PINtLineColor = 6;
+    s->XYDrawType = 0;
+    s->SetWriteWaku(2, false);
+
+    const QString current = QStringLiteral("7.03.000");
+    for (const OldLayout& layout : OldLayouts) {
+        const QString version = QString::fromLatin1(layout.version);
+        SCOPED_TRACE(version.toStdString() + " record version " + std::to_string(layout.recordVersion) +
+                     (layout.qz ? " QZ" : ""));
+        FileModule::SetDrawSignature(QString::fromLatin1(layout.qz ? DataFileSignature::DrawQZ : DataFileSignature::Draw));
+        const QByteArray bytes = OldRecord(*s, layout);
+        std::unique_ptr<CFigInclino> read;
+        try {
+            read = Load(bytes, version, layout.recordVersion);
+        } catch (const DataFileError& error) {
+            ADD_FAILURE() << error.Message().toStdString();
+            continue;
+        }
+        FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::Draw));
+        const auto expected = ReadAs(*s, layout);
+        EXPECT_EQ(read->OLD_DateStd, Day0 + 1);
+        EXPECT_EQ(read->LMarkX, expected->LMarkX);
+        EXPECT_EQ(read->isL5mLine, expected->isL5mLine);
+        EXPECT_EQ(read->AccumFromBottom, expected->AccumFromBottom);
+        EXPECT_EQ(read->MePitch, expected->MePitch);
+        EXPECT_EQ(read->MeSubPitch, expected->MeSubPitch);
+        EXPECT_EQ(read->AutoMeSubPitch, expected->AutoMeSubPitch);
+        EXPECT_EQ(read->HistogramData.SoilName(0), expected->HistogramData.SoilName(0));
+        EXPECT_EQ(read->bDeltaLastSurvey, expected->bDeltaLastSurvey);
+        EXPECT_EQ(read->DrawPattern, expected->DrawPattern);
+        EXPECT_EQ(read->ListDateStandard.count(), expected->ListDateStandard.count());
+        EXPECT_EQ(read->bChangedGeneral, expected->bChangedGeneral);
+        EXPECT_EQ(read->BlnIsOldStyleLegend, expected->BlnIsOldStyleLegend);
+        EXPECT_EQ(read->PCLsIndivStyleList.PINtCount(), expected->PCLsIndivStyleList.PINtCount());
+        EXPECT_EQ(read->XYDrawType, expected->XYDrawType);
+        // The current record holds every field: the same bytes, the same figure.
+        EXPECT_EQ(Save(*read, current), Save(*expected, current)) << "every field";
+
+        // Each drawn after the other, so that both begin from the same drawing state.
+        DrawFigure(*expected);
+        SetUpView();
+        DrawFigure(*read);
+        const QStringList drawn = Calls();
+        EXPECT_TRUE(Texts().contains(QStringLiteral("変位")));
+        EXPECT_FALSE(Strokes().isEmpty());
+        SetUpView();
+        DrawFigure(*expected);
+        const QStringList again = Calls();
+        const auto differ = std::mismatch(drawn.begin(), drawn.end(), again.begin(), again.end());
+        EXPECT_TRUE(differ.first == drawn.end() && differ.second == again.end())
+            << "drawn as the figure its fields make, not "
+            << (differ.first == drawn.end() ? std::string("fewer calls") : differ.first->toStdString()) << " at "
+            << differ.first - drawn.begin() << " but "
+            << (differ.second == again.end() ? std::string("nothing") : differ.second->toStdString());
+    }
+}
+
 TEST_F(CFigInclinoTest, ATemplateKeepsNoGaugeDatesOrLists)
 {
     const auto source = Filled();
@@ -234,6 +481,34 @@ TEST_F(CFigInclinoTest, ADamagedRecordIsRefusedAndLeavesTheFigureAsItWas)
     BinaryReader in(watered);
     EXPECT_THROW(figure->FileLoad(in, 0, 2, QStringLiteral("7.03.000")), DataFileError);
     EXPECT_EQ(figure->WaterFigure(), nullptr);
+}
+
+TEST_F(CFigInclinoTest, ABoxNoDialogGivesIsRefusedAndTheFigureAndTheSheetKeptAsTheyWere)
+{
+    ExpectBoxesCheckedOnReading<CFigInclino>(
+        [] { return Filled(); }, [](const CFigInclino& f) { return Save(f, QStringLiteral("7.03.000")); },
+        [](const CFigInclino& f) { return f.fileName.isEmpty() && f.Height() == 150 && f.Width() == 100; });
+
+    // A sheet holding such a figure is not read and stays as it was.
+    FigureFactory::Register(CFigInclino::TypeCode, [] { return std::make_unique<CFigInclino>(); });
+    const auto sheetBytes = [](CDrawInfo& sheet) {
+        BinaryWriter out;
+        sheet.FileSave(out, 0, QStringLiteral("7.03.000"));
+        return out.TakeData();
+    };
+    CDrawInfo hostile;
+    hostile.Caption = QStringLiteral("G2");
+    auto tall = Filled();
+    tall->SetHeight(1e12);
+    hostile.LstFigure.Add(std::move(tall));
+    CDrawInfo sheet;
+    sheet.Caption = QStringLiteral("G1");
+    sheet.LstFigure.Add(Filled());
+    const QByteArray before = sheetBytes(sheet);
+    BinaryReader in(sheetBytes(hostile));
+    EXPECT_THROW(sheet.FileLoad(in, 0, QStringLiteral("7.03.000"), QString()), DataFileError);
+    EXPECT_EQ(sheetBytes(sheet), before);
+    FigureFactory::Unregister(CFigInclino::TypeCode);
 }
 
 TEST_F(CFigInclinoTest, CopiesAreIndependentAndTheWaterFigureFollowsTheBox)
@@ -346,6 +621,7 @@ TEST_F(CFigInclinoTest, TheDepthScaleLabelsTheDeepestDepthAloneWithItsDecimals)
         f->ShowDate = 0;
         f->Title.clear();
         f->TiFont.name = QStringLiteral("なし");
+        view.Height = 230; // the scale draws only what the view shows: all of it here
         DrawFigure(*f);
         EXPECT_EQ(f->LastDeepest(), 30 + c.offset);
         EXPECT_TRUE(Texts().contains(QString::fromLatin1(c.numbers))) << Texts().toStdString();
@@ -371,6 +647,79 @@ TEST_F(CFigInclinoTest, NoGaugeOrADegenerateFigureDrawsTheFrameOnly)
     graph.DateEnd = graph.DateStart;
     DrawFigure(*f);
     EXPECT_EQ(f->LastDeepest(), -100);
+}
+
+// A damaged sheet's box or scale: a figure 10^12 mm tall with a dashed frame,
+// a depth scale of 100,000 steps packed into the view or running 100 m below
+// it. Each draws what the view shows, at the cost of what it shows.
+TEST_F(CFigInclinoTest, AHugeBoxOrADenseDepthScaleDrawsOnlyWhatTheViewShows)
+{
+    AddGauge({1, 2});
+    struct Case {
+        const char* what;
+        std::function<void(CFigInclino&)> set;
+        const char* shownNumbers; // depth numbers the view shows in a row, or none
+    };
+    const auto tall = [](CFigInclino& f) {
+        f.SetBottom(-1e12);
+        f.SetHeight(1e12);
+        f.SetStyle(1);
+    };
+    const auto scaleLines = [](CFigInclino& f) {
+        f.isL5mLine = -1;
+        f.iLStyle5mLine = 1;
+    };
+    const Case cases[] = {
+        {"a dashed frame 10^12 mm tall, no gauge",
+         [&](CFigInclino& f) {
+             tall(f);
+             f.fileName = QStringLiteral("none");
+         },
+         nullptr},
+        {"a dashed frame 10^12 mm tall over a gauge",
+         [&](CFigInclino& f) {
+             tall(f);
+             scaleLines(f);
+             f.DrawDepth = 50;
+             f.AutoMePitch = -1;
+             f.AutoMeSubPitch = -1;
+         },
+         nullptr},
+        {"100,000 steps in 80 mm",
+         [&](CFigInclino& f) {
+             scaleLines(f);
+             f.DrawDepth = 1000;
+             f.AutoMePitch = 0;
+             f.MePitch = 0.01;
+             f.AutoMeSubPitch = 0;
+             f.MeSubPitch = 0.1;
+         },
+         nullptr},
+        {"100,000 steps of 1 mm down 100 m",
+         [&](CFigInclino& f) {
+             scaleLines(f);
+             f.SetBottom(-100020);
+             f.SetHeight(100020);
+             f.DrawDepth = 100000;
+             f.AutoMePitch = 0;
+             f.MePitch = 1;
+             f.AutoMeSubPitch = 0;
+             f.MeSubPitch = 0.2;
+         },
+         "77787980"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = Placed();
+        f->Title.clear();
+        c.set(*f);
+        DrawFigure(*f);
+        EXPECT_LE(surface.Calls().size(), 6000U);
+        if (c.shownNumbers) {
+            EXPECT_TRUE(Texts().contains(QString::fromLatin1(c.shownNumbers))) << Texts().toStdString();
+            EXPECT_FALSE(Texts().contains(QStringLiteral("120121"))) << "below the view";
+        }
+    }
 }
 
 TEST_F(CFigInclinoTest, AScreenRecordingIsReplayedOnlyWhileNothingItWasDrawnFromChanged)

@@ -5,6 +5,7 @@
 #include "../../../drawing/RecordingCadControl.h"
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
+#include "FigureBoxCases.h"
 #include "WindowDriving.h"
 
 #include "common/BinaryReader.h"
@@ -226,6 +227,13 @@ TEST_F(CFigKukanHendouTest, ADamagedRecordIsRefusedAndLeavesTheFigureAsItWas)
     BinaryReader garbage(QByteArray(300, char(0x7F)));
     EXPECT_THROW(figure.FileLoad(garbage, 0, 2, QStringLiteral("7.03.000")), DataFileError);
     EXPECT_EQ(figure.Height(), 200);
+}
+
+TEST_F(CFigKukanHendouTest, ABoxNoDialogGivesIsRefusedAsTheOtherChartsRefuseIt)
+{
+    ExpectBoxesCheckedOnReading<CFigKukanHendou>(
+        [] { return Filled(); }, [](const CFigKukanHendou& f) { return Save(f, QStringLiteral("7.03.000")); },
+        [](const CFigKukanHendou& f) { return f.Data(0).isEmpty() && f.Height() == 200; });
 }
 
 TEST_F(CFigKukanHendouTest, DefaultsCopiesAndThePartner)

@@ -212,6 +212,30 @@ TEST_F(InclinoCtlFormTest, ChoosingAnInclinometerProposesItsDepthRangeAndStartsT
     EXPECT_EQ(g->DrawDepth, 0.0);
 }
 
+TEST_F(InclinoCtlFormTest, TheReferenceHeaderStandsInOneLineOnceTheColumnIsReset)
+{
+    AddInclino(QStringLiteral("B-1"), 3, 30);
+    const auto header = [](const InclinoCtlForm& d) {
+        return d.vaSpread1->ColHeaderText(InclinoCtlForm::ReferenceColumn, 0) + u'|' +
+               d.vaSpread1->ColHeaderText(InclinoCtlForm::ReferenceColumn, 1);
+    };
+    auto f = Figure(QString());
+    EXPECT_FALSE(Edit(*f, [&](InclinoCtlForm& d) {
+        EXPECT_EQ(header(d), QStringLiteral("基準日|設定")) << "two lines until the first reset";
+        Choose(d.Combo1, 0);
+        EXPECT_EQ(header(d), QStringLiteral("基準日 設定|"));
+        Press(d, QStringLiteral("CANCELButton"));
+    }));
+    // A figure of the inclinometer opens with its reference dates shown under the one-line header.
+    auto g = Figure(QStringLiteral("B-1"));
+    g->ListDateStandard.Add(CtlDay0 + 2);
+    EXPECT_FALSE(Edit(*g, [&](InclinoCtlForm& d) {
+        EXPECT_EQ(header(d), QStringLiteral("基準日 設定|"));
+        EXPECT_EQ(MarkedRows(*d.vaSpread1), std::vector<int32_t>{3});
+        Press(d, QStringLiteral("CANCELButton"));
+    }));
+}
+
 TEST_F(InclinoCtlFormTest, ABoxThatFailsItsCheckSaysItsRangeOnItsTabAndShowsTheOldValueAgain)
 {
     AddInclino(QStringLiteral("B-1"), 3, 30);
