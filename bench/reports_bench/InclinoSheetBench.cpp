@@ -71,8 +71,9 @@ void PrepareTable(int surveys)
 }
 
 // Tilts, changes against survey 0 and their sums from the bottom, row by row
-// in place: the least the table can cost.
-double PlainArithmetic()
+// in place: the least the table can cost. Both baselines stay out of line so
+// that an instruction profile tells them from the table.
+[[gnu::noinline]] double PlainArithmetic()
 {
     const InclinoGaugeRecord& g = InclinoModule::InclinoRecords[benchGauge];
     const InclinoSurvey& base = g.Surveys[0];
@@ -109,7 +110,7 @@ public:
 
     explicit BareTable(size_t surveys) : values_(surveys * Columns * IncRows, MissingValue) {}
 
-    double Run()
+    [[gnu::noinline]] double Run()
     {
         const InclinoGaugeRecord& g = InclinoModule::InclinoRecords[benchGauge];
         const std::vector<InclinoSurvey>& surveys = g.Surveys;

@@ -249,11 +249,11 @@ void CalcInclinoChangeSincePrevious(int32_t gauge, int32_t target, int32_t base,
         }
     } else {
         const InclinoReader::View& pv = reader.ViewOf(previous);
-        const DepthRowIndex& previousRows = pv.Index();
-        const int32_t aligned = previousRows.AlignedRows(tv.Depths(), m);
+        // The previous survey's index is built only for rows past those it shares.
+        const int32_t aligned = targetRows.AlignedRows(pv.Depths(), pv.Rows());
         for (int32_t h = 0; h < m; ++h) {
             const std::array<double, 4> own = tv.Cells(targetRows.FindOwn(h));
-            const std::array<double, 4> before = pv.Cells(h < aligned ? h : previousRows.FindNear(tv.DepthAt(h), h));
+            const std::array<double, 4> before = pv.Cells(h < aligned ? h : pv.FindRow(tv.DepthAt(h), h));
             for (size_t axis = 0; axis < 2; ++axis) {
                 if (!SelectorWants(selector, int32_t(axis)))
                     continue;

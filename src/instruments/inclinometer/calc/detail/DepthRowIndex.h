@@ -55,7 +55,11 @@ public:
     // How many leading rows of `depths` (`rows` of them) this index answers
     // by position: FindNear(depths[r], r) is r for every r below the count.
     // Surveys that share their depths align over all their rows, and a walk
-    // that asks one survey's rows in the other then needs no look-up.
+    // that asks one survey's rows in the other then needs no look-up. The
+    // other way round holds too: an index of `depths` answers
+    // FindNear(depth of row r here, r) with r over the same rows, since none
+    // of its rows before r lies near enough to match first; so a walk can
+    // count them without building that index.
     int32_t AlignedRows(const double* depths, int32_t rows) const
     {
         if (!ownRows_)

@@ -57,17 +57,15 @@ public:
         return std::isfinite(v) ? v : MissingValue;
     }
 
-    std::array<double, Columns> Cells(int32_t row) const
+    // Asked for every row of every walk: the common case, a row every column
+    // holds, is inlined into the walk.
+    [[gnu::always_inline]] std::array<double, Columns> Cells(int32_t row) const
     {
+        if (row < 0 || row >= fullRows_) [[unlikely]]
+            return CellsOfShortColumns(row);
         std::array<double, Columns> v;
-        if (row >= 0 && row < fullRows_) {
-            // Every column holds the row.
-            for (size_t c = 0; c < Columns; ++c)
-                v[c] = std::isfinite(cells_[c][row]) ? cells_[c][row] : MissingValue;
-        } else {
-            for (size_t c = 0; c < Columns; ++c)
-                v[c] = Cell(row, c);
-        }
+        for (size_t c = 0; c < Columns; ++c)
+            v[c] = std::isfinite(cells_[c][row]) ? cells_[c][row] : MissingValue;
         return v;
     }
 
@@ -94,6 +92,14 @@ public:
     }
 
 private:
+    std::array<double, Columns> CellsOfShortColumns(int32_t row) const
+    {
+        std::array<double, Columns> v;
+        for (size_t c = 0; c < Columns; ++c)
+            v[c] = Cell(row, c);
+        return v;
+    }
+
     const std::vector<double>* depthColumn_ = nullptr;
     const double* depth_ = nullptr;
     int32_t rows_ = 0;

@@ -127,12 +127,12 @@ void RowTiltChanges(DepthGaugeReader<Traits>& reader, int32_t from, int32_t to, 
     const auto& f = reader.ViewOf(from);
     const auto& t = reader.ViewOf(to);
     const DepthRowIndex& fromRows = f.Index();
-    const DepthRowIndex& toRows = t.Index();
-    const int32_t aligned = toRows.AlignedRows(f.Depths(), f.Rows());
+    // The target's index is built only for rows past those it shares.
+    const int32_t aligned = fromRows.AlignedRows(t.Depths(), t.Rows());
     std::array<double*, 2> out{x.data(), y.data()};
     for (int32_t r = 0; r < f.Rows(); ++r) {
         const std::array<double, 4> fromCells = f.Cells(fromRows.FindOwn(r));
-        const std::array<double, 4> toCells = t.Cells(r < aligned ? r : toRows.FindNear(f.DepthAt(r), r));
+        const std::array<double, 4> toCells = t.Cells(r < aligned ? r : t.FindRow(f.DepthAt(r), r));
         for (size_t axis = 0; axis < 2; ++axis) {
             if (wanted[axis])
                 out[axis][r] = TiltChangeOf<Traits>(fromCells, f.Coefficient(), toCells, t.Coefficient(), axis);
@@ -161,9 +161,9 @@ void CumulativeWalk(DepthGaugeReader<Traits>& reader, int32_t target, int32_t ba
     // A sum that left the double range stays missing up the hole.
     std::array<bool, 2> overflowed{false, false};
     const DepthRowIndex& baseRows = b.Index();
-    const DepthRowIndex& targetRows = t.Index();
-    const int32_t aligned = targetRows.AlignedRows(b.Depths(), b.Rows());
-    const auto targetRowOf = [&](double depth, int32_t r) { return r < aligned ? r : targetRows.FindNear(depth, r); };
+    // The target's index is built only for rows past those it shares.
+    const int32_t aligned = baseRows.AlignedRows(t.Depths(), t.Rows());
+    const auto targetRowOf = [&](double depth, int32_t r) { return r < aligned ? r : t.FindRow(depth, r); };
     for (int32_t r = b.Rows() - 1; r >= std::max(stopRow, 0); --r) {
         const double depth = b.DepthAt(r);
         const int32_t k = carried || correction.Active ? targetRowOf(depth, r) : -1;
