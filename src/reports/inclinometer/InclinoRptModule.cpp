@@ -113,32 +113,60 @@ inline void WriteReadings(const RecordColumns& c, int32_t j, const std::array<do
     c.depth[j] = depth;
 }
 
-inline void WriteTilts(const RecordColumns& c, int32_t j, const std::array<double, 4>& readings, double coefficient)
+// The unrounded tilts of a survey's rows (X, Y), kept by the walk for the
+// casing-tilt correction, which averages them over its zone.
+struct RawTilts {
+    std::array<std::vector<double>, 2> byRow;
+    // Every row's tilts came from the readings the correction reads there.
+    bool asCorrected = true;
+
+    // For a survey of `rows` rows whose walk makes the tilts of the first `made`.
+    void Size(int32_t rows, int32_t made)
+    {
+        for (std::vector<double>& r : byRow)
+            if (r.size() < size_t(rows))
+                r.resize(size_t(rows));
+        asCorrected = made == rows;
+    }
+    std::array<const double*, 2> Columns() const { return {byRow[0].data(), byRow[1].data()}; }
+};
+
+inline void WriteTilts(const RecordColumns& c, int32_t j, const std::array<double, 4>& readings, double coefficient,
+                       RawTilts* raw)
 {
-    c.tilt[0][j] = Rounded3(DepthCalc::HalfDifferenceTimes(readings[0], readings[1], coefficient));
-    c.tilt[1][j] = Rounded3(DepthCalc::HalfDifferenceTimes(readings[2], readings[3], coefficient));
+    const double x = DepthCalc::HalfDifferenceTimes(readings[0], readings[1], coefficient);
+    const double y = DepthCalc::HalfDifferenceTimes(readings[2], readings[3], coefficient);
+    c.tilt[0][j] = Rounded3(x);
+    c.tilt[1][j] = Rounded3(y);
+    if (raw != nullptr) {
+        raw->byRow[0][size_t(j)] = x;
+        raw->byRow[1][size_t(j)] = y;
+    }
 }
 
-// The first row of the survey within 0.005 m of the row's depth gives the readings.
-inline void TiltsPlainAt(const View& v, const RecordColumns& c, int32_t j, double depth)
+// The first row of the survey within 0.005 m of the row's depth gives the
+// readings; the correction reads row j itself.
+inline void TiltsPlainAt(const View& v, const RecordColumns& c, int32_t j, double depth, RawTilts* raw)
 {
-    const int32_t row = v.Index().FindOwn(j);
+    const int32_t row = v.OwnRow(j);
+    if (raw != nullptr && row != j)
+        raw->asCorrected = false;
     if (row < 0)
         return;
     const std::array<double, 4> own = v.Cells(row);
-    WriteTilts(c, j, own, v.Coefficient());
+    WriteTilts(c, j, own, v.Coefficient(), raw);
     WriteReadings(c, j, own, depth);
 }
 
 // The look-back stops at `lower`, the base survey, or at survey 0 for a survey before it.
 inline void TiltsWithPreviousAt(InclinoReader& reader, int32_t i, const View& v, const RecordColumns& c, int32_t j,
-                                double depth, int32_t lower)
+                                double depth, int32_t lower, RawTilts* raw)
 {
-    const int32_t row = v.Index().FindOwn(j);
+    const int32_t row = v.OwnRow(j);
     const std::array<double, 4> own = v.Cells(row);
     // The sheet shows what this survey measured, not what was carried forward.
     WriteReadings(c, j, own, depth);
-    WriteTilts(c, j, reader.CarriedCells(i, lower, depth, own, row), v.Coefficient());
+    WriteTilts(c, j, reader.CarriedCells(i, lower, depth, own, row), v.Coefficient(), raw);
 }
 
 inline void DifferenceAt(const RecordColumns& c, int32_t j)
@@ -231,8 +259,9 @@ void CorrectedAxisSumOf(const RecordColumns& c, size_t a, int32_t last, double f
 }
 
 // The sums of survey s against base b, with the casing-tilt correction where
-// it applies: rows up to the last row both records hold.
-void CumulativeOf(InclinoReader& reader, int32_t s, const RecordColumns& c, int32_t b)
+// it applies: rows up to the last row both records hold. `raw`, where given,
+// holds the survey's unrounded tilts of every row with a depth.
+void CumulativeOf(InclinoReader& reader, int32_t s, const RecordColumns& c, int32_t b, const RawTilts* raw = nullptr)
 {
     const int32_t last = std::min(c.rows, table.Records[size_t(b)].RowCount) - 1;
     if (!CorrectionApplies(reader, s)) {
@@ -240,7 +269,9 @@ void CumulativeOf(InclinoReader& reader, int32_t s, const RecordColumns& c, int3
             AxisSumOf(c, a, last);
         return;
     }
-    const std::array<double, 2> f = DepthCalc::InclinoCorrectionAmounts(reader, b, s, {true, true}, 0, MissingValue);
+    const std::array<double, 2> f = raw != nullptr && raw->asCorrected
+        ? DepthCalc::InclinoCorrectionAmountsOfTilts(reader, b, s, raw->Columns())
+        : DepthCalc::InclinoCorrectionAmounts(reader, b, s, {true, true}, 0, MissingValue);
     for (size_t a = 0; a < 2; ++a)
         CorrectedAxisSumOf(c, a, last, f[a]);
 }
@@ -275,12 +306,12 @@ void EachDepthRowOf(const View& v, const RecordColumns& c, Each each)
 }
 
 inline void TiltsAt(InclinoReader& reader, int32_t i, const View& v, const RecordColumns& c, int32_t j, double depth,
-                    bool usePrevious, int32_t lower)
+                    bool usePrevious, int32_t lower, RawTilts* raw = nullptr)
 {
     if (usePrevious)
-        TiltsWithPreviousAt(reader, i, v, c, j, depth, lower);
+        TiltsWithPreviousAt(reader, i, v, c, j, depth, lower, raw);
     else
-        TiltsPlainAt(v, c, j, depth);
+        TiltsPlainAt(v, c, j, depth, raw);
 }
 
 // The base survey of each survey: the print path's one base, or the figure's
@@ -293,7 +324,7 @@ int32_t PrintBase(int32_t)
 }
 
 // Calls step(reader) with a reader of the selected inclinometer, if it
-// exists, every survey indexed: the steps visit them all.
+// exists, every survey indexed against the base: the steps visit them all.
 template <class Step>
 void WithReader(Step step)
 {
@@ -301,7 +332,7 @@ void WithReader(Step step)
     if (index < 0)
         return;
     InclinoReader reader(index);
-    reader.IndexAll();
+    reader.IndexAll(table.BaseIndex);
     step(reader);
 }
 
@@ -463,16 +494,21 @@ void RunCalcSheet()
         const View& baseView = reader.ViewOf(b);
         InclinoCalcSheetRecord none;
         const RecordColumns base(baseHeld ? table.Records[size_t(b)] : none);
+        RawTilts raw;
         for (int32_t i = 0; i < count; ++i) {
             const RecordColumns c(table.Records[size_t(i)]);
             const View& v = reader.ViewOf(i);
             const bool printed = i >= first && i <= last;
             const int32_t tiltRows = i != b ? std::min(c.rows, v.Rows()) : 0;
             const BaseRows baseRows(baseView, base, &v, c);
+            // The correction of a survey but the base averages the tilts this walk makes.
+            RawTilts* kept = printed && baseHeld && i != b && CorrectionApplies(reader, i) ? &raw : nullptr;
+            if (kept != nullptr)
+                raw.Size(v.Rows(), tiltRows);
             for (int32_t j = 0; j < c.rows; ++j) {
                 if (j < tiltRows) {
                     if (const double depth = v.DepthAt(j); Present(depth))
-                        TiltsAt(reader, i, v, c, j, depth, usePrevious, b);
+                        TiltsAt(reader, i, v, c, j, depth, usePrevious, b, kept);
                 }
                 if (baseHeld)
                     baseRows.At(c, j, printed);
@@ -482,7 +518,7 @@ void RunCalcSheet()
             if (!printed)
                 continue;
             if (baseHeld)
-                CumulativeOf(reader, i, c, b);
+                CumulativeOf(reader, i, c, b, kept);
             if (table.SheetType == 1)
                 DepthDifferencesOf(reader, i, c);
         }

@@ -4,54 +4,54 @@
 
 using namespace DepthCalc;
 
-std::array<double, 2> DepthCalc::InclinoCorrectionAmounts(InclinoReader& reader, int32_t base, int32_t target,
-                                                          const std::array<bool, 2>& wanted, int16_t useGivenDepth,
-                                                          double depth)
+namespace {
+
+// The first row of the target's correction zone (the row of the correction
+// depth; the zone runs from it to the last row), or -1 where no correction
+// applies.
+int32_t CorrectionZoneStart(InclinoReader& reader, int32_t base, int32_t target, int16_t useGivenDepth, double depth)
 {
-    std::array<double, 2> amount{MissingValue, MissingValue};
     const InclinoGaugeRecord* record = reader.Record();
     const InclinoReader::View& t = reader.ViewOf(target);
     if (record == nullptr || !t.Held())
-        return amount;
+        return -1;
     double correctionDepth = depth;
     if (useGivenDepth == 0) {
         if (record->CasingTiltCorrection == 0)
-            return amount;
+            return -1;
         correctionDepth = reader.SurveyAt(target)->CorrectionDepth;
     }
+    if (!Present(correctionDepth))
+        return -1;
+    const int32_t baseRow = reader.ViewOf(base).FindRow(correctionDepth, -1);
+    return baseRow < 0 ? -1 : t.FindRow(correctionDepth, baseRow);
+}
+
+// The mean over the zone from row g of the target's unrounded tilt less the
+// base's, per axis wanted: `targetTilts(row, depth)` gives the target's tilts
+// of a zone row the base holds.
+template <class TargetTilts>
+std::array<double, 2> ZoneMeans(InclinoReader& reader, int32_t base, int32_t target, int32_t g,
+                                const std::array<bool, 2>& wanted, TargetTilts targetTilts)
+{
+    std::array<double, 2> amount{MissingValue, MissingValue};
+    const InclinoReader::View& t = reader.ViewOf(target);
     const InclinoReader::View& b = reader.ViewOf(base);
-    if (!Present(correctionDepth) || b.FindRow(correctionDepth, -1) < 0)
-        return amount;
-    const int32_t g = t.FindRow(correctionDepth, -1);
-    if (g < 0)
-        return amount;
-    const bool usePrevious = record->UsePreviousReading == -1;
-    // Reading slots 0, 1 of X and 2, 3 of Y.
-    const uint32_t wantedCells = (wanted[0] ? 0b0011u : 0u) | (wanted[1] ? 0b1100u : 0u);
-    // Unrounded tilts: the amount is a mean over the zone, rounded by no one.
     const int32_t m = t.Rows();
-    const DepthRowIndex& baseRows = b.Index();
-    const DepthRowIndex& targetRows = t.Index();
     std::array<double, 2> sum{0, 0};
     for (int32_t i = m - 1; i >= g; --i) {
         const double d = t.DepthAt(i);
-        const int32_t baseRow = baseRows.FindNear(d, i);
+        const int32_t baseRow = b.FindRow(d, i);
         if (baseRow < 0)
             continue;
-        // With the use-previous option the readings at the row's depth,
-        // those missing carried from earlier surveys down to the base.
-        const int32_t row = usePrevious ? targetRows.FindOwn(i) : i;
-        std::array<double, 4> cells = t.Cells(row);
-        if (usePrevious)
-            cells = reader.CarriedCells(target, base, d, cells, row, wantedCells);
+        const std::array<double, 2> targetTilt = targetTilts(i, d);
         const std::array<double, 4> baseCells = b.Cells(baseRow);
         for (size_t a = 0; a < 2; ++a) {
             if (!wanted[a])
                 continue;
             const double baseTilt = HalfDifferenceTimes(baseCells[2 * a], baseCells[2 * a + 1], b.Coefficient());
-            const double targetTilt = HalfDifferenceTimes(cells[2 * a], cells[2 * a + 1], t.Coefficient());
-            if (Present(baseTilt) && Present(targetTilt))
-                sum[a] += targetTilt - baseTilt;
+            if (Present(baseTilt) && Present(targetTilt[a]))
+                sum[a] += targetTilt[a] - baseTilt;
         }
     }
     // Every row from g to the bottom counts, also those passed over; g lies
@@ -61,6 +61,42 @@ std::array<double, 2> DepthCalc::InclinoCorrectionAmounts(InclinoReader& reader,
             amount[a] = FiniteOr(sum[a] / double(m - g));
     }
     return amount;
+}
+
+} // namespace
+
+std::array<double, 2> DepthCalc::InclinoCorrectionAmounts(InclinoReader& reader, int32_t base, int32_t target,
+                                                          const std::array<bool, 2>& wanted, int16_t useGivenDepth,
+                                                          double depth)
+{
+    const int32_t g = CorrectionZoneStart(reader, base, target, useGivenDepth, depth);
+    if (g < 0)
+        return {MissingValue, MissingValue};
+    const InclinoReader::View& t = reader.ViewOf(target);
+    const bool usePrevious = reader.Record()->UsePreviousReading == -1;
+    // Reading slots 0, 1 of X and 2, 3 of Y.
+    const uint32_t wantedCells = (wanted[0] ? 0b0011u : 0u) | (wanted[1] ? 0b1100u : 0u);
+    // Unrounded tilts: the amount is a mean over the zone, rounded by no one.
+    return ZoneMeans(reader, base, target, g, wanted, [&](int32_t i, double d) {
+        // With the use-previous option the readings at the row's depth,
+        // those missing carried from earlier surveys down to the base.
+        const int32_t row = usePrevious ? t.OwnRow(i) : i;
+        std::array<double, 4> cells = t.Cells(row);
+        if (usePrevious)
+            cells = reader.CarriedCells(target, base, d, cells, row, wantedCells);
+        return std::array<double, 2>{HalfDifferenceTimes(cells[0], cells[1], t.Coefficient()),
+                                     HalfDifferenceTimes(cells[2], cells[3], t.Coefficient())};
+    });
+}
+
+std::array<double, 2> DepthCalc::InclinoCorrectionAmountsOfTilts(InclinoReader& reader, int32_t base, int32_t target,
+                                                                 const std::array<const double*, 2>& tilts)
+{
+    const int32_t g = CorrectionZoneStart(reader, base, target, 0, MissingValue);
+    if (g < 0)
+        return {MissingValue, MissingValue};
+    return ZoneMeans(reader, base, target, g, {true, true},
+                     [&tilts](int32_t i, double) { return std::array<double, 2>{tilts[0][i], tilts[1][i]}; });
 }
 
 double DepthCalc::InclinoCorrectionAmount(InclinoReader& reader, int32_t base, int32_t target, int32_t axis,

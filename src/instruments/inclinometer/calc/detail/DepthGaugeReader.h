@@ -116,14 +116,24 @@ public:
 
     // The views of every survey held, with their indexes, built at once and
     // kept side by side: for a calculation that visits every survey (a
-    // calculation sheet). Call it before any other look-up.
-    void IndexAll()
+    // calculation sheet). Call it before any other look-up. With a
+    // `reference` survey held (the base of every survey) only its index is
+    // built at once: the rows of another survey that share its depths at the
+    // same positions are answered by position, and any other survey's index
+    // is built when first asked.
+    void IndexAll(int32_t reference = -1)
     {
         all_.resize(size_t(surveyCount_));
-        for (int32_t k = 0; k < surveyCount_; ++k) {
+        for (int32_t k = 0; k < surveyCount_; ++k)
             all_[size_t(k)].view = MakeView(k);
-            all_[size_t(k)].view.BuildIndex();
+        if (reference < 0 || reference >= surveyCount_) {
+            for (Slot& slot : all_)
+                slot.view.BuildIndex();
+            return;
         }
+        const View& ref = all_[size_t(reference)].view;
+        for (Slot& slot : all_)
+            slot.view.SetPositionalRows(ref.Index().AlignedRows(slot.view.Depths(), slot.view.Rows()));
     }
 
     // Rows that have a depth cell: RowCount, bounded by the depth array.
@@ -209,6 +219,8 @@ private:
     {
         if (!slot.view.Held())
             return -1;
+        if (slot.view.AtPosition(depth, guess))
+            return guess;
         if (!slot.view.Indexed() && (slot.view.Rows() <= ScanRowLimit || ++slot.lookups < IndexAfterLookups))
             return Traits::StoreFindDepthRow(depth, gauge_, survey);
         return slot.view.FindRow(depth, guess);

@@ -80,7 +80,24 @@ public:
     }
 
     // Index().FindNear: the first matching row, trying row `guess` first.
-    int32_t FindRow(double depth, int32_t guess) const { return Index().FindNear(depth, guess); }
+    int32_t FindRow(double depth, int32_t guess) const
+    {
+        return AtPosition(depth, guess) ? guess : Index().FindNear(depth, guess);
+    }
+
+    // Index().FindOwn: the first row matching row `row`'s own depth.
+    int32_t OwnRow(int32_t row) const { return row >= 0 && row < positionalRows_ ? row : Index().FindOwn(row); }
+
+    // Rows 0 .. n - 1 are the first match of their own depths: the reader
+    // counts them against another survey's index (DepthRowIndex::AlignedRows),
+    // so that look-ups of those depths need no index of this survey.
+    void SetPositionalRows(int32_t n) { positionalRows_ = std::clamp(n, 0, rows_); }
+
+    // Whether row `guess` answers a look-up of `depth` without the index.
+    bool AtPosition(double depth, int32_t guess) const
+    {
+        return guess >= 0 && guess < positionalRows_ && depth_[guess] == depth;
+    }
 
     bool Indexed() const { return indexed_; }
 
@@ -107,6 +124,7 @@ private:
     std::array<int32_t, Columns> cellRows_{};
     // The rows every column holds.
     int32_t fullRows_ = 0;
+    int32_t positionalRows_ = 0;
     double coefficient_ = MissingValue;
     DepthRowIndex::Match match_ = DepthRowIndex::Match::WithinTolerance;
     // Built on first use: a view read only by position never pays for it.

@@ -54,5 +54,12 @@ double InclinoCorrectionAmount(InclinoReader& reader, int32_t base, int32_t targ
 // others stay missing.
 std::array<double, 2> InclinoCorrectionAmounts(InclinoReader& reader, int32_t base, int32_t target,
                                                const std::array<bool, 2>& wanted, int16_t useGivenDepth, double depth);
+// The amounts of both axes at the target's own correction depth from the
+// target's unrounded tilts of each row (`tilts`, X and Y, indexed by row),
+// taken from the readings the amounts read: its own at the row's first match,
+// with the use-previous option those it lacks carried from earlier surveys
+// down to the base. For a walk that has just computed them.
+std::array<double, 2> InclinoCorrectionAmountsOfTilts(InclinoReader& reader, int32_t base, int32_t target,
+                                                      const std::array<const double*, 2>& tilts);
 
 } // namespace DepthCalc
