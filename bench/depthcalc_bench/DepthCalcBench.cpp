@@ -1,11 +1,12 @@
 // The depth calculations beside a baseline measured in the same run: the
 // plain arithmetic of the same profile (both surveys' rounded tilts taken row
 // by row, no depth look-up).
-//  - one cumulative profile of 100 and of 400 rows, plain and with the
+//  - one cumulative profile of 100, 400 and 1,000 rows, plain and with the
 //    casing-tilt correction and the use-previous option; the growth from 100
-//    to 400 rows must stay near 4 (linear), far from 16 (rows squared);
-//  - a figure's worth of profiles: the cumulative profile of each of 1,000
-//    surveys against the first, 100 rows each.
+//    to 400 and 1,000 rows must stay near 4 and 10 (linear), far from 16 and
+//    100 (rows squared);
+//  - a figure's worth of profiles: the cumulative profile of each of 100 and
+//    of 1,000 surveys against the first, 100 rows each; growth near 10.
 
 #include "common/TypeModule.h"
 #include "common/Values.h"
@@ -17,15 +18,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 
 namespace {
 
-constexpr int32_t FigureSurveys = 1000;
 constexpr int32_t FigureRows = 100;
 
 // One inclinometer of `surveys` surveys of `rows` rows every 0.5 m; about one
@@ -106,30 +108,31 @@ void CumulativeProfile(benchmark::State& state, int32_t rows, bool corrected)
     }
 }
 
-void BaselineFigure(benchmark::State& state)
+void BaselineFigure(benchmark::State& state, int32_t surveys)
 {
-    FillInclinometer(FigureSurveys, FigureRows);
+    FillInclinometer(surveys, FigureRows);
     for (auto _ : state) {
-        for (int32_t t = 0; t < FigureSurveys; ++t)
+        for (int32_t t = 0; t < surveys; ++t)
             benchmark::DoNotOptimize(PlainProfile(t, 0));
     }
 }
 
-void FigureOfProfiles(benchmark::State& state, bool corrected)
+void FigureOfProfiles(benchmark::State& state, int32_t surveys, bool corrected)
 {
-    FillInclinometer(FigureSurveys, FigureRows);
+    FillInclinometer(surveys, FigureRows);
     SetOptions(corrected);
     std::vector<double> x;
     std::vector<double> y;
     for (auto _ : state) {
-        for (int32_t t = 0; t < FigureSurveys; ++t) {
+        for (int32_t t = 0; t < surveys; ++t) {
             CalcDataLibrary::CalcInclinoCumulative(0, t, 0, x, y, -1, corrected ? -1 : 0);
             benchmark::DoNotOptimize(x.data());
         }
     }
 }
 
-// The ratios to the baselines, then the growth of each profile from 100 to 400 rows.
+// The ratios to the baselines, then the growth of each profile with its rows
+// and of each figure with its surveys.
 class DepthCalcReporter : public RatioReporter {
 public:
     DepthCalcReporter() : RatioReporter("x the plain arithmetic of the same rows") {}
@@ -137,8 +140,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-                seconds_[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations <= 0)
+                continue;
+            // With repetitions, the quickest: the one the shared machine disturbed least.
+            const double seconds = run.real_accumulated_time / double(run.iterations);
+            const auto [it, added] = seconds_.try_emplace(run.benchmark_name(), seconds);
+            if (!added)
+                it->second = std::min(it->second, seconds);
         }
         RatioReporter::ReportRuns(runs);
     }
@@ -147,15 +155,26 @@ public:
     {
         RatioReporter::Finalize();
         for (const char* name : {"Baseline_PlainProfile", "CumulativeProfile", "CumulativeProfileCorrectedUsePrevious"}) {
-            const auto small = seconds_.find(std::string(name) + "/100rows");
-            const auto large = seconds_.find(std::string(name) + "/400rows");
-            if (small != seconds_.end() && large != seconds_.end())
-                std::printf("%s from 100 to 400 rows: %.2f x the time (linear 4, rows squared 16)\n", name,
-                            large->second / small->second);
+            for (const auto& [rows, linear, squared] : {std::tuple{"400", 4, 16}, std::tuple{"1000", 10, 100}})
+                Growth(std::string(name) + "/100rows", std::string(name) + "/" + rows + "rows", rows, "rows", linear,
+                       squared);
         }
+        for (const char* name : {"Baseline_Figure", "FigureOfProfiles", "FigureOfProfilesCorrectedUsePrevious"})
+            Growth(std::string(name) + "/100surveys", std::string(name) + "/1000surveys", "1000", "surveys", 10, 100);
     }
 
 private:
+    void Growth(const std::string& from, const std::string& to, const char* size, const char* unit, int linear,
+                int squared) const
+    {
+        const auto small = seconds_.find(from);
+        const auto large = seconds_.find(to);
+        if (small != seconds_.end() && large != seconds_.end())
+            std::printf("%s from 100 to %s %s: %.2f x the time (linear %d, squared %d)\n",
+                        from.substr(0, from.find('/')).c_str(), size, unit, large->second / small->second, linear,
+                        squared);
+    }
+
     std::map<std::string, double> seconds_;
 };
 
@@ -164,25 +183,26 @@ private:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    for (int32_t rows : {100, 400}) {
-        auto named = [rows](const char* name) {
+    // A baseline, then the plain and the corrected case, of one size.
+    const auto registerSize = [](const char* unit, int32_t size, benchmark::TimeUnit timeUnit, const char* baseline,
+                                 auto baselineRun, const char* subject, auto subjectRun) {
+        const auto named = [unit, size](const std::string& name) {
             char text[96];
-            std::snprintf(text, sizeof text, "%s/%drows", name, int(rows));
+            std::snprintf(text, sizeof text, "%s/%d%s", name.c_str(), int(size), unit);
             return std::string(text);
         };
-        benchmark::RegisterBenchmark(named("Baseline_PlainProfile").c_str(), BaselinePlainProfile, rows)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(named("CumulativeProfile").c_str(), CumulativeProfile, rows, false)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(named("CumulativeProfileCorrectedUsePrevious").c_str(), CumulativeProfile, rows,
+        benchmark::RegisterBenchmark(named(baseline).c_str(), baselineRun, size)->Unit(timeUnit);
+        benchmark::RegisterBenchmark(named(subject).c_str(), subjectRun, size, false)->Unit(timeUnit);
+        benchmark::RegisterBenchmark(named(std::string(subject) + "CorrectedUsePrevious").c_str(), subjectRun, size,
                                      true)
-            ->Unit(benchmark::kMicrosecond);
-    }
-    benchmark::RegisterBenchmark("Baseline_Figure/1000surveys", BaselineFigure)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("FigureOfProfiles/1000surveys", FigureOfProfiles, false)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("FigureOfProfilesCorrectedUsePrevious/1000surveys", FigureOfProfiles, true)
-        ->Unit(benchmark::kMillisecond);
+            ->Unit(timeUnit);
+    };
+    for (int32_t rows : {100, 400, 1000})
+        registerSize("rows", rows, benchmark::kMicrosecond, "Baseline_PlainProfile", BaselinePlainProfile,
+                     "CumulativeProfile", CumulativeProfile);
+    for (int32_t surveys : {100, 1000})
+        registerSize("surveys", surveys, benchmark::kMillisecond, "Baseline_Figure", BaselineFigure,
+                     "FigureOfProfiles", FigureOfProfiles);
     benchmark::Initialize(&argc, argv);
     DepthCalcReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

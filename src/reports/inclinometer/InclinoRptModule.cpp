@@ -44,21 +44,21 @@ std::pair<int32_t, int32_t> Range(const InclinoReader& reader)
             std::min(PrintModule::SheetPrintHeader.EndIndex, RecordsHeld(reader) - 1)};
 }
 
-double Difference(double a, double b)
+inline double Difference(double a, double b)
 {
     if (!Present(a) || !Present(b))
         return MissingValue;
     return DepthCalc::FiniteOr(a - b);
 }
 
-double Sum(double a, double b)
+inline double Sum(double a, double b)
 {
     if (!Present(a) || !Present(b))
         return MissingValue;
     return DepthCalc::FiniteOr(a + b);
 }
 
-double Rounded3(double v)
+inline double Rounded3(double v)
 {
     return Present(v) ? TypeModule::RoundHalfUp(v, 3) : MissingValue;
 }
@@ -70,106 +70,248 @@ bool CorrectionApplies(const InclinoReader& reader, int32_t survey)
            Present(s->CorrectionDepth);
 }
 
-// The depth look-ups of one computation of the table: an index per survey,
-// built once, asked first for the row at the same position, which is the
-// answer wherever the surveys share their depths. Answers as the store's
-// look-up; cells as the reader reads them.
-class SheetDepths {
+using View = InclinoReader::View;
+
+// A record's columns as plain arrays for one walk over its rows: sized once
+// by PrepareCalcSheet, they stay put while the walk writes into them.
+struct RecordColumns {
+    explicit RecordColumns(InclinoCalcSheetRecord& r)
+        : rows(r.RowCount),
+          readings{r.X0.data(), r.X180.data(), r.Y0.data(), r.Y180.data()},
+          depth(r.Sindo.data()),
+          tilt{r.XHosei.data(), r.YHosei.data()},
+          baseTilt{r.XKijun.data(), r.YKijun.data()},
+          change{r.XDeltaM.data(), r.YDeltaM.data()},
+          sum{r.XRuiseki.data(), r.YRuiseki.data()},
+          keisya{r.XKeisya.data(), r.YKeisya.data()},
+          corrected{r.XRuisekiAfterKeisya.data(), r.YRuisekiAfterKeisya.data()},
+          rowDifference{r.XDeltaMDiff.data(), r.YDeltaMDiff.data()}
+    {
+    }
+
+    int32_t rows;
+    std::array<double*, 4> readings;
+    double* depth;
+    std::array<double*, 2> tilt;
+    std::array<double*, 2> baseTilt;
+    std::array<double*, 2> change;
+    std::array<double*, 2> sum;
+    std::array<double*, 2> keisya;
+    std::array<double*, 2> corrected;
+    std::array<double*, 2> rowDifference;
+};
+
+// The steps of one row j of a survey's record: its readings and tilts, its
+// base tilts and changes. Each reads only that row of the record, the base
+// record's tilts and the store, so a survey can take each row through both
+// at once while its record is in the cache.
+
+inline void WriteReadings(const RecordColumns& c, int32_t j, const std::array<double, 4>& own, double depth)
+{
+    for (size_t k = 0; k < 4; ++k)
+        c.readings[k][j] = own[k];
+    c.depth[j] = depth;
+}
+
+// The unrounded tilts of a survey's rows (X, Y), kept by the walk for the
+// casing-tilt correction, which averages them over its zone.
+struct RawTilts {
+    std::array<std::vector<double>, 2> byRow;
+    // Every row's tilts came from the readings the correction reads there.
+    bool asCorrected = true;
+
+    // For a survey of `rows` rows whose walk makes the tilts of the first `made`.
+    void Size(int32_t rows, int32_t made)
+    {
+        for (std::vector<double>& r : byRow)
+            if (r.size() < size_t(rows))
+                r.resize(size_t(rows));
+        asCorrected = made == rows;
+    }
+    std::array<const double*, 2> Columns() const { return {byRow[0].data(), byRow[1].data()}; }
+};
+
+inline void WriteTilts(const RecordColumns& c, int32_t j, const std::array<double, 4>& readings, double coefficient,
+                       RawTilts* raw)
+{
+    const double x = DepthCalc::HalfDifferenceTimes(readings[0], readings[1], coefficient);
+    const double y = DepthCalc::HalfDifferenceTimes(readings[2], readings[3], coefficient);
+    c.tilt[0][j] = Rounded3(x);
+    c.tilt[1][j] = Rounded3(y);
+    if (raw != nullptr) {
+        raw->byRow[0][size_t(j)] = x;
+        raw->byRow[1][size_t(j)] = y;
+    }
+}
+
+// The first row of the survey within 0.005 m of the row's depth gives the
+// readings; the correction reads row j itself.
+inline void TiltsPlainAt(const View& v, const RecordColumns& c, int32_t j, double depth, RawTilts* raw)
+{
+    const int32_t row = v.OwnRow(j);
+    if (raw != nullptr && row != j)
+        raw->asCorrected = false;
+    if (row < 0)
+        return;
+    const std::array<double, 4> own = v.Cells(row);
+    WriteTilts(c, j, own, v.Coefficient(), raw);
+    WriteReadings(c, j, own, depth);
+}
+
+// The look-back stops at `lower`, the base survey, or at survey 0 for a survey before it.
+inline void TiltsWithPreviousAt(InclinoReader& reader, int32_t i, const View& v, const RecordColumns& c, int32_t j,
+                                double depth, int32_t lower, RawTilts* raw)
+{
+    const int32_t row = v.OwnRow(j);
+    const std::array<double, 4> own = v.Cells(row);
+    // The sheet shows what this survey measured, not what was carried forward.
+    WriteReadings(c, j, own, depth);
+    WriteTilts(c, j, reader.CarriedCells(i, lower, depth, own, row), v.Coefficient(), raw);
+}
+
+inline void DifferenceAt(const RecordColumns& c, int32_t j)
+{
+    for (size_t a = 0; a < 2; ++a)
+        c.change[a][j] = Difference(c.tilt[a][j], c.baseTilt[a][j]);
+}
+
+// The base survey's tilts at each row's depth; with `differences`, also the
+// change against them. `c` may be the base record's own columns. When the
+// survey's tilts have just been written from view `v`, the rows where it
+// holds the base's depths at the same positions need no look-up.
+class BaseRows {
 public:
-    explicit SheetDepths(int32_t gauge) : reader_(gauge), surveys_(size_t(reader_.SurveyCount()))
+    BaseRows(const View& baseView, const RecordColumns& base, const View* v, const RecordColumns& c)
+        : index_(baseView.Index()),
+          base_(base),
+          aligned_(v == nullptr ? 0 : std::min(index_.AlignedRows(v->Depths(), v->Rows()), std::min(c.rows, v->Rows())))
     {
-        for (int32_t k = 0; k < reader_.SurveyCount(); ++k) {
-            const InclinoSurvey& s = *reader_.SurveyAt(k);
-            const int32_t rows = reader_.Rows(k);
-            SurveyCells& v = surveys_[size_t(k)];
-            v.index.Build(s.Depth, rows, InclinoTraits::DepthMatch);
-            for (size_t c = 0; c < 4; ++c) {
-                const std::vector<double>& column = *InclinoTraits::Column(s, int32_t(5 + c));
-                v.cells[c] = column.data();
-                v.limit[c] = int32_t(std::min<size_t>(size_t(rows), column.size()));
-            }
+    }
+
+    void At(const RecordColumns& c, int32_t j, bool differences) const
+    {
+        const int32_t k = j < aligned_ ? j : index_.FindNear(c.depth[j], j);
+        if (k >= 0 && k < base_.rows) {
+            c.baseTilt[0][j] = base_.tilt[0][k];
+            c.baseTilt[1][j] = base_.tilt[1][k];
         }
-    }
-
-    const InclinoReader& Reader() const { return reader_; }
-
-    int32_t Row(int32_t survey, double depth, int32_t guess) const
-    {
-        return Held(survey) ? surveys_[size_t(survey)].index.FindNear(depth, guess) : -1;
-    }
-
-    // The reader's CellAt of the four readings (X0, X180, Y0, Y180) of a row.
-    std::array<double, 4> Readings(int32_t survey, int32_t row) const
-    {
-        if (!Held(survey) || row < 0)
-            return {MissingValue, MissingValue, MissingValue, MissingValue};
-        const SurveyCells& v = surveys_[size_t(survey)];
-        const auto at = [&v, row](size_t c) {
-            return row < v.limit[c] ? DepthCalc::FiniteOr(v.cells[c][row]) : MissingValue;
-        };
-        return {at(0), at(1), at(2), at(3)};
-    }
-
-    // Where `readings` of the survey at the depth miss, those of the nearest
-    // earlier survey down to `lower` (0 when `lower` lies outside 0 .. survey).
-    std::array<double, 4> CarriedReadings(int32_t survey, int32_t lower, double depth, int32_t guess,
-                                          std::array<double, 4> readings) const
-    {
-        if (lower < 0 || lower > survey)
-            lower = 0;
-        bool open = true;
-        // Surveys past the end hold nothing.
-        for (int32_t i = std::min(survey, reader_.SurveyCount()) - 1; i >= lower && open; --i) {
-            const std::array<double, 4> earlier = Readings(i, Row(i, depth, guess));
-            open = false;
-            for (size_t c = 0; c < 4; ++c) {
-                if (!Present(readings[c]))
-                    readings[c] = earlier[c];
-                open = open || !Present(readings[c]);
-            }
-        }
-        return readings;
+        if (differences)
+            DifferenceAt(c, j);
     }
 
 private:
-    bool Held(int32_t survey) const { return survey >= 0 && survey < reader_.SurveyCount(); }
-
-    struct SurveyCells {
-        DepthRowIndex index;
-        // The reading columns and the rows of each that can be read.
-        std::array<const double*, 4> cells{};
-        std::array<int32_t, 4> limit{};
-    };
-    const InclinoReader reader_;
-    std::vector<SurveyCells> surveys_;
+    const DepthRowIndex& index_;
+    const RecordColumns& base_;
+    int32_t aligned_;
 };
 
-// Calls fill(reader, s, record) for every record of the print range.
-template <class Fill>
-void EachRecordOfRange(Fill fill)
+// The sum of one axis from the bottom up to row `last` over the rows with a
+// depth and a change. A sum that left the double range stays missing up the hole.
+void AxisSumOf(const RecordColumns& c, size_t a, int32_t last)
 {
-    const int32_t index = GaugeIndex();
-    if (index < 0)
-        return;
-    const InclinoReader reader(index);
-    const auto [first, last] = Range(reader);
-    for (int32_t s = first; s <= last; ++s)
-        fill(reader, s, table.Records[size_t(s)]);
+    double running = MissingValue;
+    for (int32_t j = last; j >= 0; --j) {
+        const double v = c.change[a][j];
+        if (!Present(c.depth[j]) || !Present(v))
+            continue;
+        running = DepthCalc::FiniteOr((Present(running) ? running : 0.0) + v);
+        c.sum[a][j] = running;
+        c.corrected[a][j] = running;
+        if (!Present(running))
+            break;
+    }
 }
 
-// Calls fill(j, depth) for every row with a depth of record i; a row without
-// a depth keeps every value missing.
-template <class Fill>
-void EachDepthRowOf(const InclinoReader& reader, int32_t i, const InclinoCalcSheetRecord& r, Fill fill)
+// The same sum with the correction `f` per row in one walk: each row's
+// corrected sum and its Δs, its share of the correction since the next
+// summed row below. A row the sum passes over keeps what its columns hold.
+void CorrectedAxisSumOf(const RecordColumns& c, size_t a, int32_t last, double f)
 {
-    const int32_t rows = std::min(r.RowCount, reader.Rows(i));
-    if (rows <= 0)
+    const double* change = c.change[a];
+    double* sum = c.sum[a];
+    double* after = c.corrected[a];
+    double* keisya = c.keisya[a];
+    double running = MissingValue;
+    bool overflowed = false;
+    double previous = 0;
+    for (int32_t j = last; j >= 0; --j) {
+        double s = sum[j];
+        const double v = change[j];
+        const bool adds = !overflowed && Present(c.depth[j]) && Present(v);
+        if (adds) {
+            running = DepthCalc::FiniteOr((Present(running) ? running : 0.0) + v);
+            s = running;
+            sum[j] = running;
+            overflowed = !Present(running);
+        }
+        if (!Present(s)) {
+            if (adds)
+                after[j] = s;
+            continue;
+        }
+        const double corrected = Present(f) ? DepthCalc::FiniteOr(s - f * double(c.rows - j)) : adds ? s : after[j];
+        after[j] = corrected;
+        const double d = Difference(corrected, s);
+        keisya[j] = Present(d) ? DepthCalc::FiniteOr(d - previous) : MissingValue;
+        if (Present(d))
+            previous = d;
+    }
+}
+
+// The sums of survey s against base b, with the casing-tilt correction where
+// it applies: rows up to the last row both records hold. `raw`, where given,
+// holds the survey's unrounded tilts of every row with a depth.
+void CumulativeOf(InclinoReader& reader, int32_t s, const RecordColumns& c, int32_t b, const RawTilts* raw = nullptr)
+{
+    const int32_t last = std::min(c.rows, table.Records[size_t(b)].RowCount) - 1;
+    if (!CorrectionApplies(reader, s)) {
+        for (size_t a = 0; a < 2; ++a)
+            AxisSumOf(c, a, last);
         return;
-    // Rows() lies within the depth column.
-    const double* depths = reader.SurveyAt(i)->Depth.data();
+    }
+    const std::array<double, 2> f = raw != nullptr && raw->asCorrected
+        ? DepthCalc::InclinoCorrectionAmountsOfTilts(reader, b, s, raw->Columns())
+        : DepthCalc::InclinoCorrectionAmounts(reader, b, s, {true, true}, 0, MissingValue);
+    for (size_t a = 0; a < 2; ++a)
+        CorrectedAxisSumOf(c, a, last, f[a]);
+}
+
+// Per axis from the bottom: a row's rounded change (with its Δs on a
+// corrected survey) less that of the next row below that has one.
+void DepthDifferencesOf(const InclinoReader& reader, int32_t s, const RecordColumns& c)
+{
+    const bool corrected = CorrectionApplies(reader, s);
+    for (size_t a = 0; a < 2; ++a) {
+        double below = 0;
+        for (int32_t j = c.rows - 1; j >= 0; --j) {
+            const double e = corrected ? Sum(c.change[a][j], c.keisya[a][j]) : c.change[a][j];
+            const double g = Rounded3(e);
+            if (!Present(g))
+                continue;
+            c.rowDifference[a][j] = DepthCalc::FiniteOr(g - below);
+            below = g;
+        }
+    }
+}
+
+// The tilts of a record, row by row: `each(j, depth)` for every row with a
+// depth; a row without a depth keeps every value missing.
+template <class Each>
+void EachDepthRowOf(const View& v, const RecordColumns& c, Each each)
+{
+    const int32_t rows = std::min(c.rows, v.Rows());
     for (int32_t j = 0; j < rows; ++j)
-        if (const double depth = depths[j]; Present(depth))
-            fill(j, depth);
+        if (const double depth = v.DepthAt(j); Present(depth))
+            each(j, depth);
+}
+
+inline void TiltsAt(InclinoReader& reader, int32_t i, const View& v, const RecordColumns& c, int32_t j, double depth,
+                    bool usePrevious, int32_t lower, RawTilts* raw = nullptr)
+{
+    if (usePrevious)
+        TiltsWithPreviousAt(reader, i, v, c, j, depth, lower, raw);
+    else
+        TiltsPlainAt(v, c, j, depth, raw);
 }
 
 // The base survey of each survey: the print path's one base, or the figure's
@@ -181,237 +323,80 @@ int32_t PrintBase(int32_t)
     return table.BaseIndex;
 }
 
-// The steps of one record; each reads only that record, the base record's
-// tilts and the store, so a survey can go through all of them at once while
-// its record is still in the cache.
-void TiltsPlainOf(const SheetDepths& depths, int32_t i, InclinoCalcSheetRecord& r)
-{
-    const InclinoReader& reader = depths.Reader();
-    const double coefficient = reader.SurveyAt(i)->Coefficient;
-    EachDepthRowOf(reader, i, r, [&](int32_t j, double depth) {
-        // The first row of this survey within 0.005 m of the depth gives the readings.
-        const int32_t row = depths.Row(i, depth, j);
-        if (row < 0)
-            return;
-        const std::array<double, 4> own = depths.Readings(i, row);
-        r.XHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(own[0], own[1], coefficient));
-        r.YHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(own[2], own[3], coefficient));
-        r.X0[size_t(j)] = own[0];
-        r.X180[size_t(j)] = own[1];
-        r.Y0[size_t(j)] = own[2];
-        r.Y180[size_t(j)] = own[3];
-        r.Sindo[size_t(j)] = depth;
-    });
-}
-
-// The look-back stops at `lower`, the base survey, or at survey 0 for a survey before it.
-void TiltsWithPreviousOf(const SheetDepths& depths, int32_t i, InclinoCalcSheetRecord& r, int32_t lower)
-{
-    const InclinoReader& reader = depths.Reader();
-    const double coefficient = reader.SurveyAt(i)->Coefficient;
-    EachDepthRowOf(reader, i, r, [&](int32_t j, double depth) {
-        const std::array<double, 4> own = depths.Readings(i, depths.Row(i, depth, j));
-        // The sheet shows what this survey measured, not what was carried forward.
-        r.X0[size_t(j)] = own[0];
-        r.X180[size_t(j)] = own[1];
-        r.Y0[size_t(j)] = own[2];
-        r.Y180[size_t(j)] = own[3];
-        r.Sindo[size_t(j)] = depth;
-        double x0 = own[0];
-        double x180 = own[1];
-        double y0 = own[2];
-        double y180 = own[3];
-        if (!Present(x0) || !Present(x180) || !Present(y0) || !Present(y180)) {
-            const std::array<double, 4> carried = depths.CarriedReadings(i, lower, depth, j, own);
-            x0 = carried[0];
-            x180 = carried[1];
-            y0 = carried[2];
-            y180 = carried[3];
-        }
-        r.XHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(x0, x180, coefficient));
-        r.YHosei[size_t(j)] = Rounded3(DepthCalc::HalfDifferenceTimes(y0, y180, coefficient));
-    });
-}
-
-// With `differences`, also DifferencesOf row by row as each base tilt is found.
-void BaseTiltsOf(const SheetDepths& depths, InclinoCalcSheetRecord& r, int32_t b, bool differences = false)
-{
-    // `r` may be the base record itself.
-    const InclinoCalcSheetRecord& base = table.Records[size_t(b)];
-    for (int32_t j = 0; j < r.RowCount; ++j) {
-        const int32_t k = depths.Row(b, r.Sindo[size_t(j)], j);
-        if (k >= 0 && k < base.RowCount) {
-            r.XKijun[size_t(j)] = base.XHosei[size_t(k)];
-            r.YKijun[size_t(j)] = base.YHosei[size_t(k)];
-        }
-        if (differences) {
-            r.XDeltaM[size_t(j)] = Difference(r.XHosei[size_t(j)], r.XKijun[size_t(j)]);
-            r.YDeltaM[size_t(j)] = Difference(r.YHosei[size_t(j)], r.YKijun[size_t(j)]);
-        }
-    }
-}
-
-void DifferencesOf(InclinoCalcSheetRecord& r)
-{
-    for (int32_t j = 0; j < r.RowCount; ++j) {
-        r.XDeltaM[size_t(j)] = Difference(r.XHosei[size_t(j)], r.XKijun[size_t(j)]);
-        r.YDeltaM[size_t(j)] = Difference(r.YHosei[size_t(j)], r.YKijun[size_t(j)]);
-    }
-}
-
-// The casing-tilt correction amount per row of each axis, as
-// CalcDataLibrary::CalcTaoreHoseiAmount gives it: the mean unrounded tilt
-// change of the target against the base from the target's correction depth
-// to its last row, both axes in one walk.
-std::array<double, 2> CorrectionAmounts(const SheetDepths& depths, int32_t b, int32_t s)
-{
-    std::array<double, 2> amount{MissingValue, MissingValue};
-    const InclinoReader& reader = depths.Reader();
-    const InclinoSurvey* t = reader.SurveyAt(s);
-    const InclinoSurvey* base = reader.SurveyAt(b);
-    if (reader.Record() == nullptr || t == nullptr || reader.Record()->CasingTiltCorrection == 0)
-        return amount;
-    const double correctionDepth = t->CorrectionDepth;
-    if (!Present(correctionDepth) || depths.Row(b, correctionDepth, -1) < 0)
-        return amount;
-    const int32_t g = depths.Row(s, correctionDepth, -1);
-    if (g < 0)
-        return amount;
-    const bool usePrevious = reader.Record()->UsePreviousReading == -1;
-    const int32_t m = reader.Rows(s);
-    std::array<double, 2> sum{0, 0};
-    for (int32_t i = m - 1; i >= g; --i) {
-        const double d = reader.DepthAt(s, i);
-        const int32_t baseRow = depths.Row(b, d, i);
-        if (baseRow < 0)
-            continue;
-        const std::array<double, 4> baseReadings = depths.Readings(b, baseRow);
-        std::array<double, 4> target = depths.Readings(s, usePrevious ? depths.Row(s, d, i) : i);
-        if (usePrevious && (!Present(target[0]) || !Present(target[1]) || !Present(target[2]) || !Present(target[3])))
-            target = depths.CarriedReadings(s, b, d, i, target);
-        for (size_t a = 0; a < 2; ++a) {
-            // Unrounded tilts: the amount is a mean over the zone, rounded by no one.
-            const double baseTilt =
-                DepthCalc::HalfDifferenceTimes(baseReadings[2 * a], baseReadings[2 * a + 1], base->Coefficient);
-            const double targetTilt = DepthCalc::HalfDifferenceTimes(target[2 * a], target[2 * a + 1], t->Coefficient);
-            if (Present(baseTilt) && Present(targetTilt))
-                sum[a] += targetTilt - baseTilt;
-        }
-    }
-    // Every row from g to the bottom counts, also those passed over; g lies
-    // inside the rows, so the divisor is at least 1.
-    for (size_t a = 0; a < 2; ++a)
-        amount[a] = DepthCalc::FiniteOr(sum[a] / double(m - g));
-    return amount;
-}
-
-void CumulativeOf(const SheetDepths& depths, int32_t s, InclinoCalcSheetRecord& r, int32_t b)
-{
-    const int32_t baseRows = table.Records[size_t(b)].RowCount;
-    const int32_t n = std::min(r.RowCount, baseRows) - 1;
-    const bool corrected = CorrectionApplies(depths.Reader(), s);
-    struct Axis {
-        std::vector<double>& delta;
-        std::vector<double>& sum;
-        std::vector<double>& after;
-        std::vector<double>& keisya;
-    };
-    const std::array<Axis, 2> axes{Axis{r.XDeltaM, r.XRuiseki, r.XRuisekiAfterKeisya, r.XKeisya},
-                                   Axis{r.YDeltaM, r.YRuiseki, r.YRuisekiAfterKeisya, r.YKeisya}};
-    const std::array<double, 2> amount =
-        corrected ? CorrectionAmounts(depths, b, s) : std::array<double, 2>{MissingValue, MissingValue};
-    for (int32_t axis = 0; axis < 2; ++axis) {
-        const Axis& a = axes[size_t(axis)];
-        double running = MissingValue;
-        for (int32_t j = n; j >= 0; --j) {
-            const double v = a.delta[size_t(j)];
-            if (!Present(r.Sindo[size_t(j)]) || !Present(v))
-                continue;
-            // A sum that left the double range stays missing up the hole.
-            running = DepthCalc::FiniteOr((Present(running) ? running : 0.0) + v);
-            a.sum[size_t(j)] = running;
-            a.after[size_t(j)] = running;
-            if (!Present(running))
-                break;
-        }
-        if (!corrected)
-            continue;
-        const double f = amount[size_t(axis)];
-        // The corrected sum of a row, then its Δs: its share of the
-        // correction since the next accumulated row below.
-        double previous = 0;
-        for (int32_t j = n; j >= 0; --j) {
-            if (!Present(a.sum[size_t(j)]))
-                continue;
-            if (Present(f))
-                a.after[size_t(j)] = DepthCalc::FiniteOr(a.sum[size_t(j)] - f * double(r.RowCount - j));
-            const double c = Difference(a.after[size_t(j)], a.sum[size_t(j)]);
-            a.keisya[size_t(j)] = Present(c) ? DepthCalc::FiniteOr(c - previous) : MissingValue;
-            if (Present(c))
-                previous = c;
-        }
-    }
-}
-
-void DepthDifferencesOf(const InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r)
-{
-    const bool corrected = CorrectionApplies(reader, s);
-    for (const auto& [delta, keisya, diff] :
-         {std::tuple{&r.XDeltaM, &r.XKeisya, &r.XDeltaMDiff}, std::tuple{&r.YDeltaM, &r.YKeisya, &r.YDeltaMDiff}}) {
-        double p = 0;
-        for (int32_t j = r.RowCount - 1; j >= 0; --j) {
-            const double k = (*keisya)[size_t(j)];
-            const double e = corrected ? Sum((*delta)[size_t(j)], k) : (*delta)[size_t(j)];
-            const double g = Rounded3(e);
-            if (!Present(g))
-                continue;
-            (*diff)[size_t(j)] = DepthCalc::FiniteOr(g - p);
-            p = g;
-        }
-    }
-}
-
-// Calls step(depths) with the depths of the selected inclinometer, if it exists.
+// Calls step(reader) with a reader of the selected inclinometer, if it
+// exists, every survey indexed against the base: the steps visit them all.
 template <class Step>
-void WithSheetDepths(Step step)
+void WithReader(Step step)
 {
     const int32_t index = GaugeIndex();
-    if (index >= 0)
-        step(SheetDepths(index));
+    if (index < 0)
+        return;
+    InclinoReader reader(index);
+    reader.IndexAll(table.BaseIndex);
+    step(reader);
 }
 
-void TiltsPlain(const SheetDepths& depths)
+void TiltsOf(InclinoReader& reader, int32_t i, bool usePrevious, int32_t lower)
 {
-    const int32_t count = RecordsHeld(depths.Reader());
+    const View& v = reader.ViewOf(i);
+    const RecordColumns c(table.Records[size_t(i)]);
+    EachDepthRowOf(v, c, [&](int32_t j, double depth) { TiltsAt(reader, i, v, c, j, depth, usePrevious, lower); });
+}
+
+void Tilts(InclinoReader& reader, bool usePrevious, const BaseOf& baseOf)
+{
+    const int32_t count = RecordsHeld(reader);
     for (int32_t i = 0; i < count; ++i)
-        TiltsPlainOf(depths, i, table.Records[size_t(i)]);
+        TiltsOf(reader, i, usePrevious, usePrevious ? baseOf(i) : -1);
 }
 
-void TiltsWithPrevious(const SheetDepths& depths, const BaseOf& baseOf)
+void BaseTilts(InclinoReader& reader, const BaseOf& baseOf)
 {
-    const int32_t count = RecordsHeld(depths.Reader());
-    for (int32_t i = 0; i < count; ++i)
-        TiltsWithPreviousOf(depths, i, table.Records[size_t(i)], baseOf(i));
-}
-
-void BaseTilts(const SheetDepths& depths, const BaseOf& baseOf)
-{
-    const int32_t count = RecordsHeld(depths.Reader());
+    const int32_t count = RecordsHeld(reader);
     for (int32_t i = 0; i < count; ++i) {
         const int32_t b = baseOf(i);
-        if (b >= 0 && b < count)
-            BaseTiltsOf(depths, table.Records[size_t(i)], b);
+        if (b < 0 || b >= count)
+            continue;
+        const View& baseView = reader.ViewOf(b);
+        const RecordColumns base(table.Records[size_t(b)]);
+        const RecordColumns c(table.Records[size_t(i)]);
+        const BaseRows baseRows(baseView, base, nullptr, c);
+        for (int32_t j = 0; j < c.rows; ++j)
+            baseRows.At(c, j, false);
     }
 }
 
-void Cumulative(const SheetDepths& depths, const BaseOf& baseOf)
+void Differences(const InclinoReader& reader)
 {
-    const auto [first, last] = Range(depths.Reader());
+    const auto [first, last] = Range(reader);
+    for (int32_t s = first; s <= last; ++s) {
+        const RecordColumns c(table.Records[size_t(s)]);
+        for (int32_t j = 0; j < c.rows; ++j)
+            DifferenceAt(c, j);
+    }
+}
+
+void Cumulative(InclinoReader& reader, const BaseOf& baseOf)
+{
+    const auto [first, last] = Range(reader);
     for (int32_t s = first; s <= last; ++s) {
         const int32_t b = baseOf(s);
-        if (b >= 0 && b < RecordsHeld(depths.Reader()))
-            CumulativeOf(depths, s, table.Records[size_t(s)], b);
+        if (b < 0 || b >= RecordsHeld(reader))
+            continue;
+        CumulativeOf(reader, s, RecordColumns(table.Records[size_t(s)]), b);
     }
+}
+
+void DepthDifferences(const InclinoReader& reader)
+{
+    const auto [first, last] = Range(reader);
+    for (int32_t s = first; s <= last; ++s)
+        DepthDifferencesOf(reader, s, RecordColumns(table.Records[size_t(s)]));
+}
+
+bool UsesPrevious(const InclinoReader& reader)
+{
+    return reader.Record()->UsePreviousReading == -1;
 }
 
 } // namespace
@@ -459,86 +444,85 @@ void ClearCalcSheet()
 
 void CalcTilts()
 {
-    const int32_t index = GaugeIndex();
-    if (index < 0)
-        return;
-    if (InclinoModule::InclinoRecords[size_t(index)].UsePreviousReading == -1)
-        CalcTiltsWithPrevious();
-    else
-        CalcTiltsPlain();
+    WithReader([](InclinoReader& reader) { Tilts(reader, UsesPrevious(reader), PrintBase); });
 }
 
 void CalcTiltsPlain()
 {
-    WithSheetDepths(TiltsPlain);
+    WithReader([](InclinoReader& reader) { Tilts(reader, false, PrintBase); });
 }
 
 void CalcTiltsWithPrevious()
 {
-    WithSheetDepths([](const SheetDepths& depths) { TiltsWithPrevious(depths, PrintBase); });
+    WithReader([](InclinoReader& reader) { Tilts(reader, true, PrintBase); });
 }
 
 void CopyBaseTilts()
 {
-    WithSheetDepths([](const SheetDepths& depths) { BaseTilts(depths, PrintBase); });
+    WithReader([](InclinoReader& reader) { BaseTilts(reader, PrintBase); });
 }
 
 void CalcDifferences()
 {
-    EachRecordOfRange([](const InclinoReader&, int32_t, InclinoCalcSheetRecord& r) { DifferencesOf(r); });
+    WithReader([](InclinoReader& reader) { Differences(reader); });
 }
 
 void CalcCumulative()
 {
-    WithSheetDepths([](const SheetDepths& depths) { Cumulative(depths, PrintBase); });
+    WithReader([](InclinoReader& reader) { Cumulative(reader, PrintBase); });
 }
 
 void CalcDepthDifferences()
 {
-    EachRecordOfRange(
-        [](const InclinoReader& reader, int32_t s, InclinoCalcSheetRecord& r) { DepthDifferencesOf(reader, s, r); });
+    WithReader([](InclinoReader& reader) { DepthDifferences(reader); });
 }
 
 void RunCalcSheet()
 {
     // The same steps as CalcTilts, CopyBaseTilts, CalcDifferences,
     // CalcCumulative and CalcDepthDifferences one after the other, taken a
-    // survey at a time: only the base survey's tilts are needed before the
-    // others, so they are made first.
-    const int32_t index = GaugeIndex();
-    if (index < 0)
-        return;
-    const SheetDepths depths(index);
-    const InclinoReader& reader = depths.Reader();
-    const bool usePrevious = InclinoModule::InclinoRecords[size_t(index)].UsePreviousReading == -1;
-    const int32_t count = RecordsHeld(reader);
-    const auto [first, last] = Range(reader);
-    const int32_t b = table.BaseIndex;
-    const bool baseHeld = b >= 0 && b < count;
-    const auto tilts = [&](int32_t i) {
-        if (usePrevious)
-            TiltsWithPreviousOf(depths, i, table.Records[size_t(i)], b);
-        else
-            TiltsPlainOf(depths, i, table.Records[size_t(i)]);
-    };
-    if (baseHeld)
-        tilts(b);
-    for (int32_t i = 0; i < count; ++i) {
-        InclinoCalcSheetRecord& r = table.Records[size_t(i)];
-        if (i != b)
-            tilts(i);
-        const bool printed = i >= first && i <= last;
+    // survey at a time, the tilts and base tilts row by row. Only the
+    // base survey's tilts are needed before the others, so they are made first.
+    WithReader([](InclinoReader& reader) {
+        const bool usePrevious = UsesPrevious(reader);
+        const int32_t count = RecordsHeld(reader);
+        const auto [first, last] = Range(reader);
+        const int32_t b = table.BaseIndex;
+        const bool baseHeld = b >= 0 && b < count;
         if (baseHeld)
-            BaseTiltsOf(depths, r, b, printed);
-        else if (printed)
-            DifferencesOf(r);
-        if (!printed)
-            continue;
-        if (baseHeld)
-            CumulativeOf(depths, i, r, b);
-        if (table.SheetType == 1)
-            DepthDifferencesOf(reader, i, r);
-    }
+            TiltsOf(reader, b, usePrevious, b);
+        const View& baseView = reader.ViewOf(b);
+        InclinoCalcSheetRecord none;
+        const RecordColumns base(baseHeld ? table.Records[size_t(b)] : none);
+        RawTilts raw;
+        for (int32_t i = 0; i < count; ++i) {
+            const RecordColumns c(table.Records[size_t(i)]);
+            const View& v = reader.ViewOf(i);
+            const bool printed = i >= first && i <= last;
+            const int32_t tiltRows = i != b ? std::min(c.rows, v.Rows()) : 0;
+            const BaseRows baseRows(baseView, base, &v, c);
+            // The correction of a survey but the base averages the tilts this walk makes.
+            RawTilts* kept = printed && baseHeld && i != b && CorrectionApplies(reader, i) ? &raw : nullptr;
+            if (kept != nullptr)
+                raw.Size(v.Rows(), tiltRows);
+            for (int32_t j = 0; j < c.rows; ++j) {
+                if (j < tiltRows) {
+                    if (const double depth = v.DepthAt(j); Present(depth))
+                        TiltsAt(reader, i, v, c, j, depth, usePrevious, b, kept);
+                }
+                if (baseHeld)
+                    baseRows.At(c, j, printed);
+                else if (printed)
+                    DifferenceAt(c, j);
+            }
+            if (!printed)
+                continue;
+            if (baseHeld)
+                CumulativeOf(reader, i, c, b, kept);
+            if (table.SheetType == 1)
+                DepthDifferencesOf(reader, i, c);
+        }
+    });
 }
 
 int64_t PagesOfSurvey(int32_t rows, bool firstPrinted)
@@ -572,7 +556,8 @@ bool CalcSheetForFigure(int32_t index, const CFigInclino& figure, DepthProfileEx
         return false;
     const InclinoGaugeRecord& gauge = InclinoModule::InclinoRecords[size_t(index)];
     PrepareCalcSheet(0);
-    const InclinoReader reader(index);
+    InclinoReader reader(index);
+    reader.IndexAll();
     const int32_t count = RecordsHeld(reader);
     for (int32_t i = 0; i < count; ++i)
         table.Records[size_t(i)].Date = gauge.Surveys[size_t(i)].SurveyDate;
@@ -595,14 +580,10 @@ bool CalcSheetForFigure(int32_t index, const CFigInclino& figure, DepthProfileEx
     const BaseOf baseOf = [&baseOfSurvey](int32_t i) {
         return i >= 0 && size_t(i) < baseOfSurvey.size() ? baseOfSurvey[size_t(i)] : -1;
     };
-    const SheetDepths depths(index);
-    if (gauge.UsePreviousReading == -1)
-        TiltsWithPrevious(depths, baseOf);
-    else
-        TiltsPlain(depths);
-    BaseTilts(depths, baseOf);
-    CalcDifferences();
-    Cumulative(depths, baseOf);
+    Tilts(reader, gauge.UsePreviousReading == -1, baseOf);
+    BaseTilts(reader, baseOf);
+    Differences(reader);
+    Cumulative(reader, baseOf);
     const bool sinceLast = figure.AccumFromBottom == 0 && figure.bDeltaLastSurvey != 0;
     if (sinceLast)
         for (int32_t i = 0; i < count; ++i) {

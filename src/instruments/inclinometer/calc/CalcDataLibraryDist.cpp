@@ -39,6 +39,11 @@ void DistIntervalProfile(DistReader& reader, int32_t target, int32_t base, std::
     const int32_t n = reader.Rows(base);
     SizeProfile(x, n);
     SizeProfile(y, n);
+    if (usePrevious != -1) {
+        // The strain changes come snapped already.
+        RowTiltChanges(reader, base, target, {SelectorWants(selector, 0), SelectorWants(selector, 1)}, x, y);
+        return;
+    }
     std::array<std::vector<double>*, 2> out{&x, &y};
     for (int32_t r = 0; r < n; ++r) {
         const double depth = reader.DepthAt(base, r);

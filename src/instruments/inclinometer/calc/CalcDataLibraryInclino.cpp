@@ -4,53 +4,108 @@
 
 using namespace DepthCalc;
 
-double DepthCalc::InclinoCorrectionAmount(InclinoReader& reader, int32_t base, int32_t target, int32_t axis,
-                                          int16_t useGivenDepth, double depth)
+namespace {
+
+// The first row of the target's correction zone (the row of the correction
+// depth; the zone runs from it to the last row), or -1 where no correction
+// applies.
+int32_t CorrectionZoneStart(InclinoReader& reader, int32_t base, int32_t target, int16_t useGivenDepth, double depth)
 {
     const InclinoGaugeRecord* record = reader.Record();
-    const InclinoSurvey* t = reader.SurveyAt(target);
-    if (record == nullptr || t == nullptr)
-        return MissingValue;
+    const InclinoReader::View& t = reader.ViewOf(target);
+    if (record == nullptr || !t.Held())
+        return -1;
     double correctionDepth = depth;
     if (useGivenDepth == 0) {
         if (record->CasingTiltCorrection == 0)
-            return MissingValue;
-        correctionDepth = t->CorrectionDepth;
+            return -1;
+        correctionDepth = reader.SurveyAt(target)->CorrectionDepth;
     }
-    if (!Present(correctionDepth) || reader.FindRow(base, correctionDepth) < 0)
-        return MissingValue;
-    const int32_t g = reader.FindRow(target, correctionDepth);
-    if (g < 0)
-        return MissingValue;
-    const int32_t a = axis == 0 ? 0 : 1;
-    int32_t c0 = 0;
-    int32_t c180 = 0;
-    AxisColumns(a, c0, c180);
-    const bool usePrevious = record->UsePreviousReading == -1;
-    // Unrounded tilts: the amount is a mean over the zone, rounded by no one.
-    const int32_t m = reader.Rows(target);
-    double sum = 0;
+    if (!Present(correctionDepth))
+        return -1;
+    const int32_t baseRow = reader.ViewOf(base).FindRow(correctionDepth, -1);
+    return baseRow < 0 ? -1 : t.FindRow(correctionDepth, baseRow);
+}
+
+// The mean over the zone from row g of the target's unrounded tilt less the
+// base's, per axis wanted: `targetTilts(row, depth)` gives the target's tilts
+// of a zone row the base holds.
+template <class TargetTilts>
+std::array<double, 2> ZoneMeans(InclinoReader& reader, int32_t base, int32_t target, int32_t g,
+                                const std::array<bool, 2>& wanted, TargetTilts targetTilts)
+{
+    std::array<double, 2> amount{MissingValue, MissingValue};
+    const InclinoReader::View& t = reader.ViewOf(target);
+    const InclinoReader::View& b = reader.ViewOf(base);
+    const int32_t m = t.Rows();
+    std::array<double, 2> sum{0, 0};
     for (int32_t i = m - 1; i >= g; --i) {
-        const double d = reader.DepthAt(target, i);
-        const int32_t baseRow = reader.FindRow(base, d);
+        const double d = t.DepthAt(i);
+        const int32_t baseRow = b.FindRow(d, i);
         if (baseRow < 0)
             continue;
-        const double baseTilt = RawTiltAtRow(reader, base, baseRow, a);
-        double targetTilt = MissingValue;
-        if (usePrevious) {
-            std::array<double, 2> own;
-            std::array<double, 2> carried;
-            reader.CellsOrPrevious(target, base, d, std::array<int32_t, 2>{c0, c180}, own, carried);
-            targetTilt = HalfDifferenceTimes(carried[0], carried[1], t->Coefficient);
-        } else {
-            targetTilt = RawTiltAtRow(reader, target, i, a);
+        const std::array<double, 2> targetTilt = targetTilts(i, d);
+        const std::array<double, 4> baseCells = b.Cells(baseRow);
+        for (size_t a = 0; a < 2; ++a) {
+            if (!wanted[a])
+                continue;
+            const double baseTilt = HalfDifferenceTimes(baseCells[2 * a], baseCells[2 * a + 1], b.Coefficient());
+            if (Present(baseTilt) && Present(targetTilt[a]))
+                sum[a] += targetTilt[a] - baseTilt;
         }
-        if (Present(baseTilt) && Present(targetTilt))
-            sum += targetTilt - baseTilt;
     }
     // Every row from g to the bottom counts, also those passed over; g lies
     // inside the rows, so the divisor is at least 1.
-    return FiniteOr(sum / double(m - g));
+    for (size_t a = 0; a < 2; ++a) {
+        if (wanted[a])
+            amount[a] = FiniteOr(sum[a] / double(m - g));
+    }
+    return amount;
+}
+
+} // namespace
+
+std::array<double, 2> DepthCalc::InclinoCorrectionAmounts(InclinoReader& reader, int32_t base, int32_t target,
+                                                          const std::array<bool, 2>& wanted, int16_t useGivenDepth,
+                                                          double depth)
+{
+    const int32_t g = CorrectionZoneStart(reader, base, target, useGivenDepth, depth);
+    if (g < 0)
+        return {MissingValue, MissingValue};
+    const InclinoReader::View& t = reader.ViewOf(target);
+    const bool usePrevious = reader.Record()->UsePreviousReading == -1;
+    // Reading slots 0, 1 of X and 2, 3 of Y.
+    const uint32_t wantedCells = (wanted[0] ? 0b0011u : 0u) | (wanted[1] ? 0b1100u : 0u);
+    // Unrounded tilts: the amount is a mean over the zone, rounded by no one.
+    return ZoneMeans(reader, base, target, g, wanted, [&](int32_t i, double d) {
+        // With the use-previous option the readings at the row's depth,
+        // those missing carried from earlier surveys down to the base.
+        const int32_t row = usePrevious ? t.OwnRow(i) : i;
+        std::array<double, 4> cells = t.Cells(row);
+        if (usePrevious)
+            cells = reader.CarriedCells(target, base, d, cells, row, wantedCells);
+        return std::array<double, 2>{HalfDifferenceTimes(cells[0], cells[1], t.Coefficient()),
+                                     HalfDifferenceTimes(cells[2], cells[3], t.Coefficient())};
+    });
+}
+
+std::array<double, 2> DepthCalc::InclinoCorrectionAmountsOfTilts(InclinoReader& reader, int32_t base, int32_t target,
+                                                                 const std::array<const double*, 2>& tilts)
+{
+    const int32_t g = CorrectionZoneStart(reader, base, target, 0, MissingValue);
+    if (g < 0)
+        return {MissingValue, MissingValue};
+    return ZoneMeans(reader, base, target, g, {true, true},
+                     [&tilts](int32_t i, double) { return std::array<double, 2>{tilts[0][i], tilts[1][i]}; });
+}
+
+double DepthCalc::InclinoCorrectionAmount(InclinoReader& reader, int32_t base, int32_t target, int32_t axis,
+                                          int16_t useGivenDepth, double depth)
+{
+    const size_t a = axis == 0 ? 0 : 1;
+    std::array<bool, 2> wanted{false, false};
+    wanted[a] = true;
+    return InclinoCorrectionAmounts(reader, base, target, wanted, useGivenDepth, depth)[a];
 }
 
 namespace {
@@ -68,10 +123,8 @@ CasingCorrection InclinoCorrection(InclinoReader& reader, int32_t base, int32_t 
     correction.Active = InclinoCorrectionActive(reader, target);
     if (!correction.Active)
         return correction;
-    for (int32_t axis = 0; axis < 2; ++axis) {
-        if (SelectorWants(selector, axis))
-            correction.Amount[size_t(axis)] = InclinoCorrectionAmount(reader, base, target, axis, 0, MissingValue);
-    }
+    correction.Amount = InclinoCorrectionAmounts(reader, base, target, {SelectorWants(selector, 0), SelectorWants(selector, 1)},
+                                                 0, MissingValue);
     correction.TargetRows = reader.Rows(target);
     return correction;
 }
@@ -99,11 +152,7 @@ void InclinoIntervalProfile(InclinoReader& reader, int32_t target, int32_t base,
         DifferenceFromBottom(cx, x, n, 0);
         DifferenceFromBottom(cy, y, n, 0);
     } else {
-        for (int32_t r = 0; r < n; ++r) {
-            const double depth = reader.DepthAt(base, r);
-            x[size_t(r)] = ProfileTiltChange(reader, base, target, depth, 0);
-            y[size_t(r)] = ProfileTiltChange(reader, base, target, depth, 1);
-        }
+        RowTiltChanges(reader, base, target, {true, true}, x, y);
     }
     SnapProfile(x, n);
     SnapProfile(y, n);
@@ -196,13 +245,16 @@ void CalcInclinoChangeSincePrevious(int32_t gauge, int32_t target, int32_t base,
     SizeProfile(x, m);
     SizeProfile(y, m);
     std::array<std::vector<double>*, 2> out{&x, &y};
+    const InclinoReader::View& tv = reader.ViewOf(target);
+    const DepthRowIndex& targetRows = tv.Index();
     if (zeroFlag != 0) {
         // The survey before is not drawn: the target starts the changes.
         for (int32_t h = 0; h < m; ++h) {
-            const double depth = reader.DepthAt(target, h);
-            for (int32_t axis = 0; axis < 2; ++axis) {
-                if (SelectorWants(selector, axis) && Present(InclinoTraits::ProfileTilt(reader, target, depth, axis)))
-                    (*out[size_t(axis)])[size_t(h)] = 0;
+            const std::array<double, 4> cells = tv.Cells(targetRows.FindOwn(h));
+            for (size_t axis = 0; axis < 2; ++axis) {
+                if (SelectorWants(selector, int32_t(axis)) &&
+                    Present(ProfileTiltOf<InclinoTraits>(cells, axis, tv.Coefficient())))
+                    (*out[axis])[size_t(h)] = 0;
             }
         }
         return;
@@ -232,15 +284,19 @@ void CalcInclinoChangeSincePrevious(int32_t gauge, int32_t target, int32_t base,
             }
         }
     } else {
+        const InclinoReader::View& pv = reader.ViewOf(previous);
+        // The previous survey's index is built only for rows past those it shares.
+        const int32_t aligned = targetRows.AlignedRows(pv.Depths(), pv.Rows());
         for (int32_t h = 0; h < m; ++h) {
-            const double depth = reader.DepthAt(target, h);
-            for (int32_t axis = 0; axis < 2; ++axis) {
-                if (!SelectorWants(selector, axis))
+            const std::array<double, 4> own = tv.Cells(targetRows.FindOwn(h));
+            const std::array<double, 4> before = pv.Cells(h < aligned ? h : pv.FindRow(tv.DepthAt(h), h));
+            for (size_t axis = 0; axis < 2; ++axis) {
+                if (!SelectorWants(selector, int32_t(axis)))
                     continue;
-                const double a = InclinoTraits::ProfileTilt(reader, target, depth, axis);
-                const double b = InclinoTraits::ProfileTilt(reader, previous, depth, axis);
+                const double a = ProfileTiltOf<InclinoTraits>(own, axis, tv.Coefficient());
+                const double b = ProfileTiltOf<InclinoTraits>(before, axis, pv.Coefficient());
                 if (Present(a) && Present(b))
-                    (*out[size_t(axis)])[size_t(h)] = FiniteOr(a - b);
+                    (*out[axis])[size_t(h)] = FiniteOr(a - b);
             }
         }
     }

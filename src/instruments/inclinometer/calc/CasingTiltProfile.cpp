@@ -62,8 +62,7 @@ void Cumulative(InclinoReader& reader, int32_t target, int32_t base, std::vector
     CasingCorrection correction;
     correction.Active = CorrectionApplies(correctionSwitch, depth);
     if (correction.Active) {
-        for (int32_t axis = 0; axis < 2; ++axis)
-            correction.Amount[size_t(axis)] = InclinoCorrectionAmount(reader, base, target, axis, -1, depth);
+        correction.Amount = InclinoCorrectionAmounts(reader, base, target, {true, true}, -1, depth);
         correction.TargetRows = reader.Rows(target);
     }
     // The shared walk writes entries 0 .. n - 1 of profiles sized to n + 1.
@@ -88,11 +87,7 @@ void Interval(InclinoReader& reader, int32_t target, int32_t base, std::vector<d
         DifferenceFromBottom(cx, x, n, 0);
         DifferenceFromBottom(cy, y, n, 0);
     } else {
-        for (int32_t r = 0; r < n; ++r) {
-            const double z = reader.DepthAt(base, r);
-            x[size_t(r)] = ProfileTiltChange(reader, base, target, z, 0);
-            y[size_t(r)] = ProfileTiltChange(reader, base, target, z, 1);
-        }
+        RowTiltChanges(reader, base, target, {true, true}, x, y);
     }
     SnapProfile(x, n);
     SnapProfile(y, n);

@@ -78,6 +78,11 @@ TEST_F(DepthCalcRobustnessTest, IndexedLookupFindsTheSameRowAsTheStores)
         within.Build(inclino.Depth, n, DepthRowIndex::Match::WithinTolerance);
         DepthRowIndex exact;
         exact.Build(layers.Depth, n, DepthRowIndex::Match::Exact);
+        for (int32_t r = -1; r <= n; ++r) {
+            const double own = r >= 0 && r < n ? depths[size_t(r)] : std::numeric_limits<double>::quiet_NaN();
+            ASSERT_EQ(within.FindOwn(r), within.Find(own)) << round << " " << r;
+            ASSERT_EQ(exact.FindOwn(r), exact.Find(own)) << round << " " << r;
+        }
         for (size_t q = 0; q < queries.size(); ++q) {
             const double query = queries[q];
             ASSERT_EQ(within.Find(query), InclinoModule::FindDepthRow(query, 0, 0)) << round << " " << query;
@@ -88,6 +93,43 @@ TEST_F(DepthCalcRobustnessTest, IndexedLookupFindsTheSameRowAsTheStores)
             for (const int32_t guess : {from - 1, from, from + 1, 0, n - 1, n}) {
                 ASSERT_EQ(within.FindNear(query, guess), within.Find(query)) << round << " " << query << " " << guess;
                 ASSERT_EQ(exact.FindNear(query, guess), exact.Find(query)) << round << " " << query << " " << guess;
+            }
+        }
+    }
+}
+
+// Rows answered by position: a survey's own depths, and those of another
+// survey for as many leading rows as the two share.
+TEST_F(DepthCalcRobustnessTest, RowsAnsweredByPositionAreThoseTheSearchFinds)
+{
+    using Match = DepthRowIndex::Match;
+    const struct {
+        std::vector<double> depths;
+        Match match;
+        std::vector<double> other;
+        int32_t aligned;
+    } cases[] = {
+        {{0.5, 1.0, 1.5, 2.0}, Match::WithinTolerance, {0.5, 1.0, 1.5, 2.0, 2.5}, 4},
+        {{0.5, 1.0, 1.5, 2.0}, Match::WithinTolerance, {0.5, 1.0, 1.503, 2.0}, 2},
+        {{0.5, 1.0, 1.5, 2.0}, Match::WithinTolerance, {0.5, 1.0}, 2},
+        {{0.5, 0.503, 1.0}, Match::WithinTolerance, {0.5, 0.503, 1.0}, 0}, // 0.503 finds row 0 first
+        {{1.0, 0.5, 1.5}, Match::WithinTolerance, {1.0, 0.5, 1.5}, 0},     // not rising: searched
+        {{0.5, M, 1.5}, Match::WithinTolerance, {0.5, M, 1.5}, 0},
+        {{1.0, 1.001, 1.002}, Match::Exact, {1.0, 1.001, 1.002}, 3},
+        {{1.0, 1.001, 1.002}, Match::Exact, {1.0, 1.0015, 1.002}, 1},
+        {{}, Match::WithinTolerance, {0.5}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.depths.size() << " rows, " << c.other.size() << " asked");
+        DepthRowIndex index;
+        index.Build(c.depths, int32_t(c.depths.size()), c.match);
+        EXPECT_EQ(index.AlignedRows(c.other.data(), int32_t(c.other.size())), c.aligned);
+        for (int32_t r = 0; r < int32_t(c.other.size()); ++r) {
+            if (r < c.aligned) {
+                EXPECT_EQ(index.FindNear(c.other[size_t(r)], -1), r) << r;
+            }
+            if (r < int32_t(c.depths.size())) {
+                EXPECT_EQ(index.FindOwn(r), index.Find(c.depths[size_t(r)])) << r;
             }
         }
     }

@@ -3,9 +3,11 @@
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "instruments/inclinometer/calc/detail/DepthRowIndex.h"
+#include "instruments/inclinometer/calc/detail/DepthSurveyRows.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -19,9 +21,11 @@ namespace DepthCalc {
 
 inline constexpr double SnapThreshold = 1E-8;
 
+// The marker has one bit pattern (it is neither zero nor a NaN), so comparing
+// the bits answers as comparing the values, in fewer steps.
 inline bool Present(double v)
 {
-    return v != MissingValue;
+    return std::bit_cast<uint64_t>(v) != std::bit_cast<uint64_t>(MissingValue);
 }
 
 // Arithmetic on stored values can leave the double range (or meet a NaN read
@@ -71,13 +75,17 @@ inline void DifferenceFromBottom(const std::vector<double>& in, std::vector<doub
 }
 
 // One gauge of a depth instrument's table. `Traits` names the record types,
-// the table and the depth match (see InclinoTraits, DistTraits, StratumTraits).
-// Gauge and survey indexes out of range read as absent: no rows, no values.
+// the table, the reading columns and the depth match (see InclinoTraits,
+// DistTraits, StratumTraits). Gauge and survey indexes out of range read as
+// absent: no rows, no values. Each survey asked for gets a view of flat rows
+// (DepthSurveyRows), kept for the reader's life, so that the walks of a
+// calculation read every survey through one view and one index.
 template <class Traits>
 class DepthGaugeReader {
 public:
     using Gauge = typename Traits::Gauge;
     using Survey = typename Traits::Survey;
+    using View = DepthSurveyRows<Traits::ColumnCount>;
 
     explicit DepthGaugeReader(int32_t gauge) : gauge_(gauge)
     {
@@ -88,7 +96,7 @@ public:
         }
     }
 
-    // The reader keeps a pointer into its own slots.
+    // The reader keeps pointers into its own slots.
     DepthGaugeReader(const DepthGaugeReader&) = delete;
     DepthGaugeReader& operator=(const DepthGaugeReader&) = delete;
 
@@ -100,6 +108,32 @@ public:
     {
         return record_ != nullptr && survey >= 0 && survey < surveyCount_ ? &record_->Surveys[size_t(survey)]
                                                                          : nullptr;
+    }
+
+    // The survey's view; an empty one for a survey the gauge does not hold.
+    // The reference stays valid for the reader's life.
+    const View& ViewOf(int32_t survey) { return SlotOf(survey).view; }
+
+    // The views of every survey held, with their indexes, built at once and
+    // kept side by side: for a calculation that visits every survey (a
+    // calculation sheet). Call it before any other look-up. With a
+    // `reference` survey held (the base of every survey) only its index is
+    // built at once: the rows of another survey that share its depths at the
+    // same positions are answered by position, and any other survey's index
+    // is built when first asked.
+    void IndexAll(int32_t reference = -1)
+    {
+        all_.resize(size_t(surveyCount_));
+        for (int32_t k = 0; k < surveyCount_; ++k)
+            all_[size_t(k)].view = MakeView(k);
+        if (reference < 0 || reference >= surveyCount_) {
+            for (Slot& slot : all_)
+                slot.view.BuildIndex();
+            return;
+        }
+        const View& ref = all_[size_t(reference)].view;
+        for (Slot& slot : all_)
+            slot.view.SetPositionalRows(ref.Index().AlignedRows(slot.view.Depths(), slot.view.Rows()));
     }
 
     // Rows that have a depth cell: RowCount, bounded by the depth array.
@@ -118,39 +152,19 @@ public:
     // The value of `column` (the family's column codes) at a row; missing for
     // a row or column the survey does not hold, and for a stored infinity or
     // NaN, which is no reading.
-    double CellAt(int32_t survey, int32_t row, int32_t column) const
+    double CellAt(int32_t survey, int32_t row, int32_t column)
     {
-        const Survey* s = SurveyAt(survey);
-        if (s == nullptr || row < 0 || row >= Rows(survey))
-            return MissingValue;
-        const std::vector<double>* values = Traits::Column(*s, column);
-        return values == nullptr ? MissingValue : FiniteOr(ValueAt(*values, row));
+        const int32_t c = Traits::Slot(column);
+        return c < 0 ? MissingValue : ViewOf(survey).Cell(row, size_t(c));
     }
 
     // The store's depth look-up: the first matching row, or -1. A survey
     // looked up once or twice, or a short one, goes to the store's scan; one
     // looked up more often (a profile) is indexed, with the same answers.
-    int32_t FindRow(int32_t survey, double depth)
+    // `guess`, a row likely to match, only speeds the indexed look-up.
+    int32_t FindRow(int32_t survey, double depth, int32_t guess = -1)
     {
-        const Survey* s = SurveyAt(survey);
-        if (s == nullptr)
-            return -1;
-        const int32_t rows = Rows(survey);
-        if (rows <= ScanRowLimit)
-            return Traits::StoreFindDepthRow(depth, gauge_, survey);
-        // A profile asks the same survey row after row: spare it the hash.
-        if (survey != lastSurvey_) {
-            lastSlot_ = &slots_[survey];
-            lastSurvey_ = survey;
-        }
-        Slot& slot = *lastSlot_;
-        if (!slot.built) {
-            if (++slot.lookups < IndexAfterLookups)
-                return Traits::StoreFindDepthRow(depth, gauge_, survey);
-            slot.index.Build(s->Depth, rows, Traits::DepthMatch);
-            slot.built = true;
-        }
-        return slot.index.Find(depth);
+        return FindRowIn(SlotOf(survey), survey, depth, guess);
     }
 
     double CellAtDepth(int32_t survey, double depth, int32_t column)
@@ -176,35 +190,20 @@ public:
         return MissingValue;
     }
 
-    // CellAtDepth of the survey (`own`) and CellOrPrevious (`carried`) for
-    // several columns at once: one depth look-up per survey visited, not one
-    // per column, with the same answers.
-    template <size_t N>
-    void CellsOrPrevious(int32_t survey, int32_t lower, double depth, const std::array<int32_t, N>& columns,
-                         std::array<double, N>& own, std::array<double, N>& carried)
+    // `cells`, the survey's own cells at the depth (all missing where it
+    // lacks the depth), with each missing one of the `wanted` slots (bit c
+    // for slot c) taken from the nearest earlier survey down to `lower` (0
+    // when `lower` lies outside 0 .. survey) that holds it at the depth, as
+    // CellOrPrevious takes it. `guess` is a row likely to hold the depth.
+    using Cells = std::array<double, Traits::ColumnCount>;
+    static constexpr uint32_t AllSlots = (1u << Traits::ColumnCount) - 1;
+    Cells CarriedCells(int32_t survey, int32_t lower, double depth, const Cells& cells, int32_t guess,
+                       uint32_t wanted = AllSlots)
     {
-        const int32_t ownRow = FindRow(survey, depth);
-        for (size_t c = 0; c < N; ++c) {
-            own[c] = CellAt(survey, ownRow, columns[c]);
-            carried[c] = MissingValue;
-        }
-        if (survey < 0)
-            return;
-        if (lower < 0 || lower > survey)
-            lower = 0;
-        size_t open = N;
-        for (int32_t i = std::min(survey, surveyCount_ - 1); i >= lower && open > 0; --i) {
-            const int32_t row = i == survey ? ownRow : FindRow(i, depth);
-            for (size_t c = 0; c < N; ++c) {
-                if (Present(carried[c]))
-                    continue;
-                const double v = i == survey ? own[c] : CellAt(i, row, columns[c]);
-                if (Present(v)) {
-                    carried[c] = v;
-                    --open;
-                }
-            }
-        }
+        if (std::all_of(cells.begin(), cells.end(), Present))
+            return cells;
+        const uint32_t open = MissingSlots(cells) & wanted;
+        return open != 0 ? CarryFromEarlier(survey, lower, depth, cells, guess, open) : cells;
     }
 
 private:
@@ -213,17 +212,96 @@ private:
 
     struct Slot {
         int32_t lookups = 0;
-        bool built = false;
-        DepthRowIndex index;
+        View view;
     };
+
+    int32_t FindRowIn(Slot& slot, int32_t survey, double depth, int32_t guess)
+    {
+        if (!slot.view.Held())
+            return -1;
+        if (slot.view.AtPosition(depth, guess))
+            return guess;
+        if (!slot.view.Indexed() && (slot.view.Rows() <= ScanRowLimit || ++slot.lookups < IndexAfterLookups))
+            return Traits::StoreFindDepthRow(depth, gauge_, survey);
+        return slot.view.FindRow(depth, guess);
+    }
+
+    static uint32_t MissingSlots(const Cells& cells)
+    {
+        uint32_t missing = 0;
+        for (size_t c = 0; c < cells.size(); ++c)
+            missing |= uint32_t(!Present(cells[c])) << c;
+        return missing;
+    }
+
+    Cells CarryFromEarlier(int32_t survey, int32_t lower, double depth, Cells cells, int32_t guess, uint32_t open)
+    {
+        if (survey < 0)
+            return cells;
+        if (lower < 0 || lower > survey)
+            lower = 0;
+        for (int32_t i = std::min(survey - 1, surveyCount_ - 1); i >= lower && open != 0; --i) {
+            Slot& slot = SlotOf(i);
+            const View& earlier = slot.view;
+            const int32_t row = FindRowIn(slot, i, depth, guess);
+            for (size_t c = 0; c < cells.size(); ++c) {
+                if ((open >> c & 1) == 0)
+                    continue;
+                cells[c] = earlier.Cell(row, c);
+                if (Present(cells[c]))
+                    open &= ~(1u << c);
+            }
+        }
+        return cells;
+    }
+
+    View MakeView(int32_t survey) const
+    {
+        const Survey* s = SurveyAt(survey);
+        return s == nullptr ? View()
+                            : View(s->Depth, s->RowCount, Traits::Cells(*s), Traits::Coefficient(*s), Traits::DepthMatch);
+    }
+
+    Slot& SlotOf(int32_t survey)
+    {
+        if (survey >= 0 && survey < int32_t(all_.size()))
+            return all_[size_t(survey)];
+        return RecentOrNewSlot(survey);
+    }
+
+    Slot& RecentOrNewSlot(int32_t survey);
 
     int32_t gauge_ = -1;
     const Gauge* record_ = nullptr;
     int32_t surveyCount_ = 0;
+    std::vector<Slot> all_;
     std::unordered_map<int32_t, Slot> slots_;
-    // The map's nodes stay put as it grows, so the last slot used can be kept.
-    int32_t lastSurvey_ = -1;
-    Slot* lastSlot_ = nullptr;
+    // The map's nodes stay put as it grows, so the slots last used can be kept.
+    struct Recent {
+        int32_t survey = -1;
+        Slot* slot = nullptr;
+    };
+    std::array<Recent, 2> recent_{};
 };
+
+template <class Traits>
+typename DepthGaugeReader<Traits>::Slot& DepthGaugeReader<Traits>::RecentOrNewSlot(int32_t survey)
+{
+    // A walk alternates between two surveys (base and target): spare
+    // both the hash.
+    for (size_t k = 0; k < recent_.size(); ++k) {
+        if (recent_[k].slot != nullptr && recent_[k].survey == survey) {
+            if (k > 0)
+                std::swap(recent_[0], recent_[k]);
+            return *recent_[0].slot;
+        }
+    }
+    auto [it, added] = slots_.try_emplace(survey);
+    if (added)
+        it->second.view = MakeView(survey);
+    recent_[1] = recent_[0];
+    recent_[0] = {survey, &it->second};
+    return it->second;
+}
 
 } // namespace DepthCalc

@@ -43,17 +43,31 @@ int32_t BoundedRows(const std::vector<double>& depth, int32_t rows)
 void DepthRowIndex::Build(const std::vector<double>& depth, int32_t rows, Match match)
 {
     depth_ = &depth;
+    data_ = depth.data();
     rows_ = BoundedRows(depth, rows);
+    nearRows_ = 0;
     match_ = match;
     sorted_.clear();
     hint_ = -1;
-    ascending_ = true;
-    for (int32_t r = 0; r < rows_ && ascending_; ++r) {
-        const double x = depth[size_t(r)];
-        ascending_ = DepthRowUsable(x, match) && (r == 0 || depth[size_t(r) - 1] < x);
+    ownRows_ = true;
+    const double* d = depth.data();
+    ascending_ = rows_ == 0 || DepthRowUsable(d[0], match);
+    for (int32_t r = 1; r < rows_ && ascending_; ++r) {
+        const double x = d[r];
+        const double below = d[r - 1];
+        if (!DepthRowUsable(x, match) || !(below < x)) {
+            ascending_ = false;
+            break;
+        }
+        // The test FindNear makes of the row before.
+        if (match == Match::WithinTolerance && !(x - below >= DepthTolerance))
+            ownRows_ = false;
     }
-    if (ascending_)
+    ownRows_ = ownRows_ && ascending_;
+    if (ascending_) {
+        nearRows_ = rows_;
         return;
+    }
     sorted_.reserve(size_t(rows_));
     for (int32_t r = 0; r < rows_; ++r) {
         if (DepthRowUsable(depth[size_t(r)], match))

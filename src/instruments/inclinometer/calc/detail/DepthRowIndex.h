@@ -2,6 +2,8 @@
 
 #include "common/Values.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -27,28 +29,66 @@ public:
     {
         // Over rising depths a matching row is the first match when the row
         // before it lies below the window (so does every row before that).
-        if (ascending_ && guess >= 0 && guess < rows_) {
-            const double* depth = depth_->data();
-            const double x = depth[guess];
-            const bool matches =
-                match_ == Match::Exact ? x == wanted : wanted != MissingValue && std::fabs(wanted - x) < Tolerance;
-            if (matches && (guess == 0 || (match_ == Match::Exact ? depth[guess - 1] < wanted
-                                                                   : wanted - depth[guess - 1] >= Tolerance)))
+        if (guess >= 0 && guess < nearRows_) {
+            const double x = data_[guess];
+            if (match_ == Match::WithinTolerance) {
+                if (!IsMissing(wanted) && std::fabs(wanted - x) < Tolerance &&
+                    (guess == 0 || wanted - data_[guess - 1] >= Tolerance))
+                    return guess;
+            } else if (x == wanted && (guess == 0 || data_[guess - 1] < wanted)) {
                 return guess;
+            }
         }
         return Find(wanted);
+    }
+
+    // FindNear of row `row`'s own depth, for a row of the indexed rows (-1
+    // for any other): the row itself wherever no earlier row is near enough
+    // to match first, which rising depths at least 0.005 m apart guarantee.
+    int32_t FindOwn(int32_t row) const
+    {
+        if (row < 0 || row >= rows_)
+            return -1;
+        return ownRows_ ? row : FindNear(data_[row], row);
+    }
+
+    // How many leading rows of `depths` (`rows` of them) this index answers
+    // by position: FindNear(depths[r], r) is r for every r below the count.
+    // Surveys that share their depths align over all their rows, and a walk
+    // that asks one survey's rows in the other then needs no look-up. The
+    // other way round holds too: an index of `depths` answers
+    // FindNear(depth of row r here, r) with r over the same rows, since none
+    // of its rows before r lies near enough to match first; so a walk can
+    // count them without building that index.
+    int32_t AlignedRows(const double* depths, int32_t rows) const
+    {
+        if (!ownRows_)
+            return 0;
+        const int32_t n = std::min(rows, rows_);
+        for (int32_t r = 0; r < n; ++r)
+            if (!(depths[r] == data_[r]))
+                return r;
+        return n;
     }
 
     // How near a depth matches under WithinTolerance (never the missing value).
     static constexpr double Tolerance = 0.005;
 
 private:
+    // The marker has one bit pattern: comparing bits answers as comparing values.
+    static bool IsMissing(double v) { return std::bit_cast<uint64_t>(v) == std::bit_cast<uint64_t>(MissingValue); }
+
     const std::vector<double>* depth_ = nullptr;
+    const double* data_ = nullptr;
     int32_t rows_ = 0;
+    // The rows FindNear may answer in place: all of them over rising depths.
+    int32_t nearRows_ = 0;
     Match match_ = Match::WithinTolerance;
     // Rows whose depths all can match and rise strictly are searched in place;
     // any other order goes through a copy sorted by depth, then row.
     bool ascending_ = false;
+    // Every row is the first match of its own depth.
+    bool ownRows_ = false;
     std::vector<std::pair<double, int32_t>> sorted_;
     // Where the last search in place ended; only a starting guess.
     mutable int32_t hint_ = -1;

@@ -18,22 +18,27 @@ struct DistTraits {
 
     static const std::vector<Gauge>& Table() { return DistModule::DistGauges; }
 
-    static const std::vector<double>* Column(const Survey& s, int32_t column)
+    // Reading columns 5 .. 8 (XN, XR, YN, YR) in the views' slots 0 .. 3.
+    static constexpr size_t ColumnCount = 4;
+    static int32_t Slot(int32_t column) { return column >= 5 && column <= 8 ? column - 5 : -1; }
+    static std::array<const std::vector<double>*, ColumnCount> Cells(const Survey& s)
     {
-        switch (column) {
-        case 5: return &s.XN;
-        case 6: return &s.XR;
-        case 7: return &s.YN;
-        case 8: return &s.YR;
-        default: return nullptr;
-        }
+        return {&s.XN, &s.XR, &s.YN, &s.YR};
+    }
+    static double Coefficient(const Survey& s) { return s.Coefficient; }
+
+    // The strain of a row as the profiles use it: unrounded, snapped below 1E-8.
+    static double ProfileTiltOfRaw(double t) { return DepthCalc::Snap(t); }
+    static double ProfileTiltAt(const DepthCalc::DepthSurveyRows<ColumnCount>& survey, int32_t row, int32_t axis)
+    {
+        return ProfileTiltOfRaw(DepthCalc::RawTiltAt(survey, row, axis));
     }
 
-    // The strain at a depth as the profiles use it: unrounded, snapped below 1E-8.
+    // The same at a depth.
     static double ProfileTilt(DepthCalc::DepthGaugeReader<DistTraits>& reader, int32_t survey, double depth,
                               int32_t axis)
     {
-        return DepthCalc::Snap(DepthCalc::RawTiltAtRow(reader, survey, reader.FindRow(survey, depth), axis));
+        return ProfileTiltAt(reader.ViewOf(survey), reader.FindRow(survey, depth), axis);
     }
 };
 

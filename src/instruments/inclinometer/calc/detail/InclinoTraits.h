@@ -18,23 +18,27 @@ struct InclinoTraits {
 
     static const std::vector<Gauge>& Table() { return InclinoModule::InclinoRecords; }
 
-    static const std::vector<double>* Column(const Survey& s, int32_t column)
+    // Reading columns 5 .. 8 (X0, X180, Y0, Y180) in the views' slots 0 .. 3.
+    static constexpr size_t ColumnCount = 4;
+    static int32_t Slot(int32_t column) { return column >= 5 && column <= 8 ? column - 5 : -1; }
+    static std::array<const std::vector<double>*, ColumnCount> Cells(const Survey& s)
     {
-        switch (column) {
-        case 5: return &s.X0;
-        case 6: return &s.X180;
-        case 7: return &s.Y0;
-        case 8: return &s.Y180;
-        default: return nullptr;
-        }
+        return {&s.X0, &s.X180, &s.Y0, &s.Y180};
+    }
+    static double Coefficient(const Survey& s) { return s.Coefficient; }
+
+    // The tilt of a row rounded half away from zero to 3 decimals.
+    static double ProfileTiltOfRaw(double t) { return DepthCalc::Present(t) ? TypeModule::RoundHalfUp(t, 3) : t; }
+    static double ProfileTiltAt(const DepthCalc::DepthSurveyRows<ColumnCount>& survey, int32_t row, int32_t axis)
+    {
+        return ProfileTiltOfRaw(DepthCalc::RawTiltAt(survey, row, axis));
     }
 
-    // The tilt at a depth rounded half away from zero to 3 decimals.
+    // The same at a depth.
     static double ProfileTilt(DepthCalc::DepthGaugeReader<InclinoTraits>& reader, int32_t survey, double depth,
                               int32_t axis)
     {
-        const double t = DepthCalc::RawTiltAtRow(reader, survey, reader.FindRow(survey, depth), axis);
-        return DepthCalc::Present(t) ? TypeModule::RoundHalfUp(t, 3) : t;
+        return ProfileTiltAt(reader.ViewOf(survey), reader.FindRow(survey, depth), axis);
     }
 };
 
@@ -46,5 +50,16 @@ namespace DepthCalc {
 // a caller of many surveys looks the base survey's depths up in one index.
 double InclinoCorrectionAmount(InclinoReader& reader, int32_t base, int32_t target, int32_t axis,
                                int16_t useGivenDepth, double depth);
+// The amounts of the axes `wanted` (X, Y) in one walk over the zone; the
+// others stay missing.
+std::array<double, 2> InclinoCorrectionAmounts(InclinoReader& reader, int32_t base, int32_t target,
+                                               const std::array<bool, 2>& wanted, int16_t useGivenDepth, double depth);
+// The amounts of both axes at the target's own correction depth from the
+// target's unrounded tilts of each row (`tilts`, X and Y, indexed by row),
+// taken from the readings the amounts read: its own at the row's first match,
+// with the use-previous option those it lacks carried from earlier surveys
+// down to the base. For a walk that has just computed them.
+std::array<double, 2> InclinoCorrectionAmountsOfTilts(InclinoReader& reader, int32_t base, int32_t target,
+                                                      const std::array<const double*, 2>& tilts);
 
 } // namespace DepthCalc

@@ -17,7 +17,11 @@ struct StratumTraits {
 
     static const std::vector<Gauge>& Table() { return StratumModule::StratumRecords; }
 
-    static const std::vector<double>* Column(const Survey& s, int32_t) { return &s.Value; }
+    // One value column, whatever the column code.
+    static constexpr size_t ColumnCount = 1;
+    static int32_t Slot(int32_t) { return 0; }
+    static std::array<const std::vector<double>*, ColumnCount> Cells(const Survey& s) { return {&s.Value}; }
+    static double Coefficient(const Survey&) { return MissingValue; }
 };
 
 using StratumReader = DepthCalc::DepthGaugeReader<StratumTraits>;
