@@ -158,9 +158,11 @@ TEST_F(CorrectionDataTableTest, OwnBaseGivesZeroEverywhere)
     const auto depths = DepthsFrom(0.5, 10.0, 0.5);
     auto table = TakeIn(g, 0, depths);
     table->CalcHeni(*table);
+    const auto shares = table->CalcDirectionShares(*table);
     for (int i = 1; i <= table->count(); ++i) {
         const CInclinoCorrectionRow& r = table->Items(i);
-        for (double v : {r.KukanHeniX, r.RuisekiHeniY, r.KukanX0, r.RuisekiX180, r.GraphX0, r.GraphY180})
+        const CInclinoDirectionShares& s = shares[size_t(i - 1)];
+        for (double v : {r.KukanHeniX, r.RuisekiHeniY, s.KukanX0, s.RuisekiX180, r.GraphX0, r.GraphY180})
             EXPECT_EQ(v, 0.0) << r.Depth;
         EXPECT_EQ(r.BaseX0, r.X0);
     }
@@ -175,6 +177,7 @@ TEST_F(CorrectionDataTableTest, DisplacementAgainstABaseWithItsOwnCoefficient)
     auto t = TakeIn(g, 1, {1.0, 1.5, 2.0});
     t->Items(1).NejireX0 = 4; // the most corrected reading counts
     t->CalcHeni(*b);
+    const auto shares = t->CalcDirectionShares(*b);
 
     // Base readings are doubled: base tilt (2·1 − 2·(−1))/2 = 2 at every depth.
     const struct {
@@ -187,10 +190,11 @@ TEST_F(CorrectionDataTableTest, DisplacementAgainstABaseWithItsOwnCoefficient)
     };
     for (const auto& c : rows) {
         const CInclinoCorrectionRow& r = t->Items(c.row);
+        const CInclinoDirectionShares& s = shares[size_t(c.row - 1)];
         EXPECT_DOUBLE_EQ(r.KukanHeniX, c.kukan) << c.row;
-        EXPECT_DOUBLE_EQ(r.KukanX0, c.kukan0) << c.row;
-        EXPECT_DOUBLE_EQ(r.KukanX180, c.kukan180) << c.row;
-        EXPECT_DOUBLE_EQ(r.KukanX0 + r.KukanX180, r.KukanHeniX) << c.row;
+        EXPECT_DOUBLE_EQ(s.KukanX0, c.kukan0) << c.row;
+        EXPECT_DOUBLE_EQ(s.KukanX180, c.kukan180) << c.row;
+        EXPECT_DOUBLE_EQ(s.KukanX0 + s.KukanX180, r.KukanHeniX) << c.row;
         EXPECT_DOUBLE_EQ(r.RuisekiHeniX, c.ruiseki) << c.row;
         EXPECT_EQ(r.BaseX0, 1.0) << c.row;
     }
@@ -208,11 +212,12 @@ TEST_F(CorrectionDataTableTest, BaseWithoutARowCutsTheCumulativeValuesAbove)
     auto b = TakeIn(g, 0, depths);
     auto t = TakeIn(g, 1, depths);
     t->CalcHeni(*b);
+    const auto shares = t->CalcDirectionShares(*b);
     for (int i = 1; i <= t->count(); ++i) {
         const CInclinoCorrectionRow& r = t->Items(i);
         if (r.Depth <= 12.0) {
             EXPECT_EQ(r.RuisekiHeniX, M) << r.Depth;
-            EXPECT_EQ(r.RuisekiX0, M) << r.Depth;
+            EXPECT_EQ(shares[size_t(i - 1)].RuisekiX0, M) << r.Depth;
             EXPECT_EQ(r.GraphX0, M) << r.Depth;
         } else {
             EXPECT_NE(r.RuisekiHeniX, M) << r.Depth;
@@ -240,11 +245,13 @@ TEST_F(CorrectionDataTableTest, TrendComesFromTheRowsLessThanFiveMetresAboveTheB
     t->CalcHeni(*b);
     const double tX = (0.1 - 0.0) / 2; // (ΣKukanX0/n − ΣKukanX180/n)/2 over ten rows
     const int n = t->count();
+    const auto shares = t->CalcDirectionShares(*b);
     for (int k = 1; k <= n; ++k) {
         const CInclinoCorrectionRow& r = t->Items(n - k + 1);
-        EXPECT_NEAR(r.GraphX0, r.RuisekiX0 - k * tX, 1e-12) << r.Depth;
-        EXPECT_NEAR(r.GraphX180, r.RuisekiX180 + k * tX, 1e-12) << r.Depth;
-        EXPECT_NEAR(r.GraphY0, r.RuisekiY0, 1e-12) << r.Depth;
+        const CInclinoDirectionShares& s = shares[size_t(n - k)];
+        EXPECT_NEAR(r.GraphX0, s.RuisekiX0 - k * tX, 1e-12) << r.Depth;
+        EXPECT_NEAR(r.GraphX180, s.RuisekiX180 + k * tX, 1e-12) << r.Depth;
+        EXPECT_NEAR(r.GraphY0, s.RuisekiY0, 1e-12) << r.Depth;
     }
     EXPECT_NEAR(t->Items(n).GraphX0, 0.1 - tX, 1e-12);
 }
@@ -258,22 +265,24 @@ TEST_F(CorrectionDataTableTest, MissingReadingsGiveMissingDisplacementsNeverNumb
     auto b = TakeIn(g, 0, depths);
     auto t = TakeIn(g, 1, depths);
     t->CalcHeni(*b);
+    const auto shares = t->CalcDirectionShares(*b);
     const CInclinoCorrectionRow& deepest = t->Items(t->count());
     EXPECT_EQ(deepest.KukanHeniX, M);
-    EXPECT_EQ(deepest.KukanX180, M);
-    EXPECT_EQ(deepest.KukanX0, 0.0);
+    EXPECT_EQ(shares.back().KukanX180, M);
+    EXPECT_EQ(shares.back().KukanX0, 0.0);
     for (int i = 1; i <= t->count(); ++i) {
         const CInclinoCorrectionRow& r = t->Items(i);
         EXPECT_EQ(r.RuisekiHeniX, M);
         EXPECT_EQ(r.GraphX0, M); // the trend has a missing share
         EXPECT_EQ(r.GraphY0, 0.0);
-        for (double v : {r.KukanHeniX, r.RuisekiX0, r.GraphX180, r.GraphY180})
+        for (double v : {r.KukanHeniX, shares[size_t(i - 1)].RuisekiX0, r.GraphX180, r.GraphY180})
             EXPECT_FALSE(std::isnan(v));
     }
 
     CInclinoCorrectionTable empty;
     empty.CalcHeni(*b); // nothing to compute
     EXPECT_EQ(empty.count(), 0);
+    EXPECT_TRUE(empty.CalcDirectionShares(*b).empty());
 }
 
 TEST_F(CorrectionDataTableTest, EachDepthTakesTheFirstRowNearItWhateverTheOrderOfTheRows)

@@ -30,6 +30,15 @@ constexpr int32_t RefAvailable = InclinoDataStatus::Available;
 
 // ---- The reference: every rule written out plainly, rows found by linear search ----
 
+// A row with the shares of its two directions, which the table works out only
+// on the way to the displacements.
+struct RefRow : CInclinoCorrectionRow {
+    RefRow() = default;
+    RefRow(const CInclinoCorrectionRow& row) : CInclinoCorrectionRow(row) {}
+    double KukanX0 = 0.0, KukanX180 = 0.0, KukanY0 = 0.0, KukanY180 = 0.0;
+    double RuisekiX0 = 0.0, RuisekiX180 = 0.0, RuisekiY0 = 0.0, RuisekiY180 = 0.0;
+};
+
 struct RefSurvey {
     double date = 0, baseDate = 0, coef = 0;
     bool reqX = false, reqY = false;
@@ -37,7 +46,9 @@ struct RefSurvey {
     double shiftX = RefMissing, shiftY = RefMissing;
     bool drifted = false, checked = false;
     int32_t verify = 0, drift = 0, nejire = 0, analysis = 0, order = 0, loopOrder = 0;
-    std::vector<CInclinoCorrectionRow> rows;
+    // The survey the displacements were last worked out against; -1 when none.
+    int heniBase = -1;
+    std::vector<RefRow> rows;
 };
 
 struct RefSettings {
@@ -91,7 +102,8 @@ void RefClearNejire(RefSurvey& s)
 
 void RefClearHeni(RefSurvey& s)
 {
-    for (CInclinoCorrectionRow& r : s.rows) {
+    s.heniBase = -1;
+    for (RefRow& r : s.rows) {
         r.KukanHeniX = r.KukanHeniY = r.RuisekiHeniX = r.RuisekiHeniY = RefMissing;
         r.BaseX0 = r.BaseX180 = r.BaseY0 = r.BaseY180 = RefMissing;
         r.KukanX0 = r.KukanX180 = r.KukanY0 = r.KukanY180 = RefMissing;
@@ -368,7 +380,7 @@ double SumOrMissing(double a, double b)
 void RefHeni(RefSurvey& t, const RefSurvey& base)
 {
     const double cT = t.coef, cB = base.coef;
-    for (CInclinoCorrectionRow& r : t.rows) {
+    for (RefRow& r : t.rows) {
         const int at = FirstWithin(base.rows, r.Depth, 0.00001);
         if (at < 0) {
             r.KukanHeniX = r.KukanX0 = r.KukanX180 = RefMissing;
@@ -397,7 +409,7 @@ void RefHeni(RefSurvey& t, const RefSurvey& base)
     }
     const size_t n = t.rows.size();
     for (size_t i = n; i-- > 0;) {
-        CInclinoCorrectionRow& r = t.rows[i];
+        RefRow& r = t.rows[i];
         if (i == n - 1) {
             r.RuisekiHeniX = r.KukanHeniX;
             r.RuisekiX0 = r.KukanX0;
@@ -407,7 +419,7 @@ void RefHeni(RefSurvey& t, const RefSurvey& base)
             r.RuisekiY180 = r.KukanY180;
             continue;
         }
-        const CInclinoCorrectionRow& below = t.rows[i + 1];
+        const RefRow& below = t.rows[i + 1];
         const bool noX = !Present(r.KukanHeniX), noY = !Present(r.KukanHeniY);
         r.RuisekiHeniX = noX ? RefMissing : SumOrMissing(below.RuisekiHeniX, r.KukanHeniX);
         r.RuisekiX0 = noX ? RefMissing : SumOrMissing(below.RuisekiX0, r.KukanX0);
@@ -420,7 +432,7 @@ void RefHeni(RefSurvey& t, const RefSurvey& base)
     double sX0 = 0, sX180 = 0, sY0 = 0, sY180 = 0;
     int count = 0;
     for (size_t i = n; i-- > 0;) {
-        const CInclinoCorrectionRow& r = t.rows[i];
+        const RefRow& r = t.rows[i];
         if (i != n - 1 && !(deepest - r.Depth < 5.0))
             break;
         sX0 = SumOrMissing(sX0, r.KukanX0);
@@ -436,7 +448,7 @@ void RefHeni(RefSurvey& t, const RefSurvey& base)
     };
     double k = 1;
     for (size_t i = n; i-- > 0; k += 1) {
-        CInclinoCorrectionRow& r = t.rows[i];
+        RefRow& r = t.rows[i];
         r.GraphX0 = off(r.RuisekiX0, k, tX, -1);
         r.GraphX180 = off(r.RuisekiX180, k, tX, +1);
         r.GraphY0 = off(r.RuisekiY0, k, tY, -1);
@@ -474,9 +486,10 @@ void RefReCalc(RefSettings& s)
         RefSurvey& survey = s.surveys[i];
         if (baseOf[i] < 0)
             continue;
-        if (survey.analysis == RefAvailable && !survey.rows.empty())
+        if (survey.analysis == RefAvailable && !survey.rows.empty()) {
             RefHeni(survey, s.surveys[size_t(baseOf[i])]);
-        else
+            survey.heniBase = baseOf[i];
+        } else
             RefClearHeni(survey);
     }
 }
@@ -547,20 +560,39 @@ RefSettings RefPrepare(const InclinoGaugeRecord& gauge, const CTaoreNejireHoseiI
 
 // ---- Comparison ----
 
-std::array<double, 37> RowValues(const CInclinoCorrectionRow& r)
+std::array<double, 29> RowValues(const CInclinoCorrectionRow& r)
 {
     return {r.Depth,        r.inX0,        r.InX180,      r.inY0,         r.InY180,       r.X0,
             r.X180,         r.y0,          r.Y180,        r.DriftedX0,    r.DriftedX180,  r.DriftedY0,
             r.DriftedY180,  r.NejireX0,    r.NejireX180,  r.NejireY0,     r.NejireY180,   r.KukanHeniX,
             r.KukanHeniY,   r.RuisekiHeniX, r.RuisekiHeniY, r.BaseX0,     r.BaseX180,     r.BaseY0,
-            r.BaseY180,     r.KukanX0,     r.KukanX180,   r.KukanY0,      r.KukanY180,    r.RuisekiX0,
-            r.RuisekiX180,  r.RuisekiY0,   r.RuisekiY180, r.GraphX0,      r.GraphX180,    r.GraphY0,
-            r.GraphY180};
+            r.BaseY180,     r.GraphX0,     r.GraphX180,   r.GraphY0,      r.GraphY180};
+}
+
+template <class Shares>
+std::array<double, 8> ShareValues(const Shares& s)
+{
+    return {s.KukanX0,   s.KukanX180,   s.KukanY0,   s.KukanY180,
+            s.RuisekiX0, s.RuisekiX180, s.RuisekiY0, s.RuisekiY180};
 }
 
 uint64_t Bits(double v)
 {
     return std::bit_cast<uint64_t>(v);
+}
+
+// False, with the first difference reported, when any value differs in its bits.
+template <size_t N>
+bool SameBits(const std::array<double, N>& got, const std::array<double, N>& want, int survey, int row, const char* what)
+{
+    for (size_t f = 0; f < N; ++f) {
+        if (Bits(got[f]) != Bits(want[f])) {
+            ADD_FAILURE() << "survey " << survey << " row " << row << " " << what << " " << f << ": " << got[f]
+                          << " against " << want[f];
+            return false;
+        }
+    }
+    return true;
 }
 
 // Every value compared by its bits; false (with the first difference
@@ -592,16 +624,15 @@ bool SameAsReference(const CHoseiInfoTable& table, const RefSettings& ref)
             ADD_FAILURE() << "survey " << i << " differs in its own fields";
             return false;
         }
+        // The shares are worked out anew, so only where the displacements were.
+        const std::vector<CInclinoDirectionShares> shares = want.heniBase < 0
+            ? std::vector<CInclinoDirectionShares>()
+            : t.CalcDirectionShares(table.Items(want.heniBase + 1).Info);
         for (int r = 1; r <= t.count(); ++r) {
-            const auto g = RowValues(t.Items(r));
-            const auto w = RowValues(want.rows[size_t(r - 1)]);
-            for (size_t f = 0; f < g.size(); ++f) {
-                if (Bits(g[f]) != Bits(w[f])) {
-                    ADD_FAILURE() << "survey " << i << " row " << r << " value " << f << ": " << g[f]
-                                  << " against " << w[f];
-                    return false;
-                }
-            }
+            const RefRow& w = want.rows[size_t(r - 1)];
+            if (!SameBits(RowValues(t.Items(r)), RowValues(w), i, r, "value")
+                || (!shares.empty() && !SameBits(ShareValues(shares[size_t(r - 1)]), ShareValues(w), i, r, "share")))
+                return false;
         }
     }
     return true;
@@ -889,11 +920,16 @@ TEST(CorrectionReference, RowsCloserThanTheToleranceFindTheFirst)
 
         target.CalcHeni(base);
         RefHeni(refTarget, refBase);
+        const auto shares = target.CalcDirectionShares(base);
         for (int r = 1; r <= target.count(); ++r) {
             const auto g = RowValues(target.Items(r));
             const auto w = RowValues(refTarget.rows[size_t(r - 1)]);
             for (size_t f = 0; f < g.size(); ++f)
                 ASSERT_EQ(Bits(g[f]), Bits(w[f])) << "row " << r << " value " << f;
+            const auto gs = ShareValues(shares[size_t(r - 1)]);
+            const auto ws = ShareValues(refTarget.rows[size_t(r - 1)]);
+            for (size_t f = 0; f < gs.size(); ++f)
+                ASSERT_EQ(Bits(gs[f]), Bits(ws[f])) << "row " << r << " share " << f;
         }
     }
 }

@@ -85,9 +85,7 @@ void CInclinoCorrectionTable::ClearHeni()
 {
     for (CInclinoCorrectionRow& row : rows_) {
         for (double* v : {&row.KukanHeniX, &row.KukanHeniY, &row.RuisekiHeniX, &row.RuisekiHeniY, &row.BaseX0,
-                          &row.BaseX180, &row.BaseY0, &row.BaseY180, &row.KukanX0, &row.KukanX180, &row.KukanY0,
-                          &row.KukanY180, &row.RuisekiX0, &row.RuisekiX180, &row.RuisekiY0, &row.RuisekiY180,
-                          &row.GraphX0, &row.GraphX180, &row.GraphY0, &row.GraphY180})
+                          &row.BaseX180, &row.BaseY0, &row.BaseY180, &row.GraphX0, &row.GraphX180, &row.GraphY0, &row.GraphY180})
             *v = MissingValue;
     }
 }
@@ -117,7 +115,20 @@ void CInclinoCorrectionTable::CalcHeni(const CInclinoCorrectionTable& base)
 {
     if (rows_.empty())
         return;
-    CorrectionHeni::CalcHeni(rows_, CoefReg, base.rows_, base.CoefReg, CorrectionRowMatch(base, *this));
+    // One survey's shares at a time, reused from survey to survey.
+    thread_local std::vector<CInclinoDirectionShares> shares;
+    shares.resize(rows_.size());
+    CorrectionHeni::CalcHeni(rows_, CoefReg, base.rows_, base.CoefReg, CorrectionRowMatch(base, *this), shares);
+}
+
+std::vector<CInclinoDirectionShares> CInclinoCorrectionTable::CalcDirectionShares(const CInclinoCorrectionTable& base) const
+{
+    std::vector<CInclinoDirectionShares> shares(rows_.size());
+    if (rows_.empty())
+        return shares;
+    std::vector<CInclinoCorrectionRow> rows = rows_;
+    CorrectionHeni::CalcHeni(rows, CoefReg, base.rows_, base.CoefReg, CorrectionRowMatch(base, *this), shares);
+    return shares;
 }
 
 bool CInclinoCorrectionTable::Equal(const CInclinoCorrectionTable& other) const

@@ -37,7 +37,10 @@ inline double ReadingAt(int32_t level, double working, double drifted, double ne
 
 // One depth of a survey under correction: its raw readings, the working,
 // zero-point corrected and twist-corrected readings, and the displacement
-// against the base survey. MissingValue marks every absent value.
+// against the base survey. MissingValue marks every absent value. The shares
+// of the two directions are not kept (see CInclinoDirectionShares): a row is
+// held for every depth of every survey, and only the displacement's own
+// working reads them.
 class CInclinoCorrectionRow {
 public:
     // The reading of a direction at a correction level: 0 the working reading,
@@ -53,8 +56,8 @@ public:
     double GetCurrentY180() const { return GetY180(HoseiLevel::MostCorrected); }
 
     // Compares and copies the depth, the working and corrected readings and
-    // the displacements; the raw and base readings, the per-direction shares
-    // and the graph values are neither compared nor copied.
+    // the displacements; the raw and base readings and the graph values are
+    // neither compared nor copied.
     bool Equal(const CInclinoCorrectionRow& other) const;
     void CopyFrom(const CInclinoCorrectionRow& source);
     std::unique_ptr<CInclinoCorrectionRow> Clone() const;
@@ -67,9 +70,14 @@ public:
     double KukanHeniX = MissingValue, KukanHeniY = MissingValue;
     double RuisekiHeniX = MissingValue, RuisekiHeniY = MissingValue;
     double BaseX0 = MissingValue, BaseX180 = MissingValue, BaseY0 = MissingValue, BaseY180 = MissingValue;
-    double KukanX0 = 0.0, KukanX180 = 0.0, KukanY0 = 0.0, KukanY180 = 0.0;
-    double RuisekiX0 = 0.0, RuisekiX180 = 0.0, RuisekiY0 = 0.0, RuisekiY180 = 0.0;
     double GraphX0 = 0.0, GraphX180 = 0.0, GraphY0 = 0.0, GraphY180 = 0.0;
+};
+
+// The shares of a row's 0° and 180° directions in its interval (Kukan) and
+// cumulative (Ruiseki) displacements against the base survey.
+struct CInclinoDirectionShares {
+    double KukanX0 = MissingValue, KukanX180 = MissingValue, KukanY0 = MissingValue, KukanY180 = MissingValue;
+    double RuisekiX0 = MissingValue, RuisekiX180 = MissingValue, RuisekiY0 = MissingValue, RuisekiY180 = MissingValue;
 };
 
 // The correction data of one survey, one row per depth (shallow to deep when
@@ -98,7 +106,7 @@ public:
     // Sets the axis's shift amount and zero-point corrected readings to
     // missing (0 X, any other value Y); the working readings stay.
     void ClearDrift(int32_t axis);
-    // Sets the displacements, their shares and the graph values of every row
+    // Sets the displacements, the base readings and the graph values of every row
     // to missing, for a survey whose analysis is not available.
     void ClearHeni();
 
@@ -118,6 +126,9 @@ public:
     // the base survey's table (which may be this table). A value derived from
     // a missing one is missing. A table without rows is left as it is.
     void CalcHeni(const CInclinoCorrectionTable& base);
+    // The direction shares, one per row, that CalcHeni against the base works
+    // out on the way to the displacements; the rows are left as they are.
+    std::vector<CInclinoDirectionShares> CalcDirectionShares(const CInclinoCorrectionTable& base) const;
 
     // Compares the rows only, not the table's own fields.
     bool Equal(const CInclinoCorrectionTable& other) const;

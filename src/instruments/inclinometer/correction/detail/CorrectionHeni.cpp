@@ -68,41 +68,44 @@ inline HeniOfAxis IntervalOfAxis(double t0, double t180, double b0, double b180,
             pair180 ? HeniFiniteOrMissing(v.share180) : MissingValue};
 }
 
-// The fields of one axis of a row: interval values, cumulative values, graph values.
+// The fields of one axis: interval, cumulative and graph values of the row,
+// the directions' interval and cumulative shares.
 struct HeniAxisFields {
     double CInclinoCorrectionRow::*interval;
-    double CInclinoCorrectionRow::*interval0;
-    double CInclinoCorrectionRow::*interval180;
     double CInclinoCorrectionRow::*cumulative;
-    double CInclinoCorrectionRow::*cumulative0;
-    double CInclinoCorrectionRow::*cumulative180;
     double CInclinoCorrectionRow::*graph0;
     double CInclinoCorrectionRow::*graph180;
+    double CInclinoDirectionShares::*interval0;
+    double CInclinoDirectionShares::*interval180;
+    double CInclinoDirectionShares::*cumulative0;
+    double CInclinoDirectionShares::*cumulative180;
 };
 
-constexpr HeniAxisFields HeniX{&CInclinoCorrectionRow::KukanHeniX,  &CInclinoCorrectionRow::KukanX0,
-                               &CInclinoCorrectionRow::KukanX180,   &CInclinoCorrectionRow::RuisekiHeniX,
-                               &CInclinoCorrectionRow::RuisekiX0,   &CInclinoCorrectionRow::RuisekiX180,
-                               &CInclinoCorrectionRow::GraphX0,     &CInclinoCorrectionRow::GraphX180};
-constexpr HeniAxisFields HeniY{&CInclinoCorrectionRow::KukanHeniY,  &CInclinoCorrectionRow::KukanY0,
-                               &CInclinoCorrectionRow::KukanY180,   &CInclinoCorrectionRow::RuisekiHeniY,
-                               &CInclinoCorrectionRow::RuisekiY0,   &CInclinoCorrectionRow::RuisekiY180,
-                               &CInclinoCorrectionRow::GraphY0,     &CInclinoCorrectionRow::GraphY180};
+constexpr HeniAxisFields HeniX{&CInclinoCorrectionRow::KukanHeniX,     &CInclinoCorrectionRow::RuisekiHeniX,
+                               &CInclinoCorrectionRow::GraphX0,        &CInclinoCorrectionRow::GraphX180,
+                               &CInclinoDirectionShares::KukanX0,      &CInclinoDirectionShares::KukanX180,
+                               &CInclinoDirectionShares::RuisekiX0,    &CInclinoDirectionShares::RuisekiX180};
+constexpr HeniAxisFields HeniY{&CInclinoCorrectionRow::KukanHeniY,     &CInclinoCorrectionRow::RuisekiHeniY,
+                               &CInclinoCorrectionRow::GraphY0,        &CInclinoCorrectionRow::GraphY180,
+                               &CInclinoDirectionShares::KukanY0,      &CInclinoDirectionShares::KukanY180,
+                               &CInclinoDirectionShares::RuisekiY0,    &CInclinoDirectionShares::RuisekiY180};
 
 // Upwards from the deepest row, one axis: the cumulative values (the deepest
 // row's are its interval values), then the graph values that take the drift
 // trend of the k rows counted so far out of them (cumulative ∓ k·trend is
 // the same number as cumulative + (∓1·k)·trend).
-void CumulateAxis(std::span<CInclinoCorrectionRow> rows, const HeniAxisFields& f, double trend)
+void CumulateAxis(std::span<CInclinoCorrectionRow> rows, std::span<CInclinoDirectionShares> shares,
+                  const HeniAxisFields& f, double trend)
 {
     const bool hasTrend = HeniPresent(trend);
     const size_t last = rows.size() - 1;
-    double c = rows[last].*f.interval, c0 = rows[last].*f.interval0, c180 = rows[last].*f.interval180;
+    double c = rows[last].*f.interval, c0 = shares[last].*f.interval0, c180 = shares[last].*f.interval180;
     double k = 1;
     for (size_t i = rows.size(); i-- > 0; k += 1) {
         CInclinoCorrectionRow& r = rows[i];
+        CInclinoDirectionShares& s = shares[i];
         if (i != last) {
-            const double d = r.*f.interval, d0 = r.*f.interval0, d180 = r.*f.interval180;
+            const double d = r.*f.interval, d0 = s.*f.interval0, d180 = s.*f.interval180;
             if (HeniWithin(c, OrdinaryValue) & HeniWithin(c0, OrdinaryValue) & HeniWithin(c180, OrdinaryValue)
                 & HeniWithin(d, OrdinaryValue) & HeniWithin(d0, OrdinaryValue) & HeniWithin(d180, OrdinaryValue)) {
                 c += d;
@@ -117,8 +120,8 @@ void CumulateAxis(std::span<CInclinoCorrectionRow> rows, const HeniAxisFields& f
             }
         }
         r.*f.cumulative = c;
-        r.*f.cumulative0 = c0;
-        r.*f.cumulative180 = c180;
+        s.*f.cumulative0 = c0;
+        s.*f.cumulative180 = c180;
         const double kTrend = k * trend;
         const double graph0 = c0 - kTrend, graph180 = c180 + kTrend;
         if (hasTrend & HeniWithin(kTrend, OrdinaryValue) & HeniWithin(c0, OrdinaryValue)
@@ -135,16 +138,17 @@ void CumulateAxis(std::span<CInclinoCorrectionRow> rows, const HeniAxisFields& f
 } // namespace
 
 void CalcHeni(std::span<CInclinoCorrectionRow> rows, double cT, std::span<const CInclinoCorrectionRow> base,
-              double cB, const CorrectionRowMatch& baseRows)
+              double cB, const CorrectionRowMatch& baseRows, std::span<CInclinoDirectionShares> shares)
 {
     const bool coefficients = HeniPresent(cT) && HeniPresent(cB);
     const bool ordinaryCoefficients = HeniWithin(cT, OrdinaryCoefficient) && HeniWithin(cB, OrdinaryCoefficient);
     for (size_t i = 0; i < rows.size(); ++i) {
         CInclinoCorrectionRow& row = rows[i];
+        CInclinoDirectionShares& share = shares[i];
         const int at = baseRows.Find(static_cast<int>(i) + 1);
         if (at < 0) {
-            row.KukanHeniX = row.KukanX0 = row.KukanX180 = MissingValue;
-            row.KukanHeniY = row.KukanY0 = row.KukanY180 = MissingValue;
+            row.KukanHeniX = share.KukanX0 = share.KukanX180 = MissingValue;
+            row.KukanHeniY = share.KukanY0 = share.KukanY180 = MissingValue;
             continue;
         }
         const CInclinoCorrectionRow& b = base[static_cast<size_t>(at - 1)];
@@ -165,11 +169,11 @@ void CalcHeni(std::span<CInclinoCorrectionRow> rows, double cT, std::span<const 
         row.BaseY0 = bY0;
         row.BaseY180 = bY180;
         row.KukanHeniX = x.heni;
-        row.KukanX0 = x.share0;
-        row.KukanX180 = x.share180;
+        share.KukanX0 = x.share0;
+        share.KukanX180 = x.share180;
         row.KukanHeniY = y.heni;
-        row.KukanY0 = y.share0;
-        row.KukanY180 = y.share180;
+        share.KukanY0 = y.share0;
+        share.KukanY180 = y.share180;
     }
 
     // Mean drift of the bottom rows; missing when a share among them is.
@@ -178,19 +182,19 @@ void CalcHeni(std::span<CInclinoCorrectionRow> rows, double cT, std::span<const 
     double sumX0 = 0, sumX180 = 0, sumY0 = 0, sumY180 = 0;
     int n = 0;
     for (size_t i = rows.size(); i-- > 0;) {
-        const CInclinoCorrectionRow& r = rows[i];
-        if (i != last && !(deepest - r.Depth < DriftTrendSpan))
+        if (i != last && !(deepest - rows[i].Depth < DriftTrendSpan))
             break;
-        sumX0 = HeniSumOrMissing(sumX0, r.KukanX0);
-        sumX180 = HeniSumOrMissing(sumX180, r.KukanX180);
-        sumY0 = HeniSumOrMissing(sumY0, r.KukanY0);
-        sumY180 = HeniSumOrMissing(sumY180, r.KukanY180);
+        const CInclinoDirectionShares& s = shares[i];
+        sumX0 = HeniSumOrMissing(sumX0, s.KukanX0);
+        sumX180 = HeniSumOrMissing(sumX180, s.KukanX180);
+        sumY0 = HeniSumOrMissing(sumY0, s.KukanY0);
+        sumY180 = HeniSumOrMissing(sumY180, s.KukanY180);
         ++n;
     }
     const double tX = HeniPresent(sumX0) && HeniPresent(sumX180) ? (sumX0 / n - sumX180 / n) / 2 : MissingValue;
     const double tY = HeniPresent(sumY0) && HeniPresent(sumY180) ? (sumY0 / n - sumY180 / n) / 2 : MissingValue;
-    CumulateAxis(rows, HeniX, tX);
-    CumulateAxis(rows, HeniY, tY);
+    CumulateAxis(rows, shares, HeniX, tX);
+    CumulateAxis(rows, shares, HeniY, tY);
 }
 
 } // namespace CorrectionHeni

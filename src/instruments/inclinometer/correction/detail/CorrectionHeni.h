@@ -4,14 +4,15 @@
 
 class CInclinoCorrectionRow;
 class CorrectionRowMatch;
+struct CInclinoDirectionShares;
 
 // The displacements of a survey's rows against its base survey: interval,
 // cumulative and graph values, as CInclinoCorrectionTable::CalcHeni gives them.
 namespace CorrectionHeni {
 
 // `baseRows` finds the base's row for each row; `rows` may be `base` itself.
-// The rows must not be empty.
+// `shares`, one per row, receives the direction shares. The rows must not be empty.
 void CalcHeni(std::span<CInclinoCorrectionRow> rows, double coefficient, std::span<const CInclinoCorrectionRow> base,
-              double baseCoefficient, const CorrectionRowMatch& baseRows);
+              double baseCoefficient, const CorrectionRowMatch& baseRows, std::span<CInclinoDirectionShares> shares);
 
 } // namespace CorrectionHeni
