@@ -5,7 +5,6 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace QvXls::detail {
 
@@ -14,82 +13,6 @@ namespace {
 QString ZipText(zip_error_t* error)
 {
     return QString::fromLocal8Bit(zip_error_strerror(error));
-}
-
-// A package entry whose bytes are made when libzip asks for them and given
-// back when it has read them.
-struct ProducedEntry {
-    std::function<std::string()> produce;
-    std::string data;
-    bool made = false;
-    bool sizeKnown = false;
-    zip_uint64_t size = 0;
-    zip_uint64_t offset = 0;
-    zip_error_t error;
-
-    bool Make()
-    {
-        if (made)
-            return true;
-        try {
-            data = produce();
-        } catch (...) {
-            // Nothing may pass through libzip: the failure is its error.
-            zip_error_set(&error, ZIP_ER_MEMORY, 0);
-            return false;
-        }
-        made = true;
-        sizeKnown = true;
-        size = data.size();
-        return true;
-    }
-};
-
-zip_int64_t ProducedSource(void* state, void* buffer, zip_uint64_t length, zip_source_cmd_t command)
-{
-    auto* entry = static_cast<ProducedEntry*>(state);
-    switch (command) {
-    case ZIP_SOURCE_OPEN:
-        if (!entry->Make())
-            return -1;
-        entry->offset = 0;
-        return 0;
-    case ZIP_SOURCE_READ: {
-        const zip_uint64_t count = std::min<zip_uint64_t>(length, entry->data.size() - entry->offset);
-        std::memcpy(buffer, entry->data.data() + entry->offset, size_t(count));
-        entry->offset += count;
-        return zip_int64_t(count);
-    }
-    case ZIP_SOURCE_CLOSE:
-        std::string().swap(entry->data);
-        entry->made = false;
-        return 0;
-    case ZIP_SOURCE_STAT: {
-        if (length < sizeof(zip_stat_t)) {
-            zip_error_set(&entry->error, ZIP_ER_INVAL, 0);
-            return -1;
-        }
-        if (!entry->sizeKnown && !entry->Make())
-            return -1;
-        auto* stat = static_cast<zip_stat_t*>(buffer);
-        zip_stat_init(stat);
-        stat->size = entry->size;
-        stat->valid |= ZIP_STAT_SIZE;
-        return sizeof(zip_stat_t);
-    }
-    case ZIP_SOURCE_ERROR:
-        return zip_error_to_data(&entry->error, buffer, length);
-    case ZIP_SOURCE_FREE:
-        zip_error_fini(&entry->error);
-        delete entry;
-        return 0;
-    case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-    default:
-        zip_error_set(&entry->error, ZIP_ER_OPNOTSUPP, 0);
-        return -1;
-    }
 }
 
 } // namespace
@@ -219,104 +142,6 @@ std::optional<std::string> PackageReader::Read(const std::string& name, QString*
     }
     readTotal_ += int64_t(data.size());
     return data;
-}
-
-void PackageWriter::Add(std::string name, std::string data)
-{
-    entries_.push_back(Entry{std::move(name), std::move(data), {}});
-}
-
-void PackageWriter::AddProduced(std::string name, std::function<std::string()> produce)
-{
-    entries_.push_back(Entry{std::move(name), {}, std::move(produce)});
-}
-
-bool PackageWriter::Finish(const Sink& sink, QString* why)
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* archive = target ? zip_open_from_source(target, ZIP_TRUNCATE, &error) : nullptr;
-    if (!archive) {
-        *why = ZipText(&error);
-        zip_error_fini(&error);
-        if (target)
-            zip_source_free(target);
-        return false;
-    }
-    zip_error_fini(&error);
-    zip_source_keep(target);
-    auto fail = [&](const QString& reason) {
-        *why = reason;
-        zip_discard(archive);
-        zip_source_free(target);
-        return false;
-    };
-    for (const Entry& entry : entries_) {
-        zip_source_t* part = nullptr;
-        if (entry.produce) {
-            auto* produced = new ProducedEntry;
-            produced->produce = entry.produce;
-            zip_error_init(&produced->error);
-            part = zip_source_function(archive, ProducedSource, produced);
-            if (!part) {
-                zip_error_fini(&produced->error);
-                delete produced;
-            }
-        } else {
-            part = zip_source_buffer(archive, entry.data.data(), entry.data.size(), 0);
-        }
-        if (!part)
-            return fail(QString::fromLocal8Bit(zip_strerror(archive)));
-        const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), part, ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(part);
-            return fail(QString::fromLocal8Bit(zip_strerror(archive)));
-        }
-        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
-    }
-    if (zip_close(archive) != 0) {
-        *why = QString::fromLocal8Bit(zip_strerror(archive));
-        zip_discard(archive);
-        zip_source_free(target);
-        return false;
-    }
-    // The finished package goes out in pieces, so that it is never held twice.
-    zip_int64_t total = 0;
-    bool refused = false;
-    bool unread = true;
-    if (zip_source_open(target) == 0) {
-        std::vector<char> piece(size_t(1) << 16);
-        zip_int64_t got = 0;
-        while (!refused && (got = zip_source_read(target, piece.data(), piece.size())) > 0) {
-            refused = !sink(piece.data(), size_t(got));
-            total += got;
-        }
-        unread = got < 0;
-        zip_source_close(target);
-    }
-    zip_source_free(target);
-    if (refused)
-        return false;
-    if (unread || total == 0) {
-        *why = QStringLiteral("パッケージを作れませんでした。");
-        return false;
-    }
-    return true;
-}
-
-std::optional<QByteArray> PackageWriter::Finish(QString* why)
-{
-    QByteArray bytes;
-    const bool made = Finish(
-        [&bytes](const char* data, size_t size) {
-            bytes.append(data, qsizetype(size));
-            return true;
-        },
-        why);
-    if (!made)
-        return std::nullopt;
-    return bytes;
 }
 
 } // namespace QvXls::detail

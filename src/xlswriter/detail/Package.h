@@ -4,12 +4,10 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 struct zip;
 
@@ -52,30 +50,6 @@ private:
     zip* archive_ = nullptr;
     std::map<std::string, int64_t> index_;
     int64_t readTotal_ = 0;
-};
-
-// Entries in the order given, deflated into one package in memory.
-class PackageWriter {
-public:
-    void Add(std::string name, std::string data);
-    // An entry made only when it is compressed, and freed right after, so
-    // that a package of many large parts never holds them all at once.
-    void AddProduced(std::string name, std::function<std::string()> produce);
-    // Takes the next piece of the finished package; false refuses it.
-    using Sink = std::function<bool(const char* data, size_t size)>;
-    // Makes the package whole, then hands it to `sink` piece by piece. False
-    // when libzip fails (with the reason) or the sink refuses a piece.
-    bool Finish(const Sink& sink, QString* why);
-    // The package bytes; nothing, with the reason, when libzip fails.
-    std::optional<QByteArray> Finish(QString* why);
-
-private:
-    struct Entry {
-        std::string name;
-        std::string data;
-        std::function<std::string()> produce;
-    };
-    std::vector<Entry> entries_;
 };
 
 } // namespace QvXls::detail

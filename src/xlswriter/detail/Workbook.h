@@ -2,6 +2,7 @@
 
 #include "xlswriter/detail/CellRef.h"
 #include "xlswriter/detail/Package.h"
+#include "xlswriter/detail/PackageWriter.h"
 #include "xlswriter/detail/PageImage.h"
 #include "xlswriter/detail/SharedStrings.h"
 #include "xlswriter/detail/StyleTable.h"
@@ -228,8 +229,8 @@ public:
     // The first template's theme, so theme colours of copied formats keep their look.
     void AdoptTheme(const Workbook& from);
 
-    // Makes the package whole, then hands it to `sink` piece by piece; false
-    // when it cannot be made (with the reason) or the sink refuses a piece.
+    // Hands the package to `sink` piece by piece as it is made; false when it
+    // cannot be made (with the reason) or the sink refuses a piece.
     bool Save(const PackageWriter::Sink& sink, QString* why);
     // The package bytes; nothing, with the reason.
     std::optional<QByteArray> Save(QString* why);
