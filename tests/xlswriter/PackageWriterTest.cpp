@@ -1,5 +1,6 @@
 // The package writer's zip, read back by libzip: its entries whole and in
-// order, each deflated to the very bytes libzip itself makes of it.
+// order, each deflated to the very bytes libzip itself makes of it, and an
+// entry of a package read copied as it is stored only when that is exactly it.
 #include "xlswriter/detail/PackageWriter.h"
 
 #include <gtest/gtest.h>
@@ -104,11 +105,18 @@ TEST(PackageWriter, EntriesReadBackWholeInOrderAsTheBytesLibzipDeflates)
         {"xl/one.xml", "x"},
     };
     PackageWriter writer;
+    // Each way an entry comes: whole, made on its turn, and in pieces of every size.
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (i % 2 == 0)
-            writer.Add(entries[i].first, entries[i].second);
+        const std::string& data = entries[i].second;
+        if (i % 3 == 0)
+            writer.Add(entries[i].first, data);
+        else if (i % 3 == 1)
+            writer.AddProduced(entries[i].first, [data] { return data; });
         else
-            writer.AddProduced(entries[i].first, [data = entries[i].second] { return data; });
+            writer.AddWritten(entries[i].first, [data](const PackageWriter::Pieces& piece) {
+                for (size_t at = 0, step = 1; at < data.size(); at += step, step = step * 7 % 70001 + 1)
+                    piece(std::string_view(data).substr(at, step));
+            });
     }
     QString why;
     const std::optional<QByteArray> made = writer.Finish(&why);
@@ -143,6 +151,45 @@ TEST(PackageWriter, ASinkThatRefusesStopsThePackage)
     QString why;
     EXPECT_FALSE(writer.Finish([&pieces](const char*, size_t) { return ++pieces < 2; }, &why));
     EXPECT_EQ(pieces, 2);
+}
+
+TEST(PackageWriter, AStoredEntryIsCopiedOnlyWhenItIsExactlyItsBytes)
+{
+    const std::string theme(20000, 't');
+    PackageWriter source;
+    source.Add("theme.xml", theme);
+    source.Add("short.xml", "abc");
+    QString why;
+    const std::optional<QByteArray> made = source.Finish(&why);
+    ASSERT_TRUE(made) << why.toStdString();
+    std::unique_ptr<QvXls::detail::PackageReader> reader = QvXls::detail::PackageReader::FromBytes(*made, &why);
+    ASSERT_TRUE(reader) << why.toStdString();
+    const std::optional<std::string> read = reader->Read("theme.xml", &why);
+    ASSERT_EQ(read, theme);
+    const std::optional<QvXls::detail::DeflatedBytes> stored = reader->Deflated("theme.xml", *read);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size, theme.size());
+    // Not for other bytes than the entry's.
+    EXPECT_FALSE(reader->Deflated("theme.xml", theme.substr(1) + "u"));
+    EXPECT_FALSE(reader->Deflated("short.xml", "abd"));
+    EXPECT_FALSE(reader->Deflated("none.xml", ""));
+
+    // Copied, it reads back as the entry; a stream with bytes after its end is never copied.
+    PackageWriter copy;
+    copy.AddDeflated("theme.xml", *stored);
+    QvXls::detail::DeflatedBytes trailing = *stored;
+    trailing.bytes += "junk";
+    copy.AddDeflated("trailing.xml", trailing);
+    const std::optional<QByteArray> copied = copy.Finish(&why);
+    ASSERT_TRUE(copied) << why.toStdString();
+    std::string failure;
+    const std::vector<ReadEntry> entries = ReadPackage(*copied, &failure);
+    ASSERT_EQ(entries.size(), 2u) << failure;
+    EXPECT_EQ(entries[0].data, theme);
+    EXPECT_EQ(entries[0].raw, stored->bytes);
+    std::unique_ptr<QvXls::detail::PackageReader> again = QvXls::detail::PackageReader::FromBytes(*copied, &why);
+    ASSERT_TRUE(again) << why.toStdString();
+    EXPECT_FALSE(again->Deflated("trailing.xml", theme));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 
@@ -142,6 +143,41 @@ std::optional<std::string> PackageReader::Read(const std::string& name, QString*
     }
     readTotal_ += int64_t(data.size());
     return data;
+}
+
+std::optional<DeflatedBytes> PackageReader::Deflated(const std::string& name, const std::string& data)
+{
+    const auto found = index_.find(name);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (found == index_.end() || zip_stat_index(archive_, zip_uint64_t(found->second), 0, &stat) != 0)
+        return std::nullopt;
+    const zip_uint64_t needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+    if ((stat.valid & needed) != needed || stat.comp_method != ZIP_CM_DEFLATE || stat.size != data.size() ||
+        stat.comp_size > data.size() + 1024)
+        return std::nullopt;
+    zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(found->second), ZIP_FL_COMPRESSED);
+    if (!file)
+        return std::nullopt;
+    DeflatedBytes deflated{std::string(size_t(stat.comp_size), '\0'), stat.crc, stat.size};
+    const zip_int64_t got = zip_fread(file, deflated.bytes.data(), stat.comp_size);
+    if (zip_fclose(file) != 0 || got != zip_int64_t(stat.comp_size))
+        return std::nullopt;
+    // Copied only when they inflate to the bytes read and end where the entry does.
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        return std::nullopt;
+    std::string inflated(data.size() + 1, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(deflated.bytes.data());
+    stream.avail_in = uInt(deflated.bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(inflated.data());
+    stream.avail_out = uInt(inflated.size());
+    const bool whole = inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.avail_in == 0 &&
+                       stream.total_out == data.size() && inflated.compare(0, data.size(), data) == 0;
+    inflateEnd(&stream);
+    if (!whole || uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(data.data()), data.size())) != stat.crc)
+        return std::nullopt;
+    return deflated;
 }
 
 } // namespace QvXls::detail

@@ -27,6 +27,14 @@ struct PackageLimits {
 // limits; nothing, with the reason, for a file that cannot be read or is too large.
 std::optional<QByteArray> ReadPackageFile(const QString& path, QString* why, const PackageLimits& limits = {});
 
+// An entry's bytes as its package stores them, deflated, with what a package
+// writer needs to copy them as they are.
+struct DeflatedBytes {
+    std::string bytes;
+    uint32_t crc = 0;
+    uint64_t size = 0;
+};
+
 // A zip package opened read-only from bytes; entries are read on request,
 // each checked against the limits however large its header claims it is.
 class PackageReader {
@@ -41,6 +49,9 @@ public:
     bool Has(const std::string& name) const { return index_.count(name) != 0; }
     // The entry's bytes; nothing, with the reason, when it is missing, damaged or too large.
     std::optional<std::string> Read(const std::string& name, QString* why);
+    // The stored bytes of an entry read as `data`, when they are a deflate
+    // stream of exactly those bytes and nothing more; nothing otherwise.
+    std::optional<DeflatedBytes> Deflated(const std::string& name, const std::string& data);
 
 private:
     PackageReader() = default;

@@ -67,7 +67,8 @@ bool IsAscii(std::string_view text)
 
 // One raw deflate stream for the whole package, reset for each entry: its
 // tables are made once instead of once an entry. The settings are libzip's,
-// so each entry's bytes are the ones libzip would write.
+// and the bytes do not depend on the pieces the entry comes in, so each
+// entry's bytes are the ones libzip would write.
 class Deflater {
 public:
     Deflater() { ready_ = deflateInit2(&stream_, 6, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) == Z_OK; }
@@ -80,37 +81,80 @@ public:
     Deflater& operator=(const Deflater&) = delete;
 
     bool Ready() const { return ready_; }
-    // `data` (under 4 GB) deflated into `out`; false when zlib fails.
-    bool Deflate(std::string_view data, std::string& out)
+    void Start()
     {
-        if (deflateReset(&stream_) != Z_OK)
-            return false;
-        out.resize(deflateBound(&stream_, uLong(data.size())));
-        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-        stream_.avail_in = uInt(data.size());
-        stream_.next_out = reinterpret_cast<Bytef*>(out.data());
-        stream_.avail_out = uInt(out.size());
-        if (deflate(&stream_, Z_FINISH) != Z_STREAM_END || stream_.total_out > out.size())
-            return false;
-        out.erase(size_t(stream_.total_out));
-        return true;
+        crc_ = 0;
+        size_ = 0;
+        failed_ = deflateReset(&stream_) != Z_OK;
     }
+    void Feed(std::string_view piece)
+    {
+        crc_ = uint32_t(crc32_z(crc_, reinterpret_cast<const Bytef*>(piece.data()), piece.size()));
+        size_ += piece.size();
+        // zlib takes at most 4 GB a call.
+        while (!piece.empty() && !failed_) {
+            const size_t part = std::min<size_t>(piece.size(), size_t(1) << 30);
+            stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+            stream_.avail_in = uInt(part);
+            failed_ = !Run(Z_NO_FLUSH);
+            piece.remove_prefix(part);
+        }
+    }
+    // Ends the entry; false when zlib failed on any of it.
+    bool End() { return !failed_ && Run(Z_FINISH); }
+    // The entry's deflated bytes, once ended.
+    std::string_view Deflated() const { return {out_.data(), size_t(stream_.total_out)}; }
+    uint32_t Crc() const { return crc_; }
+    uint64_t Size() const { return size_; }
 
 private:
+    // Deflates what is given into the output, which grows in steps and is
+    // kept for the next entry.
+    bool Run(int flush)
+    {
+        for (;;) {
+            if (out_.size() - stream_.total_out < 256)
+                out_.resize(out_.size() + std::max<size_t>(out_.size() / 2, size_t(1) << 14));
+            stream_.next_out = reinterpret_cast<Bytef*>(out_.data() + stream_.total_out);
+            stream_.avail_out = uInt(std::min<size_t>(out_.size() - stream_.total_out, size_t(1) << 30));
+            const int result = deflate(&stream_, flush);
+            if (result == Z_STREAM_END)
+                return true;
+            if (result != Z_OK && result != Z_BUF_ERROR)
+                return false;
+            if (flush == Z_NO_FLUSH && stream_.avail_in == 0)
+                return true;
+        }
+    }
+
     z_stream stream_{};
     bool ready_ = false;
+    bool failed_ = false;
+    std::string out_;
+    uint32_t crc_ = 0;
+    uint64_t size_ = 0;
 };
 
 } // namespace
 
 void PackageWriter::Add(std::string name, std::string data)
 {
-    entries_.push_back(Entry{std::move(name), std::move(data), {}});
+    entries_.push_back(Entry{std::move(name), std::move(data), {}, {}, {}});
 }
 
 void PackageWriter::AddProduced(std::string name, std::function<std::string()> produce)
 {
-    entries_.push_back(Entry{std::move(name), {}, std::move(produce)});
+    entries_.push_back(Entry{std::move(name), {}, std::move(produce), {}, {}});
+}
+
+void PackageWriter::AddWritten(std::string name, std::function<void(const Pieces&)> write)
+{
+    entries_.push_back(Entry{std::move(name), {}, {}, std::move(write), {}});
+}
+
+void PackageWriter::AddDeflated(std::string name, DeflatedBytes deflated)
+{
+    entries_.push_back(Entry{std::move(name), {}, {}, {}, std::move(deflated)});
 }
 
 bool PackageWriter::Finish(const Sink& sink, QString* why)
@@ -128,7 +172,6 @@ bool PackageWriter::Finish(const Sink& sink, QString* why)
     const DosTime stamp = DosNow();
     std::string pending;
     std::string central;
-    std::string compressed;
     uint64_t offset = 0;
     auto flush = [&] {
         if (pending.empty())
@@ -138,36 +181,45 @@ bool PackageWriter::Finish(const Sink& sink, QString* why)
         return taken;
     };
     for (const Entry& entry : entries_) {
-        std::string made;
-        if (entry.produce) {
+        if (entry.name.size() > 0xFFFF) {
+            *why = tooLarge;
+            return false;
+        }
+        const QString name = QString::fromStdString(entry.name);
+        bool deflated = true;
+        if (!entry.deflated) {
+            deflater.Start();
             try {
-                made = entry.produce();
+                if (entry.produce)
+                    deflater.Feed(entry.produce());
+                else if (entry.write)
+                    entry.write([&deflater](std::string_view piece) { deflater.Feed(piece); });
+                else
+                    deflater.Feed(entry.data);
             } catch (...) {
-                *why = QStringLiteral("%1 を作れませんでした。").arg(QString::fromStdString(entry.name));
+                *why = QStringLiteral("%1 を作れませんでした。").arg(name);
                 return false;
             }
+            deflated = deflater.End();
         }
-        const std::string& data = entry.produce ? made : entry.data;
-        if (data.size() > MaxField || entry.name.size() > 0xFFFF) {
+        if (!deflated) {
+            *why = QStringLiteral("%1 を圧縮できません。").arg(name);
+            return false;
+        }
+        const std::string_view stored = entry.deflated ? std::string_view(entry.deflated->bytes) : deflater.Deflated();
+        const uint64_t dataSize = entry.deflated ? entry.deflated->size : deflater.Size();
+        const uint32_t crc = entry.deflated ? entry.deflated->crc : deflater.Crc();
+        const uint64_t size = stored.size();
+        if (dataSize > MaxField || size > MaxField || offset > MaxField) {
             *why = tooLarge;
             return false;
         }
-        if (!deflater.Deflate(data, compressed)) {
-            *why = QStringLiteral("%1 を圧縮できません。").arg(QString::fromStdString(entry.name));
-            return false;
-        }
-        const uint64_t size = compressed.size();
-        if (size > MaxField || offset > MaxField) {
-            *why = tooLarge;
-            return false;
-        }
-        const uint32_t crc = uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(data.data()), data.size()));
         const uint32_t flags = IsAscii(entry.name) ? 0 : Utf8Name;
         // The fields the local and the central header share, from the version needed on.
         std::string common;
         for (uint32_t field : {Needed, flags, Deflated, stamp.time, stamp.date})
             Put16(common, field);
-        for (uint32_t field : {crc, uint32_t(size), uint32_t(data.size())})
+        for (uint32_t field : {crc, uint32_t(size), uint32_t(dataSize)})
             Put32(common, field);
         Put16(common, uint32_t(entry.name.size()));
         Put16(common, 0);
@@ -178,11 +230,11 @@ bool PackageWriter::Finish(const Sink& sink, QString* why)
         if (pending.size() + size > PieceSize) {
             if (!flush())
                 return false;
-            if (size >= PieceSize && !sink(compressed.data(), compressed.size()))
+            if (size >= PieceSize && !sink(stored.data(), stored.size()))
                 return false;
         }
         if (size < PieceSize)
-            pending += compressed;
+            pending += stored;
 
         Put32(central, CentralSignature);
         Put16(central, MadeBy);

@@ -5,7 +5,9 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,7 +29,8 @@ public:
     int32_t AddText(const QString& text);
     // Reads a template's table, keeping its indexes; false, with the reason.
     bool Decode(const pugi::xml_document& doc, QString* why);
-    std::string Encode() const;
+    // The part's bytes, handed to `piece` a few kilobytes at a time.
+    void Encode(const std::function<void(std::string_view)>& piece) const;
     // The text as shown.
     QString Shown(int32_t index) const;
 

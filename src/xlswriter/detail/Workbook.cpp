@@ -358,8 +358,10 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
     }
     if (!themePart.empty() && package->Has(themePart)) {
         QString ignored;
-        if (std::optional<std::string> data = package->Read(themePart, &ignored))
+        if (std::optional<std::string> data = package->Read(themePart, &ignored)) {
+            book->themeDeflated_ = package->Deflated(themePart, *data);
             book->theme_ = std::move(*data);
+        }
     }
 
     const pugi::xml_node root = workbookDoc.document_element();
@@ -655,8 +657,10 @@ void Workbook::Select(const Worksheet* sheet)
 
 void Workbook::AdoptTheme(const Workbook& from)
 {
-    if (theme_.empty())
-        theme_ = from.theme_;
+    if (!theme_.empty())
+        return;
+    theme_ = from.theme_;
+    themeDeflated_ = from.themeDeflated_;
 }
 
 std::optional<QByteArray> Workbook::Save(QString* why)
@@ -764,8 +768,10 @@ bool Workbook::Save(const PackageWriter::Sink& sink, QString* why)
     package.Add("xl/workbook.xml", std::move(workbook));
     package.Add("xl/_rels/workbook.xml.rels", std::move(rels));
     package.AddProduced("xl/styles.xml", [this] { return styles_.Encode(); });
-    package.AddProduced("xl/sharedStrings.xml", [this] { return strings_.Encode(); });
-    if (!theme_.empty())
+    package.AddWritten("xl/sharedStrings.xml", [this](const PackageWriter::Pieces& piece) { strings_.Encode(piece); });
+    if (!theme_.empty() && themeDeflated_)
+        package.AddDeflated("xl/theme/theme1.xml", *themeDeflated_);
+    else if (!theme_.empty())
         package.Add("xl/theme/theme1.xml", theme_);
     // Each page's part is made when it is compressed and freed after.
     for (auto& [name, sheet] : sheetParts)

@@ -250,6 +250,8 @@ private:
     // The worksheets by their letter-case folded names.
     QHash<QString, Worksheet*> names_;
     std::string theme_;
+    // The theme as the template's package stores it, copied without deflating it again.
+    std::optional<DeflatedBytes> themeDeflated_;
     // The template's calculation properties (a recalculation on load for its formulas).
     std::string calcPr_;
     int32_t active_ = 0;
