@@ -52,6 +52,8 @@ struct PageImage {
     // The cells, by index, whose shown text a search pattern finds; made once
     // per pattern by the first page that asks.
     mutable QHash<QString, std::vector<uint32_t>> showing;
+    // The most edits a page of the image took, so that the next one makes room at once.
+    mutable size_t editsMade = 0;
 
 private:
     std::vector<uint64_t> keys_;

@@ -169,10 +169,9 @@ private:
     // but a cell the image holds changes; both change under const reads.
     mutable pugi::xml_document doc_;
     mutable std::shared_ptr<const PageImage> image_;
-    // The edits in the order made, and by cell: an index into edits_ or -1.
+    // The edits by the image's cells, in their order.
     mutable std::vector<CellEdit> edits_;
-    mutable std::vector<int32_t> slots_;
-    int32_t lastEdit_ = -1;
+    mutable int32_t lastEdit_ = -1;
     mutable bool indexed_ = false;
     mutable std::map<int32_t, RowEntry> rows_;
     mutable std::unordered_set<uint64_t> written_;

@@ -90,7 +90,6 @@ void Worksheet::MakeEmpty()
         "</worksheet>";
     image_.reset();
     edits_.clear();
-    slots_.clear();
     lastEdit_ = -1;
     doc_.load_string(empty);
     rows_.clear();
@@ -116,7 +115,6 @@ void Worksheet::AdoptImage(std::shared_ptr<const PageImage> image)
     indexed_ = false;
     written_.clear();
     edits_.clear();
-    slots_.clear();
     lastEdit_ = -1;
     image_ = std::move(image);
 }
@@ -132,25 +130,28 @@ Worksheet::CellEdit* Worksheet::EditOf(int32_t row, int32_t col)
     const int32_t index = image_->IndexOf(row, col);
     if (index < 0)
         return nullptr;
-    if (slots_.empty()) {
-        slots_.assign(image_->cells.size(), -1);
-        edits_.reserve(std::min<size_t>(image_->cells.size(), 64));
+    // Room for as many edits as the pages before took from the image.
+    if (edits_.capacity() == 0)
+        edits_.reserve(std::max<size_t>(image_->editsMade, 16));
+    // Cells are mostly written in reading order: the edit goes at the end.
+    auto at = edits_.end();
+    if (!edits_.empty() && edits_.back().cell >= uint32_t(index))
+        at = std::lower_bound(edits_.begin(), edits_.end(), uint32_t(index),
+                              [](const CellEdit& edit, uint32_t cell) { return edit.cell < cell; });
+    if (at == edits_.end() || at->cell != uint32_t(index)) {
+        at = edits_.insert(at, CellEdit{});
+        at->cell = uint32_t(index);
+        image_->editsMade = std::max(image_->editsMade, edits_.size());
     }
-    int32_t& slot = slots_[size_t(index)];
-    if (slot < 0) {
-        slot = int32_t(edits_.size());
-        CellEdit& edit = edits_.emplace_back();
-        edit.cell = uint32_t(index);
-    }
-    lastEdit_ = slot;
-    return &edits_[size_t(slot)];
+    lastEdit_ = int32_t(at - edits_.begin());
+    return &*at;
 }
 
 const Worksheet::CellEdit* Worksheet::EditAt(size_t index) const
 {
-    if (slots_.empty() || slots_[index] < 0)
-        return nullptr;
-    return &edits_[size_t(slots_[index])];
+    const auto at = std::lower_bound(edits_.begin(), edits_.end(), uint32_t(index),
+                                     [](const CellEdit& edit, uint32_t cell) { return edit.cell < cell; });
+    return at != edits_.end() && at->cell == uint32_t(index) ? &*at : nullptr;
 }
 
 void Worksheet::Materialise() const
@@ -161,7 +162,7 @@ void Worksheet::Materialise() const
     image_.reset();
     const std::vector<CellEdit> edits = std::move(edits_);
     edits_.clear();
-    slots_.clear();
+    lastEdit_ = -1;
     doc_.reset(*image->doc);
     rows_.clear();
     indexed_ = false;
@@ -220,13 +221,12 @@ std::string Worksheet::PartText() const
     std::string out;
     out.reserve(text.size() + edits_.size() * 32);
     size_t at = 0;
-    for (size_t i = 0; i < image_->cells.size(); ++i) {
-        const CellEdit* edit = EditAt(i);
-        if (!edit || (edit->content == CellEdit::Content::Kept && !edit->xfSet))
+    for (const CellEdit& edit : edits_) {
+        if (edit.content == CellEdit::Content::Kept && !edit.xfSet)
             continue;
-        const PageImage::Cell& cell = image_->cells[i];
+        const PageImage::Cell& cell = image_->cells[edit.cell];
         out.append(text, at, cell.begin - at);
-        AppendEditedCell(out, *edit);
+        AppendEditedCell(out, edit);
         at = cell.end;
     }
     out.append(text, at, std::string::npos);
@@ -759,11 +759,13 @@ std::vector<CellPos> Worksheet::CellsShowing(const QString& key, char sieve,
     // a plain shared string shows the character only as itself or through an escape.
     const SharedStrings& strings = book_.Strings();
     size_t next = 0;
+    auto edits = edits_.begin();
     for (size_t i = 0; i < image_->cells.size(); ++i) {
         const bool kept = next < showing.size() && showing[next] == i;
         if (kept)
             ++next;
-        const CellEdit* edit = EditAt(i);
+        // The edits walk along with the cells, both in the image's order.
+        const CellEdit* edit = edits != edits_.end() && edits->cell == i ? &*edits++ : nullptr;
         bool shown = false;
         if (!edit || edit->content == CellEdit::Content::Kept) {
             shown = kept;
