@@ -172,6 +172,10 @@ private:
     // The edits by the image's cells, in their order.
     mutable std::vector<CellEdit> edits_;
     mutable int32_t lastEdit_ = -1;
+    // The image's page is the selected one; it was selected once, and is
+    // written as its document would write it.
+    mutable bool tabSelected_ = false;
+    mutable bool asDocument_ = false;
     mutable bool indexed_ = false;
     mutable std::map<int32_t, RowEntry> rows_;
     mutable std::unordered_set<uint64_t> written_;

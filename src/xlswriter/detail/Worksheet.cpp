@@ -91,6 +91,8 @@ void Worksheet::MakeEmpty()
     image_.reset();
     edits_.clear();
     lastEdit_ = -1;
+    tabSelected_ = false;
+    asDocument_ = false;
     doc_.load_string(empty);
     rows_.clear();
     indexed_ = false;
@@ -116,6 +118,8 @@ void Worksheet::AdoptImage(std::shared_ptr<const PageImage> image)
     written_.clear();
     edits_.clear();
     lastEdit_ = -1;
+    tabSelected_ = false;
+    asDocument_ = false;
     image_ = std::move(image);
 }
 
@@ -166,6 +170,11 @@ void Worksheet::Materialise() const
     doc_.reset(*image->doc);
     rows_.clear();
     indexed_ = false;
+    asDocument_ = false;
+    if (tabSelected_) {
+        tabSelected_ = false;
+        Child(Child(doc_.document_element(), "sheetViews"), "sheetView").prepend_attribute("tabSelected") = 1;
+    }
     if (edits.empty())
         return;
     BuildIndex();
@@ -216,51 +225,110 @@ std::string Worksheet::PartText() const
     if (!image_)
         return DocumentText(doc_);
     const std::string& text = image_->text;
-    if (edits_.empty())
+    if (edits_.empty() && !tabSelected_)
         return text;
     std::string out;
     out.reserve(text.size() + edits_.size() * 32);
     size_t at = 0;
+    // The image's bytes up to `end`, the selection put in where it falls.
+    auto copyTo = [&](size_t end) {
+        if (tabSelected_ && image_->viewAt >= at && image_->viewAt < end) {
+            out.append(text, at, image_->viewAt - at);
+            out += " tabSelected=\"1\"";
+            at = image_->viewAt;
+        }
+        out.append(text, at, end - at);
+        at = end;
+    };
     for (const CellEdit& edit : edits_) {
         if (edit.content == CellEdit::Content::Kept && !edit.xfSet)
             continue;
         const PageImage::Cell& cell = image_->cells[edit.cell];
-        out.append(text, at, cell.begin - at);
+        copyTo(cell.begin);
         AppendEditedCell(out, edit);
         at = cell.end;
     }
-    out.append(text, at, std::string::npos);
+    copyTo(text.size());
     return out;
 }
 
 void Worksheet::AppendEditedCell(std::string& out, const CellEdit& edit) const
 {
     const PageImage::Cell& cell = image_->cells[edit.cell];
-    const char* name = cell.node.name();
     char number[32];
     auto appendNumber = [&out, &number](int64_t value) {
         const auto done = std::to_chars(number, number + sizeof number, value);
         out.append(number, done.ptr);
     };
-    out += cell.open;
-    if (edit.xfSet || cell.hasXf) {
+    auto appendXf = [&](int32_t xf) {
         out += " s=\"";
-        appendNumber(edit.xfSet ? edit.xf : cell.xf);
+        appendNumber(xf);
         out += '"';
+    };
+    const std::string_view text = image_->text;
+    const std::string_view name = cell.node.name();
+    if (asDocument_) {
+        // A page once selected was always saved from its document, and keeps
+        // those bytes: its attributes in their order as serialised, a new
+        // content's type dropped and a string's added after them, a format
+        // given in place or last.
+        const size_t tagClose = cell.selfClosing ? cell.tagEnd - 2 : cell.tagEnd - 1;
+        size_t i = cell.begin + 1 + name.size();
+        out.append(text, cell.begin, i - cell.begin);
+        bool hadXf = false;
+        while (i < tagClose) {
+            const size_t equals = text.find('=', i);
+            const size_t valueEnd = text.find('"', equals + 2);
+            const std::string_view attribute = text.substr(i + 1, equals - i - 1);
+            if (attribute == "s") {
+                hadXf = true;
+                if (edit.xfSet)
+                    appendXf(edit.xf);
+                else
+                    out.append(text, i, valueEnd + 1 - i);
+            } else if (attribute != "t" || edit.content == CellEdit::Content::Kept) {
+                out.append(text, i, valueEnd + 1 - i);
+            }
+            i = valueEnd + 1;
+        }
+        if (edit.content == CellEdit::Content::String)
+            out += " t=\"s\"";
+        if (edit.xfSet && !hadXf)
+            appendXf(edit.xf);
+    } else {
+        // Any other page as its cells were always spliced: the attributes but
+        // the format and the type, then the format, then the type.
+        out += '<';
+        out += name;
+        std::string_view type;
+        for (pugi::xml_attribute attribute : cell.node.attributes()) {
+            const std::string_view attributeName = attribute.name();
+            if (attributeName == "t") {
+                type = attribute.value();
+            } else if (attributeName != "s") {
+                out += ' ';
+                out += attributeName;
+                out += "=\"";
+                AppendXmlEscaped(out, attribute.value(), true);
+                out += '"';
+            }
+        }
+        if (edit.xfSet || cell.hasXf)
+            appendXf(edit.xfSet ? edit.xf : cell.xf);
+        if (edit.content == CellEdit::Content::String) {
+            out += " t=\"s\"";
+        } else if (edit.content == CellEdit::Content::Kept && !type.empty()) {
+            out += " t=\"";
+            AppendXmlEscaped(out, type, true);
+            out += '"';
+        }
     }
     switch (edit.content) {
     case CellEdit::Content::Kept:
-        if (!cell.type.empty()) {
-            out += " t=\"";
-            AppendXmlEscaped(out, cell.type, true);
-            out += '"';
-        }
-        if (cell.selfClosing) {
+        if (cell.selfClosing)
             out += "/>";
-        } else {
-            out += '>';
-            out.append(image_->text, cell.tagEnd, cell.end - cell.tagEnd);
-        }
+        else
+            out.append(text, cell.tagEnd - 1, cell.end - cell.tagEnd + 1);
         return;
     case CellEdit::Content::Empty:
         out += "/>";
@@ -272,7 +340,7 @@ void Worksheet::AppendEditedCell(std::string& out, const CellEdit& edit) const
         break;
     }
     case CellEdit::Content::String:
-        out += " t=\"s\"><v>";
+        out += "><v>";
         appendNumber(edit.string);
         break;
     }
@@ -610,6 +678,14 @@ QVariant Worksheet::Value(int32_t row, int32_t col) const
 void Worksheet::SetString(int32_t row, int32_t col, const QString& text)
 {
     Touch();
+    // A page saved as its document writes a string's type after a format
+    // given before it to a cell without one: that page becomes its document.
+    if (image_ && asDocument_) {
+        const int32_t index = image_->IndexOf(row, col);
+        const CellEdit* edit = index >= 0 ? EditAt(size_t(index)) : nullptr;
+        if (edit && edit->xfSet && !image_->cells[size_t(index)].hasXf)
+            Materialise();
+    }
     if (image_) {
         if (CellEdit* edit = EditOf(row, col)) {
             edit->content = CellEdit::Content::String;
@@ -920,10 +996,19 @@ void Worksheet::SetRightHeader(const QString& text)
 
 void Worksheet::SetTabSelected(bool selected)
 {
-    // Pages copied from another workbook come without a selection: only the one selected changes.
+    // Pages copied from another workbook come without a selection: only the
+    // one selected changes, and its image takes the selection where its
+    // document would.
     if (image_ && !selected &&
-        (image_->tab == PageImage::TabState::NoViews || image_->tab == PageImage::TabState::NotSelected))
+        (image_->tab == PageImage::TabState::NoViews || image_->tab == PageImage::TabState::NotSelected)) {
+        tabSelected_ = false;
         return;
+    }
+    if (image_ && selected && image_->viewAt != 0) {
+        tabSelected_ = true;
+        asDocument_ = true;
+        return;
+    }
     Materialise();
     pugi::xml_node views = Child(doc_.document_element(), "sheetViews");
     if (!views) {
