@@ -164,15 +164,10 @@ TEST(PackageWriter, AStoredEntryIsCopiedOnlyWhenItIsExactlyItsBytes)
     ASSERT_TRUE(made) << why.toStdString();
     std::unique_ptr<QvXls::detail::PackageReader> reader = QvXls::detail::PackageReader::FromBytes(*made, &why);
     ASSERT_TRUE(reader) << why.toStdString();
-    const std::optional<std::string> read = reader->Read("theme.xml", &why);
-    ASSERT_EQ(read, theme);
-    const std::optional<QvXls::detail::DeflatedBytes> stored = reader->Deflated("theme.xml", *read);
+    std::optional<QvXls::detail::DeflatedBytes> stored;
+    ASSERT_EQ(reader->Read("theme.xml", &why, &stored), theme);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->size, theme.size());
-    // Not for other bytes than the entry's.
-    EXPECT_FALSE(reader->Deflated("theme.xml", theme.substr(1) + "u"));
-    EXPECT_FALSE(reader->Deflated("short.xml", "abd"));
-    EXPECT_FALSE(reader->Deflated("none.xml", ""));
 
     // Copied, it reads back as the entry; a stream with bytes after its end is never copied.
     PackageWriter copy;
@@ -189,7 +184,9 @@ TEST(PackageWriter, AStoredEntryIsCopiedOnlyWhenItIsExactlyItsBytes)
     EXPECT_EQ(entries[0].raw, stored->bytes);
     std::unique_ptr<QvXls::detail::PackageReader> again = QvXls::detail::PackageReader::FromBytes(*copied, &why);
     ASSERT_TRUE(again) << why.toStdString();
-    EXPECT_FALSE(again->Deflated("trailing.xml", theme));
+    std::optional<QvXls::detail::DeflatedBytes> trailingStored;
+    EXPECT_EQ(again->Read("trailing.xml", &why, &trailingStored), theme);
+    EXPECT_FALSE(trailingStored);
 }
 
 } // namespace

@@ -89,7 +89,8 @@ std::unique_ptr<PackageReader> PackageReader::FromBytes(QByteArray bytes, QStrin
     return reader;
 }
 
-std::optional<std::string> PackageReader::Read(const std::string& name, QString* why)
+std::optional<std::string> PackageReader::Read(const std::string& name, QString* why,
+                                               std::optional<DeflatedBytes>* stored)
 {
     const auto found = index_.find(name);
     if (found == index_.end()) {
@@ -107,77 +108,107 @@ std::optional<std::string> PackageReader::Read(const std::string& name, QString*
         *why = QStringLiteral("%1 が大きすぎます。").arg(QString::fromStdString(name));
         return std::nullopt;
     }
-    zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(found->second), 0);
+    std::optional<std::string> data;
+    const zip_uint64_t known = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC |
+                               ZIP_STAT_ENCRYPTION_METHOD;
+    if ((stat.valid & known) == known && stat.comp_method == ZIP_CM_DEFLATE && stat.encryption_method == ZIP_EM_NONE) {
+        data = Inflate(name, found->second, stat, why, stored);
+        if (!data)
+            return std::nullopt;
+    } else {
+        zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(found->second), 0);
+        if (!file) {
+            *why = QStringLiteral("%1 を開けません。").arg(QString::fromStdString(name));
+            return std::nullopt;
+        }
+        data.emplace();
+        data->reserve(size_t(std::min<zip_uint64_t>((stat.valid & ZIP_STAT_SIZE) ? stat.size : 0, 1 << 20)));
+        char buffer[65536];
+        bool failed = false;
+        for (;;) {
+            const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
+            if (got < 0) {
+                failed = true;
+                break;
+            }
+            if (got == 0)
+                break;
+            // Never more than the limit, whatever the header said.
+            if (int64_t(data->size()) + got > room) {
+                zip_fclose(file);
+                *why = QStringLiteral("%1 が大きすぎます。").arg(QString::fromStdString(name));
+                return std::nullopt;
+            }
+            data->append(buffer, size_t(got));
+        }
+        if (zip_fclose(file) != 0 || failed) {
+            *why = QStringLiteral("%1 が壊れています。").arg(QString::fromStdString(name));
+            return std::nullopt;
+        }
+    }
+    const int64_t compressed = (stat.valid & ZIP_STAT_COMP_SIZE) ? int64_t(stat.comp_size) : 0;
+    if (data->size() > (1u << 20) && int64_t(data->size()) > limits_.ratio * std::max<int64_t>(compressed, 1)) {
+        *why = QStringLiteral("%1 の圧縮率が不正です。").arg(QString::fromStdString(name));
+        return std::nullopt;
+    }
+    readTotal_ += int64_t(data->size());
+    return data;
+}
+
+std::optional<std::string> PackageReader::Inflate(const std::string& name, int64_t index, const zip_stat_t& stat,
+                                                  QString* why, std::optional<DeflatedBytes>* stored)
+{
+    auto damaged = [&] {
+        *why = QStringLiteral("%1 が壊れています。").arg(QString::fromStdString(name));
+        return std::nullopt;
+    };
+    // The stored bytes lie inside the package's own.
+    if (stat.comp_size > zip_uint64_t(bytes_.size()))
+        return damaged();
+    zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(index), ZIP_FL_COMPRESSED);
     if (!file) {
         *why = QStringLiteral("%1 を開けません。").arg(QString::fromStdString(name));
         return std::nullopt;
     }
-    std::string data;
-    data.reserve(size_t(std::min<zip_uint64_t>((stat.valid & ZIP_STAT_SIZE) ? stat.size : 0, 1 << 20)));
-    char buffer[65536];
-    bool failed = false;
-    for (;;) {
-        const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
-        if (got < 0) {
-            failed = true;
-            break;
-        }
-        if (got == 0)
-            break;
-        // Never more than the limit, whatever the header said.
-        if (int64_t(data.size()) + got > room) {
-            zip_fclose(file);
-            *why = QStringLiteral("%1 が大きすぎます。").arg(QString::fromStdString(name));
-            return std::nullopt;
-        }
-        data.append(buffer, size_t(got));
-    }
-    if (zip_fclose(file) != 0 || failed) {
-        *why = QStringLiteral("%1 が壊れています。").arg(QString::fromStdString(name));
-        return std::nullopt;
-    }
-    const int64_t compressed = (stat.valid & ZIP_STAT_COMP_SIZE) ? int64_t(stat.comp_size) : 0;
-    if (data.size() > (1u << 20) && int64_t(data.size()) > limits_.ratio * std::max<int64_t>(compressed, 1)) {
-        *why = QStringLiteral("%1 の圧縮率が不正です。").arg(QString::fromStdString(name));
-        return std::nullopt;
-    }
-    readTotal_ += int64_t(data.size());
-    return data;
-}
-
-std::optional<DeflatedBytes> PackageReader::Deflated(const std::string& name, const std::string& data)
-{
-    const auto found = index_.find(name);
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (found == index_.end() || zip_stat_index(archive_, zip_uint64_t(found->second), 0, &stat) != 0)
-        return std::nullopt;
-    const zip_uint64_t needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
-    if ((stat.valid & needed) != needed || stat.comp_method != ZIP_CM_DEFLATE || stat.size != data.size() ||
-        stat.comp_size > data.size() + 1024)
-        return std::nullopt;
-    zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(found->second), ZIP_FL_COMPRESSED);
-    if (!file)
-        return std::nullopt;
-    DeflatedBytes deflated{std::string(size_t(stat.comp_size), '\0'), stat.crc, stat.size};
-    const zip_int64_t got = zip_fread(file, deflated.bytes.data(), stat.comp_size);
+    std::string raw(size_t(stat.comp_size), '\0');
+    const zip_int64_t got = zip_fread(file, raw.data(), stat.comp_size);
     if (zip_fclose(file) != 0 || got != zip_int64_t(stat.comp_size))
-        return std::nullopt;
-    // Copied only when they inflate to the bytes read and end where the entry does.
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        return std::nullopt;
-    std::string inflated(data.size() + 1, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(deflated.bytes.data());
-    stream.avail_in = uInt(deflated.bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(inflated.data());
-    stream.avail_out = uInt(inflated.size());
-    const bool whole = inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.avail_in == 0 &&
-                       stream.total_out == data.size() && inflated.compare(0, data.size(), data) == 0;
-    inflateEnd(&stream);
-    if (!whole || uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(data.data()), data.size())) != stat.crc)
-        return std::nullopt;
-    return deflated;
+        return damaged();
+    if (!inflater_) {
+        auto* stream = new z_stream{};
+        if (inflateInit2(stream, -MAX_WBITS) != Z_OK) {
+            delete stream;
+            return damaged();
+        }
+        inflater_ = {stream, [](z_stream* made) {
+                         inflateEnd(made);
+                         delete made;
+                     }};
+    } else if (inflateReset(inflater_.get()) != Z_OK) {
+        return damaged();
+    }
+    // Inflated into exactly the size the header gives, which the caller held
+    // to the limit: an entry that would come out larger is damaged.
+    z_stream& stream = *inflater_;
+    std::string data(size_t(stat.size), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(raw.data());
+    stream.avail_in = uInt(raw.size());
+    stream.next_out = reinterpret_cast<Bytef*>(data.data());
+    stream.avail_out = uInt(data.size());
+    int result = inflate(&stream, Z_FINISH);
+    if (result != Z_STREAM_END && stream.avail_out == 0) {
+        // Room for one byte more tells an entry that ends right there from one that goes on.
+        char more = 0;
+        stream.next_out = reinterpret_cast<Bytef*>(&more);
+        stream.avail_out = 1;
+        result = inflate(&stream, Z_FINISH);
+    }
+    if (result != Z_STREAM_END || stream.total_out != stat.size ||
+        uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(data.data()), data.size())) != stat.crc)
+        return damaged();
+    if (stored && stream.avail_in == 0)
+        *stored = DeflatedBytes{std::move(raw), stat.crc, stat.size};
+    return data;
 }
 
 } // namespace QvXls::detail

@@ -10,6 +10,8 @@
 #include <string>
 
 struct zip;
+struct zip_stat;
+struct z_stream_s;
 
 namespace QvXls::detail {
 
@@ -47,20 +49,25 @@ public:
     static std::unique_ptr<PackageReader> FromBytes(QByteArray bytes, QString* why,
                                                     const PackageLimits& limits = {});
     bool Has(const std::string& name) const { return index_.count(name) != 0; }
-    // The entry's bytes; nothing, with the reason, when it is missing, damaged or too large.
-    std::optional<std::string> Read(const std::string& name, QString* why);
-    // The stored bytes of an entry read as `data`, when they are a deflate
-    // stream of exactly those bytes and nothing more; nothing otherwise.
-    std::optional<DeflatedBytes> Deflated(const std::string& name, const std::string& data);
+    // The entry's bytes; nothing, with the reason, when it is missing, damaged
+    // or too large. With `stored`, also the entry as the package stores it,
+    // when that is a deflate stream of exactly these bytes and nothing more.
+    std::optional<std::string> Read(const std::string& name, QString* why,
+                                    std::optional<DeflatedBytes>* stored = nullptr);
 
 private:
     PackageReader() = default;
+    // A deflated entry, inflated by the reader's one stream.
+    std::optional<std::string> Inflate(const std::string& name, int64_t index, const struct zip_stat& stat, QString* why,
+                                       std::optional<DeflatedBytes>* stored);
 
     QByteArray bytes_;
     PackageLimits limits_;
     zip* archive_ = nullptr;
     std::map<std::string, int64_t> index_;
     int64_t readTotal_ = 0;
+    // One inflate stream for every entry, made on first use.
+    std::unique_ptr<z_stream_s, void (*)(z_stream_s*)> inflater_{nullptr, nullptr};
 };
 
 } // namespace QvXls::detail

@@ -9,7 +9,6 @@
 #include <charconv>
 #include <cstring>
 #include <set>
-#include <sstream>
 
 namespace QvXls::detail {
 
@@ -358,18 +357,13 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
     }
     if (!themePart.empty() && package->Has(themePart)) {
         QString ignored;
-        if (std::optional<std::string> data = package->Read(themePart, &ignored)) {
-            book->themeDeflated_ = package->Deflated(themePart, *data);
+        if (std::optional<std::string> data = package->Read(themePart, &ignored, &book->themeDeflated_))
             book->theme_ = std::move(*data);
-        }
     }
 
     const pugi::xml_node root = workbookDoc.document_element();
-    if (const pugi::xml_node calc = Child(root, "calcPr")) {
-        std::ostringstream out;
-        calc.print(out, "", pugi::format_raw);
-        book->calcPr_ = out.str();
-    }
+    if (const pugi::xml_node calc = Child(root, "calcPr"))
+        book->calcPr_ = NodeText(calc);
     const ContentTypes types = ReadContentTypes(*package);
     std::set<std::string> sheetParts;
     Worksheet::TemplateRoom room;

@@ -392,14 +392,13 @@ bool Worksheet::ReadTemplatePart(const std::string& data, TemplateRoom& room, QS
 {
     std::array<TagCount, 3> held{TagCount{"row", room.rows}, TagCount{"c", room.cells},
                                  TagCount{"mergeCell", room.merges}};
-    if (!CountStartTags(data, held)) {
-        *why = QStringLiteral("ワークシート %1 の行、セルまたは結合セルが多すぎます。").arg(name_);
+    if (!ParsePart(data, doc_, name_, why, held,
+                   QStringLiteral("ワークシート %1 の行、セルまたは結合セルが多すぎます。").arg(name_)))
         return false;
-    }
     room.rows -= held[0].count;
     room.cells -= held[1].count;
     room.merges -= held[2].count;
-    return ParsePart(data, doc_, name_, why) && AdoptTemplatePart(why);
+    return AdoptTemplatePart(why);
 }
 
 bool Worksheet::AdoptTemplatePart(QString* why)

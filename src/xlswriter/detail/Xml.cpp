@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace QvXls::detail {
 
@@ -31,40 +32,43 @@ size_t StartTagEnd(std::string_view data, size_t open)
     return j < n ? j : std::string_view::npos;
 }
 
-int MeasureDepth(std::string_view data, int limit)
+PartMeasure MeasurePart(std::string_view data, int depthLimit, std::span<TagCount> tags)
 {
+    PartMeasure measure;
     int depth = 0;
-    int deepest = 0;
-    ForEachTag(data, [&](size_t, size_t close, bool end) {
+    ForEachTag(data, [&](size_t open, size_t close, bool end) {
         if (end) {
             --depth;
-        } else if (data[close - 1] != '/') {
-            ++depth;
-            deepest = std::max(deepest, depth);
+            return true;
         }
-        return deepest <= limit;
+        if (data[close - 1] != '/') {
+            ++depth;
+            measure.depth = std::max(measure.depth, depth);
+        }
+        if (!tags.empty()) {
+            size_t after = open + 1;
+            while (after < close && !std::strchr(" \t\r\n/", data[after]))
+                ++after;
+            std::string_view name = data.substr(open + 1, after - open - 1);
+            if (const size_t colon = name.find(':'); colon != std::string_view::npos)
+                name.remove_prefix(colon + 1);
+            for (TagCount& tag : tags)
+                if (name == tag.name && ++tag.count > tag.limit)
+                    measure.counted = false;
+        }
+        return measure.counted && measure.depth <= depthLimit;
     });
-    return deepest;
+    return measure;
+}
+
+int MeasureDepth(std::string_view data, int limit)
+{
+    return MeasurePart(data, limit, {}).depth;
 }
 
 bool CountStartTags(std::string_view data, std::span<TagCount> tags)
 {
-    bool within = true;
-    ForEachTag(data, [&](size_t open, size_t close, bool end) {
-        if (end)
-            return true;
-        size_t after = open + 1;
-        while (after < close && !std::strchr(" \t\r\n/", data[after]))
-            ++after;
-        std::string_view name = data.substr(open + 1, after - open - 1);
-        if (const size_t colon = name.find(':'); colon != std::string_view::npos)
-            name.remove_prefix(colon + 1);
-        for (TagCount& tag : tags)
-            if (name == tag.name && ++tag.count > tag.limit)
-                within = false;
-        return within;
-    });
-    return within;
+    return MeasurePart(data, std::numeric_limits<int>::max(), tags).counted;
 }
 
 void AppendXmlEscaped(std::string& out, std::string_view text, bool attribute)
@@ -110,14 +114,20 @@ ParseWork ParsedSoFar()
     return parsed;
 }
 
-bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why)
+bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why,
+               std::span<TagCount> tags, const QString& tooMany)
 {
-    ++parsed.parts;
-    parsed.bytes += int64_t(data.size());
-    if (MeasureDepth(data, MaxXmlDepth) > MaxXmlDepth) {
+    const PartMeasure measure = MeasurePart(data, MaxXmlDepth, tags);
+    if (!measure.counted) {
+        *why = tooMany;
+        return false;
+    }
+    if (measure.depth > MaxXmlDepth) {
         *why = QStringLiteral("%1 の入れ子が深すぎます。").arg(partName);
         return false;
     }
+    ++parsed.parts;
+    parsed.bytes += int64_t(data.size());
     // A text of blanks alone (<t> </t>) is a value, not indentation.
     const pugi::xml_parse_result result =
         doc.load_buffer(data.data(), data.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
