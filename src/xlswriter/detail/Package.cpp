@@ -165,6 +165,11 @@ std::optional<std::string> PackageReader::Inflate(const std::string& name, int64
     // The stored bytes lie inside the package's own.
     if (stat.comp_size > zip_uint64_t(bytes_.size()))
         return damaged();
+    // The sizes are held to what comes out: a bomb is refused before it is inflated.
+    if (stat.size > (1u << 20) && stat.size > zip_uint64_t(limits_.ratio) * std::max<zip_uint64_t>(stat.comp_size, 1)) {
+        *why = QStringLiteral("%1 の圧縮率が不正です。").arg(QString::fromStdString(name));
+        return std::nullopt;
+    }
     zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(index), ZIP_FL_COMPRESSED);
     if (!file) {
         *why = QStringLiteral("%1 を開けません。").arg(QString::fromStdString(name));

@@ -139,22 +139,22 @@ private:
 
 void PackageWriter::Add(std::string name, std::string data)
 {
-    entries_.push_back(Entry{std::move(name), std::move(data), {}, {}, {}});
+    AddWritten(std::move(name), [data = std::move(data)](const Pieces& piece) { piece(data); });
 }
 
 void PackageWriter::AddProduced(std::string name, std::function<std::string()> produce)
 {
-    entries_.push_back(Entry{std::move(name), {}, std::move(produce), {}, {}});
+    AddWritten(std::move(name), [produce = std::move(produce)](const Pieces& piece) { piece(produce()); });
 }
 
 void PackageWriter::AddWritten(std::string name, std::function<void(const Pieces&)> write)
 {
-    entries_.push_back(Entry{std::move(name), {}, {}, std::move(write), {}});
+    entries_.push_back(Entry{std::move(name), std::move(write), nullptr});
 }
 
 void PackageWriter::AddDeflated(std::string name, DeflatedBytes deflated)
 {
-    entries_.push_back(Entry{std::move(name), {}, {}, {}, std::move(deflated)});
+    entries_.push_back(Entry{std::move(name), {}, std::make_unique<DeflatedBytes>(std::move(deflated))});
 }
 
 bool PackageWriter::Finish(const Sink& sink, QString* why)
@@ -190,12 +190,7 @@ bool PackageWriter::Finish(const Sink& sink, QString* why)
         if (!entry.deflated) {
             deflater.Start();
             try {
-                if (entry.produce)
-                    deflater.Feed(entry.produce());
-                else if (entry.write)
-                    entry.write([&deflater](std::string_view piece) { deflater.Feed(piece); });
-                else
-                    deflater.Feed(entry.data);
+                entry.write([&deflater](std::string_view piece) { deflater.Feed(piece); });
             } catch (...) {
                 *why = QStringLiteral("%1 を作れませんでした。").arg(name);
                 return false;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,14 +41,43 @@ public:
     std::optional<QByteArray> Finish(QString* why);
 
 private:
+    // An entry's bytes come from `write`, or are deflated already.
     struct Entry {
         std::string name;
-        std::string data;
-        std::function<std::string()> produce;
         std::function<void(const Pieces&)> write;
-        std::optional<DeflatedBytes> deflated;
+        std::unique_ptr<DeflatedBytes> deflated;
     };
     std::vector<Entry> entries_;
+};
+
+// Gathers the text of an entry written in pieces and hands it on a few
+// kilobytes at a time.
+class PieceBuffer {
+public:
+    explicit PieceBuffer(const PackageWriter::Pieces& piece) : piece_(piece) {}
+    PieceBuffer(const PieceBuffer&) = delete;
+    PieceBuffer& operator=(const PieceBuffer&) = delete;
+
+    std::string& Text() { return text_; }
+    // Hands the text on once there is enough of it.
+    void Next()
+    {
+        if (text_.size() >= Size) {
+            piece_(text_);
+            text_.clear();
+        }
+    }
+    // Hands on the rest.
+    void End()
+    {
+        piece_(text_);
+        text_.clear();
+    }
+
+private:
+    static constexpr size_t Size = size_t(1) << 14;
+    const PackageWriter::Pieces& piece_;
+    std::string text_;
 };
 
 } // namespace QvXls::detail

@@ -114,27 +114,24 @@ bool SharedStrings::Decode(const pugi::xml_document& doc, QString* why)
     return true;
 }
 
-void SharedStrings::Encode(const std::function<void(std::string_view)>& piece) const
+void SharedStrings::Encode(const PackageWriter::Pieces& piece) const
 {
-    constexpr size_t PieceSize = size_t(1) << 14;
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                      "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" uniqueCount=\"" +
-                      std::to_string(items_.size()) + "\">";
+    PieceBuffer out(piece);
+    out.Text() = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                 "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" uniqueCount=\"" +
+                 std::to_string(items_.size()) + "\">";
     for (const Item& item : items_) {
         if (item.rich) {
-            out += item.stored;
+            out.Text() += item.stored;
         } else {
-            out += "<si><t xml:space=\"preserve\">";
-            AppendXmlEscaped(out, item.stored);
-            out += "</t></si>";
+            out.Text() += "<si><t xml:space=\"preserve\">";
+            AppendXmlEscaped(out.Text(), item.stored);
+            out.Text() += "</t></si>";
         }
-        if (out.size() >= PieceSize) {
-            piece(out);
-            out.clear();
-        }
+        out.Next();
     }
-    out += "</sst>";
-    piece(out);
+    out.Text() += "</sst>";
+    out.End();
 }
 
 QString SharedStrings::Shown(int32_t index) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xlswriter/detail/PackageWriter.h"
+
 #include <QString>
 
 #include <pugixml.hpp>
@@ -30,7 +32,7 @@ public:
     // Reads a template's table, keeping its indexes; false, with the reason.
     bool Decode(const pugi::xml_document& doc, QString* why);
     // The part's bytes, handed to `piece` a few kilobytes at a time.
-    void Encode(const std::function<void(std::string_view)>& piece) const;
+    void Encode(const PackageWriter::Pieces& piece) const;
     // The text as shown.
     QString Shown(int32_t index) const;
 

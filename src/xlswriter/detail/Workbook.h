@@ -240,6 +240,10 @@ public:
 
 private:
     struct Import;
+    // The parts that name every worksheet, written a piece at a time.
+    void WriteContentTypes(const PackageWriter::Pieces& piece) const;
+    void WriteWorkbookPart(const PackageWriter::Pieces& piece) const;
+    void WriteWorkbookRelationships(const PackageWriter::Pieces& piece) const;
     const std::vector<int32_t>& XfMapFor(const Workbook& from, Import& import);
     std::shared_ptr<pugi::xml_document> Prepared(const Worksheet& source);
     // The prepared page's image, made once; nothing when it cannot be made.
