@@ -26,8 +26,9 @@ constexpr size_t LocalHeaderSize = 30;
 // which no workbook needs: such a package is refused rather than written wrong.
 constexpr uint64_t MaxField = 0xFFFFFFFEu;
 constexpr size_t MaxEntries = 0xFFFF;
-// Pieces are gathered up to this size before they go to the sink.
-constexpr size_t PieceSize = size_t(1) << 16;
+// Pieces are gathered up to this size before they go to the sink; larger
+// ones go to it as they are.
+constexpr size_t PieceSize = size_t(1) << 14;
 
 void Put16(std::string& out, uint32_t value)
 {
@@ -171,6 +172,7 @@ bool PackageWriter::Finish(const Sink& sink, QString* why)
     }
     const DosTime stamp = DosNow();
     std::string pending;
+    pending.reserve(PieceSize);
     std::string central;
     uint64_t offset = 0;
     auto flush = [&] {
@@ -179,6 +181,16 @@ bool PackageWriter::Finish(const Sink& sink, QString* why)
         const bool taken = sink(pending.data(), pending.size());
         pending.clear();
         return taken;
+    };
+    // Bytes for the sink: gathered while they fit in a piece, else handed on
+    // as they are after what was gathered.
+    auto put = [&](std::string_view bytes) {
+        if (pending.size() + bytes.size() > PieceSize && !flush())
+            return false;
+        if (bytes.size() > PieceSize)
+            return sink(bytes.data(), bytes.size());
+        pending += bytes;
+        return true;
     };
     for (const Entry& entry : entries_) {
         if (entry.name.size() > 0xFFFF) {
@@ -219,17 +231,12 @@ bool PackageWriter::Finish(const Sink& sink, QString* why)
         Put16(common, uint32_t(entry.name.size()));
         Put16(common, 0);
 
-        Put32(pending, LocalSignature);
-        pending += common;
-        pending += entry.name;
-        if (pending.size() + size > PieceSize) {
-            if (!flush())
-                return false;
-            if (size >= PieceSize && !sink(stored.data(), stored.size()))
-                return false;
-        }
-        if (size < PieceSize)
-            pending += stored;
+        std::string header;
+        Put32(header, LocalSignature);
+        header += common;
+        header += entry.name;
+        if (!put(header) || !put(stored))
+            return false;
 
         Put32(central, CentralSignature);
         Put16(central, MadeBy);
@@ -245,14 +252,14 @@ bool PackageWriter::Finish(const Sink& sink, QString* why)
         *why = tooLarge;
         return false;
     }
-    pending += central;
-    Put32(pending, EndSignature);
+    std::string end;
+    Put32(end, EndSignature);
     for (uint32_t field : {0u, 0u, uint32_t(entries_.size()), uint32_t(entries_.size())})
-        Put16(pending, field);
-    Put32(pending, uint32_t(central.size()));
-    Put32(pending, uint32_t(offset));
-    Put16(pending, 0);
-    return flush();
+        Put16(end, field);
+    Put32(end, uint32_t(central.size()));
+    Put32(end, uint32_t(offset));
+    Put16(end, 0);
+    return put(central) && put(end) && flush();
 }
 
 std::optional<QByteArray> PackageWriter::Finish(QString* why)

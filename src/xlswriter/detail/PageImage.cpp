@@ -117,6 +117,8 @@ std::shared_ptr<const PageImage> PageImage::Make(std::shared_ptr<const pugi::xml
         return nullptr;
 
     const pugi::xml_node root = doc->document_element();
+    image->cells.reserve(spans.size());
+    image->keys_.reserve(spans.size());
     size_t k = 0;
     int32_t lastRow = 0;
     for (pugi::xml_node row : Child(root, "sheetData").children()) {
