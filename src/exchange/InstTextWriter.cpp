@@ -2,6 +2,7 @@
 
 #include "common/MathModule.h"
 #include "common/TypeModule.h"
+#include "common/Values.h"
 #include "exchange/InstTextKinds.h"
 #include "exchange/InstTextSeries.h"
 #include "files/FileModule.h"
@@ -190,6 +191,11 @@ bool WriteEffectiveRainFile(QWidget* parent, const EffectiveRainRequest& request
 {
     fileName = WithExtension(fileName, ".tjr");
     const QString path = FileModule::AddTrailingBackslash(folder) + fileName;
+    // A period without a date holds no row: no file of "JIKKOU" alone.
+    if (request.DateStart == NoDate || request.DateEnd == NoDate) {
+        MessageBoxes::Show(parent, QStringLiteral("日時の指定方法が違います。"), MessageBoxes::Icon::Warning);
+        return false;
+    }
     if (!ConfirmReplace(parent, path))
         return false;
     // A gauge that can no longer be found fails without a message, as the dialog stays open.

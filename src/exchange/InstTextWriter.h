@@ -31,7 +31,8 @@ bool WriteTextFile(QWidget* parent, int16_t kind, const QString& folder, QString
 
 // The effective-rainfall file of a rain gauge for the request's period:
 // "JIKKOU", then date and effective rainfall per row. Same rules of replacing
-// and failing as above; ".tjr" is added to a name without ".".
+// and failing as above; ".tjr" is added to a name without ".". A period
+// without a start or an end date is refused ("日時の指定方法が違います。").
 bool WriteEffectiveRainFile(QWidget* parent, const EffectiveRainRequest& request, int16_t inputInterval,
                             const QString& folder, QString& fileName, const QString& separator);
 

@@ -205,7 +205,7 @@ QString DetailPrintForm::PeriodRefusal() const
 
 QString DetailPrintForm::ElevationText(double value) const
 {
-    return TypeModule::FormatNumberOrBlank(value, MissingValue, 4, 9, 3).trimmed();
+    return TypeModule::FormatNumberOrBlank(value, MissingValue, 4, 9, 3);
 }
 
 QString DetailPrintForm::PeriodText(double date) const

@@ -10,8 +10,10 @@
 #include "WeatherChartReadings.h"
 
 #include "app/startup/TimeLineWorkbook.h"
+#include "common/DataFileError.h"
 #include "common/forms/WaitWindow.h"
 #include "files/CTimeLine.h"
+#include "files/GenbaModule.h"
 #include "files/InstrumentKind.h"
 #include "site/TimeLineForm.h"
 #include "xlswriter/QvExcel7.h"
@@ -218,6 +220,52 @@ TEST_F(TimeLineWorkbookRoadTest, ACancelLeavesNoFileAndTheWindowWaitsForTheOutpu
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+// An error that is not the writer's own while the table is filled (memory
+// running out, an item's data file found damaged) ends the output with a
+// message, leaves no file and keeps the program and its window going.
+TEST_F(TimeLineWorkbookRoadTest, AnyErrorWhileFillingEndsTheOutputWithAMessage)
+{
+    Choose({{KindTilt, "T-1"}, {KindRain, "R-1"}}, 1, ::Day(2019, 11, 1), ::Day(2020, 2, 29));
+    const GenbaModule::ItemFieldAccess kept = *GenbaModule::FindItemFieldAccess(KindTilt);
+    struct Case {
+        const char* what;
+        std::function<void()> raise;
+        QString message;
+    };
+    const Case cases[] = {
+        {"memory", [] { throw std::bad_alloc(); },
+         QStringLiteral("タイムラインを出力できませんでした。\nメモリが不足したため、処理できませんでした。")},
+        {"a damaged file", [] { throw DataFileError(QStringLiteral("ファイルが途中で終わっています。")); },
+         QStringLiteral("タイムラインを出力できませんでした。\nファイルが途中で終わっています。")},
+        {"anything else", [] { throw std::logic_error("unexpected"); },
+         QStringLiteral("タイムラインを出力できませんでした。\n予期しないエラーが発生しました。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GenbaModule::ItemFieldAccess failing = kept;
+        failing.ReadingDates = [raise = c.raise](int32_t) -> std::vector<double> {
+            raise();
+            return {};
+        };
+        const QString path = folder.filePath(QString::fromLatin1(c.what) + QStringLiteral(".xlsx"));
+        messages.clear();
+        bool usable = false;
+        OpenTimeLine([&](TimeLineForm& form) {
+            // Only the output meets the error: the window has drawn its table.
+            GenbaModule::SetItemFieldAccess(KindTilt, failing);
+            SaveAs(path);
+            Press(form, QStringLiteral("ComExcel"));
+            Settle();
+            GenbaModule::SetItemFieldAccess(KindTilt, kept);
+            usable = Child<QPushButton>(form, QStringLiteral("ComExcel"))->isEnabled();
+            Press(form, QStringLiteral("ComClose"));
+        });
+        EXPECT_TRUE(usable);
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_EQ(messages, QStringList{c.message});
+    }
 }
 
 TEST_F(TimeLineWorkbookRoadTest, YearAxesSingleItemsAndEmptyTimeLines)

@@ -16,6 +16,7 @@
 #include "reports/water/WaterPrSelectForm.h"
 #include "reports/water/WaterYearPrForm.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -256,6 +257,35 @@ TEST_F(WaterReportRoadTest, TheMonthlyReportOfAnHourlyGaugeIsSavedAsA3Pdf)
     const QString png = QDir(temp.path()).filePath(QStringLiteral("month1.png"));
     EXPECT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, png, 50));
     QFile::copy(png, QDir::currentPath() + QStringLiteral("/WaterMonthPage1.png"));
+}
+
+// A gauge whose readings all lack a date has no period to report: its annual
+// report dialog, reached from the entry window through the report choice,
+// offers neither 印刷 nor Excel出力.
+TEST_F(WaterReportRoadTest, AGaugeWithoutDatesOffersNoAnnualReport)
+{
+    QPushButton* print = PrintButtonOf(QStringLiteral("W-1"));
+    ASSERT_NE(print, nullptr);
+    // Once its window has read them, the readings lose their dates.
+    for (ObservationPoint& point : WaterModule::WaterRecords[0].Points)
+        point.date = NoDate;
+    bool reached = false;
+    OnModalOnceShown<WaterPrSelectForm>([&](WaterPrSelectForm& chooser) {
+        chooser.PrintTypeRadio[1]->click();
+        OnModalOnceShown<WaterYearPrForm>([&](WaterYearPrForm& form) {
+            reached = true;
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("孔内水位年報の印刷"));
+            EXPECT_EQ(form.SelectYearCombo->currentIndex(), -1);
+            EXPECT_FALSE(form.Command3->isEnabled());
+            EXPECT_FALSE(form.ExcelButton->isEnabled());
+            QTest::mouseClick(form.Command4, Qt::LeftButton);
+        });
+        QTest::mouseClick(chooser.OKButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 // "Excel出力" of the annual report writes one page a report year that

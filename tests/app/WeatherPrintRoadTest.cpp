@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -57,15 +58,25 @@ protected:
         SheetSiteFixture::TearDown();
     }
 
-    QPushButton* PrintButtonOf(int16_t kind, const QString& name)
+    // The button of that caption in the gauge's entry window, opened from its leaf.
+    QPushButton* ButtonOf(int16_t kind, const QString& name, const QString& caption)
     {
         DoubleClick(Tree().Node(Tree().SearthTreeNodes(kind, name)));
         Settle();
-        QPushButton* print = nullptr;
+        QPushButton* button = nullptr;
         for (QMdiSubWindow* document : Documents())
             if (document->windowTitle().contains(name))
-                print = ButtonCaptioned(*document, QStringLiteral("印刷..."));
-        return print;
+                button = ButtonCaptioned(*document, caption);
+        return button;
+    }
+    QPushButton* PrintButtonOf(int16_t kind, const QString& name)
+    {
+        return ButtonOf(kind, name, QStringLiteral("印刷..."));
+    }
+    // "テキスト操作..." of the rain gauge's entry window.
+    QPushButton* TextButtonOf(const QString& name)
+    {
+        return ButtonOf(KindRain, name, QStringLiteral("テキスト操作..."));
     }
 
     // In the sheet dialog: "印刷...", the preview's PDF button, then close both.
@@ -223,12 +234,7 @@ TEST_F(WeatherPrintRoadTest, TheChooserLeadsToTheEffectiveRainfallSheet)
 // "テキスト書出" and the text writer: the effective-rainfall file.
 TEST_F(WeatherPrintRoadTest, TheTextChooserWritesTheEffectiveRainfallFile)
 {
-    DoubleClick(Tree().Node(Tree().SearthTreeNodes(KindRain, QStringLiteral("雨量1"))));
-    Settle();
-    QPushButton* text = nullptr;
-    for (QMdiSubWindow* document : Documents())
-        if (document->windowTitle().contains(QStringLiteral("雨量1")))
-            text = ButtonCaptioned(*document, QStringLiteral("テキスト操作..."));
+    QPushButton* text = TextButtonOf(QStringLiteral("雨量1"));
     ASSERT_NE(text, nullptr);
     QTemporaryDir folder;
     bool written = false;
@@ -258,6 +264,47 @@ TEST_F(WeatherPrintRoadTest, TheTextChooserWritesTheEffectiveRainfallFile)
     EXPECT_EQ(lines.value(0).trimmed(), QByteArray("JIKKOU"));
     EXPECT_TRUE(lines.value(1).startsWith("2024/04/01")) << lines.value(1).toStdString();
     EXPECT_EQ(lines.size(), 1 + 5 + 1) << "1 to 5 April, then the end of the last line";
+}
+
+// An emptied period is refused where the user emptied it: the text writer is
+// never asked, and no file holding "JIKKOU" alone is written.
+TEST_F(WeatherPrintRoadTest, AnEmptiedPeriodWritesNoEffectiveRainfallFile)
+{
+    QPushButton* text = TextButtonOf(QStringLiteral("雨量1"));
+    ASSERT_NE(text, nullptr);
+    // The writer, should it come, writes into this folder.
+    QTemporaryDir folder;
+    bool refused = false, writerAsked = false;
+    QTimer writerWatch;
+    QObject::connect(&writerWatch, &QTimer::timeout, [&] {
+        if (auto* writer = qobject_cast<TextWriteForm*>(QApplication::activeModalWidget())) {
+            writerAsked = true;
+            writer->Panel()->OpenFolder(folder.path());
+            QTest::mouseClick(Child<QPushButton>(*writer, QStringLiteral("ComOK")), Qt::LeftButton);
+        }
+    });
+    writerWatch.start(10);
+    OnModalOnceShown<TextFileForm>([&](TextFileForm& chooser) {
+        OnModalOnceShown<RainPrForm>([&](RainPrForm& dialog) {
+            dialog.TextSpan[0]->setFocus();
+            dialog.TextSpan[0]->clear();
+            dialog.TextSpan[1]->setFocus();
+            messages.clear();
+            QTest::mouseClick(dialog.CommandText, Qt::LeftButton);
+            refused = dialog.isVisible();
+            EXPECT_EQ(messages, QStringList{QStringLiteral("日時の指定方法が違います。")});
+            if (dialog.isVisible())
+                QTest::mouseClick(dialog.CommandCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(chooser.CommandOutputRain, Qt::LeftButton);
+        if (chooser.isVisible())
+            chooser.reject();
+    });
+    QTest::mouseClick(text, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(writerAsked);
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
 
 // The chooser's "気象年報" opens the annual report dialog, whose print saves

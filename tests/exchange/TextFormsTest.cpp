@@ -296,6 +296,19 @@ TEST_F(TextFormsTest, TheEffectiveRainfallFileListsTheDaysOfThePeriod)
     request.GaugeName = QStringLiteral("none");
     EXPECT_FALSE(InstTextWriter::WriteEffectiveRainFile(nullptr, request, 0, dir.path(), other, QStringLiteral(",")));
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("gone.tjr"))));
+
+    // A period without a date holds no row: refused, with no file of "JIKKOU" alone.
+    request.GaugeName = QStringLiteral("R");
+    for (double* date : {&request.DateStart, &request.DateEnd}) {
+        const double kept = *date;
+        *date = NoDate;
+        QString empty = QStringLiteral("empty");
+        messages.clear();
+        EXPECT_FALSE(InstTextWriter::WriteEffectiveRainFile(nullptr, request, 0, dir.path(), empty, QStringLiteral(",")));
+        EXPECT_EQ(messages, QStringList{QStringLiteral("日時の指定方法が違います。")});
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("empty.tjr"))));
+        *date = kept;
+    }
 }
 
 } // namespace

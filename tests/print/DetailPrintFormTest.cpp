@@ -83,7 +83,7 @@ TEST_F(DetailPrintFormTest, LabelsAndBoxesFollowTheInstrumentKind)
             EXPECT_EQ(form.Label5->text(), QString::fromUtf16(c.elevation));
             EXPECT_EQ(form.Text8->isVisible(), c.position);
             EXPECT_EQ(form.Text1->text(), QStringLiteral("北山地区"));
-            EXPECT_EQ(form.Text4->text(), QStringLiteral("123.400"));
+            EXPECT_EQ(form.Text4->text(), QStringLiteral("      123.400")) << "the load format";
             EXPECT_EQ(form.LabelDate[0]->text().endsWith(QStringLiteral(" 13:30")), c.datetype > 0);
             EXPECT_FALSE(form.LabelDate[1]->text().isEmpty());
             if (c.kind == 4)
@@ -127,7 +127,7 @@ TEST_F(DetailPrintFormTest, OverLongTextsAndBadElevationsAreRefusedAndPutBack)
             ClickInto(form.Text2);
             ASSERT_EQ(boxes.boxes.size(), 1u) << c.typed;
             EXPECT_EQ(boxes.boxes[0].text, TypeModule::GetInputRangeMessage(c.result, QStringLiteral("-999.999～9999.999")));
-            EXPECT_EQ(form.Text4->text(), QStringLiteral("123.400"));
+            EXPECT_EQ(form.Text4->text(), QStringLiteral("      123.400"));
         }
         // A refusal on the way to OK keeps the dialog open.
         boxes.boxes.clear();
@@ -146,6 +146,30 @@ TEST_F(DetailPrintFormTest, OverLongTextsAndBadElevationsAreRefusedAndPutBack)
     EXPECT_EQ(PrintModule::PrintHyoukou, MissingValue);
     EXPECT_EQ(PrintModule::PrintGenbaName, QString(30, QChar(0x5C71)));
     EXPECT_EQ(PrintModule::PrintSetPosition, QStringLiteral("法面"));
+}
+
+// An accepted elevation is shown again in the load format: the minus sign at
+// column 4 of the nine-wide integer part.
+TEST_F(DetailPrintFormTest, AnAcceptedElevationIsRewrittenInTheLoadFormat)
+{
+    DetailPrintForm form;
+    form.Kind = 4;
+    form.InstType = 1;
+    ExecWith(form, [&] {
+        struct Case {
+            const char *typed, *shown;
+        };
+        for (const Case c : {Case{"-999.999", "    - 999.999"}, Case{"-12.5", "    -  12.500"},
+                             Case{"12.5", "       12.500"}, Case{"", ""}}) {
+            TypeInto(form.Text4, QString::fromLatin1(c.typed));
+            ClickInto(form.Text2);
+            EXPECT_EQ(form.Text4->text(), QString::fromLatin1(c.shown)) << c.typed;
+        }
+        EXPECT_TRUE(boxes.boxes.empty());
+        TypeInto(form.Text4, QStringLiteral("-999.999"));
+        QTest::mouseClick(form.Command3, Qt::LeftButton);
+    });
+    EXPECT_EQ(PrintModule::PrintHyoukou, -999.999);
 }
 
 TEST_F(DetailPrintFormTest, PeriodLabelsFindTheirPrintDates)

@@ -99,6 +99,29 @@ void OnModalOnceShown(std::function<void(T& dialog)> user,
     });
 }
 
+// Rejects every modal dialog of type T that shows while it lives, and counts
+// them: for a build that lets events run longer than a one-shot hook waits,
+// and for a dialog that must not come at all.
+template <typename T>
+class ModalRejecter {
+public:
+    ModalRejecter()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                ++count_;
+                dialog->reject();
+            }
+        });
+        timer_.start(10);
+    }
+    int Count() const { return count_; }
+
+private:
+    QTimer timer_;
+    int count_ = 0;
+};
+
 // The shown button of a dialog that carries the caption; a failure without one.
 inline QPushButton* ButtonCaptioned(QWidget& dialog, const QString& caption)
 {

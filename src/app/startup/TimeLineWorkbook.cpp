@@ -1,5 +1,7 @@
 #include "app/startup/TimeLineWorkbook.h"
 
+#include "common/DataFileError.h"
+#include "common/ErrorMessages.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "common/WaitWindowModule.h"
@@ -14,6 +16,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <new>
 
 namespace TimeLineWorkbook {
 
@@ -197,6 +201,14 @@ void ExportTimeLineWorkbook(QWidget* owner, CTimeLine& timeLine)
         }
     } catch (const QvXlsError& error) {
         failure = error.Description();
+    } catch (const DataFileError& error) {
+        // An item's data file read on demand was found damaged.
+        failure = error.Message();
+    } catch (const std::bad_alloc&) {
+        failure = ErrorMessages::OutOfMemoryText();
+    } catch (...) {
+        // Whatever else goes wrong ends this output, not the program.
+        failure = QStringLiteral("予期しないエラーが発生しました。");
     }
     wait->Close();
     wait.reset();

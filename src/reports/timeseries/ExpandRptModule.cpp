@@ -127,6 +127,9 @@ public:
     int32_t FirstRows() const override { return 40; }
     int32_t OtherRows() const override { return 50; }
     bool HeadOnlyWhenEmpty() const override { return true; }
+    // Readings of which none is ticked give no workbook; an extensometer
+    // without readings still gets its header block.
+    bool WorkbookWhenEmpty() const override { return table_.RowCount == 0; }
     QString TemplateFile() const override { return QStringLiteral("Exp001.xlsx"); }
 
     bool Calc() override

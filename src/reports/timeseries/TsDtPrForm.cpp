@@ -333,10 +333,12 @@ void TsDtPrForm::CommandDateClick(int index)
         start = OleDate::Today();
     const double chosen =
         DateForm::Pick(this, start, std::min<int16_t>(datetype_, 2), QStringLiteral("印刷期間の設定"));
-    const double shown = chosen == NoDate ? start : chosen;
-    QString text = TypeModule::FormatDateOrBlank(shown, NoDate, CurrentDateFormat);
+    // A cancelled calendar leaves the label as it was, an empty one too.
+    if (chosen == NoDate)
+        return;
+    QString text = TypeModule::FormatDateOrBlank(chosen, NoDate, CurrentDateFormat);
     if (datetype_ > 0)
-        text += QLatin1Char(' ') + TypeModule::FormatDateOrBlank(shown, NoDate, kind_.timeCode);
+        text += QLatin1Char(' ') + TypeModule::FormatDateOrBlank(chosen, NoDate, kind_.timeCode);
     label->setText(text);
 }
 

@@ -343,17 +343,18 @@ void WaterLPrForm::OutputList(bool toWorkbook)
         return;
     }
     const bool summary = Check1->isChecked();
-    const int32_t ticked = summary ? PaperPageLimitModule::CountSelectedRows(*vaSpread1, 0)
-                                   : PaperPageLimitModule::CountWaterDataDays(*vaSpread1, m_Term[0], m_Term[1]);
+    // Whole days, as the list takes them: a start with a time of day still lists its day.
+    const int32_t ticked =
+        summary ? PaperPageLimitModule::CountSelectedRows(*vaSpread1, 0)
+                : PaperPageLimitModule::CountWaterDataDays(*vaSpread1, std::floor(m_Term[0]), std::floor(m_Term[1]));
     if (ticked == 0) {
         MessageBoxes::Show(this, QStringLiteral("印刷にチェックがついていません。"), MessageBoxes::Icon::Warning);
         return;
     }
-    // The day list prints its row pages once for every four gauges.
-    const int64_t groups = summary ? 1 : WaterLRptModule::ListColumnGroups(ticked);
-    if (!PaperPageLimitModule::IsWithinPageLimit(Title) ||
-        groups * PaperPageLimitModule::FillPages(PaperPageLimitModule::PageRowCount, 50) >
-            PaperPageLimitModule::PageLimit) {
+    // The pages as the builders lay them out: fewer rows on the first page,
+    // the day rows again for every four gauges.
+    if (WaterLRptModule::ListPages(PaperPageLimitModule::PageRowCount, ticked, summary, Option3[1]->isChecked()) >
+        PaperPageLimitModule::PageLimit) {
         MessageBoxes::Show(this, PaperPageLimitModule::OverLimitMessage, MessageBoxes::Icon::Warning);
         return;
     }

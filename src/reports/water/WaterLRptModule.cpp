@@ -357,6 +357,18 @@ int64_t ListColumnGroups(int64_t ticked)
     return ticked <= 0 ? 0 : (ticked + 3) / 4;
 }
 
+int32_t ListFirstRows(bool withLowest)
+{
+    return withLowest ? 40 : 42;
+}
+
+int64_t ListPages(int64_t dataDays, int64_t ticked, bool summaryOnly, bool withLowest)
+{
+    if (summaryOnly)
+        return TsSheetFrame::PageCount(ticked, SummaryFirstRows, 50);
+    return std::max<int64_t>(ListColumnGroups(ticked) * ListRowPages(dataDays, ListFirstRows(withLowest)), 1);
+}
+
 void BuildDataList(PrintDocument& control, int16_t left, int16_t top, QWidget* owner)
 {
     if (table.SummaryOnly)

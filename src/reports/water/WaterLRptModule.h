@@ -71,6 +71,13 @@ QString GetListLevelNote();
 // groups of four gauges.
 int64_t ListRowPages(int64_t dataDays, int32_t first);
 int64_t ListColumnGroups(int64_t ticked);
+// Day rows on the document's first page: 42, or 40 when the lowest level is listed too.
+int32_t ListFirstRows(bool withLowest);
+// Gauge rows on the first page of the summary list.
+inline constexpr int32_t SummaryFirstRows = 44;
+// The pages the list builders lay out for `ticked` gauges over `dataDays`
+// days with readings: what the page limit counts.
+int64_t ListPages(int64_t dataDays, int64_t ticked, bool summaryOnly, bool withLowest);
 
 void BuildDataList(PrintDocument& control, int16_t left, int16_t top, QWidget* owner);
 void BuildListPages(PrintDocument& control, int16_t left, int16_t top, QWidget* owner, bool withLowest);

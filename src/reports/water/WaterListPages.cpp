@@ -222,10 +222,10 @@ void BuildListPages(PrintDocument& control, int16_t left, int16_t top, QWidget* 
     CalcDataList();
     const WaterListTable& t = Table();
     PrintModule::RecordPageOrientation(control, 0);
-    const int32_t first = withLowest ? 40 : 42;
+    const int32_t first = ListFirstRows(withLowest);
     const int64_t rowPages = ListRowPages(t.DataDayCount, first);
     const int64_t groups = ListColumnGroups(t.TickedCount);
-    const int64_t total = std::max<int64_t>(groups * rowPages, 1);
+    const int64_t total = ListPages(t.DataDayCount, t.TickedCount, false, withLowest);
     const auto pageText = [&] { return QStringLiteral("%1/%2").arg(control.CurrentPage()).arg(total); };
 
     LayoutForm head = HeadForm();
@@ -411,7 +411,7 @@ void BuildMaxListPages(PrintDocument& control, int16_t left, int16_t top, bool w
     CalcDataList();
     const WaterListTable& t = Table();
     PrintModule::RecordPageOrientation(control, 0);
-    const int64_t total = PageCount(t.TickedCount, 44, 50);
+    const int64_t total = ListPages(0, t.TickedCount, true, withLowest);
     LayoutForm head = HeadForm();
     LayoutForm topBand = MTopForm(withLowest);
     LayoutForm data = MDataForm(withLowest);
@@ -438,7 +438,7 @@ void BuildMaxListPages(PrintDocument& control, int16_t left, int16_t top, bool w
             t.LevelKind == 1 ? QStringLiteral("水位(標高)     (m)") : QStringLiteral("水位(地表面下) (m)");
         PrintModule::PrintLayoutForm(control, topBand, left, int16_t(y));
         y += topBand.Line(Indexed("Line4", 4)).Y1;
-        const int32_t rows = i == 1 ? 44 : 50;
+        const int32_t rows = i == 1 ? SummaryFirstRows : 50;
         for (int32_t k = 1; k <= rows; ++k) {
             while (u < t.WaterListRows.size() && t.WaterListRows[u].Ticked != -1)
                 ++u;

@@ -80,7 +80,7 @@ void BuildListWorkbook(QWidget* owner, bool withLowest)
     ClearListWhenDone clear;
     CalcDataList();
     const WaterListTable& t = Table();
-    const int32_t first = withLowest ? 40 : 42;
+    const int32_t first = ListFirstRows(withLowest);
     const int64_t pages = ListRowPages(t.DataDayCount, first);
     const int64_t groups = ListColumnGroups(t.TickedCount);
     WaterWorkbook book(owner);
@@ -182,7 +182,7 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
     ClearListWhenDone clear;
     CalcDataList();
     const WaterListTable& t = Table();
-    const int64_t pages = TsSheetFrame::PageCount(t.TickedCount, 44, 50);
+    const int64_t pages = ListPages(0, t.TickedCount, true, withLowest);
     WaterWorkbook book(owner);
     if (!book.Available() ||
         !book.Open(withLowest ? QStringLiteral("WatList004.xlsx") : QStringLiteral("WatList003.xlsx"),
@@ -200,7 +200,7 @@ void BuildMaxListWorkbook(QWidget* owner, bool withLowest)
     size_t j = 0;
     for (int64_t i = 1; i <= pages; ++i) {
         const int sheet = int(i);
-        const int32_t rows = i == 1 ? 44 : 50;
+        const int32_t rows = i == 1 ? SummaryFirstRows : 50;
         QStringList names, highest, lowest, averages;
         for (int32_t r = 0; r < rows; ++r) {
             while (j < t.WaterListRows.size() && t.WaterListRows[j].Ticked != -1)

@@ -14,6 +14,7 @@
 #include "platform/printdoc/PrintPreviewControl.h"
 #include "print/PreviewDlg.h"
 #include "print/PrintModule.h"
+#include "reports/ReportPeriod.h"
 #include "reports/timeseries/TsXlsWriter.h"
 #include "reports/water/WaterReportState.h"
 #include "reports/water/WaterYearRptModule.h"
@@ -86,7 +87,7 @@ WaterYearPrForm::WaterYearPrForm(const QString& name, QWidget* parent)
         SelectMonthCombo->addItem(QStringLiteral("%1月").arg(m));
     spanInput = new DoubleInput;
     spanInput->setObjectName(QStringLiteral("spanInput"));
-    spanInput->DefaultSetting(1, 99, 2, 0, true, 1, true);
+    spanInput->DefaultSetting(1, ReportPeriod::MaxSpan, 2, 0, true, 1, true);
     spanInput->setFixedWidth(spanInput->fontMetrics().horizontalAdvance(QStringLiteral("9999")) + 40);
     LabelRptType = new QLabel(kind_ == 1 ? QStringLiteral("年間") : QStringLiteral("ヶ月間"));
     LabelRptType->setObjectName(QStringLiteral("LabelRptType"));
@@ -184,8 +185,14 @@ WaterYearPrForm::WaterYearPrForm(const QString& name, QWidget* parent)
 void WaterYearPrForm::Load()
 {
     PrintModule::SetWaterPrintHeader(fileName);
-    for (int y = 1900; y <= 2100; ++y)
+    for (int y = ReportPeriod::FirstYear; y <= ReportPeriod::LastYear; ++y)
         SelectYearCombo->addItem(QStringLiteral("%1年").arg(y));
+    // Without a first date (no gauge, no readings, none dated) there is no
+    // period to report: the outputs stay off, as the weather annual report's do.
+    SelectYearCombo->setCurrentIndex(-1);
+    SelectMonthCombo->setCurrentIndex(-1);
+    Command3->setEnabled(false);
+    ExcelButton->setEnabled(false);
     const int32_t index = WaterModule::FindWaterGauge(fileName, true);
     if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size()) {
         adjustSize();
@@ -193,25 +200,19 @@ void WaterYearPrForm::Load()
     }
     const WaterGaugeRecord& gauge = WaterModule::WaterRecords[size_t(index)];
     const int32_t count = int32_t(std::min<int64_t>(std::max(gauge.PointCount, 0), int64_t(gauge.Points.size())));
-    if (count == 0) {
-        Command3->setEnabled(false);
-        ExcelButton->setEnabled(false);
-        SelectYearCombo->setCurrentIndex(-1);
-        SelectMonthCombo->setCurrentIndex(-1);
-    } else {
+    if (count > 0) {
         double first = gauge.Points[0].date;
         if (first == NoDate) {
             double last = NoDate;
             WaterModule::GetWaterDataTerm(index, first, last);
         }
         const auto parts = OleDate::ToParts(first);
-        // Readings without any date leave the period unchosen.
-        if (first != NoDate && parts && parts->year >= 1900 && parts->year <= 2100) {
-            SelectYearCombo->setCurrentIndex(parts->year - 1900);
+        if (first != NoDate && parts && parts->year >= ReportPeriod::FirstYear &&
+            parts->year <= ReportPeriod::LastYear) {
+            SelectYearCombo->setCurrentIndex(parts->year - ReportPeriod::FirstYear);
             SelectMonthCombo->setCurrentIndex(parts->month - 1);
-        } else {
-            SelectYearCombo->setCurrentIndex(-1);
-            SelectMonthCombo->setCurrentIndex(-1);
+            Command3->setEnabled(true);
+            ExcelButton->setEnabled(true);
         }
     }
     const WaterPrintHeaderRecord& h = PrintModule::WaterPrintHeader;
@@ -257,7 +258,8 @@ bool WaterYearPrForm::LeaveElevation()
 
 void WaterYearPrForm::Output(bool toWorkbook)
 {
-    if (building_ || !checks_->CheckFocusedBox())
+    if (building_ || SelectYearCombo->currentIndex() < 0 || SelectMonthCombo->currentIndex() < 0 ||
+        !checks_->CheckFocusedBox())
         return;
     // Every box again: a text set without leaving its box is checked here.
     for (TextRule& rule : rules_)
@@ -280,19 +282,17 @@ void WaterYearPrForm::Output(bool toWorkbook)
     WaterYearRptModule::WaterReportData& data =
         kind_ == 1 ? WaterYearRptModule::YearReportData() : WaterYearRptModule::MonthReportData();
     data.Decimals = decimals;
-    if (SelectYearCombo->currentIndex() >= 0 && SelectMonthCombo->currentIndex() >= 0) {
-        const int year = SelectYearCombo->currentIndex() + 1900;
-        const int month = SelectMonthCombo->currentIndex() + 1;
-        const int span = std::clamp(int(std::lround(spanInput->getValue())), 1, 99);
-        const double start = WaterYearRptModule::MonthStart(year, month);
-        const auto end = OleDate::ToParts(
-            WaterYearRptModule::MonthStart(year, month, kind_ == 1 ? 12 * (span - 1) : span - 1));
-        data.StartYear = int16_t(year);
-        data.StartMonth = int16_t(month);
-        data.StartDate = start;
-        data.EndYear = int16_t(end ? end->year : year);
-        data.EndMonth = int16_t(end ? end->month : month);
-    }
+    const int year = SelectYearCombo->currentIndex() + ReportPeriod::FirstYear;
+    const int month = SelectMonthCombo->currentIndex() + 1;
+    const int span = std::clamp(int(std::lround(spanInput->getValue())), 1, ReportPeriod::MaxSpan);
+    const double start = WaterYearRptModule::MonthStart(year, month);
+    const auto end =
+        OleDate::ToParts(WaterYearRptModule::MonthStart(year, month, kind_ == 1 ? 12 * (span - 1) : span - 1));
+    data.StartYear = int16_t(year);
+    data.StartMonth = int16_t(month);
+    data.StartDate = start;
+    data.EndYear = int16_t(end ? end->year : year);
+    data.EndMonth = int16_t(end ? end->month : month);
     if (toWorkbook) {
         if (!TsXlsWriter::Create) {
             NotYetAvailable::Tell(this, QStringLiteral("Excel出力"));

@@ -5,6 +5,7 @@
 #include "common/Values.h"
 #include "instruments/water/WaterModule.h"
 #include "print/PrintModule.h"
+#include "reports/ReportPeriod.h"
 #include "reports/water/WaterReportState.h"
 
 #include <algorithm>
@@ -396,10 +397,21 @@ OrderedReadingsRun::~OrderedReadingsRun()
     readingsInOrder = false;
 }
 
+int32_t ReportYears()
+{
+    return ReportPeriod::Years(yearData.StartYear, yearData.StartMonth, yearData.EndYear);
+}
+
+int32_t ReportMonths()
+{
+    return ReportPeriod::Months(monthData.StartYear, monthData.StartMonth, monthData.EndYear, monthData.EndMonth);
+}
+
 void BuildYearReport(PrintDocument& control, int16_t left, int16_t top)
 {
     const OrderedReadingsRun ordered;
-    const int16_t first = yearData.StartYear, last = yearData.EndYear;
+    const int first = yearData.StartYear;
+    const int last = first + ReportYears() - 1;
     for (int y = first; y <= last; ++y) {
         ClearYearTable();
         yearData.StartYear = int16_t(y);
@@ -414,8 +426,7 @@ void BuildYearReport(PrintDocument& control, int16_t left, int16_t top)
 void BuildMonthReport(PrintDocument& control, int16_t left, int16_t top)
 {
     const OrderedReadingsRun ordered;
-    const int firstIndex = monthData.StartYear * 12 + monthData.StartMonth - 1;
-    const int n = monthData.EndYear * 12 + monthData.EndMonth - 1 - firstIndex;
+    const int n = ReportMonths() - 1;
     const int16_t year = monthData.StartYear, month = monthData.StartMonth;
     for (int i = 0; i <= n; ++i) {
         ClearMonthTable();

@@ -91,6 +91,12 @@ public:
     OrderedReadingsRun& operator=(const OrderedReadingsRun&) = delete;
 };
 
+// The report years of the annual period and the months of the monthly one;
+// 0 for a period the report dialog cannot set, which every builder leaves
+// unreported.
+int32_t ReportYears();
+int32_t ReportMonths();
+
 void BuildYearReport(PrintDocument& control, int16_t left, int16_t top);
 void BuildYearReportPages(PrintDocument& control, int16_t left, int16_t top);
 void BuildMonthReport(PrintDocument& control, int16_t left, int16_t top);

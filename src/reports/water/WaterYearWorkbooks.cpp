@@ -5,6 +5,7 @@
 
 #include "common/Values.h"
 #include "instruments/water/WaterModule.h"
+#include "platform/MessageBoxes.h"
 #include "print/PrintModule.h"
 #include "reports/water/detail/WaterWorkbook.h"
 
@@ -12,11 +13,16 @@ namespace WaterYearRptModule {
 
 namespace {
 
-const WaterGaugeRecord* WorkbookGauge()
+// The gauge of the report; a gauge that is gone or cannot be read is named,
+// so that no workbook of empty pages is offered for it.
+const WaterGaugeRecord* WorkbookGauge(QWidget* owner)
 {
     const int32_t index = WaterModule::FindWaterGauge(PrintModule::PrintItemName, true);
-    if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size())
+    if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size()) {
+        MessageBoxes::Show(owner, QStringLiteral("次の孔内水位データを読み込めませんでした。\n") + PrintModule::PrintItemName,
+                           MessageBoxes::Icon::Warning);
         return nullptr;
+    }
     return &WaterModule::WaterRecords[size_t(index)];
 }
 
@@ -99,15 +105,17 @@ void BuildYearReportExcel(QWidget* owner)
 {
     WaterWorkbook book(owner);
     WaterReportData& data = YearReportData();
-    const int first = data.StartYear, last = data.EndYear;
-    if (!book.Available() || first == -32768 || last < first || !book.Open(QStringLiteral("Wat002.xlsx"), QStringLiteral("Page1")))
+    const int first = data.StartYear, last = first + ReportYears() - 1;
+    if (!book.Available() || last < first)
+        return;
+    const WaterGaugeRecord* gauge = WorkbookGauge(owner);
+    if (!gauge || !book.Open(QStringLiteral("Wat002.xlsx"), QStringLiteral("Page1")))
         return;
     for (int y = first + 1; y <= last; ++y)
         if (!book.Clone(1))
             return;
-    const WaterGaugeRecord* gauge = WorkbookGauge();
     const OrderedReadingsRun ordered;
-    for (int y = first, k = 1; y <= last && gauge; ++y, ++k) {
+    for (int y = first, k = 1; y <= last; ++y, ++k) {
         ClearYearTable();
         data.StartYear = int16_t(y);
         data.StartDate = MonthStart(y, data.StartMonth);
@@ -123,15 +131,17 @@ void BuildMonthReportExcel(QWidget* owner)
     WaterWorkbook book(owner);
     WaterReportData& data = MonthReportData();
     const int year = data.StartYear, month = data.StartMonth;
-    const int n = data.EndYear * 12 + data.EndMonth - (year * 12 + month);
-    if (!book.Available() || year == -32768 || n < 0 || !book.Open(QStringLiteral("Wat003.xlsx"), QStringLiteral("Page1")))
+    const int n = ReportMonths() - 1;
+    if (!book.Available() || n < 0)
+        return;
+    const WaterGaugeRecord* gauge = WorkbookGauge(owner);
+    if (!gauge || !book.Open(QStringLiteral("Wat003.xlsx"), QStringLiteral("Page1")))
         return;
     for (int i = 1; i <= n; ++i)
         if (!book.Clone(1))
             return;
-    const WaterGaugeRecord* gauge = WorkbookGauge();
     const OrderedReadingsRun ordered;
-    for (int i = 0; i <= n && gauge; ++i) {
+    for (int i = 0; i <= n; ++i) {
         ClearMonthTable();
         data.StartDate = MonthStart(year, month, i);
         if (!FillMonthSheet(book, i + 1, *gauge))

@@ -295,6 +295,11 @@ bool RainPrForm::PeriodInOrder()
 {
     if (!checks_->CheckFocusedBox())
         return false;
+    // An emptied box is no date: the period would hold no row ("JIKKOU" alone in a text file).
+    if (dates_[0] == NoDate || dates_[1] == NoDate) {
+        MessageBoxes::Show(this, QStringLiteral("日時の指定方法が違います。"), MessageBoxes::Icon::Warning);
+        return false;
+    }
     if (dates_[0] > dates_[1]) {
         MessageBoxes::Show(this, QStringLiteral("開始日を終了日より以前にしてください"), MessageBoxes::Icon::Information);
         return false;

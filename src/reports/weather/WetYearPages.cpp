@@ -172,8 +172,8 @@ YearForms& Forms()
 
 void BuildYearReport(PrintDocument& control, const int16_t& x0, const int16_t& y0, QWidget* owner)
 {
-    const int16_t first = WetYearFrom().Year;
-    const int16_t last = WetYearTo().Year;
+    const int32_t first = WetYearFrom().Year;
+    const int32_t last = first + ReportYears() - 1;
     for (int32_t y = first; y <= last; ++y) {
         PrepareYearReport(WetYearKind());
         SetFromYear(int16_t(y));

@@ -12,6 +12,7 @@
 #include "print/PreviewDlg.h"
 #include "print/PrintHeader.h"
 #include "print/PrintModule.h"
+#include "reports/ReportPeriod.h"
 #include "reports/timeseries/TsXlsWriter.h"
 #include "reports/weather/WeatherBuildGuard.h"
 #include "reports/weather/WeatherHeaderFields.h"
@@ -32,8 +33,8 @@
 
 namespace {
 
-constexpr int FirstListYear = 1900;
-constexpr int LastListYear = 2100;
+constexpr int FirstListYear = ReportPeriod::FirstYear;
+constexpr int LastListYear = ReportPeriod::LastYear;
 
 QPushButton* YearButton(const QString& caption, const char* name)
 {
@@ -68,7 +69,7 @@ WetYearPrForm::WetYearPrForm(const QString& name, int16_t kind, QWidget* parent)
         FormModule::UseEntryConvention(combo);
     SpanInput = new DoubleInput;
     SpanInput->setObjectName(QStringLiteral("SpanInput"));
-    SpanInput->DefaultSetting(1, 99, 2, 0, true, 1, true);
+    SpanInput->DefaultSetting(1, ReportPeriod::MaxSpan, 2, 0, true, 1, true);
     SpanInput->setFixedWidth(SpanInput->fontMetrics().horizontalAdvance(QStringLiteral("99")) + 60);
 
     auto* periodRow = new QHBoxLayout;

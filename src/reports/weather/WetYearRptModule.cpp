@@ -4,6 +4,7 @@
 #include "common/TypeModule.h"
 #include "instruments/weather/WeatherModule.h"
 #include "print/PrintModule.h"
+#include "reports/ReportPeriod.h"
 
 #include <cmath>
 
@@ -57,6 +58,11 @@ void SetFromMonth(int16_t month) { from_.Month = month; }
 void SetToYear(int16_t year) { to_.Year = year; }
 void SetToMonth(int16_t month) { to_.Month = month; }
 void SetStartDate(double date) { startDate_ = date; }
+
+int32_t ReportYears()
+{
+    return ReportPeriod::Years(from_.Year, from_.Month, to_.Year);
+}
 
 double StartOfYear(int32_t year, int16_t month)
 {

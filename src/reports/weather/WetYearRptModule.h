@@ -64,6 +64,9 @@ void SetFromMonth(int16_t month);
 void SetToYear(int16_t year);
 void SetToMonth(int16_t month);
 void SetStartDate(double date);
+// The report years from the start year to the end year; 0 for a period the
+// report dialog cannot set, which neither builder reports.
+int32_t ReportYears();
 // Day 1 of the start month of `year`; NoDate outside the calendar.
 double StartOfYear(int32_t year, int16_t month);
 

@@ -6,6 +6,7 @@
 #include "common/TypeModule.h"
 #include "files/SystemModule.h"
 #include "instruments/weather/WeatherModule.h"
+#include "platform/MessageBoxes.h"
 #include "print/PrintHeader.h"
 #include "print/PrintModule.h"
 #include "reports/timeseries/TsSheetFrame.h"
@@ -96,15 +97,23 @@ void BuildYearReportExcel(QWidget* owner)
     std::unique_ptr<TsXlsWriter> writer = TsXlsWriter::Create();
     if (!writer)
         return;
-    TsSheetFrame::WorkbookRun run(*writer, owner);
     const int32_t first = WetYearFrom().Year;
-    const int32_t last = WetYearTo().Year;
-    const int64_t years = std::max<int64_t>(int64_t(last) - first + 1, 1);
+    const int32_t years = ReportYears();
+    const int32_t last = first + years - 1;
+    if (years == 0)
+        return;
+    // A gauge that is gone is named: no workbook of empty sheets is offered for it.
+    if (WeatherModule::FindWeatherGauge(WetYearKind(), PrintModule::PrintItemName, true) < 0) {
+        MessageBoxes::Show(owner, QStringLiteral("次の気象計器のデータを読み込めませんでした。\n") + PrintModule::PrintItemName,
+                           MessageBoxes::Icon::Warning);
+        return;
+    }
+    TsSheetFrame::WorkbookRun run(*writer, owner);
     if (!run.Step(writer->CreateExcelApplication()) ||
         !run.Step(writer->AddXlsFile(SystemModule::ExcelFilesPath() + QStringLiteral("Wet002.xlsx"))) ||
         !run.Step(writer->AddTemplateSheet(1, QStringLiteral("Page1"))))
         return;
-    for (int64_t k = 2; k <= years; ++k)
+    for (int32_t k = 2; k <= years; ++k)
         if (!run.Step(writer->AddClone(1)))
             return;
     // A year that cannot be filled ends the export once, with nothing written.

@@ -131,20 +131,51 @@ TEST_F(WaterLPrFormTest, TheDayListCountsThePagesItPrints)
             AddWater(QStringLiteral("B-%1").arg(g + 1), Daily(g == 0 ? 25001 : 1));
         WaterLPrForm form;
         messages.clear();
-        bool previewed = false;
-        if (gauges == 1)
-            OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
-                previewed = true;
-                preview.reject();
-            });
+        // 501 pages take longer than a one-shot hook waits.
+        const ModalRejecter<PreviewDlg> previews;
         QTest::mouseClick(form.Command2, Qt::LeftButton);
+        EXPECT_EQ(previews.Count(), gauges == 1 ? 1 : 0);
         if (gauges == 1) {
-            EXPECT_TRUE(previewed);
             EXPECT_TRUE(messages.isEmpty());
         } else {
             ASSERT_EQ(messages.size(), 1);
             EXPECT_EQ(messages[0], PaperPageLimitModule::OverLimitMessage) << "two groups of 501 pages";
         }
+    }
+}
+
+// The first page holds 42 day rows (40 with the lowest level): one day more
+// than 1,000 pages hold is refused before anything is built, also when the
+// period starts at a time of its first day.
+TEST_F(WaterLPrFormTest, TheFirstPagesRowsCountInThePageLimit)
+{
+    struct Case {
+        int days;
+        bool withLowest, startAtTen;
+    };
+    for (const Case c : {Case{42 + 999 * 50 + 1, false, false}, Case{40 + 999 * 50 + 1, true, false},
+                         Case{42 + 999 * 50 + 1, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.days) + (c.startAtTen ? " from 10:00" : ""));
+        ClearWater();
+        std::vector<std::pair<double, double>> readings;
+        // From 1901 on, within the dates the program takes.
+        for (int d = 0; d < c.days; ++d)
+            readings.emplace_back(d - 45000.0, 1.5);
+        AddWater(QStringLiteral("B-1"), readings);
+        WaterLPrForm form;
+        form.show();
+        form.Option3[c.withLowest ? 1 : 0]->click();
+        if (c.startAtTen) {
+            TypeInto(form.Text8[0], TypeModule::FormatDateOrBlank(ChartRecordingView::Day0 - 45000, NoDate, 1) +
+                                        QStringLiteral(" 10:00"));
+            ClickInto(form.Text1);
+        }
+        messages.clear();
+        const ModalRejecter<PreviewDlg> previews;
+        QTest::mouseClick(form.Command2, Qt::LeftButton);
+        EXPECT_EQ(previews.Count(), 0);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], PaperPageLimitModule::OverLimitMessage);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/grid/SpreadGrid.h"
 #include "platform/printdoc/PrintPreviewControl.h"
+#include "document/dates/DateForm.h"
 #include "print/PreviewDlg.h"
 #include "reports/water/WaterPrForm.h"
 #include "reports/water/WaterPrSelectForm.h"
@@ -125,6 +126,31 @@ TEST_F(WaterPrFormsTest, ThePrintSettingsCheckTheTextsAndNarrowThePeriod)
     EXPECT_DOUBLE_EQ(h.Hyoukou, 12.5);
     EXPECT_EQ(WaterRptModule::GetSheetDecimals(), 3);
     EXPECT_EQ(Ticks(*print.vaSpread1), QStringList({"0", "1", "1", "0"}));
+}
+
+// A cancelled calendar leaves the period label as it was, an empty one too.
+TEST_F(WaterPrFormsTest, ACancelledCalendarLeavesThePeriodLabel)
+{
+    AddWater(QStringLiteral("B-1"), {{0, 1.0}, {3, 4.0}});
+    WaterPrForm print(QStringLiteral("B-1"));
+    bool reached = false;
+    OnNextModal<WaterDtPrForm>([&](WaterDtPrForm& form) {
+        reached = true;
+        for (const QString& shown : {QString(), QStringLiteral("2024/04/02")}) {
+            form.LabelDate[0]->setText(shown);
+            bool calendar = false;
+            OnModalOnceShown<DateForm>([&](DateForm& dates) {
+                calendar = true;
+                QTest::mouseClick(ButtonCaptioned(dates, QStringLiteral("キャンセル")), Qt::LeftButton);
+            });
+            QTest::mouseClick(form.CommandDate[0], Qt::LeftButton);
+            EXPECT_TRUE(calendar);
+            EXPECT_EQ(form.LabelDate[0]->text(), shown);
+        }
+        QTest::mouseClick(form.Command4, Qt::LeftButton);
+    });
+    QTest::mouseClick(print.Command1, Qt::LeftButton);
+    EXPECT_TRUE(reached);
 }
 
 TEST_F(WaterPrFormsTest, TheChoiceFollowsTheGaugesInterval)

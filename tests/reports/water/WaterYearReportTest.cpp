@@ -386,3 +386,149 @@ TEST_F(WaterYearReportTest, EachReadingFindsItsMonthWhateverCameBefore)
 }
 
 } // namespace
+
+namespace {
+
+// The period a builder is handed is checked by the builder: a start left unset
+// by the report choice, a start outside the year list or a span past 99 years
+// or months reports nothing, whatever end an earlier report left.
+TEST_F(WaterYearReportTest, ABuilderReportsOnlyAPeriodTheDialogCanSet)
+{
+    Readings({{At(2020, 4, 1), 1.5}});
+    struct Case {
+        const char* what;
+        int16_t kind, startYear, startMonth, endYear, endMonth;
+        int pages;
+    };
+    // The stale starts last: unchecked, they would build for minutes.
+    const Case cases[] = {
+        {"one year", 1, 2020, 4, 2020, 1, 1},
+        {"99 years", 1, 2002, 1, 2100, 1, 99},
+        {"100 years", 1, 2001, 1, 2100, 1, 0},
+        {"before the year list", 1, 1899, 1, 1900, 1, 0},
+        {"after it", 1, 2101, 1, 2101, 1, 0},
+        {"no such month", 1, 2020, 13, 2020, 1, 0},
+        {"an end year before the start", 1, 2020, 4, 2019, 1, 0},
+        {"one month", 2, 2020, 4, 2020, 4, 1},
+        {"99 months", 2, 2020, 1, 2028, 3, 99},
+        {"100 months", 2, 2020, 1, 2028, 4, 0},
+        {"an end month before the start", 2, 2020, 4, 2020, 3, 0},
+        {"no such end month", 2, 2020, 4, 2020, 0, 0},
+        {"the year the choice cleared", 1, -32768, 4, 2022, 1, 0},
+        {"the month the choice cleared", 2, -32768, 1, 2022, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // As the dialog sets it before every output: a print leaves the last year in it.
+        const auto set = [&c] {
+            auto& data = c.kind == 1 ? Y::YearReportData() : Y::MonthReportData();
+            data.StartYear = c.startYear;
+            data.StartMonth = c.startMonth;
+            data.EndYear = c.endYear;
+            data.EndMonth = c.endMonth;
+        };
+        set();
+        Y::SetReportKind(c.kind);
+        PrintDocument pages;
+        PrintModule::PrintSheetByTitle(pages, c.kind == 1 ? QStringLiteral("孔内年報") : QStringLiteral("孔内月報"),
+                                       QStringLiteral("B-1"), nullptr);
+        ASSERT_EQ(pages.PageCount(), std::max(c.pages, 1));
+        EXPECT_EQ(TextsOn(pages, 1).isEmpty(), c.pages == 0);
+        xls = {};
+        set();
+        if (c.kind == 1)
+            Y::BuildYearReportExcel(nullptr);
+        else
+            Y::BuildMonthReportExcel(nullptr);
+        ASSERT_EQ(xls.sheets.size(), size_t(c.pages));
+        EXPECT_EQ(xls.shown, c.pages > 0);
+    }
+}
+
+// The annual and monthly dialogs of gauges without dates, of one reading and
+// of ten years: a gauge without a date to start from offers no output, and no
+// period the others let a user choose reaches past its 99 pages.
+TEST_F(WaterYearReportTest, NoPeriodOfTheDialogsReachesPastItsSpan)
+{
+    std::vector<std::pair<double, double>> tenYears;
+    for (double d = At(2011, 1, 1); d < At(2021, 1, 1); ++d)
+        tenYears.emplace_back(d + 0.5, 1.25);
+    struct Gauge {
+        const char* what;
+        std::vector<std::pair<double, double>> readings;
+    };
+    const Gauge gauges[] = {
+        {"undated", {{NoDate, 1.0}, {NoDate, 2.0}}},
+        {"one reading", {{At(2021, 6, 15, 10), 1.5}}},
+        {"ten years", tenYears},
+    };
+    for (const Gauge& g : gauges) {
+        Readings(g.readings, 0);
+        for (const int16_t kind : {1, 2}) {
+            SCOPED_TRACE(std::string(g.what) + (kind == 1 ? " annual" : " monthly"));
+            Y::SetReportKind(kind);
+            Y::ClearYearTable();
+            Y::ClearMonthTable();
+            WaterYearPrForm form(QStringLiteral("B-1"));
+            const bool dated = QLatin1String(g.what) != QLatin1String("undated");
+            EXPECT_EQ(form.Command3->isEnabled(), dated);
+            EXPECT_EQ(form.ExcelButton->isEnabled(), dated);
+            if (!dated) {
+                EXPECT_EQ(form.SelectYearCombo->currentIndex(), -1);
+                continue;
+            }
+            struct State {
+                int year, month, span;
+            };
+            const int preset = form.SelectYearCombo->currentIndex();
+            // The preset period, and the longest span from the list's last month.
+            for (const State s : {State{preset, form.SelectMonthCombo->currentIndex(), 1},
+                                  State{form.SelectYearCombo->count() - 1, 11, 99}}) {
+                form.SelectYearCombo->setCurrentIndex(s.year);
+                form.SelectMonthCombo->setCurrentIndex(s.month);
+                form.spanInput->SetValue(s.span);
+                int pages = -1;
+                OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+                    pages = preview.vsPrint->Document().PageCount();
+                    preview.reject();
+                });
+                QTest::mouseClick(form.Command3, Qt::LeftButton);
+                EXPECT_EQ(pages, s.span) << s.year << " " << s.month;
+                xls = {};
+                QTest::mouseClick(form.ExcelButton, Qt::LeftButton);
+                EXPECT_EQ(xls.sheets.size(), size_t(s.span)) << s.year << " " << s.month;
+            }
+        }
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A workbook of a gauge that is no longer there says so and opens no template.
+TEST_F(WaterYearWorkbookTest, AGaugeThatIsGoneIsNamedAndNoWorkbookMade)
+{
+    Readings({{At(2020, 4, 1), 1.5}});
+    for (const int16_t kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        auto& data = kind == 1 ? Y::YearReportData() : Y::MonthReportData();
+        data.StartYear = data.EndYear = 2020;
+        data.StartMonth = data.EndMonth = 4;
+        Y::SetReportKind(kind);
+        PrintModule::PrintItemName = QStringLiteral("B-9");
+        xls = {};
+        messages.clear();
+        if (kind == 1)
+            Y::BuildYearReportExcel(nullptr);
+        else
+            Y::BuildMonthReportExcel(nullptr);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], QStringLiteral("次の孔内水位データを読み込めませんでした。\nB-9"));
+        EXPECT_TRUE(xls.files.isEmpty());
+        EXPECT_FALSE(xls.shown);
+    }
+}
+
+} // namespace

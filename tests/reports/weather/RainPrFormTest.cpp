@@ -132,6 +132,32 @@ TEST_F(RainPrFormTest, TextModeAcceptsTheSettingsForTheTextWriter)
     EXPECT_EQ(request.CalcType, 0);
 }
 
+// An emptied period box is no period: text mode does not hand it to the text
+// writer, print mode builds nothing, and the dialog says why.
+TEST_F(RainPrFormTest, AnEmptiedPeriodIsRefused)
+{
+    Gauge(7, Daily(45, 1.0, WeatherDay(2020, 4, 1)));
+    const ModalRejecter<PreviewDlg> previews;
+    for (const int16_t mode : {1, 0}) {
+        for (const int box : {0, 1}) {
+            SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(box));
+            RainPrForm form(QStringLiteral("R-1"), 0, mode);
+            ExecWith(form, [&] {
+                TypeInto(form.TextSpan[size_t(box)], QString());
+                ClickInto(form.TextSpan[size_t(1 - box)]);
+                messages.clear();
+                QTest::mouseClick(mode == 1 ? form.CommandText : form.CommandPrint, Qt::LeftButton);
+                ASSERT_EQ(messages.size(), 1);
+                EXPECT_EQ(messages[0], QStringLiteral("日時の指定方法が違います。"));
+                EXPECT_TRUE(form.isVisible());
+                QTest::mouseClick(form.CommandCancel, Qt::LeftButton);
+            });
+            EXPECT_EQ(form.UnloadFlg, 0);
+        }
+    }
+    EXPECT_EQ(previews.Count(), 0);
+}
+
 TEST_F(RainPrFormTest, WorkbookUsesTheFirstPageOfTheCalculationType)
 {
     Gauge(7, Daily(80, 1.0, WeatherDay(2020, 4, 1)));

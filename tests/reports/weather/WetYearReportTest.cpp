@@ -207,6 +207,69 @@ TEST_F(WetYearReportTest, WorkbookWritesASheetPerYear)
     EXPECT_TRUE(xls.quit);
 }
 
+// The builders check the period they are handed: a start the dialog never
+// set, a start outside its year list or more than 99 years report nothing.
+TEST_F(WetYearReportTest, TheBuildersReportOnlyAPeriodTheDialogCanSet)
+{
+    Gauge(7, {{WeatherDay(2020, 4, 3), 25.0}});
+    struct Case {
+        const char* what;
+        int16_t from, month, to;
+        int pages;
+    };
+    // The unset start last: unchecked, it would build for minutes.
+    const Case cases[] = {
+        {"two years", 2020, 4, 2021, 2},
+        {"99 years", 2100, 1, 2198, 99},
+        {"100 years", 2001, 1, 2100, 0},
+        {"before the year list", 1899, 4, 1899, 0},
+        {"no such month", 2020, 0, 2020, 0},
+        {"an end before the start", 2020, 4, 2019, 0},
+        {"a start never set", MissingInt16, 4, 2022, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // As the dialog sets it before every output: a print leaves its last year in it.
+        const auto set = [&c] {
+            PrintModule::PrintItemName = QStringLiteral("R-1");
+            WetYearRptModule::PrepareYearReport(7);
+            WetYearRptModule::SetFromYear(c.from);
+            WetYearRptModule::SetFromMonth(c.month);
+            WetYearRptModule::SetToYear(c.to);
+            WetYearRptModule::SetToMonth(c.month);
+            WetYearRptModule::SetStartDate(WetYearRptModule::StartOfYear(c.from, c.month));
+        };
+        set();
+        PrintDocument pages;
+        PrintModule::PrintSheetByTitle(pages, WetYearRptModule::ReportTitle, QStringLiteral("R-1"), nullptr);
+        ASSERT_EQ(pages.PageCount(), std::max(c.pages, 1));
+        EXPECT_EQ(TextsOn(pages, 1).isEmpty(), c.pages == 0);
+        xls = XlsLog{};
+        set();
+        WetYearRptModule::BuildYearReportExcel(nullptr);
+        ASSERT_EQ(xls.sheets.size(), size_t(c.pages));
+        EXPECT_EQ(xls.shown, c.pages > 0);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+// A workbook of a gauge that is no longer there says so and opens no template.
+TEST_F(WetYearReportTest, AWorkbookOfAGaugeThatIsGoneSaysSo)
+{
+    Gauge(7, {{WeatherDay(2020, 4, 3), 25.0}});
+    WetYearRptModule::PrepareYearReport(7);
+    WetYearRptModule::SetFromYear(2020);
+    WetYearRptModule::SetFromMonth(4);
+    WetYearRptModule::SetToYear(2020);
+    WetYearRptModule::SetStartDate(WetYearRptModule::StartOfYear(2020, 4));
+    PrintModule::PrintItemName = QStringLiteral("R-9");
+    WetYearRptModule::BuildYearReportExcel(nullptr);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("次の気象計器のデータを読み込めませんでした。\nR-9"));
+    EXPECT_TRUE(xls.files.isEmpty());
+    EXPECT_FALSE(xls.shown);
+}
+
 // The shipped template Wet002, read by openpyxl, marks exactly the cells an
 // hourly gauge with readings in every month fills.
 TEST_F(WetYearReportTest, TemplateMarksTheKeysTheWorkbookFills)
