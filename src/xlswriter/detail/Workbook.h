@@ -165,9 +165,13 @@ private:
 
     Workbook& book_;
     QString name_;
+    // The page's document, made on first use: a page that stays its image
+    // never holds one.
+    pugi::xml_document& Doc() const;
+
     // The page's form: a document, or an image with its edits until anything
     // but a cell the image holds changes; both change under const reads.
-    mutable pugi::xml_document doc_;
+    mutable std::unique_ptr<pugi::xml_document> doc_;
     mutable std::shared_ptr<const PageImage> image_;
     // The edits by the image's cells, in their order.
     mutable std::vector<CellEdit> edits_;

@@ -93,21 +93,28 @@ void Worksheet::MakeEmpty()
     lastEdit_ = -1;
     tabSelected_ = false;
     asDocument_ = false;
-    doc_.load_string(empty);
+    Doc().load_string(empty);
     rows_.clear();
     indexed_ = false;
+}
+
+pugi::xml_document& Worksheet::Doc() const
+{
+    if (!doc_)
+        doc_ = std::make_unique<pugi::xml_document>();
+    return *doc_;
 }
 
 pugi::xml_document& Worksheet::Document()
 {
     Materialise();
-    return doc_;
+    return Doc();
 }
 
 const pugi::xml_document& Worksheet::Document() const
 {
     Materialise();
-    return doc_;
+    return Doc();
 }
 
 void Worksheet::AdoptImage(std::shared_ptr<const PageImage> image)
@@ -167,13 +174,13 @@ void Worksheet::Materialise() const
     const std::vector<CellEdit> edits = std::move(edits_);
     edits_.clear();
     lastEdit_ = -1;
-    doc_.reset(*image->doc);
+    Doc().reset(*image->doc);
     rows_.clear();
     indexed_ = false;
     asDocument_ = false;
     if (tabSelected_) {
         tabSelected_ = false;
-        Child(Child(doc_.document_element(), "sheetViews"), "sheetView").prepend_attribute("tabSelected") = 1;
+        Child(Child(Doc().document_element(), "sheetViews"), "sheetView").prepend_attribute("tabSelected") = 1;
     }
     if (edits.empty())
         return;
@@ -223,7 +230,7 @@ bool Worksheet::WasWritten(int32_t row, int32_t col) const
 std::string Worksheet::PartText() const
 {
     if (!image_)
-        return DocumentText(doc_);
+        return DocumentText(Doc());
     const std::string& text = image_->text;
     if (edits_.empty() && !tabSelected_)
         return text;
@@ -366,12 +373,12 @@ QString Worksheet::ShownOfCell(size_t index) const
 
 pugi::xml_node Worksheet::SheetData() const
 {
-    return Child(doc_.document_element(), "sheetData");
+    return Child(Doc().document_element(), "sheetData");
 }
 
 pugi::xml_node Worksheet::EnsureChild(const char* name)
 {
-    pugi::xml_node root = doc_.document_element();
+    pugi::xml_node root = Doc().document_element();
     if (pugi::xml_node found = Child(root, name))
         return found;
     const int order = OrderOf(name);
@@ -392,7 +399,7 @@ bool Worksheet::ReadTemplatePart(const std::string& data, TemplateRoom& room, QS
 {
     std::array<TagCount, 3> held{TagCount{"row", room.rows}, TagCount{"c", room.cells},
                                  TagCount{"mergeCell", room.merges}};
-    if (!ParsePart(data, doc_, name_, why, held,
+    if (!ParsePart(data, Doc(), name_, why, held,
                    QStringLiteral("ワークシート %1 の行、セルまたは結合セルが多すぎます。").arg(name_)))
         return false;
     room.rows -= held[0].count;
@@ -403,7 +410,7 @@ bool Worksheet::ReadTemplatePart(const std::string& data, TemplateRoom& room, QS
 
 bool Worksheet::AdoptTemplatePart(QString* why)
 {
-    pugi::xml_node root = doc_.document_element();
+    pugi::xml_node root = Doc().document_element();
     if (LocalName(root) != "worksheet" || std::strchr(root.name(), ':')) {
         *why = QStringLiteral("ワークシート %1 の形式が不正です。").arg(name_);
         return false;
@@ -578,7 +585,7 @@ int32_t Worksheet::NewCellXf(int32_t row, int32_t col) const
     }
     if (rowNode && rowNode.attribute("customFormat").as_bool())
         return rowNode.attribute("s").as_int(0);
-    const pugi::xml_document& doc = image_ ? *image_->doc : doc_;
+    const pugi::xml_document& doc = image_ ? *image_->doc : Doc();
     for (pugi::xml_node c : Child(doc.document_element(), "cols").children())
         if (c.attribute("min").as_int() <= col && col <= c.attribute("max").as_int())
             return c.attribute("style").as_int(0);
@@ -968,7 +975,7 @@ void Worksheet::SetPageSetupAttribute(const char* name, const std::string& value
 
 QString Worksheet::RightHeader() const
 {
-    const pugi::xml_document& doc = image_ ? *image_->doc : doc_;
+    const pugi::xml_document& doc = image_ ? *image_->doc : Doc();
     const pugi::xml_node odd = Child(Child(doc.document_element(), "headerFooter"), "oddHeader");
     return HeaderSections(QString::fromUtf8(odd.text().get()))[2];
 }
@@ -1009,7 +1016,7 @@ void Worksheet::SetTabSelected(bool selected)
         return;
     }
     Materialise();
-    pugi::xml_node views = Child(doc_.document_element(), "sheetViews");
+    pugi::xml_node views = Child(Doc().document_element(), "sheetViews");
     if (!views) {
         if (!selected)
             return;
