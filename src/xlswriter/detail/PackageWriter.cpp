@@ -173,7 +173,26 @@ bool PackageWriter::Finish(const Sink& sink, QString* why)
     const DosTime stamp = DosNow();
     std::string pending;
     pending.reserve(PieceSize);
-    std::string central;
+    // What the central directory says of each entry, kept small until it is
+    // written at the end.
+    struct Written {
+        uint32_t crc;
+        uint32_t size;
+        uint32_t dataSize;
+        uint32_t offset;
+        uint16_t flags;
+    };
+    std::vector<Written> written;
+    written.reserve(entries_.size());
+    // The fields the local and the central header share, from the version needed on.
+    auto putCommon = [&stamp](std::string& out, const Written& entry, size_t nameSize) {
+        for (uint32_t field : {Needed, uint32_t(entry.flags), Deflated, stamp.time, stamp.date})
+            Put16(out, field);
+        for (uint32_t field : {entry.crc, entry.size, entry.dataSize})
+            Put32(out, field);
+        Put16(out, uint32_t(nameSize));
+        Put16(out, 0);
+    };
     uint64_t offset = 0;
     auto flush = [&] {
         if (pending.empty())
@@ -221,45 +240,49 @@ bool PackageWriter::Finish(const Sink& sink, QString* why)
             *why = tooLarge;
             return false;
         }
-        const uint32_t flags = IsAscii(entry.name) ? 0 : Utf8Name;
-        // The fields the local and the central header share, from the version needed on.
-        std::string common;
-        for (uint32_t field : {Needed, flags, Deflated, stamp.time, stamp.date})
-            Put16(common, field);
-        for (uint32_t field : {crc, uint32_t(size), uint32_t(dataSize)})
-            Put32(common, field);
-        Put16(common, uint32_t(entry.name.size()));
-        Put16(common, 0);
+        written.push_back(Written{crc, uint32_t(size), uint32_t(dataSize), uint32_t(offset),
+                                  uint16_t(IsAscii(entry.name) ? 0 : Utf8Name)});
 
         std::string header;
         Put32(header, LocalSignature);
-        header += common;
+        putCommon(header, written.back(), entry.name.size());
         header += entry.name;
         if (!put(header) || !put(stored))
             return false;
-
-        Put32(central, CentralSignature);
-        Put16(central, MadeBy);
-        central += common;
-        for (uint32_t field : {0u, 0u, 0u})
-            Put16(central, field);
-        Put32(central, FileAttributes);
-        Put32(central, uint32_t(offset));
-        central += entry.name;
         offset += LocalHeaderSize + entry.name.size() + size;
     }
-    if (offset > MaxField || central.size() > MaxField) {
+    if (offset > MaxField) {
         *why = tooLarge;
         return false;
+    }
+    uint64_t centralSize = 0;
+    std::string record;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        record.clear();
+        Put32(record, CentralSignature);
+        Put16(record, MadeBy);
+        putCommon(record, written[i], entries_[i].name.size());
+        for (uint32_t field : {0u, 0u, 0u})
+            Put16(record, field);
+        Put32(record, FileAttributes);
+        Put32(record, written[i].offset);
+        record += entries_[i].name;
+        centralSize += record.size();
+        if (centralSize > MaxField) {
+            *why = tooLarge;
+            return false;
+        }
+        if (!put(record))
+            return false;
     }
     std::string end;
     Put32(end, EndSignature);
     for (uint32_t field : {0u, 0u, uint32_t(entries_.size()), uint32_t(entries_.size())})
         Put16(end, field);
-    Put32(end, uint32_t(central.size()));
+    Put32(end, uint32_t(centralSize));
     Put32(end, uint32_t(offset));
     Put16(end, 0);
-    return put(central) && put(end) && flush();
+    return put(end) && flush();
 }
 
 std::optional<QByteArray> PackageWriter::Finish(QString* why)
