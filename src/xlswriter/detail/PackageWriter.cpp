@@ -287,13 +287,16 @@ bool PackageWriter::Finish(const Sink& sink, QString* why)
 
 std::optional<QByteArray> PackageWriter::Finish(QString* why)
 {
+    return Gathered([this, why](const Sink& sink) { return Finish(sink, why); });
+}
+
+std::optional<QByteArray> Gathered(const std::function<bool(const PackageWriter::Sink&)>& make)
+{
     QByteArray bytes;
-    const bool made = Finish(
-        [&bytes](const char* data, size_t size) {
-            bytes.append(data, qsizetype(size));
-            return true;
-        },
-        why);
+    const bool made = make([&bytes](const char* data, size_t size) {
+        bytes.append(data, qsizetype(size));
+        return true;
+    });
     if (!made)
         return std::nullopt;
     return bytes;

@@ -50,6 +50,9 @@ private:
     std::vector<Entry> entries_;
 };
 
+// The bytes `make` hands to its sink, gathered whole; nothing when it fails.
+std::optional<QByteArray> Gathered(const std::function<bool(const PackageWriter::Sink&)>& make);
+
 // Gathers the text of an entry written in pieces and hands it on a few
 // kilobytes at a time.
 class PieceBuffer {

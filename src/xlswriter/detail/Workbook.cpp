@@ -659,16 +659,7 @@ void Workbook::AdoptTheme(const Workbook& from)
 
 std::optional<QByteArray> Workbook::Save(QString* why)
 {
-    QByteArray bytes;
-    const bool made = Save(
-        [&bytes](const char* data, size_t size) {
-            bytes.append(data, qsizetype(size));
-            return true;
-        },
-        why);
-    if (!made)
-        return std::nullopt;
-    return bytes;
+    return Gathered([this, why](const PackageWriter::Sink& sink) { return Save(sink, why); });
 }
 
 void Workbook::WriteContentTypes(const PackageWriter::Pieces& piece) const
