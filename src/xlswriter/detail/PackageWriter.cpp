@@ -86,7 +86,10 @@ public:
     {
         crc_ = 0;
         size_ = 0;
-        failed_ = deflateReset(&stream_) != Z_OK;
+        // A stream just made is reset already; clearing its tables again
+        // would cost as much as a small entry's deflating.
+        failed_ = used_ && deflateReset(&stream_) != Z_OK;
+        used_ = true;
     }
     void Feed(std::string_view piece)
     {
@@ -131,6 +134,7 @@ private:
     z_stream stream_{};
     bool ready_ = false;
     bool failed_ = false;
+    bool used_ = false;
     std::string out_;
     uint32_t crc_ = 0;
     uint64_t size_ = 0;

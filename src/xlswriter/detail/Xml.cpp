@@ -20,17 +20,38 @@ size_t MarkupEnd(std::string_view data, size_t open)
 size_t StartTagEnd(std::string_view data, size_t open)
 {
     const size_t n = data.size();
-    size_t j = open + 1;
-    char quote = 0;
-    while (j < n && (quote || data[j] != '>')) {
-        if (quote && data[j] == quote)
-            quote = 0;
-        else if (!quote && (data[j] == '"' || data[j] == '\''))
-            quote = data[j];
-        ++j;
+    for (size_t j = open + 1; j < n; ++j) {
+        const char c = data[j];
+        if (c == '>')
+            return j;
+        if (c == '"' || c == '\'') {
+            // A quoted value is passed by at once to its closing quote.
+            const void* closing = std::memchr(data.data() + j + 1, c, n - j - 1);
+            if (!closing)
+                break;
+            j = size_t(static_cast<const char*>(closing) - data.data());
+        }
     }
-    return j < n ? j : std::string_view::npos;
+    return std::string_view::npos;
 }
+
+namespace {
+
+// What ends a tag's name: a blank, the slash of an empty element, or a nul.
+bool EndsName(char c)
+{
+    switch (c) {
+    case ' ':
+    case '\t':
+    case '\r':
+    case '\n':
+    case '/':
+    case '\0': return true;
+    default: return false;
+    }
+}
+
+} // namespace
 
 PartMeasure MeasurePart(std::string_view data, int depthLimit, std::span<TagCount> tags)
 {
@@ -47,7 +68,7 @@ PartMeasure MeasurePart(std::string_view data, int depthLimit, std::span<TagCoun
         }
         if (!tags.empty()) {
             size_t after = open + 1;
-            while (after < close && !std::strchr(" \t\r\n/", data[after]))
+            while (after < close && !EndsName(data[after]))
                 ++after;
             std::string_view name = data.substr(open + 1, after - open - 1);
             if (const size_t colon = name.find(':'); colon != std::string_view::npos)
