@@ -1,7 +1,6 @@
 #include "xlswriter/detail/Xml.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace QvXls::detail {
@@ -25,11 +24,11 @@ size_t StartTagEnd(std::string_view data, size_t open)
         if (c == '>')
             return j;
         if (c == '"' || c == '\'') {
-            // A quoted value is passed by at once to its closing quote.
-            const void* closing = std::memchr(data.data() + j + 1, c, n - j - 1);
-            if (!closing)
-                break;
-            j = size_t(static_cast<const char*>(closing) - data.data());
+            // A quoted value is passed by to its closing quote; values are
+            // short, so a plain walk beats a call to search.
+            ++j;
+            while (j < n && data[j] != c)
+                ++j;
         }
     }
     return std::string_view::npos;
