@@ -7,6 +7,11 @@
 // side holding its input; the writer's own apart), and the file sizes. Both
 // sides start from their texts: the writer from the values' texts a report
 // module would hand it, the baseline from the sheet XML.
+//
+// The writer saves durably (its file is flushed to the disk before it takes
+// the name), which the plain baseline does not: a flush costs a millisecond
+// or more, as much as zipping a page. Beside it stands the fair baseline, the
+// same libzip package with the same flush, and x_durable is over that one.
 #include "support/AlternatingRounds.h"
 #include "xlswriter/QvExcel7.h"
 
@@ -18,7 +23,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -167,6 +174,18 @@ void ZipParts(const std::vector<std::string>& parts, const QString& path)
     zip_close(archive);
 }
 
+// The baseline flushed to the disk as the writer's save is: the same package,
+// then its file's data synchronised.
+void ZipPartsDurably(const std::vector<std::string>& parts, const QString& path)
+{
+    ZipParts(parts, path);
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return;
+    ::fdatasync(file);
+    ::close(file);
+}
+
 // A field of /proc/self/status in kB ("VmRSS:", "VmHWM:"); -1 when unreadable.
 long StatusKilobytes(const std::string& field)
 {
@@ -214,10 +233,15 @@ void BM_WriteCalcSheetPages(benchmark::State& state)
     for (auto _ : state)
         WriteWorkbook(pages, path, texts);
     const std::vector<std::string> parts = SheetParts(path);
-    // More rounds where a round is short, so that a busy moment does not decide the ratio.
+    // More rounds where a round is short, so that a busy moment does not decide
+    // the ratio; the fair baseline takes its turn in each round too.
+    double durable = std::numeric_limits<double>::max();
     const BestTimes best = BestOfAlternatingRounds(
         pages >= 1000 ? 7 : 15, [&] { return SecondsOf([&] { WriteWorkbook(pages, path, texts); }); },
-        [&] { return SecondsOf([&] { ZipParts(parts, zipped); }); });
+        [&] {
+            durable = std::min(durable, SecondsOf([&] { ZipPartsDurably(parts, zipped); }));
+            return SecondsOf([&] { ZipParts(parts, zipped); });
+        });
     // Each side's memory holds its input: the writer its values' texts, the
     // baseline its sheet XML; the writer's own is shown apart.
     const double writerPeak = PeakAddedMegabytes([&] { WriteWorkbook(pages, path, MakeTexts(pages)); });
@@ -227,6 +251,7 @@ void BM_WriteCalcSheetPages(benchmark::State& state)
         ZipParts(held, zipped);
     });
     state.counters["x_baseline"] = best.Ratio();
+    state.counters["x_durable"] = best.subject / durable;
     state.counters["us_per_page"] = best.subject * 1e6 / pages;
     state.counters["peak_MB"] = writerPeak;
     state.counters["own_peak_MB"] = writerOwnPeak;
@@ -234,9 +259,9 @@ void BM_WriteCalcSheetPages(benchmark::State& state)
     state.counters["x_peak"] = writerPeak > 0 && baselinePeak > 0 ? writerPeak / baselinePeak : -1;
     state.counters["file_MB"] = double(QFile(path).size()) / 1e6;
     state.counters["x_size"] = double(QFile(path).size()) / double(std::max<qint64>(1, QFile(zipped).size()));
-    char label[96];
-    std::snprintf(label, sizeof label, "%.2fx of zipping its sheets with libzip, %.0f us a page", best.Ratio(),
-                  best.subject * 1e6 / pages);
+    char label[128];
+    std::snprintf(label, sizeof label, "%.2fx of zipping its sheets with libzip, %.2fx of that flushed, %.0f us a page",
+                  best.Ratio(), best.subject / durable, best.subject * 1e6 / pages);
     state.SetLabel(label);
 }
 BENCHMARK(BM_WriteCalcSheetPages)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -381,10 +381,10 @@ public:
     void Clear();
 
 private:
-    struct Entry;
-    std::vector<Entry> items_;
-    // The cells by their letter-case folded keys.
-    QHash<QString, std::shared_ptr<QvXlsCell>> byKey_;
+    std::vector<std::shared_ptr<QvXlsCell>> items_;
+    // Each cell's place in items_ by its letter-case folded key. Copies of a
+    // list share it (a QHash is shared until written) while their keys agree.
+    QHash<QString, int32_t> places_;
 };
 
 class QVEXCEL7_EXPORT QvXlsLib_ {

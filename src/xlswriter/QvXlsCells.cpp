@@ -3,11 +3,6 @@
 
 #include <algorithm>
 
-struct QvXlsCellList::Entry {
-    QString folded;
-    std::shared_ptr<QvXlsCell> cell;
-};
-
 namespace {
 
 QString Folded(const QString& key)
@@ -81,13 +76,13 @@ void QvXlsCellList::Add(const std::shared_ptr<QvXlsCell>& Item)
 {
     if (!Item)
         throw QvXlsError(xeObjectNotSet, QStringLiteral("オブジェクトが設定されていません。"));
-    QString folded = Folded(Item->Key());
-    if (byKey_.contains(folded))
+    const QString folded = Folded(Item->Key());
+    if (places_.contains(folded))
         throw QvXlsError(xeDuplicateKey, QStringLiteral("キー「%1」は既に使われています。").arg(Item->Key()));
     if (items_.size() >= 32767)
         throw QvXlsError(xeOverflow, QStringLiteral("オーバーフローしました。"));
-    byKey_.insert(folded, Item);
-    items_.push_back(Entry{std::move(folded), Item});
+    places_.insert(folded, int32_t(items_.size()));
+    items_.push_back(Item);
 }
 
 std::shared_ptr<QvXlsCell> QvXlsCellList::AddNew(const std::shared_ptr<QvXlsCell>& Item)
@@ -98,27 +93,30 @@ std::shared_ptr<QvXlsCell> QvXlsCellList::AddNew(const std::shared_ptr<QvXlsCell
 
 void QvXlsCellList::Remove(const QString& aKey)
 {
-    const QString folded = Folded(aKey);
-    const auto found = std::find_if(items_.begin(), items_.end(), [&](const Entry& e) { return e.folded == folded; });
-    if (found == items_.end())
+    const auto found = places_.constFind(Folded(aKey));
+    if (found == places_.constEnd())
         NotFound(aKey);
-    byKey_.remove(folded);
-    items_.erase(found);
+    const int32_t place = found.value();
+    places_.erase(found);
+    items_.erase(items_.begin() + place);
+    for (int32_t& later : places_)
+        if (later > place)
+            --later;
 }
 
 std::shared_ptr<QvXlsCell> QvXlsCellList::Item(const QString& Key) const
 {
-    const auto found = byKey_.constFind(Folded(Key));
-    if (found == byKey_.constEnd())
+    const auto found = places_.constFind(Folded(Key));
+    if (found == places_.constEnd())
         NotFound(Key);
-    return found.value();
+    return items_[size_t(found.value())];
 }
 
 std::shared_ptr<QvXlsCell> QvXlsCellList::IndexTo(int16_t index) const
 {
     if (index < 1 || size_t(index) > items_.size())
         BadIndex();
-    return items_[size_t(index - 1)].cell;
+    return items_[size_t(index - 1)];
 }
 
 std::shared_ptr<QvXlsCellList> QvXlsCellList::CopyTo(const std::shared_ptr<QvXlsCellList>& obj) const
@@ -126,15 +124,12 @@ std::shared_ptr<QvXlsCellList> QvXlsCellList::CopyTo(const std::shared_ptr<QvXls
     if (!obj)
         throw QvXlsError(xeObjectNotSet, QStringLiteral("オブジェクトが設定されていません。"));
     // Copied first: a list copied onto itself keeps its cells.
-    std::vector<Entry> copies;
-    QHash<QString, std::shared_ptr<QvXlsCell>> byKey;
+    std::vector<std::shared_ptr<QvXlsCell>> copies;
     copies.reserve(items_.size());
-    for (const Entry& entry : items_) {
-        copies.push_back(Entry{entry.folded, entry.cell->Clone()});
-        byKey.insert(entry.folded, copies.back().cell);
-    }
+    for (const std::shared_ptr<QvXlsCell>& cell : items_)
+        copies.push_back(cell->Clone());
     obj->items_ = std::move(copies);
-    obj->byKey_ = std::move(byKey);
+    obj->places_ = places_;
     return obj;
 }
 
@@ -146,7 +141,7 @@ std::shared_ptr<QvXlsCellList> QvXlsCellList::Clone() const
 void QvXlsCellList::Clear()
 {
     items_.clear();
-    byKey_.clear();
+    places_.clear();
 }
 
 // Factory ----------------------------------------------------------------------------

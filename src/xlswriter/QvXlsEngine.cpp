@@ -461,8 +461,8 @@ void QvXlsWorkbook::SaveAs(const QString& path) const
 {
     if (!book_)
         throw QvXlsError(xeObjectNotSet, QStringLiteral("ブックがありません。"));
-    // Written beside the target, once the package is whole, and renamed over
-    // it only when complete; the file is opened only for a package made whole.
+    // Written beside the target as the package is made, and renamed over it
+    // only when complete; a package that fails part-way leaves no file.
     QSaveFile file(path);
     bool opened = false;
     bool refused = false;

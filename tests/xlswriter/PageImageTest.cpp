@@ -128,6 +128,79 @@ TEST_F(PageImageTest, ACopiedPageReadsAndSavesAsTheDocumentWrittenAlike)
     }
 }
 
+TEST_F(PageImageTest, ASelectedPageStaysAnImageAndSavesAsTheVeryBytesOfItsDocument)
+{
+    using Steps = std::function<void(QvXlsWorksheet&)>;
+    // Cells with and without a format and a type of their own, given texts,
+    // numbers, nothing and formats in every order.
+    const Steps cells = [](QvXlsWorksheet& page) {
+        page.SetText(2, 2, QStringLiteral("現場 & <名>"));
+        page.SetFontColor(2, 5, 255);
+        page.SetText(3, 3, QStringLiteral("色"));
+        page.SetFontColor(3, 3, 0x00FF00);
+        page.SetNumber(4, 3, 2.5);
+        page.SetNumberFormatLocal(4, 3, QStringLiteral("0.0"));
+        page.SetNumberFormatLocal(5, 4, QStringLiteral("0.000"));
+        page.SetValue(1, 1, QVariant());
+        page.SetInteriorColor(10, 3, 0xFFFF00);
+        page.SetNumber(20, 5, -1e-7);
+    };
+    const struct {
+        const char* name;
+        Steps steps;
+        bool staysImage;
+    } cases[] = {
+        {"selected alone", [](QvXlsWorksheet& page) { page.Select(); }, true},
+        {"cells, then selected",
+         [&cells](QvXlsWorksheet& page) {
+             cells(page);
+             page.Select();
+         },
+         true},
+        {"selected, then cells emptied and formatted",
+         [&cells](QvXlsWorksheet& page) {
+             cells(page);
+             page.Select();
+             page.SetValue(3, 3, QVariant());
+             page.SetNumber(2, 5, 7);
+             page.SetFontColor(4, 3, 255);
+             page.SetText(20, 1, QStringLiteral("選"));
+         },
+         true},
+        {"selected, then another",
+         [&cells](QvXlsWorksheet& page) {
+             page.Select();
+             cells(page);
+             page.Detail()->SetTabSelected(false);
+         },
+         true},
+        // A type written after a format on a cell without one of its own comes
+        // after it in the document: the page becomes its document.
+        {"selected, then a text after a format",
+         [](QvXlsWorksheet& page) {
+             page.Select();
+             page.SetFontColor(2, 5, 255);
+             page.SetText(2, 5, QStringLiteral("後"));
+         },
+         false},
+    };
+    const QvXlsWorkbook source = QvXlsWorkbook::Open(Template(QStringLiteral("template.xlsx")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each page in a workbook of its own, so that selecting one leaves the other be.
+        QvXlsWorkbook splicedBook = QvXlsWorkbook::New();
+        QvXlsWorkbook documentBook = QvXlsWorkbook::New();
+        QvXlsWorksheet spliced = splicedBook.CopyWorksheetAfter(source.Worksheet(QStringLiteral("1stPage")), {});
+        QvXlsWorksheet document = documentBook.CopyWorksheetAfter(source.Worksheet(QStringLiteral("1stPage")), {});
+        document.Detail()->Document();
+        c.steps(spliced);
+        c.steps(document);
+        EXPECT_EQ(spliced.Detail()->HoldsImage(), c.staysImage);
+        EXPECT_EQ(spliced.Detail()->PartText(), document.Detail()->PartText());
+        EXPECT_EQ(PageImageReads(spliced), PageImageReads(document));
+    }
+}
+
 TEST_F(PageImageTest, PagesStayImagesThroughTheWriterUntilSomethingElseChanges)
 {
     QvXlsWriter writer;
@@ -143,8 +216,8 @@ TEST_F(PageImageTest, PagesStayImagesThroughTheWriterUntilSomethingElseChanges)
     writer.CleanUp();
     const QvXlsWorkbook output = writer.OutputWorkbook();
     ASSERT_EQ(output.WorksheetCount(), 4);
-    // The selected first page and the page with a header of its own became documents.
-    EXPECT_FALSE(output.Worksheet(1).Detail()->HoldsImage());
+    // The page with a header of its own became a document; the selected first page stays an image.
+    EXPECT_TRUE(output.Worksheet(1).Detail()->HoldsImage());
     EXPECT_TRUE(output.Worksheet(2).Detail()->HoldsImage());
     EXPECT_TRUE(output.Worksheet(3).Detail()->HoldsImage());
     EXPECT_FALSE(output.Worksheet(4).Detail()->HoldsImage());

@@ -82,6 +82,39 @@ TEST(TemplateBoundsCountTest, StartTagsAreCountedByTheirLocalNamesOutsideOtherMa
     EXPECT_EQ(one[0].count, 2);
 }
 
+// The end of a start tag, found by skipping quoted values at once, is where a
+// walk of one character at a time finds it, on random bytes of markup.
+TEST(TemplateBoundsCountTest, AStartTagEndsWhereACharacterWalkEndsIt)
+{
+    auto walked = [](std::string_view data, size_t open) {
+        size_t j = open + 1;
+        char quote = 0;
+        while (j < data.size() && (quote || data[j] != '>')) {
+            if (quote && data[j] == quote)
+                quote = 0;
+            else if (!quote && (data[j] == '"' || data[j] == '\''))
+                quote = data[j];
+            ++j;
+        }
+        return j < data.size() ? j : std::string_view::npos;
+    };
+    const char alphabet[] = {'<', '>', '"', '\'', 'a', ' ', '/', '\0'};
+    uint32_t seed = 12345;
+    for (int round = 0; round < 2000; ++round) {
+        std::string data = "<";
+        const int length = int(seed % 24);
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            data += alphabet[(seed >> 16) % std::size(alphabet)];
+        }
+        SCOPED_TRACE(data);
+        for (size_t open = 0; open < data.size(); ++open)
+            if (data[open] == '<') {
+                ASSERT_EQ(QvXls::detail::StartTagEnd(data, open), walked(data, open));
+            }
+    }
+}
+
 TEST_F(TemplateBoundsTest, HostileTemplatesAreRefusedBeforeTheyCostMoreThanTheirSize)
 {
     // One worksheet part of 62 KB named by 4,000 sheets; a page of 1,048,576

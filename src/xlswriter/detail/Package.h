@@ -4,14 +4,14 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 struct zip;
+struct zip_stat;
+struct z_stream_s;
 
 namespace QvXls::detail {
 
@@ -29,6 +29,14 @@ struct PackageLimits {
 // limits; nothing, with the reason, for a file that cannot be read or is too large.
 std::optional<QByteArray> ReadPackageFile(const QString& path, QString* why, const PackageLimits& limits = {});
 
+// An entry's bytes as its package stores them, deflated, with what a package
+// writer needs to copy them as they are.
+struct DeflatedBytes {
+    std::string bytes;
+    uint32_t crc = 0;
+    uint64_t size = 0;
+};
+
 // A zip package opened read-only from bytes; entries are read on request,
 // each checked against the limits however large its header claims it is.
 class PackageReader {
@@ -41,41 +49,25 @@ public:
     static std::unique_ptr<PackageReader> FromBytes(QByteArray bytes, QString* why,
                                                     const PackageLimits& limits = {});
     bool Has(const std::string& name) const { return index_.count(name) != 0; }
-    // The entry's bytes; nothing, with the reason, when it is missing, damaged or too large.
-    std::optional<std::string> Read(const std::string& name, QString* why);
+    // The entry's bytes; nothing, with the reason, when it is missing, damaged
+    // or too large. With `stored`, also the entry as the package stores it,
+    // when that is a deflate stream of exactly these bytes and nothing more.
+    std::optional<std::string> Read(const std::string& name, QString* why,
+                                    std::optional<DeflatedBytes>* stored = nullptr);
 
 private:
     PackageReader() = default;
+    // A deflated entry, inflated by the reader's one stream.
+    std::optional<std::string> Inflate(const std::string& name, int64_t index, const struct zip_stat& stat, QString* why,
+                                       std::optional<DeflatedBytes>* stored);
 
     QByteArray bytes_;
     PackageLimits limits_;
     zip* archive_ = nullptr;
     std::map<std::string, int64_t> index_;
     int64_t readTotal_ = 0;
-};
-
-// Entries in the order given, deflated into one package in memory.
-class PackageWriter {
-public:
-    void Add(std::string name, std::string data);
-    // An entry made only when it is compressed, and freed right after, so
-    // that a package of many large parts never holds them all at once.
-    void AddProduced(std::string name, std::function<std::string()> produce);
-    // Takes the next piece of the finished package; false refuses it.
-    using Sink = std::function<bool(const char* data, size_t size)>;
-    // Makes the package whole, then hands it to `sink` piece by piece. False
-    // when libzip fails (with the reason) or the sink refuses a piece.
-    bool Finish(const Sink& sink, QString* why);
-    // The package bytes; nothing, with the reason, when libzip fails.
-    std::optional<QByteArray> Finish(QString* why);
-
-private:
-    struct Entry {
-        std::string name;
-        std::string data;
-        std::function<std::string()> produce;
-    };
-    std::vector<Entry> entries_;
+    // One inflate stream for every entry, made on first use.
+    std::unique_ptr<z_stream_s, void (*)(z_stream_s*)> inflater_{nullptr, nullptr};
 };
 
 } // namespace QvXls::detail

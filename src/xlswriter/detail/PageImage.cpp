@@ -30,9 +30,10 @@ struct CellSpan {
 };
 
 // The cell elements of the part's sheetData in the serialised bytes, walked
-// tag by tag (texts and attribute values hold no raw "<"). False for bytes
-// that do not nest as a part should.
-bool LocateCells(std::string_view text, std::vector<CellSpan>& spans)
+// tag by tag (texts and attribute values hold no raw "<"), and where the name
+// of the first sheetViews' first sheetView ends. False for bytes that do not
+// nest as a part should.
+bool LocateCells(std::string_view text, std::vector<CellSpan>& spans, size_t& viewAt)
 {
     const size_t n = text.size();
     size_t i = 0;
@@ -41,6 +42,8 @@ bool LocateCells(std::string_view text, std::vector<CellSpan>& spans)
     bool sheetDataSeen = false;
     bool inRow = false;
     bool cellOpen = false;
+    bool viewsSeen = false;
+    bool inViews = false;
     while (true) {
         const size_t open = text.find('<', i);
         if (open == std::string_view::npos || open + 1 >= n)
@@ -61,8 +64,9 @@ bool LocateCells(std::string_view text, std::vector<CellSpan>& spans)
                 cellOpen = false;
             } else if (depth == 3) {
                 inRow = false;
-            } else if (depth == 2 && inSheetData) {
+            } else if (depth == 2) {
                 inSheetData = false;
+                inViews = false;
             }
             --depth;
             i = close + 1;
@@ -81,6 +85,12 @@ bool LocateCells(std::string_view text, std::vector<CellSpan>& spans)
             inSheetData = !selfClosing;
         } else if (elementDepth == 3 && inSheetData && local == "row") {
             inRow = !selfClosing;
+        } else if (elementDepth == 2 && !viewsSeen && local == "sheetViews") {
+            viewsSeen = true;
+            inViews = !selfClosing;
+        } else if (elementDepth == 3 && inViews && local == "sheetView") {
+            viewAt = nameEnd;
+            inViews = false;
         } else if (elementDepth == 4 && inRow && local == "c") {
             spans.push_back(CellSpan{uint32_t(open), uint32_t(j + 1), uint32_t(j + 1), selfClosing, name});
             cellOpen = !selfClosing;
@@ -102,10 +112,13 @@ std::shared_ptr<const PageImage> PageImage::Make(std::shared_ptr<const pugi::xml
     if (image->text.size() >= UINT32_MAX)
         return nullptr;
     std::vector<CellSpan> spans;
-    if (!LocateCells(image->text, spans))
+    size_t viewAt = 0;
+    if (!LocateCells(image->text, spans, viewAt))
         return nullptr;
 
     const pugi::xml_node root = doc->document_element();
+    image->cells.reserve(spans.size());
+    image->keys_.reserve(spans.size());
     size_t k = 0;
     int32_t lastRow = 0;
     for (pugi::xml_node row : Child(root, "sheetData").children()) {
@@ -134,22 +147,9 @@ std::shared_ptr<const PageImage> PageImage::Make(std::shared_ptr<const pugi::xml
             cell.end = spans[k].end;
             cell.selfClosing = spans[k].selfClosing;
             cell.node = c;
-            cell.open = '<';
-            cell.open += c.name();
-            for (pugi::xml_attribute attribute : c.attributes()) {
-                const std::string_view name = attribute.name();
-                if (name == "s") {
-                    cell.hasXf = true;
-                    cell.xf = attribute.as_int(0);
-                } else if (name == "t") {
-                    cell.type = attribute.value();
-                } else {
-                    cell.open += ' ';
-                    cell.open += name;
-                    cell.open += "=\"";
-                    AppendXmlEscaped(cell.open, attribute.value(), true);
-                    cell.open += '"';
-                }
+            if (const pugi::xml_attribute s = c.attribute("s")) {
+                cell.hasXf = true;
+                cell.xf = s.as_int(0);
             }
             image->keys_.push_back(KeyOf(pos->row, pos->col));
             image->cells.push_back(std::move(cell));
@@ -165,6 +165,8 @@ std::shared_ptr<const PageImage> PageImage::Make(std::shared_ptr<const pugi::xml
                  : !view ? TabState::NoView
                  : view.attribute("tabSelected") ? TabState::Selected
                                                   : TabState::NotSelected;
+    if (image->tab == TabState::NotSelected)
+        image->viewAt = viewAt;
     image->doc = std::move(doc);
     return image;
 }

@@ -15,7 +15,8 @@ namespace QvXls::detail {
 // A template page prepared for one output workbook and serialised once: the
 // bytes of its part and where each of its cells stands in them. A copy of the
 // page keeps only the cells written into it; its part is those cells spliced
-// into these bytes, so that a page costs what is written into it.
+// into these bytes, written as its document would write them, so that a page
+// costs what is written into it.
 struct PageImage {
     struct Cell {
         int32_t row = 0;
@@ -27,9 +28,6 @@ struct PageImage {
         bool selfClosing = false;
         bool hasXf = false;
         int32_t xf = 0;
-        // The start of the start tag: the name and every attribute but "s" and "t".
-        std::string open;
-        std::string type;
         pugi::xml_node node;
     };
     // How the page's first sheet view carries the tab selection.
@@ -42,6 +40,9 @@ struct PageImage {
     std::string text;
     std::vector<Cell> cells;
     TabState tab = TabState::NoViews;
+    // Where the first sheet view's name ends in the bytes, so that a page can
+    // be selected there without its document; 0 unless the view is not selected.
+    size_t viewAt = 0;
 
     // The image of a prepared document; nothing for a part whose cells cannot
     // be told apart in its bytes (then copies are made of the document).
@@ -52,6 +53,8 @@ struct PageImage {
     // The cells, by index, whose shown text a search pattern finds; made once
     // per pattern by the first page that asks.
     mutable QHash<QString, std::vector<uint32_t>> showing;
+    // The most edits a page of the image took, so that the next one makes room at once.
+    mutable size_t editsMade = 0;
 
 private:
     std::vector<uint64_t> keys_;

@@ -22,13 +22,53 @@ std::string RunTexts(const pugi::xml_node& si)
 
 } // namespace
 
+size_t SharedStrings::HashOf(const Item& item)
+{
+    return std::hash<std::string_view>()(item.stored) ^ (item.rich ? 0x9E3779B97F4A7C15ull : 0);
+}
+
+int32_t SharedStrings::Find(const Item& item, size_t hash) const
+{
+    if (index_.empty())
+        return -1;
+    const size_t mask = index_.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int32_t found = index_[slot];
+        if (found < 0)
+            return -1;
+        const Item& other = items_[size_t(found)];
+        if (other.rich == item.rich && other.stored == item.stored)
+            return found;
+    }
+}
+
+void SharedStrings::Index(int32_t item, size_t hash)
+{
+    if ((indexed_ + 1) * 2 > index_.size()) {
+        std::vector<int32_t> old = std::move(index_);
+        index_.assign(std::max<size_t>(old.size() * 2, 64), -1);
+        indexed_ = 0;
+        for (int32_t each : old)
+            if (each >= 0)
+                Index(each, HashOf(items_[size_t(each)]));
+    }
+    const size_t mask = index_.size() - 1;
+    size_t slot = hash & mask;
+    while (index_[slot] >= 0)
+        slot = (slot + 1) & mask;
+    index_[slot] = item;
+    ++indexed_;
+}
+
 int32_t SharedStrings::Add(const Item& item)
 {
-    auto& index = item.rich ? richIndex_ : plainIndex_;
-    const auto [found, added] = index.try_emplace(item.stored, int32_t(items_.size()));
-    if (added)
-        items_.push_back(item);
-    return found->second;
+    const size_t hash = HashOf(item);
+    if (const int32_t found = Find(item, hash); found >= 0)
+        return found;
+    const auto added = int32_t(items_.size());
+    items_.push_back(item);
+    Index(added, hash);
+    return added;
 }
 
 int32_t SharedStrings::AddText(const QString& text)
@@ -39,8 +79,8 @@ int32_t SharedStrings::AddText(const QString& text)
 bool SharedStrings::Decode(const pugi::xml_document& doc, QString* why)
 {
     items_.clear();
-    plainIndex_.clear();
-    richIndex_.clear();
+    index_.clear();
+    indexed_ = 0;
     shown_.clear();
     shownMade_.clear();
     const pugi::xml_node root = doc.document_element();
@@ -60,8 +100,12 @@ bool SharedStrings::Decode(const pugi::xml_document& doc, QString* why)
             item.stored = NodeText(si);
         }
         // Kept in place, duplicates too: the cells' indexes point at them.
-        (item.rich ? richIndex_ : plainIndex_).emplace(item.stored, int32_t(items_.size()));
+        const size_t hash = HashOf(item);
+        const auto added = int32_t(items_.size());
+        const bool known = Find(item, hash) >= 0;
         items_.push_back(std::move(item));
+        if (!known)
+            Index(added, hash);
         if (items_.size() > 4000000) {
             *why = QStringLiteral("共有文字列が多すぎます。");
             return false;
@@ -70,22 +114,24 @@ bool SharedStrings::Decode(const pugi::xml_document& doc, QString* why)
     return true;
 }
 
-std::string SharedStrings::Encode() const
+void SharedStrings::Encode(const PackageWriter::Pieces& piece) const
 {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                      "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" uniqueCount=\"" +
-                      std::to_string(items_.size()) + "\">";
+    PieceBuffer out(piece);
+    out.Text() = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                 "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" uniqueCount=\"" +
+                 std::to_string(items_.size()) + "\">";
     for (const Item& item : items_) {
         if (item.rich) {
-            out += item.stored;
-            continue;
+            out.Text() += item.stored;
+        } else {
+            out.Text() += "<si><t xml:space=\"preserve\">";
+            AppendXmlEscaped(out.Text(), item.stored);
+            out.Text() += "</t></si>";
         }
-        out += "<si><t xml:space=\"preserve\">";
-        AppendXmlEscaped(out, item.stored);
-        out += "</t></si>";
+        out.Next();
     }
-    out += "</sst>";
-    return out;
+    out.Text() += "</sst>";
+    out.End();
 }
 
 QString SharedStrings::Shown(int32_t index) const

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "xlswriter/detail/PackageWriter.h"
+
 #include <QString>
 
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace QvXls::detail {
@@ -27,14 +31,23 @@ public:
     int32_t AddText(const QString& text);
     // Reads a template's table, keeping its indexes; false, with the reason.
     bool Decode(const pugi::xml_document& doc, QString* why);
-    std::string Encode() const;
+    // The part's bytes, handed to `piece` a few kilobytes at a time.
+    void Encode(const PackageWriter::Pieces& piece) const;
     // The text as shown.
     QString Shown(int32_t index) const;
 
 private:
-    std::vector<Item> items_;
-    std::unordered_map<std::string, int32_t> plainIndex_;
-    std::unordered_map<std::string, int32_t> richIndex_;
+    static size_t HashOf(const Item& item);
+    // The first item of that form; -1 when there is none.
+    int32_t Find(const Item& item, size_t hash) const;
+    void Index(int32_t item, size_t hash);
+
+    // In blocks, so that the table never holds room for twice its items.
+    std::deque<Item> items_;
+    // The items by their form: an open-addressed table of item numbers (-1
+    // for a free slot), each form once, at most half full.
+    std::vector<int32_t> index_;
+    size_t indexed_ = 0;
     // The shown texts, made on first request.
     mutable std::vector<QString> shown_;
     mutable std::vector<bool> shownMade_;

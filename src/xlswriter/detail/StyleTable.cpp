@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstdio>
-#include <sstream>
+#include <charconv>
 
 namespace QvXls::detail {
 
@@ -277,10 +277,11 @@ int32_t StyleTable::Import(const StyleTable& from, int32_t index)
 
 std::string FontXml(const QString& name, double size)
 {
-    std::ostringstream out;
-    out << "<font><sz val=\"" << size << "\"/><name val=\"" << XmlEscaped(name.toStdString(), true)
-        << "\"/><family val=\"3\"/><charset val=\"128\"/></font>";
-    return out.str();
+    // The size as a stream writes it: six significant digits, whatever the locale.
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, size, std::chars_format::general, 6);
+    return "<font><sz val=\"" + std::string(digits, written.ptr) + "\"/><name val=\"" +
+           XmlEscaped(name.toStdString(), true) + "\"/><family val=\"3\"/><charset val=\"128\"/></font>";
 }
 
 std::string FontWithColor(const std::string& fontXml, uint32_t argb)

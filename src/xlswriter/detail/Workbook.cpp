@@ -9,7 +9,6 @@
 #include <charconv>
 #include <cstring>
 #include <set>
-#include <sstream>
 
 namespace QvXls::detail {
 
@@ -358,16 +357,13 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
     }
     if (!themePart.empty() && package->Has(themePart)) {
         QString ignored;
-        if (std::optional<std::string> data = package->Read(themePart, &ignored))
+        if (std::optional<std::string> data = package->Read(themePart, &ignored, &book->themeDeflated_))
             book->theme_ = std::move(*data);
     }
 
     const pugi::xml_node root = workbookDoc.document_element();
-    if (const pugi::xml_node calc = Child(root, "calcPr")) {
-        std::ostringstream out;
-        calc.print(out, "", pugi::format_raw);
-        book->calcPr_ = out.str();
-    }
+    if (const pugi::xml_node calc = Child(root, "calcPr"))
+        book->calcPr_ = NodeText(calc);
     const ContentTypes types = ReadContentTypes(*package);
     std::set<std::string> sheetParts;
     Worksheet::TemplateRoom room;
@@ -655,22 +651,111 @@ void Workbook::Select(const Worksheet* sheet)
 
 void Workbook::AdoptTheme(const Workbook& from)
 {
-    if (theme_.empty())
-        theme_ = from.theme_;
+    if (!theme_.empty())
+        return;
+    theme_ = from.theme_;
+    themeDeflated_ = from.themeDeflated_;
 }
 
 std::optional<QByteArray> Workbook::Save(QString* why)
 {
-    QByteArray bytes;
-    const bool made = Save(
-        [&bytes](const char* data, size_t size) {
-            bytes.append(data, qsizetype(size));
-            return true;
-        },
-        why);
-    if (!made)
-        return std::nullopt;
-    return bytes;
+    return Gathered([this, why](const PackageWriter::Sink& sink) { return Save(sink, why); });
+}
+
+void Workbook::WriteContentTypes(const PackageWriter::Pieces& piece) const
+{
+    PieceBuffer out(piece);
+    std::string& text = out.Text();
+    text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+           "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+           "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+           "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+           "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+           "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+           "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>";
+    if (!theme_.empty())
+        text += "<Override PartName=\"/xl/theme/theme1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>";
+    std::set<std::string_view> kept;
+    for (int32_t i = 0; i < SheetCount(); ++i) {
+        const Worksheet& sheet = *sheets_[size_t(i)];
+        text += "<Override PartName=\"/xl/worksheets/sheet" + std::to_string(i + 1) +
+                ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+        for (const Worksheet::KeptPart& part : sheet.drawingParts) {
+            if (!kept.insert(part.name).second || part.contentType.empty())
+                continue;
+            text += "<Override PartName=\"/";
+            AppendXmlEscaped(text, part.name, true);
+            text += "\" ContentType=\"";
+            AppendXmlEscaped(text, part.contentType, true);
+            text += "\"/>";
+        }
+        out.Next();
+    }
+    text += "</Types>";
+    out.End();
+}
+
+void Workbook::WriteWorkbookPart(const PackageWriter::Pieces& piece) const
+{
+    PieceBuffer out(piece);
+    std::string& text = out.Text();
+    text = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<workbook xmlns=\"") + MainNs +
+           "\" xmlns:r=\"" + RelNs + "\"><bookViews><workbookView activeTab=\"" +
+           std::to_string(std::clamp(active_, 0, SheetCount() - 1)) + "\"/></bookViews><sheets>";
+    bool named = false;
+    for (int32_t i = 0; i < SheetCount(); ++i) {
+        const Worksheet& sheet = *sheets_[size_t(i)];
+        const std::string n = std::to_string(i + 1);
+        text += "<sheet name=\"" + XmlEscaped(sheet.Name().toStdString(), true) + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        named = named || !sheet.printArea.empty() || !sheet.printTitles.empty();
+        out.Next();
+    }
+    text += "</sheets>";
+    if (named) {
+        text += "<definedNames>";
+        for (int32_t i = 0; i < SheetCount(); ++i) {
+            const Worksheet& sheet = *sheets_[size_t(i)];
+            for (const auto& [definedName, ranges] :
+                 {std::pair{"_xlnm.Print_Area", &sheet.printArea}, std::pair{"_xlnm.Print_Titles", &sheet.printTitles}}) {
+                if (ranges->empty())
+                    continue;
+                text += std::string("<definedName name=\"") + definedName + "\" localSheetId=\"" + std::to_string(i) + "\">";
+                AppendXmlEscaped(text, WithSheetName(sheet.Name(), *ranges));
+                text += "</definedName>";
+            }
+            out.Next();
+        }
+        text += "</definedNames>";
+    }
+    text += calcPr_ + "</workbook>";
+    out.End();
+}
+
+void Workbook::WriteWorkbookRelationships(const PackageWriter::Pieces& piece) const
+{
+    PieceBuffer out(piece);
+    std::string& text = out.Text();
+    text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    const int32_t count = SheetCount();
+    for (int32_t i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i + 1);
+        text += "<Relationship Id=\"rId" + n +
+                "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                "Target=\"worksheets/sheet" + n + ".xml\"/>";
+        out.Next();
+    }
+    text += "<Relationship Id=\"rId" + std::to_string(count + 1) +
+            "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+            "<Relationship Id=\"rId" + std::to_string(count + 2) +
+            "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
+            "Target=\"sharedStrings.xml\"/>";
+    if (!theme_.empty())
+        text += "<Relationship Id=\"rId" + std::to_string(count + 3) +
+                "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme\" "
+                "Target=\"theme/theme1.xml\"/>";
+    text += "</Relationships>";
+    out.End();
 }
 
 bool Workbook::Save(const PackageWriter::Sink& sink, QString* why)
@@ -679,42 +764,11 @@ bool Workbook::Save(const PackageWriter::Sink& sink, QString* why)
         *why = QStringLiteral("ワークシートがありません。");
         return false;
     }
-    std::string types = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-                        "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-                        "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
-                        "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>";
-    if (!theme_.empty())
-        types += "<Override PartName=\"/xl/theme/theme1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>";
-    std::string workbook = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<workbook xmlns=\"") +
-                           MainNs + "\" xmlns:r=\"" + RelNs + "\"><bookViews><workbookView activeTab=\"" +
-                           std::to_string(std::clamp(active_, 0, SheetCount() - 1)) + "\"/></bookViews><sheets>";
-    std::string rels = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
-    std::string names;
     PackageWriter package;
-    std::vector<std::pair<std::string, const Worksheet*>> sheetParts;
+    // A kept drawing's relationships and parts come first, each part once.
     std::set<std::string> keptNames;
     for (int32_t i = 0; i < SheetCount(); ++i) {
         const Worksheet& sheet = *sheets_[size_t(i)];
-        const std::string n = std::to_string(i + 1);
-        workbook += "<sheet name=\"" + XmlEscaped(sheet.Name().toStdString(), true) + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
-        rels += "<Relationship Id=\"rId" + n +
-                "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-                "Target=\"worksheets/sheet" + n + ".xml\"/>";
-        types += "<Override PartName=\"/xl/worksheets/sheet" + n +
-                 ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
-        for (const auto& [definedName, ranges] :
-             {std::pair{"_xlnm.Print_Area", &sheet.printArea}, std::pair{"_xlnm.Print_Titles", &sheet.printTitles}}) {
-            if (ranges->empty())
-                continue;
-            names += std::string("<definedName name=\"") + definedName + "\" localSheetId=\"" + std::to_string(i) + "\">";
-            AppendXmlEscaped(names, WithSheetName(sheet.Name(), *ranges));
-            names += "</definedName>";
-        }
-        sheetParts.emplace_back("xl/worksheets/sheet" + n + ".xml", &sheet);
         if (sheet.drawingParts.empty())
             continue;
         std::string sheetRels = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
@@ -724,52 +778,32 @@ bool Workbook::Save(const PackageWriter::Sink& sink, QString* why)
         sheetRels += "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing\" Target=\"/";
         AppendXmlEscaped(sheetRels, sheet.drawingPart, true);
         sheetRels += "\"/></Relationships>";
-        package.Add("xl/worksheets/_rels/sheet" + n + ".xml.rels", std::move(sheetRels));
-        for (const Worksheet::KeptPart& part : sheet.drawingParts) {
-            if (!keptNames.insert(part.name).second)
-                continue;
-            package.Add(part.name, part.data);
-            if (part.contentType.empty())
-                continue;
-            types += "<Override PartName=\"/";
-            AppendXmlEscaped(types, part.name, true);
-            types += "\" ContentType=\"";
-            AppendXmlEscaped(types, part.contentType, true);
-            types += "\"/>";
-        }
+        package.Add("xl/worksheets/_rels/sheet" + std::to_string(i + 1) + ".xml.rels", std::move(sheetRels));
+        for (const Worksheet::KeptPart& part : sheet.drawingParts)
+            if (keptNames.insert(part.name).second)
+                package.Add(part.name, part.data);
     }
-    workbook += "</sheets>";
-    if (!names.empty())
-        workbook += "<definedNames>" + names + "</definedNames>";
-    workbook += calcPr_ + "</workbook>";
-    const int32_t count = SheetCount();
-    rels += "<Relationship Id=\"rId" + std::to_string(count + 1) +
-            "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
-            "<Relationship Id=\"rId" + std::to_string(count + 2) +
-            "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
-            "Target=\"sharedStrings.xml\"/>";
-    if (!theme_.empty())
-        rels += "<Relationship Id=\"rId" + std::to_string(count + 3) +
-                "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme\" "
-                "Target=\"theme/theme1.xml\"/>";
-    rels += "</Relationships>";
-    types += "</Types>";
-
-    package.Add("[Content_Types].xml", std::move(types));
+    // The parts that name every page are written as they are compressed.
+    package.AddWritten("[Content_Types].xml", [this](const PackageWriter::Pieces& piece) { WriteContentTypes(piece); });
     package.Add("_rels/.rels",
                 "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
                 "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                 "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
                 "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
-    package.Add("xl/workbook.xml", std::move(workbook));
-    package.Add("xl/_rels/workbook.xml.rels", std::move(rels));
+    package.AddWritten("xl/workbook.xml", [this](const PackageWriter::Pieces& piece) { WriteWorkbookPart(piece); });
+    package.AddWritten("xl/_rels/workbook.xml.rels",
+                       [this](const PackageWriter::Pieces& piece) { WriteWorkbookRelationships(piece); });
     package.AddProduced("xl/styles.xml", [this] { return styles_.Encode(); });
-    package.AddProduced("xl/sharedStrings.xml", [this] { return strings_.Encode(); });
-    if (!theme_.empty())
+    package.AddWritten("xl/sharedStrings.xml", [this](const PackageWriter::Pieces& piece) { strings_.Encode(piece); });
+    if (!theme_.empty() && themeDeflated_)
+        package.AddDeflated("xl/theme/theme1.xml", *themeDeflated_);
+    else if (!theme_.empty())
         package.Add("xl/theme/theme1.xml", theme_);
     // Each page's part is made when it is compressed and freed after.
-    for (auto& [name, sheet] : sheetParts)
-        package.AddProduced(std::move(name), [sheet] { return sheet->PartText(); });
+    for (int32_t i = 0; i < SheetCount(); ++i) {
+        const Worksheet* sheet = sheets_[size_t(i)].get();
+        package.AddProduced("xl/worksheets/sheet" + std::to_string(i + 1) + ".xml", [sheet] { return sheet->PartText(); });
+    }
     return package.Finish(sink, why);
 }
 

@@ -2,6 +2,7 @@
 
 #include "xlswriter/detail/CellRef.h"
 #include "xlswriter/detail/Package.h"
+#include "xlswriter/detail/PackageWriter.h"
 #include "xlswriter/detail/PageImage.h"
 #include "xlswriter/detail/SharedStrings.h"
 #include "xlswriter/detail/StyleTable.h"
@@ -164,14 +165,21 @@ private:
 
     Workbook& book_;
     QString name_;
+    // The page's document, made on first use: a page that stays its image
+    // never holds one.
+    pugi::xml_document& Doc() const;
+
     // The page's form: a document, or an image with its edits until anything
     // but a cell the image holds changes; both change under const reads.
-    mutable pugi::xml_document doc_;
+    mutable std::unique_ptr<pugi::xml_document> doc_;
     mutable std::shared_ptr<const PageImage> image_;
-    // The edits in the order made, and by cell: an index into edits_ or -1.
+    // The edits by the image's cells, in their order.
     mutable std::vector<CellEdit> edits_;
-    mutable std::vector<int32_t> slots_;
-    int32_t lastEdit_ = -1;
+    mutable int32_t lastEdit_ = -1;
+    // The image's page is the selected one; it was selected once, and is
+    // written as its document would write it.
+    mutable bool tabSelected_ = false;
+    mutable bool asDocument_ = false;
     mutable bool indexed_ = false;
     mutable std::map<int32_t, RowEntry> rows_;
     mutable std::unordered_set<uint64_t> written_;
@@ -228,14 +236,18 @@ public:
     // The first template's theme, so theme colours of copied formats keep their look.
     void AdoptTheme(const Workbook& from);
 
-    // Makes the package whole, then hands it to `sink` piece by piece; false
-    // when it cannot be made (with the reason) or the sink refuses a piece.
+    // Hands the package to `sink` piece by piece as it is made; false when it
+    // cannot be made (with the reason) or the sink refuses a piece.
     bool Save(const PackageWriter::Sink& sink, QString* why);
     // The package bytes; nothing, with the reason.
     std::optional<QByteArray> Save(QString* why);
 
 private:
     struct Import;
+    // The parts that name every worksheet, written a piece at a time.
+    void WriteContentTypes(const PackageWriter::Pieces& piece) const;
+    void WriteWorkbookPart(const PackageWriter::Pieces& piece) const;
+    void WriteWorkbookRelationships(const PackageWriter::Pieces& piece) const;
     const std::vector<int32_t>& XfMapFor(const Workbook& from, Import& import);
     std::shared_ptr<pugi::xml_document> Prepared(const Worksheet& source);
     // The prepared page's image, made once; nothing when it cannot be made.
@@ -249,6 +261,8 @@ private:
     // The worksheets by their letter-case folded names.
     QHash<QString, Worksheet*> names_;
     std::string theme_;
+    // The theme as the template's package stores it, copied without deflating it again.
+    std::optional<DeflatedBytes> themeDeflated_;
     // The template's calculation properties (a recalculation on load for its formulas).
     std::string calcPr_;
     int32_t active_ = 0;

@@ -90,23 +90,31 @@ void Worksheet::MakeEmpty()
         "</worksheet>";
     image_.reset();
     edits_.clear();
-    slots_.clear();
     lastEdit_ = -1;
-    doc_.load_string(empty);
+    tabSelected_ = false;
+    asDocument_ = false;
+    Doc().load_string(empty);
     rows_.clear();
     indexed_ = false;
+}
+
+pugi::xml_document& Worksheet::Doc() const
+{
+    if (!doc_)
+        doc_ = std::make_unique<pugi::xml_document>();
+    return *doc_;
 }
 
 pugi::xml_document& Worksheet::Document()
 {
     Materialise();
-    return doc_;
+    return Doc();
 }
 
 const pugi::xml_document& Worksheet::Document() const
 {
     Materialise();
-    return doc_;
+    return Doc();
 }
 
 void Worksheet::AdoptImage(std::shared_ptr<const PageImage> image)
@@ -116,8 +124,9 @@ void Worksheet::AdoptImage(std::shared_ptr<const PageImage> image)
     indexed_ = false;
     written_.clear();
     edits_.clear();
-    slots_.clear();
     lastEdit_ = -1;
+    tabSelected_ = false;
+    asDocument_ = false;
     image_ = std::move(image);
 }
 
@@ -132,25 +141,28 @@ Worksheet::CellEdit* Worksheet::EditOf(int32_t row, int32_t col)
     const int32_t index = image_->IndexOf(row, col);
     if (index < 0)
         return nullptr;
-    if (slots_.empty()) {
-        slots_.assign(image_->cells.size(), -1);
-        edits_.reserve(std::min<size_t>(image_->cells.size(), 64));
+    // Room for as many edits as the pages before took from the image.
+    if (edits_.capacity() == 0)
+        edits_.reserve(std::max<size_t>(image_->editsMade, 16));
+    // Cells are mostly written in reading order: the edit goes at the end.
+    auto at = edits_.end();
+    if (!edits_.empty() && edits_.back().cell >= uint32_t(index))
+        at = std::lower_bound(edits_.begin(), edits_.end(), uint32_t(index),
+                              [](const CellEdit& edit, uint32_t cell) { return edit.cell < cell; });
+    if (at == edits_.end() || at->cell != uint32_t(index)) {
+        at = edits_.insert(at, CellEdit{});
+        at->cell = uint32_t(index);
+        image_->editsMade = std::max(image_->editsMade, edits_.size());
     }
-    int32_t& slot = slots_[size_t(index)];
-    if (slot < 0) {
-        slot = int32_t(edits_.size());
-        CellEdit& edit = edits_.emplace_back();
-        edit.cell = uint32_t(index);
-    }
-    lastEdit_ = slot;
-    return &edits_[size_t(slot)];
+    lastEdit_ = int32_t(at - edits_.begin());
+    return &*at;
 }
 
 const Worksheet::CellEdit* Worksheet::EditAt(size_t index) const
 {
-    if (slots_.empty() || slots_[index] < 0)
-        return nullptr;
-    return &edits_[size_t(slots_[index])];
+    const auto at = std::lower_bound(edits_.begin(), edits_.end(), uint32_t(index),
+                                     [](const CellEdit& edit, uint32_t cell) { return edit.cell < cell; });
+    return at != edits_.end() && at->cell == uint32_t(index) ? &*at : nullptr;
 }
 
 void Worksheet::Materialise() const
@@ -161,10 +173,15 @@ void Worksheet::Materialise() const
     image_.reset();
     const std::vector<CellEdit> edits = std::move(edits_);
     edits_.clear();
-    slots_.clear();
-    doc_.reset(*image->doc);
+    lastEdit_ = -1;
+    Doc().reset(*image->doc);
     rows_.clear();
     indexed_ = false;
+    asDocument_ = false;
+    if (tabSelected_) {
+        tabSelected_ = false;
+        Child(Child(Doc().document_element(), "sheetViews"), "sheetView").prepend_attribute("tabSelected") = 1;
+    }
     if (edits.empty())
         return;
     BuildIndex();
@@ -213,54 +230,112 @@ bool Worksheet::WasWritten(int32_t row, int32_t col) const
 std::string Worksheet::PartText() const
 {
     if (!image_)
-        return DocumentText(doc_);
+        return DocumentText(Doc());
     const std::string& text = image_->text;
-    if (edits_.empty())
+    if (edits_.empty() && !tabSelected_)
         return text;
     std::string out;
     out.reserve(text.size() + edits_.size() * 32);
     size_t at = 0;
-    for (size_t i = 0; i < image_->cells.size(); ++i) {
-        const CellEdit* edit = EditAt(i);
-        if (!edit || (edit->content == CellEdit::Content::Kept && !edit->xfSet))
+    // The image's bytes up to `end`, the selection put in where it falls.
+    auto copyTo = [&](size_t end) {
+        if (tabSelected_ && image_->viewAt >= at && image_->viewAt < end) {
+            out.append(text, at, image_->viewAt - at);
+            out += " tabSelected=\"1\"";
+            at = image_->viewAt;
+        }
+        out.append(text, at, end - at);
+        at = end;
+    };
+    for (const CellEdit& edit : edits_) {
+        if (edit.content == CellEdit::Content::Kept && !edit.xfSet)
             continue;
-        const PageImage::Cell& cell = image_->cells[i];
-        out.append(text, at, cell.begin - at);
-        AppendEditedCell(out, *edit);
+        const PageImage::Cell& cell = image_->cells[edit.cell];
+        copyTo(cell.begin);
+        AppendEditedCell(out, edit);
         at = cell.end;
     }
-    out.append(text, at, std::string::npos);
+    copyTo(text.size());
     return out;
 }
 
 void Worksheet::AppendEditedCell(std::string& out, const CellEdit& edit) const
 {
     const PageImage::Cell& cell = image_->cells[edit.cell];
-    const char* name = cell.node.name();
     char number[32];
     auto appendNumber = [&out, &number](int64_t value) {
         const auto done = std::to_chars(number, number + sizeof number, value);
         out.append(number, done.ptr);
     };
-    out += cell.open;
-    if (edit.xfSet || cell.hasXf) {
+    auto appendXf = [&](int32_t xf) {
         out += " s=\"";
-        appendNumber(edit.xfSet ? edit.xf : cell.xf);
+        appendNumber(xf);
         out += '"';
+    };
+    const std::string_view text = image_->text;
+    const std::string_view name = cell.node.name();
+    if (asDocument_) {
+        // A page once selected was always saved from its document, and keeps
+        // those bytes: its attributes in their order as serialised, a new
+        // content's type dropped and a string's added after them, a format
+        // given in place or last.
+        const size_t tagClose = cell.selfClosing ? cell.tagEnd - 2 : cell.tagEnd - 1;
+        size_t i = cell.begin + 1 + name.size();
+        out.append(text, cell.begin, i - cell.begin);
+        bool hadXf = false;
+        while (i < tagClose) {
+            const size_t equals = text.find('=', i);
+            const size_t valueEnd = text.find('"', equals + 2);
+            const std::string_view attribute = text.substr(i + 1, equals - i - 1);
+            if (attribute == "s") {
+                hadXf = true;
+                if (edit.xfSet)
+                    appendXf(edit.xf);
+                else
+                    out.append(text, i, valueEnd + 1 - i);
+            } else if (attribute != "t" || edit.content == CellEdit::Content::Kept) {
+                out.append(text, i, valueEnd + 1 - i);
+            }
+            i = valueEnd + 1;
+        }
+        if (edit.content == CellEdit::Content::String)
+            out += " t=\"s\"";
+        if (edit.xfSet && !hadXf)
+            appendXf(edit.xf);
+    } else {
+        // Any other page as its cells were always spliced: the attributes but
+        // the format and the type, then the format, then the type.
+        out += '<';
+        out += name;
+        std::string_view type;
+        for (pugi::xml_attribute attribute : cell.node.attributes()) {
+            const std::string_view attributeName = attribute.name();
+            if (attributeName == "t") {
+                type = attribute.value();
+            } else if (attributeName != "s") {
+                out += ' ';
+                out += attributeName;
+                out += "=\"";
+                AppendXmlEscaped(out, attribute.value(), true);
+                out += '"';
+            }
+        }
+        if (edit.xfSet || cell.hasXf)
+            appendXf(edit.xfSet ? edit.xf : cell.xf);
+        if (edit.content == CellEdit::Content::String) {
+            out += " t=\"s\"";
+        } else if (edit.content == CellEdit::Content::Kept && !type.empty()) {
+            out += " t=\"";
+            AppendXmlEscaped(out, type, true);
+            out += '"';
+        }
     }
     switch (edit.content) {
     case CellEdit::Content::Kept:
-        if (!cell.type.empty()) {
-            out += " t=\"";
-            AppendXmlEscaped(out, cell.type, true);
-            out += '"';
-        }
-        if (cell.selfClosing) {
+        if (cell.selfClosing)
             out += "/>";
-        } else {
-            out += '>';
-            out.append(image_->text, cell.tagEnd, cell.end - cell.tagEnd);
-        }
+        else
+            out.append(text, cell.tagEnd - 1, cell.end - cell.tagEnd + 1);
         return;
     case CellEdit::Content::Empty:
         out += "/>";
@@ -272,7 +347,7 @@ void Worksheet::AppendEditedCell(std::string& out, const CellEdit& edit) const
         break;
     }
     case CellEdit::Content::String:
-        out += " t=\"s\"><v>";
+        out += "><v>";
         appendNumber(edit.string);
         break;
     }
@@ -298,12 +373,12 @@ QString Worksheet::ShownOfCell(size_t index) const
 
 pugi::xml_node Worksheet::SheetData() const
 {
-    return Child(doc_.document_element(), "sheetData");
+    return Child(Doc().document_element(), "sheetData");
 }
 
 pugi::xml_node Worksheet::EnsureChild(const char* name)
 {
-    pugi::xml_node root = doc_.document_element();
+    pugi::xml_node root = Doc().document_element();
     if (pugi::xml_node found = Child(root, name))
         return found;
     const int order = OrderOf(name);
@@ -324,19 +399,18 @@ bool Worksheet::ReadTemplatePart(const std::string& data, TemplateRoom& room, QS
 {
     std::array<TagCount, 3> held{TagCount{"row", room.rows}, TagCount{"c", room.cells},
                                  TagCount{"mergeCell", room.merges}};
-    if (!CountStartTags(data, held)) {
-        *why = QStringLiteral("ワークシート %1 の行、セルまたは結合セルが多すぎます。").arg(name_);
+    if (!ParsePart(data, Doc(), name_, why, held,
+                   QStringLiteral("ワークシート %1 の行、セルまたは結合セルが多すぎます。").arg(name_)))
         return false;
-    }
     room.rows -= held[0].count;
     room.cells -= held[1].count;
     room.merges -= held[2].count;
-    return ParsePart(data, doc_, name_, why) && AdoptTemplatePart(why);
+    return AdoptTemplatePart(why);
 }
 
 bool Worksheet::AdoptTemplatePart(QString* why)
 {
-    pugi::xml_node root = doc_.document_element();
+    pugi::xml_node root = Doc().document_element();
     if (LocalName(root) != "worksheet" || std::strchr(root.name(), ':')) {
         *why = QStringLiteral("ワークシート %1 の形式が不正です。").arg(name_);
         return false;
@@ -511,7 +585,7 @@ int32_t Worksheet::NewCellXf(int32_t row, int32_t col) const
     }
     if (rowNode && rowNode.attribute("customFormat").as_bool())
         return rowNode.attribute("s").as_int(0);
-    const pugi::xml_document& doc = image_ ? *image_->doc : doc_;
+    const pugi::xml_document& doc = image_ ? *image_->doc : Doc();
     for (pugi::xml_node c : Child(doc.document_element(), "cols").children())
         if (c.attribute("min").as_int() <= col && col <= c.attribute("max").as_int())
             return c.attribute("style").as_int(0);
@@ -610,6 +684,14 @@ QVariant Worksheet::Value(int32_t row, int32_t col) const
 void Worksheet::SetString(int32_t row, int32_t col, const QString& text)
 {
     Touch();
+    // A page saved as its document writes a string's type after a format
+    // given before it to a cell without one: that page becomes its document.
+    if (image_ && asDocument_) {
+        const int32_t index = image_->IndexOf(row, col);
+        const CellEdit* edit = index >= 0 ? EditAt(size_t(index)) : nullptr;
+        if (edit && edit->xfSet && !image_->cells[size_t(index)].hasXf)
+            Materialise();
+    }
     if (image_) {
         if (CellEdit* edit = EditOf(row, col)) {
             edit->content = CellEdit::Content::String;
@@ -759,11 +841,13 @@ std::vector<CellPos> Worksheet::CellsShowing(const QString& key, char sieve,
     // a plain shared string shows the character only as itself or through an escape.
     const SharedStrings& strings = book_.Strings();
     size_t next = 0;
+    auto edits = edits_.begin();
     for (size_t i = 0; i < image_->cells.size(); ++i) {
         const bool kept = next < showing.size() && showing[next] == i;
         if (kept)
             ++next;
-        const CellEdit* edit = EditAt(i);
+        // The edits walk along with the cells, both in the image's order.
+        const CellEdit* edit = edits != edits_.end() && edits->cell == i ? &*edits++ : nullptr;
         bool shown = false;
         if (!edit || edit->content == CellEdit::Content::Kept) {
             shown = kept;
@@ -891,7 +975,7 @@ void Worksheet::SetPageSetupAttribute(const char* name, const std::string& value
 
 QString Worksheet::RightHeader() const
 {
-    const pugi::xml_document& doc = image_ ? *image_->doc : doc_;
+    const pugi::xml_document& doc = image_ ? *image_->doc : Doc();
     const pugi::xml_node odd = Child(Child(doc.document_element(), "headerFooter"), "oddHeader");
     return HeaderSections(QString::fromUtf8(odd.text().get()))[2];
 }
@@ -918,12 +1002,21 @@ void Worksheet::SetRightHeader(const QString& text)
 
 void Worksheet::SetTabSelected(bool selected)
 {
-    // Pages copied from another workbook come without a selection: only the one selected changes.
+    // Pages copied from another workbook come without a selection: only the
+    // one selected changes, and its image takes the selection where its
+    // document would.
     if (image_ && !selected &&
-        (image_->tab == PageImage::TabState::NoViews || image_->tab == PageImage::TabState::NotSelected))
+        (image_->tab == PageImage::TabState::NoViews || image_->tab == PageImage::TabState::NotSelected)) {
+        tabSelected_ = false;
         return;
+    }
+    if (image_ && selected && image_->viewAt != 0) {
+        tabSelected_ = true;
+        asDocument_ = true;
+        return;
+    }
     Materialise();
-    pugi::xml_node views = Child(doc_.document_element(), "sheetViews");
+    pugi::xml_node views = Child(Doc().document_element(), "sheetViews");
     if (!views) {
         if (!selected)
             return;

@@ -1,7 +1,7 @@
 #include "xlswriter/detail/Xml.h"
 
 #include <algorithm>
-#include <cstring>
+#include <limits>
 
 namespace QvXls::detail {
 
@@ -19,52 +19,76 @@ size_t MarkupEnd(std::string_view data, size_t open)
 size_t StartTagEnd(std::string_view data, size_t open)
 {
     const size_t n = data.size();
-    size_t j = open + 1;
-    char quote = 0;
-    while (j < n && (quote || data[j] != '>')) {
-        if (quote && data[j] == quote)
-            quote = 0;
-        else if (!quote && (data[j] == '"' || data[j] == '\''))
-            quote = data[j];
-        ++j;
+    for (size_t j = open + 1; j < n; ++j) {
+        const char c = data[j];
+        if (c == '>')
+            return j;
+        if (c == '"' || c == '\'') {
+            // A quoted value is passed by to its closing quote; values are
+            // short, so a plain walk beats a call to search.
+            ++j;
+            while (j < n && data[j] != c)
+                ++j;
+        }
     }
-    return j < n ? j : std::string_view::npos;
+    return std::string_view::npos;
+}
+
+namespace {
+
+// What ends a tag's name: a blank, the slash of an empty element, or a nul.
+bool EndsName(char c)
+{
+    switch (c) {
+    case ' ':
+    case '\t':
+    case '\r':
+    case '\n':
+    case '/':
+    case '\0': return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+PartMeasure MeasurePart(std::string_view data, int depthLimit, std::span<TagCount> tags)
+{
+    PartMeasure measure;
+    int depth = 0;
+    ForEachTag(data, [&](size_t open, size_t close, bool end) {
+        if (end) {
+            --depth;
+            return true;
+        }
+        if (data[close - 1] != '/') {
+            ++depth;
+            measure.depth = std::max(measure.depth, depth);
+        }
+        if (!tags.empty()) {
+            size_t after = open + 1;
+            while (after < close && !EndsName(data[after]))
+                ++after;
+            std::string_view name = data.substr(open + 1, after - open - 1);
+            if (const size_t colon = name.find(':'); colon != std::string_view::npos)
+                name.remove_prefix(colon + 1);
+            for (TagCount& tag : tags)
+                if (name == tag.name && ++tag.count > tag.limit)
+                    measure.counted = false;
+        }
+        return measure.counted && measure.depth <= depthLimit;
+    });
+    return measure;
 }
 
 int MeasureDepth(std::string_view data, int limit)
 {
-    int depth = 0;
-    int deepest = 0;
-    ForEachTag(data, [&](size_t, size_t close, bool end) {
-        if (end) {
-            --depth;
-        } else if (data[close - 1] != '/') {
-            ++depth;
-            deepest = std::max(deepest, depth);
-        }
-        return deepest <= limit;
-    });
-    return deepest;
+    return MeasurePart(data, limit, {}).depth;
 }
 
 bool CountStartTags(std::string_view data, std::span<TagCount> tags)
 {
-    bool within = true;
-    ForEachTag(data, [&](size_t open, size_t close, bool end) {
-        if (end)
-            return true;
-        size_t after = open + 1;
-        while (after < close && !std::strchr(" \t\r\n/", data[after]))
-            ++after;
-        std::string_view name = data.substr(open + 1, after - open - 1);
-        if (const size_t colon = name.find(':'); colon != std::string_view::npos)
-            name.remove_prefix(colon + 1);
-        for (TagCount& tag : tags)
-            if (name == tag.name && ++tag.count > tag.limit)
-                within = false;
-        return within;
-    });
-    return within;
+    return MeasurePart(data, std::numeric_limits<int>::max(), tags).counted;
 }
 
 void AppendXmlEscaped(std::string& out, std::string_view text, bool attribute)
@@ -110,14 +134,20 @@ ParseWork ParsedSoFar()
     return parsed;
 }
 
-bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why)
+bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why,
+               std::span<TagCount> tags, const QString& tooMany)
 {
-    ++parsed.parts;
-    parsed.bytes += int64_t(data.size());
-    if (MeasureDepth(data, MaxXmlDepth) > MaxXmlDepth) {
+    const PartMeasure measure = MeasurePart(data, MaxXmlDepth, tags);
+    if (!measure.counted) {
+        *why = tooMany;
+        return false;
+    }
+    if (measure.depth > MaxXmlDepth) {
         *why = QStringLiteral("%1 の入れ子が深すぎます。").arg(partName);
         return false;
     }
+    ++parsed.parts;
+    parsed.bytes += int64_t(data.size());
     // A text of blanks alone (<t> </t>) is a value, not indentation.
     const pugi::xml_parse_result result =
         doc.load_buffer(data.data(), data.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,

@@ -22,9 +22,18 @@ struct ParseWork {
 };
 ParseWork ParsedSoFar();
 
+// A count of the start tags of one local name, and the most it may reach.
+struct TagCount {
+    std::string_view name;
+    int64_t limit = 0;
+    int64_t count = 0;
+};
 // Parses a part read from outside: the nesting depth is measured on the raw
-// bytes first; nothing is kept of a part that fails. False, with the reason.
-bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why);
+// bytes first, and on the same walk the start tags are counted into `tags`
+// (a part past a count is refused with `tooMany` as the reason); nothing is
+// kept of a part that fails. False, with the reason.
+bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why,
+               std::span<TagCount> tags = {}, const QString& tooMany = {});
 // Where markup that is no element ends ("<?...?>", "<!--...-->", "<![CDATA[...]]>",
 // "<!...>") begun at `open`: just after it; npos when it does not end.
 size_t MarkupEnd(std::string_view data, size_t open);
@@ -55,14 +64,16 @@ void ForEachTag(std::string_view data, Tag&& tag)
         i = close + 1;
     }
 }
+// One walk over the tags of the bytes: the deepest nesting of start tags,
+// and the start tags counted into `tags` by their local names; it stops as
+// soon as the depth passes `depthLimit` or a count its limit.
+struct PartMeasure {
+    int depth = 0;
+    bool counted = true;
+};
+PartMeasure MeasurePart(std::string_view data, int depthLimit, std::span<TagCount> tags);
 // The deepest nesting of start tags in the bytes, stopping early past `limit`.
 int MeasureDepth(std::string_view data, int limit);
-// A count of the start tags of one local name, and the most it may reach.
-struct TagCount {
-    std::string_view name;
-    int64_t limit = 0;
-    int64_t count = 0;
-};
 // Counts the start tags of the bytes into `tags` by their local names, without
 // parsing them; false, as soon as a count passes its limit.
 bool CountStartTags(std::string_view data, std::span<TagCount> tags);

@@ -1,0 +1,224 @@
+// Workbooks written from every shipped template and from the test templates,
+// through every kind of change a page takes, keep the package entries
+// recorded here: names, order and bytes. A change to how a workbook is made or
+// saved that alters one byte of what a spreadsheet program reads shows here.
+#include "WorkbookFixture.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <zip.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// The entries of a saved package in their order, each as its name, its size
+// and its bytes, read by libzip alone; empty when the file is no package.
+QByteArray EntriesDigest(const QString& path, QStringList* listing)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!archive)
+        return {};
+    QCryptographicHash all(QCryptographicHash::Sha256);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
+        QByteArray data(qsizetype(stat.size), '\0');
+        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+        const zip_int64_t got = file ? zip_fread(file, data.data(), stat.size) : -1;
+        if (file)
+            zip_fclose(file);
+        if (got != zip_int64_t(stat.size)) {
+            zip_discard(archive);
+            return {};
+        }
+        const QByteArray name(stat.name);
+        all.addData(name + '\0' + QByteArray::number(data.size()) + '\0');
+        all.addData(data);
+        *listing << QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(name)).arg(data.size()).arg(
+                        QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().left(16)));
+    }
+    zip_discard(archive);
+    return all.result().toHex().left(32);
+}
+
+// What the pages of a report take: a text, a number text with decimals, a
+// coloured text, a table of mixed elements, a colour table, and nothing.
+std::shared_ptr<QvXlsCellValue> ValueFor(int n)
+{
+    const QvXlsLib_ lib;
+    switch (n % 6) {
+    case 0: return lib.NewXlsCellTextValue(QStringLiteral("値%1 & <現場>").arg(n));
+    case 1: return lib.NewXlsCellTextValue(QString::number(n * 1.25 - 3, 'f', 3));
+    case 2: return lib.NewXlsCellTextValue(QStringLiteral("赤%1").arg(n), 0x0000FF);
+    case 3: {
+        auto table = std::make_shared<QvXlsCellTable>();
+        table->SetSize(2, 3);
+        table->SetValue(1, 1, QStringLiteral("%1.50").arg(n));
+        table->SetValue(2, 1, QStringLiteral("文字"));
+        table->SetValue(1, 2, n * 0.1);
+        table->SetValue(2, 3, QStringLiteral("-0.0012"));
+        table->SetIncreaseRowCount(2);
+        return table;
+    }
+    case 4: {
+        auto table = std::make_shared<QvXlsColorCellTable>();
+        table->SetSize(1, 2);
+        table->SetValue(1, 1, QStringLiteral("7.0"));
+        table->SetValue(1, 2, QStringLiteral("b"));
+        table->SetColor(1, 2, 0x00FF00);
+        return table;
+    }
+    default: return nullptr;
+    }
+}
+
+// Each worksheet of the template copied twice as report pages (the second
+// with a name and a header of its own), every keyed cell given a value.
+// Sheets whose keys the writer refuses are passed by.
+QvXlsWorkbook ReportPages(const QString& templatePath)
+{
+    QvXlsWriter writer;
+    writer.CreateExcelApplication();
+    writer.AddXlsFile(templatePath);
+    const QvXlsWorkbook book = writer.XlsApp().Workbook(2);
+    int n = 0;
+    for (int32_t s = 1; s <= book.WorksheetCount(); ++s) {
+        std::shared_ptr<QvXlsSheet> page;
+        try {
+            page = writer.GetTemplateSheet(1, book.Worksheet(s).Name());
+        } catch (const QvXlsError&) {
+            continue;
+        }
+        for (int copy = 0; copy < 2; ++copy) {
+            const std::shared_ptr<QvXlsSheet> filled = page->Clone();
+            for (int16_t i = 1; i <= filled->Cells()->Count(); ++i)
+                if (std::shared_ptr<QvXlsCellValue> value = ValueFor(n++))
+                    filled->Cells()->IndexTo(i)->SetCellValue(std::move(value));
+            if (copy == 0)
+                writer.Flash(filled);
+            else
+                writer.Flash3(filled, QStringLiteral("頁%1-%2").arg(s).arg(copy), QStringLiteral("%1/%2 & 続").arg(s).arg(n));
+        }
+    }
+    writer.CleanUp();
+    return writer.OutputWorkbook();
+}
+
+class SavedEntriesTest : public WorkbookTest {
+protected:
+    // Saves the writer's output and holds its entries to the recorded digest.
+    void ExpectEntries(const QvXlsWorkbook& output, const QString& name, const QByteArray& recorded)
+    {
+        const QString path = Output(name + QStringLiteral(".xlsx"));
+        output.SaveAs(path);
+        QStringList listing;
+        const QByteArray digest = EntriesDigest(path, &listing);
+        EXPECT_EQ(digest.toStdString(), recorded.toStdString()) << name.toStdString() << "\n" << listing.join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+TEST_F(SavedEntriesTest, ReportsFromEveryShippedTemplateKeepTheirEntries)
+{
+    const std::map<QString, QByteArray> recorded = {
+        {QStringLiteral("3d_view_g.xlsx"), "d4e593768e2529133114a83791db513d"},
+        {QStringLiteral("AnchorLdm001.xlsx"), "abb0791579fca6000c56c2cf429d5478"},
+        {QStringLiteral("Clinopole001.xlsx"), "dd84e4c1c8a008f9a6b8073ad272f47a"},
+        {QStringLiteral("Drift.xlsx"), "6e8e43e9017ca09c3c88e77528be8964"},
+        {QStringLiteral("Exp001.xlsx"), "6854ca5a6fb13e74f65947e918552e3d"},
+        {QStringLiteral("Gps001.xlsx"), "f74ba5f068dbea6dd030bdb380ba47a8"},
+        {QStringLiteral("Icl001.xlsx"), "ccf6578b857e39a8e563f68645548793"},
+        {QStringLiteral("Icl002.xlsx"), "6a2ffe92d4c0f34022515e0151de7c04"},
+        {QStringLiteral("Icl003.xlsx"), "db30e2606d651b8378996d26e2306b7c"},
+        {QStringLiteral("Icl004.xlsx"), "d8c1b53a4a098aa19f5e083b4c07ba23"},
+        {QStringLiteral("Icl005.xlsx"), "5987cd9788eed8f5589e76a126cd0833"},
+        {QStringLiteral("IncAnalysis.xlsx"), "1762388d131540a24cc048d73eb530cf"},
+        {QStringLiteral("Nejire.xlsx"), "4d56c93478df7db448cff21848d65c15"},
+        {QStringLiteral("Oth001.xlsx"), "e975e40e2f78ad7742cfc4c810172a87"},
+        {QStringLiteral("Rin003.xlsx"), "a963437014c9089e0a66e4b8cb2fc42a"},
+        {QStringLiteral("Tlt001.xlsx"), "e190be888323b931050fdfe3390e8964"},
+        {QStringLiteral("Verify.xlsx"), "ca84005a0a214edeecb23e8dc91274ab"},
+        {QStringLiteral("Wat001.xlsx"), "9fe2bee6b5f6b70b519d36cc3d10034e"},
+        {QStringLiteral("Wat002.xlsx"), "40435e487c0dad1236239f167059146a"},
+        {QStringLiteral("Wat003.xlsx"), "842867adca28e79489698e2443ffc81f"},
+        {QStringLiteral("WatList001.xlsx"), "0cf3bdf6eea8a75a7ebc0a1c9c621441"},
+        {QStringLiteral("WatList002.xlsx"), "2a365ff7b3a8cb34763d82629c15d737"},
+        {QStringLiteral("WatList003.xlsx"), "5ed776f9d5da0871d446cd21fef90883"},
+        {QStringLiteral("WatList004.xlsx"), "03cb7953cc39222c1370042f441e8495"},
+        {QStringLiteral("Wet001.xlsx"), "a9f1025313cfc567c6990b71e49b5643"},
+        {QStringLiteral("Wet002.xlsx"), "83450a2263aeeb4e66df64537036e9bb"},
+    };
+    const QDir folder(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles"));
+    const QStringList names = folder.entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+    ASSERT_EQ(names.size(), 26);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const auto found = recorded.find(name);
+        ExpectEntries(ReportPages(folder.filePath(name)), name, found == recorded.end() ? QByteArray() : found->second);
+    }
+}
+
+TEST_F(SavedEntriesTest, PagesChangedBeyondTheirCellsAndWorkbooksSavedAsThemselvesKeepTheirEntries)
+{
+    using Steps = std::function<QvXlsWorkbook()>;
+    const struct {
+        const char* name;
+        Steps make;
+        const char* recorded;
+    } cases[] = {
+        {"calcsheet pages",
+         [] { return ReportPages(Template(QStringLiteral("calcsheet.xlsx"))); },
+         "c17b2335ac61022cb630002ef69b72df"},
+        {"template pages",
+         [] { return ReportPages(Template(QStringLiteral("template.xlsx"))); },
+         "644802e15fd8f0d8f45100d88d0c0236"},
+        {"own texts",
+         [] { return ReportPages(Template(QStringLiteral("own-text.xlsx"))); },
+         "644802e15fd8f0d8f45100d88d0c0236"},
+        {"formats, widths and set-up",
+         [] {
+             const QvXlsWorkbook source = QvXlsWorkbook::Open(Template(QStringLiteral("template.xlsx")));
+             QvXlsWorkbook output = QvXlsWorkbook::New();
+             output.SetStandardFont(QStringLiteral("ＭＳ Ｐゴシック"), 11);
+             QvXlsWorksheet page = output.CopyWorksheetAfter(source.Worksheet(QStringLiteral("1stPage")), {});
+             page.SetText(2, 2, QStringLiteral("現場 & <名> \x01"));
+             page.SetNumber(5, 4, 12.5);
+             page.SetNumberFormatLocal(5, 4, QStringLiteral("0.000"));
+             page.SetFontColor(2, 2, 0x0000FF);
+             page.SetFontColor(7, 7, 0x00FF00);
+             page.SetInteriorColor(3, 3, 0xFFFF00);
+             page.BorderAround(8, 2, 9, 4, 2);
+             page.SetText(40, 8, QStringLiteral("外"));
+             QvXlsWorksheet other = output.CopyWorksheetAfter(source.Worksheet(QStringLiteral("OtherPage")), page);
+             other.SetColumnWidth(3, 20);
+             other.SetAllCellsHorizontalAlignment(-4108);
+             other.SetPaperSize(8);
+             other.SetOrientation(1);
+             other.SetRightHeader(QStringLiteral("2/5 & 続き"));
+             other.SetValue(2, 2, true);
+             output.CopyWorksheetAfter(other, other).SetName(QStringLiteral("写し"));
+             output.DeleteWorksheet(output.Worksheet(1));
+             output.Worksheet(2).Select();
+             return output;
+         },
+         "8e9beaa3e86549f9f8b279a21d04d780"},
+        {"charted saved as itself",
+         [] {
+             QvXlsWorkbook book = QvXlsWorkbook::Open(Template(QStringLiteral("charted.xlsx")));
+             book.Worksheet(QStringLiteral("data")).SetNumber(1, 1, 42);
+             book.CopyWorksheetAfter(book.Worksheet(QStringLiteral("view")), {});
+             return book;
+         },
+         "01705d5325e2a66074d7d55ff4e782d2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectEntries(c.make(), QString::fromLatin1(c.name), QByteArray(c.recorded));
+    }
+}
+
+} // namespace
