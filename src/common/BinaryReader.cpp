@@ -25,6 +25,11 @@ void BinaryReader::ThrowTruncated()
     throw DataFileError(QStringLiteral("ファイルが途中で終わっています。"));
 }
 
+void BinaryReader::ThrowCountPastEnd()
+{
+    throw DataFileCountError(QStringLiteral("ファイルが途中で終わっています。"));
+}
+
 void BinaryReader::Fetch(qsizetype bytes)
 {
     if (bytes < 0 || bytes > Remaining() || !source_)
@@ -93,7 +98,7 @@ QString BinaryReader::ReadText(qsizetype bytes)
 void BinaryReader::CheckCount(int64_t count, qsizetype elementSize) const
 {
     if (count < 0)
-        throw DataFileError(QStringLiteral("件数が正しくありません。"));
+        throw DataFileCountError(QStringLiteral("件数が正しくありません。"));
     if (elementSize > 0 && count > Remaining() / elementSize)
-        ThrowTruncated();
+        ThrowCountPastEnd();
 }

@@ -52,15 +52,21 @@ public:
     // page (a double-byte character counts once). A negative count is an error.
     QString ReadLengthString();
     // A 16-bit byte count, then that many bytes in the Japanese code page. A
-    // count of 0 or less is the empty text and nothing more is read.
+    // count of 0 or less is the empty text and nothing more is read; a count
+    // beyond the end of the file throws DataFileCountError.
     QString ReadByteCountString()
     {
         const int16_t bytes = ReadInt16();
-        return bytes <= 0 ? QString() : ReadText(bytes);
+        if (bytes <= 0)
+            return QString();
+        if (bytes > Remaining())
+            ThrowCountPastEnd();
+        return ReadText(bytes);
     }
 
     // Checks a count read from the file before it sizes anything: `count`
-    // elements of `elementSize` bytes each must fit in what is left of the file.
+    // elements of `elementSize` bytes each must fit in what is left of the file
+    // (DataFileCountError otherwise, as for a negative count).
     void CheckCount(int64_t count, qsizetype elementSize) const;
 
 private:
@@ -78,6 +84,7 @@ private:
     // the file does not hold them.
     void Fetch(qsizetype bytes);
     [[noreturn]] static void ThrowTruncated();
+    [[noreturn]] static void ThrowCountPastEnd();
     // The next `bytes` bytes as text in the Japanese code page.
     QString ReadText(qsizetype bytes);
 

@@ -20,3 +20,10 @@ public:
 private:
     QString message_;
 };
+
+// A count or length read whole that the rest of the file cannot hold, or that
+// is negative: the file is damaged there, not merely cut short inside a field.
+class DataFileCountError : public DataFileError {
+public:
+    using DataFileError::DataFileError;
+};

@@ -25,12 +25,6 @@ bool AxisIsPositive(double v)
     return v > 0.0 && std::isfinite(v);
 }
 
-// A step on paper that draws at most MaxAxisTicks ticks over the axis.
-bool IsDrawableStep(double step, double length)
-{
-    return AxisIsPositive(step) && length / step <= ValueAxisPlanning::MaxAxisTicks;
-}
-
 QString AxisTwoDigits(int v)
 {
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
@@ -136,11 +130,12 @@ ValueAxisPlan PlanValueAxis(double valueMax, double valueMin, int16_t mainSide, 
     const double sAux = auxPitch * length / range;
     const bool withMain = mainPitch > 0.0;
     const bool withAux = auxPitch > 0.0;
-    // A step that is no positive number or would draw without end counts as
-    // too dense, like one narrower than the labels.
-    if (withMain && (textHeight / 2.0 > sMain || !IsDrawableStep(sMain, length)))
+    // A step that is no positive number, would draw without end or lies within
+    // a device unit of the next counts as too dense, like one narrower than
+    // the labels.
+    if (withMain && (textHeight / 2.0 > sMain || !ScaleSteps::Drawable(sMain, length, shown)))
         plan.message = QStringLiteral("エラ| 目盛間隔が狭すぎます");
-    else if (withAux && (textHeight / 10.0 > sAux || !IsDrawableStep(sAux, length)))
+    else if (withAux && (textHeight / 10.0 > sAux || !ScaleSteps::Drawable(sAux, length, shown)))
         plan.message = QStringLiteral("エラ| 補助目盛間隔が狭すぎます");
     if (!plan.message.isEmpty()) {
         plan.messageX = x - textHeight;
@@ -150,7 +145,7 @@ ValueAxisPlan PlanValueAxis(double valueMax, double valueMin, int16_t mainSide, 
 
     // A row's labels reach at most this far above or below its tick.
     const double labelReach = std::isfinite(textHeight) ? 2.5 * std::fabs(textHeight) : 0.0;
-    const auto rowShows = [&](double y) { return y + labelReach >= shown.bottom && y - labelReach <= shown.top; };
+    const auto rowShows = [&](double y) { return ScaleSteps::Shows(shown, y, labelReach); };
 
     const double labelOffset = (mainSide == 0 || mainSide == 1) ? -1.0 : 0.5;
     const double rightEdge = x - 2.0 - labelOffset;
@@ -166,7 +161,7 @@ ValueAxisPlan PlanValueAxis(double valueMax, double valueMin, int16_t mainSide, 
         const bool withYear = !AxisSameYear(valueMax, valueMin);
         double value = valueMin;
         double y = yBottom;
-        for (int k = 0; k <= MaxAxisTicks && y <= yTop; ++k, y += sMain, value += mainPitch) {
+        for (int k = 0; k <= ScaleSteps::MaxSteps && y <= yTop; ++k, y += sMain, value += mainPitch) {
             value = TypeModule::ZeroIfBelow(value, 1E-8);
             if (!rowShows(y))
                 continue;
@@ -193,7 +188,7 @@ ValueAxisPlan PlanValueAxis(double valueMax, double valueMin, int16_t mainSide, 
         double y = yBottom + sAux;
         double auxValue = auxPitch;
         double nextMain = mainPitch;
-        for (int k = 0; k <= MaxAxisTicks && y < yTop; ++k) {
+        for (int k = 0; k <= ScaleSteps::MaxSteps && y < yTop; ++k) {
             const bool onMainTick = mainSide != 0 && auxValue == nextMain;
             if (!onMainTick && rowShows(y)) {
                 if (const auto tick = AxisSideTick(auxSide, x, y, 1.0))
@@ -247,9 +242,7 @@ void DrawValueAxis(CViewInfo& view, double rate, double valueMax, double valueMi
 {
     const bool cad = view.Mode() == AxisCadViewKind;
     // Only the steps the target shows are laid out (the CAD target shows all).
-    ValueAxisPlanning::ShownBand shown;
-    if (!cad)
-        shown = {view.Top - view.Height * rate, view.Top};
+    const ScaleSteps::Shown shown = ScaleSteps::Of(view, rate);
     const auto plan =
         ValueAxisPlanning::PlanValueAxis(valueMax, valueMin, mainSide, mainPitch, auxSide, auxPitch, yTop, yBottom,
                                          x, textHeight, labelPlace, keepSign, labelsToEnds, dateLabels, shown);
@@ -285,12 +278,13 @@ void DrawGridLines(CViewInfo& view, double rate, double valueMax, double valueMi
         return;
     const double length = yTop - yBottom;
     const double s = pitch * length / (valueMax - valueMin);
-    if (!IsDrawableStep(s, length))
+    const ScaleSteps::Shown shown = ScaleSteps::Of(view, rate);
+    if (!ScaleSteps::Drawable(s, length, shown))
         return;
     double y = yBottom + s;
     double value = valueMin + pitch;
-    for (int k = 0; k <= ValueAxisPlanning::MaxAxisTicks && y < yTop; ++k) {
-        if (!(skipZero && value == 0.0))
+    for (int k = 0; k <= ScaleSteps::MaxSteps && y < yTop; ++k) {
+        if (!(skipZero && value == 0.0) && ScaleSteps::Shows(shown, y, 0.0))
             DrawClippedLine(view, pattern, rate, x1, y, x2, y);
         y += s;
         value += pitch;

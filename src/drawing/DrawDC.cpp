@@ -78,6 +78,47 @@ DashCycle DashCycleOf(const DrawDCDash::DashLengths& lengths, int16_t pattern)
     return cycle;
 }
 
+// Whether every part of the cycle is a whole number of picture units long.
+bool IsWholeCycle(const DashCycle& cycle)
+{
+    for (int i = 0; i < cycle.count; ++i) {
+        const double end = cycle.ends[std::size_t(i)];
+        if (!(std::floor(end) == end))
+            return false;
+    }
+    return true;
+}
+
+// Device units a dash window reaches past the view: more than the widest pen
+// (9 units) with its caps.
+constexpr double DashWindowReach = 16.0;
+
+// The distances along a segment (from (px, py) by (dx, dy), `length` long)
+// between which it lies inside the window. False when no part of it does.
+bool ShownStretch(double px, double py, double dx, double dy, double length, const DrawDCDash::PictureWindow& w,
+                  double& from, double& to)
+{
+    double t0 = 0.0;
+    double t1 = 1.0;
+    // One side of the window at a time: p + d * t stays on its inner side.
+    const auto side = [&](double p, double d, double low, double high) {
+        if (d == 0.0)
+            return p >= low && p <= high;
+        double a = (low - p) / d;
+        double b = (high - p) / d;
+        if (a > b)
+            std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        return t0 <= t1;
+    };
+    if (!side(px, dx, w.left, w.right) || !side(py, dy, w.bottom, w.top))
+        return false;
+    from = t0 * length;
+    to = t1 * length;
+    return true;
+}
+
 // Clips the line to the rectangle in paper units. The ends come back sorted (by
 // y, then by x); `reversed` tells that the caller's direction runs from end 2
 // to end 1. False when nothing lies inside.
@@ -237,7 +278,19 @@ DashLengths DashLengthsOf(const CViewInfo& view)
     return {10.0 * view.penWidth(4, kind), double(view.penWidth(2, kind)), double(view.penWidth(9, kind))};
 }
 
-void DashTo(DrawSurface& surface, const DashLengths& lengths, int16_t pattern, int32_t tu, int32_t tv)
+PictureWindow DashWindowOf(const CViewInfo& view, double scale)
+{
+    const double factor = std::fabs(PaperModule::DeviceFactorX);
+    if (view.Width <= 0 || view.Height <= 0 || !(scale > 0.0) || !(factor > 0.0) || !std::isfinite(factor))
+        return {};
+    const DrawDCPoints::VisibleRect v = DrawDCPoints::Visible(view, scale * 10.0);
+    const double reach = DashWindowReach / factor;
+    return {(v.left - view.OriginLeft()) / scale - reach, (v.right - view.OriginLeft()) / scale + reach,
+            (v.bottom - view.OriginTop()) / scale - reach, (v.top - view.OriginTop()) / scale + reach};
+}
+
+void DashTo(DrawSurface& surface, const DashLengths& lengths, int16_t pattern, int32_t tu, int32_t tv,
+            const PictureWindow& shown)
 {
     if (pattern < 1 || pattern > 4)
         return;
@@ -265,14 +318,38 @@ void DashTo(DrawSurface& surface, const DashLengths& lengths, int16_t pattern, i
 
     const double ux = dx / length;
     const double uy = dy / length;
+    const auto deviceAt = [&](double s) {
+        return QPoint(DrawDCPoints::DeviceX(px + ux * s), DrawDCPoints::DeviceY(py + uy * s));
+    };
+    double shownFrom = 0.0;
+    double shownTo = 0.0;
+    const bool seen = ShownStretch(px, py, dx, dy, length, shown, shownFrom, shownTo);
+    // With whole part lengths every cycle from a cycle start moves on by exactly
+    // its length, so cycles that lie wholly off the shown stretch can be passed
+    // over at once and the parts after them fall where the walk would put them.
+    const bool wholeParts = IsWholeCycle(cycle);
+    bool atPoint = true; // the surface stands where the walk is
     double s = 0.0;
     while (s < length) {
+        if (wholeParts && phase == 0.0) {
+            double cycles = 0.0;
+            if (!seen || s > shownTo)
+                cycles = std::floor((length - s) / total);
+            else if (s < shownFrom)
+                cycles = std::floor((shownFrom - s) / total) - 1.0;
+            if (cycles >= 1.0) {
+                s += cycles * total;
+                atPoint = false;
+                continue;
+            }
+        }
         // The part holding the phase: the first that ends above it, else the last gap.
         int k = 0;
         while (k < last && !(cycle.ends[std::size_t(k)] > phase))
             ++k;
         const double end = cycle.ends[std::size_t(k)];
         const double next = std::nearbyint(s + end - phase);
+        const double from = s;
         if (next > length) {
             phase = end - (next - length);
             s = length;
@@ -280,12 +357,24 @@ void DashTo(DrawSurface& surface, const DashLengths& lengths, int16_t pattern, i
             s = next;
             phase = k == last ? 0.0 : end;
         }
-        const int32_t x = DrawDCPoints::DeviceX(px + ux * s);
-        const int32_t y = DrawDCPoints::DeviceY(py + uy * s);
+        if (!seen || s < shownFrom || from > shownTo) {
+            atPoint = false;
+            continue;
+        }
+        if (!atPoint) {
+            const QPoint start = deviceAt(from);
+            surface.MoveTo(start.x(), start.y());
+            atPoint = true;
+        }
+        const QPoint to = deviceAt(s);
         if (cycle.draws[std::size_t(k)])
-            surface.LineTo(x, y);
+            surface.LineTo(to.x(), to.y());
         else
-            surface.MoveTo(x, y);
+            surface.MoveTo(to.x(), to.y());
+    }
+    if (!atPoint) {
+        const QPoint to = deviceAt(length);
+        surface.MoveTo(to.x(), to.y());
     }
 }
 
@@ -388,7 +477,8 @@ void LineToPaper(CViewInfo& view, int16_t pattern, double scale, double x, doubl
     const DrawDCPoints::PaperPointMemo::Converted to = LastLineEnd.Convert(view, scale, x, y);
     if (DrawSurface* surface = view.hdc()) {
         if (pattern >= 1 && pattern <= 4)
-            DrawDCDash::DashTo(*surface, DrawDCDash::DashLengthsOf(view), pattern, to.u, to.v);
+            DrawDCDash::DashTo(*surface, DrawDCDash::DashLengthsOf(view), pattern, to.u, to.v,
+                               DrawDCDash::DashWindowOf(view, scale));
         else
             surface->LineTo(to.deviceX, to.deviceY);
     }
@@ -405,6 +495,13 @@ void SetDashPhase(int16_t pattern, double value)
 int32_t DeviceColumn(const CViewInfo& view, double rate, double x)
 {
     return DrawDCPoints::DeviceX(DrawDCPoints::PictureU(view, rate / 10.0, x));
+}
+
+double DeviceUnitLength(const CViewInfo& view, double rate)
+{
+    const bool pixels = view.Mode() >= 0 && view.Mode() <= 2;
+    const double perTenth = pixels ? std::fabs(PaperModule::DeviceFactorX) : 1.0;
+    return perTenth > 0.0 && std::isfinite(perTenth) ? rate / (10.0 * perTenth) : rate / 10.0;
 }
 
 void DrawLine(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2)

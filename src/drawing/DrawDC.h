@@ -77,6 +77,9 @@ void SetDashPhase(int16_t pattern, double value);
 // The device column a paper x lands in when a line is drawn to it at the rate
 // on a drawing target: the roundings MoveToPaper and LineToPaper make.
 int32_t DeviceColumn(const CViewInfo& view, double rate, double x);
+// Paper millimetres of one device unit of the view's target at the rate: a
+// pixel on the screen, 0.1 mm of output on every other target.
+double DeviceUnitLength(const CViewInfo& view, double rate);
 
 // A line without clipping.
 void DrawLine(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2);

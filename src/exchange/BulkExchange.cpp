@@ -4,8 +4,10 @@
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
 #include "exchange/InstTextSeries.h"
+#include "exchange/derived/NewItemName.h"
 #include "files/FileModule.h"
 #include "files/GenbaModule.h"
+#include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
 #include "files/KindRegistry.h"
 #include "files/DoubleArrayBlock.h"
@@ -77,6 +79,23 @@ bool ReadMarker(BinaryReader& file)
 QString Shown(const QString& path)
 {
     return QFileInfo(path).fileName();
+}
+
+// A name from the file is taken as a typed one would be: without line breaks
+// and without white space at either end.
+QString ReadName(BinaryReader& file)
+{
+    return NewItemName::Tidy(file.ReadByteCountString(), NewItemName::Trim::AnySpace);
+}
+
+// The name of another item of the kind that differs from `name` only in letter
+// case: its data file would be the same file where letter case is not told apart.
+QString NameInOtherCase(int kind, const QString& name)
+{
+    for (const QString& held : OpenGenba.NameList[size_t(kind)])
+        if (held != name && held.compare(name, Qt::CaseInsensitive) == 0)
+            return held;
+    return {};
 }
 
 // ---- The reading records of the kinds ----
@@ -297,6 +316,19 @@ bool SameBits(double a, double b)
     return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
 
+QString UnreadableEntries(const QString& shown)
+{
+    return QStringLiteral("「%1」の観測データを読み取れません。").arg(shown);
+}
+
+// Whether a record that could not be read was only cut short by the end of
+// the file. A count or length that runs past the end, or a damaged form, is
+// no cut: what follows it cannot be told from garbage, so nothing is taken.
+bool CutShort(const DataFileError& fault)
+{
+    return !dynamic_cast<const DataFileCountError*>(&fault) && fault.Message() != BadSurveyForm();
+}
+
 // Reads the reading (survey) records up to the end of the file onto `entries`.
 template <class Entry>
 bool ReadEntries(BinaryReader& file, std::vector<Entry>& entries, const QString& shown, QString& error)
@@ -308,8 +340,8 @@ bool ReadEntries(BinaryReader& file, std::vector<Entry>& entries, const QString&
             ReadEntry(file, entry);
         } catch (const DataFileError& fault) {
             entries.pop_back();
-            if (QString::fromUtf8(fault.what()) == BadSurveyForm()) {
-                error = QStringLiteral("「%1」の観測データを読み取れません。").arg(shown);
+            if (!CutShort(fault)) {
+                error = UnreadableEntries(shown);
                 return false;
             }
             break; // a record cut short by the end of the file is dropped
@@ -329,7 +361,11 @@ bool ReadRepeatedReadings(BinaryReader& file, std::vector<ObservationPoint>& hel
     while (!file.AtEnd()) {
         try {
             ReadEntry(file, read);
-        } catch (const DataFileError&) {
+        } catch (const DataFileError& fault) {
+            if (!CutShort(fault)) {
+                error = UnreadableEntries(shown);
+                return false;
+            }
             break; // a record cut short by the end of the file is dropped
         }
         if (same < heldCount && SameBits(read.date, held[same].date) && SameBits(read.value, held[same].value) &&
@@ -388,6 +424,11 @@ int32_t TargetSlot(const KindTable<Record>& kind, int16_t kindCode, const QStrin
     if (slot < 0 && GenbaModule::ExistGenbaItem(kindCode, name)) {
         // The site has the item but cannot read it: a second one beside it would hide it.
         error = QStringLiteral("「%1」の取り込み先「%2」のデータを読み込めません。").arg(shown, name);
+        return -1;
+    }
+    if (const QString held = slot < 0 ? NameInOtherCase(kindCode, name) : QString(); !held.isEmpty()) {
+        error = QStringLiteral("「%1」の計器名「%2」は「%3」と大文字・小文字だけが異なるため使用できません。")
+                    .arg(shown, name, held);
         return -1;
     }
     created = slot < 0;
@@ -661,7 +702,7 @@ bool ReadBulkHeader(const QString& path, BulkImportItem& row)
         if (!ReadMarker(file))
             return false;
         row.path = path;
-        row.name = file.ReadByteCountString();
+        row.name = ReadName(file);
         row.kind = file.ReadInt16();
         row.firstDate = file.ReadDate();
         row.lastDate = file.ReadDate();
@@ -691,14 +732,14 @@ bool ImportBulkDataFile(const QString& path, BulkImportItem& row, QString* error
         BinaryReader file(source);
         if (!ReadMarker(file))
             return fail(QStringLiteral("「%1」は一括データファイルではありません。").arg(shown));
-        const QString name = file.ReadByteCountString();
+        const QString name = ReadName(file);
         const int16_t kind = file.ReadInt16();
         const double first = file.ReadDate();
         const double last = file.ReadDate();
         if (!HasBulkFile(kind) || !KindRegistry::Find(kind))
             return fail(QStringLiteral("「%1」の計器の種類を読み取れません。").arg(shown));
         // The name becomes an item and its data file's name.
-        if (name.isEmpty() || name.startsWith(QLatin1Char('<')) || !FileModule::IsValidFileName(name))
+        if (name.isEmpty() || name.startsWith(QLatin1Char('<')) || !NewItemName::FormRefusal(name).isEmpty())
             return fail(QStringLiteral("「%1」の計器名「%2」は使用できません。").arg(shown, name));
         row.name = name;
         row.kind = kind;

@@ -26,6 +26,11 @@ QString ReadFailedMessage(const QString& shownName)
     return QStringLiteral("「") + shownName + QStringLiteral("」の読み込みに失敗しました。");
 }
 
+QString TooLargeMessage(const QString& shownName)
+{
+    return QStringLiteral("「") + shownName + QStringLiteral("」は大きすぎるため読み込めません（1 GB まで）。");
+}
+
 QString LineMessage(const QString& shownName, int64_t number, const QString& reason)
 {
     return QStringLiteral("「%1」の %2 行目を読み込めません。\r%3").arg(shownName).arg(number).arg(reason);

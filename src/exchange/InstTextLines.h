@@ -17,6 +17,9 @@ namespace InstTextLines {
 inline constexpr qsizetype MaxLineBytes = 64 * 1024;
 // The readers hold what a line gives; more lines than this cannot be an instrument's.
 inline constexpr int64_t MaxLines = 50'000'000;
+// A larger file gives more than the readers can hold: it is refused before
+// anything of it is read.
+inline constexpr qint64 MaxFileBytes = qint64(1) << 30;
 
 // Calls `line` for every line (numbered from 1) until it answers false.
 // False with `error` set (a message naming `shownName` and, where it applies,
@@ -32,6 +35,8 @@ bool ForEachBytes(const QString& path, const QString& shownName,
 
 // "「name」の読み込みに失敗しました。"
 QString ReadFailedMessage(const QString& shownName);
+// The refusal of a file larger than MaxFileBytes.
+QString TooLargeMessage(const QString& shownName);
 // "「name」の n 行目を読み込めません。" with the reason on a second line.
 QString LineMessage(const QString& shownName, int64_t number, const QString& reason);
 

@@ -78,36 +78,47 @@ int64_t FillPages(int64_t n, int64_t k)
     return (n - 1) / k + 1;
 }
 
+int64_t PagesOfRows(int64_t n, int64_t first, int64_t other)
+{
+    if (n <= 0 || first <= 0 || other <= 0)
+        return 0;
+    return n <= first ? 1 : 1 + FillPages(n - first, other);
+}
+
 int64_t PagesOfTitle(const QString& title)
 {
+    // Rows as the page builders lay them out: a sheet whose head takes room on
+    // the first page prints fewer rows there, and the count must say so, or a
+    // sheet allowed at the limit would print one page past it.
     struct Rows {
         const char16_t* title;
+        int firstPageRows;
         int rowsPerPage;
         bool perSurvey; // each survey prints its depth rows on its own pages
     };
     static constexpr Rows table[] = {
-        {u"孔内水位測定表", 50, false},
-        {u"孔内傾斜計計算書", 30, true},
-        {u"区間合成変位量", 50, false},
-        {u"パイプ式歪計計算書 (1方向2ゲージ)", 50, true},
-        {u"パイプ式歪計計算書 (2方向4ゲージ)", 30, true},
-        {u"多層移動量計計算書", 48, true},
-        {u"孔内水位一覧表", 50, false},
-        {u"地盤伸縮計計算書", 50, false},
-        {u"地盤傾斜計計算書", 33, false},
-        {u"気象情報計算書", 50, false},
-        {u"実効雨量計算書", 50, false},
-        {u"時系列データ計算書", 50, false},
-        {u"クリノポールデータ一覧表", 50, false},
-        {u"アンカー荷重計データ一覧表", 50, false},
-        {u"流量計データ一覧表", 50, false},
+        {u"孔内水位測定表", 40, 50, false},
+        {u"孔内傾斜計計算書", 30, 30, true},
+        {u"区間合成変位量", 40, 50, false},
+        {u"パイプ式歪計計算書 (1方向2ゲージ)", 50, 50, true},
+        {u"パイプ式歪計計算書 (2方向4ゲージ)", 30, 30, true},
+        {u"多層移動量計計算書", 48, 48, true},
+        {u"孔内水位一覧表", 50, 50, false},
+        {u"地盤伸縮計計算書", 40, 50, false},
+        {u"地盤傾斜計計算書", 18, 33, false},
+        {u"気象情報計算書", 40, 50, false},
+        {u"実効雨量計算書", 35, 50, false},
+        {u"時系列データ計算書", 40, 50, false},
+        {u"クリノポールデータ一覧表", 40, 50, false},
+        {u"アンカー荷重計データ一覧表", 40, 50, false},
+        {u"流量計データ一覧表", 40, 50, false},
     };
     for (const Rows& r : table) {
         if (title != QStringView(r.title))
             continue;
         if (r.perSurvey)
             return int64_t(PageRowCount) * FillPages(PageItemCount, r.rowsPerPage);
-        return FillPages(PageRowCount, r.rowsPerPage);
+        return PagesOfRows(PageRowCount, r.firstPageRows, r.rowsPerPage);
     }
     return 1;
 }

@@ -36,6 +36,9 @@ int32_t CountWaterDataDays(const SpreadGrid& grid, double from, double to);
 
 // Pages that n rows fill at k a page (0 for no rows).
 int64_t FillPages(int64_t n, int64_t k);
+// Pages that n rows fill at `first` on the first page and `other` on each
+// later one (0 for no rows).
+int64_t PagesOfRows(int64_t n, int64_t first, int64_t other);
 // Pages the sheet of that title needs with the current counts.
 int64_t PagesOfTitle(const QString& title);
 bool IsWithinPageLimit(const QString& title);

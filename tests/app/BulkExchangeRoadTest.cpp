@@ -87,6 +87,48 @@ protected:
         return shown;
     }
 
+    // The giver's items written to the exchange folder through the main menu.
+    void ExportGiver()
+    {
+        ASSERT_NE(Open(), nullptr);
+        OnModalOnceShown<frmTextFileOutput>([&](frmTextFileOutput& form) {
+            TypeFolder(*form.Folder(), exchange.path());
+            Press(form, QStringLiteral("cmdCheck_0"));
+            Press(form, QStringLiteral("cmdOK"));
+        });
+        ClickDataImportItem(QStringLiteral("mnuDataAllOutput"));
+    }
+
+    // Everything in `folder` taken into the taker's site through the main menu.
+    void ImportAll(const QString& folder)
+    {
+        ASSERT_NE(Open(takerName), nullptr);
+        messages.clear();
+        bool shown = false;
+        OnModalOnceShown<frmTextFileInput>([&](frmTextFileInput& form) {
+            shown = true;
+            TypeFolder(*form.Folder(), folder);
+            Press(form, QStringLiteral("cmdAllOn"));
+            Press(form, QStringLiteral("cmdOK"));
+        });
+        ClickDataImportItem(QStringLiteral("mnuDataAllInput"));
+        EXPECT_TRUE(shown);
+    }
+
+    QByteArray Exported(const QString& file) const
+    {
+        QFile f(QDir(exchange.path()).filePath(file));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    static void Write(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
     QTemporaryDir exchange;
     const QString takerName = QStringLiteral("南斜面");
 };
@@ -165,6 +207,54 @@ TEST_F(BulkExchangeRoadTest, ACancelledImportFromTheTreeMenuChangesAndTellsNothi
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_FALSE(OpenGenba.Changed);
     EXPECT_EQ(SiteTreeRows(Tree()), treeBefore);
+}
+
+TEST_F(BulkExchangeRoadTest, DamagedFilesAndNamesATypedNameCouldNotHaveAreRefusedByName)
+{
+    ExportGiver();
+    const QByteArray tilt = Exported(QStringLiteral("T-1.etl"));
+    const QByteArray rain = Exported(QStringLiteral("R-1.eri"));
+    ASSERT_FALSE(tilt.isEmpty());
+    ASSERT_FALSE(rain.isEmpty());
+    QTemporaryDir folder;
+    // The name "T-1" stands at bytes 12 to 16, after the marker.
+    auto named = [&](const QByteArray& name) {
+        return QByteArray(tilt).replace(12, 5, QByteArray(1, char(name.size())) + QByteArray(1, '\0') + name);
+    };
+    Write(folder.filePath(QStringLiteral("a.etl")), named(" T-1"));
+    Write(folder.filePath(QStringLiteral("b.etl")), named("t-1"));
+    Write(folder.filePath(QStringLiteral("c.etl")), named("T-2 "));
+    Write(folder.filePath(QStringLiteral("d.etl")), named(QByteArray(200, 'T')));
+    // The rain gauge's one reading ends in its empty remark; its count says 500 bytes follow.
+    QByteArray cut = rain;
+    cut[cut.size() - 2] = char(0xF4);
+    cut[cut.size() - 1] = char(0x01);
+    Write(folder.filePath(QStringLiteral("e.eri")), cut);
+
+    ImportAll(folder.path());
+    ASSERT_EQ(messages.size(), 3) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("データの取り込みを開始しますか？"));
+    const QString refused = messages[1];
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("次のファイルを取り込めませんでした。"))) << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral("「b.etl」の計器名「t-1」は「T-1」と大文字・小文字だけが異なるため使用できません。")))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral("「d.etl」の計器名"))) << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral("「e.eri」の観測データを読み取れません。"))) << refused.toStdString();
+    EXPECT_FALSE(refused.contains(QStringLiteral("a.etl")));
+    EXPECT_FALSE(refused.contains(QStringLiteral("c.etl")));
+    EXPECT_EQ(messages[2], QStringLiteral("データの取り込みが完了しました。"));
+
+    // " T-1" joined T-1, "T-2 " came in as T-2, and nothing else came in.
+    EXPECT_EQ(OpenGenba.NameList[KindTilt], (QStringList{"T-1", "T-2"}));
+    EXPECT_TRUE(OpenGenba.NameList[KindRain].isEmpty());
+    EXPECT_LT(Tree().SearthTreeNodes(KindRain, QStringLiteral("R-1")), 1);
+    const int32_t t1 = TiltModule::FindTiltGauge(QStringLiteral("T-1"), true);
+    ASSERT_GE(t1, 0);
+    EXPECT_EQ(TiltGauges[size_t(t1)].PointCount, 2);
+    const int32_t t2 = TiltModule::FindTiltGauge(QStringLiteral("T-2"), true);
+    ASSERT_GE(t2, 0);
+    EXPECT_EQ(TiltGauges[size_t(t2)].Header.Name, QStringLiteral("T-2"));
+    EXPECT_GE(Tree().SearthTreeNodes(KindTilt, QStringLiteral("T-2")), 1);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 namespace {
@@ -79,6 +80,13 @@ TEST_F(CalcSheetPrintRoadTest, PrintOfAnEntryWindowOpensTheKindsPrintDialog)
             EXPECT_FALSE(Frame().Timer1().isActive()) << "the auto-save clock waits for the dialog";
             if (c.kind == KindTilt)
                 SaveShot(dialog, QStringLiteral("CalcSheetPrintRoad"));
+            // No current cell is marked in the tick list before the user picks one.
+            auto* ticks = dialog.vaSpread1->findChild<QTableView*>();
+            ASSERT_NE(ticks, nullptr);
+            EXPECT_FALSE(ticks->currentIndex().isValid()) << c.name;
+            const QModelIndex date = ticks->model()->index(0, 1);
+            QTest::mouseClick(ticks->viewport(), Qt::LeftButton, {}, ticks->visualRect(date).center());
+            EXPECT_EQ(ticks->currentIndex(), date) << "a click marks its cell";
             QTest::mouseClick(dialog.Command3, Qt::LeftButton);
         });
         QTest::mouseClick(print, Qt::LeftButton);

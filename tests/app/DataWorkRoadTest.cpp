@@ -5,12 +5,14 @@
 // (&F)..." takes another site's saved items into the open site, a water level
 // with its inclinometer; the plan-view folder keeps that import off and says why.
 
+#include "LargeFileBound.h"
 #include "SheetSiteFixture.h"
 
 #include "common/NotYetAvailable.h"
 #include "common/OleDate.h"
 #include "site/OpenSite.h"
 #include "exchange/derived/DataConvertDay.h"
+#include "exchange/derived/FileImpoter.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/timeseries/TiltModule.h"
 #include "instruments/weather/WeatherModule.h"
@@ -191,6 +193,34 @@ TEST_F(DataWorkRoadTest, AnotherSitesSavedItemsAreTakenFromTheirFiles)
     EXPECT_EQ(GraphLeaves(), QStringList{"W-1"});
     ASSERT_NE(SheetLeaf(QStringLiteral("W-1")), nullptr);
     EXPECT_TRUE(ProgramSheets::Current().Item(1)->IsChanged);
+}
+
+TEST_F(DataWorkRoadTest, AFileLargerThanItsFormatHoldsIsRefusedBeforeAnyOfItIsRead)
+{
+    // The other site's tiltmeter file, grown by a hole behind its record.
+    const QString big = SiteFolder(OtherSite) + QStringLiteral("/T-9.tlt");
+    ASSERT_TRUE(QFile::resize(big, FileImpoter::MaxFileBytes + 1));
+    OnModalOnceShown<QFileDialog>([&](QFileDialog& picker) {
+        auto* name = picker.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->selectAll();
+        TypeText(name, big);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QMenu& popup = PopUpOn(Tree().FolderNode(KindWater));
+    const int64_t before = LargeFileBound::BytesReadSoFar();
+    Click(popup, ItemOf(popup, QStringLiteral("mnuPopupAddFromFile")));
+    Settle();
+    // The file dialog reads icons and the type database meanwhile; the file
+    // itself would be gigabytes.
+    if (before >= 0) {
+        EXPECT_LT(LargeFileBound::BytesReadSoFar() - before, 64 << 20);
+    }
+    EXPECT_EQ(messages, QStringList{QDir::toNativeSeparators(big) +
+                                    QStringLiteral("\r\nは大きすぎるため読み込めません（2 GB まで）。")});
+    EXPECT_TRUE(Leaves(KindTilt).isEmpty());
+    EXPECT_FALSE(OpenGenba.Changed);
 }
 
 TEST_F(DataWorkRoadTest, ThePlanViewFolderKeepsTheImportOffAndSaysWhy)

@@ -106,7 +106,8 @@ protected:
         Settle();
         for (QMdiSubWindow* sub : Documents())
             if (auto* form = qobject_cast<EntryForm*>(sub->widget()))
-                if (form->windowTitle().endsWith(name))
+                // "<kind> - <name>", or "<name> - <kind>" for the other series.
+                if (form->windowTitle().endsWith(name) || form->windowTitle().startsWith(name + QStringLiteral(" - ")))
                     return form;
         ADD_FAILURE() << "no window for " << name.toStdString();
         return nullptr;

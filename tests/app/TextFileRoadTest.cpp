@@ -5,9 +5,11 @@
 
 #include "GridTyping.h"
 #include "IndependentReaders.h"
+#include "LargeFileBound.h"
 #include "SheetSiteFixture.h"
 
 #include "exchange/InstTextFolderPanel.h"
+#include "exchange/InstTextLines.h"
 #include "exchange/TextFileForm.h"
 #include "exchange/TextReadForm.h"
 #include "exchange/TextWriteForm.h"
@@ -145,6 +147,40 @@ TEST_F(TextFileRoadTest, AWaterLevelAndARainWindowReadAFileAtTheActiveRow)
     ASSERT_EQ(gauge.PointCount, 4);
     EXPECT_EQ(gauge.Points[2].value, 12.5);
     EXPECT_TRUE(messages.contains(QStringLiteral("変換できない値がありました。")));
+}
+
+TEST_F(TextFileRoadTest, AFileLargerThanTheReadersHoldIsRefusedBeforeAnyOfItIsRead)
+{
+    EntryForm* water = OpenWindow(KindWater, QStringLiteral("W-1"));
+    ASSERT_NE(water, nullptr);
+    ASSERT_TRUE(LargeFileBound::MakeSparse(files.filePath(QStringLiteral("big.twa")),
+                                           Cp932::EncodeLines({QStringLiteral("WAT"), QStringLiteral("2024/05/02,2.5,")}),
+                                           InstTextLines::MaxFileBytes + 1));
+    GridTyping::Activate(water->Grid(), 2, 1);
+    int64_t read = -1;
+    bool stayed = false;
+    OnModalOnceShown<TextFileForm>([&](TextFileForm& chooser) {
+        OnModalOnceShown<TextReadForm>([&](TextReadForm& dialog) {
+            ASSERT_TRUE(dialog.Panel()->OpenFolder(files.path()));
+            dialog.Panel()->SelectFile(QStringLiteral("big.twa"));
+            const int64_t before = LargeFileBound::BytesReadSoFar();
+            QTest::mouseClick(Child<QPushButton>(dialog, QStringLiteral("ComOK")), Qt::LeftButton);
+            if (before >= 0)
+                read = LargeFileBound::BytesReadSoFar() - before;
+            // The dialog stays for another choice.
+            stayed = dialog.isVisible();
+            QTest::mouseClick(Child<QPushButton>(dialog, QStringLiteral("ComCancel")), Qt::LeftButton);
+        });
+        QTest::mouseClick(chooser.CommandInput, Qt::LeftButton);
+        if (chooser.isVisible())
+            chooser.reject();
+    });
+    QTest::mouseClick(Child<QPushButton>(*water, QStringLiteral("ComLoad")), Qt::LeftButton);
+    EXPECT_TRUE(stayed);
+    EXPECT_LT(read, 1 << 20);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("「big.twa」は大きすぎるため読み込めません（1 GB まで）。")});
+    EXPECT_EQ(WaterModule::WaterRecords[0].PointCount, 2);
+    EXPECT_FALSE(WaterModule::WaterRecords[0].Unsaved);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "SheetSiteFixture.h"
 
+#include "common/HtmlHelpModule.h"
 #include "common/OleDate.h"
 #include "common/ResourceFolder.h"
 #include "exchange/xml/XMLDistForm.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 
 namespace {
 
@@ -98,8 +100,41 @@ protected:
     }
     void TearDown() override
     {
+        HtmlHelpModule::CloseAllHelp();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ResourceFolder::SetPath({});
         SheetSiteFixture::TearDown();
+    }
+
+    // The save dialog of the instrument's kind, opened from its entry window
+    // through "XML 操作..." and "XMLファイル保存"; `user` must close it.
+    template <class Form>
+    void OnSaveDialog(const QString& name, int16_t kind, const std::function<void(Form&)>& user)
+    {
+        EntryForm* entry = OpenEntry(name, kind);
+        ASSERT_NE(entry, nullptr);
+        OnNextModal<XMLSelectForm>([](XMLSelectForm& chooser) {
+            QTest::mouseClick(Child<QPushButton>(chooser, QStringLiteral("CommandSave")), Qt::LeftButton);
+        });
+        bool shown = false;
+        OnModalOnceShown<Form>([&](Form& form) {
+            shown = true;
+            user(form);
+        });
+        QTest::mouseClick(Child<QPushButton>(*entry, QStringLiteral("ComXML")), Qt::LeftButton);
+        Settle();
+        EXPECT_TRUE(shown);
+    }
+
+    // The footnote's three lines.
+    static QStringList Note(QDialog& form)
+    {
+        QStringList lines;
+        for (int line = 0; line < 3; ++line) {
+            const auto* label = form.findChild<QLabel*>(QStringLiteral("LabelComment%1").arg(line));
+            lines << (label ? label->text() : QString());
+        }
+        return lines;
     }
 
     // Opens the gauge's entry window from its leaf; the window.
@@ -447,6 +482,37 @@ TEST_F(XmlSheetRoadTest, PipeStrainSheetsSavedThroughTheXmlCommand)
             EXPECT_EQ(fresh.Surveys[size_t(k)].XN[size_t(r)], gauge.Surveys[size_t(k)].XN[size_t(r)]);
             EXPECT_EQ(fresh.Surveys[size_t(k)].YR[size_t(r)], gauge.Surveys[size_t(k)].YR[size_t(r)]);
         }
+}
+
+// The tiltmeter's save dialog has "ヘルプ", which opens the page of the data
+// sheets; the water level's has none, and ends the line that names its test
+// at the closing quote.
+TEST_F(XmlSheetRoadTest, TheSaveDialogsOfferHelpAndBreakTheirNotesAsTheirKindsDo)
+{
+    QString helpText;
+    bool stayedOpen = false;
+    OnSaveDialog<QDialog>(QStringLiteral("T-1"), KindTilt, [&](QDialog& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("XML保存 (地盤傾斜計)"));
+        auto* help = form.findChild<QPushButton*>(QStringLiteral("CommandHelp"));
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->text(), QStringLiteral("ヘルプ"));
+        QTest::mouseClick(help, Qt::LeftButton);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* browser = top->findChild<QTextBrowser*>(); browser && top->isVisible())
+                helpText = browser->toPlainText();
+        stayedOpen = form.isVisible();
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandCancel")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(helpText.contains(QStringLiteral("XMLと計器参照リスト"))) << helpText.left(200).toStdString();
+
+    OnSaveDialog<XMLWaterForm>(QStringLiteral("W-1"), KindWater, [&](XMLWaterForm& form) {
+        EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("CommandHelp")), nullptr);
+        const QStringList note = Note(form);
+        EXPECT_EQ(note.value(1), QStringLiteral("平成28年10月」 中の地盤調査試験 \"観測井による砂質・礫質地盤の地下水位測定\""));
+        EXPECT_EQ(note.value(2), QStringLiteral("に準拠したものになります。 ( JGS基準番号： JGS 1312-2012 )"));
+        QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("CommandCancel")), Qt::LeftButton);
+    });
 }
 
 } // namespace

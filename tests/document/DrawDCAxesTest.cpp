@@ -437,3 +437,50 @@ TEST_F(DrawDCAxesTest, AFarTallerAxisDrawsOnlyTheLabelsInView)
     EXPECT_GE(characters, 100);
     EXPECT_LE(characters, 110 * 6);
 }
+
+TEST(ValueAxisPlanTest, StepsCloserThanADeviceUnitAreTooDenseWhateverTheLabels)
+{
+    struct Case {
+        const char* name;
+        double mainPitch;
+        double auxPitch;
+        double textHeight;
+        QString message;
+    };
+    // 100 mm for 100: a pitch of 1 is 1 mm; the target's unit is 0.1 mm.
+    const Case cases[] = {
+        {"labels of 10^-6 mm, steps of 0.01 mm", 0.01, 0, 1E-6, TooDense},
+        {"no label height, steps of 0.09 mm", 0.09, 0, 0, TooDense},
+        {"steps of one unit", 0.1, 0, 1E-6, {}},
+        {"sub-steps of 0.05 mm", 10, 0.05, 1E-6, AuxTooDense},
+        {"sub-steps of one unit", 10, 0.1, 1E-6, {}},
+    };
+    ValueAxisPlanning::ShownBand shown;
+    shown.unit = 0.1;
+    for (const Case& c : cases) {
+        const auto plan = PlanValueAxis(100, 0, 1, c.mainPitch, 2, c.auxPitch, 100, 0, 50.0, c.textHeight, 1, true,
+                                        true, false, shown);
+        EXPECT_EQ(plan.message, c.message) << c.name;
+        EXPECT_LE(plan.mainRows.size() + plan.auxTicks.size(), 1001U + 1001U) << c.name;
+    }
+}
+
+TEST_F(DrawDCAxesTest, LabelsOfAMillionthOfAMillimetreLetNoFlightOfTicksThrough)
+{
+    // 100,000 steps of 0.001 mm over the view: below the pixel (0.1 mm) of this screen.
+    DrawDC::DrawValueAxis(view, 1.0, 1000, 0, 1, 0.01, 2, 0.002, 0, -100, 50, 1E-6, 1, true, false, false);
+    EXPECT_TRUE(Lines().isEmpty());
+    EXPECT_LE(surface.Calls().size(), 100U) << "the message alone";
+    surface.Clear();
+    DrawDC::DrawGridLines(view, 1.0, 1000, 0, 0.01, 0, -100, 10, 90, 1, false);
+    EXPECT_TRUE(Lines().isEmpty());
+
+    // Zoomed out to a tenth, a pixel covers 1 mm of paper: steps of 0.5 mm are too dense there.
+    view.Zoom = 0.1;
+    surface.Clear();
+    DrawDC::DrawValueAxis(view, 10.0, 100, 0, 1, 1, 0, 0, 0, -50, 50, 0.1, 1, true, false, false);
+    EXPECT_TRUE(Lines().isEmpty());
+    surface.Clear();
+    DrawDC::DrawValueAxis(view, 10.0, 100, 0, 1, 2, 0, 0, 0, -50, 50, 0.1, 1, true, false, false);
+    EXPECT_EQ(Lines().size(), 2 * 51);
+}

@@ -111,6 +111,27 @@ protected:
         row.importType = type;
         return ImportBulkDataFile(path, row, error);
     }
+
+    // The file's bytes with the item name `name` in place of the one-character name it was written with.
+    static QByteArray WithName(const QByteArray& file, const QByteArray& name)
+    {
+        QByteArray bytes = file;
+        bytes.replace(12, 3, QByteArray(1, char(name.size())) + QByteArray(1, '\0') + name);
+        return bytes;
+    }
+
+    // A 16-bit little-endian value at `at`.
+    static void Put16(QByteArray& bytes, qsizetype at, int16_t value)
+    {
+        bytes[at] = char(value & 0xFF);
+        bytes[at + 1] = char((value >> 8) & 0xFF);
+    }
+
+    static void Put32(QByteArray& bytes, qsizetype at, int32_t value)
+    {
+        for (int k = 0; k < 4; ++k)
+            bytes[at + k] = char((value >> (8 * k)) & 0xFF);
+    }
 };
 
 TEST_F(BulkExchangeTest, TheFileIsLaidOutFieldByField)
@@ -316,8 +337,9 @@ TEST_F(BulkExchangeTest, DepthItemsCarryTheirSurveysAndAddSkipsTheDatesHeld)
             EXPECT_EQ(InclinoModule::InclinoRecords[0].CasingTiltCorrection, 0);
             EXPECT_EQ(InclinoModule::InclinoRecords[0].CurrentDate, D("2021/03/03"));
         }
-        if (kind == KindStratum)
+        if (kind == KindStratum) {
             EXPECT_EQ(StratumModule::StratumRecords[0].Surveys.size(), 3u); // the spare behind
+        }
 
         // Add into an item holding one of the dates: its own survey stays.
         ClearTables();
@@ -343,11 +365,7 @@ TEST_F(BulkExchangeTest, ABadFileIsRefusedByNameAndTheSiteStaysAsItWas)
     ClearTables();
     OpenGenba = GenbaRecord{};
 
-    auto withName = [&](const QByteArray& name) {
-        QByteArray bytes = good;
-        bytes.replace(12, 3, QByteArray(1, char(name.size())) + QByteArray(1, '\0') + name);
-        return bytes;
-    };
+    auto withName = [&](const QByteArray& name) { return WithName(good, name); };
     QByteArray hugeCount = good;
     hugeCount[12] = '\xFF';
     hugeCount[13] = '\x7F';
@@ -381,6 +399,118 @@ TEST_F(BulkExchangeTest, ABadFileIsRefusedByNameAndTheSiteStaysAsItWas)
     // A last record cut short is dropped; the complete ones are taken.
     ASSERT_TRUE(Import(WriteBytes(QStringLiteral("cut.etl"), good.left(good.size() - 3)), 0));
     EXPECT_EQ(Readings(KindTilt, QStringLiteral("T")).size(), 1u);
+}
+
+TEST_F(BulkExchangeTest, ALengthRunningPastTheEndIsAReadErrorAndNothingComesIn)
+{
+    // Three readings "r1".."r3" of 20 bytes each end the file of a series; two
+    // surveys of 164 bytes each (date, rows, five lists of two, coefficient,
+    // two empty texts, the note "s1", correction depth) end an inclinometer's.
+    Item(KindOther, QStringLiteral("O"), {"2021/03/01", "2021/03/02", "2021/03/03"});
+    const QByteArray series = ReadBytes(QFileInfo(Export(KindOther, QStringLiteral("O"))).fileName());
+    SurveyItem(KindInclino, QStringLiteral("B"), {"2021/03/01", "2021/03/02"});
+    const QByteArray surveys = ReadBytes(QFileInfo(Export(KindInclino, QStringLiteral("B"))).fileName());
+    const qsizetype firstReading = series.size() - 3 * 20;
+    const qsizetype firstSurvey = surveys.size() - 2 * 164;
+    const qsizetype firstList = firstSurvey + 8 + 2; // the depth list's dimension count
+    struct Case {
+        const char* what;
+        const QByteArray& good;
+        qsizetype at;
+        int width;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"the first remark's byte count", series, firstReading + 16, 2, 30000},
+        {"the last remark's byte count", series, series.size() - 4, 2, 3},
+        {"a survey's row count", surveys, firstSurvey + 8, 2, 30000},
+        {"a list's element count", surveys, firstList + 2, 4, 1000},
+        {"a negative element count", surveys, firstList + 2, 4, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = c.good;
+        if (c.width == 2)
+            Put16(bytes, c.at, int16_t(c.value));
+        else
+            Put32(bytes, c.at, c.value);
+        const bool isSeries = &c.good == &series;
+        const int16_t kind = isSeries ? KindOther : KindInclino;
+        const QString name = isSeries ? QStringLiteral("O") : QStringLiteral("B");
+        for (const int16_t type : {int16_t(0), int16_t(1)}) {
+            // Into another site as a new item, and into an item of the name, added or replaced.
+            for (const bool held : {false, true}) {
+                ClearTables();
+                OpenGenba = GenbaRecord{};
+                if (held && isSeries)
+                    Item(kind, name, {"2020/01/01"});
+                else if (held)
+                    SurveyItem(kind, name, {"2020/01/01"});
+                const auto before = isSeries ? Readings(kind, name) : Surveys(kind, name);
+                QString error;
+                EXPECT_FALSE(Import(WriteBytes(QStringLiteral("bad.bin"), bytes), type, &error));
+                EXPECT_TRUE(error.contains(QStringLiteral("「bad.bin」の観測データを読み取れません"))) << error.toStdString();
+                EXPECT_EQ(OpenGenba.NameList[kind].size(), held ? 1 : 0);
+                EXPECT_EQ(isSeries ? Readings(kind, name) : Surveys(kind, name), before);
+            }
+        }
+    }
+}
+
+TEST_F(BulkExchangeTest, NamesFromTheFileGetTheChecksOfTypedNames)
+{
+    Item(KindTilt, QStringLiteral("X"), {"2021/03/05"});
+    const QByteArray file = ReadBytes(QFileInfo(Export(KindTilt, QStringLiteral("X"))).fileName());
+    struct Case {
+        const char* what;
+        QByteArray name;
+        const char* becomes; // nullptr: refused
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a blank in front joins the item", " T2", "T2", nullptr},
+        {"a blank behind makes a new item", "T3 ", "T3", nullptr},
+        {"full-width blanks and a tab go too", "\xE3\x80\x80T3\t", "T3", nullptr},
+        {"60 bytes", QByteArray(60, 'a'), "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", nullptr},
+        {"61 bytes", QByteArray(61, 'a'), nullptr, "使用できません"},
+        {"200 bytes", QByteArray(200, 'a'), nullptr, "使用できません"},
+        {"blanks only", "   ", nullptr, "使用できません"},
+        {"another letter case of an item", "t", nullptr, "「T」"},
+        {"another letter case after the blanks go", " t2 ", nullptr, "「T2」"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        Item(KindTilt, QStringLiteral("T"), {"2021/03/01"});
+        Item(KindTilt, QStringLiteral("T2"), {"2021/03/01"});
+        // Another kind's item of the name in any case is no clash: its file has another extension.
+        Item(KindExpand, QStringLiteral("t3"), {"2021/03/01"});
+        // The name is from the file: CP932 bytes, the full-width blank E3 80 80 in UTF-8 is 81 40.
+        QByteArray name = c.name;
+        name.replace("\xE3\x80\x80", "\x81\x40");
+        const QString path = WriteBytes(QStringLiteral("n.etl"), WithName(file, name));
+        BulkImportItem header;
+        ASSERT_TRUE(ReadBulkHeader(path, header));
+        QString error;
+        const bool taken = Import(path, 0, &error);
+        if (!c.becomes) {
+            EXPECT_FALSE(taken);
+            EXPECT_TRUE(error.contains(QString::fromUtf8(c.says))) << error.toStdString();
+            EXPECT_EQ(OpenGenba.NameList[KindTilt], (QStringList{"T", "T2"}));
+            EXPECT_EQ(Readings(KindTilt, QStringLiteral("T")).size(), 1u);
+            continue;
+        }
+        ASSERT_TRUE(taken) << error.toStdString();
+        const QString becomes = QString::fromUtf8(c.becomes);
+        EXPECT_EQ(header.name, becomes); // the list shows the name the item takes
+        EXPECT_TRUE(OpenGenba.NameList[KindTilt].contains(becomes));
+        EXPECT_EQ(OpenGenba.NameList[KindTilt].size(), becomes == QLatin1String("T2") ? 2 : 3);
+        const int32_t slot = GenbaModule::FindItemIndex(KindTilt, becomes, false);
+        ASSERT_GE(slot, 0);
+        EXPECT_EQ(TiltGauges[size_t(slot)].Header.Name, becomes);
+        EXPECT_EQ(Readings(KindTilt, becomes).back().first, D("2021/03/05"));
+    }
 }
 
 TEST_F(BulkExchangeTest, EveryCutAndChangedByteEndsInAnAnswer)

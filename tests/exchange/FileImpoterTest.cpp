@@ -4,6 +4,7 @@
 // refused with a message and nothing added.
 
 #include "DerivedSiteTest.h"
+#include "LargeFileBound.h"
 #include "WindowDriving.h"
 
 #include "common/BinaryWriter.h"
@@ -211,6 +212,34 @@ TEST_F(FileImpoterTest, AFileThatCannotBeTakenIsRefusedByName)
     WriteBytes("P.pln", "x");
     EXPECT_FALSE(Add("P.pln"));
     EXPECT_EQ(messages, QStringList{NotYetAvailable::Text(QStringLiteral("平面図・断面図のデータ取込"))});
+    for (int kind = 0; kind < InstrumentKindCount; ++kind)
+        EXPECT_EQ(OpenGenba.Count(kind), 0) << kind;
+}
+
+TEST_F(FileImpoterTest, AFileLargerThanItsFormatHoldsIsRefusedBeforeAnyOfItIsRead)
+{
+    TiltGauges[size_t(TiltModule::NewTiltGauge("T"))].PointCount = 0;
+    WriteItem(KindTilt, "T", "T.tlt");
+    Water("B", KindInclino);
+    Inclino("B", true);
+    WriteItem(KindWater, "B", "B.wat");
+    WriteItem(KindInclino, "B", "B.icl");
+    EmptySite();
+    // Whole heads the readers would take, with nothing but a hole behind them.
+    for (const char* file : {"T.tlt", "B.icl"})
+        ASSERT_TRUE(QFile::resize(Path(QString::fromLatin1(file)), FileImpoter::MaxFileBytes + 1));
+    // The water level is read whole; its borehole partner is refused by its size.
+    for (const char* file : {"T.tlt", "B.wat"}) {
+        SCOPED_TRACE(file);
+        messages.clear();
+        const int64_t before = LargeFileBound::BytesReadSoFar();
+        EXPECT_FALSE(Add(QString::fromLatin1(file)));
+        if (before >= 0) {
+            EXPECT_LT(LargeFileBound::BytesReadSoFar() - before, 1 << 20);
+        }
+        const QString big = QDir::toNativeSeparators(Path(QString::fromLatin1(file[0] == 'T' ? "T.tlt" : "B.icl")));
+        EXPECT_EQ(messages, QStringList{big + QStringLiteral("\r\nは大きすぎるため読み込めません（2 GB まで）。")});
+    }
     for (int kind = 0; kind < InstrumentKindCount; ++kind)
         EXPECT_EQ(OpenGenba.Count(kind), 0) << kind;
 }

@@ -1,5 +1,7 @@
 #include "InstTextTestSite.h"
+#include "LargeFileBound.h"
 
+#include "exchange/InstTextLines.h"
 #include "exchange/InstTextWorkCopy.h"
 #include "exchange/basEnCodeCheck.h"
 
@@ -91,6 +93,24 @@ TEST_F(InstTextWorkCopyTest, AUTF8FileThatShiftJisCannotHoldIsRefusedByLine)
     EXPECT_EQ(error, QStringLiteral("「i.txt」の 2 行目を読み込めません。\rUTF-8 の文字として読めないデータが含まれています。"));
     EXPECT_FALSE(InstTextWorkCopy::Prepare(Path(QStringLiteral("none.txt")), work, {}, copy, error));
     EXPECT_EQ(error, QStringLiteral("「none.txt」の読み込みに失敗しました。"));
+}
+
+TEST_F(InstTextWorkCopyTest, AFileLargerThanTheReadersHoldIsRefusedBeforeAnyOfItIsRead)
+{
+    QTemporaryDir work;
+    QString copy;
+    QString error;
+    const QByteArray head("\xEF\xBB\xBFWAT\r\n2021/03/04,1,\r\n");
+    const QString big = Path(QStringLiteral("big.twa"));
+    ASSERT_TRUE(LargeFileBound::MakeSparse(big, head, InstTextLines::MaxFileBytes + 1));
+    const int64_t before = LargeFileBound::BytesReadSoFar();
+    EXPECT_FALSE(InstTextWorkCopy::Prepare(big, work, [] { return true; }, copy, error));
+    if (before >= 0) {
+        EXPECT_LT(LargeFileBound::BytesReadSoFar() - before, 64 * 1024);
+    }
+    EXPECT_EQ(error, QStringLiteral("「big.twa」は大きすぎるため読み込めません（1 GB まで）。"));
+    EXPECT_FALSE(QFile::exists(work.filePath(QStringLiteral("work.txt"))));
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
 } // namespace

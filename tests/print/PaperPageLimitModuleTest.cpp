@@ -22,12 +22,18 @@ TEST(PaperPageLimitModuleTest, PagesByTitleAgainstTheLimit)
         bool allowed;
     };
     const Case cases[] = {
-        {u"孔内水位測定表", 50000, 0, 1000, true},
-        {u"孔内水位測定表", 50001, 0, 1001, false},
+        // 40 rows under the head of the first page, 50 on every later one.
+        {u"孔内水位測定表", 40, 0, 1, true},
+        {u"孔内水位測定表", 41, 0, 2, true},
+        {u"孔内水位測定表", 49990, 0, 1000, true},
+        {u"孔内水位測定表", 49991, 0, 1001, false},
         {u"孔内傾斜計計算書", 34, 870, 986, true},
         {u"孔内傾斜計計算書", 34, 900, 1020, false},
-        {u"地盤傾斜計計算書", 33000, 0, 1000, true},
-        {u"地盤傾斜計計算書", 33001, 0, 1001, false},
+        {u"地盤傾斜計計算書", 18, 0, 1, true},
+        {u"地盤傾斜計計算書", 32985, 0, 1000, true},
+        {u"地盤傾斜計計算書", 32986, 0, 1001, false},
+        {u"実効雨量計算書", 35, 0, 1, true},
+        {u"実効雨量計算書", 36, 0, 2, true},
         {u"多層移動量計計算書", 10, 4800, 1000, true},
         {u"パイプ式歪計計算書 (1方向2ゲージ)", 20, 2501, 1020, false},
         {u"地盤伸縮計計算書", 0, 0, 0, true},
@@ -47,12 +53,12 @@ TEST(PaperPageLimitModuleTest, PagesByTitleAgainstTheLimit)
 TEST(PaperPageLimitModuleTest, ARefusedSheetShowsTheWarning)
 {
     RecordedMessageBoxes boxes;
-    PageRowCount = 50001;
+    PageRowCount = 49991;
     EXPECT_FALSE(CheckPageLimit(nullptr, QStringLiteral("孔内水位測定表")));
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("印刷可能容量を超えています。印刷範囲を縮小してください。"));
     EXPECT_EQ(boxes.boxes[0].icon, MessageBoxes::Icon::Warning);
-    PageRowCount = 50000;
+    PageRowCount = 49990;
     EXPECT_TRUE(CheckPageLimit(nullptr, QStringLiteral("孔内水位測定表")));
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }

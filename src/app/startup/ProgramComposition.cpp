@@ -19,6 +19,7 @@
 #include "common/CExeStart.h"
 #include "common/HelpTopics.h"
 #include "common/HtmlHelpModule.h"
+#include "common/ResourceFolder.h"
 #include "document/CDataHelper.h"
 #include "document/CDrawInfo.h"
 #include "document/CacheModule.h"
@@ -104,6 +105,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -460,6 +462,9 @@ namespace ProgramComposition {
 void Compose()
 {
     MessageBoxes::SetProgramTitle(QStringLiteral("Tervix Version7"));
+    // A window without an icon of its own shows the application's, the
+    // documents of the main window included.
+    QApplication::setWindowIcon(QIcon(ResourceFolder::Path() + QStringLiteral("/desktop/tervix7.svg")));
     RegisterInstrumentKinds();
     ComposeSheets();
     ComposeBasicElements();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "document/ScaleSteps.h"
+
 #include <QString>
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -43,15 +44,10 @@ struct ValueAxisPlan {
     std::vector<AxisTick> auxTicks;
 };
 
-// The most ticks of one kind an axis draws; a denser scale counts as too dense.
-inline constexpr int MaxAxisTicks = 100000;
-
-// The paper heights a target shows; a step whose tick and labels lie wholly
-// outside gets no row, so a tall or finely divided scale costs only what shows.
-struct ShownBand {
-    double bottom = -std::numeric_limits<double>::infinity();
-    double top = std::numeric_limits<double>::infinity();
-};
+// What the target shows: a step whose tick and labels lie wholly outside gets
+// no row, so a tall or finely divided scale costs only what shows; steps closer
+// than the target's device unit count as too dense.
+using ShownBand = ScaleSteps::Shown;
 
 ValueAxisPlan PlanValueAxis(double valueMax, double valueMin, int16_t mainSide, double mainPitch, int16_t auxSide,
                             double auxPitch, double yTop, double yBottom, double x, double textHeight,

@@ -3,7 +3,6 @@
 #include "common/OleDate.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
-#include "drawing/PaperModule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,15 +43,6 @@ void MonthOf(double date, int& year, int& month)
         year = parts->year;
         month = parts->month;
     }
-}
-
-// Paper millimetres of one device unit across: a pixel on the screen, 0.1 mm
-// of output on every other target.
-double DeviceUnitWidth(const CViewInfo& view, double rate)
-{
-    const bool pixels = view.Mode() >= 0 && view.Mode() <= 2;
-    const double perTenth = pixels ? PaperModule::DeviceFactorX : 1.0;
-    return perTenth > 0.0 && std::isfinite(perTenth) ? rate / (10.0 * perTenth) : rate / 10.0;
 }
 
 } // namespace
@@ -109,7 +99,7 @@ std::vector<double> LineDates(double dateStart, double dateEnd, int16_t pitch, i
 void Draw(CViewInfo& view, double rate, double dateStart, double dateEnd, double xl, double xr, double yTop,
           double yBottom, int16_t pitch, int16_t start, int16_t pattern, int16_t thickness, int16_t colour)
 {
-    Plot plot{xl, xr, xl, xr, DeviceUnitWidth(view, rate)};
+    Plot plot{xl, xr, xl, xr, DrawDC::DeviceUnitLength(view, rate)};
     if (view.Mode() != MonthLinesCadViewKind) {
         plot.visibleLeft = view.Left;
         plot.visibleRight = view.Left + view.Width * rate;

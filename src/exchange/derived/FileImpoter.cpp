@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
 #include <optional>
 
 namespace FileImpoter {
@@ -36,29 +37,34 @@ QString NativePath(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// The file's bytes after a header of the kind's signature in a version this
-// program reads; nothing, after a message naming the file, otherwise.
+// A data file read in pieces, standing after a header of the kind's signature
+// in a version this program reads; nothing, after a message naming the file,
+// otherwise.
 struct DataFile {
-    QByteArray bytes;
-    qsizetype bodyStart = 0;
+    std::unique_ptr<QFile> file;
+    std::unique_ptr<BinaryReader> reader;
     QString version;
 };
 
 std::optional<DataFile> OpenDataFile(QWidget* owner, const QString& path, int kind)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Warn(owner, NativePath(path) + QStringLiteral("\r\nを開けませんでした。"));
+    // Refused by its size before any of it is read.
+    if (QFileInfo(path).size() > MaxFileBytes) {
+        Warn(owner, NativePath(path) + QStringLiteral("\r\nは大きすぎるため読み込めません（2 GB まで）。"));
         return std::nullopt;
     }
     DataFile data;
-    data.bytes = file.readAll();
-    BinaryReader reader(data.bytes);
+    data.file = std::make_unique<QFile>(path);
+    if (!data.file->open(QIODevice::ReadOnly)) {
+        Warn(owner, NativePath(path) + QStringLiteral("\r\nを開けませんでした。"));
+        return std::nullopt;
+    }
+    data.reader = std::make_unique<BinaryReader>(*data.file);
     const QString signature =
         kind == KindGraph ? QString::fromLatin1(DataFileSignature::Draw) : KindDataSignature(kind);
     FileModule::HeaderCheckResult check = FileModule::HeaderCheckResult::OtherKind;
     try {
-        check = FileModule::ReadFileHeader(reader, signature, data.version);
+        check = FileModule::ReadFileHeader(*data.reader, signature, data.version);
     } catch (const DataFileError&) {
         check = FileModule::HeaderCheckResult::OtherKind;
     }
@@ -72,7 +78,6 @@ std::optional<DataFile> OpenDataFile(QWidget* owner, const QString& path, int ki
                         QStringLiteral(")のデータファイルです。"));
         return std::nullopt;
     }
-    data.bodyStart = reader.Position();
     return data;
 }
 
@@ -88,12 +93,10 @@ std::optional<typename K::Record> ReadRecordFile(QWidget* owner, const QString& 
     std::optional<DataFile> data = OpenDataFile(owner, path, K::Code);
     if (!data)
         return std::nullopt;
-    BinaryReader reader(data->bytes);
     typename K::Record record;
     bool read = false;
     try {
-        reader.Seek(data->bodyStart);
-        read = K::Read(reader, record, data->version);
+        read = K::Read(*data->reader, record, data->version);
     } catch (const DataFileError&) {
         read = false;
     } catch (const std::bad_alloc&) {
@@ -200,11 +203,9 @@ bool CopyDrawFile(QWidget* owner, const QString& path, const QString& name)
     std::optional<DataFile> data = OpenDataFile(owner, path, KindGraph);
     if (!data)
         return false;
-    BinaryReader reader(data->bytes);
     auto sheet = std::make_shared<CDrawInfo>();
     try {
-        reader.Seek(data->bodyStart);
-        sheet->FileLoad(reader, 0, data->version, QString());
+        sheet->FileLoad(*data->reader, 0, data->version, QString());
     } catch (const DataFileError&) {
         WarnUnreadable(owner, path);
         return false;

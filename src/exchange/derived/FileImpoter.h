@@ -27,6 +27,10 @@ struct WeatherGaugeRecord;
 // file with the next save.
 namespace FileImpoter {
 
+// A data file's bytes are counted with 32-bit positions: a larger file holds
+// no data file of these formats, and is refused before any of it is read.
+inline constexpr qint64 MaxFileBytes = 0x7FFFFFFF;
+
 // The whole command: the kind by the file's extension, the item named after
 // the file (asking for another name while that one is taken or unusable), a
 // water level and its borehole instrument together. True when something was

@@ -22,7 +22,7 @@
 
 XMLWaterForm::XMLWaterForm(QWidget* parent)
     : XmlSaveFrame(parent, QStringLiteral("XML保存 （孔内水位）"), QStringLiteral("観測井による砂質・礫質地盤の地下水位測定"),
-                   QStringLiteral("JGS 1312-2012"), 1)
+                   QStringLiteral("JGS 1312-2012"), 1, QStringLiteral("孔口標高"), NoteBreak::BeforeConforms)
 {
     setObjectName(QStringLiteral("XMLWaterForm"));
     QWidget* page = InstrumentPage();

@@ -17,6 +17,7 @@ XmlGroundForm::XmlGroundForm(QWidget* parent, const QString& caption, const QStr
       boxes_(size_t(boxCount), nullptr)
 {
     methodOnStoredCode_ = true;
+    AddHelpButton(HelpTopic);
 }
 
 int XmlGroundForm::exec()

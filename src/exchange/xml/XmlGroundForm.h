@@ -15,12 +15,15 @@ class QGroupBox;
 // the frame: one destination, the numbered instrument boxes "TextInst<n>"
 // stepped through in order, the "参照..." buttons filling a box from the
 // kind's reference list, the three sketch boxes, the header's decimals 2,
-// and the opening from the instrument's settings.
+// "ヘルプ", and the opening from the instrument's settings.
 class XmlGroundForm : public XmlSaveFrame {
     Q_OBJECT
 public:
     int32_t Index1 = 0;
     int32_t InsertID = 0;
+
+    // Both dialogs' "ヘルプ": the page of the data sheets and the reference lists.
+    static constexpr int32_t HelpTopic = 70203;
 
     int exec() override;
 

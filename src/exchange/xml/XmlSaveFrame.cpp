@@ -1,6 +1,7 @@
 #include "exchange/xml/XmlSaveFrame.h"
 
 #include "common/FormModule.h"
+#include "common/HelpTopics.h"
 #include "common/ProgramSettings.h"
 #include "common/TypeModule.h"
 #include "exchange/xml/XmlSheetChecks.h"
@@ -70,16 +71,22 @@ QString RangeText(double minimum, double maximum)
 } // namespace
 
 XmlSaveFrame::XmlSaveFrame(QWidget* parent, const QString& caption, const QString& testName,
-                           const QString& referenceNo, int targets, const QString& elevationLabel)
+                           const QString& referenceNo, int targets, const QString& elevationLabel, NoteBreak noteBreak)
     : QDialog(parent)
 {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
-    for (const QString& line :
-         {QStringLiteral("※ 本XMLで出力するファイル形式は「国土交通省：地質・土質調査成果電子納品要領"),
-          QStringLiteral("平成28年10月」 中の地盤調査試験 \"") + testName + QStringLiteral("\" に"),
-          QStringLiteral("準拠したものになります。 ( JGS基準番号： ") + referenceNo + QStringLiteral(" )")})
-        layout->addWidget(new QLabel(line, this));
+    const bool niLast = noteBreak == NoteBreak::BeforeConforms;
+    const QString note[] = {
+        QStringLiteral("※ 本XMLで出力するファイル形式は「国土交通省：地質・土質調査成果電子納品要領"),
+        QStringLiteral("平成28年10月」 中の地盤調査試験 \"") + testName + (niLast ? QStringLiteral("\"") : QStringLiteral("\" に")),
+        (niLast ? QStringLiteral("に") : QString()) + QStringLiteral("準拠したものになります。 ( JGS基準番号： ") + referenceNo +
+            QStringLiteral(" )")};
+    for (int line = 0; line < 3; ++line) {
+        auto* label = new QLabel(note[line], this);
+        label->setObjectName(QStringLiteral("LabelComment%1").arg(line));
+        layout->addWidget(label);
+    }
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("TabStrip"));
     layout->addWidget(tabs_);
@@ -98,7 +105,7 @@ XmlSaveFrame::XmlSaveFrame(QWidget* parent, const QString& caption, const QStrin
     progress_->setRange(0, 100);
     progress_->hide();
     layout->addWidget(progress_);
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = buttons_ = new QHBoxLayout;
     buttons->addStretch();
     save_ = new QPushButton(QStringLiteral("XML保存"), this);
     save_->setObjectName(QStringLiteral("CommandSave"));
@@ -112,6 +119,15 @@ XmlSaveFrame::XmlSaveFrame(QWidget* parent, const QString& caption, const QStrin
     connect(save_, &QPushButton::clicked, this, &XmlSaveFrame::SaveXml);
     connect(cancel_, &QPushButton::clicked, this, &XmlSaveFrame::reject);
     tabs_->setCurrentIndex(TabTitle);
+}
+
+void XmlSaveFrame::AddHelpButton(int32_t topic)
+{
+    auto* help = new QPushButton(QStringLiteral("ヘルプ"), this);
+    help->setObjectName(QStringLiteral("CommandHelp"));
+    help->setAutoDefault(false);
+    buttons_->addWidget(help);
+    connect(help, &QPushButton::clicked, this, [topic] { HelpTopics::Show(topic); });
 }
 
 void XmlSaveFrame::BuildTitlePage(int targets)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -45,12 +46,20 @@ public:
     static constexpr int TabInstrument = 2;
 
 protected:
+    // Where the footnote's "に" before "準拠したものになります。" stands: at the
+    // end of the line that names the test, or at the start of the last line.
+    enum class NoteBreak { AfterTest, BeforeConforms };
+
     // `testName` is the test between the quotes of the footnote, `referenceNo`
     // its JGS number; `targets` the destination rows (1 or 2, labelled when 2).
     // `elevationLabel` names the elevation box: "孔口標高" for a borehole,
     // "計器標高" for an instrument on the ground.
     XmlSaveFrame(QWidget* parent, const QString& caption, const QString& testName, const QString& referenceNo,
-                 int targets, const QString& elevationLabel = QStringLiteral("孔口標高"));
+                 int targets, const QString& elevationLabel = QStringLiteral("孔口標高"),
+                 NoteBreak noteBreak = NoteBreak::AfterTest);
+
+    // "ヘルプ" after "キャンセル", opening the help at `topic`.
+    void AddHelpButton(int32_t topic);
 
     // The page of the instrument's own fields, laid out by the kind.
     QWidget* InstrumentPage() const { return instrumentPage_; }
@@ -127,6 +136,7 @@ private:
     QProgressBar* progress_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
     std::vector<std::pair<QLineEdit*, NumberRule>> numbers_;
     std::vector<std::vector<QLineEdit*>> chains_;
     bool writing_ = false;

@@ -2,9 +2,7 @@
 
 #include "common/Values.h"
 #include "files/InstrumentKind.h"
-#include "files/ItemModule.h"
 #include "instruments/weather/WeatherModule.h"
-#include "site/ItemIcons.h"
 #include "site/entry/PointsEntryRecord.h"
 
 #include <QGridLayout>
@@ -87,7 +85,6 @@ WeatherForm::WeatherForm(int kind, const QString& name, int32_t slot, QWidget* p
     : EntryForm(name, slot, parent), kind_(kind)
 {
     setProperty("Kind", kind);
-    setWindowIcon(ItemIcons::Icon(ItemModule::GetKindIconNo(kind)));
     ComCoef->hide();
     ComXML->hide();
     // Seven narrow columns need less room than the shared window's default.

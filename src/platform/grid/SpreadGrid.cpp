@@ -169,6 +169,13 @@ int32_t SpreadGrid::ActiveCol() const
     return current.isValid() ? current.column() + 1 : std::min(1, MaxCols());
 }
 
+void SpreadGrid::ClearActiveCell()
+{
+    // An invalid current index set on purpose also keeps the view from
+    // making the first cell current when it gets the focus.
+    m_view->setCurrentIndex(QModelIndex());
+}
+
 SpreadGrid::Block SpreadGrid::Selection() const
 {
     if (!m_hasSelection) {

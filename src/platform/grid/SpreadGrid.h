@@ -68,6 +68,9 @@ public:
 
     int32_t ActiveRow() const;
     int32_t ActiveCol() const;
+    // Leaves no cell active, so none is marked until the user picks one (or
+    // SpreadActionActiveCell makes one); taking the focus marks none either.
+    void ClearActiveCell();
     // The selected block; with nothing selected, the active cell. SelBlockCol is -1
     // when whole rows are selected, SelBlockRow -1 when whole columns are.
     int32_t SelBlockCol() const { return Selection().col; }

@@ -55,6 +55,8 @@ void DateGridPrintCore::Fill(int32_t count, const std::function<QStringList(int3
     grid_.SetRow(-1);
     grid_.SetCol(1);
     grid_.SetLock(lockFlag == 0);
+    // A tick list marks no cell before the user clicks one.
+    grid_.ClearActiveCell();
     grid_.SetReDraw(true);
 }
 

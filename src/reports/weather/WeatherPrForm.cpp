@@ -7,10 +7,12 @@
 #include "common/Values.h"
 #include "files/GenbaRecord.h"
 #include "instruments/weather/WeatherModule.h"
+#include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/printdoc/PrintPreviewControl.h"
 #include "print/PreviewDlg.h"
 #include "print/PrintHeader.h"
+#include "print/PaperPageLimitModule.h"
 #include "print/PrintModule.h"
 #include "reports/timeseries/DateGridPrintCore.h"
 #include "reports/timeseries/TsXlsWriter.h"
@@ -220,11 +222,16 @@ void WeatherPrForm::OutputCalcSheet(bool toExcel)
         NotYetAvailable::Tell(this, QStringLiteral("Excel出力"));
         return;
     }
-    if (!core_->CheckPageLimit(this, WeatherRptModule::SheetTitle))
-        return;
     PrintModule::PrintItemName = fileName;
     WeatherRptModule::PrepareCalcSheet(Kind);
     core_->CopyTicks([](bool tick, int32_t index) { WeatherRptModule::SetRowSelected(tick ? -1 : 0, index); });
+    // The sheet prints a total line after each group besides the ticked rows:
+    // the limit counts the pages it will really print.
+    if (WeatherRptModule::CalcSheetPages() > PaperPageLimitModule::PageLimit) {
+        WeatherRptModule::ClearSheetValues();
+        MessageBoxes::Show(this, PaperPageLimitModule::OverLimitMessage, MessageBoxes::Icon::Warning);
+        return;
+    }
     if (toExcel) {
         WeatherBuildGuard guard(*this, building_);
         ExcelModule::RequestExcelOutput(*this);

@@ -258,6 +258,12 @@ int64_t SheetPageCount(const std::vector<WeatherSheetLine>& lines)
     return pages;
 }
 
+int64_t CalcSheetPages()
+{
+    CalcSheetValues();
+    return SheetPageCount(SheetLines());
+}
+
 QString KindName(int16_t kind)
 {
     switch (kind) {

@@ -83,6 +83,9 @@ std::vector<WeatherSheetLine> SheetLines();
 // a period that still holds unticked rows after a page filled to its last line
 // begins one more page.
 int64_t SheetPageCount(const std::vector<WeatherSheetLine>& lines);
+// Computes the prepared table and answers the pages its sheet prints, total
+// lines included: what the page limit must count.
+int64_t CalcSheetPages();
 
 // Every page of the sheet on the document (the print engine's builder of "気象情報計算書").
 void BuildCalcSheet(PrintDocument& control, const int16_t& left, const int16_t& top, QWidget* owner);

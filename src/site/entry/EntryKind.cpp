@@ -15,6 +15,12 @@ std::vector<EntryStep> DefaultEnterSteps(const EntryKind& kind, int16_t directio
         }
     }
     std::vector<EntryStep> steps;
+    // Down the columns the second goes down whatever the interval: no part of
+    // the date stands right of it.
+    if (direction == 0 && col == 6 && kind.IsDateCol(col)) {
+        steps.push_back(EntryStep::Down);
+        return steps;
+    }
     if (kind.IsDateCol(col)) {
         if (col != finest) {
             steps.push_back(EntryStep::Right);

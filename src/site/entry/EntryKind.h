@@ -93,6 +93,10 @@ struct EntryKind {
     // True: the date-fill controls stay enabled beside the values and go off
     // only in the comment column; false: they are enabled in the date columns only.
     bool fillBesideValues = false;
+    // True: a range deletion that finds no reading in its range still fills
+    // the grid again, activates the row of the first reading after the start
+    // and marks the instrument changed; false: it changes nothing at all.
+    bool emptyRangeRefills = true;
     // True: the paste fills the grid before the instrument is looked up, and a
     // failed look-up leaves the pasted text in the grid.
     bool pasteBeforeLookUp = false;
@@ -144,8 +148,9 @@ struct EntryKind {
 };
 
 // The move after Enter that most kinds share: direction 0 runs down a column
-// once the date is complete; direction 1 runs along the row, and from the last
-// value or the comment goes back to the finest date column of the next row.
+// once the date is complete (from the second always); direction 1 runs along
+// the row, and from the last value or the comment goes back to the finest date
+// column of the next row.
 std::vector<EntryStep> DefaultEnterSteps(const EntryKind& kind, int16_t direction, int32_t col, int16_t interval);
 // As DefaultEnterSteps, except that down a column the minute goes on at the
 // next row's hour (tiltmeter, extensometer, water level).

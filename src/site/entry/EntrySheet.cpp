@@ -534,6 +534,8 @@ void EntrySheet::DeleteRange(double from, double to)
         Activate(b + 1, 1);
         return;
     }
+    if (!kind_.emptyRangeRefills)
+        return;
     record_->MarkModified();
     Refill();
     if (b >= 0)

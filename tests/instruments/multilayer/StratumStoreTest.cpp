@@ -1,3 +1,4 @@
+#include "LargeFileBound.h"
 #include "MultiLayerFixture.h"
 #include "MultiLayerGolden.h"
 
@@ -358,17 +359,7 @@ TEST_F(StratumStoreTest, AFailedLoadOnDemandLeavesTheGaugeAsItWas)
     EXPECT_EQ(GetSurveyDate(g, 1), 45030.5);
 }
 
-// Bytes this process has read from files so far; -1 where the system does not tell.
-int64_t BytesReadSoFar()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
-}
+using LargeFileBound::BytesReadSoFar;
 
 // A gauge registered with thousands of surveys whose file no longer reads is
 // read once per search, not once for every survey its count announces.

@@ -8,6 +8,7 @@
 #include "PageTexts.h"
 
 #include "platform/printdoc/PrintDocumentOutput.h"
+#include "print/PaperPageLimitModule.h"
 #include "reports/timeseries/AnchorLdmRptModule.h"
 #include "reports/timeseries/ClinopoleRptModule.h"
 #include "reports/timeseries/ExpandRptModule.h"
@@ -69,6 +70,57 @@ protected:
 
     PrintDocument doc;
 };
+
+TEST_F(TsSheetPagesTest, ThePageLimitCountsThePagesEachSheetPrints)
+{
+    // Around each sheet's first and second page breaks, the count the print
+    // dialogs check against the limit is the count the builder prints.
+    struct Kind {
+        const char16_t* title;
+        std::function<void(int n)> make;
+        std::vector<int> rows;
+    };
+    const auto days = [](int n) {
+        std::vector<std::pair<double, double>> r;
+        for (int i = 0; i < n; ++i)
+            r.emplace_back(double(i), 0.5 * i);
+        return r;
+    };
+    const Kind kinds[] = {
+        {u"地盤傾斜計計算書", [&](int n) { Tilt(n, n); }, {18, 19, 51, 52}},
+        {u"時系列データ計算書", [&](int n) { Other(n); }, {40, 41, 90, 91}},
+        {u"地盤伸縮計計算書",
+         [&](int n) {
+             AddExpand(QStringLiteral("E-1"), days(n), 0);
+             Whole(PrintModule::SheetPrintHeader, QStringLiteral("E-1"), n);
+             ExpandRptModule::PrepareCalcSheet();
+             for (int i = 0; i < n; ++i)
+                 ExpandRptModule::SetPrintFlag(true, i);
+         },
+         {40, 41, 90, 91}},
+        {u"アンカー荷重計データ一覧表",
+         [&](int n) {
+             AddAnchor(QStringLiteral("A-1"), days(n));
+             Whole(PrintModule::AnchorLdmPrintHeader, QStringLiteral("A-1"), n);
+             AnchorLdmRptModule::PrepareDataList();
+             for (int i = 0; i < n; ++i)
+                 AnchorLdmRptModule::SetPrintFlag(true, i);
+         },
+         {40, 41, 90, 91}},
+    };
+    for (const Kind& kind : kinds) {
+        const QString title = QString::fromUtf16(kind.title);
+        for (const int n : kind.rows) {
+            ClearSeriesGauges();
+            kind.make(n);
+            PrintDocument printed;
+            PrintModule::PrintSheetByTitle(printed, title, PrintModule::PrintItemName, nullptr);
+            PaperPageLimitModule::PageRowCount = n;
+            PaperPageLimitModule::PageItemCount = 0;
+            EXPECT_EQ(PaperPageLimitModule::PagesOfTitle(title), printed.PageCount()) << title.toStdString() << " " << n;
+        }
+    }
+}
 
 TEST_F(TsSheetPagesTest, PagesCarryTheirNumbersInTheHeadOrTheHeadingBand)
 {

@@ -7,6 +7,7 @@
 #include "PageTexts.h"
 
 #include "platform/printdoc/PrintDocument.h"
+#include "print/PaperPageLimitModule.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ TEST_F(WaterSheetPagesTest, FortyRowsOnTheFirstPageFiftyOnEveryOther)
         Sheet(Daily(c.ticked));
         Print();
         ASSERT_EQ(doc.PageCount(), c.pages) << c.ticked;
+        PaperPageLimitModule::PageRowCount = c.ticked;
+        EXPECT_EQ(PaperPageLimitModule::PagesOfTitle(QStringLiteral("孔内水位測定表")), c.pages)
+            << "the page limit counts what is printed";
         for (int p = 1; p <= c.pages; ++p) {
             const QString number = QStringLiteral("%1/%2").arg(p).arg(c.pages);
             EXPECT_EQ(Count(p, number), 1) << c.ticked << " page " << p;

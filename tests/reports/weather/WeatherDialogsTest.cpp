@@ -123,6 +123,20 @@ TEST_F(WeatherDialogsTest, SheetDialogRefusesMoreThanThePageLimit)
     EXPECT_EQ(WeatherRptModule::SheetTable().RowCount, 0) << "nothing is prepared";
 }
 
+TEST_F(WeatherDialogsTest, ThePageLimitCountsTheMonthlyTotalLinesTheSheetPrints)
+{
+    // 49,000 ticked days fill 981 pages, but with a total line after each of
+    // their 1,610 months the sheet would print 1,013.
+    AddGauge(7, Daily(49000, 0.5, WeatherDay(1960, 1, 1)));
+    WeatherPrForm form(QStringLiteral("R-1"), 7);
+    ModalRejecter<PreviewDlg> previews;
+    QTest::mouseClick(form.Command2, Qt::LeftButton);
+    EXPECT_EQ(previews.Count(), 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("印刷可能容量を超えています。印刷範囲を縮小してください。"));
+    EXPECT_EQ(WeatherRptModule::SheetTable().RowCount, 0) << "nothing is left prepared";
+}
+
 TEST_F(WeatherDialogsTest, PrintShowsThePreviewWithTheDialogDisabledMeanwhile)
 {
     AddGauge(10, Daily(3, 12.5));

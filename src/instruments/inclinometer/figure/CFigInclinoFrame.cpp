@@ -7,6 +7,7 @@
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/DrawDCAxes.h"
+#include "document/ScaleSteps.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
 #include "drawing/DrawDefine.h"
@@ -111,18 +112,22 @@ void CFigInclino::DrawFrame(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, do
                                    QStringLiteral("（ｍ）"));
 
     // The depth scale; only a figure taller than its title band (k > 0) has one.
+    // Its steps follow the rule of every scale: no closer than a device unit,
+    // and only those the view shows are drawn.
+    const ScaleSteps::Shown shown = ScaleSteps::Of(vinfo, rate);
     const double size = MeFont.Size;
+    const double reach = std::isfinite(size) ? std::fabs(size) : 0.0;
     double h = 0;
     if (MePitch > 0 && depth >= 0.1 && k > 0) {
         const double p = AutoMePitch == -1 ? DrawDC::AutoScalePitch(k) : MePitch;
         h = size / k;
         const int16_t N = int16_t(std::max(DrawDC::DecimalPlaces(p), deepest != -100 ? DrawDC::DecimalPlaces(deepest) : 0.0));
-        if (p > 0 && k * p > 1E-6) {
+        if (p > 0 && ScaleSteps::Drawable(k * p, y0 - B, shown)) {
             auto walk = [&](const std::function<void(double d, double y)>& at) {
                 double y = y0 - k * p;
                 double d = p;
-                for (int guard = 0; y > B + size / 2 && guard < 100000; ++guard) {
-                    if (std::fabs(deepest - d) > h)
+                for (int guard = 0; y > B + size / 2 && guard < ScaleSteps::MaxSteps; ++guard) {
+                    if (std::fabs(deepest - d) > h && ScaleSteps::Shows(shown, y, reach))
                         at(d, y);
                     y -= k * p;
                     d += p;
@@ -145,8 +150,11 @@ void CFigInclino::DrawFrame(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, do
                     DrawDC::SelectPen(vinfo, DrawDC::CreateSolidPen(vinfo, iLThick5mLine, iLColor5mLine));
                 const double xr = ginfo.WidthLegend() > 0 ? R - ginfo.WidthLegend() : R;
                 const double bound = std::max(y0 - k * depth - 1E-8, B + 0.01);
-                for (double y = y0; y > bound; y -= k * p)
-                    DrawDC::DrawLine(vinfo, iLStyle5mLine, rate, L + W, y, xr, y);
+                double y = y0;
+                for (int guard = 0; y > bound && guard < ScaleSteps::MaxSteps; ++guard, y -= k * p) {
+                    if (ScaleSteps::Shows(shown, y, 0))
+                        DrawDC::DrawLine(vinfo, iLStyle5mLine, rate, L + W, y, xr, y);
+                }
                 DrawDC::DeletePen(vinfo, DrawDC::SelectPen(vinfo, before));
             }
         }
@@ -155,12 +163,12 @@ void CFigInclino::DrawFrame(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, do
         MeSubPitch = MePitch / 5;
     else if (MeSubPitch < 0.1)
         MeSubPitch = 0;
-    if (MeSubPitch > 0 && depth >= 0.1 && k > 0 && k * MeSubPitch > 1E-6) {
+    if (MeSubPitch > 0 && depth >= 0.1 && k > 0 && ScaleSteps::Drawable(k * MeSubPitch, y0 - B, shown)) {
         const double q = MeSubPitch;
         double y = y0 - k * q;
         double d = q;
-        for (int guard = 0; y > B + size / 2 && guard < 100000; ++guard) {
-            if (std::fabs(deepest - d) > h / 2)
+        for (int guard = 0; y > B + size / 2 && guard < ScaleSteps::MaxSteps; ++guard) {
+            if (std::fabs(deepest - d) > h / 2 && ScaleSteps::Shows(shown, y, 0))
                 DrawDC::DrawLine(vinfo, 0, rate, xs1 - 1, y, xs1, y);
             y -= k * q;
             d += q;

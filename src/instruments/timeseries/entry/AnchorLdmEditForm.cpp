@@ -19,6 +19,7 @@ EntryKind AnchorLdmEditForm::Kind()
     kind.enterKind = 10;
     kind.instrumentKind = KindAnchorLdm;
     kind.dateCols = 6;
+    kind.emptyRangeRefills = false;
     kind.rowHeaderWidth = 5.75;
     kind.columns = DateColumns(6);
     EntryColumn load = ValueColumn(QStringLiteral("荷重"), 10, 0, -9999.999, 9999.999, 4, 3);

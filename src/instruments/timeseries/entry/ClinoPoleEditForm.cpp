@@ -18,6 +18,7 @@ EntryKind ClinoPoleEditForm::Kind()
     kind.enterKind = 9;
     kind.instrumentKind = KindClinoPole;
     kind.dateCols = 5;
+    kind.emptyRangeRefills = false;
     kind.rowHeaderWidth = 5.75;
     kind.columns = DateColumns(5);
     for (EntryColumn column : {ValueColumn(QStringLiteral("X（°）"), 10, 0, -999.999, 999.999, 3, 3),

@@ -33,6 +33,7 @@ EntryKind OtherForm::Kind(int32_t decimalDigits)
     kind.instrumentKind = KindOther;
     kind.helpTopic = 30207;
     kind.dateCols = 6;
+    kind.emptyRangeRefills = false;
     kind.rowHeaderWidth = 5.75;
     kind.columns = DateColumns(6);
     EntryColumn value = ValueColumn(QStringLiteral("観測値"), 9, 0, -99999.9999, 99999.9999, 5, decimals);

@@ -34,13 +34,23 @@ bool CFigTemp::GetDataRange(double& max, double& min) const
     const WeatherGaugeRecord* gauge = Gauge();
     if (!gauge)
         return false;
+    // Just outside the gauge's bounds, so that any valid reading replaces both;
+    // bounds that are no range stand in for those of a new temperature gauge.
+    double lowest = gauge->ScaleMin;
+    double highest = gauge->ScaleMax;
+    if (!(lowest > MissingValue && std::isfinite(lowest) && std::isfinite(highest) && lowest <= highest)) {
+        lowest = -ScaleLimit;
+        highest = ScaleLimit;
+    }
+    max = lowest - 1.0;
+    min = highest + 1.0;
     bool any = false;
     for (size_t i = 0; i < ReadingCount(*gauge); ++i) {
         const double v = gauge->Points[i].value;
         if (!(v > MissingValue) || !std::isfinite(v))
             continue;
-        max = any ? std::max(max, v) : v;
-        min = any ? std::min(min, v) : v;
+        max = std::max(max, v);
+        min = std::min(min, v);
         any = true;
     }
     return any;

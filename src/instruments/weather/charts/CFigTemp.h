@@ -25,8 +25,10 @@ public:
     // Opens the settings dialog; true when OK changed the chart.
     bool ShowProperty() override;
 
-    // The largest and smallest present reading of the gauge; false when it
-    // has none (no gauge, no readings or all missing).
+    // The largest and smallest present reading of the gauge, the largest
+    // taken no lower than the gauge's lowest value less 1 and the smallest no
+    // higher than its highest plus 1; false when it has none (no gauge, no
+    // readings or all missing), and then max lies below min.
     bool GetDataRange(double& max, double& min) const;
 
 private:

@@ -23,6 +23,8 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace {
 
 class CFigInclinoTest : public EmptySiteTest, protected ChartRecordingView {
@@ -619,6 +621,7 @@ TEST_F(CFigInclinoTest, TheDepthScaleLabelsTheDeepestDepthAloneWithItsDecimals)
         f->ShowDate = 0;
         f->Title.clear();
         f->TiFont.name = QStringLiteral("なし");
+        view.Height = 230; // the scale draws only what the view shows: all of it here
         DrawFigure(*f);
         EXPECT_EQ(f->LastDeepest(), 30 + c.offset);
         EXPECT_TRUE(Texts().contains(QString::fromLatin1(c.numbers))) << Texts().toStdString();
@@ -644,6 +647,79 @@ TEST_F(CFigInclinoTest, NoGaugeOrADegenerateFigureDrawsTheFrameOnly)
     graph.DateEnd = graph.DateStart;
     DrawFigure(*f);
     EXPECT_EQ(f->LastDeepest(), -100);
+}
+
+// A damaged sheet's box or scale: a figure 10^12 mm tall with a dashed frame,
+// a depth scale of 100,000 steps packed into the view or running 100 m below
+// it. Each draws what the view shows, at the cost of what it shows.
+TEST_F(CFigInclinoTest, AHugeBoxOrADenseDepthScaleDrawsOnlyWhatTheViewShows)
+{
+    AddGauge({1, 2});
+    struct Case {
+        const char* what;
+        std::function<void(CFigInclino&)> set;
+        const char* shownNumbers; // depth numbers the view shows in a row, or none
+    };
+    const auto tall = [](CFigInclino& f) {
+        f.SetBottom(-1e12);
+        f.SetHeight(1e12);
+        f.SetStyle(1);
+    };
+    const auto scaleLines = [](CFigInclino& f) {
+        f.isL5mLine = -1;
+        f.iLStyle5mLine = 1;
+    };
+    const Case cases[] = {
+        {"a dashed frame 10^12 mm tall, no gauge",
+         [&](CFigInclino& f) {
+             tall(f);
+             f.fileName = QStringLiteral("none");
+         },
+         nullptr},
+        {"a dashed frame 10^12 mm tall over a gauge",
+         [&](CFigInclino& f) {
+             tall(f);
+             scaleLines(f);
+             f.DrawDepth = 50;
+             f.AutoMePitch = -1;
+             f.AutoMeSubPitch = -1;
+         },
+         nullptr},
+        {"100,000 steps in 80 mm",
+         [&](CFigInclino& f) {
+             scaleLines(f);
+             f.DrawDepth = 1000;
+             f.AutoMePitch = 0;
+             f.MePitch = 0.01;
+             f.AutoMeSubPitch = 0;
+             f.MeSubPitch = 0.1;
+         },
+         nullptr},
+        {"100,000 steps of 1 mm down 100 m",
+         [&](CFigInclino& f) {
+             scaleLines(f);
+             f.SetBottom(-100020);
+             f.SetHeight(100020);
+             f.DrawDepth = 100000;
+             f.AutoMePitch = 0;
+             f.MePitch = 1;
+             f.AutoMeSubPitch = 0;
+             f.MeSubPitch = 0.2;
+         },
+         "77787980"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = Placed();
+        f->Title.clear();
+        c.set(*f);
+        DrawFigure(*f);
+        EXPECT_LE(surface.Calls().size(), 6000U);
+        if (c.shownNumbers) {
+            EXPECT_TRUE(Texts().contains(QString::fromLatin1(c.shownNumbers))) << Texts().toStdString();
+            EXPECT_FALSE(Texts().contains(QStringLiteral("120121"))) << "below the view";
+        }
+    }
 }
 
 TEST_F(CFigInclinoTest, AScreenRecordingIsReplayedOnlyWhileNothingItWasDrawnFromChanged)

@@ -4,6 +4,7 @@
 // the screen recording is replayed or drawn anew.
 #include "WaterChartTestSupport.h"
 
+#include "document/CDrawInfo.h"
 #include "files/GenbaRecord.h"
 #include "files/ItemModule.h"
 
@@ -324,6 +325,32 @@ TEST_F(CFigWaterDrawTest, TheScreenReplaysItsRecordingUntilTheDataOrSettingsChan
     EXPECT_TRUE(chart->Cache().IsCache());
     chart->CacheClear();
     EXPECT_FALSE(chart->Cache().IsCache());
+}
+
+// A damaged sheet's scale numbers of 10^-6 mm pass the label check with steps
+// of 0.0012 mm: 83,333 ticks, numbers and grid lines. Steps closer than a
+// device unit draw only the scale's notice, on the chart and on the same chart
+// kept in a sheet's annotation list.
+TEST_F(CFigWaterDrawTest, NumbersOfAMillionthOfAMillimetreLetNoFlightOfTicksThrough)
+{
+    AddWater(QStringLiteral("W-1"), {{1, 2.0}, {2, 3.0}});
+    auto chart = FixedChart();
+    chart->SetData(0, QStringLiteral("W-1"));
+    chart->MeFont.Size = 1E-6;
+    chart->MePitch = 0.00012;
+    chart->MeSubPitch = 0.0;
+    chart->DrawG1 = true;
+    DrawChart(*chart);
+    EXPECT_LE(surface.Calls().size(), 500U);
+    EXPECT_TRUE(Texts().contains(QStringLiteral("目盛間隔が狭すぎます"))) << Texts().toStdString();
+
+    CDrawInfo sheet;
+    sheet.LstText.Add(std::move(chart));
+    view.SetMode(100); // the clipboard picture: the sheet as it lies, 0.1 mm a unit
+    surface.Clear();
+    sheet.DrawSheet(view, false, false);
+    EXPECT_LE(surface.Calls().size(), 500U);
+    EXPECT_TRUE(Texts().contains(QStringLiteral("目盛間隔が狭すぎます"))) << Texts().toStdString();
 }
 
 } // namespace

@@ -219,6 +219,42 @@ TEST_F(CFigTempDrawTest, TheAutomaticScaleFollowsTheReadingsWithinPlusMinus99poi
     EXPECT_TRUE(Drew("305 500 405 200")) << AllStrokes();
 }
 
+// The range starts just outside the gauge's own bounds, so readings beyond
+// them (bounds narrowed after they were taken) widen it by the bound they
+// passed; bounds that are no range stand in for those of a new gauge.
+TEST_F(CFigTempDrawTest, TheAutomaticScaleStartsFromJustOutsideTheGaugesBounds)
+{
+    struct BoundsCase {
+        double scaleMin, scaleMax;
+        std::vector<double> values;
+        double pitch, top, bottom;
+    };
+    const BoundsCase cases[] = {
+        {-30.0, 20.0, {45.0, 50.0}, 10.0, 60.0, 0.0},     // 21 to 50 sets the pitch, not 45 to 50
+        {-20.0, 30.0, {-45.0, -50.0}, 10.0, 0.0, -50.0},  // -50 to -21
+        {-99.9, 99.9, {20.0, 25.0}, 2.0, 26.0, 0.0},      // within the bounds: the readings alone
+        {MissingValue, MissingValue, {20.0, 25.0}, 2.0, 26.0, 0.0},
+        {40.0, -40.0, {20.0, 25.0}, 2.0, 26.0, 0.0},
+    };
+    for (const BoundsCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scaleMin << " " << c.scaleMax << " " << c.values.front());
+        WeatherModule::WeatherRecords.clear();
+        OpenGenba.NameList[CWeatherChartFigure::TempKind].clear();
+        AddTemp(QStringLiteral("T-1"), {{0.0, c.values[0]}, {1.0, c.values[1]}});
+        WeatherGaugeRecord& gauge = WeatherModule::WeatherRecords.back();
+        gauge.ScaleMin = c.scaleMin;
+        gauge.ScaleMax = c.scaleMax;
+        CFigTemp chart;
+        chart.SetBottom(-50.0);
+        chart.SetfileName(QStringLiteral("T-1"));
+        DrawChart(chart);
+        EXPECT_DOUBLE_EQ(chart.MePitch, c.pitch);
+        EXPECT_DOUBLE_EQ(chart.DataYMax, c.top);
+        EXPECT_DOUBLE_EQ(chart.DataYMin, c.bottom);
+        EXPECT_LE(chart.DataYMin, chart.DataYMax);
+    }
+}
+
 TEST_F(CFigTempDrawTest, WithoutAGaugeTheFrameIsDrawnOnAnEmptyScaleAndTheSavedScaleKept)
 {
     // Only a rain gauge has the name.
