@@ -9,7 +9,7 @@
 // memory, and the memory then keeps up with the work instead of waiting for it.
 inline void ReadAhead(const ObservationPoint* points, int32_t i, int32_t count)
 {
-    constexpr int32_t Ahead = 64;
+    constexpr int32_t Ahead = 128;
     if (i + Ahead < count)
         __builtin_prefetch(points + i + Ahead);
 }

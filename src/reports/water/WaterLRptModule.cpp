@@ -363,6 +363,9 @@ void CollectReadings()
         if (row.Unreadable || (table.LevelKind == 1 && elevation == MissingValue))
             continue;
         const ReadingRule rule = RuleOf(gauge, elevation);
+        // Each day takes a reading of the period: the days are held at once,
+        // not grown and copied while the readings are taken.
+        row.Days.reserve(size_t(std::clamp<int64_t>(table.DayCount, 0, ReadingCount(gauge))));
         bool inOrder = false;
         if (rule.DailyKind == 2 || rule.Daily)
             inOrder = CollectDaysInOrder(row, gauge, rule);
