@@ -6,7 +6,8 @@
 // same readings; the pages of those two are drawn apart from the clock. The
 // list and the reports are measured again at a tenth of the readings.
 // Counters: "x_baseline" time over the baseline's (best of alternating
-// rounds), "pages", "pages_s" (seconds drawing them), "peak_rss_MB".
+// rounds), "best_ms" the best time of the case, by which the two sizes
+// compare, "pages", "pages_s" (seconds drawing them), "peak_rss_MB".
 #include "common/OleDate.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
@@ -162,6 +163,7 @@ void WaterList10YearsHourly(benchmark::State& state, int gauges)
     state.counters["pages"] = pages;
     state.counters["pages_s"] = pagesSeconds;
     state.counters["x_baseline"] = best.Ratio();
+    state.counters["best_ms"] = best.subject * 1000;
     state.counters["peak_rss_MB"] = WaterPeakRssMb();
 }
 
@@ -250,6 +252,7 @@ void WaterYearAndMonthReports(benchmark::State& state, int readings)
     state.counters["pages"] = pages;
     state.counters["pages_s"] = pagesSeconds;
     state.counters["x_baseline"] = best.Ratio();
+    state.counters["best_ms"] = best.subject * 1000;
     state.counters["x_one_pass_per_report"] = best.subject / (2 * best.baseline);
     state.counters["peak_rss_MB"] = WaterPeakRssMb();
 }

@@ -5,7 +5,8 @@
 // 10 years over 5,000,000 minute readings (and over a tenth of them) beside
 // one pass over the readings.
 // Counters: "x_baseline" time over the baseline (best of alternating rounds),
-// "pages".
+// "best_ms" the best time of the annual report, by which its two sizes
+// compare, "pages".
 #include "common/OleDate.h"
 #include "files/GenbaRecord.h"
 #include "instruments/weather/WeatherModule.h"
@@ -147,6 +148,7 @@ void AnnualReport10Years(benchmark::State& state, int readings)
     const BestTimes best = BestOfAlternatingRounds(1, subject, baseline);
     state.counters["pages"] = pages;
     state.counters["x_baseline"] = best.Ratio();
+    state.counters["best_ms"] = best.subject * 1000;
 }
 
 void BM_AnnualReport10YearsOf5MillionMinutes(benchmark::State& state)
