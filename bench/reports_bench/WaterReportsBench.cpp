@@ -3,9 +3,11 @@
 // head band a page, one layout form a row, the same rows and PDF write); the
 // list of 50 gauges over 10 years of hourly readings, and the annual and
 // 99-month reports of 5,000,000 minute readings, each beside one pass over the
-// same readings; the pages of those two are drawn apart from the clock.
+// same readings; the pages of those two are drawn apart from the clock. The
+// list and the reports are measured again at a tenth of the readings.
 // Counters: "x_baseline" time over the baseline's (best of alternating
-// rounds), "pages", "pages_s" (seconds drawing them), "peak_rss_MB".
+// rounds), "best_ms" the best time of the case, by which the two sizes
+// compare, "pages", "pages_s" (seconds drawing them), "peak_rss_MB".
 #include "common/OleDate.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
@@ -131,9 +133,10 @@ void BM_Water_Sheet50000RowsToPdf(benchmark::State& state)
 }
 BENCHMARK(BM_Water_Sheet50000RowsToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_Water_List50Gauges10YearsHourly(benchmark::State& state)
+// The list of `gauges` gauges over ten years of hourly readings.
+void WaterList10YearsHourly(benchmark::State& state, int gauges)
 {
-    NewWaterSite(50, 24 * 3652, 1.0 / 24);
+    NewWaterSite(gauges, 24 * 3652, 1.0 / 24);
     auto& t = WaterLRptModule::Table();
     const auto prepare = [&] {
         t.StartDate = WaterDay0;
@@ -160,13 +163,29 @@ void BM_Water_List50Gauges10YearsHourly(benchmark::State& state)
     state.counters["pages"] = pages;
     state.counters["pages_s"] = pagesSeconds;
     state.counters["x_baseline"] = best.Ratio();
+    state.counters["best_ms"] = best.subject * 1000;
     state.counters["peak_rss_MB"] = WaterPeakRssMb();
+}
+
+void BM_Water_List50Gauges10YearsHourly(benchmark::State& state)
+{
+    WaterList10YearsHourly(state, 50);
 }
 BENCHMARK(BM_Water_List50Gauges10YearsHourly)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_Water_YearAndMonthReports5MMinuteReadings(benchmark::State& state)
+// A tenth of the readings: the list grows with them.
+void BM_Water_List5Gauges10YearsHourly(benchmark::State& state)
 {
-    constexpr int readings = 5000000;
+    WaterList10YearsHourly(state, 5);
+}
+BENCHMARK(BM_Water_List5Gauges10YearsHourly)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The annual and the monthly report of `readings` minute readings.
+// "x_one_pass_per_report" holds the two reports beside a pass over the
+// readings for each: every report takes each reading, wherever the readings
+// stand, so that one pass a report is the least they must do.
+void WaterYearAndMonthReports(benchmark::State& state, int readings)
+{
     NewWaterSite(1, readings, 1.0 / 1440);
     PrintModule::PrintItemName = QStringLiteral("B-1");
     WaterReports::AverageMethod = WaterReports::AverageTimeWeighted;
@@ -174,13 +193,13 @@ void BM_Water_YearAndMonthReports5MMinuteReadings(benchmark::State& state)
     auto& year = WaterYearRptModule::YearReportData();
     auto& month = WaterYearRptModule::MonthReportData();
     // The report values alone, as the two report runs fill them: ten report
-    // years, then 99 months, each run checking the readings' order once.
+    // years, then 99 months, each run filling its tables in one pass.
     const auto subject = [&] {
         return SecondsOf([&] {
             double sink = 0;
             {
                 WaterYearRptModule::SetReportKind(1);
-                const WaterYearRptModule::OrderedReadingsRun ordered;
+                const WaterYearRptModule::ReportRun run(WaterReports::ReportYear, 2010, 1, 10);
                 for (int y = 2010; y <= 2019; ++y) {
                     WaterYearRptModule::ClearYearTable();
                     year.StartYear = int16_t(y);
@@ -194,7 +213,7 @@ void BM_Water_YearAndMonthReports5MMinuteReadings(benchmark::State& state)
             }
             {
                 WaterYearRptModule::SetReportKind(2);
-                const WaterYearRptModule::OrderedReadingsRun ordered;
+                const WaterYearRptModule::ReportRun run(WaterReports::ReportMonth, 2010, 1, 99);
                 for (int i = 0; i < 99; ++i) {
                     WaterYearRptModule::ClearMonthTable();
                     month.StartDate = WaterYearRptModule::MonthStart(2010, 1, i);
@@ -233,8 +252,22 @@ void BM_Water_YearAndMonthReports5MMinuteReadings(benchmark::State& state)
     state.counters["pages"] = pages;
     state.counters["pages_s"] = pagesSeconds;
     state.counters["x_baseline"] = best.Ratio();
+    state.counters["best_ms"] = best.subject * 1000;
+    state.counters["x_one_pass_per_report"] = best.subject / (2 * best.baseline);
     state.counters["peak_rss_MB"] = WaterPeakRssMb();
 }
+
+void BM_Water_YearAndMonthReports5MMinuteReadings(benchmark::State& state)
+{
+    WaterYearAndMonthReports(state, 5000000);
+}
 BENCHMARK(BM_Water_YearAndMonthReports5MMinuteReadings)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A tenth of the readings: the reports grow with them.
+void BM_Water_YearAndMonthReports500kMinuteReadings(benchmark::State& state)
+{
+    WaterYearAndMonthReports(state, 500000);
+}
+BENCHMARK(BM_Water_YearAndMonthReports500kMinuteReadings)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

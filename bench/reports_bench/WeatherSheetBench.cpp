@@ -2,9 +2,11 @@
 // 50,000 hourly rain readings and the hourly effective-rainfall sheet of
 // 1,000 pages, through the print engine and written as PDF, beside the bare
 // builder with the same rows and PDF write; and the annual weather report of
-// 10 years over 5,000,000 minute readings beside one pass over the readings.
+// 10 years over 5,000,000 minute readings (and over a tenth of them) beside
+// one pass over the readings.
 // Counters: "x_baseline" time over the baseline (best of alternating rounds),
-// "pages".
+// "best_ms" the best time of the annual report, by which its two sizes
+// compare, "pages".
 #include "common/OleDate.h"
 #include "files/GenbaRecord.h"
 #include "instruments/weather/WeatherModule.h"
@@ -111,13 +113,11 @@ void BM_EffectiveRainHourly1000Pages(benchmark::State& state)
 }
 BENCHMARK(BM_EffectiveRainHourly1000Pages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_AnnualReport10YearsOf5MillionMinutes(benchmark::State& state)
+// The annual report of ten years over `readings` minute readings.
+void AnnualReport10Years(benchmark::State& state, int readings)
 {
-    constexpr int Readings = 5000000;
-    MakeRainGauge(Readings, 1.0 / 1440, 2);
+    MakeRainGauge(readings, 1.0 / 1440, 2);
     PrintModule::WeatherPrintSetting = WeatherPrintSettings{};
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("year.pdf"));
     int pages = 0;
     const auto subject = [&] {
         WetYearRptModule::PrepareYearReport(7);
@@ -148,7 +148,20 @@ void BM_AnnualReport10YearsOf5MillionMinutes(benchmark::State& state)
     const BestTimes best = BestOfAlternatingRounds(1, subject, baseline);
     state.counters["pages"] = pages;
     state.counters["x_baseline"] = best.Ratio();
+    state.counters["best_ms"] = best.subject * 1000;
+}
+
+void BM_AnnualReport10YearsOf5MillionMinutes(benchmark::State& state)
+{
+    AnnualReport10Years(state, 5000000);
 }
 BENCHMARK(BM_AnnualReport10YearsOf5MillionMinutes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A tenth of the readings, the same ten pages: the report grows with the readings at most.
+void BM_AnnualReport10YearsOf500kMinutes(benchmark::State& state)
+{
+    AnnualReport10Years(state, 500000);
+}
+BENCHMARK(BM_AnnualReport10YearsOf500kMinutes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

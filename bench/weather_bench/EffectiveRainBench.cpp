@@ -1,6 +1,8 @@
 // Effective rainfall over ten years of hourly rain for 100 parameter pairs,
 // hourly and daily, beside a baseline measured in the same run: one pass
-// summing the same rain. The report prints each case as a ratio of it.
+// summing the same rain. The same again over one year, beside its own pass.
+// The report prints each case as a ratio of the baseline before it, for the
+// 100 pairs and for one pair.
 
 #include "files/GenbaRecord.h"
 #include "files/LoadOnDemand.h"
@@ -11,23 +13,24 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr double FirstDay = 40179.0; // 2010-01-01
-constexpr int32_t Days = 3652;
-constexpr int32_t Hours = Days * 24;
 constexpr int PairCount = 100;
 
-void MakeSite()
+// The site's one rain gauge "R" of `days` days of hourly rain, made once per size.
+void MakeSite(int32_t days)
 {
-    static bool made = false;
-    if (made)
+    static int32_t made = 0;
+    if (made == days)
         return;
-    made = true;
+    made = days;
+    const int32_t hours = days * 24;
     FileModule::LoadDynaActive = false;
     OpenGenba = GenbaRecord{};
     WeatherModule::WeatherRecords.clear();
@@ -37,13 +40,13 @@ void MakeSite()
     std::mt19937 rng(5);
     std::uniform_real_distribution<double> wet(0.0, 1.0);
     std::exponential_distribution<double> amount(0.25);
-    gauge.Points.resize(size_t(Hours));
-    for (int32_t h = 0; h < Hours; ++h) {
+    gauge.Points.resize(size_t(hours));
+    for (int32_t h = 0; h < hours; ++h) {
         ObservationPoint& reading = gauge.Points[size_t(h)];
         reading.date = FirstDay + h / 24.0;
         reading.value = wet(rng) < 0.12 ? std::round(amount(rng) * 10) / 10 : 0.0;
     }
-    gauge.PointCount = Hours;
+    gauge.PointCount = hours;
     gauge.Loaded = true;
 }
 
@@ -56,16 +59,17 @@ double SumOfRain()
     return sum;
 }
 
-void BM_Baseline_SumOfRain(benchmark::State& state)
+void Baseline(benchmark::State& state, int32_t days)
 {
-    MakeSite();
+    MakeSite(days);
     for (auto _ : state)
         benchmark::DoNotOptimize(SumOfRain());
 }
 
-void RunPairs(benchmark::State& state, int16_t calcType)
+void RunPairs(benchmark::State& state, int32_t days, int16_t calcType)
 {
-    MakeSite();
+    MakeSite(days);
+    const int32_t hours = days * 24;
     for (auto _ : state) {
         double total = 0;
         for (int pair = 0; pair < PairCount; ++pair) {
@@ -75,7 +79,7 @@ void RunPairs(benchmark::State& state, int16_t calcType)
             request.RDays = int16_t(1 + 3 * (pair / 10));
             request.CalcType = calcType;
             request.DateStart = FirstDay + (calcType == 2 ? 1.0 / 24.0 : request.RDays);
-            request.DateEnd = FirstDay + (calcType == 2 ? (Hours - 1) / 24.0 : Days - 1);
+            request.DateEnd = FirstDay + (calcType == 2 ? (hours - 1) / 24.0 : days - 1);
             EffectiveRainTable table;
             RainRptModule::PrepareEffectiveRain(table, request);
             RainRptModule::ComputeEffectiveRain(table, request);
@@ -87,46 +91,75 @@ void RunPairs(benchmark::State& state, int16_t calcType)
     state.SetItemsProcessed(state.iterations() * PairCount);
 }
 
+constexpr int32_t TenYears = 3652;
+constexpr int32_t OneYear = 365;
+
+void BM_Baseline_SumOfRain(benchmark::State& state)
+{
+    Baseline(state, TenYears);
+}
+
 void BM_HourlyEffectiveRain100Pairs(benchmark::State& state)
 {
-    RunPairs(state, 2);
+    RunPairs(state, TenYears, 2);
 }
 
 void BM_DailyEffectiveRain100Pairs(benchmark::State& state)
 {
-    RunPairs(state, 0);
+    RunPairs(state, TenYears, 0);
+}
+
+void BM_Baseline_SumOfRainOneYear(benchmark::State& state)
+{
+    Baseline(state, OneYear);
+}
+
+void BM_HourlyEffectiveRain100PairsOneYear(benchmark::State& state)
+{
+    RunPairs(state, OneYear, 2);
+}
+
+void BM_DailyEffectiveRain100PairsOneYear(benchmark::State& state)
+{
+    RunPairs(state, OneYear, 0);
 }
 
 BENCHMARK(BM_Baseline_SumOfRain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HourlyEffectiveRain100Pairs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailyEffectiveRain100Pairs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_SumOfRainOneYear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HourlyEffectiveRain100PairsOneYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyEffectiveRain100PairsOneYear)->Unit(benchmark::kMillisecond);
 
-// Prints every case's time as a ratio of the baseline's.
+// Prints every case's time as a ratio of the baseline's that ran before it,
+// for the 100 pairs and for one pair.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations <= 0)
+                continue;
+            // Seconds per iteration, so that cases shown in different units compare.
+            const double seconds = run.real_accumulated_time / double(run.iterations);
             if (run.benchmark_name().find("Baseline") != std::string::npos)
-                baseline_ = run.GetAdjustedRealTime() / 1000.0; // to milliseconds
-            else
-                ratios_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                baseline_ = seconds;
+            else if (baseline_ > 0)
+                ratios_.emplace_back(run.benchmark_name(), seconds / baseline_);
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        if (baseline_ <= 0)
-            return;
-        for (const auto& [name, milliseconds] : ratios_)
-            std::printf("%s: %.0f x one pass summing the rain (%d hours)\n", name.c_str(), milliseconds / baseline_,
-                        Hours);
+        for (const auto& [name, ratio] : ratios_)
+            std::printf("%s: %.0f x one pass summing the rain, %.1f x per pair\n", name.c_str(), ratio,
+                        ratio / PairCount);
     }
 
 private:
     double baseline_ = 0;
-    std::map<std::string, double> ratios_;
+    std::vector<std::pair<std::string, double>> ratios_;
 };
 
 } // namespace

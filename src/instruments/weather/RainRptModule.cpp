@@ -58,20 +58,16 @@ double RainOrZero(const EffectiveRainRow& row)
 // The hourly recursion v = sqrt(a) * r + a * E(previous hour), E = v rounded
 // half up to one decimal. Each hour waits for the one before, so the steps on
 // that path are kept few. While E is a tenth k / 10 of the everyday range, the
-// recursion runs on k: a * E comes from a table made once per coefficient, and
-// a dry hour (most hours are dry) goes from k to its successor in one look-up.
+// recursion runs on k: a * E is a times the tenth, and a dry hour (most hours
+// are dry) goes from k to its successor in one look-up of a table filled as
+// the hours ask, so that a short period pays for the tenths it reaches only.
 // Every value is the one TypeModule::RoundHalfUp gives, bit for bit; what
 // leaves the tables' range goes through it.
 class HourlyRecursion {
 public:
     explicit HourlyRecursion(double alpha)
-        : alpha_(alpha), rootAlpha_(std::sqrt(alpha)), alphaTenths_(HeldTenths), dryNext_(HeldTenths)
+        : alpha_(alpha), rootAlpha_(std::sqrt(alpha)), dryNext_(HeldTenths, NotYet)
     {
-        for (int32_t k = 0; k < HeldTenths; ++k)
-            alphaTenths_[size_t(k)] = alpha_ * tenths_[k];
-        // No rain adds +0 (the root is not negative), which leaves a * E as it is.
-        for (int32_t k = 0; k < HeldTenths; ++k)
-            dryNext_[size_t(k)] = TenthOf(alphaTenths_[size_t(k)]);
     }
 
     // Where the recursion stands after an hour: E of that hour as the table's
@@ -82,14 +78,14 @@ public:
     };
 
     // E of the next hour from its rain; the first hour has no hour before it.
-    double Next(State& state, double rain, bool first) const
+    double Next(State& state, double rain, bool first)
     {
         if (!first && state.k >= 0) {
-            if (rain == 0.0 && dryNext_[size_t(state.k)] >= 0) {
-                state.k = dryNext_[size_t(state.k)];
+            if (rain == 0.0 && DryNext(state.k) >= 0) {
+                state.k = DryNext(state.k);
                 return tenths_[state.k];
             }
-            return Rounded(state, rootAlpha_ * rain + alphaTenths_[size_t(state.k)]);
+            return Rounded(state, rootAlpha_ * rain + AlphaTenth(state.k));
         }
         double value = rootAlpha_ * rain;
         if (!first)
@@ -100,12 +96,12 @@ public:
     // Next for an hour after the first while E stays a table tenth, with no
     // call, so that a table's loop keeps its state in registers: true with E
     // in `value`; false, with the state unchanged, where Next must go on.
-    bool NextOnTables(State& state, double rain, double& value) const
+    bool NextOnTables(State& state, double rain, double& value)
     {
         if (state.k < 0)
             return false;
-        const std::ptrdiff_t k = rain == 0.0 ? dryNext_[size_t(state.k)]
-                                             : TenthOf(rootAlpha_ * rain + alphaTenths_[size_t(state.k)]);
+        const std::ptrdiff_t k =
+            rain == 0.0 ? DryNext(state.k) : TenthOf(rootAlpha_ * rain + AlphaTenth(state.k));
         if (k < 0)
             return false;
         state.k = k;
@@ -114,8 +110,27 @@ public:
     }
 
 private:
+    static constexpr int16_t NotYet = -2;
+
+    // a * E for E the table's tenth k.
+    double AlphaTenth(std::ptrdiff_t k) const { return alpha_ * tenths_[k]; }
+
+    // k after a dry hour that follows k. No rain adds +0 (the root is not
+    // negative), which leaves a * E as it is.
+    std::ptrdiff_t DryNext(std::ptrdiff_t k)
+    {
+        const int16_t next = dryNext_[size_t(k)];
+        return next != NotYet ? next : FirstDryNext(k);
+    }
+
+    // Out of line, so that the loops calling DryNext keep their state in registers.
+    [[gnu::noinline]] std::ptrdiff_t FirstDryNext(std::ptrdiff_t k)
+    {
+        return dryNext_[size_t(k)] = int16_t(TenthOf(AlphaTenth(k)));
+    }
+
     // Tenths up to 409.5: an hour's effective rainfall in mm stays below, and
-    // the tables stay small enough to be made for every coefficient.
+    // the table stays small enough to be made for every coefficient.
     static constexpr int32_t HeldTenths = 1 << 12;
 
     static const double* Tenths()
@@ -151,8 +166,7 @@ private:
     const double* tenths_ = Tenths();
     double alpha_;
     double rootAlpha_;
-    std::vector<double> alphaTenths_;
-    std::vector<int32_t> dryNext_; // k of the hour after a dry hour that follows k; -1 off the table
+    std::vector<int16_t> dryNext_; // DryNext's answers; -1 off the table, NotYet before the first
 };
 
 // The hour's rain is weighted by the square root of the coefficient, which a
@@ -219,7 +233,7 @@ bool FillAndRecurHourly(EffectiveRainTable& table, const EffectiveRainRequest& r
     const ObservationPoint* const points = gauge.Points.data();
     const int32_t readingCount = ReadingCount(gauge);
     WeatherDates::SecondWalk readings(points, readingCount);
-    const HourlyRecursion recursion(request.Alpha);
+    HourlyRecursion recursion(request.Alpha);
     HourlyRecursion::State state;
     EffectiveRainRow* const rows = table.Rows.data();
     int32_t i = 0;
@@ -352,7 +366,7 @@ void CalcHourlyEffectiveRain(EffectiveRainTable& table, const EffectiveRainReque
         return;
     const int32_t first = std::max(table.FirstIndex, 0);
     const int32_t rows = RowCount(table);
-    const HourlyRecursion recursion(request.Alpha);
+    HourlyRecursion recursion(request.Alpha);
     HourlyRecursion::State state;
     for (int32_t i = first; i < rows; ++i) {
         EffectiveRainRow& row = table.Rows[size_t(i)];

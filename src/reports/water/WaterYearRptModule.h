@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -81,14 +82,22 @@ std::vector<std::pair<QString, QString>> ReportHeadCells(const WaterGaugeRecord&
 // Day 1 of the month `months` after the month of day 1 of (year, month).
 double MonthStart(int year, int month, int months = 0);
 
-// For the length of a report run: fills visit only their period's readings
-// when the gauge's readings are in date order.
-class OrderedReadingsRun {
+// For the length of a report run: the tables of its `count` report years
+// (kind ReportYear) or months (ReportMonth) from day 1 of (year, month),
+// filled in one pass over the gauge's readings. A fill of one of them into a
+// cleared table takes the run's values while the basis, the specified time,
+// the averaging method and the gauge's readings are those they came from.
+class ReportRun {
 public:
-    OrderedReadingsRun();
-    ~OrderedReadingsRun();
-    OrderedReadingsRun(const OrderedReadingsRun&) = delete;
-    OrderedReadingsRun& operator=(const OrderedReadingsRun&) = delete;
+    ReportRun(int16_t kind, int year, int month, int count);
+    ~ReportRun();
+    ReportRun(const ReportRun&) = delete;
+    ReportRun& operator=(const ReportRun&) = delete;
+    struct Values;
+
+private:
+    std::unique_ptr<Values> values_;
+    Values* previous_;
 };
 
 // The report years of the annual period and the months of the monthly one;

@@ -7,6 +7,7 @@
 #include "instruments/water/WaterModule.h"
 #include "platform/MessageBoxes.h"
 #include "print/PrintModule.h"
+#include "reports/water/WaterReportState.h"
 #include "reports/water/detail/WaterWorkbook.h"
 
 namespace WaterYearRptModule {
@@ -114,7 +115,7 @@ void BuildYearReportExcel(QWidget* owner)
     for (int y = first + 1; y <= last; ++y)
         if (!book.Clone(1))
             return;
-    const OrderedReadingsRun ordered;
+    const ReportRun run(WaterReports::ReportYear, first, data.StartMonth, last - first + 1);
     for (int y = first, k = 1; y <= last; ++y, ++k) {
         ClearYearTable();
         data.StartYear = int16_t(y);
@@ -140,7 +141,7 @@ void BuildMonthReportExcel(QWidget* owner)
     for (int i = 1; i <= n; ++i)
         if (!book.Clone(1))
             return;
-    const OrderedReadingsRun ordered;
+    const ReportRun run(WaterReports::ReportMonth, year, month, n + 1);
     for (int i = 0; i <= n; ++i) {
         ClearMonthTable();
         data.StartDate = MonthStart(year, month, i);

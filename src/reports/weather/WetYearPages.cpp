@@ -174,6 +174,7 @@ void BuildYearReport(PrintDocument& control, const int16_t& x0, const int16_t& y
 {
     const int32_t first = WetYearFrom().Year;
     const int32_t last = first + ReportYears() - 1;
+    const YearReportRun run(first, WetYearFrom().Month, last - first + 1);
     for (int32_t y = first; y <= last; ++y) {
         PrepareYearReport(WetYearKind());
         SetFromYear(int16_t(y));

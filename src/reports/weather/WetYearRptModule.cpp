@@ -1,12 +1,16 @@
 #include "reports/weather/WetYearRptModule.h"
 
+#include "common/DatePartsWalk.h"
 #include "common/OleDate.h"
+#include "common/ReadAhead.h"
 #include "common/TypeModule.h"
 #include "instruments/weather/WeatherModule.h"
 #include "print/PrintModule.h"
 #include "reports/ReportPeriod.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace WetYearRptModule {
 
@@ -30,6 +34,93 @@ void AddTo(double& sum, double value)
 {
     sum = sum == MissingValue ? value : sum + value;
 }
+
+// A report year as DistributeReadings takes it: from its start date to the
+// start of the next, and its first month counted from year 0.
+struct DistributedYear {
+    double Start = NoDate;
+    double End = NoDate;
+    int32_t FirstMonth = 0;
+};
+
+std::optional<DistributedYear> YearFrom(double startDate)
+{
+    const auto start = OleDate::ToParts(startDate);
+    if (!start)
+        return std::nullopt;
+    return DistributedYear{startDate, StartOfYear(start->year + 1, int16_t(start->month)), start->year * 12 + start->month};
+}
+
+int32_t ReadingCount(const WeatherGaugeRecord& gauge)
+{
+    return int32_t(std::min(size_t(std::max(gauge.PointCount, 0)), gauge.Points.size()));
+}
+
+// Takes each reading into the table of its report year, in the order kept:
+// for every year the readings that DistributeReadings of that year alone
+// takes, in one pass for them all. The years follow one another; tables[k]
+// is year k's.
+void Distribute(const WeatherGaugeRecord& gauge, const std::vector<DistributedYear>& years,
+                const std::vector<std::vector<WetYearMonth>*>& tables)
+{
+    if (years.empty())
+        return;
+    // Readings outside the years are passed over by their day number alone.
+    const double from = years.front().Start - 1;
+    const double end = years.back().End;
+    const ObservationPoint* const points = gauge.Points.data();
+    const int32_t count = ReadingCount(gauge);
+    const bool daily = gauge.InputInterval == 0;
+    DatePartsWalk walk;
+    for (int32_t i = 0; i < count; ++i) {
+        ReadAhead(points, i, count);
+        const ObservationPoint& p = points[i];
+        if (p.value == MissingValue || p.date == NoDate || p.date < from || (end != NoDate && p.date >= end + 1))
+            continue;
+        const auto parts = walk.Parts(p.date);
+        if (!parts)
+            continue;
+        const int32_t months = parts->year * 12 + parts->month - years.front().FirstMonth;
+        if (months < 0 || size_t(months / 12) >= years.size())
+            continue;
+        const size_t k = size_t(months / 12);
+        // The year's own bounds, as its distribution alone passes readings over.
+        const DistributedYear& year = years[k];
+        if (p.date < year.Start - 1 || (year.End != NoDate && p.date >= year.End + 1))
+            continue;
+        const int32_t m = parts->year * 12 + parts->month - year.FirstMonth;
+        if (m < 0 || m >= 12)
+            continue;
+        WetYearDay& day = (*tables[k])[size_t(m)].Days[size_t(parts->day - 1)];
+        day.HasData = -1;
+        if (daily)
+            AddTo(day.DayValue, p.value);
+        else
+            AddTo(day.Hours[size_t(std::clamp(parts->hour, 0, 23))], p.value);
+    }
+}
+
+// A table as PrepareYearReport leaves it, which a year of a run replaces.
+bool IsPrepared(const std::vector<WetYearMonth>& table)
+{
+    const WetYearMonth blank;
+    return table.size() == 12 && std::all_of(table.begin(), table.end(), [&](const WetYearMonth& m) {
+               return std::all_of(m.Days.begin(), m.Days.end(),
+                                  [](const WetYearDay& d) {
+                                      return d.HasData == 0 && d.DayValue == MissingValue &&
+                                             std::all_of(d.Hours.begin(), d.Hours.end(),
+                                                         [](double h) { return h == MissingValue; });
+                                  }) &&
+                      m.DayMax == blank.DayMax && m.DayMaxDay == blank.DayMaxDay && m.DayMaxCount == blank.DayMaxCount &&
+                      m.HourMax == blank.HourMax && m.HourMaxDay == blank.HourMaxDay &&
+                      m.HourMaxHour == blank.HourMaxHour && m.HourMaxCount == blank.HourMaxCount &&
+                      m.EarlySum == blank.EarlySum && m.MidSum == blank.MidSum && m.LateSum == blank.LateSum &&
+                      m.MonthSum == blank.MonthSum && m.Days1mm == blank.Days1mm && m.Days10mm == blank.Days10mm &&
+                      m.Days30mm == blank.Days30mm;
+           });
+}
+
+YearReportRun* activeRun = nullptr;
 
 } // namespace
 
@@ -85,32 +176,58 @@ void ComputeYearReport()
 void DistributeReadings()
 {
     const WeatherGaugeRecord* gauge = YearGauge();
-    const auto start = OleDate::ToParts(startDate_);
-    if (!gauge || !start || table_.size() != 12)
+    const std::optional<DistributedYear> year = YearFrom(startDate_);
+    if (!gauge || !year || table_.size() != 12)
         return;
-    const int32_t base = start->year * 12 + start->month;
-    // Readings outside the report year are passed over by their day number
-    // alone: a report of many years reads each reading's calendar date once.
-    const double end = StartOfYear(start->year + 1, int16_t(start->month));
-    const size_t count = std::min(size_t(std::max(gauge->PointCount, 0)), gauge->Points.size());
-    for (size_t i = 0; i < count; ++i) {
-        const ObservationPoint& p = gauge->Points[i];
-        if (p.value == MissingValue || p.date == NoDate || p.date < startDate_ - 1 || (end != NoDate && p.date >= end + 1))
-            continue;
-        const auto parts = OleDate::ToParts(p.date);
-        if (!parts)
-            continue;
-        const int32_t m = parts->year * 12 + parts->month - base;
-        if (m < 0 || m >= 12)
-            continue;
-        WetYearDay& day = table_[size_t(m)].Days[size_t(parts->day - 1)];
-        day.HasData = -1;
-        if (gauge->InputInterval == 0) {
-            AddTo(day.DayValue, p.value);
-        } else {
-            AddTo(day.Hours[size_t(std::clamp(parts->hour, 0, 23))], p.value);
-        }
+    if (activeRun)
+        if (const std::vector<WetYearMonth>* distributed = activeRun->Distributed(kind_, *gauge, startDate_))
+            if (IsPrepared(table_)) {
+                table_ = *distributed;
+                return;
+            }
+    Distribute(*gauge, {*year}, {&table_});
+}
+
+YearReportRun::YearReportRun(int32_t first, int16_t month, int32_t years) : previous_(activeRun)
+{
+    activeRun = this;
+    const WeatherGaugeRecord* gauge = YearGauge();
+    if (!gauge)
+        return;
+    kind_ = WetYearKind();
+    gauge_ = gauge;
+    points_ = gauge->Points.data();
+    count_ = ReadingCount(*gauge);
+    interval_ = gauge->InputInterval;
+    std::vector<DistributedYear> distributed;
+    for (int32_t k = 0; k < years; ++k) {
+        const double start = StartOfYear(first + k, month);
+        const std::optional<DistributedYear> year = start == NoDate ? std::nullopt : YearFrom(start);
+        if (!year)
+            break;
+        distributed.push_back(*year);
+        starts_.push_back(start);
     }
+    tables_.assign(distributed.size(), std::vector<WetYearMonth>(12));
+    std::vector<std::vector<WetYearMonth>*> targets;
+    for (std::vector<WetYearMonth>& table : tables_)
+        targets.push_back(&table);
+    Distribute(*gauge, distributed, targets);
+}
+
+YearReportRun::~YearReportRun()
+{
+    activeRun = previous_;
+}
+
+const std::vector<WetYearMonth>* YearReportRun::Distributed(int16_t kind, const WeatherGaugeRecord& gauge,
+                                                            double startDate) const
+{
+    if (kind != kind_ || &gauge != gauge_ || gauge.Points.data() != points_ || ReadingCount(gauge) != count_ ||
+        gauge.InputInterval != interval_)
+        return nullptr;
+    const auto at = std::find(starts_.begin(), starts_.end(), startDate);
+    return at == starts_.end() ? nullptr : &tables_[size_t(at - starts_.begin())];
 }
 
 void SumHoursToDays()

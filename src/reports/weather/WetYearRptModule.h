@@ -10,6 +10,8 @@
 
 class PrintDocument;
 class QWidget;
+struct ObservationPoint;
+struct WeatherGaugeRecord;
 class TsXlsWriter;
 
 struct YearMonth {
@@ -69,6 +71,33 @@ void SetStartDate(double date);
 int32_t ReportYears();
 // Day 1 of the start month of `year`; NoDate outside the calendar.
 double StartOfYear(int32_t year, int16_t month);
+
+// For the length of a report run: the readings of its `years` report years
+// from day 1 of `month` of `first`, taken into their tables in one pass over
+// the gauge's readings. DistributeReadings of one of them into a prepared
+// table takes its table from here while the kind and the gauge's readings
+// are those it came from.
+class YearReportRun {
+public:
+    YearReportRun(int32_t first, int16_t month, int32_t years);
+    ~YearReportRun();
+    YearReportRun(const YearReportRun&) = delete;
+    YearReportRun& operator=(const YearReportRun&) = delete;
+
+    // The table of the year from `startDate`; none where the run has none for it.
+    const std::vector<WetYearMonth>* Distributed(int16_t kind, const WeatherGaugeRecord& gauge,
+                                                 double startDate) const;
+
+private:
+    YearReportRun* previous_;
+    int16_t kind_ = 0;
+    const WeatherGaugeRecord* gauge_ = nullptr;
+    const ObservationPoint* points_ = nullptr;
+    int32_t count_ = 0;
+    int16_t interval_ = 0;
+    std::vector<double> starts_;
+    std::vector<std::vector<WetYearMonth>> tables_;
+};
 
 void ComputeYearReport();
 void DistributeReadings();

@@ -117,6 +117,7 @@ void BuildYearReportExcel(QWidget* owner)
         if (!run.Step(writer->AddClone(1)))
             return;
     // A year that cannot be filled ends the export once, with nothing written.
+    const YearReportRun distributed(first, WetYearFrom().Month, years);
     int sheet = 1;
     for (int32_t y = first; y <= last; ++y, ++sheet) {
         PrepareYearReport(WetYearKind());

@@ -298,6 +298,86 @@ TEST_F(EffectiveRainTest, RowsHoldTheReadingsADateSearchPerRowFinds)
     }
 }
 
+TEST_F(EffectiveRainTest, HourlyTablesOfRandomRainMatchAPlainComputationBitForBit)
+{
+    // The plain computation: each row's date from its own quotient, its rain
+    // from a date search, each hour rounded from the one before.
+    auto plain = [](const EffectiveRainRequest& request, int32_t index) {
+        EffectiveRainTable table;
+        RainRptModule::PrepareEffectiveRain(table, request);
+        const std::vector<ObservationPoint>& points = WeatherRecords[size_t(index)].Points;
+        double previous = 0;
+        for (int32_t i = 0; i < int32_t(table.Rows.size()); ++i) {
+            EffectiveRainRow& row = table.Rows[size_t(i)];
+            row.RowDate = request.DateStart + double(i - table.FirstIndex) / 24.0;
+            const int32_t at = WeatherModule::FindWeatherPointAtDate(row.RowDate, index);
+            row.Rain = at < 0 ? M : points[size_t(at)].value;
+            if (i < table.FirstIndex)
+                continue;
+            double value = std::sqrt(request.Alpha) * (row.Rain == M ? 0.0 : row.Rain);
+            if (i > table.FirstIndex)
+                value += request.Alpha * previous;
+            previous = TypeModule::RoundHalfUp(value, 1);
+            row.EffectiveRain = previous;
+        }
+        return table;
+    };
+    const double hour = 1.0 / 24.0;
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::exponential_distribution<double> amount(0.2);
+    // A year of hours from 13 s past an hour: gaps of a few hours to a few
+    // days, missing values, wet spells, storms, amounts ending on a half.
+    const int32_t index = WeatherModule::NewRainGauge(QStringLiteral("R"));
+    WeatherGaugeRecord& gauge = WeatherRecords[size_t(index)];
+    gauge.InputInterval = IntervalHour;
+    const double first = Day0 + 13.0 / 86400.0;
+    for (int32_t h = 0; h < 8760; ++h) {
+        const double u = unit(rng);
+        if (u < 0.002) {
+            h += int32_t(unit(rng) * 80); // a gap
+            continue;
+        }
+        double rain = 0;
+        if (h % 3000 < 30)
+            rain = std::round(amount(rng) * 60) / 10; // a storm
+        else if (u < 0.03)
+            rain = M;
+        else if (u < 0.15)
+            rain = std::round(amount(rng) * 10) / 10 + (h % 5 == 0 ? 0.05 : 0.0);
+        gauge.Points.push_back({first + h * hour, rain, QString()});
+    }
+    gauge.PointCount = int32_t(gauge.Points.size());
+    const double last = gauge.Points.back().date;
+    // Periods from before the first reading, on it, within, to the last and past it.
+    const std::pair<double, double> periods[] = {
+        {first - 3 * hour, last + 5 * hour}, {first, last},       {first + hour, first + 40 * hour},
+        {first + 700.25, last - 3.5},        {last, last + hour}, {first + 123 * hour + 7.0 / 86400.0, last},
+        {first - 1500.0, last + 1500.0}, // years of hours around the readings
+    };
+    for (const auto& [start, end] : periods) {
+        for (const double alpha : {0.0, 0.5, 0.81, 1.0}) {
+            SCOPED_TRACE(testing::Message() << "from hour " << (start - first) * 24 << ", α " << alpha);
+            const EffectiveRainRequest request = Request(alpha, 0, start, end, 2);
+            const EffectiveRainTable table = Run(request);
+            const EffectiveRainTable expected = plain(request, index);
+            ASSERT_EQ(table.Count, expected.Count);
+            ASSERT_EQ(table.Rows.size(), expected.Rows.size());
+            int mismatches = 0;
+            for (size_t i = 0; i < table.Rows.size(); ++i) {
+                const EffectiveRainRow& a = table.Rows[i];
+                const EffectiveRainRow& b = expected.Rows[i];
+                if ((std::bit_cast<uint64_t>(a.RowDate) != std::bit_cast<uint64_t>(b.RowDate) ||
+                     std::bit_cast<uint64_t>(a.Rain) != std::bit_cast<uint64_t>(b.Rain) ||
+                     std::bit_cast<uint64_t>(a.EffectiveRain) != std::bit_cast<uint64_t>(b.EffectiveRain)) &&
+                    ++mismatches <= 3)
+                    ADD_FAILURE() << "row " << i << ": rain " << a.Rain << " / " << b.Rain << ", effective "
+                                  << a.EffectiveRain << " / " << b.EffectiveRain;
+            }
+        }
+    }
+}
+
 TEST_F(EffectiveRainTest, PeriodsGiveTheirRowCounts)
 {
     RainGauge(IntervalHour, Day0, 1.0 / 24.0, {1});

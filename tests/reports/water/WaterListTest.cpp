@@ -6,7 +6,12 @@
 
 #include "PageTexts.h"
 
+#include "RandomReadings.h"
+
 #include "reports/water/WaterLRptModule.h"
+
+#include <array>
+#include <map>
 
 namespace {
 
@@ -169,6 +174,121 @@ TEST_F(WaterListTest, ReadingsOutOfDateOrderGiveTheSameDays)
         EXPECT_NEAR(rows[0].AvgLevel, rows[1].AvgLevel, 1e-9) << dailyKind;
         EXPECT_EQ(dataDays[0], dataDays[1]) << dailyKind;
         EXPECT_EQ(rows[0].Day(12), nullptr) << "past the last reading";
+    }
+}
+
+// The days of one gauge as the list defines them, written plainly: each
+// usable reading goes to its day (a day starts 0.0864 s early) and a timed one
+// to its clock hour (the time rounded to the second); an hour keeps its first
+// best reading and the day the first best of its hours in hour order, or the
+// day takes the mean of its readings.
+std::vector<WaterListDay> PlainDays(const WaterGaugeRecord& gauge, double start, double end, int16_t levelKind,
+                                    int16_t dailyKind)
+{
+    struct Hour {
+        double level = MissingValue, date = NoDate;
+    };
+    struct Day {
+        WaterListDay day;
+        std::array<Hour, 24> hours;
+    };
+    const bool larger = (dailyKind == 0) == (levelKind == 1);
+    const auto keep = [larger](double& level, double& date, double candidate, double when) {
+        if (level == MissingValue || (larger ? candidate > level : candidate < level)) {
+            level = candidate;
+            date = when;
+        }
+    };
+    std::map<int32_t, Day> days;
+    const int32_t n = std::clamp<int32_t>(gauge.PointCount, 0, int32_t(gauge.Points.size()));
+    for (int32_t k = 0; k < n; ++k) {
+        const ObservationPoint& p = gauge.Points[size_t(k)];
+        if (!(p.date < end + 1 - 0.00001) || p.value == MissingValue || p.date < start)
+            continue;
+        double level = gauge.PipeType != 0 ? p.value + gauge.Header.PipeHeight : p.value;
+        if (levelKind == 1)
+            level = gauge.Header.Position.Elevation - level;
+        const double offset = p.date - start;
+        int32_t d = int32_t(offset);
+        if (offset - d > 0.999999)
+            ++d;
+        WaterListDay& day = days[d].day;
+        day.Index = d;
+        day.HasData = -1;
+        if (dailyKind == 2) {
+            day.Level = day.ReadingCount == 0 ? level : day.Level + level;
+            ++day.ReadingCount;
+            day.LevelDate = p.date;
+        } else if (gauge.InputInterval == 0) {
+            keep(day.Level, day.LevelDate, level, p.date);
+        } else {
+            const int hour = std::min(int(std::nearbyint((p.date - std::floor(p.date)) * 86400)) / 3600, 23);
+            keep(days[d].hours[size_t(hour)].level, days[d].hours[size_t(hour)].date, level, p.date);
+        }
+    }
+    std::vector<WaterListDay> plain;
+    for (auto& [d, entry] : days) {
+        WaterListDay& day = entry.day;
+        day.DayDate = start + d;
+        if (dailyKind == 2 && day.ReadingCount > 0)
+            day.Level /= day.ReadingCount;
+        if (dailyKind != 2)
+            for (const Hour& hour : entry.hours)
+                if (hour.level != MissingValue)
+                    keep(day.Level, day.LevelDate, hour.level, hour.date);
+        plain.push_back(day);
+    }
+    return plain;
+}
+
+// The list gathers each gauge's days in one pass, taking a day's timed
+// readings as they come while they keep to date order within one calendar
+// day: on random gauges, in and out of date order, with periods from midnight
+// and from noon and levels that compare as no number, its days are the plain
+// computation's to the last bit.
+TEST_F(WaterListTest, EveryDayIsThePlainComputationsToTheLastBit)
+{
+    std::mt19937 rng(58);
+    const double day0 = ChartRecordingView::Day0;
+    for (const ReadingOrder order : {ReadingOrder::Dated, ReadingOrder::Shuffled, ReadingOrder::Swapped}) {
+        ClearWater();
+        for (int g = 0; g < 6; ++g) {
+            WaterGaugeRecord& gauge = Gauge(WaterModule::NewWaterGauge(QStringLiteral("B-%1").arg(g + 1)));
+            gauge.InputInterval = int16_t(g % 3);
+            gauge.PipeType = int16_t(g % 2);
+            gauge.Header.PipeHeight = 0.35;
+            gauge.Header.Position.Elevation = 100.0 + g;
+            const double step = g % 3 == 0 ? 1.0 : g % 3 == 1 ? 1.0 / 24 : 1.0 / 144;
+            gauge.Points = RandomReadings(rng, g % 3 == 0 ? 300 : 3000, day0, step, order);
+            // A value that is no number, and one whose elevation is the missing marker.
+            gauge.Points[gauge.Points.size() / 3].value = std::nan("");
+            gauge.Points[gauge.Points.size() / 2].value = 1e308;
+            gauge.PointCount = int32_t(gauge.Points.size()) - (g == 4 ? 5 : 0);
+        }
+        const std::pair<double, double> periods[] = {{day0 + 2, day0 + 25}, {day0 - 3, day0 + 400}, {day0 + 1.5, day0 + 30.2}};
+        for (const auto& [start, end] : periods)
+            for (const int16_t levelKind : {0, 1})
+                for (const int16_t dailyKind : {0, 1, 2}) {
+                    Prepare(1, levelKind, dailyKind);
+                    Table().StartDate = start;
+                    Table().EndDate = end;
+                    WaterLRptModule::CalcDataList();
+                    for (size_t g = 0; g < WaterModule::WaterRecords.size(); ++g) {
+                        const auto plain = PlainDays(Gauge(int32_t(g)), start, end, levelKind, dailyKind);
+                        const auto& days = Table().WaterListRows[g].Days;
+                        ASSERT_EQ(days.size(), plain.size()) << g << " " << start << " " << levelKind << dailyKind;
+                        for (size_t i = 0; i < days.size(); ++i) {
+                            const WaterListDay& a = days[i];
+                            const WaterListDay& b = plain[i];
+                            EXPECT_TRUE(a.Index == b.Index && a.HasData == b.HasData && SameBits(a.Level, b.Level) &&
+                                        SameBits(a.DayDate, b.DayDate) && SameBits(a.LevelDate, b.LevelDate) &&
+                                        a.ReadingCount == b.ReadingCount)
+                                << "gauge " << g << " day " << b.Index << " from " << start << " kinds " << levelKind
+                                << dailyKind << ": " << a.Level << " at " << a.LevelDate << ", plainly " << b.Level
+                                << " at " << b.LevelDate;
+                        }
+                    }
+                }
     }
 }
 
