@@ -67,4 +67,19 @@ void Take(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, int32_t index
     box.setText(Text(gauge, value));
 }
 
+void MoveReading(WaterGaugeRecord& gauge, int32_t index, double oldDate, double newDate)
+{
+    const int32_t point = WaterModule::FindWaterPointAtDate(oldDate, index);
+    if (point < 0 || size_t(point) >= gauge.Points.size())
+        return;
+    // The searches of the readings assume date order.
+    ObservationPoint moved = gauge.Points[size_t(point)];
+    moved.date = newDate;
+    gauge.Points.erase(gauge.Points.begin() + point);
+    auto at = std::find_if(gauge.Points.begin(), gauge.Points.end(),
+                           [newDate](const ObservationPoint& p) { return p.date != NoDate && p.date > newDate; });
+    gauge.Points.insert(at, moved);
+    WaterModule::MarkWaterModified(gauge);
+}
+
 } // namespace BoreholeWaterLevel

@@ -24,5 +24,9 @@ double StoredAt(const WaterGaugeRecord& gauge, int32_t index, double date);
 // range message and the stored level back; the text shown before stores
 // nothing; a new reading goes into date order. The box shows the result.
 void Take(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, int32_t index, double date);
+// A survey moved from `oldDate` to `newDate`: its reading (gauge `index`)
+// moves with it, back into date order, and the gauge is marked modified.
+// Nothing happens without a reading at the old date.
+void MoveReading(WaterGaugeRecord& gauge, int32_t index, double oldDate, double newDate);
 
 } // namespace BoreholeWaterLevel

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -27,15 +28,23 @@ public:
     template <class Survey>
     void Use(const std::vector<Survey>& surveys)
     {
-        bool same = lists_.format == CurrentDateFormat && lists_.dates.size() == surveys.size();
-        for (size_t i = 0; same && i < surveys.size(); ++i)
+        Use(surveys, surveys.size());
+    }
+    // The first `count` surveys only: a record that keeps a spare survey
+    // behind its last one.
+    template <class Survey>
+    void Use(const std::vector<Survey>& surveys, size_t count)
+    {
+        count = std::min(count, surveys.size());
+        bool same = lists_.format == CurrentDateFormat && lists_.dates.size() == count;
+        for (size_t i = 0; same && i < count; ++i)
             same = lists_.dates[i] == surveys[i].SurveyDate;
         if (same)
             return;
         std::vector<double> dates;
-        dates.reserve(surveys.size());
-        for (const Survey& survey : surveys)
-            dates.push_back(survey.SurveyDate);
+        dates.reserve(count);
+        for (size_t i = 0; i < count; ++i)
+            dates.push_back(surveys[i].SurveyDate);
         Build(std::move(dates));
     }
 

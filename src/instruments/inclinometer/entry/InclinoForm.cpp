@@ -567,20 +567,8 @@ void InclinoForm::ChangeDate()
     record->Surveys.push_back(std::move(survey));
     InclinoModule::SortLastSurvey(*record);
     record->CurrentDate = date;
-    if (WaterGaugeRecord* gauge = WaterGauge()) {
-        const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
-        const int32_t point = WaterModule::FindWaterPointAtDate(oldDate, w);
-        if (point >= 0 && size_t(point) < gauge->Points.size()) {
-            // The level moves with its survey and back into date order among the readings.
-            ObservationPoint moved = gauge->Points[size_t(point)];
-            moved.date = date;
-            gauge->Points.erase(gauge->Points.begin() + point);
-            auto at = std::find_if(gauge->Points.begin(), gauge->Points.end(),
-                                   [date](const ObservationPoint& p) { return p.date != NoDate && p.date > date; });
-            gauge->Points.insert(at, moved);
-            WaterModule::MarkWaterModified(*gauge);
-        }
-    }
+    if (WaterGaugeRecord* gauge = WaterGauge())
+        BoreholeWaterLevel::MoveReading(*gauge, WaterModule::FindWaterGauge(infoName_, false), oldDate, date);
     SetDate();
     InclinoModule::MarkInclinoModified(*record);
 }
