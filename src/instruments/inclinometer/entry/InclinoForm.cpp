@@ -128,7 +128,7 @@ InclinoForm::InclinoForm(const QString& name, QWidget* parent)
     reading.intDigits = 5;
     reading.decimals = int16_t(valueDigits_);
     reading.rangeText = QStringLiteral("-99999.999～99999.999");
-    for (int32_t c = 2; c <= DepthEntrySheet::ColCount; ++c)
+    for (int32_t c = 2; c <= sheet_->ColCount(); ++c)
         sheet_->SetLimits(c, reading);
     SetDepthLimits();
     setWindowTitle(WindowWord + QStringLiteral(" - ") + infoName_);
