@@ -101,7 +101,11 @@ StratumForm::StratumForm(const QString& name, int32_t slot, QWidget* parent)
     dates_ = std::make_unique<DepthSurveyDates>(*Combo1, *Combo2, *times_);
     dates_->SurveyChosen = [this] { SurveyChosen(); };
     access_ = std::make_unique<Access>(*this);
-    sheet_ = new DepthEntrySheet(*StratumSpread, *access_, *this, KindStratum, EntryWindowStratum);
+    // A depth and its reading; "各行単位" (code 1) goes on to the next row's depth when it has none.
+    DepthSheetShape shape;
+    shape.cols = 2;
+    shape.walks = {DepthEnterWalk::Down, DepthEnterWalk::AlongRow};
+    sheet_ = new DepthEntrySheet(*StratumSpread, *access_, *this, KindStratum, EntryWindowStratum, shape);
     ConnectControls();
     setWindowTitle(KindWord());
 

@@ -200,12 +200,13 @@ TEST_F(StratumFormTest, AddedDatesTakeTheirNeighboursDepthsAndAUsedDateIsRefused
         Press(calendar, QStringLiteral("ComOK"));
     });
     Press(*form, QStringLiteral("ComAdd"));
+    QApplication::setActiveWindow(form);
     ASSERT_EQ(Rec().SurveyCount, 1);
     EXPECT_EQ(Rec().Surveys[0].RowCount, 0) << "the first survey has no rows";
     EXPECT_TRUE(Rec().Unsaved);
     EXPECT_TRUE(form->StratumSpread->isEnabled());
+    EXPECT_FALSE(form->Check1->isChecked()) << "only opening on a survey locks the depths";
     GridTyping::TypeEnter(Grid(), 1, 2, QStringLiteral("4"));
-    Unlock();
     GridTyping::TypeEnter(Grid(), 1, 1, QStringLiteral("1.5"));
     GridTyping::TypeEnter(Grid(), 2, 1, QStringLiteral("3"));
 
