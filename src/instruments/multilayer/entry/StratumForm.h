@@ -53,6 +53,10 @@ public:
     void ClearStratumSpread() { sheet_->ClearCells(); }
     // 観測日追加...: a new survey date through the date dialog.
     void AddStratumDate();
+    // The period chosen under 削除(範囲指定): removes the surveys dated from
+    // `start` to `end` (both within 1E-6 day) and shows the latest one left;
+    // true when any went.
+    bool DeleteDateRange(double start, double end);
 
     QComboBox* Combo1;
     QComboBox* Combo2;
@@ -105,8 +109,6 @@ private:
     void ChangeDate();
     void DeleteDate();
     void DeleteRange();
-    // Removes the surveys dated from `start` to `end`; true when any went.
-    bool DeleteDateRange(double start, double end);
     // The survey index of a bound of the period; -1 when none.
     int32_t FindRangeBound(double date, bool upper) const;
     void DepthCommand();
