@@ -70,7 +70,9 @@ private:
         std::vector<double> dates;
         int16_t format = -1;
         QStringList years;
+        // Per year its days' texts, written when the year is first shown, and a date of each day.
         std::vector<QStringList> days;
+        std::vector<std::vector<double>> dayDates;
         std::vector<std::vector<std::vector<int32_t>>> surveys;
         QStringList times;
         // Per survey: its year, its day within the year and its entry within the day.
@@ -80,6 +82,8 @@ private:
         std::vector<Place> places;
     };
     void Build(std::vector<double> dates);
+    // The month-day texts of year `y`.
+    const QStringList& DaysOf(qsizetype y);
     void ShowDays(qsizetype y, bool keep);
     void ShowTimes(qsizetype y, qsizetype d, bool keep);
     // The survey of exactly that date; -1 when none.

@@ -373,6 +373,11 @@ void StratumForm::Activated()
 
 void StratumForm::SetDate()
 {
+    ShowDate(true);
+}
+
+void StratumForm::ShowDate(bool datesChanged)
+{
     int32_t index = -1;
     StratumGaugeRecord* record = Record(&index);
     if (!record)
@@ -391,7 +396,8 @@ void StratumForm::SetDate()
         ComDepth->setEnabled(!Check1->isChecked());
         fillingFlg_ = true;
         StratumSpread->setEnabled(true);
-        dates_->Use(record->Surveys, size_t(count));
+        if (datesChanged)
+            dates_->Use(record->Surveys, size_t(count));
         dates_->Select(record->CurrentDate);
         fillingFlg_ = false;
         for (QWidget* w : surveyControls)
@@ -496,7 +502,8 @@ void StratumForm::Step(int direction)
     if (b < 0 || b >= record->SurveyCount || size_t(b) >= record->Surveys.size())
         return;
     record->CurrentDate = record->Surveys[size_t(b)].SurveyDate;
-    SetDate();
+    // A step moves among the dates the lists already hold.
+    ShowDate(false);
 }
 
 // ---- Commands of other dialogs ----

@@ -101,6 +101,8 @@ private:
     StratumSurvey* CurrentSurvey() const;
     // The paired water-level gauge; null without one.
     WaterGaugeRecord* WaterGauge() const;
+    // SetDate; without `datesChanged` the date lists are taken as they are.
+    void ShowDate(bool datesChanged);
     void SetDepthLimits();
     void YearChosen();
     void DayChosen();
