@@ -130,6 +130,16 @@ TEST_F(StratumEntryRoadTest, ADoubleClickOpensTheLatestSurveyAndWhatIsTypedIsSav
     messages.clear();
     Press(*form, QStringLiteral("ComDepth"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("深度の間隔はまだ利用できません。")});
+    messages.clear();
+    Press(*form, QStringLiteral("ComPrn"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("印刷はまだ利用できません。")});
+    // Activating the window chooses its gauge in the site tree again.
+    QTreeWidget* tree = frame->Tree().GenbaTreeView;
+    tree->setCurrentItem(tree->topLevelItem(0));
+    frame->MdiArea().setActiveSubWindow(nullptr);
+    frame->MdiArea().setActiveSubWindow(frame->MdiArea().subWindowList().first());
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("M-1"));
 
     const int32_t revision = Record().Revision;
     Press(*form, QStringLiteral("ComClose"));

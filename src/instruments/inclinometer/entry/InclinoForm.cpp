@@ -567,8 +567,9 @@ void InclinoForm::ChangeDate()
     record->Surveys.push_back(std::move(survey));
     InclinoModule::SortLastSurvey(*record);
     record->CurrentDate = date;
-    if (WaterGaugeRecord* gauge = WaterGauge())
-        BoreholeWaterLevel::MoveReading(*gauge, WaterModule::FindWaterGauge(infoName_, false), oldDate, date);
+    if (WaterGaugeRecord* gauge = WaterGauge()) {
+        BoreholeWaterLevel::Move(*gauge, WaterModule::FindWaterGauge(infoName_, false), oldDate, date);
+    }
     SetDate();
     InclinoModule::MarkInclinoModified(*record);
 }

@@ -61,7 +61,7 @@ void StratumForm::ChangeDate()
     StratumModule::SortLastSurvey(*record);
     record->CurrentDate = date;
     if (WaterGaugeRecord* gauge = WaterGauge())
-        BoreholeWaterLevel::MoveReading(*gauge, WaterModule::FindWaterGauge(infoName_, false), oldDate, date);
+        BoreholeWaterLevel::Move(*gauge, WaterModule::FindWaterGauge(infoName_, false), oldDate, date);
     SetDate();
     StratumModule::MarkStratumModified(*record);
 }
