@@ -4,6 +4,7 @@
 // the site and read back.
 
 #include "GridTyping.h"
+#include "InclinoEntryWindows.h"
 #include "SaveFrameFixture.h"
 #include "WindowDriving.h"
 
@@ -61,20 +62,9 @@ protected:
         });
     }
 
-    // The window, or null when the double click opened none (or more than one).
     static StratumForm* OpenFromTree(MainFrame& frame)
     {
-        PicExplorer& tree = frame.Tree();
-        QTreeWidget* view = tree.GenbaTreeView;
-        QTreeWidgetItem* leaf = tree.Node(tree.SearthTreeNodes(KindStratum, QStringLiteral("M-1")));
-        EXPECT_NE(leaf, nullptr);
-        if (!leaf)
-            return nullptr;
-        view->scrollToItem(leaf);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(leaf).center());
-        if (frame.MdiArea().subWindowList().size() != 1)
-            return nullptr;
-        return qobject_cast<StratumForm*>(frame.MdiArea().subWindowList().first()->widget());
+        return OpenEntryFromTree<StratumForm>(frame, KindStratum, QStringLiteral("M-1"));
     }
 
     static const StratumGaugeRecord& Record()

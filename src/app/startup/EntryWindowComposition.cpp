@@ -33,6 +33,7 @@
 #include "reports/weather/WeatherReports.h"
 #include "site/EditFormSlots.h"
 #include "site/GridEditMenu.h"
+#include "site/entry/AutoSavePause.h"
 #include "site/entry/EntryForm.h"
 #include "site/entry/EntryFormHooks.h"
 
@@ -41,22 +42,6 @@
 #include <QTimer>
 
 namespace {
-
-// Holds the auto-save clock still for as long as it lives.
-struct AutoSavePause {
-    AutoSavePause()
-    {
-        if (EntryFormHooks::PauseAutoSave)
-            EntryFormHooks::PauseAutoSave(true);
-    }
-    ~AutoSavePause()
-    {
-        if (EntryFormHooks::PauseAutoSave)
-            EntryFormHooks::PauseAutoSave(false);
-    }
-    AutoSavePause(const AutoSavePause&) = delete;
-    AutoSavePause& operator=(const AutoSavePause&) = delete;
-};
 
 // The site-wide refresh and the edit pop-up's commands of a kind's windows.
 template <typename Form>

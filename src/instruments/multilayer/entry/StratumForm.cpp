@@ -1,6 +1,5 @@
 #include "instruments/multilayer/entry/StratumForm.h"
 
-#include "common/FormModule.h"
 #include "common/HelpTopics.h"
 #include "common/NotYetAvailable.h"
 #include "common/SpreadConst.h"
@@ -14,6 +13,7 @@
 #include "instruments/water/BoreholeWaterLevel.h"
 #include "instruments/water/WaterModule.h"
 #include "platform/grid/SpreadGrid.h"
+#include "site/entry/DepthEntryWindow.h"
 #include "site/entry/DepthSurveyDates.h"
 #include "site/entry/EntryFormHooks.h"
 #include "site/entry/EntryInputMethod.h"
@@ -32,34 +32,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLineEdit* MakeBox(QWidget* parent, const char* name, int chars)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 14);
-    FormModule::UseEntryConvention(box);
-    return box;
-}
-
-void ShowReadOnly(QLineEdit* box, bool readOnly)
-{
-    box->setReadOnly(readOnly);
-    QPalette face = box->palette();
-    face.setColor(QPalette::Base, readOnly ? face.color(QPalette::Button) : QPalette().color(QPalette::Base));
-    box->setPalette(face);
-}
-
-} // namespace
+using DepthEntryWindow::MakeBox;
+using DepthEntryWindow::MakeButton;
+using DepthEntryWindow::ShowReadOnly;
 
 // The current survey of the window as the grid core edits it.
 class StratumForm::Access : public DepthSurveyAccess {
@@ -238,23 +213,11 @@ void StratumForm::BuildLayout()
     ComClose = MakeButton(this, QStringLiteral("閉じる"), "ComClose");
     const int buttonWidth = fontMetrics().horizontalAdvance(QStringLiteral("削除(範囲指定)")) + 28;
     auto* right = new QVBoxLayout;
-    auto addGroup = [this, right, buttonWidth](std::initializer_list<QPushButton*> buttons) {
-        auto* frame = new QFrame(this);
-        frame->setFrameShape(QFrame::Box);
-        auto* box = new QVBoxLayout(frame);
-        box->setContentsMargins(6, 6, 6, 6);
-        box->setSpacing(4);
-        for (QPushButton* b : buttons) {
-            b->setMinimumWidth(buttonWidth);
-            box->addWidget(b);
-        }
-        shapes_.push_back(frame);
-        right->addWidget(frame);
-    };
-    addGroup({ComAdd, ComDel, ComDate, ComDeleteRange});
-    addGroup({ComInput, ComDepth});
-    addGroup({ComInsertCell, ComDeleteCell});
-    addGroup({ComPrn, ComLoad});
+    for (auto buttons : {std::initializer_list<QPushButton*>{ComAdd, ComDel, ComDate, ComDeleteRange},
+                         std::initializer_list<QPushButton*>{ComInput, ComDepth},
+                         std::initializer_list<QPushButton*>{ComInsertCell, ComDeleteCell},
+                         std::initializer_list<QPushButton*>{ComPrn, ComLoad}})
+        shapes_.push_back(DepthEntryWindow::AddButtonGroup(*this, *right, buttonWidth, buttons));
     right->addStretch(1);
     ComHelp->setMinimumWidth(buttonWidth);
     ComClose->setMinimumWidth(buttonWidth);
@@ -347,15 +310,7 @@ WaterGaugeRecord* StratumForm::WaterGauge() const
 void StratumForm::SetDepthLimits()
 {
     const StratumGaugeRecord* record = Record();
-    DepthColumnLimits depth;
-    depth.typedMin = depth.pastedMin = -9.99;
-    depth.typedMax = record ? record->Header.DrillDepth : MissingValue;
-    depth.pastedMax = 250.0;
-    depth.intDigits = 3;
-    depth.decimals = 2;
-    depth.rangeText = QStringLiteral("-9.99～")
-        + (depth.typedMax != MissingValue ? QString::number(depth.typedMax, 'f', 2) : QString());
-    sheet_->SetLimits(1, depth);
+    sheet_->SetLimits(1, DepthEntryWindow::DepthLimits(record ? record->Header.DrillDepth : MissingValue));
 }
 
 void StratumForm::FocusGrid()
@@ -519,31 +474,13 @@ void StratumForm::DepthCommand()
 
 void StratumForm::TextCommand()
 {
-    if (!EntryFormHooks::ShowTextFile) {
-        NotYetAvailable::Tell(this, QStringLiteral("テキスト操作"));
-        return;
-    }
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(true);
-    const bool read = EntryFormHooks::ShowTextFile(this, infoName_, KindStratum, StratumSpread->ActiveRow() - 1,
-                                                   referFlg_);
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(false);
-    if (read)
+    if (DepthEntryWindow::ShowTextFile(this, infoName_, KindStratum, StratumSpread->ActiveRow() - 1, referFlg_))
         SetDate();
 }
 
 void StratumForm::PrintCommand()
 {
-    if (!EntryFormHooks::ShowPrint) {
-        NotYetAvailable::Tell(this, QStringLiteral("印刷"));
-        return;
-    }
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(true);
-    EntryFormHooks::ShowPrint(this, infoName_, KindStratum);
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(false);
+    DepthEntryWindow::ShowPrint(this, infoName_, KindStratum);
 }
 
 // ---- Remark, water level and check boxes ----
@@ -606,16 +543,10 @@ void StratumForm::closeEvent(QCloseEvent* event)
         closed_ = true;
         // However the window closes, an edited gauge is drawn afresh.
         bool redraw = false;
-        if (StratumGaugeRecord* record = Record(); record && record->Changed) {
-            ++record->Revision;
-            record->Changed = false;
-            redraw = true;
-        }
-        if (WaterGaugeRecord* gauge = WaterGauge(); gauge && gauge->WindowEdited) {
-            ++gauge->Revision;
-            gauge->WindowEdited = false;
-            redraw = true;
-        }
+        if (StratumGaugeRecord* record = Record())
+            redraw = DepthEntryWindow::RaiseRevision(record->Changed, record->Revision);
+        if (WaterGaugeRecord* gauge = WaterGauge())
+            redraw = DepthEntryWindow::RaiseRevision(gauge->WindowEdited, gauge->Revision) || redraw;
         if (redraw && EntryFormHooks::RedrawSheets)
             EntryFormHooks::RedrawSheets();
         if (Slot() > 0)
