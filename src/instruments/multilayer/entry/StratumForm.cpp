@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDynamicPropertyChangeEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -484,6 +485,18 @@ void StratumForm::PrintCommand()
 }
 
 // ---- Remark, water level and check boxes ----
+
+bool StratumForm::event(QEvent* event)
+{
+    // A renamed gauge: the property dialog hands its window the new name.
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "InfoName") {
+        const QString name = property("InfoName").toString();
+        if (!name.isEmpty())
+            infoName_ = name;
+    }
+    return QWidget::event(event);
+}
 
 bool StratumForm::eventFilter(QObject* watched, QEvent* event)
 {

@@ -174,6 +174,14 @@ TEST_F(StratumFormTest, OpeningShowsTheLatestSurveyWithItsDatesAndTheDepthsLocke
     GridTyping::TypeEnter(Grid(), 1, 1, QStringLiteral("9"));
     EXPECT_EQ(Shown().Depth[0], 0.5);
 
+    // A new name comes from the property dialog with the window open.
+    Rec().Header.Name = OpenGenba.NameList[KindStratum][0] = QStringLiteral("M2");
+    form->setProperty("InfoName", QStringLiteral("M2"));
+    form->SetDate();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("多層移動量計 - M2  (2020/05/12～2021/04/01)"));
+    EXPECT_EQ(form->InfoName(), QStringLiteral("M2"));
+    Rec().Header.Name = OpenGenba.NameList[KindStratum][0] = QStringLiteral("M1");
+
     // Differences to the previous survey are named so.
     delete form.data();
     Rec().Header.ValueMode = 0;
@@ -263,8 +271,9 @@ TEST_F(StratumFormTest, TypedCellsAreCheckedStoredAndShownAsStored)
 
     // The same depth written otherwise changes nothing.
     Rec().Unsaved = Rec().Changed = false;
-    GridTyping::TypeEnter(Grid(), 4, 1, QStringLiteral("2.0"));
-    EXPECT_FALSE(Rec().Unsaved) << "2.0 over 2.00";
+    GridTyping::TypeEnter(Grid(), 5, 1, QStringLiteral("2.5"));
+    EXPECT_EQ(CellText(Grid(), 5, 1), QStringLiteral("2.50"));
+    EXPECT_FALSE(Rec().Unsaved) << "2.5 over 2.50";
     // A depth above the row before it, or equal to another, stays in its row.
     GridTyping::TypeEnter(Grid(), 5, 1, QStringLiteral("0.5"));
     EXPECT_EQ(Shown().Depth[4], 0.5);
