@@ -230,7 +230,7 @@ void StratumForm::BuildLayout()
                         ComInsertCell, ComDeleteCell, ComPrn, ComLoad, ComHelp, ComClose};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
-    resize(640, 620);
+    resize(560, 600);
 }
 
 void StratumForm::ConnectControls()
