@@ -32,6 +32,7 @@
 #include "instruments/inclinometer/figure/InclinoCtlHooks.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/multilayer/StratumModule.h"
+#include "instruments/multilayer/entry/StratumEntryHooks.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
 #include "instruments/water/WaterModule.h"
@@ -216,8 +217,8 @@ void WalkFigureTables(bool factory)
 // The window kinds built on the shared entry-window core; the others await their windows.
 bool HasEntryWindow(EditFormKind kind)
 {
-    return kind == EditFormKind::Water || kind == EditFormKind::Inclino || kind == EditFormKind::Tilt || kind == EditFormKind::Expand
-        || kind == EditFormKind::Gps || kind == EditFormKind::Other || kind == EditFormKind::ClinoPole
+    return kind == EditFormKind::Water || kind == EditFormKind::Inclino || kind == EditFormKind::Stratum
+        || kind == EditFormKind::Tilt || kind == EditFormKind::Expand || kind == EditFormKind::Gps || kind == EditFormKind::Other || kind == EditFormKind::ClinoPole
         || kind == EditFormKind::AnchorLdm || kind == EditFormKind::Weather;
 }
 
@@ -364,10 +365,10 @@ std::vector<HookExpectation> Expectations()
         Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowDepthGrid",
                  InclinoEntryHooks::ShowDepthGrid, "the depth-grid dialog"),
         Filled("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowExcel", InclinoEntryHooks::ShowExcel),
-        Awaiting("instruments/multilayer/StratumModule.h:WindowHooks.Create", StratumModule::WindowHooks.Create,
-                 entryWindow),
-        Awaiting("instruments/multilayer/StratumModule.h:WindowHooks.InfoName", StratumModule::WindowHooks.InfoName,
-                 entryWindow),
+        Filled("instruments/multilayer/StratumModule.h:WindowHooks.Create", StratumModule::WindowHooks.Create),
+        Filled("instruments/multilayer/StratumModule.h:WindowHooks.InfoName", StratumModule::WindowHooks.InfoName),
+        Awaiting("instruments/multilayer/entry/StratumEntryHooks.h:ShowDepthGrid", StratumEntryHooks::ShowDepthGrid,
+                 "the depth-grid dialog"),
         Awaiting("instruments/pipestrain/DistModule.h:CreateDistWindowHook", DistModule::CreateDistWindowHook,
                  entryWindow),
         Filled("instruments/timeseries/GaugeSeriesHooks.h:CreateEntryWindow", GaugeSeriesHooks::CreateEntryWindow),

@@ -14,6 +14,8 @@
 #include "instruments/inclinometer/entry/InclinoEntryHooks.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/multilayer/StratumModule.h"
+#include "instruments/multilayer/entry/StratumForm.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
 #include "instruments/timeseries/entry/SeriesEntryWindows.h"
 #include "instruments/water/WaterForm.h"
@@ -31,6 +33,7 @@
 #include "reports/weather/WeatherReports.h"
 #include "site/EditFormSlots.h"
 #include "site/GridEditMenu.h"
+#include "site/entry/AutoSavePause.h"
 #include "site/entry/EntryForm.h"
 #include "site/entry/EntryFormHooks.h"
 
@@ -39,22 +42,6 @@
 #include <QTimer>
 
 namespace {
-
-// Holds the auto-save clock still for as long as it lives.
-struct AutoSavePause {
-    AutoSavePause()
-    {
-        if (EntryFormHooks::PauseAutoSave)
-            EntryFormHooks::PauseAutoSave(true);
-    }
-    ~AutoSavePause()
-    {
-        if (EntryFormHooks::PauseAutoSave)
-            EntryFormHooks::PauseAutoSave(false);
-    }
-    AutoSavePause(const AutoSavePause&) = delete;
-    AutoSavePause& operator=(const AutoSavePause&) = delete;
-};
 
 // The site-wide refresh and the edit pop-up's commands of a kind's windows.
 template <typename Form>
@@ -102,6 +89,7 @@ QWidget* ShowAsDocument(QWidget* window)
     child->setAttribute(Qt::WA_DeleteOnClose);
     ActivateWithChild<EntryForm>(area, window, child);
     ActivateWithChild<InclinoForm>(area, window, child);
+    ActivateWithChild<StratumForm>(area, window, child);
     child->show();
     return window;
 }
@@ -120,6 +108,13 @@ void Compose()
     InclinoModule::CreateInclinoWindowHook = [](const QString& name) -> QWidget* {
         return ShowAsDocument(new InclinoForm(name));
     };
+    StratumModule::WindowHooks.Create = [](const QString& name, int32_t slot) -> QWidget* {
+        return ShowAsDocument(new StratumForm(name, slot));
+    };
+    StratumModule::WindowHooks.InfoName = [](const QWidget& window) {
+        const auto* form = qobject_cast<const StratumForm*>(&window);
+        return form ? form->InfoName() : QString();
+    };
     InclinoEntryHooks::ShowCorrection = InclinoHoseiComposition::ShowCorrection;
     InclinoCtlHooks::ShowCasingTiltCorrection = InclinoHoseiComposition::ShowCasingTiltCorrection;
     // The 3-D view workbooks read the records while their dialogs are open: no auto-save meanwhile.
@@ -134,6 +129,9 @@ void Compose()
     RegisterGridWindow<InclinoForm>(EditFormKind::Inclino, &InclinoForm::SetDate, &InclinoForm::SpreadCutInclino,
                                     &InclinoForm::SpreadCopyInclino, &InclinoForm::SpreadPasteInclino,
                                     &InclinoForm::ClearInclinoSpread);
+    RegisterGridWindow<StratumForm>(EditFormKind::Stratum, &StratumForm::SetDate, &StratumForm::SpreadCutStratum,
+                                    &StratumForm::SpreadCopyStratum, &StratumForm::SpreadPasteStratum,
+                                    &StratumForm::ClearStratumSpread);
     for (EditFormKind kind : {EditFormKind::Water, EditFormKind::Tilt, EditFormKind::Expand, EditFormKind::Gps,
                               EditFormKind::Other, EditFormKind::ClinoPole, EditFormKind::AnchorLdm,
                               EditFormKind::Weather})

@@ -164,7 +164,7 @@ void RegisterPropertyAccess()
                                   [](const StratumGaugeRecord&, InstrumentProperties&) {},
                                   [](StratumGaugeRecord&, const InstrumentProperties&) {},
                                   StratumModule::MarkStratumModified},
-                              {EditFormKind::Stratum, StratumModule::FindStratumWindow, nullptr}));
+                              {EditFormKind::Stratum, StratumModule::FindStratumWindow, "InfoName"}));
     InstrumentPropertyAccess::Register(
         KindTilt, Accessor(KindTilt, SeriesFields(&GlobalTable<TiltGaugeRecord, &TiltGauges>, TiltModule::MarkTiltModified),
                            {EditFormKind::Tilt, TiltModule::FindTiltWindow, "InfoName"}));

@@ -20,8 +20,10 @@
 #include <cmath>
 
 DepthEntrySheet::DepthEntrySheet(SpreadGrid& grid, DepthSurveyAccess& access, QWidget& owner, int16_t formKind,
-                                 int16_t enterKind)
-    : QObject(&owner), grid_(grid), access_(access), owner_(owner), formKind_(formKind), enterKind_(enterKind)
+                                 int16_t enterKind, const DepthSheetShape& shape)
+    : QObject(&owner), grid_(grid), access_(access), owner_(owner), formKind_(formKind), enterKind_(enterKind),
+      colCount_(std::clamp<int32_t>(shape.cols, 1, DepthSheetShape::MaxCols)), usedCols_(colCount_),
+      walks_(shape.walks)
 {
     connect(&grid_, &SpreadGrid::EditMode, this, &DepthEntrySheet::OnEditMode);
     connect(&grid_, &SpreadGrid::KeyPress, this, &DepthEntrySheet::OnKeyPress);
@@ -33,21 +35,21 @@ DepthEntrySheet::DepthEntrySheet(SpreadGrid& grid, DepthSurveyAccess& access, QW
     });
 }
 
-void DepthEntrySheet::SetUpGrid(const std::array<QString, ColCount>& headings)
+void DepthEntrySheet::SetUpGrid(const QStringList& headings)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"), font.family()});
     font.setPointSize(9);
     grid_.setFont(font);
-    grid_.SetMaxCols(ColCount);
+    grid_.SetMaxCols(colCount_);
     grid_.SetMaxRows(RowLimit);
     grid_.SetAutoClipboard(false);
     grid_.SetShadowColor(SpreadConst::HeadingColor);
     grid_.SetLockBackColor(SpreadConst::LockedColor);
     const int unit = QFontMetrics(font).horizontalAdvance(QLatin1Char('0'));
     grid_.SetColWidth(0, 5 * unit + 10);
-    for (int32_t c = 1; c <= ColCount; ++c) {
-        grid_.SetColHeaderText(c, 0, headings[size_t(c - 1)]);
+    for (int32_t c = 1; c <= colCount_; ++c) {
+        grid_.SetColHeaderText(c, 0, headings.value(c - 1));
         grid_.SetColWidth(c, 11 * unit + 10);
     }
 }
@@ -75,17 +77,32 @@ void DepthEntrySheet::LockDepthCells(bool locked)
     grid_.SetLock(locked || referFlg_);
 }
 
-double DepthEntrySheet::Cell(const DepthSurveyRows& rows, int32_t r, int32_t col)
+void DepthEntrySheet::SetUsedCols(int32_t cols)
 {
-    if (r < 1 || r > *rows.RowCount || col < 1 || col > ColCount)
+    usedCols_ = std::clamp<int32_t>(cols, 1, colCount_);
+    LockReadingCells();
+}
+
+void DepthEntrySheet::LockReadingCells()
+{
+    for (int32_t c = 2; c <= colCount_; ++c) {
+        grid_.SetCol(c);
+        grid_.SetRow(-1);
+        grid_.SetLock(referFlg_ || c > usedCols_);
+    }
+}
+
+double DepthEntrySheet::Cell(const DepthSurveyRows& rows, int32_t r, int32_t col) const
+{
+    if (r < 1 || r > *rows.RowCount || col < 1 || col > colCount_)
         return MissingValue;
     const std::vector<double>& cells = *rows.Columns[size_t(col - 1)];
     return size_t(r - 1) < cells.size() ? cells[size_t(r - 1)] : MissingValue;
 }
 
-void DepthEntrySheet::SetCell(const DepthSurveyRows& rows, int32_t r, int32_t col, double value)
+void DepthEntrySheet::SetCell(const DepthSurveyRows& rows, int32_t r, int32_t col, double value) const
 {
-    if (r < 1 || r > *rows.RowCount || col < 1 || col > ColCount)
+    if (r < 1 || r > *rows.RowCount || col < 1 || col > colCount_)
         return;
     std::vector<double>& cells = *rows.Columns[size_t(col - 1)];
     if (cells.size() < size_t(*rows.RowCount) + 1)
@@ -108,15 +125,15 @@ void DepthEntrySheet::ShowSurveyRow(int32_t r)
 
 void DepthEntrySheet::ShowSurveyRow(const DepthSurveyRows& rows, int32_t r)
 {
-    // The row's five cells written straight into the grid, as a clip text of
+    // The row's cells written straight into the grid, as a clip text of
     // the row would write them; the cursor block is left on the row.
     grid_.SetCol(1);
     grid_.SetRow(r);
-    grid_.SetCol2(ColCount);
+    grid_.SetCol2(colCount_);
     grid_.SetRow2(r);
     if (r < 1 || r > grid_.MaxRows())
         return;
-    for (int32_t c = 1; c <= std::min(ColCount, grid_.MaxCols()); ++c)
+    for (int32_t c = 1; c <= std::min(colCount_, grid_.MaxCols()); ++c)
         grid_.SetText(c, r, CellTextOf(c, Cell(rows, r, c)));
 }
 
@@ -143,7 +160,7 @@ void DepthEntrySheet::Fill()
     if (filled > n) {
         grid_.SetCol(1);
         grid_.SetRow(n + 1);
-        grid_.SetCol2(ColCount);
+        grid_.SetCol2(colCount_);
         grid_.SetRow2(filled);
         grid_.SetBlockMode(true);
         grid_.SetText(QString());
@@ -178,7 +195,7 @@ void DepthEntrySheet::OnEditMode(int32_t col, int32_t row, int mode, bool)
 void DepthEntrySheet::StoreEditedCell(int32_t col, int32_t row)
 {
     const DepthSurveyRows rows = access_.Current();
-    if (!rows.Valid() || col < 1 || col > ColCount || row < 1 || row > RowLimit)
+    if (!rows.Valid() || col < 1 || col > colCount_ || row < 1 || row > RowLimit)
         return;
     const DepthColumnLimits& limits = limits_[size_t(col - 1)];
     const QString text = SpreadConst::GetCellText(grid_, row, col);
@@ -213,11 +230,15 @@ void DepthEntrySheet::StoreEditedCell(int32_t col, int32_t row)
 
 void DepthEntrySheet::MoveAfterEnter(int16_t direction)
 {
+    if (direction < 0 || size_t(direction) >= walks_.size())
+        return;
     const int32_t col = grid_.ActiveCol();
     const int32_t row = grid_.ActiveRow();
-    if (direction == 0) {
+    switch (walks_[size_t(direction)]) {
+    case DepthEnterWalk::Down:
         SpreadConst::MoveActiveRowDown(grid_);
-    } else if (direction == 1) {
+        break;
+    case DepthEnterWalk::Pairs:
         if (col == 1) {
             SpreadConst::MoveActiveRowDown(grid_);
         } else if (col == 2 || col == 4) {
@@ -226,15 +247,18 @@ void DepthEntrySheet::MoveAfterEnter(int16_t direction)
             SpreadConst::MoveActiveColLeft(grid_);
             SpreadConst::MoveActiveRowDown(grid_);
         }
-    } else if (direction == 2) {
-        if (col < ColCount) {
+        break;
+    case DepthEnterWalk::AlongRow:
+        if (col != usedCols_ && col < colCount_) {
             SpreadConst::MoveActiveColRight(grid_);
         } else if (row < RowLimit) {
+            // The next row's depth when it has none yet, else its first reading.
             const bool noDepth = SpreadConst::GetCellText(grid_, row + 1, 1).isEmpty();
-            for (int i = 0; i < (noDepth ? 4 : 3); ++i)
+            for (int32_t i = 0; i < col - (noDepth ? 1 : 2); ++i)
                 SpreadConst::MoveActiveColLeft(grid_);
             SpreadConst::MoveActiveRowDown(grid_);
         }
+        break;
     }
 }
 
@@ -292,7 +316,7 @@ void DepthEntrySheet::SetBlock(int32_t rowCount, int32_t& row, int32_t& col, int
     row = wholeColumns ? 1 : grid_.SelBlockRow();
     row2 = wholeColumns ? rowCount : std::min(grid_.SelBlockRow2(), rowCount);
     col = wholeRows ? 1 : grid_.SelBlockCol();
-    col2 = wholeRows ? ColCount : std::min(grid_.SelBlockCol2(), ColCount);
+    col2 = wholeRows ? colCount_ : std::min(grid_.SelBlockCol2(), colCount_);
 }
 
 bool DepthEntrySheet::ShiftColumns(int32_t& c1, int32_t& c2) const
@@ -415,9 +439,9 @@ void DepthEntrySheet::Cut()
     DeleteCells();
 }
 
-void DepthEntrySheet::ReadPastedRow(const DepthSurveyRows& rows, int32_t r, const std::array<QString, ColCount>& texts)
+void DepthEntrySheet::ReadPastedRow(const DepthSurveyRows& rows, int32_t r, const std::vector<QString>& texts)
 {
-    for (int32_t c = 1; c <= ColCount; ++c) {
+    for (int32_t c = 1; c <= usedCols_; ++c) {
         const DepthColumnLimits& limits = limits_[size_t(c - 1)];
         QString text = texts[size_t(c - 1)];
         TypeModule::NormalizeNumericText(text, limits.pastedMin, limits.pastedMax, limits.intDigits, limits.decimals);
@@ -441,11 +465,11 @@ void DepthEntrySheet::Paste()
         // The grid would drop what lies past its last row or column without a word.
         int32_t lines = 0, cells = 0;
         SpreadConst::ClipExtent(text, lines, cells);
-        if (firstRow + lines - 1 > RowLimit || firstCol + cells - 1 > ColCount) {
+        if (firstRow + lines - 1 > RowLimit || firstCol + cells - 1 > colCount_) {
             MessageBoxes::Show(&owner_,
                                QStringLiteral("貼り付ける値が入力欄の範囲(%1行、%2列)に収まりません。")
                                    .arg(RowLimit)
-                                   .arg(ColCount),
+                                   .arg(colCount_),
                                MessageBoxes::Icon::Warning);
             FocusGrid();
             return;
@@ -471,8 +495,8 @@ void DepthEntrySheet::Paste()
             if (lastRow > count)
                 access_.Resize(lastRow);
             for (int32_t r = firstRow; r <= lastRow; ++r) {
-                std::array<QString, ColCount> texts;
-                for (int32_t c = 1; c <= ColCount; ++c)
+                std::vector<QString> texts(static_cast<size_t>(colCount_));
+                for (int32_t c = 1; c <= colCount_; ++c)
                     texts[size_t(c - 1)] = SpreadConst::GetCellText(grid_, r, c);
                 ReadPastedRow(rows, r, texts);
             }

@@ -1,10 +1,13 @@
 #include "site/entry/DepthSurveyDates.h"
 
+#include "common/OleDate.h"
 #include "common/Values.h"
 
 #include <QComboBox>
+#include <QHash>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -51,32 +54,79 @@ DepthSurveyDates::DepthSurveyDates(QComboBox& years, QComboBox& days, QComboBox&
 void DepthSurveyDates::Build(std::vector<double> dates)
 {
     Lists made;
+    // Entries already made, found by text and by calendar day: a year of daily
+    // surveys holds hundreds of days, too many to search one by one.
+    QHash<QString, qsizetype> yearAt;
+    std::vector<QHash<int64_t, qsizetype>> dayAt;
+    // A year whose first and last days have one year text has it on every day
+    // (an era only ever gives way to the next), so it is written once.
+    int textYear = 0;
+    bool yearTextKnown = false;
+    QString yearText;
+    // Surveys of one time of day share its text.
+    bool timeWritten = false;
+    double lastTime = 0;
+    QString lastTimeText;
     for (int32_t i = 0; i < int32_t(dates.size()); ++i) {
-        const QString year = YearText(dates[size_t(i)]);
-        qsizetype y = made.years.isEmpty() || made.years.back() != year ? made.years.indexOf(year)
+        const double date = dates[size_t(i)];
+        const std::optional<DateTimeParts> parts = OleDate::ToParts(date);
+        if (parts && (!yearTextKnown || parts->year != textYear)) {
+            textYear = parts->year;
+            const std::optional<double> first = OleDate::FromParts(textYear, 1, 1);
+            const std::optional<double> last = OleDate::FromParts(textYear, 12, 31);
+            yearText = first && last ? YearText(*first) : QString();
+            yearTextKnown = first && last && yearText == YearText(*last);
+        }
+        const QString year = parts && yearTextKnown ? yearText : YearText(date);
+        qsizetype y = made.years.isEmpty() || made.years.back() != year ? yearAt.value(year, -1)
                                                                         : made.years.size() - 1;
         if (y < 0) {
+            y = made.years.size();
             made.years.append(year);
+            yearAt.insert(year, y);
             made.days.emplace_back();
+            made.dayDates.emplace_back();
             made.surveys.emplace_back();
-            y = made.years.size() - 1;
+            dayAt.emplace_back();
         }
-        QStringList& days = made.days[size_t(y)];
-        const QString day = MonthDayText(dates[size_t(i)]);
-        qsizetype d = days.isEmpty() || days.back() != day ? days.indexOf(day) : days.size() - 1;
+        // One entry a calendar day; its text is written when its year is shown.
+        const int64_t dayKey = parts ? OleDate::DayNumber(parts->year, parts->month, parts->day)
+                                     : int64_t(std::trunc(date));
+        std::vector<double>& dayDates = made.dayDates[size_t(y)];
+        qsizetype d = dayAt[size_t(y)].value(dayKey, -1);
         if (d < 0) {
-            days.append(day);
+            d = qsizetype(dayDates.size());
+            dayDates.push_back(date);
+            dayAt[size_t(y)].insert(dayKey, d);
             made.surveys[size_t(y)].emplace_back();
-            d = days.size() - 1;
         }
         std::vector<int32_t>& ofDay = made.surveys[size_t(y)][size_t(d)];
         made.places.push_back({int32_t(y), int32_t(d), int32_t(ofDay.size())});
         ofDay.push_back(i);
-        made.times.append(TimeText(dates[size_t(i)]));
+        const double time = std::fabs(date - std::trunc(date));
+        if (!timeWritten || time != lastTime) {
+            lastTime = time;
+            lastTimeText = TimeText(date);
+            timeWritten = true;
+        }
+        made.times.append(lastTimeText);
     }
     made.dates = std::move(dates);
     made.format = CurrentDateFormat;
     lists_ = std::move(made);
+}
+
+const QStringList& DepthSurveyDates::DaysOf(qsizetype y)
+{
+    QStringList& days = lists_.days[size_t(y)];
+    const std::vector<double>& dates = lists_.dayDates[size_t(y)];
+    if (days.size() != qsizetype(dates.size())) {
+        days.clear();
+        days.reserve(qsizetype(dates.size()));
+        for (double date : dates)
+            days.append(MonthDayText(date));
+    }
+    return days;
 }
 
 void DepthSurveyDates::YearChosen(bool keep)
@@ -90,7 +140,7 @@ void DepthSurveyDates::YearChosen(bool keep)
 
 void DepthSurveyDates::ShowDays(qsizetype y, bool keep)
 {
-    SetItems(days_, y >= 0 ? lists_.days[size_t(y)] : QStringList(), shownDays_);
+    SetItems(days_, y >= 0 ? DaysOf(y) : QStringList(), shownDays_);
     if (!keep && !years_.currentText().isEmpty() && days_.count() > 0) {
         days_.setCurrentIndex(0);
         DayChosen(false);
@@ -100,7 +150,7 @@ void DepthSurveyDates::ShowDays(qsizetype y, bool keep)
 void DepthSurveyDates::DayChosen(bool keep)
 {
     const qsizetype y = years_.count() > 0 ? lists_.years.indexOf(years_.currentText()) : -1;
-    const qsizetype d = y >= 0 && days_.count() > 0 ? lists_.days[size_t(y)].indexOf(days_.currentText()) : -1;
+    const qsizetype d = y >= 0 && days_.count() > 0 ? DaysOf(y).indexOf(days_.currentText()) : -1;
     ShowTimes(y, d, keep);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -27,15 +28,23 @@ public:
     template <class Survey>
     void Use(const std::vector<Survey>& surveys)
     {
-        bool same = lists_.format == CurrentDateFormat && lists_.dates.size() == surveys.size();
-        for (size_t i = 0; same && i < surveys.size(); ++i)
+        Use(surveys, surveys.size());
+    }
+    // The first `count` surveys only: a record that keeps a spare survey
+    // behind its last one.
+    template <class Survey>
+    void Use(const std::vector<Survey>& surveys, size_t count)
+    {
+        count = std::min(count, surveys.size());
+        bool same = lists_.format == CurrentDateFormat && lists_.dates.size() == count;
+        for (size_t i = 0; same && i < count; ++i)
             same = lists_.dates[i] == surveys[i].SurveyDate;
         if (same)
             return;
         std::vector<double> dates;
-        dates.reserve(surveys.size());
-        for (const Survey& survey : surveys)
-            dates.push_back(survey.SurveyDate);
+        dates.reserve(count);
+        for (size_t i = 0; i < count; ++i)
+            dates.push_back(surveys[i].SurveyDate);
         Build(std::move(dates));
     }
 
@@ -61,7 +70,9 @@ private:
         std::vector<double> dates;
         int16_t format = -1;
         QStringList years;
+        // Per year its days' texts, written when the year is first shown, and a date of each day.
         std::vector<QStringList> days;
+        std::vector<std::vector<double>> dayDates;
         std::vector<std::vector<std::vector<int32_t>>> surveys;
         QStringList times;
         // Per survey: its year, its day within the year and its entry within the day.
@@ -71,6 +82,8 @@ private:
         std::vector<Place> places;
     };
     void Build(std::vector<double> dates);
+    // The month-day texts of year `y`.
+    const QStringList& DaysOf(qsizetype y);
     void ShowDays(qsizetype y, bool keep);
     void ShowTimes(qsizetype y, qsizetype d, bool keep);
     // The survey of exactly that date; -1 when none.

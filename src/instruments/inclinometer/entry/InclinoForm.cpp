@@ -1,6 +1,5 @@
 #include "instruments/inclinometer/entry/InclinoForm.h"
 
-#include "common/FormModule.h"
 #include "common/HelpTopics.h"
 #include "common/NotYetAvailable.h"
 #include "common/OleDate.h"
@@ -19,6 +18,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/CoefRegsForm.h"
+#include "site/entry/DepthEntryWindow.h"
 #include "site/entry/DepthSurveyDates.h"
 #include "site/entry/EntryFormHooks.h"
 #include "site/entry/EntryInputMethod.h"
@@ -42,32 +42,11 @@ namespace {
 
 const QString WindowWord = QStringLiteral("孔内傾斜計");
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLineEdit* MakeBox(QWidget* parent, const char* name, int chars)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 14);
-    FormModule::UseEntryConvention(box);
-    return box;
-}
-
-void ShowReadOnly(QLineEdit* box, bool readOnly)
-{
-    box->setReadOnly(readOnly);
-    QPalette face = box->palette();
-    face.setColor(QPalette::Base, readOnly ? face.color(QPalette::Button) : QPalette().color(QPalette::Base));
-    box->setPalette(face);
-}
-
 } // namespace
+
+using DepthEntryWindow::MakeBox;
+using DepthEntryWindow::MakeButton;
+using DepthEntryWindow::ShowReadOnly;
 
 // The current survey of the window as the grid core edits it.
 class InclinoForm::Access : public DepthSurveyAccess {
@@ -128,7 +107,7 @@ InclinoForm::InclinoForm(const QString& name, QWidget* parent)
     reading.intDigits = 5;
     reading.decimals = int16_t(valueDigits_);
     reading.rangeText = QStringLiteral("-99999.999～99999.999");
-    for (int32_t c = 2; c <= DepthEntrySheet::ColCount; ++c)
+    for (int32_t c = 2; c <= sheet_->ColCount(); ++c)
         sheet_->SetLimits(c, reading);
     SetDepthLimits();
     setWindowTitle(WindowWord + QStringLiteral(" - ") + infoName_);
@@ -246,24 +225,12 @@ void InclinoForm::BuildLayout()
     ComClose = MakeButton(this, QStringLiteral("閉じる"), "ComClose");
     const int buttonWidth = fontMetrics().horizontalAdvance(QStringLiteral("削除(範囲指定)")) + 28;
     auto* right = new QVBoxLayout;
-    auto addGroup = [this, right, buttonWidth](std::initializer_list<QPushButton*> buttons) {
-        auto* frame = new QFrame(this);
-        frame->setFrameShape(QFrame::Box);
-        auto* box = new QVBoxLayout(frame);
-        box->setContentsMargins(6, 6, 6, 6);
-        box->setSpacing(4);
-        for (QPushButton* b : buttons) {
-            b->setMinimumWidth(buttonWidth);
-            box->addWidget(b);
-        }
-        shapes_.push_back(frame);
-        right->addWidget(frame);
-    };
-    addGroup({ComAdd, ComDel, ComDate});
-    addGroup({ComInput, ComDepth, ComCoef});
-    addGroup({ComInsertCell, ComDeleteCell, ComDeleteRange});
-    addGroup({ComTaoreNejireHosei, CommandDataCheck});
-    addGroup({ComPrn, ComLoad, Command3});
+    for (auto buttons : {std::initializer_list<QPushButton*>{ComAdd, ComDel, ComDate},
+                         std::initializer_list<QPushButton*>{ComInput, ComDepth, ComCoef},
+                         std::initializer_list<QPushButton*>{ComInsertCell, ComDeleteCell, ComDeleteRange},
+                         std::initializer_list<QPushButton*>{ComTaoreNejireHosei, CommandDataCheck},
+                         std::initializer_list<QPushButton*>{ComPrn, ComLoad, Command3}})
+        shapes_.push_back(DepthEntryWindow::AddButtonGroup(*this, *right, buttonWidth, buttons));
     right->addStretch(1);
     ComHelp->setMinimumWidth(buttonWidth);
     ComClose->setMinimumWidth(buttonWidth);
@@ -359,16 +326,7 @@ WaterGaugeRecord* InclinoForm::WaterGauge() const
 void InclinoForm::SetDepthLimits()
 {
     const InclinoGaugeRecord* record = Record();
-    DepthColumnLimits depth;
-    depth.typedMin = depth.pastedMin = -9.99;
-    // Without a drilled depth every typed depth is out of range.
-    depth.typedMax = record ? record->Header.DrillDepth : MissingValue;
-    depth.pastedMax = 250.0;
-    depth.intDigits = 3;
-    depth.decimals = 2;
-    depth.rangeText = QStringLiteral("-9.99～")
-        + (depth.typedMax != MissingValue ? QString::number(depth.typedMax, 'f', 2) : QString());
-    sheet_->SetLimits(1, depth);
+    sheet_->SetLimits(1, DepthEntryWindow::DepthLimits(record ? record->Header.DrillDepth : MissingValue));
 }
 
 void InclinoForm::FocusGrid()
@@ -568,18 +526,7 @@ void InclinoForm::ChangeDate()
     InclinoModule::SortLastSurvey(*record);
     record->CurrentDate = date;
     if (WaterGaugeRecord* gauge = WaterGauge()) {
-        const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
-        const int32_t point = WaterModule::FindWaterPointAtDate(oldDate, w);
-        if (point >= 0 && size_t(point) < gauge->Points.size()) {
-            // The level moves with its survey and back into date order among the readings.
-            ObservationPoint moved = gauge->Points[size_t(point)];
-            moved.date = date;
-            gauge->Points.erase(gauge->Points.begin() + point);
-            auto at = std::find_if(gauge->Points.begin(), gauge->Points.end(),
-                                   [date](const ObservationPoint& p) { return p.date != NoDate && p.date > date; });
-            gauge->Points.insert(at, moved);
-            WaterModule::MarkWaterModified(*gauge);
-        }
+        BoreholeWaterLevel::Move(*gauge, WaterModule::FindWaterGauge(infoName_, false), oldDate, date);
     }
     SetDate();
     InclinoModule::MarkInclinoModified(*record);
@@ -655,17 +602,7 @@ void InclinoForm::DepthCommand()
 
 void InclinoForm::TextCommand()
 {
-    if (!EntryFormHooks::ShowTextFile) {
-        NotYetAvailable::Tell(this, QStringLiteral("テキスト操作"));
-        return;
-    }
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(true);
-    const bool read = EntryFormHooks::ShowTextFile(this, infoName_, KindInclino, InclinoSpread->ActiveRow() - 1,
-                                                   referFlg_);
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(false);
-    if (read)
+    if (DepthEntryWindow::ShowTextFile(this, infoName_, KindInclino, InclinoSpread->ActiveRow() - 1, referFlg_))
         SetDate();
 }
 
@@ -683,15 +620,7 @@ void InclinoForm::CorrectionCommand()
 
 void InclinoForm::PrintCommand()
 {
-    if (!EntryFormHooks::ShowPrint) {
-        NotYetAvailable::Tell(this, QStringLiteral("印刷"));
-        return;
-    }
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(true);
-    EntryFormHooks::ShowPrint(this, infoName_, KindInclino);
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(false);
+    DepthEntryWindow::ShowPrint(this, infoName_, KindInclino);
 }
 
 void InclinoForm::ExcelCommand()
@@ -779,16 +708,10 @@ void InclinoForm::closeEvent(QCloseEvent* event)
         closed_ = true;
         // However the window closes, an edited instrument is drawn afresh.
         bool redraw = false;
-        if (InclinoGaugeRecord* record = Record(); record && record->Changed) {
-            ++record->Revision;
-            record->Changed = false;
-            redraw = true;
-        }
-        if (WaterGaugeRecord* gauge = WaterGauge(); gauge && gauge->WindowEdited) {
-            ++gauge->Revision;
-            gauge->WindowEdited = false;
-            redraw = true;
-        }
+        if (InclinoGaugeRecord* record = Record())
+            redraw = DepthEntryWindow::RaiseRevision(record->Changed, record->Revision);
+        if (WaterGaugeRecord* gauge = WaterGauge())
+            redraw = DepthEntryWindow::RaiseRevision(gauge->WindowEdited, gauge->Revision) || redraw;
         if (redraw && EntryFormHooks::RedrawSheets)
             EntryFormHooks::RedrawSheets();
         if (Slot() > 0)

@@ -1,0 +1,571 @@
+#include "instruments/multilayer/entry/StratumForm.h"
+
+#include "common/HelpTopics.h"
+#include "common/NotYetAvailable.h"
+#include "common/SpreadConst.h"
+#include "common/TypeModule.h"
+#include "common/Values.h"
+#include "common/forms/ShpFrame.h"
+#include "files/GenbaRecord.h"
+#include "files/InstrumentKind.h"
+#include "instruments/multilayer/StratumModule.h"
+#include "instruments/multilayer/entry/StratumEntryHooks.h"
+#include "instruments/water/BoreholeWaterLevel.h"
+#include "instruments/water/WaterModule.h"
+#include "platform/grid/SpreadGrid.h"
+#include "site/entry/DepthEntryWindow.h"
+#include "site/entry/DepthSurveyDates.h"
+#include "site/entry/EntryFormHooks.h"
+#include "site/entry/EntryInputMethod.h"
+#include "site/entry/EntryWindowKind.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDynamicPropertyChangeEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using DepthEntryWindow::MakeBox;
+using DepthEntryWindow::MakeButton;
+using DepthEntryWindow::ShowReadOnly;
+
+// The current survey of the window as the grid core edits it.
+class StratumForm::Access : public DepthSurveyAccess {
+public:
+    explicit Access(StratumForm& form) : form_(form) {}
+    DepthSurveyRows Current() override
+    {
+        DepthSurveyRows rows;
+        if (StratumSurvey* survey = form_.CurrentSurvey()) {
+            rows.RowCount = &survey->RowCount;
+            rows.Columns = {&survey->Depth, &survey->Value};
+        }
+        return rows;
+    }
+    void Resize(int32_t n) override
+    {
+        if (StratumSurvey* survey = form_.CurrentSurvey())
+            StratumModule::ResizeSurveyRows(*survey, n);
+    }
+    void MarkModified() override
+    {
+        if (StratumGaugeRecord* record = form_.Record())
+            StratumModule::MarkStratumModified(*record);
+    }
+
+private:
+    StratumForm& form_;
+};
+
+StratumForm::StratumForm(const QString& name, int32_t slot, QWidget* parent)
+    : QWidget(parent, parent ? Qt::Widget : Qt::Window), infoName_(name)
+{
+    setObjectName(QStringLiteral("StratumForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setProperty("InfoName", name);
+    if (slot > 0)
+        setProperty("Tag", QString::number(slot));
+    BuildLayout();
+    dates_ = std::make_unique<DepthSurveyDates>(*Combo1, *Combo2, *times_);
+    dates_->SurveyChosen = [this] { SurveyChosen(); };
+    access_ = std::make_unique<Access>(*this);
+    // A depth and its reading; "各行単位" (code 1) goes on to the next row's depth when it has none.
+    DepthSheetShape shape;
+    shape.cols = 2;
+    shape.walks = {DepthEnterWalk::Down, DepthEnterWalk::AlongRow};
+    sheet_ = new DepthEntrySheet(*StratumSpread, *access_, *this, KindStratum, EntryWindowStratum, shape);
+    ConnectControls();
+    setWindowTitle(KindWord());
+
+    loadingFlg_ = true;
+    MainModule::InitShpFrame(shapes_);
+    MainModule::KeepCaptionColours(shapes_, palette().color(QPalette::WindowText));
+    StratumGaugeRecord* record = Record();
+    if (!record) {
+        loadingFlg_ = false;
+        return;
+    }
+    record->Changed = false;
+    sheet_->SetUpGrid({QStringLiteral("深度(m)"), QStringLiteral("観測値")});
+    DepthColumnLimits reading;
+    reading.typedMin = reading.pastedMin = -9999.9;
+    reading.typedMax = reading.pastedMax = 9999.9;
+    reading.intDigits = 4;
+    reading.decimals = 1;
+    reading.rangeText = QStringLiteral("-9999.9～9999.9");
+    sheet_->SetLimits(2, reading);
+    SetDepthLimits();
+    setWindowTitle(KindWord() + QStringLiteral(" - ") + infoName_);
+    if (infoName_.startsWith(QLatin1Char('<'))) {
+        referFlg_ = true;
+        sheet_->SetReferenced(true);
+    }
+    // The window opens on the latest survey, whatever was current before.
+    if (record->SurveyCount > 0 && record->Surveys.size() >= size_t(record->SurveyCount))
+        record->CurrentDate = record->Surveys[size_t(record->SurveyCount - 1)].SurveyDate;
+    SetDate();
+    if (record->SurveyCount > 0) {
+        Check1->setChecked(true);
+        DepthLockClicked();
+    }
+    Label3->setText(record->Header.ValueMode != 0 ? QStringLiteral("累積") : QStringLiteral("前回差"));
+    CheckUseFollow->setChecked(record->UseFollow);
+    StratumSpread->SetCol(1);
+    StratumSpread->SetRow(1);
+    StratumSpread->SetAction(SpreadActionActiveCell);
+    loadingFlg_ = false;
+}
+
+StratumForm::~StratumForm()
+{
+    // The sheet goes before the grid whose events it receives, and before its access.
+    delete sheet_;
+    sheet_ = nullptr;
+}
+
+void StratumForm::BuildLayout()
+{
+    auto* outer = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* header = new QFrame(this);
+    header->setObjectName(QStringLiteral("shpframeHeader"));
+    header->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(header);
+    grid->setContentsMargins(8, 6, 8, 6);
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo1->setMinimumContentsLength(8);
+    Combo2->setMinimumContentsLength(7);
+    Combo1->setMaxVisibleItems(20);
+    Combo2->setMaxVisibleItems(20);
+    times_ = new QComboBox(this);
+    times_->setVisible(false);
+    Command2 = MakeButton(this, QStringLiteral("<"), "Command2");
+    Command1 = MakeButton(this, QStringLiteral(">"), "Command1");
+    for (QPushButton* step : {Command2, Command1})
+        step->setFixedWidth(step->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Text2 = MakeBox(this, "Text2", 30);
+    Text2->setMinimumWidth(Text2->width());
+    Text2->setMaximumWidth(QWIDGETSIZE_MAX);
+    Text1 = MakeBox(this, "Text1", 9);
+    Text1->setAlignment(Qt::AlignRight);
+    PipeHeightEdit = MakeBox(this, "PipeHeightEdit", 9);
+    PipeHeightEdit->setAlignment(Qt::AlignRight);
+    ShowReadOnly(PipeHeightEdit, true);
+    Label2Water = new QLabel(QStringLiteral("孔内水位 :"), this);
+    Label2Water->setObjectName(QStringLiteral("Label2Water"));
+    Label2WaterUnit = new QLabel(QStringLiteral("m"), this);
+    auto* dates = new QHBoxLayout;
+    dates->setSpacing(4);
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Command2, Command1})
+        dates->addWidget(w);
+    dates->addStretch(1);
+    grid->addWidget(new QLabel(QStringLiteral("観測日:"), this), 0, 0);
+    grid->addLayout(dates, 0, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("データ入力形式 :"), this), 0, 4);
+    grid->addWidget(Label3, 0, 5);
+    grid->addWidget(new QLabel(QStringLiteral("記事："), this), 1, 0);
+    grid->addWidget(Text2, 1, 1, 1, 5);
+    grid->addWidget(Label2Water, 2, 0);
+    grid->addWidget(Text1, 2, 1);
+    grid->addWidget(Label2WaterUnit, 2, 2);
+    grid->addWidget(new QLabel(QStringLiteral("パイプ高 :"), this), 2, 3);
+    grid->addWidget(PipeHeightEdit, 2, 4);
+    grid->addWidget(new QLabel(QStringLiteral("m"), this), 2, 5);
+    grid->addWidget(new QLabel(QStringLiteral("(単位  mm)"), this), 3, 5, Qt::AlignRight);
+    grid->setColumnMinimumWidth(2, 16);
+    grid->setColumnStretch(5, 1);
+    left->addWidget(header);
+    StratumSpread = new SpreadGrid(this);
+    StratumSpread->setObjectName(QStringLiteral("StratumSpread"));
+    StratumSpread->setMinimumSize(260, 260);
+    left->addWidget(StratumSpread, 1);
+    Check1 = new QCheckBox(QStringLiteral("測定深度を固定する。"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    CheckUseFollow = new QCheckBox(QStringLiteral("欠損(空白)データを、欠損する直前のデータを利用して計算する。"), this);
+    CheckUseFollow->setObjectName(QStringLiteral("CheckUseFollow"));
+    left->addWidget(Check1);
+    left->addWidget(CheckUseFollow);
+    outer->addLayout(left, 1);
+
+    ComAdd = MakeButton(this, QStringLiteral("観測日追加..."), "ComAdd");
+    ComDel = MakeButton(this, QStringLiteral("観測日削除"), "ComDel");
+    ComDate = MakeButton(this, QStringLiteral("観測日変更..."), "ComDate");
+    ComDeleteRange = MakeButton(this, QStringLiteral("削除(範囲指定)"), "ComDeleteRange");
+    ComDepth = MakeButton(this, QStringLiteral("深度の間隔..."), "ComDepth");
+    ComInsertCell = MakeButton(this, QStringLiteral("挿入"), "ComInsertCell");
+    ComDeleteCell = MakeButton(this, QStringLiteral("削除"), "ComDeleteCell");
+    ComInput = MakeButton(this, QStringLiteral("入力方法..."), "ComInput");
+    ComLoad = MakeButton(this, QStringLiteral("テキスト操作..."), "ComLoad");
+    ComPrn = MakeButton(this, QStringLiteral("印刷..."), "ComPrn");
+    ComHelp = MakeButton(this, QStringLiteral("ヘルプ"), "ComHelp");
+    ComClose = MakeButton(this, QStringLiteral("閉じる"), "ComClose");
+    const int buttonWidth = fontMetrics().horizontalAdvance(QStringLiteral("削除(範囲指定)")) + 28;
+    auto* right = new QVBoxLayout;
+    for (auto buttons : {std::initializer_list<QPushButton*>{ComAdd, ComDel, ComDate, ComDeleteRange},
+                         std::initializer_list<QPushButton*>{ComInput, ComDepth},
+                         std::initializer_list<QPushButton*>{ComInsertCell, ComDeleteCell},
+                         std::initializer_list<QPushButton*>{ComPrn, ComLoad}})
+        shapes_.push_back(DepthEntryWindow::AddButtonGroup(*this, *right, buttonWidth, buttons));
+    right->addStretch(1);
+    ComHelp->setMinimumWidth(buttonWidth);
+    ComClose->setMinimumWidth(buttonWidth);
+    right->addWidget(ComHelp);
+    right->addWidget(ComClose);
+    outer->addLayout(right);
+    QWidget* order[] = {Combo1, Combo2, Command2, Command1, Text2, Text1, StratumSpread, Check1,
+                        CheckUseFollow, ComAdd, ComDel, ComDate, ComDeleteRange, ComInput, ComDepth,
+                        ComInsertCell, ComDeleteCell, ComPrn, ComLoad, ComHelp, ComClose};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    resize(560, 600);
+}
+
+void StratumForm::ConnectControls()
+{
+    Text1->installEventFilter(this);
+    Text2->installEventFilter(this);
+    connect(Combo1, &QComboBox::activated, this, [this] {
+        YearChosen();
+        FocusGrid();
+    });
+    connect(Combo2, &QComboBox::activated, this, [this] {
+        DayChosen();
+        FocusGrid();
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] { Step(1); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Step(-1); });
+    auto thenGrid = [this](void (StratumForm::*command)()) {
+        return [this, command] {
+            (this->*command)();
+            FocusGrid();
+        };
+    };
+    connect(ComAdd, &QPushButton::clicked, this, thenGrid(&StratumForm::AddStratumDate));
+    connect(ComDel, &QPushButton::clicked, this, thenGrid(&StratumForm::DeleteDate));
+    connect(ComDate, &QPushButton::clicked, this, thenGrid(&StratumForm::ChangeDate));
+    connect(ComDeleteRange, &QPushButton::clicked, this, thenGrid(&StratumForm::DeleteRange));
+    connect(ComDepth, &QPushButton::clicked, this, thenGrid(&StratumForm::DepthCommand));
+    connect(ComInput, &QPushButton::clicked, this, [this] {
+        EntryInputMethod::Ask(this, EntryWindowStratum, infoName_);
+        FocusGrid();
+    });
+    connect(ComLoad, &QPushButton::clicked, this, thenGrid(&StratumForm::TextCommand));
+    connect(ComPrn, &QPushButton::clicked, this, &StratumForm::PrintCommand);
+    connect(ComInsertCell, &QPushButton::clicked, this, [this] { sheet_->InsertWithShift(); });
+    connect(ComDeleteCell, &QPushButton::clicked, this, [this] { sheet_->DeleteWithShift(); });
+    connect(ComHelp, &QPushButton::clicked, this, [this] {
+        HelpTopics::Show(30204);
+        FocusGrid();
+    });
+    connect(ComClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(Check1, &QCheckBox::clicked, this, &StratumForm::DepthLockClicked);
+    connect(CheckUseFollow, &QCheckBox::clicked, this, &StratumForm::UseFollowClicked);
+}
+
+StratumGaugeRecord* StratumForm::Record(int32_t* index) const
+{
+    const int32_t i = StratumModule::FindStratumGauge(infoName_, true);
+    if (index)
+        *index = i;
+    if (i < 0 || size_t(i) >= StratumModule::StratumRecords.size())
+        return nullptr;
+    return &StratumModule::StratumRecords[size_t(i)];
+}
+
+StratumSurvey* StratumForm::CurrentSurvey() const
+{
+    int32_t index = -1;
+    StratumGaugeRecord* record = Record(&index);
+    if (!record)
+        return nullptr;
+    const int32_t b = StratumModule::FindSurveyAtDate(record->CurrentDate, index);
+    if (b < 0 || size_t(b) >= record->Surveys.size())
+        return nullptr;
+    return &record->Surveys[size_t(b)];
+}
+
+WaterGaugeRecord* StratumForm::WaterGauge() const
+{
+    const StratumGaugeRecord* record = Record();
+    if (!record || record->Header.WaterObserve == 0)
+        return nullptr;
+    const int32_t w = WaterModule::FindWaterGauge(infoName_, true);
+    if (w < 0 || size_t(w) >= WaterModule::WaterRecords.size())
+        return nullptr;
+    return &WaterModule::WaterRecords[size_t(w)];
+}
+
+void StratumForm::SetDepthLimits()
+{
+    const StratumGaugeRecord* record = Record();
+    sheet_->SetLimits(1, DepthEntryWindow::DepthLimits(record ? record->Header.DrillDepth : MissingValue));
+}
+
+void StratumForm::FocusGrid()
+{
+    SpreadConst::FocusIfEnabled(*StratumSpread);
+}
+
+void StratumForm::Activated()
+{
+    if (EntryFormHooks::SetTreeActiveNodes)
+        EntryFormHooks::SetTreeActiveNodes(KindStratum, infoName_);
+}
+
+// ---- Showing a survey ----
+
+void StratumForm::SetDate()
+{
+    ShowDate(true);
+}
+
+void StratumForm::ShowDate(bool datesChanged)
+{
+    int32_t index = -1;
+    StratumGaugeRecord* record = Record(&index);
+    if (!record)
+        return;
+    const bool water = record->Header.WaterObserve != 0;
+    Label2Water->setVisible(water);
+    Text1->setVisible(water);
+    Label2WaterUnit->setVisible(water);
+    const int32_t count = int32_t(std::min(size_t(std::max(record->SurveyCount, 0)), record->Surveys.size()));
+    QWidget* surveyControls[] = {Combo1, Combo2, Text1, Text2, ComDel, ComDate, ComPrn, Check1,
+                                 ComInsertCell, ComDeleteCell, ComDeleteRange};
+    if (count > 0) {
+        // A current date that names no survey falls to the latest one.
+        if (StratumModule::FindSurveyAtDate(record->CurrentDate, index) < 0)
+            record->CurrentDate = record->Surveys[size_t(count - 1)].SurveyDate;
+        ComDepth->setEnabled(!Check1->isChecked());
+        fillingFlg_ = true;
+        StratumSpread->setEnabled(true);
+        if (datesChanged)
+            dates_->Use(record->Surveys, size_t(count));
+        dates_->Select(record->CurrentDate);
+        fillingFlg_ = false;
+        for (QWidget* w : surveyControls)
+            w->setEnabled(true);
+        const QString first = TypeModule::FormatDateOrBlank(record->Surveys.front().SurveyDate, NoDate,
+                                                             CurrentDateFormat);
+        const QString last = TypeModule::FormatDateOrBlank(record->Surveys[size_t(count - 1)].SurveyDate, NoDate,
+                                                           CurrentDateFormat);
+        setWindowTitle(KindWord() + QStringLiteral(" - ") + infoName_ + QStringLiteral("  (") + first
+                       + QStringLiteral("～") + last + QStringLiteral(")"));
+        SurveyChosen();
+    } else {
+        SpreadConst::ClearAllText(*StratumSpread);
+        dates_->Clear();
+        for (QLineEdit* box : {Text1, Text2})
+            box->clear();
+        for (QWidget* w : surveyControls)
+            w->setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, StratumSpread, ComDepth})
+            w->setEnabled(false);
+        setWindowTitle(KindWord() + QStringLiteral(" - ") + infoName_);
+    }
+    // Without its paired gauge a typed level would have nowhere to go.
+    if (water && !WaterGauge()) {
+        Text1->clear();
+        Text1->setEnabled(false);
+    }
+    PipeHeightEdit->setText(
+        TypeModule::FormatNumberOrBlank(record->Header.PipeHeight, MissingValue, 1, 4, 3).trimmed());
+    if (referFlg_) {
+        ShowReadOnly(Text1, true);
+        ShowReadOnly(Text2, true);
+        // The setting of another site's gauge is never saved: it is not offered either.
+        for (QWidget* w : std::initializer_list<QWidget*>{Check1, CheckUseFollow, ComAdd, ComDel, ComDate, ComDepth,
+                                                          ComInput, ComInsertCell, ComDeleteCell, ComDeleteRange})
+            w->setEnabled(false);
+    }
+}
+
+void StratumForm::YearChosen()
+{
+    const StratumGaugeRecord* record = Record();
+    if (!record) {
+        Combo2->clear();
+        return;
+    }
+    dates_->Use(record->Surveys, size_t(std::max(record->SurveyCount, 0)));
+    dates_->YearChosen(fillingFlg_);
+}
+
+void StratumForm::DayChosen()
+{
+    const StratumGaugeRecord* record = Record();
+    if (!record)
+        return;
+    dates_->Use(record->Surveys, size_t(std::max(record->SurveyCount, 0)));
+    dates_->DayChosen(fillingFlg_);
+}
+
+void StratumForm::SurveyChosen()
+{
+    int32_t index = -1;
+    StratumGaugeRecord* record = Record(&index);
+    if (!record)
+        return;
+    const double date = dates_->ChosenDate();
+    if (date == NoDate)
+        return;
+    record->CurrentDate = date;
+    const int32_t b = StratumModule::FindSurveyAtDate(date, index);
+    if (b < 0)
+        return;
+    Command2->setEnabled(b > 0);
+    Command1->setEnabled(b < record->SurveyCount - 1);
+    SetStratumSpread();
+}
+
+void StratumForm::SetStratumSpread()
+{
+    const StratumSurvey* survey = CurrentSurvey();
+    if (!survey) {
+        SpreadConst::ClearAllText(*StratumSpread);
+        return;
+    }
+    SetDepthLimits();
+    Text2->setText(survey->Remark);
+    if (WaterGaugeRecord* gauge = WaterGauge()) {
+        // Shown only: a reading is added when a level is typed, not by looking at a date.
+        const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
+        Text1->setText(BoreholeWaterLevel::Text(*gauge, BoreholeWaterLevel::StoredAt(*gauge, w, survey->SurveyDate)));
+    }
+    sheet_->Fill();
+}
+
+void StratumForm::Step(int direction)
+{
+    int32_t index = -1;
+    StratumGaugeRecord* record = Record(&index);
+    if (!record)
+        return;
+    const int32_t b = StratumModule::FindSurveyAtDate(record->CurrentDate, index) + direction;
+    if (b < 0 || b >= record->SurveyCount || size_t(b) >= record->Surveys.size())
+        return;
+    record->CurrentDate = record->Surveys[size_t(b)].SurveyDate;
+    // A step moves among the dates the lists already hold.
+    ShowDate(false);
+}
+
+// ---- Commands of other dialogs ----
+
+void StratumForm::DepthCommand()
+{
+    if (!StratumEntryHooks::ShowDepthGrid) {
+        NotYetAvailable::Tell(this, QStringLiteral("深度の間隔"));
+        return;
+    }
+    StratumEntryHooks::ShowDepthGrid(this, infoName_, Slot());
+}
+
+void StratumForm::TextCommand()
+{
+    if (DepthEntryWindow::ShowTextFile(this, infoName_, KindStratum, StratumSpread->ActiveRow() - 1, referFlg_))
+        SetDate();
+}
+
+void StratumForm::PrintCommand()
+{
+    DepthEntryWindow::ShowPrint(this, infoName_, KindStratum);
+}
+
+// ---- Remark, water level and check boxes ----
+
+bool StratumForm::event(QEvent* event)
+{
+    // A renamed gauge: the property dialog hands its window the new name.
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "InfoName") {
+        const QString name = property("InfoName").toString();
+        if (!name.isEmpty())
+            infoName_ = name;
+    }
+    return QWidget::event(event);
+}
+
+bool StratumForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == Text2)
+            RemarkLeft();
+        else if (watched == Text1)
+            WaterLeft();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StratumForm::RemarkLeft()
+{
+    StratumSurvey* survey = CurrentSurvey();
+    StratumGaugeRecord* record = Record();
+    if (!survey || !record || referFlg_)
+        return;
+    if (DepthEntrySheet::TakeNote(*this, *Text2, survey->Remark))
+        StratumModule::MarkStratumModified(*record);
+}
+
+void StratumForm::WaterLeft()
+{
+    WaterGaugeRecord* gauge = WaterGauge();
+    const StratumSurvey* survey = CurrentSurvey();
+    if (!gauge || !survey || referFlg_)
+        return;
+    BoreholeWaterLevel::Take(*this, *Text1, *gauge, WaterModule::FindWaterGauge(infoName_, false),
+                             survey->SurveyDate);
+}
+
+void StratumForm::DepthLockClicked()
+{
+    if (referFlg_)
+        return;
+    const bool locked = Check1->isChecked();
+    sheet_->SetDepthLocked(locked);
+    const StratumGaugeRecord* record = Record();
+    ComDepth->setEnabled(!locked && record && record->SurveyCount > 0);
+}
+
+void StratumForm::UseFollowClicked()
+{
+    if (loadingFlg_ || referFlg_)
+        return;
+    StratumGaugeRecord* record = Record();
+    if (!record)
+        return;
+    record->UseFollow = CheckUseFollow->isChecked();
+    StratumModule::MarkStratumModified(*record);
+}
+
+void StratumForm::closeEvent(QCloseEvent* event)
+{
+    if (!closed_) {
+        closed_ = true;
+        // However the window closes, an edited gauge is drawn afresh.
+        bool redraw = false;
+        if (StratumGaugeRecord* record = Record())
+            redraw = DepthEntryWindow::RaiseRevision(record->Changed, record->Revision);
+        if (WaterGaugeRecord* gauge = WaterGauge())
+            redraw = DepthEntryWindow::RaiseRevision(gauge->WindowEdited, gauge->Revision) || redraw;
+        if (redraw && EntryFormHooks::RedrawSheets)
+            EntryFormHooks::RedrawSheets();
+        if (Slot() > 0)
+            StratumModule::FreeStratumWindow(Slot());
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            QTimer::singleShot(0, frame, &QWidget::close);
+    }
+    event->accept();
+}
