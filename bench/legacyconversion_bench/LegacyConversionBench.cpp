@@ -2,9 +2,9 @@
 // years of daily readings (and 10 layers, for the growth), beside a baseline
 // measured in the same run:
 // reading the same files' lines. The cases: regrouping them by date into the
-// temporary text, and the whole conversion with the text reader taking it
-// into a gauge; and the whole conversion beside reading the lines in
-// alternating rounds.
+// converted text, and the whole conversion as the dialog runs it, the text
+// reader taking that text from memory into a gauge; and the whole conversion
+// beside reading the lines in alternating rounds.
 
 #include "support/AlternatingRounds.h"
 #include "support/RatioReporter.h"
@@ -79,11 +79,6 @@ void ReadTheLines(const std::vector<LegacyConversion::StratumRow>& rows)
     benchmark::DoNotOptimize(chars);
 }
 
-QString Target()
-{
-    return Folder().filePath(QStringLiteral("Sta.tmp"));
-}
-
 void EmptyGauge()
 {
     OpenGenba = GenbaRecord{};
@@ -95,13 +90,15 @@ void EmptyGauge()
 bool Convert(const std::vector<LegacyConversion::StratumRow>& rows)
 {
     QString error;
-    if (!LegacyConversion::StratumHenkan(rows, Folder().path(), 1, Target(), error))
+    QByteArray text;
+    if (!LegacyConversion::StratumHenkanText(rows, Folder().path(), 1, text, error))
         return false;
     InstTextReader reader;
     reader.Kind = KindStratum;
     reader.InfoName = QStringLiteral("M");
     reader.Separator = 1;
-    return reader.ReadDepth(Target(), 0) && StratumModule::StratumRecords[0].SurveyCount == Days;
+    reader.ShownName = QStringLiteral("Sta.tmp");
+    return reader.ReadDepthText(text, 0) && StratumModule::StratumRecords[0].SurveyCount == Days;
 }
 
 void BM_Baseline_ReadTheFilesLines(benchmark::State& state)
@@ -111,12 +108,13 @@ void BM_Baseline_ReadTheFilesLines(benchmark::State& state)
         ReadTheLines(rows);
 }
 
-void BM_RegroupIntoTheTemporaryText(benchmark::State& state)
+void BM_RegroupIntoTheText(benchmark::State& state)
 {
     const auto rows = LayerFiles(int(state.range(0)));
     for (auto _ : state) {
         QString error;
-        if (!LegacyConversion::StratumHenkan(rows, Folder().path(), 1, Target(), error))
+        QByteArray text;
+        if (!LegacyConversion::StratumHenkanText(rows, Folder().path(), 1, text, error))
             state.SkipWithError("the conversion failed");
     }
 }
@@ -159,10 +157,10 @@ void BM_ConvertBesideReadingTheLines(benchmark::State& state)
 // case after the baseline it is compared with.
 BENCHMARK(BM_ConvertBesideReadingTheLines)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Baseline_ReadTheFilesLines)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK(BM_RegroupIntoTheTemporaryText)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_RegroupIntoTheText)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_ConvertIntoAGauge)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_Baseline_ReadTheFilesLines)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_RegroupIntoTheTemporaryText)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RegroupIntoTheText)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ConvertIntoAGauge)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

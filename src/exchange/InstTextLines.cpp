@@ -70,43 +70,26 @@ bool ForEach(const QString& path, const QString& shownName,
         error);
 }
 
-bool ForEachBytes(const QString& path, const QString& shownName,
-                  const std::function<bool(int64_t number, QByteArrayView line)>& line, QString& error)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        error = ReadFailedMessage(shownName);
-        return false;
+namespace {
+
+// Cuts the lines of bytes given in pieces; a line may run across pieces.
+class LineCutter {
+public:
+    LineCutter(const QString& shownName, const std::function<bool(int64_t number, QByteArrayView line)>& line,
+               QString& error)
+        : shownName_(shownName), line_(line), error_(error)
+    {
     }
-    QByteArray pending; // the start of a line that a chunk ended in
-    QByteArray chunk;
-    int64_t number = 0;
-    bool afterCr = false; // the last chunk ended a line at a CR: an LF next belongs to it
-    auto emitLine = [&](QByteArrayView bytes) -> int {
-        ++number;
-        if (number > MaxLines) {
-            error = LineMessage(shownName, number, QStringLiteral("行が多すぎます。"));
-            return -1;
-        }
-        if (!line(number, bytes))
-            return error.isEmpty() ? 0 : -1;
-        return 1;
-    };
-    while (true) {
-        chunk = file.read(ChunkBytes);
-        if (chunk.isEmpty()) {
-            if (file.error() != QFileDevice::NoError || !file.atEnd()) {
-                error = ReadFailedMessage(shownName);
-                return false;
-            }
-            break;
-        }
+
+    // -1 refused (error set), 0 the callback stopped, 1 go on.
+    int Piece(QByteArrayView chunk)
+    {
         qsizetype start = 0;
-        if (afterCr && chunk.startsWith('\n'))
+        if (afterCr_ && chunk.startsWith('\n'))
             start = 1;
-        afterCr = false;
+        afterCr_ = false;
         // The next CR and LF are each searched for once, however the lines end.
-        const char* const data = std::as_const(chunk).constData();
+        const char* const data = chunk.data();
         const qsizetype size = chunk.size();
         qsizetype nextCr = -1;
         qsizetype nextLf = -1;
@@ -123,47 +106,100 @@ bool ForEachBytes(const QString& path, const QString& shownName,
                 break;
             const char c = data[i];
             int result;
-            if (pending.isEmpty()) {
-                if (i - start > MaxLineBytes) {
-                    error = LineMessage(shownName, number + 1, QStringLiteral("行が長すぎます。"));
-                    return false;
-                }
-                result = emitLine(QByteArrayView(chunk).sliced(start, i - start));
+            if (pending_.isEmpty()) {
+                if (i - start > MaxLineBytes)
+                    return TooLong();
+                result = Emit(chunk.sliced(start, i - start));
             } else {
-                if (pending.size() + (i - start) > MaxLineBytes) {
-                    error = LineMessage(shownName, number + 1, QStringLiteral("行が長すぎます。"));
-                    return false;
-                }
-                pending.append(QByteArrayView(chunk).sliced(start, i - start));
-                result = emitLine(pending);
-                pending.clear();
+                if (pending_.size() + (i - start) > MaxLineBytes)
+                    return TooLong();
+                pending_.append(chunk.sliced(start, i - start));
+                result = Emit(pending_);
+                pending_.clear();
             }
-            if (result < 0)
-                return false;
-            if (result == 0)
-                return true;
+            if (result <= 0)
+                return result;
             if (c == '\r') {
                 if (i + 1 < size) {
                     if (data[i + 1] == '\n')
                         ++i;
                 } else {
-                    afterCr = true;
+                    afterCr_ = true;
                 }
             }
             start = i + 1;
         }
-        if (pending.size() + (chunk.size() - start) > MaxLineBytes) {
-            error = LineMessage(shownName, number + 1, QStringLiteral("行が長すぎます。"));
-            return false;
+        if (pending_.size() + (size - start) > MaxLineBytes)
+            return TooLong();
+        pending_.append(chunk.sliced(start));
+        return 1;
+    }
+
+    // The end of the bytes ends the last line; false when it is refused.
+    bool End() { return pending_.isEmpty() || Emit(pending_) >= 0; }
+
+private:
+    int Emit(QByteArrayView bytes)
+    {
+        ++number_;
+        if (number_ > MaxLines) {
+            error_ = LineMessage(shownName_, number_, QStringLiteral("行が多すぎます。"));
+            return -1;
         }
-        pending.append(QByteArrayView(chunk).sliced(start));
+        if (!line_(number_, bytes))
+            return error_.isEmpty() ? 0 : -1;
+        return 1;
     }
-    if (!pending.isEmpty()) {
-        const int result = emitLine(pending);
-        if (result < 0)
-            return false;
+    int TooLong()
+    {
+        error_ = LineMessage(shownName_, number_ + 1, QStringLiteral("行が長すぎます。"));
+        return -1;
     }
-    return true;
+
+    const QString& shownName_;
+    const std::function<bool(int64_t number, QByteArrayView line)>& line_;
+    QString& error_;
+    QByteArray pending_; // the start of a line that a piece ended in
+    int64_t number_ = 0;
+    bool afterCr_ = false; // the last piece ended a line at a CR: an LF next belongs to it
+};
+
+} // namespace
+
+bool ForEachBytes(const QString& path, const QString& shownName,
+                  const std::function<bool(int64_t number, QByteArrayView line)>& line, QString& error)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        error = ReadFailedMessage(shownName);
+        return false;
+    }
+    LineCutter cutter(shownName, line, error);
+    QByteArray chunk;
+    while (true) {
+        chunk = file.read(ChunkBytes);
+        if (chunk.isEmpty()) {
+            if (file.error() != QFileDevice::NoError || !file.atEnd()) {
+                error = ReadFailedMessage(shownName);
+                return false;
+            }
+            break;
+        }
+        const int result = cutter.Piece(chunk);
+        if (result <= 0)
+            return result == 0;
+    }
+    return cutter.End();
+}
+
+bool ForEachBytesIn(QByteArrayView text, const QString& shownName,
+                    const std::function<bool(int64_t number, QByteArrayView line)>& line, QString& error)
+{
+    LineCutter cutter(shownName, line, error);
+    const int result = text.isEmpty() ? 1 : cutter.Piece(text);
+    if (result <= 0)
+        return result == 0;
+    return cutter.End();
 }
 
 QString CutToBytes(const QString& text, qsizetype bytes)

@@ -32,6 +32,9 @@ bool ForEach(const QString& path, const QString& shownName,
 // callback that answers false with `error` set ends the read as a failure.
 bool ForEachBytes(const QString& path, const QString& shownName,
                   const std::function<bool(int64_t number, QByteArrayView line)>& line, QString& error);
+// The same over text held in memory, as a file of these bytes would give it.
+bool ForEachBytesIn(QByteArrayView text, const QString& shownName,
+                    const std::function<bool(int64_t number, QByteArrayView line)>& line, QString& error);
 
 // Whether a line's bytes are ASCII without a NUL: its text is its bytes, and
 // it is never refused.

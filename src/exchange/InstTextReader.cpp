@@ -361,6 +361,21 @@ bool InstTextReader::ReadSeries(const QString& path, int16_t resolution)
 
 bool InstTextReader::ReadDepth(const QString& path, int16_t resolution)
 {
+    const QString shown = Shown(path);
+    return ReadDepthLines(shown, resolution, [&](const LineCallback& line, QString& error) {
+        return InstTextLines::ForEachBytes(path, shown, line, error);
+    });
+}
+
+bool InstTextReader::ReadDepthText(QByteArrayView text, int16_t resolution)
+{
+    return ReadDepthLines(ShownName, resolution, [&](const LineCallback& line, QString& error) {
+        return InstTextLines::ForEachBytesIn(text, ShownName, line, error);
+    });
+}
+
+bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, const LineSource& lines)
+{
     const InstTextKinds::Kind* kind = InstTextKinds::Find(Kind);
     if (!kind || kind->family != InstTextKinds::Family::Depth)
         return false;
@@ -370,7 +385,6 @@ bool InstTextReader::ReadDepth(const QString& path, int16_t resolution)
     if (!stratum && !clearFirst && AskDuplicate && !AskDuplicate(duplicate))
         return false;
     resolution = stratum ? int16_t(0) : std::clamp<int16_t>(resolution, 0, 2);
-    const QString shown = Shown(path);
     const int remarkItem = resolution == 0 ? 2 : 3;
     const int rowFields = stratum ? 5 : 6;
 
@@ -504,8 +518,7 @@ bool InstTextReader::ReadDepth(const QString& path, int16_t resolution)
         return true;
     };
     QString decoded;
-    const bool read = InstTextLines::ForEachBytes(
-        path, shown,
+    const bool read = lines(
         [&](int64_t number, QByteArrayView line) {
             // Most lines are a survey's row of plain values: read from the
             // bytes, without making a text of them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -38,10 +39,17 @@ public:
     bool ReadSeries(const QString& path, int16_t resolution);
     // The depth kinds (inclinometer, pipe strain gauge, multi-layer gauge).
     bool ReadDepth(const QString& path, int16_t resolution);
+    // The same over converted text held in memory, named ShownName in messages.
+    bool ReadDepthText(QByteArrayView text, int16_t resolution);
     // A clinopole's readings from the cloud service's comma-separated file.
     bool ReadClinoPoleCloud(const QString& path);
 
 private:
+    using LineCallback = std::function<bool(int64_t number, QByteArrayView line)>;
+    // Hands every line to the callback as InstTextLines::ForEachBytes does.
+    using LineSource = std::function<bool(const LineCallback& line, QString& error)>;
+    bool ReadDepthLines(const QString& shown, int16_t resolution, const LineSource& lines);
+
     QString Shown(const QString& path) const;
     void Warn(const QString& text) const;
 };

@@ -333,6 +333,13 @@ bool TextReadForm::ReadPrepared(QWidget* parent, int16_t kind, const QString& na
     return ReadWithReader(reader, path, resolution);
 }
 
+bool TextReadForm::ReadPreparedText(QWidget* parent, int16_t kind, const QString& name, int32_t row,
+                                    QByteArrayView text, const QString& shown)
+{
+    InstTextReader reader = MakeReaderFor(parent, kind, name, row, 0, shown);
+    return reader.ReadDepthText(text, 0);
+}
+
 bool TextReadForm::ChangeTextInclinoFile(const QString& path, int16_t resolution) { return ReadWith(path, resolution, {}); }
 bool TextReadForm::ChangeTextDistFile(const QString& path, int16_t resolution) { return ReadWith(path, resolution, {}); }
 bool TextReadForm::ChangeTextStratumFile(const QString& path) { return ReadWith(path, 0, {}); }

@@ -5,6 +5,7 @@
 
 #include "InstTextTestSite.h"
 
+#include "exchange/InstTextLines.h"
 #include "exchange/InstTextReader.h"
 #include "exchange/InstTextSeries.h"
 #include "exchange/InstTextWriter.h"
@@ -181,6 +182,53 @@ TEST_F(InstTextFuzzTest, PlainDatesAndNumbersReadAsTheFullChecksReadThem)
     for (size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i].first, expected[i].first) << i;
         EXPECT_EQ(read[i].second, expected[i].second) << i;
+    }
+}
+
+// Text held in memory gives the lines, numbers, stops and refusals a file of
+// the same bytes gives, read in pieces: line ends of every kind, a CR LF
+// split where a piece ends, lines too long, and a callback that stops.
+TEST_F(InstTextFuzzTest, TextInMemoryGivesTheLinesOfAFileOfIt)
+{
+    std::mt19937 rng(58);
+    auto pick = [&rng](qsizetype n) { return std::uniform_int_distribution<qsizetype>(0, n - 1)(rng); };
+    const QStringList ends = {"\r\n", "\r", "\n", "\n\r", ""};
+    using Lines = std::vector<std::pair<int64_t, QByteArray>>;
+    const auto cut = [](bool fromFile, const QString& path, const QByteArray& bytes, int64_t stopAt, Lines& lines,
+                        QString& error) {
+        lines.clear();
+        error.clear();
+        const auto take = [&](int64_t number, QByteArrayView line) {
+            lines.emplace_back(number, line.toByteArray());
+            return number != stopAt;
+        };
+        return fromFile ? InstTextLines::ForEachBytes(path, QStringLiteral("t.txt"), take, error)
+                        : InstTextLines::ForEachBytesIn(bytes, QStringLiteral("t.txt"), take, error);
+    };
+    for (int round = 0; round < 40; ++round) {
+        QByteArray bytes;
+        const qsizetype count = pick(12);
+        for (qsizetype k = 0; k < count; ++k) {
+            const qsizetype kind = pick(8);
+            if (kind == 0)
+                bytes += QByteArray(InstTextLines::MaxLineBytes - 2 + pick(5), 'x');
+            else if (kind == 1) // a CR ending the file's first piece of 1 MB
+                bytes += QByteArray((1 << 20) - 1 - bytes.size() % (1 << 20), 'y') + "\r";
+            else
+                bytes += Cp932::Encode(RandomLine(rng));
+            bytes += ends[pick(ends.size())].toLatin1();
+        }
+        WriteBytes(QStringLiteral("t.txt"), bytes);
+        const int64_t stopAt = pick(3) == 0 ? 1 + pick(count + 1) : 0;
+        Lines fromFile;
+        Lines fromText;
+        QString fileError;
+        QString textError;
+        const bool fileRead = cut(true, Path(QStringLiteral("t.txt")), bytes, stopAt, fromFile, fileError);
+        const bool textRead = cut(false, {}, bytes, stopAt, fromText, textError);
+        ASSERT_EQ(textRead, fileRead) << round;
+        ASSERT_EQ(textError, fileError) << round;
+        ASSERT_EQ(fromText, fromFile) << round;
     }
 }
 

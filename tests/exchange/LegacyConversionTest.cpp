@@ -208,7 +208,8 @@ TEST_F(LegacyConversionTest, AMultiLayerFormatFileGivesDepthsAndNames)
 // and kana characters, bytes that are no character, repeated and scattered
 // dates): the temporary text, every message and the surveys the text reader
 // makes of it digest as they did before the conversion read the bytes of
-// plain lines itself.
+// plain lines itself; the text held in memory and its reading from there,
+// as the dialogs take them, are the same to the byte and the bit.
 TEST_F(LegacyConversionTest, RandomLayerFilesConvertAndReadAsRecorded)
 {
     RandomTextFiles random(58);
@@ -238,32 +239,51 @@ TEST_F(LegacyConversionTest, RandomLayerFilesConvertAndReadAsRecorded)
             rows.push_back({random.OneIn(6) ? QString() : QString::number(layer * 0.5), random.OneIn(8) ? QString() : name});
         }
         QString error;
+        QFile::remove(Out());
         const bool converted = StratumHenkan(rows, dir.path(), blank, Out(), error);
+        QByteArray text("left over");
+        QString textError;
+        ASSERT_EQ(StratumHenkanText(rows, dir.path(), blank, text, textError), converted);
+        ASSERT_EQ(textError, error);
         AddToDigest(digest, double(converted));
         AddToDigest(digest, error);
-        if (!converted)
+        if (!converted) {
+            EXPECT_FALSE(QFile::exists(Out()));
             continue;
-        digest.addData(ReadBytes(QStringLiteral("out.tmp")));
-        ClearTables();
-        OpenGenba = GenbaRecord{};
-        messages.clear();
-        New(KindStratum, QStringLiteral("M"));
-        InstTextReader reader;
-        reader.Kind = KindStratum;
-        reader.InfoName = QStringLiteral("M");
-        reader.Separator = blank;
-        AddToDigest(digest, double(reader.ReadDepth(Out(), 0)));
-        for (const QString& message : messages)
-            AddToDigest(digest, message);
-        const StratumGaugeRecord& gauge = StratumModule::StratumRecords[0];
-        AddToDigest(digest, double(gauge.SurveyCount));
-        for (const StratumSurvey& survey : gauge.Surveys) {
-            AddToDigest(digest, survey.SurveyDate);
-            AddToDigest(digest, double(survey.RowCount));
-            AddToDigest(digest, survey.Depth);
-            AddToDigest(digest, survey.Value);
-            AddToDigest(digest, survey.Remark);
         }
+        ASSERT_EQ(text, ReadBytes(QStringLiteral("out.tmp")));
+        digest.addData(text);
+        // The gauge the reader makes of the file, and of the text in memory.
+        const auto read = [&](bool fromFile, QCryptographicHash& gaugeDigest) {
+            ClearTables();
+            OpenGenba = GenbaRecord{};
+            messages.clear();
+            New(KindStratum, QStringLiteral("M"));
+            InstTextReader reader;
+            reader.Kind = KindStratum;
+            reader.InfoName = QStringLiteral("M");
+            reader.Separator = blank;
+            if (!fromFile)
+                reader.ShownName = QStringLiteral("out.tmp");
+            AddToDigest(gaugeDigest, double(fromFile ? reader.ReadDepth(Out(), 0) : reader.ReadDepthText(text, 0)));
+            for (const QString& message : messages)
+                AddToDigest(gaugeDigest, message);
+            const StratumGaugeRecord& gauge = StratumModule::StratumRecords[0];
+            AddToDigest(gaugeDigest, double(gauge.SurveyCount));
+            for (const StratumSurvey& survey : gauge.Surveys) {
+                AddToDigest(gaugeDigest, survey.SurveyDate);
+                AddToDigest(gaugeDigest, double(survey.RowCount));
+                AddToDigest(gaugeDigest, survey.Depth);
+                AddToDigest(gaugeDigest, survey.Value);
+                AddToDigest(gaugeDigest, survey.Remark);
+            }
+        };
+        read(true, digest);
+        QCryptographicHash fromFile(QCryptographicHash::Sha256);
+        QCryptographicHash fromText(QCryptographicHash::Sha256);
+        read(true, fromFile);
+        read(false, fromText);
+        ASSERT_EQ(fromText.result().toHex().toStdString(), fromFile.result().toHex().toStdString());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(), "5067af4788d4a03a4ad8bc538d2be470afa75f5928f90ee0d6fcadc9e2c5bdbd");
 }

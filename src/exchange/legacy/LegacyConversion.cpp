@@ -51,21 +51,6 @@ public:
             Flush();
     }
     void Line(const QString& text) { Line(QByteArrayView(Cp932::Encode(text))); }
-    // A line of two pieces, copied into the room the buffer keeps.
-    void Line(QByteArrayView first, QByteArrayView second)
-    {
-        const qsizetype at = buffer_.size();
-        buffer_.resize(at + first.size() + second.size() + 2);
-        char* out = buffer_.data() + at;
-        if (!first.isEmpty())
-            std::memcpy(out, first.data(), size_t(first.size()));
-        if (!second.isEmpty())
-            std::memcpy(out + first.size(), second.data(), size_t(second.size()));
-        out[first.size() + second.size()] = '\r';
-        out[first.size() + second.size() + 1] = '\n';
-        if (buffer_.size() >= FlushBytes)
-            Flush();
-    }
     QByteArray& Buffer() { return buffer_; }
     void EndLine()
     {
@@ -288,6 +273,21 @@ QString DepthText(double start, double pitch, int32_t k)
 bool StratumHenkan(const std::vector<StratumRow>& rows, const QString& folder, int16_t blank, const QString& target,
                    QString& error)
 {
+    QByteArray text;
+    if (!StratumHenkanText(rows, folder, blank, text, error))
+        return false;
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush()) {
+        error = WriteFailedMessage();
+        return false;
+    }
+    return true;
+}
+
+bool StratumHenkanText(const std::vector<StratumRow>& rows, const QString& folder, int16_t blank, QByteArray& text,
+                       QString& error)
+{
+    text.clear();
     // The layers that take part, in grid order.
     std::vector<size_t> layers;
     for (size_t r = 0; r < rows.size(); ++r)
@@ -305,7 +305,7 @@ bool StratumHenkan(const std::vector<StratumRow>& rows, const QString& folder, i
     std::vector<QByteArray> layerBytes(layerCount);
     QHash<QString, qsizetype> dateIndex;
     QString key;
-    QString text;
+    QString decoded;
     for (size_t layer = 0; layer < layerCount; ++layer) {
         QString path;
         if (!DataFilePath(folder, rows[layers[layer]].name, path, error))
@@ -363,8 +363,8 @@ bool StratumHenkan(const std::vector<StratumRow>& rows, const QString& folder, i
                         if (!value.isEmpty())
                             std::memcpy(bytes.data() + at, value.data(), size_t(value.size()));
                     });
-                return InstTextLines::DecodeLine(line, shown, number, text, error) &&
-                       take(QStringView(text),
+                return InstTextLines::DecodeLine(line, shown, number, decoded, error) &&
+                       take(QStringView(decoded),
                             [&bytes](QStringView value) { Cp932::AppendEncoded(value.toString(), bytes); });
             },
             error);
@@ -376,23 +376,51 @@ bool StratumHenkan(const std::vector<StratumRow>& rows, const QString& folder, i
             return false;
     }
 
-    TextOut out(target);
-    out.Line(QByteArrayView("STA"));
     const QByteArray separator = SeparatorBytes(blank);
     std::vector<QByteArray> depthBytes;
     depthBytes.reserve(layerCount);
-    for (size_t r : layers)
+    qsizetype rowStarts = 0; // the bytes of a date's rows without their values
+    for (size_t r : layers) {
         depthBytes.push_back(Cp932::Encode(rows[r].depth) + separator);
+        rowStarts += depthBytes.back().size() + 2;
+    }
+    std::vector<QByteArray> dateBytes;
+    dateBytes.reserve(size_t(dates.size()));
+    qsizetype size = 5 + dates.size() * rowStarts;
+    for (const QString& date : std::as_const(dates)) {
+        dateBytes.push_back(Cp932::Encode(date));
+        size += dateBytes.back().size() + 2;
+    }
+    for (const Span& span : spans)
+        if (span.begin >= 0)
+            size += span.length;
+    // The whole text at once, each piece copied into its place.
+    text.resize(size);
+    char* out = text.data();
+    const auto put = [&out](QByteArrayView bytes) {
+        if (!bytes.isEmpty())
+            std::memcpy(out, bytes.data(), size_t(bytes.size()));
+        out += bytes.size();
+    };
+    const auto endLine = [&out] {
+        out[0] = '\r';
+        out[1] = '\n';
+        out += 2;
+    };
+    put("STA");
+    endLine();
     for (qsizetype d = 0; d < dates.size(); ++d) {
-        out.Line(dates[d]);
+        put(dateBytes[size_t(d)]);
+        endLine();
         for (size_t layer = 0; layer < layerCount; ++layer) {
             const Span& span = spans[size_t(d) * layerCount + layer];
-            out.Line(depthBytes[layer], span.begin >= 0
-                                            ? QByteArrayView(layerBytes[layer]).sliced(span.begin, span.length)
-                                            : QByteArrayView());
+            put(depthBytes[layer]);
+            if (span.begin >= 0)
+                put(QByteArrayView(layerBytes[layer]).sliced(span.begin, span.length));
+            endLine();
         }
     }
-    return out.Close(error);
+    return true;
 }
 
 bool ReadStratumFormatFile(const QString& path, int16_t blank, StratumFormat& format, QString& error)

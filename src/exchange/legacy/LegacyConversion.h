@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +58,9 @@ struct StratumRow {
 // date (dates as texts, in the order first met) into one block per date.
 bool StratumHenkan(const std::vector<StratumRow>& rows, const QString& folder, int16_t blank, const QString& target,
                    QString& error);
+// The same text held in memory, for a reader that takes it from there.
+bool StratumHenkanText(const std::vector<StratumRow>& rows, const QString& folder, int16_t blank, QByteArray& text,
+                       QString& error);
 
 // A multi-layer format file (*.mlf): its depths (rows 1 on) and data-file
 // names by row. Line 1 is split with `blank` as the data files are.

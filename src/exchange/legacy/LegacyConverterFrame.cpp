@@ -277,14 +277,29 @@ void LegacyConverterFrame::ConvertAndRead(const QString& tempName, int32_t row,
         return;
     }
     const QString target = work.filePath(tempName);
+    RunAndRead([&](QString& error) { return convert(target, error); }, [&] { return ReadConverted(target, row); });
+}
+
+void LegacyConverterFrame::ConvertAndReadText(const QString& tempName, int32_t row,
+                                              const std::function<bool(QByteArray& text, QString& error)>& convert)
+{
+    UnloadFlg = false;
+    QByteArray text;
+    RunAndRead([&](QString& error) { return convert(text, error); },
+               [&] { return TextReadForm::ReadPreparedText(this, Kind, InfoName, row, text, tempName); });
+}
+
+void LegacyConverterFrame::RunAndRead(const std::function<bool(QString& error)>& convert,
+                                      const std::function<bool()>& read)
+{
     QString error;
-    if (!convert(target, error)) {
+    if (!convert(error)) {
         Warn(error);
         RememberFolder();
         accept();
         return;
     }
-    if (!ReadConverted(target, row))
+    if (!read())
         return;
     UnloadFlg = true;
     RememberFolder();
@@ -354,7 +369,10 @@ void LegacyFormatFileForm::Convert()
         return;
     }
     FileModule::TextBlankSeparator = ChosenSeparator();
-    const QString folder = Panel()->Folder();
-    ConvertAndRead(tempName_, 0,
-                   [&](const QString& target, QString& error) { return Henkan(folder, target, error); });
+    ConvertGrid(Panel()->Folder(), tempName_);
+}
+
+void LegacyFormatFileForm::ConvertGrid(const QString& folder, const QString& tempName)
+{
+    ConvertAndRead(tempName, 0, [&](const QString& target, QString& error) { return Henkan(folder, target, error); });
 }

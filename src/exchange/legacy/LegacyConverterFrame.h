@@ -70,6 +70,10 @@ protected:
     // taken, the dialog closes with UnloadFlg true; refused, it stays open.
     void ConvertAndRead(const QString& tempName, int32_t row,
                         const std::function<bool(const QString& target, QString& error)>& convert);
+    // The same with the converted text held in memory, read as a file of
+    // `tempName` would be.
+    void ConvertAndReadText(const QString& tempName, int32_t row,
+                            const std::function<bool(QByteArray& text, QString& error)>& convert);
 
     // The column beside the lists, where the dialogs add their frames.
     QVBoxLayout* Side() const { return side_; }
@@ -103,6 +107,8 @@ protected:
 
 private:
     void RunConvert();
+    // A failed conversion is reported and closes the dialog; a read one closes it with UnloadFlg true.
+    void RunAndRead(const std::function<bool(QString& error)>& convert, const std::function<bool()>& read);
     void ApplyTypedPattern(const QString& text);
 
     InstTextFolderPanel* panel_ = nullptr;
@@ -134,6 +140,8 @@ protected:
     virtual void ReadFormatFile(int32_t column, const QString& path) = 0;
     // Converts the files the grid names, read from `folder`, into `target`.
     virtual bool Henkan(const QString& folder, const QString& target, QString& error) = 0;
+    // Converts and reads what the grid names, its text as a file of `tempName`.
+    virtual void ConvertGrid(const QString& folder, const QString& tempName);
 
     void Load() override;
     void Convert() override;

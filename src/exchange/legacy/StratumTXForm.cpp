@@ -138,13 +138,19 @@ bool StratumTXForm::StratumHenkan(const SpreadGrid& grid, const QString& folder,
     return LegacyConversion::StratumHenkan(StratumRows(grid), folder, FileModule::TextBlankSeparator, target, error);
 }
 
+bool StratumTXForm::StratumHenkanText(const SpreadGrid& grid, const QString& folder, QByteArray& text,
+                                      QString& error)
+{
+    return LegacyConversion::StratumHenkanText(StratumRows(grid), folder, FileModule::TextBlankSeparator, text,
+                                               error);
+}
+
 void StratumTXForm::Convert()
 {
     FileModule::TextBlankSeparator = ChosenSeparator();
     const QString folder = Panel()->Folder();
-    ConvertAndRead(QStringLiteral("Sta.tmp"), 0, [&](const QString& target, QString& error) {
-        return StratumHenkan(*grid_, folder, target, error);
-    });
+    ConvertAndReadText(QStringLiteral("Sta.tmp"), 0,
+                       [&](QByteArray& text, QString& error) { return StratumHenkanText(*grid_, folder, text, error); });
 }
 
 StratumTXSForm::StratumTXSForm(QWidget* parent)
@@ -176,4 +182,11 @@ void StratumTXSForm::ReadFormatFile(int32_t column, const QString& path)
 bool StratumTXSForm::Henkan(const QString& folder, const QString& target, QString& error)
 {
     return StratumTXForm::StratumHenkan(*Grid(), folder, target, error);
+}
+
+void StratumTXSForm::ConvertGrid(const QString& folder, const QString& tempName)
+{
+    ConvertAndReadText(tempName, 0, [&](QByteArray& text, QString& error) {
+        return StratumTXForm::StratumHenkanText(*Grid(), folder, text, error);
+    });
 }

@@ -21,6 +21,7 @@ public:
     // The files of the grid's column 2 with the depths of column 1, read from
     // `folder`, into the temporary multi-layer text file `target`.
     static bool StratumHenkan(const SpreadGrid& grid, const QString& folder, const QString& target, QString& error);
+    static bool StratumHenkanText(const SpreadGrid& grid, const QString& folder, QByteArray& text, QString& error);
 
     // Rewrites the depth column from the depth range; the file names stay.
     void FillDepthColumn();
@@ -58,4 +59,6 @@ public:
 
 protected:
     bool Henkan(const QString& folder, const QString& target, QString& error) override;
+    // The text stays in memory for the reader.
+    void ConvertGrid(const QString& folder, const QString& tempName) override;
 };
