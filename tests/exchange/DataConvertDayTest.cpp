@@ -144,8 +144,9 @@ TEST_F(DataConvertDayTest, EachGroupOfKindsHasItsLayout)
             EXPECT_EQ(d.LblName1->text(), word + QStringLiteral("(新規作成)"));
             EXPECT_EQ(d.FrameHenkan->isVisible(), l.method);
             EXPECT_EQ(d.LblComment->isVisible(), !l.method);
-            if (!l.method)
+            if (!l.method) {
                 EXPECT_EQ(d.LblComment->text(), QString::fromUtf8(l.comment));
+            }
             if (l.method) {
                 EXPECT_TRUE(d.OptConvertType[size_t(l.checkedType)]->isChecked());
                 EXPECT_EQ(d.OptConvertType[0]->isVisible() && d.OptConvertType[0]->isEnabled(), l.byValueOffered);

@@ -114,8 +114,9 @@ TEST_F(InstTextFuzzTest, ReadersRefuseOrTakeMutatedFilesWhole)
             const int16_t resolution = int16_t(round % 4);
             const bool read = depth ? reader.ReadDepth(path, resolution) : reader.ReadSeries(path, resolution);
             const QByteArray after = InstTextWriter::FileBytes(kind, index, QStringLiteral(","));
-            if (!read)
+            if (!read) {
                 ASSERT_EQ(after, before) << "kind " << kind << ": " << bytes.toHex().toStdString();
+            }
             if (!depth) {
                 double last = -1e300;
                 InstTextSeriesAccess::For(kind).forEach(index, [&last](const InstTextReading& r) {

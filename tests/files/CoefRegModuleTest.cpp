@@ -154,8 +154,9 @@ TEST(CoefRegistryBytesTest, DamagedCopiesEndInACleanErrorKeepingTheWholeEntriesB
         QString error;
         const bool whole = CoefRegModule::ReadCoefRegistryBytes(copy, read, &error);
         EXPECT_EQ(whole, error.isEmpty());
-        if (copy.size() < valid.size() && valid.startsWith(copy) && !copy.isEmpty())
+        if (copy.size() < valid.size() && valid.startsWith(copy) && !copy.isEmpty()) {
             EXPECT_FALSE(whole) << "cut to " << copy.size() << " bytes";
+        }
     });
 
     struct Case {

@@ -156,7 +156,8 @@ TEST_F(CoefRegFormTest, OkAloneChangesNothingAndReadOnlyOrMissingStoresNothing)
             QTest::mouseClick(c.referFlg ? Child<QPushButton>(dialog, QStringLiteral("ComCancel")) : ok, Qt::LeftButton);
         });
         EXPECT_TRUE(stores.marked.empty());
-        if (c.exists)
+        if (c.exists) {
             EXPECT_EQ((stores.instruments[{KindTilt, Gauge}].Coefs[0].Coef), c.coef);
+        }
     }
 }

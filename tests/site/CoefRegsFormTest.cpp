@@ -211,7 +211,8 @@ TEST_F(CoefRegsFormTest, ReadOnlyNoSurveysAndNoInstrumentStoreNothing)
             QTest::mouseClick(c.referFlg ? Child<QPushButton>(dialog, QStringLiteral("ComCancel")) : ok, Qt::LeftButton);
         });
         EXPECT_TRUE(stores.marked.empty());
-        if (c.referFlg)
+        if (c.referFlg) {
             EXPECT_EQ((stores.instruments[{KindInclino, Hole}].Coefs), FiveSurveys().Coefs);
+        }
     }
 }

@@ -270,8 +270,9 @@ TEST_F(InstPropertyFormTest, NumericBoxesAcceptTheirRangeAndRestoreTheLastGoodVa
             Enter(c.box, QString::fromUtf8(c.typed));
             EXPECT_EQ(messages, c.message.isEmpty() ? QStringList{} : QStringList{c.message});
             EXPECT_EQ(Box(c.box)->text(), QString::fromUtf8(c.shown));
-            if (!c.message.isEmpty())
+            if (!c.message.isEmpty()) {
                 EXPECT_EQ(QApplication::focusWidget(), Box(c.box));
+            }
         }
         // Each part of an angle is checked by itself.
         QTest::mouseClick(Get<QRadioButton>("Option2_1"), Qt::LeftButton);

@@ -191,8 +191,9 @@ TEST_F(VerificationPrintTest, PagesAreNumberedFramedAndMarkTheDeviationsOver)
         EXPECT_TRUE(texts.contains(QStringLiteral("%1/3").arg(page))) << texts.join(u' ').toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("孔内傾斜計データ　検定表")));
         // 40 framed rows on every page, filled or not: the last rule 14940 twips below the origin.
-        if (lines >= 0)
+        if (lines >= 0) {
             EXPECT_EQ(pageLines, lines);
+        }
         lines = pageLines;
         EXPECT_DOUBLE_EQ(lowest, 420 + 14940);
         // Only a deviation the verification judged over prints red.

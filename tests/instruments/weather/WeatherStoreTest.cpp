@@ -302,8 +302,9 @@ TEST(WeatherDatesTest, HourlyRowsShowTheStartsSecondPlusWholeHours)
             continue;
         for (int64_t j = -1; j < 3000; ++j) {
             const double date = c.start + double(j) / 24.0;
-            if (date >= 0.0 && date < 4194304.0)
+            if (date >= 0.0 && date < 4194304.0) {
                 ASSERT_EQ(WeatherDates::ReadingWalk::WalkedSecond(date), *first + 3600 * j) << "hour " << j;
+            }
         }
     }
     // Random starts and hours over the shown years, fractions of a second and all.

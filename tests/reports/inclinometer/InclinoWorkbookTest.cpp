@@ -81,8 +81,9 @@ TEST_F(InclinoWorkbookTest, EverySurveyStartsAPageAndPageOneHolds21Rows)
         EXPECT_EQ(xls.flashed, c.sheets.size());
         EXPECT_TRUE(xls.shown);
         EXPECT_EQ(xls.sheets[0].columns.at("strSindo").size(), 21);
-        if (c.sheets.size() > 1)
+        if (c.sheets.size() > 1) {
             EXPECT_EQ(xls.sheets[1].columns.at("strSindo").size(), 30);
+        }
     }
     // 10 and 31 rows: the second survey never continues on page 1.
     EXPECT_EQ(xls.sheets[0].columns.at("strSindo")[9], QStringLiteral("  5.00"));

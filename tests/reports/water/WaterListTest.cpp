@@ -165,8 +165,9 @@ TEST_F(WaterListTest, ReadingsOutOfDateOrderGiveTheSameDays)
             EXPECT_EQ(a.Index, b.Index) << dailyKind;
             EXPECT_NEAR(a.Level, b.Level, dailyKind == 2 ? 1e-12 : 0) << dailyKind << " day " << a.Index;
             EXPECT_EQ(a.ReadingCount, b.ReadingCount) << dailyKind;
-            if (dailyKind != 2)
+            if (dailyKind != 2) {
                 EXPECT_DOUBLE_EQ(a.LevelDate, b.LevelDate) << dailyKind << " day " << a.Index;
+            }
             EXPECT_EQ(rows[0].Day(a.Index), &rows[0].Days[i]);
         }
         EXPECT_EQ(rows[0].MaxDays, rows[1].MaxDays) << dailyKind;

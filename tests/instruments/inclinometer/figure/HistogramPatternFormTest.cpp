@@ -50,8 +50,9 @@ TEST_F(HistogramPatternFormTest, AChangedPatternIsConfirmedAndCoded)
         EXPECT_TRUE(dialog.DialogOK);
         EXPECT_EQ(dialog.GetChangedPatternHistory(), c.code) << c.from;
         EXPECT_EQ(!messages.isEmpty(), c.asked) << c.from;
-        if (c.asked)
+        if (c.asked) {
             EXPECT_EQ(messages.value(0), question);
+        }
     }
 
     // Cancel to the question keeps the dialog open; its own Cancel reports no choice.
