@@ -5,6 +5,7 @@
 #include "platform/Cp932.h"
 #include "print/PrintModule.h"
 #include "reports/timeseries/TsSheetFrame.h"
+#include "reports/water/WaterPrintedGauge.h"
 #include "reports/water/WaterReportState.h"
 
 #include <algorithm>
@@ -19,18 +20,9 @@ using namespace TsSheetFrame;
 WaterSheetTable table;
 int16_t sheetDecimals = 2;
 
-const WaterGaugeRecord* Gauge()
-{
-    const int32_t index = WaterModule::FindWaterGauge(PrintModule::PrintItemName, true);
-    if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size())
-        return nullptr;
-    return &WaterModule::WaterRecords[size_t(index)];
-}
+using WaterReports::ReadingCount;
 
-int32_t ReadingCount(const WaterGaugeRecord& gauge)
-{
-    return int32_t(std::clamp<int64_t>(gauge.PointCount, 0, int64_t(gauge.Points.size())));
-}
+const WaterGaugeRecord* Gauge() { return WaterReports::PrintedGauge(); }
 
 const ObservationPoint* Reading(const WaterGaugeRecord& gauge, int32_t i)
 {

@@ -11,6 +11,7 @@
 #include "common/Values.h"
 #include "instruments/water/WaterModule.h"
 #include "print/PrintModule.h"
+#include "reports/water/WaterPrintedGauge.h"
 #include "reports/water/WaterReportState.h"
 
 #include <algorithm>
@@ -67,18 +68,9 @@ bool IsCleared(const Rows& rows, size_t count, size_t cells)
            });
 }
 
-const WaterGaugeRecord* Gauge()
-{
-    const int32_t index = WaterModule::FindWaterGauge(PrintModule::PrintItemName, true);
-    if (index < 0 || size_t(index) >= WaterModule::WaterRecords.size())
-        return nullptr;
-    return &WaterModule::WaterRecords[size_t(index)];
-}
+using WaterReports::ReadingCount;
 
-int32_t ReadingCount(const WaterGaugeRecord& gauge)
-{
-    return int32_t(std::clamp<int64_t>(gauge.PointCount, 0, int64_t(gauge.Points.size())));
-}
+const WaterGaugeRecord* Gauge() { return WaterReports::PrintedGauge(); }
 
 // A filled cell takes the reading by the basis; the average is the monthly table's alone.
 void UpdateByBasis(WaterReportCell& cell, double v, double date, bool averaging, int16_t basis)
