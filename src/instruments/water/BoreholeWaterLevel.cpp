@@ -67,4 +67,18 @@ void Take(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, int32_t index
     box.setText(Text(gauge, value));
 }
 
+void Move(WaterGaugeRecord& gauge, int32_t index, double from, double to)
+{
+    const int32_t point = WaterModule::FindWaterPointAtDate(from, index);
+    if (point < 0 || size_t(point) >= gauge.Points.size())
+        return;
+    ObservationPoint moved = gauge.Points[size_t(point)];
+    moved.date = to;
+    gauge.Points.erase(gauge.Points.begin() + point);
+    auto at = std::find_if(gauge.Points.begin(), gauge.Points.end(),
+                           [to](const ObservationPoint& p) { return p.date != NoDate && p.date > to; });
+    gauge.Points.insert(at, moved);
+    WaterModule::MarkWaterModified(gauge);
+}
+
 } // namespace BoreholeWaterLevel

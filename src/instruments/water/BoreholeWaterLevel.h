@@ -24,5 +24,8 @@ double StoredAt(const WaterGaugeRecord& gauge, int32_t index, double date);
 // range message and the stored level back; the text shown before stores
 // nothing; a new reading goes into date order. The box shows the result.
 void Take(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, int32_t index, double date);
+// The survey at `from` moved to `to`: its reading, when there is one, moves
+// with it back into date order among the readings and the gauge is marked.
+void Move(WaterGaugeRecord& gauge, int32_t index, double from, double to);
 
 } // namespace BoreholeWaterLevel

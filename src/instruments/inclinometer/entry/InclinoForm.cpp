@@ -14,6 +14,7 @@
 #include "instruments/inclinometer/entry/InclinoDataCheckForm.h"
 #include "instruments/inclinometer/entry/InclinoEntryHooks.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/inclinometer/store/SurveyDates.h"
 #include "instruments/water/BoreholeWaterLevel.h"
 #include "instruments/water/WaterModule.h"
 #include "platform/MessageBoxes.h"
@@ -568,18 +569,7 @@ void InclinoForm::ChangeDate()
     InclinoModule::SortLastSurvey(*record);
     record->CurrentDate = date;
     if (WaterGaugeRecord* gauge = WaterGauge()) {
-        const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
-        const int32_t point = WaterModule::FindWaterPointAtDate(oldDate, w);
-        if (point >= 0 && size_t(point) < gauge->Points.size()) {
-            // The level moves with its survey and back into date order among the readings.
-            ObservationPoint moved = gauge->Points[size_t(point)];
-            moved.date = date;
-            gauge->Points.erase(gauge->Points.begin() + point);
-            auto at = std::find_if(gauge->Points.begin(), gauge->Points.end(),
-                                   [date](const ObservationPoint& p) { return p.date != NoDate && p.date > date; });
-            gauge->Points.insert(at, moved);
-            WaterModule::MarkWaterModified(*gauge);
-        }
+        BoreholeWaterLevel::Move(*gauge, WaterModule::FindWaterGauge(infoName_, false), oldDate, date);
     }
     SetDate();
     InclinoModule::MarkInclinoModified(*record);
@@ -610,18 +600,9 @@ void InclinoForm::DeleteRange()
         return;
     if (record->Surveys.empty())
         return;
-    int32_t from = -1, to = -1;
-    for (int32_t i = 0; i < int32_t(record->Surveys.size()) && from < 0; ++i)
-        if (std::fabs(record->Surveys[size_t(i)].SurveyDate - start) < 1E-6 || record->Surveys[size_t(i)].SurveyDate > start)
-            from = i;
-    for (int32_t i = int32_t(record->Surveys.size()) - 1; i >= 0 && to < 0; --i)
-        if (std::fabs(record->Surveys[size_t(i)].SurveyDate - end) < 1E-6 || record->Surveys[size_t(i)].SurveyDate < end)
-            to = i;
-    const bool deleted = from >= 0 && to >= 0 && from <= to;
-    if (deleted) {
-        record->Surveys.erase(record->Surveys.begin() + from, record->Surveys.begin() + to + 1);
+    const bool deleted = SurveyDates::EraseRange(record->Surveys, start, end);
+    if (deleted)
         record->SurveyCount = int32_t(record->Surveys.size());
-    }
     record->CurrentDate = record->Surveys.empty() ? NoDate : record->Surveys.back().SurveyDate;
     if (deleted)
         InclinoModule::MarkInclinoModified(*record);
