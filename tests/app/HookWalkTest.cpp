@@ -216,7 +216,8 @@ void WalkFigureTables(bool factory)
 // The window kinds built on the shared entry-window core; the others await their windows.
 bool HasEntryWindow(EditFormKind kind)
 {
-    return kind == EditFormKind::Water || kind == EditFormKind::Inclino || kind == EditFormKind::Tilt || kind == EditFormKind::Expand
+    return kind == EditFormKind::Water || kind == EditFormKind::Inclino || kind == EditFormKind::Dist
+        || kind == EditFormKind::Tilt || kind == EditFormKind::Expand
         || kind == EditFormKind::Gps || kind == EditFormKind::Other || kind == EditFormKind::ClinoPole
         || kind == EditFormKind::AnchorLdm || kind == EditFormKind::Weather;
 }
@@ -361,15 +362,13 @@ std::vector<HookExpectation> Expectations()
                InclinoCtlHooks::ShowCasingTiltCorrection),
         Filled("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowCorrection",
                InclinoEntryHooks::ShowCorrection),
-        Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowDepthGrid",
-                 InclinoEntryHooks::ShowDepthGrid, "the depth-grid dialog"),
+        Filled("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowDepthGrid", InclinoEntryHooks::ShowDepthGrid),
         Filled("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowExcel", InclinoEntryHooks::ShowExcel),
         Awaiting("instruments/multilayer/StratumModule.h:WindowHooks.Create", StratumModule::WindowHooks.Create,
                  entryWindow),
         Awaiting("instruments/multilayer/StratumModule.h:WindowHooks.InfoName", StratumModule::WindowHooks.InfoName,
                  entryWindow),
-        Awaiting("instruments/pipestrain/DistModule.h:CreateDistWindowHook", DistModule::CreateDistWindowHook,
-                 entryWindow),
+        Filled("instruments/pipestrain/DistModule.h:CreateDistWindowHook", DistModule::CreateDistWindowHook),
         Filled("instruments/timeseries/GaugeSeriesHooks.h:CreateEntryWindow", GaugeSeriesHooks::CreateEntryWindow),
         Filled("instruments/water/WaterModule.h:CreateWaterWindowHook", WaterModule::CreateWaterWindowHook),
         Filled("instruments/weather/WeatherModule.h:CreateWeatherWindowHook", CreateWeatherWindowHook),

@@ -1,7 +1,7 @@
 #pragma once
 
-// The entry window of an inclinometer, opened as a user opens it: a double
-// click on its leaf in the site tree of the main window.
+// The entry windows of the borehole instruments, opened as a user opens them:
+// a double click on the leaf in the site tree of the main window.
 
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/PicExplorer.h"
@@ -17,12 +17,14 @@
 
 #include <gtest/gtest.h>
 
-// The window, or null when the double click opened none (or more than one).
-inline InclinoForm* OpenInclinoFromTree(MainFrame& frame, const QString& name)
+// The entry window of a borehole instrument opened by a double click on its
+// leaf, or null when the double click opened none (or more than one).
+template <class Form>
+Form* OpenDepthFormFromTree(MainFrame& frame, int16_t kind, const QString& name)
 {
     PicExplorer& tree = frame.Tree();
     QTreeWidget* view = tree.GenbaTreeView;
-    QTreeWidgetItem* leaf = tree.Node(tree.SearthTreeNodes(KindInclino, name));
+    QTreeWidgetItem* leaf = tree.Node(tree.SearthTreeNodes(kind, name));
     EXPECT_NE(leaf, nullptr);
     if (!leaf)
         return nullptr;
@@ -30,7 +32,12 @@ inline InclinoForm* OpenInclinoFromTree(MainFrame& frame, const QString& name)
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(leaf).center());
     if (frame.MdiArea().subWindowList().size() != 1)
         return nullptr;
-    return qobject_cast<InclinoForm*>(frame.MdiArea().subWindowList().first()->widget());
+    return qobject_cast<Form*>(frame.MdiArea().subWindowList().first()->widget());
+}
+
+inline InclinoForm* OpenInclinoFromTree(MainFrame& frame, const QString& name)
+{
+    return OpenDepthFormFromTree<InclinoForm>(frame, KindInclino, name);
 }
 
 // Three surveys from 2021-03-05, a day apart, of `rows` rows 0.5 m apart:

@@ -13,7 +13,10 @@
 #include "instruments/inclinometer/correction/dialogs/InclinoCorrectionHooks.h"
 #include "instruments/inclinometer/entry/InclinoEntryHooks.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
+#include "instruments/inclinometer/store/InclinoDepthGrid.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/pipestrain/DistModule.h"
+#include "instruments/pipestrain/entry/DistForm.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
 #include "instruments/timeseries/entry/SeriesEntryWindows.h"
 #include "instruments/water/WaterForm.h"
@@ -33,6 +36,7 @@
 #include "site/GridEditMenu.h"
 #include "site/entry/EntryForm.h"
 #include "site/entry/EntryFormHooks.h"
+#include "site/entry/SetDepthForm.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -102,6 +106,7 @@ QWidget* ShowAsDocument(QWidget* window)
     child->setAttribute(Qt::WA_DeleteOnClose);
     ActivateWithChild<EntryForm>(area, window, child);
     ActivateWithChild<InclinoForm>(area, window, child);
+    ActivateWithChild<DistForm>(area, window, child);
     child->show();
     return window;
 }
@@ -120,6 +125,13 @@ void Compose()
     InclinoModule::CreateInclinoWindowHook = [](const QString& name) -> QWidget* {
         return ShowAsDocument(new InclinoForm(name));
     };
+    DistModule::CreateDistWindowHook = [](const QString& name) -> QWidget* {
+        return ShowAsDocument(new DistForm(name));
+    };
+    InclinoEntryHooks::ShowDepthGrid = [](QWidget* owner, const QString& name, int32_t slot) {
+        InclinoDepthGrid target(name);
+        SetDepthForm::Ask(owner, KindInclino, slot, target);
+    };
     InclinoEntryHooks::ShowCorrection = InclinoHoseiComposition::ShowCorrection;
     InclinoCtlHooks::ShowCasingTiltCorrection = InclinoHoseiComposition::ShowCasingTiltCorrection;
     // The 3-D view workbooks read the records while their dialogs are open: no auto-save meanwhile.
@@ -134,6 +146,8 @@ void Compose()
     RegisterGridWindow<InclinoForm>(EditFormKind::Inclino, &InclinoForm::SetDate, &InclinoForm::SpreadCutInclino,
                                     &InclinoForm::SpreadCopyInclino, &InclinoForm::SpreadPasteInclino,
                                     &InclinoForm::ClearInclinoSpread);
+    RegisterGridWindow<DistForm>(EditFormKind::Dist, &DistForm::SetDate, &DistForm::SpreadCutDist,
+                                 &DistForm::SpreadCopyDist, &DistForm::SpreadPasteDist, &DistForm::ClearDistSpread);
     for (EditFormKind kind : {EditFormKind::Water, EditFormKind::Tilt, EditFormKind::Expand, EditFormKind::Gps,
                               EditFormKind::Other, EditFormKind::ClinoPole, EditFormKind::AnchorLdm,
                               EditFormKind::Weather})
