@@ -201,7 +201,7 @@ void LoadEveryKind()
 {
     LoadBenchGauge();
     static const std::vector<InclinoSurvey> inclino = [] {
-        std::vector<InclinoSurvey> surveys(size_t(BenchSurveys));
+        std::vector<InclinoSurvey> surveys(static_cast<size_t>(BenchSurveys));
         for (int32_t s = 0; s < BenchSurveys; ++s) {
             surveys[size_t(s)].SurveyDate = 40000 + s;
             InclinoModule::ResizeSurveyRows(surveys[size_t(s)], BenchRows);

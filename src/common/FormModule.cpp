@@ -158,4 +158,21 @@ void UseEntryConvention(QWidget* control)
         new EntryConventionFilter(control);
 }
 
+QLineEdit* EntryBox(QWidget* parent, const char* name, int chars)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 14);
+    UseEntryConvention(box);
+    return box;
+}
+
+void ShowReadOnly(QLineEdit* box, bool readOnly)
+{
+    box->setReadOnly(readOnly);
+    QPalette face = box->palette();
+    face.setColor(QPalette::Base, readOnly ? face.color(QPalette::Button) : QPalette().color(QPalette::Base));
+    box->setPalette(face);
+}
+
 } // namespace FormModule

@@ -41,4 +41,10 @@ bool NavigateByKey(QWidget* form, int key);
 // the focus on its window, and a text box selects its text on getting the focus.
 void UseEntryConvention(QWidget* control);
 
+// A text box of the entry windows, named like the form's control and wide
+// enough for `chars` digits, following the convention.
+QLineEdit* EntryBox(QWidget* parent, const char* name, int chars);
+// Read-only boxes show the button face, as locked boxes do.
+void ShowReadOnly(QLineEdit* box, bool readOnly);
+
 } // namespace FormModule

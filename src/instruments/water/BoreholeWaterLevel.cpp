@@ -81,4 +81,13 @@ void Move(WaterGaugeRecord& gauge, int32_t index, double from, double to)
     WaterModule::MarkWaterModified(gauge);
 }
 
+bool Settle(WaterGaugeRecord* gauge)
+{
+    if (!gauge || !gauge->WindowEdited)
+        return false;
+    ++gauge->Revision;
+    gauge->WindowEdited = false;
+    return true;
+}
+
 } // namespace BoreholeWaterLevel

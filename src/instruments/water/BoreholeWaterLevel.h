@@ -27,5 +27,8 @@ void Take(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, int32_t index
 // The survey at `from` moved to `to`: its reading, when there is one, moves
 // with it back into date order among the readings and the gauge is marked.
 void Move(WaterGaugeRecord& gauge, int32_t index, double from, double to);
+// The entry window closes: a gauge its box changed is drawn afresh (a new
+// revision). True when it was.
+bool Settle(WaterGaugeRecord* gauge);
 
 } // namespace BoreholeWaterLevel

@@ -21,6 +21,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "site/CoefRegsForm.h"
 #include "site/entry/DepthSurveyDates.h"
+#include "site/entry/EntryDialogs.h"
 #include "site/entry/EntryFormHooks.h"
 #include "site/entry/EntryInputMethod.h"
 #include "site/entry/EntryWindowKind.h"
@@ -49,23 +50,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* nam
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
-}
-
-QLineEdit* MakeBox(QWidget* parent, const char* name, int chars)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 14);
-    FormModule::UseEntryConvention(box);
-    return box;
-}
-
-void ShowReadOnly(QLineEdit* box, bool readOnly)
-{
-    box->setReadOnly(readOnly);
-    QPalette face = box->palette();
-    face.setColor(QPalette::Base, readOnly ? face.color(QPalette::Button) : QPalette().color(QPalette::Base));
-    box->setPalette(face);
 }
 
 } // namespace
@@ -182,17 +166,17 @@ void InclinoForm::BuildLayout()
     Command1 = MakeButton(this, QStringLiteral(">"), "Command1");
     for (QPushButton* step : {Command2, Command1})
         step->setFixedWidth(step->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
-    Text3 = MakeBox(this, "Text3", 9);
-    ShowReadOnly(Text3, true);
+    Text3 = FormModule::EntryBox(this, "Text3", 9);
+    FormModule::ShowReadOnly(Text3, true);
     Text3->setAlignment(Qt::AlignRight);
-    Text2 = MakeBox(this, "Text2", 30);
+    Text2 = FormModule::EntryBox(this, "Text2", 30);
     Text2->setMinimumWidth(Text2->width());
     Text2->setMaximumWidth(QWIDGETSIZE_MAX);
-    Text1 = MakeBox(this, "Text1", 9);
+    Text1 = FormModule::EntryBox(this, "Text1", 9);
     Text1->setAlignment(Qt::AlignRight);
-    PipeHeightEdit = MakeBox(this, "PipeHeightEdit", 9);
+    PipeHeightEdit = FormModule::EntryBox(this, "PipeHeightEdit", 9);
     PipeHeightEdit->setAlignment(Qt::AlignRight);
-    ShowReadOnly(PipeHeightEdit, true);
+    FormModule::ShowReadOnly(PipeHeightEdit, true);
     Label2Water = new QLabel(QStringLiteral("孔内水位 :"), this);
     Label2Water->setObjectName(QStringLiteral("Label2Water"));
     Label2WaterUnit = new QLabel(QStringLiteral("m"), this);
@@ -480,8 +464,8 @@ void InclinoForm::SetDate()
     ComTaoreNejireHosei->setEnabled(any);
     PipeHeightEdit->setText(TypeModule::FormatNumberOrBlank(record->Header.PipeHeight, MissingValue, 0, 4, 3).trimmed());
     if (referFlg_) {
-        ShowReadOnly(Text1, true);
-        ShowReadOnly(Text2, true);
+        FormModule::ShowReadOnly(Text1, true);
+        FormModule::ShowReadOnly(Text2, true);
         for (QWidget* w : std::initializer_list<QWidget*>{Check1, ComAdd, ComDel, ComDate, ComDepth, ComInput,
                                                           ComInsertCell, ComDeleteCell, ComDeleteRange,
                                                           ComTaoreNejireHosei})
@@ -636,17 +620,7 @@ void InclinoForm::DepthCommand()
 
 void InclinoForm::TextCommand()
 {
-    if (!EntryFormHooks::ShowTextFile) {
-        NotYetAvailable::Tell(this, QStringLiteral("テキスト操作"));
-        return;
-    }
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(true);
-    const bool read = EntryFormHooks::ShowTextFile(this, infoName_, KindInclino, InclinoSpread->ActiveRow() - 1,
-                                                   referFlg_);
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(false);
-    if (read)
+    if (EntryDialogs::TextFile(this, infoName_, KindInclino, InclinoSpread->ActiveRow() - 1, referFlg_))
         SetDate();
 }
 
@@ -664,15 +638,7 @@ void InclinoForm::CorrectionCommand()
 
 void InclinoForm::PrintCommand()
 {
-    if (!EntryFormHooks::ShowPrint) {
-        NotYetAvailable::Tell(this, QStringLiteral("印刷"));
-        return;
-    }
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(true);
-    EntryFormHooks::ShowPrint(this, infoName_, KindInclino);
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(false);
+    EntryDialogs::Print(this, infoName_, KindInclino);
 }
 
 void InclinoForm::ExcelCommand()
@@ -765,11 +731,8 @@ void InclinoForm::closeEvent(QCloseEvent* event)
             record->Changed = false;
             redraw = true;
         }
-        if (WaterGaugeRecord* gauge = WaterGauge(); gauge && gauge->WindowEdited) {
-            ++gauge->Revision;
-            gauge->WindowEdited = false;
+        if (BoreholeWaterLevel::Settle(WaterGauge()))
             redraw = true;
-        }
         if (redraw && EntryFormHooks::RedrawSheets)
             EntryFormHooks::RedrawSheets();
         if (Slot() > 0)

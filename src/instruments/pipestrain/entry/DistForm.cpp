@@ -21,6 +21,7 @@
 #include "site/CoefRegsForm.h"
 #include "site/entry/DepthEntrySheet.h"
 #include "site/entry/DepthSurveyDates.h"
+#include "site/entry/EntryDialogs.h"
 #include "site/entry/EntryFormHooks.h"
 #include "site/entry/EntryInputMethod.h"
 #include "site/entry/EntryWindowKind.h"
@@ -42,23 +43,6 @@
 namespace {
 
 const QString WindowWord = QStringLiteral("パイプ式歪計");
-
-QLineEdit* MakeBox(QWidget* parent, const char* name, int chars)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 14);
-    FormModule::UseEntryConvention(box);
-    return box;
-}
-
-void ShowReadOnly(QLineEdit* box, bool readOnly)
-{
-    box->setReadOnly(readOnly);
-    QPalette face = box->palette();
-    face.setColor(QPalette::Base, readOnly ? face.color(QPalette::Button) : QPalette().color(QPalette::Base));
-    box->setPalette(face);
-}
 
 QString CoefText(double coef)
 {
@@ -145,23 +129,23 @@ void DistForm::BuildLayout()
     Command1 = FormModule::NamedButton(this, QStringLiteral(">"), "Command1");
     for (QPushButton* step : {Command2, Command1})
         step->setFixedWidth(step->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
-    PipeHeightEdit = MakeBox(this, "PipeHeightEdit", 9);
+    PipeHeightEdit = FormModule::EntryBox(this, "PipeHeightEdit", 9);
     PipeHeightEdit->setAlignment(Qt::AlignRight);
-    ShowReadOnly(PipeHeightEdit, true);
+    FormModule::ShowReadOnly(PipeHeightEdit, true);
     Label2Water = new QLabel(QStringLiteral("孔内水位 :"), this);
     Label2Water->setObjectName(QStringLiteral("Label2Water"));
-    Text1 = MakeBox(this, "Text1", 9);
+    Text1 = FormModule::EntryBox(this, "Text1", 9);
     Text1->setAlignment(Qt::AlignRight);
     QPalette yellow = Text1->palette();
     yellow.setColor(QPalette::Base, QColor(255, 255, 192));
     Text1->setPalette(yellow);
     Label2WaterUnit = new QLabel(QStringLiteral("m"), this);
-    Text2 = MakeBox(this, "Text2", 30);
+    Text2 = FormModule::EntryBox(this, "Text2", 30);
     Text2->setMinimumWidth(Text2->width());
     Text2->setMaximumWidth(QWIDGETSIZE_MAX);
-    Text3 = MakeBox(this, "Text3", 9);
+    Text3 = FormModule::EntryBox(this, "Text3", 9);
     Text3->setAlignment(Qt::AlignRight);
-    ShowReadOnly(Text3, true);
+    FormModule::ShowReadOnly(Text3, true);
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     QFont bold = Label3->font();
@@ -458,8 +442,8 @@ void DistForm::SetDate()
     }
     PipeHeightEdit->setText(TypeModule::FormatNumberOrBlank(record->Header.PipeHeight, MissingValue, 0, 4, 3).trimmed());
     if (referFlg_) {
-        ShowReadOnly(Text1, true);
-        ShowReadOnly(Text2, true);
+        FormModule::ShowReadOnly(Text1, true);
+        FormModule::ShowReadOnly(Text2, true);
         // Nothing of another site's gauge is ever saved: nothing here may change it.
         for (QWidget* w : std::initializer_list<QWidget*>{Check1, ComAdd, ComDel, ComDate, ComDepth, ComInput,
                                                           ComInsertCell, ComDeleteCell, ComDeleteRange, CheckUseFollow})
@@ -481,11 +465,11 @@ void DistForm::SetDistSpread()
         // Shown only: a reading is added when a level is typed, not by looking at a date.
         const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
         Text1->setText(BoreholeWaterLevel::Text(*gauge, BoreholeWaterLevel::StoredAt(*gauge, w, survey->SurveyDate)));
-        ShowReadOnly(Text1, referFlg_);
+        FormModule::ShowReadOnly(Text1, referFlg_);
     } else {
         // Without the paired gauge a typed level would have nowhere to go.
         Text1->clear();
-        ShowReadOnly(Text1, true);
+        FormModule::ShowReadOnly(Text1, true);
     }
     sheet_->Fill();
 }
@@ -642,16 +626,7 @@ void DistForm::DepthCommand()
 
 void DistForm::TextCommand()
 {
-    if (!EntryFormHooks::ShowTextFile) {
-        NotYetAvailable::Tell(this, QStringLiteral("テキスト操作"));
-        return;
-    }
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(true);
-    const bool read = EntryFormHooks::ShowTextFile(this, infoName_, KindDist, DistSpread->ActiveRow() - 1, referFlg_);
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(false);
-    if (read)
+    if (EntryDialogs::TextFile(this, infoName_, KindDist, DistSpread->ActiveRow() - 1, referFlg_))
         SetDate();
 }
 
@@ -669,15 +644,7 @@ void DistForm::XmlCommand()
 
 void DistForm::PrintCommand()
 {
-    if (!EntryFormHooks::ShowPrint) {
-        NotYetAvailable::Tell(this, QStringLiteral("印刷"));
-        return;
-    }
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(true);
-    EntryFormHooks::ShowPrint(this, infoName_, KindDist);
-    if (EntryFormHooks::PauseAutoSave)
-        EntryFormHooks::PauseAutoSave(false);
+    EntryDialogs::Print(this, infoName_, KindDist);
 }
 
 // ---- Remark, water level and check boxes ----
@@ -744,11 +711,8 @@ void DistForm::closeEvent(QCloseEvent* event)
             record->ChangedSinceOpen = false;
             redraw = true;
         }
-        if (WaterGaugeRecord* gauge = WaterGauge(); gauge && gauge->WindowEdited) {
-            ++gauge->Revision;
-            gauge->WindowEdited = false;
+        if (BoreholeWaterLevel::Settle(WaterGauge()))
             redraw = true;
-        }
         if (redraw && EntryFormHooks::RedrawSheets)
             EntryFormHooks::RedrawSheets();
         if (Slot() > 0)
