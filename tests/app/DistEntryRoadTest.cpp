@@ -8,11 +8,13 @@
 #include "SaveFrameFixture.h"
 #include "WindowDriving.h"
 
+#include "common/ProgramSettings.h"
 #include "common/ResourceFolder.h"
 #include "exchange/InstTextFolderPanel.h"
 #include "exchange/TextFileForm.h"
 #include "exchange/TextReadForm.h"
 #include "exchange/TextReadFormOption.h"
+#include "exchange/legacy/DistTXForm.h"
 #include "exchange/xml/XMLDistForm.h"
 #include "exchange/xml/XMLDistModule.h"
 #include "exchange/xml/XMLSelectForm.h"
@@ -235,6 +237,40 @@ TEST_F(DistEntryRoadTest, ATextFileIsReadIntoTheOpenWindowAndADataSheetSavedOfWh
     ASSERT_TRUE(XMLDistModule::ReadDistXml(sheet.fileName(), fresh, 1, true));
     ASSERT_EQ(fresh.SurveyCount, 3);
     EXPECT_EQ(fresh.Surveys[2].XN[0], 51) << "the sheet holds what was typed";
+}
+
+TEST_F(DistEntryRoadTest, AnOlderEditionFileBecomesASurveyOfTheOpenWindow)
+{
+    MakeSite();
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    for (const auto& [name, lines] : {std::pair{QStringLiteral("a.str"), QStringList{QStringLiteral("95 4 1"), QStringLiteral("0.5 12")}},
+                                      std::pair{QStringLiteral("list.stf"), QStringList{QStringLiteral("1"), QStringLiteral("2"),
+                                                                                        QStringLiteral("\"a.str\"")}}}) {
+        QFile file(files.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Cp932::EncodeLines(lines));
+    }
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    ProgramSettings.ConversionFolder = files.path();
+    DistForm* form = OpenFromTree(*frame);
+    ASSERT_NE(form, nullptr);
+    OnModalOnceShown<TextFileForm>([](TextFileForm& chooser) {
+        OnModalOnceShown<DistTXSForm>([](DistTXSForm& dialog) {
+            dialog.Panel()->SelectFile(QStringLiteral("list.stf"));
+            Press(dialog, QStringLiteral("ComRead"));
+            OnModalOnceShown<TextReadFormOption>([](TextReadFormOption& option) { Press(option, QStringLiteral("OKButton")); });
+            QTest::mouseClick(dialog.ConvertButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(chooser.CommandOutputDos, Qt::LeftButton);
+    });
+    Press(*form, QStringLiteral("ComLoad"));
+    QApplication::processEvents();
+    ASSERT_EQ(Record().SurveyCount, 3);
+    EXPECT_EQ(Record().Surveys[0].SurveyDate, Day(1995, 4, 1));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("パイプ式歪計 - D-1  (1995/04/01～2021/03/06)"));
+    EXPECT_TRUE(Record().Unsaved);
 }
 
 TEST_F(DistEntryRoadTest, TheInclinometersDepthCommandLaysItsDepthsThroughTheSameDialog)

@@ -4,8 +4,10 @@
 // dialog: `cols` columns (the depth first), trimmed as the stores trim them.
 
 #include "common/Values.h"
+#include "site/entry/DepthGridLayout.h"
 #include "site/entry/DepthGridTarget.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -71,6 +73,11 @@ public:
     }
     void MarkModified() override { ++marks; }
     double DrillDepth() override { return drillDepth; }
+    void LayDepths(int32_t first, int32_t last, const std::vector<double>& depths) override
+    {
+        for (int32_t i = std::max(first, 0); i <= last && i < SurveyCount(); ++i)
+            DepthGridLayout::Apply(Rows(i), [this, i](int32_t n) { Resize(i, n); }, depths);
+    }
 
     std::vector<FakeDepthSurvey> surveys;
     int32_t current = 0;

@@ -34,6 +34,7 @@
 #include "reports/weather/WeatherReports.h"
 #include "site/EditFormSlots.h"
 #include "site/GridEditMenu.h"
+#include "site/entry/EntryDialogs.h"
 #include "site/entry/EntryForm.h"
 #include "site/entry/EntryFormHooks.h"
 #include "site/entry/SetDepthForm.h"
@@ -43,22 +44,6 @@
 #include <QTimer>
 
 namespace {
-
-// Holds the auto-save clock still for as long as it lives.
-struct AutoSavePause {
-    AutoSavePause()
-    {
-        if (EntryFormHooks::PauseAutoSave)
-            EntryFormHooks::PauseAutoSave(true);
-    }
-    ~AutoSavePause()
-    {
-        if (EntryFormHooks::PauseAutoSave)
-            EntryFormHooks::PauseAutoSave(false);
-    }
-    AutoSavePause(const AutoSavePause&) = delete;
-    AutoSavePause& operator=(const AutoSavePause&) = delete;
-};
 
 // The site-wide refresh and the edit pop-up's commands of a kind's windows.
 template <typename Form>
@@ -136,11 +121,11 @@ void Compose()
     InclinoCtlHooks::ShowCasingTiltCorrection = InclinoHoseiComposition::ShowCasingTiltCorrection;
     // The 3-D view workbooks read the records while their dialogs are open: no auto-save meanwhile.
     InclinoEntryHooks::ShowExcel = [](QWidget* owner, int32_t index) {
-        const AutoSavePause pause;
+        const EntryDialogs::AutoSaveHeld pause;
         InclinoExcelForm::ShowForm(owner, index);
     };
     InclinoCorrectionHooks::Show3DView = [](QWidget* owner, int16_t fileIndex, const CTaoreNejireHoseiInfo& working) {
-        const AutoSavePause pause;
+        const EntryDialogs::AutoSaveHeld pause;
         InclinoExcelForm2::ShowForm(owner, fileIndex, working.HoseiInfoTable);
     };
     RegisterGridWindow<InclinoForm>(EditFormKind::Inclino, &InclinoForm::SetDate, &InclinoForm::SpreadCutInclino,

@@ -3,6 +3,7 @@
 #include "common/Values.h"
 #include "site/entry/DepthEntrySheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace DepthGridLayout {
@@ -48,12 +49,13 @@ void Apply(const DepthSurveyRows& rows, const std::function<void(int32_t n)>& re
     std::vector<double>& depth = *rows.Columns[0];
     for (int32_t r = n; r < *rows.RowCount && size_t(r) < depth.size(); ++r)
         depth[size_t(r)] = MissingValue;
-    resize(n);
+    // A survey of exactly the new rows keeps them all: nothing to grow or trim.
+    if (*rows.RowCount != n)
+        resize(n);
     // Trimming may have gone above the new rows where they were empty.
     if (*rows.RowCount < n)
         resize(n);
-    for (int32_t r = 0; r < n && size_t(r) < depth.size(); ++r)
-        depth[size_t(r)] = depths[size_t(r)];
+    std::copy_n(depths.begin(), std::min(depths.size(), depth.size()), depth.begin());
 }
 
 } // namespace DepthGridLayout

@@ -2,12 +2,14 @@
 
 #include "common/Values.h"
 #include "site/entry/DepthEntrySheet.h"
+#include "site/entry/DepthGridLayout.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 // The surveys of one borehole instrument as the depth-grid dialog lays their
 // depths out: a small adapter per kind, which looks its instrument up afresh
@@ -26,6 +28,8 @@ public:
     virtual void MarkModified() = 0;
     // The drilled depth in metres; MissingValue for none.
     virtual double DrillDepth() = 0;
+    // Lays the depths into surveys `first` to `last` (DepthGridLayout::Apply).
+    virtual void LayDepths(int32_t first, int32_t last, const std::vector<double>& depths) = 0;
 };
 
 // The adapter of a kind whose records keep their surveys in Surveys (the
@@ -84,6 +88,18 @@ public:
     {
         const typename Kind::Record* record = Kind::Find(name_);
         return record ? record->Header.DrillDepth : MissingValue;
+    }
+    void LayDepths(int32_t first, int32_t last, const std::vector<double>& depths) override
+    {
+        // The record is looked up once for all its surveys.
+        typename Kind::Record* record = Kind::Find(name_);
+        if (!record)
+            return;
+        const int32_t count = std::clamp<int32_t>(record->SurveyCount, 0, int32_t(record->Surveys.size()));
+        for (int32_t i = std::max(first, 0); i <= last && i < count; ++i) {
+            typename Kind::Survey& survey = record->Surveys[size_t(i)];
+            DepthGridLayout::Apply(Kind::Rows(survey), [&survey](int32_t n) { Kind::Resize(survey, n); }, depths);
+        }
     }
 
 private:

@@ -3,27 +3,19 @@
 #include "common/NotYetAvailable.h"
 #include "site/entry/EntryFormHooks.h"
 
-namespace {
-
-// Holds the auto-save clock still for as long as it lives.
-struct AutoSaveHeld {
-    AutoSaveHeld()
-    {
-        if (EntryFormHooks::PauseAutoSave)
-            EntryFormHooks::PauseAutoSave(true);
-    }
-    ~AutoSaveHeld()
-    {
-        if (EntryFormHooks::PauseAutoSave)
-            EntryFormHooks::PauseAutoSave(false);
-    }
-    AutoSaveHeld(const AutoSaveHeld&) = delete;
-    AutoSaveHeld& operator=(const AutoSaveHeld&) = delete;
-};
-
-} // namespace
-
 namespace EntryDialogs {
+
+AutoSaveHeld::AutoSaveHeld()
+{
+    if (EntryFormHooks::PauseAutoSave)
+        EntryFormHooks::PauseAutoSave(true);
+}
+
+AutoSaveHeld::~AutoSaveHeld()
+{
+    if (EntryFormHooks::PauseAutoSave)
+        EntryFormHooks::PauseAutoSave(false);
+}
 
 bool TextFile(QWidget* owner, const QString& name, int16_t kind, int32_t row, bool referenced)
 {

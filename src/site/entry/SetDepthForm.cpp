@@ -223,8 +223,7 @@ void SetDepthForm::SetDepth()
         return;
     const int32_t first = Check1->isChecked() ? 0 : current;
     const int32_t last = Check1->isChecked() ? Target->SurveyCount() - 1 : current;
-    for (int32_t i = first; i <= last; ++i)
-        DepthGridLayout::Apply(Target->Rows(i), [this, i](int32_t n) { Target->Resize(i, n); }, depths);
+    Target->LayDepths(first, last, depths);
     Target->MarkModified();
     const std::vector<EditFormSlot>& table = EditFormSlots::Table(WindowKindOf(Kind));
     const int32_t slot = property("Tag").toInt();

@@ -482,8 +482,18 @@ void DistForm::Step(int direction)
     const int32_t b = target_->CurrentSurvey() + direction;
     if (b < 0 || b >= target_->SurveyCount())
         return;
-    record->CurrentDate = record->Surveys[size_t(b)].SurveyDate;
-    SetDate();
+    const double date = record->Surveys[size_t(b)].SurveyDate;
+    record->CurrentDate = date;
+    // The lists already hold the surveys: a step chooses in them and shows the
+    // survey, without comparing every survey date again.
+    if (!dates_->Holds(record->Surveys.size(), b, date) || size_t(target_->SurveyCount()) != record->Surveys.size()) {
+        SetDate();
+        return;
+    }
+    dateFillFlg_ = true;
+    dates_->Select(date);
+    dateFillFlg_ = false;
+    Combo3Selected();
 }
 
 void DistForm::AddDistDate()
