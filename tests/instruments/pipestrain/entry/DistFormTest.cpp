@@ -147,6 +147,19 @@ TEST_F(DistFormTest, OpeningShowsTheLatestSurveyTheGaugeTypeAndTheLockedColumns)
     EXPECT_EQ(CellText(Grid(), 2, 3), QStringLiteral("-2"));
     EXPECT_EQ(form->Text3->text(), QStringLiteral("1.2500"));
     EXPECT_FALSE(form->ComHelp->isVisible());
+
+    // "<" steps into the year before: the lists follow, ">" comes back.
+    Rec().Surveys[0].XN[1] = 77;
+    Press(*form, QStringLiteral("Command2"));
+    EXPECT_EQ(Rec().CurrentDate, Day(2020, 5, 12));
+    EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("2020"));
+    EXPECT_EQ(form->Combo2->currentText(), QStringLiteral("05/12"));
+    EXPECT_FALSE(form->Command2->isEnabled());
+    EXPECT_TRUE(form->Command1->isEnabled());
+    EXPECT_EQ(CellText(Grid(), 2, 2), QStringLiteral("77"));
+    Press(*form, QStringLiteral("Command1"));
+    EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("2021"));
+    EXPECT_EQ(CellText(Grid(), 2, 2), QStringLiteral("2"));
     EXPECT_FALSE(Rec().Unsaved) << "opening and looking change nothing";
 }
 
