@@ -44,6 +44,7 @@ protected:
     void TearDown() override
     {
         QGuiApplication::clipboard()->clear();
+        ResourceFolder::SetPath({});
         SaveFrameFixture::TearDown();
     }
 
@@ -79,6 +80,8 @@ protected:
             }
             record.SurveyCount = 2;
             record.Loaded = true;
+            // A gauge of the older edition's kind: no direction chosen yet, no surveys.
+            ASSERT_GE(KindRegistry::Find(KindDist)->New(QStringLiteral("P-1")), 0);
             const int32_t b = KindRegistry::Find(KindInclino)->New(QStringLiteral("B-1"));
             ASSERT_GE(b, 0);
             InclinoModule::InclinoRecords[size_t(b)].Header.DrillDepth = 5;
@@ -86,16 +89,16 @@ protected:
         });
     }
 
-    static const DistGaugeRecord& Record()
+    static const DistGaugeRecord& Record(const QString& name = QStringLiteral("D-1"))
     {
-        const int32_t index = DistModule::FindDistGauge(QStringLiteral("D-1"), true);
+        const int32_t index = DistModule::FindDistGauge(name, true);
         EXPECT_GE(index, 0);
         return DistModule::DistGauges[size_t(std::max(index, 0))];
     }
 
-    DistForm* OpenFromTree(MainFrame& frame)
+    DistForm* OpenFromTree(MainFrame& frame, const QString& name = QStringLiteral("D-1"))
     {
-        DistForm* form = OpenDepthFormFromTree<DistForm>(frame, KindDist, QStringLiteral("D-1"));
+        DistForm* form = OpenDepthFormFromTree<DistForm>(frame, KindDist, name);
         if (form) {
             QApplication::setActiveWindow(form->window());
             QApplication::processEvents();
@@ -254,7 +257,7 @@ TEST_F(DistEntryRoadTest, AnOlderEditionFileBecomesASurveyOfTheOpenWindow)
     MainFrame* frame = Open();
     ASSERT_NE(frame, nullptr);
     ProgramSettings.ConversionFolder = files.path();
-    DistForm* form = OpenFromTree(*frame);
+    DistForm* form = OpenFromTree(*frame, QStringLiteral("P-1"));
     ASSERT_NE(form, nullptr);
     OnModalOnceShown<TextFileForm>([](TextFileForm& chooser) {
         OnModalOnceShown<DistTXSForm>([](DistTXSForm& dialog) {
@@ -267,10 +270,14 @@ TEST_F(DistEntryRoadTest, AnOlderEditionFileBecomesASurveyOfTheOpenWindow)
     });
     Press(*form, QStringLiteral("ComLoad"));
     QApplication::processEvents();
-    ASSERT_EQ(Record().SurveyCount, 3);
-    EXPECT_EQ(Record().Surveys[0].SurveyDate, Day(1995, 4, 1));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("パイプ式歪計 - D-1  (1995/04/01～2021/03/06)"));
-    EXPECT_TRUE(Record().Unsaved);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    const DistGaugeRecord& read = Record(QStringLiteral("P-1"));
+    ASSERT_EQ(read.SurveyCount, 1);
+    EXPECT_EQ(read.Surveys[0].SurveyDate, Day(1995, 4, 1));
+    EXPECT_EQ(read.Surveys[0].XR[0], -12);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("パイプ式歪計 - P-1  (1995/04/01～1995/04/01)"));
+    EXPECT_EQ(GridTyping::CellText(form->Grid(), 1, 3), QStringLiteral("-12")) << "the window shows the survey read";
+    EXPECT_TRUE(read.Unsaved);
 }
 
 TEST_F(DistEntryRoadTest, TheInclinometersDepthCommandLaysItsDepthsThroughTheSameDialog)
