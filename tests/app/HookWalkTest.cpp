@@ -217,8 +217,9 @@ void WalkFigureTables(bool factory)
 // The window kinds built on the shared entry-window core; the others await their windows.
 bool HasEntryWindow(EditFormKind kind)
 {
-    return kind == EditFormKind::Water || kind == EditFormKind::Inclino || kind == EditFormKind::Stratum
-        || kind == EditFormKind::Tilt || kind == EditFormKind::Expand || kind == EditFormKind::Gps || kind == EditFormKind::Other || kind == EditFormKind::ClinoPole
+    return kind == EditFormKind::Water || kind == EditFormKind::Inclino || kind == EditFormKind::Dist
+        || kind == EditFormKind::Stratum || kind == EditFormKind::Tilt || kind == EditFormKind::Expand
+        || kind == EditFormKind::Gps || kind == EditFormKind::Other || kind == EditFormKind::ClinoPole
         || kind == EditFormKind::AnchorLdm || kind == EditFormKind::Weather;
 }
 
@@ -362,15 +363,13 @@ std::vector<HookExpectation> Expectations()
                InclinoCtlHooks::ShowCasingTiltCorrection),
         Filled("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowCorrection",
                InclinoEntryHooks::ShowCorrection),
-        Awaiting("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowDepthGrid",
-                 InclinoEntryHooks::ShowDepthGrid, "the depth-grid dialog"),
+        Filled("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowDepthGrid", InclinoEntryHooks::ShowDepthGrid),
         Filled("instruments/inclinometer/entry/InclinoEntryHooks.h:ShowExcel", InclinoEntryHooks::ShowExcel),
         Filled("instruments/multilayer/StratumModule.h:WindowHooks.Create", StratumModule::WindowHooks.Create),
         Filled("instruments/multilayer/StratumModule.h:WindowHooks.InfoName", StratumModule::WindowHooks.InfoName),
         Awaiting("instruments/multilayer/entry/StratumEntryHooks.h:ShowDepthGrid", StratumEntryHooks::ShowDepthGrid,
                  "the depth-grid dialog"),
-        Awaiting("instruments/pipestrain/DistModule.h:CreateDistWindowHook", DistModule::CreateDistWindowHook,
-                 entryWindow),
+        Filled("instruments/pipestrain/DistModule.h:CreateDistWindowHook", DistModule::CreateDistWindowHook),
         Filled("instruments/timeseries/GaugeSeriesHooks.h:CreateEntryWindow", GaugeSeriesHooks::CreateEntryWindow),
         Filled("instruments/water/WaterModule.h:CreateWaterWindowHook", WaterModule::CreateWaterWindowHook),
         Filled("instruments/weather/WeatherModule.h:CreateWeatherWindowHook", CreateWeatherWindowHook),

@@ -1,7 +1,7 @@
 #pragma once
 
-// The entry window of a borehole instrument, opened as a user opens it: a
-// double click on its leaf in the site tree of the main window.
+// The entry windows of the borehole instruments, opened as a user opens them:
+// a double click on the leaf in the site tree of the main window.
 
 #include "app/mainframe/MainFrame.h"
 #include "app/mainframe/PicExplorer.h"

@@ -2,6 +2,7 @@
 // (depth, value) and a five-column grid of which only the X readings are used.
 
 #include "EmptySiteTest.h"
+#include "FakeDepthSurveys.h"
 #include "GridTyping.h"
 
 #include "common/ProgramSettings.h"
@@ -20,47 +21,6 @@
 namespace {
 
 using GridTyping::CellText;
-
-// A survey held in memory; Resize grows it or trims its empty trailing rows.
-class FakeSurvey : public DepthSurveyAccess {
-public:
-    explicit FakeSurvey(int32_t cols) : cols_(cols) {}
-    DepthSurveyRows Current() override
-    {
-        DepthSurveyRows rows;
-        rows.RowCount = &rowCount;
-        for (int32_t c = 0; c < cols_; ++c)
-            rows.Columns[size_t(c)] = &columns[size_t(c)];
-        return rows;
-    }
-    void Resize(int32_t n) override
-    {
-        if (n > rowCount) {
-            for (int32_t c = 0; c < cols_; ++c)
-                columns[size_t(c)].resize(size_t(n) + 1, MissingValue);
-            rowCount = int16_t(n);
-            return;
-        }
-        auto empty = [this](int32_t r) {
-            for (int32_t c = 0; c < cols_; ++c)
-                if (columns[size_t(c)][size_t(r)] != MissingValue)
-                    return false;
-            return true;
-        };
-        while (rowCount > 0 && empty(rowCount - 1))
-            --rowCount;
-        for (int32_t c = 0; c < cols_; ++c)
-            columns[size_t(c)].resize(rowCount > 0 ? size_t(rowCount) + 1 : 0, MissingValue);
-    }
-    void MarkModified() override { ++marks; }
-
-    int16_t rowCount = 0;
-    std::array<std::vector<double>, DepthSheetShape::MaxCols> columns;
-    int marks = 0;
-
-private:
-    int32_t cols_;
-};
 
 constexpr int16_t TestEnterKind = 3;
 
@@ -86,17 +46,12 @@ protected:
         EmptySiteTest::TearDown();
     }
 
-    // A sheet of `cols` columns over `rows` rows: depth r, readings 10 r + column.
+    // A sheet of the shape over `rows` rows: depth r, readings 10 r + column.
     void Make(const DepthSheetShape& shape, int32_t rows)
     {
-        survey = std::make_unique<FakeSurvey>(shape.cols);
-        survey->Resize(rows);
-        for (int32_t r = 0; r < rows; ++r) {
-            survey->columns[0][size_t(r)] = r + 1;
-            for (int32_t c = 1; c < shape.cols; ++c)
-                survey->columns[size_t(c)][size_t(r)] = 10 * (r + 1) + c;
-        }
-        sheet = std::make_unique<DepthEntrySheet>(*grid, *survey, *owner, int16_t(3), TestEnterKind, shape);
+        target.surveys = {FakeDepthSurvey::Filled(shape.cols, rows)};
+        survey = &target.surveys[0];
+        sheet = std::make_unique<DepthEntrySheet>(*grid, access, *owner, int16_t(3), TestEnterKind, shape);
         QStringList headings;
         for (int32_t c = 1; c <= shape.cols; ++c)
             headings << QStringLiteral("C%1").arg(c);
@@ -115,7 +70,9 @@ protected:
 
     std::unique_ptr<QWidget> owner;
     SpreadGrid* grid = nullptr;
-    std::unique_ptr<FakeSurvey> survey;
+    FakeDepthTarget target;
+    CurrentSurveyAccess access{target};
+    FakeDepthSurvey* survey = nullptr;
     std::unique_ptr<DepthEntrySheet> sheet;
     int16_t savedDirection = 0;
 };

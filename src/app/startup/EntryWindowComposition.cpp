@@ -13,9 +13,12 @@
 #include "instruments/inclinometer/correction/dialogs/InclinoCorrectionHooks.h"
 #include "instruments/inclinometer/entry/InclinoEntryHooks.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
+#include "instruments/inclinometer/store/InclinoDepthGrid.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/multilayer/entry/StratumForm.h"
+#include "instruments/pipestrain/DistModule.h"
+#include "instruments/pipestrain/entry/DistForm.h"
 #include "instruments/timeseries/GaugeSeriesHooks.h"
 #include "instruments/timeseries/entry/SeriesEntryWindows.h"
 #include "instruments/water/WaterForm.h"
@@ -36,6 +39,7 @@
 #include "site/entry/AutoSavePause.h"
 #include "site/entry/EntryForm.h"
 #include "site/entry/EntryFormHooks.h"
+#include "site/entry/SetDepthForm.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -90,6 +94,7 @@ QWidget* ShowAsDocument(QWidget* window)
     ActivateWithChild<EntryForm>(area, window, child);
     ActivateWithChild<InclinoForm>(area, window, child);
     ActivateWithChild<StratumForm>(area, window, child);
+    ActivateWithChild<DistForm>(area, window, child);
     child->show();
     return window;
 }
@@ -115,6 +120,13 @@ void Compose()
         const auto* form = qobject_cast<const StratumForm*>(&window);
         return form ? form->InfoName() : QString();
     };
+    DistModule::CreateDistWindowHook = [](const QString& name) -> QWidget* {
+        return ShowAsDocument(new DistForm(name));
+    };
+    InclinoEntryHooks::ShowDepthGrid = [](QWidget* owner, const QString& name, int32_t slot) {
+        InclinoDepthGrid target(name);
+        SetDepthForm::Ask(owner, KindInclino, slot, target);
+    };
     InclinoEntryHooks::ShowCorrection = InclinoHoseiComposition::ShowCorrection;
     InclinoCtlHooks::ShowCasingTiltCorrection = InclinoHoseiComposition::ShowCasingTiltCorrection;
     // The 3-D view workbooks read the records while their dialogs are open: no auto-save meanwhile.
@@ -132,6 +144,8 @@ void Compose()
     RegisterGridWindow<StratumForm>(EditFormKind::Stratum, &StratumForm::SetDate, &StratumForm::SpreadCutStratum,
                                     &StratumForm::SpreadCopyStratum, &StratumForm::SpreadPasteStratum,
                                     &StratumForm::ClearStratumSpread);
+    RegisterGridWindow<DistForm>(EditFormKind::Dist, &DistForm::SetDate, &DistForm::SpreadCutDist,
+                                 &DistForm::SpreadCopyDist, &DistForm::SpreadPasteDist, &DistForm::ClearDistSpread);
     for (EditFormKind kind : {EditFormKind::Water, EditFormKind::Tilt, EditFormKind::Expand, EditFormKind::Gps,
                               EditFormKind::Other, EditFormKind::ClinoPole, EditFormKind::AnchorLdm,
                               EditFormKind::Weather})

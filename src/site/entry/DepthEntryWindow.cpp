@@ -13,14 +13,6 @@
 
 namespace DepthEntryWindow {
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 QLineEdit* MakeBox(QWidget* parent, const char* name, int chars)
 {
     auto* box = new QLineEdit(parent);

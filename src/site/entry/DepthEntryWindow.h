@@ -18,7 +18,6 @@ class QWidget;
 // text-file and print commands and the step that closing after a change takes.
 namespace DepthEntryWindow {
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name);
 // A numeric or text box `chars` digits wide, with the entry-box conventions.
 QLineEdit* MakeBox(QWidget* parent, const char* name, int chars);
 // A read-only box shows the button face.

@@ -61,6 +61,13 @@ public:
     void Clear();
     // The date of the survey the lists name; NoDate when they name none.
     double ChosenDate() const;
+    // Whether the lists were made from `count` surveys, survey `i` dated
+    // `date`: a step to a neighbour then needs only Select, not a new Use.
+    bool Holds(size_t count, int32_t i, double date) const
+    {
+        return lists_.format == CurrentDateFormat && lists_.dates.size() == count && i >= 0
+            && size_t(i) < count && lists_.dates[size_t(i)] == date;
+    }
 
     // A survey was chosen through the lists (by YearChosen or DayChosen).
     std::function<void()> SurveyChosen;

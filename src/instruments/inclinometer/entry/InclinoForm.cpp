@@ -6,6 +6,7 @@
 #include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "common/forms/NamedButton.h"
 #include "common/forms/ShpFrame.h"
 #include "document/dates/DateForm.h"
 #include "document/dates/DateRangeForm.h"
@@ -13,6 +14,7 @@
 #include "instruments/inclinometer/entry/InclinoDataCheckForm.h"
 #include "instruments/inclinometer/entry/InclinoEntryHooks.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/inclinometer/store/SurveyDates.h"
 #include "instruments/water/BoreholeWaterLevel.h"
 #include "instruments/water/WaterModule.h"
 #include "platform/MessageBoxes.h"
@@ -45,7 +47,6 @@ const QString WindowWord = QStringLiteral("孔内傾斜計");
 } // namespace
 
 using DepthEntryWindow::MakeBox;
-using DepthEntryWindow::MakeButton;
 using DepthEntryWindow::ShowReadOnly;
 
 // The current survey of the window as the grid core edits it.
@@ -156,8 +157,8 @@ void InclinoForm::BuildLayout()
     Combo1->setMinimumContentsLength(8);
     Combo2->setMinimumContentsLength(7);
     Combo3->setMinimumContentsLength(5);
-    Command2 = MakeButton(this, QStringLiteral("<"), "Command2");
-    Command1 = MakeButton(this, QStringLiteral(">"), "Command1");
+    Command2 = FormModule::NamedButton(this, QStringLiteral("<"), "Command2");
+    Command1 = FormModule::NamedButton(this, QStringLiteral(">"), "Command1");
     for (QPushButton* step : {Command2, Command1})
         step->setFixedWidth(step->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
     Text3 = MakeBox(this, "Text3", 9);
@@ -207,22 +208,22 @@ void InclinoForm::BuildLayout()
     left->addWidget(CheckUseFollow);
     outer->addLayout(left, 1);
 
-    ComAdd = MakeButton(this, QStringLiteral("観測日追加..."), "ComAdd");
-    ComDel = MakeButton(this, QStringLiteral("観測日削除"), "ComDel");
-    ComDate = MakeButton(this, QStringLiteral("観測日変更..."), "ComDate");
-    ComInput = MakeButton(this, QStringLiteral("入力方法..."), "ComInput");
-    ComDepth = MakeButton(this, QStringLiteral("深度の間隔..."), "ComDepth");
-    ComCoef = MakeButton(this, QStringLiteral("補正係数..."), "ComCoef");
-    ComInsertCell = MakeButton(this, QStringLiteral("挿入"), "ComInsertCell");
-    ComDeleteCell = MakeButton(this, QStringLiteral("削除"), "ComDeleteCell");
-    ComDeleteRange = MakeButton(this, QStringLiteral("削除(範囲指定)"), "ComDeleteRange");
-    ComTaoreNejireHosei = MakeButton(this, QStringLiteral("検定・補正..."), "ComTaoreNejireHosei");
-    ComPrn = MakeButton(this, QStringLiteral("印刷..."), "ComPrn");
-    ComLoad = MakeButton(this, QStringLiteral("テキスト操作..."), "ComLoad");
-    Command3 = MakeButton(this, QStringLiteral("仮Excel出力"), "Command3");
-    CommandDataCheck = MakeButton(this, QStringLiteral("データチェック"), "CommandDataCheck");
-    ComHelp = MakeButton(this, QStringLiteral("ヘルプ"), "ComHelp");
-    ComClose = MakeButton(this, QStringLiteral("閉じる"), "ComClose");
+    ComAdd = FormModule::NamedButton(this, QStringLiteral("観測日追加..."), "ComAdd");
+    ComDel = FormModule::NamedButton(this, QStringLiteral("観測日削除"), "ComDel");
+    ComDate = FormModule::NamedButton(this, QStringLiteral("観測日変更..."), "ComDate");
+    ComInput = FormModule::NamedButton(this, QStringLiteral("入力方法..."), "ComInput");
+    ComDepth = FormModule::NamedButton(this, QStringLiteral("深度の間隔..."), "ComDepth");
+    ComCoef = FormModule::NamedButton(this, QStringLiteral("補正係数..."), "ComCoef");
+    ComInsertCell = FormModule::NamedButton(this, QStringLiteral("挿入"), "ComInsertCell");
+    ComDeleteCell = FormModule::NamedButton(this, QStringLiteral("削除"), "ComDeleteCell");
+    ComDeleteRange = FormModule::NamedButton(this, QStringLiteral("削除(範囲指定)"), "ComDeleteRange");
+    ComTaoreNejireHosei = FormModule::NamedButton(this, QStringLiteral("検定・補正..."), "ComTaoreNejireHosei");
+    ComPrn = FormModule::NamedButton(this, QStringLiteral("印刷..."), "ComPrn");
+    ComLoad = FormModule::NamedButton(this, QStringLiteral("テキスト操作..."), "ComLoad");
+    Command3 = FormModule::NamedButton(this, QStringLiteral("仮Excel出力"), "Command3");
+    CommandDataCheck = FormModule::NamedButton(this, QStringLiteral("データチェック"), "CommandDataCheck");
+    ComHelp = FormModule::NamedButton(this, QStringLiteral("ヘルプ"), "ComHelp");
+    ComClose = FormModule::NamedButton(this, QStringLiteral("閉じる"), "ComClose");
     const int buttonWidth = fontMetrics().horizontalAdvance(QStringLiteral("削除(範囲指定)")) + 28;
     auto* right = new QVBoxLayout;
     for (auto buttons : {std::initializer_list<QPushButton*>{ComAdd, ComDel, ComDate},
@@ -557,18 +558,9 @@ void InclinoForm::DeleteRange()
         return;
     if (record->Surveys.empty())
         return;
-    int32_t from = -1, to = -1;
-    for (int32_t i = 0; i < int32_t(record->Surveys.size()) && from < 0; ++i)
-        if (std::fabs(record->Surveys[size_t(i)].SurveyDate - start) < 1E-6 || record->Surveys[size_t(i)].SurveyDate > start)
-            from = i;
-    for (int32_t i = int32_t(record->Surveys.size()) - 1; i >= 0 && to < 0; --i)
-        if (std::fabs(record->Surveys[size_t(i)].SurveyDate - end) < 1E-6 || record->Surveys[size_t(i)].SurveyDate < end)
-            to = i;
-    const bool deleted = from >= 0 && to >= 0 && from <= to;
-    if (deleted) {
-        record->Surveys.erase(record->Surveys.begin() + from, record->Surveys.begin() + to + 1);
+    const bool deleted = SurveyDates::EraseRange(record->Surveys, start, end);
+    if (deleted)
         record->SurveyCount = int32_t(record->Surveys.size());
-    }
     record->CurrentDate = record->Surveys.empty() ? NoDate : record->Surveys.back().SurveyDate;
     if (deleted)
         InclinoModule::MarkInclinoModified(*record);

@@ -166,6 +166,26 @@ int32_t MoveLastBack(std::vector<Survey>& surveys, int32_t n)
     return place;
 }
 
+// Removes the surveys dated from `start` to `end` (each bound within 1E-6 day
+// of a date counts as on it); true when any went. The first removed is the
+// first dated on or after `start`, the last the last dated on or before `end`.
+template <class Survey>
+bool EraseRange(std::vector<Survey>& surveys, double start, double end)
+{
+    const int32_t n = int32_t(surveys.size());
+    int32_t from = -1, to = -1;
+    for (int32_t i = 0; i < n && from < 0; ++i)
+        if (std::fabs(surveys[size_t(i)].SurveyDate - start) < 1E-6 || surveys[size_t(i)].SurveyDate > start)
+            from = i;
+    for (int32_t i = n - 1; i >= 0 && to < 0; --i)
+        if (std::fabs(surveys[size_t(i)].SurveyDate - end) < 1E-6 || surveys[size_t(i)].SurveyDate < end)
+            to = i;
+    if (from < 0 || to < 0 || from > to)
+        return false;
+    surveys.erase(surveys.begin() + from, surveys.begin() + to + 1);
+    return true;
+}
+
 // The distinct depths present in the first surveyCount surveys, in the order
 // met; the rows of a survey are those its RowCount names and Depth holds.
 template <class Survey>

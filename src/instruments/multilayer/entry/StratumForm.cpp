@@ -5,6 +5,7 @@
 #include "common/SpreadConst.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "common/forms/NamedButton.h"
 #include "common/forms/ShpFrame.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
@@ -34,7 +35,6 @@
 #include <QVBoxLayout>
 
 using DepthEntryWindow::MakeBox;
-using DepthEntryWindow::MakeButton;
 using DepthEntryWindow::ShowReadOnly;
 
 // The current survey of the window as the grid core edits it.
@@ -150,8 +150,8 @@ void StratumForm::BuildLayout()
     Combo2->setMaxVisibleItems(20);
     times_ = new QComboBox(this);
     times_->setVisible(false);
-    Command2 = MakeButton(this, QStringLiteral("<"), "Command2");
-    Command1 = MakeButton(this, QStringLiteral(">"), "Command1");
+    Command2 = FormModule::NamedButton(this, QStringLiteral("<"), "Command2");
+    Command1 = FormModule::NamedButton(this, QStringLiteral(">"), "Command1");
     for (QPushButton* step : {Command2, Command1})
         step->setFixedWidth(step->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
     Label3 = new QLabel(this);
@@ -200,18 +200,18 @@ void StratumForm::BuildLayout()
     left->addWidget(CheckUseFollow);
     outer->addLayout(left, 1);
 
-    ComAdd = MakeButton(this, QStringLiteral("観測日追加..."), "ComAdd");
-    ComDel = MakeButton(this, QStringLiteral("観測日削除"), "ComDel");
-    ComDate = MakeButton(this, QStringLiteral("観測日変更..."), "ComDate");
-    ComDeleteRange = MakeButton(this, QStringLiteral("削除(範囲指定)"), "ComDeleteRange");
-    ComDepth = MakeButton(this, QStringLiteral("深度の間隔..."), "ComDepth");
-    ComInsertCell = MakeButton(this, QStringLiteral("挿入"), "ComInsertCell");
-    ComDeleteCell = MakeButton(this, QStringLiteral("削除"), "ComDeleteCell");
-    ComInput = MakeButton(this, QStringLiteral("入力方法..."), "ComInput");
-    ComLoad = MakeButton(this, QStringLiteral("テキスト操作..."), "ComLoad");
-    ComPrn = MakeButton(this, QStringLiteral("印刷..."), "ComPrn");
-    ComHelp = MakeButton(this, QStringLiteral("ヘルプ"), "ComHelp");
-    ComClose = MakeButton(this, QStringLiteral("閉じる"), "ComClose");
+    ComAdd = FormModule::NamedButton(this, QStringLiteral("観測日追加..."), "ComAdd");
+    ComDel = FormModule::NamedButton(this, QStringLiteral("観測日削除"), "ComDel");
+    ComDate = FormModule::NamedButton(this, QStringLiteral("観測日変更..."), "ComDate");
+    ComDeleteRange = FormModule::NamedButton(this, QStringLiteral("削除(範囲指定)"), "ComDeleteRange");
+    ComDepth = FormModule::NamedButton(this, QStringLiteral("深度の間隔..."), "ComDepth");
+    ComInsertCell = FormModule::NamedButton(this, QStringLiteral("挿入"), "ComInsertCell");
+    ComDeleteCell = FormModule::NamedButton(this, QStringLiteral("削除"), "ComDeleteCell");
+    ComInput = FormModule::NamedButton(this, QStringLiteral("入力方法..."), "ComInput");
+    ComLoad = FormModule::NamedButton(this, QStringLiteral("テキスト操作..."), "ComLoad");
+    ComPrn = FormModule::NamedButton(this, QStringLiteral("印刷..."), "ComPrn");
+    ComHelp = FormModule::NamedButton(this, QStringLiteral("ヘルプ"), "ComHelp");
+    ComClose = FormModule::NamedButton(this, QStringLiteral("閉じる"), "ComClose");
     const int buttonWidth = fontMetrics().horizontalAdvance(QStringLiteral("削除(範囲指定)")) + 28;
     auto* right = new QVBoxLayout;
     for (auto buttons : {std::initializer_list<QPushButton*>{ComAdd, ComDel, ComDate, ComDeleteRange},
