@@ -1,7 +1,7 @@
 // A multi-layer gauge opened from the site tree of the real main window: its
 // entry window shows the latest survey, takes typed cells, a paste through the
-// edit pop-up and files through テキスト操作..., and what it holds is saved with
-// the site and read back.
+// edit pop-up, depths laid out by 深度の間隔... and files through テキスト操作...,
+// and what it holds is saved with the site and read back.
 
 #include "GridTyping.h"
 #include "InclinoEntryWindows.h"
@@ -20,14 +20,17 @@
 #include "platform/Cp932.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/GridEditMenu.h"
+#include "site/entry/SetDepthForm.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -113,13 +116,29 @@ TEST_F(StratumEntryRoadTest, ADoubleClickOpensTheLatestSurveyAndWhatIsTypedIsSav
     EXPECT_EQ(GridTyping::CellText(form->Grid(), 5, 2), QStringLiteral("-1.0"));
     EXPECT_TRUE(Record().Unsaved);
 
-    // The depth-grid dialog is not part of this window yet.
+    // 深度の間隔...: the current survey laid out from 2.00 m at 2.00 m to 10.00 m.
     QApplication::setActiveWindow(form->window());
     QTest::mouseClick(form->Check1, Qt::LeftButton, {}, QPoint(8, form->Check1->height() / 2));
     ASSERT_TRUE(form->ComDepth->isEnabled());
     messages.clear();
+    bool asked = false;
+    OnNextModal<SetDepthForm>([&asked](SetDepthForm& dialog) {
+        asked = true;
+        EXPECT_EQ(dialog.Text2->text(), QStringLiteral("30.00")) << "the gauge's drilled depth";
+        TypeInto(dialog.Text1, QStringLiteral("2"));
+        TypeInto(dialog.Text2, QStringLiteral("10"));
+        QTest::mouseClick(dialog.Option1[3], Qt::LeftButton);
+        Press(dialog, QStringLiteral("ComOK"));
+    });
     Press(*form, QStringLiteral("ComDepth"));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("深度の間隔はまだ利用できません。")});
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    const StratumSurvey& laid = Record().Surveys[1];
+    ASSERT_EQ(laid.RowCount, 5);
+    EXPECT_EQ(std::vector<double>(laid.Depth.begin(), laid.Depth.begin() + 5), (std::vector<double>{2, 4, 6, 8, 10}));
+    EXPECT_EQ(laid.Value[4], -1.0) << "the readings stay";
+    EXPECT_EQ(Record().Surveys[0].Depth[2], 6.0) << "only the current survey";
+    EXPECT_EQ(GridTyping::CellText(form->Grid(), 5, 1), QStringLiteral("10.00")) << "the window shows the new depths";
     messages.clear();
     Press(*form, QStringLiteral("ComPrn"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("印刷はまだ利用できません。")});
@@ -144,6 +163,7 @@ TEST_F(StratumEntryRoadTest, ADoubleClickOpensTheLatestSurveyAndWhatIsTypedIsSav
     ASSERT_EQ(read.RowCount, 5);
     EXPECT_EQ(read.Value[0], -12.5);
     EXPECT_EQ(read.Depth[3], 8.0);
+    EXPECT_EQ(read.Depth[4], 10.0);
     EXPECT_EQ(read.Value[3], 4.5);
     EXPECT_EQ(read.Value[4], -1.0);
     EXPECT_EQ(Record().Surveys[0].Value[2], 3.5);

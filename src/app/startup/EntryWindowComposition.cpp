@@ -15,7 +15,9 @@
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoDepthGrid.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/multilayer/StratumDepthGrid.h"
 #include "instruments/multilayer/StratumModule.h"
+#include "instruments/multilayer/entry/StratumEntryHooks.h"
 #include "instruments/multilayer/entry/StratumForm.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/entry/DistForm.h"
@@ -126,6 +128,10 @@ void Compose()
     InclinoEntryHooks::ShowDepthGrid = [](QWidget* owner, const QString& name, int32_t slot) {
         InclinoDepthGrid target(name);
         SetDepthForm::Ask(owner, KindInclino, slot, target);
+    };
+    StratumEntryHooks::ShowDepthGrid = [](QWidget* owner, const QString& name, int32_t slot) {
+        StratumDepthGrid target(name);
+        SetDepthForm::Ask(owner, KindStratum, slot, target);
     };
     InclinoEntryHooks::ShowCorrection = InclinoHoseiComposition::ShowCorrection;
     InclinoCtlHooks::ShowCasingTiltCorrection = InclinoHoseiComposition::ShowCasingTiltCorrection;

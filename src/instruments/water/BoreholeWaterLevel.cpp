@@ -12,6 +12,16 @@
 
 namespace BoreholeWaterLevel {
 
+WaterGaugeRecord* PairedGauge(const QString& name, bool observed)
+{
+    if (!observed)
+        return nullptr;
+    const int32_t w = WaterModule::FindWaterGauge(name, true);
+    if (w < 0 || size_t(w) >= WaterModule::WaterRecords.size())
+        return nullptr;
+    return &WaterModule::WaterRecords[size_t(w)];
+}
+
 QString Text(const WaterGaugeRecord& gauge, double stored)
 {
     const double shown = stored != MissingValue && gauge.PipeType == 1 ? stored + gauge.Header.PipeHeight : stored;

@@ -14,6 +14,10 @@ struct WaterGaugeRecord;
 // level is typed; looking at a date adds nothing.
 namespace BoreholeWaterLevel {
 
+// The water-level gauge paired with the borehole instrument `name`, loaded;
+// null when the instrument observes no water or the gauge is missing.
+WaterGaugeRecord* PairedGauge(const QString& name, bool observed);
+
 // The level as the box shows it (a gauge measured from the pipe top adds the
 // pipe height); empty for none.
 QString Text(const WaterGaugeRecord& gauge, double stored);

@@ -300,12 +300,7 @@ StratumSurvey* StratumForm::CurrentSurvey() const
 WaterGaugeRecord* StratumForm::WaterGauge() const
 {
     const StratumGaugeRecord* record = Record();
-    if (!record || record->Header.WaterObserve == 0)
-        return nullptr;
-    const int32_t w = WaterModule::FindWaterGauge(infoName_, true);
-    if (w < 0 || size_t(w) >= WaterModule::WaterRecords.size())
-        return nullptr;
-    return &WaterModule::WaterRecords[size_t(w)];
+    return BoreholeWaterLevel::PairedGauge(infoName_, record && record->Header.WaterObserve != 0);
 }
 
 void StratumForm::SetDepthLimits()

@@ -289,12 +289,7 @@ DistSurvey* DistForm::CurrentSurvey() const
 WaterGaugeRecord* DistForm::WaterGauge() const
 {
     const DistGaugeRecord* record = Record();
-    if (!record || record->Header.WaterObserve == 0)
-        return nullptr;
-    const int32_t w = WaterModule::FindWaterGauge(infoName_, true);
-    if (w < 0 || size_t(w) >= WaterModule::WaterRecords.size())
-        return nullptr;
-    return &WaterModule::WaterRecords[size_t(w)];
+    return BoreholeWaterLevel::PairedGauge(infoName_, record && record->Header.WaterObserve != 0);
 }
 
 void DistForm::SetLimits()
