@@ -1,8 +1,10 @@
 #include "app/mainframe/PicExplorer.h"
+#include "app/mainframe/SizeCachingDelegate.h"
 
 #include "EmptySiteTest.h"
 #include "files/GenbaRecord.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -379,6 +381,47 @@ TEST_F(PicExplorerTest, SmallSiteShowsWholeCaptions)
         }
     }
     pane.grab().save(QDir::currentPath() + QStringLiteral("/PicExplorer.png"));
+}
+
+// A site of hundreds of items opens with only the rows on screen laid out; a
+// long name further down widens the column when it comes into view, the
+// column keeps that width while the user scrolls back, and a renamed row is
+// measured as it now is.
+TEST_F(PicExplorerTest, ColumnFitsTheRowsShownAndGrowsAsRowsComeIntoView)
+{
+    const int longAt = 550;
+    const QString longName = QStringLiteral("とても長い名前の孔内水位計W-550");
+    for (int i = 0; i < 600; ++i)
+        OpenGenba.NameList[KindWater].append(i == longAt ? longName : QStringLiteral("W-%1").arg(i));
+    pane.resize(260, 420);
+    pane.show();
+    pane.SetGenbaTree();
+    QApplication::processEvents();
+    QTreeWidget* tree = pane.GenbaTreeView;
+    const auto* delegate = dynamic_cast<const SizeCachingDelegate*>(tree->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const int rowHeight = tree->visualItemRect(pane.Node(1)).height();
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_LE(delegate->Measured(), tree->viewport()->height() / rowHeight + 2);
+
+    QTreeWidgetItem* longLeaf = pane.Node(pane.SearthTreeNodes(KindWater, longName));
+    ASSERT_NE(longLeaf, nullptr);
+    const QFontMetrics metrics(tree->font());
+    const int longNeeds = tree->iconSize().width() + metrics.horizontalAdvance(longName);
+    const int opened = tree->columnWidth(0);
+    tree->scrollToItem(longLeaf);
+    QApplication::processEvents();
+    EXPECT_GE(tree->visualItemRect(longLeaf).width(), longNeeds);
+    const int scrolled = tree->columnWidth(0);
+    EXPECT_GT(scrolled, opened);
+
+    tree->scrollToTop();
+    QApplication::processEvents();
+    EXPECT_EQ(tree->columnWidth(0), scrolled);
+
+    longLeaf->setText(0, QStringLiteral("W"));
+    QApplication::processEvents();
+    EXPECT_EQ(tree->columnWidth(0), opened);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "app/mainframe/SizeCachingDelegate.h"
 #include "files/GenbaRecord.h"
 
-#include <QHeaderView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -25,9 +24,8 @@ PicExplorer::PicExplorer(QWidget* parent) : QWidget(parent), GenbaTreeView(NewTr
     GenbaTreeView->setObjectName(QStringLiteral("GenbaTreeView"));
     GenbaTreeView->setColumnCount(1);
     GenbaTreeView->setHeaderHidden(true);
-    // Long captions and names scroll sideways rather than being cut short.
-    GenbaTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    GenbaTreeView->header()->setStretchLastSection(false);
+    // Long captions and names scroll sideways rather than being cut short: the
+    // tree's column fits the rows on screen (ShownRowsTreeWidget).
     GenbaTreeView->setTextElideMode(Qt::ElideNone);
     GenbaTreeView->setSelectionMode(QAbstractItemView::SingleSelection);
     GenbaTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);

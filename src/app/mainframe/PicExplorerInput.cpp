@@ -1,6 +1,7 @@
 #include "app/mainframe/PicExplorer.h"
 
 #include "app/mainframe/GenbaTreeKey.h"
+#include "app/mainframe/ShownRowsTreeWidget.h"
 #include "common/forms/WaitCursor.h"
 
 #include <QKeyEvent>
@@ -16,9 +17,9 @@ namespace {
 // The site tree as the user meets it: a click on a node's row or a keyboard
 // move of the selection is a node click, a selection made in code is not; the
 // right button leaves the selection alone and asks for the pop-up.
-class GenbaTreeWidget final : public QTreeWidget {
+class GenbaTreeWidget final : public ShownRowsTreeWidget {
 public:
-    using QTreeWidget::QTreeWidget;
+    using ShownRowsTreeWidget::ShownRowsTreeWidget;
 
     std::function<void(QTreeWidgetItem* node)> nodeClick;
     std::function<void()> dblClick;
@@ -32,7 +33,7 @@ protected:
             event->accept();
             return;
         }
-        QTreeWidget::mousePressEvent(event);
+        ShownRowsTreeWidget::mousePressEvent(event);
         QTreeWidgetItem* hit = NodeOnRowAt(event->position().toPoint());
         if (hit && hit == currentItem())
             nodeClick(hit);
@@ -45,7 +46,7 @@ protected:
             rightButtonUp(event->globalPosition().toPoint());
             return;
         }
-        QTreeWidget::mouseReleaseEvent(event);
+        ShownRowsTreeWidget::mouseReleaseEvent(event);
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
@@ -56,7 +57,7 @@ protected:
         }
         const bool onNode = NodeOnRowAt(event->position().toPoint()) != nullptr;
         // The tree's own handling first: a folder folds or unfolds.
-        QTreeWidget::mouseDoubleClickEvent(event);
+        ShownRowsTreeWidget::mouseDoubleClickEvent(event);
         if (onNode)
             dblClick();
     }
@@ -68,7 +69,7 @@ protected:
             return;
         }
         QTreeWidgetItem* before = currentItem();
-        QTreeWidget::keyPressEvent(event);
+        ShownRowsTreeWidget::keyPressEvent(event);
         if (currentItem() && currentItem() != before)
             nodeClick(currentItem());
     }
