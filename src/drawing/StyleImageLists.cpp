@@ -10,6 +10,8 @@
 
 #include <QColor>
 
+#include <array>
+
 namespace {
 
 // Pixels per millimetre of the pictures: a tenth of a millimetre, the unit of
@@ -165,10 +167,25 @@ StyleImageLists::ImageList BuildFillStyleList()
     return list;
 }
 
-StyleImageLists::ImageList& ColorListStore()
+// The RGB values of the palette codes as they resolve now.
+std::array<int32_t, ColorPalette::Size> PaletteColours()
 {
-    static StyleImageLists::ImageList list = BuildColorList();
-    return list;
+    std::array<int32_t, ColorPalette::Size> colours{};
+    for (int16_t code = 0; code < ColorPalette::Size; ++code)
+        colours[size_t(code)] = ZColor_::Instance().ToRGB(code);
+    return colours;
+}
+
+// The swatches with the colours they were drawn in.
+struct ColorSwatches {
+    StyleImageLists::ImageList list = BuildColorList();
+    std::array<int32_t, ColorPalette::Size> drawnIn = PaletteColours();
+};
+
+ColorSwatches& ColorListStore()
+{
+    static ColorSwatches swatches;
+    return swatches;
 }
 
 } // namespace
@@ -177,12 +194,18 @@ namespace StyleImageLists {
 
 const ImageList& ColorList()
 {
-    return ColorListStore();
+    return ColorListStore().list;
 }
 
 void RebuildColorList()
 {
-    ColorListStore() = BuildColorList();
+    // Every site that opens asks; most show the colours already drawn.
+    ColorSwatches& swatches = ColorListStore();
+    const std::array<int32_t, ColorPalette::Size> colours = PaletteColours();
+    if (colours == swatches.drawnIn)
+        return;
+    swatches.list = BuildColorList();
+    swatches.drawnIn = colours;
 }
 
 const ImageList& LineStyleList()

@@ -19,8 +19,9 @@ struct ImageList {
 
 // Plain swatches of the current palette (ZColor_), built on first use.
 const ImageList& ColorList();
-// Redraws the swatches from the current palette. Pickers filled before keep
-// their old pictures until they are filled again.
+// Redraws the swatches from the current palette when its colours differ from
+// those they show. Pickers filled before keep their old pictures until they
+// are filled again.
 void RebuildColorList();
 
 const ImageList& LineStyleList(); // 15 pictures, by line-style code

@@ -202,3 +202,20 @@ TEST_F(ImageComboModuleTest, APaletteChangeReachesPickersFilledAfterIt)
     }
     form.grab().save(QDir::currentPath() + QStringLiteral("/StylePickers.png"));
 }
+
+// Each site that opens asks for the swatches again: the same colours keep the
+// pictures drawn, a changed colour is drawn anew.
+TEST_F(ImageComboModuleTest, SwatchesAreRedrawnOnlyForChangedColours)
+{
+    StyleImageLists::RebuildColorList();
+    const uchar* drawn = StyleImageLists::ColorList().Images[3].constBits();
+    ColorPalette site = ColorPalette::Default();
+    ZColor_::Instance().SetPalette(&site);
+    StyleImageLists::RebuildColorList();
+    EXPECT_EQ(StyleImageLists::ColorList().Images[3].constBits(), drawn);
+
+    site.ColorRGB[3] = WinRgb(170, 210, 60);
+    StyleImageLists::RebuildColorList();
+    const QImage& swatch = StyleImageLists::ColorList().Images[3];
+    EXPECT_EQ(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2), QColor(170, 210, 60));
+}
