@@ -1,4 +1,5 @@
 #include "app/mainframe/PicExplorer.h"
+#include "app/mainframe/MainImage.h"
 #include "app/mainframe/SizeCachingDelegate.h"
 
 #include "EmptySiteTest.h"
@@ -111,6 +112,11 @@ TEST_F(PicExplorerTest, RebuildNumbersNodesByGroupAndShowsFoldersInTheirFixedOrd
         ">グラフ       (2枚)", ">>経時変化図", ">>変位図", ">断面図       (1枚)", ">>A-A'断面",
     };
     EXPECT_EQ(DisplayOrder(), shown);
+    // Each node shows its picture.
+    for (int32_t i = 1; i <= pane.NodeCount(); ++i) {
+        const QTreeWidgetItem* node = pane.Node(i);
+        EXPECT_EQ(node->icon(0).cacheKey(), MainImage::Picture(PicExplorer::NodePicture(node)).cacheKey()) << i;
+    }
 
     // Expanding the folders raises notifications, which must not move the
     // selection while the tree is being built.

@@ -17,6 +17,26 @@ namespace {
 constexpr int KeyRole = Qt::UserRole;
 constexpr int PictureRole = Qt::UserRole + 1;
 
+// A node's picture is fixed when the node is made: the node answers it itself
+// rather than keeping it among its data, which costs two entries per row.
+class PictureNode final : public QTreeWidgetItem {
+public:
+    PictureNode(int picture, const QIcon& icon) : QTreeWidgetItem(UserType), picture_(picture), icon_(icon) {}
+
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0 && role == PictureRole)
+            return picture_;
+        if (column == 0 && role == Qt::DecorationRole && !icon_.isNull())
+            return icon_;
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    const int picture_;
+    const QIcon icon_;
+};
+
 } // namespace
 
 PicExplorer::PicExplorer(QWidget* parent) : QWidget(parent), GenbaTreeView(NewTreeView())
@@ -46,15 +66,12 @@ PicExplorer::PicExplorer(QWidget* parent) : QWidget(parent), GenbaTreeView(NewTr
 
 QTreeWidgetItem* PicExplorer::MakeNode(const QString& key, const QString& text, int picture) const
 {
-    auto* node = new QTreeWidgetItem;
+    const auto icon = pictures_.find(picture);
+    auto* node = new PictureNode(picture, icon != pictures_.end() ? icon->second : QIcon());
     node->setText(0, text);
-    // A leaf has no key: its data is the text and the picture alone.
+    // A leaf has no key: its data is the text alone.
     if (!key.isEmpty())
         node->setData(0, KeyRole, key);
-    node->setData(0, PictureRole, picture);
-    const auto icon = pictures_.find(picture);
-    if (icon != pictures_.end())
-        node->setIcon(0, icon->second);
     return node;
 }
 
