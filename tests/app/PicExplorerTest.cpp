@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -428,6 +429,44 @@ TEST_F(PicExplorerTest, ColumnFitsTheRowsShownAndGrowsAsRowsComeIntoView)
     longLeaf->setText(0, QStringLiteral("W"));
     QApplication::processEvents();
     EXPECT_EQ(tree->columnWidth(0), opened);
+}
+
+// The pane's toolbar takes its style sheet once it is placed; it looks and
+// lays its buttons out as one styled before it was placed.
+TEST_F(PicExplorerTest, ToolbarStyledInPlaceLooksAsOneStyledBefore)
+{
+    const auto makeToolbar = [] {
+        auto* toolbar = new QToolBar;
+        for (int i = 0; i < 12; ++i) {
+            QPixmap picture(16, 16);
+            picture.fill(QColor(i * 20, 100, 200));
+            if (i % 4 == 3)
+                toolbar->addSeparator();
+            else
+                toolbar->addAction(QIcon(picture), QString::number(i));
+        }
+        return toolbar;
+    };
+    QToolBar* placed = makeToolbar();
+    pane.SetToolbar(placed);
+    pane.resize(260, 420);
+    pane.show();
+    PicExplorer other;
+    QToolBar* styledBefore = makeToolbar();
+    styledBefore->setStyleSheet(placed->styleSheet());
+    other.SetToolbar(styledBefore);
+    other.resize(260, 420);
+    other.show();
+    QApplication::processEvents();
+
+    const auto buttons = [](const QToolBar& toolbar) {
+        std::vector<QRect> places;
+        for (QAction* action : toolbar.actions())
+            places.push_back(toolbar.widgetForAction(action)->geometry());
+        return places;
+    };
+    EXPECT_EQ(buttons(*placed), buttons(*styledBefore));
+    EXPECT_EQ(placed->grab().toImage(), styledBefore->grab().toImage());
 }
 
 } // namespace

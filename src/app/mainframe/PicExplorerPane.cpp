@@ -82,10 +82,12 @@ void PicExplorer::SetToolbar(QToolBar* toolbar)
     toolbar->setFloatable(false);
     toolbar->setIconSize(QSize(16, 16));
     toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Placed before its style sheet is set: a toolbar that moves in with one
+    // has every button styled again.
+    toolbarSlot_->addWidget(toolbar);
     // Every button must fit the pane's narrowest width without an overflow arrow.
     toolbar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
                                           " QToolButton { padding: 1px; margin: 0px; }"));
-    toolbarSlot_->addWidget(toolbar);
     toolbar->show();
 }
 
