@@ -121,7 +121,10 @@ void PicExplorer::SetGenbaTree()
 
     nodes_.clear();
     GenbaTreeView->clear();
-    NewNode(nullptr, -1, GenbaTreeKey::RootKey, OpenGenba.Name, GenbaTreeKey::RootPicture);
+    // The whole tree is built before it joins the view: one insertion for the
+    // view to follow rather than one per folder.
+    QTreeWidgetItem* root = MakeNode(GenbaTreeKey::RootKey, OpenGenba.Name, GenbaTreeKey::RootPicture);
+    nodes_.push_back(root);
 
     // The node indexes run: root, instrument folders, instrument leaves,
     // weather folders, weather leaves, then each drawing folder with its leaves.
@@ -136,7 +139,8 @@ void PicExplorer::SetGenbaTree()
         AddLeaves(kind);
     });
 
-    Node(1)->setExpanded(true);
+    GenbaTreeView->addTopLevelItem(root);
+    root->setExpanded(true);
     SelectedNodeIndex = int16_t(
         std::clamp<int32_t>(SelectedNodeIndex, 1, std::min<int32_t>(NodeCount(), std::numeric_limits<int16_t>::max())));
     SetTreeFolder();
