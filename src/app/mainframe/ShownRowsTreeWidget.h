@@ -5,9 +5,9 @@
 // A tree of one column sized to its rows, measuring only the rows on screen:
 // a row is laid out when it first comes into view, never for a site of
 // thousands of rows at once. The column keeps the width of the widest row
-// shown until the rows change (a row added, renamed or removed, a folder
-// folded, another font or style), so that scrolling never makes it jump
-// narrower under the user, and the rows on screen are then measured afresh.
+// shown, so that scrolling never makes it jump narrower under the user, until
+// a change may have made it narrower (a row renamed or removed, a folder
+// folded, another font or style): the rows on screen are then measured afresh.
 class ShownRowsTreeWidget : public QTreeWidget {
 public:
     explicit ShownRowsTreeWidget(QWidget* parent = nullptr);
