@@ -17,6 +17,21 @@ class LegacyConversionTest : public InstTextTestSite {
 protected:
     QString Converted() const { return Cp932::Decode(ReadBytes(QStringLiteral("out.tmp"))); }
     QString Out() const { return Path(QStringLiteral("out.tmp")); }
+    // The reader's messages and every field of the multi-layer gauge's surveys.
+    void AddWhatWasRead(QCryptographicHash& digest) const
+    {
+        for (const QString& message : messages)
+            AddToDigest(digest, message);
+        const StratumGaugeRecord& gauge = StratumModule::StratumRecords[0];
+        AddToDigest(digest, double(gauge.SurveyCount));
+        for (const StratumSurvey& survey : gauge.Surveys) {
+            AddToDigest(digest, survey.SurveyDate);
+            AddToDigest(digest, double(survey.RowCount));
+            AddToDigest(digest, survey.Depth);
+            AddToDigest(digest, survey.Value);
+            AddToDigest(digest, survey.Remark);
+        }
+    }
 };
 
 TEST_F(LegacyConversionTest, ASeriesFileGetsItsCodeLineAndKeepsEveryLine)
@@ -275,17 +290,7 @@ TEST_F(LegacyConversionTest, RandomLayerFilesConvertAndReadAsRecorded)
                                : from == From::Text ? reader.ReadDepthText(text, 0)
                                                     : reader.ReadLayeredText(groups);
             AddToDigest(gaugeDigest, double(taken));
-            for (const QString& message : messages)
-                AddToDigest(gaugeDigest, message);
-            const StratumGaugeRecord& gauge = StratumModule::StratumRecords[0];
-            AddToDigest(gaugeDigest, double(gauge.SurveyCount));
-            for (const StratumSurvey& survey : gauge.Surveys) {
-                AddToDigest(gaugeDigest, survey.SurveyDate);
-                AddToDigest(gaugeDigest, double(survey.RowCount));
-                AddToDigest(gaugeDigest, survey.Depth);
-                AddToDigest(gaugeDigest, survey.Value);
-                AddToDigest(gaugeDigest, survey.Remark);
-            }
+            AddWhatWasRead(gaugeDigest);
         };
         read(From::File, digest);
         QCryptographicHash fromFile(QCryptographicHash::Sha256);
@@ -356,17 +361,7 @@ TEST_F(LegacyConversionTest, RegroupedLayersReadAsTheirWrittenText)
             reader.ShownName = QStringLiteral("out.tmp");
             QCryptographicHash digest(QCryptographicHash::Sha256);
             AddToDigest(digest, double(fromFile ? reader.ReadDepth(Out(), 0) : reader.ReadLayeredText(groups)));
-            for (const QString& message : messages)
-                AddToDigest(digest, message);
-            const StratumGaugeRecord& gauge = StratumModule::StratumRecords[0];
-            AddToDigest(digest, double(gauge.SurveyCount));
-            for (const StratumSurvey& survey : gauge.Surveys) {
-                AddToDigest(digest, survey.SurveyDate);
-                AddToDigest(digest, double(survey.RowCount));
-                AddToDigest(digest, survey.Depth);
-                AddToDigest(digest, survey.Value);
-                AddToDigest(digest, survey.Remark);
-            }
+            AddWhatWasRead(digest);
             return digest.result().toHex().toStdString();
         };
         ASSERT_EQ(read(false), read(true)) << round;
