@@ -122,8 +122,12 @@ bool IsDateText(QByteArrayView date, QLatin1StringView year, QLatin1StringView m
     const qsizetype m = month.size();
     const qsizetype d = day.size();
     const char* text = date.data();
+    // Parts of a few characters: compared in place, without a call.
     const auto same = [](const char* at, QLatin1StringView part) {
-        return part.isEmpty() || std::memcmp(at, part.data(), size_t(part.size())) == 0;
+        for (qsizetype i = 0; i < part.size(); ++i)
+            if (at[i] != part.data()[i])
+                return false;
+        return true;
     };
     return date.size() == y + m + d + 2 && same(text, year) && text[y] == '/' && same(text + y + 1, month) &&
            text[y + 1 + m] == '/' && same(text + y + m + 2, day);
