@@ -3,8 +3,8 @@
 // measured in the same run:
 // reading the same files' lines. The cases: regrouping them by date into the
 // converted text, and the whole conversion as the dialog runs it, the text
-// reader taking that text from memory into a gauge; and the whole conversion
-// beside reading the lines in alternating rounds.
+// reader taking the regrouped layers from memory into a gauge; and the whole
+// conversion beside reading the lines in alternating rounds.
 
 #include "support/AlternatingRounds.h"
 #include "support/RatioReporter.h"
@@ -90,15 +90,15 @@ void EmptyGauge()
 bool Convert(const std::vector<LegacyConversion::StratumRow>& rows)
 {
     QString error;
-    QByteArray text;
-    if (!LegacyConversion::StratumHenkanText(rows, Folder().path(), 1, text, error))
+    LegacyConversion::StratumGroups groups;
+    if (!LegacyConversion::StratumRegroup(rows, Folder().path(), 1, groups, error))
         return false;
     InstTextReader reader;
     reader.Kind = KindStratum;
     reader.InfoName = QStringLiteral("M");
     reader.Separator = 1;
     reader.ShownName = QStringLiteral("Sta.tmp");
-    return reader.ReadDepthText(text, 0) && StratumModule::StratumRecords[0].SurveyCount == Days;
+    return reader.ReadLayeredText(groups) && StratumModule::StratumRecords[0].SurveyCount == Days;
 }
 
 void BM_Baseline_ReadTheFilesLines(benchmark::State& state)

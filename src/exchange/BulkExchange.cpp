@@ -356,9 +356,25 @@ bool ReadEntries(BinaryReader& file, std::vector<Entry>& entries, const QString&
 bool ReadRepeatedReadings(BinaryReader& file, std::vector<ObservationPoint>& held, size_t heldCount,
                           std::vector<ObservationPoint>& entries, const QString& shown, QString& error)
 {
+    // A record of a date, a value and an empty remark's byte count.
+    constexpr qsizetype NoRemarkRecord = 2 * qsizetype(sizeof(double)) + 2;
     size_t same = 0;
     ObservationPoint read;
     while (!file.AtEnd()) {
+        // Most records repeat a reading without a remark: they are compared
+        // as they stand, and read in full only where they part.
+        if (same < heldCount && file.Remaining() >= NoRemarkRecord) {
+            double date = 0;
+            double value = 0;
+            file.ReadDoubles(date, value);
+            const int16_t remarkBytes = file.ReadInt16();
+            const ObservationPoint& kept = held[same];
+            if (remarkBytes <= 0 && SameBits(date, kept.date) && SameBits(value, kept.value) && kept.remark.isEmpty()) {
+                ++same;
+                continue;
+            }
+            file.Seek(file.Position() - NoRemarkRecord);
+        }
         try {
             ReadEntry(file, read);
         } catch (const DataFileError& fault) {

@@ -42,8 +42,20 @@ QString LineMessage(const QString& shownName, int64_t number, const QString& rea
 
 bool IsPlainLine(QByteArrayView bytes)
 {
-    for (const char c : bytes)
-        if (const auto b = static_cast<uint8_t>(c); b == 0 || b >= 0x80)
+    // Eight bytes at a time: a high bit, or a zero byte, in any of them.
+    constexpr uint64_t Ones = 0x0101010101010101u;
+    constexpr uint64_t Highs = 0x8080808080808080u;
+    const char* data = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        if ((word & Highs) != 0 || ((word - Ones) & ~word & Highs) != 0)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (const auto b = static_cast<uint8_t>(data[i]); b == 0 || b >= 0x80)
             return false;
     return true;
 }

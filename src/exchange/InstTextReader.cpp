@@ -20,6 +20,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -149,7 +150,8 @@ QString SeriesDateText(const QStringList& f, int resolution)
 }
 
 // A field of ASCII digits, from one to `maxDigits` of them, as a number; -1 otherwise.
-int DigitsValue(const QString& field, int minDigits, int maxDigits)
+template <class View>
+int DigitsValue(const View& field, int minDigits, int maxDigits)
 {
     if (field.size() < minDigits || field.size() > maxDigits)
         return -1;
@@ -165,7 +167,8 @@ int DigitsValue(const QString& field, int minDigits, int maxDigits)
 // The date of fields written plainly (a four-digit year, month, day and the
 // time parts of the resolution in their ranges, within the years the program
 // keeps); nothing for any other, which the date-text rules then judge.
-std::optional<double> PlainDate(const QStringList& f, int resolution)
+template <class Fields>
+std::optional<double> PlainDate(const Fields& f, int resolution)
 {
     const int year = DigitsValue(f[0], 4, 4);
     const int month = DigitsValue(f[1], 1, 2);
@@ -219,26 +222,64 @@ QString DepthRemark(const QString& remark)
     return text.mid(start, end - start);
 }
 
-// One survey as a depth file gives it.
+// One survey as a depth file gives it: its rows one after another, each the
+// depth and the kind's readings (`width` values), no room for columns the
+// kind does not have.
 struct ParsedSurvey {
     double date = NoDate;
     QString remark;
-    std::vector<std::array<double, 5>> rows; // depth and up to four readings
+    size_t width = 5;
+    std::vector<double> values;
+
+    size_t Rows() const { return values.size() / width; }
+    void Add(const std::array<double, 5>& row)
+    {
+        const size_t at = values.size();
+        values.resize(at + width);
+        std::copy_n(row.begin(), width, values.begin() + qsizetype(at));
+    }
 };
 
 template <class Survey>
 void FillRows(Survey& survey, const ParsedSurvey& parsed, std::initializer_list<std::vector<double>*> columns)
 {
-    const size_t n = parsed.rows.size();
+    const size_t n = parsed.Rows();
     for (std::vector<double>* column : columns)
         column->assign(n == 0 ? 0 : n + 1, MissingValue);
     survey.RowCount = int16_t(n);
     size_t c = 0;
     for (std::vector<double>* column : columns) {
+        double* out = column->data();
         for (size_t r = 0; r < n; ++r)
-            (*column)[r] = parsed.rows[r][c];
+            out[r] = parsed.values[r * parsed.width + c];
         ++c;
     }
+}
+
+// The year, month and day of a line that is a date alone, four digits "/" one
+// or two "/" one or two, as the conversion of older files writes it; nothing
+// for any other line.
+std::optional<std::array<QLatin1StringView, 3>> DateAloneLine(QByteArrayView line)
+{
+    std::array<QLatin1StringView, 3> parts{};
+    qsizetype at = 0;
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const qsizetype start = at;
+        while (at < line.size() && line[at] >= '0' && line[at] <= '9')
+            ++at;
+        const qsizetype digits = at - start;
+        if (digits < 1 || digits > (p == 0 ? 4 : 2) || (p == 0 && digits != 4))
+            return std::nullopt;
+        parts[p] = QLatin1StringView(line.data() + start, digits);
+        if (p < 2) {
+            if (at >= line.size() || line[at] != '/')
+                return std::nullopt;
+            ++at;
+        }
+    }
+    if (at != line.size())
+        return std::nullopt;
+    return parts;
 }
 
 } // namespace
@@ -362,19 +403,78 @@ bool InstTextReader::ReadSeries(const QString& path, int16_t resolution)
 bool InstTextReader::ReadDepth(const QString& path, int16_t resolution)
 {
     const QString shown = Shown(path);
-    return ReadDepthLines(shown, resolution, [&](const LineCallback& line, QString& error) {
+    return ReadDepthLines(shown, resolution, [&](const LineCallback& line, const RowCallback&, QString& error) {
         return InstTextLines::ForEachBytes(path, shown, line, error);
     });
 }
 
 bool InstTextReader::ReadDepthText(QByteArrayView text, int16_t resolution)
 {
-    return ReadDepthLines(ShownName, resolution, [&](const LineCallback& line, QString& error) {
+    return ReadDepthLines(ShownName, resolution, [&](const LineCallback& line, const RowCallback&, QString& error) {
         return InstTextLines::ForEachBytesIn(text, ShownName, line, error);
     });
 }
 
-bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, const LineSource& lines)
+QByteArray LayeredDepthText::Text() const
+{
+    qsizetype size = CodeLine().size() + 2;
+    for (size_t d = 0; d < Dates(); ++d) {
+        size += DateLine(d).size() + 2;
+        for (size_t layer = 0; layer < Layers(); ++layer)
+            size += Lead(layer).size() + Value(d, layer).size() + 2;
+    }
+    QByteArray text;
+    text.reserve(size);
+    const auto endLine = [&text](QByteArrayView line) {
+        text.append(line);
+        text.append("\r\n", 2);
+    };
+    endLine(CodeLine());
+    for (size_t d = 0; d < Dates(); ++d) {
+        endLine(DateLine(d));
+        for (size_t layer = 0; layer < Layers(); ++layer) {
+            text.append(Lead(layer));
+            endLine(Value(d, layer));
+        }
+    }
+    return text;
+}
+
+bool InstTextReader::ReadLayeredText(const LayeredDepthText& text)
+{
+    // The lines are the pieces as they stand when no piece holds a line end
+    // and none is too long, nor are there too many; else the text is cut as
+    // written.
+    const auto lineEnds = [](QByteArrayView bytes) {
+        return bytes.contains('\r') || bytes.contains('\n');
+    };
+    bool asPieces = int64_t(1 + text.Dates() * (1 + text.Layers())) <= InstTextLines::MaxLines &&
+                    !lineEnds(text.CodeLine()) && text.CodeLine().size() <= InstTextLines::MaxLineBytes;
+    for (size_t d = 0; asPieces && d < text.Dates(); ++d)
+        asPieces = !lineEnds(text.DateLine(d)) && text.DateLine(d).size() <= InstTextLines::MaxLineBytes;
+    for (size_t layer = 0; asPieces && layer < text.Layers(); ++layer)
+        asPieces = !lineEnds(text.Lead(layer)) &&
+                   text.Lead(layer).size() + text.LongestValue() <= InstTextLines::MaxLineBytes;
+    if (!asPieces)
+        return ReadDepthText(text.Text(), 0);
+    return ReadDepthLines(ShownName, 0, [&](const LineCallback& line, const RowCallback& row, QString& error) {
+        // As the text's lines are cut: a callback that stops ends the reading,
+        // false only with the message of a refusal.
+        int64_t number = 0;
+        if (!line(++number, text.CodeLine()))
+            return error.isEmpty();
+        for (size_t d = 0; d < text.Dates(); ++d) {
+            if (!line(++number, text.DateLine(d)))
+                return error.isEmpty();
+            for (size_t layer = 0; layer < text.Layers(); ++layer)
+                if (!row(++number, layer, text.Lead(layer), text.Value(d, layer)))
+                    return error.isEmpty();
+        }
+        return true;
+    });
+}
+
+bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, const RowSource& lines)
 {
     const InstTextKinds::Kind* kind = InstTextKinds::Find(Kind);
     if (!kind || kind->family != InstTextKinds::Family::Depth)
@@ -408,13 +508,35 @@ bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, co
     const auto readingDecimalsOf = [&] { return Kind == KindInclino ? readingDecimals : readingColumn.decimals; };
     // The row of a plain line whose values are all written plainly, as the
     // full checks give it; nothing for any other line, which they then judge.
+    // The surveys of a file mostly list the same depths: the depth of each
+    // row is parsed once while its text stays that of the row before.
+    struct KnownDepth {
+        std::array<char, 16> text{};
+        qsizetype size = -1;
+        double value = 0;
+    };
+    std::vector<KnownDepth> knownDepths;
+    const auto depthOf = [&](QLatin1StringView field, size_t row) -> std::optional<double> {
+        if (row >= knownDepths.size())
+            knownDepths.resize(row + 1);
+        KnownDepth& known = knownDepths[row];
+        if (known.size == field.size() && std::memcmp(known.text.data(), field.data(), size_t(field.size())) == 0)
+            return known.value;
+        const std::optional<double> depth = PlainValue(field, depthColumn, depthColumn.decimals);
+        if (depth && field.size() <= qsizetype(known.text.size())) {
+            std::memcpy(known.text.data(), field.data(), size_t(field.size()));
+            known.size = field.size();
+            known.value = *depth;
+        }
+        return depth;
+    };
     const auto plainRow = [&](QLatin1StringView line) -> std::optional<std::array<double, 5>> {
         std::array<QLatin1StringView, 6> f{};
         const auto store = [&f](int i, QLatin1StringView field) { f[size_t(i)] = field; };
         if (DataLineFields::Split(line, rowFields, Separator, store).dated)
             return std::nullopt;
         std::array<double, 5> row{MissingValue, MissingValue, MissingValue, MissingValue, MissingValue};
-        const std::optional<double> depth = PlainValue(f[0], depthColumn, depthColumn.decimals);
+        const std::optional<double> depth = depthOf(f[0], target->Rows());
         if (!depth)
             return std::nullopt;
         row[0] = *depth;
@@ -427,6 +549,23 @@ bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, co
             row[size_t(c)] = *value;
         }
         return row;
+    };
+
+    // The remark of a dated line, cut as the kind keeps it.
+    const auto remarkOf = [&](const QString& line) {
+        QStringList remark(remarkItem);
+        FileModule::TakeLastField(line, remark, remarkItem, remarkItem, Separator);
+        return DepthRemark(remark[remarkItem - 1]);
+    };
+    const auto startSurvey = [&](double date, const QString& remark) {
+        // Surveys of a file mostly have as many rows as the one before.
+        const size_t valuesBefore = surveys.empty() ? 0 : surveys.back().values.size();
+        ParsedSurvey& survey = surveys.emplace_back();
+        survey.width = size_t(1 + readings);
+        survey.values.reserve(valuesBefore);
+        survey.date = date;
+        survey.remark = remark;
+        target = &survey;
     };
 
     auto findInstrument = [&]() -> bool {
@@ -494,18 +633,10 @@ bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, co
             // Outside the years the program keeps: no survey until the next date line.
             if (!plain && (date == NoDate || TypeModule::CheckDateTimeText(text) != CheckValid))
                 return true;
-            QStringList remark(remarkItem);
-            FileModule::TakeLastField(line, remark, remarkItem, remarkItem, Separator);
-            // Surveys of a file mostly have as many rows as the one before.
-            const size_t rowsBefore = surveys.empty() ? 0 : surveys.back().rows.size();
-            ParsedSurvey& survey = surveys.emplace_back();
-            survey.rows.reserve(rowsBefore);
-            survey.date = date;
-            survey.remark = DepthRemark(remark[remarkItem - 1]);
-            target = &survey;
+            startSurvey(date, remarkOf(line));
             return true;
         }
-        if (!target || target->rows.size() >= size_t(MaxSurveyRows))
+        if (!target || target->Rows() >= size_t(MaxSurveyRows))
             return true;
         std::array<double, 5> row{MissingValue, MissingValue, MissingValue, MissingValue, MissingValue};
         row[0] = CheckedValue(fields[0], depthColumn, depthColumn.decimals, unconvertible);
@@ -514,24 +645,66 @@ bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, co
                 continue;
             row[size_t(c)] = CheckedValue(fields[c], readingColumn, readingDecimalsOf(), unconvertible);
         }
-        target->rows.push_back(row);
+        target->Add(row);
         return true;
     };
+    // A line of the date alone holds no blank and no comma: every such line
+    // has the remark the first one gets.
+    std::optional<QString> dateAloneRemark;
     QString decoded;
-    const bool read = lines(
-        [&](int64_t number, QByteArrayView line) {
+    const LineCallback onLine = [&](int64_t number, QByteArrayView line) {
             // Most lines are a survey's row of plain values: read from the
             // bytes, without making a text of them.
-            if (number > 1 && target && target->rows.size() < size_t(MaxSurveyRows) &&
+            if (number > 1 && target && target->Rows() < size_t(MaxSurveyRows) &&
                 InstTextLines::IsPlainLine(line)) {
                 if (const auto row = plainRow(QLatin1StringView(line.data(), line.size()))) {
-                    target->rows.push_back(*row);
+                    target->Add(*row);
                     return true;
                 }
             }
+            // A multi-layer survey's date written plainly, as the full reading
+            // of its line gives it.
+            if (stratum && number > 1) {
+                if (const auto parts = DateAloneLine(line)) {
+                    if (const std::optional<double> date = PlainDate(*parts, 0)) {
+                        if (!dateAloneRemark)
+                            dateAloneRemark = remarkOf(QString::fromLatin1(line.data(), line.size()));
+                        startSurvey(*date, *dateAloneRemark);
+                        return true;
+                    }
+                }
+            }
             return InstTextLines::DecodeLine(line, shown, number, decoded, error) && readLine(number, decoded);
-        },
-        error);
+        };
+    // A layer's row whose depth and value are both written plainly, after a
+    // lead of the depth and the separator this reading cuts by, is the row
+    // of those two values, as its line would give; any other is its line.
+    const char separator = Separator != 0 ? ' ' : ',';
+    std::vector<std::optional<std::optional<double>>> leadDepths; // by layer, once known
+    QByteArray joined;
+    const RowCallback onRow = [&](int64_t number, size_t layer, QByteArrayView lead, QByteArrayView value) {
+        if (stratum && number > 1 && target && target->Rows() < size_t(MaxSurveyRows)) {
+            if (layer >= leadDepths.size())
+                leadDepths.resize(layer + 1);
+            std::optional<std::optional<double>>& depth = leadDepths[layer];
+            if (!depth) {
+                depth.emplace();
+                if (lead.size() >= 2 && lead.back() == separator)
+                    *depth = PlainValue(QLatin1StringView(lead.chopped(1)), depthColumn, depthColumn.decimals);
+            }
+            if (*depth) {
+                if (const std::optional<double> reading =
+                        PlainValue(QLatin1StringView(value), readingColumn, readingColumn.decimals)) {
+                    target->Add({**depth, *reading, MissingValue, MissingValue, MissingValue});
+                    return true;
+                }
+            }
+        }
+        joined.resize(0);
+        joined.append(lead).append(value);
+        return onLine(number, joined);
+    };
+    const bool read = lines(onLine, onRow, error);
     if (!read || !error.isEmpty()) {
         Warn(error);
         return false;
@@ -544,11 +717,11 @@ bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, co
         return true;
     // Rows at the end of a survey without any value are dropped.
     for (ParsedSurvey& survey : surveys) {
-        while (!survey.rows.empty()) {
-            const auto& last = survey.rows.back();
-            if (std::any_of(last.begin(), last.end(), [](double v) { return v != MissingValue; }))
+        while (!survey.values.empty()) {
+            const auto last = survey.values.end() - qsizetype(survey.width);
+            if (std::any_of(last, survey.values.end(), [](double v) { return v != MissingValue; }))
                 break;
-            survey.rows.pop_back();
+            survey.values.erase(last, survey.values.end());
         }
     }
 

@@ -333,11 +333,11 @@ bool TextReadForm::ReadPrepared(QWidget* parent, int16_t kind, const QString& na
     return ReadWithReader(reader, path, resolution);
 }
 
-bool TextReadForm::ReadPreparedText(QWidget* parent, int16_t kind, const QString& name, int32_t row,
-                                    QByteArrayView text, const QString& shown)
+bool TextReadForm::ReadPreparedLayers(QWidget* parent, int16_t kind, const QString& name, int32_t row,
+                                      const LayeredDepthText& text, const QString& shown)
 {
     InstTextReader reader = MakeReaderFor(parent, kind, name, row, 0, shown);
-    return reader.ReadDepthText(text, 0);
+    return reader.ReadLayeredText(text);
 }
 
 bool TextReadForm::ChangeTextInclinoFile(const QString& path, int16_t resolution) { return ReadWith(path, resolution, {}); }

@@ -59,9 +59,10 @@ public:
     // FileModule::TextBlankSeparator; its messages go to `parent`.
     static bool ReadPrepared(QWidget* parent, int16_t kind, const QString& name, int32_t row, const QString& path,
                              int16_t resolution);
-    // The same for a depth kind's text held in memory, named `shown` in messages.
-    static bool ReadPreparedText(QWidget* parent, int16_t kind, const QString& name, int32_t row, QByteArrayView text,
-                                 const QString& shown);
+    // The same for a multi-layer text held in memory as its pieces, named
+    // `shown` in messages.
+    static bool ReadPreparedLayers(QWidget* parent, int16_t kind, const QString& name, int32_t row,
+                                   const LayeredDepthText& text, const QString& shown);
 
     // The file's time resolution chosen (the index of the data-format option).
     int16_t Resolution() const { return resolution_; }

@@ -1,12 +1,18 @@
 #include "BulkTestSite.h"
+#include "RandomTextFiles.h"
 
 #include "common/BinaryWriter.h"
 #include "exchange/BulkExchange.h"
 #include "exchange/InstTextSeries.h"
 #include "files/GenbaModule.h"
 #include "files/KindRegistry.h"
+#include "instruments/timeseries/OtherModule.h"
+#include "platform/Cp932.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+
+#include <limits>
 
 using namespace BulkExchange;
 
@@ -544,6 +550,63 @@ TEST_F(BulkExchangeTest, EveryCutAndChangedByteEndsInAnAnswer)
             }
         }
     }
+}
+
+// Random other-series items, their readings mostly without a remark, their
+// files' readings now and then changed in a date or value bit or cut short:
+// what the site takes digests as it did before the repeated readings were
+// compared as they stand.
+TEST_F(BulkExchangeTest, RandomFilesOfRepeatedReadingsAreTakenAsRecorded)
+{
+    uint32_t seed = 58;
+    auto below = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    const double values[] = {0.0, -0.0, 1.5, -2.25, 1e300, std::numeric_limits<double>::quiet_NaN()};
+    const QString remarks[] = {QString(), QString(), QString(), QString(), QStringLiteral("r"), QStringLiteral("備考")};
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (int round = 0; round < 150; ++round) {
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        OtherGaugeRecord& record = OtherGauges[size_t(OtherModule::NewOtherGauge(QStringLiteral("O")))];
+        const auto n = int32_t(below(30));
+        record.Points.resize(size_t(n) + 1);
+        double date = 44197;
+        qsizetype tail = 0; // the bytes of the readings at the file's end
+        for (int32_t k = 0; k < n; ++k) {
+            date += below(5) == 0 ? 0.0 : double(below(3)) / 24.0;
+            const QString& remark = remarks[below(std::size(remarks))];
+            record.Points[size_t(k)] = ObservationPoint{date, values[below(std::size(values))] + k, remark};
+            tail += 18 + Cp932::Encode(remark).size();
+        }
+        record.PointCount = n;
+        const bool restricted = below(4) == 0;
+        const QString path = Export(KindOther, QStringLiteral("O"), restricted, 44197, 44197 + double(below(4)) / 24.0);
+        QByteArray bytes = ReadBytes(QFileInfo(path).fileName());
+        if (!restricted && n > 0) {
+            // A bit of a reading's date or value, or a cut through the readings.
+            const uint32_t change = below(4);
+            if (change == 1)
+                bytes[bytes.size() - tail + qsizetype(below(uint32_t(tail)))] ^= char(1 << below(8));
+            else if (change == 2)
+                bytes.chop(qsizetype(below(uint32_t(tail)) + 1));
+        }
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        QString error;
+        AddToDigest(digest, double(bytes.isEmpty() ? -1 : Import(WriteBytes(QStringLiteral("f.bin"), bytes), 0, &error)));
+        AddToDigest(digest, error);
+        for (const OtherGaugeRecord& taken : OtherGauges) {
+            AddToDigest(digest, double(taken.PointCount));
+            for (const ObservationPoint& point : taken.Points) {
+                digest.addData(QByteArrayView(reinterpret_cast<const char*>(&point.date), sizeof point.date));
+                digest.addData(QByteArrayView(reinterpret_cast<const char*>(&point.value), sizeof point.value));
+                AddToDigest(digest, point.remark);
+            }
+        }
+    }
+    EXPECT_EQ(digest.result().toHex().toStdString(), "6f6691f55d1f2845317aa863a673e522d822c6aa899898f553188b99c57db80a");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "InstTextTestSite.h"
 #include "RandomTextFiles.h"
 
+#include "exchange/InstTextLines.h"
 #include "exchange/InstTextReader.h"
 #include "exchange/legacy/LegacyConversion.h"
 
@@ -16,6 +17,21 @@ class LegacyConversionTest : public InstTextTestSite {
 protected:
     QString Converted() const { return Cp932::Decode(ReadBytes(QStringLiteral("out.tmp"))); }
     QString Out() const { return Path(QStringLiteral("out.tmp")); }
+    // The reader's messages and every field of the multi-layer gauge's surveys.
+    void AddWhatWasRead(QCryptographicHash& digest) const
+    {
+        for (const QString& message : messages)
+            AddToDigest(digest, message);
+        const StratumGaugeRecord& gauge = StratumModule::StratumRecords[0];
+        AddToDigest(digest, double(gauge.SurveyCount));
+        for (const StratumSurvey& survey : gauge.Surveys) {
+            AddToDigest(digest, survey.SurveyDate);
+            AddToDigest(digest, double(survey.RowCount));
+            AddToDigest(digest, survey.Depth);
+            AddToDigest(digest, survey.Value);
+            AddToDigest(digest, survey.Remark);
+        }
+    }
 };
 
 TEST_F(LegacyConversionTest, ASeriesFileGetsItsCodeLineAndKeepsEveryLine)
@@ -209,7 +225,7 @@ TEST_F(LegacyConversionTest, AMultiLayerFormatFileGivesDepthsAndNames)
 // dates): the temporary text, every message and the surveys the text reader
 // makes of it digest as they did before the conversion read the bytes of
 // plain lines itself; the text held in memory and its reading from there,
-// as the dialogs take them, are the same to the byte and the bit.
+// and the regrouped pieces the dialogs read, are the same to the byte and the bit.
 TEST_F(LegacyConversionTest, RandomLayerFilesConvertAndReadAsRecorded)
 {
     RandomTextFiles random(58);
@@ -253,8 +269,13 @@ TEST_F(LegacyConversionTest, RandomLayerFilesConvertAndReadAsRecorded)
         }
         ASSERT_EQ(text, ReadBytes(QStringLiteral("out.tmp")));
         digest.addData(text);
-        // The gauge the reader makes of the file, and of the text in memory.
-        const auto read = [&](bool fromFile, QCryptographicHash& gaugeDigest) {
+        StratumGroups groups;
+        QString groupsError;
+        ASSERT_TRUE(StratumRegroup(rows, dir.path(), blank, groups, groupsError));
+        ASSERT_EQ(groups.Text(), text);
+        // The gauge the reader makes of the file, of the text in memory and of its pieces.
+        enum class From { File, Text, Pieces };
+        const auto read = [&](From from, QCryptographicHash& gaugeDigest) {
             ClearTables();
             OpenGenba = GenbaRecord{};
             messages.clear();
@@ -263,29 +284,88 @@ TEST_F(LegacyConversionTest, RandomLayerFilesConvertAndReadAsRecorded)
             reader.Kind = KindStratum;
             reader.InfoName = QStringLiteral("M");
             reader.Separator = blank;
-            if (!fromFile)
+            if (from != From::File)
                 reader.ShownName = QStringLiteral("out.tmp");
-            AddToDigest(gaugeDigest, double(fromFile ? reader.ReadDepth(Out(), 0) : reader.ReadDepthText(text, 0)));
-            for (const QString& message : messages)
-                AddToDigest(gaugeDigest, message);
-            const StratumGaugeRecord& gauge = StratumModule::StratumRecords[0];
-            AddToDigest(gaugeDigest, double(gauge.SurveyCount));
-            for (const StratumSurvey& survey : gauge.Surveys) {
-                AddToDigest(gaugeDigest, survey.SurveyDate);
-                AddToDigest(gaugeDigest, double(survey.RowCount));
-                AddToDigest(gaugeDigest, survey.Depth);
-                AddToDigest(gaugeDigest, survey.Value);
-                AddToDigest(gaugeDigest, survey.Remark);
-            }
+            const bool taken = from == From::File   ? reader.ReadDepth(Out(), 0)
+                               : from == From::Text ? reader.ReadDepthText(text, 0)
+                                                    : reader.ReadLayeredText(groups);
+            AddToDigest(gaugeDigest, double(taken));
+            AddWhatWasRead(gaugeDigest);
         };
-        read(true, digest);
+        read(From::File, digest);
         QCryptographicHash fromFile(QCryptographicHash::Sha256);
         QCryptographicHash fromText(QCryptographicHash::Sha256);
-        read(true, fromFile);
-        read(false, fromText);
+        QCryptographicHash fromPieces(QCryptographicHash::Sha256);
+        read(From::File, fromFile);
+        read(From::Text, fromText);
+        read(From::Pieces, fromPieces);
         ASSERT_EQ(fromText.result().toHex().toStdString(), fromFile.result().toHex().toStdString());
+        ASSERT_EQ(fromPieces.result().toHex().toStdString(), fromFile.result().toHex().toStdString());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(), "5067af4788d4a03a4ad8bc538d2be470afa75f5928f90ee0d6fcadc9e2c5bdbd");
+}
+
+// The regrouped pieces read as their text written out would be, also where
+// they are not plain: depths with blanks, commas, slashes, signs or no digit,
+// values that read as dates or times, a reader cutting by the other
+// separator, a line too long, many surveys of a few layers.
+TEST_F(LegacyConversionTest, RegroupedLayersReadAsTheirWrittenText)
+{
+    RandomTextFiles random(59);
+    const std::vector<QString> depths = {"0.5", "1", "-2.25", "10", "01", "1 5", "1,5", "1/2", "a", "", "１",
+                                         "3.", ".5", "1\r5", "12345678901234567890.5"};
+    const std::vector<QString> values = {"12.3", "-0.5", "7", "1/2", "3:4", "x", "", "1 2", "1,2", "0012",
+                                         "9999999", "5.123456", "エ"};
+    for (int round = 0; round < 120; ++round) {
+        const int16_t blank = int16_t(random.Below(2));
+        const int16_t readerBlank = random.OneIn(4) ? int16_t(1 - blank) : blank;
+        std::vector<StratumRow> rows;
+        const uint32_t layers = 1 + random.Below(4);
+        const uint32_t count = round % 10 == 0 ? 150 : random.Below(12);
+        for (uint32_t layer = 0; layer < layers; ++layer) {
+            QStringList lines;
+            for (uint32_t k = 0; k < count; ++k) {
+                const int day = int(random.OneIn(6) ? random.Below(3) : k);
+                QString value = random.OneIn(3) ? random.PickOf(values) : QString::number(random.Below(2000) / 10.0);
+                if (round == 7 && k == 0)
+                    value = QString(InstTextLines::MaxLineBytes - 20, QLatin1Char('9'));
+                lines << random.Join({QStringLiteral("2001"), QString::number(1 + day / 28), QString::number(1 + day % 28),
+                                      value},
+                                     blank);
+            }
+            const QString name = QStringLiteral("L%1.mlm").arg(layer);
+            WriteBytes(name, random.Bytes(lines));
+            rows.push_back({random.PickOf(depths), name});
+        }
+        if (round == 7)
+            rows[0].depth = depths.back();
+        QString error;
+        QFile::remove(Out());
+        const bool converted = StratumHenkan(rows, dir.path(), blank, Out(), error);
+        StratumGroups groups;
+        QString groupsError;
+        ASSERT_EQ(StratumRegroup(rows, dir.path(), blank, groups, groupsError), converted) << round;
+        ASSERT_EQ(groupsError, error);
+        if (!converted)
+            continue;
+        ASSERT_EQ(groups.Text(), ReadBytes(QStringLiteral("out.tmp"))) << round;
+        const auto read = [&](bool fromFile) {
+            ClearTables();
+            OpenGenba = GenbaRecord{};
+            messages.clear();
+            New(KindStratum, QStringLiteral("M"));
+            InstTextReader reader;
+            reader.Kind = KindStratum;
+            reader.InfoName = QStringLiteral("M");
+            reader.Separator = readerBlank;
+            reader.ShownName = QStringLiteral("out.tmp");
+            QCryptographicHash digest(QCryptographicHash::Sha256);
+            AddToDigest(digest, double(fromFile ? reader.ReadDepth(Out(), 0) : reader.ReadLayeredText(groups)));
+            AddWhatWasRead(digest);
+            return digest.result().toHex().toStdString();
+        };
+        ASSERT_EQ(read(false), read(true)) << round;
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace LegacyConversion {
 
@@ -112,6 +113,34 @@ bool IsDateText(const QString& date, View year, View month, View day)
     const qsizetype m = month.size();
     return text.size() == y + m + day.size() + 2 && text.first(y) == year && text[y] == QLatin1Char('/') &&
            text.sliced(y + 1, m) == month && text[y + 1 + m] == QLatin1Char('/') && text.sliced(y + m + 2) == day;
+}
+
+// The same over a date's ASCII bytes and the parts of a plain line.
+bool IsDateText(QByteArrayView date, QLatin1StringView year, QLatin1StringView month, QLatin1StringView day)
+{
+    const qsizetype y = year.size();
+    const qsizetype m = month.size();
+    const qsizetype d = day.size();
+    const char* text = date.data();
+    // Parts of a few characters: compared in place, without a call.
+    const auto same = [](const char* at, QLatin1StringView part) {
+        for (qsizetype i = 0; i < part.size(); ++i)
+            if (at[i] != part.data()[i])
+                return false;
+        return true;
+    };
+    return date.size() == y + m + d + 2 && same(text, year) && text[y] == '/' && same(text + y + 1, month) &&
+           text[y + 1 + m] == '/' && same(text + y + m + 2, day);
+}
+
+// The bytes of a date text of ASCII characters alone; empty for any other,
+// which no plain line's date matches.
+QByteArray AsciiBytes(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return {};
+    return text.toLatin1();
 }
 
 } // namespace
@@ -288,21 +317,34 @@ bool StratumHenkanText(const std::vector<StratumRow>& rows, const QString& folde
                        QString& error)
 {
     text.clear();
+    StratumGroups groups;
+    if (!StratumRegroup(rows, folder, blank, groups, error))
+        return false;
+    text = groups.Text();
+    return true;
+}
+
+bool StratumRegroup(const std::vector<StratumRow>& rows, const QString& folder, int16_t blank, StratumGroups& groups,
+                    QString& error)
+{
+    groups = StratumGroups{};
     // The layers that take part, in grid order.
     std::vector<size_t> layers;
     for (size_t r = 0; r < rows.size(); ++r)
         if (!rows[r].name.isEmpty())
             layers.push_back(r);
     const size_t layerCount = layers.size();
-    // The date texts in the order first met; each date's value of each layer
-    // as a span of that layer's bytes (begin -1: the layer has no line of the date).
-    struct Span {
-        int32_t begin = -1;
-        int32_t length = 0;
-    };
+    // The date texts in the order first met, and the bytes of those of ASCII
+    // alone, which plain lines are matched against; each layer's value of each
+    // date as a span of that layer's bytes (begin -1: the layer has no line of
+    // the date), the layer's spans in date order.
+    using Span = StratumGroups::Span;
     QStringList dates;
-    std::vector<Span> spans;
-    std::vector<QByteArray> layerBytes(layerCount);
+    std::vector<QByteArray> asciiDates;
+    std::vector<std::vector<Span>>& spans = groups.spans;
+    spans.resize(layerCount);
+    std::vector<QByteArray>& layerBytes = groups.layerBytes;
+    layerBytes.resize(layerCount);
     QHash<QString, qsizetype> dateIndex;
     QString key;
     QString decoded;
@@ -323,7 +365,13 @@ bool StratumHenkanText(const std::vector<StratumRow>& rows, const QString& folde
             // The layers' files mostly list the same dates in the same
             // order: the date after the last one met is tried first.
             qsizetype at = next;
-            if (at >= dates.size() || !IsDateText(dates[at], f[0], f[1], f[2])) {
+            const auto isDateAt = [&](qsizetype d) {
+                if constexpr (std::is_same_v<decltype(line), QLatin1StringView>)
+                    return IsDateText(QByteArrayView(asciiDates[size_t(d)]), f[0], f[1], f[2]);
+                else
+                    return IsDateText(dates[d], f[0], f[1], f[2]);
+            };
+            if (at >= dates.size() || !isDateAt(at)) {
                 key.resize(0);
                 key.append(f[0]).append(QLatin1Char('/')).append(f[1]).append(QLatin1Char('/')).append(f[2]);
                 auto found = dateIndex.constFind(key);
@@ -334,7 +382,7 @@ bool StratumHenkanText(const std::vector<StratumRow>& rows, const QString& folde
                     }
                     found = dateIndex.insert(key, dates.size());
                     dates.append(key);
-                    spans.resize(spans.size() + layerCount);
+                    asciiDates.push_back(AsciiBytes(key));
                 }
                 at = *found;
             }
@@ -344,7 +392,10 @@ bool StratumHenkanText(const std::vector<StratumRow>& rows, const QString& folde
                 return false;
             }
             // A later line of the same date wins.
-            Span& span = spans[size_t(at) * layerCount + layer];
+            std::vector<Span>& own = spans[layer];
+            if (own.size() <= size_t(at))
+                own.resize(size_t(dates.size()));
+            Span& span = own[size_t(at)];
             span.begin = int32_t(bytes.size());
             appendValue(f[3]);
             span.length = int32_t(bytes.size()) - span.begin;
@@ -377,50 +428,29 @@ bool StratumHenkanText(const std::vector<StratumRow>& rows, const QString& folde
     }
 
     const QByteArray separator = SeparatorBytes(blank);
-    std::vector<QByteArray> depthBytes;
-    depthBytes.reserve(layerCount);
-    qsizetype rowStarts = 0; // the bytes of a date's rows without their values
-    for (size_t r : layers) {
-        depthBytes.push_back(Cp932::Encode(rows[r].depth) + separator);
-        rowStarts += depthBytes.back().size() + 2;
-    }
-    std::vector<QByteArray> dateBytes;
-    dateBytes.reserve(size_t(dates.size()));
-    qsizetype size = 5 + dates.size() * rowStarts;
-    for (const QString& date : std::as_const(dates)) {
-        dateBytes.push_back(Cp932::Encode(date));
-        size += dateBytes.back().size() + 2;
-    }
-    for (const Span& span : spans)
-        if (span.begin >= 0)
-            size += span.length;
-    // The whole text at once, each piece copied into its place.
-    text.resize(size);
-    char* out = text.data();
-    const auto put = [&out](QByteArrayView bytes) {
-        if (!bytes.isEmpty())
-            std::memcpy(out, bytes.data(), size_t(bytes.size()));
-        out += bytes.size();
-    };
-    const auto endLine = [&out] {
-        out[0] = '\r';
-        out[1] = '\n';
-        out += 2;
-    };
-    put("STA");
-    endLine();
+    groups.leads.reserve(layerCount);
+    for (size_t r : layers)
+        groups.leads.push_back(Cp932::Encode(rows[r].depth) + separator);
+    groups.dateLines.reserve(size_t(dates.size()));
     for (qsizetype d = 0; d < dates.size(); ++d) {
-        put(dateBytes[size_t(d)]);
-        endLine();
-        for (size_t layer = 0; layer < layerCount; ++layer) {
-            const Span& span = spans[size_t(d) * layerCount + layer];
-            put(depthBytes[layer]);
-            if (span.begin >= 0)
-                put(QByteArrayView(layerBytes[layer]).sliced(span.begin, span.length));
-            endLine();
-        }
+        // ASCII is its own encoding.
+        QByteArray& ascii = asciiDates[size_t(d)];
+        groups.dateLines.push_back(ascii.isEmpty() ? Cp932::Encode(dates[d]) : std::move(ascii));
+    }
+    for (std::vector<Span>& own : spans) {
+        own.resize(size_t(dates.size()));
+        for (const Span& span : own)
+            groups.longestValue = std::max<qsizetype>(groups.longestValue, span.length);
     }
     return true;
+}
+
+QByteArrayView StratumGroups::Value(size_t date, size_t layer) const
+{
+    const Span& span = spans[layer][date];
+    if (span.begin < 0)
+        return {};
+    return QByteArrayView(layerBytes[layer]).sliced(span.begin, span.length);
 }
 
 bool ReadStratumFormatFile(const QString& path, int16_t blank, StratumFormat& format, QString& error)

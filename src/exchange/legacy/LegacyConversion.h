@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/InstTextReader.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -61,6 +63,32 @@ bool StratumHenkan(const std::vector<StratumRow>& rows, const QString& folder, i
 // The same text held in memory, for a reader that takes it from there.
 bool StratumHenkanText(const std::vector<StratumRow>& rows, const QString& folder, int16_t blank, QByteArray& text,
                        QString& error);
+
+// The same regrouped, its pieces kept apart: the date lines, the layers'
+// leads (depth and separator) and each layer's value of each date, as spans
+// of the bytes read from its file. Its Text() is the converted text.
+class StratumGroups : public LayeredDepthText {
+public:
+    struct Span {
+        int32_t begin = -1; // -1: the layer has no line of the date
+        int32_t length = 0;
+    };
+    std::vector<QByteArray> dateLines;
+    std::vector<QByteArray> leads;
+    std::vector<QByteArray> layerBytes;
+    std::vector<std::vector<Span>> spans; // by layer, then date
+    qsizetype longestValue = 0;
+
+    QByteArrayView CodeLine() const override { return "STA"; }
+    size_t Dates() const override { return dateLines.size(); }
+    size_t Layers() const override { return leads.size(); }
+    QByteArrayView DateLine(size_t date) const override { return dateLines[date]; }
+    QByteArrayView Lead(size_t layer) const override { return leads[layer]; }
+    QByteArrayView Value(size_t date, size_t layer) const override;
+    qsizetype LongestValue() const override { return longestValue; }
+};
+bool StratumRegroup(const std::vector<StratumRow>& rows, const QString& folder, int16_t blank, StratumGroups& groups,
+                    QString& error);
 
 // A multi-layer format file (*.mlf): its depths (rows 1 on) and data-file
 // names by row. Line 1 is split with `blank` as the data files are.

@@ -280,13 +280,14 @@ void LegacyConverterFrame::ConvertAndRead(const QString& tempName, int32_t row,
     RunAndRead([&](QString& error) { return convert(target, error); }, [&] { return ReadConverted(target, row); });
 }
 
-void LegacyConverterFrame::ConvertAndReadText(const QString& tempName, int32_t row,
-                                              const std::function<bool(QByteArray& text, QString& error)>& convert)
+void LegacyConverterFrame::ConvertAndReadLayers(
+    const QString& tempName, int32_t row,
+    const std::function<bool(LegacyConversion::StratumGroups& groups, QString& error)>& convert)
 {
     UnloadFlg = false;
-    QByteArray text;
-    RunAndRead([&](QString& error) { return convert(text, error); },
-               [&] { return TextReadForm::ReadPreparedText(this, Kind, InfoName, row, text, tempName); });
+    LegacyConversion::StratumGroups groups;
+    RunAndRead([&](QString& error) { return convert(groups, error); },
+               [&] { return TextReadForm::ReadPreparedLayers(this, Kind, InfoName, row, groups, tempName); });
 }
 
 void LegacyConverterFrame::RunAndRead(const std::function<bool(QString& error)>& convert,

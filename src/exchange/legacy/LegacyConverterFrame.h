@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/legacy/LegacyConversion.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -70,10 +72,10 @@ protected:
     // taken, the dialog closes with UnloadFlg true; refused, it stays open.
     void ConvertAndRead(const QString& tempName, int32_t row,
                         const std::function<bool(const QString& target, QString& error)>& convert);
-    // The same with the converted text held in memory, read as a file of
-    // `tempName` would be.
-    void ConvertAndReadText(const QString& tempName, int32_t row,
-                            const std::function<bool(QByteArray& text, QString& error)>& convert);
+    // The same with the regrouped layers held in memory, read as a file of
+    // their text named `tempName` would be.
+    void ConvertAndReadLayers(const QString& tempName, int32_t row,
+                              const std::function<bool(LegacyConversion::StratumGroups& groups, QString& error)>& convert);
 
     // The column beside the lists, where the dialogs add their frames.
     QVBoxLayout* Side() const { return side_; }

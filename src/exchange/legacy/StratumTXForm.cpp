@@ -138,19 +138,19 @@ bool StratumTXForm::StratumHenkan(const SpreadGrid& grid, const QString& folder,
     return LegacyConversion::StratumHenkan(StratumRows(grid), folder, FileModule::TextBlankSeparator, target, error);
 }
 
-bool StratumTXForm::StratumHenkanText(const SpreadGrid& grid, const QString& folder, QByteArray& text,
-                                      QString& error)
+bool StratumTXForm::StratumRegroup(const SpreadGrid& grid, const QString& folder,
+                                   LegacyConversion::StratumGroups& groups, QString& error)
 {
-    return LegacyConversion::StratumHenkanText(StratumRows(grid), folder, FileModule::TextBlankSeparator, text,
-                                               error);
+    return LegacyConversion::StratumRegroup(StratumRows(grid), folder, FileModule::TextBlankSeparator, groups, error);
 }
 
 void StratumTXForm::Convert()
 {
     FileModule::TextBlankSeparator = ChosenSeparator();
     const QString folder = Panel()->Folder();
-    ConvertAndReadText(QStringLiteral("Sta.tmp"), 0,
-                       [&](QByteArray& text, QString& error) { return StratumHenkanText(*grid_, folder, text, error); });
+    ConvertAndReadLayers(QStringLiteral("Sta.tmp"), 0, [&](LegacyConversion::StratumGroups& groups, QString& error) {
+        return StratumRegroup(*grid_, folder, groups, error);
+    });
 }
 
 StratumTXSForm::StratumTXSForm(QWidget* parent)
@@ -186,7 +186,7 @@ bool StratumTXSForm::Henkan(const QString& folder, const QString& target, QStrin
 
 void StratumTXSForm::ConvertGrid(const QString& folder, const QString& tempName)
 {
-    ConvertAndReadText(tempName, 0, [&](QByteArray& text, QString& error) {
-        return StratumTXForm::StratumHenkanText(*Grid(), folder, text, error);
+    ConvertAndReadLayers(tempName, 0, [&](LegacyConversion::StratumGroups& groups, QString& error) {
+        return StratumTXForm::StratumRegroup(*Grid(), folder, groups, error);
     });
 }

@@ -21,7 +21,9 @@ public:
     // The files of the grid's column 2 with the depths of column 1, read from
     // `folder`, into the temporary multi-layer text file `target`.
     static bool StratumHenkan(const SpreadGrid& grid, const QString& folder, const QString& target, QString& error);
-    static bool StratumHenkanText(const SpreadGrid& grid, const QString& folder, QByteArray& text, QString& error);
+    // The same regrouped and held in memory.
+    static bool StratumRegroup(const SpreadGrid& grid, const QString& folder, LegacyConversion::StratumGroups& groups,
+                               QString& error);
 
     // Rewrites the depth column from the depth range; the file names stay.
     void FillDepthColumn();
