@@ -3,10 +3,14 @@
 #include "common/FormModule.h"
 #include "common/NotYetAvailable.h"
 #include "common/Values.h"
+#include "common/forms/NamedButton.h"
 #include "site/entry/AutoSavePause.h"
 #include "site/entry/EntryFormHooks.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,6 +32,69 @@ void ShowReadOnly(QLineEdit* box, bool readOnly)
     QPalette face = box->palette();
     face.setColor(QPalette::Base, readOnly ? face.color(QPalette::Button) : QPalette().color(QPalette::Base));
     box->setPalette(face);
+}
+
+void MakeStepButtons(QWidget& window, QPushButton*& back, QPushButton*& forward)
+{
+    back = FormModule::NamedButton(&window, QStringLiteral("<"), "Command2");
+    forward = FormModule::NamedButton(&window, QStringLiteral(">"), "Command1");
+    for (QPushButton* step : {back, forward})
+        step->setFixedWidth(step->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
+}
+
+void AddDateRow(QWidget& window, QGridLayout& grid, std::initializer_list<QWidget*> controls, int span)
+{
+    auto* dates = new QHBoxLayout;
+    dates->setSpacing(4);
+    for (QWidget* w : controls)
+        dates->addWidget(w);
+    dates->addStretch(1);
+    grid.addWidget(new QLabel(QStringLiteral("観測日:"), &window), 0, 0);
+    grid.addLayout(dates, 0, 1, 1, span);
+}
+
+QLineEdit* MakeRemarkBox(QWidget& window)
+{
+    QLineEdit* remark = MakeBox(&window, "Text2", 30);
+    remark->setMinimumWidth(remark->width());
+    remark->setMaximumWidth(QWIDGETSIZE_MAX);
+    return remark;
+}
+
+CoefRow AddCoefRow(QWidget& window, QGridLayout& grid, int row)
+{
+    CoefRow boxes;
+    boxes.coef = MakeBox(&window, "Text3", 9);
+    boxes.coef->setAlignment(Qt::AlignRight);
+    ShowReadOnly(boxes.coef, true);
+    boxes.remark = MakeRemarkBox(window);
+    grid.addWidget(new QLabel(QStringLiteral("補正係数 :"), &window), row, 0);
+    grid.addWidget(boxes.coef, row, 1);
+    grid.addWidget(new QLabel(QStringLiteral("記事 :"), &window), row, 3);
+    grid.addWidget(boxes.remark, row, 4, 1, 3);
+    return boxes;
+}
+
+WaterRow AddWaterRow(QWidget& window, QGridLayout& grid, int row)
+{
+    WaterRow water;
+    water.label = new QLabel(QStringLiteral("孔内水位 :"), &window);
+    water.label->setObjectName(QStringLiteral("Label2Water"));
+    water.level = MakeBox(&window, "Text1", 9);
+    water.level->setAlignment(Qt::AlignRight);
+    water.unit = new QLabel(QStringLiteral("m"), &window);
+    water.pipeHeight = MakeBox(&window, "PipeHeightEdit", 9);
+    water.pipeHeight->setAlignment(Qt::AlignRight);
+    ShowReadOnly(water.pipeHeight, true);
+    grid.addWidget(water.label, row, 0);
+    grid.addWidget(water.level, row, 1);
+    grid.addWidget(water.unit, row, 2);
+    grid.addWidget(new QLabel(QStringLiteral("パイプ高 :"), &window), row, 3);
+    grid.addWidget(water.pipeHeight, row, 4);
+    grid.addWidget(new QLabel(QStringLiteral("m"), &window), row, 5);
+    // The unit column keeps the level's unit clear of the next label.
+    grid.setColumnMinimumWidth(2, 16);
+    return water;
 }
 
 QFrame* AddButtonGroup(QWidget& window, QVBoxLayout& column, int width, std::initializer_list<QPushButton*> buttons)

@@ -8,6 +8,8 @@
 #include <initializer_list>
 
 class QFrame;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -22,6 +24,29 @@ namespace DepthEntryWindow {
 QLineEdit* MakeBox(QWidget* parent, const char* name, int chars);
 // A read-only box shows the button face.
 void ShowReadOnly(QLineEdit* box, bool readOnly);
+
+// The header rows the kinds share, laid out so that the window opens within
+// the main window's document area on a screen of 1280 pixels.
+// "<" and ">", as narrow as their text.
+void MakeStepButtons(QWidget& window, QPushButton*& back, QPushButton*& forward);
+// 観測日: and the date controls in order, on the first row across `span` columns.
+void AddDateRow(QWidget& window, QGridLayout& grid, std::initializer_list<QWidget*> controls, int span);
+// The remark box, 30 characters wide at the least and wider with the window.
+QLineEdit* MakeRemarkBox(QWidget& window);
+// 補正係数 : [coefficient, shown only]  記事 : [remark], in columns 0 to 6 of `row`.
+struct CoefRow {
+    QLineEdit* coef = nullptr;
+    QLineEdit* remark = nullptr;
+};
+CoefRow AddCoefRow(QWidget& window, QGridLayout& grid, int row);
+// 孔内水位 : [level] m  パイプ高 : [pipe height] m, in columns 0 to 5 of `row`.
+struct WaterRow {
+    QLabel* label = nullptr;
+    QLineEdit* level = nullptr;
+    QLabel* unit = nullptr;
+    QLineEdit* pipeHeight = nullptr;
+};
+WaterRow AddWaterRow(QWidget& window, QGridLayout& grid, int row);
 // The buttons, each at least `width` wide, in a frame shape added to `column`.
 QFrame* AddButtonGroup(QWidget& window, QVBoxLayout& column, int width, std::initializer_list<QPushButton*> buttons);
 

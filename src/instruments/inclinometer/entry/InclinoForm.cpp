@@ -46,7 +46,6 @@ const QString WindowWord = QStringLiteral("孔内傾斜計");
 
 } // namespace
 
-using DepthEntryWindow::MakeBox;
 using DepthEntryWindow::ShowReadOnly;
 
 // The current survey of the window as the grid core edits it.
@@ -157,43 +156,17 @@ void InclinoForm::BuildLayout()
     Combo1->setMinimumContentsLength(8);
     Combo2->setMinimumContentsLength(7);
     Combo3->setMinimumContentsLength(5);
-    Command2 = FormModule::NamedButton(this, QStringLiteral("<"), "Command2");
-    Command1 = FormModule::NamedButton(this, QStringLiteral(">"), "Command1");
-    for (QPushButton* step : {Command2, Command1})
-        step->setFixedWidth(step->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
-    Text3 = MakeBox(this, "Text3", 9);
-    ShowReadOnly(Text3, true);
-    Text3->setAlignment(Qt::AlignRight);
-    Text2 = MakeBox(this, "Text2", 30);
-    Text2->setMinimumWidth(Text2->width());
-    Text2->setMaximumWidth(QWIDGETSIZE_MAX);
-    Text1 = MakeBox(this, "Text1", 9);
-    Text1->setAlignment(Qt::AlignRight);
-    PipeHeightEdit = MakeBox(this, "PipeHeightEdit", 9);
-    PipeHeightEdit->setAlignment(Qt::AlignRight);
-    ShowReadOnly(PipeHeightEdit, true);
-    Label2Water = new QLabel(QStringLiteral("孔内水位 :"), this);
-    Label2Water->setObjectName(QStringLiteral("Label2Water"));
-    Label2WaterUnit = new QLabel(QStringLiteral("m"), this);
-    auto* dates = new QHBoxLayout;
-    dates->setSpacing(4);
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Combo3, Command2, Command1})
-        dates->addWidget(w);
-    dates->addStretch(1);
-    grid->addWidget(new QLabel(QStringLiteral("観測日:"), this), 0, 0);
-    grid->addLayout(dates, 0, 1, 1, 6);
-    grid->addWidget(new QLabel(QStringLiteral("補正係数 :"), this), 1, 0);
-    grid->addWidget(Text3, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("記事 :"), this), 1, 3);
-    grid->addWidget(Text2, 1, 4, 1, 3);
-    grid->addWidget(Label2Water, 2, 0);
-    grid->addWidget(Text1, 2, 1);
-    grid->addWidget(Label2WaterUnit, 2, 2);
-    grid->addWidget(new QLabel(QStringLiteral("パイプ高 :"), this), 2, 3);
-    grid->addWidget(PipeHeightEdit, 2, 4);
-    grid->addWidget(new QLabel(QStringLiteral("m"), this), 2, 5);
+    DepthEntryWindow::MakeStepButtons(*this, Command2, Command1);
+    DepthEntryWindow::AddDateRow(*this, *grid, {Combo1, Combo2, Combo3, Command2, Command1}, 6);
+    const DepthEntryWindow::CoefRow coef = DepthEntryWindow::AddCoefRow(*this, *grid, 1);
+    Text3 = coef.coef;
+    Text2 = coef.remark;
+    const DepthEntryWindow::WaterRow water = DepthEntryWindow::AddWaterRow(*this, *grid, 2);
+    Label2Water = water.label;
+    Text1 = water.level;
+    Label2WaterUnit = water.unit;
+    PipeHeightEdit = water.pipeHeight;
     grid->addWidget(new QLabel(QStringLiteral("(単位  mm)"), this), 2, 6, Qt::AlignRight);
-    grid->setColumnMinimumWidth(2, 16);
     grid->setColumnStretch(6, 1);
     left->addWidget(header);
     InclinoSpread = new SpreadGrid(this);

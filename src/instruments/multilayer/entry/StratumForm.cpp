@@ -34,7 +34,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using DepthEntryWindow::MakeBox;
 using DepthEntryWindow::ShowReadOnly;
 
 // The current survey of the window as the grid core edits it.
@@ -150,42 +149,21 @@ void StratumForm::BuildLayout()
     Combo2->setMaxVisibleItems(20);
     times_ = new QComboBox(this);
     times_->setVisible(false);
-    Command2 = FormModule::NamedButton(this, QStringLiteral("<"), "Command2");
-    Command1 = FormModule::NamedButton(this, QStringLiteral(">"), "Command1");
-    for (QPushButton* step : {Command2, Command1})
-        step->setFixedWidth(step->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
+    DepthEntryWindow::MakeStepButtons(*this, Command2, Command1);
+    DepthEntryWindow::AddDateRow(*this, *grid, {Combo1, Combo2, Command2, Command1}, 3);
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Text2 = MakeBox(this, "Text2", 30);
-    Text2->setMinimumWidth(Text2->width());
-    Text2->setMaximumWidth(QWIDGETSIZE_MAX);
-    Text1 = MakeBox(this, "Text1", 9);
-    Text1->setAlignment(Qt::AlignRight);
-    PipeHeightEdit = MakeBox(this, "PipeHeightEdit", 9);
-    PipeHeightEdit->setAlignment(Qt::AlignRight);
-    ShowReadOnly(PipeHeightEdit, true);
-    Label2Water = new QLabel(QStringLiteral("孔内水位 :"), this);
-    Label2Water->setObjectName(QStringLiteral("Label2Water"));
-    Label2WaterUnit = new QLabel(QStringLiteral("m"), this);
-    auto* dates = new QHBoxLayout;
-    dates->setSpacing(4);
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Command2, Command1})
-        dates->addWidget(w);
-    dates->addStretch(1);
-    grid->addWidget(new QLabel(QStringLiteral("観測日:"), this), 0, 0);
-    grid->addLayout(dates, 0, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("データ入力形式 :"), this), 0, 4);
     grid->addWidget(Label3, 0, 5);
+    Text2 = DepthEntryWindow::MakeRemarkBox(*this);
     grid->addWidget(new QLabel(QStringLiteral("記事："), this), 1, 0);
     grid->addWidget(Text2, 1, 1, 1, 5);
-    grid->addWidget(Label2Water, 2, 0);
-    grid->addWidget(Text1, 2, 1);
-    grid->addWidget(Label2WaterUnit, 2, 2);
-    grid->addWidget(new QLabel(QStringLiteral("パイプ高 :"), this), 2, 3);
-    grid->addWidget(PipeHeightEdit, 2, 4);
-    grid->addWidget(new QLabel(QStringLiteral("m"), this), 2, 5);
+    const DepthEntryWindow::WaterRow water = DepthEntryWindow::AddWaterRow(*this, *grid, 2);
+    Label2Water = water.label;
+    Text1 = water.level;
+    Label2WaterUnit = water.unit;
+    PipeHeightEdit = water.pipeHeight;
     grid->addWidget(new QLabel(QStringLiteral("(単位  mm)"), this), 3, 5, Qt::AlignRight);
-    grid->setColumnMinimumWidth(2, 16);
     grid->setColumnStretch(5, 1);
     left->addWidget(header);
     StratumSpread = new SpreadGrid(this);
