@@ -11,11 +11,32 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace DepthEntryWindow {
+
+namespace {
+
+class LeaveFilter final : public QObject {
+public:
+    LeaveFilter(QLineEdit& box, std::function<void()> left) : QObject(&box), left_(std::move(left)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            left_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> left_;
+};
+
+} // namespace
 
 QLineEdit* MakeBox(QWidget* parent, const char* name, int chars)
 {
@@ -153,6 +174,26 @@ bool RaiseRevision(bool& changed, int32_t& revision)
     ++revision;
     changed = false;
     return true;
+}
+
+void WhenLeft(QLineEdit& box, std::function<void()> left)
+{
+    box.installEventFilter(new LeaveFilter(box, std::move(left)));
+}
+
+void Closing(QWidget& window, std::initializer_list<Edited> edited, const std::function<void(int32_t slot)>& freeSlot)
+{
+    bool redraw = false;
+    for (const Edited& item : edited)
+        if (item.changed && item.revision)
+            redraw = RaiseRevision(*item.changed, *item.revision) || redraw;
+    if (redraw && EntryFormHooks::RedrawSheets)
+        EntryFormHooks::RedrawSheets();
+    const int32_t slot = window.property("Tag").toInt();
+    if (slot > 0 && freeSlot)
+        freeSlot(slot);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
+        QTimer::singleShot(0, frame, &QWidget::close);
 }
 
 } // namespace DepthEntryWindow

@@ -3,8 +3,10 @@
 #include "site/entry/DepthEntrySheet.h"
 
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 class QFrame;
@@ -13,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
-class QWidget;
 
 // What the entry windows of the borehole instruments that show one survey at
 // a time share beside their grid: the making of their buttons and boxes, the
@@ -62,5 +63,35 @@ void ShowPrint(QWidget* owner, const QString& name, int16_t kind);
 // Closing after a change: the change counter goes up so that the figures
 // draw the item afresh. True when the item had changed.
 bool RaiseRevision(bool& changed, int32_t& revision);
+
+// Calls `left` whenever `box` loses the focus: a typed remark or level is taken then.
+void WhenLeft(QLineEdit& box, std::function<void()> left);
+// The same for a member of the window: not once the window is being destroyed,
+// when the box loses the focus for good.
+template <class Form>
+void WhenLeft(Form& form, QLineEdit& box, void (Form::*left)())
+{
+    QWidget* window = &form;
+    WhenLeft(box, [window, left] {
+        if (Form* shown = qobject_cast<Form*>(window))
+            (shown->*left)();
+    });
+}
+
+// An item the window edits: its flag of a change since opening and its change counter.
+struct Edited {
+    bool* changed = nullptr;
+    int32_t* revision = nullptr;
+};
+// The item's fields, or nothing for an item that is gone.
+template <class Item>
+Edited EditedOf(Item* item, bool Item::*changed, int32_t Item::*revision)
+{
+    return item ? Edited{&(item->*changed), &(item->*revision)} : Edited{};
+}
+// The window closes: every edited item is drawn afresh (RaiseRevision, then
+// the sheets redrawn once), its slot "Tag" in the kind's window pool is freed
+// and the document frame around it closes.
+void Closing(QWidget& window, std::initializer_list<Edited> edited, const std::function<void(int32_t slot)>& freeSlot);
 
 } // namespace DepthEntryWindow

@@ -13,6 +13,7 @@
 #include "files/InstrumentKind.h"
 #include "instruments/inclinometer/entry/InclinoDataCheckForm.h"
 #include "instruments/inclinometer/entry/InclinoEntryHooks.h"
+#include "instruments/inclinometer/store/InclinoDepthGrid.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/inclinometer/store/SurveyDates.h"
 #include "instruments/water/BoreholeWaterLevel.h"
@@ -35,9 +36,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -212,8 +211,8 @@ void InclinoForm::BuildLayout()
     right->addWidget(ComClose);
     outer->addLayout(right);
 
-    Text1->installEventFilter(this);
-    Text2->installEventFilter(this);
+    DepthEntryWindow::WhenLeft(*this, *Text2, &InclinoForm::NoteLeft);
+    DepthEntryWindow::WhenLeft(*this, *Text1, &InclinoForm::WaterLeft);
     connect(Combo1, &QComboBox::activated, this, [this] {
         Combo1Selected();
         FocusGrid();
@@ -266,12 +265,7 @@ void InclinoForm::BuildLayout()
 
 InclinoGaugeRecord* InclinoForm::Record(int32_t* index) const
 {
-    const int32_t i = InclinoModule::FindInclinoGauge(infoName_, true);
-    if (index)
-        *index = i;
-    if (i < 0 || size_t(i) >= InclinoModule::InclinoRecords.size())
-        return nullptr;
-    return &InclinoModule::InclinoRecords[size_t(i)];
+    return FindDepthRecord<InclinoDepthKind>(infoName_, index);
 }
 
 InclinoSurvey* InclinoForm::CurrentSurvey() const
@@ -611,17 +605,6 @@ void InclinoForm::DataCheckCommand()
 
 // ---- Note, water level and check boxes ----
 
-bool InclinoForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == Text2)
-            NoteLeft();
-        else if (watched == Text1)
-            WaterLeft();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void InclinoForm::NoteLeft()
 {
     InclinoSurvey* survey = CurrentSurvey();
@@ -667,17 +650,11 @@ void InclinoForm::closeEvent(QCloseEvent* event)
     if (!closed_) {
         closed_ = true;
         // However the window closes, an edited instrument is drawn afresh.
-        bool redraw = false;
-        if (InclinoGaugeRecord* record = Record())
-            redraw = DepthEntryWindow::RaiseRevision(record->Changed, record->Revision);
-        if (WaterGaugeRecord* gauge = WaterGauge())
-            redraw = DepthEntryWindow::RaiseRevision(gauge->WindowEdited, gauge->Revision) || redraw;
-        if (redraw && EntryFormHooks::RedrawSheets)
-            EntryFormHooks::RedrawSheets();
-        if (Slot() > 0)
-            InclinoModule::FreeInclinoWindow(Slot());
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            QTimer::singleShot(0, frame, &QWidget::close);
+        DepthEntryWindow::Closing(*this,
+                                  {DepthEntryWindow::EditedOf(Record(), &InclinoGaugeRecord::Changed, &InclinoGaugeRecord::Revision),
+                                   DepthEntryWindow::EditedOf(WaterGauge(), &WaterGaugeRecord::WindowEdited,
+                                                              &WaterGaugeRecord::Revision)},
+                                  InclinoModule::FreeInclinoWindow);
     }
     event->accept();
 }

@@ -9,6 +9,7 @@
 #include "common/forms/ShpFrame.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
+#include "instruments/multilayer/StratumDepthGrid.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/multilayer/entry/StratumEntryHooks.h"
 #include "instruments/water/BoreholeWaterLevel.h"
@@ -29,9 +30,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using DepthEntryWindow::ShowReadOnly;
@@ -213,8 +212,8 @@ void StratumForm::BuildLayout()
 
 void StratumForm::ConnectControls()
 {
-    Text1->installEventFilter(this);
-    Text2->installEventFilter(this);
+    DepthEntryWindow::WhenLeft(*this, *Text2, &StratumForm::RemarkLeft);
+    DepthEntryWindow::WhenLeft(*this, *Text1, &StratumForm::WaterLeft);
     connect(Combo1, &QComboBox::activated, this, [this] {
         YearChosen();
         FocusGrid();
@@ -255,12 +254,7 @@ void StratumForm::ConnectControls()
 
 StratumGaugeRecord* StratumForm::Record(int32_t* index) const
 {
-    const int32_t i = StratumModule::FindStratumGauge(infoName_, true);
-    if (index)
-        *index = i;
-    if (i < 0 || size_t(i) >= StratumModule::StratumRecords.size())
-        return nullptr;
-    return &StratumModule::StratumRecords[size_t(i)];
+    return FindDepthRecord<StratumDepthKind>(infoName_, index);
 }
 
 StratumSurvey* StratumForm::CurrentSurvey() const
@@ -471,17 +465,6 @@ bool StratumForm::event(QEvent* event)
     return QWidget::event(event);
 }
 
-bool StratumForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == Text2)
-            RemarkLeft();
-        else if (watched == Text1)
-            WaterLeft();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void StratumForm::RemarkLeft()
 {
     StratumSurvey* survey = CurrentSurvey();
@@ -528,17 +511,11 @@ void StratumForm::closeEvent(QCloseEvent* event)
     if (!closed_) {
         closed_ = true;
         // However the window closes, an edited gauge is drawn afresh.
-        bool redraw = false;
-        if (StratumGaugeRecord* record = Record())
-            redraw = DepthEntryWindow::RaiseRevision(record->Changed, record->Revision);
-        if (WaterGaugeRecord* gauge = WaterGauge())
-            redraw = DepthEntryWindow::RaiseRevision(gauge->WindowEdited, gauge->Revision) || redraw;
-        if (redraw && EntryFormHooks::RedrawSheets)
-            EntryFormHooks::RedrawSheets();
-        if (Slot() > 0)
-            StratumModule::FreeStratumWindow(Slot());
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            QTimer::singleShot(0, frame, &QWidget::close);
+        DepthEntryWindow::Closing(*this,
+                                  {DepthEntryWindow::EditedOf(Record(), &StratumGaugeRecord::Changed, &StratumGaugeRecord::Revision),
+                                   DepthEntryWindow::EditedOf(WaterGauge(), &WaterGaugeRecord::WindowEdited,
+                                                              &WaterGaugeRecord::Revision)},
+                                  StratumModule::FreeStratumWindow);
     }
     event->accept();
 }

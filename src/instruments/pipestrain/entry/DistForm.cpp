@@ -35,9 +35,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -204,8 +202,8 @@ void DistForm::BuildLayout()
 
 void DistForm::ConnectCommands()
 {
-    Text1->installEventFilter(this);
-    Text2->installEventFilter(this);
+    DepthEntryWindow::WhenLeft(*this, *Text2, &DistForm::RemarkLeft);
+    DepthEntryWindow::WhenLeft(*this, *Text1, &DistForm::WaterLeft);
     connect(Combo1, &QComboBox::activated, this, [this] {
         Combo1Selected();
         FocusGrid();
@@ -245,12 +243,7 @@ void DistForm::ConnectCommands()
 
 DistGaugeRecord* DistForm::Record(int32_t* index) const
 {
-    const int32_t i = DistModule::FindDistGauge(infoName_, true);
-    if (index)
-        *index = i;
-    if (i < 0 || size_t(i) >= DistModule::DistGauges.size())
-        return nullptr;
-    return &DistModule::DistGauges[size_t(i)];
+    return FindDepthRecord<DistDepthKind>(infoName_, index);
 }
 
 DistSurvey* DistForm::CurrentSurvey() const
@@ -607,17 +600,6 @@ void DistForm::PrintCommand()
 
 // ---- Remark, water level and check boxes ----
 
-bool DistForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == Text2)
-            RemarkLeft();
-        else if (watched == Text1)
-            WaterLeft();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void DistForm::RemarkLeft()
 {
     DistSurvey* survey = CurrentSurvey();
@@ -663,17 +645,11 @@ void DistForm::closeEvent(QCloseEvent* event)
     if (!closed_) {
         closed_ = true;
         // However the window closes, an edited gauge is drawn afresh.
-        bool redraw = false;
-        if (DistGaugeRecord* record = Record())
-            redraw = DepthEntryWindow::RaiseRevision(record->ChangedSinceOpen, record->ChangeCount);
-        if (WaterGaugeRecord* gauge = WaterGauge())
-            redraw = DepthEntryWindow::RaiseRevision(gauge->WindowEdited, gauge->Revision) || redraw;
-        if (redraw && EntryFormHooks::RedrawSheets)
-            EntryFormHooks::RedrawSheets();
-        if (Slot() > 0)
-            DistModule::FreeDistWindow(Slot());
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            QTimer::singleShot(0, frame, &QWidget::close);
+        DepthEntryWindow::Closing(*this,
+                                  {DepthEntryWindow::EditedOf(Record(), &DistGaugeRecord::ChangedSinceOpen, &DistGaugeRecord::ChangeCount),
+                                   DepthEntryWindow::EditedOf(WaterGauge(), &WaterGaugeRecord::WindowEdited,
+                                                              &WaterGaugeRecord::Revision)},
+                                  DistModule::FreeDistWindow);
     }
     event->accept();
 }
