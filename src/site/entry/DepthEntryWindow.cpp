@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -53,6 +54,25 @@ void ShowReadOnly(QLineEdit* box, bool readOnly)
     QPalette face = box->palette();
     face.setColor(QPalette::Base, readOnly ? face.color(QPalette::Button) : QPalette().color(QPalette::Base));
     box->setPalette(face);
+}
+
+QGridLayout* AddHeader(QWidget& window, QVBoxLayout& column)
+{
+    auto* header = new QFrame(&window);
+    header->setObjectName(QStringLiteral("shpframeHeader"));
+    header->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(header);
+    grid->setContentsMargins(8, 6, 8, 6);
+    column.addWidget(header);
+    return grid;
+}
+
+QComboBox* MakeDateList(QWidget& window, const char* name, int chars)
+{
+    auto* list = new QComboBox(&window);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setMinimumContentsLength(chars);
+    return list;
 }
 
 void MakeStepButtons(QWidget& window, QPushButton*& back, QPushButton*& forward)

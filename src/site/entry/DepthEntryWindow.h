@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QComboBox;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -25,6 +26,11 @@ namespace DepthEntryWindow {
 QLineEdit* MakeBox(QWidget* parent, const char* name, int chars);
 // A read-only box shows the button face.
 void ShowReadOnly(QLineEdit* box, bool readOnly);
+
+// The framed header above the grid, first in `column`; its layout takes the rows.
+QGridLayout* AddHeader(QWidget& window, QVBoxLayout& column);
+// A list of the survey dates (year, month-day or time), `chars` characters wide.
+QComboBox* MakeDateList(QWidget& window, const char* name, int chars);
 
 // The header rows the kinds share, laid out so that the window opens within
 // the main window's document area on a screen of 1280 pixels.

@@ -141,20 +141,10 @@ void InclinoForm::BuildLayout()
 {
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* header = new QFrame(this);
-    header->setObjectName(QStringLiteral("shpframeHeader"));
-    header->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(header);
-    grid->setContentsMargins(8, 6, 8, 6);
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo3 = new QComboBox(this);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
-    Combo1->setMinimumContentsLength(8);
-    Combo2->setMinimumContentsLength(7);
-    Combo3->setMinimumContentsLength(5);
+    QGridLayout* grid = DepthEntryWindow::AddHeader(*this, *left);
+    Combo1 = DepthEntryWindow::MakeDateList(*this, "Combo1", 8);
+    Combo2 = DepthEntryWindow::MakeDateList(*this, "Combo2", 7);
+    Combo3 = DepthEntryWindow::MakeDateList(*this, "Combo3", 5);
     DepthEntryWindow::MakeStepButtons(*this, Command2, Command1);
     DepthEntryWindow::AddDateRow(*this, *grid, {Combo1, Combo2, Combo3, Command2, Command1}, 6);
     const DepthEntryWindow::CoefRow coef = DepthEntryWindow::AddCoefRow(*this, *grid, 1);
@@ -167,7 +157,6 @@ void InclinoForm::BuildLayout()
     PipeHeightEdit = water.pipeHeight;
     grid->addWidget(new QLabel(QStringLiteral("(単位  mm)"), this), 2, 6, Qt::AlignRight);
     grid->setColumnStretch(6, 1);
-    left->addWidget(header);
     InclinoSpread = new SpreadGrid(this);
     InclinoSpread->setObjectName(QStringLiteral("InclinoSpread"));
     InclinoSpread->setMinimumSize(440, 260);

@@ -133,17 +133,9 @@ void StratumForm::BuildLayout()
 {
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* header = new QFrame(this);
-    header->setObjectName(QStringLiteral("shpframeHeader"));
-    header->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(header);
-    grid->setContentsMargins(8, 6, 8, 6);
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo1->setMinimumContentsLength(8);
-    Combo2->setMinimumContentsLength(7);
+    QGridLayout* grid = DepthEntryWindow::AddHeader(*this, *left);
+    Combo1 = DepthEntryWindow::MakeDateList(*this, "Combo1", 8);
+    Combo2 = DepthEntryWindow::MakeDateList(*this, "Combo2", 7);
     Combo1->setMaxVisibleItems(20);
     Combo2->setMaxVisibleItems(20);
     times_ = new QComboBox(this);
@@ -164,7 +156,6 @@ void StratumForm::BuildLayout()
     PipeHeightEdit = water.pipeHeight;
     grid->addWidget(new QLabel(QStringLiteral("(単位  mm)"), this), 3, 5, Qt::AlignRight);
     grid->setColumnStretch(5, 1);
-    left->addWidget(header);
     StratumSpread = new SpreadGrid(this);
     StratumSpread->setObjectName(QStringLiteral("StratumSpread"));
     StratumSpread->setMinimumSize(260, 260);

@@ -109,20 +109,10 @@ void DistForm::BuildLayout()
 {
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* header = new QFrame(this);
-    header->setObjectName(QStringLiteral("shpframeHeader"));
-    header->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(header);
-    grid->setContentsMargins(8, 6, 8, 6);
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo3 = new QComboBox(this);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
-    Combo1->setMinimumContentsLength(8);
-    Combo2->setMinimumContentsLength(7);
-    Combo3->setMinimumContentsLength(5);
+    QGridLayout* grid = DepthEntryWindow::AddHeader(*this, *left);
+    Combo1 = DepthEntryWindow::MakeDateList(*this, "Combo1", 8);
+    Combo2 = DepthEntryWindow::MakeDateList(*this, "Combo2", 7);
+    Combo3 = DepthEntryWindow::MakeDateList(*this, "Combo3", 5);
     DepthEntryWindow::MakeStepButtons(*this, Command2, Command1);
     DepthEntryWindow::AddDateRow(*this, *grid, {Command2, Combo1, Combo2, Combo3, Command1}, 6);
     const DepthEntryWindow::CoefRow coef = DepthEntryWindow::AddCoefRow(*this, *grid, 1);
@@ -146,7 +136,6 @@ void DistForm::BuildLayout()
     grid->addWidget(new QLabel(QStringLiteral("ゲージタイプ："), this), 3, 0);
     grid->addWidget(Label3, 3, 1, 1, 6);
     grid->setColumnStretch(6, 1);
-    left->addWidget(header);
     DistSpread = new SpreadGrid(this);
     DistSpread->setObjectName(QStringLiteral("DistSpread"));
     DistSpread->setMinimumSize(440, 260);
