@@ -102,6 +102,14 @@ QLineEdit* MakeRemarkBox(QWidget& window)
     return remark;
 }
 
+namespace {
+
+// 補正係数 : [coefficient, shown only]  記事 : [remark], in columns 0 to 6 of `row`.
+struct CoefRow {
+    QLineEdit* coef = nullptr;
+    QLineEdit* remark = nullptr;
+};
+
 CoefRow AddCoefRow(QWidget& window, QGridLayout& grid, int row)
 {
     CoefRow boxes;
@@ -115,6 +123,8 @@ CoefRow AddCoefRow(QWidget& window, QGridLayout& grid, int row)
     grid.addWidget(boxes.remark, row, 4, 1, 3);
     return boxes;
 }
+
+} // namespace
 
 WaterRow AddWaterRow(QWidget& window, QGridLayout& grid, int row)
 {
@@ -136,6 +146,29 @@ WaterRow AddWaterRow(QWidget& window, QGridLayout& grid, int row)
     // The unit column keeps the level's unit clear of the next label.
     grid.setColumnMinimumWidth(2, 16);
     return water;
+}
+
+QGridLayout* AddCoefHeader(QWidget& window, QVBoxLayout& column, bool stepsAround, const CoefHeader& controls)
+{
+    QGridLayout* grid = AddHeader(window, column);
+    controls.years = MakeDateList(window, "Combo1", 8);
+    controls.days = MakeDateList(window, "Combo2", 7);
+    controls.times = MakeDateList(window, "Combo3", 5);
+    MakeStepButtons(window, controls.back, controls.forward);
+    if (stepsAround)
+        AddDateRow(window, *grid, {controls.back, controls.years, controls.days, controls.times, controls.forward}, 6);
+    else
+        AddDateRow(window, *grid, {controls.years, controls.days, controls.times, controls.back, controls.forward}, 6);
+    const CoefRow coef = AddCoefRow(window, *grid, 1);
+    controls.coef = coef.coef;
+    controls.remark = coef.remark;
+    const WaterRow water = AddWaterRow(window, *grid, 2);
+    controls.waterLabel = water.label;
+    controls.level = water.level;
+    controls.waterUnit = water.unit;
+    controls.pipeHeight = water.pipeHeight;
+    grid->setColumnStretch(6, 1);
+    return grid;
 }
 
 QFrame* AddButtonGroup(QWidget& window, QVBoxLayout& column, int width, std::initializer_list<QPushButton*> buttons)

@@ -32,20 +32,15 @@ QGridLayout* AddHeader(QWidget& window, QVBoxLayout& column);
 // A list of the survey dates (year, month-day or time), `chars` characters wide.
 QComboBox* MakeDateList(QWidget& window, const char* name, int chars);
 
-// The header rows the kinds share, laid out so that the window opens within
-// the main window's document area on a screen of 1280 pixels.
+// The header rows the kinds share, narrow enough that each window opens
+// within the main window's document area on a screen 1280 pixels wide.
+
 // "<" and ">", as narrow as their text.
 void MakeStepButtons(QWidget& window, QPushButton*& back, QPushButton*& forward);
 // 観測日: and the date controls in order, on the first row across `span` columns.
 void AddDateRow(QWidget& window, QGridLayout& grid, std::initializer_list<QWidget*> controls, int span);
 // The remark box, 30 characters wide at the least and wider with the window.
 QLineEdit* MakeRemarkBox(QWidget& window);
-// 補正係数 : [coefficient, shown only]  記事 : [remark], in columns 0 to 6 of `row`.
-struct CoefRow {
-    QLineEdit* coef = nullptr;
-    QLineEdit* remark = nullptr;
-};
-CoefRow AddCoefRow(QWidget& window, QGridLayout& grid, int row);
 // 孔内水位 : [level] m  パイプ高 : [pipe height] m, in columns 0 to 5 of `row`.
 struct WaterRow {
     QLabel* label = nullptr;
@@ -54,6 +49,24 @@ struct WaterRow {
     QLineEdit* pipeHeight = nullptr;
 };
 WaterRow AddWaterRow(QWidget& window, QGridLayout& grid, int row);
+// The controls of the header of a kind with a coefficient, made by AddCoefHeader.
+struct CoefHeader {
+    QComboBox*& years;
+    QComboBox*& days;
+    QComboBox*& times;
+    QPushButton*& back;
+    QPushButton*& forward;
+    QLineEdit*& coef;
+    QLineEdit*& remark;
+    QLabel*& waterLabel;
+    QLineEdit*& level;
+    QLabel*& waterUnit;
+    QLineEdit*& pipeHeight;
+};
+// The header, first in `column`, of the inclinometer and the pipe strain
+// gauge: the dates (the steps around the lists or after them), the
+// coefficient and remark row and the water row; column 6 stays free.
+QGridLayout* AddCoefHeader(QWidget& window, QVBoxLayout& column, bool stepsAround, const CoefHeader& controls);
 // The buttons, each at least `width` wide, in a frame shape added to `column`.
 QFrame* AddButtonGroup(QWidget& window, QVBoxLayout& column, int width, std::initializer_list<QPushButton*> buttons);
 

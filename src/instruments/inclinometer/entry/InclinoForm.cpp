@@ -141,22 +141,10 @@ void InclinoForm::BuildLayout()
 {
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    QGridLayout* grid = DepthEntryWindow::AddHeader(*this, *left);
-    Combo1 = DepthEntryWindow::MakeDateList(*this, "Combo1", 8);
-    Combo2 = DepthEntryWindow::MakeDateList(*this, "Combo2", 7);
-    Combo3 = DepthEntryWindow::MakeDateList(*this, "Combo3", 5);
-    DepthEntryWindow::MakeStepButtons(*this, Command2, Command1);
-    DepthEntryWindow::AddDateRow(*this, *grid, {Combo1, Combo2, Combo3, Command2, Command1}, 6);
-    const DepthEntryWindow::CoefRow coef = DepthEntryWindow::AddCoefRow(*this, *grid, 1);
-    Text3 = coef.coef;
-    Text2 = coef.remark;
-    const DepthEntryWindow::WaterRow water = DepthEntryWindow::AddWaterRow(*this, *grid, 2);
-    Label2Water = water.label;
-    Text1 = water.level;
-    Label2WaterUnit = water.unit;
-    PipeHeightEdit = water.pipeHeight;
+    QGridLayout* grid = DepthEntryWindow::AddCoefHeader(
+        *this, *left, false,
+        {Combo1, Combo2, Combo3, Command2, Command1, Text3, Text2, Label2Water, Text1, Label2WaterUnit, PipeHeightEdit});
     grid->addWidget(new QLabel(QStringLiteral("(単位  mm)"), this), 2, 6, Qt::AlignRight);
-    grid->setColumnStretch(6, 1);
     InclinoSpread = new SpreadGrid(this);
     InclinoSpread->setObjectName(QStringLiteral("InclinoSpread"));
     InclinoSpread->setMinimumSize(440, 260);

@@ -109,20 +109,9 @@ void DistForm::BuildLayout()
 {
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    QGridLayout* grid = DepthEntryWindow::AddHeader(*this, *left);
-    Combo1 = DepthEntryWindow::MakeDateList(*this, "Combo1", 8);
-    Combo2 = DepthEntryWindow::MakeDateList(*this, "Combo2", 7);
-    Combo3 = DepthEntryWindow::MakeDateList(*this, "Combo3", 5);
-    DepthEntryWindow::MakeStepButtons(*this, Command2, Command1);
-    DepthEntryWindow::AddDateRow(*this, *grid, {Command2, Combo1, Combo2, Combo3, Command1}, 6);
-    const DepthEntryWindow::CoefRow coef = DepthEntryWindow::AddCoefRow(*this, *grid, 1);
-    Text3 = coef.coef;
-    Text2 = coef.remark;
-    const DepthEntryWindow::WaterRow water = DepthEntryWindow::AddWaterRow(*this, *grid, 2);
-    Label2Water = water.label;
-    Text1 = water.level;
-    Label2WaterUnit = water.unit;
-    PipeHeightEdit = water.pipeHeight;
+    QGridLayout* grid = DepthEntryWindow::AddCoefHeader(
+        *this, *left, true,
+        {Combo1, Combo2, Combo3, Command2, Command1, Text3, Text2, Label2Water, Text1, Label2WaterUnit, PipeHeightEdit});
     QPalette yellow = Text1->palette();
     yellow.setColor(QPalette::Base, QColor(255, 255, 192));
     Text1->setPalette(yellow);
@@ -135,7 +124,6 @@ void DistForm::BuildLayout()
     Label3->setStyleSheet(QStringLiteral("color: blue;"));
     grid->addWidget(new QLabel(QStringLiteral("ゲージタイプ："), this), 3, 0);
     grid->addWidget(Label3, 3, 1, 1, 6);
-    grid->setColumnStretch(6, 1);
     DistSpread = new SpreadGrid(this);
     DistSpread->setObjectName(QStringLiteral("DistSpread"));
     DistSpread->setMinimumSize(440, 260);
