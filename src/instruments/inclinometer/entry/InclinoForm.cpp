@@ -285,23 +285,13 @@ void InclinoForm::Activated()
 void InclinoForm::Combo1Selected()
 {
     const InclinoGaugeRecord* record = Record();
-    if (!record) {
-        Combo2->clear();
-        return;
-    }
-    dates_->Use(record->Surveys);
-    dates_->YearChosen(comboLockFlg_);
+    dates_->YearChosenAmong(record ? &record->Surveys : nullptr, comboLockFlg_);
 }
 
 void InclinoForm::Combo2Selected()
 {
     const InclinoGaugeRecord* record = Record();
-    if (!record) {
-        Combo3->clear();
-        return;
-    }
-    dates_->Use(record->Surveys);
-    dates_->DayChosen(comboLockFlg_);
+    dates_->DayChosenAmong(record ? &record->Surveys : nullptr, comboLockFlg_);
 }
 
 double InclinoForm::ListDate() const

@@ -354,12 +354,8 @@ void StratumForm::ShowDate(bool datesChanged)
 void StratumForm::YearChosen()
 {
     const StratumGaugeRecord* record = Record();
-    if (!record) {
-        Combo2->clear();
-        return;
-    }
-    dates_->Use(record->Surveys, size_t(std::max(record->SurveyCount, 0)));
-    dates_->YearChosen(fillingFlg_);
+    dates_->YearChosenAmong(record ? &record->Surveys : nullptr, fillingFlg_,
+                            record ? size_t(std::max(record->SurveyCount, 0)) : 0);
 }
 
 void StratumForm::DayChosen()

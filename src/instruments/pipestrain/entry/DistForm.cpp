@@ -276,23 +276,13 @@ void DistForm::Activated()
 void DistForm::Combo1Selected()
 {
     const DistGaugeRecord* record = Record();
-    if (!record) {
-        Combo2->clear();
-        return;
-    }
-    dates_->Use(record->Surveys);
-    dates_->YearChosen(dateFillFlg_);
+    dates_->YearChosenAmong(record ? &record->Surveys : nullptr, dateFillFlg_);
 }
 
 void DistForm::Combo2Selected()
 {
     const DistGaugeRecord* record = Record();
-    if (!record) {
-        Combo3->clear();
-        return;
-    }
-    dates_->Use(record->Surveys);
-    dates_->DayChosen(dateFillFlg_);
+    dates_->DayChosenAmong(record ? &record->Surveys : nullptr, dateFillFlg_);
 }
 
 void DistForm::Combo3Selected()
