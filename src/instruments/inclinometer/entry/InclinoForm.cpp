@@ -17,7 +17,7 @@
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/inclinometer/store/SurveyDates.h"
 #include "instruments/water/BoreholeWaterLevel.h"
-#include "instruments/water/WaterModule.h"
+#include "instruments/water/WaterGaugeRecord.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/CoefRegsForm.h"
@@ -259,8 +259,7 @@ InclinoSurvey* InclinoForm::CurrentSurvey() const
 
 WaterGaugeRecord* InclinoForm::WaterGauge() const
 {
-    const InclinoGaugeRecord* record = Record();
-    return BoreholeWaterLevel::PairedGauge(infoName_, record && record->Header.WaterObserve != 0);
+    return BoreholeWaterLevel::PairedGaugeOf(infoName_, Record());
 }
 
 void InclinoForm::SetDepthLimits()
@@ -388,8 +387,7 @@ void InclinoForm::SetInclinoSpread()
     Text3->setText(TypeModule::FormatNumberOrBlank(survey->Coefficient, MissingValue, 0, 4, 4).trimmed());
     if (WaterGaugeRecord* gauge = WaterGauge()) {
         // Shown only: a reading is added when a level is typed, not by looking at a date.
-        const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
-        Text1->setText(BoreholeWaterLevel::Text(*gauge, BoreholeWaterLevel::StoredAt(*gauge, w, survey->SurveyDate)));
+        Text1->setText(BoreholeWaterLevel::TextAt(*gauge, infoName_, survey->SurveyDate));
     } else {
         Text1->clear();
     }
@@ -456,7 +454,7 @@ void InclinoForm::ChangeDate()
     InclinoModule::SortLastSurvey(*record);
     record->CurrentDate = date;
     if (WaterGaugeRecord* gauge = WaterGauge()) {
-        BoreholeWaterLevel::Move(*gauge, WaterModule::FindWaterGauge(infoName_, false), oldDate, date);
+        BoreholeWaterLevel::MoveAt(*gauge, infoName_, oldDate, date);
     }
     SetDate();
     InclinoModule::MarkInclinoModified(*record);
@@ -588,8 +586,7 @@ void InclinoForm::WaterLeft()
     const InclinoSurvey* survey = CurrentSurvey();
     if (!gauge || !survey || referFlg_)
         return;
-    BoreholeWaterLevel::Take(*this, *Text1, *gauge, WaterModule::FindWaterGauge(infoName_, false),
-                             survey->SurveyDate);
+    BoreholeWaterLevel::TakeAt(*this, *Text1, *gauge, infoName_, survey->SurveyDate);
 }
 
 void InclinoForm::DepthLockClicked()

@@ -13,7 +13,7 @@
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/multilayer/entry/StratumEntryHooks.h"
 #include "instruments/water/BoreholeWaterLevel.h"
-#include "instruments/water/WaterModule.h"
+#include "instruments/water/WaterGaugeRecord.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/entry/DepthEntryWindow.h"
 #include "site/entry/DepthSurveyDates.h"
@@ -262,8 +262,7 @@ StratumSurvey* StratumForm::CurrentSurvey() const
 
 WaterGaugeRecord* StratumForm::WaterGauge() const
 {
-    const StratumGaugeRecord* record = Record();
-    return BoreholeWaterLevel::PairedGauge(infoName_, record && record->Header.WaterObserve != 0);
+    return BoreholeWaterLevel::PairedGaugeOf(infoName_, Record());
 }
 
 void StratumForm::SetDepthLimits()
@@ -396,8 +395,7 @@ void StratumForm::SetStratumSpread()
     Text2->setText(survey->Remark);
     if (WaterGaugeRecord* gauge = WaterGauge()) {
         // Shown only: a reading is added when a level is typed, not by looking at a date.
-        const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
-        Text1->setText(BoreholeWaterLevel::Text(*gauge, BoreholeWaterLevel::StoredAt(*gauge, w, survey->SurveyDate)));
+        Text1->setText(BoreholeWaterLevel::TextAt(*gauge, infoName_, survey->SurveyDate));
     }
     sheet_->Fill();
 }
@@ -468,8 +466,7 @@ void StratumForm::WaterLeft()
     const StratumSurvey* survey = CurrentSurvey();
     if (!gauge || !survey || referFlg_)
         return;
-    BoreholeWaterLevel::Take(*this, *Text1, *gauge, WaterModule::FindWaterGauge(infoName_, false),
-                             survey->SurveyDate);
+    BoreholeWaterLevel::TakeAt(*this, *Text1, *gauge, infoName_, survey->SurveyDate);
 }
 
 void StratumForm::DepthLockClicked()

@@ -16,7 +16,7 @@
 #include "instruments/pipestrain/DistDepthGrid.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/water/BoreholeWaterLevel.h"
-#include "instruments/water/WaterModule.h"
+#include "instruments/water/WaterGaugeRecord.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/CoefRegsForm.h"
 #include "site/entry/DepthEntrySheet.h"
@@ -232,8 +232,7 @@ DistSurvey* DistForm::CurrentSurvey() const
 
 WaterGaugeRecord* DistForm::WaterGauge() const
 {
-    const DistGaugeRecord* record = Record();
-    return BoreholeWaterLevel::PairedGauge(infoName_, record && record->Header.WaterObserve != 0);
+    return BoreholeWaterLevel::PairedGaugeOf(infoName_, Record());
 }
 
 void DistForm::SetLimits()
@@ -371,8 +370,7 @@ void DistForm::SetDistSpread()
     Text3->setText(CoefText(survey->Coefficient));
     if (WaterGaugeRecord* gauge = WaterGauge()) {
         // Shown only: a reading is added when a level is typed, not by looking at a date.
-        const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
-        Text1->setText(BoreholeWaterLevel::Text(*gauge, BoreholeWaterLevel::StoredAt(*gauge, w, survey->SurveyDate)));
+        Text1->setText(BoreholeWaterLevel::TextAt(*gauge, infoName_, survey->SurveyDate));
         DepthEntryWindow::ShowReadOnly(Text1, referFlg_);
     } else {
         // Without the paired gauge a typed level would have nowhere to go.
@@ -452,7 +450,7 @@ void DistForm::ChangeDate()
     DistModule::SortLastSurvey(*record);
     record->CurrentDate = date;
     if (WaterGaugeRecord* gauge = WaterGauge())
-        BoreholeWaterLevel::Move(*gauge, WaterModule::FindWaterGauge(infoName_, false), oldDate, date);
+        BoreholeWaterLevel::MoveAt(*gauge, infoName_, oldDate, date);
     SetDate();
     DistModule::MarkDistModified(*record);
 }
@@ -583,8 +581,7 @@ void DistForm::WaterLeft()
     const DistSurvey* survey = CurrentSurvey();
     if (!gauge || !survey || referFlg_)
         return;
-    BoreholeWaterLevel::Take(*this, *Text1, *gauge, WaterModule::FindWaterGauge(infoName_, false),
-                             survey->SurveyDate);
+    BoreholeWaterLevel::TakeAt(*this, *Text1, *gauge, infoName_, survey->SurveyDate);
 }
 
 void DistForm::DepthLockClicked()
