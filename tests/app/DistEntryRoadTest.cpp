@@ -49,10 +49,11 @@ protected:
     }
 
     // The site with pipe strain gauge D-1 (two directions, drilled 10 m, two
-    // surveys of three rows) and inclinometer B-1 (three surveys).
-    void MakeSite()
+    // surveys of three rows) and inclinometer B-1 (three surveys); with
+    // `water` both show a borehole water level.
+    void MakeSite(bool water = false)
     {
-        WriteSite([] {
+        WriteSite([water] {
             // What a data sheet needs of the site and the gauge.
             OpenGenba.InCharge = QStringLiteral("担当者");
             OpenGenba.Contractor = QStringLiteral("受注者");
@@ -65,6 +66,7 @@ protected:
             record.Header.Position.Longitude = {139, 45, 12, 3456};
             record.Header.DrillDepth = 10;
             record.GaugeLayout = 1;
+            record.Header.WaterObserve = water ? 1 : 0;
             for (int s = 0; s < 2; ++s) {
                 DistSurvey survey;
                 survey.SurveyDate = Day(2021, 3, 5 + s);
@@ -85,6 +87,14 @@ protected:
             const int32_t b = KindRegistry::Find(KindInclino)->New(QStringLiteral("B-1"));
             ASSERT_GE(b, 0);
             InclinoModule::InclinoRecords[size_t(b)].Header.DrillDepth = 5;
+            InclinoModule::InclinoRecords[size_t(b)].Header.WaterObserve = water ? 1 : 0;
+            if (water)
+                for (auto [name, owner] :
+                     {std::pair{QStringLiteral("D-1"), KindDist}, std::pair{QStringLiteral("B-1"), KindInclino}}) {
+                    WaterGaugeRecord& level = WaterModule::WaterRecords[size_t(WaterModule::NewWaterGauge(name))];
+                    level.Header.WaterObserve = 1;
+                    level.OwnerKind = owner;
+                }
             AddThreeEvenSurveys(InclinoModule::InclinoRecords[size_t(b)], 3);
         });
     }
@@ -306,6 +316,55 @@ TEST_F(DistEntryRoadTest, TheInclinometersDepthCommandLaysItsDepthsThroughTheSam
     EXPECT_EQ(record.Surveys[0].Depth[0], 0.5) << "only the current survey";
     EXPECT_EQ(GridTyping::CellText(form->Grid(), 2, 1), QStringLiteral("3.00"));
     EXPECT_TRUE(record.Unsaved);
+}
+
+// On a screen of 1280 × 1024, as the main window first opens (1100 × 760)
+// and at the whole screen, each borehole window opens inside the document
+// area with its date, water level and remark in view.
+TEST_F(DistEntryRoadTest, EachBoreholeWindowOpensWithinTheDocumentAreaOnA1280By1024Screen)
+{
+    MakeSite(true);
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    const auto expectWithinArea = [frame](QWidget& form) {
+        QApplication::processEvents();
+        QWidget* view = frame->MdiArea().viewport();
+        const QRect area = view->rect();
+        const QRect child = form.parentWidget()->geometry();
+        EXPECT_TRUE(area.contains(child)) << form.objectName().toStdString() << " " << child.width() << " × "
+                                          << child.height() << " at " << child.x() << ", " << child.y() << " in "
+                                          << area.width() << " × " << area.height();
+        std::vector<QWidget*> shown;
+        for (QLabel* label : form.findChildren<QLabel*>())
+            for (const char* word : {"観測日", "孔内水位", "記事"})
+                if (label->text().startsWith(QString::fromUtf8(word)))
+                    shown.push_back(label);
+        EXPECT_EQ(shown.size(), 3U) << form.objectName().toStdString();
+        for (const char* box : {"Combo1", "Text1", "Text2"})
+            shown.push_back(Child<QWidget>(form, QString::fromLatin1(box)));
+        for (QWidget* control : shown) {
+            const QRect at(control->mapTo(view, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(control->isVisible() && area.contains(at))
+                << form.objectName().toStdString() << " " << control->objectName().toStdString() << " at "
+                << at.x() << ", " << at.y();
+        }
+    };
+    for (const QSize size : {QSize(1100, 760), QSize(1280, 1024)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " × " << size.height());
+        frame->resize(size);
+        QApplication::processEvents();
+        DistForm* dist = OpenFromTree(*frame);
+        ASSERT_NE(dist, nullptr);
+        expectWithinArea(*dist);
+        SaveShot(*frame, QStringLiteral("DistFormInMainWindow%1").arg(size.width()));
+        Press(*dist, QStringLiteral("ComClose"));
+        QApplication::processEvents();
+        InclinoForm* inclino = OpenInclinoFromTree(*frame, QStringLiteral("B-1"));
+        ASSERT_NE(inclino, nullptr);
+        expectWithinArea(*inclino);
+        Press(*inclino, QStringLiteral("ComClose"));
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

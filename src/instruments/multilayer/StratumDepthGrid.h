@@ -1,6 +1,6 @@
 #pragma once
 
-#include "instruments/multilayer/StratumGaugeRecord.h"
+#include "instruments/multilayer/StratumModule.h"
 #include "site/entry/DepthGridTarget.h"
 
 // The multi-layer gauge's surveys as the depth sheet and the depth-grid dialog
@@ -8,10 +8,11 @@
 struct StratumDepthKind {
     using Record = StratumGaugeRecord;
     using Survey = StratumSurvey;
-    static Record* Find(const QString& name);
+    static constexpr auto Records = &StratumModule::StratumRecords;
+    static constexpr auto FindIndex = &StratumModule::FindStratumGauge;
+    static constexpr auto ResizeRows = &StratumModule::ResizeSurveyRows;
+    static constexpr auto Mark = &StratumModule::MarkStratumModified;
     static DepthSurveyRows Rows(Survey& survey);
-    static void Resize(Survey& survey, int32_t n);
-    static void Mark(Record& record);
 };
 
 using StratumDepthGrid = RecordDepthGrid<StratumDepthKind>;

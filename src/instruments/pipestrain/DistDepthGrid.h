@@ -1,6 +1,6 @@
 #pragma once
 
-#include "instruments/pipestrain/DistGaugeRecord.h"
+#include "instruments/pipestrain/DistModule.h"
 #include "site/entry/DepthGridTarget.h"
 
 // The pipe strain gauge's surveys as the depth sheet and the depth-grid dialog
@@ -8,10 +8,11 @@
 struct DistDepthKind {
     using Record = DistGaugeRecord;
     using Survey = DistSurvey;
-    static Record* Find(const QString& name);
+    static constexpr auto Records = &DistModule::DistGauges;
+    static constexpr auto FindIndex = &DistModule::FindDistGauge;
+    static constexpr auto ResizeRows = &DistModule::ResizeSurveyRows;
+    static constexpr auto Mark = &DistModule::MarkDistModified;
     static DepthSurveyRows Rows(Survey& survey);
-    static void Resize(Survey& survey, int32_t n);
-    static void Mark(Record& record);
 };
 
 using DistDepthGrid = RecordDepthGrid<DistDepthKind>;

@@ -91,4 +91,19 @@ void Move(WaterGaugeRecord& gauge, int32_t index, double from, double to)
     WaterModule::MarkWaterModified(gauge);
 }
 
+QString TextAt(const WaterGaugeRecord& gauge, const QString& name, double date)
+{
+    return Text(gauge, StoredAt(gauge, WaterModule::FindWaterGauge(name, false), date));
+}
+
+void TakeAt(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, const QString& name, double date)
+{
+    Take(owner, box, gauge, WaterModule::FindWaterGauge(name, false), date);
+}
+
+void MoveAt(WaterGaugeRecord& gauge, const QString& name, double from, double to)
+{
+    Move(gauge, WaterModule::FindWaterGauge(name, false), from, to);
+}
+
 } // namespace BoreholeWaterLevel

@@ -17,6 +17,12 @@ namespace BoreholeWaterLevel {
 // The water-level gauge paired with the borehole instrument `name`, loaded;
 // null when the instrument observes no water or the gauge is missing.
 WaterGaugeRecord* PairedGauge(const QString& name, bool observed);
+// The same for a borehole record of any kind (null when gone), whose header says whether it observes water.
+template <class Record>
+WaterGaugeRecord* PairedGaugeOf(const QString& name, const Record* record)
+{
+    return PairedGauge(name, record && record->Header.WaterObserve != 0);
+}
 
 // The level as the box shows it (a gauge measured from the pipe top adds the
 // pipe height); empty for none.
@@ -31,5 +37,11 @@ void Take(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, int32_t index
 // The survey at `from` moved to `to`: its reading, when there is one, moves
 // with it back into date order among the readings and the gauge is marked.
 void Move(WaterGaugeRecord& gauge, int32_t index, double from, double to);
+
+// Text, Take and Move for the gauge paired with the borehole instrument
+// `name`, its place among the water levels looked up.
+QString TextAt(const WaterGaugeRecord& gauge, const QString& name, double date);
+void TakeAt(QWidget& owner, QLineEdit& box, WaterGaugeRecord& gauge, const QString& name, double date);
+void MoveAt(WaterGaugeRecord& gauge, const QString& name, double from, double to);
 
 } // namespace BoreholeWaterLevel

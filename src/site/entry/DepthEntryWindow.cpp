@@ -3,15 +3,41 @@
 #include "common/FormModule.h"
 #include "common/NotYetAvailable.h"
 #include "common/Values.h"
+#include "common/forms/NamedButton.h"
 #include "site/entry/AutoSavePause.h"
 #include "site/entry/EntryFormHooks.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace DepthEntryWindow {
+
+namespace {
+
+class LeaveFilter final : public QObject {
+public:
+    LeaveFilter(QLineEdit& box, std::function<void()> left) : QObject(&box), left_(std::move(left)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            left_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> left_;
+};
+
+} // namespace
 
 QLineEdit* MakeBox(QWidget* parent, const char* name, int chars)
 {
@@ -28,6 +54,121 @@ void ShowReadOnly(QLineEdit* box, bool readOnly)
     QPalette face = box->palette();
     face.setColor(QPalette::Base, readOnly ? face.color(QPalette::Button) : QPalette().color(QPalette::Base));
     box->setPalette(face);
+}
+
+QGridLayout* AddHeader(QWidget& window, QVBoxLayout& column)
+{
+    auto* header = new QFrame(&window);
+    header->setObjectName(QStringLiteral("shpframeHeader"));
+    header->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(header);
+    grid->setContentsMargins(8, 6, 8, 6);
+    column.addWidget(header);
+    return grid;
+}
+
+QComboBox* MakeDateList(QWidget& window, const char* name, int chars)
+{
+    auto* list = new QComboBox(&window);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setMinimumContentsLength(chars);
+    return list;
+}
+
+void MakeStepButtons(QWidget& window, QPushButton*& back, QPushButton*& forward)
+{
+    back = FormModule::NamedButton(&window, QStringLiteral("<"), "Command2");
+    forward = FormModule::NamedButton(&window, QStringLiteral(">"), "Command1");
+    for (QPushButton* step : {back, forward})
+        step->setFixedWidth(step->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
+}
+
+void AddDateRow(QWidget& window, QGridLayout& grid, std::initializer_list<QWidget*> controls, int span)
+{
+    auto* dates = new QHBoxLayout;
+    dates->setSpacing(4);
+    for (QWidget* w : controls)
+        dates->addWidget(w);
+    dates->addStretch(1);
+    grid.addWidget(new QLabel(QStringLiteral("観測日:"), &window), 0, 0);
+    grid.addLayout(dates, 0, 1, 1, span);
+}
+
+QLineEdit* MakeRemarkBox(QWidget& window)
+{
+    QLineEdit* remark = MakeBox(&window, "Text2", 30);
+    remark->setMinimumWidth(remark->width());
+    remark->setMaximumWidth(QWIDGETSIZE_MAX);
+    return remark;
+}
+
+namespace {
+
+// 補正係数 : [coefficient, shown only]  記事 : [remark], in columns 0 to 6 of `row`.
+struct CoefRow {
+    QLineEdit* coef = nullptr;
+    QLineEdit* remark = nullptr;
+};
+
+CoefRow AddCoefRow(QWidget& window, QGridLayout& grid, int row)
+{
+    CoefRow boxes;
+    boxes.coef = MakeBox(&window, "Text3", 9);
+    boxes.coef->setAlignment(Qt::AlignRight);
+    ShowReadOnly(boxes.coef, true);
+    boxes.remark = MakeRemarkBox(window);
+    grid.addWidget(new QLabel(QStringLiteral("補正係数 :"), &window), row, 0);
+    grid.addWidget(boxes.coef, row, 1);
+    grid.addWidget(new QLabel(QStringLiteral("記事 :"), &window), row, 3);
+    grid.addWidget(boxes.remark, row, 4, 1, 3);
+    return boxes;
+}
+
+} // namespace
+
+WaterRow AddWaterRow(QWidget& window, QGridLayout& grid, int row)
+{
+    WaterRow water;
+    water.label = new QLabel(QStringLiteral("孔内水位 :"), &window);
+    water.label->setObjectName(QStringLiteral("Label2Water"));
+    water.level = MakeBox(&window, "Text1", 9);
+    water.level->setAlignment(Qt::AlignRight);
+    water.unit = new QLabel(QStringLiteral("m"), &window);
+    water.pipeHeight = MakeBox(&window, "PipeHeightEdit", 9);
+    water.pipeHeight->setAlignment(Qt::AlignRight);
+    ShowReadOnly(water.pipeHeight, true);
+    grid.addWidget(water.label, row, 0);
+    grid.addWidget(water.level, row, 1);
+    grid.addWidget(water.unit, row, 2);
+    grid.addWidget(new QLabel(QStringLiteral("パイプ高 :"), &window), row, 3);
+    grid.addWidget(water.pipeHeight, row, 4);
+    grid.addWidget(new QLabel(QStringLiteral("m"), &window), row, 5);
+    // The unit column keeps the level's unit clear of the next label.
+    grid.setColumnMinimumWidth(2, 16);
+    return water;
+}
+
+QGridLayout* AddCoefHeader(QWidget& window, QVBoxLayout& column, bool stepsAround, const CoefHeader& controls)
+{
+    QGridLayout* grid = AddHeader(window, column);
+    controls.years = MakeDateList(window, "Combo1", 8);
+    controls.days = MakeDateList(window, "Combo2", 7);
+    controls.times = MakeDateList(window, "Combo3", 5);
+    MakeStepButtons(window, controls.back, controls.forward);
+    if (stepsAround)
+        AddDateRow(window, *grid, {controls.back, controls.years, controls.days, controls.times, controls.forward}, 6);
+    else
+        AddDateRow(window, *grid, {controls.years, controls.days, controls.times, controls.back, controls.forward}, 6);
+    const CoefRow coef = AddCoefRow(window, *grid, 1);
+    controls.coef = coef.coef;
+    controls.remark = coef.remark;
+    const WaterRow water = AddWaterRow(window, *grid, 2);
+    controls.waterLabel = water.label;
+    controls.level = water.level;
+    controls.waterUnit = water.unit;
+    controls.pipeHeight = water.pipeHeight;
+    grid->setColumnStretch(6, 1);
+    return grid;
 }
 
 QFrame* AddButtonGroup(QWidget& window, QVBoxLayout& column, int width, std::initializer_list<QPushButton*> buttons)
@@ -86,6 +227,26 @@ bool RaiseRevision(bool& changed, int32_t& revision)
     ++revision;
     changed = false;
     return true;
+}
+
+void WhenLeft(QLineEdit& box, std::function<void()> left)
+{
+    box.installEventFilter(new LeaveFilter(box, std::move(left)));
+}
+
+void Closing(QWidget& window, std::initializer_list<Edited> edited, const std::function<void(int32_t slot)>& freeSlot)
+{
+    bool redraw = false;
+    for (const Edited& item : edited)
+        if (item.changed && item.revision)
+            redraw = RaiseRevision(*item.changed, *item.revision) || redraw;
+    if (redraw && EntryFormHooks::RedrawSheets)
+        EntryFormHooks::RedrawSheets();
+    const int32_t slot = window.property("Tag").toInt();
+    if (slot > 0 && freeSlot)
+        freeSlot(slot);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
+        QTimer::singleShot(0, frame, &QWidget::close);
 }
 
 } // namespace DepthEntryWindow

@@ -3,15 +3,19 @@
 #include "site/entry/DepthEntrySheet.h"
 
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
+class QComboBox;
 class QFrame;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
-class QWidget;
 
 // What the entry windows of the borehole instruments that show one survey at
 // a time share beside their grid: the making of their buttons and boxes, the
@@ -22,6 +26,47 @@ namespace DepthEntryWindow {
 QLineEdit* MakeBox(QWidget* parent, const char* name, int chars);
 // A read-only box shows the button face.
 void ShowReadOnly(QLineEdit* box, bool readOnly);
+
+// The framed header above the grid, first in `column`; its layout takes the rows.
+QGridLayout* AddHeader(QWidget& window, QVBoxLayout& column);
+// A list of the survey dates (year, month-day or time), `chars` characters wide.
+QComboBox* MakeDateList(QWidget& window, const char* name, int chars);
+
+// The header rows the kinds share, narrow enough that each window opens
+// within the main window's document area on a screen 1280 pixels wide.
+
+// "<" and ">", as narrow as their text.
+void MakeStepButtons(QWidget& window, QPushButton*& back, QPushButton*& forward);
+// 観測日: and the date controls in order, on the first row across `span` columns.
+void AddDateRow(QWidget& window, QGridLayout& grid, std::initializer_list<QWidget*> controls, int span);
+// The remark box, 30 characters wide at the least and wider with the window.
+QLineEdit* MakeRemarkBox(QWidget& window);
+// 孔内水位 : [level] m  パイプ高 : [pipe height] m, in columns 0 to 5 of `row`.
+struct WaterRow {
+    QLabel* label = nullptr;
+    QLineEdit* level = nullptr;
+    QLabel* unit = nullptr;
+    QLineEdit* pipeHeight = nullptr;
+};
+WaterRow AddWaterRow(QWidget& window, QGridLayout& grid, int row);
+// The controls of the header of a kind with a coefficient, made by AddCoefHeader.
+struct CoefHeader {
+    QComboBox*& years;
+    QComboBox*& days;
+    QComboBox*& times;
+    QPushButton*& back;
+    QPushButton*& forward;
+    QLineEdit*& coef;
+    QLineEdit*& remark;
+    QLabel*& waterLabel;
+    QLineEdit*& level;
+    QLabel*& waterUnit;
+    QLineEdit*& pipeHeight;
+};
+// The header, first in `column`, of the inclinometer and the pipe strain
+// gauge: the dates (the steps around the lists or after them), the
+// coefficient and remark row and the water row; column 6 stays free.
+QGridLayout* AddCoefHeader(QWidget& window, QVBoxLayout& column, bool stepsAround, const CoefHeader& controls);
 // The buttons, each at least `width` wide, in a frame shape added to `column`.
 QFrame* AddButtonGroup(QWidget& window, QVBoxLayout& column, int width, std::initializer_list<QPushButton*> buttons);
 
@@ -37,5 +82,35 @@ void ShowPrint(QWidget* owner, const QString& name, int16_t kind);
 // Closing after a change: the change counter goes up so that the figures
 // draw the item afresh. True when the item had changed.
 bool RaiseRevision(bool& changed, int32_t& revision);
+
+// Calls `left` whenever `box` loses the focus: a typed remark or level is taken then.
+void WhenLeft(QLineEdit& box, std::function<void()> left);
+// The same for a member of the window: not once the window is being destroyed,
+// when the box loses the focus for good.
+template <class Form>
+void WhenLeft(Form& form, QLineEdit& box, void (Form::*left)())
+{
+    QWidget* window = &form;
+    WhenLeft(box, [window, left] {
+        if (Form* shown = qobject_cast<Form*>(window))
+            (shown->*left)();
+    });
+}
+
+// An item the window edits: its flag of a change since opening and its change counter.
+struct Edited {
+    bool* changed = nullptr;
+    int32_t* revision = nullptr;
+};
+// The item's fields, or nothing for an item that is gone.
+template <class Item>
+Edited EditedOf(Item* item, bool Item::*changed, int32_t Item::*revision)
+{
+    return item ? Edited{&(item->*changed), &(item->*revision)} : Edited{};
+}
+// The window closes: every edited item is drawn afresh (RaiseRevision, then
+// the sheets redrawn once), its slot "Tag" in the kind's window pool is freed
+// and the document frame around it closes.
+void Closing(QWidget& window, std::initializer_list<Edited> edited, const std::function<void(int32_t slot)>& freeSlot);
 
 } // namespace DepthEntryWindow

@@ -32,15 +32,28 @@ public:
     virtual void LayDepths(int32_t first, int32_t last, const std::vector<double>& depths) = 0;
 };
 
-// The adapter of a kind whose records keep their surveys in Surveys (the
-// first SurveyCount of them), the current one by CurrentDate and the drilled
-// depth in Header. `Kind` finds the record by name (loading it) and gives a
-// survey's rows, its resizing and the kind's marking:
+// A kind whose records keep their surveys in Surveys (the first SurveyCount
+// of them), the current one by CurrentDate and the drilled depth in Header.
+// `Kind` names its table and functions and gives a survey's rows:
 //   using Record; using Survey;
-//   static Record* Find(const QString& name);
+//   static constexpr auto Records = &...;    the table, std::vector<Record>
+//   static constexpr auto FindIndex = &...;  (name, load) -> index, -1 for none
+//   static constexpr auto ResizeRows = &...; (survey, n)
+//   static constexpr auto Mark = &...;       (record): marked unsaved
 //   static DepthSurveyRows Rows(Survey& survey);
-//   static void Resize(Survey& survey, int32_t n);
-//   static void Mark(Record& record);
+
+// The record named `name`, loaded; null when gone. `index` gets its place (-1: none).
+template <class Kind>
+typename Kind::Record* FindDepthRecord(const QString& name, int32_t* index = nullptr)
+{
+    const int32_t i = Kind::FindIndex(name, true);
+    if (index)
+        *index = i;
+    auto& records = *Kind::Records;
+    return i >= 0 && size_t(i) < records.size() ? &records[size_t(i)] : nullptr;
+}
+
+// The depth-grid adapter of such a kind.
 template <class Kind>
 class RecordDepthGrid final : public DepthGridTarget {
 public:
@@ -48,12 +61,12 @@ public:
 
     int32_t SurveyCount() override
     {
-        const typename Kind::Record* record = Kind::Find(name_);
+        const typename Kind::Record* record = FindDepthRecord<Kind>(name_);
         return record ? std::clamp<int32_t>(record->SurveyCount, 0, int32_t(record->Surveys.size())) : 0;
     }
     int32_t CurrentSurvey() override
     {
-        const typename Kind::Record* record = Kind::Find(name_);
+        const typename Kind::Record* record = FindDepthRecord<Kind>(name_);
         if (!record || record->CurrentDate == NoDate)
             return -1;
         const int32_t count = SurveyCount();
@@ -77,35 +90,35 @@ public:
     void Resize(int32_t i, int32_t n) override
     {
         if (typename Kind::Survey* survey = SurveyAt(i))
-            Kind::Resize(*survey, n);
+            Kind::ResizeRows(*survey, n);
     }
     void MarkModified() override
     {
-        if (typename Kind::Record* record = Kind::Find(name_))
+        if (typename Kind::Record* record = FindDepthRecord<Kind>(name_))
             Kind::Mark(*record);
     }
     double DrillDepth() override
     {
-        const typename Kind::Record* record = Kind::Find(name_);
+        const typename Kind::Record* record = FindDepthRecord<Kind>(name_);
         return record ? record->Header.DrillDepth : MissingValue;
     }
     void LayDepths(int32_t first, int32_t last, const std::vector<double>& depths) override
     {
         // The record is looked up once for all its surveys.
-        typename Kind::Record* record = Kind::Find(name_);
+        typename Kind::Record* record = FindDepthRecord<Kind>(name_);
         if (!record)
             return;
         const int32_t count = std::clamp<int32_t>(record->SurveyCount, 0, int32_t(record->Surveys.size()));
         for (int32_t i = std::max(first, 0); i <= last && i < count; ++i) {
             typename Kind::Survey& survey = record->Surveys[size_t(i)];
-            DepthGridLayout::Apply(Kind::Rows(survey), [&survey](int32_t n) { Kind::Resize(survey, n); }, depths);
+            DepthGridLayout::Apply(Kind::Rows(survey), [&survey](int32_t n) { Kind::ResizeRows(survey, n); }, depths);
         }
     }
 
 private:
     typename Kind::Survey* SurveyAt(int32_t i)
     {
-        typename Kind::Record* record = Kind::Find(name_);
+        typename Kind::Record* record = FindDepthRecord<Kind>(name_);
         if (!record || i < 0 || i >= SurveyCount())
             return nullptr;
         return &record->Surveys[size_t(i)];

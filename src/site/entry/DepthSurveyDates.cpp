@@ -209,6 +209,11 @@ void DepthSurveyDates::Clear()
     shownDays_.clear();
 }
 
+void DepthSurveyDates::ClearBelow(QComboBox& list)
+{
+    (&list == &years_ ? days_ : times_).clear();
+}
+
 double DepthSurveyDates::ChosenDate() const
 {
     if (times_.currentIndex() < 0)

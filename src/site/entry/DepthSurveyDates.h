@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -51,9 +52,28 @@ public:
     // A year was chosen: the day list follows; unless `keep`, its first day
     // and that day's first survey are chosen.
     void YearChosen(bool keep);
+    // The same among the first `count` of `surveys` (Use); with no surveys,
+    // the instrument gone, the day list empties.
+    template <class Survey>
+    void YearChosenAmong(const std::vector<Survey>* surveys, bool keep, size_t count = SIZE_MAX)
+    {
+        if (!surveys)
+            return ClearBelow(years_);
+        Use(*surveys, count);
+        YearChosen(keep);
+    }
     // A day was chosen: the time list follows; unless `keep`, its first
     // survey is chosen.
     void DayChosen(bool keep);
+    // The same among all `surveys`; with none the time list empties.
+    template <class Survey>
+    void DayChosenAmong(const std::vector<Survey>* surveys, bool keep)
+    {
+        if (!surveys)
+            return ClearBelow(days_);
+        Use(*surveys);
+        DayChosen(keep);
+    }
     // Chooses the entries of a survey date in the three lists without
     // reporting a choice.
     void Select(double date);
@@ -89,6 +109,8 @@ private:
         std::vector<Place> places;
     };
     void Build(std::vector<double> dates);
+    // Empties the list that follows `list`: the days after the years, the times after the days.
+    void ClearBelow(QComboBox& list);
     // The month-day texts of year `y`.
     const QStringList& DaysOf(qsizetype y);
     void ShowDays(qsizetype y, bool keep);

@@ -13,10 +13,11 @@
 #include "files/InstrumentKind.h"
 #include "instruments/inclinometer/entry/InclinoDataCheckForm.h"
 #include "instruments/inclinometer/entry/InclinoEntryHooks.h"
+#include "instruments/inclinometer/store/InclinoDepthGrid.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/inclinometer/store/SurveyDates.h"
 #include "instruments/water/BoreholeWaterLevel.h"
-#include "instruments/water/WaterModule.h"
+#include "instruments/water/WaterGaugeRecord.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/CoefRegsForm.h"
@@ -35,9 +36,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,7 +45,6 @@ const QString WindowWord = QStringLiteral("孔内傾斜計");
 
 } // namespace
 
-using DepthEntryWindow::MakeBox;
 using DepthEntryWindow::ShowReadOnly;
 
 // The current survey of the window as the grid core edits it.
@@ -143,59 +141,10 @@ void InclinoForm::BuildLayout()
 {
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* header = new QFrame(this);
-    header->setObjectName(QStringLiteral("shpframeHeader"));
-    header->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(header);
-    grid->setContentsMargins(8, 6, 8, 6);
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo3 = new QComboBox(this);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
-    Combo1->setMinimumContentsLength(8);
-    Combo2->setMinimumContentsLength(7);
-    Combo3->setMinimumContentsLength(5);
-    Command2 = FormModule::NamedButton(this, QStringLiteral("<"), "Command2");
-    Command1 = FormModule::NamedButton(this, QStringLiteral(">"), "Command1");
-    for (QPushButton* step : {Command2, Command1})
-        step->setFixedWidth(step->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
-    Text3 = MakeBox(this, "Text3", 9);
-    ShowReadOnly(Text3, true);
-    Text3->setAlignment(Qt::AlignRight);
-    Text2 = MakeBox(this, "Text2", 30);
-    Text2->setMinimumWidth(Text2->width());
-    Text2->setMaximumWidth(QWIDGETSIZE_MAX);
-    Text1 = MakeBox(this, "Text1", 9);
-    Text1->setAlignment(Qt::AlignRight);
-    PipeHeightEdit = MakeBox(this, "PipeHeightEdit", 9);
-    PipeHeightEdit->setAlignment(Qt::AlignRight);
-    ShowReadOnly(PipeHeightEdit, true);
-    Label2Water = new QLabel(QStringLiteral("孔内水位 :"), this);
-    Label2Water->setObjectName(QStringLiteral("Label2Water"));
-    Label2WaterUnit = new QLabel(QStringLiteral("m"), this);
-    auto* dates = new QHBoxLayout;
-    dates->setSpacing(4);
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Combo3, Command2, Command1})
-        dates->addWidget(w);
-    dates->addStretch(1);
-    grid->addWidget(new QLabel(QStringLiteral("観測日:"), this), 0, 0);
-    grid->addLayout(dates, 0, 1, 1, 6);
-    grid->addWidget(new QLabel(QStringLiteral("補正係数 :"), this), 1, 0);
-    grid->addWidget(Text3, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("記事 :"), this), 1, 3);
-    grid->addWidget(Text2, 1, 4, 1, 3);
-    grid->addWidget(Label2Water, 2, 0);
-    grid->addWidget(Text1, 2, 1);
-    grid->addWidget(Label2WaterUnit, 2, 2);
-    grid->addWidget(new QLabel(QStringLiteral("パイプ高 :"), this), 2, 3);
-    grid->addWidget(PipeHeightEdit, 2, 4);
-    grid->addWidget(new QLabel(QStringLiteral("m"), this), 2, 5);
+    QGridLayout* grid = DepthEntryWindow::AddCoefHeader(
+        *this, *left, false,
+        {Combo1, Combo2, Combo3, Command2, Command1, Text3, Text2, Label2Water, Text1, Label2WaterUnit, PipeHeightEdit});
     grid->addWidget(new QLabel(QStringLiteral("(単位  mm)"), this), 2, 6, Qt::AlignRight);
-    grid->setColumnMinimumWidth(2, 16);
-    grid->setColumnStretch(6, 1);
-    left->addWidget(header);
     InclinoSpread = new SpreadGrid(this);
     InclinoSpread->setObjectName(QStringLiteral("InclinoSpread"));
     InclinoSpread->setMinimumSize(440, 260);
@@ -239,8 +188,8 @@ void InclinoForm::BuildLayout()
     right->addWidget(ComClose);
     outer->addLayout(right);
 
-    Text1->installEventFilter(this);
-    Text2->installEventFilter(this);
+    DepthEntryWindow::WhenLeft(*this, *Text2, &InclinoForm::NoteLeft);
+    DepthEntryWindow::WhenLeft(*this, *Text1, &InclinoForm::WaterLeft);
     connect(Combo1, &QComboBox::activated, this, [this] {
         Combo1Selected();
         FocusGrid();
@@ -293,12 +242,7 @@ void InclinoForm::BuildLayout()
 
 InclinoGaugeRecord* InclinoForm::Record(int32_t* index) const
 {
-    const int32_t i = InclinoModule::FindInclinoGauge(infoName_, true);
-    if (index)
-        *index = i;
-    if (i < 0 || size_t(i) >= InclinoModule::InclinoRecords.size())
-        return nullptr;
-    return &InclinoModule::InclinoRecords[size_t(i)];
+    return FindDepthRecord<InclinoDepthKind>(infoName_, index);
 }
 
 InclinoSurvey* InclinoForm::CurrentSurvey() const
@@ -315,8 +259,7 @@ InclinoSurvey* InclinoForm::CurrentSurvey() const
 
 WaterGaugeRecord* InclinoForm::WaterGauge() const
 {
-    const InclinoGaugeRecord* record = Record();
-    return BoreholeWaterLevel::PairedGauge(infoName_, record && record->Header.WaterObserve != 0);
+    return BoreholeWaterLevel::PairedGaugeOf(infoName_, Record());
 }
 
 void InclinoForm::SetDepthLimits()
@@ -341,23 +284,13 @@ void InclinoForm::Activated()
 void InclinoForm::Combo1Selected()
 {
     const InclinoGaugeRecord* record = Record();
-    if (!record) {
-        Combo2->clear();
-        return;
-    }
-    dates_->Use(record->Surveys);
-    dates_->YearChosen(comboLockFlg_);
+    dates_->YearChosenAmong(record ? &record->Surveys : nullptr, comboLockFlg_);
 }
 
 void InclinoForm::Combo2Selected()
 {
     const InclinoGaugeRecord* record = Record();
-    if (!record) {
-        Combo3->clear();
-        return;
-    }
-    dates_->Use(record->Surveys);
-    dates_->DayChosen(comboLockFlg_);
+    dates_->DayChosenAmong(record ? &record->Surveys : nullptr, comboLockFlg_);
 }
 
 double InclinoForm::ListDate() const
@@ -454,8 +387,7 @@ void InclinoForm::SetInclinoSpread()
     Text3->setText(TypeModule::FormatNumberOrBlank(survey->Coefficient, MissingValue, 0, 4, 4).trimmed());
     if (WaterGaugeRecord* gauge = WaterGauge()) {
         // Shown only: a reading is added when a level is typed, not by looking at a date.
-        const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
-        Text1->setText(BoreholeWaterLevel::Text(*gauge, BoreholeWaterLevel::StoredAt(*gauge, w, survey->SurveyDate)));
+        Text1->setText(BoreholeWaterLevel::TextAt(*gauge, infoName_, survey->SurveyDate));
     } else {
         Text1->clear();
     }
@@ -522,7 +454,7 @@ void InclinoForm::ChangeDate()
     InclinoModule::SortLastSurvey(*record);
     record->CurrentDate = date;
     if (WaterGaugeRecord* gauge = WaterGauge()) {
-        BoreholeWaterLevel::Move(*gauge, WaterModule::FindWaterGauge(infoName_, false), oldDate, date);
+        BoreholeWaterLevel::MoveAt(*gauge, infoName_, oldDate, date);
     }
     SetDate();
     InclinoModule::MarkInclinoModified(*record);
@@ -638,17 +570,6 @@ void InclinoForm::DataCheckCommand()
 
 // ---- Note, water level and check boxes ----
 
-bool InclinoForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == Text2)
-            NoteLeft();
-        else if (watched == Text1)
-            WaterLeft();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void InclinoForm::NoteLeft()
 {
     InclinoSurvey* survey = CurrentSurvey();
@@ -665,8 +586,7 @@ void InclinoForm::WaterLeft()
     const InclinoSurvey* survey = CurrentSurvey();
     if (!gauge || !survey || referFlg_)
         return;
-    BoreholeWaterLevel::Take(*this, *Text1, *gauge, WaterModule::FindWaterGauge(infoName_, false),
-                             survey->SurveyDate);
+    BoreholeWaterLevel::TakeAt(*this, *Text1, *gauge, infoName_, survey->SurveyDate);
 }
 
 void InclinoForm::DepthLockClicked()
@@ -694,17 +614,11 @@ void InclinoForm::closeEvent(QCloseEvent* event)
     if (!closed_) {
         closed_ = true;
         // However the window closes, an edited instrument is drawn afresh.
-        bool redraw = false;
-        if (InclinoGaugeRecord* record = Record())
-            redraw = DepthEntryWindow::RaiseRevision(record->Changed, record->Revision);
-        if (WaterGaugeRecord* gauge = WaterGauge())
-            redraw = DepthEntryWindow::RaiseRevision(gauge->WindowEdited, gauge->Revision) || redraw;
-        if (redraw && EntryFormHooks::RedrawSheets)
-            EntryFormHooks::RedrawSheets();
-        if (Slot() > 0)
-            InclinoModule::FreeInclinoWindow(Slot());
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            QTimer::singleShot(0, frame, &QWidget::close);
+        DepthEntryWindow::Closing(*this,
+                                  {DepthEntryWindow::EditedOf(Record(), &InclinoGaugeRecord::Changed, &InclinoGaugeRecord::Revision),
+                                   DepthEntryWindow::EditedOf(WaterGauge(), &WaterGaugeRecord::WindowEdited,
+                                                              &WaterGaugeRecord::Revision)},
+                                  InclinoModule::FreeInclinoWindow);
     }
     event->accept();
 }

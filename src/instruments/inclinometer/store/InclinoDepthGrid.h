@@ -1,6 +1,6 @@
 #pragma once
 
-#include "instruments/inclinometer/store/InclinoGaugeRecord.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
 #include "site/entry/DepthGridTarget.h"
 
 // The inclinometer's surveys as the depth sheet and the depth-grid dialog edit
@@ -8,10 +8,11 @@
 struct InclinoDepthKind {
     using Record = InclinoGaugeRecord;
     using Survey = InclinoSurvey;
-    static Record* Find(const QString& name);
+    static constexpr auto Records = &InclinoModule::InclinoRecords;
+    static constexpr auto FindIndex = &InclinoModule::FindInclinoGauge;
+    static constexpr auto ResizeRows = &InclinoModule::ResizeSurveyRows;
+    static constexpr auto Mark = &InclinoModule::MarkInclinoModified;
     static DepthSurveyRows Rows(Survey& survey);
-    static void Resize(Survey& survey, int32_t n);
-    static void Mark(Record& record);
 };
 
 using InclinoDepthGrid = RecordDepthGrid<InclinoDepthKind>;

@@ -9,10 +9,11 @@
 #include "common/forms/ShpFrame.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
+#include "instruments/multilayer/StratumDepthGrid.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/multilayer/entry/StratumEntryHooks.h"
 #include "instruments/water/BoreholeWaterLevel.h"
-#include "instruments/water/WaterModule.h"
+#include "instruments/water/WaterGaugeRecord.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/entry/DepthEntryWindow.h"
 #include "site/entry/DepthSurveyDates.h"
@@ -29,12 +30,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
-using DepthEntryWindow::MakeBox;
 using DepthEntryWindow::ShowReadOnly;
 
 // The current survey of the window as the grid core edits it.
@@ -135,59 +133,29 @@ void StratumForm::BuildLayout()
 {
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* header = new QFrame(this);
-    header->setObjectName(QStringLiteral("shpframeHeader"));
-    header->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(header);
-    grid->setContentsMargins(8, 6, 8, 6);
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo1->setMinimumContentsLength(8);
-    Combo2->setMinimumContentsLength(7);
+    QGridLayout* grid = DepthEntryWindow::AddHeader(*this, *left);
+    Combo1 = DepthEntryWindow::MakeDateList(*this, "Combo1", 8);
+    Combo2 = DepthEntryWindow::MakeDateList(*this, "Combo2", 7);
     Combo1->setMaxVisibleItems(20);
     Combo2->setMaxVisibleItems(20);
     times_ = new QComboBox(this);
     times_->setVisible(false);
-    Command2 = FormModule::NamedButton(this, QStringLiteral("<"), "Command2");
-    Command1 = FormModule::NamedButton(this, QStringLiteral(">"), "Command1");
-    for (QPushButton* step : {Command2, Command1})
-        step->setFixedWidth(step->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
+    DepthEntryWindow::MakeStepButtons(*this, Command2, Command1);
+    DepthEntryWindow::AddDateRow(*this, *grid, {Combo1, Combo2, Command2, Command1}, 3);
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Text2 = MakeBox(this, "Text2", 30);
-    Text2->setMinimumWidth(Text2->width());
-    Text2->setMaximumWidth(QWIDGETSIZE_MAX);
-    Text1 = MakeBox(this, "Text1", 9);
-    Text1->setAlignment(Qt::AlignRight);
-    PipeHeightEdit = MakeBox(this, "PipeHeightEdit", 9);
-    PipeHeightEdit->setAlignment(Qt::AlignRight);
-    ShowReadOnly(PipeHeightEdit, true);
-    Label2Water = new QLabel(QStringLiteral("孔内水位 :"), this);
-    Label2Water->setObjectName(QStringLiteral("Label2Water"));
-    Label2WaterUnit = new QLabel(QStringLiteral("m"), this);
-    auto* dates = new QHBoxLayout;
-    dates->setSpacing(4);
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Command2, Command1})
-        dates->addWidget(w);
-    dates->addStretch(1);
-    grid->addWidget(new QLabel(QStringLiteral("観測日:"), this), 0, 0);
-    grid->addLayout(dates, 0, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("データ入力形式 :"), this), 0, 4);
     grid->addWidget(Label3, 0, 5);
+    Text2 = DepthEntryWindow::MakeRemarkBox(*this);
     grid->addWidget(new QLabel(QStringLiteral("記事："), this), 1, 0);
     grid->addWidget(Text2, 1, 1, 1, 5);
-    grid->addWidget(Label2Water, 2, 0);
-    grid->addWidget(Text1, 2, 1);
-    grid->addWidget(Label2WaterUnit, 2, 2);
-    grid->addWidget(new QLabel(QStringLiteral("パイプ高 :"), this), 2, 3);
-    grid->addWidget(PipeHeightEdit, 2, 4);
-    grid->addWidget(new QLabel(QStringLiteral("m"), this), 2, 5);
+    const DepthEntryWindow::WaterRow water = DepthEntryWindow::AddWaterRow(*this, *grid, 2);
+    Label2Water = water.label;
+    Text1 = water.level;
+    Label2WaterUnit = water.unit;
+    PipeHeightEdit = water.pipeHeight;
     grid->addWidget(new QLabel(QStringLiteral("(単位  mm)"), this), 3, 5, Qt::AlignRight);
-    grid->setColumnMinimumWidth(2, 16);
     grid->setColumnStretch(5, 1);
-    left->addWidget(header);
     StratumSpread = new SpreadGrid(this);
     StratumSpread->setObjectName(QStringLiteral("StratumSpread"));
     StratumSpread->setMinimumSize(260, 260);
@@ -235,8 +203,8 @@ void StratumForm::BuildLayout()
 
 void StratumForm::ConnectControls()
 {
-    Text1->installEventFilter(this);
-    Text2->installEventFilter(this);
+    DepthEntryWindow::WhenLeft(*this, *Text2, &StratumForm::RemarkLeft);
+    DepthEntryWindow::WhenLeft(*this, *Text1, &StratumForm::WaterLeft);
     connect(Combo1, &QComboBox::activated, this, [this] {
         YearChosen();
         FocusGrid();
@@ -277,12 +245,7 @@ void StratumForm::ConnectControls()
 
 StratumGaugeRecord* StratumForm::Record(int32_t* index) const
 {
-    const int32_t i = StratumModule::FindStratumGauge(infoName_, true);
-    if (index)
-        *index = i;
-    if (i < 0 || size_t(i) >= StratumModule::StratumRecords.size())
-        return nullptr;
-    return &StratumModule::StratumRecords[size_t(i)];
+    return FindDepthRecord<StratumDepthKind>(infoName_, index);
 }
 
 StratumSurvey* StratumForm::CurrentSurvey() const
@@ -299,8 +262,7 @@ StratumSurvey* StratumForm::CurrentSurvey() const
 
 WaterGaugeRecord* StratumForm::WaterGauge() const
 {
-    const StratumGaugeRecord* record = Record();
-    return BoreholeWaterLevel::PairedGauge(infoName_, record && record->Header.WaterObserve != 0);
+    return BoreholeWaterLevel::PairedGaugeOf(infoName_, Record());
 }
 
 void StratumForm::SetDepthLimits()
@@ -391,12 +353,8 @@ void StratumForm::ShowDate(bool datesChanged)
 void StratumForm::YearChosen()
 {
     const StratumGaugeRecord* record = Record();
-    if (!record) {
-        Combo2->clear();
-        return;
-    }
-    dates_->Use(record->Surveys, size_t(std::max(record->SurveyCount, 0)));
-    dates_->YearChosen(fillingFlg_);
+    dates_->YearChosenAmong(record ? &record->Surveys : nullptr, fillingFlg_,
+                            record ? size_t(std::max(record->SurveyCount, 0)) : 0);
 }
 
 void StratumForm::DayChosen()
@@ -437,8 +395,7 @@ void StratumForm::SetStratumSpread()
     Text2->setText(survey->Remark);
     if (WaterGaugeRecord* gauge = WaterGauge()) {
         // Shown only: a reading is added when a level is typed, not by looking at a date.
-        const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
-        Text1->setText(BoreholeWaterLevel::Text(*gauge, BoreholeWaterLevel::StoredAt(*gauge, w, survey->SurveyDate)));
+        Text1->setText(BoreholeWaterLevel::TextAt(*gauge, infoName_, survey->SurveyDate));
     }
     sheet_->Fill();
 }
@@ -493,17 +450,6 @@ bool StratumForm::event(QEvent* event)
     return QWidget::event(event);
 }
 
-bool StratumForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == Text2)
-            RemarkLeft();
-        else if (watched == Text1)
-            WaterLeft();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void StratumForm::RemarkLeft()
 {
     StratumSurvey* survey = CurrentSurvey();
@@ -520,8 +466,7 @@ void StratumForm::WaterLeft()
     const StratumSurvey* survey = CurrentSurvey();
     if (!gauge || !survey || referFlg_)
         return;
-    BoreholeWaterLevel::Take(*this, *Text1, *gauge, WaterModule::FindWaterGauge(infoName_, false),
-                             survey->SurveyDate);
+    BoreholeWaterLevel::TakeAt(*this, *Text1, *gauge, infoName_, survey->SurveyDate);
 }
 
 void StratumForm::DepthLockClicked()
@@ -550,17 +495,11 @@ void StratumForm::closeEvent(QCloseEvent* event)
     if (!closed_) {
         closed_ = true;
         // However the window closes, an edited gauge is drawn afresh.
-        bool redraw = false;
-        if (StratumGaugeRecord* record = Record())
-            redraw = DepthEntryWindow::RaiseRevision(record->Changed, record->Revision);
-        if (WaterGaugeRecord* gauge = WaterGauge())
-            redraw = DepthEntryWindow::RaiseRevision(gauge->WindowEdited, gauge->Revision) || redraw;
-        if (redraw && EntryFormHooks::RedrawSheets)
-            EntryFormHooks::RedrawSheets();
-        if (Slot() > 0)
-            StratumModule::FreeStratumWindow(Slot());
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            QTimer::singleShot(0, frame, &QWidget::close);
+        DepthEntryWindow::Closing(*this,
+                                  {DepthEntryWindow::EditedOf(Record(), &StratumGaugeRecord::Changed, &StratumGaugeRecord::Revision),
+                                   DepthEntryWindow::EditedOf(WaterGauge(), &WaterGaugeRecord::WindowEdited,
+                                                              &WaterGaugeRecord::Revision)},
+                                  StratumModule::FreeStratumWindow);
     }
     event->accept();
 }

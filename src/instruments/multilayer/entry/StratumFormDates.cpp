@@ -11,7 +11,6 @@
 #include "files/GenbaRecord.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/water/BoreholeWaterLevel.h"
-#include "instruments/water/WaterModule.h"
 #include "site/entry/DepthSurveyDates.h"
 
 #include <QComboBox>
@@ -61,7 +60,7 @@ void StratumForm::ChangeDate()
     StratumModule::SortLastSurvey(*record);
     record->CurrentDate = date;
     if (WaterGaugeRecord* gauge = WaterGauge())
-        BoreholeWaterLevel::Move(*gauge, WaterModule::FindWaterGauge(infoName_, false), oldDate, date);
+        BoreholeWaterLevel::MoveAt(*gauge, infoName_, oldDate, date);
     SetDate();
     StratumModule::MarkStratumModified(*record);
 }

@@ -16,7 +16,7 @@
 #include "instruments/pipestrain/DistDepthGrid.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/water/BoreholeWaterLevel.h"
-#include "instruments/water/WaterModule.h"
+#include "instruments/water/WaterGaugeRecord.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/CoefRegsForm.h"
 #include "site/entry/DepthEntrySheet.h"
@@ -35,9 +35,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -111,70 +109,21 @@ void DistForm::BuildLayout()
 {
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* header = new QFrame(this);
-    header->setObjectName(QStringLiteral("shpframeHeader"));
-    header->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(header);
-    grid->setContentsMargins(8, 6, 8, 6);
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo3 = new QComboBox(this);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
-    Combo1->setMinimumContentsLength(8);
-    Combo2->setMinimumContentsLength(7);
-    Combo3->setMinimumContentsLength(5);
-    Command2 = FormModule::NamedButton(this, QStringLiteral("<"), "Command2");
-    Command1 = FormModule::NamedButton(this, QStringLiteral(">"), "Command1");
-    for (QPushButton* step : {Command2, Command1})
-        step->setFixedWidth(step->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
-    PipeHeightEdit = DepthEntryWindow::MakeBox(this, "PipeHeightEdit", 9);
-    PipeHeightEdit->setAlignment(Qt::AlignRight);
-    DepthEntryWindow::ShowReadOnly(PipeHeightEdit, true);
-    Label2Water = new QLabel(QStringLiteral("孔内水位 :"), this);
-    Label2Water->setObjectName(QStringLiteral("Label2Water"));
-    Text1 = DepthEntryWindow::MakeBox(this, "Text1", 9);
-    Text1->setAlignment(Qt::AlignRight);
+    QGridLayout* grid = DepthEntryWindow::AddCoefHeader(
+        *this, *left, true,
+        {Combo1, Combo2, Combo3, Command2, Command1, Text3, Text2, Label2Water, Text1, Label2WaterUnit, PipeHeightEdit});
     QPalette yellow = Text1->palette();
     yellow.setColor(QPalette::Base, QColor(255, 255, 192));
     Text1->setPalette(yellow);
-    Label2WaterUnit = new QLabel(QStringLiteral("m"), this);
-    Text2 = DepthEntryWindow::MakeBox(this, "Text2", 30);
-    Text2->setMinimumWidth(Text2->width());
-    Text2->setMaximumWidth(QWIDGETSIZE_MAX);
-    Text3 = DepthEntryWindow::MakeBox(this, "Text3", 9);
-    Text3->setAlignment(Qt::AlignRight);
-    DepthEntryWindow::ShowReadOnly(Text3, true);
+    grid->addWidget(new QLabel(QStringLiteral("(単位  μ strain)"), this), 2, 6, Qt::AlignRight);
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     QFont bold = Label3->font();
     bold.setBold(true);
     Label3->setFont(bold);
     Label3->setStyleSheet(QStringLiteral("color: blue;"));
-
-    auto* dates = new QHBoxLayout;
-    dates->setSpacing(4);
-    for (QWidget* w : std::initializer_list<QWidget*>{Command2, Combo1, Combo2, Combo3, Command1})
-        dates->addWidget(w);
-    dates->addStretch(1);
-    dates->addWidget(new QLabel(QStringLiteral("パイプ高 :"), this));
-    dates->addWidget(PipeHeightEdit);
-    dates->addWidget(new QLabel(QStringLiteral("m"), this));
-    grid->addWidget(new QLabel(QStringLiteral("観測日:"), this), 0, 0);
-    grid->addLayout(dates, 0, 1, 1, 5);
-    grid->addWidget(Label2Water, 1, 0);
-    grid->addWidget(Text1, 1, 1);
-    grid->addWidget(Label2WaterUnit, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("記事 :"), this), 2, 0);
-    grid->addWidget(Text2, 2, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("補正係数 :"), this), 2, 3);
-    grid->addWidget(Text3, 2, 4);
     grid->addWidget(new QLabel(QStringLiteral("ゲージタイプ："), this), 3, 0);
-    grid->addWidget(Label3, 3, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("(単位  μ strain)"), this), 3, 3, 1, 2, Qt::AlignRight);
-    grid->setColumnStretch(5, 1);
-    left->addWidget(header);
+    grid->addWidget(Label3, 3, 1, 1, 6);
     DistSpread = new SpreadGrid(this);
     DistSpread->setObjectName(QStringLiteral("DistSpread"));
     DistSpread->setMinimumSize(440, 260);
@@ -230,8 +179,8 @@ void DistForm::BuildLayout()
 
 void DistForm::ConnectCommands()
 {
-    Text1->installEventFilter(this);
-    Text2->installEventFilter(this);
+    DepthEntryWindow::WhenLeft(*this, *Text2, &DistForm::RemarkLeft);
+    DepthEntryWindow::WhenLeft(*this, *Text1, &DistForm::WaterLeft);
     connect(Combo1, &QComboBox::activated, this, [this] {
         Combo1Selected();
         FocusGrid();
@@ -271,12 +220,7 @@ void DistForm::ConnectCommands()
 
 DistGaugeRecord* DistForm::Record(int32_t* index) const
 {
-    const int32_t i = DistModule::FindDistGauge(infoName_, true);
-    if (index)
-        *index = i;
-    if (i < 0 || size_t(i) >= DistModule::DistGauges.size())
-        return nullptr;
-    return &DistModule::DistGauges[size_t(i)];
+    return FindDepthRecord<DistDepthKind>(infoName_, index);
 }
 
 DistSurvey* DistForm::CurrentSurvey() const
@@ -288,8 +232,7 @@ DistSurvey* DistForm::CurrentSurvey() const
 
 WaterGaugeRecord* DistForm::WaterGauge() const
 {
-    const DistGaugeRecord* record = Record();
-    return BoreholeWaterLevel::PairedGauge(infoName_, record && record->Header.WaterObserve != 0);
+    return BoreholeWaterLevel::PairedGaugeOf(infoName_, Record());
 }
 
 void DistForm::SetLimits()
@@ -332,23 +275,13 @@ void DistForm::Activated()
 void DistForm::Combo1Selected()
 {
     const DistGaugeRecord* record = Record();
-    if (!record) {
-        Combo2->clear();
-        return;
-    }
-    dates_->Use(record->Surveys);
-    dates_->YearChosen(dateFillFlg_);
+    dates_->YearChosenAmong(record ? &record->Surveys : nullptr, dateFillFlg_);
 }
 
 void DistForm::Combo2Selected()
 {
     const DistGaugeRecord* record = Record();
-    if (!record) {
-        Combo3->clear();
-        return;
-    }
-    dates_->Use(record->Surveys);
-    dates_->DayChosen(dateFillFlg_);
+    dates_->DayChosenAmong(record ? &record->Surveys : nullptr, dateFillFlg_);
 }
 
 void DistForm::Combo3Selected()
@@ -437,8 +370,7 @@ void DistForm::SetDistSpread()
     Text3->setText(CoefText(survey->Coefficient));
     if (WaterGaugeRecord* gauge = WaterGauge()) {
         // Shown only: a reading is added when a level is typed, not by looking at a date.
-        const int32_t w = WaterModule::FindWaterGauge(infoName_, false);
-        Text1->setText(BoreholeWaterLevel::Text(*gauge, BoreholeWaterLevel::StoredAt(*gauge, w, survey->SurveyDate)));
+        Text1->setText(BoreholeWaterLevel::TextAt(*gauge, infoName_, survey->SurveyDate));
         DepthEntryWindow::ShowReadOnly(Text1, referFlg_);
     } else {
         // Without the paired gauge a typed level would have nowhere to go.
@@ -518,7 +450,7 @@ void DistForm::ChangeDate()
     DistModule::SortLastSurvey(*record);
     record->CurrentDate = date;
     if (WaterGaugeRecord* gauge = WaterGauge())
-        BoreholeWaterLevel::Move(*gauge, WaterModule::FindWaterGauge(infoName_, false), oldDate, date);
+        BoreholeWaterLevel::MoveAt(*gauge, infoName_, oldDate, date);
     SetDate();
     DistModule::MarkDistModified(*record);
 }
@@ -633,17 +565,6 @@ void DistForm::PrintCommand()
 
 // ---- Remark, water level and check boxes ----
 
-bool DistForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == Text2)
-            RemarkLeft();
-        else if (watched == Text1)
-            WaterLeft();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void DistForm::RemarkLeft()
 {
     DistSurvey* survey = CurrentSurvey();
@@ -660,8 +581,7 @@ void DistForm::WaterLeft()
     const DistSurvey* survey = CurrentSurvey();
     if (!gauge || !survey || referFlg_)
         return;
-    BoreholeWaterLevel::Take(*this, *Text1, *gauge, WaterModule::FindWaterGauge(infoName_, false),
-                             survey->SurveyDate);
+    BoreholeWaterLevel::TakeAt(*this, *Text1, *gauge, infoName_, survey->SurveyDate);
 }
 
 void DistForm::DepthLockClicked()
@@ -689,17 +609,11 @@ void DistForm::closeEvent(QCloseEvent* event)
     if (!closed_) {
         closed_ = true;
         // However the window closes, an edited gauge is drawn afresh.
-        bool redraw = false;
-        if (DistGaugeRecord* record = Record())
-            redraw = DepthEntryWindow::RaiseRevision(record->ChangedSinceOpen, record->ChangeCount);
-        if (WaterGaugeRecord* gauge = WaterGauge())
-            redraw = DepthEntryWindow::RaiseRevision(gauge->WindowEdited, gauge->Revision) || redraw;
-        if (redraw && EntryFormHooks::RedrawSheets)
-            EntryFormHooks::RedrawSheets();
-        if (Slot() > 0)
-            DistModule::FreeDistWindow(Slot());
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            QTimer::singleShot(0, frame, &QWidget::close);
+        DepthEntryWindow::Closing(*this,
+                                  {DepthEntryWindow::EditedOf(Record(), &DistGaugeRecord::ChangedSinceOpen, &DistGaugeRecord::ChangeCount),
+                                   DepthEntryWindow::EditedOf(WaterGauge(), &WaterGaugeRecord::WindowEdited,
+                                                              &WaterGaugeRecord::Revision)},
+                                  DistModule::FreeDistWindow);
     }
     event->accept();
 }

@@ -1,6 +1,7 @@
 // The inclinometer entry window driven by keys and clicks over an instrument
 // "B1" (drilled 50 m) in memory.
 
+#include "DepthFormFixture.h"
 #include "GridTyping.h"
 #include "WindowDriving.h"
 
@@ -32,32 +33,23 @@ using GridTyping::CellText;
 const QString Precision = QStringLiteral("値の精度が有効ではありません。");
 const QString OutOfRange = QStringLiteral("値が有効範囲にありません。");
 
-class InclinoFormTest : public EmptySiteTest {
+class InclinoFormTest : public DepthFormFixture<InclinoForm, EmptySiteTest, 1> {
 protected:
     void SetUp() override
     {
-        EmptySiteTest::SetUp();
-        OpenGenba.DateFormat = 1;
+        DepthFormFixture::SetUp();
         InclinoModule::InclinoRecords.clear();
-        WaterModule::WaterRecords.clear();
         EditFormSlots::Table(EditFormKind::Inclino).assign(1, EditFormSlot{});
-        savedDirection = ProgramSettings.EnterDirection[1];
         const int32_t index = InclinoModule::NewInclinoGauge(QStringLiteral("B1"));
         Rec(index).Header.DrillDepth = 50;
         Rec(index).Header.DecimalDigits = 4;
         Rec(index).Loaded = true;
     }
 
-    void TearDown() override
+    void ClearKind() override
     {
-        delete form.data();
-        ProgramSettings.EnterDirection[1] = savedDirection;
-        QGuiApplication::clipboard()->clear();
         InclinoModule::InclinoRecords.clear();
-        WaterModule::WaterRecords.clear();
         EditFormSlots::Table(EditFormKind::Inclino).clear();
-        EntryFormHooks::RedrawSheets = {};
-        EmptySiteTest::TearDown();
     }
 
     static InclinoGaugeRecord& Rec(int32_t index = 0) { return InclinoModule::InclinoRecords[size_t(index)]; }
@@ -82,15 +74,11 @@ protected:
 
     void Open(const QString& name = QStringLiteral("B1"))
     {
-        form = new InclinoForm(name);
-        form->setProperty("Tag", QStringLiteral("1"));
-        form->show();
-        QApplication::setActiveWindow(form);
-        QApplication::processEvents();
-        messages.clear();
+        auto* made = new InclinoForm(name);
+        made->setProperty("Tag", QStringLiteral("1"));
+        Show(made);
     }
 
-    SpreadGrid& Grid() { return form->Grid(); }
     InclinoSurvey& Shown() { return Rec().Surveys[size_t(InclinoModule::FindSurveyAtDate(Rec().CurrentDate, 0))]; }
     // The survey's column c (1 depth ... 5 Y180) as far as its rows go.
     std::vector<double> Column(int32_t c)
@@ -99,12 +87,6 @@ protected:
         const std::vector<double>* cols[] = {&s.Depth, &s.X0, &s.X180, &s.Y0, &s.Y180};
         return std::vector<double>(cols[c - 1]->begin(), cols[c - 1]->begin() + s.RowCount);
     }
-    // A click on the box itself: the line it stands on is wider than its text.
-    static void ClickBox(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
-    void Select(int32_t row, int32_t col, int32_t row2, int32_t col2) { Grid().SetSelection(col, row, col2, row2); }
-
-    QPointer<InclinoForm> form;
-    int16_t savedDirection = 0;
 };
 
 TEST_F(InclinoFormTest, OpeningShowsTheLatestSurveyWithItsDatesListedAndTheDepthsLocked)
@@ -180,13 +162,7 @@ TEST_F(InclinoFormTest, AddingCopiesTheNeighbourAndADateInUseIsRefused)
     AddSurvey(Day(2021, 3, 5), 3);
     Rec().Surveys[0].Note = QStringLiteral("note");
     Open();
-    auto add = [this](double date) {
-        OnNextModal<DateForm>([date](DateForm& calendar) {
-            calendar.SysDate = date;
-            Press(calendar, QStringLiteral("ComOK"));
-        });
-        Press(*form, QStringLiteral("ComAdd"));
-    };
+    auto add = [this](double date) { PickDate("ComAdd", date); };
     add(Day(2021, 1, 1)); // before all others: from the survey that is now second
     ASSERT_EQ(Rec().SurveyCount, 2);
     const InclinoSurvey& added = Rec().Surveys[0];
@@ -508,24 +484,13 @@ TEST_F(InclinoFormTest, DeletingARangeOfDatesAndChangingADateKeepTheLevelsInStep
     Open();
 
     // The latest survey moves to 20 May, its level with it and in date order.
-    OnNextModal<DateForm>([](DateForm& calendar) {
-        calendar.SysDate = Day(2024, 5, 20);
-        Press(calendar, QStringLiteral("ComOK"));
-    });
-    Press(*form, QStringLiteral("ComDate"));
+    PickDate("ComDate", Day(2024, 5, 20));
     EXPECT_EQ(Rec().Surveys[3].SurveyDate, Day(2024, 5, 20));
     EXPECT_EQ(gauge.Points[3].date, Day(2024, 5, 20));
     EXPECT_EQ(gauge.Points[3].value, 4);
 
     answer = QMessageBox::Yes;
-    OnNextModal<DateRangeForm>([](DateRangeForm& dialog) {
-        TypeInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateStart")), QStringLiteral("2024/05/02"));
-        ClickInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateEnd")));
-        TypeInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateEnd")), QStringLiteral("2024/05/03"));
-        ClickInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateStart")));
-        Press(dialog, QStringLiteral("CmdDelete"));
-    });
-    Press(*form, QStringLiteral("ComDeleteRange"));
+    DeleteRange(QStringLiteral("2024/05/02"), QStringLiteral("2024/05/03"));
     ASSERT_EQ(Rec().SurveyCount, 2);
     EXPECT_EQ(Rec().Surveys[0].SurveyDate, Day(2024, 5, 1));
     EXPECT_EQ(Rec().Surveys[1].SurveyDate, Day(2024, 5, 20));

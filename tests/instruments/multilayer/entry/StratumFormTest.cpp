@@ -1,6 +1,7 @@
 // The multi-layer entry window driven by keys and clicks over a gauge "M1"
 // (drilled 20 m) in memory.
 
+#include "DepthFormFixture.h"
 #include "GridTyping.h"
 #include "WindowDriving.h"
 
@@ -30,28 +31,15 @@ using GridTyping::CellText;
 const QString Precision = QStringLiteral("値の精度が有効ではありません。");
 const QString OutOfRange = QStringLiteral("値が有効範囲にありません。");
 
-class StratumFormTest : public MultiLayerFixture {
+class StratumFormTest : public DepthFormFixture<StratumForm, MultiLayerFixture, 3> {
 protected:
     void SetUp() override
     {
-        MultiLayerFixture::SetUp();
-        OpenGenba.DateFormat = 1;
-        WaterModule::WaterRecords.clear();
-        savedDirection = ProgramSettings.EnterDirection[3];
+        DepthFormFixture::SetUp();
         const int32_t index = StratumModule::NewStratumGauge(QStringLiteral("M1"));
         Rec(index).Header.DrillDepth = 20;
         Rec(index).Header.ValueMode = 1;
         Rec(index).Loaded = true;
-    }
-
-    void TearDown() override
-    {
-        delete form.data();
-        ProgramSettings.EnterDirection[3] = savedDirection;
-        QGuiApplication::clipboard()->clear();
-        WaterModule::WaterRecords.clear();
-        EntryFormHooks::RedrawSheets = {};
-        MultiLayerFixture::TearDown();
     }
 
     static StratumGaugeRecord& Rec() { return Entry(0); }
@@ -84,50 +72,16 @@ protected:
         return gauge;
     }
 
-    void Open(const QString& name = QStringLiteral("M1"))
-    {
-        form = new StratumForm(name, 1);
-        form->show();
-        QApplication::setActiveWindow(form);
-        QApplication::processEvents();
-        messages.clear();
-    }
+    void Open(const QString& name = QStringLiteral("M1")) { Show(new StratumForm(name, 1)); }
 
-    void PickDate(const char* button, double date)
-    {
-        OnNextModal<DateForm>([date](DateForm& calendar) {
-            calendar.SysDate = date;
-            Press(calendar, QStringLiteral("ComOK"));
-        });
-        Press(*form, QString::fromLatin1(button));
-    }
-
-    void DeleteRange(const QString& start, const QString& end)
-    {
-        OnNextModal<DateRangeForm>([&start, &end](DateRangeForm& dialog) {
-            TypeInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateStart")), start);
-            ClickInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateEnd")));
-            TypeInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateEnd")), end);
-            ClickInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateStart")));
-            Press(dialog, QStringLiteral("CmdDelete"));
-        });
-        Press(*form, QStringLiteral("ComDeleteRange"));
-    }
-
-    SpreadGrid& Grid() { return form->Grid(); }
     StratumSurvey& Shown() { return Rec().Surveys[size_t(StratumModule::FindSurveyAtDate(Rec().CurrentDate, 0))]; }
     std::vector<double> Depths() { return {Shown().Depth.begin(), Shown().Depth.begin() + Shown().RowCount}; }
     std::vector<double> Values() { return {Shown().Value.begin(), Shown().Value.begin() + Shown().RowCount}; }
-    static void ClickBox(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
-    void Select(int32_t row, int32_t col, int32_t row2, int32_t col2) { Grid().SetSelection(col, row, col2, row2); }
     void Unlock()
     {
         ClickBox(form->Check1);
         ASSERT_FALSE(form->Check1->isChecked());
     }
-
-    QPointer<StratumForm> form;
-    int16_t savedDirection = 0;
 };
 
 TEST_F(StratumFormTest, OpeningShowsTheLatestSurveyWithItsDatesAndTheDepthsLocked)

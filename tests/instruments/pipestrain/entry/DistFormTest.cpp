@@ -1,6 +1,7 @@
 // The pipe strain gauge entry window driven by keys and clicks over a gauge
 // "P1" (drilled 10 m, two directions) in memory.
 
+#include "DepthFormFixture.h"
 #include "GridTyping.h"
 #include "WindowDriving.h"
 
@@ -35,32 +36,23 @@ using GridTyping::CellText;
 const QString Precision = QStringLiteral("値の精度が有効ではありません。");
 const QString OutOfRange = QStringLiteral("値が有効範囲にありません。");
 
-class DistFormTest : public EmptySiteTest {
+class DistFormTest : public DepthFormFixture<DistForm, EmptySiteTest, 2> {
 protected:
     void SetUp() override
     {
-        EmptySiteTest::SetUp();
-        OpenGenba.DateFormat = 1;
+        DepthFormFixture::SetUp();
         DistModule::DistGauges.clear();
-        WaterModule::WaterRecords.clear();
         EditFormSlots::Table(EditFormKind::Dist).assign(1, EditFormSlot{});
-        savedDirection = ProgramSettings.EnterDirection[2];
         DistModule::NewDistGauge(QStringLiteral("P1"));
         Rec().Header.DrillDepth = 10;
         Rec().GaugeLayout = 1;
     }
 
-    void TearDown() override
+    void ClearKind() override
     {
-        delete form.data();
-        ProgramSettings.EnterDirection[2] = savedDirection;
-        QGuiApplication::clipboard()->clear();
         DistModule::DistGauges.clear();
         OpenGenba.NameList[KindDist].clear();
-        WaterModule::WaterRecords.clear();
         EditFormSlots::Table(EditFormKind::Dist).clear();
-        EntryFormHooks::RedrawSheets = {};
-        EmptySiteTest::TearDown();
     }
 
     static DistGaugeRecord& Rec() { return DistModule::DistGauges[0]; }
@@ -86,16 +78,12 @@ protected:
 
     void Open(const QString& name = QStringLiteral("P1"))
     {
-        form = new DistForm(name);
-        form->setProperty("Tag", QStringLiteral("1"));
-        EditFormSlots::Table(EditFormKind::Dist)[0] = EditFormSlot{form.data(), false};
-        form->show();
-        QApplication::setActiveWindow(form);
-        QApplication::processEvents();
-        messages.clear();
+        auto* made = new DistForm(name);
+        made->setProperty("Tag", QStringLiteral("1"));
+        EditFormSlots::Table(EditFormKind::Dist)[0] = EditFormSlot{made, false};
+        Show(made);
     }
 
-    SpreadGrid& Grid() { return form->Grid(); }
     DistSurvey& Shown() { return Rec().Surveys[size_t(DistModule::FindSurveyAtDate(Rec().CurrentDate, 0))]; }
     std::vector<double> Column(int32_t c)
     {
@@ -103,17 +91,12 @@ protected:
         const std::vector<double>* cols[] = {&s.Depth, &s.XN, &s.XR, &s.YN, &s.YR};
         return std::vector<double>(cols[c - 1]->begin(), cols[c - 1]->begin() + s.RowCount);
     }
-    static void ClickBox(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
-    void Select(int32_t row, int32_t col, int32_t row2, int32_t col2) { Grid().SetSelection(col, row, col2, row2); }
     bool Locked(int32_t row, int32_t col)
     {
         Grid().SetCol(col);
         Grid().SetRow(row);
         return Grid().Lock();
     }
-
-    QPointer<DistForm> form;
-    int16_t savedDirection = 0;
 };
 
 TEST_F(DistFormTest, OpeningShowsTheLatestSurveyTheGaugeTypeAndTheLockedColumns)
@@ -385,14 +368,7 @@ TEST_F(DistFormTest, AddingBeforeAllOthersCopiesTheNextSurveyAndDatesMoveTheirLe
     gauge.Points = {ObservationPoint{Day(2021, 3, 5), 2.5, {}}, ObservationPoint{Day(2021, 3, 8), 3.5, {}}};
     gauge.PointCount = 2;
     Open();
-    auto pick = [](double date) {
-        OnNextModal<DateForm>([date](DateForm& calendar) {
-            calendar.SysDate = date;
-            Press(calendar, QStringLiteral("ComOK"));
-        });
-    };
-    pick(Day(2021, 1, 1));
-    Press(*form, QStringLiteral("ComAdd"));
+    PickDate("ComAdd", Day(2021, 1, 1));
     ASSERT_EQ(Rec().SurveyCount, 2);
     const DistSurvey& added = Rec().Surveys[0];
     EXPECT_EQ(added.Coefficient, 1.25);
@@ -404,15 +380,13 @@ TEST_F(DistFormTest, AddingBeforeAllOthersCopiesTheNextSurveyAndDatesMoveTheirLe
     EXPECT_EQ(gauge.PointCount, 2) << "looking at the new date adds no level";
 
     messages.clear();
-    pick(Day(2021, 3, 5));
-    Press(*form, QStringLiteral("ComAdd"));
+    PickDate("ComAdd", Day(2021, 3, 5));
     EXPECT_EQ(messages, QStringList{QStringLiteral("その観測日はすでに登録されています。")});
 
     // 5 March moves to 10 March: its level with it, after the one of 8 March.
     Press(*form, QStringLiteral("Command1"));
     ASSERT_EQ(Rec().CurrentDate, Day(2021, 3, 5));
-    pick(Day(2021, 3, 10));
-    Press(*form, QStringLiteral("ComDate"));
+    PickDate("ComDate", Day(2021, 3, 10));
     EXPECT_EQ(Rec().Surveys[1].SurveyDate, Day(2021, 3, 10));
     EXPECT_EQ(gauge.Points[1].date, Day(2021, 3, 10));
     EXPECT_EQ(gauge.Points[1].value, 2.5);
@@ -433,14 +407,7 @@ TEST_F(DistFormTest, ARangeOverAllSurveysLeavesNoneMarkedAndCloseRedrawsOnlyAfte
 
     Open();
     answer = QMessageBox::Yes;
-    OnNextModal<DateRangeForm>([](DateRangeForm& dialog) {
-        TypeInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateStart")), QStringLiteral("2024/05/01"));
-        ClickInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateEnd")));
-        TypeInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateEnd")), QStringLiteral("2024/05/02"));
-        ClickInto(Child<QLineEdit>(dialog, QStringLiteral("txtDateStart")));
-        Press(dialog, QStringLiteral("CmdDelete"));
-    });
-    Press(*form, QStringLiteral("ComDeleteRange"));
+    DeleteRange(QStringLiteral("2024/05/01"), QStringLiteral("2024/05/02"));
     EXPECT_EQ(Rec().SurveyCount, 0);
     EXPECT_EQ(Rec().CurrentDate, -657434);
     EXPECT_TRUE(Rec().Unsaved) << "the deletion is saved with the site";
