@@ -50,9 +50,14 @@ int32_t RowCount(const EffectiveRainTable& table)
 }
 
 // Missing rain adds nothing and takes nothing away.
+double RainOrZero(double rain)
+{
+    return rain == MissingValue ? 0.0 : rain;
+}
+
 double RainOrZero(const EffectiveRainRow& row)
 {
-    return row.Rain == MissingValue ? 0.0 : row.Rain;
+    return RainOrZero(row.Rain);
 }
 
 // The hourly recursion v = sqrt(a) * r + a * E(previous hour), E = v rounded
@@ -109,18 +114,28 @@ public:
         return true;
     }
 
-    // NextOnTables for a tenth k known to be on the table, where a dry hour
-    // whose successor is not yet in the table also ends it: no call at all.
-    bool StepOnTables(std::ptrdiff_t& k, double rain) const
-    {
-        const std::ptrdiff_t next = rain == 0.0 ? dryNext_[size_t(k)] : TenthOf(rootAlpha_ * rain + AlphaTenth(k));
-        if (next < 0)
-            return false;
-        k = next;
-        return true;
-    }
+    // The tables for a loop to copy, so that their addresses stay in
+    // registers: NextOnTables for a tenth k known to be on the table, where a
+    // dry hour whose successor is not yet in the table also ends it, with no
+    // call at all. Missing rain counts as none.
+    struct Tables {
+        const double* tenths;
+        const int16_t* dryNext;
+        double alpha;
+        double rootAlpha;
 
-    double Tenth(std::ptrdiff_t k) const { return tenths_[k]; }
+        bool Step(std::ptrdiff_t& k, double rain) const
+        {
+            const std::ptrdiff_t next = rain == 0.0 || rain == MissingValue
+                                            ? dryNext[size_t(k)]
+                                            : TenthOf(rootAlpha * rain + alpha * tenths[k]);
+            if (next < 0)
+                return false;
+            k = next;
+            return true;
+        }
+    };
+    Tables OnTables() const { return {tenths_, dryNext_.data(), alpha_, rootAlpha_}; }
 
 private:
     static constexpr int16_t NotYet = -2;
@@ -251,17 +266,15 @@ struct SpacedRows {
     // Whole seconds below 2^53, so that adding an hour's is exact.
     double SecondOf(int32_t i) const { return double(startSecond + int64_t(i - f) * 3600); }
 
-    // Fills row i, whose second is given, and gives the rain the recursion
-    // takes; false where the walk gives up.
-    bool Fill(WeatherDates::SpacedSecondWalk& walk, int32_t i, double second, double& used) const
+    // Fills row i, whose second is given, and gives its rain; false where the walk gives up.
+    bool Fill(WeatherDates::SpacedSecondWalk& walk, int32_t i, double second, double& rain) const
     {
         const ObservationPoint* at = nullptr;
         if (!walk.Find(second, at))
             return false;
-        const double rain = at ? at->value : MissingValue;
+        rain = at ? at->value : MissingValue;
         rows[i].RowDate = start + double(i - f) / 24.0;
         rows[i].Rain = rain;
-        used = rain == MissingValue ? 0.0 : rain;
         return true;
     }
 };
@@ -275,21 +288,26 @@ struct SpacedRows {
                                        double& used)
 {
     const SpacedRows rows = table;
-    if (state.k < 0) // E off the table: the row's step is a complete one
-        return rows.Fill(readings, i, rows.SecondOf(i), used) ? i : -1;
-    WeatherDates::SpacedSecondWalk walk = readings;
-    std::ptrdiff_t k = state.k;
     double rain = 0;
+    if (state.k < 0) { // E off the table: the row's step is a complete one
+        if (!rows.Fill(readings, i, rows.SecondOf(i), rain))
+            return -1;
+        used = RainOrZero(rain);
+        return i;
+    }
+    WeatherDates::SpacedSecondWalk walk = readings;
+    const HourlyRecursion::Tables tables = recursion.OnTables();
+    std::ptrdiff_t k = state.k;
     for (double second = rows.SecondOf(i); i < rows.count; ++i, second += 3600.0) {
         if (!rows.Fill(walk, i, second, rain))
             return -1;
-        if (!recursion.StepOnTables(k, rain)) [[unlikely]]
+        if (!tables.Step(k, rain)) [[unlikely]]
             break;
-        rows.rows[i].EffectiveRain = recursion.Tenth(k);
+        rows.rows[i].EffectiveRain = tables.tenths[k];
     }
     readings = walk;
     state.k = k;
-    used = rain;
+    used = RainOrZero(rain);
     return i;
 }
 
@@ -307,11 +325,11 @@ bool FillAndRecurSpaced(EffectiveRainTable& table, const EffectiveRainRequest& r
     HourlyRecursion::State state;
     int32_t i = 0;
     for (; i < rows.count && i <= rows.f; ++i) {
-        double used = 0;
-        if (!rows.Fill(readings, i, rows.SecondOf(i), used))
+        double rain = 0;
+        if (!rows.Fill(readings, i, rows.SecondOf(i), rain))
             return false;
         if (i == rows.f)
-            rows.rows[i].EffectiveRain = recursion.Next(state, used, true);
+            rows.rows[i].EffectiveRain = recursion.Next(state, RainOrZero(rain), true);
     }
     while (i < rows.count) {
         double used = 0;

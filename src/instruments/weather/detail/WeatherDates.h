@@ -240,7 +240,7 @@ private:
 
 // SecondWalk for the readings a gauge of an hour or finer usually holds: all
 // dated from day 0 within the shown days, each at least 1.5 s after the one
-// before, so that no two show one second. A reading is compared as its date
+// before (or found at a later second than it), so that no two show one second. A reading is compared as its date
 // × 86400 against the target second as a number, with a margin on each side
 // of the halves that covers the product's error; no second is rounded.
 // Wherever the readings or a comparison fall outside this, it gives up, and
@@ -260,6 +260,16 @@ public:
     // rising seconds; false where the walk gives up.
     bool Find(double second, const ObservationPoint*& at)
     {
+        // Most often the reading after the one found for the second before
+        // shows this one; the two then show rising seconds and need no spacing.
+        if (found_ && at_ + 1 < end_) {
+            const double y = at_[1].date * 86400.0;
+            if (std::fabs(y - second) < Near) {
+                at = ++at_;
+                y_ = y;
+                return true;
+            }
+        }
         double offset = y_ - second;
         while (offset <= -Clear) {
             ++at_;
@@ -267,7 +277,8 @@ public:
             offset = y_ - second;
         }
         at = nullptr;
-        if (offset < Clear) {
+        found_ = offset < Clear;
+        if (found_) {
             if (!(std::fabs(offset) < Near))
                 return false;
             at = at_;
@@ -302,18 +313,17 @@ private:
             y_ = std::numeric_limits<double>::infinity();
             return;
         }
-        const double date = at_->date;
-        y_ = date * 86400.0;
+        const double y = at_->date * 86400.0;
         // Without a branch: whether a reading is spaced is known only at the end.
-        spaced_ = spaced_ & (y_ >= least_);
-        least_ = y_ + Spacing;
+        spaced_ = spaced_ & (y >= y_ + Spacing);
+        y_ = y;
     }
 
     const ObservationPoint* at_;
     const ObservationPoint* end_;
-    double y_ = 0.0;     // the current reading's date × 86400
-    double least_ = 0.0; // the least y_ the next reading may have
+    double y_ = -Spacing; // the current reading's date × 86400; before the first, what keeps it from day 0 on
     bool spaced_ = true;
+    bool found_ = false; // the current reading shows the last second asked
 };
 
 } // namespace WeatherDates
