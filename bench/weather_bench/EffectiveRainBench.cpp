@@ -4,8 +4,9 @@
 // The report prints each case as a ratio of the baseline before it, for the
 // 100 pairs and for one pair. The ten-year sum streams 3.5 MB of readings and
 // swings with what the machine's other work leaves of the shared cache, so
-// each case is also timed beside 100 passes of the sum in alternating rounds,
-// the best of each kept, after a round that warms both.
+// each case is also timed in alternating rounds of 10 of the pairs (every
+// coefficient and window once) beside 100 passes of the sum, rounds of like
+// length, the best of each kept, after a round that warms both.
 
 #include "files/GenbaRecord.h"
 #include "files/LoadOnDemand.h"
@@ -70,12 +71,13 @@ void Baseline(benchmark::State& state, int32_t days)
         benchmark::DoNotOptimize(SumOfRain());
 }
 
-// The 100 pairs' tables over the site's `days` days; the last rows' sum.
-double ComputePairs(int32_t days, int16_t calcType)
+// The tables of pairs first, first + step, ... below PairCount over the
+// site's `days` days; the last rows' sum.
+double ComputePairs(int32_t days, int16_t calcType, int first = 0, int step = 1)
 {
     const int32_t hours = days * 24;
     double total = 0;
-    for (int pair = 0; pair < PairCount; ++pair) {
+    for (int pair = first; pair < PairCount; pair += step) {
         EffectiveRainRequest request;
         request.GaugeName = QStringLiteral("R");
         request.Alpha = 0.5 + 0.05 * (pair % 10);
@@ -100,14 +102,19 @@ void RunPairs(benchmark::State& state, int32_t days, int16_t calcType)
     state.SetItemsProcessed(state.iterations() * PairCount);
 }
 
-// The 100 pairs beside 100 passes of the sum, so that the ratio is per pair.
+// Pairs 0, 11, 22, ... 99 (each coefficient and each window once) beside 100
+// passes of the sum; the ratio is given per pair and pass.
 void RunBesideTheSum(benchmark::State& state, int32_t days, int16_t calcType)
 {
+    constexpr int Pairs = 10;
+    constexpr int Passes = 100;
     MakeSite(days);
-    const auto pairs = [&] { return SecondsOf([&] { benchmark::DoNotOptimize(ComputePairs(days, calcType)); }); };
+    const auto pairs = [&] {
+        return SecondsOf([&] { benchmark::DoNotOptimize(ComputePairs(days, calcType, 0, PairCount / Pairs + 1)); });
+    };
     const auto sums = [] {
         return SecondsOf([] {
-            for (int pass = 0; pass < PairCount; ++pass)
+            for (int pass = 0; pass < Passes; ++pass)
                 benchmark::DoNotOptimize(SumOfRain());
         });
     };
@@ -115,9 +122,9 @@ void RunBesideTheSum(benchmark::State& state, int32_t days, int16_t calcType)
     BestTimes best;
     for (auto _ : state)
         best = BestOfAlternatingRounds(int(state.range(0)), pairs, sums);
-    state.counters["x_per_pair"] = best.Ratio();
-    state.counters["pairs_ms"] = best.subject * 1E3;
-    state.counters["sums_ms"] = best.baseline * 1E3;
+    state.counters["x_per_pair"] = best.Ratio() * Passes / Pairs;
+    state.counters["pair_ms"] = best.subject * 1E3 / Pairs;
+    state.counters["sum_ms"] = best.baseline * 1E3 / Passes;
 }
 
 constexpr int32_t TenYears = 3652;
@@ -180,10 +187,10 @@ BENCHMARK(BM_Baseline_SumOfRainOneYear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HourlyEffectiveRain100PairsOneYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailyEffectiveRain100PairsOneYear)->Unit(benchmark::kMillisecond);
 // The argument is the number of alternating rounds.
-BENCHMARK(BM_HourlyBesideTheSum)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DailyBesideTheSum)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HourlyBesideTheSumOneYear)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DailyBesideTheSumOneYear)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HourlyBesideTheSum)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyBesideTheSum)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HourlyBesideTheSumOneYear)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyBesideTheSumOneYear)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Prints every case's time as a ratio of the baseline's that ran before it,
 // for the 100 pairs and for one pair.
@@ -215,7 +222,7 @@ public:
             std::printf("%s: %.0f x one pass summing the rain, %.1f x per pair\n", name.c_str(), ratio,
                         ratio / PairCount);
         for (const auto& [name, ratio] : bestRatios_)
-            std::printf("%s: %.1f x per pair, best of alternating rounds beside 100 passes summing the rain\n",
+            std::printf("%s: %.1f x one pass summing the rain per pair, best of alternating rounds\n",
                         name.c_str(), ratio);
     }
 

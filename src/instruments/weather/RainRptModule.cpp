@@ -126,9 +126,14 @@ public:
 
         bool Step(std::ptrdiff_t& k, double rain) const
         {
-            const std::ptrdiff_t next = rain == 0.0 || rain == MissingValue
-                                            ? dryNext[size_t(k)]
-                                            : TenthOf(rootAlpha * rain + alpha * tenths[k]);
+            // Most hours are dry; a missing reading is rare.
+            std::ptrdiff_t next = 0;
+            if (rain == 0.0) [[likely]]
+                next = dryNext[size_t(k)];
+            else if (rain != MissingValue)
+                next = TenthOf(rootAlpha * rain + alpha * tenths[k]);
+            else
+                next = dryNext[size_t(k)];
             if (next < 0)
                 return false;
             k = next;
