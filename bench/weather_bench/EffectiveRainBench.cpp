@@ -160,26 +160,6 @@ void BM_DailyEffectiveRain100PairsOneYear(benchmark::State& state)
     RunPairs(state, OneYear, 0);
 }
 
-void BM_HourlyBesideTheSum(benchmark::State& state)
-{
-    RunBesideTheSum(state, TenYears, 2);
-}
-
-void BM_DailyBesideTheSum(benchmark::State& state)
-{
-    RunBesideTheSum(state, TenYears, 0);
-}
-
-void BM_HourlyBesideTheSumOneYear(benchmark::State& state)
-{
-    RunBesideTheSum(state, OneYear, 2);
-}
-
-void BM_DailyBesideTheSumOneYear(benchmark::State& state)
-{
-    RunBesideTheSum(state, OneYear, 0);
-}
-
 BENCHMARK(BM_Baseline_SumOfRain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HourlyEffectiveRain100Pairs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailyEffectiveRain100Pairs)->Unit(benchmark::kMillisecond);
@@ -187,10 +167,16 @@ BENCHMARK(BM_Baseline_SumOfRainOneYear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HourlyEffectiveRain100PairsOneYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DailyEffectiveRain100PairsOneYear)->Unit(benchmark::kMillisecond);
 // The argument is the number of alternating rounds.
-BENCHMARK(BM_HourlyBesideTheSum)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DailyBesideTheSum)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HourlyBesideTheSumOneYear)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DailyBesideTheSumOneYear)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunBesideTheSum, Hourly, TenYears, int16_t(2))->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunBesideTheSum, Daily, TenYears, int16_t(0))->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunBesideTheSum, HourlyOneYear, OneYear, int16_t(2))
+    ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunBesideTheSum, DailyOneYear, OneYear, int16_t(0))
+    ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Prints every case's time as a ratio of the baseline's that ran before it,
 // for the 100 pairs and for one pair.

@@ -322,19 +322,7 @@ TEST_F(EffectiveRainTest, RowsHoldTheReadingsADateSearchPerRowFinds)
         for (const EffectiveRainRequest& request : requests) {
             SCOPED_TRACE(testing::Message() << c.what << ", kind " << request.CalcType << ", from "
                                             << request.DateStart - Day0);
-            const EffectiveRainTable walked = Run(request);
-            const EffectiveRainTable searched = searchedPerRow(request);
-            ASSERT_EQ(walked.Count, searched.Count);
-            ASSERT_EQ(walked.Rows.size(), searched.Rows.size());
-            int mismatches = 0;
-            for (size_t i = 0; i < walked.Rows.size(); ++i) {
-                const EffectiveRainRow& a = walked.Rows[i];
-                const EffectiveRainRow& b = searched.Rows[i];
-                if ((a.RowDate != b.RowDate || a.Rain != b.Rain || a.EffectiveRain != b.EffectiveRain) &&
-                    ++mismatches <= 3)
-                    ADD_FAILURE() << "row " << i << ": rain " << a.Rain << " / " << b.Rain << ", effective "
-                                  << a.EffectiveRain << " / " << b.EffectiveRain;
-            }
+            ExpectSameBits(Run(request), searchedPerRow(request));
         }
     }
 }

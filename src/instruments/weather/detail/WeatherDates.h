@@ -240,13 +240,13 @@ private:
 
 // SecondWalk for the readings a gauge of an hour or finer usually holds: all
 // dated from day 0 within the shown days, each at least 1.5 s after the one
-// before (or found at a later second than it), so that no two show one second. A reading is compared as its date
-// × 86400 against the target second as a number, with a margin on each side
-// of the halves that covers the product's error; no second is rounded.
-// Wherever the readings or a comparison fall outside this, it gives up, and
-// its answers are to be thrown away. Inline with its state, so that a
-// table's loop keeps it in registers; a loop that also makes calls works on
-// a copy between them.
+// before or found at a later second than it, so that no two show one second.
+// A reading is compared as its date × 86400 against the target second as a
+// number, with a margin on each side of the halves that covers the product's
+// error; no second is rounded. Wherever the readings or a comparison fall
+// outside this, it gives up, and its answers are to be thrown away. Inline
+// with its state, so that a table's loop keeps it in registers; a loop that
+// also makes calls works on a copy between them.
 class SpacedSecondWalk {
 public:
     SpacedSecondWalk(const ObservationPoint* points, int32_t n) : at_(points), end_(points + std::max(n, 0))
