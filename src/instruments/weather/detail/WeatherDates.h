@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ObservationPoint.h"
+#include "common/ReadAhead.h"
 
 #include <algorithm>
 #include <bit>
@@ -263,6 +264,7 @@ public:
         // Most often the reading after the one found for the second before
         // shows this one; the two then show rising seconds and need no spacing.
         if (found_ && at_ + 1 < end_) {
+            ReadAhead(at_, end_);
             const double y = at_[1].date * 86400.0;
             if (std::fabs(y - second) < Near) {
                 at = ++at_;
