@@ -2,6 +2,7 @@
 
 #include "common/ObservationPoint.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // A pass that does some work on each of many readings asks for the readings
@@ -12,4 +13,12 @@ inline void ReadAhead(const ObservationPoint* points, int32_t i, int32_t count)
     constexpr int32_t Ahead = 128;
     if (i + Ahead < count)
         __builtin_prefetch(points + i + Ahead);
+}
+
+// The same for a pass that steps by pointer up to `end`.
+inline void ReadAhead(const ObservationPoint* at, const ObservationPoint* end)
+{
+    constexpr std::ptrdiff_t Ahead = 128;
+    if (end - at > Ahead)
+        __builtin_prefetch(at + Ahead);
 }

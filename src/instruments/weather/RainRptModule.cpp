@@ -50,9 +50,14 @@ int32_t RowCount(const EffectiveRainTable& table)
 }
 
 // Missing rain adds nothing and takes nothing away.
+double RainOrZero(double rain)
+{
+    return rain == MissingValue ? 0.0 : rain;
+}
+
 double RainOrZero(const EffectiveRainRow& row)
 {
-    return row.Rain == MissingValue ? 0.0 : row.Rain;
+    return RainOrZero(row.Rain);
 }
 
 // The hourly recursion v = sqrt(a) * r + a * E(previous hour), E = v rounded
@@ -108,6 +113,34 @@ public:
         value = tenths_[k];
         return true;
     }
+
+    // The tables for a loop to copy, so that their addresses stay in
+    // registers: NextOnTables for a tenth k known to be on the table, where a
+    // dry hour whose successor is not yet in the table also ends it, with no
+    // call at all. Missing rain counts as none.
+    struct Tables {
+        const double* tenths;
+        const int16_t* dryNext;
+        double alpha;
+        double rootAlpha;
+
+        bool Step(std::ptrdiff_t& k, double rain) const
+        {
+            // Most hours are dry; a missing reading is rare.
+            std::ptrdiff_t next = 0;
+            if (rain == 0.0) [[likely]]
+                next = dryNext[size_t(k)];
+            else if (rain != MissingValue)
+                next = TenthOf(rootAlpha * rain + alpha * tenths[k]);
+            else
+                next = dryNext[size_t(k)];
+            if (next < 0)
+                return false;
+            k = next;
+            return true;
+        }
+    };
+    Tables OnTables() const { return {tenths_, dryNext_.data(), alpha_, rootAlpha_}; }
 
 private:
     static constexpr int16_t NotYet = -2;
@@ -206,16 +239,11 @@ void FillRows(EffectiveRainTable& table, const EffectiveRainRequest& request, co
     }
 }
 
-// The fill and the hourly recursion in one pass, with the same results as the
-// two steps one after the other: the walk's work goes on while each hour waits
-// for the one before. The rows' seconds rise by 3600 from the start's, so the
-// walk compares whole seconds without computing the rows'. The inner loop
-// makes no call, so that its state stays in registers; a row it cannot serve
-// goes through the complete steps. False where the rows' seconds are not
-// known this way or the readings turn out not in order; the rows are then
-// to be computed again.
-bool FillAndRecurHourly(EffectiveRainTable& table, const EffectiveRainRequest& request,
-                        const WeatherGaugeRecord& gauge)
+// The walked second of an hourly table's row FirstIndex, when the rows'
+// seconds rise by 3600 from it (so that the walks compare whole seconds
+// without computing the rows') and every row lies where a walk answers.
+std::optional<int64_t> WalkedStartSecond(const EffectiveRainTable& table, const EffectiveRainRequest& request,
+                                         const WeatherGaugeRecord& gauge)
 {
     using WeatherDates::ReadingWalk;
     const int32_t count = RowCount(table);
@@ -223,13 +251,116 @@ bool FillAndRecurHourly(EffectiveRainTable& table, const EffectiveRainRequest& r
     const double start = request.DateStart;
     const std::optional<int64_t> startSecond = WeatherDates::HourlySeconds(start);
     if (count < 1 || !startSecond || gauge.InputInterval == IntervalDay)
-        return false;
+        return std::nullopt;
     // Row dates rise with the row, so the first and the last bound them all.
     const double firstDate = start + double(0 - f) / 24.0;
     const double lastDate = start + double(count - 1 - f) / 24.0;
     if (!(firstDate >= ReadingWalk::FirstWalkedDay && lastDate < ReadingWalk::EndWalkedTarget))
-        return false;
+        return std::nullopt;
+    return startSecond;
+}
 
+// The hourly rows of a table filled from a spaced walk, row i's second given.
+struct SpacedRows {
+    EffectiveRainRow* rows;
+    int32_t count;
+    int32_t f;
+    double start;
+    int64_t startSecond;
+
+    // Whole seconds below 2^53, so that adding an hour's is exact.
+    double SecondOf(int32_t i) const { return double(startSecond + int64_t(i - f) * 3600); }
+
+    // Fills row i, whose second is given, and gives its rain; false where the walk gives up.
+    bool Fill(WeatherDates::SpacedSecondWalk& walk, int32_t i, double second, double& rain) const
+    {
+        const ObservationPoint* at = nullptr;
+        if (!walk.Find(second, at))
+            return false;
+        rain = at ? at->value : MissingValue;
+        rows[i].RowDate = start + double(i - f) / 24.0;
+        rows[i].Rain = rain;
+        return true;
+    }
+};
+
+// Fills and computes the rows from i on while each step of the recursion
+// stays on its tables; gives the row filled where a step leaves them (its
+// rain in `used`), count after the last, or -1 where the walk gives up. Out of
+// line, with no call inside, so that the state it copies stays in registers.
+[[gnu::noinline]] int32_t FillOnTables(const SpacedRows& table, int32_t i, WeatherDates::SpacedSecondWalk& readings,
+                                       const HourlyRecursion& recursion, HourlyRecursion::State& state,
+                                       double& used)
+{
+    const SpacedRows rows = table;
+    double rain = 0;
+    if (state.k < 0) { // E off the table: the row's step is a complete one
+        if (!rows.Fill(readings, i, rows.SecondOf(i), rain))
+            return -1;
+        used = RainOrZero(rain);
+        return i;
+    }
+    WeatherDates::SpacedSecondWalk walk = readings;
+    const HourlyRecursion::Tables tables = recursion.OnTables();
+    std::ptrdiff_t k = state.k;
+    for (double second = rows.SecondOf(i); i < rows.count; ++i, second += 3600.0) {
+        if (!rows.Fill(walk, i, second, rain))
+            return -1;
+        if (!tables.Step(k, rain)) [[unlikely]]
+            break;
+        rows.rows[i].EffectiveRain = tables.tenths[k];
+    }
+    readings = walk;
+    state.k = k;
+    used = RainOrZero(rain);
+    return i;
+}
+
+// The fill and the hourly recursion in one pass over readings spaced as an
+// hourly or finer gauge's are, with the same results as the two steps one
+// after the other. Each row costs a reading's comparison and a step of the
+// recursion; a step off the tables goes through the complete one. False
+// where the readings are not spaced so; the rows are then to be computed again.
+bool FillAndRecurSpaced(EffectiveRainTable& table, const EffectiveRainRequest& request,
+                        const WeatherGaugeRecord& gauge, int64_t startSecond)
+{
+    const SpacedRows rows{table.Rows.data(), RowCount(table), table.FirstIndex, request.DateStart, startSecond};
+    WeatherDates::SpacedSecondWalk readings(gauge.Points.data(), ReadingCount(gauge));
+    HourlyRecursion recursion(request.Alpha);
+    HourlyRecursion::State state;
+    int32_t i = 0;
+    for (; i < rows.count && i <= rows.f; ++i) {
+        double rain = 0;
+        if (!rows.Fill(readings, i, rows.SecondOf(i), rain))
+            return false;
+        if (i == rows.f)
+            rows.rows[i].EffectiveRain = recursion.Next(state, RainOrZero(rain), true);
+    }
+    while (i < rows.count) {
+        double used = 0;
+        i = FillOnTables(rows, i, readings, recursion, state, used);
+        if (i < 0)
+            return false;
+        if (i == rows.count)
+            break;
+        rows.rows[i].EffectiveRain = recursion.Next(state, used, false);
+        ++i;
+    }
+    return readings.Spaced();
+}
+
+// The fill and the hourly recursion in one pass for any readings, with the
+// same results as the two steps one after the other: the walk's work goes on
+// while each hour waits for the one before. The inner loop makes no call, so
+// that its state stays in registers; a row it cannot serve goes through the
+// complete steps. False where the readings turn out not in order; the rows
+// are then to be computed again.
+bool FillAndRecurHourly(EffectiveRainTable& table, const EffectiveRainRequest& request,
+                        const WeatherGaugeRecord& gauge, int64_t startSecond)
+{
+    const int32_t count = RowCount(table);
+    const int32_t f = table.FirstIndex;
+    const double start = request.DateStart;
     const ObservationPoint* const points = gauge.Points.data();
     const int32_t readingCount = ReadingCount(gauge);
     WeatherDates::SecondWalk readings(points, readingCount);
@@ -242,7 +373,7 @@ bool FillAndRecurHourly(EffectiveRainTable& table, const EffectiveRainRequest& r
         bool single = true; // false: several readings show the row's second
         for (; i < count; ++i) {
             const double date = start + double(i - f) / 24.0;
-            single = readings.Find(*startSecond + int64_t(i - f) * 3600, at);
+            single = readings.Find(startSecond + int64_t(i - f) * 3600, at);
             if (!single)
                 break;
             const double rain = at ? at->value : MissingValue;
@@ -304,8 +435,11 @@ void ComputeEffectiveRain(EffectiveRainTable& table, const EffectiveRainRequest&
     if (!gauge || gauge->PointCount < 1)
         return;
     if (IsHourly(request) && HasHourlyCoefficient(request)) {
-        if (FillAndRecurHourly(table, request, *gauge))
-            return;
+        if (const std::optional<int64_t> second = WalkedStartSecond(table, request, *gauge)) {
+            if (FillAndRecurSpaced(table, request, *gauge, *second) ||
+                FillAndRecurHourly(table, request, *gauge, *second))
+                return;
+        }
     }
     FillEffectiveRainInput(table, request);
     if (IsHourly(request))

@@ -53,6 +53,47 @@ protected:
             values.push_back(row.EffectiveRain);
         return values;
     }
+
+    // The plain hourly computation: each row's date from its own quotient,
+    // its rain from a date search, each hour rounded from the one before.
+    static EffectiveRainTable PlainHourly(const EffectiveRainRequest& request, int32_t index)
+    {
+        EffectiveRainTable table;
+        RainRptModule::PrepareEffectiveRain(table, request);
+        const std::vector<ObservationPoint>& points = WeatherRecords[size_t(index)].Points;
+        double previous = 0;
+        for (int32_t i = 0; i < int32_t(table.Rows.size()); ++i) {
+            EffectiveRainRow& row = table.Rows[size_t(i)];
+            row.RowDate = request.DateStart + double(i - table.FirstIndex) / 24.0;
+            const int32_t at = WeatherModule::FindWeatherPointAtDate(row.RowDate, index);
+            row.Rain = at < 0 ? M : points[size_t(at)].value;
+            if (i < table.FirstIndex)
+                continue;
+            double value = std::sqrt(request.Alpha) * (row.Rain == M ? 0.0 : row.Rain);
+            if (i > table.FirstIndex)
+                value += request.Alpha * previous;
+            previous = TypeModule::RoundHalfUp(value, 1);
+            row.EffectiveRain = previous;
+        }
+        return table;
+    }
+
+    static void ExpectSameBits(const EffectiveRainTable& table, const EffectiveRainTable& expected)
+    {
+        ASSERT_EQ(table.Count, expected.Count);
+        ASSERT_EQ(table.Rows.size(), expected.Rows.size());
+        int mismatches = 0;
+        for (size_t i = 0; i < table.Rows.size(); ++i) {
+            const EffectiveRainRow& a = table.Rows[i];
+            const EffectiveRainRow& b = expected.Rows[i];
+            if ((std::bit_cast<uint64_t>(a.RowDate) != std::bit_cast<uint64_t>(b.RowDate) ||
+                 std::bit_cast<uint64_t>(a.Rain) != std::bit_cast<uint64_t>(b.Rain) ||
+                 std::bit_cast<uint64_t>(a.EffectiveRain) != std::bit_cast<uint64_t>(b.EffectiveRain)) &&
+                ++mismatches <= 3)
+                ADD_FAILURE() << "row " << i << ": rain " << a.Rain << " / " << b.Rain << ", effective "
+                              << a.EffectiveRain << " / " << b.EffectiveRain;
+        }
+    }
 };
 
 TEST_F(EffectiveRainTest, DailyTablesForChosenCoefficientsAndWindows)
@@ -281,47 +322,13 @@ TEST_F(EffectiveRainTest, RowsHoldTheReadingsADateSearchPerRowFinds)
         for (const EffectiveRainRequest& request : requests) {
             SCOPED_TRACE(testing::Message() << c.what << ", kind " << request.CalcType << ", from "
                                             << request.DateStart - Day0);
-            const EffectiveRainTable walked = Run(request);
-            const EffectiveRainTable searched = searchedPerRow(request);
-            ASSERT_EQ(walked.Count, searched.Count);
-            ASSERT_EQ(walked.Rows.size(), searched.Rows.size());
-            int mismatches = 0;
-            for (size_t i = 0; i < walked.Rows.size(); ++i) {
-                const EffectiveRainRow& a = walked.Rows[i];
-                const EffectiveRainRow& b = searched.Rows[i];
-                if ((a.RowDate != b.RowDate || a.Rain != b.Rain || a.EffectiveRain != b.EffectiveRain) &&
-                    ++mismatches <= 3)
-                    ADD_FAILURE() << "row " << i << ": rain " << a.Rain << " / " << b.Rain << ", effective "
-                                  << a.EffectiveRain << " / " << b.EffectiveRain;
-            }
+            ExpectSameBits(Run(request), searchedPerRow(request));
         }
     }
 }
 
 TEST_F(EffectiveRainTest, HourlyTablesOfRandomRainMatchAPlainComputationBitForBit)
 {
-    // The plain computation: each row's date from its own quotient, its rain
-    // from a date search, each hour rounded from the one before.
-    auto plain = [](const EffectiveRainRequest& request, int32_t index) {
-        EffectiveRainTable table;
-        RainRptModule::PrepareEffectiveRain(table, request);
-        const std::vector<ObservationPoint>& points = WeatherRecords[size_t(index)].Points;
-        double previous = 0;
-        for (int32_t i = 0; i < int32_t(table.Rows.size()); ++i) {
-            EffectiveRainRow& row = table.Rows[size_t(i)];
-            row.RowDate = request.DateStart + double(i - table.FirstIndex) / 24.0;
-            const int32_t at = WeatherModule::FindWeatherPointAtDate(row.RowDate, index);
-            row.Rain = at < 0 ? M : points[size_t(at)].value;
-            if (i < table.FirstIndex)
-                continue;
-            double value = std::sqrt(request.Alpha) * (row.Rain == M ? 0.0 : row.Rain);
-            if (i > table.FirstIndex)
-                value += request.Alpha * previous;
-            previous = TypeModule::RoundHalfUp(value, 1);
-            row.EffectiveRain = previous;
-        }
-        return table;
-    };
     const double hour = 1.0 / 24.0;
     std::mt19937 rng(23);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -360,19 +367,66 @@ TEST_F(EffectiveRainTest, HourlyTablesOfRandomRainMatchAPlainComputationBitForBi
             SCOPED_TRACE(testing::Message() << "from hour " << (start - first) * 24 << ", α " << alpha);
             const EffectiveRainRequest request = Request(alpha, 0, start, end, 2);
             const EffectiveRainTable table = Run(request);
-            const EffectiveRainTable expected = plain(request, index);
-            ASSERT_EQ(table.Count, expected.Count);
-            ASSERT_EQ(table.Rows.size(), expected.Rows.size());
-            int mismatches = 0;
-            for (size_t i = 0; i < table.Rows.size(); ++i) {
-                const EffectiveRainRow& a = table.Rows[i];
-                const EffectiveRainRow& b = expected.Rows[i];
-                if ((std::bit_cast<uint64_t>(a.RowDate) != std::bit_cast<uint64_t>(b.RowDate) ||
-                     std::bit_cast<uint64_t>(a.Rain) != std::bit_cast<uint64_t>(b.Rain) ||
-                     std::bit_cast<uint64_t>(a.EffectiveRain) != std::bit_cast<uint64_t>(b.EffectiveRain)) &&
-                    ++mismatches <= 3)
-                    ADD_FAILURE() << "row " << i << ": rain " << a.Rain << " / " << b.Rain << ", effective "
-                                  << a.EffectiveRain << " / " << b.EffectiveRain;
+            ExpectSameBits(table, PlainHourly(request, index));
+        }
+    }
+}
+
+TEST_F(EffectiveRainTest, HourlyTablesOfIrregularReadingsMatchAPlainComputationBitForBit)
+{
+    // Hours of rain from `first`, every `step` days, with readings moved,
+    // doubled or undated as a layout asks.
+    const double hour = 1.0 / 24.0;
+    const double second = 1.0 / 86400.0;
+    auto readings = [](double first, double step, int32_t count) {
+        std::mt19937 rng(31);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        std::vector<ObservationPoint> points;
+        for (int32_t i = 0; i < count; ++i) {
+            const double u = unit(rng);
+            const double rain = u < 0.03 ? M : (u < 0.2 ? std::round(unit(rng) * 150) / 10 : 0.0);
+            points.push_back({first + i * step, rain, QString()});
+        }
+        return points;
+    };
+    auto changed = [](std::vector<ObservationPoint> points, size_t at, double date) {
+        points[at].date = date;
+        return points;
+    };
+    auto inserted = [](std::vector<ObservationPoint> points, size_t at, double date) {
+        points.insert(points.begin() + ptrdiff_t(at), {date, 7.5, QString()});
+        return points;
+    };
+    const std::vector<ObservationPoint> hours = readings(Day0, hour, 2000);
+    struct Case {
+        const char* what;
+        std::vector<ObservationPoint> points;
+    };
+    const Case cases[] = {
+        {"every ten minutes", readings(Day0 + 20 * second, hour / 6, 9000)},
+        {"hours half a second past", readings(Day0 + 0.5 * second, hour, 2000)},
+        {"hours 0.4999 s past", readings(Day0 + 0.4999 * second, hour, 2000)},
+        {"a reading one second after another", inserted(hours, 700, hours[699].date + second)},
+        {"a reading half a second after another", inserted(hours, 700, hours[699].date + 0.5 * second)},
+        {"two readings at one date", inserted(hours, 700, hours[699].date)},
+        {"an undated reading", changed(hours, 900, NoDate)},
+        {"a reading out of date order", changed(hours, 900, hours[100].date)},
+        {"a last reading beyond the shown days", changed(hours, hours.size() - 1, 3E6)},
+        {"a reading before day 0", changed(hours, 0, -2.5)},
+    };
+    for (const Case& c : cases) {
+        WeatherRecords.clear();
+        OpenGenba.NameList[KindRain].clear();
+        const int32_t index = WeatherModule::NewRainGauge(QStringLiteral("R"));
+        WeatherGaugeRecord& gauge = WeatherRecords[size_t(index)];
+        gauge.InputInterval = IntervalHour;
+        gauge.Points = c.points;
+        gauge.PointCount = int32_t(c.points.size());
+        for (const auto& [start, end] : {std::pair{Day0 - 2.0, Day0 + 100.0}, std::pair{Day0 + 20.0, Day0 + 60.5}}) {
+            for (const double alpha : {0.5, 0.81}) {
+                SCOPED_TRACE(testing::Message() << c.what << ", from day " << start - Day0 << ", α " << alpha);
+                const EffectiveRainRequest request = Request(alpha, 0, start, end, 2);
+                ExpectSameBits(Run(request), PlainHourly(request, index));
             }
         }
     }

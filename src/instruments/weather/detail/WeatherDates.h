@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ObservationPoint.h"
+#include "common/ReadAhead.h"
 
 #include <algorithm>
 #include <bit>
@@ -236,6 +237,95 @@ private:
     int64_t secondB_ = 0;
     double previous_ = 0.0; // the date of the last dated reading admitted
     bool ordered_ = true;
+};
+
+// SecondWalk for the readings a gauge of an hour or finer usually holds: all
+// dated from day 0 within the shown days, each at least 1.5 s after the one
+// before or found at a later second than it, so that no two show one second.
+// A reading is compared as its date × 86400 against the target second as a
+// number, with a margin on each side of the halves that covers the product's
+// error; no second is rounded. Wherever the readings or a comparison fall
+// outside this, it gives up, and its answers are to be thrown away. Inline
+// with its state, so that a table's loop keeps it in registers; a loop that
+// also makes calls works on a copy between them.
+class SpacedSecondWalk {
+public:
+    SpacedSecondWalk(const ObservationPoint* points, int32_t n) : at_(points), end_(points + std::max(n, 0))
+    {
+        // Spaced readings rise, so the last bounds them all.
+        spaced_ = at_ == end_ || end_[-1].date < EndShownDay;
+        Take();
+    }
+
+    // True with the reading that shows `second` (null for none) in `at`, for
+    // rising seconds; false where the walk gives up.
+    bool Find(double second, const ObservationPoint*& at)
+    {
+        // Most often the reading after the one found for the second before
+        // shows this one; the two then show rising seconds and need no spacing.
+        if (found_ && at_ + 1 < end_) {
+            ReadAhead(at_, end_);
+            const double y = at_[1].date * 86400.0;
+            if (std::fabs(y - second) < Near) {
+                at = ++at_;
+                y_ = y;
+                return true;
+            }
+        }
+        double offset = y_ - second;
+        while (offset <= -Clear) {
+            ++at_;
+            Take();
+            offset = y_ - second;
+        }
+        at = nullptr;
+        found_ = offset < Clear;
+        if (found_) {
+            if (!(std::fabs(offset) < Near))
+                return false;
+            at = at_;
+        }
+        return true;
+    }
+
+    // Whether every reading is spaced and dated as the walk needs. Call once,
+    // after the last Find.
+    bool Spaced()
+    {
+        while (spaced_ && at_ < end_) {
+            ++at_;
+            Take();
+        }
+        return spaced_;
+    }
+
+private:
+    // Beyond Near and within Clear of the second's value, a reading may show
+    // the second or its neighbour: the walk gives up there.
+    static constexpr double Near = 0.4999;
+    static constexpr double Clear = 0.5001;
+    static constexpr double Spacing = 1.5;
+    static constexpr double EndShownDay = ReadingWalk::EndWalkedTarget + 1.0;
+
+    // Makes the reading at at_ the current one, checking that it is spaced
+    // from the one before and dated; past the last, y_ lies beyond every second.
+    void Take()
+    {
+        if (at_ >= end_) [[unlikely]] {
+            y_ = std::numeric_limits<double>::infinity();
+            return;
+        }
+        const double y = at_->date * 86400.0;
+        // Without a branch: whether a reading is spaced is known only at the end.
+        spaced_ = spaced_ & (y >= y_ + Spacing);
+        y_ = y;
+    }
+
+    const ObservationPoint* at_;
+    const ObservationPoint* end_;
+    double y_ = -Spacing; // the current reading's date × 86400; before the first, what keeps it from day 0 on
+    bool spaced_ = true;
+    bool found_ = false; // the current reading shows the last second asked
 };
 
 } // namespace WeatherDates
