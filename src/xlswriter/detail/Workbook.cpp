@@ -287,6 +287,13 @@ Workbook::Workbook()
 
 Workbook::~Workbook() = default;
 
+void Workbook::Close()
+{
+    closed = true;
+    for (const auto& sheet : sheets_)
+        sheet->Stow();
+}
+
 std::shared_ptr<Workbook> Workbook::New(const QString& name)
 {
     auto book = std::make_shared<Workbook>();
@@ -504,7 +511,7 @@ std::shared_ptr<pugi::xml_document> Workbook::Prepared(const Worksheet& source)
         slot = std::make_unique<Import>();
     Import& import = *slot;
     if (const auto found = import.prepared.find(&source);
-        found != import.prepared.end() && found->second.revision == source.Revision())
+        found != import.prepared.end() && found->second.revision == source.Revision() && found->second.doc)
         return found->second.doc;
     auto doc = std::make_shared<pugi::xml_document>();
     if (&from == this) {
@@ -586,18 +593,28 @@ std::shared_ptr<pugi::xml_document> Workbook::Prepared(const Worksheet& source)
         }
         child = next;
     }
-    import.prepared[&source] = Import::Prepared{doc, source.Revision(), false, nullptr};
+    Import::Prepared& prepared = import.prepared[&source];
+    // A document made again for a state whose image was made keeps that image.
+    if (prepared.revision != source.Revision() || !prepared.imageTried)
+        prepared = Import::Prepared{nullptr, source.Revision(), false, nullptr};
+    prepared.doc = doc;
     return doc;
 }
 
 std::shared_ptr<const PageImage> Workbook::PreparedImage(const Worksheet& source)
 {
+    if (const auto found = imports_.find(source.Book().Id()); found != imports_.end())
+        if (const auto prepared = found->second->prepared.find(&source);
+            prepared != found->second->prepared.end() && prepared->second.revision == source.Revision() &&
+            prepared->second.imageTried)
+            return prepared->second.image;
     const std::shared_ptr<pugi::xml_document> doc = Prepared(source);
     Import::Prepared& prepared = imports_[source.Book().Id()]->prepared[&source];
-    if (!prepared.imageTried) {
-        prepared.imageTried = true;
-        prepared.image = PageImage::Make(doc);
-    }
+    prepared.imageTried = true;
+    prepared.image = PageImage::Make(doc);
+    // The image stands for the document: it is read back from its bytes where it is wanted.
+    if (prepared.image)
+        prepared.doc.reset();
     return prepared.image;
 }
 

@@ -53,6 +53,9 @@ public:
     bool HoldsImage() const { return image_ != nullptr; }
     // The part's serialised bytes.
     std::string PartText() const;
+    // Keeps the part as its bytes alone until it is wanted again, where they
+    // read back as the document it holds: for a template that is copied no more.
+    void Stow();
 
     // A new, empty worksheet part.
     void MakeEmpty();
@@ -168,6 +171,8 @@ private:
     // The page's document, made on first use: a page that stays its image
     // never holds one.
     pugi::xml_document& Doc() const;
+    // The bytes of a stowed document.
+    mutable std::string stowed_;
 
     // The page's form: a document, or an image with its edits until anything
     // but a cell the image holds changes; both change under const reads.
@@ -210,6 +215,8 @@ public:
     uint64_t Id() const { return id_; }
     // A template closed by its writer: its worksheets are no longer copied.
     bool closed = false;
+    // Closes the template; its worksheets keep their parts as bytes alone.
+    void Close();
     const QString& Name() const { return name_; }
     StyleTable& Styles() { return styles_; }
     const StyleTable& Styles() const { return styles_; }
