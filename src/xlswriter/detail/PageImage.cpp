@@ -232,9 +232,23 @@ const PageImage::Document& PageImage::Read() const
     return *read_;
 }
 
-std::shared_ptr<const PageImage::Document> PageImage::ReadOnce() const
+void PageImage::ForEachFilledCell(const std::function<void(size_t, const pugi::xml_node&)>& visit) const
 {
-    return read_ ? read_ : ReadBack();
+    if (read_ || doc_) {
+        const Document& read = Read();
+        for (size_t i = 0; i < read.cells.size(); ++i)
+            if (read.cells[i].first_child())
+                visit(i, read.cells[i]);
+        return;
+    }
+    pugi::xml_document alone;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i].selfClosing)
+            continue;
+        QvXls::detail::ReadBack(std::string_view(text).substr(cells[i].begin, cells[i].end - cells[i].begin), alone);
+        if (alone.document_element().first_child())
+            visit(i, alone.document_element());
+    }
 }
 
 void PageImage::ReadInto(pugi::xml_document& doc) const

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,10 +64,11 @@ struct PageImage {
     };
     // Read back from the bytes on first use and kept.
     const Document& Read() const;
-    // The kept one, else one read for the caller alone.
-    std::shared_ptr<const Document> ReadOnce() const;
     // Makes `doc` the document the bytes stand for.
     void ReadInto(pugi::xml_document& doc) const;
+    // Hands `visit` each cell that holds anything, by index, as the document
+    // holds it; each read back from its own bytes unless a document is kept.
+    void ForEachFilledCell(const std::function<void(size_t, const pugi::xml_node&)>& visit) const;
 
     // The cells, by index, whose shown text a search pattern finds; made once
     // per pattern by the first page that asks.

@@ -364,7 +364,11 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
     }
     if (!themePart.empty() && package->Has(themePart)) {
         QString ignored;
-        if (std::optional<std::string> data = package->Read(themePart, &ignored, &book->themeDeflated_))
+        std::optional<std::string> data = package->Read(themePart, &ignored, &book->themeDeflated_);
+        // Copied as the package stores it, the theme needs no text of its own; an empty one is none.
+        if (!data || data->empty())
+            book->themeDeflated_.reset();
+        else if (!book->themeDeflated_)
             book->theme_ = std::move(*data);
     }
 
@@ -668,7 +672,7 @@ void Workbook::Select(const Worksheet* sheet)
 
 void Workbook::AdoptTheme(const Workbook& from)
 {
-    if (!theme_.empty())
+    if (HasTheme())
         return;
     theme_ = from.theme_;
     themeDeflated_ = from.themeDeflated_;
@@ -690,7 +694,7 @@ void Workbook::WriteContentTypes(const PackageWriter::Pieces& piece) const
            "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
            "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
            "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>";
-    if (!theme_.empty())
+    if (HasTheme())
         text += "<Override PartName=\"/xl/theme/theme1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>";
     std::set<std::string_view> kept;
     for (int32_t i = 0; i < SheetCount(); ++i) {
@@ -767,7 +771,7 @@ void Workbook::WriteWorkbookRelationships(const PackageWriter::Pieces& piece) co
             "<Relationship Id=\"rId" + std::to_string(count + 2) +
             "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
             "Target=\"sharedStrings.xml\"/>";
-    if (!theme_.empty())
+    if (HasTheme())
         text += "<Relationship Id=\"rId" + std::to_string(count + 3) +
                 "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme\" "
                 "Target=\"theme/theme1.xml\"/>";
@@ -812,7 +816,7 @@ bool Workbook::Save(const PackageWriter::Sink& sink, QString* why)
                        [this](const PackageWriter::Pieces& piece) { WriteWorkbookRelationships(piece); });
     package.AddProduced("xl/styles.xml", [this] { return styles_.Encode(); });
     package.AddWritten("xl/sharedStrings.xml", [this](const PackageWriter::Pieces& piece) { strings_.Encode(piece); });
-    if (!theme_.empty() && themeDeflated_)
+    if (themeDeflated_)
         package.AddDeflated("xl/theme/theme1.xml", *themeDeflated_);
     else if (!theme_.empty())
         package.Add("xl/theme/theme1.xml", theme_);

@@ -267,9 +267,11 @@ private:
     std::vector<std::shared_ptr<Worksheet>> sheets_;
     // The worksheets by their letter-case folded names.
     QHash<QString, Worksheet*> names_;
+    // The theme's text, or as the template's package stores it, copied
+    // without deflating it again (then it has no text).
     std::string theme_;
-    // The theme as the template's package stores it, copied without deflating it again.
     std::optional<DeflatedBytes> themeDeflated_;
+    bool HasTheme() const { return !theme_.empty() || themeDeflated_; }
     // The template's calculation properties (a recalculation on load for its formulas).
     std::string calcPr_;
     int32_t active_ = 0;

@@ -832,12 +832,11 @@ std::vector<CellPos> Worksheet::CellsShowing(const QString& key, char sieve,
     }
     auto cached = image_->showing.find(key);
     if (cached == image_->showing.end()) {
-        // Read back for this search alone: a page that stays its image holds no document.
-        const std::shared_ptr<const PageImage::Document> read = image_->ReadOnce();
         std::vector<uint32_t> indexes;
-        for (size_t i = 0; i < read->cells.size(); ++i)
-            if (showsCell(read->cells[i]))
+        image_->ForEachFilledCell([&](size_t i, const pugi::xml_node& cell) {
+            if (showsCell(cell))
                 indexes.push_back(uint32_t(i));
+        });
         cached = image_->showing.insert(key, std::move(indexes));
     }
     const std::vector<uint32_t>& showing = *cached;
