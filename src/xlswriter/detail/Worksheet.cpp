@@ -863,8 +863,9 @@ std::vector<CellPos> Worksheet::CellsShowing(const QString& key, char sieve,
             *done.ptr = '\0';
             shown = (!sieve || mayShow(text)) && shows(QString::fromLatin1(text, done.ptr - text));
         } else if (edit->content == CellEdit::Content::String) {
-            const SharedStrings::Item& item = strings.At(edit->string);
-            if (!sieve || item.rich || mayShow(item.stored.c_str())) {
+            const SharedStrings::Item item = strings.At(edit->string);
+            if (!sieve || item.rich || item.stored.find(sieve) != std::string_view::npos ||
+                item.stored.find('_') != std::string_view::npos) {
                 const QString text = strings.Shown(edit->string);
                 shown = !text.isEmpty() && shows(text);
             }
