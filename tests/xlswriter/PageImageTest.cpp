@@ -302,12 +302,21 @@ TEST(PageImage, ItsDocumentReadBackFromItsBytesIsTheOneItWasMadeOf)
         SCOPED_TRACE(written);
         const std::shared_ptr<const PageImage> image = PageImage::Make(doc);
         ASSERT_TRUE(image);
-        const std::shared_ptr<const PageImage::Document> read = image->ReadOnce();
-        EXPECT_EQ(PageImageCanonical(*read->doc), PageImageCanonical(*doc));
-        EXPECT_EQ(QvXls::detail::DocumentText(*read->doc), written);
+        // Whole, into a page's own document, and cell by cell.
         pugi::xml_document into;
         image->ReadInto(into);
         EXPECT_EQ(PageImageCanonical(into), PageImageCanonical(*doc));
+        const PageImage::Document& read = image->Read();
+        EXPECT_EQ(PageImageCanonical(*read.doc), PageImageCanonical(*doc));
+        EXPECT_EQ(QvXls::detail::DocumentText(*read.doc), written);
+        std::vector<std::string> filled;
+        for (const pugi::xml_node& cell : read.cells)
+            if (cell.first_child())
+                filled.push_back(PageImageCanonical(cell));
+        std::vector<std::string> visited;
+        PageImage::Make(doc)->ForEachFilledCell(
+            [&](size_t, const pugi::xml_node& cell) { visited.push_back(PageImageCanonical(cell)); });
+        EXPECT_EQ(visited, filled);
         EXPECT_EQ(QvXls::detail::ReadsBackAlike(*doc), doc == blanks);
     }
 }

@@ -236,11 +236,16 @@ TEST_F(SavedEntriesTest, ATemplateClosedByItsWriterSavesAndReadsAsOneLeftOpen)
         }
         return shown;
     };
+    // Each unchanged (read again from its package) and changed before it closes (kept as its own bytes).
+    for (const bool changed : {false, true})
     for (const char* name : {"template.xlsx", "own-text.xlsx", "calcsheet.xlsx", "charted.xlsx"}) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(std::string(name) + (changed ? " changed" : ""));
         const QString path = Template(QString::fromLatin1(name));
-        const QvXlsWorkbook open = QvXlsWorkbook::Open(path);
-        const QvXlsWorkbook closed = QvXlsWorkbook::Open(path);
+        QvXlsWorkbook open = QvXlsWorkbook::Open(path);
+        QvXlsWorkbook closed = QvXlsWorkbook::Open(path);
+        if (changed)
+            for (QvXlsWorkbook* book : {&open, &closed})
+                book->Worksheet(1).SetText(3, 3, QStringLiteral("変えた"));
         closed.Detail()->Close();
         const QString openPath = Output(QStringLiteral("open.xlsx"));
         open.SaveAs(openPath);

@@ -141,6 +141,8 @@ std::shared_ptr<const PageImage> PageImage::Make(std::shared_ptr<const pugi::xml
     image->text = DocumentText(*doc);
     if (image->text.size() >= UINT32_MAX)
         return nullptr;
+    // Every page of the workbook shares these bytes until it is saved: no room to spare.
+    image->text.shrink_to_fit();
     std::vector<CellSpan> spans;
     size_t viewAt = 0;
     if (!LocateCells(image->text, spans, viewAt))

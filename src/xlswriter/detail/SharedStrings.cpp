@@ -146,7 +146,7 @@ bool SharedStrings::Decode(const pugi::xml_document& doc, QString* why)
 void SharedStrings::Encode(const PackageWriter::Pieces& piece) const
 {
     PieceBuffer out(piece);
-    out.Text() = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+    out.Text() += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
                  "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" uniqueCount=\"" +
                  std::to_string(refs_.size()) + "\">";
     for (int32_t i = 0; i < Count(); ++i) {

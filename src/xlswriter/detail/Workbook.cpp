@@ -405,7 +405,8 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
             *why = QStringLiteral("ワークシート %1 の部分は他のシートと同じです。").arg(sheetName);
             return nullptr;
         }
-        const std::optional<std::string> data = package->Read(rel->second.target, why);
+        std::optional<DeflatedBytes> stored;
+        const std::optional<std::string> data = package->Read(rel->second.target, why, &stored);
         if (!data)
             return nullptr;
         auto worksheet = std::make_shared<Worksheet>(*book);
@@ -413,6 +414,8 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
         if (!worksheet->ReadTemplatePart(*data, room, why))
             return nullptr;
         KeepSheetDrawing(*package, types, rel->second.target, *worksheet, drawingRoom);
+        if (stored)
+            worksheet->KeepStoredPart(std::move(*stored));
         book->names_.insert(sheetName.toCaseFolded(), worksheet.get());
         book->sheets_.push_back(std::move(worksheet));
     }
@@ -720,7 +723,7 @@ void Workbook::WriteWorkbookPart(const PackageWriter::Pieces& piece) const
 {
     PieceBuffer out(piece);
     std::string& text = out.Text();
-    text = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<workbook xmlns=\"") + MainNs +
+    text += std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<workbook xmlns=\"") + MainNs +
            "\" xmlns:r=\"" + RelNs + "\"><bookViews><workbookView activeTab=\"" +
            std::to_string(std::clamp(active_, 0, SheetCount() - 1)) + "\"/></bookViews><sheets>";
     bool named = false;

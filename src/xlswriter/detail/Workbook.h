@@ -53,9 +53,12 @@ public:
     bool HoldsImage() const { return image_ != nullptr; }
     // The part's serialised bytes.
     std::string PartText() const;
-    // Keeps the part as its bytes alone until it is wanted again, where they
-    // read back as the document it holds: for a template that is copied no more.
+    // Keeps the part as its bytes alone until it is wanted again: for a
+    // template that is copied no more. A part unchanged since it was read is
+    // read again from the template's bytes, any other from its own.
     void Stow();
+    // The template part as its package stores it, for a stowed part unchanged since.
+    void KeepStoredPart(DeflatedBytes stored);
 
     // A new, empty worksheet part.
     void MakeEmpty();
@@ -171,8 +174,13 @@ private:
     // The page's document, made on first use: a page that stays its image
     // never holds one.
     pugi::xml_document& Doc() const;
-    // The bytes of a stowed document.
+    // The bytes of a stowed document, or the part it was read from.
     mutable std::string stowed_;
+    mutable std::optional<DeflatedBytes> stowedPart_;
+    // The part as its package stores it, while nothing else changed the document.
+    std::optional<DeflatedBytes> storedPart_;
+    uint64_t storedRevision_ = 0;
+    bool handedOut_ = false;
 
     // The page's form: a document, or an image with its edits until anything
     // but a cell the image holds changes; both change under const reads.

@@ -94,6 +94,7 @@ void Worksheet::MakeEmpty()
     tabSelected_ = false;
     asDocument_ = false;
     Doc().load_string(empty);
+    handedOut_ = true;
     rows_.clear();
     indexed_ = false;
 }
@@ -102,19 +103,46 @@ pugi::xml_document& Worksheet::Doc() const
 {
     if (!doc_) {
         doc_ = std::make_unique<pugi::xml_document>();
-        if (!stowed_.empty()) {
+        if (stowedPart_) {
+            // Read as it was the first time: the checks passed then, and a
+            // drawing that could not be kept was left out.
+            const std::optional<std::string> bytes = Inflated(*stowedPart_);
+            stowedPart_.reset();
+            TemplateRoom room;
+            QString why;
+            if (bytes)
+                const_cast<Worksheet*>(this)->ReadTemplatePart(*bytes, room, &why);
+            if (drawingRelId.empty())
+                if (const pugi::xml_node drawing = Child(doc_->document_element(), "drawing"))
+                    doc_->document_element().remove_child(drawing);
+        } else if (!stowed_.empty()) {
             ReadBack(stowed_, *doc_);
-            std::string().swap(stowed_);
         }
+        std::string().swap(stowed_);
     }
     return *doc_;
 }
 
+void Worksheet::KeepStoredPart(DeflatedBytes stored)
+{
+    storedPart_ = std::move(stored);
+    storedRevision_ = revision_;
+    handedOut_ = false;
+}
+
 void Worksheet::Stow()
 {
-    if (image_ || !doc_ || !ReadsBackAlike(*doc_))
+    if (image_ || !doc_)
         return;
-    stowed_ = DocumentText(*doc_);
+    if (storedPart_ && revision_ == storedRevision_ && !handedOut_) {
+        stowedPart_ = std::move(storedPart_);
+    } else if (ReadsBackAlike(*doc_)) {
+        stowed_ = DocumentText(*doc_);
+        stowed_.shrink_to_fit();
+    } else {
+        return;
+    }
+    storedPart_.reset();
     doc_.reset();
     rows_.clear();
     indexed_ = false;
@@ -123,6 +151,8 @@ void Worksheet::Stow()
 pugi::xml_document& Worksheet::Document()
 {
     Materialise();
+    // Changed where nobody counts: the bytes it was read from stand for it no more.
+    handedOut_ = true;
     return Doc();
 }
 
@@ -136,6 +166,7 @@ void Worksheet::AdoptImage(std::shared_ptr<const PageImage> image)
 {
     doc_.reset();
     std::string().swap(stowed_);
+    stowedPart_.reset();
     rows_.clear();
     indexed_ = false;
     written_.clear();
@@ -1020,6 +1051,7 @@ void Worksheet::SetTabSelected(bool selected)
         return;
     }
     Materialise();
+    handedOut_ = true;
     pugi::xml_node views = Child(Doc().document_element(), "sheetViews");
     if (!views) {
         if (!selected)
