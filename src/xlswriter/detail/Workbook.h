@@ -174,12 +174,16 @@ private:
     // The page's document, made on first use: a page that stays its image
     // never holds one.
     pugi::xml_document& Doc() const;
-    // The bytes of a stowed document, or the part it was read from.
-    mutable std::string stowed_;
-    mutable std::optional<DeflatedBytes> stowedPart_;
-    // The part as its package stores it, while nothing else changed the document.
-    std::optional<DeflatedBytes> storedPart_;
-    uint64_t storedRevision_ = 0;
+    // What a template's sheet keeps to be read again: the part as its
+    // package stores it, while the document is as read from it, or once
+    // stowed otherwise the document's own bytes. With no document, stowed.
+    struct Stowage {
+        std::optional<DeflatedBytes> part;
+        uint64_t partRevision = 0;
+        std::string text;
+    };
+    mutable std::unique_ptr<Stowage> stowage_;
+    // The document was handed out to be changed where no revision counts it.
     bool handedOut_ = false;
 
     // The page's form: a document, or an image with its edits until anything

@@ -103,11 +103,11 @@ pugi::xml_document& Worksheet::Doc() const
 {
     if (!doc_) {
         doc_ = std::make_unique<pugi::xml_document>();
-        if (stowedPart_) {
+        const std::unique_ptr<Stowage> stowed = std::move(stowage_);
+        if (stowed && stowed->part) {
             // Read as it was the first time: the checks passed then, and a
             // drawing that could not be kept was left out.
-            const std::optional<std::string> bytes = Inflated(*stowedPart_);
-            stowedPart_.reset();
+            const std::optional<std::string> bytes = Inflated(*stowed->part);
             TemplateRoom room;
             QString why;
             if (bytes)
@@ -115,18 +115,18 @@ pugi::xml_document& Worksheet::Doc() const
             if (drawingRelId.empty())
                 if (const pugi::xml_node drawing = Child(doc_->document_element(), "drawing"))
                     doc_->document_element().remove_child(drawing);
-        } else if (!stowed_.empty()) {
-            ReadBack(stowed_, *doc_);
+        } else if (stowed) {
+            ReadBack(stowed->text, *doc_);
         }
-        std::string().swap(stowed_);
     }
     return *doc_;
 }
 
 void Worksheet::KeepStoredPart(DeflatedBytes stored)
 {
-    storedPart_ = std::move(stored);
-    storedRevision_ = revision_;
+    stowage_ = std::make_unique<Stowage>();
+    stowage_->part = std::move(stored);
+    stowage_->partRevision = revision_;
     handedOut_ = false;
 }
 
@@ -134,15 +134,13 @@ void Worksheet::Stow()
 {
     if (image_ || !doc_)
         return;
-    if (storedPart_ && revision_ == storedRevision_ && !handedOut_) {
-        stowedPart_ = std::move(storedPart_);
-    } else if (ReadsBackAlike(*doc_)) {
-        stowed_ = DocumentText(*doc_);
-        stowed_.shrink_to_fit();
-    } else {
-        return;
+    if (!stowage_ || !stowage_->part || revision_ != stowage_->partRevision || handedOut_) {
+        if (!ReadsBackAlike(*doc_))
+            return;
+        stowage_ = std::make_unique<Stowage>();
+        stowage_->text = DocumentText(*doc_);
+        stowage_->text.shrink_to_fit();
     }
-    storedPart_.reset();
     doc_.reset();
     rows_.clear();
     indexed_ = false;
@@ -165,8 +163,7 @@ const pugi::xml_document& Worksheet::Document() const
 void Worksheet::AdoptImage(std::shared_ptr<const PageImage> image)
 {
     doc_.reset();
-    std::string().swap(stowed_);
-    stowedPart_.reset();
+    stowage_.reset();
     rows_.clear();
     indexed_ = false;
     written_.clear();
@@ -276,8 +273,8 @@ bool Worksheet::WasWritten(int32_t row, int32_t col) const
 
 std::string Worksheet::PartText() const
 {
-    if (!image_ && !doc_ && !stowed_.empty())
-        return stowed_;
+    if (!image_ && !doc_ && stowage_ && !stowage_->part)
+        return stowage_->text;
     if (!image_)
         return DocumentText(Doc());
     const std::string& text = image_->text;
