@@ -25,6 +25,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -186,38 +187,51 @@ void ZipPartsDurably(const std::vector<std::string>& parts, const QString& path)
     ::close(file);
 }
 
-// A field of /proc/self/status in kB ("VmRSS:", "VmHWM:"); -1 when unreadable.
-long StatusKilobytes(const std::string& field)
+// The anonymous memory of the process in kB, counted page by page; -1 when
+// unreadable. The status file's high-water mark is not used: it is kept from
+// counters that each processor updates in batches, and can be short by 128 kB
+// for each processor the process ran on, as much as a workbook of one page adds.
+long AnonymousKilobytes()
 {
-    std::ifstream status("/proc/self/status");
-    std::string name;
-    long value = -1;
-    while (status >> name) {
-        if (name == field) {
-            status >> value;
-            return value;
-        }
-        status.ignore(4096, '\n');
-    }
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    std::string line;
+    while (std::getline(rollup, line))
+        if (line.rfind("Anonymous:", 0) == 0)
+            return std::stol(line.substr(10));
     return -1;
 }
 
-// The resident memory a call adds at its peak, in MB: freed memory is given
-// back and the high-water mark reset to the current size first. -1 where the
-// system cannot reset the mark.
+// The resident memory a call adds at its peak, in MB, measured the same way
+// each time: the call runs in a child process whose allocator keeps what the
+// call frees (no block mapped apart, nothing given back), so that its peak is
+// its last size, read exactly; the memory freed before it is given back first.
+// -1 where it cannot be measured.
 double PeakAddedMegabytes(const std::function<void()>& op)
 {
-    malloc_trim(0);
-    std::ofstream reset("/proc/self/clear_refs");
-    reset << "5" << std::flush;
-    const bool resettable = bool(reset);
-    reset.close();
-    const long before = StatusKilobytes("VmRSS:");
-    op();
-    const long peak = StatusKilobytes("VmHWM:");
-    if (!resettable || before < 0 || peak < 0)
+    int channel[2];
+    if (::pipe(channel) != 0)
         return -1;
-    return double(peak - before) / 1024.0;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        mallopt(M_MMAP_MAX, 0);
+        mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+        malloc_trim(0);
+        const long before = AnonymousKilobytes();
+        op();
+        const long after = AnonymousKilobytes();
+        const double added = before < 0 || after < 0 ? -1 : double(after - before) / 1024.0;
+        const bool sent = ::write(channel[1], &added, sizeof added) == ssize_t(sizeof added);
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    double added = -1;
+    if (child < 0 || ::read(channel[0], &added, sizeof added) != ssize_t(sizeof added))
+        added = -1;
+    ::close(channel[0]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    return added;
 }
 
 void BM_WriteCalcSheetPages(benchmark::State& state)

@@ -469,7 +469,8 @@ void QvXlsWorkbook::SaveAs(const QString& path) const
     auto write = [&](const char* data, size_t size) {
         if (!opened) {
             opened = true;
-            refused = !file.open(QIODevice::WriteOnly);
+            // The pieces come gathered already: no second buffer.
+            refused = !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
         }
         refused = refused || file.write(data, qint64(size)) != qint64(size);
         return !refused;

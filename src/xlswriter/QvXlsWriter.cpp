@@ -128,7 +128,7 @@ void QvXlsWriter::CleanUp()
     QvXlsWorkbook& output = Output();
     std::vector<std::shared_ptr<QvXls::detail::Workbook>>& books = app_.Detail()->workbooks;
     for (size_t i = 1; i < books.size(); ++i)
-        books[i]->closed = true;
+        books[i]->Close();
     books.resize(1);
     // Only the writer's own start sheet goes, never a page the caller named "Sheet…".
     if (!startSheet_.IsNone() && output.WorksheetCount() > 1 && output.Detail()->IndexOf(startSheet_.Detail()) != 0) {

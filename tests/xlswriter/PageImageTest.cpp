@@ -251,13 +251,18 @@ TEST(PageImage, CellsAreFoundInTheirBytesOrTheImageIsRefused)
             count += std::count_if(row.children().begin(), row.children().end(),
                                    [](const pugi::xml_node& c) { return std::string_view(c.name()) == "c"; });
         ASSERT_EQ(image->cells.size(), count);
+        // The image holds no document: the one read back from its bytes is the one it was made of.
+        const PageImage::Document& read = image->Read();
+        EXPECT_EQ(QvXls::detail::DocumentText(*read.doc), QvXls::detail::DocumentText(*doc));
+        ASSERT_EQ(read.cells.size(), count);
         for (const PageImage::Cell& cell : image->cells) {
             // Each cell's bytes are that cell whole.
             pugi::xml_document alone;
             const std::string bytes = image->text.substr(cell.begin, cell.end - cell.begin);
             ASSERT_TRUE(alone.load_string(bytes.c_str())) << bytes;
-            EXPECT_EQ(PageImageCanonical(alone.document_element()), PageImageCanonical(cell.node));
-            EXPECT_EQ(image->IndexOf(cell.row, cell.col), &cell - image->cells.data());
+            const size_t index = size_t(&cell - image->cells.data());
+            EXPECT_EQ(PageImageCanonical(alone.document_element()), PageImageCanonical(read.cells[index]));
+            EXPECT_EQ(image->IndexOf(cell.row, cell.col), int32_t(index));
         }
     }
 
@@ -270,6 +275,49 @@ TEST(PageImage, CellsAreFoundInTheirBytesOrTheImageIsRefused)
         auto doc = std::make_shared<pugi::xml_document>();
         ASSERT_TRUE(doc->load_string(part));
         EXPECT_FALSE(PageImage::Make(doc)) << part;
+    }
+}
+
+TEST(PageImage, ItsDocumentReadBackFromItsBytesIsTheOneItWasMadeOf)
+{
+    // Texts a part may hold: blanks alone, escaped tabs, line feeds and
+    // returns in values and texts, a text split by a comment the reader passed
+    // over, character data holding its own end (the last two kept as documents).
+    auto split = std::make_shared<pugi::xml_document>();
+    ASSERT_TRUE(split->load_string("<worksheet><sheetData><row r='1'><c r='A1'><v>1<!-- x -->2</v></c></row>"
+                                   "</sheetData></worksheet>"));
+    auto sections = std::make_shared<pugi::xml_document>();
+    ASSERT_TRUE(sections->load_string("<worksheet><sheetData><row r='1'><c r='A1' t='str'><v/></c></row>"
+                                      "</sheetData></worksheet>"));
+    sections->first_element_by_path("worksheet/sheetData/row/c/v").append_child(pugi::node_cdata).set_value("a]]>b");
+    auto blanks = std::make_shared<pugi::xml_document>();
+    ASSERT_TRUE(blanks->load_string(
+        "<worksheet><sheetViews><sheetView workbookViewId='0'/></sheetViews><sheetData><row r='1'>"
+        "<c r='A1' t='inlineStr'><is><t xml:space='preserve'> </t></is></c>"
+        "<c r='B1' t='inlineStr' x='a&#9;b&#10;c&#13;d'><is><t>a&#13;&#10;b&#9;c</t></is></c></row></sheetData>"
+        "<headerFooter><oddHeader>&amp;R1&#13;2</oddHeader></headerFooter></worksheet>",
+        pugi::parse_default | pugi::parse_ws_pcdata_single));
+    for (const auto& doc : {blanks, split, sections}) {
+        const std::string written = QvXls::detail::DocumentText(*doc);
+        SCOPED_TRACE(written);
+        const std::shared_ptr<const PageImage> image = PageImage::Make(doc);
+        ASSERT_TRUE(image);
+        // Whole, into a page's own document, and cell by cell.
+        pugi::xml_document into;
+        image->ReadInto(into);
+        EXPECT_EQ(PageImageCanonical(into), PageImageCanonical(*doc));
+        const PageImage::Document& read = image->Read();
+        EXPECT_EQ(PageImageCanonical(*read.doc), PageImageCanonical(*doc));
+        EXPECT_EQ(QvXls::detail::DocumentText(*read.doc), written);
+        std::vector<std::string> filled;
+        for (const pugi::xml_node& cell : read.cells)
+            if (cell.first_child())
+                filled.push_back(PageImageCanonical(cell));
+        std::vector<std::string> visited;
+        PageImage::Make(doc)->ForEachFilledCell(
+            [&](size_t, const pugi::xml_node& cell) { visited.push_back(PageImageCanonical(cell)); });
+        EXPECT_EQ(visited, filled);
+        EXPECT_EQ(QvXls::detail::ReadsBackAlike(*doc), doc == blanks);
     }
 }
 

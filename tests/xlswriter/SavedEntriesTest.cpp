@@ -221,4 +221,42 @@ TEST_F(SavedEntriesTest, PagesChangedBeyondTheirCellsAndWorkbooksSavedAsThemselv
     }
 }
 
+TEST_F(SavedEntriesTest, ATemplateClosedByItsWriterSavesAndReadsAsOneLeftOpen)
+{
+    // What a sheet shows of its cells and marks.
+    auto reads = [](const QvXlsWorkbook& book) {
+        QStringList shown;
+        for (int32_t i = 1; i <= book.WorksheetCount(); ++i) {
+            const QvXlsWorksheet sheet = book.Worksheet(i);
+            for (int32_t row = 1; row <= 40; ++row)
+                for (int32_t col = 1; col <= 10; ++col)
+                    shown << sheet.Text(row, col) + QLatin1Char('|') + sheet.Value(row, col).toString();
+            for (const auto& [row, col] : sheet.FindAll(QStringLiteral("#*#")))
+                shown << QStringLiteral("mark %1,%2").arg(row).arg(col);
+        }
+        return shown;
+    };
+    // Each unchanged (read again from its package) and changed before it closes (kept as its own bytes).
+    for (const bool changed : {false, true})
+    for (const char* name : {"template.xlsx", "own-text.xlsx", "calcsheet.xlsx", "charted.xlsx"}) {
+        SCOPED_TRACE(std::string(name) + (changed ? " changed" : ""));
+        const QString path = Template(QString::fromLatin1(name));
+        QvXlsWorkbook open = QvXlsWorkbook::Open(path);
+        QvXlsWorkbook closed = QvXlsWorkbook::Open(path);
+        if (changed)
+            for (QvXlsWorkbook* book : {&open, &closed})
+                book->Worksheet(1).SetText(3, 3, QStringLiteral("変えた"));
+        closed.Detail()->Close();
+        const QString openPath = Output(QStringLiteral("open.xlsx"));
+        open.SaveAs(openPath);
+        QStringList listing;
+        const QByteArray digest = EntriesDigest(openPath, &listing);
+        ASSERT_FALSE(digest.isEmpty());
+        // Saved from its kept bytes, then read back into documents and saved again.
+        ExpectEntries(closed, QStringLiteral("closed"), digest);
+        EXPECT_EQ(reads(closed), reads(open));
+        ExpectEntries(closed, QStringLiteral("closed read"), digest);
+    }
+}
+
 } // namespace

@@ -216,4 +216,24 @@ std::optional<std::string> PackageReader::Inflate(const std::string& name, int64
     return data;
 }
 
+std::optional<std::string> Inflated(const DeflatedBytes& deflated)
+{
+    if (deflated.size > deflated.bytes.size() * 1032 + 64)
+        return std::nullopt;
+    std::string out(size_t(deflated.size), '\0');
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        return std::nullopt;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.bytes.data()));
+    stream.avail_in = uInt(deflated.bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int result = inflate(&stream, Z_FINISH);
+    const bool whole = result == Z_STREAM_END && stream.total_out == deflated.size;
+    inflateEnd(&stream);
+    if (!whole || uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(out.data()), out.size())) != deflated.crc)
+        return std::nullopt;
+    return out;
+}
+
 } // namespace QvXls::detail

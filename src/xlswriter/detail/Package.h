@@ -37,6 +37,10 @@ struct DeflatedBytes {
     uint64_t size = 0;
 };
 
+// The bytes an entry deflated as its package stores it stands for; nothing
+// when they do not inflate to its size and checksum.
+std::optional<std::string> Inflated(const DeflatedBytes& deflated);
+
 // A zip package opened read-only from bytes; entries are read on request,
 // each checked against the limits however large its header claims it is.
 class PackageReader {

@@ -57,7 +57,9 @@ std::optional<QByteArray> Gathered(const std::function<bool(const PackageWriter:
 // kilobytes at a time.
 class PieceBuffer {
 public:
-    explicit PieceBuffer(const PackageWriter::Pieces& piece) : piece_(piece) {}
+    // Room for a piece and what the last addition takes past it, so that the
+    // text does not grow to twice a piece.
+    explicit PieceBuffer(const PackageWriter::Pieces& piece) : piece_(piece) { text_.reserve(Size + Size / 4); }
     PieceBuffer(const PieceBuffer&) = delete;
     PieceBuffer& operator=(const PieceBuffer&) = delete;
 

@@ -102,6 +102,36 @@ bool LocateCells(std::string_view text, std::vector<CellSpan>& spans, size_t& vi
     return depth == 0 && !cellOpen;
 }
 
+
+// A cell's name and attributes but the format and the type, then its type, as
+// a spliced cell writes them.
+void AppendSplice(std::string& out, const pugi::xml_node& c, PageImage::Cell& cell)
+{
+    const size_t start = out.size();
+    out += '<';
+    out += c.name();
+    std::string_view type;
+    for (pugi::xml_attribute attribute : c.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name == "t") {
+            type = attribute.value();
+        } else if (name != "s") {
+            out += ' ';
+            out += name;
+            out += "=\"";
+            AppendXmlEscaped(out, attribute.value(), true);
+            out += '"';
+        }
+    }
+    cell.namedSize = uint32_t(out.size() - start);
+    if (!type.empty()) {
+        out += " t=\"";
+        AppendXmlEscaped(out, type, true);
+        out += '"';
+    }
+    cell.typeSize = uint32_t(out.size() - start - cell.namedSize);
+}
+
 } // namespace
 
 std::shared_ptr<const PageImage> PageImage::Make(std::shared_ptr<const pugi::xml_document> doc)
@@ -111,6 +141,8 @@ std::shared_ptr<const PageImage> PageImage::Make(std::shared_ptr<const pugi::xml
     image->text = DocumentText(*doc);
     if (image->text.size() >= UINT32_MAX)
         return nullptr;
+    // Every page of the workbook shares these bytes until it is saved: no room to spare.
+    image->text.shrink_to_fit();
     std::vector<CellSpan> spans;
     size_t viewAt = 0;
     if (!LocateCells(image->text, spans, viewAt))
@@ -118,6 +150,7 @@ std::shared_ptr<const PageImage> PageImage::Make(std::shared_ptr<const pugi::xml
 
     const pugi::xml_node root = doc->document_element();
     image->cells.reserve(spans.size());
+    image->spliced.reserve(spans.size() * 12);
     image->keys_.reserve(spans.size());
     size_t k = 0;
     int32_t lastRow = 0;
@@ -146,11 +179,12 @@ std::shared_ptr<const PageImage> PageImage::Make(std::shared_ptr<const pugi::xml
             cell.tagEnd = spans[k].tagEnd;
             cell.end = spans[k].end;
             cell.selfClosing = spans[k].selfClosing;
-            cell.node = c;
             if (const pugi::xml_attribute s = c.attribute("s")) {
                 cell.hasXf = true;
                 cell.xf = s.as_int(0);
             }
+            cell.splice = uint32_t(image->spliced.size());
+            AppendSplice(image->spliced, c, cell);
             image->keys_.push_back(KeyOf(pos->row, pos->col));
             image->cells.push_back(std::move(cell));
             ++k;
@@ -167,8 +201,64 @@ std::shared_ptr<const PageImage> PageImage::Make(std::shared_ptr<const pugi::xml
                                                   : TabState::NotSelected;
     if (image->tab == TabState::NotSelected)
         image->viewAt = viewAt;
-    image->doc = std::move(doc);
+    if (!ReadsBackAlike(*doc))
+        image->doc_ = std::move(doc);
     return image;
+}
+
+std::shared_ptr<const PageImage::Document> PageImage::ReadBack() const
+{
+    auto read = std::make_shared<Document>();
+    if (doc_) {
+        read->doc = doc_;
+    } else {
+        auto doc = std::make_shared<pugi::xml_document>();
+        QvXls::detail::ReadBack(text, *doc);
+        read->doc = std::move(doc);
+    }
+    read->cells.reserve(cells.size());
+    for (pugi::xml_node row : Child(read->doc->document_element(), "sheetData").children()) {
+        if (row.type() != pugi::node_element || LocalName(row) != "row")
+            continue;
+        for (pugi::xml_node c : row.children())
+            if (c.type() == pugi::node_element && LocalName(c) == "c")
+                read->cells.push_back(c);
+    }
+    return read;
+}
+
+const PageImage::Document& PageImage::Read() const
+{
+    if (!read_)
+        read_ = ReadBack();
+    return *read_;
+}
+
+void PageImage::ForEachFilledCell(const std::function<void(size_t, const pugi::xml_node&)>& visit) const
+{
+    if (read_ || doc_) {
+        const Document& read = Read();
+        for (size_t i = 0; i < read.cells.size(); ++i)
+            if (read.cells[i].first_child())
+                visit(i, read.cells[i]);
+        return;
+    }
+    pugi::xml_document alone;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i].selfClosing)
+            continue;
+        QvXls::detail::ReadBack(std::string_view(text).substr(cells[i].begin, cells[i].end - cells[i].begin), alone);
+        if (alone.document_element().first_child())
+            visit(i, alone.document_element());
+    }
+}
+
+void PageImage::ReadInto(pugi::xml_document& doc) const
+{
+    if (read_ || doc_)
+        doc.reset(read_ ? *read_->doc : *doc_);
+    else
+        QvXls::detail::ReadBack(text, doc);
 }
 
 int32_t PageImage::IndexOf(int32_t row, int32_t col) const

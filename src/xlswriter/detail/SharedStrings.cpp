@@ -3,6 +3,8 @@
 #include "xlswriter/detail/TextEscape.h"
 #include "xlswriter/detail/Xml.h"
 
+#include <algorithm>
+
 namespace QvXls::detail {
 
 namespace {
@@ -20,7 +22,29 @@ std::string RunTexts(const pugi::xml_node& si)
     return text;
 }
 
+// The size of a block of texts; a text longer than that has a block of its own.
+constexpr size_t BlockSize = size_t(1) << 14;
+
 } // namespace
+
+SharedStrings::Item SharedStrings::At(int32_t index) const
+{
+    const Ref& ref = refs_.at(size_t(index));
+    return Item{ref.rich != 0, std::string_view(blocks_[ref.block].get() + ref.offset, ref.size)};
+}
+
+void SharedStrings::Keep(const Item& item)
+{
+    const size_t size = item.stored.size();
+    if (blocks_.empty() || blockUsed_ + size > blockSize_) {
+        blockSize_ = std::max(size, BlockSize);
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
+        blockUsed_ = 0;
+    }
+    std::copy(item.stored.begin(), item.stored.end(), blocks_.back().get() + blockUsed_);
+    refs_.push_back(Ref{uint32_t(blocks_.size() - 1), uint32_t(blockUsed_), uint32_t(size), item.rich ? 1u : 0u});
+    blockUsed_ += size;
+}
 
 size_t SharedStrings::HashOf(const Item& item)
 {
@@ -36,7 +60,7 @@ int32_t SharedStrings::Find(const Item& item, size_t hash) const
         const int32_t found = index_[slot];
         if (found < 0)
             return -1;
-        const Item& other = items_[size_t(found)];
+        const Item other = At(found);
         if (other.rich == item.rich && other.stored == item.stored)
             return found;
     }
@@ -50,7 +74,7 @@ void SharedStrings::Index(int32_t item, size_t hash)
         indexed_ = 0;
         for (int32_t each : old)
             if (each >= 0)
-                Index(each, HashOf(items_[size_t(each)]));
+                Index(each, HashOf(At(each)));
     }
     const size_t mask = index_.size() - 1;
     size_t slot = hash & mask;
@@ -65,20 +89,24 @@ int32_t SharedStrings::Add(const Item& item)
     const size_t hash = HashOf(item);
     if (const int32_t found = Find(item, hash); found >= 0)
         return found;
-    const auto added = int32_t(items_.size());
-    items_.push_back(item);
+    const auto added = int32_t(refs_.size());
+    Keep(item);
     Index(added, hash);
     return added;
 }
 
 int32_t SharedStrings::AddText(const QString& text)
 {
-    return Add(Item{false, EscapeCellText(text)});
+    const std::string stored = EscapeCellText(text);
+    return Add(Item{false, stored});
 }
 
 bool SharedStrings::Decode(const pugi::xml_document& doc, QString* why)
 {
-    items_.clear();
+    refs_.clear();
+    blocks_.clear();
+    blockUsed_ = 0;
+    blockSize_ = 0;
     index_.clear();
     indexed_ = 0;
     shown_.clear();
@@ -92,21 +120,22 @@ bool SharedStrings::Decode(const pugi::xml_document& doc, QString* why)
         if (LocalName(si) != "si")
             continue;
         Item item;
+        std::string rich;
         pugi::xml_node t = Child(si, "t");
         if (t && !Child(si, "r")) {
             item.stored = t.text().get();
         } else {
-            item.rich = true;
-            item.stored = NodeText(si);
+            rich = NodeText(si);
+            item = Item{true, rich};
         }
         // Kept in place, duplicates too: the cells' indexes point at them.
         const size_t hash = HashOf(item);
-        const auto added = int32_t(items_.size());
+        const auto added = int32_t(refs_.size());
         const bool known = Find(item, hash) >= 0;
-        items_.push_back(std::move(item));
+        Keep(item);
         if (!known)
             Index(added, hash);
-        if (items_.size() > 4000000) {
+        if (refs_.size() > 4000000) {
             *why = QStringLiteral("共有文字列が多すぎます。");
             return false;
         }
@@ -117,10 +146,11 @@ bool SharedStrings::Decode(const pugi::xml_document& doc, QString* why)
 void SharedStrings::Encode(const PackageWriter::Pieces& piece) const
 {
     PieceBuffer out(piece);
-    out.Text() = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+    out.Text() += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
                  "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" uniqueCount=\"" +
-                 std::to_string(items_.size()) + "\">";
-    for (const Item& item : items_) {
+                 std::to_string(refs_.size()) + "\">";
+    for (int32_t i = 0; i < Count(); ++i) {
+        const Item item = At(i);
         if (item.rich) {
             out.Text() += item.stored;
         } else {
@@ -136,16 +166,16 @@ void SharedStrings::Encode(const PackageWriter::Pieces& piece) const
 
 QString SharedStrings::Shown(int32_t index) const
 {
-    const Item& item = At(index);
-    if (shown_.size() < items_.size()) {
-        shown_.resize(items_.size());
-        shownMade_.resize(items_.size());
+    const Item item = At(index);
+    if (shown_.size() < refs_.size()) {
+        shown_.resize(refs_.size());
+        shownMade_.resize(refs_.size());
     }
     if (shownMade_[size_t(index)])
         return shown_[size_t(index)];
     QString text;
     if (!item.rich) {
-        text = UnescapeCellText(item.stored);
+        text = UnescapeCellText(std::string(item.stored));
     } else {
         pugi::xml_document doc;
         doc.load_buffer(item.stored.data(), item.stored.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);

@@ -287,6 +287,13 @@ Workbook::Workbook()
 
 Workbook::~Workbook() = default;
 
+void Workbook::Close()
+{
+    closed = true;
+    for (const auto& sheet : sheets_)
+        sheet->Stow();
+}
+
 std::shared_ptr<Workbook> Workbook::New(const QString& name)
 {
     auto book = std::make_shared<Workbook>();
@@ -357,7 +364,11 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
     }
     if (!themePart.empty() && package->Has(themePart)) {
         QString ignored;
-        if (std::optional<std::string> data = package->Read(themePart, &ignored, &book->themeDeflated_))
+        std::optional<std::string> data = package->Read(themePart, &ignored, &book->themeDeflated_);
+        // Copied as the package stores it, the theme needs no text of its own; an empty one is none.
+        if (!data || data->empty())
+            book->themeDeflated_.reset();
+        else if (!book->themeDeflated_)
             book->theme_ = std::move(*data);
     }
 
@@ -394,7 +405,8 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
             *why = QStringLiteral("ワークシート %1 の部分は他のシートと同じです。").arg(sheetName);
             return nullptr;
         }
-        const std::optional<std::string> data = package->Read(rel->second.target, why);
+        std::optional<DeflatedBytes> stored;
+        const std::optional<std::string> data = package->Read(rel->second.target, why, &stored);
         if (!data)
             return nullptr;
         auto worksheet = std::make_shared<Worksheet>(*book);
@@ -402,6 +414,8 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
         if (!worksheet->ReadTemplatePart(*data, room, why))
             return nullptr;
         KeepSheetDrawing(*package, types, rel->second.target, *worksheet, drawingRoom);
+        if (stored)
+            worksheet->KeepStoredPart(std::move(*stored));
         book->names_.insert(sheetName.toCaseFolded(), worksheet.get());
         book->sheets_.push_back(std::move(worksheet));
     }
@@ -504,7 +518,7 @@ std::shared_ptr<pugi::xml_document> Workbook::Prepared(const Worksheet& source)
         slot = std::make_unique<Import>();
     Import& import = *slot;
     if (const auto found = import.prepared.find(&source);
-        found != import.prepared.end() && found->second.revision == source.Revision())
+        found != import.prepared.end() && found->second.revision == source.Revision() && found->second.doc)
         return found->second.doc;
     auto doc = std::make_shared<pugi::xml_document>();
     if (&from == this) {
@@ -586,18 +600,28 @@ std::shared_ptr<pugi::xml_document> Workbook::Prepared(const Worksheet& source)
         }
         child = next;
     }
-    import.prepared[&source] = Import::Prepared{doc, source.Revision(), false, nullptr};
+    Import::Prepared& prepared = import.prepared[&source];
+    // A document made again for a state whose image was made keeps that image.
+    if (prepared.revision != source.Revision() || !prepared.imageTried)
+        prepared = Import::Prepared{nullptr, source.Revision(), false, nullptr};
+    prepared.doc = doc;
     return doc;
 }
 
 std::shared_ptr<const PageImage> Workbook::PreparedImage(const Worksheet& source)
 {
+    if (const auto found = imports_.find(source.Book().Id()); found != imports_.end())
+        if (const auto prepared = found->second->prepared.find(&source);
+            prepared != found->second->prepared.end() && prepared->second.revision == source.Revision() &&
+            prepared->second.imageTried)
+            return prepared->second.image;
     const std::shared_ptr<pugi::xml_document> doc = Prepared(source);
     Import::Prepared& prepared = imports_[source.Book().Id()]->prepared[&source];
-    if (!prepared.imageTried) {
-        prepared.imageTried = true;
-        prepared.image = PageImage::Make(doc);
-    }
+    prepared.imageTried = true;
+    prepared.image = PageImage::Make(doc);
+    // The image stands for the document: it is read back from its bytes where it is wanted.
+    if (prepared.image)
+        prepared.doc.reset();
     return prepared.image;
 }
 
@@ -651,7 +675,7 @@ void Workbook::Select(const Worksheet* sheet)
 
 void Workbook::AdoptTheme(const Workbook& from)
 {
-    if (!theme_.empty())
+    if (HasTheme())
         return;
     theme_ = from.theme_;
     themeDeflated_ = from.themeDeflated_;
@@ -673,7 +697,7 @@ void Workbook::WriteContentTypes(const PackageWriter::Pieces& piece) const
            "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
            "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
            "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>";
-    if (!theme_.empty())
+    if (HasTheme())
         text += "<Override PartName=\"/xl/theme/theme1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>";
     std::set<std::string_view> kept;
     for (int32_t i = 0; i < SheetCount(); ++i) {
@@ -699,7 +723,7 @@ void Workbook::WriteWorkbookPart(const PackageWriter::Pieces& piece) const
 {
     PieceBuffer out(piece);
     std::string& text = out.Text();
-    text = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<workbook xmlns=\"") + MainNs +
+    text += std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<workbook xmlns=\"") + MainNs +
            "\" xmlns:r=\"" + RelNs + "\"><bookViews><workbookView activeTab=\"" +
            std::to_string(std::clamp(active_, 0, SheetCount() - 1)) + "\"/></bookViews><sheets>";
     bool named = false;
@@ -750,7 +774,7 @@ void Workbook::WriteWorkbookRelationships(const PackageWriter::Pieces& piece) co
             "<Relationship Id=\"rId" + std::to_string(count + 2) +
             "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
             "Target=\"sharedStrings.xml\"/>";
-    if (!theme_.empty())
+    if (HasTheme())
         text += "<Relationship Id=\"rId" + std::to_string(count + 3) +
                 "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme\" "
                 "Target=\"theme/theme1.xml\"/>";
@@ -795,7 +819,7 @@ bool Workbook::Save(const PackageWriter::Sink& sink, QString* why)
                        [this](const PackageWriter::Pieces& piece) { WriteWorkbookRelationships(piece); });
     package.AddProduced("xl/styles.xml", [this] { return styles_.Encode(); });
     package.AddWritten("xl/sharedStrings.xml", [this](const PackageWriter::Pieces& piece) { strings_.Encode(piece); });
-    if (!theme_.empty() && themeDeflated_)
+    if (themeDeflated_)
         package.AddDeflated("xl/theme/theme1.xml", *themeDeflated_);
     else if (!theme_.empty())
         package.Add("xl/theme/theme1.xml", theme_);

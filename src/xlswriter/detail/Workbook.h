@@ -53,6 +53,12 @@ public:
     bool HoldsImage() const { return image_ != nullptr; }
     // The part's serialised bytes.
     std::string PartText() const;
+    // Keeps the part as its bytes alone until it is wanted again: for a
+    // template that is copied no more. A part unchanged since it was read is
+    // read again from the template's bytes, any other from its own.
+    void Stow();
+    // The template part as its package stores it, for a stowed part unchanged since.
+    void KeepStoredPart(DeflatedBytes stored);
 
     // A new, empty worksheet part.
     void MakeEmpty();
@@ -168,6 +174,17 @@ private:
     // The page's document, made on first use: a page that stays its image
     // never holds one.
     pugi::xml_document& Doc() const;
+    // What a template's sheet keeps to be read again: the part as its
+    // package stores it, while the document is as read from it, or once
+    // stowed otherwise the document's own bytes. With no document, stowed.
+    struct Stowage {
+        std::optional<DeflatedBytes> part;
+        uint64_t partRevision = 0;
+        std::string text;
+    };
+    mutable std::unique_ptr<Stowage> stowage_;
+    // The document was handed out to be changed where no revision counts it.
+    bool handedOut_ = false;
 
     // The page's form: a document, or an image with its edits until anything
     // but a cell the image holds changes; both change under const reads.
@@ -210,6 +227,8 @@ public:
     uint64_t Id() const { return id_; }
     // A template closed by its writer: its worksheets are no longer copied.
     bool closed = false;
+    // Closes the template; its worksheets keep their parts as bytes alone.
+    void Close();
     const QString& Name() const { return name_; }
     StyleTable& Styles() { return styles_; }
     const StyleTable& Styles() const { return styles_; }
@@ -260,9 +279,11 @@ private:
     std::vector<std::shared_ptr<Worksheet>> sheets_;
     // The worksheets by their letter-case folded names.
     QHash<QString, Worksheet*> names_;
+    // The theme's text, or as the template's package stores it, copied
+    // without deflating it again (then it has no text).
     std::string theme_;
-    // The theme as the template's package stores it, copied without deflating it again.
     std::optional<DeflatedBytes> themeDeflated_;
+    bool HasTheme() const { return !theme_.empty() || themeDeflated_; }
     // The template's calculation properties (a recalculation on load for its formulas).
     std::string calcPr_;
     int32_t active_ = 0;

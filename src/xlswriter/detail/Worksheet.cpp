@@ -94,20 +94,63 @@ void Worksheet::MakeEmpty()
     tabSelected_ = false;
     asDocument_ = false;
     Doc().load_string(empty);
+    handedOut_ = true;
     rows_.clear();
     indexed_ = false;
 }
 
 pugi::xml_document& Worksheet::Doc() const
 {
-    if (!doc_)
+    if (!doc_) {
         doc_ = std::make_unique<pugi::xml_document>();
+        const std::unique_ptr<Stowage> stowed = std::move(stowage_);
+        if (stowed && stowed->part) {
+            // Read as it was the first time: the checks passed then, and a
+            // drawing that could not be kept was left out.
+            const std::optional<std::string> bytes = Inflated(*stowed->part);
+            TemplateRoom room;
+            QString why;
+            if (bytes)
+                const_cast<Worksheet*>(this)->ReadTemplatePart(*bytes, room, &why);
+            if (drawingRelId.empty())
+                if (const pugi::xml_node drawing = Child(doc_->document_element(), "drawing"))
+                    doc_->document_element().remove_child(drawing);
+        } else if (stowed) {
+            ReadBack(stowed->text, *doc_);
+        }
+    }
     return *doc_;
+}
+
+void Worksheet::KeepStoredPart(DeflatedBytes stored)
+{
+    stowage_ = std::make_unique<Stowage>();
+    stowage_->part = std::move(stored);
+    stowage_->partRevision = revision_;
+    handedOut_ = false;
+}
+
+void Worksheet::Stow()
+{
+    if (image_ || !doc_)
+        return;
+    if (!stowage_ || !stowage_->part || revision_ != stowage_->partRevision || handedOut_) {
+        if (!ReadsBackAlike(*doc_))
+            return;
+        stowage_ = std::make_unique<Stowage>();
+        stowage_->text = DocumentText(*doc_);
+        stowage_->text.shrink_to_fit();
+    }
+    doc_.reset();
+    rows_.clear();
+    indexed_ = false;
 }
 
 pugi::xml_document& Worksheet::Document()
 {
     Materialise();
+    // Changed where nobody counts: the bytes it was read from stand for it no more.
+    handedOut_ = true;
     return Doc();
 }
 
@@ -120,6 +163,7 @@ const pugi::xml_document& Worksheet::Document() const
 void Worksheet::AdoptImage(std::shared_ptr<const PageImage> image)
 {
     doc_.reset();
+    stowage_.reset();
     rows_.clear();
     indexed_ = false;
     written_.clear();
@@ -174,7 +218,7 @@ void Worksheet::Materialise() const
     const std::vector<CellEdit> edits = std::move(edits_);
     edits_.clear();
     lastEdit_ = -1;
-    Doc().reset(*image->doc);
+    image->ReadInto(Doc());
     rows_.clear();
     indexed_ = false;
     asDocument_ = false;
@@ -229,6 +273,8 @@ bool Worksheet::WasWritten(int32_t row, int32_t col) const
 
 std::string Worksheet::PartText() const
 {
+    if (!image_ && !doc_ && stowage_ && !stowage_->part)
+        return stowage_->text;
     if (!image_)
         return DocumentText(Doc());
     const std::string& text = image_->text;
@@ -273,7 +319,8 @@ void Worksheet::AppendEditedCell(std::string& out, const CellEdit& edit) const
         out += '"';
     };
     const std::string_view text = image_->text;
-    const std::string_view name = cell.node.name();
+    const std::string_view named = std::string_view(image_->spliced).substr(cell.splice, cell.namedSize);
+    const std::string_view name = named.substr(1, named.find(' ') - 1);
     if (asDocument_) {
         // A page once selected was always saved from its document, and keeps
         // those bytes: its attributes in their order as serialised, a new
@@ -305,30 +352,13 @@ void Worksheet::AppendEditedCell(std::string& out, const CellEdit& edit) const
     } else {
         // Any other page as its cells were always spliced: the attributes but
         // the format and the type, then the format, then the type.
-        out += '<';
-        out += name;
-        std::string_view type;
-        for (pugi::xml_attribute attribute : cell.node.attributes()) {
-            const std::string_view attributeName = attribute.name();
-            if (attributeName == "t") {
-                type = attribute.value();
-            } else if (attributeName != "s") {
-                out += ' ';
-                out += attributeName;
-                out += "=\"";
-                AppendXmlEscaped(out, attribute.value(), true);
-                out += '"';
-            }
-        }
+        out += named;
         if (edit.xfSet || cell.hasXf)
             appendXf(edit.xfSet ? edit.xf : cell.xf);
-        if (edit.content == CellEdit::Content::String) {
+        if (edit.content == CellEdit::Content::String)
             out += " t=\"s\"";
-        } else if (edit.content == CellEdit::Content::Kept && !type.empty()) {
-            out += " t=\"";
-            AppendXmlEscaped(out, type, true);
-            out += '"';
-        }
+        else if (edit.content == CellEdit::Content::Kept)
+            out.append(image_->spliced, cell.splice + cell.namedSize, cell.typeSize);
     }
     switch (edit.content) {
     case CellEdit::Content::Kept:
@@ -360,10 +390,10 @@ QString Worksheet::ShownOfCell(size_t index) const
 {
     const CellEdit* found = EditAt(index);
     if (!found)
-        return ShownOf(image_->cells[index].node);
+        return ShownOf(image_->Read().cells[index]);
     const CellEdit& edit = *found;
     switch (edit.content) {
-    case CellEdit::Content::Kept: return ShownOf(image_->cells[index].node);
+    case CellEdit::Content::Kept: return ShownOf(image_->Read().cells[index]);
     case CellEdit::Content::Empty: return {};
     case CellEdit::Content::Number: return QString::fromStdString(NumberText(edit.number));
     case CellEdit::Content::String: return book_.Strings().Shown(edit.string);
@@ -577,7 +607,7 @@ int32_t Worksheet::NewCellXf(int32_t row, int32_t col) const
     pugi::xml_node rowNode;
     if (image_) {
         // An image is read as the document would be indexed: the last row of the number.
-        for (pugi::xml_node r : Child(image_->doc->document_element(), "sheetData").children())
+        for (pugi::xml_node r : Child(image_->Read().doc->document_element(), "sheetData").children())
             if (LocalName(r) == "row" && r.attribute("r").as_int() == row)
                 rowNode = r;
     } else if (const auto r = rows_.find(row); r != rows_.end()) {
@@ -585,7 +615,7 @@ int32_t Worksheet::NewCellXf(int32_t row, int32_t col) const
     }
     if (rowNode && rowNode.attribute("customFormat").as_bool())
         return rowNode.attribute("s").as_int(0);
-    const pugi::xml_document& doc = image_ ? *image_->doc : Doc();
+    const pugi::xml_document& doc = image_ ? *image_->Read().doc : Doc();
     for (pugi::xml_node c : Child(doc.document_element(), "cols").children())
         if (c.attribute("min").as_int() <= col && col <= c.attribute("max").as_int())
             return c.attribute("style").as_int(0);
@@ -672,7 +702,7 @@ QVariant Worksheet::Value(int32_t row, int32_t col) const
             return {};
         const CellEdit* edit = EditAt(size_t(index));
         switch (edit ? edit->content : CellEdit::Content::Kept) {
-        case CellEdit::Content::Kept: return ValueOf(image_->cells[size_t(index)].node);
+        case CellEdit::Content::Kept: return ValueOf(image_->Read().cells[size_t(index)]);
         case CellEdit::Content::Empty: return {};
         case CellEdit::Content::Number: return edit->number;
         case CellEdit::Content::String: return book_.Strings().Shown(edit->string);
@@ -831,9 +861,10 @@ std::vector<CellPos> Worksheet::CellsShowing(const QString& key, char sieve,
     auto cached = image_->showing.find(key);
     if (cached == image_->showing.end()) {
         std::vector<uint32_t> indexes;
-        for (size_t i = 0; i < image_->cells.size(); ++i)
-            if (showsCell(image_->cells[i].node))
+        image_->ForEachFilledCell([&](size_t i, const pugi::xml_node& cell) {
+            if (showsCell(cell))
                 indexes.push_back(uint32_t(i));
+        });
         cached = image_->showing.insert(key, std::move(indexes));
     }
     const std::vector<uint32_t>& showing = *cached;
@@ -860,8 +891,9 @@ std::vector<CellPos> Worksheet::CellsShowing(const QString& key, char sieve,
             *done.ptr = '\0';
             shown = (!sieve || mayShow(text)) && shows(QString::fromLatin1(text, done.ptr - text));
         } else if (edit->content == CellEdit::Content::String) {
-            const SharedStrings::Item& item = strings.At(edit->string);
-            if (!sieve || item.rich || mayShow(item.stored.c_str())) {
+            const SharedStrings::Item item = strings.At(edit->string);
+            if (!sieve || item.rich || item.stored.find(sieve) != std::string_view::npos ||
+                item.stored.find('_') != std::string_view::npos) {
                 const QString text = strings.Shown(edit->string);
                 shown = !text.isEmpty() && shows(text);
             }
@@ -975,7 +1007,7 @@ void Worksheet::SetPageSetupAttribute(const char* name, const std::string& value
 
 QString Worksheet::RightHeader() const
 {
-    const pugi::xml_document& doc = image_ ? *image_->doc : Doc();
+    const pugi::xml_document& doc = image_ ? *image_->Read().doc : Doc();
     const pugi::xml_node odd = Child(Child(doc.document_element(), "headerFooter"), "oddHeader");
     return HeaderSections(QString::fromUtf8(odd.text().get()))[2];
 }
@@ -1016,6 +1048,7 @@ void Worksheet::SetTabSelected(bool selected)
         return;
     }
     Materialise();
+    handedOut_ = true;
     pugi::xml_node views = Child(Doc().document_element(), "sheetViews");
     if (!views) {
         if (!selected)

@@ -1,6 +1,7 @@
 #include "xlswriter/detail/Xml.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace QvXls::detail {
@@ -197,6 +198,53 @@ pugi::xml_node Child(const pugi::xml_node& node, std::string_view local)
         if (child.type() == pugi::node_element && LocalName(child) == local)
             return child;
     return {};
+}
+
+namespace {
+
+// Bytes serialised raw read back as the document they came from: blanks,
+// comments and instructions kept, values as written (line ends and blanks in
+// attributes were made plain when the part was first read); the declaration
+// is the one every part is written with.
+constexpr unsigned ReadBackFlags = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata |
+                                   pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype;
+
+} // namespace
+
+// Two texts side by side are written as one, an empty one as nothing,
+// character data holding its own end as two sections, and a declaration
+// before the one every part is written with.
+bool ReadsBackAlike(const pugi::xml_node& root)
+{
+    pugi::xml_node node = root;
+    while (node) {
+        const pugi::xml_node_type type = node.type();
+        if (type == pugi::node_declaration)
+            return false;
+        if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+            const char* value = node.value();
+            if (!*value || (type == pugi::node_cdata && std::strstr(value, "]]>")))
+                return false;
+            const pugi::xml_node next = node.next_sibling();
+            if (type == pugi::node_pcdata && next.type() == pugi::node_pcdata)
+                return false;
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && node != root && !node.next_sibling())
+            node = node.parent();
+        if (!node || node == root)
+            break;
+        node = node.next_sibling();
+    }
+    return true;
+}
+
+void ReadBack(std::string_view text, pugi::xml_document& doc)
+{
+    doc.load_buffer(text.data(), text.size(), ReadBackFlags, pugi::encoding_utf8);
 }
 
 } // namespace QvXls::detail

@@ -83,6 +83,12 @@ std::string XmlEscaped(std::string_view text, bool attribute = false);
 // The element's serialised form, without declaration or indentation.
 std::string NodeText(const pugi::xml_node& node);
 std::string DocumentText(const pugi::xml_document& doc);
+// False where a node's serialised bytes would not read back as the node:
+// two texts side by side, an empty text, character data holding its own end,
+// a declaration of its own.
+bool ReadsBackAlike(const pugi::xml_node& root);
+// Reads serialised bytes back as the document they came from.
+void ReadBack(std::string_view text, pugi::xml_document& doc);
 // The local name of an element (the part after a prefix).
 std::string_view LocalName(const pugi::xml_node& node);
 // The first child element with that local name.
