@@ -164,10 +164,9 @@ QString FormatFixed(double value, int decimals)
     // stored decimal count from sizing a giant text.
     decimals = std::clamp(decimals, 0, 30);
 
-    // A value that is a whole number n < 10^15 of its last decimal (as typed
-    // and stored readings nearly always are) lies within half a unit of its
-    // 15th digit of n itself, so its rounded form is n: written without the
-    // digit string below.
+    // A value within rounding of a whole number n < 10^15 of its last decimal
+    // (as typed and stored readings nearly always are) has n as its 15-digit
+    // form, since n has at most 15 digits: n is written directly.
     static constexpr double Scale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (decimals < int(std::size(Scale))) {

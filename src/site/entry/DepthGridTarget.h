@@ -34,7 +34,7 @@ public:
 
 // The adapter of a kind whose records keep their surveys in Surveys (the
 // first SurveyCount of them), the current one by CurrentDate and the drilled
-// depth in Header. `Kind` finds the record by name (loading it) and gives a
+// depth in Header, each survey its rows in RowCount and its depths in Depth. `Kind` finds the record by name (loading it) and gives a
 // survey's rows, its resizing and the kind's marking:
 //   using Record; using Survey;
 //   static Record* Find(const QString& name);
