@@ -21,6 +21,7 @@
 #include "platform/RecordingSurface.h"
 #include "support/AlternatingRounds.h"
 #include "support/RatioReporter.h"
+#include "support/ScreenSheet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -176,15 +177,7 @@ struct RecordingTarget {
 
     RecordingTarget()
     {
-        PaperModule::ScreenPixelsPerMm = 4.0;
-        view.SetHdc(&surface);
-        view.SetMode(0);
-        PaperModule::SetDeviceFactors(0);
-        view.Left = 0.0;
-        view.Top = SheetHeight;
-        view.Zoom = 1.0;
-        view.Width = SheetWidth;
-        view.Height = SheetHeight;
+        PointScreenView(view, surface, 4.0, SheetHeight, int32_t(SheetWidth), int32_t(SheetHeight));
     }
 };
 

@@ -27,6 +27,7 @@
 #include "platform/RecordingSurface.h"
 #include "site/OpenSite.h"
 #include "support/AlternatingRounds.h"
+#include "support/BenchMain.h"
 
 #include <QFile>
 #include <QApplication>
@@ -212,16 +213,6 @@ BENCHMARK(BM_SheetToDxf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv); // the CAD control has a window
-    CadSheet sheet;
-    Sheet = &sheet;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Sheet = nullptr;
-    return 0;
+    // The CAD control has a window.
+    return RunWithFixture<QApplication>(argc, argv, Sheet);
 }

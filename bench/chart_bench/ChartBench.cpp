@@ -25,6 +25,8 @@
 #include "platform/PainterSurface.h"
 #include "site/OpenSite.h"
 #include "support/AlternatingRounds.h"
+#include "support/BenchMain.h"
+#include "support/ScreenSheet.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -41,9 +43,6 @@ namespace {
 
 constexpr int32_t TenYearsOfTenMinutes = 525600;
 constexpr int32_t TenMillion = 10000000;
-constexpr double PixelsPerMm = 4.0;
-constexpr int ImageWidth = 1600;
-constexpr int ImageHeight = 1000;
 const double FirstDay = double(OleDate::DayNumber(2015, 1, 1));
 constexpr double TenYears = 3652.0;
 
@@ -67,11 +66,7 @@ void FillGauge(ExpandGaugeRecord& gauge, int32_t n)
     ++gauge.Revision;
 }
 
-struct ChartOnSheet {
-    QImage image{ImageWidth, ImageHeight, QImage::Format_RGB32};
-    PainterSurface surface{image};
-    CViewInfo view;
-    CGraphInfo graph;
+struct ChartOnSheet : ScreenSheet {
     CFigExpand chart;
 
     ChartOnSheet()
@@ -89,19 +84,6 @@ struct ChartOnSheet {
         gauge.InpType = 1;
         gauge.LoadedFlg = true;
 
-        image.fill(Qt::white);
-        PaperModule::ScreenPixelsPerMm = PixelsPerMm;
-        view.SetHdc(&surface);
-        view.SetMode(0);
-        PaperModule::SetDeviceFactors(0);
-        view.Left = 0.0;
-        view.Top = 0.0;
-        view.Zoom = 1.0;
-        view.Width = int32_t(ImageWidth / PixelsPerMm);
-        view.Height = int32_t(ImageHeight / PixelsPerMm);
-        graph.SetWidthTotal(390.0);
-        graph.SetWidthTitle(30.0);
-        graph.SetWidthLegend(40.0);
         graph.DateStart = FirstDay;
         graph.DateEnd = FirstDay + TenYears;
         chart.SetLeft(5.0);
@@ -208,16 +190,5 @@ BENCHMARK(BM_ScreenRedrawFromRecording_10M)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ChartOnSheet sheet;
-    Sheet = &sheet;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Sheet = nullptr;
-    return 0;
+    return RunWithFixture<QGuiApplication>(argc, argv, Sheet);
 }

@@ -12,6 +12,7 @@
 #include "drawing/PaperModule.h"
 #include "platform/PainterSurface.h"
 #include "support/RatioReporter.h"
+#include "support/ScreenSheet.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -79,15 +80,7 @@ struct SheetFixture {
     SheetFixture() : image(1600, 1200, QImage::Format_RGB32), surface(image)
     {
         image.fill(Qt::white);
-        PaperModule::ScreenPixelsPerMm = 4.0;
-        view.SetHdc(&surface);
-        view.SetMode(0);
-        PaperModule::SetDeviceFactors(0);
-        view.Left = 0.0;
-        view.Top = 300.0;
-        view.Zoom = 1.0;
-        view.Width = 400;
-        view.Height = 300;
+        PointScreenView(view, surface, 4.0, 300.0, 400, 300);
         UseDrawingCache = true;
         for (int i = 0; i < FigureCount; ++i)
             figures.Add(std::make_unique<SeriesFigure>(i));

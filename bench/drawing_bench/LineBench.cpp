@@ -7,6 +7,8 @@
 #include "drawing/PaperModule.h"
 #include "platform/PainterSurface.h"
 #include "support/AlternatingRounds.h"
+#include "support/BenchMain.h"
+#include "support/ScreenSheet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,15 +65,7 @@ struct ScreenTarget {
     ScreenTarget()
     {
         image.fill(Qt::white);
-        PaperModule::ScreenPixelsPerMm = 10.0;
-        view.SetHdc(&surface);
-        view.SetMode(0);
-        PaperModule::SetDeviceFactors(0);
-        view.Left = 0.0;
-        view.Top = 0.0;
-        view.Zoom = 1.0;
-        view.Width = 200;
-        view.Height = 150;
+        PointScreenView(view, surface, 10.0, 0.0, 200, 150);
     }
 };
 
@@ -131,13 +125,7 @@ BENCHMARK(BM_Baseline_DrawPolyline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DefaultToOffscreen();
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -16,6 +16,8 @@
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/PainterSurface.h"
 #include "support/AlternatingRounds.h"
+#include "support/BenchMain.h"
+#include "support/ScreenSheet.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -30,16 +32,9 @@ namespace {
 
 constexpr int32_t Surveys = 1000;
 constexpr int32_t Depths = 60;
-constexpr double PixelsPerMm = 4.0;
-constexpr int ImageWidth = 1600;
-constexpr int ImageHeight = 1000;
 const double FirstDay = double(OleDate::DayNumber(2015, 1, 1));
 
-struct FigureOnSheet {
-    QImage image{ImageWidth, ImageHeight, QImage::Format_RGB32};
-    PainterSurface surface{image};
-    CViewInfo view;
-    CGraphInfo graph;
+struct FigureOnSheet : ScreenSheet {
     CFigInclino figure;
 
     FigureOnSheet()
@@ -66,19 +61,6 @@ struct FigureOnSheet {
             gauge.Surveys.push_back(std::move(survey));
         }
         gauge.SurveyCount = Surveys;
-        image.fill(Qt::white);
-        PaperModule::ScreenPixelsPerMm = PixelsPerMm;
-        view.SetHdc(&surface);
-        view.SetMode(0);
-        PaperModule::SetDeviceFactors(0);
-        view.Left = 0.0;
-        view.Top = 0.0;
-        view.Zoom = 1.0;
-        view.Width = int32_t(ImageWidth / PixelsPerMm);
-        view.Height = int32_t(ImageHeight / PixelsPerMm);
-        graph.SetWidthTotal(390.0);
-        graph.SetWidthTitle(30.0);
-        graph.SetWidthLegend(40.0);
         graph.DateStart = FirstDay - 1;
         graph.DateEnd = FirstDay + Surveys;
         figure.SetLeft(5.0);
@@ -159,15 +141,5 @@ BENCHMARK(BM_ScreenRedrawFromRecording)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    FigureOnSheet sheet;
-    Sheet = &sheet;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWithFixture<QGuiApplication>(argc, argv, Sheet);
 }

@@ -10,20 +10,15 @@
 
 #include "InclinoBenchFile.h"
 
-#include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
 #include "files/InstrumentKind.h"
 #include "files/LoadOnDemand.h"
 #include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
-#include "platform/grid/SpreadGrid.h"
-#include "support/RatioReporter.h"
+#include "support/BoreholeEntryBench.h"
 
-#include <QApplication>
-#include <QPushButton>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -36,21 +31,9 @@ constexpr int32_t BenchRows = 200;
 constexpr int32_t BenchSurveys = InclinoBenchFile::Surveys;
 const QString BenchVersion = QStringLiteral("7.03.000");
 
-QTemporaryDir& BenchFolder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString BenchPath()
 {
-    return BenchFolder().filePath(QStringLiteral("B-1.icl"));
-}
-
-QByteArray ReadWhole(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return BoreholeEntryBench::BenchPath(QStringLiteral("B-1.icl"));
 }
 
 // Writes the bench file once; its size in bytes.
@@ -79,26 +62,21 @@ qsizetype MakeBenchFile()
     record.CurrentDate = 40000 + BenchSurveys - 1;
     InclinoModule::InclinoRecords.push_back(std::move(record));
 
-    BinaryWriter writer;
-    FileModule::WriteFileHeader(writer, BenchVersion, KindDataSignature(KindInclino));
-    if (!InclinoModule::WriteInclinoRecord(writer, 0, BenchVersion))
-        return 0;
+    const qsizetype size = BoreholeEntryBench::WriteDataFile(
+        BenchPath(), BenchVersion, KindDataSignature(KindInclino),
+        [](BinaryWriter& writer) { return InclinoModule::WriteInclinoRecord(writer, 0, BenchVersion); });
     InclinoModule::InclinoRecords.clear();
-    QFile file(BenchPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(writer.Data()) != writer.Size())
-        return 0;
-    return writer.Size();
+    return size;
 }
 
 // Reads the bench file as the site opening does; false when it did not read.
 bool ReadBenchFile(bool onDemand)
 {
     FileModule::LoadDynaActive = onDemand;
-    BinaryReader reader(ReadWhole(BenchPath()));
-    QString version;
-    FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Inclino), version);
     InclinoGaugeRecord record;
-    const bool read = InclinoModule::ReadInclinoRecord(reader, record, version, onDemand ? BenchPath() : QString());
+    const bool read = BoreholeEntryBench::ReadDataFile(BenchPath(), QString::fromLatin1(DataFileSignature::Inclino),
+                                                       InclinoModule::ReadInclinoRecord, record,
+                                                       onDemand ? BenchPath() : QString());
     FileModule::LoadDynaActive = false;
     return read && record.SurveyCount == BenchSurveys && record.Surveys.size() == (onDemand ? 0u : size_t(BenchSurveys));
 }
@@ -107,7 +85,7 @@ void BM_Baseline_FileBytesInOneCall(benchmark::State& state)
 {
     qsizetype size = 0;
     for (auto _ : state) {
-        const QByteArray bytes = ReadWhole(BenchPath());
+        const QByteArray bytes = BoreholeEntryBench::ReadWhole(BenchPath());
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.constData());
     }
@@ -132,11 +110,9 @@ void BM_InclinoRegistrationRead(benchmark::State& state)
 void LoadBenchGauge()
 {
     InclinoModule::InclinoRecords.clear();
-    BinaryReader reader(ReadWhole(BenchPath()));
-    QString version;
-    FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Inclino), version);
     InclinoGaugeRecord record;
-    if (InclinoModule::ReadInclinoRecord(reader, record, version, QString()))
+    if (BoreholeEntryBench::ReadDataFile(BenchPath(), QString::fromLatin1(DataFileSignature::Inclino),
+                                         InclinoModule::ReadInclinoRecord, record))
         InclinoModule::InclinoRecords.push_back(std::move(record));
 }
 
@@ -158,34 +134,18 @@ void BM_Baseline_BareGridFill(benchmark::State& state)
 {
     LoadBenchGauge();
     const InclinoSurvey& survey = InclinoModule::InclinoRecords[0].Surveys[0];
-    SpreadGrid grid;
-    grid.SetMaxCols(5);
-    grid.SetMaxRows(1000);
-    for (auto _ : state) {
-        grid.SetReDraw(false);
-        for (int32_t r = 0; r < survey.RowCount; ++r) {
-            const double values[] = {survey.Depth[size_t(r)], survey.X0[size_t(r)], survey.X180[size_t(r)],
-                                     survey.Y0[size_t(r)], survey.Y180[size_t(r)]};
-            for (int32_t c = 0; c < 5; ++c)
-                grid.SetText(c + 1, r + 1, QString::number(values[c], 'f', c == 0 ? 2 : 4));
-        }
-        grid.SetReDraw(true);
-    }
+    BoreholeEntryBench::FillBareGrid(
+        state, {{&survey.Depth, 2}, {&survey.X0, 4}, {&survey.X180, 4}, {&survey.Y0, 4}, {&survey.Y180, 4}},
+        survey.RowCount);
 }
 
 // ">" from the survey `from`, then "<" back, one step each per half iteration.
 void StepAt(benchmark::State& state, int32_t from)
 {
     LoadBenchGauge();
-    InclinoForm form(QStringLiteral("B-1"));
-    InclinoGaugeRecord& record = InclinoModule::InclinoRecords[0];
-    record.CurrentDate = record.Surveys[size_t(from)].SurveyDate;
-    form.SetDate();
-    bool forward = true;
-    for (auto _ : state) {
-        (forward ? form.Command1 : form.Command2)->click();
-        forward = !forward;
-    }
+    BoreholeEntryBench::StepFrom<InclinoForm>(state, QStringLiteral("B-1"), from, []() -> InclinoGaugeRecord& {
+        return InclinoModule::InclinoRecords[0];
+    });
 }
 
 void BM_InclinoWindowStepFirst(benchmark::State& state)
@@ -222,18 +182,7 @@ void InclinoBenchFile::LoadIntoStore()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const qsizetype size = MakeBenchFile();
-    if (size == 0) {
-        std::fprintf(stderr, "the bench file could not be written\n");
-        return 1;
-    }
-    std::printf("inclinometer file of %d surveys x %d rows: %.1f MB\n", BenchSurveys, BenchRows, double(size) / 1e6);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter("x the baseline before it (the file's bytes in one call, its full read, a bare grid fill, the correction rows filled, the correction tables built)");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return BoreholeEntryBench::Main(argc, argv, "inclinometer", BenchSurveys, BenchRows, MakeBenchFile,
+                                  "x the baseline before it (the file's bytes in one call, its full read, a bare grid "
+                                  "fill, the correction rows filled, the correction tables built)");
 }

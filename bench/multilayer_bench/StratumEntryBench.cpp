@@ -7,21 +7,14 @@
 //  - deleting 5,000 surveys by period beside one copy of the survey table
 //    (goal: at most 2x).
 
-#include "common/BinaryReader.h"
-#include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
 #include "files/LoadOnDemand.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/multilayer/entry/StratumForm.h"
-#include "platform/grid/SpreadGrid.h"
-#include "support/RatioReporter.h"
+#include "support/BoreholeEntryBench.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -34,21 +27,9 @@ constexpr int32_t BenchSurveys = 10000;
 const QString BenchName = QStringLiteral("M-1");
 const QString BenchVersion = QStringLiteral("7.03.000");
 
-QTemporaryDir& BenchFolder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString BenchPath()
 {
-    return BenchFolder().filePath(QStringLiteral("M-1.sta"));
-}
-
-QByteArray ReadWhole(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return BoreholeEntryBench::BenchPath(QStringLiteral("M-1.sta"));
 }
 
 StratumGaugeRecord MakeBenchGauge()
@@ -89,24 +70,18 @@ void PutIntoStore(StratumGaugeRecord record)
 qsizetype MakeBenchFile()
 {
     PutIntoStore(MakeBenchGauge());
-    BinaryWriter writer;
-    FileModule::WriteFileHeader(writer, BenchVersion, KindDataSignature(KindStratum));
-    if (!StratumModule::WriteStratumRecord(writer, 0, BenchVersion))
-        return 0;
-    QFile file(BenchPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(writer.Data()) != writer.Size())
-        return 0;
-    return writer.Size();
+    return BoreholeEntryBench::WriteDataFile(BenchPath(), BenchVersion, KindDataSignature(KindStratum),
+                                             [](BinaryWriter& writer) {
+                                                 return StratumModule::WriteStratumRecord(writer, 0, BenchVersion);
+                                             });
 }
 
 void BM_Baseline_StratumFullRead(benchmark::State& state)
 {
     for (auto _ : state) {
-        BinaryReader reader(ReadWhole(BenchPath()));
-        QString version;
-        FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Stratum), version);
         StratumGaugeRecord record;
-        if (!StratumModule::ReadStratumRecord(reader, record, version, QString())
+        if (!BoreholeEntryBench::ReadDataFile(BenchPath(), QString::fromLatin1(DataFileSignature::Stratum),
+                                              StratumModule::ReadStratumRecord, record)
             || record.SurveyCount != BenchSurveys) {
             state.SkipWithError("the file did not read");
             return;
@@ -128,32 +103,16 @@ void BM_Baseline_BareGridFill(benchmark::State& state)
 {
     const StratumGaugeRecord gauge = MakeBenchGauge();
     const StratumSurvey& survey = gauge.Surveys[0];
-    SpreadGrid grid;
-    grid.SetMaxCols(2);
-    grid.SetMaxRows(1000);
-    for (auto _ : state) {
-        grid.SetReDraw(false);
-        for (int32_t r = 0; r < survey.RowCount; ++r) {
-            grid.SetText(1, r + 1, QString::number(survey.Depth[size_t(r)], 'f', 2));
-            grid.SetText(2, r + 1, QString::number(survey.Value[size_t(r)], 'f', 1));
-        }
-        grid.SetReDraw(true);
-    }
+    BoreholeEntryBench::FillBareGrid(state, {{&survey.Depth, 2}, {&survey.Value, 1}}, survey.RowCount);
 }
 
 // ">" from the survey `from`, then "<" back, one step each per half iteration.
 void StepAt(benchmark::State& state, int32_t from)
 {
     PutIntoStore(MakeBenchGauge());
-    StratumForm form(BenchName);
-    StratumGaugeRecord& record = StratumModule::StratumRecords[0];
-    record.CurrentDate = record.Surveys[size_t(from)].SurveyDate;
-    form.SetDate();
-    bool forward = true;
-    for (auto _ : state) {
-        (forward ? form.Command1 : form.Command2)->click();
-        forward = !forward;
-    }
+    BoreholeEntryBench::StepFrom<StratumForm>(state, BenchName, from, []() -> StratumGaugeRecord& {
+        return StratumModule::StratumRecords[0];
+    });
 }
 
 void BM_StratumWindowStepFirst(benchmark::State& state)
@@ -169,10 +128,7 @@ void BM_StratumWindowStepLast(benchmark::State& state)
 void BM_Baseline_SurveyTableCopy(benchmark::State& state)
 {
     const StratumGaugeRecord gauge = MakeBenchGauge();
-    for (auto _ : state) {
-        std::vector<StratumSurvey> copy = gauge.Surveys;
-        benchmark::DoNotOptimize(copy.data());
-    }
+    BoreholeEntryBench::CopySurveyTable(state, gauge.Surveys);
 }
 
 void BM_StratumDeleteHalfByPeriod(benchmark::State& state)
@@ -205,19 +161,11 @@ BENCHMARK(BM_StratumDeleteHalfByPeriod)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    OpenGenba.DateFormat = 1;
-    const qsizetype size = MakeBenchFile();
-    if (size == 0) {
-        std::fprintf(stderr, "the bench file could not be written\n");
-        return 1;
-    }
-    std::printf("multi-layer file of %d surveys x %d rows: %.1f MB\n", BenchSurveys, BenchRows, double(size) / 1e6);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter("x the baseline before it (the file's full read, a bare grid fill, one copy of the survey table)");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return BoreholeEntryBench::Main(
+        argc, argv, "multi-layer", BenchSurveys, BenchRows,
+        [] {
+            OpenGenba.DateFormat = 1;
+            return MakeBenchFile();
+        },
+        "x the baseline before it (the file's full read, a bare grid fill, one copy of the survey table)");
 }

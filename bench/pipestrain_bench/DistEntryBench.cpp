@@ -8,8 +8,6 @@
 // And the depth-grid dialog laying the depths of every survey of a gauge of
 // each borehole kind beside a bare loop writing the same depths (goal: at most 2x).
 
-#include "common/BinaryReader.h"
-#include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
@@ -20,17 +18,12 @@
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/entry/DistForm.h"
-#include "platform/grid/SpreadGrid.h"
 #include "site/entry/SetDepthForm.h"
-#include "support/RatioReporter.h"
+#include "support/BoreholeEntryBench.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -42,21 +35,9 @@ constexpr int32_t BenchRows = 50;
 constexpr int32_t BenchSurveys = 10000;
 const QString BenchVersion = QStringLiteral("7.03.000");
 
-QTemporaryDir& BenchFolder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString BenchPath()
 {
-    return BenchFolder().filePath(QStringLiteral("P-1.dst"));
-}
-
-QByteArray ReadWhole(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return BoreholeEntryBench::BenchPath(QStringLiteral("P-1.dst"));
 }
 
 DistGaugeRecord BenchGauge()
@@ -98,24 +79,19 @@ void LoadBenchGauge()
 qsizetype MakeBenchFile()
 {
     LoadBenchGauge();
-    BinaryWriter writer;
-    FileModule::WriteFileHeader(writer, BenchVersion, KindDataSignature(KindDist));
-    if (!DistModule::WriteDistRecord(writer, 0, BenchVersion))
-        return 0;
-    QFile file(BenchPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(writer.Data()) != writer.Size())
-        return 0;
-    return writer.Size();
+    return BoreholeEntryBench::WriteDataFile(BenchPath(), BenchVersion, KindDataSignature(KindDist),
+                                             [](BinaryWriter& writer) {
+                                                 return DistModule::WriteDistRecord(writer, 0, BenchVersion);
+                                             });
 }
 
 void BM_Baseline_DistFileRead(benchmark::State& state)
 {
     for (auto _ : state) {
-        BinaryReader reader(ReadWhole(BenchPath()));
-        QString version;
-        FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Dist), version);
         DistGaugeRecord record;
-        if (!DistModule::ReadDistRecord(reader, record, version, QString()) || record.SurveyCount != BenchSurveys)
+        if (!BoreholeEntryBench::ReadDataFile(BenchPath(), QString::fromLatin1(DataFileSignature::Dist),
+                                              DistModule::ReadDistRecord, record)
+            || record.SurveyCount != BenchSurveys)
             state.SkipWithError("the file did not read");
     }
 }
@@ -133,34 +109,18 @@ void BM_Baseline_BareGridFill(benchmark::State& state)
 {
     LoadBenchGauge();
     const DistSurvey& survey = DistModule::DistGauges[0].Surveys[0];
-    SpreadGrid grid;
-    grid.SetMaxCols(5);
-    grid.SetMaxRows(1000);
-    for (auto _ : state) {
-        grid.SetReDraw(false);
-        for (int32_t r = 0; r < survey.RowCount; ++r) {
-            const double values[] = {survey.Depth[size_t(r)], survey.XN[size_t(r)], survey.XR[size_t(r)],
-                                     survey.YN[size_t(r)], survey.YR[size_t(r)]};
-            for (int32_t c = 0; c < 5; ++c)
-                grid.SetText(c + 1, r + 1, QString::number(values[c], 'f', c == 0 ? 2 : 0));
-        }
-        grid.SetReDraw(true);
-    }
+    BoreholeEntryBench::FillBareGrid(
+        state, {{&survey.Depth, 2}, {&survey.XN, 0}, {&survey.XR, 0}, {&survey.YN, 0}, {&survey.YR, 0}},
+        survey.RowCount);
 }
 
 // ">" from the survey `from`, then "<" back, one step each per half iteration.
 void StepAt(benchmark::State& state, int32_t from)
 {
     LoadBenchGauge();
-    DistForm form(QStringLiteral("P-1"));
-    DistGaugeRecord& record = DistModule::DistGauges[0];
-    record.CurrentDate = record.Surveys[size_t(from)].SurveyDate;
-    form.SetDate();
-    bool forward = true;
-    for (auto _ : state) {
-        (forward ? form.Command1 : form.Command2)->click();
-        forward = !forward;
-    }
+    BoreholeEntryBench::StepFrom<DistForm>(state, QStringLiteral("P-1"), from, []() -> DistGaugeRecord& {
+        return DistModule::DistGauges[0];
+    });
 }
 
 void BM_DistWindowStepFirst(benchmark::State& state)
@@ -176,10 +136,7 @@ void BM_DistWindowStepLast(benchmark::State& state)
 void BM_Baseline_SurveyTableCopy(benchmark::State& state)
 {
     LoadBenchGauge();
-    for (auto _ : state) {
-        std::vector<DistSurvey> copy = DistModule::DistGauges[0].Surveys;
-        benchmark::DoNotOptimize(copy.data());
-    }
+    BoreholeEntryBench::CopySurveyTable(state, DistModule::DistGauges[0].Surveys);
 }
 
 void BM_DistDeleteHalfByRange(benchmark::State& state)
@@ -297,19 +254,7 @@ BENCHMARK(BM_SetDepthAllSurveysStratum)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const qsizetype size = MakeBenchFile();
-    if (size == 0) {
-        std::fprintf(stderr, "the bench file could not be written\n");
-        return 1;
-    }
-    std::printf("pipe strain file of %d surveys x %d rows: %.1f MB\n", BenchSurveys, BenchRows, double(size) / 1e6);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter("x the baseline before it (the data file read, a bare grid fill, one copy of the survey "
-                           "table, a bare loop writing the depths)");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return BoreholeEntryBench::Main(argc, argv, "pipe strain", BenchSurveys, BenchRows, MakeBenchFile,
+                                  "x the baseline before it (the data file read, a bare grid fill, one copy of the "
+                                  "survey table, a bare loop writing the depths)");
 }

@@ -11,7 +11,9 @@
 #include "drawing/PatternFolder.h"
 #include "platform/PainterSurface.h"
 #include "support/AlternatingRounds.h"
+#include "support/BenchMain.h"
 #include "support/RatioReporter.h"
+#include "support/ScreenSheet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,15 +99,7 @@ struct ScreenTarget {
     ScreenTarget()
     {
         image.fill(Qt::white);
-        PaperModule::ScreenPixelsPerMm = PixelsPerMm;
-        view.SetHdc(&surface);
-        view.SetMode(0);
-        PaperModule::SetDeviceFactors(0);
-        view.Left = 0.0;
-        view.Top = 0.0;
-        view.Zoom = 1.0;
-        view.Width = 200;
-        view.Height = 160;
+        PointScreenView(view, surface, PixelsPerMm, 0.0, 200, 160);
         for (const LayerBox& box : TheColumns().boxes)
             tiles.push_back(PatternFolder::Picture(CHistogramFigure::GetHistogramInfo(box.soil, 1)));
     }
@@ -173,16 +167,10 @@ BENCHMARK(BM_SoilColumns_WarmPictures)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DefaultToOffscreen();
     QGuiApplication app(argc, argv);
     PatternFolder::SetPath(QStringLiteral(TERVIX_PATTERN_DIR));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     RatioReporter reporter("x QPainter fills of preloaded tiles (" + std::to_string(ColumnCount) + " columns of "
                            + std::to_string(LayersPerColumn) + " patterned layers)");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, &reporter);
 }

@@ -21,6 +21,8 @@
 #include "instruments/water/WaterModule.h"
 #include "instruments/water/charts/CFigWater.h"
 #include "platform/PainterSurface.h"
+#include "support/BenchMain.h"
+#include "support/ScreenSheet.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -32,34 +34,13 @@
 
 namespace {
 
-constexpr double PixelsPerMm = 4.0;
-constexpr int ImageWidth = 1600;
-constexpr int ImageHeight = 1000;
 const double FirstDay = double(OleDate::DayNumber(2020, 1, 1));
 
-struct ScreenSheet {
-    QImage image{ImageWidth, ImageHeight, QImage::Format_RGB32};
-    PainterSurface surface{image};
-    CViewInfo view;
-    CGraphInfo graph;
-
-    ScreenSheet()
+struct BoundsSheet : ScreenSheet {
+    BoundsSheet()
     {
         OpenGenba = GenbaRecord{};
         FileModule::LoadDynaActive = false;
-        image.fill(Qt::white);
-        PaperModule::ScreenPixelsPerMm = PixelsPerMm;
-        view.SetHdc(&surface);
-        view.SetMode(0);
-        PaperModule::SetDeviceFactors(0);
-        view.Left = 0.0;
-        view.Top = 0.0;
-        view.Zoom = 1.0;
-        view.Width = int32_t(ImageWidth / PixelsPerMm);
-        view.Height = int32_t(ImageHeight / PixelsPerMm);
-        graph.SetWidthTotal(390.0);
-        graph.SetWidthTitle(30.0);
-        graph.SetWidthLegend(40.0);
         graph.DateStart = FirstDay - 1;
         graph.DateEnd = FirstDay + 60;
 
@@ -96,7 +77,7 @@ struct ScreenSheet {
     }
 };
 
-ScreenSheet* Sheet = nullptr;
+BoundsSheet* Sheet = nullptr;
 
 std::unique_ptr<CFigInclino> Borehole(double bottom, double height)
 {
@@ -205,16 +186,5 @@ BENCHMARK(BM_WaterChartNumbersOfAMillionthMmInAnAnnotationList)->Unit(benchmark:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ScreenSheet sheet;
-    Sheet = &sheet;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Sheet = nullptr;
-    return 0;
+    return RunWithFixture<QGuiApplication>(argc, argv, Sheet);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <locale.h>
 #include <string>
 
@@ -162,6 +163,30 @@ QString FormatFixed(double value, int decimals)
     // Beyond 30 decimals a double has nothing left to show; the cap also keeps a
     // stored decimal count from sizing a giant text.
     decimals = std::clamp(decimals, 0, 30);
+
+    // A value within rounding of a whole number n < 10^15 of its last decimal
+    // (as typed and stored readings nearly always are) has n as its 15-digit
+    // form, since n has at most 15 digits: n is written directly.
+    static constexpr double Scale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (decimals < int(std::size(Scale))) {
+        const double scaled = std::fabs(value) * Scale[decimals];
+        if (scaled < 1e15 && scaled == std::floor(scaled)) {
+            char text[24];
+            char* end = text + sizeof text;
+            char* p = end;
+            auto n = static_cast<unsigned long long>(scaled);
+            for (int written = 0; n > 0 || written <= decimals; ++written) {
+                if (written == decimals && decimals > 0)
+                    *--p = '.';
+                *--p = char('0' + n % 10);
+                n /= 10;
+            }
+            if (value < 0 && scaled > 0)
+                *--p = '-';
+            return QString::fromLatin1(p, static_cast<qsizetype>(end - p));
+        }
+    }
 
     // The 15 significant digits of the magnitude ("d.dddddddddddddde+XX") and its
     // decimal exponent.

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace TypeModule;
 
@@ -133,6 +136,37 @@ TEST(LocaleNumber, FormatFixedRoundsHalfAwayOnFifteenDigits)
         EXPECT_EQ(NumText8(LocaleNumber::FormatFixed(c.value, c.decimals)), c.expected) << c.value << " " << c.decimals;
     EXPECT_EQ(LocaleNumber::FormatFixed(std::numeric_limits<double>::infinity(), 2), QString());
     EXPECT_EQ(LocaleNumber::FormatFixed(std::numeric_limits<double>::max(), 0).size(), 309);
+}
+
+// A whole number n of the last decimal, and the doubles beside it, all have n
+// as their 15-digit form: each writes n's digits, whichever way it is built.
+TEST(LocaleNumber, FormatFixedWritesWholeNumbersOfTheLastDecimalAndTheirNeighbours)
+{
+    uint64_t seed = 20261220;
+    auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 11;
+    };
+    std::vector<uint64_t> wholes = {0, 1, 5, 9, 10, 99, 100, 12345, 999999999999999, 100000000000000};
+    for (int i = 0; i < 3000; ++i)
+        wholes.push_back(next() % (uint64_t(1) << (10 + i % 40)) % 1000000000000000ULL);
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+        for (const uint64_t n : wholes) {
+            std::string digits = std::to_string(n);
+            if (digits.size() < size_t(decimals) + 1)
+                digits.insert(0, size_t(decimals) + 1 - digits.size(), '0');
+            if (decimals > 0)
+                digits.insert(digits.size() - size_t(decimals), 1, '.');
+            const double value = double(n) / std::pow(10.0, decimals);
+            for (const double v : {value, std::nextafter(value, 0.0), std::nextafter(value, 1E300)}) {
+                if (v == 0 && n != 0)
+                    continue;
+                EXPECT_EQ(NumText8(LocaleNumber::FormatFixed(v, decimals)), digits) << v << " " << decimals;
+                EXPECT_EQ(NumText8(LocaleNumber::FormatFixed(-v, decimals)), n == 0 ? digits : "-" + digits)
+                    << -v << " " << decimals;
+            }
+        }
+    }
 }
 
 TEST(LocaleNumber, FormatGeneralGivesFifteenSignificantDigits)

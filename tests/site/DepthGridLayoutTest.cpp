@@ -6,7 +6,56 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 namespace {
+
+// A borehole kind of two columns kept as the stores keep theirs, for the
+// adapter that lays the depths of every survey.
+struct TwoColumnSurvey {
+    double SurveyDate = NoDate;
+    int16_t RowCount = 0;
+    std::vector<double> Depth;
+    std::vector<double> Value;
+};
+
+struct TwoColumnHeader {
+    double DrillDepth = MissingValue;
+};
+
+struct TwoColumnRecord {
+    TwoColumnHeader Header;
+    std::vector<TwoColumnSurvey> Surveys;
+    int32_t SurveyCount = 0;
+    double CurrentDate = NoDate;
+};
+
+TwoColumnRecord TwoColumnGauge;
+
+struct TwoColumnKind {
+    using Survey = TwoColumnSurvey;
+    using Record = TwoColumnRecord;
+    static Record* Find(const QString&) { return &TwoColumnGauge; }
+    static DepthSurveyRows Rows(Survey& survey)
+    {
+        DepthSurveyRows rows;
+        rows.RowCount = &survey.RowCount;
+        rows.Columns = {&survey.Depth, &survey.Value};
+        return rows;
+    }
+    static void Resize(Survey& survey, int32_t n)
+    {
+        FakeDepthSurvey s(2);
+        s.rowCount = survey.RowCount;
+        s.columns[0] = survey.Depth;
+        s.columns[1] = survey.Value;
+        s.Resize(n);
+        survey.RowCount = s.rowCount;
+        survey.Depth = s.columns[0];
+        survey.Value = s.columns[1];
+    }
+    static void Mark(Record&) {}
+};
 
 TEST(DepthGridLayoutTest, RowsRunFromTheStartAtThePitchAndEndAtTheDrilledDepth)
 {
@@ -68,6 +117,47 @@ TEST(DepthGridLayoutTest, ApplyingKeepsTheReadingsAndRowsPastTheGridOnlyWhereThe
     FakeDepthSurvey none;
     DepthGridLayout::Apply(none.Rows(), [&none](int32_t n) { none.Resize(n); }, ten);
     EXPECT_EQ(none.rowCount, 10);
+}
+
+// Every survey of the instrument gets what laying it alone gives, whether it
+// has the new rows already (laid without resizing), more or fewer.
+TEST(DepthGridLayoutTest, AllSurveysOfAnInstrumentAreLaidAsEachAlone)
+{
+    // Ten rows from 0.50 m, none where the surveys have their depths now.
+    const std::vector<double> ten = DepthGridLayout::Depths(50, 950, 100);
+    ASSERT_EQ(ten.size(), 10u);
+    std::vector<FakeDepthSurvey> alone;
+    for (const int32_t rows : {10, 30, 5, 10, 0}) {
+        FakeDepthSurvey s = FakeDepthSurvey::Filled(2, rows);
+        if (rows == 30)
+            for (int32_t r = 20; r < 30; ++r)
+                s.columns[1][size_t(r)] = MissingValue;
+        alone.push_back(s);
+    }
+    alone[3].columns[1][9] = MissingValue; // an empty last row among exactly ten
+    TwoColumnGauge = {};
+    for (size_t i = 0; i < alone.size(); ++i) {
+        TwoColumnKind::Survey survey;
+        survey.SurveyDate = 40000.0 + double(i);
+        survey.RowCount = alone[i].rowCount;
+        survey.Depth = alone[i].columns[0];
+        survey.Value = alone[i].columns[1];
+        TwoColumnGauge.Surveys.push_back(survey);
+    }
+    TwoColumnGauge.SurveyCount = int32_t(alone.size());
+
+    RecordDepthGrid<TwoColumnKind> grid(QStringLiteral("B-1"));
+    grid.LayDepths(0, grid.SurveyCount() - 1, ten);
+    for (size_t i = 0; i < alone.size(); ++i) {
+        FakeDepthSurvey& s = alone[i];
+        DepthGridLayout::Apply(s.Rows(), [&s](int32_t n) { s.Resize(n); }, ten);
+        const TwoColumnKind::Survey& laid = TwoColumnGauge.Surveys[i];
+        EXPECT_EQ(laid.RowCount, s.rowCount) << i;
+        EXPECT_EQ(laid.Depth, s.columns[0]) << i;
+        EXPECT_EQ(laid.Value, s.columns[1]) << i;
+    }
+    EXPECT_EQ(TwoColumnGauge.Surveys[0].Depth[9], 9.5);
+    EXPECT_EQ(TwoColumnGauge.Surveys[0].Value[9], 101);
 }
 
 } // namespace

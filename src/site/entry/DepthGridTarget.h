@@ -33,7 +33,8 @@ public:
 };
 
 // A kind whose records keep their surveys in Surveys (the first SurveyCount
-// of them), the current one by CurrentDate and the drilled depth in Header.
+// of them), the current one by CurrentDate and the drilled depth in Header,
+// each survey its rows in RowCount and its depths in Depth.
 // `Kind` names its table and functions and gives a survey's rows:
 //   using Record; using Survey;
 //   static constexpr auto Records = &...;    the table, std::vector<Record>
@@ -111,6 +112,13 @@ public:
         const int32_t count = std::clamp<int32_t>(record->SurveyCount, 0, int32_t(record->Surveys.size()));
         for (int32_t i = std::max(first, 0); i <= last && i < count; ++i) {
             typename Kind::Survey& survey = record->Surveys[size_t(i)];
+            // A survey of exactly the new rows only takes the depths (its first
+            // column), as Apply would: done here, a run over thousands of surveys
+            // keeps to the copying.
+            if (survey.RowCount == int32_t(depths.size()) && survey.Depth.size() >= depths.size()) {
+                std::copy(depths.begin(), depths.end(), survey.Depth.begin());
+                continue;
+            }
             DepthGridLayout::Apply(Kind::Rows(survey), [&survey](int32_t n) { Kind::ResizeRows(survey, n); }, depths);
         }
     }
