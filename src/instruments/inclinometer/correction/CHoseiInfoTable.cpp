@@ -154,6 +154,13 @@ int CHoseiInfoTable::GetItemIndexFromDate(double date) const
     return -1;
 }
 
+const CInclinoCorrectionTable& CHoseiInfoTable::BaseTableOf(const CInclinoCorrectionTable& survey) const
+{
+    static const CInclinoCorrectionTable none;
+    const CHoseiInfoRow* base = GetItemFromDate(survey.BaseSurveyDate);
+    return base ? base->Info : none;
+}
+
 bool CHoseiInfoTable::Equal(const CHoseiInfoTable& other) const
 {
     return OneBasedListOps::ItemsEqual(*this, other);

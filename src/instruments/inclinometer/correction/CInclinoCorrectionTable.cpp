@@ -83,11 +83,9 @@ void CInclinoCorrectionTable::ClearDrift(int32_t axis)
 
 void CInclinoCorrectionTable::ClearHeni()
 {
-    for (CInclinoCorrectionRow& row : rows_) {
-        for (double* v : {&row.KukanHeniX, &row.KukanHeniY, &row.RuisekiHeniX, &row.RuisekiHeniY, &row.BaseX0,
-                          &row.BaseX180, &row.BaseY0, &row.BaseY180, &row.GraphX0, &row.GraphX180, &row.GraphY0, &row.GraphY180})
-            *v = MissingValue;
-    }
+    for (CInclinoCorrectionRow& row : rows_)
+        row.KukanHeniX = row.KukanHeniY = row.RuisekiHeniX = row.RuisekiHeniY = MissingValue;
+    heni_ = HeniState::Cleared;
 }
 
 int CInclinoCorrectionTable::GetDepthIndex(double depth) const
@@ -118,7 +116,8 @@ void CInclinoCorrectionTable::CalcHeni(const CInclinoCorrectionTable& base)
     // One survey's shares at a time, reused from survey to survey.
     thread_local std::vector<CInclinoDirectionShares> shares;
     shares.resize(rows_.size());
-    CorrectionHeni::CalcHeni(rows_, CoefReg, base.rows_, base.CoefReg, CorrectionRowMatch(base, *this), shares);
+    CorrectionHeni::CalcHeni(rows_, CoefReg, base.rows_, base.CoefReg, CorrectionRowMatch(base, *this), shares, {});
+    heni_ = HeniState::Worked;
 }
 
 std::vector<CInclinoDirectionShares> CInclinoCorrectionTable::CalcDirectionShares(const CInclinoCorrectionTable& base) const
@@ -127,8 +126,37 @@ std::vector<CInclinoDirectionShares> CInclinoCorrectionTable::CalcDirectionShare
     if (rows_.empty())
         return shares;
     std::vector<CInclinoCorrectionRow> rows = rows_;
-    CorrectionHeni::CalcHeni(rows, CoefReg, base.rows_, base.CoefReg, CorrectionRowMatch(base, *this), shares);
+    CorrectionHeni::CalcHeni(rows, CoefReg, base.rows_, base.CoefReg, CorrectionRowMatch(base, *this), shares, {});
     return shares;
+}
+
+std::vector<CInclinoDirectionValues> CInclinoCorrectionTable::BaseReadings(const CInclinoCorrectionTable& base) const
+{
+    std::vector<CInclinoDirectionValues> readings(rows_.size());
+    if (heni_ != HeniState::Worked)
+        return readings;
+    const CorrectionRowMatch baseRows(base, *this);
+    for (size_t i = 0; i < readings.size(); ++i) {
+        const int at = baseRows.Find(static_cast<int>(i) + 1);
+        if (at < 0)
+            continue;
+        const CInclinoCorrectionRow& b = base.rows_[static_cast<size_t>(at - 1)];
+        readings[i] = {b.GetCurrentX0(), b.GetCurrentX180(), b.GetCurrentY0(), b.GetCurrentY180()};
+    }
+    return readings;
+}
+
+std::vector<CInclinoDirectionValues> CInclinoCorrectionTable::GraphValues(const CInclinoCorrectionTable& base) const
+{
+    if (heni_ == HeniState::NotWorked)
+        return std::vector<CInclinoDirectionValues>(rows_.size(), CInclinoDirectionValues{0.0, 0.0, 0.0, 0.0});
+    std::vector<CInclinoDirectionValues> graph(rows_.size());
+    if (heni_ == HeniState::Cleared || rows_.empty())
+        return graph;
+    std::vector<CInclinoCorrectionRow> rows = rows_;
+    std::vector<CInclinoDirectionShares> shares(rows_.size());
+    CorrectionHeni::CalcHeni(rows, CoefReg, base.rows_, base.CoefReg, CorrectionRowMatch(base, *this), shares, graph);
+    return graph;
 }
 
 bool CInclinoCorrectionTable::Equal(const CInclinoCorrectionTable& other) const
@@ -172,6 +200,7 @@ void CInclinoCorrectionTable::CopyFrom(const CInclinoCorrectionTable& source)
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i].CopyFrom(source.rows_[i]);
     rows_ = std::move(rows);
+    heni_ = HeniState::NotWorked;
 }
 
 std::unique_ptr<CInclinoCorrectionTable> CInclinoCorrectionTable::Clone() const

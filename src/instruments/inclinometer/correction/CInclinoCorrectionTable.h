@@ -37,10 +37,11 @@ inline double ReadingAt(int32_t level, double working, double drifted, double ne
 
 // One depth of a survey under correction: its raw readings, the working,
 // zero-point corrected and twist-corrected readings, and the displacement
-// against the base survey. MissingValue marks every absent value. The shares
-// of the two directions are not kept (see CInclinoDirectionShares): a row is
-// held for every depth of every survey, and only the displacement's own
-// working reads them.
+// against the base survey. MissingValue marks every absent value. A row is
+// held for every depth of every survey, so what follows from other values is
+// not kept: the shares of the two directions (see CInclinoDirectionShares),
+// the base readings and the graph values, which the table works out for the
+// one survey shown (CInclinoCorrectionTable::BaseReadings, GraphValues).
 class CInclinoCorrectionRow {
 public:
     // The reading of a direction at a correction level: 0 the working reading,
@@ -56,8 +57,7 @@ public:
     double GetCurrentY180() const { return GetY180(HoseiLevel::MostCorrected); }
 
     // Compares and copies the depth, the working and corrected readings and
-    // the displacements; the raw and base readings and the graph values are
-    // neither compared nor copied.
+    // the displacements; the raw readings are neither compared nor copied.
     bool Equal(const CInclinoCorrectionRow& other) const;
     void CopyFrom(const CInclinoCorrectionRow& source);
     std::unique_ptr<CInclinoCorrectionRow> Clone() const;
@@ -69,8 +69,11 @@ public:
     double NejireX0 = MissingValue, NejireX180 = MissingValue, NejireY0 = MissingValue, NejireY180 = MissingValue;
     double KukanHeniX = MissingValue, KukanHeniY = MissingValue;
     double RuisekiHeniX = MissingValue, RuisekiHeniY = MissingValue;
-    double BaseX0 = MissingValue, BaseX180 = MissingValue, BaseY0 = MissingValue, BaseY180 = MissingValue;
-    double GraphX0 = 0.0, GraphX180 = 0.0, GraphY0 = 0.0, GraphY180 = 0.0;
+};
+
+// One value for each of a row's four directions.
+struct CInclinoDirectionValues {
+    double X0 = MissingValue, X180 = MissingValue, Y0 = MissingValue, Y180 = MissingValue;
 };
 
 // The shares of a row's 0° and 180° directions in its interval (Kukan) and
@@ -106,8 +109,8 @@ public:
     // Sets the axis's shift amount and zero-point corrected readings to
     // missing (0 X, any other value Y); the working readings stay.
     void ClearDrift(int32_t axis);
-    // Sets the displacements, the base readings and the graph values of every row
-    // to missing, for a survey whose analysis is not available.
+    // Sets the displacements of every row to missing, and so its base
+    // readings and graph values, for a survey whose analysis is not available.
     void ClearHeni();
 
     // Takes in the survey `surveyIndex` of the inclinometer `inclinoIndex`:
@@ -122,13 +125,22 @@ public:
     CInclinoCorrectionRow* GetRowFromDepth(double depth);
     const CInclinoCorrectionRow* GetRowFromDepth(double depth) const;
 
-    // The interval, cumulative and graph displacements of every row against
-    // the base survey's table (which may be this table). A value derived from
-    // a missing one is missing. A table without rows is left as it is.
+    // The interval and cumulative displacements of every row against the base
+    // survey's table (which may be this table). A value derived from a missing
+    // one is missing. A table without rows is left as it is.
     void CalcHeni(const CInclinoCorrectionTable& base);
     // The direction shares, one per row, that CalcHeni against the base works
     // out on the way to the displacements; the rows are left as they are.
     std::vector<CInclinoDirectionShares> CalcDirectionShares(const CInclinoCorrectionTable& base) const;
+    // What the displacements were worked out against, one per row, from the
+    // base survey's table as it is: the most corrected readings of the base's
+    // row of the row's depth. Missing where there are no displacements (not
+    // worked out, or cleared) or the base has no row of the depth.
+    std::vector<CInclinoDirectionValues> BaseReadings(const CInclinoCorrectionTable& base) const;
+    // The graph values, one per row: each direction's cumulative share less
+    // the drift trend of the bottom rows, as CalcHeni against the base finds
+    // them. Missing after ClearHeni; 0 before any displacements were worked out.
+    std::vector<CInclinoDirectionValues> GraphValues(const CInclinoCorrectionTable& base) const;
 
     // Compares the rows only, not the table's own fields.
     bool Equal(const CInclinoCorrectionTable& other) const;
@@ -136,7 +148,8 @@ public:
     void FileLoad(BinaryReader& reader, int32_t mode = 0, const QString& version = {});
     void FileSave(BinaryWriter& writer, int32_t mode = 0, const QString& version = {}) const;
     // Copies the dates, shift amounts, requests and coefficient and clones the
-    // rows; ValidValueRows and DriftedMark stay.
+    // rows; ValidValueRows and DriftedMark stay. The copy's displacements
+    // count as not worked out (no base readings, graph values 0).
     void CopyFrom(const CInclinoCorrectionTable& source);
     std::unique_ptr<CInclinoCorrectionTable> Clone() const;
 
@@ -151,7 +164,11 @@ public:
     double ShiftAmountY = MissingValue;
 
 private:
+    // Whether the rows' displacements were worked out, cleared, or neither.
+    enum class HeniState : uint8_t { NotWorked, Cleared, Worked };
+
     size_t CheckedIndex(int index) const;
 
     std::vector<CInclinoCorrectionRow> rows_;
+    HeniState heni_ = HeniState::NotWorked;
 };

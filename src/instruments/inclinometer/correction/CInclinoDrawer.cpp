@@ -2,6 +2,7 @@
 
 #include "common/QvMath.h"
 #include "common/TypeModule.h"
+#include "instruments/inclinometer/correction/CHoseiInfoTable.h"
 #include "instruments/inclinometer/correction/CInclinoCorrectionTable.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 #include "instruments/inclinometer/correction/detail/InclinoPicture.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -55,13 +58,14 @@ DrawerPanel MakeDrawerPanel(double left, double top, double right, double bottom
 }
 
 // Segments from each row to the next; a missing value breaks the line.
+// `value` gives the value of a 1-based row.
 void DrawerProfile(InclinoPicture& pic, const DrawerPanel& p, const CInclinoCorrectionTable& dt,
-                   const std::function<double(const CInclinoCorrectionRow&)>& value)
+                   const std::function<double(int)>& value)
 {
     for (int i = 1; i < dt.count(); ++i) {
         const CInclinoCorrectionRow& a = dt.Items(i);
         const CInclinoCorrectionRow& b = dt.Items(i + 1);
-        const double va = value(a), vb = value(b);
+        const double va = value(i), vb = value(i + 1);
         if (!DrawerPresent(va) || !DrawerPresent(vb) || !DrawerPresent(a.Depth) || !DrawerPresent(b.Depth))
             continue;
         pic.Line(p.X(va), p.Y(a.Depth), p.X(vb), p.Y(b.Depth));
@@ -138,19 +142,40 @@ void CInclinoDrawer::CalcAutoScale()
 void CInclinoDrawer::Draw(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
                           const CTaoreNejireHoseiInfo& info, double viewDepth, bool individualGraphVisible)
 {
-    DrawGraph(pbox, pixels, dt, info, viewDepth > 0 ? viewDepth : MissingValue,
+    // The sides are worked out only when they are drawn.
+    const std::vector<CInclinoDirectionValues> graph = individualGraphVisible
+        ? dt.GraphValues(info.HoseiInfoTable.BaseTableOf(dt))
+        : std::vector<CInclinoDirectionValues>(size_t(dt.count()));
+    Draw(pbox, pixels, dt, graph, info, viewDepth, individualGraphVisible);
+}
+
+void CInclinoDrawer::Draw(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
+                          std::span<const CInclinoDirectionValues> graph, const CTaoreNejireHoseiInfo& info,
+                          double viewDepth, bool individualGraphVisible)
+{
+    DrawGraph(pbox, pixels, dt, graph, info, viewDepth > 0 ? viewDepth : MissingValue,
               individualGraphVisible ? Profiles::CombinedAndSides : Profiles::Combined);
 }
 
 void CInclinoDrawer::Draw2(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
                            const CTaoreNejireHoseiInfo& info, const double& viewDepth)
 {
-    DrawGraph(pbox, pixels, dt, info, viewDepth, Profiles::SidesOnly);
+    Draw2(pbox, pixels, dt, dt.GraphValues(info.HoseiInfoTable.BaseTableOf(dt)), info, viewDepth);
+}
+
+void CInclinoDrawer::Draw2(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
+                           std::span<const CInclinoDirectionValues> graph, const CTaoreNejireHoseiInfo& info,
+                           const double& viewDepth)
+{
+    DrawGraph(pbox, pixels, dt, graph, info, viewDepth, Profiles::SidesOnly);
 }
 
 void CInclinoDrawer::DrawGraph(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
-                               const CTaoreNejireHoseiInfo& info, double viewDepth, Profiles profiles)
+                               std::span<const CInclinoDirectionValues> graph, const CTaoreNejireHoseiInfo& info,
+                               double viewDepth, Profiles profiles)
 {
+    if (graph.size() != size_t(dt.count()))
+        throw std::invalid_argument("one graph value a row");
     const bool individualGraphVisible = profiles == Profiles::CombinedAndSides;
     InclinoPicture pic(pbox, pixels);
     pbox_ = &pbox;
@@ -213,9 +238,11 @@ void CInclinoDrawer::DrawGraph(DrawSurface& pbox, QSize pixels, const CInclinoCo
             if (DrawerPresent(dt.Items(i).Depth))
                 pic.Line(p.centre - px(1), p.Y(dt.Items(i).Depth), p.centre + px(1), p.Y(dt.Items(i).Depth));
         }
-        const auto zeroSide = [axis](const CInclinoCorrectionRow& r) { return axis == 0 ? r.GraphX0 : r.GraphY0; };
-        const auto oppositeSide = [axis](const CInclinoCorrectionRow& r) {
-            return axis == 0 ? r.GraphX180 : r.GraphY180;
+        const auto zeroSide = [axis, graph](int i) {
+            return axis == 0 ? graph[size_t(i - 1)].X0 : graph[size_t(i - 1)].Y0;
+        };
+        const auto oppositeSide = [axis, graph](int i) {
+            return axis == 0 ? graph[size_t(i - 1)].X180 : graph[size_t(i - 1)].Y180;
         };
         if (profiles == Profiles::SidesOnly) {
             // The two sides on their own, as strong as the combined profile would be.
@@ -231,8 +258,8 @@ void CInclinoDrawer::DrawGraph(DrawSurface& pbox, QSize pixels, const CInclinoCo
                 DrawerProfile(pic, p, dt, oppositeSide);
             }
             pic.SetPen(2, DrawSurface::PS_SOLID, Rgb::Rgb(60, 60, 255));
-            DrawerProfile(pic, p, dt, [axis](const CInclinoCorrectionRow& r) {
-                return axis == 0 ? r.RuisekiHeniX : r.RuisekiHeniY;
+            DrawerProfile(pic, p, dt, [axis, &dt](int i) {
+                return axis == 0 ? dt.Items(i).RuisekiHeniX : dt.Items(i).RuisekiHeniY;
             });
         }
 

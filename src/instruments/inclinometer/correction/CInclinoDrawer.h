@@ -5,8 +5,10 @@
 #include <QSize>
 
 #include <cstdint>
+#include <span>
 
 class CInclinoCorrectionTable;
+struct CInclinoDirectionValues;
 class CTaoreNejireHoseiInfo;
 class DrawSurface;
 
@@ -26,13 +28,21 @@ public:
     void CalcAutoScale();
     // Clears the picture and draws the graph of the table. A view depth above 0
     // is marked in red across both panels; the individual graphs add the 0° and
-    // 180° profiles and their legend.
+    // 180° profiles and their legend, from the table's graph values against its
+    // base survey in the settings.
     void Draw(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt, const CTaoreNejireHoseiInfo& info,
               double viewDepth, bool individualGraphVisible);
+    // The same with the graph values given, one per row.
+    void Draw(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
+              std::span<const CInclinoDirectionValues> graph, const CTaoreNejireHoseiInfo& info, double viewDepth,
+              bool individualGraphVisible);
     // The same graph with the 0° profile in blue and the 180° profile in red in
     // place of the combined one, and no legend. Any view depth but
     // MissingValue is marked, 0 and above the top edge included.
     void Draw2(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt, const CTaoreNejireHoseiInfo& info,
+               const double& viewDepth);
+    void Draw2(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
+               std::span<const CInclinoDirectionValues> graph, const CTaoreNejireHoseiInfo& info,
                const double& viewDepth);
 
     double WorldTop[2] = {MissingValue, MissingValue};
@@ -43,8 +53,10 @@ public:
 private:
     enum class Profiles { Combined, CombinedAndSides, SidesOnly };
     // A marked depth of MissingValue marks none.
+    // `graph` holds one value a row.
     void DrawGraph(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
-                   const CTaoreNejireHoseiInfo& info, double viewDepth, Profiles profiles);
+                   std::span<const CInclinoDirectionValues> graph, const CTaoreNejireHoseiInfo& info,
+                   double viewDepth, Profiles profiles);
 
     const CInclinoCorrectionTable* dt_ = nullptr;
     DrawSurface* pbox_ = nullptr;

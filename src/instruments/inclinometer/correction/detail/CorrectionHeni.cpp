@@ -68,13 +68,13 @@ inline HeniOfAxis IntervalOfAxis(double t0, double t180, double b0, double b180,
             pair180 ? HeniFiniteOrMissing(v.share180) : MissingValue};
 }
 
-// The fields of one axis: interval, cumulative and graph values of the row,
-// the directions' interval and cumulative shares.
+// The fields of one axis: interval and cumulative values of the row, its
+// graph values, the directions' interval and cumulative shares.
 struct HeniAxisFields {
     double CInclinoCorrectionRow::*interval;
     double CInclinoCorrectionRow::*cumulative;
-    double CInclinoCorrectionRow::*graph0;
-    double CInclinoCorrectionRow::*graph180;
+    double CInclinoDirectionValues::*graph0;
+    double CInclinoDirectionValues::*graph180;
     double CInclinoDirectionShares::*interval0;
     double CInclinoDirectionShares::*interval180;
     double CInclinoDirectionShares::*cumulative0;
@@ -82,20 +82,20 @@ struct HeniAxisFields {
 };
 
 constexpr HeniAxisFields HeniX{&CInclinoCorrectionRow::KukanHeniX,     &CInclinoCorrectionRow::RuisekiHeniX,
-                               &CInclinoCorrectionRow::GraphX0,        &CInclinoCorrectionRow::GraphX180,
+                               &CInclinoDirectionValues::X0,           &CInclinoDirectionValues::X180,
                                &CInclinoDirectionShares::KukanX0,      &CInclinoDirectionShares::KukanX180,
                                &CInclinoDirectionShares::RuisekiX0,    &CInclinoDirectionShares::RuisekiX180};
 constexpr HeniAxisFields HeniY{&CInclinoCorrectionRow::KukanHeniY,     &CInclinoCorrectionRow::RuisekiHeniY,
-                               &CInclinoCorrectionRow::GraphY0,        &CInclinoCorrectionRow::GraphY180,
+                               &CInclinoDirectionValues::Y0,           &CInclinoDirectionValues::Y180,
                                &CInclinoDirectionShares::KukanY0,      &CInclinoDirectionShares::KukanY180,
                                &CInclinoDirectionShares::RuisekiY0,    &CInclinoDirectionShares::RuisekiY180};
 
 // Upwards from the deepest row, one axis: the cumulative values (the deepest
-// row's are its interval values), then the graph values that take the drift
-// trend of the k rows counted so far out of them (cumulative ∓ k·trend is
-// the same number as cumulative + (∓1·k)·trend).
+// row's are its interval values), then, when asked for, the graph values that
+// take the drift trend of the k rows counted so far out of them
+// (cumulative ∓ k·trend is the same number as cumulative + (∓1·k)·trend).
 void CumulateAxis(std::span<CInclinoCorrectionRow> rows, std::span<CInclinoDirectionShares> shares,
-                  const HeniAxisFields& f, double trend)
+                  std::span<CInclinoDirectionValues> graph, const HeniAxisFields& f, double trend)
 {
     const bool hasTrend = HeniPresent(trend);
     const size_t last = rows.size() - 1;
@@ -122,15 +122,18 @@ void CumulateAxis(std::span<CInclinoCorrectionRow> rows, std::span<CInclinoDirec
         r.*f.cumulative = c;
         s.*f.cumulative0 = c0;
         s.*f.cumulative180 = c180;
+        if (graph.empty())
+            continue;
+        CInclinoDirectionValues& g = graph[i];
         const double kTrend = k * trend;
         const double graph0 = c0 - kTrend, graph180 = c180 + kTrend;
         if (hasTrend & HeniWithin(kTrend, OrdinaryValue) & HeniWithin(c0, OrdinaryValue)
             & HeniWithin(c180, OrdinaryValue)) {
-            r.*f.graph0 = graph0;
-            r.*f.graph180 = graph180;
+            g.*f.graph0 = graph0;
+            g.*f.graph180 = graph180;
         } else {
-            r.*f.graph0 = hasTrend && HeniPresent(c0) ? HeniFiniteOrMissing(graph0) : MissingValue;
-            r.*f.graph180 = hasTrend && HeniPresent(c180) ? HeniFiniteOrMissing(graph180) : MissingValue;
+            g.*f.graph0 = hasTrend && HeniPresent(c0) ? HeniFiniteOrMissing(graph0) : MissingValue;
+            g.*f.graph180 = hasTrend && HeniPresent(c180) ? HeniFiniteOrMissing(graph180) : MissingValue;
         }
     }
 }
@@ -138,7 +141,8 @@ void CumulateAxis(std::span<CInclinoCorrectionRow> rows, std::span<CInclinoDirec
 } // namespace
 
 void CalcHeni(std::span<CInclinoCorrectionRow> rows, double cT, std::span<const CInclinoCorrectionRow> base,
-              double cB, const CorrectionRowMatch& baseRows, std::span<CInclinoDirectionShares> shares)
+              double cB, const CorrectionRowMatch& baseRows, std::span<CInclinoDirectionShares> shares,
+              std::span<CInclinoDirectionValues> graph)
 {
     const bool coefficients = HeniPresent(cT) && HeniPresent(cB);
     const bool ordinaryCoefficients = HeniWithin(cT, OrdinaryCoefficient) && HeniWithin(cB, OrdinaryCoefficient);
@@ -164,10 +168,6 @@ void CalcHeni(std::span<CInclinoCorrectionRow> rows, double cT, std::span<const 
             & HeniWithin(tY0, OrdinaryReading) & HeniWithin(tY180, OrdinaryReading);
         const HeniOfAxis x = IntervalOfAxis(tX0, tX180, bX0, bX180, coefficients, cT, cB, ordinary);
         const HeniOfAxis y = IntervalOfAxis(tY0, tY180, bY0, bY180, coefficients, cT, cB, ordinary);
-        row.BaseX0 = bX0;
-        row.BaseX180 = bX180;
-        row.BaseY0 = bY0;
-        row.BaseY180 = bY180;
         row.KukanHeniX = x.heni;
         share.KukanX0 = x.share0;
         share.KukanX180 = x.share180;
@@ -193,8 +193,8 @@ void CalcHeni(std::span<CInclinoCorrectionRow> rows, double cT, std::span<const 
     }
     const double tX = HeniPresent(sumX0) && HeniPresent(sumX180) ? (sumX0 / n - sumX180 / n) / 2 : MissingValue;
     const double tY = HeniPresent(sumY0) && HeniPresent(sumY180) ? (sumY0 / n - sumY180 / n) / 2 : MissingValue;
-    CumulateAxis(rows, shares, HeniX, tX);
-    CumulateAxis(rows, shares, HeniY, tY);
+    CumulateAxis(rows, shares, graph, HeniX, tX);
+    CumulateAxis(rows, shares, graph, HeniY, tY);
 }
 
 } // namespace CorrectionHeni

@@ -480,20 +480,22 @@ void HoseiResultGrids::ShowNejireResult(const CHoseiInfoRow& survey, int32_t rea
     EndFill(Nejire);
 }
 
-void HoseiResultGrids::ShowAnalysisResult(const CHoseiInfoRow& survey)
+void HoseiResultGrids::ShowAnalysisResult(const CHoseiInfoRow& survey, const CInclinoCorrectionTable& base)
 {
     const CInclinoCorrectionTable& table = survey.Info;
     if (!BeginFill(Analysis, survey.AnalisisDataStatus, table.count()))
         return;
     Page& page = pages_[Analysis];
     SpreadGrid& grid = *page.grid;
+    const std::vector<CInclinoDirectionValues> bases = table.BaseReadings(base);
     for (int32_t r = 1; r <= table.count(); ++r) {
         const CInclinoCorrectionRow& row = table.Items(r);
+        const CInclinoDirectionValues& b = bases[size_t(r - 1)];
         page.depths[size_t(r - 1)] = row.Depth;
         HoseiPut(grid, 1, r, row.Depth, 2);
-        const double values[] = {row.GetCurrentX0(), row.GetCurrentX180(), row.BaseX0,         row.BaseX180,
+        const double values[] = {row.GetCurrentX0(), row.GetCurrentX180(), b.X0,               b.X180,
                                  row.KukanHeniX,     row.RuisekiHeniX,     row.GetCurrentY0(), row.GetCurrentY180(),
-                                 row.BaseY0,         row.BaseY180,         row.KukanHeniY,     row.RuisekiHeniY};
+                                 b.Y0,               b.Y180,               row.KukanHeniY,     row.RuisekiHeniY};
         for (int32_t c = 0; c < 12; ++c)
             HoseiPut(grid, c + 3, r, values[c], 3);
     }

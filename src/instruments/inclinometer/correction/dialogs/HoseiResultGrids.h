@@ -7,6 +7,7 @@
 #include <vector>
 
 class CHoseiInfoRow;
+class CInclinoCorrectionTable;
 class CTaoreNejireHoseiInfo;
 class QFrame;
 class QLabel;
@@ -32,7 +33,8 @@ public:
     void ShowDriftResult(const CHoseiInfoRow& survey, int32_t readingDecimals);
     // `interpolatedAngles` is enabled exactly when the survey can be twist corrected.
     void ShowNejireResult(const CHoseiInfoRow& survey, int32_t readingDecimals, QWidget* interpolatedAngles);
-    void ShowAnalysisResult(const CHoseiInfoRow& survey);
+    // `base` is the table of the survey's base survey.
+    void ShowAnalysisResult(const CHoseiInfoRow& survey, const CInclinoCorrectionTable& base);
 
     // Delete in a grid of typed angles empties the cells of its selected block.
     // True when the key was Delete and the cells were emptied.

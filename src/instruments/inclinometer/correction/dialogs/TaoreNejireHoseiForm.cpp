@@ -864,7 +864,7 @@ void TaoreNejireHoseiForm::ShowAnalysisResult(int32_t surveyIndex)
 {
     const CHoseiInfoTable& table = working_->HoseiInfoTable;
     if (surveyIndex >= 1 && surveyIndex <= table.count())
-        grids_->ShowAnalysisResult(table.Items(surveyIndex));
+        grids_->ShowAnalysisResult(table.Items(surveyIndex), table.BaseTableOf(table.Items(surveyIndex).Info));
 }
 
 void TaoreNejireHoseiForm::ShowCorrectionResults(int32_t surveyIndex)

@@ -205,9 +205,11 @@ void CInclinoExcelMaker::MakeDriftExcelTable(int16_t inclinoIndex, int32_t& bloc
     }
 }
 
-void CInclinoExcelMaker::MakeAnalysisExcelTable(int16_t inclinoIndex, const CHoseiInfoRow& survey, QvXlsWriter& writer)
+void CInclinoExcelMaker::MakeAnalysisExcelTable(int16_t inclinoIndex, const CHoseiInfoRow& survey,
+                                                const CInclinoCorrectionTable& base, QvXlsWriter& writer)
 {
     const CInclinoCorrectionTable& info = survey.Info;
+    const std::vector<CInclinoDirectionValues> bases = info.BaseReadings(base);
     std::shared_ptr<QvXlsCellTable> depths;
     std::shared_ptr<QvXlsColorCellTable> values;
     int32_t counter = AnalysisBlockRows + 1;
@@ -222,10 +224,11 @@ void CInclinoExcelMaker::MakeAnalysisExcelTable(int16_t inclinoIndex, const CHos
             counter = 1;
         }
         const CInclinoCorrectionRow& row = info.Items(i);
+        const CInclinoDirectionValues& b = bases[size_t(i - 1)];
         SetNumberText(*depths, 1, counter, row.Depth, 2);
-        const double columns[] = {row.GetCurrentX0(), row.GetCurrentX180(), row.BaseX0,         row.BaseX180,
+        const double columns[] = {row.GetCurrentX0(), row.GetCurrentX180(), b.X0,               b.X180,
                                   row.KukanHeniX,     row.RuisekiHeniX,     row.GetCurrentY0(), row.GetCurrentY180(),
-                                  row.BaseY0,         row.BaseY180,         row.KukanHeniY,     row.RuisekiHeniY};
+                                  b.Y0,               b.Y180,               row.KukanHeniY,     row.RuisekiHeniY};
         for (int c = 0; c < 12; ++c)
             SetNumberText(*values, c + 1, counter, columns[c], 3);
     }

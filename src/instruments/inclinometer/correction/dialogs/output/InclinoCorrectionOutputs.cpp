@@ -213,7 +213,8 @@ void ExportAnalysisTables(QWidget* owner, int16_t fileIndex, const CTaoreNejireH
                        const CHoseiInfoTable& table = working.HoseiInfoTable;
                        for (int i = 1; i <= table.count() && size_t(i) <= checks.size(); ++i)
                            if (checks[size_t(i - 1)])
-                               maker.MakeAnalysisExcelTable(fileIndex, table.Items(i), writer);
+                               maker.MakeAnalysisExcelTable(fileIndex, table.Items(i),
+                                                            table.BaseTableOf(table.Items(i).Info), writer);
                        return true;
                    });
 }
