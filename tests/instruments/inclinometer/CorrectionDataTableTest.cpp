@@ -113,9 +113,8 @@ TEST(CorrectionDataTableLevels, ClearRequestCloneAndEqual)
     row->Depth = 1.0;
     row->inX0 = 5;
     row->DriftedX0 = row->DriftedY0 = row->NejireX0 = row->NejireY180 = 1.0;
-    row->BaseX0 = 2;
-    row->GraphX0 = 3;
     table.Add(std::move(row));
+    table.CalcHeni(table);
     table.ShiftAmountX = table.ShiftAmountY = 0.5;
     table.RequestDriftY = true;
     table.ValidValueRows = 1;
@@ -126,8 +125,9 @@ TEST(CorrectionDataTableLevels, ClearRequestCloneAndEqual)
     const auto clone = table.Clone();
     EXPECT_TRUE(clone->Equal(table));
     EXPECT_EQ(clone->Items(1).inX0, 0.0); // raw, base and graph values are not copied
-    EXPECT_EQ(clone->Items(1).BaseX0, M);
-    EXPECT_EQ(clone->Items(1).GraphX0, 0.0);
+    EXPECT_EQ(table.BaseReadings(table)[0].X0, 1.0);
+    EXPECT_EQ(clone->BaseReadings(table)[0].X0, M);
+    EXPECT_EQ(clone->GraphValues(table)[0].X0, 0.0);
     EXPECT_EQ(clone->ValidValueRows, 0);
     EXPECT_FALSE(clone->DriftedMark);
     EXPECT_TRUE(clone->RequestDriftY);
@@ -159,12 +159,15 @@ TEST_F(CorrectionDataTableTest, OwnBaseGivesZeroEverywhere)
     auto table = TakeIn(g, 0, depths);
     table->CalcHeni(*table);
     const auto shares = table->CalcDirectionShares(*table);
+    const auto bases = table->BaseReadings(*table);
+    const auto graph = table->GraphValues(*table);
     for (int i = 1; i <= table->count(); ++i) {
         const CInclinoCorrectionRow& r = table->Items(i);
         const CInclinoDirectionShares& s = shares[size_t(i - 1)];
-        for (double v : {r.KukanHeniX, r.RuisekiHeniY, s.KukanX0, s.RuisekiX180, r.GraphX0, r.GraphY180})
+        const CInclinoDirectionValues& g = graph[size_t(i - 1)];
+        for (double v : {r.KukanHeniX, r.RuisekiHeniY, s.KukanX0, s.RuisekiX180, g.X0, g.Y180})
             EXPECT_EQ(v, 0.0) << r.Depth;
-        EXPECT_EQ(r.BaseX0, r.X0);
+        EXPECT_EQ(bases[size_t(i - 1)].X0, r.X0);
     }
 }
 
@@ -178,6 +181,7 @@ TEST_F(CorrectionDataTableTest, DisplacementAgainstABaseWithItsOwnCoefficient)
     t->Items(1).NejireX0 = 4; // the most corrected reading counts
     t->CalcHeni(*b);
     const auto shares = t->CalcDirectionShares(*b);
+    const auto bases = t->BaseReadings(*b);
 
     // Base readings are doubled: base tilt (2·1 − 2·(−1))/2 = 2 at every depth.
     const struct {
@@ -196,7 +200,7 @@ TEST_F(CorrectionDataTableTest, DisplacementAgainstABaseWithItsOwnCoefficient)
         EXPECT_DOUBLE_EQ(s.KukanX180, c.kukan180) << c.row;
         EXPECT_DOUBLE_EQ(s.KukanX0 + s.KukanX180, r.KukanHeniX) << c.row;
         EXPECT_DOUBLE_EQ(r.RuisekiHeniX, c.ruiseki) << c.row;
-        EXPECT_EQ(r.BaseX0, 1.0) << c.row;
+        EXPECT_EQ(bases[size_t(c.row - 1)].X0, 1.0) << c.row;
     }
     EXPECT_DOUBLE_EQ(t->Items(1).KukanHeniY, 0.5);
 }
@@ -211,20 +215,26 @@ TEST_F(CorrectionDataTableTest, BaseWithoutARowCutsTheCumulativeValuesAbove)
     const auto depths = DepthsFrom(0.5, 20.0, 0.5);
     auto b = TakeIn(g, 0, depths);
     auto t = TakeIn(g, 1, depths);
+    t->CalcHeni(*t); // first against a base that has 12.0 m
+    ASSERT_NE(t->BaseReadings(*t)[size_t(t->GetDepthIndex(12.0) - 1)].X0, M);
     t->CalcHeni(*b);
     const auto shares = t->CalcDirectionShares(*b);
+    const auto graph = t->GraphValues(*b);
+    const auto bases = t->BaseReadings(*b);
     for (int i = 1; i <= t->count(); ++i) {
         const CInclinoCorrectionRow& r = t->Items(i);
         if (r.Depth <= 12.0) {
             EXPECT_EQ(r.RuisekiHeniX, M) << r.Depth;
             EXPECT_EQ(shares[size_t(i - 1)].RuisekiX0, M) << r.Depth;
-            EXPECT_EQ(r.GraphX0, M) << r.Depth;
+            EXPECT_EQ(graph[size_t(i - 1)].X0, M) << r.Depth;
         } else {
             EXPECT_NE(r.RuisekiHeniX, M) << r.Depth;
-            EXPECT_NE(r.GraphY180, M) << r.Depth;
+            EXPECT_NE(graph[size_t(i - 1)].Y180, M) << r.Depth;
         }
     }
     EXPECT_EQ(t->GetRowFromDepth(12.0)->KukanHeniX, M);
+    // No base row to read: nothing of the earlier base stays.
+    EXPECT_EQ(bases[size_t(t->GetDepthIndex(12.0) - 1)].X0, M);
 }
 
 TEST_F(CorrectionDataTableTest, TrendComesFromTheRowsLessThanFiveMetresAboveTheBottom)
@@ -246,14 +256,16 @@ TEST_F(CorrectionDataTableTest, TrendComesFromTheRowsLessThanFiveMetresAboveTheB
     const double tX = (0.1 - 0.0) / 2; // (ΣKukanX0/n − ΣKukanX180/n)/2 over ten rows
     const int n = t->count();
     const auto shares = t->CalcDirectionShares(*b);
+    const auto graph = t->GraphValues(*b);
     for (int k = 1; k <= n; ++k) {
         const CInclinoCorrectionRow& r = t->Items(n - k + 1);
         const CInclinoDirectionShares& s = shares[size_t(n - k)];
-        EXPECT_NEAR(r.GraphX0, s.RuisekiX0 - k * tX, 1e-12) << r.Depth;
-        EXPECT_NEAR(r.GraphX180, s.RuisekiX180 + k * tX, 1e-12) << r.Depth;
-        EXPECT_NEAR(r.GraphY0, s.RuisekiY0, 1e-12) << r.Depth;
+        const CInclinoDirectionValues& g = graph[size_t(n - k)];
+        EXPECT_NEAR(g.X0, s.RuisekiX0 - k * tX, 1e-12) << r.Depth;
+        EXPECT_NEAR(g.X180, s.RuisekiX180 + k * tX, 1e-12) << r.Depth;
+        EXPECT_NEAR(g.Y0, s.RuisekiY0, 1e-12) << r.Depth;
     }
-    EXPECT_NEAR(t->Items(n).GraphX0, 0.1 - tX, 1e-12);
+    EXPECT_NEAR(graph.back().X0, 0.1 - tX, 1e-12);
 }
 
 TEST_F(CorrectionDataTableTest, MissingReadingsGiveMissingDisplacementsNeverNumbers)
@@ -266,16 +278,18 @@ TEST_F(CorrectionDataTableTest, MissingReadingsGiveMissingDisplacementsNeverNumb
     auto t = TakeIn(g, 1, depths);
     t->CalcHeni(*b);
     const auto shares = t->CalcDirectionShares(*b);
+    const auto graph = t->GraphValues(*b);
     const CInclinoCorrectionRow& deepest = t->Items(t->count());
     EXPECT_EQ(deepest.KukanHeniX, M);
     EXPECT_EQ(shares.back().KukanX180, M);
     EXPECT_EQ(shares.back().KukanX0, 0.0);
     for (int i = 1; i <= t->count(); ++i) {
         const CInclinoCorrectionRow& r = t->Items(i);
+        const CInclinoDirectionValues& gr = graph[size_t(i - 1)];
         EXPECT_EQ(r.RuisekiHeniX, M);
-        EXPECT_EQ(r.GraphX0, M); // the trend has a missing share
-        EXPECT_EQ(r.GraphY0, 0.0);
-        for (double v : {r.KukanHeniX, shares[size_t(i - 1)].RuisekiX0, r.GraphX180, r.GraphY180})
+        EXPECT_EQ(gr.X0, M); // the trend has a missing share
+        EXPECT_EQ(gr.Y0, 0.0);
+        for (double v : {r.KukanHeniX, shares[size_t(i - 1)].RuisekiX0, gr.X180, gr.Y180})
             EXPECT_FALSE(std::isnan(v));
     }
 
@@ -283,6 +297,14 @@ TEST_F(CorrectionDataTableTest, MissingReadingsGiveMissingDisplacementsNeverNumb
     empty.CalcHeni(*b); // nothing to compute
     EXPECT_EQ(empty.count(), 0);
     EXPECT_TRUE(empty.CalcDirectionShares(*b).empty());
+    EXPECT_TRUE(empty.GraphValues(*b).empty());
+    EXPECT_TRUE(empty.BaseReadings(*b).empty());
+
+    t->ClearHeni(); // nothing derived from cleared displacements stays
+    for (const CInclinoDirectionValues& v : t->GraphValues(*b))
+        EXPECT_EQ(v.X0, M);
+    for (const CInclinoDirectionValues& v : t->BaseReadings(*b))
+        EXPECT_EQ(v.Y180, M);
 }
 
 TEST_F(CorrectionDataTableTest, EachDepthTakesTheFirstRowNearItWhateverTheOrderOfTheRows)

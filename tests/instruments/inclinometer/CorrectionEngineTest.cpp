@@ -230,7 +230,7 @@ TEST(CorrectionEngine, EverySurveyIsTwistedBeforeAnyDisplacement)
     const CInclinoCorrectionRow& target = s->HoseiInfoTable.Items(1).Info.Items(4);
     const CInclinoCorrectionRow& base = s->HoseiInfoTable.Items(2).Info.Items(4);
     EXPECT_DOUBLE_EQ(base.GetCurrentX0(), -2.0);
-    EXPECT_DOUBLE_EQ(target.BaseX0, -2.0);
+    EXPECT_DOUBLE_EQ(s->HoseiInfoTable.Items(1).Info.BaseReadings(s->HoseiInfoTable.Items(2).Info)[3].X0, -2.0);
     EXPECT_DOUBLE_EQ(target.KukanHeniX, 0.0);
 }
 
@@ -270,7 +270,7 @@ TEST(CorrectionEngine, ASurveyNotHandledKeepsNothingOfAnEarlierRun)
         EXPECT_EQ(row.Info.Items(1).DriftedX0, MissingValue);
         EXPECT_EQ(row.Info.Items(1).NejireX0, MissingValue);
         EXPECT_EQ(row.Info.Items(1).KukanHeniX, MissingValue);
-        EXPECT_EQ(row.Info.Items(1).GraphX0, MissingValue);
+        EXPECT_EQ(row.Info.GraphValues(row.Info)[0].X0, MissingValue);
     }
 }
 

@@ -31,12 +31,16 @@ constexpr int32_t RefAvailable = InclinoDataStatus::Available;
 // ---- The reference: every rule written out plainly, rows found by linear search ----
 
 // A row with the shares of its two directions, which the table works out only
-// on the way to the displacements.
+// on the way to the displacements, and the base readings and graph values,
+// which it works out only when they are read; each kept here as a row would
+// keep it.
 struct RefRow : CInclinoCorrectionRow {
     RefRow() = default;
     RefRow(const CInclinoCorrectionRow& row) : CInclinoCorrectionRow(row) {}
     double KukanX0 = 0.0, KukanX180 = 0.0, KukanY0 = 0.0, KukanY180 = 0.0;
     double RuisekiX0 = 0.0, RuisekiX180 = 0.0, RuisekiY0 = 0.0, RuisekiY180 = 0.0;
+    double BaseX0 = RefMissing, BaseX180 = RefMissing, BaseY0 = RefMissing, BaseY180 = RefMissing;
+    double GraphX0 = 0.0, GraphX180 = 0.0, GraphY0 = 0.0, GraphY180 = 0.0;
 };
 
 struct RefSurvey {
@@ -383,6 +387,8 @@ void RefHeni(RefSurvey& t, const RefSurvey& base)
     for (RefRow& r : t.rows) {
         const int at = FirstWithin(base.rows, r.Depth, 0.00001);
         if (at < 0) {
+            // Nothing to read of the base, whatever an earlier base held at this depth.
+            r.BaseX0 = r.BaseX180 = r.BaseY0 = r.BaseY180 = RefMissing;
             r.KukanHeniX = r.KukanX0 = r.KukanX180 = RefMissing;
             r.KukanHeniY = r.KukanY0 = r.KukanY180 = RefMissing;
             continue;
@@ -560,13 +566,23 @@ RefSettings RefPrepare(const InclinoGaugeRecord& gauge, const CTaoreNejireHoseiI
 
 // ---- Comparison ----
 
-std::array<double, 29> RowValues(const CInclinoCorrectionRow& r)
+std::array<double, 21> RowValues(const CInclinoCorrectionRow& r)
 {
     return {r.Depth,        r.inX0,        r.InX180,      r.inY0,         r.InY180,       r.X0,
             r.X180,         r.y0,          r.Y180,        r.DriftedX0,    r.DriftedX180,  r.DriftedY0,
             r.DriftedY180,  r.NejireX0,    r.NejireX180,  r.NejireY0,     r.NejireY180,   r.KukanHeniX,
-            r.KukanHeniY,   r.RuisekiHeniX, r.RuisekiHeniY, r.BaseX0,     r.BaseX180,     r.BaseY0,
-            r.BaseY180,     r.GraphX0,     r.GraphX180,   r.GraphY0,      r.GraphY180};
+            r.KukanHeniY,   r.RuisekiHeniX, r.RuisekiHeniY};
+}
+
+// The base readings and the graph values of a row.
+std::array<double, 8> DerivedValues(const CInclinoDirectionValues& base, const CInclinoDirectionValues& graph)
+{
+    return {base.X0, base.X180, base.Y0, base.Y180, graph.X0, graph.X180, graph.Y0, graph.Y180};
+}
+
+std::array<double, 8> DerivedValues(const RefRow& r)
+{
+    return {r.BaseX0, r.BaseX180, r.BaseY0, r.BaseY180, r.GraphX0, r.GraphX180, r.GraphY0, r.GraphY180};
 }
 
 template <class Shares>
@@ -628,9 +644,16 @@ bool SameAsReference(const CHoseiInfoTable& table, const RefSettings& ref)
         const std::vector<CInclinoDirectionShares> shares = want.heniBase < 0
             ? std::vector<CInclinoDirectionShares>()
             : t.CalcDirectionShares(table.Items(want.heniBase + 1).Info);
+        // The base readings and graph values as the dialog reads them, from
+        // the base it finds by date.
+        const CInclinoCorrectionTable& base = table.BaseTableOf(t);
+        const std::vector<CInclinoDirectionValues> bases = t.BaseReadings(base);
+        const std::vector<CInclinoDirectionValues> graph = t.GraphValues(base);
         for (int r = 1; r <= t.count(); ++r) {
             const RefRow& w = want.rows[size_t(r - 1)];
             if (!SameBits(RowValues(t.Items(r)), RowValues(w), i, r, "value")
+                || !SameBits(DerivedValues(bases[size_t(r - 1)], graph[size_t(r - 1)]), DerivedValues(w), i, r,
+                             "base or graph value")
                 || (!shares.empty() && !SameBits(ShareValues(shares[size_t(r - 1)]), ShareValues(w), i, r, "share")))
                 return false;
         }
@@ -921,11 +944,17 @@ TEST(CorrectionReference, RowsCloserThanTheToleranceFindTheFirst)
         target.CalcHeni(base);
         RefHeni(refTarget, refBase);
         const auto shares = target.CalcDirectionShares(base);
+        const auto bases = target.BaseReadings(base);
+        const auto graph = target.GraphValues(base);
         for (int r = 1; r <= target.count(); ++r) {
             const auto g = RowValues(target.Items(r));
             const auto w = RowValues(refTarget.rows[size_t(r - 1)]);
             for (size_t f = 0; f < g.size(); ++f)
                 ASSERT_EQ(Bits(g[f]), Bits(w[f])) << "row " << r << " value " << f;
+            const auto gd = DerivedValues(bases[size_t(r - 1)], graph[size_t(r - 1)]);
+            const auto wd = DerivedValues(refTarget.rows[size_t(r - 1)]);
+            for (size_t f = 0; f < gd.size(); ++f)
+                ASSERT_EQ(Bits(gd[f]), Bits(wd[f])) << "row " << r << " base or graph value " << f;
             const auto gs = ShareValues(shares[size_t(r - 1)]);
             const auto ws = ShareValues(refTarget.rows[size_t(r - 1)]);
             for (size_t f = 0; f < gs.size(); ++f)

@@ -96,11 +96,17 @@ protected:
     }
 
     // Four depths with zero-point corrected readings in X only and twist
-    // corrected readings but for one X180.
-    static void AddCorrectionRows(CHoseiInfoRow& survey)
+    // corrected readings but for one X180, with displacements against `base`,
+    // whose X readings are 1 and -1 at each depth.
+    static void AddCorrectionRows(CHoseiInfoRow& survey, CInclinoCorrectionTable& base)
     {
         CInclinoCorrectionTable& table = survey.Info;
         for (int r = 1; r <= 4; ++r) {
+            CInclinoCorrectionRow b;
+            b.Depth = 0.5 * r;
+            b.inX0 = b.X0 = 1.0;
+            b.InX180 = b.X180 = -1.0;
+            base.Add(b);
             auto row = std::make_unique<CInclinoCorrectionRow>();
             row->Depth = 0.5 * r;
             row->inX0 = 1.0 + r;
@@ -113,13 +119,15 @@ protected:
             row->NejireX180 = r == 2 ? MissingValue : -0.8 - r;
             row->NejireY0 = 0.3;
             row->NejireY180 = -0.3;
-            row->BaseX0 = 1.0;
-            row->BaseX180 = -1.0;
-            row->KukanHeniX = 0.01 * r;
-            row->RuisekiHeniX = 0.1 * r;
-            row->KukanHeniY = -0.02;
-            row->RuisekiHeniY = MissingValue;
             table.Add(std::move(row));
+        }
+        table.CalcHeni(base);
+        for (int r = 1; r <= 4; ++r) {
+            CInclinoCorrectionRow& row = table.Items(r);
+            row.KukanHeniX = 0.01 * r;
+            row.RuisekiHeniX = 0.1 * r;
+            row.KukanHeniY = -0.02;
+            row.RuisekiHeniY = MissingValue;
         }
         table.ShiftAmountX = -0.0493;
         table.ShiftAmountY = MissingValue;
@@ -129,6 +137,7 @@ protected:
     QWidget owner;
     HoseiResultGrids grids;
     CTaoreNejireHoseiInfo settings;
+    CInclinoCorrectionTable base;
 };
 
 } // namespace
@@ -209,10 +218,10 @@ TEST_F(CorrectionResultGridsTest, ABlankAllowanceMarksNothingAndAnEmptySurveySho
 TEST_F(CorrectionResultGridsTest, CorrectedReadingsOrADashWhereTheStepGaveNone)
 {
     CHoseiInfoRow survey;
-    AddCorrectionRows(survey);
+    AddCorrectionRows(survey, base);
     grids.ShowDriftResult(survey, 3);
     grids.ShowNejireResult(survey, 3, nullptr);
-    grids.ShowAnalysisResult(survey);
+    grids.ShowAnalysisResult(survey, base);
     owner.show();
     SaveShot(*grids.HoseiResultFrame, QStringLiteral("HoseiDriftPage"));
 
@@ -249,7 +258,7 @@ TEST_F(CorrectionResultGridsTest, CorrectedReadingsOrADashWhereTheStepGaveNone)
 TEST_F(CorrectionResultGridsTest, AStepNotAvailableShowsItsReasonOverTheGrid)
 {
     CHoseiInfoRow survey;
-    AddCorrectionRows(survey);
+    AddCorrectionRows(survey, base);
     grids.ShowDriftResult(survey, 3);
     EXPECT_FALSE(PanelShown("DriftDataErrorMessageFrame"));
 
@@ -276,7 +285,7 @@ TEST_F(CorrectionResultGridsTest, AStepNotAvailableShowsItsReasonOverTheGrid)
     survey.NejireDataStatus = survey.AnalisisDataStatus = InclinoDataStatus::IncompleteOrMismatch;
     survey.VerifyDataStatus = InclinoDataStatus::IncompleteOrMismatch;
     grids.ShowNejireResult(survey, 3, &angles);
-    grids.ShowAnalysisResult(survey);
+    grids.ShowAnalysisResult(survey, base);
     grids.ShowVerificationResult(survey, settings, 3);
     EXPECT_FALSE(angles.isEnabled()) << "the interpolated angles follow the twist's availability";
     EXPECT_EQ(Label("NejireDataStatusLabel"), QStringLiteral("0点補正が可能な状態である必要があります。"));
@@ -295,7 +304,7 @@ TEST_F(CorrectionResultGridsTest, AStepNotAvailableShowsItsReasonOverTheGrid)
 TEST_F(CorrectionResultGridsTest, MovingToAnotherRowNamesItsDepthAndWithinTheRowNothing)
 {
     CHoseiInfoRow survey;
-    AddCorrectionRows(survey);
+    AddCorrectionRows(survey, base);
     grids.ShowNejireResult(survey, 3, nullptr);
     owner.show();
     QSignalSpy chosen(&grids, &HoseiResultGrids::DepthChosen);

@@ -245,7 +245,8 @@ TEST_F(CorrectionWorkbookTest, AnalysisOfThirtyOneDepthsTakesTwoPagesWithTheSame
     const int16_t index = NamedGauge(QStringLiteral("K-1"));
     QvXlsWriter writer;
     Start(writer, "IncAnalysis.xlsx");
-    CInclinoExcelMaker().MakeAnalysisExcelTable(index, *DriftSurvey(Day(2021, 3, 4), 31, true), writer);
+    const auto survey = DriftSurvey(Day(2021, 3, 4), 31, true);
+    CInclinoExcelMaker().MakeAnalysisExcelTable(index, *survey, survey->Info, writer);
     const QString path = Save(writer, QStringLiteral("analysis.xlsx"));
     const QStringList lines = ReadBack(
         QStringLiteral("t = tp['Page']\n"
@@ -343,7 +344,8 @@ TEST_F(CorrectionWorkbookTest, ACancelInTheWaitWindowDiscardsTheWorkbookUnasked)
     const int16_t index = NamedGauge(QStringLiteral("K-1"));
     QvXlsWriter writer;
     Start(writer, "IncAnalysis.xlsx");
-    CInclinoExcelMaker().MakeAnalysisExcelTable(index, *DriftSurvey(Day(2021, 3, 4), 31, true), writer);
+    const auto survey = DriftSurvey(Day(2021, 3, 4), 31, true);
+    CInclinoExcelMaker().MakeAnalysisExcelTable(index, *survey, survey->Info, writer);
     bool cancelled = false, asked = false;
     QTimer::singleShot(0, [&cancelled] {
         for (QWidget* window : QApplication::topLevelWidgets())
