@@ -197,10 +197,10 @@ void BM_Baseline_CorrectionRowsFilled(benchmark::State& state)
             rows.resize(survey.Depth.size());
             for (size_t r = 0; r < rows.size(); ++r) {
                 rows[r].Depth = survey.Depth[r];
-                rows[r].inX0 = rows[r].X0 = survey.X0[r];
-                rows[r].InX180 = rows[r].X180 = survey.X180[r];
-                rows[r].inY0 = rows[r].y0 = survey.Y0[r];
-                rows[r].InY180 = rows[r].Y180 = survey.Y180[r];
+                rows[r].X0 = survey.X0[r];
+                rows[r].X180 = survey.X180[r];
+                rows[r].y0 = survey.Y0[r];
+                rows[r].Y180 = survey.Y180[r];
             }
         }
         benchmark::DoNotOptimize(tables.back().data());

@@ -53,7 +53,7 @@ TEST_F(CorrectionDataTableTest, SetInputDataTakesTheRowsTheSurveyHas)
     EXPECT_EQ(table.ValidValueRows, 2);
     ASSERT_EQ(table.count(), 3);
     EXPECT_EQ(table.Items(2).Depth, 0.996); // the list's depth, not the survey's
-    EXPECT_EQ(table.Items(2).inX0, 1);
+    EXPECT_EQ(table.Items(2).X0, 1);
     EXPECT_EQ(table.Items(2).X180, 4);
     EXPECT_EQ(table.Items(3).Depth, 3.004);
     EXPECT_EQ(table.Items(3).Y180, 12);
@@ -111,7 +111,7 @@ TEST(CorrectionDataTableLevels, ClearRequestCloneAndEqual)
     CInclinoCorrectionTable table;
     auto row = std::make_unique<CInclinoCorrectionRow>();
     row->Depth = 1.0;
-    row->inX0 = 5;
+    row->X0 = 5;
     row->DriftedX0 = row->DriftedY0 = row->NejireX0 = row->NejireY180 = 1.0;
     table.Add(std::move(row));
     table.CalcHeni(table);
@@ -124,7 +124,7 @@ TEST(CorrectionDataTableLevels, ClearRequestCloneAndEqual)
 
     const auto clone = table.Clone();
     EXPECT_TRUE(clone->Equal(table));
-    EXPECT_EQ(clone->Items(1).inX0, 0.0); // raw, base and graph values are not copied
+    EXPECT_EQ(clone->Items(1).X0, 5.0); // the readings are copied, base and graph values not
     EXPECT_EQ(table.BaseReadings(table)[0].X0, 1.0);
     EXPECT_EQ(clone->BaseReadings(table)[0].X0, M);
     EXPECT_EQ(clone->GraphValues(table)[0].X0, 0.0);
@@ -332,7 +332,7 @@ TEST_F(CorrectionDataTableTest, EachDepthTakesTheFirstRowNearItWhateverTheOrderO
         auto table = TakeIn(g, 0, c.depths);
         std::vector<double> taken;
         for (int i = 1; i <= table->count(); ++i)
-            taken.push_back(table->Items(i).inX0);
+            taken.push_back(table->Items(i).X0);
         EXPECT_EQ(taken, c.takenRows);
     }
 }

@@ -29,10 +29,10 @@ std::unique_ptr<CHoseiInfoRow> EngineSurvey(double date, double baseDate, double
         const EngineReading r = reading(depth);
         auto cr = std::make_unique<CInclinoCorrectionRow>();
         cr->Depth = depth;
-        cr->inX0 = cr->X0 = r.x0;
-        cr->InX180 = cr->X180 = r.x180;
-        cr->inY0 = cr->y0 = r.y0;
-        cr->InY180 = cr->Y180 = r.y180;
+        cr->X0 = r.x0;
+        cr->X180 = r.x180;
+        cr->y0 = r.y0;
+        cr->Y180 = r.y180;
         row->Info.Add(std::move(cr));
     }
     row->Info.ValidValueRows = row->Info.count();
@@ -201,7 +201,7 @@ TEST(CorrectionEngine, TwistIsAppliedOnlyWhenOnAndAvailable)
         s->CanNejireHosei = on;
         s->HoseiInfoTable.Add(EngineSurvey(1, 1, 6.0, FlatReading));
         s->HoseiInfoTable.Add(EngineSurvey(2, 1, 6.0, FlatReading));
-        s->HoseiInfoTable.Items(2).Info.Items(3).InX180 = MissingValue; // cannot be verified
+        s->HoseiInfoTable.Items(2).Info.Items(3).X180 = MissingValue; // cannot be verified
         for (int k = 1; k <= 12; ++k)
             s->NejireHoseiCalcValues.Add(CNejireHoseiRow(k * 0.5, 90.0, 90.0));
         CheckAndRecalc(*s);

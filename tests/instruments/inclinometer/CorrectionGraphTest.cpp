@@ -357,10 +357,10 @@ TEST(CorrectionGraph, TheSidesComeFromTheDisplacementsAgainstTheBaseInTheSetting
             CInclinoCorrectionRow r;
             r.Depth = k * 0.5;
             const double lean = date == 44000.0 ? 0.0 : 0.3 * k - 0.01 * k * k;
-            r.inX0 = r.X0 = 1.0 + lean;
-            r.InX180 = r.X180 = -1.0 + lean / 2;
-            r.inY0 = r.y0 = 0.5 - lean;
-            r.InY180 = r.Y180 = -0.5;
+            r.X0 = 1.0 + lean;
+            r.X180 = -1.0 + lean / 2;
+            r.y0 = 0.5 - lean;
+            r.Y180 = -0.5;
             survey->Info.Add(r);
         }
         info.HoseiInfoTable.Add(std::move(survey));

@@ -163,7 +163,7 @@ void RefVerify(RefSurvey& s)
         return;
     }
     for (const CInclinoCorrectionRow& r : s.rows) {
-        if (!Present(r.inX0) || !Present(r.InX180) || !Present(r.inY0) || !Present(r.InY180)) {
+        if (!Present(r.X0) || !Present(r.X180) || !Present(r.y0) || !Present(r.Y180)) {
             s.verify = InclinoDataStatus::IncompleteOrMismatch;
             return;
         }
@@ -232,8 +232,8 @@ double RefShift(const RefSettings& s, int axis, const RefSurvey& base, const Ref
         depth.push_back(b.Depth);
         b0.push_back(Level1(b, i0) * base.coef);
         b180.push_back(Level1(b, i0 + 1) * base.coef);
-        t0.push_back((axis == 0 ? g.inX0 : g.inY0) * target.coef);
-        t180.push_back((axis == 0 ? g.InX180 : g.InY180) * target.coef);
+        t0.push_back((axis == 0 ? g.X0 : g.y0) * target.coef);
+        t180.push_back((axis == 0 ? g.X180 : g.Y180) * target.coef);
     }
     const int n = int(depth.size());
     int lowerIndex = 0, upperIndex = 0;
@@ -267,19 +267,15 @@ void RefDriftRows(RefSurvey& target, int axis, double shift)
     (axis == 0 ? target.shiftX : target.shiftY) = shift;
     const bool requested = axis == 0 ? target.reqX : target.reqY;
     for (CInclinoCorrectionRow& r : target.rows) {
-        double& w0 = axis == 0 ? r.X0 : r.y0;
-        double& w180 = axis == 0 ? r.X180 : r.Y180;
+        const double w0 = axis == 0 ? r.X0 : r.y0;
+        const double w180 = axis == 0 ? r.X180 : r.Y180;
         double& d0 = axis == 0 ? r.DriftedX0 : r.DriftedY0;
         double& d180 = axis == 0 ? r.DriftedX180 : r.DriftedY180;
-        const double raw0 = axis == 0 ? r.inX0 : r.inY0;
-        const double raw180 = axis == 0 ? r.InX180 : r.InY180;
         if (requested && Present(w0) && Present(w180)) {
-            d0 = raw0 + shift / 2;
-            d180 = raw180 - shift / 2;
+            d0 = w0 + shift / 2;
+            d180 = w180 - shift / 2;
         } else {
             d0 = d180 = RefMissing;
-            w0 = raw0;
-            w180 = raw180;
         }
     }
 }
@@ -532,10 +528,10 @@ RefSettings RefPrepare(const InclinoGaugeRecord& gauge, const CTaoreNejireHoseiI
                 if (std::abs(survey.Depth[k] - depth) < 0.005) {
                     CInclinoCorrectionRow row;
                     row.Depth = depth;
-                    row.inX0 = row.X0 = survey.X0[k];
-                    row.InX180 = row.X180 = survey.X180[k];
-                    row.inY0 = row.y0 = survey.Y0[k];
-                    row.InY180 = row.Y180 = survey.Y180[k];
+                    row.X0 = survey.X0[k];
+                    row.X180 = survey.X180[k];
+                    row.y0 = survey.Y0[k];
+                    row.Y180 = survey.Y180[k];
                     r.rows.push_back(row);
                     break;
                 }
@@ -566,12 +562,11 @@ RefSettings RefPrepare(const InclinoGaugeRecord& gauge, const CTaoreNejireHoseiI
 
 // ---- Comparison ----
 
-std::array<double, 21> RowValues(const CInclinoCorrectionRow& r)
+std::array<double, 17> RowValues(const CInclinoCorrectionRow& r)
 {
-    return {r.Depth,        r.inX0,        r.InX180,      r.inY0,         r.InY180,       r.X0,
-            r.X180,         r.y0,          r.Y180,        r.DriftedX0,    r.DriftedX180,  r.DriftedY0,
-            r.DriftedY180,  r.NejireX0,    r.NejireX180,  r.NejireY0,     r.NejireY180,   r.KukanHeniX,
-            r.KukanHeniY,   r.RuisekiHeniX, r.RuisekiHeniY};
+    return {r.Depth,         r.X0,         r.X180,         r.y0,           r.Y180,        r.DriftedX0,
+            r.DriftedX180,   r.DriftedY0,  r.DriftedY180,  r.NejireX0,     r.NejireX180,  r.NejireY0,
+            r.NejireY180,    r.KukanHeniX, r.KukanHeniY,   r.RuisekiHeniX, r.RuisekiHeniY};
 }
 
 // The base readings and the graph values of a row.
@@ -873,10 +868,10 @@ TEST(CorrectionReference, TwistRotationToTheLastBit)
                 pair[2 * p] = x;
                 pair[2 * p + 1] = y;
             }
-            row->inX0 = row->X0 = pair[0];
-            row->inY0 = row->y0 = pair[1];
-            row->InX180 = row->X180 = pair[2];
-            row->InY180 = row->Y180 = pair[3];
+            row->X0 = pair[0];
+            row->y0 = pair[1];
+            row->X180 = pair[2];
+            row->Y180 = pair[3];
             if (dice.Chance(0.3))
                 row->DriftedX0 = row->X0 + 0.005;
             want.push_back(*row);
@@ -889,7 +884,7 @@ TEST(CorrectionReference, TwistRotationToTheLastBit)
             RefTwistRow(want[k], angle);
             const auto g = RowValues(table.Items(int(k) + 1));
             const auto w = RowValues(want[k]);
-            for (size_t f = 13; f <= 16; ++f)
+            for (size_t f = 9; f <= 12; ++f)
                 ASSERT_EQ(Bits(g[f]), Bits(w[f])) << "row " << k << " value " << f << ": " << g[f] << " against " << w[f];
         }
     }
@@ -907,10 +902,10 @@ TEST(CorrectionReference, RowsCloserThanTheToleranceFindTheFirst)
         for (double depth : depths) {
             CInclinoCorrectionRow row;
             row.Depth = depth;
-            row.inX0 = row.X0 = dice.Reading(false);
-            row.InX180 = row.X180 = dice.Reading(false);
-            row.inY0 = row.y0 = dice.Reading(false);
-            row.InY180 = row.Y180 = dice.Reading(false);
+            row.X0 = dice.Reading(false);
+            row.X180 = dice.Reading(false);
+            row.y0 = dice.Reading(false);
+            row.Y180 = dice.Reading(false);
             row.DriftedX0 = row.X0 + 0.25;
             row.NejireY180 = row.Y180 - 0.5;
             t.Add(row);

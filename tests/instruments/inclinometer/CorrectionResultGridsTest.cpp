@@ -104,15 +104,15 @@ protected:
         for (int r = 1; r <= 4; ++r) {
             CInclinoCorrectionRow b;
             b.Depth = 0.5 * r;
-            b.inX0 = b.X0 = 1.0;
-            b.InX180 = b.X180 = -1.0;
+            b.X0 = 1.0;
+            b.X180 = -1.0;
             base.Add(b);
             auto row = std::make_unique<CInclinoCorrectionRow>();
             row->Depth = 0.5 * r;
-            row->inX0 = 1.0 + r;
-            row->InX180 = -1.0 - r;
-            row->inY0 = 0.25;
-            row->InY180 = -0.25;
+            row->X0 = 1.0 + r;
+            row->X180 = -1.0 - r;
+            row->y0 = 0.25;
+            row->Y180 = -0.25;
             row->DriftedX0 = 1.1 + r;
             row->DriftedX180 = -0.9 - r;
             row->NejireX0 = 1.2 + r;

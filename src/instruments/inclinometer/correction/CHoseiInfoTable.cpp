@@ -19,8 +19,8 @@ constexpr int32_t BaseChainLimit = 20;
 
 bool HoseiRowComplete(const CInclinoCorrectionRow& r)
 {
-    return r.inX0 != MissingValue && r.InX180 != MissingValue && r.inY0 != MissingValue
-        && r.InY180 != MissingValue;
+    return r.X0 != MissingValue && r.X180 != MissingValue && r.y0 != MissingValue
+        && r.Y180 != MissingValue;
 }
 
 } // namespace

@@ -241,11 +241,11 @@ bool CInclinoCorrectionTable::SetInputData(int32_t inclinoIndex, int32_t surveyI
         static const CInclinoCorrectionRow newRow;
         CInclinoCorrectionRow& row = rows_.emplace_back(newRow);
         row.Depth = depth;
-        // A missing raw reading is MissingValue, which the working reading then holds too.
-        row.inX0 = row.X0 = survey->X0[at];
-        row.InX180 = row.X180 = survey->X180[at];
-        row.inY0 = row.y0 = survey->Y0[at];
-        row.InY180 = row.Y180 = survey->Y180[at];
+        // A missing reading is MissingValue in the row too.
+        row.X0 = survey->X0[at];
+        row.X180 = survey->X180[at];
+        row.y0 = survey->Y0[at];
+        row.Y180 = survey->Y180[at];
         ++ValidValueRows;
     }
     return true;

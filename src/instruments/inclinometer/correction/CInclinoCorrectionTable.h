@@ -35,7 +35,8 @@ inline double ReadingAt(int32_t level, double working, double drifted, double ne
 }
 } // namespace HoseiLevel
 
-// One depth of a survey under correction: its raw readings, the working,
+// One depth of a survey under correction: its readings (the survey's own,
+// which no correction changes: each step adds readings of its own), the
 // zero-point corrected and twist-corrected readings, and the displacement
 // against the base survey. MissingValue marks every absent value. A row is
 // held for every depth of every survey, so what follows from other values is
@@ -44,7 +45,7 @@ inline double ReadingAt(int32_t level, double working, double drifted, double ne
 // one survey shown (CInclinoCorrectionTable::BaseReadings, GraphValues).
 class CInclinoCorrectionRow {
 public:
-    // The reading of a direction at a correction level: 0 the working reading,
+    // The reading of a direction at a correction level: 0 the reading itself,
     // 1 the zero-point corrected one where there is one, 2 the twist-corrected
     // one where there is one; 0 for any other level.
     double GetX0(int32_t level) const { return HoseiLevel::ReadingAt(level, X0, DriftedX0, NejireX0); }
@@ -56,14 +57,13 @@ public:
     double GetCurrentY0() const { return GetY0(HoseiLevel::MostCorrected); }
     double GetCurrentY180() const { return GetY180(HoseiLevel::MostCorrected); }
 
-    // Compares and copies the depth, the working and corrected readings and
-    // the displacements; the raw readings are neither compared nor copied.
+    // Compares and copies the depth, the readings, the corrected readings and
+    // the displacements.
     bool Equal(const CInclinoCorrectionRow& other) const;
     void CopyFrom(const CInclinoCorrectionRow& source);
     std::unique_ptr<CInclinoCorrectionRow> Clone() const;
 
     double Depth = MissingValue;
-    double inX0 = 0.0, InX180 = 0.0, inY0 = 0.0, InY180 = 0.0;
     double X0 = MissingValue, X180 = MissingValue, y0 = MissingValue, Y180 = MissingValue;
     double DriftedX0 = MissingValue, DriftedX180 = MissingValue, DriftedY0 = MissingValue, DriftedY180 = MissingValue;
     double NejireX0 = MissingValue, NejireX180 = MissingValue, NejireY0 = MissingValue, NejireY180 = MissingValue;

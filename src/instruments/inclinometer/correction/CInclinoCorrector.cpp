@@ -27,8 +27,6 @@ struct CorrectorAxis {
     double CInclinoCorrectionRow::*working180;
     double CInclinoCorrectionRow::*drifted0;
     double CInclinoCorrectionRow::*drifted180;
-    double CInclinoCorrectionRow::*raw0;
-    double CInclinoCorrectionRow::*raw180;
 };
 
 // Axis 0 is X, any other Y.
@@ -36,8 +34,8 @@ inline CorrectorAxis AxisOf(int32_t axis)
 {
     using R = CInclinoCorrectionRow;
     if (axis == 0)
-        return {&R::X0, &R::X180, &R::DriftedX0, &R::DriftedX180, &R::inX0, &R::InX180};
-    return {&R::y0, &R::Y180, &R::DriftedY0, &R::DriftedY180, &R::inY0, &R::InY180};
+        return {&R::X0, &R::X180, &R::DriftedX0, &R::DriftedX180};
+    return {&R::y0, &R::Y180, &R::DriftedY0, &R::DriftedY180};
 }
 
 // The zero-point corrected reading where there is one, else the working one.
@@ -300,9 +298,9 @@ void CInclinoCorrector::CalcLayerShiftAmount(int32_t axis, const ShiftScan& scan
         const CInclinoCorrectionRow& g = *paired;
         const double base0 = ZeroPointReading(b, f.working0, f.drifted0) * base.CoefReg;
         const double base180 = ZeroPointReading(b, f.working180, f.drifted180) * base.CoefReg;
-        // The target's own raw readings, never an earlier correction of them.
-        const double target0 = g.*f.raw0 * target.CoefReg;
-        const double target180 = g.*f.raw180 * target.CoefReg;
+        // The target's own readings, never an earlier correction of them.
+        const double target0 = g.*f.working0 * target.CoefReg;
+        const double target180 = g.*f.working180 * target.CoefReg;
         sum += (target0 - target180) * 0.5 - (base0 - base180) * 0.5;
     }
     const double shift = (-sum / 0.5) / (lowerIndex_ - upperIndex_ + 1) / coefficient;
@@ -316,20 +314,10 @@ void CInclinoCorrector::DriftRow(CInclinoCorrectionTable& target, int32_t axis) 
     const bool requested = target.RequestDrift(axis);
     const double half = ShiftAmount / 2;
     for (CInclinoCorrectionRow& row : target.Rows()) {
-        double& working0 = row.*f.working0;
-        double& working180 = row.*f.working180;
-        double& drifted0 = row.*f.drifted0;
-        double& drifted180 = row.*f.drifted180;
-        const double raw0 = row.*f.raw0;
-        const double raw180 = row.*f.raw180;
-        if (requested && CorrectorPresent(working0) && CorrectorPresent(working180)) {
-            drifted0 = raw0 + half;
-            drifted180 = raw180 - half;
-        } else {
-            drifted0 = MissingValue;
-            drifted180 = MissingValue;
-            working0 = raw0;
-            working180 = raw180;
-        }
+        const double working0 = row.*f.working0;
+        const double working180 = row.*f.working180;
+        const bool drifted = requested && CorrectorPresent(working0) && CorrectorPresent(working180);
+        row.*f.drifted0 = drifted ? working0 + half : MissingValue;
+        row.*f.drifted180 = drifted ? working180 - half : MissingValue;
     }
 }
