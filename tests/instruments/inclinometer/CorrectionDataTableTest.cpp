@@ -1,6 +1,8 @@
 #include "CorrectionTestSupport.h"
 
 #include "instruments/inclinometer/correction/CInclinoCorrectionTable.h"
+#include "instruments/inclinometer/correction/CInclinoCorrector.h"
+#include "instruments/inclinometer/correction/CNejireHoseiTable.h"
 #include "instruments/inclinometer/correction/detail/CorrectionDepthIndex.h"
 
 #include <cmath>
@@ -88,7 +90,7 @@ TEST_F(CorrectionDataTableTest, SetInputDataReadsOnlyWhatTheSurveyHolds)
 
 TEST(CorrectionDataTableLevels, ReadingAtEachLevel)
 {
-    CInclinoCorrectionRow row;
+    CInclinoCorrectedReadings row;
     row.X0 = 1;
     row.DriftedX0 = 2;
     row.NejireX0 = 3;
@@ -112,20 +114,31 @@ TEST(CorrectionDataTableLevels, ClearRequestCloneAndEqual)
     auto row = std::make_unique<CInclinoCorrectionRow>();
     row->Depth = 1.0;
     row->X0 = 5;
-    row->DriftedX0 = row->DriftedY0 = row->NejireX0 = row->NejireY180 = 1.0;
+    row->X180 = 3;
+    row->y0 = 2;
+    row->Y180 = 1;
     table.Add(std::move(row));
-    table.CalcHeni(table);
-    table.ShiftAmountX = table.ShiftAmountY = 0.5;
     table.RequestDriftY = true;
     table.ValidValueRows = 1;
     table.DriftedMark = true;
     EXPECT_TRUE(table.RequestDrift(2));
     EXPECT_FALSE(table.RequestDrift(0));
+    table.RequestDriftX = true;
+    table.ApplyShift(0, 0.5);
+    table.ApplyShift(1, 0.5);
+    CNejireHoseiTable twist;
+    twist.Add(CNejireHoseiRow(1.0, 0.0, 0.0)); // the zero-point corrected readings as they are
+    CInclinoCorrector::Nejire(table, twist);
+    table.CalcHeni(table);
+    EXPECT_EQ(table.Corrected(1).DriftedX0, 5.25);
+    EXPECT_EQ(table.Corrected(1).DriftedY180, 0.75);
+    EXPECT_EQ(table.Corrected(1).NejireX0, 5.25);
 
     const auto clone = table.Clone();
     EXPECT_TRUE(clone->Equal(table));
     EXPECT_EQ(clone->Items(1).X0, 5.0); // the readings are copied, base and graph values not
-    EXPECT_EQ(table.BaseReadings(table)[0].X0, 1.0);
+    EXPECT_EQ(clone->Corrected(1).NejireY180, 0.75);
+    EXPECT_EQ(table.BaseReadings(table)[0].X0, 5.25);
     EXPECT_EQ(clone->BaseReadings(table)[0].X0, M);
     EXPECT_EQ(clone->GraphValues(table)[0].X0, 0.0);
     EXPECT_EQ(clone->ValidValueRows, 0);
@@ -138,13 +151,13 @@ TEST(CorrectionDataTableLevels, ClearRequestCloneAndEqual)
 
     table.ClearDrift(1);
     EXPECT_EQ(table.ShiftAmountY, M);
-    EXPECT_EQ(table.Items(1).DriftedY0, M);
+    EXPECT_EQ(table.Corrected(1).DriftedY0, M);
     EXPECT_EQ(table.ShiftAmountX, 0.5);
-    EXPECT_EQ(table.Items(1).DriftedX0, 1.0);
+    EXPECT_EQ(table.Corrected(1).DriftedX0, 5.25);
     EXPECT_FALSE(clone->Equal(table));
     table.ClearNejire();
-    EXPECT_EQ(table.Items(1).NejireX0, M);
-    EXPECT_EQ(table.Items(1).NejireY180, M);
+    EXPECT_EQ(table.Corrected(1).NejireX0, M);
+    EXPECT_EQ(table.Corrected(1).NejireY180, M);
 
     EXPECT_EQ(table.GetDepthIndex(1.000009), 1);
     EXPECT_EQ(table.GetDepthIndex(1.00001), -1);
@@ -161,11 +174,13 @@ TEST_F(CorrectionDataTableTest, OwnBaseGivesZeroEverywhere)
     const auto shares = table->CalcDirectionShares(*table);
     const auto bases = table->BaseReadings(*table);
     const auto graph = table->GraphValues(*table);
+    const auto heni = table->Displacements(*table);
     for (int i = 1; i <= table->count(); ++i) {
         const CInclinoCorrectionRow& r = table->Items(i);
+        const CInclinoDisplacements& h = heni[size_t(i - 1)];
         const CInclinoDirectionShares& s = shares[size_t(i - 1)];
         const CInclinoDirectionValues& g = graph[size_t(i - 1)];
-        for (double v : {r.KukanHeniX, r.RuisekiHeniY, s.KukanX0, s.RuisekiX180, g.X0, g.Y180})
+        for (double v : {h.KukanHeniX, h.RuisekiHeniY, s.KukanX0, s.RuisekiX180, g.X0, g.Y180})
             EXPECT_EQ(v, 0.0) << r.Depth;
         EXPECT_EQ(bases[size_t(i - 1)].X0, r.X0);
     }
@@ -174,14 +189,14 @@ TEST_F(CorrectionDataTableTest, OwnBaseGivesZeroEverywhere)
 TEST_F(CorrectionDataTableTest, DisplacementAgainstABaseWithItsOwnCoefficient)
 {
     SurveyColumns base{{1.0, 1.5, 2.0}, {1, 1, 1}, {-1, -1, -1}, {0, 0, 0}, {0, 0, 0}};
-    SurveyColumns target{{1.0, 1.5, 2.0}, {3, 2, 2}, {-1, -1, -2}, {1, 0, 0}, {0, 0, 0}};
+    SurveyColumns target{{1.0, 1.5, 2.0}, {4, 2, 2}, {-1, -1, -2}, {1, 0, 0}, {0, 0, 0}};
     const int32_t g = AddGauge({MakeCorrectionSurvey(44000, base, 2.0), MakeCorrectionSurvey(45000, target, 1.0)});
     auto b = TakeIn(g, 0, {1.0, 1.5, 2.0});
     auto t = TakeIn(g, 1, {1.0, 1.5, 2.0});
-    t->Items(1).NejireX0 = 4; // the most corrected reading counts
     t->CalcHeni(*b);
     const auto shares = t->CalcDirectionShares(*b);
     const auto bases = t->BaseReadings(*b);
+    const auto heni = t->Displacements(*b);
 
     // Base readings are doubled: base tilt (2·1 − 2·(−1))/2 = 2 at every depth.
     const struct {
@@ -193,7 +208,7 @@ TEST_F(CorrectionDataTableTest, DisplacementAgainstABaseWithItsOwnCoefficient)
         {1, (4 + 1) / 2.0 - 2, 4 / 2.0 - 1, -(-1 / 2.0 + 1), 0.0},
     };
     for (const auto& c : rows) {
-        const CInclinoCorrectionRow& r = t->Items(c.row);
+        const CInclinoDisplacements& r = heni[size_t(c.row - 1)];
         const CInclinoDirectionShares& s = shares[size_t(c.row - 1)];
         EXPECT_DOUBLE_EQ(r.KukanHeniX, c.kukan) << c.row;
         EXPECT_DOUBLE_EQ(s.KukanX0, c.kukan0) << c.row;
@@ -202,7 +217,7 @@ TEST_F(CorrectionDataTableTest, DisplacementAgainstABaseWithItsOwnCoefficient)
         EXPECT_DOUBLE_EQ(r.RuisekiHeniX, c.ruiseki) << c.row;
         EXPECT_EQ(bases[size_t(c.row - 1)].X0, 1.0) << c.row;
     }
-    EXPECT_DOUBLE_EQ(t->Items(1).KukanHeniY, 0.5);
+    EXPECT_DOUBLE_EQ(heni[0].KukanHeniY, 0.5);
 }
 
 TEST_F(CorrectionDataTableTest, BaseWithoutARowCutsTheCumulativeValuesAbove)
@@ -221,18 +236,19 @@ TEST_F(CorrectionDataTableTest, BaseWithoutARowCutsTheCumulativeValuesAbove)
     const auto shares = t->CalcDirectionShares(*b);
     const auto graph = t->GraphValues(*b);
     const auto bases = t->BaseReadings(*b);
+    const auto heni = t->Displacements(*b);
     for (int i = 1; i <= t->count(); ++i) {
         const CInclinoCorrectionRow& r = t->Items(i);
         if (r.Depth <= 12.0) {
-            EXPECT_EQ(r.RuisekiHeniX, M) << r.Depth;
+            EXPECT_EQ(heni[size_t(i - 1)].RuisekiHeniX, M) << r.Depth;
             EXPECT_EQ(shares[size_t(i - 1)].RuisekiX0, M) << r.Depth;
             EXPECT_EQ(graph[size_t(i - 1)].X0, M) << r.Depth;
         } else {
-            EXPECT_NE(r.RuisekiHeniX, M) << r.Depth;
+            EXPECT_NE(heni[size_t(i - 1)].RuisekiHeniX, M) << r.Depth;
             EXPECT_NE(graph[size_t(i - 1)].Y180, M) << r.Depth;
         }
     }
-    EXPECT_EQ(t->GetRowFromDepth(12.0)->KukanHeniX, M);
+    EXPECT_EQ(heni[size_t(t->GetDepthIndex(12.0) - 1)].KukanHeniX, M);
     // No base row to read: nothing of the earlier base stays.
     EXPECT_EQ(bases[size_t(t->GetDepthIndex(12.0) - 1)].X0, M);
 }
@@ -279,12 +295,12 @@ TEST_F(CorrectionDataTableTest, MissingReadingsGiveMissingDisplacementsNeverNumb
     t->CalcHeni(*b);
     const auto shares = t->CalcDirectionShares(*b);
     const auto graph = t->GraphValues(*b);
-    const CInclinoCorrectionRow& deepest = t->Items(t->count());
-    EXPECT_EQ(deepest.KukanHeniX, M);
+    const auto heni = t->Displacements(*b);
+    EXPECT_EQ(heni.back().KukanHeniX, M);
     EXPECT_EQ(shares.back().KukanX180, M);
     EXPECT_EQ(shares.back().KukanX0, 0.0);
     for (int i = 1; i <= t->count(); ++i) {
-        const CInclinoCorrectionRow& r = t->Items(i);
+        const CInclinoDisplacements& r = heni[size_t(i - 1)];
         const CInclinoDirectionValues& gr = graph[size_t(i - 1)];
         EXPECT_EQ(r.RuisekiHeniX, M);
         EXPECT_EQ(gr.X0, M); // the trend has a missing share

@@ -21,11 +21,18 @@
 
 namespace {
 
+// The displacements and the graph values of a table's rows, one of each a row.
+struct GraphProfile {
+    std::vector<CInclinoDisplacements> heni;
+    std::vector<CInclinoDirectionValues> graph;
+    operator CInclinoGraphRows() const { return {heni, graph}; }
+};
+
 // A table on 0.5 m rows down to `deepest`, the cumulative X displacement of
 // each row from `cumulative` and Y its half, and the graph values of its rows.
 struct GraphRows {
     CInclinoCorrectionTable table;
-    std::vector<CInclinoDirectionValues> graph;
+    GraphProfile graph;
 };
 
 GraphRows GraphTable(double deepest, const std::function<double(double)>& cumulative)
@@ -34,9 +41,11 @@ GraphRows GraphTable(double deepest, const std::function<double(double)>& cumula
     for (int k = 1; k * 0.5 < deepest + 0.0001; ++k) {
         auto r = std::make_unique<CInclinoCorrectionRow>();
         r->Depth = k * 0.5;
-        r->RuisekiHeniX = cumulative(r->Depth);
-        r->RuisekiHeniY = cumulative(r->Depth) / 2;
-        rows.graph.push_back({r->RuisekiHeniX + 1, r->RuisekiHeniX - 1, r->RuisekiHeniY + 1, r->RuisekiHeniY - 1});
+        CInclinoDisplacements h;
+        h.RuisekiHeniX = cumulative(r->Depth);
+        h.RuisekiHeniY = cumulative(r->Depth) / 2;
+        rows.graph.heni.push_back(h);
+        rows.graph.graph.push_back({h.RuisekiHeniX + 1, h.RuisekiHeniX - 1, h.RuisekiHeniY + 1, h.RuisekiHeniY - 1});
         rows.table.Add(std::move(r));
     }
     return rows;
@@ -62,14 +71,14 @@ QStringList GraphTexts(const RecordingSurface& rec)
     return texts;
 }
 
-QStringList DrawnTexts(const CInclinoCorrectionTable& t, std::span<const CInclinoDirectionValues> tGraph,
+QStringList DrawnTexts(const CInclinoCorrectionTable& t, const GraphProfile& tGraph,
                        const CTaoreNejireHoseiInfo& info, double viewDepth = -1,
                        bool individual = false)
 {
     RecordingSurface rec(200, 200);
     CInclinoDrawer drawer;
     drawer.Init(t, info);
-    drawer.CalcAutoScale();
+    drawer.CalcAutoScale(tGraph.heni);
     drawer.Draw(rec, QSize(600, 500), t, tGraph, info, viewDepth, individual);
     return GraphTexts(rec);
 }
@@ -86,7 +95,7 @@ TEST(CorrectionGraph, AutoScaleIsSymmetricAndRoundedOutwards)
         auto [t, tGraph] = GraphTable(20.0, [&c](double z) { return z < 10 ? c.low : c.high; });
         CInclinoDrawer drawer;
         drawer.Init(t, GraphSettings());
-        drawer.CalcAutoScale();
+        drawer.CalcAutoScale(tGraph.heni);
         EXPECT_DOUBLE_EQ(drawer.WorldLeft[0], -c.want);
         EXPECT_DOUBLE_EQ(drawer.WorldRight[0], c.want);
         EXPECT_DOUBLE_EQ(drawer.WorldTop[1], 0.0);
@@ -121,7 +130,7 @@ TEST(CorrectionGraph, ViewDepthMarksOnlyAboveZero)
         RecordingSurface rec(200, 200);
         CInclinoDrawer drawer;
         drawer.Init(t, GraphSettings(2, 4));
-        drawer.CalcAutoScale();
+        drawer.CalcAutoScale(tGraph.heni);
         drawer.Draw(rec, QSize(600, 500), t, tGraph, GraphSettings(2, 4), depth, false);
         EXPECT_EQ(rec.Count(QStringLiteral("SetTextColor")) > 0, true);
         for (const QString& line : rec.Lines({QStringLiteral("CreatePen")}))
@@ -132,11 +141,11 @@ TEST(CorrectionGraph, ViewDepthMarksOnlyAboveZero)
 TEST(CorrectionGraph, ProfilesOfEveryRowAndNoneForOneRow)
 {
     auto [t, tGraph] = GraphTable(5.0, [](double z) { return z; });
-    t.Items(4).RuisekiHeniX = MissingValue; // breaks two segments of the X profile
+    tGraph.heni[3].RuisekiHeniX = MissingValue; // breaks two segments of the X profile
     RecordingSurface plain(200, 200), individual(200, 200);
     CInclinoDrawer drawer;
     drawer.Init(t, GraphSettings(2, 4));
-    drawer.CalcAutoScale();
+    drawer.CalcAutoScale(tGraph.heni);
     drawer.Draw(plain, QSize(600, 500), t, tGraph, GraphSettings(2, 4), -1, false);
     drawer.Draw(individual, QSize(600, 500), t, tGraph, GraphSettings(2, 4), -1, true);
     // Four extra profiles of nine segments, and the legend's two lines.
@@ -146,7 +155,7 @@ TEST(CorrectionGraph, ProfilesOfEveryRowAndNoneForOneRow)
     RecordingSurface rec(200, 200);
     CInclinoDrawer single;
     single.Init(one, GraphSettings(0.5, 0.5));
-    single.CalcAutoScale();
+    single.CalcAutoScale(oneGraph.heni);
     single.Draw(rec, QSize(600, 500), one, oneGraph, GraphSettings(0.5, 0.5), -1, true);
     EXPECT_TRUE(GraphTexts(rec).contains(QStringLiteral("0.50m")));
 }
@@ -158,7 +167,7 @@ TEST(CorrectionGraph, DrawsOnScreenImageAndPdf)
     const CTaoreNejireHoseiInfo info = GraphSettings(20.0, 25.0);
     CInclinoDrawer drawer;
     drawer.Init(t, info);
-    drawer.CalcAutoScale();
+    drawer.CalcAutoScale(tGraph.heni);
 
     QImage image(640, 520, QImage::Format_ARGB32);
     {
@@ -188,14 +197,14 @@ namespace {
 
 // The calls of one drawing with Draw (without the sides) or with Draw2.
 std::unique_ptr<RecordingSurface> SidesDrawing(const CInclinoCorrectionTable& t,
-                                               std::span<const CInclinoDirectionValues> tGraph,
+                                               const GraphProfile& tGraph,
                                                const CTaoreNejireHoseiInfo& info,
                                                bool sides, double viewDepth)
 {
     auto rec = std::make_unique<RecordingSurface>(200, 200);
     CInclinoDrawer drawer;
     drawer.Init(t, info);
-    drawer.CalcAutoScale();
+    drawer.CalcAutoScale(tGraph.heni);
     if (sides)
         drawer.Draw2(*rec, QSize(600, 500), t, tGraph, info, viewDepth);
     else
@@ -265,7 +274,7 @@ TEST(CorrectionGraph, SecondGraphSidesBeyondTheRangeAreNotClipped)
 {
     auto [t, tGraph] = GraphTable(5.0, [](double) { return 1.0; });
     for (int i = 1; i <= t.count(); ++i)
-        tGraph[size_t(i - 1)].X0 = 1000; // the range follows the combined profile: -1 to 1 mm
+        tGraph.graph[size_t(i - 1)].X0 = 1000; // the range follows the combined profile: -1 to 1 mm
     const auto rec = SidesDrawing(t, tGraph, GraphSettings(2, 4), true, MissingValue);
     bool beyond = false;
     for (const SurfaceCall& c : rec->Calls())
@@ -279,7 +288,7 @@ TEST(CorrectionGraph, SecondGraphDrawsOnScreenImageAndPdf)
     const CTaoreNejireHoseiInfo info = GraphSettings(20.0, 25.0);
     CInclinoDrawer drawer;
     drawer.Init(t, info);
-    drawer.CalcAutoScale();
+    drawer.CalcAutoScale(tGraph.heni);
     const double marked = 12.5;
     QImage image(640, 520, QImage::Format_ARGB32);
     {
@@ -321,7 +330,7 @@ TEST(CorrectionGraph, TheStateTextNeverRunsIntoTheCaption)
     const CTaoreNejireHoseiInfo info = GraphSettings(2.0, 4.0, 0);
     CInclinoDrawer drawer;
     drawer.Init(t, info);
-    drawer.CalcAutoScale();
+    drawer.CalcAutoScale(tGraph.heni);
     QImage image(300, 250, QImage::Format_ARGB32);
     PainterSurface surface(image);
     RecordingSurface rec(surface);
@@ -369,6 +378,7 @@ TEST(CorrectionGraph, TheSidesComeFromTheDisplacementsAgainstTheBaseInTheSetting
     CInclinoCorrectionTable& t = info.HoseiInfoTable.Items(2).Info;
     t.CalcHeni(base);
     const std::vector<CInclinoDirectionValues> graph = t.GraphValues(base);
+    const std::vector<CInclinoDisplacements> heni = t.Displacements(base);
     ASSERT_NE(graph[0].X0, MissingValue);
     const auto drawn = [&](auto draw) {
         RecordingSurface rec(200, 200);
@@ -385,8 +395,8 @@ TEST(CorrectionGraph, TheSidesComeFromTheDisplacementsAgainstTheBaseInTheSetting
                    : d.Draw(rec, QSize(600, 500), t, info, -1, true);
         });
         const QStringList given = drawn([&](CInclinoDrawer& d, RecordingSurface& rec) {
-            second ? d.Draw2(rec, QSize(600, 500), t, graph, info, MissingValue)
-                   : d.Draw(rec, QSize(600, 500), t, graph, info, -1, true);
+            second ? d.Draw2(rec, QSize(600, 500), t, CInclinoGraphRows{heni, graph}, info, MissingValue)
+                   : d.Draw(rec, QSize(600, 500), t, CInclinoGraphRows{heni, graph}, info, -1, true);
         });
         EXPECT_EQ(worked, given);
         t.BaseSurveyDate = 43000.0; // names no survey

@@ -34,9 +34,17 @@ constexpr int32_t RefAvailable = InclinoDataStatus::Available;
 // on the way to the displacements, and the base readings and graph values,
 // which it works out only when they are read; each kept here as a row would
 // keep it.
-struct RefRow : CInclinoCorrectionRow {
+struct RefRow {
     RefRow() = default;
-    RefRow(const CInclinoCorrectionRow& row) : CInclinoCorrectionRow(row) {}
+    RefRow(const CInclinoCorrectionRow& row)
+        : Depth(row.Depth), X0(row.X0), X180(row.X180), y0(row.y0), Y180(row.Y180)
+    {
+    }
+    double Depth = RefMissing;
+    double X0 = RefMissing, X180 = RefMissing, y0 = RefMissing, Y180 = RefMissing;
+    double DriftedX0 = RefMissing, DriftedX180 = RefMissing, DriftedY0 = RefMissing, DriftedY180 = RefMissing;
+    double NejireX0 = RefMissing, NejireX180 = RefMissing, NejireY0 = RefMissing, NejireY180 = RefMissing;
+    double KukanHeniX = RefMissing, KukanHeniY = RefMissing, RuisekiHeniX = RefMissing, RuisekiHeniY = RefMissing;
     double KukanX0 = 0.0, KukanX180 = 0.0, KukanY0 = 0.0, KukanY180 = 0.0;
     double RuisekiX0 = 0.0, RuisekiX180 = 0.0, RuisekiY0 = 0.0, RuisekiY180 = 0.0;
     double BaseX0 = RefMissing, BaseX180 = RefMissing, BaseY0 = RefMissing, BaseY180 = RefMissing;
@@ -78,14 +86,14 @@ int FirstWithin(const Rows& rows, double depth, double tolerance)
     return -1;
 }
 
-double Level1(const CInclinoCorrectionRow& r, int which)
+double Level1(const RefRow& r, int which)
 {
     const double working[] = {r.X0, r.X180, r.y0, r.Y180};
     const double drifted[] = {r.DriftedX0, r.DriftedX180, r.DriftedY0, r.DriftedY180};
     return Present(drifted[which]) ? drifted[which] : working[which];
 }
 
-double Current(const CInclinoCorrectionRow& r, int which)
+double Current(const RefRow& r, int which)
 {
     const double nejire[] = {r.NejireX0, r.NejireX180, r.NejireY0, r.NejireY180};
     return Present(nejire[which]) ? nejire[which] : Level1(r, which);
@@ -94,13 +102,13 @@ double Current(const CInclinoCorrectionRow& r, int which)
 void RefClearDrift(RefSurvey& s, int axis)
 {
     (axis == 0 ? s.shiftX : s.shiftY) = RefMissing;
-    for (CInclinoCorrectionRow& r : s.rows)
+    for (RefRow& r : s.rows)
         (axis == 0 ? r.DriftedX0 : r.DriftedY0) = (axis == 0 ? r.DriftedX180 : r.DriftedY180) = RefMissing;
 }
 
 void RefClearNejire(RefSurvey& s)
 {
-    for (CInclinoCorrectionRow& r : s.rows)
+    for (RefRow& r : s.rows)
         r.NejireX0 = r.NejireX180 = r.NejireY0 = r.NejireY180 = RefMissing;
 }
 
@@ -162,7 +170,7 @@ void RefVerify(RefSurvey& s)
         s.verify = InclinoDataStatus::TooFewRowsOrPitch;
         return;
     }
-    for (const CInclinoCorrectionRow& r : s.rows) {
+    for (const RefRow& r : s.rows) {
         if (!Present(r.X0) || !Present(r.X180) || !Present(r.y0) || !Present(r.Y180)) {
             s.verify = InclinoDataStatus::IncompleteOrMismatch;
             return;
@@ -184,7 +192,7 @@ int32_t RefDriftStatus(const RefSurvey& s, const RefSurvey& base, bool ownBase, 
         return InclinoDataStatus::NoCoefficient;
     if (!ownBase) {
         bool shares = false;
-        for (const CInclinoCorrectionRow& r : s.rows)
+        for (const RefRow& r : s.rows)
             shares = shares || FirstWithin(base.rows, r.Depth, 0.00001) >= 0;
         if (!shares)
             return InclinoDataStatus::NoSharedDepth;
@@ -219,13 +227,13 @@ double RefShift(const RefSettings& s, int axis, const RefSurvey& base, const Ref
 {
     const int i0 = axis == 0 ? 0 : 2;
     std::vector<double> depth, b0, b180, t0, t180;
-    for (const CInclinoCorrectionRow& b : base.rows) {
+    for (const RefRow& b : base.rows) {
         if (!Present(b.Depth))
             continue;
         const int at = FirstWithin(target.rows, b.Depth, 0.00001);
         if (at < 0)
             continue;
-        const CInclinoCorrectionRow& g = target.rows[size_t(at)];
+        const RefRow& g = target.rows[size_t(at)];
         if (!Present(Level1(b, i0)) || !Present(Level1(b, i0 + 1)) || !Present(Level1(g, i0))
             || !Present(Level1(g, i0 + 1)))
             continue;
@@ -266,7 +274,7 @@ void RefDriftRows(RefSurvey& target, int axis, double shift)
 {
     (axis == 0 ? target.shiftX : target.shiftY) = shift;
     const bool requested = axis == 0 ? target.reqX : target.reqY;
-    for (CInclinoCorrectionRow& r : target.rows) {
+    for (RefRow& r : target.rows) {
         const double w0 = axis == 0 ? r.X0 : r.y0;
         const double w180 = axis == 0 ? r.X180 : r.Y180;
         double& d0 = axis == 0 ? r.DriftedX0 : r.DriftedY0;
@@ -320,7 +328,7 @@ std::array<double, 2> RefRotate(double x, double y, double angle)
     return {rx, ry};
 }
 
-void RefTwistRow(CInclinoCorrectionRow& r, double a)
+void RefTwistRow(RefRow& r, double a)
 {
     const double x0 = Level1(r, 0), x180 = Level1(r, 1), y0 = Level1(r, 2), y180 = Level1(r, 3);
     const auto near = [a](double b) { return std::abs(a - b) < 0.00001; };
@@ -352,7 +360,7 @@ void RefTwist(const RefSettings& s, RefSurvey& survey)
         RefClearNejire(survey);
         return;
     }
-    for (CInclinoCorrectionRow& r : survey.rows) {
+    for (RefRow& r : survey.rows) {
         const int at = FirstWithin(s.twist, r.Depth, 0.00001);
         RefTwistRow(r, at < 0 ? RefMissing : s.twist[size_t(at)].NejireAngle);
     }
@@ -389,7 +397,7 @@ void RefHeni(RefSurvey& t, const RefSurvey& base)
             r.KukanHeniY = r.KukanY0 = r.KukanY180 = RefMissing;
             continue;
         }
-        const CInclinoCorrectionRow& b = base.rows[size_t(at)];
+        const RefRow& b = base.rows[size_t(at)];
         const double t_[4] = {Current(r, 0), Current(r, 1), Current(r, 2), Current(r, 3)};
         const double b_[4] = {Current(b, 0), Current(b, 1), Current(b, 2), Current(b, 3)};
         r.BaseX0 = b_[0];
@@ -562,7 +570,18 @@ RefSettings RefPrepare(const InclinoGaugeRecord& gauge, const CTaoreNejireHoseiI
 
 // ---- Comparison ----
 
-std::array<double, 17> RowValues(const CInclinoCorrectionRow& r)
+// A row as the table's readers see it: its readings, its corrected readings
+// and its displacements `h`.
+std::array<double, 17> RowValues(const CInclinoCorrectionTable& t, int row, const CInclinoDisplacements& h)
+{
+    const double depth = t.Items(row).Depth;
+    const CInclinoCorrectedReadings r = t.Corrected(row);
+    return {depth,           r.X0,         r.X180,         r.y0,           r.Y180,        r.DriftedX0,
+            r.DriftedX180,   r.DriftedY0,  r.DriftedY180,  r.NejireX0,     r.NejireX180,  r.NejireY0,
+            r.NejireY180,    h.KukanHeniX, h.KukanHeniY,   h.RuisekiHeniX, h.RuisekiHeniY};
+}
+
+std::array<double, 17> RowValues(const RefRow& r)
 {
     return {r.Depth,         r.X0,         r.X180,         r.y0,           r.Y180,        r.DriftedX0,
             r.DriftedX180,   r.DriftedY0,  r.DriftedY180,  r.NejireX0,     r.NejireX180,  r.NejireY0,
@@ -644,9 +663,10 @@ bool SameAsReference(const CHoseiInfoTable& table, const RefSettings& ref)
         const CInclinoCorrectionTable& base = table.BaseTableOf(t);
         const std::vector<CInclinoDirectionValues> bases = t.BaseReadings(base);
         const std::vector<CInclinoDirectionValues> graph = t.GraphValues(base);
+        const std::vector<CInclinoDisplacements> heni = t.Displacements(base);
         for (int r = 1; r <= t.count(); ++r) {
             const RefRow& w = want.rows[size_t(r - 1)];
-            if (!SameBits(RowValues(t.Items(r)), RowValues(w), i, r, "value")
+            if (!SameBits(RowValues(t, r, heni[size_t(r - 1)]), RowValues(w), i, r, "value")
                 || !SameBits(DerivedValues(bases[size_t(r - 1)], graph[size_t(r - 1)]), DerivedValues(w), i, r,
                              "base or graph value")
                 || (!shares.empty() && !SameBits(ShareValues(shares[size_t(r - 1)]), ShareValues(w), i, r, "share")))
@@ -848,7 +868,9 @@ TEST(CorrectionReference, TwistRotationToTheLastBit)
         SCOPED_TRACE(round);
         const double angle = dice.Chance(0.9) ? dice.Between(-200, 200) : dice.Angle();
         CInclinoCorrectionTable table;
-        std::vector<CInclinoCorrectionRow> want;
+        std::vector<RefRow> want;
+        // Now and then the X readings are zero-point corrected before they are turned.
+        const bool drift = dice.Chance(0.3);
         for (int k = 0; k < 250; ++k) {
             auto row = std::make_unique<CInclinoCorrectionRow>();
             row->Depth = 1.0;
@@ -872,17 +894,24 @@ TEST(CorrectionReference, TwistRotationToTheLastBit)
             row->y0 = pair[1];
             row->X180 = pair[2];
             row->Y180 = pair[3];
-            if (dice.Chance(0.3))
-                row->DriftedX0 = row->X0 + 0.005;
             want.push_back(*row);
             table.Add(std::move(row));
+        }
+        if (drift) {
+            table.RequestDriftX = true;
+            table.ApplyShift(0, 0.01);
+            RefSurvey shifted;
+            shifted.reqX = true;
+            shifted.rows = want;
+            RefDriftRows(shifted, 0, 0.01);
+            want = shifted.rows;
         }
         CNejireHoseiTable twist;
         twist.Add(CNejireHoseiRow(1.0, angle, angle));
         CInclinoCorrector::Nejire(table, twist);
         for (size_t k = 0; k < want.size(); ++k) {
             RefTwistRow(want[k], angle);
-            const auto g = RowValues(table.Items(int(k) + 1));
+            const auto g = RowValues(table, int(k) + 1, {});
             const auto w = RowValues(want[k]);
             for (size_t f = 9; f <= 12; ++f)
                 ASSERT_EQ(Bits(g[f]), Bits(w[f])) << "row " << k << " value " << f << ": " << g[f] << " against " << w[f];
@@ -906,17 +935,34 @@ TEST(CorrectionReference, RowsCloserThanTheToleranceFindTheFirst)
             row.X180 = dice.Reading(false);
             row.y0 = dice.Reading(false);
             row.Y180 = dice.Reading(false);
-            row.DriftedX0 = row.X0 + 0.25;
-            row.NejireY180 = row.Y180 - 0.5;
             t.Add(row);
         }
+        // Zero-point corrected X readings, and every pair turned half round.
+        t.RequestDriftX = true;
+        t.ApplyShift(0, 0.5);
+        CNejireHoseiTable twist;
+        for (double depth : depths)
+            twist.Add(CNejireHoseiRow(depth, 180.0, 180.0));
+        CInclinoCorrector::Nejire(t, twist);
         return t;
     };
+    // The rows with the corrected readings the displacements start from.
     const auto refOf = [](const CInclinoCorrectionTable& t) {
         RefSurvey r;
         r.coef = t.CoefReg;
-        for (int i = 1; i <= t.count(); ++i)
-            r.rows.push_back(t.Items(i));
+        for (int i = 1; i <= t.count(); ++i) {
+            RefRow row = t.Items(i);
+            const CInclinoCorrectedReadings c = t.Corrected(i);
+            row.DriftedX0 = c.DriftedX0;
+            row.DriftedX180 = c.DriftedX180;
+            row.DriftedY0 = c.DriftedY0;
+            row.DriftedY180 = c.DriftedY180;
+            row.NejireX0 = c.NejireX0;
+            row.NejireX180 = c.NejireX180;
+            row.NejireY0 = c.NejireY0;
+            row.NejireY180 = c.NejireY180;
+            r.rows.push_back(row);
+        }
         return r;
     };
     for (int round = 0; round < 20; ++round) {
@@ -941,8 +987,9 @@ TEST(CorrectionReference, RowsCloserThanTheToleranceFindTheFirst)
         const auto shares = target.CalcDirectionShares(base);
         const auto bases = target.BaseReadings(base);
         const auto graph = target.GraphValues(base);
+        const auto heni = target.Displacements(base);
         for (int r = 1; r <= target.count(); ++r) {
-            const auto g = RowValues(target.Items(r));
+            const auto g = RowValues(target, r, heni[size_t(r - 1)]);
             const auto w = RowValues(refTarget.rows[size_t(r - 1)]);
             for (size_t f = 0; f < g.size(); ++f)
                 ASSERT_EQ(Bits(g[f]), Bits(w[f])) << "row " << r << " value " << f;

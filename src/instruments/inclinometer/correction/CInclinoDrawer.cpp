@@ -89,9 +89,10 @@ constexpr uint32_t DrawerOppositeSide = Rgb::Rgb(97, 235, 215);
 
 } // namespace
 
-void CInclinoDrawer::Init(const CInclinoCorrectionTable& dt, const CTaoreNejireHoseiInfo&)
+void CInclinoDrawer::Init(const CInclinoCorrectionTable& dt, const CTaoreNejireHoseiInfo& info)
 {
     dt_ = &dt;
+    info_ = &info;
 }
 
 void CInclinoDrawer::SetScaleH(double worldLeft, double worldRight, int32_t axisType)
@@ -108,15 +109,25 @@ void CInclinoDrawer::SetScaleV(double worldTop, double worldBottom, int32_t axis
 
 void CInclinoDrawer::CalcAutoScale()
 {
+    if (!dt_ || !info_ || dt_->count() == 0)
+        return;
+    CalcAutoScale(dt_->Displacements(info_->HoseiInfoTable.BaseTableOf(*dt_)));
+}
+
+void CInclinoDrawer::CalcAutoScale(std::span<const CInclinoDisplacements> heni)
+{
     if (!dt_ || dt_->count() == 0)
         return;
+    if (heni.size() != size_t(dt_->count()))
+        throw std::invalid_argument("one displacement a row");
     const QvMath_& math = QvMath_::Instance();
     for (int axis = 0; axis < 2; ++axis) {
         WorldTop[axis] = 0;
         WorldBottom[axis] = dt_->Items(dt_->count()).Depth;
         double largest = -9999999, smallest = 9999999;
         for (int i = 1; i <= dt_->count(); ++i) {
-            const double v = axis == 0 ? dt_->Items(i).RuisekiHeniX : dt_->Items(i).RuisekiHeniY;
+            const CInclinoDisplacements& h = heni[size_t(i - 1)];
+            const double v = axis == 0 ? h.RuisekiHeniX : h.RuisekiHeniY;
             if (!DrawerPresent(v))
                 continue;
             if (v < smallest)
@@ -142,44 +153,49 @@ void CInclinoDrawer::CalcAutoScale()
 void CInclinoDrawer::Draw(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
                           const CTaoreNejireHoseiInfo& info, double viewDepth, bool individualGraphVisible)
 {
+    const CInclinoCorrectionTable& base = info.HoseiInfoTable.BaseTableOf(dt);
+    const std::vector<CInclinoDisplacements> heni = dt.Displacements(base);
     // The sides are worked out only when they are drawn.
     const std::vector<CInclinoDirectionValues> graph = individualGraphVisible
-        ? dt.GraphValues(info.HoseiInfoTable.BaseTableOf(dt))
+        ? dt.GraphValues(base)
         : std::vector<CInclinoDirectionValues>(size_t(dt.count()));
-    Draw(pbox, pixels, dt, graph, info, viewDepth, individualGraphVisible);
+    Draw(pbox, pixels, dt, CInclinoGraphRows{heni, graph}, info, viewDepth, individualGraphVisible);
 }
 
 void CInclinoDrawer::Draw(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
-                          std::span<const CInclinoDirectionValues> graph, const CTaoreNejireHoseiInfo& info,
-                          double viewDepth, bool individualGraphVisible)
+                          const CInclinoGraphRows& rows, const CTaoreNejireHoseiInfo& info, double viewDepth,
+                          bool individualGraphVisible)
 {
-    DrawGraph(pbox, pixels, dt, graph, info, viewDepth > 0 ? viewDepth : MissingValue,
+    DrawGraph(pbox, pixels, dt, rows, info, viewDepth > 0 ? viewDepth : MissingValue,
               individualGraphVisible ? Profiles::CombinedAndSides : Profiles::Combined);
 }
 
 void CInclinoDrawer::Draw2(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
                            const CTaoreNejireHoseiInfo& info, const double& viewDepth)
 {
-    Draw2(pbox, pixels, dt, dt.GraphValues(info.HoseiInfoTable.BaseTableOf(dt)), info, viewDepth);
+    const CInclinoCorrectionTable& base = info.HoseiInfoTable.BaseTableOf(dt);
+    Draw2(pbox, pixels, dt, CInclinoGraphRows{dt.Displacements(base), dt.GraphValues(base)}, info, viewDepth);
 }
 
 void CInclinoDrawer::Draw2(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
-                           std::span<const CInclinoDirectionValues> graph, const CTaoreNejireHoseiInfo& info,
-                           const double& viewDepth)
+                           const CInclinoGraphRows& rows, const CTaoreNejireHoseiInfo& info, const double& viewDepth)
 {
-    DrawGraph(pbox, pixels, dt, graph, info, viewDepth, Profiles::SidesOnly);
+    DrawGraph(pbox, pixels, dt, rows, info, viewDepth, Profiles::SidesOnly);
 }
 
 void CInclinoDrawer::DrawGraph(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
-                               std::span<const CInclinoDirectionValues> graph, const CTaoreNejireHoseiInfo& info,
-                               double viewDepth, Profiles profiles)
+                               const CInclinoGraphRows& rows, const CTaoreNejireHoseiInfo& info, double viewDepth,
+                               Profiles profiles)
 {
-    if (graph.size() != size_t(dt.count()))
+    const std::span<const CInclinoDirectionValues> graph = rows.graph;
+    const std::span<const CInclinoDisplacements> heni = rows.heni;
+    if (graph.size() != size_t(dt.count()) || heni.size() != size_t(dt.count()))
         throw std::invalid_argument("one graph value a row");
     const bool individualGraphVisible = profiles == Profiles::CombinedAndSides;
     InclinoPicture pic(pbox, pixels);
     pbox_ = &pbox;
     dt_ = &dt;
+    info_ = &info;
     const double W = pic.Width(), H = pic.Height();
     auto px = [W](double percent) { return W * percent / 100; };
     auto py = [H](double percent) { return H * percent / 100; };
@@ -258,8 +274,8 @@ void CInclinoDrawer::DrawGraph(DrawSurface& pbox, QSize pixels, const CInclinoCo
                 DrawerProfile(pic, p, dt, oppositeSide);
             }
             pic.SetPen(2, DrawSurface::PS_SOLID, Rgb::Rgb(60, 60, 255));
-            DrawerProfile(pic, p, dt, [axis, &dt](int i) {
-                return axis == 0 ? dt.Items(i).RuisekiHeniX : dt.Items(i).RuisekiHeniY;
+            DrawerProfile(pic, p, dt, [axis, &heni](int i) {
+                return axis == 0 ? heni[size_t(i - 1)].RuisekiHeniX : heni[size_t(i - 1)].RuisekiHeniY;
             });
         }
 
