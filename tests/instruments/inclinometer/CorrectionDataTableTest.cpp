@@ -165,6 +165,49 @@ TEST(CorrectionDataTableLevels, ClearRequestCloneAndEqual)
     EXPECT_THROW(table.Items(2), std::out_of_range);
 }
 
+// The corrections hold for the rows there were when they were made; a copy
+// keeps them and its displacements, but not what was worked out on the way.
+TEST(CorrectionDataTableLevels, CorrectionsHoldForTheRowsTheyWereMadeOn)
+{
+    const auto tableOf = [](int rows) {
+        CInclinoCorrectionTable t;
+        t.CoefReg = 1.0;
+        t.RequestDriftX = true;
+        for (int r = 1; r <= rows; ++r)
+            t.Add(CInclinoCorrectionRow{0.5 * r, 1.0 * r, -1.0 * r, 0.5, -0.5});
+        return t;
+    };
+    CInclinoCorrectionTable base = tableOf(3);
+    CInclinoCorrectionTable t = tableOf(2);
+    t.ApplyShift(0, 1.0);
+    CNejireHoseiTable twist;
+    for (int r = 1; r <= 3; ++r)
+        twist.Add(CNejireHoseiRow(0.5 * r, 180.0, 180.0));
+    CInclinoCorrector::Nejire(t, twist);
+    t.CalcHeni(base);
+    t.Add(CInclinoCorrectionRow{1.5, 3.0, -3.0, 0.5, -0.5});
+    EXPECT_EQ(t.Corrected(2).DriftedX0, 2.5);
+    EXPECT_EQ(t.Corrected(2).NejireX0, -2.5);
+    EXPECT_EQ(t.Corrected(3).DriftedX0, M);
+    EXPECT_EQ(t.Corrected(3).NejireX0, M);
+    const auto heni = t.Displacements(base);
+    EXPECT_NE(heni[1].KukanHeniX, M);
+    EXPECT_EQ(heni[2].KukanHeniX, M);
+    EXPECT_EQ(t.BaseReadings(base)[2].X0, M);
+
+    const auto copy = t.Clone();
+    EXPECT_EQ(copy->Corrected(2).NejireX180, t.Corrected(2).NejireX180);
+    EXPECT_EQ(copy->Displacements(base)[1].RuisekiHeniX, heni[1].RuisekiHeniX);
+    EXPECT_EQ(copy->BaseReadings(base)[0].X0, M);
+    EXPECT_EQ(copy->GraphValues(base)[0].X0, 0.0);
+
+    t.Clear();
+    t.Add(CInclinoCorrectionRow{0.5, 1.0, -1.0, 0.5, -0.5});
+    EXPECT_EQ(t.Corrected(1).DriftedX0, M);
+    EXPECT_EQ(t.Corrected(1).NejireX0, M);
+    EXPECT_EQ(t.Displacements(base)[0].KukanHeniX, M);
+}
+
 TEST_F(CorrectionDataTableTest, OwnBaseGivesZeroEverywhere)
 {
     const int32_t g = AddGauge({MakeCorrectionSurvey(45000, LinearColumns(10.0, 0.3), 1.3)});

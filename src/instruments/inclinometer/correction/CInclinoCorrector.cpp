@@ -36,11 +36,15 @@ inline CorrectorAxis AxisOf(int32_t axis)
     return {&R::y0, &R::Y180};
 }
 
-// Whether both zero-point corrected readings of the axis are present at the 0-based row.
+// Whether both zero-point corrected readings of the axis are present at the
+// 0-based row. A pair is corrected only when both its readings are present,
+// and then a corrected reading that is missing falls back on the reading: a
+// zero-point corrected reading is present exactly where the reading is.
 inline bool CompletePair(const CInclinoCorrectionTable& table, size_t row, int32_t axis)
 {
-    return CorrectorPresent(table.ZeroPointReading(row, axis, false))
-        && CorrectorPresent(table.ZeroPointReading(row, axis, true));
+    const CInclinoCorrectionRow& r = table.Rows()[row];
+    return axis == 0 ? CorrectorPresent(r.X0) && CorrectorPresent(r.X180)
+                     : CorrectorPresent(r.y0) && CorrectorPresent(r.Y180);
 }
 
 // Whether the base's row and the target's row of the same depth are a
