@@ -8,8 +8,8 @@
 //    near a tenth of the time;
 //  - the same beside a second baseline, the bare fill of what the correction
 //    must hold: every survey's rows, as many and as large as the correction
-//    table's, first touched with copies of the readings (the full read
-//    fills a tenth of that memory);
+//    table's, first touched with copies of the readings (as much memory as
+//    the full read fills);
 //  - the checks and recalculation for 200, 1,000 and 2,000 surveys whose
 //    bases lie later in the table (every survey based on the next), which
 //    should grow near-linearly.

@@ -71,6 +71,18 @@ void HoseiPut(SpreadGrid& grid, int32_t col, int32_t row, double value, int32_t 
     grid.SetText(col, row, HoseiCell(value, decimals));
 }
 
+// The depth of a row of a correction page, kept in `depths` and in column 1,
+// and its X readings in columns 3 and 4.
+void HoseiPutDepthAndX(SpreadGrid& grid, std::vector<double>& depths, const CInclinoCorrectionTable& table, int32_t r,
+                       const CInclinoCorrectedReadings& row, int32_t readingDecimals)
+{
+    const double depth = table.Items(r).Depth;
+    depths[size_t(r - 1)] = depth;
+    HoseiPut(grid, 1, r, depth, 2);
+    HoseiPut(grid, 3, r, row.X0, readingDecimals);
+    HoseiPut(grid, 4, r, row.X180, readingDecimals);
+}
+
 // A corrected reading, or "-" centred where the step gave none.
 void HoseiPutOrDash(SpreadGrid& grid, int32_t col, int32_t row, double value, bool has, int32_t decimals)
 {
@@ -431,11 +443,7 @@ void HoseiResultGrids::ShowDriftResult(const CHoseiInfoRow& survey, const CIncli
     for (int32_t r = 1; r <= table.count(); ++r) {
         const CInclinoCorrectedReadings row = table.Corrected(r);
         const CInclinoDisplacements& h = heni[size_t(r - 1)];
-        const double depth = table.Items(r).Depth;
-        page.depths[size_t(r - 1)] = depth;
-        HoseiPut(grid, 1, r, depth, 2);
-        HoseiPut(grid, 3, r, row.X0, readingDecimals);
-        HoseiPut(grid, 4, r, row.X180, readingDecimals);
+        HoseiPutDepthAndX(grid, page.depths, table, r, row, readingDecimals);
         HoseiPutOrDash(grid, 5, r, row.DriftedX0, hasX, 3);
         HoseiPutOrDash(grid, 6, r, row.DriftedX180, hasX, 3);
         HoseiPut(grid, 7, r, h.KukanHeniX, 3);
@@ -468,11 +476,7 @@ void HoseiResultGrids::ShowNejireResult(const CHoseiInfoRow& survey, const CIncl
     for (int32_t r = 1; r <= table.count(); ++r) {
         const CInclinoCorrectedReadings row = table.Corrected(r);
         const CInclinoDisplacements& h = heni[size_t(r - 1)];
-        const double depth = table.Items(r).Depth;
-        page.depths[size_t(r - 1)] = depth;
-        HoseiPut(grid, 1, r, depth, 2);
-        HoseiPut(grid, 3, r, row.X0, readingDecimals);
-        HoseiPut(grid, 4, r, row.X180, readingDecimals);
+        HoseiPutDepthAndX(grid, page.depths, table, r, row, readingDecimals);
         twisted(7, r, row.NejireX0);
         twisted(8, r, row.NejireX180);
         HoseiPut(grid, 9, r, h.KukanHeniX, 3);
