@@ -8,8 +8,8 @@
 //    near a tenth of the time;
 //  - the same beside a second baseline, the bare fill of what the correction
 //    must hold: every survey's rows, as many and as large as the correction
-//    table's, first touched with copies of the readings (the full read
-//    fills a tenth of that memory);
+//    table's, first touched with copies of the readings (as much memory as
+//    the full read fills);
 //  - the checks and recalculation for 200, 1,000 and 2,000 surveys whose
 //    bases lie later in the table (every survey based on the next), which
 //    should grow near-linearly.
@@ -197,10 +197,10 @@ void BM_Baseline_CorrectionRowsFilled(benchmark::State& state)
             rows.resize(survey.Depth.size());
             for (size_t r = 0; r < rows.size(); ++r) {
                 rows[r].Depth = survey.Depth[r];
-                rows[r].inX0 = rows[r].X0 = survey.X0[r];
-                rows[r].InX180 = rows[r].X180 = survey.X180[r];
-                rows[r].inY0 = rows[r].y0 = survey.Y0[r];
-                rows[r].InY180 = rows[r].Y180 = survey.Y180[r];
+                rows[r].X0 = survey.X0[r];
+                rows[r].X180 = survey.X180[r];
+                rows[r].y0 = survey.Y0[r];
+                rows[r].Y180 = survey.Y180[r];
             }
         }
         benchmark::DoNotOptimize(tables.back().data());

@@ -242,8 +242,8 @@ View3DOutcome Export3DViewWorkbookCorrected(int32_t index, const CHoseiInfoTable
     source.rows = [&](int32_t i, const std::function<void(const ViewReading&)>& take) {
         const CInclinoCorrectionTable& info = table.Items(i + 1).Info;
         for (int r = 1; r <= info.count(); ++r) {
-            const CInclinoCorrectionRow& row = info.Items(r);
-            take({row.Depth, row.GetCurrentX0(), row.GetCurrentX180(), row.GetCurrentY0(), row.GetCurrentY180()});
+            const CInclinoCorrectedReadings row = info.Corrected(r);
+            take({info.Items(r).Depth, row.GetCurrentX0(), row.GetCurrentX180(), row.GetCurrentY0(), row.GetCurrentY180()});
         }
     };
     return WriteView(index, source, path, start, end, owner);

@@ -21,7 +21,7 @@ std::unique_ptr<CHoseiInfoRow> AvailSurvey(double date, double baseDate, std::ve
     for (double d : depths) {
         auto r = std::make_unique<CInclinoCorrectionRow>();
         r->Depth = d;
-        r->inX0 = r->InX180 = r->inY0 = r->InY180 = 1.0;
+        r->X0 = r->X180 = r->y0 = r->Y180 = 1.0;
         row->Info.Add(std::move(r));
     }
     row->Info.ValidValueRows = row->Info.count();
@@ -77,7 +77,7 @@ TEST(CorrectionAvailability, MissingReadingStopsVerification)
 {
     CHoseiInfoTable table;
     table.Add(AvailSurvey(100, 100, {0.5, 1.0, 1.5}));
-    table.Items(1).Info.Items(2).InY180 = MissingValue;
+    table.Items(1).Info.Items(2).Y180 = MissingValue;
     InclinoCorrection::CheckAllAvailability(table, 0.5);
     ExpectStatuses(table.Items(1), {101, 104, 101, 101});
 }

@@ -1,6 +1,8 @@
 #include "CorrectionTestSupport.h"
 
 #include "instruments/inclinometer/correction/CInclinoCorrectionTable.h"
+#include "instruments/inclinometer/correction/CInclinoCorrector.h"
+#include "instruments/inclinometer/correction/CNejireHoseiTable.h"
 #include "instruments/inclinometer/correction/detail/CorrectionDepthIndex.h"
 
 #include <cmath>
@@ -53,7 +55,7 @@ TEST_F(CorrectionDataTableTest, SetInputDataTakesTheRowsTheSurveyHas)
     EXPECT_EQ(table.ValidValueRows, 2);
     ASSERT_EQ(table.count(), 3);
     EXPECT_EQ(table.Items(2).Depth, 0.996); // the list's depth, not the survey's
-    EXPECT_EQ(table.Items(2).inX0, 1);
+    EXPECT_EQ(table.Items(2).X0, 1);
     EXPECT_EQ(table.Items(2).X180, 4);
     EXPECT_EQ(table.Items(3).Depth, 3.004);
     EXPECT_EQ(table.Items(3).Y180, 12);
@@ -88,7 +90,7 @@ TEST_F(CorrectionDataTableTest, SetInputDataReadsOnlyWhatTheSurveyHolds)
 
 TEST(CorrectionDataTableLevels, ReadingAtEachLevel)
 {
-    CInclinoCorrectionRow row;
+    CInclinoCorrectedReadings row;
     row.X0 = 1;
     row.DriftedX0 = 2;
     row.NejireX0 = 3;
@@ -111,23 +113,34 @@ TEST(CorrectionDataTableLevels, ClearRequestCloneAndEqual)
     CInclinoCorrectionTable table;
     auto row = std::make_unique<CInclinoCorrectionRow>();
     row->Depth = 1.0;
-    row->inX0 = 5;
-    row->DriftedX0 = row->DriftedY0 = row->NejireX0 = row->NejireY180 = 1.0;
-    row->BaseX0 = 2;
-    row->GraphX0 = 3;
+    row->X0 = 5;
+    row->X180 = 3;
+    row->y0 = 2;
+    row->Y180 = 1;
     table.Add(std::move(row));
-    table.ShiftAmountX = table.ShiftAmountY = 0.5;
     table.RequestDriftY = true;
     table.ValidValueRows = 1;
     table.DriftedMark = true;
     EXPECT_TRUE(table.RequestDrift(2));
     EXPECT_FALSE(table.RequestDrift(0));
+    table.RequestDriftX = true;
+    table.ApplyShift(0, 0.5);
+    table.ApplyShift(1, 0.5);
+    CNejireHoseiTable twist;
+    twist.Add(CNejireHoseiRow(1.0, 0.0, 0.0)); // the zero-point corrected readings as they are
+    CInclinoCorrector::Nejire(table, twist);
+    table.CalcHeni(table);
+    EXPECT_EQ(table.Corrected(1).DriftedX0, 5.25);
+    EXPECT_EQ(table.Corrected(1).DriftedY180, 0.75);
+    EXPECT_EQ(table.Corrected(1).NejireX0, 5.25);
 
     const auto clone = table.Clone();
     EXPECT_TRUE(clone->Equal(table));
-    EXPECT_EQ(clone->Items(1).inX0, 0.0); // raw, base and graph values are not copied
-    EXPECT_EQ(clone->Items(1).BaseX0, M);
-    EXPECT_EQ(clone->Items(1).GraphX0, 0.0);
+    EXPECT_EQ(clone->Items(1).X0, 5.0); // the readings are copied, base and graph values not
+    EXPECT_EQ(clone->Corrected(1).NejireY180, 0.75);
+    EXPECT_EQ(table.BaseReadings(table)[0].X0, 5.25);
+    EXPECT_EQ(clone->BaseReadings(table)[0].X0, M);
+    EXPECT_EQ(clone->GraphValues(table)[0].X0, 0.0);
     EXPECT_EQ(clone->ValidValueRows, 0);
     EXPECT_FALSE(clone->DriftedMark);
     EXPECT_TRUE(clone->RequestDriftY);
@@ -138,18 +151,61 @@ TEST(CorrectionDataTableLevels, ClearRequestCloneAndEqual)
 
     table.ClearDrift(1);
     EXPECT_EQ(table.ShiftAmountY, M);
-    EXPECT_EQ(table.Items(1).DriftedY0, M);
+    EXPECT_EQ(table.Corrected(1).DriftedY0, M);
     EXPECT_EQ(table.ShiftAmountX, 0.5);
-    EXPECT_EQ(table.Items(1).DriftedX0, 1.0);
+    EXPECT_EQ(table.Corrected(1).DriftedX0, 5.25);
     EXPECT_FALSE(clone->Equal(table));
     table.ClearNejire();
-    EXPECT_EQ(table.Items(1).NejireX0, M);
-    EXPECT_EQ(table.Items(1).NejireY180, M);
+    EXPECT_EQ(table.Corrected(1).NejireX0, M);
+    EXPECT_EQ(table.Corrected(1).NejireY180, M);
 
     EXPECT_EQ(table.GetDepthIndex(1.000009), 1);
     EXPECT_EQ(table.GetDepthIndex(1.00001), -1);
     EXPECT_EQ(table.GetRowFromDepth(2.0), nullptr);
     EXPECT_THROW(table.Items(2), std::out_of_range);
+}
+
+// The corrections hold for the rows there were when they were made; a copy
+// keeps them and its displacements, but not what was worked out on the way.
+TEST(CorrectionDataTableLevels, CorrectionsHoldForTheRowsTheyWereMadeOn)
+{
+    const auto tableOf = [](int rows) {
+        CInclinoCorrectionTable t;
+        t.CoefReg = 1.0;
+        t.RequestDriftX = true;
+        for (int r = 1; r <= rows; ++r)
+            t.Add(CInclinoCorrectionRow{0.5 * r, 1.0 * r, -1.0 * r, 0.5, -0.5});
+        return t;
+    };
+    CInclinoCorrectionTable base = tableOf(3);
+    CInclinoCorrectionTable t = tableOf(2);
+    t.ApplyShift(0, 1.0);
+    CNejireHoseiTable twist;
+    for (int r = 1; r <= 3; ++r)
+        twist.Add(CNejireHoseiRow(0.5 * r, 180.0, 180.0));
+    CInclinoCorrector::Nejire(t, twist);
+    t.CalcHeni(base);
+    t.Add(CInclinoCorrectionRow{1.5, 3.0, -3.0, 0.5, -0.5});
+    EXPECT_EQ(t.Corrected(2).DriftedX0, 2.5);
+    EXPECT_EQ(t.Corrected(2).NejireX0, -2.5);
+    EXPECT_EQ(t.Corrected(3).DriftedX0, M);
+    EXPECT_EQ(t.Corrected(3).NejireX0, M);
+    const auto heni = t.Displacements(base);
+    EXPECT_NE(heni[1].KukanHeniX, M);
+    EXPECT_EQ(heni[2].KukanHeniX, M);
+    EXPECT_EQ(t.BaseReadings(base)[2].X0, M);
+
+    const auto copy = t.Clone();
+    EXPECT_EQ(copy->Corrected(2).NejireX180, t.Corrected(2).NejireX180);
+    EXPECT_EQ(copy->Displacements(base)[1].RuisekiHeniX, heni[1].RuisekiHeniX);
+    EXPECT_EQ(copy->BaseReadings(base)[0].X0, M);
+    EXPECT_EQ(copy->GraphValues(base)[0].X0, 0.0);
+
+    t.Clear();
+    t.Add(CInclinoCorrectionRow{0.5, 1.0, -1.0, 0.5, -0.5});
+    EXPECT_EQ(t.Corrected(1).DriftedX0, M);
+    EXPECT_EQ(t.Corrected(1).NejireX0, M);
+    EXPECT_EQ(t.Displacements(base)[0].KukanHeniX, M);
 }
 
 TEST_F(CorrectionDataTableTest, OwnBaseGivesZeroEverywhere)
@@ -159,25 +215,31 @@ TEST_F(CorrectionDataTableTest, OwnBaseGivesZeroEverywhere)
     auto table = TakeIn(g, 0, depths);
     table->CalcHeni(*table);
     const auto shares = table->CalcDirectionShares(*table);
+    const auto bases = table->BaseReadings(*table);
+    const auto graph = table->GraphValues(*table);
+    const auto heni = table->Displacements(*table);
     for (int i = 1; i <= table->count(); ++i) {
         const CInclinoCorrectionRow& r = table->Items(i);
+        const CInclinoDisplacements& h = heni[size_t(i - 1)];
         const CInclinoDirectionShares& s = shares[size_t(i - 1)];
-        for (double v : {r.KukanHeniX, r.RuisekiHeniY, s.KukanX0, s.RuisekiX180, r.GraphX0, r.GraphY180})
+        const CInclinoDirectionValues& g = graph[size_t(i - 1)];
+        for (double v : {h.KukanHeniX, h.RuisekiHeniY, s.KukanX0, s.RuisekiX180, g.X0, g.Y180})
             EXPECT_EQ(v, 0.0) << r.Depth;
-        EXPECT_EQ(r.BaseX0, r.X0);
+        EXPECT_EQ(bases[size_t(i - 1)].X0, r.X0);
     }
 }
 
 TEST_F(CorrectionDataTableTest, DisplacementAgainstABaseWithItsOwnCoefficient)
 {
     SurveyColumns base{{1.0, 1.5, 2.0}, {1, 1, 1}, {-1, -1, -1}, {0, 0, 0}, {0, 0, 0}};
-    SurveyColumns target{{1.0, 1.5, 2.0}, {3, 2, 2}, {-1, -1, -2}, {1, 0, 0}, {0, 0, 0}};
+    SurveyColumns target{{1.0, 1.5, 2.0}, {4, 2, 2}, {-1, -1, -2}, {1, 0, 0}, {0, 0, 0}};
     const int32_t g = AddGauge({MakeCorrectionSurvey(44000, base, 2.0), MakeCorrectionSurvey(45000, target, 1.0)});
     auto b = TakeIn(g, 0, {1.0, 1.5, 2.0});
     auto t = TakeIn(g, 1, {1.0, 1.5, 2.0});
-    t->Items(1).NejireX0 = 4; // the most corrected reading counts
     t->CalcHeni(*b);
     const auto shares = t->CalcDirectionShares(*b);
+    const auto bases = t->BaseReadings(*b);
+    const auto heni = t->Displacements(*b);
 
     // Base readings are doubled: base tilt (2·1 − 2·(−1))/2 = 2 at every depth.
     const struct {
@@ -189,16 +251,16 @@ TEST_F(CorrectionDataTableTest, DisplacementAgainstABaseWithItsOwnCoefficient)
         {1, (4 + 1) / 2.0 - 2, 4 / 2.0 - 1, -(-1 / 2.0 + 1), 0.0},
     };
     for (const auto& c : rows) {
-        const CInclinoCorrectionRow& r = t->Items(c.row);
+        const CInclinoDisplacements& r = heni[size_t(c.row - 1)];
         const CInclinoDirectionShares& s = shares[size_t(c.row - 1)];
         EXPECT_DOUBLE_EQ(r.KukanHeniX, c.kukan) << c.row;
         EXPECT_DOUBLE_EQ(s.KukanX0, c.kukan0) << c.row;
         EXPECT_DOUBLE_EQ(s.KukanX180, c.kukan180) << c.row;
         EXPECT_DOUBLE_EQ(s.KukanX0 + s.KukanX180, r.KukanHeniX) << c.row;
         EXPECT_DOUBLE_EQ(r.RuisekiHeniX, c.ruiseki) << c.row;
-        EXPECT_EQ(r.BaseX0, 1.0) << c.row;
+        EXPECT_EQ(bases[size_t(c.row - 1)].X0, 1.0) << c.row;
     }
-    EXPECT_DOUBLE_EQ(t->Items(1).KukanHeniY, 0.5);
+    EXPECT_DOUBLE_EQ(heni[0].KukanHeniY, 0.5);
 }
 
 TEST_F(CorrectionDataTableTest, BaseWithoutARowCutsTheCumulativeValuesAbove)
@@ -211,20 +273,27 @@ TEST_F(CorrectionDataTableTest, BaseWithoutARowCutsTheCumulativeValuesAbove)
     const auto depths = DepthsFrom(0.5, 20.0, 0.5);
     auto b = TakeIn(g, 0, depths);
     auto t = TakeIn(g, 1, depths);
+    t->CalcHeni(*t); // first against a base that has 12.0 m
+    ASSERT_NE(t->BaseReadings(*t)[size_t(t->GetDepthIndex(12.0) - 1)].X0, M);
     t->CalcHeni(*b);
     const auto shares = t->CalcDirectionShares(*b);
+    const auto graph = t->GraphValues(*b);
+    const auto bases = t->BaseReadings(*b);
+    const auto heni = t->Displacements(*b);
     for (int i = 1; i <= t->count(); ++i) {
         const CInclinoCorrectionRow& r = t->Items(i);
         if (r.Depth <= 12.0) {
-            EXPECT_EQ(r.RuisekiHeniX, M) << r.Depth;
+            EXPECT_EQ(heni[size_t(i - 1)].RuisekiHeniX, M) << r.Depth;
             EXPECT_EQ(shares[size_t(i - 1)].RuisekiX0, M) << r.Depth;
-            EXPECT_EQ(r.GraphX0, M) << r.Depth;
+            EXPECT_EQ(graph[size_t(i - 1)].X0, M) << r.Depth;
         } else {
-            EXPECT_NE(r.RuisekiHeniX, M) << r.Depth;
-            EXPECT_NE(r.GraphY180, M) << r.Depth;
+            EXPECT_NE(heni[size_t(i - 1)].RuisekiHeniX, M) << r.Depth;
+            EXPECT_NE(graph[size_t(i - 1)].Y180, M) << r.Depth;
         }
     }
-    EXPECT_EQ(t->GetRowFromDepth(12.0)->KukanHeniX, M);
+    EXPECT_EQ(heni[size_t(t->GetDepthIndex(12.0) - 1)].KukanHeniX, M);
+    // No base row to read: nothing of the earlier base stays.
+    EXPECT_EQ(bases[size_t(t->GetDepthIndex(12.0) - 1)].X0, M);
 }
 
 TEST_F(CorrectionDataTableTest, TrendComesFromTheRowsLessThanFiveMetresAboveTheBottom)
@@ -246,14 +315,16 @@ TEST_F(CorrectionDataTableTest, TrendComesFromTheRowsLessThanFiveMetresAboveTheB
     const double tX = (0.1 - 0.0) / 2; // (ΣKukanX0/n − ΣKukanX180/n)/2 over ten rows
     const int n = t->count();
     const auto shares = t->CalcDirectionShares(*b);
+    const auto graph = t->GraphValues(*b);
     for (int k = 1; k <= n; ++k) {
         const CInclinoCorrectionRow& r = t->Items(n - k + 1);
         const CInclinoDirectionShares& s = shares[size_t(n - k)];
-        EXPECT_NEAR(r.GraphX0, s.RuisekiX0 - k * tX, 1e-12) << r.Depth;
-        EXPECT_NEAR(r.GraphX180, s.RuisekiX180 + k * tX, 1e-12) << r.Depth;
-        EXPECT_NEAR(r.GraphY0, s.RuisekiY0, 1e-12) << r.Depth;
+        const CInclinoDirectionValues& g = graph[size_t(n - k)];
+        EXPECT_NEAR(g.X0, s.RuisekiX0 - k * tX, 1e-12) << r.Depth;
+        EXPECT_NEAR(g.X180, s.RuisekiX180 + k * tX, 1e-12) << r.Depth;
+        EXPECT_NEAR(g.Y0, s.RuisekiY0, 1e-12) << r.Depth;
     }
-    EXPECT_NEAR(t->Items(n).GraphX0, 0.1 - tX, 1e-12);
+    EXPECT_NEAR(graph.back().X0, 0.1 - tX, 1e-12);
 }
 
 TEST_F(CorrectionDataTableTest, MissingReadingsGiveMissingDisplacementsNeverNumbers)
@@ -266,16 +337,18 @@ TEST_F(CorrectionDataTableTest, MissingReadingsGiveMissingDisplacementsNeverNumb
     auto t = TakeIn(g, 1, depths);
     t->CalcHeni(*b);
     const auto shares = t->CalcDirectionShares(*b);
-    const CInclinoCorrectionRow& deepest = t->Items(t->count());
-    EXPECT_EQ(deepest.KukanHeniX, M);
+    const auto graph = t->GraphValues(*b);
+    const auto heni = t->Displacements(*b);
+    EXPECT_EQ(heni.back().KukanHeniX, M);
     EXPECT_EQ(shares.back().KukanX180, M);
     EXPECT_EQ(shares.back().KukanX0, 0.0);
     for (int i = 1; i <= t->count(); ++i) {
-        const CInclinoCorrectionRow& r = t->Items(i);
+        const CInclinoDisplacements& r = heni[size_t(i - 1)];
+        const CInclinoDirectionValues& gr = graph[size_t(i - 1)];
         EXPECT_EQ(r.RuisekiHeniX, M);
-        EXPECT_EQ(r.GraphX0, M); // the trend has a missing share
-        EXPECT_EQ(r.GraphY0, 0.0);
-        for (double v : {r.KukanHeniX, shares[size_t(i - 1)].RuisekiX0, r.GraphX180, r.GraphY180})
+        EXPECT_EQ(gr.X0, M); // the trend has a missing share
+        EXPECT_EQ(gr.Y0, 0.0);
+        for (double v : {r.KukanHeniX, shares[size_t(i - 1)].RuisekiX0, gr.X180, gr.Y180})
             EXPECT_FALSE(std::isnan(v));
     }
 
@@ -283,6 +356,14 @@ TEST_F(CorrectionDataTableTest, MissingReadingsGiveMissingDisplacementsNeverNumb
     empty.CalcHeni(*b); // nothing to compute
     EXPECT_EQ(empty.count(), 0);
     EXPECT_TRUE(empty.CalcDirectionShares(*b).empty());
+    EXPECT_TRUE(empty.GraphValues(*b).empty());
+    EXPECT_TRUE(empty.BaseReadings(*b).empty());
+
+    t->ClearHeni(); // nothing derived from cleared displacements stays
+    for (const CInclinoDirectionValues& v : t->GraphValues(*b))
+        EXPECT_EQ(v.X0, M);
+    for (const CInclinoDirectionValues& v : t->BaseReadings(*b))
+        EXPECT_EQ(v.Y180, M);
 }
 
 TEST_F(CorrectionDataTableTest, EachDepthTakesTheFirstRowNearItWhateverTheOrderOfTheRows)
@@ -310,7 +391,7 @@ TEST_F(CorrectionDataTableTest, EachDepthTakesTheFirstRowNearItWhateverTheOrderO
         auto table = TakeIn(g, 0, c.depths);
         std::vector<double> taken;
         for (int i = 1; i <= table->count(); ++i)
-            taken.push_back(table->Items(i).inX0);
+            taken.push_back(table->Items(i).X0);
         EXPECT_EQ(taken, c.takenRows);
     }
 }

@@ -29,10 +29,10 @@ std::unique_ptr<CHoseiInfoRow> EngineSurvey(double date, double baseDate, double
         const EngineReading r = reading(depth);
         auto cr = std::make_unique<CInclinoCorrectionRow>();
         cr->Depth = depth;
-        cr->inX0 = cr->X0 = r.x0;
-        cr->InX180 = cr->X180 = r.x180;
-        cr->inY0 = cr->y0 = r.y0;
-        cr->InY180 = cr->Y180 = r.y180;
+        cr->X0 = r.x0;
+        cr->X180 = r.x180;
+        cr->y0 = r.y0;
+        cr->Y180 = r.y180;
         row->Info.Add(std::move(cr));
     }
     row->Info.ValidValueRows = row->Info.count();
@@ -126,8 +126,8 @@ TEST(CorrectionEngine, ShiftAmountOfTheLayerAndItsEdges)
     EXPECT_EQ(corrector.ShiftAmountFormatText(), "0.000");
     corrector.DriftRow(target->Info, 0);
     EXPECT_DOUBLE_EQ(target->Info.ShiftAmountX, -0.049);
-    EXPECT_DOUBLE_EQ(target->Info.Items(1).DriftedX0, 0.0492 - 0.0245);
-    EXPECT_DOUBLE_EQ(target->Info.Items(1).DriftedX180, 0.0245);
+    EXPECT_DOUBLE_EQ(target->Info.Corrected(1).DriftedX0, 0.0492 - 0.0245);
+    EXPECT_DOUBLE_EQ(target->Info.Corrected(1).DriftedX180, 0.0245);
 
     // Tables that share no depth give no shift and no fault.
     auto deep = EngineSurvey(3, 3, 20.0, FlatReading);
@@ -177,7 +177,7 @@ TEST(CorrectionEngine, TwistAngles)
         CNejireHoseiTable twist;
         twist.Add(CNejireHoseiRow(0.5, c.angle, c.angle));
         CInclinoCorrector::Nejire(survey->Info, twist);
-        const CInclinoCorrectionRow& r = survey->Info.Items(1);
+        const CInclinoCorrectedReadings r = survey->Info.Corrected(1);
         EXPECT_NEAR(r.NejireX0, c.want.x0, 1e-12);
         EXPECT_NEAR(r.NejireX180, c.want.x180, 1e-12);
         EXPECT_NEAR(r.NejireY0, c.want.y0, 1e-12);
@@ -188,9 +188,9 @@ TEST(CorrectionEngine, TwistAngles)
     CNejireHoseiTable twist;
     twist.Add(CNejireHoseiRow(0.5, 0.0, 0.0));
     CInclinoCorrector::Nejire(survey->Info, twist);
-    EXPECT_DOUBLE_EQ(survey->Info.Items(1).NejireX0, 1.0);
-    EXPECT_EQ(survey->Info.Items(2).NejireX0, MissingValue);
-    EXPECT_DOUBLE_EQ(survey->Info.Items(2).GetCurrentX0(), 1.0);
+    EXPECT_DOUBLE_EQ(survey->Info.Corrected(1).NejireX0, 1.0);
+    EXPECT_EQ(survey->Info.Corrected(2).NejireX0, MissingValue);
+    EXPECT_DOUBLE_EQ(survey->Info.Corrected(2).GetCurrentX0(), 1.0);
 }
 
 TEST(CorrectionEngine, TwistIsAppliedOnlyWhenOnAndAvailable)
@@ -201,18 +201,18 @@ TEST(CorrectionEngine, TwistIsAppliedOnlyWhenOnAndAvailable)
         s->CanNejireHosei = on;
         s->HoseiInfoTable.Add(EngineSurvey(1, 1, 6.0, FlatReading));
         s->HoseiInfoTable.Add(EngineSurvey(2, 1, 6.0, FlatReading));
-        s->HoseiInfoTable.Items(2).Info.Items(3).InX180 = MissingValue; // cannot be verified
+        s->HoseiInfoTable.Items(2).Info.Items(3).X180 = MissingValue; // cannot be verified
         for (int k = 1; k <= 12; ++k)
             s->NejireHoseiCalcValues.Add(CNejireHoseiRow(k * 0.5, 90.0, 90.0));
         CheckAndRecalc(*s);
-        const CInclinoCorrectionRow& verified = s->HoseiInfoTable.Items(1).Info.Items(1);
+        const CInclinoCorrectedReadings verified = s->HoseiInfoTable.Items(1).Info.Corrected(1);
         EXPECT_EQ(verified.NejireX0, on ? -2.0 : MissingValue);
         EXPECT_DOUBLE_EQ(verified.GetCurrentX0(), on ? -2.0 : 1.0);
         const CInclinoCorrectionTable& unverified = s->HoseiInfoTable.Items(2).Info;
-        EXPECT_EQ(unverified.Items(1).NejireX0, MissingValue);
+        EXPECT_EQ(unverified.Corrected(1).NejireX0, MissingValue);
         EXPECT_EQ(unverified.ShiftAmountX, MissingValue);
-        EXPECT_EQ(unverified.Items(1).DriftedX0, MissingValue);
-        EXPECT_EQ(unverified.Items(1).KukanHeniX, MissingValue);
+        EXPECT_EQ(unverified.Corrected(1).DriftedX0, MissingValue);
+        EXPECT_EQ(unverified.Displacements(s->HoseiInfoTable.BaseTableOf(unverified))[0].KukanHeniX, MissingValue);
     }
 }
 
@@ -227,11 +227,10 @@ TEST(CorrectionEngine, EverySurveyIsTwistedBeforeAnyDisplacement)
     for (int k = 1; k <= 12; ++k)
         s->NejireHoseiCalcValues.Add(CNejireHoseiRow(k * 0.5, 90.0, 90.0));
     CheckAndRecalc(*s);
-    const CInclinoCorrectionRow& target = s->HoseiInfoTable.Items(1).Info.Items(4);
-    const CInclinoCorrectionRow& base = s->HoseiInfoTable.Items(2).Info.Items(4);
+    const CInclinoCorrectedReadings base = s->HoseiInfoTable.Items(2).Info.Corrected(4);
     EXPECT_DOUBLE_EQ(base.GetCurrentX0(), -2.0);
-    EXPECT_DOUBLE_EQ(target.BaseX0, -2.0);
-    EXPECT_DOUBLE_EQ(target.KukanHeniX, 0.0);
+    EXPECT_DOUBLE_EQ(s->HoseiInfoTable.Items(1).Info.BaseReadings(s->HoseiInfoTable.Items(2).Info)[3].X0, -2.0);
+    EXPECT_DOUBLE_EQ(s->HoseiInfoTable.Items(1).Info.Displacements(s->HoseiInfoTable.Items(2).Info)[3].KukanHeniX, 0.0);
 }
 
 TEST(CorrectionEngine, ASurveyNotHandledKeepsNothingOfAnEarlierRun)
@@ -242,16 +241,16 @@ TEST(CorrectionEngine, ASurveyNotHandledKeepsNothingOfAnEarlierRun)
     CheckAndRecalc(*s);
     CInclinoCorrectionTable& second = s->HoseiInfoTable.Items(2).Info;
     ASSERT_NE(second.ShiftAmountX, MissingValue);
-    ASSERT_NE(second.Items(1).KukanHeniX, MissingValue);
+    ASSERT_NE(second.Displacements(s->HoseiInfoTable.BaseTableOf(second))[0].KukanHeniX, MissingValue);
     // Own base with nothing to correct against: no shift, raw readings.
     EXPECT_DOUBLE_EQ(s->HoseiInfoTable.Items(1).Info.ShiftAmountX, 0.0);
-    EXPECT_DOUBLE_EQ(s->HoseiInfoTable.Items(1).Info.Items(2).DriftedX0, 1.0);
+    EXPECT_DOUBLE_EQ(s->HoseiInfoTable.Items(1).Info.Corrected(2).DriftedX0, 1.0);
 
     // Its own base again after another base: no shift is kept from the other.
     s->HoseiInfoTable.Items(2).Info.BaseSurveyDate = 2;
     CheckAndRecalc(*s);
     EXPECT_DOUBLE_EQ(second.ShiftAmountX, 0.0);
-    EXPECT_DOUBLE_EQ(second.Items(1).DriftedX0, 1.5);
+    EXPECT_DOUBLE_EQ(second.Corrected(1).DriftedX0, 1.5);
     CheckAndRecalc(*s);
     EXPECT_DOUBLE_EQ(second.ShiftAmountX, 0.0);
 
@@ -267,10 +266,10 @@ TEST(CorrectionEngine, ASurveyNotHandledKeepsNothingOfAnEarlierRun)
         EXPECT_FALSE(row.Info.DriftedMark);
         EXPECT_EQ(row.DriftOrder, 0);
         EXPECT_EQ(row.Info.ShiftAmountX, MissingValue);
-        EXPECT_EQ(row.Info.Items(1).DriftedX0, MissingValue);
-        EXPECT_EQ(row.Info.Items(1).NejireX0, MissingValue);
-        EXPECT_EQ(row.Info.Items(1).KukanHeniX, MissingValue);
-        EXPECT_EQ(row.Info.Items(1).GraphX0, MissingValue);
+        EXPECT_EQ(row.Info.Corrected(1).DriftedX0, MissingValue);
+        EXPECT_EQ(row.Info.Corrected(1).NejireX0, MissingValue);
+        EXPECT_EQ(row.Info.Displacements(row.Info)[0].KukanHeniX, MissingValue);
+        EXPECT_EQ(row.Info.GraphValues(row.Info)[0].X0, MissingValue);
     }
 }
 
@@ -287,7 +286,7 @@ TEST(CorrectionEngine, OneSurveyOnItsOwn)
     EXPECT_DOUBLE_EQ(second.Info.ShiftAmountX, -0.5);
     EXPECT_EQ(second.Info.ShiftAmountY, MissingValue);
     EXPECT_EQ(second.DriftOrder, 0);
-    EXPECT_DOUBLE_EQ(second.Info.Items(12).KukanHeniX, 0.0);
+    EXPECT_DOUBLE_EQ(second.Info.Displacements(s->HoseiInfoTable.BaseTableOf(second.Info))[11].KukanHeniX, 0.0);
     // A base date that names no survey clears the survey and raises nothing.
     second.Info.BaseSurveyDate = 99;
     corrector.ReCalc2(second, *s);

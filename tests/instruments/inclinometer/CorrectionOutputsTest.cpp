@@ -5,6 +5,8 @@
 #include "WindowDriving.h"
 
 #include "instruments/inclinometer/correction/CHoseiInfoTable.h"
+#include "instruments/inclinometer/correction/CInclinoCorrector.h"
+#include "instruments/inclinometer/correction/CNejireHoseiTable.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 #include "instruments/inclinometer/correction/dialogs/output/InclinoCorrectionOutputs.h"
 #include "instruments/inclinometer/correction/dialogs/output/InclinoHoseiPrintForm.h"
@@ -88,17 +90,17 @@ protected:
                 row->X180 = -r;
                 row->y0 = 2 + r;
                 row->Y180 = -2 - r;
-                row->DriftedX0 = r + 0.1;
-                row->DriftedX180 = -r + 0.1;
-                row->DriftedY0 = 2 + r + 0.1;
-                row->DriftedY180 = -2 - r + 0.1;
-                if (s == 0) {
-                    row->NejireX0 = r + 0.2;
-                    row->NejireX180 = -r + 0.2;
-                    row->NejireY0 = 2 + r + 0.2;
-                    row->NejireY180 = -2 - r + 0.2;
-                }
                 survey->Info.Add(std::move(row));
+            }
+            // Zero-point corrected by 0.4 and turned half round, or by 0.2 only.
+            survey->Info.RequestDriftX = survey->Info.RequestDriftY = true;
+            survey->Info.ApplyShift(0, s == 0 ? 0.4 : 0.2);
+            survey->Info.ApplyShift(1, s == 0 ? 0.4 : 0.2);
+            if (s == 0) {
+                CNejireHoseiTable twist;
+                for (int r = 1; r <= 2; ++r)
+                    twist.Add(CNejireHoseiRow(0.5 * r, 180.0, 180.0));
+                CInclinoCorrector::Nejire(survey->Info, twist);
             }
             working.HoseiInfoTable.Add(std::move(survey));
         }
@@ -183,15 +185,16 @@ TEST_F(CorrectionOutputsTest, TheNewInclinometerHoldsEachSurveysMostCorrectedRea
     for (int s = 0; s < 2; ++s) {
         SCOPED_TRACE(s);
         const InclinoSurvey& survey = made.Surveys[size_t(s)];
-        const double shift = s == 0 ? 0.2 : 0.1; // twist corrected, else zero-point corrected
+        const double shift = s == 0 ? 0.2 : 0.1;
+        const double turn = s == 0 ? -1.0 : 1.0; // twist corrected (the directions swapped), else zero-point corrected
         EXPECT_EQ(survey.SurveyDate, Day(2021, 5, 1 + s));
         ASSERT_EQ(survey.RowCount, 2);
         ASSERT_EQ(survey.Depth.size(), 3u);
         EXPECT_EQ(survey.Depth, (std::vector<double>{0.5, 1.0, MissingValue}));
-        EXPECT_DOUBLE_EQ(survey.X0[1], 2 + shift);
-        EXPECT_DOUBLE_EQ(survey.X180[1], -2 + shift);
-        EXPECT_DOUBLE_EQ(survey.Y0[0], 3 + shift);
-        EXPECT_DOUBLE_EQ(survey.Y180[0], -3 + shift);
+        EXPECT_DOUBLE_EQ(survey.X0[1], turn * (2 + shift));
+        EXPECT_DOUBLE_EQ(survey.X180[1], -turn * (2 + shift));
+        EXPECT_DOUBLE_EQ(survey.Y0[0], turn * (3 + shift));
+        EXPECT_DOUBLE_EQ(survey.Y180[0], -turn * (3 + shift));
         EXPECT_EQ(survey.Coefficient, 0.5 + s);
         EXPECT_EQ(survey.Note, QStringLiteral("記事%1").arg(s));
         EXPECT_EQ(survey.Remark1, QStringLiteral("備考%1").arg(s));

@@ -31,12 +31,24 @@ constexpr int32_t RefAvailable = InclinoDataStatus::Available;
 // ---- The reference: every rule written out plainly, rows found by linear search ----
 
 // A row with the shares of its two directions, which the table works out only
-// on the way to the displacements.
-struct RefRow : CInclinoCorrectionRow {
+// on the way to the displacements, and the base readings and graph values,
+// which it works out only when they are read; each kept here as a row would
+// keep it.
+struct RefRow {
     RefRow() = default;
-    RefRow(const CInclinoCorrectionRow& row) : CInclinoCorrectionRow(row) {}
+    RefRow(const CInclinoCorrectionRow& row)
+        : Depth(row.Depth), X0(row.X0), X180(row.X180), y0(row.y0), Y180(row.Y180)
+    {
+    }
+    double Depth = RefMissing;
+    double X0 = RefMissing, X180 = RefMissing, y0 = RefMissing, Y180 = RefMissing;
+    double DriftedX0 = RefMissing, DriftedX180 = RefMissing, DriftedY0 = RefMissing, DriftedY180 = RefMissing;
+    double NejireX0 = RefMissing, NejireX180 = RefMissing, NejireY0 = RefMissing, NejireY180 = RefMissing;
+    double KukanHeniX = RefMissing, KukanHeniY = RefMissing, RuisekiHeniX = RefMissing, RuisekiHeniY = RefMissing;
     double KukanX0 = 0.0, KukanX180 = 0.0, KukanY0 = 0.0, KukanY180 = 0.0;
     double RuisekiX0 = 0.0, RuisekiX180 = 0.0, RuisekiY0 = 0.0, RuisekiY180 = 0.0;
+    double BaseX0 = RefMissing, BaseX180 = RefMissing, BaseY0 = RefMissing, BaseY180 = RefMissing;
+    double GraphX0 = 0.0, GraphX180 = 0.0, GraphY0 = 0.0, GraphY180 = 0.0;
 };
 
 struct RefSurvey {
@@ -74,14 +86,14 @@ int FirstWithin(const Rows& rows, double depth, double tolerance)
     return -1;
 }
 
-double Level1(const CInclinoCorrectionRow& r, int which)
+double Level1(const RefRow& r, int which)
 {
     const double working[] = {r.X0, r.X180, r.y0, r.Y180};
     const double drifted[] = {r.DriftedX0, r.DriftedX180, r.DriftedY0, r.DriftedY180};
     return Present(drifted[which]) ? drifted[which] : working[which];
 }
 
-double Current(const CInclinoCorrectionRow& r, int which)
+double Current(const RefRow& r, int which)
 {
     const double nejire[] = {r.NejireX0, r.NejireX180, r.NejireY0, r.NejireY180};
     return Present(nejire[which]) ? nejire[which] : Level1(r, which);
@@ -90,13 +102,13 @@ double Current(const CInclinoCorrectionRow& r, int which)
 void RefClearDrift(RefSurvey& s, int axis)
 {
     (axis == 0 ? s.shiftX : s.shiftY) = RefMissing;
-    for (CInclinoCorrectionRow& r : s.rows)
+    for (RefRow& r : s.rows)
         (axis == 0 ? r.DriftedX0 : r.DriftedY0) = (axis == 0 ? r.DriftedX180 : r.DriftedY180) = RefMissing;
 }
 
 void RefClearNejire(RefSurvey& s)
 {
-    for (CInclinoCorrectionRow& r : s.rows)
+    for (RefRow& r : s.rows)
         r.NejireX0 = r.NejireX180 = r.NejireY0 = r.NejireY180 = RefMissing;
 }
 
@@ -158,8 +170,8 @@ void RefVerify(RefSurvey& s)
         s.verify = InclinoDataStatus::TooFewRowsOrPitch;
         return;
     }
-    for (const CInclinoCorrectionRow& r : s.rows) {
-        if (!Present(r.inX0) || !Present(r.InX180) || !Present(r.inY0) || !Present(r.InY180)) {
+    for (const RefRow& r : s.rows) {
+        if (!Present(r.X0) || !Present(r.X180) || !Present(r.y0) || !Present(r.Y180)) {
             s.verify = InclinoDataStatus::IncompleteOrMismatch;
             return;
         }
@@ -180,7 +192,7 @@ int32_t RefDriftStatus(const RefSurvey& s, const RefSurvey& base, bool ownBase, 
         return InclinoDataStatus::NoCoefficient;
     if (!ownBase) {
         bool shares = false;
-        for (const CInclinoCorrectionRow& r : s.rows)
+        for (const RefRow& r : s.rows)
             shares = shares || FirstWithin(base.rows, r.Depth, 0.00001) >= 0;
         if (!shares)
             return InclinoDataStatus::NoSharedDepth;
@@ -215,21 +227,21 @@ double RefShift(const RefSettings& s, int axis, const RefSurvey& base, const Ref
 {
     const int i0 = axis == 0 ? 0 : 2;
     std::vector<double> depth, b0, b180, t0, t180;
-    for (const CInclinoCorrectionRow& b : base.rows) {
+    for (const RefRow& b : base.rows) {
         if (!Present(b.Depth))
             continue;
         const int at = FirstWithin(target.rows, b.Depth, 0.00001);
         if (at < 0)
             continue;
-        const CInclinoCorrectionRow& g = target.rows[size_t(at)];
+        const RefRow& g = target.rows[size_t(at)];
         if (!Present(Level1(b, i0)) || !Present(Level1(b, i0 + 1)) || !Present(Level1(g, i0))
             || !Present(Level1(g, i0 + 1)))
             continue;
         depth.push_back(b.Depth);
         b0.push_back(Level1(b, i0) * base.coef);
         b180.push_back(Level1(b, i0 + 1) * base.coef);
-        t0.push_back((axis == 0 ? g.inX0 : g.inY0) * target.coef);
-        t180.push_back((axis == 0 ? g.InX180 : g.InY180) * target.coef);
+        t0.push_back((axis == 0 ? g.X0 : g.y0) * target.coef);
+        t180.push_back((axis == 0 ? g.X180 : g.Y180) * target.coef);
     }
     const int n = int(depth.size());
     int lowerIndex = 0, upperIndex = 0;
@@ -262,20 +274,16 @@ void RefDriftRows(RefSurvey& target, int axis, double shift)
 {
     (axis == 0 ? target.shiftX : target.shiftY) = shift;
     const bool requested = axis == 0 ? target.reqX : target.reqY;
-    for (CInclinoCorrectionRow& r : target.rows) {
-        double& w0 = axis == 0 ? r.X0 : r.y0;
-        double& w180 = axis == 0 ? r.X180 : r.Y180;
+    for (RefRow& r : target.rows) {
+        const double w0 = axis == 0 ? r.X0 : r.y0;
+        const double w180 = axis == 0 ? r.X180 : r.Y180;
         double& d0 = axis == 0 ? r.DriftedX0 : r.DriftedY0;
         double& d180 = axis == 0 ? r.DriftedX180 : r.DriftedY180;
-        const double raw0 = axis == 0 ? r.inX0 : r.inY0;
-        const double raw180 = axis == 0 ? r.InX180 : r.InY180;
         if (requested && Present(w0) && Present(w180)) {
-            d0 = raw0 + shift / 2;
-            d180 = raw180 - shift / 2;
+            d0 = w0 + shift / 2;
+            d180 = w180 - shift / 2;
         } else {
             d0 = d180 = RefMissing;
-            w0 = raw0;
-            w180 = raw180;
         }
     }
 }
@@ -320,7 +328,7 @@ std::array<double, 2> RefRotate(double x, double y, double angle)
     return {rx, ry};
 }
 
-void RefTwistRow(CInclinoCorrectionRow& r, double a)
+void RefTwistRow(RefRow& r, double a)
 {
     const double x0 = Level1(r, 0), x180 = Level1(r, 1), y0 = Level1(r, 2), y180 = Level1(r, 3);
     const auto near = [a](double b) { return std::abs(a - b) < 0.00001; };
@@ -352,7 +360,7 @@ void RefTwist(const RefSettings& s, RefSurvey& survey)
         RefClearNejire(survey);
         return;
     }
-    for (CInclinoCorrectionRow& r : survey.rows) {
+    for (RefRow& r : survey.rows) {
         const int at = FirstWithin(s.twist, r.Depth, 0.00001);
         RefTwistRow(r, at < 0 ? RefMissing : s.twist[size_t(at)].NejireAngle);
     }
@@ -383,11 +391,13 @@ void RefHeni(RefSurvey& t, const RefSurvey& base)
     for (RefRow& r : t.rows) {
         const int at = FirstWithin(base.rows, r.Depth, 0.00001);
         if (at < 0) {
+            // Nothing to read of the base, whatever an earlier base held at this depth.
+            r.BaseX0 = r.BaseX180 = r.BaseY0 = r.BaseY180 = RefMissing;
             r.KukanHeniX = r.KukanX0 = r.KukanX180 = RefMissing;
             r.KukanHeniY = r.KukanY0 = r.KukanY180 = RefMissing;
             continue;
         }
-        const CInclinoCorrectionRow& b = base.rows[size_t(at)];
+        const RefRow& b = base.rows[size_t(at)];
         const double t_[4] = {Current(r, 0), Current(r, 1), Current(r, 2), Current(r, 3)};
         const double b_[4] = {Current(b, 0), Current(b, 1), Current(b, 2), Current(b, 3)};
         r.BaseX0 = b_[0];
@@ -526,10 +536,10 @@ RefSettings RefPrepare(const InclinoGaugeRecord& gauge, const CTaoreNejireHoseiI
                 if (std::abs(survey.Depth[k] - depth) < 0.005) {
                     CInclinoCorrectionRow row;
                     row.Depth = depth;
-                    row.inX0 = row.X0 = survey.X0[k];
-                    row.InX180 = row.X180 = survey.X180[k];
-                    row.inY0 = row.y0 = survey.Y0[k];
-                    row.InY180 = row.Y180 = survey.Y180[k];
+                    row.X0 = survey.X0[k];
+                    row.X180 = survey.X180[k];
+                    row.y0 = survey.Y0[k];
+                    row.Y180 = survey.Y180[k];
                     r.rows.push_back(row);
                     break;
                 }
@@ -560,13 +570,33 @@ RefSettings RefPrepare(const InclinoGaugeRecord& gauge, const CTaoreNejireHoseiI
 
 // ---- Comparison ----
 
-std::array<double, 29> RowValues(const CInclinoCorrectionRow& r)
+// A row as the table's readers see it: its readings, its corrected readings
+// and its displacements `h`.
+std::array<double, 17> RowValues(const CInclinoCorrectionTable& t, int row, const CInclinoDisplacements& h)
 {
-    return {r.Depth,        r.inX0,        r.InX180,      r.inY0,         r.InY180,       r.X0,
-            r.X180,         r.y0,          r.Y180,        r.DriftedX0,    r.DriftedX180,  r.DriftedY0,
-            r.DriftedY180,  r.NejireX0,    r.NejireX180,  r.NejireY0,     r.NejireY180,   r.KukanHeniX,
-            r.KukanHeniY,   r.RuisekiHeniX, r.RuisekiHeniY, r.BaseX0,     r.BaseX180,     r.BaseY0,
-            r.BaseY180,     r.GraphX0,     r.GraphX180,   r.GraphY0,      r.GraphY180};
+    const double depth = t.Items(row).Depth;
+    const CInclinoCorrectedReadings r = t.Corrected(row);
+    return {depth,           r.X0,         r.X180,         r.y0,           r.Y180,        r.DriftedX0,
+            r.DriftedX180,   r.DriftedY0,  r.DriftedY180,  r.NejireX0,     r.NejireX180,  r.NejireY0,
+            r.NejireY180,    h.KukanHeniX, h.KukanHeniY,   h.RuisekiHeniX, h.RuisekiHeniY};
+}
+
+std::array<double, 17> RowValues(const RefRow& r)
+{
+    return {r.Depth,         r.X0,         r.X180,         r.y0,           r.Y180,        r.DriftedX0,
+            r.DriftedX180,   r.DriftedY0,  r.DriftedY180,  r.NejireX0,     r.NejireX180,  r.NejireY0,
+            r.NejireY180,    r.KukanHeniX, r.KukanHeniY,   r.RuisekiHeniX, r.RuisekiHeniY};
+}
+
+// The base readings and the graph values of a row.
+std::array<double, 8> DerivedValues(const CInclinoDirectionValues& base, const CInclinoDirectionValues& graph)
+{
+    return {base.X0, base.X180, base.Y0, base.Y180, graph.X0, graph.X180, graph.Y0, graph.Y180};
+}
+
+std::array<double, 8> DerivedValues(const RefRow& r)
+{
+    return {r.BaseX0, r.BaseX180, r.BaseY0, r.BaseY180, r.GraphX0, r.GraphX180, r.GraphY0, r.GraphY180};
 }
 
 template <class Shares>
@@ -628,9 +658,17 @@ bool SameAsReference(const CHoseiInfoTable& table, const RefSettings& ref)
         const std::vector<CInclinoDirectionShares> shares = want.heniBase < 0
             ? std::vector<CInclinoDirectionShares>()
             : t.CalcDirectionShares(table.Items(want.heniBase + 1).Info);
+        // The base readings and graph values as the dialog reads them, from
+        // the base it finds by date.
+        const CInclinoCorrectionTable& base = table.BaseTableOf(t);
+        const std::vector<CInclinoDirectionValues> bases = t.BaseReadings(base);
+        const std::vector<CInclinoDirectionValues> graph = t.GraphValues(base);
+        const std::vector<CInclinoDisplacements> heni = t.Displacements(base);
         for (int r = 1; r <= t.count(); ++r) {
             const RefRow& w = want.rows[size_t(r - 1)];
-            if (!SameBits(RowValues(t.Items(r)), RowValues(w), i, r, "value")
+            if (!SameBits(RowValues(t, r, heni[size_t(r - 1)]), RowValues(w), i, r, "value")
+                || !SameBits(DerivedValues(bases[size_t(r - 1)], graph[size_t(r - 1)]), DerivedValues(w), i, r,
+                             "base or graph value")
                 || (!shares.empty() && !SameBits(ShareValues(shares[size_t(r - 1)]), ShareValues(w), i, r, "share")))
                 return false;
         }
@@ -830,7 +868,9 @@ TEST(CorrectionReference, TwistRotationToTheLastBit)
         SCOPED_TRACE(round);
         const double angle = dice.Chance(0.9) ? dice.Between(-200, 200) : dice.Angle();
         CInclinoCorrectionTable table;
-        std::vector<CInclinoCorrectionRow> want;
+        std::vector<RefRow> want;
+        // Now and then the X readings are zero-point corrected before they are turned.
+        const bool drift = dice.Chance(0.3);
         for (int k = 0; k < 250; ++k) {
             auto row = std::make_unique<CInclinoCorrectionRow>();
             row->Depth = 1.0;
@@ -850,23 +890,30 @@ TEST(CorrectionReference, TwistRotationToTheLastBit)
                 pair[2 * p] = x;
                 pair[2 * p + 1] = y;
             }
-            row->inX0 = row->X0 = pair[0];
-            row->inY0 = row->y0 = pair[1];
-            row->InX180 = row->X180 = pair[2];
-            row->InY180 = row->Y180 = pair[3];
-            if (dice.Chance(0.3))
-                row->DriftedX0 = row->X0 + 0.005;
+            row->X0 = pair[0];
+            row->y0 = pair[1];
+            row->X180 = pair[2];
+            row->Y180 = pair[3];
             want.push_back(*row);
             table.Add(std::move(row));
+        }
+        if (drift) {
+            table.RequestDriftX = true;
+            table.ApplyShift(0, 0.01);
+            RefSurvey shifted;
+            shifted.reqX = true;
+            shifted.rows = want;
+            RefDriftRows(shifted, 0, 0.01);
+            want = shifted.rows;
         }
         CNejireHoseiTable twist;
         twist.Add(CNejireHoseiRow(1.0, angle, angle));
         CInclinoCorrector::Nejire(table, twist);
         for (size_t k = 0; k < want.size(); ++k) {
             RefTwistRow(want[k], angle);
-            const auto g = RowValues(table.Items(int(k) + 1));
+            const auto g = RowValues(table, int(k) + 1, {});
             const auto w = RowValues(want[k]);
-            for (size_t f = 13; f <= 16; ++f)
+            for (size_t f = 9; f <= 12; ++f)
                 ASSERT_EQ(Bits(g[f]), Bits(w[f])) << "row " << k << " value " << f << ": " << g[f] << " against " << w[f];
         }
     }
@@ -884,21 +931,38 @@ TEST(CorrectionReference, RowsCloserThanTheToleranceFindTheFirst)
         for (double depth : depths) {
             CInclinoCorrectionRow row;
             row.Depth = depth;
-            row.inX0 = row.X0 = dice.Reading(false);
-            row.InX180 = row.X180 = dice.Reading(false);
-            row.inY0 = row.y0 = dice.Reading(false);
-            row.InY180 = row.Y180 = dice.Reading(false);
-            row.DriftedX0 = row.X0 + 0.25;
-            row.NejireY180 = row.Y180 - 0.5;
+            row.X0 = dice.Reading(false);
+            row.X180 = dice.Reading(false);
+            row.y0 = dice.Reading(false);
+            row.Y180 = dice.Reading(false);
             t.Add(row);
         }
+        // Zero-point corrected X readings, and every pair turned half round.
+        t.RequestDriftX = true;
+        t.ApplyShift(0, 0.5);
+        CNejireHoseiTable twist;
+        for (double depth : depths)
+            twist.Add(CNejireHoseiRow(depth, 180.0, 180.0));
+        CInclinoCorrector::Nejire(t, twist);
         return t;
     };
+    // The rows with the corrected readings the displacements start from.
     const auto refOf = [](const CInclinoCorrectionTable& t) {
         RefSurvey r;
         r.coef = t.CoefReg;
-        for (int i = 1; i <= t.count(); ++i)
-            r.rows.push_back(t.Items(i));
+        for (int i = 1; i <= t.count(); ++i) {
+            RefRow row = t.Items(i);
+            const CInclinoCorrectedReadings c = t.Corrected(i);
+            row.DriftedX0 = c.DriftedX0;
+            row.DriftedX180 = c.DriftedX180;
+            row.DriftedY0 = c.DriftedY0;
+            row.DriftedY180 = c.DriftedY180;
+            row.NejireX0 = c.NejireX0;
+            row.NejireX180 = c.NejireX180;
+            row.NejireY0 = c.NejireY0;
+            row.NejireY180 = c.NejireY180;
+            r.rows.push_back(row);
+        }
         return r;
     };
     for (int round = 0; round < 20; ++round) {
@@ -921,11 +985,18 @@ TEST(CorrectionReference, RowsCloserThanTheToleranceFindTheFirst)
         target.CalcHeni(base);
         RefHeni(refTarget, refBase);
         const auto shares = target.CalcDirectionShares(base);
+        const auto bases = target.BaseReadings(base);
+        const auto graph = target.GraphValues(base);
+        const auto heni = target.Displacements(base);
         for (int r = 1; r <= target.count(); ++r) {
-            const auto g = RowValues(target.Items(r));
+            const auto g = RowValues(target, r, heni[size_t(r - 1)]);
             const auto w = RowValues(refTarget.rows[size_t(r - 1)]);
             for (size_t f = 0; f < g.size(); ++f)
                 ASSERT_EQ(Bits(g[f]), Bits(w[f])) << "row " << r << " value " << f;
+            const auto gd = DerivedValues(bases[size_t(r - 1)], graph[size_t(r - 1)]);
+            const auto wd = DerivedValues(refTarget.rows[size_t(r - 1)]);
+            for (size_t f = 0; f < gd.size(); ++f)
+                ASSERT_EQ(Bits(gd[f]), Bits(wd[f])) << "row " << r << " base or graph value " << f;
             const auto gs = ShareValues(shares[size_t(r - 1)]);
             const auto ws = ShareValues(refTarget.rows[size_t(r - 1)]);
             for (size_t f = 0; f < gs.size(); ++f)

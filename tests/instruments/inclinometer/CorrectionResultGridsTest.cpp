@@ -6,6 +6,8 @@
 
 #include "common/Values.h"
 #include "instruments/inclinometer/correction/CHoseiInfoTable.h"
+#include "instruments/inclinometer/correction/CInclinoCorrector.h"
+#include "instruments/inclinometer/correction/CNejireHoseiTable.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 #include "instruments/inclinometer/correction/dialogs/HoseiResultGrids.h"
 #include "platform/grid/SpreadGrid.h"
@@ -95,40 +97,43 @@ protected:
         survey.VerifyDataStatus = InclinoDataStatus::Available;
     }
 
-    // Four depths with zero-point corrected readings in X only and twist
-    // corrected readings but for one X180.
-    static void AddCorrectionRows(CHoseiInfoRow& survey)
+    // Four depths with zero-point corrected readings in X only (a shift of
+    // 0.2) and readings turned a quarter round, the 0° Y reading missing at
+    // 1.0 m, with displacements against `base`, whose X readings are 1 and -1
+    // and Y readings 0 at each depth but for a missing 180° one at 1.0 m.
+    static void AddCorrectionRows(CHoseiInfoRow& survey, CInclinoCorrectionTable& base)
     {
         CInclinoCorrectionTable& table = survey.Info;
+        CNejireHoseiTable twist;
         for (int r = 1; r <= 4; ++r) {
+            CInclinoCorrectionRow b;
+            b.Depth = 0.5 * r;
+            b.X0 = 1.0;
+            b.X180 = -1.0;
+            b.y0 = 0.0;
+            b.Y180 = r == 2 ? MissingValue : 0.0;
+            base.Add(b);
             auto row = std::make_unique<CInclinoCorrectionRow>();
             row->Depth = 0.5 * r;
-            row->inX0 = 1.0 + r;
-            row->InX180 = -1.0 - r;
-            row->inY0 = 0.25;
-            row->InY180 = -0.25;
-            row->DriftedX0 = 1.1 + r;
-            row->DriftedX180 = -0.9 - r;
-            row->NejireX0 = 1.2 + r;
-            row->NejireX180 = r == 2 ? MissingValue : -0.8 - r;
-            row->NejireY0 = 0.3;
-            row->NejireY180 = -0.3;
-            row->BaseX0 = 1.0;
-            row->BaseX180 = -1.0;
-            row->KukanHeniX = 0.01 * r;
-            row->RuisekiHeniX = 0.1 * r;
-            row->KukanHeniY = -0.02;
-            row->RuisekiHeniY = MissingValue;
+            row->X0 = 1.0 + r;
+            row->X180 = -1.0 - r;
+            row->y0 = r == 2 ? MissingValue : 0.25;
+            row->Y180 = -0.25;
             table.Add(std::move(row));
+            twist.Add(CNejireHoseiRow(0.5 * r, 90.0, 90.0));
         }
-        table.ShiftAmountX = -0.0493;
-        table.ShiftAmountY = MissingValue;
+        table.CoefReg = base.CoefReg = 1.0;
+        table.RequestDriftX = true;
+        table.ApplyShift(0, 0.2);
+        CInclinoCorrector::Nejire(table, twist);
+        table.CalcHeni(base);
         survey.DriftDataStatus = survey.NejireDataStatus = survey.AnalisisDataStatus = InclinoDataStatus::Available;
     }
 
     QWidget owner;
     HoseiResultGrids grids;
     CTaoreNejireHoseiInfo settings;
+    CInclinoCorrectionTable base;
 };
 
 } // namespace
@@ -209,14 +214,14 @@ TEST_F(CorrectionResultGridsTest, ABlankAllowanceMarksNothingAndAnEmptySurveySho
 TEST_F(CorrectionResultGridsTest, CorrectedReadingsOrADashWhereTheStepGaveNone)
 {
     CHoseiInfoRow survey;
-    AddCorrectionRows(survey);
-    grids.ShowDriftResult(survey, 3);
-    grids.ShowNejireResult(survey, 3, nullptr);
-    grids.ShowAnalysisResult(survey);
+    AddCorrectionRows(survey, base);
+    grids.ShowDriftResult(survey, base, 3);
+    grids.ShowNejireResult(survey, base, 3, nullptr);
+    grids.ShowAnalysisResult(survey, base);
     owner.show();
     SaveShot(*grids.HoseiResultFrame, QStringLiteral("HoseiDriftPage"));
 
-    EXPECT_EQ(Label("ShiftAmountXLabel"), QStringLiteral("X方向  理論補正量 -0.049"));
+    EXPECT_EQ(Label("ShiftAmountXLabel"), QStringLiteral("X方向  理論補正量 0.200"));
     EXPECT_EQ(Label("ShiftAmountYLabel"), QStringLiteral("Y方向  補正なし"));
     EXPECT_EQ(LabelColour("ShiftAmountXLabel"), ResultNavy);
     EXPECT_EQ(LabelColour("ShiftAmountYLabel"), QColor(64, 64, 64));
@@ -228,20 +233,21 @@ TEST_F(CorrectionResultGridsTest, CorrectedReadingsOrADashWhereTheStepGaveNone)
         EXPECT_EQ(Text("CorrectionSpread", 1, col), QStringLiteral("-")) << col;
         EXPECT_EQ(Data("CorrectionSpread", 1, col, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     }
-    EXPECT_EQ(Text("CorrectionSpread", 4, 8), QStringLiteral("0.400")) << "hidden displacement columns are written";
+    EXPECT_EQ(Text("CorrectionSpread", 4, 8), QStringLiteral("-1.250")) << "hidden displacement columns are written";
     EXPECT_TRUE(Grid("CorrectionSpread").ColHidden(8));
 
     // Each twist cell by itself.
-    EXPECT_EQ(Text("NejireResultSpread", 2, 7), QStringLiteral("3.200"));
+    EXPECT_EQ(Text("NejireResultSpread", 2, 7), QStringLiteral("-0.250"));
     EXPECT_EQ(Text("NejireResultSpread", 2, 8), QStringLiteral("-"));
-    EXPECT_EQ(Text("NejireResultSpread", 3, 8), QStringLiteral("-3.800"));
+    EXPECT_EQ(Text("NejireResultSpread", 3, 8), QStringLiteral("0.250"));
     EXPECT_EQ(Text("NejireResultSpread", 2, 5), QString()) << "the zero-point columns of the twist page stay empty";
 
     // The most corrected readings, the base and the displacements; a missing one is an empty cell.
-    EXPECT_EQ(Text("AnalysisSpread", 2, 3), QStringLiteral("3.200"));
-    EXPECT_EQ(Text("AnalysisSpread", 2, 4), QStringLiteral("-2.900")) << "no twist value: the zero-point one";
+    EXPECT_EQ(Text("AnalysisSpread", 2, 3), QStringLiteral("-0.250"));
+    EXPECT_EQ(Text("AnalysisSpread", 2, 4), QStringLiteral("-3.100")) << "no twist value: the zero-point one";
     EXPECT_EQ(Text("AnalysisSpread", 2, 5), QStringLiteral("1.000"));
-    EXPECT_EQ(Text("AnalysisSpread", 2, 13), QStringLiteral("-0.020"));
+    EXPECT_EQ(Text("AnalysisSpread", 3, 13), QStringLiteral("4.100"));
+    EXPECT_EQ(Text("AnalysisSpread", 2, 13), QString());
     EXPECT_EQ(Text("AnalysisSpread", 2, 14), QString());
     EXPECT_FALSE(Grid("AnalysisSpread").ColHidden(14));
 }
@@ -249,8 +255,8 @@ TEST_F(CorrectionResultGridsTest, CorrectedReadingsOrADashWhereTheStepGaveNone)
 TEST_F(CorrectionResultGridsTest, AStepNotAvailableShowsItsReasonOverTheGrid)
 {
     CHoseiInfoRow survey;
-    AddCorrectionRows(survey);
-    grids.ShowDriftResult(survey, 3);
+    AddCorrectionRows(survey, base);
+    grids.ShowDriftResult(survey, base, 3);
     EXPECT_FALSE(PanelShown("DriftDataErrorMessageFrame"));
 
     const struct {
@@ -265,7 +271,7 @@ TEST_F(CorrectionResultGridsTest, AStepNotAvailableShowsItsReasonOverTheGrid)
     };
     for (const auto& c : cases) {
         survey.DriftDataStatus = c.status;
-        grids.ShowDriftResult(survey, 3);
+        grids.ShowDriftResult(survey, base, 3);
         EXPECT_TRUE(PanelShown("DriftDataErrorMessageFrame")) << c.status;
         EXPECT_EQ(Label("DriftDataStatusLabel"), QString::fromUtf8(c.reason)) << c.status;
         EXPECT_FALSE(Grid("CorrectionSpread").isEnabled());
@@ -275,8 +281,8 @@ TEST_F(CorrectionResultGridsTest, AStepNotAvailableShowsItsReasonOverTheGrid)
     QWidget angles;
     survey.NejireDataStatus = survey.AnalisisDataStatus = InclinoDataStatus::IncompleteOrMismatch;
     survey.VerifyDataStatus = InclinoDataStatus::IncompleteOrMismatch;
-    grids.ShowNejireResult(survey, 3, &angles);
-    grids.ShowAnalysisResult(survey);
+    grids.ShowNejireResult(survey, base, 3, &angles);
+    grids.ShowAnalysisResult(survey, base);
     grids.ShowVerificationResult(survey, settings, 3);
     EXPECT_FALSE(angles.isEnabled()) << "the interpolated angles follow the twist's availability";
     EXPECT_EQ(Label("NejireDataStatusLabel"), QStringLiteral("0点補正が可能な状態である必要があります。"));
@@ -287,7 +293,7 @@ TEST_F(CorrectionResultGridsTest, AStepNotAvailableShowsItsReasonOverTheGrid)
     SaveShot(*grids.HoseiResultFrame, QStringLiteral("HoseiDriftPageRefused"));
 
     survey.NejireDataStatus = InclinoDataStatus::Available;
-    grids.ShowNejireResult(survey, 3, &angles);
+    grids.ShowNejireResult(survey, base, 3, &angles);
     EXPECT_TRUE(angles.isEnabled());
     EXPECT_FALSE(PanelShown("NejireDataErrorMessageFrame"));
 }
@@ -295,8 +301,8 @@ TEST_F(CorrectionResultGridsTest, AStepNotAvailableShowsItsReasonOverTheGrid)
 TEST_F(CorrectionResultGridsTest, MovingToAnotherRowNamesItsDepthAndWithinTheRowNothing)
 {
     CHoseiInfoRow survey;
-    AddCorrectionRows(survey);
-    grids.ShowNejireResult(survey, 3, nullptr);
+    AddCorrectionRows(survey, base);
+    grids.ShowNejireResult(survey, base, 3, nullptr);
     owner.show();
     QSignalSpy chosen(&grids, &HoseiResultGrids::DepthChosen);
     SpreadGrid& grid = Grid("NejireResultSpread");

@@ -230,12 +230,12 @@ TEST_F(CorrectionStepsDialogTest, TheResultsPageWorksOutTwistVerificationAndCorr
             SCOPED_TRACE(i);
             EXPECT_EQ(table.Items(i).AnalisisDataStatus, InclinoDataStatus::Available);
             EXPECT_EQ(table.Items(i).VerifyInfo.count(), 10);
-            EXPECT_NE(table.Items(i).Info.Items(10).NejireX0, MissingValue);
+            EXPECT_NE(table.Items(i).Info.Corrected(10).NejireX0, MissingValue);
         }
         // The second row is the survey of 2022/04/11 ((1.36 - 0.62) / 2 at 0.5 m), not the undated one
         // before it ((1.18 - 0.81) / 2).
         EXPECT_NEAR(table.Items(2).VerifyInfo.Items(1).XIndividualError, 0.37, 1e-9);
-        EXPECT_NE(table.Items(3).Info.Items(1).DriftedX0, MissingValue);
+        EXPECT_NE(table.Items(3).Info.Corrected(1).DriftedX0, MissingValue);
         SaveShot(form, QStringLiteral("TaoreNejireHoseiFormStepsResults"));
         Press(form, QStringLiteral("OkButton"));
     });

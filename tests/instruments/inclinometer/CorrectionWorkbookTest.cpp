@@ -103,28 +103,45 @@ protected:
             table.Add(CNejireHoseiRow(0.5 * i, 0.25 * i, 0.0));
     }
 
-    // A survey row of `depths` zero-point corrected depths every 0.5 m.
+    // A survey row of `depths` depths every 0.5 m, zero-point corrected by
+    // 0.125 in X and -0.5 in Y to r, -r, 0.5r and -0.5r at its r-th depth.
     static std::unique_ptr<CHoseiInfoRow> DriftSurvey(double date, int depths, bool requestY)
     {
         auto survey = std::make_unique<CHoseiInfoRow>();
         survey->Info.SurveyDate = date;
         survey->Info.BaseSurveyDate = Day(2021, 1, 5);
+        survey->Info.CoefReg = 1.0;
         survey->Info.RequestDriftX = true;
-        survey->Info.ShiftAmountX = 0.125;
         survey->Info.RequestDriftY = requestY;
-        survey->Info.ShiftAmountY = -0.5;
         for (int r = 1; r <= depths; ++r) {
             auto row = std::make_unique<CInclinoCorrectionRow>();
             row->Depth = 0.5 * r;
-            row->DriftedX0 = r;
-            row->DriftedX180 = -r;
-            row->DriftedY0 = r / 100.0;
-            row->DriftedY180 = MissingValue;
-            row->X0 = r + 0.5;
-            row->KukanHeniX = 0.001 * r;
+            row->X0 = r - 0.0625;
+            row->X180 = -r + 0.0625;
+            row->y0 = 0.5 * r + 0.25;
+            row->Y180 = -0.5 * r - 0.25;
             survey->Info.Add(std::move(row));
         }
+        survey->Info.ApplyShift(0, 0.125);
+        survey->Info.ApplyShift(1, -0.5);
         return survey;
+    }
+
+    // The base of a DriftSurvey of as many depths, whose X displacement at
+    // the r-th depth is 0.001r.
+    static CInclinoCorrectionTable DriftBase(int depths)
+    {
+        CInclinoCorrectionTable base;
+        base.CoefReg = 1.0;
+        for (int r = 1; r <= depths; ++r) {
+            CInclinoCorrectionRow row;
+            row.Depth = 0.5 * r;
+            row.X0 = 0.999 * r;
+            row.X180 = -0.999 * r;
+            row.y0 = row.Y180 = 0.0;
+            base.Add(row);
+        }
+        return base;
     }
 
     QTemporaryDir temp;
@@ -233,7 +250,7 @@ TEST_F(CorrectionWorkbookTest, ZeroPointSurveysFillHalfPagesOneAfterAnother)
                        "    print('|'.join(out))\n"),
         path, "Drift.xlsx");
     ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
-    EXPECT_EQ(lines[0].toStdString(), "p1|2021/02/01 0.13 -0.5 20|1 -1 0.01 None|2021/02/02 0.13 補正無し 50");
+    EXPECT_EQ(lines[0].toStdString(), "p1|2021/02/01 0.13 -0.5 20|1 -1 0.5 -0.5|2021/02/02 0.13 補正無し 50");
     EXPECT_EQ(lines[1].toStdString(), "p2|2021/02/02 0.13 補正無し 50|2021/02/02 0.13 補正無し 20");
     EXPECT_EQ(lines[2].toStdString(), "p3|2021/02/03 0.13 -0.5 10|None None None 0");
 }
@@ -245,7 +262,10 @@ TEST_F(CorrectionWorkbookTest, AnalysisOfThirtyOneDepthsTakesTwoPagesWithTheSame
     const int16_t index = NamedGauge(QStringLiteral("K-1"));
     QvXlsWriter writer;
     Start(writer, "IncAnalysis.xlsx");
-    CInclinoExcelMaker().MakeAnalysisExcelTable(index, *DriftSurvey(Day(2021, 3, 4), 31, true), writer);
+    const auto survey = DriftSurvey(Day(2021, 3, 4), 31, true);
+    const CInclinoCorrectionTable base = DriftBase(31);
+    survey->Info.CalcHeni(base);
+    CInclinoExcelMaker().MakeAnalysisExcelTable(index, *survey, base, writer);
     const QString path = Save(writer, QStringLiteral("analysis.xlsx"));
     const QStringList lines = ReadBack(
         QStringLiteral("t = tp['Page']\n"
@@ -343,7 +363,8 @@ TEST_F(CorrectionWorkbookTest, ACancelInTheWaitWindowDiscardsTheWorkbookUnasked)
     const int16_t index = NamedGauge(QStringLiteral("K-1"));
     QvXlsWriter writer;
     Start(writer, "IncAnalysis.xlsx");
-    CInclinoExcelMaker().MakeAnalysisExcelTable(index, *DriftSurvey(Day(2021, 3, 4), 31, true), writer);
+    const auto survey = DriftSurvey(Day(2021, 3, 4), 31, true);
+    CInclinoExcelMaker().MakeAnalysisExcelTable(index, *survey, survey->Info, writer);
     bool cancelled = false, asked = false;
     QTimer::singleShot(0, [&cancelled] {
         for (QWidget* window : QApplication::topLevelWidgets())

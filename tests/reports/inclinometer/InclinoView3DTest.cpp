@@ -12,6 +12,8 @@
 #include "common/ResourceFolder.h"
 #include "common/forms/WaitWindow.h"
 #include "instruments/inclinometer/correction/CHoseiInfoTable.h"
+#include "instruments/inclinometer/correction/CInclinoCorrector.h"
+#include "instruments/inclinometer/correction/CNejireHoseiTable.h"
 #include "reports/inclinometer/InclinoExcelForm2.h"
 
 #include <QApplication>
@@ -248,10 +250,14 @@ TEST_F(InclinoView3DTest, CorrectedReadingsAreWrittenAsTextsWithTwoDecimals)
     CHoseiInfoTable table;
     const double second = Date(2021, 4, 2, 9, 0) + 5.0 / 86400;
     table.Add(CorrectionEntry(Date(2021, 4, 1), 1.0, {{0.5, 0, 0, 0, 0}, {1.0, 0, 0, 0, 0}}));
-    // The twist-corrected X is the one used; one Y reading alone adds nothing; 7.0 m is no listed depth.
+    // The twist-corrected X is the one used (the 0° pair at 0.5 m turns to an
+    // X of 1.00, level with the 180° reading); one Y reading alone adds
+    // nothing; 7.0 m is no listed depth.
     auto later = CorrectionEntry(second, 1.0, {{0.5, 9, 1, 5, Gap}, {1.0, 0, 2.468, 0, 0}, {7.0, 50, 0, 0, 0}});
-    later->Info.Items(1).NejireX0 = 0;
-    later->Info.Items(1).NejireX180 = 0;
+    CNejireHoseiTable twist;
+    twist.Add(CNejireHoseiRow(0.5, 55.343, 55.343));
+    CInclinoCorrector::Nejire(later->Info, twist);
+    ASSERT_EQ(later->Info.Corrected(1).NejireX0, 1.0);
     table.Add(std::move(later));
     ASSERT_EQ(InclinoRptModule::Export3DViewWorkbookCorrected(gauge, table, path, 0, 1e6, nullptr),
               View3DOutcome::Saved);

@@ -19,8 +19,8 @@ constexpr int32_t BaseChainLimit = 20;
 
 bool HoseiRowComplete(const CInclinoCorrectionRow& r)
 {
-    return r.inX0 != MissingValue && r.InX180 != MissingValue && r.inY0 != MissingValue
-        && r.InY180 != MissingValue;
+    return r.X0 != MissingValue && r.X180 != MissingValue && r.y0 != MissingValue
+        && r.Y180 != MissingValue;
 }
 
 } // namespace
@@ -152,6 +152,13 @@ int CHoseiInfoTable::GetItemIndexFromDate(double date) const
             return i;
     }
     return -1;
+}
+
+const CInclinoCorrectionTable& CHoseiInfoTable::BaseTableOf(const CInclinoCorrectionTable& survey) const
+{
+    static const CInclinoCorrectionTable none;
+    const CHoseiInfoRow* base = GetItemFromDate(survey.BaseSurveyDate);
+    return base ? base->Info : none;
 }
 
 bool CHoseiInfoTable::Equal(const CHoseiInfoTable& other) const

@@ -82,6 +82,9 @@ public:
     const CHoseiInfoRow* GetItemFromDate(double date) const;
     // 1-based index of the first row of the survey date; -1 when none.
     int GetItemIndexFromDate(double date) const;
+    // The table of the survey's base survey, the first row of its base date
+    // as the recalculation finds it; an empty table when there is none.
+    const CInclinoCorrectionTable& BaseTableOf(const CInclinoCorrectionTable& survey) const;
 
     bool Equal(const CHoseiInfoTable& other) const;
     // The row count and the rows; on a read error the table is left as it was.

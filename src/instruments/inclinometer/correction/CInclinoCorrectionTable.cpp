@@ -6,6 +6,7 @@
 #include "instruments/inclinometer/correction/detail/CorrectionHeni.h"
 #include "instruments/inclinometer/correction/detail/CorrectionRowMatch.h"
 #include "instruments/inclinometer/correction/detail/CorrectionSurveyRows.h"
+#include "instruments/inclinometer/correction/detail/CorrectionTwist.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +16,7 @@ bool CInclinoCorrectionRow::Equal(const CInclinoCorrectionRow& o) const
 {
     if (this == &o)
         return true;
-    return Depth == o.Depth && X0 == o.X0 && X180 == o.X180 && y0 == o.y0 && Y180 == o.Y180
-        && DriftedX0 == o.DriftedX0 && DriftedX180 == o.DriftedX180 && DriftedY0 == o.DriftedY0
-        && DriftedY180 == o.DriftedY180 && NejireX0 == o.NejireX0 && NejireX180 == o.NejireX180
-        && NejireY0 == o.NejireY0 && NejireY180 == o.NejireY180 && KukanHeniX == o.KukanHeniX
-        && KukanHeniY == o.KukanHeniY && RuisekiHeniX == o.RuisekiHeniX && RuisekiHeniY == o.RuisekiHeniY;
+    return Depth == o.Depth && X0 == o.X0 && X180 == o.X180 && y0 == o.y0 && Y180 == o.Y180;
 }
 
 void CInclinoCorrectionRow::CopyFrom(const CInclinoCorrectionRow& s)
@@ -29,18 +26,6 @@ void CInclinoCorrectionRow::CopyFrom(const CInclinoCorrectionRow& s)
     X180 = s.X180;
     y0 = s.y0;
     Y180 = s.Y180;
-    DriftedX0 = s.DriftedX0;
-    DriftedX180 = s.DriftedX180;
-    DriftedY0 = s.DriftedY0;
-    DriftedY180 = s.DriftedY180;
-    NejireX0 = s.NejireX0;
-    NejireX180 = s.NejireX180;
-    NejireY0 = s.NejireY0;
-    NejireY180 = s.NejireY180;
-    KukanHeniX = s.KukanHeniX;
-    KukanHeniY = s.KukanHeniY;
-    RuisekiHeniX = s.RuisekiHeniX;
-    RuisekiHeniY = s.RuisekiHeniY;
 }
 
 std::unique_ptr<CInclinoCorrectionRow> CInclinoCorrectionRow::Clone() const
@@ -62,32 +47,65 @@ void CInclinoCorrectionTable::Add(std::unique_ptr<CInclinoCorrectionRow> row)
     rows_.push_back(*row);
 }
 
+void CInclinoCorrectionTable::Clear()
+{
+    rows_.clear();
+    shift_[0].rows = shift_[1].rows = 0;
+    turns_.reset();
+    heniRows_ = 0;
+}
+
+CInclinoCorrectedReadings CInclinoCorrectionTable::Corrected(int index) const
+{
+    const size_t i = CheckedIndex(index);
+    const CInclinoCorrectionRow& row = rows_[i];
+    CInclinoCorrectedReadings r;
+    r.X0 = row.X0;
+    r.X180 = row.X180;
+    r.y0 = row.y0;
+    r.Y180 = row.Y180;
+    // As the zero-point correction gave them: a pair of readings with one
+    // missing has none.
+    const auto drift = [i](const Shift& shift, double w0, double w180, double& d0, double& d180) {
+        const bool drifted = i < shift.rows && w0 != MissingValue && w180 != MissingValue;
+        d0 = drifted ? w0 + shift.half : MissingValue;
+        d180 = drifted ? w180 - shift.half : MissingValue;
+    };
+    drift(shift_[0], r.X0, r.X180, r.DriftedX0, r.DriftedX180);
+    drift(shift_[1], r.y0, r.Y180, r.DriftedY0, r.DriftedY180);
+    if (turns_ && i < turns_->size())
+        CorrectionTwist::TurnReadings(r, (*turns_)[i]);
+    return r;
+}
+
+void CInclinoCorrectionTable::ApplyShift(int32_t axis, double shiftAmount)
+{
+    (axis == 0 ? ShiftAmountX : ShiftAmountY) = shiftAmount;
+    Shift& shift = shift_[axis == 0 ? 0 : 1];
+    shift.rows = RequestDrift(axis) ? rows_.size() : 0;
+    shift.half = shiftAmount / 2;
+}
+
 void CInclinoCorrectionTable::ClearNejire()
 {
-    for (CInclinoCorrectionRow& row : rows_)
-        row.NejireX0 = row.NejireX180 = row.NejireY0 = row.NejireY180 = MissingValue;
+    turns_.reset();
+}
+
+void CInclinoCorrectionTable::SetTurns(std::shared_ptr<const std::vector<CorrectionTwist::Turn>> turns)
+{
+    turns_ = std::move(turns);
 }
 
 void CInclinoCorrectionTable::ClearDrift(int32_t axis)
 {
-    if (axis == 0) {
-        ShiftAmountX = MissingValue;
-        for (CInclinoCorrectionRow& row : rows_)
-            row.DriftedX0 = row.DriftedX180 = MissingValue;
-    } else {
-        ShiftAmountY = MissingValue;
-        for (CInclinoCorrectionRow& row : rows_)
-            row.DriftedY0 = row.DriftedY180 = MissingValue;
-    }
+    (axis == 0 ? ShiftAmountX : ShiftAmountY) = MissingValue;
+    shift_[axis == 0 ? 0 : 1].rows = 0;
 }
 
 void CInclinoCorrectionTable::ClearHeni()
 {
-    for (CInclinoCorrectionRow& row : rows_) {
-        for (double* v : {&row.KukanHeniX, &row.KukanHeniY, &row.RuisekiHeniX, &row.RuisekiHeniY, &row.BaseX0,
-                          &row.BaseX180, &row.BaseY0, &row.BaseY180, &row.GraphX0, &row.GraphX180, &row.GraphY0, &row.GraphY180})
-            *v = MissingValue;
-    }
+    heni_ = HeniState::Cleared;
+    heniRows_ = 0;
 }
 
 int CInclinoCorrectionTable::GetDepthIndex(double depth) const
@@ -111,29 +129,98 @@ const CInclinoCorrectionRow* CInclinoCorrectionTable::GetRowFromDepth(double dep
     return index < 0 ? nullptr : &Items(index);
 }
 
-void CInclinoCorrectionTable::CalcHeni(const CInclinoCorrectionTable& base)
+void CInclinoCorrectionTable::CalcHeni(const CInclinoCorrectionTable&)
 {
     if (rows_.empty())
         return;
-    // One survey's shares at a time, reused from survey to survey.
-    thread_local std::vector<CInclinoDirectionShares> shares;
-    shares.resize(rows_.size());
-    CorrectionHeni::CalcHeni(rows_, CoefReg, base.rows_, base.CoefReg, CorrectionRowMatch(base, *this), shares);
+    heni_ = HeniState::Worked;
+    heniRows_ = rows_.size();
+}
+
+std::vector<CInclinoDirectionValues> CInclinoCorrectionTable::CurrentReadings(size_t rows) const
+{
+    std::vector<CInclinoDirectionValues> readings(rows);
+    for (size_t i = 0; i < rows; ++i) {
+        const CInclinoCorrectedReadings r = Corrected(static_cast<int>(i) + 1);
+        readings[i] = {r.GetCurrentX0(), r.GetCurrentX180(), r.GetCurrentY0(), r.GetCurrentY180()};
+    }
+    return readings;
+}
+
+void CInclinoCorrectionTable::WorkHeni(const CInclinoCorrectionTable& base, size_t rows,
+                                       std::span<CInclinoDisplacements> heni, std::span<CInclinoDirectionShares> shares,
+                                       std::span<CInclinoDirectionValues> graph) const
+{
+    if (rows == 0)
+        return;
+    const std::vector<CInclinoDirectionValues> own = CurrentReadings(rows);
+    const std::vector<CInclinoDirectionValues> baseOwn =
+        &base == this && rows == rows_.size() ? own : base.CurrentReadings(base.rows_.size());
+    const std::span<const CInclinoCorrectionRow> depthRows(rows_.data(), rows);
+    CorrectionHeni::CalcHeni(depthRows, own, CoefReg, baseOwn, base.CoefReg, CorrectionRowMatch(base, *this),
+                             heni.first(rows), shares.first(rows), graph.empty() ? graph : graph.first(rows));
+}
+
+std::vector<CInclinoDisplacements> CInclinoCorrectionTable::Displacements(const CInclinoCorrectionTable& base) const
+{
+    std::vector<CInclinoDisplacements> heni(rows_.size());
+    if (heni_ != HeniState::Worked && heni_ != HeniState::Copied)
+        return heni;
+    std::vector<CInclinoDirectionShares> shares(rows_.size());
+    WorkHeni(base, std::min(heniRows_, rows_.size()), heni, shares, {});
+    return heni;
 }
 
 std::vector<CInclinoDirectionShares> CInclinoCorrectionTable::CalcDirectionShares(const CInclinoCorrectionTable& base) const
 {
     std::vector<CInclinoDirectionShares> shares(rows_.size());
-    if (rows_.empty())
-        return shares;
-    std::vector<CInclinoCorrectionRow> rows = rows_;
-    CorrectionHeni::CalcHeni(rows, CoefReg, base.rows_, base.CoefReg, CorrectionRowMatch(base, *this), shares);
+    std::vector<CInclinoDisplacements> heni(rows_.size());
+    WorkHeni(base, rows_.size(), heni, shares, {});
     return shares;
+}
+
+std::vector<CInclinoDirectionValues> CInclinoCorrectionTable::BaseReadings(const CInclinoCorrectionTable& base) const
+{
+    std::vector<CInclinoDirectionValues> readings(rows_.size());
+    if (heni_ != HeniState::Worked)
+        return readings;
+    const CorrectionRowMatch baseRows(base, *this);
+    const size_t worked = std::min(heniRows_, rows_.size());
+    for (size_t i = 0; i < worked; ++i) {
+        const int at = baseRows.Find(static_cast<int>(i) + 1);
+        if (at < 0)
+            continue;
+        const CInclinoCorrectedReadings b = base.Corrected(at);
+        readings[i] = {b.GetCurrentX0(), b.GetCurrentX180(), b.GetCurrentY0(), b.GetCurrentY180()};
+    }
+    return readings;
+}
+
+std::vector<CInclinoDirectionValues> CInclinoCorrectionTable::GraphValues(const CInclinoCorrectionTable& base) const
+{
+    if (heni_ == HeniState::NotWorked || heni_ == HeniState::Copied)
+        return std::vector<CInclinoDirectionValues>(rows_.size(), CInclinoDirectionValues{0.0, 0.0, 0.0, 0.0});
+    std::vector<CInclinoDirectionValues> graph(rows_.size());
+    if (heni_ == HeniState::Cleared)
+        return graph;
+    std::vector<CInclinoDisplacements> heni(rows_.size());
+    std::vector<CInclinoDirectionShares> shares(rows_.size());
+    WorkHeni(base, std::min(heniRows_, rows_.size()), heni, shares, graph);
+    return graph;
 }
 
 bool CInclinoCorrectionTable::Equal(const CInclinoCorrectionTable& other) const
 {
-    return OneBasedListOps::ItemsEqual(*this, other);
+    if (!OneBasedListOps::ItemsEqual(*this, other))
+        return false;
+    for (int i = 1; i <= count(); ++i) {
+        const CInclinoCorrectedReadings a = Corrected(i), b = other.Corrected(i);
+        if (!(a.DriftedX0 == b.DriftedX0 && a.DriftedX180 == b.DriftedX180 && a.DriftedY0 == b.DriftedY0
+              && a.DriftedY180 == b.DriftedY180 && a.NejireX0 == b.NejireX0 && a.NejireX180 == b.NejireX180
+              && a.NejireY0 == b.NejireY0 && a.NejireY180 == b.NejireY180))
+            return false;
+    }
+    return true;
 }
 
 void CInclinoCorrectionTable::FileLoad(BinaryReader& reader, int32_t, const QString&)
@@ -167,11 +254,14 @@ void CInclinoCorrectionTable::CopyFrom(const CInclinoCorrectionTable& source)
     RequestDriftX = source.RequestDriftX;
     RequestDriftY = source.RequestDriftY;
     CoefReg = source.CoefReg;
-    // As each row's Clone: only what CopyFrom copies, the rest as a new row has it.
-    std::vector<CInclinoCorrectionRow> rows(source.rows_.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].CopyFrom(source.rows_[i]);
-    rows_ = std::move(rows);
+    rows_ = source.rows_;
+    shift_[0] = source.shift_[0];
+    shift_[1] = source.shift_[1];
+    turns_ = source.turns_;
+    // The displacements come along, what was worked out on the way to them not.
+    const bool worked = source.heni_ == HeniState::Worked || source.heni_ == HeniState::Copied;
+    heni_ = HeniState::Copied;
+    heniRows_ = worked ? source.heniRows_ : 0;
 }
 
 std::unique_ptr<CInclinoCorrectionTable> CInclinoCorrectionTable::Clone() const
@@ -208,15 +298,8 @@ bool CInclinoCorrectionTable::SetInputData(int32_t inclinoIndex, int32_t surveyI
         if (r < 0)
             continue;
         const auto at = static_cast<size_t>(r);
-        // A copy of a new row: emplace_back() would first clear it to zeros.
-        static const CInclinoCorrectionRow newRow;
-        CInclinoCorrectionRow& row = rows_.emplace_back(newRow);
-        row.Depth = depth;
-        // A missing raw reading is MissingValue, which the working reading then holds too.
-        row.inX0 = row.X0 = survey->X0[at];
-        row.InX180 = row.X180 = survey->X180[at];
-        row.inY0 = row.y0 = survey->Y0[at];
-        row.InY180 = row.Y180 = survey->Y180[at];
+        // A missing reading is MissingValue in the row too.
+        rows_.push_back({depth, survey->X0[at], survey->X180[at], survey->Y0[at], survey->Y180[at]});
         ++ValidValueRows;
     }
     return true;

@@ -12,6 +12,10 @@
 class BinaryReader;
 class BinaryWriter;
 
+namespace CorrectionTwist {
+struct Turn;
+}
+
 // The correction levels a reader can ask a row for.
 namespace HoseiLevel {
 inline constexpr int32_t Working = 0;
@@ -35,15 +39,28 @@ inline double ReadingAt(int32_t level, double working, double drifted, double ne
 }
 } // namespace HoseiLevel
 
-// One depth of a survey under correction: its raw readings, the working,
-// zero-point corrected and twist-corrected readings, and the displacement
-// against the base survey. MissingValue marks every absent value. The shares
-// of the two directions are not kept (see CInclinoDirectionShares): a row is
-// held for every depth of every survey, and only the displacement's own
-// working reads them.
+// One depth of a survey under correction: its depth and readings, the
+// survey's own, which no correction changes. MissingValue marks every absent
+// value. A row is held for every depth of every survey, so nothing that
+// follows from other values is kept in it: the corrected readings, the
+// displacements, the base readings and the graph values are worked out by the
+// table for the survey shown (CInclinoCorrectionTable::Corrected,
+// Displacements, BaseReadings, GraphValues).
 class CInclinoCorrectionRow {
 public:
-    // The reading of a direction at a correction level: 0 the working reading,
+    // Compares and copies the depth and the readings.
+    bool Equal(const CInclinoCorrectionRow& other) const;
+    void CopyFrom(const CInclinoCorrectionRow& source);
+    std::unique_ptr<CInclinoCorrectionRow> Clone() const;
+
+    double Depth = MissingValue;
+    double X0 = MissingValue, X180 = MissingValue, y0 = MissingValue, Y180 = MissingValue;
+};
+
+// The readings of one row with its zero-point corrected (Drifted) and
+// twist-corrected (Nejire) readings, as the table's corrections give them.
+struct CInclinoCorrectedReadings {
+    // The reading of a direction at a correction level: 0 the reading itself,
     // 1 the zero-point corrected one where there is one, 2 the twist-corrected
     // one where there is one; 0 for any other level.
     double GetX0(int32_t level) const { return HoseiLevel::ReadingAt(level, X0, DriftedX0, NejireX0); }
@@ -55,22 +72,21 @@ public:
     double GetCurrentY0() const { return GetY0(HoseiLevel::MostCorrected); }
     double GetCurrentY180() const { return GetY180(HoseiLevel::MostCorrected); }
 
-    // Compares and copies the depth, the working and corrected readings and
-    // the displacements; the raw and base readings and the graph values are
-    // neither compared nor copied.
-    bool Equal(const CInclinoCorrectionRow& other) const;
-    void CopyFrom(const CInclinoCorrectionRow& source);
-    std::unique_ptr<CInclinoCorrectionRow> Clone() const;
-
-    double Depth = MissingValue;
-    double inX0 = 0.0, InX180 = 0.0, inY0 = 0.0, InY180 = 0.0;
     double X0 = MissingValue, X180 = MissingValue, y0 = MissingValue, Y180 = MissingValue;
     double DriftedX0 = MissingValue, DriftedX180 = MissingValue, DriftedY0 = MissingValue, DriftedY180 = MissingValue;
     double NejireX0 = MissingValue, NejireX180 = MissingValue, NejireY0 = MissingValue, NejireY180 = MissingValue;
+};
+
+// The interval (Kukan) and cumulative (Ruiseki) displacements of a row
+// against the base survey.
+struct CInclinoDisplacements {
     double KukanHeniX = MissingValue, KukanHeniY = MissingValue;
     double RuisekiHeniX = MissingValue, RuisekiHeniY = MissingValue;
-    double BaseX0 = MissingValue, BaseX180 = MissingValue, BaseY0 = MissingValue, BaseY180 = MissingValue;
-    double GraphX0 = 0.0, GraphX180 = 0.0, GraphY0 = 0.0, GraphY180 = 0.0;
+};
+
+// One value for each of a row's four directions.
+struct CInclinoDirectionValues {
+    double X0 = MissingValue, X180 = MissingValue, Y0 = MissingValue, Y180 = MissingValue;
 };
 
 // The shares of a row's 0° and 180° directions in its interval (Kukan) and
@@ -83,31 +99,48 @@ struct CInclinoDirectionShares {
 // The correction data of one survey, one row per depth (shallow to deep when
 // built by SetInputData). Only the survey date, the base survey date and the
 // two drift requests are saved; the rows are rebuilt from the readings.
-// The rows lie side by side, as every step walks them all in turn: a
-// reference to a row holds only until rows are added or the table is copied into.
+// The rows lie side by side and hold the readings only: the table keeps what
+// the corrections found (each axis's shift amount, each row's twist angle,
+// whether the displacements were worked out) and works out the corrected
+// values from them for the rows there were when each correction was made.
+// A reference to a row holds only until rows are added or the table is copied into.
 class CInclinoCorrectionTable {
 public:
     int count() const { return static_cast<int>(rows_.size()); }
     // The row at a 1-based index; an index outside 1..count() is an error of the caller.
     CInclinoCorrectionRow& Items(int index) { return rows_[CheckedIndex(index)]; }
     const CInclinoCorrectionRow& Items(int index) const { return rows_[CheckedIndex(index)]; }
-    // Appends a copy of the row.
+    // Appends a copy of the row; it has no corrected values.
     void Add(std::unique_ptr<CInclinoCorrectionRow> row);
     void Add(const CInclinoCorrectionRow& row) { rows_.push_back(row); }
-    void Clear() { rows_.clear(); }
+    // Removes the rows and every correction of them.
+    void Clear();
     std::span<CInclinoCorrectionRow> Rows() { return rows_; }
     std::span<const CInclinoCorrectionRow> Rows() const { return rows_; }
 
     // The X request for axis 0, the Y request for any other axis.
     bool RequestDrift(int32_t axis) const { return axis == 0 ? RequestDriftX : RequestDriftY; }
 
+    // The readings of the row at a 1-based index with its corrected readings.
+    CInclinoCorrectedReadings Corrected(int index) const;
+    // The zero-point corrected reading where there is one, else the reading,
+    // of a direction of the axis (0 X, any other Y) at a 0-based row.
+    double ZeroPointReading(size_t row, int32_t axis, bool opposite) const;
+
+    // Gives every row the zero-point corrected readings of the shift amount
+    // on the axis (0 X, any other Y) when its drift is requested, none when
+    // not (a row with an incomplete pair gets none), and keeps the amount.
+    void ApplyShift(int32_t axis, double shiftAmount);
     // Sets the twist-corrected readings of every row to missing.
     void ClearNejire();
+    // Twist-corrects the rows by these turns, one a row from the first (no
+    // correction where there is none); they must stay as they are.
+    void SetTurns(std::shared_ptr<const std::vector<CorrectionTwist::Turn>> turns);
     // Sets the axis's shift amount and zero-point corrected readings to
     // missing (0 X, any other value Y); the working readings stay.
     void ClearDrift(int32_t axis);
-    // Sets the displacements, the base readings and the graph values of every row
-    // to missing, for a survey whose analysis is not available.
+    // Sets the displacements of every row to missing, and so its base
+    // readings and graph values, for a survey whose analysis is not available.
     void ClearHeni();
 
     // Takes in the survey `surveyIndex` of the inclinometer `inclinoIndex`:
@@ -122,21 +155,35 @@ public:
     CInclinoCorrectionRow* GetRowFromDepth(double depth);
     const CInclinoCorrectionRow* GetRowFromDepth(double depth) const;
 
-    // The interval, cumulative and graph displacements of every row against
-    // the base survey's table (which may be this table). A value derived from
-    // a missing one is missing. A table without rows is left as it is.
+    // Marks the displacements of every row as worked out against the base
+    // survey's table (which may be this table): Displacements, BaseReadings
+    // and GraphValues then work them out. A table without rows is left as it is.
     void CalcHeni(const CInclinoCorrectionTable& base);
-    // The direction shares, one per row, that CalcHeni against the base works
-    // out on the way to the displacements; the rows are left as they are.
+    // The interval and cumulative displacements, one per row, against the
+    // base survey's table as it is. A value derived from a missing one is
+    // missing; all are missing where they were not worked out or were cleared.
+    std::vector<CInclinoDisplacements> Displacements(const CInclinoCorrectionTable& base) const;
+    // The direction shares, one per row, that the displacements against the
+    // base are worked out through, whether or not they were.
     std::vector<CInclinoDirectionShares> CalcDirectionShares(const CInclinoCorrectionTable& base) const;
+    // What the displacements were worked out against, one per row, from the
+    // base survey's table as it is: the most corrected readings of the base's
+    // row of the row's depth. Missing where there are no displacements (not
+    // worked out, or cleared) or the base has no row of the depth.
+    std::vector<CInclinoDirectionValues> BaseReadings(const CInclinoCorrectionTable& base) const;
+    // The graph values, one per row: each direction's cumulative share less
+    // the drift trend of the bottom rows, as the displacements against the
+    // base give them. Missing after ClearHeni; 0 before any displacements were worked out.
+    std::vector<CInclinoDirectionValues> GraphValues(const CInclinoCorrectionTable& base) const;
 
-    // Compares the rows only, not the table's own fields.
+    // Compares the rows only (their readings), not the table's own fields.
     bool Equal(const CInclinoCorrectionTable& other) const;
     // The saved fields; on a read error the table is left as it was.
     void FileLoad(BinaryReader& reader, int32_t mode = 0, const QString& version = {});
     void FileSave(BinaryWriter& writer, int32_t mode = 0, const QString& version = {}) const;
-    // Copies the dates, shift amounts, requests and coefficient and clones the
-    // rows; ValidValueRows and DriftedMark stay.
+    // Copies the dates, shift amounts, requests and coefficient, the rows and
+    // their corrected readings and displacements; ValidValueRows and
+    // DriftedMark stay. The copy has no base readings and its graph values are 0.
     void CopyFrom(const CInclinoCorrectionTable& source);
     std::unique_ptr<CInclinoCorrectionTable> Clone() const;
 
@@ -151,7 +198,39 @@ public:
     double ShiftAmountY = MissingValue;
 
 private:
+    // Whether the rows' displacements were worked out, copied from a table
+    // where they were, cleared, or neither.
+    enum class HeniState : uint8_t { NotWorked, Cleared, Copied, Worked };
+    // The zero-point correction of one axis: the first `rows` rows have it.
+    struct Shift {
+        size_t rows = 0;
+        double half = 0.0;
+    };
+
     size_t CheckedIndex(int index) const;
+    // The most corrected readings of the first `rows` rows.
+    std::vector<CInclinoDirectionValues> CurrentReadings(size_t rows) const;
+    // The displacements, shares and graph values of the first `rows` rows
+    // against the base, one of each a row; `graph` may be empty for none.
+    void WorkHeni(const CInclinoCorrectionTable& base, size_t rows, std::span<CInclinoDisplacements> heni,
+                  std::span<CInclinoDirectionShares> shares, std::span<CInclinoDirectionValues> graph) const;
 
     std::vector<CInclinoCorrectionRow> rows_;
+    Shift shift_[2];
+    std::shared_ptr<const std::vector<CorrectionTwist::Turn>> turns_;
+    HeniState heni_ = HeniState::NotWorked;
+    // The rows there were when the displacements were worked out.
+    size_t heniRows_ = 0;
 };
+
+inline double CInclinoCorrectionTable::ZeroPointReading(size_t row, int32_t axis, bool opposite) const
+{
+    const CInclinoCorrectionRow& r = rows_[row];
+    const Shift& shift = shift_[axis == 0 ? 0 : 1];
+    const double w0 = axis == 0 ? r.X0 : r.y0;
+    const double w180 = axis == 0 ? r.X180 : r.Y180;
+    const bool drifted = row < shift.rows && w0 != MissingValue && w180 != MissingValue;
+    const double working = opposite ? w180 : w0;
+    const double corrected = !drifted ? MissingValue : opposite ? w180 - shift.half : w0 + shift.half;
+    return corrected != MissingValue ? corrected : working;
+}

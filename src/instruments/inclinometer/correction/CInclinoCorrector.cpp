@@ -21,14 +21,10 @@ inline bool CorrectorPresent(double v)
     return v != MissingValue;
 }
 
-// The fields of one axis of a row.
+// The readings of one axis of a row.
 struct CorrectorAxis {
     double CInclinoCorrectionRow::*working0;
     double CInclinoCorrectionRow::*working180;
-    double CInclinoCorrectionRow::*drifted0;
-    double CInclinoCorrectionRow::*drifted180;
-    double CInclinoCorrectionRow::*raw0;
-    double CInclinoCorrectionRow::*raw180;
 };
 
 // Axis 0 is X, any other Y.
@@ -36,37 +32,37 @@ inline CorrectorAxis AxisOf(int32_t axis)
 {
     using R = CInclinoCorrectionRow;
     if (axis == 0)
-        return {&R::X0, &R::X180, &R::DriftedX0, &R::DriftedX180, &R::inX0, &R::InX180};
-    return {&R::y0, &R::Y180, &R::DriftedY0, &R::DriftedY180, &R::inY0, &R::InY180};
+        return {&R::X0, &R::X180};
+    return {&R::y0, &R::Y180};
 }
 
-// The zero-point corrected reading where there is one, else the working one.
-inline double ZeroPointReading(const CInclinoCorrectionRow& row, double CInclinoCorrectionRow::*working,
-                               double CInclinoCorrectionRow::*drifted)
+// Whether both zero-point corrected readings of the axis are present at the
+// 0-based row. A pair is corrected only when both its readings are present,
+// and then a corrected reading that is missing falls back on the reading: a
+// zero-point corrected reading is present exactly where the reading is.
+inline bool CompletePair(const CInclinoCorrectionTable& table, size_t row, int32_t axis)
 {
-    return CorrectorPresent(row.*drifted) ? row.*drifted : row.*working;
+    const CInclinoCorrectionRow& r = table.Rows()[row];
+    return axis == 0 ? CorrectorPresent(r.X0) && CorrectorPresent(r.X180)
+                     : CorrectorPresent(r.y0) && CorrectorPresent(r.Y180);
 }
 
 // Whether the base's row and the target's row of the same depth are a
 // candidate of the axis: both with complete zero-point corrected readings.
-inline bool IsCandidate(const CInclinoCorrectionRow& b, const CInclinoCorrectionRow& g, const CorrectorAxis& f)
+inline bool IsCandidate(const CInclinoCorrectionTable& base, size_t b, const CInclinoCorrectionTable& target,
+                        size_t g, int32_t axis)
 {
-    return CorrectorPresent(ZeroPointReading(b, f.working0, f.drifted0))
-        && CorrectorPresent(ZeroPointReading(b, f.working180, f.drifted180))
-        && CorrectorPresent(ZeroPointReading(g, f.working0, f.drifted0))
-        && CorrectorPresent(ZeroPointReading(g, f.working180, f.drifted180));
+    return CompletePair(base, b, axis) && CompletePair(target, g, axis);
 }
 
-// The target's row of the depth of the base's row `i`; null when the base's
-// row has no depth or the target no row of it.
-inline const CInclinoCorrectionRow* PairedRow(std::span<const CInclinoCorrectionRow> baseRows, size_t i,
-                                              std::span<const CInclinoCorrectionRow> targetRows,
-                                              const CorrectionRowMatch& match)
+// The target's 0-based row of the depth of the base's row `i`; -1 when the
+// base's row has no depth or the target no row of it.
+inline int PairedRow(std::span<const CInclinoCorrectionRow> baseRows, size_t i, const CorrectionRowMatch& match)
 {
     if (!CorrectorPresent(baseRows[i].Depth))
-        return nullptr;
+        return -1;
     const int at = match.Find(int(i) + 1);
-    return at < 0 ? nullptr : &targetRows[size_t(at - 1)];
+    return at < 0 ? -1 : at - 1;
 }
 
 } // namespace
@@ -248,15 +244,13 @@ void CInclinoCorrector::ScanCandidates(const CInclinoCorrectionTable& base, cons
 {
     const double lowerLimit = lower_ + LayerDepthTolerance;
     const double upperLimit = upper_ + LayerDepthTolerance;
-    const CorrectorAxis fields[2] = {AxisOf(0), AxisOf(1)};
     const auto baseRows = base.Rows();
-    const auto targetRowList = target.Rows();
     for (size_t i = 0; i < baseRows.size(); ++i) {
-        const CInclinoCorrectionRow* g = PairedRow(baseRows, i, targetRowList, targetRows);
-        if (!g)
+        const int g = PairedRow(baseRows, i, targetRows);
+        if (g < 0)
             continue;
         for (int axis : {0, 1}) {
-            if (axes[axis] && IsCandidate(baseRows[i], *g, fields[axis]))
+            if (axes[axis] && IsCandidate(base, i, target, size_t(g), axis))
                 scans[axis].Take(baseRows[i].Depth, i, lowerLimit, upperLimit);
         }
     }
@@ -293,16 +287,15 @@ void CInclinoCorrector::CalcLayerShiftAmount(int32_t axis, const ShiftScan& scan
     const auto targetRowList = target.Rows();
     double sum = 0;
     for (size_t i = upper.row; upperIndex_ <= lowerIndex_ && i <= scan.lower.row; ++i) {
-        const CInclinoCorrectionRow& b = baseRows[i];
-        const CInclinoCorrectionRow* paired = PairedRow(baseRows, i, targetRowList, targetRows);
-        if (!paired || !IsCandidate(b, *paired, f))
+        const int paired = PairedRow(baseRows, i, targetRows);
+        if (paired < 0 || !IsCandidate(base, i, target, size_t(paired), axis))
             continue;
-        const CInclinoCorrectionRow& g = *paired;
-        const double base0 = ZeroPointReading(b, f.working0, f.drifted0) * base.CoefReg;
-        const double base180 = ZeroPointReading(b, f.working180, f.drifted180) * base.CoefReg;
-        // The target's own raw readings, never an earlier correction of them.
-        const double target0 = g.*f.raw0 * target.CoefReg;
-        const double target180 = g.*f.raw180 * target.CoefReg;
+        const CInclinoCorrectionRow& g = targetRowList[size_t(paired)];
+        const double base0 = base.ZeroPointReading(i, axis, false) * base.CoefReg;
+        const double base180 = base.ZeroPointReading(i, axis, true) * base.CoefReg;
+        // The target's own readings, never an earlier correction of them.
+        const double target0 = g.*f.working0 * target.CoefReg;
+        const double target180 = g.*f.working180 * target.CoefReg;
         sum += (target0 - target180) * 0.5 - (base0 - base180) * 0.5;
     }
     const double shift = (-sum / 0.5) / (lowerIndex_ - upperIndex_ + 1) / coefficient;
@@ -311,25 +304,5 @@ void CInclinoCorrector::CalcLayerShiftAmount(int32_t axis, const ShiftScan& scan
 
 void CInclinoCorrector::DriftRow(CInclinoCorrectionTable& target, int32_t axis) const
 {
-    (axis == 0 ? target.ShiftAmountX : target.ShiftAmountY) = ShiftAmount;
-    const CorrectorAxis f = AxisOf(axis);
-    const bool requested = target.RequestDrift(axis);
-    const double half = ShiftAmount / 2;
-    for (CInclinoCorrectionRow& row : target.Rows()) {
-        double& working0 = row.*f.working0;
-        double& working180 = row.*f.working180;
-        double& drifted0 = row.*f.drifted0;
-        double& drifted180 = row.*f.drifted180;
-        const double raw0 = row.*f.raw0;
-        const double raw180 = row.*f.raw180;
-        if (requested && CorrectorPresent(working0) && CorrectorPresent(working180)) {
-            drifted0 = raw0 + half;
-            drifted180 = raw180 - half;
-        } else {
-            drifted0 = MissingValue;
-            drifted180 = MissingValue;
-            working0 = raw0;
-            working180 = raw180;
-        }
-    }
+    target.ApplyShift(axis, ShiftAmount);
 }

@@ -2,6 +2,7 @@
 
 #include "common/QvMath.h"
 #include "common/TypeModule.h"
+#include "instruments/inclinometer/correction/CHoseiInfoTable.h"
 #include "instruments/inclinometer/correction/CInclinoCorrectionTable.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 #include "instruments/inclinometer/correction/detail/InclinoPicture.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -55,13 +58,14 @@ DrawerPanel MakeDrawerPanel(double left, double top, double right, double bottom
 }
 
 // Segments from each row to the next; a missing value breaks the line.
+// `value` gives the value of a 1-based row.
 void DrawerProfile(InclinoPicture& pic, const DrawerPanel& p, const CInclinoCorrectionTable& dt,
-                   const std::function<double(const CInclinoCorrectionRow&)>& value)
+                   const std::function<double(int)>& value)
 {
     for (int i = 1; i < dt.count(); ++i) {
         const CInclinoCorrectionRow& a = dt.Items(i);
         const CInclinoCorrectionRow& b = dt.Items(i + 1);
-        const double va = value(a), vb = value(b);
+        const double va = value(i), vb = value(i + 1);
         if (!DrawerPresent(va) || !DrawerPresent(vb) || !DrawerPresent(a.Depth) || !DrawerPresent(b.Depth))
             continue;
         pic.Line(p.X(va), p.Y(a.Depth), p.X(vb), p.Y(b.Depth));
@@ -85,9 +89,10 @@ constexpr uint32_t DrawerOppositeSide = Rgb::Rgb(97, 235, 215);
 
 } // namespace
 
-void CInclinoDrawer::Init(const CInclinoCorrectionTable& dt, const CTaoreNejireHoseiInfo&)
+void CInclinoDrawer::Init(const CInclinoCorrectionTable& dt, const CTaoreNejireHoseiInfo& info)
 {
     dt_ = &dt;
+    info_ = &info;
 }
 
 void CInclinoDrawer::SetScaleH(double worldLeft, double worldRight, int32_t axisType)
@@ -104,15 +109,25 @@ void CInclinoDrawer::SetScaleV(double worldTop, double worldBottom, int32_t axis
 
 void CInclinoDrawer::CalcAutoScale()
 {
+    if (!dt_ || !info_ || dt_->count() == 0)
+        return;
+    CalcAutoScale(dt_->Displacements(info_->HoseiInfoTable.BaseTableOf(*dt_)));
+}
+
+void CInclinoDrawer::CalcAutoScale(std::span<const CInclinoDisplacements> heni)
+{
     if (!dt_ || dt_->count() == 0)
         return;
+    if (heni.size() != size_t(dt_->count()))
+        throw std::invalid_argument("one displacement a row");
     const QvMath_& math = QvMath_::Instance();
     for (int axis = 0; axis < 2; ++axis) {
         WorldTop[axis] = 0;
         WorldBottom[axis] = dt_->Items(dt_->count()).Depth;
         double largest = -9999999, smallest = 9999999;
         for (int i = 1; i <= dt_->count(); ++i) {
-            const double v = axis == 0 ? dt_->Items(i).RuisekiHeniX : dt_->Items(i).RuisekiHeniY;
+            const CInclinoDisplacements& h = heni[size_t(i - 1)];
+            const double v = axis == 0 ? h.RuisekiHeniX : h.RuisekiHeniY;
             if (!DrawerPresent(v))
                 continue;
             if (v < smallest)
@@ -138,23 +153,49 @@ void CInclinoDrawer::CalcAutoScale()
 void CInclinoDrawer::Draw(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
                           const CTaoreNejireHoseiInfo& info, double viewDepth, bool individualGraphVisible)
 {
-    DrawGraph(pbox, pixels, dt, info, viewDepth > 0 ? viewDepth : MissingValue,
+    const CInclinoCorrectionTable& base = info.HoseiInfoTable.BaseTableOf(dt);
+    const std::vector<CInclinoDisplacements> heni = dt.Displacements(base);
+    // The sides are worked out only when they are drawn.
+    const std::vector<CInclinoDirectionValues> graph = individualGraphVisible
+        ? dt.GraphValues(base)
+        : std::vector<CInclinoDirectionValues>(size_t(dt.count()));
+    Draw(pbox, pixels, dt, CInclinoGraphRows{heni, graph}, info, viewDepth, individualGraphVisible);
+}
+
+void CInclinoDrawer::Draw(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
+                          const CInclinoGraphRows& rows, const CTaoreNejireHoseiInfo& info, double viewDepth,
+                          bool individualGraphVisible)
+{
+    DrawGraph(pbox, pixels, dt, rows, info, viewDepth > 0 ? viewDepth : MissingValue,
               individualGraphVisible ? Profiles::CombinedAndSides : Profiles::Combined);
 }
 
 void CInclinoDrawer::Draw2(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
                            const CTaoreNejireHoseiInfo& info, const double& viewDepth)
 {
-    DrawGraph(pbox, pixels, dt, info, viewDepth, Profiles::SidesOnly);
+    const CInclinoCorrectionTable& base = info.HoseiInfoTable.BaseTableOf(dt);
+    Draw2(pbox, pixels, dt, CInclinoGraphRows{dt.Displacements(base), dt.GraphValues(base)}, info, viewDepth);
+}
+
+void CInclinoDrawer::Draw2(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
+                           const CInclinoGraphRows& rows, const CTaoreNejireHoseiInfo& info, const double& viewDepth)
+{
+    DrawGraph(pbox, pixels, dt, rows, info, viewDepth, Profiles::SidesOnly);
 }
 
 void CInclinoDrawer::DrawGraph(DrawSurface& pbox, QSize pixels, const CInclinoCorrectionTable& dt,
-                               const CTaoreNejireHoseiInfo& info, double viewDepth, Profiles profiles)
+                               const CInclinoGraphRows& rows, const CTaoreNejireHoseiInfo& info, double viewDepth,
+                               Profiles profiles)
 {
+    const std::span<const CInclinoDirectionValues> graph = rows.graph;
+    const std::span<const CInclinoDisplacements> heni = rows.heni;
+    if (graph.size() != size_t(dt.count()) || heni.size() != size_t(dt.count()))
+        throw std::invalid_argument("one graph value a row");
     const bool individualGraphVisible = profiles == Profiles::CombinedAndSides;
     InclinoPicture pic(pbox, pixels);
     pbox_ = &pbox;
     dt_ = &dt;
+    info_ = &info;
     const double W = pic.Width(), H = pic.Height();
     auto px = [W](double percent) { return W * percent / 100; };
     auto py = [H](double percent) { return H * percent / 100; };
@@ -213,9 +254,11 @@ void CInclinoDrawer::DrawGraph(DrawSurface& pbox, QSize pixels, const CInclinoCo
             if (DrawerPresent(dt.Items(i).Depth))
                 pic.Line(p.centre - px(1), p.Y(dt.Items(i).Depth), p.centre + px(1), p.Y(dt.Items(i).Depth));
         }
-        const auto zeroSide = [axis](const CInclinoCorrectionRow& r) { return axis == 0 ? r.GraphX0 : r.GraphY0; };
-        const auto oppositeSide = [axis](const CInclinoCorrectionRow& r) {
-            return axis == 0 ? r.GraphX180 : r.GraphY180;
+        const auto zeroSide = [axis, graph](int i) {
+            return axis == 0 ? graph[size_t(i - 1)].X0 : graph[size_t(i - 1)].Y0;
+        };
+        const auto oppositeSide = [axis, graph](int i) {
+            return axis == 0 ? graph[size_t(i - 1)].X180 : graph[size_t(i - 1)].Y180;
         };
         if (profiles == Profiles::SidesOnly) {
             // The two sides on their own, as strong as the combined profile would be.
@@ -231,8 +274,8 @@ void CInclinoDrawer::DrawGraph(DrawSurface& pbox, QSize pixels, const CInclinoCo
                 DrawerProfile(pic, p, dt, oppositeSide);
             }
             pic.SetPen(2, DrawSurface::PS_SOLID, Rgb::Rgb(60, 60, 255));
-            DrawerProfile(pic, p, dt, [axis](const CInclinoCorrectionRow& r) {
-                return axis == 0 ? r.RuisekiHeniX : r.RuisekiHeniY;
+            DrawerProfile(pic, p, dt, [axis, &heni](int i) {
+                return axis == 0 ? heni[size_t(i - 1)].RuisekiHeniX : heni[size_t(i - 1)].RuisekiHeniY;
             });
         }
 

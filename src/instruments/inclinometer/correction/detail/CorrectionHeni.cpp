@@ -68,41 +68,41 @@ inline HeniOfAxis IntervalOfAxis(double t0, double t180, double b0, double b180,
             pair180 ? HeniFiniteOrMissing(v.share180) : MissingValue};
 }
 
-// The fields of one axis: interval, cumulative and graph values of the row,
-// the directions' interval and cumulative shares.
+// The fields of one axis: interval and cumulative values of the row, its
+// graph values, the directions' interval and cumulative shares.
 struct HeniAxisFields {
-    double CInclinoCorrectionRow::*interval;
-    double CInclinoCorrectionRow::*cumulative;
-    double CInclinoCorrectionRow::*graph0;
-    double CInclinoCorrectionRow::*graph180;
+    double CInclinoDisplacements::*interval;
+    double CInclinoDisplacements::*cumulative;
+    double CInclinoDirectionValues::*graph0;
+    double CInclinoDirectionValues::*graph180;
     double CInclinoDirectionShares::*interval0;
     double CInclinoDirectionShares::*interval180;
     double CInclinoDirectionShares::*cumulative0;
     double CInclinoDirectionShares::*cumulative180;
 };
 
-constexpr HeniAxisFields HeniX{&CInclinoCorrectionRow::KukanHeniX,     &CInclinoCorrectionRow::RuisekiHeniX,
-                               &CInclinoCorrectionRow::GraphX0,        &CInclinoCorrectionRow::GraphX180,
+constexpr HeniAxisFields HeniX{&CInclinoDisplacements::KukanHeniX,     &CInclinoDisplacements::RuisekiHeniX,
+                               &CInclinoDirectionValues::X0,           &CInclinoDirectionValues::X180,
                                &CInclinoDirectionShares::KukanX0,      &CInclinoDirectionShares::KukanX180,
                                &CInclinoDirectionShares::RuisekiX0,    &CInclinoDirectionShares::RuisekiX180};
-constexpr HeniAxisFields HeniY{&CInclinoCorrectionRow::KukanHeniY,     &CInclinoCorrectionRow::RuisekiHeniY,
-                               &CInclinoCorrectionRow::GraphY0,        &CInclinoCorrectionRow::GraphY180,
+constexpr HeniAxisFields HeniY{&CInclinoDisplacements::KukanHeniY,     &CInclinoDisplacements::RuisekiHeniY,
+                               &CInclinoDirectionValues::Y0,           &CInclinoDirectionValues::Y180,
                                &CInclinoDirectionShares::KukanY0,      &CInclinoDirectionShares::KukanY180,
                                &CInclinoDirectionShares::RuisekiY0,    &CInclinoDirectionShares::RuisekiY180};
 
 // Upwards from the deepest row, one axis: the cumulative values (the deepest
-// row's are its interval values), then the graph values that take the drift
-// trend of the k rows counted so far out of them (cumulative ∓ k·trend is
-// the same number as cumulative + (∓1·k)·trend).
-void CumulateAxis(std::span<CInclinoCorrectionRow> rows, std::span<CInclinoDirectionShares> shares,
-                  const HeniAxisFields& f, double trend)
+// row's are its interval values), then, when asked for, the graph values that
+// take the drift trend of the k rows counted so far out of them
+// (cumulative ∓ k·trend is the same number as cumulative + (∓1·k)·trend).
+void CumulateAxis(std::span<CInclinoDisplacements> rows, std::span<CInclinoDirectionShares> shares,
+                  std::span<CInclinoDirectionValues> graph, const HeniAxisFields& f, double trend)
 {
     const bool hasTrend = HeniPresent(trend);
     const size_t last = rows.size() - 1;
     double c = rows[last].*f.interval, c0 = shares[last].*f.interval0, c180 = shares[last].*f.interval180;
     double k = 1;
     for (size_t i = rows.size(); i-- > 0; k += 1) {
-        CInclinoCorrectionRow& r = rows[i];
+        CInclinoDisplacements& r = rows[i];
         CInclinoDirectionShares& s = shares[i];
         if (i != last) {
             const double d = r.*f.interval, d0 = s.*f.interval0, d180 = s.*f.interval180;
@@ -122,28 +122,33 @@ void CumulateAxis(std::span<CInclinoCorrectionRow> rows, std::span<CInclinoDirec
         r.*f.cumulative = c;
         s.*f.cumulative0 = c0;
         s.*f.cumulative180 = c180;
+        if (graph.empty())
+            continue;
+        CInclinoDirectionValues& g = graph[i];
         const double kTrend = k * trend;
         const double graph0 = c0 - kTrend, graph180 = c180 + kTrend;
         if (hasTrend & HeniWithin(kTrend, OrdinaryValue) & HeniWithin(c0, OrdinaryValue)
             & HeniWithin(c180, OrdinaryValue)) {
-            r.*f.graph0 = graph0;
-            r.*f.graph180 = graph180;
+            g.*f.graph0 = graph0;
+            g.*f.graph180 = graph180;
         } else {
-            r.*f.graph0 = hasTrend && HeniPresent(c0) ? HeniFiniteOrMissing(graph0) : MissingValue;
-            r.*f.graph180 = hasTrend && HeniPresent(c180) ? HeniFiniteOrMissing(graph180) : MissingValue;
+            g.*f.graph0 = hasTrend && HeniPresent(c0) ? HeniFiniteOrMissing(graph0) : MissingValue;
+            g.*f.graph180 = hasTrend && HeniPresent(c180) ? HeniFiniteOrMissing(graph180) : MissingValue;
         }
     }
 }
 
 } // namespace
 
-void CalcHeni(std::span<CInclinoCorrectionRow> rows, double cT, std::span<const CInclinoCorrectionRow> base,
-              double cB, const CorrectionRowMatch& baseRows, std::span<CInclinoDirectionShares> shares)
+void CalcHeni(std::span<const CInclinoCorrectionRow> rows, std::span<const CInclinoDirectionValues> readings,
+              double cT, std::span<const CInclinoDirectionValues> base, double cB, const CorrectionRowMatch& baseRows,
+              std::span<CInclinoDisplacements> heni, std::span<CInclinoDirectionShares> shares,
+              std::span<CInclinoDirectionValues> graph)
 {
     const bool coefficients = HeniPresent(cT) && HeniPresent(cB);
     const bool ordinaryCoefficients = HeniWithin(cT, OrdinaryCoefficient) && HeniWithin(cB, OrdinaryCoefficient);
     for (size_t i = 0; i < rows.size(); ++i) {
-        CInclinoCorrectionRow& row = rows[i];
+        CInclinoDisplacements& row = heni[i];
         CInclinoDirectionShares& share = shares[i];
         const int at = baseRows.Find(static_cast<int>(i) + 1);
         if (at < 0) {
@@ -151,12 +156,10 @@ void CalcHeni(std::span<CInclinoCorrectionRow> rows, double cT, std::span<const 
             row.KukanHeniY = share.KukanY0 = share.KukanY180 = MissingValue;
             continue;
         }
-        const CInclinoCorrectionRow& b = base[static_cast<size_t>(at - 1)];
-        // Read the base first: the base may be this very row.
-        const double bX0 = b.GetCurrentX0(), bX180 = b.GetCurrentX180();
-        const double bY0 = b.GetCurrentY0(), bY180 = b.GetCurrentY180();
-        const double tX0 = row.GetCurrentX0(), tX180 = row.GetCurrentX180();
-        const double tY0 = row.GetCurrentY0(), tY180 = row.GetCurrentY180();
+        const CInclinoDirectionValues& b = base[static_cast<size_t>(at - 1)];
+        const CInclinoDirectionValues& t = readings[i];
+        const double bX0 = b.X0, bX180 = b.X180, bY0 = b.Y0, bY180 = b.Y180;
+        const double tX0 = t.X0, tX180 = t.X180, tY0 = t.Y0, tY180 = t.Y180;
         const bool ordinary = ordinaryCoefficients
             & HeniWithin(bX0, OrdinaryReading) & HeniWithin(bX180, OrdinaryReading)
             & HeniWithin(bY0, OrdinaryReading) & HeniWithin(bY180, OrdinaryReading)
@@ -164,10 +167,6 @@ void CalcHeni(std::span<CInclinoCorrectionRow> rows, double cT, std::span<const 
             & HeniWithin(tY0, OrdinaryReading) & HeniWithin(tY180, OrdinaryReading);
         const HeniOfAxis x = IntervalOfAxis(tX0, tX180, bX0, bX180, coefficients, cT, cB, ordinary);
         const HeniOfAxis y = IntervalOfAxis(tY0, tY180, bY0, bY180, coefficients, cT, cB, ordinary);
-        row.BaseX0 = bX0;
-        row.BaseX180 = bX180;
-        row.BaseY0 = bY0;
-        row.BaseY180 = bY180;
         row.KukanHeniX = x.heni;
         share.KukanX0 = x.share0;
         share.KukanX180 = x.share180;
@@ -193,8 +192,8 @@ void CalcHeni(std::span<CInclinoCorrectionRow> rows, double cT, std::span<const 
     }
     const double tX = HeniPresent(sumX0) && HeniPresent(sumX180) ? (sumX0 / n - sumX180 / n) / 2 : MissingValue;
     const double tY = HeniPresent(sumY0) && HeniPresent(sumY180) ? (sumY0 / n - sumY180 / n) / 2 : MissingValue;
-    CumulateAxis(rows, shares, HeniX, tX);
-    CumulateAxis(rows, shares, HeniY, tY);
+    CumulateAxis(heni, shares, graph, HeniX, tX);
+    CumulateAxis(heni, shares, graph, HeniY, tY);
 }
 
 } // namespace CorrectionHeni

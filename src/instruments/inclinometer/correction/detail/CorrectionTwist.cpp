@@ -126,7 +126,7 @@ Turn TurnOf(double a)
     return turn;
 }
 
-void TurnRow(CInclinoCorrectionRow& row, const Turn& turn)
+void TurnReadings(CInclinoCorrectedReadings& row, const Turn& turn)
 {
     const double x0 = row.GetX0(HoseiLevel::ZeroPointCorrected);
     const double x180 = row.GetX180(HoseiLevel::ZeroPointCorrected);
@@ -177,20 +177,21 @@ void RowTurns::TurnRows(CInclinoCorrectionTable& table)
 {
     const auto rows = table.Rows();
     // The depth look-up answers equal depths alike, so equal depths find the same turns.
-    const bool sameDepths = rows.size() == depths_.size()
+    const bool sameDepths = ofRows_ && rows.size() == depths_.size()
         && std::equal(rows.begin(), rows.end(), depths_.begin(),
                       [](const CInclinoCorrectionRow& row, double depth) { return row.Depth == depth; });
     if (!sameDepths) {
         depths_.clear();
-        ofRows_.clear();
+        auto ofRows = std::make_shared<std::vector<Turn>>();
+        ofRows->reserve(rows.size());
         for (const CInclinoCorrectionRow& row : rows) {
             const int at = index_.Find(row.Depth);
             depths_.push_back(row.Depth);
-            ofRows_.push_back(&turns_[at < 0 ? turns_.size() - 1 : size_t(at - 1)]);
+            ofRows->push_back(turns_[at < 0 ? turns_.size() - 1 : size_t(at - 1)]);
         }
+        ofRows_ = std::move(ofRows);
     }
-    for (size_t i = 0; i < rows.size(); ++i)
-        TurnRow(rows[i], *ofRows_[i]);
+    table.SetTurns(ofRows_);
 }
 
 } // namespace CorrectionTwist

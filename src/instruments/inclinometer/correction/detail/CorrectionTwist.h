@@ -2,10 +2,11 @@
 
 #include "instruments/inclinometer/correction/detail/CorrectionDepthIndex.h"
 
+#include <memory>
 #include <vector>
 
-class CInclinoCorrectionRow;
 class CInclinoCorrectionTable;
+struct CInclinoCorrectedReadings;
 class CNejireHoseiTable;
 
 // The twist correction of the rows of a survey: each row's zero-point
@@ -24,20 +25,20 @@ struct Turn {
 // The turn of an angle in degrees: none for a missing or unbounded angle.
 Turn TurnOf(double angle);
 
-// The twist-corrected readings of the row, turned as the turn says; an
-// incomplete pair of readings gets none.
-void TurnRow(CInclinoCorrectionRow& row, const Turn& turn);
+// The twist-corrected readings of the row from its zero-point corrected
+// ones, turned as the turn says; an incomplete pair of readings gets none.
+void TurnReadings(CInclinoCorrectedReadings& row, const Turn& turn);
 
 // The turns of a twist table, found for the rows of survey tables by depth.
-// Surveys mostly hold the same depths: the rows of the last table asked for
-// are kept and answer the next table of the same depths.
+// Surveys mostly hold the same depths: the turns of the rows of the last
+// table asked for are kept and given to the next table of the same depths.
 // The twist table must outlive this and stay as it is.
 class RowTurns {
 public:
     explicit RowTurns(const CNejireHoseiTable& twist);
 
-    // Turns every row of the table by the angle of its depth (none where
-    // the twist table has no row of that depth).
+    // Gives every row of the table the turn of the angle of its depth (none
+    // where the twist table has no row of that depth).
     void TurnRows(CInclinoCorrectionTable& table);
 
 private:
@@ -45,7 +46,7 @@ private:
     // One per twist row, then the turn of no angle.
     std::vector<Turn> turns_;
     std::vector<double> depths_;
-    std::vector<const Turn*> ofRows_;
+    std::shared_ptr<const std::vector<Turn>> ofRows_;
 };
 
 } // namespace CorrectionTwist

@@ -71,6 +71,18 @@ void HoseiPut(SpreadGrid& grid, int32_t col, int32_t row, double value, int32_t 
     grid.SetText(col, row, HoseiCell(value, decimals));
 }
 
+// The depth of a row of a correction page, kept in `depths` and in column 1,
+// and its X readings in columns 3 and 4.
+void HoseiPutDepthAndX(SpreadGrid& grid, std::vector<double>& depths, const CInclinoCorrectionTable& table, int32_t r,
+                       const CInclinoCorrectedReadings& row, int32_t readingDecimals)
+{
+    const double depth = table.Items(r).Depth;
+    depths[size_t(r - 1)] = depth;
+    HoseiPut(grid, 1, r, depth, 2);
+    HoseiPut(grid, 3, r, row.X0, readingDecimals);
+    HoseiPut(grid, 4, r, row.X180, readingDecimals);
+}
+
 // A corrected reading, or "-" centred where the step gave none.
 void HoseiPutOrDash(SpreadGrid& grid, int32_t col, int32_t row, double value, bool has, int32_t decimals)
 {
@@ -410,7 +422,8 @@ void HoseiResultGrids::ShowVerificationResult(const CHoseiInfoRow& survey, const
     EndFill(Verification);
 }
 
-void HoseiResultGrids::ShowDriftResult(const CHoseiInfoRow& survey, int32_t readingDecimals)
+void HoseiResultGrids::ShowDriftResult(const CHoseiInfoRow& survey, const CInclinoCorrectionTable& base,
+                                       int32_t readingDecimals)
 {
     const CInclinoCorrectionTable& table = survey.Info;
     if (!BeginFill(Drift, survey.DriftDataStatus, table.count()))
@@ -426,28 +439,27 @@ void HoseiResultGrids::ShowDriftResult(const CHoseiInfoRow& survey, int32_t read
     shiftLabel(ShiftAmountYLabel, QStringLiteral("Y方向"), table.ShiftAmountY, hasY);
     Page& page = pages_[Drift];
     SpreadGrid& grid = *page.grid;
+    const std::vector<CInclinoDisplacements> heni = table.Displacements(base);
     for (int32_t r = 1; r <= table.count(); ++r) {
-        const CInclinoCorrectionRow& row = table.Items(r);
-        page.depths[size_t(r - 1)] = row.Depth;
-        HoseiPut(grid, 1, r, row.Depth, 2);
-        HoseiPut(grid, 3, r, row.inX0, readingDecimals);
-        HoseiPut(grid, 4, r, row.InX180, readingDecimals);
+        const CInclinoCorrectedReadings row = table.Corrected(r);
+        const CInclinoDisplacements& h = heni[size_t(r - 1)];
+        HoseiPutDepthAndX(grid, page.depths, table, r, row, readingDecimals);
         HoseiPutOrDash(grid, 5, r, row.DriftedX0, hasX, 3);
         HoseiPutOrDash(grid, 6, r, row.DriftedX180, hasX, 3);
-        HoseiPut(grid, 7, r, row.KukanHeniX, 3);
-        HoseiPut(grid, 8, r, row.RuisekiHeniX, 3);
-        HoseiPut(grid, 9, r, row.inY0, readingDecimals);
-        HoseiPut(grid, 10, r, row.InY180, readingDecimals);
+        HoseiPut(grid, 7, r, h.KukanHeniX, 3);
+        HoseiPut(grid, 8, r, h.RuisekiHeniX, 3);
+        HoseiPut(grid, 9, r, row.y0, readingDecimals);
+        HoseiPut(grid, 10, r, row.Y180, readingDecimals);
         HoseiPutOrDash(grid, 11, r, row.DriftedY0, hasY, 3);
         HoseiPutOrDash(grid, 12, r, row.DriftedY180, hasY, 3);
-        HoseiPut(grid, 13, r, row.KukanHeniY, 3);
-        HoseiPut(grid, 14, r, row.RuisekiHeniY, 3);
+        HoseiPut(grid, 13, r, h.KukanHeniY, 3);
+        HoseiPut(grid, 14, r, h.RuisekiHeniY, 3);
     }
     EndFill(Drift);
 }
 
-void HoseiResultGrids::ShowNejireResult(const CHoseiInfoRow& survey, int32_t readingDecimals,
-                                        QWidget* interpolatedAngles)
+void HoseiResultGrids::ShowNejireResult(const CHoseiInfoRow& survey, const CInclinoCorrectionTable& base,
+                                        int32_t readingDecimals, QWidget* interpolatedAngles)
 {
     const CInclinoCorrectionTable& table = survey.Info;
     const bool available = BeginFill(Nejire, survey.NejireDataStatus, table.count());
@@ -460,40 +472,44 @@ void HoseiResultGrids::ShowNejireResult(const CHoseiInfoRow& survey, int32_t rea
     const auto twisted = [&](int32_t col, int32_t r, double value) {
         HoseiPutOrDash(grid, col, r, value, value != MissingValue, 3);
     };
+    const std::vector<CInclinoDisplacements> heni = table.Displacements(base);
     for (int32_t r = 1; r <= table.count(); ++r) {
-        const CInclinoCorrectionRow& row = table.Items(r);
-        page.depths[size_t(r - 1)] = row.Depth;
-        HoseiPut(grid, 1, r, row.Depth, 2);
-        HoseiPut(grid, 3, r, row.inX0, readingDecimals);
-        HoseiPut(grid, 4, r, row.InX180, readingDecimals);
+        const CInclinoCorrectedReadings row = table.Corrected(r);
+        const CInclinoDisplacements& h = heni[size_t(r - 1)];
+        HoseiPutDepthAndX(grid, page.depths, table, r, row, readingDecimals);
         twisted(7, r, row.NejireX0);
         twisted(8, r, row.NejireX180);
-        HoseiPut(grid, 9, r, row.KukanHeniX, 3);
-        HoseiPut(grid, 10, r, row.RuisekiHeniX, 3);
-        HoseiPut(grid, 11, r, row.inY0, readingDecimals);
-        HoseiPut(grid, 12, r, row.InY180, readingDecimals);
+        HoseiPut(grid, 9, r, h.KukanHeniX, 3);
+        HoseiPut(grid, 10, r, h.RuisekiHeniX, 3);
+        HoseiPut(grid, 11, r, row.y0, readingDecimals);
+        HoseiPut(grid, 12, r, row.Y180, readingDecimals);
         twisted(15, r, row.NejireY0);
         twisted(16, r, row.NejireY180);
-        HoseiPut(grid, 17, r, row.KukanHeniY, 3);
-        HoseiPut(grid, 18, r, row.RuisekiHeniY, 3);
+        HoseiPut(grid, 17, r, h.KukanHeniY, 3);
+        HoseiPut(grid, 18, r, h.RuisekiHeniY, 3);
     }
     EndFill(Nejire);
 }
 
-void HoseiResultGrids::ShowAnalysisResult(const CHoseiInfoRow& survey)
+void HoseiResultGrids::ShowAnalysisResult(const CHoseiInfoRow& survey, const CInclinoCorrectionTable& base)
 {
     const CInclinoCorrectionTable& table = survey.Info;
     if (!BeginFill(Analysis, survey.AnalisisDataStatus, table.count()))
         return;
     Page& page = pages_[Analysis];
     SpreadGrid& grid = *page.grid;
+    const std::vector<CInclinoDirectionValues> bases = table.BaseReadings(base);
+    const std::vector<CInclinoDisplacements> heni = table.Displacements(base);
     for (int32_t r = 1; r <= table.count(); ++r) {
-        const CInclinoCorrectionRow& row = table.Items(r);
-        page.depths[size_t(r - 1)] = row.Depth;
-        HoseiPut(grid, 1, r, row.Depth, 2);
-        const double values[] = {row.GetCurrentX0(), row.GetCurrentX180(), row.BaseX0,         row.BaseX180,
-                                 row.KukanHeniX,     row.RuisekiHeniX,     row.GetCurrentY0(), row.GetCurrentY180(),
-                                 row.BaseY0,         row.BaseY180,         row.KukanHeniY,     row.RuisekiHeniY};
+        const CInclinoCorrectedReadings row = table.Corrected(r);
+        const CInclinoDisplacements& h = heni[size_t(r - 1)];
+        const CInclinoDirectionValues& b = bases[size_t(r - 1)];
+        const double depth = table.Items(r).Depth;
+        page.depths[size_t(r - 1)] = depth;
+        HoseiPut(grid, 1, r, depth, 2);
+        const double values[] = {row.GetCurrentX0(), row.GetCurrentX180(), b.X0,               b.X180,
+                                 h.KukanHeniX,     h.RuisekiHeniX,     row.GetCurrentY0(), row.GetCurrentY180(),
+                                 b.Y0,               b.Y180,               h.KukanHeniY,     h.RuisekiHeniY};
         for (int32_t c = 0; c < 12; ++c)
             HoseiPut(grid, c + 3, r, values[c], 3);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CHoseiInfoRow;
+class CInclinoCorrectionTable;
 class CTaoreNejireHoseiInfo;
 class QFrame;
 class QLabel;
@@ -29,10 +30,12 @@ public:
     // deviation standard; readings with the inclinometer's decimals.
     void ShowVerificationResult(const CHoseiInfoRow& survey, const CTaoreNejireHoseiInfo& settings,
                                 int32_t readingDecimals);
-    void ShowDriftResult(const CHoseiInfoRow& survey, int32_t readingDecimals);
+    // `base` is the table of the survey's base survey, here and below.
+    void ShowDriftResult(const CHoseiInfoRow& survey, const CInclinoCorrectionTable& base, int32_t readingDecimals);
     // `interpolatedAngles` is enabled exactly when the survey can be twist corrected.
-    void ShowNejireResult(const CHoseiInfoRow& survey, int32_t readingDecimals, QWidget* interpolatedAngles);
-    void ShowAnalysisResult(const CHoseiInfoRow& survey);
+    void ShowNejireResult(const CHoseiInfoRow& survey, const CInclinoCorrectionTable& base, int32_t readingDecimals,
+                          QWidget* interpolatedAngles);
+    void ShowAnalysisResult(const CHoseiInfoRow& survey, const CInclinoCorrectionTable& base);
 
     // Delete in a grid of typed angles empties the cells of its selected block.
     // True when the key was Delete and the cells were emptied.

@@ -850,21 +850,23 @@ void TaoreNejireHoseiForm::ShowDriftResult(int32_t surveyIndex)
 {
     const CHoseiInfoTable& table = working_->HoseiInfoTable;
     if (surveyIndex >= 1 && surveyIndex <= table.count())
-        grids_->ShowDriftResult(table.Items(surveyIndex), decimalDigits_);
+        grids_->ShowDriftResult(table.Items(surveyIndex), table.BaseTableOf(table.Items(surveyIndex).Info),
+                                decimalDigits_);
 }
 
 void TaoreNejireHoseiForm::ShowNejireResult(int32_t surveyIndex)
 {
     const CHoseiInfoTable& table = working_->HoseiInfoTable;
     if (surveyIndex >= 1 && surveyIndex <= table.count())
-        grids_->ShowNejireResult(table.Items(surveyIndex), decimalDigits_, NejireCalcSpread);
+        grids_->ShowNejireResult(table.Items(surveyIndex), table.BaseTableOf(table.Items(surveyIndex).Info),
+                                 decimalDigits_, NejireCalcSpread);
 }
 
 void TaoreNejireHoseiForm::ShowAnalysisResult(int32_t surveyIndex)
 {
     const CHoseiInfoTable& table = working_->HoseiInfoTable;
     if (surveyIndex >= 1 && surveyIndex <= table.count())
-        grids_->ShowAnalysisResult(table.Items(surveyIndex));
+        grids_->ShowAnalysisResult(table.Items(surveyIndex), table.BaseTableOf(table.Items(surveyIndex).Info));
 }
 
 void TaoreNejireHoseiForm::ShowCorrectionResults(int32_t surveyIndex)

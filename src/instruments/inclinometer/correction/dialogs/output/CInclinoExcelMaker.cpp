@@ -197,17 +197,20 @@ void CInclinoExcelMaker::MakeDriftExcelTable(int16_t inclinoIndex, int32_t& bloc
             values = PutValues(sheet_, QStringLiteral("Values") + suffix, 8, DriftBlockRows);
             counter = 1;
         }
-        const CInclinoCorrectionRow& row = info.Items(i);
-        SetNumberText(*depths, 1, counter, row.Depth, 2);
+        const CInclinoCorrectedReadings row = info.Corrected(i);
+        SetNumberText(*depths, 1, counter, info.Items(i).Depth, 2);
         const double readings[] = {row.DriftedX0, row.DriftedX180, row.DriftedY0, row.DriftedY180};
         for (int c = 0; c < 4; ++c)
             SetNumberText(*values, c + 1, counter, readings[c], 2);
     }
 }
 
-void CInclinoExcelMaker::MakeAnalysisExcelTable(int16_t inclinoIndex, const CHoseiInfoRow& survey, QvXlsWriter& writer)
+void CInclinoExcelMaker::MakeAnalysisExcelTable(int16_t inclinoIndex, const CHoseiInfoRow& survey,
+                                                const CInclinoCorrectionTable& base, QvXlsWriter& writer)
 {
     const CInclinoCorrectionTable& info = survey.Info;
+    const std::vector<CInclinoDirectionValues> bases = info.BaseReadings(base);
+    const std::vector<CInclinoDisplacements> heni = info.Displacements(base);
     std::shared_ptr<QvXlsCellTable> depths;
     std::shared_ptr<QvXlsColorCellTable> values;
     int32_t counter = AnalysisBlockRows + 1;
@@ -221,11 +224,13 @@ void CInclinoExcelMaker::MakeAnalysisExcelTable(int16_t inclinoIndex, const CHos
             values = PutValues(sheet_, QStringLiteral("Values"), 12, AnalysisBlockRows);
             counter = 1;
         }
-        const CInclinoCorrectionRow& row = info.Items(i);
-        SetNumberText(*depths, 1, counter, row.Depth, 2);
-        const double columns[] = {row.GetCurrentX0(), row.GetCurrentX180(), row.BaseX0,         row.BaseX180,
-                                  row.KukanHeniX,     row.RuisekiHeniX,     row.GetCurrentY0(), row.GetCurrentY180(),
-                                  row.BaseY0,         row.BaseY180,         row.KukanHeniY,     row.RuisekiHeniY};
+        const CInclinoCorrectedReadings row = info.Corrected(i);
+        const CInclinoDisplacements& h = heni[size_t(i - 1)];
+        const CInclinoDirectionValues& b = bases[size_t(i - 1)];
+        SetNumberText(*depths, 1, counter, info.Items(i).Depth, 2);
+        const double columns[] = {row.GetCurrentX0(), row.GetCurrentX180(), b.X0,               b.X180,
+                                  h.KukanHeniX,     h.RuisekiHeniX,     row.GetCurrentY0(), row.GetCurrentY180(),
+                                  b.Y0,               b.Y180,               h.KukanHeniY,     h.RuisekiHeniY};
         for (int c = 0; c < 12; ++c)
             SetNumberText(*values, c + 1, counter, columns[c], 3);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 class CHoseiInfoRow;
+class CInclinoCorrectionTable;
 class CInclinoVerificationTable;
 class CTaoreNejireHoseiInfo;
 class QvXlsSheet;
@@ -33,7 +34,9 @@ public:
                              QvXlsWriter& writer);
     // The most corrected readings, the base survey's readings and the
     // displacements of one survey, a page every 30 depths.
-    void MakeAnalysisExcelTable(int16_t inclinoIndex, const CHoseiInfoRow& survey, QvXlsWriter& writer);
+    // `base` is the table of the survey's base survey.
+    void MakeAnalysisExcelTable(int16_t inclinoIndex, const CHoseiInfoRow& survey, const CInclinoCorrectionTable& base,
+                                QvXlsWriter& writer);
     // The printed verification table of the ticked surveys (`ticks[i - 1]` for
     // the i-th row of the settings' per-survey table).
     void PrintOutVerification(QWidget* owner, int16_t inclinoIndex, const CTaoreNejireHoseiInfo& settings,

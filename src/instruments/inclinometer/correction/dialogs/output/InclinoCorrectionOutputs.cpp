@@ -89,9 +89,9 @@ InclinoGaugeRecord BuildCorrectedRecord(const InclinoGaugeRecord& source, const 
         survey.SurveyDate = info.SurveyDate;
         InclinoModule::ResizeSurveyRows(survey, info.count());
         for (int r = 1; r <= info.count(); ++r) {
-            const CInclinoCorrectionRow& row = info.Items(r);
+            const CInclinoCorrectedReadings row = info.Corrected(r);
             const size_t k = size_t(r - 1);
-            survey.Depth[k] = row.Depth;
+            survey.Depth[k] = info.Items(r).Depth;
             survey.X0[k] = row.GetCurrentX0();
             survey.X180[k] = row.GetCurrentX180();
             survey.Y0[k] = row.GetCurrentY0();
@@ -213,7 +213,8 @@ void ExportAnalysisTables(QWidget* owner, int16_t fileIndex, const CTaoreNejireH
                        const CHoseiInfoTable& table = working.HoseiInfoTable;
                        for (int i = 1; i <= table.count() && size_t(i) <= checks.size(); ++i)
                            if (checks[size_t(i - 1)])
-                               maker.MakeAnalysisExcelTable(fileIndex, table.Items(i), writer);
+                               maker.MakeAnalysisExcelTable(fileIndex, table.Items(i),
+                                                            table.BaseTableOf(table.Items(i).Info), writer);
                        return true;
                    });
 }
