@@ -30,12 +30,32 @@ struct TwoColumnRecord {
     double CurrentDate = NoDate;
 };
 
-TwoColumnRecord TwoColumnGauge;
+std::vector<TwoColumnRecord> TwoColumnGauges(1);
+TwoColumnRecord& TwoColumnGauge = TwoColumnGauges[0];
+
+int32_t FindTwoColumnGauge(const QString&, bool) { return 0; }
+
+void ResizeTwoColumnSurvey(TwoColumnSurvey& survey, int32_t n)
+{
+    FakeDepthSurvey s(2);
+    s.rowCount = survey.RowCount;
+    s.columns[0] = survey.Depth;
+    s.columns[1] = survey.Value;
+    s.Resize(n);
+    survey.RowCount = s.rowCount;
+    survey.Depth = s.columns[0];
+    survey.Value = s.columns[1];
+}
+
+void MarkTwoColumnGauge(TwoColumnRecord&) {}
 
 struct TwoColumnKind {
     using Survey = TwoColumnSurvey;
     using Record = TwoColumnRecord;
-    static Record* Find(const QString&) { return &TwoColumnGauge; }
+    static constexpr auto Records = &TwoColumnGauges;
+    static constexpr auto FindIndex = &FindTwoColumnGauge;
+    static constexpr auto ResizeRows = &ResizeTwoColumnSurvey;
+    static constexpr auto Mark = &MarkTwoColumnGauge;
     static DepthSurveyRows Rows(Survey& survey)
     {
         DepthSurveyRows rows;
@@ -43,18 +63,6 @@ struct TwoColumnKind {
         rows.Columns = {&survey.Depth, &survey.Value};
         return rows;
     }
-    static void Resize(Survey& survey, int32_t n)
-    {
-        FakeDepthSurvey s(2);
-        s.rowCount = survey.RowCount;
-        s.columns[0] = survey.Depth;
-        s.columns[1] = survey.Value;
-        s.Resize(n);
-        survey.RowCount = s.rowCount;
-        survey.Depth = s.columns[0];
-        survey.Value = s.columns[1];
-    }
-    static void Mark(Record&) {}
 };
 
 TEST(DepthGridLayoutTest, RowsRunFromTheStartAtThePitchAndEndAtTheDrilledDepth)
