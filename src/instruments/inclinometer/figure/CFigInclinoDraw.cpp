@@ -41,25 +41,8 @@ bool Present(double v)
 std::vector<double> CFigInclino::DrawnFrom(const CGraphInfo& ginfo) const
 {
     // Everything a recording was drawn from besides the gauge's revision.
-    std::vector<double> from{Left(), Bottom(), Width(), Height(), double(Color()), double(Thick()), double(Style()),
-                             ginfo.DateStart, ginfo.DateEnd, ginfo.WidthTitle(), ginfo.WidthLegend(),
-                             ginfo.SurveyDateTop, SiHeight, DrawDepth, double(DrawStyle), double(Extend),
-                             double(ShowDate), MoveRate, LSize, double(LStyleX), double(LThickX), double(LColorX),
-                             double(LStyleY), double(LThickY), double(LColorY), double(LStyleXY), double(LThickXY),
-                             double(LColorXY), double(LMarkX), double(LMarkY), double(LMarkXY),
-                             double(AccumFromBottom), double(bDeltaLastSurvey), double(DrawPattern),
-                             double(LColorGeneral), double(bChangedGeneral), double(XYDrawType),
-                             double(MeFont.Size), double(MeFont.Color), double(bDrawBelowDeepest_)};
-    for (int32_t i = 1; i <= ListDateStandard.count(); ++i)
-        from.push_back(ListDateStandard.Item(i));
-    from.push_back(-1);
-    for (int32_t i = 1; i <= LstDateUndraw.count(); ++i)
-        from.push_back(LstDateUndraw.Item(i));
-    from.push_back(-1);
-    for (const classlIndivStyle::Member& style : PCLsIndivStyleList.NewEnum())
-        if (style)
-            from.insert(from.end(), {style->PDAtDate, double(style->PINtLineColor), double(style->PINtLineStyle),
-                                     double(style->PINtMarkStyle)});
+    std::vector<double> from = SettingsDrawnFrom(ginfo);
+    from.insert(from.end(), {double(bDeltaLastSurvey), double(bDrawBelowDeepest_)});
     const int32_t gauge = InclinoModule::FindInclinoGauge(fileName, false);
     if (gauge >= 0) {
         const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(gauge)];
@@ -76,15 +59,15 @@ void CFigInclino::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     if (cache_.IsCache() && bUseCache_)
         cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
 
-    if (water_) {
+    if (CFigWater* water = WaterFigure()) {
         ginfo.LegendSplit = false;
-        water_->DrawStyle = 0;
-        water_->AutoDataYMax = false;
-        water_->AutoDataYMin = false;
-        water_->DataYMax = 0;
-        water_->DataYMin = -DrawDepth;
-        water_->SiHeight = SiHeight;
-        water_->Draw(vinfo, ginfo, rate);
+        water->DrawStyle = 0;
+        water->AutoDataYMax = false;
+        water->AutoDataYMin = false;
+        water->DataYMax = 0;
+        water->DataYMin = -DrawDepth;
+        water->SiHeight = SiHeight;
+        water->Draw(vinfo, ginfo, rate);
     }
     const DrawDC::Pen oldPen = DrawDC::SelectPen(vinfo, DrawDC::CreateSolidPen(vinfo, Thick(), Color()));
     CFigure::SetWidth(ginfo.WidthTotal());
@@ -141,38 +124,13 @@ void CFigInclino::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
                                         record.InputInterval != 0);
             ginfo.LstInpDate = std::move(sheetDates);
         }
-        DrawLegend(vinfo, rate, start, end, ginfo);
+        DrawLegend(vinfo, rate, start, end, ginfo, true, record.InputInterval);
     }
     // Without a gauge k stays 0: the frame is drawn for a depth range of 0 and
     // the stored range is kept for when the gauge comes back.
     lastDeepest_ = deepest;
     DrawFrame(vinfo, ginfo, rate, start, k, deepest);
     DrawTitle(vinfo, rate, start, end);
-    DrawDC::DeletePen(vinfo, DrawDC::SelectPen(vinfo, oldPen));
-}
-
-void CFigInclino::DrawDepthLines(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double start, double end,
-                                 double k)
-{
-    if (ginfo.DateStart == ginfo.DateEnd)
-        return;
-    const double y0 = Top() - SiHeight;
-    const DrawDC::Pen oldPen = DrawDC::SelectPen(vinfo, DrawDC::CreateSolidPen(vinfo, 1, Color()));
-    std::vector<double> drawn;
-    for (int32_t i = 1; i <= ginfo.LstDepth.count(); ++i) {
-        const double d = ginfo.LstDepth.Item(i);
-        if (!(d < DrawDepth))
-            continue;
-        drawn.push_back(d);
-        DrawDC::DrawClippedLine(vinfo, int16_t(Style()), rate, start, y0 - k * d, end, y0 - k * d);
-    }
-    FontsModule::SelectTextFont(vinfo, MeFont.name, MeFont.Size, MeFont.Color, rate);
-    for (double d : drawn) {
-        const QString text = QString::number(d) + QStringLiteral("ｍ");
-        const double size = MeFont.Size;
-        FontsModule::DrawFullWidthText(vinfo, rate, end - (text.size() + 1) / 2.0 * size, y0 - k * d + size / 2, 0,
-                                       size, 1, text);
-    }
     DrawDC::DeletePen(vinfo, DrawDC::SelectPen(vinfo, oldPen));
 }
 
