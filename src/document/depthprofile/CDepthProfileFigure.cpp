@@ -1,5 +1,6 @@
 #include "document/depthprofile/CDepthProfileFigure.h"
 
+#include "common/TypeModule.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
@@ -25,6 +26,12 @@ QString CDepthProfileFigure::FormatSurveyDate(double date, const QString& patter
     return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC)
         .addMSecs(qint64(std::llround(date * 86400000.0)))
         .toString(pattern);
+}
+
+double CDepthProfileFigure::IntervalDays(int16_t interval)
+{
+    return interval == IntervalHour ? 1.0 / 24 : interval == IntervalMinute ? 1.0 / 1440
+           : interval == IntervalSecond ? 1.0 / 86400 : 1.0;
 }
 
 // ---- Geometry: the water-level figure always covers the same box ----

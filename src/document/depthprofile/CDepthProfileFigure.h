@@ -122,6 +122,12 @@ public:
     // The label of the scale arrow: BaseMoveRate / MoveRate to one decimal and
     // the kind's unit; empty for a MoveRate of 0.
     QString ScaleBarText() const;
+    // Frame, title band with the soil column and depth scale, depth grid lines;
+    // a pass draws it over its profiles. start is the plot's left edge, k paper
+    // mm per metre (0: no depth scale), deepest the bottom depth that gets a
+    // label of its own (-100: none). A MeSubPitch that follows MePitch, or is
+    // too fine to draw, is set as drawn and kept.
+    void DrawFrame(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double start, double k, double deepest);
 
 protected:
     // The direction code of horizontal text.
@@ -139,12 +145,10 @@ protected:
     // The kind's own settings, for copies and for a record read aside.
     virtual void CopyKindSettings(const CDepthProfileFigure& /*from*/) {}
 
+    // One unit of a gauge's input interval in days: an hour, a minute, a second or a day.
+    static double IntervalDays(int16_t interval);
     // The shared settings and the sheet's frame a recording is drawn from.
     std::vector<double> SettingsDrawnFrom(const CGraphInfo& ginfo) const;
-    // Frame, title band with soil column and depth scale, depth grid lines.
-    // k is paper mm per metre (0: no depth scale); deepest the bottom depth
-    // that gets a label of its own (-100: none).
-    void DrawFrame(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double start, double k, double deepest);
     // The depths the sheet's depth chart marks, as lines across the plot with their labels.
     void DrawDepthLines(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double start, double end, double k);
     // xSuffix: DrawStyle 0 names its direction "(X)"; interval: the gauge's

@@ -84,9 +84,7 @@ void CFigInclino::GetDataTerm(double& StartDate, double& EndDate) const
     InclinoModule::GetInclinoDataTerm(gauge, first, last);
     if (first == NoDate)
         return;
-    const int16_t interval = InclinoModule::InclinoRecords[size_t(gauge)].InputInterval;
-    const double unit = interval == IntervalHour ? 1.0 / 24 : interval == IntervalMinute ? 1.0 / 1440
-                        : interval == IntervalSecond ? 1.0 / 86400 : 1.0;
+    const double unit = IntervalDays(InclinoModule::InclinoRecords[size_t(gauge)].InputInterval);
     StartDate = first - unit;
     EndDate = last + unit;
 }
