@@ -18,7 +18,10 @@ void CDepthProfileFigure::DrawLegend(CViewInfo& vinfo, double rate, double start
 {
     const double yc = Top() - SiHeight / 2;
     const double s = KoFont.Size;
-    const double x0 = BlnIsOldStyleLegend != 0 || ginfo.WidthLegend() <= 0 ? start : Width() - ginfo.WidthLegend() - 2;
+    // Measured from the figure's right edge: a figure that does not stand at
+    // the sheet's left edge keeps its legend in the legend band all the same.
+    const double x0 =
+        BlnIsOldStyleLegend != 0 || ginfo.WidthLegend() <= 0 ? start : Right() - ginfo.WidthLegend() - 2;
     const double x1 = x0 + 5, x2 = x0 + 20;
     const bool cadFlag = vinfo.Mode() == CadViewMode;
     const DrawDC::Pen entryPen = DrawDC::SelectPen(vinfo, DrawDC::CreateSolidPen(vinfo, 0, 0));
