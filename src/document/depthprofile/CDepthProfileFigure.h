@@ -13,7 +13,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CGraphInfo;
@@ -147,6 +149,30 @@ protected:
 
     // One unit of a gauge's input interval in days: an hour, a minute, a second or a day.
     static double IntervalDays(int16_t interval);
+    // What a kind hands to the profile drawing for one direction.
+    struct ProfileRun {
+        int16_t axis = 0; // 0 X, 1 Y, 2 composite
+        int16_t inputInterval = 0;
+        int32_t surveys = 0;
+        std::function<double(int32_t survey)> dateOf;
+        // The survey's points as (depth, value), deepest first, only the rows
+        // with a value; called in survey order for the dates that are drawn.
+        std::function<void(int32_t survey, std::vector<std::pair<double, double>>& points)> pointsOf;
+        // A point below the figure still becomes the point the next one is joined to.
+        bool belowBecomesPrevious = false;
+        // The profile reaches `extension` m below its deepest point from the origin.
+        bool belowDeepest = false;
+        double extension = 0;
+    };
+    // Whole seconds between two dates, as the time axis counts them.
+    static double SecondsBetween(double from, double to);
+    // Whether the sheet's period lets profiles be placed: not empty, and for
+    // pattern A at least one whole second.
+    bool ProfilesDrawable(const CGraphInfo& ginfo) const;
+    // The profiles of every survey that is drawn, between the plot edges x0
+    // and x1 at k paper mm per metre, recorded when the pass records.
+    void DrawProfileRun(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double x0, double x1, double k,
+                        const ProfileRun& profile);
     // The shared settings and the sheet's frame a recording is drawn from.
     std::vector<double> SettingsDrawnFrom(const CGraphInfo& ginfo) const;
     // The depths the sheet's depth chart marks, as lines across the plot with their labels.

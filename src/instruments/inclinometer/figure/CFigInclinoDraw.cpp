@@ -25,12 +25,6 @@
 
 namespace {
 
-// Whole seconds between two dates, as the time axis counts them.
-double SecondsBetween(double from, double to)
-{
-    return std::round((to - from) * 86400.0);
-}
-
 bool Present(double v)
 {
     return v != MissingValue;
@@ -164,13 +158,8 @@ double CFigInclino::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate,
     const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(gauge)];
     const double firstBase = ListDateStandard.count() > 0 ? ListDateStandard.GetNearHistStandardDate(NoDate) : NoDate;
     int32_t base = InclinoModule::FindSurveyAtDate(firstBase, gauge);
-    if (base < 0 || ginfo.DateStart == ginfo.DateEnd)
+    if (base < 0 || !ProfilesDrawable(ginfo))
         return result;
-    const double seconds = SecondsBetween(ginfo.DateStart, ginfo.DateEnd);
-    if (DrawPattern == 0 && !(seconds >= 1))
-        return result;
-    const double v = seconds >= 1 ? (x1 - x0) / seconds : 0;
-    const double y0 = Top() - SiHeight;
     {
         const InclinoSurvey& b = record.Surveys[size_t(base)];
         double r0 = 0, r180 = 0;
@@ -182,56 +171,24 @@ double CFigInclino::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate,
                 result = d;
         }
     }
-    const double e = CalcDataLibrary::DeepestExtension();
     const int16_t kind = int16_t(mode / 3);
     const int16_t axis = int16_t(mode % 3);
     const int16_t selector = axis == 0 ? 0 : axis == 1 ? 1 : -1;
-    const int16_t axisPattern = axis == 0 ? LStyleX : axis == 1 ? LStyleY : LStyleXY;
-    const int16_t axisThick = axis == 0 ? LThickX : axis == 1 ? LThickY : LThickXY;
-    const int16_t axisColor = axis == 0 ? LColorX : axis == 1 ? LColorY : LColorXY;
-    const int16_t axisMark = axis == 0 ? LMarkX : axis == 1 ? LMarkY : LMarkXY;
-    const bool cad = vinfo.Mode() == CadViewMode;
-    CDrawCache* rec = bUseCache_ ? &cache_ : nullptr;
-
-    const DrawDC::Pen axisPen = DrawDC::CreateSolidPen(vinfo, axisThick, axisColor);
-    const DrawDC::Pen basePen = DrawDC::CreateSolidPen(vinfo, axisThick, LColorGeneral);
-    const DrawDC::Pen oldPen = DrawDC::SelectPen(vinfo, axisPen);
-    const DrawDC::Brush axisBrush = DrawDC::CreateBrush(vinfo, axisColor, axisMark >= 5);
-    const DrawDC::Brush baseBrush = DrawDC::CreateBrush(vinfo, LColorGeneral, axisMark >= 5);
-    const DrawDC::Brush oldBrush = DrawDC::SelectBrush(vinfo, axisBrush);
-    if (rec) {
-        rec->CacheCreatePenDC(1, axisThick, axisColor);
-        rec->CacheCreatePenDC(2, axisThick, LColorGeneral);
-        rec->CacheSelectPenDC(1);
-        rec->CacheCreateBrushDCMark(1, axisColor, axisMark);
-        rec->CacheCreateBrushDCMark(2, LColorGeneral, axisMark);
-        rec->CacheSelectBrushDC(1);
-    }
     const int16_t usePrevious = record.UsePreviousReading;
-    const double viewTop = vinfo.Top;
 
-    for (int32_t j = 0; j < int32_t(record.Surveys.size()); ++j) {
+    ProfileRun profile;
+    profile.axis = axis;
+    profile.inputInterval = record.InputInterval;
+    profile.surveys = int32_t(record.Surveys.size());
+    profile.dateOf = [&record](int32_t j) { return record.Surveys[size_t(j)].SurveyDate; };
+    profile.belowBecomesPrevious = true;
+    profile.belowDeepest = bDrawBelowDeepest_;
+    profile.extension = CalcDataLibrary::DeepestExtension();
+    profile.pointsOf = [&](int32_t j, std::vector<std::pair<double, double>>& points) {
         const InclinoSurvey& survey = record.Surveys[size_t(j)];
-        const double date = survey.SurveyDate;
-        if (LstDateUndraw.SearchDate(date) != 0)
-            continue;
-        if (DrawPattern == 0 && !(date > ginfo.DateStart && date < ginfo.DateEnd))
-            continue;
-        if (DrawPattern == 0 && ShowDate != 0)
-            ginfo.LstInpDate.Add(date);
-        double baseX = 0;
-        if (DrawPattern == 0)
-            baseX = x0 + v * SecondsBetween(ginfo.DateStart, record.InputInterval == 0 ? date + 0.5 : date);
-        else if (DrawStyle == 2)
-            baseX = axis == 0 ? x0 + (x1 - x0) / 4 : x0 + 3 * (x1 - x0) / 4;
-        else
-            baseX = (x0 + x1) / 2;
-        double xp = baseX, yp = Bottom();
-        bool first = true, segmentDrawn = false;
-        if (cad)
-            SaveDXFModule::FlushCadShape(vinfo);
         if (DrawPattern == 0) {
-            const int32_t b = InclinoModule::FindSurveyAtDate(ListDateStandard.GetNearHistStandardDate(date), gauge);
+            const int32_t b =
+                InclinoModule::FindSurveyAtDate(ListDateStandard.GetNearHistStandardDate(survey.SurveyDate), gauge);
             if (b >= 0)
                 base = b;
         }
@@ -248,58 +205,6 @@ double CFigInclino::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate,
             CalcDataLibrary::CalcInclinoIntervalDiff(gauge, j, base, px, py, selector, usePrevious);
         const InclinoSurvey& rowsOf = kind == 2 ? survey : record.Surveys[size_t(base)];
         const int32_t rows = int32_t(std::min({size_t(std::max<int16_t>(rowsOf.RowCount, 0)), rowsOf.Depth.size()}));
-
-        // The survey's style: its individual one, or the axis's.
-        int16_t pattern = axisPattern;
-        int16_t mark = axisMark;
-        DrawDC::Pen ownPen = 0;
-        DrawDC::Brush ownBrush = 0;
-        const classlIndivStyle::Member style = PCLsIndivStyleList.FCLsItem(classlIndivStyle::KeyOfDate(date));
-        int16_t styleColor = axisColor, styleThick = axisThick;
-        if (style) {
-            DrawDefine::LineStyleToPenParts(style->PINtLineStyle, styleThick, pattern);
-            styleColor = style->PINtLineColor;
-            mark = style->PINtMarkStyle;
-            ownPen = DrawDC::CreateSolidPen(vinfo, styleThick, styleColor);
-            ownBrush = DrawDC::CreateBrush(vinfo, styleColor, mark >= 5);
-        }
-        DrawDC::SetDashPhase(pattern, 0);
-        const bool baseColour = ListDateStandard.SearchDate(date) != 0 && bChangedGeneral != 0;
-        if (baseColour) {
-            DrawDC::SelectPen(vinfo, basePen);
-            DrawDC::SelectBrush(vinfo, baseBrush);
-            if (rec) {
-                rec->CacheSelectPenDC(2);
-                rec->CacheSelectBrushDC(2);
-            }
-        } else {
-            DrawDC::SelectPen(vinfo, style ? ownPen : axisPen);
-            DrawDC::SelectBrush(vinfo, style ? ownBrush : axisBrush);
-            if (rec) {
-                if (style) {
-                    rec->CacheCreatePenDC(3, styleThick, styleColor);
-                    rec->CacheSelectPenDC(3);
-                    rec->CacheCreateBrushDCMark(3, styleColor, mark);
-                    rec->CacheSelectBrushDC(3);
-                } else {
-                    rec->CacheSelectPenDC(1);
-                    rec->CacheSelectBrushDC(1);
-                }
-            }
-        }
-        // Without marks between them the survey's segments go to the surface as one run.
-        std::optional<DrawDC::LinesInRect> run;
-        if (mark == 0 && !cad)
-            run.emplace(vinfo, pattern, rate, x0, Bottom(), x1, viewTop);
-        auto line = [&](int16_t pat, double ax, double ay, double bx, double by) {
-            if (run && pat == pattern)
-                run->Add(ax, ay, bx, by);
-            else
-                DrawDC::DrawLineInRect(vinfo, pat, rate, ax, ay, bx, by, x0, Bottom(), x1, viewTop);
-            if (rec)
-                rec->CacheLineDCInBox(pat, ax, ay, bx, by);
-        };
-        std::vector<std::pair<double, double>> cadMarks;
         for (int32_t i = rows - 1; i >= 0; --i) {
             const double d = rowsOf.Depth[size_t(i)];
             // A survey without a row at the depth has no tilt there either.
@@ -323,77 +228,9 @@ double CFigInclino::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate,
                     continue;
                 value = std::sqrt(px[size_t(i)] * px[size_t(i)] + py[size_t(i)] * py[size_t(i)]);
             }
-            const double x = baseX + value * MoveRate;
-            const double y = y0 - d * k;
-            if (y > Bottom()) {
-                if (first) {
-                    if (cad)
-                        SaveDXFModule::FlushCadShape(vinfo);
-                    if (bDrawBelowDeepest_)
-                        line(2, baseX, Bottom(), baseX, y - e * k);
-                    else
-                        line(2, baseX, Bottom(), x, y);
-                    if (cad)
-                        SaveDXFModule::FlushCadShape(vinfo);
-                } else {
-                    if (!segmentDrawn && bDrawBelowDeepest_)
-                        line(pattern, baseX, yp - e * k, xp, yp);
-                    line(pattern, xp, yp, x, y);
-                    segmentDrawn = true;
-                }
-                if (cad)
-                    cadMarks.emplace_back(x, y);
-                else if (mark != 0)
-                    DrawDC::DrawMarkInRange(vinfo, mark, rate, x, y, LSize, x0, Bottom(), x1, viewTop, false);
-                if (rec)
-                    rec->CacheDrawMarkInBox(mark, x, y);
-            }
-            xp = x;
-            yp = y;
-            first = false;
+            points.emplace_back(d, value);
         }
-        if (run)
-            run->Flush();
-        if (cad) {
-            SaveDXFModule::FlushCadShape(vinfo);
-            for (const auto& [mx, my] : cadMarks)
-                DrawDC::DrawMarkInRange(vinfo, mark, rate, mx, my, LSize, x0, Bottom(), x1, viewTop, true);
-        }
-        if (ginfo.SurveyDateTop != MissingValue && Extend != 0 && DrawPattern == 0 && !(DrawStyle == 2 && axis == 1)) {
-            DrawDC::DrawClippedLine(vinfo, pattern, rate, baseX, ginfo.SurveyDateTop, baseX, Bottom());
-            if (rec)
-                rec->CacheLineDCCare(pattern, baseX, ginfo.SurveyDateTop, baseX, Bottom());
-        }
-        if (DrawPattern != 0 && ShowDate != 0 && x0 < xp && xp < x1) {
-            const QString text = FormatSurveyDate(date, record.InputInterval != 0 ? QStringLiteral("yy/MM/dd hh:mm")
-                                                                          : QStringLiteral("yy/MM/dd"));
-            FontsModule::SelectTextFont(vinfo, MeFont.name, MeFont.Size, MeFont.Color, rate);
-            FontsModule::DrawHalfWidthText(vinfo, rate, xp, yp + 4, 0, MeFont.Size, 1, text);
-            if (rec)
-                rec->CacheTextDC(2, xp, yp + 4, text, MeFont.Color, MeFont, MeFont.Size);
-        }
-        DrawDC::SelectPen(vinfo, axisPen);
-        DrawDC::SelectBrush(vinfo, axisBrush);
-        if (ownPen)
-            DrawDC::DeletePen(vinfo, ownPen);
-        if (ownBrush)
-            DrawDC::DeleteBrush(vinfo, ownBrush);
-        if (rec && style && !baseColour) {
-            rec->CacheSelectPenDC(1);
-            rec->CacheSelectBrushDC(1);
-        }
-    }
-    DrawDC::SelectPen(vinfo, oldPen);
-    DrawDC::SelectBrush(vinfo, oldBrush);
-    DrawDC::DeletePen(vinfo, axisPen);
-    DrawDC::DeletePen(vinfo, basePen);
-    DrawDC::DeleteBrush(vinfo, axisBrush);
-    DrawDC::DeleteBrush(vinfo, baseBrush);
-    if (cad)
-        SaveDXFModule::FlushCadShape(vinfo);
-    if (rec) {
-        rec->CacheDeleteBrushDC();
-        rec->CacheDeletePenDC();
-    }
+    };
+    DrawProfileRun(vinfo, ginfo, rate, x0, x1, k, profile);
     return result;
 }
