@@ -22,6 +22,14 @@ public:
 
     CFigWater* WaterFigure() const;
 
+    // The profiles of one profile code (0-2 interval, 3-5 summed from the
+    // deepest row, 9-10 less the next row below; X, Y, composite in turn)
+    // between the plot edges x0 and x1 at k paper mm per metre. The draw pass
+    // calls it once per code. The deepest measured depth of the reference
+    // survey, or -100 when nothing could be drawn.
+    double DrawProfileLines(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double x0, double x1, double k,
+                            int32_t gauge, int16_t code);
+
 protected:
     std::unique_ptr<CDepthProfileFigure> NewOfKind() const override;
 };
