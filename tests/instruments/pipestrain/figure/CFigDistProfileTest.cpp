@@ -10,6 +10,7 @@
 #include "instruments/pipestrain/figure/CFigDist.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -187,6 +188,26 @@ TEST_F(CFigDistProfileTest, NoReferenceSurveyNoRowsOrAnEmptyPeriodDrawNothing)
     f->DrawPattern = 1;
     EXPECT_EQ(Draw(*f, 0), -100);
     EXPECT_TRUE(Points().isEmpty());
+}
+
+// A stored scale of 0 puts every point on the origin; one that is not a
+// number or endless draws no more than a sound one.
+TEST_F(CFigDistProfileTest, AStrainScaleOfZeroOrNotANumberDrawsNoMoreThanASoundOne)
+{
+    AddGauge({{1, 100}, {2, 300}});
+    auto f = Placed();
+    Draw(*f, 0);
+    const size_t sound = surface.Calls().size();
+    f->MoveRate = 0;
+    Draw(*f, 0);
+    for (const QString& p : Points())
+        EXPECT_TRUE(p.startsWith(QStringLiteral("500 "))) << p.toStdString();
+    const double endless = std::numeric_limits<double>::infinity();
+    for (double rate : {std::numeric_limits<double>::quiet_NaN(), endless, -endless, 1e300}) {
+        f->MoveRate = rate;
+        EXPECT_EQ(Draw(*f, 0), 5);
+        EXPECT_LE(surface.Calls().size(), sound) << rate;
+    }
 }
 
 } // namespace
