@@ -211,6 +211,9 @@ std::vector<double> CDepthProfileFigure::SettingsDrawnFrom(const CGraphInfo& gin
     for (int32_t i = 1; i <= ListDateStandard.count(); ++i)
         from.push_back(ListDateStandard.Item(i));
     from.push_back(-1);
+    for (int32_t i = 1; i <= ginfo.LstDepth.count(); ++i)
+        from.push_back(ginfo.LstDepth.Item(i));
+    from.push_back(-1);
     for (int32_t i = 1; i <= LstDateUndraw.count(); ++i)
         from.push_back(LstDateUndraw.Item(i));
     from.push_back(-1);

@@ -118,6 +118,18 @@ public:
     // The base figure alone moves; a later geometry change brings the water figure into line.
     void Move(double dx, double dy) override;
 
+    // The pass: the water level beneath, the survey-day and chosen-depth lines,
+    // the profiles (recorded on screen, replayed while nothing they were drawn
+    // from changed), the own date row, legend, frame and title. Without the
+    // instrument the frame gets no depth scale and DrawDepth is kept.
+    void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
+    // The deepest depth the last pass handed to the depth scale (-100: none).
+    double LastDeepest() const { return lastDeepest_; }
+    // The instrument's revision for the recording; 0 without one.
+    virtual int32_t GetCacheNo() const = 0;
+    // The size of a recording of the instrument's profiles.
+    virtual int32_t GetCacheDataNum(int32_t gauge) const = 0;
+
     // Drops the recording of this figure and of its water-level figure.
     void CacheClear();
     const CDrawCache& DrawCache() const { return cache_; }
@@ -138,6 +150,21 @@ protected:
     QString DataName() const override { return fileName; }
     const ColDate& UndrawnDates() const override { return LstDateUndraw; }
     void SetUndrawnDates(ColDate dates) override { LstDateUndraw = std::move(dates); }
+
+    // ---- What the draw pass asks of the kind ----
+    // The drawn instrument, loaded on demand; -1 when the site has none.
+    virtual int32_t DrawnGauge() const = 0;
+    virtual int16_t GaugeInputInterval(int32_t gauge) const = 0;
+    virtual bool HasSurveyAt(double date, int32_t gauge) const = 0;
+    virtual std::vector<double> SurveyDatesOf(int32_t gauge) const = 0;
+    // Whether DrawStyle 0 names its direction "(X)".
+    virtual bool NamesSingleDirection(int32_t gauge) const;
+    virtual void DrawWater(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) = 0;
+    // Every profile of the pass; the deepest depth for the scale (-100: none).
+    virtual double DrawProfiles(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double start, double end, double k,
+                                int32_t gauge) = 0;
+    // Everything a recording was drawn from besides the instrument's revision.
+    virtual std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
 
     // A new figure of the same kind with its defaults.
     virtual std::unique_ptr<CDepthProfileFigure> NewOfKind() const = 0;
@@ -182,11 +209,13 @@ protected:
     void DrawLegend(CViewInfo& vinfo, double rate, double start, double end, CGraphInfo& ginfo, bool xSuffix,
                     int16_t interval);
     void DrawTitle(CViewInfo& vinfo, double rate, double start, double end);
+    void DrawSurveyDayLines(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double start, double end, int32_t gauge);
 
     std::array<int16_t, 4> wakuFlags_{-1, -1, -1, -1};
     std::unique_ptr<CFigure> water_;
     bool bUseCache_ = false;
     CDrawCache cache_;
+    double lastDeepest_ = -100;
 
 private:
     void CopySettingsFrom(const CDepthProfileFigure& from);

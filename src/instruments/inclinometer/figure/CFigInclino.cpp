@@ -91,7 +91,7 @@ void CFigInclino::GetDataTerm(double& StartDate, double& EndDate) const
 
 // ---- Recording ----
 
-int32_t CFigInclino::Gauge() const
+int32_t CFigInclino::DrawnGauge() const
 {
     const int32_t gauge = InclinoModule::FindInclinoGauge(fileName, true);
     return gauge >= 0 && size_t(gauge) < InclinoModule::InclinoRecords.size() ? gauge : -1;

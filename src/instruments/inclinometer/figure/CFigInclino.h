@@ -33,30 +33,31 @@ public:
     CFigWater* WaterFigure() const;
     // Whether the last pass continued the profiles below the deepest row.
     bool DrawnBelowDeepest() const { return bDrawBelowDeepest_; }
-    // The deepest depth the last pass handed to the depth scale (-100: none).
-    double LastDeepest() const { return lastDeepest_; }
 
     // The series mode of a drawing: 3 x kind + axis, kind 0 interval, 1
     // cumulative, 2 change since the previous survey, 3 strain; axis 0 X, 1 Y,
     // 2 composite. In drawing order; empty when nothing is drawn.
     std::vector<int16_t> SeriesModes() const;
-    // The gauge's revision; 0 without a gauge.
-    int32_t GetCacheNo() const;
-    int32_t GetCacheDataNum(int32_t gauge) const;
+    int32_t GetCacheNo() const override;
+    int32_t GetCacheDataNum(int32_t gauge) const override;
 
 protected:
     std::unique_ptr<CDepthProfileFigure> NewOfKind() const override;
     void SaveKindFields(BinaryWriter& fn, const QString& SaveVersion) const override;
     void LoadKindFields(BinaryReader& fn, const QString& LoadVersion) override;
     void CopyKindSettings(const CDepthProfileFigure& from) override;
+    int32_t DrawnGauge() const override;
+    int16_t GaugeInputInterval(int32_t gauge) const override;
+    bool HasSurveyAt(double date, int32_t gauge) const override;
+    std::vector<double> SurveyDatesOf(int32_t gauge) const override;
+    void DrawWater(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
+    double DrawProfiles(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double start, double end, double k,
+                        int32_t gauge) override;
+    std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const override;
 
 private:
-    int32_t Gauge() const;
-    std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
-    void DrawSurveyDayLines(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double start, double end, int32_t gauge);
     double DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double x0, double x1, double k, int32_t gauge,
                       int16_t mode);
 
     bool bDrawBelowDeepest_ = false;
-    double lastDeepest_ = -100;
 };

@@ -48,107 +48,41 @@ std::vector<double> CFigInclino::DrawnFrom(const CGraphInfo& ginfo) const
 
 void CFigInclino::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
-    bUseCache_ = CacheModule::IsUseCache(vinfo);
     bDrawBelowDeepest_ = ProgramSettings.InclinoDrawBelowDeepest == 1;
-    if (cache_.IsCache() && bUseCache_)
-        cache_.CacheCheck(GetCacheNo(), DrawnFrom(ginfo));
-
-    if (CFigWater* water = WaterFigure()) {
-        ginfo.LegendSplit = false;
-        water->DrawStyle = 0;
-        water->AutoDataYMax = false;
-        water->AutoDataYMin = false;
-        water->DataYMax = 0;
-        water->DataYMin = -DrawDepth;
-        water->SiHeight = SiHeight;
-        water->Draw(vinfo, ginfo, rate);
-    }
-    const DrawDC::Pen oldPen = DrawDC::SelectPen(vinfo, DrawDC::CreateSolidPen(vinfo, Thick(), Color()));
-    CFigure::SetWidth(ginfo.WidthTotal());
-    if (water_)
-        water_->SetWidth(ginfo.WidthTotal());
-    const double start = Left() + ginfo.WidthTitle();
-    const double end = Right() - ginfo.WidthLegend();
-    int32_t gauge = DrawDepth > 0 ? Gauge() : -1;
-    // A figure not taller than its title band has no depth scale: nothing is walked.
-    if (gauge >= 0 && !(Height() - SiHeight > 0))
-        gauge = -1;
-    double deepest = -100;
-    double k = 0;
-    if (gauge >= 0) {
-        const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(gauge)];
-        if (isLDrawSightDayLine != 0 && DrawPattern == 0)
-            DrawSurveyDayLines(vinfo, ginfo, rate, start, end, gauge);
-        k = (Height() - SiHeight) / DrawDepth;
-        if (ginfo.LstDepth.count() > 0)
-            DrawDepthLines(vinfo, ginfo, rate, start, end, k);
-        const bool ownLabels = (ginfo.SurveyDateTop == MissingValue || Extend == 0) && ShowDate != 0 && DrawPattern == 0;
-        ColDate sheetDates;
-        if (ownLabels) {
-            sheetDates = std::move(ginfo.LstInpDate);
-            ginfo.LstInpDate = ColDate();
-        }
-        ginfo.LstInpDate.inptype = record.InputInterval;
-        CadJoinSegments = true;
-        if (DrawPattern != 0 && ShowDate != 0)
-            FontsModule::SelectTextFont(vinfo, MeFont.name, MeFont.Size, MeFont.Color, rate);
-        if (cache_.IsCache() && bUseCache_) {
-            cache_.DrawCache(vinfo, rate, start, end, LSize);
-            deepest = cache_.CacheDouble;
-            if (const ColDate* kept = cache_.LstInpDate()) {
-                const int16_t inptype = ginfo.LstInpDate.inptype;
-                ginfo.LstInpDate = kept->Copy();
-                ginfo.LstInpDate.inptype = inptype;
-            }
-        } else {
-            if (bUseCache_)
-                cache_.CacheStart(GetCacheDataNum(gauge), GetCacheNo(), DrawnFrom(ginfo));
-            for (int16_t mode : SeriesModes())
-                deepest = DrawSeries(vinfo, ginfo, rate, start, end, k, gauge, mode);
-            if (bUseCache_) {
-                cache_.CacheLstInpDate(&ginfo.LstInpDate);
-                cache_.CacheDouble = deepest;
-                cache_.CacheEnd();
-            }
-        }
-        CadJoinSegments = false;
-        if (ownLabels) {
-            FontsModule::SelectTextFont(vinfo, MeFont.name, MeFont.Size, MeFont.Color, rate);
-            DrawDC::DrawSurveyDayLabels(vinfo, ginfo, rate, start, end, Bottom(), MeFont.Size,
-                                        record.InputInterval != 0);
-            ginfo.LstInpDate = std::move(sheetDates);
-        }
-        DrawLegend(vinfo, rate, start, end, ginfo, true, record.InputInterval);
-    }
-    // Without a gauge k stays 0: the frame is drawn for a depth range of 0 and
-    // the stored range is kept for when the gauge comes back.
-    lastDeepest_ = deepest;
-    DrawFrame(vinfo, ginfo, rate, start, k, deepest);
-    DrawTitle(vinfo, rate, start, end);
-    DrawDC::DeletePen(vinfo, DrawDC::SelectPen(vinfo, oldPen));
+    CDepthProfileFigure::Draw(vinfo, ginfo, rate);
 }
 
-void CFigInclino::DrawSurveyDayLines(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double start, double end,
-                                     int32_t gauge)
+int16_t CFigInclino::GaugeInputInterval(int32_t gauge) const
 {
-    const double base = ListDateStandard.count() > 0 ? ListDateStandard.GetNearHistStandardDate(NoDate) : NoDate;
-    if (InclinoModule::FindSurveyAtDate(base, gauge) < 0)
-        return;
-    const double seconds = SecondsBetween(ginfo.DateStart, ginfo.DateEnd);
-    if (!(seconds >= 1))
-        return; // a period under one second has no time axis
-    const double k = (end - start) / seconds;
-    const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(gauge)];
-    const DrawDC::Pen oldPen =
-        DrawDC::SelectPen(vinfo, DrawDC::CreateSolidPen(vinfo, iLThickSightDayLine, iLColorSightDayLine));
-    for (const InclinoSurvey& survey : record.Surveys) {
-        const double t = survey.SurveyDate;
-        if (!(t > ginfo.DateStart && t < ginfo.DateEnd) || LstDateUndraw.SearchDate(t) != 0)
-            continue;
-        const double x = start + k * SecondsBetween(ginfo.DateStart, record.InputInterval == 0 ? t + 0.5 : t);
-        DrawDC::DrawClippedLine(vinfo, iLStyleSightDayLine, rate, x, Bottom(), x, Top() - SiHeight);
-    }
-    DrawDC::DeletePen(vinfo, DrawDC::SelectPen(vinfo, oldPen));
+    return InclinoModule::InclinoRecords[size_t(gauge)].InputInterval;
+}
+
+bool CFigInclino::HasSurveyAt(double date, int32_t gauge) const
+{
+    return InclinoModule::FindSurveyAtDate(date, gauge) >= 0;
+}
+
+std::vector<double> CFigInclino::SurveyDatesOf(int32_t gauge) const
+{
+    std::vector<double> dates;
+    for (const InclinoSurvey& survey : InclinoModule::InclinoRecords[size_t(gauge)].Surveys)
+        dates.push_back(survey.SurveyDate);
+    return dates;
+}
+
+void CFigInclino::DrawWater(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
+{
+    if (CFigWater* water = WaterFigure())
+        water->DrawOnDepthScale(vinfo, ginfo, rate, DrawDepth, SiHeight);
+}
+
+double CFigInclino::DrawProfiles(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double start, double end,
+                                 double k, int32_t gauge)
+{
+    double deepest = -100;
+    for (int16_t mode : SeriesModes())
+        deepest = DrawSeries(vinfo, ginfo, rate, start, end, k, gauge, mode);
+    return deepest;
 }
 
 double CFigInclino::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double x0, double x1, double k,

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CFigWater;
 
@@ -22,6 +23,12 @@ public:
 
     CFigWater* WaterFigure() const;
 
+    // The profile codes of the pass, in drawing order; empty when nothing is drawn.
+    std::vector<int16_t> ProfileCodes() const;
+    // The gauge's ChangeCount; 0 without a gauge.
+    int32_t GetCacheNo() const override;
+    int32_t GetCacheDataNum(int32_t gauge) const override;
+
     // The profiles of one profile code (0-2 interval, 3-5 summed from the
     // deepest row, 9-10 less the next row below; X, Y, composite in turn)
     // between the plot edges x0 and x1 at k paper mm per metre. The draw pass
@@ -32,4 +39,13 @@ public:
 
 protected:
     std::unique_ptr<CDepthProfileFigure> NewOfKind() const override;
+    int32_t DrawnGauge() const override;
+    int16_t GaugeInputInterval(int32_t gauge) const override;
+    bool HasSurveyAt(double date, int32_t gauge) const override;
+    std::vector<double> SurveyDatesOf(int32_t gauge) const override;
+    bool NamesSingleDirection(int32_t gauge) const override;
+    void DrawWater(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
+    double DrawProfiles(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double start, double end, double k,
+                        int32_t gauge) override;
+    std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const override;
 };

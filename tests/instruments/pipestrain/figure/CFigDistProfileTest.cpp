@@ -1,13 +1,21 @@
-// The strain profiles of the pipe strain gauge figure as drawn on a recording
-// screen view: where each survey stands, which points it joins, and what the
-// reference survey gives the depth scale.
+// The strain profiles of the pipe strain gauge figure and its whole draw pass
+// as drawn on a recording screen view and on the CAD target: where each survey
+// stands, which points it joins, what the reference survey gives the depth
+// scale, the legend and title, and when a recording is replayed.
 
+#include "../../../drawing/RecordingCadControl.h"
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
 
 #include "common/Values.h"
+#include "document/CacheModule.h"
+#include "drawing/CadWriteSession.h"
+#include "drawing/SaveDXFModule.h"
+#include "drawing/TolvaOCXModule.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/figure/CFigDist.h"
+
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <limits>
@@ -32,6 +40,7 @@ protected:
     }
     void TearDown() override
     {
+        UseDrawingCache = false;
         TearDownView();
         DistModule::DistGauges.clear();
         EmptySiteTest::TearDown();
@@ -74,6 +83,11 @@ protected:
     {
         surface.Clear();
         return f.DrawProfileLines(view, graph, 1.0, 20, 80, 4, 0, code);
+    }
+    void DrawPass(CFigDist& f)
+    {
+        surface.Clear();
+        f.Draw(view, graph, 1.0);
     }
     // The points joined, as "x y" in pixels, in drawing order.
     QStringList Points() const
@@ -208,6 +222,182 @@ TEST_F(CFigDistProfileTest, AStrainScaleOfZeroOrNotANumberDrawsNoMoreThanASoundO
         EXPECT_EQ(Draw(*f, 0), 5);
         EXPECT_LE(surface.Calls().size(), sound) << rate;
     }
+}
+
+// The profile codes of each pattern, accumulation and direction, in drawing order.
+TEST_F(CFigDistProfileTest, EachPatternDrawsTheProfileCodesOfItsDirections)
+{
+    struct Case {
+        int32_t pattern;
+        int16_t accum, style, xyType;
+        std::vector<int16_t> codes;
+    };
+    const Case cases[] = {
+        {0, -1, 0, 0, {3}},   {1, -1, 1, 0, {4}},    {0, -1, 2, 0, {4, 3}}, {1, -1, 2, 1, {3, 4}},
+        {0, -1, 3, 0, {5}},   {1, 0, 0, 0, {0}},     {0, 0, 1, 0, {1}},     {1, 0, 2, 0, {1, 0}},
+        {0, 0, 2, 1, {0, 1}}, {1, 0, 3, 0, {2}},     {2, -1, 0, 0, {9}},    {2, 0, 1, 0, {10}},
+        {2, 0, 2, 0, {10, 9}}, {2, -1, 2, 1, {9, 10}}, {2, 0, 3, 0, {}},    {1, 0, 4, 0, {}},
+    };
+    CFigDist f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pattern << " " << c.accum << " " << c.style << " " << c.xyType);
+        f.DrawPattern = c.pattern;
+        f.AccumFromBottom = c.accum;
+        f.DrawStyle = c.style;
+        f.XYDrawType = c.xyType;
+        EXPECT_EQ(f.ProfileCodes(), c.codes);
+    }
+}
+
+TEST_F(CFigDistProfileTest, TheWholePassDrawsYBeforeXOrNoneInPatternCComposite)
+{
+    AddGauge({{1, 100}});
+    auto f = Placed();
+    f->DrawStyle = 2;
+    for (int16_t xyType : {0, 1}) {
+        SCOPED_TRACE(xyType);
+        f->XYDrawType = xyType;
+        DrawPass(*f);
+        const QStringList points = Points();
+        const qsizetype y = points.indexOf(QStringLiteral("650 240")), x = points.indexOf(QStringLiteral("350 240"));
+        ASSERT_GE(x, 0);
+        ASSERT_GE(y, 0);
+        EXPECT_EQ(y < x, xyType == 0) << "X is drawn last, on top, for type 0";
+        EXPECT_EQ(f->LastDeepest(), 5);
+    }
+    f->DrawPattern = 2;
+    f->DrawStyle = 3;
+    DrawPass(*f);
+    EXPECT_EQ(f->LastDeepest(), -100) << "no profile: the frame gets no deepest depth";
+    EXPECT_FALSE(Points().contains(QStringLiteral("500 240")));
+}
+
+TEST_F(CFigDistProfileTest, TheLegendNamesTheDirectionAndTheTitleLabelsTheStrainScale)
+{
+    struct Case {
+        int16_t layout, style;
+        double moveRate;
+        const char* tiFace;
+        const char16_t* legend; // nullptr: the hole name alone, no direction
+        const char16_t* scale;  // nullptr: no title and no arrow
+    };
+    const Case cases[] = {
+        {1, 0, 0.01, "ＭＳ 明朝", u"Ｐ－１（Ｘ）", u"２０００μｓｔｒａｉｎ"},
+        {0, 0, 0.03, "ＭＳ 明朝", nullptr, u"６６６．７μｓｔｒａｉｎ"},
+        {1, 1, 0.01, "なし", u"Ｐ－１（Ｙ）", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moveRate);
+        DistModule::DistGauges.clear();
+        AddGauge({{1, 100}}, c.layout);
+        auto f = Placed();
+        f->KoName = QStringLiteral("P-1");
+        f->Title = QStringLiteral("歪");
+        f->DrawStyle = c.style;
+        f->MoveRate = c.moveRate;
+        f->TiFont.name = QString::fromUtf8(c.tiFace);
+        DrawPass(*f);
+        const QString texts = Texts();
+        // Texts are drawn full-width.
+        if (c.legend) {
+            EXPECT_TRUE(texts.contains(QString::fromUtf16(c.legend))) << texts.toStdString();
+        } else {
+            EXPECT_TRUE(texts.contains(QStringLiteral("Ｐ－１")) && !texts.contains(QStringLiteral("Ｐ－１（")))
+                << texts.toStdString();
+        }
+        EXPECT_EQ(texts.contains(QStringLiteral("μｓｔｒａｉｎ")), c.scale != nullptr) << texts.toStdString();
+        EXPECT_EQ(texts.contains(QStringLiteral("歪")), c.scale != nullptr);
+        if (c.scale) {
+            EXPECT_TRUE(texts.contains(QString::fromUtf16(c.scale))) << texts.toStdString();
+        }
+    }
+}
+
+// A gauge the site has lost draws the frame and title on no depth scale; the
+// stored drawing depth stays for when it comes back and is saved as it was.
+TEST_F(CFigDistProfileTest, AMissingGaugeDrawsTheFrameOnlyAndKeepsItsDrawingDepth)
+{
+    auto f = Placed();
+    f->fileName = QStringLiteral("none");
+    DrawPass(*f);
+    EXPECT_EQ(f->DrawDepth, 20);
+    EXPECT_EQ(f->LastDeepest(), -100);
+    EXPECT_TRUE(Points().isEmpty() || !Points().contains(QStringLiteral("500 240")));
+    EXPECT_FALSE(CadJoinSegments);
+}
+
+TEST_F(CFigDistProfileTest, AScreenRecordingIsReplayedOnlyWhileNothingItWasDrawnFromChanged)
+{
+    AddGauge({{1, 100}, {2, 300}});
+    UseDrawingCache = true;
+    auto f = Placed();
+    f->DrawPattern = 0;
+    DrawPass(*f);
+    ASSERT_TRUE(f->DrawCache().IsCache());
+    const QStringList first = Strokes();
+    // Pattern A, summed from 5 m: the second survey at 22.5 mm, 5 mm out at 1 m.
+    ASSERT_TRUE(first.contains(QStringLiteral("265 280 275 240")));
+    DrawPass(*f);
+    EXPECT_EQ(Strokes(), first) << "the replay draws what the pass drew";
+    EXPECT_FALSE(CadJoinSegments) << "after a replay";
+    // Each change draws anew: the readings, the period, the position, the sheet's depths.
+    struct Change {
+        const char* what;
+        std::function<void()> make, undo;
+    };
+    DistGaugeRecord& record = DistModule::DistGauges[0];
+    const Change changes[] = {
+        {"readings", [&] { record.Surveys[1].XN.assign(5, 500); ++record.ChangeCount; },
+         [&] { record.Surveys[1].XN.assign(5, 300); ++record.ChangeCount; }},
+        {"period", [&] { graph.DateEnd = Day0 + 30; }, [&] { graph.DateEnd = Day0 + 60; }},
+        {"position", [&] { f->SetLeft(10); }, [&] { f->SetLeft(0); }},
+        {"scale", [&] { f->MoveRate = 0.02; }, [&] { f->MoveRate = 0.01; }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        DrawPass(*f);
+        EXPECT_NE(Strokes(), first);
+        EXPECT_TRUE(f->DrawCache().IsCache());
+        c.undo();
+        DrawPass(*f);
+        EXPECT_EQ(Strokes(), first);
+    }
+    EXPECT_EQ(f->DrawCache().CacheNo(), record.ChangeCount);
+}
+
+// On the CAD target each survey's profile is one polyline, and the joining of
+// segments ends with the pass.
+TEST_F(CFigDistProfileTest, OnTheCadTargetEachSurveyIsOnePolyline)
+{
+    AddGauge({{1, 100}, {2, 300}, {3, 500}});
+    auto f = Placed();
+    f->KoName.clear();
+    f->Title.clear();
+    f->TiFont.name = QStringLiteral("なし");
+    TolvaOCXModule::ResetCadPen();
+    auto log = std::make_shared<QStringList>();
+    const auto recording = [log](const QString&) {
+        return std::unique_ptr<Brindle::_DBrindle2>(std::make_unique<RecordingCadControl>(log));
+    };
+    const auto draw = [&](CViewInfo& cadView) { f->Draw(cadView, graph, 1.0); };
+    QTemporaryDir dir;
+    ASSERT_EQ(CadWriteSession::Write(dir.filePath(QStringLiteral("p.dxf")), CadPaper{}, 0.0, 200.0, draw, recording),
+              CadWriteResult::Saved);
+    EXPECT_FALSE(CadJoinSegments);
+    // The profile of the third survey: its six points (the Bottom and 5 to 1 m) in one shape.
+    int longest = 0, points = 0;
+    for (const QString& line : *log) {
+        if (line.startsWith(QStringLiteral("AddPoint")))
+            ++points;
+        else if (line.startsWith(QStringLiteral("CreateLine"))) {
+            longest = std::max(longest, points);
+            points = 0;
+        }
+    }
+    EXPECT_GE(longest, 5) << log->join(QLatin1Char('\n')).toStdString();
+    CadControl = nullptr;
+    SaveDXFModule::SetCadOrigin(0.0, 0.0);
 }
 
 } // namespace
