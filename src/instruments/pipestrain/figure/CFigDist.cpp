@@ -1,5 +1,7 @@
 #include "instruments/pipestrain/figure/CFigDist.h"
 
+#include "common/CExeStart.h"
+#include "common/NotYetAvailable.h"
 #include "common/Values.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/water/charts/CFigWater.h"
@@ -31,6 +33,13 @@ CFigWater* CFigDist::WaterFigure() const
 std::unique_ptr<CDepthProfileFigure> CFigDist::NewOfKind() const
 {
     return std::make_unique<CFigDist>();
+}
+
+bool CFigDist::ShowProperty()
+{
+    NotYetAvailable::Tell(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr,
+                          QStringLiteral("「パイプ式歪計(歪柱状図)」の詳細設定"));
+    return false;
 }
 
 void CFigDist::GetDataTerm(double& StartDate, double& EndDate) const

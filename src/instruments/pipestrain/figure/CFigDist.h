@@ -20,6 +20,8 @@ public:
     ~CFigDist() override;
 
     void GetDataTerm(double& StartDate, double& EndDate) const override;
+    // Its settings dialog is not part of the program yet: says so and changes nothing.
+    bool ShowProperty() override;
 
     CFigWater* WaterFigure() const;
 

@@ -24,10 +24,10 @@ int32_t RowsOf(const DistSurvey& survey)
     return int32_t(std::min(size_t(std::max<int16_t>(survey.RowCount, 0)), survey.Depth.size()));
 }
 
-double StrainAt(int32_t gauge, int32_t survey, double depth, int16_t axis)
+// The strain of a row found through the survey's depth index; missing without a row.
+double StrainAt(int32_t gauge, int32_t survey, int32_t row, int16_t axis)
 {
-    double n = 0, r = 0;
-    return CalcDataLibrary::CalcDistStrain(gauge, survey, depth, axis, n, r, 0);
+    return row < 0 ? MissingValue : CalcDataLibrary::CalcDistStrainAtRow(gauge, survey, row, axis, 0);
 }
 
 } // namespace
@@ -47,10 +47,13 @@ double CFigDist::DrawProfileLines(CViewInfo& vinfo, CGraphInfo& ginfo, double ra
     const int32_t referenceRows = RowsOf(reference);
     if (referenceRows == 0)
         return result;
+    DepthRowIndex referenceRowsOf;
+    referenceRowsOf.Build(reference.Depth, referenceRows, DepthRowIndex::Match::WithinTolerance);
     for (int32_t i = 0; i < referenceRows; ++i) {
         const double d = reference.Depth[size_t(i)];
-        if (Present(d) && Present(StrainAt(gauge, base, d, 0))
-            && (record.GaugeLayout == 0 || Present(StrainAt(gauge, base, d, 1))))
+        const int32_t row = Present(d) ? referenceRowsOf.FindOwn(i) : -1;
+        if (Present(d) && Present(StrainAt(gauge, base, row, 0))
+            && (record.GaugeLayout == 0 || Present(StrainAt(gauge, base, row, 1))))
             result = d;
     }
 
@@ -83,11 +86,12 @@ double CFigDist::DrawProfileLines(CViewInfo& vinfo, CGraphInfo& ginfo, double ra
         const DistSurvey& baseSurvey = record.Surveys[size_t(base)];
         for (int32_t i = RowsOf(baseSurvey) - 1; i >= 0; --i) {
             const double d = baseSurvey.Depth[size_t(i)];
-            if (!Present(d) || rowsOfSurvey.FindNear(d, i) < 0 || size_t(i) >= px.size() || size_t(i) >= py.size())
+            const int32_t row = Present(d) ? rowsOfSurvey.FindNear(d, i) : -1;
+            if (row < 0 || size_t(i) >= px.size() || size_t(i) >= py.size())
                 continue;
             const double vx = px[size_t(i)], vy = py[size_t(i)];
-            const bool x = axis != 1 && Present(vx) && Present(StrainAt(gauge, j, d, 0));
-            const bool y = axis != 0 && Present(vy) && Present(StrainAt(gauge, j, d, 1));
+            const bool x = axis != 1 && Present(vx) && Present(StrainAt(gauge, j, row, 0));
+            const bool y = axis != 0 && Present(vy) && Present(StrainAt(gauge, j, row, 1));
             double value = 0;
             if (axis == 0 && x)
                 value = vx;
