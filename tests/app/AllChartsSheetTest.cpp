@@ -456,7 +456,7 @@ TEST_F(AllChartsSheetTest, ASheetOfRecordVersion0OpensWithEveryChartReadAsWritte
 {
     // Record version 0 predates the reference dates of the extensometer,
     // tiltmeter and other-series charts, the other series' unit and the
-    // inclinometer figure's accumulation flag; the dates, distinct, and the
+    // inclinometer and strain figures' accumulation flags; the dates, distinct, and the
     // flag before a distinct pitch find their bytes in the sheet.
     auto& expand = static_cast<CFigExpand&>(*sheet->LstFigure.Item(FirstSheetChartItem + 5));
     auto& tilt = static_cast<CFigTiltA&>(*sheet->LstFigure.Item(FirstSheetChartItem + 6));
@@ -468,6 +468,9 @@ TEST_F(AllChartsSheetTest, ASheetOfRecordVersion0OpensWithEveryChartReadAsWritte
     other.DateStd = Day0 + 3.5;
     inclino.AccumFromBottom = 0;
     inclino.MePitch = 3.125;
+    auto& strain = static_cast<CFigDist&>(*sheet->LstFigure.Item(FirstSheetChartItem + 12));
+    strain.AccumFromBottom = 0;
+    strain.MePitch = 3.375;
     const QString versions[] = {QStringLiteral("1.10.000"), SystemModule::SaveFormatVersionText(0)};
     QByteArray oldSheets[std::size(versions)];
     for (size_t v = 0; v < std::size(versions); ++v) {
@@ -487,13 +490,16 @@ TEST_F(AllChartsSheetTest, ASheetOfRecordVersion0OpensWithEveryChartReadAsWritte
             ASSERT_EQ(bytes.indexOf(stored.Data(), at + 1), -1);
             bytes.remove(at, 8 + bytesAfter);
         }
-        BinaryWriter flagAndPitch;
-        flagAndPitch.WriteInt16(inclino.AccumFromBottom);
-        flagAndPitch.WriteDouble(inclino.MePitch);
-        const qsizetype flag = bytes.indexOf(flagAndPitch.Data());
-        ASSERT_GT(flag, body);
-        ASSERT_EQ(bytes.indexOf(flagAndPitch.Data(), flag + 1), -1);
-        bytes.remove(flag, 2);
+        const std::initializer_list<const CDepthProfileFigure*> depthFigures{&inclino, &strain};
+        for (const CDepthProfileFigure* depth : depthFigures) {
+            BinaryWriter flagAndPitch;
+            flagAndPitch.WriteInt16(depth->AccumFromBottom);
+            flagAndPitch.WriteDouble(depth->MePitch);
+            const qsizetype flag = bytes.indexOf(flagAndPitch.Data());
+            ASSERT_GT(flag, body);
+            ASSERT_EQ(bytes.indexOf(flagAndPitch.Data(), flag + 1), -1);
+            bytes.remove(flag, 2);
+        }
         oldSheets[v] = bytes;
     }
     // Read as written: no reference dates, no unit; snow depth as bars, as
@@ -502,6 +508,7 @@ TEST_F(AllChartsSheetTest, ASheetOfRecordVersion0OpensWithEveryChartReadAsWritte
     other.Unit.clear();
     snow.DrawStyle = 1;
     inclino.AccumFromBottom = -1;
+    strain.AccumFromBottom = -1;
     for (size_t v = 0; v < std::size(versions); ++v) {
         SCOPED_TRACE(versions[v].toStdString());
         BinaryReader reader(oldSheets[v]);
