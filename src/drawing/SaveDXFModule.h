@@ -16,6 +16,18 @@ class _DBrindle2;
 inline Brindle::_DBrindle2* CadControl = nullptr;
 // Joining of consecutive line segments of a data series into one CAD polyline.
 inline bool CadJoinSegments = false;
+// Joins a series' segments for as long as it lives, and puts the joining back
+// as it was however the drawing ends.
+class CadJoinScope {
+public:
+    CadJoinScope() : before_(CadJoinSegments) { CadJoinSegments = true; }
+    ~CadJoinScope() { CadJoinSegments = before_; }
+    CadJoinScope(const CadJoinScope&) = delete;
+    CadJoinScope& operator=(const CadJoinScope&) = delete;
+
+private:
+    bool before_;
+};
 // Segments in the pending joined polyline.
 inline int32_t CadJoinCount = 0;
 // End point of the pending joined polyline; -1E+308 when none.

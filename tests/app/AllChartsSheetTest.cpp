@@ -34,6 +34,8 @@
 #include "files/SystemModule.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/pipestrain/DistModule.h"
+#include "instruments/pipestrain/figure/CFigDist.h"
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigClinoPoleA.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
@@ -78,6 +80,7 @@ const SheetChart SheetCharts[] = {
     {CFigTiltA::TypeCode, ""},           {CFigOther::TypeCode, ""},
     {CFigGpsA::TypeCode, "5.92.000"},    {CFigAnchorLdm::TypeCode, "6.90.012"},
     {CFigClinoPoleA::TypeCodeX, "6.90.012"}, {CFigInclino::TypeCode, ""},
+    {CFigDist::TypeCode, ""},
 };
 constexpr int32_t FirstSheetChartItem = 3;
 
@@ -141,6 +144,7 @@ protected:
         WaterModule::WaterRecords.clear();
         ClearWeatherGauges();
         InclinoModule::InclinoRecords.clear();
+        DistModule::DistGauges.clear();
         FontsModule::BuildFontList();
         FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::Draw));
         CDrawInfo::WindowFactory = [this](CDrawInfo& s) {
@@ -185,6 +189,7 @@ protected:
         WaterModule::WaterRecords.clear();
         ClearWeatherGauges();
         InclinoModule::InclinoRecords.clear();
+        DistModule::DistGauges.clear();
         TearDownView();
         EmptySiteTest::TearDown();
     }
@@ -220,6 +225,7 @@ protected:
         anchor.RefLoads.Loads[0] = 250.0;
         AddClino(QStringLiteral("C-1"), clino);
         AddInclinometer();
+        AddPipeStrainGauge();
 
         std::vector<std::pair<double, double>> weather[4];
         for (int day = 0; day < 365; ++day) {
@@ -250,6 +256,27 @@ protected:
                 survey.X180[size_t(r)] = -1.0 - slide - 0.05 * r;
                 survey.Y0[size_t(r)] = 0.5 + 0.3 * slide;
                 survey.Y180[size_t(r)] = -0.5 - 0.3 * slide;
+            }
+            record.Surveys.push_back(survey);
+        }
+        record.SurveyCount = int32_t(record.Surveys.size());
+    }
+
+    // The pipe strain gauge P-1 beside it, surveyed monthly down to 10 m; it bends at 6 m.
+    static void AddPipeStrainGauge()
+    {
+        DistGaugeRecord& record = DistModule::DistGauges[size_t(DistModule::NewDistGauge(QStringLiteral("P-1")))];
+        for (int month = 0; month < 6; ++month) {
+            DistSurvey survey;
+            survey.SurveyDate = Day0 + 5 + 60 * month;
+            DistModule::SizeSurveyRows(survey, 10, false);
+            for (int r = 0; r < 10; ++r) {
+                const double depth = r + 1.0;
+                survey.Depth[size_t(r)] = depth;
+                survey.XN[size_t(r)] = 100.0 + (depth == 6.0 ? 80.0 * month : 5.0 * month);
+                survey.XR[size_t(r)] = 0.0;
+                survey.YN[size_t(r)] = 100.0 + 10.0 * month;
+                survey.YR[size_t(r)] = 0.0;
             }
             record.Surveys.push_back(survey);
         }
@@ -332,6 +359,19 @@ protected:
             font->name = QStringLiteral("IPAPGothic");
         inclino->TiFont.Size = 4.0;
         sheet->LstFigure.Add(std::move(inclino));
+
+        auto strain = std::make_unique<CFigDist>();
+        strain->SetHeight(35.0);
+        strain->SiHeight = 10.0;
+        strain->fileName = QStringLiteral("P-1");
+        strain->DrawDepth = 12.0;
+        strain->KoName = QStringLiteral("P-1");
+        strain->Title = QStringLiteral("歪");
+        strain->ListDateStandard.Add(Day0 + 5);
+        for (CFontParam* font : {&strain->KoFont, &strain->TiFont, &strain->SiFont, &strain->MeFont})
+            font->name = QStringLiteral("IPAPGothic");
+        strain->TiFont.Size = 4.0;
+        sheet->LstFigure.Add(std::move(strain));
     }
 
     // The temperature, snow melt, snow depth and rain charts, bottom up.
@@ -416,7 +456,7 @@ TEST_F(AllChartsSheetTest, ASheetOfRecordVersion0OpensWithEveryChartReadAsWritte
 {
     // Record version 0 predates the reference dates of the extensometer,
     // tiltmeter and other-series charts, the other series' unit and the
-    // inclinometer figure's accumulation flag; the dates, distinct, and the
+    // inclinometer and strain figures' accumulation flags; the dates, distinct, and the
     // flag before a distinct pitch find their bytes in the sheet.
     auto& expand = static_cast<CFigExpand&>(*sheet->LstFigure.Item(FirstSheetChartItem + 5));
     auto& tilt = static_cast<CFigTiltA&>(*sheet->LstFigure.Item(FirstSheetChartItem + 6));
@@ -428,6 +468,9 @@ TEST_F(AllChartsSheetTest, ASheetOfRecordVersion0OpensWithEveryChartReadAsWritte
     other.DateStd = Day0 + 3.5;
     inclino.AccumFromBottom = 0;
     inclino.MePitch = 3.125;
+    auto& strain = static_cast<CFigDist&>(*sheet->LstFigure.Item(FirstSheetChartItem + 12));
+    strain.AccumFromBottom = 0;
+    strain.MePitch = 3.375;
     const QString versions[] = {QStringLiteral("1.10.000"), SystemModule::SaveFormatVersionText(0)};
     QByteArray oldSheets[std::size(versions)];
     for (size_t v = 0; v < std::size(versions); ++v) {
@@ -447,13 +490,16 @@ TEST_F(AllChartsSheetTest, ASheetOfRecordVersion0OpensWithEveryChartReadAsWritte
             ASSERT_EQ(bytes.indexOf(stored.Data(), at + 1), -1);
             bytes.remove(at, 8 + bytesAfter);
         }
-        BinaryWriter flagAndPitch;
-        flagAndPitch.WriteInt16(inclino.AccumFromBottom);
-        flagAndPitch.WriteDouble(inclino.MePitch);
-        const qsizetype flag = bytes.indexOf(flagAndPitch.Data());
-        ASSERT_GT(flag, body);
-        ASSERT_EQ(bytes.indexOf(flagAndPitch.Data(), flag + 1), -1);
-        bytes.remove(flag, 2);
+        const std::initializer_list<const CDepthProfileFigure*> depthFigures{&inclino, &strain};
+        for (const CDepthProfileFigure* depth : depthFigures) {
+            BinaryWriter flagAndPitch;
+            flagAndPitch.WriteInt16(depth->AccumFromBottom);
+            flagAndPitch.WriteDouble(depth->MePitch);
+            const qsizetype flag = bytes.indexOf(flagAndPitch.Data());
+            ASSERT_GT(flag, body);
+            ASSERT_EQ(bytes.indexOf(flagAndPitch.Data(), flag + 1), -1);
+            bytes.remove(flag, 2);
+        }
         oldSheets[v] = bytes;
     }
     // Read as written: no reference dates, no unit; snow depth as bars, as
@@ -462,6 +508,7 @@ TEST_F(AllChartsSheetTest, ASheetOfRecordVersion0OpensWithEveryChartReadAsWritte
     other.Unit.clear();
     snow.DrawStyle = 1;
     inclino.AccumFromBottom = -1;
+    strain.AccumFromBottom = -1;
     for (size_t v = 0; v < std::size(versions); ++v) {
         SCOPED_TRACE(versions[v].toStdString());
         BinaryReader reader(oldSheets[v]);
@@ -490,8 +537,8 @@ TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
     form->grab().save(QDir::currentPath() + "/AllChartsSheet.png");
     for (size_t i = 0; i < std::size(SheetCharts); ++i) {
         const CFigure* figure = sheet->LstFigure.Item(FirstSheetChartItem + int32_t(i));
-        if (const auto* inclino = dynamic_cast<const CFigInclino*>(figure)) {
-            EXPECT_EQ(inclino->LastDeepest(), 10.0) << "the displacement profiles were drawn down to 10 m";
+        if (const auto* depth = dynamic_cast<const CDepthProfileFigure*>(figure)) {
+            EXPECT_EQ(depth->LastDeepest(), 10.0) << "row " << i << ": the profiles were drawn down to 10 m";
             continue;
         }
         const auto* chart = static_cast<const CTimeChartFigure*>(figure);
@@ -557,9 +604,10 @@ TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
     const QString texts = found.texts.join(QLatin1Char('|'));
     // A character of each chart's title or legend: water, elevation, crack,
     // tilt, rain, GPS, anchor, clinopole, the rain gauge's rain, snow depth,
-    // snow melt and temperature, the inclinometer's title; and of the sheet title.
+    // snow melt and temperature, the inclinometer's and the strain figure's
+    // titles; and of the sheet title.
     for (const char* expected :
-         {"孔", "標", "伸", "傾", "雨", "Ｐ", "荷", "Ｘ", "降", "積", "融", "気", "変", "覧"})
+         {"孔", "標", "伸", "傾", "雨", "Ｐ", "荷", "Ｘ", "降", "積", "融", "気", "変", "歪", "覧"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
     EXPECT_GT(found.lines, 100) << "frames, ticks, grids, month lines and series";
 }

@@ -8,6 +8,7 @@
 
 #include <QPointF>
 
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -271,6 +272,23 @@ TEST_F(SaveDXFModuleTest, JoinedSegmentsBecomeOnePolyline)
     CadJoinSegments = false;
     SaveDXFModule::FlushCadShape(view); // joining off
     EXPECT_TRUE(Log().isEmpty());
+}
+
+// A series that ends in an error leaves the joining as it found it.
+TEST_F(SaveDXFModuleTest, AJoinScopePutsTheJoiningBackHoweverTheSeriesEnds)
+{
+    try {
+        const CadJoinScope joined;
+        EXPECT_TRUE(CadJoinSegments);
+        throw std::runtime_error("series");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(CadJoinSegments);
+    CadJoinSegments = true;
+    {
+        const CadJoinScope joined;
+    }
+    EXPECT_TRUE(CadJoinSegments) << "an outer run keeps joining";
 }
 
 TEST_F(SaveDXFModuleTest, ANewPolylineForgetsTheLastPointOfTheOneBefore)

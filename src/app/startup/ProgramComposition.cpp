@@ -69,6 +69,7 @@
 #include "instruments/water/WaterModule.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/figure/CFigKukanHendou.h"
+#include "instruments/pipestrain/figure/CFigDist.h"
 #include "instruments/water/charts/CFigWater.h"
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
@@ -222,6 +223,9 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigInclino::TypeCode, [] { return std::make_unique<CFigInclino>(); });
     CacheModule::RegisterCacheClear(CFigInclino::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigInclino&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigDist::TypeCode, [] { return std::make_unique<CFigDist>(); });
+    CacheModule::RegisterCacheClear(CFigDist::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigDist&>(figure).CacheClear(); });
     FigureFactory::Register(CFigKukanHendou::TypeCode, [] { return std::make_unique<CFigKukanHendou>(); });
     CacheModule::RegisterCacheClear(CFigKukanHendou::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigKukanHendou&>(figure).CacheClear(); });

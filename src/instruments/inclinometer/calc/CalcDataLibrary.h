@@ -58,6 +58,8 @@ void CalcInclinoIntervalAtDepth(int32_t gauge, int32_t target, int32_t base, dou
 double GetDistReadingOrPrevious(int32_t gauge, int32_t survey, int32_t lower, double depth, int32_t column);
 double CalcDistStrain(int32_t gauge, int32_t survey, double depth, int16_t axis, double& readingN, double& readingR,
                       int16_t roundFlag);
+// The strain of a row the caller found through its own depth index of the survey.
+double CalcDistStrainAtRow(int32_t gauge, int32_t survey, int32_t row, int16_t axis, int16_t roundFlag);
 double CalcDistStrainChange(int32_t gauge, int32_t fromSurvey, int32_t toSurvey, double depth, int16_t axis,
                             int16_t roundFlag);
 void CalcDistCumulative(int32_t gauge, int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y,

@@ -149,6 +149,18 @@ std::vector<double> CFigWater::DrawnFrom(const CGraphInfo& ginfo) const
     return from;
 }
 
+void CFigWater::DrawOnDepthScale(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double depth, double band)
+{
+    ginfo.LegendSplit = false;
+    DrawStyle = 0;
+    AutoDataYMax = false;
+    AutoDataYMin = false;
+    DataYMax = 0;
+    DataYMin = -depth;
+    SiHeight = band;
+    Draw(vinfo, ginfo, rate);
+}
+
 void CFigWater::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 {
     StartPass(vinfo, ginfo, rate, DrawnFrom(ginfo));

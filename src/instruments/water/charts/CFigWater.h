@@ -39,6 +39,9 @@ public:
     bool ShowProperty() override;
     void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
     void GetDataTerm(double& StartDate, double& EndDate) const override;
+    // Drawn beneath a depth figure: as depth below ground on that figure's
+    // scale from 0 down to depth, leaving its title band free, without a split legend.
+    void DrawOnDepthScale(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double depth, double band);
 
     // The instrument a slot plots, read from disk first when kept there; none
     // for an empty name or one that finds nothing.

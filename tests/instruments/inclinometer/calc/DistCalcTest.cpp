@@ -2,6 +2,8 @@
 
 #include "instruments/inclinometer/calc/CalcDataLibrary.h"
 
+#include <cmath>
+
 using namespace DepthCalcFixtures;
 using namespace CalcDataLibrary;
 
@@ -35,8 +37,14 @@ TEST_F(DistCalcTest, StrainIsRoundedToAWholeNumberOnlyWithTheRoundFlag)
     for (const Case& c : cases) {
         double n = 99;
         double r = 99;
-        EXPECT_NEAR(CalcDistStrain(g, c.survey, c.depth, c.axis, n, r, c.round), c.expected, 1E-12) << c.what;
+        const double strain = CalcDistStrain(g, c.survey, c.depth, c.axis, n, r, c.round);
+        EXPECT_NEAR(strain, c.expected, 1E-12) << c.what;
+        // The same strain from the row a caller's own depth index finds (rows at 1, 2, 3 m).
+        const double atRow = CalcDistStrainAtRow(g, c.survey, int32_t(std::lround(c.depth)) - 1, c.axis, c.round);
+        EXPECT_TRUE(atRow == strain || (std::isnan(atRow) && std::isnan(strain))) << c.what;
     }
+    EXPECT_EQ(CalcDistStrainAtRow(g, 1, 2, 0, 0), M) << "a row the survey does not hold";
+    EXPECT_EQ(CalcDistStrainAtRow(g, 0, -1, 0, 0), M);
     double n = 99;
     double r = 99;
     CalcDistStrain(g, 0, 1.0, 1, n, r, 0);

@@ -784,4 +784,17 @@ TEST_F(CFigInclinoTest, PicturesOfPatternsABAndC)
     }
 }
 
+// The legend keeps to its band at the right of the figure, wherever the figure stands.
+TEST_F(CFigInclinoTest, TheLegendStaysInItsBandOnAFigureRightOfTheSheetsEdge)
+{
+    AddGauge({1, 2});
+    auto f = Placed();
+    f->SetLeft(10);
+    f->DrawStyle = 2;
+    view.Width = 120;
+    DrawFigure(*f);
+    // The band starts at Right - WidthLegend = 90 mm; the samples run 5 to 20 mm right of 2 mm before it.
+    EXPECT_TRUE(Drew(QStringLiteral("930 75 1080 75")));
+}
+
 } // namespace
