@@ -1,0 +1,214 @@
+// Draws the pipe strain gauge figure of 1,000 and 10,000 surveys of 50 and 200
+// rows in pattern B, X and Y summed from the deepest row, with every twentieth
+// reading missing and followed, on a screen view uncached, while recording and
+// from the recording, and to a CAD file. Each pass is reported as a ratio of a
+// bare QPainter::drawPolyline of exactly the points the pass joins, on the same
+// image, both timed in alternating rounds of the same run. Goal: at most 2x the
+// polyline, and 10,000 surveys within 12x of 1,000.
+
+#include "common/OleDate.h"
+#include "common/Values.h"
+#include "document/CacheModule.h"
+#include "drawing/CadWriteSession.h"
+#include "drawing/SaveDXFModule.h"
+#include "drawing/TolvaOCXModule.h"
+#include "files/GenbaRecord.h"
+#include "files/LoadOnDemand.h"
+#include "instruments/pipestrain/DistModule.h"
+#include "instruments/pipestrain/figure/CFigDist.h"
+#include "platform/RecordingSurface.h"
+#include "support/AlternatingRounds.h"
+#include "support/BenchMain.h"
+#include "support/ScreenSheet.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const double FirstDay = double(OleDate::DayNumber(2015, 1, 1));
+
+struct FigureOnSheet : ScreenSheet {
+    CFigDist figure;
+    QTemporaryDir dir;
+    int32_t surveys = 0;
+    int32_t rows = 0;
+
+    FigureOnSheet()
+    {
+        OpenGenba = GenbaRecord{};
+        FileModule::LoadDynaActive = false;
+        figure.SetLeft(5.0);
+        figure.SetBottom(-240.0);
+        figure.SetHeight(230.0);
+        figure.fileName = QStringLiteral("P-1");
+        figure.DrawDepth = 50;
+        figure.DrawPattern = 1;
+        figure.DrawStyle = 2;
+        figure.AccumFromBottom = -1;
+        figure.MoveRate = 0.01;
+        figure.ShowDate = 0;
+        figure.ListDateStandard.Add(FirstDay);
+    }
+
+    // A gauge of `surveyCount` daily surveys of `rowCount` rows down to 50 m
+    // whose pipe bends at 20 m a little more at every survey.
+    void Fill(int32_t surveyCount, int32_t rowCount)
+    {
+        if (surveyCount == surveys && rowCount == rows)
+            return;
+        surveys = surveyCount;
+        rows = rowCount;
+        DistModule::DistGauges.clear();
+        DistGaugeRecord& gauge = DistModule::DistGauges[size_t(DistModule::NewDistGauge(figure.fileName))];
+        gauge.GaugeLayout = 1;
+        gauge.UseFollow = true;
+        gauge.Surveys.reserve(size_t(surveys));
+        for (int32_t s = 0; s < surveys; ++s) {
+            DistSurvey survey;
+            survey.SurveyDate = FirstDay + s;
+            DistModule::SizeSurveyRows(survey, rows, false);
+            for (int32_t r = 0; r < rows; ++r) {
+                const double depth = 50.0 * (r + 1) / rows;
+                const double bend = depth < 20 ? 0.02 * s : 0.0;
+                const bool gap = (s * rows + r) % 20 == 7;
+                survey.Depth[size_t(r)] = depth;
+                survey.XN[size_t(r)] = gap ? MissingValue : 100.0 + bend + 30.0 * std::sin(r * 0.7);
+                survey.XR[size_t(r)] = -100.0 - bend;
+                survey.YN[size_t(r)] = 50.0 + 0.5 * bend;
+                survey.YR[size_t(r)] = -50.0;
+            }
+            gauge.Surveys.push_back(std::move(survey));
+        }
+        gauge.SurveyCount = surveys;
+        ++gauge.ChangeCount;
+        graph.DateStart = FirstDay - 1;
+        graph.DateEnd = FirstDay + surveys;
+        figure.CacheClear();
+    }
+
+    void Draw()
+    {
+        figure.Draw(view, graph, view.rate());
+        surface.End(); // frees the image for the baseline's painter
+    }
+
+    // The points the pass joins, in pixels, in drawing order.
+    std::vector<QPoint> JoinedPoints()
+    {
+        RecordingSurface recording(surface);
+        view.SetHdc(&recording);
+        figure.Draw(view, graph, view.rate());
+        view.SetHdc(&surface);
+        surface.End();
+        std::vector<QPoint> points;
+        for (const SurfaceCall& call : recording.Calls())
+            if ((call.name == QLatin1String("MoveTo") || call.name == QLatin1String("LineTo")) && call.args.size() == 2)
+                points.emplace_back(int(call.args[0]), int(call.args[1]));
+        return points;
+    }
+
+    void DrawToCad()
+    {
+        TolvaOCXModule::ResetCadPen();
+        const auto draw = [this](CViewInfo& cadView) { figure.Draw(cadView, graph, 1.0); };
+        if (CadWriteSession::Write(dir.filePath(QStringLiteral("p.dxf")), CadPaper{}, 0.0, 250.0, draw) !=
+            CadWriteResult::Saved)
+            qFatal("the figure could not be written to CAD");
+        SaveDXFModule::SetCadOrigin(0.0, 0.0);
+        // The CAD pass leaves the device factors of its own view.
+        PointScreenView(view, surface, PixelsPerMm, 0.0, int32_t(ImageWidth / PixelsPerMm),
+                        int32_t(ImageHeight / PixelsPerMm));
+    }
+};
+
+FigureOnSheet* Sheet = nullptr;
+
+enum class Pass { Uncached, Recording, Replay, Cad };
+
+void RatioToPolyline(benchmark::State& state, Pass kind)
+{
+    Sheet->Fill(int32_t(state.range(0)), int32_t(state.range(1)));
+    UseDrawingCache = false;
+    Sheet->figure.CacheClear();
+    const std::vector<QPoint> points = Sheet->JoinedPoints();
+    UseDrawingCache = kind == Pass::Recording || kind == Pass::Replay;
+    Sheet->Draw(); // records when the recording is on
+    const auto pass = [kind] {
+        Sheet->image.fill(Qt::white);
+        if (kind == Pass::Recording)
+            Sheet->figure.CacheClear();
+        if (kind == Pass::Cad)
+            Sheet->DrawToCad();
+        else
+            Sheet->Draw();
+    };
+    for (auto _ : state)
+        pass();
+    const BestTimes best = BestOfAlternatingRounds(
+        3, [&] { return SecondsOf(pass); },
+        [&] {
+            Sheet->image.fill(Qt::white);
+            return SecondsOf([&] {
+                QPainter painter(&Sheet->image);
+                painter.setPen(QPen(Qt::black, 0));
+                painter.drawPolyline(points.data(), int(points.size()));
+            });
+        });
+    UseDrawingCache = false;
+    state.counters["x_polyline"] = best.Ratio();
+    state.counters["pass_ms"] = best.subject * 1e3;
+    state.counters["polyline_ms"] = best.baseline * 1e3;
+    state.SetLabel(QStringLiteral("%1x of QPainter::drawPolyline of %2 points")
+                       .arg(best.Ratio(), 0, 'f', 3)
+                       .arg(points.size())
+                       .toStdString());
+}
+
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"surveys", "rows"});
+    for (int64_t surveys : {1000, 10000})
+        for (int64_t rows : {50, 200})
+            b->Args({surveys, rows});
+    b->Unit(benchmark::kMillisecond)->Iterations(2);
+}
+
+void BM_ScreenPass(benchmark::State& state)
+{
+    RatioToPolyline(state, Pass::Uncached);
+}
+
+void BM_ScreenPassRecording(benchmark::State& state)
+{
+    RatioToPolyline(state, Pass::Recording);
+}
+
+void BM_ScreenRedrawFromRecording(benchmark::State& state)
+{
+    RatioToPolyline(state, Pass::Replay);
+}
+
+void BM_CadPass(benchmark::State& state)
+{
+    RatioToPolyline(state, Pass::Cad);
+}
+
+BENCHMARK(BM_ScreenPass)->Apply(Sizes);
+BENCHMARK(BM_ScreenPassRecording)->Apply(Sizes);
+BENCHMARK(BM_ScreenRedrawFromRecording)->Apply(Sizes);
+BENCHMARK(BM_CadPass)->Apply(Sizes);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The CAD control has a window.
+    return RunWithFixture<QApplication>(argc, argv, Sheet);
+}
