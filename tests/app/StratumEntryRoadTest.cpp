@@ -98,6 +98,10 @@ TEST_F(StratumEntryRoadTest, ADoubleClickOpensTheLatestSurveyAndWhatIsTypedIsSav
     EXPECT_EQ(form->windowTitle(), QStringLiteral("多層移動量計 - M-1  (2021/03/05～2021/03/06)"));
     EXPECT_EQ(form->Combo2->currentText(), QStringLiteral("03/06"));
     EXPECT_EQ(GridTyping::CellText(form->Grid(), 2, 2), QStringLiteral("3.5"));
+    // A window wider than the document area keeps its left edge (the dates) in view.
+    ASSERT_NE(form->parentWidget(), nullptr);
+    EXPECT_GE(form->parentWidget()->x(), 0);
+    EXPECT_GE(form->parentWidget()->y(), 0);
     SaveShot(*form->window(), QStringLiteral("StratumFormRoad"));
     // A second double-click brings the same window back.
     ASSERT_EQ(OpenFromTree(*frame), form);

@@ -43,6 +43,7 @@
 #include "site/entry/EntryFormHooks.h"
 #include "site/entry/SetDepthForm.h"
 
+#include <algorithm>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -98,6 +99,10 @@ QWidget* ShowAsDocument(QWidget* window)
     ActivateWithChild<StratumForm>(area, window, child);
     ActivateWithChild<DistForm>(area, window, child);
     child->show();
+    // The area places a window wider or taller than itself partly above or left
+    // of its origin, hiding the dates and the first column: keep that edge in view.
+    if (child->x() < 0 || child->y() < 0)
+        child->move(std::max(child->x(), 0), std::max(child->y(), 0));
     return window;
 }
 
