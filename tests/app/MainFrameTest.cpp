@@ -1,6 +1,7 @@
 #include "app/mainframe/MainFrame.h"
 
 #include "app/dialogs/frmAbout.h"
+#include "MenuStates.h"
 #include "RecordedMessageBoxes.h"
 #include "WindowDriving.h"
 
@@ -46,6 +47,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -68,6 +70,7 @@ int TwipsInPixels(int32_t twips, double dpi)
 {
     return qRound(twips * dpi / 1440.0);
 }
+
 
 } // namespace
 
@@ -119,15 +122,16 @@ protected:
     }
 
     // Writes a site with items of several kinds through the program's own save.
-    void MakeSite(const std::map<int, QStringList>& items, const QStringList& sheets = {}, int16_t treeWidth = 0)
+    void MakeSite(const std::map<int, QStringList>& items, const QStringList& sheets = {}, int16_t treeWidth = 0,
+                  const QString& name = FrameSite)
     {
         FileModule::GenbaListFolder = SiteList();
-        ASSERT_TRUE(QDir().mkpath(SiteFolder()));
+        ASSERT_TRUE(QDir().mkpath(SiteFolder(name)));
         GenbaModule::InitGenba();
-        OpenGenba.Name = FrameSite;
+        OpenGenba.Name = name;
         OpenGenba.TreeWidth = treeWidth;
         FileModule::OpenedFromWorkFolder = false;
-        ASSERT_TRUE(FileModule::LoadGenbaData(FrameSite));
+        ASSERT_TRUE(FileModule::LoadGenbaData(name));
         for (const auto& [kind, names] : items) {
             const KindDescriptor* descriptor = KindRegistry::Find(kind);
             ASSERT_NE(descriptor, nullptr) << kind;
@@ -290,6 +294,73 @@ TEST_F(MainFrameTest, BackReturnsToTheSelectionWindowAndReleasesTheSite)
     QTest::mouseClick(open, Qt::LeftButton);
     ASSERT_NE(MainFrame::Current(), nullptr);
     EXPECT_EQ(MainFrame::Current()->windowTitle(), FrameTitle + QStringLiteral(" - ") + FrameSite);
+}
+
+// The menus and toolbars are the run's: a site opened after another finds
+// every item, button and check mark as the first open of that site had them,
+// whatever the window before did to them, the states of its own site, and
+// commands that reach its own window.
+TEST_F(MainFrameTest, ASiteOpenedAfterAnotherHasItsOwnMenuStatesAndCommands)
+{
+    const QString otherSite = QStringLiteral("南斜面");
+    MakeSite({{KindInclino, {QStringLiteral("B-9")}}}, {}, 0, otherSite);
+    MakeSmallSite();
+    BeforeOpen = [] { MainModule::LastGenbaName = FrameSite; };
+    QPointer<MainFrame> first = StartAndOpen();
+    ASSERT_TRUE(first);
+    MainMenus& menus = first->Menus();
+    const QStringList opened = MenuStates(menus);
+    EXPECT_TRUE(menus.IsOn(QStringLiteral("mnuDataPrintWaterList")));
+
+    // The first window hides its tree, selects a sheet and a water level, and
+    // has a graph sheet active.
+    ASSERT_TRUE(menus.Run(QStringLiteral("mnuGenbaExplorer")));
+    EXPECT_FALSE(menus.Item(QStringLiteral("mnuGenbaExplorer"))->isChecked());
+    first->Tree().SetTreeActiveNodes(KindGraph, QStringLiteral("経時変化図"));
+    first->Tree().SetTreeActiveNodes(KindWater, QStringLiteral("W-2"));
+    menus.EnableGraphMenu(true);
+    ASSERT_NE(MenuStates(menus), opened);
+    ASSERT_TRUE(menus.Run(QStringLiteral("mnuGenbaBack")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(first.isNull());
+
+    // The other site, without water levels.
+    const auto openListed = [this](const QString& name) {
+        MainModule::LastGenbaName = name;
+        MainModule::SelectForm().Update();
+        QTest::mouseClick(MainModule::SelectForm().findChild<QAbstractButton*>(QStringLiteral("ComOpen")),
+                          Qt::LeftButton);
+        return QPointer<MainFrame>(MainFrame::Current());
+    };
+    QPointer<MainFrame> second = openListed(otherSite);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->windowTitle(), FrameTitle + QStringLiteral(" - ") + otherSite);
+    EXPECT_EQ(&second->Menus(), &menus);
+    EXPECT_TRUE(second->isAncestorOf(menus.Toolbar1()));
+    EXPECT_TRUE(menus.Toolbar1()->isVisible());
+    EXPECT_TRUE(second->menuBar()->isVisible());
+    EXPECT_FALSE(menus.IsOn(QStringLiteral("mnuDataPrintWaterList")));
+    EXPECT_FALSE(menus.GraphMenu()->isEnabled());
+    EXPECT_TRUE(menus.Item(QStringLiteral("mnuGenbaExplorer"))->isChecked());
+
+    // A click on the item and on its button reaches this window's tree pane.
+    EXPECT_TRUE(second->Tree().isVisible());
+    menus.Item(QStringLiteral("mnuGenbaExplorer"))->trigger();
+    EXPECT_FALSE(second->Tree().isVisible());
+    EXPECT_FALSE(menus.Item(QStringLiteral("mnuGenbaExplorer"))->isChecked());
+    menus.Toolbar1Button(6)->trigger();
+    EXPECT_TRUE(second->Tree().isVisible());
+    ASSERT_TRUE(menus.Run(QStringLiteral("mnuGenbaBack")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(second.isNull());
+
+    // The first site again: every state as at its first open.
+    QPointer<MainFrame> again = openListed(FrameSite);
+    ASSERT_TRUE(again);
+    const QStringList reopened = MenuStates(again->Menus());
+    ASSERT_EQ(reopened.size(), opened.size());
+    for (qsizetype i = 0; i < opened.size(); ++i)
+        EXPECT_EQ(reopened[i].toStdString(), opened[i].toStdString());
 }
 
 // A plan-view mark line that cannot be read costs only that mark: the site is

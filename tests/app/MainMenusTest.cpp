@@ -3,6 +3,7 @@
 #include "EmptySiteTest.h"
 #include "FakeKinds.h"
 #include "ItemTargetStandIns.h"
+#include "MenuStates.h"
 #include "app/mainframe/MainImage.h"
 #include "app/mainframe/MainMenuTable.h"
 #include "app/mainframe/PicExplorer.h"
@@ -18,12 +19,14 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPainter>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 
 #include <map>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -866,6 +869,115 @@ TEST_F(MainMenusTest, SavesPicturesOfTheMenuBarToolbarAndTreePopup)
     }
     painter.end();
     sheet.save(QDir::currentPath() + QStringLiteral("/MainImage.png"));
+}
+
+
+// Every command item connected to `ran`, the way a window connects its own.
+void ConnectEveryItem(MainMenus& menus, QStringList& ran)
+{
+    const MainMenus::Wiring wiring(menus);
+    for (const MainMenuTable::Entry& entry : MainMenuTable::Entries()) {
+        const QString name = QString::fromUtf8(entry.name);
+        if (entry.type == MainMenuTable::EntryType::Item && name != QLatin1String("mnuXMLmoji"))
+            menus.Connect(name, [&ran, name] { ran << name; });
+    }
+}
+
+// The run's one set of menus goes from window to window: each window finds
+// every item, button and check mark as a set built for it alone would stand,
+// whatever the window before did to them, and none of the commands of a
+// window that gave the set back.
+TEST(MainMenusForWindowTest, ASecondWindowFindsTheSetAsNewAndNoneOfTheFirstWindowsCommands)
+{
+    ProgramSettings.InfoServiceName = QStringLiteral("第一");
+    QStringList ranFirst;
+    QStringList ranSecond;
+    QStringList ranFresh;
+
+    auto first = std::make_unique<QMainWindow>();
+    MainMenus* menus = nullptr;
+    {
+        const MainMenus::Wiring wiring = MainMenus::ForWindow(*first);
+        menus = &wiring.Menus();
+        ConnectEveryItem(*menus, ranFirst);
+    }
+    EXPECT_EQ(menus->Window(), first.get());
+    EXPECT_EQ(first->menuBar(), menus->Item(QStringLiteral("mnuGenba"))->menu()->parent());
+    EXPECT_TRUE(first->isAncestorOf(menus->Toolbar1()));
+    ASSERT_TRUE(menus->Run(QStringLiteral("mnuGenbaSave")));
+    EXPECT_EQ(ranFirst, QStringList{QStringLiteral("mnuGenbaSave")});
+
+    // The first window changes what a window can change.
+    for (const MainMenuTable::Entry& entry : MainMenuTable::Entries()) {
+        QAction* item = menus->Item(QString::fromUtf8(entry.name));
+        if (!item || entry.type == MainMenuTable::EntryType::Separator)
+            continue;
+        item->setText(QStringLiteral("変更"));
+        item->setVisible(!item->isVisible());
+        item->setCheckable(true);
+        item->setChecked(!item->isChecked());
+        item->setToolTip(QStringLiteral("古い"));
+        item->setStatusTip(QStringLiteral("古い"));
+    }
+    for (int index = 1; index <= int(MainMenuTable::Toolbar1Buttons().size()); ++index)
+        menus->Toolbar1Button(index)->setChecked(!menus->Toolbar1Button(index)->isChecked());
+    menus->EnableGraphMenu(true);
+    menus->ChangeTreeToolbar(true);
+    menus->ExpandAllNodes = [&ranFirst](bool) { ranFirst << QStringLiteral("expand"); };
+    QPointer<QToolBar> firstPaneToolbar = menus->Toolbar2();
+
+    menus->Release();
+    EXPECT_FALSE(menus->Run(QStringLiteral("mnuGenbaSave")));
+    first.reset();
+    EXPECT_TRUE(firstPaneToolbar.isNull());
+    ProgramSettings.InfoServiceName = QStringLiteral("第二");
+
+    QMainWindow second;
+    {
+        const MainMenus::Wiring wiring = MainMenus::ForWindow(second);
+        EXPECT_EQ(&wiring.Menus(), menus);
+        ConnectEveryItem(*menus, ranSecond);
+    }
+    EXPECT_EQ(menus->Window(), &second);
+    EXPECT_EQ(second.menuBar(), menus->Item(QStringLiteral("mnuGenba"))->menu()->parent());
+    EXPECT_TRUE(second.isAncestorOf(menus->Toolbar1()));
+    EXPECT_EQ(menus->Item(QStringLiteral("mnuHelpInfoService"))->text().toStdString(), "土木情報サービス「第二」(&I)");
+
+    // A set built for a window of its own, its items connected the same way.
+    QMainWindow bare;
+    auto* fresh = new MainMenus(&bare);
+    ConnectEveryItem(*fresh, ranFresh);
+    const QStringList expected = MenuStates(*fresh);
+    const QStringList states = MenuStates(*menus);
+    ASSERT_EQ(states.size(), expected.size());
+    for (qsizetype i = 0; i < states.size(); ++i)
+        EXPECT_EQ(states[i].toStdString(), expected[i].toStdString());
+
+    // Clicks reach the second window's commands only.
+    ranFirst.clear();
+    menus->Item(QStringLiteral("mnuGenbaSave"))->trigger();
+    menus->Toolbar1Button(2)->trigger();
+    menus->Toolbar2_ButtonClick(10);
+    EXPECT_TRUE(ranFirst.isEmpty());
+    EXPECT_EQ(ranSecond, (QStringList{QStringLiteral("mnuGenbaSave"), QStringLiteral("mnuGenbaSave")}));
+    menus->Release();
+    ProgramSettings = ProgramSettingsRecord{};
+}
+
+// While one window holds the run's set, another window gets a set of its own.
+TEST(MainMenusForWindowTest, AWindowThatComesWhileAnotherHoldsTheSetGetsItsOwn)
+{
+    QMainWindow first;
+    QMainWindow second;
+    MainMenus* held = &MainMenus::ForWindow(first).Menus();
+    QPointer<MainMenus> own = &MainMenus::ForWindow(second).Menus();
+    EXPECT_NE(own.data(), held);
+    EXPECT_EQ(own->Window(), &second);
+    EXPECT_EQ(held->Window(), &first);
+    held->Release();
+    // The window's own set goes with it.
+    own->Release();
+    EXPECT_EQ(own->parent(), &second);
 }
 
 } // namespace

@@ -128,20 +128,34 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("MainFrame"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWindow();
-    const MainMenus::Wiring wiring(*menus_);
+    const MainMenus::Wiring wiring = MainMenus::ForWindow(*this);
+    menus_ = &wiring.Menus();
+    BuildInfoStrip();
     WireTreeAndMenus();
     ConnectOwnItems();
 }
 
 MainFrame::~MainFrame()
 {
+    ReleaseMenus();
     if (Instance() == this)
         Instance() = nullptr;
+}
+
+void MainFrame::ReleaseMenus()
+{
+    if (menus_ && menus_->Window() == this)
+        menus_->Release();
 }
 
 MainFrame* MainFrame::Current()
 {
     return Instance();
+}
+
+MainMenus& MainFrame::Menus() const
+{
+    return *menus_;
 }
 
 void MainFrame::BuildWindow()
@@ -161,8 +175,13 @@ void MainFrame::BuildWindow()
     row->addWidget(mdiArea_, 1);
     setCentralWidget(client);
     AddChildCloseKey();
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setInterval(MinuteMilliseconds);
+}
 
-    menus_ = new MainMenus(this);
+void MainFrame::BuildInfoStrip()
+{
     PicExplorer_->SetToolbar(menus_->Toolbar2());
 
     PictureInfoBox = new QWidget;
@@ -197,7 +216,7 @@ void MainFrame::BuildWindow()
     strip->addWidget(ComAutoSave);
     strip->addStretch(1);
     // The strip stands right of the last button of Toolbar1.
-    QAction* stripAction = menus_->Toolbar1()->addWidget(PictureInfoBox);
+    QAction* stripAction = menus_->AddWindowWidget(PictureInfoBox);
     stripAction->setObjectName(QStringLiteral("PictureInfoBoxAction"));
     stripAction->setVisible(false);
     // The save's progress comes and goes as a toolbar item of its own: grown
@@ -209,13 +228,9 @@ void MainFrame::BuildWindow()
     progress->setContentsMargins(0, 0, 8, 0);
     progress->addWidget(lblAutoSave);
     progress->addWidget(ProgBar);
-    saveProgressItem_ = menus_->Toolbar1()->addWidget(progressBox);
+    saveProgressItem_ = menus_->AddWindowWidget(progressBox);
     saveProgressItem_->setObjectName(QStringLiteral("SaveProgressAction"));
     saveProgressItem_->setVisible(false);
-
-    Timer1_ = new QTimer(this);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer1_->setInterval(MinuteMilliseconds);
 }
 
 void MainFrame::AddChildCloseKey()
@@ -498,6 +513,8 @@ void MainFrame::closeEvent(QCloseEvent* event)
     GenbaModule::InitGenba();
     FileModule::RemoveWorkFolder();
     siteOpen_ = false;
+    // No command of the run's menus reaches a window that is going.
+    ReleaseMenus();
     if (Instance() == this)
         Instance() = nullptr;
     const bool back = BackFlg;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -26,7 +27,8 @@ struct ItemPropertyCall;
 // menus and toolbars, and a strip right of Toolbar1 with the auto-save and
 // drawing-cache labels. Made by the opener for each site and deleted after it
 // closes; closing it releases the site and either returns to the site
-// selection window (BackFlg) or ends the program.
+// selection window (BackFlg) or ends the program. The menus and toolbars are
+// the run's: each window takes them, connects its commands and gives them back.
 class MainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -62,7 +64,7 @@ public:
     uint8_t MinuteCount = 0;
 
     PicExplorer& Tree() const { return *PicExplorer_; }
-    MainMenus& Menus() const { return *menus_; }
+    MainMenus& Menus() const;
     QMdiArea& MdiArea() const { return *mdiArea_; }
     QTimer& Timer1() const { return *Timer1_; }
 
@@ -161,6 +163,9 @@ protected:
 
 private:
     void BuildWindow();
+    void BuildInfoStrip();
+    // Gives the menus and toolbars back once the window is done with them.
+    void ReleaseMenus();
     void AddChildCloseKey();
     void WireTreeAndMenus();
     void ConnectOwnItems();
@@ -195,7 +200,7 @@ private:
     void RunAutoSave(bool fromClock);
 
     PicExplorer* PicExplorer_;
-    MainMenus* menus_;
+    QPointer<MainMenus> menus_;
     QMdiArea* mdiArea_;
     QTimer* Timer1_;
     QWidget* PictureInfoBox;

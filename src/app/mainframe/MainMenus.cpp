@@ -6,11 +6,13 @@
 #include "site/GridEditMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QToolBar>
+#include <QWidgetAction>
 
 namespace {
 
@@ -30,45 +32,186 @@ public:
     }
 };
 
+QString InfoServiceCaption()
+{
+    return QStringLiteral("土木情報サービス「") + ProgramSettings.InfoServiceName + QStringLiteral("」(&I)");
+}
+
+// The run's set, while it lasts; it goes before the application does.
+MainMenus*& RunMenus()
+{
+    static MainMenus* menus = nullptr;
+    return menus;
+}
+
+void DropRunMenus()
+{
+    delete RunMenus();
+    RunMenus() = nullptr;
+}
+
 } // namespace
 
 namespace Place = MainMenuTable::Place;
 
-MainMenus::MainMenus(QMainWindow* window) : QObject(window), window_(window)
+MainMenus::MainMenus()
 {
     BuildMenus();
     AddGridEditItems();
-    BuildToolbars();
+    BuildToolbar1();
+}
+
+MainMenus::MainMenus(QMainWindow* window) : MainMenus()
+{
+    setParent(window);
+    PutOn(*window);
     ApplyAll();
 }
 
 MainMenus::~MainMenus()
 {
+    if (RunMenus() == this)
+        RunMenus() = nullptr;
+    // What a window still holds goes with it as well.
+    delete menuBar_.data();
+    delete toolbar1_.data();
     // Until the tree pane takes it, the pane's toolbar is ours.
     if (toolbar2_ && !toolbar2_->parent())
         delete toolbar2_.data();
 }
 
+MainMenus::Wiring MainMenus::ForWindow(QMainWindow& window)
+{
+    MainMenus*& kept = RunMenus();
+    // A window that went without giving the set back took its bar or toolbars with it.
+    if (kept && (!kept->menuBar_ || !kept->toolbar1_))
+        DropRunMenus();
+    if (!kept) {
+        kept = new MainMenus;
+        static const bool dropAtExit = (qAddPostRoutine(DropRunMenus), true);
+        (void)dropAtExit;
+    }
+    MainMenus* menus = kept;
+    if (menus->window_) {
+        menus = new MainMenus;
+        menus->setParent(&window);
+    }
+    menus->PutOn(window);
+    menus->applyPending_ = true;
+    return Wiring(*menus);
+}
+
+QMainWindow* MainMenus::Window() const
+{
+    return window_;
+}
+
+void MainMenus::PutOn(QMainWindow& window)
+{
+    window_ = &window;
+    BuildToolbar2();
+    ResetStates();
+    window.setMenuBar(menuBar_);
+    menuBar_->show();
+    window.addToolBar(toolbar1_);
+    toolbar1_->show();
+}
+
+void MainMenus::Release()
+{
+    if (!window_)
+        return;
+    for (const QPointer<QAction>& widget : windowWidgets_)
+        if (widget)
+            toolbar1_->removeAction(widget);
+    windowWidgets_.clear();
+    window_->removeToolBar(toolbar1_);
+    toolbar1_->setParent(nullptr);
+    menuBar_->setParent(nullptr);
+    // The pane's toolbar goes with the window; its buttons reach nothing here.
+    for (QAction* button : toolbar2Buttons_)
+        button->disconnect(this);
+    toolbar2Buttons_.clear();
+    if (toolbar2_ && !toolbar2_->parent())
+        delete toolbar2_.data();
+    toolbar2_ = nullptr;
+    for (auto& [name, item] : items_)
+        if (!item.external)
+            item.handler = {};
+    PresetNewItemKind = {};
+    ExpandAllNodes = {};
+    FocusTree = {};
+    window_ = nullptr;
+}
+
+QAction* MainMenus::AddWindowWidget(QWidget* widget)
+{
+    auto* action = new QWidgetAction(window_);
+    action->setDefaultWidget(widget);
+    toolbar1_->addAction(action);
+    windowWidgets_.emplace_back(action);
+    return action;
+}
+
+void MainMenus::ResetStates()
+{
+    for (auto& [name, item] : items_) {
+        if (item.external)
+            continue;
+        QAction* action = item.action;
+        item.on = !(item.flags & MainMenuTable::Disabled);
+        item.handler = {};
+        action->setVisible(!(item.flags & MainMenuTable::Hidden));
+        if (item.isSeparator)
+            continue;
+        action->setText(name == QLatin1String(MainMenuTable::InfoServiceItem) ? InfoServiceCaption() : item.caption);
+        action->setToolTip({});
+        action->setStatusTip({});
+        action->setCheckable(item.flags & MainMenuTable::Checkable);
+        action->setChecked((item.flags & MainMenuTable::Checked) == MainMenuTable::Checked);
+    }
+    graphMenu_->setEnabled(false);
+    // The XML caution check is a switch of this window's own.
+    items_.at(QStringLiteral("mnuXMLmoji")).handler = [this] { mnuXMLmoji_Click(); };
+    Item(QStringLiteral("mnuXMLmoji"))->setChecked(XmlCautionCheck == 1);
+
+    const auto buttons1 = MainMenuTable::Toolbar1Buttons();
+    for (size_t i = 0; i < buttons1.size(); ++i) {
+        toolbar1Buttons_[i]->setVisible(true);
+        toolbar1Buttons_[i]->setChecked((buttons1[i].flags & MainMenuTable::Checked) == MainMenuTable::Checked);
+        toolbar1On_[i] = !(buttons1[i].flags & MainMenuTable::Disabled);
+    }
+    for (QAction* button : toolbar2Buttons_)
+        button->setVisible(true);
+    toolbar2On_.assign(toolbar2Buttons_.size(), true);
+    // As with no leaf selected until the tree says otherwise.
+    for (int button : {Place::Delete, Place::Set, Place::View, Place::Up, Place::Down})
+        toolbar2On_[size_t(button) - 1] = false;
+    PresetNewItemKind = {};
+    ExpandAllNodes = {};
+    FocusTree = {};
+}
+
 void MainMenus::BuildMenus()
 {
     using MainMenuTable::EntryType;
+    menuBar_ = new QMenuBar;
+    menuBar_->setObjectName(QStringLiteral("MainMenuBar"));
     for (const MainMenuTable::Entry& entry : MainMenuTable::Entries()) {
         const QString name = MenuText(entry.name);
         const QString parentName = MenuText(entry.parent);
         QMenu* parent = parentName.isEmpty() ? nullptr : menus_.at(parentName);
-        QString caption = MenuText(entry.caption);
-        if (name == QLatin1String(MainMenuTable::InfoServiceItem))
-            caption = QStringLiteral("土木情報サービス「") + ProgramSettings.InfoServiceName + QStringLiteral("」(&I)");
+        const QString caption = MenuText(entry.caption);
 
         QAction* action = nullptr;
         ItemState state;
         switch (entry.type) {
         case EntryType::Menu: {
             // Top menus outside the bar are pop-ups shown by their windows.
-            auto* menu = parent ? parent->addMenu(caption) : new QMenu(caption, window_);
+            auto* menu = parent ? parent->addMenu(caption) : new QMenu(caption, menuBar_);
             menu->setObjectName(name);
             if (!parent && !(entry.flags & MainMenuTable::OffBar))
-                window_->menuBar()->addMenu(menu);
+                menuBar_->addMenu(menu);
             menus_[name] = menu;
             action = menu->menuAction();
             state.isMenu = true;
@@ -95,7 +238,8 @@ void MainMenus::BuildMenus()
         if (name.isEmpty())
             continue;
         state.action = action;
-        state.on = !(entry.flags & MainMenuTable::Disabled);
+        state.caption = caption;
+        state.flags = entry.flags;
         if (entry.type == EntryType::Item) {
             connect(action, &QAction::triggered, this, [this, name, action](bool checked) {
                 // Qt switches a check mark on a click; here the command decides it.
@@ -108,17 +252,12 @@ void MainMenus::BuildMenus()
     }
     popupTree_ = menus_.at(QStringLiteral("mnuPopupTree"));
     graphMenu_ = menus_.at(QStringLiteral("mnuGraph"));
-    graphMenu_->setEnabled(false);
 
     for (const MainMenuTable::PopupCommand& command : MainMenuTable::PopupCommands()) {
         ItemState& item = items_.at(MenuText(command.popupItem));
         item.runs = MenuText(command.menuItem);
         item.presetKind = command.presetKind;
     }
-
-    // The XML caution check is a switch of this window's own.
-    items_.at(QStringLiteral("mnuXMLmoji")).handler = [this] { mnuXMLmoji_Click(); };
-    Item(QStringLiteral("mnuXMLmoji"))->setChecked(XmlCautionCheck == 1);
 }
 
 // The grid edit menu is the data-entry windows' own; it is listed here by name
@@ -133,9 +272,9 @@ void MainMenus::AddGridEditItems()
     }
 }
 
-void MainMenus::BuildToolbars()
+void MainMenus::BuildToolbar1()
 {
-    toolbar1_ = new QToolBar(window_);
+    toolbar1_ = new QToolBar;
     toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar1_->setWindowTitle(QStringLiteral("ツールバー"));
     toolbar1_->setIconSize(QSize(16, 16));
@@ -144,7 +283,6 @@ void MainMenus::BuildToolbars()
     auto* compact = new CompactToolbarStyle;
     compact->setParent(toolbar1_);
     toolbar1_->setStyle(compact);
-    window_->addToolBar(toolbar1_);
     int index = 0;
     for (const MainMenuTable::Toolbar1Button& button : MainMenuTable::Toolbar1Buttons()) {
         ++index;
@@ -167,16 +305,22 @@ void MainMenus::BuildToolbars()
         }
         action->setObjectName(QStringLiteral("Toolbar1_%1").arg(index));
         toolbar1Buttons_.push_back(action);
-        toolbar1On_.push_back(!(button.flags & MainMenuTable::Disabled));
         toolbar1Items_.push_back(MenuText(button.item));
     }
+    toolbar1On_.resize(toolbar1Buttons_.size());
+}
 
+// Toolbar2 is made for each window and stays in its tree pane: a toolbar with
+// a style sheet of its own is styled again, button by button, whenever it moves.
+void MainMenus::BuildToolbar2()
+{
+    toolbar2Buttons_.clear();
     toolbar2_ = new QToolBar;
     toolbar2_->setObjectName(QStringLiteral("Toolbar2"));
     toolbar2_->setIconSize(QSize(16, 16));
     toolbar2_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolbar2_->setMovable(false);
-    index = 0;
+    int index = 0;
     for (const MainMenuTable::Toolbar2Button& button : MainMenuTable::Toolbar2Buttons()) {
         ++index;
         QAction* action = nullptr;
@@ -190,11 +334,7 @@ void MainMenus::BuildToolbars()
         }
         action->setObjectName(QStringLiteral("Toolbar2_%1").arg(index));
         toolbar2Buttons_.push_back(action);
-        toolbar2On_.push_back(true);
     }
-    // As with no leaf selected until the tree says otherwise.
-    for (int button : {Place::Delete, Place::Set, Place::View, Place::Up, Place::Down})
-        toolbar2On_[size_t(button) - 1] = false;
 }
 
 MainMenus::ItemState* MainMenus::State(const QString& name)
@@ -223,7 +363,7 @@ void MainMenus::Connect(const QString& name, std::function<void()> handler)
     item->handler = std::move(handler);
     // Pop-up entries and buttons that run this item's command follow it at once.
     if (wiring_ > 0)
-        connectedWhileWiring_ = true;
+        applyPending_ = true;
     else
         ApplyAll();
 }
@@ -235,9 +375,9 @@ MainMenus::Wiring::Wiring(MainMenus& menus) : menus_(menus)
 
 MainMenus::Wiring::~Wiring()
 {
-    if (--menus_.wiring_ > 0 || !menus_.connectedWhileWiring_)
+    if (--menus_.wiring_ > 0 || !menus_.applyPending_)
         return;
-    menus_.connectedWhileWiring_ = false;
+    menus_.applyPending_ = false;
     menus_.ApplyAll();
 }
 

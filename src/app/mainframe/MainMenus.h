@@ -13,7 +13,9 @@ class PicExplorer;
 class QAction;
 class QMainWindow;
 class QMenu;
+class QMenuBar;
 class QToolBar;
+class QWidget;
 
 // Every menu item of the main window by its form name ("mnuGenbaSave",
 // "mnuPopupTreeUp", "mnuDataNewFromXMLsub(2)" for an element of a control
@@ -27,14 +29,37 @@ class QToolBar;
 // handler, and toolbar buttons run their items' handlers, so both follow it.
 // A check mark changes only through the item's handler: a click does not
 // switch it by itself.
+//
+// Building the ~650 items costs as much as a tenth of opening a large site, so
+// the main window of each site takes the run's one set (ForWindow) and gives
+// it back when it goes (Release): every state, caption and check mark returns
+// to the table's, and every handler goes with the window that connected it.
 class MainMenus : public QObject {
     Q_OBJECT
 public:
+    class Wiring;
+
     // Builds the menu bar of `window`, Toolbar1 (added to the window), and the
     // hidden menus: the tree pop-up, the grid edit menu and the graph menu.
-    // Toolbar2 is made but placed by the tree pane.
+    // Toolbar2 is made but placed by the tree pane. Owned by the window.
     explicit MainMenus(QMainWindow* window);
     ~MainMenus() override;
+
+    // Puts the run's set on `window`, built on first use, as a fresh build
+    // would stand; while another window holds it, `window` gets a set of its
+    // own. The window connects its commands while the answer lives; its end
+    // applies every item's state once.
+    [[nodiscard]] static Wiring ForWindow(QMainWindow& window);
+    // The window the menu bar and the toolbars are on; nullptr once released.
+    QMainWindow* Window() const;
+    // Takes the menu bar and Toolbar1 back from the window, with the window's
+    // own Toolbar1 widgets and every handler and callback the window set;
+    // Toolbar2 stays in the window's tree pane, cut off: nothing here reaches
+    // the window after.
+    void Release();
+    // Adds a widget of the window's own right of Toolbar1's buttons; it stays
+    // the window's and leaves Toolbar1 with it.
+    QAction* AddWindowWidget(QWidget* widget);
 
     // nullptr for a name that is no item.
     QAction* Item(const QString& name) const;
@@ -48,6 +73,7 @@ public:
         ~Wiring();
         Wiring(const Wiring&) = delete;
         Wiring& operator=(const Wiring&) = delete;
+        MainMenus& Menus() const { return menus_; }
 
     private:
         MainMenus& menus_;
@@ -114,10 +140,19 @@ private:
         bool presetKind = false;
         // Owned elsewhere (the grid edit menu): listed, never re-wired.
         bool external = false;
+        // The table's caption and starting flags, restored for each window.
+        QString caption = {};
+        unsigned flags = 0;
     };
 
+    MainMenus();
+    void PutOn(QMainWindow& window);
+    // Every item, button and callback as the table starts them; the enabled
+    // states wait for ApplyAll.
+    void ResetStates();
     void BuildMenus();
-    void BuildToolbars();
+    void BuildToolbar1();
+    void BuildToolbar2();
     void AddGridEditItems();
     ItemState* State(const QString& name);
     const ItemState* State(const QString& name) const;
@@ -141,16 +176,20 @@ private:
     QString FirstVisibleNewItemEntry() const;
     void SetViewCaption(const QString& caption);
 
-    QMainWindow* window_;
+    QPointer<QMainWindow> window_;
     int wiring_ = 0;
-    bool connectedWhileWiring_ = false;
+    // The states wait for the end of the wiring.
+    bool applyPending_ = false;
     std::map<QString, ItemState> items_;
     std::map<QString, QMenu*> menus_;
     QMenu* popupTree_ = nullptr;
     QMenu* graphMenu_ = nullptr;
-    QToolBar* toolbar1_ = nullptr;
-    // Placed by the tree pane, which then owns it.
+    // The bar holds the top menus, the pop-ups and the graph menu too.
+    QPointer<QMenuBar> menuBar_;
+    QPointer<QToolBar> toolbar1_;
+    // The window's own, placed by its tree pane, which then owns it.
     QPointer<QToolBar> toolbar2_;
+    std::vector<QPointer<QAction>> windowWidgets_;
     // Places 1 to n at 0 to n-1, separators included, with their rule states.
     std::vector<QAction*> toolbar1Buttons_;
     std::vector<bool> toolbar1On_;
