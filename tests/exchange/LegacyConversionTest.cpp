@@ -182,6 +182,15 @@ TEST_F(LegacyConversionTest, MultiLayerFilesAreRegroupedByDate)
     EXPECT_TRUE(Converted().startsWith(QStringLiteral("STA\r\n95 4 1 1.5//\r\n0.5,\r\n")))
         << Converted().toStdString(); // blanks are no separator with the comma
 
+    // A date of other characters than ASCII is a date of its own, met in any
+    // order among the others.
+    WriteLines(QStringLiteral("w.mlm"), {QStringLiteral("２００１ 3 5 1.5"), QStringLiteral("2001 3 5 2.5")});
+    WriteLines(QStringLiteral("v.mlm"), {QStringLiteral("2001 3 5 -1"), QStringLiteral("２００１ 3 5 -2")});
+    const std::vector<StratumRow> wide = {{QStringLiteral("1"), QStringLiteral("w.mlm")},
+                                          {QStringLiteral("2"), QStringLiteral("v.mlm")}};
+    ASSERT_TRUE(StratumHenkan(wide, dir.path(), 1, Out(), error));
+    EXPECT_EQ(Converted(), QStringLiteral("STA\r\n２００１/3/5\r\n1 1.5\r\n2 -2\r\n2001/3/5\r\n1 2.5\r\n2 -1\r\n"));
+
     ASSERT_TRUE(StratumHenkan({}, dir.path(), 1, Out(), error));
     EXPECT_EQ(Converted(), QStringLiteral("STA\r\n"));
     EXPECT_FALSE(StratumHenkan({{QStringLiteral("1"), QStringLiteral("gone.mlm")}}, dir.path(), 1, Out(), error));
@@ -271,8 +280,9 @@ TEST_F(LegacyConversionTest, LayersOutOfDateOrderLandOnTheirOwnSurveys)
             ASSERT_EQ(survey.RowCount, kept ? 1 : 2);
             EXPECT_EQ(survey.Depth[0], kept ? 7 : 1);
             EXPECT_EQ(survey.Value[0], expected[i].first);
-            if (!kept)
+            if (!kept) {
                 EXPECT_EQ(survey.Value[1], expected[i].second);
+            }
         }
         // The last survey added is the current one.
         EXPECT_EQ(gauge.CurrentDate, D("2001/03/15"));
