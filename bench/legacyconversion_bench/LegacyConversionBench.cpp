@@ -1,6 +1,6 @@
 // Multi-layer conversion of the older edition's files, 100 layers of ten
-// years of daily readings (and 10 layers, for the growth), beside a baseline
-// measured in the same run:
+// years of daily readings (and 10 layers, and 10 layers of one year, for the
+// growth in layers and in surveys), beside a baseline measured in the same run:
 // reading the same files' lines. The cases: regrouping them by date into the
 // converted text, and the whole conversion as the dialog runs it, the text
 // reader taking the regrouped layers from memory into a gauge; and the whole
@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -38,21 +39,22 @@ QTemporaryDir& Folder()
     return dir;
 }
 
-// The first `layers` layers' files, "L<n>.mlm", each a reading a day from
-// 2000/1/1.
-std::vector<LegacyConversion::StratumRow> LayerFiles(int layers)
+// The first `layers` layers' files of `days` days, "L<n>_<days>.mlm", each a
+// reading a day from 2000/1/1.
+std::vector<LegacyConversion::StratumRow> LayerFiles(int layers, int days = Days)
 {
-    static std::vector<LegacyConversion::StratumRow> rows;
+    static std::map<int, std::vector<LegacyConversion::StratumRow>> made;
+    std::vector<LegacyConversion::StratumRow>& rows = made[days];
     if (int(rows.size()) >= layers)
         return {rows.begin(), rows.begin() + layers};
     QDate day(2000, 1, 1);
     QStringList dates;
-    for (int d = 0; d < Days; ++d)
+    for (int d = 0; d < days; ++d)
         dates << day.addDays(d).toString(QStringLiteral("yyyy M d"));
     for (int layer = int(rows.size()) + 1; layer <= layers; ++layer) {
-        const QString name = QStringLiteral("L%1.mlm").arg(layer);
+        const QString name = QStringLiteral("L%1_%2.mlm").arg(layer).arg(days);
         QByteArray bytes;
-        for (int d = 0; d < Days; ++d)
+        for (int d = 0; d < days; ++d)
             bytes += dates[d].toLatin1() + ' ' + QByteArray::number(layer * 0.1 + d * 0.1, 'f', 1) + "\r\n";
         QFile file(Folder().filePath(name));
         file.open(QIODevice::WriteOnly);
@@ -87,7 +89,7 @@ void EmptyGauge()
 }
 
 // The whole conversion once, into the empty gauge "M"; false when it failed.
-bool Convert(const std::vector<LegacyConversion::StratumRow>& rows)
+bool Convert(const std::vector<LegacyConversion::StratumRow>& rows, int days = Days)
 {
     QString error;
     LegacyConversion::StratumGroups groups;
@@ -98,7 +100,7 @@ bool Convert(const std::vector<LegacyConversion::StratumRow>& rows)
     reader.InfoName = QStringLiteral("M");
     reader.Separator = 1;
     reader.ShownName = QStringLiteral("Sta.tmp");
-    return reader.ReadLayeredText(groups) && StratumModule::StratumRecords[0].SurveyCount == Days;
+    return reader.ReadLayeredText(groups) && StratumModule::StratumRecords[0].SurveyCount == days;
 }
 
 void BM_Baseline_ReadTheFilesLines(benchmark::State& state)
@@ -133,14 +135,15 @@ void BM_ConvertIntoAGauge(benchmark::State& state)
 
 // The whole conversion beside reading the lines, in alternating rounds, so
 // that a busy moment of the machine weighs on neither side alone; x_lines is
-// its ratio.
+// its ratio. The arguments: layers, days.
 void BM_ConvertBesideReadingTheLines(benchmark::State& state)
 {
-    const auto rows = LayerFiles(int(state.range(0)));
+    const int days = int(state.range(1));
+    const auto rows = LayerFiles(int(state.range(0)), days);
     bool converted = true;
     const auto convert = [&] {
         EmptyGauge();
-        return SecondsOf([&] { converted = Convert(rows) && converted; });
+        return SecondsOf([&] { converted = Convert(rows, days) && converted; });
     };
     const auto read = [&] { return SecondsOf([&] { ReadTheLines(rows); }); };
     for (auto _ : state)
@@ -155,7 +158,12 @@ void BM_ConvertBesideReadingTheLines(benchmark::State& state)
 
 // First, before any baseline, as it gives its own ratio; then per size each
 // case after the baseline it is compared with.
-BENCHMARK(BM_ConvertBesideReadingTheLines)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ConvertBesideReadingTheLines)
+    ->Args({10, Days})
+    ->Args({100, Days})
+    ->Args({10, Days / 10})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_Baseline_ReadTheFilesLines)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_RegroupIntoTheText)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_ConvertIntoAGauge)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(100);

@@ -222,26 +222,36 @@ QString DepthRemark(const QString& remark)
     return text.mid(start, end - start);
 }
 
-// One survey as a depth file gives it: its rows one after another, each the
-// depth and the kind's readings (`width` values), no room for columns the
-// kind does not have.
+// One survey as a depth file gives it: its rows stand one after another in
+// the file's ParsedRows, from row `begin` on.
 struct ParsedSurvey {
     double date = NoDate;
     QString remark;
+    size_t begin = 0;
+    size_t rows = 0;
+
+    size_t Rows() const { return rows; }
+};
+
+// The rows of all the surveys of a file in one array, not one a survey: each
+// row the depth and the kind's readings (`width` values), no room for
+// columns the kind does not have. Only the last survey takes rows.
+struct ParsedRows {
     size_t width = 5;
     std::vector<double> values;
 
-    size_t Rows() const { return values.size() / width; }
-    void Add(const std::array<double, 5>& row)
+    void Start(ParsedSurvey& survey) const { survey.begin = values.size() / width; }
+    void Add(ParsedSurvey& survey, const std::array<double, 5>& row)
     {
-        const size_t at = values.size();
-        values.resize(at + width);
-        std::copy_n(row.begin(), width, values.begin() + qsizetype(at));
+        values.insert(values.end(), row.begin(), row.begin() + qsizetype(width));
+        ++survey.rows;
     }
+    const double* Row(const ParsedSurvey& survey, size_t r) const { return values.data() + (survey.begin + r) * width; }
 };
 
 template <class Survey>
-void FillRows(Survey& survey, const ParsedSurvey& parsed, std::initializer_list<std::vector<double>*> columns)
+void FillRows(Survey& survey, const ParsedSurvey& parsed, const ParsedRows& rows,
+              std::initializer_list<std::vector<double>*> columns)
 {
     const size_t n = parsed.Rows();
     for (std::vector<double>* column : columns)
@@ -251,7 +261,7 @@ void FillRows(Survey& survey, const ParsedSurvey& parsed, std::initializer_list<
     for (std::vector<double>* column : columns) {
         double* out = column->data();
         for (size_t r = 0; r < n; ++r)
-            out[r] = parsed.values[r * parsed.width + c];
+            out[r] = rows.Row(parsed, r)[c];
         ++c;
     }
 }
@@ -496,6 +506,7 @@ bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, co
     int16_t readingDecimals = kind->values[1].decimals;
     bool twoDirections = true;
     std::vector<ParsedSurvey> surveys;
+    ParsedRows parsedRows;
     ParsedSurvey* target = nullptr;
     QStringList fields;
     QString error;
@@ -557,12 +568,10 @@ bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, co
         FileModule::TakeLastField(line, remark, remarkItem, remarkItem, Separator);
         return DepthRemark(remark[remarkItem - 1]);
     };
+    parsedRows.width = size_t(1 + readings);
     const auto startSurvey = [&](double date, const QString& remark) {
-        // Surveys of a file mostly have as many rows as the one before.
-        const size_t valuesBefore = surveys.empty() ? 0 : surveys.back().values.size();
         ParsedSurvey& survey = surveys.emplace_back();
-        survey.width = size_t(1 + readings);
-        survey.values.reserve(valuesBefore);
+        parsedRows.Start(survey);
         survey.date = date;
         survey.remark = remark;
         target = &survey;
@@ -645,7 +654,7 @@ bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, co
                 continue;
             row[size_t(c)] = CheckedValue(fields[c], readingColumn, readingDecimalsOf(), unconvertible);
         }
-        target->Add(row);
+        parsedRows.Add(*target, row);
         return true;
     };
     // A line of the date alone holds no blank and no comma: every such line
@@ -658,7 +667,7 @@ bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, co
             if (number > 1 && target && target->Rows() < size_t(MaxSurveyRows) &&
                 InstTextLines::IsPlainLine(line)) {
                 if (const auto row = plainRow(QLatin1StringView(line.data(), line.size()))) {
-                    target->Add(*row);
+                    parsedRows.Add(*target, *row);
                     return true;
                 }
             }
@@ -695,7 +704,7 @@ bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, co
             if (*depth) {
                 if (const std::optional<double> reading =
                         PlainValue(QLatin1StringView(value), readingColumn, readingColumn.decimals)) {
-                    target->Add({**depth, *reading, MissingValue, MissingValue, MissingValue});
+                    parsedRows.Add(*target, {**depth, *reading, MissingValue, MissingValue, MissingValue});
                     return true;
                 }
             }
@@ -717,11 +726,11 @@ bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, co
         return true;
     // Rows at the end of a survey without any value are dropped.
     for (ParsedSurvey& survey : surveys) {
-        while (!survey.values.empty()) {
-            const auto last = survey.values.end() - qsizetype(survey.width);
-            if (std::any_of(last, survey.values.end(), [](double v) { return v != MissingValue; }))
+        while (survey.rows > 0) {
+            const double* last = parsedRows.Row(survey, survey.rows - 1);
+            if (std::any_of(last, last + parsedRows.width, [](double v) { return v != MissingValue; }))
                 break;
-            survey.values.erase(last, survey.values.end());
+            --survey.rows;
         }
     }
 
@@ -748,7 +757,7 @@ bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, co
             InclinoModule::ClearInclinoSurvey(survey);
             survey.SurveyDate = parsed.date;
             survey.Note = parsed.remark;
-            FillRows(survey, parsed, {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180});
+            FillRows(survey, parsed, parsedRows, {&survey.Depth, &survey.X0, &survey.X180, &survey.Y0, &survey.Y180});
         }
         InclinoModule::MarkInclinoModified(record);
         break;
@@ -774,26 +783,23 @@ bool InstTextReader::ReadDepthLines(const QString& shown, int16_t resolution, co
             DistModule::ClearDistSurvey(survey);
             survey.SurveyDate = parsed.date;
             survey.Remark = parsed.remark;
-            FillRows(survey, parsed, {&survey.Depth, &survey.XN, &survey.XR, &survey.YN, &survey.YR});
+            FillRows(survey, parsed, parsedRows, {&survey.Depth, &survey.XN, &survey.XR, &survey.YN, &survey.YR});
         }
         DistModule::MarkDistModified(record);
         break;
     }
     default: {
         StratumGaugeRecord& record = StratumModule::StratumRecords[size_t(index)];
+        StratumModule::SurveyPlaces places(index);
         for (const ParsedSurvey& parsed : surveys) {
-            int32_t at = StratumModule::FindSurveyAtDate(parsed.date, index);
-            if (at < 0) {
-                StratumModule::AddSurvey(parsed.date, index);
-                at = StratumModule::FindSurveyAtDate(parsed.date, index);
-            }
+            const int32_t at = places.FindOrAdd(parsed.date);
             if (at < 0 || size_t(at) >= record.Surveys.size())
                 break;
             StratumSurvey& survey = record.Surveys[size_t(at)];
             StratumModule::ClearStratumSurvey(survey);
             survey.SurveyDate = parsed.date;
             survey.Remark = parsed.remark;
-            FillRows(survey, parsed, {&survey.Depth, &survey.Value});
+            FillRows(survey, parsed, parsedRows, {&survey.Depth, &survey.Value});
         }
         StratumModule::MarkStratumModified(record);
         break;

@@ -182,6 +182,15 @@ TEST_F(LegacyConversionTest, MultiLayerFilesAreRegroupedByDate)
     EXPECT_TRUE(Converted().startsWith(QStringLiteral("STA\r\n95 4 1 1.5//\r\n0.5,\r\n")))
         << Converted().toStdString(); // blanks are no separator with the comma
 
+    // A date of other characters than ASCII is a date of its own, met in any
+    // order among the others.
+    WriteLines(QStringLiteral("w.mlm"), {QStringLiteral("２００１ 3 5 1.5"), QStringLiteral("2001 3 5 2.5")});
+    WriteLines(QStringLiteral("v.mlm"), {QStringLiteral("2001 3 5 -1"), QStringLiteral("２００１ 3 5 -2")});
+    const std::vector<StratumRow> wide = {{QStringLiteral("1"), QStringLiteral("w.mlm")},
+                                          {QStringLiteral("2"), QStringLiteral("v.mlm")}};
+    ASSERT_TRUE(StratumHenkan(wide, dir.path(), 1, Out(), error));
+    EXPECT_EQ(Converted(), QStringLiteral("STA\r\n２００１/3/5\r\n1 1.5\r\n2 -2\r\n2001/3/5\r\n1 2.5\r\n2 -1\r\n"));
+
     ASSERT_TRUE(StratumHenkan({}, dir.path(), 1, Out(), error));
     EXPECT_EQ(Converted(), QStringLiteral("STA\r\n"));
     EXPECT_FALSE(StratumHenkan({{QStringLiteral("1"), QStringLiteral("gone.mlm")}}, dir.path(), 1, Out(), error));
@@ -218,6 +227,66 @@ TEST_F(LegacyConversionTest, AMultiLayerFormatFileGivesDepthsAndNames)
     }
     EXPECT_FALSE(ReadStratumFormatFile(Path(QStringLiteral("none.mlf")), 1, format, error));
     EXPECT_EQ(error, QStringLiteral("ファイルが見つかりません。"));
+}
+
+// Layers read into a gauge that already holds surveys, their dates out of
+// order and one date written two ways: each survey lands on its own date,
+// new ones in date order, and a date met again replaces what it held.
+TEST_F(LegacyConversionTest, LayersOutOfDateOrderLandOnTheirOwnSurveys)
+{
+    WriteLines(QStringLiteral("a.mlm"), {QStringLiteral("2001 3 20 1.5"), QStringLiteral("2001 3 5 2.5"),
+                                         QStringLiteral("2001 03 05 3.5"), QStringLiteral("2001 3 25 4.5"),
+                                         QStringLiteral("2001 3 15 5.5")});
+    WriteLines(QStringLiteral("b.mlm"), {QStringLiteral("2001 3 25 -2"), QStringLiteral("2001 3 5 -1")});
+    const std::vector<StratumRow> rows = {{QStringLiteral("1"), QStringLiteral("a.mlm")},
+                                          {QStringLiteral("2"), QStringLiteral("b.mlm")}};
+    QString error;
+    StratumGroups groups;
+    ASSERT_TRUE(StratumRegroup(rows, dir.path(), 1, groups, error));
+    ASSERT_TRUE(StratumHenkan(rows, dir.path(), 1, Out(), error));
+    struct Expected {
+        const char* date;
+        double first;
+        double second;
+    };
+    const std::vector<Expected> expected = {{"2001/03/05", 3.5, MissingValue}, {"2001/03/10", 8, 0},
+                                            {"2001/03/15", 5.5, MissingValue}, {"2001/03/20", 1.5, MissingValue},
+                                            {"2001/03/25", 4.5, -2}};
+    for (const bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile);
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        const int32_t g = New(KindStratum, QStringLiteral("M"));
+        for (const char* date : {"2001/03/20", "2001/03/10"}) {
+            StratumModule::AddSurvey(D(date), g);
+            StratumSurvey& held = StratumModule::StratumRecords[0].Surveys[size_t(
+                StratumModule::FindSurveyAtDate(D(date), g))];
+            StratumModule::SetStratumCell(held, 1, 1, 7);
+            StratumModule::SetStratumCell(held, 1, 2, 8);
+        }
+        InstTextReader reader;
+        reader.Kind = KindStratum;
+        reader.InfoName = QStringLiteral("M");
+        reader.Separator = 1;
+        reader.ShownName = QStringLiteral("out.tmp");
+        ASSERT_TRUE(fromFile ? reader.ReadDepth(Out(), 0) : reader.ReadLayeredText(groups));
+        const StratumGaugeRecord& gauge = StratumModule::StratumRecords[0];
+        ASSERT_EQ(gauge.SurveyCount, int32_t(expected.size()));
+        for (size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(expected[i].date);
+            const StratumSurvey& survey = gauge.Surveys[i];
+            EXPECT_EQ(survey.SurveyDate, D(expected[i].date));
+            const bool kept = i == 1;
+            ASSERT_EQ(survey.RowCount, kept ? 1 : 2);
+            EXPECT_EQ(survey.Depth[0], kept ? 7 : 1);
+            EXPECT_EQ(survey.Value[0], expected[i].first);
+            if (!kept) {
+                EXPECT_EQ(survey.Value[1], expected[i].second);
+            }
+        }
+        // The last survey added is the current one.
+        EXPECT_EQ(gauge.CurrentDate, D("2001/03/15"));
+    }
 }
 
 // Random layer files, mostly plain and now and then not (blanks, full-width

@@ -15,7 +15,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <type_traits>
+#include <unordered_map>
 
 namespace LegacyConversion {
 
@@ -104,43 +106,188 @@ bool DataFilePath(const QString& folder, const QString& name, QString& path, QSt
     return true;
 }
 
-// Whether `date` is year "/" month "/" day.
+// Whether the date bytes `date` are the text year "/" month "/" day, over
+// the parts of a decoded line or of a plain one.
 template <class View>
-bool IsDateText(const QString& date, View year, View month, View day)
-{
-    const QStringView text(date);
-    const qsizetype y = year.size();
-    const qsizetype m = month.size();
-    return text.size() == y + m + day.size() + 2 && text.first(y) == year && text[y] == QLatin1Char('/') &&
-           text.sliced(y + 1, m) == month && text[y + 1 + m] == QLatin1Char('/') && text.sliced(y + m + 2) == day;
-}
-
-// The same over a date's ASCII bytes and the parts of a plain line.
-bool IsDateText(QByteArrayView date, QLatin1StringView year, QLatin1StringView month, QLatin1StringView day)
+bool IsDateText(QByteArrayView date, View year, View month, View day)
 {
     const qsizetype y = year.size();
     const qsizetype m = month.size();
     const qsizetype d = day.size();
     const char* text = date.data();
     // Parts of a few characters: compared in place, without a call.
-    const auto same = [](const char* at, QLatin1StringView part) {
-        for (qsizetype i = 0; i < part.size(); ++i)
-            if (at[i] != part.data()[i])
+    const auto same = [](const char* at, View part) {
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            if constexpr (std::is_same_v<View, QLatin1StringView>) {
+                if (at[i] != part.data()[i])
+                    return false;
+            } else if (char16_t(uchar(at[i])) != part[i].unicode()) {
                 return false;
+            }
+        }
         return true;
     };
     return date.size() == y + m + d + 2 && same(text, year) && text[y] == '/' && same(text + y + 1, month) &&
            text[y + 1 + m] == '/' && same(text + y + m + 2, day);
 }
 
-// The bytes of a date text of ASCII characters alone; empty for any other,
-// which no plain line's date matches.
-QByteArray AsciiBytes(const QString& text)
+template <class View>
+bool IsAscii(View text)
 {
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80)
-            return {};
-    return text.toLatin1();
+    if constexpr (std::is_same_v<View, QLatin1StringView>) {
+        return true; // the parts of a plain line
+    } else {
+        for (const QChar c : text)
+            if (c.unicode() >= 0x80)
+                return false;
+        return true;
+    }
+}
+
+// The dates of the layers' lines as texts year "/" month "/" day, in the
+// order first met, each kept once as the bytes of its date line. A text of
+// ASCII alone is its own bytes and is looked up by them; any other by its
+// characters.
+class StratumDates {
+public:
+    // Each layer's lines are matched first against the dates after the last
+    // one it met: the layers' files mostly list the same dates in the same order.
+    void StartLayer() { next_ = 0; }
+
+    // The index of the date, added when new; -1 when it would be one too many.
+    template <class View>
+    qsizetype Find(View year, View month, View day)
+    {
+        qsizetype at = next_;
+        if (IsAscii(year) && IsAscii(month) && IsAscii(day)) {
+            if (at >= Count() || wideAt_[size_t(at)] || !IsDateText(Line(at), year, month, day)) {
+                asciiKey_.clear();
+                AppendAscii(year);
+                asciiKey_ += '/';
+                AppendAscii(month);
+                asciiKey_ += '/';
+                AppendAscii(day);
+                const auto found = ascii_.find(asciiKey_);
+                if (found != ascii_.end()) {
+                    at = found->second;
+                } else {
+                    if (Count() >= MaxStratumDates)
+                        return -1;
+                    at = Count();
+                    ascii_.emplace(asciiKey_, at);
+                    bytes.append(asciiKey_.data(), qsizetype(asciiKey_.size()));
+                    ends.push_back(bytes.size());
+                    wideAt_.push_back(false);
+                }
+            }
+        } else {
+            wideKey_.resize(0);
+            wideKey_.append(year).append(QLatin1Char('/')).append(month).append(QLatin1Char('/')).append(day);
+            const auto found = wide_.constFind(wideKey_);
+            if (found != wide_.constEnd()) {
+                at = *found;
+            } else {
+                if (Count() >= MaxStratumDates)
+                    return -1;
+                at = Count();
+                wide_.insert(wideKey_, at);
+                Cp932::AppendEncoded(wideKey_, bytes);
+                ends.push_back(bytes.size());
+                wideAt_.push_back(true);
+            }
+        }
+        next_ = at + 1;
+        return at;
+    }
+
+    qsizetype Count() const { return qsizetype(ends.size()); }
+    QByteArrayView Line(qsizetype d) const
+    {
+        const qsizetype begin = d == 0 ? 0 : ends[size_t(d - 1)];
+        return QByteArrayView(bytes).sliced(begin, ends[size_t(d)] - begin);
+    }
+
+    QByteArray bytes;
+    std::vector<qsizetype> ends;
+
+private:
+    template <class View>
+    void AppendAscii(View part)
+    {
+        if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            asciiKey_.append(part.data(), size_t(part.size()));
+        } else {
+            for (const QChar c : part)
+                asciiKey_ += char(c.unicode());
+        }
+    }
+
+    qsizetype next_ = 0;
+    // Whether each date is one of other characters than ASCII, which no
+    // plain text is, whatever its bytes.
+    std::vector<bool> wideAt_;
+    std::unordered_map<std::string, qsizetype> ascii_;
+    QHash<QString, qsizetype> wide_;
+    std::string asciiKey_;
+    QString wideKey_;
+};
+
+// What each byte of a line is to the cut by a separator: part of a field, a
+// field's end, or no part of a plain line (a NUL, or not ASCII).
+enum class ByteKind : uint8_t { Field, End, NotPlain };
+
+constexpr std::array<ByteKind, 256> ByteKinds(char separator)
+{
+    std::array<ByteKind, 256> kinds{};
+    for (int b = 0; b < 256; ++b)
+        kinds[size_t(b)] = b == 0 || b >= 0x80                          ? ByteKind::NotPlain
+                           : b == separator || b == '/' || b == ':' ? ByteKind::End
+                                                                        : ByteKind::Field;
+    return kinds;
+}
+constexpr std::array<ByteKind, 256> BlankKinds = ByteKinds(' ');
+constexpr std::array<ByteKind, 256> CommaKinds = ByteKinds(',');
+
+// A plain line (InstTextLines::IsPlainLine) cut into its year, month, day and
+// value as DataLineFields::Split cuts it into four fields, in one pass over
+// its bytes; false for a line that is not plain.
+bool CutPlainLine(QByteArrayView line, int16_t blank, std::array<QLatin1StringView, 4>& f)
+{
+    const std::array<ByteKind, 256>& kinds = blank != 0 ? BlankKinds : CommaKinds;
+    const char* data = line.data();
+    const qsizetype n = line.size();
+    const auto field = [data](qsizetype from, qsizetype to) {
+        while (from < to && data[from] == ' ')
+            ++from;
+        while (to > from && data[to - 1] == ' ')
+            --to;
+        return QLatin1StringView(data + from, to - from);
+    };
+    qsizetype pos = 0;
+    while (pos < n && data[pos] == ' ')
+        ++pos;
+    size_t i = 0;
+    qsizetype start = pos;
+    for (; pos < n; ++pos) {
+        const ByteKind kind = kinds[uchar(data[pos])];
+        if (kind == ByteKind::Field)
+            continue;
+        if (kind == ByteKind::NotPlain)
+            return false;
+        // Blanks, slashes and colons in a row end one field; commas each end one.
+        if (data[pos] == ',' || pos > start)
+            f[i++] = field(start, pos);
+        start = pos + 1;
+        if (i >= 3) {
+            if (!InstTextLines::IsPlainLine(line.sliced(start)))
+                return false;
+            break;
+        }
+    }
+    f[i] = field(std::min(start, n), n);
+    for (size_t k = i + 1; k < f.size(); ++k)
+        f[k] = {};
+    return true;
 }
 
 } // namespace
@@ -334,91 +481,74 @@ bool StratumRegroup(const std::vector<StratumRow>& rows, const QString& folder, 
         if (!rows[r].name.isEmpty())
             layers.push_back(r);
     const size_t layerCount = layers.size();
-    // The date texts in the order first met, and the bytes of those of ASCII
-    // alone, which plain lines are matched against; each layer's value of each
-    // date as a span of that layer's bytes (begin -1: the layer has no line of
-    // the date), the layer's spans in date order.
+    // Each layer's value of each date as a span of that layer's bytes (begin
+    // -1: the layer has no line of the date), the layer's spans in date order.
     using Span = StratumGroups::Span;
-    QStringList dates;
-    std::vector<QByteArray> asciiDates;
+    StratumDates dates;
     std::vector<std::vector<Span>>& spans = groups.spans;
     spans.resize(layerCount);
     std::vector<QByteArray>& layerBytes = groups.layerBytes;
     layerBytes.resize(layerCount);
-    QHash<QString, qsizetype> dateIndex;
-    QString key;
     QString decoded;
     for (size_t layer = 0; layer < layerCount; ++layer) {
         QString path;
         if (!DataFilePath(folder, rows[layers[layer]].name, path, error))
             return false;
         bool tooMany = false;
-        qsizetype next = 0;
+        dates.StartLayer();
         QByteArray& bytes = layerBytes[layer];
-        // A value is shorter than its line: the file's size bounds the layer's bytes.
-        bytes.reserve(qsizetype(std::min<qint64>(QFileInfo(path).size(), std::numeric_limits<int32_t>::max() / 2)));
+        // A value is shorter than its line: the file's size is room for the
+        // layer's values, written from `used` on.
+        bytes.resize(qsizetype(std::min<qint64>(QFileInfo(path).size(), std::numeric_limits<int32_t>::max() / 2)));
+        qsizetype used = 0;
+        std::vector<Span>& own = spans[layer];
         // A line's year, month, day and value, cut as FileModule::SplitDataLine
         // cuts it into four fields.
-        const auto take = [&](auto line, const auto& appendValue) {
-            std::array<decltype(line), 4> f{};
-            DataLineFields::Split(line, 4, blank, [&f](int i, auto field) { f[size_t(i)] = field; });
-            // The layers' files mostly list the same dates in the same
-            // order: the date after the last one met is tried first.
-            qsizetype at = next;
-            const auto isDateAt = [&](qsizetype d) {
-                if constexpr (std::is_same_v<decltype(line), QLatin1StringView>)
-                    return IsDateText(QByteArrayView(asciiDates[size_t(d)]), f[0], f[1], f[2]);
-                else
-                    return IsDateText(dates[d], f[0], f[1], f[2]);
-            };
-            if (at >= dates.size() || !isDateAt(at)) {
-                key.resize(0);
-                key.append(f[0]).append(QLatin1Char('/')).append(f[1]).append(QLatin1Char('/')).append(f[2]);
-                auto found = dateIndex.constFind(key);
-                if (found == dateIndex.constEnd()) {
-                    if (dates.size() >= MaxStratumDates) {
-                        tooMany = true;
-                        return false;
-                    }
-                    found = dateIndex.insert(key, dates.size());
-                    dates.append(key);
-                    asciiDates.push_back(AsciiBytes(key));
-                }
-                at = *found;
-            }
-            next = at + 1;
-            if (bytes.size() > std::numeric_limits<int32_t>::max() / 2) {
+        const auto take = [&](const auto& f, const auto& appendValue) {
+            const qsizetype at = dates.Find(f[0], f[1], f[2]);
+            if (at < 0 || used > std::numeric_limits<int32_t>::max() / 2) {
                 tooMany = true;
                 return false;
             }
             // A later line of the same date wins.
-            std::vector<Span>& own = spans[layer];
             if (own.size() <= size_t(at))
-                own.resize(size_t(dates.size()));
+                own.resize(size_t(dates.Count()));
             Span& span = own[size_t(at)];
-            span.begin = int32_t(bytes.size());
+            span.begin = int32_t(used);
             appendValue(f[3]);
-            span.length = int32_t(bytes.size()) - span.begin;
+            span.length = int32_t(used) - span.begin;
             return true;
         };
+        const auto append = [&bytes, &used](const char* data, qsizetype size) {
+            if (used + size > bytes.size()) // the file grew since its size was taken
+                bytes.resize(std::max(used + size, bytes.size() * 2));
+            if (size > 0)
+                std::memcpy(bytes.data() + used, data, size_t(size));
+            used += size;
+        };
         const QString shown = QFileInfo(path).fileName();
+        std::array<QLatin1StringView, 4> plain;
+        std::array<QStringView, 4> fields;
+        QByteArray encoded;
         const bool read = InstTextLines::ForEachBytes(
             path, shown,
             [&](int64_t number, QByteArrayView line) {
                 // A plain line is its own text and its value its own bytes.
-                if (InstTextLines::IsPlainLine(line))
-                    return take(QLatin1StringView(line.data(), line.size()), [&bytes](QLatin1StringView value) {
-                        // Into the room reserved, without the general insertion.
-                        const qsizetype at = bytes.size();
-                        bytes.resize(at + value.size());
-                        if (!value.isEmpty())
-                            std::memcpy(bytes.data() + at, value.data(), size_t(value.size()));
-                    });
-                return InstTextLines::DecodeLine(line, shown, number, decoded, error) &&
-                       take(QStringView(decoded),
-                            [&bytes](QStringView value) { Cp932::AppendEncoded(value.toString(), bytes); });
+                if (CutPlainLine(line, blank, plain))
+                    return take(plain, [&](QLatin1StringView value) { append(value.data(), value.size()); });
+                if (!InstTextLines::DecodeLine(line, shown, number, decoded, error))
+                    return false;
+                fields = {};
+                DataLineFields::Split(QStringView(decoded), 4, blank,
+                                      [&fields](int i, QStringView field) { fields[size_t(i)] = field; });
+                return take(fields, [&](QStringView value) {
+                    encoded.resize(0);
+                    Cp932::AppendEncoded(value.toString(), encoded);
+                    append(encoded.constData(), encoded.size());
+                });
             },
             error);
+        bytes.resize(used);
         if (tooMany) {
             error = QStringLiteral("観測日が多すぎるため変換できません。");
             return false;
@@ -431,18 +561,20 @@ bool StratumRegroup(const std::vector<StratumRow>& rows, const QString& folder, 
     groups.leads.reserve(layerCount);
     for (size_t r : layers)
         groups.leads.push_back(Cp932::Encode(rows[r].depth) + separator);
-    groups.dateLines.reserve(size_t(dates.size()));
-    for (qsizetype d = 0; d < dates.size(); ++d) {
-        // ASCII is its own encoding.
-        QByteArray& ascii = asciiDates[size_t(d)];
-        groups.dateLines.push_back(ascii.isEmpty() ? Cp932::Encode(dates[d]) : std::move(ascii));
-    }
+    groups.dateText = std::move(dates.bytes);
+    groups.dateEnds = std::move(dates.ends);
     for (std::vector<Span>& own : spans) {
-        own.resize(size_t(dates.size()));
+        own.resize(groups.dateEnds.size());
         for (const Span& span : own)
             groups.longestValue = std::max<qsizetype>(groups.longestValue, span.length);
     }
     return true;
+}
+
+QByteArrayView StratumGroups::DateLine(size_t date) const
+{
+    const qsizetype begin = date == 0 ? 0 : dateEnds[date - 1];
+    return QByteArrayView(dateText).sliced(begin, dateEnds[date] - begin);
 }
 
 QByteArrayView StratumGroups::Value(size_t date, size_t layer) const

@@ -73,16 +73,17 @@ public:
         int32_t begin = -1; // -1: the layer has no line of the date
         int32_t length = 0;
     };
-    std::vector<QByteArray> dateLines;
+    QByteArray dateText;             // the date lines one after another
+    std::vector<qsizetype> dateEnds; // where each ends in dateText
     std::vector<QByteArray> leads;
     std::vector<QByteArray> layerBytes;
     std::vector<std::vector<Span>> spans; // by layer, then date
     qsizetype longestValue = 0;
 
     QByteArrayView CodeLine() const override { return "STA"; }
-    size_t Dates() const override { return dateLines.size(); }
+    size_t Dates() const override { return dateEnds.size(); }
     size_t Layers() const override { return leads.size(); }
-    QByteArrayView DateLine(size_t date) const override { return dateLines[date]; }
+    QByteArrayView DateLine(size_t date) const override;
     QByteArrayView Lead(size_t layer) const override { return leads[layer]; }
     QByteArrayView Value(size_t date, size_t layer) const override;
     qsizetype LongestValue() const override { return longestValue; }

@@ -94,8 +94,23 @@ int32_t FindDepthRow(double depth, int32_t gauge, int32_t survey);
 // after telling the user so).
 bool CheckSurveyDateUnique(double date, int32_t gauge, bool warn);
 // Adds a survey of that date in date order (after any of the same date) and
-// makes it current. Neither checks the date nor marks the gauge modified.
-void AddSurvey(double date, int32_t gauge);
+// makes it current; its place, -1 when none was added. Neither checks the
+// date nor marks the gauge modified.
+int32_t AddSurvey(double date, int32_t gauge);
+// The surveys of many dates, one date after another, each found or else
+// added: the place FindSurveyAtDate answers, or where none is found, the one
+// it answers after AddSurvey. While the gauge's dates stand strictly
+// ascending (so that the search finds every date held) each date costs one
+// halving; the caller changes no survey's date or place between the dates.
+class SurveyPlaces {
+public:
+    explicit SurveyPlaces(int32_t gauge);
+    int32_t FindOrAdd(double date);
+
+private:
+    int32_t gauge_;
+    bool ascending_ = false;
+};
 // Moves the last survey back into date order.
 void SortLastSurvey(StratumGaugeRecord& record);
 // Deletes the gauge's current survey, asking first when it holds rows. False

@@ -96,12 +96,12 @@ bool CheckSurveyDateUnique(double date, int32_t gauge, bool warn)
     return true;
 }
 
-void AddSurvey(double date, int32_t gauge)
+int32_t AddSurvey(double date, int32_t gauge)
 {
     StratumGaugeRecord* record = StratumSurveyOwner(gauge);
     // Surveys added to a gauge whose others are still on disk would be lost.
     if (!record || !EnsureStratumLoaded(gauge) || record->SurveyCount < 0)
-        return;
+        return -1;
     record->SurveyCount += 1;
     record->Surveys.resize(size_t(record->SurveyCount) + 1);
     StratumSurvey& added = record->Surveys[size_t(record->SurveyCount) - 1];
@@ -109,7 +109,47 @@ void AddSurvey(double date, int32_t gauge)
     ClearStratumSurvey(record->Surveys.back());
     added.SurveyDate = date;
     record->CurrentDate = date;
-    SortLastSurvey(*record);
+    if (record->SurveyCount <= 1)
+        return 0;
+    return SurveyDates::MoveLastBack(record->Surveys, record->SurveyCount);
+}
+
+SurveyPlaces::SurveyPlaces(int32_t gauge) : gauge_(gauge)
+{
+    const StratumGaugeRecord* record = StratumSurveyOwner(gauge);
+    if (!record || !EnsureStratumLoaded(gauge) || record->SurveyCount < 0 ||
+        record->Surveys.size() != size_t(record->SurveyCount) + (record->SurveyCount > 0 ? 1 : 0))
+        return;
+    // NaN and NoDate fail the test too: neither is found as other dates are.
+    const std::vector<StratumSurvey>& surveys = record->Surveys;
+    const int32_t n = record->SurveyCount;
+    ascending_ = n == 0 || (surveys[0].SurveyDate == surveys[0].SurveyDate && surveys[0].SurveyDate != NoDate);
+    for (int32_t i = 1; ascending_ && i < n; ++i)
+        ascending_ = surveys[size_t(i - 1)].SurveyDate < surveys[size_t(i)].SurveyDate;
+}
+
+int32_t SurveyPlaces::FindOrAdd(double date)
+{
+    // Dates that would not keep the order go the long way, and from then on every date.
+    ascending_ = ascending_ && date == date && date != NoDate;
+    if (!ascending_) {
+        const int32_t at = FindSurveyAtDate(date, gauge_);
+        if (at >= 0)
+            return at;
+        AddSurvey(date, gauge_);
+        return FindSurveyAtDate(date, gauge_);
+    }
+    const StratumGaugeRecord& record = StratumRecords[size_t(gauge_)];
+    const auto begin = record.Surveys.begin();
+    const auto end = begin + record.SurveyCount;
+    // Most dates come after the last one held.
+    if (record.SurveyCount == 0 || (end - 1)->SurveyDate < date)
+        return AddSurvey(date, gauge_);
+    const auto found = std::lower_bound(
+        begin, end, date, [](const StratumSurvey& survey, double d) { return survey.SurveyDate < d; });
+    if (found != end && found->SurveyDate == date)
+        return int32_t(found - begin);
+    return AddSurvey(date, gauge_);
 }
 
 void SortLastSurvey(StratumGaugeRecord& record)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -175,6 +176,65 @@ TEST_F(StratumStoreTest, AddingKeepsDateOrderAndAnEqualDateGoesAfter)
     EXPECT_EQ(messages, QStringList{QStringLiteral("その観測日はすでに登録されています。")});
     EXPECT_FALSE(CheckSurveyDateUnique(45006.0, g, true));
     EXPECT_FALSE(CheckSurveyDateUnique(45005.0, -1, true));
+}
+
+// Surveys of many dates placed one after another, in gauges whose dates stand
+// ascending, repeat, lie out of order or are missing, and dates new, held,
+// repeated and out of order: each place, and the gauge after it is written
+// to, are those of the search, the add and the search again.
+TEST_F(StratumStoreTest, SurveyPlacesAreThoseOfTheSearchAndTheAdd)
+{
+    std::mt19937 rng(61);
+    const auto below = [&rng](uint32_t n) { return uint32_t(rng() % n); };
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE(round);
+        ResizeStratumTable(0);
+        OpenGenba.NameList[KindStratum].clear();
+        std::vector<double> held;
+        const uint32_t count = round % 4 == 0 ? 100 + below(150) : below(30);
+        double date = 44000.0;
+        for (uint32_t i = 0; i < count; ++i) {
+            date += 1 + below(3);
+            held.push_back(date);
+        }
+        // Every fifth gauge is out of the order the halving needs.
+        if (round % 5 == 1 && count > 2) {
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t at = below(count);
+                held[at] = below(3) == 0 ? NoDate : below(2) == 0 ? held[below(count)] : 43000.0 + below(3000);
+            }
+        }
+        const int32_t placed = AddWithDates(QStringLiteral("P"), held);
+        const int32_t searched = AddWithDates(QStringLiteral("S"), held);
+        SurveyPlaces places(placed);
+        for (uint32_t step = 0; step < 60; ++step) {
+            double d = 43990.0 + below(uint32_t(date - 43990.0) + 20);
+            if (!held.empty() && below(3) == 0)
+                d = held[below(uint32_t(held.size()))];
+            const int32_t at = places.FindOrAdd(d);
+            int32_t expected = FindSurveyAtDate(d, searched);
+            if (expected < 0) {
+                AddSurvey(d, searched);
+                expected = FindSurveyAtDate(d, searched);
+            }
+            ASSERT_EQ(at, expected) << d;
+            if (at < 0)
+                continue;
+            // Written where it was placed, as the reader writes a survey.
+            Entry(placed).Surveys[size_t(at)].Remark = QString::number(step);
+            Entry(searched).Surveys[size_t(expected)].Remark = QString::number(step);
+        }
+        const StratumGaugeRecord& a = Entry(placed);
+        const StratumGaugeRecord& b = Entry(searched);
+        ASSERT_EQ(a.SurveyCount, b.SurveyCount);
+        ASSERT_EQ(a.Surveys.size(), b.Surveys.size());
+        EXPECT_EQ(a.CurrentDate, b.CurrentDate);
+        for (size_t i = 0; i < a.Surveys.size(); ++i) {
+            EXPECT_EQ(a.Surveys[i].SurveyDate, b.Surveys[i].SurveyDate) << i;
+            EXPECT_EQ(a.Surveys[i].Value, b.Surveys[i].Value) << i;
+            EXPECT_EQ(a.Surveys[i].Remark, b.Surveys[i].Remark) << i;
+        }
+    }
 }
 
 TEST_F(StratumStoreTest, DeletingTheCurrentSurvey)
