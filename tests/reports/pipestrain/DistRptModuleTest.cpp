@@ -3,67 +3,11 @@
 // summed from the bottom row and the difference between neighbouring depths,
 // with and without taking a missing reading from an earlier survey.
 
-#include "ReportSite.h"
-
-#include "instruments/pipestrain/DistModule.h"
-#include "print/PrintModule.h"
-#include "reports/pipestrain/DistRptModule.h"
+#include "DistSheetFixture.h"
 
 namespace {
 
-struct DistRow {
-    double depth;
-    double xn, xr, yn = MissingValue, yr = MissingValue;
-};
-
-constexpr double Gap = MissingValue;
-
-class DistRptModuleTest : public ReportSiteTest {
-protected:
-    void SetUp() override
-    {
-        ReportSiteTest::SetUp();
-        gauge = DistModule::NewDistGauge(QStringLiteral("P-1"));
-        PrintModule::PrintItemName = QStringLiteral("P-1");
-    }
-    void TearDown() override
-    {
-        DistRptModule::ClearSheetValues();
-        DistRptModule::SetBaseDateIndex(-1);
-        PrintModule::PrintItemName.clear();
-        ReportSiteTest::TearDown();
-    }
-    DistGaugeRecord& Gauge() { return DistModule::DistGauges[size_t(gauge)]; }
-    void AddSurvey(int day, const std::vector<DistRow>& rows, double coefficient = 1.0)
-    {
-        DistSurvey s;
-        s.SurveyDate = Date(2021, 4, day);
-        DistModule::SizeSurveyRows(s, int32_t(rows.size()), false);
-        for (size_t r = 0; r < rows.size(); ++r) {
-            s.Depth[r] = rows[r].depth;
-            s.XN[r] = rows[r].xn;
-            s.XR[r] = rows[r].xr;
-            s.YN[r] = rows[r].yn;
-            s.YR[r] = rows[r].yr;
-        }
-        s.Coefficient = coefficient;
-        Gauge().Surveys.push_back(std::move(s));
-        Gauge().SurveyCount = int32_t(Gauge().Surveys.size());
-    }
-    // The whole table against survey `base`, over every survey.
-    DistRptModule::DistSheetTable Compute(int32_t base, int16_t kind = 0)
-    {
-        PrintModule::SheetPrintHeader.StartIndex = 0;
-        PrintModule::SheetPrintHeader.EndIndex = Gauge().SurveyCount - 1;
-        DistRptModule::SetBaseDateIndex(base);
-        DistRptModule::PrepareCalcSheet(kind);
-        DistRptModule::ComputeSheetValues();
-        DistRptModule::DistSheetTable copy;
-        DistRptModule::GetSheetValues(copy, true);
-        return copy;
-    }
-    int32_t gauge = -1;
-};
+using DistRptModuleTest = DistSheetFixture;
 
 // I = coefficient × (N − R) ÷ 2, rounded half away from zero.
 TEST_F(DistRptModuleTest, StrainIsHalfTheDifferenceTimesTheCoefficientRoundedAwayFromZero)
@@ -74,6 +18,7 @@ TEST_F(DistRptModuleTest, StrainIsHalfTheDifferenceTimesTheCoefficientRoundedAwa
         {105, 100, 1.0, 3},  {100, 105, 1.0, -3}, {101, 100, 1.0, 1},    {100, 101, 1.0, -1},
         {110, 100, 1.5, 8},  {100, 100, 1.0, 0},  {Gap, 100, 1.0, Gap},  {100, Gap, 1.0, Gap},
         {105, 100, Gap, Gap},
+        {1200, 1000, 1.0, 100}, {1200, 1000, 0.5, 50}, {1001, 1000, 1.0, 1}, {1000, 1001, 1.0, -1},
     };
     for (const auto& c : cases)
         AddSurvey(1 + int(&c - cases), {{1.0, c.n, c.r, c.n, c.r}}, c.c);
@@ -126,6 +71,35 @@ TEST_F(DistRptModuleTest, InitialValuesFollowTheDepthAndTheBottomRowIsWithinBoth
     // The base has 3 rows: row 2 (2.5 m, no change) is the bottom, skipped;
     // rows 3 and 4 lie beyond it and get nothing.
     EXPECT_EQ(d.CumulativeX, (std::vector<double>{3, 1, Gap, Gap, Gap}));
+}
+
+// A row meets the base row of its depth when they lie less than 0.005 m apart.
+TEST_F(DistRptModuleTest, BaseRowsMatchWithinFiveMillimetres)
+{
+    const struct {
+        double depth;
+        double base;
+    } cases[] = {{2.003, 110}, {1.997, 110}, {2.006, Gap}, {1.994, Gap}};
+    AddSurvey(1, {{1.0, 100, 100}, {2.0, 120, 100}});
+    for (const auto& c : cases)
+        AddSurvey(2 + int(&c - cases), {{c.depth, 140, 100}});
+    const DistRptModule::DistSheetTable t = Compute(0);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const double base = cases[i].base == Gap ? Gap : 10;
+        EXPECT_EQ(t.Dates[i + 1].BaseStrainX[0], base) << cases[i].depth;
+        EXPECT_EQ(t.Dates[i + 1].ChangeX[0], base == Gap ? Gap : 10) << cases[i].depth;
+    }
+}
+
+// Changes 30, 20, 50 from the top row down differ from the next deeper row by
+// 10, −30 and 50; a row without a change is passed over.
+TEST_F(DistRptModuleTest, DifferencesOfChangesFromTheBottom)
+{
+    AddSurvey(1, {{0.5, 100, 100}, {1.0, 100, 100}, {1.5, 100, 100}, {2.0, 100, 100}});
+    AddSurvey(2, {{0.5, 160, 100}, {1.0, 140, 100}, {1.5, Gap, 100}, {2.0, 200, 100}});
+    const DistRptModule::DistSheetTable t = Compute(0, 1);
+    EXPECT_EQ(t.Dates[1].ChangeX, (std::vector<double>{30, 20, Gap, 50}));
+    EXPECT_EQ(t.Dates[1].ChangeDiffX, (std::vector<double>{10, -30, Gap, 50}));
 }
 
 // Two rows within 0.005 m of each other both take the first one's readings.
