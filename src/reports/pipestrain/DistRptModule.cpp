@@ -55,11 +55,20 @@ int32_t EntriesHeld(const DistReader& reader)
     return std::min({table.DateCount, int32_t(table.Dates.size()), reader.SurveyCount()});
 }
 
+// Half away from zero to a whole number. A strain is mostly whole already
+// (whole readings, coefficient 1): that needs no rounding.
+double Whole(double v)
+{
+    if (v == 0.0)
+        return 0.0;
+    return v == std::trunc(v) ? v : TypeModule::RoundHalfUp(v, 0);
+}
+
 // The strain of the own-readings variant: snapped below 1E-8, then whole.
 double OwnStrain(double n, double r, double c)
 {
     const double v = DepthCalc::Snap(DepthCalc::HalfDifferenceTimes(n, r, c));
-    return Present(v) ? TypeModule::RoundHalfUp(v, 0) : MissingValue;
+    return Present(v) ? Whole(v) : MissingValue;
 }
 
 // c × (N − R) ÷ 2 rounded half away from zero to a whole number; missing
@@ -69,7 +78,7 @@ double CarriedStrain(double n, double r, double c)
     if (!Present(n) || !Present(r) || !Present(c))
         return MissingValue;
     const double v = c * (n - r) / 2;
-    return std::isfinite(v) ? TypeModule::RoundHalfUp(v, 0) : MissingValue;
+    return std::isfinite(v) ? Whole(v) : MissingValue;
 }
 
 // The survey range of the print header, within the table.
@@ -110,15 +119,71 @@ void WithReader(Step step)
     step(reader);
 }
 
+using Cells = std::array<double, 4>;
+
+// The readings carried forward on a walk over the surveys in order: per row
+// position the latest present reading of each column since the walk
+// (re)started, kept while every survey walked held the row's depth at that
+// position as its first match (aligned with the base survey, see
+// DepthRowIndex::AlignedRows). There a missing reading is the carried one,
+// which the look-back through the earlier surveys would find; any other row
+// looks back.
+class CarriedRows {
+public:
+    void Restart()
+    {
+        latest_.clear();
+        chained_.clear();
+        walked_ = 0;
+    }
+    // The carried cells of row j, or nullptr where the row must look back.
+    const Cells* At(int32_t j, bool aligned) const
+    {
+        return aligned && size_t(j) < chained_.size() && chained_[size_t(j)] ? &latest_[size_t(j)] : nullptr;
+    }
+    bool First() const { return walked_ == 0; }
+    // After the walk of a survey of `rows` row positions: row j held
+    // (aligned) or broke the chain.
+    void Take(int32_t j, bool aligned, const Cells& own)
+    {
+        if (size_t(j) >= chained_.size()) {
+            // A row the walked surveys did not all hold before: its chain starts only with the first.
+            chained_.resize(size_t(j) + 1, walked_ == 0 ? 1 : 0);
+            latest_.resize(size_t(j) + 1, Cells{MissingValue, MissingValue, MissingValue, MissingValue});
+        }
+        uint8_t& chained = chained_[size_t(j)];
+        chained = chained && aligned;
+        Cells& latest = latest_[size_t(j)];
+        for (size_t c = 0; c < own.size(); ++c)
+            if (Present(own[c]))
+                latest[c] = own[c];
+    }
+    void Walked(const std::vector<uint8_t>& taken)
+    {
+        for (size_t j = 0; j < chained_.size(); ++j)
+            if (j >= taken.size() || !taken[j])
+                chained_[j] = 0;
+        ++walked_;
+    }
+
+private:
+    std::vector<Cells> latest_;
+    std::vector<uint8_t> chained_;
+    int32_t walked_ = 0;
+};
+
 // The strains, readings and depths of entry i. A row takes the readings of
 // the first row within 0.005 m of its depth; a row without a depth keeps
-// every field missing.
-void StrainsOf(DistReader& reader, int32_t i, bool usePrevious)
+// every field missing. With `carried` (use-previous), a missing reading is
+// taken back no further than the base survey (the whole history for a
+// survey before it); the sheet still shows what this survey measured.
+void StrainsOf(DistReader& reader, int32_t i, CarriedRows* carried, std::vector<uint8_t>& taken)
 {
     const View& v = reader.ViewOf(i);
     DistSheetDate& d = table.Dates[size_t(i)];
     const int32_t rows = std::min(d.RowCount, v.Rows());
     const double c = v.Coefficient();
+    taken.assign(size_t(std::max(rows, 0)), 0);
     for (int32_t j = 0; j < rows; ++j) {
         const double depth = v.DepthAt(j);
         if (!Present(depth))
@@ -126,12 +191,21 @@ void StrainsOf(DistReader& reader, int32_t i, bool usePrevious)
         const int32_t row = v.OwnRow(j);
         if (row < 0)
             continue;
-        const std::array<double, 4> own = v.Cells(row);
-        if (usePrevious) {
-            // Carried back no further than the base survey (the whole
-            // history for a survey before it); the sheet still shows what
-            // this survey measured.
-            const std::array<double, 4> r = reader.CarriedCells(i, table.BaseIndex, depth, own, row);
+        const Cells own = v.Cells(row);
+        if (carried != nullptr) {
+            const bool aligned = v.AtPosition(depth, j);
+            Cells r = own;
+            if (!carried->First()) {
+                if (const Cells* kept = carried->At(j, aligned)) {
+                    for (size_t k = 0; k < r.size(); ++k)
+                        if (!Present(r[k]))
+                            r[k] = (*kept)[k];
+                } else {
+                    r = reader.CarriedCells(i, table.BaseIndex, depth, own, row);
+                }
+            }
+            carried->Take(j, aligned, own);
+            taken[size_t(j)] = aligned ? 1 : 0;
             d.StrainX[size_t(j)] = CarriedStrain(r[0], r[1], c);
             d.StrainY[size_t(j)] = CarriedStrain(r[2], r[3], c);
         } else {
@@ -144,13 +218,22 @@ void StrainsOf(DistReader& reader, int32_t i, bool usePrevious)
         d.ReadingYR[size_t(j)] = own[3];
         d.Depth[size_t(j)] = depth;
     }
+    if (carried != nullptr)
+        carried->Walked(taken);
 }
 
 void Strains(DistReader& reader, bool usePrevious)
 {
     const int32_t count = EntriesHeld(reader);
-    for (int32_t i = 0; i < count; ++i)
-        StrainsOf(reader, i, usePrevious);
+    CarriedRows carried;
+    std::vector<uint8_t> taken;
+    for (int32_t i = 0; i < count; ++i) {
+        // The look-back reaches survey 0 before the base survey and the base
+        // survey from it on: the carried readings start again there.
+        if (i == 0 || i == table.BaseIndex)
+            carried.Restart();
+        StrainsOf(reader, i, usePrevious ? &carried : nullptr, taken);
+    }
 }
 
 // Each row takes the strains of the row of its base survey at the same depth;

@@ -5,6 +5,9 @@
 
 #include "DistSheetFixture.h"
 
+#include "common/TypeModule.h"
+#include "instruments/inclinometer/calc/CalcDataLibrary.h"
+
 namespace {
 
 using DistRptModuleTest = DistSheetFixture;
@@ -170,6 +173,59 @@ TEST_F(DistRptModuleTest, RangeBaseAndGaugeBounds)
     DistRptModule::CalcSheetValues();
     DistRptModule::GetSheetValues(t, true);
     EXPECT_EQ(t.DateCount, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Readings carried forward over many surveys, some of them missing a row or
+// holding a depth shifted within or beyond 5 mm, give the strains the store's
+// own look-back (GetDistReadingOrPrevious) gives, before and after the base.
+TEST_F(DistRptModuleTest, CarriedReadingsMatchTheStoresLookBack)
+{
+    Gauge().UseFollow = true;
+    uint32_t seed = 7;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % 100;
+    };
+    for (int day = 1; day <= 24; ++day) {
+        std::vector<DistRow> rows;
+        const int count = day % 7 == 0 ? 4 : 6;
+        for (int r = 0; r < count; ++r) {
+            double depth = 0.5 * (r + 1);
+            if (day % 5 == 0 && r == 2)
+                depth += 0.003;
+            if (day % 9 == 0 && r == 3)
+                depth = Gap;
+            const auto reading = [&](double v) { return next() < 50 ? Gap : v; };
+            rows.push_back({depth, reading(1000 + day + r), reading(1000 - day), reading(900 + 3 * day), reading(900 + r)});
+        }
+        if (day % 11 == 0)
+            std::swap(rows[0], rows[1]);
+        AddSurvey(day, rows, day % 8 == 0 ? 0.5 : 1.0);
+    }
+    for (const int32_t base : {0, 6, 23}) {
+        const DistRptModule::DistSheetTable t = Compute(base);
+        for (int32_t i = 0; i < t.DateCount; ++i) {
+            const DistSurvey& s = Gauge().Surveys[size_t(i)];
+            for (int32_t j = 0; j < t.Dates[size_t(i)].RowCount; ++j) {
+                const double depth = s.Depth[size_t(j)];
+                double expected[2] = {Gap, Gap};
+                if (depth != Gap) {
+                    for (int axis = 0; axis < 2; ++axis) {
+                        const double n = CalcDataLibrary::GetDistReadingOrPrevious(gauge, i, base, depth, 5 + 2 * axis);
+                        const double r = CalcDataLibrary::GetDistReadingOrPrevious(gauge, i, base, depth, 6 + 2 * axis);
+                        if (n != Gap && r != Gap)
+                            expected[axis] = TypeModule::RoundHalfUp(s.Coefficient * (n - r) / 2, 0);
+                    }
+                }
+                EXPECT_EQ(t.Dates[size_t(i)].StrainX[size_t(j)], expected[0]) << base << " " << i << " " << j;
+                EXPECT_EQ(t.Dates[size_t(i)].StrainY[size_t(j)], expected[1]) << base << " " << i << " " << j;
+            }
+        }
+    }
 }
 
 } // namespace
