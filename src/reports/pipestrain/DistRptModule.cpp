@@ -61,7 +61,9 @@ double Whole(double v)
 {
     if (v == 0.0)
         return 0.0;
-    return v == std::trunc(v) ? v : TypeModule::RoundHalfUp(v, 0);
+    // Within ±2^53 the integer conversion is exact for whole values (and inlined, unlike trunc).
+    constexpr double Exact = 9007199254740992.0;
+    return std::fabs(v) < Exact && v == double(int64_t(v)) ? v : TypeModule::RoundHalfUp(v, 0);
 }
 
 // The strain of the own-readings variant: snapped below 1E-8, then whole.
@@ -236,25 +238,51 @@ void Strains(DistReader& reader, bool usePrevious)
     }
 }
 
-// Each row takes the strains of the row of its base survey at the same depth;
+// Row j of entry i takes the strains of the row of base b at the same depth;
 // the base survey's depth index answers, tried first at the row's own place.
+void BaseStrainsOf(DistReader& reader, int32_t i, int32_t b)
+{
+    const DepthRowIndex& rowsOfBase = reader.ViewOf(b).Index();
+    // Read from the base entry afresh: it may be entry i itself.
+    const DistSheetDate& base = table.Dates[size_t(b)];
+    DistSheetDate& d = table.Dates[size_t(i)];
+    for (int32_t j = 0; j < d.RowCount; ++j) {
+        const int32_t k = rowsOfBase.FindNear(d.Depth[size_t(j)], j);
+        if (k < 0 || k >= base.RowCount)
+            continue;
+        d.BaseStrainX[size_t(j)] = base.StrainX[size_t(k)];
+        d.BaseStrainY[size_t(j)] = base.StrainY[size_t(k)];
+    }
+}
+
 void BaseStrains(DistReader& reader, const BaseOf& baseOf)
 {
     const int32_t count = EntriesHeld(reader);
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t b = baseOf(i);
-        if (b < 0 || b >= count)
-            continue;
-        const DepthRowIndex& rowsOfBase = reader.ViewOf(b).Index();
-        // Read from the base entry afresh: it may be entry i itself.
-        const DistSheetDate& base = table.Dates[size_t(b)];
-        DistSheetDate& d = table.Dates[size_t(i)];
-        for (int32_t j = 0; j < d.RowCount; ++j) {
-            const int32_t k = rowsOfBase.FindNear(d.Depth[size_t(j)], j);
-            if (k < 0 || k >= base.RowCount)
+    for (int32_t i = 0; i < count; ++i)
+        if (const int32_t b = baseOf(i); b >= 0 && b < count)
+            BaseStrainsOf(reader, i, b);
+}
+
+void ChangesOf(DistSheetDate& d)
+{
+    for (int32_t j = 0; j < d.RowCount; ++j) {
+        d.ChangeX[size_t(j)] = Difference(d.StrainX[size_t(j)], d.BaseStrainX[size_t(j)]);
+        d.ChangeY[size_t(j)] = Difference(d.StrainY[size_t(j)], d.BaseStrainY[size_t(j)]);
+    }
+}
+
+// The changes summed from the bottom over the rows both the entry and its base hold.
+void AccumulateOf(DistSheetDate& d, const DistSheetDate& base)
+{
+    const int32_t bottom = std::min(d.RowCount, base.RowCount) - 1;
+    for (const auto& [change, cumulative] : {std::pair{&d.ChangeX, &d.CumulativeX}, std::pair{&d.ChangeY, &d.CumulativeY}}) {
+        double sum = 0;
+        for (int32_t j = bottom; j >= 0; --j) {
+            const double v = (*change)[size_t(j)];
+            if (!Present(d.Depth[size_t(j)]) || !Present(v))
                 continue;
-            d.BaseStrainX[size_t(j)] = base.StrainX[size_t(k)];
-            d.BaseStrainY[size_t(j)] = base.StrainY[size_t(k)];
+            sum += v;
+            (*cumulative)[size_t(j)] = DepthCalc::FiniteOr(sum);
         }
     }
 }
@@ -263,22 +291,55 @@ void Accumulate(const BaseOf& baseOf)
 {
     const int32_t held = std::min(table.DateCount, int32_t(table.Dates.size()));
     const auto [first, last] = Range();
-    for (int32_t i = first; i <= last; ++i) {
+    for (int32_t i = first; i <= last; ++i)
+        if (const int32_t b = baseOf(i); b >= 0 && b < held)
+            AccumulateOf(table.Dates[size_t(i)], table.Dates[size_t(b)]);
+}
+
+void DifferencesOf(DistSheetDate& d)
+{
+    for (const auto& [change, diff] : {std::pair{&d.ChangeX, &d.ChangeDiffX}, std::pair{&d.ChangeY, &d.ChangeDiffY}}) {
+        double below = 0;
+        for (int32_t j = d.RowCount - 1; j >= 0; --j) {
+            const double v = (*change)[size_t(j)];
+            if (!Present(v))
+                continue;
+            (*diff)[size_t(j)] = Difference(v, below);
+            below = v;
+        }
+    }
+}
+
+// Every step, one survey at a time, so that a survey's rows stay in the cache
+// through all of them: the same values as the steps one after the other. The
+// first base survey's strains are made ahead (they look back no further than
+// that survey itself), since the surveys before it compare with it; every
+// later base is reached by the walk before the surveys that compare with it.
+void ComputeWalk(DistReader& reader, bool usePrevious, const BaseOf& baseOf, bool differences)
+{
+    const int32_t count = EntriesHeld(reader);
+    const auto [first, last] = Range();
+    CarriedRows carried;
+    std::vector<uint8_t> taken;
+    const int32_t b0 = table.BaseIndex;
+    if (b0 > 0 && b0 < count)
+        StrainsOf(reader, b0, usePrevious ? &carried : nullptr, taken);
+    for (int32_t i = 0; i < count; ++i) {
+        if (i == 0 || i == b0)
+            carried.Restart();
+        StrainsOf(reader, i, usePrevious ? &carried : nullptr, taken);
         const int32_t b = baseOf(i);
-        if (b < 0 || b >= held)
+        const bool based = b >= 0 && b < count;
+        if (based)
+            BaseStrainsOf(reader, i, b);
+        if (i < first || i > last)
             continue;
         DistSheetDate& d = table.Dates[size_t(i)];
-        const int32_t bottom = std::min(d.RowCount, table.Dates[size_t(b)].RowCount) - 1;
-        for (const auto& [change, cumulative] : {std::pair{&d.ChangeX, &d.CumulativeX}, std::pair{&d.ChangeY, &d.CumulativeY}}) {
-            double sum = 0;
-            for (int32_t j = bottom; j >= 0; --j) {
-                const double v = (*change)[size_t(j)];
-                if (!Present(d.Depth[size_t(j)]) || !Present(v))
-                    continue;
-                sum += v;
-                (*cumulative)[size_t(j)] = DepthCalc::FiniteOr(sum);
-            }
-        }
+        ChangesOf(d);
+        if (based)
+            AccumulateOf(d, table.Dates[size_t(b)]);
+        if (differences)
+            DifferencesOf(d);
     }
 }
 
@@ -369,13 +430,8 @@ void FillBaseStrains()
 void CalcStrainChanges()
 {
     const auto [first, last] = Range();
-    for (int32_t i = first; i <= last; ++i) {
-        DistSheetDate& d = table.Dates[size_t(i)];
-        for (int32_t j = 0; j < d.RowCount; ++j) {
-            d.ChangeX[size_t(j)] = Difference(d.StrainX[size_t(j)], d.BaseStrainX[size_t(j)]);
-            d.ChangeY[size_t(j)] = Difference(d.StrainY[size_t(j)], d.BaseStrainY[size_t(j)]);
-        }
-    }
+    for (int32_t i = first; i <= last; ++i)
+        ChangesOf(table.Dates[size_t(i)]);
 }
 
 void AccumulateChanges(bool figureBases)
@@ -392,32 +448,14 @@ void AccumulateChanges(bool figureBases)
 void CalcChangeDifferences()
 {
     const auto [first, last] = Range();
-    for (int32_t i = first; i <= last; ++i) {
-        DistSheetDate& d = table.Dates[size_t(i)];
-        for (const auto& [change, diff] : {std::pair{&d.ChangeX, &d.ChangeDiffX}, std::pair{&d.ChangeY, &d.ChangeDiffY}}) {
-            double below = 0;
-            for (int32_t j = d.RowCount - 1; j >= 0; --j) {
-                const double v = (*change)[size_t(j)];
-                if (!Present(v))
-                    continue;
-                (*diff)[size_t(j)] = Difference(v, below);
-                below = v;
-            }
-        }
-    }
+    for (int32_t i = first; i <= last; ++i)
+        DifferencesOf(table.Dates[size_t(i)]);
 }
 
 void ComputeSheetValues()
 {
     // One reader for every step, so that each survey's depth index is built once.
-    WithReader([](DistReader& reader) {
-        Strains(reader, reader.Record()->UseFollow);
-        BaseStrains(reader, SheetBase);
-        CalcStrainChanges();
-        Accumulate(SheetBase);
-        if (table.Kind == 1)
-            CalcChangeDifferences();
-    });
+    WithReader([](DistReader& reader) { ComputeWalk(reader, reader.Record()->UseFollow, SheetBase, table.Kind == 1); });
 }
 
 void CalcSheetValues()
@@ -505,14 +543,11 @@ bool CalcSheetForFigure(int32_t index, const CFigDist& figure, DistSheetTable& c
     const std::vector<int32_t> baseOfSurvey = FigureBases(index, figureBaseDates);
     table.BaseIndex = baseOfSurvey.empty() ? 0 : baseOfSurvey.front();
     {
+        // With one base date or none every survey's base is the first one.
         DistReader reader(index);
         reader.IndexAll(table.BaseIndex);
-        Strains(reader, gauge.UseFollow);
-        BaseStrains(reader, BaseOfSurveys(baseOfSurvey));
+        ComputeWalk(reader, gauge.UseFollow, BaseOfSurveys(baseOfSurvey), false);
     }
-    CalcStrainChanges();
-    // With one base date or none every survey's base is the first one.
-    Accumulate(BaseOfSurveys(baseOfSurvey));
 
     copy = table;
     profile = DepthProfileExport{};
