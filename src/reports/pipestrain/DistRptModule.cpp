@@ -144,8 +144,8 @@ public:
         return aligned && size_t(j) < chained_.size() && chained_[size_t(j)] ? &latest_[size_t(j)] : nullptr;
     }
     bool First() const { return walked_ == 0; }
-    // After the walk of a survey of `rows` row positions: row j held
-    // (aligned) or broke the chain.
+    // Row j of the survey being walked: its own readings, and whether it
+    // holds the row's depth at that place.
     void Take(int32_t j, bool aligned, const Cells& own)
     {
         if (size_t(j) >= chained_.size()) {
@@ -160,6 +160,7 @@ public:
             if (Present(own[c]))
                 latest[c] = own[c];
     }
+    // The survey is walked: a row it did not hold in place breaks its chain.
     void Walked(const std::vector<uint8_t>& taken)
     {
         for (size_t j = 0; j < chained_.size(); ++j)
