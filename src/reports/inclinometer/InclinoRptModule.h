@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Values.h"
+#include "reports/DepthProfileExport.h"
 
 #include <QString>
 
@@ -56,26 +57,10 @@ struct InclinoCalcSheetTable {
     int32_t BaseIndex = -1;
 };
 
-// What the 3-D CAD export takes of a sheet's inclinometer figure: per drawn
-// survey its date, whether it is one of the figure's base dates (-1) and per
-// row the depth with the X and Y the figure draws (the sum from the bottom,
-// the change since the previous survey or the change against the base).
-struct DepthProfileRow {
-    double Depth = MissingValue;
-    double X = MissingValue;
-    double Y = MissingValue;
-};
-struct DepthProfileDate {
-    double Date = NoDate;
-    int16_t IsBaseDate = 0;
-    int32_t RowCount = 0;
-    std::vector<DepthProfileRow> Rows;
-};
-struct DepthProfileExport {
-    QString Name;
-    int32_t Count = 0;
-    std::vector<DepthProfileDate> Dates;
-};
+// The export record is shared with the other depth instruments' reports.
+using ::DepthProfileDate;
+using ::DepthProfileExport;
+using ::DepthProfileRow;
 
 // The one work table.
 const InclinoCalcSheetTable& CalcSheet();

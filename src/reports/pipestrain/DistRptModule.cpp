@@ -1,30 +1,29 @@
 #include "reports/pipestrain/DistRptModule.h"
 
+#include "common/ColDate.h"
 #include "common/TypeModule.h"
-#include "instruments/inclinometer/calc/CalcDataLibrary.h"
+#include "files/GenbaRecord.h"
+#include "instruments/inclinometer/calc/detail/DistTraits.h"
 #include "instruments/pipestrain/DistModule.h"
+#include "instruments/pipestrain/figure/CFigDist.h"
 #include "print/PrintModule.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace DistRptModule {
 
 namespace {
 
 DistSheetTable table;
+// The base dates of the figure last taken by the figure path: a copy, so that
+// nothing here outlives the figure.
+ColDate figureBaseDates;
 
-// Reading columns of the depth calculations.
-constexpr int32_t ColumnXN = 5;
-constexpr int32_t ColumnXR = 6;
-constexpr int32_t ColumnYN = 7;
-constexpr int32_t ColumnYR = 8;
-
-bool Present(double v)
-{
-    return v != MissingValue;
-}
+using DepthCalc::Present;
+using View = DistReader::View;
 
 int32_t GaugeIndex()
 {
@@ -50,25 +49,38 @@ std::array<std::vector<double>*, 15> Columns(DistSheetDate& d)
             &d.ReadingXN,   &d.ReadingXR,   &d.ReadingYN,   &d.ReadingYR,   &d.Depth};
 }
 
-double At(const std::vector<double>& values, int32_t row)
+// The entries both the table and the gauge hold: never past either.
+int32_t EntriesHeld(const DistReader& reader)
 {
-    return row >= 0 && size_t(row) < values.size() ? values[size_t(row)] : MissingValue;
+    return std::min({table.DateCount, int32_t(table.Dates.size()), reader.SurveyCount()});
 }
 
-// The entries the table holds for the selected gauge: never past either.
-int32_t EntriesHeld(const DistGaugeRecord& gauge)
+// Half away from zero to a whole number. A strain is mostly whole already
+// (whole readings, coefficient 1): that needs no rounding.
+double Whole(double v)
 {
-    return std::min<int32_t>(std::min<int32_t>(table.DateCount, int32_t(table.Dates.size())), SurveysHeld(gauge));
+    if (v == 0.0)
+        return 0.0;
+    // Within ±2^53 the integer conversion is exact for whole values (and inlined, unlike trunc).
+    constexpr double Exact = 9007199254740992.0;
+    return std::fabs(v) < Exact && v == double(int64_t(v)) ? v : TypeModule::RoundHalfUp(v, 0);
+}
+
+// The strain of the own-readings variant: snapped below 1E-8, then whole.
+double OwnStrain(double n, double r, double c)
+{
+    const double v = DepthCalc::Snap(DepthCalc::HalfDifferenceTimes(n, r, c));
+    return Present(v) ? Whole(v) : MissingValue;
 }
 
 // c × (N − R) ÷ 2 rounded half away from zero to a whole number; missing
 // when a factor is missing or the product leaves the double range.
-double Strain(double n, double r, double c)
+double CarriedStrain(double n, double r, double c)
 {
     if (!Present(n) || !Present(r) || !Present(c))
         return MissingValue;
     const double v = c * (n - r) / 2;
-    return std::isfinite(v) ? TypeModule::RoundHalfUp(v, 0) : MissingValue;
+    return std::isfinite(v) ? Whole(v) : MissingValue;
 }
 
 // The survey range of the print header, within the table.
@@ -84,8 +96,278 @@ double Difference(double a, double b)
 {
     if (!Present(a) || !Present(b))
         return MissingValue;
-    const double v = a - b;
-    return std::isfinite(v) ? v : MissingValue;
+    return DepthCalc::FiniteOr(a - b);
+}
+
+// The base survey of each survey: the sheet's one base, or the figure's walk
+// over its base dates; -1 for none.
+using BaseOf = std::function<int32_t(int32_t survey)>;
+
+int32_t SheetBase(int32_t)
+{
+    return table.BaseIndex;
+}
+
+// Calls step(reader) with a reader of the selected gauge, if it is found,
+// every survey's depth index at hand: the steps visit them all.
+template <class Step>
+void WithReader(Step step)
+{
+    const int32_t index = GaugeIndex();
+    if (index < 0)
+        return;
+    DistReader reader(index);
+    reader.IndexAll(table.BaseIndex);
+    step(reader);
+}
+
+using Cells = std::array<double, 4>;
+
+// The readings carried forward on a walk over the surveys in order: per row
+// position the latest present reading of each column since the walk
+// (re)started, kept while every survey walked held the row's depth at that
+// position as its first match (aligned with the base survey, see
+// DepthRowIndex::AlignedRows). There a missing reading is the carried one,
+// which the look-back through the earlier surveys would find; any other row
+// looks back.
+class CarriedRows {
+public:
+    void Restart()
+    {
+        latest_.clear();
+        chained_.clear();
+        walked_ = 0;
+    }
+    // The carried cells of row j, or nullptr where the row must look back.
+    const Cells* At(int32_t j, bool aligned) const
+    {
+        return aligned && size_t(j) < chained_.size() && chained_[size_t(j)] ? &latest_[size_t(j)] : nullptr;
+    }
+    bool First() const { return walked_ == 0; }
+    // Row j of the survey being walked: its own readings, and whether it
+    // holds the row's depth at that place.
+    void Take(int32_t j, bool aligned, const Cells& own)
+    {
+        if (size_t(j) >= chained_.size()) {
+            // A row the walked surveys did not all hold before: its chain starts only with the first.
+            chained_.resize(size_t(j) + 1, walked_ == 0 ? 1 : 0);
+            latest_.resize(size_t(j) + 1, Cells{MissingValue, MissingValue, MissingValue, MissingValue});
+        }
+        uint8_t& chained = chained_[size_t(j)];
+        chained = chained && aligned;
+        Cells& latest = latest_[size_t(j)];
+        for (size_t c = 0; c < own.size(); ++c)
+            if (Present(own[c]))
+                latest[c] = own[c];
+    }
+    // The survey is walked: a row it did not hold in place breaks its chain.
+    void Walked(const std::vector<uint8_t>& taken)
+    {
+        for (size_t j = 0; j < chained_.size(); ++j)
+            if (j >= taken.size() || !taken[j])
+                chained_[j] = 0;
+        ++walked_;
+    }
+
+private:
+    std::vector<Cells> latest_;
+    std::vector<uint8_t> chained_;
+    int32_t walked_ = 0;
+};
+
+// The strains, readings and depths of entry i. A row takes the readings of
+// the first row within 0.005 m of its depth; a row without a depth keeps
+// every field missing. With `carried` (use-previous), a missing reading is
+// taken back no further than the base survey (the whole history for a
+// survey before it); the sheet still shows what this survey measured.
+void StrainsOf(DistReader& reader, int32_t i, CarriedRows* carried, std::vector<uint8_t>& taken)
+{
+    const View& v = reader.ViewOf(i);
+    DistSheetDate& d = table.Dates[size_t(i)];
+    const int32_t rows = std::min(d.RowCount, v.Rows());
+    const double c = v.Coefficient();
+    taken.assign(size_t(std::max(rows, 0)), 0);
+    for (int32_t j = 0; j < rows; ++j) {
+        const double depth = v.DepthAt(j);
+        if (!Present(depth))
+            continue;
+        const int32_t row = v.OwnRow(j);
+        if (row < 0)
+            continue;
+        const Cells own = v.Cells(row);
+        if (carried != nullptr) {
+            const bool aligned = v.AtPosition(depth, j);
+            Cells r = own;
+            if (!carried->First()) {
+                if (const Cells* kept = carried->At(j, aligned)) {
+                    for (size_t k = 0; k < r.size(); ++k)
+                        if (!Present(r[k]))
+                            r[k] = (*kept)[k];
+                } else {
+                    r = reader.CarriedCells(i, table.BaseIndex, depth, own, row);
+                }
+            }
+            carried->Take(j, aligned, own);
+            taken[size_t(j)] = aligned ? 1 : 0;
+            d.StrainX[size_t(j)] = CarriedStrain(r[0], r[1], c);
+            d.StrainY[size_t(j)] = CarriedStrain(r[2], r[3], c);
+        } else {
+            d.StrainX[size_t(j)] = OwnStrain(own[0], own[1], c);
+            d.StrainY[size_t(j)] = OwnStrain(own[2], own[3], c);
+        }
+        d.ReadingXN[size_t(j)] = own[0];
+        d.ReadingXR[size_t(j)] = own[1];
+        d.ReadingYN[size_t(j)] = own[2];
+        d.ReadingYR[size_t(j)] = own[3];
+        d.Depth[size_t(j)] = depth;
+    }
+    if (carried != nullptr)
+        carried->Walked(taken);
+}
+
+void Strains(DistReader& reader, bool usePrevious)
+{
+    const int32_t count = EntriesHeld(reader);
+    CarriedRows carried;
+    std::vector<uint8_t> taken;
+    for (int32_t i = 0; i < count; ++i) {
+        // The look-back reaches survey 0 before the base survey and the base
+        // survey from it on: the carried readings start again there.
+        if (i == 0 || i == table.BaseIndex)
+            carried.Restart();
+        StrainsOf(reader, i, usePrevious ? &carried : nullptr, taken);
+    }
+}
+
+// Row j of entry i takes the strains of the row of base b at the same depth;
+// the base survey's depth index answers, tried first at the row's own place.
+void BaseStrainsOf(DistReader& reader, int32_t i, int32_t b)
+{
+    const DepthRowIndex& rowsOfBase = reader.ViewOf(b).Index();
+    // Read from the base entry afresh: it may be entry i itself.
+    const DistSheetDate& base = table.Dates[size_t(b)];
+    DistSheetDate& d = table.Dates[size_t(i)];
+    for (int32_t j = 0; j < d.RowCount; ++j) {
+        const int32_t k = rowsOfBase.FindNear(d.Depth[size_t(j)], j);
+        if (k < 0 || k >= base.RowCount)
+            continue;
+        d.BaseStrainX[size_t(j)] = base.StrainX[size_t(k)];
+        d.BaseStrainY[size_t(j)] = base.StrainY[size_t(k)];
+    }
+}
+
+void BaseStrains(DistReader& reader, const BaseOf& baseOf)
+{
+    const int32_t count = EntriesHeld(reader);
+    for (int32_t i = 0; i < count; ++i)
+        if (const int32_t b = baseOf(i); b >= 0 && b < count)
+            BaseStrainsOf(reader, i, b);
+}
+
+void ChangesOf(DistSheetDate& d)
+{
+    for (int32_t j = 0; j < d.RowCount; ++j) {
+        d.ChangeX[size_t(j)] = Difference(d.StrainX[size_t(j)], d.BaseStrainX[size_t(j)]);
+        d.ChangeY[size_t(j)] = Difference(d.StrainY[size_t(j)], d.BaseStrainY[size_t(j)]);
+    }
+}
+
+// The changes summed from the bottom over the rows both the entry and its base hold.
+void AccumulateOf(DistSheetDate& d, const DistSheetDate& base)
+{
+    const int32_t bottom = std::min(d.RowCount, base.RowCount) - 1;
+    for (const auto& [change, cumulative] : {std::pair{&d.ChangeX, &d.CumulativeX}, std::pair{&d.ChangeY, &d.CumulativeY}}) {
+        double sum = 0;
+        for (int32_t j = bottom; j >= 0; --j) {
+            const double v = (*change)[size_t(j)];
+            if (!Present(d.Depth[size_t(j)]) || !Present(v))
+                continue;
+            sum += v;
+            (*cumulative)[size_t(j)] = DepthCalc::FiniteOr(sum);
+        }
+    }
+}
+
+void Accumulate(const BaseOf& baseOf)
+{
+    const int32_t held = std::min(table.DateCount, int32_t(table.Dates.size()));
+    const auto [first, last] = Range();
+    for (int32_t i = first; i <= last; ++i)
+        if (const int32_t b = baseOf(i); b >= 0 && b < held)
+            AccumulateOf(table.Dates[size_t(i)], table.Dates[size_t(b)]);
+}
+
+void DifferencesOf(DistSheetDate& d)
+{
+    for (const auto& [change, diff] : {std::pair{&d.ChangeX, &d.ChangeDiffX}, std::pair{&d.ChangeY, &d.ChangeDiffY}}) {
+        double below = 0;
+        for (int32_t j = d.RowCount - 1; j >= 0; --j) {
+            const double v = (*change)[size_t(j)];
+            if (!Present(v))
+                continue;
+            (*diff)[size_t(j)] = Difference(v, below);
+            below = v;
+        }
+    }
+}
+
+// Every step, one survey at a time, so that a survey's rows stay in the cache
+// through all of them: the same values as the steps one after the other. The
+// first base survey's strains are made ahead (they look back no further than
+// that survey itself), since the surveys before it compare with it; every
+// later base is reached by the walk before the surveys that compare with it.
+void ComputeWalk(DistReader& reader, bool usePrevious, const BaseOf& baseOf, bool differences)
+{
+    const int32_t count = EntriesHeld(reader);
+    const auto [first, last] = Range();
+    CarriedRows carried;
+    std::vector<uint8_t> taken;
+    const int32_t b0 = table.BaseIndex;
+    if (b0 > 0 && b0 < count)
+        StrainsOf(reader, b0, usePrevious ? &carried : nullptr, taken);
+    for (int32_t i = 0; i < count; ++i) {
+        if (i == 0 || i == b0)
+            carried.Restart();
+        StrainsOf(reader, i, usePrevious ? &carried : nullptr, taken);
+        const int32_t b = baseOf(i);
+        const bool based = b >= 0 && b < count;
+        if (based)
+            BaseStrainsOf(reader, i, b);
+        if (i < first || i > last)
+            continue;
+        DistSheetDate& d = table.Dates[size_t(i)];
+        ChangesOf(d);
+        if (based)
+            AccumulateOf(d, table.Dates[size_t(b)]);
+        if (differences)
+            DifferencesOf(d);
+    }
+}
+
+// The figure's base of every entry: the first survey on or after its first
+// base date (survey 0 without base dates), then from each later survey whose
+// date is a base date on, that survey. Empty when no survey lies on or after
+// the first base date.
+std::vector<int32_t> FigureBases(int32_t index, const ColDate& bases)
+{
+    const int32_t count = std::min(table.DateCount, int32_t(table.Dates.size()));
+    const int32_t b0 = bases.count() > 0 ? DistModule::FindNearestSurvey(index, bases.Get1stDate(), false) : 0;
+    if (b0 < 0 || count <= 0)
+        return {};
+    std::vector<int32_t> baseOf(size_t(count), b0);
+    int32_t current = b0;
+    for (int32_t i = 1; i < count; ++i) {
+        const double date = table.Dates[size_t(i)].Date;
+        if (bases.SearchDate(date) == 1)
+            current = std::max(DistModule::FindNearestSurvey(index, date, false), 0);
+        baseOf[size_t(i)] = current;
+    }
+    return baseOf;
+}
+
+BaseOf BaseOfSurveys(const std::vector<int32_t>& bases)
+{
+    return [&bases](int32_t i) { return i >= 0 && size_t(i) < bases.size() ? bases[size_t(i)] : -1; };
 }
 
 } // namespace
@@ -128,164 +410,53 @@ void SetDatePrintFlag(bool flag, int32_t survey)
 
 void CalcStrainColumns()
 {
-    const int32_t index = GaugeIndex();
-    if (index < 0)
-        return;
-    if (DistModule::DistGauges[size_t(index)].UseFollow)
-        CalcStrainsWithPrevious();
-    else
-        CalcStrainsOwnReadings();
+    WithReader([](DistReader& reader) { Strains(reader, reader.Record()->UseFollow); });
 }
-
-namespace {
-
-// Runs `fill(index, i, survey, entry, j, depth)` for every row j of every
-// entry i of the selected gauge whose depth is present; a row without a
-// depth keeps every field missing.
-template <class Fill>
-void EachDepthRow(Fill fill)
-{
-    const int32_t index = GaugeIndex();
-    if (index < 0)
-        return;
-    const DistGaugeRecord& gauge = DistModule::DistGauges[size_t(index)];
-    const int32_t count = EntriesHeld(gauge);
-    for (int32_t i = 0; i < count; ++i) {
-        const DistSurvey& survey = gauge.Surveys[size_t(i)];
-        DistSheetDate& d = table.Dates[size_t(i)];
-        for (int32_t j = 0; j < d.RowCount; ++j)
-            if (const double depth = At(survey.Depth, j); Present(depth))
-                fill(index, i, survey, d, j, depth);
-    }
-}
-
-} // namespace
 
 void CalcStrainsOwnReadings()
 {
-    EachDepthRow([](int32_t index, int32_t i, const DistSurvey& survey, DistSheetDate& d, int32_t j, double depth) {
-        // The first row within 0.005 m of this depth gives the readings.
-        const int32_t row = DistModule::FindDepthRow(depth, index, i);
-        if (row < 0)
-            return;
-        double n = MissingValue;
-        double r = MissingValue;
-        for (int16_t axis = 0; axis < 2; ++axis) {
-            const double strain = CalcDataLibrary::CalcDistStrain(index, i, depth, axis, n, r, 0);
-            (axis == 0 ? d.StrainX : d.StrainY)[size_t(j)] = Present(strain) ? TypeModule::RoundHalfUp(strain, 0) : MissingValue;
-        }
-        d.ReadingXN[size_t(j)] = At(survey.XN, row);
-        d.ReadingXR[size_t(j)] = At(survey.XR, row);
-        d.ReadingYN[size_t(j)] = At(survey.YN, row);
-        d.ReadingYR[size_t(j)] = At(survey.YR, row);
-        d.Depth[size_t(j)] = depth;
-    });
+    WithReader([](DistReader& reader) { Strains(reader, false); });
 }
 
 void CalcStrainsWithPrevious()
 {
-    EachDepthRow([](int32_t index, int32_t i, const DistSurvey& survey, DistSheetDate& d, int32_t j, double depth) {
-        auto carried = [&](int32_t column) {
-            return CalcDataLibrary::GetDistReadingOrPrevious(index, i, table.BaseIndex, depth, column);
-        };
-        d.StrainX[size_t(j)] = Strain(carried(ColumnXN), carried(ColumnXR), survey.Coefficient);
-        d.StrainY[size_t(j)] = Strain(carried(ColumnYN), carried(ColumnYR), survey.Coefficient);
-        // The sheet shows what this survey measured, not what was carried forward.
-        auto own = [&](int32_t column) { return CalcDataLibrary::GetDistReadingOrPrevious(index, i, i, depth, column); };
-        d.ReadingXN[size_t(j)] = own(ColumnXN);
-        d.ReadingXR[size_t(j)] = own(ColumnXR);
-        d.ReadingYN[size_t(j)] = own(ColumnYN);
-        d.ReadingYR[size_t(j)] = own(ColumnYR);
-        d.Depth[size_t(j)] = depth;
-    });
+    WithReader([](DistReader& reader) { Strains(reader, true); });
 }
 
 void FillBaseStrains()
 {
-    const int32_t base = table.BaseIndex;
-    const int32_t index = GaugeIndex();
-    if (base < 0 || index < 0)
-        return;
-    const int32_t count = EntriesHeld(DistModule::DistGauges[size_t(index)]);
-    if (base >= count)
-        return;
-    for (int32_t i = 0; i < count; ++i) {
-        DistSheetDate& d = table.Dates[size_t(i)];
-        for (int32_t j = 0; j < d.RowCount; ++j) {
-            const int32_t row = DistModule::FindDepthRow(d.Depth[size_t(j)], index, base);
-            if (row < 0)
-                continue;
-            // Read from the base entry afresh: `d` may be that entry.
-            const DistSheetDate& b = table.Dates[size_t(base)];
-            d.BaseStrainX[size_t(j)] = At(b.StrainX, row);
-            d.BaseStrainY[size_t(j)] = At(b.StrainY, row);
-        }
-    }
+    WithReader([](DistReader& reader) { BaseStrains(reader, SheetBase); });
 }
 
 void CalcStrainChanges()
 {
     const auto [first, last] = Range();
-    for (int32_t i = first; i <= last; ++i) {
-        DistSheetDate& d = table.Dates[size_t(i)];
-        for (int32_t j = 0; j < d.RowCount; ++j) {
-            d.ChangeX[size_t(j)] = Difference(d.StrainX[size_t(j)], d.BaseStrainX[size_t(j)]);
-            d.ChangeY[size_t(j)] = Difference(d.StrainY[size_t(j)], d.BaseStrainY[size_t(j)]);
-        }
-    }
+    for (int32_t i = first; i <= last; ++i)
+        ChangesOf(table.Dates[size_t(i)]);
 }
 
-void AccumulateChanges()
+void AccumulateChanges(bool figureBases)
 {
-    const int32_t base = table.BaseIndex;
-    if (base < 0 || size_t(base) >= table.Dates.size() || base >= table.DateCount)
+    const int32_t index = figureBases && figureBaseDates.count() > 1 ? GaugeIndex() : -1;
+    if (index < 0) {
+        Accumulate(SheetBase);
         return;
-    const int32_t baseRows = table.Dates[size_t(base)].RowCount;
-    const auto [first, last] = Range();
-    for (int32_t i = first; i <= last; ++i) {
-        DistSheetDate& d = table.Dates[size_t(i)];
-        const int32_t bottom = std::min(d.RowCount, baseRows) - 1;
-        for (const auto& [change, cumulative] : {std::pair{&d.ChangeX, &d.CumulativeX}, std::pair{&d.ChangeY, &d.CumulativeY}}) {
-            double sum = 0;
-            for (int32_t j = bottom; j >= 0; --j) {
-                const double v = (*change)[size_t(j)];
-                if (!Present(d.Depth[size_t(j)]) || !Present(v))
-                    continue;
-                sum += v;
-                (*cumulative)[size_t(j)] = std::isfinite(sum) ? sum : MissingValue;
-            }
-        }
     }
+    const std::vector<int32_t> bases = FigureBases(index, figureBaseDates);
+    Accumulate(BaseOfSurveys(bases));
 }
 
 void CalcChangeDifferences()
 {
     const auto [first, last] = Range();
-    for (int32_t i = first; i <= last; ++i) {
-        DistSheetDate& d = table.Dates[size_t(i)];
-        for (const auto& [change, diff] : {std::pair{&d.ChangeX, &d.ChangeDiffX}, std::pair{&d.ChangeY, &d.ChangeDiffY}}) {
-            double below = 0;
-            for (int32_t j = d.RowCount - 1; j >= 0; --j) {
-                const double v = (*change)[size_t(j)];
-                if (!Present(v))
-                    continue;
-                (*diff)[size_t(j)] = Difference(v, below);
-                below = v;
-            }
-        }
-    }
+    for (int32_t i = first; i <= last; ++i)
+        DifferencesOf(table.Dates[size_t(i)]);
 }
 
 void ComputeSheetValues()
 {
-    if (GaugeIndex() < 0)
-        return;
-    CalcStrainColumns();
-    FillBaseStrains();
-    CalcStrainChanges();
-    AccumulateChanges();
-    if (table.Kind == 1)
-        CalcChangeDifferences();
+    // One reader for every step, so that each survey's depth index is built once.
+    WithReader([](DistReader& reader) { ComputeWalk(reader, reader.Record()->UseFollow, SheetBase, table.Kind == 1); });
 }
 
 void CalcSheetValues()
@@ -308,6 +479,98 @@ void GetSheetValues(DistSheetTable& copy, bool take)
 void ClearSheetValues()
 {
     ClearCalcSheet();
+}
+
+void SetFigureSheetHeader(int32_t index, const CFigDist& /*figure*/)
+{
+    if (index < 0 || size_t(index) >= DistModule::DistGauges.size())
+        return;
+    const DistGaugeRecord& gauge = DistModule::DistGauges[size_t(index)];
+    PrintHeader& h = PrintModule::SheetPrintHeader;
+    h.GenbaName = OpenGenba.Name;
+    h.KeikiName = PrintModule::GetPrintItemName(gauge.Header.Name);
+    h.Bikou = gauge.Header.Remark;
+    h.BlockName = gauge.Header.BlockName;
+    h.Sokusen = gauge.Header.LineName;
+    h.SetPosition = gauge.Header.InstallPlace;
+    const int32_t count = SurveysHeld(gauge);
+    if (count <= 0) {
+        h.StartIndex = -1;
+        h.EndIndex = -1;
+        return;
+    }
+    h.StartIndex = 0;
+    h.EndIndex = count - 1;
+    h.Hyoukou = gauge.Header.Position.Elevation;
+    h.Dates.resize(size_t(count));
+    for (int32_t i = 0; i < count; ++i)
+        h.Dates[size_t(i)] = gauge.Surveys[size_t(i)].SurveyDate;
+    h.DateCount = count;
+}
+
+void FillBaseStrainsForFigure()
+{
+    WithReader([](DistReader& reader) {
+        const std::vector<int32_t> bases = FigureBases(GaugeIndex(), figureBaseDates);
+        BaseStrains(reader, BaseOfSurveys(bases));
+    });
+}
+
+bool CalcSheetForFigure(int32_t index, const CFigDist& figure, DistSheetTable& copy, DepthProfileExport& profile)
+{
+    if (index < 0 || size_t(index) >= DistModule::DistGauges.size())
+        return false;
+    const QString name = DistModule::DistGauges[size_t(index)].Header.Name;
+    if (DistModule::FindDistGauge(name, true) != index)
+        return false;
+    const DistGaugeRecord& gauge = DistModule::DistGauges[size_t(index)];
+    if (SurveysHeld(gauge) <= 0) {
+        SetFigureSheetHeader(index, figure);
+        return false;
+    }
+    // A first base date after the last survey leaves no survey a base: answer
+    // before anything is filled.
+    const ColDate& bases = figure.ListDateStandard;
+    if (bases.count() > 0 && DistModule::FindNearestSurvey(index, bases.Get1stDate(), false) < 0)
+        return false;
+
+    figureBaseDates = bases.Copy();
+    SetFigureSheetHeader(index, figure);
+    PrintModule::PrintItemName = name;
+    PrepareCalcSheet(0);
+    const int32_t count = std::min(table.DateCount, int32_t(table.Dates.size()));
+    for (int32_t i = 0; i < count; ++i)
+        table.Dates[size_t(i)].Date = gauge.Surveys[size_t(i)].SurveyDate;
+    const std::vector<int32_t> baseOfSurvey = FigureBases(index, figureBaseDates);
+    table.BaseIndex = baseOfSurvey.empty() ? 0 : baseOfSurvey.front();
+    {
+        // With one base date or none every survey's base is the first one.
+        DistReader reader(index);
+        reader.IndexAll(table.BaseIndex);
+        ComputeWalk(reader, gauge.UseFollow, BaseOfSurveys(baseOfSurvey), false);
+    }
+
+    copy = table;
+    profile = DepthProfileExport{};
+    profile.Name = name;
+    const bool sums = figure.AccumFromBottom != 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const DistSheetDate& d = table.Dates[size_t(i)];
+        if (figure.LstDateUndraw.SearchDate(d.Date) == 1)
+            continue;
+        DepthProfileDate out;
+        out.Date = d.Date;
+        out.IsBaseDate = figureBaseDates.SearchDate(d.Date) == 1 ? -1 : 0;
+        out.RowCount = d.RowCount;
+        out.Rows.resize(size_t(d.RowCount));
+        const std::vector<double>& xs = sums ? d.CumulativeX : d.ChangeX;
+        const std::vector<double>& ys = sums ? d.CumulativeY : d.ChangeY;
+        for (int32_t j = 0; j < d.RowCount; ++j)
+            out.Rows[size_t(j)] = {d.Depth[size_t(j)], xs[size_t(j)], ys[size_t(j)]};
+        profile.Dates.push_back(std::move(out));
+    }
+    profile.Count = int32_t(profile.Dates.size());
+    return true;
 }
 
 } // namespace DistRptModule

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "common/Values.h"
+#include "reports/DepthProfileExport.h"
 
 #include <cstdint>
 #include <vector>
+
+class CFigDist;
 
 // The work table of the pipe strain gauge calculation sheets: for the gauge
 // named by PrintModule::PrintItemName, one entry per survey (in the gauge's
@@ -18,6 +21,7 @@ namespace DistRptModule {
 struct DistSheetDate {
     // True when the date is ticked for printing.
     int16_t PrintFlag = 0;
+    // The survey date; filled on the figure path only.
     double Date = NoDate;
     int32_t RowCount = 0;
     // Microstrain, whole numbers.
@@ -67,9 +71,11 @@ void CalcStrainsWithPrevious();
 void FillBaseStrains();
 // Over the print header's survey range: strain less base strain, and those
 // changes summed from the bottom row up over the rows within both the
-// survey's and the base survey's row count.
+// survey's and the base survey's row count. `figureBases`: against the base
+// each survey had on the last figure path when that figure has more than one
+// base date, else against the one base survey.
 void CalcStrainChanges();
-void AccumulateChanges();
+void AccumulateChanges(bool figureBases = false);
 // Over the same range: each row's change less that of the next deeper row
 // that has one (0 below the deepest).
 void CalcChangeDifferences();
@@ -82,5 +88,23 @@ void CalcSheetValues();
 // take: a complete copy into `copy`; otherwise `copy` is emptied.
 void GetSheetValues(DistSheetTable& copy, bool take);
 void ClearSheetValues();
+
+// The figure path: the table as the gauge's strain figure compares its
+// surveys, each against the base date at or before it (the first survey on
+// or after the figure's first base date for the surveys before that).
+// The print header from gauge `index`: its texts and all its surveys (the
+// range -1, -1 without any). The header keeps no base date: the figure path
+// takes the figure's first base date itself.
+void SetFigureSheetHeader(int32_t index, const CFigDist& figure);
+// The base strains against the base dates of the figure last taken by
+// CalcSheetForFigure.
+void FillBaseStrainsForFigure();
+// Fills the table, `copy` and `profile` (the surveys the figure draws, with
+// the sums from the bottom or the changes as the figure shows them) for gauge
+// `index`. False, with `copy`, `profile` and the table untouched, for an
+// unknown gauge, one without surveys (the print header's range then -1, -1)
+// or one with no survey on or after the figure's first base date. Leaves the
+// table filled.
+bool CalcSheetForFigure(int32_t index, const CFigDist& figure, DistSheetTable& copy, DepthProfileExport& profile);
 
 } // namespace DistRptModule

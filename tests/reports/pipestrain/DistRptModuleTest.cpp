@@ -3,67 +3,14 @@
 // summed from the bottom row and the difference between neighbouring depths,
 // with and without taking a missing reading from an earlier survey.
 
-#include "ReportSite.h"
+#include "DistSheetFixture.h"
 
-#include "instruments/pipestrain/DistModule.h"
-#include "print/PrintModule.h"
-#include "reports/pipestrain/DistRptModule.h"
+#include "common/TypeModule.h"
+#include "instruments/inclinometer/calc/CalcDataLibrary.h"
 
 namespace {
 
-struct DistRow {
-    double depth;
-    double xn, xr, yn = MissingValue, yr = MissingValue;
-};
-
-constexpr double Gap = MissingValue;
-
-class DistRptModuleTest : public ReportSiteTest {
-protected:
-    void SetUp() override
-    {
-        ReportSiteTest::SetUp();
-        gauge = DistModule::NewDistGauge(QStringLiteral("P-1"));
-        PrintModule::PrintItemName = QStringLiteral("P-1");
-    }
-    void TearDown() override
-    {
-        DistRptModule::ClearSheetValues();
-        DistRptModule::SetBaseDateIndex(-1);
-        PrintModule::PrintItemName.clear();
-        ReportSiteTest::TearDown();
-    }
-    DistGaugeRecord& Gauge() { return DistModule::DistGauges[size_t(gauge)]; }
-    void AddSurvey(int day, const std::vector<DistRow>& rows, double coefficient = 1.0)
-    {
-        DistSurvey s;
-        s.SurveyDate = Date(2021, 4, day);
-        DistModule::SizeSurveyRows(s, int32_t(rows.size()), false);
-        for (size_t r = 0; r < rows.size(); ++r) {
-            s.Depth[r] = rows[r].depth;
-            s.XN[r] = rows[r].xn;
-            s.XR[r] = rows[r].xr;
-            s.YN[r] = rows[r].yn;
-            s.YR[r] = rows[r].yr;
-        }
-        s.Coefficient = coefficient;
-        Gauge().Surveys.push_back(std::move(s));
-        Gauge().SurveyCount = int32_t(Gauge().Surveys.size());
-    }
-    // The whole table against survey `base`, over every survey.
-    DistRptModule::DistSheetTable Compute(int32_t base, int16_t kind = 0)
-    {
-        PrintModule::SheetPrintHeader.StartIndex = 0;
-        PrintModule::SheetPrintHeader.EndIndex = Gauge().SurveyCount - 1;
-        DistRptModule::SetBaseDateIndex(base);
-        DistRptModule::PrepareCalcSheet(kind);
-        DistRptModule::ComputeSheetValues();
-        DistRptModule::DistSheetTable copy;
-        DistRptModule::GetSheetValues(copy, true);
-        return copy;
-    }
-    int32_t gauge = -1;
-};
+using DistRptModuleTest = DistSheetFixture;
 
 // I = coefficient × (N − R) ÷ 2, rounded half away from zero.
 TEST_F(DistRptModuleTest, StrainIsHalfTheDifferenceTimesTheCoefficientRoundedAwayFromZero)
@@ -74,6 +21,7 @@ TEST_F(DistRptModuleTest, StrainIsHalfTheDifferenceTimesTheCoefficientRoundedAwa
         {105, 100, 1.0, 3},  {100, 105, 1.0, -3}, {101, 100, 1.0, 1},    {100, 101, 1.0, -1},
         {110, 100, 1.5, 8},  {100, 100, 1.0, 0},  {Gap, 100, 1.0, Gap},  {100, Gap, 1.0, Gap},
         {105, 100, Gap, Gap},
+        {1200, 1000, 1.0, 100}, {1200, 1000, 0.5, 50}, {1001, 1000, 1.0, 1}, {1000, 1001, 1.0, -1},
     };
     for (const auto& c : cases)
         AddSurvey(1 + int(&c - cases), {{1.0, c.n, c.r, c.n, c.r}}, c.c);
@@ -126,6 +74,35 @@ TEST_F(DistRptModuleTest, InitialValuesFollowTheDepthAndTheBottomRowIsWithinBoth
     // The base has 3 rows: row 2 (2.5 m, no change) is the bottom, skipped;
     // rows 3 and 4 lie beyond it and get nothing.
     EXPECT_EQ(d.CumulativeX, (std::vector<double>{3, 1, Gap, Gap, Gap}));
+}
+
+// A row meets the base row of its depth when they lie less than 0.005 m apart.
+TEST_F(DistRptModuleTest, BaseRowsMatchWithinFiveMillimetres)
+{
+    const struct {
+        double depth;
+        double base;
+    } cases[] = {{2.003, 110}, {1.997, 110}, {2.006, Gap}, {1.994, Gap}};
+    AddSurvey(1, {{1.0, 100, 100}, {2.0, 120, 100}});
+    for (const auto& c : cases)
+        AddSurvey(2 + int(&c - cases), {{c.depth, 140, 100}});
+    const DistRptModule::DistSheetTable t = Compute(0);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const double base = cases[i].base == Gap ? Gap : 10;
+        EXPECT_EQ(t.Dates[i + 1].BaseStrainX[0], base) << cases[i].depth;
+        EXPECT_EQ(t.Dates[i + 1].ChangeX[0], base == Gap ? Gap : 10) << cases[i].depth;
+    }
+}
+
+// Changes 30, 20, 50 from the top row down differ from the next deeper row by
+// 10, −30 and 50; a row without a change is passed over.
+TEST_F(DistRptModuleTest, DifferencesOfChangesFromTheBottom)
+{
+    AddSurvey(1, {{0.5, 100, 100}, {1.0, 100, 100}, {1.5, 100, 100}, {2.0, 100, 100}});
+    AddSurvey(2, {{0.5, 160, 100}, {1.0, 140, 100}, {1.5, Gap, 100}, {2.0, 200, 100}});
+    const DistRptModule::DistSheetTable t = Compute(0, 1);
+    EXPECT_EQ(t.Dates[1].ChangeX, (std::vector<double>{30, 20, Gap, 50}));
+    EXPECT_EQ(t.Dates[1].ChangeDiffX, (std::vector<double>{10, -30, Gap, 50}));
 }
 
 // Two rows within 0.005 m of each other both take the first one's readings.
@@ -196,6 +173,59 @@ TEST_F(DistRptModuleTest, RangeBaseAndGaugeBounds)
     DistRptModule::CalcSheetValues();
     DistRptModule::GetSheetValues(t, true);
     EXPECT_EQ(t.DateCount, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Readings carried forward over many surveys, some of them missing a row or
+// holding a depth shifted within or beyond 5 mm, give the strains the store's
+// own look-back (GetDistReadingOrPrevious) gives, before and after the base.
+TEST_F(DistRptModuleTest, CarriedReadingsMatchTheStoresLookBack)
+{
+    Gauge().UseFollow = true;
+    uint32_t seed = 7;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % 100;
+    };
+    for (int day = 1; day <= 24; ++day) {
+        std::vector<DistRow> rows;
+        const int count = day % 7 == 0 ? 4 : 6;
+        for (int r = 0; r < count; ++r) {
+            double depth = 0.5 * (r + 1);
+            if (day % 5 == 0 && r == 2)
+                depth += 0.003;
+            if (day % 9 == 0 && r == 3)
+                depth = Gap;
+            const auto reading = [&](double v) { return next() < 50 ? Gap : v; };
+            rows.push_back({depth, reading(1000 + day + r), reading(1000 - day), reading(900 + 3 * day), reading(900 + r)});
+        }
+        if (day % 11 == 0)
+            std::swap(rows[0], rows[1]);
+        AddSurvey(day, rows, day % 8 == 0 ? 0.5 : 1.0);
+    }
+    for (const int32_t base : {0, 6, 23}) {
+        const DistRptModule::DistSheetTable t = Compute(base);
+        for (int32_t i = 0; i < t.DateCount; ++i) {
+            const DistSurvey& s = Gauge().Surveys[size_t(i)];
+            for (int32_t j = 0; j < t.Dates[size_t(i)].RowCount; ++j) {
+                const double depth = s.Depth[size_t(j)];
+                double expected[2] = {Gap, Gap};
+                if (depth != Gap) {
+                    for (int axis = 0; axis < 2; ++axis) {
+                        const double n = CalcDataLibrary::GetDistReadingOrPrevious(gauge, i, base, depth, 5 + 2 * axis);
+                        const double r = CalcDataLibrary::GetDistReadingOrPrevious(gauge, i, base, depth, 6 + 2 * axis);
+                        if (n != Gap && r != Gap)
+                            expected[axis] = TypeModule::RoundHalfUp(s.Coefficient * (n - r) / 2, 0);
+                    }
+                }
+                EXPECT_EQ(t.Dates[size_t(i)].StrainX[size_t(j)], expected[0]) << base << " " << i << " " << j;
+                EXPECT_EQ(t.Dates[size_t(i)].StrainY[size_t(j)], expected[1]) << base << " " << i << " " << j;
+            }
+        }
+    }
 }
 
 } // namespace
