@@ -314,15 +314,41 @@ void DepthProfileCtlForm::ClearStylePictures()
     vaSpread1->SetReDraw(redraw);
 }
 
+int32_t DepthProfileCtlForm::FirstRowOfKey(const QString& key) const
+{
+    // The rows stand in date order, so their keys do too: a style finds its
+    // rows by halving instead of reading the date of every row.
+    int32_t low = 1;
+    int32_t high = vaSpread1->MaxRows() + 1;
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        if (RowKey(middle).compare(key, Qt::CaseInsensitive) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+std::vector<std::pair<int32_t, classlIndivStyle::Member>> DepthProfileCtlForm::StyledRows() const
+{
+    std::vector<std::pair<int32_t, classlIndivStyle::Member>> rows;
+    for (const classlIndivStyle::Entry& entry : PCLsIndivStyleList.PCOlDatas()) {
+        if (classlIndivStyle::List::IsEmptyKey(entry.key) || !entry.member)
+            continue;
+        for (int32_t row = FirstRowOfKey(entry.key);
+             row <= vaSpread1->MaxRows() && RowKey(row).compare(entry.key, Qt::CaseInsensitive) == 0; ++row)
+            rows.emplace_back(row, entry.member);
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return rows;
+}
+
 void DepthProfileCtlForm::ShowIndivStyles()
 {
     ClearStylePictures();
     vaSpread1->SetReDraw(false);
-    for (int32_t row = 1; row <= vaSpread1->MaxRows(); ++row) {
-        const QString key = RowKey(row);
-        const classlIndivStyle::Member style = key.isEmpty() ? nullptr : PCLsIndivStyleList.FCLsItem(key);
-        if (!style)
-            continue;
+    for (const auto& [row, style] : StyledRows()) {
         vaSpread1->SetPicture(ColorColumn, row, StylePicture(StyleImageLists::ColorList(), style->PINtLineColor));
         vaSpread1->SetPicture(LineColumn, row, StylePicture(StyleImageLists::LineStyleList(), style->PINtLineStyle));
         vaSpread1->SetPicture(MarkColumn, row, StylePicture(StyleImageLists::MarkStyleList(), style->PINtMarkStyle));
@@ -389,10 +415,9 @@ void DepthProfileCtlForm::ClearStyles()
 void DepthProfileCtlForm::CommitIndivStyles()
 {
     classlIndivStyle kept;
-    for (int32_t row = 1; row <= vaSpread1->MaxRows(); ++row) {
+    for (const auto& [row, style] : StyledRows()) {
         const QString key = RowKey(row);
-        const classlIndivStyle::Member style = key.isEmpty() ? nullptr : PCLsIndivStyleList.FCLsItem(key);
-        if (!style)
+        if (kept.FBLnIsExistsItem(key))
             continue;
         if (classlIndivStyle::Member copy = kept.FCLsAdd(key)) {
             copy->PDAtDate = style->PDAtDate;
