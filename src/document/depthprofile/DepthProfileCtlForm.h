@@ -210,8 +210,6 @@ private:
     void ClearReferenceColumn();
     void CommitIndivStyles();
     QString RowKey(int32_t row) const;
-    // The first row whose date has the key (past the last row when none has).
-    int32_t FirstRowOfKey(const QString& key) const;
     // The rows that have a style, in row order, with their styles.
     std::vector<std::pair<int32_t, classlIndivStyle::Member>> StyledRows() const;
     double RowDate(int32_t row) const;

@@ -30,6 +30,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -314,30 +315,32 @@ void DepthProfileCtlForm::ClearStylePictures()
     vaSpread1->SetReDraw(redraw);
 }
 
-int32_t DepthProfileCtlForm::FirstRowOfKey(const QString& key) const
-{
-    // The rows stand in date order, so their keys do too: a style finds its
-    // rows by halving instead of reading the date of every row.
-    int32_t low = 1;
-    int32_t high = vaSpread1->MaxRows() + 1;
-    while (low < high) {
-        const int32_t middle = low + (high - low) / 2;
-        if (RowKey(middle).compare(key, Qt::CaseInsensitive) < 0)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low;
-}
-
 std::vector<std::pair<int32_t, classlIndivStyle::Member>> DepthProfileCtlForm::StyledRows() const
 {
+    // The rows stand in date order, so their keys do too: each style finds its
+    // rows by halving, and the rows that several searches pass are read once.
+    std::unordered_map<int32_t, QString> keys;
+    const auto keyOf = [this, &keys](int32_t row) -> const QString& {
+        auto found = keys.find(row);
+        if (found == keys.end())
+            found = keys.emplace(row, RowKey(row)).first;
+        return found->second;
+    };
+    const int32_t last = vaSpread1->MaxRows();
     std::vector<std::pair<int32_t, classlIndivStyle::Member>> rows;
     for (const classlIndivStyle::Entry& entry : PCLsIndivStyleList.PCOlDatas()) {
         if (classlIndivStyle::List::IsEmptyKey(entry.key) || !entry.member)
             continue;
-        for (int32_t row = FirstRowOfKey(entry.key);
-             row <= vaSpread1->MaxRows() && RowKey(row).compare(entry.key, Qt::CaseInsensitive) == 0; ++row)
+        int32_t low = 1;
+        int32_t high = last + 1;
+        while (low < high) {
+            const int32_t middle = low + (high - low) / 2;
+            if (keyOf(middle).compare(entry.key, Qt::CaseInsensitive) < 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        for (int32_t row = low; row <= last && keyOf(row).compare(entry.key, Qt::CaseInsensitive) == 0; ++row)
             rows.emplace_back(row, entry.member);
     }
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
