@@ -42,19 +42,9 @@ const DepthProfileCtlTraits InclinoCtlTraits{
     .ProposesDepthWithoutDrill = false,
 };
 
-const InclinoGaugeRecord& RecordAt(int32_t gauge)
-{
-    return InclinoModule::InclinoRecords[size_t(gauge)];
-}
-
-int32_t SurveysOf(const InclinoGaugeRecord& record)
-{
-    return std::min<int32_t>(std::max(record.SurveyCount, 0), int32_t(record.Surveys.size()));
-}
-
 } // namespace
 
-InclinoCtlForm::InclinoCtlForm(QWidget* parent) : DepthProfileCtlForm(InclinoCtlTraits, parent)
+InclinoCtlForm::InclinoCtlForm(QWidget* parent) : DepthProfileCtlGauges(InclinoCtlTraits, parent)
 {
     QWidget* data = TabStrip1->widget(0);
     CheckHoseiKeisan = new QCheckBox(QStringLiteral("観測データから測定誤差補正を行う"), data);
@@ -89,66 +79,14 @@ bool InclinoCtlForm::ShowInDirect(CFigInclino& figure)
 
 // ---- the inclinometers ----
 
-int32_t InclinoCtlForm::GaugeCount() const
+bool InclinoCtlStore::EnsureLoaded(int32_t gauge)
 {
-    return int32_t(InclinoModule::InclinoRecords.size());
-}
-
-QString InclinoCtlForm::GaugeName(int32_t gauge) const
-{
-    return RecordAt(gauge).Header.Name;
-}
-
-int32_t InclinoCtlForm::FindGauge(const QString& name) const
-{
-    return InclinoModule::FindInclinoGauge(name, true);
-}
-
-bool InclinoCtlForm::EnsureLoaded(int32_t gauge) const
-{
-    if (RecordAt(gauge).Loaded || !FileModule::LoadDynaActive)
+    if (InclinoModule::InclinoRecords[size_t(gauge)].Loaded || !FileModule::LoadDynaActive)
         return true;
     return InclinoModule::EnsureInclinoLoaded(gauge);
 }
 
-double InclinoCtlForm::DrillDepth(int32_t gauge) const
-{
-    return RecordAt(gauge).Header.DrillDepth;
-}
-
-int16_t InclinoCtlForm::InputInterval(int32_t gauge) const
-{
-    return RecordAt(gauge).InputInterval;
-}
-
-int32_t InclinoCtlForm::SurveyCount(int32_t gauge) const
-{
-    if (gauge < 0 || gauge >= GaugeCount())
-        return 0;
-    return SurveysOf(RecordAt(gauge));
-}
-
-double InclinoCtlForm::SurveyDate(int32_t gauge, int32_t survey) const
-{
-    return RecordAt(gauge).Surveys[size_t(survey)].SurveyDate;
-}
-
-double InclinoCtlForm::SurveyCoefficient(int32_t gauge, int32_t survey) const
-{
-    return RecordAt(gauge).Surveys[size_t(survey)].Coefficient;
-}
-
-int32_t InclinoCtlForm::FindNearestSurvey(int32_t gauge, double date, bool onOrBefore) const
-{
-    return InclinoModule::FindNearestSurvey(gauge, date, onOrBefore);
-}
-
-int32_t InclinoCtlForm::FindSurveyAtDate(double date, int32_t gauge) const
-{
-    return InclinoModule::FindSurveyAtDate(date, gauge);
-}
-
-QString InclinoCtlForm::HoleName(const QString& gaugeName) const
+QString InclinoCtlStore::HoleName(const QString& gaugeName)
 {
     return FileModule::RefItemName(gaugeName);
 }
@@ -222,7 +160,7 @@ bool InclinoCtlForm::WriteCorrection(int32_t gauge)
 {
     InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(gauge)];
     const int16_t flag = CheckHoseiKeisan->isChecked() ? -1 : 0;
-    const int32_t count = SurveysOf(record);
+    const int32_t count = SurveyCount(gauge);
     std::vector<double> depths(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i)
         depths[size_t(i)] = record.Surveys[size_t(i)].CorrectionDepth;

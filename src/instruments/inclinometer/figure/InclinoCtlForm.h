@@ -1,17 +1,31 @@
 #pragma once
 
-#include "document/depthprofile/DepthProfileCtlForm.h"
+#include "document/depthprofile/DepthProfileCtlGauges.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
 
 #include <cstdint>
 #include <vector>
 
 class CFigInclino;
 
+// The inclinometers as the settings dialog reads them.
+struct InclinoCtlStore {
+    static const std::vector<InclinoGaugeRecord>& Records() { return InclinoModule::InclinoRecords; }
+    static int32_t Find(const QString& name) { return InclinoModule::FindInclinoGauge(name, true); }
+    static bool EnsureLoaded(int32_t gauge);
+    static int32_t FindNearestSurvey(int32_t gauge, double date, bool onOrBefore)
+    {
+        return InclinoModule::FindNearestSurvey(gauge, date, onOrBefore);
+    }
+    static int32_t FindSurveyAtDate(double date, int32_t gauge) { return InclinoModule::FindSurveyAtDate(date, gauge); }
+    static QString HoleName(const QString& gaugeName);
+};
+
 // "孔内傾斜計(変位柱状図)の詳細設定": the depth-profile settings of one
 // inclinometer figure, with the inclinometer's own differences drawing and the
 // casing-tilt correction. The chosen inclinometer's casing-tilt flag and
 // correction depths are written on OK, and only when they changed.
-class InclinoCtlForm final : public DepthProfileCtlForm {
+class InclinoCtlForm final : public DepthProfileCtlGauges<InclinoCtlStore> {
     Q_OBJECT
 public:
     static constexpr int32_t HelpTopic = 40202;
@@ -36,19 +50,6 @@ public:
     QCheckBox* ChkDeltaLastSurvey;
 
 protected:
-    int32_t GaugeCount() const override;
-    QString GaugeName(int32_t gauge) const override;
-    int32_t FindGauge(const QString& name) const override;
-    bool EnsureLoaded(int32_t gauge) const override;
-    double DrillDepth(int32_t gauge) const override;
-    int16_t InputInterval(int32_t gauge) const override;
-    int32_t SurveyCount(int32_t gauge) const override;
-    double SurveyDate(int32_t gauge, int32_t survey) const override;
-    double SurveyCoefficient(int32_t gauge, int32_t survey) const override;
-    int32_t FindNearestSurvey(int32_t gauge, double date, bool onOrBefore) const override;
-    int32_t FindSurveyAtDate(double date, int32_t gauge) const override;
-    QString HoleName(const QString& gaugeName) const override;
-
     void CopyInKind(const CDepthProfileFigure& figure) override;
     void WriteBackKind(CDepthProfileFigure& figure) override;
     void LoadKind() override;

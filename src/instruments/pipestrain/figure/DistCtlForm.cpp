@@ -33,14 +33,9 @@ const DepthProfileCtlTraits DistCtlTraits{
     .ProposesDepthWithoutDrill = true,
 };
 
-const DistGaugeRecord& RecordAt(int32_t gauge)
-{
-    return DistModule::DistGauges[size_t(gauge)];
-}
-
 } // namespace
 
-DistCtlForm::DistCtlForm(QWidget* parent) : DepthProfileCtlForm(DistCtlTraits, parent)
+DistCtlForm::DistCtlForm(QWidget* parent) : DepthProfileCtlGauges(DistCtlTraits, parent)
 {
     // The pipe strain gauge dialogs have no help page.
     HELPButton->setEnabled(false);
@@ -56,67 +51,14 @@ bool DistCtlForm::ShowInDirect(CFigDist& figure)
 
 // ---- the gauges ----
 
-int32_t DistCtlForm::GaugeCount() const
+bool DistCtlStore::EnsureLoaded(int32_t gauge)
 {
-    return int32_t(DistModule::DistGauges.size());
-}
-
-QString DistCtlForm::GaugeName(int32_t gauge) const
-{
-    return RecordAt(gauge).Header.Name;
-}
-
-int32_t DistCtlForm::FindGauge(const QString& name) const
-{
-    return DistModule::FindDistGauge(name, true);
-}
-
-bool DistCtlForm::EnsureLoaded(int32_t gauge) const
-{
-    if (RecordAt(gauge).Loaded || !FileModule::LoadDynaActive)
+    if (DistModule::DistGauges[size_t(gauge)].Loaded || !FileModule::LoadDynaActive)
         return true;
     return DistModule::EnsureDistLoaded(gauge);
 }
 
-double DistCtlForm::DrillDepth(int32_t gauge) const
-{
-    return RecordAt(gauge).Header.DrillDepth;
-}
-
-int16_t DistCtlForm::InputInterval(int32_t gauge) const
-{
-    return RecordAt(gauge).InputInterval;
-}
-
-int32_t DistCtlForm::SurveyCount(int32_t gauge) const
-{
-    if (gauge < 0 || gauge >= GaugeCount())
-        return 0;
-    const DistGaugeRecord& record = RecordAt(gauge);
-    return std::min<int32_t>(std::max(record.SurveyCount, 0), int32_t(record.Surveys.size()));
-}
-
-double DistCtlForm::SurveyDate(int32_t gauge, int32_t survey) const
-{
-    return RecordAt(gauge).Surveys[size_t(survey)].SurveyDate;
-}
-
-double DistCtlForm::SurveyCoefficient(int32_t gauge, int32_t survey) const
-{
-    return RecordAt(gauge).Surveys[size_t(survey)].Coefficient;
-}
-
-int32_t DistCtlForm::FindNearestSurvey(int32_t gauge, double date, bool onOrBefore) const
-{
-    return DistModule::FindNearestSurvey(gauge, date, onOrBefore);
-}
-
-int32_t DistCtlForm::FindSurveyAtDate(double date, int32_t gauge) const
-{
-    return DistModule::FindSurveyAtDate(date, gauge);
-}
-
-QString DistCtlForm::HoleName(const QString& gaugeName) const
+QString DistCtlStore::HoleName(const QString& gaugeName)
 {
     return FileModule::RefItemName(gaugeName);
 }

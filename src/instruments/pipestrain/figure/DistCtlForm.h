@@ -1,15 +1,29 @@
 #pragma once
 
-#include "document/depthprofile/DepthProfileCtlForm.h"
+#include "document/depthprofile/DepthProfileCtlGauges.h"
+#include "instruments/pipestrain/DistModule.h"
 
 #include <cstdint>
 
 class CFigDist;
 
+// The pipe strain gauges as the settings dialog reads them.
+struct DistCtlStore {
+    static const std::vector<DistGaugeRecord>& Records() { return DistModule::DistGauges; }
+    static int32_t Find(const QString& name) { return DistModule::FindDistGauge(name, true); }
+    static bool EnsureLoaded(int32_t gauge);
+    static int32_t FindNearestSurvey(int32_t gauge, double date, bool onOrBefore)
+    {
+        return DistModule::FindNearestSurvey(gauge, date, onOrBefore);
+    }
+    static int32_t FindSurveyAtDate(double date, int32_t gauge) { return DistModule::FindSurveyAtDate(date, gauge); }
+    static QString HoleName(const QString& gaugeName);
+};
+
 // "パイプ式歪計(歪柱状図)の詳細設定": the depth-profile settings of one pipe
 // strain gauge figure. A gauge of one direction is drawn in X only; the
 // variation scale is a whole number of μstrain.
-class DistCtlForm final : public DepthProfileCtlForm {
+class DistCtlForm final : public DepthProfileCtlGauges<DistCtlStore> {
     Q_OBJECT
 public:
     static constexpr int32_t HelpTopic = 40206;
@@ -23,19 +37,6 @@ public:
     bool ShowInDirect(CFigDist& figure);
 
 protected:
-    int32_t GaugeCount() const override;
-    QString GaugeName(int32_t gauge) const override;
-    int32_t FindGauge(const QString& name) const override;
-    bool EnsureLoaded(int32_t gauge) const override;
-    double DrillDepth(int32_t gauge) const override;
-    int16_t InputInterval(int32_t gauge) const override;
-    int32_t SurveyCount(int32_t gauge) const override;
-    double SurveyDate(int32_t gauge, int32_t survey) const override;
-    double SurveyCoefficient(int32_t gauge, int32_t survey) const override;
-    int32_t FindNearestSurvey(int32_t gauge, double date, bool onOrBefore) const override;
-    int32_t FindSurveyAtDate(double date, int32_t gauge) const override;
-    QString HoleName(const QString& gaugeName) const override;
-
     void NoGaugeShown() override;
     void GaugeShown(int32_t gauge) override;
     bool CompositeOffered() const override;
