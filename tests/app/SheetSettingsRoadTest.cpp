@@ -341,34 +341,22 @@ TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAPipeStrainFigureSetUpInItsOwnDi
         record.Loaded = true;
     });
     ASSERT_NE(Open(), nullptr);
-    bool opened = false;
     NewGraph([&](TempWizardForm& settings) {
-        OnNextModal<TempItemForm>([&opened](TempItemForm& row) {
-            auto* kinds = Child<QComboBox>(row, QStringLiteral("Combo1"));
-            const int entry = DrawDefine::FigTypeToListIndex(CFigDist::TypeCode);
-            EXPECT_EQ(kinds->itemText(entry), QStringLiteral("パイプ式歪計(歪柱状図)"));
-            ChooseEntry(kinds, entry);
-            OnNextModal<DistCtlForm>([&opened](DistCtlForm& figure) {
-                opened = true;
-                ChooseEntry(figure.Combo1, 0);
-                TypeInto(figure.Text4, QStringLiteral("P-1孔"));
-                auto* view = figure.vaSpread1->findChild<QTableView*>();
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                                  view->visualRect(view->model()->index(2, DistCtlForm::ReferenceColumn - 1)).center());
-                figure.vaSpread1->SetText(DistCtlForm::DrawColumn, 4, QStringLiteral("0"));
-                figure.TabStrip1->setCurrentIndex(1);
-                TypeInto(figure.Text5, QStringLiteral("1000"));
-                QTest::mouseClick(figure.Option1[2], Qt::LeftButton, {}, QPoint(8, 8));
-                SaveShot(figure, QStringLiteral("DistCtlFormRoad"));
-                Press(figure, QStringLiteral("OKButton"));
-            });
-            Press(row, QStringLiteral("Command4"));
-            Press(row, QStringLiteral("Command1"));
+        AddChartRow<DistCtlForm>(settings, CFigDist::TypeCode, [](DistCtlForm& figure) {
+            ChooseEntry(figure.Combo1, 0);
+            TypeInto(figure.Text4, QStringLiteral("P-1孔"));
+            auto* view = figure.vaSpread1->findChild<QTableView*>();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(view->model()->index(2, DistCtlForm::ReferenceColumn - 1)).center());
+            figure.vaSpread1->SetText(DistCtlForm::DrawColumn, 4, QStringLiteral("0"));
+            figure.TabStrip1->setCurrentIndex(1);
+            TypeInto(figure.Text5, QStringLiteral("1000"));
+            QTest::mouseClick(figure.Option1[2], Qt::LeftButton, {}, QPoint(8, 8));
+            SaveShot(figure, QStringLiteral("DistCtlFormRoad"));
+            Press(figure, QStringLiteral("OKButton"));
         });
-        Press(settings, QStringLiteral("CommandItemAdd"));
         Press(settings, QStringLiteral("Command3"));
     });
-    EXPECT_TRUE(opened) << "詳細設定... opens the pipe strain gauge figure's settings";
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     CDrawInfo* sheet = Sheet(QStringLiteral("無題1"));
     ASSERT_NE(sheet, nullptr);
