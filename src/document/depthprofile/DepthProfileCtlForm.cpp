@@ -266,18 +266,14 @@ QString DepthProfileCtlForm::RateText() const
 void DepthProfileCtlForm::ProposeDepth(int32_t gauge)
 {
     const double d = DrillDepth(gauge);
-    if (d > 0 && d != MissingValue) {
-        // Without a band below the title there is no scale to snap to.
-        if (DepthSpan() > 0) {
-            const double pitch = DrawDC::AutoScalePitch(DepthSpan() / d);
-            DrawDepth = DrawDC::SnapToInterval(d + 1, true, pitch);
-        }
+    // Without a drilled depth, or a band below the title, there is no scale to snap to.
+    if (d > 0 && d != MissingValue && DepthSpan() > 0) {
+        const double pitch = DrawDC::AutoScalePitch(DepthSpan() / d);
+        DrawDepth = DrawDC::SnapToInterval(d + 1, true, pitch);
         return;
     }
-    if (!traits_.ProposesDepthWithoutDrill)
-        return;
-    // Nothing to derive a depth from: the one set stands, else the figure's, else the default.
-    if (!(DrawDepth > 0))
+    // The depth already set stands, else the figure's, else the default.
+    if (traits_.ProposesDepthWithoutDrill && !(DrawDepth > 0))
         DrawDepth = figure_ && figure_->DrawDepth > 0 ? figure_->DrawDepth : DefaultDepth;
 }
 

@@ -281,21 +281,35 @@ TEST_F(DistCtlFormTest, ChoosingAGaugeProposesADrawingDepthEvenWithoutADrilledDe
     EXPECT_EQ(f->fileName, QStringLiteral("Q0"));
     EXPECT_EQ(f->DrawDepth, 35.0);
 
+    // From the gauge the figure names to another one, in a figure of that
+    // height: what the depth box shows at opening and after the choice.
     struct Case {
         const char* gauge;
         double figureDepth;
+        double height;
         const char* shown;
+        int chosen;
+        const char* proposed;
     };
-    const Case cases[] = {{"Q0", 0, "50.0"}, {"QM", 0, "50.0"}, {"QM", 12, "12.0"}, {"", 12, ""}};
+    const Case cases[] = {
+        {"Q0", 0, 150, "50.0", 3, "50.0"},
+        {"QM", 0, 150, "50.0", 2, "50.0"},
+        {"QM", 12, 150, "12.0", 2, "12.0"},
+        // From no gauge (depth 0) to one without a drilled depth: the figure's, else 50 m.
+        {"", 12, 150, "", 3, "12.0"},
+        {"", 0, 150, "", 3, "50.0"},
+        // No band below the title to snap a drilled depth to.
+        {"", 0, 15, "", 1, "50.0"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.gauge) + " " + std::to_string(c.figureDepth));
+        SCOPED_TRACE(std::string(c.gauge) + " " + std::to_string(c.figureDepth) + " " + std::to_string(c.height));
         auto g = Figure(QString::fromLatin1(c.gauge));
         g->DrawDepth = c.figureDepth;
+        g->SetHeight(c.height);
         EXPECT_FALSE(Edit(*g, [&](DistCtlForm& d) {
             EXPECT_EQ(d.Text2->text(), QString::fromLatin1(c.shown));
-            // From no gauge (depth 0) to one without a drilled depth.
-            ChooseEntry(d.Combo1, 3);
-            EXPECT_EQ(d.Text2->text(), c.figureDepth > 0 ? QStringLiteral("12.0") : QStringLiteral("50.0"));
+            ChooseEntry(d.Combo1, c.chosen);
+            EXPECT_EQ(d.Text2->text(), QString::fromLatin1(c.proposed));
             for (QLineEdit* box : {d.Text2, d.Text3, d.Text5, d.txtMePitch, d.txtMeSubPitch})
                 EXPECT_FALSE(box->text().contains(u"inf") || box->text().contains(u"nan")) << box->text().toStdString();
             Press(d, QStringLiteral("CANCELButton"));
