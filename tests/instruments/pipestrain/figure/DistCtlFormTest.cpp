@@ -415,6 +415,38 @@ TEST_F(DistCtlFormTest, PlotDatesFromTheBaseDatesAndThePeriodAndWhatOkAsksFor)
     }));
 }
 
+// The base-date column at opening and under a click: the figure's base dates
+// where the gauge has them, else the first survey; one mark in patterns B
+// and C, any number in A.
+TEST_F(DistCtlFormTest, TheBaseDateColumnShowsTheFiguresBaseDatesAndFollowsThePattern)
+{
+    AddGauge(QStringLiteral("P1"), 5, 30);
+    struct Case {
+        std::vector<double> bases;
+        std::vector<int32_t> marked;
+    };
+    const Case cases[] = {{{}, {1}}, {{Day0 + 3, Day0 + 1}, {2, 4}}, {{Day0 - 9}, {}}};
+    for (const Case& c : cases) {
+        auto f = Figure(QStringLiteral("P1"));
+        for (double date : c.bases)
+            f->ListDateStandard.Add(date);
+        EXPECT_FALSE(Edit(*f, [&](DistCtlForm& d) {
+            EXPECT_EQ(MarkedRows(*d.vaSpread1), c.marked);
+            Press(d, QStringLiteral("CANCELButton"));
+        }));
+    }
+    auto f = Figure(QStringLiteral("P1"));
+    f->DrawPattern = 1;
+    EXPECT_TRUE(Edit(*f, [&](DistCtlForm& d) {
+        ClickCell(*d.vaSpread1, 3, DistCtlForm::ReferenceColumn);
+        ClickCell(*d.vaSpread1, 3, DistCtlForm::ReferenceColumn);
+        EXPECT_EQ(MarkedRows(*d.vaSpread1), std::vector<int32_t>{3});
+        Press(d, QStringLiteral("OKButton"));
+    }));
+    ASSERT_EQ(f->ListDateStandard.count(), 1);
+    EXPECT_EQ(f->ListDateStandard.Item(1), Day0 + 2);
+}
+
 // Cancel after every kind of edit, 設定コピー with another gauge chosen
 // included, leaves the figure as it was to the byte, its gauge name too.
 TEST_F(DistCtlFormTest, CancelAfterAnyEditLeavesTheFigureAsItWas)
