@@ -23,6 +23,9 @@
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/figure/InclinoCtlForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/pipestrain/DistModule.h"
+#include "instruments/pipestrain/figure/CFigDist.h"
+#include "instruments/pipestrain/figure/DistCtlForm.h"
 #include "platform/grid/SpreadGrid.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/timeseries/charts/TiltCtlAForm.h"
@@ -307,6 +310,121 @@ TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAnInclinometerFigureSetUpInItsOw
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(SheetBytes(*reopened), saved);
     EXPECT_EQ(DrawnTexts(*reopened), drawn);
+}
+
+// The row dialog offers the pipe strain gauge figure; its 詳細設定... opens
+// the figure's own settings. Set up there, the figure is placed, drawn and
+// saved; opened again from the sheet's settings, Cancel in the figure's
+// dialog leaves the sheet as it was and OK changes it and its drawing.
+TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAPipeStrainFigureSetUpInItsOwnDialog)
+{
+    MakeSite({QStringLiteral("W-1")}, [] {
+        const int32_t index = KindRegistry::Find(KindDist)->New(QStringLiteral("P-1"));
+        ASSERT_GE(index, 0);
+        DistGaugeRecord& record = DistModule::DistGauges[size_t(index)];
+        record.Header.DrillDepth = 30;
+        record.GaugeLayout = 1;
+        for (int s = 0; s < 4; ++s) {
+            DistSurvey survey;
+            survey.SurveyDate = ChartRecordingView::Day0 + 10 * s;
+            DistModule::SizeSurveyRows(survey, 5, false);
+            for (int r = 0; r < 5; ++r) {
+                survey.Depth[size_t(r)] = r + 1.0;
+                survey.XN[size_t(r)] = 100.0 + 20.0 * s * (5 - r);
+                survey.XR[size_t(r)] = 0;
+                survey.YN[size_t(r)] = 100.0;
+                survey.YR[size_t(r)] = 0;
+            }
+            record.Surveys.push_back(survey);
+        }
+        record.SurveyCount = 4;
+        record.Loaded = true;
+    });
+    ASSERT_NE(Open(), nullptr);
+    NewGraph([&](TempWizardForm& settings) {
+        AddChartRow<DistCtlForm>(settings, CFigDist::TypeCode, [](DistCtlForm& figure) {
+            ChooseEntry(figure.Combo1, 0);
+            TypeInto(figure.Text4, QStringLiteral("P-1孔"));
+            auto* view = figure.vaSpread1->findChild<QTableView*>();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(view->model()->index(2, DistCtlForm::ReferenceColumn - 1)).center());
+            figure.vaSpread1->SetText(DistCtlForm::DrawColumn, 4, QStringLiteral("0"));
+            figure.TabStrip1->setCurrentIndex(1);
+            TypeInto(figure.Text5, QStringLiteral("1000"));
+            QTest::mouseClick(figure.Option1[2], Qt::LeftButton, {}, QPoint(8, 8));
+            SaveShot(figure, QStringLiteral("DistCtlFormRoad"));
+            Press(figure, QStringLiteral("OKButton"));
+        });
+        Press(settings, QStringLiteral("Command3"));
+    });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    CDrawInfo* sheet = Sheet(QStringLiteral("無題1"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->LstFigure.count(), 1);
+    ASSERT_EQ(sheet->LstFigure.Item(1)->FigType(), CFigDist::TypeCode);
+    const auto figure = [sheet] { return static_cast<const CFigDist*>(sheet->LstFigure.Item(1)); };
+    EXPECT_EQ(figure()->fileName, QStringLiteral("P-1"));
+    EXPECT_EQ(figure()->KoName, QStringLiteral("P-1孔"));
+    EXPECT_EQ(figure()->DrawStyle, 2);
+    EXPECT_DOUBLE_EQ(figure()->MoveRate, 0.02);
+    EXPECT_EQ(figure()->ListDateStandard.count(), 2);
+    EXPECT_EQ(figure()->LstDateUndraw.count(), 1);
+    EXPECT_EQ(figure()->DrawDepth, 35.0);
+    const QString drawn = DrawnTexts(*sheet);
+    EXPECT_TRUE(drawn.contains(QStringLiteral("Ｐ－１孔（Ｘ）"))) << drawn.toStdString();
+
+    ASSERT_TRUE(Frame().SaveGenba());
+    const QByteArray saved = SheetBytes(*sheet);
+    auto* window = dynamic_cast<PaperForm*>(sheet->PaperView());
+    ASSERT_NE(window, nullptr);
+    // The sheet's settings, the figure's row, 詳細設定...: `figureDialog`
+    // edits the figure and leaves its dialog; both dialogs above it take OK.
+    const auto editRow = [&](std::function<void(DistCtlForm&)> figureDialog) {
+        bool reached = false;
+        OnNextModal<TempWizardForm>([&](TempWizardForm& settings) {
+            auto* rows = Child<QTableWidget>(settings, QStringLiteral("vaSpread1"));
+            for (int r = 0; r < rows->rowCount(); ++r) {
+                if (rows->item(r, 0) && !rows->item(r, 0)->text().trimmed().isEmpty()) {
+                    rows->setCurrentCell(r, 0);
+                    break;
+                }
+            }
+            OnNextModal<TempItemForm>([&](TempItemForm& row) {
+                OnNextModal<DistCtlForm>([&](DistCtlForm& dialog) {
+                    reached = true;
+                    figureDialog(dialog);
+                });
+                Press(row, QStringLiteral("Command4"));
+                Press(row, QStringLiteral("Command1"));
+            });
+            Press(settings, QStringLiteral("CommandItemChange"));
+            Press(settings, QStringLiteral("Command3"));
+        });
+        ClickButton(window->Toolbar(), window->ToolbarAction(QStringLiteral("GR_PROPERTY")));
+        Settle();
+        EXPECT_TRUE(reached) << "変更... and 詳細設定... reach the figure's settings";
+    };
+    editRow([](DistCtlForm& dialog) {
+        EXPECT_EQ(dialog.Text4->text(), QStringLiteral("P-1孔"));
+        ChooseEntry(dialog.Combo1, 0);
+        TypeInto(dialog.Text4, QStringLiteral("別の孔"));
+        dialog.TabStrip1->setCurrentIndex(1);
+        TypeInto(dialog.Text2, QStringLiteral("12"));
+        Press(dialog, QStringLiteral("CANCELButton"));
+    });
+    EXPECT_EQ(SheetBytes(*sheet), saved) << "Cancel in the figure's settings changes nothing";
+    EXPECT_EQ(DrawnTexts(*sheet), drawn);
+
+    editRow([](DistCtlForm& dialog) {
+        TypeInto(dialog.Text4, QStringLiteral("Q-2孔"));
+        Press(dialog, QStringLiteral("OKButton"));
+    });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(figure()->KoName, QStringLiteral("Q-2孔"));
+    EXPECT_NE(SheetBytes(*sheet), saved);
+    const QString redrawn = DrawnTexts(*sheet);
+    EXPECT_TRUE(redrawn.contains(QStringLiteral("Ｑ－２孔（Ｘ）"))) << redrawn.toStdString();
+    EXPECT_FALSE(redrawn.contains(QStringLiteral("Ｐ－１孔")));
 }
 
 // The sheet window's Ctrl+R and the graph menu's 設定(&S)... open the same

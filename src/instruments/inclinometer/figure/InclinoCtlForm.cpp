@@ -1,459 +1,166 @@
 #include "instruments/inclinometer/figure/InclinoCtlForm.h"
 
-#include "common/CommonTXModule.h"
-#include "common/TypeModule.h"
+#include "common/NotYetAvailable.h"
 #include "common/Values.h"
-#include "common/forms/FieldLeaveChecks.h"
-#include "document/DrawDCAxes.h"
-#include "drawing/DrawDefine.h"
-#include "drawing/ImageComboModule.h"
 #include "files/FileModule.h"
-#include "files/LoadOnDemand.h"
 #include "files/GenbaModule.h"
+#include "files/InstrumentKind.h"
+#include "files/LoadOnDemand.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
+#include "instruments/inclinometer/figure/InclinoCtlHooks.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/MessageBoxes.h"
-#include "platform/grid/SpreadGrid.h"
 #include "site/InstrumentHooks.h"
-#include "files/InstrumentKind.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
+#include <QHBoxLayout>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
-#include <exception>
-#include <new>
+#include <algorithm>
 
 namespace {
 
-InclinoGaugeRecord* InclinoAt(int32_t index)
-{
-    if (index < 0 || size_t(index) >= InclinoModule::InclinoRecords.size())
-        return nullptr;
-    return &InclinoModule::InclinoRecords[size_t(index)];
-}
-
-int32_t SurveysOf(const InclinoGaugeRecord& record)
-{
-    return std::min<int32_t>(std::max(record.SurveyCount, 0), int32_t(record.Surveys.size()));
-}
+const DepthProfileCtlTraits InclinoCtlTraits{
+    .Caption = u"孔内傾斜計(変位柱状図)の詳細設定",
+    .ObjectName = u"InclinoCtlForm",
+    .PagePrefix = u"InclinoPic",
+    .HelpTopic = InclinoCtlForm::HelpTopic,
+    .ScaleLabel = u"変動量の縮尺 =",
+    .RateUnit = u"mm",
+    .PaperOnTop = false,
+    .PerMetreLabel = u"1mあたり",
+    .BothLabel = u"X , Y 両方",
+    .CompositeLabel = u"X , Y 方向の合成",
+    .RateMinimum = 0.1,
+    .RateMaximum = 999.9,
+    .RateIntDigits = 3,
+    .RateDecimals = 1,
+    .RateRange = u"0.1～999.9",
+    .ProposesDepthWithoutDrill = false,
+};
 
 } // namespace
 
-InclinoCtlForm::~InclinoCtlForm() = default;
+InclinoCtlForm::InclinoCtlForm(QWidget* parent) : DepthProfileCtlGauges(InclinoCtlTraits, parent)
+{
+    QWidget* data = TabStrip1->widget(0);
+    CheckHoseiKeisan = new QCheckBox(QStringLiteral("観測データから測定誤差補正を行う"), data);
+    CheckHoseiKeisan->setObjectName(QStringLiteral("CheckHoseiKeisan"));
+    CommandHoseiKeisan = new QPushButton(QStringLiteral("観測日別設定"), data);
+    CommandHoseiKeisan->setObjectName(QStringLiteral("CommandHoseiKeisan"));
+    CommandHoseiKeisan->setAutoDefault(false);
+    DateExtras->insertWidget(0, CheckHoseiKeisan);
+    SoilColumnRow->insertWidget(0, CommandHoseiKeisan);
+    ChkDeltaLastSurvey = new QCheckBox(QStringLiteral("前回差で作図"), data);
+    ChkDeltaLastSurvey->setObjectName(QStringLiteral("ChkDeltaLastSurvey"));
+    StyleExtras->addWidget(ChkDeltaLastSurvey);
 
-// ---- opening and writing back ----
+    connect(CheckHoseiKeisan, &QCheckBox::toggled, this, [this](bool on) { CommandHoseiKeisan->setEnabled(on); });
+    connect(ChkDeltaLastSurvey, &QCheckBox::toggled, this, [this](bool on) {
+        if (loading_)
+            return;
+        bDeltaLastSurvey = on ? -1 : 0;
+        ChkRuiseki->setEnabled(!on);
+    });
+    connect(CommandHoseiKeisan, &QPushButton::clicked, this, [this] { CasingTiltCorrection(); });
+}
+
+InclinoCtlForm::~InclinoCtlForm() = default;
 
 bool InclinoCtlForm::ShowInDirect(CFigInclino& figure)
 {
-    figure_ = &figure;
-    figureHeight_ = figure.Height();
     PendingOwner = -1;
     PendingDepths.clear();
-    listGuard_ = false;
-    CopyIn(figure);
-    loading_ = true;
-    try {
-        FormLoad();
-    } catch (const std::bad_alloc&) {
-        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
-    } catch (const std::exception& error) {
-        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
-    }
-    loading_ = false;
-    listGuard_ = false;
-    exec();
-    PendingDepths.clear();
-    PendingOwner = -1;
-    if (result_) {
-        WriteBack(figure);
-        // What was recorded came from the old settings.
-        figure.CacheClear();
-    }
-    figure_ = nullptr;
-    return result_;
+    return EditFigure(figure);
 }
 
-void InclinoCtlForm::CopyIn(const CFigInclino& f)
+// ---- the inclinometers ----
+
+bool InclinoCtlStore::EnsureLoaded(int32_t gauge)
 {
-    fileName = f.fileName;
-    KoName = f.KoName;
-    KoFont = f.KoFont;
-    Title = f.Title;
-    TiFont = f.TiFont;
-    LstDateUndraw = f.LstDateUndraw.Copy();
-    LineCode = {DrawDefine::PenPartsToLineStyle(f.LThickX, f.LStyleX),
-                DrawDefine::PenPartsToLineStyle(f.LThickY, f.LStyleY),
-                DrawDefine::PenPartsToLineStyle(f.LThickXY, f.LStyleXY)};
-    LineColor = {f.LColorX, f.LColorY, f.LColorXY};
-    LineMark = {f.LMarkX, f.LMarkY, f.LMarkXY};
-    LSize = f.LSize;
-    isLDrawSightDayLine = f.isLDrawSightDayLine;
-    iLColorSightDayLine = f.iLColorSightDayLine;
-    SightDayLineCode = DrawDefine::PenPartsToLineStyle(f.iLThickSightDayLine, f.iLStyleSightDayLine);
-    isL5mLine = f.isL5mLine;
-    iLColor5mLine = f.iLColor5mLine;
-    ScaleLineCode = DrawDefine::PenPartsToLineStyle(f.iLThick5mLine, f.iLStyle5mLine);
-    SiHeight = f.SiHeight;
-    AutoMePitch = f.AutoMePitch;
-    AutoMeSubPitch = f.AutoMeSubPitch;
-    MePitch = f.MePitch;
-    MeSubPitch = f.MeSubPitch;
-    SiFont = f.SiFont;
-    DrawDepth = f.DrawDepth;
-    MeFont = f.MeFont;
-    DrawStyle = f.DrawStyle;
-    Extend = f.Extend;
-    ShowDate = f.ShowDate;
-    MoveRate = f.MoveRate;
-    AccumFromBottom = f.AccumFromBottom;
-    HistogramData.CopyData(f.HistogramData);
-    bDeltaLastSurvey = f.bDeltaLastSurvey;
-    BaseMoveRate = f.BaseMoveRate;
-    DrawPattern = int16_t(f.DrawPattern);
-    DrawFigFromDateStd = int16_t(std::clamp<int32_t>(f.DrawFigFromDateStd, -32768, 32767));
-    ListDateStandard = f.ListDateStandard.Copy();
-    LColorGeneral = f.LColorGeneral;
-    bChangedGeneral = f.bChangedGeneral;
-    BlnIsOldStyleLegend = f.BlnIsOldStyleLegend;
-    PCLsIndivStyleList = f.PCLsIndivStyleList.FClsCopy();
-    XYDrawType = f.XYDrawType;
+    if (InclinoModule::InclinoRecords[size_t(gauge)].Loaded || !FileModule::LoadDynaActive)
+        return true;
+    return InclinoModule::EnsureInclinoLoaded(gauge);
 }
 
-void InclinoCtlForm::WriteBack(CFigInclino& f)
+QString InclinoCtlStore::HoleName(const QString& gaugeName)
 {
-    f.fileName = fileName;
-    f.KoName = KoName;
-    f.KoFont = KoFont;
-    f.Title = Title;
-    f.TiFont = TiFont;
-    f.LstDateUndraw = LstDateUndraw.Copy();
-    DrawDefine::LineStyleToPenParts(LineCode[0], f.LThickX, f.LStyleX);
-    DrawDefine::LineStyleToPenParts(LineCode[1], f.LThickY, f.LStyleY);
-    DrawDefine::LineStyleToPenParts(LineCode[2], f.LThickXY, f.LStyleXY);
-    f.LColorX = LineColor[0];
-    f.LColorY = LineColor[1];
-    f.LColorXY = LineColor[2];
-    f.LMarkX = LineMark[0];
-    f.LMarkY = LineMark[1];
-    f.LMarkXY = LineMark[2];
-    f.LSize = LSize;
-    f.isLDrawSightDayLine = isLDrawSightDayLine;
-    f.iLColorSightDayLine = iLColorSightDayLine;
-    DrawDefine::LineStyleToPenParts(SightDayLineCode, f.iLThickSightDayLine, f.iLStyleSightDayLine);
-    f.isL5mLine = isL5mLine;
-    f.iLColor5mLine = iLColor5mLine;
-    DrawDefine::LineStyleToPenParts(ScaleLineCode, f.iLThick5mLine, f.iLStyle5mLine);
-    f.SiHeight = SiHeight;
-    f.AutoMePitch = AutoMePitch;
-    f.AutoMeSubPitch = AutoMeSubPitch;
-    f.MePitch = MePitch;
-    f.MeSubPitch = MeSubPitch;
-    f.SiFont = SiFont;
-    f.DrawDepth = DrawDepth;
-    f.MeFont = MeFont;
-    f.DrawStyle = DrawStyle;
-    f.Extend = Extend;
-    f.ShowDate = ShowDate;
-    f.MoveRate = MoveRate;
-    f.AccumFromBottom = AccumFromBottom;
-    f.HistogramData.CopyData(HistogramData);
-    f.bDeltaLastSurvey = bDeltaLastSurvey;
-    f.BaseMoveRate = BaseMoveRate;
-    f.DrawPattern = DrawPattern;
-    f.DrawFigFromDateStd = DrawFigFromDateStd;
-    f.ListDateStandard = ListDateStandard.Copy();
-    f.LColorGeneral = LColorGeneral;
-    f.bChangedGeneral = bChangedGeneral;
-    f.BlnIsOldStyleLegend = BlnIsOldStyleLegend;
-    f.PCLsIndivStyleList = PCLsIndivStyleList.FClsCopy();
-    f.XYDrawType = XYDrawType;
+    return FileModule::RefItemName(gaugeName);
 }
 
-// ---- loading ----
+// ---- what the inclinometer adds ----
 
-void InclinoCtlForm::FormLoad()
+void InclinoCtlForm::CopyInKind(const CDepthProfileFigure& figure)
 {
-    listGuard_ = true;
-    TabStrip1->setCurrentIndex(0);
-    vaSpread1->SetShadowColor(QColor(200, 255, 160));
-    vaSpread1->SetLockBackColor(QColor(225, 255, 255));
+    bDeltaLastSurvey = static_cast<const CFigInclino&>(figure).bDeltaLastSurvey;
+}
 
-    for (size_t k = 0; k < 3; ++k) {
-        ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, *ExCombo2[k], LineColor[k]);
-        ImageComboModule::FillStyleCombo(ImageComboModule::LineStyleCombo, *ExCombo1[k], LineCode[k]);
-        ImageComboModule::FillStyleCombo(ImageComboModule::MarkCombo, *ExCombo3[k], LineMark[k]);
-    }
-    ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, *ExComboSta, LColorGeneral);
-    ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, *ExCombo5[0], iLColorSightDayLine);
-    ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, *ExCombo5[1], iLColor5mLine);
-    ImageComboModule::FillStyleCombo(ImageComboModule::LineStyleCombo, *ExCombo4[0], SightDayLineCode);
-    ImageComboModule::FillStyleCombo(ImageComboModule::LineStyleCombo, *ExCombo4[1], ScaleLineCode);
+void InclinoCtlForm::WriteBackKind(CDepthProfileFigure& figure)
+{
+    static_cast<CFigInclino&>(figure).bDeltaLastSurvey = bDeltaLastSurvey;
+}
 
-    chosenPosition_ = -1;
-    Combo1->clear();
-    for (const InclinoGaugeRecord& record : InclinoModule::InclinoRecords)
-        Combo1->addItem(record.Header.Name);
-
-    const int32_t index = fileName.isEmpty() ? -1 : InclinoModule::FindInclinoGauge(fileName, true);
-    if (!(DrawDepth > 0) && index >= 0) {
-        const double drill = InclinoModule::InclinoRecords[size_t(index)].Header.DrillDepth;
-        // A missing drill depth leaves the range to the user.
-        DrawDepth = drill > 0 && drill != MissingValue ? drill : 0.0;
-    }
-    Combo1->setCurrentIndex(index);
-    ApplyGaugeChoice();
-
-    if (index >= 0) {
-        Text4->setText(KoName);
-        ShowReferenceMarks();
-        const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(index)];
-        const int32_t count = std::min(SurveysOf(record), vaSpread1->MaxRows());
-        for (int32_t i = 0; i < count; ++i) {
-            if (LstDateUndraw.SearchDate(record.Surveys[size_t(i)].SurveyDate) != 0)
-                vaSpread1->SetText(DrawColumn, i + 1, QStringLiteral("0"));
-        }
-    }
-
-    TextMarkSize->setText(QString::number(LSize, 'f', 1));
-    Text6->setText(Title);
-    Text5->setText(MoveRate != 0 ? Number(BaseMoveRate / MoveRate, 4, 1) : QString());
-    TextPaperSize->setText(Number(BaseMoveRate, 4, 1));
-    TextMakeFig->setText(TypeModule::FormatIntOrBlank(DrawFigFromDateStd, -32768, 0, 3).trimmed());
-
-    ShowPatternName();
-    EnableForPattern();
-
-    CheckGeneralColor->setChecked(bChangedGeneral != 0);
-    EnableReferenceColour(bChangedGeneral != 0);
-    if (DrawStyle >= 0 && size_t(DrawStyle) < Option1.size())
-        Option1[size_t(DrawStyle)]->setChecked(true);
-    Check1->setChecked(Extend != 0);
-    Check2->setChecked(ShowDate != 0);
-    Check3->setChecked(AutoMePitch != 0);
-    Check4->setChecked(AutoMeSubPitch != 0);
-    ChkRuiseki->setChecked(AccumFromBottom != 0);
+void InclinoCtlForm::LoadKind()
+{
     ChkDeltaLastSurvey->setChecked(bDeltaLastSurvey != 0);
-    CheckYokoLine->setChecked(isL5mLine != 0);
-    CheckTatesen->setChecked(isLDrawSightDayLine != 0);
-    EnableSurveyDayLineStyle(isLDrawSightDayLine != 0);
-    EnableScaleLineStyle(isL5mLine != 0 && IsChosen());
-    loading_ = false;
-
-    chkIsOldStyleLegend->setChecked(BlnIsOldStyleLegend != 0);
-    ShowIndivStyles();
-    if (XYDrawType >= 0 && size_t(XYDrawType) < OptXYDrawtype.size())
-        OptXYDrawtype[size_t(XYDrawType)]->setChecked(true);
-    listGuard_ = false;
-    result_ = false;
 }
 
-bool InclinoCtlForm::IsChosen() const
+void InclinoCtlForm::NoGaugeShown()
 {
-    return Combo1->currentIndex() >= 0;
+    CheckHoseiKeisan->setChecked(false);
+    CheckHoseiKeisan->setEnabled(false);
+    CommandHoseiKeisan->setEnabled(false);
 }
 
-int32_t InclinoCtlForm::ChosenGauge() const
+void InclinoCtlForm::GaugeShown(int32_t gauge)
 {
-    const int32_t p = Combo1->currentIndex();
-    if (p < 0 || size_t(p) >= InclinoModule::InclinoRecords.size())
-        return -1;
-    if (!InclinoModule::InclinoRecords[size_t(p)].Loaded && FileModule::LoadDynaActive &&
-        !InclinoModule::EnsureInclinoLoaded(p))
-        return -1;
-    return p;
+    CheckHoseiKeisan->setEnabled(true);
+    CheckHoseiKeisan->setChecked(RecordAt(gauge).CasingTiltCorrection != 0);
+    CommandHoseiKeisan->setEnabled(CheckHoseiKeisan->isChecked());
 }
 
-double InclinoCtlForm::DepthSpan() const
+void InclinoCtlForm::EnableAccumulation()
 {
-    return figureHeight_ - SiHeight;
-}
-
-QString InclinoCtlForm::Number(double value, int16_t width, int16_t decimals) const
-{
-    if (!std::isfinite(value))
-        return {};
-    return TypeModule::FormatNumberOrBlank(value, MissingValue, 0, width, decimals).trimmed();
-}
-
-void InclinoCtlForm::ApplyGaugeChoice()
-{
-    const int32_t p = Combo1->currentIndex();
-    QWidget* const scaleControls[] = {Text2, Label7, Label8, Text3, Label9, txtMePitch, txtMeSubPitch, Check3,
-                                      Check4, Label6, Label23, Command5, CheckYokoLine};
-    QWidget* const dataControls[] = {CommandTermDate, Frame3, Frame5, LabelAuto, vaSpread1, CommandPatChoice,
-                                     FrameSetDate, CommandMakeFig1, CommandMakeFig2, CommandMakeFig3,
-                                     CommandOtherGraph, LabelMakeFig1, LabelMakeFig2, TextMakeFig, FrameIndivStyle,
-                                     cmdIndivStyleBulkRegist, cmdIndivStyleBulkUnRegist, CommandMakeHist};
-    if (p < 0) {
-        Text4->setEnabled(false);
-        Text4->clear();
-        Command2->setEnabled(false);
-        for (QWidget* w : scaleControls)
-            w->setEnabled(false);
-        EnableScaleLineStyle(false);
-        DrawDepth = 0;
-        CheckHoseiKeisan->setChecked(false);
-        CheckHoseiKeisan->setEnabled(false);
-        CommandHoseiKeisan->setEnabled(false);
-        HistogramData.InitData();
-        for (QWidget* w : dataControls)
-            w->setEnabled(false);
-        vaSpread1->SetMaxRows(0);
-        surveyDates_.Reset();
-    } else {
-        if (p == chosenPosition_ && !loading_)
-            return;
-        Text4->setEnabled(true);
-        Text4->setText(FileModule::RefItemName(Combo1->itemText(p)));
-        Command2->setEnabled(true);
-        InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(p)];
-        if (!loading_) {
-            const double d = record.Header.DrillDepth;
-            // Without a drill depth there is no range to propose.
-            if (d > 0 && d != MissingValue && DepthSpan() > 0) {
-                const double pitch = DrawDC::AutoScalePitch(DepthSpan() / d);
-                DrawDepth = DrawDC::SnapToInterval(d + 1, true, pitch);
-            }
-        }
-        for (QWidget* w : scaleControls)
-            w->setEnabled(true);
-        EnableScaleLineStyle(isL5mLine != 0);
-        CheckHoseiKeisan->setEnabled(true);
-        if (FileModule::LoadDynaActive)
-            InclinoModule::EnsureInclinoLoaded(p);
-        FillGrid(p);
-        CheckHoseiKeisan->setChecked(record.CasingTiltCorrection != 0);
-        CommandHoseiKeisan->setEnabled(CheckHoseiKeisan->isChecked());
-        for (QWidget* w : dataControls)
-            w->setEnabled(true);
-        if (!loading_)
-            HistogramData.InitData();
-    }
-    chosenPosition_ = p;
-    ShowDepthRange();
-    ShowScalePitch();
-    ShowSubScalePitch();
-}
-
-void InclinoCtlForm::Combo1Click()
-{
-    if (listGuard_)
-        return;
-    ApplyGaugeChoice();
-    PCLsIndivStyleList.FSUbClear();
-    ShowIndivStyles();
-    EnableStepSelection(CountReferenceMarks() > 0);
-}
-
-void InclinoCtlForm::ShowDepthRange()
-{
-    Text7->setText(Number(SiHeight, 4, 1));
-    if (!IsChosen()) {
-        Text2->clear();
-        Text3->clear();
+    if (DrawPattern == 2) {
+        ChkRuiseki->setEnabled(false);
+        ChkDeltaLastSurvey->setEnabled(false);
         return;
     }
-    Text2->setText(DrawDepth > 0 ? Number(DrawDepth, 6, 1) : QString());
-    Text3->setText(DrawDepth > 0 && DepthSpan() > 0 ? Number(DepthSpan() / DrawDepth, 6, 4) : QString());
+    ChkRuiseki->setEnabled(true);
+    ChkDeltaLastSurvey->setEnabled(true);
+    if (bDeltaLastSurvey != 0)
+        ChkRuiseki->setEnabled(false);
+    else if (AccumFromBottom != 0)
+        ChkDeltaLastSurvey->setEnabled(false);
 }
 
-void InclinoCtlForm::ShowScalePitch()
+void InclinoCtlForm::AccumulationChanged(bool on)
 {
-    if (!IsChosen()) {
-        txtMePitch->clear();
-        return;
-    }
-    if (AutoMePitch != 0 && DrawDepth > 0 && DepthSpan() > 0)
-        MePitch = DrawDC::AutoScalePitch(DepthSpan() / DrawDepth);
-    txtMePitch->setText(Number(MePitch, 6, 2));
+    ChkDeltaLastSurvey->setEnabled(!on);
 }
 
-void InclinoCtlForm::ShowSubScalePitch()
+void InclinoCtlForm::Accepted(int32_t gauge)
 {
-    if (!IsChosen()) {
-        txtMeSubPitch->clear();
-        return;
-    }
-    if (AutoMeSubPitch != 0)
-        MeSubPitch = MePitch / 5;
-    txtMeSubPitch->setText(Number(MeSubPitch, 6, 2));
-}
-
-// ---- closing ----
-
-int32_t InclinoCtlForm::CountReferenceMarksOk() const
-{
-    const int32_t marks = CountReferenceMarks();
-    return DrawPattern == 0 ? marks >= 1 : marks == 1;
-}
-
-void InclinoCtlForm::OkClick()
-{
-    // A click that did not take the focus from a box still checks it.
-    if (!checks_->CheckFocusedBox())
-        return;
-    const int32_t p = Combo1->currentIndex();
-    if (p < 0) {
-        TabStrip1->setCurrentIndex(0);
-        if (Combo1->isEnabled())
-            Combo1->setFocus(Qt::OtherFocusReason);
-        MessageBoxes::Show(this, QStringLiteral("作図データを設定してください。"), MessageBoxes::Icon::Warning);
-        return;
-    }
-    fileName = Combo1->itemText(p);
-    if (!CountReferenceMarksOk()) {
-        MessageBoxes::Show(this, QStringLiteral("観測基準年月日を設定してください。"), MessageBoxes::Icon::Warning);
-        return;
-    }
-    ReadReferenceDates();
-    LstDateUndraw.Reset();
-    const int32_t gauge = ChosenGauge();
-    if (const InclinoGaugeRecord* record = InclinoAt(gauge)) {
-        const int32_t count = std::min(SurveysOf(*record), vaSpread1->MaxRows());
-        for (int32_t i = 0; i < count; ++i) {
-            QString drawn;
-            vaSpread1->GetText(DrawColumn, i + 1, drawn);
-            if (TypeModule::TextToDoubleOr(drawn, 0.0) == 0.0)
-                LstDateUndraw.Add(record->Surveys[size_t(i)].SurveyDate);
-        }
-    }
-    for (size_t k = 0; k < 3; ++k) {
-        LineCode[k] = ImageComboModule::GetComboIndex(*ExCombo1[k]);
-        LineColor[k] = ImageComboModule::GetComboIndex(*ExCombo2[k]);
-        LineMark[k] = ImageComboModule::GetComboIndex(*ExCombo3[k]);
-    }
-    LColorGeneral = ImageComboModule::GetComboIndex(*ExComboSta);
-    bChangedGeneral = CheckGeneralColor->isChecked() ? -1 : 0;
-    iLColorSightDayLine = ImageComboModule::GetComboIndex(*ExCombo5[0]);
-    SightDayLineCode = ImageComboModule::GetComboIndex(*ExCombo4[0]);
-    iLColor5mLine = ImageComboModule::GetComboIndex(*ExCombo5[1]);
-    ScaleLineCode = ImageComboModule::GetComboIndex(*ExCombo4[1]);
-    KoName = Text4->text();
-    Title = Text6->text();
-    // The box was checked when it was left; an empty one keeps the scale.
-    const double shown = TypeModule::TextToDoubleOr(Text5->text(), 0.0);
-    if (shown > 0)
-        MoveRate = BaseMoveRate / shown;
-    BlnIsOldStyleLegend = chkIsOldStyleLegend->isChecked() ? -1 : 0;
     if (gauge >= 0)
         WriteCorrection(gauge);
-    CommitIndivStyles();
-    result_ = true;
-    accept();
 }
+
+void InclinoCtlForm::Closing()
+{
+    PendingDepths.clear();
+    PendingOwner = -1;
+}
+
+// ---- casing-tilt correction ----
 
 bool InclinoCtlForm::WriteCorrection(int32_t gauge)
 {
     InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(gauge)];
     const int16_t flag = CheckHoseiKeisan->isChecked() ? -1 : 0;
-    const int32_t count = SurveysOf(record);
+    const int32_t count = SurveyCount(gauge);
     std::vector<double> depths(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i)
         depths[size_t(i)] = record.Surveys[size_t(i)].CorrectionDepth;
@@ -483,8 +190,40 @@ bool InclinoCtlForm::WriteCorrection(int32_t gauge)
     return true;
 }
 
-void InclinoCtlForm::closeEvent(QCloseEvent* event)
+void InclinoCtlForm::CasingTiltCorrection()
 {
-    result_ = false;
-    QDialog::closeEvent(event);
+    const int32_t gauge = ChosenGauge();
+    if (gauge < 0)
+        return;
+    ReadReferenceDates();
+    if (ListDateStandard.count() == 0) {
+        MessageBoxes::Show(this, QStringLiteral("基準日が設定されていません。") + QLatin1Char('\n'),
+                           MessageBoxes::Icon::Warning);
+        return;
+    }
+    if (!InclinoCtlHooks::ShowCasingTiltCorrection) {
+        NotYetAvailable::Tell(this, QStringLiteral("観測日別の測定誤差補正"));
+        return;
+    }
+    const InclinoGaugeRecord& record = RecordAt(gauge);
+    const bool ownedBefore = PendingOwner == gauge;
+    if (!ownedBefore) {
+        PendingDepths.assign(size_t(SurveyCount(gauge)), MissingValue);
+        for (size_t i = 0; i < PendingDepths.size(); ++i)
+            PendingDepths[i] = record.Surveys[i].CorrectionDepth;
+    }
+    const int16_t method = DrawPattern == 2 ? 9 : AccumFromBottom != 0 ? 3 : 0;
+    const ColDate references = ListDateStandard.Copy();
+    const InclinoCtlHooks::CorrectionAnswer answer =
+        InclinoCtlHooks::ShowCasingTiltCorrection(this, Combo1->itemText(gauge), method, references, PendingDepths);
+    if (answer.confirmed) {
+        PendingOwner = gauge;
+        if (answer.readingsReplaced) {
+            CheckHoseiKeisan->setChecked(false);
+            CommandHoseiKeisan->setEnabled(false);
+        }
+    } else if (!ownedBefore) {
+        PendingDepths.clear();
+        PendingOwner = -1;
+    }
 }

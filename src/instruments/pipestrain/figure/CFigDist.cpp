@@ -1,10 +1,14 @@
 #include "instruments/pipestrain/figure/CFigDist.h"
 
 #include "common/CExeStart.h"
-#include "common/NotYetAvailable.h"
+#include "common/CommonTXModule.h"
 #include "common/Values.h"
 #include "instruments/pipestrain/DistModule.h"
+#include "instruments/pipestrain/figure/DistCtlForm.h"
 #include "instruments/water/charts/CFigWater.h"
+
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -37,8 +41,14 @@ std::unique_ptr<CDepthProfileFigure> CFigDist::NewOfKind() const
 
 bool CFigDist::ShowProperty()
 {
-    NotYetAvailable::Tell(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr,
-                          QStringLiteral("「パイプ式歪計(歪柱状図)」の詳細設定"));
+    try {
+        DistCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
     return false;
 }
 

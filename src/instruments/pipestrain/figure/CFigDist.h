@@ -20,7 +20,7 @@ public:
     ~CFigDist() override;
 
     void GetDataTerm(double& StartDate, double& EndDate) const override;
-    // Its settings dialog is not part of the program yet: says so and changes nothing.
+    // Opens the figure's settings dialog; true after OK changed the figure.
     bool ShowProperty() override;
 
     CFigWater* WaterFigure() const;

@@ -1,9 +1,8 @@
-// The survey-date grid of the inclinometer figure settings (plot dates,
+// The survey-date grid of the depth-profile figure settings (plot dates,
 // reference dates, individual styles) and the sub-dialogs its buttons open.
 
-#include "instruments/inclinometer/figure/InclinoCtlForm.h"
+#include "document/depthprofile/DepthProfileCtlForm.h"
 
-#include "common/NotYetAvailable.h"
 #include "common/OleDate.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
@@ -11,16 +10,14 @@
 #include "document/dates/CopyUndrawListForm.h"
 #include "document/dates/TermRangeForm.h"
 #include "document/FigTools_.h"
+#include "document/depthprofile/CDepthProfileFigure.h"
+#include "document/depthprofile/HistogramPatternForm.h"
 #include "document/ISingleInstrumentFigure.h"
 #include "document/soil/HistogramMakingForm.h"
 #include "drawing/FontStyleForm.h"
 #include "drawing/StyleImageLists.h"
 #include "drawing/frmIndivStyleEdit.h"
 #include "drawing/frmIndivStyleEditBulk.h"
-#include "instruments/inclinometer/figure/CFigInclino.h"
-#include "instruments/inclinometer/figure/HistogramPatternForm.h"
-#include "instruments/inclinometer/figure/InclinoCtlHooks.h"
-#include "instruments/inclinometer/store/InclinoModule.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -33,6 +30,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -43,18 +41,10 @@ QImage StylePicture(const StyleImageLists::ImageList& list, int16_t code)
     return code >= 0 && size_t(code) < list.Images.size() ? list.Images[size_t(code)] : QImage();
 }
 
-int32_t SurveyCountOf(int32_t gauge)
-{
-    if (gauge < 0 || size_t(gauge) >= InclinoModule::InclinoRecords.size())
-        return 0;
-    const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(gauge)];
-    return std::min<int32_t>(std::max(record.SurveyCount, 0), int32_t(record.Surveys.size()));
-}
-
 // The date column's text of a survey.
 QString SurveyDateText(double date, int16_t inputInterval)
 {
-    return CFigInclino::FormatSurveyDate(date, inputInterval == 0 ? QStringLiteral("yyyy/MM/dd")
+    return CDepthProfileFigure::FormatSurveyDate(date, inputInterval == 0 ? QStringLiteral("yyyy/MM/dd")
                                                                   : QStringLiteral("yyyy/MM/dd hh:mm"));
 }
 
@@ -62,10 +52,10 @@ QString SurveyDateText(double date, int16_t inputInterval)
 
 // ---- the grid ----
 
-void InclinoCtlForm::FillGrid(int32_t gauge)
+void DepthProfileCtlForm::FillGrid(int32_t gauge)
 {
-    const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(gauge)];
-    const int32_t count = SurveyCountOf(gauge);
+    const int32_t count = SurveyCount(gauge);
+    const int16_t interval = InputInterval(gauge);
     vaSpread1->SetReDraw(false);
     vaSpread1->SetMaxRows(0);
     vaSpread1->SetMaxRows(count);
@@ -85,24 +75,24 @@ void InclinoCtlForm::FillGrid(int32_t gauge)
     vaSpread1->SetCellType(button);
     surveyDates_.Reset();
     for (int32_t i = 0; i < count; ++i) {
-        const InclinoSurvey& survey = record.Surveys[size_t(i)];
+        const double date = SurveyDate(gauge, i);
         vaSpread1->SetText(DrawColumn, i + 1, QStringLiteral("1"));
-        vaSpread1->SetText(DateColumn, i + 1, SurveyDateText(survey.SurveyDate, record.InputInterval));
+        vaSpread1->SetText(DateColumn, i + 1, SurveyDateText(date, interval));
         vaSpread1->SetText(CoefficientColumn, i + 1,
-                           TypeModule::FormatNumberOrBlank(survey.Coefficient, MissingValue, 0, 0, 2));
-        surveyDates_.Add(survey.SurveyDate);
+                           TypeModule::FormatNumberOrBlank(SurveyCoefficient(gauge, i), MissingValue, 0, 0, 2));
+        surveyDates_.Add(date);
     }
     vaSpread1->SetReDraw(true);
     ResetReferenceMarks();
 }
 
-QString InclinoCtlForm::RowKey(int32_t row) const
+QString DepthProfileCtlForm::RowKey(int32_t row) const
 {
     const double date = RowDate(row);
     return date == NoDate ? QString() : classlIndivStyle::KeyOfDate(date);
 }
 
-double InclinoCtlForm::RowDate(int32_t row) const
+double DepthProfileCtlForm::RowDate(int32_t row) const
 {
     QString text;
     vaSpread1->GetText(DateColumn, row, text);
@@ -110,7 +100,7 @@ double InclinoCtlForm::RowDate(int32_t row) const
     return text.isEmpty() ? NoDate : TypeModule::TextToDateOr(text, NoDate);
 }
 
-int32_t InclinoCtlForm::FindSurveyByDateText(const QString& text, bool onOrBefore) const
+int32_t DepthProfileCtlForm::FindSurveyByDateText(const QString& text, bool onOrBefore) const
 {
     const int32_t gauge = Combo1->currentIndex();
     if (gauge < 0)
@@ -118,10 +108,10 @@ int32_t InclinoCtlForm::FindSurveyByDateText(const QString& text, bool onOrBefor
     const double date = TypeModule::TextToDateOr(text, NoDate);
     if (date == NoDate)
         return -1;
-    return InclinoModule::FindNearestSurvey(gauge, date, onOrBefore);
+    return FindNearestSurvey(gauge, date, onOrBefore);
 }
 
-void InclinoCtlForm::SetAllDrawBoxes(bool on)
+void DepthProfileCtlForm::SetAllDrawBoxes(bool on)
 {
     if (!IsChosen() || vaSpread1->MaxRows() < 1)
         return;
@@ -131,7 +121,7 @@ void InclinoCtlForm::SetAllDrawBoxes(bool on)
     vaSpread1->SetReDraw(true);
 }
 
-void InclinoCtlForm::ApplyUndrawList()
+void DepthProfileCtlForm::ApplyUndrawList()
 {
     vaSpread1->SetReDraw(false);
     for (int32_t row = 1; row <= vaSpread1->MaxRows(); ++row)
@@ -146,7 +136,7 @@ void InclinoCtlForm::ApplyUndrawList()
 
 // ---- reference dates ----
 
-int32_t InclinoCtlForm::CountReferenceMarks() const
+int32_t DepthProfileCtlForm::CountReferenceMarks() const
 {
     int32_t marks = 0;
     QString text;
@@ -157,13 +147,13 @@ int32_t InclinoCtlForm::CountReferenceMarks() const
     return marks;
 }
 
-void InclinoCtlForm::EnableStepSelection(bool on)
+void DepthProfileCtlForm::EnableStepSelection(bool on)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{LabelMakeFig1, TextMakeFig, LabelMakeFig2, CommandMakeFig3})
         w->setEnabled(on);
 }
 
-void InclinoCtlForm::ClearReferenceColumn()
+void DepthProfileCtlForm::ClearReferenceColumn()
 {
     for (int32_t row = 1; row <= vaSpread1->MaxRows(); ++row)
         vaSpread1->SetText(ReferenceColumn, row, QString());
@@ -173,7 +163,7 @@ void InclinoCtlForm::ClearReferenceColumn()
     vaSpread1->AddColHeaderSpan(ReferenceColumn, 0, 1, 2);
 }
 
-void InclinoCtlForm::ResetReferenceMarks()
+void DepthProfileCtlForm::ResetReferenceMarks()
 {
     vaSpread1->SetReDraw(false);
     ClearReferenceColumn();
@@ -182,40 +172,39 @@ void InclinoCtlForm::ResetReferenceMarks()
     vaSpread1->SetReDraw(true);
 }
 
-void InclinoCtlForm::ShowReferenceMarks()
+void DepthProfileCtlForm::ShowReferenceMarks()
 {
     if (ListDateStandard.count() == 0)
         return;
-    const int32_t gauge = figure_ ? InclinoModule::FindInclinoGauge(figure_->fileName, true) : -1;
+    const int32_t gauge = figure_ ? FindGauge(figure_->fileName) : -1;
     if (gauge < 0)
         return;
     vaSpread1->SetReDraw(false);
     ClearReferenceColumn();
     for (int32_t k = 1; k <= ListDateStandard.count(); ++k) {
-        const int32_t survey = InclinoModule::FindSurveyAtDate(ListDateStandard.Item(k), gauge);
+        const int32_t survey = FindSurveyAtDate(ListDateStandard.Item(k), gauge);
         if (survey >= 0 && survey < vaSpread1->MaxRows())
             vaSpread1->SetText(ReferenceColumn, survey + 1, ReferenceMark);
     }
     vaSpread1->SetReDraw(true);
 }
 
-void InclinoCtlForm::ReadReferenceDates()
+void DepthProfileCtlForm::ReadReferenceDates()
 {
     const int32_t gauge = ChosenGauge();
     if (gauge < 0)
         return;
-    const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(gauge)];
-    const int32_t count = std::min(SurveyCountOf(gauge), vaSpread1->MaxRows());
+    const int32_t count = std::min(SurveyCount(gauge), vaSpread1->MaxRows());
     ListDateStandard.Reset();
     QString text;
     for (int32_t row = 1; row <= count; ++row) {
         vaSpread1->GetText(ReferenceColumn, row, text);
         if (text == ReferenceMark)
-            ListDateStandard.Add(record.Surveys[size_t(row - 1)].SurveyDate);
+            ListDateStandard.Add(SurveyDate(gauge, row - 1));
     }
 }
 
-void InclinoCtlForm::GridClick(int32_t col, int32_t row)
+void DepthProfileCtlForm::GridClick(int32_t col, int32_t row)
 {
     if (col != ReferenceColumn || row < 1 || row > vaSpread1->MaxRows() || !IsChosen())
         return;
@@ -234,9 +223,9 @@ void InclinoCtlForm::GridClick(int32_t col, int32_t row)
 
 // ---- plot dates ----
 
-void InclinoCtlForm::EveryNthDate()
+void DepthProfileCtlForm::EveryNthDate()
 {
-    const int32_t count = std::min(SurveyCountOf(Combo1->currentIndex()), vaSpread1->MaxRows());
+    const int32_t count = IsChosen() ? std::min(SurveyCount(Combo1->currentIndex()), vaSpread1->MaxRows()) : 0;
     if (!IsChosen() || count < 1)
         return;
     std::vector<int32_t> marked;
@@ -263,19 +252,18 @@ void InclinoCtlForm::EveryNthDate()
     vaSpread1->SetReDraw(true);
 }
 
-void InclinoCtlForm::TermDate()
+void DepthProfileCtlForm::TermDate()
 {
     const int32_t gauge = ChosenGauge();
-    const int32_t count = std::min(SurveyCountOf(gauge), vaSpread1->MaxRows());
-    if (gauge < 0 || count < 1)
+    const int32_t count = gauge >= 0 ? std::min(SurveyCount(gauge), vaSpread1->MaxRows()) : 0;
+    if (count < 1)
         return;
-    const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(gauge)];
     TermRangeForm period(this);
-    period.SetDate(record.Surveys.front().SurveyDate, record.Surveys[size_t(count - 1)].SurveyDate);
+    period.SetDate(SurveyDate(gauge, 0), SurveyDate(gauge, count - 1));
     const QPoint corner = mapToGlobal(QPoint(0, 0));
     period.SetFormPos(TwipsScale::FromPixels(corner.x(), logicalDpiX()) + 2000,
                       TwipsScale::FromPixels(corner.y(), logicalDpiY()) + 5000);
-    period.SetInputType(record.InputInterval);
+    period.SetInputType(InputInterval(gauge));
     period.setWindowTitle(QStringLiteral("作図期間指定"));
     period.exec();
     if (!period.DialogOK)
@@ -292,19 +280,18 @@ void InclinoCtlForm::TermDate()
     vaSpread1->SetReDraw(true);
 }
 
-void InclinoCtlForm::CopyFromOtherFigure()
+void DepthProfileCtlForm::CopyFromOtherFigure()
 {
     const int32_t p = Combo1->currentIndex();
     if (p < 0 || !figure_)
         return;
-    const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(p)];
     surveyDates_.Reset();
-    for (int32_t i = 0; i < SurveyCountOf(p); ++i)
-        surveyDates_.Add(record.Surveys[size_t(i)].SurveyDate);
+    for (int32_t i = 0; i < SurveyCount(p); ++i)
+        surveyDates_.Add(SurveyDate(p, i));
     // The copy dialog matches figures by their data name; it sees the name
     // chosen here on a copy, so that the figure itself changes only on OK.
     std::unique_ptr<CFigure> target = figure_->Copy();
-    static_cast<CFigInclino&>(*target).fileName = Combo1->itemText(p);
+    static_cast<CDepthProfileFigure&>(*target).fileName = Combo1->itemText(p);
     CopyUndrawListForm copy(this);
     if (copy.ShowForm(target.get()) != CopyUndrawListForm::ResultChosen || !copy.SelectedFigure())
         return;
@@ -317,7 +304,7 @@ void InclinoCtlForm::CopyFromOtherFigure()
 
 // ---- individual styles ----
 
-void InclinoCtlForm::ClearStylePictures()
+void DepthProfileCtlForm::ClearStylePictures()
 {
     const bool redraw = vaSpread1->ReDraw();
     vaSpread1->SetReDraw(false);
@@ -328,15 +315,43 @@ void InclinoCtlForm::ClearStylePictures()
     vaSpread1->SetReDraw(redraw);
 }
 
-void InclinoCtlForm::ShowIndivStyles()
+std::vector<std::pair<int32_t, classlIndivStyle::Member>> DepthProfileCtlForm::StyledRows() const
+{
+    // The rows stand in date order, so their keys do too: each style finds its
+    // rows by halving, and the rows that several searches pass are read once.
+    std::unordered_map<int32_t, QString> keys;
+    const auto keyOf = [this, &keys](int32_t row) -> const QString& {
+        auto found = keys.find(row);
+        if (found == keys.end())
+            found = keys.emplace(row, RowKey(row)).first;
+        return found->second;
+    };
+    const int32_t last = vaSpread1->MaxRows();
+    std::vector<std::pair<int32_t, classlIndivStyle::Member>> rows;
+    for (const classlIndivStyle::Entry& entry : PCLsIndivStyleList.PCOlDatas()) {
+        if (classlIndivStyle::List::IsEmptyKey(entry.key) || !entry.member)
+            continue;
+        int32_t low = 1;
+        int32_t high = last + 1;
+        while (low < high) {
+            const int32_t middle = low + (high - low) / 2;
+            if (keyOf(middle).compare(entry.key, Qt::CaseInsensitive) < 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        for (int32_t row = low; row <= last && keyOf(row).compare(entry.key, Qt::CaseInsensitive) == 0; ++row)
+            rows.emplace_back(row, entry.member);
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return rows;
+}
+
+void DepthProfileCtlForm::ShowIndivStyles()
 {
     ClearStylePictures();
     vaSpread1->SetReDraw(false);
-    for (int32_t row = 1; row <= vaSpread1->MaxRows(); ++row) {
-        const QString key = RowKey(row);
-        const classlIndivStyle::Member style = key.isEmpty() ? nullptr : PCLsIndivStyleList.FCLsItem(key);
-        if (!style)
-            continue;
+    for (const auto& [row, style] : StyledRows()) {
         vaSpread1->SetPicture(ColorColumn, row, StylePicture(StyleImageLists::ColorList(), style->PINtLineColor));
         vaSpread1->SetPicture(LineColumn, row, StylePicture(StyleImageLists::LineStyleList(), style->PINtLineStyle));
         vaSpread1->SetPicture(MarkColumn, row, StylePicture(StyleImageLists::MarkStyleList(), style->PINtMarkStyle));
@@ -344,7 +359,7 @@ void InclinoCtlForm::ShowIndivStyles()
     vaSpread1->SetReDraw(true);
 }
 
-void InclinoCtlForm::GridButton(int32_t col, int32_t row)
+void DepthProfileCtlForm::GridButton(int32_t col, int32_t row)
 {
     if (col != StyleButtonColumn || row < 1 || row > vaSpread1->MaxRows())
         return;
@@ -376,7 +391,7 @@ void InclinoCtlForm::GridButton(int32_t col, int32_t row)
     ShowIndivStyles();
 }
 
-void InclinoCtlForm::BulkStyles()
+void DepthProfileCtlForm::BulkStyles()
 {
     if (!IsChosen())
         return;
@@ -392,7 +407,7 @@ void InclinoCtlForm::BulkStyles()
     ShowIndivStyles();
 }
 
-void InclinoCtlForm::ClearStyles()
+void DepthProfileCtlForm::ClearStyles()
 {
     if (!IsChosen())
         return;
@@ -400,13 +415,12 @@ void InclinoCtlForm::ClearStyles()
     ShowIndivStyles();
 }
 
-void InclinoCtlForm::CommitIndivStyles()
+void DepthProfileCtlForm::CommitIndivStyles()
 {
     classlIndivStyle kept;
-    for (int32_t row = 1; row <= vaSpread1->MaxRows(); ++row) {
+    for (const auto& [row, style] : StyledRows()) {
         const QString key = RowKey(row);
-        const classlIndivStyle::Member style = key.isEmpty() ? nullptr : PCLsIndivStyleList.FCLsItem(key);
-        if (!style)
+        if (kept.FBLnIsExistsItem(key))
             continue;
         if (classlIndivStyle::Member copy = kept.FCLsAdd(key)) {
             copy->PDAtDate = style->PDAtDate;
@@ -421,7 +435,7 @@ void InclinoCtlForm::CommitIndivStyles()
 
 // ---- pattern ----
 
-void InclinoCtlForm::ShowPatternName()
+void DepthProfileCtlForm::ShowPatternName()
 {
     switch (DrawPattern) {
     case 0: LabelPatternName->setText(QStringLiteral("パターンA  【経日変化図】")); break;
@@ -431,10 +445,10 @@ void InclinoCtlForm::ShowPatternName()
     }
 }
 
-void InclinoCtlForm::EnableForPattern()
+void DepthProfileCtlForm::EnableForPattern()
 {
     const bool patternA = DrawPattern == 0;
-    Option1[3]->setEnabled(patternA);
+    Option1[3]->setEnabled(patternA && CompositeOffered());
     if (!patternA && Option1[3]->isChecked()) {
         Option1[0]->setChecked(true);
         DrawStyle = 0;
@@ -443,20 +457,15 @@ void InclinoCtlForm::EnableForPattern()
     Frame7->setEnabled(patternA);
     CheckTatesen->setEnabled(patternA);
     EnableSurveyDayLineStyle(isLDrawSightDayLine != 0);
-    if (DrawPattern == 2) {
-        ChkRuiseki->setEnabled(false);
-        ChkDeltaLastSurvey->setEnabled(false);
-        return;
-    }
-    ChkRuiseki->setEnabled(true);
-    ChkDeltaLastSurvey->setEnabled(true);
-    if (bDeltaLastSurvey != 0)
-        ChkRuiseki->setEnabled(false);
-    else if (AccumFromBottom != 0)
-        ChkDeltaLastSurvey->setEnabled(false);
+    EnableAccumulation();
 }
 
-void InclinoCtlForm::ChoosePattern()
+void DepthProfileCtlForm::EnableAccumulation()
+{
+    ChkRuiseki->setEnabled(DrawPattern != 2);
+}
+
+void DepthProfileCtlForm::ChoosePattern()
 {
     HistogramPatternForm pattern(this);
     pattern.PatternKind = DrawPattern;
@@ -473,56 +482,17 @@ void InclinoCtlForm::ChoosePattern()
     EnableStepSelection(CountReferenceMarks() > 0);
 }
 
-// ---- soil column, fonts, correction ----
+// ---- soil column and fonts ----
 
-void InclinoCtlForm::MakeHistogram()
+void DepthProfileCtlForm::MakeHistogram()
 {
     const int32_t gauge = Combo1->currentIndex();
     if (gauge < 0)
         return;
-    HistogramMakingForm::EditColumn(HistogramData, InclinoModule::InclinoRecords[size_t(gauge)].Header.DrillDepth,
-                                    this);
+    HistogramMakingForm::EditColumn(HistogramData, DrillDepth(gauge), this);
 }
 
-void InclinoCtlForm::EditFont(CFontParam& font)
+void DepthProfileCtlForm::EditFont(CFontParam& font)
 {
     FontStyleForm::ShowInDirect(font, false, true, this);
-}
-
-void InclinoCtlForm::CasingTiltCorrection()
-{
-    const int32_t gauge = ChosenGauge();
-    if (gauge < 0)
-        return;
-    ReadReferenceDates();
-    if (ListDateStandard.count() == 0) {
-        MessageBoxes::Show(this, QStringLiteral("基準日が設定されていません。") + QLatin1Char('\n'),
-                           MessageBoxes::Icon::Warning);
-        return;
-    }
-    if (!InclinoCtlHooks::ShowCasingTiltCorrection) {
-        NotYetAvailable::Tell(this, QStringLiteral("観測日別の測定誤差補正"));
-        return;
-    }
-    const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(gauge)];
-    const bool ownedBefore = PendingOwner == gauge;
-    if (!ownedBefore) {
-        PendingDepths.assign(size_t(SurveyCountOf(gauge)), MissingValue);
-        for (size_t i = 0; i < PendingDepths.size(); ++i)
-            PendingDepths[i] = record.Surveys[i].CorrectionDepth;
-    }
-    const int16_t method = DrawPattern == 2 ? 9 : AccumFromBottom != 0 ? 3 : 0;
-    const ColDate references = ListDateStandard.Copy();
-    const InclinoCtlHooks::CorrectionAnswer answer =
-        InclinoCtlHooks::ShowCasingTiltCorrection(this, Combo1->itemText(gauge), method, references, PendingDepths);
-    if (answer.confirmed) {
-        PendingOwner = gauge;
-        if (answer.readingsReplaced) {
-            CheckHoseiKeisan->setChecked(false);
-            CommandHoseiKeisan->setEnabled(false);
-        }
-    } else if (!ownedBefore) {
-        PendingDepths.clear();
-        PendingOwner = -1;
-    }
 }

@@ -1,6 +1,6 @@
-// The controls of the inclinometer figure settings and how they are wired.
+// The controls of the depth-profile figure settings and how they are wired.
 
-#include "instruments/inclinometer/figure/InclinoCtlForm.h"
+#include "document/depthprofile/DepthProfileCtlForm.h"
 
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
@@ -59,16 +59,18 @@ QComboBox* CtlCombo(const QString& name, QWidget* parent)
 
 } // namespace
 
-InclinoCtlForm::InclinoCtlForm(QWidget* parent) : QDialog(parent)
+DepthProfileCtlForm::DepthProfileCtlForm(const DepthProfileCtlTraits& traits, QWidget* parent)
+    : QDialog(parent), traits_(traits)
 {
-    setObjectName(QStringLiteral("InclinoCtlForm"));
-    setWindowTitle(QStringLiteral("孔内傾斜計(変位柱状図)の詳細設定"));
+    setObjectName(QString::fromUtf16(traits.ObjectName));
+    setWindowTitle(QString::fromUtf16(traits.Caption));
     setModal(true);
     checks_ = new FieldLeaveChecks(this);
 
     TabStrip1 = Named(new QTabWidget(this), QStringLiteral("TabStrip1"));
-    auto* data = Named(new QWidget(TabStrip1), QStringLiteral("InclinoPic_0"));
-    auto* whole = Named(new QWidget(TabStrip1), QStringLiteral("InclinoPic_1"));
+    const QString pages = QString::fromUtf16(traits.PagePrefix);
+    auto* data = Named(new QWidget(TabStrip1), pages + QStringLiteral("_0"));
+    auto* whole = Named(new QWidget(TabStrip1), pages + QStringLiteral("_1"));
     TabStrip1->addTab(data, QStringLiteral("データ"));
     TabStrip1->addTab(whole, QStringLiteral("全体"));
 
@@ -163,14 +165,13 @@ InclinoCtlForm::InclinoCtlForm(QWidget* parent) : QDialog(parent)
     setDate->addWidget(CommandTermDate, 2, 1);
     setDate->addWidget(CommandOtherGraph, 3, 0);
 
-    CheckHoseiKeisan = Named(new QCheckBox(QStringLiteral("観測データから測定誤差補正を行う"), data),
-                             QStringLiteral("CheckHoseiKeisan"));
-    CommandHoseiKeisan = CtlButton(QStringLiteral("観測日別設定"), QStringLiteral("CommandHoseiKeisan"), data);
     CommandMakeHist = CtlButton(QStringLiteral("柱状記号入力"), QStringLiteral("CommandMakeHist"), data);
-    auto* correction = new QHBoxLayout;
-    correction->addWidget(CommandHoseiKeisan);
-    correction->addStretch(1);
-    correction->addWidget(CommandMakeHist);
+    DateExtras = new QVBoxLayout;
+    DateExtras->setContentsMargins(0, 0, 0, 0);
+    SoilColumnRow = new QHBoxLayout;
+    SoilColumnRow->addStretch(1);
+    SoilColumnRow->addWidget(CommandMakeHist);
+    DateExtras->addLayout(SoilColumnRow);
 
     FrameIndivStyle =
         Named(new QGroupBox(QStringLiteral("個別スタイル設定"), data), QStringLiteral("FrameIndivStyle"));
@@ -230,8 +231,8 @@ InclinoCtlForm::InclinoCtlForm(QWidget* parent) : QDialog(parent)
     markRow->addStretch(1);
 
     ChkRuiseki = Named(new QCheckBox(QStringLiteral("孔底から累積して作図"), data), QStringLiteral("ChkRuiseki"));
-    ChkDeltaLastSurvey =
-        Named(new QCheckBox(QStringLiteral("前回差で作図"), data), QStringLiteral("ChkDeltaLastSurvey"));
+    StyleExtras = new QVBoxLayout;
+    StyleExtras->setContentsMargins(0, 0, 0, 0);
 
     Frame7 = Named(new QGroupBox(QStringLiteral("観測日に引く縦線"), data), QStringLiteral("Frame7"));
     CheckTatesen = Named(new QCheckBox(QStringLiteral("観測日に縦線を入れる"), Frame7), QStringLiteral("CheckTatesen"));
@@ -249,8 +250,7 @@ InclinoCtlForm::InclinoCtlForm(QWidget* parent) : QDialog(parent)
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(FrameSetDate);
-    middle->addWidget(CheckHoseiKeisan);
-    middle->addLayout(correction);
+    middle->addLayout(DateExtras);
     middle->addWidget(Frame7);
     middle->addWidget(FrameIndivStyle);
     middle->addStretch(1);
@@ -258,7 +258,7 @@ InclinoCtlForm::InclinoCtlForm(QWidget* parent) : QDialog(parent)
     right->addWidget(frame4);
     right->addWidget(frame8);
     right->addWidget(ChkRuiseki);
-    right->addWidget(ChkDeltaLastSurvey);
+    right->addLayout(StyleExtras);
     right->addStretch(1);
     auto* dataLayout = new QHBoxLayout(data);
     dataLayout->addLayout(left, 1);
@@ -286,16 +286,18 @@ InclinoCtlForm::InclinoCtlForm(QWidget* parent) : QDialog(parent)
     Check1 = Named(new QCheckBox(QStringLiteral("観測日時目盛欄まで変動量データを延ばす"), frame9),
                    QStringLiteral("Check1"));
     auto* rate = new QGridLayout(frame9);
-    rate->addWidget(CtlLabel(QStringLiteral("変動量の縮尺 ="), QStringLiteral("Label3"), frame9), 0, 0, 2, 1);
-    rate->addWidget(CtlLabel(QStringLiteral("変動量"), QStringLiteral("Label18"), frame9), 0, 1);
-    rate->addWidget(Text5, 0, 2);
-    rate->addWidget(CtlLabel(QStringLiteral("mm"), QStringLiteral("Label29"), frame9), 0, 3);
+    const int rateRow = traits.PaperOnTop ? 2 : 0;
+    const int paperRow = traits.PaperOnTop ? 0 : 2;
+    rate->addWidget(CtlLabel(QString::fromUtf16(traits.ScaleLabel), QStringLiteral("Label3"), frame9), 0, 0, 3, 1);
+    rate->addWidget(CtlLabel(QStringLiteral("変動量"), QStringLiteral("Label18"), frame9), rateRow, 1);
+    rate->addWidget(Text5, rateRow, 2);
+    rate->addWidget(CtlLabel(QString::fromUtf16(traits.RateUnit), QStringLiteral("Label29"), frame9), rateRow, 3);
     auto* line1 = Named(new QFrame(frame9), QStringLiteral("Line1"));
     line1->setFrameShape(QFrame::HLine);
     rate->addWidget(line1, 1, 1, 1, 3);
-    rate->addWidget(CtlLabel(QStringLiteral("用紙上の"), QStringLiteral("Label5"), frame9), 2, 1);
-    rate->addWidget(TextPaperSize, 2, 2);
-    rate->addWidget(CtlLabel(QStringLiteral("mm"), QStringLiteral("Label19"), frame9), 2, 3);
+    rate->addWidget(CtlLabel(QStringLiteral("用紙上の"), QStringLiteral("Label5"), frame9), paperRow, 1);
+    rate->addWidget(TextPaperSize, paperRow, 2);
+    rate->addWidget(CtlLabel(QStringLiteral("mm"), QStringLiteral("Label19"), frame9), paperRow, 3);
     rate->addWidget(Check2, 3, 0, 1, 4);
     rate->addWidget(Check1, 4, 0, 1, 4);
     rate->setColumnStretch(4, 1);
@@ -340,7 +342,7 @@ InclinoCtlForm::InclinoCtlForm(QWidget* parent) : QDialog(parent)
     Frame3 = Named(new QGroupBox(QStringLiteral("作図範囲"), frame1), QStringLiteral("Frame3"));
     Text2 = CtlBox(QStringLiteral("Text2"), 6, Frame3);
     Label7 = CtlLabel(QStringLiteral("mまで"), QStringLiteral("Label7"), Frame3);
-    Label8 = CtlLabel(QStringLiteral("1mあたり"), QStringLiteral("Label8"), Frame3);
+    Label8 = CtlLabel(QString::fromUtf16(traits.PerMetreLabel), QStringLiteral("Label8"), Frame3);
     Text3 = CtlBox(QStringLiteral("Text3"), 8, Frame3);
     Label9 = CtlLabel(QStringLiteral("mmで作図"), QStringLiteral("Label9"), Frame3);
     Command5 = CtlButton(QStringLiteral("目盛数字の書式..."), QStringLiteral("Command5"), Frame3);
@@ -355,12 +357,12 @@ InclinoCtlForm::InclinoCtlForm(QWidget* parent) : QDialog(parent)
     depth->addWidget(frame2);
     depth->addWidget(Frame3);
 
-    auto* frame6 = Named(new QGroupBox(QStringLiteral("作図スタイル"), whole), QStringLiteral("Frame6"));
-    auto* styleLayout = new QVBoxLayout(frame6);
-    const QString drawStyles[] = {QStringLiteral("X 方向"), QStringLiteral("Y 方向"), QStringLiteral("X , Y 両方"),
-                                  QStringLiteral("X , Y 方向の合成")};
+    Frame6 = Named(new QGroupBox(QStringLiteral("作図スタイル"), whole), QStringLiteral("Frame6"));
+    auto* styleLayout = new QVBoxLayout(Frame6);
+    const QString drawStyles[] = {QStringLiteral("X 方向"), QStringLiteral("Y 方向"), QString::fromUtf16(traits.BothLabel),
+                                  QString::fromUtf16(traits.CompositeLabel)};
     for (size_t k = 0; k < 4; ++k) {
-        Option1[k] = Named(new QRadioButton(drawStyles[k], frame6), QStringLiteral("Option1_%1").arg(k));
+        Option1[k] = Named(new QRadioButton(drawStyles[k], Frame6), QStringLiteral("Option1_%1").arg(k));
         styleLayout->addWidget(Option1[k]);
     }
 
@@ -372,7 +374,7 @@ InclinoCtlForm::InclinoCtlForm(QWidget* parent) : QDialog(parent)
     auto* wholeRight = new QVBoxLayout;
     wholeRight->addWidget(frame1);
     wholeRight->addWidget(Frame5);
-    wholeRight->addWidget(frame6);
+    wholeRight->addWidget(Frame6);
     wholeRight->addStretch(1);
     auto* wholeLayout = new QHBoxLayout(whole);
     wholeLayout->addLayout(wholeLeft);
@@ -404,7 +406,7 @@ InclinoCtlForm::InclinoCtlForm(QWidget* parent) : QDialog(parent)
         result_ = false;
         reject();
     });
-    connect(HELPButton, &QPushButton::clicked, this, [] { HelpTopics::Show(HelpTopic); });
+    connect(HELPButton, &QPushButton::clicked, this, [this] { HelpTopics::Show(traits_.HelpTopic); });
 
     connect(vaSpread1, &SpreadGrid::Click, this, [this](int32_t col, int32_t row) { GridClick(col, row); });
     connect(vaSpread1, &SpreadGrid::ButtonClicked, this,
@@ -422,7 +424,6 @@ InclinoCtlForm::InclinoCtlForm(QWidget* parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, [this] { EditFont(TiFont); });
     connect(Command3, &QPushButton::clicked, this, [this] { EditFont(SiFont); });
     connect(Command5, &QPushButton::clicked, this, [this] { EditFont(MeFont); });
-    connect(CommandHoseiKeisan, &QPushButton::clicked, this, [this] { CasingTiltCorrection(); });
 
     resize(934, 560);
 }

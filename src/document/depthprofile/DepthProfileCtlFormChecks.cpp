@@ -1,7 +1,7 @@
-// The checks of the numeric boxes of the inclinometer figure settings and the
+// The checks of the numeric boxes of the depth-profile figure settings and the
 // options that enable one another.
 
-#include "instruments/inclinometer/figure/InclinoCtlForm.h"
+#include "document/depthprofile/DepthProfileCtlForm.h"
 
 #include "common/FormModule.h"
 #include "common/TypeModule.h"
@@ -45,7 +45,7 @@ protected:
 
 } // namespace
 
-void InclinoCtlForm::SetUpChecks()
+void DepthProfileCtlForm::SetUpChecks()
 {
     auto* select = new SelectOnFocus(this);
     for (QLineEdit* box : {Text5, Text7, TextMakeFig, TextPaperSize, txtMePitch, txtMeSubPitch})
@@ -82,19 +82,22 @@ void InclinoCtlForm::SetUpChecks()
         EnableSurveyDayLineStyle(on);
     });
     connect(CheckGeneralColor, &QCheckBox::toggled, this, [this](bool on) { EnableReferenceColour(on); });
-    connect(CheckHoseiKeisan, &QCheckBox::toggled, this, [this](bool on) { CommandHoseiKeisan->setEnabled(on); });
-    connect(ChkRuiseki, &QCheckBox::toggled, this, [this](bool on) { ChkRuisekiClick(on); });
-    connect(ChkDeltaLastSurvey, &QCheckBox::toggled, this, [this](bool on) { ChkDeltaLastSurveyClick(on); });
+    connect(ChkRuiseki, &QCheckBox::toggled, this, [this](bool on) {
+        if (loading_)
+            return;
+        AccumFromBottom = on ? -1 : 0;
+        AccumulationChanged(on);
+    });
 }
 
-void InclinoCtlForm::Refuse(QLineEdit* box, int tab, const QString& message, const QString& restored)
+void DepthProfileCtlForm::Refuse(QLineEdit* box, int tab, const QString& message, const QString& restored)
 {
     TabStrip1->setCurrentIndex(tab);
     MessageBoxes::Show(this, message, MessageBoxes::Icon::Warning);
     box->setText(restored);
 }
 
-bool InclinoCtlForm::CheckBox(QLineEdit* box)
+bool DepthProfileCtlForm::CheckBox(QLineEdit* box)
 {
     struct Rule {
         double minimum, maximum;
@@ -105,14 +108,14 @@ bool InclinoCtlForm::CheckBox(QLineEdit* box)
     };
     const double span = DepthSpan();
     const QString depthScale = DrawDepth > 0 && span > 0 ? Number(span / DrawDepth, 6, 4) : QString();
-    const QString rate = MoveRate != 0 ? Number(BaseMoveRate / MoveRate, 4, 1) : QString();
     Rule rule;
     if (box == Text2)
         rule = {0.1, 200, 3, 1, QStringLiteral("0.1～200.0"), 1, DrawDepth > 0 ? Number(DrawDepth, 6, 1) : QString()};
     else if (box == Text3)
         rule = {0.0001, 999.9999, 3, 4, QStringLiteral("0.0001～999.9999"), 1, depthScale};
     else if (box == Text5)
-        rule = {0.1, 999.9, 3, 1, QStringLiteral("0.1～999.9"), 1, rate};
+        rule = {traits_.RateMinimum, traits_.RateMaximum, traits_.RateIntDigits, traits_.RateDecimals,
+                QString::fromUtf16(traits_.RateRange), 1, RateText()};
     else if (box == Text7)
         rule = {0.1, figureHeight_ - 10, 4, 1,
                 QStringLiteral("0.1～") + TypeModule::FormatNumberOrBlank(figureHeight_ - 10, MissingValue, 0, 0, 1), 1,
@@ -148,7 +151,7 @@ bool InclinoCtlForm::CheckBox(QLineEdit* box)
         ShowDepthRange();
     } else if (box == Text5) {
         MoveRate = BaseMoveRate / value;
-        box->setText(Number(BaseMoveRate / MoveRate, 4, 1));
+        box->setText(RateText());
     } else if (box == Text7) {
         SiHeight = value;
         ShowDepthRange();
@@ -178,13 +181,13 @@ bool InclinoCtlForm::CheckBox(QLineEdit* box)
     return true;
 }
 
-void InclinoCtlForm::MarkSizeLeft()
+void DepthProfileCtlForm::MarkSizeLeft()
 {
     LSize = std::clamp(TypeModule::TextToDoubleOr(TextMarkSize->text(), 0.0), MarkSizeMin, MarkSizeMax);
     TextMarkSize->setText(QString::number(LSize, 'f', 1));
 }
 
-void InclinoCtlForm::MarkSizeStep(double step)
+void DepthProfileCtlForm::MarkSizeStep(double step)
 {
     // Whole tenths, so that repeated steps land on the bounds exactly.
     const double value = std::round((TypeModule::TextToDoubleOr(TextMarkSize->text(), 0.0) + step) * 10.0) / 10.0;
@@ -192,7 +195,7 @@ void InclinoCtlForm::MarkSizeStep(double step)
     TextMarkSize->setText(QString::number(LSize, 'f', 1));
 }
 
-void InclinoCtlForm::EnableScaleLineStyle(bool on)
+void DepthProfileCtlForm::EnableScaleLineStyle(bool on)
 {
     LabelLineStyle[1]->setEnabled(on);
     LabelLineColor[1]->setEnabled(on);
@@ -200,7 +203,7 @@ void InclinoCtlForm::EnableScaleLineStyle(bool on)
     ExCombo5[1]->setEnabled(on);
 }
 
-void InclinoCtlForm::EnableSurveyDayLineStyle(bool on)
+void DepthProfileCtlForm::EnableSurveyDayLineStyle(bool on)
 {
     const bool enabled = on && DrawPattern == 0;
     LabelLineStyle[0]->setEnabled(enabled);
@@ -209,13 +212,13 @@ void InclinoCtlForm::EnableSurveyDayLineStyle(bool on)
     ExCombo5[0]->setEnabled(enabled);
 }
 
-void InclinoCtlForm::EnableReferenceColour(bool on)
+void DepthProfileCtlForm::EnableReferenceColour(bool on)
 {
     LabelGeneralColor->setEnabled(on);
     ExComboSta->setEnabled(on);
 }
 
-void InclinoCtlForm::Check3Click(bool on)
+void DepthProfileCtlForm::Check3Click(bool on)
 {
     AutoMePitch = on ? -1 : 0;
     if (on && IsChosen() && DrawDepth > 0 && DepthSpan() > 0) {
@@ -224,27 +227,11 @@ void InclinoCtlForm::Check3Click(bool on)
     }
 }
 
-void InclinoCtlForm::Check4Click(bool on)
+void DepthProfileCtlForm::Check4Click(bool on)
 {
     AutoMeSubPitch = on ? -1 : 0;
     if (on && IsChosen()) {
         MeSubPitch = MePitch / 5;
         txtMeSubPitch->setText(Number(MeSubPitch, 6, 2));
     }
-}
-
-void InclinoCtlForm::ChkRuisekiClick(bool on)
-{
-    if (loading_)
-        return;
-    AccumFromBottom = on ? -1 : 0;
-    ChkDeltaLastSurvey->setEnabled(!on);
-}
-
-void InclinoCtlForm::ChkDeltaLastSurveyClick(bool on)
-{
-    if (loading_)
-        return;
-    bDeltaLastSurvey = on ? -1 : 0;
-    ChkRuiseki->setEnabled(!on);
 }

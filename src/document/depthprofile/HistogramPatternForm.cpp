@@ -1,4 +1,4 @@
-#include "instruments/inclinometer/figure/HistogramPatternForm.h"
+#include "document/depthprofile/HistogramPatternForm.h"
 
 #include "platform/MessageBoxes.h"
 
