@@ -21,7 +21,8 @@ QString ZipText(zip_error_t* error)
 std::optional<QByteArray> ReadPackageFile(const QString& path, QString* why, const PackageLimits& limits)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read at once into a buffer of its own size: no buffer of the device's in between.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         *why = file.errorString();
         return std::nullopt;
     }

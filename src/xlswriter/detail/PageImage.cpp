@@ -361,28 +361,35 @@ private:
         return false;
     }
 
+    TagChange XfChange(const pugi::xml_attribute& s) const
+    {
+        return s ? TagChange{s, changes_.Xf(s.as_int(-1))} : TagChange{};
+    }
+
     Written Row(const pugi::xml_node& row, bool imaged)
     {
+        const CellAttributes attributes = CellAttributesOf(row);
         const bool counted = imaged && LocalName(row) == "row";
         int32_t rowNumber = 0;
         if (counted) {
             // Rows too keep strict order, so that the document's index finds every cell.
-            rowNumber = row.attribute("r").as_int(0);
+            rowNumber = attributes.r.as_int(0);
             if (rowNumber <= lastRow_)
                 return Written::Failed;
             lastRow_ = rowNumber;
         }
         return Of(Element(
             row, [this, counted, rowNumber](const pugi::xml_node& c) { return Cell(c, counted, rowNumber); },
-            XfChange(row, "s")));
+            XfChange(attributes.s)));
     }
 
     Written Cell(const pugi::xml_node& c, bool inRow, int32_t rowNumber)
     {
-        const TagChange change = XfChange(c, "s");
+        const CellAttributes attributes = CellAttributesOf(c);
+        const TagChange change = XfChange(attributes.s);
         pugi::xml_node replaced;
         int32_t string = 0;
-        if (std::string_view(c.attribute("t").as_string()) == "s") {
+        if (std::string_view(attributes.t.as_string()) == "s") {
             if (const pugi::xml_node v = Child(c, "v")) {
                 const pugi::xml_text text = v.text();
                 replaced = text.data();
@@ -402,7 +409,7 @@ private:
         if (!inRow || LocalName(c) != "c")
             return Of(Element(c, child, change));
 
-        const std::optional<CellPos> pos = ParseCellRef(c.attribute("r").as_string());
+        const std::optional<CellPos> pos = ParseCellRef(attributes.r.as_string());
         // Cells keep strict reading order, so that a position names one cell.
         if (image_.cells.size() >= PageImage::MaxCells || !pos || pos->row != rowNumber ||
             (!keys_.empty() && KeyOf(pos->row, pos->col) <= keys_.back()))
