@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <random>
+
 namespace {
 
 using QvXls::detail::PageChanges;
@@ -187,6 +189,75 @@ TEST_F(TemplateImageTest, EveryCharacterOfATextOrAValueIsEscapedAsTheCopyIs)
         SCOPED_TRACE(c);
         EXPECT_TRUE(ExpectWrittenAsCopied(source, numbers.Changes()));
     }
+}
+
+// Random parts of the elements a copy changes, leaves or passes through,
+// with texts and values of every kind: where an image is written, it is the
+// reference's to the byte.
+TEST_F(TemplateImageTest, RandomPartsAreWrittenAsTheirPreparedCopies)
+{
+    std::mt19937 random(20261220);
+    auto pick = [&random](std::initializer_list<const char*> from) {
+        return *(from.begin() + std::uniform_int_distribution<size_t>(0, from.size() - 1)(random));
+    };
+    auto chance = [&random](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
+    auto text = [&]() {
+        return std::string(pick({"#key#", "a&b", "<x>", "\"q\"", "'", "現場", "1.5", "\t \n", "\x01", " ", "_x0041_", "z"})) +
+               (chance(30) ? pick({"&", ">", "値"}) : "");
+    };
+    auto attributes = [&](pugi::xml_node node, std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            if (chance(60))
+                node.append_attribute(name) = chance(80) ? pick({"0", "1", "2", "5", "-1", "x", "99", "s"}) : text().c_str();
+    };
+    const Numbers numbers(4, 3);
+    int written = 0;
+    for (int n = 0; n < 400; ++n) {
+        pugi::xml_document source;
+        pugi::xml_node root = source.append_child(chance(10) ? "x:worksheet" : "worksheet");
+        const int children = std::uniform_int_distribution<int>(1, 7)(random);
+        for (int k = 0; k < children; ++k) {
+            if (chance(5))
+                root.append_child(pugi::node_pcdata).set_value(text().c_str());
+            const char* name = pick({"sheetData", "sheetData", "sheetData", "cols", "conditionalFormatting", "hyperlinks",
+                                     "pageSetup", "sheetViews", "dimension", "drawing", "mergeCells", "x:sheetData",
+                                     "headerFooter", "extLst"});
+            pugi::xml_node child = root.append_child(name);
+            attributes(child, {"r:id", "paperSize", "ref", "xr:id"});
+            const int items = std::uniform_int_distribution<int>(0, 4)(random);
+            int row = 0;
+            for (int i = 0; i < items; ++i) {
+                const std::string local = std::string_view(name).ends_with("sheetData") ? "row"
+                                          : std::string_view(name) == "sheetViews"      ? "sheetView"
+                                          : std::string_view(name) == "cols"            ? "col"
+                                          : std::string_view(name) == "hyperlinks"      ? "hyperlink"
+                                                                                        : "cfRule";
+                pugi::xml_node item = child.append_child(chance(90) ? local.c_str() : "other");
+                row += chance(90) ? 1 : -1;
+                if (chance(90))
+                    item.append_attribute("r") = row;
+                attributes(item, {"s", "style", "dxfId", "tabSelected", "r:id", "tabSelected", "location"});
+                const int cells = std::uniform_int_distribution<int>(0, 3)(random);
+                for (int c = 0; c < cells; ++c) {
+                    pugi::xml_node cell = item.append_child(chance(90) ? "c" : "f");
+                    if (chance(90))
+                        cell.append_attribute("r") = (std::string(1, char('A' + c)) + std::to_string(chance(95) ? row : row + 1)).c_str();
+                    attributes(cell, {"s", "t", "x"});
+                    if (chance(70)) {
+                        pugi::xml_node v = cell.append_child(chance(80) ? "v" : "is");
+                        if (chance(90))
+                            v.append_child(pugi::node_pcdata).set_value(chance(60) ? pick({"0", "1", "2", "7", "-3", "q"}) : text().c_str());
+                    }
+                }
+                if (chance(5))
+                    item.append_child(pugi::node_pcdata).set_value(text().c_str());
+            }
+        }
+        SCOPED_TRACE(n);
+        written += ExpectWrittenAsCopied(source, numbers.Changes());
+    }
+    // Most random parts are written straight; the rest are what the copy must make.
+    EXPECT_GT(written, 100);
 }
 
 } // namespace
