@@ -4,6 +4,8 @@
 // saved that alters one byte of what a spreadsheet program reads shows here.
 #include "WorkbookFixture.h"
 
+#include "xlswriter/detail/PackageWriter.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -109,6 +111,49 @@ QvXlsWorkbook ReportPages(const QString& templatePath)
     return writer.OutputWorkbook();
 }
 
+// The test template with what a copy renumbers, drops or leaves added to its
+// first sheet: conditional formats, links, a set-up's relationship, a
+// selection and an extension list.
+QString TemplateWithWhatACopyChanges(const QString& source, const QString& path)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(source).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        return {};
+    QvXls::detail::PackageWriter writer;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
+        std::string data(size_t(stat.size), '\0');
+        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+        zip_fread(file, data.data(), stat.size);
+        zip_fclose(file);
+        if (std::string_view(stat.name) == "xl/worksheets/sheet1.xml") {
+            auto insert = [&data](const std::string& before, const std::string& text) {
+                const size_t at = data.find(before);
+                if (at != std::string::npos)
+                    data.insert(at, text);
+            };
+            insert("workbookViewId", "tabSelected=\"1\" ");
+            insert("orientation=", "r:id=\"rId8\" ");
+            insert("<mergeCells",
+                   "<conditionalFormatting sqref=\"B2\"><cfRule type=\"expression\" dxfId=\"0\" priority=\"1\">"
+                   "<formula>B2&gt;0</formula></cfRule><cfRule type=\"expression\" priority=\"2\"/></conditionalFormatting>"
+                   "<hyperlinks><hyperlink ref=\"A1\" r:id=\"rId9\"/><hyperlink ref=\"B2\" location=\"'2ndPage'!A1\" "
+                   "display=\"&amp; &quot;x&quot;\"/></hyperlinks>");
+            insert("</worksheet>", "<extLst><ext uri=\"{x}\"/></extLst>");
+        }
+        writer.Add(stat.name, std::move(data));
+    }
+    zip_close(archive);
+    QString why;
+    const std::optional<QByteArray> bytes = writer.Finish(&why);
+    QFile out(path);
+    if (!bytes || !out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size())
+        return {};
+    return path;
+}
+
 class SavedEntriesTest : public WorkbookTest {
 protected:
     // Saves the writer's output and holds its entries to the recorded digest.
@@ -206,6 +251,13 @@ TEST_F(SavedEntriesTest, PagesChangedBeyondTheirCellsAndWorkbooksSavedAsThemselv
              return output;
          },
          "8e9beaa3e86549f9f8b279a21d04d780"},
+        {"a template's formats, links, set-up and selection as a copy takes them",
+         [this] {
+             const QString path = TemplateWithWhatACopyChanges(Template(QStringLiteral("template.xlsx")), Output(QStringLiteral("changed.xlsx")));
+             EXPECT_FALSE(path.isEmpty());
+             return ReportPages(path);
+         },
+         "232a8405fede8ce1d450fdb445bc4f3d"},
         {"charted saved as itself",
          [] {
              QvXlsWorkbook book = QvXlsWorkbook::Open(Template(QStringLiteral("charted.xlsx")));
