@@ -4,6 +4,7 @@
 // saved that alters one byte of what a spreadsheet program reads shows here.
 #include "WorkbookFixture.h"
 
+#include "xlswriter/detail/Package.h"
 #include "xlswriter/detail/PackageWriter.h"
 
 #include <QCryptographicHash>
@@ -116,19 +117,22 @@ QvXlsWorkbook ReportPages(const QString& templatePath)
 // selection and an extension list.
 QString TemplateWithWhatACopyChanges(const QString& source, const QString& path)
 {
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(source).constData(), ZIP_RDONLY, &error);
-    if (!archive)
+    QFile in(source);
+    QString why;
+    const std::unique_ptr<QvXls::detail::PackageReader> reader =
+        in.open(QIODevice::ReadOnly) ? QvXls::detail::PackageReader::FromBytes(in.readAll(), &why) : nullptr;
+    if (!reader)
         return {};
     QvXls::detail::PackageWriter writer;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-        zip_stat_t stat;
-        zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
-        std::string data(size_t(stat.size), '\0');
-        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
-        zip_fread(file, data.data(), stat.size);
-        zip_fclose(file);
-        if (std::string_view(stat.name) == "xl/worksheets/sheet1.xml") {
+    for (const std::string name : {"[Content_Types].xml", "_rels/.rels", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
+                                   "xl/styles.xml", "xl/theme/theme1.xml", "xl/worksheets/sheet1.xml",
+                                   "xl/worksheets/sheet2.xml", "xl/worksheets/sheet3.xml", "xl/worksheets/sheet4.xml",
+                                   "xl/worksheets/sheet5.xml", "xl/worksheets/sheet6.xml"}) {
+        std::optional<std::string> read = reader->Has(name) ? reader->Read(name, &why) : std::nullopt;
+        if (!read)
+            return {};
+        std::string& data = *read;
+        if (name == "xl/worksheets/sheet1.xml") {
             auto insert = [&data](const std::string& before, const std::string& text) {
                 const size_t at = data.find(before);
                 if (at != std::string::npos)
@@ -143,10 +147,8 @@ QString TemplateWithWhatACopyChanges(const QString& source, const QString& path)
                    "display=\"&amp; &quot;x&quot;\"/></hyperlinks>");
             insert("</worksheet>", "<extLst><ext uri=\"{x}\"/></extLst>");
         }
-        writer.Add(stat.name, std::move(data));
+        writer.Add(name, std::move(data));
     }
-    zip_close(archive);
-    QString why;
     const std::optional<QByteArray> bytes = writer.Finish(&why);
     QFile out(path);
     if (!bytes || !out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size())
