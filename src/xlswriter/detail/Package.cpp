@@ -21,8 +21,7 @@ QString ZipText(zip_error_t* error)
 std::optional<QByteArray> ReadPackageFile(const QString& path, QString* why, const PackageLimits& limits)
 {
     QFile file(path);
-    // Read at once into a buffer of its own size: no buffer of the device's in between.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         *why = file.errorString();
         return std::nullopt;
     }
