@@ -35,6 +35,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -204,9 +205,11 @@ long AnonymousKilobytes()
 // The resident memory a call adds at its peak, in MB, measured the same way
 // each time: the call runs in a child process whose allocator keeps what the
 // call frees (no block mapped apart, nothing given back), so that its peak is
-// its last size, read exactly; the memory freed before it is given back first.
-// -1 where it cannot be measured.
-double PeakAddedMegabytes(const std::function<void()>& op)
+// its last size, read exactly. It runs on a thread of its own, whose heap is
+// new: what the process freed before (which differs from round to round)
+// neither lends it room nor leaves holes in its way. What an empty call adds
+// so (the thread's stack and heap) is taken off. -1 where it cannot be measured.
+double AddedInNewHeapKilobytes(const std::function<void()>& op)
 {
     int channel[2];
     if (::pipe(channel) != 0)
@@ -218,9 +221,12 @@ double PeakAddedMegabytes(const std::function<void()>& op)
         mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
         malloc_trim(0);
         const long before = AnonymousKilobytes();
-        op();
-        const long after = AnonymousKilobytes();
-        const double added = before < 0 || after < 0 ? -1 : double(after - before) / 1024.0;
+        long after = -1;
+        std::thread([&] {
+            op();
+            after = AnonymousKilobytes();
+        }).join();
+        const double added = before < 0 || after < 0 ? -1 : double(after - before);
         const bool sent = ::write(channel[1], &added, sizeof added) == ssize_t(sizeof added);
         ::_exit(sent ? 0 : 1);
     }
@@ -232,6 +238,13 @@ double PeakAddedMegabytes(const std::function<void()>& op)
     if (child > 0)
         ::waitpid(child, nullptr, 0);
     return added;
+}
+
+double PeakAddedMegabytes(const std::function<void()>& op)
+{
+    static const double empty = AddedInNewHeapKilobytes([] {});
+    const double added = AddedInNewHeapKilobytes(op);
+    return added < 0 || empty < 0 ? -1 : (added - empty) / 1024.0;
 }
 
 void BM_WriteCalcSheetPages(benchmark::State& state)

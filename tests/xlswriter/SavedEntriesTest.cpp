@@ -4,6 +4,9 @@
 // saved that alters one byte of what a spreadsheet program reads shows here.
 #include "WorkbookFixture.h"
 
+#include "xlswriter/detail/Package.h"
+#include "xlswriter/detail/PackageWriter.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -109,6 +112,50 @@ QvXlsWorkbook ReportPages(const QString& templatePath)
     return writer.OutputWorkbook();
 }
 
+// The test template with what a copy renumbers, drops or leaves added to its
+// first sheet: conditional formats, links, a set-up's relationship, a
+// selection and an extension list.
+QString TemplateWithWhatACopyChanges(const QString& source, const QString& path)
+{
+    QFile in(source);
+    QString why;
+    const std::unique_ptr<QvXls::detail::PackageReader> reader =
+        in.open(QIODevice::ReadOnly) ? QvXls::detail::PackageReader::FromBytes(in.readAll(), &why) : nullptr;
+    if (!reader)
+        return {};
+    QvXls::detail::PackageWriter writer;
+    for (const std::string name : {"[Content_Types].xml", "_rels/.rels", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
+                                   "xl/styles.xml", "xl/theme/theme1.xml", "xl/worksheets/sheet1.xml",
+                                   "xl/worksheets/sheet2.xml", "xl/worksheets/sheet3.xml", "xl/worksheets/sheet4.xml",
+                                   "xl/worksheets/sheet5.xml", "xl/worksheets/sheet6.xml"}) {
+        std::optional<std::string> read = reader->Has(name) ? reader->Read(name, &why) : std::nullopt;
+        if (!read)
+            return {};
+        std::string& data = *read;
+        if (name == "xl/worksheets/sheet1.xml") {
+            auto insert = [&data](const std::string& before, const std::string& text) {
+                const size_t at = data.find(before);
+                if (at != std::string::npos)
+                    data.insert(at, text);
+            };
+            insert("workbookViewId", "tabSelected=\"1\" ");
+            insert("orientation=", "r:id=\"rId8\" ");
+            insert("<mergeCells",
+                   "<conditionalFormatting sqref=\"B2\"><cfRule type=\"expression\" dxfId=\"0\" priority=\"1\">"
+                   "<formula>B2&gt;0</formula></cfRule><cfRule type=\"expression\" priority=\"2\"/></conditionalFormatting>"
+                   "<hyperlinks><hyperlink ref=\"A1\" r:id=\"rId9\"/><hyperlink ref=\"B2\" location=\"'2ndPage'!A1\" "
+                   "display=\"&amp; &quot;x&quot;\"/></hyperlinks>");
+            insert("</worksheet>", "<extLst><ext uri=\"{x}\"/></extLst>");
+        }
+        writer.Add(name, std::move(data));
+    }
+    const std::optional<QByteArray> bytes = writer.Finish(&why);
+    QFile out(path);
+    if (!bytes || !out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size())
+        return {};
+    return path;
+}
+
 class SavedEntriesTest : public WorkbookTest {
 protected:
     // Saves the writer's output and holds its entries to the recorded digest.
@@ -206,6 +253,13 @@ TEST_F(SavedEntriesTest, PagesChangedBeyondTheirCellsAndWorkbooksSavedAsThemselv
              return output;
          },
          "8e9beaa3e86549f9f8b279a21d04d780"},
+        {"a template's formats, links, set-up and selection as a copy takes them",
+         [this] {
+             const QString path = TemplateWithWhatACopyChanges(Template(QStringLiteral("template.xlsx")), Output(QStringLiteral("changed.xlsx")));
+             EXPECT_FALSE(path.isEmpty());
+             return ReportPages(path);
+         },
+         "232a8405fede8ce1d450fdb445bc4f3d"},
         {"charted saved as itself",
          [] {
              QvXlsWorkbook book = QvXlsWorkbook::Open(Template(QStringLiteral("charted.xlsx")));

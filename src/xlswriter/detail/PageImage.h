@@ -13,6 +13,8 @@
 
 namespace QvXls::detail {
 
+struct PageChanges;
+
 // A template page prepared for one output workbook and serialised once: the
 // bytes of its part and where each of its cells stands in them. A copy of the
 // page keeps only the cells written into it; its part is those cells spliced
@@ -54,6 +56,12 @@ struct PageImage {
     // The image of a prepared document; nothing for a part whose cells cannot
     // be told apart in its bytes (then copies are made of the document).
     static std::shared_ptr<const PageImage> Make(std::shared_ptr<const pugi::xml_document> doc);
+    // The image of the page `changes` prepare from a template's document,
+    // written straight from that document: the same bytes as Make of the
+    // prepared copy, without the copy. Nothing where the document holds what
+    // this does not write (markup other than elements and texts, texts a copy
+    // would not read back alike, cells Make refuses); then the copy is made.
+    static std::shared_ptr<const PageImage> FromTemplate(const pugi::xml_document& source, const PageChanges& changes);
     // The cell's index, or -1 when the page has no such cell.
     int32_t IndexOf(int32_t row, int32_t col) const;
 

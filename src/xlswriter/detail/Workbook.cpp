@@ -1,6 +1,7 @@
 #include "xlswriter/detail/Workbook.h"
 
 #include "xlswriter/detail/Package.h"
+#include "xlswriter/detail/PageChanges.h"
 #include "xlswriter/detail/Xml.h"
 
 #include <algorithm>
@@ -19,12 +20,6 @@ constexpr const char* RelNs = "http://schemas.openxmlformats.org/officeDocument/
 constexpr int32_t MaxSheets = 4000;
 
 std::atomic<uint64_t> nextId{1};
-
-// Elements a copy leaves behind: they point at parts (pictures, comments,
-// controls, tables) that stay with the template.
-constexpr std::array<const char*, 11> Detached{"drawing", "legacyDrawing", "legacyDrawingHF", "drawingHF", "picture",
-                                               "oleObjects", "controls", "webPublishItems", "tableParts", "extLst",
-                                               "dimension"};
 
 struct Relationship {
     std::string type;
@@ -521,85 +516,14 @@ std::shared_ptr<pugi::xml_document> Workbook::Prepared(const Worksheet& source)
         found != import.prepared.end() && found->second.revision == source.Revision() && found->second.doc)
         return found->second.doc;
     auto doc = std::make_shared<pugi::xml_document>();
+    doc->reset(source.Document());
+    // Within one workbook the formats and strings are shared already.
     if (&from == this) {
-        // Within one workbook the formats and strings are shared already; the
-        // parts the detached elements point at stay with the source.
-        doc->reset(source.Document());
-        pugi::xml_node root = doc->document_element();
-        for (pugi::xml_node child = root.first_child(); child;) {
-            pugi::xml_node next = child.next_sibling();
-            if (std::find(Detached.begin(), Detached.end(), LocalName(child)) != Detached.end())
-                root.remove_child(child);
-            child = next;
-        }
+        PageChanges::LeaveDetached(*doc);
         return doc;
     }
-    const std::vector<int32_t>& xfMap = XfMapFor(from, import);
-    doc->reset(source.Document());
-    pugi::xml_node root = doc->document_element();
-    auto remap = [&xfMap](pugi::xml_node node, const char* name) {
-        pugi::xml_attribute s = node.attribute(name);
-        if (!s)
-            return;
-        const int index = s.as_int(-1);
-        s = index >= 0 && index < int(xfMap.size()) ? xfMap[size_t(index)] : 0;
-    };
-    for (pugi::xml_node child = root.first_child(); child;) {
-        pugi::xml_node next = child.next_sibling();
-        const std::string_view name = LocalName(child);
-        if (std::find(Detached.begin(), Detached.end(), name) != Detached.end()) {
-            root.remove_child(child);
-        } else if (name == "sheetData") {
-            for (pugi::xml_node row : child.children()) {
-                remap(row, "s");
-                for (pugi::xml_node c : row.children()) {
-                    remap(c, "s");
-                    if (std::string_view(c.attribute("t").as_string()) == "s") {
-                        pugi::xml_text v = Child(c, "v").text();
-                        const int index = v.as_int(-1);
-                        v = index >= 0 && index < int(import.strings.size()) ? import.strings[size_t(index)] : 0;
-                    }
-                }
-            }
-        } else if (name == "cols") {
-            for (pugi::xml_node col : child.children())
-                remap(col, "style");
-        } else if (name == "conditionalFormatting") {
-            for (pugi::xml_node rule : child.children()) {
-                pugi::xml_attribute dxf = rule.attribute("dxfId");
-                if (!dxf)
-                    continue;
-                const int index = dxf.as_int(-1);
-                if (index >= 0 && index < int(import.dxf.size()))
-                    dxf = import.dxf[size_t(index)];
-                else
-                    rule.remove_attribute(dxf);
-            }
-        } else if (name == "hyperlinks") {
-            for (pugi::xml_node link = child.first_child(); link;) {
-                pugi::xml_node following = link.next_sibling();
-                for (pugi::xml_attribute attribute : link.attributes())
-                    if (EndsWith(attribute.name(), ":id")) {
-                        child.remove_child(link);
-                        break;
-                    }
-                link = following;
-            }
-            if (!child.first_child())
-                root.remove_child(child);
-        } else if (name == "pageSetup") {
-            for (pugi::xml_attribute attribute = child.first_attribute(); attribute;) {
-                pugi::xml_attribute following = attribute.next_attribute();
-                if (EndsWith(attribute.name(), ":id"))
-                    child.remove_attribute(attribute);
-                attribute = following;
-            }
-        } else if (name == "sheetViews") {
-            for (pugi::xml_node view : child.children())
-                view.remove_attribute("tabSelected");
-        }
-        child = next;
-    }
+    XfMapFor(from, import);
+    PageChanges{import.xf, import.strings, import.dxf}.Apply(*doc);
     Import::Prepared& prepared = import.prepared[&source];
     // A document made again for a state whose image was made keeps that image.
     if (prepared.revision != source.Revision() || !prepared.imageTried)
@@ -615,6 +539,16 @@ std::shared_ptr<const PageImage> Workbook::PreparedImage(const Worksheet& source
             prepared != found->second->prepared.end() && prepared->second.revision == source.Revision() &&
             prepared->second.imageTried)
             return prepared->second.image;
+    std::unique_ptr<Import>& slot = imports_[source.Book().Id()];
+    if (!slot)
+        slot = std::make_unique<Import>();
+    XfMapFor(source.Book(), *slot);
+    // Written straight from the template's document where it can be: no copy of it is made.
+    if (std::shared_ptr<const PageImage> image =
+            PageImage::FromTemplate(source.Document(), PageChanges{slot->xf, slot->strings, slot->dxf})) {
+        slot->prepared[&source] = Import::Prepared{nullptr, source.Revision(), true, image};
+        return image;
+    }
     const std::shared_ptr<pugi::xml_document> doc = Prepared(source);
     Import::Prepared& prepared = imports_[source.Book().Id()]->prepared[&source];
     prepared.imageTried = true;

@@ -450,17 +450,18 @@ bool Worksheet::AdoptTemplatePart(QString* why)
         data = EnsureChild("sheetData");
     const int32_t xfCount = book_.Styles().XfCount();
     const int32_t stringCount = book_.Strings().Count();
-    auto badStyle = [xfCount](const pugi::xml_node& node) {
-        const pugi::xml_attribute s = node.attribute("s");
+    auto badXf = [xfCount](const pugi::xml_attribute& s) {
         return s && (s.as_int(-1) < 0 || s.as_int(-1) >= xfCount);
     };
+    auto badStyle = [&badXf](const pugi::xml_node& node) { return badXf(node.attribute("s")); };
     int32_t lastRow = 0;
     for (pugi::xml_node row = data.first_child(); row; row = row.next_sibling()) {
         if (row.type() != pugi::node_element || LocalName(row) != "row")
             continue;
-        const pugi::xml_attribute r = row.attribute("r");
+        const CellAttributes rowAttributes = CellAttributesOf(row);
+        const pugi::xml_attribute r = rowAttributes.r;
         const int64_t rowNumber = r ? r.as_llong(-1) : int64_t(lastRow) + 1;
-        if (rowNumber <= lastRow || rowNumber > MaxRow || badStyle(row)) {
+        if (rowNumber <= lastRow || rowNumber > MaxRow || badXf(rowAttributes.s)) {
             *why = QStringLiteral("ワークシート %1 の行が不正です。").arg(name_);
             return false;
         }
@@ -471,7 +472,8 @@ bool Worksheet::AdoptTemplatePart(QString* why)
         for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
             if (c.type() != pugi::node_element || LocalName(c) != "c")
                 continue;
-            pugi::xml_attribute ref = c.attribute("r");
+            const CellAttributes attributes = CellAttributesOf(c);
+            pugi::xml_attribute ref = attributes.r;
             int32_t col = lastCol + 1;
             if (ref) {
                 const std::optional<CellPos> pos = ParseCellRef(ref.as_string());
@@ -481,14 +483,14 @@ bool Worksheet::AdoptTemplatePart(QString* why)
                 }
                 col = pos->col;
             }
-            if (col <= lastCol || col > MaxCol || badStyle(c)) {
+            if (col <= lastCol || col > MaxCol || badXf(attributes.s)) {
                 *why = QStringLiteral("ワークシート %1 のセルが不正です。").arg(name_);
                 return false;
             }
             lastCol = col;
             if (!ref)
                 c.append_attribute("r") = CellRef(lastRow, col).c_str();
-            if (std::string_view(c.attribute("t").as_string()) == "s") {
+            if (std::string_view(attributes.t.as_string()) == "s") {
                 const pugi::xml_node v = Child(c, "v");
                 const char* text = v.text().get();
                 int64_t index = -1;

@@ -200,6 +200,20 @@ pugi::xml_node Child(const pugi::xml_node& node, std::string_view local)
     return {};
 }
 
+CellAttributes CellAttributesOf(const pugi::xml_node& node)
+{
+    CellAttributes found;
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const char* name = attribute.name();
+        if (!name[0] || name[1])
+            continue;
+        pugi::xml_attribute* slot = name[0] == 'r' ? &found.r : name[0] == 's' ? &found.s : name[0] == 't' ? &found.t : nullptr;
+        if (slot && !*slot)
+            *slot = attribute;
+    }
+    return found;
+}
+
 namespace {
 
 // Bytes serialised raw read back as the document they came from: blanks,

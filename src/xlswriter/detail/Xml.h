@@ -93,5 +93,13 @@ void ReadBack(std::string_view text, pugi::xml_document& doc);
 std::string_view LocalName(const pugi::xml_node& node);
 // The first child element with that local name.
 pugi::xml_node Child(const pugi::xml_node& node, std::string_view local);
+// The first attributes named "r", "s" and "t" of a row or a cell (each null
+// when absent), found on one walk over its attributes.
+struct CellAttributes {
+    pugi::xml_attribute r;
+    pugi::xml_attribute s;
+    pugi::xml_attribute t;
+};
+CellAttributes CellAttributesOf(const pugi::xml_node& node);
 
 } // namespace QvXls::detail
