@@ -13,6 +13,7 @@
 #include "platform/printdoc/PrintDocument.h"
 #include "print/LayoutForm.h"
 #include "print/PrintModule.h"
+#include "reports/DepthSheetFrame.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -328,11 +329,6 @@ SheetForms& Forms(bool keisya, int16_t sheetType)
     return *cache[slot];
 }
 
-int32_t EndLineY(LayoutForm& form)
-{
-    return form.Line(QStringLiteral("EndLine")).Y1;
-}
-
 int32_t RightPosX(LayoutForm& form)
 {
     return form.Line(QStringLiteral("SideLines")).X1;
@@ -452,6 +448,77 @@ void RegisterPageBuilder()
     PrintModule::RegisterPageBuilder(SheetTitle, BuildCalcSheet);
 }
 
+namespace {
+
+// The printed sheet's surveys and bands over the work table.
+class InclinoSheetBands final : public DepthSheetFrame::Bands {
+public:
+    InclinoSheetBands(SheetForms& forms, const InclinoCalcSheetTable& t, const InclinoGaugeRecord& gauge, bool keisya,
+                      int32_t water)
+        : forms_(forms), t_(t), gauge_(gauge), keisya_(keisya), water_(water),
+          readingDecimals_(gauge.Header.DecimalDigits >= 0 ? gauge.Header.DecimalDigits
+                                                           : InstModule::GetDefaultDecimalDigits(KindInclino)),
+          baseText_(SheetDateText(SurveyDate(t.BaseIndex), gauge.InputInterval))
+    {
+    }
+    int32_t Surveys() const
+    {
+        return std::min<int32_t>({t_.Count, int32_t(t_.Records.size()), int32_t(gauge_.Surveys.size()),
+                                  gauge_.SurveyCount});
+    }
+    double SurveyDate(int32_t i) const
+    {
+        return i >= 0 && i < Surveys() ? gauge_.Surveys[size_t(i)].SurveyDate : NoDate;
+    }
+    const QString& BaseText() const { return baseText_; }
+
+    int16_t Orientation() const override { return 1; }
+    LayoutForm& Head() override { return forms_.head; }
+    LayoutForm& Top() override { return forms_.top; }
+    LayoutForm& Row() override { return forms_.row; }
+    LayoutForm& End() override { return forms_.end; }
+    int32_t HeadHeight() const override { return InclinoRptModule::HeadHeight; }
+    int32_t TopHeight() const override { return forms_.topHeight; }
+    int32_t RowHeight() const override { return InclinoRptModule::RowHeight; }
+    void SetPageText(LayoutForm& band, int32_t page, int64_t total) override { SetPage(band, page, total); }
+    void FillTop(LayoutForm& top, int32_t n, bool sheetFirstPage) override
+    {
+        const InclinoSurvey& survey = gauge_.Surveys[size_t(n)];
+        for (const char* name : {"strKijunBiChr", "strKijunBi", "strKouban", "strKoubanChr", "strPage"})
+            top.Label(QLatin1String(name)).Enabled = !sheetFirstPage;
+        top.Label("strBikou").Caption = survey.Note;
+        top.Label("strSokutei").Caption = SheetDateText(survey.SurveyDate, gauge_.InputInterval) +
+                                          (n == t_.BaseIndex ? QStringLiteral(" (基準日)") : QString());
+        top.Label("strKijunBi").Caption = baseText_;
+        top.Label("strKouban").Caption = PrintModule::SheetPrintHeader.KeikiName;
+        top.Label("strWater").Caption = WaterLevelText(water_, survey.SurveyDate);
+        top.Label("strHoseiKeisu").Caption = NumberText(survey.Coefficient, 3, 4);
+    }
+    void FillRows(LayoutForm& row, int32_t n) override
+    {
+        const bool notBase = n != t_.BaseIndex;
+        for (const char* name : {"strXKijun", "strXDeltaM", "strXRuiseki", "strYKijun", "strYDeltaM", "strYRuiseki"})
+            row.Label(QLatin1String(name)).Enabled = notBase;
+    }
+    void FillRow(LayoutForm& row, int32_t n, int32_t l) override
+    {
+        for (const SheetRowText& cell : RowTexts(t_.Records[size_t(n)], l, keisya_, t_.SheetType,
+                                                 int16_t(readingDecimals_), QStringLiteral("#####.###")))
+            row.Label(QLatin1String(cell.field)).Caption = cell.text;
+    }
+
+private:
+    SheetForms& forms_;
+    const InclinoCalcSheetTable& t_;
+    const InclinoGaugeRecord& gauge_;
+    const bool keisya_;
+    const int32_t water_;
+    const int32_t readingDecimals_;
+    const QString baseText_;
+};
+
+} // namespace
+
 void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, bool keisya, QProgressBar* progress)
 {
     const InclinoCalcSheetTable& t = CalcSheet();
@@ -463,111 +530,33 @@ void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, bool
         return;
     }
     const InclinoGaugeRecord& gauge = InclinoModule::InclinoRecords[size_t(index)];
-    const int32_t water = WaterModule::FindWaterGauge(PrintModule::PrintItemName, true);
+    InclinoSheetBands bands(forms, t, gauge, keisya, WaterModule::FindWaterGauge(PrintModule::PrintItemName, true));
     PrintModule::RecordPageOrientation(control, 1);
 
     const PrintHeader& h = PrintModule::SheetPrintHeader;
-    const int32_t surveys = std::min<int32_t>({t.Count, int32_t(t.Records.size()), int32_t(gauge.Surveys.size()),
-                                               gauge.SurveyCount});
     const int32_t first = std::max(h.StartIndex, 0);
-    const int32_t last = std::min(h.EndIndex, surveys - 1);
-    const auto surveyDate = [&](int32_t i) {
-        return i >= 0 && i < surveys ? gauge.Surveys[size_t(i)].SurveyDate : NoDate;
-    };
-    const auto printed = [&](int32_t i) { return t.Records[size_t(i)].PrintFlag == -1 && t.Records[size_t(i)].RowCount > 0; };
-    std::vector<int32_t> tickedRows;
-    for (int32_t i = first; i <= last; ++i)
-        if (printed(i))
-            tickedRows.push_back(t.Records[size_t(i)].RowCount);
-    const int64_t total = CountSheetPages(tickedRows);
+    const int32_t last = std::min(h.EndIndex, bands.Surveys() - 1);
+    const DepthSheetFrame::Plan plan = DepthSheetFrame::Plan::Of(21, 30, first, last, [&](int32_t i) {
+        const InclinoCalcSheetRecord& r = t.Records[size_t(i)];
+        return r.PrintFlag == -1 ? r.RowCount : 0;
+    });
     const int16_t interval = gauge.InputInterval;
-    const QString baseText = SheetDateText(surveyDate(t.BaseIndex), interval);
 
-    int32_t y = top;
     LayoutForm& head = forms.head;
     head.Label("strGenba").Caption = h.GenbaName;
     head.Label("strSokusen").Caption = h.Sokusen;
     head.Label("strBlock").Caption = h.BlockName;
     head.Label("strKouban").Caption = h.KeikiName;
     head.Label("strBikou").Caption = h.Bikou;
-    head.Label("strKikan").Caption = SheetDateText(surveyDate(h.StartIndex), interval) + QStringLiteral(" ～ ") +
-                                     SheetDateText(surveyDate(h.EndIndex), interval);
-    head.Label("strKijunBi").Caption = baseText;
+    head.Label("strKikan").Caption = SheetDateText(bands.SurveyDate(h.StartIndex), interval) +
+                                     QStringLiteral(" ～ ") + SheetDateText(bands.SurveyDate(h.EndIndex), interval);
+    head.Label("strKijunBi").Caption = bands.BaseText();
     head.Label("strHyoukou").Caption = NumberText(h.Hyoukou, 4, 3);
     head.Label("strKussaku").Caption = NumberText(gauge.Header.DrillDepth, 4, 2);
-    SetPage(head, control.PageCount(), total);
-    PrintModule::PrintLayoutForm(control, head, left, int16_t(y));
-
-    LayoutForm& topForm = forms.top;
-    LayoutForm& row = forms.row;
     const bool waterShown = gauge.Header.WaterObserve != 0;
     for (const char* name : {"strWater", "Label2(2)", "Label2(3)"})
-        topForm.Label(QLatin1String(name)).Enabled = waterShown;
-    const int32_t readingDecimals =
-        gauge.Header.DecimalDigits >= 0 ? gauge.Header.DecimalDigits : InstModule::GetDefaultDecimalDigits(KindInclino);
-    if (progress)
-        progress->setValue(0);
-
-    bool firstPrinted = true;
-    for (int32_t n = first; n <= last; ++n) {
-        const InclinoCalcSheetRecord& r = t.Records[size_t(n)];
-        if (printed(n)) {
-            const InclinoSurvey& survey = gauge.Surveys[size_t(n)];
-            const int32_t rowsOfSurvey = r.RowCount;
-            const int64_t pages = PagesOfSurvey(rowsOfSurvey, firstPrinted);
-            if (!firstPrinted) {
-                control.NewPage();
-                y = top;
-            }
-            int32_t l = 0;
-            for (int64_t k = 1; k <= pages; ++k) {
-                const bool onFirstPage = k == 1 && firstPrinted;
-                const int32_t rowsOfPage = onFirstPage ? 21 : 30;
-                if (k > 1) {
-                    control.NewPage();
-                    y = top;
-                }
-                PrintModule::RecordPageOrientation(control, 1);
-                if (onFirstPage)
-                    y += EndLineY(head);
-                const bool documentFirstPage = control.PageCount() == 1;
-                for (const char* name : {"strKijunBiChr", "strKijunBi", "strKouban", "strKoubanChr", "strPage"})
-                    topForm.Label(QLatin1String(name)).Enabled = !documentFirstPage;
-                SetPage(topForm, control.PageCount(), total);
-                topForm.Label("strBikou").Caption = survey.Note;
-                topForm.Label("strSokutei").Caption =
-                    SheetDateText(survey.SurveyDate, interval) + (n == t.BaseIndex ? QStringLiteral(" (基準日)") : QString());
-                topForm.Label("strKijunBi").Caption = baseText;
-                topForm.Label("strKouban").Caption = h.KeikiName;
-                topForm.Label("strWater").Caption = WaterLevelText(water, survey.SurveyDate);
-                topForm.Label("strHoseiKeisu").Caption = NumberText(survey.Coefficient, 3, 4);
-                PrintModule::PrintLayoutForm(control, topForm, left, int16_t(y));
-                y += forms.topHeight;
-
-                const bool notBase = n != t.BaseIndex;
-                for (const char* name : {"strXKijun", "strXDeltaM", "strXRuiseki", "strYKijun", "strYDeltaM", "strYRuiseki"})
-                    row.Label(QLatin1String(name)).Enabled = notBase;
-                for (int32_t m = 1; m <= rowsOfPage; ++m) {
-                    if (m > 1)
-                        y += RowHeight;
-                    for (const SheetRowText& cell :
-                         RowTexts(r, l, keisya, t.SheetType, int16_t(readingDecimals), QStringLiteral("#####.###")))
-                        row.Label(QLatin1String(cell.field)).Caption = cell.text;
-                    PrintModule::PrintLayoutForm(control, row, left, int16_t(y));
-                    ++l;
-                }
-                y += RowHeight;
-                PrintModule::PrintLayoutForm(control, forms.end, left, int16_t(y));
-            }
-            firstPrinted = false;
-        }
-        if (progress) {
-            progress->setValue(first == last ? 100 : int(std::lround(double(n - first) / double(last - first) * 100)));
-            QCoreApplication::processEvents();
-        }
-    }
-    if (progress)
-        progress->setValue(0);
+        forms.top.Label(QLatin1String(name)).Enabled = waterShown;
+    DepthSheetFrame::PrintPages(plan, bands, control, left, top, progress);
     ClearCalcSheet();
 }
 
