@@ -1,5 +1,9 @@
 #include "reports/DepthSheetFrame.h"
 
+#include "common/TypeModule.h"
+#include "common/Values.h"
+#include "files/GenbaRecord.h"
+#include "instruments/water/WaterModule.h"
 #include "platform/printdoc/PrintDocument.h"
 #include "print/PrintModule.h"
 #include "reports/timeseries/TsSheetFrame.h"
@@ -184,6 +188,86 @@ void WriteWorkbook(const Plan& plan, Cells& cells, QWidget* owner, const std::fu
     filled();
     TsSheetFrame::FinishWorkbook(*writer, run, owner, pages);
     TsSheetFrame::SetProgress(owner, 0);
+}
+
+QString NumberText(double value, int16_t width, int16_t decimals)
+{
+    if (!std::isfinite(value))
+        return {};
+    return TypeModule::FormatNumberOrBlank(value, MissingValue, 0, width, decimals);
+}
+
+QString SheetDateText(double date, int16_t inputInterval)
+{
+    QString text = TypeModule::FormatDateSpacedOrBlank(date, NoDate, OpenGenba.DateFormat);
+    if (!text.isEmpty() && inputInterval != 0)
+        text += QLatin1Char(' ') + TypeModule::FormatDateOrBlank(date, NoDate, 70);
+    return text;
+}
+
+QString WaterLevelText(int32_t water, double date, int16_t width)
+{
+    if (water < 0 || size_t(water) >= WaterModule::WaterRecords.size())
+        return {};
+    const int32_t point = WaterModule::FindWaterPointAtDate(date, water);
+    const WaterGaugeRecord& wg = WaterModule::WaterRecords[size_t(water)];
+    if (point < 0 || size_t(point) >= wg.Points.size())
+        return {};
+    double level = wg.Points[size_t(point)].value;
+    if (level != MissingValue && wg.PipeType == 1)
+        level += wg.Header.PipeHeight;
+    return NumberText(level, width, 3);
+}
+
+namespace {
+
+LayoutLabel RunText(const QString& name, const QString& caption, int32_t left, int32_t top, double size)
+{
+    return {.Name = name, .Caption = caption, .FontName = QStringLiteral("ＭＳ 明朝"), .FontSize = size, .Left = left,
+            .Top = top};
+}
+
+// Twips a caption of the fixed-pitch font takes: full-width characters the
+// font's em, the others half of it (20 twips a point).
+double CaptionWidth(const QString& text, double size)
+{
+    double width = 0;
+    for (QChar ch : text)
+        width += (ch.unicode() < 0x100 ? 10.0 : 20.0) * size;
+    return width;
+}
+
+} // namespace
+
+LayoutLine Marker(const QString& name, int32_t x, int32_t y)
+{
+    return {.Name = name, .Visible = false, .X1 = x, .Y1 = y, .X2 = x, .Y2 = y};
+}
+
+double CaptionRun(LayoutForm& f, const QString& name, const QStringList& parts, double x, int32_t y, double size)
+{
+    int k = 0;
+    for (const QString& part : parts) {
+        const bool sub = part.startsWith(QLatin1Char('_'));
+        const QString text = sub ? part.mid(1) : part;
+        const double s = sub ? 8.25 : size;
+        LayoutLabel label = RunText(QStringLiteral("%1(%2)").arg(name).arg(k++), text, int32_t(std::lround(x)),
+                                    sub ? y + int32_t(size * 6) : y, s);
+        if (text == QStringLiteral("i+1"))
+            label.FontName = QStringLiteral("ＭＳ Ｐ明朝");
+        f.AddLabel(label);
+        x += CaptionWidth(text, s);
+    }
+    return x;
+}
+
+void CentredRun(LayoutForm& f, const QString& name, const QStringList& parts, int32_t left, int32_t right,
+                int32_t y, double size)
+{
+    double width = 0;
+    for (const QString& part : parts)
+        width += part.startsWith(QLatin1Char('_')) ? CaptionWidth(part.mid(1), 8.25) : CaptionWidth(part, size);
+    CaptionRun(f, name, parts, left + std::max(0.0, (right - left - width) / 2), y, size);
 }
 
 } // namespace DepthSheetFrame

@@ -3,6 +3,7 @@
 #include "print/LayoutForm.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -106,5 +107,28 @@ public:
 // the user. A failing step is reported once and nothing is shown; `filled` is
 // not called then.
 void WriteWorkbook(const Plan& plan, Cells& cells, QWidget* owner, const std::function<void()>& filled);
+
+// ---- Texts ----
+
+// A number blank-padded to `width` integer places; empty when missing.
+QString NumberText(double value, int16_t width, int16_t decimals);
+// A survey date in the site's date format, with " hh:nn" for timed input.
+QString SheetDateText(double date, int16_t inputInterval);
+// The level of water-level instrument `water` at the survey date as the sheets
+// show it (plus the pipe height for an offset flag of 1), 3 decimals; empty
+// for no instrument or no reading at that date.
+QString WaterLevelText(int32_t water, double date, int16_t width);
+
+// ---- Building bands ----
+
+// A marker line: never drawn, it carries a band's height or right edge.
+LayoutLine Marker(const QString& name, int32_t x, int32_t y);
+// Captions of the fixed-pitch font set side by side from x as labels
+// "name(k)"; a part written "_0" is a subscript, smaller and slightly lower.
+// Answers the x after the last part.
+double CaptionRun(LayoutForm& f, const QString& name, const QStringList& parts, double x, int32_t y, double size);
+// A caption run centred in the column left..right.
+void CentredRun(LayoutForm& f, const QString& name, const QStringList& parts, int32_t left, int32_t right,
+                int32_t y, double size);
 
 } // namespace DepthSheetFrame

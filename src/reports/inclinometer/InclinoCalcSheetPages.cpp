@@ -37,12 +37,6 @@ LayoutLine Rule(const QString& name, int32_t x1, int32_t y1, int32_t x2, int32_t
     return {.Name = name, .BorderWidth = width, .X1 = x1, .Y1 = y1, .X2 = x2, .Y2 = y2};
 }
 
-// A marker line: never drawn, it carries a band's height or right edge.
-LayoutLine Marker(const QString& name, int32_t x, int32_t y)
-{
-    return {.Name = name, .Visible = false, .X1 = x, .Y1 = y, .X2 = x, .Y2 = y};
-}
-
 LayoutLabel Text(const QString& name, const QString& caption, int32_t left, int32_t top, double size = 11.25,
                  const QString& tag = {}, int32_t width = 0)
 {
@@ -50,44 +44,9 @@ LayoutLabel Text(const QString& name, const QString& caption, int32_t left, int3
             .Top = top, .Width = width};
 }
 
-// Twips a caption of the fixed-pitch font takes: full-width characters the
-// font's em, the others half of it (20 twips a point).
-double CaptionWidth(const QString& text, double size)
-{
-    double width = 0;
-    for (QChar ch : text)
-        width += (ch.unicode() < 0x100 ? 10.0 : 20.0) * size;
-    return width;
-}
-
-// Captions set side by side from x; a part written "_0" is a subscript,
-// smaller and slightly lower. Answers the x after the last part.
-double CaptionRun(LayoutForm& f, const QString& name, const QStringList& parts, double x, int32_t y, double size)
-{
-    int k = 0;
-    for (const QString& part : parts) {
-        const bool sub = part.startsWith(QLatin1Char('_'));
-        const QString text = sub ? part.mid(1) : part;
-        const double s = sub ? 8.25 : size;
-        LayoutLabel label = Text(QStringLiteral("%1(%2)").arg(name).arg(k++), text, int32_t(std::lround(x)),
-                                 sub ? y + int32_t(size * 6) : y, s);
-        if (text == QStringLiteral("i+1"))
-            label.FontName = QStringLiteral("ＭＳ Ｐ明朝");
-        f.AddLabel(label);
-        x += CaptionWidth(text, s);
-    }
-    return x;
-}
-
-// A caption run centred in the column left..right.
-void CentredRun(LayoutForm& f, const QString& name, const QStringList& parts, int32_t left, int32_t right,
-                int32_t y, double size)
-{
-    double width = 0;
-    for (const QString& part : parts)
-        width += part.startsWith(QLatin1Char('_')) ? CaptionWidth(part.mid(1), 8.25) : CaptionWidth(part, size);
-    CaptionRun(f, name, parts, left + std::max(0.0, (right - left - width) / 2), y, size);
-}
+using DepthSheetFrame::CaptionRun;
+using DepthSheetFrame::CentredRun;
+using DepthSheetFrame::Marker;
 
 struct SheetForms {
     LayoutForm head;
@@ -345,9 +304,7 @@ void SetPage(LayoutForm& form, int32_t page, int64_t total)
 
 QString NumberText(double value, int16_t width, int16_t decimals)
 {
-    if (!std::isfinite(value))
-        return {};
-    return TypeModule::FormatNumberOrBlank(value, MissingValue, 0, width, decimals);
+    return DepthSheetFrame::NumberText(value, width, decimals);
 }
 
 QString MaskedNumberText(double value, int16_t width, int16_t decimals, int maxChars, const QString& mask)
@@ -413,24 +370,12 @@ std::vector<SheetRowText> RowTexts(const InclinoCalcSheetRecord& r, int32_t l, b
 
 QString WaterLevelText(int32_t water, double date)
 {
-    if (water < 0 || size_t(water) >= WaterModule::WaterRecords.size())
-        return {};
-    const int32_t point = WaterModule::FindWaterPointAtDate(date, water);
-    const WaterGaugeRecord& wg = WaterModule::WaterRecords[size_t(water)];
-    if (point < 0 || size_t(point) >= wg.Points.size())
-        return {};
-    double level = wg.Points[size_t(point)].value;
-    if (level != MissingValue && wg.PipeType == 1)
-        level += wg.Header.PipeHeight;
-    return NumberText(level, 3, 3);
+    return DepthSheetFrame::WaterLevelText(water, date, 3);
 }
 
 QString SheetDateText(double date, int16_t inputInterval)
 {
-    QString text = TypeModule::FormatDateSpacedOrBlank(date, NoDate, OpenGenba.DateFormat);
-    if (!text.isEmpty() && inputInterval != 0)
-        text += QLatin1Char(' ') + TypeModule::FormatDateOrBlank(date, NoDate, 70);
-    return text;
+    return DepthSheetFrame::SheetDateText(date, inputInterval);
 }
 
 void BuildCalcSheet(PrintDocument& control, int16_t left, int16_t top, QWidget* owner)
