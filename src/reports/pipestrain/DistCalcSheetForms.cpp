@@ -248,7 +248,14 @@ LayoutForm TopForm(const Sheet& s, int16_t kind, bool inputValues, int32_t heigh
         const int32_t step = (height - lineTop - 60) / std::max(lines, 1);
         for (int32_t l = 0; l < lines; ++l) {
             const bool unitLine = col.heading[size_t(l)].join(QString()).contains(u'μ');
-            const double size = unitLine && (narrow || col.right - col.left < 1000) ? 7.5 : (narrow ? 9.0 : 9.75);
+            const int32_t span = col.right - col.left;
+            double size = narrow ? 9.0 : 9.75;
+            if (unitLine && span <= 720)
+                size = 6.75;
+            else if (unitLine && (narrow || span < 1000))
+                size = 7.5;
+            else if (lines > 2)
+                size = 8.25;
             CentredRun(f, QStringLiteral("H%1_%2").arg(k).arg(l), col.heading[size_t(l)], col.left, col.right,
                        lineTop + 40 + l * step, size);
         }
