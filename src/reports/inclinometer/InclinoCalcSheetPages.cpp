@@ -14,6 +14,7 @@
 #include "print/LayoutForm.h"
 #include "print/PrintModule.h"
 #include "reports/DepthSheetFrame.h"
+#include "reports/inclinometer/detail/InclinoSheetGauge.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -396,26 +397,13 @@ void RegisterPageBuilder()
 namespace {
 
 // The printed sheet's surveys and bands over the work table.
-class InclinoSheetBands final : public DepthSheetFrame::Bands {
+class InclinoSheetBands final : public DepthSheetFrame::Bands, public InclinoSheetGauge {
 public:
     InclinoSheetBands(SheetForms& forms, const InclinoCalcSheetTable& t, const InclinoGaugeRecord& gauge, bool keisya,
                       int32_t water)
-        : forms_(forms), t_(t), gauge_(gauge), keisya_(keisya), water_(water),
-          readingDecimals_(gauge.Header.DecimalDigits >= 0 ? gauge.Header.DecimalDigits
-                                                           : InstModule::GetDefaultDecimalDigits(KindInclino)),
-          baseText_(SheetDateText(SurveyDate(t.BaseIndex), gauge.InputInterval))
+        : InclinoSheetGauge(t, gauge), forms_(forms), keisya_(keisya), water_(water)
     {
     }
-    int32_t Surveys() const
-    {
-        return std::min<int32_t>({t_.Count, int32_t(t_.Records.size()), int32_t(gauge_.Surveys.size()),
-                                  gauge_.SurveyCount});
-    }
-    double SurveyDate(int32_t i) const
-    {
-        return i >= 0 && i < Surveys() ? gauge_.Surveys[size_t(i)].SurveyDate : NoDate;
-    }
-    const QString& BaseText() const { return baseText_; }
 
     int16_t Orientation() const override { return 1; }
     LayoutForm& Head() override { return forms_.head; }
@@ -428,38 +416,34 @@ public:
     void SetPageText(LayoutForm& band, int32_t page, int64_t total) override { SetPage(band, page, total); }
     void FillTop(LayoutForm& top, int32_t n, bool sheetFirstPage) override
     {
-        const InclinoSurvey& survey = gauge_.Surveys[size_t(n)];
+        const InclinoSurvey& survey = Gauge().Surveys[size_t(n)];
         for (const char* name : {"strKijunBiChr", "strKijunBi", "strKouban", "strKoubanChr", "strPage"})
             top.Label(QLatin1String(name)).Enabled = !sheetFirstPage;
         top.Label("strBikou").Caption = survey.Note;
-        top.Label("strSokutei").Caption = SheetDateText(survey.SurveyDate, gauge_.InputInterval) +
-                                          (n == t_.BaseIndex ? QStringLiteral(" (基準日)") : QString());
-        top.Label("strKijunBi").Caption = baseText_;
+        top.Label("strSokutei").Caption = SheetDateText(survey.SurveyDate, Gauge().InputInterval) +
+                                          (n == Table().BaseIndex ? QStringLiteral(" (基準日)") : QString());
+        top.Label("strKijunBi").Caption = BaseText();
         top.Label("strKouban").Caption = PrintModule::SheetPrintHeader.KeikiName;
         top.Label("strWater").Caption = WaterLevelText(water_, survey.SurveyDate);
         top.Label("strHoseiKeisu").Caption = NumberText(survey.Coefficient, 3, 4);
     }
     void FillRows(LayoutForm& row, int32_t n) override
     {
-        const bool notBase = n != t_.BaseIndex;
+        const bool notBase = n != Table().BaseIndex;
         for (const char* name : {"strXKijun", "strXDeltaM", "strXRuiseki", "strYKijun", "strYDeltaM", "strYRuiseki"})
             row.Label(QLatin1String(name)).Enabled = notBase;
     }
     void FillRow(LayoutForm& row, int32_t n, int32_t l) override
     {
-        for (const SheetRowText& cell : RowTexts(t_.Records[size_t(n)], l, keisya_, t_.SheetType,
-                                                 int16_t(readingDecimals_), QStringLiteral("#####.###")))
+        for (const SheetRowText& cell : RowTexts(Table().Records[size_t(n)], l, keisya_, Table().SheetType,
+                                                 ReadingDecimals(), QStringLiteral("#####.###")))
             row.Label(QLatin1String(cell.field)).Caption = cell.text;
     }
 
 private:
     SheetForms& forms_;
-    const InclinoCalcSheetTable& t_;
-    const InclinoGaugeRecord& gauge_;
     const bool keisya_;
     const int32_t water_;
-    const int32_t readingDecimals_;
-    const QString baseText_;
 };
 
 } // namespace

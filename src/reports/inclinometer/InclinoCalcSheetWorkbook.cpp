@@ -11,6 +11,7 @@
 #include "instruments/water/WaterModule.h"
 #include "print/PrintModule.h"
 #include "reports/DepthSheetFrame.h"
+#include "reports/inclinometer/detail/InclinoSheetGauge.h"
 #include "reports/timeseries/TsXlsWriter.h"
 
 #include <algorithm>
@@ -39,51 +40,39 @@ void BuildCalcSheetExcel(QWidget* owner)
 namespace {
 
 // The workbook's keyed cells over the work table.
-class InclinoSheetCells final : public DepthSheetFrame::Cells {
+class InclinoSheetCells final : public DepthSheetFrame::Cells, public InclinoSheetGauge {
 public:
     InclinoSheetCells(const InclinoCalcSheetTable& t, const InclinoGaugeRecord& gauge, bool keisya, int32_t water)
-        : t_(t), gauge_(gauge), keisya_(keisya), water_(water),
-          readingDecimals_(gauge.Header.DecimalDigits >= 0 ? gauge.Header.DecimalDigits
-                                                           : InstModule::GetDefaultDecimalDigits(KindInclino)),
-          baseText_(SheetDateText(SurveyDate(t.BaseIndex), gauge.InputInterval))
+        : InclinoSheetGauge(t, gauge), keisya_(keisya), water_(water)
     {
-    }
-    int32_t Surveys() const
-    {
-        return std::min<int32_t>({t_.Count, int32_t(t_.Records.size()), int32_t(gauge_.Surveys.size()),
-                                  gauge_.SurveyCount});
-    }
-    double SurveyDate(int32_t i) const
-    {
-        return i >= 0 && i < Surveys() ? gauge_.Surveys[size_t(i)].SurveyDate : NoDate;
     }
 
-    QString TemplateFile() const override { return TemplateOf(keisya_, t_.SheetType); }
+    QString TemplateFile() const override { return TemplateOf(keisya_, Table().SheetType); }
     Texts HeaderCells() override
     {
         const PrintHeader& h = PrintModule::SheetPrintHeader;
-        const int16_t interval = gauge_.InputInterval;
+        const int16_t interval = Gauge().InputInterval;
         return {
             {"strGenba", h.GenbaName},
             {"strHyoukou", NumberText(h.Hyoukou, 4, 3)},
             {"strKikan", SheetDateText(SurveyDate(h.StartIndex), interval) + QStringLiteral(" ～ ") +
                              SheetDateText(SurveyDate(h.EndIndex), interval)},
-            {"strKijyunBi", baseText_},
+            {"strKijyunBi", BaseText()},
             {"strBikou", h.Bikou},
             {"strBlock", h.BlockName},
             {"strSokusen", h.Sokusen},
-            {"strKussaku", NumberText(gauge_.Header.DrillDepth, 4, 2)},
+            {"strKussaku", NumberText(Gauge().Header.DrillDepth, 4, 2)},
             {"strKouban", h.KeikiName},
         };
     }
     Texts PageCells(int32_t d, int) override
     {
-        const InclinoSurvey& survey = gauge_.Surveys[size_t(d)];
-        const bool waterShown = gauge_.Header.WaterObserve != 0;
+        const InclinoSurvey& survey = Gauge().Surveys[size_t(d)];
+        const bool waterShown = Gauge().Header.WaterObserve != 0;
         return {
-            {"strSokutei", SheetDateText(survey.SurveyDate, gauge_.InputInterval) +
-                               (d != t_.BaseIndex ? QString() : QStringLiteral(" (基準日)"))},
-            {"strKijyunBi", baseText_},
+            {"strSokutei", SheetDateText(survey.SurveyDate, Gauge().InputInterval) +
+                               (d != Table().BaseIndex ? QString() : QStringLiteral(" (基準日)"))},
+            {"strKijyunBi", BaseText()},
             {"strKouban", PrintModule::SheetPrintHeader.KeikiName},
             {"strKiji", survey.Note},
             {"strHoseiKeisu", NumberText(survey.Coefficient, 3, 4)},
@@ -94,9 +83,9 @@ public:
     }
     Texts RowCells(int32_t d, int32_t k) override
     {
-        const bool notBase = d != t_.BaseIndex;
+        const bool notBase = d != Table().BaseIndex;
         Texts texts;
-        for (SheetRowText& cell : RowTexts(t_.Records[size_t(d)], k, keisya_, t_.SheetType, int16_t(readingDecimals_),
+        for (SheetRowText& cell : RowTexts(Table().Records[size_t(d)], k, keisya_, Table().SheetType, ReadingDecimals(),
                                            QStringLiteral("######.####"))) {
             const QString key = QLatin1String(cell.field);
             // The base survey's pages leave its base, change and sum columns to the clean-up.
@@ -108,12 +97,8 @@ public:
     }
 
 private:
-    const InclinoCalcSheetTable& t_;
-    const InclinoGaugeRecord& gauge_;
     const bool keisya_;
     const int32_t water_;
-    const int32_t readingDecimals_;
-    const QString baseText_;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "reports/pipestrain/DistFluctuationList.h"
 
+#include "common/OleDate.h"
 #include "instruments/pipestrain/CDistDepthOptionTable.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "print/PrintModule.h"
@@ -94,7 +95,25 @@ void AddFluctuationPages(CDistFluctuationReport& report, int32_t index, const Di
     }
 }
 
+// Two digits, zero-padded.
+QString Two(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
+
+QString FluctuationDateText(double date)
+{
+    const auto parts = date == NoDate ? std::nullopt : OleDate::ToParts(date);
+    return parts ? Two(parts->year % 100) + u'/' + Two(parts->month) + u'/' + Two(parts->day) : QString();
+}
+
+QString FluctuationTimeText(double date)
+{
+    const auto parts = date == NoDate ? std::nullopt : OleDate::ToParts(date);
+    return parts ? Two(parts->hour) + u':' + Two(parts->minute) : QString();
+}
 
 void MakeFluctuationReport(CDistFluctuationReport& report, std::vector<CDistDepthOptionItem>& options)
 {

@@ -26,6 +26,10 @@ inline constexpr int32_t FluctuationFirstRows = 46;
 inline constexpr int32_t FluctuationOtherRows = 53;
 inline constexpr int32_t FluctuationDatesPerPage = 6;
 
+// A date column's heading: "yy/mm/dd" and "hh:mm"; empty without a date.
+QString FluctuationDateText(double date);
+QString FluctuationTimeText(double date);
+
 // Computes the work table and fills the empty report and, per base-survey
 // row, the first depth option within 0.005 m of its depth (an empty option
 // where none is); then erases the table. Nothing when the gauge is not there.

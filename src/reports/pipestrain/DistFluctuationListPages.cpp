@@ -3,7 +3,6 @@
 
 #include "reports/pipestrain/DistFluctuationList.h"
 
-#include "common/OleDate.h"
 #include "drawing/ZColor_.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "platform/printdoc/PrintDocument.h"
@@ -19,26 +18,6 @@
 namespace DistRptModule {
 
 namespace {
-
-// "yy/mm/dd" and "hh:mm" of a date column; empty without a date.
-QString ColumnDate(double date)
-{
-    const auto parts = date == NoDate ? std::nullopt : OleDate::ToParts(date);
-    if (!parts)
-        return {};
-    return QStringLiteral("%1/%2/%3")
-        .arg(parts->year % 100, 2, 10, QLatin1Char('0'))
-        .arg(parts->month, 2, 10, QLatin1Char('0'))
-        .arg(parts->day, 2, 10, QLatin1Char('0'));
-}
-
-QString ColumnTime(double date)
-{
-    const auto parts = date == NoDate ? std::nullopt : OleDate::ToParts(date);
-    if (!parts)
-        return {};
-    return QStringLiteral("%1:%2").arg(parts->hour, 2, 10, QLatin1Char('0')).arg(parts->minute, 2, 10, QLatin1Char('0'));
-}
 
 void FillFluctuationTopForm(PDistFluctuationTopForm& top, const CDistFluctuationReport& report,
                             const CDistFluctuationRptPage* page, bool pageShown, int32_t number, int32_t pages,
@@ -57,8 +36,8 @@ void FillFluctuationTopForm(PDistFluctuationTopForm& top, const CDistFluctuation
     top.SetIsFirstPage(!pageShown);
     f.Label(QStringLiteral("strPage")).Caption = pageShown ? QStringLiteral("%1/%2").arg(number).arg(pages) : QString();
     for (int32_t k = 0; page && k < std::min<int32_t>(page->datecount(), FluctuationDatesPerPage); ++k) {
-        f.Label(TsSheetFrame::Indexed("strDate", k)).Caption = ColumnDate(page->ADate(k + 1));
-        f.Label(TsSheetFrame::Indexed("strTime", k)).Caption = ColumnTime(page->ADate(k + 1));
+        f.Label(TsSheetFrame::Indexed("strDate", k)).Caption = FluctuationDateText(page->ADate(k + 1));
+        f.Label(TsSheetFrame::Indexed("strTime", k)).Caption = FluctuationTimeText(page->ADate(k + 1));
     }
     top.SetDateTimeType(interval);
 }

@@ -4,7 +4,6 @@
 
 #include "reports/pipestrain/DistFluctuationList.h"
 
-#include "common/OleDate.h"
 #include "drawing/ZColor_.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "reports/timeseries/TsSheetFrame.h"
@@ -18,19 +17,6 @@
 namespace DistRptModule {
 
 namespace {
-
-// The column date "yy/mm/dd", for timed readings over "hh:mm".
-QString DateCell(double date, bool timed)
-{
-    const auto parts = date == NoDate ? std::nullopt : OleDate::ToParts(date);
-    if (!parts)
-        return {};
-    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    QString text = two(parts->year % 100) + u'/' + two(parts->month) + u'/' + two(parts->day);
-    if (timed)
-        text += QStringLiteral("\r\n") + two(parts->hour) + u':' + two(parts->minute);
-    return text;
-}
 
 int Share(int64_t part, int64_t whole, int scale)
 {
@@ -71,7 +57,8 @@ void BuildFluctuationListExcel(int32_t gauge, const CDistFluctuationReport& repo
             cells.emplace_back("strDirection",
                                page.GuageDirection() == 2 ? QStringLiteral("X方向") : QStringLiteral("Y方向"));
         for (int n = 1; n <= std::min<int>(page.datecount(), FluctuationDatesPerPage); ++n)
-            cells.emplace_back(QStringLiteral("strDateTime%1").arg(n), DateCell(page.ADate(n), timed));
+            cells.emplace_back(QStringLiteral("strDateTime%1").arg(n), FluctuationDateText(page.ADate(n)) +
+                                   (timed ? QStringLiteral("\r\n") + FluctuationTimeText(page.ADate(n)) : QString()));
         for (const auto& [key, text] : cells)
             if (!run.Step(writer->SetCellText(p, key, text)))
                 return;
