@@ -94,11 +94,11 @@ TEST_F(DistReportsWorkbookTest, TheCalculationSheetKeepsItsTextsAndNoMark)
     ASSERT_TRUE(QFileInfo::exists(path));
     const QStringList lines =
         Read(QStringLiteral("vals = [c.value for r in wb['p3'].iter_rows() for c in r if c.value is not None]\n"
-                            "print('   -12' in vals, '  -540' in vals, '2021/ 4/ 2' in vals)\n"
+                            "print(-12 in vals, -540 in vals, '2021/ 4/ 2' in vals)\n"
                             "print('2021/ 4/ 1 (基準日)' in [c.value for r in wb['p1'].iter_rows() for c in r])\n"));
     EXPECT_EQ(lines.value(0), QStringLiteral("p1,p2,p3")) << "40 + 5 rows, then the second date";
     EXPECT_EQ(lines.value(1), QStringLiteral("0")) << "no mark is left";
-    EXPECT_EQ(lines.value(2), QStringLiteral("True True True")) << "numbers kept as their texts";
+    EXPECT_EQ(lines.value(2), QStringLiteral("True True True")) << "the strain and the sum from the bottom of the second date";
     EXPECT_EQ(lines.value(3), QStringLiteral("True"));
 }
 
@@ -120,12 +120,12 @@ TEST_F(DistReportsWorkbookTest, TheFluctuationListColoursItsDepthsAndValues)
         "cells = {}\n"
         "for r in ws.iter_rows():\n"
         "    for c in r:\n"
-        "        if isinstance(c.value, str):\n"
+        "        if c.value is not None:\n"
         "            cells.setdefault(c.value, c)\n"
         "def colour(text):\n"
         "    c = cells.get(text)\n"
         "    return c.font.color.rgb[-6:] if c is not None and c.font.color is not None else None\n"
-        "print(colour('  0.50'), colour('   -12'), colour('  1.00'))\n"
+        "print(colour(0.5), colour(-12), colour(1))\n"
         "print('すべり面' in cells, '赤倉地区' in cells)\n"));
     EXPECT_EQ(lines.value(0), QStringLiteral("p1"));
     EXPECT_EQ(lines.value(1), QStringLiteral("0"));
