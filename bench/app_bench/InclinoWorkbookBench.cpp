@@ -7,6 +7,7 @@
 // above what was in use before it, per page, with its own ratio
 // "x_heap_per_page", and "file_bytes_per_page".
 #include "app/startup/TsWorkbookWriter.h"
+#include "app_bench/WorkbookBenchRun.h"
 #include "common/ResourceFolder.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "print/PrintModule.h"
@@ -18,60 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 
 namespace {
-
-size_t HeapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
-// The program's writer, with the heap in use sampled at every page and at the end.
-class HeapSamplingWriter final : public TsXlsWriter {
-public:
-    explicit HeapSamplingWriter(std::unique_ptr<TsXlsWriter> inner, size_t& peak) : inner_(std::move(inner)), peak_(peak) {}
-    QString CreateExcelApplication() override { return Sampled(inner_->CreateExcelApplication()); }
-    QString AddXlsFile(const QString& path) override { return inner_->AddXlsFile(path); }
-    QString AddTemplateSheet(int workbook, const QString& name) override { return inner_->AddTemplateSheet(workbook, name); }
-    QString AddClone(int index) override { return inner_->AddClone(index); }
-    int SheetCount() const override { return inner_->SheetCount(); }
-    QString SetCellText(int sheet, const QString& key, const QString& text) override
-    {
-        return inner_->SetCellText(sheet, key, text);
-    }
-    QString AppendCellText(int sheet, const QString& key, const QString& text) override
-    {
-        return inner_->AppendCellText(sheet, key, text);
-    }
-    QString SetCellColumn(int sheet, const QString& key, const QStringList& values) override
-    {
-        return inner_->SetCellColumn(sheet, key, values);
-    }
-    QString Flash(int sheet) override { return Sampled(inner_->Flash(sheet)); }
-    QString CleanUp() override { return Sampled(inner_->CleanUp()); }
-    QString Show(QWidget* owner, const QString& name) override { return Sampled(inner_->Show(owner, name)); }
-    void Quit() override { inner_->Quit(); }
-
-private:
-    QString Sampled(QString result)
-    {
-        peak_ = std::max(peak_, HeapInUse());
-        return result;
-    }
-    std::unique_ptr<TsXlsWriter> inner_;
-    size_t& peak_;
-};
-
-struct BookRun {
-    double seconds = 0;
-    int pages = 0;
-    double heapPerPage = 0;
-    double filePerPage = 0;
-};
 
 BookRun WriteBook(int surveys, const QString& path)
 {
@@ -100,42 +50,13 @@ BookRun WriteBook(int surveys, const QString& path)
     InclinoRptModule::SetBaseSurvey(0);
     for (int i = 0; i < surveys; ++i)
         InclinoRptModule::SetPrintFlag(-1, i);
-    QFile::remove(path);
-    const size_t before = HeapInUse();
-    size_t peak = before;
-    TsXlsWriter::Create = [&] {
-        return std::make_unique<HeapSamplingWriter>(TsWorkbookWriter::CreateSavingTo(path), peak);
-    };
-    BookRun run;
-    run.seconds = SecondsOf([] { InclinoRptModule::BuildCalcSheetExcel(nullptr); });
-    TsXlsWriter::Create = {};
     // The first survey takes two pages (21 rows on page 1), every other one.
-    run.pages = surveys + 1;
-    run.heapPerPage = double(peak - before) / run.pages;
-    run.filePerPage = double(QFileInfo(path).size()) / run.pages;
-    return run;
+    return RunBook(path, surveys + 1, [] { InclinoRptModule::BuildCalcSheetExcel(nullptr); });
 }
 
 void BM_InclinoWorkbookPages(benchmark::State& state)
 {
-    ResourceFolder::SetPath(QStringLiteral(TERVIX_RESOURCE_DIR));
-    QTemporaryDir temp;
-    const QString smallPath = temp.filePath(QStringLiteral("small.xlsx"));
-    const QString largePath = temp.filePath(QStringLiteral("large.xlsx"));
-    BookRun small, large;
-    for (auto _ : state) {
-        const BestTimes best = BestOfAlternatingRounds(
-            2, [&] { return (large = WriteBook(999, largePath)).seconds; },
-            [&] { return (small = WriteBook(199, smallPath)).seconds; });
-        state.counters["x_per_page"] = (best.subject / large.pages) / (best.baseline / small.pages);
-        state.counters["us_per_page"] = best.subject * 1E6 / large.pages;
-        state.counters["small_us_per_page"] = best.baseline * 1E6 / small.pages;
-    }
-    state.counters["pages"] = large.pages;
-    state.counters["heap_peak_per_page"] = large.heapPerPage;
-    state.counters["x_heap_per_page"] = large.heapPerPage / std::max(small.heapPerPage, 1.0);
-    state.counters["file_bytes_per_page"] = large.filePerPage;
-    ResourceFolder::SetPath({});
+    CompareBooks(state, 999, 199, WriteBook);
 }
 BENCHMARK(BM_InclinoWorkbookPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -32,6 +32,9 @@ struct PrintHeader {
     QString ValueUnit;
     QString ChangeUnit;
     int16_t ChangeMode = 0;
+    // The depth sheets' "入力値の印刷": 0 "する" prints the input readings and
+    // coefficients, 1 "しない" leaves them out.
+    int16_t InputValuesOption = 0;
 };
 
 // The water-level sheets add the position printed.

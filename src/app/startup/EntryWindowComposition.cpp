@@ -32,6 +32,7 @@
 #include "reports/inclinometer/InclinoHendouRptModule.h"
 #include "reports/inclinometer/InclinoExcelForm2.h"
 #include "reports/inclinometer/InclinoRptModule.h"
+#include "reports/pipestrain/DistReports.h"
 #include "reports/timeseries/TsPrForm.h"
 #include "reports/timeseries/TsReports.h"
 #include "reports/water/WaterReports.h"
@@ -187,6 +188,7 @@ void Compose()
     InclinoRptModule::RegisterPageBuilder();
     InclinoHendouRptModule::RegisterPageBuilder();
     WaterReports::RegisterPageBuilders();
+    DistReports::RegisterPageBuilders();
     PrintModule::DateGridOfKind = [](int32_t kind) {
         return kind == KindInclino ? IncDstPrForm::DateGrid() : TsPrForm::DateGridOfKind(kind);
     };

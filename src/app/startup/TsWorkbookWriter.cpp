@@ -64,6 +64,21 @@ public:
             Cell(sheet, key)->SetCellValue(table);
         });
     }
+    QString SetCellColorColumn(int sheet, const QString& key, const QStringList& values,
+                               const std::vector<int32_t>& colors) override
+    {
+        return Run([&] {
+            auto table = std::make_shared<QvXlsColorCellTable>();
+            table->SetSize(1, int16_t(values.size()));
+            for (qsizetype j = 0; j < values.size(); ++j) {
+                if (!values[j].isEmpty())
+                    table->SetValue(1, int16_t(j + 1), values[j]);
+                if (size_t(j) < colors.size())
+                    table->SetColor(1, int16_t(j + 1), colors[size_t(j)]);
+            }
+            Cell(sheet, key)->SetCellValue(table);
+        });
+    }
     QString Flash(int sheet) override
     {
         return Run([&] { writer_.Flash(Sheet(sheet)); });

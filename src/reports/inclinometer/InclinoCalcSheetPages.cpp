@@ -13,6 +13,8 @@
 #include "platform/printdoc/PrintDocument.h"
 #include "print/LayoutForm.h"
 #include "print/PrintModule.h"
+#include "reports/DepthSheetFrame.h"
+#include "reports/inclinometer/detail/InclinoSheetGauge.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -36,12 +38,6 @@ LayoutLine Rule(const QString& name, int32_t x1, int32_t y1, int32_t x2, int32_t
     return {.Name = name, .BorderWidth = width, .X1 = x1, .Y1 = y1, .X2 = x2, .Y2 = y2};
 }
 
-// A marker line: never drawn, it carries a band's height or right edge.
-LayoutLine Marker(const QString& name, int32_t x, int32_t y)
-{
-    return {.Name = name, .Visible = false, .X1 = x, .Y1 = y, .X2 = x, .Y2 = y};
-}
-
 LayoutLabel Text(const QString& name, const QString& caption, int32_t left, int32_t top, double size = 11.25,
                  const QString& tag = {}, int32_t width = 0)
 {
@@ -49,44 +45,9 @@ LayoutLabel Text(const QString& name, const QString& caption, int32_t left, int3
             .Top = top, .Width = width};
 }
 
-// Twips a caption of the fixed-pitch font takes: full-width characters the
-// font's em, the others half of it (20 twips a point).
-double CaptionWidth(const QString& text, double size)
-{
-    double width = 0;
-    for (QChar ch : text)
-        width += (ch.unicode() < 0x100 ? 10.0 : 20.0) * size;
-    return width;
-}
-
-// Captions set side by side from x; a part written "_0" is a subscript,
-// smaller and slightly lower. Answers the x after the last part.
-double CaptionRun(LayoutForm& f, const QString& name, const QStringList& parts, double x, int32_t y, double size)
-{
-    int k = 0;
-    for (const QString& part : parts) {
-        const bool sub = part.startsWith(QLatin1Char('_'));
-        const QString text = sub ? part.mid(1) : part;
-        const double s = sub ? 8.25 : size;
-        LayoutLabel label = Text(QStringLiteral("%1(%2)").arg(name).arg(k++), text, int32_t(std::lround(x)),
-                                 sub ? y + int32_t(size * 6) : y, s);
-        if (text == QStringLiteral("i+1"))
-            label.FontName = QStringLiteral("ＭＳ Ｐ明朝");
-        f.AddLabel(label);
-        x += CaptionWidth(text, s);
-    }
-    return x;
-}
-
-// A caption run centred in the column left..right.
-void CentredRun(LayoutForm& f, const QString& name, const QStringList& parts, int32_t left, int32_t right,
-                int32_t y, double size)
-{
-    double width = 0;
-    for (const QString& part : parts)
-        width += part.startsWith(QLatin1Char('_')) ? CaptionWidth(part.mid(1), 8.25) : CaptionWidth(part, size);
-    CaptionRun(f, name, parts, left + std::max(0.0, (right - left - width) / 2), y, size);
-}
+using DepthSheetFrame::CaptionRun;
+using DepthSheetFrame::CentredRun;
+using DepthSheetFrame::Marker;
 
 struct SheetForms {
     LayoutForm head;
@@ -328,11 +289,6 @@ SheetForms& Forms(bool keisya, int16_t sheetType)
     return *cache[slot];
 }
 
-int32_t EndLineY(LayoutForm& form)
-{
-    return form.Line(QStringLiteral("EndLine")).Y1;
-}
-
 int32_t RightPosX(LayoutForm& form)
 {
     return form.Line(QStringLiteral("SideLines")).X1;
@@ -349,9 +305,7 @@ void SetPage(LayoutForm& form, int32_t page, int64_t total)
 
 QString NumberText(double value, int16_t width, int16_t decimals)
 {
-    if (!std::isfinite(value))
-        return {};
-    return TypeModule::FormatNumberOrBlank(value, MissingValue, 0, width, decimals);
+    return DepthSheetFrame::NumberText(value, width, decimals);
 }
 
 QString MaskedNumberText(double value, int16_t width, int16_t decimals, int maxChars, const QString& mask)
@@ -417,24 +371,12 @@ std::vector<SheetRowText> RowTexts(const InclinoCalcSheetRecord& r, int32_t l, b
 
 QString WaterLevelText(int32_t water, double date)
 {
-    if (water < 0 || size_t(water) >= WaterModule::WaterRecords.size())
-        return {};
-    const int32_t point = WaterModule::FindWaterPointAtDate(date, water);
-    const WaterGaugeRecord& wg = WaterModule::WaterRecords[size_t(water)];
-    if (point < 0 || size_t(point) >= wg.Points.size())
-        return {};
-    double level = wg.Points[size_t(point)].value;
-    if (level != MissingValue && wg.PipeType == 1)
-        level += wg.Header.PipeHeight;
-    return NumberText(level, 3, 3);
+    return DepthSheetFrame::WaterLevelText(water, date, 3);
 }
 
 QString SheetDateText(double date, int16_t inputInterval)
 {
-    QString text = TypeModule::FormatDateSpacedOrBlank(date, NoDate, OpenGenba.DateFormat);
-    if (!text.isEmpty() && inputInterval != 0)
-        text += QLatin1Char(' ') + TypeModule::FormatDateOrBlank(date, NoDate, 70);
-    return text;
+    return DepthSheetFrame::SheetDateText(date, inputInterval);
 }
 
 void BuildCalcSheet(PrintDocument& control, int16_t left, int16_t top, QWidget* owner)
@@ -452,6 +394,60 @@ void RegisterPageBuilder()
     PrintModule::RegisterPageBuilder(SheetTitle, BuildCalcSheet);
 }
 
+namespace {
+
+// The printed sheet's surveys and bands over the work table.
+class InclinoSheetBands final : public DepthSheetFrame::Bands, public InclinoSheetGauge {
+public:
+    InclinoSheetBands(SheetForms& forms, const InclinoCalcSheetTable& t, const InclinoGaugeRecord& gauge, bool keisya,
+                      int32_t water)
+        : InclinoSheetGauge(t, gauge), forms_(forms), keisya_(keisya), water_(water)
+    {
+    }
+
+    int16_t Orientation() const override { return 1; }
+    LayoutForm& Head() override { return forms_.head; }
+    LayoutForm& Top() override { return forms_.top; }
+    LayoutForm& Row() override { return forms_.row; }
+    LayoutForm& End() override { return forms_.end; }
+    int32_t HeadHeight() const override { return InclinoRptModule::HeadHeight; }
+    int32_t TopHeight() const override { return forms_.topHeight; }
+    int32_t RowHeight() const override { return InclinoRptModule::RowHeight; }
+    void SetPageText(LayoutForm& band, int32_t page, int64_t total) override { SetPage(band, page, total); }
+    void FillTop(LayoutForm& top, int32_t n, bool sheetFirstPage) override
+    {
+        const InclinoSurvey& survey = Gauge().Surveys[size_t(n)];
+        for (const char* name : {"strKijunBiChr", "strKijunBi", "strKouban", "strKoubanChr", "strPage"})
+            top.Label(QLatin1String(name)).Enabled = !sheetFirstPage;
+        top.Label("strBikou").Caption = survey.Note;
+        top.Label("strSokutei").Caption = SheetDateText(survey.SurveyDate, Gauge().InputInterval) +
+                                          (n == Table().BaseIndex ? QStringLiteral(" (基準日)") : QString());
+        top.Label("strKijunBi").Caption = BaseText();
+        top.Label("strKouban").Caption = PrintModule::SheetPrintHeader.KeikiName;
+        top.Label("strWater").Caption = WaterLevelText(water_, survey.SurveyDate);
+        top.Label("strHoseiKeisu").Caption = NumberText(survey.Coefficient, 3, 4);
+    }
+    void FillRows(LayoutForm& row, int32_t n) override
+    {
+        const bool notBase = n != Table().BaseIndex;
+        for (const char* name : {"strXKijun", "strXDeltaM", "strXRuiseki", "strYKijun", "strYDeltaM", "strYRuiseki"})
+            row.Label(QLatin1String(name)).Enabled = notBase;
+    }
+    void FillRow(LayoutForm& row, int32_t n, int32_t l) override
+    {
+        for (const SheetRowText& cell : RowTexts(Table().Records[size_t(n)], l, keisya_, Table().SheetType,
+                                                 ReadingDecimals(), QStringLiteral("#####.###")))
+            row.Label(QLatin1String(cell.field)).Caption = cell.text;
+    }
+
+private:
+    SheetForms& forms_;
+    const bool keisya_;
+    const int32_t water_;
+};
+
+} // namespace
+
 void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, bool keisya, QProgressBar* progress)
 {
     const InclinoCalcSheetTable& t = CalcSheet();
@@ -463,111 +459,33 @@ void BuildCalcSheetPages(PrintDocument& control, int16_t left, int16_t top, bool
         return;
     }
     const InclinoGaugeRecord& gauge = InclinoModule::InclinoRecords[size_t(index)];
-    const int32_t water = WaterModule::FindWaterGauge(PrintModule::PrintItemName, true);
+    InclinoSheetBands bands(forms, t, gauge, keisya, WaterModule::FindWaterGauge(PrintModule::PrintItemName, true));
     PrintModule::RecordPageOrientation(control, 1);
 
     const PrintHeader& h = PrintModule::SheetPrintHeader;
-    const int32_t surveys = std::min<int32_t>({t.Count, int32_t(t.Records.size()), int32_t(gauge.Surveys.size()),
-                                               gauge.SurveyCount});
     const int32_t first = std::max(h.StartIndex, 0);
-    const int32_t last = std::min(h.EndIndex, surveys - 1);
-    const auto surveyDate = [&](int32_t i) {
-        return i >= 0 && i < surveys ? gauge.Surveys[size_t(i)].SurveyDate : NoDate;
-    };
-    const auto printed = [&](int32_t i) { return t.Records[size_t(i)].PrintFlag == -1 && t.Records[size_t(i)].RowCount > 0; };
-    std::vector<int32_t> tickedRows;
-    for (int32_t i = first; i <= last; ++i)
-        if (printed(i))
-            tickedRows.push_back(t.Records[size_t(i)].RowCount);
-    const int64_t total = CountSheetPages(tickedRows);
+    const int32_t last = std::min(h.EndIndex, bands.Surveys() - 1);
+    const DepthSheetFrame::Plan plan = DepthSheetFrame::Plan::Of(21, 30, first, last, [&](int32_t i) {
+        const InclinoCalcSheetRecord& r = t.Records[size_t(i)];
+        return r.PrintFlag == -1 ? r.RowCount : 0;
+    });
     const int16_t interval = gauge.InputInterval;
-    const QString baseText = SheetDateText(surveyDate(t.BaseIndex), interval);
 
-    int32_t y = top;
     LayoutForm& head = forms.head;
     head.Label("strGenba").Caption = h.GenbaName;
     head.Label("strSokusen").Caption = h.Sokusen;
     head.Label("strBlock").Caption = h.BlockName;
     head.Label("strKouban").Caption = h.KeikiName;
     head.Label("strBikou").Caption = h.Bikou;
-    head.Label("strKikan").Caption = SheetDateText(surveyDate(h.StartIndex), interval) + QStringLiteral(" ～ ") +
-                                     SheetDateText(surveyDate(h.EndIndex), interval);
-    head.Label("strKijunBi").Caption = baseText;
+    head.Label("strKikan").Caption = SheetDateText(bands.SurveyDate(h.StartIndex), interval) +
+                                     QStringLiteral(" ～ ") + SheetDateText(bands.SurveyDate(h.EndIndex), interval);
+    head.Label("strKijunBi").Caption = bands.BaseText();
     head.Label("strHyoukou").Caption = NumberText(h.Hyoukou, 4, 3);
     head.Label("strKussaku").Caption = NumberText(gauge.Header.DrillDepth, 4, 2);
-    SetPage(head, control.PageCount(), total);
-    PrintModule::PrintLayoutForm(control, head, left, int16_t(y));
-
-    LayoutForm& topForm = forms.top;
-    LayoutForm& row = forms.row;
     const bool waterShown = gauge.Header.WaterObserve != 0;
     for (const char* name : {"strWater", "Label2(2)", "Label2(3)"})
-        topForm.Label(QLatin1String(name)).Enabled = waterShown;
-    const int32_t readingDecimals =
-        gauge.Header.DecimalDigits >= 0 ? gauge.Header.DecimalDigits : InstModule::GetDefaultDecimalDigits(KindInclino);
-    if (progress)
-        progress->setValue(0);
-
-    bool firstPrinted = true;
-    for (int32_t n = first; n <= last; ++n) {
-        const InclinoCalcSheetRecord& r = t.Records[size_t(n)];
-        if (printed(n)) {
-            const InclinoSurvey& survey = gauge.Surveys[size_t(n)];
-            const int32_t rowsOfSurvey = r.RowCount;
-            const int64_t pages = PagesOfSurvey(rowsOfSurvey, firstPrinted);
-            if (!firstPrinted) {
-                control.NewPage();
-                y = top;
-            }
-            int32_t l = 0;
-            for (int64_t k = 1; k <= pages; ++k) {
-                const bool onFirstPage = k == 1 && firstPrinted;
-                const int32_t rowsOfPage = onFirstPage ? 21 : 30;
-                if (k > 1) {
-                    control.NewPage();
-                    y = top;
-                }
-                PrintModule::RecordPageOrientation(control, 1);
-                if (onFirstPage)
-                    y += EndLineY(head);
-                const bool documentFirstPage = control.PageCount() == 1;
-                for (const char* name : {"strKijunBiChr", "strKijunBi", "strKouban", "strKoubanChr", "strPage"})
-                    topForm.Label(QLatin1String(name)).Enabled = !documentFirstPage;
-                SetPage(topForm, control.PageCount(), total);
-                topForm.Label("strBikou").Caption = survey.Note;
-                topForm.Label("strSokutei").Caption =
-                    SheetDateText(survey.SurveyDate, interval) + (n == t.BaseIndex ? QStringLiteral(" (基準日)") : QString());
-                topForm.Label("strKijunBi").Caption = baseText;
-                topForm.Label("strKouban").Caption = h.KeikiName;
-                topForm.Label("strWater").Caption = WaterLevelText(water, survey.SurveyDate);
-                topForm.Label("strHoseiKeisu").Caption = NumberText(survey.Coefficient, 3, 4);
-                PrintModule::PrintLayoutForm(control, topForm, left, int16_t(y));
-                y += forms.topHeight;
-
-                const bool notBase = n != t.BaseIndex;
-                for (const char* name : {"strXKijun", "strXDeltaM", "strXRuiseki", "strYKijun", "strYDeltaM", "strYRuiseki"})
-                    row.Label(QLatin1String(name)).Enabled = notBase;
-                for (int32_t m = 1; m <= rowsOfPage; ++m) {
-                    if (m > 1)
-                        y += RowHeight;
-                    for (const SheetRowText& cell :
-                         RowTexts(r, l, keisya, t.SheetType, int16_t(readingDecimals), QStringLiteral("#####.###")))
-                        row.Label(QLatin1String(cell.field)).Caption = cell.text;
-                    PrintModule::PrintLayoutForm(control, row, left, int16_t(y));
-                    ++l;
-                }
-                y += RowHeight;
-                PrintModule::PrintLayoutForm(control, forms.end, left, int16_t(y));
-            }
-            firstPrinted = false;
-        }
-        if (progress) {
-            progress->setValue(first == last ? 100 : int(std::lround(double(n - first) / double(last - first) * 100)));
-            QCoreApplication::processEvents();
-        }
-    }
-    if (progress)
-        progress->setValue(0);
+        forms.top.Label(QLatin1String(name)).Enabled = waterShown;
+    DepthSheetFrame::PrintPages(plan, bands, control, left, top, progress);
     ClearCalcSheet();
 }
 

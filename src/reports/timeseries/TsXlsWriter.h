@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -37,6 +39,14 @@ public:
     virtual QString SetCellColumnStep(int sheet, const QString& key, const QStringList& values, int rowStep)
     {
         return rowStep == 1 ? SetCellColumn(sheet, key, values) : QStringLiteral("行の間隔を指定できません。");
+    }
+    // A QvXlsColorCellTable of one column by values.size() rows at the key,
+    // each value in its font colour (0x00BBGGRR, as many as values).
+    virtual QString SetCellColorColumn(int sheet, const QString& key, const QStringList& values,
+                                       const std::vector<int32_t>& colors)
+    {
+        (void)sheet, (void)key, (void)values, (void)colors;
+        return QStringLiteral("文字色付きの列を書き込めません。");
     }
     // Copies the page's template worksheet to the end of the output workbook
     // and writes its keyed values there.

@@ -26,6 +26,7 @@ struct XlsLog {
         QString templateSheet;
         std::map<QString, QString> texts;
         std::map<QString, QStringList> columns;
+        std::map<QString, std::vector<int32_t>> colors;
     };
     std::vector<Page> sheets;
     QStringList files;
@@ -51,13 +52,13 @@ public:
     }
     QString AddTemplateSheet(int, const QString& name) override
     {
-        log_.sheets.push_back({name, {}, {}});
+        log_.sheets.push_back({name, {}, {}, {}});
         return Call(QStringLiteral("AddTemplateSheet"));
     }
     QString AddClone(int index) override
     {
         XlsLog::Page page = log_.sheets.at(size_t(index - 1));
-        log_.sheets.push_back({page.templateSheet, {}, {}});
+        log_.sheets.push_back({page.templateSheet, {}, {}, {}});
         return Call(QStringLiteral("AddClone"));
     }
     int SheetCount() const override { return int(log_.sheets.size()); }
@@ -81,6 +82,13 @@ public:
         log_.sheets.at(size_t(sheet - 1)).columns[key] = values;
         log_.rowSteps[key] = rowStep;
         return Call(QStringLiteral("SetCellColumn"));
+    }
+    QString SetCellColorColumn(int sheet, const QString& key, const QStringList& values,
+                               const std::vector<int32_t>& colors) override
+    {
+        log_.sheets.at(size_t(sheet - 1)).columns[key] = values;
+        log_.sheets.at(size_t(sheet - 1)).colors[key] = colors;
+        return Call(QStringLiteral("SetCellColorColumn"));
     }
     QString Flash(int) override
     {

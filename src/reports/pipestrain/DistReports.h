@@ -1,0 +1,10 @@
+#pragma once
+
+// The pipe strain gauge reports as the print engine reaches them.
+namespace DistReports {
+
+// Registers the page builders of the two calculation sheets and of the
+// depth-wise fluctuation list by their titles.
+void RegisterPageBuilders();
+
+} // namespace DistReports
