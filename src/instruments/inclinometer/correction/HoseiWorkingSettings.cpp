@@ -74,8 +74,10 @@ Prepared PrepareWorkingSettings(const CTaoreNejireHoseiInfo& master, int32_t inc
     CHoseiInfoTable table;
     CorrectionDateIndex rowOfDate;
     rowOfDate.Reserve(made.size());
+    // Every survey's table shares the one list of depths.
+    const auto depths = std::make_shared<const std::vector<double>>(prepared.sortedDepths);
     for (auto& [row, s] : made) {
-        if (!row->Info.SetInputData(inclinoIndex, s, prepared.sortedDepths)) {
+        if (!row->Info.SetInputData(inclinoIndex, s, depths)) {
             prepared.failure = noData;
             return prepared;
         }
