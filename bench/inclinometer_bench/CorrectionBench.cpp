@@ -6,10 +6,10 @@
 //    (goal: at most 2x);
 //  - the same for the file's first 443 surveys, a tenth, which should take
 //    near a tenth of the time;
-//  - the same beside a second baseline, the bare fill of what the correction
-//    must hold: every survey's rows, as many and as large as the correction
-//    table's, first touched with copies of the readings (as much memory as
-//    the full read fills);
+//  - the same beside a second baseline, the bare fill of every survey's rows,
+//    as many and as large as the correction table's, first touched with
+//    copies of the readings (as much memory as the full read fills; the
+//    tables now read their rows from the store and fill none of it);
 //  - the full file and its first tenth in alternating rounds, the best of
 //    each, whose ratio (the growth for ten times the surveys) should stay
 //    near 10;
@@ -324,7 +324,7 @@ void BM_CorrectionRecalc2000BasesLater(benchmark::State& state)
 BENCHMARK(BM_Baseline_CorrectionFileFullRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionFileTablesChecksAndRecalc)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionFileTablesChecksAndRecalcTenth)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CorrectionFileGrowthTenthToFull)->Arg(7)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectionFileGrowthTenthToFull)->Arg(15)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_CorrectionTablesBuilt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionChecksAndRecalcAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionChecksAndRecalcTenth)->Unit(benchmark::kMillisecond);
