@@ -879,19 +879,24 @@ TEST_F(CorrectionReferenceTest, TablesChecksAndRecalculationAsTheRulesSay)
 
         // What the dialog's OK keeps holds rows of its own: it reads the same
         // after the readings it was taken from are gone.
+        // So does a table copied as a value.
         CTaoreNejireHoseiInfo kept;
         kept.CopyFrom(working);
         ASSERT_TRUE(kept.Equal(working));
+        std::vector<CInclinoCorrectionTable> copies;
+        for (int i = 1; i <= working.HoseiInfoTable.count(); ++i)
+            copies.push_back(working.HoseiInfoTable.Items(i).Info);
         InclinoModule::InclinoRecords.clear();
         ASSERT_EQ(kept.HoseiInfoTable.count(), int(ref.surveys.size()));
         for (int i = 1; i <= kept.HoseiInfoTable.count(); ++i) {
-            const CInclinoCorrectionTable& t = kept.HoseiInfoTable.Items(i).Info;
             const std::vector<RefRow>& rows = ref.surveys[size_t(i - 1)].rows;
-            ASSERT_EQ(t.count(), int(rows.size()));
-            for (int r = 1; r <= t.count(); ++r) {
-                RefRow plain = rows[size_t(r - 1)];
-                ASSERT_TRUE(SameBits(WalkValues(t, r), WalkValues(plain), i, r, "kept value"));
-                ASSERT_EQ(Bits(t.Items(r).X180), Bits(plain.X180));
+            for (const CInclinoCorrectionTable* t : {&kept.HoseiInfoTable.Items(i).Info, &copies[size_t(i - 1)]}) {
+                ASSERT_EQ(t->count(), int(rows.size()));
+                for (int r = 1; r <= t->count(); ++r) {
+                    RefRow plain = rows[size_t(r - 1)];
+                    ASSERT_TRUE(SameBits(WalkValues(*t, r), WalkValues(plain), i, r, "kept value"));
+                    ASSERT_EQ(Bits(t->Items(r).X180), Bits(plain.X180));
+                }
             }
         }
     }

@@ -41,50 +41,64 @@ size_t CInclinoCorrectionTable::CheckedIndex(int index) const
     return static_cast<size_t>(index - 1);
 }
 
+CInclinoCorrectionTable::HeldRows::HeldRows(const HeldRows& other)
+    : rows(other.view ? other.view->rows : other.rows.size())
+{
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = other.Row(i);
+}
+
+CInclinoCorrectionTable::HeldRows& CInclinoCorrectionTable::HeldRows::operator=(const HeldRows& other)
+{
+    if (this != &other)
+        *this = HeldRows(other);
+    return *this;
+}
+
 void CInclinoCorrectionTable::FillHeldRows() const
 {
-    if (!view_ || rows_.size() == view_->rows)
+    if (!held_.view || held_.rows.size() == held_.view->rows)
         return;
-    rows_.resize(view_->rows);
-    for (size_t i = 0; i < rows_.size(); ++i)
-        rows_[i] = Row(i);
+    held_.rows.resize(held_.view->rows);
+    for (size_t i = 0; i < held_.rows.size(); ++i)
+        held_.rows[i] = Row(i);
 }
 
 void CInclinoCorrectionTable::OwnRows()
 {
     FillHeldRows();
-    view_.reset();
+    held_.view.reset();
 }
 
 CInclinoCorrectionRow& CInclinoCorrectionTable::Items(int index)
 {
     OwnRows();
-    return rows_[CheckedIndex(index)];
+    return held_.rows[CheckedIndex(index)];
 }
 
 const CInclinoCorrectionRow& CInclinoCorrectionTable::Items(int index) const
 {
     FillHeldRows();
-    return rows_[CheckedIndex(index)];
+    return held_.rows[CheckedIndex(index)];
 }
 
 std::span<CInclinoCorrectionRow> CInclinoCorrectionTable::Rows()
 {
     OwnRows();
-    return rows_;
+    return held_.rows;
 }
 
 std::span<const CInclinoCorrectionRow> CInclinoCorrectionTable::Rows() const
 {
     FillHeldRows();
-    return rows_;
+    return held_.rows;
 }
 
 bool CInclinoCorrectionTable::ReadingsComplete() const
 {
-    if (view_)
-        return view_->complete;
-    return std::all_of(rows_.begin(), rows_.end(), [](const CInclinoCorrectionRow& r) {
+    if (held_.view)
+        return held_.view->complete;
+    return std::all_of(held_.rows.begin(), held_.rows.end(), [](const CInclinoCorrectionRow& r) {
         return r.X0 != MissingValue && r.X180 != MissingValue && r.y0 != MissingValue && r.Y180 != MissingValue;
     });
 }
@@ -99,13 +113,13 @@ void CInclinoCorrectionTable::Add(std::unique_ptr<CInclinoCorrectionRow> row)
 void CInclinoCorrectionTable::Add(const CInclinoCorrectionRow& row)
 {
     OwnRows();
-    rows_.push_back(row);
+    held_.rows.push_back(row);
 }
 
 void CInclinoCorrectionTable::Clear()
 {
-    rows_.clear();
-    view_.reset();
+    held_.rows.clear();
+    held_.view.reset();
     shift_[0].rows = shift_[1].rows = 0;
     turns_.reset();
     heniRows_ = 0;
@@ -319,10 +333,7 @@ void CInclinoCorrectionTable::CopyFrom(const CInclinoCorrectionTable& source)
     RequestDriftY = source.RequestDriftY;
     CoefReg = source.CoefReg;
     // Rows of its own: a copy may outlive the survey the source reads.
-    view_.reset();
-    rows_.resize(static_cast<size_t>(source.count()));
-    for (size_t i = 0; i < rows_.size(); ++i)
-        rows_[i] = source.Row(i);
+    held_ = source.held_;
     shift_[0] = source.shift_[0];
     shift_[1] = source.shift_[1];
     turns_ = source.turns_;
@@ -388,11 +399,11 @@ bool CInclinoCorrectionTable::SetInputData(int32_t inclinoIndex, int32_t surveyI
     if (count() > 0) {
         // Appended to rows there are: copies, as the table's own rows.
         OwnRows();
-        rows_.reserve(rows_.size() + at.size());
+        held_.rows.reserve(held_.rows.size() + at.size());
         for (const auto& [k, r] : at) {
             const auto row = size_t(r);
             // A missing reading is MissingValue in the row too.
-            rows_.push_back({depths[size_t(k)], survey->X0[row], survey->X180[row], survey->Y0[row], survey->Y180[row]});
+            held_.rows.push_back({depths[size_t(k)], survey->X0[row], survey->X180[row], survey->Y0[row], survey->Y180[row]});
         }
         return true;
     }
@@ -420,7 +431,7 @@ bool CInclinoCorrectionTable::SetInputData(int32_t inclinoIndex, int32_t surveyI
     }
     if (!inPlace)
         view.at = std::move(at);
-    rows_.clear();
-    view_ = std::move(view);
+    held_.rows.clear();
+    held_.view = std::move(view);
     return true;
 }

@@ -114,7 +114,7 @@ struct CInclinoDirectionShares {
 // A reference to a row holds only until rows are added or the table is copied into.
 class CInclinoCorrectionTable {
 public:
-    int count() const { return static_cast<int>(view_ ? view_->rows : rows_.size()); }
+    int count() const { return static_cast<int>(held_.view ? held_.view->rows : held_.rows.size()); }
     // The row at a 1-based index; an index outside 1..count() is an error of the caller.
     CInclinoCorrectionRow& Items(int index);
     const CInclinoCorrectionRow& Items(int index) const;
@@ -243,7 +243,21 @@ private:
     };
 
     size_t CheckedIndex(int index) const;
-    // rows_ holding every row, copied from the survey where the table reads one.
+    // The rows, or the survey they are read from with, once they are asked
+    // for as rows, a copy of them. A copy of it holds rows of its own.
+    struct HeldRows {
+        HeldRows() = default;
+        HeldRows(const HeldRows& other);
+        HeldRows& operator=(const HeldRows& other);
+        HeldRows(HeldRows&&) noexcept = default;
+        HeldRows& operator=(HeldRows&&) noexcept = default;
+        CInclinoCorrectionRow Row(size_t row) const;
+
+        mutable std::vector<CInclinoCorrectionRow> rows;
+        std::optional<SurveyRows> view;
+    };
+
+    // held_.rows holding every row, copied from the survey where the table reads one.
     void FillHeldRows() const;
     // The rows held by the table itself, no longer read from a survey.
     void OwnRows();
@@ -254,10 +268,7 @@ private:
     void WorkHeni(const CInclinoCorrectionTable& base, size_t rows, std::span<CInclinoDisplacements> heni,
                   std::span<CInclinoDirectionShares> shares, std::span<CInclinoDirectionValues> graph) const;
 
-    // The rows where the table holds its own; where it reads a survey, a
-    // copy of them made the first time they are asked for as rows.
-    mutable std::vector<CInclinoCorrectionRow> rows_;
-    std::optional<SurveyRows> view_;
+    HeldRows held_;
     Shift shift_[2];
     std::shared_ptr<const std::vector<CorrectionTwist::Turn>> turns_;
     HeniState heni_ = HeniState::NotWorked;
@@ -265,31 +276,36 @@ private:
     size_t heniRows_ = 0;
 };
 
-inline CInclinoCorrectionRow CInclinoCorrectionTable::Row(size_t row) const
+inline CInclinoCorrectionRow CInclinoCorrectionTable::HeldRows::Row(size_t row) const
 {
-    if (!view_)
-        return rows_[row];
-    const SurveyRows& v = *view_;
+    if (!view)
+        return rows[row];
+    const SurveyRows& v = *view;
     const size_t k = v.at.empty() ? row : size_t(v.at[row].first);
     const size_t r = v.at.empty() ? row : size_t(v.at[row].second);
     return {(*v.depths)[k], v.x0[r], v.x180[r], v.y0[r], v.y180[r]};
 }
 
+inline CInclinoCorrectionRow CInclinoCorrectionTable::Row(size_t row) const
+{
+    return held_.Row(row);
+}
+
 inline double CInclinoCorrectionTable::DepthAt(size_t row) const
 {
-    if (!view_)
-        return rows_[row].Depth;
-    return (*view_->depths)[view_->at.empty() ? row : size_t(view_->at[row].first)];
+    if (!held_.view)
+        return held_.rows[row].Depth;
+    return (*held_.view->depths)[held_.view->at.empty() ? row : size_t(held_.view->at[row].first)];
 }
 
 inline bool CInclinoCorrectionTable::PairPresent(size_t row, int32_t axis) const
 {
-    if (!view_) {
-        const CInclinoCorrectionRow& r = rows_[row];
+    if (!held_.view) {
+        const CInclinoCorrectionRow& r = held_.rows[row];
         return axis == 0 ? r.X0 != MissingValue && r.X180 != MissingValue
                          : r.y0 != MissingValue && r.Y180 != MissingValue;
     }
-    const SurveyRows& v = *view_;
+    const SurveyRows& v = *held_.view;
     const size_t r = v.at.empty() ? row : size_t(v.at[row].second);
     return axis == 0 ? v.x0[r] != MissingValue && v.x180[r] != MissingValue
                      : v.y0[r] != MissingValue && v.y180[r] != MissingValue;
