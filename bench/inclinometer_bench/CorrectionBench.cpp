@@ -6,10 +6,13 @@
 //    (goal: at most 2x);
 //  - the same for the file's first 443 surveys, a tenth, which should take
 //    near a tenth of the time;
-//  - the same beside a second baseline, the bare fill of what the correction
-//    must hold: every survey's rows, as many and as large as the correction
-//    table's, first touched with copies of the readings (as much memory as
-//    the full read fills);
+//  - the same beside a second baseline, the bare fill of every survey's rows,
+//    as many and as large as the correction table's, first touched with
+//    copies of the readings (as much memory as the full read fills; the
+//    tables now read their rows from the store and fill none of it);
+//  - the full file and its first tenth in alternating rounds, the best of
+//    each, whose ratio (the growth for ten times the surveys) should stay
+//    near 10;
 //  - the checks and recalculation for 200, 1,000 and 2,000 surveys whose
 //    bases lie later in the table (every survey based on the next), which
 //    should grow near-linearly.
@@ -21,11 +24,14 @@
 #include "instruments/inclinometer/correction/HoseiWorkingSettings.h"
 #include "instruments/inclinometer/correction/InclinoCorrection.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
+#include "support/AlternatingRounds.h"
 #include "support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include <malloc.h>
@@ -110,9 +116,10 @@ void BM_Baseline_CorrectionFileFullRead(benchmark::State& state)
             state.SkipWithError("the file did not read");
 }
 
-// The stored settings of the file's inclinometer: both requests on every
-// survey, all based on the first, the twist correction on with an angle a depth.
-CTaoreNejireHoseiInfo CorrectionBenchStored(const InclinoGaugeRecord& gauge)
+// The stored settings of the file's inclinometer's first `surveys` surveys:
+// both requests on every survey, all based on the first, the twist correction
+// on with an angle a depth.
+CTaoreNejireHoseiInfo CorrectionBenchStored(const InclinoGaugeRecord& gauge, size_t surveys)
 {
     CTaoreNejireHoseiInfo stored;
     stored.UpperImmovableLayer = 80.0;
@@ -121,7 +128,8 @@ CTaoreNejireHoseiInfo CorrectionBenchStored(const InclinoGaugeRecord& gauge)
     stored.CanNejireHosei = 1;
     for (double depth : CorrectionBenchDepths())
         stored.NejireHoseiCalcValues.Add(CNejireHoseiRow(depth, depth * 0.1, depth * 0.1));
-    for (const InclinoSurvey& survey : gauge.Surveys) {
+    for (size_t s = 0; s < std::min(surveys, gauge.Surveys.size()); ++s) {
+        const InclinoSurvey& survey = gauge.Surveys[s];
         auto row = std::make_unique<CHoseiInfoRow>();
         row->Info.SurveyDate = survey.SurveyDate;
         row->Info.BaseSurveyDate = gauge.Surveys.front().SurveyDate;
@@ -131,37 +139,94 @@ CTaoreNejireHoseiInfo CorrectionBenchStored(const InclinoGaugeRecord& gauge)
     return stored;
 }
 
-// The file's inclinometer in the store, kept to its first `surveys` surveys.
-void CorrectionFileTablesChecksAndRecalc(benchmark::State& state, int32_t surveys)
+// The dialog's opening on the settings: the tables from the readings, the
+// checks and the recalculation; false when there are no working settings.
+bool CorrectionFileOpening(const CTaoreNejireHoseiInfo& stored)
+{
+    HoseiWorkingSettings::Prepared working = HoseiWorkingSettings::PrepareWorkingSettings(stored, 0);
+    if (!working.settings)
+        return false;
+    CTaoreNejireHoseiInfo& settings = *working.settings;
+    InclinoCorrection::CheckAllAvailability(settings.HoseiInfoTable, settings.SurveyPitch);
+    CInclinoCorrector().ReCalc(settings);
+    benchmark::DoNotOptimize(settings.HoseiInfoTable.Items(settings.HoseiInfoTable.count()).Info.count());
+    return true;
+}
+
+// The file's inclinometer in the store as its only one; null when it did not read.
+InclinoGaugeRecord* CorrectionFileInStore()
 {
     InclinoBenchFile::LoadIntoStore();
     if (InclinoModule::InclinoRecords.size() != 1
-        || InclinoModule::InclinoRecords[0].Surveys.size() != size_t(InclinoBenchFile::Surveys)) {
+        || InclinoModule::InclinoRecords[0].Surveys.size() != size_t(InclinoBenchFile::Surveys))
+        return nullptr;
+    return &InclinoModule::InclinoRecords[0];
+}
+
+// Each opening starts on memory the program has not touched yet, as the
+// dialog's first opening does; the allocator keeps a small heap for reuse but
+// hands a large one back, which would make the sizes differ in more than their work.
+void CorrectionFreshHeap()
+{
+    malloc_trim(0);
+}
+
+// The file's inclinometer in the store, kept to its first `surveys` surveys.
+void CorrectionFileTablesChecksAndRecalc(benchmark::State& state, int32_t surveys)
+{
+    InclinoGaugeRecord* gauge = CorrectionFileInStore();
+    if (!gauge) {
         state.SkipWithError("the file did not read");
         return;
     }
-    InclinoGaugeRecord& gauge = InclinoModule::InclinoRecords[0];
-    gauge.Surveys.resize(size_t(surveys));
-    gauge.SurveyCount = surveys;
-    const CTaoreNejireHoseiInfo stored = CorrectionBenchStored(gauge);
+    gauge->Surveys.resize(size_t(surveys));
+    gauge->SurveyCount = surveys;
+    const CTaoreNejireHoseiInfo stored = CorrectionBenchStored(*gauge, size_t(surveys));
     for (auto _ : state) {
-        // Each opening starts on memory the program has not touched yet, as
-        // the dialog's first opening does; the allocator keeps a small heap
-        // for reuse but hands a large one back, which would make the sizes
-        // differ in more than their work.
         state.PauseTiming();
-        malloc_trim(0);
+        CorrectionFreshHeap();
         state.ResumeTiming();
-        HoseiWorkingSettings::Prepared working = HoseiWorkingSettings::PrepareWorkingSettings(stored, 0);
-        if (!working.settings) {
+        if (!CorrectionFileOpening(stored)) {
             state.SkipWithError("no working settings");
             return;
         }
-        CTaoreNejireHoseiInfo& settings = *working.settings;
-        InclinoCorrection::CheckAllAvailability(settings.HoseiInfoTable, settings.SurveyPitch);
-        CInclinoCorrector().ReCalc(settings);
-        benchmark::DoNotOptimize(settings.HoseiInfoTable.Items(settings.HoseiInfoTable.count()).Info.count());
     }
+    InclinoModule::InclinoRecords.clear();
+}
+
+// The whole file and its first tenth opened in alternating rounds, so that
+// both meet the same load; the growth is the ratio of their best times.
+void BM_CorrectionFileGrowthTenthToFull(benchmark::State& state)
+{
+    InclinoGaugeRecord* gauge = CorrectionFileInStore();
+    if (!gauge) {
+        state.SkipWithError("the file did not read");
+        return;
+    }
+    const int32_t full = InclinoBenchFile::Surveys, tenth = InclinoBenchFile::Surveys / 10;
+    const CTaoreNejireHoseiInfo storedFull = CorrectionBenchStored(*gauge, size_t(full));
+    const CTaoreNejireHoseiInfo storedTenth = CorrectionBenchStored(*gauge, size_t(tenth));
+    // The tenth is the first surveys of the same store: the count held says
+    // how many of them the opening sees.
+    const auto opening = [gauge](int32_t surveys, const CTaoreNejireHoseiInfo& stored) {
+        gauge->SurveyCount = surveys;
+        CorrectionFreshHeap();
+        return SecondsOf([&stored] { CorrectionFileOpening(stored); });
+    };
+    BestTimes best;
+    for (auto _ : state) {
+        best = BestOfAlternatingRounds(
+            int(state.range(0)), [&] { return opening(full, storedFull); },
+            [&] { return opening(tenth, storedTenth); });
+        // The full opening's best is the time compared with the full read.
+        state.SetIterationTime(best.subject);
+    }
+    gauge->SurveyCount = full;
+    state.counters["growth"] = best.Ratio();
+    char label[96];
+    std::snprintf(label, sizeof label, "full %.1f ms, tenth %.2f ms: %.2fx for 10x the surveys",
+                  best.subject * 1000, best.baseline * 1000, best.Ratio());
+    state.SetLabel(label);
     InclinoModule::InclinoRecords.clear();
 }
 
@@ -180,15 +245,15 @@ void BM_CorrectionFileTablesChecksAndRecalcTenth(benchmark::State& state)
 // no check, no value worked out.
 void BM_Baseline_CorrectionRowsFilled(benchmark::State& state)
 {
-    InclinoBenchFile::LoadIntoStore();
-    if (InclinoModule::InclinoRecords.size() != 1) {
+    const InclinoGaugeRecord* file = CorrectionFileInStore();
+    if (!file) {
         state.SkipWithError("the file did not read");
         return;
     }
-    const InclinoGaugeRecord& gauge = InclinoModule::InclinoRecords[0];
+    const InclinoGaugeRecord& gauge = *file;
     for (auto _ : state) {
         state.PauseTiming();
-        malloc_trim(0);
+        CorrectionFreshHeap();
         state.ResumeTiming();
         std::vector<std::vector<CInclinoCorrectionRow>> tables(gauge.Surveys.size());
         for (size_t s = 0; s < gauge.Surveys.size(); ++s) {
@@ -259,6 +324,7 @@ void BM_CorrectionRecalc2000BasesLater(benchmark::State& state)
 BENCHMARK(BM_Baseline_CorrectionFileFullRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionFileTablesChecksAndRecalc)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionFileTablesChecksAndRecalcTenth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectionFileGrowthTenthToFull)->Arg(15)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_CorrectionTablesBuilt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionChecksAndRecalcAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CorrectionChecksAndRecalcTenth)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -161,6 +162,31 @@ TEST(CorrectionAvailability, BaseFirstOrderPasses)
     EXPECT_EQ(order[1].pass, 2);
     EXPECT_EQ(order[2].row, 1);
     EXPECT_EQ(order[2].pass, 3);
+}
+
+// Each survey's base row is the first row of its base date as the table's own
+// date look-up finds it: dates out of order, repeated, both zeros and not a
+// number among them.
+TEST(CorrectionAvailability, BaseRowsAsTheDateLookUp)
+{
+    std::mt19937 random(11);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> odd = {0.0, -0.0, nan, MissingValue};
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        const int n = 1 + int(random() % 30);
+        const auto date = [&]() -> double {
+            const unsigned kind = random() % 8;
+            return kind == 0 ? odd[random() % odd.size()] : 40000.0 + double(random() % unsigned(n));
+        };
+        CHoseiInfoTable table;
+        for (int i = 0; i < n; ++i)
+            table.Add(AvailSurvey(date(), date(), {0.5}));
+        const std::vector<int> bases = InclinoCorrection::BaseRows(table);
+        ASSERT_EQ(bases.size(), size_t(n) + 1);
+        for (int i = 1; i <= n; ++i)
+            EXPECT_EQ(bases[size_t(i)], std::max(table.GetItemIndexFromDate(table.Items(i).Info.BaseSurveyDate), 0)) << i;
+    }
 }
 
 namespace {

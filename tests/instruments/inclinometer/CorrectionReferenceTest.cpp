@@ -588,6 +588,22 @@ std::array<double, 17> RowValues(const RefRow& r)
             r.NejireY180,    r.KukanHeniX, r.KukanHeniY,   r.RuisekiHeniX, r.RuisekiHeniY};
 }
 
+// A row as the correction's own walks read it: its depth and readings, its
+// depth alone, and whether each axis has both readings.
+std::array<double, 8> WalkValues(const CInclinoCorrectionTable& t, int row)
+{
+    const size_t at = size_t(row - 1);
+    const CInclinoCorrectionRow r = t.Row(at);
+    return {r.Depth, r.X0, r.X180, r.y0, r.Y180, t.DepthAt(at), double(t.PairPresent(at, 0)),
+            double(t.PairPresent(at, 1))};
+}
+
+std::array<double, 8> WalkValues(const RefRow& r)
+{
+    return {r.Depth, r.X0, r.X180, r.y0, r.Y180, r.Depth, double(Present(r.X0) && Present(r.X180)),
+            double(Present(r.y0) && Present(r.Y180))};
+}
+
 // The base readings and the graph values of a row.
 std::array<double, 8> DerivedValues(const CInclinoDirectionValues& base, const CInclinoDirectionValues& graph)
 {
@@ -650,7 +666,10 @@ bool SameAsReference(const CHoseiInfoTable& table, const RefSettings& ref)
                                                     want.reqX, want.reqY, want.verify, want.drift, want.nejire,
                                                     want.analysis, want.order, want.loopOrder,
                                                     int64_t(want.rows.size())};
-        if (gotDoubles != wantDoubles || gotFields != wantFields) {
+        const bool complete = std::all_of(want.rows.begin(), want.rows.end(), [](const RefRow& r) {
+            return Present(r.X0) && Present(r.X180) && Present(r.y0) && Present(r.Y180);
+        });
+        if (gotDoubles != wantDoubles || gotFields != wantFields || t.ReadingsComplete() != complete) {
             ADD_FAILURE() << "survey " << i << " differs in its own fields";
             return false;
         }
@@ -667,6 +686,7 @@ bool SameAsReference(const CHoseiInfoTable& table, const RefSettings& ref)
         for (int r = 1; r <= t.count(); ++r) {
             const RefRow& w = want.rows[size_t(r - 1)];
             if (!SameBits(RowValues(t, r, heni[size_t(r - 1)]), RowValues(w), i, r, "value")
+                || !SameBits(WalkValues(t, r), WalkValues(w), i, r, "walked value")
                 || !SameBits(DerivedValues(bases[size_t(r - 1)], graph[size_t(r - 1)]), DerivedValues(w), i, r,
                              "base or graph value")
                 || (!shares.empty() && !SameBits(ShareValues(shares[size_t(r - 1)]), ShareValues(w), i, r, "share")))
@@ -855,6 +875,29 @@ TEST_F(CorrectionReferenceTest, TablesChecksAndRecalculationAsTheRulesSay)
             CInclinoCorrector().ReCalc(working);
             RefReCalc(ref);
             ASSERT_TRUE(SameAsReference(working.HoseiInfoTable, ref));
+        }
+
+        // What the dialog's OK keeps holds rows of its own: it reads the same
+        // after the readings it was taken from are gone.
+        // So does a table copied as a value.
+        CTaoreNejireHoseiInfo kept;
+        kept.CopyFrom(working);
+        ASSERT_TRUE(kept.Equal(working));
+        std::vector<CInclinoCorrectionTable> copies;
+        for (int i = 1; i <= working.HoseiInfoTable.count(); ++i)
+            copies.push_back(working.HoseiInfoTable.Items(i).Info);
+        InclinoModule::InclinoRecords.clear();
+        ASSERT_EQ(kept.HoseiInfoTable.count(), int(ref.surveys.size()));
+        for (int i = 1; i <= kept.HoseiInfoTable.count(); ++i) {
+            const std::vector<RefRow>& rows = ref.surveys[size_t(i - 1)].rows;
+            for (const CInclinoCorrectionTable* t : {&kept.HoseiInfoTable.Items(i).Info, &copies[size_t(i - 1)]}) {
+                ASSERT_EQ(t->count(), int(rows.size()));
+                for (int r = 1; r <= t->count(); ++r) {
+                    RefRow plain = rows[size_t(r - 1)];
+                    ASSERT_TRUE(SameBits(WalkValues(*t, r), WalkValues(plain), i, r, "kept value"));
+                    ASSERT_EQ(Bits(t->Items(r).X180), Bits(plain.X180));
+                }
+            }
         }
     }
 }

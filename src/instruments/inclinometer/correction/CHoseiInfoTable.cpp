@@ -17,12 +17,6 @@ constexpr qsizetype HoseiInfoRowBytes = 8 + 8 + 2 + 2;
 // Longest chain of base references followed before it counts as a loop.
 constexpr int32_t BaseChainLimit = 20;
 
-bool HoseiRowComplete(const CInclinoCorrectionRow& r)
-{
-    return r.X0 != MissingValue && r.X180 != MissingValue && r.y0 != MissingValue
-        && r.Y180 != MissingValue;
-}
-
 } // namespace
 
 int32_t CHoseiInfoRow::CheckAvailableVerify()
@@ -30,13 +24,8 @@ int32_t CHoseiInfoRow::CheckAvailableVerify()
     VerifyDataStatus = InclinoDataStatus::Available;
     if (Info.ValidValueRows < 2) {
         VerifyDataStatus = InclinoDataStatus::TooFewRowsOrPitch;
-    } else {
-        for (const CInclinoCorrectionRow& row : Info.Rows()) {
-            if (!HoseiRowComplete(row)) {
-                VerifyDataStatus = InclinoDataStatus::IncompleteOrMismatch;
-                break;
-            }
-        }
+    } else if (!Info.ReadingsComplete()) {
+        VerifyDataStatus = InclinoDataStatus::IncompleteOrMismatch;
     }
     return VerifyDataStatus;
 }
@@ -66,9 +55,9 @@ int32_t CHoseiInfoRow::CheckAvailableDrift(const CHoseiInfoRow* base, const CHos
         return result(InclinoDataStatus::BaseMissing);
     // Each step as QvMath_::IsEqual compares it to three decimals.
     const double pitchTolerance = QvMath_::Instance().EqualityTolerance(3);
-    const auto rows = Info.Rows();
-    for (size_t i = 1; i < rows.size(); ++i) {
-        if (!(std::fabs(rows[i].Depth - rows[i - 1].Depth - surveyInterval) < pitchTolerance))
+    const size_t rows = size_t(Info.count());
+    for (size_t i = 1; i < rows; ++i) {
+        if (!(std::fabs(Info.DepthAt(i) - Info.DepthAt(i - 1) - surveyInterval) < pitchTolerance))
             return result(InclinoDataStatus::TooFewRowsOrPitch);
     }
     if (Info.ValidValueRows != base->Info.ValidValueRows)

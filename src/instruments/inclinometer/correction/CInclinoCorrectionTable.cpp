@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 bool CInclinoCorrectionRow::Equal(const CInclinoCorrectionRow& o) const
 {
@@ -40,16 +41,85 @@ size_t CInclinoCorrectionTable::CheckedIndex(int index) const
     return static_cast<size_t>(index - 1);
 }
 
+CInclinoCorrectionTable::HeldRows::HeldRows(const HeldRows& other)
+    : rows(other.view ? other.view->rows : other.rows.size())
+{
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = other.Row(i);
+}
+
+CInclinoCorrectionTable::HeldRows& CInclinoCorrectionTable::HeldRows::operator=(const HeldRows& other)
+{
+    if (this != &other)
+        *this = HeldRows(other);
+    return *this;
+}
+
+void CInclinoCorrectionTable::FillHeldRows() const
+{
+    if (!held_.view || held_.rows.size() == held_.view->rows)
+        return;
+    held_.rows.resize(held_.view->rows);
+    for (size_t i = 0; i < held_.rows.size(); ++i)
+        held_.rows[i] = Row(i);
+}
+
+void CInclinoCorrectionTable::OwnRows()
+{
+    FillHeldRows();
+    held_.view.reset();
+}
+
+CInclinoCorrectionRow& CInclinoCorrectionTable::Items(int index)
+{
+    OwnRows();
+    return held_.rows[CheckedIndex(index)];
+}
+
+const CInclinoCorrectionRow& CInclinoCorrectionTable::Items(int index) const
+{
+    FillHeldRows();
+    return held_.rows[CheckedIndex(index)];
+}
+
+std::span<CInclinoCorrectionRow> CInclinoCorrectionTable::Rows()
+{
+    OwnRows();
+    return held_.rows;
+}
+
+std::span<const CInclinoCorrectionRow> CInclinoCorrectionTable::Rows() const
+{
+    FillHeldRows();
+    return held_.rows;
+}
+
+bool CInclinoCorrectionTable::ReadingsComplete() const
+{
+    if (held_.view)
+        return held_.view->complete;
+    return std::all_of(held_.rows.begin(), held_.rows.end(), [](const CInclinoCorrectionRow& r) {
+        return r.X0 != MissingValue && r.X180 != MissingValue && r.y0 != MissingValue && r.Y180 != MissingValue;
+    });
+}
+
 void CInclinoCorrectionTable::Add(std::unique_ptr<CInclinoCorrectionRow> row)
 {
     if (!row)
         throw std::invalid_argument("no item to add");
-    rows_.push_back(*row);
+    Add(*row);
+}
+
+void CInclinoCorrectionTable::Add(const CInclinoCorrectionRow& row)
+{
+    OwnRows();
+    held_.rows.push_back(row);
 }
 
 void CInclinoCorrectionTable::Clear()
 {
-    rows_.clear();
+    held_.rows.clear();
+    held_.view.reset();
     shift_[0].rows = shift_[1].rows = 0;
     turns_.reset();
     heniRows_ = 0;
@@ -58,7 +128,7 @@ void CInclinoCorrectionTable::Clear()
 CInclinoCorrectedReadings CInclinoCorrectionTable::Corrected(int index) const
 {
     const size_t i = CheckedIndex(index);
-    const CInclinoCorrectionRow& row = rows_[i];
+    const CInclinoCorrectionRow row = Row(i);
     CInclinoCorrectedReadings r;
     r.X0 = row.X0;
     r.X180 = row.X180;
@@ -82,7 +152,7 @@ void CInclinoCorrectionTable::ApplyShift(int32_t axis, double shiftAmount)
 {
     (axis == 0 ? ShiftAmountX : ShiftAmountY) = shiftAmount;
     Shift& shift = shift_[axis == 0 ? 0 : 1];
-    shift.rows = RequestDrift(axis) ? rows_.size() : 0;
+    shift.rows = RequestDrift(axis) ? static_cast<size_t>(count()) : 0;
     shift.half = shiftAmount / 2;
 }
 
@@ -110,8 +180,8 @@ void CInclinoCorrectionTable::ClearHeni()
 
 int CInclinoCorrectionTable::GetDepthIndex(double depth) const
 {
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        if (std::abs(rows_[i].Depth - depth) < CorrectionDepthIndex::Tolerance)
+    for (size_t i = 0; i < static_cast<size_t>(count()); ++i) {
+        if (std::abs(DepthAt(i) - depth) < CorrectionDepthIndex::Tolerance)
             return static_cast<int>(i) + 1;
     }
     return -1;
@@ -131,10 +201,10 @@ const CInclinoCorrectionRow* CInclinoCorrectionTable::GetRowFromDepth(double dep
 
 void CInclinoCorrectionTable::CalcHeni(const CInclinoCorrectionTable&)
 {
-    if (rows_.empty())
+    if (count() == 0)
         return;
     heni_ = HeniState::Worked;
-    heniRows_ = rows_.size();
+    heniRows_ = static_cast<size_t>(count());
 }
 
 std::vector<CInclinoDirectionValues> CInclinoCorrectionTable::CurrentReadings(size_t rows) const
@@ -155,37 +225,39 @@ void CInclinoCorrectionTable::WorkHeni(const CInclinoCorrectionTable& base, size
         return;
     const std::vector<CInclinoDirectionValues> own = CurrentReadings(rows);
     const std::vector<CInclinoDirectionValues> baseOwn =
-        &base == this && rows == rows_.size() ? own : base.CurrentReadings(base.rows_.size());
-    const std::span<const CInclinoCorrectionRow> depthRows(rows_.data(), rows);
-    CorrectionHeni::CalcHeni(depthRows, own, CoefReg, baseOwn, base.CoefReg, CorrectionRowMatch(base, *this),
+        &base == this && rows == static_cast<size_t>(count()) ? own : base.CurrentReadings(static_cast<size_t>(base.count()));
+    std::vector<double> depths(rows);
+    for (size_t i = 0; i < rows; ++i)
+        depths[i] = DepthAt(i);
+    CorrectionHeni::CalcHeni(depths, own, CoefReg, baseOwn, base.CoefReg, CorrectionRowMatch(base, *this),
                              heni.first(rows), shares.first(rows), graph.empty() ? graph : graph.first(rows));
 }
 
 std::vector<CInclinoDisplacements> CInclinoCorrectionTable::Displacements(const CInclinoCorrectionTable& base) const
 {
-    std::vector<CInclinoDisplacements> heni(rows_.size());
+    std::vector<CInclinoDisplacements> heni(static_cast<size_t>(count()));
     if (heni_ != HeniState::Worked && heni_ != HeniState::Copied)
         return heni;
-    std::vector<CInclinoDirectionShares> shares(rows_.size());
-    WorkHeni(base, std::min(heniRows_, rows_.size()), heni, shares, {});
+    std::vector<CInclinoDirectionShares> shares(static_cast<size_t>(count()));
+    WorkHeni(base, std::min(heniRows_, static_cast<size_t>(count())), heni, shares, {});
     return heni;
 }
 
 std::vector<CInclinoDirectionShares> CInclinoCorrectionTable::CalcDirectionShares(const CInclinoCorrectionTable& base) const
 {
-    std::vector<CInclinoDirectionShares> shares(rows_.size());
-    std::vector<CInclinoDisplacements> heni(rows_.size());
-    WorkHeni(base, rows_.size(), heni, shares, {});
+    std::vector<CInclinoDirectionShares> shares(static_cast<size_t>(count()));
+    std::vector<CInclinoDisplacements> heni(static_cast<size_t>(count()));
+    WorkHeni(base, static_cast<size_t>(count()), heni, shares, {});
     return shares;
 }
 
 std::vector<CInclinoDirectionValues> CInclinoCorrectionTable::BaseReadings(const CInclinoCorrectionTable& base) const
 {
-    std::vector<CInclinoDirectionValues> readings(rows_.size());
+    std::vector<CInclinoDirectionValues> readings(static_cast<size_t>(count()));
     if (heni_ != HeniState::Worked)
         return readings;
     const CorrectionRowMatch baseRows(base, *this);
-    const size_t worked = std::min(heniRows_, rows_.size());
+    const size_t worked = std::min(heniRows_, static_cast<size_t>(count()));
     for (size_t i = 0; i < worked; ++i) {
         const int at = baseRows.Find(static_cast<int>(i) + 1);
         if (at < 0)
@@ -199,20 +271,26 @@ std::vector<CInclinoDirectionValues> CInclinoCorrectionTable::BaseReadings(const
 std::vector<CInclinoDirectionValues> CInclinoCorrectionTable::GraphValues(const CInclinoCorrectionTable& base) const
 {
     if (heni_ == HeniState::NotWorked || heni_ == HeniState::Copied)
-        return std::vector<CInclinoDirectionValues>(rows_.size(), CInclinoDirectionValues{0.0, 0.0, 0.0, 0.0});
-    std::vector<CInclinoDirectionValues> graph(rows_.size());
+        return std::vector<CInclinoDirectionValues>(static_cast<size_t>(count()), CInclinoDirectionValues{0.0, 0.0, 0.0, 0.0});
+    std::vector<CInclinoDirectionValues> graph(static_cast<size_t>(count()));
     if (heni_ == HeniState::Cleared)
         return graph;
-    std::vector<CInclinoDisplacements> heni(rows_.size());
-    std::vector<CInclinoDirectionShares> shares(rows_.size());
-    WorkHeni(base, std::min(heniRows_, rows_.size()), heni, shares, graph);
+    std::vector<CInclinoDisplacements> heni(static_cast<size_t>(count()));
+    std::vector<CInclinoDirectionShares> shares(static_cast<size_t>(count()));
+    WorkHeni(base, std::min(heniRows_, static_cast<size_t>(count())), heni, shares, graph);
     return graph;
 }
 
 bool CInclinoCorrectionTable::Equal(const CInclinoCorrectionTable& other) const
 {
-    if (!OneBasedListOps::ItemsEqual(*this, other))
+    if (this == &other)
+        return true;
+    if (count() != other.count())
         return false;
+    for (size_t i = 0; i < static_cast<size_t>(count()); ++i) {
+        if (!Row(i).Equal(other.Row(i)))
+            return false;
+    }
     for (int i = 1; i <= count(); ++i) {
         const CInclinoCorrectedReadings a = Corrected(i), b = other.Corrected(i);
         if (!(a.DriftedX0 == b.DriftedX0 && a.DriftedX180 == b.DriftedX180 && a.DriftedY0 == b.DriftedY0
@@ -254,7 +332,8 @@ void CInclinoCorrectionTable::CopyFrom(const CInclinoCorrectionTable& source)
     RequestDriftX = source.RequestDriftX;
     RequestDriftY = source.RequestDriftY;
     CoefReg = source.CoefReg;
-    rows_ = source.rows_;
+    // Rows of its own: a copy may outlive the survey the source reads.
+    held_ = source.held_;
     shift_[0] = source.shift_[0];
     shift_[1] = source.shift_[1];
     turns_ = source.turns_;
@@ -269,11 +348,24 @@ std::unique_ptr<CInclinoCorrectionTable> CInclinoCorrectionTable::Clone() const
     return OneBasedListOps::CloneOf(*this);
 }
 
+// A table reads its survey where the store holds it: adding an inclinometer
+// while the correction is open moves the records, and a move must leave each
+// survey's readings where they are.
+static_assert(std::is_nothrow_move_constructible_v<InclinoGaugeRecord>
+              && std::is_nothrow_move_constructible_v<InclinoSurvey>);
+
 bool CInclinoCorrectionTable::SetInputData(int32_t inclinoIndex, int32_t surveyIndex, const std::vector<double>& depths)
+{
+    return SetInputData(inclinoIndex, surveyIndex, std::make_shared<const std::vector<double>>(depths));
+}
+
+bool CInclinoCorrectionTable::SetInputData(int32_t inclinoIndex, int32_t surveyIndex,
+                                           const std::shared_ptr<const std::vector<double>>& depthList)
 {
     const InclinoSurvey* survey = CorrectionSurveyRows::FindSurvey(inclinoIndex, surveyIndex);
     if (!survey)
         return false;
+    const std::vector<double>& depths = *depthList;
     CoefReg = survey->Coefficient;
     ValidValueRows = 0;
     // With both lists in depth order, the first row near each depth lies at or
@@ -284,8 +376,11 @@ bool CInclinoCorrectionTable::SetInputData(int32_t inclinoIndex, int32_t surveyI
     };
     const bool walk = inOrder(depths.begin(), depths.end()) && inOrder(survey->Depth.begin(), survey->Depth.begin() + held);
     int32_t cursor = 0;
-    rows_.reserve(rows_.size() + depths.size());
-    for (double depth : depths) {
+    // The depth of each row taken and the survey's row of its readings.
+    std::vector<std::pair<int32_t, int32_t>> at;
+    at.reserve(depths.size());
+    for (size_t k = 0; k < depths.size(); ++k) {
+        const double depth = depths[k];
         int32_t r = -1;
         if (!walk) {
             r = CorrectionSurveyRows::FindDepthRow(*survey, depth);
@@ -295,12 +390,48 @@ bool CInclinoCorrectionTable::SetInputData(int32_t inclinoIndex, int32_t surveyI
             if (cursor < held && std::abs(survey->Depth[size_t(cursor)] - depth) < 0.005)
                 r = cursor;
         }
-        if (r < 0)
-            continue;
-        const auto at = static_cast<size_t>(r);
-        // A missing reading is MissingValue in the row too.
-        rows_.push_back({depth, survey->X0[at], survey->X180[at], survey->Y0[at], survey->Y180[at]});
-        ++ValidValueRows;
+        if (r >= 0)
+            at.emplace_back(int32_t(k), r);
     }
+    ValidValueRows = int32_t(at.size());
+    if (at.empty())
+        return true;
+    if (count() > 0) {
+        // Appended to rows there are: copies, as the table's own rows.
+        OwnRows();
+        held_.rows.reserve(held_.rows.size() + at.size());
+        for (const auto& [k, r] : at) {
+            const auto row = size_t(r);
+            // A missing reading is MissingValue in the row too.
+            held_.rows.push_back({depths[size_t(k)], survey->X0[row], survey->X180[row], survey->Y0[row], survey->Y180[row]});
+        }
+        return true;
+    }
+    SurveyRows view;
+    view.depths = depthList;
+    view.x0 = survey->X0.data();
+    view.x180 = survey->X180.data();
+    view.y0 = survey->Y0.data();
+    view.y180 = survey->Y180.data();
+    view.rows = at.size();
+    // Mostly each depth has the survey's row at its own place: then nothing
+    // is kept a row.
+    const bool inPlace = std::all_of(at.begin(), at.end(), [n = int32_t(0)](const auto& p) mutable {
+        const bool same = p.first == n && p.second == n;
+        ++n;
+        return same;
+    });
+    // Each row's readings are read here once, while the survey's are at hand,
+    // for the checks that ask whether any is missing.
+    view.complete = true;
+    for (const auto& [k, r] : at) {
+        const auto row = size_t(r);
+        view.complete &= (view.x0[row] != MissingValue) & (view.x180[row] != MissingValue)
+            & (view.y0[row] != MissingValue) & (view.y180[row] != MissingValue);
+    }
+    if (!inPlace)
+        view.at = std::move(at);
+    held_.rows.clear();
+    held_.view = std::move(view);
     return true;
 }

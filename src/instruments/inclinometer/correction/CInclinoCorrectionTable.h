@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 class BinaryReader;
@@ -99,24 +101,39 @@ struct CInclinoDirectionShares {
 // The correction data of one survey, one row per depth (shallow to deep when
 // built by SetInputData). Only the survey date, the base survey date and the
 // two drift requests are saved; the rows are rebuilt from the readings.
-// The rows lie side by side and hold the readings only: the table keeps what
-// the corrections found (each axis's shift amount, each row's twist angle,
-// whether the displacements were worked out) and works out the corrected
-// values from them for the rows there were when each correction was made.
+// The rows hold the readings only: the table keeps what the corrections found
+// (each axis's shift amount, each row's twist angle, whether the displacements
+// were worked out) and works out the corrected values from them for the rows
+// there were when each correction was made.
+// Rows taken in by SetInputData are read from the survey in the store, not
+// copied (an inclinometer's tables would otherwise fill as much memory as its
+// readings): the survey must stay as it is while the table holds them. The
+// table holds rows of its own once rows are added, changed through Items or
+// Rows, or copied in; a copy always holds rows of its own, so that nothing
+// that outlives the correction refers to the store.
 // A reference to a row holds only until rows are added or the table is copied into.
 class CInclinoCorrectionTable {
 public:
-    int count() const { return static_cast<int>(rows_.size()); }
+    int count() const { return static_cast<int>(held_.view ? held_.view->rows : held_.rows.size()); }
     // The row at a 1-based index; an index outside 1..count() is an error of the caller.
-    CInclinoCorrectionRow& Items(int index) { return rows_[CheckedIndex(index)]; }
-    const CInclinoCorrectionRow& Items(int index) const { return rows_[CheckedIndex(index)]; }
+    CInclinoCorrectionRow& Items(int index);
+    const CInclinoCorrectionRow& Items(int index) const;
     // Appends a copy of the row; it has no corrected values.
     void Add(std::unique_ptr<CInclinoCorrectionRow> row);
-    void Add(const CInclinoCorrectionRow& row) { rows_.push_back(row); }
+    void Add(const CInclinoCorrectionRow& row);
     // Removes the rows and every correction of them.
     void Clear();
-    std::span<CInclinoCorrectionRow> Rows() { return rows_; }
-    std::span<const CInclinoCorrectionRow> Rows() const { return rows_; }
+    std::span<CInclinoCorrectionRow> Rows();
+    std::span<const CInclinoCorrectionRow> Rows() const;
+    // The depth and readings of the 0-based row, and its depth, read where
+    // the table holds them: the correction's own walks take these, so that
+    // rows read from a survey are never copied for them.
+    CInclinoCorrectionRow Row(size_t row) const;
+    double DepthAt(size_t row) const;
+    // Whether every row has all four readings.
+    bool ReadingsComplete() const;
+    // Whether the 0-based row has both readings of the axis (0 X, any other Y).
+    bool PairPresent(size_t row, int32_t axis) const;
 
     // The X request for axis 0, the Y request for any other axis.
     bool RequestDrift(int32_t axis) const { return axis == 0 ? RequestDriftX : RequestDriftY; }
@@ -148,6 +165,9 @@ public:
     // survey has within 0.005 m. False, with nothing changed, when either
     // index is not in the store or the survey's readings are not loaded.
     bool SetInputData(int32_t inclinoIndex, int32_t surveyIndex, const std::vector<double>& depths);
+    // The same with depths that the tables of an inclinometer share.
+    bool SetInputData(int32_t inclinoIndex, int32_t surveyIndex,
+                      const std::shared_ptr<const std::vector<double>>& depths);
 
 
     // 1-based index of the first row within 0.00001 m of the depth; -1 when none.
@@ -207,7 +227,40 @@ private:
         double half = 0.0;
     };
 
+    // The rows read from a survey of the store: row i is the depth at
+    // `at[i].first` of the depths with the readings of the survey's row
+    // `at[i].second`, or, with `at` empty, depth i with survey row i.
+    struct SurveyRows {
+        std::shared_ptr<const std::vector<double>> depths;
+        const double* x0 = nullptr;
+        const double* x180 = nullptr;
+        const double* y0 = nullptr;
+        const double* y180 = nullptr;
+        std::vector<std::pair<int32_t, int32_t>> at;
+        size_t rows = 0;
+        // Whether every row has all four readings, found as they were taken in.
+        bool complete = false;
+    };
+
     size_t CheckedIndex(int index) const;
+    // The rows, or the survey they are read from with, once they are asked
+    // for as rows, a copy of them. A copy of it holds rows of its own.
+    struct HeldRows {
+        HeldRows() = default;
+        HeldRows(const HeldRows& other);
+        HeldRows& operator=(const HeldRows& other);
+        HeldRows(HeldRows&&) noexcept = default;
+        HeldRows& operator=(HeldRows&&) noexcept = default;
+        CInclinoCorrectionRow Row(size_t row) const;
+
+        mutable std::vector<CInclinoCorrectionRow> rows;
+        std::optional<SurveyRows> view;
+    };
+
+    // held_.rows holding every row, copied from the survey where the table reads one.
+    void FillHeldRows() const;
+    // The rows held by the table itself, no longer read from a survey.
+    void OwnRows();
     // The most corrected readings of the first `rows` rows.
     std::vector<CInclinoDirectionValues> CurrentReadings(size_t rows) const;
     // The displacements, shares and graph values of the first `rows` rows
@@ -215,7 +268,7 @@ private:
     void WorkHeni(const CInclinoCorrectionTable& base, size_t rows, std::span<CInclinoDisplacements> heni,
                   std::span<CInclinoDirectionShares> shares, std::span<CInclinoDirectionValues> graph) const;
 
-    std::vector<CInclinoCorrectionRow> rows_;
+    HeldRows held_;
     Shift shift_[2];
     std::shared_ptr<const std::vector<CorrectionTwist::Turn>> turns_;
     HeniState heni_ = HeniState::NotWorked;
@@ -223,9 +276,44 @@ private:
     size_t heniRows_ = 0;
 };
 
+inline CInclinoCorrectionRow CInclinoCorrectionTable::HeldRows::Row(size_t row) const
+{
+    if (!view)
+        return rows[row];
+    const SurveyRows& v = *view;
+    const size_t k = v.at.empty() ? row : size_t(v.at[row].first);
+    const size_t r = v.at.empty() ? row : size_t(v.at[row].second);
+    return {(*v.depths)[k], v.x0[r], v.x180[r], v.y0[r], v.y180[r]};
+}
+
+inline CInclinoCorrectionRow CInclinoCorrectionTable::Row(size_t row) const
+{
+    return held_.Row(row);
+}
+
+inline double CInclinoCorrectionTable::DepthAt(size_t row) const
+{
+    if (!held_.view)
+        return held_.rows[row].Depth;
+    return (*held_.view->depths)[held_.view->at.empty() ? row : size_t(held_.view->at[row].first)];
+}
+
+inline bool CInclinoCorrectionTable::PairPresent(size_t row, int32_t axis) const
+{
+    if (!held_.view) {
+        const CInclinoCorrectionRow& r = held_.rows[row];
+        return axis == 0 ? r.X0 != MissingValue && r.X180 != MissingValue
+                         : r.y0 != MissingValue && r.Y180 != MissingValue;
+    }
+    const SurveyRows& v = *held_.view;
+    const size_t r = v.at.empty() ? row : size_t(v.at[row].second);
+    return axis == 0 ? v.x0[r] != MissingValue && v.x180[r] != MissingValue
+                     : v.y0[r] != MissingValue && v.y180[r] != MissingValue;
+}
+
 inline double CInclinoCorrectionTable::ZeroPointReading(size_t row, int32_t axis, bool opposite) const
 {
-    const CInclinoCorrectionRow& r = rows_[row];
+    const CInclinoCorrectionRow r = Row(row);
     const Shift& shift = shift_[axis == 0 ? 0 : 1];
     const double w0 = axis == 0 ? r.X0 : r.y0;
     const double w180 = axis == 0 ? r.X180 : r.Y180;

@@ -9,7 +9,6 @@
 #include "instruments/inclinometer/correction/detail/CorrectionTwist.h"
 
 #include <cmath>
-#include <span>
 
 namespace {
 
@@ -42,9 +41,7 @@ inline CorrectorAxis AxisOf(int32_t axis)
 // zero-point corrected reading is present exactly where the reading is.
 inline bool CompletePair(const CInclinoCorrectionTable& table, size_t row, int32_t axis)
 {
-    const CInclinoCorrectionRow& r = table.Rows()[row];
-    return axis == 0 ? CorrectorPresent(r.X0) && CorrectorPresent(r.X180)
-                     : CorrectorPresent(r.y0) && CorrectorPresent(r.Y180);
+    return table.PairPresent(row, axis);
 }
 
 // Whether the base's row and the target's row of the same depth are a
@@ -57,9 +54,9 @@ inline bool IsCandidate(const CInclinoCorrectionTable& base, size_t b, const CIn
 
 // The target's 0-based row of the depth of the base's row `i`; -1 when the
 // base's row has no depth or the target no row of it.
-inline int PairedRow(std::span<const CInclinoCorrectionRow> baseRows, size_t i, const CorrectionRowMatch& match)
+inline int PairedRow(const CInclinoCorrectionTable& base, size_t i, const CorrectionRowMatch& match)
 {
-    if (!CorrectorPresent(baseRows[i].Depth))
+    if (!CorrectorPresent(base.DepthAt(i)))
         return -1;
     const int at = match.Find(int(i) + 1);
     return at < 0 ? -1 : at - 1;
@@ -244,14 +241,16 @@ void CInclinoCorrector::ScanCandidates(const CInclinoCorrectionTable& base, cons
 {
     const double lowerLimit = lower_ + LayerDepthTolerance;
     const double upperLimit = upper_ + LayerDepthTolerance;
-    const auto baseRows = base.Rows();
-    for (size_t i = 0; i < baseRows.size(); ++i) {
-        const int g = PairedRow(baseRows, i, targetRows);
+    // Where neither survey misses a reading every paired row is a candidate,
+    // and the depths alone tell them.
+    const bool everyPair = base.ReadingsComplete() && target.ReadingsComplete();
+    for (size_t i = 0; i < size_t(base.count()); ++i) {
+        const int g = PairedRow(base, i, targetRows);
         if (g < 0)
             continue;
         for (int axis : {0, 1}) {
-            if (axes[axis] && IsCandidate(base, i, target, size_t(g), axis))
-                scans[axis].Take(baseRows[i].Depth, i, lowerLimit, upperLimit);
+            if (axes[axis] && (everyPair || IsCandidate(base, i, target, size_t(g), axis)))
+                scans[axis].Take(base.DepthAt(i), i, lowerLimit, upperLimit);
         }
     }
 }
@@ -283,14 +282,12 @@ void CInclinoCorrector::CalcLayerShiftAmount(int32_t axis, const ShiftScan& scan
     // The candidates from the upper boundary to the lower one, in order, lie
     // on the base's rows between theirs.
     const CorrectorAxis f = AxisOf(axis);
-    const auto baseRows = base.Rows();
-    const auto targetRowList = target.Rows();
     double sum = 0;
     for (size_t i = upper.row; upperIndex_ <= lowerIndex_ && i <= scan.lower.row; ++i) {
-        const int paired = PairedRow(baseRows, i, targetRows);
+        const int paired = PairedRow(base, i, targetRows);
         if (paired < 0 || !IsCandidate(base, i, target, size_t(paired), axis))
             continue;
-        const CInclinoCorrectionRow& g = targetRowList[size_t(paired)];
+        const CInclinoCorrectionRow g = target.Row(size_t(paired));
         const double base0 = base.ZeroPointReading(i, axis, false) * base.CoefReg;
         const double base180 = base.ZeroPointReading(i, axis, true) * base.CoefReg;
         // The target's own readings, never an earlier correction of them.

@@ -2,10 +2,13 @@
 
 #include "common/Values.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
+#include "instruments/inclinometer/correction/detail/CorrectionDateIndex.h"
 #include "instruments/inclinometer/correction/detail/CorrectionSurveyRows.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 
-#include <unordered_map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace HoseiWorkingSettings {
 
@@ -54,8 +57,10 @@ Prepared PrepareWorkingSettings(const CTaoreNejireHoseiInfo& master, int32_t inc
             break;
         }
     }
-    CHoseiInfoTable table;
-    std::unordered_map<double, int> rowOfDate;
+    // The surveys' objects first, side by side, and their rows after them:
+    // the walks over the surveys then stay within a small part of memory.
+    std::vector<std::pair<std::unique_ptr<CHoseiInfoRow>, int32_t>> made;
+    made.reserve(held);
     for (size_t s = 0; s < held; ++s) {
         const InclinoSurvey& survey = gauge->Surveys[s];
         if (survey.SurveyDate == NoDate)
@@ -64,25 +69,36 @@ Prepared PrepareWorkingSettings(const CTaoreNejireHoseiInfo& master, int32_t inc
         row->Info.SurveyDate = survey.SurveyDate;
         row->Info.BaseSurveyDate = baseDate;
         row->Info.CoefReg = survey.Coefficient;
-        if (!row->Info.SetInputData(inclinoIndex, int32_t(s), prepared.sortedDepths)) {
+        made.emplace_back(std::move(row), int32_t(s));
+    }
+    CHoseiInfoTable table;
+    CorrectionDateIndex rowOfDate;
+    rowOfDate.Reserve(made.size());
+    // Every survey's table shares the one list of depths.
+    const auto depths = std::make_shared<const std::vector<double>>(prepared.sortedDepths);
+    for (auto& [row, s] : made) {
+        if (!row->Info.SetInputData(inclinoIndex, s, depths)) {
             prepared.failure = noData;
             return prepared;
         }
+        const double date = row->Info.SurveyDate;
         table.Add(std::move(row));
-        rowOfDate.try_emplace(survey.SurveyDate, table.count());
+        rowOfDate.Add(date, table.count());
     }
+    rowOfDate.Seal();
     prepared.dateFormatCode = HoseiDateFormatCode(gauge->InputInterval);
 
+    constexpr int None = 0;
     for (int i = 1; i <= master.HoseiInfoTable.count(); ++i) {
         const CInclinoCorrectionTable& stored = master.HoseiInfoTable.Items(i).Info;
-        const auto found = rowOfDate.find(stored.SurveyDate);
-        if (found == rowOfDate.end())
+        const int found = rowOfDate.Find(stored.SurveyDate, None);
+        if (found == None)
             continue; // its survey is gone
-        CInclinoCorrectionTable& made = table.Items(found->second).Info;
-        made.RequestDriftX = stored.RequestDriftX;
-        made.RequestDriftY = stored.RequestDriftY;
-        if (rowOfDate.count(stored.BaseSurveyDate) != 0)
-            made.BaseSurveyDate = stored.BaseSurveyDate;
+        CInclinoCorrectionTable& info = table.Items(found).Info;
+        info.RequestDriftX = stored.RequestDriftX;
+        info.RequestDriftY = stored.RequestDriftY;
+        if (rowOfDate.Find(stored.BaseSurveyDate, None) != None)
+            info.BaseSurveyDate = stored.BaseSurveyDate;
     }
     working->HoseiInfoTable.ReplaceItems(table.TakeItems());
     prepared.settings = std::move(working);

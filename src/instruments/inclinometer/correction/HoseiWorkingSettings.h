@@ -29,6 +29,8 @@ struct Prepared {
 // with no zero-point request. The stored rows' requests and base dates come
 // back for the surveys that still exist (a base date only when its survey
 // does). Missing target and immovable-layer depths become the shallowest depth.
+// The tables read the surveys' readings where the store holds them: the
+// inclinometer's surveys must stay as they are while the settings are worked on.
 Prepared PrepareWorkingSettings(const CTaoreNejireHoseiInfo& master, int32_t inclinoIndex);
 
 // OK of the dialog: the instrument is marked modified when the settings

@@ -1,9 +1,9 @@
 #include "instruments/inclinometer/correction/InclinoCorrection.h"
 
 #include "instruments/inclinometer/correction/CHoseiInfoTable.h"
+#include "instruments/inclinometer/correction/detail/CorrectionDateIndex.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace InclinoCorrection {
 
@@ -15,15 +15,14 @@ bool IsUnavailable(int32_t status)
 std::vector<int> BaseRows(const CHoseiInfoTable& table)
 {
     // The first row of each date, as the table's own date look-up finds it.
-    std::unordered_map<double, int> firstOfDate;
-    firstOfDate.reserve(size_t(table.count()));
+    CorrectionDateIndex firstOfDate;
+    firstOfDate.Reserve(size_t(table.count()));
     for (int i = 1; i <= table.count(); ++i)
-        firstOfDate.try_emplace(table.Items(i).Info.SurveyDate, i);
+        firstOfDate.Add(table.Items(i).Info.SurveyDate, i);
+    firstOfDate.Seal();
     std::vector<int> bases(size_t(table.count()) + 1, 0);
-    for (int i = 1; i <= table.count(); ++i) {
-        const auto it = firstOfDate.find(table.Items(i).Info.BaseSurveyDate);
-        bases[size_t(i)] = it == firstOfDate.end() ? 0 : it->second;
-    }
+    for (int i = 1; i <= table.count(); ++i)
+        bases[size_t(i)] = firstOfDate.Find(table.Items(i).Info.BaseSurveyDate, 0);
     return bases;
 }
 

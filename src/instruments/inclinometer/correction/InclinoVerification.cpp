@@ -4,9 +4,10 @@
 #include "instruments/inclinometer/correction/CHoseiInfoTable.h"
 #include "instruments/inclinometer/correction/CInclinoErrorVerifier.h"
 #include "instruments/inclinometer/correction/CInclinoVerificationTable.h"
+#include "instruments/inclinometer/correction/detail/CorrectionDateIndex.h"
 #include "instruments/inclinometer/correction/detail/CorrectionSurveyRows.h"
 
-#include <unordered_map>
+#include <algorithm>
 
 namespace InclinoVerification {
 
@@ -39,20 +40,22 @@ void VerifyAllSurveys(CHoseiInfoTable& table, int32_t inclinoIndex, double extra
     const InclinoGaugeRecord* gauge = CorrectionSurveyRows::FindGauge(inclinoIndex);
     if (!gauge)
         return;
-    std::unordered_map<double, int32_t> surveyOfDate;
+    CorrectionDateIndex surveyOfDate;
     const size_t held = std::min(gauge->Surveys.size(), size_t(std::max(gauge->SurveyCount, 0)));
+    surveyOfDate.Reserve(held);
     for (size_t s = 0; s < held; ++s) {
         if (gauge->Surveys[s].SurveyDate != NoDate)
-            surveyOfDate.try_emplace(gauge->Surveys[s].SurveyDate, int32_t(s));
+            surveyOfDate.Add(gauge->Surveys[s].SurveyDate, int32_t(s));
     }
+    surveyOfDate.Seal();
     for (int i = 1; i <= table.count(); ++i) {
         CHoseiInfoRow& row = table.Items(i);
         if (row.VerifyDataStatus != InclinoDataStatus::Available)
             continue;
-        const auto survey = surveyOfDate.find(row.Info.SurveyDate);
-        if (survey == surveyOfDate.end())
+        const int32_t survey = surveyOfDate.Find(row.Info.SurveyDate, -1);
+        if (survey < 0)
             continue;
-        if (auto verified = VerifySurvey(inclinoIndex, survey->second, extraPipeLength, standard))
+        if (auto verified = VerifySurvey(inclinoIndex, survey, extraPipeLength, standard))
             row.VerifyInfo = std::move(*verified);
     }
 }

@@ -10,7 +10,7 @@ CorrectionDepthIndex::CorrectionDepthIndex(const CInclinoCorrectionTable& table)
 {
     sorted_.reserve(size_t(table.count()));
     for (int i = 1; i <= table.count(); ++i)
-        Add(table.Items(i).Depth, i);
+        Add(table.DepthAt(size_t(i - 1)), i);
     Sort();
 }
 

@@ -140,14 +140,14 @@ void CumulateAxis(std::span<CInclinoDisplacements> rows, std::span<CInclinoDirec
 
 } // namespace
 
-void CalcHeni(std::span<const CInclinoCorrectionRow> rows, std::span<const CInclinoDirectionValues> readings,
+void CalcHeni(std::span<const double> depths, std::span<const CInclinoDirectionValues> readings,
               double cT, std::span<const CInclinoDirectionValues> base, double cB, const CorrectionRowMatch& baseRows,
               std::span<CInclinoDisplacements> heni, std::span<CInclinoDirectionShares> shares,
               std::span<CInclinoDirectionValues> graph)
 {
     const bool coefficients = HeniPresent(cT) && HeniPresent(cB);
     const bool ordinaryCoefficients = HeniWithin(cT, OrdinaryCoefficient) && HeniWithin(cB, OrdinaryCoefficient);
-    for (size_t i = 0; i < rows.size(); ++i) {
+    for (size_t i = 0; i < depths.size(); ++i) {
         CInclinoDisplacements& row = heni[i];
         CInclinoDirectionShares& share = shares[i];
         const int at = baseRows.Find(static_cast<int>(i) + 1);
@@ -176,12 +176,12 @@ void CalcHeni(std::span<const CInclinoCorrectionRow> rows, std::span<const CIncl
     }
 
     // Mean drift of the bottom rows; missing when a share among them is.
-    const size_t last = rows.size() - 1;
-    const double deepest = rows[last].Depth;
+    const size_t last = depths.size() - 1;
+    const double deepest = depths[last];
     double sumX0 = 0, sumX180 = 0, sumY0 = 0, sumY180 = 0;
     int n = 0;
-    for (size_t i = rows.size(); i-- > 0;) {
-        if (i != last && !(deepest - rows[i].Depth < DriftTrendSpan))
+    for (size_t i = depths.size(); i-- > 0;) {
+        if (i != last && !(deepest - depths[i] < DriftTrendSpan))
             break;
         const CInclinoDirectionShares& s = shares[i];
         sumX0 = HeniSumOrMissing(sumX0, s.KukanX0);

@@ -2,7 +2,6 @@
 
 #include <span>
 
-class CInclinoCorrectionRow;
 class CorrectionRowMatch;
 struct CInclinoDirectionShares;
 struct CInclinoDisplacements;
@@ -12,12 +11,12 @@ struct CInclinoDirectionValues;
 // cumulative and graph values, as CInclinoCorrectionTable::CalcHeni gives them.
 namespace CorrectionHeni {
 
-// `rows` gives the depths and `readings` the most corrected readings of the
+// `depths` gives the depths and `readings` the most corrected readings of the
 // survey's rows, `base` those of the base's rows; `baseRows` finds the base's
 // row for each row. `heni` and `shares`, one per row, receive the
 // displacements and the direction shares; `graph`, one per row or empty for
 // none, the graph values. The rows must not be empty.
-void CalcHeni(std::span<const CInclinoCorrectionRow> rows, std::span<const CInclinoDirectionValues> readings,
+void CalcHeni(std::span<const double> depths, std::span<const CInclinoDirectionValues> readings,
               double coefficient, std::span<const CInclinoDirectionValues> base, double baseCoefficient,
               const CorrectionRowMatch& baseRows, std::span<CInclinoDisplacements> heni,
               std::span<CInclinoDirectionShares> shares, std::span<CInclinoDirectionValues> graph);

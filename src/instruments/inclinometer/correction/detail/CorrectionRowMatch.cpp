@@ -12,15 +12,16 @@ namespace {
 // row further up.
 bool RowsInStep(const CInclinoCorrectionTable& indexed, const CInclinoCorrectionTable& walked)
 {
-    const auto a = indexed.Rows();
-    const auto b = walked.Rows();
-    if (a.size() != b.size())
+    if (indexed.count() != walked.count())
         return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (!std::isfinite(a[i].Depth) || b[i].Depth != a[i].Depth)
+    double above = 0.0;
+    for (size_t i = 0; i < size_t(indexed.count()); ++i) {
+        const double depth = indexed.DepthAt(i);
+        if (!std::isfinite(depth) || walked.DepthAt(i) != depth)
             return false;
-        if (i > 0 && !(a[i].Depth - a[i - 1].Depth >= CorrectionDepthIndex::Tolerance))
+        if (i > 0 && !(depth - above >= CorrectionDepthIndex::Tolerance))
             return false;
+        above = depth;
     }
     return true;
 }
@@ -36,7 +37,7 @@ CorrectionRowMatch::CorrectionRowMatch(const CInclinoCorrectionTable& indexed, c
 
 int CorrectionRowMatch::FindByIndex(int walkedRow) const
 {
-    return index_->Find(walked_.Items(walkedRow).Depth);
+    return index_->Find(walked_.DepthAt(size_t(walkedRow - 1)));
 }
 
 bool CorrectionRowMatch::Any() const

@@ -175,18 +175,19 @@ RowTurns::RowTurns(const CNejireHoseiTable& twist) : index_(twist)
 
 void RowTurns::TurnRows(CInclinoCorrectionTable& table)
 {
-    const auto rows = table.Rows();
+    const size_t rows = size_t(table.count());
     // The depth look-up answers equal depths alike, so equal depths find the same turns.
-    const bool sameDepths = ofRows_ && rows.size() == depths_.size()
-        && std::equal(rows.begin(), rows.end(), depths_.begin(),
-                      [](const CInclinoCorrectionRow& row, double depth) { return row.Depth == depth; });
+    bool sameDepths = ofRows_ && rows == depths_.size();
+    for (size_t i = 0; sameDepths && i < rows; ++i)
+        sameDepths = table.DepthAt(i) == depths_[i];
     if (!sameDepths) {
         depths_.clear();
         auto ofRows = std::make_shared<std::vector<Turn>>();
-        ofRows->reserve(rows.size());
-        for (const CInclinoCorrectionRow& row : rows) {
-            const int at = index_.Find(row.Depth);
-            depths_.push_back(row.Depth);
+        ofRows->reserve(rows);
+        for (size_t i = 0; i < rows; ++i) {
+            const double depth = table.DepthAt(i);
+            const int at = index_.Find(depth);
+            depths_.push_back(depth);
             ofRows->push_back(turns_[at < 0 ? turns_.size() - 1 : size_t(at - 1)]);
         }
         ofRows_ = std::move(ofRows);
