@@ -321,6 +321,39 @@ TEST(PageImage, ItsDocumentReadBackFromItsBytesIsTheOneItWasMadeOf)
     }
 }
 
+TEST(PageImage, ItsFilledCellsReadFromTheirBytesAreTheOnesItsDocumentHolds)
+{
+    // Thousands of cells of every kind a page holds, empty ones among them,
+    // so that the cells are read back over many runs of their bytes.
+    std::string xml = "<worksheet><sheetData>";
+    for (int row = 1; row <= 600; ++row) {
+        const std::string r = std::to_string(row);
+        xml += "<row r='" + r + "'><c r='A" + r + "'><v>" + std::to_string(row * 0.25) + "</v></c>";
+        xml += "<c r='B" + r + "' t='s' s='3'><v>" + std::to_string(row % 7) + "</v></c>";
+        xml += "<c r='C" + r + "'/>";
+        xml += "<c r='D" + r + "' t='inlineStr'><is><r><t>&lt;a&amp;" + r + "</t></r><r><t xml:space='preserve'> _x0009_ </t></r></is></c>";
+        xml += "<c r='E" + r + "' s='1'></c>";
+        xml += "<c r='F" + r + "' t='str'><f>A" + r + "*2</f><v><![CDATA[x<y]]></v></c>";
+        xml += "<c r='G" + r + "'><!-- kept --><v>" + r + "</v><?pi data?></c></row>";
+    }
+    xml += "</sheetData></worksheet>";
+    auto doc = std::make_shared<pugi::xml_document>();
+    ASSERT_TRUE(doc->load_string(xml.c_str(), pugi::parse_full | pugi::parse_ws_pcdata_single));
+    ASSERT_TRUE(QvXls::detail::ReadsBackAlike(*doc));
+    const std::shared_ptr<const PageImage> whole = PageImage::Make(doc);
+    ASSERT_TRUE(whole);
+    const PageImage::Document& read = whole->Read();
+    std::vector<std::pair<size_t, std::string>> filled;
+    for (size_t i = 0; i < read.cells.size(); ++i)
+        if (read.cells[i].first_child())
+            filled.emplace_back(i, QvXls::detail::NodeText(read.cells[i]));
+    ASSERT_EQ(filled.size(), size_t(600 * 5));
+    std::vector<std::pair<size_t, std::string>> visited;
+    PageImage::Make(doc)->ForEachFilledCell(
+        [&](size_t i, const pugi::xml_node& cell) { visited.emplace_back(i, QvXls::detail::NodeText(cell)); });
+    EXPECT_EQ(visited, filled);
+}
+
 TEST(PageImage, AnEntryMadeOnRequestThatFailsFailsThePackage)
 {
     QvXls::detail::PackageWriter good;

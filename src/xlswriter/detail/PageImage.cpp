@@ -569,14 +569,52 @@ void PageImage::ForEachFilledCell(const std::function<void(size_t, const pugi::x
                 visit(i, read.cells[i]);
         return;
     }
-    pugi::xml_document alone;
+    // The cells are read back a run at a time under one element: a document
+    // for each cell would take a block of the reader's for each. A run that
+    // does not read back as its cells side by side is read cell by cell.
+    constexpr size_t RunBytes = 16 * 1024;
+    const std::string_view bytes(text);
+    pugi::xml_document read;
+    std::string run;
+    std::vector<size_t> runCells;
+    auto readRun = [&] {
+        run += "</_>";
+        const bool wellFormed = QvXls::detail::ReadBack(run, read);
+        size_t k = 0;
+        const pugi::xml_node root = read.document_element();
+        pugi::xml_node cell = root.first_child();
+        for (; cell && k < runCells.size(); cell = cell.next_sibling(), ++k)
+            if (cell.type() != pugi::node_element)
+                break;
+        if (wellFormed && k == runCells.size() && !cell && read.first_child() == root && !root.next_sibling()) {
+            cell = root.first_child();
+            for (const size_t i : runCells) {
+                if (cell.first_child())
+                    visit(i, cell);
+                cell = cell.next_sibling();
+            }
+        } else {
+            for (const size_t i : runCells) {
+                QvXls::detail::ReadBack(bytes.substr(cells[i].begin, cells[i].end - cells[i].begin), read);
+                if (read.document_element().first_child())
+                    visit(i, read.document_element());
+            }
+        }
+        run.clear();
+        runCells.clear();
+    };
     for (size_t i = 0; i < cells.size(); ++i) {
         if (cells[i].selfClosing)
             continue;
-        QvXls::detail::ReadBack(std::string_view(text).substr(cells[i].begin, cells[i].end - cells[i].begin), alone);
-        if (alone.document_element().first_child())
-            visit(i, alone.document_element());
+        if (run.empty())
+            run = "<_>";
+        run += bytes.substr(cells[i].begin, cells[i].end - cells[i].begin);
+        runCells.push_back(i);
+        if (run.size() >= RunBytes)
+            readRun();
     }
+    if (!runCells.empty())
+        readRun();
 }
 
 void PageImage::ReadInto(pugi::xml_document& doc) const

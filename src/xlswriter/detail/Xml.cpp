@@ -256,9 +256,9 @@ bool ReadsBackAlike(const pugi::xml_node& root)
     return true;
 }
 
-void ReadBack(std::string_view text, pugi::xml_document& doc)
+bool ReadBack(std::string_view text, pugi::xml_document& doc)
 {
-    doc.load_buffer(text.data(), text.size(), ReadBackFlags, pugi::encoding_utf8);
+    return bool(doc.load_buffer(text.data(), text.size(), ReadBackFlags, pugi::encoding_utf8));
 }
 
 } // namespace QvXls::detail

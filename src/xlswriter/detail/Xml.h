@@ -87,8 +87,8 @@ std::string DocumentText(const pugi::xml_document& doc);
 // two texts side by side, an empty text, character data holding its own end,
 // a declaration of its own.
 bool ReadsBackAlike(const pugi::xml_node& root);
-// Reads serialised bytes back as the document they came from.
-void ReadBack(std::string_view text, pugi::xml_document& doc);
+// Reads serialised bytes back as the document they came from; false where they are not well formed.
+bool ReadBack(std::string_view text, pugi::xml_document& doc);
 // The local name of an element (the part after a prefix).
 std::string_view LocalName(const pugi::xml_node& node);
 // The first child element with that local name.
