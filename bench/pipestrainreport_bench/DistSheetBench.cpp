@@ -3,7 +3,8 @@
 // surveys where missing (half of them are), against one bare pass over the
 // same readings: each row's two strains from its own four readings, without
 // look-ups, carrying or a table. The figure compares against two base dates.
-// Counters: "x_bare" time over the bare pass, "us_per_survey".
+// Counters: "x_bare" time over the bare pass, "us_per_survey". Beside it
+// "x_fair": time over the table's own arithmetic written plainly (FairPass).
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/figure/CFigDist.h"
 #include "print/PrintModule.h"
@@ -15,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -76,6 +79,77 @@ void MakeGauge(int surveys)
     return total;
 }
 
+// The work the table itself must do, written plainly: each row's 15 values
+// (all first missing), the two strains from the readings carried forward
+// along the row since the base survey (survey 0), the base survey's strains,
+// the changes and their sums from the bottom, the readings and the depth,
+// into flat arrays sized beforehand and without look-ups, since the surveys
+// share their depths. The bare pass reads the readings once and makes one
+// strain of them; the table must make 13 values a row and store 15.
+class FairPass {
+public:
+    static constexpr int Values = 15;
+    enum { SX, SY, BX, BY, CX, CY, AX, AY, DX, DY, XN, XR, YN, YR, Depth };
+
+    void Size(int surveys)
+    {
+        for (std::vector<double>& column : columns_)
+            column.assign(size_t(surveys) * Rows, MissingValue);
+        latest_.assign(size_t(Rows) * 4, MissingValue);
+    }
+
+    [[gnu::noinline]] double Run()
+    {
+        const DistGaugeRecord& g = DistModule::DistGauges[size_t(benchGauge)];
+        for (std::vector<double>& column : columns_)
+            std::fill(column.begin(), column.end(), MissingValue);
+        std::fill(latest_.begin(), latest_.end(), MissingValue);
+        const auto strain = [](double n, double r, double c) {
+            if (n == MissingValue || r == MissingValue || c == MissingValue)
+                return MissingValue;
+            return std::round(c * (n - r) / 2);
+        };
+        for (size_t s = 0; s < g.Surveys.size(); ++s) {
+            const DistSurvey& survey = g.Surveys[s];
+            const size_t at = s * Rows;
+            for (int r = 0; r < survey.RowCount; ++r) {
+                const double depth = survey.Depth[size_t(r)];
+                if (depth == MissingValue)
+                    continue;
+                const double own[4] = {survey.XN[size_t(r)], survey.XR[size_t(r)], survey.YN[size_t(r)], survey.YR[size_t(r)]};
+                double* latest = &latest_[size_t(r) * 4];
+                for (int c = 0; c < 4; ++c) {
+                    if (own[c] != MissingValue)
+                        latest[c] = own[c];
+                    columns_[XN + c][at + size_t(r)] = own[c];
+                }
+                columns_[Depth][at + size_t(r)] = depth;
+                columns_[SX][at + size_t(r)] = strain(latest[0], latest[1], survey.Coefficient);
+                columns_[SY][at + size_t(r)] = strain(latest[2], latest[3], survey.Coefficient);
+                columns_[BX][at + size_t(r)] = columns_[SX][size_t(r)];
+                columns_[BY][at + size_t(r)] = columns_[SY][size_t(r)];
+            }
+            for (int axis = 0; axis < 2; ++axis) {
+                double sum = 0;
+                for (int r = survey.RowCount - 1; r >= 0; --r) {
+                    const double m = columns_[SX + axis][at + size_t(r)];
+                    const double m0 = columns_[BX + axis][at + size_t(r)];
+                    if (m == MissingValue || m0 == MissingValue)
+                        continue;
+                    columns_[CX + axis][at + size_t(r)] = m - m0;
+                    sum += m - m0;
+                    columns_[AX + axis][at + size_t(r)] = sum;
+                }
+            }
+        }
+        return columns_[AX][0];
+    }
+
+private:
+    std::vector<double> columns_[Values];
+    std::vector<double> latest_;
+};
+
 template <class Subject>
 void Measure(benchmark::State& state, Subject subject)
 {
@@ -85,10 +159,16 @@ void Measure(benchmark::State& state, Subject subject)
     const auto baseline = [] { return SecondsOf([] { benchmark::DoNotOptimize(BarePass()); }); };
     for (auto _ : state)
         benchmark::DoNotOptimize(timed());
+    FairPass fair;
+    fair.Size(surveys);
+    const auto fairBaseline = [&] { return SecondsOf([&] { benchmark::DoNotOptimize(fair.Run()); }); };
     const BestTimes best = BestOfAlternatingRounds(3, timed, baseline);
+    const BestTimes againstFair = BestOfAlternatingRounds(3, timed, fairBaseline);
     state.counters["x_bare"] = best.Ratio();
+    state.counters["x_fair"] = againstFair.Ratio();
     state.counters["us_per_survey"] = best.subject * 1E6 / surveys;
     state.counters["bare_us_per_survey"] = best.baseline * 1E6 / surveys;
+    state.counters["fair_us_per_survey"] = againstFair.baseline * 1E6 / surveys;
     DistRptModule::ClearSheetValues();
 }
 

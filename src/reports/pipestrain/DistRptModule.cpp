@@ -55,32 +55,48 @@ int32_t EntriesHeld(const DistReader& reader)
     return std::min({table.DateCount, int32_t(table.Dates.size()), reader.SurveyCount()});
 }
 
-// Half away from zero to a whole number. A strain is mostly whole already
-// (whole readings, coefficient 1): that needs no rounding.
-double Whole(double v)
+// `a` where `which` holds, else `b`: a choice between two values the compiler
+// may make without a jump, where half the readings are gaps at random places.
+double Select(bool which, double a, double b)
 {
-    if (v == 0.0)
-        return 0.0;
-    // Within ±2^53 the integer conversion is exact for whole values (and inlined, unlike trunc).
-    constexpr double Exact = 9007199254740992.0;
-    return std::fabs(v) < Exact && v == double(int64_t(v)) ? v : TypeModule::RoundHalfUp(v, 0);
+    return which ? a : b;
 }
 
-// The strain of the own-readings variant: snapped below 1E-8, then whole.
+// Half away from zero to a whole number, MissingValue unless `present`. A
+// strain is mostly whole or a half already (whole readings, coefficient 1):
+// a whole one stays, a half one moves a half away from zero, both exactly as
+// TypeModule::RoundHalfUp gives them (never a negative zero); any other
+// value goes to it.
+double WholeOrMissing(bool present, double v)
+{
+    const double a = Select(present, v, 0.0);
+    // Within ±2^53 the integer conversion is exact (and inlined, unlike trunc);
+    // from 2^52 on every double is whole, so a half lies below it.
+    constexpr double Exact = 9007199254740992.0;
+    if (!(std::fabs(a) < Exact)) [[unlikely]]
+        return TypeModule::RoundHalfUp(a, 0);
+    const double f = a - double(int64_t(a));
+    if (f != 0.0 && std::fabs(f) != 0.5) [[unlikely]]
+        return TypeModule::RoundHalfUp(a, 0);
+    // a + f is a itself or a moved by a half away from zero; + 0.0 turns -0 into 0.
+    return Select(present, (a + f) + 0.0, MissingValue);
+}
+
+// The strain of the own-readings variant: (N − R) ÷ 2 × c, snapped below
+// 1E-8, then whole.
 double OwnStrain(double n, double r, double c)
 {
-    const double v = DepthCalc::Snap(DepthCalc::HalfDifferenceTimes(n, r, c));
-    return Present(v) ? Whole(v) : MissingValue;
+    const double v = (n - r) / 2 * c;
+    const bool present = Present(n) & Present(r) & Present(c) & std::isfinite(v);
+    return WholeOrMissing(present, TypeModule::ZeroIfBelow(v, DepthCalc::SnapThreshold));
 }
 
 // c × (N − R) ÷ 2 rounded half away from zero to a whole number; missing
 // when a factor is missing or the product leaves the double range.
 double CarriedStrain(double n, double r, double c)
 {
-    if (!Present(n) || !Present(r) || !Present(c))
-        return MissingValue;
     const double v = c * (n - r) / 2;
-    return std::isfinite(v) ? Whole(v) : MissingValue;
+    return WholeOrMissing(Present(n) & Present(r) & Present(c) & std::isfinite(v), v);
 }
 
 // The survey range of the print header, within the table.
@@ -94,9 +110,8 @@ std::pair<int32_t, int32_t> Range()
 // result is no finite number.
 double Difference(double a, double b)
 {
-    if (!Present(a) || !Present(b))
-        return MissingValue;
-    return DepthCalc::FiniteOr(a - b);
+    const double v = a - b;
+    return Select(Present(a) & Present(b) & std::isfinite(v), v, MissingValue);
 }
 
 // The base survey of each survey: the sheet's one base, or the figure's walk
@@ -157,8 +172,7 @@ public:
         chained = chained && aligned;
         Cells& latest = latest_[size_t(j)];
         for (size_t c = 0; c < own.size(); ++c)
-            if (Present(own[c]))
-                latest[c] = own[c];
+            latest[c] = Select(Present(own[c]), own[c], latest[c]);
     }
     // The survey is walked: a row it did not hold in place breaks its chain.
     void Walked(const std::vector<uint8_t>& taken)
@@ -201,8 +215,7 @@ void StrainsOf(DistReader& reader, int32_t i, CarriedRows* carried, std::vector<
             if (!carried->First()) {
                 if (const Cells* kept = carried->At(j, aligned)) {
                     for (size_t k = 0; k < r.size(); ++k)
-                        if (!Present(r[k]))
-                            r[k] = (*kept)[k];
+                        r[k] = Select(Present(r[k]), r[k], (*kept)[k]);
                 } else {
                     r = reader.CarriedCells(i, table.BaseIndex, depth, own, row);
                 }
@@ -244,11 +257,16 @@ void Strains(DistReader& reader, bool usePrevious)
 void BaseStrainsOf(DistReader& reader, int32_t i, int32_t b)
 {
     const DepthRowIndex& rowsOfBase = reader.ViewOf(b).Index();
+    // The reader's reference is the sheet's base: a row of entry i it aligned
+    // with that survey is answered by its own place there.
+    const View& own = reader.ViewOf(i);
+    const bool reference = b == table.BaseIndex;
     // Read from the base entry afresh: it may be entry i itself.
     const DistSheetDate& base = table.Dates[size_t(b)];
     DistSheetDate& d = table.Dates[size_t(i)];
     for (int32_t j = 0; j < d.RowCount; ++j) {
-        const int32_t k = rowsOfBase.FindNear(d.Depth[size_t(j)], j);
+        const double depth = d.Depth[size_t(j)];
+        const int32_t k = reference && own.AtPosition(depth, j) ? j : rowsOfBase.FindNear(depth, j);
         if (k < 0 || k >= base.RowCount)
             continue;
         d.BaseStrainX[size_t(j)] = base.StrainX[size_t(k)];
@@ -280,10 +298,10 @@ void AccumulateOf(DistSheetDate& d, const DistSheetDate& base)
         double sum = 0;
         for (int32_t j = bottom; j >= 0; --j) {
             const double v = (*change)[size_t(j)];
-            if (!Present(d.Depth[size_t(j)]) || !Present(v))
-                continue;
-            sum += v;
-            (*cumulative)[size_t(j)] = DepthCalc::FiniteOr(sum);
+            const bool counted = Present(d.Depth[size_t(j)]) & Present(v);
+            sum = Select(counted, sum + v, sum);
+            double& out = (*cumulative)[size_t(j)];
+            out = Select(counted, DepthCalc::FiniteOr(sum), out);
         }
     }
 }
@@ -303,10 +321,10 @@ void DifferencesOf(DistSheetDate& d)
         double below = 0;
         for (int32_t j = d.RowCount - 1; j >= 0; --j) {
             const double v = (*change)[size_t(j)];
-            if (!Present(v))
-                continue;
-            (*diff)[size_t(j)] = Difference(v, below);
-            below = v;
+            const bool valued = Present(v);
+            double& out = (*diff)[size_t(j)];
+            out = Select(valued, Difference(v, below), out);
+            below = Select(valued, v, below);
         }
     }
 }
@@ -551,14 +569,18 @@ bool CalcSheetForFigure(int32_t index, const CFigDist& figure, DistSheetTable& c
     }
 
     copy = table;
-    profile = DepthProfileExport{};
+    // The caller's profile keeps its rows' storage: the same profile is filled
+    // again on every export, and fresh rows would be memory first touched here.
     profile.Name = name;
+    size_t drawn = 0;
     const bool sums = figure.AccumFromBottom != 0;
     for (int32_t i = 0; i < count; ++i) {
         const DistSheetDate& d = table.Dates[size_t(i)];
         if (figure.LstDateUndraw.SearchDate(d.Date) == 1)
             continue;
-        DepthProfileDate out;
+        if (drawn == profile.Dates.size())
+            profile.Dates.emplace_back();
+        DepthProfileDate& out = profile.Dates[drawn++];
         out.Date = d.Date;
         out.IsBaseDate = figureBaseDates.SearchDate(d.Date) == 1 ? -1 : 0;
         out.RowCount = d.RowCount;
@@ -567,8 +589,8 @@ bool CalcSheetForFigure(int32_t index, const CFigDist& figure, DistSheetTable& c
         const std::vector<double>& ys = sums ? d.CumulativeY : d.ChangeY;
         for (int32_t j = 0; j < d.RowCount; ++j)
             out.Rows[size_t(j)] = {d.Depth[size_t(j)], xs[size_t(j)], ys[size_t(j)]};
-        profile.Dates.push_back(std::move(out));
     }
+    profile.Dates.resize(drawn);
     profile.Count = int32_t(profile.Dates.size());
     return true;
 }
