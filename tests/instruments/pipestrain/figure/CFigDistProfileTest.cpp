@@ -12,6 +12,7 @@
 #include "drawing/CadWriteSession.h"
 #include "drawing/SaveDXFModule.h"
 #include "drawing/TolvaOCXModule.h"
+#include "instruments/inclinometer/calc/detail/DepthCalcWork.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/figure/CFigDist.h"
 
@@ -364,6 +365,48 @@ TEST_F(CFigDistProfileTest, AScreenRecordingIsReplayedOnlyWhileNothingItWasDrawn
         EXPECT_EQ(Strokes(), first);
     }
     EXPECT_EQ(f->DrawCache().CacheNo(), record.ChangeCount);
+}
+
+// A reading that is missing at one depth in every survey (a broken sensor)
+// is followed back to the base for every survey; with the surveys' depth
+// indexes and the followed readings kept over the pass, the work of a pass
+// grows with surveys times rows, never with the square of the surveys.
+TEST_F(CFigDistProfileTest, APassOverManySurveysWithFollowedGapsGrowsWithSurveysTimesRows)
+{
+    constexpr int32_t surveys = 400;
+    constexpr int32_t rows = 40;
+    const int32_t g = DistModule::NewDistGauge(QStringLiteral("P1"));
+    DistGaugeRecord& record = DistModule::DistGauges[size_t(g)];
+    record.UseFollow = true;
+    for (int32_t s = 0; s < surveys; ++s) {
+        DistSurvey survey;
+        survey.SurveyDate = Day0 + 1 + s;
+        DistModule::SizeSurveyRows(survey, rows, false);
+        for (int32_t r = 0; r < rows; ++r) {
+            survey.Depth[size_t(r)] = 0.5 * (r + 1);
+            const bool gap = r == 7 || (s * rows + r) % 20 == 3;
+            survey.XN[size_t(r)] = gap ? MissingValue : 100.0 + s;
+            survey.XR[size_t(r)] = 0;
+            survey.YN[size_t(r)] = r == 11 ? MissingValue : 2.0 + s;
+            survey.YR[size_t(r)] = 0;
+        }
+        record.Surveys.push_back(std::move(survey));
+    }
+    record.SurveyCount = surveys;
+    graph.DateEnd = Day0 + surveys + 2;
+    auto f = Placed();
+    for (int32_t pattern : {1, 0}) {
+        f->DrawPattern = pattern;
+        for (int16_t code : {0, 2, 3, 4, 5, 9, 10}) {
+            SCOPED_TRACE(testing::Message() << "pattern " << pattern << " code " << code);
+            const DepthCalc::Work before = DepthCalc::WorkDone;
+            EXPECT_EQ(Draw(*f, code), 20);
+            const DepthCalc::Work& after = DepthCalc::WorkDone;
+            EXPECT_LE(after.IndexBuilds - before.IndexBuilds, surveys + 1);
+            EXPECT_LE(after.StoreScans - before.StoreScans, 2 * surveys);
+            EXPECT_LE(after.CarrySteps - before.CarrySteps, 2 * surveys * rows);
+        }
+    }
 }
 
 // On the CAD target each survey's profile is one polyline, and the joining of
