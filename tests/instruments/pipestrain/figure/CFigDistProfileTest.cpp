@@ -409,6 +409,51 @@ TEST_F(CFigDistProfileTest, APassOverManySurveysWithFollowedGapsGrowsWithSurveys
     }
 }
 
+// The deepest row standing on the figure's Bottom is not drawn, even where
+// rounding of the depth scale puts it a hair above: the dotted lead-in runs
+// from the Bottom to the row above it, never as a dotted polyline of one point.
+TEST_F(CFigDistProfileTest, TheDeepestRowOnTheBottomIsNotDrawnWhateverTheRounding)
+{
+    AddGauge({{1, 100}});
+    auto f = Placed();
+    // Top 64.4, depth 0 at 44.4, 16 mm a metre: 5 m falls on the Bottom, 7E-15 above it.
+    f->SetBottom(-35.6);
+    f->DrawDepth = 5;
+    ASSERT_GT(f->Top() - f->SiHeight - 5 * ((f->Height() - f->SiHeight) / 5), f->Bottom());
+    f->KoName.clear();
+    f->Title.clear();
+    f->TiFont.name = QStringLiteral("なし");
+    TolvaOCXModule::ResetCadPen();
+    auto log = std::make_shared<QStringList>();
+    const auto recording = [log](const QString&) {
+        return std::unique_ptr<Brindle::_DBrindle2>(std::make_unique<RecordingCadControl>(log));
+    };
+    const auto draw = [&](CViewInfo& cadView) { f->Draw(cadView, graph, 1.0); };
+    QTemporaryDir dir;
+    ASSERT_EQ(CadWriteSession::Write(dir.filePath(QStringLiteral("p.dxf")), CadPaper{}, 0.0, 200.0, draw, recording),
+              CadWriteResult::Saved);
+    CadControl = nullptr;
+    SaveDXFModule::SetCadOrigin(0.0, 0.0);
+    // Each line shape as its line type followed by its points.
+    QStringList shapes;
+    QString lineType;
+    for (const QString& line : *log) {
+        if (line.startsWith(QStringLiteral("SetPropLineType ")))
+            lineType = line.mid(16);
+        else if (line == QLatin1String("CreateLine"))
+            shapes << lineType;
+        else if (line.startsWith(QStringLiteral("AddPoint ")) && !shapes.isEmpty())
+            shapes.last() += QLatin1Char(',') + line.mid(9);
+    }
+    // The survey at the origin (50 mm): dotted from the Bottom (164.4) to 4 m, then 4 m up to 1 m.
+    EXPECT_TRUE(shapes.contains(QStringLiteral("105,50 164.4,50 180.4"))) << shapes.join(u'|').toStdString();
+    EXPECT_TRUE(shapes.contains(QStringLiteral("9,50 180.4,50 196.4,50 212.4,50 228.4")));
+    for (const QString& shape : shapes) {
+        const QStringList points = shape.split(u',').mid(1);
+        EXPECT_TRUE(points.size() >= 2 && points.count(points.first()) < points.size()) << shape.toStdString();
+    }
+}
+
 // On the CAD target each survey's profile is one polyline, and the joining of
 // segments ends with the pass.
 TEST_F(CFigDistProfileTest, OnTheCadTargetEachSurveyIsOnePolyline)
