@@ -67,7 +67,8 @@ void RatioToPolyline(benchmark::State& state, bool fromRecording)
 {
     Sheet->figure.CacheClear();
     UseDrawingCache = false;
-    const std::vector<QPoint> points = JoinedPoints(*Sheet, [] { Sheet->figure.Draw(Sheet->view, Sheet->graph, Sheet->view.rate()); });
+    const std::vector<QPoint> points =
+        JoinedPoints(*Sheet, [] { Sheet->figure.Draw(Sheet->view, Sheet->graph, Sheet->view.rate()); });
     UseDrawingCache = fromRecording;
     Sheet->Draw(); // records when the recording is on
     const auto pass = [] {

@@ -243,8 +243,9 @@ bool Since(const OldLayout& layout, const char* gate)
 // The record as the version wrote it, with no water figure.
 QByteArray OldRecord(const CFigInclino& s, const OldLayout& layout)
 {
-    return DepthProfileRecord(s, layout.version,
-                              {layout.marks, layout.marks, layout.accum, layout.pitch, layout.subPitch, s.bDeltaLastSurvey});
+    // The inclinometer's grid lines came with the marks; its own flag follows the soil column.
+    return DepthProfileRecord(s, layout.version, {layout.marks, layout.marks, layout.accum, layout.pitch,
+                                                  layout.subPitch, s.bDeltaLastSurvey});
 }
 
 // What reading that record must give: the fields it holds from `s`, the others

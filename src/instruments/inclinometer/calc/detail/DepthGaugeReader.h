@@ -237,7 +237,8 @@ private:
     struct FollowKeyHash {
         size_t operator()(const FollowKey& k) const
         {
-            return std::hash<uint64_t>()(k.depth ^ ((uint64_t(uint32_t(k.lower)) << 4 | k.slot) * 0x9E3779B97F4A7C15ull));
+            const uint64_t rest = uint64_t(uint32_t(k.lower)) << 4 | k.slot;
+            return std::hash<uint64_t>()(k.depth ^ rest * 0x9E3779B97F4A7C15ull);
         }
     };
     struct Followed {
