@@ -8,8 +8,8 @@
 #include "instruments/inclinometer/calc/DistProfilePass.h"
 #include "instruments/pipestrain/DistModule.h"
 
-#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -33,7 +33,7 @@ double CFigDist::DrawProfileLines(CViewInfo& vinfo, CGraphInfo& ginfo, double ra
         return result;
     const DistSurvey& reference = record.Surveys[size_t(base)];
     // Every survey's depth index and the readings followed over gaps serve
-    // the whole pass, so that many surveys cost surveys times rows.
+    // all the surveys drawn here, so that many surveys cost surveys times rows.
     DistProfilePass pass(gauge);
     const int32_t referenceRows = pass.Rows(base);
     if (referenceRows == 0)

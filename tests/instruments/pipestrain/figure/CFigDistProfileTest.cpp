@@ -90,6 +90,25 @@ protected:
         surface.Clear();
         f.Draw(view, graph, 1.0);
     }
+    // What the whole pass, without legend and title, asks of the CAD control.
+    std::shared_ptr<QStringList> CadLog(CFigDist& f)
+    {
+        f.KoName.clear();
+        f.Title.clear();
+        f.TiFont.name = QStringLiteral("なし");
+        TolvaOCXModule::ResetCadPen();
+        auto log = std::make_shared<QStringList>();
+        const auto recording = [log](const QString&) {
+            return std::unique_ptr<Brindle::_DBrindle2>(std::make_unique<RecordingCadControl>(log));
+        };
+        const auto draw = [&](CViewInfo& cadView) { f.Draw(cadView, graph, 1.0); };
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("p.dxf"));
+        EXPECT_EQ(CadWriteSession::Write(file, CadPaper{}, 0.0, 200.0, draw, recording), CadWriteResult::Saved);
+        CadControl = nullptr;
+        SaveDXFModule::SetCadOrigin(0.0, 0.0);
+        return log;
+    }
     // The points joined, as "x y" in pixels, in drawing order.
     QStringList Points() const
     {
@@ -420,20 +439,7 @@ TEST_F(CFigDistProfileTest, TheDeepestRowOnTheBottomIsNotDrawnWhateverTheRoundin
     f->SetBottom(-35.6);
     f->DrawDepth = 5;
     ASSERT_GT(f->Top() - f->SiHeight - 5 * ((f->Height() - f->SiHeight) / 5), f->Bottom());
-    f->KoName.clear();
-    f->Title.clear();
-    f->TiFont.name = QStringLiteral("なし");
-    TolvaOCXModule::ResetCadPen();
-    auto log = std::make_shared<QStringList>();
-    const auto recording = [log](const QString&) {
-        return std::unique_ptr<Brindle::_DBrindle2>(std::make_unique<RecordingCadControl>(log));
-    };
-    const auto draw = [&](CViewInfo& cadView) { f->Draw(cadView, graph, 1.0); };
-    QTemporaryDir dir;
-    ASSERT_EQ(CadWriteSession::Write(dir.filePath(QStringLiteral("p.dxf")), CadPaper{}, 0.0, 200.0, draw, recording),
-              CadWriteResult::Saved);
-    CadControl = nullptr;
-    SaveDXFModule::SetCadOrigin(0.0, 0.0);
+    const std::shared_ptr<QStringList> log = CadLog(*f);
     // Each line shape as its line type followed by its points.
     QStringList shapes;
     QString lineType;
@@ -460,18 +466,7 @@ TEST_F(CFigDistProfileTest, OnTheCadTargetEachSurveyIsOnePolyline)
 {
     AddGauge({{1, 100}, {2, 300}, {3, 500}});
     auto f = Placed();
-    f->KoName.clear();
-    f->Title.clear();
-    f->TiFont.name = QStringLiteral("なし");
-    TolvaOCXModule::ResetCadPen();
-    auto log = std::make_shared<QStringList>();
-    const auto recording = [log](const QString&) {
-        return std::unique_ptr<Brindle::_DBrindle2>(std::make_unique<RecordingCadControl>(log));
-    };
-    const auto draw = [&](CViewInfo& cadView) { f->Draw(cadView, graph, 1.0); };
-    QTemporaryDir dir;
-    ASSERT_EQ(CadWriteSession::Write(dir.filePath(QStringLiteral("p.dxf")), CadPaper{}, 0.0, 200.0, draw, recording),
-              CadWriteResult::Saved);
+    const std::shared_ptr<QStringList> log = CadLog(*f);
     EXPECT_FALSE(CadJoinSegments);
     // The profile of the third survey: its six points (the Bottom and 5 to 1 m) in one shape.
     int longest = 0, points = 0;
@@ -484,8 +479,6 @@ TEST_F(CFigDistProfileTest, OnTheCadTargetEachSurveyIsOnePolyline)
         }
     }
     EXPECT_GE(longest, 5) << log->join(QLatin1Char('\n')).toStdString();
-    CadControl = nullptr;
-    SaveDXFModule::SetCadOrigin(0.0, 0.0);
 }
 
 } // namespace

@@ -77,6 +77,19 @@ inline void DifferenceFromBottom(const std::vector<double>& in, std::vector<doub
     }
 }
 
+// The interval-difference profiles: x and y sized to n rows, each the
+// interval profile (ix, iy) less its nearest present row below, snapped.
+inline void IntervalDifferences(const std::vector<double>& ix, const std::vector<double>& iy, std::vector<double>& x,
+                                std::vector<double>& y, int32_t n)
+{
+    SizeProfile(x, n);
+    SizeProfile(y, n);
+    DifferenceFromBottom(ix, x, n, 0);
+    DifferenceFromBottom(iy, y, n, 0);
+    SnapProfile(x, n);
+    SnapProfile(y, n);
+}
+
 // One gauge of a depth instrument's table. `Traits` names the record types,
 // the table, the reading columns and the depth match (see InclinoTraits,
 // DistTraits, StratumTraits). Gauge and survey indexes out of range read as

@@ -56,13 +56,7 @@ inline void DistIntervalDiffProfile(DistReader& reader, int32_t target, int32_t 
     std::vector<double> ix;
     std::vector<double> iy;
     DistIntervalProfile(reader, target, base, ix, iy, selector, usePrevious);
-    const int32_t n = reader.Rows(base);
-    SizeProfile(x, n);
-    SizeProfile(y, n);
-    DifferenceFromBottom(ix, x, n, 0);
-    DifferenceFromBottom(iy, y, n, 0);
-    SnapProfile(x, n);
-    SnapProfile(y, n);
+    IntervalDifferences(ix, iy, x, y, reader.Rows(base));
 }
 
 inline double DistRounded(double v, int16_t roundFlag)
