@@ -1,10 +1,13 @@
 // Draws the pipe strain gauge figure of 1,000 and 10,000 surveys of 50 and 200
-// rows in pattern B, X and Y summed from the deepest row, with every twentieth
-// reading missing and followed, on a screen view uncached, while recording and
-// from the recording, and to a CAD file. Each pass is reported as a ratio of a
-// bare QPainter::drawPolyline of exactly the points the pass joins, on the same
-// image, both timed in alternating rounds of the same run. Goal: at most 2x the
-// polyline, and 10,000 surveys within 12x of 1,000.
+// rows in pattern B, summed from the deepest row, with one reading in twenty
+// missing and followed from earlier surveys (at 200 rows the same depths miss
+// in every survey, so each gap is followed back to the base), on a screen view uncached, while
+// recording and from the recording, and to a CAD file. Style 2 draws X and Y
+// side by side (profile codes 4 and 3), style 3 their composite (code 5, the
+// only style that draws it). Each pass is reported as a ratio of a bare
+// QPainter::drawPolyline of exactly the points the pass joins, on the same
+// image, both timed in alternating rounds of the same run. Goal: at most 2x
+// the polyline, and 10,000 surveys within 12x of 1,000.
 
 #include "common/OleDate.h"
 #include "common/Values.h"
@@ -12,17 +15,12 @@
 #include "drawing/CadWriteSession.h"
 #include "drawing/SaveDXFModule.h"
 #include "drawing/TolvaOCXModule.h"
-#include "files/GenbaRecord.h"
-#include "files/LoadOnDemand.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/figure/CFigDist.h"
-#include "platform/RecordingSurface.h"
-#include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
-#include "support/ScreenSheet.h"
+#include "support/DepthProfileBench.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -42,19 +40,8 @@ struct FigureOnSheet : ScreenSheet {
 
     FigureOnSheet()
     {
-        OpenGenba = GenbaRecord{};
-        FileModule::LoadDynaActive = false;
-        figure.SetLeft(5.0);
-        figure.SetBottom(-240.0);
-        figure.SetHeight(230.0);
-        figure.fileName = QStringLiteral("P-1");
-        figure.DrawDepth = 50;
-        figure.DrawPattern = 1;
-        figure.DrawStyle = 2;
+        PlaceDepthProfileFigure(figure, QStringLiteral("P-1"), 50, 0.01, FirstDay);
         figure.AccumFromBottom = -1;
-        figure.MoveRate = 0.01;
-        figure.ShowDate = 0;
-        figure.ListDateStandard.Add(FirstDay);
     }
 
     // A gauge of `surveyCount` daily surveys of `rowCount` rows down to 50 m
@@ -99,21 +86,6 @@ struct FigureOnSheet : ScreenSheet {
         surface.End(); // frees the image for the baseline's painter
     }
 
-    // The points the pass joins, in pixels, in drawing order.
-    std::vector<QPoint> JoinedPoints()
-    {
-        RecordingSurface recording(surface);
-        view.SetHdc(&recording);
-        figure.Draw(view, graph, view.rate());
-        view.SetHdc(&surface);
-        surface.End();
-        std::vector<QPoint> points;
-        for (const SurfaceCall& call : recording.Calls())
-            if ((call.name == QLatin1String("MoveTo") || call.name == QLatin1String("LineTo")) && call.args.size() == 2)
-                points.emplace_back(int(call.args[0]), int(call.args[1]));
-        return points;
-    }
-
     void DrawToCad()
     {
         TolvaOCXModule::ResetCadPen();
@@ -135,9 +107,11 @@ enum class Pass { Uncached, Recording, Replay, Cad };
 void RatioToPolyline(benchmark::State& state, Pass kind)
 {
     Sheet->Fill(int32_t(state.range(0)), int32_t(state.range(1)));
+    Sheet->figure.DrawStyle = int16_t(state.range(2));
     UseDrawingCache = false;
     Sheet->figure.CacheClear();
-    const std::vector<QPoint> points = Sheet->JoinedPoints();
+    const std::vector<QPoint> points =
+        JoinedPoints(*Sheet, [] { Sheet->figure.Draw(Sheet->view, Sheet->graph, Sheet->view.rate()); });
     UseDrawingCache = kind == Pass::Recording || kind == Pass::Replay;
     Sheet->Draw(); // records when the recording is on
     const auto pass = [kind] {
@@ -149,34 +123,17 @@ void RatioToPolyline(benchmark::State& state, Pass kind)
         else
             Sheet->Draw();
     };
-    for (auto _ : state)
-        pass();
-    const BestTimes best = BestOfAlternatingRounds(
-        3, [&] { return SecondsOf(pass); },
-        [&] {
-            Sheet->image.fill(Qt::white);
-            return SecondsOf([&] {
-                QPainter painter(&Sheet->image);
-                painter.setPen(QPen(Qt::black, 0));
-                painter.drawPolyline(points.data(), int(points.size()));
-            });
-        });
+    ReportRatioToPolyline(state, *Sheet, points, 3, pass);
     UseDrawingCache = false;
-    state.counters["x_polyline"] = best.Ratio();
-    state.counters["pass_ms"] = best.subject * 1e3;
-    state.counters["polyline_ms"] = best.baseline * 1e3;
-    state.SetLabel(QStringLiteral("%1x of QPainter::drawPolyline of %2 points")
-                       .arg(best.Ratio(), 0, 'f', 3)
-                       .arg(points.size())
-                       .toStdString());
 }
 
 void Sizes(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"surveys", "rows"});
-    for (int64_t surveys : {1000, 10000})
-        for (int64_t rows : {50, 200})
-            b->Args({surveys, rows});
+    b->ArgNames({"surveys", "rows", "style"});
+    for (int64_t style : {2, 3})
+        for (int64_t surveys : {1000, 10000})
+            for (int64_t rows : {50, 200})
+                b->Args({surveys, rows, style});
     b->Unit(benchmark::kMillisecond)->Iterations(2);
 }
 

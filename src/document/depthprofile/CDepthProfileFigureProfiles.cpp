@@ -16,6 +16,13 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// Paper mm: far below what any target shows, far above the rounding of a depth.
+constexpr double OnBottomTolerance = 1E-9;
+
+} // namespace
+
 double CDepthProfileFigure::SecondsBetween(double from, double to)
 {
     return std::round((to - from) * 86400.0);
@@ -137,7 +144,10 @@ void CDepthProfileFigure::DrawProfileRun(CViewInfo& vinfo, CGraphInfo& ginfo, do
         for (const auto& [d, value] : points) {
             const double x = baseX + value * MoveRate;
             const double y = y0 - d * k;
-            if (y > Bottom()) {
+            // A row at the drawing depth stands on the Bottom, however the
+            // depth scale rounds: drawn, it would give a lead-in of no length.
+            const bool inside = y > Bottom() + OnBottomTolerance;
+            if (inside) {
                 if (first) {
                     if (cad)
                         SaveDXFModule::FlushCadShape(vinfo);
@@ -160,7 +170,7 @@ void CDepthProfileFigure::DrawProfileRun(CViewInfo& vinfo, CGraphInfo& ginfo, do
                 if (rec)
                     rec->CacheDrawMarkInBox(mark, x, y);
             }
-            if (y > Bottom() || profile.belowBecomesPrevious) {
+            if (inside || profile.belowBecomesPrevious) {
                 xp = x;
                 yp = y;
                 first = false;

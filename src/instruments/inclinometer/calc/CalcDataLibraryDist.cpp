@@ -1,60 +1,8 @@
 #include "instruments/inclinometer/calc/CalcDataLibrary.h"
 
-#include "instruments/inclinometer/calc/detail/DistTraits.h"
+#include "instruments/inclinometer/calc/detail/DistProfiles.h"
 
 using namespace DepthCalc;
-
-namespace {
-
-double DistRounded(double v, int16_t roundFlag)
-{
-    if (!Present(v))
-        return v;
-    return roundFlag == -1 ? TypeModule::RoundHalfUp(v, 0) : Snap(v);
-}
-
-// One base row of the interval profile: the strain change of the target
-// against the base, or with the use-previous option the change from
-// readings that may come from earlier surveys (missing where the target
-// lacks the depth).
-double DistIntervalAt(DistReader& reader, int32_t target, int32_t base, double depth, int32_t axis,
-                      int16_t usePrevious)
-{
-    if (usePrevious != -1)
-        return ProfileTiltChange(reader, base, target, depth, axis);
-    if (reader.FindRow(target, depth) < 0)
-        return MissingValue;
-    return UsePreviousChange(reader, base, target, depth, axis);
-}
-
-void DistCumulativeProfile(DistReader& reader, int32_t target, int32_t base, std::vector<double>& x,
-                           std::vector<double>& y, int16_t selector, int16_t usePrevious, int32_t stopRow = 0)
-{
-    CumulativeProfile(reader, target, base, x, y, selector, usePrevious, CasingCorrection{}, stopRow);
-}
-
-void DistIntervalProfile(DistReader& reader, int32_t target, int32_t base, std::vector<double>& x,
-                         std::vector<double>& y, int16_t selector, int16_t usePrevious)
-{
-    const int32_t n = reader.Rows(base);
-    SizeProfile(x, n);
-    SizeProfile(y, n);
-    if (usePrevious != -1) {
-        // The strain changes come snapped already.
-        RowTiltChanges(reader, base, target, {SelectorWants(selector, 0), SelectorWants(selector, 1)}, x, y);
-        return;
-    }
-    std::array<std::vector<double>*, 2> out{&x, &y};
-    for (int32_t r = 0; r < n; ++r) {
-        const double depth = reader.DepthAt(base, r);
-        for (int32_t axis = 0; axis < 2; ++axis) {
-            if (SelectorWants(selector, axis))
-                (*out[size_t(axis)])[size_t(r)] = Snap(DistIntervalAt(reader, target, base, depth, axis, usePrevious));
-        }
-    }
-}
-
-} // namespace
 
 namespace CalcDataLibrary {
 
@@ -123,16 +71,7 @@ void CalcDistIntervalDiff(int32_t gauge, int32_t target, int32_t base, std::vect
                           std::vector<double>& y, int16_t selector, int16_t usePrevious)
 {
     DistReader reader(gauge);
-    std::vector<double> ix;
-    std::vector<double> iy;
-    DistIntervalProfile(reader, target, base, ix, iy, selector, usePrevious);
-    const int32_t n = reader.Rows(base);
-    SizeProfile(x, n);
-    SizeProfile(y, n);
-    DifferenceFromBottom(ix, x, n, 0);
-    DifferenceFromBottom(iy, y, n, 0);
-    SnapProfile(x, n);
-    SnapProfile(y, n);
+    DistIntervalDiffProfile(reader, target, base, x, y, selector, usePrevious);
 }
 
 void CalcDistCumulativeAtDepth(int32_t gauge, int32_t target, int32_t base, double depth, double& x, double& y,

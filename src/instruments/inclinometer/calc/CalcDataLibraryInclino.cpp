@@ -226,13 +226,7 @@ void CalcInclinoIntervalDiff(int32_t gauge, int32_t target, int32_t base, std::v
     std::vector<double> ix;
     std::vector<double> iy;
     InclinoIntervalProfile(reader, target, base, ix, iy, selector, usePrevious);
-    const int32_t n = reader.Rows(base);
-    SizeProfile(x, n);
-    SizeProfile(y, n);
-    DifferenceFromBottom(ix, x, n, 0);
-    DifferenceFromBottom(iy, y, n, 0);
-    SnapProfile(x, n);
-    SnapProfile(y, n);
+    IntervalDifferences(ix, iy, x, y, reader.Rows(base));
 }
 
 void CalcInclinoChangeSincePrevious(int32_t gauge, int32_t target, int32_t base, std::vector<double>& x,

@@ -5,29 +5,17 @@
 
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
-#include "instruments/inclinometer/calc/CalcDataLibrary.h"
-#include "instruments/inclinometer/calc/detail/DepthRowIndex.h"
+#include "instruments/inclinometer/calc/DistProfilePass.h"
 #include "instruments/pipestrain/DistModule.h"
 
-#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 bool Present(double v)
 {
     return v != MissingValue;
-}
-
-int32_t RowsOf(const DistSurvey& survey)
-{
-    return int32_t(std::min(size_t(std::max<int16_t>(survey.RowCount, 0)), survey.Depth.size()));
-}
-
-// The strain of a row found through the survey's depth index; missing without a row.
-double StrainAt(int32_t gauge, int32_t survey, int32_t row, int16_t axis)
-{
-    return row < 0 ? MissingValue : CalcDataLibrary::CalcDistStrainAtRow(gauge, survey, row, axis, 0);
 }
 
 } // namespace
@@ -44,22 +32,28 @@ double CFigDist::DrawProfileLines(CViewInfo& vinfo, CGraphInfo& ginfo, double ra
     if (base < 0 || size_t(base) >= record.Surveys.size() || !ProfilesDrawable(ginfo))
         return result;
     const DistSurvey& reference = record.Surveys[size_t(base)];
-    const int32_t referenceRows = RowsOf(reference);
+    // Every survey's depth index and the readings followed over gaps serve
+    // all the surveys drawn here, so that many surveys cost surveys times rows.
+    DistProfilePass pass(gauge);
+    const int32_t referenceRows = pass.Rows(base);
     if (referenceRows == 0)
         return result;
-    DepthRowIndex referenceRowsOf;
-    referenceRowsOf.Build(reference.Depth, referenceRows, DepthRowIndex::Match::WithinTolerance);
+    // The strain of a row found through the survey's depth index; missing without a row.
+    const auto strainAt = [&pass](int32_t survey, int32_t row, int16_t axis) {
+        return row < 0 ? MissingValue : pass.StrainAtRow(survey, row, axis, 0);
+    };
     for (int32_t i = 0; i < referenceRows; ++i) {
         const double d = reference.Depth[size_t(i)];
-        const int32_t row = Present(d) ? referenceRowsOf.FindOwn(i) : -1;
-        if (Present(d) && Present(StrainAt(gauge, base, row, 0))
-            && (record.GaugeLayout == 0 || Present(StrainAt(gauge, base, row, 1))))
+        const int32_t row = Present(d) ? pass.OwnRow(base, i) : -1;
+        if (Present(d) && Present(strainAt(base, row, 0))
+            && (record.GaugeLayout == 0 || Present(strainAt(base, row, 1))))
             result = d;
     }
 
     const int16_t axis = code == 0 || code == 3 || code == 9 ? 0 : code == 2 || code == 5 ? 2 : 1;
     const int16_t selector = axis == 2 ? -1 : axis;
     const int16_t usePrevious = record.UseFollow ? -1 : 0;
+    std::vector<double> px, py;
     ProfileRun profile;
     profile.axis = axis;
     profile.inputInterval = record.InputInterval;
@@ -73,25 +67,21 @@ double CFigDist::DrawProfileLines(CViewInfo& vinfo, CGraphInfo& ginfo, double ra
             if (b >= 0)
                 base = b;
         }
-        std::vector<double> px, py;
         if (code <= 2)
-            CalcDataLibrary::CalcDistInterval(gauge, j, base, px, py, selector, usePrevious);
+            pass.Interval(j, base, px, py, selector, usePrevious);
         else if (code <= 5)
-            CalcDataLibrary::CalcDistCumulative(gauge, j, base, px, py, selector, usePrevious);
+            pass.Cumulative(j, base, px, py, selector, usePrevious);
         else
-            CalcDataLibrary::CalcDistIntervalDiff(gauge, j, base, px, py, selector, usePrevious);
-        // One look-up index of the survey's depths, not a scan per row.
-        DepthRowIndex rowsOfSurvey;
-        rowsOfSurvey.Build(survey.Depth, RowsOf(survey), DepthRowIndex::Match::WithinTolerance);
+            pass.IntervalDiff(j, base, px, py, selector, usePrevious);
         const DistSurvey& baseSurvey = record.Surveys[size_t(base)];
-        for (int32_t i = RowsOf(baseSurvey) - 1; i >= 0; --i) {
+        for (int32_t i = pass.Rows(base) - 1; i >= 0; --i) {
             const double d = baseSurvey.Depth[size_t(i)];
-            const int32_t row = Present(d) ? rowsOfSurvey.FindNear(d, i) : -1;
+            const int32_t row = Present(d) ? pass.FindRow(j, d, i) : -1;
             if (row < 0 || size_t(i) >= px.size() || size_t(i) >= py.size())
                 continue;
             const double vx = px[size_t(i)], vy = py[size_t(i)];
-            const bool x = axis != 1 && Present(vx) && Present(StrainAt(gauge, j, row, 0));
-            const bool y = axis != 0 && Present(vy) && Present(StrainAt(gauge, j, row, 1));
+            const bool x = axis != 1 && Present(vx) && Present(strainAt(j, row, 0));
+            const bool y = axis != 0 && Present(vy) && Present(strainAt(j, row, 1));
             double value = 0;
             if (axis == 0 && x)
                 value = vx;

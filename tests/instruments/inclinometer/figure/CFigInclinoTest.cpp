@@ -2,6 +2,7 @@
 // embedded water-level figure, and what it draws on a recording screen view.
 
 #include "ChartRecordingView.h"
+#include "DepthProfileRecordWriter.h"
 #include "EmptySiteTest.h"
 #include "FigureBoxCases.h"
 #include "WindowDriving.h"
@@ -239,81 +240,12 @@ bool Since(const OldLayout& layout, const char* gate)
     return QLatin1String(layout.version) >= QLatin1String(gate);
 }
 
-// The record as the version wrote it, field after field, with no water figure.
+// The record as the version wrote it, with no water figure.
 QByteArray OldRecord(const CFigInclino& s, const OldLayout& layout)
 {
-    const QString version = QString::fromLatin1(layout.version);
-    BinaryWriter w;
-    w.WriteDoubles(s.Bottom(), s.Left(), s.Width(), s.Height());
-    w.WriteInt16(s.Color());
-    w.WriteInt16(s.Thick());
-    w.WriteInt32(s.Style());
-    for (int16_t side = 0; side < 4; ++side)
-        w.WriteBool(s.WriteWaku(side));
-    w.WriteInt16(0);
-    w.WriteLengthString(s.fileName);
-    w.WriteDouble(s.OLD_DateStd);
-    w.WriteLengthString(s.KoName);
-    s.KoFont.FileSave(w, 0);
-    w.WriteLengthString(s.Title);
-    s.TiFont.FileSave(w, 0);
-    s.LstDateUndraw.FileSave(w, 0);
-    for (int16_t v : {s.LStyleX, s.LThickX, s.LColorX, s.LStyleY, s.LThickY, s.LColorY, s.LStyleXY, s.LThickXY,
-                      s.LColorXY})
-        w.WriteInt16(v);
-    if (layout.marks) {
-        for (int16_t v : {s.LMarkX, s.LMarkY, s.LMarkXY})
-            w.WriteInt16(v);
-        w.WriteDouble(s.LSize);
-    }
-    w.WriteDouble(s.SiHeight);
-    s.SiFont.FileSave(w, 0);
-    w.WriteDouble(s.DrawDepth);
-    s.MeFont.FileSave(w, 0);
-    for (int16_t v : {s.DrawStyle, s.Extend, s.ShowDate})
-        w.WriteInt16(v);
-    w.WriteDouble(s.MoveRate);
-    w.WriteInt16(s.LStyleNoInput);
-    if (layout.marks)
-        for (int16_t v : {s.isLDrawSightDayLine, s.iLStyleSightDayLine, s.iLThickSightDayLine, s.iLColorSightDayLine,
-                          s.isL5mLine, s.iLStyle5mLine, s.iLThick5mLine, s.iLColor5mLine})
-            w.WriteInt16(v);
-    if (layout.accum)
-        w.WriteInt16(s.AccumFromBottom);
-    if (layout.pitch)
-        w.WriteDouble(s.MePitch);
-    if (layout.subPitch) {
-        w.WriteDouble(s.MeSubPitch);
-        w.WriteInt16(s.AutoMePitch);
-        w.WriteInt16(s.AutoMeSubPitch);
-    }
-    if (Since(layout, "2.30.001"))
-        s.HistogramData.FileSave(w, 0, version);
-    if (Since(layout, "3.01.000"))
-        w.WriteInt16(s.bDeltaLastSurvey);
-    if (Since(layout, "4.00.002")) {
-        w.WriteDouble(s.BaseMoveRate);
-        w.WriteInt32(s.DrawPattern);
-        w.WriteInt32(s.DrawFigFromDateStd);
-        s.ListDateStandard.FileSave(w, 0);
-    }
-    if (Since(layout, "4.00.003")) {
-        w.WriteInt16(s.LColorGeneral);
-        w.WriteInt16(s.bChangedGeneral);
-    }
-    if (Since(layout, "6.90.007")) {
-        w.WriteInt16(s.BlnIsOldStyleLegend);
-        w.WriteInt32(s.PCLsIndivStyleList.PINtCount());
-        for (const classlIndivStyle::Member& style : s.PCLsIndivStyleList) {
-            w.WriteDouble(style->PDAtDate);
-            w.WriteInt16(style->PINtLineColor);
-            w.WriteInt16(style->PINtLineStyle);
-            w.WriteInt16(style->PINtMarkStyle);
-        }
-    }
-    if (Since(layout, "7.00.002"))
-        w.WriteInt16(s.XYDrawType);
-    return w.TakeData();
+    // The inclinometer's grid lines came with the marks; its own flag follows the soil column.
+    return DepthProfileRecord(s, layout.version, {layout.marks, layout.marks, layout.accum, layout.pitch,
+                                                  layout.subPitch, s.bDeltaLastSurvey});
 }
 
 // What reading that record must give: the fields it holds from `s`, the others

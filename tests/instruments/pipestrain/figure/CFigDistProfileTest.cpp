@@ -12,6 +12,7 @@
 #include "drawing/CadWriteSession.h"
 #include "drawing/SaveDXFModule.h"
 #include "drawing/TolvaOCXModule.h"
+#include "instruments/inclinometer/calc/detail/DepthCalcWork.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/figure/CFigDist.h"
 
@@ -88,6 +89,25 @@ protected:
     {
         surface.Clear();
         f.Draw(view, graph, 1.0);
+    }
+    // What the whole pass, without legend and title, asks of the CAD control.
+    std::shared_ptr<QStringList> CadLog(CFigDist& f)
+    {
+        f.KoName.clear();
+        f.Title.clear();
+        f.TiFont.name = QStringLiteral("なし");
+        TolvaOCXModule::ResetCadPen();
+        auto log = std::make_shared<QStringList>();
+        const auto recording = [log](const QString&) {
+            return std::unique_ptr<Brindle::_DBrindle2>(std::make_unique<RecordingCadControl>(log));
+        };
+        const auto draw = [&](CViewInfo& cadView) { f.Draw(cadView, graph, 1.0); };
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("p.dxf"));
+        EXPECT_EQ(CadWriteSession::Write(file, CadPaper{}, 0.0, 200.0, draw, recording), CadWriteResult::Saved);
+        CadControl = nullptr;
+        SaveDXFModule::SetCadOrigin(0.0, 0.0);
+        return log;
     }
     // The points joined, as "x y" in pixels, in drawing order.
     QStringList Points() const
@@ -366,24 +386,87 @@ TEST_F(CFigDistProfileTest, AScreenRecordingIsReplayedOnlyWhileNothingItWasDrawn
     EXPECT_EQ(f->DrawCache().CacheNo(), record.ChangeCount);
 }
 
+// A reading that is missing at one depth in every survey (a broken sensor)
+// is followed back to the base for every survey; with the surveys' depth
+// indexes and the followed readings kept over the pass, the work of a pass
+// grows with surveys times rows, never with the square of the surveys.
+TEST_F(CFigDistProfileTest, APassOverManySurveysWithFollowedGapsGrowsWithSurveysTimesRows)
+{
+    constexpr int32_t surveys = 400;
+    constexpr int32_t rows = 40;
+    const int32_t g = DistModule::NewDistGauge(QStringLiteral("P1"));
+    DistGaugeRecord& record = DistModule::DistGauges[size_t(g)];
+    record.UseFollow = true;
+    for (int32_t s = 0; s < surveys; ++s) {
+        DistSurvey survey;
+        survey.SurveyDate = Day0 + 1 + s;
+        DistModule::SizeSurveyRows(survey, rows, false);
+        for (int32_t r = 0; r < rows; ++r) {
+            survey.Depth[size_t(r)] = 0.5 * (r + 1);
+            const bool gap = r == 7 || (s * rows + r) % 20 == 3;
+            survey.XN[size_t(r)] = gap ? MissingValue : 100.0 + s;
+            survey.XR[size_t(r)] = 0;
+            survey.YN[size_t(r)] = r == 11 ? MissingValue : 2.0 + s;
+            survey.YR[size_t(r)] = 0;
+        }
+        record.Surveys.push_back(std::move(survey));
+    }
+    record.SurveyCount = surveys;
+    graph.DateEnd = Day0 + surveys + 2;
+    auto f = Placed();
+    for (int32_t pattern : {1, 0}) {
+        f->DrawPattern = pattern;
+        for (int16_t code : {0, 2, 3, 4, 5, 9, 10}) {
+            SCOPED_TRACE(testing::Message() << "pattern " << pattern << " code " << code);
+            const DepthCalc::Work before = DepthCalc::WorkDone;
+            EXPECT_EQ(Draw(*f, code), 20);
+            const DepthCalc::Work& after = DepthCalc::WorkDone;
+            EXPECT_LE(after.IndexBuilds - before.IndexBuilds, surveys + 1);
+            EXPECT_LE(after.StoreScans - before.StoreScans, 2 * surveys);
+            EXPECT_LE(after.CarrySteps - before.CarrySteps, 2 * surveys * rows);
+        }
+    }
+}
+
+// The deepest row standing on the figure's Bottom is not drawn, even where
+// rounding of the depth scale puts it a hair above: the dotted lead-in runs
+// from the Bottom to the row above it, never as a dotted polyline of one point.
+TEST_F(CFigDistProfileTest, TheDeepestRowOnTheBottomIsNotDrawnWhateverTheRounding)
+{
+    AddGauge({{1, 100}});
+    auto f = Placed();
+    // Top 64.4, depth 0 at 44.4, 16 mm a metre: 5 m falls on the Bottom, 7E-15 above it.
+    f->SetBottom(-35.6);
+    f->DrawDepth = 5;
+    ASSERT_GT(f->Top() - f->SiHeight - 5 * ((f->Height() - f->SiHeight) / 5), f->Bottom());
+    const std::shared_ptr<QStringList> log = CadLog(*f);
+    // Each line shape as its line type followed by its points.
+    QStringList shapes;
+    QString lineType;
+    for (const QString& line : *log) {
+        if (line.startsWith(QStringLiteral("SetPropLineType ")))
+            lineType = line.mid(16);
+        else if (line == QLatin1String("CreateLine"))
+            shapes << lineType;
+        else if (line.startsWith(QStringLiteral("AddPoint ")) && !shapes.isEmpty())
+            shapes.last() += QLatin1Char(',') + line.mid(9);
+    }
+    // The survey at the origin (50 mm): dotted from the Bottom (164.4) to 4 m, then 4 m up to 1 m.
+    EXPECT_TRUE(shapes.contains(QStringLiteral("105,50 164.4,50 180.4"))) << shapes.join(u'|').toStdString();
+    EXPECT_TRUE(shapes.contains(QStringLiteral("9,50 180.4,50 196.4,50 212.4,50 228.4")));
+    for (const QString& shape : shapes) {
+        const QStringList points = shape.split(u',').mid(1);
+        EXPECT_TRUE(points.size() >= 2 && points.count(points.first()) < points.size()) << shape.toStdString();
+    }
+}
+
 // On the CAD target each survey's profile is one polyline, and the joining of
 // segments ends with the pass.
 TEST_F(CFigDistProfileTest, OnTheCadTargetEachSurveyIsOnePolyline)
 {
     AddGauge({{1, 100}, {2, 300}, {3, 500}});
     auto f = Placed();
-    f->KoName.clear();
-    f->Title.clear();
-    f->TiFont.name = QStringLiteral("なし");
-    TolvaOCXModule::ResetCadPen();
-    auto log = std::make_shared<QStringList>();
-    const auto recording = [log](const QString&) {
-        return std::unique_ptr<Brindle::_DBrindle2>(std::make_unique<RecordingCadControl>(log));
-    };
-    const auto draw = [&](CViewInfo& cadView) { f->Draw(cadView, graph, 1.0); };
-    QTemporaryDir dir;
-    ASSERT_EQ(CadWriteSession::Write(dir.filePath(QStringLiteral("p.dxf")), CadPaper{}, 0.0, 200.0, draw, recording),
-              CadWriteResult::Saved);
+    const std::shared_ptr<QStringList> log = CadLog(*f);
     EXPECT_FALSE(CadJoinSegments);
     // The profile of the third survey: its six points (the Bottom and 5 to 1 m) in one shape.
     int longest = 0, points = 0;
@@ -396,8 +479,6 @@ TEST_F(CFigDistProfileTest, OnTheCadTargetEachSurveyIsOnePolyline)
         }
     }
     EXPECT_GE(longest, 5) << log->join(QLatin1Char('\n')).toStdString();
-    CadControl = nullptr;
-    SaveDXFModule::SetCadOrigin(0.0, 0.0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/TypeModule.h"
 #include "common/Values.h"
+#include "instruments/inclinometer/calc/detail/DepthCalcWork.h"
 #include "instruments/inclinometer/calc/detail/DepthRowIndex.h"
 #include "instruments/inclinometer/calc/detail/DepthSurveyRows.h"
 
@@ -10,13 +11,15 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
 // What the depth calculations of the three depth instruments share: bounded
 // reads of one gauge's surveys and a depth look-up that is fast when a
 // calculation repeats it over every row. A reader lives for one call of a
-// calculation and caches nothing beyond it, so the next call sees every edit.
+// calculation, or for one drawing pass over the gauge's surveys, and caches
+// nothing beyond it, so the next call or pass sees every edit.
 namespace DepthCalc {
 
 inline constexpr double SnapThreshold = 1E-8;
@@ -74,6 +77,19 @@ inline void DifferenceFromBottom(const std::vector<double>& in, std::vector<doub
     }
 }
 
+// The interval-difference profiles: x and y sized to n rows, each the
+// interval profile (ix, iy) less its nearest present row below, snapped.
+inline void IntervalDifferences(const std::vector<double>& ix, const std::vector<double>& iy, std::vector<double>& x,
+                                std::vector<double>& y, int32_t n)
+{
+    SizeProfile(x, n);
+    SizeProfile(y, n);
+    DifferenceFromBottom(ix, x, n, 0);
+    DifferenceFromBottom(iy, y, n, 0);
+    SnapProfile(x, n);
+    SnapProfile(y, n);
+}
+
 // One gauge of a depth instrument's table. `Traits` names the record types,
 // the table, the reading columns and the depth match (see InclinoTraits,
 // DistTraits, StratumTraits). Gauge and survey indexes out of range read as
@@ -124,8 +140,10 @@ public:
     void IndexAll(int32_t reference = -1)
     {
         all_.resize(size_t(surveyCount_));
-        for (int32_t k = 0; k < surveyCount_; ++k)
+        for (int32_t k = 0; k < surveyCount_; ++k) {
             all_[size_t(k)].view = MakeView(k);
+            all_[size_t(k)].made = true;
+        }
         if (reference < 0 || reference >= surveyCount_) {
             for (Slot& slot : all_)
                 slot.view.BuildIndex();
@@ -135,6 +153,12 @@ public:
         for (Slot& slot : all_)
             slot.view.SetPositionalRows(ref.Index().AlignedRows(slot.view.Depths(), slot.view.Rows()));
     }
+
+    // The views of every survey held, each made when first asked and kept
+    // in place with its index: for a reader that serves one calculation per
+    // survey over many surveys (a drawing pass), so that no survey's index is
+    // built twice. Call it before any other look-up.
+    void KeepEverySurvey() { all_.resize(size_t(surveyCount_)); }
 
     // Rows that have a depth cell: RowCount, bounded by the depth array.
     int32_t Rows(int32_t survey) const
@@ -182,12 +206,12 @@ public:
         if (lower < 0 || lower > survey)
             lower = 0;
         // Surveys past the end hold nothing; start at the last one held.
-        for (int32_t i = std::min(survey, surveyCount_ - 1); i >= lower; --i) {
-            const double v = CellAtDepth(i, depth, column);
-            if (Present(v))
-                return v;
-        }
-        return MissingValue;
+        const int32_t top = std::min(survey, surveyCount_ - 1);
+        const int32_t c = Traits::Slot(column);
+        if (c < 0 || top < lower)
+            return MissingValue;
+        const double own = CellAtDepth(top, depth, column);
+        return Present(own) ? own : NearestHeld(top - 1, lower, depth, size_t(c), -1);
     }
 
     // `cells`, the survey's own cells at the depth (all missing where it
@@ -212,7 +236,27 @@ private:
 
     struct Slot {
         int32_t lookups = 0;
+        bool made = false;
         View view;
+    };
+
+    // A question of NearestHeld and what the survey `upTo` answered.
+    struct FollowKey {
+        int32_t lower;
+        uint32_t slot;
+        uint64_t depth;
+        bool operator==(const FollowKey&) const = default;
+    };
+    struct FollowKeyHash {
+        size_t operator()(const FollowKey& k) const
+        {
+            const uint64_t rest = uint64_t(uint32_t(k.lower)) << 4 | k.slot;
+            return std::hash<uint64_t>()(k.depth ^ rest * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    struct Followed {
+        int32_t upTo = -1;
+        double value = MissingValue;
     };
 
     int32_t FindRowIn(Slot& slot, int32_t survey, double depth, int32_t guess)
@@ -221,8 +265,10 @@ private:
             return -1;
         if (slot.view.AtPosition(depth, guess))
             return guess;
-        if (!slot.view.Indexed() && (slot.view.Rows() <= ScanRowLimit || ++slot.lookups < IndexAfterLookups))
+        if (!slot.view.Indexed() && (slot.view.Rows() <= ScanRowLimit || ++slot.lookups < IndexAfterLookups)) {
+            ++WorkDone.StoreScans;
             return Traits::StoreFindDepthRow(depth, gauge_, survey);
+        }
         return slot.view.FindRow(depth, guess);
     }
 
@@ -240,19 +286,39 @@ private:
             return cells;
         if (lower < 0 || lower > survey)
             lower = 0;
-        for (int32_t i = std::min(survey - 1, surveyCount_ - 1); i >= lower && open != 0; --i) {
-            Slot& slot = SlotOf(i);
-            const View& earlier = slot.view;
-            const int32_t row = FindRowIn(slot, i, depth, guess);
-            for (size_t c = 0; c < cells.size(); ++c) {
-                if ((open >> c & 1) == 0)
-                    continue;
-                cells[c] = earlier.Cell(row, c);
-                if (Present(cells[c]))
-                    open &= ~(1u << c);
-            }
+        const int32_t top = std::min(survey - 1, surveyCount_ - 1);
+        for (size_t c = 0; c < cells.size(); ++c) {
+            if ((open >> c & 1) != 0)
+                cells[c] = NearestHeld(top, lower, depth, c, guess);
         }
         return cells;
+    }
+
+    // Slot `c` at the depth in the nearest survey of lower .. top that holds
+    // it; missing when none does. Each answer is kept: a later survey's
+    // question over the same depth and lower bound walks back only to the
+    // survey last asked, so that following a reading missing in every survey
+    // costs one step per survey over a pass, not one per earlier survey.
+    double NearestHeld(int32_t top, int32_t lower, double depth, size_t c, int32_t guess)
+    {
+        if (top < lower)
+            return MissingValue;
+        Followed& known = followed_[FollowKey{lower, uint32_t(c), std::bit_cast<uint64_t>(depth)}];
+        const bool useKnown = known.upTo >= lower && known.upTo <= top;
+        const int32_t stop = useKnown ? known.upTo + 1 : lower;
+        double value = useKnown ? known.value : MissingValue;
+        for (int32_t i = top; i >= stop; --i) {
+            ++WorkDone.CarrySteps;
+            Slot& slot = SlotOf(i);
+            const double cell = slot.view.Cell(FindRowIn(slot, i, depth, guess), c);
+            if (Present(cell)) {
+                value = cell;
+                break;
+            }
+        }
+        if (top >= known.upTo)
+            known = {top, value};
+        return value;
     }
 
     View MakeView(int32_t survey) const
@@ -264,8 +330,14 @@ private:
 
     Slot& SlotOf(int32_t survey)
     {
-        if (survey >= 0 && survey < int32_t(all_.size()))
-            return all_[size_t(survey)];
+        if (survey >= 0 && survey < int32_t(all_.size())) {
+            Slot& slot = all_[size_t(survey)];
+            if (!slot.made) {
+                slot.view = MakeView(survey);
+                slot.made = true;
+            }
+            return slot;
+        }
         return RecentOrNewSlot(survey);
     }
 
@@ -276,6 +348,7 @@ private:
     int32_t surveyCount_ = 0;
     std::vector<Slot> all_;
     std::unordered_map<int32_t, Slot> slots_;
+    std::unordered_map<FollowKey, Followed, FollowKeyHash> followed_;
     // The map's nodes stay put as it grows, so the slots last used can be kept.
     struct Recent {
         int32_t survey = -1;

@@ -1,6 +1,7 @@
 #include "instruments/inclinometer/calc/detail/DepthRowIndex.h"
 
 #include "common/Values.h"
+#include "instruments/inclinometer/calc/detail/DepthCalcWork.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,7 @@ int32_t BoundedRows(const std::vector<double>& depth, int32_t rows)
 
 void DepthRowIndex::Build(const std::vector<double>& depth, int32_t rows, Match match)
 {
+    ++DepthCalc::WorkDone.IndexBuilds;
     depth_ = &depth;
     data_ = depth.data();
     rows_ = BoundedRows(depth, rows);
