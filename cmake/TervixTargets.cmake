@@ -61,6 +61,12 @@ function(tervix_add_test name)
   # Test code is mostly assertion macros: optimising it costs far more compile time
   # than it saves at run time, and the code under test keeps its own optimisation.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  # A unity batch includes each test file, so GCC takes a fixture kept in an
+  # anonymous namespace for one declared in a header and warns of its cases;
+  # a test file is never shared between translation units.
+  if(TERVIX_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   # One process per executable: starting a sanitized test program for every
   # case cost more than the cases themselves. Cases are picked with
   # --gtest_filter when the executable is run by hand.
