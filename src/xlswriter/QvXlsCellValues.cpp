@@ -7,6 +7,7 @@
 #include <array>
 
 #include <cmath>
+#include <utility>
 
 using QvXls::detail::DecimalsFormat;
 using QvXls::detail::IsNumberValue;
@@ -196,7 +197,8 @@ std::shared_ptr<QvXlsCellValue> QvXlsCellText::CopyToValue(const std::shared_ptr
     auto text = std::dynamic_pointer_cast<QvXlsCellText>(obj);
     if (!text)
         TypeMismatch();
-    return CopyTo(text);
+    // The typed copy: the base's CopyTo would come back here.
+    return std::as_const(*this).CopyTo(text);
 }
 
 void QvXlsCellText::SetValue(const QVariant& value)
@@ -293,7 +295,8 @@ std::shared_ptr<QvXlsCellValue> QvXlsTableValues::CopyToValue(const std::shared_
     auto table = std::dynamic_pointer_cast<QvXlsCellTable>(obj);
     if (!table)
         TypeMismatch();
-    return CopyTo(table);
+    // The typed copy: the base's CopyTo would come back here.
+    return std::as_const(*this).CopyTo(table);
 }
 
 std::shared_ptr<QvXlsCellValue> QvXlsTableValues::CloneValue() const
