@@ -15,7 +15,10 @@
 #include "instruments/inclinometer/calc/detail/DepthCalcWork.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/figure/CFigDist.h"
+#include "platform/PainterSurface.h"
 
+#include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -479,6 +482,45 @@ TEST_F(CFigDistProfileTest, OnTheCadTargetEachSurveyIsOnePolyline)
         }
     }
     EXPECT_GE(longest, 5) << log->join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of the three patterns in X, Y, both and composite on a screen
+// image, for looking at; each must have drawn more than its frame's corners.
+TEST_F(CFigDistProfileTest, PicturesOfPatternsABAndCInEachDirection)
+{
+    AddGauge({{1, 100}, {10, 140, 0, 2}, {20, 180}, {30, 260}}, 2);
+    const QString names[] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("XY"), QStringLiteral("Composite")};
+    for (int16_t pattern = 0; pattern < 3; ++pattern) {
+        for (int16_t style = 0; style < 4; ++style) {
+            if (pattern == 2 && style == 3)
+                continue; // pattern C has no composite
+            SCOPED_TRACE(QStringLiteral("pattern %1 style %2").arg(pattern).arg(style).toStdString());
+            auto f = Placed();
+            f->DrawPattern = pattern;
+            f->DrawStyle = style;
+            f->KoName = QStringLiteral("P-1");
+            f->MoveRate = pattern == 0 ? 2 : 5;
+            QImage image(1000, 1000, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                PainterSurface painter(image);
+                view.SetHdc(&painter);
+                f->Draw(view, graph, 1.0);
+            }
+            view.SetHdc(&surface);
+            int dark = 0;
+            for (int y = 0; y < image.height(); y += 2)
+                for (int x = 0; x < image.width(); x += 2)
+                    dark += qGray(image.pixel(x, y)) < 128;
+            EXPECT_GT(dark, 200);
+            const QString file = QStringLiteral("/CFigDistPattern%1%2.png").arg(QChar(u'A' + pattern)).arg(names[style]);
+            EXPECT_TRUE(image.save(QDir::currentPath() + file));
+        }
+    }
 }
 
 } // namespace
