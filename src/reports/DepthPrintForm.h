@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class DateGridPrintCore;
 class DetailPrintForm;
@@ -126,4 +128,46 @@ private:
     DateGridPrintCore* core_ = nullptr;
     QVBoxLayout* optionRows_ = nullptr;
     bool building_ = false;
+};
+
+// The survey part of a kind whose records keep the depth instruments' shape
+// (Header, SurveyCount, Surveys with SurveyDate and Coefficient,
+// InputInterval) in a table, the dialog's instrument at `index_`.
+template <typename Record>
+class DepthPrintFormOf : public DepthPrintForm {
+protected:
+    DepthPrintFormOf(const std::vector<Record>& records, const QString& fileName, int32_t gridKind,
+                     const QString& caption, QWidget* parent)
+        : DepthPrintForm(fileName, gridKind, caption, parent), records_(records)
+    {
+    }
+
+    // The instrument; none when it is not found.
+    const Record* Gauge() const
+    {
+        return index_ >= 0 && size_t(index_) < records_.size() ? &records_[size_t(index_)] : nullptr;
+    }
+    const InstHeader* Header() const override
+    {
+        const Record* g = Gauge();
+        return g ? &g->Header : nullptr;
+    }
+    // Never past the surveys the record holds.
+    int32_t SurveyCount() const override
+    {
+        const Record* g = Gauge();
+        return g ? std::clamp<int32_t>(g->SurveyCount, 0, int32_t(g->Surveys.size())) : 0;
+    }
+    double SurveyDate(int32_t survey) const override { return Gauge()->Surveys[size_t(survey)].SurveyDate; }
+    double SurveyCoefficient(int32_t survey) const override { return Gauge()->Surveys[size_t(survey)].Coefficient; }
+    int16_t InputInterval() const override
+    {
+        const Record* g = Gauge();
+        return g ? g->InputInterval : int16_t(0);
+    }
+
+    int32_t index_ = -1;
+
+private:
+    const std::vector<Record>& records_;
 };

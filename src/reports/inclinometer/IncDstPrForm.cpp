@@ -14,18 +14,6 @@
 
 namespace {
 
-const InclinoGaugeRecord* GaugeAt(int32_t index)
-{
-    return index >= 0 && size_t(index) < InclinoModule::InclinoRecords.size()
-               ? &InclinoModule::InclinoRecords[size_t(index)]
-               : nullptr;
-}
-
-int32_t SurveysOf(const InclinoGaugeRecord& g)
-{
-    return std::clamp<int32_t>(g.SurveyCount, 0, int32_t(g.Surveys.size()));
-}
-
 const QString TypeCaptions[3] = {QStringLiteral("孔内傾斜計計算書 (累積変動量)"),
                                  QStringLiteral("孔内傾斜計計算書 (変動量差)"), QStringLiteral("区間合成変位量計算書")};
 
@@ -51,12 +39,12 @@ void IncPrSelectForm::ShowFor(QWidget* owner, const QString& fileName)
 }
 
 IncDstPrForm::IncDstPrForm(const QString& name, int16_t rptType, QWidget* parent)
-    : DepthPrintForm(name, 1, CaptionOf(rptType), parent), iRptType(rptType)
+    : DepthPrintFormOf(InclinoModule::InclinoRecords, name, 1, CaptionOf(rptType), parent), iRptType(rptType)
 {
     setObjectName(QStringLiteral("IncDstPrForm"));
     index_ = InclinoModule::FindInclinoGauge(fileName, true);
     Load();
-    if (index_ >= 0 && SurveyCount() <= 0)
+    if (Gauge() && SurveyCount() <= 0)
         ExcelButton->setEnabled(false);
     // The interval sheet needs its depths chosen in its print settings first.
     if (iRptType == 2) {
@@ -84,34 +72,6 @@ QString IncDstPrForm::CaptionOf(int16_t rptType)
     }
 }
 
-const InstHeader* IncDstPrForm::Header() const
-{
-    const InclinoGaugeRecord* g = GaugeAt(index_);
-    return g ? &g->Header : nullptr;
-}
-
-int32_t IncDstPrForm::SurveyCount() const
-{
-    const InclinoGaugeRecord* g = GaugeAt(index_);
-    return g ? SurveysOf(*g) : 0;
-}
-
-double IncDstPrForm::SurveyDate(int32_t survey) const
-{
-    return InclinoModule::InclinoRecords[size_t(index_)].Surveys[size_t(survey)].SurveyDate;
-}
-
-double IncDstPrForm::SurveyCoefficient(int32_t survey) const
-{
-    return InclinoModule::InclinoRecords[size_t(index_)].Surveys[size_t(survey)].Coefficient;
-}
-
-int16_t IncDstPrForm::InputInterval() const
-{
-    const InclinoGaugeRecord* g = GaugeAt(index_);
-    return g ? g->InputInterval : int16_t(0);
-}
-
 int32_t IncDstPrForm::FindSurveyOnOrAfter(double date) const
 {
     return InclinoModule::FindNearestSurvey(index_, date, false);
@@ -137,12 +97,11 @@ void IncDstPrForm::StartOutput(bool toSpreadsheet)
         return;
     // Each ticked survey prints its own rows: 21 on the first page, 30 after;
     // the interval sheet a row per ticked survey.
-    const InclinoGaugeRecord* g = GaugeAt(index_);
     const bool interval = iRptType == 2;
     std::vector<int32_t> tickedRows;
     CopyTicks([&](bool ticked, int32_t i) {
-        if (ticked && i >= 0 && i < SurveysOf(*g))
-            tickedRows.push_back(g->Surveys[size_t(i)].RowCount);
+        if (ticked && i >= 0 && i < SurveyCount())
+            tickedRows.push_back(Gauge()->Surveys[size_t(i)].RowCount);
     });
     const int64_t pages = interval ? InclinoHendouRptModule::PageCount(int64_t(tickedRows.size()))
                                    : InclinoRptModule::CountSheetPages(tickedRows);

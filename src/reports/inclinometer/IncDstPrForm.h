@@ -1,5 +1,6 @@
 #pragma once
 
+#include "instruments/inclinometer/store/InclinoGaugeRecord.h"
 #include "reports/DepthPrintForm.h"
 
 #include <QString>
@@ -23,7 +24,7 @@ public:
 // The print dialog of an inclinometer's calculation sheet (type 0 cumulative,
 // 1 difference, 2 interval composite). It prepares the work table and prints
 // the sheet through the preview window or writes its workbook.
-class IncDstPrForm final : public DepthPrintForm {
+class IncDstPrForm final : public DepthPrintFormOf<InclinoGaugeRecord> {
     Q_OBJECT
 public:
     IncDstPrForm(const QString& fileName, int16_t rptType, QWidget* parent = nullptr);
@@ -40,17 +41,10 @@ public:
     static inline int16_t iDepthSelectComp = 0;
 
 protected:
-    const InstHeader* Header() const override;
-    int32_t SurveyCount() const override;
-    double SurveyDate(int32_t survey) const override;
-    double SurveyCoefficient(int32_t survey) const override;
-    int16_t InputInterval() const override;
     int32_t FindSurveyOnOrAfter(double date) const override;
     void StartOutput(bool toSpreadsheet) override;
     void Settings() override;
 
 private:
     void ApplyBaseAndFlags(int32_t base);
-
-    int32_t index_ = -1;
 };

@@ -18,17 +18,6 @@
 
 namespace {
 
-const DistGaugeRecord* GaugeAt(int32_t index)
-{
-    return index >= 0 && size_t(index) < DistModule::DistGauges.size() ? &DistModule::DistGauges[size_t(index)]
-                                                                         : nullptr;
-}
-
-int32_t SurveysOf(const DistGaugeRecord& g)
-{
-    return std::clamp<int32_t>(g.SurveyCount, 0, int32_t(g.Surveys.size()));
-}
-
 // The report's name as its caption and the not-yet-available answers use it.
 QString ReportName(int16_t reportType)
 {
@@ -42,7 +31,7 @@ QString ReportName(int16_t reportType)
 } // namespace
 
 DistPrForm::DistPrForm(const QString& name, int16_t reportType, QWidget* parent)
-    : DepthPrintForm(name, 2, CaptionOf(reportType), parent)
+    : DepthPrintFormOf(DistModule::DistGauges, name, 2, CaptionOf(reportType), parent)
 {
     setObjectName(QStringLiteral("DistPrForm"));
     Label2 = new QLabel(QStringLiteral("入力値の印刷"));
@@ -108,34 +97,6 @@ void DistPrForm::SetSelectedDispReportType(int16_t reportType)
     DepthColorOptionsButton->setVisible(list);
 }
 
-const InstHeader* DistPrForm::Header() const
-{
-    const DistGaugeRecord* g = GaugeAt(index_);
-    return g ? &g->Header : nullptr;
-}
-
-int32_t DistPrForm::SurveyCount() const
-{
-    const DistGaugeRecord* g = GaugeAt(index_);
-    return g ? SurveysOf(*g) : 0;
-}
-
-double DistPrForm::SurveyDate(int32_t survey) const
-{
-    return DistModule::DistGauges[size_t(index_)].Surveys[size_t(survey)].SurveyDate;
-}
-
-double DistPrForm::SurveyCoefficient(int32_t survey) const
-{
-    return DistModule::DistGauges[size_t(index_)].Surveys[size_t(survey)].Coefficient;
-}
-
-int16_t DistPrForm::InputInterval() const
-{
-    const DistGaugeRecord* g = GaugeAt(index_);
-    return g ? g->InputInterval : int16_t(0);
-}
-
 int32_t DistPrForm::FindSurveyOnOrAfter(double date) const
 {
     return DistModule::FindNearestSurvey(index_, date, false);
@@ -148,14 +109,14 @@ int32_t DistPrForm::HelpTopic() const
 
 QString DistPrForm::CalcSheetTitle() const
 {
-    const DistGaugeRecord* g = GaugeAt(index_);
+    const DistGaugeRecord* g = Gauge();
     return g && g->GaugeLayout == 1 ? QStringLiteral("パイプ式歪計計算書 (2方向4ゲージ)")
                                     : QStringLiteral("パイプ式歪計計算書 (1方向2ゲージ)");
 }
 
 void DistPrForm::StartOutput(bool toSpreadsheet)
 {
-    const DistGaugeRecord* g = GaugeAt(index_);
+    const DistGaugeRecord* g = Gauge();
     if (!g)
         return;
     const int32_t base = BaseSurveyOrWarn();
@@ -181,14 +142,14 @@ void DistPrForm::StartOutput(bool toSpreadsheet)
 
 void DistPrForm::CreateExcel()
 {
-    if (Building() || !GaugeAt(index_))
+    if (Building() || !Gauge())
         return;
     if (!DistReportHooks::BuildWorkbook) {
         NotYetAvailable::Tell(this, ReportName(reportType_) + QStringLiteral("のExcel出力"));
         return;
     }
     const int32_t base = FindBaseSurvey();
-    const int16_t layout = GaugeAt(index_)->GaugeLayout;
+    const int16_t layout = Gauge()->GaugeLayout;
     // The sheets have a workbook for each of the two layouts only.
     if (base < 0 || (reportType_ != 3 && layout != 0 && layout != 1))
         return;
@@ -211,7 +172,7 @@ DistReportRequest DistPrForm::Request(int32_t base) const
     request.reportType = reportType_;
     request.gaugeName = fileName;
     request.gaugeIndex = index_;
-    request.gaugeLayout = GaugeAt(index_)->GaugeLayout;
+    request.gaugeLayout = Gauge()->GaugeLayout;
     request.baseSurvey = base;
     request.printInputValues = inputValuesOption_ == 0;
     request.sheetTitle = reportType_ == 3 ? QStringLiteral("深度別変動量一覧表") : CalcSheetTitle();
@@ -221,7 +182,7 @@ DistReportRequest DistPrForm::Request(int32_t base) const
 
 void DistPrForm::EditDepthOptions()
 {
-    if (Building() || !GaugeAt(index_))
+    if (Building() || !Gauge())
         return;
     if (!DistReportHooks::EditDepthOptions) {
         NotYetAvailable::Tell(this, QStringLiteral("深度別設定"));

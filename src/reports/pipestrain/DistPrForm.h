@@ -1,5 +1,6 @@
 #pragma once
 
+#include "instruments/pipestrain/DistGaugeRecord.h"
 #include "reports/DepthPrintForm.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ struct DistReportRequest;
 // survey and the ticked surveys and hands it to the report's page or
 // workbook builder; the list edits the gauge's depth options instead of the
 // input-values option.
-class DistPrForm final : public DepthPrintForm {
+class DistPrForm final : public DepthPrintFormOf<DistGaugeRecord> {
     Q_OBJECT
 public:
     DistPrForm(const QString& fileName, int16_t reportType, QWidget* parent = nullptr);
@@ -37,11 +38,6 @@ public:
     QPushButton* DepthColorOptionsButton = nullptr;
 
 protected:
-    const InstHeader* Header() const override;
-    int32_t SurveyCount() const override;
-    double SurveyDate(int32_t survey) const override;
-    double SurveyCoefficient(int32_t survey) const override;
-    int16_t InputInterval() const override;
     int32_t FindSurveyOnOrAfter(double date) const override;
     int32_t HelpTopic() const override;
     void StartOutput(bool toSpreadsheet) override;
@@ -54,7 +50,6 @@ private:
     DistReportRequest Request(int32_t base) const;
     void EditDepthOptions();
 
-    int32_t index_ = -1;
     int16_t reportType_ = 1;
     // 0 "する", 1 "しない".
     int16_t inputValuesOption_ = 0;

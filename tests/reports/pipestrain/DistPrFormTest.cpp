@@ -3,6 +3,7 @@
 // the prepared table to a report builder and the dialog held still while a
 // builder runs.
 
+#include "GridTyping.h"
 #include "RecordedMessageBoxes.h"
 #include "ReportSite.h"
 #include "WindowDriving.h"
@@ -70,18 +71,9 @@ protected:
     static QStringList Ticks(SpreadGrid& grid)
     {
         QStringList ticks;
-        for (int r = 1; r <= grid.MaxRows(); ++r) {
-            QString text;
-            grid.GetText(1, r, text);
-            ticks << text;
-        }
+        for (int r = 1; r <= grid.MaxRows(); ++r)
+            ticks << GridTyping::CellText(grid, r, 1);
         return ticks;
-    }
-    static QString Cell(SpreadGrid& grid, int col, int row)
-    {
-        QString text;
-        grid.GetText(col, row, text);
-        return text;
     }
     static void PickBaseDate(DistPrForm& form, double date)
     {
@@ -180,10 +172,10 @@ TEST_F(DistPrFormTest, TheGridListsEverySurveyAndAllOnNeverTicksOneWithoutADate)
     DistPrForm form(QStringLiteral("P-1"), 1);
     SpreadGrid& grid = *form.vaSpread1;
     ASSERT_EQ(grid.MaxRows(), 3);
-    EXPECT_EQ(Cell(grid, 2, 1), QStringLiteral("2021/04/01 12:00"));
-    EXPECT_EQ(Cell(grid, 3, 1), QStringLiteral("1.2500"));
-    EXPECT_EQ(Cell(grid, 2, 2), QStringLiteral("(日付なし)"));
-    EXPECT_EQ(Cell(grid, 3, 3), QString());
+    EXPECT_EQ(GridTyping::CellText(grid, 1, 2), QStringLiteral("2021/04/01 12:00"));
+    EXPECT_EQ(GridTyping::CellText(grid, 1, 3), QStringLiteral("1.2500"));
+    EXPECT_EQ(GridTyping::CellText(grid, 2, 2), QStringLiteral("(日付なし)"));
+    EXPECT_EQ(GridTyping::CellText(grid, 3, 3), QString());
     EXPECT_EQ(Ticks(grid), QStringList({"1", "0", "1"}));
     EXPECT_EQ(form.LabelDate->text(), QStringLiteral("2021/04/01 12:00"));
     EXPECT_EQ(DistPrForm::DateGrid(), &grid);
