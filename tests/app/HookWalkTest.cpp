@@ -42,6 +42,7 @@
 #include "print/PaperPageLimitModule.h"
 #include "print/PrintModule.h"
 #include "print/PreviewDlg.h"
+#include "reports/pipestrain/DistReportHooks.h"
 #include "reports/timeseries/TsXlsWriter.h"
 #include "site/EditFormSlots.h"
 #include "site/FolderBrowserDialog.h"
@@ -388,6 +389,12 @@ std::vector<HookExpectation> Expectations()
         Optional("print/PreviewDlg.h:AskPdfFileName", "Qt's save dialog"),
         Optional("reports/KansokuPrForm.h:ShowPreview", "the preview window, shown modally"),
         Optional("reports/SiteReport.h:ShowPreview", "the preview window, shown modally"),
+        Awaiting("reports/pipestrain/DistReportHooks.h:BuildPages", DistReportHooks::BuildPages,
+                 "the pipe strain sheet and list pages"),
+        Awaiting("reports/pipestrain/DistReportHooks.h:BuildWorkbook", DistReportHooks::BuildWorkbook,
+                 "the pipe strain sheet and list workbooks"),
+        Awaiting("reports/pipestrain/DistReportHooks.h:EditDepthOptions", DistReportHooks::EditDepthOptions,
+                 "the depth options dialog"),
         Filled("reports/timeseries/TsXlsWriter.h:Create", TsXlsWriter::Create),
         Optional("print/PrintModule.h:RegisterPageBuilder", "a title without a builder gives an empty document"),
         Filled("print/PrintModule.h:WaterGaugeOfName", PrintModule::WaterGaugeOfName),

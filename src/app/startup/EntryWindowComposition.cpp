@@ -28,10 +28,12 @@
 #include "instruments/weather/WeatherForm.h"
 #include "instruments/weather/WeatherModule.h"
 #include "print/PrintModule.h"
+#include "reports/DepthPrintForm.h"
 #include "reports/inclinometer/IncDstPrForm.h"
 #include "reports/inclinometer/InclinoHendouRptModule.h"
 #include "reports/inclinometer/InclinoExcelForm2.h"
 #include "reports/inclinometer/InclinoRptModule.h"
+#include "reports/pipestrain/DistPrForm.h"
 #include "reports/pipestrain/DistReports.h"
 #include "reports/timeseries/TsPrForm.h"
 #include "reports/timeseries/TsReports.h"
@@ -183,14 +185,15 @@ void Compose()
         return chooser.UnloadFlg;
     };
     // 印刷... of the time-series kinds opens the kind's calculation-sheet print
-    // dialog; an inclinometer's opens the choice of its calculation sheets.
+    // dialog; an inclinometer's and a pipe strain gauge's the choice of their reports.
     TsReports::RegisterPageBuilders();
     InclinoRptModule::RegisterPageBuilder();
     InclinoHendouRptModule::RegisterPageBuilder();
     WaterReports::RegisterPageBuilders();
     DistReports::RegisterPageBuilders();
     PrintModule::DateGridOfKind = [](int32_t kind) {
-        return kind == KindInclino ? IncDstPrForm::DateGrid() : TsPrForm::DateGridOfKind(kind);
+        return kind == KindInclino || kind == KindDist ? DepthPrintForm::DateGridOfKind(kind)
+                                                       : TsPrForm::DateGridOfKind(kind);
     };
     TsXlsWriter::Create = TsWorkbookWriter::Create;
     // 印刷... of the weather kinds opens the weather report chooser (temperature: its sheet dialog).
@@ -214,6 +217,8 @@ void Compose()
             WaterReports::ShowPrint(owner, name, kind);
         else if (kind == KindInclino)
             IncPrSelectForm::ShowFor(owner, name);
+        else if (kind == KindDist)
+            DistPrForm::ShowFor(owner, name);
         else if (!TsPrForm::ShowFor(owner, name, kind) && !WeatherReports::ShowPrint(owner, name, kind))
             NotYetAvailable::Tell(owner, QStringLiteral("印刷"));
     };

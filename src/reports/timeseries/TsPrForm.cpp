@@ -11,7 +11,7 @@
 #include "platform/printdoc/PrintPreviewControl.h"
 #include "print/PreviewDlg.h"
 #include "print/PrintModule.h"
-#include "reports/timeseries/DateGridPrintCore.h"
+#include "reports/DateGridPrintCore.h"
 #include "reports/timeseries/TsXlsWriter.h"
 
 #include <QApplication>

@@ -20,7 +20,7 @@
 #include "print/PaperPageLimitModule.h"
 #include "print/PreviewDlg.h"
 #include "print/PrintModule.h"
-#include "reports/timeseries/DateGridPrintCore.h"
+#include "reports/DateGridPrintCore.h"
 #include "reports/timeseries/TsXlsWriter.h"
 #include "reports/water/WaterLRptModule.h"
 

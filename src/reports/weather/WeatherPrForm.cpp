@@ -14,7 +14,7 @@
 #include "print/PrintHeader.h"
 #include "print/PaperPageLimitModule.h"
 #include "print/PrintModule.h"
-#include "reports/timeseries/DateGridPrintCore.h"
+#include "reports/DateGridPrintCore.h"
 #include "reports/timeseries/TsXlsWriter.h"
 #include "reports/weather/WeatherBuildGuard.h"
 #include "reports/weather/WeatherDtPrForm.h"

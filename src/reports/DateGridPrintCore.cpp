@@ -1,4 +1,4 @@
-#include "reports/timeseries/DateGridPrintCore.h"
+#include "reports/DateGridPrintCore.h"
 
 #include "common/SpreadConst.h"
 #include "platform/grid/SpreadGrid.h"
