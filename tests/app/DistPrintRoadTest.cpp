@@ -1,7 +1,9 @@
 // A user asks for a pipe strain gauge's reports through the composed program:
 // the site tree opens its entry window, "印刷..." the report choice, OK the
-// output dialog of the chosen report over the gauge's surveys.
+// output dialog of the chosen report over the gauge's surveys, 印刷... its
+// preview and 深度別設定 the depth options of the gauge.
 
+#include "IndependentReaders.h"
 #include "InclinoEntryWindows.h"
 #include "SaveFrameFixture.h"
 #include "WindowDriving.h"
@@ -9,7 +11,10 @@
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/entry/DistForm.h"
 #include "platform/grid/SpreadGrid.h"
+#include "platform/printdoc/PrintPreviewControl.h"
+#include "print/PreviewDlg.h"
 #include "print/PrintModule.h"
+#include "reports/pipestrain/DistDepthOptionsForm.h"
 #include "reports/pipestrain/DistPrForm.h"
 #include "reports/pipestrain/DistPrSelectForm.h"
 
@@ -57,6 +62,8 @@ TEST_F(DistPrintRoadTest, PrintOfTheEntryWindowReachesTheReportChoiceAndTheOutpu
 
     bool chose = false;
     bool listed = false;
+    int pages = 0;
+    const QString pdf = QDir(temp.path()).filePath(QStringLiteral("D-1.pdf"));
     frame->Timer1().start();
     OnModalOnceShown<DistPrSelectForm>([&](DistPrSelectForm& choice) {
         chose = true;
@@ -70,6 +77,11 @@ TEST_F(DistPrintRoadTest, PrintOfTheEntryWindowReachesTheReportChoiceAndTheOutpu
             EXPECT_EQ(dialog.LabelDate->text(), QStringLiteral("2021/03/05"));
             EXPECT_EQ(PrintModule::DateGridOfKind(KindDist), dialog.vaSpread1);
             SaveShot(dialog, QStringLiteral("DistPrFormRoad"));
+            OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
+                pages = preview.vsPrint->Document().PageCount();
+                EXPECT_TRUE(preview.vsPrint->WritePdf(pdf).Ok());
+                preview.reject();
+            });
             QTest::mouseClick(dialog.Command2, Qt::LeftButton);
             EXPECT_TRUE(dialog.isVisible());
             QTest::mouseClick(dialog.Command3, Qt::LeftButton);
@@ -83,8 +95,43 @@ TEST_F(DistPrintRoadTest, PrintOfTheEntryWindowReachesTheReportChoiceAndTheOutpu
     EXPECT_TRUE(listed);
     EXPECT_TRUE(frame->Timer1().isActive());
     EXPECT_EQ(PrintModule::DateGridOfKind(KindDist), nullptr);
-    // No page builder is part of the program yet.
-    EXPECT_EQ(messages, QStringList{QStringLiteral("パイプ式歪計計算書(変動量差)の印刷はまだ利用できません。")});
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(pages, 3) << "a survey a page";
+    const auto read = IndependentReaders::ReadPdf(pdf);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    for (const char16_t* text : {u"パイプ式歪計計算書", u"D-1", u"(基準日)"})
+        EXPECT_TRUE(read.text.contains(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
+}
+
+// 深度別設定 of the list's dialog opens the gauge's depth options; Cancel
+// leaves them as they were.
+TEST_F(DistPrintRoadTest, TheListsDepthSettingsOpenTheGaugesDepthOptions)
+{
+    MakePrintSite();
+    MainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    DistForm* form = OpenEntryFromTree<DistForm>(*frame, KindDist, QStringLiteral("D-1"));
+    ASSERT_NE(form, nullptr);
+    QApplication::setActiveWindow(form->window());
+    bool opened = false;
+    OnModalOnceShown<DistPrSelectForm>([&](DistPrSelectForm& choice) {
+        OnModalOnceShown<DistPrForm>([&](DistPrForm& dialog) {
+            EXPECT_TRUE(dialog.DepthColorOptionsButton->isVisible());
+            OnModalOnceShown<DistDepthOptionsForm>([&](DistDepthOptionsForm& options) {
+                opened = true;
+                options.reject();
+            });
+            QTest::mouseClick(dialog.DepthColorOptionsButton, Qt::LeftButton);
+            QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+        });
+        // On the button's mark: the short caption leaves the middle of the row empty.
+        QTest::mouseClick(choice.RptTypeRadio[2], Qt::LeftButton, {}, QPoint(8, choice.RptTypeRadio[2]->height() / 2));
+        QTest::mouseClick(choice.OKButtom, Qt::LeftButton);
+    });
+    Press(*form, QStringLiteral("ComPrn"));
+    QApplication::processEvents();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 } // namespace

@@ -191,6 +191,7 @@ void Compose()
     InclinoHendouRptModule::RegisterPageBuilder();
     WaterReports::RegisterPageBuilders();
     DistReports::RegisterPageBuilders();
+    DistReports::ConnectReportDialog();
     PrintModule::DateGridOfKind = [](int32_t kind) {
         return kind == KindInclino || kind == KindDist ? DepthPrintForm::DateGridOfKind(kind)
                                                        : TsPrForm::DateGridOfKind(kind);
