@@ -1,6 +1,6 @@
 #include "instruments/inclinometer/calc/CalcDataLibrary.h"
 
-#include "instruments/inclinometer/calc/detail/InclinoTraits.h"
+#include "instruments/inclinometer/calc/detail/InclinoProfiles.h"
 
 using namespace DepthCalc;
 
@@ -129,8 +129,11 @@ CasingCorrection InclinoCorrection(InclinoReader& reader, int32_t base, int32_t 
     return correction;
 }
 
-void InclinoCumulativeProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
-                              std::vector<double>& y, int16_t selector, int16_t usePrevious, int32_t stopRow = 0)
+} // namespace
+
+void DepthCalc::InclinoCumulativeProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
+                                         std::vector<double>& y, int16_t selector, int16_t usePrevious,
+                                         int32_t stopRow)
 {
     CumulativeProfile(reader, target, base, x, y, selector, usePrevious,
                       InclinoCorrection(reader, base, target, selector), stopRow);
@@ -139,8 +142,8 @@ void InclinoCumulativeProfile(InclinoReader& reader, int32_t target, int32_t bas
 // With the correction or the use-previous option the rows come from the
 // cumulative profile, so that each row carries its own share of the
 // correction; otherwise straight from the rounded tilts.
-void InclinoIntervalProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
-                            std::vector<double>& y, int16_t selector, int16_t usePrevious)
+void DepthCalc::InclinoIntervalProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
+                                       std::vector<double>& y, int16_t selector, int16_t usePrevious)
 {
     const int32_t n = reader.Rows(base);
     SizeProfile(x, n);
@@ -158,82 +161,19 @@ void InclinoIntervalProfile(InclinoReader& reader, int32_t target, int32_t base,
     SnapProfile(y, n);
 }
 
-} // namespace
-
-namespace CalcDataLibrary {
-
-double GetInclinoReadingOrPrevious(int32_t gauge, int32_t survey, int32_t lower, double depth, int32_t column)
+void DepthCalc::InclinoIntervalDiffProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
+                                           std::vector<double>& y, int16_t selector, int16_t usePrevious)
 {
-    if (gauge < 0)
-        return MissingValue;
-    InclinoReader reader(gauge);
-    return reader.CellOrPrevious(survey, lower, depth, column);
-}
-
-double CalcInclinoTilt(int32_t gauge, int32_t survey, double depth, int16_t axis, double& reading0,
-                       double& reading180)
-{
-    if (gauge < 0 || survey < 0)
-        return MissingValue;
-    InclinoReader reader(gauge);
-    const int32_t row = reader.FindRow(survey, depth);
-    int32_t c0 = 0;
-    int32_t c180 = 0;
-    if (row < 0 || !AxisColumns(axis, c0, c180))
-        return MissingValue;
-    reading0 = reader.CellAt(survey, row, c0);
-    reading180 = reader.CellAt(survey, row, c180);
-    const double t = RawTiltAtRow(reader, survey, row, axis);
-    return Present(t) ? TypeModule::RoundHalfUp(t, 3) : t;
-}
-
-double CalcInclinoTiltChange(int32_t gauge, int32_t fromSurvey, int32_t toSurvey, double depth, int16_t axis)
-{
-    InclinoReader reader(gauge);
-    return ProfileTiltChange(reader, fromSurvey, toSurvey, depth, axis);
-}
-
-double CalcTaoreHoseiAmount(int32_t gauge, int32_t base, int32_t target, int32_t axis, int16_t useGivenDepth,
-                            double depth)
-{
-    InclinoReader reader(gauge);
-    return InclinoCorrectionAmount(reader, base, target, axis, useGivenDepth, depth);
-}
-
-double DeepestExtension()
-{
-    return 0.5;
-}
-
-void CalcInclinoCumulative(int32_t gauge, int32_t target, int32_t base, std::vector<double>& x,
-                           std::vector<double>& y, int16_t selector, int16_t usePrevious)
-{
-    InclinoReader reader(gauge);
-    InclinoCumulativeProfile(reader, target, base, x, y, selector, usePrevious);
-}
-
-void CalcInclinoInterval(int32_t gauge, int32_t target, int32_t base, std::vector<double>& x,
-                         std::vector<double>& y, int16_t selector, int16_t usePrevious)
-{
-    InclinoReader reader(gauge);
-    InclinoIntervalProfile(reader, target, base, x, y, selector, usePrevious);
-}
-
-void CalcInclinoIntervalDiff(int32_t gauge, int32_t target, int32_t base, std::vector<double>& x,
-                             std::vector<double>& y, int16_t selector, int16_t usePrevious)
-{
-    InclinoReader reader(gauge);
     std::vector<double> ix;
     std::vector<double> iy;
     InclinoIntervalProfile(reader, target, base, ix, iy, selector, usePrevious);
     IntervalDifferences(ix, iy, x, y, reader.Rows(base));
 }
 
-void CalcInclinoChangeSincePrevious(int32_t gauge, int32_t target, int32_t base, std::vector<double>& x,
-                                    std::vector<double>& y, int16_t zeroFlag, int16_t selector,
-                                    int16_t usePrevious)
+void DepthCalc::InclinoChangeSincePreviousProfile(InclinoReader& reader, int32_t target, int32_t base,
+                                                  std::vector<double>& x, std::vector<double>& y, int16_t zeroFlag,
+                                                  int16_t selector, int16_t usePrevious)
 {
-    InclinoReader reader(gauge);
     const int32_t previous = std::max(target - 1, 0);
     const int32_t m = reader.Rows(target);
     SizeProfile(x, m);
@@ -296,6 +236,79 @@ void CalcInclinoChangeSincePrevious(int32_t gauge, int32_t target, int32_t base,
     }
     SnapProfile(x, m);
     SnapProfile(y, m);
+}
+
+namespace CalcDataLibrary {
+
+double GetInclinoReadingOrPrevious(int32_t gauge, int32_t survey, int32_t lower, double depth, int32_t column)
+{
+    if (gauge < 0)
+        return MissingValue;
+    InclinoReader reader(gauge);
+    return reader.CellOrPrevious(survey, lower, depth, column);
+}
+
+double CalcInclinoTilt(int32_t gauge, int32_t survey, double depth, int16_t axis, double& reading0,
+                       double& reading180)
+{
+    if (gauge < 0 || survey < 0)
+        return MissingValue;
+    InclinoReader reader(gauge);
+    const int32_t row = reader.FindRow(survey, depth);
+    int32_t c0 = 0;
+    int32_t c180 = 0;
+    if (row < 0 || !AxisColumns(axis, c0, c180))
+        return MissingValue;
+    reading0 = reader.CellAt(survey, row, c0);
+    reading180 = reader.CellAt(survey, row, c180);
+    return InclinoRoundedTilt(RawTiltAtRow(reader, survey, row, axis));
+}
+
+double CalcInclinoTiltChange(int32_t gauge, int32_t fromSurvey, int32_t toSurvey, double depth, int16_t axis)
+{
+    InclinoReader reader(gauge);
+    return ProfileTiltChange(reader, fromSurvey, toSurvey, depth, axis);
+}
+
+double CalcTaoreHoseiAmount(int32_t gauge, int32_t base, int32_t target, int32_t axis, int16_t useGivenDepth,
+                            double depth)
+{
+    InclinoReader reader(gauge);
+    return InclinoCorrectionAmount(reader, base, target, axis, useGivenDepth, depth);
+}
+
+double DeepestExtension()
+{
+    return 0.5;
+}
+
+void CalcInclinoCumulative(int32_t gauge, int32_t target, int32_t base, std::vector<double>& x,
+                           std::vector<double>& y, int16_t selector, int16_t usePrevious)
+{
+    InclinoReader reader(gauge);
+    InclinoCumulativeProfile(reader, target, base, x, y, selector, usePrevious);
+}
+
+void CalcInclinoInterval(int32_t gauge, int32_t target, int32_t base, std::vector<double>& x,
+                         std::vector<double>& y, int16_t selector, int16_t usePrevious)
+{
+    InclinoReader reader(gauge);
+    InclinoIntervalProfile(reader, target, base, x, y, selector, usePrevious);
+}
+
+void CalcInclinoIntervalDiff(int32_t gauge, int32_t target, int32_t base, std::vector<double>& x,
+                             std::vector<double>& y, int16_t selector, int16_t usePrevious)
+{
+    InclinoReader reader(gauge);
+    InclinoIntervalDiffProfile(reader, target, base, x, y, selector, usePrevious);
+}
+
+void CalcInclinoChangeSincePrevious(int32_t gauge, int32_t target, int32_t base, std::vector<double>& x,
+                                    std::vector<double>& y, int16_t zeroFlag, int16_t selector,
+                                    int16_t usePrevious)
+{
+    InclinoReader reader(gauge);
+    InclinoChangeSincePreviousProfile(reader, target, base, x, y, zeroFlag, selector, usePrevious);
 }
 
 void CalcInclinoCumulativeAtDepth(int32_t gauge, int32_t target, int32_t base, double depth, double& x, double& y,
