@@ -161,83 +161,6 @@ void DepthCalc::InclinoIntervalProfile(InclinoReader& reader, int32_t target, in
     SnapProfile(y, n);
 }
 
-void DepthCalc::InclinoIntervalDiffProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
-                                           std::vector<double>& y, int16_t selector, int16_t usePrevious)
-{
-    std::vector<double> ix;
-    std::vector<double> iy;
-    InclinoIntervalProfile(reader, target, base, ix, iy, selector, usePrevious);
-    IntervalDifferences(ix, iy, x, y, reader.Rows(base));
-}
-
-void DepthCalc::InclinoChangeSincePreviousProfile(InclinoReader& reader, int32_t target, int32_t base,
-                                                  std::vector<double>& x, std::vector<double>& y, int16_t zeroFlag,
-                                                  int16_t selector, int16_t usePrevious)
-{
-    const int32_t previous = std::max(target - 1, 0);
-    const int32_t m = reader.Rows(target);
-    SizeProfile(x, m);
-    SizeProfile(y, m);
-    std::array<std::vector<double>*, 2> out{&x, &y};
-    const InclinoReader::View& tv = reader.ViewOf(target);
-    const DepthRowIndex& targetRows = tv.Index();
-    if (zeroFlag != 0) {
-        // The survey before is not drawn: the target starts the changes.
-        for (int32_t h = 0; h < m; ++h) {
-            const std::array<double, 4> cells = tv.Cells(targetRows.FindOwn(h));
-            for (size_t axis = 0; axis < 2; ++axis) {
-                if (SelectorWants(selector, int32_t(axis)) &&
-                    Present(ProfileTiltOf<InclinoTraits>(cells, axis, tv.Coefficient())))
-                    (*out[axis])[size_t(h)] = 0;
-            }
-        }
-        return;
-    }
-    const InclinoGaugeRecord* record = reader.Record();
-    const InclinoSurvey* t = reader.SurveyAt(target);
-    const InclinoSurvey* p = reader.SurveyAt(previous);
-    const bool corrected = record != nullptr && record->CasingTiltCorrection == -1
-        && ((t != nullptr && Present(t->CorrectionDepth)) || (p != nullptr && Present(p->CorrectionDepth)));
-    if (corrected || usePrevious != 0) {
-        std::array<std::vector<double>, 2> targetInterval;
-        std::array<std::vector<double>, 2> previousInterval;
-        InclinoIntervalProfile(reader, target, base, targetInterval[0], targetInterval[1], selector, usePrevious);
-        InclinoIntervalProfile(reader, previous, base, previousInterval[0], previousInterval[1], selector,
-                               usePrevious);
-        const int32_t n = reader.Rows(base);
-        for (int32_t r = 0; r < n; ++r) {
-            const double depth = reader.DepthAt(base, r);
-            const int32_t h = reader.FindRow(target, depth);
-            if (h < 0 || reader.FindRow(previous, depth) < 0)
-                continue;
-            for (size_t axis = 0; axis < 2; ++axis) {
-                const double a = targetInterval[axis][size_t(r)];
-                const double b = previousInterval[axis][size_t(r)];
-                if (Present(a) && Present(b))
-                    (*out[axis])[size_t(h)] = FiniteOr(a - b);
-            }
-        }
-    } else {
-        const InclinoReader::View& pv = reader.ViewOf(previous);
-        // The previous survey's index is built only for rows past those it shares.
-        const int32_t aligned = targetRows.AlignedRows(pv.Depths(), pv.Rows());
-        for (int32_t h = 0; h < m; ++h) {
-            const std::array<double, 4> own = tv.Cells(targetRows.FindOwn(h));
-            const std::array<double, 4> before = pv.Cells(h < aligned ? h : pv.FindRow(tv.DepthAt(h), h));
-            for (size_t axis = 0; axis < 2; ++axis) {
-                if (!SelectorWants(selector, int32_t(axis)))
-                    continue;
-                const double a = ProfileTiltOf<InclinoTraits>(own, axis, tv.Coefficient());
-                const double b = ProfileTiltOf<InclinoTraits>(before, axis, pv.Coefficient());
-                if (Present(a) && Present(b))
-                    (*out[axis])[size_t(h)] = FiniteOr(a - b);
-            }
-        }
-    }
-    SnapProfile(x, m);
-    SnapProfile(y, m);
-}
-
 namespace CalcDataLibrary {
 
 double GetInclinoReadingOrPrevious(int32_t gauge, int32_t survey, int32_t lower, double depth, int32_t column)
@@ -351,3 +274,80 @@ void CalcInclinoIntervalAtDepth(int32_t gauge, int32_t target, int32_t base, dou
 }
 
 } // namespace CalcDataLibrary
+
+void DepthCalc::InclinoIntervalDiffProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
+                                           std::vector<double>& y, int16_t selector, int16_t usePrevious)
+{
+    std::vector<double> ix;
+    std::vector<double> iy;
+    InclinoIntervalProfile(reader, target, base, ix, iy, selector, usePrevious);
+    IntervalDifferences(ix, iy, x, y, reader.Rows(base));
+}
+
+void DepthCalc::InclinoChangeSincePreviousProfile(InclinoReader& reader, int32_t target, int32_t base,
+                                                  std::vector<double>& x, std::vector<double>& y, int16_t zeroFlag,
+                                                  int16_t selector, int16_t usePrevious)
+{
+    const int32_t previous = std::max(target - 1, 0);
+    const int32_t m = reader.Rows(target);
+    SizeProfile(x, m);
+    SizeProfile(y, m);
+    std::array<std::vector<double>*, 2> out{&x, &y};
+    const InclinoReader::View& tv = reader.ViewOf(target);
+    const DepthRowIndex& targetRows = tv.Index();
+    if (zeroFlag != 0) {
+        // The survey before is not drawn: the target starts the changes.
+        for (int32_t h = 0; h < m; ++h) {
+            const std::array<double, 4> cells = tv.Cells(targetRows.FindOwn(h));
+            for (size_t axis = 0; axis < 2; ++axis) {
+                if (SelectorWants(selector, int32_t(axis)) &&
+                    Present(ProfileTiltOf<InclinoTraits>(cells, axis, tv.Coefficient())))
+                    (*out[axis])[size_t(h)] = 0;
+            }
+        }
+        return;
+    }
+    const InclinoGaugeRecord* record = reader.Record();
+    const InclinoSurvey* t = reader.SurveyAt(target);
+    const InclinoSurvey* p = reader.SurveyAt(previous);
+    const bool corrected = record != nullptr && record->CasingTiltCorrection == -1
+        && ((t != nullptr && Present(t->CorrectionDepth)) || (p != nullptr && Present(p->CorrectionDepth)));
+    if (corrected || usePrevious != 0) {
+        std::array<std::vector<double>, 2> targetInterval;
+        std::array<std::vector<double>, 2> previousInterval;
+        InclinoIntervalProfile(reader, target, base, targetInterval[0], targetInterval[1], selector, usePrevious);
+        InclinoIntervalProfile(reader, previous, base, previousInterval[0], previousInterval[1], selector,
+                               usePrevious);
+        const int32_t n = reader.Rows(base);
+        for (int32_t r = 0; r < n; ++r) {
+            const double depth = reader.DepthAt(base, r);
+            const int32_t h = reader.FindRow(target, depth);
+            if (h < 0 || reader.FindRow(previous, depth) < 0)
+                continue;
+            for (size_t axis = 0; axis < 2; ++axis) {
+                const double a = targetInterval[axis][size_t(r)];
+                const double b = previousInterval[axis][size_t(r)];
+                if (Present(a) && Present(b))
+                    (*out[axis])[size_t(h)] = FiniteOr(a - b);
+            }
+        }
+    } else {
+        const InclinoReader::View& pv = reader.ViewOf(previous);
+        // The previous survey's index is built only for rows past those it shares.
+        const int32_t aligned = targetRows.AlignedRows(pv.Depths(), pv.Rows());
+        for (int32_t h = 0; h < m; ++h) {
+            const std::array<double, 4> own = tv.Cells(targetRows.FindOwn(h));
+            const std::array<double, 4> before = pv.Cells(h < aligned ? h : pv.FindRow(tv.DepthAt(h), h));
+            for (size_t axis = 0; axis < 2; ++axis) {
+                if (!SelectorWants(selector, int32_t(axis)))
+                    continue;
+                const double a = ProfileTiltOf<InclinoTraits>(own, axis, tv.Coefficient());
+                const double b = ProfileTiltOf<InclinoTraits>(before, axis, pv.Coefficient());
+                if (Present(a) && Present(b))
+                    (*out[axis])[size_t(h)] = FiniteOr(a - b);
+            }
+        }
+    }
+    SnapProfile(x, m);
+    SnapProfile(y, m);
+}

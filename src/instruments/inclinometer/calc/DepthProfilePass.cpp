@@ -1,9 +1,39 @@
 #include "instruments/inclinometer/calc/DepthProfilePass.h"
 
-#include "instruments/inclinometer/calc/detail/DistTraits.h"
-#include "instruments/inclinometer/calc/detail/InclinoTraits.h"
+#include "instruments/inclinometer/calc/detail/DistProfiles.h"
+#include "instruments/inclinometer/calc/detail/InclinoProfiles.h"
 
 using namespace DepthCalc;
+
+namespace {
+
+// Each kind's profiles over a reader.
+template <class Traits>
+struct KindProfiles;
+
+template <>
+struct KindProfiles<DistTraits> {
+    static constexpr auto Interval = DistIntervalProfile;
+    static constexpr auto IntervalDiff = DistIntervalDiffProfile;
+    static void Cumulative(DistReader& reader, int32_t target, int32_t base, std::vector<double>& x,
+                           std::vector<double>& y, int16_t selector, int16_t usePrevious)
+    {
+        DistCumulativeProfile(reader, target, base, x, y, selector, usePrevious);
+    }
+};
+
+template <>
+struct KindProfiles<InclinoTraits> {
+    static constexpr auto Interval = InclinoIntervalProfile;
+    static constexpr auto IntervalDiff = InclinoIntervalDiffProfile;
+    static void Cumulative(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
+                           std::vector<double>& y, int16_t selector, int16_t usePrevious)
+    {
+        InclinoCumulativeProfile(reader, target, base, x, y, selector, usePrevious);
+    }
+};
+
+} // namespace
 
 template <class Traits>
 DepthProfilePass<Traits>::DepthProfilePass(int32_t gauge)
@@ -14,6 +44,27 @@ DepthProfilePass<Traits>::DepthProfilePass(int32_t gauge)
 
 template <class Traits>
 DepthProfilePass<Traits>::~DepthProfilePass() = default;
+
+template <class Traits>
+void DepthProfilePass<Traits>::Interval(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y,
+                                        int16_t selector, int16_t usePrevious)
+{
+    KindProfiles<Traits>::Interval(*reader_, target, base, x, y, selector, usePrevious);
+}
+
+template <class Traits>
+void DepthProfilePass<Traits>::Cumulative(int32_t target, int32_t base, std::vector<double>& x,
+                                          std::vector<double>& y, int16_t selector, int16_t usePrevious)
+{
+    KindProfiles<Traits>::Cumulative(*reader_, target, base, x, y, selector, usePrevious);
+}
+
+template <class Traits>
+void DepthProfilePass<Traits>::IntervalDiff(int32_t target, int32_t base, std::vector<double>& x,
+                                            std::vector<double>& y, int16_t selector, int16_t usePrevious)
+{
+    KindProfiles<Traits>::IntervalDiff(*reader_, target, base, x, y, selector, usePrevious);
+}
 
 template <class Traits>
 int32_t DepthProfilePass<Traits>::Rows(int32_t survey)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace DepthCalc {
 template <class Traits>
@@ -21,6 +22,15 @@ public:
     ~DepthProfilePass();
     DepthProfilePass(const DepthProfilePass&) = delete;
     DepthProfilePass& operator=(const DepthProfilePass&) = delete;
+
+    // The kind's CalcDataLibrary interval, cumulative and interval-difference
+    // profiles (CalcInclinoInterval, CalcDistInterval, ...), same codes.
+    void Interval(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y, int16_t selector,
+                  int16_t usePrevious);
+    void Cumulative(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y, int16_t selector,
+                    int16_t usePrevious);
+    void IntervalDiff(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y, int16_t selector,
+                      int16_t usePrevious);
 
     // Rows of the survey that have a depth cell.
     int32_t Rows(int32_t survey);

@@ -3,7 +3,6 @@
 #include "instruments/inclinometer/calc/DepthProfilePass.h"
 
 #include <cstdint>
-#include <vector>
 
 // Qualified where used: figures name their own kind tables alike.
 struct DistTraits;
@@ -14,14 +13,6 @@ struct DistTraits;
 class DistProfilePass : public DepthProfilePass<::DistTraits> {
 public:
     using DepthProfilePass::DepthProfilePass;
-
-    // CalcDataLibrary::CalcDistInterval, CalcDistCumulative and CalcDistIntervalDiff.
-    void Interval(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y, int16_t selector,
-                  int16_t usePrevious);
-    void Cumulative(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y, int16_t selector,
-                    int16_t usePrevious);
-    void IntervalDiff(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y, int16_t selector,
-                      int16_t usePrevious);
 
     // CalcDataLibrary::CalcDistStrainAtRow.
     double StrainAtRow(int32_t survey, int32_t row, int16_t axis, int16_t roundFlag);

@@ -4,24 +4,6 @@
 
 using namespace DepthCalc;
 
-void InclinoProfilePass::Interval(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y,
-                                  int16_t selector, int16_t usePrevious)
-{
-    InclinoIntervalProfile(Reader(), target, base, x, y, selector, usePrevious);
-}
-
-void InclinoProfilePass::Cumulative(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y,
-                                    int16_t selector, int16_t usePrevious)
-{
-    InclinoCumulativeProfile(Reader(), target, base, x, y, selector, usePrevious);
-}
-
-void InclinoProfilePass::IntervalDiff(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y,
-                                      int16_t selector, int16_t usePrevious)
-{
-    InclinoIntervalDiffProfile(Reader(), target, base, x, y, selector, usePrevious);
-}
-
 void InclinoProfilePass::ChangeSincePrevious(int32_t target, int32_t base, std::vector<double>& x,
                                              std::vector<double>& y, int16_t zeroFlag, int16_t selector,
                                              int16_t usePrevious)

@@ -15,14 +15,7 @@ class InclinoProfilePass : public DepthProfilePass<::InclinoTraits> {
 public:
     using DepthProfilePass::DepthProfilePass;
 
-    // CalcDataLibrary::CalcInclinoInterval, CalcInclinoCumulative,
-    // CalcInclinoIntervalDiff and CalcInclinoChangeSincePrevious.
-    void Interval(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y, int16_t selector,
-                  int16_t usePrevious);
-    void Cumulative(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y, int16_t selector,
-                    int16_t usePrevious);
-    void IntervalDiff(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y, int16_t selector,
-                      int16_t usePrevious);
+    // CalcDataLibrary::CalcInclinoChangeSincePrevious.
     void ChangeSincePrevious(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y,
                              int16_t zeroFlag, int16_t selector, int16_t usePrevious);
 

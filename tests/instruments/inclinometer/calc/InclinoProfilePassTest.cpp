@@ -16,27 +16,15 @@ namespace {
 
 class InclinoProfilePassTest : public DepthCalcTest {};
 
-// Surveys of 30 rows at 1 to 30 m: a row left out now and then, depths off by
-// up to 3 mm, one reading in twenty missing, X0 at 5 m never read, and a
-// correction depth at 20 m on most surveys.
+// Surveys of RandomReadingRows (X0 at 5 m never read), random coefficients and
+// a correction depth at 20 m on most surveys.
 int32_t RandomInclinoGauge(int32_t surveys, int16_t correction)
 {
     std::mt19937 random(61);
-    std::uniform_real_distribution<double> reading(-50, 50);
     std::uniform_real_distribution<double> unit(0, 1);
     std::vector<InclinoSurvey> all;
     for (int32_t s = 0; s < surveys; ++s) {
-        std::vector<ReadingRow> rows;
-        for (int32_t r = 0; r < 30; ++r) {
-            if (s > 0 && unit(random) < 0.03)
-                continue;
-            const double depth = r + 1 + (unit(random) < 0.1 ? 0.003 : 0.0);
-            const auto value = [&] { return unit(random) < 0.05 ? M : reading(random); };
-            ReadingRow row{depth, value(), value(), value(), value()};
-            if (r == 4)
-                row.Reading0 = M;
-            rows.push_back(row);
-        }
+        const std::vector<ReadingRow> rows = RandomReadingRows(random, s);
         all.push_back(Inclino(rows, 0.5 + unit(random), unit(random) < 0.8 ? 20.0 : M));
     }
     return AddInclinoGauge(std::move(all), correction);
