@@ -2,9 +2,11 @@
 // pattern B on a screen view, from the readings and from its screen
 // recording, and reports each pass as a ratio of a bare QPainter::drawPolyline
 // of exactly the points the pass joins on the same image, both timed in
-// alternating rounds of the same run. Goal: at most 2x the polyline.
+// alternating rounds of the same run, also with a reading missing at one depth
+// in every survey and followed back. Goal: at most 2x the polyline.
 
 #include "common/OleDate.h"
+#include "common/Values.h"
 #include "document/CacheModule.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -89,7 +91,26 @@ void BM_ScreenRedrawFromRecording(benchmark::State& state)
     RatioToPolyline(state, true);
 }
 
+// A sensor that broke before the first survey: X0 at 5 m missing in every
+// survey and followed back to the base, so each survey asks every survey
+// before it unless the pass remembers what it followed.
+void BM_ScreenPassWithFollowedGap(benchmark::State& state)
+{
+    InclinoGaugeRecord& gauge = InclinoModule::InclinoRecords[0];
+    std::vector<double> kept;
+    gauge.UsePreviousReading = -1;
+    for (InclinoSurvey& survey : gauge.Surveys) {
+        kept.push_back(survey.X0[9]);
+        survey.X0[9] = MissingValue;
+    }
+    RatioToPolyline(state, false);
+    gauge.UsePreviousReading = 0;
+    for (size_t s = 0; s < kept.size(); ++s)
+        gauge.Surveys[s].X0[9] = kept[s];
+}
+
 BENCHMARK(BM_ScreenPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenPassWithFollowedGap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenRedrawFromRecording)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "instruments/inclinometer/calc/CalcDataLibrary.h"
 
-#include "instruments/inclinometer/calc/detail/InclinoTraits.h"
+#include "instruments/inclinometer/calc/detail/InclinoProfiles.h"
 
 using namespace DepthCalc;
 
@@ -129,8 +129,11 @@ CasingCorrection InclinoCorrection(InclinoReader& reader, int32_t base, int32_t 
     return correction;
 }
 
-void InclinoCumulativeProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
-                              std::vector<double>& y, int16_t selector, int16_t usePrevious, int32_t stopRow = 0)
+} // namespace
+
+void DepthCalc::InclinoCumulativeProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
+                                         std::vector<double>& y, int16_t selector, int16_t usePrevious,
+                                         int32_t stopRow)
 {
     CumulativeProfile(reader, target, base, x, y, selector, usePrevious,
                       InclinoCorrection(reader, base, target, selector), stopRow);
@@ -139,8 +142,8 @@ void InclinoCumulativeProfile(InclinoReader& reader, int32_t target, int32_t bas
 // With the correction or the use-previous option the rows come from the
 // cumulative profile, so that each row carries its own share of the
 // correction; otherwise straight from the rounded tilts.
-void InclinoIntervalProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
-                            std::vector<double>& y, int16_t selector, int16_t usePrevious)
+void DepthCalc::InclinoIntervalProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
+                                       std::vector<double>& y, int16_t selector, int16_t usePrevious)
 {
     const int32_t n = reader.Rows(base);
     SizeProfile(x, n);
@@ -157,8 +160,6 @@ void InclinoIntervalProfile(InclinoReader& reader, int32_t target, int32_t base,
     SnapProfile(x, n);
     SnapProfile(y, n);
 }
-
-} // namespace
 
 namespace CalcDataLibrary {
 
@@ -183,8 +184,7 @@ double CalcInclinoTilt(int32_t gauge, int32_t survey, double depth, int16_t axis
         return MissingValue;
     reading0 = reader.CellAt(survey, row, c0);
     reading180 = reader.CellAt(survey, row, c180);
-    const double t = RawTiltAtRow(reader, survey, row, axis);
-    return Present(t) ? TypeModule::RoundHalfUp(t, 3) : t;
+    return InclinoRoundedTilt(RawTiltAtRow(reader, survey, row, axis));
 }
 
 double CalcInclinoTiltChange(int32_t gauge, int32_t fromSurvey, int32_t toSurvey, double depth, int16_t axis)
@@ -223,10 +223,7 @@ void CalcInclinoIntervalDiff(int32_t gauge, int32_t target, int32_t base, std::v
                              std::vector<double>& y, int16_t selector, int16_t usePrevious)
 {
     InclinoReader reader(gauge);
-    std::vector<double> ix;
-    std::vector<double> iy;
-    InclinoIntervalProfile(reader, target, base, ix, iy, selector, usePrevious);
-    IntervalDifferences(ix, iy, x, y, reader.Rows(base));
+    InclinoIntervalDiffProfile(reader, target, base, x, y, selector, usePrevious);
 }
 
 void CalcInclinoChangeSincePrevious(int32_t gauge, int32_t target, int32_t base, std::vector<double>& x,
@@ -234,6 +231,63 @@ void CalcInclinoChangeSincePrevious(int32_t gauge, int32_t target, int32_t base,
                                     int16_t usePrevious)
 {
     InclinoReader reader(gauge);
+    InclinoChangeSincePreviousProfile(reader, target, base, x, y, zeroFlag, selector, usePrevious);
+}
+
+void CalcInclinoCumulativeAtDepth(int32_t gauge, int32_t target, int32_t base, double depth, double& x, double& y,
+                                  int16_t selector, int16_t usePrevious)
+{
+    InclinoReader reader(gauge);
+    ProfileAtDepth(reader, base, depth, x, y, [&](std::vector<double>& cx, std::vector<double>& cy, int32_t g) {
+        InclinoCumulativeProfile(reader, target, base, cx, cy, selector, usePrevious, g);
+    });
+}
+
+void CalcInclinoIntervalAtDepth(int32_t gauge, int32_t target, int32_t base, double depth, double& x, double& y,
+                                int16_t selector, int16_t usePrevious)
+{
+    x = MissingValue;
+    y = MissingValue;
+    InclinoReader reader(gauge);
+    const int32_t g = reader.FindRow(base, depth);
+    if (g < 0)
+        return;
+    if (InclinoCorrectionActive(reader, target) || usePrevious == -1) {
+        std::vector<double> cx;
+        std::vector<double> cy;
+        InclinoCumulativeProfile(reader, target, base, cx, cy, selector, usePrevious, g);
+        const int32_t n = reader.Rows(base);
+        std::vector<double> ix(size_t(n) + 1, MissingValue);
+        std::vector<double> iy(size_t(n) + 1, MissingValue);
+        DifferenceFromBottom(cx, ix, n, g);
+        DifferenceFromBottom(cy, iy, n, g);
+        x = ix[size_t(g)];
+        y = iy[size_t(g)];
+    } else {
+        if (SelectorWants(selector, 0))
+            x = ProfileTiltChange(reader, base, target, depth, 0);
+        if (SelectorWants(selector, 1))
+            y = ProfileTiltChange(reader, base, target, depth, 1);
+    }
+    x = Snap(x);
+    y = Snap(y);
+}
+
+} // namespace CalcDataLibrary
+
+void DepthCalc::InclinoIntervalDiffProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
+                                           std::vector<double>& y, int16_t selector, int16_t usePrevious)
+{
+    std::vector<double> ix;
+    std::vector<double> iy;
+    InclinoIntervalProfile(reader, target, base, ix, iy, selector, usePrevious);
+    IntervalDifferences(ix, iy, x, y, reader.Rows(base));
+}
+
+void DepthCalc::InclinoChangeSincePreviousProfile(InclinoReader& reader, int32_t target, int32_t base,
+                                                  std::vector<double>& x, std::vector<double>& y, int16_t zeroFlag,
+                                                  int16_t selector, int16_t usePrevious)
+{
     const int32_t previous = std::max(target - 1, 0);
     const int32_t m = reader.Rows(target);
     SizeProfile(x, m);
@@ -297,44 +351,3 @@ void CalcInclinoChangeSincePrevious(int32_t gauge, int32_t target, int32_t base,
     SnapProfile(x, m);
     SnapProfile(y, m);
 }
-
-void CalcInclinoCumulativeAtDepth(int32_t gauge, int32_t target, int32_t base, double depth, double& x, double& y,
-                                  int16_t selector, int16_t usePrevious)
-{
-    InclinoReader reader(gauge);
-    ProfileAtDepth(reader, base, depth, x, y, [&](std::vector<double>& cx, std::vector<double>& cy, int32_t g) {
-        InclinoCumulativeProfile(reader, target, base, cx, cy, selector, usePrevious, g);
-    });
-}
-
-void CalcInclinoIntervalAtDepth(int32_t gauge, int32_t target, int32_t base, double depth, double& x, double& y,
-                                int16_t selector, int16_t usePrevious)
-{
-    x = MissingValue;
-    y = MissingValue;
-    InclinoReader reader(gauge);
-    const int32_t g = reader.FindRow(base, depth);
-    if (g < 0)
-        return;
-    if (InclinoCorrectionActive(reader, target) || usePrevious == -1) {
-        std::vector<double> cx;
-        std::vector<double> cy;
-        InclinoCumulativeProfile(reader, target, base, cx, cy, selector, usePrevious, g);
-        const int32_t n = reader.Rows(base);
-        std::vector<double> ix(size_t(n) + 1, MissingValue);
-        std::vector<double> iy(size_t(n) + 1, MissingValue);
-        DifferenceFromBottom(cx, ix, n, g);
-        DifferenceFromBottom(cy, iy, n, g);
-        x = ix[size_t(g)];
-        y = iy[size_t(g)];
-    } else {
-        if (SelectorWants(selector, 0))
-            x = ProfileTiltChange(reader, base, target, depth, 0);
-        if (SelectorWants(selector, 1))
-            y = ProfileTiltChange(reader, base, target, depth, 1);
-    }
-    x = Snap(x);
-    y = Snap(y);
-}
-
-} // namespace CalcDataLibrary

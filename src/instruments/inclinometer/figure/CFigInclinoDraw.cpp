@@ -15,6 +15,7 @@
 #include "drawing/FontsModule.h"
 #include "drawing/SaveDXFModule.h"
 #include "instruments/inclinometer/calc/CalcDataLibrary.h"
+#include "instruments/inclinometer/calc/InclinoProfilePass.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/water/charts/CFigWater.h"
 
@@ -94,14 +95,21 @@ double CFigInclino::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate,
     int32_t base = InclinoModule::FindSurveyAtDate(firstBase, gauge);
     if (base < 0 || !ProfilesDrawable(ginfo))
         return result;
+    // Every survey's depth index and the readings followed over gaps serve
+    // all the surveys of the series, so that many surveys cost surveys times rows.
+    InclinoProfilePass pass(gauge);
+    // The tilt at the first row of the survey holding the depth, tried at
+    // row `guess` first; missing without a row.
+    const auto tiltAt = [&pass](int32_t survey, double d, int32_t guess, int16_t a) {
+        const int32_t row = pass.FindRow(survey, d, guess);
+        return row < 0 ? MissingValue : pass.TiltAtRow(survey, row, a);
+    };
     {
         const InclinoSurvey& b = record.Surveys[size_t(base)];
-        double r0 = 0, r180 = 0;
         const size_t rows = std::min(size_t(std::max<int16_t>(b.RowCount, 0)), b.Depth.size());
         for (size_t i = 0; i < rows; ++i) {
             const double d = b.Depth[i];
-            if (Present(d) && Present(CalcDataLibrary::CalcInclinoTilt(gauge, base, d, 0, r0, r180))
-                && Present(CalcDataLibrary::CalcInclinoTilt(gauge, base, d, 1, r0, r180)))
+            if (Present(d) && Present(tiltAt(base, d, int32_t(i), 0)) && Present(tiltAt(base, d, int32_t(i), 1)))
                 result = d;
         }
     }
@@ -110,6 +118,7 @@ double CFigInclino::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate,
     const int16_t selector = axis == 0 ? 0 : axis == 1 ? 1 : -1;
     const int16_t usePrevious = record.UsePreviousReading;
 
+    std::vector<double> px, py;
     ProfileRun profile;
     profile.axis = axis;
     profile.inputInterval = record.InputInterval;
@@ -126,17 +135,16 @@ double CFigInclino::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate,
             if (b >= 0)
                 base = b;
         }
-        std::vector<double> px, py;
         if (kind == 0)
-            CalcDataLibrary::CalcInclinoInterval(gauge, j, base, px, py, selector, usePrevious);
+            pass.Interval(j, base, px, py, selector, usePrevious);
         else if (kind == 1)
-            CalcDataLibrary::CalcInclinoCumulative(gauge, j, base, px, py, selector, usePrevious);
+            pass.Cumulative(j, base, px, py, selector, usePrevious);
         else if (kind == 2) {
             const double previous = InclinoModule::GetSurveyDateDirect(gauge, std::max(j - 1, 0));
             const int16_t zero = LstDateUndraw.SearchDate(previous) != 0 ? -1 : 0;
-            CalcDataLibrary::CalcInclinoChangeSincePrevious(gauge, j, base, px, py, zero, selector, usePrevious);
+            pass.ChangeSincePrevious(j, base, px, py, zero, selector, usePrevious);
         } else
-            CalcDataLibrary::CalcInclinoIntervalDiff(gauge, j, base, px, py, selector, usePrevious);
+            pass.IntervalDiff(j, base, px, py, selector, usePrevious);
         const InclinoSurvey& rowsOf = kind == 2 ? survey : record.Surveys[size_t(base)];
         const int32_t rows = int32_t(std::min({size_t(std::max<int16_t>(rowsOf.RowCount, 0)), rowsOf.Depth.size()}));
         for (int32_t i = rows - 1; i >= 0; --i) {
@@ -144,8 +152,7 @@ double CFigInclino::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate,
             // A survey without a row at the depth has no tilt there either.
             if (!Present(d) || size_t(i) >= px.size() || size_t(i) >= py.size())
                 continue;
-            double r0 = 0, r180 = 0;
-            auto tilt = [&](int16_t a) { return Present(CalcDataLibrary::CalcInclinoTilt(gauge, j, d, a, r0, r180)); };
+            auto tilt = [&](int16_t a) { return Present(tiltAt(j, d, i, a)); };
             const bool tiltX = axis != 1 && tilt(0);
             const bool tiltY = axis != 0 && tilt(1);
             double value = 0;

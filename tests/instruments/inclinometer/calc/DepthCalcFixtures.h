@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 // Gauges of the three depth instruments registered with the open site by
@@ -56,6 +57,28 @@ void FillRows(Survey& s, const std::vector<ReadingRow>& rows, std::vector<double
     c180 = WithSpare(c180);
     y0 = WithSpare(y0);
     y180 = WithSpare(y180);
+}
+
+// Random rows of survey `s` at 1 to 30 m: a row left out now and then past
+// the first survey, depths off by 3 mm now and then, one reading in twenty
+// missing and reading 0 at 5 m never read.
+template <class Random>
+std::vector<ReadingRow> RandomReadingRows(Random& random, int32_t s)
+{
+    std::uniform_real_distribution<double> reading(-50, 50);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::vector<ReadingRow> rows;
+    for (int32_t r = 0; r < 30; ++r) {
+        if (s > 0 && unit(random) < 0.03)
+            continue;
+        const double depth = r + 1 + (unit(random) < 0.1 ? 0.003 : 0.0);
+        const auto value = [&] { return unit(random) < 0.05 ? M : reading(random); };
+        ReadingRow row{depth, value(), value(), value(), value()};
+        if (r == 4)
+            row.Reading0 = M;
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 inline InclinoSurvey Inclino(const std::vector<ReadingRow>& rows, double coefficient = 1.0,

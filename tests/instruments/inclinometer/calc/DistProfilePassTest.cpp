@@ -88,26 +88,14 @@ struct PlainProfiles {
     }
 };
 
-// Surveys of 30 rows at 1 to 30 m: a row left out now and then, depths off by
-// up to 3 mm, one reading in twenty missing and XN at 5 m never read.
+// Surveys of RandomReadingRows (XN at 5 m never read), random coefficients.
 int32_t RandomGauge(int32_t surveys)
 {
     std::mt19937 random(60);
-    std::uniform_real_distribution<double> reading(-50, 50);
     std::uniform_real_distribution<double> unit(0, 1);
     std::vector<DistSurvey> all;
     for (int32_t s = 0; s < surveys; ++s) {
-        std::vector<ReadingRow> rows;
-        for (int32_t r = 0; r < 30; ++r) {
-            if (s > 0 && unit(random) < 0.03)
-                continue;
-            const double depth = r + 1 + (unit(random) < 0.1 ? 0.003 : 0.0);
-            const auto value = [&] { return unit(random) < 0.05 ? M : reading(random); };
-            ReadingRow row{depth, value(), value(), value(), value()};
-            if (r == 4)
-                row.Reading0 = M;
-            rows.push_back(row);
-        }
+        const std::vector<ReadingRow> rows = RandomReadingRows(random, s);
         all.push_back(Dist(rows, 0.5 + unit(random)));
     }
     return AddDistGauge(std::move(all));

@@ -13,6 +13,7 @@
 #include "common/DataFileHeader.h"
 #include "document/CDrawInfo.h"
 #include "document/FigureFactory.h"
+#include "instruments/inclinometer/calc/detail/DepthCalcWork.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/figure/InclinoCtlForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -526,6 +527,60 @@ TEST_F(CFigInclinoTest, PatternBHangsTheProfilesFromTheMiddleAndLabelsTheDeepest
     DrawFigure(*f);
     EXPECT_TRUE(f->DrawnBelowDeepest());
     EXPECT_TRUE(Drew(QStringLiteral("500 640 500 600"))) << "the step from the base line to the deepest point";
+}
+
+// A reading that is missing at one depth in every survey (a broken sensor)
+// is followed back to the base for every survey; with the surveys' depth
+// indexes and the followed readings kept over a series, the work of a pass
+// grows with surveys times rows, never with the square of the surveys.
+TEST_F(CFigInclinoTest, APassOverManySurveysWithFollowedGapsGrowsWithSurveysTimesRows)
+{
+    constexpr int32_t surveys = 200;
+    constexpr int32_t rows = 40;
+    std::vector<double> days;
+    for (int32_t s = 0; s < surveys; ++s)
+        days.push_back(1 + s);
+    const int32_t g = AddGauge(days, rows);
+    InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(g)];
+    record.UsePreviousReading = -1;
+    for (int32_t s = 0; s < surveys; ++s) {
+        InclinoSurvey& survey = record.Surveys[size_t(s)];
+        survey.CorrectionDepth = 30;
+        for (int32_t r = 0; r < rows; ++r) {
+            if (r == 7 || (s * rows + r) % 20 == 3)
+                survey.X0[size_t(r)] = MissingValue;
+            if (r == 11)
+                survey.Y0[size_t(r)] = MissingValue;
+        }
+    }
+    graph.DateEnd = Day0 + surveys + 2;
+    auto f = Placed();
+    f->DrawDepth = rows;
+    f->ListDateStandard.Add(Day0 + 100);
+    // Pattern, cumulative, against the previous survey: every kind of series.
+    const int16_t kinds[][3] = {{0, 0, 0}, {0, -1, 0}, {0, 0, -1}, {1, 0, 0}, {1, -1, 0}, {1, 0, -1}, {2, 0, 0}};
+    for (int16_t correction : {0, -1}) {
+        record.CasingTiltCorrection = correction;
+        for (const auto& kind : kinds) {
+            f->DrawPattern = kind[0];
+            f->AccumFromBottom = kind[1];
+            f->bDeltaLastSurvey = kind[2];
+            for (int16_t style : {0, 1, 3}) {
+                f->DrawStyle = style;
+                if (f->SeriesModes().size() != 1)
+                    continue;
+                SCOPED_TRACE(testing::Message() << "correction " << correction << " pattern " << kind[0] << " mode "
+                                                << f->SeriesModes()[0]);
+                const DepthCalc::Work before = DepthCalc::WorkDone;
+                DrawFigure(*f);
+                const DepthCalc::Work& after = DepthCalc::WorkDone;
+                EXPECT_FALSE(LongStrokes().isEmpty());
+                EXPECT_LE(after.IndexBuilds - before.IndexBuilds, surveys + 1);
+                EXPECT_LE(after.StoreScans - before.StoreScans, 2 * surveys);
+                EXPECT_LE(after.CarrySteps - before.CarrySteps, 2 * surveys * rows);
+            }
+        }
+    }
 }
 
 TEST_F(CFigInclinoTest, TheDepthScaleLabelsTheDeepestDepthAloneWithItsDecimals)

@@ -254,8 +254,11 @@ private:
             return std::hash<uint64_t>()(k.depth ^ rest * 0x9E3779B97F4A7C15ull);
         }
     };
+    // No survey of at + 1 .. upTo holds the slot; `at` holds `value` (at
+    // below the lower bound: none of lower .. upTo does).
     struct Followed {
         int32_t upTo = -1;
+        int32_t at = -1;
         double value = MissingValue;
     };
 
@@ -297,27 +300,34 @@ private:
     // Slot `c` at the depth in the nearest survey of lower .. top that holds
     // it; missing when none does. Each answer is kept: a later survey's
     // question over the same depth and lower bound walks back only to the
-    // survey last asked, so that following a reading missing in every survey
-    // costs one step per survey over a pass, not one per earlier survey.
+    // survey last asked, and one that lies between the survey found and the
+    // survey last asked (the survey before, asked after its successor) walks
+    // not at all, so that following a reading missing in every survey costs
+    // one step per survey over a pass, not one per earlier survey.
     double NearestHeld(int32_t top, int32_t lower, double depth, size_t c, int32_t guess)
     {
         if (top < lower)
             return MissingValue;
         Followed& known = followed_[FollowKey{lower, uint32_t(c), std::bit_cast<uint64_t>(depth)}];
-        const bool useKnown = known.upTo >= lower && known.upTo <= top;
+        const bool asked = known.upTo >= lower;
+        if (asked && top <= known.upTo && top >= known.at)
+            return known.value;
+        const bool useKnown = asked && known.upTo <= top;
         const int32_t stop = useKnown ? known.upTo + 1 : lower;
         double value = useKnown ? known.value : MissingValue;
+        int32_t at = useKnown ? known.at : lower - 1;
         for (int32_t i = top; i >= stop; --i) {
             ++WorkDone.CarrySteps;
             Slot& slot = SlotOf(i);
             const double cell = slot.view.Cell(FindRowIn(slot, i, depth, guess), c);
             if (Present(cell)) {
                 value = cell;
+                at = i;
                 break;
             }
         }
         if (top >= known.upTo)
-            known = {top, value};
+            known = {top, at, value};
         return value;
     }
 

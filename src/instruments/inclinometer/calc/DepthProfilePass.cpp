@@ -1,0 +1,98 @@
+#include "instruments/inclinometer/calc/DepthProfilePass.h"
+
+#include "instruments/inclinometer/calc/detail/DistProfiles.h"
+#include "instruments/inclinometer/calc/detail/InclinoProfiles.h"
+
+using namespace DepthCalc;
+
+namespace {
+
+// Each kind's profiles over a reader.
+template <class Traits>
+struct KindProfiles;
+
+template <>
+struct KindProfiles<DistTraits> {
+    static constexpr auto Interval = DistIntervalProfile;
+    static constexpr auto IntervalDiff = DistIntervalDiffProfile;
+    static void Cumulative(DistReader& reader, int32_t target, int32_t base, std::vector<double>& x,
+                           std::vector<double>& y, int16_t selector, int16_t usePrevious)
+    {
+        DistCumulativeProfile(reader, target, base, x, y, selector, usePrevious);
+    }
+};
+
+template <>
+struct KindProfiles<InclinoTraits> {
+    static constexpr auto Interval = InclinoIntervalProfile;
+    static constexpr auto IntervalDiff = InclinoIntervalDiffProfile;
+    static void Cumulative(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
+                           std::vector<double>& y, int16_t selector, int16_t usePrevious)
+    {
+        InclinoCumulativeProfile(reader, target, base, x, y, selector, usePrevious);
+    }
+};
+
+} // namespace
+
+template <class Traits>
+DepthProfilePass<Traits>::DepthProfilePass(int32_t gauge)
+    : gauge_(gauge), reader_(std::make_unique<DepthGaugeReader<Traits>>(gauge))
+{
+    reader_->KeepEverySurvey();
+}
+
+template <class Traits>
+DepthProfilePass<Traits>::~DepthProfilePass() = default;
+
+template <class Traits>
+void DepthProfilePass<Traits>::Interval(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y,
+                                        int16_t selector, int16_t usePrevious)
+{
+    KindProfiles<Traits>::Interval(*reader_, target, base, x, y, selector, usePrevious);
+}
+
+template <class Traits>
+void DepthProfilePass<Traits>::Cumulative(int32_t target, int32_t base, std::vector<double>& x,
+                                          std::vector<double>& y, int16_t selector, int16_t usePrevious)
+{
+    KindProfiles<Traits>::Cumulative(*reader_, target, base, x, y, selector, usePrevious);
+}
+
+template <class Traits>
+void DepthProfilePass<Traits>::IntervalDiff(int32_t target, int32_t base, std::vector<double>& x,
+                                            std::vector<double>& y, int16_t selector, int16_t usePrevious)
+{
+    KindProfiles<Traits>::IntervalDiff(*reader_, target, base, x, y, selector, usePrevious);
+}
+
+template <class Traits>
+int32_t DepthProfilePass<Traits>::Rows(int32_t survey)
+{
+    return reader_->Rows(survey);
+}
+
+template <class Traits>
+int32_t DepthProfilePass<Traits>::FindRow(int32_t survey, double depth, int32_t guess)
+{
+    return reader_->ViewOf(survey).FindRow(depth, guess);
+}
+
+template <class Traits>
+int32_t DepthProfilePass<Traits>::OwnRow(int32_t survey, int32_t row)
+{
+    return reader_->ViewOf(survey).OwnRow(row);
+}
+
+template <class Traits>
+double DepthProfilePass<Traits>::UnroundedTiltAt(int32_t survey, int32_t row, int16_t axis)
+{
+    int32_t c0 = 0;
+    int32_t c180 = 0;
+    if (gauge_ < 0 || survey < 0 || row < 0 || row >= reader_->Rows(survey) || !AxisColumns(axis, c0, c180))
+        return MissingValue;
+    return RawTiltAtRow(*reader_, survey, row, axis);
+}
+
+template class DepthProfilePass<DistTraits>;
+template class DepthProfilePass<InclinoTraits>;
