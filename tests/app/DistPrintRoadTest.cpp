@@ -49,16 +49,26 @@ protected:
             record.Loaded = true;
         });
     }
+    // The site opened and D-1's window opened from the site tree, active; null
+    // when either fails.
+    DistForm* OpenPrintWindow(MainFrame*& frame)
+    {
+        MakePrintSite();
+        frame = Open();
+        if (!frame)
+            return nullptr;
+        DistForm* form = OpenEntryFromTree<DistForm>(*frame, KindDist, QStringLiteral("D-1"));
+        if (form)
+            QApplication::setActiveWindow(form->window());
+        return form;
+    }
 };
 
 TEST_F(DistPrintRoadTest, PrintOfTheEntryWindowReachesTheReportChoiceAndTheOutputDialog)
 {
-    MakePrintSite();
-    MainFrame* frame = Open();
-    ASSERT_NE(frame, nullptr);
-    DistForm* form = OpenEntryFromTree<DistForm>(*frame, KindDist, QStringLiteral("D-1"));
+    MainFrame* frame = nullptr;
+    DistForm* form = OpenPrintWindow(frame);
     ASSERT_NE(form, nullptr);
-    QApplication::setActiveWindow(form->window());
 
     bool chose = false;
     bool listed = false;
@@ -107,12 +117,9 @@ TEST_F(DistPrintRoadTest, PrintOfTheEntryWindowReachesTheReportChoiceAndTheOutpu
 // leaves them as they were.
 TEST_F(DistPrintRoadTest, TheListsDepthSettingsOpenTheGaugesDepthOptions)
 {
-    MakePrintSite();
-    MainFrame* frame = Open();
-    ASSERT_NE(frame, nullptr);
-    DistForm* form = OpenEntryFromTree<DistForm>(*frame, KindDist, QStringLiteral("D-1"));
+    MainFrame* frame = nullptr;
+    DistForm* form = OpenPrintWindow(frame);
     ASSERT_NE(form, nullptr);
-    QApplication::setActiveWindow(form->window());
     bool opened = false;
     OnModalOnceShown<DistPrSelectForm>([&](DistPrSelectForm& choice) {
         OnModalOnceShown<DistPrForm>([&](DistPrForm& dialog) {
