@@ -333,4 +333,13 @@ TEST_F(DrawDCTouchingRectTest, APartTouchingTheBorderInOnePointIsNotDrawn)
     }
 }
 
+// Joined CAD points are compared at six decimals: a part shorter than that is
+// one point there and is left out too.
+TEST_F(DrawDCTouchingRectTest, AJoinedCadPartOfOnePointAtSixDecimalsIsNotDrawn)
+{
+    EXPECT_EQ(CadDrawn({{30, -20.0000004}, {30, -19}}, true), QStringList{});
+    EXPECT_EQ(CadDrawn({{30, -50}, {30, -20.0000004}, {31, -19}}, true),
+              (QStringList{"MoveTo 300 500", "LineTo 300 200"}));
+}
+
 } // namespace
