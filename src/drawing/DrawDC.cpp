@@ -161,6 +161,13 @@ bool ClipLineToRect(double& x1, double& y1, double& x2, double& y2, bool& revers
     return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
 }
 
+// A part clipped to where the line only touches the rectangle: drawn, it would
+// be a polyline of one point, which readers of the output take for a point.
+bool IsOnePoint(double x1, double y1, double x2, double y2)
+{
+    return x1 == x2 && y1 == y2;
+}
+
 void DrawSortedPart(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2,
                     bool reversed)
 {
@@ -219,6 +226,8 @@ void CadLineInRect(CViewInfo& view, int16_t pattern, double rate, double& x1, do
     y1 = CadJoinRounded(y1);
     x2 = CadJoinRounded(x2);
     y2 = CadJoinRounded(y2);
+    if (IsOnePoint(x1, y1, x2, y2))
+        return;
     const bool end2IsLast = x2 == CadJoinLastPointX && y2 == CadJoinLastPointY;
     const bool end1IsLast = x1 == CadJoinLastPointX && y1 == CadJoinLastPointY;
     if (CadJoinCount != 0 && end2IsLast) {
@@ -522,7 +531,7 @@ void DrawClippedLine(CViewInfo& view, int16_t pattern, double rate, double x1, d
     }
     const DrawDCPoints::VisibleRect v = DrawDCPoints::Visible(view, rate);
     bool reversed = false;
-    if (ClipLineToRect(x1, y1, x2, y2, reversed, v.left, v.bottom, v.right, v.top))
+    if (ClipLineToRect(x1, y1, x2, y2, reversed, v.left, v.bottom, v.right, v.top) && !IsOnePoint(x1, y1, x2, y2))
         DrawSortedPart(view, pattern, rate, x1, y1, x2, y2, reversed);
 }
 
@@ -540,6 +549,8 @@ double DrawLineInRect(CViewInfo& view, int16_t pattern, double rate, double x1, 
     bool reversed = false;
     if (!ClipLineToRect(x1, y1, x2, y2, reversed, rectLeft, rectBottom, rectRight, rectTop))
         return NoLineInRect;
+    if (IsOnePoint(x1, y1, x2, y2))
+        return y2;
     if (cad)
         CadLineInRect(view, pattern, rate, x1, y1, x2, y2, reversed);
     else
@@ -601,6 +612,8 @@ double LinesInRect::Add(double x1, double y1, double x2, double y2)
 
 void LinesInRect::Append(double x1, double y1, double x2, double y2)
 {
+    if (IsOnePoint(x1, y1, x2, y2))
+        return;
     // A part that starts elsewhere than the run's end starts a run of its own,
     // as its move would on the surface.
     if (!RunEndsAt(x1, y1)) {

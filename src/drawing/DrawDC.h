@@ -84,12 +84,14 @@ double DeviceUnitLength(const CViewInfo& view, double rate);
 // A line without clipping.
 void DrawLine(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2);
 // The part of the line inside the visible rectangle, drawn from (x1, y1) towards
-// (x2, y2).
+// (x2, y2); a part that is one point is not drawn.
 void DrawClippedLine(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2);
 // The part of the line inside the rectangle (and the view, on drawing targets).
 // Returns the y of the drawn part's end with the larger x (a vertical part's
-// upper end), or -1E+308 when nothing lies inside. On the CAD target with
-// CadJoinSegments on, segments that meet end to end join into one polyline.
+// upper end), or -1E+308 when nothing lies inside; a part that is one point
+// (the line only touches the rectangle) is answered but not drawn. On the CAD
+// target with CadJoinSegments on, segments that meet end to end join into one
+// polyline.
 double DrawLineInRect(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2,
                       double rectLeft, double rectBottom, double rectRight, double rectTop);
 // The segments of a series drawn one after another as DrawLineInRect draws each,

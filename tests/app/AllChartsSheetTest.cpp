@@ -364,7 +364,7 @@ protected:
         strain->SetHeight(35.0);
         strain->SiHeight = 10.0;
         strain->fileName = QStringLiteral("P-1");
-        strain->DrawDepth = 12.0;
+        strain->DrawDepth = 10.0;
         strain->KoName = QStringLiteral("P-1");
         strain->Title = QStringLiteral("歪");
         strain->ListDateStandard.Add(Day0 + 5);

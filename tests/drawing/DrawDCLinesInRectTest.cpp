@@ -236,4 +236,110 @@ TEST_F(DrawDCLinesInRectTest, ARunWaitsForFlushAndFlushesOnce)
     EXPECT_EQ(QPoint(DrawDC::CurrentPointX, DrawDC::CurrentPointY), QPoint(400, -500));
 }
 
+
+// A series whose part inside the rectangle only touches its border in a point
+// draws nothing there; a part lying along a side is drawn as before. What each
+// target draws, as segments "MoveTo" to "LineTo" of the screen's device units
+// (the CAD target's points times 10, y negated).
+class DrawDCTouchingRectTest : public DrawDCLinesInRectTest {
+protected:
+    // The segments of a CAD log, each polyline with fewer than two distinct
+    // points failing the test.
+    static QStringList CadSegments(const QStringList& log)
+    {
+        QStringList segments;
+        QStringList shape;
+        for (const QString& line : log) {
+            if (line.startsWith(QStringLiteral("AddPoint "))) {
+                const QStringList parts = line.split(QLatin1Char(' '));
+                shape << QStringLiteral("%1 %2").arg(std::lround(parts[1].toDouble() * 10))
+                             .arg(std::lround(-parts[2].toDouble() * 10));
+            } else if (line == QStringLiteral("EntryShape")) {
+                QStringList distinct = shape;
+                distinct.removeDuplicates();
+                EXPECT_GE(distinct.size(), 2) << "a polyline of one point: " << shape.join(", ").toStdString();
+                for (qsizetype i = 1; i < shape.size(); ++i)
+                    segments << QStringLiteral("MoveTo ") + shape[i - 1] << QStringLiteral("LineTo ") + shape[i];
+                shape.clear();
+            }
+        }
+        return segments;
+    }
+
+    QStringList CadDrawn(const std::vector<QPointF>& points, bool join)
+    {
+        RecordingCadControl control;
+        CadControl = &control;
+        TolvaOCXModule::ResetCadPen();
+        SaveDXFModule::SetCadOrigin(0.0, 0.0);
+        SetKind(50);
+        ResetModuleState();
+        CadJoinSegments = join;
+        // A lead-in of its own, as the depth profiles draw it before the series.
+        DrawDC::DrawLineInRect(view, 2, 1.0, 35, -80, 35, -70, RectLeft, RectBottom, RectRight, RectTop);
+        SaveDXFModule::FlushCadShape(view);
+        DrawOneByOne(view, 0, 1.0, points);
+        SaveDXFModule::FlushCadShape(view);
+        CadJoinSegments = false;
+        CadControl = nullptr;
+        QStringList segments = CadSegments(control.Log());
+        segments.remove(0, 2); // the lead-in
+        return segments;
+    }
+};
+
+TEST_F(DrawDCTouchingRectTest, APartTouchingTheBorderInOnePointIsNotDrawn)
+{
+    struct Case {
+        const char* what;
+        std::vector<QPointF> points;
+        QStringList drawn;
+    };
+    // Rectangle x 10 to 60, y -80 to -20.
+    const Case cases[] = {
+        {"outside but for a vertex on the top", {{20, 0}, {30, -20}, {40, 0}}, {}},
+        {"outside but for a corner", {{70, -10}, {60, -20}, {70, -30}}, {}},
+        {"inside up to the top, then out", {{30, -50}, {40, -20}, {50, 0}}, {"MoveTo 300 500", "LineTo 400 200"}},
+        {"out from the top, then in", {{20, 0}, {30, -20}, {40, -50}}, {"MoveTo 300 200", "LineTo 400 500"}},
+        {"along the top through both sides", {{0, -20}, {80, -20}}, {"MoveTo 100 200", "LineTo 600 200"}},
+        {"along the right side, on out of the corner",
+         {{60, -80}, {60, -20}, {60, 0}},
+         {"MoveTo 600 800", "LineTo 600 200"}},
+        {"along the top out of the corner", {{60, -20}, {80, -20}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Draw& draw : {Draw(DrawOneByOne), Draw(DrawInRuns)}) {
+            // The screen in its device units; print (and PDF) in its own, the
+            // same segments.
+            for (const int16_t kind : {int16_t(0), int16_t(3)}) {
+                SetKind(kind);
+                surface.Clear();
+                ResetModuleState();
+                draw(view, 0, 1.0, c.points);
+                const QStringList drawn = Lines();
+                if (kind == 0) {
+                    EXPECT_EQ(drawn, c.drawn);
+                }
+                EXPECT_EQ(drawn.size(), c.drawn.size()) << kind;
+                for (qsizetype i = 1; i < drawn.size(); i += 2)
+                    EXPECT_NE(drawn[i].mid(7), drawn[i - 1].mid(7)) << kind << " " << drawn[i].toStdString();
+            }
+        }
+        for (const bool join : {false, true}) {
+            SCOPED_TRACE(join);
+            EXPECT_EQ(CadDrawn(c.points, join), c.drawn);
+        }
+    }
+}
+
+// Joined CAD points are compared at six decimals: a part shorter than that is
+// one point there and is left out too.
+TEST_F(DrawDCTouchingRectTest, AJoinedCadPartOfOnePointAtSixDecimalsIsNotDrawn)
+{
+    EXPECT_EQ(CadDrawn({{30, -20.0000004}, {30, -19}}, true), QStringList{});
+    EXPECT_EQ(CadDrawn({{30, -50}, {30, -20.0000004}, {31, -19}}, true),
+              (QStringList{"MoveTo 300 500", "LineTo 300 200"}));
+}
+
 } // namespace

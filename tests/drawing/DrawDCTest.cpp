@@ -105,6 +105,18 @@ TEST_F(DrawDCLinesTest, ClippedLinesRunInTheCallersDirection)
     }
 }
 
+// A line that only touches the view, at a side or a corner, draws nothing.
+TEST_F(DrawDCLinesTest, AClippedLineTouchingTheViewInOnePointIsNotDrawn)
+{
+    for (const int16_t pattern : {int16_t(0), int16_t(1)}) {
+        surface.Clear();
+        DrawDC::DrawClippedLine(view, pattern, 1.0, 100, -50, 120, -70);
+        DrawDC::DrawClippedLine(view, pattern, 1.0, -10, 10, 0, 0);
+        DrawDC::DrawClippedLine(view, pattern, 1.0, 50, 0, 50, 10);
+        EXPECT_TRUE(Lines().isEmpty()) << pattern << ": " << Lines().join(", ").toStdString();
+    }
+}
+
 TEST_F(DrawDCLinesTest, ClippedDashesContinueThePhaseFromTheBorder)
 {
     DrawDC::SetDashPhase(1, 30.0);
