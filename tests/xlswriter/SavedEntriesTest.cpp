@@ -176,6 +176,15 @@ TEST_F(SavedEntriesTest, ReportsFromEveryShippedTemplateKeepTheirEntries)
         {QStringLiteral("AnchorLdm001.xlsx"), "abb0791579fca6000c56c2cf429d5478"},
         {QStringLiteral("Clinopole001.xlsx"), "dd84e4c1c8a008f9a6b8073ad272f47a"},
         {QStringLiteral("Drift.xlsx"), "6e8e43e9017ca09c3c88e77528be8964"},
+        {QStringLiteral("Dst001.xlsx"), "3eb032b97eb32ff846f53c3d3758389b"},
+        {QStringLiteral("Dst002.xlsx"), "1fa48e0f636f853d68a97b9200525dc3"},
+        {QStringLiteral("Dst003.xlsx"), "da55d88d36570bf819e16c9446c1b04f"},
+        {QStringLiteral("Dst004.xlsx"), "0c0627d04f195cb8b96e802c744c9ab6"},
+        {QStringLiteral("Dst005.xlsx"), "f51a30ef3a14eda468930dfa93395571"},
+        {QStringLiteral("Dst006.xlsx"), "e6938d0ec6f8841196f6befcd02ebd58"},
+        {QStringLiteral("Dst007.xlsx"), "7b144a71bbb5d9805a7b99eee1954e01"},
+        {QStringLiteral("Dst008.xlsx"), "18ceb875508f2e5524af892c4d7f7c47"},
+        {QStringLiteral("DstList001.xlsx"), "87aefee90c810595a2e93621340bcde3"},
         {QStringLiteral("Exp001.xlsx"), "6854ca5a6fb13e74f65947e918552e3d"},
         {QStringLiteral("Gps001.xlsx"), "f74ba5f068dbea6dd030bdb380ba47a8"},
         {QStringLiteral("Icl001.xlsx"), "ccf6578b857e39a8e563f68645548793"},
@@ -201,7 +210,7 @@ TEST_F(SavedEntriesTest, ReportsFromEveryShippedTemplateKeepTheirEntries)
     };
     const QDir folder(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles"));
     const QStringList names = folder.entryList({QStringLiteral("*.xlsx")}, QDir::Files);
-    ASSERT_EQ(names.size(), 26);
+    ASSERT_EQ(names.size(), 35);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const auto found = recorded.find(name);
