@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // The design is laid out in twips; 15 make a pixel at the usual 96 dpi.
@@ -85,12 +87,21 @@ DistDepthOptionsForm::DistDepthOptionsForm(QWidget* parent) : QDialog(parent)
     AddCommentFromListButton = NewButton(QStringLiteral("←"), QStringLiteral("AddCommentFromListButton"), this,
                                          TwipRect(6960, 1980, 735, 555));
     NewLabel(QStringLiteral("代入"), this, 7020, 2640);
-    NewLabel(QStringLiteral("コメントリスト"), this, 7860, 300);
+    const QLabel* listLabel = NewLabel(QStringLiteral("コメントリスト"), this, 7860, 300);
     CommentListbox = new QListWidget(this);
     CommentListbox->setObjectName(QStringLiteral("CommentListbox"));
     CommentListbox->setGeometry(TwipRect(7860, 660, 2625, 3660));
     AddNewComment = NewButton(QStringLiteral("追加"), QStringLiteral("AddNewComment"), this, TwipRect(9060, 180, 675, 375));
     DeleteCommnet = NewButton(QStringLiteral("削除"), QStringLiteral("DeleteCommnet"), this, TwipRect(9840, 180, 675, 375));
+    // The list's caption stands on the buttons' row: where this font draws it
+    // wider than the room before 追加, both buttons move right (and the dialog
+    // widens with them) rather than cover its last characters.
+    const int overlap = listLabel->geometry().right() + Px(60) - AddNewComment->x();
+    if (overlap > 0) {
+        AddNewComment->move(AddNewComment->pos() + QPoint(overlap, 0));
+        DeleteCommnet->move(DeleteCommnet->pos() + QPoint(overlap, 0));
+        setFixedWidth(std::max(width(), DeleteCommnet->geometry().right() + Px(120)));
+    }
     HelpButton = NewButton(QStringLiteral("ヘルプ"), QStringLiteral("HelpButton"), this, TwipRect(120, 4500, 735, 375));
     OkButton = NewButton(QStringLiteral("OK"), QStringLiteral("OkButton"), this, TwipRect(8340, 4500, 1035, 375));
     CancelButton = NewButton(QStringLiteral("キャンセル"), QStringLiteral("CancelButton"), this, TwipRect(9480, 4500, 1035, 375));

@@ -74,6 +74,16 @@ TEST_F(DistDepthOptionsFormTest, RowsScrollOverTheHundredOptions)
 {
     Open([this](DistDepthOptionsForm& form) {
         SaveShot(form, QStringLiteral("DistDepthOptionsForm"));
+        // No caption beside the grid lies under a button or past the dialog's edge.
+        const auto labels = form.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        const auto buttons = form.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+        for (const QLabel* label : labels) {
+            const QRect place(label->mapTo(&form, QPoint(0, 0)), label->size());
+            EXPECT_TRUE(form.rect().contains(place)) << label->text().toStdString();
+            for (const QPushButton* button : buttons)
+                EXPECT_FALSE(QRect(button->mapTo(&form, QPoint(0, 0)), button->size()).intersects(place))
+                    << label->text().toStdString() << " under " << button->text().toStdString();
+        }
         EXPECT_EQ(form.windowTitle(), QStringLiteral("深度別変動量一覧表の深度別設定"));
         EXPECT_EQ(Numbers(form), Range(1));
         for (int r = 0; r < 10; ++r) {
