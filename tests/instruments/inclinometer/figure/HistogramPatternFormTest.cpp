@@ -3,7 +3,7 @@
 #include "EmptySiteTest.h"
 #include "WindowDriving.h"
 
-#include "instruments/inclinometer/figure/HistogramPatternForm.h"
+#include "document/depthprofile/HistogramPatternForm.h"
 
 #include <QRadioButton>
 
