@@ -419,10 +419,8 @@ void DepthProfileCtlForm::CommitIndivStyles()
 {
     classlIndivStyle kept;
     for (const auto& [row, style] : StyledRows()) {
-        const QString key = RowKey(row);
-        if (kept.FBLnIsExistsItem(key))
-            continue;
-        if (classlIndivStyle::Member copy = kept.FCLsAdd(key)) {
+        // Rows of one date share a key; the list refuses it after the first.
+        if (classlIndivStyle::Member copy = kept.FCLsAdd(RowKey(row))) {
             copy->PDAtDate = style->PDAtDate;
             copy->PINtLineColor = style->PINtLineColor;
             copy->PINtLineStyle = style->PINtLineStyle;
