@@ -226,7 +226,7 @@ void DepthProfileCtlForm::GridClick(int32_t col, int32_t row)
 void DepthProfileCtlForm::EveryNthDate()
 {
     const int32_t count = IsChosen() ? std::min(SurveyCount(Combo1->currentIndex()), vaSpread1->MaxRows()) : 0;
-    if (!IsChosen() || count < 1)
+    if (count < 1)
         return;
     std::vector<int32_t> marked;
     QString text;
