@@ -81,9 +81,7 @@ bool InclinoCtlForm::ShowInDirect(CFigInclino& figure)
 
 bool InclinoCtlStore::EnsureLoaded(int32_t gauge)
 {
-    if (InclinoModule::InclinoRecords[size_t(gauge)].Loaded || !FileModule::LoadDynaActive)
-        return true;
-    return InclinoModule::EnsureInclinoLoaded(gauge);
+    return !FileModule::LoadDynaActive || InclinoModule::EnsureInclinoLoaded(gauge);
 }
 
 QString InclinoCtlStore::HoleName(const QString& gaugeName)

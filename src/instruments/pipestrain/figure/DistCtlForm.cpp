@@ -53,9 +53,7 @@ bool DistCtlForm::ShowInDirect(CFigDist& figure)
 
 bool DistCtlStore::EnsureLoaded(int32_t gauge)
 {
-    if (DistModule::DistGauges[size_t(gauge)].Loaded || !FileModule::LoadDynaActive)
-        return true;
-    return DistModule::EnsureDistLoaded(gauge);
+    return !FileModule::LoadDynaActive || DistModule::EnsureDistLoaded(gauge);
 }
 
 QString DistCtlStore::HoleName(const QString& gaugeName)
