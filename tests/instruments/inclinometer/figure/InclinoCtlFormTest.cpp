@@ -2,6 +2,7 @@
 // inclinometer, the checks of the boxes, the options that enable one another,
 // the survey-date grid with its sub-dialogs, and what OK and Cancel leave.
 
+#include "DepthProfileCtlGrid.h"
 #include "EmptySiteTest.h"
 #include "WindowDriving.h"
 
@@ -35,6 +36,11 @@
 #include <QToolButton>
 
 namespace {
+
+using DepthProfileCtlGrid::CellText;
+using DepthProfileCtlGrid::ClickCell;
+using DepthProfileCtlGrid::DrawnRows;
+using DepthProfileCtlGrid::MarkedRows;
 
 constexpr double CtlDay0 = 44000; // 2020-06-18
 
@@ -98,39 +104,6 @@ protected:
         InclinoCtlForm form;
         return form.ShowInDirect(f);
     }
-    static QString Cell(const SpreadGrid& grid, int32_t row, int32_t col)
-    {
-        QString text;
-        grid.GetText(col, row, text);
-        return text;
-    }
-    static void ClickCell(SpreadGrid& grid, int32_t row, int32_t col)
-    {
-        auto* view = grid.findChild<QTableView*>();
-        ASSERT_NE(view, nullptr);
-        // No events run here: a sub-dialog's actions may be waiting for the click.
-        grid.ShowCell(col, row, 3);
-        const QModelIndex index = view->model()->index(row - 1, col - 1);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    }
-    static std::vector<int32_t> DrawnRows(const SpreadGrid& grid)
-    {
-        std::vector<int32_t> rows;
-        for (int32_t r = 1; r <= grid.MaxRows(); ++r) {
-            if (Cell(grid, r, InclinoCtlForm::DrawColumn) == u"1")
-                rows.push_back(r);
-        }
-        return rows;
-    }
-    static std::vector<int32_t> MarkedRows(const SpreadGrid& grid)
-    {
-        std::vector<int32_t> rows;
-        for (int32_t r = 1; r <= grid.MaxRows(); ++r) {
-            if (Cell(grid, r, InclinoCtlForm::ReferenceColumn) == u"○")
-                rows.push_back(r);
-        }
-        return rows;
-    }
     static void Choose(QComboBox* combo, int entry) { ChooseEntry(combo, entry); }
     // A click on the box itself, not on the empty width a layout gave it.
     static void Tick(QAbstractButton* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
@@ -187,8 +160,8 @@ TEST_F(InclinoCtlFormTest, ChoosingAnInclinometerProposesItsDepthRangeAndStartsT
         EXPECT_EQ(DrawnRows(*d.vaSpread1), (std::vector<int32_t>{1, 2, 3, 4}));
         EXPECT_EQ(MarkedRows(*d.vaSpread1), std::vector<int32_t>{1});
         EXPECT_EQ(d.PCLsIndivStyleList.PINtCount(), 0);
-        EXPECT_EQ(Cell(*d.vaSpread1, 2, InclinoCtlForm::DateColumn), QStringLiteral("2020/06/19"));
-        EXPECT_EQ(Cell(*d.vaSpread1, 2, InclinoCtlForm::CoefficientColumn), QStringLiteral("1.00"));
+        EXPECT_EQ(CellText(*d.vaSpread1, 2, InclinoCtlForm::DateColumn), QStringLiteral("2020/06/19"));
+        EXPECT_EQ(CellText(*d.vaSpread1, 2, InclinoCtlForm::CoefficientColumn), QStringLiteral("1.00"));
         SaveShot(d, QStringLiteral("InclinoCtlFormData"));
         d.TabStrip1->setCurrentIndex(1);
         SaveShot(d, QStringLiteral("InclinoCtlFormWhole"));

@@ -2,6 +2,7 @@
 // value boxes as typed, the gauge choice and its drawing depth, the directions
 // a gauge offers, the plot and base dates, and what OK and Cancel leave.
 
+#include "DepthProfileCtlGrid.h"
 #include "EmptySiteTest.h"
 #include "WindowDriving.h"
 
@@ -30,6 +31,10 @@
 #include <QToolButton>
 
 namespace {
+
+using DepthProfileCtlGrid::ClickCell;
+using DepthProfileCtlGrid::DrawnRows;
+using DepthProfileCtlGrid::MarkedRows;
 
 constexpr double Day0 = 44000; // 2020-06-18
 
@@ -88,37 +93,6 @@ protected:
         OnNextModal<DistCtlForm>(std::move(user));
         DistCtlForm form;
         return form.ShowInDirect(f);
-    }
-    static QString Cell(const SpreadGrid& grid, int32_t row, int32_t col)
-    {
-        QString text;
-        grid.GetText(col, row, text);
-        return text;
-    }
-    static void ClickCell(SpreadGrid& grid, int32_t row, int32_t col)
-    {
-        auto* view = grid.findChild<QTableView*>();
-        ASSERT_NE(view, nullptr);
-        grid.ShowCell(col, row, 3);
-        const QModelIndex index = view->model()->index(row - 1, col - 1);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    }
-    static std::vector<int32_t> Rows(const SpreadGrid& grid, int32_t col, const QString& text)
-    {
-        std::vector<int32_t> rows;
-        for (int32_t r = 1; r <= grid.MaxRows(); ++r) {
-            if (Cell(grid, r, col) == text)
-                rows.push_back(r);
-        }
-        return rows;
-    }
-    static std::vector<int32_t> DrawnRows(const SpreadGrid& grid)
-    {
-        return Rows(grid, DistCtlForm::DrawColumn, QStringLiteral("1"));
-    }
-    static std::vector<int32_t> MarkedRows(const SpreadGrid& grid)
-    {
-        return Rows(grid, DistCtlForm::ReferenceColumn, QStringLiteral("○"));
     }
     static void ChoosePattern(DistCtlForm& d, int pattern)
     {
