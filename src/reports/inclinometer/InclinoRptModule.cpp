@@ -6,6 +6,7 @@
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "print/PrintModule.h"
+#include "reports/DepthSheetFrame.h"
 
 #include <algorithm>
 #include <array>
@@ -527,24 +528,13 @@ void RunCalcSheet()
 
 int64_t PagesOfSurvey(int32_t rows, bool firstPrinted)
 {
-    if (rows <= 0)
-        return 0;
-    if (firstPrinted)
-        return rows <= 21 ? 1 : 1 + (int64_t(rows) - 21 + 29) / 30;
-    return (int64_t(rows) + 29) / 30;
+    return DepthSheetFrame::PagesOfSurvey(rows, firstPrinted, 21, 30);
 }
 
 int64_t CountSheetPages(const std::vector<int32_t>& tickedRows)
 {
-    int64_t pages = 0;
-    bool first = true;
-    for (const int32_t rows : tickedRows) {
-        if (rows <= 0)
-            continue;
-        pages += PagesOfSurvey(rows, first);
-        first = false;
-    }
-    return pages;
+    // The count the printed sheet and the workbook lay their pages out by.
+    return DepthSheetFrame::Plan{.firstRows = 21, .otherRows = 30, .rows = tickedRows}.Pages();
 }
 
 bool CalcSheetForFigure(int32_t index, const CFigInclino& figure, DepthProfileExport& out)
