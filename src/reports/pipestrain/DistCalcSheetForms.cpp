@@ -336,9 +336,6 @@ DistSheetForms& Forms(bool twoDirections, int16_t kind, bool inputValues)
         forms->top = TopForm(s, kind, inputValues, forms->topHeight, *forms);
         forms->row = RowForm(s, kind, inputValues);
         forms->end = EndForm(s, kind, inputValues);
-        forms->comparisonFields = {"strXKijun", "strXDeltaM", "strXRuiseki"};
-        if (twoDirections)
-            forms->comparisonFields << "strYKijun" << "strYDeltaM" << "strYRuiseki";
     }
     return *forms;
 }

@@ -22,8 +22,6 @@ struct DistSheetForms {
     int32_t right = 0;
     // The labels of the hole water level on the top band.
     QStringList waterLabels;
-    // The data band's base, change and cumulative (or difference) fields.
-    QStringList comparisonFields;
 };
 
 namespace DistCalcSheetForms {

@@ -53,8 +53,10 @@ public:
     }
     void FillRows(LayoutForm& row, int32_t survey) override
     {
-        for (const QString& name : forms_.comparisonFields)
-            row.Label(name).Enabled = !source_.IsBase(survey);
+        // The base survey's pages leave its comparison columns blank.
+        for (const DistSheetSource::RowField& field : fields_)
+            if (field.comparison)
+                row.Label(field.name).Enabled = !source_.IsBase(survey);
     }
     void FillRow(LayoutForm& row, int32_t survey, int32_t index) override
     {
