@@ -32,14 +32,8 @@ double CalcDistStrain(int32_t gauge, int32_t survey, double depth, int16_t axis,
 
 double CalcDistStrainAtRow(int32_t gauge, int32_t survey, int32_t row, int16_t axis, int16_t roundFlag)
 {
-    if (gauge < 0 || survey < 0 || row < 0)
-        return MissingValue;
     DistReader reader(gauge);
-    int32_t cN = 0;
-    int32_t cR = 0;
-    if (row >= reader.Rows(survey) || !AxisColumns(axis, cN, cR))
-        return MissingValue;
-    return DistRounded(RawTiltAtRow(reader, survey, row, axis), roundFlag);
+    return DistRounded(HeldRowTilt(reader, survey, row, axis), roundFlag);
 }
 
 double CalcDistStrainChange(int32_t gauge, int32_t fromSurvey, int32_t toSurvey, double depth, int16_t axis,

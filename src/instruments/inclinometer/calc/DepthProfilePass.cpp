@@ -37,7 +37,7 @@ struct KindProfiles<InclinoTraits> {
 
 template <class Traits>
 DepthProfilePass<Traits>::DepthProfilePass(int32_t gauge)
-    : gauge_(gauge), reader_(std::make_unique<DepthGaugeReader<Traits>>(gauge))
+    : reader_(std::make_unique<DepthGaugeReader<Traits>>(gauge))
 {
     reader_->KeepEverySurvey();
 }
@@ -87,11 +87,7 @@ int32_t DepthProfilePass<Traits>::OwnRow(int32_t survey, int32_t row)
 template <class Traits>
 double DepthProfilePass<Traits>::UnroundedTiltAt(int32_t survey, int32_t row, int16_t axis)
 {
-    int32_t c0 = 0;
-    int32_t c180 = 0;
-    if (gauge_ < 0 || survey < 0 || row < 0 || row >= reader_->Rows(survey) || !AxisColumns(axis, c0, c180))
-        return MissingValue;
-    return RawTiltAtRow(*reader_, survey, row, axis);
+    return HeldRowTilt(*reader_, survey, row, axis);
 }
 
 template class DepthProfilePass<DistTraits>;

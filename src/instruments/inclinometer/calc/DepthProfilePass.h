@@ -47,6 +47,5 @@ protected:
     double UnroundedTiltAt(int32_t survey, int32_t row, int16_t axis);
 
 private:
-    int32_t gauge_;
     std::unique_ptr<DepthCalc::DepthGaugeReader<Traits>> reader_;
 };

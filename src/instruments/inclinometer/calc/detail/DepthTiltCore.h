@@ -53,6 +53,16 @@ double RawTiltAtRow(DepthGaugeReader<Traits>& reader, int32_t survey, int32_t ro
     return RawTiltAt(reader.ViewOf(survey), row, axis);
 }
 
+// RawTiltAtRow of a row the survey holds (0 .. Rows - 1); missing for any
+// other row, and for a gauge or survey not held, which holds no rows.
+template <class Traits>
+double HeldRowTilt(DepthGaugeReader<Traits>& reader, int32_t survey, int32_t row, int32_t axis)
+{
+    if (row < 0 || row >= reader.Rows(survey))
+        return MissingValue;
+    return RawTiltAtRow(reader, survey, row, axis);
+}
+
 // The profile tilt of `to` minus that of `from` at a depth, snapped below 1E-8.
 template <class Traits>
 double ProfileTiltChange(DepthGaugeReader<Traits>& reader, int32_t from, int32_t to, double depth, int32_t axis)
