@@ -238,7 +238,7 @@ const OldLayout OldLayouts[] = {
 
 bool Since(const OldLayout& layout, const char* gate)
 {
-    return QLatin1String(layout.version) >= QLatin1String(gate);
+    return RecordVersionSince(layout.version, gate);
 }
 
 // The record as the version wrote it, with no water figure.

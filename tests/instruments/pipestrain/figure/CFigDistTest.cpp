@@ -133,7 +133,7 @@ const Layout Layouts[] = {
 
 bool Since(const Layout& layout, const char* gate)
 {
-    return QLatin1String(layout.version) >= QLatin1String(gate);
+    return RecordVersionSince(layout.version, gate);
 }
 
 // The record as the version wrote it, without a water figure.
