@@ -14,6 +14,7 @@ class DistProfilePass : public DepthProfilePass<::DistTraits> {
 public:
     using DepthProfilePass::DepthProfilePass;
 
-    // CalcDataLibrary::CalcDistStrainAtRow.
+    // CalcDataLibrary::CalcDistStrainAtRow: missing for a row not held, -1
+    // (FindRow without a row) among them.
     double StrainAtRow(int32_t survey, int32_t row, int16_t axis, int16_t roundFlag);
 };

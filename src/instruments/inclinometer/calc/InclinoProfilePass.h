@@ -19,6 +19,7 @@ public:
     void ChangeSincePrevious(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y,
                              int16_t zeroFlag, int16_t selector, int16_t usePrevious);
 
-    // CalcDataLibrary::CalcInclinoTilt of a row found by FindRow.
+    // CalcDataLibrary::CalcInclinoTilt of a row found by FindRow: missing for
+    // -1, as for any row not held.
     double TiltAtRow(int32_t survey, int32_t row, int16_t axis);
 };

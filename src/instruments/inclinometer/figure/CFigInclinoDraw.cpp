@@ -99,10 +99,9 @@ double CFigInclino::DrawSeries(CViewInfo& vinfo, CGraphInfo& ginfo, double rate,
     // all the surveys of the series, so that many surveys cost surveys times rows.
     InclinoProfilePass pass(gauge);
     // The tilt at the first row of the survey holding the depth, tried at
-    // row `guess` first; missing without a row.
+    // row `guess` first; missing without a row (TiltAtRow of row -1).
     const auto tiltAt = [&pass](int32_t survey, double d, int32_t guess, int16_t a) {
-        const int32_t row = pass.FindRow(survey, d, guess);
-        return row < 0 ? MissingValue : pass.TiltAtRow(survey, row, a);
+        return pass.TiltAtRow(survey, pass.FindRow(survey, d, guess), a);
     };
     {
         const InclinoSurvey& b = record.Surveys[size_t(base)];

@@ -38,9 +38,10 @@ double CFigDist::DrawProfileLines(CViewInfo& vinfo, CGraphInfo& ginfo, double ra
     const int32_t referenceRows = pass.Rows(base);
     if (referenceRows == 0)
         return result;
-    // The strain of a row found through the survey's depth index; missing without a row.
+    // The strain of a row found through the survey's depth index; missing
+    // without a row (StrainAtRow of row -1).
     const auto strainAt = [&pass](int32_t survey, int32_t row, int16_t axis) {
-        return row < 0 ? MissingValue : pass.StrainAtRow(survey, row, axis, 0);
+        return pass.StrainAtRow(survey, row, axis, 0);
     };
     for (int32_t i = 0; i < referenceRows; ++i) {
         const double d = reference.Depth[size_t(i)];

@@ -158,6 +158,7 @@ TEST_F(DistProfilePassTest, RowsAndStrainsOfThePassAnswerAsTheStoreDoes)
     }
     EXPECT_EQ(pass.FindRow(8, 1.0, 0), -1) << "a survey the gauge does not hold";
     EXPECT_EQ(pass.StrainAtRow(0, 30, 0, 0), M);
+    EXPECT_EQ(pass.StrainAtRow(0, -1, 0, 0), M) << "no row found";
     EXPECT_EQ(pass.StrainAtRow(0, 0, 2, 0), M);
     DistProfilePass none(-1);
     EXPECT_EQ(none.Rows(0), 0);

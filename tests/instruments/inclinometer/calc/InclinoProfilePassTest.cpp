@@ -94,6 +94,7 @@ TEST_F(InclinoProfilePassTest, RowsAndTiltsOfThePassAnswerAsTheStoreDoes)
     }
     EXPECT_EQ(pass.FindRow(8, 1.0, 0), -1) << "a survey the gauge does not hold";
     EXPECT_EQ(pass.TiltAtRow(0, 30, 0), M);
+    EXPECT_EQ(pass.TiltAtRow(0, -1, 0), M) << "no row found";
     EXPECT_EQ(pass.TiltAtRow(0, 0, 2), M);
     InclinoProfilePass none(-1);
     EXPECT_EQ(none.Rows(0), 0);
