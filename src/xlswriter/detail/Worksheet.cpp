@@ -453,7 +453,6 @@ bool Worksheet::AdoptTemplatePart(QString* why)
     auto badXf = [xfCount](const pugi::xml_attribute& s) {
         return s && (s.as_int(-1) < 0 || s.as_int(-1) >= xfCount);
     };
-    auto badStyle = [&badXf](const pugi::xml_node& node) { return badXf(node.attribute("s")); };
     int32_t lastRow = 0;
     for (pugi::xml_node row = data.first_child(); row; row = row.next_sibling()) {
         if (row.type() != pugi::node_element || LocalName(row) != "row")
@@ -505,9 +504,7 @@ bool Worksheet::AdoptTemplatePart(QString* why)
     for (pugi::xml_node col : Child(root, "cols").children()) {
         const int64_t min = col.attribute("min").as_llong(0);
         const int64_t max = col.attribute("max").as_llong(0);
-        if (min < 1 || max < min || max > MaxCol || badStyle(col) ||
-            (col.attribute("style") && (col.attribute("style").as_int(-1) < 0 ||
-                                        col.attribute("style").as_int(-1) >= xfCount))) {
+        if (min < 1 || max < min || max > MaxCol || badXf(col.attribute("s")) || badXf(col.attribute("style"))) {
             *why = QStringLiteral("ワークシート %1 の列が不正です。").arg(name_);
             return false;
         }
