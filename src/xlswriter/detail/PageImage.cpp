@@ -291,12 +291,6 @@ private:
 
     static Written Of(bool written) { return written ? Written::Yes : Written::Failed; }
 
-    TagChange XfChange(const pugi::xml_node& node, const char* name) const
-    {
-        const pugi::xml_attribute s = node.attribute(name);
-        return s ? TagChange{s, changes_.Xf(s.as_int(-1))} : TagChange{};
-    }
-
     Written RootChild(const pugi::xml_node& child)
     {
         const std::string_view name = LocalName(child);
@@ -308,7 +302,9 @@ private:
             return Of(Element(child, [this, first](const pugi::xml_node& row) { return Row(row, first); }));
         }
         if (name == "cols")
-            return Of(Element(child, [this](const pugi::xml_node& col) { return Plain(col, XfChange(col, "style")); }));
+            return Of(Element(child, [this](const pugi::xml_node& col) {
+                return Plain(col, XfChange(col.attribute("style")));
+            }));
         if (name == "conditionalFormatting")
             return Of(Element(child, [this](const pugi::xml_node& rule) {
                 const pugi::xml_attribute dxf = rule.attribute("dxfId");
