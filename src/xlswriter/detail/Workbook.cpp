@@ -489,7 +489,15 @@ Worksheet* Workbook::AddSheet(const QString& name, int32_t position)
     return added;
 }
 
-const std::vector<int32_t>& Workbook::XfMapFor(const Workbook& from, Import& import)
+Workbook::Import& Workbook::ImportFrom(const Workbook& from)
+{
+    std::unique_ptr<Import>& slot = imports_[from.Id()];
+    if (!slot)
+        slot = std::make_unique<Import>();
+    return *slot;
+}
+
+PageChanges Workbook::ChangesFor(const Workbook& from, Import& import)
 {
     if (import.xf.empty()) {
         import.xf.resize(size_t(from.Styles().XfCount()));
@@ -502,16 +510,13 @@ const std::vector<int32_t>& Workbook::XfMapFor(const Workbook& from, Import& imp
         for (int32_t i = 0; i < from.Styles().DxfCount(); ++i)
             import.dxf[size_t(i)] = styles_.AddDxf(from.Styles().Dxf(i));
     }
-    return import.xf;
+    return PageChanges{import.xf, import.strings, import.dxf};
 }
 
 std::shared_ptr<pugi::xml_document> Workbook::Prepared(const Worksheet& source)
 {
     const Workbook& from = source.Book();
-    std::unique_ptr<Import>& slot = imports_[from.Id()];
-    if (!slot)
-        slot = std::make_unique<Import>();
-    Import& import = *slot;
+    Import& import = ImportFrom(from);
     if (const auto found = import.prepared.find(&source);
         found != import.prepared.end() && found->second.revision == source.Revision() && found->second.doc)
         return found->second.doc;
@@ -522,8 +527,7 @@ std::shared_ptr<pugi::xml_document> Workbook::Prepared(const Worksheet& source)
         PageChanges::LeaveDetached(*doc);
         return doc;
     }
-    XfMapFor(from, import);
-    PageChanges{import.xf, import.strings, import.dxf}.Apply(*doc);
+    ChangesFor(from, import).Apply(*doc);
     Import::Prepared& prepared = import.prepared[&source];
     // A document made again for a state whose image was made keeps that image.
     if (prepared.revision != source.Revision() || !prepared.imageTried)
@@ -534,23 +538,18 @@ std::shared_ptr<pugi::xml_document> Workbook::Prepared(const Worksheet& source)
 
 std::shared_ptr<const PageImage> Workbook::PreparedImage(const Worksheet& source)
 {
-    if (const auto found = imports_.find(source.Book().Id()); found != imports_.end())
-        if (const auto prepared = found->second->prepared.find(&source);
-            prepared != found->second->prepared.end() && prepared->second.revision == source.Revision() &&
-            prepared->second.imageTried)
-            return prepared->second.image;
-    std::unique_ptr<Import>& slot = imports_[source.Book().Id()];
-    if (!slot)
-        slot = std::make_unique<Import>();
-    XfMapFor(source.Book(), *slot);
+    Import& import = ImportFrom(source.Book());
+    if (const auto found = import.prepared.find(&source);
+        found != import.prepared.end() && found->second.revision == source.Revision() && found->second.imageTried)
+        return found->second.image;
     // Written straight from the template's document where it can be: no copy of it is made.
     if (std::shared_ptr<const PageImage> image =
-            PageImage::FromTemplate(source.Document(), PageChanges{slot->xf, slot->strings, slot->dxf})) {
-        slot->prepared[&source] = Import::Prepared{nullptr, source.Revision(), true, image};
+            PageImage::FromTemplate(source.Document(), ChangesFor(source.Book(), import))) {
+        import.prepared[&source] = Import::Prepared{nullptr, source.Revision(), true, image};
         return image;
     }
     const std::shared_ptr<pugi::xml_document> doc = Prepared(source);
-    Import::Prepared& prepared = imports_[source.Book().Id()]->prepared[&source];
+    Import::Prepared& prepared = import.prepared[&source];
     prepared.imageTried = true;
     prepared.image = PageImage::Make(doc);
     // The image stands for the document: it is read back from its bytes where it is wanted.

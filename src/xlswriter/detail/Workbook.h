@@ -267,7 +267,11 @@ private:
     void WriteContentTypes(const PackageWriter::Pieces& piece) const;
     void WriteWorkbookPart(const PackageWriter::Pieces& piece) const;
     void WriteWorkbookRelationships(const PackageWriter::Pieces& piece) const;
-    const std::vector<int32_t>& XfMapFor(const Workbook& from, Import& import);
+    // What this workbook keeps of `from`, made on first use.
+    Import& ImportFrom(const Workbook& from);
+    // What a page of `from` changes as it comes here: its formats, strings and
+    // differential formats numbered as here, added here on first use.
+    PageChanges ChangesFor(const Workbook& from, Import& import);
     std::shared_ptr<pugi::xml_document> Prepared(const Worksheet& source);
     // The prepared page's image, made once; nothing when it cannot be made.
     std::shared_ptr<const PageImage> PreparedImage(const Worksheet& source);
