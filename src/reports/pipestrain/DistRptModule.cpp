@@ -12,12 +12,17 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <span>
 
 namespace DistRptModule {
 
 namespace {
 
 DistSheetTable table;
+// PrepareCalcSheet sizes the table without writing its values, which then
+// read as missing: the sheet's walk writes each of them once, and any other
+// step or reader has them filled first.
+bool valuesPending = false;
 // The base dates of the figure last taken by the figure path: a copy, so that
 // nothing here outlives the figure.
 ColDate figureBaseDates;
@@ -42,11 +47,34 @@ int32_t RowsHeld(const DistSurvey& survey)
     return std::clamp<int32_t>(survey.RowCount, 0, int32_t(std::min<size_t>(held, INT16_MAX)));
 }
 
-std::array<std::vector<double>*, 15> Columns(DistSheetDate& d)
+using Column = std::vector<double> DistSheetDate::*;
+constexpr Column AllColumns[] = {
+    &DistSheetDate::StrainX,     &DistSheetDate::StrainY,     &DistSheetDate::BaseStrainX, &DistSheetDate::BaseStrainY,
+    &DistSheetDate::ChangeX,     &DistSheetDate::ChangeY,     &DistSheetDate::CumulativeX, &DistSheetDate::CumulativeY,
+    &DistSheetDate::ChangeDiffX, &DistSheetDate::ChangeDiffY, &DistSheetDate::ReadingXN,   &DistSheetDate::ReadingXR,
+    &DistSheetDate::ReadingYN,   &DistSheetDate::ReadingYR,   &DistSheetDate::Depth};
+constexpr Column BaseColumns[] = {&DistSheetDate::BaseStrainX, &DistSheetDate::BaseStrainY};
+constexpr Column SumColumns[] = {&DistSheetDate::CumulativeX, &DistSheetDate::CumulativeY};
+constexpr Column DifferenceColumns[] = {&DistSheetDate::ChangeDiffX, &DistSheetDate::ChangeDiffY};
+constexpr Column ComparedColumns[] = {&DistSheetDate::ChangeX,     &DistSheetDate::ChangeY,
+                                      &DistSheetDate::CumulativeX, &DistSheetDate::CumulativeY,
+                                      &DistSheetDate::ChangeDiffX, &DistSheetDate::ChangeDiffY};
+
+void FillMissing(DistSheetDate& d, std::span<const Column> columns)
 {
-    return {&d.StrainX,     &d.StrainY,     &d.BaseStrainX, &d.BaseStrainY, &d.ChangeX,
-            &d.ChangeY,     &d.CumulativeX, &d.CumulativeY, &d.ChangeDiffX, &d.ChangeDiffY,
-            &d.ReadingXN,   &d.ReadingXR,   &d.ReadingYN,   &d.ReadingYR,   &d.Depth};
+    for (const Column c : columns)
+        std::fill((d.*c).begin(), (d.*c).end(), MissingValue);
+}
+
+// The values as PrepareCalcSheet left them, every one missing, for a step
+// that writes only some of them.
+void FillPending()
+{
+    if (!valuesPending)
+        return;
+    for (DistSheetDate& d : table.Dates)
+        FillMissing(d, AllColumns);
+    valuesPending = false;
 }
 
 // The entries both the table and the gauge hold: never past either.
@@ -153,33 +181,39 @@ public:
         chained_.clear();
         walked_ = 0;
     }
-    // The carried cells of row j, or nullptr where the row must look back.
-    const Cells* At(int32_t j, bool aligned) const
+    // Before a survey of `rows` rows: a row the walked surveys did not all
+    // hold starts its chain only with the first survey.
+    void Begin(int32_t rows)
     {
-        return aligned && size_t(j) < chained_.size() && chained_[size_t(j)] ? &latest_[size_t(j)] : nullptr;
-    }
-    bool First() const { return walked_ == 0; }
-    // Row j of the survey being walked: its own readings, and whether it
-    // holds the row's depth at that place.
-    void Take(int32_t j, bool aligned, const Cells& own)
-    {
-        if (size_t(j) >= chained_.size()) {
-            // A row the walked surveys did not all hold before: its chain starts only with the first.
-            chained_.resize(size_t(j) + 1, walked_ == 0 ? 1 : 0);
-            latest_.resize(size_t(j) + 1, Cells{MissingValue, MissingValue, MissingValue, MissingValue});
+        if (size_t(rows) > chained_.size()) {
+            chained_.resize(size_t(rows), walked_ == 0 ? 1 : 0);
+            latest_.resize(size_t(rows), Cells{MissingValue, MissingValue, MissingValue, MissingValue});
         }
-        uint8_t& chained = chained_[size_t(j)];
-        chained = chained && aligned;
+    }
+    // The readings row j (below Begin's rows) computes with: its own, with
+    // each missing one the carried one along an unbroken chain, else what
+    // `lookBack` finds. `aligned`: the survey holds the row's depth in place.
+    template <class LookBack>
+    Cells Take(int32_t j, bool aligned, const Cells& own, LookBack lookBack)
+    {
         Cells& latest = latest_[size_t(j)];
+        uint8_t& chained = chained_[size_t(j)];
+        // On the first survey every latest reading is still missing: the
+        // update leaves them the row's own.
+        const bool kept = walked_ == 0 || (aligned && chained != 0);
+        const Cells r = kept ? Cells{} : lookBack();
         for (size_t c = 0; c < own.size(); ++c)
             latest[c] = Select(Present(own[c]), own[c], latest[c]);
+        chained = chained & uint8_t(aligned);
+        return kept ? latest : r;
     }
-    // The survey is walked: a row it did not hold in place breaks its chain.
-    void Walked(const std::vector<uint8_t>& taken)
+    // A row of the survey that it does not hold: its chain breaks.
+    void Skip(int32_t j) { chained_[size_t(j)] = 0; }
+    // The survey of `rows` rows is walked: the rows past them break too.
+    void End(int32_t rows)
     {
-        for (size_t j = 0; j < chained_.size(); ++j)
-            if (j >= taken.size() || !taken[j])
-                chained_[j] = 0;
+        for (size_t j = size_t(std::max(rows, 0)); j < chained_.size(); ++j)
+            chained_[j] = 0;
         ++walked_;
     }
 
@@ -189,88 +223,148 @@ private:
     int32_t walked_ = 0;
 };
 
-// The strains, readings and depths of entry i. A row takes the readings of
-// the first row within 0.005 m of its depth; a row without a depth keeps
-// every field missing. With `carried` (use-previous), a missing reading is
-// taken back no further than the base survey (the whole history for a
-// survey before it); the sheet still shows what this survey measured.
-void StrainsOf(DistReader& reader, int32_t i, CarriedRows* carried, std::vector<uint8_t>& taken)
+// The strains, readings and depths of entry i, every row of them written. A
+// row takes the readings of the first row within 0.005 m of its depth; a row
+// without a depth has every field missing. With `carried` (use-previous), a
+// missing reading is taken back no further than the base survey (the whole
+// history for a survey before it); the sheet still shows what this survey
+// measured.
+void StrainsOf(DistReader& reader, int32_t i, CarriedRows* carried)
 {
     const View& v = reader.ViewOf(i);
     DistSheetDate& d = table.Dates[size_t(i)];
-    const int32_t rows = std::min(d.RowCount, v.Rows());
+    const int32_t rows = std::clamp(v.Rows(), 0, d.RowCount);
     const double c = v.Coefficient();
-    taken.assign(size_t(std::max(rows, 0)), 0);
+    double* const sx = d.StrainX.data();
+    double* const sy = d.StrainY.data();
+    double* const xn = d.ReadingXN.data();
+    double* const xr = d.ReadingXR.data();
+    double* const yn = d.ReadingYN.data();
+    double* const yr = d.ReadingYR.data();
+    double* const depths = d.Depth.data();
+    const auto none = [&](int32_t j) {
+        sx[j] = sy[j] = xn[j] = xr[j] = yn[j] = yr[j] = depths[j] = MissingValue;
+    };
+    if (carried != nullptr)
+        carried->Begin(rows);
     for (int32_t j = 0; j < rows; ++j) {
         const double depth = v.DepthAt(j);
-        if (!Present(depth))
+        const int32_t row = Present(depth) ? v.OwnRow(j) : -1;
+        if (row < 0) {
+            none(j);
+            if (carried != nullptr)
+                carried->Skip(j);
             continue;
-        const int32_t row = v.OwnRow(j);
-        if (row < 0)
-            continue;
+        }
         const Cells own = v.Cells(row);
         if (carried != nullptr) {
-            const bool aligned = v.AtPosition(depth, j);
-            Cells r = own;
-            if (!carried->First()) {
-                if (const Cells* kept = carried->At(j, aligned)) {
-                    for (size_t k = 0; k < r.size(); ++k)
-                        r[k] = Select(Present(r[k]), r[k], (*kept)[k]);
-                } else {
-                    r = reader.CarriedCells(i, table.BaseIndex, depth, own, row);
-                }
-            }
-            carried->Take(j, aligned, own);
-            taken[size_t(j)] = aligned ? 1 : 0;
-            d.StrainX[size_t(j)] = CarriedStrain(r[0], r[1], c);
-            d.StrainY[size_t(j)] = CarriedStrain(r[2], r[3], c);
+            const Cells r = carried->Take(j, v.AtPosition(depth, j), own,
+                                          [&] { return reader.CarriedCells(i, table.BaseIndex, depth, own, row); });
+            sx[j] = CarriedStrain(r[0], r[1], c);
+            sy[j] = CarriedStrain(r[2], r[3], c);
         } else {
-            d.StrainX[size_t(j)] = OwnStrain(own[0], own[1], c);
-            d.StrainY[size_t(j)] = OwnStrain(own[2], own[3], c);
+            sx[j] = OwnStrain(own[0], own[1], c);
+            sy[j] = OwnStrain(own[2], own[3], c);
         }
-        d.ReadingXN[size_t(j)] = own[0];
-        d.ReadingXR[size_t(j)] = own[1];
-        d.ReadingYN[size_t(j)] = own[2];
-        d.ReadingYR[size_t(j)] = own[3];
-        d.Depth[size_t(j)] = depth;
+        xn[j] = own[0];
+        xr[j] = own[1];
+        yn[j] = own[2];
+        yr[j] = own[3];
+        depths[j] = depth;
     }
+    for (int32_t j = rows; j < d.RowCount; ++j)
+        none(j);
     if (carried != nullptr)
-        carried->Walked(taken);
+        carried->End(rows);
 }
 
 void Strains(DistReader& reader, bool usePrevious)
 {
     const int32_t count = EntriesHeld(reader);
     CarriedRows carried;
-    std::vector<uint8_t> taken;
     for (int32_t i = 0; i < count; ++i) {
         // The look-back reaches survey 0 before the base survey and the base
         // survey from it on: the carried readings start again there.
         if (i == 0 || i == table.BaseIndex)
             carried.Restart();
-        StrainsOf(reader, i, usePrevious ? &carried : nullptr, taken);
+        StrainsOf(reader, i, usePrevious ? &carried : nullptr);
     }
 }
 
-// Row j of entry i takes the strains of the row of base b at the same depth;
-// the base survey's depth index answers, tried first at the row's own place.
-void BaseStrainsOf(DistReader& reader, int32_t i, int32_t b)
+// Which of the values that compare entry i with its base CompareOf makes;
+// the others it reads from the table.
+struct Comparison {
+    bool baseStrains = false;
+    bool changes = false;
+    bool sums = false;
+    bool differences = false;
+};
+
+// Entry i against base b (-1 for none), from the bottom row up, every row of
+// each column it makes written: row j's base strains are those of the row of
+// b at the same depth (the base survey's depth index answers, tried first at
+// the row's own place); its change is its strain less them; the changes are
+// summed over the rows both the entry and its base hold, a row counting when
+// it has a depth and a change; and each row with a change differs from the
+// next deeper one with a change (0 below the deepest).
+void CompareOf(DistReader* reader, int32_t i, int32_t b, const Comparison& make)
 {
-    const DepthRowIndex& rowsOfBase = reader.ViewOf(b).Index();
+    DistSheetDate& d = table.Dates[size_t(i)];
+    // Read from the base entry afresh: it may be entry i itself.
+    const DistSheetDate* base = b >= 0 ? &table.Dates[size_t(b)] : nullptr;
+    const DepthRowIndex* rowsOfBase = nullptr;
+    const View* own = nullptr;
     // The reader's reference is the sheet's base: a row of entry i it aligned
     // with that survey is answered by its own place there.
-    const View& own = reader.ViewOf(i);
     const bool reference = b == table.BaseIndex;
-    // Read from the base entry afresh: it may be entry i itself.
-    const DistSheetDate& base = table.Dates[size_t(b)];
-    DistSheetDate& d = table.Dates[size_t(i)];
-    for (int32_t j = 0; j < d.RowCount; ++j) {
-        const double depth = d.Depth[size_t(j)];
-        const int32_t k = reference && own.AtPosition(depth, j) ? j : rowsOfBase.FindNear(depth, j);
-        if (k < 0 || k >= base.RowCount)
-            continue;
-        d.BaseStrainX[size_t(j)] = base.StrainX[size_t(k)];
-        d.BaseStrainY[size_t(j)] = base.StrainY[size_t(k)];
+    if (make.baseStrains) {
+        rowsOfBase = &reader->ViewOf(b).Index();
+        own = &reader->ViewOf(i);
+    }
+    const int32_t sumRows = make.sums ? std::min(d.RowCount, base->RowCount) : 0;
+    const double* const sx = d.StrainX.data();
+    const double* const sy = d.StrainY.data();
+    const double* const depths = d.Depth.data();
+    double* const bx = d.BaseStrainX.data();
+    double* const by = d.BaseStrainY.data();
+    double* const cx = d.ChangeX.data();
+    double* const cy = d.ChangeY.data();
+    double* const ax = d.CumulativeX.data();
+    double* const ay = d.CumulativeY.data();
+    double* const dx = d.ChangeDiffX.data();
+    double* const dy = d.ChangeDiffY.data();
+    double sumX = 0, sumY = 0, belowX = 0, belowY = 0;
+    for (int32_t j = d.RowCount - 1; j >= 0; --j) {
+        const double depth = depths[j];
+        if (make.baseStrains) {
+            const int32_t k = reference && own->AtPosition(depth, j) ? j : rowsOfBase->FindNear(depth, j);
+            const bool found = k >= 0 && k < base->RowCount;
+            bx[j] = found ? base->StrainX[size_t(k)] : MissingValue;
+            by[j] = found ? base->StrainY[size_t(k)] : MissingValue;
+        }
+        if (make.changes) {
+            cx[j] = Difference(sx[j], bx[j]);
+            cy[j] = Difference(sy[j], by[j]);
+        }
+        const double changeX = cx[j];
+        const double changeY = cy[j];
+        if (make.sums) {
+            const bool held = j < sumRows && Present(depth);
+            const bool countedX = held & Present(changeX);
+            const bool countedY = held & Present(changeY);
+            sumX = Select(countedX, sumX + changeX, sumX);
+            sumY = Select(countedY, sumY + changeY, sumY);
+            ax[j] = Select(countedX, DepthCalc::FiniteOr(sumX), MissingValue);
+            ay[j] = Select(countedY, DepthCalc::FiniteOr(sumY), MissingValue);
+        }
+        if (make.differences) {
+            const bool valuedX = Present(changeX);
+            const bool valuedY = Present(changeY);
+            dx[j] = Select(valuedX, Difference(changeX, belowX), MissingValue);
+            dy[j] = Select(valuedY, Difference(changeY, belowY), MissingValue);
+            belowX = Select(valuedX, changeX, belowX);
+            belowY = Select(valuedY, changeY, belowY);
+        }
     }
 }
 
@@ -279,31 +373,7 @@ void BaseStrains(DistReader& reader, const BaseOf& baseOf)
     const int32_t count = EntriesHeld(reader);
     for (int32_t i = 0; i < count; ++i)
         if (const int32_t b = baseOf(i); b >= 0 && b < count)
-            BaseStrainsOf(reader, i, b);
-}
-
-void ChangesOf(DistSheetDate& d)
-{
-    for (int32_t j = 0; j < d.RowCount; ++j) {
-        d.ChangeX[size_t(j)] = Difference(d.StrainX[size_t(j)], d.BaseStrainX[size_t(j)]);
-        d.ChangeY[size_t(j)] = Difference(d.StrainY[size_t(j)], d.BaseStrainY[size_t(j)]);
-    }
-}
-
-// The changes summed from the bottom over the rows both the entry and its base hold.
-void AccumulateOf(DistSheetDate& d, const DistSheetDate& base)
-{
-    const int32_t bottom = std::min(d.RowCount, base.RowCount) - 1;
-    for (const auto& [change, cumulative] : {std::pair{&d.ChangeX, &d.CumulativeX}, std::pair{&d.ChangeY, &d.CumulativeY}}) {
-        double sum = 0;
-        for (int32_t j = bottom; j >= 0; --j) {
-            const double v = (*change)[size_t(j)];
-            const bool counted = Present(d.Depth[size_t(j)]) & Present(v);
-            sum = Select(counted, sum + v, sum);
-            double& out = (*cumulative)[size_t(j)];
-            out = Select(counted, DepthCalc::FiniteOr(sum), out);
-        }
-    }
+            CompareOf(&reader, i, b, {.baseStrains = true});
 }
 
 void Accumulate(const BaseOf& baseOf)
@@ -312,54 +382,55 @@ void Accumulate(const BaseOf& baseOf)
     const auto [first, last] = Range();
     for (int32_t i = first; i <= last; ++i)
         if (const int32_t b = baseOf(i); b >= 0 && b < held)
-            AccumulateOf(table.Dates[size_t(i)], table.Dates[size_t(b)]);
-}
-
-void DifferencesOf(DistSheetDate& d)
-{
-    for (const auto& [change, diff] : {std::pair{&d.ChangeX, &d.ChangeDiffX}, std::pair{&d.ChangeY, &d.ChangeDiffY}}) {
-        double below = 0;
-        for (int32_t j = d.RowCount - 1; j >= 0; --j) {
-            const double v = (*change)[size_t(j)];
-            const bool valued = Present(v);
-            double& out = (*diff)[size_t(j)];
-            out = Select(valued, Difference(v, below), out);
-            below = Select(valued, v, below);
-        }
-    }
+            CompareOf(nullptr, i, b, {.sums = true});
 }
 
 // Every step, one survey at a time, so that a survey's rows stay in the cache
-// through all of them: the same values as the steps one after the other. The
-// first base survey's strains are made ahead (they look back no further than
-// that survey itself), since the surveys before it compare with it; every
-// later base is reached by the walk before the surveys that compare with it.
+// through all of them: the same values as the steps one after the other,
+// each written once. The first base survey's strains are made ahead (they
+// look back no further than that survey itself), since the surveys before it
+// compare with it; every later base is reached by the walk before the
+// surveys that compare with it. Values no step makes for an entry are left
+// as they are, missing when the table was just prepared.
 void ComputeWalk(DistReader& reader, bool usePrevious, const BaseOf& baseOf, bool differences)
 {
+    const bool pending = valuesPending;
+    valuesPending = false;
     const int32_t count = EntriesHeld(reader);
     const auto [first, last] = Range();
     CarriedRows carried;
-    std::vector<uint8_t> taken;
+    // The carried readings as they stand after the first base survey.
+    CarriedRows fromBase;
     const int32_t b0 = table.BaseIndex;
-    if (b0 > 0 && b0 < count)
-        StrainsOf(reader, b0, usePrevious ? &carried : nullptr, taken);
+    const bool ahead = b0 > 0 && b0 < count;
+    if (ahead)
+        StrainsOf(reader, b0, usePrevious ? &fromBase : nullptr);
     for (int32_t i = 0; i < count; ++i) {
-        if (i == 0 || i == b0)
-            carried.Restart();
-        StrainsOf(reader, i, usePrevious ? &carried : nullptr, taken);
+        if (ahead && i == b0) {
+            std::swap(carried, fromBase);
+        } else {
+            if (i == 0 || i == b0)
+                carried.Restart();
+            StrainsOf(reader, i, usePrevious ? &carried : nullptr);
+        }
+        DistSheetDate& d = table.Dates[size_t(i)];
         const int32_t b = baseOf(i);
         const bool based = b >= 0 && b < count;
-        if (based)
-            BaseStrainsOf(reader, i, b);
-        if (i < first || i > last)
-            continue;
-        DistSheetDate& d = table.Dates[size_t(i)];
-        ChangesOf(d);
-        if (based)
-            AccumulateOf(d, table.Dates[size_t(b)]);
-        if (differences)
-            DifferencesOf(d);
+        const bool inRange = i >= first && i <= last;
+        if (pending && !based)
+            FillMissing(d, BaseColumns);
+        if (pending && !inRange)
+            FillMissing(d, ComparedColumns);
+        if (pending && inRange && !based)
+            FillMissing(d, SumColumns);
+        if (pending && inRange && !differences)
+            FillMissing(d, DifferenceColumns);
+        CompareOf(&reader, i, based ? b : -1,
+                  {.baseStrains = based, .changes = inRange, .sums = inRange && based, .differences = inRange && differences});
     }
+    if (pending)
+        for (size_t i = size_t(count); i < table.Dates.size(); ++i)
+            FillMissing(table.Dates[i], AllColumns);
 }
 
 // The figure's base of every entry: the first survey on or after its first
@@ -403,9 +474,10 @@ void PrepareCalcSheet(int16_t kind)
     for (int32_t i = 0; i < count; ++i) {
         DistSheetDate& d = table.Dates[size_t(i)];
         d.RowCount = RowsHeld(gauge.Surveys[size_t(i)]);
-        for (std::vector<double>* column : Columns(d))
-            column->assign(size_t(d.RowCount), MissingValue);
+        for (const Column c : AllColumns)
+            (d.*c).resize(size_t(d.RowCount), MissingValue);
     }
+    valuesPending = true;
 }
 
 void ClearCalcSheet()
@@ -413,6 +485,7 @@ void ClearCalcSheet()
     table.Dates.clear();
     table.Dates.shrink_to_fit();
     table.DateCount = 0;
+    valuesPending = false;
 }
 
 void SetBaseDateIndex(int32_t survey)
@@ -428,33 +501,39 @@ void SetDatePrintFlag(bool flag, int32_t survey)
 
 void CalcStrainColumns()
 {
+    FillPending();
     WithReader([](DistReader& reader) { Strains(reader, reader.Record()->UseFollow); });
 }
 
 void CalcStrainsOwnReadings()
 {
+    FillPending();
     WithReader([](DistReader& reader) { Strains(reader, false); });
 }
 
 void CalcStrainsWithPrevious()
 {
+    FillPending();
     WithReader([](DistReader& reader) { Strains(reader, true); });
 }
 
 void FillBaseStrains()
 {
+    FillPending();
     WithReader([](DistReader& reader) { BaseStrains(reader, SheetBase); });
 }
 
 void CalcStrainChanges()
 {
+    FillPending();
     const auto [first, last] = Range();
     for (int32_t i = first; i <= last; ++i)
-        ChangesOf(table.Dates[size_t(i)]);
+        CompareOf(nullptr, i, -1, {.changes = true});
 }
 
 void AccumulateChanges(bool figureBases)
 {
+    FillPending();
     const int32_t index = figureBases && figureBaseDates.count() > 1 ? GaugeIndex() : -1;
     if (index < 0) {
         Accumulate(SheetBase);
@@ -466,9 +545,10 @@ void AccumulateChanges(bool figureBases)
 
 void CalcChangeDifferences()
 {
+    FillPending();
     const auto [first, last] = Range();
     for (int32_t i = first; i <= last; ++i)
-        DifferencesOf(table.Dates[size_t(i)]);
+        CompareOf(nullptr, i, -1, {.differences = true});
 }
 
 void ComputeSheetValues()
@@ -486,6 +566,7 @@ void CalcSheetValues()
 void GetSheetValues(DistSheetTable& copy, bool take)
 {
     if (take) {
+        FillPending();
         copy = table;
         return;
     }
@@ -528,6 +609,7 @@ void SetFigureSheetHeader(int32_t index, const CFigDist& /*figure*/)
 
 void FillBaseStrainsForFigure()
 {
+    FillPending();
     WithReader([](DistReader& reader) {
         const std::vector<int32_t> bases = FigureBases(GaugeIndex(), figureBaseDates);
         BaseStrains(reader, BaseOfSurveys(bases));
