@@ -4,7 +4,10 @@
 // same readings: each row's two strains from its own four readings, without
 // look-ups, carrying or a table. The figure compares against two base dates.
 // Counters: "x_bare" time over the bare pass, "us_per_survey". Beside it
-// "x_fair": time over the table's own arithmetic written plainly (FairPass).
+// "x_fair": time over the table's own arithmetic written plainly (FairPass),
+// and "fair_x_bare", that arithmetic over the bare pass: the least any design
+// of the table reaches. The figure path adds "x_fair_figure" and
+// "fair_figure_x_bare" with the figure's own extra work in the fair pass.
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/figure/CFigDist.h"
 #include "print/PrintModule.h"
@@ -79,13 +82,18 @@ void MakeGauge(int surveys)
     return total;
 }
 
-// The work the table itself must do, written plainly: each row's 15 values
-// (all first missing), the two strains from the readings carried forward
-// along the row since the base survey (survey 0), the base survey's strains,
-// the changes and their sums from the bottom, the readings and the depth,
-// into flat arrays sized beforehand and without look-ups, since the surveys
-// share their depths. The bare pass reads the readings once and makes one
-// strain of them; the table must make 13 values a row and store 15.
+// The work the table itself must do, written plainly: each row's 15 values,
+// the two strains from the readings carried forward along the row since the
+// base survey (survey 0), rounded half away from zero, the base survey's
+// strains, the changes and their sums from the bottom, the readings and the
+// depth, in one pass per survey from the bottom row up into flat arrays sized
+// beforehand, each value written once (the differences, which a cumulative
+// sheet leaves missing, as missing), and without look-ups, since the surveys
+// share their depths: a row only checks that the base row has its depth. The
+// bare pass reads the readings once and makes one strain of them; the table
+// must make 13 values a row and store 15. With `figure`, the figure path's
+// extra work besides: the second base date from survey `secondBase` on, the
+// caller's copy of the table and the export's depth and two values a row.
 class FairPass {
 public:
     static constexpr int Values = 15;
@@ -95,63 +103,111 @@ public:
     {
         for (std::vector<double>& column : columns_)
             column.assign(size_t(surveys) * Rows, MissingValue);
+        for (std::vector<double>& column : copy_)
+            column.assign(size_t(surveys) * Rows, MissingValue);
+        profile_.assign(size_t(surveys) * Rows * 3, MissingValue);
         latest_.assign(size_t(Rows) * 4, MissingValue);
     }
 
-    [[gnu::noinline]] double Run()
+    [[gnu::noinline]] double Run(bool figure, size_t secondBase = 0) { return Pass<true>(figure, secondBase); }
+    // The same values, each one added up as a page reading it would take it,
+    // none kept but the base survey's strains: the least even a table made
+    // lazily, as the pages read it, can cost.
+    [[gnu::noinline]] double Streamed() { return Pass<false>(false, 0); }
+
+private:
+    template <bool Stored>
+    double Pass(bool figure, size_t secondBase)
     {
         const DistGaugeRecord& g = DistModule::DistGauges[size_t(benchGauge)];
-        for (std::vector<double>& column : columns_)
-            std::fill(column.begin(), column.end(), MissingValue);
-        std::fill(latest_.begin(), latest_.end(), MissingValue);
-        const auto strain = [](double n, double r, double c) {
-            if (n == MissingValue || r == MissingValue || c == MissingValue)
-                return MissingValue;
-            return std::round(c * (n - r) / 2);
+        double* out[Values];
+        for (int c = 0; c < Values; ++c)
+            out[c] = columns_[c].data();
+        double read = 0;
+        // Where a value goes: its column, or the sum of the values read.
+        const auto put = [&](int column, size_t o, double v) {
+            if constexpr (Stored)
+                out[column][o] = v;
+            else
+                read += v != MissingValue ? v : 0.0;
         };
+        std::fill(latest_.begin(), latest_.end(), MissingValue);
+        const double* baseDepth = g.Surveys.empty() ? nullptr : g.Surveys[0].Depth.data();
         for (size_t s = 0; s < g.Surveys.size(); ++s) {
             const DistSurvey& survey = g.Surveys[s];
+            const double coefficient = survey.Coefficient;
+            const double* depths = survey.Depth.data();
+            const double* readings[4] = {survey.XN.data(), survey.XR.data(), survey.YN.data(), survey.YR.data()};
             const size_t at = s * Rows;
-            for (int r = 0; r < survey.RowCount; ++r) {
-                const double depth = survey.Depth[size_t(r)];
-                if (depth == MissingValue)
+            const size_t base = figure && secondBase > 0 && s >= secondBase ? secondBase : 0;
+            double sum[2] = {0, 0};
+            for (int r = survey.RowCount - 1; r >= 0; --r) {
+                const size_t o = at + size_t(r);
+                const double depth = depths[r];
+                if (depth == MissingValue) {
+                    for (int c = 0; c < Values; ++c)
+                        put(c, o, MissingValue);
                     continue;
-                const double own[4] = {survey.XN[size_t(r)], survey.XR[size_t(r)], survey.YN[size_t(r)], survey.YR[size_t(r)]};
+                }
                 double* latest = &latest_[size_t(r) * 4];
                 for (int c = 0; c < 4; ++c) {
-                    if (own[c] != MissingValue)
-                        latest[c] = own[c];
-                    columns_[XN + c][at + size_t(r)] = own[c];
+                    const double own = readings[c][r];
+                    latest[c] = own != MissingValue ? own : latest[c];
+                    put(XN + c, o, own);
                 }
-                columns_[Depth][at + size_t(r)] = depth;
-                columns_[SX][at + size_t(r)] = strain(latest[0], latest[1], survey.Coefficient);
-                columns_[SY][at + size_t(r)] = strain(latest[2], latest[3], survey.Coefficient);
-                columns_[BX][at + size_t(r)] = columns_[SX][size_t(r)];
-                columns_[BY][at + size_t(r)] = columns_[SY][size_t(r)];
-            }
-            for (int axis = 0; axis < 2; ++axis) {
-                double sum = 0;
-                for (int r = survey.RowCount - 1; r >= 0; --r) {
-                    const double m = columns_[SX + axis][at + size_t(r)];
-                    const double m0 = columns_[BX + axis][at + size_t(r)];
-                    if (m == MissingValue || m0 == MissingValue)
-                        continue;
-                    columns_[CX + axis][at + size_t(r)] = m - m0;
-                    sum += m - m0;
-                    columns_[AX + axis][at + size_t(r)] = sum;
+                put(Depth, o, depth);
+                const bool aligned = depth == baseDepth[r];
+                for (int axis = 0; axis < 2; ++axis) {
+                    const double m = Strain(latest[2 * axis], latest[2 * axis + 1], coefficient);
+                    // The base survey itself takes its own strain, made just now.
+                    const double m0 = !aligned ? MissingValue : s == base ? m : out[SX + axis][base * Rows + size_t(r)];
+                    const bool both = m != MissingValue && m0 != MissingValue;
+                    const double change = both ? m - m0 : MissingValue;
+                    sum[axis] += both ? change : 0.0;
+                    if (!Stored && s == base)
+                        out[SX + axis][o] = m;
+                    put(SX + axis, o, m);
+                    put(BX + axis, o, m0);
+                    put(CX + axis, o, change);
+                    put(AX + axis, o, both ? sum[axis] : MissingValue);
+                    if constexpr (Stored)
+                        put(DX + axis, o, MissingValue);
                 }
             }
         }
-        return columns_[AX][0];
+        if (figure) {
+            for (int c = 0; c < Values; ++c)
+                std::copy(columns_[c].begin(), columns_[c].end(), copy_[c].begin());
+            double* p = profile_.data();
+            for (size_t o = 0; o < columns_[Depth].size(); ++o) {
+                p[3 * o] = out[Depth][o];
+                p[3 * o + 1] = out[AX][o];
+                p[3 * o + 2] = out[AY][o];
+            }
+        }
+        return Stored ? columns_[AX][0] : read;
     }
 
-private:
+    // c × (N − R) ÷ 2 half away from zero, inline: whole readings give whole
+    // numbers and halves.
+    static double Strain(double n, double r, double c)
+    {
+        if (n == MissingValue || r == MissingValue || c == MissingValue)
+            return MissingValue;
+        const double v = c * (n - r) / 2;
+        const double whole = double(int64_t(v));
+        const double f = v - whole;
+        return std::fabs(f) >= 0.5 ? whole + std::copysign(1.0, v) : whole;
+    }
+
     std::vector<double> columns_[Values];
+    std::vector<double> copy_[Values];
+    std::vector<double> profile_;
     std::vector<double> latest_;
 };
 
 template <class Subject>
-void Measure(benchmark::State& state, Subject subject)
+void Measure(benchmark::State& state, Subject subject, bool figure = false)
 {
     const int surveys = int(state.range(0));
     MakeGauge(surveys);
@@ -161,11 +217,22 @@ void Measure(benchmark::State& state, Subject subject)
         benchmark::DoNotOptimize(timed());
     FairPass fair;
     fair.Size(surveys);
-    const auto fairBaseline = [&] { return SecondsOf([&] { benchmark::DoNotOptimize(fair.Run()); }); };
+    const auto fairBaseline = [&] { return SecondsOf([&] { benchmark::DoNotOptimize(fair.Run(false)); }); };
     const BestTimes best = BestOfAlternatingRounds(3, timed, baseline);
     const BestTimes againstFair = BestOfAlternatingRounds(3, timed, fairBaseline);
     state.counters["x_bare"] = best.Ratio();
     state.counters["x_fair"] = againstFair.Ratio();
+    // The least any table can cost, against the bare pass.
+    state.counters["fair_x_bare"] = BestOfAlternatingRounds(3, fairBaseline, baseline).Ratio();
+    const auto streamed = [&] { return SecondsOf([&] { benchmark::DoNotOptimize(fair.Streamed()); }); };
+    state.counters["streamed_x_bare"] = BestOfAlternatingRounds(3, streamed, baseline).Ratio();
+    if (figure) {
+        const auto fairFigure = [&] {
+            return SecondsOf([&] { benchmark::DoNotOptimize(fair.Run(true, size_t(surveys / 2))); });
+        };
+        state.counters["x_fair_figure"] = BestOfAlternatingRounds(3, timed, fairFigure).Ratio();
+        state.counters["fair_figure_x_bare"] = BestOfAlternatingRounds(3, fairFigure, baseline).Ratio();
+    }
     state.counters["us_per_survey"] = best.subject * 1E6 / surveys;
     state.counters["bare_us_per_survey"] = best.baseline * 1E6 / surveys;
     state.counters["fair_us_per_survey"] = againstFair.baseline * 1E6 / surveys;
@@ -192,7 +259,7 @@ void BM_DistFigurePath(benchmark::State& state)
     DepthProfileExport profile;
     Measure(state, [&] {
         benchmark::DoNotOptimize(DistRptModule::CalcSheetForFigure(benchGauge, figure, copy, profile));
-    });
+    }, true);
 }
 BENCHMARK(BM_DistFigurePath)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
