@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <span>
+#include <utility>
 
 namespace DistRptModule {
 
@@ -85,7 +86,7 @@ int32_t EntriesHeld(const DistReader& reader)
 
 // `a` where `which` holds, else `b`: a choice between two values the compiler
 // may make without a jump, where half the readings are gaps at random places.
-double Select(bool which, double a, double b)
+[[gnu::always_inline]] inline double Select(bool which, double a, double b)
 {
     return which ? a : b;
 }
@@ -95,7 +96,7 @@ double Select(bool which, double a, double b)
 // a whole one stays, a half one moves a half away from zero, both exactly as
 // TypeModule::RoundHalfUp gives them (never a negative zero); any other
 // value goes to it.
-double WholeOrMissing(bool present, double v)
+[[gnu::always_inline]] inline double WholeOrMissing(bool present, double v)
 {
     const double a = Select(present, v, 0.0);
     // Within ±2^53 the integer conversion is exact (and inlined, unlike trunc);
@@ -112,7 +113,7 @@ double WholeOrMissing(bool present, double v)
 
 // The strain of the own-readings variant: (N − R) ÷ 2 × c, snapped below
 // 1E-8, then whole.
-double OwnStrain(double n, double r, double c)
+[[gnu::always_inline]] inline double OwnStrain(double n, double r, double c)
 {
     const double v = (n - r) / 2 * c;
     const bool present = Present(n) & Present(r) & Present(c) & std::isfinite(v);
@@ -121,7 +122,7 @@ double OwnStrain(double n, double r, double c)
 
 // c × (N − R) ÷ 2 rounded half away from zero to a whole number; missing
 // when a factor is missing or the product leaves the double range.
-double CarriedStrain(double n, double r, double c)
+[[gnu::always_inline]] inline double CarriedStrain(double n, double r, double c)
 {
     const double v = c * (n - r) / 2;
     return WholeOrMissing(Present(n) & Present(r) & Present(c) & std::isfinite(v), v);
@@ -136,7 +137,7 @@ std::pair<int32_t, int32_t> Range()
 
 // The difference of two stored values, missing when one is missing or the
 // result is no finite number.
-double Difference(double a, double b)
+[[gnu::always_inline]] inline double Difference(double a, double b)
 {
     const double v = a - b;
     return Select(Present(a) & Present(b) & std::isfinite(v), v, MissingValue);
@@ -207,6 +208,11 @@ public:
         chained = chained & uint8_t(aligned);
         return kept ? latest : r;
     }
+    // Whether row j of the survey being walked, held in place, computes with
+    // its latest readings as they stand (see Take).
+    bool Kept(int32_t j) const { return walked_ == 0 || chained_[size_t(j)] != 0; }
+    // Take of such a row, its latest readings updated in place.
+    Cells& Latest(int32_t j) { return latest_[size_t(j)]; }
     // A row of the survey that it does not hold: its chain breaks.
     void Skip(int32_t j) { chained_[size_t(j)] = 0; }
     // The survey of `rows` rows is walked: the rows past them break too.
@@ -245,16 +251,15 @@ void StrainsOf(DistReader& reader, int32_t i, CarriedRows* carried)
     const auto none = [&](int32_t j) {
         sx[j] = sy[j] = xn[j] = xr[j] = yn[j] = yr[j] = depths[j] = MissingValue;
     };
-    if (carried != nullptr)
-        carried->Begin(rows);
-    for (int32_t j = 0; j < rows; ++j) {
+    // Row j as it comes: looked up, looked back for where need be.
+    const auto anyRow = [&](int32_t j) {
         const double depth = v.DepthAt(j);
         const int32_t row = Present(depth) ? v.OwnRow(j) : -1;
         if (row < 0) {
             none(j);
             if (carried != nullptr)
                 carried->Skip(j);
-            continue;
+            return;
         }
         const Cells own = v.Cells(row);
         if (carried != nullptr) {
@@ -271,6 +276,34 @@ void StrainsOf(DistReader& reader, int32_t i, CarriedRows* carried)
         yn[j] = own[2];
         yr[j] = own[3];
         depths[j] = depth;
+    };
+    if (carried != nullptr)
+        carried->Begin(rows);
+    for (int32_t j = 0; j < rows; ++j) {
+        // The run of rows held in place along unbroken chains, the common
+        // case: each row its own, its missing readings the carried ones,
+        // without a look-up or a call.
+        if (carried != nullptr) {
+            for (; j < rows; ++j) {
+                const double depth = v.DepthAt(j);
+                if (!v.AtPosition(depth, j) || !carried->Kept(j))
+                    break;
+                const Cells own = v.Cells(j);
+                Cells& latest = carried->Latest(j);
+                for (size_t k = 0; k < own.size(); ++k)
+                    latest[k] = Select(Present(own[k]), own[k], latest[k]);
+                sx[j] = CarriedStrain(latest[0], latest[1], c);
+                sy[j] = CarriedStrain(latest[2], latest[3], c);
+                xn[j] = own[0];
+                xr[j] = own[1];
+                yn[j] = own[2];
+                yr[j] = own[3];
+                depths[j] = depth;
+            }
+            if (j == rows)
+                break;
+        }
+        anyRow(j);
     }
     for (int32_t j = rows; j < d.RowCount; ++j)
         none(j);
@@ -307,7 +340,8 @@ struct Comparison {
 // summed over the rows both the entry and its base hold, a row counting when
 // it has a depth and a change; and each row with a change differs from the
 // next deeper one with a change (0 below the deepest).
-void CompareOf(DistReader* reader, int32_t i, int32_t b, const Comparison& make)
+template <bool MakeBase, bool MakeChanges, bool MakeSums, bool MakeDifferences>
+void CompareRows(DistReader* reader, int32_t i, int32_t b)
 {
     DistSheetDate& d = table.Dates[size_t(i)];
     // Read from the base entry afresh: it may be entry i itself.
@@ -317,11 +351,11 @@ void CompareOf(DistReader* reader, int32_t i, int32_t b, const Comparison& make)
     // The reader's reference is the sheet's base: a row of entry i it aligned
     // with that survey is answered by its own place there.
     const bool reference = b == table.BaseIndex;
-    if (make.baseStrains) {
+    if constexpr (MakeBase) {
         rowsOfBase = &reader->ViewOf(b).Index();
         own = &reader->ViewOf(i);
     }
-    const int32_t sumRows = make.sums ? std::min(d.RowCount, base->RowCount) : 0;
+    const int32_t sumRows = MakeSums ? std::min(d.RowCount, base->RowCount) : 0;
     const double* const sx = d.StrainX.data();
     const double* const sy = d.StrainY.data();
     const double* const depths = d.Depth.data();
@@ -336,19 +370,19 @@ void CompareOf(DistReader* reader, int32_t i, int32_t b, const Comparison& make)
     double sumX = 0, sumY = 0, belowX = 0, belowY = 0;
     for (int32_t j = d.RowCount - 1; j >= 0; --j) {
         const double depth = depths[j];
-        if (make.baseStrains) {
+        if constexpr (MakeBase) {
             const int32_t k = reference && own->AtPosition(depth, j) ? j : rowsOfBase->FindNear(depth, j);
             const bool found = k >= 0 && k < base->RowCount;
             bx[j] = found ? base->StrainX[size_t(k)] : MissingValue;
             by[j] = found ? base->StrainY[size_t(k)] : MissingValue;
         }
-        if (make.changes) {
+        if constexpr (MakeChanges) {
             cx[j] = Difference(sx[j], bx[j]);
             cy[j] = Difference(sy[j], by[j]);
         }
         const double changeX = cx[j];
         const double changeY = cy[j];
-        if (make.sums) {
+        if constexpr (MakeSums) {
             const bool held = j < sumRows && Present(depth);
             const bool countedX = held & Present(changeX);
             const bool countedY = held & Present(changeY);
@@ -357,7 +391,7 @@ void CompareOf(DistReader* reader, int32_t i, int32_t b, const Comparison& make)
             ax[j] = Select(countedX, DepthCalc::FiniteOr(sumX), MissingValue);
             ay[j] = Select(countedY, DepthCalc::FiniteOr(sumY), MissingValue);
         }
-        if (make.differences) {
+        if constexpr (MakeDifferences) {
             const bool valuedX = Present(changeX);
             const bool valuedY = Present(changeY);
             dx[j] = Select(valuedX, Difference(changeX, belowX), MissingValue);
@@ -366,6 +400,21 @@ void CompareOf(DistReader* reader, int32_t i, int32_t b, const Comparison& make)
             belowY = Select(valuedY, changeY, belowY);
         }
     }
+}
+
+template <size_t... Make>
+constexpr auto CompareRowsByMake(std::index_sequence<Make...>)
+{
+    return std::array<void (*)(DistReader*, int32_t, int32_t), sizeof...(Make)>{
+        &CompareRows<(Make & 1) != 0, (Make & 2) != 0, (Make & 4) != 0, (Make & 8) != 0>...};
+}
+
+// The rows of each comparison are walked by code made for it, without a
+// test per row of what to make.
+void CompareOf(DistReader* reader, int32_t i, int32_t b, const Comparison& make)
+{
+    static constexpr auto byMake = CompareRowsByMake(std::make_index_sequence<16>());
+    byMake[size_t(make.baseStrains) | size_t(make.changes) << 1 | size_t(make.sums) << 2 | size_t(make.differences) << 3](reader, i, b);
 }
 
 void BaseStrains(DistReader& reader, const BaseOf& baseOf)
