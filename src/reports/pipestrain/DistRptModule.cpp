@@ -335,8 +335,9 @@ struct Comparison {
 
 // Entry i against base b (-1 for none), from the bottom row up, every row of
 // each column it makes written: row j's base strains are those of the row of
-// b at the same depth (the base survey's depth index answers, tried first at
-// the row's own place); its change is its strain less them; the changes are
+// b at the same depth (answered by the row's own place there where the
+// reader aligned the base with its reference survey, else by the base's depth
+// index); its change is its strain less them; the changes are
 // summed over the rows both the entry and its base hold, a row counting when
 // it has a depth and a change; and each row with a change differs from the
 // next deeper one with a change (0 below the deepest).
@@ -346,15 +347,7 @@ void CompareRows(DistReader* reader, int32_t i, int32_t b)
     DistSheetDate& d = table.Dates[size_t(i)];
     // Read from the base entry afresh: it may be entry i itself.
     const DistSheetDate* base = b >= 0 ? &table.Dates[size_t(b)] : nullptr;
-    const DepthRowIndex* rowsOfBase = nullptr;
-    const View* own = nullptr;
-    // The reader's reference is the sheet's base: a row of entry i it aligned
-    // with that survey is answered by its own place there.
-    const bool reference = b == table.BaseIndex;
-    if constexpr (MakeBase) {
-        rowsOfBase = &reader->ViewOf(b).Index();
-        own = &reader->ViewOf(i);
-    }
+    const View* baseView = MakeBase ? &reader->ViewOf(b) : nullptr;
     const int32_t sumRows = MakeSums ? std::min(d.RowCount, base->RowCount) : 0;
     const double* const sx = d.StrainX.data();
     const double* const sy = d.StrainY.data();
@@ -371,7 +364,7 @@ void CompareRows(DistReader* reader, int32_t i, int32_t b)
     for (int32_t j = d.RowCount - 1; j >= 0; --j) {
         const double depth = depths[j];
         if constexpr (MakeBase) {
-            const int32_t k = reference && own->AtPosition(depth, j) ? j : rowsOfBase->FindNear(depth, j);
+            const int32_t k = baseView->FindRow(depth, j);
             const bool found = k >= 0 && k < base->RowCount;
             bx[j] = found ? base->StrainX[size_t(k)] : MissingValue;
             by[j] = found ? base->StrainY[size_t(k)] : MissingValue;
