@@ -248,8 +248,18 @@ void StrainsOf(DistReader& reader, int32_t i, CarriedRows* carried)
     double* const yn = d.ReadingYN.data();
     double* const yr = d.ReadingYR.data();
     double* const depths = d.Depth.data();
+    // Row j's values: its strains, its own readings and its depth.
+    const auto put = [&](int32_t j, double strainX, double strainY, const Cells& own, double depth) {
+        sx[j] = strainX;
+        sy[j] = strainY;
+        xn[j] = own[0];
+        xr[j] = own[1];
+        yn[j] = own[2];
+        yr[j] = own[3];
+        depths[j] = depth;
+    };
     const auto none = [&](int32_t j) {
-        sx[j] = sy[j] = xn[j] = xr[j] = yn[j] = yr[j] = depths[j] = MissingValue;
+        put(j, MissingValue, MissingValue, Cells{MissingValue, MissingValue, MissingValue, MissingValue}, MissingValue);
     };
     // Row j as it comes: looked up, looked back for where need be.
     const auto anyRow = [&](int32_t j) {
@@ -265,17 +275,10 @@ void StrainsOf(DistReader& reader, int32_t i, CarriedRows* carried)
         if (carried != nullptr) {
             const Cells r = carried->Take(j, v.AtPosition(depth, j), own,
                                           [&] { return reader.CarriedCells(i, table.BaseIndex, depth, own, row); });
-            sx[j] = CarriedStrain(r[0], r[1], c);
-            sy[j] = CarriedStrain(r[2], r[3], c);
+            put(j, CarriedStrain(r[0], r[1], c), CarriedStrain(r[2], r[3], c), own, depth);
         } else {
-            sx[j] = OwnStrain(own[0], own[1], c);
-            sy[j] = OwnStrain(own[2], own[3], c);
+            put(j, OwnStrain(own[0], own[1], c), OwnStrain(own[2], own[3], c), own, depth);
         }
-        xn[j] = own[0];
-        xr[j] = own[1];
-        yn[j] = own[2];
-        yr[j] = own[3];
-        depths[j] = depth;
     };
     if (carried != nullptr)
         carried->Begin(rows);
@@ -292,13 +295,7 @@ void StrainsOf(DistReader& reader, int32_t i, CarriedRows* carried)
                 Cells& latest = carried->Latest(j);
                 for (size_t k = 0; k < own.size(); ++k)
                     latest[k] = Select(Present(own[k]), own[k], latest[k]);
-                sx[j] = CarriedStrain(latest[0], latest[1], c);
-                sy[j] = CarriedStrain(latest[2], latest[3], c);
-                xn[j] = own[0];
-                xr[j] = own[1];
-                yn[j] = own[2];
-                yr[j] = own[3];
-                depths[j] = depth;
+                put(j, CarriedStrain(latest[0], latest[1], c), CarriedStrain(latest[2], latest[3], c), own, depth);
             }
             if (j == rows)
                 break;
