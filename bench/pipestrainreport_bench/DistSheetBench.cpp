@@ -6,7 +6,9 @@
 // Counters: "x_bare" time over the bare pass, "us_per_survey". Beside it
 // "x_fair": time over the table's own arithmetic written plainly (FairPass),
 // and "fair_x_bare", that arithmetic over the bare pass: the least any design
-// of the table reaches. The figure path adds "x_fair_figure" and
+// of the table reaches; "streamed_x_bare", the same with every value only
+// read as a page takes it and none kept: the least even a table made as the
+// pages read it reaches. The figure path adds "x_fair_figure" and
 // "fair_figure_x_bare" with the figure's own extra work in the fair pass.
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/figure/CFigDist.h"
