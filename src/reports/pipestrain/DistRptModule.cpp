@@ -211,7 +211,8 @@ public:
     // Whether row j of the survey being walked, held in place, computes with
     // its latest readings as they stand (see Take).
     bool Kept(int32_t j) const { return walked_ == 0 || chained_[size_t(j)] != 0; }
-    // Take of such a row, its latest readings updated in place.
+    // The latest readings of such a row, which it updates in place of Take
+    // (its chain stays as it is).
     Cells& Latest(int32_t j) { return latest_[size_t(j)]; }
     // A row of the survey that it does not hold: its chain breaks.
     void Skip(int32_t j) { chained_[size_t(j)] = 0; }
