@@ -9,6 +9,7 @@
 
 #include "instruments/pipestrain/figure/CFigDist.h"
 
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -19,9 +20,11 @@ using namespace DepthSurveyShapes;
 
 class DistSheetIdentityTest : public DistSheetFixture {
 protected:
-    // Random shapes; with `sparse` half of the readings missing besides, so
-    // that the use-previous option carries readings along long chains.
-    void AddSurveys(std::mt19937& rng, int32_t surveys, bool sparse)
+    // Random shapes; with `whole` the readings made whole numbers, so that
+    // strains fall on whole numbers and halves, and half of them missing
+    // besides, so that the use-previous option carries readings along long
+    // chains.
+    void AddSurveys(std::mt19937& rng, int32_t surveys, bool whole)
     {
         Gauge().Surveys.clear();
         const std::vector<SurveyShape> shapes = RandomSurveys(rng, surveys);
@@ -30,11 +33,10 @@ protected:
                 SurveyOf<DistSurvey, 4>(shapes[i], {&DistSurvey::XN, &DistSurvey::XR, &DistSurvey::YN, &DistSurvey::YR});
             s.Coefficient = shapes[i].Coefficient;
             s.SurveyDate = Date(2021, 4, 1) + double(i);
-            if (sparse)
+            if (whole)
                 for (std::vector<double>* column : {&s.XN, &s.XR, &s.YN, &s.YR})
                     for (double& v : *column)
-                        if (rng() % 2 == 0)
-                            v = MissingValue;
+                        v = rng() % 2 == 0 ? MissingValue : std::isfinite(v) && v != MissingValue ? std::round(v * 100) : v;
             Gauge().Surveys.push_back(std::move(s));
         }
         Gauge().SurveyCount = surveys;
@@ -134,7 +136,7 @@ protected:
 
 struct Recorded {
     uint32_t Seed;
-    bool Sparse;
+    bool Whole;
     // Per use-previous option: off, on.
     uint64_t Sheet[2];
     uint64_t Steps[2];
@@ -151,13 +153,13 @@ constexpr Recorded RecordedDigests[] = {
      {0x262E2F2DD3910FA8ULL, 0x10A685A74C776634ULL},
      {0xF67EB786409BEE82ULL, 0x3053030D3EBEFFB7ULL}},
     {3, true,
-     {0xC842E77B60CB8862ULL, 0x80CC13E2016B354AULL},
-     {0x75B9EE275C665E7CULL, 0x97AD27447F08734CULL},
-     {0xE17529296C190511ULL, 0xB5317F8B71A3D102ULL}},
+     {0x1D36EA5082858F70ULL, 0xAA2FDE925B936B08ULL},
+     {0x00A45F314CBBE738ULL, 0x2A6BA87CE06F9BECULL},
+     {0x9D93C3E763228379ULL, 0xC7DE40AC79A240D5ULL}},
     {4, true,
-     {0x277FBDFA74000A52ULL, 0xE94D68BAFF678006ULL},
-     {0x23BEA1AF959BC960ULL, 0xED37055DEADC6CECULL},
-     {0x442C5D79D6259CD6ULL, 0xEB5F1E7141F6C5A6ULL}},
+     {0xDB277B9E7DA4AEB4ULL, 0x4148E8139F367004ULL},
+     {0x0E232C649F58FBE0ULL, 0x5A34A7F2078C556CULL},
+     {0x8A1FFCD73035F596ULL, 0x184F48E6D4140388ULL}},
 };
 
 TEST_F(DistSheetIdentityTest, EveryValueOfTheTableOnRandomGaugesIsTheRecordedOneToTheLastBit)
@@ -165,7 +167,7 @@ TEST_F(DistSheetIdentityTest, EveryValueOfTheTableOnRandomGaugesIsTheRecordedOne
     for (const Recorded& recorded : RecordedDigests) {
         SCOPED_TRACE(testing::Message() << "seed " << recorded.Seed);
         std::mt19937 rng(recorded.Seed);
-        AddSurveys(rng, std::uniform_int_distribution<int32_t>(8, 14)(rng), recorded.Sparse);
+        AddSurveys(rng, std::uniform_int_distribution<int32_t>(8, 14)(rng), recorded.Whole);
         std::string got;
         for (int option = 0; option < 2; ++option) {
             Gauge().UseFollow = option == 1;
