@@ -401,16 +401,19 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
             return nullptr;
         }
         std::optional<DeflatedBytes> stored;
-        const std::optional<std::string> data = package->Read(rel->second.target, why, &stored);
+        std::optional<std::string> data = package->Read(rel->second.target, why, &stored);
         if (!data)
             return nullptr;
         auto worksheet = std::make_shared<Worksheet>(*book);
         worksheet->SetNameUnchecked(sheetName);
-        if (!worksheet->ReadTemplatePart(*data, room, why))
-            return nullptr;
-        KeepSheetDrawing(*package, types, rel->second.target, *worksheet, drawingRoom);
-        if (stored)
-            worksheet->KeepStoredPart(std::move(*stored));
+        // A part whose bytes cannot show it fine is read now, for its drawing or its reason.
+        if (!worksheet->DeferTemplatePart(*data, room, stored)) {
+            if (!worksheet->ReadTemplatePart(*data, room, why))
+                return nullptr;
+            KeepSheetDrawing(*package, types, rel->second.target, *worksheet, drawingRoom);
+            if (stored)
+                worksheet->KeepStoredPart(std::move(*stored));
+        }
         book->names_.insert(sheetName.toCaseFolded(), worksheet.get());
         book->sheets_.push_back(std::move(worksheet));
     }
