@@ -221,6 +221,17 @@ TEST(PackageWriter, EachPackageInARowDeflatesAsLibzipWhateverTheOneBeforeLeft)
         ASSERT_TRUE(next);
         ExpectLibzipEntries(*next, small);
     }
+    // An entry deflated ahead of its package is stored as the package would deflate it.
+    PackageWriter ahead;
+    for (const auto& [name, data] : small) {
+        const std::optional<QvXls::detail::DeflatedBytes> deflated = QvXls::detail::DeflatedEntry(data);
+        ASSERT_TRUE(deflated);
+        ahead.AddDeflated(name, *deflated);
+    }
+    QString why;
+    const std::optional<QByteArray> made = ahead.Finish(&why);
+    ASSERT_TRUE(made) << why.toStdString();
+    ExpectLibzipEntries(*made, small);
 }
 
 TEST(PackageWriter, ASinkThatRefusesStopsThePackage)

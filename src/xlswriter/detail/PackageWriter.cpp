@@ -342,6 +342,19 @@ std::optional<QByteArray> PackageWriter::Finish(QString* why)
     return Gathered([this, why](const Sink& sink) { return Finish(sink, why); });
 }
 
+std::optional<DeflatedBytes> DeflatedEntry(std::string_view text)
+{
+    const KeptDeflater kept;
+    Deflater& deflater = *kept;
+    if (!deflater.Ready())
+        return std::nullopt;
+    deflater.Start();
+    deflater.Feed(text);
+    if (!deflater.End())
+        return std::nullopt;
+    return DeflatedBytes{std::string(deflater.Deflated()), deflater.Crc(), deflater.Size()};
+}
+
 std::optional<QByteArray> Gathered(const std::function<bool(const PackageWriter::Sink&)>& make)
 {
     QByteArray bytes;

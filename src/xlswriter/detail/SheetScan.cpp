@@ -64,22 +64,40 @@ bool AsWritten(std::string_view value)
     return true;
 }
 
-// The attributes the checks read, each the first of its name.
-struct Attributes {
-    std::optional<std::string_view> r, s, t, min, max, style, ref;
+// The attributes the checks read, each the first of its name, kept as
+// places in the bytes: a tag sets up no more than it reads.
+class Attributes {
+public:
+    enum Name : uint8_t { R, S, T, Min, Max, Style, Ref, Count };
 
-    void Take(std::string_view name, std::string_view value)
+    std::optional<std::string_view> operator[](Name name) const
     {
-        std::optional<std::string_view>* slot = nullptr;
+        if (sizes_[name] == Absent)
+            return std::nullopt;
+        return std::string_view(data_ + froms_[name], sizes_[name]);
+    }
+
+    void Take(const char* data, std::string_view name, std::string_view value)
+    {
+        Name slot = Count;
         switch (name.size()) {
-        case 1: slot = name[0] == 'r' ? &r : name[0] == 's' ? &s : name[0] == 't' ? &t : nullptr; break;
-        case 3: slot = name == "min" ? &min : name == "max" ? &max : name == "ref" ? &ref : nullptr; break;
-        case 5: slot = name == "style" ? &style : nullptr; break;
+        case 1: slot = name[0] == 'r' ? R : name[0] == 's' ? S : name[0] == 't' ? T : Count; break;
+        case 3: slot = name == "min" ? Min : name == "max" ? Max : name == "ref" ? Ref : Count; break;
+        case 5: slot = name == "style" ? Style : Count; break;
         default: break;
         }
-        if (slot && !*slot)
-            *slot = value;
+        if (slot == Count || sizes_[slot] != Absent)
+            return;
+        data_ = data;
+        froms_[slot] = uint32_t(value.data() - data);
+        sizes_[slot] = uint32_t(value.size());
     }
+
+private:
+    static constexpr uint32_t Absent = UINT32_MAX;
+    const char* data_ = nullptr;
+    std::array<uint32_t, Count> froms_{};
+    std::array<uint32_t, Count> sizes_{Absent, Absent, Absent, Absent, Absent, Absent, Absent};
 };
 
 // Where an open element stands for the checks.
@@ -187,6 +205,10 @@ private:
         while (i < data_.size() && Is(data_[i], NameChar))
             ++i;
         const std::string_view name = data_.substr(from, i - from);
+        // Only rows, cells, columns and merged ranges have attributes the checks read.
+        const Context parent = open_.empty() ? Context::Other : open_.back().context;
+        const bool read = (parent == Context::SheetData && name == "row") || (parent == Context::Row && name == "c") ||
+                          parent == Context::Cols || parent == Context::Merges;
         Attributes attributes;
         bool empty = false;
         for (;;) {
@@ -228,7 +250,8 @@ private:
             }
             if (close >= data_.size())
                 return false;
-            attributes.Take(attribute, data_.substr(i + 2, close - i - 2));
+            if (read)
+                attributes.Take(data_.data(), attribute, data_.substr(i + 2, close - i - 2));
             i = close + 1;
         }
         at_ = i;
@@ -295,9 +318,10 @@ private:
 
     std::optional<Context> Row(const Attributes& attributes)
     {
-        referenceMissing_ = referenceMissing_ || !attributes.r;
-        const int64_t row = attributes.r ? PlainNumber(*attributes.r) : lastRow_ + 1;
-        if (row <= lastRow_ || row > MaxRow || BadXf(attributes.s))
+        const std::optional<std::string_view> r = attributes[Attributes::R];
+        referenceMissing_ = referenceMissing_ || !r;
+        const int64_t row = r ? PlainNumber(*r) : lastRow_ + 1;
+        if (row <= lastRow_ || row > MaxRow || BadXf(attributes[Attributes::S]))
             return std::nullopt;
         lastRow_ = row;
         lastCol_ = 0;
@@ -306,22 +330,24 @@ private:
 
     std::optional<Context> Cell(const Attributes& attributes, bool empty)
     {
+        const std::optional<std::string_view> r = attributes[Attributes::R];
         int64_t col = lastCol_ + 1;
-        referenceMissing_ = referenceMissing_ || !attributes.r;
-        if (attributes.r) {
-            if (!AsWritten(*attributes.r))
+        referenceMissing_ = referenceMissing_ || !r;
+        if (r) {
+            if (!AsWritten(*r))
                 return std::nullopt;
-            const std::optional<CellPos> pos = ParseCellRef(*attributes.r);
+            const std::optional<CellPos> pos = ParseCellRef(*r);
             if (!pos || pos->row != lastRow_)
                 return std::nullopt;
             col = pos->col;
         }
-        if (col <= lastCol_ || col > MaxCol || BadXf(attributes.s))
+        if (col <= lastCol_ || col > MaxCol || BadXf(attributes[Attributes::S]))
             return std::nullopt;
         lastCol_ = col;
-        if (attributes.t && !AsWritten(*attributes.t))
+        const std::optional<std::string_view> t = attributes[Attributes::T];
+        if (t && !AsWritten(*t))
             return std::nullopt;
-        if (attributes.t != "s")
+        if (t != "s")
             return Context::Other;
         // A string cell's number stands in its value, which an empty cell lacks.
         return empty ? std::nullopt : std::optional(Context::StringCell);
@@ -341,18 +367,22 @@ private:
 
     bool Column(const Attributes& attributes) const
     {
-        const int64_t min = attributes.min ? PlainNumber(*attributes.min) : 0;
-        const int64_t max = attributes.max ? PlainNumber(*attributes.max) : 0;
-        return min >= 1 && max >= min && max <= MaxCol && !BadXf(attributes.s) && !BadXf(attributes.style);
+        const std::optional<std::string_view> min = attributes[Attributes::Min];
+        const std::optional<std::string_view> max = attributes[Attributes::Max];
+        const int64_t first = min ? PlainNumber(*min) : 0;
+        const int64_t last = max ? PlainNumber(*max) : 0;
+        return first >= 1 && last >= first && last <= MaxCol && !BadXf(attributes[Attributes::S]) &&
+               !BadXf(attributes[Attributes::Style]);
     }
 
     static bool Merge(const Attributes& attributes)
     {
-        if (!attributes.ref || !AsWritten(*attributes.ref))
+        const std::optional<std::string_view> ref = attributes[Attributes::Ref];
+        if (!ref || !AsWritten(*ref))
             return false;
-        const std::string_view ref = *attributes.ref;
-        const size_t colon = ref.find(':');
-        return colon != std::string_view::npos && ParseCellRef(ref.substr(0, colon)) && ParseCellRef(ref.substr(colon + 1));
+        const size_t colon = ref->find(':');
+        return colon != std::string_view::npos && ParseCellRef(ref->substr(0, colon)) &&
+               ParseCellRef(ref->substr(colon + 1));
     }
 
     std::string_view data_;

@@ -745,11 +745,17 @@ bool Workbook::Save(const PackageWriter::Sink& sink, QString* why)
     }
     // The parts that name every page are written as they are compressed.
     package.AddWritten("[Content_Types].xml", [this](const PackageWriter::Pieces& piece) { WriteContentTypes(piece); });
-    package.Add("_rels/.rels",
-                "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-                "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
+    // The package's relationships are the same in every workbook: deflated once.
+    static const char* const rootRels =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+        "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>";
+    static const std::optional<DeflatedBytes> rootRelsDeflated = DeflatedEntry(rootRels);
+    if (rootRelsDeflated)
+        package.AddDeflated("_rels/.rels", *rootRelsDeflated);
+    else
+        package.Add("_rels/.rels", rootRels);
     package.AddWritten("xl/workbook.xml", [this](const PackageWriter::Pieces& piece) { WriteWorkbookPart(piece); });
     package.AddWritten("xl/_rels/workbook.xml.rels",
                        [this](const PackageWriter::Pieces& piece) { WriteWorkbookRelationships(piece); });
