@@ -282,6 +282,13 @@ TEST_F(TemplateFuzzTest, ASheetReadOnFirstUseOpensAsReadingItAtOnceDid)
     };
     for (const auto& change : cases)
         expectAlike(replaced(PlainSheet, change.from, change.to), change.what);
+    // Past the rows a template may hold, plain all the way or with markup only reading passes by first.
+    std::string rows;
+    for (int r = 1; r <= 16385; ++r)
+        rows += "<row r=\"" + std::to_string(r + 3) + "\"/>";
+    expectAlike(replaced(PlainSheet, "</sheetData>", rows + "</sheetData>"), "too many rows");
+    expectAlike(replaced(PlainSheet, "</sheetData>", "<!-- many -->" + rows + "</sheetData>"), "too many rows after a comment");
+    expectAlike(replaced(PlainSheet, "</sheetData>", rows.substr(0, 70000) + "</sheetData>" + nested), "deep after many rows");
 
     // Random damage of every kind the fuzz harness makes.
     std::mt19937 random(5858);

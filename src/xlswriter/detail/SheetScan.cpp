@@ -3,7 +3,9 @@
 #include "xlswriter/detail/CellRef.h"
 #include "xlswriter/detail/Xml.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -11,6 +13,8 @@
 namespace QvXls::detail {
 
 namespace {
+
+constexpr std::string_view DrawingTag = "<drawing";
 
 // The kinds of character the walk tells apart, looked up by byte.
 enum : uint8_t { Blank = 1, NameStart = 2, NameChar = 4, Digit = 8 };
@@ -110,12 +114,17 @@ public:
     SheetScan Run()
     {
         SheetScan scan;
-        if (std::memchr(data_.data(), '\0', data_.size()) || !Declaration())
+        // A part naming a drawing is read at once for it: no walk is spent on it first.
+        static const std::boyer_moore_horspool_searcher drawing(DrawingTag.begin(), DrawingTag.end());
+        if (std::memchr(data_.data(), '\0', data_.size()) ||
+            std::search(data_.begin(), data_.end(), drawing) != data_.end() || !Declaration())
             return scan;
         while (at_ < data_.size()) {
             const bool ok = data_[at_] == '<' ? Tag() : Text();
-            if (!ok)
+            if (!ok) {
+                scan.tooMany = tooMany_;
                 return scan;
+            }
         }
         if (!rootClosed_)
             return scan;
@@ -256,8 +265,10 @@ private:
         }
         at_ = i;
         if ((name == "row" && ++rows_ > limits_.rows) || (name == "c" && ++cells_ > limits_.cells) ||
-            (name == "mergeCell" && ++merges_ > limits_.merges))
+            (name == "mergeCell" && ++merges_ > limits_.merges)) {
+            tooMany_ = true;
             return false;
+        }
         std::optional<Context> context = Enter(name, attributes, empty);
         if (!context)
             return false;
@@ -394,6 +405,7 @@ private:
     bool colsSeen_ = false;
     bool mergesSeen_ = false;
     bool referenceMissing_ = false;
+    bool tooMany_ = false;
     int64_t lastRow_ = 0;
     int64_t lastCol_ = 0;
     int64_t rows_ = 0;

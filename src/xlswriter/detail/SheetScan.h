@@ -26,6 +26,9 @@ struct SheetScan {
     // The part has its sheet data, and each of its rows and cells its
     // reference: read, it needs nothing added.
     bool complete = false;
+    // The walk, plain so far, reached a row, cell or merged range past the
+    // limits: reading the part stops at the same tag and refuses it for that.
+    bool tooMany = false;
     // The start tags of rows, cells and merged ranges.
     int64_t rows = 0;
     int64_t cells = 0;

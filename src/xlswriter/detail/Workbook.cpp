@@ -407,7 +407,12 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
         auto worksheet = std::make_shared<Worksheet>(*book);
         worksheet->SetNameUnchecked(sheetName);
         // A part whose bytes cannot show it fine is read now, for its drawing or its reason.
-        if (!worksheet->DeferTemplatePart(*data, room, stored)) {
+        QString refused;
+        if (!worksheet->DeferTemplatePart(*data, room, stored, &refused)) {
+            if (!refused.isEmpty()) {
+                *why = refused;
+                return nullptr;
+            }
             if (!worksheet->ReadTemplatePart(*data, room, why))
                 return nullptr;
             KeepSheetDrawing(*package, types, rel->second.target, *worksheet, drawingRoom);

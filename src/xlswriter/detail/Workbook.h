@@ -74,8 +74,9 @@ public:
     // stores it, to be read on first use, once one walk over its bytes shows
     // that reading it will pass every check above (what it holds is taken from
     // `room`): a template's sheet that no report copies is never parsed.
-    // False, with nothing taken, where only reading it can tell.
-    bool DeferTemplatePart(std::string& data, TemplateRoom& room, std::optional<DeflatedBytes>& stored);
+    // False, with nothing taken, where only reading it can tell, or with the
+    // reason in `why` where the walk found what reading it would refuse it for.
+    bool DeferTemplatePart(std::string& data, TemplateRoom& room, std::optional<DeflatedBytes>& stored, QString* why);
 
     // The cell's node; a null node when absent.
     pugi::xml_node FindCell(int32_t row, int32_t col) const;
@@ -128,6 +129,8 @@ public:
 
 private:
     bool AdoptTemplatePart(QString* why);
+    // Why a part holding more than its template's room is refused.
+    QString TooManyReason() const;
 
     struct RowEntry {
         pugi::xml_node node;

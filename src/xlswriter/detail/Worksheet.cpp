@@ -448,8 +448,7 @@ bool Worksheet::ReadTemplatePart(const std::string& data, TemplateRoom& room, QS
 {
     std::array<TagCount, 3> held{TagCount{"row", room.rows}, TagCount{"c", room.cells},
                                  TagCount{"mergeCell", room.merges}};
-    if (!ParsePart(data, Doc(), name_, why, held,
-                   QStringLiteral("ワークシート %1 の行、セルまたは結合セルが多すぎます。").arg(name_)))
+    if (!ParsePart(data, Doc(), name_, why, held, TooManyReason()))
         return false;
     room.rows -= held[0].count;
     room.cells -= held[1].count;
@@ -457,10 +456,19 @@ bool Worksheet::ReadTemplatePart(const std::string& data, TemplateRoom& room, QS
     return AdoptTemplatePart(why);
 }
 
-bool Worksheet::DeferTemplatePart(std::string& data, TemplateRoom& room, std::optional<DeflatedBytes>& stored)
+QString Worksheet::TooManyReason() const
+{
+    return QStringLiteral("ワークシート %1 の行、セルまたは結合セルが多すぎます。").arg(name_);
+}
+
+bool Worksheet::DeferTemplatePart(std::string& data, TemplateRoom& room, std::optional<DeflatedBytes>& stored,
+                                  QString* why)
 {
     const SheetScan scan = ScanTemplateSheet(
         data, SheetScanLimits{book_.Styles().XfCount(), book_.Strings().Count(), room.rows, room.cells, room.merges});
+    // Reading it would count the same tags to the same one, and stop there.
+    if (scan.tooMany)
+        *why = TooManyReason();
     if (!scan.passed)
         return false;
     room.rows -= scan.rows;
