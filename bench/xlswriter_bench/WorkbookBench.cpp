@@ -12,6 +12,9 @@
 // the name), which the plain baseline does not: a flush costs a millisecond
 // or more, as much as zipping a page. Beside it stands the fair baseline, the
 // same libzip package with the same flush, and x_durable is over that one.
+// Neither reads a template or writes the parts beside the worksheets, which
+// the writer must: x_whole is over libzip reading the template's entries and
+// zipping every part of the written workbook, flushed the same way.
 #include "support/AlternatingRounds.h"
 #include "xlswriter/QvExcel7.h"
 
@@ -188,6 +191,60 @@ void ZipPartsDurably(const std::vector<std::string>& parts, const QString& path)
     ::close(file);
 }
 
+// Every part of a written workbook, by name, in the package's order.
+std::vector<std::pair<std::string, std::string>> AllParts(const QString& path)
+{
+    std::vector<std::pair<std::string, std::string>> parts;
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        return parts;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
+        std::string data(size_t(stat.size), '\0');
+        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+        zip_fread(file, data.data(), stat.size);
+        zip_fclose(file);
+        parts.emplace_back(stat.name, std::move(data));
+    }
+    zip_close(archive);
+    return parts;
+}
+
+// The bare work of filling a template, which the plain baseline leaves out:
+// libzip reads every entry of the template, then zips every part of the
+// written workbook (not its worksheets alone) and the file is flushed.
+void ReadTemplateZipAllDurably(const QString& templatePath, const std::vector<std::pair<std::string, std::string>>& parts,
+                               const QString& path)
+{
+    int error = 0;
+    if (zip_t* source = zip_open(QFile::encodeName(templatePath).constData(), ZIP_RDONLY, &error)) {
+        std::string data;
+        for (zip_int64_t i = 0; i < zip_get_num_entries(source, 0); ++i) {
+            zip_stat_t stat;
+            zip_stat_index(source, zip_uint64_t(i), 0, &stat);
+            data.assign(size_t(stat.size), '\0');
+            zip_file_t* file = zip_fopen_index(source, zip_uint64_t(i), 0);
+            zip_fread(file, data.data(), stat.size);
+            zip_fclose(file);
+        }
+        zip_discard(source);
+    }
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const auto& [name, data] : parts) {
+        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+    }
+    zip_close(archive);
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return;
+    ::fdatasync(file);
+    ::close(file);
+}
+
 // The anonymous memory of the process in kB, counted page by page; -1 when
 // unreadable. The status file's high-water mark is not used: it is kept from
 // counters that each processor updates in batches, and can be short by 128 kB
@@ -260,13 +317,16 @@ void BM_WriteCalcSheetPages(benchmark::State& state)
     for (auto _ : state)
         WriteWorkbook(pages, path, texts);
     const std::vector<std::string> parts = SheetParts(path);
+    const std::vector<std::pair<std::string, std::string>> allParts = AllParts(path);
     // More rounds where a round is short, so that a busy moment does not decide
-    // the ratio; the fair baseline takes its turn in each round too.
+    // the ratio; the fair baselines take their turns in each round too.
     double durable = std::numeric_limits<double>::max();
+    double whole = std::numeric_limits<double>::max();
     const BestTimes best = BestOfAlternatingRounds(
         pages >= 1000 ? 7 : 15, [&] { return SecondsOf([&] { WriteWorkbook(pages, path, texts); }); },
         [&] {
             durable = std::min(durable, SecondsOf([&] { ZipPartsDurably(parts, zipped); }));
+            whole = std::min(whole, SecondsOf([&] { ReadTemplateZipAllDurably(CalcSheet(), allParts, zipped); }));
             return SecondsOf([&] { ZipParts(parts, zipped); });
         });
     // Each side's memory holds its input: the writer its values' texts, the
@@ -279,6 +339,7 @@ void BM_WriteCalcSheetPages(benchmark::State& state)
     });
     state.counters["x_baseline"] = best.Ratio();
     state.counters["x_durable"] = best.subject / durable;
+    state.counters["x_whole"] = best.subject / whole;
     state.counters["us_per_page"] = best.subject * 1e6 / pages;
     state.counters["peak_MB"] = writerPeak;
     state.counters["own_peak_MB"] = writerOwnPeak;
@@ -286,9 +347,11 @@ void BM_WriteCalcSheetPages(benchmark::State& state)
     state.counters["x_peak"] = writerPeak > 0 && baselinePeak > 0 ? writerPeak / baselinePeak : -1;
     state.counters["file_MB"] = double(QFile(path).size()) / 1e6;
     state.counters["x_size"] = double(QFile(path).size()) / double(std::max<qint64>(1, QFile(zipped).size()));
-    char label[128];
-    std::snprintf(label, sizeof label, "%.2fx of zipping its sheets with libzip, %.2fx of that flushed, %.0f us a page",
-                  best.Ratio(), best.subject / durable, best.subject * 1e6 / pages);
+    char label[160];
+    std::snprintf(label, sizeof label,
+                  "%.2fx of zipping its sheets with libzip, %.2fx of that flushed, %.2fx of reading the template and "
+                  "zipping every part, %.0f us a page",
+                  best.Ratio(), best.subject / durable, best.subject / whole, best.subject * 1e6 / pages);
     state.SetLabel(label);
 }
 BENCHMARK(BM_WriteCalcSheetPages)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -7,7 +7,9 @@
 
 #include <zip.h>
 
+#include <functional>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -135,6 +137,101 @@ TEST(PackageWriter, EntriesReadBackWholeInOrderAsTheBytesLibzipDeflates)
         EXPECT_EQ(read[i].raw, libzip[i].raw);
     }
     EXPECT_EQ(read[2].method, ZIP_CM_DEFLATE);
+}
+
+// Each entry of `made` as given, deflated to libzip's bytes.
+void ExpectLibzipEntries(const QByteArray& made, const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::string failure;
+    const std::vector<ReadEntry> read = ReadPackage(made, &failure);
+    const std::vector<ReadEntry> libzip = ReadPackage(LibzipPackage(entries), &failure);
+    ASSERT_EQ(read.size(), entries.size()) << failure;
+    ASSERT_EQ(libzip.size(), entries.size()) << failure;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(entries[i].first);
+        EXPECT_EQ(read[i].data, entries[i].second);
+        EXPECT_EQ(read[i].raw, libzip[i].raw);
+    }
+}
+
+// The compressor outlives a package: whatever the one before left it with
+// (a large entry, an entry cut short by a refusing sink or a failing part, a
+// package made inside one of its entries), the next deflates as libzip does.
+TEST(PackageWriter, EachPackageInARowDeflatesAsLibzipWhateverTheOneBeforeLeft)
+{
+    std::mt19937 random(11);
+    std::string large(400000, '\0');
+    for (char& c : large)
+        c = char("<row r=\"7\"><c r=\"B7\" t=\"s\"><v>12</v></c></row>"[random() % 40]);
+    const std::vector<std::pair<std::string, std::string>> small = {
+        {"a.xml", "<a>" + large.substr(1000, 3000) + "</a>"}, {"b.xml", "<b/>"}, {"c.xml", large.substr(0, 200)}};
+    auto smallPackage = [&small] {
+        PackageWriter writer;
+        for (const auto& [name, data] : small)
+            writer.Add(name, data);
+        QString why;
+        return writer.Finish(&why);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> before = {
+        {"a large entry",
+         [&] {
+             PackageWriter writer;
+             writer.Add("large.xml", large);
+             QString why;
+             ASSERT_TRUE(writer.Finish(&why));
+         }},
+        {"a sink refusing mid-entry",
+         [&] {
+             PackageWriter writer;
+             writer.AddWritten("cut.xml", [&](const PackageWriter::Pieces& piece) { piece(large); });
+             writer.Add("after.xml", large);
+             QString why;
+             EXPECT_FALSE(writer.Finish([](const char*, size_t) { return false; }, &why));
+         }},
+        {"a part failing mid-entry",
+         [&] {
+             PackageWriter writer;
+             writer.AddWritten("failing.xml", [&](const PackageWriter::Pieces& piece) {
+                 piece(std::string_view(large).substr(0, 50000));
+                 throw std::runtime_error("no part");
+             });
+             QString why;
+             EXPECT_FALSE(writer.Finish(&why));
+         }},
+        {"a package made inside an entry",
+         [&] {
+             PackageWriter writer;
+             std::optional<QByteArray> inner;
+             writer.AddWritten("outer.xml", [&](const PackageWriter::Pieces& piece) {
+                 piece(std::string_view(large).substr(0, 30000));
+                 inner = smallPackage();
+                 piece(std::string_view(large).substr(30000, 30000));
+             });
+             QString why;
+             const std::optional<QByteArray> outer = writer.Finish(&why);
+             ASSERT_TRUE(outer && inner);
+             ExpectLibzipEntries(*outer, {{"outer.xml", large.substr(0, 60000)}});
+             ExpectLibzipEntries(*inner, small);
+         }},
+    };
+    for (const auto& [what, make] : before) {
+        SCOPED_TRACE(what);
+        make();
+        const std::optional<QByteArray> next = smallPackage();
+        ASSERT_TRUE(next);
+        ExpectLibzipEntries(*next, small);
+    }
+    // An entry deflated ahead of its package is stored as the package would deflate it.
+    PackageWriter ahead;
+    for (const auto& [name, data] : small) {
+        const std::optional<QvXls::detail::DeflatedBytes> deflated = QvXls::detail::DeflatedEntry(data);
+        ASSERT_TRUE(deflated);
+        ahead.AddDeflated(name, *deflated);
+    }
+    QString why;
+    const std::optional<QByteArray> made = ahead.Finish(&why);
+    ASSERT_TRUE(made) << why.toStdString();
+    ExpectLibzipEntries(*made, small);
 }
 
 TEST(PackageWriter, ASinkThatRefusesStopsThePackage)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <string_view>
 
 namespace QvXls::detail {
@@ -91,6 +92,13 @@ public:
         failed_ = used_ && deflateReset(&stream_) != Z_OK;
         used_ = true;
     }
+    // Lets go of an output grown past what a page's part needs, so that a
+    // kept stream does not hold on to the largest entry it ever made.
+    void Trim()
+    {
+        if (out_.capacity() > KeptOutput)
+            std::string().swap(out_);
+    }
     void Feed(std::string_view piece)
     {
         crc_ = uint32_t(crc32_z(crc_, reinterpret_cast<const Bytef*>(piece.data()), piece.size()));
@@ -131,6 +139,7 @@ private:
         }
     }
 
+    static constexpr size_t KeptOutput = size_t(1) << 18;
     z_stream stream_{};
     bool ready_ = false;
     bool failed_ = false;
@@ -138,6 +147,44 @@ private:
     std::string out_;
     uint32_t crc_ = 0;
     uint64_t size_ = 0;
+};
+
+// The compressor of this thread, kept from package to package: its tables
+// (some 400 kB, which zlib clears for every entry) are made and first touched
+// once instead of once a package, which costs a small package more than its
+// deflating. A package made while another is (by one of its entries) gets a
+// compressor of its own.
+class KeptDeflater {
+public:
+    KeptDeflater()
+    {
+        static thread_local Deflater kept;
+        static thread_local bool busy = false;
+        if (busy) {
+            own_ = std::make_unique<Deflater>();
+            deflater_ = own_.get();
+        } else {
+            busy_ = &busy;
+            busy = true;
+            deflater_ = &kept;
+        }
+    }
+    ~KeptDeflater()
+    {
+        if (busy_) {
+            deflater_->Trim();
+            *busy_ = false;
+        }
+    }
+    KeptDeflater(const KeptDeflater&) = delete;
+    KeptDeflater& operator=(const KeptDeflater&) = delete;
+
+    Deflater& operator*() const { return *deflater_; }
+
+private:
+    std::unique_ptr<Deflater> own_;
+    Deflater* deflater_ = nullptr;
+    bool* busy_ = nullptr;
 };
 
 } // namespace
@@ -169,7 +216,8 @@ bool PackageWriter::Finish(const Sink& sink, QString* why)
         *why = tooLarge;
         return false;
     }
-    Deflater deflater;
+    const KeptDeflater kept;
+    Deflater& deflater = *kept;
     if (!deflater.Ready()) {
         *why = QStringLiteral("圧縮を始められません。");
         return false;
@@ -292,6 +340,19 @@ bool PackageWriter::Finish(const Sink& sink, QString* why)
 std::optional<QByteArray> PackageWriter::Finish(QString* why)
 {
     return Gathered([this, why](const Sink& sink) { return Finish(sink, why); });
+}
+
+std::optional<DeflatedBytes> DeflatedEntry(std::string_view text)
+{
+    const KeptDeflater kept;
+    Deflater& deflater = *kept;
+    if (!deflater.Ready())
+        return std::nullopt;
+    deflater.Start();
+    deflater.Feed(text);
+    if (!deflater.End())
+        return std::nullopt;
+    return DeflatedBytes{std::string(deflater.Deflated()), deflater.Crc(), deflater.Size()};
 }
 
 std::optional<QByteArray> Gathered(const std::function<bool(const PackageWriter::Sink&)>& make)

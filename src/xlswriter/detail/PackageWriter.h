@@ -50,6 +50,10 @@ private:
     std::vector<Entry> entries_;
 };
 
+// The entry of `text` as a package stores it, deflated as every entry is;
+// nothing when it cannot be made.
+std::optional<DeflatedBytes> DeflatedEntry(std::string_view text);
+
 // The bytes `make` hands to its sink, gathered whole; nothing when it fails.
 std::optional<QByteArray> Gathered(const std::function<bool(const PackageWriter::Sink&)>& make);
 

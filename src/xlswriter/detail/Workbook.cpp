@@ -401,16 +401,24 @@ std::shared_ptr<Workbook> Workbook::Load(QByteArray bytes, const QString& name, 
             return nullptr;
         }
         std::optional<DeflatedBytes> stored;
-        const std::optional<std::string> data = package->Read(rel->second.target, why, &stored);
+        std::optional<std::string> data = package->Read(rel->second.target, why, &stored);
         if (!data)
             return nullptr;
         auto worksheet = std::make_shared<Worksheet>(*book);
         worksheet->SetNameUnchecked(sheetName);
-        if (!worksheet->ReadTemplatePart(*data, room, why))
-            return nullptr;
-        KeepSheetDrawing(*package, types, rel->second.target, *worksheet, drawingRoom);
-        if (stored)
-            worksheet->KeepStoredPart(std::move(*stored));
+        // A part whose bytes cannot show it fine is read now, for its drawing or its reason.
+        QString refused;
+        if (!worksheet->DeferTemplatePart(*data, room, stored, &refused)) {
+            if (!refused.isEmpty()) {
+                *why = refused;
+                return nullptr;
+            }
+            if (!worksheet->ReadTemplatePart(*data, room, why))
+                return nullptr;
+            KeepSheetDrawing(*package, types, rel->second.target, *worksheet, drawingRoom);
+            if (stored)
+                worksheet->KeepStoredPart(std::move(*stored));
+        }
         book->names_.insert(sheetName.toCaseFolded(), worksheet.get());
         book->sheets_.push_back(std::move(worksheet));
     }
@@ -742,11 +750,17 @@ bool Workbook::Save(const PackageWriter::Sink& sink, QString* why)
     }
     // The parts that name every page are written as they are compressed.
     package.AddWritten("[Content_Types].xml", [this](const PackageWriter::Pieces& piece) { WriteContentTypes(piece); });
-    package.Add("_rels/.rels",
-                "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-                "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
+    // The package's relationships are the same in every workbook: deflated once.
+    static const char* const rootRels =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+        "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>";
+    static const std::optional<DeflatedBytes> rootRelsDeflated = DeflatedEntry(rootRels);
+    if (rootRelsDeflated)
+        package.AddDeflated("_rels/.rels", *rootRelsDeflated);
+    else
+        package.Add("_rels/.rels", rootRels);
     package.AddWritten("xl/workbook.xml", [this](const PackageWriter::Pieces& piece) { WriteWorkbookPart(piece); });
     package.AddWritten("xl/_rels/workbook.xml.rels",
                        [this](const PackageWriter::Pieces& piece) { WriteWorkbookRelationships(piece); });

@@ -70,6 +70,13 @@ public:
     // reference, in order and inside the format's limits; styles and shared
     // strings point inside their tables. False, with the reason.
     bool ReadTemplatePart(const std::string& data, TemplateRoom& room, QString* why);
+    // Keeps a worksheet part of a template, with its part as the package
+    // stores it, to be read on first use, once one walk over its bytes shows
+    // that reading it will pass every check above (what it holds is taken from
+    // `room`): a template's sheet that no report copies is never parsed.
+    // False, with nothing taken, where only reading it can tell, or with the
+    // reason in `why` where the walk found what reading it would refuse it for.
+    bool DeferTemplatePart(std::string& data, TemplateRoom& room, std::optional<DeflatedBytes>& stored, QString* why);
 
     // The cell's node; a null node when absent.
     pugi::xml_node FindCell(int32_t row, int32_t col) const;
@@ -122,6 +129,8 @@ public:
 
 private:
     bool AdoptTemplatePart(QString* why);
+    // Why a part holding more than its template's room is refused.
+    QString TooManyReason() const;
 
     struct RowEntry {
         pugi::xml_node node;
@@ -181,6 +190,11 @@ private:
         std::optional<DeflatedBytes> part;
         uint64_t partRevision = 0;
         std::string text;
+        // The text is the template's part as read, its checks passed, which is
+        // read as a template's part on first use.
+        bool templateText = false;
+        // Read, that text needs nothing added.
+        bool complete = false;
     };
     mutable std::unique_ptr<Stowage> stowage_;
     // The document was handed out to be changed where no revision counts it.

@@ -1,4 +1,5 @@
 #include "xlswriter/detail/Workbook.h"
+#include "xlswriter/detail/SheetScan.h"
 #include "xlswriter/detail/TextEscape.h"
 #include "xlswriter/detail/Xml.h"
 
@@ -104,7 +105,20 @@ pugi::xml_document& Worksheet::Doc() const
     if (!doc_) {
         doc_ = std::make_unique<pugi::xml_document>();
         const std::unique_ptr<Stowage> stowed = std::move(stowage_);
-        if (stowed && stowed->part) {
+        if (stowed && stowed->templateText) {
+            // Its walk showed that it reads and passes its checks; the stored
+            // part stays to stand for it while it is unchanged.
+            QString why;
+            if (ParseMeasuredPart(stowed->text, *doc_, name_, &why) && !stowed->complete)
+                const_cast<Worksheet*>(this)->AdoptTemplatePart(&why);
+            rows_.clear();
+            indexed_ = false;
+            if (stowed->part) {
+                stowage_ = std::make_unique<Stowage>();
+                stowage_->part = std::move(stowed->part);
+                stowage_->partRevision = stowed->partRevision;
+            }
+        } else if (stowed && stowed->part) {
             // Read as it was the first time: the checks passed then, and a
             // drawing that could not be kept was left out.
             const std::optional<std::string> bytes = Inflated(*stowed->part);
@@ -132,6 +146,11 @@ void Worksheet::KeepStoredPart(DeflatedBytes stored)
 
 void Worksheet::Stow()
 {
+    // A part never read is kept as the package stores it, where it can be.
+    if (!doc_ && stowage_ && stowage_->templateText && stowage_->part) {
+        stowage_->text = std::string();
+        stowage_->templateText = false;
+    }
     if (image_ || !doc_)
         return;
     if (!stowage_ || !stowage_->part || revision_ != stowage_->partRevision || handedOut_) {
@@ -273,7 +292,7 @@ bool Worksheet::WasWritten(int32_t row, int32_t col) const
 
 std::string Worksheet::PartText() const
 {
-    if (!image_ && !doc_ && stowage_ && !stowage_->part)
+    if (!image_ && !doc_ && stowage_ && !stowage_->part && !stowage_->templateText)
         return stowage_->text;
     if (!image_)
         return DocumentText(Doc());
@@ -429,13 +448,44 @@ bool Worksheet::ReadTemplatePart(const std::string& data, TemplateRoom& room, QS
 {
     std::array<TagCount, 3> held{TagCount{"row", room.rows}, TagCount{"c", room.cells},
                                  TagCount{"mergeCell", room.merges}};
-    if (!ParsePart(data, Doc(), name_, why, held,
-                   QStringLiteral("ワークシート %1 の行、セルまたは結合セルが多すぎます。").arg(name_)))
+    if (!ParsePart(data, Doc(), name_, why, held, TooManyReason()))
         return false;
     room.rows -= held[0].count;
     room.cells -= held[1].count;
     room.merges -= held[2].count;
     return AdoptTemplatePart(why);
+}
+
+QString Worksheet::TooManyReason() const
+{
+    return QStringLiteral("ワークシート %1 の行、セルまたは結合セルが多すぎます。").arg(name_);
+}
+
+bool Worksheet::DeferTemplatePart(std::string& data, TemplateRoom& room, std::optional<DeflatedBytes>& stored,
+                                  QString* why)
+{
+    const SheetScan scan = ScanTemplateSheet(
+        data, SheetScanLimits{book_.Styles().XfCount(), book_.Strings().Count(), room.rows, room.cells, room.merges});
+    // Reading it would count the same tags to the same one, and stop there.
+    if (scan.tooMany)
+        *why = TooManyReason();
+    if (!scan.passed)
+        return false;
+    room.rows -= scan.rows;
+    room.cells -= scan.cells;
+    room.merges -= scan.merges;
+    doc_.reset();
+    stowage_ = std::make_unique<Stowage>();
+    stowage_->part = std::move(stored);
+    stored.reset();
+    stowage_->partRevision = revision_;
+    stowage_->text = std::move(data);
+    stowage_->templateText = true;
+    stowage_->complete = scan.complete;
+    handedOut_ = false;
+    rows_.clear();
+    indexed_ = false;
+    return true;
 }
 
 bool Worksheet::AdoptTemplatePart(QString* why)

@@ -147,6 +147,11 @@ bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& 
         *why = QStringLiteral("%1 の入れ子が深すぎます。").arg(partName);
         return false;
     }
+    return ParseMeasuredPart(data, doc, partName, why);
+}
+
+bool ParseMeasuredPart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why)
+{
     ++parsed.parts;
     parsed.bytes += int64_t(data.size());
     // A text of blanks alone (<t> </t>) is a value, not indentation.

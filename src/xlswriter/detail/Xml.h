@@ -34,6 +34,8 @@ struct TagCount {
 // kept of a part that fails. False, with the reason.
 bool ParsePart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why,
                std::span<TagCount> tags = {}, const QString& tooMany = {});
+// The parse of ParsePart, for bytes whose depth and tags were measured already.
+bool ParseMeasuredPart(const std::string& data, pugi::xml_document& doc, const QString& partName, QString* why);
 // Where markup that is no element ends ("<?...?>", "<!--...-->", "<![CDATA[...]]>",
 // "<!...>") begun at `open`: just after it; npos when it does not end.
 size_t MarkupEnd(std::string_view data, size_t open);
