@@ -4,6 +4,8 @@
 #include "instruments/multilayer/StratumGaugeRecord.h"
 #include "instruments/multilayer/StratumModule.h"
 
+#include <algorithm>
+
 // The multi-layer gauge's survey shape: one value per row, depths matched exactly.
 struct StratumTraits {
     using Gauge = StratumGaugeRecord;
@@ -25,3 +27,36 @@ struct StratumTraits {
 };
 
 using StratumReader = DepthCalc::DepthGaugeReader<StratumTraits>;
+
+// The calculations and the calculation sheet read a survey's value at a depth
+// the same way; both keep one reader over a pass.
+namespace DepthCalc {
+
+inline constexpr int32_t StratumValueColumn = 0;
+
+// Value mode 0: each survey holds the movement since the survey before.
+inline bool StratumHoldsIncrements(const StratumReader& reader)
+{
+    return reader.Record() != nullptr && reader.Record()->Header.ValueMode == 0;
+}
+
+inline double StratumValueOrPrevious(StratumReader& reader, int32_t survey, int32_t lower, double depth)
+{
+    if (survey < 0 || reader.Record() == nullptr)
+        return MissingValue;
+    if (lower < 0 || lower > survey)
+        lower = 0;
+    if (!StratumHoldsIncrements(reader))
+        return reader.CellOrPrevious(survey, lower, depth, StratumValueColumn);
+    const double v = reader.CellAtDepth(survey, depth, StratumValueColumn);
+    if (Present(v))
+        return v;
+    // An increment not recorded where earlier surveys read the layer is no movement.
+    for (int32_t i = std::min(survey - 1, reader.SurveyCount() - 1); i >= lower; --i) {
+        if (Present(reader.CellAtDepth(i, depth, StratumValueColumn)))
+            return 0;
+    }
+    return MissingValue;
+}
+
+} // namespace DepthCalc
