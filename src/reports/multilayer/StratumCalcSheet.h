@@ -21,4 +21,13 @@ inline const QString CalcSheetTitle = QStringLiteral("多層移動量計計算�
 // progress) or null.
 void BuildCalcSheet(PrintDocument& control, int16_t left, int16_t top, QWidget* owner);
 
+// The workbook from the template "Sta001.xlsx": its "1stPage" for the first
+// page, clones of its "OtherPage" for the others. Nothing for no printable
+// date; a failing step is reported once ("Excelファイルをオープンできませんでした。"
+// and what failed) and nothing is shown; a cancel in the wait window discards
+// the workbook.
+void BuildCalcSheetExcel(QWidget* owner);
+
+inline const QString CalcSheetTemplate = QStringLiteral("Sta001.xlsx");
+
 } // namespace StratumRptModule
