@@ -130,9 +130,9 @@ void Cumulative(StratumReader& reader, const std::vector<int32_t>& floors)
             const double value = view.Cell(r, 0);
             d.Depth[size_t(r)] = depth;
             stored[size_t(r)] = value;
-            own[size_t(r)] = usePrevious && Present(depth)
-                                 ? DepthCalc::StratumValueOrPrevious(reader, i, floors[size_t(i)], depth)
-                                 : value;
+            // A present reading in the first row of its depth is what the look-back answers.
+            const bool lookBack = usePrevious && Present(depth) && !(Present(value) && view.AtPosition(depth, r));
+            own[size_t(r)] = lookBack ? DepthCalc::StratumValueOrPrevious(reader, i, floors[size_t(i)], depth, r) : value;
         }
     }
     for (int32_t i = 0; i < count; ++i) {

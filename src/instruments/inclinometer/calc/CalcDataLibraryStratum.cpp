@@ -11,7 +11,7 @@ namespace {
 double StratumValueFor(StratumReader& reader, int32_t survey, int32_t row, int32_t lower, double depth,
                        int16_t usePrevious)
 {
-    return usePrevious == -1 ? StratumValueOrPrevious(reader, survey, lower, depth)
+    return usePrevious == -1 ? StratumValueOrPrevious(reader, survey, lower, depth, row)
                              : reader.CellAt(survey, row, StratumValueColumn);
 }
 

@@ -40,23 +40,22 @@ inline bool StratumHoldsIncrements(const StratumReader& reader)
     return reader.Record() != nullptr && reader.Record()->Header.ValueMode == 0;
 }
 
-inline double StratumValueOrPrevious(StratumReader& reader, int32_t survey, int32_t lower, double depth)
+// `guess`, a row likely to hold the depth, only speeds the look-ups.
+inline double StratumValueOrPrevious(StratumReader& reader, int32_t survey, int32_t lower, double depth,
+                                     int32_t guess = -1)
 {
     if (survey < 0 || reader.Record() == nullptr)
         return MissingValue;
     if (lower < 0 || lower > survey)
         lower = 0;
+    const double own = reader.CellAt(survey, reader.FindRow(survey, depth, guess), StratumValueColumn);
+    if (Present(own))
+        return own;
+    const double earlier = reader.CarriedCells(survey, lower, depth, {own}, guess)[0];
     if (!StratumHoldsIncrements(reader))
-        return reader.CellOrPrevious(survey, lower, depth, StratumValueColumn);
-    const double v = reader.CellAtDepth(survey, depth, StratumValueColumn);
-    if (Present(v))
-        return v;
+        return earlier;
     // An increment not recorded where earlier surveys read the layer is no movement.
-    for (int32_t i = std::min(survey - 1, reader.SurveyCount() - 1); i >= lower; --i) {
-        if (Present(reader.CellAtDepth(i, depth, StratumValueColumn)))
-            return 0;
-    }
-    return MissingValue;
+    return Present(earlier) ? 0 : MissingValue;
 }
 
 } // namespace DepthCalc
