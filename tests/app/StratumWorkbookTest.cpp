@@ -7,6 +7,7 @@
 
 #include "app/startup/TsWorkbookWriter.h"
 #include "common/OleDate.h"
+#include "common/ResourceFolder.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "print/PrintModule.h"
 #include "reports/multilayer/StratumCalcSheet.h"
@@ -58,6 +59,13 @@ protected:
         PrintModule::SheetPrintHeader = PrintHeader{};
         EmptySiteTest::TearDown();
     }
+    void Prepare()
+    {
+        StratumRptModule::PrepareCalcSheet();
+        StratumRptModule::SetBaseDateIndex(0);
+        StratumRptModule::SetDateSelected(-1, 0);
+        StratumRptModule::SetDateSelected(-1, 1);
+    }
     QTemporaryDir dir;
     QString path;
 };
@@ -66,10 +74,7 @@ TEST_F(StratumWorkbookTest, AHundredRowDateFillsThreeSheetsAndNoMarkIsLeft)
 {
     if (!IndependentReaders::HasPythonModule(QStringLiteral("openpyxl")))
         GTEST_SKIP() << "python3-openpyxl is not installed";
-    StratumRptModule::PrepareCalcSheet();
-    StratumRptModule::SetBaseDateIndex(0);
-    StratumRptModule::SetDateSelected(-1, 0);
-    StratumRptModule::SetDateSelected(-1, 1);
+    Prepare();
     StratumRptModule::BuildCalcSheetExcel(nullptr);
     ASSERT_TRUE(QFileInfo::exists(path));
     const QStringList lines = IndependentReaders::ReadWorkbookLines(
@@ -90,6 +95,18 @@ TEST_F(StratumWorkbookTest, AHundredRowDateFillsThreeSheetsAndNoMarkIsLeft)
     EXPECT_EQ(lines.value(2), QStringLiteral("38 48 14 48 48 4"));
     EXPECT_EQ(lines.value(3), QStringLiteral("True False")) << "the base date's pages compare nothing";
     EXPECT_EQ(lines.value(4), QStringLiteral("True 144")) << "the reading, difference and elongation of 48 rows";
+}
+
+TEST_F(StratumWorkbookTest, AMissingTemplateIsReportedAndNothingIsWritten)
+{
+    const QString shipped = ResourceFolder::Path();
+    ResourceFolder::SetPath(dir.path());
+    Prepare();
+    StratumRptModule::BuildCalcSheetExcel(nullptr);
+    ResourceFolder::SetPath(shipped);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Excelファイルをオープンできませんでした。"))) << messages[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 } // namespace
