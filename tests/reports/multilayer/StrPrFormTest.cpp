@@ -97,11 +97,16 @@ TEST_F(StrPrFormTest, TheGridListsTheDatesAndLocksTheTicksOfAGaugeStoringDiffere
     EXPECT_EQ(DepthPrintForm::DateGridOfKind(3), nullptr) << "none once the dialog is gone";
 }
 
-TEST_F(StrPrFormTest, AllOnTicksThePrintPeriodOnly)
+// The tick heading unticks every row first, then ticks the print period; 全ON ticks the period only.
+TEST_F(StrPrFormTest, TheTickHeadingAndAllOnTickThePrintPeriodOnly)
 {
     for (int d = 1; d <= 10; ++d)
         AddOn(Day(2021, 4, d), 2);
     StrPrForm form(QStringLiteral("M-1"));
+    emit form.vaSpread1->Click(1, 0);
+    EXPECT_EQ(Ticks(*form.vaSpread1), QStringList(10, QStringLiteral("0")));
+    emit form.vaSpread1->Click(1, 0);
+    EXPECT_EQ(Ticks(*form.vaSpread1), QStringList(10, QStringLiteral("1")));
     QTest::mouseClick(form.CommandCheckOff, Qt::LeftButton);
     PrintModule::SheetPrintHeader.StartIndex = 3;
     PrintModule::SheetPrintHeader.EndIndex = 7;
