@@ -95,12 +95,14 @@ std::vector<int32_t> FigureBases(int32_t index, int32_t count)
 // The row of the latest survey before `survey` holding the depth, in
 // `previous`; -1 when none does. A row at the same place as in the survey
 // before is its first match there, as the reader aligned them.
-int32_t PreviousRow(StratumReader& reader, int32_t survey, int32_t row, double depth, int32_t& previous)
+// `before` is the view of the survey before, when the caller holds it.
+int32_t PreviousRow(StratumReader& reader, int32_t survey, int32_t row, double depth, int32_t& previous,
+                    const StratumReader::View* before = nullptr)
 {
     previous = -1;
     if (!Present(depth) || survey <= 0)
         return -1;
-    if (reader.ViewOf(survey - 1).AtPosition(depth, row)) {
+    if ((before ? *before : reader.ViewOf(survey - 1)).AtPosition(depth, row)) {
         previous = survey - 1;
         return row;
     }
@@ -137,11 +139,12 @@ void Cumulative(StratumReader& reader, const std::vector<int32_t>& floors)
     }
     for (int32_t i = 0; i < count; ++i) {
         StratumSheetRow& d = table.Rows[size_t(i)];
+        const StratumReader::View* before = i > 0 ? &reader.ViewOf(i - 1) : nullptr;
         for (int32_t r = 0; r < d.RowCount; ++r) {
             double& cumulative = d.Cumulative[size_t(r)];
             double& difference = d.Difference[size_t(r)];
             int32_t p = -1;
-            const int32_t q = PreviousRow(reader, i, r, d.Depth[size_t(r)], p);
+            const int32_t q = PreviousRow(reader, i, r, d.Depth[size_t(r)], p, before);
             const StratumSheetRow* before = p >= 0 ? &table.Rows[size_t(p)] : nullptr;
             if (!before || q >= before->RowCount) {
                 // The depth starts here.
@@ -170,9 +173,11 @@ void BaseValues(StratumReader& reader, const std::vector<int32_t>& bases)
         if (b < 0 || b >= count)
             continue;
         const StratumSheetRow& base = table.Rows[size_t(b)];
+        const StratumReader::View& rowsOfBase = reader.ViewOf(b);
         StratumSheetRow& d = table.Rows[size_t(i)];
         for (int32_t j = 0; j < d.RowCount; ++j) {
-            const int32_t k = reader.FindRow(b, d.Depth[size_t(j)], j);
+            const double depth = d.Depth[size_t(j)];
+            const int32_t k = rowsOfBase.AtPosition(depth, j) ? j : reader.FindRow(b, depth, j);
             if (k >= 0 && k < base.RowCount)
                 d.BaseValue[size_t(j)] = base.Cumulative[size_t(k)];
         }
