@@ -89,7 +89,6 @@ DepthPrintForm::DepthPrintForm(const QString& name, int32_t gridKind, const QStr
         *vaSpread1,
         [] { return std::pair{PrintModule::SheetPrintHeader.StartIndex, PrintModule::SheetPrintHeader.EndIndex}; },
         this);
-    core_->SetValueColumns({QStringLiteral("補正係数")});
 
     CommandCheckOn = PrintDialogButton(QStringLiteral("全ON"), "CommandCheckOn");
     CommandCheckOff = PrintDialogButton(QStringLiteral("全OFF"), "CommandCheckOff");
@@ -107,9 +106,9 @@ DepthPrintForm::DepthPrintForm(const QString& name, int32_t gridKind, const QStr
     ExcelButton = PrintDialogButton(QStringLiteral("Excel出力"), "ExcelButton");
     Command3 = PrintDialogButton(QStringLiteral("キャンセル"), "Command3");
     Command4 = PrintDialogButton(QStringLiteral("ヘルプ"), "Command4");
-    auto* hint = new QLabel(QStringLiteral("※「印刷の設定」であらかじめ印刷範囲の期間を狭めると、時間短縮ができます。"));
-    hint->setObjectName(QStringLiteral("Label1_1"));
-    hint->setWordWrap(true);
+    hint_ = new QLabel(QStringLiteral("※「印刷の設定」であらかじめ印刷範囲の期間を狭めると、時間短縮ができます。"));
+    hint_->setObjectName(QStringLiteral("Label1_1"));
+    hint_->setWordWrap(true);
     ProgressBar1 = new QProgressBar;
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
@@ -139,7 +138,7 @@ DepthPrintForm::DepthPrintForm(const QString& name, int32_t gridKind, const QStr
     body->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
-    layout->addWidget(hint);
+    layout->addWidget(hint_);
     layout->addWidget(ProgressBar1);
     QWidget* order[] = {vaSpread1, CommandCheckOn, CommandCheckOff, CommandDate, Command1,
                         Command2,  ExcelButton,    Command3,        Command4};
@@ -187,6 +186,11 @@ SpreadGrid* DepthPrintForm::DateGridOfKind(int32_t kind)
 {
     DepthPrintForm* form = OpenForms().value(kind);
     return form ? form->vaSpread1 : nullptr;
+}
+
+void DepthPrintForm::SetHint(const QString& text)
+{
+    hint_->setText(text);
 }
 
 void DepthPrintForm::Load()
@@ -249,18 +253,21 @@ void DepthPrintForm::FillDateGrid()
 {
     LabelDate->clear();
     baseDate_ = NoDate;
+    const bool coefficient = ShowsCoefficient();
+    core_->SetValueColumns(coefficient ? QStringList{QStringLiteral("補正係数")} : QStringList{});
     if (!Header())
         return;
     const int32_t count = SurveyCount();
     core_->Fill(
         count,
-        [this](int32_t i) {
-            return QStringList{SurveyDateText(i),
-                               TypeModule::FormatNumberOrBlank(SurveyCoefficient(i), MissingValue, 0, 1, 4).trimmed()};
+        [this, coefficient](int32_t i) {
+            QStringList texts{SurveyDateText(i)};
+            if (coefficient)
+                texts << TypeModule::FormatNumberOrBlank(SurveyCoefficient(i), MissingValue, 0, 1, 4).trimmed();
+            return texts;
         },
         1);
-    int16_t flag = 1;
-    PrintModule::CheckDateRowsInRange(*vaSpread1, 0, count - 1, flag);
+    PrintModule::CheckDateRowsInRange(*vaSpread1, 0, count - 1, TickLockFlag());
     if (count > 0) {
         baseDate_ = SurveyDate(0);
         LabelDate->setText(SurveyDateText(0));
@@ -309,9 +316,9 @@ void DepthPrintForm::Settings()
 
 void DepthPrintForm::ShowPrintSettings(DetailPrintForm& settings)
 {
-    settings.InstType = 0;
     settings.datetype = InputInterval();
     settings.Kind = gridKind_;
+    settings.ValueType = TickLockFlag();
     settings.exec();
     core_->SetHeaderToggle(false);
 }

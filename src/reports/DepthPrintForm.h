@@ -93,6 +93,10 @@ protected:
     virtual int16_t InputInterval() const = 0;
     virtual int32_t FindSurveyOnOrAfter(double date) const = 0;
     virtual int32_t HelpTopic() const { return 50100; }
+    // Whether the grid shows each survey's coefficient after its date.
+    virtual bool ShowsCoefficient() const { return true; }
+    // Given to the ticking of the date rows: 0 locks the tick cells of the print range.
+    virtual int16_t TickLockFlag() const { return 1; }
     // "印刷..." (false) and "Excel出力" (true).
     virtual void StartOutput(bool toSpreadsheet) = 0;
     // "印刷の設定...": by default the shared print settings of the sheets.
@@ -101,6 +105,8 @@ protected:
     // Fills the print header, the grid and the base date from the instrument;
     // the kind's constructor calls it once its instrument is known.
     void Load();
+    // The note under the grid.
+    void SetHint(const QString& text);
     // The rows under the base date, for a kind's own options.
     QVBoxLayout& OptionRows() { return *optionRows_; }
     // Shows the print settings with the instrument's kind and interval; the
@@ -127,6 +133,7 @@ private:
     double baseDate_;
     DateGridPrintCore* core_ = nullptr;
     QVBoxLayout* optionRows_ = nullptr;
+    QLabel* hint_ = nullptr;
     bool building_ = false;
 };
 

@@ -19,6 +19,7 @@
 #include "instruments/multilayer/entry/StratumForm.h"
 #include "platform/Cp932.h"
 #include "platform/grid/SpreadGrid.h"
+#include "reports/multilayer/StrPrForm.h"
 #include "site/GridEditMenu.h"
 #include "site/entry/SetDepthForm.h"
 
@@ -144,8 +145,15 @@ TEST_F(StratumEntryRoadTest, ADoubleClickOpensTheLatestSurveyAndWhatIsTypedIsSav
     EXPECT_EQ(Record().Surveys[0].Depth[2], 6.0) << "only the current survey";
     EXPECT_EQ(GridTyping::CellText(form->Grid(), 5, 1), QStringLiteral("10.00")) << "the window shows the new depths";
     messages.clear();
+    bool printDialog = false;
+    OnModalOnceShown<StrPrForm>([&printDialog](StrPrForm& dialog) {
+        printDialog = true;
+        dialog.reject();
+    });
     Press(*form, QStringLiteral("ComPrn"));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("印刷はまだ利用できません。")});
+    QApplication::processEvents();
+    EXPECT_TRUE(printDialog) << "印刷... opens the calculation sheet's print dialog";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     // Activating the window chooses its gauge in the site tree again.
     QTreeWidget* tree = frame->Tree().GenbaTreeView;
     tree->setCurrentItem(tree->topLevelItem(0));

@@ -33,6 +33,8 @@
 #include "reports/inclinometer/InclinoHendouRptModule.h"
 #include "reports/inclinometer/InclinoExcelForm2.h"
 #include "reports/inclinometer/InclinoRptModule.h"
+#include "reports/multilayer/StrPrForm.h"
+#include "reports/multilayer/StratumReports.h"
 #include "reports/pipestrain/DistPrForm.h"
 #include "reports/pipestrain/DistReports.h"
 #include "reports/timeseries/TsPrForm.h"
@@ -192,9 +194,10 @@ void Compose()
     WaterReports::RegisterPageBuilders();
     DistReports::RegisterPageBuilders();
     DistReports::ConnectReportDialog();
+    StratumReports::RegisterPageBuilders();
     PrintModule::DateGridOfKind = [](int32_t kind) {
-        return kind == KindInclino || kind == KindDist ? DepthPrintForm::DateGridOfKind(kind)
-                                                       : TsPrForm::DateGridOfKind(kind);
+        return kind == KindInclino || kind == KindDist || kind == KindStratum ? DepthPrintForm::DateGridOfKind(kind)
+                                                                             : TsPrForm::DateGridOfKind(kind);
     };
     TsXlsWriter::Create = TsWorkbookWriter::Create;
     // 印刷... of the weather kinds opens the weather report chooser (temperature: its sheet dialog).
@@ -220,6 +223,8 @@ void Compose()
             IncPrSelectForm::ShowFor(owner, name);
         else if (kind == KindDist)
             DistPrForm::ShowFor(owner, name);
+        else if (kind == KindStratum)
+            StrPrForm::ShowFor(owner, name);
         else if (!TsPrForm::ShowFor(owner, name, kind) && !WeatherReports::ShowPrint(owner, name, kind))
             NotYetAvailable::Tell(owner, QStringLiteral("印刷"));
     };

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -38,6 +39,8 @@ struct XlsLog {
     bool quit = false;
     // The step that fails, with its error; empty: none.
     QString failAt;
+    // Called after each sheet is written, with the number written so far.
+    std::function<void(int flashed)> afterFlash;
 };
 
 class RecordingXlsWriter final : public TsXlsWriter {
@@ -93,6 +96,8 @@ public:
     QString Flash(int) override
     {
         ++log_.flashed;
+        if (log_.afterFlash)
+            log_.afterFlash(log_.flashed);
         return Call(QStringLiteral("Flash"));
     }
     QString CleanUp() override { return Call(QStringLiteral("CleanUp")); }

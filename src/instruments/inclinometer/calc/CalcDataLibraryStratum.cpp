@@ -6,39 +6,12 @@ using namespace DepthCalc;
 
 namespace {
 
-constexpr int32_t StratumValueColumn = 0;
-
-// Value mode 0: each survey holds the movement since the survey before.
-bool StratumHoldsIncrements(const StratumReader& reader)
-{
-    return reader.Record() != nullptr && reader.Record()->Header.ValueMode == 0;
-}
-
-double StratumValueOrPrevious(StratumReader& reader, int32_t survey, int32_t lower, double depth)
-{
-    if (survey < 0 || reader.Record() == nullptr)
-        return MissingValue;
-    if (lower < 0 || lower > survey)
-        lower = 0;
-    if (!StratumHoldsIncrements(reader))
-        return reader.CellOrPrevious(survey, lower, depth, StratumValueColumn);
-    const double v = reader.CellAtDepth(survey, depth, StratumValueColumn);
-    if (Present(v))
-        return v;
-    // An increment not recorded where earlier surveys read the layer is no movement.
-    for (int32_t i = std::min(survey - 1, reader.SurveyCount() - 1); i >= lower; --i) {
-        if (Present(reader.CellAtDepth(i, depth, StratumValueColumn)))
-            return 0;
-    }
-    return MissingValue;
-}
-
 // The survey's value at a row found for `depth`, or what stands in for it
 // with the use-previous option.
 double StratumValueFor(StratumReader& reader, int32_t survey, int32_t row, int32_t lower, double depth,
                        int16_t usePrevious)
 {
-    return usePrevious == -1 ? StratumValueOrPrevious(reader, survey, lower, depth)
+    return usePrevious == -1 ? StratumValueOrPrevious(reader, survey, lower, depth, row)
                              : reader.CellAt(survey, row, StratumValueColumn);
 }
 
