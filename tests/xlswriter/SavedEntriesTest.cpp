@@ -196,6 +196,7 @@ TEST_F(SavedEntriesTest, ReportsFromEveryShippedTemplateKeepTheirEntries)
         {QStringLiteral("Nejire.xlsx"), "4d56c93478df7db448cff21848d65c15"},
         {QStringLiteral("Oth001.xlsx"), "e975e40e2f78ad7742cfc4c810172a87"},
         {QStringLiteral("Rin003.xlsx"), "a963437014c9089e0a66e4b8cb2fc42a"},
+        {QStringLiteral("Sta001.xlsx"), "ef81bbd305b0fd4fccf50292a83f8d76"},
         {QStringLiteral("Tlt001.xlsx"), "e190be888323b931050fdfe3390e8964"},
         {QStringLiteral("Verify.xlsx"), "ca84005a0a214edeecb23e8dc91274ab"},
         {QStringLiteral("Wat001.xlsx"), "9fe2bee6b5f6b70b519d36cc3d10034e"},
@@ -210,7 +211,7 @@ TEST_F(SavedEntriesTest, ReportsFromEveryShippedTemplateKeepTheirEntries)
     };
     const QDir folder(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles"));
     const QStringList names = folder.entryList({QStringLiteral("*.xlsx")}, QDir::Files);
-    ASSERT_EQ(names.size(), 35);
+    ASSERT_EQ(names.size(), 36);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const auto found = recorded.find(name);
