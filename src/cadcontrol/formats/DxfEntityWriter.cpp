@@ -103,11 +103,8 @@ void DxfEntityWriter::Polyline(const CLine& s, const DxfShapeStyle& st)
     std::string vertexHead = "  0\r\nVERTEX\r\n  8\r\n";
     vertexHead.append(st.layer);
     vertexHead.append("\r\n");
-    for (const CadPoint& p : s.points) {
-        out_.Raw(vertexHead);
-        out_.Real(10, t_.X(p.x));
-        out_.Real(20, t_.Y(p.y));
-    }
+    for (const CadPoint& p : s.points)
+        out_.Point(vertexHead, 10, t_.X(p.x), t_.Y(p.y));
     out_.Str(0, "SEQEND");
     out_.Str(8, st.layer);
 }

@@ -201,6 +201,19 @@ void WriteDxfTables(DxfPairWriter& w, const CFerruleWinDoc& doc, DxfTableHandles
     w.Str(0, "ENDSEC");
 }
 
+// Room for the entities' text as their polylines make it (a vertex takes at
+// most some 70 bytes), so that the buffer is not copied as it grows.
+size_t DxfEntityBytesEstimate(const CFerruleWinDoc& doc)
+{
+    size_t bytes = 64;
+    for (const auto& shape : doc.shapes.Shapes()) {
+        bytes += 256;
+        if (shape->GetStrokeType() == StrokeLine)
+            bytes += static_cast<const CLine&>(*shape).points.size() * 72;
+    }
+    return bytes;
+}
+
 // Walks the shapes once: each writes its entity records (and a dimension line
 // its geometry block) through the encoder.
 void WriteDxfEntities(DxfPairWriter& entities, DxfPairWriter& blocks, const CFerruleWinDoc& doc,
@@ -210,6 +223,7 @@ void WriteDxfEntities(DxfPairWriter& entities, DxfPairWriter& blocks, const CFer
     std::vector<bool> layerEncoded(layerNames.size(), false);
     const std::string defaultLayer = "0";
     DxfEntityWriter writer(entities, blocks, t);
+    entities.Reserve(DxfEntityBytesEstimate(doc));
     entities.Str(0, "SECTION");
     entities.Str(2, "ENTITIES");
     for (const auto& shape : doc.shapes.Shapes()) {
