@@ -36,6 +36,8 @@ public:
     void Point(std::string_view head, int code, double x, double y);
 
     const std::string& Bytes() const { return buf_; }
+    // Empties the buffer and keeps its room, for the next piece of a file.
+    void Clear() { buf_.clear(); }
     size_t Size() const { return buf_.size(); }
 
     // The bytes of a text in code page 932 with CR and LF made blanks.
