@@ -72,25 +72,24 @@ void EighteenDigits(char* end, uint64_t n)
     std::memcpy(end - 18, DigitPairs + 2 * (rest / 100000000), 2);
 }
 
+// Takes `step` trailing zeros off n when it has them and as many decimals.
+inline bool TakeZeros(uint64_t& n, int& decimals, int step, uint64_t power)
+{
+    if (decimals < step || n % power != 0)
+        return false;
+    n /= power;
+    decimals -= step;
+    return true;
+}
+
 void StripTrailingZeros(uint64_t& n, int& decimals)
 {
-    while (decimals >= 8 && n % 100000000 == 0) {
-        n /= 100000000;
-        decimals -= 8;
+    while (TakeZeros(n, decimals, 8, 100000000)) {
     }
     // Fewer than eight left: four, two and one take any of them.
-    if (decimals >= 4 && n % 10000 == 0) {
-        n /= 10000;
-        decimals -= 4;
-    }
-    if (decimals >= 2 && n % 100 == 0) {
-        n /= 100;
-        decimals -= 2;
-    }
-    if (decimals >= 1 && n % 10 == 0) {
-        n /= 10;
-        decimals -= 1;
-    }
+    TakeZeros(n, decimals, 4, 10000);
+    TakeZeros(n, decimals, 2, 100);
+    TakeZeros(n, decimals, 1, 10);
 }
 
 // The text of n / 10^decimals, which is the shortest that reads back to
