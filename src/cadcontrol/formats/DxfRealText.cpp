@@ -15,29 +15,23 @@ __extension__ typedef unsigned __int128 Uint128;
 
 constexpr int MaxPower = 22; // the largest power of ten a double holds exactly
 
-constexpr std::array<double, MaxPower + 1> DoublePowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-constexpr std::array<Uint128, MaxPower + 1> WholePowers = [] {
-    std::array<Uint128, MaxPower + 1> p{};
+template <class T, size_t N>
+constexpr std::array<T, N> PowersOfTen()
+{
+    std::array<T, N> p{};
     p[0] = 1;
-    for (int k = 1; k <= MaxPower; ++k)
-        p[size_t(k)] = p[size_t(k - 1)] * 10;
+    for (size_t k = 1; k < N; ++k)
+        p[k] = p[k - 1] * 10;
     return p;
-}();
+}
+
+constexpr auto DoublePowers = PowersOfTen<double, MaxPower + 1>();
+constexpr auto WholePowers = PowersOfTen<Uint128, MaxPower + 1>();
+constexpr auto SmallPowers = PowersOfTen<uint64_t, 19>();
 
 constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                               "8081828384858687888990919293949596979899";
-
-constexpr std::array<uint64_t, 19> SmallPowers = [] {
-    std::array<uint64_t, 19> p{};
-    p[0] = 1;
-    for (size_t k = 1; k < p.size(); ++k)
-        p[k] = p[k - 1] * 10;
-    return p;
-}();
 
 char* ToCharsText(char* out, double value)
 {
