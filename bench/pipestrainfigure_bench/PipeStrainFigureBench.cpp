@@ -8,6 +8,11 @@
 // QPainter::drawPolyline of exactly the points the pass joins, on the same
 // image, both timed in alternating rounds of the same run. Goal: at most 2x
 // the polyline, and 10,000 surveys within 12x of 1,000.
+// The CAD pass also reports x_cadwriter: its ratio to the bare CAD writer
+// writing the very polylines the pass made (the control's own CreateLine,
+// AddPoint and EntryShape, then the same file), timed in alternating rounds
+// too. The polyline draws pixels, the writer a DXF text of every vertex: the
+// writer's own share of the pass is what the polyline cannot show.
 
 #include "common/OleDate.h"
 #include "common/Values.h"
@@ -20,6 +25,8 @@
 #include "support/BenchMain.h"
 #include "support/DepthProfileBench.h"
 
+#include "cadcontrol/Brindle2.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -31,6 +38,13 @@
 namespace {
 
 const double FirstDay = double(OleDate::DayNumber(2015, 1, 1));
+
+// A polyline as the CAD control holds it: its line type and paper points.
+struct CadPolyline {
+    int16_t lineType = 0;
+    std::vector<double> x;
+    std::vector<double> y;
+};
 
 struct FigureOnSheet : ScreenSheet {
     CFigDist figure;
@@ -88,8 +102,43 @@ struct FigureOnSheet : ScreenSheet {
 
     void DrawToCad()
     {
+        WriteCad([this](CViewInfo& cadView) { figure.Draw(cadView, graph, 1.0); });
+    }
+
+    // The polylines the CAD pass hands the control, read back from it.
+    std::vector<CadPolyline> PolylinesOfCadPass()
+    {
+        std::vector<CadPolyline> lines;
+        WriteCad([&](CViewInfo& cadView) {
+            figure.Draw(cadView, graph, 1.0);
+            Brindle::ShapeRecordData record;
+            const int32_t count = CadControl->PreQueryShape(record, 1, QString());
+            for (int32_t i = 0; i < count; ++i)
+                if (CadControl->QueryShape(i, record) == 1)
+                    lines.push_back({int16_t(record.lineType), record.x, record.y});
+            CadControl->EndQueryShape(record);
+        });
+        return lines;
+    }
+
+    // The same file written by the bare CAD writer: nothing but the polylines.
+    void WritePolylinesToCad(const std::vector<CadPolyline>& lines)
+    {
+        WriteCad([&](CViewInfo&) {
+            for (const CadPolyline& line : lines) {
+                CadControl->SetPropLineType(line.lineType);
+                CadControl->CreateLine();
+                for (size_t i = 0; i < line.x.size(); ++i)
+                    CadControl->AddPoint(line.x[i], line.y[i]);
+                CadControl->EntryShape();
+            }
+        });
+    }
+
+private:
+    void WriteCad(const CadWriteSession::DrawPass& draw)
+    {
         TolvaOCXModule::ResetCadPen();
-        const auto draw = [this](CViewInfo& cadView) { figure.Draw(cadView, graph, 1.0); };
         if (CadWriteSession::Write(dir.filePath(QStringLiteral("p.dxf")), CadPaper{}, 0.0, 250.0, draw) !=
             CadWriteResult::Saved)
             qFatal("the figure could not be written to CAD");
@@ -103,6 +152,28 @@ struct FigureOnSheet : ScreenSheet {
 FigureOnSheet* Sheet = nullptr;
 
 enum class Pass { Uncached, Recording, Replay, Cad };
+
+// Beside the polyline: the pass as a ratio of the bare CAD writer of the
+// polylines it made, both timed in alternating rounds.
+template <class CadPass>
+void ReportRatioToCadWriter(benchmark::State& state, CadPass pass)
+{
+    const std::vector<CadPolyline> lines = Sheet->PolylinesOfCadPass();
+    size_t vertices = 0;
+    for (const CadPolyline& line : lines)
+        vertices += line.x.size();
+    const BestTimes best = BestOfAlternatingRounds(
+        3, [&] { return SecondsOf(pass); }, [&] { return SecondsOf([&] { Sheet->WritePolylinesToCad(lines); }); });
+    state.counters["x_cadwriter"] = best.Ratio();
+    state.counters["cadwriter_ms"] = best.baseline * 1e3;
+    state.SetLabel(QStringLiteral("%1x of QPainter::drawPolyline, %2x of the bare CAD writer of %3 polylines of %4 "
+                                  "vertices")
+                       .arg(double(state.counters["x_polyline"]), 0, 'f', 3)
+                       .arg(best.Ratio(), 0, 'f', 3)
+                       .arg(lines.size())
+                       .arg(vertices)
+                       .toStdString());
+}
 
 void RatioToPolyline(benchmark::State& state, Pass kind)
 {
@@ -124,6 +195,8 @@ void RatioToPolyline(benchmark::State& state, Pass kind)
             Sheet->Draw();
     };
     ReportRatioToPolyline(state, *Sheet, points, 3, pass);
+    if (kind == Pass::Cad)
+        ReportRatioToCadWriter(state, pass);
     UseDrawingCache = false;
 }
 

@@ -180,6 +180,16 @@ void DrawSortedPart(CViewInfo& view, int16_t pattern, double rate, double x1, do
     DrawDC::LineToPaper(view, pattern, scale, x2, y2);
 }
 
+// std::nearbyint of |x| < 2^51 without the call into the maths library that
+// the target's baseline instruction set needs for it: adding and taking away
+// 1.5 * 2^52 leaves the nearest whole number, halves to even, and the sign is
+// put back for a -0.
+double NearestWhole(double x)
+{
+    constexpr double Shift = 0x1.8p52;
+    return std::copysign((x + Shift) - Shift, x);
+}
+
 // Six decimals, as the CAD join compares its points: the value written with
 // six decimals and read back. A chart sends every one of its points through
 // here, so the text is made only where arithmetic cannot be sure: away from a
@@ -189,7 +199,7 @@ double CadJoinRounded(double v)
 {
     if (std::fabs(v) < 1e9) {
         const double millionths = v * 1e6;
-        const double whole = std::nearbyint(millionths);
+        const double whole = NearestWhole(millionths);
         if (std::fabs(std::fabs(millionths - whole) - 0.5) > std::fabs(millionths) * 4.5e-16)
             return whole / 1e6;
     }

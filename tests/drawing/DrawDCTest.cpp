@@ -2,7 +2,13 @@
 
 #include "drawing/detail/DrawDCDash.h"
 
+#include <bit>
+#include <charconv>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 using DrawDCLinesTest = DrawDCTest;
 
@@ -307,4 +313,34 @@ TEST_F(DrawDCLinesTest, CadSegmentsJoinIntoOnePolyline)
     DrawDC::DrawLineInRect(view, 0, 1.0, 1.0000004, 1, 2, 0, -100, -100, 100, 100);
     EXPECT_EQ(CadJoinCount, 2);
     EXPECT_EQ(CadJoinLastPointX, 2.0);
+}
+
+// The six decimals a joined point is compared at are those of its text with
+// six decimals read back, to the last bit and the sign of a zero: at ties,
+// one unit in the last place either side of them, at every size.
+TEST_F(DrawDCLinesTest, JoinedCadPointsAreTheirSixDecimalTextReadBack)
+{
+    SetKind(50);
+    CadJoinSegments = true;
+    const auto readBack = [](double v) {
+        char text[400];
+        const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 6);
+        double back = 0.0;
+        std::from_chars(text, written.ptr, back);
+        return back;
+    };
+    std::vector<double> values = {0.0, -0.0, 4e-7, -4e-7, 5e-7, -5e-7, 1.0000005, -2.5e-6, 123.4565, 999999999.9999995,
+                                  1e9, -1e9, 3.0e12};
+    std::mt19937_64 random(1206);
+    for (int i = 0; i < 40000; ++i) {
+        const double unit = double(random() >> 11) * 0x1p-53;
+        const double tie = (double(int64_t(random() % 2'000'000'000'000) - 1'000'000'000'000) + 0.5) / 1e6;
+        values.insert(values.end(), {(unit - 0.5) * 2e9, (unit - 0.5) * 2e-3, tie, std::nextafter(tie, 1e300),
+                                     std::nextafter(tie, -1e300)});
+    }
+    for (double v : values) {
+        CadJoinCount = 0; // each segment starts a polyline, whose end is v at six decimals
+        DrawDC::DrawLineInRect(view, 0, 1.0, v - 1.0, 0, v, 1, -1e13, -1e13, 1e13, 1e13);
+        ASSERT_EQ(std::bit_cast<uint64_t>(CadJoinLastPointX), std::bit_cast<uint64_t>(readBack(v))) << v;
+    }
 }

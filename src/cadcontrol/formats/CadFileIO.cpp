@@ -16,16 +16,31 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, qint64 maxBytes)
 
 bool WriteFileAtomically(const QString& path, std::initializer_list<std::string_view> pieces)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (std::string_view piece : pieces) {
-        if (file.write(piece.data(), qint64(piece.size())) != qint64(piece.size())) {
-            file.cancelWriting();
-            return false;
-        }
+    AtomicFileWriter file(path);
+    for (std::string_view piece : pieces)
+        file.Append(piece);
+    return file.Commit();
+}
+
+AtomicFileWriter::AtomicFileWriter(const QString& path) : file_(std::make_unique<QSaveFile>(path))
+{
+    ok_ = file_->open(QIODevice::WriteOnly);
+}
+
+AtomicFileWriter::~AtomicFileWriter() = default;
+
+bool AtomicFileWriter::Append(std::string_view bytes)
+{
+    if (ok_ && file_->write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+        file_->cancelWriting();
+        ok_ = false;
     }
-    return file.commit();
+    return ok_;
+}
+
+bool AtomicFileWriter::Commit()
+{
+    return ok_ && file_->commit();
 }
 
 } // namespace Brindle

@@ -52,7 +52,8 @@ struct DxfShapeStyle {
 
 // Writes each shape as entity records. Dimension lines also need a geometry
 // block, which goes to `blocks` (the BLOCKS section, written only when there is
-// a dimension line).
+// a dimension line, before the entities): a writer given every shape by
+// WriteBlock numbers the blocks as one given them by Write names them.
 class DxfEntityWriter {
 public:
     DxfEntityWriter(DxfPairWriter& entities, DxfPairWriter& blocks, const DxfTransform& t)
@@ -61,6 +62,8 @@ public:
     }
 
     void Write(const CStroke& shape, const DxfShapeStyle& style);
+    // The geometry block of a dimension line; nothing for any other shape.
+    void WriteBlock(const CStroke& shape, const DxfShapeStyle& style);
     int DimensionCount() const { return dimensions_; }
 
 private:
@@ -72,8 +75,10 @@ private:
     void Text(DxfPairWriter& w, const CText& s, const DxfShapeStyle& st);
     void Leader(const CPulloutLine& s, const DxfShapeStyle& st);
     void Dimension(const CSizeLine& s, const DxfShapeStyle& st);
+    void DimensionBlock(const CSizeLine& s, const DxfShapeStyle& st);
     void Hatch(const CHatch& s, const DxfShapeStyle& st);
     void Line(DxfPairWriter& w, const CadPoint& a, const CadPoint& b, const DxfShapeStyle& st);
+    static std::string DimensionBlockName(int number);
 
     DxfPairWriter& out_;
     DxfPairWriter& blocks_;

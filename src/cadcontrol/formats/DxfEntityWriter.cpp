@@ -103,11 +103,8 @@ void DxfEntityWriter::Polyline(const CLine& s, const DxfShapeStyle& st)
     std::string vertexHead = "  0\r\nVERTEX\r\n  8\r\n";
     vertexHead.append(st.layer);
     vertexHead.append("\r\n");
-    for (const CadPoint& p : s.points) {
-        out_.Raw(vertexHead);
-        out_.Real(10, t_.X(p.x));
-        out_.Real(20, t_.Y(p.y));
-    }
+    for (const CadPoint& p : s.points)
+        out_.Point(vertexHead, 10, t_.X(p.x), t_.Y(p.y));
     out_.Str(0, "SEQEND");
     out_.Str(8, st.layer);
 }
@@ -251,11 +248,22 @@ void DxfEntityWriter::Line(DxfPairWriter& w, const CadPoint& a, const CadPoint& 
     w.Real(21, t_.Y(b.y));
 }
 
-void DxfEntityWriter::Dimension(const CSizeLine& s, const DxfShapeStyle& st)
+void DxfEntityWriter::WriteBlock(const CStroke& shape, const DxfShapeStyle& style)
+{
+    if (const auto* size = dynamic_cast<const CSizeLine*>(&shape))
+        DimensionBlock(*size, style);
+}
+
+std::string DxfEntityWriter::DimensionBlockName(int number)
+{
+    return "*D" + std::to_string(number);
+}
+
+void DxfEntityWriter::DimensionBlock(const CSizeLine& s, const DxfShapeStyle& st)
 {
     // A DIMENSION needs the block that draws it. The block's first LINE is the
     // dimension line P1-P2, so the reader gets P1 back exactly.
-    const std::string block = "*D" + std::to_string(++dimensions_);
+    const std::string block = DimensionBlockName(++dimensions_);
     const CadPoint &p1 = s.p[0], &p2 = s.p[1], &p3 = s.p[2], &p4 = s.p[3];
     blocks_.Str(0, "BLOCK");
     blocks_.Str(8, st.layer);
@@ -284,7 +292,13 @@ void DxfEntityWriter::Dimension(const CSizeLine& s, const DxfShapeStyle& st)
     Text(blocks_, s.text, st);
     blocks_.Str(0, "ENDBLK");
     blocks_.Str(8, st.layer);
+}
 
+void DxfEntityWriter::Dimension(const CSizeLine& s, const DxfShapeStyle& st)
+{
+    const std::string block = DimensionBlockName(++dimensions_);
+    const CadPoint &p2 = s.p[1], &p3 = s.p[2], &p4 = s.p[3];
+    const double angle = GetSizeLineAngle(s.p[0], p2);
     Head(out_, "DIMENSION", st);
     out_.Str(2, block);
     out_.Real(10, t_.X(p2.x));

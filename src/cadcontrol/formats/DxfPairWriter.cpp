@@ -1,27 +1,54 @@
 #include "cadcontrol/formats/DxfPairWriter.h"
 
+#include "cadcontrol/formats/DxfRealText.h"
 #include "platform/Cp932.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace Brindle {
 
+namespace {
+
+// The code line of a code from 0 to 999 in "%3d" without the formatting
+// machinery: the hot path of every pair.
+char* CodeLine(char* out, int code)
+{
+    out[0] = code >= 100 ? char('0' + code / 100) : ' ';
+    out[1] = code >= 10 ? char('0' + code / 10 % 10) : ' ';
+    out[2] = char('0' + code % 10);
+    out[3] = '\r';
+    out[4] = '\n';
+    return out + 5;
+}
+
+bool IsShortCode(int code)
+{
+    return code >= 0 && code < 1000;
+}
+
+// A real pair of a short code: its code line, the number and the line end.
+char* RealPair(char* out, int code, double value)
+{
+    out = CodeLine(out, code);
+    out = DxfRealText(out, std::isfinite(value) ? value : 0.0);
+    out[0] = '\r';
+    out[1] = '\n';
+    return out + 2;
+}
+
+constexpr size_t RealPairMax = 5 + DxfRealTextRoom + 2;
+
+} // namespace
+
 void DxfPairWriter::Code(int code)
 {
-    if (code >= 0 && code < 1000) {
-        // "%3d" without the formatting machinery: the hot path of every pair.
-        char line[5] = {' ', ' ', ' ', '\r', '\n'};
-        line[2] = char('0' + code % 10);
-        if (code >= 10)
-            line[1] = char('0' + code / 10 % 10);
-        if (code >= 100)
-            line[0] = char('0' + code / 100);
-        buf_.append(line, sizeof line);
+    char line[16];
+    if (IsShortCode(code)) {
+        buf_.append(line, size_t(CodeLine(line, code) - line));
         return;
     }
-    char line[16];
     const int n = std::snprintf(line, sizeof line, "%3d\r\n", code);
     buf_.append(line, size_t(n));
 }
@@ -74,11 +101,31 @@ void DxfPairWriter::Fixed(int code, double value)
 
 void DxfPairWriter::Real(int code, double value)
 {
-    Code(code);
-    char number[32];
-    const auto [end, ec] = std::to_chars(number, number + sizeof number, std::isfinite(value) ? value : 0.0);
-    buf_.append(number, ec == std::errc() ? size_t(end - number) : 0);
-    EndLine();
+    if (!IsShortCode(code)) {
+        Code(code);
+        char number[DxfRealTextRoom];
+        buf_.append(number, size_t(DxfRealText(number, std::isfinite(value) ? value : 0.0) - number));
+        EndLine();
+        return;
+    }
+    char pair[RealPairMax];
+    buf_.append(pair, size_t(RealPair(pair, code, value) - pair));
+}
+
+void DxfPairWriter::Point(std::string_view head, int code, double x, double y)
+{
+    constexpr size_t HeadMax = 64;
+    if (head.size() > HeadMax || !IsShortCode(code + 10)) {
+        Raw(head);
+        Real(code, x);
+        Real(code + 10, y);
+        return;
+    }
+    char bytes[HeadMax + 2 * RealPairMax];
+    std::memcpy(bytes, head.data(), head.size());
+    char* end = RealPair(bytes + head.size(), code, x);
+    end = RealPair(end, code + 10, y);
+    buf_.append(bytes, size_t(end - bytes));
 }
 
 } // namespace Brindle

@@ -31,8 +31,13 @@ public:
 
     // Appends bytes that are already encoded pairs.
     void Raw(std::string_view bytes) { buf_.append(bytes); }
+    // Encoded pairs `head`, then a point as Real(code, x) and Real(code + 10,
+    // y), in one append: the pairs of a vertex.
+    void Point(std::string_view head, int code, double x, double y);
 
     const std::string& Bytes() const { return buf_; }
+    // Empties the buffer and keeps its room, for the next piece of a file.
+    void Clear() { buf_.clear(); }
     size_t Size() const { return buf_.size(); }
 
     // The bytes of a text in code page 932 with CR and LF made blanks.

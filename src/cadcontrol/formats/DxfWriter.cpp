@@ -201,40 +201,83 @@ void WriteDxfTables(DxfPairWriter& w, const CFerruleWinDoc& doc, DxfTableHandles
     w.Str(0, "ENDSEC");
 }
 
-// Walks the shapes once: each writes its entity records (and a dimension line
-// its geometry block) through the encoder.
-void WriteDxfEntities(DxfPairWriter& entities, DxfPairWriter& blocks, const CFerruleWinDoc& doc,
-                      const DxfTransform& t)
+// The style of each shape's entities: its layer's export name in code page
+// 932 (encoded once a layer), its line type and colour.
+class DxfShapeStyles {
+public:
+    explicit DxfShapeStyles(const CFerruleWinDoc& doc)
+        : doc_(doc), layerNames_(size_t(doc.layers.GetCount())), layerEncoded_(layerNames_.size(), false)
+    {
+    }
+
+    DxfShapeStyle Of(const CStroke& shape)
+    {
+        const int layerIndex = shape.GetProperty(PropLayer);
+        const CLayer* layer = doc_.layers.GetLayer(layerIndex);
+        DxfShapeStyle style;
+        if (layer) {
+            if (!layerEncoded_[size_t(layerIndex)]) {
+                layerNames_[size_t(layerIndex)] = DxfPairWriter::EncodeText(layer->GetExportName());
+                layerEncoded_[size_t(layerIndex)] = true;
+            }
+            style.layer = layerNames_[size_t(layerIndex)];
+        } else {
+            style.layer = defaultLayer_;
+        }
+        int lineType = shape.GetProperty(PropLineType);
+        if (lineType < 0)
+            lineType = layer ? layer->dependLineTypeId : -1;
+        const CLineType2* lt = doc_.lineTypes.GetLtype(lineType);
+        style.lineType = DxfLineTypeName(lt ? lt->style : 0);
+        style.color = lt ? DxfColorNumber(lt->color1) : 7;
+        return style;
+    }
+
+private:
+    const CFerruleWinDoc& doc_;
+    std::vector<std::string> layerNames_;
+    std::vector<bool> layerEncoded_;
+    const std::string defaultLayer_ = "0";
+};
+
+// The geometry blocks of the dimension lines, in the order of the shapes.
+void WriteDxfBlocks(DxfPairWriter& blocks, const CFerruleWinDoc& doc, const DxfTransform& t)
 {
-    std::vector<std::string> layerNames(size_t(doc.layers.GetCount()));
-    std::vector<bool> layerEncoded(layerNames.size(), false);
-    const std::string defaultLayer = "0";
-    DxfEntityWriter writer(entities, blocks, t);
+    DxfShapeStyles styles(doc);
+    DxfPairWriter noEntities;
+    DxfEntityWriter writer(noEntities, blocks, t);
+    for (const auto& shape : doc.shapes.Shapes())
+        writer.WriteBlock(*shape, styles.Of(*shape));
+}
+
+// A piece of the entities goes to the file once it is this large: the text of
+// a large drawing never stands whole in memory, and what is written was made
+// moments before, still in the cache.
+constexpr size_t DxfEntityPieceBytes = size_t(1) << 18;
+
+// Walks the shapes once: each writes its entity records through the encoder,
+// whose text goes to the file piece by piece. False once a piece could not be
+// written.
+bool WriteDxfEntities(AtomicFileWriter& file, const CFerruleWinDoc& doc, const DxfTransform& t)
+{
+    DxfShapeStyles styles(doc);
+    DxfPairWriter entities;
+    DxfPairWriter blocksAgain; // written before, by WriteDxfBlocks
+    DxfEntityWriter writer(entities, blocksAgain, t);
+    entities.Reserve(2 * DxfEntityPieceBytes);
     entities.Str(0, "SECTION");
     entities.Str(2, "ENTITIES");
     for (const auto& shape : doc.shapes.Shapes()) {
-        const int layerIndex = shape->GetProperty(PropLayer);
-        const CLayer* layer = doc.layers.GetLayer(layerIndex);
-        DxfShapeStyle style;
-        if (layer) {
-            if (!layerEncoded[size_t(layerIndex)]) {
-                layerNames[size_t(layerIndex)] = DxfPairWriter::EncodeText(layer->GetExportName());
-                layerEncoded[size_t(layerIndex)] = true;
-            }
-            style.layer = layerNames[size_t(layerIndex)];
-        } else {
-            style.layer = defaultLayer;
+        writer.Write(*shape, styles.Of(*shape));
+        if (entities.Size() >= DxfEntityPieceBytes) {
+            if (!file.Append(entities.Bytes()))
+                return false;
+            entities.Clear();
         }
-        int lineType = shape->GetProperty(PropLineType);
-        if (lineType < 0)
-            lineType = layer ? layer->dependLineTypeId : -1;
-        const CLineType2* lt = doc.lineTypes.GetLtype(lineType);
-        style.lineType = DxfLineTypeName(lt ? lt->style : 0);
-        style.color = lt ? DxfColorNumber(lt->color1) : 7;
-        writer.Write(*shape, style);
     }
     entities.Str(0, "ENDSEC");
     entities.Str(0, "EOF");
+    return file.Append(entities.Bytes());
 }
 
 } // namespace
@@ -256,20 +299,24 @@ bool WriteDxf(const CFerruleWinDoc& doc, const QString& path)
     DxfPairWriter header;
     WriteDxfHeader(header, doc, t, handles.Seed());
     DxfPairWriter blocks;
-    DxfPairWriter entities;
-    WriteDxfEntities(entities, blocks, doc, t);
+    WriteDxfBlocks(blocks, doc, t);
 
+    // The text replaces the target only once completely written.
+    AtomicFileWriter file(path);
+    file.Append(header.Bytes());
+    file.Append(tables.Bytes());
     // Only dimension lines need blocks: their section appears only with them.
-    DxfPairWriter blockSection;
-    DxfPairWriter blockEnd;
     if (blocks.Size() > 0) {
-        blockSection.Str(0, "SECTION");
-        blockSection.Str(2, "BLOCKS");
-        blockEnd.Str(0, "ENDSEC");
+        DxfPairWriter section;
+        section.Str(0, "SECTION");
+        section.Str(2, "BLOCKS");
+        file.Append(section.Bytes());
+        file.Append(blocks.Bytes());
+        section.Clear();
+        section.Str(0, "ENDSEC");
+        file.Append(section.Bytes());
     }
-    // The whole text is ready; it replaces the target only once completely written.
-    return WriteFileAtomically(path, {header.Bytes(), tables.Bytes(), blockSection.Bytes(), blocks.Bytes(),
-                                      blockEnd.Bytes(), entities.Bytes()});
+    return WriteDxfEntities(file, doc, t) && file.Commit();
 }
 
 } // namespace Brindle
