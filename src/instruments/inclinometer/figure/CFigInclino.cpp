@@ -24,6 +24,8 @@ const DepthProfileTraits InclinoTraits{
     u" (XY) ",
     true,
     u"孔内傾斜計の図に含まれる孔内水位の図を読み込めません。",
+    false,
+    false,
 };
 
 } // namespace

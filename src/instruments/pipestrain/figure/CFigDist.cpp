@@ -21,6 +21,8 @@ const DepthProfileTraits DistTraits{
     u"(XY)",
     false,
     u"パイプ式歪計の図に含まれる孔内水位の図を読み込めません。",
+    false,
+    false,
 };
 
 } // namespace
