@@ -1,6 +1,6 @@
 #include "instruments/inclinometer/calc/CalcDataLibrary.h"
 
-#include "instruments/inclinometer/calc/detail/StratumTraits.h"
+#include "instruments/inclinometer/calc/detail/StratumProfiles.h"
 
 using namespace DepthCalc;
 
@@ -44,19 +44,10 @@ double StratumValueFor(StratumReader& reader, int32_t survey, int32_t row, int32
 
 } // namespace
 
-namespace CalcDataLibrary {
+namespace DepthCalc {
 
-double GetStratumValueOrPrevious(int32_t gauge, int32_t survey, int32_t lower, double depth)
+void StratumCumulativeProfile(StratumReader& reader, int32_t survey, std::vector<double>& profile, int16_t usePrevious)
 {
-    if (gauge < 0)
-        return MissingValue;
-    StratumReader reader(gauge);
-    return StratumValueOrPrevious(reader, survey, lower, depth);
-}
-
-void CalcStratumCumulative(int32_t gauge, int32_t survey, std::vector<double>& profile, int16_t usePrevious)
-{
-    StratumReader reader(gauge);
     const int32_t n = reader.Rows(survey);
     SizeProfile(profile, n);
     const bool increments = StratumHoldsIncrements(reader);
@@ -86,10 +77,9 @@ void CalcStratumCumulative(int32_t gauge, int32_t survey, std::vector<double>& p
     }
 }
 
-void CopyStratumProfile(int32_t gauge, int32_t survey, const std::vector<double>& source,
+void StratumCopyProfile(StratumReader& reader, int32_t survey, const std::vector<double>& source,
                         std::vector<double>& destination, int16_t fillFlag)
 {
-    StratumReader reader(gauge);
     const int32_t n = reader.Rows(survey);
     const std::vector<double> from = &source == &destination ? source : std::vector<double>();
     const std::vector<double>& in = &source == &destination ? from : source;
@@ -98,10 +88,9 @@ void CopyStratumProfile(int32_t gauge, int32_t survey, const std::vector<double>
         destination[size_t(r)] = fillFlag == -1 ? MissingValue : ValueAt(in, r);
 }
 
-void CalcStratumBaseDiffProfile(int32_t gauge, int32_t survey, int32_t base, const std::vector<double>& baseProfile,
+void StratumBaseDiffProfile(StratumReader& reader, int32_t survey, int32_t base, const std::vector<double>& baseProfile,
                                 std::vector<double>& running, std::vector<double>& profile, int16_t usePrevious)
 {
-    StratumReader reader(gauge);
     const bool increments = StratumHoldsIncrements(reader);
     const int32_t n = reader.Rows(base);
     // Built apart, so that a profile passed also as an input is read whole.
@@ -140,10 +129,9 @@ void CalcStratumBaseDiffProfile(int32_t gauge, int32_t survey, int32_t base, con
     std::copy(result.begin(), result.end(), profile.begin());
 }
 
-void ZeroStratumProfile(int32_t gauge, int32_t survey, int32_t base, const std::vector<double>& baseProfile,
+void StratumZeroProfile(StratumReader& reader, int32_t survey, int32_t base, const std::vector<double>& baseProfile,
                         std::vector<double>& profile)
 {
-    StratumReader reader(gauge);
     const int32_t n = reader.Rows(base);
     std::vector<double> result(size_t(n), MissingValue);
     for (int32_t r = 0; r < n; ++r) {
@@ -158,15 +146,65 @@ void ZeroStratumProfile(int32_t gauge, int32_t survey, int32_t base, const std::
     std::copy(result.begin(), result.end(), profile.begin());
 }
 
-void CalcStratumIntervalProfile(int32_t gauge, int32_t survey, const std::vector<double>& in,
+void StratumIntervalProfile(StratumReader& reader, int32_t survey, const std::vector<double>& in,
                                 std::vector<double>& out)
 {
-    StratumReader reader(gauge);
     const int32_t n = reader.Rows(survey);
     const std::vector<double> source = in;
     SizeProfile(out, n);
     DifferenceFromBottom(source, out, n, 0);
     SnapProfile(out, n);
+}
+
+} // namespace DepthCalc
+
+namespace CalcDataLibrary {
+
+double GetStratumValueOrPrevious(int32_t gauge, int32_t survey, int32_t lower, double depth)
+{
+    if (gauge < 0)
+        return MissingValue;
+    StratumReader reader(gauge);
+    return StratumValueOrPrevious(reader, survey, lower, depth);
+}
+
+
+
+
+
+
+void CalcStratumCumulative(int32_t gauge, int32_t survey, std::vector<double>& profile, int16_t usePrevious)
+{
+    StratumReader reader(gauge);
+    StratumCumulativeProfile(reader, survey, profile, usePrevious);
+}
+
+void CopyStratumProfile(int32_t gauge, int32_t survey, const std::vector<double>& source,
+                        std::vector<double>& destination, int16_t fillFlag)
+{
+    StratumReader reader(gauge);
+    StratumCopyProfile(reader, survey, source, destination, fillFlag);
+}
+
+void CalcStratumBaseDiffProfile(int32_t gauge, int32_t survey, int32_t base, const std::vector<double>& baseProfile,
+                                std::vector<double>& running, std::vector<double>& profile, int16_t usePrevious)
+{
+    StratumReader reader(gauge);
+    StratumBaseDiffProfile(reader, survey, base, baseProfile, running, profile, usePrevious);
+}
+
+void ZeroStratumProfile(int32_t gauge, int32_t survey, int32_t base, const std::vector<double>& baseProfile,
+                        std::vector<double>& profile)
+{
+    StratumReader reader(gauge);
+    StratumZeroProfile(reader, survey, base, baseProfile, profile);
+}
+
+void CalcStratumIntervalProfile(int32_t gauge, int32_t survey, const std::vector<double>& in,
+                                std::vector<double>& out)
+{
+    StratumReader reader(gauge);
+    StratumIntervalProfile(reader, survey, in, out);
 }
 
 void AccumulateStratumValue(int32_t gauge, int32_t survey, int32_t lower, double depth, double& running,
