@@ -26,6 +26,7 @@
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/figure/CFigDist.h"
 #include "instruments/pipestrain/figure/DistCtlForm.h"
+#include "instruments/multilayer/figure/CFigStratum.h"
 #include "platform/grid/SpreadGrid.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/timeseries/charts/TiltCtlAForm.h"
@@ -425,6 +426,45 @@ TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAPipeStrainFigureSetUpInItsOwnDi
     const QString redrawn = DrawnTexts(*sheet);
     EXPECT_TRUE(redrawn.contains(QStringLiteral("Ｑ－２孔（Ｘ）"))) << redrawn.toStdString();
     EXPECT_FALSE(redrawn.contains(QStringLiteral("Ｐ－１孔")));
+}
+
+// The row dialog offers the multi-layer gauge figure among the kinds, whose
+// 詳細設定... is not there yet; placed, it stands on the sheet with its frame and title, and the sheet saved and
+// opened again holds it as it was.
+TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAMultiLayerFigure)
+{
+    bool offered = false;
+    NewGraph([&](TempWizardForm& settings) {
+        OnNextModal<TempItemForm>([&offered](TempItemForm& row) {
+            auto* kinds = Child<QComboBox>(row, QStringLiteral("Combo1"));
+            const int entry = DrawDefine::FigTypeToListIndex(CFigStratum::TypeCode);
+            offered = kinds->itemText(entry) == QStringLiteral("多層移動量計(変位柱状図)");
+            ChooseEntry(kinds, entry);
+            Press(row, QStringLiteral("Command4"));
+            Press(row, QStringLiteral("Command1"));
+        });
+        Press(settings, QStringLiteral("CommandItemAdd"));
+        Press(settings, QStringLiteral("Command3"));
+    });
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("多層移動量計(変位柱状図)の詳細設定はまだ利用できません。")})
+        << "詳細設定... says that the figure's settings are not there yet";
+    CDrawInfo* sheet = Sheet(QStringLiteral("無題1"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->LstFigure.count(), 1);
+    ASSERT_EQ(sheet->LstFigure.Item(1)->FigType(), CFigStratum::TypeCode);
+    const QString drawn = DrawnTexts(*sheet);
+    EXPECT_TRUE(drawn.contains(QStringLiteral("多層移動量計変動図"))) << drawn.toStdString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("柱状図"))) << drawn.toStdString();
+
+    ASSERT_TRUE(Frame().SaveGenba());
+    const QByteArray saved = SheetBytes(*sheet);
+    Open();
+    CDrawInfo* reopened = Sheet(QStringLiteral("無題1"));
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(reopened->LstFigure.Item(1)->FigType(), CFigStratum::TypeCode);
+    EXPECT_EQ(SheetBytes(*reopened), saved);
+    EXPECT_EQ(DrawnTexts(*reopened), drawn);
 }
 
 // The sheet window's Ctrl+R and the graph menu's 設定(&S)... open the same
