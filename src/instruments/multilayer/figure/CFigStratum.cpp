@@ -2,6 +2,8 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CExeStart.h"
+#include "common/NotYetAvailable.h"
 #include "common/Values.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/water/charts/CFigWater.h"
@@ -48,6 +50,9 @@ std::unique_ptr<CDepthProfileFigure> CFigStratum::NewOfKind() const
 
 bool CFigStratum::ShowProperty()
 {
+    // The figure's settings dialog is not part of the program yet.
+    NotYetAvailable::Tell(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr,
+                          QStringLiteral("多層移動量計(変位柱状図)の詳細設定"));
     return false;
 }
 
