@@ -3,6 +3,7 @@
 // the data term.
 
 #include "../MultiLayerFixture.h"
+#include "DepthProfileRecordWriter.h"
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
@@ -59,76 +60,37 @@ std::unique_ptr<CFigStratum> CopyOf(const CFigStratum& figure)
 
 bool Since(const char* version, const char* gate)
 {
-    return QLatin1String(version) >= QLatin1String(gate);
+    return RecordVersionSince(version, gate);
 }
 
-// The record as a version wrote it, field after field, without a water figure.
-QByteArray Record(const CFigStratum& s, const char* versionText)
+// The record as a version wrote it, field after field, without a water figure:
+// one style set, the scale intervals from 1.10.000, marks and lines from 1.12.000.
+QByteArray Record(const CFigStratum& s, const char* version)
 {
-    const QString version = QString::fromLatin1(versionText);
-    const auto since = [versionText](const char* gate) { return Since(versionText, gate); };
-    BinaryWriter w;
-    w.WriteDoubles(s.Bottom(), s.Left(), s.Width(), s.Height());
-    w.WriteInt16(s.Color());
-    w.WriteInt16(s.Thick());
-    w.WriteInt32(s.Style());
-    for (int16_t side = 0; side < 4; ++side)
-        w.WriteBool(s.WriteWaku(side));
-    w.WriteInt16(0);
-    w.WriteLengthString(s.fileName);
-    w.WriteDouble(s.ListDateStandard.Get1stDate());
-    w.WriteLengthString(s.KoName);
-    s.KoFont.FileSave(w, 0);
-    w.WriteLengthString(s.Title);
-    s.TiFont.FileSave(w, 0);
-    s.LstDateUndraw.FileSave(w, 0);
-    for (int16_t v : {s.LStyleX, s.LThickX, s.LColorX})
-        w.WriteInt16(v);
-    if (since("1.12.000")) {
-        w.WriteInt16(s.LMarkX);
-        w.WriteDouble(s.LSize);
-    }
-    w.WriteDouble(s.SiHeight);
-    s.SiFont.FileSave(w, 0);
-    w.WriteDouble(s.DrawDepth);
-    s.MeFont.FileSave(w, 0);
-    for (int16_t v : {s.DrawStyle, s.Extend, s.ShowDate})
-        w.WriteInt16(v);
-    w.WriteDouble(s.MoveRate);
-    w.WriteInt16(s.LStyleNoInput);
-    if (since("1.10.000")) {
-        w.WriteDouble(s.MePitch);
-        w.WriteDouble(s.MeSubPitch);
-        w.WriteInt16(s.AutoMePitch);
-        w.WriteInt16(s.AutoMeSubPitch);
-    }
-    if (since("1.12.000"))
-        for (int16_t v : {s.isLDrawSightDayLine, s.iLStyleSightDayLine, s.iLThickSightDayLine, s.iLColorSightDayLine,
-                          s.isL5mLine, s.iLStyle5mLine, s.iLThick5mLine, s.iLColor5mLine})
+    const auto since = [version](const char* gate) { return Since(version, gate); };
+    DepthProfileRecordParts parts;
+    parts.styles = [&](BinaryWriter& w) {
+        for (int16_t v : {s.LStyleX, s.LThickX, s.LColorX})
             w.WriteInt16(v);
-    if (since("2.30.001"))
-        s.HistogramData.FileSave(w, 0, version);
-    if (since("4.00.002")) {
-        w.WriteDouble(s.BaseMoveRate);
-        w.WriteInt32(s.DrawPattern);
-        w.WriteInt32(s.DrawFigFromDateStd);
-        s.ListDateStandard.FileSave(w, 0);
-    }
-    if (since("4.00.003")) {
-        w.WriteInt16(s.LColorGeneral);
-        w.WriteInt16(s.bChangedGeneral);
-    }
-    if (since("6.90.007")) {
-        w.WriteInt16(s.BlnIsOldStyleLegend);
-        w.WriteInt32(s.PCLsIndivStyleList.PINtCount());
-        for (const classlIndivStyle::Member& style : s.PCLsIndivStyleList) {
-            w.WriteDouble(style->PDAtDate);
-            w.WriteInt16(style->PINtLineColor);
-            w.WriteInt16(style->PINtLineStyle);
-            w.WriteInt16(style->PINtMarkStyle);
+        if (since("1.12.000")) {
+            w.WriteInt16(s.LMarkX);
+            w.WriteDouble(s.LSize);
         }
-    }
-    return w.TakeData();
+    };
+    parts.scales = [&](BinaryWriter& w) {
+        if (since("1.10.000")) {
+            w.WriteDouble(s.MePitch);
+            w.WriteDouble(s.MeSubPitch);
+            w.WriteInt16(s.AutoMePitch);
+            w.WriteInt16(s.AutoMeSubPitch);
+        }
+        if (since("1.12.000"))
+            for (int16_t v : {s.isLDrawSightDayLine, s.iLStyleSightDayLine, s.iLThickSightDayLine,
+                              s.iLColorSightDayLine, s.isL5mLine, s.iLStyle5mLine, s.iLThick5mLine, s.iLColor5mLine})
+                w.WriteInt16(v);
+    };
+    parts.directionOrder = false;
+    return DepthProfileRecordOfParts(s, version, parts);
 }
 
 // A figure with every stored member away from its default.
@@ -170,6 +132,7 @@ std::unique_ptr<CFigStratum> Filled()
     f->HistogramData.SetUpperDepth(0, 0);
     f->HistogramData.SetLowerDepth(0, 12);
     f->HistogramData.SetSoilName(0, QStringLiteral("砂"));
+    f->OLD_DateStd = 43900; // as a save leaves it
     return f;
 }
 
