@@ -25,21 +25,22 @@ double StratumValueOrPrevious(StratumReader& reader, int32_t survey, int32_t low
     const double v = reader.CellAtDepth(survey, depth, StratumValueColumn);
     if (Present(v))
         return v;
-    // An increment not recorded where earlier surveys read the layer is no movement.
-    for (int32_t i = std::min(survey - 1, reader.SurveyCount() - 1); i >= lower; --i) {
-        if (Present(reader.CellAtDepth(i, depth, StratumValueColumn)))
-            return 0;
-    }
-    return MissingValue;
+    // An increment not recorded where earlier surveys read the layer is no
+    // movement. The reader remembers how far back each depth was followed, so
+    // that a layer missing in survey after survey is not walked back each time.
+    if (survey - 1 < lower)
+        return MissingValue;
+    return Present(reader.CellOrPrevious(survey - 1, lower, depth, StratumValueColumn)) ? 0 : MissingValue;
 }
 
-// The survey's value at a row found for `depth`, or what stands in for it
-// with the use-previous option.
+// The survey's value at the row found for `depth` (the first of that depth),
+// or what stands in for it with the use-previous option; a value the row
+// holds is its own, found without looking the depth up again.
 double StratumValueFor(StratumReader& reader, int32_t survey, int32_t row, int32_t lower, double depth,
                        int16_t usePrevious)
 {
-    return usePrevious == -1 ? StratumValueOrPrevious(reader, survey, lower, depth)
-                             : reader.CellAt(survey, row, StratumValueColumn);
+    const double own = reader.CellAt(survey, row, StratumValueColumn);
+    return usePrevious == -1 && !Present(own) ? StratumValueOrPrevious(reader, survey, lower, depth) : own;
 }
 
 } // namespace
