@@ -373,47 +373,37 @@ protected:
         UseGothicFonts(*clino);
         sheet->LstFigure.Add(std::move(clino));
 
-        auto inclino = std::make_unique<CFigInclino>();
-        // The three depth figures low, so that every chart lies on the paper.
-        inclino->SetHeight(20.0);
-        inclino->SiHeight = 10.0;
-        inclino->fileName = QStringLiteral("B-1");
-        inclino->DrawDepth = 10.0;
-        inclino->KoName = QStringLiteral("B-1");
+        auto inclino = DepthFigure<CFigInclino>(QStringLiteral("B-1"));
         inclino->MoveRate = 2.0;
-        inclino->ListDateStandard.Add(Day0 + 5);
-        for (CFontParam* font : {&inclino->KoFont, &inclino->TiFont, &inclino->SiFont, &inclino->MeFont})
-            font->name = QStringLiteral("IPAPGothic");
-        inclino->TiFont.Size = 4.0;
         sheet->LstFigure.Add(std::move(inclino));
 
-        auto strain = std::make_unique<CFigDist>();
-        strain->SetHeight(20.0);
-        strain->SiHeight = 10.0;
-        strain->fileName = QStringLiteral("P-1");
-        strain->DrawDepth = 10.0;
-        strain->KoName = QStringLiteral("P-1");
+        auto strain = DepthFigure<CFigDist>(QStringLiteral("P-1"));
         strain->Title = QStringLiteral("歪");
-        strain->ListDateStandard.Add(Day0 + 5);
-        for (CFontParam* font : {&strain->KoFont, &strain->TiFont, &strain->SiFont, &strain->MeFont})
-            font->name = QStringLiteral("IPAPGothic");
-        strain->TiFont.Size = 4.0;
         sheet->LstFigure.Add(std::move(strain));
 
-        auto layers = std::make_unique<CFigStratum>();
-        layers->SetHeight(20.0);
-        layers->SiHeight = 10.0;
-        layers->fileName = QStringLiteral("M-1");
-        layers->DrawDepth = 10.0;
-        layers->KoName = QStringLiteral("M-1");
+        auto layers = DepthFigure<CFigStratum>(QStringLiteral("M-1"));
         layers->Title = QStringLiteral("多層");
         layers->MoveRate = 0.5;
         layers->LMarkX = 5;
-        layers->ListDateStandard.Add(Day0 + 5);
-        for (CFontParam* font : {&layers->KoFont, &layers->TiFont, &layers->SiFont, &layers->MeFont})
-            font->name = QStringLiteral("IPAPGothic");
-        layers->TiFont.Size = 4.0;
         sheet->LstFigure.Add(std::move(layers));
+    }
+
+    // A depth figure of the gauge down to 10 m from the first survey, low, so
+    // that every chart lies on the paper.
+    template <class Figure>
+    static std::unique_ptr<Figure> DepthFigure(const QString& gauge)
+    {
+        auto figure = std::make_unique<Figure>();
+        figure->SetHeight(20.0);
+        figure->SiHeight = 10.0;
+        figure->fileName = gauge;
+        figure->DrawDepth = 10.0;
+        figure->KoName = gauge;
+        figure->ListDateStandard.Add(Day0 + 5);
+        for (CFontParam* font : {&figure->KoFont, &figure->TiFont, &figure->SiFont, &figure->MeFont})
+            font->name = QStringLiteral("IPAPGothic");
+        figure->TiFont.Size = 4.0;
+        return figure;
     }
 
     // The temperature, snow melt, snow depth and rain charts, bottom up.
