@@ -13,6 +13,7 @@
 #include "drawing/SaveDXFModule.h"
 #include "drawing/TolvaOCXModule.h"
 #include "instruments/inclinometer/calc/detail/DepthCalcWork.h"
+#include "instruments/inclinometer/store/InclinoGaugeRecord.h"
 #include "instruments/multilayer/figure/CFigStratum.h"
 #include "platform/PainterSurface.h"
 
@@ -22,7 +23,6 @@
 #include <QTemporaryDir>
 
 #include <functional>
-#include <iostream>
 #include <limits>
 
 namespace {
@@ -226,6 +226,39 @@ TEST_F(CFigStratumDrawTest, MinorTicksFollowThePitchOrATypedIntervalOfAtLeastATe
         EXPECT_DOUBLE_EQ(f->MeSubPitch, c.storedSub);
         EXPECT_EQ(MinorTicks() > 0, c.ticks) << MinorTicks();
     }
+}
+
+// The legend lists the hole name and each individual style not left undrawn;
+// a style's time row follows the site's first inclinometer, always to the hour.
+TEST_F(CFigStratumDrawTest, TheLegendListsTheDrawnStylesWithATimeRowAfterTheFirstInclinometer)
+{
+    AddGauge({{1, {0, 0, 0, 0, 0}}});
+    auto f = Placed();
+    f->KoName = QStringLiteral("B-1");
+    for (double day : {2.4375, 3.0}) {
+        classlIndivStyle::Member style = f->PCLsIndivStyleList.FCLsAdd(classlIndivStyle::KeyOfDate(Day0 + day));
+        style->PDAtDate = Day0 + day;
+        style->PINtLineColor = 4;
+    }
+    f->LstDateUndraw.Add(Day0 + 3);
+    struct Case {
+        bool inclinometer;
+        int16_t interval;
+        bool timeRow;
+    };
+    for (const Case& c : {Case{false, 0, false}, Case{true, 0, false}, Case{true, 2, true}, Case{true, 3, true}}) {
+        SCOPED_TRACE(testing::Message() << c.inclinometer << " " << c.interval);
+        InclinoModule::InclinoRecords.clear();
+        if (c.inclinometer)
+            InclinoModule::InclinoRecords.emplace_back().InputInterval = c.interval;
+        DrawPass(*f);
+        const QString texts = Texts();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Ｂ－１"))) << texts.toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("２４／０４／０３"))) << texts.toStdString();
+        EXPECT_FALSE(texts.contains(QStringLiteral("２４／０４／０４"))) << "an undrawn date has no row";
+        EXPECT_EQ(texts.contains(QStringLiteral("１０：００")), c.timeRow) << texts.toStdString();
+    }
+    InclinoModule::InclinoRecords.clear();
 }
 
 // A gauge the site has lost draws the frame and title on no depth scale; the
