@@ -3,10 +3,14 @@
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/CExeStart.h"
-#include "common/NotYetAvailable.h"
+#include "common/CommonTXModule.h"
 #include "common/Values.h"
 #include "instruments/multilayer/StratumModule.h"
+#include "instruments/multilayer/figure/StratumCtlForm.h"
 #include "instruments/water/charts/CFigWater.h"
+
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -50,9 +54,14 @@ std::unique_ptr<CDepthProfileFigure> CFigStratum::NewOfKind() const
 
 bool CFigStratum::ShowProperty()
 {
-    // The figure's settings dialog is not part of the program yet.
-    NotYetAvailable::Tell(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr,
-                          QStringLiteral("多層移動量計(変位柱状図)の詳細設定"));
+    try {
+        StratumCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
     return false;
 }
 
