@@ -8,6 +8,9 @@
 
 #include "common/BinaryWriter.h"
 #include "common/Values.h"
+#include "document/ColFigure.h"
+#include "document/DrawingCheckDataCopier_.h"
+#include "document/dates/CopyUndrawListForm.h"
 #include "instruments/multilayer/figure/CFigStratum.h"
 #include "instruments/multilayer/figure/StratumCtlForm.h"
 #include "platform/grid/SpreadGrid.h"
@@ -19,6 +22,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace {
 
@@ -91,64 +95,93 @@ TEST_F(StratumCtlFormTest, ChoosingAGaugeProposesItsDrawingDepthAndScale)
     EXPECT_EQ(f->MePitch, 5.0);
 }
 
-// The displacement box takes 0.1 to 999.9 mm, the range its message shows;
-// 10 mm on the 20 mm bar is a scale of 2.
-TEST_F(StratumCtlFormTest, TheDisplacementBoxTakesTheRangeItShows)
+// Each box of the whole page is checked as it is left. The displacement box
+// takes 0.1 to 999.9 mm, the range its message shows; 10 mm on the 20 mm bar
+// is a scale of 2. A pitch with a point is held to its digits.
+TEST_F(StratumCtlFormTest, TheBoxesTakeWhatTheirRangesAllowAsTheUserTypes)
 {
     AddGauge(QStringLiteral("S1"), 3, 30);
     auto f = Figure(QStringLiteral("S1"));
     f->DrawDepth = 35;
     f->DrawStyle = 3;
+    f->AutoMePitch = 0;
     const QString range = QStringLiteral("値が有効範囲にありません。\r入力範囲(0.1～999.9)");
     struct Case {
+        const char* box;
         const char* typed;
         QString message; // empty: accepted
         const char* shown;
     };
     const Case cases[] = {
-        {"1000", range, "200.0"},
-        {"99999.9", range, "200.0"},
-        {"0.05", range, "200.0"},
-        {"12.34", QStringLiteral("値の精度が有効ではありません。\r入力範囲(0.1～999.9)"), "200.0"},
-        {"999.9", {}, "999.9"},
-        {"10", {}, "10.0"},
+        {"Text5", "1000", range, "200.0"},
+        {"Text5", "99999.9", range, "200.0"},
+        {"Text5", "0.05", range, "200.0"},
+        {"Text5", "12.34", QStringLiteral("値の精度が有効ではありません。\r入力範囲(0.1～999.9)"), "200.0"},
+        {"Text5", "999.9", {}, "999.9"},
+        {"Text5", "10", {}, "10.0"},
+        {"Text3", "0.005", QStringLiteral("0.01mm 以上に設定してください。"), "3.7143"},
+        {"txtMePitch", "010.00", QStringLiteral("値の精度が有効ではありません。\r入力範囲(0.00～10.00)"), "2.00"},
+        {"txtMePitch", "010", {}, "10.00"},
     };
     EXPECT_TRUE(Edit(*f, [&](StratumCtlForm& d) {
         d.TabStrip1->setCurrentIndex(1);
         for (const Case& c : cases) {
-            SCOPED_TRACE(c.typed);
+            SCOPED_TRACE(std::string(c.box) + " " + c.typed);
             messages.clear();
-            TypeInto(d.Text5, QString::fromLatin1(c.typed));
-            ClickInto(d.Text7);
+            auto* box = Child<QLineEdit>(d, QString::fromLatin1(c.box));
+            d.TabStrip1->setCurrentIndex(1);
+            TypeInto(box, QString::fromLatin1(c.typed));
+            ClickInto(box == d.Text7 ? d.Text5 : d.Text7);
             if (c.message.isEmpty()) {
                 EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
             } else {
                 EXPECT_EQ(messages, QStringList{c.message});
             }
-            EXPECT_EQ(d.Text5->text(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
         }
         Press(d, QStringLiteral("OKButton"));
     }));
     EXPECT_DOUBLE_EQ(f->MoveRate, 2.0);
+    EXPECT_EQ(f->MePitch, 10.0);
     EXPECT_EQ(f->DrawStyle, 3) << "no control of the dialog edits it";
 }
 
-TEST_F(StratumCtlFormTest, CancelLeavesTheFigureAsItWas)
+// Cancel after every kind of edit, 設定コピー from a figure of another gauge
+// included, leaves the figure as it was to the byte, its gauge name too.
+TEST_F(StratumCtlFormTest, CancelAfterAnyEditLeavesTheFigureAsItWas)
 {
     AddGauge(QStringLiteral("S1"), 3, 30);
-    AddGauge(QStringLiteral("S2"), 3, 10);
-    auto f = Figure(QStringLiteral("S1"));
-    f->DrawDepth = 35;
-    const QByteArray before = Bytes(*f);
-    EXPECT_FALSE(Edit(*f, [&](StratumCtlForm& d) {
+    AddGauge(QStringLiteral("S2"), 4, 10);
+    ColFigure sheet;
+    CFigure* edited = sheet.Add(Figure(QStringLiteral("S1")));
+    auto source = Figure(QStringLiteral("S2"));
+    source->LstDateUndraw.Add(Day0 + 1);
+    sheet.Add(std::move(source));
+    DrawingCheckDataCopier_::TargetLstFigure = &sheet;
+    DrawingCheckDataCopier_::TargetRowIndex = 10;
+    DrawingCheckDataCopier_::TargetColIndex = 1;
+    auto& figure = static_cast<CFigStratum&>(*edited);
+    figure.DrawDepth = 35;
+    const QByteArray before = Bytes(figure);
+    EXPECT_FALSE(Edit(figure, [&](StratumCtlForm& d) {
         ChooseEntry(d.Combo1, 1);
-        TypeInto(d.Text6, QStringLiteral("別"));
+        OnNextModal<CopyUndrawListForm>([](CopyUndrawListForm& copy) {
+            auto* view = Child<SpreadGrid>(copy, QStringLiteral("FigSpread"))->findChild<QTableView*>();
+            const QPoint cell = view->visualRect(view->model()->index(8, 0)).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell);
+        });
+        Press(d, QStringLiteral("CommandOtherGraph"));
+        EXPECT_EQ(DrawnRows(*d.vaSpread1), (std::vector<int32_t>{1, 3, 4})) << "S2's undrawn date";
+        TypeInto(d.Text6, QStringLiteral("別の題"));
         d.TabStrip1->setCurrentIndex(1);
         TypeInto(d.Text5, QStringLiteral("10"));
         ClickInto(d.Text7);
         Press(d, QStringLiteral("CANCELButton"));
     }));
-    EXPECT_EQ(Bytes(*f), before);
+    DrawingCheckDataCopier_::TargetLstFigure = nullptr;
+    EXPECT_EQ(figure.fileName, QStringLiteral("S1"));
+    EXPECT_EQ(Bytes(figure), before);
 }
 
 } // namespace
