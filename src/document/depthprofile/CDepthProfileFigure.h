@@ -20,6 +20,7 @@
 
 class CGraphInfo;
 class CViewInfo;
+class QWidget;
 
 namespace DepthProfileDetail {
 
@@ -183,6 +184,9 @@ protected:
     // The kind's own settings, for copies and for a record read aside.
     virtual void CopyKindSettings(const CDepthProfileFigure& /*from*/) {}
 
+    // Runs a kind's settings dialog over the main window: its answer, or false
+    // after a failure in it, which is reported.
+    static bool ShowSettingsDialog(const std::function<bool(QWidget* owner)>& show);
     // One unit of a gauge's input interval in days: an hour, a minute, a second or a day.
     static double IntervalDays(int16_t interval);
     // What a kind hands to the profile drawing for one direction.

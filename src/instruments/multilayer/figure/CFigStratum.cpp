@@ -2,15 +2,11 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
-#include "common/CExeStart.h"
-#include "common/CommonTXModule.h"
 #include "common/Values.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/multilayer/figure/StratumCtlForm.h"
 #include "instruments/water/charts/CFigWater.h"
 
-#include <exception>
-#include <new>
 
 namespace {
 
@@ -54,15 +50,10 @@ std::unique_ptr<CDepthProfileFigure> CFigStratum::NewOfKind() const
 
 bool CFigStratum::ShowProperty()
 {
-    try {
-        StratumCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+    return ShowSettingsDialog([this](QWidget* owner) {
+        StratumCtlForm form(owner);
         return form.ShowInDirect(*this);
-    } catch (const std::bad_alloc&) {
-        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
-    } catch (const std::exception& error) {
-        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
-    }
-    return false;
+    });
 }
 
 void CFigStratum::GetDataTerm(double& StartDate, double& EndDate) const
