@@ -36,6 +36,8 @@
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/figure/CFigDist.h"
+#include "instruments/multilayer/StratumModule.h"
+#include "instruments/multilayer/figure/CFigStratum.h"
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigClinoPoleA.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
@@ -80,7 +82,7 @@ const SheetChart SheetCharts[] = {
     {CFigTiltA::TypeCode, ""},           {CFigOther::TypeCode, ""},
     {CFigGpsA::TypeCode, "5.92.000"},    {CFigAnchorLdm::TypeCode, "6.90.012"},
     {CFigClinoPoleA::TypeCodeX, "6.90.012"}, {CFigInclino::TypeCode, ""},
-    {CFigDist::TypeCode, ""},
+    {CFigDist::TypeCode, ""},            {CFigStratum::TypeCode, ""},
 };
 constexpr int32_t FirstSheetChartItem = 3;
 
@@ -145,6 +147,7 @@ protected:
         ClearWeatherGauges();
         InclinoModule::InclinoRecords.clear();
         DistModule::DistGauges.clear();
+        StratumModule::ClearStratumTable();
         FontsModule::BuildFontList();
         FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::Draw));
         CDrawInfo::WindowFactory = [this](CDrawInfo& s) {
@@ -156,7 +159,7 @@ protected:
 
         sheet = std::make_unique<CDrawInfo>();
         sheet->Caption = QStringLiteral("北山地区 観測総括");
-        // A3 upright, for the thirteen charts one above the other. The sheet
+        // A3 upright, for the fourteen charts one above the other. The sheet
         // centres its paper only when a size is set, not when it is turned.
         CPaperInfo& paper = sheet->PaperInfo();
         paper.PaperView = 1;
@@ -190,6 +193,7 @@ protected:
         ClearWeatherGauges();
         InclinoModule::InclinoRecords.clear();
         DistModule::DistGauges.clear();
+        StratumModule::ClearStratumTable();
         TearDownView();
         EmptySiteTest::TearDown();
     }
@@ -226,6 +230,7 @@ protected:
         AddClino(QStringLiteral("C-1"), clino);
         AddInclinometer();
         AddPipeStrainGauge();
+        AddMultiLayerGauge();
 
         std::vector<std::pair<double, double>> weather[4];
         for (int day = 0; day < 365; ++day) {
@@ -283,12 +288,33 @@ protected:
         record.SurveyCount = int32_t(record.Surveys.size());
     }
 
+    // The multi-layer gauge M-1 in the same slope, surveyed monthly at ten
+    // anchors down to 10 m; the ground above 6 m moves.
+    static void AddMultiLayerGauge()
+    {
+        StratumGaugeRecord& record =
+            StratumModule::StratumRecords[size_t(StratumModule::NewStratumGauge(QStringLiteral("M-1")))];
+        record.Header.ValueMode = 1;
+        for (int month = 0; month < 6; ++month) {
+            StratumSurvey survey;
+            survey.SurveyDate = Day0 + 5 + 60 * month;
+            for (int r = 0; r < 10; ++r) {
+                const double depth = r + 1.0;
+                StratumModule::SetStratumCell(survey, r + 1, 1, depth);
+                StratumModule::SetStratumCell(survey, r + 1, 2, depth < 6.0 ? -1.5 * month * (6.0 - depth) : 0.0);
+            }
+            record.Surveys.push_back(survey);
+        }
+        record.SurveyCount = int32_t(record.Surveys.size());
+        record.Surveys.emplace_back();
+    }
+
     // One chart of each kind, in the order of SheetCharts; the water level by depth
     // hosts the same borehole by elevation.
     void AddCharts()
     {
         auto depth = std::make_unique<CFigWater>();
-        depth->SetHeight(40.0);
+        depth->SetHeight(30.0);
         depth->SetData(0, QStringLiteral("B-1"));
         auto elevation = std::make_unique<CFigWater>();
         elevation->DrawStyle = 1;
@@ -305,13 +331,13 @@ protected:
         AddWeatherCharts();
 
         auto expand = std::make_unique<CFigExpand>();
-        expand->SetHeight(35.0);
+        expand->SetHeight(30.0);
         expand->SetData(0, QStringLiteral("S-1"));
         UseGothicFonts(*expand);
         sheet->LstFigure.Add(std::move(expand));
 
         auto tilt = std::make_unique<CFigTiltA>();
-        tilt->SetHeight(35.0);
+        tilt->SetHeight(30.0);
         tilt->fileName = QStringLiteral("T-1");
         UseGothicFonts(*tilt);
         sheet->LstFigure.Add(std::move(tilt));
@@ -333,7 +359,7 @@ protected:
         sheet->LstFigure.Add(std::move(gps));
 
         auto anchor = std::make_unique<CFigAnchorLdm>();
-        anchor->SetHeight(35.0);
+        anchor->SetHeight(30.0);
         anchor->SetData(0, QStringLiteral("A-1"));
         anchor->SetPBLnDsgAnchorPwr(0, true);
         UseGothicFonts(*anchor);
@@ -347,31 +373,37 @@ protected:
         UseGothicFonts(*clino);
         sheet->LstFigure.Add(std::move(clino));
 
-        auto inclino = std::make_unique<CFigInclino>();
-        inclino->SetHeight(35.0);
-        inclino->SiHeight = 10.0;
-        inclino->fileName = QStringLiteral("B-1");
-        inclino->DrawDepth = 10.0;
-        inclino->KoName = QStringLiteral("B-1");
+        auto inclino = DepthFigure<CFigInclino>(QStringLiteral("B-1"));
         inclino->MoveRate = 2.0;
-        inclino->ListDateStandard.Add(Day0 + 5);
-        for (CFontParam* font : {&inclino->KoFont, &inclino->TiFont, &inclino->SiFont, &inclino->MeFont})
-            font->name = QStringLiteral("IPAPGothic");
-        inclino->TiFont.Size = 4.0;
         sheet->LstFigure.Add(std::move(inclino));
 
-        auto strain = std::make_unique<CFigDist>();
-        strain->SetHeight(35.0);
-        strain->SiHeight = 10.0;
-        strain->fileName = QStringLiteral("P-1");
-        strain->DrawDepth = 10.0;
-        strain->KoName = QStringLiteral("P-1");
+        auto strain = DepthFigure<CFigDist>(QStringLiteral("P-1"));
         strain->Title = QStringLiteral("歪");
-        strain->ListDateStandard.Add(Day0 + 5);
-        for (CFontParam* font : {&strain->KoFont, &strain->TiFont, &strain->SiFont, &strain->MeFont})
-            font->name = QStringLiteral("IPAPGothic");
-        strain->TiFont.Size = 4.0;
         sheet->LstFigure.Add(std::move(strain));
+
+        auto layers = DepthFigure<CFigStratum>(QStringLiteral("M-1"));
+        layers->Title = QStringLiteral("多層");
+        layers->MoveRate = 0.5;
+        layers->LMarkX = 5;
+        sheet->LstFigure.Add(std::move(layers));
+    }
+
+    // A depth figure of the gauge down to 10 m from the first survey, low, so
+    // that every chart lies on the paper.
+    template <class Figure>
+    static std::unique_ptr<Figure> DepthFigure(const QString& gauge)
+    {
+        auto figure = std::make_unique<Figure>();
+        figure->SetHeight(20.0);
+        figure->SiHeight = 10.0;
+        figure->fileName = gauge;
+        figure->DrawDepth = 10.0;
+        figure->KoName = gauge;
+        figure->ListDateStandard.Add(Day0 + 5);
+        for (CFontParam* font : {&figure->KoFont, &figure->TiFont, &figure->SiFont, &figure->MeFont})
+            font->name = QStringLiteral("IPAPGothic");
+        figure->TiFont.Size = 4.0;
+        return figure;
     }
 
     // The temperature, snow melt, snow depth and rain charts, bottom up.
@@ -604,10 +636,10 @@ TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
     const QString texts = found.texts.join(QLatin1Char('|'));
     // A character of each chart's title or legend: water, elevation, crack,
     // tilt, rain, GPS, anchor, clinopole, the rain gauge's rain, snow depth,
-    // snow melt and temperature, the inclinometer's and the strain figure's
-    // titles; and of the sheet title.
+    // snow melt and temperature, the inclinometer's, the strain figure's and
+    // the multi-layer figure's titles; and of the sheet title.
     for (const char* expected :
-         {"孔", "標", "伸", "傾", "雨", "Ｐ", "荷", "Ｘ", "降", "積", "融", "気", "変", "歪", "覧"})
+         {"孔", "標", "伸", "傾", "雨", "Ｐ", "荷", "Ｘ", "降", "積", "融", "気", "変", "歪", "層", "覧"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
     EXPECT_GT(found.lines, 100) << "frames, ticks, grids, month lines and series";
 }
@@ -667,6 +699,7 @@ QString GdalGeometryOf(const QString& dxfKind)
         {QStringLiteral("POLYLINE"), QStringLiteral("LINESTRING")},
         {QStringLiteral("LWPOLYLINE"), QStringLiteral("LINESTRING")},
         {QStringLiteral("ARC"), QStringLiteral("LINESTRING")},
+        {QStringLiteral("CIRCLE"), QStringLiteral("LINESTRING")},
         {QStringLiteral("SPLINE"), QStringLiteral("LINESTRING")},
         {QStringLiteral("TEXT"), QStringLiteral("POINT")},
         {QStringLiteral("MTEXT"), QStringLiteral("POINT")},
@@ -764,6 +797,9 @@ TEST_F(AllChartsSheetTest, EveryCadFormatReadsBackWithTheSameEntities)
         if (e.kind == QLatin1String("POLYLINE") || e.kind == QLatin1String("LWPOLYLINE"))
             ezVertices << QString::number(e.vertices);
     }
+    // The multi-layer figure's marks, the only circles: nine anchors above
+    // its bottom in each of its six surveys.
+    EXPECT_EQ(ezKinds.value(QStringLiteral("CIRCLE")), 54);
     // Lines and texts of every chart, the scale, the title and the annotations.
     EXPECT_GT(ezKinds.value(QStringLiteral("POLYLINE")), 1000);
     EXPECT_GT(ezKinds.value(QStringLiteral("TEXT")), 100);
@@ -780,8 +816,10 @@ TEST_F(AllChartsSheetTest, EveryCadFormatReadsBackWithTheSameEntities)
     QMap<QString, int> ogrGeometries;
     QStringList ogrTexts;
     for (const IndependentReaders::OgrFeature& f : ogr.features) {
-        ++ogrGeometries[f.geometry.section(QLatin1Char(' '), 0, 0)];
-        if (!f.text.isEmpty())
+        const QString geometry = f.geometry.section(QLatin1Char(' '), 0, 0);
+        ++ogrGeometries[geometry];
+        // GDAL gives a circle, the multi-layer figure's mark, a text field of its own.
+        if (!f.text.isEmpty() && geometry == QLatin1String("POINT"))
             ogrTexts << f.text;
     }
     EXPECT_EQ(ogrGeometries, ezGeometries);

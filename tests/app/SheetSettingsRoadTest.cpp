@@ -26,6 +26,9 @@
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/figure/CFigDist.h"
 #include "instruments/pipestrain/figure/DistCtlForm.h"
+#include "instruments/multilayer/StratumModule.h"
+#include "instruments/multilayer/figure/CFigStratum.h"
+#include "instruments/multilayer/figure/StratumCtlForm.h"
 #include "platform/grid/SpreadGrid.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "instruments/timeseries/charts/TiltCtlAForm.h"
@@ -425,6 +428,67 @@ TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAPipeStrainFigureSetUpInItsOwnDi
     const QString redrawn = DrawnTexts(*sheet);
     EXPECT_TRUE(redrawn.contains(QStringLiteral("Ｑ－２孔（Ｘ）"))) << redrawn.toStdString();
     EXPECT_FALSE(redrawn.contains(QStringLiteral("Ｐ－１孔")));
+}
+
+// The row dialog offers the multi-layer gauge figure; its 詳細設定... opens
+// the figure's own settings. Set up there, the figure is placed and drawn
+// with its gauge, and the sheet saved and opened again holds it as it was.
+TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAMultiLayerFigureSetUpInItsOwnDialog)
+{
+    MakeSite({QStringLiteral("W-1")}, [] {
+        const int32_t index = KindRegistry::Find(KindStratum)->New(QStringLiteral("M-1"));
+        ASSERT_GE(index, 0);
+        StratumGaugeRecord& record = StratumModule::StratumRecords[size_t(index)];
+        record.Header.DrillDepth = 30;
+        record.Header.ValueMode = 1;
+        for (int s = 0; s < 4; ++s) {
+            StratumSurvey survey;
+            survey.SurveyDate = ChartRecordingView::Day0 + 10 * s;
+            for (int r = 0; r < 5; ++r) {
+                StratumModule::SetStratumCell(survey, r + 1, 1, r + 1.0);
+                StratumModule::SetStratumCell(survey, r + 1, 2, -2.0 * s * (5 - r));
+            }
+            record.Surveys.insert(record.Surveys.begin() + s, survey);
+        }
+        record.SurveyCount = 4;
+        record.Loaded = true;
+    });
+    ASSERT_NE(Open(), nullptr);
+    NewGraph([&](TempWizardForm& settings) {
+        AddChartRow<StratumCtlForm>(settings, CFigStratum::TypeCode, [](StratumCtlForm& figure) {
+            EXPECT_EQ(figure.windowTitle(), QStringLiteral("多層移動量計(変位柱状図)の詳細設定"));
+            ChooseEntry(figure.Combo1, 0);
+            TypeInto(figure.Text4, QStringLiteral("M-1孔"));
+            figure.vaSpread1->SetText(StratumCtlForm::DrawColumn, 4, QStringLiteral("0"));
+            figure.TabStrip1->setCurrentIndex(1);
+            TypeInto(figure.Text5, QStringLiteral("10"));
+            Press(figure, QStringLiteral("OKButton"));
+        });
+        Press(settings, QStringLiteral("Command3"));
+    });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    CDrawInfo* sheet = Sheet(QStringLiteral("無題1"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->LstFigure.count(), 1);
+    ASSERT_EQ(sheet->LstFigure.Item(1)->FigType(), CFigStratum::TypeCode);
+    const auto& figure = static_cast<const CFigStratum&>(*sheet->LstFigure.Item(1));
+    EXPECT_EQ(figure.fileName, QStringLiteral("M-1"));
+    EXPECT_EQ(figure.KoName, QStringLiteral("M-1孔"));
+    EXPECT_DOUBLE_EQ(figure.MoveRate, 2.0);
+    EXPECT_EQ(figure.LstDateUndraw.count(), 1);
+    EXPECT_EQ(figure.DrawDepth, 35.0);
+    const QString drawn = DrawnTexts(*sheet);
+    EXPECT_TRUE(drawn.contains(QStringLiteral("Ｍ－１孔"))) << drawn.toStdString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("１０ｍｍ"))) << drawn.toStdString();
+    EXPECT_EQ(figure.LastDeepest(), 5.0) << "the profiles were drawn";
+
+    ASSERT_TRUE(Frame().SaveGenba());
+    const QByteArray saved = SheetBytes(*sheet);
+    Open();
+    CDrawInfo* reopened = Sheet(QStringLiteral("無題1"));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(SheetBytes(*reopened), saved);
+    EXPECT_EQ(DrawnTexts(*reopened), drawn);
 }
 
 // The sheet window's Ctrl+R and the graph menu's 設定(&S)... open the same

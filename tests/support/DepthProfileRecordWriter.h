@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // The record of a depth-profile figure as a version wrote it, field after
@@ -29,8 +30,16 @@ inline bool RecordVersionSince(const char* version, const char* gate)
     return QLatin1String(version) >= QLatin1String(gate);
 }
 
-inline QByteArray DepthProfileRecord(const CDepthProfileFigure& s, const char* versionText,
-                                     const DepthProfileRecordFields& fields)
+// The parts of the record in which the kinds differ, each written in its place.
+struct DepthProfileRecordParts {
+    std::function<void(BinaryWriter&)> styles; // after the undrawn dates
+    std::function<void(BinaryWriter&)> scales; // after LStyleNoInput
+    std::function<void(BinaryWriter&)> afterSoilColumn;
+    bool directionOrder = true; // the drawing order of X and Y, from 7.00.002
+};
+
+inline QByteArray DepthProfileRecordOfParts(const CDepthProfileFigure& s, const char* versionText,
+                                            const DepthProfileRecordParts& parts)
 {
     const QString version = QString::fromLatin1(versionText);
     const auto since = [versionText](const char* gate) { return RecordVersionSince(versionText, gate); };
@@ -49,14 +58,7 @@ inline QByteArray DepthProfileRecord(const CDepthProfileFigure& s, const char* v
     w.WriteLengthString(s.Title);
     s.TiFont.FileSave(w, 0);
     s.LstDateUndraw.FileSave(w, 0);
-    for (int16_t v : {s.LStyleX, s.LThickX, s.LColorX, s.LStyleY, s.LThickY, s.LColorY, s.LStyleXY, s.LThickXY,
-                      s.LColorXY})
-        w.WriteInt16(v);
-    if (fields.marks) {
-        for (int16_t v : {s.LMarkX, s.LMarkY, s.LMarkXY})
-            w.WriteInt16(v);
-        w.WriteDouble(s.LSize);
-    }
+    parts.styles(w);
     w.WriteDouble(s.SiHeight);
     s.SiFont.FileSave(w, 0);
     w.WriteDouble(s.DrawDepth);
@@ -65,25 +67,11 @@ inline QByteArray DepthProfileRecord(const CDepthProfileFigure& s, const char* v
         w.WriteInt16(v);
     w.WriteDouble(s.MoveRate);
     w.WriteInt16(s.LStyleNoInput);
-    if (fields.marks)
-        for (int16_t v : {s.isLDrawSightDayLine, s.iLStyleSightDayLine, s.iLThickSightDayLine, s.iLColorSightDayLine})
-            w.WriteInt16(v);
-    if (fields.grid)
-        for (int16_t v : {s.isL5mLine, s.iLStyle5mLine, s.iLThick5mLine, s.iLColor5mLine})
-            w.WriteInt16(v);
-    if (fields.accum)
-        w.WriteInt16(s.AccumFromBottom);
-    if (fields.pitch)
-        w.WriteDouble(s.MePitch);
-    if (fields.subPitch) {
-        w.WriteDouble(s.MeSubPitch);
-        w.WriteInt16(s.AutoMePitch);
-        w.WriteInt16(s.AutoMeSubPitch);
-    }
+    parts.scales(w);
     if (since("2.30.001"))
         s.HistogramData.FileSave(w, 0, version);
-    if (fields.afterSoilColumn && since("3.01.000"))
-        w.WriteInt16(*fields.afterSoilColumn);
+    if (parts.afterSoilColumn)
+        parts.afterSoilColumn(w);
     if (since("4.00.002")) {
         w.WriteDouble(s.BaseMoveRate);
         w.WriteInt32(s.DrawPattern);
@@ -104,7 +92,44 @@ inline QByteArray DepthProfileRecord(const CDepthProfileFigure& s, const char* v
             w.WriteInt16(style->PINtMarkStyle);
         }
     }
-    if (since("7.00.002"))
+    if (parts.directionOrder && since("7.00.002"))
         w.WriteInt16(s.XYDrawType);
     return w.TakeData();
+}
+
+// The record of the inclinometer and pipe strain figures.
+inline QByteArray DepthProfileRecord(const CDepthProfileFigure& s, const char* versionText,
+                                     const DepthProfileRecordFields& fields)
+{
+    DepthProfileRecordParts parts;
+    parts.styles = [&](BinaryWriter& w) {
+        for (int16_t v : {s.LStyleX, s.LThickX, s.LColorX, s.LStyleY, s.LThickY, s.LColorY, s.LStyleXY, s.LThickXY,
+                          s.LColorXY})
+            w.WriteInt16(v);
+        if (fields.marks) {
+            for (int16_t v : {s.LMarkX, s.LMarkY, s.LMarkXY})
+                w.WriteInt16(v);
+            w.WriteDouble(s.LSize);
+        }
+    };
+    parts.scales = [&](BinaryWriter& w) {
+        if (fields.marks)
+            for (int16_t v : {s.isLDrawSightDayLine, s.iLStyleSightDayLine, s.iLThickSightDayLine, s.iLColorSightDayLine})
+                w.WriteInt16(v);
+        if (fields.grid)
+            for (int16_t v : {s.isL5mLine, s.iLStyle5mLine, s.iLThick5mLine, s.iLColor5mLine})
+                w.WriteInt16(v);
+        if (fields.accum)
+            w.WriteInt16(s.AccumFromBottom);
+        if (fields.pitch)
+            w.WriteDouble(s.MePitch);
+        if (fields.subPitch) {
+            w.WriteDouble(s.MeSubPitch);
+            w.WriteInt16(s.AutoMePitch);
+            w.WriteInt16(s.AutoMeSubPitch);
+        }
+    };
+    if (fields.afterSoilColumn && RecordVersionSince(versionText, "3.01.000"))
+        parts.afterSoilColumn = [flag = *fields.afterSoilColumn](BinaryWriter& w) { w.WriteInt16(flag); };
+    return DepthProfileRecordOfParts(s, versionText, parts);
 }

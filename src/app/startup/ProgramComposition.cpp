@@ -70,6 +70,7 @@
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/figure/CFigKukanHendou.h"
 #include "instruments/pipestrain/figure/CFigDist.h"
+#include "instruments/multilayer/figure/CFigStratum.h"
 #include "instruments/water/charts/CFigWater.h"
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
@@ -226,6 +227,9 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigDist::TypeCode, [] { return std::make_unique<CFigDist>(); });
     CacheModule::RegisterCacheClear(CFigDist::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigDist&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigStratum::TypeCode, [] { return std::make_unique<CFigStratum>(); });
+    CacheModule::RegisterCacheClear(CFigStratum::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigStratum&>(figure).CacheClear(); });
     FigureFactory::Register(CFigKukanHendou::TypeCode, [] { return std::make_unique<CFigKukanHendou>(); });
     CacheModule::RegisterCacheClear(CFigKukanHendou::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigKukanHendou&>(figure).CacheClear(); });

@@ -1,5 +1,7 @@
 #include "document/depthprofile/CDepthProfileFigure.h"
 
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
@@ -8,6 +10,8 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <exception>
+#include <new>
 
 CDepthProfileFigure::CDepthProfileFigure(const DepthProfileTraits& traits)
     : Title(QString::fromUtf16(traits.Title)), MoveRate(traits.MoveRate), traits_(traits)
@@ -26,6 +30,18 @@ QString CDepthProfileFigure::FormatSurveyDate(double date, const QString& patter
     return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC)
         .addMSecs(qint64(std::llround(date * 86400000.0)))
         .toString(pattern);
+}
+
+bool CDepthProfileFigure::ShowSettingsDialog(const std::function<bool(QWidget* owner)>& show)
+{
+    try {
+        return show(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
+    return false;
 }
 
 double CDepthProfileFigure::IntervalDays(int16_t interval)

@@ -20,6 +20,7 @@
 
 class CGraphInfo;
 class CViewInfo;
+class QWidget;
 
 namespace DepthProfileDetail {
 
@@ -157,6 +158,8 @@ protected:
     virtual int16_t GaugeInputInterval(int32_t gauge) const = 0;
     virtual bool HasSurveyAt(double date, int32_t gauge) const = 0;
     virtual std::vector<double> SurveyDatesOf(int32_t gauge) const = 0;
+    // The input interval whose time the legend rows of the individual styles show.
+    virtual int16_t LegendInterval(int32_t gauge) const;
     // Whether DrawStyle 0 names its direction "(X)".
     virtual bool NamesSingleDirection(int32_t gauge) const;
     virtual void DrawWater(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) = 0;
@@ -168,12 +171,22 @@ protected:
 
     // A new figure of the same kind with its defaults.
     virtual std::unique_ptr<CDepthProfileFigure> NewOfKind() const = 0;
+    // The profiles' styles and marks, which follow the undrawn dates.
+    virtual void SaveStyleFields(BinaryWriter& fn, const QString& SaveVersion) const;
+    virtual void LoadStyleFields(BinaryReader& fn, const QString& LoadVersion);
+    // The survey-date and scale lines with the depth-scale pitches, which
+    // follow LStyleNoInput.
+    virtual void SaveScaleFields(BinaryWriter& fn, const QString& SaveVersion) const;
+    virtual void LoadScaleFields(BinaryReader& fn, int16_t FVersion, const QString& LoadVersion);
     // The kind's own record fields, which follow the soil column.
     virtual void SaveKindFields(BinaryWriter& /*fn*/, const QString& /*SaveVersion*/) const {}
     virtual void LoadKindFields(BinaryReader& /*fn*/, const QString& /*LoadVersion*/) {}
     // The kind's own settings, for copies and for a record read aside.
     virtual void CopyKindSettings(const CDepthProfileFigure& /*from*/) {}
 
+    // Runs a kind's settings dialog over the main window: its answer, or false
+    // after a failure in it, which is reported.
+    static bool ShowSettingsDialog(const std::function<bool(QWidget* owner)>& show);
     // One unit of a gauge's input interval in days: an hour, a minute, a second or a day.
     static double IntervalDays(int16_t interval);
     // What a kind hands to the profile drawing for one direction.
@@ -210,6 +223,9 @@ protected:
                     int16_t interval);
     void DrawTitle(CViewInfo& vinfo, double rate, double start, double end);
     void DrawSurveyDayLines(CViewInfo& vinfo, CGraphInfo& ginfo, double rate, double start, double end, int32_t gauge);
+
+    // DrawStyle as the drawing reads it: 0 for a kind of one direction.
+    int16_t DirectionStyle() const { return traits_.SingleDirection ? int16_t(0) : DrawStyle; }
 
     std::array<int16_t, 4> wakuFlags_{-1, -1, -1, -1};
     std::unique_ptr<CFigure> water_;

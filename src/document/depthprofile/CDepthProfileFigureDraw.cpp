@@ -18,6 +18,11 @@ std::vector<double> CDepthProfileFigure::DrawnFrom(const CGraphInfo& ginfo) cons
     return SettingsDrawnFrom(ginfo);
 }
 
+int16_t CDepthProfileFigure::LegendInterval(int32_t gauge) const
+{
+    return GaugeInputInterval(gauge);
+}
+
 bool CDepthProfileFigure::NamesSingleDirection(int32_t /*gauge*/) const
 {
     return true;
@@ -83,7 +88,7 @@ void CDepthProfileFigure::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
             DrawDC::DrawSurveyDayLabels(vinfo, ginfo, rate, start, end, Bottom(), MeFont.Size, interval != 0);
             ginfo.LstInpDate = std::move(sheetDates);
         }
-        DrawLegend(vinfo, rate, start, end, ginfo, NamesSingleDirection(gauge), interval);
+        DrawLegend(vinfo, rate, start, end, ginfo, NamesSingleDirection(gauge), LegendInterval(gauge));
     }
     // Without a gauge k stays 0: the frame is drawn for a depth range of 0 and
     // the stored range is kept for when the gauge comes back.

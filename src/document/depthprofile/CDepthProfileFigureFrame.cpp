@@ -147,7 +147,8 @@ void CDepthProfileFigure::DrawFrame(CViewInfo& vinfo, CGraphInfo& ginfo, double 
         MeSubPitch = MePitch / 5;
     else if (MeSubPitch < 0.1)
         MeSubPitch = 0;
-    if (MeSubPitch > 0 && depth >= 0.1 && k > 0 && ScaleSteps::Drawable(k * MeSubPitch, y0 - B, shown)) {
+    const bool minorDepth = traits_.MinorTicksAboveLeastDepth ? depth > 0.1 : depth >= 0.1;
+    if (MeSubPitch > 0 && minorDepth && k > 0 && ScaleSteps::Drawable(k * MeSubPitch, y0 - B, shown)) {
         const double q = MeSubPitch;
         double y = y0 - k * q;
         double d = q;

@@ -40,7 +40,11 @@ void CDepthProfileFigure::DrawLegend(CViewInfo& vinfo, double rate, double start
     };
     FontsModule::SelectTextFont(vinfo, KoFont.name, s, KoFont.Color, rate);
     double y = yc;
-    if (DrawStyle == 2) {
+    const int16_t drawStyle = DirectionStyle();
+    if (traits_.SingleDirection) {
+        FontsModule::DrawFullWidthText(vinfo, rate, x1 + s * double(KoName.size()) / 2, yc, 0, s, TextHorizontal,
+                                       KoName);
+    } else if (drawStyle == 2) {
         const double yx = yc + s / 2 + 1, yy = yc - s / 2 - 1;
         for (const auto& [suffix, row] : {std::pair{QStringLiteral("(X)"), yx}, std::pair{QStringLiteral("(Y)"), yy}}) {
             const QString text = KoName + suffix;
@@ -52,12 +56,12 @@ void CDepthProfileFigure::DrawLegend(CViewInfo& vinfo, double rate, double start
                 sample(LStyleY, LThickY, LColorY, LMarkY, row, false);
         }
         y = yy;
-    } else if (DrawStyle == 0 || DrawStyle == 1) {
+    } else if (drawStyle == 0 || drawStyle == 1) {
         FontsModule::DrawFullWidthText(vinfo, rate, x1 + s * (KoName.size() + 3) / 2.0, yc, 0, s, TextHorizontal,
-                                       KoName + (DrawStyle == 1 ? QStringLiteral("(Y)")
+                                       KoName + (drawStyle == 1 ? QStringLiteral("(Y)")
                                                  : xSuffix      ? QStringLiteral("(X)")
                                                                 : QString()));
-    } else if (DrawStyle == 3) {
+    } else if (drawStyle == 3) {
         FontsModule::DrawFullWidthText(vinfo, rate, x0 + 10 + s * (KoName.size() + 4) / 2.0, yc, 0, s, TextHorizontal,
                                        KoName + QString::fromUtf16(traits_.CompositeSuffix));
     }
@@ -65,7 +69,7 @@ void CDepthProfileFigure::DrawLegend(CViewInfo& vinfo, double rate, double start
         FontsModule::SelectTextFont(vinfo, KoFont.name, s, KoFont.Color, rate);
         const double yl = Top() - SiHeight + s * 0.5;
         const std::vector<std::pair<double, double>> at =
-            DrawStyle == 2 ? std::vector<std::pair<double, double>>{{0.22, 0.28}, {0.72, 0.78}}
+            drawStyle == 2 ? std::vector<std::pair<double, double>>{{0.22, 0.28}, {0.72, 0.78}}
                            : std::vector<std::pair<double, double>>{{0.45, 0.55}};
         for (const auto& [minus, plus] : at) {
             FontsModule::DrawHalfWidthText(vinfo, rate, start + (end - start) * minus, yl, 0, s, TextHorizontal,

@@ -79,7 +79,7 @@ void CDepthProfileFigure::DrawProfileRun(CViewInfo& vinfo, CGraphInfo& ginfo, do
         double baseX = 0;
         if (DrawPattern == 0)
             baseX = x0 + v * SecondsBetween(ginfo.DateStart, profile.inputInterval == 0 ? date + 0.5 : date);
-        else if (DrawStyle == 2)
+        else if (DirectionStyle() == 2)
             baseX = axis == 0 ? x0 + (x1 - x0) / 4 : x0 + 3 * (x1 - x0) / 4;
         else
             baseX = (x0 + x1) / 2;
@@ -183,7 +183,7 @@ void CDepthProfileFigure::DrawProfileRun(CViewInfo& vinfo, CGraphInfo& ginfo, do
             for (const auto& [mx, my] : cadMarks)
                 DrawDC::DrawMarkInRange(vinfo, mark, rate, mx, my, LSize, x0, Bottom(), x1, viewTop, true);
         }
-        if (ginfo.SurveyDateTop != MissingValue && Extend != 0 && DrawPattern == 0 && !(DrawStyle == 2 && axis == 1)) {
+        if (ginfo.SurveyDateTop != MissingValue && Extend != 0 && DrawPattern == 0 && !(DirectionStyle() == 2 && axis == 1)) {
             DrawDC::DrawClippedLine(vinfo, pattern, rate, baseX, ginfo.SurveyDateTop, baseX, Bottom());
             if (rec)
                 rec->CacheLineDCCare(pattern, baseX, ginfo.SurveyDateTop, baseX, Bottom());

@@ -34,6 +34,66 @@ bool HoldsSubPitch(const QString& version)
 
 } // namespace
 
+void CDepthProfileFigure::SaveStyleFields(BinaryWriter& fn, const QString& SaveVersion) const
+{
+    for (int16_t v : {LStyleX, LThickX, LColorX, LStyleY, LThickY, LColorY, LStyleXY, LThickXY, LColorXY})
+        fn.WriteInt16(v);
+    if (TimeChartRecord::HoldsMarksOnSave(SaveVersion)) {
+        fn.WriteInt16(LMarkX);
+        fn.WriteInt16(LMarkY);
+        fn.WriteInt16(LMarkXY);
+        fn.WriteDouble(LSize);
+    }
+}
+
+void CDepthProfileFigure::LoadStyleFields(BinaryReader& fn, const QString& LoadVersion)
+{
+    for (int16_t* v : {&LStyleX, &LThickX, &LColorX, &LStyleY, &LThickY, &LColorY, &LStyleXY, &LThickXY, &LColorXY})
+        *v = fn.ReadInt16();
+    if (TimeChartRecord::HoldsMarksOnLoad(LoadVersion)) {
+        LMarkX = fn.ReadInt16();
+        LMarkY = fn.ReadInt16();
+        LMarkXY = fn.ReadInt16();
+        LSize = fn.ReadDouble();
+    }
+}
+
+void CDepthProfileFigure::SaveScaleFields(BinaryWriter& fn, const QString& SaveVersion) const
+{
+    if (TimeChartRecord::HoldsMarksOnSave(SaveVersion))
+        for (int16_t v : {isLDrawSightDayLine, iLStyleSightDayLine, iLThickSightDayLine, iLColorSightDayLine, isL5mLine,
+                          iLStyle5mLine, iLThick5mLine, iLColor5mLine})
+            fn.WriteInt16(v);
+    fn.WriteInt16(AccumFromBottom);
+    fn.WriteDouble(MePitch);
+    fn.WriteDouble(MeSubPitch);
+    fn.WriteInt16(AutoMePitch);
+    fn.WriteInt16(AutoMeSubPitch);
+}
+
+void CDepthProfileFigure::LoadScaleFields(BinaryReader& fn, int16_t FVersion, const QString& LoadVersion)
+{
+    const bool marks = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
+    const bool grid = traits_.GridFollowsMarksOnLoad ? marks : Holds112OrLater(LoadVersion);
+    if (marks)
+        for (int16_t* v : {&isLDrawSightDayLine, &iLStyleSightDayLine, &iLThickSightDayLine, &iLColorSightDayLine})
+            *v = fn.ReadInt16();
+    if (grid)
+        for (int16_t* v : {&isL5mLine, &iLStyle5mLine, &iLThick5mLine, &iLColor5mLine})
+            *v = fn.ReadInt16();
+    // Every save writes these, but an old record holds each only from where it
+    // came in: the flag from sheet record version 2, the pitches by version.
+    if (FVersion > 1)
+        AccumFromBottom = fn.ReadInt16();
+    if (HoldsPitch(LoadVersion))
+        MePitch = fn.ReadDouble();
+    if (HoldsSubPitch(LoadVersion)) {
+        MeSubPitch = fn.ReadDouble();
+        AutoMePitch = fn.ReadInt16();
+        AutoMeSubPitch = fn.ReadInt16();
+    }
+}
+
 void CDepthProfileFigure::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
     CFigure::FileSave(fn, Mode, SaveVersion);
@@ -54,15 +114,7 @@ void CDepthProfileFigure::FileSave(BinaryWriter& fn, int16_t Mode, const QString
     fn.WriteLengthString(Title);
     TiFont.FileSave(fn, Mode);
     LstDateUndraw.FileSave(fn, Mode);
-    for (int16_t v : {LStyleX, LThickX, LColorX, LStyleY, LThickY, LColorY, LStyleXY, LThickXY, LColorXY})
-        fn.WriteInt16(v);
-    const bool marks = TimeChartRecord::HoldsMarksOnSave(SaveVersion);
-    if (marks) {
-        fn.WriteInt16(LMarkX);
-        fn.WriteInt16(LMarkY);
-        fn.WriteInt16(LMarkXY);
-        fn.WriteDouble(LSize);
-    }
+    SaveStyleFields(fn, SaveVersion);
     fn.WriteDouble(SiHeight);
     SiFont.FileSave(fn, Mode);
     fn.WriteDouble(DrawDepth);
@@ -72,15 +124,7 @@ void CDepthProfileFigure::FileSave(BinaryWriter& fn, int16_t Mode, const QString
     fn.WriteInt16(ShowDate);
     fn.WriteDouble(MoveRate);
     fn.WriteInt16(LStyleNoInput);
-    if (marks)
-        for (int16_t v : {isLDrawSightDayLine, iLStyleSightDayLine, iLThickSightDayLine, iLColorSightDayLine, isL5mLine,
-                          iLStyle5mLine, iLThick5mLine, iLColor5mLine})
-            fn.WriteInt16(v);
-    fn.WriteInt16(AccumFromBottom);
-    fn.WriteDouble(MePitch);
-    fn.WriteDouble(MeSubPitch);
-    fn.WriteInt16(AutoMePitch);
-    fn.WriteInt16(AutoMeSubPitch);
+    SaveScaleFields(fn, SaveVersion);
     if (AtOrAfter(SaveVersion, "2.30.001"))
         HistogramData.FileSave(fn, Mode, SaveVersion);
     SaveKindFields(fn, SaveVersion);
@@ -95,7 +139,7 @@ void CDepthProfileFigure::FileSave(BinaryWriter& fn, int16_t Mode, const QString
         fn.WriteInt16(bChangedGeneral);
     }
     classlIndivStyle::WriteRecord(fn, SaveVersion, BlnIsOldStyleLegend != 0, PCLsIndivStyleList);
-    if (AtOrAfter(SaveVersion, "7.00.002"))
+    if (!traits_.SingleDirection && AtOrAfter(SaveVersion, "7.00.002"))
         fn.WriteInt16(XYDrawType);
 }
 
@@ -124,17 +168,7 @@ void CDepthProfileFigure::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVers
     read.Title = fn.ReadLengthString();
     read.TiFont.FileLoad(fn, Mode);
     read.LstDateUndraw.FileLoad(fn, Mode);
-    for (int16_t* v : {&read.LStyleX, &read.LThickX, &read.LColorX, &read.LStyleY, &read.LThickY, &read.LColorY,
-                       &read.LStyleXY, &read.LThickXY, &read.LColorXY})
-        *v = fn.ReadInt16();
-    const bool marks = TimeChartRecord::HoldsMarksOnLoad(LoadVersion);
-    const bool grid = traits_.GridFollowsMarksOnLoad ? marks : Holds112OrLater(LoadVersion);
-    if (marks) {
-        read.LMarkX = fn.ReadInt16();
-        read.LMarkY = fn.ReadInt16();
-        read.LMarkXY = fn.ReadInt16();
-        read.LSize = fn.ReadDouble();
-    }
+    read.LoadStyleFields(fn, LoadVersion);
     read.SiHeight = fn.ReadDouble();
     read.SiFont.FileLoad(fn, Mode);
     read.DrawDepth = fn.ReadDouble();
@@ -144,24 +178,7 @@ void CDepthProfileFigure::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVers
     read.ShowDate = fn.ReadInt16();
     read.MoveRate = fn.ReadDouble();
     read.LStyleNoInput = fn.ReadInt16();
-    if (marks)
-        for (int16_t* v : {&read.isLDrawSightDayLine, &read.iLStyleSightDayLine, &read.iLThickSightDayLine,
-                           &read.iLColorSightDayLine})
-            *v = fn.ReadInt16();
-    if (grid)
-        for (int16_t* v : {&read.isL5mLine, &read.iLStyle5mLine, &read.iLThick5mLine, &read.iLColor5mLine})
-            *v = fn.ReadInt16();
-    // Every save writes these, but an old record holds each only from where it
-    // came in: the flag from sheet record version 2, the pitches by version.
-    if (FVersion > 1)
-        read.AccumFromBottom = fn.ReadInt16();
-    if (HoldsPitch(LoadVersion))
-        read.MePitch = fn.ReadDouble();
-    if (HoldsSubPitch(LoadVersion)) {
-        read.MeSubPitch = fn.ReadDouble();
-        read.AutoMePitch = fn.ReadInt16();
-        read.AutoMeSubPitch = fn.ReadInt16();
-    }
+    read.LoadScaleFields(fn, FVersion, LoadVersion);
     if (AtOrAfter(LoadVersion, "2.30.001"))
         read.HistogramData.FileLoad(fn, Mode, FVersion, LoadVersion);
     read.LoadKindFields(fn, LoadVersion);
@@ -183,7 +200,8 @@ void CDepthProfileFigure::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVers
     bool oldLegend = read.BlnIsOldStyleLegend != 0;
     classlIndivStyle::ReadRecord(fn, LoadVersion, oldLegend, read.PCLsIndivStyleList);
     read.BlnIsOldStyleLegend = oldLegend ? -1 : 0;
-    read.XYDrawType = AtOrAfter(LoadVersion, "7.00.002") ? fn.ReadInt16() : int16_t(1);
+    if (!traits_.SingleDirection)
+        read.XYDrawType = AtOrAfter(LoadVersion, "7.00.002") ? fn.ReadInt16() : int16_t(1);
 
     CopyBaseRecordFrom(read);
     wakuFlags_ = read.wakuFlags_;

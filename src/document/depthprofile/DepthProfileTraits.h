@@ -22,4 +22,9 @@ struct DepthProfileTraits {
     bool GridFollowsMarksOnLoad;
     // The message of a record whose water-level figure cannot be made.
     const char16_t* NoWaterFigure;
+    // One set of profiles whatever DrawStyle holds: the legend names no
+    // direction and the record keeps no order of the directions.
+    bool SingleDirection;
+    // Minor depth ticks need a drawn depth above 0.1 m rather than of at least 0.1 m.
+    bool MinorTicksAboveLeastDepth;
 };

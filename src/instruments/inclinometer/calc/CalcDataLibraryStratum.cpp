@@ -1,35 +1,27 @@
 #include "instruments/inclinometer/calc/CalcDataLibrary.h"
 
-#include "instruments/inclinometer/calc/detail/StratumTraits.h"
+#include "instruments/inclinometer/calc/detail/StratumProfiles.h"
 
 using namespace DepthCalc;
 
 namespace {
 
-// The survey's value at a row found for `depth`, or what stands in for it
-// with the use-previous option.
+// The survey's value at the row found for `depth` (the first of that depth),
+// or what stands in for it with the use-previous option; a value the row
+// holds is its own, found without looking the depth up again.
 double StratumValueFor(StratumReader& reader, int32_t survey, int32_t row, int32_t lower, double depth,
                        int16_t usePrevious)
 {
-    return usePrevious == -1 ? StratumValueOrPrevious(reader, survey, lower, depth, row)
-                             : reader.CellAt(survey, row, StratumValueColumn);
+    const double own = reader.CellAt(survey, row, StratumValueColumn);
+    return usePrevious == -1 && !Present(own) ? StratumValueOrPrevious(reader, survey, lower, depth, row) : own;
 }
 
 } // namespace
 
-namespace CalcDataLibrary {
+namespace DepthCalc {
 
-double GetStratumValueOrPrevious(int32_t gauge, int32_t survey, int32_t lower, double depth)
+void StratumCumulativeProfile(StratumReader& reader, int32_t survey, std::vector<double>& profile, int16_t usePrevious)
 {
-    if (gauge < 0)
-        return MissingValue;
-    StratumReader reader(gauge);
-    return StratumValueOrPrevious(reader, survey, lower, depth);
-}
-
-void CalcStratumCumulative(int32_t gauge, int32_t survey, std::vector<double>& profile, int16_t usePrevious)
-{
-    StratumReader reader(gauge);
     const int32_t n = reader.Rows(survey);
     SizeProfile(profile, n);
     const bool increments = StratumHoldsIncrements(reader);
@@ -59,10 +51,9 @@ void CalcStratumCumulative(int32_t gauge, int32_t survey, std::vector<double>& p
     }
 }
 
-void CopyStratumProfile(int32_t gauge, int32_t survey, const std::vector<double>& source,
+void StratumCopyProfile(StratumReader& reader, int32_t survey, const std::vector<double>& source,
                         std::vector<double>& destination, int16_t fillFlag)
 {
-    StratumReader reader(gauge);
     const int32_t n = reader.Rows(survey);
     const std::vector<double> from = &source == &destination ? source : std::vector<double>();
     const std::vector<double>& in = &source == &destination ? from : source;
@@ -71,10 +62,9 @@ void CopyStratumProfile(int32_t gauge, int32_t survey, const std::vector<double>
         destination[size_t(r)] = fillFlag == -1 ? MissingValue : ValueAt(in, r);
 }
 
-void CalcStratumBaseDiffProfile(int32_t gauge, int32_t survey, int32_t base, const std::vector<double>& baseProfile,
+void StratumBaseDiffProfile(StratumReader& reader, int32_t survey, int32_t base, const std::vector<double>& baseProfile,
                                 std::vector<double>& running, std::vector<double>& profile, int16_t usePrevious)
 {
-    StratumReader reader(gauge);
     const bool increments = StratumHoldsIncrements(reader);
     const int32_t n = reader.Rows(base);
     // Built apart, so that a profile passed also as an input is read whole.
@@ -113,10 +103,9 @@ void CalcStratumBaseDiffProfile(int32_t gauge, int32_t survey, int32_t base, con
     std::copy(result.begin(), result.end(), profile.begin());
 }
 
-void ZeroStratumProfile(int32_t gauge, int32_t survey, int32_t base, const std::vector<double>& baseProfile,
+void StratumZeroProfile(StratumReader& reader, int32_t survey, int32_t base, const std::vector<double>& baseProfile,
                         std::vector<double>& profile)
 {
-    StratumReader reader(gauge);
     const int32_t n = reader.Rows(base);
     std::vector<double> result(size_t(n), MissingValue);
     for (int32_t r = 0; r < n; ++r) {
@@ -131,15 +120,65 @@ void ZeroStratumProfile(int32_t gauge, int32_t survey, int32_t base, const std::
     std::copy(result.begin(), result.end(), profile.begin());
 }
 
-void CalcStratumIntervalProfile(int32_t gauge, int32_t survey, const std::vector<double>& in,
+void StratumIntervalProfile(StratumReader& reader, int32_t survey, const std::vector<double>& in,
                                 std::vector<double>& out)
 {
-    StratumReader reader(gauge);
     const int32_t n = reader.Rows(survey);
     const std::vector<double> source = in;
     SizeProfile(out, n);
     DifferenceFromBottom(source, out, n, 0);
     SnapProfile(out, n);
+}
+
+} // namespace DepthCalc
+
+namespace CalcDataLibrary {
+
+double GetStratumValueOrPrevious(int32_t gauge, int32_t survey, int32_t lower, double depth)
+{
+    if (gauge < 0)
+        return MissingValue;
+    StratumReader reader(gauge);
+    return StratumValueOrPrevious(reader, survey, lower, depth);
+}
+
+
+
+
+
+
+void CalcStratumCumulative(int32_t gauge, int32_t survey, std::vector<double>& profile, int16_t usePrevious)
+{
+    StratumReader reader(gauge);
+    StratumCumulativeProfile(reader, survey, profile, usePrevious);
+}
+
+void CopyStratumProfile(int32_t gauge, int32_t survey, const std::vector<double>& source,
+                        std::vector<double>& destination, int16_t fillFlag)
+{
+    StratumReader reader(gauge);
+    StratumCopyProfile(reader, survey, source, destination, fillFlag);
+}
+
+void CalcStratumBaseDiffProfile(int32_t gauge, int32_t survey, int32_t base, const std::vector<double>& baseProfile,
+                                std::vector<double>& running, std::vector<double>& profile, int16_t usePrevious)
+{
+    StratumReader reader(gauge);
+    StratumBaseDiffProfile(reader, survey, base, baseProfile, running, profile, usePrevious);
+}
+
+void ZeroStratumProfile(int32_t gauge, int32_t survey, int32_t base, const std::vector<double>& baseProfile,
+                        std::vector<double>& profile)
+{
+    StratumReader reader(gauge);
+    StratumZeroProfile(reader, survey, base, baseProfile, profile);
+}
+
+void CalcStratumIntervalProfile(int32_t gauge, int32_t survey, const std::vector<double>& in,
+                                std::vector<double>& out)
+{
+    StratumReader reader(gauge);
+    StratumIntervalProfile(reader, survey, in, out);
 }
 
 void AccumulateStratumValue(int32_t gauge, int32_t survey, int32_t lower, double depth, double& running,

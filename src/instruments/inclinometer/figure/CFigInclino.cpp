@@ -2,8 +2,6 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
-#include "common/CExeStart.h"
-#include "common/CommonTXModule.h"
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "instruments/inclinometer/figure/InclinoCtlForm.h"
@@ -24,6 +22,8 @@ const DepthProfileTraits InclinoTraits{
     u" (XY) ",
     true,
     u"孔内傾斜計の図に含まれる孔内水位の図を読み込めません。",
+    false,
+    false,
 };
 
 } // namespace
@@ -62,15 +62,10 @@ void CFigInclino::CopyKindSettings(const CDepthProfileFigure& from)
 
 bool CFigInclino::ShowProperty()
 {
-    try {
-        InclinoCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+    return ShowSettingsDialog([this](QWidget* owner) {
+        InclinoCtlForm form(owner);
         return form.ShowInDirect(*this);
-    } catch (const std::bad_alloc&) {
-        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
-    } catch (const std::exception& error) {
-        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
-    }
-    return false;
+    });
 }
 
 void CFigInclino::GetDataTerm(double& StartDate, double& EndDate) const

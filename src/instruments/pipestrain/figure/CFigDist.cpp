@@ -1,14 +1,10 @@
 #include "instruments/pipestrain/figure/CFigDist.h"
 
-#include "common/CExeStart.h"
-#include "common/CommonTXModule.h"
 #include "common/Values.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/figure/DistCtlForm.h"
 #include "instruments/water/charts/CFigWater.h"
 
-#include <exception>
-#include <new>
 
 namespace {
 
@@ -21,6 +17,8 @@ const DepthProfileTraits DistTraits{
     u"(XY)",
     false,
     u"パイプ式歪計の図に含まれる孔内水位の図を読み込めません。",
+    false,
+    false,
 };
 
 } // namespace
@@ -41,15 +39,10 @@ std::unique_ptr<CDepthProfileFigure> CFigDist::NewOfKind() const
 
 bool CFigDist::ShowProperty()
 {
-    try {
-        DistCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+    return ShowSettingsDialog([this](QWidget* owner) {
+        DistCtlForm form(owner);
         return form.ShowInDirect(*this);
-    } catch (const std::bad_alloc&) {
-        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
-    } catch (const std::exception& error) {
-        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
-    }
-    return false;
+    });
 }
 
 void CFigDist::GetDataTerm(double& StartDate, double& EndDate) const
