@@ -115,6 +115,12 @@ int32_t PreviousRow(StratumReader& reader, int32_t survey, int32_t row, double d
     return -1;
 }
 
+// The survey the look-back from `survey` stops at, as the reader bounds it.
+int32_t LookBackFloor(int32_t floor, int32_t survey)
+{
+    return floor < 0 || floor > survey ? 0 : floor;
+}
+
 // `floors[i]`: how far back the use-previous option looks from survey i.
 void Cumulative(StratumReader& reader, const std::vector<int32_t>& floors)
 {
@@ -127,14 +133,30 @@ void Cumulative(StratumReader& reader, const std::vector<int32_t>& floors)
         const int32_t rows = std::min(d.RowCount, view.Rows());
         std::vector<double>& own = increments ? d.Difference : d.Cumulative;
         std::vector<double>& stored = increments ? d.StoredIncrement : d.StoredCumulative;
+        // The survey before answers the look-back of a depth it holds in the same
+        // first row, when both look back to the same survey: its own result is
+        // then the nearest reading (of a gauge storing differences, whether one
+        // exists), so that the chain costs one step per row.
+        const int32_t floor = LookBackFloor(floors[size_t(i)], i);
+        const bool chained = usePrevious && i > 0 && i - 1 >= floor && LookBackFloor(floors[size_t(i - 1)], i - 1) == floor;
+        const StratumReader::View* before = chained ? &reader.ViewOf(i - 1) : nullptr;
+        const std::vector<double>* carried =
+            chained ? &(increments ? table.Rows[size_t(i - 1)].Difference : table.Rows[size_t(i - 1)].Cumulative) : nullptr;
         for (int32_t r = 0; r < rows; ++r) {
             const double depth = view.DepthAt(r);
             const double value = view.Cell(r, 0);
             d.Depth[size_t(r)] = depth;
             stored[size_t(r)] = value;
             // A present reading in the first row of its depth is what the look-back answers.
-            const bool lookBack = usePrevious && Present(depth) && !(Present(value) && view.AtPosition(depth, r));
-            own[size_t(r)] = lookBack ? DepthCalc::StratumValueOrPrevious(reader, i, floors[size_t(i)], depth, r) : value;
+            const bool first = view.AtPosition(depth, r);
+            const bool lookBack = usePrevious && Present(depth) && !(Present(value) && first);
+            if (!lookBack)
+                own[size_t(r)] = value;
+            else if (first && before && before->AtPosition(depth, r) && size_t(r) < carried->size()) {
+                const double earlier = (*carried)[size_t(r)];
+                own[size_t(r)] = !increments ? earlier : Present(earlier) ? 0.0 : MissingValue;
+            } else
+                own[size_t(r)] = DepthCalc::StratumValueOrPrevious(reader, i, floors[size_t(i)], depth, r);
         }
     }
     for (int32_t i = 0; i < count; ++i) {
