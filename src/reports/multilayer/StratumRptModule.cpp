@@ -165,8 +165,12 @@ void Cumulative(StratumReader& reader, const std::vector<int32_t>& floors)
         for (int32_t r = 0; r < d.RowCount; ++r) {
             double& cumulative = d.Cumulative[size_t(r)];
             double& difference = d.Difference[size_t(r)];
-            int32_t p = -1;
-            const int32_t q = PreviousRow(reader, i, r, d.Depth[size_t(r)], p, before);
+            // A depth the survey before holds in place needs no look-up.
+            const double depth = d.Depth[size_t(r)];
+            int32_t p = i - 1;
+            const int32_t q = before && Present(depth) && before->AtPosition(depth, r)
+                                  ? r
+                                  : PreviousRow(reader, i, r, depth, p, before);
             const StratumSheetRow* before = p >= 0 ? &table.Rows[size_t(p)] : nullptr;
             if (!before || q >= before->RowCount) {
                 // The depth starts here.
@@ -206,6 +210,34 @@ void BaseValues(StratumReader& reader, const std::vector<int32_t>& bases)
     }
 }
 
+// The elongation, interval elongation and depth accumulation of one survey in
+// one walk from the deepest row up: each row's three values depend on the row
+// and the rows below only, as the three steps compute them one after another.
+void MeasureFromBottom(StratumSheetRow& d)
+{
+    bool deepestInterval = true, deepestSum = true;
+    double belowElongation = MissingValue, belowSum = MissingValue;
+    for (int32_t r = d.RowCount - 1; r >= 0; --r) {
+        const double c = d.Cumulative[size_t(r)], b = d.BaseValue[size_t(r)];
+        const double e = Present(c) && Present(b) ? FiniteOr(c - b) : MissingValue;
+        d.Elongation[size_t(r)] = e;
+        if (!Present(d.Depth[size_t(r)]))
+            continue;
+        if (Present(e)) {
+            d.IntervalElongation[size_t(r)] = deepestInterval ? 0.0 : FiniteOr(belowElongation - e);
+            deepestInterval = false;
+            belowElongation = e;
+        }
+        const double interval = d.IntervalElongation[size_t(r)];
+        if (!Present(interval))
+            continue;
+        double& out = d.DepthAccumulation[size_t(r)];
+        out = deepestSum ? 0.0 : (Present(belowSum) ? FiniteOr(belowSum + interval) : MissingValue);
+        deepestSum = false;
+        belowSum = out;
+    }
+}
+
 template <class Step>
 void WithReader(int32_t index, int32_t reference, Step step)
 {
@@ -238,9 +270,8 @@ void ComputeAll(int32_t index, bool forFigure)
         Cumulative(reader, bases);
         BaseValues(reader, bases);
     });
-    CalcElongation();
-    CalcIntervalElongation();
-    CalcDepthAccumulation();
+    for (int32_t i = 0; i < Entries(); ++i)
+        MeasureFromBottom(table.Rows[size_t(i)]);
 }
 
 QString DateText(double date)
