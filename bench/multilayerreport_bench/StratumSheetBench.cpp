@@ -73,11 +73,12 @@ void MakeGauge(int rows, int16_t valueMode, bool usePrevious)
 // their depths row by row: per row the reading (carried forward since the base
 // survey with the option), the cumulative value and the difference from the
 // row of the survey before, the base survey's cumulative value, the elongation
-// and, from the bottom, the interval elongation and its sum, into nine flat
-// columns sized beforehand, without look-ups.
+// and, from the bottom, the interval elongation and its sum, into eight flat
+// columns sized beforehand (the table's ninth holds the other value mode's
+// reading, untouched here), each cell written once, without look-ups.
 class FairPass {
 public:
-    enum { Difference, Cumulative, Base, Elongation, Interval, Accumulation, Depth, Stored, Own, Count };
+    enum { Difference, Cumulative, Base, Elongation, Interval, Accumulation, Depth, Stored, Count };
 
     void Size(int rows)
     {
@@ -91,8 +92,8 @@ public:
     {
         const StratumGaugeRecord& g = StratumModule::StratumRecords[size_t(benchGauge)];
         const bool increments = g.Header.ValueMode == 0;
-        for (std::vector<double>& column : columns_)
-            std::fill(column.begin(), column.end(), MissingValue);
+        // Every cell is written once below (every survey holds all its rows),
+        // so only the carried readings start over.
         std::fill(latest_.begin(), latest_.end(), MissingValue);
         const auto present = [](double v) { return v != MissingValue; };
         for (size_t s = 0; s < g.Surveys.size(); ++s) {
@@ -128,8 +129,11 @@ public:
             for (int r = survey.RowCount - 1; r >= 0; --r) {
                 const size_t i = at + size_t(r);
                 const double e = columns_[Elongation][i];
-                if (!present(e))
+                if (!present(e)) {
+                    columns_[Interval][i] = MissingValue;
+                    columns_[Accumulation][i] = MissingValue;
                     continue;
+                }
                 const double interval = deepest ? 0.0 : below - e;
                 columns_[Interval][i] = interval;
                 sum = deepest ? 0.0 : sum + interval;

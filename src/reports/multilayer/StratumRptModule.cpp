@@ -115,6 +115,12 @@ int32_t PreviousRow(StratumReader& reader, int32_t survey, int32_t row, double d
     return -1;
 }
 
+// The survey the look-back from `survey` stops at, as the reader bounds it.
+int32_t LookBackFloor(int32_t floor, int32_t survey)
+{
+    return floor < 0 || floor > survey ? 0 : floor;
+}
+
 // `floors[i]`: how far back the use-previous option looks from survey i.
 void Cumulative(StratumReader& reader, const std::vector<int32_t>& floors)
 {
@@ -127,14 +133,30 @@ void Cumulative(StratumReader& reader, const std::vector<int32_t>& floors)
         const int32_t rows = std::min(d.RowCount, view.Rows());
         std::vector<double>& own = increments ? d.Difference : d.Cumulative;
         std::vector<double>& stored = increments ? d.StoredIncrement : d.StoredCumulative;
+        // The survey before answers the look-back of a depth it holds in the same
+        // first row, when both look back to the same survey: its own result is
+        // then the nearest reading (of a gauge storing differences, whether one
+        // exists), so that the chain costs one step per row.
+        const int32_t floor = LookBackFloor(floors[size_t(i)], i);
+        const bool chained = usePrevious && i > 0 && i - 1 >= floor && LookBackFloor(floors[size_t(i - 1)], i - 1) == floor;
+        const StratumReader::View* before = chained ? &reader.ViewOf(i - 1) : nullptr;
+        const std::vector<double>* carried =
+            chained ? &(increments ? table.Rows[size_t(i - 1)].Difference : table.Rows[size_t(i - 1)].Cumulative) : nullptr;
         for (int32_t r = 0; r < rows; ++r) {
             const double depth = view.DepthAt(r);
             const double value = view.Cell(r, 0);
             d.Depth[size_t(r)] = depth;
             stored[size_t(r)] = value;
             // A present reading in the first row of its depth is what the look-back answers.
-            const bool lookBack = usePrevious && Present(depth) && !(Present(value) && view.AtPosition(depth, r));
-            own[size_t(r)] = lookBack ? DepthCalc::StratumValueOrPrevious(reader, i, floors[size_t(i)], depth, r) : value;
+            const bool first = view.AtPosition(depth, r);
+            const bool lookBack = usePrevious && Present(depth) && !(Present(value) && first);
+            if (!lookBack)
+                own[size_t(r)] = value;
+            else if (first && before && before->AtPosition(depth, r) && size_t(r) < carried->size()) {
+                const double earlier = (*carried)[size_t(r)];
+                own[size_t(r)] = !increments ? earlier : Present(earlier) ? 0.0 : MissingValue;
+            } else
+                own[size_t(r)] = DepthCalc::StratumValueOrPrevious(reader, i, floors[size_t(i)], depth, r);
         }
     }
     for (int32_t i = 0; i < count; ++i) {
@@ -143,8 +165,12 @@ void Cumulative(StratumReader& reader, const std::vector<int32_t>& floors)
         for (int32_t r = 0; r < d.RowCount; ++r) {
             double& cumulative = d.Cumulative[size_t(r)];
             double& difference = d.Difference[size_t(r)];
-            int32_t p = -1;
-            const int32_t q = PreviousRow(reader, i, r, d.Depth[size_t(r)], p, before);
+            // A depth the survey before holds in place needs no look-up.
+            const double depth = d.Depth[size_t(r)];
+            int32_t p = i - 1;
+            const int32_t q = before && Present(depth) && before->AtPosition(depth, r)
+                                  ? r
+                                  : PreviousRow(reader, i, r, depth, p, before);
             const StratumSheetRow* before = p >= 0 ? &table.Rows[size_t(p)] : nullptr;
             if (!before || q >= before->RowCount) {
                 // The depth starts here.
@@ -184,6 +210,34 @@ void BaseValues(StratumReader& reader, const std::vector<int32_t>& bases)
     }
 }
 
+// The elongation, interval elongation and depth accumulation of one survey in
+// one walk from the deepest row up: each row's three values depend on the row
+// and the rows below only, as the three steps compute them one after another.
+void MeasureFromBottom(StratumSheetRow& d)
+{
+    bool deepestInterval = true, deepestSum = true;
+    double belowElongation = MissingValue, belowSum = MissingValue;
+    for (int32_t r = d.RowCount - 1; r >= 0; --r) {
+        const double c = d.Cumulative[size_t(r)], b = d.BaseValue[size_t(r)];
+        const double e = Present(c) && Present(b) ? FiniteOr(c - b) : MissingValue;
+        d.Elongation[size_t(r)] = e;
+        if (!Present(d.Depth[size_t(r)]))
+            continue;
+        if (Present(e)) {
+            d.IntervalElongation[size_t(r)] = deepestInterval ? 0.0 : FiniteOr(belowElongation - e);
+            deepestInterval = false;
+            belowElongation = e;
+        }
+        const double interval = d.IntervalElongation[size_t(r)];
+        if (!Present(interval))
+            continue;
+        double& out = d.DepthAccumulation[size_t(r)];
+        out = deepestSum ? 0.0 : (Present(belowSum) ? FiniteOr(belowSum + interval) : MissingValue);
+        deepestSum = false;
+        belowSum = out;
+    }
+}
+
 template <class Step>
 void WithReader(int32_t index, int32_t reference, Step step)
 {
@@ -216,9 +270,8 @@ void ComputeAll(int32_t index, bool forFigure)
         Cumulative(reader, bases);
         BaseValues(reader, bases);
     });
-    CalcElongation();
-    CalcIntervalElongation();
-    CalcDepthAccumulation();
+    for (int32_t i = 0; i < Entries(); ++i)
+        MeasureFromBottom(table.Rows[size_t(i)]);
 }
 
 QString DateText(double date)
