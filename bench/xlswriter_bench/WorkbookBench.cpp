@@ -141,6 +141,18 @@ void WriteWorkbook(int pages, const QString& path, const std::vector<PageTexts>&
     writer.SaveOutput(path);
 }
 
+// The bytes of the package's entry `i`, inflated.
+std::string EntryData(zip_t* archive, zip_int64_t i)
+{
+    zip_stat_t stat;
+    zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
+    std::string data(size_t(stat.size), '\0');
+    zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+    zip_fread(file, data.data(), stat.size);
+    zip_fclose(file);
+    return data;
+}
+
 // The worksheet parts of a written workbook, as its package holds them.
 std::vector<std::string> SheetParts(const QString& path)
 {
@@ -153,13 +165,7 @@ std::vector<std::string> SheetParts(const QString& path)
         const std::string name = zip_get_name(archive, zip_uint64_t(i), 0);
         if (name.rfind("xl/worksheets/", 0) != 0)
             continue;
-        zip_stat_t stat;
-        zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
-        std::string data(size_t(stat.size), '\0');
-        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
-        zip_fread(file, data.data(), stat.size);
-        zip_fclose(file);
-        parts.push_back(std::move(data));
+        parts.push_back(EntryData(archive, i));
     }
     zip_close(archive);
     return parts;
@@ -200,13 +206,7 @@ std::vector<std::pair<std::string, std::string>> AllParts(const QString& path)
     if (!archive)
         return parts;
     for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-        zip_stat_t stat;
-        zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
-        std::string data(size_t(stat.size), '\0');
-        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
-        zip_fread(file, data.data(), stat.size);
-        zip_fclose(file);
-        parts.emplace_back(stat.name, std::move(data));
+        parts.emplace_back(zip_get_name(archive, zip_uint64_t(i), 0), EntryData(archive, i));
     }
     zip_close(archive);
     return parts;
