@@ -24,9 +24,14 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <iterator>
+#include <vector>
+
 namespace {
 
+using DepthProfileCtlGrid::ClickCell;
 using DepthProfileCtlGrid::DrawnRows;
+using DepthProfileCtlGrid::MarkedRows;
 
 constexpr double Day0 = 44000;
 
@@ -93,6 +98,125 @@ TEST_F(StratumCtlFormTest, ChoosingAGaugeProposesItsDrawingDepthAndScale)
     EXPECT_EQ(f->fileName, QStringLiteral("S1"));
     EXPECT_EQ(f->DrawDepth, 35.0);
     EXPECT_EQ(f->MePitch, 5.0);
+}
+
+// The depth follows each chosen gauge: the multiple of the pitch above its
+// drilled depth plus 1 m, a full pitch higher when that is itself a multiple.
+TEST_F(StratumCtlFormTest, TheDrawingDepthSnapsAboveEachChosenGaugesDrilledDepth)
+{
+    AddGauge(QStringLiteral("S0"), 2, 20);
+    struct Case {
+        double drill;
+        double depth;
+        const char* scale;
+    };
+    const Case cases[] = {{30, 35, "3.7143"}, {8, 10, "13.0000"}, {12.5, 14, "9.2857"}};
+    for (const Case& c : cases)
+        AddGauge(QString::number(c.drill), 2, c.drill);
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.drill);
+        auto f = Figure(QStringLiteral("S0"));
+        f->DrawDepth = 25;
+        f->AutoMePitch = -1;
+        f->AutoMeSubPitch = -1;
+        EXPECT_TRUE(Edit(*f, [&](StratumCtlForm& d) {
+            EXPECT_EQ(d.Text2->text(), QStringLiteral("25.0")) << "the first fill keeps the depth";
+            ChooseEntry(d.Combo1, int(k) + 1);
+            EXPECT_EQ(d.Text2->text(), QString::number(c.depth, 'f', 1));
+            EXPECT_EQ(d.Text3->text(), QString::fromLatin1(c.scale));
+            Press(d, QStringLiteral("OKButton"));
+        }));
+        EXPECT_EQ(f->DrawDepth, c.depth);
+        if (c.drill == 30) {
+            EXPECT_EQ(f->MePitch, 5.0);
+            EXPECT_EQ(f->MeSubPitch, 1.0);
+        }
+    }
+}
+
+// 作図日選択 starts a new count at every base row, up to the next one, and
+// counts backwards from the first.
+TEST_F(StratumCtlFormTest, PlotDatesAreEveryNthRowCountedFromEachBaseRow)
+{
+    AddGauge(QStringLiteral("S1"), 10, 30);
+    struct Case {
+        std::vector<int32_t> bases;
+        const char* step;
+        std::vector<int32_t> drawn;
+    };
+    const Case cases[] = {{{2, 6}, "2", {2, 4, 6, 8, 10}}, {{5}, "3", {2, 5, 8}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        auto f = Figure(QStringLiteral("S1"));
+        EXPECT_TRUE(Edit(*f, [&](StratumCtlForm& d) {
+            SpreadGrid& grid = *d.vaSpread1;
+            ClickCell(grid, 1, StratumCtlForm::ReferenceColumn);
+            for (int32_t row : c.bases)
+                ClickCell(grid, row, StratumCtlForm::ReferenceColumn);
+            EXPECT_EQ(MarkedRows(grid), c.bases);
+            TypeInto(d.TextMakeFig, QString::fromLatin1(c.step));
+            Press(d, QStringLiteral("CommandMakeFig3"));
+            EXPECT_EQ(DrawnRows(grid), c.drawn);
+            Press(d, QStringLiteral("OKButton"));
+        }));
+        EXPECT_EQ(f->LstDateUndraw.count(), 10 - int32_t(c.drawn.size()));
+        EXPECT_EQ(f->ListDateStandard.count(), int32_t(c.bases.size()));
+    }
+}
+
+// A typed scale stores the full quotient of the band below the title; the
+// boxes show it rounded.
+TEST_F(StratumCtlFormTest, ATypedScaleStoresTheFullDepthAndShowsItRounded)
+{
+    AddGauge(QStringLiteral("S1"), 3, 30);
+    auto f = Figure(QStringLiteral("S1"));
+    f->SiHeight = 10;
+    f->DrawDepth = 35;
+    EXPECT_TRUE(Edit(*f, [&](StratumCtlForm& d) {
+        d.TabStrip1->setCurrentIndex(1);
+        messages.clear();
+        TypeInto(d.Text3, QStringLiteral("3"));
+        ClickInto(d.Text7);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        EXPECT_EQ(d.Text2->text(), QStringLiteral("46.7"));
+        EXPECT_EQ(d.Text3->text(), QStringLiteral("3.0000"));
+        Press(d, QStringLiteral("OKButton"));
+    }));
+    EXPECT_DOUBLE_EQ(f->DrawDepth, 140.0 / 3);
+}
+
+// Patterns B and C measure from one base date: OK with two is refused and
+// the dialog stays open until one is left; pattern A takes both.
+TEST_F(StratumCtlFormTest, OkAsksForTheBaseDatesThePatternNeeds)
+{
+    AddGauge(QStringLiteral("S1"), 5, 30);
+    const QString ask = QStringLiteral("観測基準年月日を設定してください。");
+    for (int32_t pattern : {0, 1, 2}) {
+        SCOPED_TRACE(pattern);
+        auto f = Figure(QStringLiteral("S1"));
+        f->DrawPattern = pattern;
+        f->ListDateStandard.Add(Day0 + 1);
+        f->ListDateStandard.Add(Day0 + 3);
+        EXPECT_TRUE(Edit(*f, [&](StratumCtlForm& d) {
+            EXPECT_EQ(MarkedRows(*d.vaSpread1), (std::vector<int32_t>{2, 4}));
+            messages.clear();
+            Press(d, QStringLiteral("OKButton"));
+            if (pattern == 0)
+                return;
+            EXPECT_EQ(messages, QStringList{ask});
+            EXPECT_TRUE(d.isVisible());
+            ClickCell(*d.vaSpread1, 3, StratumCtlForm::ReferenceColumn);
+            EXPECT_EQ(MarkedRows(*d.vaSpread1), std::vector<int32_t>{3});
+            messages.clear();
+            Press(d, QStringLiteral("OKButton"));
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        }));
+        EXPECT_EQ(f->ListDateStandard.count(), pattern == 0 ? 2 : 1);
+        if (pattern != 0) {
+            EXPECT_EQ(f->ListDateStandard.Item(1), Day0 + 2);
+        }
+    }
 }
 
 // Each box of the whole page is checked as it is left. The displacement box
