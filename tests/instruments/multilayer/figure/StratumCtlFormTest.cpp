@@ -1,6 +1,7 @@
 // The multi-layer figure settings, driven as a user drives them: the gauge
-// choice and its drawing depth, the displacement scale box and its one
-// bound, the single style set, and what OK and Cancel leave.
+// choice and its drawing depth, the depth and displacement scale boxes, the
+// plot-date steps, the base dates each pattern needs, the single style set,
+// and what OK and Cancel leave.
 
 #include "../MultiLayerFixture.h"
 #include "DepthProfileCtlGrid.h"
