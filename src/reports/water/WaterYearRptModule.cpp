@@ -4,6 +4,7 @@
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "instruments/water/WaterModule.h"
+#include "platform/printdoc/PrintDocument.h"
 #include "print/PrintModule.h"
 #include "reports/ReportPeriod.h"
 #include "reports/water/WaterReportState.h"
