@@ -50,6 +50,11 @@ struct WaterPrintHeaderRecord : PrintHeader {
     double LonSec = 0;
 };
 
+// The flow meter data list adds the flow unit printed under the value column.
+struct FlowMeterPrintSettings : PrintHeader {
+    QString FlowUnit;
+};
+
 // The header, print period and accumulation unit of the weather reports:
 // filled by a weather report dialog from the chosen gauge, edited by the
 // weather print settings, read by the weather sheets. A plain value.

@@ -78,7 +78,7 @@ inline PrintHeader OtherPrintHeader;
 inline WeatherPrintSettings RainPrintHeader;
 inline PrintHeader ClinoPolePrintHeader;
 inline PrintHeader AnchorLdmPrintHeader;
-inline PrintHeader FlowMeterPrintHeader;
+inline FlowMeterPrintSettings FlowMeterPrintHeader;
 // The weather reports' settings by the names the weather dialogs use.
 inline WeatherPrintSettings& WeatherPrintSetting = WeatherPrintHeader;
 inline WeatherPrintSettings& RainPrintSetting = RainPrintHeader;

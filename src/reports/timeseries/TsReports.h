@@ -3,7 +3,7 @@
 // The time-series calculation sheets as the print engine reaches them.
 namespace TsReports {
 
-// Registers the page builders of the six sheets by their titles.
+// Registers the page builders of the seven sheets by their titles.
 void RegisterPageBuilders();
 
 } // namespace TsReports
