@@ -9,9 +9,11 @@
 #include "reports/timeseries/AnchorLdmRptModule.h"
 #include "reports/timeseries/ClinopoleRptModule.h"
 #include "reports/timeseries/ExpandRptModule.h"
+#include "reports/timeseries/FlowMeterPrtModule.h"
 #include "reports/timeseries/GpsRptModule.h"
 #include "reports/timeseries/OtherRptModule.h"
 #include "reports/timeseries/TiltRptModule.h"
+#include "instruments/flowmeter/FlowMeterModule.h"
 #include "instruments/weather/WeatherModule.h"
 #include "reports/weather/WeatherRptModule.h"
 
@@ -89,6 +91,20 @@ TEST_F(TsTemplatesTest, TemplatesMarkTheKeysTheSheetsFill)
              for (int i = 0; i < 45; ++i)
                  AnchorLdmRptModule::SetPrintFlag(true, i);
              AnchorLdmRptModule::BuildDataListExcel(nullptr);
+         }},
+        {"FlowMeter001", "OtherPage", [&] {
+             FlowMeterGaugeRecord& gauge =
+                 FlowMeterModule::FlowMeterTable[size_t(FlowMeterModule::NewFlowMeterGauge(QStringLiteral("X")))];
+             gauge.Loaded = true;
+             FlowMeterModule::ResizeFlowMeterPoints(gauge, 45);
+             for (const auto& [day, value] : values)
+                 gauge.Points[size_t(day)] = {ChartRecordingView::Day0 + day, value, {}};
+             Whole(PrintModule::FlowMeterPrintHeader, QStringLiteral("X"), 45);
+             FlowMeterPrtModule::PrepareDataList();
+             for (int i = 0; i < 45; ++i)
+                 FlowMeterPrtModule::SetPrintFlag(true, i);
+             FlowMeterPrtModule::BuildDataListExcel(nullptr);
+             FlowMeterModule::ClearFlowMeterTable();
          }},
         {"Wet001", "OtherPage", [&] {
              const int32_t index = WeatherModule::NewGaugeOfKind(7, QStringLiteral("X"));
