@@ -17,7 +17,7 @@ class QRadioButton;
 struct PrintHeader;
 
 // What differs between the print settings of the other-series, GPS,
-// anchor-load and clinopole sheets.
+// anchor-load, clinopole and flow-meter sheets.
 struct TsDtPrKind {
     int16_t kind = 0;
     QString caption;

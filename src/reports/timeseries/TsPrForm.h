@@ -29,7 +29,7 @@ struct TsPrGauge {
     std::function<QStringList(int32_t)> values;
 };
 
-// What differs between the print dialogs of the six kinds.
+// What differs between the print dialogs of the seven kinds.
 struct TsPrKind {
     int16_t kind = 0;
     QString caption;
@@ -65,7 +65,7 @@ public:
     TsPrForm(const TsPrKind& kind, const QString& fileName, QWidget* parent = nullptr);
     ~TsPrForm() override;
 
-    // The dialogs of the kinds 4, 5, 6, 12, 15 and 16; none for another kind.
+    // The dialogs of the kinds 4, 5, 6, 12, 15, 16 and 17; none for another kind.
     static const TsPrKind* KindOf(int16_t kind);
     // The date grid of the open dialog of a kind; none while none is open.
     static SpreadGrid* DateGridOfKind(int32_t kind);

@@ -1,10 +1,11 @@
-// The six print dialogs and the four settings dialogs, kind by kind.
+// The seven print dialogs and the five settings dialogs, kind by kind.
 
 #include "reports/timeseries/TsPrForm.h"
 
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "files/InstrumentKind.h"
+#include "instruments/flowmeter/FlowMeterModule.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
 #include "instruments/timeseries/ExpandModule.h"
@@ -16,6 +17,7 @@
 #include "reports/timeseries/AnchorLdmRptModule.h"
 #include "reports/timeseries/ClinopoleRptModule.h"
 #include "reports/timeseries/ExpandRptModule.h"
+#include "reports/timeseries/FlowMeterPrtModule.h"
 #include "reports/timeseries/GpsRptModule.h"
 #include "reports/timeseries/OtherRptModule.h"
 #include "reports/timeseries/TiltRptModule.h"
@@ -85,6 +87,15 @@ const TsDtPrKind& ClinoSettings()
                               &PrintModule::ClinoPolePrintHeader, 3, false, false, 0,
                               QStringLiteral("※ ここで設定されたデータは印刷のみ反映されます"),
                               ClinopoleRptModule::GetDecimals, ClinopoleRptModule::SetDecimals};
+    return k;
+}
+
+const TsDtPrKind& FlowMeterSettings()
+{
+    static const TsDtPrKind k{KindFlowMeter, QStringLiteral("印刷の設定 (流量計データ一覧表)"),
+                              &PrintModule::FlowMeterPrintHeader, 3, false, false, 0,
+                              QStringLiteral("※ ここで設定されたデータは印刷のみ反映されます"),
+                              FlowMeterPrtModule::GetDecimalDigits, FlowMeterPrtModule::SetDecimalDigits};
     return k;
 }
 
@@ -266,6 +277,35 @@ std::vector<TsPrKind> MakeKinds()
     anchor.settings = [](QWidget* owner, const TsPrGauge& g) { ShowSettings(owner, AnchorSettings(), g); };
     anchor.clearDates = PrintModule::ClearAnchorLdmPrintDates;
     kinds.push_back(anchor);
+
+    TsPrKind flow;
+    flow.kind = KindFlowMeter;
+    flow.caption = QStringLiteral("流量計データ一覧表の印刷");
+    flow.title = QStringLiteral("流量計データ一覧表");
+    flow.header = &PrintModule::FlowMeterPrintHeader;
+    flow.valueTitles = {QStringLiteral("流量")};
+    flow.hint = LongHint;
+    flow.find = [](const QString& name, TsPrGauge& g) {
+        const int32_t i = FlowMeterModule::FindFlowMeterGauge(name, true);
+        if (i < 0)
+            return false;
+        const FlowMeterGaugeRecord& r = FlowMeterModule::FlowMeterTable[size_t(i)];
+        Describe(g, r, r.Points, r.PointCount, int16_t(r.InputInterval));
+        g.unit = r.Header.FlowMeterUnit;
+        g.date = [&r](int32_t k) { return r.Points[size_t(k)].date; };
+        g.values = [&r](int32_t k) { return QStringList{Value(r.Points[size_t(k)].value, 3)}; };
+        return true;
+    };
+    flow.initExtras = [](const TsPrGauge& g) {
+        PrintModule::FlowMeterPrintHeader.FlowUnit = g.unit;
+        FlowMeterPrtModule::SetDecimalDigits(3);
+    };
+    flow.prepare = FlowMeterPrtModule::PrepareDataList;
+    flow.setFlag = FlowMeterPrtModule::SetPrintFlag;
+    flow.buildExcel = FlowMeterPrtModule::BuildDataListExcel;
+    flow.settings = [](QWidget* owner, const TsPrGauge& g) { ShowSettings(owner, FlowMeterSettings(), g); };
+    flow.clearDates = PrintModule::ClearFlowMeterPrintDates;
+    kinds.push_back(flow);
     return kinds;
 }
 
