@@ -3,6 +3,7 @@
 // dialog of the instrument's kind with its readings listed, the auto-save
 // clock stopped while it is open.
 
+#include "FileDialogDriving.h"
 #include "IndependentReaders.h"
 #include "SeriesChartReadings.h"
 #include "SheetSiteFixture.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -126,14 +126,8 @@ TEST_F(CalcSheetPrintRoadTest, ExcelOutputWritesTheWorkbookOfTheTicks)
     OnModalOnceShown<TsPrForm>([&](TsPrForm& dialog) {
         OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
             EXPECT_EQ(save.objectName(), QStringLiteral("TsWorkbookSaveDialog"));
-            auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            EXPECT_EQ(name->text(), QStringLiteral("T-9.xlsx"));
             SaveShot(save, QStringLiteral("TsWorkbookSaveDialog"));
-            name->setFocus();
-            name->selectAll();
-            TypeText(name, path);
-            QTest::keyClick(name, Qt::Key_Return);
+            TypeFileName(save, QStringLiteral("T-9.xlsx"), path);
         });
         answer = QMessageBox::No; // do not open the saved book
         QTest::mouseClick(dialog.ExcelButton, Qt::LeftButton);

@@ -1,0 +1,24 @@
+#pragma once
+
+// Answering a file dialog as a user does: the path typed into its name box.
+
+#include "WindowDriving.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// Types `path` over the name the dialog offers (it must offer `suggested`)
+// and presses Enter.
+inline void TypeFileName(QDialog& dialog, const QString& suggested, const QString& path)
+{
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), suggested);
+    name->setFocus();
+    name->selectAll();
+    TypeText(name, path);
+    QTest::keyClick(name, Qt::Key_Return);
+}
