@@ -14,6 +14,7 @@
 #include "platform/printdoc/PrintDocument.h"
 #include "platform/printdoc/PrintPreviewControl.h"
 #include "print/PreviewDlg.h"
+#include "print/PrintModule.h"
 #include "reports/timeseries/TsPrForm.h"
 #include "site/entry/EntryFormHooks.h"
 
@@ -75,7 +76,9 @@ TEST_F(FlowMeterPrintRoadTest, PrintReachesThePreviewOfTheList)
     PrintFromEntryWindow([&](TsPrForm& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("流量計データ一覧表の印刷"));
         EXPECT_EQ(dialog.vaSpread1->MaxRows(), 191);
-        EXPECT_EQ(TsPrForm::DateGridOfKind(KindFlowMeter), dialog.vaSpread1);
+        // The period dialog ticks this grid through the print engine's hook.
+        ASSERT_TRUE(bool(PrintModule::DateGridOfKind));
+        EXPECT_EQ(PrintModule::DateGridOfKind(KindFlowMeter), dialog.vaSpread1);
         OnModalOnceShown<PreviewDlg>([&](PreviewDlg& preview) {
             pages = preview.vsPrint->PageCount();
             first = TextsOn(preview.vsPrint->Document(), 1);
@@ -93,7 +96,7 @@ TEST_F(FlowMeterPrintRoadTest, PrintReachesThePreviewOfTheList)
     EXPECT_TRUE(first.contains(QStringLiteral("12000.000")));
     EXPECT_TRUE(last.contains(QStringLiteral("5/5")));
     EXPECT_TRUE(last.contains(QStringLiteral("12190.000")));
-    EXPECT_EQ(TsPrForm::DateGridOfKind(KindFlowMeter), nullptr) << "the dialog is gone";
+    EXPECT_EQ(PrintModule::DateGridOfKind(KindFlowMeter), nullptr) << "the dialog is gone";
 }
 
 TEST_F(FlowMeterPrintRoadTest, ExcelOutputWritesFivePageSheets)
