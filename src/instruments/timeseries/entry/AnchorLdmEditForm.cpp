@@ -37,20 +37,7 @@ EntryKind AnchorLdmEditForm::Kind()
 AnchorLdmEditForm::AnchorLdmEditForm(const QString& name, int32_t slot, QWidget* parent)
     : EntryForm(name, slot, parent)
 {
-    setProperty("StrInfoName", name);
-    ComCoef->hide();
-    ComXML->hide();
-    ComHelp->hide();
-    ComAdd->setObjectName(QStringLiteral("cmdAdd"));
-    ComInput->setObjectName(QStringLiteral("cmdInputMethod"));
-    CmdSelectDay->setObjectName(QStringLiteral("cmdSelectDay"));
-    ComInsertCell->setObjectName(QStringLiteral("cmdInsertCell"));
-    ComDeleteCell->setObjectName(QStringLiteral("cmdDeleteCell"));
-    ComDeleteRange->setObjectName(QStringLiteral("cmdDeleteRange"));
-    ComPrn->setObjectName(QStringLiteral("cmdPrint"));
-    ComLoad->setObjectName(QStringLiteral("cmdTextLoad"));
-    ComClose->setObjectName(QStringLiteral("cmdFormClose"));
-    Text2->setObjectName(QStringLiteral("txtPitch"));
+    UsePointWindowControls();
     QGridLayout& header = HeaderLayout();
     lblSurveyInterval = new QLabel(this);
     lblSurveyInterval->setObjectName(QStringLiteral("lblSurveyInterval"));

@@ -37,20 +37,7 @@ EntryKind ClinoPoleEditForm::Kind()
 ClinoPoleEditForm::ClinoPoleEditForm(const QString& name, int32_t slot, QWidget* parent)
     : EntryForm(name, slot, parent)
 {
-    setProperty("StrInfoName", name);
-    ComCoef->hide();
-    ComXML->hide();
-    ComHelp->hide();
-    ComAdd->setObjectName(QStringLiteral("cmdAdd"));
-    ComInput->setObjectName(QStringLiteral("cmdInputMethod"));
-    CmdSelectDay->setObjectName(QStringLiteral("cmdSelectDay"));
-    ComInsertCell->setObjectName(QStringLiteral("cmdInsertCell"));
-    ComDeleteCell->setObjectName(QStringLiteral("cmdDeleteCell"));
-    ComDeleteRange->setObjectName(QStringLiteral("cmdDeleteRange"));
-    ComPrn->setObjectName(QStringLiteral("cmdPrint"));
-    ComLoad->setObjectName(QStringLiteral("cmdTextLoad"));
-    ComClose->setObjectName(QStringLiteral("cmdFormClose"));
-    Text2->setObjectName(QStringLiteral("txtPitch"));
+    UsePointWindowControls();
     QGridLayout& header = HeaderLayout();
     lblSensorName = new QLabel(name, this);
     lblSensorName->setObjectName(QStringLiteral("lblSensorName"));
