@@ -9,6 +9,7 @@
 #include "common/NotYetAvailable.h"
 #include "common/OleDate.h"
 #include "exchange/TextFileForm.h"
+#include "site/InstPropertyForm.h"
 #include "instruments/flowmeter/FlowMeterEditForm.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
 #include "platform/grid/SpreadGrid.h"
@@ -16,6 +17,8 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 
@@ -127,6 +130,38 @@ TEST_F(FlowMeterEntryRoadTest, ADoubleClickOpensTheFlowMetersWindowWhoseCommands
     EXPECT_EQ(Record().Points[0].value, 44.5);
     EXPECT_EQ(Record().Points[3].date, D(2024, 3, 10));
     EXPECT_EQ(Record().Points[3].value, 44.5);
+}
+
+// The instrument settings rename the flow meter and change its unit while its
+// window is open: the window takes the new name, caption and unit.
+TEST_F(FlowMeterEntryRoadTest, TheOpenWindowFollowsARenameInTheInstrumentSettings)
+{
+    EntryForm* form = OpenEntryWindow(KindFlowMeter, QStringLiteral("F-1"));
+    ASSERT_NE(form, nullptr);
+    DoubleClick(Tree().Node(Tree().SearthTreeNodes(KindFlowMeter, QStringLiteral("F-1"))));
+    Settle();
+    bool shown = false;
+    OnNextModal<InstPropertyForm>([&shown](InstPropertyForm& dialog) {
+        shown = true;
+        TypeInto(Child<QLineEdit>(dialog, QStringLiteral("Text1")), QStringLiteral("F-2"));
+        TypeInto(Child<QLineEdit>(dialog, QStringLiteral("txtFlowMeterUnit")), QStringLiteral("m3/s"));
+        Press(dialog, QStringLiteral("ComOK"));
+    });
+    ASSERT_TRUE(Frame().Menus().Run(QStringLiteral("mnuDataSet")));
+    Settle();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(form->InfoName(), QStringLiteral("F-2"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("F-2 - 流量計"));
+    EXPECT_EQ(Child<QLabel>(*form, QStringLiteral("lblSensorName"))->text(), QStringLiteral("F-2"));
+    EXPECT_EQ(Child<QLabel>(*form, QStringLiteral("lblInstUnit"))->text(), QStringLiteral("(単位 m3/s)"));
+    EXPECT_EQ(FlowMeterModule::FindFlowMeterWindow(QStringLiteral("F-2")), form->Slot());
+
+    // The window still edits the renamed flow meter.
+    GridTyping::TypeEnter(form->Grid(), 2, 7, QStringLiteral("7"));
+    EXPECT_EQ(FlowMeterModule::FlowMeterTable[size_t(FlowMeterModule::FindFlowMeterGauge(QStringLiteral("F-2"), true))]
+                  .Points[1]
+                  .value,
+              7.0);
 }
 
 } // namespace

@@ -252,6 +252,11 @@ void EntryForm::UpdateCaption()
 void EntryForm::Rename(const QString& name)
 {
     infoName_ = name;
+    // Both names the window is known by follow, so that a refresh reading the
+    // other one does not rename it back.
+    setProperty("InfoName", name);
+    if (property("StrInfoName").isValid())
+        setProperty("StrInfoName", name);
     sheet_->Record().Rename(name);
     UpdateCaption();
     if (sheet_->Record().Find())
