@@ -9,24 +9,12 @@
 
 EntryKind FlowMeterEditForm::Kind()
 {
-    EntryKind kind;
-    kind.caption = QStringLiteral("流量計");
-    kind.captionNameFirst = true;
-    kind.pool = EditFormKind::FlowMeter;
-    kind.formKind = KindFlowMeter;
-    kind.enterKind = EntryWindowFlowMeter;
-    kind.instrumentKind = KindFlowMeter;
-    kind.dateCols = 6;
-    kind.emptyRangeRefills = false;
+    EntryKind kind =
+        PointWindowKind(QStringLiteral("流量計"), EditFormKind::FlowMeter, KindFlowMeter, EntryWindowFlowMeter, 6);
     kind.pasteBeforeLookUp = true;
-    kind.rowHeaderWidth = 5.75;
-    kind.columns = DateColumns(6);
     // Five integer digits, as the range has them.
     kind.columns.push_back(ValueColumn(QStringLiteral("流量"), 11, 0, -99999.999, 99999.999, 5, 3));
-    EntryColumn remark = CommentColumn(24.12);
-    remark.heading = QStringLiteral("記事");
-    remark.maxLength = 30;
-    kind.columns.push_back(remark);
+    kind.columns.push_back(RemarkColumn(QStringLiteral("記事")));
     return kind;
 }
 

@@ -10,27 +10,14 @@
 
 EntryKind ClinoPoleEditForm::Kind()
 {
-    EntryKind kind;
-    kind.caption = QStringLiteral("クリノポール");
-    kind.captionNameFirst = true;
-    kind.pool = EditFormKind::ClinoPole;
-    kind.formKind = KindClinoPole;
-    kind.enterKind = 9;
-    kind.instrumentKind = KindClinoPole;
-    kind.dateCols = 5;
-    kind.emptyRangeRefills = false;
-    kind.rowHeaderWidth = 5.75;
-    kind.columns = DateColumns(5);
+    EntryKind kind = PointWindowKind(QStringLiteral("クリノポール"), EditFormKind::ClinoPole, KindClinoPole, 9, 5);
     for (EntryColumn column : {ValueColumn(QStringLiteral("X（°）"), 10, 0, -999.999, 999.999, 3, 3),
                                ValueColumn(QStringLiteral("Y（°）"), 10, 1, -999.999, 999.999, 3, 3),
                                ValueColumn(QStringLiteral("温度（℃）"), 10, 2, -999.9, 999.9, 3, 1)}) {
         column.maxLength = 11;
         kind.columns.push_back(column);
     }
-    EntryColumn comment = CommentColumn(24.12);
-    comment.heading = QStringLiteral("備考");
-    comment.maxLength = 30;
-    kind.columns.push_back(comment);
+    kind.columns.push_back(RemarkColumn(QStringLiteral("備考")));
     return kind;
 }
 
