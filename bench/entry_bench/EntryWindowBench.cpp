@@ -1,5 +1,5 @@
 // The extensometer's entry window on a year of minute readings (526,000) and on
-// ten years (5,000,000): the window opens (its grid filled from the readings,
+// ten years (5,000,000), and the flow meter's on a year (525,600): the window opens (its grid filled from the readings,
 // the last one active), scrolls to the grid's end, takes a paste of 50,000
 // rows through its paste command, deletes a week of readings by date, and
 // closes. Beside it a bare QAbstractTableModel of QStrings in a QTableView does
@@ -17,12 +17,15 @@
 #include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
 #include "files/LoadOnDemand.h"
+#include "instruments/flowmeter/FlowMeterEditForm.h"
+#include "instruments/flowmeter/FlowMeterModule.h"
 #include "instruments/timeseries/ExpandModule.h"
 #include "instruments/timeseries/entry/ExpandForm.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 #include "site/EntryWindowPool.h"
 #include "site/OpenSite.h"
+#include "site/entry/EntryForm.h"
 #include "support/AlternatingRounds.h"
 
 #include <benchmark/benchmark.h>
@@ -41,16 +44,14 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <vector>
 
 namespace {
 
 constexpr int32_t PastedRows = 50000;
 constexpr int32_t DeletedRows = 7 * 1440;
-// Year, month, day, hour, minute, value, remark: the extensometer grid's columns.
-constexpr int32_t Columns = 7;
-constexpr int32_t ValueCol = 6;
-constexpr int32_t RemarkCol = 7;
-const QString GaugeName = QStringLiteral("伸縮-1");
+const QString GaugeName = QStringLiteral("計器-1");
 
 double FirstReading()
 {
@@ -74,23 +75,85 @@ QString ReadingRemark(int64_t i)
     return i % 1000 == 0 ? QStringLiteral("点検") : QString();
 }
 
-// An open site holding one extensometer with `count` minute readings.
-void MakeSite(int32_t count)
+// The window kind measured: its grid's shape, its store and its window.
+struct Kind {
+    // Year, month, day, hour, minute (and second with `seconds`), value, remark.
+    int32_t columns = 7;
+    bool seconds = false;
+    int decimals = 1;
+    EditFormKind pool = EditFormKind::Expand;
+    // Puts one instrument of minute readings into the open site; its readings after.
+    std::function<std::vector<ObservationPoint>&(int32_t count)> make;
+    std::function<int32_t()> count;
+    std::function<EntryForm*(int32_t slot)> create;
+};
+
+void OpenEmptySite()
 {
     OpenGenba = GenbaRecord{};
     OpenGenba.DateFormat = 1;
     OpenGenba.StartDate = FirstReading();
     FileModule::LoadDynaActive = false;
-    ExpandGauges.clear();
-    OpenGenba.NameList[KindExpand].clear();
     GenbaModule::InitEditFormSlots();
-    const int32_t index = ExpandModule::NewExpandGauge(GaugeName);
-    ExpandGaugeRecord& record = ExpandGauges[size_t(index)];
-    record.InpType = IntervalMinute;
-    record.Points.resize(size_t(count) + 1);
+}
+
+void FillMinutes(std::vector<ObservationPoint>& points, int32_t count)
+{
+    points.resize(size_t(count) + 1);
     for (int32_t i = 0; i < count; ++i)
-        record.Points[size_t(i)] = {MinuteDate(i), ReadingValue(i), ReadingRemark(i)};
-    record.PointCount = count;
+        points[size_t(i)] = {MinuteDate(i), ReadingValue(i), ReadingRemark(i)};
+}
+
+const Kind& Extensometer()
+{
+    static const Kind kind = [] {
+        Kind k;
+        k.make = [](int32_t count) -> std::vector<ObservationPoint>& {
+            ExpandGauges.clear();
+            OpenGenba.NameList[KindExpand].clear();
+            ExpandGaugeRecord& record = ExpandGauges[size_t(ExpandModule::NewExpandGauge(GaugeName))];
+            record.InpType = IntervalMinute;
+            FillMinutes(record.Points, count);
+            record.PointCount = count;
+            return record.Points;
+        };
+        k.count = [] { return ExpandGauges.front().PointCount; };
+        k.create = [](int32_t slot) -> EntryForm* { return new ExpandForm(GaugeName, slot); };
+        return k;
+    }();
+    return kind;
+}
+
+const Kind& FlowMeter()
+{
+    static const Kind kind = [] {
+        Kind k;
+        k.columns = 8;
+        k.seconds = true;
+        k.decimals = 3;
+        k.pool = EditFormKind::FlowMeter;
+        k.make = [](int32_t count) -> std::vector<ObservationPoint>& {
+            FlowMeterModule::ClearFlowMeterTable();
+            OpenGenba.NameList[KindFlowMeter].clear();
+            FlowMeterGaugeRecord& record =
+                FlowMeterModule::FlowMeterTable[size_t(FlowMeterModule::NewFlowMeterGauge(GaugeName))];
+            record.InputInterval = IntervalMinute;
+            FillMinutes(record.Points, count);
+            record.PointCount = count;
+            return record.Points;
+        };
+        k.count = [] { return FlowMeterModule::FlowMeterTable.front().PointCount; };
+        k.create = [](int32_t slot) -> EntryForm* { return new FlowMeterEditForm(GaugeName, slot); };
+        return k;
+    }();
+    return kind;
+}
+
+// An open site holding one instrument of the kind with `count` minute readings.
+std::vector<ObservationPoint>& MakeSite(const Kind& kind, int32_t count)
+{
+    OpenEmptySite();
+    return kind.make(count);
 }
 
 QString Two(int n)
@@ -99,7 +162,7 @@ QString Two(int n)
 }
 
 // The grid texts of one reading, as a plain program would make them.
-void AppendRowTexts(QList<QString>& cells, double date, double value, const QString& remark)
+void AppendRowTexts(const Kind& kind, QList<QString>& cells, double date, double value, const QString& remark)
 {
     const DateTimeParts p = *OleDate::ToParts(date);
     cells.push_back(QString::number(p.year));
@@ -107,23 +170,25 @@ void AppendRowTexts(QList<QString>& cells, double date, double value, const QStr
     cells.push_back(Two(p.day));
     cells.push_back(Two(p.hour));
     cells.push_back(Two(p.minute));
-    cells.push_back(value == MissingValue ? QString() : QString::number(value, 'f', 1));
+    if (kind.seconds)
+        cells.push_back(QString()); // a minute interval leaves the second empty
+    cells.push_back(value == MissingValue ? QString() : QString::number(value, 'f', kind.decimals));
     cells.push_back(remark);
 }
 
 // The clipboard text of the pasted rows: the minutes after the last reading,
 // TAB between cells, CR LF after every row.
-QString PasteText(int32_t count)
+QString PasteText(const Kind& kind, int32_t count)
 {
     QList<QString> cells;
-    cells.reserve(Columns);
+    cells.reserve(kind.columns);
     QString text;
     text.reserve(qsizetype(PastedRows) * 32);
     for (int32_t r = 0; r < PastedRows; ++r) {
         cells.clear();
         const int64_t i = int64_t(count) + r;
-        AppendRowTexts(cells, MinuteDate(i), ReadingValue(i), ReadingRemark(i));
-        for (int32_t c = 0; c < Columns; ++c) {
+        AppendRowTexts(kind, cells, MinuteDate(i), ReadingValue(i), ReadingRemark(i));
+        for (int32_t c = 0; c < kind.columns; ++c) {
             if (c > 0)
                 text += u'\t';
             text += cells[c];
@@ -191,9 +256,9 @@ void ProcessEvents()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-double WindowRound(int32_t count, const QString& pasteText, Measured& m)
+double WindowRound(const Kind& kind, int32_t count, const QString& pasteText, Measured& m)
 {
-    MakeSite(count);
+    MakeSite(kind, count);
     QGuiApplication::clipboard()->setText(pasteText);
     double from = 0;
     double to = 0;
@@ -202,11 +267,11 @@ double WindowRound(int32_t count, const QString& pasteText, Measured& m)
     malloc_trim(0);
     const size_t residentBefore = ResidentBytes();
 
-    ExpandForm* form = nullptr;
+    EntryForm* form = nullptr;
     const double cpuStart = CpuSeconds();
     const double open = SecondsOf([&] {
-        const int32_t slot = EntryWindowPool(EditFormKind::Expand, "InfoName", EntryWindowRestore::ShowNormal).Alloc();
-        form = new ExpandForm(GaugeName, slot);
+        const int32_t slot = EntryWindowPool(kind.pool, "InfoName", EntryWindowRestore::ShowNormal).Alloc();
+        form = kind.create(slot);
         form->resize(900, 640);
         form->show();
         ProcessEvents();
@@ -227,7 +292,7 @@ double WindowRound(int32_t count, const QString& pasteText, Measured& m)
         form->Sheet().DeleteRange(from, to);
         ProcessEvents();
     });
-    m.rowsAfter = ExpandGauges.front().PointCount;
+    m.rowsAfter = kind.count();
     const double close = SecondsOf([&] {
         form->close();
         ProcessEvents();
@@ -242,6 +307,7 @@ double WindowRound(int32_t count, const QString& pasteText, Measured& m)
 
 class BareModel : public QAbstractTableModel {
 public:
+    explicit BareModel(int32_t columns) : m_columns(columns) {}
     void Fill(QList<QString> cells)
     {
         beginResetModel();
@@ -251,29 +317,30 @@ public:
     void Append(const QList<QString>& cells)
     {
         const int first = RowCount();
-        beginInsertRows({}, first, first + int(cells.size() / Columns) - 1);
+        beginInsertRows({}, first, first + int(cells.size() / m_columns) - 1);
         m_cells.append(cells);
         endInsertRows();
     }
     void RemoveRows(int first, int count)
     {
         beginRemoveRows({}, first, first + count - 1);
-        m_cells.remove(qsizetype(first) * Columns, qsizetype(count) * Columns);
+        m_cells.remove(qsizetype(first) * m_columns, qsizetype(count) * m_columns);
         endRemoveRows();
     }
-    int RowCount() const { return int(m_cells.size() / Columns); }
+    int RowCount() const { return int(m_cells.size() / m_columns); }
     const QList<QString>& Cells() const { return m_cells; }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : RowCount(); }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : Columns; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_columns; }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return {};
-        return m_cells[qsizetype(index.row()) * Columns + index.column()];
+        return m_cells[qsizetype(index.row()) * m_columns + index.column()];
     }
 
 private:
+    int32_t m_columns;
     QList<QString> m_cells;
 };
 
@@ -285,11 +352,10 @@ size_t TextBytesOf(const QList<QString>& cells)
     return bytes;
 }
 
-double BareRound(int32_t count, const QString& pasteText, Measured& m)
+double BareRound(const Kind& kind, int32_t count, const QString& pasteText, Measured& m)
 {
-    MakeSite(count);
+    const std::vector<ObservationPoint>& points = MakeSite(kind, count);
     QGuiApplication::clipboard()->setText(pasteText);
-    const ExpandGaugeRecord& record = ExpandGauges.front();
     double from = 0;
     double to = 0;
     DeletedWeek(count, from, to);
@@ -297,7 +363,7 @@ double BareRound(int32_t count, const QString& pasteText, Measured& m)
     malloc_trim(0);
     const size_t residentBefore = ResidentBytes();
 
-    auto* model = new BareModel;
+    auto* model = new BareModel(kind.columns);
     auto* view = new QTableView;
     const double cpuStart = CpuSeconds();
     const double open = SecondsOf([&] {
@@ -305,10 +371,10 @@ double BareRound(int32_t count, const QString& pasteText, Measured& m)
         view->resize(900, 640);
         view->show();
         QList<QString> cells;
-        cells.reserve(qsizetype(count) * Columns);
+        cells.reserve(qsizetype(count) * kind.columns);
         for (int32_t i = 0; i < count; ++i) {
-            const ObservationPoint& p = record.Points[size_t(i)];
-            AppendRowTexts(cells, p.date, p.value, p.remark);
+            const ObservationPoint& p = points[size_t(i)];
+            AppendRowTexts(kind, cells, p.date, p.value, p.remark);
         }
         model->Fill(std::move(cells));
         const QModelIndex last = model->index(model->RowCount() - 1, 0);
@@ -323,19 +389,18 @@ double BareRound(int32_t count, const QString& pasteText, Measured& m)
 
     const double paste = SecondsOf([&] {
         QList<QString> cells;
-        cells.reserve(qsizetype(PastedRows) * Columns);
+        cells.reserve(qsizetype(PastedRows) * kind.columns);
         const QString text = QGuiApplication::clipboard()->text();
         for (QStringView line : QStringView(text).split(u"\r\n", Qt::SkipEmptyParts)) {
             const QList<QStringView> parts = line.split(u'\t');
-            for (int32_t c = 0; c < Columns; ++c)
+            for (int32_t c = 0; c < kind.columns; ++c)
                 cells.push_back(c < parts.size() ? parts[c].toString() : QString());
         }
         model->Append(cells);
         ProcessEvents();
     });
     const double remove = SecondsOf([&] {
-        const auto& points = record.Points;
-        const auto end = points.begin() + record.PointCount;
+        const auto end = points.begin() + count;
         auto before = [](const ObservationPoint& p, double date) { return p.date < date - 1e-9; };
         const auto first = std::lower_bound(points.begin(), end, from, before);
         const auto last = std::lower_bound(points.begin(), end, to + 1e-6, before);
@@ -356,15 +421,16 @@ double BareRound(int32_t count, const QString& pasteText, Measured& m)
     return open + paste + remove + close;
 }
 
-void BM_ExpandForm_OpenPasteDeleteRange(benchmark::State& state)
+void OpenPasteDeleteRange(benchmark::State& state, const Kind& kind)
 {
     const auto count = int32_t(state.range(0));
-    const QString pasteText = PasteText(count);
+    const QString pasteText = PasteText(kind, count);
     Measured m;
     for (auto _ : state)
-        benchmark::DoNotOptimize(WindowRound(count, pasteText, m));
+        benchmark::DoNotOptimize(WindowRound(kind, count, pasteText, m));
     const BestTimes best = BestOfAlternatingRounds(
-        3, [&] { return WindowRound(count, pasteText, m); }, [&] { return BareRound(count, pasteText, m); });
+        3, [&] { return WindowRound(kind, count, pasteText, m); },
+        [&] { return BareRound(kind, count, pasteText, m); });
     const double sizeRatio = double(m.storageBytes) / double(m.textBytes);
     const double memoryRatio = double(m.window.residentGrowth) / double(std::max<size_t>(m.bare.residentGrowth, 1));
     state.counters["x_baseline"] = best.Ratio();
@@ -392,11 +458,21 @@ void BM_ExpandForm_OpenPasteDeleteRange(benchmark::State& state)
                        .arg(memoryRatio, 0, 'f', 2)
                        .toStdString());
 }
+void BM_ExpandForm_OpenPasteDeleteRange(benchmark::State& state)
+{
+    OpenPasteDeleteRange(state, Extensometer());
+}
 BENCHMARK(BM_ExpandForm_OpenPasteDeleteRange)
     ->Arg(526000)
     ->Arg(5000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+void BM_FlowMeterEditForm_OpenPasteDeleteRange(benchmark::State& state)
+{
+    OpenPasteDeleteRange(state, FlowMeter());
+}
+BENCHMARK(BM_FlowMeterEditForm_OpenPasteDeleteRange)->Arg(525600)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -444,8 +444,7 @@ TEST_F(CommandWalkTest, EveryEnabledCommandOfTheMainWindowOpensChangesOrTells)
 // the one message every such command shares.
 TEST_F(CommandWalkTest, OpeningAnItemWithoutAWindowSaysSo)
 {
-    for (const NodeId& node : {NodeId{KindFlowMeter, QStringLiteral("F-1")},
-                               NodeId{KindPlane, QStringLiteral("平面図1")},
+    for (const NodeId& node : {NodeId{KindPlane, QStringLiteral("平面図1")},
                                NodeId{KindCross, QStringLiteral("A-A'断面")}}) {
         SCOPED_TRACE(node.Describe().toStdString());
         ASSERT_TRUE(Select(node));

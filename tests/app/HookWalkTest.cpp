@@ -221,7 +221,7 @@ bool HasEntryWindow(EditFormKind kind)
     return kind == EditFormKind::Water || kind == EditFormKind::Inclino || kind == EditFormKind::Dist
         || kind == EditFormKind::Stratum || kind == EditFormKind::Tilt || kind == EditFormKind::Expand
         || kind == EditFormKind::Gps || kind == EditFormKind::Other || kind == EditFormKind::ClinoPole
-        || kind == EditFormKind::AnchorLdm || kind == EditFormKind::Weather;
+        || kind == EditFormKind::AnchorLdm || kind == EditFormKind::FlowMeter || kind == EditFormKind::Weather;
 }
 
 void WalkRefreshTable()
@@ -302,7 +302,6 @@ void WalkSheetDialogs()
 std::vector<HookExpectation> Expectations()
 {
     using namespace WeatherModule;
-    const char* entryWindow = "the instrument entry windows";
     return {
         Filled("common/CExeStart.h:MainWindow", CExeStart::MainWindow),
         Filled("common/HelpTopics.h:ShowTopic", HelpTopics::ShowTopic),
@@ -352,10 +351,8 @@ std::vector<HookExpectation> Expectations()
         Filled("files/ProgramSettingsFile.h:LoadDepthCommentsHook", SystemModule::LoadDepthCommentsHook),
         Filled("files/SiteLoad.h:SaveProgramSettingsHook", FileModule::SaveProgramSettingsHook),
         Filled("files/SiteSave.h:SaveProgressHook", FileModule::SaveProgressHook),
-        Awaiting("instruments/flowmeter/FlowMeterModule.h:WindowHooks.Create", FlowMeterModule::WindowHooks.Create,
-                 entryWindow),
-        Awaiting("instruments/flowmeter/FlowMeterModule.h:WindowHooks.InfoName",
-                 FlowMeterModule::WindowHooks.InfoName, entryWindow),
+        Filled("instruments/flowmeter/FlowMeterModule.h:WindowHooks.Create", FlowMeterModule::WindowHooks.Create),
+        Filled("instruments/flowmeter/FlowMeterModule.h:WindowHooks.InfoName", FlowMeterModule::WindowHooks.InfoName),
         Filled("instruments/inclinometer/store/InclinoModule.h:CreateInclinoWindowHook",
                InclinoModule::CreateInclinoWindowHook),
         Filled("instruments/inclinometer/correction/dialogs/InclinoCorrectionHooks.h:Show3DView",

@@ -9,6 +9,8 @@
 #include "files/InstrumentKind.h"
 #include "exchange/TextFileForm.h"
 #include "exchange/TextWriteForm.h"
+#include "instruments/flowmeter/FlowMeterEditForm.h"
+#include "instruments/flowmeter/FlowMeterModule.h"
 #include "instruments/inclinometer/correction/CTaoreNejireHoseiInfo.h"
 #include "instruments/inclinometer/correction/dialogs/InclinoCorrectionHooks.h"
 #include "instruments/inclinometer/entry/InclinoEntryHooks.h"
@@ -132,6 +134,13 @@ void Compose()
         const auto* form = qobject_cast<const StratumForm*>(&window);
         return form ? form->InfoName() : QString();
     };
+    FlowMeterModule::WindowHooks.Create = [](const QString& name, int32_t slot) -> QWidget* {
+        return ShowAsDocument(new FlowMeterEditForm(name, slot));
+    };
+    FlowMeterModule::WindowHooks.InfoName = [](const QWidget& window) {
+        const auto* form = qobject_cast<const EntryForm*>(&window);
+        return form ? form->InfoName() : QString();
+    };
     DistModule::CreateDistWindowHook = [](const QString& name) -> QWidget* {
         return ShowAsDocument(new DistForm(name));
     };
@@ -164,7 +173,7 @@ void Compose()
                                  &DistForm::SpreadCopyDist, &DistForm::SpreadPasteDist, &DistForm::ClearDistSpread);
     for (EditFormKind kind : {EditFormKind::Water, EditFormKind::Tilt, EditFormKind::Expand, EditFormKind::Gps,
                               EditFormKind::Other, EditFormKind::ClinoPole, EditFormKind::AnchorLdm,
-                              EditFormKind::Weather})
+                              EditFormKind::FlowMeter, EditFormKind::Weather})
         RegisterGridWindow<EntryForm>(kind, &EntryForm::SetSpread, &EntryForm::SpreadCut, &EntryForm::SpreadCopy,
                                       &EntryForm::SpreadPaste, &EntryForm::ClearSpread);
     EntryFormHooks::RedrawSheets = [] {

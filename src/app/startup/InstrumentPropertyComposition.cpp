@@ -226,7 +226,7 @@ void RegisterPropertyAccess()
                      [](const FlowMeterGaugeRecord& r, InstrumentProperties& p) { p.InputInterval = r.InputInterval; },
                      [](FlowMeterGaugeRecord& r, const InstrumentProperties& p) { r.InputInterval = p.InputInterval; },
                      FlowMeterModule::MarkFlowMeterModified},
-                 {EditFormKind::FlowMeter, FlowMeterModule::FindFlowMeterWindow, nullptr}));
+                 {EditFormKind::FlowMeter, FlowMeterModule::FindFlowMeterWindow, "StrInfoName"}));
     InstrumentPropertyAccess::EditAnchorReferenceLoads = [](QWidget* owner, std::array<double, 6>& loads) {
         return AnchorLdmRefValueEdit::ShowForm(owner, loads);
     };

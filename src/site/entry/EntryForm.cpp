@@ -164,6 +164,24 @@ QLineEdit* EntryForm::AddDisplayBox(const QString& objectName)
     return box;
 }
 
+void EntryForm::UsePointWindowControls()
+{
+    setProperty("StrInfoName", infoName_);
+    ComCoef->hide();
+    ComXML->hide();
+    ComHelp->hide();
+    ComAdd->setObjectName(QStringLiteral("cmdAdd"));
+    ComInput->setObjectName(QStringLiteral("cmdInputMethod"));
+    CmdSelectDay->setObjectName(QStringLiteral("cmdSelectDay"));
+    ComInsertCell->setObjectName(QStringLiteral("cmdInsertCell"));
+    ComDeleteCell->setObjectName(QStringLiteral("cmdDeleteCell"));
+    ComDeleteRange->setObjectName(QStringLiteral("cmdDeleteRange"));
+    ComPrn->setObjectName(QStringLiteral("cmdPrint"));
+    ComLoad->setObjectName(QStringLiteral("cmdTextLoad"));
+    ComClose->setObjectName(QStringLiteral("cmdFormClose"));
+    Text2->setObjectName(QStringLiteral("txtPitch"));
+}
+
 QString EntryForm::IntervalPartsText(int16_t interval)
 {
     switch (interval) {
@@ -234,6 +252,11 @@ void EntryForm::UpdateCaption()
 void EntryForm::Rename(const QString& name)
 {
     infoName_ = name;
+    // Both names the window is known by follow, so that a refresh reading the
+    // other one does not rename it back.
+    setProperty("InfoName", name);
+    if (property("StrInfoName").isValid())
+        setProperty("StrInfoName", name);
     sheet_->Record().Rename(name);
     UpdateCaption();
     if (sheet_->Record().Find())

@@ -62,6 +62,10 @@ protected:
     QGridLayout& HeaderLayout() const { return *headerLayout_; }
     // A read-only box with the button-face background, for header values.
     QLineEdit* AddDisplayBox(const QString& objectName);
+    // The single-value windows without 補正係数, XML or help: the controls take
+    // the names those windows give them (cmdAdd, txtPitch, ...) and the
+    // instrument is named in "StrInfoName" too.
+    void UsePointWindowControls();
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -97,3 +97,28 @@ EntryColumn CommentColumn(double width)
     column.role = EntryColumnRole::Comment;
     return column;
 }
+
+EntryKind PointWindowKind(const QString& caption, EditFormKind pool, int16_t kindCode, int16_t enterKind,
+                          int32_t dateCols)
+{
+    EntryKind kind;
+    kind.caption = caption;
+    kind.captionNameFirst = true;
+    kind.pool = pool;
+    kind.formKind = kindCode;
+    kind.enterKind = enterKind;
+    kind.instrumentKind = kindCode;
+    kind.dateCols = dateCols;
+    kind.emptyRangeRefills = false;
+    kind.rowHeaderWidth = 5.75;
+    kind.columns = DateColumns(dateCols);
+    return kind;
+}
+
+EntryColumn RemarkColumn(const QString& heading)
+{
+    EntryColumn remark = CommentColumn(24.12);
+    remark.heading = heading;
+    remark.maxLength = 30;
+    return remark;
+}

@@ -163,3 +163,11 @@ EntryColumn ValueColumn(const QString& heading, double width, int valueIndex, do
 // The date columns: "年" 4.5, "月", "日", "時", "分" and, with six, "秒", 3 each.
 std::vector<EntryColumn> DateColumns(int32_t count);
 EntryColumn CommentColumn(double width = 24);
+
+// The single-value windows captioned "<name> - <word>" (clinopole, anchor load,
+// flow meter): the kind code names the pool's window for the pop-up, the site
+// tree and the dialogs; a range deletion that finds no reading changes nothing.
+EntryKind PointWindowKind(const QString& caption, EditFormKind pool, int16_t kindCode, int16_t enterKind,
+                          int32_t dateCols);
+// Their remark column under `heading`, 30 characters at most.
+EntryColumn RemarkColumn(const QString& heading);

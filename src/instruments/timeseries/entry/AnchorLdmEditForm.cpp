@@ -11,46 +11,21 @@
 
 EntryKind AnchorLdmEditForm::Kind()
 {
-    EntryKind kind;
-    kind.caption = QStringLiteral("アンカー荷重計");
-    kind.captionNameFirst = true;
-    kind.pool = EditFormKind::AnchorLdm;
-    kind.formKind = KindAnchorLdm;
-    kind.enterKind = 10;
-    kind.instrumentKind = KindAnchorLdm;
-    kind.dateCols = 6;
-    kind.emptyRangeRefills = false;
-    kind.rowHeaderWidth = 5.75;
-    kind.columns = DateColumns(6);
+    EntryKind kind =
+        PointWindowKind(QStringLiteral("アンカー荷重計"), EditFormKind::AnchorLdm, KindAnchorLdm, 10, 6);
     EntryColumn load = ValueColumn(QStringLiteral("荷重"), 10, 0, -9999.999, 9999.999, 4, 3);
     load.maxLength = 11;
     // A pasted load may lie in the wider range of the shared row parser.
     load.pasteLimits = EntryPointText::PastedLoadLimits();
     kind.columns.push_back(load);
-    EntryColumn comment = CommentColumn(24.12);
-    comment.heading = QStringLiteral("記事");
-    comment.maxLength = 30;
-    kind.columns.push_back(comment);
+    kind.columns.push_back(RemarkColumn(QStringLiteral("記事")));
     return kind;
 }
 
 AnchorLdmEditForm::AnchorLdmEditForm(const QString& name, int32_t slot, QWidget* parent)
     : EntryForm(name, slot, parent)
 {
-    setProperty("StrInfoName", name);
-    ComCoef->hide();
-    ComXML->hide();
-    ComHelp->hide();
-    ComAdd->setObjectName(QStringLiteral("cmdAdd"));
-    ComInput->setObjectName(QStringLiteral("cmdInputMethod"));
-    CmdSelectDay->setObjectName(QStringLiteral("cmdSelectDay"));
-    ComInsertCell->setObjectName(QStringLiteral("cmdInsertCell"));
-    ComDeleteCell->setObjectName(QStringLiteral("cmdDeleteCell"));
-    ComDeleteRange->setObjectName(QStringLiteral("cmdDeleteRange"));
-    ComPrn->setObjectName(QStringLiteral("cmdPrint"));
-    ComLoad->setObjectName(QStringLiteral("cmdTextLoad"));
-    ComClose->setObjectName(QStringLiteral("cmdFormClose"));
-    Text2->setObjectName(QStringLiteral("txtPitch"));
+    UsePointWindowControls();
     QGridLayout& header = HeaderLayout();
     lblSurveyInterval = new QLabel(this);
     lblSurveyInterval->setObjectName(QStringLiteral("lblSurveyInterval"));

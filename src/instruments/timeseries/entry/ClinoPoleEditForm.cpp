@@ -10,47 +10,21 @@
 
 EntryKind ClinoPoleEditForm::Kind()
 {
-    EntryKind kind;
-    kind.caption = QStringLiteral("クリノポール");
-    kind.captionNameFirst = true;
-    kind.pool = EditFormKind::ClinoPole;
-    kind.formKind = KindClinoPole;
-    kind.enterKind = 9;
-    kind.instrumentKind = KindClinoPole;
-    kind.dateCols = 5;
-    kind.emptyRangeRefills = false;
-    kind.rowHeaderWidth = 5.75;
-    kind.columns = DateColumns(5);
+    EntryKind kind = PointWindowKind(QStringLiteral("クリノポール"), EditFormKind::ClinoPole, KindClinoPole, 9, 5);
     for (EntryColumn column : {ValueColumn(QStringLiteral("X（°）"), 10, 0, -999.999, 999.999, 3, 3),
                                ValueColumn(QStringLiteral("Y（°）"), 10, 1, -999.999, 999.999, 3, 3),
                                ValueColumn(QStringLiteral("温度（℃）"), 10, 2, -999.9, 999.9, 3, 1)}) {
         column.maxLength = 11;
         kind.columns.push_back(column);
     }
-    EntryColumn comment = CommentColumn(24.12);
-    comment.heading = QStringLiteral("備考");
-    comment.maxLength = 30;
-    kind.columns.push_back(comment);
+    kind.columns.push_back(RemarkColumn(QStringLiteral("備考")));
     return kind;
 }
 
 ClinoPoleEditForm::ClinoPoleEditForm(const QString& name, int32_t slot, QWidget* parent)
     : EntryForm(name, slot, parent)
 {
-    setProperty("StrInfoName", name);
-    ComCoef->hide();
-    ComXML->hide();
-    ComHelp->hide();
-    ComAdd->setObjectName(QStringLiteral("cmdAdd"));
-    ComInput->setObjectName(QStringLiteral("cmdInputMethod"));
-    CmdSelectDay->setObjectName(QStringLiteral("cmdSelectDay"));
-    ComInsertCell->setObjectName(QStringLiteral("cmdInsertCell"));
-    ComDeleteCell->setObjectName(QStringLiteral("cmdDeleteCell"));
-    ComDeleteRange->setObjectName(QStringLiteral("cmdDeleteRange"));
-    ComPrn->setObjectName(QStringLiteral("cmdPrint"));
-    ComLoad->setObjectName(QStringLiteral("cmdTextLoad"));
-    ComClose->setObjectName(QStringLiteral("cmdFormClose"));
-    Text2->setObjectName(QStringLiteral("txtPitch"));
+    UsePointWindowControls();
     QGridLayout& header = HeaderLayout();
     lblSensorName = new QLabel(name, this);
     lblSensorName->setObjectName(QStringLiteral("lblSensorName"));
