@@ -528,15 +528,14 @@ bool WalkFits(const StratumReader& reader, const std::vector<int32_t>& bases)
 // through all of them: the same values as the steps one after the other, each
 // written once. A survey is measured as soon as the walk has passed its base.
 template <bool Increments, bool UsePrevious>
-void Walk(StratumReader& reader, const std::vector<int32_t>& bases)
+void Walk(StratumReader& reader, int32_t reference, const std::vector<int32_t>& bases)
 {
     const int32_t count = int32_t(bases.size());
     std::vector<int32_t> inPlace(static_cast<size_t>(count));
     for (int32_t k = 0; k < count; ++k)
         inPlace[size_t(k)] = InPlaceRows(reader.ViewOf(k));
-    // The rows in place are those of the reference survey (the first base):
-    // where it lacks a depth, every survey holding it in place does.
-    const int32_t reference = count > 0 ? bases.front() : -1;
+    // The rows in place are those of the reference survey: where it lacks a
+    // depth, every survey holding it in place does.
     const int32_t withDepths =
         reference >= 0 && reference < count ? HeldRows(reader.ViewOf(reference), inPlace[size_t(reference)]) : 0;
     const auto measure = [&](int32_t k) {
@@ -545,7 +544,9 @@ void Walk(StratumReader& reader, const std::vector<int32_t>& bases)
         MeasureAgainst(reader, k, b, count, based ? std::min(inPlace[size_t(k)], inPlace[size_t(b)]) : 0);
     };
     CarriedRows carried;
+    // The surveys whose base lies ahead, and the first of their bases.
     std::vector<int32_t> waiting;
+    int32_t due = INT32_MAX;
     int32_t lastFloor = -1;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t b = bases[size_t(i)];
@@ -568,16 +569,23 @@ void Walk(StratumReader& reader, const std::vector<int32_t>& bases)
             WalkSurvey<Increments, UsePrevious, true>(reader, i, b, b, std::min(fast, inPlace[size_t(b)]), kept, carried);
         } else {
             WalkSurvey<Increments, UsePrevious, false>(reader, i, b, b, fast, kept, carried);
-            if (based && b > i)
+            if (based && b > i) {
                 waiting.push_back(i);
-            else
+                due = std::min(due, b);
+            } else {
                 measure(i);
+            }
         }
         if constexpr (UsePrevious)
             carried.Walked(inPlace[size_t(i)]);
+        if (i < due)
+            continue;
+        due = INT32_MAX;
         std::erase_if(waiting, [&](int32_t k) {
-            if (bases[size_t(k)] > i)
+            if (bases[size_t(k)] > i) {
+                due = std::min(due, bases[size_t(k)]);
                 return false;
+            }
             measure(k);
             return true;
         });
@@ -585,12 +593,12 @@ void Walk(StratumReader& reader, const std::vector<int32_t>& bases)
 }
 
 // Each value mode and option is walked by code made for it.
-void WalkAll(StratumReader& reader, const std::vector<int32_t>& bases)
+void WalkAll(StratumReader& reader, int32_t reference, const std::vector<int32_t>& bases)
 {
-    static constexpr void (*byKind[])(StratumReader&, const std::vector<int32_t>&) = {
+    static constexpr void (*byKind[])(StratumReader&, int32_t, const std::vector<int32_t>&) = {
         &Walk<false, false>, &Walk<true, false>, &Walk<false, true>, &Walk<true, true>};
     const bool increments = DepthCalc::StratumHoldsIncrements(reader);
-    byKind[size_t(increments) | size_t(reader.Record()->UseFollow) << 1](reader, bases);
+    byKind[size_t(increments) | size_t(reader.Record()->UseFollow) << 1](reader, reference, bases);
 }
 
 template <class Step>
@@ -625,7 +633,7 @@ void ComputeAll(int32_t index, bool forFigure)
     WithReader(index, reference, [&](StratumReader& reader) {
         if (valuesPending && WalkFits(reader, bases)) {
             valuesPending = false;
-            WalkAll(reader, bases);
+            WalkAll(reader, reference, bases);
             walked = true;
             return;
         }
