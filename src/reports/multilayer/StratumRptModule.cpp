@@ -15,12 +15,17 @@ namespace StratumRptModule {
 namespace {
 
 StratumSheetTable table;
+// A preparation sizes the table without writing its values, which then read
+// as missing: the sheet's walk writes each of them once, and any other step
+// or reader has them filled first.
+bool valuesPending = false;
 // The base dates of the figure last taken by the figure path: a copy, so that
 // nothing here outlives the figure.
 ColDate figureBaseDates;
 
 using DepthCalc::FiniteOr;
 using DepthCalc::Present;
+using View = StratumReader::View;
 
 int32_t GaugeIndex()
 {
@@ -53,10 +58,28 @@ void Size(int32_t index, bool figure)
         StratumSheetRow& row = table.Rows[size_t(i)];
         row.RowCount = reader.Rows(i);
         for (std::vector<double>* column : Columns(row))
-            column->assign(size_t(row.RowCount), MissingValue);
+            column->resize(size_t(row.RowCount), MissingValue);
         if (figure)
             row.Date = NoDate;
     }
+    valuesPending = true;
+}
+
+void FillMissing(std::vector<double>& column)
+{
+    std::fill(column.begin(), column.end(), MissingValue);
+}
+
+// The values as the preparation left them, every one missing, for a step
+// that writes only some of them.
+void FillPending()
+{
+    if (!valuesPending)
+        return;
+    for (StratumSheetRow& row : table.Rows)
+        for (std::vector<double>* column : Columns(row))
+            FillMissing(*column);
+    valuesPending = false;
 }
 
 // The surveys both the table and the gauge hold.
@@ -238,6 +261,346 @@ void MeasureFromBottom(StratumSheetRow& d)
     }
 }
 
+// How many leading rows of a survey the reader answers by their place: the
+// rows it aligned with its reference survey, always a leading run, so that
+// a search finds where it ends.
+int32_t InPlaceRows(const View& v)
+{
+    const double* const depths = v.Depths();
+    int32_t lo = 0, hi = v.Rows();
+    while (lo < hi) {
+        const int32_t mid = lo + (hi - lo) / 2;
+        if (v.AtPosition(depths[mid], mid))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+// The leading rows of the first `rows` that have a depth.
+int32_t HeldRows(const View& v, int32_t rows)
+{
+    const double* const depths = v.Depths();
+    int32_t r = 0;
+    while (r < rows && Present(depths[r]))
+        ++r;
+    return r;
+}
+
+// The readings carried forward on a walk from the look-back's floor (the
+// use-previous option): per row the latest present reading since the floor,
+// for the leading rows that every survey walked since held in place. There a
+// missing reading is the carried one, which the look-back through the
+// earlier surveys would find; any other row looks back.
+class CarriedRows {
+public:
+    // The walk reaches the floor survey: no survey before it counts.
+    void Restart()
+    {
+        std::fill(latest_.begin(), latest_.end(), MissingValue);
+        kept_ = INT32_MAX;
+    }
+    // The floor lies before the survey, but the walk did not start there: no
+    // row is carried.
+    void BreakAll() { kept_ = 0; }
+    // The leading rows every survey walked since the floor held in place.
+    int32_t Kept() const { return kept_; }
+    double* Latest(int32_t rows)
+    {
+        if (size_t(rows) > latest_.size())
+            latest_.resize(size_t(rows), MissingValue);
+        return latest_.data();
+    }
+    // The survey walked held its first `inPlace` rows in place.
+    void Walked(int32_t inPlace) { kept_ = std::min(kept_, inPlace); }
+
+private:
+    std::vector<double> latest_;
+    int32_t kept_ = INT32_MAX;
+};
+
+// The cumulative value of the latest survey before `survey` at the row's
+// depth; `starts` when no earlier survey holds the depth.
+[[gnu::noinline]] double EarlierCumulative(StratumReader& reader, int32_t survey, int32_t row, double depth,
+                                           const View* before, bool& starts)
+{
+    int32_t p = -1;
+    const int32_t q = PreviousRow(reader, survey, row, depth, p, before);
+    starts = p < 0 || q >= table.Rows[size_t(p)].RowCount;
+    return starts ? MissingValue : table.Rows[size_t(p)].Cumulative[size_t(q)];
+}
+
+[[gnu::noinline]] double LookedBack(StratumReader& reader, int32_t survey, int32_t floor, double depth, int32_t row)
+{
+    return DepthCalc::StratumValueOrPrevious(reader, survey, floor, depth, row);
+}
+
+// A carried reading as the gauge's own value: a gauge storing differences
+// counts a missing one as no movement where an earlier survey read the layer.
+template <bool Increments>
+[[gnu::always_inline]] inline double CarriedValue(double value, double latest)
+{
+    if constexpr (Increments)
+        return Present(value) ? value : Present(latest) ? 0.0 : MissingValue;
+    else
+        return latest;
+}
+
+// The other value of a row from the cumulative value of the same depth in
+// the latest earlier survey.
+template <bool Increments>
+[[gnu::always_inline]] inline double OtherValue(double own, double earlier)
+{
+    if (!Present(earlier) || !Present(own))
+        return MissingValue;
+    return FiniteOr(Increments ? earlier + own : own - earlier);
+}
+
+// The elongation, interval elongation and depth accumulation of a survey's
+// rows, met from the deepest up. Only the deepest row with an elongation has
+// no elongation below it: its interval is 0.
+class FromBottom {
+public:
+    [[gnu::always_inline]] void Row(double cumulative, double base, bool held, double& elongation, double& interval,
+                                    double& sum)
+    {
+        const double e = Present(cumulative) && Present(base) ? FiniteOr(cumulative - base) : MissingValue;
+        double step = MissingValue, total = MissingValue;
+        if (held) {
+            if (Present(e)) {
+                step = Present(belowElongation_) ? FiniteOr(belowElongation_ - e) : 0.0;
+                belowElongation_ = e;
+            }
+            if (Present(step)) {
+                total = deepestSum_ ? 0.0 : Present(belowSum_) ? FiniteOr(belowSum_ + step) : MissingValue;
+                deepestSum_ = false;
+                belowSum_ = total;
+            }
+        }
+        elongation = e;
+        interval = step;
+        sum = total;
+    }
+
+private:
+    bool deepestSum_ = true;
+    double belowElongation_ = MissingValue, belowSum_ = MissingValue;
+};
+
+// Survey i against survey b (none when out of range), from the deepest row
+// up, every row written: the base value (the base's row at the same depth,
+// answered by its place in the leading `inPlace` rows both hold in place,
+// else by the reader), the elongation, the interval elongation and the depth
+// accumulation.
+void MeasureAgainst(StratumReader& reader, int32_t i, int32_t b, int32_t count, int32_t inPlace)
+{
+    StratumSheetRow& d = table.Rows[size_t(i)];
+    if (b < 0 || b >= count) {
+        for (std::vector<double>* column : {&d.BaseValue, &d.Elongation, &d.IntervalElongation, &d.DepthAccumulation})
+            FillMissing(*column);
+        return;
+    }
+    const StratumSheetRow& base = table.Rows[size_t(b)];
+    const View& rowsOfBase = reader.ViewOf(b);
+    const double* const baseCumulative = base.Cumulative.data();
+    const double* const cumulative = d.Cumulative.data();
+    const double* const depths = d.Depth.data();
+    double* const baseValue = d.BaseValue.data();
+    double* const elongation = d.Elongation.data();
+    double* const interval = d.IntervalElongation.data();
+    double* const accumulation = d.DepthAccumulation.data();
+    const int32_t fast = std::min(inPlace, d.RowCount);
+    FromBottom measure;
+    for (int32_t r = d.RowCount - 1; r >= fast; --r) {
+        const double depth = depths[r];
+        const int32_t k = rowsOfBase.AtPosition(depth, r) ? r : reader.FindRow(b, depth, r);
+        const double bv = k >= 0 && k < base.RowCount ? baseCumulative[k] : MissingValue;
+        baseValue[r] = bv;
+        measure.Row(cumulative[r], bv, Present(depth), elongation[r], interval[r], accumulation[r]);
+    }
+    for (int32_t r = fast - 1; r >= 0; --r) {
+        const double bv = baseCumulative[r];
+        baseValue[r] = bv;
+        measure.Row(cumulative[r], bv, Present(depths[r]), elongation[r], interval[r], accumulation[r]);
+    }
+}
+
+// Survey i, every row written, from the deepest up: its depths, stored
+// readings and the gauge's own values (with the use-previous option, a
+// missing reading taken back no further than `floor`), the other value from
+// the row of the latest earlier survey at the same depth and, when
+// `Measured`, everything against base b, an earlier survey. The leading
+// `fast` rows, which have depths and which this survey, the one before, the
+// base and every survey since the floor hold in place, need no look-up; any
+// other row asks the reader.
+template <bool Increments, bool UsePrevious, bool Measured>
+void WalkSurvey(StratumReader& reader, int32_t i, int32_t b, int32_t floor, int32_t fast, int32_t kept,
+                CarriedRows& carried)
+{
+    const View& v = reader.ViewOf(i);
+    StratumSheetRow& d = table.Rows[size_t(i)];
+    const int32_t rows = d.RowCount;
+    const double* const depths = v.Depths();
+    double* const own = (Increments ? d.Difference : d.Cumulative).data();
+    double* const other = (Increments ? d.Cumulative : d.Difference).data();
+    double* const stored = (Increments ? d.StoredIncrement : d.StoredCumulative).data();
+    double* const depthOut = d.Depth.data();
+    FillMissing(Increments ? d.StoredCumulative : d.StoredIncrement);
+    const View* const before = i > 0 ? &reader.ViewOf(i - 1) : nullptr;
+    const double* const last = i > 0 ? table.Rows[size_t(i - 1)].Cumulative.data() : nullptr;
+    double* const latest = UsePrevious ? carried.Latest(rows) : nullptr;
+    const StratumSheetRow* const base = Measured ? &table.Rows[size_t(b)] : nullptr;
+    const View* const rowsOfBase = Measured ? &reader.ViewOf(b) : nullptr;
+    const double* const baseCumulative = Measured ? base->Cumulative.data() : nullptr;
+    double* const baseValue = d.BaseValue.data();
+    double* const elongation = d.Elongation.data();
+    double* const interval = d.IntervalElongation.data();
+    double* const accumulation = d.DepthAccumulation.data();
+    FromBottom measure;
+
+    for (int32_t r = rows - 1; r >= fast; --r) {
+        const double depth = depths[r];
+        const double value = v.Cells(r)[0];
+        const bool held = Present(depth);
+        double o = value;
+        if constexpr (UsePrevious) {
+            const bool aligned = held && v.AtPosition(depth, r);
+            if (aligned && r < kept) {
+                latest[r] = Present(value) ? value : latest[r];
+                o = CarriedValue<Increments>(value, latest[r]);
+            } else if (held && !(aligned && Present(value))) {
+                // A present reading in the first row of its depth is what the look-back answers.
+                o = LookedBack(reader, i, floor, depth, r);
+            }
+        }
+        depthOut[r] = depth;
+        stored[r] = value;
+        own[r] = o;
+        bool starts = false;
+        const double earlier = before && held && before->AtPosition(depth, r)
+                                   ? last[r]
+                                   : EarlierCumulative(reader, i, r, depth, before, starts);
+        const double made = starts ? o : OtherValue<Increments>(o, earlier);
+        other[r] = made;
+        if constexpr (Measured) {
+            const int32_t k = rowsOfBase->AtPosition(depth, r) ? r : reader.FindRow(b, depth, r);
+            const double bv = k >= 0 && k < base->RowCount ? baseCumulative[k] : MissingValue;
+            baseValue[r] = bv;
+            measure.Row(Increments ? made : o, bv, held, elongation[r], interval[r], accumulation[r]);
+        }
+    }
+    for (int32_t r = fast - 1; r >= 0; --r) {
+        const double value = v.Cells(r)[0];
+        double o = value;
+        if constexpr (UsePrevious) {
+            const double carriedValue = Present(value) ? value : latest[r];
+            latest[r] = carriedValue;
+            o = CarriedValue<Increments>(value, carriedValue);
+        }
+        depthOut[r] = depths[r];
+        stored[r] = value;
+        own[r] = o;
+        const double made = OtherValue<Increments>(o, last[r]);
+        other[r] = made;
+        if constexpr (Measured) {
+            const double bv = baseCumulative[r];
+            baseValue[r] = bv;
+            measure.Row(Increments ? made : o, bv, true, elongation[r], interval[r], accumulation[r]);
+        }
+    }
+}
+
+// Whether the table is as its preparation sized it for the reader's gauge:
+// every survey and every row of it in place.
+bool WalkFits(const StratumReader& reader, const std::vector<int32_t>& bases)
+{
+    const int32_t count = table.Count;
+    if (count != int32_t(table.Rows.size()) || count != reader.SurveyCount() || count != int32_t(bases.size()))
+        return false;
+    for (int32_t i = 0; i < count; ++i)
+        if (table.Rows[size_t(i)].RowCount != reader.Rows(i))
+            return false;
+    return true;
+}
+
+// Every step, one survey at a time, so that a survey's rows stay in the cache
+// through all of them: the same values as the steps one after the other, each
+// written once. A survey is measured as soon as the walk has passed its base.
+template <bool Increments, bool UsePrevious>
+void Walk(StratumReader& reader, int32_t reference, const std::vector<int32_t>& bases)
+{
+    const int32_t count = int32_t(bases.size());
+    std::vector<int32_t> inPlace(static_cast<size_t>(count));
+    for (int32_t k = 0; k < count; ++k)
+        inPlace[size_t(k)] = InPlaceRows(reader.ViewOf(k));
+    // The rows in place are those of the reference survey: where it lacks a
+    // depth, every survey holding it in place does.
+    const int32_t withDepths =
+        reference >= 0 && reference < count ? HeldRows(reader.ViewOf(reference), inPlace[size_t(reference)]) : 0;
+    const auto measure = [&](int32_t k) {
+        const int32_t b = bases[size_t(k)];
+        const bool based = b >= 0 && b < count;
+        MeasureAgainst(reader, k, b, count, based ? std::min(inPlace[size_t(k)], inPlace[size_t(b)]) : 0);
+    };
+    CarriedRows carried;
+    // The surveys whose base lies ahead, and the first of their bases.
+    std::vector<int32_t> waiting;
+    int32_t due = INT32_MAX;
+    int32_t lastFloor = -1;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t b = bases[size_t(i)];
+        if constexpr (UsePrevious) {
+            const int32_t floor = LookBackFloor(b, i);
+            if (i == 0 || floor != lastFloor) {
+                if (floor == i)
+                    carried.Restart();
+                else
+                    carried.BreakAll();
+            }
+            lastFloor = floor;
+        }
+        const int32_t kept = UsePrevious ? std::min(carried.Kept(), inPlace[size_t(i)]) : 0;
+        int32_t fast = i > 0 ? std::min({inPlace[size_t(i)], inPlace[size_t(i - 1)], withDepths}) : 0;
+        if constexpr (UsePrevious)
+            fast = std::min(fast, kept);
+        const bool based = b >= 0 && b < count;
+        if (based && b < i) {
+            WalkSurvey<Increments, UsePrevious, true>(reader, i, b, b, std::min(fast, inPlace[size_t(b)]), kept, carried);
+        } else {
+            WalkSurvey<Increments, UsePrevious, false>(reader, i, b, b, fast, kept, carried);
+            if (based && b > i) {
+                waiting.push_back(i);
+                due = std::min(due, b);
+            } else {
+                measure(i);
+            }
+        }
+        if constexpr (UsePrevious)
+            carried.Walked(inPlace[size_t(i)]);
+        if (i < due)
+            continue;
+        due = INT32_MAX;
+        std::erase_if(waiting, [&](int32_t k) {
+            if (bases[size_t(k)] > i) {
+                due = std::min(due, bases[size_t(k)]);
+                return false;
+            }
+            measure(k);
+            return true;
+        });
+    }
+}
+
+// Each value mode and option is walked by code made for it.
+void WalkAll(StratumReader& reader, int32_t reference, const std::vector<int32_t>& bases)
+{
+    static constexpr void (*byKind[])(StratumReader&, int32_t, const std::vector<int32_t>&) = {
+        &Walk<false, false>, &Walk<true, false>, &Walk<false, true>, &Walk<true, true>};
+    const bool increments = DepthCalc::StratumHoldsIncrements(reader);
+    byKind[size_t(increments) | size_t(reader.Record()->UseFollow) << 1](reader, reference, bases);
+}
+
 template <class Step>
 void WithReader(int32_t index, int32_t reference, Step step)
 {
@@ -265,11 +628,22 @@ void ComputeAll(int32_t index, bool forFigure)
 {
     const std::vector<int32_t> bases = BasesOf(forFigure, index, Entries());
     const int32_t reference = bases.empty() ? -1 : bases.front();
+    bool walked = false;
     // One reader for both look-up steps, so that each survey's depth index is built once.
     WithReader(index, reference, [&](StratumReader& reader) {
+        if (valuesPending && WalkFits(reader, bases)) {
+            valuesPending = false;
+            WalkAll(reader, reference, bases);
+            walked = true;
+            return;
+        }
+        FillPending();
         Cumulative(reader, bases);
         BaseValues(reader, bases);
     });
+    if (walked)
+        return;
+    FillPending();
     for (int32_t i = 0; i < Entries(); ++i)
         MeasureFromBottom(table.Rows[size_t(i)]);
 }
@@ -283,6 +657,7 @@ QString DateText(double date)
 
 const StratumSheetTable& SheetTable()
 {
+    FillPending();
     return table;
 }
 
@@ -312,6 +687,7 @@ void ClearCalcSheet()
     table.Rows.clear();
     table.Rows.shrink_to_fit();
     table.Count = 0;
+    valuesPending = false;
 }
 
 void CalcSheet()
@@ -323,6 +699,7 @@ void CalcSheet()
 
 void CalcCumulativeValues(bool forFigure)
 {
+    FillPending();
     const int32_t index = GaugeIndex();
     const std::vector<int32_t> bases = BasesOf(forFigure, index, index < 0 ? 0 : Entries());
     WithReader(index, -1, [&](StratumReader& reader) { Cumulative(reader, bases); });
@@ -330,6 +707,7 @@ void CalcCumulativeValues(bool forFigure)
 
 void CalcBaseValues(bool forFigure)
 {
+    FillPending();
     const int32_t index = GaugeIndex();
     const std::vector<int32_t> bases = BasesOf(forFigure, index, index < 0 ? 0 : Entries());
     WithReader(index, -1, [&](StratumReader& reader) { BaseValues(reader, bases); });
@@ -337,6 +715,7 @@ void CalcBaseValues(bool forFigure)
 
 void CalcElongation()
 {
+    FillPending();
     for (int32_t i = 0; i < Entries(); ++i) {
         StratumSheetRow& d = table.Rows[size_t(i)];
         for (int32_t r = 0; r < d.RowCount; ++r) {
@@ -348,6 +727,7 @@ void CalcElongation()
 
 void CalcIntervalElongation()
 {
+    FillPending();
     for (int32_t i = 0; i < Entries(); ++i) {
         StratumSheetRow& d = table.Rows[size_t(i)];
         bool deepest = true;
@@ -365,6 +745,7 @@ void CalcIntervalElongation()
 
 void CalcDepthAccumulation()
 {
+    FillPending();
     for (int32_t i = 0; i < Entries(); ++i) {
         StratumSheetRow& d = table.Rows[size_t(i)];
         bool deepest = true;
@@ -418,6 +799,7 @@ FigureSheetResult CalcSheetForFigure(int32_t index, const StratumFigureDates& fi
     for (int32_t i = 0; i < Entries(); ++i)
         table.Rows[size_t(i)].Date = gauge.Surveys[size_t(i)].SurveyDate;
     ComputeAll(index, true);
+    FillPending();
 
     copy = table;
     profile.Name = name;

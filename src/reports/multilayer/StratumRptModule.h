@@ -53,7 +53,8 @@ struct StratumSheetTable {
 const StratumSheetTable& SheetTable();
 
 // Sizes the table to the surveys and rows of the selected gauge, every value
-// missing; Selected and Date are left to the caller.
+// missing to whoever reads it (the sheet's computation writes each once);
+// Selected and Date are left to the caller.
 void PrepareCalcSheet();
 // The same for the gauge at `index`, every Date set to NoDate.
 void PrepareFigureSheet(int32_t index);

@@ -130,6 +130,87 @@ protected:
         StratumRptModule::ClearCalcSheet();
         return digest.Value();
     }
+    // What a reader meets around a prepared table: the table read before any
+    // step (after one computed on other values), each step alone on a
+    // prepared table, the sheet computed twice without preparing again, a
+    // table prepared for the gauge and computed for another one or after the
+    // gauge lost rows and surveys, and the figure path over surveys whose
+    // dates repeat and run out of order.
+    uint64_t PreparedTableDigest(std::mt19937& rng)
+    {
+        Digest digest;
+        const int32_t count = Gauge().SurveyCount;
+        const auto prepare = [&](int32_t base) {
+            PrintModule::SheetPrintHeader.StartIndex = 0;
+            PrintModule::SheetPrintHeader.EndIndex = count - 1;
+            StratumRptModule::PrepareCalcSheet();
+            StratumRptModule::SetBaseDateIndex(base);
+        };
+        const std::vector<void (*)()> steps = {
+            [] { StratumRptModule::CalcCumulativeValues(false); }, [] { StratumRptModule::CalcBaseValues(false); },
+            [] { StratumRptModule::CalcElongation(); },           [] { StratumRptModule::CalcIntervalElongation(); },
+            [] { StratumRptModule::CalcDepthAccumulation(); },    [] {}};
+        for (const int32_t base : {0, 2, -1}) {
+            for (void (*step)() : steps) {
+                prepare(1);
+                StratumRptModule::CalcSheet();
+                prepare(base);
+                step();
+                AddTable(digest, StratumRptModule::SheetTable());
+            }
+            StratumRptModule::CalcSheet();
+            StratumRptModule::CalcSheet();
+            AddTable(digest, StratumRptModule::SheetTable());
+        }
+
+        // A second gauge of other shapes, computed over the table of the first.
+        const std::vector<StratumSurvey> own = Gauge().Surveys;
+        const int32_t other = StratumModule::NewStratumGauge(QStringLiteral("M-2"));
+        StratumModule::StratumRecords[size_t(other)].Loaded = true;
+        StratumModule::StratumRecords[size_t(other)].Header.ValueMode = Gauge().Header.ValueMode;
+        StratumModule::StratumRecords[size_t(other)].UseFollow = Gauge().UseFollow;
+        AddSurveys(rng, count + 3, false);
+        std::swap(StratumModule::StratumRecords[size_t(other)].Surveys, Gauge().Surveys);
+        StratumModule::StratumRecords[size_t(other)].SurveyCount = count + 3;
+        Gauge().Surveys = own;
+        Gauge().SurveyCount = count;
+        for (const bool toOther : {true, false}) {
+            PrintModule::PrintItemName = toOther ? QStringLiteral("M-1") : QStringLiteral("M-2");
+            prepare(2);
+            PrintModule::PrintItemName = toOther ? QStringLiteral("M-2") : QStringLiteral("M-1");
+            StratumRptModule::CalcSheet();
+            AddTable(digest, StratumRptModule::SheetTable());
+        }
+        PrintModule::PrintItemName = QStringLiteral("M-1");
+        StratumModule::StratumRecords.erase(StratumModule::StratumRecords.begin() + other);
+
+        // The gauge edited after preparing: rows and the last survey gone.
+        prepare(1);
+        Gauge().Surveys[1].RowCount = int16_t(std::max(Gauge().Surveys[1].RowCount - 3, 0));
+        Gauge().SurveyCount = count - 1;
+        StratumRptModule::CalcSheet();
+        AddTable(digest, StratumRptModule::SheetTable());
+        Gauge().Surveys = own;
+        Gauge().SurveyCount = count;
+
+        // Repeated and unordered dates with base dates on them.
+        const double first = Date(2021, 4, 1);
+        Gauge().Surveys[4].SurveyDate = Gauge().Surveys[3].SurveyDate;
+        std::swap(Gauge().Surveys[6].SurveyDate, Gauge().Surveys[7].SurveyDate);
+        for (const std::vector<double>& dates :
+             std::vector<std::vector<double>>{{first + 1, first + 3}, {first + 3, first + 7}, {first + 2, first + 6}}) {
+            ColDate bases, undrawn;
+            for (const double date : dates)
+                bases.Add(date);
+            StratumRptModule::StratumSheetTable copy;
+            DepthProfileExport out;
+            digest.Add(int64_t(StratumRptModule::CalcSheetForFigure(gauge, {bases, undrawn}, copy, out).filled));
+            AddTable(digest, copy);
+        }
+        Gauge().Surveys = own;
+        StratumRptModule::ClearCalcSheet();
+        return digest.Value();
+    }
 };
 
 struct Recorded {
@@ -188,6 +269,38 @@ TEST_F(StratumSheetIdentityTest, EveryValueOfTheTableOnRandomGaugesIsTheRecorded
         }
         if (HasFailure())
             std::printf("seed %u digests:\n%s", recorded.Seed, got.c_str());
+    }
+}
+
+constexpr struct {
+    uint32_t Seed;
+    bool Sparse;
+    uint64_t Digest[2][2];
+    // Per value mode and use-previous option, as in RecordedDigests.
+} RecordedPreparedDigests[] = {
+    {5, false, {{0x224B39FA2993ECE3ULL, 0x5F05AA341A9AF684ULL}, {0x420167C8D187FFA3ULL, 0x7C4D845AF4EB0262ULL}}},
+    {6, true, {{0x060C9FC37D6C7B59ULL, 0xBA2CAD4D53FCFCD2ULL}, {0x6A745DE0CAC5D51AULL, 0x8B034098F9D25B39ULL}}},
+    {7, true, {{0xC59CC047CF6776FDULL, 0x36766A78AEFF8FBCULL}, {0x9D9A60471E09ABDAULL, 0x66C6259DF4C49F8DULL}}},
+};
+
+TEST_F(StratumSheetIdentityTest, APreparedTableReadsAndComputesAsRecordedWhateverCameBefore)
+{
+    for (const auto& recorded : RecordedPreparedDigests) {
+        SCOPED_TRACE(testing::Message() << "seed " << recorded.Seed);
+        std::string got;
+        for (int mode = 0; mode < 2; ++mode) {
+            for (int option = 0; option < 2; ++option) {
+                std::mt19937 rng(recorded.Seed);
+                AddSurveys(rng, std::uniform_int_distribution<int32_t>(9, 14)(rng), recorded.Sparse);
+                Gauge().Header.ValueMode = int16_t(mode);
+                Gauge().UseFollow = option == 1;
+                const uint64_t digest = PreparedTableDigest(rng);
+                EXPECT_EQ(digest, recorded.Digest[mode][option]) << "mode " << mode << ", option " << option;
+                got += Hex(digest) + " ";
+            }
+        }
+        if (HasFailure())
+            std::printf("seed %u digests: %s\n", recorded.Seed, got.c_str());
     }
 }
 
