@@ -16,11 +16,10 @@ bool HoldsIndivStyleList(const QString& version)
 }
 
 // Writes the `width` digits of 0 <= value < 10^width ending before `end`.
-QChar* PutDigits(QChar* end, int value, int width)
+void PutDigits(QChar* end, int value, int width)
 {
     for (int i = 0; i < width; ++i, value /= 10)
         *--end = QChar(u'0' + value % 10);
-    return end;
 }
 
 } // namespace
