@@ -13,8 +13,11 @@
 
 #include <QPoint>
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 #include <utility>
 
@@ -211,6 +214,41 @@ double CadJoinRounded(double v)
     return rounded;
 }
 
+// A segment of a series starts where the one before ended: the join keeps the
+// two ends it rounded last, found again by their exact bits, so that each point
+// is rounded once. The rounding depends on the value alone.
+class CadJoinEnds {
+public:
+    void Round(double& x, double& y)
+    {
+        const uint64_t bx = std::bit_cast<uint64_t>(x);
+        const uint64_t by = std::bit_cast<uint64_t>(y);
+        for (const End& end : ends_)
+            if (end.held && end.x == bx && end.y == by) {
+                x = end.roundedX;
+                y = end.roundedY;
+                return;
+            }
+        x = CadJoinRounded(x);
+        y = CadJoinRounded(y);
+        ends_[next_] = {true, bx, by, x, y};
+        next_ ^= 1;
+    }
+
+private:
+    struct End {
+        bool held = false;
+        uint64_t x = 0;
+        uint64_t y = 0;
+        double roundedX = 0;
+        double roundedY = 0;
+    };
+    std::array<End, 2> ends_{};
+    size_t next_ = 0;
+};
+
+CadJoinEnds TheCadJoinEnds;
+
 void StartCadJoin(int16_t pattern, double rate, double fromX, double fromY, double toX, double toY)
 {
     SaveDXFModule::BeginCadPolyline(pattern);
@@ -232,10 +270,8 @@ void CadLineInRect(CViewInfo& view, int16_t pattern, double rate, double& x1, do
         SaveDXFModule::CadLine(pattern, rate, x1, y1, x2, y2);
         return;
     }
-    x1 = CadJoinRounded(x1);
-    y1 = CadJoinRounded(y1);
-    x2 = CadJoinRounded(x2);
-    y2 = CadJoinRounded(y2);
+    TheCadJoinEnds.Round(x1, y1);
+    TheCadJoinEnds.Round(x2, y2);
     if (IsOnePoint(x1, y1, x2, y2))
         return;
     const bool end2IsLast = x2 == CadJoinLastPointX && y2 == CadJoinLastPointY;

@@ -27,10 +27,13 @@ struct CadShapeState {
     double lastY = NoCadPoint;
 };
 
+// At namespace scope rather than inside Shape(): every CAD point reads it, and
+// a static there would be checked for its first use on each call.
+constinit CadShapeState TheShape;
+
 CadShapeState& Shape()
 {
-    static CadShapeState state;
-    return state;
+    return TheShape;
 }
 
 double PaperX(double rate, double x)
@@ -289,14 +292,15 @@ void BeginCadPolyline(int16_t pattern)
 
 void AddCadPoint(double rate, double x, double y)
 {
+    CadShapeState& shape = Shape();
     const double px = PaperX(rate, x);
     const double py = PaperY(rate, y);
-    if (px == Shape().lastX && py == Shape().lastY)
+    if (px == shape.lastX && py == shape.lastY)
         return;
     if (CadControl != nullptr)
         CadControl->AddPoint(px, py);
-    Shape().lastX = px;
-    Shape().lastY = py;
+    shape.lastX = px;
+    shape.lastY = py;
 }
 
 void EndCadShape()

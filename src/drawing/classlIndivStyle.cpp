@@ -15,6 +15,13 @@ bool HoldsIndivStyleList(const QString& version)
     return version >= QLatin1String(classlIndivStyle::FirstVersionWithList);
 }
 
+// Writes the `width` digits of 0 <= value < 10^width ending before `end`.
+void PutDigits(QChar* end, int value, int width)
+{
+    for (int i = 0; i < width; ++i, value /= 10)
+        *--end = QChar(u'0' + value % 10);
+}
+
 } // namespace
 
 QString classlIndivStyle::KeyOfDate(double date)
@@ -22,8 +29,17 @@ QString classlIndivStyle::KeyOfDate(double date)
     const auto parts = OleDate::ToParts(date);
     if (!parts)
         return {};
-    return QString::asprintf("%04d%02d%02d-%02d%02d%02d", parts->year, parts->month, parts->day, parts->hour,
-                             parts->minute, parts->second);
+    // Drawing looks a key up per survey date: the digits are put directly
+    // rather than through a format text.
+    QChar key[15];
+    PutDigits(key + 4, parts->year, 4);
+    PutDigits(key + 6, parts->month, 2);
+    PutDigits(key + 8, parts->day, 2);
+    key[8] = QLatin1Char('-');
+    PutDigits(key + 11, parts->hour, 2);
+    PutDigits(key + 13, parts->minute, 2);
+    PutDigits(key + 15, parts->second, 2);
+    return QString(key, 15);
 }
 
 classlIndivStyle classlIndivStyle::FClsCopy() const

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 constexpr double OneSecond = 1.0 / 86400.0;
@@ -71,6 +73,28 @@ TEST(classlIndivStyleTest, KeyIsTheDateToTheNearestSecond)
     for (const Case& c : cases)
         EXPECT_EQ(classlIndivStyle::KeyOfDate(c.date), QString::fromLatin1(c.key)) << c.key;
     EXPECT_EQ(classlIndivStyle::FStrGetKeyFormatText(), QStringLiteral("yyyymmdd-hhnnss"));
+}
+
+// The key is the date's parts in the "yyyymmdd-hhnnss" pattern: from year 100
+// to 9999, every month end, and times across the day to the second.
+TEST(classlIndivStyleTest, KeyIsTheFormatTextOfTheDateParts)
+{
+    std::vector<double> dates = {At(100, 1, 1), At(1899, 12, 30), At(1899, 12, 30, 0, 0, 1), At(1900, 1, 1),
+                                 At(1900, 2, 28, 23, 59, 59), At(2000, 2, 29, 12, 0, 0), At(9999, 12, 31),
+                                 At(9999, 12, 31, 23, 59, 59), At(9999, 12, 31, 23, 59, 59) + 0.4 * OneSecond};
+    for (int year : {101, 999, 1000, 1900, 1901, 2024, 9998})
+        for (int month = 1; month <= 12; ++month)
+            dates.push_back(At(year, month, OleDate::DaysInMonth(year, month), (year + month) % 24, month * 5 % 60,
+                               (year * month) % 60));
+    for (int second = 0; second < 86400; second += 997)
+        dates.push_back(At(2015, 6, 1) + second * OneSecond);
+    for (const double date : dates) {
+        const auto p = OleDate::ToParts(date);
+        ASSERT_TRUE(p);
+        const QString expected = QString::asprintf("%04d%02d%02d-%02d%02d%02d", p->year, p->month, p->day, p->hour,
+                                                   p->minute, p->second);
+        EXPECT_EQ(classlIndivStyle::KeyOfDate(date), expected) << date;
+    }
 }
 
 TEST(classlIndivStyleTest, AddRefusesEmptyAndTakenKeys)

@@ -78,6 +78,9 @@ inline bool TakeZeros(uint64_t& n, int& decimals, int step, uint64_t power)
 
 void StripTrailingZeros(uint64_t& n, int& decimals)
 {
+    // Most numbers end in a digit other than zero: one test answers for them.
+    if (n % 10 != 0)
+        return;
     while (TakeZeros(n, decimals, 8, 100000000)) {
     }
     // Fewer than eight left: four, two and one take any of them.
@@ -97,8 +100,16 @@ char* ShortestText(char* out, double value, uint64_t n, int decimals)
     char text[64];
     std::memset(text, '0', sizeof text);
     char* const digitEnd = text + 32;
-    EighteenDigits(digitEnd, n);
     const int count = DigitCount(n);
+    // Only the blocks of eight that hold digits: the zeros before them are there.
+    if (count <= 8) {
+        EightDigits(digitEnd - 8, uint32_t(n));
+    } else if (count <= 16) {
+        EightDigits(digitEnd - 8, uint32_t(n % 100000000));
+        EightDigits(digitEnd - 16, uint32_t(n / 100000000));
+    } else {
+        EighteenDigits(digitEnd, n);
+    }
     const int whole = count - decimals; // digits before the point; none below 1
     int significant = count;
     if (decimals == 0)

@@ -68,6 +68,8 @@ void CDepthProfileFigure::DrawProfileRun(CViewInfo& vinfo, CGraphInfo& ginfo, do
     const double viewTop = vinfo.Top;
 
     std::vector<std::pair<double, double>> points;
+    // The CAD target draws a survey's marks after its line.
+    std::vector<std::pair<double, double>> cadMarks;
     for (int32_t j = 0; j < profile.surveys; ++j) {
         const double date = profile.dateOf(j);
         if (LstDateUndraw.SearchDate(date) != 0)
@@ -95,7 +97,10 @@ void CDepthProfileFigure::DrawProfileRun(CViewInfo& vinfo, CGraphInfo& ginfo, do
         int16_t mark = axisMark;
         DrawDC::Pen ownPen = 0;
         DrawDC::Brush ownBrush = 0;
-        const classlIndivStyle::Member style = PCLsIndivStyleList.FCLsItem(classlIndivStyle::KeyOfDate(date));
+        // Most figures hold no individual style: no key is made for them.
+        const classlIndivStyle::Member style = PCLsIndivStyleList.PINtCount() > 0
+                                                   ? PCLsIndivStyleList.FCLsItem(classlIndivStyle::KeyOfDate(date))
+                                                   : classlIndivStyle::Member();
         int16_t styleColor = axisColor, styleThick = axisThick;
         if (style) {
             DrawDefine::LineStyleToPenParts(style->PINtLineStyle, styleThick, pattern);
@@ -140,7 +145,7 @@ void CDepthProfileFigure::DrawProfileRun(CViewInfo& vinfo, CGraphInfo& ginfo, do
             if (rec)
                 rec->CacheLineDCInBox(pat, ax, ay, bx, by);
         };
-        std::vector<std::pair<double, double>> cadMarks;
+        cadMarks.clear();
         for (const auto& [d, value] : points) {
             const double x = baseX + value * MoveRate;
             const double y = y0 - d * k;
@@ -163,7 +168,7 @@ void CDepthProfileFigure::DrawProfileRun(CViewInfo& vinfo, CGraphInfo& ginfo, do
                     line(pattern, xp, yp, x, y);
                     segmentDrawn = true;
                 }
-                if (cad)
+                if (mark != 0 && cad)
                     cadMarks.emplace_back(x, y);
                 else if (mark != 0)
                     DrawDC::DrawMarkInRange(vinfo, mark, rate, x, y, LSize, x0, Bottom(), x1, viewTop, false);

@@ -10,6 +10,7 @@
 #include "drawing/CadWriteSession.h"
 #include "drawing/SaveDXFModule.h"
 #include "drawing/TolvaOCXModule.h"
+#include "drawing/classlIndivStyle.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/figure/CFigDist.h"
 
@@ -118,6 +119,24 @@ TEST_F(CFigDistCadFileTest, TheDxfBytesOfEachPatternAndStyleStayAsRecorded)
         auto f = Placed(c.pattern, c.style);
         EXPECT_EQ(DxfDigest(*f).toStdString(), c.digest);
     }
+}
+
+// Marks drawn after each survey's line, and one survey in its own colour,
+// line style and mark: the same bytes as recorded.
+TEST_F(CFigDistCadFileTest, MarksAndAnIndividualStyleStayAsRecorded)
+{
+    AddGauge(12, 20);
+    auto f = Placed(1, 2);
+    f->LMarkX = 2;
+    f->LMarkY = 0;
+    const double date = FirstDay + 3 * 5;
+    classlIndivStyle::Member style = f->PCLsIndivStyleList.FCLsAdd(classlIndivStyle::KeyOfDate(date));
+    ASSERT_TRUE(style);
+    style->PDAtDate = date;
+    style->PINtLineColor = 6;
+    style->PINtLineStyle = 3;
+    style->PINtMarkStyle = 5;
+    EXPECT_EQ(DxfDigest(*f).toStdString(), "235467b13ee94025955da38a8d6148e58573946899923747b19cf3ddd7b158c3");
 }
 
 } // namespace
