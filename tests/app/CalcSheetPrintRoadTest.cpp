@@ -9,6 +9,7 @@
 #include "SheetSiteFixture.h"
 
 #include "common/ResourceFolder.h"
+#include "instruments/flowmeter/FlowMeterModule.h"
 #include "platform/grid/SpreadGrid.h"
 #include "reports/timeseries/TsPrForm.h"
 
@@ -35,6 +36,12 @@ protected:
             AddGps(QStringLiteral("G-1"), {{0, 1, 2, 3}, {1, 1, 2, 3}});
             AddClino(QStringLiteral("C-1"), {{0, 1, 2, 3}});
             AddAnchor(QStringLiteral("A-1"), {{0, 1}, {1, 2}});
+            FlowMeterGaugeRecord& flow =
+                FlowMeterModule::FlowMeterTable[size_t(FlowMeterModule::NewFlowMeterGauge(QStringLiteral("F-1")))];
+            flow.Loaded = true;
+            FlowMeterModule::ResizeFlowMeterPoints(flow, 2);
+            flow.Points[0] = ObservationPoint{45000.0, 12.5, QString()};
+            flow.Points[1] = ObservationPoint{45001.0, 13.5, QString()};
         });
         ASSERT_NE(Open(), nullptr);
     }
@@ -55,6 +62,7 @@ TEST_F(CalcSheetPrintRoadTest, PrintOfAnEntryWindowOpensTheKindsPrintDialog)
         {KindGps, "G-1", u"ＧＰＳ計算書の印刷", 2},
         {KindClinoPole, "C-1", u"クリノポールデータ一覧表の印刷", 1},
         {KindAnchorLdm, "A-1", u"アンカー荷重計データ一覧表の印刷", 2},
+        {KindFlowMeter, "F-1", u"流量計データ一覧表の印刷", 2},
     };
     for (const Case& c : cases) {
         const QString name = QString::fromLatin1(c.name);

@@ -1,18 +1,18 @@
 // A flow meter opened from the site tree of the real main window: its entry
 // window takes a typed reading, its edit pop-up reaches the window, テキスト操作...
-// opens the text-file dialog of the flow meter, 印刷... says that its list is
-// not there yet, and what was typed is saved with the site and read back.
+// opens the text-file dialog of the flow meter, 印刷... opens the print dialog
+// of its data list, and what was typed is saved with the site and read back.
 
 #include "GridTyping.h"
 #include "SheetSiteFixture.h"
 
-#include "common/NotYetAvailable.h"
 #include "common/OleDate.h"
 #include "exchange/TextFileForm.h"
 #include "site/InstPropertyForm.h"
 #include "instruments/flowmeter/FlowMeterEditForm.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
 #include "platform/grid/SpreadGrid.h"
+#include "reports/timeseries/TsPrForm.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -112,10 +112,16 @@ TEST_F(FlowMeterEntryRoadTest, ADoubleClickOpensTheFlowMetersWindowWhoseCommands
     Press(*form, QStringLiteral("cmdTextLoad"));
     EXPECT_TRUE(chosen);
 
-    // The data list has no dialog yet: the window says so.
-    messages.clear();
+    bool printing = false;
+    OnModalOnceShown<TsPrForm>([&printing](TsPrForm& dialog) {
+        printing = true;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("流量計データ一覧表の印刷"));
+        EXPECT_EQ(dialog.fileName, QStringLiteral("F-1"));
+        QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+    });
     Press(*form, QStringLiteral("cmdPrint"));
-    EXPECT_EQ(messages, QStringList{NotYetAvailable::Text(QStringLiteral("印刷"))});
+    Settle();
+    EXPECT_TRUE(printing) << messages.join(u'|').toStdString();
     SaveShot(*form, QStringLiteral("FlowMeterEntryRoad"));
 
     const int32_t revision = Record().Revision;

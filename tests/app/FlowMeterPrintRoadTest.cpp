@@ -1,6 +1,6 @@
 // A user prints a flow meter's data list through the composed program: the
-// entry window's "印刷..." hook opens the list's print dialog over the flow
-// meter read back from the saved site, "印刷..." there reaches the preview and
+// entry window opened from the site tree, its "印刷..." opens the list's print
+// dialog over the flow meter read back from the saved site, "印刷..." there reaches the preview and
 // "Excel出力" writes a workbook that openpyxl reads.
 
 #include "FileDialogDriving.h"
@@ -16,7 +16,7 @@
 #include "print/PreviewDlg.h"
 #include "print/PrintModule.h"
 #include "reports/timeseries/TsPrForm.h"
-#include "site/entry/EntryFormHooks.h"
+#include "site/entry/EntryForm.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -54,16 +54,17 @@ protected:
         ASSERT_NE(Open(), nullptr);
     }
 
-    // "印刷..." of the flow meter's entry window, as the composition serves it.
+    // "印刷..." of the flow meter's entry window, opened from its leaf in the site tree.
     void PrintFromEntryWindow(const std::function<void(TsPrForm&)>& user)
     {
-        ASSERT_TRUE(bool(EntryFormHooks::ShowPrint));
+        EntryForm* form = OpenEntryWindow(KindFlowMeter, QStringLiteral("F-1"));
+        ASSERT_NE(form, nullptr);
         bool reached = false;
         OnModalOnceShown<TsPrForm>([&](TsPrForm& dialog) {
             reached = true;
             user(dialog);
         });
-        EntryFormHooks::ShowPrint(&Frame(), QStringLiteral("F-1"), KindFlowMeter);
+        Press(*form, QStringLiteral("cmdPrint"));
         Settle();
         EXPECT_TRUE(reached) << messages.join(u'|').toStdString();
     }
