@@ -147,7 +147,6 @@ void CFigFlowMeter::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 
     TimeChartFrame::Texts texts;
     texts.unit = QStringLiteral("(") + PSTrInstUnit + QStringLiteral(")");
-    texts.unitBesideAxis = true;
     texts.zeroLineAlways = true;
     TimeChartFrame::Draw(*this, vinfo, ginfo, rate, texts);
 
