@@ -2,6 +2,8 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CExeStart.h"
+#include "common/CommonTXModule.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/timechart/TimeChartFrame.h"
@@ -13,6 +15,7 @@
 #include "drawing/SaveDXFModule.h"
 #include "files/FileModule.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/flowmeter/chart/FlowMeterCtlForm.h"
 
 #include <algorithm>
 
@@ -189,6 +192,19 @@ void CFigFlowMeter::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double 
 void CFigFlowMeter::GetDataTerm(double& StartDate, double& EndDate) const
 {
     SlotDataTerm<FlowMeterStore>(StartDate, EndDate);
+}
+
+bool CFigFlowMeter::ShowProperty()
+{
+    try {
+        FlowMeterCtlForm form(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+        return form.ShowInDirect(*this);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
+    return false;
 }
 
 void CFigFlowMeter::CopyOwnInto(CFigFlowMeter& to) const

@@ -37,6 +37,8 @@ public:
     std::unique_ptr<CFigure> Copy() const override;
     void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
     void GetDataTerm(double& StartDate, double& EndDate) const override;
+    // Opens the settings dialog; true when OK changed the chart.
+    bool ShowProperty() override;
 
     // The flow meter a slot plots, read from disk first when kept there; none
     // for an empty name or one that finds nothing.
