@@ -7,6 +7,7 @@
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/timechart/TimeChartFrame.h"
+#include "document/timechart/TimeChartPixelColumns.h"
 #include "document/timechart/TimeChartPlot.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartScale.h"
@@ -18,6 +19,8 @@
 #include "instruments/flowmeter/chart/FlowMeterCtlForm.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 
 namespace {
 
@@ -172,18 +175,18 @@ void CFigFlowMeter::DrawSeries(CViewInfo& view, const CGraphInfo& graph, double 
                          [&] { return DrawnFrom(graph); }))
         return;
     DrawSlotLines<FlowMeterStore>(view, graph, rate, plot, recording,
-                                  [&](int16_t, const TimeChartSlot&, const FlowMeterGaugeRecord& record,
+                                  [&](int16_t, const TimeChartSlot& slot, const FlowMeterGaugeRecord& record,
                                       TimeChartLine& line) {
-        const size_t n = FlowMeterReadingCount(record);
-        line.points.resize(n);
-        for (size_t i = 0; i < n; ++i) {
-            TimeChartLinePoint& p = line.points[i];
-            p.date = record.Points[i].date;
-            p.value = record.Points[i].value;
-            p.counts = p.value != MissingValue;
-        }
+        const TimeChartReadings readings(
+            std::span<const ObservationPoint>(record.Points.data(), FlowMeterReadingCount(record)),
+            &ObservationPoint::date, &ObservationPoint::value);
+        const TimeChartLineStyle style{slot.style, slot.thick, slot.colour, slot.mark, LSize};
         // Daily readings stand at noon of their day.
         line.offset = record.InputInterval == 0 ? 0.5 : 0.0;
+        // Every present reading as it is: no reference date, no sum.
+        line.points = TimeChartPixelColumns::DrawnPointsForPass(view, rate, plot, style, line.offset, readings, true,
+                                                                0.0, -std::numeric_limits<double>::infinity(),
+                                                                line.thinned);
         line.keepInFrame = PBLnDrawFrameRange;
         return true;
     });

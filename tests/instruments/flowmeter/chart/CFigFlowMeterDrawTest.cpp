@@ -257,6 +257,20 @@ TEST_F(CFigFlowMeterDrawTest, APartnerSharesTheColumnsAndTheSheetsFlagsGoBack)
     CadJoinSegments = false;
 }
 
+TEST_F(CFigFlowMeterDrawTest, AScreenDrawsADenseSeriesAsItsPixelColumnsShowIt)
+{
+    // 60,000 readings over the 60 days: a thousand a day on 10 pixels a day.
+    std::vector<std::pair<double, double>> readings;
+    for (int i = 0; i < 60000; ++i)
+        readings.emplace_back(i / 1000.0, 50.0 + 40.0 * std::sin(i * 0.37));
+    AddFlowMeter(QStringLiteral("F-1"), readings, 3);
+    auto chart = FixedChart();
+    chart->SetData(0, QStringLiteral("F-1"));
+    DrawChart(*chart);
+    EXPECT_LE(Strokes().size(), 4 * 600 + 100) << "at most four points a pixel column, and the frame";
+    EXPECT_GE(Strokes().size(), 600);
+}
+
 TEST_F(CFigFlowMeterDrawTest, TheScreenReplaysItsRecordingOnlyWhileNothingItWasDrawnFromChanged)
 {
     const int32_t f1 = AddFlowMeter(QStringLiteral("F-1"), {{10, 10.0}, {20, 20.0}});
