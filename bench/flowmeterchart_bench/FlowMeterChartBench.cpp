@@ -8,12 +8,17 @@
 //  - the chart redrawn from its screen recording, as the sheet window redraws
 //    it while nothing it was drawn from changed.
 // Goals: the pass from the readings at most 2x the polylines, the redraw
-// from the recording at most 0.1x.
+// from the recording at most 0.1x. Beside them, the redraw against the fair
+// baseline of a bare polyline of the points the recording holds (each line
+// thinned to its pixel columns, as the screen shows it).
 
 #include "common/OleDate.h"
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
+#include "document/timechart/TimeChartPixelColumns.h"
+#include "document/timechart/TimeChartPlot.h"
+#include "drawing/DrawDC.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/PaperModule.h"
 #include "files/GenbaRecord.h"
@@ -90,8 +95,9 @@ struct ChartOnSheet : ScreenSheet {
         surface.End(); // frees the image for the baseline's painter
     }
 
-    // Each flow meter's readings in the image's pixels, as the chart places them.
-    std::vector<std::vector<QPoint>> PixelLines() const
+    // Each flow meter's readings in the image's pixels, as the chart places
+    // them; with `thinned` only the points of each pixel column the screen shows.
+    std::vector<std::vector<QPoint>> PixelLines(bool thinned = false)
     {
         const double xl = chart.Left() + graph.WidthTitle();
         const double xr = chart.Right() - graph.WidthLegend();
@@ -100,11 +106,25 @@ struct ChartOnSheet : ScreenSheet {
         std::vector<std::vector<QPoint>> lines;
         for (int16_t m = 0; m < FlowMeters; ++m) {
             const FlowMeterGaugeRecord& record = FlowMeterModule::FlowMeterTable[size_t(m)];
-            std::vector<QPoint>& points = lines.emplace_back();
-            points.reserve(size_t(record.PointCount));
+            std::vector<TimeChartLinePoint> readings;
             for (int32_t i = 0; i < record.PointCount; ++i) {
                 const ObservationPoint& p = record.Points[size_t(i)];
-                if (p.value == MissingValue)
+                readings.push_back({p.date, p.value, p.value != MissingValue, false});
+            }
+            if (thinned) {
+                const TimeChartPlot plot{xl, xr, chart.Bottom(), chart.Top(), graph.DateStart, graph.DateEnd,
+                                         chart.DataYMin, chart.DataYMax, view.Top - view.Height * view.rate(),
+                                         view.Top};
+                const double rate = view.rate();
+                if (auto columns = TimeChartPixelColumns::Thin(readings, 0.0, plot, [this, rate](double x) {
+                        return DrawDC::DeviceColumn(view, rate, x);
+                    }))
+                    readings = std::move(*columns);
+            }
+            std::vector<QPoint>& points = lines.emplace_back();
+            points.reserve(readings.size());
+            for (const TimeChartLinePoint& p : readings) {
+                if (!p.counts)
                     continue;
                 const double x = xl + (p.date - graph.DateStart) * xScale;
                 const double y = chart.Bottom() + (p.value - chart.DataYMin) * yScale;
@@ -126,12 +146,12 @@ void DrawPolylines(const std::vector<std::vector<QPoint>>& lines)
         painter.drawPolyline(points.data(), int(points.size()));
 }
 
-void RatioToPolylines(benchmark::State& state, bool fromRecording)
+void RatioToPolylines(benchmark::State& state, bool fromRecording, bool thinnedBaseline = false)
 {
     UseDrawingCache = fromRecording;
     Sheet->chart.CacheClear();
     Sheet->Draw(); // records when the recording is on
-    const std::vector<std::vector<QPoint>> lines = Sheet->PixelLines();
+    const std::vector<std::vector<QPoint>> lines = Sheet->PixelLines(thinnedBaseline);
     size_t points = 0;
     for (const auto& line : lines)
         points += line.size();
@@ -169,8 +189,14 @@ void BM_ScreenRedrawFromRecording_100x87600(benchmark::State& state)
     RatioToPolylines(state, true);
 }
 
+void BM_ScreenRedrawFromRecording_100x87600_VsThinnedLines(benchmark::State& state)
+{
+    RatioToPolylines(state, true, true);
+}
+
 BENCHMARK(BM_ScreenPass_100x87600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenRedrawFromRecording_100x87600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenRedrawFromRecording_100x87600_VsThinnedLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
