@@ -17,6 +17,7 @@ bool FormatLacksFigure(int16_t type, const QString& saveVersion)
     case 32:
     case 34:
     case 36:
+    case 37:
         return saveVersion < QLatin1String("6.90.012");
     default:
         return false;

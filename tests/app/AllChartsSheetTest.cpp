@@ -32,6 +32,8 @@
 #include "drawing/FontsModule.h"
 #include "files/FileModule.h"
 #include "files/SystemModule.h"
+#include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/flowmeter/chart/CFigFlowMeter.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/pipestrain/DistModule.h"
@@ -83,6 +85,7 @@ const SheetChart SheetCharts[] = {
     {CFigGpsA::TypeCode, "5.92.000"},    {CFigAnchorLdm::TypeCode, "6.90.012"},
     {CFigClinoPoleA::TypeCodeX, "6.90.012"}, {CFigInclino::TypeCode, ""},
     {CFigDist::TypeCode, ""},            {CFigStratum::TypeCode, ""},
+    {CFigFlowMeter::TypeCode, "6.90.012"},
 };
 constexpr int32_t FirstSheetChartItem = 3;
 
@@ -148,6 +151,7 @@ protected:
         InclinoModule::InclinoRecords.clear();
         DistModule::DistGauges.clear();
         StratumModule::ClearStratumTable();
+        FlowMeterModule::ResizeFlowMeterTable(0);
         FontsModule::BuildFontList();
         FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::Draw));
         CDrawInfo::WindowFactory = [this](CDrawInfo& s) {
@@ -159,7 +163,7 @@ protected:
 
         sheet = std::make_unique<CDrawInfo>();
         sheet->Caption = QStringLiteral("北山地区 観測総括");
-        // A3 upright, for the fourteen charts one above the other. The sheet
+        // A3 upright, for the fifteen charts one above the other. The sheet
         // centres its paper only when a size is set, not when it is turned.
         CPaperInfo& paper = sheet->PaperInfo();
         paper.PaperView = 1;
@@ -194,6 +198,7 @@ protected:
         InclinoModule::InclinoRecords.clear();
         DistModule::DistGauges.clear();
         StratumModule::ClearStratumTable();
+        FlowMeterModule::ClearFlowMeterTable();
         TearDownView();
         EmptySiteTest::TearDown();
     }
@@ -231,6 +236,7 @@ protected:
         AddInclinometer();
         AddPipeStrainGauge();
         AddMultiLayerGauge();
+        AddFlowMeterGauge();
 
         std::vector<std::pair<double, double>> weather[4];
         for (int day = 0; day < 365; ++day) {
@@ -309,6 +315,21 @@ protected:
         record.Surveys.emplace_back();
     }
 
+    // The drainage of a collecting well, hourly in L/min, dry for a fortnight in winter.
+    static void AddFlowMeterGauge()
+    {
+        FlowMeterGaugeRecord& record =
+            FlowMeterModule::FlowMeterTable[size_t(FlowMeterModule::NewFlowMeterGauge(QStringLiteral("Q-1")))];
+        record.InputInterval = 1;
+        for (int hour = 0; hour < 360 * 24; hour += 3) {
+            const double day = hour / 24.0;
+            const double flow = WeatherGap(int(day)) ? MissingValue : 40.0 + 25.0 * std::sin(day / 30.0);
+            record.Points.push_back({Day0 + day, flow, {}});
+        }
+        record.PointCount = int32_t(record.Points.size());
+        record.Points.emplace_back();
+    }
+
     // One chart of each kind, in the order of SheetCharts; the water level by depth
     // hosts the same borehole by elevation.
     void AddCharts()
@@ -343,7 +364,7 @@ protected:
         sheet->LstFigure.Add(std::move(tilt));
 
         auto rain = std::make_unique<CFigOther>();
-        rain->SetHeight(30.0);
+        rain->SetHeight(25.0);
         rain->Title = QStringLiteral("日雨量");
         rain->Unit = QStringLiteral("mm");
         rain->DrawStyle = 1;
@@ -353,7 +374,7 @@ protected:
         sheet->LstFigure.Add(std::move(rain));
 
         auto gps = std::make_unique<CFigGpsA>();
-        gps->SetHeight(30.0);
+        gps->SetHeight(25.0);
         gps->SetData(0, QStringLiteral("G-1"));
         UseGothicFonts(*gps);
         sheet->LstFigure.Add(std::move(gps));
@@ -367,7 +388,7 @@ protected:
         sheet->LstFigure.Add(std::move(anchor));
 
         auto clino = CFigClinoPoleA::NewOfType(CFigClinoPoleA::TypeCodeX);
-        clino->SetHeight(35.0);
+        clino->SetHeight(30.0);
         clino->Title = QStringLiteral("X");
         clino->SetData(0, QStringLiteral("C-1"));
         UseGothicFonts(*clino);
@@ -386,6 +407,14 @@ protected:
         layers->MoveRate = 0.5;
         layers->LMarkX = 5;
         sheet->LstFigure.Add(std::move(layers));
+
+        auto flow = std::make_unique<CFigFlowMeter>();
+        flow->SetHeight(18.0);
+        flow->Title = QStringLiteral("湧水量");
+        flow->SetData(0, QStringLiteral("Q-1"));
+        UseGothicFonts(*flow);
+        flow->TiFont.Size = 4.0;
+        sheet->LstFigure.Add(std::move(flow));
     }
 
     // A depth figure of the gauge down to 10 m from the first survey, low, so
@@ -636,10 +665,10 @@ TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
     const QString texts = found.texts.join(QLatin1Char('|'));
     // A character of each chart's title or legend: water, elevation, crack,
     // tilt, rain, GPS, anchor, clinopole, the rain gauge's rain, snow depth,
-    // snow melt and temperature, the inclinometer's, the strain figure's and
-    // the multi-layer figure's titles; and of the sheet title.
+    // snow melt and temperature, the inclinometer's, the strain figure's, the
+    // multi-layer figure's and the flow meter's titles; and of the sheet title.
     for (const char* expected :
-         {"孔", "標", "伸", "傾", "雨", "Ｐ", "荷", "Ｘ", "降", "積", "融", "気", "変", "歪", "層", "覧"})
+         {"孔", "標", "伸", "傾", "雨", "Ｐ", "荷", "Ｘ", "降", "積", "融", "気", "変", "歪", "層", "湧", "覧"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
     EXPECT_GT(found.lines, 100) << "frames, ticks, grids, month lines and series";
 }

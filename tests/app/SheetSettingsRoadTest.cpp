@@ -20,6 +20,9 @@
 #include "files/FileModule.h"
 #include "drawing/frmIndivStyleEdit.h"
 #include "files/KindRegistry.h"
+#include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/flowmeter/chart/CFigFlowMeter.h"
+#include "instruments/flowmeter/chart/FlowMeterCtlForm.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/figure/InclinoCtlForm.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -481,6 +484,58 @@ TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAMultiLayerFigureSetUpInItsOwnDi
     EXPECT_TRUE(drawn.contains(QStringLiteral("Ｍ－１孔"))) << drawn.toStdString();
     EXPECT_TRUE(drawn.contains(QStringLiteral("１０ｍｍ"))) << drawn.toStdString();
     EXPECT_EQ(figure.LastDeepest(), 5.0) << "the profiles were drawn";
+
+    ASSERT_TRUE(Frame().SaveGenba());
+    const QByteArray saved = SheetBytes(*sheet);
+    Open();
+    CDrawInfo* reopened = Sheet(QStringLiteral("無題1"));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(SheetBytes(*reopened), saved);
+    EXPECT_EQ(DrawnTexts(*reopened), drawn);
+}
+
+// The row dialog offers the flow-meter chart; its 詳細設定... opens the
+// chart's own settings. Set up there, the chart is placed and drawn with its
+// flow meter, and the sheet saved and opened again holds it as it was.
+TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAFlowMeterChartSetUpInItsOwnDialog)
+{
+    MakeSite({QStringLiteral("W-1")}, [] {
+        OpenGenba.StartDate = ChartRecordingView::Day0;
+        const int32_t index = KindRegistry::Find(KindFlowMeter)->New(QStringLiteral("F-1"));
+        ASSERT_GE(index, 0);
+        FlowMeterGaugeRecord& record = FlowMeterModule::FlowMeterTable[size_t(index)];
+        for (int day = 0; day < 60; ++day)
+            record.Points.push_back({ChartRecordingView::Day0 + day, 20.0 + 10.0 * std::sin(day / 9.0), {}});
+        record.PointCount = int32_t(record.Points.size());
+        record.Points.emplace_back();
+        record.Loaded = true;
+        record.Modified = true;
+    });
+    ASSERT_NE(Open(), nullptr);
+    NewGraph([&](TempWizardForm& settings) {
+        AddChartRow<FlowMeterCtlForm>(settings, CFigFlowMeter::TypeCode, [](FlowMeterCtlForm& chart) {
+            EXPECT_EQ(chart.windowTitle(), QStringLiteral("流量計の詳細設定"));
+            ChooseEntry(Child<QComboBox>(chart, QStringLiteral("ExCombo3_0")), 0);
+            Child<QTabWidget>(chart, QStringLiteral("TabStrip1"))->setCurrentIndex(1);
+            EXPECT_FALSE(Child<QLineEdit>(chart, QStringLiteral("Text6"))->text().trimmed().isEmpty())
+                << "the scale proposed from the chosen flow meter";
+            TypeInto(Child<QLineEdit>(chart, QStringLiteral("txtFlowMeterUnit")), QStringLiteral("m3/h"));
+            SaveShot(chart, QStringLiteral("FlowMeterCtlFormRoad"));
+            Press(chart, QStringLiteral("OKButton"));
+        });
+        Press(settings, QStringLiteral("Command3"));
+    });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    CDrawInfo* sheet = Sheet(QStringLiteral("無題1"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->LstFigure.count(), 1);
+    ASSERT_EQ(sheet->LstFigure.Item(1)->FigType(), CFigFlowMeter::TypeCode);
+    const auto& chart = static_cast<const CFigFlowMeter&>(*sheet->LstFigure.Item(1));
+    EXPECT_EQ(chart.Data(0), QStringLiteral("F-1"));
+    EXPECT_EQ(chart.PSTrInstUnit, QStringLiteral("m3/h"));
+    const QString drawn = DrawnTexts(*sheet);
+    EXPECT_TRUE(drawn.contains(QStringLiteral("Ｆ－１"))) << drawn.toStdString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("ｍ３／ｈ"))) << drawn.toStdString();
 
     ASSERT_TRUE(Frame().SaveGenba());
     const QByteArray saved = SheetBytes(*sheet);

@@ -72,6 +72,7 @@
 #include "instruments/pipestrain/figure/CFigDist.h"
 #include "instruments/multilayer/figure/CFigStratum.h"
 #include "instruments/water/charts/CFigWater.h"
+#include "instruments/flowmeter/chart/CFigFlowMeter.h"
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/WetModule.h"
@@ -236,6 +237,9 @@ void ComposeTimeSeriesCharts()
     FigureFactory::Register(CFigWater::TypeCode, [] { return std::make_unique<CFigWater>(); });
     CacheModule::RegisterCacheClear(CFigWater::TypeCode,
                                     [](CFigure& figure) { static_cast<CFigWater&>(figure).CacheClear(); });
+    FigureFactory::Register(CFigFlowMeter::TypeCode, [] { return std::make_unique<CFigFlowMeter>(); });
+    CacheModule::RegisterCacheClear(CFigFlowMeter::TypeCode,
+                                    [](CFigure& figure) { static_cast<CFigFlowMeter&>(figure).CacheClear(); });
     for (const int16_t code : CFigClinoPoleA::FactoryTypeCodes) {
         FigureFactory::Register(code, [code] { return CFigClinoPoleA::NewOfType(code); });
         CacheModule::RegisterCacheClear(code, [](CFigure& figure) {

@@ -40,10 +40,11 @@ void TimeChartSlots::Write(BinaryWriter& fn, int16_t last, int16_t Mode, const W
     }
 }
 
-void TimeChartSlots::Read(BinaryReader& fn, const ReadFields& fields, const QString& chartName, int16_t lastReadable)
+void TimeChartSlots::Read(BinaryReader& fn, const ReadFields& fields, const QString& chartName, int16_t lastReadable,
+                          int16_t lowestLast)
 {
     const int16_t last = fn.ReadInt16();
-    if (last < -1 || last > lastReadable)
+    if (last < lowestLast || last > lastReadable)
         throw DataFileError(QStringLiteral("%1の系列数が正しくありません。(%2)").arg(chartName).arg(int(last) + 1));
     TimeChartSlot dropped;
     for (int16_t i = 0; i <= last; ++i) {

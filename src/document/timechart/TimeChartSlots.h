@@ -49,10 +49,10 @@ public:
     // Mode 1) followed by what `fields` writes.
     void Write(BinaryWriter& fn, int16_t last, int16_t Mode, const WriteFields& fields) const;
     // The entries as the file lists them; slots past them keep what they hold,
-    // entries past the 100 slots are read and dropped. A last index outside -1
-    // to `lastReadable` throws DataFileError naming `chartName`.
+    // entries past the 100 slots are read and dropped. A last index outside
+    // `lowestLast` to `lastReadable` throws DataFileError naming `chartName`.
     void Read(BinaryReader& fn, const ReadFields& fields, const QString& chartName,
-              int16_t lastReadable = LastIndexInFile);
+              int16_t lastReadable = LastIndexInFile, int16_t lowestLast = -1);
 
     // The pen of a line series as most records list it: pattern, thickness and
     // colour, then the mark where the record holds marks (else the mark is kept).
