@@ -186,6 +186,7 @@ TEST_F(SavedEntriesTest, ReportsFromEveryShippedTemplateKeepTheirEntries)
         {QStringLiteral("Dst008.xlsx"), "18ceb875508f2e5524af892c4d7f7c47"},
         {QStringLiteral("DstList001.xlsx"), "87aefee90c810595a2e93621340bcde3"},
         {QStringLiteral("Exp001.xlsx"), "6854ca5a6fb13e74f65947e918552e3d"},
+        {QStringLiteral("FlowMeter001.xlsx"), "05d89f12117e89d20e279b32b5d50e19"},
         {QStringLiteral("Gps001.xlsx"), "f74ba5f068dbea6dd030bdb380ba47a8"},
         {QStringLiteral("Icl001.xlsx"), "ccf6578b857e39a8e563f68645548793"},
         {QStringLiteral("Icl002.xlsx"), "6a2ffe92d4c0f34022515e0151de7c04"},
@@ -211,7 +212,7 @@ TEST_F(SavedEntriesTest, ReportsFromEveryShippedTemplateKeepTheirEntries)
     };
     const QDir folder(QStringLiteral(TERVIX_RESOURCE_DIR "/ExcelFiles"));
     const QStringList names = folder.entryList({QStringLiteral("*.xlsx")}, QDir::Files);
-    ASSERT_EQ(names.size(), 36);
+    ASSERT_EQ(names.size(), 37);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const auto found = recorded.find(name);
