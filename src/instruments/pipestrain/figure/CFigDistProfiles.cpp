@@ -55,6 +55,7 @@ double CFigDist::DrawProfileLines(CViewInfo& vinfo, CGraphInfo& ginfo, double ra
     const int16_t selector = axis == 2 ? -1 : axis;
     const int16_t usePrevious = record.UseFollow ? -1 : 0;
     std::vector<double> px, py;
+    std::vector<uint8_t> held;
     ProfileRun profile;
     profile.axis = axis;
     profile.inputInterval = record.InputInterval;
@@ -75,14 +76,15 @@ double CFigDist::DrawProfileLines(CViewInfo& vinfo, CGraphInfo& ginfo, double ra
         else
             pass.IntervalDiff(j, base, px, py, selector, usePrevious);
         const DistSurvey& baseSurvey = record.Surveys[size_t(base)];
-        for (int32_t i = pass.Rows(base) - 1; i >= 0; --i) {
-            const double d = baseSurvey.Depth[size_t(i)];
-            const int32_t row = Present(d) ? pass.FindRow(j, d, i) : -1;
-            if (row < 0 || size_t(i) >= px.size() || size_t(i) >= py.size())
+        pass.HeldAtBaseRows(j, base, held);
+        for (int32_t i = int32_t(held.size()) - 1; i >= 0; --i) {
+            const uint8_t h = held[size_t(i)];
+            if (!(h & DistProfilePass::RowHeld) || size_t(i) >= px.size() || size_t(i) >= py.size())
                 continue;
+            const double d = baseSurvey.Depth[size_t(i)];
             const double vx = px[size_t(i)], vy = py[size_t(i)];
-            const bool x = axis != 1 && Present(vx) && Present(strainAt(j, row, 0));
-            const bool y = axis != 0 && Present(vy) && Present(strainAt(j, row, 1));
+            const bool x = axis != 1 && Present(vx) && (h & DistProfilePass::XHeld);
+            const bool y = axis != 0 && Present(vy) && (h & DistProfilePass::YHeld);
             double value = 0;
             if (axis == 0 && x)
                 value = vx;

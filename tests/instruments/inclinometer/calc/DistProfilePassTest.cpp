@@ -165,4 +165,55 @@ TEST_F(DistProfilePassTest, RowsAndStrainsOfThePassAnswerAsTheStoreDoes)
     EXPECT_EQ(none.StrainAtRow(0, 0, 0, 0), M);
 }
 
+// HeldAtBaseRows: per base row, what FindRow of its depth and StrainAtRow of
+// the row found answer, for every pair of surveys of the random gauge and of
+// depth columns that do not rise, repeat a depth within the tolerance or lack
+// a depth (the rows then found by look-up, not by position).
+TEST_F(DistProfilePassTest, TheRowsHeldAtTheBaseRowsAreThoseOfTheLookUpsPerRow)
+{
+    const std::vector<std::vector<double>> odd{
+        {1, 2, 3, 4, 5}, {1, 1.004, 2, 3}, {3, 2, 1, 4}, {1, M, 3, 4, 5}, {0.5, 1, 2, 3, 4, 5}, {}};
+    std::vector<DistSurvey> oddSurveys;
+    for (const std::vector<double>& depths : odd) {
+        std::vector<ReadingRow> rows;
+        for (size_t r = 0; r < depths.size(); ++r)
+            rows.push_back({depths[r], r == 1 ? M : 4.0 + double(r), 1, r == 2 ? M : 2, 0.5});
+        oddSurveys.push_back(Dist(rows, 0.75));
+    }
+    oddSurveys.back().Coefficient = M;
+    const std::pair<int32_t, int32_t> gauges[] = {{RandomGauge(12), 12}, {AddDistGauge(oddSurveys), 6}};
+    for (const auto& [g, surveys] : gauges) {
+        const PlainProfiles plain{DistModule::DistGauges[size_t(g)]};
+        DistProfilePass pass(g);
+        std::vector<uint8_t> held;
+        for (int32_t base = 0; base < surveys; ++base) {
+            const DistSurvey& b = DistModule::DistGauges[size_t(g)].Surveys[size_t(base)];
+            for (int32_t s = 0; s <= surveys; ++s) {
+                SCOPED_TRACE(testing::Message() << "gauge " << g << " base " << base << " survey " << s);
+                pass.HeldAtBaseRows(s, base, held);
+                ASSERT_EQ(held.size(), size_t(b.RowCount));
+                for (int32_t i = 0; i < b.RowCount; ++i) {
+                    const double d = b.Depth[size_t(i)];
+                    const int32_t row = s < surveys ? plain.RowAt(s, d) : -1;
+                    uint8_t want = 0;
+                    if (row >= 0) {
+                        want = DistProfilePass::RowHeld;
+                        if (CalcDistStrainAtRow(g, s, row, 0, 0) != M)
+                            want |= DistProfilePass::XHeld;
+                        if (CalcDistStrainAtRow(g, s, row, 1, 0) != M)
+                            want |= DistProfilePass::YHeld;
+                    }
+                    EXPECT_EQ(int(held[size_t(i)]), int(want)) << "row " << i;
+                    // The rows the table answered by position answer look-ups alike.
+                    EXPECT_EQ(pass.FindRow(s, d, i), row) << "row " << i;
+                }
+            }
+        }
+    }
+    DistProfilePass none(-1);
+    std::vector<uint8_t> held{1, 2};
+    none.HeldAtBaseRows(0, 0, held);
+    EXPECT_TRUE(held.empty());
+}
+
 } // namespace

@@ -17,6 +17,7 @@
 #include "instruments/pipestrain/figure/CFigDist.h"
 #include "platform/PainterSurface.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -429,6 +430,57 @@ TEST_F(CFigDistProfileTest, APassOverManySurveysWithFollowedGapsGrowsWithSurveys
             EXPECT_LE(after.CarrySteps - before.CarrySteps, 2 * surveys * rows);
         }
     }
+}
+
+// Surveys whose rows do not line up with the base's (a depth within the
+// tolerance, a row left out, rows shifted by an extra one on top), with
+// single missing readings and one direction missing at a row: every point
+// of every code and pattern, with and without followed gaps, as recorded
+// from the per-row look-ups of the pass.
+TEST_F(CFigDistProfileTest, SurveysWhoseRowsDoNotLineUpDrawThePointsRecordedFromThePerRowLookUps)
+{
+    const int32_t g = DistModule::NewDistGauge(QStringLiteral("P1"));
+    DistGaugeRecord& record = DistModule::DistGauges[size_t(g)];
+    record.GaugeLayout = 1;
+    for (int32_t s = 0; s < 6; ++s) {
+        std::vector<double> depths{1, 2, 3, 4, 5, 6};
+        if (s == 2)
+            depths = {1, 2.003, 3, 4, 5, 6};
+        else if (s == 3)
+            depths = {1, 2, 4, 5, 6};
+        else if (s == 4)
+            depths = {0.5, 1, 2, 3, 4, 5, 6};
+        DistSurvey survey;
+        survey.SurveyDate = Day0 + 1 + s;
+        survey.Coefficient = 0.5 + 0.25 * s;
+        DistModule::SizeSurveyRows(survey, int32_t(depths.size()), false);
+        for (size_t r = 0; r < depths.size(); ++r) {
+            survey.Depth[r] = depths[r];
+            survey.XN[r] = (s == 1 && r == 3) || (s == 5 && r == 1) ? MissingValue : 10.0 * s + double(r);
+            survey.XR[r] = 0.5 * double(r);
+            survey.YN[r] = s == 4 && r == 2 ? MissingValue : 3.0 * s - double(r);
+            survey.YR[r] = s == 5 && r == 4 ? MissingValue : 1.0;
+        }
+        record.Surveys.push_back(std::move(survey));
+    }
+    record.SurveyCount = int32_t(record.Surveys.size());
+    graph.DateEnd = Day0 + 10;
+    auto f = Placed();
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (bool follow : {false, true}) {
+        record.UseFollow = follow;
+        for (int32_t pattern : {1, 0}) {
+            f->DrawPattern = pattern;
+            for (int16_t code : {0, 1, 2, 3, 4, 5, 9, 10}) {
+                EXPECT_EQ(Draw(*f, code), 6);
+                const QStringList points = Points();
+                EXPECT_GT(points.size(), 6) << "every survey draws";
+                digest.addData(points.join(u';').toUtf8());
+                digest.addData("|");
+            }
+        }
+    }
+    EXPECT_EQ(digest.result().toHex().toStdString(), "1dfedfef12efaa6e92168e0c5e7939785210c5c17240183bc9c8251d50d2af05");
 }
 
 // The deepest row standing on the figure's Bottom is not drawn, even where

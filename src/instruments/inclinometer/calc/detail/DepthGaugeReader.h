@@ -154,6 +154,17 @@ public:
             slot.view.SetPositionalRows(ref.Index().AlignedRows(slot.view.Depths(), slot.view.Rows()));
     }
 
+    // Rows 0 .. n - 1 of the survey are the first match of their own depths
+    // (counted as IndexAll counts them against a reference): later look-ups
+    // of those depths, the carries of later surveys among them, are
+    // answered by position. A smaller count than one known keeps that one.
+    void KnowPositionalRows(int32_t survey, int32_t n)
+    {
+        View& view = SlotOf(survey).view;
+        if (view.Held() && n > view.PositionalRows())
+            view.SetPositionalRows(n);
+    }
+
     // The views of every survey held, each made when first asked and kept
     // in place with its index: for a reader that serves one calculation per
     // survey over many surveys (a drawing pass), so that no survey's index is

@@ -92,6 +92,7 @@ public:
     // counts them against another survey's index (DepthRowIndex::AlignedRows),
     // so that look-ups of those depths need no index of this survey.
     void SetPositionalRows(int32_t n) { positionalRows_ = std::clamp(n, 0, rows_); }
+    int32_t PositionalRows() const { return positionalRows_; }
 
     // Whether row `guess` answers a look-up of `depth` without the index.
     bool AtPosition(double depth, int32_t guess) const
