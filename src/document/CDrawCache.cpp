@@ -3,6 +3,9 @@
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
 #include "drawing/FontsModule.h"
+#include "platform/PainterSurface.h"
+
+#include <QImage>
 
 #include <algorithm>
 #include <array>
@@ -29,6 +32,9 @@ enum CacheCommand : int16_t {
 };
 
 constexpr int SlotCount = 5;
+// Painting a picture aside and pasting it pays only once a replay costs more
+// than blending the view's pixels: below this many entries replay.
+constexpr size_t LeastEntriesToPaste = 4096;
 // A size estimate reserves at most this many entries at once; a larger
 // recording still grows as it needs.
 constexpr int32_t MaxCacheReserve = 1 << 20;
@@ -191,6 +197,8 @@ void CDrawCache::CacheStart(int32_t DataNum, int32_t CacheNo, std::vector<double
     }
     cacheNo_ = CacheNo;
     drawnFrom_ = std::move(drawnFrom);
+    lines_.reset();
+    repaintedLastPass_ = false;
     thinnedGrid_.clear();
 }
 
@@ -212,6 +220,11 @@ void CDrawCache::CacheClear()
     CacheDouble = 0.0;
     entries_.clear();
     entries_.shrink_to_fit();
+    lines_.reset();
+    linesKey_.clear();
+    repaintedLastPass_ = false;
+    dashedScanned_ = 0;
+    dashedDrawn_ = {};
     capacity_ = 0;
     texts_.reset();
     lstInpDate_.reset();
@@ -377,6 +390,92 @@ void CDrawCache::CacheTextDC(int32_t Cmd, double x, double y, const QString& tex
 
 void CDrawCache::DrawCache(CViewInfo& vinfo, double rate, double gStart, double gEnd, double MarkSize)
 {
+    if (!PasteLines(vinfo, rate, gStart, gEnd, MarkSize))
+        ReplayLines(vinfo, rate, gStart, gEnd, MarkSize);
+    // Texts are blended once, on the view itself.
+    if (!texts_)
+        return;
+    for (const CDrawCacheText& t : *texts_) {
+        if (t.Cmd != 1 && t.Cmd != 2)
+            continue;
+        FontsModule::SelectTextFont(vinfo, t.FontParam.name, t.Size, t.Color, rate);
+        if (t.Cmd == 1)
+            FontsModule::DrawFullWidthText(vinfo, rate, t.X, t.Y, 0.0, t.Size, t.FontParam.Direction, t.Text);
+        else
+            FontsModule::DrawHalfWidthText(vinfo, rate, t.X, t.Y, 0.0, t.Size, t.FontParam.Direction, t.Text);
+    }
+}
+
+bool CDrawCache::PasteLines(CViewInfo& vinfo, double rate, double gStart, double gEnd, double MarkSize)
+{
+    auto* surface = dynamic_cast<PainterSurface*>(vinfo.hdc());
+    if (vinfo.Mode() != 0 || surface == nullptr || entries_.size() < LeastEntriesToPaste
+        || !surface->PaintsPlainRaster())
+        return false;
+    const QImage& device = static_cast<const QImage&>(surface->Device());
+    // Everything the painting depends on besides the recording; any change
+    // paints afresh, never pastes a stale picture.
+    std::vector<double> key{vinfo.Zoom, vinfo.Left, vinfo.Top, vinfo.RasterShiftX, vinfo.RasterShiftY,
+                            double(vinfo.Width), double(vinfo.Height), rate, gStart, gEnd, MarkSize,
+                            double(device.width()), double(device.height()), device.devicePixelRatio(),
+                            double(device.dotsPerMeterX()), double(device.dotsPerMeterY())};
+    const QPoint offset = surface->DeviceOffset();
+    key.insert(key.end(), {double(offset.x()), double(offset.y()), double(entries_.size())});
+    // Dashed lines continue the phase the drawing before left; only the
+    // patterns the recording draws take part.
+    const std::array<bool, 4> dashed = DashedPatternsDrawn();
+    for (size_t p = 0; p < dashed.size(); ++p)
+        key.push_back(dashed[p] ? DrawDC::DashPhase[p] : 0.0);
+    const std::vector<double> state = surface->SelectedState();
+    key.insert(key.end(), state.begin(), state.end());
+    const bool stale = !lines_ || !SameDrawnFrom(key, linesKey_);
+    // A view that changes on every pass (a dash phase that never comes back)
+    // would paint aside and paste each time: replay instead, every other time.
+    if (stale && repaintedLastPass_) {
+        repaintedLastPass_ = false;
+        return false;
+    }
+    repaintedLastPass_ = stale;
+    if (stale) {
+        auto layer = std::make_unique<QImage>(device.size(), QImage::Format_ARGB32_Premultiplied);
+        layer->setDevicePixelRatio(device.devicePixelRatio());
+        layer->setDotsPerMeterX(device.dotsPerMeterX());
+        layer->setDotsPerMeterY(device.dotsPerMeterY());
+        layer->fill(Qt::transparent);
+        surface->BeginLayer(*layer);
+        ReplayLines(vinfo, rate, gStart, gEnd, MarkSize);
+        surface->EndLayer();
+        const QPoint at = surface->CurrentPosition();
+        linesLeave_.assign({double(at.x()), double(at.y())});
+        linesLeave_.insert(linesLeave_.end(), DrawDC::DashPhase.begin(), DrawDC::DashPhase.end());
+        lines_ = std::move(layer);
+        linesKey_ = std::move(key);
+    }
+    surface->PasteLayer(*lines_);
+    // As the replay would leave them.
+    surface->MoveTo(int32_t(linesLeave_[0]), int32_t(linesLeave_[1]));
+    for (size_t p = 0; p < dashed.size(); ++p) {
+        if (dashed[p])
+            DrawDC::DashPhase[p] = linesLeave_[2 + p];
+    }
+    return true;
+}
+
+std::array<bool, 4> CDrawCache::DashedPatternsDrawn()
+{
+    // Entries are only appended until CacheClear, so the scan goes on from
+    // where it stopped.
+    for (; dashedScanned_ < entries_.size(); ++dashedScanned_) {
+        const Entry& e = entries_[dashedScanned_];
+        const bool line = e.cmd == CmdLineInBox || e.cmd == CmdLineClipped || e.cmd == CmdBarGraph;
+        if (line && e.style >= 1 && e.style <= 4)
+            dashedDrawn_[size_t(e.style - 1)] = true;
+    }
+    return dashedDrawn_;
+}
+
+void CDrawCache::ReplayLines(CViewInfo& vinfo, double rate, double gStart, double gEnd, double MarkSize)
+{
     const double viewTop = vinfo.Top;
     const double viewBottom = vinfo.Top - vinfo.Height * rate;
     auto pens = MakeReplayObjects<DrawDC::Pen>([&](DrawDC::Pen p) { return DrawDC::SelectPen(vinfo, p); },
@@ -453,16 +552,4 @@ void CDrawCache::DrawCache(CViewInfo& vinfo, double rate, double gStart, double 
     lines.reset();
     brushes.Finish();
     pens.Finish();
-
-    if (!texts_)
-        return;
-    for (const CDrawCacheText& t : *texts_) {
-        if (t.Cmd != 1 && t.Cmd != 2)
-            continue;
-        FontsModule::SelectTextFont(vinfo, t.FontParam.name, t.Size, t.Color, rate);
-        if (t.Cmd == 1)
-            FontsModule::DrawFullWidthText(vinfo, rate, t.X, t.Y, 0.0, t.Size, t.FontParam.Direction, t.Text);
-        else
-            FontsModule::DrawHalfWidthText(vinfo, rate, t.X, t.Y, 0.0, t.Size, t.FontParam.Direction, t.Text);
-    }
 }

@@ -3,11 +3,14 @@
 #include "common/ColDate.h"
 #include "document/CDrawCacheText.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class CFontParam;
+class PainterSurface;
+class QImage;
 class CViewInfo;
 
 // The recorded screen drawing of a data figure: the drawing calls it made, in
@@ -102,6 +105,12 @@ public:
     const std::vector<CDrawCacheText>* Texts() const { return texts_.get(); }
 
 private:
+    // The recorded lines, marks and hatches painted once for a screen view;
+    // false where they are to be replayed.
+    bool PasteLines(CViewInfo& vinfo, double rate, double gStart, double gEnd, double MarkSize);
+    void ReplayLines(CViewInfo& vinfo, double rate, double gStart, double gEnd, double MarkSize);
+    // Which of the dash patterns 1 to 4 the recorded lines use.
+    std::array<bool, 4> DashedPatternsDrawn();
     void Record(int16_t cmd, double x, double y, int16_t style);
 
     std::vector<Entry> entries_;
@@ -120,6 +129,14 @@ private:
     bool isCachePos_ = false;
     std::unique_ptr<ColDate> lstInpDate_;
     std::unique_ptr<std::vector<CDrawCacheText>> texts_;
+    // The picture of the lines for one view (see PasteLines), the view it
+    // was painted for, and the state its painting left behind.
+    std::unique_ptr<QImage> lines_;
+    std::vector<double> linesKey_;
+    std::vector<double> linesLeave_;
+    bool repaintedLastPass_ = false;
+    size_t dashedScanned_ = 0;
+    std::array<bool, 4> dashedDrawn_{};
     int16_t lastPenThickness_ = -32768;
     int16_t lastPenColour_ = -32768;
     bool lastBrushPainted_ = false;

@@ -144,6 +144,70 @@ void PainterSurface::SetDeviceOffset(QPoint offset, const QRegion& clip)
     ApplyTransform();
 }
 
+bool PainterSurface::PaintsPlainRaster() const
+{
+    if (device_.devType() != QInternal::Image || layeredOver_ != nullptr || !baseTransform_.isIdentity())
+        return false;
+    const QImage::Format format = static_cast<const QImage&>(device_).format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+        && format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    return painter_ == nullptr || !painter_->isActive()
+           || (painter_->compositionMode() == QPainter::CompositionMode_SourceOver && painter_->opacity() == 1.0);
+}
+
+std::vector<double> PainterSurface::SelectedState() const
+{
+    const SurfaceState::Pen& pen = state_.CurrentPen();
+    const SurfaceState::Brush& brush = state_.CurrentBrush();
+    return {double(pen.style), double(pen.width), double(pen.colour), brush.solid ? 1.0 : 0.0,
+            double(brush.colour), double(state_.bkMode), double(state_.bkColour), double(int(state_.mapMode))};
+}
+
+void PainterSurface::BeginLayer(QImage& layer)
+{
+    FlushLines();
+    if (!Begin())
+        return;
+    layerPainter_ = std::make_unique<QPainter>(&layer);
+    layerPainter_->setRenderHint(QPainter::Antialiasing, false);
+    layerPainter_->setRenderHint(QPainter::TextAntialiasing, true);
+    layeredOver_ = painter_;
+    painter_ = layerPainter_.get();
+    layeredClip_ = deviceClip_;
+    deviceClip_ = QRegion();
+    clipApplied_ = false;
+    penApplied_ = brushApplied_ = false;
+    ApplyTransform();
+}
+
+void PainterSurface::EndLayer()
+{
+    if (layeredOver_ == nullptr)
+        return;
+    FlushLines();
+    layerPainter_->end();
+    layerPainter_.reset();
+    painter_ = layeredOver_;
+    layeredOver_ = nullptr;
+    deviceClip_ = layeredClip_;
+    clipApplied_ = !deviceClip_.isEmpty();
+    penApplied_ = brushApplied_ = false;
+    ApplyTransform();
+}
+
+void PainterSurface::PasteLayer(const QImage& layer)
+{
+    FlushLines();
+    if (!Begin())
+        return;
+    painter_->save();
+    painter_->resetTransform();
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_->drawImage(QPoint(0, 0), layer);
+    painter_->restore();
+}
+
 void PainterSurface::ApplyPen()
 {
     const SurfaceState::Pen& p = state_.CurrentPen();

@@ -41,6 +41,19 @@ public:
     // picture drawn at another offset is the same pixels moved.
     void SetDeviceOffset(QPoint offset, const QRegion& clip = {});
 
+    // Whether the target is a plain raster image drawn on whole device pixels,
+    // where a picture painted aside and pasted gives the very pixels painted.
+    bool PaintsPlainRaster() const;
+    // Sends the drawing to `layer` (the device's size, transparent) until
+    // EndLayer, unclipped, with the selected objects kept.
+    void BeginLayer(QImage& layer);
+    void EndLayer();
+    // Pastes a layer over the device, within the clip.
+    void PasteLayer(const QImage& layer);
+    QPoint DeviceOffset() const { return deviceOffset_; }
+    // The selected pen, brush and background, which a painting starts from.
+    std::vector<double> SelectedState() const;
+
     int HorzSizeMm() const override;
     int VertSizeMm() const override;
     MapMode SetMapMode(MapMode mode) override;
@@ -104,6 +117,9 @@ private:
 
     QPaintDevice& device_;
     QPainter* painter_ = nullptr;
+    QPainter* layeredOver_ = nullptr;
+    std::unique_ptr<QPainter> layerPainter_;
+    QRegion layeredClip_;
     std::unique_ptr<QPainter> ownPainter_;
     bool borrowed_ = false;
     QTransform baseTransform_;
