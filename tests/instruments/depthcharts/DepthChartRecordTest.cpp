@@ -2,6 +2,7 @@
 // version gate, template saving, the refusal of a damaged record, copy with
 // partner and the data period.
 #include "DepthChartTestSupport.h"
+#include "ChartRecordingView.h"
 #include "TestBytes.h"
 
 #include "common/BinaryReader.h"
@@ -674,6 +675,47 @@ TEST_F(DepthChartRecordTest, TheCacheNumberIsTheGaugesEditCounter)
     auto stra = std::make_unique<CFigStraAcc>();
     stra->fileName = StratumModule::StratumRecords[size_t(layers)].Header.Name;
     EXPECT_EQ(stra->GetCacheNo(), 9);
+}
+
+// A pass over a gauge the site no longer holds works with a range of 0 to 0,
+// yet the scale set by hand is what the sheet keeps.
+class DepthChartMissingGaugeTest : public DepthChartRecordTest, protected ChartRecordingView {
+protected:
+    void SetUp() override
+    {
+        DepthChartRecordTest::SetUp();
+        SetUpView();
+    }
+    void TearDown() override
+    {
+        TearDownView();
+        DepthChartRecordTest::TearDown();
+    }
+};
+
+TEST_F(DepthChartMissingGaugeTest, AMissingGaugeLeavesTheScaleSetByHand)
+{
+    for (const bool cached : {false, true}) {
+        UseDrawingCache = cached;
+        for (const int16_t type : ChartTypes) {
+            SCOPED_TRACE(testing::Message() << type << " cached " << cached);
+            auto chart = Filled(type);
+            PlaceInView(*chart);
+            chart->fileName = QStringLiteral("gone");
+            chart->AutoDataYMax = chart->AutoDataYMin = chart->AutoMePitch = chart->AutoMeSubPitch = false;
+            for (const int16_t mode : {int16_t(0), int16_t(1)}) {
+                chart->DrawHistGram = mode;
+                chart->Draw(view, graph, 1.0);
+                chart->Draw(view, graph, 1.0);
+                auto read = NewChart(type);
+                Load(*read, Saved(*chart, QString::fromLatin1(Current)), QString::fromLatin1(Current));
+                EXPECT_EQ(read->DataYMax, 120.0);
+                EXPECT_EQ(read->DataYMin, -80.0);
+                EXPECT_EQ(read->MePitch, 20.0);
+                EXPECT_EQ(read->MeSubPitch, 4.0);
+            }
+        }
+    }
 }
 
 TEST_F(DepthChartRecordTest, TheSettingsDialogIsNotThereYet)
