@@ -503,20 +503,18 @@ TEST_F(DepthChartRecordTest, ADamagedRecordIsRefusedAndTheChartKeptAsItWas)
     }
 
     // The messages name the chart and what is wrong.
-    try {
-        BinaryReader reader(withInt16(lineCountAt, 199));
-        NewChart(CFigIncacc::TypeCode)->FileLoad(reader, 0, 2, QString::fromLatin1(Current));
-        FAIL();
-    } catch (const DataFileError& error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("孔内傾斜計(深度別変動図)の線の数が正しくありません。(200)"));
-    }
-    try {
-        BinaryReader reader(withInt32(refCountAt, 40000));
-        NewChart(CFigIncacc::TypeCode)->FileLoad(reader, 0, 2, QString::fromLatin1(Current));
-        FAIL();
-    } catch (const DataFileError& error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("孔内傾斜計(深度別変動図)の基準日の数が正しくありません。(40000)"));
-    }
+    const auto message = [](const QByteArray& bytes) {
+        BinaryReader reader(bytes);
+        try {
+            NewChart(CFigIncacc::TypeCode)->FileLoad(reader, 0, 2, QString::fromLatin1(Current));
+        } catch (const DataFileError& error) {
+            return error.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(message(withInt16(lineCountAt, 199)), QStringLiteral("孔内傾斜計(深度別変動図)の線の数が正しくありません。(200)"));
+    EXPECT_EQ(message(withInt32(refCountAt, 40000)),
+              QStringLiteral("孔内傾斜計(深度別変動図)の基準日の数が正しくありません。(40000)"));
 }
 
 TEST_F(DepthChartRecordTest, AnyDamagedCopyEndsInSuccessOrAClearError)
