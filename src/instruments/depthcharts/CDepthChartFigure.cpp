@@ -6,6 +6,7 @@
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
+#include "common/LocaleDate.h"
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartTerm.h"
 
@@ -86,6 +87,12 @@ int32_t CDepthChartFigure::GetCacheNo() const
 {
     const int32_t index = GaugeIndex();
     return index >= 0 ? traits_.Revision(index) : 0;
+}
+
+QString CDepthChartFigure::ReferenceKey(double date, int32_t index) const
+{
+    const bool timeOfDay = !traits_.DayKeyOnly && index >= 0 && traits_.InputInterval(index) != 0;
+    return LocaleDate::Format(date, timeOfDay ? QStringLiteral("yyyymmddhhnn") : QStringLiteral("yyyymmdd"));
 }
 
 void CDepthChartFigure::GetDataTerm(double& StartDate, double& EndDate) const

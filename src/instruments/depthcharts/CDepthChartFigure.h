@@ -91,6 +91,9 @@ public:
     int32_t GaugeIndex() const;
     // The gauge's edit counter; 0 when there is no such gauge.
     int32_t GetCacheNo() const override;
+    // The key a reference survey of gauge `index` is kept under: "yyyymmdd",
+    // with "hhnn" for a gauge read at a time of day (never for the multi-layer gauge).
+    QString ReferenceKey(double date, int32_t index) const;
 
 protected:
     explicit CDepthChartFigure(const DepthChartTraits& traits);

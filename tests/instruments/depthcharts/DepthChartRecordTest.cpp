@@ -716,6 +716,23 @@ TEST_F(DepthChartMissingGaugeTest, AMissingGaugeLeavesTheScaleSetByHand)
     }
 }
 
+TEST_F(DepthChartRecordTest, ReferenceSurveysAreKeyedByDayOrByMinute)
+{
+    using namespace DepthCalcFixtures;
+    const int32_t daily = AddInclinoGauge({InclinoTilts({1.0})});
+    const int32_t hourly = AddInclinoGauge({InclinoTilts({1.0})});
+    InclinoModule::InclinoRecords[size_t(hourly)].InputInterval = 1;
+    const int32_t strain = AddDistGauge({Dist({{1.0, 1.0, 0.0}})});
+    DistModule::DistGauges[size_t(strain)].InputInterval = 2;
+    const int32_t layers = AddStratumGauge({Stratum({{1.0, 2.0}})}, Cumulative);
+    const double at = double(OleDate::DayNumber(2024, 4, 1)) + 12.5 / 24.0;
+
+    EXPECT_EQ(CFigIncacc().ReferenceKey(at, daily), QStringLiteral("20240401"));
+    EXPECT_EQ(CFigIncacc().ReferenceKey(at, hourly), QStringLiteral("202404011230"));
+    EXPECT_EQ(CFigDstAcc().ReferenceKey(at, strain), QStringLiteral("202404011230"));
+    EXPECT_EQ(CFigStraAcc().ReferenceKey(at, layers), QStringLiteral("20240401"));
+}
+
 TEST_F(DepthChartRecordTest, TheSettingsDialogIsNotThereYet)
 {
     auto chart = NewChart(CFigDstAcc::TypeCode);
