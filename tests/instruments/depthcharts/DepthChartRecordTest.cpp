@@ -733,6 +733,20 @@ TEST_F(DepthChartRecordTest, ReferenceSurveysAreKeyedByDayOrByMinute)
     EXPECT_EQ(CFigStraAcc().ReferenceKey(at, layers), QStringLiteral("20240401"));
 }
 
+TEST_F(DepthChartRecordTest, ClearingTheCacheReachesThePartnerThroughTheCacheManager)
+{
+    int cleared = 0;
+    ASSERT_TRUE(CacheModule::RegisterCacheClear(22, [&cleared](CFigure&) { ++cleared; }));
+    for (const int16_t type : ChartTypes) {
+        auto chart = NewChart(type);
+        CacheModule::ClearFigureCache(chart.get());
+        chart->SetFigShare(std::make_unique<TypeTwentyTwo>());
+        CacheModule::ClearFigureCache(chart.get());
+    }
+    CacheModule::UnregisterCacheClear(22);
+    EXPECT_EQ(cleared, 3);
+}
+
 TEST_F(DepthChartRecordTest, TheSettingsDialogIsNotThereYet)
 {
     auto chart = NewChart(CFigDstAcc::TypeCode);
