@@ -76,6 +76,7 @@ void HistogramCommonForm::HistProperty(int16_t HColor, int16_t HStyle, int16_t H
     HistLineStyle = HStyle;
     HistMark = HMark;
     HistText = HText;
+    ReturnDialog = false;
 }
 
 void HistogramCommonForm::showEvent(QShowEvent* event)

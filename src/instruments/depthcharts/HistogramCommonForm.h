@@ -17,7 +17,8 @@ class HistogramCommonForm : public QDialog {
 public:
     explicit HistogramCommonForm(QWidget* parent = nullptr);
 
-    // Takes the values the next showing opens on.
+    // Takes the values the next showing opens on, and starts that use
+    // unanswered, so that closing it from its frame never reads as an earlier OK.
     void HistProperty(int16_t HColor, int16_t HStyle, int16_t HMark, int16_t HText);
 
     int16_t HistColor = 0;

@@ -131,3 +131,18 @@ TEST(HistogramCommonFormTest, ChangedChoicesComeBackAfterOk)
     EXPECT_TRUE(form.ReturnDialog);
     ExpectValues(Held(form), {15, 14, 0, -1});
 }
+
+TEST(HistogramCommonFormTest, ClosingFromTheFrameAfterAnEarlierOkAnswersNoChange)
+{
+    HistogramCommonForm form;
+    Use(form, {4, 5, 6, 0}, [&] { Press(form, QStringLiteral("OKButton")); });
+    ASSERT_TRUE(form.ReturnDialog);
+
+    const Values second{9, 10, 2, -1};
+    Use(form, second, [&] {
+        ChooseEntry(Picker(form, "ExCombo4"), 0);
+        form.close();
+    });
+    EXPECT_FALSE(form.ReturnDialog);
+    ExpectValues(Held(form), second);
+}
