@@ -15,19 +15,19 @@
 
 namespace {
 
-struct Values {
+struct HistValues {
     int16_t color;
     int16_t style;
     int16_t mark;
     int16_t text;
 };
 
-Values Held(const HistogramCommonForm& form)
+HistValues HeldHistValues(const HistogramCommonForm& form)
 {
     return {form.HistColor, form.HistLineStyle, form.HistMark, form.HistText};
 }
 
-void ExpectValues(const Values& actual, const Values& expected)
+void ExpectHistValues(const HistValues& actual, const HistValues& expected)
 {
     EXPECT_EQ(actual.color, expected.color);
     EXPECT_EQ(actual.style, expected.style);
@@ -36,14 +36,14 @@ void ExpectValues(const Values& actual, const Values& expected)
 }
 
 // One use as the charts' dialogs make it: the values in, placed, shown modally.
-void Use(HistogramCommonForm& form, const Values& given, std::function<void()> user)
+void UseHistForm(HistogramCommonForm& form, const HistValues& given, std::function<void()> user)
 {
     form.HistProperty(given.color, given.style, given.mark, given.text);
     form.move(40, 40);
     ExecWith(form, std::move(user));
 }
 
-QComboBox* Picker(HistogramCommonForm& form, const char* name)
+QComboBox* HistPicker(HistogramCommonForm& form, const char* name)
 {
     return Child<QComboBox>(form, QString::fromLatin1(name));
 }
@@ -59,19 +59,19 @@ void TickDepthText(HistogramCommonForm& form)
 TEST(HistogramCommonFormTest, OpensOnTheGivenValuesAndCancelReturnsThemUntouched)
 {
     HistogramCommonForm form;
-    const Values given{5, 7, 3, 1};
+    const HistValues given{5, 7, 3, 1};
     std::array<QString, 6> focusOrder;
-    Use(form, given, [&] {
+    UseHistForm(form, given, [&] {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("全深度を作図する時の設定"));
         EXPECT_EQ(Child<QLabel>(form, QStringLiteral("Label9"))->text(), QStringLiteral("色"));
         EXPECT_EQ(Child<QLabel>(form, QStringLiteral("Label10"))->text(), QStringLiteral("線種"));
         EXPECT_EQ(Child<QLabel>(form, QStringLiteral("Label5"))->text(), QStringLiteral("マーク"));
-        EXPECT_EQ(Picker(form, "ExCombo4")->count(), 16);
-        EXPECT_EQ(Picker(form, "ExCombo5")->count(), 15);
-        EXPECT_EQ(Picker(form, "ExCombo6")->count(), 11);
-        EXPECT_EQ(Picker(form, "ExCombo4")->currentIndex(), 5);
-        EXPECT_EQ(Picker(form, "ExCombo5")->currentIndex(), 7);
-        EXPECT_EQ(Picker(form, "ExCombo6")->currentIndex(), 3);
+        EXPECT_EQ(HistPicker(form, "ExCombo4")->count(), 16);
+        EXPECT_EQ(HistPicker(form, "ExCombo5")->count(), 15);
+        EXPECT_EQ(HistPicker(form, "ExCombo6")->count(), 11);
+        EXPECT_EQ(HistPicker(form, "ExCombo4")->currentIndex(), 5);
+        EXPECT_EQ(HistPicker(form, "ExCombo5")->currentIndex(), 7);
+        EXPECT_EQ(HistPicker(form, "ExCombo6")->currentIndex(), 3);
         EXPECT_TRUE(Child<QCheckBox>(form, QStringLiteral("CheckDepthText"))->isChecked());
         SaveShot(form, QStringLiteral("HistogramCommonForm"));
         // Tab walks the rows from the top, then the check box, then OK and キャンセル.
@@ -81,22 +81,22 @@ TEST(HistogramCommonFormTest, OpensOnTheGivenValuesAndCancelReturnsThemUntouched
             if (focus != nullptr)
                 QTest::keyClick(focus, Qt::Key_Tab);
         }
-        ChooseEntry(Picker(form, "ExCombo4"), 12);
+        ChooseEntry(HistPicker(form, "ExCombo4"), 12);
         TickDepthText(form);
         Press(form, QStringLiteral("CANCELButton"));
     });
     EXPECT_EQ(focusOrder, (std::array<QString, 6>{"ExCombo4", "ExCombo5", "ExCombo6", "CheckDepthText", "OKButton",
                                                   "CANCELButton"}));
     EXPECT_FALSE(form.ReturnDialog);
-    ExpectValues(Held(form), given);
+    ExpectHistValues(HeldHistValues(form), given);
 }
 
 TEST(HistogramCommonFormTest, OkUntouchedReturnsTheGivenValuesWithTheDepthFlagAsTrueOrFalse)
 {
     struct Case {
         const char* name;
-        Values given;
-        Values returned;
+        HistValues given;
+        HistValues returned;
     };
     const Case cases[] = {
         {"flag 1 reads True", {5, 7, 3, 1}, {5, 7, 3, -1}},
@@ -107,42 +107,42 @@ TEST(HistogramCommonFormTest, OkUntouchedReturnsTheGivenValuesWithTheDepthFlagAs
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HistogramCommonForm form;
-        Use(form, c.given, [&] {
+        UseHistForm(form, c.given, [&] {
             if (c.given.style == 14) {
-                EXPECT_EQ(Picker(form, "ExCombo5")->currentIndex(), Picker(form, "ExCombo5")->count() - 1);
+                EXPECT_EQ(HistPicker(form, "ExCombo5")->currentIndex(), HistPicker(form, "ExCombo5")->count() - 1);
             }
             Press(form, QStringLiteral("OKButton"));
         });
         EXPECT_TRUE(form.ReturnDialog);
-        ExpectValues(Held(form), c.returned);
+        ExpectHistValues(HeldHistValues(form), c.returned);
     }
 }
 
 TEST(HistogramCommonFormTest, ChangedChoicesComeBackAfterOk)
 {
     HistogramCommonForm form;
-    Use(form, {1, 2, 3, 0}, [&] {
-        ChooseEntry(Picker(form, "ExCombo4"), 15);
-        ChooseEntry(Picker(form, "ExCombo5"), 14);
-        ChooseEntry(Picker(form, "ExCombo6"), 0);
+    UseHistForm(form, {1, 2, 3, 0}, [&] {
+        ChooseEntry(HistPicker(form, "ExCombo4"), 15);
+        ChooseEntry(HistPicker(form, "ExCombo5"), 14);
+        ChooseEntry(HistPicker(form, "ExCombo6"), 0);
         TickDepthText(form);
         Press(form, QStringLiteral("OKButton"));
     });
     EXPECT_TRUE(form.ReturnDialog);
-    ExpectValues(Held(form), {15, 14, 0, -1});
+    ExpectHistValues(HeldHistValues(form), {15, 14, 0, -1});
 }
 
 TEST(HistogramCommonFormTest, ClosingFromTheFrameAfterAnEarlierOkAnswersNoChange)
 {
     HistogramCommonForm form;
-    Use(form, {4, 5, 6, 0}, [&] { Press(form, QStringLiteral("OKButton")); });
+    UseHistForm(form, {4, 5, 6, 0}, [&] { Press(form, QStringLiteral("OKButton")); });
     ASSERT_TRUE(form.ReturnDialog);
 
-    const Values second{9, 10, 2, -1};
-    Use(form, second, [&] {
-        ChooseEntry(Picker(form, "ExCombo4"), 0);
+    const HistValues second{9, 10, 2, -1};
+    UseHistForm(form, second, [&] {
+        ChooseEntry(HistPicker(form, "ExCombo4"), 0);
         form.close();
     });
     EXPECT_FALSE(form.ReturnDialog);
-    ExpectValues(Held(form), second);
+    ExpectHistValues(HeldHistValues(form), second);
 }
