@@ -1,0 +1,190 @@
+#pragma once
+
+#include "common/Values.h"
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+// The variation at a depth in a survey against a base survey, computed as one
+// profile per survey and base with every depth read from it: the value the
+// at-depth calculations give, without a whole profile per depth.
+//
+// Inclinometer and pipe strain gauge (Kind::Layered false): X, Y or the
+// composite (DrawStyle 0, 1, other) of the cumulative (from the bottom) or
+// interval variation; a survey counts at a depth only where it holds the
+// readings of the components asked for.
+template <class Kind>
+class DepthChartProfileValues {
+public:
+    using Pass = typename Kind::Pass;
+
+    DepthChartProfileValues(Pass& pass, int16_t drawStyle, bool accumFromBottom, int16_t usePrevious)
+        : pass_(pass), drawStyle_(drawStyle), accum_(accumFromBottom), usePrevious_(usePrevious)
+    {
+    }
+
+    // The row of a depth in the base survey; -1 when the base lacks it.
+    int32_t BaseRow(int32_t base, double depth) { return pass_.FindRow(base, depth, -1); }
+
+    // Makes survey `survey` against `base` the pair Value reads.
+    void Load(int32_t survey, int32_t base)
+    {
+        if (survey == survey_ && base == base_)
+            return;
+        survey_ = survey;
+        base_ = base;
+        const int16_t selector = drawStyle_ == 0 ? 0 : drawStyle_ == 1 ? 1 : -1;
+        if (accum_)
+            pass_.Cumulative(survey, base, x_, y_, selector, usePrevious_);
+        else
+            pass_.Interval(survey, base, x_, y_, selector, usePrevious_);
+    }
+
+    // The value at `depth` (row `baseRow` of the base) in the loaded survey;
+    // MissingValue when absent.
+    double Value(double depth, int32_t baseRow)
+    {
+        if (baseRow < 0)
+            return MissingValue;
+        const int32_t row = pass_.FindRow(survey_, depth, baseRow);
+        const bool wantX = drawStyle_ != 1;
+        const bool wantY = drawStyle_ != 0;
+        if (wantX && Kind::Gate(pass_, survey_, row, 0) == MissingValue)
+            return MissingValue;
+        if (wantY && Kind::Gate(pass_, survey_, row, 1) == MissingValue)
+            return MissingValue;
+        const double x = At(x_, baseRow);
+        const double y = At(y_, baseRow);
+        if (drawStyle_ == 0)
+            return x;
+        if (drawStyle_ == 1)
+            return y;
+        if (x == MissingValue || y == MissingValue)
+            return MissingValue;
+        return std::sqrt(x * x + y * y);
+    }
+
+private:
+    static double At(const std::vector<double>& v, int32_t row)
+    {
+        return row >= 0 && size_t(row) < v.size() ? v[size_t(row)] : MissingValue;
+    }
+
+    Pass& pass_;
+    int16_t drawStyle_;
+    bool accum_;
+    int16_t usePrevious_;
+    int32_t survey_ = -1;
+    int32_t base_ = -1;
+    std::vector<double> x_;
+    std::vector<double> y_;
+};
+
+// The cumulative movement per row of each base survey of a multi-layer pass,
+// worked out once per base.
+template <class Kind>
+class DepthChartBaseProfiles {
+public:
+    using Pass = typename Kind::Pass;
+
+    DepthChartBaseProfiles(Pass& pass, int16_t usePrevious) : pass_(pass), usePrevious_(usePrevious) {}
+
+    Pass& GetPass() { return pass_; }
+    int16_t UsePrevious() const { return usePrevious_; }
+    const std::vector<double>& Of(int32_t base)
+    {
+        auto [it, added] = profiles_.try_emplace(base);
+        if (added)
+            pass_.CalcStratumCumulative(base, it->second, usePrevious_);
+        return it->second;
+    }
+
+private:
+    Pass& pass_;
+    int16_t usePrevious_;
+    std::map<int32_t, std::vector<double>> profiles_;
+};
+
+// Multi-layer gauge: the change since the base survey of the movement between
+// a depth and the next deeper depth of the base, from running sums over the
+// surveys in order; the deepest depth gives 0.
+template <class Kind>
+class DepthChartLayerValue {
+public:
+    using Pass = typename Kind::Pass;
+
+    // The line of `depth` against `base`; false when the base lacks the depth.
+    bool Start(DepthChartBaseProfiles<Kind>& bases, int32_t base, double depth)
+    {
+        Pass& pass = bases.GetPass();
+        depth_ = depth;
+        usePrevious_ = bases.UsePrevious();
+        a_ = 0.0;
+        b_ = 0.0;
+        const int32_t r = pass.FindRow(base, depth, -1);
+        if (r < 0)
+            return false;
+        lowerDepth_ = depth;
+        for (int32_t n = r + 1; n < pass.Rows(base); ++n) {
+            const double d = pass.DepthAt(base, n);
+            if (d != MissingValue) {
+                lowerDepth_ = d;
+                break;
+            }
+        }
+        Rebase(bases, base);
+        return true;
+    }
+
+    // A later base: its profile read at the rows of the line's two depths in
+    // that survey (absent where it lacks one); the running sums go on.
+    void Rebase(DepthChartBaseProfiles<Kind>& bases, int32_t base)
+    {
+        Pass& pass = bases.GetPass();
+        base_ = base;
+        const std::vector<double>& profile = bases.Of(base);
+        const int32_t r = pass.FindRow(base, depth_, -1);
+        const int32_t n = lowerDepth_ == depth_ ? r : pass.FindRow(base, lowerDepth_, r);
+        baseAtDepth_ = At(profile, r);
+        baseAtLower_ = At(profile, n);
+    }
+
+    // Adds survey `survey` to the running sums; false when it lacks a row for
+    // either depth. `value` is the change, MissingValue when absent.
+    bool Step(Pass& pass, int32_t survey, double& value)
+    {
+        int32_t rowD = -1;
+        int32_t rowN = -1;
+        double valueD = MissingValue;
+        double valueN = MissingValue;
+        pass.AccumulateStratumValue(survey, base_, depth_, a_, usePrevious_, rowD, valueD);
+        pass.AccumulateStratumValue(survey, base_, lowerDepth_, b_, usePrevious_, rowN, valueN, rowD);
+        value = MissingValue;
+        if (rowD < 0 || rowN < 0)
+            return false;
+        // Both sides by the readings the sums took.
+        if (baseAtDepth_ != MissingValue && baseAtLower_ != MissingValue && valueD != MissingValue &&
+            valueN != MissingValue) {
+            const double v = (b_ - baseAtLower_) - (a_ - baseAtDepth_);
+            value = std::isfinite(v) ? v : MissingValue;
+        }
+        return true;
+    }
+
+private:
+    static double At(const std::vector<double>& profile, int32_t row)
+    {
+        return row >= 0 && size_t(row) < profile.size() ? profile[size_t(row)] : MissingValue;
+    }
+
+    double depth_ = 0.0;
+    double lowerDepth_ = 0.0;
+    int16_t usePrevious_ = 0;
+    int32_t base_ = -1;
+    double a_ = 0.0;
+    double b_ = 0.0;
+    double baseAtDepth_ = MissingValue;
+    double baseAtLower_ = MissingValue;
+};
