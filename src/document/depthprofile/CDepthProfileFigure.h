@@ -3,7 +3,7 @@
 #include "common/ColDate.h"
 #include "document/CDrawCache.h"
 #include "document/CFigure.h"
-#include "document/ISingleInstrumentFigure.h"
+#include "document/SingleInstrumentMembers.h"
 #include "document/depthprofile/DepthProfileTraits.h"
 #include "document/soil/CHistogramFigure.h"
 #include "drawing/CFontParam.h"
@@ -22,30 +22,12 @@ class CGraphInfo;
 class CViewInfo;
 class QWidget;
 
-namespace DepthProfileDetail {
-
-// The sheet's view of a single-instrument figure, for a figure that keeps its
-// instrument name and undrawn dates in plain members of the same names.
-class SingleInstrument : public ISingleInstrumentFigure {
-public:
-    QString fileName() const final { return DataName(); }
-    const ColDate& LstDateUndraw() const final { return UndrawnDates(); }
-    void SetLstDateUndraw(ColDate dates) final { SetUndrawnDates(std::move(dates)); }
-
-protected:
-    virtual QString DataName() const = 0;
-    virtual const ColDate& UndrawnDates() const = 0;
-    virtual void SetUndrawnDates(ColDate dates) = 0;
-};
-
-} // namespace DepthProfileDetail
-
 // What the figures of one borehole's readings by depth share: the settings and
 // their record, the box with its embedded water-level figure, the frame with
 // the soil column and depth scale, the chosen-depth lines, the legend and the
 // title with its scale arrow. A kind adds its values, its profiles and its
 // draw pass. Stored flags are 16-bit: -1 on, 0 off.
-class CDepthProfileFigure : public CFigure, public DepthProfileDetail::SingleInstrument {
+class CDepthProfileFigure : public CFigure, public SingleInstrumentMembers {
 public:
     // The type code of the water-level figure a depth profile embeds.
     static constexpr int16_t WaterTypeCode = 0;
