@@ -79,8 +79,8 @@ void ChosenDepths(int32_t gauge, const Input& input, double& max, double& min)
         EachValue(g, pass, base, input.Depths, input.DrawStyle, input.AccumFromBottom,
                   [&](size_t, double v) { found.Add(v); });
     }
-    max = std::min(Kind::Scale.Clamp, std::max(0.0, found.max));
-    min = std::max(-Kind::Scale.Clamp, std::min(0.0, found.min));
+    max = std::min(Kind::Family().ValueLimit, std::max(0.0, found.max));
+    min = std::max(-Kind::Family().ValueLimit, std::min(0.0, found.min));
 }
 
 template <class Kind>
@@ -120,7 +120,7 @@ bool AllDepths(int32_t gauge, const Input& input, double& max, double& min, Dept
         min = std::min(min, e.min);
         found.push_back({depths[size_t(j)], true, e.max, e.min});
     }
-    DepthChartAxis::Widen(found, axis, Kind::Scale.Clamp, max, min);
+    DepthChartAxis::Widen(found, axis, Kind::Family().ValueLimit, max, min);
     return true;
 }
 

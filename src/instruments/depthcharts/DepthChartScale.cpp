@@ -2,12 +2,18 @@
 
 #include "document/DrawDCAxes.h"
 #include "document/timechart/CTimeChartFigure.h"
+#include "instruments/depthcharts/DepthChartTraits.h"
 
 #include <QLocale>
 
 #include <algorithm>
 
 namespace DepthChartScale {
+
+Rule RuleOf(const DepthChartTraits& family)
+{
+    return Rule{family.MinimumPitch, family.SubPitchFrom, family.ValueLimit};
+}
 
 void Apply(CTimeChartFigure& chart, double max, double min, const Rule& rule)
 {

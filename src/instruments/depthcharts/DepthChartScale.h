@@ -3,6 +3,7 @@
 #include <QString>
 
 class CTimeChartFigure;
+struct DepthChartTraits;
 
 // The automatic value scale of the variation-by-depth charts; the charts and
 // their settings dialogs work it out alike.
@@ -14,6 +15,8 @@ struct Rule {
     double SubFrom = 0.5;   // main intervals from this one get sub-intervals of a fifth
     double Clamp = 99999.9; // the automatic ends stay within +-Clamp
 };
+
+Rule RuleOf(const DepthChartTraits& family);
 
 // The scale parts whose Auto flag is set, from the drawn range (max >= 0 >=
 // min) over the chart's height; a range of no length still gets a scale of

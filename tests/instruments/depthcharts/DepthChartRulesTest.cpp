@@ -70,12 +70,12 @@ TEST(DepthChartScaleTest, AnEmptyRangeStillGetsOneIntervalEitherSide)
 {
     ScaleChart chart;
     chart.SetHeight(100);
-    DepthChartScale::Apply(chart, 0, 0, InclinoChartKind::Scale);
+    DepthChartScale::Apply(chart, 0, 0, DepthChartScale::RuleOf(DepthChartFamilies::Inclino));
     EXPECT_DOUBLE_EQ(chart.MePitch, 0.1);
     EXPECT_EQ(chart.MeSubPitch, 0.0);
     EXPECT_DOUBLE_EQ(chart.DataYMax, 0.1);
     EXPECT_DOUBLE_EQ(chart.DataYMin, -0.1);
-    DepthChartScale::Apply(chart, 0, 0, DistChartKind::Scale);
+    DepthChartScale::Apply(chart, 0, 0, DepthChartScale::RuleOf(DepthChartFamilies::Dist));
     EXPECT_DOUBLE_EQ(chart.MePitch, 1);
     EXPECT_EQ(chart.MeSubPitch, 0.0);
     EXPECT_DOUBLE_EQ(chart.DataYMax, 1);
@@ -86,7 +86,7 @@ TEST(DepthChartScaleTest, CompositeRangesBottomOutOneIntervalBelowZero)
 {
     ScaleChart chart;
     chart.SetHeight(100);
-    DepthChartScale::Apply(chart, 12, 0, InclinoChartKind::Scale);
+    DepthChartScale::Apply(chart, 12, 0, DepthChartScale::RuleOf(DepthChartFamilies::Inclino));
     EXPECT_GT(chart.MePitch, 0.0);
     EXPECT_DOUBLE_EQ(chart.DataYMin, -chart.MePitch);
     EXPECT_DOUBLE_EQ(chart.MeSubPitch, chart.MePitch / 5);
@@ -95,7 +95,7 @@ TEST(DepthChartScaleTest, CompositeRangesBottomOutOneIntervalBelowZero)
     chart.AutoMePitch = false;
     chart.DataYMax = 3;
     chart.MePitch = 0.2;
-    DepthChartScale::Apply(chart, 50, -1, InclinoChartKind::Scale);
+    DepthChartScale::Apply(chart, 50, -1, DepthChartScale::RuleOf(DepthChartFamilies::Inclino));
     EXPECT_EQ(chart.DataYMax, 3);
     EXPECT_EQ(chart.MeSubPitch, 0.0);
     // A negative minimum on a multiple of the interval stays there.

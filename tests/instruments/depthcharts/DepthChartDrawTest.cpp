@@ -1,0 +1,231 @@
+// What the variation-by-depth charts draw on a recording screen view: the
+// axis column, the series with undrawn dates, gaps, noon placing and restarts
+// at later reference dates, and what a pass leaves as it found it.
+#include "ChartRecordingView.h"
+#include "DepthCalcFixtures.h"
+
+#include "drawing/SaveDXFModule.h"
+#include "instruments/depthcharts/CFigDstAcc.h"
+#include "instruments/depthcharts/CFigIncacc.h"
+#include "instruments/depthcharts/CFigStraAcc.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+using namespace DepthCalcFixtures;
+
+namespace {
+
+class DepthChartDrawTest : public DepthCalcTest, protected ChartRecordingView {
+protected:
+    void SetUp() override
+    {
+        DepthCalcTest::SetUp();
+        SetUpView();
+    }
+    void TearDown() override
+    {
+        TearDownView();
+        DepthCalcTest::TearDown();
+    }
+
+    // An inclinometer whose survey on day d of the view (from 1) has X tilt
+    // tilts[d - 1] at 1 m; its name.
+    static QString Gauge(const std::vector<double>& tilts, int16_t interval = 0)
+    {
+        std::vector<InclinoSurvey> surveys;
+        for (const double t : tilts)
+            surveys.push_back(InclinoTilts({t}));
+        const int32_t g = AddInclinoGauge(surveys);
+        InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(g)];
+        record.InputInterval = interval;
+        for (size_t i = 0; i < surveys.size(); ++i)
+            record.Surveys[i].SurveyDate = Day0 + double(i + 1);
+        return record.Header.Name;
+    }
+    // A chart of depth 1 m with circle marks over the view, scale -10 to 10: a
+    // value v lies at pixel row 500 - 50 v, day d of a daily gauge at column 205 + 10 d.
+    static void Fix(CDepthChartFigure& chart, const QString& gauge)
+    {
+        PlaceInView(chart);
+        chart.fileName = gauge;
+        chart.DateStd = Day0 + 1;
+        chart.CLSRefDateList.Reset();
+        chart.CLSRefDateList.Add(chart.DateStd);
+        chart.SetDepth(0, 1.0);
+        chart.SetLMark(0, 1);
+        chart.SetLStyle(0, 0);
+        chart.AutoDataYMax = chart.AutoDataYMin = chart.AutoMePitch = chart.AutoMeSubPitch = false;
+        chart.DataYMax = 10;
+        chart.DataYMin = -10;
+        chart.MePitch = 5;
+        chart.MeSubPitch = 0;
+    }
+    void DrawChart(CFigure& chart)
+    {
+        surface.Clear();
+        chart.Draw(view, graph, 1.0);
+    }
+    bool Drew(const QString& stroke) const { return Strokes().contains(stroke); }
+    std::string AllStrokes() const { return Strokes().join('|').toStdString(); }
+    // The centres of the circles drawn in the plot area (not the legend's), in pixels.
+    std::set<std::pair<int, int>> Circles() const
+    {
+        std::set<std::pair<int, int>> centres;
+        for (const SurfaceCall& call : surface.Calls()) {
+            if (call.name == QLatin1String("Ellipse") && call.args.size() == 4 && call.args[2] < 800)
+                centres.insert({int(std::lround((call.args[0] + call.args[2]) / 2.0)),
+                                int(std::lround((call.args[1] + call.args[3]) / 2.0))});
+        }
+        return centres;
+    }
+};
+
+TEST_F(DepthChartDrawTest, TheAxisStandsAtTheTitleColumnsEdgeOrItsMiddleWithAPartner)
+{
+    graph.SetWidthTitle(50.0);
+    CFigIncacc chart;
+    Fix(chart, Gauge({0, 1}));
+    DrawChart(chart);
+    EXPECT_TRUE(Drew(QStringLiteral("500 0 500 1000"))) << AllStrokes();
+    auto partner = std::make_unique<CFigIncacc>();
+    Fix(*partner, chart.fileName);
+    chart.SetFigShare(std::move(partner));
+    DrawChart(chart);
+    EXPECT_TRUE(Drew(QStringLiteral("250 0 250 1000"))) << AllStrokes();
+    EXPECT_TRUE(Drew(QStringLiteral("500 0 500 1000"))) << AllStrokes();
+    EXPECT_FALSE(graph.LegendSplit) << "the sheet's legend split is put back after the pass";
+}
+
+TEST_F(DepthChartDrawTest, AnUndrawnSurveyGetsNoMarkAndTheLineJoinsAcrossIt)
+{
+    CFigIncacc chart;
+    Fix(chart, Gauge({0, 1, 2, 3}));
+    DrawChart(chart);
+    EXPECT_EQ(Circles(), (std::set<std::pair<int, int>>{{215, 500}, {225, 450}, {235, 400}, {245, 350}}));
+    chart.LstDateUndraw.Add(Day0 + 3);
+    DrawChart(chart);
+    EXPECT_EQ(Circles(), (std::set<std::pair<int, int>>{{215, 500}, {225, 450}, {245, 350}}));
+    EXPECT_TRUE(Drew(QStringLiteral("225 450 245 350"))) << AllStrokes();
+}
+
+TEST_F(DepthChartDrawTest, AMissingReadingJoinsOrBreaksByTheJoinRule)
+{
+    CFigIncacc chart;
+    Fix(chart, Gauge({0, 1, M, 3}));
+    DrawChart(chart);
+    EXPECT_TRUE(Drew(QStringLiteral("225 450 245 350"))) << AllStrokes();
+    chart.LineKessokuType = 1;
+    DrawChart(chart);
+    EXPECT_FALSE(Drew(QStringLiteral("225 450 245 350"))) << AllStrokes();
+    EXPECT_TRUE(Circles().contains({245, 350})) << "the new piece starts with its mark";
+}
+
+TEST_F(DepthChartDrawTest, DailyReadingsStandAtNoonOthersAtTheirTime)
+{
+    CFigIncacc chart;
+    Fix(chart, Gauge({0, 2}, 1));
+    DrawChart(chart);
+    EXPECT_EQ(Circles(), (std::set<std::pair<int, int>>{{210, 500}, {220, 400}}));
+}
+
+TEST_F(DepthChartDrawTest, AtALaterReferenceDateTheLineRestartsAtZeroWithAMark)
+{
+    CFigIncacc chart;
+    Fix(chart, Gauge({0, 1, 2, 3}));
+    chart.CLSRefDateList.Add(Day0 + 3);
+    DrawChart(chart);
+    // Against day 1 up to day 2; nothing into day 3; from day 3 against day 3.
+    EXPECT_TRUE(Drew(QStringLiteral("215 500 225 450"))) << AllStrokes();
+    EXPECT_FALSE(Drew(QStringLiteral("225 450 235 400"))) << AllStrokes();
+    EXPECT_TRUE(Drew(QStringLiteral("235 500 245 450"))) << AllStrokes();
+    EXPECT_TRUE(Circles().contains({235, 500}));
+}
+
+TEST_F(DepthChartDrawTest, AMissingGaugeDrawsTheFrameWithAnEmptyScaleForThePassOnly)
+{
+    CFigIncacc chart;
+    Fix(chart, QStringLiteral("無い孔"));
+    chart.DataYMax = 7;
+    chart.DataYMin = -3;
+    DrawChart(chart);
+    EXPECT_TRUE(Drew(QStringLiteral("200 0 200 1000"))) << AllStrokes();
+    EXPECT_TRUE(Circles().empty());
+    // The scale set by hand is what the sheet saves.
+    EXPECT_EQ(chart.DataYMax, 7);
+    EXPECT_EQ(chart.DataYMin, -3);
+}
+
+TEST_F(DepthChartDrawTest, ThePassPutsTheCadJoiningBackAsItWas)
+{
+    CFigIncacc chart;
+    Fix(chart, Gauge({0, 1}));
+    CadJoinSegments = false;
+    DrawChart(chart);
+    EXPECT_FALSE(CadJoinSegments);
+    CadJoinSegments = true;
+    DrawChart(chart);
+    EXPECT_TRUE(CadJoinSegments);
+    CadJoinSegments = false;
+}
+
+TEST_F(DepthChartDrawTest, TheRecordingIsDrawnAnewWhenTheSettingsOrTheDataChange)
+{
+    UseDrawingCache = true;
+    CFigIncacc chart;
+    Fix(chart, Gauge({0, 1, 2, 3}));
+    DrawChart(chart);
+    ASSERT_TRUE(chart.Cache().IsCache());
+    EXPECT_EQ(Circles().size(), 4u);
+    DrawChart(chart);
+    EXPECT_EQ(Circles().size(), 4u) << "replayed";
+    chart.LstDateUndraw.Add(Day0 + 3);
+    DrawChart(chart);
+    EXPECT_EQ(Circles().size(), 3u) << "an undrawn date draws afresh";
+    InclinoModule::InclinoRecords[0].Surveys[3].X0[0] = 2 * 5.0;
+    ++InclinoModule::InclinoRecords[0].Revision;
+    DrawChart(chart);
+    EXPECT_TRUE(Circles().contains({245, 250})) << "an edit draws afresh";
+}
+
+TEST_F(DepthChartDrawTest, APeriodOfNoLengthOrAMonthPitchOfNoneDrawsNoSeries)
+{
+    CFigIncacc chart;
+    Fix(chart, Gauge({0, 1}));
+    chart.DrawG2 = true;
+    chart.LPitchG2 = 0;
+    DrawChart(chart);
+    EXPECT_EQ(Circles().size(), 2u);
+    graph.DateEnd = graph.DateStart;
+    DrawChart(chart);
+    EXPECT_TRUE(Circles().empty());
+}
+
+TEST_F(DepthChartDrawTest, WithoutASurveyAtTheReferenceDateTheAutomaticScaleIsOneIntervalEitherSide)
+{
+    CFigIncacc incl;
+    Fix(incl, Gauge({0, 1}));
+    incl.DateStd = Day0 + 30;
+    incl.AutoDataYMax = incl.AutoDataYMin = incl.AutoMePitch = incl.AutoMeSubPitch = true;
+    DrawChart(incl);
+    EXPECT_DOUBLE_EQ(incl.DataYMax, 0.1);
+    EXPECT_DOUBLE_EQ(incl.DataYMin, -0.1);
+    EXPECT_TRUE(Circles().empty());
+}
+
+TEST_F(DepthChartDrawTest, AllDepthsSetsTheDepthAxisAndPlacesEachRowAtItsDepth)
+{
+    CFigIncacc chart;
+    Fix(chart, Gauge({0, 1}));
+    chart.DrawHistGram = 1;
+    chart.HistMark = 1;
+    DrawChart(chart);
+    EXPECT_EQ(chart.DepthAxisMax, 3);
+    EXPECT_EQ(chart.DepthAxisPitch, 1);
+    // 1 m on an axis of 0 to 3 lies a third down the chart.
+    EXPECT_TRUE(Circles().contains({215, 333})) << AllStrokes();
+}
+
+} // namespace
