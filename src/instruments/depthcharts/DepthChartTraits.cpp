@@ -41,6 +41,7 @@ namespace DepthChartFamilies {
 
 const DepthChartTraits Inclino{
     .TypeCode = 2,
+    .Name = u"孔内傾斜計(深度別変動図)",
     .Title = u"深度別変動量",
     .Unit = u"mm",
     .HasAccumFromBottom = true,
@@ -59,6 +60,7 @@ const DepthChartTraits Inclino{
 
 const DepthChartTraits Dist{
     .TypeCode = 5,
+    .Name = u"パイプ式歪計(深度別歪量図)",
     .Title = u"深度別歪量",
     .Unit = u"μstrain",
     .HasAccumFromBottom = true,
@@ -77,6 +79,7 @@ const DepthChartTraits Dist{
 
 const DepthChartTraits Stratum{
     .TypeCode = 20,
+    .Name = u"多層移動量計(深度別変動図)",
     .Title = u"深度別変動量",
     .Unit = u"mm",
     .HasAccumFromBottom = false,

@@ -9,6 +9,8 @@
 // live in and the few numbers its scale and reference surveys follow.
 struct DepthChartTraits {
     int16_t TypeCode;
+    // The chart's name in messages, as the figure-row dialog calls it.
+    const char16_t* Name;
     // The default chart title.
     const char16_t* Title;
     // The unit of the values, the scale and its pitches.
