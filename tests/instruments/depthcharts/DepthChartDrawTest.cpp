@@ -228,4 +228,22 @@ TEST_F(DepthChartDrawTest, AllDepthsSetsTheDepthAxisAndPlacesEachRowAtItsDepth)
     EXPECT_TRUE(Circles().contains({215, 333})) << AllStrokes();
 }
 
+TEST_F(DepthChartDrawTest, ALayerLineReadsALaterBaseByDepth)
+{
+    // The later reference survey holds a row above the line's, so its rows
+    // stand one lower than in the first.
+    const int32_t g = AddStratumGauge({Stratum({{1, 0}, {2, 0}}), Stratum({{1, 1}, {2, 0}}),
+                                       Stratum({{0.5, 0}, {1, 2}, {2, 0}}), Stratum({{0.5, 0}, {1, 5}, {2, 0}})},
+                                      Cumulative);
+    StratumGaugeRecord& record = StratumModule::StratumRecords[size_t(g)];
+    for (int32_t i = 0; i < 4; ++i)
+        record.Surveys[size_t(i)].SurveyDate = Day0 + double(i + 1);
+    CFigStraAcc chart;
+    Fix(chart, record.Header.Name);
+    chart.CLSRefDateList.Add(Day0 + 3);
+    DrawChart(chart);
+    // Day 2 against day 1: -1; the restart at day 3; day 4 against day 3: -(5 - 2).
+    EXPECT_EQ(Circles(), (std::set<std::pair<int, int>>{{215, 500}, {225, 550}, {235, 500}, {245, 650}}));
+}
+
 } // namespace
