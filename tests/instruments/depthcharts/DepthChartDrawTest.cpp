@@ -5,6 +5,10 @@
 #include "DepthCalcFixtures.h"
 
 #include "drawing/SaveDXFModule.h"
+#include "platform/PainterSurface.h"
+
+#include <QDir>
+#include <QImage>
 #include "instruments/depthcharts/CFigDstAcc.h"
 #include "instruments/depthcharts/CFigIncacc.h"
 #include "instruments/depthcharts/CFigStraAcc.h"
@@ -244,6 +248,58 @@ TEST_F(DepthChartDrawTest, ALayerLineReadsALaterBaseByDepth)
     DrawChart(chart);
     // Day 2 against day 1: -1; the restart at day 3; day 4 against day 3: -(5 - 2).
     EXPECT_EQ(Circles(), (std::set<std::pair<int, int>>{{215, 500}, {225, 550}, {235, 500}, {245, 650}}));
+}
+
+// Both modes and an owner with its partner painted for a look; each leaves ink in its plot.
+TEST_F(DepthChartDrawTest, BothModesAndAPartnerPaintTheirLines)
+{
+    std::vector<InclinoSurvey> surveys;
+    for (int32_t i = 0; i < 12; ++i)
+        surveys.push_back(InclinoTilts({0.5 * i, 0.3 * i * (i % 3), -0.2 * i, 0.1 * i}));
+    const int32_t g = AddInclinoGauge(surveys);
+    InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(g)];
+    for (int32_t i = 0; i < 12; ++i)
+        record.Surveys[size_t(i)].SurveyDate = Day0 + 4.0 * i + 1;
+    for (const int mode : {0, 1, 2}) {
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            PainterSurface painter(image);
+            PaperModule::ScreenPixelsPerMm = 4.0;
+            view.SetHdc(&painter);
+            PaperModule::SetDeviceFactors(0);
+            CFigIncacc chart;
+            Fix(chart, record.Header.Name);
+            chart.AutoDataYMax = chart.AutoDataYMin = chart.AutoMePitch = chart.AutoMeSubPitch = true;
+            chart.DrawG0 = chart.DrawG2 = true;
+            chart.DrawHistGram = mode == 1 ? 1 : 0;
+            chart.HistMark = 2;
+            for (int16_t i = 0; i < 4; ++i) {
+                chart.SetDepth(i, i + 1.0);
+                chart.SetLMark(i, int16_t(i + 1));
+            }
+            chart.CLSRefDateList.Add(Day0 + 25);
+            if (mode == 2) {
+                auto partner = std::make_unique<CFigIncacc>();
+                Fix(*partner, record.Header.Name);
+                partner->SetDepth(0, 2.0);
+                partner->SetlColor(0, 4);
+                chart.SetFigShare(std::move(partner));
+            }
+            chart.Draw(view, graph, 1.0);
+            painter.End();
+        }
+        const QString path = QDir::currentPath() + QStringLiteral("/depthchart-%1.png").arg(mode);
+        EXPECT_TRUE(image.save(path)) << path.toStdString();
+        int ink = 0;
+        for (int y = 10; y < 390; ++y)
+            for (int x = 90; x < 310; ++x)
+                ink += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+        EXPECT_GT(ink, 500) << mode;
+    }
+    view.SetHdc(&surface);
+    PaperModule::ScreenPixelsPerMm = 10.0;
+    PaperModule::SetDeviceFactors(0);
 }
 
 } // namespace
