@@ -250,6 +250,23 @@ TEST_F(DepthChartDrawTest, ALayerLineReadsALaterBaseByDepth)
     EXPECT_EQ(Circles(), (std::set<std::pair<int, int>>{{215, 500}, {225, 550}, {235, 500}, {245, 650}}));
 }
 
+TEST_F(DepthChartDrawTest, AScreenPassWithoutAReferenceSurveyLeavesNoRangeForTheDepthAxis)
+{
+    UseDrawingCache = true;
+    CFigIncacc chart;
+    Fix(chart, Gauge({0, 1}));
+    chart.DrawHistGram = 1;
+    chart.HistMark = 1;
+    chart.DateStd = Day0 + 30;
+    DrawChart(chart);
+    EXPECT_EQ(chart.DepthAxisMax, MissingValue);
+    // The survey turns up at the reference date without an edit count.
+    InclinoModule::InclinoRecords[0].Surveys[1].SurveyDate = Day0 + 30;
+    DrawChart(chart);
+    EXPECT_EQ(chart.DepthAxisMax, 3);
+    EXPECT_FALSE(Circles().empty());
+}
+
 // Both modes and an owner with its partner painted for a look; each leaves ink in its plot.
 TEST_F(DepthChartDrawTest, BothModesAndAPartnerPaintTheirLines)
 {
