@@ -113,6 +113,9 @@ private:
     // One pass over the gauge kind's store (DepthChartKinds).
     template <class Kind>
     void DrawPass(CViewInfo& vinfo, CGraphInfo& ginfo, double rate);
+    // How many entries a recording of the lines is first sized to.
+    template <class Kind>
+    int32_t CountPlotPoints(int32_t gauge) const;
     // The legend of the chosen depths, its column from x.
     void DrawLegend(CViewInfo& view, double rate, double x);
     // What the recording and the stored range were drawn from besides the data.

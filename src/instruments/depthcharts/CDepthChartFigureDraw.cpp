@@ -13,6 +13,7 @@
 #include "instruments/depthcharts/DepthChartRange.h"
 #include "instruments/depthcharts/DepthChartScale.h"
 #include "instruments/depthcharts/DepthChartSeries.h"
+#include "instruments/depthcharts/DepthChartValues.h"
 
 #include <QHash>
 
@@ -79,6 +80,8 @@ void CDepthChartFigure::DrawPass(CViewInfo& vinfo, CGraphInfo& ginfo, double rat
     const double xEnd = Right() - ginfo.WidthLegend();
 
     const int32_t gauge = GaugeIndex();
+    // The range and the lines read the same profiles, each worked out once.
+    DepthChartWork<Kind> work(gauge, DrawStyle, AccumFromBottom, DepthChartGauge<Kind>(gauge).UsePrevious());
     // Without a gauge the scale reads 0 to 0 for this pass only: the settings keep their own.
     const double keptMax = DataYMax;
     const double keptMin = DataYMin;
@@ -103,14 +106,14 @@ void CDepthChartFigure::DrawPass(CViewInfo& vinfo, CGraphInfo& ginfo, double rat
             input.AccumFromBottom = AccumFromBottom;
             if (allDepths) {
                 DepthChartAxis::Axis axis{DepthAxisMax, DepthAxisMin, DepthAxisPitch, DepthAxisSubPitch};
-                if (DepthChartRange::AllDepths<Kind>(gauge, input, max, min, axis)) {
+                if (DepthChartRange::AllDepths<Kind>(work, gauge, input, max, min, axis)) {
                     DepthAxisMax = axis.Max;
                     DepthAxisMin = axis.Min;
                     DepthAxisPitch = axis.Pitch;
                     DepthAxisSubPitch = axis.SubPitch;
                 }
             } else {
-                DepthChartRange::ChosenDepths<Kind>(gauge, input, max, min);
+                DepthChartRange::ChosenDepths<Kind>(work, gauge, input, max, min);
             }
             if (useCache_)
                 cache_.CacheMaxMinData(max, min);
@@ -136,9 +139,9 @@ void CDepthChartFigure::DrawPass(CViewInfo& vinfo, CGraphInfo& ginfo, double rat
             const TimeChartPlot plot = PlotArea(vinfo, ginfo, rate);
             CDrawCache* recording = nullptr;
             if (BeginSeriesPass(vinfo, rate, plot, recording,
-                                [&] { return int32_t(std::min<int64_t>(3LL * LineCount * 64, INT32_MAX)); },
+                                [&] { return CountPlotPoints<Kind>(gauge); },
                                 [&] { return DepthChartDrawnFrom(ginfo); }))
-                DepthChartSeries::Draw<Kind>(*this, vinfo, ginfo, rate, gauge, xStart, xEnd, recording);
+                DepthChartSeries::Draw<Kind>(*this, vinfo, ginfo, rate, gauge, xStart, xEnd, recording, work);
         }
         if (!allDepths && ginfo.WidthLegend() > 0.0)
             DrawLegend(vinfo, rate, LegendX(ginfo, xEnd));
@@ -148,6 +151,21 @@ void CDepthChartFigure::DrawPass(CViewInfo& vinfo, CGraphInfo& ginfo, double rat
         DataYMin = keptMin;
     }
     ginfo.LegendSplit = legendSplit;
+}
+
+template <class Kind>
+int32_t CDepthChartFigure::CountPlotPoints(int32_t gauge) const
+{
+    const DepthChartGauge<Kind> g(gauge);
+    int64_t lines = 0;
+    if (DrawHistGram != 0) {
+        lines = g.Rows(Kind::SurveyAtDate(DateStd, gauge));
+    } else {
+        for (int16_t i = 0; i < LineCount; ++i)
+            lines += lines_[size_t(i)].depth != MissingValue ? 1 : 0;
+    }
+    // A line, a mark and a pen or text entry per survey at most: only a first size.
+    return int32_t(std::min<int64_t>(lines * g.SurveyCount() * (Kind::Layered ? 4 : 3), 1 << 24));
 }
 
 void CDepthChartFigure::DrawLegend(CViewInfo& view, double rate, double x)

@@ -25,11 +25,12 @@ struct Extremes {
 // The values of the depths (row `rows[i]` of `base` each, -1 for none) in
 // every survey that counts against `base`, each handed to `take(i, value)`.
 template <class Kind, class Take>
-void EachValue(const DepthChartGauge<Kind>& gauge, typename Kind::Pass& pass, int32_t base,
-               std::span<const double> depths, int16_t drawStyle, bool accumFromBottom, Take take)
+void EachValue(const DepthChartGauge<Kind>& gauge, DepthChartWork<Kind>& work, int32_t base,
+               std::span<const double> depths, Take take)
 {
     if constexpr (Kind::Layered) {
-        DepthChartBaseProfiles<Kind> bases(pass, gauge.UsePrevious());
+        auto& pass = work.Pass();
+        DepthChartBaseProfiles<Kind>& bases = work.Bases();
         std::vector<DepthChartLayerValue<Kind>> lines(depths.size());
         std::vector<bool> used(depths.size(), false);
         for (size_t i = 0; i < depths.size(); ++i)
@@ -42,7 +43,7 @@ void EachValue(const DepthChartGauge<Kind>& gauge, typename Kind::Pass& pass, in
             }
         }
     } else {
-        DepthChartProfileValues<Kind> values(pass, drawStyle, accumFromBottom, gauge.UsePrevious());
+        DepthChartProfileValues<Kind>& values = work.Values();
         std::vector<int32_t> rows(depths.size(), -1);
         for (size_t i = 0; i < depths.size(); ++i)
             rows[i] = depths[i] == MissingValue ? -1 : values.BaseRow(base, depths[i]);
@@ -51,10 +52,9 @@ void EachValue(const DepthChartGauge<Kind>& gauge, typename Kind::Pass& pass, in
         for (int32_t k = 0; k < gauge.SurveyCount(); ++k) {
             if (gauge.DateOf(k) == NoDate)
                 continue;
-            values.Load(k, base);
             for (size_t i = 0; i < depths.size(); ++i) {
                 if (rows[i] >= 0)
-                    take(i, values.Value(depths[i], rows[i]));
+                    take(i, values.Value(k, base, depths[i], rows[i]));
             }
         }
     }
@@ -69,22 +69,34 @@ using namespace DepthChartRangeSteps;
 template <class Kind>
 void ChosenDepths(int32_t gauge, const Input& input, double& max, double& min)
 {
+    DepthChartWork<Kind> work(gauge, input.DrawStyle, input.AccumFromBottom, DepthChartGauge<Kind>(gauge).UsePrevious());
+    ChosenDepths(work, gauge, input, max, min);
+}
+
+template <class Kind>
+bool AllDepths(int32_t gauge, const Input& input, double& max, double& min, DepthChartAxis::Axis& axis)
+{
+    DepthChartWork<Kind> work(gauge, input.DrawStyle, input.AccumFromBottom, DepthChartGauge<Kind>(gauge).UsePrevious());
+    return AllDepths(work, gauge, input, max, min, axis);
+}
+
+template <class Kind>
+void ChosenDepths(DepthChartWork<Kind>& work, int32_t gauge, const Input& input, double& max, double& min)
+{
     const DepthChartGauge<Kind> g(gauge);
     const int32_t stdSurvey = Kind::SurveyAtDate(input.DateStd, gauge);
     if (!g || stdSurvey < 0 || (Kind::Layered && g.Rows(stdSurvey) == 0))
         return;
-    typename Kind::Pass pass(gauge);
     Extremes found;
-    for (const int32_t base : g.ReferenceSurveys(input.RefDates, input.DateStd)) {
-        EachValue(g, pass, base, input.Depths, input.DrawStyle, input.AccumFromBottom,
-                  [&](size_t, double v) { found.Add(v); });
-    }
+    for (const int32_t base : g.ReferenceSurveys(input.RefDates, input.DateStd))
+        EachValue(g, work, base, input.Depths, [&](size_t, double v) { found.Add(v); });
     max = std::min(Kind::Family().ValueLimit, std::max(0.0, found.max));
     min = std::max(-Kind::Family().ValueLimit, std::min(0.0, found.min));
 }
 
 template <class Kind>
-bool AllDepths(int32_t gauge, const Input& input, double& max, double& min, DepthChartAxis::Axis& axis)
+bool AllDepths(DepthChartWork<Kind>& work, int32_t gauge, const Input& input, double& max, double& min,
+               DepthChartAxis::Axis& axis)
 {
     const DepthChartGauge<Kind> g(gauge);
     const int32_t base = Kind::SurveyAtDate(input.DateStd, gauge);
@@ -108,9 +120,7 @@ bool AllDepths(int32_t gauge, const Input& input, double& max, double& min, Dept
     axis = DepthChartAxis::ForDeepest(deepest);
 
     std::vector<Extremes> rows(static_cast<size_t>(n));
-    typename Kind::Pass pass(gauge);
-    EachValue(g, pass, base, depths, input.DrawStyle, input.AccumFromBottom,
-              [&](size_t j, double v) { rows[j].Add(v); });
+    EachValue(g, work, base, depths, [&](size_t j, double v) { rows[j].Add(v); });
     std::vector<DepthChartAxis::Row> found;
     for (int32_t j = 0; j < n; ++j) {
         const Extremes& e = rows[size_t(j)];
@@ -125,10 +135,19 @@ bool AllDepths(int32_t gauge, const Input& input, double& max, double& min, Dept
 }
 
 template void ChosenDepths<InclinoChartKind>(int32_t, const Input&, double&, double&);
-template void ChosenDepths<DistChartKind>(int32_t, const Input&, double&, double&);
-template void ChosenDepths<StratumChartKind>(int32_t, const Input&, double&, double&);
+template void ChosenDepths<InclinoChartKind>(DepthChartWork<InclinoChartKind>&, int32_t, const Input&, double&, double&);
 template bool AllDepths<InclinoChartKind>(int32_t, const Input&, double&, double&, DepthChartAxis::Axis&);
+template bool AllDepths<InclinoChartKind>(DepthChartWork<InclinoChartKind>&, int32_t, const Input&, double&, double&,
+                            DepthChartAxis::Axis&);
+template void ChosenDepths<DistChartKind>(int32_t, const Input&, double&, double&);
+template void ChosenDepths<DistChartKind>(DepthChartWork<DistChartKind>&, int32_t, const Input&, double&, double&);
 template bool AllDepths<DistChartKind>(int32_t, const Input&, double&, double&, DepthChartAxis::Axis&);
+template bool AllDepths<DistChartKind>(DepthChartWork<DistChartKind>&, int32_t, const Input&, double&, double&,
+                            DepthChartAxis::Axis&);
+template void ChosenDepths<StratumChartKind>(int32_t, const Input&, double&, double&);
+template void ChosenDepths<StratumChartKind>(DepthChartWork<StratumChartKind>&, int32_t, const Input&, double&, double&);
 template bool AllDepths<StratumChartKind>(int32_t, const Input&, double&, double&, DepthChartAxis::Axis&);
+template bool AllDepths<StratumChartKind>(DepthChartWork<StratumChartKind>&, int32_t, const Input&, double&, double&,
+                            DepthChartAxis::Axis&);
 
 } // namespace DepthChartRange

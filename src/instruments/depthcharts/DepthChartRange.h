@@ -6,6 +6,9 @@
 #include <span>
 #include <vector>
 
+template <class Kind>
+class DepthChartWork;
+
 // The value ranges of the variation-by-depth charts, worked out from a gauge's
 // surveys; the drawing pass and the settings dialogs call them alike. Both
 // leave max and min at 0 where nothing counts.
@@ -26,6 +29,9 @@ struct Input {
 // kind's limits; 0 to 0 without a survey at DateStd.
 template <class Kind>
 void ChosenDepths(int32_t gauge, const Input& input, double& max, double& min);
+// The same with the profiles of a pass that draws the lines from them next.
+template <class Kind>
+void ChosenDepths(DepthChartWork<Kind>& work, int32_t gauge, const Input& input, double& max, double& min);
 
 // Every survey against the survey at DateStd at each of its depth rows, the
 // range then stretched so that each row's curve stays inside the chart; the
@@ -33,5 +39,8 @@ void ChosenDepths(int32_t gauge, const Input& input, double& max, double& min);
 // as it was, without a survey at DateStd.
 template <class Kind>
 bool AllDepths(int32_t gauge, const Input& input, double& max, double& min, DepthChartAxis::Axis& axis);
+template <class Kind>
+bool AllDepths(DepthChartWork<Kind>& work, int32_t gauge, const Input& input, double& max, double& min,
+               DepthChartAxis::Axis& axis);
 
 } // namespace DepthChartRange

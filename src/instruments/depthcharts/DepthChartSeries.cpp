@@ -196,7 +196,7 @@ double FindPreviousDrawnDate(double target, int32_t gauge, const ColDate& undraw
 
 template <class Kind>
 void Draw(CDepthChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, double rate, int32_t gauge,
-          double xLeft, double xRight, CDrawCache* recording)
+          double xLeft, double xRight, CDrawCache* recording, DepthChartWork<Kind>& work)
 {
     const DepthChartGauge<Kind> g(gauge);
     const int32_t stdSurvey = Kind::SurveyAtDate(chart.DateStd, gauge);
@@ -245,7 +245,7 @@ void Draw(CDepthChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, do
         recording->CacheBrushDC(chart.lColor(0), false);
     }
 
-    typename Kind::Pass pass(gauge);
+    auto& pass = work.Pass();
     const int32_t lineCount = allDepths ? g.Rows(stdSurvey) : CDepthChartFigure::LineCount;
     const auto lookOf = [&](int32_t j) {
         if (!allDepths)
@@ -256,12 +256,6 @@ void Draw(CDepthChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, do
         return LineLook{depth, chart.HistStyle, chart.HistThick, chart.HistColor, chart.HistMark};
     };
 
-    std::optional<DepthChartProfileValues<Kind>> values;
-    std::optional<DepthChartBaseProfiles<Kind>> bases;
-    if constexpr (Kind::Layered)
-        bases.emplace(pass, g.UsePrevious());
-    else
-        values.emplace(pass, chart.DrawStyle, chart.AccumFromBottom, g.UsePrevious());
 
     for (int32_t j = 0; j < lineCount; ++j) {
         const LineLook look = lookOf(j);
@@ -284,11 +278,11 @@ void Draw(CDepthChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, do
                       chart.LstDateUndraw, recording);
         if constexpr (Kind::Layered) {
             DepthChartLayerValue<Kind> layer;
-            layer.Start(*bases, first, look.depth);
+            layer.Start(work.Bases(), first, look.depth);
             int32_t restart = -1;
             for (int32_t s = 0; s < g.SurveyCount(); ++s) {
                 if (restart >= 0) {
-                    layer.Rebase(*bases, restart);
+                    layer.Rebase(work.Bases(), restart);
                     restart = -1;
                 }
                 double value = MissingValue;
@@ -304,8 +298,8 @@ void Draw(CDepthChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, do
             int32_t restart = -1;
             const auto process = [&](int32_t s, bool second) {
                 const bool refPass = !second && refOf[size_t(s)] != 0;
-                values->Load(s, base);
-                const double value = values->Value(look.depth, pass.FindRow(base, look.depth, -1));
+                const double value =
+                    work.Values().Value(s, base, look.depth, pass.FindRow(base, look.depth, -1));
                 walk.Visit(g.DateOf(s), value, refPass, s <= first);
                 restart = refPass ? s : -1;
             };
@@ -329,11 +323,11 @@ void Draw(CDepthChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, do
         recording->CacheEnd();
 }
 
-template void Draw<InclinoChartKind>(CDepthChartFigure&, CViewInfo&, const CGraphInfo&, double, int32_t, double,
-                                     double, CDrawCache*);
+template void Draw<InclinoChartKind>(CDepthChartFigure&, CViewInfo&, const CGraphInfo&, double, int32_t, double, double,
+                              CDrawCache*, DepthChartWork<InclinoChartKind>&);
 template void Draw<DistChartKind>(CDepthChartFigure&, CViewInfo&, const CGraphInfo&, double, int32_t, double, double,
-                                  CDrawCache*);
-template void Draw<StratumChartKind>(CDepthChartFigure&, CViewInfo&, const CGraphInfo&, double, int32_t, double,
-                                     double, CDrawCache*);
+                              CDrawCache*, DepthChartWork<DistChartKind>&);
+template void Draw<StratumChartKind>(CDepthChartFigure&, CViewInfo&, const CGraphInfo&, double, int32_t, double, double,
+                              CDrawCache*, DepthChartWork<StratumChartKind>&);
 
 } // namespace DepthChartSeries

@@ -2,7 +2,9 @@
 
 #include "common/Values.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -28,35 +30,63 @@ public:
     // The row of a depth in the base survey; -1 when the base lacks it.
     int32_t BaseRow(int32_t base, double depth) { return pass_.FindRow(base, depth, -1); }
 
-    // Makes survey `survey` against `base` the pair Value reads.
-    void Load(int32_t survey, int32_t base)
+    // The value at `depth` (row `baseRow` of the base) in survey `survey`
+    // against `base`; MissingValue when absent. Each pair's profile is
+    // worked out once and kept for the object's life, so that the range and
+    // every line of a pass read the same profiles.
+    double Value(int32_t survey, int32_t base, double depth, int32_t baseRow)
     {
-        if (survey == survey_ && base == base_)
-            return;
-        survey_ = survey;
-        base_ = base;
+        if (baseRow < 0)
+            return MissingValue;
+        const int32_t row = pass_.FindRow(survey, depth, baseRow);
+        if (drawStyle_ != 1 && Kind::Gate(pass_, survey, row, 0) == MissingValue)
+            return MissingValue;
+        if (drawStyle_ != 0 && Kind::Gate(pass_, survey, row, 1) == MissingValue)
+            return MissingValue;
+        const std::vector<double>& values = Profile(survey, base);
+        return size_t(baseRow) < values.size() ? values[size_t(baseRow)] : MissingValue;
+    }
+
+private:
+    struct BaseTable {
+        int32_t base = -1;
+        std::vector<std::vector<double>> surveys;
+        std::vector<char> made;
+    };
+
+    // The drawn component at each row of the base: X, Y or the composite.
+    const std::vector<double>& Profile(int32_t survey, int32_t base)
+    {
+        BaseTable* table = nullptr;
+        for (BaseTable& t : tables_)
+            if (t.base == base)
+                table = &t;
+        if (!table) {
+            tables_.push_back(BaseTable{base, {}, {}});
+            table = &tables_.back();
+        }
+        if (size_t(survey) >= table->surveys.size()) {
+            table->surveys.resize(size_t(survey) + 1);
+            table->made.resize(size_t(survey) + 1, 0);
+        }
+        std::vector<double>& values = table->surveys[size_t(survey)];
+        if (table->made[size_t(survey)])
+            return values;
+        table->made[size_t(survey)] = 1;
         const int16_t selector = drawStyle_ == 0 ? 0 : drawStyle_ == 1 ? 1 : -1;
         if (accum_)
             pass_.Cumulative(survey, base, x_, y_, selector, usePrevious_);
         else
             pass_.Interval(survey, base, x_, y_, selector, usePrevious_);
+        const size_t n = std::min(x_.size(), y_.size());
+        values.resize(n);
+        for (size_t r = 0; r < n; ++r)
+            values[r] = Component(x_[r], y_[r]);
+        return values;
     }
 
-    // The value at `depth` (row `baseRow` of the base) in the loaded survey;
-    // MissingValue when absent.
-    double Value(double depth, int32_t baseRow)
+    double Component(double x, double y) const
     {
-        if (baseRow < 0)
-            return MissingValue;
-        const int32_t row = pass_.FindRow(survey_, depth, baseRow);
-        const bool wantX = drawStyle_ != 1;
-        const bool wantY = drawStyle_ != 0;
-        if (wantX && Kind::Gate(pass_, survey_, row, 0) == MissingValue)
-            return MissingValue;
-        if (wantY && Kind::Gate(pass_, survey_, row, 1) == MissingValue)
-            return MissingValue;
-        const double x = At(x_, baseRow);
-        const double y = At(y_, baseRow);
         if (drawStyle_ == 0)
             return x;
         if (drawStyle_ == 1)
@@ -66,18 +96,11 @@ public:
         return std::sqrt(x * x + y * y);
     }
 
-private:
-    static double At(const std::vector<double>& v, int32_t row)
-    {
-        return row >= 0 && size_t(row) < v.size() ? v[size_t(row)] : MissingValue;
-    }
-
     Pass& pass_;
     int16_t drawStyle_;
     bool accum_;
     int16_t usePrevious_;
-    int32_t survey_ = -1;
-    int32_t base_ = -1;
+    std::vector<BaseTable> tables_;
     std::vector<double> x_;
     std::vector<double> y_;
 };
@@ -187,4 +210,29 @@ private:
     double b_ = 0.0;
     double baseAtDepth_ = MissingValue;
     double baseAtLower_ = MissingValue;
+};
+
+// What one drawing pass of a chart works out once for its range and its
+// lines: the gauge's pass and the kind's values over it.
+template <class Kind>
+class DepthChartWork {
+public:
+    DepthChartWork(int32_t gauge, int16_t drawStyle, bool accumFromBottom, int16_t usePrevious) : pass_(gauge)
+    {
+        if constexpr (Kind::Layered)
+            bases_.emplace(pass_, usePrevious);
+        else
+            values_.emplace(pass_, drawStyle, accumFromBottom, usePrevious);
+    }
+    DepthChartWork(const DepthChartWork&) = delete;
+    DepthChartWork& operator=(const DepthChartWork&) = delete;
+
+    typename Kind::Pass& Pass() { return pass_; }
+    DepthChartProfileValues<Kind>& Values() { return *values_; }
+    DepthChartBaseProfiles<Kind>& Bases() { return *bases_; }
+
+private:
+    typename Kind::Pass pass_;
+    std::optional<DepthChartProfileValues<Kind>> values_;
+    std::optional<DepthChartBaseProfiles<Kind>> bases_;
 };

@@ -47,14 +47,13 @@ void ExpectSameAsAtDepth(int32_t gauge, int16_t usePrevious, Tilt tilt, Cumulati
             DepthChartProfileValues<Kind> values(pass, style, accum, usePrevious);
             for (const int32_t b : {0, 2}) {
                 for (int32_t k = 0; k < record.SurveyCount; ++k) {
-                    values.Load(k, b);
                     const auto& base = record.Surveys[size_t(b)];
                     for (int32_t r = 0; r < base.RowCount; ++r) {
                         const double d = base.Depth[size_t(r)];
                         const double expected =
                             accum ? ReferenceValue(gauge, k, b, d, style, usePrevious, tilt, cumulative)
                                   : ReferenceValue(gauge, k, b, d, style, usePrevious, tilt, interval);
-                        const double actual = values.Value(d, values.BaseRow(b, d));
+                        const double actual = values.Value(k, b, d, values.BaseRow(b, d));
                         ASSERT_EQ(actual, expected) << "accum " << accum << " style " << style << " base " << b
                                                     << " survey " << k << " row " << r;
                     }
