@@ -264,7 +264,9 @@ void Draw(CDepthChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, do
         DrawDC::DeleteBrush(view, DrawDC::SelectBrush(view, DrawDC::CreateBrush(view, look.colour, look.mark >= 5)));
         if (recording)
             recording->CacheBrushDCMark(look.colour, look.mark);
-        if (pass.FindRow(first, look.depth, -1) < 0)
+        // Where the surveys sharing the first base's depths hold the line's depth.
+        const int32_t firstRow = pass.FindRow(first, look.depth, -1);
+        if (firstRow < 0)
             continue;
         DrawDC::DeletePen(view, DrawDC::SelectPen(view, DrawDC::CreateSolidPen(view, look.thick, look.colour)));
         if (recording)
@@ -295,19 +297,20 @@ void Draw(CDepthChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, do
             }
         } else {
             int32_t base = first;
+            int32_t baseRow = firstRow;
             int32_t restart = -1;
             const auto process = [&](int32_t s, bool second) {
                 const bool refPass = !second && refOf[size_t(s)] != 0;
-                const double value =
-                    work.Values().Value(s, base, look.depth, pass.FindRow(base, look.depth, -1));
+                const double value = work.Values().Value(s, base, look.depth, baseRow);
                 walk.Visit(g.DateOf(s), value, refPass, s <= first);
                 restart = refPass ? s : -1;
             };
             for (int32_t i = 0; i < g.SurveyCount(); ++i) {
-                if (g.DateOf(i) == NoDate || pass.FindRow(i, look.depth, -1) < 0)
+                if (g.DateOf(i) == NoDate || pass.FindRow(i, look.depth, firstRow) < 0)
                     continue;
                 if (restart >= 0) {
                     base = restart;
+                    baseRow = pass.FindRow(base, look.depth, firstRow);
                     process(restart, true);
                 }
                 process(i, false);

@@ -149,11 +149,14 @@ public:
         const int32_t r = pass.FindRow(base, depth, -1);
         if (r < 0)
             return false;
+        guessD_ = r;
+        guessN_ = r;
         lowerDepth_ = depth;
         for (int32_t n = r + 1; n < pass.Rows(base); ++n) {
             const double d = pass.DepthAt(base, n);
             if (d != MissingValue) {
                 lowerDepth_ = d;
+                guessN_ = n;
                 break;
             }
         }
@@ -168,8 +171,8 @@ public:
         Pass& pass = bases.GetPass();
         base_ = base;
         const std::vector<double>& profile = bases.Of(base);
-        const int32_t r = pass.FindRow(base, depth_, -1);
-        const int32_t n = lowerDepth_ == depth_ ? r : pass.FindRow(base, lowerDepth_, r);
+        const int32_t r = pass.FindRow(base, depth_, guessD_);
+        const int32_t n = lowerDepth_ == depth_ ? r : pass.FindRow(base, lowerDepth_, guessN_);
         baseAtDepth_ = At(profile, r);
         baseAtLower_ = At(profile, n);
     }
@@ -182,8 +185,13 @@ public:
         int32_t rowN = -1;
         double valueD = MissingValue;
         double valueN = MissingValue;
-        pass.AccumulateStratumValue(survey, base_, depth_, a_, usePrevious_, rowD, valueD);
-        pass.AccumulateStratumValue(survey, base_, lowerDepth_, b_, usePrevious_, rowN, valueN, rowD);
+        // The rows of the survey before are where surveys sharing their depths hold them.
+        pass.AccumulateStratumValue(survey, base_, depth_, a_, usePrevious_, rowD, valueD, guessD_);
+        pass.AccumulateStratumValue(survey, base_, lowerDepth_, b_, usePrevious_, rowN, valueN, guessN_);
+        if (rowD >= 0)
+            guessD_ = rowD;
+        if (rowN >= 0)
+            guessN_ = rowN;
         value = MissingValue;
         if (rowD < 0 || rowN < 0)
             return false;
@@ -210,6 +218,8 @@ private:
     double b_ = 0.0;
     double baseAtDepth_ = MissingValue;
     double baseAtLower_ = MissingValue;
+    int32_t guessD_ = -1;
+    int32_t guessN_ = -1;
 };
 
 // What one drawing pass of a chart works out once for its range and its
