@@ -51,6 +51,9 @@
 #include "files/SiteLoad.h"
 #include "files/SiteSave.h"
 #include "files/SystemModule.h"
+#include "instruments/depthcharts/CFigDstAcc.h"
+#include "instruments/depthcharts/CFigIncacc.h"
+#include "instruments/depthcharts/CFigStraAcc.h"
 #include "instruments/flowmeter/FlowMeterKinds.h"
 #include "instruments/inclinometer/store/InclinoKinds.h"
 #include "instruments/multilayer/MultiLayerKinds.h"
@@ -247,6 +250,22 @@ void ComposeTimeSeriesCharts()
                 chart->CacheClear();
         });
     }
+}
+
+// The variation-by-depth charts of the inclinometers, pipe strain gauges and
+// multi-layer movement gauges against survey date.
+template <class Chart>
+void ComposeDepthChart()
+{
+    FigureFactory::Register(Chart::TypeCode, [] { return std::make_unique<Chart>(); });
+    CacheModule::RegisterCacheClear(Chart::TypeCode, [](CFigure& figure) { static_cast<Chart&>(figure).CacheClear(); });
+}
+
+void ComposeDepthCharts()
+{
+    ComposeDepthChart<CFigIncacc>();
+    ComposeDepthChart<CFigDstAcc>();
+    ComposeDepthChart<CFigStraAcc>();
 }
 
 // The charts of the weather gauges against date.
@@ -482,6 +501,7 @@ void Compose()
     ComposeBasicElements();
     AnnotationComposition::Compose();
     ComposeTimeSeriesCharts();
+    ComposeDepthCharts();
     ComposeWeatherCharts();
     ComposeSheetWindow();
     SheetSettingsComposition::Compose();

@@ -73,7 +73,7 @@ void CDepthChartFigure::Move(double dx, double dy)
 bool CDepthChartFigure::ShowProperty()
 {
     NotYetAvailable::Tell(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr,
-                          Title.isEmpty() ? QString() : QStringLiteral("「%1」の設定").arg(Title));
+                          QStringLiteral("「%1」の詳細設定").arg(QString::fromUtf16(traits_.Name)));
     return false;
 }
 

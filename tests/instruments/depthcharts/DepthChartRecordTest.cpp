@@ -723,7 +723,7 @@ TEST_F(DepthChartRecordTest, TheSettingsDialogIsNotThereYet)
     auto chart = NewChart(CFigDstAcc::TypeCode);
     EXPECT_FALSE(chart->ShowProperty());
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("はまだ利用できません。"))) << messages[0].toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("「パイプ式歪計(深度別歪量図)」の詳細設定はまだ利用できません。"));
 }
 
 } // namespace

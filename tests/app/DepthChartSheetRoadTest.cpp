@@ -1,0 +1,207 @@
+// The variation-by-depth charts through the composed program: a saved sheet
+// holding the inclinometer, pipe strain and multi-layer charts beside the
+// inclinometer's displacement figure opens from its leaf in the main window
+// as it was saved, and the figure-row dialog offers the three charts with
+// their partners, telling that their settings dialogs are not there yet.
+
+#include "ChartRecordingView.h"
+#include "SheetBytes.h"
+#include "SheetSiteFixture.h"
+
+#include "document/templates/TempItemForm.h"
+#include "document/templates/TempWizardForm.h"
+#include "drawing/DrawDefine.h"
+#include "files/KindRegistry.h"
+#include "instruments/depthcharts/CFigDstAcc.h"
+#include "instruments/depthcharts/CFigIncacc.h"
+#include "instruments/depthcharts/CFigStraAcc.h"
+#include "instruments/inclinometer/figure/CFigInclino.h"
+#include "instruments/inclinometer/store/InclinoModule.h"
+#include "instruments/multilayer/StratumModule.h"
+#include "instruments/pipestrain/DistModule.h"
+
+#include <QComboBox>
+
+namespace {
+
+class DepthChartSheetRoadTest : public SheetSiteFixture {
+protected:
+    void SetUp() override
+    {
+        SheetSiteFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        MakeSiteWithSheets({QStringLiteral("深度別")}, [](CDrawInfo& sheet) {
+            OpenGenba.StartDate = ChartRecordingView::Day0;
+            AddGauges();
+            sheet.GraphInfo().DateStart = ChartRecordingView::Day0;
+            sheet.GraphInfo().DateEnd = ChartRecordingView::Day0 + 60.0;
+            auto inclino = std::make_unique<CFigIncacc>();
+            inclino->fileName = QStringLiteral("B-1");
+            inclino->DateStd = ChartRecordingView::Day0;
+            inclino->CLSRefDateList = ColDate();
+            inclino->CLSRefDateList.Add(ChartRecordingView::Day0);
+            inclino->SetDepth(0, 1.0);
+            inclino->SetDepth(1, 3.0);
+            inclino->DrawStyle = 1;
+            auto partner = std::make_unique<CFigStraAcc>();
+            partner->fileName = QStringLiteral("S-1");
+            inclino->SetFigShare(std::move(partner));
+            sheet.LstFigure.Add(std::move(inclino));
+            auto profile = std::make_unique<CFigInclino>();
+            profile->fileName = QStringLiteral("B-1");
+            sheet.LstFigure.Add(std::move(profile));
+            auto strain = std::make_unique<CFigDstAcc>();
+            strain->fileName = QStringLiteral("P-1");
+            strain->DrawHistGram = 1;
+            strain->AccumFromBottom = true;
+            sheet.LstFigure.Add(std::move(strain));
+            auto layers = std::make_unique<CFigStraAcc>();
+            layers->fileName = QStringLiteral("S-1");
+            layers->SetDepth(0, 2.0);
+            sheet.LstFigure.Add(std::move(layers));
+        });
+        ASSERT_NE(Open(), nullptr);
+    }
+
+    // An inclinometer, a pipe strain gauge and a multi-layer gauge of five
+    // rows each, surveyed every ten days.
+    static void AddGauges()
+    {
+        const int32_t b = KindRegistry::Find(KindInclino)->New(QStringLiteral("B-1"));
+        const int32_t p = KindRegistry::Find(KindDist)->New(QStringLiteral("P-1"));
+        const int32_t s = KindRegistry::Find(KindStratum)->New(QStringLiteral("S-1"));
+        ASSERT_TRUE(b >= 0 && p >= 0 && s >= 0);
+        InclinoGaugeRecord& inclino = InclinoModule::InclinoRecords[size_t(b)];
+        DistGaugeRecord& dist = DistModule::DistGauges[size_t(p)];
+        dist.GaugeLayout = 1;
+        StratumGaugeRecord& layers = StratumModule::StratumRecords[size_t(s)];
+        for (int k = 0; k < 4; ++k) {
+            const double date = ChartRecordingView::Day0 + 10 * k;
+            InclinoSurvey a;
+            a.SurveyDate = date;
+            InclinoModule::ResizeSurveyRows(a, 5);
+            DistSurvey d;
+            d.SurveyDate = date;
+            DistModule::SizeSurveyRows(d, 5, false);
+            StratumSurvey m;
+            m.SurveyDate = date;
+            StratumModule::ResizeSurveyRows(m, 5);
+            for (size_t r = 0; r < 5; ++r) {
+                a.Depth[r] = d.Depth[r] = m.Depth[r] = double(r + 1);
+                a.X0[r] = a.Y0[r] = k * (5.0 - double(r));
+                a.X180[r] = a.Y180[r] = 0.0;
+                d.XN[r] = d.YN[r] = 100.0 + 10.0 * k * double(r);
+                d.XR[r] = d.YR[r] = 0.0;
+                m.Value[r] = 0.5 * k;
+            }
+            inclino.Surveys.push_back(a);
+            dist.Surveys.push_back(d);
+            layers.Surveys.push_back(m);
+        }
+        inclino.SurveyCount = dist.SurveyCount = layers.SurveyCount = 4;
+        inclino.Loaded = dist.Loaded = layers.Loaded = true;
+    }
+};
+
+TEST_F(DepthChartSheetRoadTest, ASavedSheetWithTheThreeChartsOpensAsItWasSaved)
+{
+    DoubleClick(SheetLeaf(QStringLiteral("深度別")));
+    Settle();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    CDrawInfo* sheet = Sheet(QStringLiteral("深度別"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_NE(sheet->PaperView(), nullptr) << "the sheet's window is open";
+    ASSERT_EQ(sheet->LstFigure.count(), 4);
+
+    const auto* inclino = dynamic_cast<const CFigIncacc*>(sheet->LstFigure.Item(1));
+    ASSERT_NE(inclino, nullptr);
+    EXPECT_EQ(inclino->fileName, QStringLiteral("B-1"));
+    EXPECT_EQ(inclino->Depth(1), 3.0);
+    EXPECT_EQ(inclino->DrawStyle, 1);
+    EXPECT_EQ(inclino->DateStd, ChartRecordingView::Day0);
+    const auto* partner = dynamic_cast<const CFigStraAcc*>(inclino->FigShare());
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(partner->fileName, QStringLiteral("S-1"));
+    EXPECT_TRUE(partner->IsShared());
+    EXPECT_EQ(sheet->LstFigure.Item(2)->FigType(), CFigInclino::TypeCode);
+    const auto* strain = dynamic_cast<const CFigDstAcc*>(sheet->LstFigure.Item(3));
+    ASSERT_NE(strain, nullptr);
+    EXPECT_EQ(strain->DrawHistGram, 1);
+    EXPECT_TRUE(strain->AccumFromBottom);
+    const auto* layers = dynamic_cast<const CFigStraAcc*>(sheet->LstFigure.Item(4));
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(layers->Depth(0), 2.0);
+
+    // The sheet widens its period over the charts' gauges.
+    double start = 0.0;
+    double end = 0.0;
+    inclino->GetDataTerm(start, end);
+    EXPECT_EQ(start, ChartRecordingView::Day0);
+    EXPECT_EQ(end, ChartRecordingView::Day0 + 30.0);
+
+    // Saved again and opened again, byte for byte the same.
+    const QByteArray saved = SheetBytes(*sheet);
+    ASSERT_TRUE(Frame().SaveGenba());
+    Open();
+    DoubleClick(SheetLeaf(QStringLiteral("深度別")));
+    Settle();
+    CDrawInfo* reopened = Sheet(QStringLiteral("深度別"));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(SheetBytes(*reopened), saved);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+TEST_F(DepthChartSheetRoadTest, TheRowDialogOffersTheThreeChartsWithTheirPartners)
+{
+    struct Row {
+        int16_t type;
+        const char* kind;
+        int16_t partner;
+    };
+    const Row rows[] = {
+        {CFigIncacc::TypeCode, "孔内傾斜計(深度別変動図)", CFigDstAcc::TypeCode},
+        {CFigDstAcc::TypeCode, "パイプ式歪計(深度別歪量図)", CFigStraAcc::TypeCode},
+        {CFigStraAcc::TypeCode, "多層移動量計(深度別変動図)", CFigIncacc::TypeCode},
+    };
+    QStringList told;
+    NewGraph([&](TempWizardForm& settings) {
+        for (const Row& r : rows) {
+            OnNextModal<TempItemForm>([&](TempItemForm& row) {
+                auto* kinds = Child<QComboBox>(row, QStringLiteral("Combo1"));
+                const int entry = DrawDefine::FigTypeToListIndex(r.type);
+                EXPECT_EQ(kinds->itemText(entry), QString::fromUtf8(r.kind));
+                ChooseEntry(kinds, entry);
+                EXPECT_EQ(kinds->currentIndex(), entry) << "the kind is taken, not refused";
+                ChooseEntry(Child<QComboBox>(row, QStringLiteral("Combo2")), TempItemForm::FigShareComboIdx(r.partner));
+                Press(row, QStringLiteral("Command4"));
+                told += messages;
+                messages.clear();
+                Press(row, QStringLiteral("Command1"));
+            });
+            Press(settings, QStringLiteral("CommandItemAdd"));
+        }
+        Press(settings, QStringLiteral("Command3"));
+    });
+    ASSERT_EQ(told.size(), 3) << told.join(u'|').toStdString();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(told[i], QStringLiteral("「%1」の詳細設定はまだ利用できません。").arg(QString::fromUtf8(rows[i].kind)));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+
+    // The new sheet stands after the saved one.
+    ASSERT_EQ(ProgramSheets::Current().count(), 2);
+    CDrawInfo* sheet = ProgramSheets::Current().Item(2);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_NE(sheet->Caption, QStringLiteral("深度別"));
+    ASSERT_EQ(sheet->LstFigure.count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(rows[i].kind);
+        const CFigure* chart = sheet->LstFigure.Item(i + 1);
+        EXPECT_EQ(chart->FigType(), rows[i].type);
+        ASSERT_NE(chart->FigShare(), nullptr);
+        EXPECT_EQ(chart->FigShare()->FigType(), rows[i].partner);
+        EXPECT_TRUE(chart->FigShare()->IsShared());
+    }
+}
+
+} // namespace
