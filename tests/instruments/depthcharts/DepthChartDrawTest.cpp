@@ -267,6 +267,71 @@ TEST_F(DepthChartDrawTest, AScreenPassWithoutAReferenceSurveyLeavesNoRangeForThe
     EXPECT_FALSE(Circles().empty());
 }
 
+TEST_F(DepthChartDrawTest, TheScaleBarCoversTwoIntervalsButNeverMoreThanHalfTheHeight)
+{
+    CFigIncacc chart;
+    Fix(chart, Gauge({0, 1}));
+    chart.DrawHistGram = 1;
+    chart.DataYMax = 10;
+    chart.DataYMin = 0;
+    chart.MePitch = 2;
+    // The bar stands a third of the title column left of the axis: x 13.3 mm.
+    DrawChart(chart);
+    EXPECT_TRUE(Drew(QStringLiteral("133 300 133 700"))) << AllStrokes();
+    chart.MePitch = 5;
+    DrawChart(chart);
+    EXPECT_TRUE(Drew(QStringLiteral("133 250 133 750"))) << AllStrokes();
+}
+
+TEST_F(DepthChartDrawTest, TheZeroLineOnlyWhenZeroLiesInsideTheScale)
+{
+    CFigIncacc chart;
+    Fix(chart, Gauge({0, 1}));
+    chart.DrawG0 = true;
+    DrawChart(chart);
+    EXPECT_TRUE(Drew(QStringLiteral("200 500 800 500"))) << AllStrokes();
+    chart.DataYMin = 0;
+    DrawChart(chart);
+    EXPECT_FALSE(Drew(QStringLiteral("200 1000 800 1000"))) << AllStrokes();
+}
+
+TEST_F(DepthChartDrawTest, TheLegendNamesEachDepthInUse)
+{
+    CFigIncacc chart;
+    Fix(chart, Gauge({0, 1}));
+    chart.SetDepth(0, 5.0);
+    chart.SetDepth(3, 12.5);
+    DrawChart(chart);
+    const QString texts = Texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("５ｍ"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("１２．５ｍ"))) << texts.toStdString();
+}
+
+TEST_F(DepthChartDrawTest, MonthLinesStandAtTheMonthStartsInsideThePeriod)
+{
+    CFigIncacc chart;
+    Fix(chart, Gauge({0, 1}));
+    chart.DrawG2 = true;
+    const auto columns = [&] {
+        std::set<int> found;
+        for (const QString& stroke : Strokes()) {
+            const QStringList p = stroke.split(' ');
+            if (p[0] == p[2] && p[1] == QLatin1String("0") && p[3] == QLatin1String("1000") && p[0].toInt() > 200 &&
+                p[0].toInt() < 800)
+                found.insert(p[0].toInt());
+        }
+        return found;
+    };
+    graph.DateStart = double(OleDate::DayNumber(2024, 1, 15));
+    graph.DateEnd = double(OleDate::DayNumber(2024, 4, 15));
+    DrawChart(chart);
+    EXPECT_EQ(columns(), (std::set<int>{312, 503, 708})) << "1 February, 1 March and 1 April of a 91-day period";
+    graph.DateStart = double(OleDate::DayNumber(2024, 1, 1));
+    graph.DateEnd = double(OleDate::DayNumber(2024, 3, 1));
+    DrawChart(chart);
+    EXPECT_EQ(columns(), (std::set<int>{510})) << "none at the period's own first instant nor at its end";
+}
+
 // Both modes and an owner with its partner painted for a look; each leaves ink in its plot.
 TEST_F(DepthChartDrawTest, BothModesAndAPartnerPaintTheirLines)
 {
