@@ -38,16 +38,33 @@ public:
     {
         if (baseRow < 0)
             return MissingValue;
-        const int32_t row = pass_.FindRow(survey, depth, baseRow);
-        if (drawStyle_ != 1 && Kind::Gate(pass_, survey, row, 0) == MissingValue)
-            return MissingValue;
-        if (drawStyle_ != 0 && Kind::Gate(pass_, survey, row, 1) == MissingValue)
+        if (!Holds(survey, pass_.FindRow(survey, depth, baseRow)))
             return MissingValue;
         const std::vector<double>& values = Profile(survey, base);
         return size_t(baseRow) < values.size() ? values[size_t(baseRow)] : MissingValue;
     }
 
 private:
+    // Whether the survey holds the readings of the components asked for at
+    // the row; each survey's rows are asked once for all bases and depths.
+    bool Holds(int32_t survey, int32_t row)
+    {
+        if (row < 0)
+            return false;
+        if (size_t(survey) >= held_.size())
+            held_.resize(size_t(survey) + 1);
+        std::vector<int8_t>& rows = held_[size_t(survey)];
+        if (size_t(row) >= rows.size())
+            rows.resize(size_t(row) + 1, -1);
+        int8_t& known = rows[size_t(row)];
+        if (known < 0) {
+            const bool x = drawStyle_ == 1 || Kind::Gate(pass_, survey, row, 0) != MissingValue;
+            const bool y = drawStyle_ == 0 || Kind::Gate(pass_, survey, row, 1) != MissingValue;
+            known = x && y ? 1 : 0;
+        }
+        return known == 1;
+    }
+
     struct BaseTable {
         int32_t base = -1;
         std::vector<std::vector<double>> surveys;
@@ -101,6 +118,7 @@ private:
     bool accum_;
     int16_t usePrevious_;
     std::vector<BaseTable> tables_;
+    std::vector<std::vector<int8_t>> held_;
     std::vector<double> x_;
     std::vector<double> y_;
 };
