@@ -205,6 +205,37 @@ TEST_F(DepthChartDrawTest, APeriodOfNoLengthOrAMonthPitchOfNoneDrawsNoSeries)
     graph.DateEnd = graph.DateStart;
     DrawChart(chart);
     EXPECT_TRUE(Circles().empty());
+    // A pitch of no length or almost none, as a file may hold it: the frame
+    // says the scale is too dense, and the pass ends.
+    graph.DateEnd = graph.DateStart + 60;
+    for (const double pitch : {0.0, 1E-300}) {
+        chart.MePitch = pitch;
+        chart.DrawG1 = true;
+        DrawChart(chart);
+        EXPECT_EQ(Circles().size(), 2u) << pitch;
+        EXPECT_LT(surface.Calls().size(), 2000u) << pitch;
+    }
+}
+
+TEST_F(DepthChartDrawTest, AFirstReferenceSurveyWithFewerRowsDrawsTheRowsBothHold)
+{
+    // The reference survey on day 2 holds two rows, the first reference survey on day 1 one.
+    const int32_t g = AddInclinoGauge({InclinoTilts({0}), InclinoTilts({0, 0}), InclinoTilts({1, 2})});
+    InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(g)];
+    for (int32_t i = 0; i < 3; ++i)
+        record.Surveys[size_t(i)].SurveyDate = Day0 + double(i + 1);
+    CFigIncacc chart;
+    Fix(chart, record.Header.Name);
+    chart.DrawHistGram = 1;
+    chart.HistMark = 1;
+    chart.DateStd = Day0 + 2;
+    chart.CLSRefDateList.Add(Day0 + 1);
+    DrawChart(chart);
+    // One line, at 1 m: days 1 to 3 (day 3 against day 2 as the later reference).
+    std::set<int> columns;
+    for (const auto& [x, y] : Circles())
+        columns.insert(x);
+    EXPECT_EQ(columns, (std::set<int>{215, 225, 235}));
 }
 
 TEST_F(DepthChartDrawTest, WithoutASurveyAtTheReferenceDateTheAutomaticScaleIsOneIntervalEitherSide)
