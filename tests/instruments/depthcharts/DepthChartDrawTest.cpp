@@ -363,6 +363,22 @@ TEST_F(DepthChartDrawTest, MonthLinesStandAtTheMonthStartsInsideThePeriod)
     EXPECT_EQ(columns(), (std::set<int>{510})) << "none at the period's own first instant nor at its end";
 }
 
+TEST_F(DepthChartDrawTest, ALayerValueCountsTheReadingsTheSumsTookOnBothSides)
+{
+    // Day 2 lacks its reading at 1 m; with the use-previous option the sum takes day 1's.
+    const int32_t g = AddStratumGauge({Stratum({{1, 0}, {2, 0}}), Stratum({{1, M}, {2, 0}}),
+                                       Stratum({{1, 2}, {2, 0}})},
+                                      Cumulative);
+    StratumGaugeRecord& record = StratumModule::StratumRecords[size_t(g)];
+    record.UseFollow = true;
+    for (int32_t i = 0; i < 3; ++i)
+        record.Surveys[size_t(i)].SurveyDate = Day0 + double(i + 1);
+    CFigStraAcc chart;
+    Fix(chart, record.Header.Name);
+    DrawChart(chart);
+    EXPECT_EQ(Circles(), (std::set<std::pair<int, int>>{{215, 500}, {225, 500}, {235, 600}}));
+}
+
 // Both modes and an owner with its partner painted for a look; each leaves ink in its plot.
 TEST_F(DepthChartDrawTest, BothModesAndAPartnerPaintTheirLines)
 {
