@@ -32,7 +32,6 @@ struct InclinoChartKind {
     // Daily readings key and stand by the day, others by the minute.
     static bool Daily(const Record& record) { return record.InputInterval == 0; }
     static int16_t UsePrevious(const Record& record) { return record.UsePreviousReading == -1 ? -1 : 0; }
-    static int32_t EditCounter(const Record& record) { return record.Revision; }
     static double Gate(Pass& pass, int32_t survey, int32_t row, int16_t axis) { return pass.TiltAtRow(survey, row, axis); }
 };
 
@@ -49,7 +48,6 @@ struct DistChartKind {
     static int32_t SurveyAtDate(double date, int32_t gauge) { return Family().SurveyAtDate(date, gauge); }
     static bool Daily(const Record& record) { return record.InputInterval == 0; }
     static int16_t UsePrevious(const Record& record) { return record.UseFollow ? -1 : 0; }
-    static int32_t EditCounter(const Record& record) { return record.ChangeCount; }
     // The strain unrounded, as the presence test asks it.
     static double Gate(Pass& pass, int32_t survey, int32_t row, int16_t axis)
     {
@@ -73,5 +71,4 @@ struct StratumChartKind {
     // The gauge keeps no input interval: its surveys are days.
     static bool Daily(const Record&) { return true; }
     static int16_t UsePrevious(const Record& record) { return record.UseFollow ? -1 : 0; }
-    static int32_t EditCounter(const Record& record) { return record.Revision; }
 };
