@@ -33,6 +33,9 @@
 #include "files/FileModule.h"
 #include "files/SystemModule.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/depthcharts/CFigDstAcc.h"
+#include "instruments/depthcharts/CFigIncacc.h"
+#include "instruments/depthcharts/CFigStraAcc.h"
 #include "instruments/flowmeter/chart/CFigFlowMeter.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -55,6 +58,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -671,6 +675,113 @@ TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
          {"孔", "標", "伸", "傾", "雨", "Ｐ", "荷", "Ｘ", "降", "積", "融", "気", "変", "歪", "層", "湧", "覧"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
     EXPECT_GT(found.lines, 100) << "frames, ticks, grids, month lines and series";
+}
+
+// The three variation-by-depth charts of the boreholes above on a sheet of
+// their own, at the depths where the slope moves and one below: every save
+// format opens them again, the printed PDF renders in poppler with their
+// lines, and the DXF audits clean in ezdxf with each line one polyline.
+TEST_F(AllChartsSheetTest, TheDepthChartsOpenPrintAndDrawToCad)
+{
+    CDrawInfo charts;
+    charts.Caption = QStringLiteral("北山地区 深度別変動");
+    charts.PaperInfo().SetPaperSize(5);
+    CGraphInfo& frame = charts.GraphInfo();
+    frame.SetWidthTotal(260.0);
+    frame.SetWidthTitle(45.0);
+    frame.SetWidthLegend(45.0);
+    frame.DateStart = Day0;
+    frame.DateEnd = Day0 + 365.0;
+    const struct {
+        std::unique_ptr<CDepthChartFigure> chart;
+        const char* gauge;
+        const char* title;
+    } rows[] = {{std::make_unique<CFigIncacc>(), "B-1", "孔内傾斜計"},
+                {std::make_unique<CFigDstAcc>(), "P-1", "パイプ歪計"},
+                {std::make_unique<CFigStraAcc>(), "M-1", "多層移動計"}};
+    for (const auto& row : rows) {
+        CDepthChartFigure& chart = *row.chart;
+        chart.SetHeight(40.0);
+        chart.fileName = QString::fromUtf8(row.gauge);
+        chart.Title = QString::fromUtf8(row.title);
+        chart.DateStd = Day0 + 5;
+        chart.CLSRefDateList.Reset();
+        chart.CLSRefDateList.Add(chart.DateStd);
+        chart.SetDepth(0, 3.0);
+        chart.SetDepth(1, 8.0);
+        for (int16_t i = 0; i < 2; ++i) {
+            chart.SetLMark(i, 1); // circles: no mark is a polyline
+            chart.SetLStyle(i, 0);
+        }
+        chart.DrawStyle = 0;
+        UseGothicFonts(chart);
+        chart.TiFont.Size = 4.0;
+    }
+    for (const auto& row : rows)
+        charts.LstFigure.Add(row.chart->Copy());
+    charts.LstFigure.SetGraphWidth(frame.WidthTotal());
+    charts.LstFigure.SetGraphsHeight();
+
+    for (int32_t code = 0; code <= 6; ++code) {
+        const QString version = SystemModule::SaveFormatVersionText(code);
+        SCOPED_TRACE(version.toStdString());
+        const QByteArray bytes = Saved(charts, version);
+        BinaryReader reader(bytes);
+        QString read;
+        FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Draw), read);
+        CDrawInfo opened;
+        opened.FileLoad(reader, 0, read, QString());
+        EXPECT_TRUE(reader.AtEnd());
+        ASSERT_EQ(opened.LstFigure.count(), 3);
+        for (int32_t i = 0; i < 3; ++i)
+            EXPECT_EQ(opened.LstFigure.Item(i + 1)->FigType(), rows[i].chart->FigType());
+        EXPECT_EQ(Saved(opened, version), bytes) << "the sheet as opened saves the same bytes";
+    }
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const QString pdf = dir.filePath(QStringLiteral("depth.pdf"));
+    printer.setOutputFileName(pdf);
+    CDrawInfo::CurrentPrinter = [&] { return &printer; };
+    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
+    ASSERT_EQ(charts.PrintOut(1.0), SheetOutputResult::Done);
+    for (int32_t i = 0; i < 3; ++i) {
+        const auto& drawn = static_cast<const CDepthChartFigure&>(*charts.LstFigure.Item(i + 1));
+        EXPECT_GT(drawn.DataYMax, drawn.DataYMin) << "chart " << i << ": the scale was set from the surveys";
+    }
+    const QString png = QDir::currentPath() + QStringLiteral("/DepthChartsSheet.png");
+    if (!IndependentReaders::RenderPdfPage(pdf, 1, png, 100))
+        GTEST_SKIP() << "pdftoppm is not available";
+    QImage page(png);
+    ASSERT_FALSE(page.isNull());
+    int coloured = 0; // the lines of the charts in the palette's colours, not the frame's black
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            coloured += std::abs(c.red() - c.green()) + std::abs(c.green() - c.blue()) > 60 ? 1 : 0;
+        }
+    EXPECT_GT(coloured, 200);
+
+    const QString path = dir.filePath(QStringLiteral("深度別.dxf"));
+    ASSERT_EQ(charts.SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    const IndependentReaders::DxfSummary found = IndependentReaders::ReadDxf(path);
+    ASSERT_TRUE(found.failure.isEmpty()) << found.failure.toStdString();
+    EXPECT_EQ(found.errors, 0);
+    // Each of the six lines over the six surveys is one polyline of six points.
+    EXPECT_EQ(std::count(found.polylineVertices.begin(), found.polylineVertices.end(), 6), 6)
+        << QStringList([&] {
+               QStringList all;
+               for (const int n : found.polylineVertices)
+                   all << QString::number(n);
+               return all;
+           }()).join(' ').toStdString();
+    const QString texts = found.texts.join(QLatin1Char('|'));
+    for (const char* expected : {"斜", "パ", "移", "３ｍ", "８ｍ"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
 }
 
 // One entity of a DXF file as ezdxf lists it: its kind, its text (for a text)

@@ -113,6 +113,17 @@ private:
     const Line& LineAt(int16_t index) const;
     void CopyOwnInto(CDepthChartFigure& to) const;
 
+    // One pass over the gauge kind's store (DepthChartKinds).
+    template <class Kind>
+    void DrawPass(CViewInfo& vinfo, CGraphInfo& ginfo, double rate);
+    // How many entries a recording of the lines is first sized to.
+    template <class Kind>
+    int32_t CountPlotPoints(int32_t gauge) const;
+    // The legend of the chosen depths, its column from x.
+    void DrawLegend(CViewInfo& view, double rate, double x);
+    // What the recording and the stored range were drawn from besides the data.
+    std::vector<double> DepthChartDrawnFrom(const CGraphInfo& ginfo) const;
+
     QString DataName() const override { return fileName; }
     const ColDate& UndrawnDates() const override { return LstDateUndraw; }
     void SetUndrawnDates(ColDate dates) override { LstDateUndraw = std::move(dates); }

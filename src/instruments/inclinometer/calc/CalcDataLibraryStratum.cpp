@@ -20,6 +20,25 @@ double StratumValueFor(StratumReader& reader, int32_t survey, int32_t row, int32
 
 namespace DepthCalc {
 
+void StratumAccumulate(StratumReader& reader, int32_t survey, int32_t lower, double depth, double& running,
+                       int16_t usePrevious, int32_t& row, double& value, int32_t guess)
+{
+    row = -1;
+    value = MissingValue;
+    const int32_t k = reader.FindRow(survey, depth, guess);
+    if (k < 0)
+        return;
+    const double v = StratumValueFor(reader, survey, k, lower, depth, usePrevious);
+    row = k;
+    value = v;
+    if (!Present(v))
+        return;
+    if (!StratumHoldsIncrements(reader) || !Present(running))
+        running = v;
+    else
+        running = FiniteOr(running + v);
+}
+
 void StratumCumulativeProfile(StratumReader& reader, int32_t survey, std::vector<double>& profile, int16_t usePrevious)
 {
     const int32_t n = reader.Rows(survey);
@@ -184,21 +203,8 @@ void CalcStratumIntervalProfile(int32_t gauge, int32_t survey, const std::vector
 void AccumulateStratumValue(int32_t gauge, int32_t survey, int32_t lower, double depth, double& running,
                             int16_t usePrevious, int32_t& row, double& value)
 {
-    row = -1;
-    value = MissingValue;
     StratumReader reader(gauge);
-    const int32_t k = reader.FindRow(survey, depth);
-    if (k < 0)
-        return;
-    const double v = StratumValueFor(reader, survey, k, lower, depth, usePrevious);
-    row = k;
-    value = v;
-    if (!Present(v))
-        return;
-    if (!StratumHoldsIncrements(reader) || !Present(running))
-        running = v;
-    else
-        running = FiniteOr(running + v);
+    StratumAccumulate(reader, survey, lower, depth, running, usePrevious, row, value);
 }
 
 } // namespace CalcDataLibrary

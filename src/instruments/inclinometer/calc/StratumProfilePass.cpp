@@ -42,6 +42,12 @@ void StratumProfilePass::CalcStratumIntervalProfile(int32_t survey, const std::v
     StratumIntervalProfile(*reader_, survey, in, out);
 }
 
+void StratumProfilePass::AccumulateStratumValue(int32_t survey, int32_t lower, double depth, double& running,
+                                                int16_t usePrevious, int32_t& row, double& value, int32_t guess)
+{
+    StratumAccumulate(*reader_, survey, lower, depth, running, usePrevious, row, value, guess);
+}
+
 int32_t StratumProfilePass::Rows(int32_t survey)
 {
     return reader_->Rows(survey);

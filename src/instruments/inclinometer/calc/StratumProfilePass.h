@@ -31,6 +31,10 @@ public:
     void ZeroStratumProfile(int32_t survey, int32_t base, const std::vector<double>& baseProfile,
                             std::vector<double>& profile);
     void CalcStratumIntervalProfile(int32_t survey, const std::vector<double>& in, std::vector<double>& out);
+    // CalcDataLibrary::AccumulateStratumValue; `guess`, a row likely to hold
+    // the depth, only speeds the look-up.
+    void AccumulateStratumValue(int32_t survey, int32_t lower, double depth, double& running, int16_t usePrevious,
+                                int32_t& row, double& value, int32_t guess = -1);
 
     // Rows of the survey that have a depth cell.
     int32_t Rows(int32_t survey);

@@ -102,6 +102,27 @@ public:
 
     bool Indexed() const { return indexed_; }
 
+    // `tilt()`, the family's profile tilt of axis 0 (X) or 1 (Y) at a row,
+    // worked out once per row and axis for the view's life: a base survey
+    // walked against every target of a pass rounds its tilts once.
+    template <class Tilt>
+    double KeptTilt(int32_t row, size_t axis, Tilt tilt) const
+    {
+        if (row < 0 || row >= rows_ || axis > 1)
+            return tilt();
+        std::vector<double>& kept = tilts_[axis];
+        std::vector<char>& known = tiltKnown_[axis];
+        if (known.empty()) {
+            kept.assign(size_t(rows_), 0.0);
+            known.assign(size_t(rows_), 0);
+        }
+        if (!known[size_t(row)]) {
+            kept[size_t(row)] = tilt();
+            known[size_t(row)] = 1;
+        }
+        return kept[size_t(row)];
+    }
+
     void BuildIndex() const
     {
         if (depthColumn_ != nullptr)
@@ -131,6 +152,8 @@ private:
     // Built on first use: a view read only by position never pays for it.
     mutable bool indexed_ = false;
     mutable DepthRowIndex index_;
+    mutable std::array<std::vector<double>, 2> tilts_;
+    mutable std::array<std::vector<char>, 2> tiltKnown_;
 };
 
 } // namespace DepthCalc

@@ -180,7 +180,8 @@ void CumulativeWalk(DepthGaugeReader<Traits>& reader, int32_t target, int32_t ba
         // With the use-previous option a row the target lacks has no change.
         if (carried && k < 0)
             continue;
-        const std::array<double, 4> baseCells = b.Cells(baseRows.FindOwn(r));
+        const int32_t baseRow = baseRows.FindOwn(r);
+        const std::array<double, 4> baseCells = b.Cells(baseRow);
         // The target's readings, with the use-previous option those it lacks
         // carried from earlier surveys.
         const int32_t targetRow = carried || correction.Active ? k : targetRowOf(depth, r);
@@ -191,13 +192,18 @@ void CumulativeWalk(DepthGaugeReader<Traits>& reader, int32_t target, int32_t ba
             if (!wants[axis])
                 continue;
             double v = MissingValue;
+            // The base's tilt is the same against every target.
+            const double bt =
+                b.KeptTilt(baseRow, axis, [&] { return ProfileTiltOf<Traits>(baseCells, axis, b.Coefficient()); });
             if (!carried) {
-                v = TiltChangeOf<Traits>(baseCells, b.Coefficient(), cells, t.Coefficient(), axis);
+                // TiltChangeOf with the base's tilt kept.
+                const double tt = Present(bt) ? ProfileTiltOf<Traits>(cells, axis, t.Coefficient()) : MissingValue;
+                if (Present(tt))
+                    v = Snap(FiniteOr(tt - bt));
             } else {
                 // UsePreviousChange: the target's tilt from the carried
                 // readings with its own coefficient, neither rounded nor
                 // snapped, less the base's profile tilt.
-                const double bt = ProfileTiltOf<Traits>(baseCells, axis, b.Coefficient());
                 const double a = HalfDifferenceTimes(cells[2 * axis], cells[2 * axis + 1], t.Coefficient());
                 if (Present(a) && Present(bt))
                     v = FiniteOr(a - bt);

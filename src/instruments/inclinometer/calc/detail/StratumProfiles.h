@@ -20,5 +20,9 @@ void StratumZeroProfile(StratumReader& reader, int32_t survey, int32_t base, con
                         std::vector<double>& profile);
 void StratumIntervalProfile(StratumReader& reader, int32_t survey, const std::vector<double>& in,
                             std::vector<double>& out);
+// CalcDataLibrary::AccumulateStratumValue; `guess`, a row likely to hold the
+// depth, only speeds the look-up.
+void StratumAccumulate(StratumReader& reader, int32_t survey, int32_t lower, double depth, double& running,
+                       int16_t usePrevious, int32_t& row, double& value, int32_t guess = -1);
 
 } // namespace DepthCalc
