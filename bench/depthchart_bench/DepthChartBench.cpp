@@ -114,6 +114,8 @@ struct ChartsOnSheet : ScreenSheet {
         layerSurveys = surveys;
         layerMode = mode;
         StratumModule::ClearStratumTable();
+        // Without the names the new gauge would land behind an empty one of the same name.
+        OpenGenba.NameList[KindStratum].clear();
         StratumGaugeRecord& gauge =
             StratumModule::StratumRecords[size_t(StratumModule::NewStratumGauge(layer.fileName))];
         gauge.Header.ValueMode = mode;
