@@ -7,7 +7,9 @@
 // every row summed from the bottom, per survey), and of a bare
 // QPainter::drawPolyline of exactly the points the pass joins; the replay of
 // the recording as a ratio of the uncached pass. Goals: at most 2x the bare
-// pass, linear in surveys; replay at most 0.1x.
+// pass, linear in surveys; replay at most 0.1x. Beside them, the fuller bare
+// work the pass cannot leave out: the inclinometer's readings carried by the
+// use-previous option, and a polyline per run of joined points.
 
 #include "common/OleDate.h"
 #include "common/Values.h"
@@ -28,6 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -183,6 +186,45 @@ double BareInclinoPass()
     return sink;
 }
 
+// BareInclinoPass with the use-previous option the pass must apply, which the
+// bare pass above leaves out: from the base on, a reading a survey lacks is
+// carried from the latest survey that held it.
+double BareInclinoPassCarried()
+{
+    const InclinoGaugeRecord& gauge = InclinoModule::InclinoRecords[0];
+    std::vector<std::array<double, 4>> held(gauge.Surveys[0].X0.size());
+    double sink = 0;
+    for (int32_t k = 0; k < ReferenceCount; ++k) {
+        const int32_t b = k * gauge.SurveyCount / ReferenceCount;
+        const InclinoSurvey& base = gauge.Surveys[size_t(b)];
+        for (int32_t i = 0; i < gauge.SurveyCount; ++i) {
+            const InclinoSurvey& s = gauge.Surveys[size_t(i)];
+            double x = 0;
+            double y = 0;
+            for (int32_t r = s.RowCount - 1; r >= 0; --r) {
+                const size_t n = size_t(r);
+                std::array<double, 4> c{s.X0[n], s.X180[n], s.Y0[n], s.Y180[n]};
+                if (i >= b) {
+                    for (size_t j = 0; j < c.size(); ++j) {
+                        if (i > b && c[j] == MissingValue)
+                            c[j] = held[n][j];
+                        else
+                            held[n][j] = c[j];
+                    }
+                }
+                if (c[0] != MissingValue && c[1] != MissingValue && base.X0[n] != MissingValue &&
+                    base.X180[n] != MissingValue)
+                    x += (c[0] - c[1] - base.X0[n] + base.X180[n]) / 2;
+                if (c[2] != MissingValue && c[3] != MissingValue && base.Y0[n] != MissingValue &&
+                    base.Y180[n] != MissingValue)
+                    y += (c[2] - c[3] - base.Y0[n] + base.Y180[n]) / 2;
+                sink += std::sqrt(x * x + y * y);
+            }
+        }
+    }
+    return sink;
+}
+
 // The same for the multi-layer gauge: one base, running sums per row.
 double BareLayerPass()
 {
@@ -200,26 +242,64 @@ double BareLayerPass()
     return sink;
 }
 
-std::vector<QPoint> JoinedPoints(CDepthChartFigure& chart)
+// The surface calls of one pass.
+std::vector<SurfaceCall> DrawnCalls(CDepthChartFigure& chart)
 {
     RecordingSurface recording(Sheet->surface);
     Sheet->view.SetHdc(&recording);
     chart.Draw(Sheet->view, Sheet->graph, Sheet->view.rate());
     Sheet->view.SetHdc(&Sheet->surface);
     Sheet->surface.End();
+    return recording.Calls();
+}
+
+// The lines a pass draws, each run of joined points as the pass draws it
+// (a dashed line is many runs).
+std::vector<std::vector<QPoint>> DrawnRuns(const std::vector<SurfaceCall>& calls)
+{
+    std::vector<std::vector<QPoint>> runs;
+    QPoint at;
+    for (const SurfaceCall& call : calls) {
+        if (call.args.size() != 2)
+            continue;
+        const QPoint p(int(call.args[0]), int(call.args[1]));
+        if (call.name == QLatin1String("MoveTo")) {
+            if (p != at)
+                runs.emplace_back();
+        } else if (call.name == QLatin1String("LineTo")) {
+            if (runs.empty())
+                runs.emplace_back();
+            if (runs.back().empty())
+                runs.back().push_back(at);
+            runs.back().push_back(p);
+        } else {
+            continue;
+        }
+        at = p;
+    }
+    std::erase_if(runs, [](const std::vector<QPoint>& run) { return run.empty(); });
+    return runs;
+}
+
+// Every point the pass moves or draws to, in its order.
+std::vector<QPoint> JoinedPoints(const std::vector<SurfaceCall>& calls)
+{
     std::vector<QPoint> points;
-    for (const SurfaceCall& call : recording.Calls())
+    for (const SurfaceCall& call : calls)
         if ((call.name == QLatin1String("MoveTo") || call.name == QLatin1String("LineTo")) && call.args.size() == 2)
             points.emplace_back(int(call.args[0]), int(call.args[1]));
     return points;
 }
 
-template <class Bare>
-void Report(benchmark::State& state, CDepthChartFigure& chart, Bare bare)
+using BarePass = double (*)();
+
+void Report(benchmark::State& state, CDepthChartFigure& chart, BarePass bare, BarePass fairBare = nullptr)
 {
     UseDrawingCache = false;
     chart.CacheClear();
-    const std::vector<QPoint> points = JoinedPoints(chart);
+    const std::vector<SurfaceCall> calls = DrawnCalls(chart);
+    const std::vector<QPoint> points = JoinedPoints(calls);
+    const std::vector<std::vector<QPoint>> runs = DrawnRuns(calls);
     const auto pass = [&] {
         Sheet->image.fill(Qt::white);
         Sheet->Draw(chart);
@@ -229,16 +309,30 @@ void Report(benchmark::State& state, CDepthChartFigure& chart, Bare bare)
     volatile double sink = 0;
     const BestTimes toBare = BestOfAlternatingRounds(
         3, [&] { return SecondsOf(pass); }, [&] { return SecondsOf([&] { sink = sink + bare(); }); });
-    const BestTimes toPolyline = BestOfAlternatingRounds(
-        3, [&] { return SecondsOf(pass); },
-        [&] {
-            Sheet->image.fill(Qt::white);
-            return SecondsOf([&] {
-                QPainter painter(&Sheet->image);
-                painter.setPen(QPen(Qt::black, 0));
-                painter.drawPolyline(points.data(), int(points.size()));
+    // Each run a bare cosmetic polyline on a white image.
+    const auto toPolylines = [&](const std::vector<std::vector<QPoint>>& lines) {
+        return BestOfAlternatingRounds(
+            3, [&] { return SecondsOf(pass); },
+            [&] {
+                Sheet->image.fill(Qt::white);
+                return SecondsOf([&] {
+                    QPainter painter(&Sheet->image);
+                    painter.setPen(QPen(Qt::black, 0));
+                    for (const std::vector<QPoint>& line : lines)
+                        painter.drawPolyline(line.data(), int(line.size()));
+                });
             });
-        });
+    };
+    const BestTimes toPolyline = toPolylines({points});
+    // The joined polyline above draws the gaps between runs too and pays for
+    // one call only; the pass must draw each run of joined points apart.
+    const BestTimes toRuns = toPolylines(runs);
+    if (fairBare) {
+        const BestTimes toFair = BestOfAlternatingRounds(
+            3, [&] { return SecondsOf(pass); }, [&] { return SecondsOf([&] { sink = sink + fairBare(); }); });
+        state.counters["x_bare_carried"] = toFair.Ratio();
+        state.counters["carried_ms"] = toFair.baseline * 1e3;
+    }
     // The replay of the recording made by a first screen pass.
     UseDrawingCache = true;
     chart.CacheClear();
@@ -255,17 +349,18 @@ void Report(benchmark::State& state, CDepthChartFigure& chart, Bare bare)
     UseDrawingCache = false;
     state.counters["x_bare"] = toBare.Ratio();
     state.counters["x_polyline"] = toPolyline.Ratio();
+    state.counters["x_runs"] = toRuns.Ratio();
     state.counters["x_replay"] = replay.Ratio();
     state.counters["pass_ms"] = toBare.subject * 1e3;
     state.counters["bare_ms"] = toBare.baseline * 1e3;
-    state.SetLabel(QStringLiteral("%1 points").arg(points.size()).toStdString());
+    state.SetLabel(QStringLiteral("%1 points, %2 runs").arg(points.size()).arg(runs.size()).toStdString());
 }
 
 void BM_Inclinometer(benchmark::State& state)
 {
     Sheet->FillInclino(int32_t(state.range(0)));
     Sheet->incl.DrawHistGram = int16_t(state.range(1));
-    Report(state, Sheet->incl, BareInclinoPass);
+    Report(state, Sheet->incl, BareInclinoPass, BareInclinoPassCarried);
 }
 
 void BM_MultiLayer(benchmark::State& state)
