@@ -63,6 +63,9 @@ protected:
             layers->fileName = QStringLiteral("S-1");
             layers->SetDepth(0, 2.0);
             sheet.LstFigure.Add(std::move(layers));
+            // One above the other, as the sheet settings lay them out.
+            sheet.LstFigure.SetGraphWidth(sheet.GraphInfo().WidthTotal());
+            sheet.LstFigure.SetGraphsHeight();
         });
         ASSERT_NE(Open(), nullptr);
     }
