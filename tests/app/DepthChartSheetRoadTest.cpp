@@ -5,6 +5,8 @@
 // their partners, telling that their settings dialogs are not there yet.
 
 #include "ChartRecordingView.h"
+#include "DatePicking.h"
+#include "GridTyping.h"
 #include "SheetBytes.h"
 #include "SheetSiteFixture.h"
 
@@ -15,6 +17,7 @@
 #include "instruments/depthcharts/CFigDstAcc.h"
 #include "instruments/depthcharts/CFigIncacc.h"
 #include "instruments/depthcharts/CFigStraAcc.h"
+#include "instruments/inclinometer/entry/InclinoForm.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/multilayer/StratumModule.h"
@@ -24,7 +27,7 @@
 
 namespace {
 
-class DepthChartSheetRoadTest : public SheetSiteFixture {
+class DepthChartSheetRoadTest : public SheetSiteFixture, protected ChartRecordingView {
 protected:
     void SetUp() override
     {
@@ -60,8 +63,16 @@ protected:
             layers->fileName = QStringLiteral("S-1");
             layers->SetDepth(0, 2.0);
             sheet.LstFigure.Add(std::move(layers));
+            // One above the other, as the sheet settings lay them out.
+            sheet.LstFigure.SetGraphWidth(sheet.GraphInfo().WidthTotal());
+            sheet.LstFigure.SetGraphsHeight();
         });
         ASSERT_NE(Open(), nullptr);
+    }
+    void TearDown() override
+    {
+        TearDownView();
+        SheetSiteFixture::TearDown();
     }
 
     // An inclinometer, a pipe strain gauge and a multi-layer gauge of five
@@ -202,6 +213,87 @@ TEST_F(DepthChartSheetRoadTest, TheRowDialogOffersTheThreeChartsWithTheirPartner
         EXPECT_EQ(chart->FigShare()->FigType(), rows[i].partner);
         EXPECT_TRUE(chart->FigShare()->IsShared());
     }
+}
+
+TEST_F(DepthChartSheetRoadTest, TheProfileBesideTheChartMarksTheChartsDepthsAndFollowsTheirChange)
+{
+    DoubleClick(SheetLeaf(QStringLiteral("深度別")));
+    Settle();
+    CDrawInfo* sheet = Sheet(QStringLiteral("深度別"));
+    ASSERT_NE(sheet, nullptr);
+    auto* inclino = dynamic_cast<CFigIncacc*>(sheet->LstFigure.Item(1));
+    ASSERT_NE(inclino, nullptr);
+
+    // The profile draws a mark with its depth for each of the chart's depths,
+    // and the chart names the same depths in its legend.
+    const CGraphInfo& received = sheet->GraphInfo();
+    QString drawn = DrawnTexts(*sheet);
+    ASSERT_EQ(received.LstDepth.count(), 2);
+    EXPECT_EQ(received.LstDepth.Item(1), 1.0);
+    EXPECT_EQ(received.LstDepth.Item(2), 3.0);
+    EXPECT_EQ(drawn.count(QStringLiteral("１ｍ")), 2) << drawn.toStdString();
+    EXPECT_EQ(drawn.count(QStringLiteral("３ｍ")), 2) << drawn.toStdString();
+    EXPECT_EQ(drawn.count(QStringLiteral("２ｍ")), 1) << "the multi-layer chart's depth is its own legend's only";
+
+    inclino->SetDepth(1, 4.0);
+    drawn = DrawnTexts(*sheet);
+    ASSERT_EQ(received.LstDepth.count(), 2);
+    EXPECT_EQ(received.LstDepth.Item(2), 4.0);
+    EXPECT_EQ(drawn.count(QStringLiteral("１ｍ")), 2) << drawn.toStdString();
+    EXPECT_EQ(drawn.count(QStringLiteral("４ｍ")), 2) << drawn.toStdString();
+    EXPECT_EQ(drawn.count(QStringLiteral("３ｍ")), 0) << drawn.toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+TEST_F(DepthChartSheetRoadTest, ASurveyTypedInTheInclinometerWindowDrawsTheChartAfresh)
+{
+    DoubleClick(SheetLeaf(QStringLiteral("深度別")));
+    Settle();
+    CDrawInfo* sheet = Sheet(QStringLiteral("深度別"));
+    ASSERT_NE(sheet, nullptr);
+    auto* inclino = dynamic_cast<CFigIncacc*>(sheet->LstFigure.Item(1));
+    ASSERT_NE(inclino, nullptr);
+
+    // The chart on a screen view keeps its recording between passes.
+    SetUpView();
+    UseDrawingCache = true;
+    PlaceInView(*inclino);
+    inclino->Draw(view, graph, 1.0);
+    ASSERT_TRUE(inclino->Cache().IsCache());
+    const int32_t counter = inclino->GetCacheNo();
+    // The surveys' noons stand 38 pixels apart from 77: the new one's at 229.
+    auto reachesNewSurvey = [&] {
+        int n = 0;
+        for (const QString& stroke : Strokes())
+            n += stroke.section(u' ', 2, 2) == QStringLiteral("229") ? 1 : 0;
+        return n;
+    };
+    const int before = reachesNewSurvey();
+
+    auto* form = OpenEntryWindow<InclinoForm>(KindInclino, QStringLiteral("B-1"));
+    ASSERT_NE(form, nullptr);
+    PickDateThrough(*form, "ComAdd", ChartRecordingView::Day0 + 40.0);
+    QApplication::setActiveWindow(form->window());
+    QApplication::processEvents();
+    for (int row = 1; row <= 5; ++row) {
+        const QString tilt = QString::number(8 * (6 - row));
+        GridTyping::TypeEnter(form->Grid(), row, 2, tilt);
+        GridTyping::TypeEnter(form->Grid(), row, 3, QStringLiteral("0"));
+        GridTyping::TypeEnter(form->Grid(), row, 4, tilt);
+        GridTyping::TypeEnter(form->Grid(), row, 5, QStringLiteral("0"));
+    }
+    Press(*form, QStringLiteral("ComClose"));
+    Settle();
+    const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(InclinoModule::FindInclinoGauge(QStringLiteral("B-1"), true))];
+    ASSERT_EQ(record.SurveyCount, 5);
+    EXPECT_EQ(record.Surveys[4].X0[0], 40.0);
+
+    EXPECT_GT(inclino->GetCacheNo(), counter) << "the edit counter is raised";
+    surface.Clear();
+    inclino->Draw(view, graph, 1.0);
+    EXPECT_GT(reachesNewSurvey(), before) << "the next pass draws the new survey, not the kept recording\n"
+                                          << Strokes().join(u'\n').toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 } // namespace

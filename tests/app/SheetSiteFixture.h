@@ -99,15 +99,20 @@ protected:
         return *popup;
     }
 
-    // Opens the instrument's entry window from its leaf in the site tree.
-    static EntryForm* OpenEntryWindow(int16_t kind, const QString& name)
+    // Opens the instrument's entry window from its leaf in the site tree; the
+    // depth gauges have windows of their own.
+    template <class Form = EntryForm>
+    static Form* OpenEntryWindow(int16_t kind, const QString& name)
     {
         DoubleClick(Tree().Node(Tree().SearthTreeNodes(kind, name)));
         Settle();
         for (QMdiSubWindow* sub : Documents())
-            if (auto* form = qobject_cast<EntryForm*>(sub->widget()))
-                // "<kind> - <name>", or "<name> - <kind>" for the other series.
-                if (form->windowTitle().endsWith(name) || form->windowTitle().startsWith(name + QStringLiteral(" - ")))
+            if (auto* form = qobject_cast<Form*>(sub->widget()))
+                // "<kind> - <name>", "<kind> - <name>  (<period>)" for the depth
+                // gauges, or "<name> - <kind>" for the other series.
+                if (const QString title = form->windowTitle(); title.endsWith(name)
+                    || title.contains(QStringLiteral(" - ") + name + QStringLiteral("  ("))
+                    || title.startsWith(name + QStringLiteral(" - ")))
                     return form;
         ADD_FAILURE() << "no window for " << name.toStdString();
         return nullptr;
@@ -146,11 +151,9 @@ protected:
         return i < 0 ? nullptr : ProgramSheets::Current().Item(i);
     }
 
-    // What the sheet draws on a printer page, the whole paper at full scale:
-    // every text, joined, and the number of strokes.
-    static QString DrawnTexts(CDrawInfo& sheet, int* strokes = nullptr)
+    // The sheet drawn on a printer page, the whole paper at full scale.
+    static void DrawOnPage(CDrawInfo& sheet, RecordingSurface& surface)
     {
-        RecordingSurface surface(420, 420);
         CViewInfo view;
         view.SetHdc(&surface);
         view.SetMode(10);
@@ -158,6 +161,14 @@ protected:
         view.Left = -sheet.PaperInfo().Length_X() / 2.0;
         view.Top = sheet.PaperInfo().Length_Y() / 2.0;
         sheet.DrawSheetInto(view, &surface);
+    }
+
+    // What the sheet draws on a printer page: every text, joined, and the
+    // number of strokes.
+    static QString DrawnTexts(CDrawInfo& sheet, int* strokes = nullptr)
+    {
+        RecordingSurface surface(420, 420);
+        DrawOnPage(sheet, surface);
         if (strokes)
             *strokes = surface.Count(QStringLiteral("LineTo"));
         QString all;

@@ -5,10 +5,10 @@
 // kind's Enter direction (`Direction`), the clipboard, the water levels and
 // the redraw hook are put back; `Base` gives the site and the message boxes.
 
+#include "DatePicking.h"
 #include "WindowDriving.h"
 
 #include "common/ProgramSettings.h"
-#include "document/dates/DateForm.h"
 #include "document/dates/DateRangeForm.h"
 #include "files/GenbaRecord.h"
 #include "instruments/water/WaterModule.h"
@@ -64,14 +64,7 @@ protected:
     void Select(int32_t row, int32_t col, int32_t row2, int32_t col2) { Grid().SetSelection(col, row, col2, row2); }
 
     // The button's date dialog answers `date`.
-    void PickDate(const char* button, double date)
-    {
-        OnNextModal<DateForm>([date](DateForm& calendar) {
-            calendar.SysDate = date;
-            Press(calendar, QStringLiteral("ComOK"));
-        });
-        Press(*form, QString::fromLatin1(button));
-    }
+    void PickDate(const char* button, double date) { PickDateThrough(*form, button, date); }
 
     // 削除(範囲指定) over the period typed as `start` to `end`.
     void DeleteRange(const QString& start, const QString& end)
