@@ -118,6 +118,34 @@ void TitleColumn(const CTimeChartFigure& chart, const CGraphInfo& graph, double&
         c = chart.Left() + graph.WidthTitle() / 2.0;
 }
 
+void DrawBoxSides(const CTimeChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, double rate)
+{
+    const double left = chart.Left();
+    const double right = chart.Right();
+    const double top = chart.Top();
+    const double bottom = chart.Bottom();
+    const int16_t pattern = int16_t(chart.Style());
+    if (chart.CTimeChartFigure::IsShared()) {
+        if (graph.WidthLegend() > 0.0 && graph.LegendSplit) {
+            const double x = right - graph.WidthLegend() / 2.0;
+            DrawDC::DrawClippedLine(view, pattern, rate, x, top, x, bottom);
+        }
+        return;
+    }
+    if (chart.WriteWaku(0))
+        DrawDC::DrawClippedLine(view, pattern, rate, left, top, right, top);
+    if (chart.WriteWaku(1))
+        DrawDC::DrawClippedLine(view, pattern, rate, left, bottom, right, bottom);
+    if (chart.WriteWaku(2))
+        DrawDC::DrawClippedLine(view, pattern, rate, left, top, left, bottom);
+    if (chart.WriteWaku(3))
+        DrawDC::DrawClippedLine(view, pattern, rate, right, top, right, bottom);
+    if (graph.WidthLegend() > 0.0) {
+        const double x = right - graph.WidthLegend();
+        DrawDC::DrawClippedLine(view, pattern, rate, x, top, x, bottom);
+    }
+}
+
 void Draw(CTimeChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, double rate, const Texts& texts)
 {
     const double left = chart.Left();
@@ -138,27 +166,9 @@ void Draw(CTimeChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, dou
     TitleColumn(chart, graph, c, g);
 
     WithFramePen(view, chart.Thick(), chart.Color(), [&] {
-        if (chart.CTimeChartFigure::IsShared()) {
-            DrawDC::DrawClippedLine(view, pattern, rate, xl, top, xl, bottom);
-            if (graph.WidthLegend() > 0.0 && graph.LegendSplit) {
-                const double x = right - graph.WidthLegend() / 2.0;
-                DrawDC::DrawClippedLine(view, pattern, rate, x, top, x, bottom);
-            }
-        } else {
-            DrawDC::DrawClippedLine(view, pattern, rate, g, top, g, bottom);
-            if (chart.WriteWaku(0))
-                DrawDC::DrawClippedLine(view, pattern, rate, left, top, right, top);
-            if (chart.WriteWaku(1))
-                DrawDC::DrawClippedLine(view, pattern, rate, left, bottom, right, bottom);
-            if (chart.WriteWaku(2))
-                DrawDC::DrawClippedLine(view, pattern, rate, left, top, left, bottom);
-            if (chart.WriteWaku(3))
-                DrawDC::DrawClippedLine(view, pattern, rate, right, top, right, bottom);
-            if (graph.WidthLegend() > 0.0) {
-                const double x = right - graph.WidthLegend();
-                DrawDC::DrawClippedLine(view, pattern, rate, x, top, x, bottom);
-            }
-        }
+        const double axisX = chart.CTimeChartFigure::IsShared() ? xl : g;
+        DrawDC::DrawClippedLine(view, pattern, rate, axisX, top, axisX, bottom);
+        DrawBoxSides(chart, view, graph, rate);
         DrawTitle(chart, view, rate, c, g, texts);
         FontsModule::SelectTextFont(view, chart.MeFont.name, chart.MeFont.Size, chart.MeFont.Color, rate);
         DrawDC::DrawValueAxis(view, rate, chart.DataYMax, chart.DataYMin, chart.MeStyle, chart.MePitch,

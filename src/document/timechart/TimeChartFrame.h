@@ -32,6 +32,11 @@ struct Texts {
 // chart without partner, the left half for an owner, the right for a partner.
 void TitleColumn(const CTimeChartFigure& chart, const CGraphInfo& graph, double& c, double& g);
 
+// The box around a chart without partner (the sides its frame flags ask
+// for) and its legend column's edge; for a partner only the middle of a split
+// legend column. Drawn in the chart's frame style with the pen selected.
+void DrawBoxSides(const CTimeChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, double rate);
+
 void Draw(CTimeChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, double rate, const Texts& texts);
 
 } // namespace TimeChartFrame

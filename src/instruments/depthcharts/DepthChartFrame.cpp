@@ -3,6 +3,7 @@
 #include "common/Values.h"
 #include "document/CGraphInfo.h"
 #include "document/DrawDCAxes.h"
+#include "document/timechart/TimeChartFrame.h"
 #include "document/timechart/TimeChartMonthLines.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
@@ -62,29 +63,11 @@ void DrawUnit(const CDepthChartFigure& chart, CViewInfo& view, double rate, doub
 void DrawOutlineAndTitle(CDepthChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, double rate,
                          const Column& c, bool allDepths)
 {
-    const double left = chart.Left();
-    const double right = chart.Right();
     const double top = chart.Top();
     const double bottom = chart.Bottom();
     const int16_t pattern = int16_t(chart.Style());
     DrawDC::DrawClippedLine(view, pattern, rate, c.xa, top, c.xa, bottom);
-    if (!chart.CTimeChartFigure::IsShared()) {
-        if (chart.WriteWaku(0))
-            DrawDC::DrawClippedLine(view, pattern, rate, left, top, right, top);
-        if (chart.WriteWaku(1))
-            DrawDC::DrawClippedLine(view, pattern, rate, left, bottom, right, bottom);
-        if (chart.WriteWaku(2))
-            DrawDC::DrawClippedLine(view, pattern, rate, left, top, left, bottom);
-        if (chart.WriteWaku(3))
-            DrawDC::DrawClippedLine(view, pattern, rate, right, top, right, bottom);
-        if (graph.WidthLegend() > 0.0) {
-            const double x = right - graph.WidthLegend();
-            DrawDC::DrawClippedLine(view, pattern, rate, x, top, x, bottom);
-        }
-    } else if (graph.WidthLegend() > 0.0 && graph.LegendSplit) {
-        const double x = right - graph.WidthLegend() / 2.0;
-        DrawDC::DrawClippedLine(view, pattern, rate, x, top, x, bottom);
-    }
+    TimeChartFrame::DrawBoxSides(chart, view, graph, rate);
 
     const double s = chart.TiFont.Size;
     const double m = chart.MeFont.Size;
