@@ -446,17 +446,16 @@ bool CDrawCache::PasteLines(CViewInfo& vinfo, double rate, double gStart, double
         ReplayLines(vinfo, rate, gStart, gEnd, MarkSize);
         surface->EndLayer();
         const QPoint at = surface->CurrentPosition();
-        linesLeave_.assign({double(at.x()), double(at.y())});
-        linesLeave_.insert(linesLeave_.end(), DrawDC::DashPhase.begin(), DrawDC::DashPhase.end());
+        linesLeave_ = {at.x(), at.y(), DrawDC::DashPhase};
         lines_ = std::move(layer);
         linesKey_ = std::move(key);
     }
     surface->PasteLayer(*lines_);
     // As the replay would leave them.
-    surface->MoveTo(int32_t(linesLeave_[0]), int32_t(linesLeave_[1]));
+    surface->MoveTo(linesLeave_.x, linesLeave_.y);
     for (size_t p = 0; p < dashed.size(); ++p) {
         if (dashed[p])
-            DrawDC::DashPhase[p] = linesLeave_[2 + p];
+            DrawDC::DashPhase[p] = linesLeave_.dashPhase[p];
     }
     return true;
 }

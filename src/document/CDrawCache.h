@@ -133,7 +133,13 @@ private:
     // was painted for, and the state its painting left behind.
     std::unique_ptr<QImage> lines_;
     std::vector<double> linesKey_;
-    std::vector<double> linesLeave_;
+    // Where the painting of the picture left the pen and the dashes.
+    struct LinesLeave {
+        int32_t x = 0;
+        int32_t y = 0;
+        std::array<double, 4> dashPhase{};
+    };
+    LinesLeave linesLeave_;
     bool repaintedLastPass_ = false;
     size_t dashedScanned_ = 0;
     std::array<bool, 4> dashedDrawn_{};
