@@ -1,8 +1,8 @@
 #include "platform/PainterSurface.h"
 
 #include "platform/DrawingPasses.h"
+#include "platform/SurfaceFontCache.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -431,11 +431,10 @@ void PainterSurface::DrawAlignedText(QPointF at, uint32_t align, const QString& 
     if (text.isEmpty() || !Begin())
         return;
     const SurfaceFont& font = state_.CurrentFont();
-    const QFont qfont = SurfaceFonts::ToQFont(font, state_.charExtra);
-    const QFontMetricsF metrics(qfont);
-    const double width = metrics.horizontalAdvance(text);
-    const double ascent = metrics.ascent();
-    const double descent = metrics.descent();
+    const SurfaceFontCache::Font shaped = SurfaceFontCache::FontOf(font, state_.charExtra);
+    const double width = SurfaceFontCache::Advance(font, state_.charExtra, text);
+    const double ascent = shaped.ascent;
+    const double descent = shaped.descent;
 
     double dx = 0.0;
     switch (align & TA_CENTER) {
@@ -457,7 +456,7 @@ void PainterSurface::DrawAlignedText(QPointF at, uint32_t align, const QString& 
     if (state_.bkMode == OPAQUE)
         painter_->fillRect(QRectF(dx, baseline - ascent, width, ascent + descent),
                            PainterSurfaceColour(state_.bkColour));
-    painter_->setFont(qfont);
+    painter_->setFont(shaped.font);
     painter_->setPen(PainterSurfaceColour(state_.textColour));
     painter_->drawText(QPointF(dx, baseline), text);
     painter_->restore();

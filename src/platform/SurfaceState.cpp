@@ -1,5 +1,7 @@
 #include "platform/SurfaceState.h"
 
+#include "platform/SurfaceFontCache.h"
+
 #include <QFontMetricsF>
 
 #include <atomic>
@@ -186,8 +188,9 @@ QFont ToQFont(const SurfaceFont& font, int32_t charExtra)
 
 QSize TextExtent(const SurfaceFont& font, int32_t charExtra, const QString& text)
 {
-    const QFontMetricsF m(ToQFont(font, charExtra));
-    return QSize(int(std::lround(m.horizontalAdvance(text))), int(std::lround(m.ascent() + m.descent())));
+    const SurfaceFontCache::Font shaped = SurfaceFontCache::FontOf(font, charExtra);
+    return QSize(int(std::lround(SurfaceFontCache::Advance(font, charExtra, text))),
+                 int(std::lround(shaped.ascent + shaped.descent)));
 }
 
 } // namespace SurfaceFonts

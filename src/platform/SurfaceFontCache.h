@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/DrawSurface.h"
+
+#include <QFont>
+
+// The Qt fonts and text widths the surfaces draw with, kept per font and text.
+// A QFont made anew has Qt look up its face and the fallback faces again, and a
+// width measured anew shapes the text again: a figure drawn a second time, or a
+// legend of many texts in one font, would pay for both every time. Kept on the
+// application's thread only (elsewhere the fonts are made each time), bounded,
+// and forgotten when the installed fonts change or the application ends.
+namespace SurfaceFontCache {
+
+// A surface font as Qt draws it, with its line metrics in logical units.
+struct Font {
+    QFont font;
+    double ascent = 0.0;
+    double descent = 0.0;
+};
+
+// The font of a surface font with the extra character spacing; the
+// escapement is not part of it (the surfaces turn the painter instead).
+Font FontOf(const SurfaceFont& font, int32_t charExtra);
+
+// The width of a text in that font, as QFontMetricsF::horizontalAdvance.
+double Advance(const SurfaceFont& font, int32_t charExtra, const QString& text);
+
+// How many fonts and texts are kept, for the tests of the bounds.
+struct Held {
+    int fonts = 0;
+    int texts = 0;
+};
+Held HeldNow();
+
+// The most kept: beyond them the cache starts again empty.
+constexpr int MostFonts = 64;
+constexpr int MostTextsPerFont = 1024;
+
+} // namespace SurfaceFontCache
