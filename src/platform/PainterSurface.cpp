@@ -458,7 +458,19 @@ void PainterSurface::DrawAlignedText(QPointF at, uint32_t align, const QString& 
                            PainterSurfaceColour(state_.bkColour));
     painter_->setFont(shaped.font);
     painter_->setPen(PainterSurfaceColour(state_.textColour));
-    painter_->drawText(QPointF(dx, baseline), text);
+    // On raster targets the text is drawn as it was shaped the first time; a
+    // PDF, a printer or a recorded picture gets the text itself, and so does
+    // spaced text (a laid-out line spaces its glyphs otherwise than drawText).
+    const std::optional<SurfaceFontCache::Shaped> runs =
+        state_.charExtra == 0 && painter_->paintEngine()->type() == QPaintEngine::Raster
+            ? SurfaceFontCache::ShapedText(font, state_.charExtra, text)
+            : std::nullopt;
+    if (runs) {
+        for (const QGlyphRun& run : runs->runs)
+            painter_->drawGlyphRun(QPointF(dx, baseline - runs->ascent), run);
+    } else {
+        painter_->drawText(QPointF(dx, baseline), text);
+    }
     painter_->restore();
 }
 

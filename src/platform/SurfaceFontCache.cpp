@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QTextLayout>
 #include <QThread>
 
 #include <optional>
@@ -27,10 +28,15 @@ size_t qHash(const FontKey& key, size_t seed = 0)
     return qHashMulti(seed, key.face, key.height, key.weight, key.italic, key.charExtra);
 }
 
+struct TextEntry {
+    double width = 0.0;
+    std::optional<SurfaceFontCache::Shaped> shaped;
+};
+
 struct Entry {
     SurfaceFontCache::Font font;
     QFontMetricsF metrics;
-    QHash<QString, double> widths;
+    QHash<QString, TextEntry> texts;
 };
 
 QHash<FontKey, Entry>& Fonts()
@@ -88,6 +94,31 @@ Entry* Find(const SurfaceFont& font, int32_t charExtra)
     return &found.value();
 }
 
+// The entry of a text in a font's entry, measured on first use.
+TextEntry& TextOf(Entry& entry, const QString& text)
+{
+    auto found = entry.texts.find(text);
+    if (found == entry.texts.end()) {
+        if (entry.texts.size() >= SurfaceFontCache::MostTextsPerFont)
+            entry.texts.clear();
+        found = entry.texts.insert(text, TextEntry{entry.metrics.horizontalAdvance(text), {}});
+    }
+    return found.value();
+}
+
+SurfaceFontCache::Shaped Shape(const QFont& font, const QString& text, double width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setPosition(QPointF(0.0, 0.0));
+    layout.endLayout();
+    return {layout.glyphRuns(), line.isValid() ? line.ascent() : 0.0, width};
+}
+
 } // namespace
 
 namespace SurfaceFontCache {
@@ -104,14 +135,18 @@ double Advance(const SurfaceFont& font, int32_t charExtra, const QString& text)
     Entry* entry = Find(font, charExtra);
     if (entry == nullptr)
         return QFontMetricsF(SurfaceFonts::ToQFont(font, charExtra)).horizontalAdvance(text);
-    const auto found = entry->widths.constFind(text);
-    if (found != entry->widths.cend())
-        return found.value();
-    if (entry->widths.size() >= MostTextsPerFont)
-        entry->widths.clear();
-    const double width = entry->metrics.horizontalAdvance(text);
-    entry->widths.insert(text, width);
-    return width;
+    return TextOf(*entry, text).width;
+}
+
+std::optional<Shaped> ShapedText(const SurfaceFont& font, int32_t charExtra, const QString& text)
+{
+    Entry* entry = Find(font, charExtra);
+    if (entry == nullptr)
+        return std::nullopt;
+    TextEntry& kept = TextOf(*entry, text);
+    if (!kept.shaped)
+        kept.shaped = Shape(entry->font.font, text, kept.width);
+    return kept.shaped;
 }
 
 Held HeldNow()
@@ -119,7 +154,7 @@ Held HeldNow()
     Held held;
     for (const Entry& entry : Fonts()) {
         ++held.fonts;
-        held.texts += int(entry.widths.size());
+        held.texts += int(entry.texts.size());
     }
     return held;
 }

@@ -3,6 +3,10 @@
 #include "platform/DrawSurface.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
+
+#include <optional>
 
 // The Qt fonts and text widths the surfaces draw with, kept per font and text.
 // A QFont made anew has Qt look up its face and the fallback faces again, and a
@@ -25,6 +29,16 @@ Font FontOf(const SurfaceFont& font, int32_t charExtra);
 
 // The width of a text in that font, as QFontMetricsF::horizontalAdvance.
 double Advance(const SurfaceFont& font, int32_t charExtra, const QString& text);
+
+// A text laid out in one line in that font: its glyph runs placed with the
+// line's ascent at 0 (the baseline of QPainter::drawText), and its width.
+struct Shaped {
+    QList<QGlyphRun> runs;
+    double ascent = 0.0;
+    double width = 0.0;
+};
+// The text shaped once; none off the application's thread.
+std::optional<Shaped> ShapedText(const SurfaceFont& font, int32_t charExtra, const QString& text);
 
 // How many fonts and texts are kept, for the tests of the bounds.
 struct Held {

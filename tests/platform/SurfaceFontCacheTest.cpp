@@ -9,6 +9,8 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -41,6 +43,10 @@ const Text Texts[] = {
     {u"IPAPGothic", -32, 2700, 0, true, 6, TopLeft, false, u"ﾊﾟｲﾌﾟ式歪計 12.5m"},
     {u"IPAMincho", -48, 450, 400, false, 3, BaseCentre, true, u"2015/01/01"},
     {u"", 0, 0, 0, false, 0, TopLeft, false, u"5m"},
+    {u"Arial", -36, 0, 0, false, 0, BaseCentre, false, u"Depth 深度 5m"},
+    {u"DejaVu Sans", -30, 900, 700, false, 0, TopLeft, false, u"変位 (mm) 12.5"},
+    {u"IPAPMincho", -260, 0, 0, false, 0, TopLeft, false, u"変動"},
+    {u"IPAPMincho", -200, 1800, 0, false, 0, TopLeft, false, u"量m"},
     {u"ＭＳ ゴシック", -40, 0, 0, false, 0, TopLeft, false, u"深"},
     {u"ＭＳ ゴシック", -40, 0, 0, false, 0, TopLeft, false, u"度"},
 };
@@ -70,23 +76,25 @@ void DrawTexts(DrawSurface& surface)
             top -= 55;
         }
         surface.DeleteObject(surface.SelectFont(previous));
-        y -= 130;
+        y -= std::max(130, std::abs(t.height) + 20);
     }
 }
 
 // The texts on a fresh image, twice over (the second drawing from what the
 // first kept), in tenths of a millimetre as the sheets draw.
-QImage DrawnImage(int times)
+QImage DrawnImage(int times, int dotsPerMetre, Qt::GlobalColor ground)
 {
-    QImage image(1100, 1200, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    image.setDotsPerMeterX(10000);
-    image.setDotsPerMeterY(10000);
+    const int side = 1800 * dotsPerMetre / 10000;
+    QImage image(side * 2 / 3, side,
+                 ground == Qt::transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(ground);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     PainterSurface surface(image);
     surface.SetMapMode(DrawSurface::MapMode::LoMetric);
     for (int i = 0; i < times; ++i) {
         if (i > 0)
-            image.fill(Qt::white);
+            image.fill(ground);
         DrawTexts(surface);
         surface.End();
     }
@@ -129,17 +137,23 @@ T Uncached(const std::function<T()>& work)
 
 TEST(SurfaceFontCache, KeptFontsDrawTheSamePixelsAsFontsMadeEachTime)
 {
-    const QImage fresh = Uncached<QImage>([] { return DrawnImage(1); });
-    ASSERT_FALSE(fresh.isNull());
-    const QImage first = DrawnImage(1);
-    const QImage again = DrawnImage(2);
-    EXPECT_GT(SurfaceFontCache::HeldNow().texts, 0);
-    EXPECT_TRUE(first == fresh);
-    EXPECT_TRUE(again == fresh);
-    // The picture holds text at all (an empty one would match as well).
-    QImage blank(fresh.size(), fresh.format());
-    blank.fill(Qt::white);
-    EXPECT_FALSE(fresh == blank);
+    // One pixel a picture unit, and screens of 100 and 72 dots an inch where
+    // the texts stand between pixels; on white and on a transparent layer.
+    for (const int dotsPerMetre : {10000, 3937, 2835}) {
+        for (const Qt::GlobalColor ground : {Qt::white, Qt::transparent}) {
+            const QImage fresh = Uncached<QImage>([&] { return DrawnImage(1, dotsPerMetre, ground); });
+            ASSERT_FALSE(fresh.isNull());
+            const QImage first = DrawnImage(1, dotsPerMetre, ground);
+            const QImage again = DrawnImage(2, dotsPerMetre, ground);
+            EXPECT_GT(SurfaceFontCache::HeldNow().texts, 0);
+            EXPECT_TRUE(first == fresh) << dotsPerMetre << " " << int(ground);
+            EXPECT_TRUE(again == fresh) << dotsPerMetre << " " << int(ground);
+            // The picture holds text at all (an empty one would match as well).
+            QImage blank(fresh.size(), fresh.format());
+            blank.fill(ground);
+            EXPECT_FALSE(fresh == blank);
+        }
+    }
 }
 
 TEST(SurfaceFontCache, KeptFontsWriteTheSamePdf)
