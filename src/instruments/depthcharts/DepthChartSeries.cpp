@@ -53,7 +53,8 @@ public:
              int16_t joinRule, double previousDrawn, const ColDate& undrawn, CDrawCache* recording)
         : view_(view), rate_(rate), area_(area), look_(look), markSize_(markSize), y0_(y0), joinRule_(joinRule),
           previousDrawn_(previousDrawn), undrawn_(undrawn), recording_(recording),
-          cad_(view.Mode() == SeriesCadView)
+          cad_(view.Mode() == SeriesCadView),
+          lines_(view, look.style, rate, area.xLeft, area.bandLow, area.xRight, area.bandHigh)
     {
     }
 
@@ -81,8 +82,7 @@ public:
                 if (look_.mark != 0)
                     anchorY_ = y;
             } else {
-                anchorY_ = DrawDC::DrawLineInRect(view_, look_.style, rate_, px_, py_, x, y, area_.xLeft,
-                                                  area_.bandLow, area_.xRight, area_.bandHigh);
+                anchorY_ = lines_.Add(px_, py_, x, y);
                 Mark(x, y);
                 if (recording_) {
                     recording_->CacheLineDCInBox(look_.style, px_, py_, x, y);
@@ -105,6 +105,7 @@ public:
     // The CAD marks after the line's polyline, then the depth text.
     void Finish(bool withText, const CFontParam& font)
     {
+        lines_.Flush();
         if (cad_) {
             SaveDXFModule::FlushCadShape(view_);
             for (const QPointF& m : cadMarks_)
@@ -134,11 +135,14 @@ public:
 private:
     void Mark(double x, double y)
     {
-        if (cad_)
+        if (cad_) {
             cadMarks_.emplace_back(x, y);
-        else
+        } else if (look_.mark != 0) {
+            // The mark lies on the lines before it and under those after it.
+            lines_.Flush();
             DrawDC::DrawMarkInRange(view_, look_.mark, rate_, x, y, markSize_, area_.xLeft, area_.bandLow,
                                     area_.xRight, area_.bandHigh, false);
+        }
         if (recording_)
             recording_->CacheDrawMarkInBox(look_.mark, x, y);
     }
@@ -161,6 +165,8 @@ private:
     double anchorY_ = NoPoint;
     double lastX_ = NoPoint;
     std::vector<QPointF> cadMarks_;
+    // The solid segments go to the surface in runs of joined points.
+    DrawDC::LinesInRect lines_;
 };
 
 std::vector<double> ListDates(const ColDate& list)
