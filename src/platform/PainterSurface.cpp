@@ -431,10 +431,10 @@ void PainterSurface::DrawAlignedText(QPointF at, uint32_t align, const QString& 
     if (text.isEmpty() || !Begin())
         return;
     const SurfaceFont& font = state_.CurrentFont();
-    const SurfaceFontCache::Font shaped = SurfaceFontCache::FontOf(font, state_.charExtra);
+    const SurfaceFontCache::Font kept = SurfaceFontCache::FontOf(font, state_.charExtra);
     const double width = SurfaceFontCache::Advance(font, state_.charExtra, text);
-    const double ascent = shaped.ascent;
-    const double descent = shaped.descent;
+    const double ascent = kept.ascent;
+    const double descent = kept.descent;
 
     double dx = 0.0;
     switch (align & TA_CENTER) {
@@ -456,7 +456,7 @@ void PainterSurface::DrawAlignedText(QPointF at, uint32_t align, const QString& 
     if (state_.bkMode == OPAQUE)
         painter_->fillRect(QRectF(dx, baseline - ascent, width, ascent + descent),
                            PainterSurfaceColour(state_.bkColour));
-    painter_->setFont(shaped.font);
+    painter_->setFont(kept.font);
     painter_->setPen(PainterSurfaceColour(state_.textColour));
     // On raster targets the text is drawn as it was shaped the first time; a
     // PDF, a printer or a recorded picture gets the text itself, and so does

@@ -8,10 +8,11 @@
 
 #include <optional>
 
-// The Qt fonts and text widths the surfaces draw with, kept per font and text.
-// A QFont made anew has Qt look up its face and the fallback faces again, and a
-// width measured anew shapes the text again: a figure drawn a second time, or a
-// legend of many texts in one font, would pay for both every time. Kept on the
+// The Qt fonts, text widths and shaped texts the surfaces draw with, kept per
+// font and text. A QFont made anew has Qt look up its face and the fallback
+// faces again, and a text measured or drawn anew is shaped again: a figure
+// drawn a second time, or a legend of many texts in one font, would pay for
+// both every time. Kept on the
 // application's thread only (elsewhere the fonts are made each time), bounded,
 // and forgotten when the installed fonts change or the application ends.
 namespace SurfaceFontCache {

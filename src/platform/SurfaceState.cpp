@@ -188,9 +188,9 @@ QFont ToQFont(const SurfaceFont& font, int32_t charExtra)
 
 QSize TextExtent(const SurfaceFont& font, int32_t charExtra, const QString& text)
 {
-    const SurfaceFontCache::Font shaped = SurfaceFontCache::FontOf(font, charExtra);
+    const SurfaceFontCache::Font kept = SurfaceFontCache::FontOf(font, charExtra);
     return QSize(int(std::lround(SurfaceFontCache::Advance(font, charExtra, text))),
-                 int(std::lround(shaped.ascent + shaped.descent)));
+                 int(std::lround(kept.ascent + kept.descent)));
 }
 
 } // namespace SurfaceFonts

@@ -15,12 +15,14 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QImage>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 
 using namespace DepthCalcFixtures;
 
@@ -160,6 +162,23 @@ protected:
         return Digest(bytes);
     }
 
+    // The chart on a white screen image through the painter.
+    QImage Picture(CDepthChartFigure& chart)
+    {
+        QImage image(1000, 1000, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        DrawDC::CurrentPointX = DrawDC::CurrentPointY = 0;
+        DrawDC::DashPhase = {};
+        {
+            PainterSurface painter(image);
+            view.SetHdc(&painter);
+            chart.Draw(view, graph, 1.0);
+            painter.End();
+            view.SetHdc(&surface);
+        }
+        return image;
+    }
+
     QByteArray DxfDigest(CDepthChartFigure& chart)
     {
         TolvaOCXModule::ResetCadPen();
@@ -218,6 +237,29 @@ TEST_F(DepthChartLinesTest, ThePdfPageAndTheDxfFileOfAChartStayAsRecorded)
         const QByteArray dxf = DxfDigest(*chart);
         EXPECT_EQ(pdf.toStdString(), pdfDigest) << type;
         EXPECT_EQ(dxf.toStdString(), dxfDigest) << type;
+    }
+}
+
+// Off the application's thread the surfaces make every font and shape every
+// text anew: the picture with texts kept (drawn twice) is the same.
+TEST_F(DepthChartLinesTest, TheScreenPictureIsTheSameWithTheTextsKept)
+{
+    for (const int16_t type : {CFigIncacc::TypeCode, CFigStraAcc::TypeCode}) {
+        const std::unique_ptr<CDepthChartFigure> chart = Chart(type, RandomGauge(type, 9), 9);
+        graph.DateStart = Day0 + 6.5;
+        graph.DateEnd = Day0 + 70.0;
+        QImage fresh;
+        std::thread worker([&] { fresh = Picture(*chart); });
+        worker.join();
+        const QImage first = Picture(*chart);
+        const QImage again = Picture(*chart);
+        EXPECT_TRUE(first == fresh) << type;
+        EXPECT_TRUE(again == fresh) << type;
+        int ink = 0;
+        for (int y = 0; y < fresh.height(); y += 2)
+            for (int x = 0; x < fresh.width(); x += 2)
+                ink += (fresh.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+        EXPECT_GT(ink, 2000) << type;
     }
 }
 
