@@ -8,12 +8,6 @@
 
 namespace {
 
-constexpr double Cx = 50.0;
-constexpr double Cy = -100.0 + (95.0 - 77.0 / 21.0) / 2.0;
-constexpr double Arrow = 77.0 / 21.0;
-constexpr double AxisTop = Cy + 35.0 + Arrow;
-constexpr double AxisBottom = Cy - 35.0;
-
 using DirectionFrameTest = DirectionDrawTest;
 
 TEST_F(DirectionFrameTest, SidesTitleLineAndAxesWithTheNorthMark)

@@ -55,6 +55,12 @@ protected:
 // -54.33), the half-length 35 mm and the arrow 77/21 mm.
 class DirectionDrawTest : public DirectionFigureTest {
 protected:
+    static constexpr double Cx = 50.0;
+    static constexpr double Cy = -100.0 + (95.0 - 77.0 / 21.0) / 2.0;
+    static constexpr double Arrow = 77.0 / 21.0;
+    static constexpr double AxisTop = Cy + 35.0 + Arrow;
+    static constexpr double AxisBottom = Cy - 35.0;
+
     template <class Figure>
     static std::unique_ptr<Figure> Placed(const QString& name = {})
     {
