@@ -4,6 +4,7 @@
 #include "common/BinaryWriter.h"
 #include "document/CacheModule.h"
 #include "document/polar/PolarPath.h"
+#include "document/polar/PolarScale.h"
 #include "drawing/DrawDC.h"
 #include "drawing/SaveDXFModule.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
@@ -170,4 +171,22 @@ void CFigClinoPoleB::DrawPlot(CViewInfo& view, double rate, const PolarGeometry&
     }
     if (recording)
         recording->CacheEnd();
+}
+
+double CFigClinoPoleB::LargestVariation(const ClinoPoleGaugeRecord& gauge, int32_t s, int32_t e)
+{
+    PolarScale::LargestDistance path;
+    if (s < 0 || e < 0)
+        return path.Value();
+    const int32_t last = std::min(e, int32_t(gauge.Points.size()) - 1);
+    const ClinoPoleObservationPoint* p = nullptr;
+    for (int32_t i = s; i <= last; ++i) {
+        const ClinoPoleObservationPoint& r = gauge.Points[size_t(i)];
+        if (!ValidClino(r))
+            continue;
+        if (p)
+            path.Step(r.X - p->X, r.Y - p->Y);
+        p = &r;
+    }
+    return path.Value();
 }

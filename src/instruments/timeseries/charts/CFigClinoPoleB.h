@@ -2,6 +2,8 @@
 
 #include "document/polar/CPolarFigure.h"
 
+struct ClinoPoleGaugeRecord;
+
 // The tilt direction figure of a clinopole, in degrees: the path of its X and
 // Y tilt around the reading of its reference date, and its bearing mark.
 class CFigClinoPoleB final : public CPolarFigure {
@@ -19,6 +21,10 @@ public:
     void FSUbCacheClear() { CacheClear(); }
     // Turns the point counter-clockwise about the origin by degrees.
     static void RotatePoint(double& x, double& y, double angle);
+
+    // The largest distance of the path from its first reading over readings
+    // s to e, in degrees; 0 when either is -1.
+    static double LargestVariation(const ClinoPoleGaugeRecord& gauge, int32_t s, int32_t e);
 
 protected:
     void WriteKindRow(BinaryWriter& fn, KindRow row, int16_t Mode, const QString& SaveVersion) const override;

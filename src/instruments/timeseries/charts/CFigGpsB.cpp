@@ -5,6 +5,7 @@
 #include "document/CacheModule.h"
 #include "document/polar/PolarArrow.h"
 #include "document/polar/PolarPath.h"
+#include "document/polar/PolarScale.h"
 #include "drawing/SaveDXFModule.h"
 #include "instruments/timeseries/GpsModule.h"
 
@@ -127,4 +128,27 @@ void CFigGpsB::DrawPlot(CViewInfo& view, double rate, const PolarGeometry& g, in
     }
     if (recording)
         recording->CacheEnd();
+}
+
+double CFigGpsB::LargestVariation(const GpsGaugeRecord& gauge, int32_t plane, int32_t s, int32_t e)
+{
+    PolarScale::LargestDistance path;
+    if (s < 0 || e < 0)
+        return path.Value();
+    CFigGpsB figure;
+    figure.gpsPlane = plane;
+    const int32_t last = std::min(e, int32_t(gauge.Points.size()) - 1);
+    bool based = false;
+    double pu = 0.0, pv = 0.0;
+    for (int32_t i = s; i <= last; ++i) {
+        double u = 0.0, v = 0.0;
+        if (!figure.PlanePair(gauge, i, u, v))
+            continue;
+        if (based)
+            path.Step(gauge.Coef * (u - pu), gauge.Coef * (v - pv));
+        based = true;
+        pu = u;
+        pv = v;
+    }
+    return path.Value();
 }

@@ -17,6 +17,10 @@ public:
     // 0 plane X-Y, 1 Z-Y, 2 X-Z: the first coordinate up, the second across.
     int32_t gpsPlane = 0;
 
+    // The largest distance of the path in the plane from its start over
+    // readings s to e, in metres times the coefficient; 0 when either is -1.
+    static double LargestVariation(const GpsGaugeRecord& gauge, int32_t plane, int32_t s, int32_t e);
+
 protected:
     void WriteKindRow(BinaryWriter& fn, KindRow row, int16_t Mode, const QString& SaveVersion) const override;
     void ReadKindRow(BinaryReader& fn, KindRow row, int16_t Mode, const QString& LoadVersion) override;

@@ -5,6 +5,7 @@
 #include "common/TypeModule.h"
 #include "document/polar/PolarArrow.h"
 #include "document/polar/PolarPath.h"
+#include "document/polar/PolarScale.h"
 #include "drawing/SaveDXFModule.h"
 #include "instruments/timeseries/TiltModule.h"
 
@@ -216,4 +217,28 @@ void CFigTiltB::DrawArrowLine(CViewInfo& view, double rate, const PolarGeometry&
         theta = sx == 0.0 ? std::copysign(M_PI / 2.0, sy) : std::atan(sy / sx);
     PolarArrow::Draw(view, rate, LStyle, LThick, lColor, {Left(), Bottom(), Right(), Top()}, g.cx, g.cy, px, py, theta,
                      sx < 0.0 ? -1.0 : 1.0);
+}
+
+double CFigTiltB::LargestVariation(const TiltGaugeRecord& gauge, int32_t s, int32_t e)
+{
+    PolarScale::LargestDistance path;
+    if (s < 0 || e < 0)
+        return path.Value();
+    const double c = gauge.Coef;
+    const int32_t last = std::min(e, int32_t(gauge.Points.size()) - 1);
+    const TiltObservationPoint* p = nullptr;
+    for (int32_t i = s; i <= last; ++i) {
+        const TiltObservationPoint& r = gauge.Points[size_t(i)];
+        if (!ValidTilt(r))
+            continue;
+        if (gauge.Header.ValueMode == 0) {
+            // The first reading's change counts only when it is not the start.
+            if (i > s)
+                path.Step(c * r.TiltNS, c * r.TiltEW);
+        } else if (p) {
+            path.Step(c * TenthsOf(r.TiltNS - p->TiltNS), c * TenthsOf(r.TiltEW - p->TiltEW));
+        }
+        p = &r;
+    }
+    return path.Value();
 }

@@ -25,6 +25,9 @@ public:
     static std::pair<double, double> OrientTiltPair(double ns, double ew, int32_t type);
     // Room for the recording of the readings i0 to i1: never below 10.
     static int32_t GetCacheSize(int32_t i0, int32_t i1);
+    // The largest distance of the path from its start over readings s to e,
+    // in seconds of arc times the coefficient; 0 when either is -1.
+    static double LargestVariation(const TiltGaugeRecord& gauge, int32_t s, int32_t e);
 
 protected:
     void WriteKindRow(BinaryWriter& fn, KindRow row, int16_t Mode, const QString& SaveVersion) const override;
