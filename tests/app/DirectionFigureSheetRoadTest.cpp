@@ -5,6 +5,7 @@
 // are not there yet.
 
 #include "ChartRecordingView.h"
+#include "GridTyping.h"
 #include "SheetBytes.h"
 #include "SheetSiteFixture.h"
 
@@ -18,6 +19,7 @@
 #include "instruments/timeseries/charts/CFigClinoPoleB.h"
 #include "instruments/timeseries/charts/CFigGpsB.h"
 #include "instruments/timeseries/charts/CFigTiltB.h"
+#include "instruments/timeseries/entry/TiltForm.h"
 
 #include <QComboBox>
 
@@ -197,6 +199,51 @@ TEST_F(DirectionFigureSheetRoadTest, TheRowDialogOffersTheThreeFiguresWithoutAPa
         EXPECT_EQ(figure->FigType(), rows[i].type);
         EXPECT_EQ(figure->FigShare(), nullptr);
     }
+}
+
+TEST_F(DirectionFigureSheetRoadTest, AReadingTypedInTheTiltmeterWindowDrawsThePathAfresh)
+{
+    DoubleClick(SheetLeaf(QStringLiteral("方向図")));
+    Settle();
+    CDrawInfo* sheet = Sheet(QStringLiteral("方向図"));
+    ASSERT_NE(sheet, nullptr);
+    auto* tilt = dynamic_cast<CFigTiltB*>(sheet->LstFigure.Item(1));
+    ASSERT_NE(tilt, nullptr);
+    tilt->IsFigureDateLatest = true;
+
+    // On a screen view the figure keeps its recording between passes.
+    SetUpView();
+    UseDrawingCache = true;
+    tilt->SetLeft(0.0);
+    tilt->SetBottom(-100.0);
+    tilt->Draw(view, graph, 1.0);
+    ASSERT_TRUE(tilt->DrawCache().IsCache());
+    const auto segments = [&] {
+        int n = 0;
+        for (const auto& e : tilt->DrawCache().Entries())
+            n += e.cmd == 9;
+        return n / 2;
+    };
+    EXPECT_EQ(segments(), 3);
+
+    auto* form = OpenEntryWindow<TiltForm>(KindTilt, QStringLiteral("T-1"));
+    ASSERT_NE(form, nullptr);
+    QApplication::setActiveWindow(form->window());
+    QApplication::processEvents();
+    GridTyping::TypeEnter(form->Grid(), 5, 1, QStringLiteral("2024"));
+    GridTyping::TypeEnter(form->Grid(), 5, 2, QStringLiteral("4"));
+    GridTyping::TypeEnter(form->Grid(), 5, 3, QStringLiteral("5"));
+    GridTyping::TypeEnter(form->Grid(), 5, 6, QStringLiteral("9"));
+    GridTyping::TypeEnter(form->Grid(), 5, 7, QStringLiteral("1"));
+    Press(*form, QStringLiteral("ComClose"));
+    Settle();
+    const TiltGaugeRecord& record = TiltGauges[size_t(TiltModule::FindTiltGauge(QStringLiteral("T-1"), true))];
+    ASSERT_EQ(record.PointCount, 5);
+
+    surface.Clear();
+    tilt->Draw(view, graph, 1.0);
+    EXPECT_EQ(segments(), 4) << "the next pass draws the new reading, not the kept recording";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 } // namespace
