@@ -26,6 +26,8 @@ PolarPath::PolarPath(CViewInfo& view, double rate, const Style& style, const Box
         recording_->CacheBrushDCMark(style_.colour, style_.mark);
     }
     SaveDXFModule::FlushCadShape(view_);
+    if (!cad_)
+        lines_.emplace(view_, style_.pattern, rate_, box_.left, box_.bottom, box_.right, box_.top);
 }
 
 PolarPath::~PolarPath()
@@ -38,16 +40,24 @@ PolarPath::~PolarPath()
 
 void PolarPath::Segment(double x1, double y1, double x2, double y2)
 {
-    DrawDC::DrawLineInRect(view_, style_.pattern, rate_, x1, y1, x2, y2, box_.left, box_.bottom, box_.right, box_.top);
-    if (!cad_) {
-        DrawDC::DrawMarkInRange(view_, style_.mark, rate_, x2, y2, style_.markSize, box_.left, box_.bottom, box_.right,
-                                box_.top, false);
-    } else if (auto m = marks_.MCLlAdd(QString::number(++markCount_) + QStringLiteral("Mk"))) {
-        m->PINtMark = style_.mark;
-        m->PDBlRate = rate_;
-        m->PDBlPosX = x2;
-        m->PDBlPosY = y2;
-        m->PDBlRadiusSize = style_.markSize;
+    if (lines_) {
+        lines_->Add(x1, y1, x2, y2);
+        // A mark follows its segment, so the run waiting before it goes first.
+        if (style_.mark != 0) {
+            lines_->Flush();
+            DrawDC::DrawMarkInRange(view_, style_.mark, rate_, x2, y2, style_.markSize, box_.left, box_.bottom,
+                                    box_.right, box_.top, false);
+        }
+    } else {
+        DrawDC::DrawLineInRect(view_, style_.pattern, rate_, x1, y1, x2, y2, box_.left, box_.bottom, box_.right,
+                               box_.top);
+        if (auto m = marks_.MCLlAdd(QString::number(++markCount_) + QStringLiteral("Mk"))) {
+            m->PINtMark = style_.mark;
+            m->PDBlRate = rate_;
+            m->PDBlPosX = x2;
+            m->PDBlPosY = y2;
+            m->PDBlRadiusSize = style_.markSize;
+        }
     }
     if (recording_) {
         recording_->CacheLineDCInBox(style_.pattern, x1, y1, x2, y2);
@@ -60,8 +70,10 @@ void PolarPath::Finish()
     if (finished_)
         return;
     finished_ = true;
-    if (!cad_)
+    if (lines_) {
+        lines_->Flush();
         return;
+    }
     SaveDXFModule::FlushCadShape(view_);
     for (const auto& m : marks_.NewEnum())
         DrawDC::DrawMarkInRange(view_, m->PINtMark, m->PDBlRate, m->PDBlPosX, m->PDBlPosY, m->PDBlRadiusSize,

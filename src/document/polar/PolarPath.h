@@ -4,6 +4,7 @@
 #include "drawing/classlDrawMarkData.h"
 
 #include <cstdint>
+#include <optional>
 
 class CDrawCache;
 class CViewInfo;
@@ -46,6 +47,8 @@ private:
     bool finished_ = false;
     DrawDC::Pen oldPen_ = 0;
     DrawDC::Brush oldBrush_ = 0;
+    // The segments on a drawing target, solid runs handed over together.
+    std::optional<DrawDC::LinesInRect> lines_;
     classlDrawMarkData marks_;
     int32_t markCount_ = 0;
 };

@@ -18,9 +18,14 @@ bool ValidTilt(const TiltObservationPoint& p)
     return p.Date != NoDate && p.TiltNS != MissingValue && p.TiltEW != MissingValue;
 }
 
-// A cumulative step counts in tenths of a second, as the tables show them.
+// A cumulative step counts in tenths of a second, as the tables show them:
+// the change written with one decimal and read back. Away from a half the
+// number rounds as its text does; near one the text decides.
 double TenthsOf(double change)
 {
+    const double tenths = change * 10.0;
+    if (std::abs(tenths) < 1e15 && std::abs(std::abs(tenths - std::trunc(tenths)) - 0.5) > 1e-6)
+        return std::round(tenths) / 10.0;
     return TypeModule::FormatNumberOrBlank(change, MissingValue, 0, 0, 1).toDouble();
 }
 

@@ -3,6 +3,7 @@
 // made from it for the figure's height and fonts.
 #include "DirectionFigureTestSupport.h"
 
+#include "common/TypeModule.h"
 #include "document/polar/PolarScale.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
 
@@ -57,6 +58,18 @@ TEST_F(DirectionScaleProposalTest, EachKindFollowsItsPathToTheLargestDistance)
     EXPECT_DOUBLE_EQ(CFigGpsB::LargestVariation(gps, 1, 0, 1), 1.0) << "plane Z-Y, unrounded";
     gps.Points[1].Y = MissingValue;
     EXPECT_DOUBLE_EQ(CFigGpsB::LargestVariation(gps, 1, 0, 1), 0.0) << "a reading without its plane's values";
+}
+
+TEST_F(DirectionScaleProposalTest, ACumulativeStepRoundsAsItsTextWithOneDecimal)
+{
+    // Steps of hundredths, halves among them, as the tables write them.
+    TiltGaugeRecord& gauge = AddTilt(QStringLiteral("T-1"), {{0, 0.0, 0.0}, {1, 0.0, 0.0}});
+    for (int k = -400; k <= 400; ++k) {
+        const double step = 3.0 + k * 0.01;
+        gauge.Points[1].TiltNS = step;
+        const double text = std::abs(TypeModule::FormatNumberOrBlank(step, MissingValue, 0, 0, 1).toDouble());
+        EXPECT_EQ(CFigTiltB::LargestVariation(gauge, 0, 1), text) << step;
+    }
 }
 
 } // namespace
