@@ -11,7 +11,10 @@ bool FormatLacksFigure(int16_t type, const QString& saveVersion)
     case 24:
         return saveVersion < QLatin1String("4.00.000");
     case 26:
+    case 27:
         return saveVersion < QLatin1String("5.92.000");
+    case 35:
+        return saveVersion < QLatin1String("6.90.009");
     case 30:
     case 31:
     case 32:

@@ -64,10 +64,13 @@
 #include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigClinoPoleA.h"
+#include "instruments/timeseries/charts/CFigClinoPoleB.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
 #include "instruments/timeseries/charts/CFigGpsA.h"
+#include "instruments/timeseries/charts/CFigGpsB.h"
 #include "instruments/timeseries/charts/CFigOther.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
+#include "instruments/timeseries/charts/CFigTiltB.h"
 #include "instruments/water/WaterKinds.h"
 #include "instruments/water/WaterModule.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
@@ -207,7 +210,15 @@ void ComposeSheets()
     FigureFactory::Register(CFigSurveyDate::TypeCode, [] { return std::make_unique<CFigSurveyDate>(); });
 }
 
-// The charts of the time-series instruments against date.
+// The direction figures of the tiltmeters, GPS points and clinopoles.
+template <class Figure>
+void ComposeDirectionFigure()
+{
+    FigureFactory::Register(Figure::TypeCode, [] { return std::make_unique<Figure>(); });
+    CacheModule::RegisterCacheClear(Figure::TypeCode, [](CFigure& figure) { static_cast<Figure&>(figure).CacheClear(); });
+}
+
+// The charts of the time-series instruments against date, and their direction figures.
 void ComposeTimeSeriesCharts()
 {
     FigureFactory::Register(CFigExpand::TypeCode, [] { return std::make_unique<CFigExpand>(); });
@@ -250,6 +261,9 @@ void ComposeTimeSeriesCharts()
                 chart->CacheClear();
         });
     }
+    ComposeDirectionFigure<CFigTiltB>();
+    ComposeDirectionFigure<CFigGpsB>();
+    ComposeDirectionFigure<CFigClinoPoleB>();
 }
 
 // The variation-by-depth charts of the inclinometers, pipe strain gauges and

@@ -1,0 +1,39 @@
+#include "document/polar/PolarGeometry.h"
+
+#include <algorithm>
+
+PolarGeometry PolarGeometry::Of(double left, double bottom, double width, double height, double titleSize,
+                                double nameSize, double dataMax)
+{
+    PolarGeometry g;
+    g.arrow = (height - titleSize - 6.0 * nameSize) / 21.0;
+    g.cx = left + width / 2.0;
+    g.cy = bottom + (height - titleSize - g.arrow) / 2.0;
+    const double across = width / 2.0 - 5.0 * nameSize;
+    const double upright = (height - titleSize - g.arrow) / 2.0 - 3.0 * nameSize;
+    g.half = std::min(across, upright);
+    // A half-length of no length would scale the plot by zero or mirror it.
+    if (dataMax > 0.0 && g.half > 0.0)
+        g.scale = g.half / dataMax;
+    return g;
+}
+
+namespace PolarRings {
+
+std::vector<double> Values(double pitch, double dataMax, double scale, double valueSize)
+{
+    std::vector<double> values;
+    if (!(scale > 0.0) || !(pitch > 0.0))
+        return values;
+    const double limit = dataMax - 1.5 * valueSize / scale;
+    for (double r = pitch; r <= limit && int(values.size()) < MaxRings;) {
+        values.push_back(r);
+        const double next = r + pitch;
+        if (!(next > r))
+            break;
+        r = next;
+    }
+    return values;
+}
+
+} // namespace PolarRings

@@ -1,0 +1,39 @@
+#pragma once
+
+// The scale the settings dialogs of the direction figures propose from the
+// readings: a tick interval from the largest distance of the path from its
+// start over the half-length the figure will give the axes, and a maximum
+// one interval above that distance.
+namespace PolarScale {
+
+inline constexpr double ScaleLimit = 99999.9;
+
+struct Proposal {
+    double dataMax = 0.0;
+    double pitch = 0.0;
+};
+
+// For a figure of height H whose title and name fonts are T and K mm high;
+// the interval is never below `minimumPitch`.
+Proposal Propose(double largestDistance, double height, double titleSize, double nameSize, double minimumPitch);
+
+// Follows a path by its steps (changes of the two plotted values) and keeps
+// the largest distance reached from its start, at most ScaleLimit.
+class LargestDistance {
+public:
+    void Step(double d1, double d2)
+    {
+        a_ -= d1;
+        b_ -= d2;
+        Reach();
+    }
+    double Value() const;
+
+private:
+    void Reach();
+    double a_ = 0.0;
+    double b_ = 0.0;
+    double largest_ = 0.0;
+};
+
+} // namespace PolarScale

@@ -1,0 +1,249 @@
+#include "instruments/timeseries/charts/CFigTiltB.h"
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "common/TypeModule.h"
+#include "document/polar/PolarArrow.h"
+#include "document/polar/PolarPath.h"
+#include "document/polar/PolarScale.h"
+#include "drawing/SaveDXFModule.h"
+#include "instruments/timeseries/TiltModule.h"
+
+#include <cmath>
+
+namespace {
+
+bool ValidTilt(const TiltObservationPoint& p)
+{
+    return p.Date != NoDate && p.TiltNS != MissingValue && p.TiltEW != MissingValue;
+}
+
+// A cumulative step counts in tenths of a second, as the tables show them:
+// the change written with one decimal and read back. Away from a half the
+// number rounds as its text does; near one the text decides.
+double TenthsOf(double change)
+{
+    const double tenths = change * 10.0;
+    if (std::abs(tenths) < 1e15 && std::abs(std::abs(tenths - std::trunc(tenths)) - 0.5) > 1e-6)
+        return std::round(tenths) / 10.0;
+    return TypeModule::FormatNumberOrBlank(change, MissingValue, 0, 0, 1).toDouble();
+}
+
+const TiltGaugeRecord& TiltAt(int32_t index) { return TiltGauges[size_t(index)]; }
+
+// The oriented change of reading r: against p for cumulative readings, the
+// reading itself for changes.
+std::pair<double, double> TiltChange(const TiltGaugeRecord& gauge, const TiltObservationPoint& r,
+                                     const TiltObservationPoint& p, int32_t type)
+{
+    if (gauge.Header.ValueMode != 0)
+        return CFigTiltB::OrientTiltPair(TenthsOf(r.TiltNS - p.TiltNS), TenthsOf(r.TiltEW - p.TiltEW), type);
+    return CFigTiltB::OrientTiltPair(r.TiltNS, r.TiltEW, type);
+}
+
+} // namespace
+
+const PolarFigureTraits CFigTiltB::Kind{
+    CFigTiltB::TypeCode,
+    u"地盤傾斜計(傾斜方向図)",
+    u"地盤傾斜計傾斜方向図",
+    {u"N", u"S", u"E", u"W"},
+    u"（秒）",
+    {0, 1, 2, 3},
+    true,
+    nullptr,
+    "2.01.000",
+    "2.30.000",
+    "4.00.005",
+    true,
+    [](const QString& name, bool load) {
+        const int32_t i = TiltModule::FindTiltGauge(name, load);
+        return i >= 0 && size_t(i) < TiltGauges.size() ? i : -1;
+    },
+    [](int32_t index, double& first, double& last) { TiltModule::GetTiltDataTerm(index, first, last); },
+    [](int32_t index) { return TiltAt(index).InpType; },
+    [](int32_t index) { return TiltAt(index).Revision; },
+};
+
+CFigTiltB::CFigTiltB()
+    : CPolarFigure(Kind)
+{
+}
+
+int32_t CFigTiltB::GetOrientType(int16_t mainLegNS, int16_t mainLegEW)
+{
+    if ((mainLegNS != 0 && mainLegNS != 1) || (mainLegEW != 0 && mainLegEW != 1))
+        return 0;
+    return 1 + 2 * mainLegNS + mainLegEW;
+}
+
+std::pair<double, double> CFigTiltB::OrientTiltPair(double ns, double ew, int32_t type)
+{
+    switch (type) {
+    case 1:
+        return {ns, ew};
+    case 2:
+        return {ns, -ew};
+    case 3:
+        return {-ns, ew};
+    case 4:
+        return {-ns, -ew};
+    default:
+        return {0.0, 0.0};
+    }
+}
+
+int32_t CFigTiltB::GetCacheSize(int32_t i0, int32_t i1)
+{
+    if (i0 < 0 || i1 < 0 || i1 < i0)
+        return 10;
+    return int32_t(std::min<int64_t>(3 * (int64_t(i1) - i0) + 10, INT32_MAX));
+}
+
+void CFigTiltB::WriteKindRow(BinaryWriter& fn, KindRow row, int16_t /*Mode*/, const QString& /*SaveVersion*/) const
+{
+    if (row == KindRow::AfterTitle)
+        fn.WriteInt16(DrawStyle);
+}
+
+void CFigTiltB::ReadKindRow(BinaryReader& fn, KindRow row, int16_t /*Mode*/, const QString& /*LoadVersion*/)
+{
+    if (row == KindRow::AfterTitle)
+        DrawStyle = fn.ReadInt16();
+}
+
+void CFigTiltB::CopyOwnInto(CPolarFigure& to) const
+{
+    static_cast<CFigTiltB&>(to).DrawStyle = DrawStyle;
+}
+
+void CFigTiltB::AppendDrawnFrom(std::vector<double>& from, int32_t index) const
+{
+    // Set in the tiltmeter's properties, which raise no change count.
+    const TiltGaugeRecord& gauge = TiltAt(index);
+    from.insert(from.end(), {gauge.Coef, double(gauge.Header.ValueMode), double(gauge.Header.KyakuX),
+                             double(gauge.Header.KyakuY)});
+}
+
+void CFigTiltB::DrawPlot(CViewInfo& view, double rate, const PolarGeometry& g, int32_t index)
+{
+    const TiltGaugeRecord& gauge = TiltAt(index);
+    if (DrawArrow) {
+        DrawArrowLine(view, rate, g, gauge, TiltModule::FindTiltPointAtDate(DateStart, index),
+                      TiltModule::FindTiltPointAtDate(DrawEndDate(), index));
+        return;
+    }
+    if (ReplayPath(view, rate))
+        return;
+    const int32_t i0 = TiltModule::FindTiltPointAtDate(DateStart, index);
+    const int32_t i1 = TiltModule::FindTiltPointAtDate(DrawEndDate(), index);
+    if (i0 < 0 || i1 < 0)
+        return;
+    const CadJoinScope join;
+    DrawTrajectory(view, rate, g, gauge, i0, i1);
+}
+
+void CFigTiltB::DrawTrajectory(CViewInfo& view, double rate, const PolarGeometry& g, const TiltGaugeRecord& gauge,
+                               int32_t i0, int32_t i1)
+{
+    CDrawCache* recording = StartPathRecording(GetCacheSize(i0, i1));
+    {
+        PolarPath path(view, rate, {LStyle, LThick, lColor, LMark, LSize}, {Left(), Bottom(), Right(), Top()},
+                       recording);
+        const int32_t type = GetOrientType(gauge.Header.KyakuX, gauge.Header.KyakuY);
+        const double sc = g.scale * gauge.Coef;
+        const bool cumulative = gauge.Header.ValueMode != 0;
+        const int32_t last = std::min(i1, int32_t(gauge.Points.size()) - 1);
+        int32_t i = i0;
+        while (i <= last && !ValidTilt(gauge.Points[size_t(i)]))
+            ++i;
+        if (i <= last) {
+            const TiltObservationPoint* p = &gauge.Points[size_t(i)];
+            double px = g.cx, py = g.cy;      // the last drawn point
+            double runX = g.cx, runY = g.cy;  // where the changes have moved the path
+            for (++i; i <= last; ++i) {
+                const TiltObservationPoint& r = gauge.Points[size_t(i)];
+                if (!ValidTilt(r))
+                    continue;
+                const auto [a, b] = TiltChange(gauge, r, *p, type);
+                const bool undrawn = LstDateUndraw.GetAnyDateIndex(r.Date, 0) > 0;
+                if (cumulative) {
+                    if (undrawn)
+                        continue;
+                    const double nx = px - sc * b;
+                    const double ny = py - sc * a;
+                    path.Segment(px, py, nx, ny);
+                    px = nx;
+                    py = ny;
+                    p = &r;
+                } else {
+                    runX -= sc * b;
+                    runY -= sc * a;
+                    if (undrawn)
+                        continue;
+                    path.Segment(px, py, runX, runY);
+                    px = runX;
+                    py = runY;
+                }
+            }
+        }
+    }
+    if (recording)
+        recording->CacheEnd();
+}
+
+void CFigTiltB::DrawArrowLine(CViewInfo& view, double rate, const PolarGeometry& g, const TiltGaugeRecord& gauge,
+                              int32_t i0, int32_t i1) const
+{
+    if (i0 < 0 || i1 < 0)
+        return;
+    const int32_t type = GetOrientType(gauge.Header.KyakuX, gauge.Header.KyakuY);
+    const double sc = g.scale * gauge.Coef;
+    double px = g.cx, py = g.cy;
+    double sx = 0.0, sy = 0.0;
+    const int32_t last = std::min(i1, int32_t(gauge.Points.size()) - 1);
+    const TiltObservationPoint* p = nullptr;
+    for (int32_t i = i0; i <= last; ++i) {
+        const TiltObservationPoint& r = gauge.Points[size_t(i)];
+        if (!ValidTilt(r))
+            continue;
+        if (p) {
+            const auto [a, b] = TiltChange(gauge, r, *p, type);
+            // The sums are whole seconds at every step, halves to even.
+            sy = std::nearbyint(sy - a);
+            sx = std::nearbyint(sx - b);
+            px -= sc * b;
+            py -= sc * a;
+        }
+        p = &r;
+    }
+    double theta = 0.0;
+    if (sy != 0.0)
+        theta = sx == 0.0 ? std::copysign(M_PI / 2.0, sy) : std::atan(sy / sx);
+    PolarArrow::Draw(view, rate, LStyle, LThick, lColor, {Left(), Bottom(), Right(), Top()}, g.cx, g.cy, px, py, theta,
+                     sx < 0.0 ? -1.0 : 1.0);
+}
+
+double CFigTiltB::LargestVariation(const TiltGaugeRecord& gauge, int32_t s, int32_t e)
+{
+    PolarScale::LargestDistance path;
+    if (s < 0 || e < 0)
+        return path.Value();
+    const double c = gauge.Coef;
+    const int32_t last = std::min(e, int32_t(gauge.Points.size()) - 1);
+    const TiltObservationPoint* p = nullptr;
+    for (int32_t i = s; i <= last; ++i) {
+        const TiltObservationPoint& r = gauge.Points[size_t(i)];
+        if (!ValidTilt(r))
+            continue;
+        if (gauge.Header.ValueMode == 0) {
+            // The first reading's change counts only when it is not the start.
+            if (i > s)
+                path.Step(c * r.TiltNS, c * r.TiltEW);
+        } else if (p) {
+            path.Step(c * TenthsOf(r.TiltNS - p->TiltNS), c * TenthsOf(r.TiltEW - p->TiltEW));
+        }
+        p = &r;
+    }
+    return path.Value();
+}

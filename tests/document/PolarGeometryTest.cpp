@@ -1,0 +1,79 @@
+// Where a direction figure's axes stand in its box, and which distance rings
+// its scale draws: tables of boxes, fonts, maxima and pitches.
+#include "document/polar/PolarGeometry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LayoutCase {
+    double width, height, title, name, dataMax;
+    double arrow, half, scale;
+};
+
+TEST(PolarGeometryTest, TheAxesFollowTheBoxAndTheFontSizes)
+{
+    const LayoutCase cases[] = {
+        // The default figure: the height decides.
+        {400.0, 200.0, 5.0, 3.0, 10.0, 177.0 / 21.0, (200.0 - 5.0 - 177.0 / 21.0) / 2.0 - 9.0, 0.0},
+        // A narrow box: the width decides.
+        {100.0, 200.0, 5.0, 3.0, 7.0, 177.0 / 21.0, 35.0, 5.0},
+        // No maximum: no scale.
+        {400.0, 200.0, 5.0, 3.0, 0.0, 177.0 / 21.0, (200.0 - 5.0 - 177.0 / 21.0) / 2.0 - 9.0, -1.0},
+        // Too small for its fonts: a half-length below zero gives no scale.
+        {400.0, 20.0, 5.0, 3.0, 10.0, -3.0 / 21.0, (20.0 - 5.0 + 3.0 / 21.0) / 2.0 - 9.0, -1.0},
+        {20.0, 200.0, 5.0, 4.0, 10.0, 171.0 / 21.0, -10.0, -1.0},
+    };
+    for (const LayoutCase& c : cases) {
+        const PolarGeometry g = PolarGeometry::Of(10.0, 20.0, c.width, c.height, c.title, c.name, c.dataMax);
+        EXPECT_DOUBLE_EQ(g.arrow, c.arrow) << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(g.half, c.half) << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(g.cx, 10.0 + c.width / 2.0);
+        EXPECT_DOUBLE_EQ(g.cy, 20.0 + (c.height - c.title - c.arrow) / 2.0);
+        const double scale = c.scale == 0.0 ? c.half / c.dataMax : c.scale;
+        EXPECT_DOUBLE_EQ(g.scale, scale) << c.width << "x" << c.height;
+        EXPECT_EQ(g.Scaled(), scale > 0.0);
+    }
+    // The default figure's vertical axis ends T + 3K below the top and 3K above the bottom.
+    const PolarGeometry g = PolarGeometry::Of(0.0, 0.0, 400.0, 200.0, 5.0, 3.0, 10.0);
+    EXPECT_NEAR(g.half, 84.3, 0.05);
+    EXPECT_NEAR(g.Top(), 200.0 - 14.0, 1e-9);
+    EXPECT_NEAR(g.Bottom(), 9.0, 1e-9);
+    EXPECT_DOUBLE_EQ(g.Right() - g.cx, g.half);
+    EXPECT_DOUBLE_EQ(g.cx - g.Left(), g.half);
+}
+
+struct RingCase {
+    double pitch, dataMax, scale, valueSize;
+    size_t count;
+    double first, last;
+};
+
+TEST(PolarGeometryTest, TheRingsStayInsideTheAxesAndTheirNumberIsBounded)
+{
+    // Limit 10 - 1.5 x 3 / 8 = 9.4375.
+    const RingCase cases[] = {
+        {0.5, 10.0, 8.0, 3.0, 18, 0.5, 9.0},
+        {2.0, 10.0, 8.0, 3.0, 4, 2.0, 8.0},
+        {9.4375, 10.0, 8.0, 3.0, 1, 9.4375, 9.4375},
+        {12.0, 10.0, 8.0, 3.0, 0, 0.0, 0.0},
+        {0.0, 10.0, 8.0, 3.0, 0, 0.0, 0.0},
+        {-1.0, 10.0, 8.0, 3.0, 0, 0.0, 0.0},
+        {2.0, 10.0, -1.0, 3.0, 0, 0.0, 0.0},
+        // A pitch far below the maximum: at most MaxRings rings.
+        {1e-3, 1e6, 1e-4, 3.0, size_t(PolarRings::MaxRings), 1e-3, 0.0},
+        {1.0, 1e300, 1.0, 3.0, size_t(PolarRings::MaxRings), 1.0, 1000.0},
+    };
+    for (const RingCase& c : cases) {
+        const std::vector<double> rings = PolarRings::Values(c.pitch, c.dataMax, c.scale, c.valueSize);
+        ASSERT_EQ(rings.size(), c.count) << c.pitch << " of " << c.dataMax;
+        if (rings.empty())
+            continue;
+        EXPECT_DOUBLE_EQ(rings.front(), c.first);
+        if (c.last != 0.0) {
+            EXPECT_DOUBLE_EQ(rings.back(), c.last);
+        }
+    }
+}
+
+} // namespace

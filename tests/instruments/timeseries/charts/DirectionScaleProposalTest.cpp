@@ -1,0 +1,75 @@
+// The scale the direction figures' settings will propose: the largest
+// distance of each kind's path from its start, and the interval and maximum
+// made from it for the figure's height and fonts.
+#include "DirectionFigureTestSupport.h"
+
+#include "common/TypeModule.h"
+#include "document/polar/PolarScale.h"
+#include "instruments/timeseries/ClinoPoleModule.h"
+
+#include <cmath>
+
+namespace {
+
+using DirectionScaleProposalTest = DirectionFigureTest;
+
+TEST_F(DirectionScaleProposalTest, TheIntervalAndMaximumFromTheLargestDistance)
+{
+    struct Case {
+        double distance, minimum, pitch, dataMax;
+    };
+    // H 200, T 5, K 3: the half-length is about 84.3 mm.
+    const Case cases[] = {
+        {std::sqrt(2.0), 0.001, 0.5, 1.5},
+        {0.0, 0.1, 0.1, 0.1},
+        {0.0, 0.001, 0.001, 0.001},
+        {37.0, 0.1, 10.0, 40.0},
+        {250000.0, 0.1, 50000.0, PolarScale::ScaleLimit},
+    };
+    for (const Case& c : cases) {
+        const PolarScale::Proposal p = PolarScale::Propose(c.distance, 200.0, 5.0, 3.0, c.minimum);
+        EXPECT_DOUBLE_EQ(p.pitch, c.pitch) << c.distance;
+        EXPECT_DOUBLE_EQ(p.dataMax, c.dataMax) << c.distance;
+    }
+    // A figure whose fonts fill it gives the smallest interval.
+    EXPECT_DOUBLE_EQ(PolarScale::Propose(5.0, 20.0, 5.0, 3.0, 0.1).pitch, 0.1);
+}
+
+TEST_F(DirectionScaleProposalTest, EachKindFollowsItsPathToTheLargestDistance)
+{
+    const ClinoPoleGaugeRecord& clino =
+        AddClino(QStringLiteral("C-1"), {{0, 0.0, 0.0, 0.0}, {1, 1.0, 0.0, 0.0}, {2, 1.0, 1.0, 0.0}});
+    EXPECT_DOUBLE_EQ(CFigClinoPoleB::LargestVariation(clino, 0, 2), std::sqrt(2.0));
+    EXPECT_DOUBLE_EQ(CFigClinoPoleB::LargestVariation(clino, 2, 2), 0.0) << "one valid reading";
+    EXPECT_DOUBLE_EQ(CFigClinoPoleB::LargestVariation(clino, -1, 2), 0.0);
+
+    // Cumulative steps round to tenths; the coefficient scales them.
+    const TiltGaugeRecord& still = AddTilt(QStringLiteral("T-1"), {{0, 10.0, 0.0}, {1, 10.04, 0.0}, {2, 10.08, 0.0}});
+    EXPECT_DOUBLE_EQ(CFigTiltB::LargestVariation(still, 0, 2), 0.0);
+    const TiltGaugeRecord& out =
+        AddTilt(QStringLiteral("T-2"), {{0, 0.0, 0.0}, {1, 3.0, 4.0}, {2, 0.0, 0.0}}, 1, 2.0);
+    EXPECT_DOUBLE_EQ(CFigTiltB::LargestVariation(out, 0, 2), 10.0) << "the largest, not the last";
+    // Changes: every reading after the start counts, its own value the step.
+    const TiltGaugeRecord& changes =
+        AddTilt(QStringLiteral("T-3"), {{0, 50.0, 0.0}, {1, 3.0, 0.0}, {2, 0.0, 4.0}}, 0);
+    EXPECT_DOUBLE_EQ(CFigTiltB::LargestVariation(changes, 0, 2), 5.0);
+
+    GpsGaugeRecord& gps = AddGps(QStringLiteral("G-1"), {{0, 0.0, 0.0, 0.0}, {1, 9.0, 0.3, 0.4}}, 0, 2.0);
+    EXPECT_DOUBLE_EQ(CFigGpsB::LargestVariation(gps, 1, 0, 1), 1.0) << "plane Z-Y, unrounded";
+    gps.Points[1].Y = MissingValue;
+    EXPECT_DOUBLE_EQ(CFigGpsB::LargestVariation(gps, 1, 0, 1), 0.0) << "a reading without its plane's values";
+}
+
+TEST_F(DirectionScaleProposalTest, ACumulativeStepRoundsAsItsTextWithOneDecimal)
+{
+    // Steps of hundredths, halves among them, as the tables write them.
+    TiltGaugeRecord& gauge = AddTilt(QStringLiteral("T-1"), {{0, 0.0, 0.0}, {1, 0.0, 0.0}});
+    for (int k = -400; k <= 400; ++k) {
+        const double step = 3.0 + k * 0.01;
+        gauge.Points[1].TiltNS = step;
+        const double text = std::abs(TypeModule::FormatNumberOrBlank(step, MissingValue, 0, 0, 1).toDouble());
+        EXPECT_EQ(CFigTiltB::LargestVariation(gauge, 0, 1), text) << step;
+    }
+}
+
+} // namespace
