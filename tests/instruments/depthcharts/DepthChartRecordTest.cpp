@@ -749,10 +749,10 @@ TEST_F(DepthChartRecordTest, ClearingTheCacheReachesThePartnerThroughTheCacheMan
 
 TEST_F(DepthChartRecordTest, TheSettingsDialogIsNotThereYet)
 {
-    auto chart = NewChart(CFigDstAcc::TypeCode);
+    auto chart = NewChart(CFigStraAcc::TypeCode);
     EXPECT_FALSE(chart->ShowProperty());
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("「パイプ式歪計(深度別歪量図)」の詳細設定はまだ利用できません。"));
+    EXPECT_EQ(messages[0], QStringLiteral("「多層移動量計(深度別変動図)」の詳細設定はまだ利用できません。"));
 }
 
 } // namespace
