@@ -2,7 +2,8 @@
 // holding the inclinometer, pipe strain and multi-layer charts beside the
 // inclinometer's displacement figure opens from its leaf in the main window
 // as it was saved, and the figure-row dialog offers the three charts with
-// their partners, telling that their settings dialogs are not there yet.
+// their partners, opening the settings dialogs of the inclinometer and pipe
+// strain charts and telling that the multi-layer chart's is not there yet.
 
 #include "ChartRecordingView.h"
 #include "DatePicking.h"
@@ -13,6 +14,7 @@
 #include "document/templates/TempItemForm.h"
 #include "document/templates/TempWizardForm.h"
 #include "drawing/DrawDefine.h"
+#include "instruments/depthcharts/DepthChartCtlForm.h"
 #include "files/KindRegistry.h"
 #include "instruments/depthcharts/CFigDstAcc.h"
 #include "instruments/depthcharts/CFigIncacc.h"
@@ -185,6 +187,12 @@ TEST_F(DepthChartSheetRoadTest, TheRowDialogOffersTheThreeChartsWithTheirPartner
                 ChooseEntry(kinds, entry);
                 EXPECT_EQ(kinds->currentIndex(), entry) << "the kind is taken, not refused";
                 ChooseEntry(Child<QComboBox>(row, QStringLiteral("Combo2")), TempItemForm::FigShareComboIdx(r.partner));
+                if (r.type != CFigStraAcc::TypeCode) {
+                    OnNextModal<DepthChartCtlForm>([&told](DepthChartCtlForm& chart) {
+                        told += chart.windowTitle();
+                        Press(chart, QStringLiteral("CANCELButton"));
+                    });
+                }
                 Press(row, QStringLiteral("Command4"));
                 told += messages;
                 messages.clear();
@@ -195,8 +203,9 @@ TEST_F(DepthChartSheetRoadTest, TheRowDialogOffersTheThreeChartsWithTheirPartner
         Press(settings, QStringLiteral("Command3"));
     });
     ASSERT_EQ(told.size(), 3) << told.join(u'|').toStdString();
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(told[i], QStringLiteral("「%1」の詳細設定はまだ利用できません。").arg(QString::fromUtf8(rows[i].kind)));
+    EXPECT_EQ(told[0], QStringLiteral("孔内傾斜計(深度別変動図)の詳細設定"));
+    EXPECT_EQ(told[1], QStringLiteral("パイプ式歪計(深度別歪量図)の詳細設定"));
+    EXPECT_EQ(told[2], QStringLiteral("「多層移動量計(深度別変動図)」の詳細設定はまだ利用できません。"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 
     // The new sheet stands after the saved one.
