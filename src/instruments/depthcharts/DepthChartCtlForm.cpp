@@ -79,6 +79,8 @@ void DepthChartCtlForm::BuildDataPage()
     connect(Combo1, &QComboBox::activated, this, [this] { GaugeChosen(); });
     connect(Combo3, &QComboBox::activated, this, [this] { ComponentChosen(); });
 
+    // Built in the order the keyboard walks the page.
+    QLayout* title = BuildTitleRow(false);
     auto* gaugeRow = new QHBoxLayout;
     gaugeRow->addWidget(CtlLabel(QStringLiteral("作図データ"), QStringLiteral("Label1"), page));
     gaugeRow->addWidget(Combo1, 1);
@@ -127,7 +129,7 @@ void DepthChartCtlForm::BuildDataPage()
     styleLayout->addWidget(CommandAllFig);
     connect(CommandAllFig, &QPushButton::clicked, this, [this] { AllDepthStyleClicked(); });
     QGroupBox* markSize = BuildMarkSizeGroup(QStringLiteral("mm"));
-    QLayout* title = BuildTitleRow(false);
+    setTabOrder(MarkSizeBox(), LegendFontButton());
     auto* footer = new QHBoxLayout;
     footer->addWidget(FrameFigureStyle);
     footer->addWidget(markSize);
