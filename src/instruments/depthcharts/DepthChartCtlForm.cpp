@@ -1,5 +1,6 @@
 #include "instruments/depthcharts/DepthChartCtlForm.h"
 
+#include "common/CExeStart.h"
 #include "common/CommonTXModule.h"
 #include "common/FormModule.h"
 #include "common/TypeModule.h"
@@ -28,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -142,6 +144,18 @@ void DepthChartCtlForm::BuildDataPage()
     layout->addLayout(title);
     layout->addLayout(dateRow);
     layout->addWidget(lines_, 1);
+}
+
+bool DepthChartCtlForm::OpenForChart(const std::function<bool(QWidget* parent)>& show)
+{
+    try {
+        return show(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+    } catch (const std::bad_alloc&) {
+        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
+    }
+    return false;
 }
 
 // ---- copy in and write back ----
