@@ -513,3 +513,28 @@ TEST_F(AccCtlFormTest, EachChartOpensItsOwnDialogAndCancelAnswersFalse)
         EXPECT_TRUE(messages.isEmpty());
     }
 }
+
+TEST_F(AccCtlFormTest, TheMarkSizeIsClampedAndShownWithOneDecimal)
+{
+    GrowingInclino();
+    CFigIncacc chart;
+    OnGauge(chart, QStringLiteral("I0"), {1.0});
+    ASSERT_TRUE(Edit<AccIncCtlForm>(chart, [](AccIncCtlForm& form) {
+        QLineEdit* size = In<QLineEdit>(form, QStringLiteral("TextMarkSize"));
+        QWidget* elsewhere = In<QLineEdit>(form, QStringLiteral("Text1"));
+        const struct {
+            QString typed;
+            QString shown;
+        } cases[] = {{QStringLiteral("5"), QStringLiteral("2.0")},
+                     {QStringLiteral("abc"), QStringLiteral("0.1")},
+                     {QStringLiteral("0.05"), QStringLiteral("0.1")},
+                     {QStringLiteral("1.23"), QStringLiteral("1.2")}};
+        for (const auto& c : cases) {
+            TypeInto(size, c.typed);
+            ClickInto(elsewhere);
+            EXPECT_EQ(size->text(), c.shown) << c.typed.toStdString();
+        }
+        Press(form, QStringLiteral("OKButton"));
+    }));
+    EXPECT_EQ(chart.LSize, 1.23);
+}
