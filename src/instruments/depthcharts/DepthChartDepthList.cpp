@@ -1,6 +1,5 @@
 #include "instruments/depthcharts/DepthChartDepthList.h"
 
-#include "common/ApiWindow.h"
 #include "common/Values.h"
 
 #include <QComboBox>
@@ -28,7 +27,8 @@ void Fill(QComboBox& list, const QStringList& texts)
     list.addItems(texts);
     list.addItem(QStringLiteral("なし"));
     list.setCurrentIndex(-1);
-    ApiWindow::SetComboDropHeight(&list, DepthListDropRows);
+    // As the other lists of the rows: a style sheet per list would cost more than the list.
+    list.setMaxVisibleItems(DepthListDropRows);
 }
 
 double DepthAt(const std::vector<double>& depths, int entry)

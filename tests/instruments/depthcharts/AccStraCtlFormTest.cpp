@@ -461,6 +461,19 @@ TEST_F(AccStraCtlFormTest, PicturesOfBothPages)
     f.CLSRefDateList.Add(45002);
     f.SetDepth(0, 0.0);
     EXPECT_FALSE(Edit(f, [&](AccStraCtlForm& d) {
+        // Tab walks the page from the gauge down to the rows, and ends on the legend font.
+        const auto nextStop = [](QWidget* w) {
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(w->window()));
+            return w->objectName();
+        };
+        QStringList walk{QStringLiteral("Combo1")};
+        for (int k = 0; k < 4; ++k)
+            walk << nextStop(Child<QWidget>(d, walk.last()));
+        EXPECT_EQ(walk, (QStringList{"Combo1", "Text1", "Command1", "CommandPick", "ExCombo3_0"}));
+        EXPECT_EQ(nextStop(Child<QWidget>(d, QStringLiteral("ComNext"))), QStringLiteral("OptionFigStyle_0"));
+        EXPECT_EQ(nextStop(Child<QWidget>(d, QStringLiteral("TextMarkSize"))), QStringLiteral("Command2"));
         d.setFixedSize(d.sizeHint());
         SaveShot(d, QStringLiteral("AccStraCtlForm_data"));
         SelectTabOf(d, 1);
