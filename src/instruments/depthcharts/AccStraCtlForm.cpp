@@ -5,6 +5,7 @@
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "common/basCommon.h"
+#include "common/forms/NamedButton.h"
 #include "document/dates/PlotDateForm.h"
 #include "document/timechart/TimeChartSeriesList.h"
 #include "drawing/DrawDefine.h"
@@ -68,14 +69,6 @@ QLabel* StraLabel(const QString& caption, const QString& name, QWidget* parent)
     return label;
 }
 
-QPushButton* StraButton(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 AccStraCtlForm::AccStraCtlForm(QWidget* parent)
@@ -99,7 +92,7 @@ AccStraCtlForm::AccStraCtlForm(QWidget* parent)
     LabelDate->setFrameShadow(QFrame::Sunken);
     LblRefDateText = StraLabel(QStringLiteral("など"), QStringLiteral("LblRefDateText"), page);
     LblRefDateText->setVisible(false);
-    CommandPick = StraButton(QStringLiteral("作図/基準日設定..."), QStringLiteral("CommandPick"), page);
+    CommandPick = FormModule::NamedButton(page, QStringLiteral("作図/基準日設定..."), "CommandPick");
     connect(CommandPick, &QPushButton::clicked, this, [this] { PickDates(); });
 
     series_ = new TimeChartSeriesList(page);
@@ -119,7 +112,7 @@ AccStraCtlForm::AccStraCtlForm(QWidget* parent)
         styleLayout->addWidget(OptionFigStyle[size_t(k)], k, 0);
         connect(OptionFigStyle[size_t(k)], &QRadioButton::clicked, this, [this, k] { DrawingMethodChosen(k); });
     }
-    CommandAllFig = StraButton(QStringLiteral("設定"), QStringLiteral("CommandAllFig"), FrameFigureStyle);
+    CommandAllFig = FormModule::NamedButton(FrameFigureStyle, QStringLiteral("設定"), "CommandAllFig");
     styleLayout->addWidget(CommandAllFig, 1, 1);
     connect(CommandAllFig, &QPushButton::clicked, this, [this] { EditAllDepthStyle(); });
     QGroupBox* markSize = BuildMarkSizeGroup(QStringLiteral("mm"));
