@@ -6,12 +6,13 @@
 #include "common/TypeModule.h"
 #include "common/Values.h"
 #include "common/basCommon.h"
-#include "common/basCommonLists.h"
 #include "document/DrawDCAxes.h"
 #include "document/dates/PlotDateForm.h"
 #include "document/timechart/TimeChartSeriesList.h"
 #include "drawing/DrawDefine.h"
 #include "instruments/depthcharts/CDepthChartFigure.h"
+#include "instruments/depthcharts/DepthChartDepthList.h"
+#include "instruments/depthcharts/DepthChartRefDates.h"
 #include "instruments/depthcharts/DepthChartScale.h"
 #include "instruments/depthcharts/DepthChartTraits.h"
 #include "instruments/depthcharts/HistogramCommonForm.h"
@@ -243,7 +244,7 @@ void DepthChartCtlForm::LoadDataPage()
         OptionFigStyle[size_t(style)]->setChecked(true);
         DrawHistGram = style;
         CommandAllFig->setEnabled(style == 1);
-        ShowReferenceDates();
+        DepthChartRefDates::ShowMore(*LabelDate, *LblRefDateText, CLSRefDateList);
     } catch (const std::bad_alloc&) {
         CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString(), this);
     } catch (const std::exception& error) {
@@ -300,7 +301,7 @@ void DepthChartCtlForm::LockDirection()
 
 void DepthChartCtlForm::LoadGaugeData()
 {
-    LblRefDateText->hide();
+    DepthChartRefDates::HideMore(*LabelDate, *LblRefDateText);
     int32_t gauge = Gauge();
     // A gauge whose data cannot be read is no gauge to chart.
     if (gauge >= 0 && kind_.Family->Find(Combo1->itemText(gauge), true) != gauge) {
@@ -369,16 +370,9 @@ bool DepthChartCtlForm::FillDepthLists()
         // on any page.
         if (!IsLoading)
             Depth.fill(MissingValue);
-        QStringList items;
-        for (const double d : SurveyDepths)
-            items << (d == MissingValue ? QStringLiteral("x") : QString::number(d, 'f', 2));
-        items << QStringLiteral("なし");
-        for (int16_t i = 0; i < TimeChartSeriesList::Rows; ++i) {
-            QComboBox* list = lines_->FirstColumn(i);
-            list->clear();
-            list->addItems(items);
-            list->setCurrentIndex(-1);
-        }
+        const QStringList texts = DepthChartDepthList::Texts(SurveyDepths);
+        for (int16_t i = 0; i < TimeChartSeriesList::Rows; ++i)
+            DepthChartDepthList::Fill(*lines_->FirstColumn(i), texts);
         FrameFigureStyle->show();
         CommandPick->setEnabled(true);
     } else {
@@ -593,13 +587,6 @@ void DepthChartCtlForm::AccumulationClicked()
     ApplyAutoScale();
 }
 
-void DepthChartCtlForm::ShowReferenceDates()
-{
-    const bool several = CLSRefDateList.count() >= 2;
-    LblRefDateText->setVisible(several);
-    LabelDate->setToolTip(several ? basCommon::DateListText(CLSRefDateList) : QString());
-}
-
 void DepthChartCtlForm::PickDates()
 {
     const int32_t gauge = Gauge();
@@ -634,6 +621,6 @@ void DepthChartCtlForm::PickDates()
     DrawFigFromDateStd = dates.DrawFigFromDateStd();
     dates.GetUndrawList(LstDateUndraw);
     dates.FSUBGetRefDateList(CLSRefDateList);
-    ShowReferenceDates();
+    DepthChartRefDates::ShowMore(*LabelDate, *LblRefDateText, CLSRefDateList);
     LabelDate->setText(basCommon::FormatYmd(CLSRefDateList.Get1stDate(), interval));
 }

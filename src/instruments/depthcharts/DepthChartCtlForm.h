@@ -129,7 +129,6 @@ private:
     void ShowRowDepths();
     void AccumulationClicked();
     void PickDates();
-    void ShowReferenceDates();
     void EnableScaleLineChoices();
 
     const DepthChartCtlKind& kind_;
