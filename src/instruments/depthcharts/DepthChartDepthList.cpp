@@ -4,9 +4,27 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int DepthListDropRows = 20;
+// What the list adds to its icon's width.
+constexpr int IconGap = 4;
+
+// The list sized from its contents length, far wider than the widest depth
+// ("9999.00"), instead of by measuring each of up to a hundred entries. That
+// policy keeps room for an icon: one character of the length is given to it,
+// so the list keeps the width it had.
+void SizeFromLength(QComboBox& list)
+{
+    if (list.sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon)
+        return;
+    const int character = list.fontMetrics().horizontalAdvance(u'X');
+    list.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list.setMinimumContentsLength(list.minimumContentsLength() - 1);
+    list.setIconSize(QSize(std::max(0, character - IconGap), 0));
+}
 
 } // namespace
 
@@ -23,6 +41,7 @@ QStringList Texts(const std::vector<double>& depths)
 
 void Fill(QComboBox& list, const QStringList& texts)
 {
+    SizeFromLength(list);
     list.clear();
     list.addItems(texts);
     list.addItem(QStringLiteral("なし"));
