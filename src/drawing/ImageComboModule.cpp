@@ -5,13 +5,90 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QPixmap>
+#include <QStandardItemModel>
 #include <QVariant>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-// The attached list is kept on the picker itself, as a copy, so that a picker
-// filled before a palette change keeps its pictures.
+// The attached list's icons are kept on the picker itself, as a copy, so that a
+// picker filled before a palette change keeps its pictures.
 constexpr char ImageListProperty[] = "tervixImageList";
+
+// The icons of an image list, made once for every picker given that list: a
+// dialog fills dozens of pickers from the same few lists. An entry stands for
+// the exact pictures it was made from (their cache keys change with any new or
+// redrawn picture) and their size, so it never shows an old palette.
+struct ListIcons {
+    QSize size;
+    std::vector<qint64> pictures;
+    QList<QIcon> icons;
+};
+
+// The style lists number five, the palette's swatches a few versions a session;
+// a handful of entries is ample, the oldest gives way.
+constexpr std::size_t MaxCachedLists = 8;
+
+std::vector<qint64> PictureKeys(const StyleImageLists::ImageList& images)
+{
+    std::vector<qint64> keys;
+    keys.reserve(images.Images.size());
+    for (const QImage& image : images.Images)
+        keys.push_back(image.cacheKey());
+    return keys;
+}
+
+const QList<QIcon>& IconsOf(const StyleImageLists::ImageList& images)
+{
+    static std::vector<ListIcons> cache;
+    std::vector<qint64> keys = PictureKeys(images);
+    const auto found = std::find_if(cache.begin(), cache.end(), [&](const ListIcons& entry) {
+        return entry.size == images.ImageSize && entry.pictures == keys;
+    });
+    if (found != cache.end())
+        return found->icons;
+    if (cache.size() >= MaxCachedLists)
+        cache.erase(cache.begin());
+    ListIcons entry{images.ImageSize, std::move(keys), {}};
+    entry.icons.reserve(qsizetype(images.Images.size()));
+    for (const QImage& image : images.Images)
+        entry.icons.append(QIcon(QPixmap::fromImage(image)));
+    cache.push_back(std::move(entry));
+    return cache.back().icons;
+}
+
+QList<QIcon> AttachedIcons(const QComboBox& picker)
+{
+    const QVariant attached = picker.property(ImageListProperty);
+    return attached.isValid() ? attached.value<QList<QIcon>>() : QList<QIcon>();
+}
+
+// Appends the entries in one insertion, as AddComboItem would one by one: the
+// same items (text, and the icon where there is one), the same first selection.
+void AppendItems(QComboBox& picker, const QStringList& names, const QList<QIcon>& icons)
+{
+    auto* model = qobject_cast<QStandardItemModel*>(picker.model());
+    if (model == nullptr || picker.count() + names.size() > picker.maxCount()) {
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (i < icons.size())
+                picker.addItem(icons.at(i), names.at(i));
+            else
+                picker.addItem(names.at(i));
+        }
+        return;
+    }
+    QList<QStandardItem*> items;
+    items.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        auto* item = new QStandardItem(names.at(i));
+        if (i < icons.size())
+            item->setData(icons.at(i), Qt::DecorationRole);
+        items.append(item);
+    }
+    model->invisibleRootItem()->appendRows(items);
+}
 
 QStringList StyleComboNames(int16_t kind)
 {
@@ -59,22 +136,17 @@ void SetImageList(QComboBox& picker, const StyleImageLists::ImageList* images)
         picker.setProperty(ImageListProperty, QVariant());
         return;
     }
-    QList<QImage> copy(images->Images.begin(), images->Images.end());
-    picker.setProperty(ImageListProperty, QVariant::fromValue(copy));
+    picker.setProperty(ImageListProperty, QVariant::fromValue(IconsOf(*images)));
     picker.setIconSize(images->ImageSize);
 }
 
 void AddComboItem(QComboBox& picker, const QString& text, int16_t image)
 {
-    const QVariant attached = picker.property(ImageListProperty);
-    if (attached.isValid()) {
-        const auto images = attached.value<QList<QImage>>();
-        if (image >= 0 && image < images.size()) {
-            picker.addItem(QIcon(QPixmap::fromImage(images.at(image))), text);
-            return;
-        }
-    }
-    picker.addItem(text);
+    const QList<QIcon> icons = AttachedIcons(picker);
+    if (image >= 0 && image < icons.size())
+        picker.addItem(icons.at(image), text);
+    else
+        picker.addItem(text);
 }
 
 void SetComboIndex(QComboBox& picker, int16_t position)
@@ -100,8 +172,7 @@ void FillStyleCombo(int16_t kind, QComboBox& picker, int16_t position)
     // selection.
     picker.setEditable(false);
     SetImageList(picker, &StyleComboImages(kind));
-    for (int16_t i = 0; i < int16_t(names.size()); ++i)
-        AddComboItem(picker, names.at(i), i);
+    AppendItems(picker, names, AttachedIcons(picker));
     SetComboIndex(picker, position);
 }
 

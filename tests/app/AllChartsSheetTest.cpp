@@ -10,6 +10,7 @@
 #include "SeriesChartReadings.h"
 #include "WaterChartReadings.h"
 #include "WeatherChartReadings.h"
+#include "WindowDriving.h"
 
 #include "app/startup/ProgramComposition.h"
 #include "cadcontrol/Brindle2.h"
@@ -36,6 +37,7 @@
 #include "instruments/depthcharts/CFigDstAcc.h"
 #include "instruments/depthcharts/CFigIncacc.h"
 #include "instruments/depthcharts/CFigStraAcc.h"
+#include "instruments/depthcharts/DepthChartCtlForm.h"
 #include "instruments/flowmeter/chart/CFigFlowMeter.h"
 #include "instruments/inclinometer/figure/CFigInclino.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -702,20 +704,40 @@ TEST_F(AllChartsSheetTest, TheDepthChartsOpenPrintAndDrawToCad)
     for (const auto& row : rows) {
         CDepthChartFigure& chart = *row.chart;
         chart.SetHeight(40.0);
-        chart.fileName = QString::fromUtf8(row.gauge);
         chart.Title = QString::fromUtf8(row.title);
-        chart.DateStd = Day0 + 5;
-        chart.CLSRefDateList.Reset();
-        chart.CLSRefDateList.Add(chart.DateStd);
-        chart.SetDepth(0, 3.0);
-        chart.SetDepth(1, 8.0);
-        for (int16_t i = 0; i < 2; ++i) {
-            chart.SetLMark(i, 1); // circles: no mark is a polyline
-            chart.SetLStyle(i, 0);
-        }
-        chart.DrawStyle = 0;
         UseGothicFonts(chart);
         chart.TiFont.Size = 4.0;
+        // The multi-layer chart is set up directly; the other two in their own dialogs, as a user does.
+        if (chart.FigType() == CFigStraAcc::TypeCode) {
+            chart.fileName = QString::fromUtf8(row.gauge);
+            chart.DateStd = Day0 + 5;
+            chart.CLSRefDateList.Reset();
+            chart.CLSRefDateList.Add(chart.DateStd);
+            chart.SetDepth(0, 3.0);
+            chart.SetDepth(1, 8.0);
+            for (int16_t i = 0; i < 2; ++i) {
+                chart.SetLMark(i, 1); // circles: no mark is a polyline
+                chart.SetLStyle(i, 0);
+            }
+            chart.DrawStyle = 0;
+            continue;
+        }
+        OnNextModal<DepthChartCtlForm>([&row](DepthChartCtlForm& form) {
+            auto* gauges = Child<QComboBox>(form, QStringLiteral("Combo1"));
+            ChooseEntry(gauges, gauges->findText(QString::fromUtf8(row.gauge)));
+            ChooseEntry(Child<QComboBox>(form, QStringLiteral("Combo3")), 0);
+            for (int r = 0; r < 2; ++r) {
+                auto* depths = Child<QComboBox>(form, QStringLiteral("ExCombo3_%1").arg(r));
+                ChooseEntry(depths, depths->findText(r == 0 ? QStringLiteral("3.00") : QStringLiteral("8.00")));
+                ChooseEntry(Child<QComboBox>(form, QStringLiteral("ExCombo5_%1").arg(r)), 0);
+                ChooseEntry(Child<QComboBox>(form, QStringLiteral("ExCombo6_%1").arg(r)), 1);
+            }
+            Press(form, QStringLiteral("OKButton"));
+        });
+        ASSERT_TRUE(chart.ShowProperty()) << row.gauge;
+        EXPECT_EQ(chart.fileName, QString::fromUtf8(row.gauge));
+        EXPECT_EQ(chart.DateStd, Day0 + 5);
+        EXPECT_EQ(chart.Depth(1), 8.0);
     }
     for (const auto& row : rows)
         charts.LstFigure.Add(row.chart->Copy());

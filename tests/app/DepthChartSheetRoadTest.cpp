@@ -2,7 +2,7 @@
 // holding the inclinometer, pipe strain and multi-layer charts beside the
 // inclinometer's displacement figure opens from its leaf in the main window
 // as it was saved, and the figure-row dialog offers the three charts with
-// their partners, telling that their settings dialogs are not there yet.
+// their partners, each opening its own settings dialog.
 
 #include "ChartRecordingView.h"
 #include "DatePicking.h"
@@ -14,6 +14,8 @@
 #include "document/templates/TempWizardForm.h"
 #include "drawing/DrawDefine.h"
 #include "files/KindRegistry.h"
+#include "instruments/depthcharts/AccStraCtlForm.h"
+#include "instruments/depthcharts/DepthChartCtlForm.h"
 #include "instruments/depthcharts/CFigDstAcc.h"
 #include "instruments/depthcharts/CFigIncacc.h"
 #include "instruments/depthcharts/CFigStraAcc.h"
@@ -176,6 +178,7 @@ TEST_F(DepthChartSheetRoadTest, TheRowDialogOffersTheThreeChartsWithTheirPartner
         {CFigStraAcc::TypeCode, "多層移動量計(深度別変動図)", CFigIncacc::TypeCode},
     };
     QStringList told;
+    QStringList opened;
     NewGraph([&](TempWizardForm& settings) {
         for (const Row& r : rows) {
             OnNextModal<TempItemForm>([&](TempItemForm& row) {
@@ -185,6 +188,17 @@ TEST_F(DepthChartSheetRoadTest, TheRowDialogOffersTheThreeChartsWithTheirPartner
                 ChooseEntry(kinds, entry);
                 EXPECT_EQ(kinds->currentIndex(), entry) << "the kind is taken, not refused";
                 ChooseEntry(Child<QComboBox>(row, QStringLiteral("Combo2")), TempItemForm::FigShareComboIdx(r.partner));
+                if (r.type == CFigStraAcc::TypeCode) {
+                    OnNextModal<AccStraCtlForm>([&](AccStraCtlForm& own) {
+                        opened += own.windowTitle();
+                        Press(own, QStringLiteral("CANCELButton"));
+                    });
+                } else {
+                    OnNextModal<DepthChartCtlForm>([&](DepthChartCtlForm& chart) {
+                        opened += chart.windowTitle();
+                        Press(chart, QStringLiteral("CANCELButton"));
+                    });
+                }
                 Press(row, QStringLiteral("Command4"));
                 told += messages;
                 messages.clear();
@@ -194,9 +208,10 @@ TEST_F(DepthChartSheetRoadTest, TheRowDialogOffersTheThreeChartsWithTheirPartner
         }
         Press(settings, QStringLiteral("Command3"));
     });
-    ASSERT_EQ(told.size(), 3) << told.join(u'|').toStdString();
+    ASSERT_EQ(opened.size(), 3) << opened.join(u'|').toStdString();
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(told[i], QStringLiteral("「%1」の詳細設定はまだ利用できません。").arg(QString::fromUtf8(rows[i].kind)));
+        EXPECT_EQ(opened[i], QString::fromUtf8(rows[i].kind) + QStringLiteral("の詳細設定"));
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 
     // The new sheet stands after the saved one.

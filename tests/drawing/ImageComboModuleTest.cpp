@@ -4,6 +4,8 @@
 #include "drawing/StyleImageLists.h"
 #include "drawing/ZColor_.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFormLayout>
@@ -43,6 +45,39 @@ std::set<QByteArray> DistinctPictures(const StyleImageLists::ImageList& list)
         distinct.insert(QByteArray(reinterpret_cast<const char*>(rgb.constBits()), int(rgb.sizeInBytes())));
     }
     return distinct;
+}
+
+// The straightforward fill, one entry and one converted picture at a time, that
+// the pickers' fill must match exactly.
+void ReferenceFill(QComboBox& picker, const QStringList& names, const StyleImageLists::ImageList& images,
+                   int16_t position)
+{
+    picker.clear();
+    picker.setEditable(false);
+    picker.setIconSize(images.ImageSize);
+    for (int i = 0; i < names.size(); ++i)
+        picker.addItem(QIcon(QPixmap::fromImage(images.Images[size_t(i)])), names.at(i));
+    ImageComboModule::SetComboIndex(picker, position);
+}
+
+struct Shown {
+    QImage closed;
+    QImage popup;
+};
+
+// What the user sees of the picker: closed, and with its list dropped down.
+Shown ShownOf(QComboBox& picker)
+{
+    picker.resize(picker.sizeHint());
+    picker.show();
+    QApplication::processEvents();
+    Shown shown{picker.grab().toImage(), {}};
+    picker.showPopup();
+    QApplication::processEvents();
+    shown.popup = picker.view()->window()->grab().toImage();
+    picker.hidePopup();
+    picker.hide();
+    return shown;
 }
 
 } // namespace
@@ -218,4 +253,58 @@ TEST_F(ImageComboModuleTest, SwatchesAreRedrawnOnlyForChangedColours)
     StyleImageLists::RebuildColorList();
     const QImage& swatch = StyleImageLists::ColorList().Images[3];
     EXPECT_EQ(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2), QColor(170, 210, 60));
+}
+
+// A picker filled from the shared icons, in one insertion, is the one the entry
+// by entry fill gives: items, pictures to the pixel, selection, the signals its
+// handlers get and what it shows closed and dropped down. A second picker reuses
+// the icons of the first.
+TEST_F(ImageComboModuleTest, FilledPickerIsTheOneTheEntryByEntryFillGives)
+{
+    QStringList colourNames;
+    for (const QString& name : DrawDefine::GetColorNames())
+        colourNames << name;
+    const struct {
+        int16_t kind;
+        QStringList names;
+        const StyleImageLists::ImageList& images;
+        int16_t position;
+    } cases[] = {
+        {ImageComboModule::ColorCombo, colourNames, StyleImageLists::ColorList(), 12},
+        {ImageComboModule::LineStyleCombo, DrawDefine::GetLineStyleNames(), StyleImageLists::LineStyleList(), 14},
+        {ImageComboModule::MarkCombo, DrawDefine::GetMarkNames(), StyleImageLists::MarkStyleList(), 0},
+        {ImageComboModule::HatchCombo, DrawDefine::GetHatchNames(), StyleImageLists::FillStyleList(), 6},
+        {ImageComboModule::ThicknessCombo, DrawDefine::GetLineStyleNames().mid(0, 3), StyleImageLists::LineStyleList(), 1},
+    };
+    for (const auto& c : cases) {
+        QComboBox reference;
+        QComboBox filled;
+        QComboBox again;
+        std::vector<int> referenceSignals, filledSignals;
+        // Filled once before, as a dialog's pickers are on every page load.
+        ReferenceFill(reference, c.names, c.images, 3);
+        ImageComboModule::FillStyleCombo(c.kind, filled, 3);
+        QObject::connect(&reference, &QComboBox::currentIndexChanged, [&](int i) { referenceSignals.push_back(i); });
+        QObject::connect(&filled, &QComboBox::currentIndexChanged, [&](int i) { filledSignals.push_back(i); });
+        ReferenceFill(reference, c.names, c.images, c.position);
+        ImageComboModule::FillStyleCombo(c.kind, filled, c.position);
+        ImageComboModule::FillStyleCombo(c.kind, again, c.position);
+
+        EXPECT_EQ(filledSignals, referenceSignals) << c.kind;
+        ASSERT_EQ(filled.count(), reference.count()) << c.kind;
+        EXPECT_EQ(filled.iconSize(), reference.iconSize()) << c.kind;
+        EXPECT_EQ(filled.currentIndex(), reference.currentIndex()) << c.kind;
+        for (int i = 0; i < filled.count(); ++i) {
+            EXPECT_EQ(filled.itemText(i), reference.itemText(i)) << c.kind << " " << i;
+            EXPECT_EQ(filled.itemIcon(i).pixmap(filled.iconSize()).toImage(),
+                      reference.itemIcon(i).pixmap(reference.iconSize()).toImage())
+                << c.kind << " " << i;
+            EXPECT_EQ(again.itemIcon(i).cacheKey(), filled.itemIcon(i).cacheKey()) << c.kind << " " << i;
+        }
+        const Shown referenceShown = ShownOf(reference);
+        const Shown filledShown = ShownOf(filled);
+        EXPECT_FALSE(filledShown.popup.isNull()) << c.kind;
+        EXPECT_EQ(filledShown.closed, referenceShown.closed) << c.kind;
+        EXPECT_EQ(filledShown.popup, referenceShown.popup) << c.kind;
+    }
 }

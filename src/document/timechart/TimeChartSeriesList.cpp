@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -37,6 +38,8 @@ TimeChartSeriesList::TimeChartSeriesList(QWidget* parent) : QGroupBox(QStringLit
         layout->addWidget(head, 0, headColumns[c]);
         if (c == 0)
             Label8 = head;
+        if (c == 1 || c == 2)
+            colourAndStyleHeads_[size_t(c - 1)] = head;
         if (c == 3)
             LblMark = head;
     }
@@ -178,10 +181,12 @@ void TimeChartSeriesList::Load()
 {
     topRow_ = 0;
     for (int16_t r = 0; r < Rows; ++r) {
-        QComboBox& instruments = *ExCombo3[size_t(r)];
-        instruments.clear();
-        instruments.addItems(names_);
-        instruments.addItem(QStringLiteral("なし"));
+        if (!kindOwnsFirstColumn_) {
+            QComboBox& instruments = *ExCombo3[size_t(r)];
+            instruments.clear();
+            instruments.addItems(names_);
+            instruments.addItem(QStringLiteral("なし"));
+        }
         ImageComboModule::FillStyleCombo(ImageComboModule::ColorCombo, *ExCombo4[size_t(r)], 0);
         ImageComboModule::FillStyleCombo(ImageComboModule::LineStyleCombo, *ExCombo5[size_t(r)], 0);
         if (LblHat) {
@@ -216,8 +221,10 @@ void TimeChartSeriesList::ShowRows()
         const size_t s = size_t(topRow_ + r);
         Label6[size_t(r)]->setText(QString::number(s + 1));
         // A name that is no instrument of the site shows no selection and is kept.
-        const int32_t index = SeriesName[s].isEmpty() || !find_ ? -1 : find_(SeriesName[s]);
-        ExCombo3[size_t(r)]->setCurrentIndex(index >= 0 && index < names_.size() ? int(index) : -1);
+        if (!kindOwnsFirstColumn_) {
+            const int32_t index = SeriesName[s].isEmpty() || !find_ ? -1 : find_(SeriesName[s]);
+            ExCombo3[size_t(r)]->setCurrentIndex(index >= 0 && index < names_.size() ? int(index) : -1);
+        }
         ImageComboModule::SetComboIndex(*ExCombo4[size_t(r)], SeriesColor[s]);
         ImageComboModule::SetComboIndex(*ExCombo5[size_t(r)], SeriesStyle[s]);
         if (LblHat) {
@@ -234,8 +241,29 @@ void TimeChartSeriesList::ShowRows()
         RowsShown();
 }
 
+void TimeChartSeriesList::EnableRows(bool enabled, bool withMarkHead)
+{
+    Label8->setEnabled(enabled);
+    for (QLabel* head : colourAndStyleHeads_)
+        head->setEnabled(enabled);
+    if (withMarkHead)
+        LblMark->setEnabled(enabled);
+    for (int16_t r = 0; r < Rows; ++r) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Label6[size_t(r)], ExCombo3[size_t(r)], ExCombo4[size_t(r)],
+                                                          ExCombo5[size_t(r)], ExCombo6[size_t(r)]})
+            w->setEnabled(enabled);
+    }
+}
+
 void TimeChartSeriesList::InstrumentChosen(int16_t row)
 {
+    if (kindOwnsFirstColumn_) {
+        if (InstrumentChosenInRow)
+            InstrumentChosenInRow(row);
+        if (InstrumentChanged)
+            InstrumentChanged();
+        return;
+    }
     QComboBox& combo = *ExCombo3[size_t(row)];
     const int index = combo.currentIndex();
     QString& name = SeriesName[size_t(topRow_ + row)];

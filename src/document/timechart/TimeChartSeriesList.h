@@ -80,6 +80,16 @@ public:
     // A kind's own controls inside the frame, below the rows.
     void AddFooter(QLayout* footer);
 
+    // For a kind whose first column lists something of its own (a depth
+    // list): Load leaves that column's items alone, showing rows leaves its
+    // selection to RowsShown, and a choice in it only runs InstrumentChosenInRow
+    // and InstrumentChanged. Call before Load.
+    void SetFirstColumnOwnedByKind() { kindOwnsFirstColumn_ = true; }
+    QComboBox* FirstColumn(int16_t row) const { return ExCombo3.at(size_t(row)); }
+    // Every row's controls and the column heads on or off; the mark head
+    // follows only when `withMarkHead`.
+    void EnableRows(bool enabled, bool withMarkHead);
+
 private:
     void ShowRows();
     void InstrumentChosen(int16_t row);
@@ -94,6 +104,8 @@ private:
     std::array<QComboBox*, Rows> ExCombo6{};     // marks, or hatches with the hatch column
     std::array<QComboBox*, Rows> ExComboMark{};  // marks with the hatch column
     QLabel* Label8 = nullptr;
+    std::array<QLabel*, 2> colourAndStyleHeads_{}; // Label9, Label10
+    bool kindOwnsFirstColumn_ = false;
     QLabel* LblHat = nullptr;
     QLabel* LblMark = nullptr;
     std::array<QComboBox*, Rows> ExCombo7{}; // the value column, when added

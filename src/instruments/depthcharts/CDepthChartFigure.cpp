@@ -1,7 +1,5 @@
 #include "instruments/depthcharts/CDepthChartFigure.h"
 
-#include "common/CExeStart.h"
-#include "common/NotYetAvailable.h"
 #include "common/OleDate.h"
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
@@ -69,13 +67,6 @@ void CDepthChartFigure::Move(double dx, double dy)
 {
     CFigure::SetLeft(Left() + dx);
     CFigure::SetBottom(Bottom() + dy);
-}
-
-bool CDepthChartFigure::ShowProperty()
-{
-    NotYetAvailable::Tell(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr,
-                          QStringLiteral("「%1」の詳細設定").arg(QString::fromUtf16(traits_.Name)));
-    return false;
 }
 
 int32_t CDepthChartFigure::GaugeIndex() const

@@ -81,8 +81,6 @@ public:
     void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
     // Moves this chart's box only; the partner keeps its place.
     void Move(double dx, double dy) override;
-    // The settings dialogs come with a later version: says so and answers false.
-    bool ShowProperty() override;
     // The first and last survey of the gauge; one survey's period ends one
     // interval of the gauge later.
     void GetDataTerm(double& StartDate, double& EndDate) const override;

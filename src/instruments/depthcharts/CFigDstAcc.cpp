@@ -1,5 +1,7 @@
 #include "instruments/depthcharts/CFigDstAcc.h"
 
+#include "instruments/depthcharts/AccDstCtlForm.h"
+
 CFigDstAcc::CFigDstAcc()
     : CDepthChartFigure(DepthChartFamilies::Dist)
 {
@@ -10,4 +12,12 @@ std::unique_ptr<CFigure> CFigDstAcc::Copy() const
     auto copy = std::make_unique<CFigDstAcc>();
     CopyDepthChartInto(*copy);
     return copy;
+}
+
+bool CFigDstAcc::ShowProperty()
+{
+    return DepthChartCtlForm::OpenForChart([this](QWidget* parent) {
+        AccDstCtlForm form(parent);
+        return form.ShowInDirect(*this);
+    });
 }

@@ -1,5 +1,7 @@
 #include "instruments/depthcharts/CFigIncacc.h"
 
+#include "instruments/depthcharts/AccIncCtlForm.h"
+
 CFigIncacc::CFigIncacc()
     : CDepthChartFigure(DepthChartFamilies::Inclino)
 {
@@ -10,4 +12,12 @@ std::unique_ptr<CFigure> CFigIncacc::Copy() const
     auto copy = std::make_unique<CFigIncacc>();
     CopyDepthChartInto(*copy);
     return copy;
+}
+
+bool CFigIncacc::ShowProperty()
+{
+    return DepthChartCtlForm::OpenForChart([this](QWidget* parent) {
+        AccIncCtlForm form(parent);
+        return form.ShowInDirect(*this);
+    });
 }

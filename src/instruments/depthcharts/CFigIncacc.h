@@ -9,4 +9,6 @@ public:
 
     CFigIncacc();
     std::unique_ptr<CFigure> Copy() const override;
+    // Opens the chart's settings dialog; true after OK.
+    bool ShowProperty() override;
 };

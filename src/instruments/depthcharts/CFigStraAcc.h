@@ -9,4 +9,6 @@ public:
 
     CFigStraAcc();
     std::unique_ptr<CFigure> Copy() const override;
+    // Opens the chart's settings; true after OK.
+    bool ShowProperty() override;
 };

@@ -52,8 +52,8 @@ public:
 
     // The surveys at the reference dates, in list order, one per date key;
     // when no date has a survey, the survey at `dateStd` alone (none when
-    // that has none either).
-    std::vector<int32_t> ReferenceSurveys(const std::vector<double>& dates, double dateStd) const
+    // that has none either, or without `fallBack`).
+    std::vector<int32_t> ReferenceSurveys(const std::vector<double>& dates, double dateStd, bool fallBack = true) const
     {
         std::vector<int32_t> surveys;
         std::vector<QString> keys;
@@ -67,7 +67,7 @@ public:
             keys.push_back(std::move(key));
             surveys.push_back(s);
         }
-        if (surveys.empty()) {
+        if (surveys.empty() && fallBack) {
             if (const int32_t s = Kind::SurveyAtDate(dateStd, index_); s >= 0)
                 surveys.push_back(s);
         }

@@ -84,11 +84,15 @@ template <class Kind>
 void ChosenDepths(DepthChartWork<Kind>& work, int32_t gauge, const Input& input, double& max, double& min)
 {
     const DepthChartGauge<Kind> g(gauge);
-    const int32_t stdSurvey = Kind::SurveyAtDate(input.DateStd, gauge);
-    if (!g || stdSurvey < 0 || (Kind::Layered && g.Rows(stdSurvey) == 0))
+    if (!g)
         return;
+    if (input.NeedSurveyAtDateStd) {
+        const int32_t stdSurvey = Kind::SurveyAtDate(input.DateStd, gauge);
+        if (stdSurvey < 0 || (Kind::Layered && g.Rows(stdSurvey) == 0))
+            return;
+    }
     Extremes found;
-    for (const int32_t base : g.ReferenceSurveys(input.RefDates, input.DateStd))
+    for (const int32_t base : g.ReferenceSurveys(input.RefDates, input.DateStd, input.NeedSurveyAtDateStd))
         EachValue(g, work, base, input.Depths, [&](size_t, double v) { found.Add(v); });
     max = std::min(Kind::Family().ValueLimit, std::max(0.0, found.max));
     min = std::max(-Kind::Family().ValueLimit, std::min(0.0, found.min));
@@ -99,8 +103,8 @@ bool AllDepths(DepthChartWork<Kind>& work, int32_t gauge, const Input& input, do
                DepthChartAxis::Axis& axis)
 {
     const DepthChartGauge<Kind> g(gauge);
-    const int32_t base = Kind::SurveyAtDate(input.DateStd, gauge);
-    if (!g || base < 0)
+    const int32_t base = input.BaseSurvey >= 0 ? input.BaseSurvey : Kind::SurveyAtDate(input.DateStd, gauge);
+    if (!g || base < 0 || base >= g.SurveyCount())
         return false;
     max = 0.0;
     min = 0.0;

@@ -23,6 +23,12 @@ struct Input {
     std::span<const double> Depths;
     int16_t DrawStyle = 0;
     bool AccumFromBottom = true;
+    // The settings dialogs' proposal differs from the chart's pass in its
+    // base: the all-depth mode draws from this survey (-1: the one at
+    // DateStd), and without NeedSurveyAtDateStd the chosen depths take their
+    // bases from the reference dates alone, whether DateStd has a survey or not.
+    int32_t BaseSurvey = -1;
+    bool NeedSurveyAtDateStd = true;
 };
 
 // Every survey against every base at the chosen depths, clamped to the

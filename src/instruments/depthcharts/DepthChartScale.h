@@ -18,6 +18,21 @@ struct Rule {
 
 Rule RuleOf(const DepthChartTraits& family);
 
+// A scale as a settings dialog edits it, apart from any chart.
+struct Values {
+    bool AutoMax = true;
+    bool AutoMin = true;
+    bool AutoPitch = true;
+    bool AutoSubPitch = true;
+    double Max = 0.0;
+    double Min = 0.0;
+    double Pitch = 0.0;
+    double SubPitch = 0.0;
+};
+
+// The chart's rule below on a scale of its own over a chart `height` mm high.
+void Apply(Values& scale, double max, double min, double height, const Rule& rule);
+
 // The scale parts whose Auto flag is set, from the drawn range (max >= 0 >=
 // min) over the chart's height; a range of no length still gets a scale of
 // one interval either side of 0.

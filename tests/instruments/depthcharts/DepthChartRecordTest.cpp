@@ -747,12 +747,4 @@ TEST_F(DepthChartRecordTest, ClearingTheCacheReachesThePartnerThroughTheCacheMan
     EXPECT_EQ(cleared, 3);
 }
 
-TEST_F(DepthChartRecordTest, TheSettingsDialogIsNotThereYet)
-{
-    auto chart = NewChart(CFigDstAcc::TypeCode);
-    EXPECT_FALSE(chart->ShowProperty());
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("「パイプ式歪計(深度別歪量図)」の詳細設定はまだ利用できません。"));
-}
-
 } // namespace

@@ -235,4 +235,42 @@ TEST_F(DepthChartValuesTest, AllDepthRangeIsStretchedAroundEachRowsDepth)
     EXPECT_EQ(axis.Max, 0);
 }
 
+TEST_F(DepthChartValuesTest, TheDialogsBaseTheRangeOnTheirReferenceDatesOrTheSurveyShown)
+{
+    const int32_t g = AddInclinoGauge({InclinoTilts({0, 0}), InclinoTilts({3, 0}), InclinoTilts({-2, 0})});
+    const std::vector<double> depths{1};
+    double max = 0;
+    double min = 0;
+    // DateStd without a survey: the chart draws nothing, the proposal takes the reference dates.
+    DepthChartRange::Input input = ChosenInput(44999, {45001}, depths);
+    DepthChartRange::ChosenDepths<InclinoChartKind>(g, input, max, min);
+    EXPECT_EQ(max, 0);
+    EXPECT_EQ(min, 0);
+    input.NeedSurveyAtDateStd = false;
+    DepthChartRange::ChosenDepths<InclinoChartKind>(g, input, max, min);
+    EXPECT_DOUBLE_EQ(max, 0);
+    EXPECT_DOUBLE_EQ(min, -5);
+    // Nor does it fall back on DateStd when no reference date has a survey.
+    max = min = 0;
+    input = ChosenInput(45000, {44000}, depths);
+    input.NeedSurveyAtDateStd = false;
+    DepthChartRange::ChosenDepths<InclinoChartKind>(g, input, max, min);
+    EXPECT_EQ(max, 0);
+    EXPECT_EQ(min, 0);
+
+    // The all-depth proposal draws from the survey it is given, as the chart does from DateStd's.
+    DepthChartAxis::Axis axis;
+    double chartMax = 0;
+    double chartMin = 0;
+    ASSERT_TRUE(DepthChartRange::AllDepths<InclinoChartKind>(g, ChosenInput(45001, {45001}, {}), chartMax, chartMin, axis));
+    input = ChosenInput(NoDate, {}, {});
+    input.BaseSurvey = 1;
+    ASSERT_TRUE(DepthChartRange::AllDepths<InclinoChartKind>(g, input, max, min, axis));
+    EXPECT_EQ(max, chartMax);
+    EXPECT_EQ(min, chartMin);
+    EXPECT_LT(min, 0);
+    input.BaseSurvey = 3;
+    EXPECT_FALSE(DepthChartRange::AllDepths<InclinoChartKind>(g, input, max, min, axis));
+}
+
 } // namespace
