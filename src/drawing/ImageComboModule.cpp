@@ -27,7 +27,7 @@ struct ListIcons {
     QList<QIcon> icons;
 };
 
-// The style lists number five, the palette's swatches a few versions a session;
+// The style lists number five, the palette's swatches a few versions while the program runs;
 // a handful of entries is ample, the oldest gives way.
 constexpr std::size_t MaxCachedLists = 8;
 
