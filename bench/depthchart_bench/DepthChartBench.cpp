@@ -9,7 +9,8 @@
 // the recording as a ratio of the uncached pass. Goals: at most 2x the bare
 // pass, linear in surveys; replay at most 0.1x. Beside them, the fuller bare
 // work the pass cannot leave out: the inclinometer's readings carried by the
-// use-previous option, and a polyline per run of joined points.
+// use-previous option, and a polyline per run of joined points; x_replay_drawn
+// times the replay and the pass without the white fill of the image.
 
 #include "common/OleDate.h"
 #include "common/Values.h"
@@ -346,7 +347,19 @@ void Report(benchmark::State& state, CDepthChartFigure& chart, BarePass bare, Ba
             UseDrawingCache = true;
             return t;
         });
+    // The same without the image's white fill, which both sides pay alike.
+    const auto drawnAlone = [&] {
+        Sheet->image.fill(Qt::white);
+        return SecondsOf([&] { Sheet->Draw(chart); });
+    };
+    const BestTimes replayDrawn = BestOfAlternatingRounds(3, drawnAlone, [&] {
+        UseDrawingCache = false;
+        const double t = drawnAlone();
+        UseDrawingCache = true;
+        return t;
+    });
     UseDrawingCache = false;
+    state.counters["x_replay_drawn"] = replayDrawn.Ratio();
     state.counters["x_bare"] = toBare.Ratio();
     state.counters["x_polyline"] = toPolyline.Ratio();
     state.counters["x_runs"] = toRuns.Ratio();

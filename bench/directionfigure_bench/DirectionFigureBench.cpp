@@ -5,6 +5,8 @@
 //  - the screen pass from the readings (the first pass, or any pass after the
 //    data or what the path was drawn from changed);
 //  - the path redrawn from its screen recording.
+// x_polyline times each pass with the white fill of the image before it;
+// x_polyline_drawn leaves the fill out, as the polyline's time does.
 // Goals: the pass from the readings at most 2x the polyline, the redraw from
 // the recording at most 0.1x.
 
@@ -110,17 +112,30 @@ void RatioToPolyline(benchmark::State& state, bool fromRecording)
     };
     for (auto _ : state)
         pass();
-    const BestTimes best = BestOfAlternatingRounds(
-        5, [&] { return SecondsOf(pass); },
+    const auto polyline = [&] {
+        Sheet->image.fill(Qt::white);
+        return SecondsOf([&] {
+            QPainter painter(&Sheet->image);
+            painter.setPen(QPen(Qt::black, 0));
+            painter.drawPolyline(points.data(), int(points.size()));
+        });
+    };
+    const BestTimes best = BestOfAlternatingRounds(5, [&] { return SecondsOf(pass); }, polyline);
+    // The polyline is timed on an image already white: the same for the
+    // figure, its drawing alone.
+    const BestTimes drawn = BestOfAlternatingRounds(
+        5,
         [&] {
             Sheet->image.fill(Qt::white);
-            return SecondsOf([&] {
-                QPainter painter(&Sheet->image);
-                painter.setPen(QPen(Qt::black, 0));
-                painter.drawPolyline(points.data(), int(points.size()));
+            return SecondsOf([fromRecording] {
+                if (!fromRecording)
+                    Sheet->figure.CacheClear();
+                Sheet->Draw();
             });
-        });
+        },
+        polyline);
     UseDrawingCache = false;
+    state.counters["x_polyline_drawn"] = drawn.Ratio();
     state.counters["x_polyline"] = best.Ratio();
     state.counters["polyline_ms"] = best.baseline * 1e3;
     state.SetLabel(QStringLiteral("%1x of QPainter::drawPolyline of %2 points")

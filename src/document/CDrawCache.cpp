@@ -198,6 +198,7 @@ void CDrawCache::CacheStart(int32_t DataNum, int32_t CacheNo, std::vector<double
     cacheNo_ = CacheNo;
     drawnFrom_ = std::move(drawnFrom);
     lines_.reset();
+    linesParts_.clear();
     repaintedLastPass_ = false;
     thinnedGrid_.clear();
 }
@@ -221,6 +222,7 @@ void CDrawCache::CacheClear()
     entries_.clear();
     entries_.shrink_to_fit();
     lines_.reset();
+    linesParts_.clear();
     linesKey_.clear();
     repaintedLastPass_ = false;
     dashedScanned_ = 0;
@@ -447,10 +449,11 @@ bool CDrawCache::PasteLines(CViewInfo& vinfo, double rate, double gStart, double
         surface->EndLayer();
         const QPoint at = surface->CurrentPosition();
         linesLeave_ = {at.x(), at.y(), DrawDC::DashPhase};
+        linesParts_ = PainterSurface::PaintedParts(*layer);
         lines_ = std::move(layer);
         linesKey_ = std::move(key);
     }
-    surface->PasteLayer(*lines_);
+    surface->PasteLayer(*lines_, linesParts_);
     // As the replay would leave them.
     surface->MoveTo(linesLeave_.x, linesLeave_.y);
     for (size_t p = 0; p < dashed.size(); ++p) {

@@ -3,6 +3,8 @@
 #include "common/ColDate.h"
 #include "document/CDrawCacheText.h"
 
+#include <QRect>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -132,6 +134,7 @@ private:
     // The picture of the lines for one view (see PasteLines), the view it
     // was painted for, and the state its painting left behind.
     std::unique_ptr<QImage> lines_;
+    std::vector<QRect> linesParts_; // where it is painted
     std::vector<double> linesKey_;
     // Where the painting of the picture left the pen and the dashes.
     struct LinesLeave {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,6 +19,11 @@ constexpr std::size_t PainterSurfaceLineBatch = 16384;
 // small, a whole column's worth of them stays well below the total.
 constexpr qint64 MostStretchedPixelsEach = 512 * 512;
 constexpr qint64 MostStretchedPixels = 8 * 1024 * 1024;
+// A layer is pasted in pieces of bands of rows and columns, leaving out the
+// pieces it has not painted: small enough to skip the empty room between a
+// figure's lines, large enough that the pieces' number stays low.
+constexpr int LayerBandRows = 16;
+constexpr int LayerPieceColumns = 64;
 
 QColor PainterSurfaceColour(uint32_t colour)
 {
@@ -196,16 +202,88 @@ void PainterSurface::EndLayer()
     ApplyTransform();
 }
 
-void PainterSurface::PasteLayer(const QImage& layer)
+void PainterSurface::PasteLayer(const QImage& layer, const std::vector<QRect>& parts)
 {
     FlushLines();
-    if (!Begin())
+    // Unpremultiplied pixels are not blended piece by piece as they are in
+    // one: there the whole layer goes, even a transparent one.
+    const bool inParts = device_.devType() == QInternal::Image
+                         && (static_cast<const QImage&>(device_).format() == QImage::Format_RGB32
+                             || static_cast<const QImage&>(device_).format() == QImage::Format_ARGB32_Premultiplied);
+    if ((inParts && parts.empty()) || !Begin())
         return;
     painter_->save();
     painter_->resetTransform();
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter_->drawImage(QPoint(0, 0), layer);
+    if (inParts) {
+        for (const QRect& part : parts)
+            painter_->drawImage(part.topLeft(), layer, part);
+    } else {
+        painter_->drawImage(QPoint(0, 0), layer);
+    }
     painter_->restore();
+}
+
+std::vector<QRect> PainterSurface::PaintedParts(const QImage& layer)
+{
+    std::vector<QRect> parts;
+    if (layer.isNull())
+        return parts;
+    if (layer.depth() != 32) {
+        parts.push_back(layer.rect());
+        return parts;
+    }
+    const int width = layer.width();
+    const int height = layer.height();
+    const int pieces = (width + LayerPieceColumns - 1) / LayerPieceColumns;
+    std::vector<char> painted(static_cast<size_t>(pieces));
+    // The parts that reach down to the band being looked at, and those that
+    // will reach below it.
+    std::vector<size_t> reaching;
+    std::vector<size_t> reachingNext;
+    for (int top = 0; top < height; top += LayerBandRows) {
+        const int rows = std::min(LayerBandRows, height - top);
+        std::fill(painted.begin(), painted.end(), 0);
+        for (int y = top; y < top + rows; ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(layer.constScanLine(y));
+            for (int p = 0; p < pieces; ++p) {
+                if (painted[size_t(p)])
+                    continue;
+                // Any bit set, not only the alpha: a pixel of no alpha with a
+                // colour still adds to what lies below.
+                quint32 any = 0;
+                for (int x = p * LayerPieceColumns, end = std::min(width, x + LayerPieceColumns); x < end; ++x)
+                    any |= row[x];
+                painted[size_t(p)] = any != 0;
+            }
+        }
+        reachingNext.clear();
+        for (int p = 0; p < pieces;) {
+            if (!painted[size_t(p)]) {
+                ++p;
+                continue;
+            }
+            int q = p;
+            while (q < pieces && painted[size_t(q)])
+                ++q;
+            const int left = p * LayerPieceColumns;
+            const int right = std::min(width, q * LayerPieceColumns);
+            // The same columns as a part above: that part grows down.
+            const auto above = std::find_if(reaching.begin(), reaching.end(), [&](size_t i) {
+                return parts[i].left() == left && parts[i].right() + 1 == right;
+            });
+            if (above != reaching.end()) {
+                parts[*above].setBottom(top + rows - 1);
+                reachingNext.push_back(*above);
+            } else {
+                reachingNext.push_back(parts.size());
+                parts.emplace_back(left, top, right - left, rows);
+            }
+            p = q;
+        }
+        std::swap(reaching, reachingNext);
+    }
+    return parts;
 }
 
 void PainterSurface::ApplyPen()

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QRegion>
 #include <QTransform>
 
@@ -48,8 +49,14 @@ public:
     // EndLayer, unclipped, with the selected objects kept.
     void BeginLayer(QImage& layer);
     void EndLayer();
-    // Pastes a layer over the device, within the clip.
-    void PasteLayer(const QImage& layer);
+    // Pastes the `parts` of a layer (its pixels) over the device, within the
+    // clip; the rest of it must be transparent (the whole layer goes on a
+    // device of unpremultiplied pixels).
+    void PasteLayer(const QImage& layer, const std::vector<QRect>& parts);
+    // Rectangles that together hold every pixel of `layer` that is not fully
+    // transparent, in few pieces: pasting them alone gives the pixels of
+    // pasting all of it.
+    static std::vector<QRect> PaintedParts(const QImage& layer);
     QPoint DeviceOffset() const { return deviceOffset_; }
     // The selected pen, brush and background, which a painting starts from.
     std::vector<double> SelectedState() const;

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 
 // Screen redraws of a large recording: whether pasted from a picture of its
@@ -224,6 +225,84 @@ TEST_F(CDrawCachePasteTest, DashedLinesGoOnFromThePhaseTheyFindAndLeaveItAsARepl
         EXPECT_DOUBLE_EQ(DrawDC::DashPhase[0], c.left);
         EXPECT_EQ(DrawDC::DashPhase[2], 0.75);
     }
+}
+
+// A recording of random series, dense and sparse, some running off the view,
+// with marks and hatches here and there.
+void RecordRandom(CDrawCache& cache, uint32_t seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> across(-20.0, 180.0);
+    std::uniform_real_distribution<double> down(-120.0, 10.0);
+    std::uniform_real_distribution<double> step(-1.5, 1.5);
+    cache.CacheStart(8000, 1);
+    const int series = 1 + int(rng() % 6);
+    for (int s = 0; s < series; ++s) {
+        cache.CachePenDC(int16_t(1 + rng() % 3), int16_t(rng() % 8));
+        const auto pattern = int16_t(rng() % 4 == 0 ? 1 + rng() % 4 : 0);
+        double x = across(rng);
+        double y = down(rng);
+        const double spread = s % 2 ? 0.2 : 3.0;
+        for (int i = 0; i < 2100; ++i) { // enough to be pasted, not replayed
+            const double nx = x + spread * step(rng);
+            const double ny = y + spread * step(rng);
+            cache.CacheLineDCInBox(pattern, x, y, nx, ny);
+            x = nx;
+            y = ny;
+        }
+        if (rng() % 2) {
+            const auto mark = int16_t(1 + rng() % 8);
+            cache.CacheBrushDCMark(int16_t(rng() % 6), mark);
+            cache.CacheDrawMarkInBox(mark, x, y);
+        }
+        if (rng() % 3 == 0)
+            cache.CacheDrawHatch(int16_t(1 + rng() % 6), x, x + 12.0, y - 9.0, y);
+    }
+    cache.CacheEnd();
+}
+
+// The same redraw on an image the recording is replayed on, never pasted.
+QImage Replayed(CDrawCache& cache, CViewInfo& view, const ViewPlace& place, const QRegion& clip)
+{
+    QImage image(ImageWidth, ImageHeight, QImage::Format_RGB888);
+    PainterSurface surface(image);
+    view.SetHdc(&surface);
+    view.Zoom = place.zoom;
+    view.Left = place.left;
+    view.Top = place.top;
+    image.fill(Background);
+    DrawDC::DashPhase = {};
+    surface.SetDeviceOffset(place.offset, clip);
+    cache.DrawCache(view, view.rate(), 5.0, 190.0, 2.0);
+    surface.End();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(CDrawCachePasteTest, PastesOfVariedRecordingsGiveThePixelsOfTheirReplay)
+{
+    const QRegion clips[] = {QRegion(), QRegion(QRect(37, 21, 401, 233)),
+                             QRegion(QRect(0, 0, 90, 400)) + QRegion(QRect(60, 150, 500, 41))};
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        CDrawCache cache;
+        RecordRandom(cache, seed);
+        const ViewPlace& place = seed % 3 == 0 ? Whole : seed % 3 == 1 ? Zoomed : Scrolled;
+        const QRegion& clipped = clips[seed % 4 % 3];
+        const QImage replayed = Replayed(cache, view, place, clipped);
+        view.SetHdc(&surface);
+        // Painted aside and pasted, then pasted again.
+        EXPECT_EQ(Redraw(cache, place, clipped), replayed);
+        EXPECT_EQ(Redraw(cache, place, clipped), replayed);
+    }
+}
+
+TEST_F(CDrawCachePasteTest, TheReplayOnAnotherFormatGivesTheRecordedPixels)
+{
+    // The replay the test above compares with, against the pixels of a
+    // redraw recorded earlier.
+    CDrawCache cache;
+    Record(cache, 1, 0.0);
+    EXPECT_EQ(Digest(Replayed(cache, view, Zoomed, {})), "8d32929506a02280");
 }
 
 } // namespace

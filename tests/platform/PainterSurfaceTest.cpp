@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -437,3 +439,64 @@ TEST(RecordingSurface, LogsCallsInDeviceUnitsAndForwards)
     EXPECT_GT(alone.GetTextExtent(QStringLiteral("abc")).width(), 0);
     EXPECT_TRUE(alone.ReadPixels(0, 0, 1, 1).isNull());
 }
+
+namespace {
+
+// Layers of scattered pixels, some only colour without alpha, and blocks cut
+// by the edges: pasting the painted parts alone gives the pixels of pasting
+// the whole layer, and the parts hold every pixel painted.
+TEST(PainterSurfaceLayerTest, PastingThePaintedPartsGivesThePixelsOfTheWholeLayer)
+{
+    std::mt19937 rng(7);
+    for (const QSize size : {QSize(1, 1), QSize(63, 17), QSize(640, 400), QSize(129, 1000)}) {
+        for (int density : {0, 1, 40, 5000}) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << density);
+            QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+            layer.fill(Qt::transparent);
+            for (int k = 0; k < density; ++k) {
+                const int x = int(rng() % uint32_t(size.width()));
+                const int y = int(rng() % uint32_t(size.height()));
+                const uint32_t c = rng();
+                layer.setPixel(x, y, k % 7 == 0 ? (c & 0x00FFFFFF) : k % 3 == 0 ? qPremultiply(c) : (c | 0xFF000000));
+            }
+            if (density > 1) {
+                QPainter painter(&layer);
+                painter.fillRect(QRect(size.width() - 5, size.height() / 2, 20, 30), QColor(10, 20, 30));
+            }
+            const std::vector<QRect> parts = PainterSurface::PaintedParts(layer);
+            QRegion covered;
+            for (const QRect& part : parts) {
+                EXPECT_TRUE(layer.rect().contains(part));
+                covered += part;
+            }
+            for (int y = 0; y < size.height(); ++y) {
+                const auto* row = reinterpret_cast<const quint32*>(layer.constScanLine(y));
+                for (int x = 0; x < size.width(); ++x) {
+                    if (row[x] != 0) {
+                        ASSERT_TRUE(covered.contains(QPoint(x, y))) << x << "," << y;
+                    }
+                }
+            }
+            if (density == 0) {
+                EXPECT_TRUE(parts.empty());
+            }
+
+            for (const QImage::Format format :
+                 {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+                QImage whole(size, format);
+                whole.fill(QColor(200, 230, 255, 180));
+                QImage pasted = whole.copy();
+                {
+                    QPainter painter(&whole);
+                    painter.drawImage(QPoint(0, 0), layer);
+                }
+                PainterSurface surface(pasted);
+                surface.PasteLayer(layer, parts);
+                surface.End();
+                EXPECT_EQ(pasted, whole) << format;
+            }
+        }
+    }
+}
+
+} // namespace
