@@ -9,6 +9,7 @@
 #include "SheetBytes.h"
 #include "SheetSiteFixture.h"
 
+#include "document/polar/PolarSettingsForm.h"
 #include "document/templates/TempItemForm.h"
 #include "document/templates/TempWizardForm.h"
 #include "drawing/DrawDefine.h"
@@ -166,6 +167,7 @@ TEST_F(DirectionFigureSheetRoadTest, TheRowDialogOffersTheThreeFiguresWithoutAPa
         {CFigClinoPoleB::TypeCode, "クリノポール(傾斜方向図)"},
     };
     QStringList told;
+    QStringList captions;
     NewGraph([&](TempWizardForm& settings) {
         for (const Row& r : rows) {
             OnNextModal<TempItemForm>([&](TempItemForm& row) {
@@ -176,7 +178,19 @@ TEST_F(DirectionFigureSheetRoadTest, TheRowDialogOffersTheThreeFiguresWithoutAPa
                 EXPECT_EQ(kinds->currentIndex(), entry) << "the kind is taken, not refused";
                 auto* partners = Child<QComboBox>(row, QStringLiteral("Combo2"));
                 EXPECT_LE(partners->count(), 1) << r.kind;
+                OnNextModal<PolarSettingsForm>([&](PolarSettingsForm& dialog) {
+                    captions << dialog.windowTitle();
+                    auto* instruments = Child<QComboBox>(dialog, QStringLiteral("Combo1"));
+                    const int tiltEntry = instruments->findText(QStringLiteral("T-1"));
+                    if (r.type == CFigTiltB::TypeCode && tiltEntry >= 0) {
+                        ChooseEntry(instruments, tiltEntry);
+                        Press(dialog, QStringLiteral("OKButton"));
+                    } else {
+                        Press(dialog, QStringLiteral("CANCELButton"));
+                    }
+                });
                 Press(row, QStringLiteral("Command4"));
+                QApplication::setActiveWindow(&row);
                 told += messages;
                 messages.clear();
                 Press(row, QStringLiteral("Command1"));
@@ -185,9 +199,10 @@ TEST_F(DirectionFigureSheetRoadTest, TheRowDialogOffersTheThreeFiguresWithoutAPa
         }
         Press(settings, QStringLiteral("Command3"));
     });
-    ASSERT_EQ(told.size(), 3) << told.join(u'|').toStdString();
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(told[i], QStringLiteral("「%1」の詳細設定はまだ利用できません。").arg(QString::fromUtf8(rows[i].kind)));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("地盤傾斜計(傾斜方向図)の詳細設定"),
+                                     QStringLiteral("ＧＰＳ(変動方向図)の詳細設定"),
+                                     QStringLiteral("クリノポール(傾斜方向図)の詳細設定")}));
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 
     ASSERT_EQ(ProgramSheets::Current().count(), 2);
@@ -199,6 +214,19 @@ TEST_F(DirectionFigureSheetRoadTest, TheRowDialogOffersTheThreeFiguresWithoutAPa
         EXPECT_EQ(figure->FigType(), rows[i].type);
         EXPECT_EQ(figure->FigShare(), nullptr);
     }
+
+    // The tiltmeter the dialog chose is drawn: its path through the four readings.
+    auto* tilt = dynamic_cast<CFigTiltB*>(sheet->LstFigure.Item(1));
+    ASSERT_NE(tilt, nullptr);
+    EXPECT_EQ(tilt->fileName, QStringLiteral("T-1"));
+    SetUpView();
+    UseDrawingCache = true;
+    tilt->Draw(view, graph, 1.0);
+    ASSERT_TRUE(tilt->DrawCache().IsCache());
+    int lines = 0;
+    for (const auto& e : tilt->DrawCache().Entries())
+        lines += e.cmd == 9;
+    EXPECT_EQ(lines / 2, 3);
 }
 
 TEST_F(DirectionFigureSheetRoadTest, AReadingTypedInTheTiltmeterWindowDrawsThePathAfresh)

@@ -11,8 +11,11 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -77,7 +80,7 @@ public:
     void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const override;
     std::unique_ptr<CFigure> Copy() const override;
     void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
-    // The settings dialogs come with a later version: says so and answers false.
+    // A kind without its settings dialog says so and answers false.
     bool ShowProperty() override;
     // The first and last dated reading; a single reading's period ends one
     // interval of the instrument later.
@@ -109,6 +112,10 @@ protected:
     // does not record.
     bool ReplayPath(CViewInfo& view, double rate);
     CDrawCache* StartPathRecording(int32_t size);
+
+    // Runs a settings dialog owned by the main window: its answer, or false
+    // after a failure on the way, which is reported.
+    static bool RunSettings(const std::function<bool(QWidget* owner)>& show);
 
 private:
     void TakeFrom(const CPolarFigure& read);

@@ -8,6 +8,7 @@
 #include "drawing/DrawDC.h"
 #include "drawing/SaveDXFModule.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
+#include "instruments/timeseries/charts/ClinoPoleCtlBForm.h"
 
 #include <array>
 #include <cmath>
@@ -189,4 +190,12 @@ double CFigClinoPoleB::LargestVariation(const ClinoPoleGaugeRecord& gauge, int32
         p = &r;
     }
     return path.Value();
+}
+
+bool CFigClinoPoleB::ShowProperty()
+{
+    return RunSettings([this](QWidget* owner) {
+        ClinoPoleCtlBForm form(owner);
+        return form.ShowInDirect(*this);
+    });
 }

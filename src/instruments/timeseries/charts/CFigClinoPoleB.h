@@ -26,6 +26,8 @@ public:
     // s to e, in degrees; 0 when either is -1.
     static double LargestVariation(const ClinoPoleGaugeRecord& gauge, int32_t s, int32_t e);
 
+    bool ShowProperty() override;
+
 protected:
     void WriteKindRow(BinaryWriter& fn, KindRow row, int16_t Mode, const QString& SaveVersion) const override;
     void ReadKindRow(BinaryReader& fn, KindRow row, int16_t Mode, const QString& LoadVersion) override;

@@ -8,6 +8,7 @@
 #include "document/polar/PolarScale.h"
 #include "drawing/SaveDXFModule.h"
 #include "instruments/timeseries/GpsModule.h"
+#include "instruments/timeseries/charts/GpsCtlBForm.h"
 
 #include <cmath>
 
@@ -151,4 +152,12 @@ double CFigGpsB::LargestVariation(const GpsGaugeRecord& gauge, int32_t plane, in
         pv = v;
     }
     return path.Value();
+}
+
+bool CFigGpsB::ShowProperty()
+{
+    return RunSettings([this](QWidget* owner) {
+        GpsCtlBForm form(owner);
+        return form.ShowInDirect(*this);
+    });
 }

@@ -21,6 +21,8 @@ public:
     // readings s to e, in metres times the coefficient; 0 when either is -1.
     static double LargestVariation(const GpsGaugeRecord& gauge, int32_t plane, int32_t s, int32_t e);
 
+    bool ShowProperty() override;
+
 protected:
     void WriteKindRow(BinaryWriter& fn, KindRow row, int16_t Mode, const QString& SaveVersion) const override;
     void ReadKindRow(BinaryReader& fn, KindRow row, int16_t Mode, const QString& LoadVersion) override;

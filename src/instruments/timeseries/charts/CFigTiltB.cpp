@@ -8,6 +8,7 @@
 #include "document/polar/PolarScale.h"
 #include "drawing/SaveDXFModule.h"
 #include "instruments/timeseries/TiltModule.h"
+#include "instruments/timeseries/charts/TiltCtlBForm.h"
 
 #include <cmath>
 
@@ -246,4 +247,12 @@ double CFigTiltB::LargestVariation(const TiltGaugeRecord& gauge, int32_t s, int3
         p = &r;
     }
     return path.Value();
+}
+
+bool CFigTiltB::ShowProperty()
+{
+    return RunSettings([this](QWidget* owner) {
+        TiltCtlBForm form(owner);
+        return form.ShowInDirect(*this);
+    });
 }
