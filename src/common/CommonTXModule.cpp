@@ -1,6 +1,10 @@
 #include "common/CommonTXModule.h"
 
+#include "common/CExeStart.h"
 #include "platform/MessageBoxes.h"
+
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -41,6 +45,18 @@ void ReportErrorBrief(int32_t number, const QString& description, QWidget* paren
 {
     const QString text = QStringLiteral("エラーが発生しました。") + CrLf + CrLf + ErrorLine(number, description);
     MessageBoxes::Show(parent, text, MessageBoxes::Icon::Warning);
+}
+
+bool RunSettingsDialog(const std::function<bool(QWidget* owner)>& show)
+{
+    try {
+        return show(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
+    } catch (const std::bad_alloc&) {
+        ReportError(OutOfMemoryError, QString());
+    } catch (const std::exception& error) {
+        ReportError(0, QString::fromUtf8(error.what()));
+    }
+    return false;
 }
 
 } // namespace CommonTXModule

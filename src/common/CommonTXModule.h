@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -21,5 +22,9 @@ void ReportError(int32_t number, const QString& description, QWidget* parent = n
 
 // The error's number and description without the advice, for every number.
 void ReportErrorBrief(int32_t number, const QString& description, QWidget* parent = nullptr);
+
+// Shows a figure's settings dialog over the main window; a failure on the way
+// is reported and answers no change.
+bool RunSettingsDialog(const std::function<bool(QWidget* owner)>& show);
 
 } // namespace CommonTXModule

@@ -1,7 +1,6 @@
 #include "document/polar/CPolarFigure.h"
 
 #include "common/CExeStart.h"
-#include "common/CommonTXModule.h"
 #include "common/NotYetAvailable.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
@@ -50,18 +49,6 @@ bool CPolarFigure::ShowProperty()
 {
     NotYetAvailable::Tell(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr,
                           QStringLiteral("「%1」の詳細設定").arg(QString::fromUtf16(traits_.Name)));
-    return false;
-}
-
-bool CPolarFigure::RunSettings(const std::function<bool(QWidget* owner)>& show)
-{
-    try {
-        return show(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
-    } catch (const std::bad_alloc&) {
-        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
-    } catch (const std::exception& error) {
-        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
-    }
     return false;
 }
 

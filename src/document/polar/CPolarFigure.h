@@ -15,7 +15,6 @@ class QWidget;
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -112,10 +111,6 @@ protected:
     // does not record.
     bool ReplayPath(CViewInfo& view, double rate);
     CDrawCache* StartPathRecording(int32_t size);
-
-    // Runs a settings dialog owned by the main window: its answer, or false
-    // after a failure on the way, which is reported.
-    static bool RunSettings(const std::function<bool(QWidget* owner)>& show);
 
 private:
     void TakeFrom(const CPolarFigure& read);

@@ -1,5 +1,6 @@
 #include "instruments/depthcharts/CFigDstAcc.h"
 
+#include "common/CommonTXModule.h"
 #include "instruments/depthcharts/AccDstCtlForm.h"
 
 CFigDstAcc::CFigDstAcc()
@@ -16,7 +17,7 @@ std::unique_ptr<CFigure> CFigDstAcc::Copy() const
 
 bool CFigDstAcc::ShowProperty()
 {
-    return DepthChartCtlForm::OpenForChart([this](QWidget* parent) {
+    return CommonTXModule::RunSettingsDialog([this](QWidget* parent) {
         AccDstCtlForm form(parent);
         return form.ShowInDirect(*this);
     });

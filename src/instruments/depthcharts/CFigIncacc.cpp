@@ -1,5 +1,6 @@
 #include "instruments/depthcharts/CFigIncacc.h"
 
+#include "common/CommonTXModule.h"
 #include "instruments/depthcharts/AccIncCtlForm.h"
 
 CFigIncacc::CFigIncacc()
@@ -16,7 +17,7 @@ std::unique_ptr<CFigure> CFigIncacc::Copy() const
 
 bool CFigIncacc::ShowProperty()
 {
-    return DepthChartCtlForm::OpenForChart([this](QWidget* parent) {
+    return CommonTXModule::RunSettingsDialog([this](QWidget* parent) {
         AccIncCtlForm form(parent);
         return form.ShowInDirect(*this);
     });

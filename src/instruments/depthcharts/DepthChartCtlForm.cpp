@@ -147,18 +147,6 @@ void DepthChartCtlForm::BuildDataPage()
     layout->addWidget(lines_, 1);
 }
 
-bool DepthChartCtlForm::OpenForChart(const std::function<bool(QWidget* parent)>& show)
-{
-    try {
-        return show(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr);
-    } catch (const std::bad_alloc&) {
-        CommonTXModule::ReportError(CommonTXModule::OutOfMemoryError, QString());
-    } catch (const std::exception& error) {
-        CommonTXModule::ReportError(0, QString::fromUtf8(error.what()));
-    }
-    return false;
-}
-
 // ---- copy in and write back ----
 
 bool DepthChartCtlForm::ShowChart(CDepthChartFigure& FigOrg)

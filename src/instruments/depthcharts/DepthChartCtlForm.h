@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class CDepthChartFigure;
@@ -81,10 +80,6 @@ public:
     int32_t FilledSurvey = -1;
     std::vector<double> SurveyDepths;
     int32_t SurveyDepthLast = -1;
-
-    // Runs a chart's ShowProperty: `show` makes the dialog over the main
-    // window and shows it; a failure is reported and answers false.
-    static bool OpenForChart(const std::function<bool(QWidget* parent)>& show);
 
     TimeChartSeriesList& Lines() const { return *lines_; }
     // How often the range was worked out since the dialog was made.

@@ -2,6 +2,7 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CommonTXModule.h"
 #include "document/CacheModule.h"
 #include "document/polar/PolarPath.h"
 #include "document/polar/PolarScale.h"
@@ -194,7 +195,7 @@ double CFigClinoPoleB::LargestVariation(const ClinoPoleGaugeRecord& gauge, int32
 
 bool CFigClinoPoleB::ShowProperty()
 {
-    return RunSettings([this](QWidget* owner) {
+    return CommonTXModule::RunSettingsDialog([this](QWidget* owner) {
         ClinoPoleCtlBForm form(owner);
         return form.ShowInDirect(*this);
     });

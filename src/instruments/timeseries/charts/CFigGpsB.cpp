@@ -2,6 +2,7 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CommonTXModule.h"
 #include "document/CacheModule.h"
 #include "document/polar/PolarArrow.h"
 #include "document/polar/PolarPath.h"
@@ -156,7 +157,7 @@ double CFigGpsB::LargestVariation(const GpsGaugeRecord& gauge, int32_t plane, in
 
 bool CFigGpsB::ShowProperty()
 {
-    return RunSettings([this](QWidget* owner) {
+    return CommonTXModule::RunSettingsDialog([this](QWidget* owner) {
         GpsCtlBForm form(owner);
         return form.ShowInDirect(*this);
     });

@@ -2,6 +2,7 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
+#include "common/CommonTXModule.h"
 #include "common/TypeModule.h"
 #include "document/polar/PolarArrow.h"
 #include "document/polar/PolarPath.h"
@@ -251,7 +252,7 @@ double CFigTiltB::LargestVariation(const TiltGaugeRecord& gauge, int32_t s, int3
 
 bool CFigTiltB::ShowProperty()
 {
-    return RunSettings([this](QWidget* owner) {
+    return CommonTXModule::RunSettingsDialog([this](QWidget* owner) {
         TiltCtlBForm form(owner);
         return form.ShowInDirect(*this);
     });
