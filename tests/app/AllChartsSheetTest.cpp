@@ -75,6 +75,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -179,12 +180,7 @@ protected:
         paper.PaperView = 1;
         paper.SetPaperSize(5);
         paper.SetPaperSize(4);
-        CGraphInfo& frame = sheet->GraphInfo();
-        frame.SetWidthTotal(260.0);
-        frame.SetWidthTitle(45.0);
-        frame.SetWidthLegend(45.0); // room for the legends of a chart and its partner side by side
-        frame.DateStart = Day0;
-        frame.DateEnd = Day0 + 365.0;
+        CGraphInfo& frame = OverTheYear(*sheet);
         auto title = std::make_unique<CFigTitle>();
         title->Title = QStringLiteral("北山地区 地すべり観測結果一覧");
         title->SetHeight(15.0);
@@ -483,12 +479,69 @@ protected:
         sheet->LstFigure.Add(std::move(rain));
     }
 
+    // The sheet's graph frame over the year of readings, with room for the
+    // legends of a chart and its partner side by side.
+    static CGraphInfo& OverTheYear(CDrawInfo& s)
+    {
+        CGraphInfo& frame = s.GraphInfo();
+        frame.SetWidthTotal(260.0);
+        frame.SetWidthTitle(45.0);
+        frame.SetWidthLegend(45.0);
+        frame.DateStart = Day0;
+        frame.DateEnd = Day0 + 365.0;
+        return frame;
+    }
+
     static QByteArray Saved(CDrawInfo& s, const QString& version)
     {
         BinaryWriter file;
         FileModule::WriteFileHeader(file, version, QString::fromLatin1(DataFileSignature::Draw));
         s.FileSave(file, 0, version);
         return file.TakeData();
+    }
+
+    // Saves the sheet in every save format and opens it again: its items hold
+    // the kinds of `rows`, a blank row where the format is older than the
+    // kind, and the sheet as opened saves the same bytes.
+    static void ExpectEveryFormatOpensAgain(CDrawInfo& s, const std::vector<SheetChart>& rows)
+    {
+        for (int32_t code = 0; code <= 6; ++code) {
+            const QString version = SystemModule::SaveFormatVersionText(code);
+            SCOPED_TRACE(version.toStdString());
+            const QByteArray bytes = Saved(s, version);
+            BinaryReader reader(bytes);
+            QString read;
+            FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Draw), read);
+            CDrawInfo opened;
+            opened.FileLoad(reader, 0, read, QString());
+            EXPECT_TRUE(reader.AtEnd());
+            ASSERT_EQ(opened.LstFigure.count(), int32_t(rows.size()));
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const bool held = version >= QLatin1String(rows[i].since);
+                EXPECT_EQ(opened.LstFigure.Item(int32_t(i) + 1)->FigType(), held ? rows[i].type : CFigBlank::TypeCode)
+                    << "row " << i;
+            }
+            EXPECT_EQ(Saved(opened, version), bytes) << "the sheet as opened saves the same bytes";
+        }
+    }
+
+    // Prints the sheet at full scale to a PDF of the paper in the test's
+    // folder; the PDF's path, empty when the print failed.
+    QString PrintedToPdf(CDrawInfo& s, QPageSize::PageSizeId paper, QPageLayout::Orientation orientation,
+                         const QString& name)
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(paper));
+        printer.setPageOrientation(orientation);
+        const QString pdf = dir.filePath(name);
+        printer.setOutputFileName(pdf);
+        CDrawInfo::CurrentPrinter = [&] { return &printer; };
+        CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
+        const SheetOutputResult printed = s.PrintOut(1.0);
+        CDrawInfo::CurrentPrinter = {};
+        EXPECT_EQ(printed, SheetOutputResult::Done);
+        return printed == SheetOutputResult::Done ? pdf : QString();
     }
 
     std::unique_ptr<CDrawInfo> sheet;
@@ -649,15 +702,8 @@ TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
         }
     }
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A3)); // the sheet's paper at full scale
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const QString pdf = dir.filePath(QStringLiteral("charts.pdf"));
-    printer.setOutputFileName(pdf);
-    CDrawInfo::CurrentPrinter = [&] { return &printer; };
-    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
-    ASSERT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Done);
+    const QString pdf = PrintedToPdf(*sheet, QPageSize::A3, QPageLayout::Portrait, QStringLiteral("charts.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(4) == "%PDF");
@@ -692,12 +738,7 @@ TEST_F(AllChartsSheetTest, TheDepthChartsOpenPrintAndDrawToCad)
     CDrawInfo charts;
     charts.Caption = QStringLiteral("北山地区 深度別変動");
     charts.PaperInfo().SetPaperSize(5);
-    CGraphInfo& frame = charts.GraphInfo();
-    frame.SetWidthTotal(260.0);
-    frame.SetWidthTitle(45.0);
-    frame.SetWidthLegend(45.0);
-    frame.DateStart = Day0;
-    frame.DateEnd = Day0 + 365.0;
+    CGraphInfo& frame = OverTheYear(charts);
     const struct {
         std::unique_ptr<CDepthChartFigure> chart;
         const char* gauge;
@@ -748,31 +789,13 @@ TEST_F(AllChartsSheetTest, TheDepthChartsOpenPrintAndDrawToCad)
     charts.LstFigure.SetGraphWidth(frame.WidthTotal());
     charts.LstFigure.SetGraphsHeight();
 
-    for (int32_t code = 0; code <= 6; ++code) {
-        const QString version = SystemModule::SaveFormatVersionText(code);
-        SCOPED_TRACE(version.toStdString());
-        const QByteArray bytes = Saved(charts, version);
-        BinaryReader reader(bytes);
-        QString read;
-        FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Draw), read);
-        CDrawInfo opened;
-        opened.FileLoad(reader, 0, read, QString());
-        EXPECT_TRUE(reader.AtEnd());
-        ASSERT_EQ(opened.LstFigure.count(), 3);
-        for (int32_t i = 0; i < 3; ++i)
-            EXPECT_EQ(opened.LstFigure.Item(i + 1)->FigType(), rows[i].chart->FigType());
-        EXPECT_EQ(Saved(opened, version), bytes) << "the sheet as opened saves the same bytes";
-    }
+    std::vector<SheetChart> kinds;
+    for (const auto& row : rows)
+        kinds.push_back({row.chart->FigType(), ""});
+    ExpectEveryFormatOpensAgain(charts, kinds);
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    const QString pdf = dir.filePath(QStringLiteral("depth.pdf"));
-    printer.setOutputFileName(pdf);
-    CDrawInfo::CurrentPrinter = [&] { return &printer; };
-    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
-    ASSERT_EQ(charts.PrintOut(1.0), SheetOutputResult::Done);
+    const QString pdf = PrintedToPdf(charts, QPageSize::A4, QPageLayout::Landscape, QStringLiteral("depth.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
     for (int32_t i = 0; i < 3; ++i) {
         const auto& drawn = static_cast<const CDepthChartFigure&>(*charts.LstFigure.Item(i + 1));
         EXPECT_GT(drawn.DataYMax, drawn.DataYMin) << "chart " << i << ": the scale was set from the surveys";
@@ -911,12 +934,7 @@ TEST_F(AllChartsSheetTest, TheDirectionFiguresOpenPrintAndDrawToCad)
     paper.PaperView = 1;
     paper.SetPaperSize(5);
     paper.SetPaperSize(4);
-    CGraphInfo& frame = figures.GraphInfo();
-    frame.SetWidthTotal(260.0);
-    frame.SetWidthTitle(45.0);
-    frame.SetWidthLegend(45.0);
-    frame.DateStart = Day0;
-    frame.DateEnd = Day0 + 365.0;
+    CGraphInfo& frame = OverTheYear(figures);
     // The paths run from the first reading to the last, every third day; the
     // readings of the gap lack a plotted value and are passed over.
     constexpr int32_t PathPoints = 120 - 8;
@@ -952,34 +970,13 @@ TEST_F(AllChartsSheetTest, TheDirectionFiguresOpenPrintAndDrawToCad)
     figures.LstFigure.SetGraphWidth(frame.WidthTotal());
     figures.LstFigure.SetGraphsHeight();
 
-    for (int32_t code = 0; code <= 6; ++code) {
-        const QString version = SystemModule::SaveFormatVersionText(code);
-        SCOPED_TRACE(version.toStdString());
-        const QByteArray bytes = Saved(figures, version);
-        BinaryReader reader(bytes);
-        QString read;
-        FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Draw), read);
-        CDrawInfo opened;
-        opened.FileLoad(reader, 0, read, QString());
-        EXPECT_TRUE(reader.AtEnd());
-        ASSERT_EQ(opened.LstFigure.count(), 3);
-        for (int32_t i = 0; i < 3; ++i) {
-            const bool held = version >= QLatin1String(rows[i].since);
-            EXPECT_EQ(opened.LstFigure.Item(i + 1)->FigType(), held ? rows[i].figure->FigType() : CFigBlank::TypeCode)
-                << "row " << i;
-        }
-        EXPECT_EQ(Saved(opened, version), bytes) << "the sheet as opened saves the same bytes";
-    }
+    std::vector<SheetChart> kinds;
+    for (const Row& row : rows)
+        kinds.push_back({row.figure->FigType(), row.since});
+    ExpectEveryFormatOpensAgain(figures, kinds);
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A3));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const QString pdf = dir.filePath(QStringLiteral("direction.pdf"));
-    printer.setOutputFileName(pdf);
-    CDrawInfo::CurrentPrinter = [&] { return &printer; };
-    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
-    ASSERT_EQ(figures.PrintOut(1.0), SheetOutputResult::Done);
+    const QString pdf = PrintedToPdf(figures, QPageSize::A3, QPageLayout::Portrait, QStringLiteral("direction.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
     QFile::remove(QDir::currentPath() + "/DirectionFiguresSheet.pdf");
     QFile::copy(pdf, QDir::currentPath() + "/DirectionFiguresSheet.pdf");
     const QString png = QDir::currentPath() + QStringLiteral("/DirectionFiguresSheet.png");
