@@ -408,10 +408,11 @@ TEST_F(DirectionFigureSheetRoadTest, ReadingsTypedInEachKindsWindowAreDrawnByThe
         ASSERT_NE(start, figure->DrawCache().Entries().end());
         EXPECT_NEAR(start->x, figure->Geometry().cx, 1e-6) << "the path begins at the centre";
         EXPECT_NEAR(start->y, figure->Geometry().cy, 1e-6) << "the path begins at the centre";
-        // Large, for a look at the figure's texts.
+        // Large, the paper whole (全体), for a look at the figure's texts.
         Frame().resize(1400, 1100);
         if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
             frame->showMaximized();
+        window->ToolbarAction(QStringLiteral("GR_ZOOMZEN"))->trigger();
         Repainted(*sheet);
         window->grab().save(QDir::currentPath() + QStringLiteral("/DirectionRoad-%1.png").arg(road.figType));
 
