@@ -3,7 +3,8 @@
 // saved in every save format and opened again, shown in its window
 // (AllChartsSheet.png in the build folder), printed to PDF (AllChartsSheet.pdf
 // beside it), written as DXF for readers we did not write, and in every CAD
-// format for the CAD control's own readers.
+// format for the CAD control's own readers. The depth charts and the direction
+// figures, for which the A3 sheet has no room, stand on sheets of their own.
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
 #include "IndependentReaders.h"
@@ -47,10 +48,13 @@
 #include "instruments/multilayer/figure/CFigStratum.h"
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigClinoPoleA.h"
+#include "instruments/timeseries/charts/CFigClinoPoleB.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
 #include "instruments/timeseries/charts/CFigGpsA.h"
+#include "instruments/timeseries/charts/CFigGpsB.h"
 #include "instruments/timeseries/charts/CFigOther.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
+#include "instruments/timeseries/charts/CFigTiltB.h"
 #include "instruments/water/charts/CFigWater.h"
 #include "instruments/weather/charts/CFigMeltSnow.h"
 #include "instruments/weather/charts/CFigRain.h"
@@ -71,6 +75,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -175,12 +180,7 @@ protected:
         paper.PaperView = 1;
         paper.SetPaperSize(5);
         paper.SetPaperSize(4);
-        CGraphInfo& frame = sheet->GraphInfo();
-        frame.SetWidthTotal(260.0);
-        frame.SetWidthTitle(45.0);
-        frame.SetWidthLegend(45.0); // room for the legends of a chart and its partner side by side
-        frame.DateStart = Day0;
-        frame.DateEnd = Day0 + 365.0;
+        CGraphInfo& frame = OverTheYear(*sheet);
         auto title = std::make_unique<CFigTitle>();
         title->Title = QStringLiteral("北山地区 地すべり観測結果一覧");
         title->SetHeight(15.0);
@@ -479,12 +479,69 @@ protected:
         sheet->LstFigure.Add(std::move(rain));
     }
 
+    // The sheet's graph frame over the year of readings, with room for the
+    // legends of a chart and its partner side by side.
+    static CGraphInfo& OverTheYear(CDrawInfo& s)
+    {
+        CGraphInfo& frame = s.GraphInfo();
+        frame.SetWidthTotal(260.0);
+        frame.SetWidthTitle(45.0);
+        frame.SetWidthLegend(45.0);
+        frame.DateStart = Day0;
+        frame.DateEnd = Day0 + 365.0;
+        return frame;
+    }
+
     static QByteArray Saved(CDrawInfo& s, const QString& version)
     {
         BinaryWriter file;
         FileModule::WriteFileHeader(file, version, QString::fromLatin1(DataFileSignature::Draw));
         s.FileSave(file, 0, version);
         return file.TakeData();
+    }
+
+    // Saves the sheet in every save format and opens it again: its items hold
+    // the kinds of `rows`, a blank row where the format is older than the
+    // kind, and the sheet as opened saves the same bytes.
+    static void ExpectEveryFormatOpensAgain(CDrawInfo& s, const std::vector<SheetChart>& rows)
+    {
+        for (int32_t code = 0; code <= 6; ++code) {
+            const QString version = SystemModule::SaveFormatVersionText(code);
+            SCOPED_TRACE(version.toStdString());
+            const QByteArray bytes = Saved(s, version);
+            BinaryReader reader(bytes);
+            QString read;
+            FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Draw), read);
+            CDrawInfo opened;
+            opened.FileLoad(reader, 0, read, QString());
+            EXPECT_TRUE(reader.AtEnd());
+            ASSERT_EQ(opened.LstFigure.count(), int32_t(rows.size()));
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const bool held = version >= QLatin1String(rows[i].since);
+                EXPECT_EQ(opened.LstFigure.Item(int32_t(i) + 1)->FigType(), held ? rows[i].type : CFigBlank::TypeCode)
+                    << "row " << i;
+            }
+            EXPECT_EQ(Saved(opened, version), bytes) << "the sheet as opened saves the same bytes";
+        }
+    }
+
+    // Prints the sheet at full scale to a PDF of the paper in the test's
+    // folder; the PDF's path, empty when the print failed.
+    QString PrintedToPdf(CDrawInfo& s, QPageSize::PageSizeId paper, QPageLayout::Orientation orientation,
+                         const QString& name)
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(paper));
+        printer.setPageOrientation(orientation);
+        const QString pdf = dir.filePath(name);
+        printer.setOutputFileName(pdf);
+        CDrawInfo::CurrentPrinter = [&] { return &printer; };
+        CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
+        const SheetOutputResult printed = s.PrintOut(1.0);
+        CDrawInfo::CurrentPrinter = {};
+        EXPECT_EQ(printed, SheetOutputResult::Done);
+        return printed == SheetOutputResult::Done ? pdf : QString();
     }
 
     std::unique_ptr<CDrawInfo> sheet;
@@ -645,15 +702,8 @@ TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
         }
     }
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A3)); // the sheet's paper at full scale
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const QString pdf = dir.filePath(QStringLiteral("charts.pdf"));
-    printer.setOutputFileName(pdf);
-    CDrawInfo::CurrentPrinter = [&] { return &printer; };
-    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
-    ASSERT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Done);
+    const QString pdf = PrintedToPdf(*sheet, QPageSize::A3, QPageLayout::Portrait, QStringLiteral("charts.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(4) == "%PDF");
@@ -688,12 +738,7 @@ TEST_F(AllChartsSheetTest, TheDepthChartsOpenPrintAndDrawToCad)
     CDrawInfo charts;
     charts.Caption = QStringLiteral("北山地区 深度別変動");
     charts.PaperInfo().SetPaperSize(5);
-    CGraphInfo& frame = charts.GraphInfo();
-    frame.SetWidthTotal(260.0);
-    frame.SetWidthTitle(45.0);
-    frame.SetWidthLegend(45.0);
-    frame.DateStart = Day0;
-    frame.DateEnd = Day0 + 365.0;
+    CGraphInfo& frame = OverTheYear(charts);
     const struct {
         std::unique_ptr<CDepthChartFigure> chart;
         const char* gauge;
@@ -744,31 +789,13 @@ TEST_F(AllChartsSheetTest, TheDepthChartsOpenPrintAndDrawToCad)
     charts.LstFigure.SetGraphWidth(frame.WidthTotal());
     charts.LstFigure.SetGraphsHeight();
 
-    for (int32_t code = 0; code <= 6; ++code) {
-        const QString version = SystemModule::SaveFormatVersionText(code);
-        SCOPED_TRACE(version.toStdString());
-        const QByteArray bytes = Saved(charts, version);
-        BinaryReader reader(bytes);
-        QString read;
-        FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Draw), read);
-        CDrawInfo opened;
-        opened.FileLoad(reader, 0, read, QString());
-        EXPECT_TRUE(reader.AtEnd());
-        ASSERT_EQ(opened.LstFigure.count(), 3);
-        for (int32_t i = 0; i < 3; ++i)
-            EXPECT_EQ(opened.LstFigure.Item(i + 1)->FigType(), rows[i].chart->FigType());
-        EXPECT_EQ(Saved(opened, version), bytes) << "the sheet as opened saves the same bytes";
-    }
+    std::vector<SheetChart> kinds;
+    for (const auto& row : rows)
+        kinds.push_back({row.chart->FigType(), ""});
+    ExpectEveryFormatOpensAgain(charts, kinds);
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    const QString pdf = dir.filePath(QStringLiteral("depth.pdf"));
-    printer.setOutputFileName(pdf);
-    CDrawInfo::CurrentPrinter = [&] { return &printer; };
-    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
-    ASSERT_EQ(charts.PrintOut(1.0), SheetOutputResult::Done);
+    const QString pdf = PrintedToPdf(charts, QPageSize::A4, QPageLayout::Landscape, QStringLiteral("depth.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
     for (int32_t i = 0; i < 3; ++i) {
         const auto& drawn = static_cast<const CDepthChartFigure&>(*charts.LstFigure.Item(i + 1));
         EXPECT_GT(drawn.DataYMax, drawn.DataYMin) << "chart " << i << ": the scale was set from the surveys";
@@ -891,6 +918,116 @@ QStringList BrindleShapes(const QString& path)
     control->EndQueryShape(record);
     shapes << points.join(QLatin1Char(' '));
     return shapes;
+}
+
+// The direction figures of the tiltmeter, the GPS point and the clinopole
+// above over the year, on a sheet of their own: every save format opens them
+// again, the GPS figure from 5.92.000 and the clinopole figure from 6.90.009
+// with a blank row in its place before; the printed PDF renders in poppler
+// with each path in its colour, and the DXF audits clean in ezdxf with each
+// path one polyline followed by its marks.
+TEST_F(AllChartsSheetTest, TheDirectionFiguresOpenPrintAndDrawToCad)
+{
+    CDrawInfo figures;
+    figures.Caption = QStringLiteral("北山地区 変動方向図");
+    CPaperInfo& paper = figures.PaperInfo();
+    paper.PaperView = 1;
+    paper.SetPaperSize(5);
+    paper.SetPaperSize(4);
+    CGraphInfo& frame = OverTheYear(figures);
+    // The paths run from the first reading to the last, every third day; the
+    // readings of the gap lack a plotted value and are passed over.
+    constexpr int32_t PathPoints = 120 - 8;
+    struct Row {
+        std::unique_ptr<CPolarFigure> figure;
+        const char* instrument;
+        double dataMax;
+        double pitch;
+        int16_t colour;
+        QRgb ink;
+        const char* since;
+    };
+    Row rows[] = {{std::make_unique<CFigTiltB>(), "T-1", 250.0, 50.0, 12, qRgb(255, 0, 0), ""},
+                  {std::make_unique<CFigGpsB>(), "G-1", 0.4, 0.1, 9, qRgb(0, 0, 255), "5.92.000"},
+                  {std::make_unique<CFigClinoPoleB>(), "C-1", 5.0, 1.0, 2, qRgb(0, 128, 0), "6.90.009"}};
+    for (Row& row : rows) {
+        CPolarFigure& f = *row.figure;
+        f.SetHeight(125.0);
+        f.fileName = QString::fromUtf8(row.instrument);
+        f.KoName = f.fileName;
+        f.DateStart = Day0;
+        f.DateEnd = Day0 + 357.0;
+        f.DataMax = row.dataMax;
+        f.MePitch = row.pitch;
+        f.lColor = row.colour;
+        f.LThick = 3;
+        f.LMark = 1; // circles: no mark is a polyline
+        for (CFontParam* font : {&f.KoFont, &f.TiFont, &f.MeFont})
+            font->name = QStringLiteral("IPAPGothic");
+    }
+    for (const Row& row : rows)
+        figures.LstFigure.Add(row.figure->Copy());
+    figures.LstFigure.SetGraphWidth(frame.WidthTotal());
+    figures.LstFigure.SetGraphsHeight();
+
+    std::vector<SheetChart> kinds;
+    for (const Row& row : rows)
+        kinds.push_back({row.figure->FigType(), row.since});
+    ExpectEveryFormatOpensAgain(figures, kinds);
+
+    const QString pdf = PrintedToPdf(figures, QPageSize::A3, QPageLayout::Portrait, QStringLiteral("direction.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
+    QFile::remove(QDir::currentPath() + "/DirectionFiguresSheet.pdf");
+    QFile::copy(pdf, QDir::currentPath() + "/DirectionFiguresSheet.pdf");
+    const QString png = QDir::currentPath() + QStringLiteral("/DirectionFiguresSheet.png");
+    if (!IndependentReaders::RenderPdfPage(pdf, 1, png, 100))
+        GTEST_SKIP() << "pdftoppm is not available";
+    QImage page(png);
+    ASSERT_FALSE(page.isNull());
+    // Each path in its own colour: pixels near that ink, not the frames' black.
+    for (const Row& row : rows) {
+        const QColor ink = QColor::fromRgb(row.ink);
+        int inked = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                inked += std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
+                                 std::abs(c.blue() - ink.blue()) < 90
+                             ? 1
+                             : 0;
+            }
+        EXPECT_GT(inked, 300) << row.instrument;
+    }
+
+    const QString path = dir.filePath(QStringLiteral("変動方向図.dxf"));
+    ASSERT_EQ(figures.SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    int auditErrors = -1;
+    const QList<EzdxfEntity> entities = EzdxfEntities(path, auditErrors);
+    EXPECT_EQ(auditErrors, 0);
+    // Each path one polyline through its points, its marks right after it,
+    // one at each point but the first.
+    int paths = 0;
+    QStringList listed;
+    for (qsizetype i = 0; i < entities.size(); ++i) {
+        const EzdxfEntity& e = entities[i];
+        listed << e.kind + (e.vertices > 0 ? QStringLiteral("(%1)").arg(e.vertices) : QString());
+        if (!e.kind.endsWith(QLatin1String("POLYLINE")) || e.vertices != PathPoints)
+            continue;
+        ++paths;
+        int marks = 0;
+        while (i + 1 + marks < entities.size() && entities[i + 1 + marks].kind == QLatin1String("CIRCLE"))
+            ++marks;
+        EXPECT_EQ(marks, PathPoints - 1) << "path " << paths;
+    }
+    EXPECT_EQ(paths, 3) << listed.join(QLatin1Char(' ')).toStdString();
+    QString texts;
+    for (const EzdxfEntity& e : entities)
+        texts += e.text;
+    // A character of each title: the tiltmeter's, the GPS point's and the clinopole's.
+    for (const char* expected : {"盤", "Ｇ", "ク"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
 }
 
 // The sheet with a text, a leader, a dimension line and a bar over its charts,

@@ -1,8 +1,11 @@
 // The direction figures through the composed program: a saved sheet holding
 // the tiltmeter, GPS and clinopole figures opens from its leaf in the main
-// window as it was saved and draws their paths, and the figure-row dialog
-// offers the three without a partner, telling that their settings dialogs
-// are not there yet.
+// window as it was saved and draws their paths; the figure-row dialog offers
+// the three without a partner; and for each kind the user's whole road:
+// readings typed in the instrument's window, the figure placed in the sheet
+// settings and its instrument chosen in 詳細設定..., the path drawn in the
+// sheet's window (DirectionRoad-<type>.png in the build folder) and drawn
+// afresh after another reading.
 
 #include "ChartRecordingView.h"
 #include "GridTyping.h"
@@ -21,10 +24,52 @@
 #include "instruments/timeseries/charts/CFigGpsB.h"
 #include "instruments/timeseries/charts/CFigTiltB.h"
 #include "instruments/timeseries/entry/TiltForm.h"
+#include "platform/grid/SpreadGrid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
+
+// A direction figure's kind on the user's road: its instrument, which the
+// site holds without readings, the columns of its entry window that take a
+// reading's values, and the values of the k-th daily reading from 1 April,
+// first + k x step, typed with the window's decimals.
+struct DirectionRoad {
+    int16_t instrumentKind;
+    int16_t figType;
+    const char* instrument;
+    std::vector<int32_t> valueCols;
+    std::vector<double> first;
+    std::vector<double> step;
+    int decimals;
+    const char* closeButton; // of the entry window
+    int32_t (*readings)(const QString& name); // the readings the instrument holds
+};
+
+const DirectionRoad DirectionRoads[] = {
+    {KindTilt, CFigTiltB::TypeCode, "T-2", {6, 7}, {0.0, 0.0}, {3.0, -2.0}, 1, "ComClose",
+     [](const QString& name) { return TiltGauges[size_t(TiltModule::FindTiltGauge(name, true))].PointCount; }},
+    {KindGps, CFigGpsB::TypeCode, "G-2", {7, 8, 9}, {-1200.5, 3500.25, 84.0}, {0.012, 0.008, -0.003}, 3, "ComClose",
+     [](const QString& name) { return GpsGauges[size_t(GpsModule::FindGpsGauge(name, true))].PointCount; }},
+    {KindClinoPole, CFigClinoPoleB::TypeCode, "C-2", {6, 7}, {0.25, -0.5}, {0.125, 0.05}, 3, "cmdFormClose",
+     [](const QString& name) {
+         return ClinoPoleModule::Gauges()[size_t(ClinoPoleModule::FindClinoPoleGauge(name, true))].Count;
+     }},
+};
+
+// The segments of the path in the figure's recording: a line takes two entries.
+int PathSegments(const CPolarFigure& figure)
+{
+    int entries = 0;
+    for (const auto& e : figure.DrawCache().Entries())
+        entries += e.cmd == 9;
+    return entries / 2;
+}
 
 class DirectionFigureSheetRoadTest : public SheetSiteFixture, protected ChartRecordingView {
 protected:
@@ -95,6 +140,78 @@ protected:
             clino.Points[k].Y = -0.5 * double(k);
         }
         tilt.LoadedFlg = gps.LoadedFlg = clino.Loaded = true;
+        for (const DirectionRoad& road : DirectionRoads)
+            ASSERT_GE(KindRegistry::Find(road.instrumentKind)->New(QString::fromUtf8(road.instrument)), 0);
+    }
+
+    // Opens the instrument's window by a double-click on its leaf, types the
+    // readings from..to - 1 into their rows as a user does and closes it.
+    static void EnterReadings(const DirectionRoad& road, int from, int to)
+    {
+        auto* form = OpenEntryWindow(road.instrumentKind, QString::fromUtf8(road.instrument));
+        ASSERT_NE(form, nullptr);
+        QApplication::setActiveWindow(form->window());
+        QApplication::processEvents();
+        for (int k = from; k < to; ++k) {
+            const int32_t row = k + 1;
+            GridTyping::TypeEnter(form->Grid(), row, 1, QStringLiteral("2024"));
+            GridTyping::TypeEnter(form->Grid(), row, 2, QStringLiteral("4"));
+            GridTyping::TypeEnter(form->Grid(), row, 3, QString::number(k + 1));
+            for (size_t c = 0; c < road.valueCols.size(); ++c) {
+                const double value = road.first[c] + k * road.step[c];
+                GridTyping::TypeEnter(form->Grid(), row, road.valueCols[c], QString::number(value, 'f', road.decimals));
+            }
+        }
+        Press(*form, QString::fromUtf8(road.closeButton));
+        Settle();
+    }
+
+    // A new sheet through the sheet settings with one row of the kind, whose
+    // 詳細設定... chooses the instrument, drawn to its latest reading; the
+    // figure as the new sheet holds it.
+    CPolarFigure* PlaceFigure(const DirectionRoad& road)
+    {
+        const int32_t sheets = ProgramSheets::Current().count();
+        NewGraph([&](TempWizardForm& settings) {
+            OnNextModal<TempItemForm>([&](TempItemForm& row) {
+                ChooseEntry(Child<QComboBox>(row, QStringLiteral("Combo1")), DrawDefine::FigTypeToListIndex(road.figType));
+                OnNextModal<PolarSettingsForm>([&](PolarSettingsForm& dialog) {
+                    auto* instruments = Child<QComboBox>(dialog, QStringLiteral("Combo1"));
+                    ChooseEntry(instruments, instruments->findText(QString::fromUtf8(road.instrument)));
+                    QTest::mouseClick(Child<QCheckBox>(dialog, QStringLiteral("CheckFigLatest")), Qt::LeftButton);
+                    Press(dialog, QStringLiteral("OKButton"));
+                });
+                Press(row, QStringLiteral("Command4"));
+                QApplication::setActiveWindow(&row);
+                Press(row, QStringLiteral("Command1"));
+            });
+            Press(settings, QStringLiteral("CommandItemAdd"));
+            Press(settings, QStringLiteral("Command3"));
+        });
+        EXPECT_EQ(ProgramSheets::Current().count(), sheets + 1);
+        CDrawInfo* sheet = ProgramSheets::Current().Item(ProgramSheets::Current().count());
+        if (sheet == nullptr || sheet->LstFigure.count() != 1)
+            return nullptr;
+        return dynamic_cast<CPolarFigure*>(sheet->LstFigure.Item(1));
+    }
+
+    // Brings the sheet's window to the front, as a click on it does, and
+    // paints it as the screen does.
+    static PaperForm* Repainted(CDrawInfo& sheet)
+    {
+        if (sheet.PaperView() == nullptr) {
+            DoubleClick(SheetLeaf(sheet.Caption));
+            Settle();
+        }
+        auto* window = dynamic_cast<PaperForm*>(sheet.PaperView());
+        if (window == nullptr)
+            return nullptr;
+        for (QMdiSubWindow* sub : Documents())
+            if (sub->widget() == window)
+                Frame().MdiArea().setActiveSubWindow(sub);
+        Settle();
+        window->Picture().repaint();
+        return window;
     }
 };
 
@@ -132,10 +249,7 @@ TEST_F(DirectionFigureSheetRoadTest, ASavedSheetWithTheThreeFiguresOpensDrawsAnd
         f->SetBottom(-100.0);
         f->Draw(view, graph, 1.0);
         ASSERT_TRUE(f->DrawCache().IsCache()) << f->FigType();
-        int segments = 0;
-        for (const auto& e : f->DrawCache().Entries())
-            segments += e.cmd == 9;
-        EXPECT_EQ(segments, 6) << "three segments of the path of figure type " << f->FigType();
+        EXPECT_EQ(PathSegments(*f), 3) << "three segments of the path of figure type " << f->FigType();
     }
 
     double start = 0.0;
@@ -223,10 +337,7 @@ TEST_F(DirectionFigureSheetRoadTest, TheRowDialogOffersTheThreeFiguresWithoutAPa
     UseDrawingCache = true;
     tilt->Draw(view, graph, 1.0);
     ASSERT_TRUE(tilt->DrawCache().IsCache());
-    int lines = 0;
-    for (const auto& e : tilt->DrawCache().Entries())
-        lines += e.cmd == 9;
-    EXPECT_EQ(lines / 2, 3);
+    EXPECT_EQ(PathSegments(*tilt), 3);
 }
 
 TEST_F(DirectionFigureSheetRoadTest, AReadingTypedInTheTiltmeterWindowDrawsThePathAfresh)
@@ -246,13 +357,7 @@ TEST_F(DirectionFigureSheetRoadTest, AReadingTypedInTheTiltmeterWindowDrawsThePa
     tilt->SetBottom(-100.0);
     tilt->Draw(view, graph, 1.0);
     ASSERT_TRUE(tilt->DrawCache().IsCache());
-    const auto segments = [&] {
-        int n = 0;
-        for (const auto& e : tilt->DrawCache().Entries())
-            n += e.cmd == 9;
-        return n / 2;
-    };
-    EXPECT_EQ(segments(), 3);
+    EXPECT_EQ(PathSegments(*tilt), 3);
 
     auto* form = OpenEntryWindow<TiltForm>(KindTilt, QStringLiteral("T-1"));
     ASSERT_NE(form, nullptr);
@@ -270,7 +375,52 @@ TEST_F(DirectionFigureSheetRoadTest, AReadingTypedInTheTiltmeterWindowDrawsThePa
 
     surface.Clear();
     tilt->Draw(view, graph, 1.0);
-    EXPECT_EQ(segments(), 4) << "the next pass draws the new reading, not the kept recording";
+    EXPECT_EQ(PathSegments(*tilt), 4) << "the next pass draws the new reading, not the kept recording";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+// For each kind: readings typed in the instrument's window opened from the
+// site tree, the figure placed in the sheet settings and its instrument
+// chosen in 詳細設定...; the sheet's window draws the path through them, and
+// another reading typed and closed has the window draw it afresh.
+TEST_F(DirectionFigureSheetRoadTest, ReadingsTypedInEachKindsWindowAreDrawnByTheFigureTheSheetSettingsPlace)
+{
+    UseDrawingCache = true; // the window's pass keeps what it drew in each figure's recording
+    for (const DirectionRoad& road : DirectionRoads) {
+        SCOPED_TRACE(road.instrument);
+        const QString name = QString::fromUtf8(road.instrument);
+        EnterReadings(road, 0, 4);
+        ASSERT_EQ(road.readings(name), 4);
+
+        CPolarFigure* figure = PlaceFigure(road);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->FigType(), road.figType);
+        EXPECT_EQ(figure->fileName, name);
+        EXPECT_TRUE(figure->IsFigureDateLatest);
+        EXPECT_GT(figure->DataMax, 0.0) << "the scale proposed from the readings";
+        CDrawInfo* sheet = ProgramSheets::Current().Item(ProgramSheets::Current().count());
+        PaperForm* window = Repainted(*sheet);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(figure->DrawCache().IsCache()) << "the window's pass drew the path";
+        EXPECT_EQ(PathSegments(*figure), 3);
+        const auto start = std::find_if(figure->DrawCache().Entries().begin(), figure->DrawCache().Entries().end(),
+                                        [](const auto& e) { return e.cmd == 9; });
+        ASSERT_NE(start, figure->DrawCache().Entries().end());
+        EXPECT_NEAR(start->x, figure->Geometry().cx, 1e-6) << "the path begins at the centre";
+        EXPECT_NEAR(start->y, figure->Geometry().cy, 1e-6) << "the path begins at the centre";
+        // Large, the paper whole (全体), for a look at the figure's texts.
+        Frame().resize(1400, 1100);
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+            frame->showMaximized();
+        window->ToolbarAction(QStringLiteral("GR_ZOOMZEN"))->trigger();
+        Repainted(*sheet);
+        window->grab().save(QDir::currentPath() + QStringLiteral("/DirectionRoad-%1.png").arg(road.figType));
+
+        EnterReadings(road, 4, 5);
+        ASSERT_EQ(road.readings(name), 5);
+        Repainted(*sheet);
+        EXPECT_EQ(PathSegments(*figure), 4) << "the window draws the new reading, not the kept recording";
+    }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 

@@ -138,15 +138,14 @@ void CFigClinoPoleB::DrawPlot(CViewInfo& view, double rate, const PolarGeometry&
     int32_t f = i0;
     while (f <= last && !ValidClino(gauge.Points[size_t(f)]))
         ++f;
+    // The reference reading lies on the centre and the path begins at the first
+    // reading's difference from it; without one the path begins at the centre.
     // The first stored reading is never the reference.
-    double xr = 0.0, yr = 0.0;
-    for (int32_t i = std::max(i0, 1); i <= last; ++i) {
+    const ClinoPoleObservationPoint* reference = nullptr;
+    for (int32_t i = std::max(i0, 1); i <= last && !reference; ++i) {
         const ClinoPoleObservationPoint& r = gauge.Points[size_t(i)];
-        if (ListDateStandard.GetAnyDateIndex(r.date, 0) > 0 && r.X != MissingValue && r.Y != MissingValue) {
-            xr = r.X;
-            yr = r.Y;
-            break;
-        }
+        if (ListDateStandard.GetAnyDateIndex(r.date, 0) > 0 && r.X != MissingValue && r.Y != MissingValue)
+            reference = &r;
     }
 
     const CadJoinScope join;
@@ -156,8 +155,8 @@ void CFigClinoPoleB::DrawPlot(CViewInfo& view, double rate, const PolarGeometry&
                        recording);
         if (f <= last) {
             const ClinoPoleObservationPoint* p = &gauge.Points[size_t(f)];
-            double px = g.cx - g.scale * (p->Y - yr);
-            double py = g.cy - g.scale * (p->X - xr);
+            double px = reference ? g.cx - g.scale * (p->Y - reference->Y) : g.cx;
+            double py = reference ? g.cy - g.scale * (p->X - reference->X) : g.cy;
             for (int32_t i = f + 1; i <= last; ++i) {
                 const ClinoPoleObservationPoint& r = gauge.Points[size_t(i)];
                 if (!ValidClino(r))

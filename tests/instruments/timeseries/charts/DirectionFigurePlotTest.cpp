@@ -164,6 +164,23 @@ TEST_F(DirectionPlotTest, TheClinopoleReferenceReadingLiesOnTheCentre)
                           -25.0 + 17.5 * std::cos(t)));
 }
 
+TEST_F(DirectionPlotTest, WithoutAReferenceReadingTheClinopolePathBeginsAtTheCentre)
+{
+    // The first reading stands away from zero; no date of the period is a reference date.
+    AddClino(QStringLiteral("C-1"), {{0, 2.0, -3.0, 0.0}, {1, 3.0, -3.0, 0.0}, {2, 3.0, -2.0, 0.0}});
+    for (const double reference : {NoDate, Day0, Day0 + 9.0}) {
+        auto f = Scaled<CFigClinoPoleB>(QStringLiteral("C-1"), 2);
+        if (reference != NoDate)
+            f->ListDateStandard.Add(reference);
+        DrawFigure(*f);
+        const std::vector<Segment> path = Recorded(*f);
+        ASSERT_EQ(path.size(), 2u) << reference;
+        EXPECT_NEAR(path[0].x1, 0.0, 1e-9) << reference;
+        EXPECT_NEAR(path[0].y1, 0.0, 1e-9) << reference;
+        ExpectEnds(path, {{0.0, -1.0}, {-1.0, -1.0}}, "no reference");
+    }
+}
+
 TEST_F(DirectionPlotTest, NoPathForAReversedPeriodAMissingDateOrAFigureTooSmallForItsFonts)
 {
     EXPECT_EQ(CFigTiltB::GetCacheSize(0, 3), 19);
