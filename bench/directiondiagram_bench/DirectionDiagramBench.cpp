@@ -1,9 +1,11 @@
 // Draws the inclinometer's direction diagram of 44,000 hourly surveys of 50
-// rows (five years), the variation summed from the hole bottom up to the
-// middle row, with one reading in twenty missing, and reports each pass as a
-// ratio of two baselines timed in alternating rounds of the same run:
+// rows (five years) at the middle row, the variation summed from the hole
+// bottom (style 1) or at the depth alone (style 0), with one reading in
+// twenty missing, and reports each pass as a ratio of two baselines timed in
+// alternating rounds of the same run:
 //  - x_bare: one bare pass over the readings (every survey's tilt change
-//    against the first, summed from the bottom row up to the depth);
+//    against the first at every row, summed from the bottom, as the depth
+//    chart bench counts it);
 //  - x_polyline: a bare QPainter::drawPolyline of the same points on the
 //    same image.
 // The passes: the first screen pass (from the readings, recording), the
@@ -157,8 +159,8 @@ private:
 
 DiagramOnSheet* Sheet = nullptr;
 
-// Every survey's tilt change against the first at each row from the bottom
-// up to the depth, summed.
+// Every survey's tilt change against the first at every row, summed from the
+// bottom: each reading read once.
 double BarePass()
 {
     const InclinoGaugeRecord& gauge = InclinoModule::InclinoRecords[0];
@@ -167,7 +169,7 @@ double BarePass()
     for (const InclinoSurvey& s : gauge.Surveys) {
         double x = 0;
         double y = 0;
-        for (int32_t r = s.RowCount - 1; r >= DepthRow; --r) {
+        for (int32_t r = s.RowCount - 1; r >= 0; --r) {
             const size_t i = size_t(r);
             if (s.X0[i] != MissingValue && s.X180[i] != MissingValue && base.X0[i] != MissingValue
                 && base.X180[i] != MissingValue)
@@ -185,6 +187,7 @@ enum class Pass { First, Replay, Print, Cad };
 
 void Report(benchmark::State& state, Pass kind)
 {
+    Sheet->figure.DrawStyle = int16_t(state.range(0));
     Sheet->figure.CacheClear();
     const std::vector<QPoint> points = Sheet->JoinedPoints();
     UseDrawingCache = kind != Pass::Print && kind != Pass::Cad;
@@ -236,10 +239,10 @@ void BM_ReplayFromRecording(benchmark::State& state) { Report(state, Pass::Repla
 void BM_PrinterPass(benchmark::State& state) { Report(state, Pass::Print); }
 void BM_CadPass(benchmark::State& state) { Report(state, Pass::Cad); }
 
-BENCHMARK(BM_FirstScreenPass)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ReplayFromRecording)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PrinterPass)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_CadPass)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_FirstScreenPass)->ArgName("style")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReplayFromRecording)->ArgName("style")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PrinterPass)->ArgName("style")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CadPass)->ArgName("style")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

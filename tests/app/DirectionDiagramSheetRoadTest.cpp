@@ -116,6 +116,22 @@ protected:
             marks += c.name == QLatin1String("Ellipse") && std::abs(c.args[2] - c.args[0]) < 20;
         return marks;
     }
+    // Opens the gauge's window from its leaf in the site tree and adds a
+    // survey 40 days on whose readings 0 are `reading` and readings 180 are 0.
+    template <class Form>
+    static Form* TypeNewSurvey(int16_t kind, const QString& gauge, const QString& reading)
+    {
+        auto* entry = OpenEntryWindow<Form>(kind, gauge);
+        if (!entry)
+            return nullptr;
+        PickDateThrough(*entry, "ComAdd", ChartRecordingView::Day0 + 40.0);
+        QApplication::setActiveWindow(entry->window());
+        QApplication::processEvents();
+        for (int row = 1; row <= 5; ++row)
+            for (int column = 2; column <= 5; ++column)
+                GridTyping::TypeEnter(entry->Grid(), row, column, column % 2 == 0 ? reading : QStringLiteral("0"));
+        return entry;
+    }
     void PlaceOnScreen(CPolarFigure& diagram)
     {
         SetUpView();
@@ -228,27 +244,11 @@ TEST_F(DirectionDiagramSheetRoadTest, ASurveyTypedInEachGaugesWindowIsDrawnOnThe
         ASSERT_TRUE(diagram->DrawCache().IsCache()) << "the screen pass keeps its recording";
 
         QWidget* form = nullptr;
-        if (i == 0) {
-            auto* entry = OpenEntryWindow<InclinoForm>(KindInclino, QStringLiteral("B-1"));
-            ASSERT_NE(entry, nullptr);
-            PickDateThrough(*entry, "ComAdd", ChartRecordingView::Day0 + 40.0);
-            QApplication::setActiveWindow(entry->window());
-            QApplication::processEvents();
-            for (int row = 1; row <= 5; ++row)
-                for (int column = 2; column <= 5; ++column)
-                    GridTyping::TypeEnter(entry->Grid(), row, column, column % 2 == 0 ? QStringLiteral("20") : QStringLiteral("0"));
-            form = entry;
-        } else {
-            auto* entry = OpenEntryWindow<DistForm>(KindDist, QStringLiteral("P-1"));
-            ASSERT_NE(entry, nullptr);
-            PickDateThrough(*entry, "ComAdd", ChartRecordingView::Day0 + 40.0);
-            QApplication::setActiveWindow(entry->window());
-            QApplication::processEvents();
-            for (int row = 1; row <= 5; ++row)
-                for (int column = 2; column <= 5; ++column)
-                    GridTyping::TypeEnter(entry->Grid(), row, column, column % 2 == 0 ? QStringLiteral("300") : QStringLiteral("0"));
-            form = entry;
-        }
+        if (i == 0)
+            form = TypeNewSurvey<InclinoForm>(KindInclino, QStringLiteral("B-1"), QStringLiteral("20"));
+        else
+            form = TypeNewSurvey<DistForm>(KindDist, QStringLiteral("P-1"), QStringLiteral("300"));
+        ASSERT_NE(form, nullptr);
         Press(*form, QStringLiteral("ComClose"));
         Settle();
         EXPECT_EQ(MarksDrawn(*diagram), RoadSurveys) << "the new survey, not the kept recording";

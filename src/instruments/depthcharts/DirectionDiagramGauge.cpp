@@ -4,8 +4,6 @@
 #include "instruments/depthcharts/DepthChartGauge.h"
 #include "instruments/depthcharts/DepthChartKinds.h"
 
-#include <vector>
-
 namespace {
 
 template <class Kind>
@@ -32,20 +30,13 @@ public:
 
     std::pair<double, double> Variation(int32_t survey, int32_t base) override
     {
-        if (base != base_) {
-            base_ = base;
-            baseRow_ = pass_.FindRow(base, depth_, -1);
-        }
-        if (baseRow_ < 0)
-            return {MissingValue, MissingValue};
+        double x = MissingValue;
+        double y = MissingValue;
         if (interval_)
-            pass_.Interval(survey, base, x_, y_, -1, usePrevious_);
+            pass_.IntervalAtDepth(survey, base, depth_, x, y, -1, usePrevious_);
         else
-            pass_.Cumulative(survey, base, x_, y_, -1, usePrevious_);
-        const auto at = [this](const std::vector<double>& v) {
-            return size_t(baseRow_) < v.size() ? v[size_t(baseRow_)] : MissingValue;
-        };
-        return {at(x_), at(y_)};
+            pass_.CumulativeAtDepth(survey, base, depth_, x, y, -1, usePrevious_);
+        return {x, y};
     }
 
 private:
@@ -55,10 +46,6 @@ private:
     bool interval_;
     int16_t usePrevious_;
     int32_t guess_ = -1;
-    int32_t base_ = -1;
-    int32_t baseRow_ = -1;
-    std::vector<double> x_;
-    std::vector<double> y_;
 };
 
 } // namespace

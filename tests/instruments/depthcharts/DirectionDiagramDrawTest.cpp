@@ -97,32 +97,6 @@ protected:
         }
         return circles;
     }
-    struct TextBox {
-        bool found = false;
-        double x = 0.0, y = 0.0, height = 0.0;
-    };
-    // The cells drawn one after another for the characters of `text`.
-    TextBox TextAt(const QString& text) const
-    {
-        std::vector<const SurfaceCall*> cells;
-        for (const SurfaceCall& call : surface.Calls()) {
-            if (call.name == QLatin1String("DrawTextInCell"))
-                cells.push_back(&call);
-        }
-        const auto charOf = [](const SurfaceCall* c) { return QString(c->text).remove(QLatin1Char('"')); };
-        for (size_t i = 0; i + size_t(text.size()) <= cells.size(); ++i) {
-            bool match = true;
-            for (qsizetype k = 0; k < text.size() && match; ++k)
-                match = charOf(cells[i + size_t(k)]) == text.mid(k, 1);
-            if (!match)
-                continue;
-            const SurfaceCall& first = *cells[i];
-            const SurfaceCall& last = *cells[i + size_t(text.size()) - 1];
-            return {true, (first.args[0] + last.args[2]) / 20.0, -(first.args[1] + first.args[3]) / 20.0,
-                    std::abs(first.args[3] - first.args[1]) / 10.0};
-        }
-        return {};
-    }
     // The marks drawn: circles smaller than a millimetre.
     std::vector<Circle> Marks() const
     {

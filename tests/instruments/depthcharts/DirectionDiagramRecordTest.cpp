@@ -19,40 +19,9 @@ protected:
     // Every setting away from its default.
     static void Fill(CDirectionDiagram& f)
     {
-        f.SetLeft(3.0);
-        f.SetBottom(4.0);
-        f.SetWidth(300.0);
-        f.SetHeight(150.0);
-        f.SetColor(2);
-        f.SetThick(3);
-        f.SetStyle(1);
-        f.SetWriteWaku(1, false);
-        f.fileName = QStringLiteral("B-1");
-        f.KoName = QStringLiteral("孔1");
-        f.KoFont.Size = 4.0;
-        f.Title = QStringLiteral("方向図");
-        f.TiFont.Color = 5;
+        PolarFigureRecords::Fill(f, Day0);
         f.DrawStyle = 1;
         f.DrawDepth = 10.5;
-        f.DateStart = Day0;
-        f.DateEnd = Day0 + 9.0;
-        f.DrawArrow = true;
-        f.DataMax = 50.0;
-        f.MePitch = 10.0;
-        f.MeFont.Size = 2.5;
-        f.LStyle = 1;
-        f.LThick = 3;
-        f.lColor = 4;
-        f.LMark = 6;
-        f.LSize = 1.5;
-        f.LStyleW = 2;
-        f.LThickW = 5;
-        f.LColorW = 7;
-        f.IsFigureDateLatest = true;
-        f.SetAxisLargeText(0, QStringLiteral("北"));
-        f.SetAxisSmallText(3, QStringLiteral("1"));
-        f.LstDateUndraw.Add(Day0 + 2.0);
-        f.DrawFigFromDateStd = 5;
     }
 };
 
@@ -98,7 +67,7 @@ TEST_F(DirectionDiagramRecordTest, EverySettingComesBackAndOldRecordsKeepTheDefa
         EXPECT_EQ(read->DrawStyle, 1);
         EXPECT_EQ(read->DrawDepth, 10.5);
         EXPECT_EQ(read->KoName, QStringLiteral("孔1"));
-        EXPECT_FALSE(read->WriteWaku(1));
+        EXPECT_FALSE(read->WriteWaku(2));
         EXPECT_EQ(read->LstDateUndraw.count(), 1);
         EXPECT_EQ(read->DrawFigFromDateStd, 5);
         EXPECT_TRUE(read->IsFigureDateLatest);
@@ -140,7 +109,7 @@ TEST_F(DirectionDiagramRecordTest, TemplatesLeaveOutTheGaugeItsDatesAndTheUndraw
         EXPECT_EQ(read->DateEnd, NoDate);
         EXPECT_EQ(read->LstDateUndraw.count(), 0);
         EXPECT_EQ(read->DrawDepth, 10.5) << "the looks stay";
-        EXPECT_EQ(read->DataMax, 50.0);
+        EXPECT_EQ(read->DataMax, 12.0);
         EXPECT_EQ(read->AxisLargeText(0), QStringLiteral("北"));
     }
 }

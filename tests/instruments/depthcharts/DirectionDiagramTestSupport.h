@@ -4,9 +4,8 @@
 // over the empty gauge stores, and their records written and read back.
 
 #include "DepthChartTestSupport.h"
+#include "PolarFigureRecords.h"
 
-#include "common/BinaryReader.h"
-#include "common/BinaryWriter.h"
 #include "instruments/depthcharts/CFigCircleA.h"
 #include "instruments/depthcharts/CFigCircleB.h"
 
@@ -36,16 +35,11 @@ protected:
     }
     static QByteArray Saved(const CFigure& figure, const QString& version, int16_t mode = 0)
     {
-        BinaryWriter writer;
-        figure.FileSave(writer, mode, version);
-        return writer.TakeData();
+        return PolarFigureRecords::Saved(figure, version, mode);
     }
-    // Reads the record and expects every byte of it to be taken.
     static void Load(CFigure& figure, const QByteArray& bytes, const QString& version, int16_t mode = 0)
     {
-        BinaryReader reader(bytes);
-        figure.FileLoad(reader, mode, 2, version);
-        EXPECT_TRUE(reader.AtEnd()) << reader.Remaining() << " bytes left at " << version.toStdString();
+        PolarFigureRecords::Load(figure, bytes, version, mode);
     }
 
 private:
