@@ -10,7 +10,8 @@
 //    same image.
 // The passes: the first screen pass (from the readings, recording), the
 // replay of its recording, a printer pass (0.1 mm units on the same image)
-// and a CAD pass writing a DXF file. Goals: the passes from the readings at
+// and a CAD pass writing a DXF file; frame_ms is the pass without a gauge
+// (frame, rings and texts, drawn afresh by every pass). Goals: the passes from the readings at
 // most 2x the bare pass and the polyline, the replay at most 0.1x of them.
 
 #include "common/OleDate.h"
@@ -34,7 +35,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -225,7 +228,15 @@ void Report(benchmark::State& state, Pass kind)
                 painter.drawPolyline(points.data(), int(points.size()));
             });
         });
+    // What every pass draws afresh: the frame, rings and texts without a gauge.
+    const QString gauge = Sheet->figure.fileName;
+    Sheet->figure.fileName.clear();
+    double frame = std::numeric_limits<double>::max();
+    for (int i = 0; i < 5; ++i)
+        frame = std::min(frame, SecondsOf(pass));
+    Sheet->figure.fileName = gauge;
     UseDrawingCache = false;
+    state.counters["frame_ms"] = frame * 1e3;
     state.counters["x_bare"] = toBare.Ratio();
     state.counters["x_polyline"] = toPolyline.Ratio();
     state.counters["pass_ms"] = toBare.subject * 1e3;
