@@ -286,6 +286,23 @@ TEST_F(DirectionDiagramDrawTest, TheArrowHeadRunsBackFromItsTipAt15Degrees)
     EXPECT_TRUE(Marks().empty()) << "the arrow has no marks";
     EXPECT_FALSE(DrewNear(Cx, Cy, Cx + K * 4.0, Cy + K * 3.0)) << "nor the track";
 
+    // The arrow ignores the undrawn dates, and an end before the start
+    // points to the earlier survey's variation against the later one.
+    f->LstDateUndraw.Add(Start + 2.0);
+    DrawFigure(*f);
+    EXPECT_TRUE(DrewNear(Cx, Cy, tipX, Cy));
+    f->DateStart = Start + 2.0;
+    f->DateEnd = Start + 1.0;
+    DrawFigure(*f);
+    EXPECT_TRUE(DrewNear(Cx, Cy, Cx + K * 14.0, Cy + K * 3.0)) << "(3, 4) against (0, -10)";
+    f->DrawArrow = false;
+    DrawFigure(*f);
+    EXPECT_EQ(f->DrawCache().Capacity(), 10) << "the track draws nothing and reserves 10";
+    EXPECT_TRUE(Marks().empty());
+    f->DrawArrow = true;
+    f->DateStart = Start;
+    f->LstDateUndraw = ColDate();
+
     // End equal to the start: a shaft of no length, the strokes running left from the centre.
     f->DateEnd = Start;
     DrawFigure(*f);
