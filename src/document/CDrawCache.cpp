@@ -165,6 +165,16 @@ void CDrawCache::CachePosData(double x, double y)
     isCachePos_ = true;
 }
 
+void CDrawCache::CachePosData(double x, double y, int32_t CacheNo, std::vector<double> drawnFrom)
+{
+    CachePosData(x, y);
+    if (isCache_)
+        return;
+    cacheNo_ = CacheNo;
+    drawnFrom_ = std::move(drawnFrom);
+    posKeyed_ = true;
+}
+
 void CDrawCache::GetPosData(double& x, double& y) const
 {
     if (!isCachePos_)
@@ -215,6 +225,7 @@ void CDrawCache::CacheClear()
     thinnedGrid_.clear();
     isCacheMaxMin_ = false;
     isCachePos_ = false;
+    posKeyed_ = false;
     isCache_ = false;
     initialSize_ = 0;
     growthStep_ = 100;
@@ -238,7 +249,7 @@ void CDrawCache::CacheClear()
 
 void CDrawCache::CacheCheck(int32_t CacheNo, const std::vector<double>& drawnFrom)
 {
-    if (isCache_ && (CacheNo != cacheNo_ || !SameDrawnFrom(drawnFrom, drawnFrom_)))
+    if ((isCache_ || (isCachePos_ && posKeyed_)) && (CacheNo != cacheNo_ || !SameDrawnFrom(drawnFrom, drawnFrom_)))
         CacheClear();
 }
 

@@ -45,6 +45,9 @@ public:
     // The kept pair; both left as they are when none is kept.
     void GetMaxMinData(double& dMaxData, double& dMinData) const;
     void CachePosData(double x, double y);
+    // A position kept without a recording, belonging to data state `CacheNo`
+    // and drawn from `drawnFrom`: CacheCheck drops it as it drops a recording.
+    void CachePosData(double x, double y, int32_t CacheNo, std::vector<double> drawnFrom);
     void GetPosData(double& x, double& y) const;
     // Keeps an own copy of the list; none for none.
     void CacheLstInpDate(const ColDate* dates);
@@ -57,7 +60,8 @@ public:
     void CacheEnd(const QString& CsvName = {});
     // Back to the empty state.
     void CacheClear();
-    // Drops a held recording of another data state or drawn from other values.
+    // Drops a held recording, or a position kept with its data state, of
+    // another data state or drawn from other values.
     void CacheCheck(int32_t CacheNo, const std::vector<double>& drawnFrom = {});
     // A recording thinned to the pixel columns of one screen grid holds only
     // what that grid shows: it is replayed on that grid alone.
@@ -129,6 +133,7 @@ private:
     double posX_ = 0.0;
     double posY_ = 0.0;
     bool isCachePos_ = false;
+    bool posKeyed_ = false; // the position carries its own data state
     std::unique_ptr<ColDate> lstInpDate_;
     std::unique_ptr<std::vector<CDrawCacheText>> texts_;
     // The picture of the lines for one view (see PasteLines), the view it

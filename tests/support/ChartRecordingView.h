@@ -16,6 +16,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 struct ChartRecordingView {
     static inline const double Day0 = double(OleDate::DayNumber(2024, 4, 1));
 
@@ -83,6 +85,38 @@ struct ChartRecordingView {
         return all;
     }
 
+    // A text drawn in cells: the centre and the cell height of the cells drawn
+    // one after another for its characters, in paper mm.
+    struct TextBox {
+        bool found = false;
+        double x = 0.0, y = 0.0, height = 0.0; // centre and cell height, paper mm
+    };
+    // The cells drawn one after another for the characters of `text`.
+    TextBox TextAt(const QString& text, int occurrence = 0) const
+    {
+        std::vector<const SurfaceCall*> cells;
+        for (const SurfaceCall& call : surface.Calls()) {
+            if (call.name == QLatin1String("DrawTextInCell"))
+                cells.push_back(&call);
+        }
+        const auto charOf = [](const SurfaceCall* c) { return QString(c->text).remove(QLatin1Char('"')); };
+        for (size_t i = 0; i + size_t(text.size()) <= cells.size(); ++i) {
+            bool match = true;
+            for (qsizetype k = 0; k < text.size() && match; ++k)
+                match = charOf(cells[i + size_t(k)]) == text.mid(k, 1);
+            if (!match || occurrence-- > 0)
+                continue;
+            const SurfaceCall& first = *cells[i];
+            const SurfaceCall& last = *cells[i + size_t(text.size()) - 1];
+            TextBox box;
+            box.found = true;
+            box.x = (first.args[0] + last.args[2]) / 20.0;
+            box.y = -(first.args[1] + first.args[3]) / 20.0;
+            box.height = std::abs(first.args[3] - first.args[1]) / 10.0;
+            return box;
+        }
+        return {};
+    }
     RecordingSurface surface{400, 300};
     CViewInfo view;
     CGraphInfo graph;

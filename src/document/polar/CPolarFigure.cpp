@@ -7,6 +7,8 @@
 #include "document/polar/PolarFrame.h"
 #include "document/timechart/TimeChartTerm.h"
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 namespace {
@@ -25,8 +27,11 @@ CPolarFigure::CPolarFigure(const PolarFigureTraits& traits)
 {
     Title = QString::fromUtf16(traits.Title);
     TiFont.Size = 5.0;
-    for (size_t i = 0; i < 4; ++i)
+    for (size_t i = 0; i < 4; ++i) {
         axisLarge_[i] = QString::fromUtf16(traits.AxisTexts[i]);
+        if (traits.AxisSubscripts[i])
+            axisSmall_[i] = QString::fromUtf16(traits.AxisSubscripts[i]);
+    }
     SetHeight(200.0);
 }
 
@@ -116,7 +121,15 @@ std::unique_ptr<CFigure> CPolarFigure::Copy() const
 
 PolarGeometry CPolarFigure::Geometry() const
 {
-    return PolarGeometry::Of(Left(), Bottom(), Width(), Height(), TiFont.Size, KoFont.Size, DataMax);
+    return PolarGeometry::Of(Left(), Bottom(), Width(), Height(), TiFont.Size, KoFont.Size, DataMax,
+                             traits_.EvenAxes);
+}
+
+int32_t CPolarFigure::PathCacheSize(int32_t i0, int32_t i1)
+{
+    if (i0 < 0 || i1 < 0 || i1 < i0)
+        return 10;
+    return int32_t(std::min<int64_t>(3 * (int64_t(i1) - i0) + 10, INT32_MAX));
 }
 
 void CPolarFigure::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
@@ -172,6 +185,20 @@ CDrawCache* CPolarFigure::StartPathRecording(int32_t size)
     return &cache_;
 }
 
+bool CPolarFigure::KeptArrowValue(double& x, double& y) const
+{
+    if (!useCache_ || !cache_.IsCachePos())
+        return false;
+    cache_.GetPosData(x, y);
+    return true;
+}
+
+void CPolarFigure::KeepArrowValue(double x, double y)
+{
+    if (useCache_)
+        cache_.CachePosData(x, y, traits_.Revision(InstrumentIndex()), pathKey_);
+}
+
 void CPolarFigure::DrawFrame(CViewInfo& view, double rate, const PolarGeometry& g, int32_t index) const
 {
     PolarFrame::Input in;
@@ -185,7 +212,7 @@ void CPolarFigure::DrawFrame(CViewInfo& view, double rate, const PolarGeometry& 
     in.sides = waku_;
     in.title = Title;
     in.titleFont = TiFont;
-    in.name = KoName;
+    in.name = NameLabel();
     in.nameFont = KoFont;
     for (size_t end = 0; end < 4; ++end) {
         const auto i = size_t(traits_.TextAtEnd[end]);
@@ -200,6 +227,8 @@ void CPolarFigure::DrawFrame(CViewInfo& view, double rate, const PolarGeometry& 
     in.pitch = MePitch;
     in.valueFont = MeFont;
     in.unit = QString::fromUtf16(traits_.Unit);
+    if (traits_.UnitOverlay)
+        in.unitOverlay = QString::fromUtf16(traits_.UnitOverlay);
     in.periodWithTimes = index >= 0 && traits_.InputInterval(index) != 0;
     in.period = PolarFrame::PeriodText(DateStart, drawEndDate_, in.periodWithTimes);
     in.geometry = g;

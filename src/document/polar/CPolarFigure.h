@@ -88,6 +88,9 @@ public:
     // Where the axes stand in the box as it is now.
     PolarGeometry Geometry() const;
 
+    // Room for the recording of a path over readings i0 to i1: never below 10.
+    static int32_t PathCacheSize(int32_t i0, int32_t i1);
+
 protected:
     explicit CPolarFigure(const PolarFigureTraits& traits);
 
@@ -111,6 +114,13 @@ protected:
     // does not record.
     bool ReplayPath(CViewInfo& view, double rate);
     CDrawCache* StartPathRecording(int32_t size);
+    // The arrow's tip value kept by an earlier screen pass drawn from the same
+    // data and settings; false when none is kept or this pass keeps none.
+    bool KeptArrowValue(double& x, double& y) const;
+    // Keeps the arrow's tip value for later screen passes, when this pass records.
+    void KeepArrowValue(double x, double y);
+    // The name written after the title.
+    virtual QString NameLabel() const { return KoName; }
 
 private:
     void TakeFrom(const CPolarFigure& read);

@@ -41,4 +41,12 @@ struct PolarFigureTraits {
     int16_t (*InputInterval)(int32_t index);
     // The edit counter: what the recorded drawing is keyed by.
     int32_t (*Revision)(int32_t index);
+
+    // Default subscripts of axis texts 0 to 3; null: none.
+    std::array<const char16_t*, 4> AxisSubscripts{};
+    // A half-width text written over the unit, centred on it; null: none.
+    const char16_t* UnitOverlay = nullptr;
+    // The vertical axis reaches as far up as down: no room is kept above it
+    // for a north arrow.
+    bool EvenAxes = false;
 };

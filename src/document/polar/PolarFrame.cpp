@@ -89,7 +89,35 @@ void DrawScale(CViewInfo& view, double rate, const PolarFrame::Input& in, FrameP
         unitY = g.cy + g.scale * r + 0.6 * m;
         FontsModule::DrawHalfWidthText(view, rate, g.cx - m * Chars(value) / 4.0 - 1.0, unitY, 0.0, m, 1, value);
     }
-    FontsModule::DrawFullWidthText(view, rate, g.cx + 0.6 * m * Chars(in.unit), unitY, 0.0, m, 1, in.unit);
+    const double unitX = g.cx + 0.6 * m * Chars(in.unit);
+    FontsModule::DrawFullWidthText(view, rate, unitX, unitY, 0.0, m, 1, in.unit);
+    if (!in.unitOverlay.isEmpty())
+        FontsModule::DrawHalfWidthText(view, rate, unitX, unitY, 0.0, m, 1, in.unitOverlay);
+}
+
+// The crossed axes and the north mark.
+void DrawAxes(CViewInfo& view, double rate, const PolarFrame::Input& in, FramePens& pens)
+{
+    const PolarGeometry& g = in.geometry;
+    const double a = g.arrow;
+    pens.Use(in.axisThick, in.axisColour);
+    DrawDC::DrawClippedLine(view, in.axisStyle, rate, g.cx, g.Top(), g.cx, g.Bottom());
+    if (in.northMark) {
+        // The factor is the one the figures have always drawn with.
+        DrawDC::DrawClippedLine(view, in.axisStyle, rate, g.cx, g.Top(), g.cx - 0.433 * a, g.Top() - 0.75 * a);
+        DrawDC::DrawClippedLine(view, in.axisStyle, rate, g.cx - 0.433 * a, g.Top() - 0.75 * a, g.cx + 0.433 * a,
+                                g.Top() - 1.25 * a);
+    }
+    DrawDC::DrawClippedLine(view, in.axisStyle, rate, g.Right(), g.cy, g.Left(), g.cy);
+}
+
+void DrawPeriod(CViewInfo& view, double rate, const PolarFrame::Input& in)
+{
+    const double m = in.valueFont.Size;
+    const double h = in.periodWithTimes ? 0.7 * m : m;
+    FontsModule::SelectTextFont(view, in.valueFont.name, h, in.valueFont.Color, rate);
+    FontsModule::DrawFullWidthText(view, rate, in.right - h * Chars(in.period) / 2.0 - 5.0, in.bottom + m, 0.0, h, 1,
+                                   in.period);
 }
 
 } // namespace
@@ -139,29 +167,16 @@ void Draw(CViewInfo& view, double rate, const Input& in)
     }
 
     const PolarGeometry& g = in.geometry;
-    const double a = g.arrow;
-    pens.Use(in.axisThick, in.axisColour);
-    DrawDC::DrawClippedLine(view, in.axisStyle, rate, g.cx, g.Top(), g.cx, g.Bottom());
-    if (in.northMark) {
-        // The factor is the one the figures have always drawn with.
-        DrawDC::DrawClippedLine(view, in.axisStyle, rate, g.cx, g.Top(), g.cx - 0.433 * a, g.Top() - 0.75 * a);
-        DrawDC::DrawClippedLine(view, in.axisStyle, rate, g.cx - 0.433 * a, g.Top() - 0.75 * a, g.cx + 0.433 * a,
-                                g.Top() - 1.25 * a);
-    }
-    DrawDC::DrawClippedLine(view, in.axisStyle, rate, g.Right(), g.cy, g.Left(), g.cy);
-
+    if (g.HasAxes())
+        DrawAxes(view, rate, in, pens);
     FontsModule::SelectTextFont(view, in.nameFont.name, k, in.nameFont.Color, rate);
     FontsModule::DrawFullWidthText(view, rate, nameX, nameY, 0.0, k, 1, in.name);
-    DrawAxisTexts(view, rate, in);
-
-    if (g.Scaled() && in.pitch > 0.0)
-        DrawScale(view, rate, in, pens);
-
-    const double m = in.valueFont.Size;
-    const double h = in.periodWithTimes ? 0.7 * m : m;
-    FontsModule::SelectTextFont(view, in.valueFont.name, h, in.valueFont.Color, rate);
-    FontsModule::DrawFullWidthText(view, rate, in.right - h * Chars(in.period) / 2.0 - 5.0, in.bottom + m, 0.0, h, 1,
-                                   in.period);
+    if (g.HasAxes()) {
+        DrawAxisTexts(view, rate, in);
+        if (g.Scaled() && in.pitch > 0.0)
+            DrawScale(view, rate, in, pens);
+    }
+    DrawPeriod(view, rate, in);
 }
 
 } // namespace PolarFrame

@@ -13,7 +13,8 @@ class CViewInfo;
 // The first layer of a direction figure: frame sides, title line with the
 // name, crossed axes with an optional north mark, the texts at the axis ends,
 // the distance rings with their values and unit, and the period. Drawn afresh
-// on every pass, on every kind of view alike.
+// on every pass, on every kind of view alike. A box too small for its fonts
+// gets its sides, title, name and period alone.
 namespace PolarFrame {
 
 // The ends of the axes, in the order the texts are handed over.
@@ -38,6 +39,8 @@ struct Input {
     double pitch = 0.0;
     CFontParam valueFont;
     QString unit;
+    // Written half-width over the unit, centred on it; empty: nothing.
+    QString unitOverlay;
     QString period;
     // Dates with their times, in the smaller height.
     bool periodWithTimes = false;

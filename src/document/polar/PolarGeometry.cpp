@@ -3,10 +3,10 @@
 #include <algorithm>
 
 PolarGeometry PolarGeometry::Of(double left, double bottom, double width, double height, double titleSize,
-                                double nameSize, double dataMax)
+                                double nameSize, double dataMax, bool evenAxes)
 {
     PolarGeometry g;
-    g.arrow = (height - titleSize - 6.0 * nameSize) / 21.0;
+    g.arrow = evenAxes ? 0.0 : (height - titleSize - 6.0 * nameSize) / 21.0;
     g.cx = left + width / 2.0;
     g.cy = bottom + (height - titleSize - g.arrow) / 2.0;
     const double across = width / 2.0 - 5.0 * nameSize;

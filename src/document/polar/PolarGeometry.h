@@ -14,10 +14,14 @@ struct PolarGeometry {
     double scale = -1.0;     // s: mm per unit; -1 without a scale
 
     // The layout of a box (left, bottom, width, height in mm) for title size T,
-    // name size K and scale maximum `dataMax`. Only a positive half-length and
-    // a positive maximum give a scale.
+    // name size K and scale maximum `dataMax`; with `evenAxes` no room is kept
+    // for the north arrow. Only a positive half-length and a positive maximum
+    // give a scale.
     static PolarGeometry Of(double left, double bottom, double width, double height, double titleSize,
-                            double nameSize, double dataMax);
+                            double nameSize, double dataMax, bool evenAxes = false);
+    // Whether the axes have a length to be drawn with: a box too small for
+    // its fonts has none, and drawing it would mirror them.
+    bool HasAxes() const { return half > 0.0; }
 
     bool Scaled() const { return scale > 0.0; }
     double Top() const { return cy + half + arrow; }

@@ -72,23 +72,14 @@ void CalcDistCumulativeAtDepth(int32_t gauge, int32_t target, int32_t base, doub
                                int16_t selector, int16_t usePrevious)
 {
     DistReader reader(gauge);
-    ProfileAtDepth(reader, base, depth, x, y, [&](std::vector<double>& cx, std::vector<double>& cy, int32_t g) {
-        DistCumulativeProfile(reader, target, base, cx, cy, selector, usePrevious, g);
-    });
+    DistCumulativeAtDepth(reader, target, base, depth, x, y, selector, usePrevious);
 }
 
 void CalcDistIntervalAtDepth(int32_t gauge, int32_t target, int32_t base, double depth, double& x, double& y,
                              int16_t selector, int16_t usePrevious)
 {
-    x = MissingValue;
-    y = MissingValue;
     DistReader reader(gauge);
-    if (reader.FindRow(base, depth) < 0)
-        return;
-    if (SelectorWants(selector, 0))
-        x = Snap(DistIntervalAt(reader, target, base, depth, 0, usePrevious));
-    if (SelectorWants(selector, 1))
-        y = Snap(DistIntervalAt(reader, target, base, depth, 1, usePrevious));
+    DistIntervalAtDepth(reader, target, base, depth, x, y, selector, usePrevious);
 }
 
 } // namespace CalcDataLibrary

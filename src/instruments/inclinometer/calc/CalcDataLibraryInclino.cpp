@@ -238,17 +238,31 @@ void CalcInclinoCumulativeAtDepth(int32_t gauge, int32_t target, int32_t base, d
                                   int16_t selector, int16_t usePrevious)
 {
     InclinoReader reader(gauge);
-    ProfileAtDepth(reader, base, depth, x, y, [&](std::vector<double>& cx, std::vector<double>& cy, int32_t g) {
-        InclinoCumulativeProfile(reader, target, base, cx, cy, selector, usePrevious, g);
-    });
+    InclinoCumulativeAtDepth(reader, target, base, depth, x, y, selector, usePrevious);
 }
 
 void CalcInclinoIntervalAtDepth(int32_t gauge, int32_t target, int32_t base, double depth, double& x, double& y,
                                 int16_t selector, int16_t usePrevious)
 {
+    InclinoReader reader(gauge);
+    InclinoIntervalAtDepth(reader, target, base, depth, x, y, selector, usePrevious);
+}
+
+} // namespace CalcDataLibrary
+
+void DepthCalc::InclinoCumulativeAtDepth(InclinoReader& reader, int32_t target, int32_t base, double depth, double& x,
+                                         double& y, int16_t selector, int16_t usePrevious)
+{
+    ProfileAtDepth(reader, base, depth, x, y, [&](std::vector<double>& cx, std::vector<double>& cy, int32_t g) {
+        InclinoCumulativeProfile(reader, target, base, cx, cy, selector, usePrevious, g);
+    });
+}
+
+void DepthCalc::InclinoIntervalAtDepth(InclinoReader& reader, int32_t target, int32_t base, double depth, double& x,
+                                       double& y, int16_t selector, int16_t usePrevious)
+{
     x = MissingValue;
     y = MissingValue;
-    InclinoReader reader(gauge);
     const int32_t g = reader.FindRow(base, depth);
     if (g < 0)
         return;
@@ -272,8 +286,6 @@ void CalcInclinoIntervalAtDepth(int32_t gauge, int32_t target, int32_t base, dou
     x = Snap(x);
     y = Snap(y);
 }
-
-} // namespace CalcDataLibrary
 
 void DepthCalc::InclinoIntervalDiffProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
                                            std::vector<double>& y, int16_t selector, int16_t usePrevious)

@@ -15,6 +15,8 @@ template <>
 struct KindProfiles<DistTraits> {
     static constexpr auto Interval = DistIntervalProfile;
     static constexpr auto IntervalDiff = DistIntervalDiffProfile;
+    static constexpr auto IntervalAtDepth = DistIntervalAtDepth;
+    static constexpr auto CumulativeAtDepth = DistCumulativeAtDepth;
     static void Cumulative(DistReader& reader, int32_t target, int32_t base, std::vector<double>& x,
                            std::vector<double>& y, int16_t selector, int16_t usePrevious)
     {
@@ -26,6 +28,8 @@ template <>
 struct KindProfiles<InclinoTraits> {
     static constexpr auto Interval = InclinoIntervalProfile;
     static constexpr auto IntervalDiff = InclinoIntervalDiffProfile;
+    static constexpr auto IntervalAtDepth = InclinoIntervalAtDepth;
+    static constexpr auto CumulativeAtDepth = InclinoCumulativeAtDepth;
     static void Cumulative(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
                            std::vector<double>& y, int16_t selector, int16_t usePrevious)
     {
@@ -64,6 +68,20 @@ void DepthProfilePass<Traits>::IntervalDiff(int32_t target, int32_t base, std::v
                                             std::vector<double>& y, int16_t selector, int16_t usePrevious)
 {
     KindProfiles<Traits>::IntervalDiff(*reader_, target, base, x, y, selector, usePrevious);
+}
+
+template <class Traits>
+void DepthProfilePass<Traits>::IntervalAtDepth(int32_t target, int32_t base, double depth, double& x, double& y,
+                                               int16_t selector, int16_t usePrevious)
+{
+    KindProfiles<Traits>::IntervalAtDepth(*reader_, target, base, depth, x, y, selector, usePrevious);
+}
+
+template <class Traits>
+void DepthProfilePass<Traits>::CumulativeAtDepth(int32_t target, int32_t base, double depth, double& x, double& y,
+                                                 int16_t selector, int16_t usePrevious)
+{
+    KindProfiles<Traits>::CumulativeAtDepth(*reader_, target, base, depth, x, y, selector, usePrevious);
 }
 
 template <class Traits>

@@ -32,6 +32,13 @@ public:
     void IntervalDiff(int32_t target, int32_t base, std::vector<double>& x, std::vector<double>& y, int16_t selector,
                       int16_t usePrevious);
 
+    // The kind's CalcDataLibrary variations at one depth (CalcInclinoIntervalAtDepth,
+    // CalcDistCumulativeAtDepth, ...), same codes.
+    void IntervalAtDepth(int32_t target, int32_t base, double depth, double& x, double& y, int16_t selector,
+                         int16_t usePrevious);
+    void CumulativeAtDepth(int32_t target, int32_t base, double depth, double& x, double& y, int16_t selector,
+                           int16_t usePrevious);
+
     // Rows of the survey that have a depth cell.
     int32_t Rows(int32_t survey);
     // The first row of the survey whose depth matches, trying row `guess`

@@ -97,9 +97,7 @@ std::pair<double, double> CFigTiltB::OrientTiltPair(double ns, double ew, int32_
 
 int32_t CFigTiltB::GetCacheSize(int32_t i0, int32_t i1)
 {
-    if (i0 < 0 || i1 < 0 || i1 < i0)
-        return 10;
-    return int32_t(std::min<int64_t>(3 * (int64_t(i1) - i0) + 10, INT32_MAX));
+    return PathCacheSize(i0, i1);
 }
 
 void CFigTiltB::WriteKindRow(BinaryWriter& fn, KindRow row, int16_t /*Mode*/, const QString& /*SaveVersion*/) const

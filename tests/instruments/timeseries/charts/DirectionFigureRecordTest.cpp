@@ -11,42 +11,7 @@ namespace {
 
 class DirectionFigureRecordTest : public DirectionFigureTest {
 protected:
-    // Every shared setting away from its default.
-    static void Fill(CPolarFigure& f)
-    {
-        f.SetLeft(3.0);
-        f.SetBottom(4.0);
-        f.SetWidth(300.0);
-        f.SetHeight(150.0);
-        f.SetColor(2);
-        f.SetThick(3);
-        f.SetStyle(1);
-        f.SetWriteWaku(2, false);
-        f.fileName = QStringLiteral("P-1");
-        f.KoName = QStringLiteral("孔1");
-        f.KoFont.Size = 4.0;
-        f.Title = QStringLiteral("方向");
-        f.TiFont.Color = 5;
-        f.DateStart = Day0;
-        f.DateEnd = Day0 + 9.0;
-        f.DrawArrow = true;
-        f.DataMax = 12.0;
-        f.MePitch = 2.0;
-        f.MeFont.Size = 2.5;
-        f.LStyle = 1;
-        f.LThick = 3;
-        f.lColor = 4;
-        f.LMark = 6;
-        f.LSize = 1.5;
-        f.LStyleW = 2;
-        f.LThickW = 5;
-        f.LColorW = 7;
-        f.IsFigureDateLatest = true;
-        f.SetAxisLargeText(0, QStringLiteral("北"));
-        f.SetAxisSmallText(3, QStringLiteral("1"));
-        f.LstDateUndraw.Add(Day0 + 2.0);
-        f.DrawFigFromDateStd = 5;
-    }
+    static void Fill(CPolarFigure& f) { PolarFigureRecords::Fill(f, Day0); }
 };
 
 struct SizeCase {

@@ -4,9 +4,8 @@
 // their records written and read back.
 
 #include "ChartTestSupport.h"
+#include "PolarFigureRecords.h"
 
-#include "common/BinaryReader.h"
-#include "common/BinaryWriter.h"
 #include "document/elements/CFigBlank.h"
 #include "instruments/timeseries/charts/CFigClinoPoleB.h"
 #include "instruments/timeseries/charts/CFigGpsB.h"
@@ -32,16 +31,11 @@ protected:
 
     static QByteArray Saved(const CFigure& figure, const QString& version, int16_t mode = 0)
     {
-        BinaryWriter writer;
-        figure.FileSave(writer, mode, version);
-        return writer.TakeData();
+        return PolarFigureRecords::Saved(figure, version, mode);
     }
-    // Reads the record and expects every byte of it to be taken.
     static void Load(CFigure& figure, const QByteArray& bytes, const QString& version, int16_t mode = 0)
     {
-        BinaryReader reader(bytes);
-        figure.FileLoad(reader, mode, 2, version);
-        EXPECT_TRUE(reader.AtEnd()) << reader.Remaining() << " bytes left at " << version.toStdString();
+        PolarFigureRecords::Load(figure, bytes, version, mode);
     }
     static std::unique_ptr<CPolarFigure> NewOfType(int16_t type)
     {
@@ -86,36 +80,6 @@ protected:
                 return true;
         }
         return false;
-    }
-    struct TextBox {
-        bool found = false;
-        double x = 0.0, y = 0.0, height = 0.0; // centre and cell height, paper mm
-    };
-    // The cells drawn one after another for the characters of `text`.
-    TextBox TextAt(const QString& text, int occurrence = 0) const
-    {
-        std::vector<const SurfaceCall*> cells;
-        for (const SurfaceCall& call : surface.Calls()) {
-            if (call.name == QLatin1String("DrawTextInCell"))
-                cells.push_back(&call);
-        }
-        const auto charOf = [](const SurfaceCall* c) { return QString(c->text).remove(QLatin1Char('"')); };
-        for (size_t i = 0; i + size_t(text.size()) <= cells.size(); ++i) {
-            bool match = true;
-            for (qsizetype k = 0; k < text.size() && match; ++k)
-                match = charOf(cells[i + size_t(k)]) == text.mid(k, 1);
-            if (!match || occurrence-- > 0)
-                continue;
-            const SurfaceCall& first = *cells[i];
-            const SurfaceCall& last = *cells[i + size_t(text.size()) - 1];
-            TextBox box;
-            box.found = true;
-            box.x = (first.args[0] + last.args[2]) / 20.0;
-            box.y = -(first.args[1] + first.args[3]) / 20.0;
-            box.height = std::abs(first.args[3] - first.args[1]) / 10.0;
-            return box;
-        }
-        return {};
     }
     int Count(const char* call) const
     {

@@ -29,6 +29,27 @@ inline void DistCumulativeProfile(DistReader& reader, int32_t target, int32_t ba
     CumulativeProfile(reader, target, base, x, y, selector, usePrevious, CasingCorrection{}, stopRow);
 }
 
+inline void DistCumulativeAtDepth(DistReader& reader, int32_t target, int32_t base, double depth, double& x, double& y,
+                                  int16_t selector, int16_t usePrevious)
+{
+    ProfileAtDepth(reader, base, depth, x, y, [&](std::vector<double>& cx, std::vector<double>& cy, int32_t g) {
+        DistCumulativeProfile(reader, target, base, cx, cy, selector, usePrevious, g);
+    });
+}
+
+inline void DistIntervalAtDepth(DistReader& reader, int32_t target, int32_t base, double depth, double& x, double& y,
+                                int16_t selector, int16_t usePrevious)
+{
+    x = MissingValue;
+    y = MissingValue;
+    if (reader.FindRow(base, depth) < 0)
+        return;
+    if (SelectorWants(selector, 0))
+        x = Snap(DistIntervalAt(reader, target, base, depth, 0, usePrevious));
+    if (SelectorWants(selector, 1))
+        y = Snap(DistIntervalAt(reader, target, base, depth, 1, usePrevious));
+}
+
 inline void DistIntervalProfile(DistReader& reader, int32_t target, int32_t base, std::vector<double>& x,
                                 std::vector<double>& y, int16_t selector, int16_t usePrevious)
 {

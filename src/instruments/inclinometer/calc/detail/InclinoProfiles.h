@@ -18,6 +18,10 @@ void InclinoIntervalDiffProfile(InclinoReader& reader, int32_t target, int32_t b
 void InclinoChangeSincePreviousProfile(InclinoReader& reader, int32_t target, int32_t base, std::vector<double>& x,
                                        std::vector<double>& y, int16_t zeroFlag, int16_t selector,
                                        int16_t usePrevious);
+void InclinoCumulativeAtDepth(InclinoReader& reader, int32_t target, int32_t base, double depth, double& x, double& y,
+                              int16_t selector, int16_t usePrevious);
+void InclinoIntervalAtDepth(InclinoReader& reader, int32_t target, int32_t base, double depth, double& x, double& y,
+                            int16_t selector, int16_t usePrevious);
 // The tilt of an axis at a row as CalcDataLibrary::CalcInclinoTilt gives it
 // (rounded to 3 decimals) from the unrounded tilt.
 inline double InclinoRoundedTilt(double t)
