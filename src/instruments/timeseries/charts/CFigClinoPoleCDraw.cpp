@@ -114,7 +114,8 @@ void CFigClinoPoleC::DrawThresholds(CViewInfo& view, double rate, const TimeChar
             // Only a level on the scale, its ends included.
             if (!(DataYMin <= v && v <= DataYMax))
                 continue;
-            const double y = plot.YOf(v);
+            // From the bottom, so that a level at the scale's top lands on it exactly.
+            const double y = plot.bottom + (v - plot.yMin) * (plot.top - plot.bottom) / (plot.yMax - plot.yMin);
             DrawDC::DrawClippedLine(view, line.pen.pattern, rate, plot.xl, y, plot.xr, y);
             if (recording)
                 recording->CacheLineDCCare(line.pen.pattern, plot.xl, y, plot.xr, y);
