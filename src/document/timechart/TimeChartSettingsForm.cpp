@@ -334,6 +334,7 @@ void TimeChartSettingsForm::BuildWholePage()
     const char16_t* const kessokuCaptions[] = {u"線をつなぐ", u"線をつながない"};
     QGroupBox* missing = OptionGroup(QStringLiteral("空白(欠測値)の描画"), QStringLiteral("OptKessokuType"),
                                      kessokuCaptions, OptKessokuType, page);
+    missingFrame_ = missing;
     CmdRef = NewButton(QStringLiteral("解説"), QStringLiteral("CmdRef"), missing);
     static_cast<QHBoxLayout*>(missing->layout())->addWidget(CmdRef);
     for (int16_t k = 0; k < 2; ++k)
@@ -408,6 +409,11 @@ void TimeChartSettingsForm::EnableTickFrames(bool enabled)
 {
     for (QGroupBox* frame : tickFrames_)
         frame->setEnabled(enabled);
+}
+
+void TimeChartSettingsForm::HideMissingReadingRule()
+{
+    missingFrame_->hide();
 }
 
 // ---- builders of the page "データ" ----

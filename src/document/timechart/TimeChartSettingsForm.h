@@ -187,6 +187,9 @@ protected:
     void SetUnitLabels(const QString& unit);
     // The frames of ticks, sub-ticks, tick labels and grid lines on or off.
     void EnableTickFrames(bool enabled);
+    // For a kind that draws no lines between readings: the rule for missing
+    // readings is not offered (LineKessokuType passes through).
+    void HideMissingReadingRule();
 
     // The scale group enabled or not as the chart has data, with its values.
     void EnableScaleGroup(bool hasData);
@@ -264,6 +267,7 @@ private:
     std::array<QComboBox*, 3> ExCombo1{};
     std::array<QComboBox*, 3> ExCombo2{};
     MonthLineOption* MonthLineOption1;
+    QGroupBox* missingFrame_ = nullptr;
     std::array<QRadioButton*, 2> OptKessokuType{};
     QPushButton* CmdRef;
 };

@@ -9,6 +9,7 @@
 #include "document/timechart/TimeChartRecord.h"
 #include "document/timechart/TimeChartTerm.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
+#include "instruments/timeseries/charts/ClinoPoleCtlCForm.h"
 #include "instruments/timeseries/charts/detail/ClinoPoleChartData.h"
 
 #include <algorithm>
@@ -279,6 +280,9 @@ void CFigClinoPoleC::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, 
 
 bool CFigClinoPoleC::ShowProperty()
 {
-    return false;
+    return CommonTXModule::RunSettingsDialog([this](QWidget* owner) {
+        ClinoPoleCtlCForm form(owner);
+        return form.ShowInDirect(*this);
+    });
 }
 
