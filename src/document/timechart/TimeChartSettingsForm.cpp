@@ -118,6 +118,24 @@ TimeChartSettingsForm::~TimeChartSettingsForm() = default;
 
 // ---- the automatic scale ----
 
+TimeChartSettingsForm::ScaleSpec TimeChartSettingsForm::ScaleSpec::Thousandths(const QString& scaleFrame,
+                                                                                const QString& unit, bool stepOutward)
+{
+    ScaleSpec spec;
+    spec.unit = unit;
+    spec.scaleFrame = scaleFrame;
+    spec.limit = 99999.999;
+    spec.intDigits = 5;
+    spec.textWidth = 6;
+    spec.valueRangeText = QStringLiteral("-99999.999～99999.999");
+    spec.pitchRangeText = QStringLiteral("0.0～99999.999");
+    spec.decimals = 3;
+    spec.minPitch = 0.001;
+    spec.subPitchFrom = 0.005;
+    spec.stepOutward = stepOutward;
+    return spec;
+}
+
 void TimeChartSettingsForm::ProposeScale(AutoScale& scale, double dataMax, double dataMin, double height, double limit,
                                          double minPitch, double subPitchFrom)
 {

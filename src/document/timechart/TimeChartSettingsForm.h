@@ -49,6 +49,10 @@ public:
         double subPitchFrom = 0.5; // smallest pitch that gets sub-ticks
         // An end already on a multiple of the pitch moves one pitch outward.
         bool stepOutward = false;
+
+        // The scale of a kind whose values go to a thousandth within
+        // +-99999.999: pitches from 0.001, sub-ticks from a pitch of 0.005.
+        static ScaleSpec Thousandths(const QString& scaleFrame, const QString& unit, bool stepOutward);
     };
 
     static constexpr int16_t SeriesRows = 10;

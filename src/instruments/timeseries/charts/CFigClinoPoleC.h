@@ -118,7 +118,9 @@ public:
 
 private:
     std::vector<double> DrawnFrom(const CGraphInfo& ginfo) const;
-    void DrawBars(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot);
+    // `velocitiesFresh`: this pass has just computed the clinopole's velocities.
+    void DrawBars(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
+                  bool velocitiesFresh);
     void DrawThresholds(CViewInfo& view, double rate, const TimeChartPlot& plot, const CGraphInfo& graph,
                         const ClinoPoleGaugeRecord& gauge, CDrawCache* recording) const;
     void DrawLegend(CViewInfo& view, double rate, double x) const;

@@ -77,7 +77,12 @@ void CFigClinoPoleC::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
     StartPass(vinfo, ginfo, rate, DrawnFrom(ginfo));
     double max = 0.0;
     double min = 0.0;
-    PassMaxMin(max, min, [this](double& foundMax, double& foundMin) { GetDataRange(foundMax, foundMin); });
+    // The range computes the velocities afresh; the bars of the same pass need not again.
+    bool velocitiesFresh = false;
+    PassMaxMin(max, min, [&](double& foundMax, double& foundMin) {
+        GetDataRange(foundMax, foundMin);
+        velocitiesFresh = true;
+    });
     SetAutoScale(max, min);
 
     TimeChartFrame::Texts texts;
@@ -88,7 +93,7 @@ void CFigClinoPoleC::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 
     if (DataYMax - DataYMin > 0.0) {
         const TimeChartPlot plot = PlotArea(vinfo, ginfo, rate);
-        DrawBars(vinfo, ginfo, rate, plot);
+        DrawBars(vinfo, ginfo, rate, plot, velocitiesFresh);
         if (ginfo.WidthLegend() > 0.0)
             DrawLegend(vinfo, rate, LegendX(ginfo, plot.xr));
     }
@@ -132,7 +137,8 @@ void CFigClinoPoleC::DrawThresholds(CViewInfo& view, double rate, const TimeChar
     }
 }
 
-void CFigClinoPoleC::DrawBars(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot)
+void CFigClinoPoleC::DrawBars(CViewInfo& view, const CGraphInfo& graph, double rate, const TimeChartPlot& plot,
+                              bool velocitiesFresh)
 {
     CDrawCache* recording = nullptr;
     // A period of no length places no date: nothing of the bar pass is drawn.
@@ -142,7 +148,8 @@ void CFigClinoPoleC::DrawBars(CViewInfo& view, const CGraphInfo& graph, double r
     const int32_t index = PlottedIndex(fileName);
     if (index >= 0) {
         // The bars show the velocities of the current readings.
-        ClinoPoleChartData::RecomputeAngularVelocity(index);
+        if (!velocitiesFresh)
+            ClinoPoleChartData::RecomputeAngularVelocity(index);
         const ClinoPoleGaugeRecord& gauge = ClinoPoleModule::Gauges()[size_t(index)];
         DrawThresholds(view, rate, plot, graph, gauge, recording);
 

@@ -18,23 +18,6 @@ namespace {
 
 constexpr int ComboRows = 20;
 
-TimeChartSettingsForm::ScaleSpec VelocityScale()
-{
-    TimeChartSettingsForm::ScaleSpec spec;
-    spec.unit = QStringLiteral("°/ｈ");
-    spec.scaleFrame = QStringLiteral("角速度の目盛");
-    spec.limit = CFigClinoPoleC::RangeLimit;
-    spec.intDigits = 5;
-    spec.textWidth = 6;
-    spec.valueRangeText = QStringLiteral("-99999.999～99999.999");
-    spec.pitchRangeText = QStringLiteral("0.0～99999.999");
-    spec.decimals = 3;
-    spec.minPitch = 0.001;
-    spec.subPitchFrom = 0.005;
-    spec.stepOutward = true;
-    return spec;
-}
-
 QLabel* NamedLabel(const QString& caption, const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(caption, parent);
@@ -52,7 +35,9 @@ QComboBox* NamedCombo(const QString& name, QWidget* parent)
 } // namespace
 
 ClinoPoleCtlCForm::ClinoPoleCtlCForm(QWidget* parent)
-    : TimeChartSettingsForm(QStringLiteral("クリノポール(角速度)の詳細設定"), VelocityScale(), 0, parent)
+    : TimeChartSettingsForm(QStringLiteral("クリノポール(角速度)の詳細設定"),
+                            ScaleSpec::Thousandths(QStringLiteral("角速度の目盛"), QStringLiteral("°/ｈ"), true), 0,
+                            parent)
 {
     setObjectName(QStringLiteral("ClinoPoleCtlCForm"));
     HideMissingReadingRule();
