@@ -76,6 +76,10 @@ void CFigClinoPoleC::FSUbGetLayoutFromGraph()
     double max = 0.0;
     double min = 0.0;
     GetDataRange(max, min);
+    // Without data the range is crossed: the stored scale stays rather than
+    // one made of the no-data bounds.
+    if (!(max > min))
+        return;
     MePitch = AutoPitch(max, min, Height());
     MeSubPitch = AutoSubPitch(MePitch);
     DataYMax = AutoMax(max, MePitch);

@@ -90,7 +90,8 @@ public:
     // The automatic parts of the scale from a drawn range with max above min.
     void SetAutoScale(double max, double min);
     // The whole scale from the data, whatever the Auto flags; the bottom
-    // snaps down onto the pitch (-20 stays -20 with a pitch of 10).
+    // snaps down onto the pitch (-20 stays -20 with a pitch of 10); without
+    // data the scale stays as it is.
     void FSUbGetLayoutFromGraph();
     void FSUbCacheClear() { CacheClear(); }
     // The clinopole's change counter; 0 without one.

@@ -367,6 +367,10 @@ TEST_F(CFigClinoPoleCRecordTest, TheAutomaticScaleStepsOutwardAndTheLayoutSnapsT
 
     // A crossed range, or none, keeps the stored scale; the flags are kept too.
     CFigClinoPoleC kept;
+    kept.fileName = QStringLiteral("無い");
+    kept.FSUbGetLayoutFromGraph();
+    EXPECT_EQ(kept.DataYMax, 50.0) << "no data lays out no scale";
+    EXPECT_EQ(kept.DataYMin, 0.0);
     kept.SetAutoScale(CFigClinoPoleC::EmptyRangeTop, CFigClinoPoleC::EmptyRangeBottom);
     kept.SetAutoScale(5.0, 5.0);
     EXPECT_EQ(kept.DataYMax, 50.0);
