@@ -15,6 +15,8 @@ bool FormatLacksFigure(int16_t type, const QString& saveVersion)
         return saveVersion < QLatin1String("5.92.000");
     case 35:
         return saveVersion < QLatin1String("6.90.009");
+    case 33:
+        return saveVersion < QLatin1String("6.90.015");
     case 30:
     case 31:
     case 32:

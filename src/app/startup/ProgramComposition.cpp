@@ -67,6 +67,7 @@
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigClinoPoleA.h"
 #include "instruments/timeseries/charts/CFigClinoPoleB.h"
+#include "instruments/timeseries/charts/CFigClinoPoleC.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
 #include "instruments/timeseries/charts/CFigGpsA.h"
 #include "instruments/timeseries/charts/CFigGpsB.h"
@@ -263,6 +264,15 @@ void ComposeTimeSeriesCharts()
                 chart->CacheClear();
         });
     }
+    FigureFactory::Register(CFigClinoPoleC::TypeCode, [] { return std::make_unique<CFigClinoPoleC>(); });
+    // Sheets of older programs hold clinopole charts of the velocity style
+    // that answered this code too: either class is cleared under it.
+    CacheModule::RegisterCacheClear(CFigClinoPoleC::TypeCode, [](CFigure& figure) {
+        if (auto* bars = dynamic_cast<CFigClinoPoleC*>(&figure))
+            bars->CacheClear();
+        else if (auto* chart = dynamic_cast<CFigClinoPoleA*>(&figure))
+            chart->CacheClear();
+    });
     ComposeDirectionFigure<CFigTiltB>();
     ComposeDirectionFigure<CFigGpsB>();
     ComposeDirectionFigure<CFigClinoPoleB>();

@@ -181,7 +181,7 @@ void Draw(CTimeChartFigure& chart, CViewInfo& view, const CGraphInfo& graph, dou
     if (chart.DrawG1) {
         WithFramePen(view, chart.LThickG1, chart.LColorG1, [&] {
             DrawDC::DrawGridLines(view, rate, chart.DataYMax, chart.DataYMin, chart.MePitch, top, bottom, xl, xr,
-                                  chart.LStyleG1, chart.DrawG0);
+                                  chart.LStyleG1, chart.DrawG0 || texts.gridLeavesZero);
         });
     }
     if ((chart.DrawG0 || texts.zeroLineAlways) && chart.DataYMax > 0.0 && chart.DataYMin < 0.0) {

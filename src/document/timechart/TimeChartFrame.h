@@ -19,6 +19,9 @@ struct Texts {
     bool unitBesideAxis = false;
     // The zero line is drawn whatever DrawG0 says (which then only thins the grid).
     bool zeroLineAlways = false;
+    // The grid leaves out the line at 0 also without DrawG0 (a kind that
+    // draws its zero line with its data).
+    bool gridLeavesZero = false;
     // How far below a horizontal title its unit stands, in title sizes.
     double unitDropInTitleSizes = 1.2;
     // A horizontal title too long for its column starts at the column's left

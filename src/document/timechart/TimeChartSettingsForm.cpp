@@ -118,6 +118,24 @@ TimeChartSettingsForm::~TimeChartSettingsForm() = default;
 
 // ---- the automatic scale ----
 
+TimeChartSettingsForm::ScaleSpec TimeChartSettingsForm::ScaleSpec::Thousandths(const QString& scaleFrame,
+                                                                                const QString& unit, bool stepOutward)
+{
+    ScaleSpec spec;
+    spec.unit = unit;
+    spec.scaleFrame = scaleFrame;
+    spec.limit = 99999.999;
+    spec.intDigits = 5;
+    spec.textWidth = 6;
+    spec.valueRangeText = QStringLiteral("-99999.999～99999.999");
+    spec.pitchRangeText = QStringLiteral("0.0～99999.999");
+    spec.decimals = 3;
+    spec.minPitch = 0.001;
+    spec.subPitchFrom = 0.005;
+    spec.stepOutward = stepOutward;
+    return spec;
+}
+
 void TimeChartSettingsForm::ProposeScale(AutoScale& scale, double dataMax, double dataMin, double height, double limit,
                                          double minPitch, double subPitchFrom)
 {
@@ -334,6 +352,7 @@ void TimeChartSettingsForm::BuildWholePage()
     const char16_t* const kessokuCaptions[] = {u"線をつなぐ", u"線をつながない"};
     QGroupBox* missing = OptionGroup(QStringLiteral("空白(欠測値)の描画"), QStringLiteral("OptKessokuType"),
                                      kessokuCaptions, OptKessokuType, page);
+    missingFrame_ = missing;
     CmdRef = NewButton(QStringLiteral("解説"), QStringLiteral("CmdRef"), missing);
     static_cast<QHBoxLayout*>(missing->layout())->addWidget(CmdRef);
     for (int16_t k = 0; k < 2; ++k)
@@ -408,6 +427,11 @@ void TimeChartSettingsForm::EnableTickFrames(bool enabled)
 {
     for (QGroupBox* frame : tickFrames_)
         frame->setEnabled(enabled);
+}
+
+void TimeChartSettingsForm::HideMissingReadingRule()
+{
+    missingFrame_->hide();
 }
 
 // ---- builders of the page "データ" ----

@@ -49,6 +49,10 @@ public:
         double subPitchFrom = 0.5; // smallest pitch that gets sub-ticks
         // An end already on a multiple of the pitch moves one pitch outward.
         bool stepOutward = false;
+
+        // The scale of a kind whose values go to a thousandth within
+        // +-99999.999: pitches from 0.001, sub-ticks from a pitch of 0.005.
+        static ScaleSpec Thousandths(const QString& scaleFrame, const QString& unit, bool stepOutward);
     };
 
     static constexpr int16_t SeriesRows = 10;
@@ -187,6 +191,9 @@ protected:
     void SetUnitLabels(const QString& unit);
     // The frames of ticks, sub-ticks, tick labels and grid lines on or off.
     void EnableTickFrames(bool enabled);
+    // For a kind that draws no lines between readings: the rule for missing
+    // readings is not offered (LineKessokuType passes through).
+    void HideMissingReadingRule();
 
     // The scale group enabled or not as the chart has data, with its values.
     void EnableScaleGroup(bool hasData);
@@ -264,6 +271,7 @@ private:
     std::array<QComboBox*, 3> ExCombo1{};
     std::array<QComboBox*, 3> ExCombo2{};
     MonthLineOption* MonthLineOption1;
+    QGroupBox* missingFrame_ = nullptr;
     std::array<QRadioButton*, 2> OptKessokuType{};
     QPushButton* CmdRef;
 };

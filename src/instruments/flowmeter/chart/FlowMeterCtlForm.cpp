@@ -20,21 +20,6 @@
 
 namespace {
 
-TimeChartSettingsForm::ScaleSpec FlowMeterScale()
-{
-    TimeChartSettingsForm::ScaleSpec spec;
-    spec.scaleFrame = QStringLiteral("流量計の目盛");
-    spec.limit = CFigFlowMeter::RangeLimit;
-    spec.intDigits = 5;
-    spec.textWidth = 6;
-    spec.valueRangeText = QStringLiteral("-99999.999～99999.999");
-    spec.pitchRangeText = QStringLiteral("0.0～99999.999");
-    spec.decimals = 3;
-    spec.minPitch = 0.001;
-    spec.subPitchFrom = 0.005;
-    return spec;
-}
-
 // Without a valid reading the range keeps its starting values, top below
 // bottom: the pitch proposed for it is the power of ten above its width per
 // twentieth of the height, as such charts have always been offered.
@@ -54,7 +39,8 @@ int32_t FindPlotted(const QString& name)
 } // namespace
 
 FlowMeterCtlForm::FlowMeterCtlForm(QWidget* parent)
-    : TimeChartSettingsForm(QStringLiteral("流量計の詳細設定"), FlowMeterScale(), 0, parent)
+    : TimeChartSettingsForm(QStringLiteral("流量計の詳細設定"),
+                            ScaleSpec::Thousandths(QStringLiteral("流量計の目盛"), QString(), false), 0, parent)
 {
     setObjectName(QStringLiteral("FlowMeterCtlForm"));
     QWidget* page = DataPage();

@@ -79,7 +79,9 @@ int16_t CFigClinoPoleA::FigType() const
     case StyleComposite:
         return TypeCodeComposite;
     case StyleAngularVelocity:
-        return TypeCodeAngularVelocity;
+        // Code 33 makes the velocity bar figure, which could not read this
+        // record; any code of this class reads it, and the record brings the style.
+        return TypeCodeX;
     case StyleTemperature:
         return TypeCodeTemperature;
     default:

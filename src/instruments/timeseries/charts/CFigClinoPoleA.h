@@ -17,7 +17,6 @@ public:
     static constexpr int16_t TypeCodeX = 30;
     static constexpr int16_t TypeCodeY = 31;
     static constexpr int16_t TypeCodeComposite = 32;
-    static constexpr int16_t TypeCodeAngularVelocity = 33;
     static constexpr int16_t TypeCodeTemperature = 34;
     // The type codes the figure factory creates this chart for.
     static constexpr std::array<int16_t, 4> FactoryTypeCodes{TypeCodeX, TypeCodeY, TypeCodeComposite,

@@ -19,27 +19,12 @@ namespace {
 
 constexpr double ClinoDialogLimit = 99999.999;
 
-TimeChartSettingsForm::ScaleSpec ClinoScale()
-{
-    TimeChartSettingsForm::ScaleSpec spec;
-    spec.unit = QStringLiteral("m");
-    spec.scaleFrame = QStringLiteral("計測値の目盛");
-    spec.limit = ClinoDialogLimit;
-    spec.intDigits = 5;
-    spec.textWidth = 6;
-    spec.decimals = 3;
-    spec.minPitch = 0.001;
-    spec.subPitchFrom = 0.005;
-    spec.stepOutward = true;
-    spec.valueRangeText = QStringLiteral("-99999.999～99999.999");
-    spec.pitchRangeText = QStringLiteral("0.0～99999.999");
-    return spec;
-}
-
 } // namespace
 
 ClinoPoleCtlAForm::ClinoPoleCtlAForm(QWidget* parent)
-    : TimeChartSettingsForm(QStringLiteral("クリノポールの詳細設定"), ClinoScale(), HelpTopic, parent)
+    : TimeChartSettingsForm(QStringLiteral("クリノポールの詳細設定"),
+                            ScaleSpec::Thousandths(QStringLiteral("計測値の目盛"), QStringLiteral("m"), true), HelpTopic,
+                            parent)
 {
     setObjectName(QStringLiteral("ClinoPoleCtlAForm"));
     QWidget* page = DataPage();

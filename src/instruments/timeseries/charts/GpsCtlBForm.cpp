@@ -3,6 +3,7 @@
 #include "instruments/timeseries/GpsModule.h"
 #include "instruments/timeseries/charts/CFigGpsB.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>

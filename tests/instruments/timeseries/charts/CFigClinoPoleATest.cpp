@@ -84,7 +84,7 @@ TEST_F(CFigClinoPoleATest, TypeCodeAndUnitFollowTheDrawStyle)
         int16_t style;
         int16_t type;
         const char* unit;
-    } cases[] = {{0, 30, "(°)"}, {1, 31, "(°)"}, {2, 32, "(°)"}, {3, 33, "(°/h)"}, {4, 34, "(℃)"}, {7, 18, "( )"}};
+    } cases[] = {{0, 30, "(°)"}, {1, 31, "(°)"}, {2, 32, "(°)"}, {3, 30, "(°/h)"}, {4, 34, "(℃)"}, {7, 18, "( )"}};
     for (const auto& c : cases) {
         CFigClinoPoleA chart;
         chart.DrawStyle = c.style;
