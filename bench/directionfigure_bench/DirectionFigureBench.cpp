@@ -166,10 +166,15 @@ struct FigureOnSheet : ScreenSheet {
             figure.Draw(paper, graph, paper.rate());
             printer.End();
             if (joined)
-                for (const SurfaceCall& call : recording.Calls())
-                    if ((call.name == QLatin1String("MoveTo") || call.name == QLatin1String("LineTo")) &&
-                        call.args.size() == 2)
-                        joined->emplace_back(int(call.args[0]), -int(call.args[1]));
+                for (const SurfaceCall& call : recording.Calls()) {
+                    if ((call.name != QLatin1String("MoveTo") && call.name != QLatin1String("LineTo")) ||
+                        call.args.size() != 2)
+                        continue;
+                    // A segment that starts where the last one ended adds no point.
+                    const QPoint point(int(call.args[0]), -int(call.args[1]));
+                    if (joined->empty() || joined->back() != point)
+                        joined->push_back(point);
+                }
         }
         PaperModule::SetDeviceFactors(0);
         benchmark::DoNotOptimize(page.bytes.size());
