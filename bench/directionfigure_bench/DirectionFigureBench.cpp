@@ -42,6 +42,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -51,6 +53,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <tuple>
 #include <random>
 #include <vector>
 
@@ -59,6 +64,7 @@ namespace {
 constexpr int32_t TenYearsOfHours = 87600;
 constexpr int32_t UndrawnDates = 1000;
 constexpr int32_t MillionReadings = 1000000;
+constexpr int32_t TenThousand = 10000;
 constexpr int PrintDotsPerInch = 600;
 const double FirstDay = double(OleDate::DayNumber(2015, 1, 1));
 
@@ -395,10 +401,81 @@ BENCHMARK(BM_DialogProposal_1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RingsOfRatio)->ArgName("ratio")->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(
     benchmark::kMillisecond);
 
+// With --digests the bench prints a digest of what each pass drew (the
+// surface calls, the image, the CAD file) and of the proposals for a few
+// periods instead of timing, so that two builds can be shown to draw alike.
+struct Digests {
+    Digests()
+    {
+        UseDrawingCache = false;
+        Print("screen calls", ScreenCalls());
+        Print("screen image", ImageBytes());
+        UseDrawingCache = true;
+        Sheet->figure.CacheClear();
+        Print("recording pass calls", ScreenCalls());
+        Print("replay calls", ScreenCalls());
+        Print("replay image", ImageBytes());
+        UseDrawingCache = false;
+        RecordingSurface printed(594, 841);
+        CViewInfo paper;
+        paper.SetHdc(&printed);
+        paper.SetMode(10);
+        paper.Left = 0.0;
+        paper.Top = 0.0;
+        PaperModule::SetDeviceFactors(10);
+        Sheet->figure.Draw(paper, Sheet->graph, paper.rate());
+        PaperModule::SetDeviceFactors(0);
+        Print("print calls", printed.Lines().join(u'\n').toUtf8());
+        Sheet->DrawToCad();
+        QFile cad(Sheet->CadPath());
+        cad.open(QIODevice::ReadOnly);
+        Print("cad file", cad.readAll());
+        QByteArray proposals;
+        for (const auto& [gauge, s, e] : {std::tuple{0, 0, TenThousand - 1}, {1, 0, MillionReadings - 1},
+                                           {1, 12345, 678901}, {0, 37, 38}}) {
+            const double largest = CFigTiltB::LargestVariation(TiltGauges[size_t(gauge)], s, e);
+            const PolarScale::Proposal p = PolarScale::Propose(largest, 230.0, 5.0, 3.0, 0.1);
+            proposals += QByteArray::number(largest, 'g', 17) + ' ' + QByteArray::number(p.dataMax, 'g', 17) + ' ' +
+                         QByteArray::number(p.pitch, 'g', 17) + '\n';
+        }
+        std::fputs(proposals.constData(), stdout);
+        Print("proposals", proposals);
+    }
+
+    static QByteArray ScreenCalls()
+    {
+        Sheet->image.fill(Qt::white);
+        RecordingSurface recording(Sheet->surface);
+        Sheet->view.SetHdc(&recording);
+        Sheet->figure.Draw(Sheet->view, Sheet->graph, Sheet->view.rate());
+        Sheet->view.SetHdc(&Sheet->surface);
+        Sheet->surface.End();
+        return recording.Lines().join(u'\n').toUtf8();
+    }
+    static QByteArray ImageBytes()
+    {
+        return QByteArray(reinterpret_cast<const char*>(Sheet->image.constBits()), Sheet->image.sizeInBytes());
+    }
+    static void Print(const char* what, const QByteArray& bytes)
+    {
+        std::printf("%-22s %s (%lld bytes)\n", what,
+                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().constData(),
+                    static_cast<long long>(bytes.size()));
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--digests") == 0) {
+        DefaultToOffscreen();
+        QApplication app(argc, argv);
+        FigureOnSheet fixture;
+        Sheet = &fixture;
+        const Digests digests;
+        return 0;
+    }
     // The CAD control has a window.
     return RunWithFixture<QApplication>(argc, argv, Sheet);
 }
