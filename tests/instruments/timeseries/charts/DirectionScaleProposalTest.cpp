@@ -8,6 +8,8 @@
 #include "instruments/timeseries/ClinoPoleModule.h"
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -69,6 +71,37 @@ TEST_F(DirectionScaleProposalTest, ACumulativeStepRoundsAsItsTextWithOneDecimal)
         gauge.Points[1].TiltNS = step;
         const double text = std::abs(TypeModule::FormatNumberOrBlank(step, MissingValue, 0, 0, 1).toDouble());
         EXPECT_EQ(CFigTiltB::LargestVariation(gauge, 0, 1), text) << step;
+    }
+}
+
+// Each step of a cumulative path, both of its changes, rounds as std::round
+// does away from the halves and as the text does near them, whatever the
+// size and sign: the largest distance is that of the rounded steps.
+TEST_F(DirectionScaleProposalTest, CumulativeStepsRoundAsTheTextAtEverySize)
+{
+    const auto tenths = [](double change) {
+        const double t = change * 10.0;
+        if (std::abs(t) < 1e15 && std::abs(std::abs(t - std::trunc(t)) - 0.5) > 1e-6)
+            return std::round(t) / 10.0;
+        return TypeModule::FormatNumberOrBlank(change, MissingValue, 0, 0, 1).toDouble();
+    };
+    std::vector<double> changes = {0.0,    -0.0,   0.04,   -0.04, 0.05,   -0.05,  0.0500001, 0.15,  -0.25,
+                                   0.349999, 1.95, -2.45,  1e13 + 0.07, -3e13 - 0.26, 1e14 + 0.5, 9.9e13,
+                                   1e15,   -2e15,  1e300,  -1e-300};
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (int i = 0; i < 4000; ++i)
+        changes.push_back(unit(rng) * std::pow(10.0, i % 16 - 3));
+    TiltGaugeRecord& gauge = AddTilt(QStringLiteral("T-1"), {{0, 0.0, 0.0}, {1, 0.0, 0.0}}, 1, 1.5);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const double ns = changes[i];
+        const double ew = changes[(i * 7 + 3) % changes.size()];
+        gauge.Points[1].TiltNS = ns;
+        gauge.Points[1].TiltEW = ew;
+        const double a = 1.5 * tenths(ns);
+        const double b = 1.5 * tenths(ew);
+        const double expected = std::min(std::sqrt(a * a + b * b), PolarScale::ScaleLimit);
+        ASSERT_EQ(CFigTiltB::LargestVariation(gauge, 0, 1), expected) << ns << " " << ew;
     }
 }
 
