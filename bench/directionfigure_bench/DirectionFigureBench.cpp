@@ -153,8 +153,7 @@ struct FigureOnSheet : ScreenSheet {
         return points;
     }
 
-    // The figure printed on a PDF page as the sheet prints (0.1 mm units,
-    // paper from its top left corner); with `joined`, the points the pass
+    // The figure printed on a PDF page; with `joined`, the points the pass
     // joins in the painter's units, in drawing order.
     void Print(std::vector<QPoint>* joined = nullptr)
     {
@@ -163,13 +162,7 @@ struct FigureOnSheet : ScreenSheet {
             PainterSurface printer(page.writer);
             printer.SetMapMode(DrawSurface::MapMode::LoMetric);
             RecordingSurface recording(printer);
-            CViewInfo paper;
-            paper.SetHdc(joined ? static_cast<DrawSurface*>(&recording) : &printer);
-            paper.SetMode(10);
-            paper.Left = 0.0;
-            paper.Top = 0.0;
-            PaperModule::SetDeviceFactors(10);
-            figure.Draw(paper, graph, paper.rate());
+            DrawOnPaper(joined ? static_cast<DrawSurface&>(recording) : printer);
             printer.End();
             if (joined)
                 for (const SurfaceCall& call : recording.Calls()) {
@@ -182,8 +175,21 @@ struct FigureOnSheet : ScreenSheet {
                         joined->push_back(point);
                 }
         }
-        PaperModule::SetDeviceFactors(0);
         benchmark::DoNotOptimize(page.bytes.size());
+    }
+
+    // The figure drawn on a printer's surface as the sheet prints it (0.1 mm
+    // units, paper from its top left corner).
+    void DrawOnPaper(DrawSurface& surface)
+    {
+        CViewInfo paper;
+        paper.SetHdc(&surface);
+        paper.SetMode(10);
+        paper.Left = 0.0;
+        paper.Top = 0.0;
+        PaperModule::SetDeviceFactors(10);
+        figure.Draw(paper, graph, paper.rate());
+        PaperModule::SetDeviceFactors(0);
     }
 
     void DrawToCad()
@@ -417,14 +423,7 @@ struct Digests {
         Print("replay image", ImageBytes());
         UseDrawingCache = false;
         RecordingSurface printed(594, 841);
-        CViewInfo paper;
-        paper.SetHdc(&printed);
-        paper.SetMode(10);
-        paper.Left = 0.0;
-        paper.Top = 0.0;
-        PaperModule::SetDeviceFactors(10);
-        Sheet->figure.Draw(paper, Sheet->graph, paper.rate());
-        PaperModule::SetDeviceFactors(0);
+        Sheet->DrawOnPaper(printed);
         Print("print calls", printed.Lines().join(u'\n').toUtf8());
         Sheet->DrawToCad();
         QFile cad(Sheet->CadPath());
