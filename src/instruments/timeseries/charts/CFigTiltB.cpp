@@ -54,18 +54,29 @@ inline double TenthsOf(double change)
 using TiltPair = double __attribute__((vector_size(16)));
 using TiltPairBits = int64_t __attribute__((vector_size(16)));
 
+// TenthsOf of both changes where neither needs its text: false, and the
+// tenths untouched, where one does. Without a call inside, a loop of steps
+// keeps its constants at hand.
+inline bool TenthsOfPairWithoutText(double ns, double ew, TiltPair& tenthsOut)
+{
+    constexpr TiltPairBits Signs{INT64_MIN, INT64_MIN};
+    const auto size = [](TiltPair v) { return TiltPair(TiltPairBits(v) & ~Signs); };
+    const TiltPair tenths = TiltPair{ns, ew} * 10.0;
+    const TiltPair nearest = (tenths + RoundingShift) - RoundingShift;
+    const TiltPairBits fast = (size(tenths) < 1e15) & (size(size(tenths - nearest) - 0.5) > 1e-6);
+    if (!(fast[0] && fast[1]))
+        return false;
+    tenthsOut = TiltPair((TiltPairBits(nearest) & ~Signs) | (TiltPairBits(tenths) & Signs)) / 10.0;
+    return true;
+}
+
 // TenthsOf of both changes.
 inline TiltPair TenthsOfPair(double ns, double ew)
 {
-    const TiltPair change{ns, ew};
-    const TiltPairBits signs{INT64_MIN, INT64_MIN};
-    const auto size = [&signs](TiltPair v) { return TiltPair(TiltPairBits(v) & ~signs); };
-    const TiltPair tenths = change * 10.0;
-    const TiltPair nearest = (tenths + RoundingShift) - RoundingShift;
-    const TiltPairBits fast = (size(tenths) < 1e15) & (size(size(tenths - nearest) - 0.5) > 1e-6);
-    if (fast[0] && fast[1])
-        return TiltPair((TiltPairBits(nearest) & ~signs) | (TiltPairBits(tenths) & signs)) / 10.0;
-    return TiltPair{TenthsOf(ns), TenthsOf(ew)};
+    TiltPair tenths;
+    if (!TenthsOfPairWithoutText(ns, ew, tenths))
+        tenths = TiltPair{TenthsOf(ns), TenthsOf(ew)};
+    return tenths;
 }
 
 const TiltGaugeRecord& TiltAt(int32_t index) { return TiltGauges[size_t(index)]; }
@@ -283,15 +294,30 @@ double CFigTiltB::LargestVariation(const TiltGaugeRecord& gauge, int32_t s, int3
         }
         return path.Value();
     }
-    const TiltObservationPoint* p = nullptr;
-    for (int32_t i = s; i <= last; ++i) {
-        const TiltObservationPoint& r = points[i];
-        if (!ValidTilt(r))
-            continue;
-        if (p) {
-            const TiltPair tenths = TenthsOfPair(r.TiltNS - p->TiltNS, r.TiltEW - p->TiltEW);
+    int32_t i = s;
+    while (i <= last && !ValidTilt(points[i]))
+        ++i;
+    if (i > last)
+        return path.Value();
+    const TiltObservationPoint* p = &points[i];
+    for (++i; i <= last; ++i) {
+        // The steps that round without their text go in a loop of no calls;
+        // one that needs its text leaves it for a step of its own.
+        TiltPair tenths;
+        for (; i <= last; ++i) {
+            const TiltObservationPoint& r = points[i];
+            if (!ValidTilt(r))
+                continue;
+            if (!TenthsOfPairWithoutText(r.TiltNS - p->TiltNS, r.TiltEW - p->TiltEW, tenths))
+                break;
             path.Step(c * tenths[0], c * tenths[1]);
+            p = &r;
         }
+        if (i > last)
+            break;
+        const TiltObservationPoint& r = points[i];
+        tenths = TenthsOfPair(r.TiltNS - p->TiltNS, r.TiltEW - p->TiltEW);
+        path.Step(c * tenths[0], c * tenths[1]);
         p = &r;
     }
     return path.Value();

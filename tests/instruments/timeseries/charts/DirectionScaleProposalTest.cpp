@@ -7,6 +7,7 @@
 #include "document/polar/PolarScale.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -103,6 +104,34 @@ TEST_F(DirectionScaleProposalTest, CumulativeStepsRoundAsTheTextAtEverySize)
         const double expected = std::min(std::sqrt(a * a + b * b), PolarScale::ScaleLimit);
         ASSERT_EQ(CFigTiltB::LargestVariation(gauge, 0, 1), expected) << ns << " " << ew;
     }
+
+    // The same steps as one path, a reading missing now and then: the steps
+    // that need their text stand among the others.
+    TiltGaugeRecord& path = AddTilt(QStringLiteral("T-2"), {{0, 0.0, 0.0}}, 1, 1.5);
+    path.Points.pop_back();
+    path.Points.reserve(changes.size() + 2);
+    const auto moderate = [](double change) { return std::abs(change) < 10.0 ? change : 0.05; };
+    double ns = 0.0, ew = 0.0;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        ns += moderate(changes[i]);
+        ew -= moderate(changes[(i * 7 + 3) % changes.size()]);
+        const bool missing = i % 97 == 5;
+        path.Points.push_back({path.Points.back().Date + 1.0, missing ? MissingValue : ns, ew, {}});
+    }
+    path.Points.push_back({});
+    path.PointCount = int32_t(path.Points.size()) - 1;
+    double a = 0.0, b = 0.0, largest = 0.0;
+    const TiltObservationPoint* last = &path.Points[0];
+    for (int32_t i = 1; i < path.PointCount; ++i) {
+        const TiltObservationPoint& r = path.Points[size_t(i)];
+        if (r.TiltNS == MissingValue)
+            continue;
+        a -= 1.5 * tenths(r.TiltNS - last->TiltNS);
+        b -= 1.5 * tenths(r.TiltEW - last->TiltEW);
+        largest = std::max(largest, std::sqrt(a * a + b * b));
+        last = &r;
+    }
+    EXPECT_EQ(CFigTiltB::LargestVariation(path, 0, path.PointCount - 1), std::min(largest, PolarScale::ScaleLimit));
 }
 
 } // namespace
