@@ -12,9 +12,10 @@
 //    polyline; beside it x_cadwriter, its ratio to the bare CAD writer writing
 //    the very polylines the pass made (the writer's own share, which the
 //    polyline cannot show).
-// On the screen x_polyline_drawn is the fair ratio: both sides on an image
-// already white. x_polyline adds the white fill of the image to the figure's
-// time only and is kept for comparison with earlier runs.
+// On the screen x_polyline_drawn is the fair ratio, the one the goals are
+// judged on: both sides on an image already white. x_polyline adds the white
+// fill of the image to the figure's time only and is kept for comparison with
+// earlier runs.
 // Goals: every pass from the readings at most 2x the polyline, the redraw from
 // the recording at most 0.1x.
 // Beside them: the scale the settings dialog proposes for 10^6 readings (the
