@@ -17,15 +17,11 @@
 #include "common/OleDate.h"
 #include "common/Values.h"
 #include "document/CacheModule.h"
-#include "drawing/CadWriteSession.h"
-#include "drawing/SaveDXFModule.h"
-#include "drawing/TolvaOCXModule.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/figure/CFigDist.h"
 #include "support/BenchMain.h"
+#include "support/CadPassBench.h"
 #include "support/DepthProfileBench.h"
-
-#include "cadcontrol/Brindle2.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -38,13 +34,6 @@
 namespace {
 
 const double FirstDay = double(OleDate::DayNumber(2015, 1, 1));
-
-// A polyline as the CAD control holds it: its line type and paper points.
-struct CadPolyline {
-    int16_t lineType = 0;
-    std::vector<double> x;
-    std::vector<double> y;
-};
 
 struct FigureOnSheet : ScreenSheet {
     CFigDist figure;
@@ -102,51 +91,10 @@ struct FigureOnSheet : ScreenSheet {
 
     void DrawToCad()
     {
-        WriteCad([this](CViewInfo& cadView) { figure.Draw(cadView, graph, 1.0); });
+        WriteCadOfSheet(*this, CadPath(), [this](CViewInfo& cadView) { figure.Draw(cadView, graph, 1.0); });
     }
 
-    // The polylines the CAD pass hands the control, read back from it.
-    std::vector<CadPolyline> PolylinesOfCadPass()
-    {
-        std::vector<CadPolyline> lines;
-        WriteCad([&](CViewInfo& cadView) {
-            figure.Draw(cadView, graph, 1.0);
-            Brindle::ShapeRecordData record;
-            const int32_t count = CadControl->PreQueryShape(record, 1, QString());
-            for (int32_t i = 0; i < count; ++i)
-                if (CadControl->QueryShape(i, record) == 1)
-                    lines.push_back({int16_t(record.lineType), record.x, record.y});
-            CadControl->EndQueryShape(record);
-        });
-        return lines;
-    }
-
-    // The same file written by the bare CAD writer: nothing but the polylines.
-    void WritePolylinesToCad(const std::vector<CadPolyline>& lines)
-    {
-        WriteCad([&](CViewInfo&) {
-            for (const CadPolyline& line : lines) {
-                CadControl->SetPropLineType(line.lineType);
-                CadControl->CreateLine();
-                for (size_t i = 0; i < line.x.size(); ++i)
-                    CadControl->AddPoint(line.x[i], line.y[i]);
-                CadControl->EntryShape();
-            }
-        });
-    }
-
-private:
-    void WriteCad(const CadWriteSession::DrawPass& draw)
-    {
-        TolvaOCXModule::ResetCadPen();
-        if (CadWriteSession::Write(dir.filePath(QStringLiteral("p.dxf")), CadPaper{}, 0.0, 250.0, draw) !=
-            CadWriteResult::Saved)
-            qFatal("the figure could not be written to CAD");
-        SaveDXFModule::SetCadOrigin(0.0, 0.0);
-        // The CAD pass leaves the device factors of its own view.
-        PointScreenView(view, surface, PixelsPerMm, 0.0, int32_t(ImageWidth / PixelsPerMm),
-                        int32_t(ImageHeight / PixelsPerMm));
-    }
+    QString CadPath() const { return dir.filePath(QStringLiteral("p.dxf")); }
 };
 
 FigureOnSheet* Sheet = nullptr;
@@ -158,12 +106,12 @@ enum class Pass { Uncached, Recording, Replay, Cad };
 template <class CadPass>
 void ReportRatioToCadWriter(benchmark::State& state, CadPass pass)
 {
-    const std::vector<CadPolyline> lines = Sheet->PolylinesOfCadPass();
-    size_t vertices = 0;
-    for (const CadPolyline& line : lines)
-        vertices += line.x.size();
-    const BestTimes best = BestOfAlternatingRounds(
-        3, [&] { return SecondsOf(pass); }, [&] { return SecondsOf([&] { Sheet->WritePolylinesToCad(lines); }); });
+    const std::vector<CadPolyline> lines = PolylinesOfCadPass(
+        *Sheet, Sheet->CadPath(), [](CViewInfo& cadView) { Sheet->figure.Draw(cadView, Sheet->graph, 1.0); });
+    const size_t vertices = VerticesOf(lines);
+    const BestTimes best = BestOfAlternatingRounds(3, [&] { return SecondsOf(pass); }, [&] {
+        return SecondsOf([&] { WritePolylinesToCad(*Sheet, Sheet->CadPath(), lines); });
+    });
     state.counters["x_cadwriter"] = best.Ratio();
     state.counters["cadwriter_ms"] = best.baseline * 1e3;
     state.SetLabel(QStringLiteral("%1x of QPainter::drawPolyline, %2x of the bare CAD writer of %3 polylines of %4 "

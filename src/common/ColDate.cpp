@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -156,4 +157,40 @@ void ColDate::Reset()
 {
     values_.clear();
     inptype = 0;
+}
+
+ColDate::JustDateWalk::JustDateWalk(const ColDate& list) : list_(list)
+{
+    // The walk follows the search where the dates stand in ascending order
+    // (no-date entries aside, which match nothing): the search then finds an
+    // entry within the tolerance whenever there is one, and so does the walk.
+    double before = -INFINITY;
+    for (const double d : list_.values_) {
+        if (d == NoDate)
+            continue;
+        if (!(d >= before)) {
+            ordered_ = false;
+            break;
+        }
+        before = d;
+    }
+}
+
+bool ColDate::JustDateWalk::Contains(double date)
+{
+    // Near NoDate the search may match a no-date entry within its range.
+    if (!ordered_ || std::isnan(date) || (walked_ && date < lastDate_) ||
+        TypeModule::IsNearZero(date - NoDate, ColDateTolerance))
+        return list_.GetAnyDateIndex(date, 0) > 0;
+    walked_ = true;
+    lastDate_ = date;
+    const std::vector<double>& values = list_.values_;
+    // An entry before the date and out of reach stays out of reach of every
+    // later date.
+    while (next_ < values.size() &&
+           (values[next_] == NoDate ||
+            (values[next_] < date && !TypeModule::IsNearZero(values[next_] - date, ColDateTolerance))))
+        ++next_;
+    // Entries from here on lie ever further after the date.
+    return next_ < values.size() && TypeModule::IsNearZero(values[next_] - date, ColDateTolerance);
 }

@@ -36,4 +36,23 @@ public:
     // The entry at a 1-based position; NoDate outside 1..count (a caller's error,
     // asserted in debug builds).
     double Item(int32_t idx) const { return ItemOr(idx, NoDate); }
+
+    // Whether dates asked in ascending order are in the list, as
+    // GetAnyDateIndex(date, 0) > 0 answers, by one walk along the list beside
+    // them rather than a search for each: a path of many readings asks for
+    // every reading. A list read out of order, or a date earlier than the one
+    // asked before, is searched as GetAnyDateIndex does. The list must outlive
+    // the walk and stay unchanged while it is used.
+    class JustDateWalk {
+    public:
+        explicit JustDateWalk(const ColDate& list);
+        bool Contains(double date);
+
+    private:
+        const ColDate& list_;
+        bool ordered_ = true;
+        size_t next_ = 0;      // the first entry a later date can match
+        double lastDate_ = 0.0; // the latest date the walk answered
+        bool walked_ = false;
+    };
 };

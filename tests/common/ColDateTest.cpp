@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -289,5 +290,43 @@ TEST(ColDate, NarrowedSearchesAgreeWithALinearScan)
                 ASSERT_EQ(list.GetAnyDateIndex(x, 1), after) << n << " " << x;
             }
         }
+    }
+}
+
+// The walk beside ascending dates answers as the search does: on sorted lists
+// with no-date entries, on lists read out of order, for dates within the
+// tolerance either side, repeated, going back, NaN and NoDate itself.
+TEST(ColDate, JustDateWalkAnswersAsTheSearch)
+{
+    std::mt19937 rng(4242);
+    std::vector<std::vector<double>> lists = {
+        {},
+        {NoDate, NoDate},
+        {May1},
+        {May1 + 3, May1, May1 + 1},                              // read out of order
+        {May1, NoDate, NoDate, NoDate, NoDate, May1 + 5},        // no-dates inside
+        {NoDate, May1, May1 + 0.5e-8, May1 + 2.0 * OneSecond}, // entries within the tolerance
+    };
+    for (int trial = 0; trial < 30; ++trial) {
+        ColDate dated;
+        while (dated.count() < 1 + int(rng() % 60))
+            dated.Add(May1 + double(rng() % 400) / 24.0);
+        std::vector<double> dates(size_t(rng() % 3), NoDate);
+        for (int i = 1; i <= dated.count(); ++i)
+            dates.push_back(dated.Item(i));
+        lists.push_back(dates);
+    }
+    for (const std::vector<double>& dates : lists) {
+        const ColDate list = Loaded(dates);
+        std::vector<double> probes;
+        for (int hour = -5; hour < 420; ++hour)
+            for (double delta : {0.0, 0.5e-8, -0.5e-8, 2e-8, OneSecond})
+                probes.push_back(May1 + hour / 24.0 + delta);
+        probes.insert(probes.begin() + 700, {May1, May1 + 2.0, May1 + 2.0}); // back and repeated
+        probes.insert(probes.begin() + 300, {NoDate, NoDate + 0.5e-8, std::nan("")});
+        ColDate::JustDateWalk walk(list);
+        for (const double date : probes)
+            ASSERT_EQ(walk.Contains(date), list.GetAnyDateIndex(date, 0) > 0)
+                << date << " in a list of " << dates.size();
     }
 }

@@ -51,12 +51,15 @@ void PolarPath::Segment(double x1, double y1, double x2, double y2)
     } else {
         DrawDC::DrawLineInRect(view_, style_.pattern, rate_, x1, y1, x2, y2, box_.left, box_.bottom, box_.right,
                                box_.top);
-        if (auto m = marks_.MCLlAdd(QString::number(++markCount_) + QStringLiteral("Mk"))) {
-            m->PINtMark = style_.mark;
-            m->PDBlRate = rate_;
-            m->PDBlPosX = x2;
-            m->PDBlPosY = y2;
-            m->PDBlRadiusSize = style_.markSize;
+        // A path without marks parks none: kind 0 draws nothing.
+        if (style_.mark != 0) {
+            if (auto m = marks_.MCLlAdd(QString::number(++markCount_) + QStringLiteral("Mk"))) {
+                m->PINtMark = style_.mark;
+                m->PDBlRate = rate_;
+                m->PDBlPosX = x2;
+                m->PDBlPosY = y2;
+                m->PDBlRadiusSize = style_.markSize;
+            }
         }
     }
     if (recording_) {

@@ -17,14 +17,4 @@ Proposal Propose(double largestDistance, double height, double titleSize, double
     return p;
 }
 
-void LargestDistance::Reach()
-{
-    largest_ = std::max(largest_, std::sqrt(a_ * a_ + b_ * b_));
-}
-
-double LargestDistance::Value() const
-{
-    return std::min(largest_, ScaleLimit);
-}
-
 } // namespace PolarScale

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 // The scale the settings dialogs of the direction figures propose from the
 // readings: a tick interval from the largest distance of the path from its
 // start over the half-length the figure will give the axes, and a maximum
@@ -27,13 +30,17 @@ public:
         b_ -= d2;
         Reach();
     }
-    double Value() const;
+    double Value() const { return std::min(std::sqrt(largestSquare_), ScaleLimit); }
 
 private:
-    void Reach();
+    void Reach()
+    {
+        // The root is taken once, of the largest square: roots keep the order.
+        largestSquare_ = std::max(largestSquare_, a_ * a_ + b_ * b_);
+    }
     double a_ = 0.0;
     double b_ = 0.0;
-    double largest_ = 0.0;
+    double largestSquare_ = 0.0;
 };
 
 } // namespace PolarScale

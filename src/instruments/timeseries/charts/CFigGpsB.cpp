@@ -114,10 +114,11 @@ void CFigGpsB::DrawPlot(CViewInfo& view, double rate, const PolarGeometry& g, in
     CDrawCache* recording = StartPathRecording(CacheModule::CacheSize2PerPoint(gauge.PointCount));
     {
         PolarPath path(view, rate, {LStyle, LThick, lColor, LMark, LSize}, box, recording);
+        ColDate::JustDateWalk undrawnDates(LstDateUndraw);
         double px = g.cx, py = g.cy, pu = fu, pv = fv;
         for (int32_t i = f + 1; i <= last; ++i) {
             double u = 0.0, v = 0.0;
-            if (!PlanePair(gauge, i, u, v) || LstDateUndraw.GetAnyDateIndex(gauge.Points[size_t(i)].Date, 0) > 0)
+            if (!PlanePair(gauge, i, u, v) || undrawnDates.Contains(gauge.Points[size_t(i)].Date))
                 continue;
             const double nx = px + sc * (v - pv);
             const double ny = py + sc * (u - pu);

@@ -12,6 +12,7 @@
 #include "instruments/timeseries/charts/TiltCtlBForm.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -20,15 +21,62 @@ bool ValidTilt(const TiltObservationPoint& p)
     return p.Date != NoDate && p.TiltNS != MissingValue && p.TiltEW != MissingValue;
 }
 
+// The change written with one decimal and read back as a number.
+Q_NEVER_INLINE double TenthsByText(double change)
+{
+    return TypeModule::FormatNumberOrBlank(change, MissingValue, 0, 0, 1).toDouble();
+}
+
+// Adding and taking away 1.5 x 2^52 rounds a number below 2^51 to the
+// nearest whole one, without a library call or a branch.
+constexpr double RoundingShift = 6755399441055744.0;
+
 // A cumulative step counts in tenths of a second, as the tables show them:
 // the change written with one decimal and read back. Away from a half the
 // number rounds as its text does; near one the text decides.
-double TenthsOf(double change)
+inline double TenthsOf(double change)
 {
     const double tenths = change * 10.0;
-    if (std::abs(tenths) < 1e15 && std::abs(std::abs(tenths - std::trunc(tenths)) - 0.5) > 1e-6)
-        return std::round(tenths) / 10.0;
-    return TypeModule::FormatNumberOrBlank(change, MissingValue, 0, 0, 1).toDouble();
+    if (std::abs(tenths) < 1e15) {
+        // The nearest whole number is std::round's (halves away from zero)
+        // wherever the fraction is not near a half, and there the distance to
+        // it is as far from a half as the fraction; the sign puts back the
+        // sign of a zero.
+        const double nearest = (tenths + RoundingShift) - RoundingShift;
+        if (std::abs(std::abs(tenths - nearest) - 0.5) > 1e-6)
+            return std::copysign(nearest, tenths) / 10.0;
+    }
+    return TenthsByText(change);
+}
+
+// The N-S and E-W changes side by side, so that each step of TenthsOf is one
+// instruction for both: a path of a million readings takes a million steps.
+using TiltPair = double __attribute__((vector_size(16)));
+using TiltPairBits = int64_t __attribute__((vector_size(16)));
+
+// TenthsOf of both changes where neither needs its text: false, and the
+// tenths untouched, where one does. Without a call inside, a loop of steps
+// keeps its constants at hand.
+inline bool TenthsOfPairWithoutText(double ns, double ew, TiltPair& tenthsOut)
+{
+    constexpr TiltPairBits Signs{INT64_MIN, INT64_MIN};
+    const auto size = [](TiltPair v) { return TiltPair(TiltPairBits(v) & ~Signs); };
+    const TiltPair tenths = TiltPair{ns, ew} * 10.0;
+    const TiltPair nearest = (tenths + RoundingShift) - RoundingShift;
+    const TiltPairBits fast = (size(tenths) < 1e15) & (size(size(tenths - nearest) - 0.5) > 1e-6);
+    if (!(fast[0] && fast[1]))
+        return false;
+    tenthsOut = TiltPair((TiltPairBits(nearest) & ~Signs) | (TiltPairBits(tenths) & Signs)) / 10.0;
+    return true;
+}
+
+// TenthsOf of both changes.
+inline TiltPair TenthsOfPair(double ns, double ew)
+{
+    TiltPair tenths;
+    if (!TenthsOfPairWithoutText(ns, ew, tenths))
+        tenths = TiltPair{TenthsOf(ns), TenthsOf(ew)};
+    return tenths;
 }
 
 const TiltGaugeRecord& TiltAt(int32_t index) { return TiltGauges[size_t(index)]; }
@@ -38,8 +86,10 @@ const TiltGaugeRecord& TiltAt(int32_t index) { return TiltGauges[size_t(index)];
 std::pair<double, double> TiltChange(const TiltGaugeRecord& gauge, const TiltObservationPoint& r,
                                      const TiltObservationPoint& p, int32_t type)
 {
-    if (gauge.Header.ValueMode != 0)
-        return CFigTiltB::OrientTiltPair(TenthsOf(r.TiltNS - p.TiltNS), TenthsOf(r.TiltEW - p.TiltEW), type);
+    if (gauge.Header.ValueMode != 0) {
+        const TiltPair tenths = TenthsOfPair(r.TiltNS - p.TiltNS, r.TiltEW - p.TiltEW);
+        return CFigTiltB::OrientTiltPair(tenths[0], tenths[1], type);
+    }
     return CFigTiltB::OrientTiltPair(r.TiltNS, r.TiltEW, type);
 }
 
@@ -158,6 +208,7 @@ void CFigTiltB::DrawTrajectory(CViewInfo& view, double rate, const PolarGeometry
         while (i <= last && !ValidTilt(gauge.Points[size_t(i)]))
             ++i;
         if (i <= last) {
+            ColDate::JustDateWalk undrawnDates(LstDateUndraw);
             const TiltObservationPoint* p = &gauge.Points[size_t(i)];
             double px = g.cx, py = g.cy;      // the last drawn point
             double runX = g.cx, runY = g.cy;  // where the changes have moved the path
@@ -166,7 +217,7 @@ void CFigTiltB::DrawTrajectory(CViewInfo& view, double rate, const PolarGeometry
                 if (!ValidTilt(r))
                     continue;
                 const auto [a, b] = TiltChange(gauge, r, *p, type);
-                const bool undrawn = LstDateUndraw.GetAnyDateIndex(r.Date, 0) > 0;
+                const bool undrawn = undrawnDates.Contains(r.Date);
                 if (cumulative) {
                     if (undrawn)
                         continue;
@@ -231,18 +282,40 @@ double CFigTiltB::LargestVariation(const TiltGaugeRecord& gauge, int32_t s, int3
         return path.Value();
     const double c = gauge.Coef;
     const int32_t last = std::min(e, int32_t(gauge.Points.size()) - 1);
-    const TiltObservationPoint* p = nullptr;
-    for (int32_t i = s; i <= last; ++i) {
-        const TiltObservationPoint& r = gauge.Points[size_t(i)];
-        if (!ValidTilt(r))
-            continue;
-        if (gauge.Header.ValueMode == 0) {
-            // The first reading's change counts only when it is not the start.
-            if (i > s)
+    const TiltObservationPoint* points = gauge.Points.data();
+    if (gauge.Header.ValueMode == 0) {
+        // The first reading's change counts only when it is not the start.
+        for (int32_t i = s + 1; i <= last; ++i) {
+            const TiltObservationPoint& r = points[i];
+            if (ValidTilt(r))
                 path.Step(c * r.TiltNS, c * r.TiltEW);
-        } else if (p) {
-            path.Step(c * TenthsOf(r.TiltNS - p->TiltNS), c * TenthsOf(r.TiltEW - p->TiltEW));
         }
+        return path.Value();
+    }
+    int32_t i = s;
+    while (i <= last && !ValidTilt(points[i]))
+        ++i;
+    if (i > last)
+        return path.Value();
+    const TiltObservationPoint* p = &points[i];
+    for (++i; i <= last; ++i) {
+        // The steps that round without their text go in a loop of no calls;
+        // one that needs its text leaves it for a step of its own.
+        TiltPair tenths;
+        for (; i <= last; ++i) {
+            const TiltObservationPoint& r = points[i];
+            if (!ValidTilt(r))
+                continue;
+            if (!TenthsOfPairWithoutText(r.TiltNS - p->TiltNS, r.TiltEW - p->TiltEW, tenths))
+                break;
+            path.Step(c * tenths[0], c * tenths[1]);
+            p = &r;
+        }
+        if (i > last)
+            break;
+        const TiltObservationPoint& r = points[i];
+        tenths = TenthsOfPair(r.TiltNS - p->TiltNS, r.TiltEW - p->TiltEW);
+        path.Step(c * tenths[0], c * tenths[1]);
         p = &r;
     }
     return path.Value();
