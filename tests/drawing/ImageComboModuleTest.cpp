@@ -392,4 +392,18 @@ TEST_F(ImageComboModuleTest, StylePickerKeepsItsHintsAsAPlainPickerDoes)
     QApplication::processEvents();
     EXPECT_EQ(picker.sizeHint(), plain.sizeHint());
     EXPECT_EQ(picker.minimumSizeHint(), plain.minimumSizeHint());
+
+    // Set up otherwise than FillStyleCombo sets up a picker, it is a plain one.
+    QComboBox plainLong;
+    StylePicker pickerLong;
+    for (QComboBox* box : {&plainLong, static_cast<QComboBox*>(&pickerLong)}) {
+        box->setMinimumContentsLength(30);
+        ImageComboModule::FillStyleCombo(ImageComboModule::MarkCombo, *box, 4);
+    }
+    EXPECT_EQ(pickerLong.sizeHint(), plainLong.sizeHint());
+    EXPECT_EQ(pickerLong.minimumSizeHint(), plainLong.minimumSizeHint());
+    const Shown plainShown = ShownOf(plainLong);
+    const Shown pickerShown = ShownOf(pickerLong);
+    EXPECT_EQ(pickerShown.closed, plainShown.closed);
+    EXPECT_EQ(pickerShown.popup, plainShown.popup);
 }
