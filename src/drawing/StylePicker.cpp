@@ -12,12 +12,14 @@
 namespace {
 
 // Everything a combo box's size hints are worked out from, for a picker set up
-// as FillStyleCombo sets one up: its entries' texts and which have a picture,
-// the picture size, the font, the style and what the style is given of the box.
+// as FillStyleCombo sets one up: its entries' texts and which have a picture
+// (none when sized from a contents length), the picture size, the length, the
+// font, the style and what the style is given of the box.
 struct Measurement {
     QStringList texts;
     std::vector<bool> pictures;
     QSize pictureSize;
+    int contentsLength = -1;
     QFont font;
     const QStyle* styleAddress = nullptr;
     QPointer<QStyle> style; // an entry of a deleted style never matches a new one at its address
@@ -30,6 +32,7 @@ struct Measurement {
     bool SameBoxAs(const Measurement& other) const
     {
         return style && styleAddress == other.styleAddress && pictureSize == other.pictureSize &&
+               contentsLength == other.contentsLength &&
                frame == other.frame && enabled == other.enabled && direction == other.direction &&
                font == other.font && pictures == other.pictures && texts == other.texts;
     }
@@ -55,7 +58,7 @@ void StylePicker::SetPictureSize(const QSize& size)
     pictureSize_ = size;
     // QComboBox::setIconSize forgets the size hint likewise.
     hint_.reset();
-    if (pictureSizeApplied_ || plain_)
+    if (deferredApplied_ || plain_)
         setIconSize(size);
     else
         updateGeometry();
@@ -66,23 +69,50 @@ QSize StylePicker::PictureSize() const
     return pictureSize_.isValid() ? pictureSize_ : iconSize();
 }
 
-void StylePicker::ApplyPictureSize() const
+void StylePicker::SizeFromContentsLength(int characters)
 {
-    if (pictureSizeApplied_)
+    if (characters < 0 || characters == contentsLength_)
         return;
-    pictureSizeApplied_ = true;
+    contentsLength_ = characters;
+    // Both QComboBox setters forget the size hint, not the minimum one.
+    hint_.reset();
+    if (deferredApplied_ || plain_) {
+        setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+        setMinimumContentsLength(characters);
+    } else {
+        updateGeometry();
+    }
+}
+
+void StylePicker::ApplyDeferred() const
+{
+    if (deferredApplied_)
+        return;
+    deferredApplied_ = true;
+    auto* self = const_cast<StylePicker*>(this);
+    if (contentsLength_ >= 0) {
+        self->setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+        self->setMinimumContentsLength(contentsLength_);
+    }
     if (pictureSize_.isValid())
-        const_cast<StylePicker*>(this)->setIconSize(pictureSize_);
+        self->setIconSize(pictureSize_);
 }
 
 bool StylePicker::MeasuredLikeItsKind() const
 {
     if (plain_)
         return false;
-    const bool likeItsKind = sizeAdjustPolicy() == AdjustToContentsOnFirstShow && minimumContentsLength() == 0 &&
-                             placeholderText().isEmpty() && !isEditable() && !testAttribute(Qt::WA_StyleSheet);
+    // Until the list is built, QComboBox keeps the policy and length it was
+    // given before; sized from a length, its own length no longer counts.
+    const bool fromLength = contentsLength_ >= 0;
+    const SizeAdjustPolicy policy =
+        fromLength && deferredApplied_ ? AdjustToMinimumContentsLengthWithIcon : AdjustToContentsOnFirstShow;
+    const bool lengthAsSet = fromLength ? (!deferredApplied_ || minimumContentsLength() == contentsLength_)
+                                        : minimumContentsLength() == 0;
+    const bool likeItsKind = sizeAdjustPolicy() == policy && lengthAsSet && placeholderText().isEmpty() &&
+                             !isEditable() && !testAttribute(Qt::WA_StyleSheet);
     if (!likeItsKind) {
-        ApplyPictureSize();
+        ApplyDeferred();
         plain_ = true;
     }
     return likeItsKind;
@@ -91,7 +121,9 @@ bool StylePicker::MeasuredLikeItsKind() const
 QSize StylePicker::Measured(bool minimum) const
 {
     Measurement box;
-    const int entries = count();
+    box.contentsLength = contentsLength_;
+    // Sized from a length, QComboBox measures no entry.
+    const int entries = contentsLength_ >= 0 ? 0 : count();
     box.texts.reserve(entries);
     box.pictures.reserve(size_t(entries));
     for (int i = 0; i < entries; ++i) {
@@ -118,7 +150,7 @@ QSize StylePicker::Measured(bool minimum) const
     std::optional<QSize>& value = minimum ? found->minimumHint : found->hint;
     if (!value) {
         // The first picker of its kind measures as a plain one does.
-        ApplyPictureSize();
+        ApplyDeferred();
         value = minimum ? QComboBox::minimumSizeHint() : QComboBox::sizeHint();
     }
     return *value;
@@ -144,7 +176,7 @@ QSize StylePicker::minimumSizeHint() const
 
 void StylePicker::showPopup()
 {
-    ApplyPictureSize();
+    ApplyDeferred();
     QComboBox::showPopup();
 }
 
@@ -173,7 +205,7 @@ void StylePicker::changeEvent(QEvent* event)
 
 void StylePicker::showEvent(QShowEvent* event)
 {
-    if (!shownOnce_ && sizeAdjustPolicy() == AdjustToContentsOnFirstShow)
+    if (!shownOnce_ && contentsLength_ < 0 && sizeAdjustPolicy() == AdjustToContentsOnFirstShow)
         hint_.reset();
     shownOnce_ = true;
     QComboBox::showEvent(event);

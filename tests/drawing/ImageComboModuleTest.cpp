@@ -5,6 +5,8 @@
 #include "drawing/StylePicker.h"
 #include "drawing/ZColor_.h"
 
+#include "WindowDriving.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -60,26 +62,6 @@ void ReferenceFill(QComboBox& picker, const QStringList& names, const StyleImage
     for (int i = 0; i < names.size(); ++i)
         picker.addItem(QIcon(QPixmap::fromImage(images.Images[size_t(i)])), names.at(i));
     ImageComboModule::SetComboIndex(picker, position);
-}
-
-struct Shown {
-    QImage closed;
-    QImage popup;
-};
-
-// What the user sees of the picker: closed, and with its list dropped down.
-Shown ShownOf(QComboBox& picker)
-{
-    picker.resize(picker.sizeHint());
-    picker.show();
-    QApplication::processEvents();
-    Shown shown{picker.grab().toImage(), {}};
-    picker.showPopup();
-    QApplication::processEvents();
-    shown.popup = picker.view()->window()->grab().toImage();
-    picker.hidePopup();
-    picker.hide();
-    return shown;
 }
 
 } // namespace
@@ -303,8 +285,8 @@ TEST_F(ImageComboModuleTest, FilledPickerIsTheOneTheEntryByEntryFillGives)
                 << c.kind << " " << i;
             EXPECT_EQ(again.itemIcon(i).cacheKey(), filled.itemIcon(i).cacheKey()) << c.kind << " " << i;
         }
-        const Shown referenceShown = ShownOf(reference);
-        const Shown filledShown = ShownOf(filled);
+        const ComboShots referenceShown = ShotsOf(reference);
+        const ComboShots filledShown = ShotsOf(filled);
         EXPECT_FALSE(filledShown.popup.isNull()) << c.kind;
         EXPECT_EQ(filledShown.closed, referenceShown.closed) << c.kind;
         EXPECT_EQ(filledShown.popup, referenceShown.popup) << c.kind;
@@ -355,9 +337,9 @@ TEST_F(ImageComboModuleTest, StylePickerIsThePlainPickerToThePixel)
             EXPECT_EQ(picker->minimumSizeHint(), plain.minimumSizeHint()) << c.kind;
             EXPECT_EQ(picker->PictureSize(), plain.iconSize()) << c.kind;
         }
-        const Shown plainShown = ShownOf(plain);
+        const ComboShots plainShown = ShotsOf(plain);
         for (StylePicker* picker : {&first, &second}) {
-            const Shown shown = ShownOf(*picker);
+            const ComboShots shown = ShotsOf(*picker);
             EXPECT_FALSE(shown.popup.isNull()) << c.kind;
             EXPECT_EQ(shown.closed, plainShown.closed) << c.kind;
             EXPECT_EQ(shown.popup, plainShown.popup) << c.kind;
@@ -370,7 +352,7 @@ TEST_F(ImageComboModuleTest, StylePickerIsThePlainPickerToThePixel)
         first.setFont(small);
         EXPECT_EQ(first.sizeHint(), plain.sizeHint()) << c.kind;
         EXPECT_EQ(first.minimumSizeHint(), plain.minimumSizeHint()) << c.kind;
-        EXPECT_EQ(ShownOf(first).closed, ShownOf(plain).closed) << c.kind;
+        EXPECT_EQ(ShotsOf(first).closed, ShotsOf(plain).closed) << c.kind;
     }
 }
 
@@ -402,8 +384,8 @@ TEST_F(ImageComboModuleTest, StylePickerKeepsItsHintsAsAPlainPickerDoes)
     }
     EXPECT_EQ(pickerLong.sizeHint(), plainLong.sizeHint());
     EXPECT_EQ(pickerLong.minimumSizeHint(), plainLong.minimumSizeHint());
-    const Shown plainShown = ShownOf(plainLong);
-    const Shown pickerShown = ShownOf(pickerLong);
+    const ComboShots plainShown = ShotsOf(plainLong);
+    const ComboShots pickerShown = ShotsOf(pickerLong);
     EXPECT_EQ(pickerShown.closed, plainShown.closed);
     EXPECT_EQ(pickerShown.popup, plainShown.popup);
 }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int DropRows = 20;
 
-// The style pickers are StylePicker, the other lists plain combo boxes.
+// The style pickers and the first column are StylePicker, the other lists plain combo boxes.
 template <class Box = QComboBox>
 QComboBox* NewCombo(const QString& name, QWidget* parent)
 {
@@ -53,7 +53,8 @@ TimeChartSeriesList::TimeChartSeriesList(QWidget* parent) : QGroupBox(QStringLit
         Label6[size_t(r)]->setObjectName(QStringLiteral("Label6_%1").arg(r));
         Label6[size_t(r)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Label6[size_t(r)]->setMinimumWidth(Label6[size_t(r)]->fontMetrics().horizontalAdvance(QStringLiteral("100")));
-        ExCombo3[size_t(r)] = NewCombo(QStringLiteral("ExCombo3_%1").arg(r), this);
+        // A StylePicker too: the depth charts size their depth lists through it.
+        ExCombo3[size_t(r)] = NewCombo<StylePicker>(QStringLiteral("ExCombo3_%1").arg(r), this);
         ExCombo3[size_t(r)]->setMinimumContentsLength(14);
         ExCombo3[size_t(r)]->setMaxVisibleItems(DropRows);
         ExCombo4[size_t(r)] = NewCombo<StylePicker>(QStringLiteral("ExCombo4_%1").arg(r), this);
