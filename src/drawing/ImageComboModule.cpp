@@ -1,6 +1,7 @@
 #include "drawing/ImageComboModule.h"
 
 #include "drawing/DrawDefine.h"
+#include "drawing/StylePicker.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -137,7 +138,10 @@ void SetImageList(QComboBox& picker, const StyleImageLists::ImageList* images)
         return;
     }
     picker.setProperty(ImageListProperty, QVariant::fromValue(IconsOf(*images)));
-    picker.setIconSize(images->ImageSize);
+    if (auto* stylePicker = qobject_cast<StylePicker*>(&picker))
+        stylePicker->SetPictureSize(images->ImageSize);
+    else
+        picker.setIconSize(images->ImageSize);
 }
 
 void AddComboItem(QComboBox& picker, const QString& text, int16_t image)

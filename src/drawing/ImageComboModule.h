@@ -10,7 +10,9 @@ class QComboBox;
 
 // Fills the style pickers (combo boxes whose entries show a picture and a name)
 // from the drawing vocabulary and converts between the selected entry and its
-// code: entry i of a filled picker stands for code i of its table.
+// code: entry i of a filled picker stands for code i of its table. A dialog's
+// pickers are StylePicker (same look, far cheaper to open); any QComboBox
+// takes the same fill.
 namespace ImageComboModule {
 
 // Picker kinds (StyleComboKind).

@@ -2,6 +2,7 @@
 
 #include "common/FormModule.h"
 #include "drawing/ImageComboModule.h"
+#include "drawing/StylePicker.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,9 +14,9 @@
 
 frmIndivStyleEdit::frmIndivStyleEdit(QWidget* parent)
     : QDialog(parent)
-    , ComboColor(new QComboBox(this))
-    , ComboLineStyle(new QComboBox(this))
-    , ComboMark(new QComboBox(this))
+    , ComboColor(new StylePicker(this))
+    , ComboLineStyle(new StylePicker(this))
+    , ComboMark(new StylePicker(this))
 {
     setWindowTitle(QStringLiteral("個別スタイルの設定"));
     setModal(true);

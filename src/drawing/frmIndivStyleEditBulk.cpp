@@ -3,6 +3,7 @@
 #include "common/FormModule.h"
 #include "common/basCommon.h"
 #include "drawing/ImageComboModule.h"
+#include "drawing/StylePicker.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -64,7 +65,7 @@ frmIndivStyleEditBulk::frmIndivStyleEditBulk(QWidget* parent)
         auto* box = new QGroupBox(QString::fromUtf8(info.caption), styles);
         f.optionPicker = new QRadioButton(box);
         f.optionRandom = new QRadioButton(QStringLiteral("ランダム"), box);
-        f.picker = new QComboBox(box);
+        f.picker = new StylePicker(box);
         f.picker->setMinimumWidth(160);
         f.commandSet = NewBulkButton(QStringLiteral("設定"), QStringLiteral("CommandSet") + stem, box);
         f.optionPicker->setObjectName(QStringLiteral("Option") + stem + QStringLiteral("0"));

@@ -2,7 +2,10 @@
 #include "drawing/ImageComboModule.h"
 #include "drawing/PaperModule.h"
 #include "drawing/StyleImageLists.h"
+#include "drawing/StylePicker.h"
 #include "drawing/ZColor_.h"
+
+#include "WindowDriving.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 // Points the colours back at the default palette and its swatches after a test
@@ -58,26 +62,6 @@ void ReferenceFill(QComboBox& picker, const QStringList& names, const StyleImage
     for (int i = 0; i < names.size(); ++i)
         picker.addItem(QIcon(QPixmap::fromImage(images.Images[size_t(i)])), names.at(i));
     ImageComboModule::SetComboIndex(picker, position);
-}
-
-struct Shown {
-    QImage closed;
-    QImage popup;
-};
-
-// What the user sees of the picker: closed, and with its list dropped down.
-Shown ShownOf(QComboBox& picker)
-{
-    picker.resize(picker.sizeHint());
-    picker.show();
-    QApplication::processEvents();
-    Shown shown{picker.grab().toImage(), {}};
-    picker.showPopup();
-    QApplication::processEvents();
-    shown.popup = picker.view()->window()->grab().toImage();
-    picker.hidePopup();
-    picker.hide();
-    return shown;
 }
 
 } // namespace
@@ -301,10 +285,107 @@ TEST_F(ImageComboModuleTest, FilledPickerIsTheOneTheEntryByEntryFillGives)
                 << c.kind << " " << i;
             EXPECT_EQ(again.itemIcon(i).cacheKey(), filled.itemIcon(i).cacheKey()) << c.kind << " " << i;
         }
-        const Shown referenceShown = ShownOf(reference);
-        const Shown filledShown = ShownOf(filled);
+        const ComboShots referenceShown = ShotsOf(reference);
+        const ComboShots filledShown = ShotsOf(filled);
         EXPECT_FALSE(filledShown.popup.isNull()) << c.kind;
         EXPECT_EQ(filledShown.closed, referenceShown.closed) << c.kind;
         EXPECT_EQ(filledShown.popup, referenceShown.popup) << c.kind;
     }
+}
+
+// A dialog's picker is the plain picker filled the same way to the pixel: its
+// size hints before and after its first showing, what it shows closed and
+// dropped down, in each kind, in a font of its own, disabled, and after a new
+// font. Of several pickers of a kind, only the first measures its entries, and
+// none builds its drop-down list before it is shown.
+TEST_F(ImageComboModuleTest, StylePickerIsThePlainPickerToThePixel)
+{
+    QFont large = QApplication::font();
+    large.setPointSize(large.pointSize() + 5);
+    QFont small = QApplication::font();
+    small.setPointSize(std::max(6, small.pointSize() - 2));
+    const struct {
+        int16_t kind;
+        int16_t position;
+        bool ownFont;
+        bool enabled;
+    } cases[] = {
+        {ImageComboModule::ColorCombo, 12, false, true},    {ImageComboModule::LineStyleCombo, 14, false, true},
+        {ImageComboModule::MarkCombo, 0, false, true},      {ImageComboModule::HatchCombo, 6, false, false},
+        {ImageComboModule::ThicknessCombo, 1, false, true}, {ImageComboModule::ColorCombo, 3, true, false},
+        {ImageComboModule::MarkCombo, 5, true, true},
+    };
+    for (const auto& c : cases) {
+        QComboBox plain;
+        StylePicker first;
+        StylePicker second;
+        const auto prepare = [&](QComboBox& picker) {
+            if (c.ownFont)
+                picker.setFont(large);
+            picker.setEnabled(c.enabled);
+            ImageComboModule::FillStyleCombo(c.kind, picker, c.position);
+        };
+        prepare(plain);
+        prepare(first);
+        prepare(second);
+        if (!c.ownFont) {
+            EXPECT_EQ(first.findChild<QAbstractItemView*>(), nullptr) << c.kind;
+            EXPECT_EQ(second.findChild<QAbstractItemView*>(), nullptr) << c.kind;
+        }
+        for (StylePicker* picker : {&first, &second}) {
+            EXPECT_EQ(picker->sizeHint(), plain.sizeHint()) << c.kind;
+            EXPECT_EQ(picker->minimumSizeHint(), plain.minimumSizeHint()) << c.kind;
+            EXPECT_EQ(picker->PictureSize(), plain.iconSize()) << c.kind;
+        }
+        const ComboShots plainShown = ShotsOf(plain);
+        for (StylePicker* picker : {&first, &second}) {
+            const ComboShots shown = ShotsOf(*picker);
+            EXPECT_FALSE(shown.popup.isNull()) << c.kind;
+            EXPECT_EQ(shown.closed, plainShown.closed) << c.kind;
+            EXPECT_EQ(shown.popup, plainShown.popup) << c.kind;
+            EXPECT_EQ(picker->iconSize(), plain.iconSize()) << c.kind;
+            EXPECT_EQ(picker->sizeHint(), plain.sizeHint()) << c.kind;
+            EXPECT_EQ(picker->minimumSizeHint(), plain.minimumSizeHint()) << c.kind;
+        }
+        // A new font is measured anew, as the plain picker measures it.
+        plain.setFont(small);
+        first.setFont(small);
+        EXPECT_EQ(first.sizeHint(), plain.sizeHint()) << c.kind;
+        EXPECT_EQ(first.minimumSizeHint(), plain.minimumSizeHint()) << c.kind;
+        EXPECT_EQ(ShotsOf(first).closed, ShotsOf(plain).closed) << c.kind;
+    }
+}
+
+// The hints are measured once per kind, font, picture size and style, and a
+// picker keeps them as a plain one does: a picker measured empty keeps that
+// width until it is first shown, whatever it is filled with meanwhile.
+TEST_F(ImageComboModuleTest, StylePickerKeepsItsHintsAsAPlainPickerDoes)
+{
+    QComboBox plain;
+    StylePicker picker;
+    EXPECT_EQ(picker.sizeHint(), plain.sizeHint());
+    EXPECT_EQ(picker.minimumSizeHint(), plain.minimumSizeHint());
+    ImageComboModule::FillStyleCombo(ImageComboModule::LineStyleCombo, plain, 2);
+    ImageComboModule::FillStyleCombo(ImageComboModule::LineStyleCombo, picker, 2);
+    EXPECT_EQ(picker.sizeHint(), plain.sizeHint());
+    EXPECT_EQ(picker.minimumSizeHint(), plain.minimumSizeHint());
+    plain.show();
+    picker.show();
+    QApplication::processEvents();
+    EXPECT_EQ(picker.sizeHint(), plain.sizeHint());
+    EXPECT_EQ(picker.minimumSizeHint(), plain.minimumSizeHint());
+
+    // Set up otherwise than FillStyleCombo sets up a picker, it is a plain one.
+    QComboBox plainLong;
+    StylePicker pickerLong;
+    for (QComboBox* box : {&plainLong, static_cast<QComboBox*>(&pickerLong)}) {
+        box->setMinimumContentsLength(30);
+        ImageComboModule::FillStyleCombo(ImageComboModule::MarkCombo, *box, 4);
+    }
+    EXPECT_EQ(pickerLong.sizeHint(), plainLong.sizeHint());
+    EXPECT_EQ(pickerLong.minimumSizeHint(), plainLong.minimumSizeHint());
+    const ComboShots plainShown = ShotsOf(plainLong);
+    const ComboShots pickerShown = ShotsOf(pickerLong);
+    EXPECT_EQ(pickerShown.closed, plainShown.closed);
+    EXPECT_EQ(pickerShown.popup, plainShown.popup);
 }

@@ -22,6 +22,27 @@
 
 #include <gtest/gtest.h>
 
+// What the user sees of a combo box shown on its own: closed, and with its
+// list dropped down.
+struct ComboShots {
+    QImage closed;
+    QImage popup;
+};
+
+inline ComboShots ShotsOf(QComboBox& box)
+{
+    box.resize(box.sizeHint());
+    box.show();
+    QApplication::processEvents();
+    ComboShots shots{box.grab().toImage(), {}};
+    box.showPopup();
+    QApplication::processEvents();
+    shots.popup = box.view()->window()->grab().toImage();
+    box.hidePopup();
+    box.hide();
+    return shots;
+}
+
 template <typename T>
 T* Child(QWidget& parent, const QString& name)
 {

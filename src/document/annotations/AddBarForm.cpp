@@ -12,6 +12,7 @@
 #include "drawing/DrawDefine.h"
 #include "drawing/FontsModule.h"
 #include "drawing/ImageComboModule.h"
+#include "drawing/StylePicker.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -42,11 +43,11 @@ AddBarForm::AddBarForm(QWidget* parent)
     , checks_(new FieldLeaveChecks(this))
     , Text{new QLineEdit(this), new QLineEdit(this)}
     , ComboFont(new QComboBox(this))
-    , ComboFontColor(new QComboBox(this))
+    , ComboFontColor(new StylePicker(this))
     , SizeInput(new DoubleInput(this))
-    , ComboBarLine(new QComboBox(this))
-    , ComboBarColor(new QComboBox(this))
-    , ComboBarHatch(new QComboBox(this))
+    , ComboBarLine(new StylePicker(this))
+    , ComboBarColor(new StylePicker(this))
+    , ComboBarHatch(new StylePicker(this))
     , HeightInput(new DoubleInput(this))
     , FrameSpecifyDate(new AnnotationDateFrame(QStringLiteral("始点・終点位置を日時で指定"), *checks_, this))
     , CommandOk(new QPushButton(QStringLiteral("OK"), this))

@@ -10,6 +10,7 @@
 #include "document/elements/CFigText2.h"
 #include "drawing/FontsModule.h"
 #include "drawing/ImageComboModule.h"
+#include "drawing/StylePicker.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -26,9 +27,9 @@ AddQuoteDimensionForm::AddQuoteDimensionForm(QWidget* parent)
     , checks_(new FieldLeaveChecks(this))
     , Text{new QLineEdit(this), new QLineEdit(this)}
     , Combo1(new QComboBox(this))
-    , ExCombo1(new QComboBox(this))
+    , ExCombo1(new StylePicker(this))
     , SizeInput(new DoubleInput(this))
-    , ExCombo2(new QComboBox(this))
+    , ExCombo2(new StylePicker(this))
     , Shape1(new QFrame(this))
     , FrameSpecifyDate(new AnnotationDateFrame(QString(), *checks_, this))
     , CommandOk(new QPushButton(QStringLiteral("OK"), this))

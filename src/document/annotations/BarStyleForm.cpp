@@ -8,6 +8,7 @@
 #include "drawing/DrawDefine.h"
 #include "drawing/FontsModule.h"
 #include "drawing/ImageComboModule.h"
+#include "drawing/StylePicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,12 +43,12 @@ BarStyleForm::BarStyleForm(const CFigBar& bar, QWidget* parent)
     , rSpecifyDate(bar.specifyDate)
     , FrameText(new QGroupBox(QStringLiteral("文字列の設定"), this))
     , ComboFont(new QComboBox(FrameText))
-    , ComboFontColor(new QComboBox(FrameText))
+    , ComboFontColor(new StylePicker(FrameText))
     , SizeInput(new DoubleInput(FrameText))
     , FrameBar(new QGroupBox(QStringLiteral("バーの設定"), this))
-    , ComboBarColor(new QComboBox(FrameBar))
-    , ComboBarLine(new QComboBox(FrameBar))
-    , ComboBarHatch(new QComboBox(FrameBar))
+    , ComboBarColor(new StylePicker(FrameBar))
+    , ComboBarLine(new StylePicker(FrameBar))
+    , ComboBarHatch(new StylePicker(FrameBar))
     , SpecifyDateCheck(new QCheckBox(QStringLiteral("始点・終点を日時で指定"), this))
 {
     const WaitCursor wait;

@@ -5,6 +5,7 @@
 #include "common/FormModule.h"
 #include "common/HelpTopics.h"
 #include "common/forms/FieldLeaveChecks.h"
+#include "drawing/StylePicker.h"
 #include "platform/grid/SpreadGrid.h"
 
 #include <QCheckBox>
@@ -50,9 +51,11 @@ QLineEdit* CtlBox(const QString& name, int chars, QWidget* parent)
     return box;
 }
 
+// The style pickers are StylePicker, the other lists plain combo boxes.
+template <class Box = QComboBox>
 QComboBox* CtlCombo(const QString& name, QWidget* parent)
 {
-    auto* combo = Named(new QComboBox(parent), name);
+    QComboBox* combo = Named(new Box(parent), name);
     combo->setMinimumWidth(96);
     return combo;
 }
@@ -193,10 +196,10 @@ DepthProfileCtlForm::DepthProfileCtlForm(const DepthProfileCtlTraits& traits, QW
     for (size_t k = 0; k < 3; ++k) {
         const int row = int(k) + 1;
         styles->addWidget(CtlLabel(rowNames[k], rowLabels[k], frame4), row, 0);
-        ExCombo2[k] = CtlCombo(QStringLiteral("ExCombo2_%1").arg(k), frame4);
+        ExCombo2[k] = CtlCombo<StylePicker>(QStringLiteral("ExCombo2_%1").arg(k), frame4);
         ExCombo2[k]->setMinimumWidth(128);
-        ExCombo1[k] = CtlCombo(QStringLiteral("ExCombo1_%1").arg(k), frame4);
-        ExCombo3[k] = CtlCombo(QStringLiteral("ExCombo3_%1").arg(k), frame4);
+        ExCombo1[k] = CtlCombo<StylePicker>(QStringLiteral("ExCombo1_%1").arg(k), frame4);
+        ExCombo3[k] = CtlCombo<StylePicker>(QStringLiteral("ExCombo3_%1").arg(k), frame4);
         styles->addWidget(ExCombo2[k], row, 1);
         styles->addWidget(ExCombo1[k], row, 2);
         styles->addWidget(ExCombo3[k], row, 3);
@@ -204,7 +207,7 @@ DepthProfileCtlForm::DepthProfileCtlForm(const DepthProfileCtlTraits& traits, QW
     CheckGeneralColor =
         Named(new QCheckBox(QStringLiteral("基準日の色設定を行う"), frame4), QStringLiteral("CheckGeneralColor"));
     LabelGeneralColor = CtlLabel(QStringLiteral("基準日"), QStringLiteral("LabelGeneralColor"), frame4);
-    ExComboSta = CtlCombo(QStringLiteral("ExComboSta"), frame4);
+    ExComboSta = CtlCombo<StylePicker>(QStringLiteral("ExComboSta"), frame4);
     ExComboSta->setMinimumWidth(128);
     styles->addWidget(CheckGeneralColor, 4, 0, 1, 4);
     styles->addWidget(LabelGeneralColor, 5, 0);
@@ -238,9 +241,9 @@ DepthProfileCtlForm::DepthProfileCtlForm(const DepthProfileCtlTraits& traits, QW
     CheckTatesen = Named(new QCheckBox(QStringLiteral("観測日に縦線を入れる"), Frame7), QStringLiteral("CheckTatesen"));
     LabelLineColor[0] = CtlLabel(QStringLiteral("色"), QStringLiteral("Label26"), Frame7);
     LabelLineStyle[0] = CtlLabel(QStringLiteral("線種"), QStringLiteral("Label27"), Frame7);
-    ExCombo5[0] = CtlCombo(QStringLiteral("ExCombo5_0"), Frame7);
+    ExCombo5[0] = CtlCombo<StylePicker>(QStringLiteral("ExCombo5_0"), Frame7);
     ExCombo5[0]->setMinimumWidth(128);
-    ExCombo4[0] = CtlCombo(QStringLiteral("ExCombo4_0"), Frame7);
+    ExCombo4[0] = CtlCombo<StylePicker>(QStringLiteral("ExCombo4_0"), Frame7);
     auto* dayLines = new QGridLayout(Frame7);
     dayLines->addWidget(CheckTatesen, 0, 0, 1, 4);
     dayLines->addWidget(LabelLineColor[0], 1, 0);
@@ -306,9 +309,9 @@ DepthProfileCtlForm::DepthProfileCtlForm(const DepthProfileCtlTraits& traits, QW
     CheckYokoLine = Named(new QCheckBox(QStringLiteral("目盛線を表示する"), Frame5), QStringLiteral("CheckYokoLine"));
     LabelLineColor[1] = CtlLabel(QStringLiteral("色"), QStringLiteral("Label24"), Frame5);
     LabelLineStyle[1] = CtlLabel(QStringLiteral("線種"), QStringLiteral("Label25"), Frame5);
-    ExCombo5[1] = CtlCombo(QStringLiteral("ExCombo5_1"), Frame5);
+    ExCombo5[1] = CtlCombo<StylePicker>(QStringLiteral("ExCombo5_1"), Frame5);
     ExCombo5[1]->setMinimumWidth(128);
-    ExCombo4[1] = CtlCombo(QStringLiteral("ExCombo4_1"), Frame5);
+    ExCombo4[1] = CtlCombo<StylePicker>(QStringLiteral("ExCombo4_1"), Frame5);
     LabelAuto = CtlLabel(QStringLiteral("自動"), QStringLiteral("LabelAuto"), Frame5);
     Check3 = Named(new QCheckBox(QStringLiteral("目盛間隔"), Frame5), QStringLiteral("Check3"));
     txtMePitch = CtlBox(QStringLiteral("txtMePitch"), 6, Frame5);

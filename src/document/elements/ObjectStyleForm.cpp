@@ -10,6 +10,7 @@
 #include "drawing/FontsModule.h"
 #include "drawing/ImageComboModule.h"
 #include "drawing/StyleImageLists.h"
+#include "drawing/StylePicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,7 +67,7 @@ ObjectStyleForm::ObjectStyleForm(const CFontParam& font, int16_t setMode, QWidge
     , OptionHorizontal(new QRadioButton(QStringLiteral("横書き"), this))
     , OptionVertical(new QRadioButton(QStringLiteral("縦書き"), this))
     , ThickLabel(new QLabel(QStringLiteral("線種"), this))
-    , ThickCombo(new QComboBox(this))
+    , ThickCombo(new StylePicker(this))
     , SpecifyDateCheck(new QCheckBox(SpecifyDateCaption(setMode), this))
 {
     const WaitCursor wait;

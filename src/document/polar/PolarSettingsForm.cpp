@@ -13,6 +13,7 @@
 #include "drawing/DrawDefine.h"
 #include "drawing/FontStyleForm.h"
 #include "drawing/ImageComboModule.h"
+#include "drawing/StylePicker.h"
 #include "platform/MessageBoxes.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -54,9 +55,11 @@ QPushButton* NewButton(const QString& caption, const QString& name, QWidget* par
     return button;
 }
 
+// The style pickers are StylePicker, the other lists plain combo boxes.
+template <class Box = QComboBox>
 QComboBox* NewCombo(const QString& name, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new Box(parent);
     combo->setObjectName(name);
     combo->setMaxVisibleItems(20);
     return combo;
@@ -163,14 +166,14 @@ void PolarSettingsForm::BuildDataPage()
     frame4->setObjectName(QStringLiteral("Frame4"));
     auto* path = new QGridLayout(frame4);
     path->addWidget(NewLabel(QStringLiteral("色"), QStringLiteral("Label16"), frame4), 0, 0);
-    ExCombo2[0] = NewCombo(QStringLiteral("ExCombo2_0"), frame4);
+    ExCombo2[0] = NewCombo<StylePicker>(QStringLiteral("ExCombo2_0"), frame4);
     path->addWidget(ExCombo2[0], 0, 1);
     path->addWidget(NewLabel(QStringLiteral("線種"), QStringLiteral("Label17"), frame4), 1, 0);
-    ExCombo1[0] = NewCombo(QStringLiteral("ExCombo1_0"), frame4);
+    ExCombo1[0] = NewCombo<StylePicker>(QStringLiteral("ExCombo1_0"), frame4);
     path->addWidget(ExCombo1[0], 1, 1);
     Label5 = NewLabel(QStringLiteral("マーク"), QStringLiteral("Label5"), frame4);
     path->addWidget(Label5, 0, 2);
-    ExCombo4 = NewCombo(QStringLiteral("ExCombo4"), frame4);
+    ExCombo4 = NewCombo<StylePicker>(QStringLiteral("ExCombo4"), frame4);
     path->addWidget(ExCombo4, 0, 3, 1, 3);
     Label6 = NewLabel(QStringLiteral("マークサイズ"), QStringLiteral("Label6"), frame4);
     path->addWidget(Label6, 1, 2);
@@ -258,10 +261,10 @@ void PolarSettingsForm::BuildWholePage()
     frame5->setObjectName(QStringLiteral("Frame5"));
     auto* axes = new QGridLayout(frame5);
     axes->addWidget(NewLabel(QStringLiteral("色"), QStringLiteral("Label10"), frame5), 0, 0);
-    ExCombo2[1] = NewCombo(QStringLiteral("ExCombo2_1"), frame5);
+    ExCombo2[1] = NewCombo<StylePicker>(QStringLiteral("ExCombo2_1"), frame5);
     axes->addWidget(ExCombo2[1], 0, 1);
     axes->addWidget(NewLabel(QStringLiteral("線種"), QStringLiteral("Label4"), frame5), 1, 0);
-    ExCombo1[1] = NewCombo(QStringLiteral("ExCombo1_1"), frame5);
+    ExCombo1[1] = NewCombo<StylePicker>(QStringLiteral("ExCombo1_1"), frame5);
     axes->addWidget(ExCombo1[1], 1, 1);
     axes->setColumnStretch(1, 1);
 

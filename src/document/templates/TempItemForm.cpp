@@ -12,6 +12,7 @@
 #include "document/FigureFactory.h"
 #include "drawing/DrawDefine.h"
 #include "drawing/ImageComboModule.h"
+#include "drawing/StylePicker.h"
 #include "platform/MessageBoxes.h"
 
 #include <QCheckBox>
@@ -191,8 +192,8 @@ void TempItemForm::BuildLayout()
     auto* frameLayout = new QHBoxLayout(frame);
     frameLayout->addLayout(sides);
 
-    ExCombo1 = new QComboBox(this);
-    ExCombo2 = new QComboBox(this);
+    ExCombo1 = new StylePicker(this);
+    ExCombo2 = new StylePicker(this);
     named(ExCombo1, "ExCombo1");
     named(ExCombo2, "ExCombo2");
     Text1 = new QLineEdit(this);

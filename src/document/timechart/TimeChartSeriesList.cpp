@@ -1,6 +1,7 @@
 #include "document/timechart/TimeChartSeriesList.h"
 
 #include "drawing/ImageComboModule.h"
+#include "drawing/StylePicker.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,9 +15,11 @@ namespace {
 
 constexpr int DropRows = 20;
 
+// The style pickers and the first column are StylePicker, the other lists plain combo boxes.
+template <class Box = QComboBox>
 QComboBox* NewCombo(const QString& name, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new Box(parent);
     combo->setObjectName(name);
     return combo;
 }
@@ -50,12 +53,13 @@ TimeChartSeriesList::TimeChartSeriesList(QWidget* parent) : QGroupBox(QStringLit
         Label6[size_t(r)]->setObjectName(QStringLiteral("Label6_%1").arg(r));
         Label6[size_t(r)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Label6[size_t(r)]->setMinimumWidth(Label6[size_t(r)]->fontMetrics().horizontalAdvance(QStringLiteral("100")));
-        ExCombo3[size_t(r)] = NewCombo(QStringLiteral("ExCombo3_%1").arg(r), this);
+        // A StylePicker too: the depth charts size their depth lists through it.
+        ExCombo3[size_t(r)] = NewCombo<StylePicker>(QStringLiteral("ExCombo3_%1").arg(r), this);
         ExCombo3[size_t(r)]->setMinimumContentsLength(14);
         ExCombo3[size_t(r)]->setMaxVisibleItems(DropRows);
-        ExCombo4[size_t(r)] = NewCombo(QStringLiteral("ExCombo4_%1").arg(r), this);
-        ExCombo5[size_t(r)] = NewCombo(QStringLiteral("ExCombo5_%1").arg(r), this);
-        ExCombo6[size_t(r)] = NewCombo(QStringLiteral("ExCombo6_%1").arg(r), this);
+        ExCombo4[size_t(r)] = NewCombo<StylePicker>(QStringLiteral("ExCombo4_%1").arg(r), this);
+        ExCombo5[size_t(r)] = NewCombo<StylePicker>(QStringLiteral("ExCombo5_%1").arg(r), this);
+        ExCombo6[size_t(r)] = NewCombo<StylePicker>(QStringLiteral("ExCombo6_%1").arg(r), this);
         layout->addWidget(Label6[size_t(r)], gridRow, 0);
         layout->addWidget(ExCombo3[size_t(r)], gridRow, 1);
         layout->addWidget(ExCombo4[size_t(r)], gridRow, 3);
@@ -153,7 +157,7 @@ void TimeChartSeriesList::AddHatchColumn()
     layout->addWidget(LblMark, 0, 6);
     for (int16_t r = 0; r < Rows; ++r) {
         const int gridRow = r + 1 + (r >= 5 ? 1 : 0);
-        ExComboMark[size_t(r)] = NewCombo(QStringLiteral("ExComboMark_%1").arg(r), this);
+        ExComboMark[size_t(r)] = NewCombo<StylePicker>(QStringLiteral("ExComboMark_%1").arg(r), this);
         layout->addWidget(ExComboMark[size_t(r)], gridRow, 6);
         setTabOrder(ExCombo6[size_t(r)], ExComboMark[size_t(r)]);
         connect(ExComboMark[size_t(r)], &QComboBox::activated, this,

@@ -15,6 +15,7 @@
 #include "drawing/DrawDefine.h"
 #include "drawing/FontStyleForm.h"
 #include "drawing/ImageComboModule.h"
+#include "drawing/StylePicker.h"
 #include "drawing/frmRefConnectLine.h"
 #include "platform/MessageBoxes.h"
 
@@ -326,9 +327,9 @@ void TimeChartSettingsForm::BuildWholePage()
         lineChecks_[size_t(slot)]->setObjectName(checkNames[slot]);
         colorLabels_[size_t(slot)] = NewLabel(QStringLiteral("色"), QStringLiteral("LabelColor%1").arg(slot), frame);
         styleLabels_[size_t(slot)] = NewLabel(QStringLiteral("線種"), QStringLiteral("LabelStyle%1").arg(slot), frame);
-        ExCombo1[size_t(slot)] = new QComboBox(frame);
+        ExCombo1[size_t(slot)] = new StylePicker(frame);
         ExCombo1[size_t(slot)]->setObjectName(QStringLiteral("ExCombo1_%1").arg(slot));
-        ExCombo2[size_t(slot)] = new QComboBox(frame);
+        ExCombo2[size_t(slot)] = new StylePicker(frame);
         ExCombo2[size_t(slot)]->setObjectName(QStringLiteral("ExCombo2_%1").arg(slot));
         layout->addWidget(lineChecks_[size_t(slot)], row, 0, 1, 4);
         layout->addWidget(colorLabels_[size_t(slot)], row + 1, 0);

@@ -1,6 +1,7 @@
 #include "instruments/depthcharts/DepthChartDepthList.h"
 
 #include "common/Values.h"
+#include "drawing/StylePicker.h"
 
 #include <QComboBox>
 
@@ -18,9 +19,17 @@ constexpr int IconGap = 4;
 // so the list keeps the width it had.
 void SizeFromLength(QComboBox& list)
 {
+    const int character = list.fontMetrics().horizontalAdvance(u'X');
+    // A dialog's lists hand the sizing to QComboBox only when first dropped down.
+    if (auto* picker = qobject_cast<StylePicker*>(&list)) {
+        if (picker->SizedFromContentsLength())
+            return;
+        picker->SizeFromContentsLength(list.minimumContentsLength() - 1);
+        picker->SetPictureSize(QSize(std::max(0, character - IconGap), 0));
+        return;
+    }
     if (list.sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon)
         return;
-    const int character = list.fontMetrics().horizontalAdvance(u'X');
     list.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list.setMinimumContentsLength(list.minimumContentsLength() - 1);
     list.setIconSize(QSize(std::max(0, character - IconGap), 0));

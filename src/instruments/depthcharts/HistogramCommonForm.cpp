@@ -2,6 +2,7 @@
 
 #include "common/FormModule.h"
 #include "drawing/ImageComboModule.h"
+#include "drawing/StylePicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,9 +18,9 @@
 
 HistogramCommonForm::HistogramCommonForm(QWidget* parent)
     : QDialog(parent)
-    , ExCombo4(new QComboBox(this))
-    , ExCombo5(new QComboBox(this))
-    , ExCombo6(new QComboBox(this))
+    , ExCombo4(new StylePicker(this))
+    , ExCombo5(new StylePicker(this))
+    , ExCombo6(new StylePicker(this))
     , CheckDepthText(new QCheckBox(QStringLiteral("深度を表示する"), this))
 {
     setObjectName(QStringLiteral("HistogramCommonForm"));

@@ -11,9 +11,11 @@
 #include "common/basCommonLists.h"
 #include "document/dates/PlotDateForm.h"
 #include "document/timechart/TimeChartSeriesList.h"
+#include "drawing/StylePicker.h"
 #include "instruments/depthcharts/AccStraCtlForm.h"
 #include "instruments/depthcharts/HistogramCommonForm.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -480,6 +482,27 @@ TEST_F(AccStraCtlFormTest, PicturesOfBothPages)
         SaveShot(d, QStringLiteral("AccStraCtlForm_whole"));
         Press(d, QStringLiteral("CANCELButton"));
     }));
+}
+
+// The style pickers of the rows and the grid lines measure their entries once
+// in the program: a dialog opened again builds none of their drop-down lists
+// until one is dropped down, and a row's colour chosen from its list reaches
+// the chart.
+TEST_F(AccStraCtlFormTest, StylePickersBuildTheirListsOnlyWhenDroppedDown)
+{
+    const int32_t g = LayerGauge();
+    CFigStraAcc f;
+    Chart(f, g);
+    EXPECT_FALSE(Edit(f, [&](AccStraCtlForm& d) { Press(d, QStringLiteral("CANCELButton")); }));
+    EXPECT_TRUE(Edit(f, [&](AccStraCtlForm& d) {
+        const QList<StylePicker*> pickers = d.findChildren<StylePicker*>();
+        EXPECT_GE(pickers.size(), 36);
+        for (const StylePicker* picker : pickers)
+            EXPECT_EQ(picker->findChild<QAbstractItemView*>(), nullptr) << picker->objectName().toStdString();
+        ChooseEntry(Child<QComboBox>(d, QStringLiteral("ExCombo4_1")), 6);
+        Press(d, QStringLiteral("OKButton"));
+    }));
+    EXPECT_EQ(f.lColor(1), 6);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "document/dates/PlotDateForm.h"
 #include "drawing/DrawDefine.h"
 #include "drawing/ImageComboModule.h"
+#include "drawing/StylePicker.h"
 #include "instruments/timeseries/TiltModule.h"
 #include "instruments/timeseries/charts/CFigTiltA.h"
 #include "platform/MessageBoxes.h"
@@ -44,9 +45,11 @@ TimeChartSettingsForm::ScaleSpec TiltScale()
 const char16_t* const SeriesCaptions[] = {u"N-S方向の日別変動量を作図", u"E-W方向の日別変動量を作図",
                                           u"N-S方向の累積変動量を作図", u"E-W方向の累積変動量を作図"};
 
+// The style pickers are StylePicker, the other lists plain combo boxes.
+template <class Box = QComboBox>
 QComboBox* NewCombo(const QString& name, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new Box(parent);
     combo->setObjectName(name);
     return combo;
 }
@@ -130,9 +133,9 @@ TiltCtlAForm::TiltCtlAForm(QWidget* parent)
         Label4[size_t(i)] = NewLabel(QStringLiteral("線種"), QStringLiteral("Label4_%1").arg(i), frame);
         Label5[size_t(i)] = NewLabel(bar ? QStringLiteral("ハッチング") : QStringLiteral("マーク"),
                                      QStringLiteral("Label5_%1").arg(i), frame);
-        ExCombo3[size_t(i)] = NewCombo(QStringLiteral("ExCombo3_%1").arg(i), frame);
-        ExCombo4[size_t(i)] = NewCombo(QStringLiteral("ExCombo4_%1").arg(i), frame);
-        QComboBox* third = NewCombo(bar ? QStringLiteral("ExCombo5_%1").arg(i) : QStringLiteral("ExCombo6_%1").arg(i - 2),
+        ExCombo3[size_t(i)] = NewCombo<StylePicker>(QStringLiteral("ExCombo3_%1").arg(i), frame);
+        ExCombo4[size_t(i)] = NewCombo<StylePicker>(QStringLiteral("ExCombo4_%1").arg(i), frame);
+        QComboBox* third = NewCombo<StylePicker>(bar ? QStringLiteral("ExCombo5_%1").arg(i) : QStringLiteral("ExCombo6_%1").arg(i - 2),
                                     frame);
         (bar ? ExCombo5 : ExCombo6)[size_t(i % 2)] = third;
         grid->addWidget(Check7[size_t(i)], row, 0, 1, 6);

@@ -7,6 +7,7 @@
 #include "drawing/DrawDefine.h"
 #include "drawing/FontStyleForm.h"
 #include "drawing/ImageComboModule.h"
+#include "drawing/StylePicker.h"
 #include "instruments/weather/GuideForm2.h"
 #include "instruments/weather/WeatherGaugeRecord.h"
 #include "instruments/weather/charts/CFigRain.h"
@@ -129,10 +130,10 @@ RainCtlForm::RainCtlForm(QWidget* parent) : WeatherChartSettingsForm(RainDialogK
     CheckPracticalFormula = RainCheck(QStringLiteral("実効雨量算出時に当日雨量を加算しない"),
                                      QStringLiteral("CheckPracticalFormula"), Frame8);
     LabelD1 = RainLabel(QStringLiteral("色"), QStringLiteral("LabelD1"), Frame8);
-    ExCombo1Effective = new QComboBox(Frame8);
+    ExCombo1Effective = new StylePicker(Frame8);
     ExCombo1Effective->setObjectName(QStringLiteral("ExCombo1_2"));
     LabelD2 = RainLabel(QStringLiteral("線種"), QStringLiteral("LabelD2"), Frame8);
-    ExCombo2Effective = new QComboBox(Frame8);
+    ExCombo2Effective = new StylePicker(Frame8);
     ExCombo2Effective->setObjectName(QStringLiteral("ExCombo2_2"));
     CommandPracticalFormula = RainButton(QStringLiteral("実効雨量について"), QStringLiteral("CommandPracticalFormula"), Frame8);
     auto* effective = new QGridLayout(Frame8);

@@ -10,6 +10,7 @@
 #include "document/dates/PlotDateForm.h"
 #include "drawing/DrawDefine.h"
 #include "drawing/ImageComboModule.h"
+#include "drawing/StylePicker.h"
 #include "files/GenbaRecord.h"
 #include "instruments/weather/WeatherModule.h"
 #include "instruments/weather/charts/CWeatherChartFigure.h"
@@ -69,9 +70,11 @@ QLineEdit* WeatherShowBox(const QString& name, const QString& widest, QWidget* p
     return box;
 }
 
+// The style pickers are StylePicker, the other lists plain combo boxes.
+template <class Box = QComboBox>
 QComboBox* WeatherCombo(const QString& name, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new Box(parent);
     combo->setObjectName(name);
     return combo;
 }
@@ -208,15 +211,15 @@ void WeatherChartSettingsForm::BuildDataPage()
     seriesFrame_ = new QGroupBox(kind_.kindText, page);
     seriesFrame_->setObjectName(QStringLiteral("FrameSeries"));
     auto* seriesLayout = new QGridLayout(seriesFrame_);
-    ExCombo1 = WeatherCombo(QStringLiteral("ExCombo1_0"), seriesFrame_);
-    ExCombo2 = WeatherCombo(QStringLiteral("ExCombo2_0"), seriesFrame_);
+    ExCombo1 = WeatherCombo<StylePicker>(QStringLiteral("ExCombo1_0"), seriesFrame_);
+    ExCombo2 = WeatherCombo<StylePicker>(QStringLiteral("ExCombo2_0"), seriesFrame_);
     seriesLayout->addWidget(WeatherLabel(QStringLiteral("色"), QStringLiteral("Label9"), seriesFrame_), 0, 0);
     seriesLayout->addWidget(ExCombo1, 0, 1);
     seriesLayout->addWidget(WeatherLabel(QStringLiteral("線種"), QStringLiteral("Label10"), seriesFrame_), 1, 0);
     seriesLayout->addWidget(ExCombo2, 1, 1);
     if (kind_.withHatch) {
         LblHat = WeatherLabel(QStringLiteral("ハッチング"), QStringLiteral("LblHat"), seriesFrame_);
-        ExCombo3 = WeatherCombo(QStringLiteral("ExCombo3"), seriesFrame_);
+        ExCombo3 = WeatherCombo<StylePicker>(QStringLiteral("ExCombo3"), seriesFrame_);
         seriesLayout->addWidget(LblHat, 2, 0);
         seriesLayout->addWidget(ExCombo3, 2, 1);
     }
