@@ -52,6 +52,8 @@
 #include "files/SiteSave.h"
 #include "files/SystemModule.h"
 #include "instruments/depthcharts/CFigDstAcc.h"
+#include "instruments/depthcharts/CFigCircleA.h"
+#include "instruments/depthcharts/CFigCircleB.h"
 #include "instruments/depthcharts/CFigIncacc.h"
 #include "instruments/depthcharts/CFigStraAcc.h"
 #include "instruments/flowmeter/FlowMeterKinds.h"
@@ -280,6 +282,9 @@ void ComposeDepthCharts()
     ComposeDepthChart<CFigIncacc>();
     ComposeDepthChart<CFigDstAcc>();
     ComposeDepthChart<CFigStraAcc>();
+    // The direction diagrams of one borehole at one depth.
+    ComposeDepthChart<CFigCircleA>();
+    ComposeDepthChart<CFigCircleB>();
 }
 
 // The charts of the weather gauges against date.

@@ -356,6 +356,10 @@ bool PolarSettingsForm::Run(CPolarFigure& figure)
 {
     figure_ = &figure;
     const QString keptName = figure.fileName;
+    // The kind's default title whole, and the dialog as wide as its pages
+    // then need (a minimum width of its own would override theirs).
+    Text6->setMinimumWidth(Text6->fontMetrics().horizontalAdvance(QString::fromUtf16(figure.Traits().Title)) + 12);
+    setMinimumWidth(std::max(FormWidth, layout()->minimumSize().width()));
     loading_ = true;
     FormLoad();
     loading_ = false;

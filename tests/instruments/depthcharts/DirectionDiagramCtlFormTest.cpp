@@ -7,6 +7,7 @@
 
 #include "document/dates/DateForm.h"
 #include "document/dates/PlotDateForm.h"
+#include "document/polar/PolarScale.h"
 #include "instruments/depthcharts/CircleACtlForm.h"
 #include "instruments/depthcharts/CircleBCtlForm.h"
 #include "instruments/inclinometer/calc/CalcDataLibrary.h"
@@ -364,6 +365,31 @@ TEST_F(DirectionDiagramCtlFormTest, AProposalBeyondTheBoxesIsCappedAtTheirLimit)
         }));
         EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
         EXPECT_DOUBLE_EQ(figure->DataMax, c.limit);
+    }
+}
+
+TEST_F(DirectionDiagramCtlFormTest, TheProposalForARadiusStaysWithinTheBoxes)
+{
+    struct Case {
+        double largest, length, minimum;
+        bool whole;
+        double limit, pitch, dataMax;
+    };
+    const Case cases[] = {
+        {0.0, 60.0, 0.1, false, 9999.9, 0.1, 0.1},
+        {0.0, 60.0, 0.0, true, 99999.0, 0.0, 0.0},
+        // An interval of 0.5 or less becomes 0; the maximum is then the variation.
+        {0.3, 60.0, 0.0, true, 99999.0, 0.0, 0.3},
+        {3.0, 60.0, 0.0, true, 99999.0, 1.0, 4.0},
+        // A figure too small for a radius: the smallest interval, no division.
+        {50.0, -5.0, 0.1, false, 9999.9, 0.1, 50.1},
+        {99999.0, 60.0, 0.0, true, 99999.0, 20000.0, 99999.0},
+        {9999.9, 5.0, 0.1, false, 9999.9, 9999.9, 9999.9},
+    };
+    for (const Case& c : cases) {
+        const PolarScale::Proposal p = PolarScale::ProposeAtLength(c.largest, c.length, c.minimum, c.whole, c.limit);
+        EXPECT_DOUBLE_EQ(p.pitch, c.pitch) << c.largest << " over " << c.length;
+        EXPECT_NEAR(p.dataMax, c.dataMax, 1e-9) << c.largest << " over " << c.length;
     }
 }
 
