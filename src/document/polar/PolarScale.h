@@ -20,6 +20,13 @@ struct Proposal {
 // the interval is never below `minimumPitch`.
 Proposal Propose(double largestDistance, double height, double titleSize, double nameSize, double minimumPitch);
 
+// For axes of half-length `length` mm. The interval is never below
+// `minimumPitch` and is taken to a whole number (halves to even) when
+// `wholePitch`; neither value goes above `limit`, the most a scale box takes,
+// so that a proposal is never refused by its own box.
+Proposal ProposeAtLength(double largestDistance, double length, double minimumPitch, bool wholePitch = false,
+                         double limit = ScaleLimit);
+
 // Follows a path by its steps (changes of the two plotted values) and keeps
 // the largest distance reached from its start, at most ScaleLimit.
 class LargestDistance {

@@ -233,7 +233,7 @@ void PolarSettingsForm::BuildDataPage()
 void PolarSettingsForm::BuildWholePage()
 {
     QWidget* page = wholePage_;
-    Frame3 = new QGroupBox(QStringLiteral("変動量の目盛"), page);
+    Frame3 = new QGroupBox(spec_.scaleFrameCaption, page);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     auto* scale = new QGridLayout(Frame3);
     const QString captions[] = {QStringLiteral("最大値"), QStringLiteral("目盛間隔")};
@@ -359,6 +359,10 @@ bool PolarSettingsForm::Run(CPolarFigure& figure)
 {
     figure_ = &figure;
     const QString keptName = figure.fileName;
+    // The kind's default title whole, and the dialog as wide as its pages
+    // then need (a minimum width of its own would override theirs).
+    Text6->setMinimumWidth(Text6->fontMetrics().horizontalAdvance(QString::fromUtf16(figure.Traits().Title)) + 12);
+    setMinimumWidth(std::max(FormWidth, layout()->minimumSize().width()));
     loading_ = true;
     FormLoad();
     loading_ = false;
@@ -453,6 +457,7 @@ void PolarSettingsForm::SelectData()
         LabelDate[1]->clear();
         for (QWidget* w : followers)
             w->setEnabled(false);
+        FollowInstrument(false);
         DataMax = 0.0;
         ShowScaleValues();
     } else {
@@ -460,9 +465,10 @@ void PolarSettingsForm::SelectData()
             return;
         for (QWidget* w : followers)
             w->setEnabled(true);
+        FollowInstrument(true);
         // An instrument kept for loading on demand has its readings read now.
         FindInstrument(InstrumentNames().value(index));
-        Text4->setText(InstrumentNames().value(index));
+        Text4->setText(DefaultLabel(InstrumentNames().value(index)));
         LabelDate[0]->clear();
         LabelDate[1]->clear();
         if (ReadingCount(index) > 0) {
@@ -486,7 +492,7 @@ void PolarSettingsForm::SelectData()
     ArrowClicked();
 }
 
-void PolarSettingsForm::UpdateDrawTerm()
+void PolarSettingsForm::UpdateDrawTerm(bool keepChoice)
 {
     const int32_t index = SelectedIndex();
     const int32_t e = FindDataIndex(LabelDate[1]->text(), false);
@@ -495,14 +501,34 @@ void PolarSettingsForm::UpdateDrawTerm()
     const int32_t s = FindDataIndex(LabelDate[0]->text(), false);
     if (s >= 0) {
         DateStart = ReadingDate(index, s);
-        if (e >= 0 && !loading_) {
-            const PolarScale::Proposal p =
-                PolarScale::Propose(CalcMaxVariation(), height_, TiFont.Size, KoFont.Size, spec_.minPitch);
-            DataMax = p.dataMax;
-            MePitch = p.pitch;
-        }
+        PeriodResolved(s, e, keepChoice);
     }
     ShowScaleValues();
+}
+
+void PolarSettingsForm::PeriodResolved(int32_t /*s*/, int32_t e, bool /*keepChoice*/)
+{
+    if (e >= 0 && !loading_)
+        ProposeScale();
+}
+
+PolarScale::Proposal PolarSettingsForm::ScaleProposal(double largestDistance) const
+{
+    return PolarScale::Propose(largestDistance, height_, TiFont.Size, KoFont.Size, spec_.minPitch);
+}
+
+void PolarSettingsForm::ProposeScale()
+{
+    const PolarScale::Proposal p = ScaleProposal(CalcMaxVariation());
+    DataMax = p.dataMax;
+    MePitch = p.pitch;
+    ShowScaleValues();
+}
+
+void PolarSettingsForm::SetScaleEnabled(bool enabled)
+{
+    Frame3->setEnabled(enabled);
+    Command5->setEnabled(enabled);
 }
 
 double PolarSettingsForm::CalcMaxVariation() const
@@ -521,17 +547,21 @@ void PolarSettingsForm::SetScaleText(int16_t box, double value)
 {
     const QString text = value == MissingValue
                              ? QString()
-                             : TypeModule::FormatNumberOrBlank(value, MissingValue, 0, 6, spec_.decimals);
+                             : TypeModule::FormatNumberOrBlank(value, MissingValue, 0, spec_.scaleWidth, spec_.decimals);
     scaleBoxes_[size_t(box)]->setText(text);
     shownScale_[size_t(box)] = text;
 }
 
+bool PolarSettingsForm::ScaleShown() const
+{
+    return FindDataIndex(LabelDate[0]->text(), false) >= 0 && FindDataIndex(LabelDate[1]->text(), true) >= 0;
+}
+
 void PolarSettingsForm::ShowScaleValues()
 {
-    const bool resolved =
-        FindDataIndex(LabelDate[0]->text(), false) >= 0 && FindDataIndex(LabelDate[1]->text(), true) >= 0;
-    SetScaleText(0, resolved ? DataMax : MissingValue);
-    SetScaleText(1, resolved ? MePitch : MissingValue);
+    const bool shown = ScaleShown();
+    SetScaleText(0, shown ? DataMax : MissingValue);
+    SetScaleText(1, shown ? MePitch : MissingValue);
 }
 
 void PolarSettingsForm::ArrowClicked()
@@ -547,7 +577,7 @@ void PolarSettingsForm::LatestClicked()
     IsFigureDateLatest = CheckFigLatest->isChecked();
     LabelDate[1]->setVisible(!IsFigureDateLatest);
     CommandDate[1]->setVisible(!IsFigureDateLatest);
-    UpdateDrawTerm();
+    UpdateDrawTerm(true);
 }
 
 void PolarSettingsForm::PickPeriodDate(int16_t i)
@@ -576,7 +606,8 @@ void PolarSettingsForm::PickPeriodDate(int16_t i)
                            MessageBoxes::Icon::Information);
         label->setText(readingText);
     }
-    UpdateDrawTerm();
+    // A new end keeps what was chosen from the start's reading.
+    UpdateDrawTerm(i == 1);
 }
 
 void PolarSettingsForm::EditPlotDates(int32_t index)
@@ -587,6 +618,7 @@ void PolarSettingsForm::EditPlotDates(int32_t index)
     PlotDateForm dates(this);
     dates.SetTargetFigure(figure_);
     dates.SetName(name);
+    dates.SetKind(spec_.plotDateKind);
     dates.SetMidasi(QStringLiteral("作図開始日"));
     dates.SetInpType(InputInterval(index));
     dates.SetDrawFigFromDateStd(int16_t(DrawFigFromDateStd));
@@ -657,6 +689,14 @@ void PolarSettingsForm::ShowWarning(const QString& text)
     MessageBoxes::Show(this, text, MessageBoxes::Icon::Warning);
 }
 
+void PolarSettingsForm::RefuseOk(QWidget* control, const QString& warning)
+{
+    TabStrip1->setCurrentIndex(0);
+    if (control->isEnabled())
+        control->setFocus();
+    ShowWarning(warning);
+}
+
 void PolarSettingsForm::OkClicked()
 {
     // A box typed into and left by no focus change (Return, a default button)
@@ -670,29 +710,22 @@ void PolarSettingsForm::OkClicked()
 
     const int32_t index = SelectedIndex();
     if (index < 0) {
-        TabStrip1->setCurrentIndex(0);
-        if (Combo1->isEnabled())
-            Combo1->setFocus();
-        ShowWarning(spec_.noInstrumentWarning);
+        RefuseOk(Combo1, spec_.noInstrumentWarning);
         return;
     }
     fileName = InstrumentNames().value(index);
     const int32_t s = FindDataIndex(LabelDate[0]->text(), false);
     const int32_t e = FindDataIndex(LabelDate[1]->text(), true);
     if (s < 0) {
-        TabStrip1->setCurrentIndex(0);
-        if (CommandDate[0]->isEnabled())
-            CommandDate[0]->setFocus();
-        ShowWarning(QStringLiteral("作図開始年月日を設定してください。"));
+        RefuseOk(CommandDate[0], QStringLiteral("作図開始年月日を設定してください。"));
         return;
     }
     if (!IsFigureDateLatest && e < 0) {
-        TabStrip1->setCurrentIndex(0);
-        if (CommandDate[1]->isEnabled())
-            CommandDate[1]->setFocus();
-        ShowWarning(QStringLiteral("作図終了年月日を設定してください。"));
+        RefuseOk(CommandDate[1], QStringLiteral("作図終了年月日を設定してください。"));
         return;
     }
+    if (!CheckKind())
+        return;
     LineStyle = ImageComboModule::GetComboIndex(*ExCombo1[0]);
     LineStyleW = ImageComboModule::GetComboIndex(*ExCombo1[1]);
     lColor = ImageComboModule::GetComboIndex(*ExCombo2[0]);

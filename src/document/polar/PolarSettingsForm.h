@@ -2,6 +2,7 @@
 
 #include "common/ColDate.h"
 #include "common/Values.h"
+#include "document/polar/PolarScale.h"
 #include "drawing/CFontParam.h"
 
 #include <QDialog>
@@ -46,6 +47,9 @@ public:
         int16_t decimals = 1;           // decimals of the scale boxes
         QString rangeText;              // range text of a refused scale value
         double minPitch = 0.1;          // smallest proposed interval
+        QString scaleFrameCaption = QStringLiteral("変動量の目盛");
+        int16_t scaleWidth = 6;         // integer width of the scale boxes' texts
+        int16_t plotDateKind = 0;       // the instrument kind the plot-date dialog is told
     };
 
     // Working copy, under the figure's names.
@@ -101,10 +105,34 @@ protected:
     // The kind's own controls from and into the working copy.
     virtual void LoadKind() {}
     virtual void AcceptKind() {}
+    // After the instrument's controls followed its choice (none: `chosen` false).
+    virtual void FollowInstrument(bool /*chosen*/) {}
+    // The period's first reading s resolved (e the last, -1 when unresolved);
+    // `keepChoice` when only the period's end or the latest option changed.
+    // By default a resolved period proposes the scale.
+    virtual void PeriodResolved(int32_t s, int32_t e, bool keepChoice);
+    // The scale proposed for the largest distance of the path from its start.
+    virtual PolarScale::Proposal ScaleProposal(double largestDistance) const;
+    // Whether the scale boxes show the working values (otherwise they are empty).
+    virtual bool ScaleShown() const;
+    // The kind's checks of OK after the shared ones; false keeps the dialog open.
+    virtual bool CheckKind() { return true; }
+    // The name label an instrument's choice puts into the name box.
+    virtual QString DefaultLabel(const QString& name) const { return name; }
 
     // The plot dates of the selected instrument (作図日設定...). The figure
     // takes the instrument's name at once: the plot-date dialog works on it.
     void EditPlotDates(int32_t index);
+
+    // Replaces the working maximum and interval with the proposal and shows them.
+    void ProposeScale();
+    void ShowScaleValues();
+    void SetScaleEnabled(bool enabled);
+    bool Loading() const { return loading_; }
+    double FigureHeight() const { return height_; }
+    // A failed check of OK: the page "データ", the control's focus when it is
+    // enabled, and the warning.
+    void RefuseOk(QWidget* control, const QString& warning);
 
     QWidget* DataPage() const { return dataPage_; }
     // Below the arrow option at the lower right of the page "データ".
@@ -125,9 +153,8 @@ private:
     int32_t FindDataIndex(const QString& text, bool backward) const;
     int32_t LatestReading(int32_t index) const;
     void SelectData();
-    void UpdateDrawTerm();
+    void UpdateDrawTerm(bool keepChoice = false);
     double CalcMaxVariation() const;
-    void ShowScaleValues();
     void SetScaleText(int16_t box, double value);
     void ArrowClicked();
     void LatestClicked();

@@ -1,5 +1,7 @@
 #include "instruments/depthcharts/CFigCircleA.h"
 
+#include "common/CommonTXModule.h"
+#include "instruments/depthcharts/CircleACtlForm.h"
 #include "instruments/depthcharts/DepthChartKinds.h"
 #include "instruments/depthcharts/DirectionDiagramGauge.h"
 
@@ -50,4 +52,12 @@ void CFigCircleA::AppendDrawnFrom(std::vector<double>& from, int32_t index) cons
     // Set in the inclinometer's properties, which raise no change count.
     const InclinoGaugeRecord& gauge = InclinoAt(index);
     from.insert(from.end(), {double(gauge.UsePreviousReading), double(gauge.CasingTiltCorrection)});
+}
+
+bool CFigCircleA::ShowProperty()
+{
+    return CommonTXModule::RunSettingsDialog([this](QWidget* owner) {
+        CircleACtlForm form(owner);
+        return form.ShowInDirect(*this);
+    });
 }

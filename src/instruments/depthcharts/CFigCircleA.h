@@ -11,6 +11,9 @@ public:
 
     CFigCircleA();
 
+    // Opens the diagram's settings dialog; true after OK.
+    bool ShowProperty() override;
+
 protected:
     std::unique_ptr<CPolarFigure> NewBlank() const override { return std::make_unique<CFigCircleA>(); }
     std::unique_ptr<DirectionDiagramGauge> OpenGauge(int32_t index) const override;

@@ -1,5 +1,7 @@
 #include "instruments/depthcharts/CFigCircleB.h"
 
+#include "common/CommonTXModule.h"
+#include "instruments/depthcharts/CircleBCtlForm.h"
 #include "instruments/depthcharts/DepthChartKinds.h"
 #include "instruments/depthcharts/DirectionDiagramGauge.h"
 
@@ -50,4 +52,12 @@ void CFigCircleB::AppendDrawnFrom(std::vector<double>& from, int32_t index) cons
     CDirectionDiagram::AppendDrawnFrom(from, index);
     // Set in the gauge's properties, which raise no change count.
     from.push_back(double(DistAt(index).UseFollow));
+}
+
+bool CFigCircleB::ShowProperty()
+{
+    return CommonTXModule::RunSettingsDialog([this](QWidget* owner) {
+        CircleBCtlForm form(owner);
+        return form.ShowInDirect(*this);
+    });
 }
