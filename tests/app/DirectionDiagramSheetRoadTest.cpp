@@ -1,8 +1,8 @@
 // The direction diagrams through the composed program: a saved sheet holding
 // the inclinometer's and the pipe strain gauge's diagrams opens from its leaf
 // in the main window, draws both tracks and saves as it was opened; the
-// figure-row dialog places both without a partner, telling that their
-// settings dialogs are not there yet; and a survey typed in each gauge's
+// figure-row dialog places both without a partner, and 詳細設定... opens each
+// one's settings dialog; and a survey typed in each gauge's
 // window, opened from the site tree, is drawn on the next pass.
 
 #include "ChartRecordingView.h"
@@ -11,6 +11,7 @@
 #include "SheetBytes.h"
 #include "SheetSiteFixture.h"
 
+#include "document/polar/PolarSettingsForm.h"
 #include "document/templates/TempItemForm.h"
 #include "document/templates/TempWizardForm.h"
 #include "drawing/DrawDefine.h"
@@ -188,12 +189,14 @@ TEST_F(DirectionDiagramSheetRoadTest, TheRowDialogPlacesBothDiagramsWithoutAPart
     struct Row {
         int16_t type;
         const char* kind;
+        const char* dialog;
     };
     const Row rows[] = {
-        {CFigCircleA::TypeCode, "孔内傾斜計(変動方向図)"},
-        {CFigCircleB::TypeCode, "パイプ式歪計(歪方向図)"},
+        {CFigCircleA::TypeCode, "孔内傾斜計(変動方向図)", "孔内傾斜計(変動方向図)の詳細設定"},
+        {CFigCircleB::TypeCode, "パイプ式歪計(歪方向図)", "パイプ式歪計(歪方向図)の詳細設定"},
     };
     QStringList told;
+    QStringList opened;
     NewGraph([&](TempWizardForm& settings) {
         for (const Row& r : rows) {
             OnNextModal<TempItemForm>([&](TempItemForm& row) {
@@ -203,6 +206,10 @@ TEST_F(DirectionDiagramSheetRoadTest, TheRowDialogPlacesBothDiagramsWithoutAPart
                 ChooseEntry(kinds, entry);
                 EXPECT_EQ(kinds->currentIndex(), entry) << "the kind is taken, not refused";
                 EXPECT_LE(Child<QComboBox>(row, QStringLiteral("Combo2"))->count(), 1) << r.kind;
+                OnNextModal<PolarSettingsForm>([&](PolarSettingsForm& dialog) {
+                    opened += dialog.windowTitle();
+                    Press(dialog, QStringLiteral("CANCELButton"));
+                });
                 Press(row, QStringLiteral("Command4"));
                 QApplication::setActiveWindow(&row);
                 told += messages;
@@ -213,8 +220,8 @@ TEST_F(DirectionDiagramSheetRoadTest, TheRowDialogPlacesBothDiagramsWithoutAPart
         }
         Press(settings, QStringLiteral("Command3"));
     });
-    EXPECT_EQ(told, (QStringList{QStringLiteral("「孔内傾斜計(変動方向図)」の詳細設定はまだ利用できません。"),
-                                 QStringLiteral("「パイプ式歪計(歪方向図)」の詳細設定はまだ利用できません。")}));
+    EXPECT_EQ(opened, (QStringList{QString::fromUtf8(rows[0].dialog), QString::fromUtf8(rows[1].dialog)}));
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 
     ASSERT_EQ(ProgramSheets::Current().count(), 2);
