@@ -7,26 +7,29 @@
 //    against the first at every row, summed from the bottom, as the depth
 //    chart bench counts it);
 //  - x_polyline: a bare QPainter::drawPolyline of the same points on the
-//    same image.
+//    same image;
+//  - x_bare_and_drawn: both together, the least any pass must do: read the
+//    readings once and draw the points (on the CAD target, the bare CAD
+//    writer of the polylines the pass hands the control, since writing the
+//    DXF text of the points costs several polylines on an image).
 // The passes: the first screen pass (from the readings, recording), the
 // replay of its recording, a printer pass (0.1 mm units on the same image)
 // and a CAD pass writing a DXF file; frame_ms is the pass without a gauge
-// (frame, rings and texts, drawn afresh by every pass). Goals: the passes from the readings at
-// most 2x the bare pass and the polyline, the replay at most 0.1x of them.
+// (frame, rings and texts, drawn afresh by every pass). Goals, judged on
+// x_bare_and_drawn: the passes from the readings at most 2x, the replay at
+// most 0.1x.
 
 #include "common/OleDate.h"
 #include "common/Values.h"
 #include "document/CacheModule.h"
 #include "drawing/ApiScaling.h"
-#include "drawing/CadWriteSession.h"
-#include "drawing/SaveDXFModule.h"
-#include "drawing/TolvaOCXModule.h"
 #include "files/GenbaRecord.h"
 #include "files/LoadOnDemand.h"
 #include "instruments/depthcharts/CFigCircleA.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
+#include "support/CadPassBench.h"
 #include "support/ScreenSheet.h"
 
 #include <QApplication>
@@ -122,14 +125,14 @@ struct DiagramOnSheet : ScreenSheet {
 
     void DrawToCad()
     {
-        TolvaOCXModule::ResetCadPen();
-        if (CadWriteSession::Write(dir.filePath(QStringLiteral("d.dxf")), CadPaper{}, 0.0, 250.0,
-                                   [this](CViewInfo& cadView) { figure.Draw(cadView, graph, 1.0); })
-            != CadWriteResult::Saved)
-            qFatal("the diagram could not be written to CAD");
-        SaveDXFModule::SetCadOrigin(0.0, 0.0);
-        PointScreenView(view, surface, PixelsPerMm, 0.0, int32_t(ImageWidth / PixelsPerMm),
-                        int32_t(ImageHeight / PixelsPerMm));
+        WriteCadOfSheet(*this, dir.filePath(QStringLiteral("d.dxf")),
+                        [this](CViewInfo& cadView) { figure.Draw(cadView, graph, 1.0); });
+    }
+
+    std::vector<CadPolyline> CadPolylines()
+    {
+        return PolylinesOfCadPass(*this, dir.filePath(QStringLiteral("p.dxf")),
+                                  [this](CViewInfo& cadView) { figure.Draw(cadView, graph, 1.0); });
     }
 
     // The points the screen pass joins, in pixels, in drawing order: the
@@ -228,6 +231,25 @@ void Report(benchmark::State& state, Pass kind)
                 painter.drawPolyline(points.data(), int(points.size()));
             });
         });
+    // The bare pass and the bare drawing of the same points, timed together.
+    std::vector<CadPolyline> cadLines;
+    if (kind == Pass::Cad)
+        cadLines = Sheet->CadPolylines();
+    const BestTimes toBoth = BestOfAlternatingRounds(
+        3, [&] { return SecondsOf(pass); },
+        [&] {
+            Sheet->image.fill(Qt::white);
+            return SecondsOf([&] {
+                sink = sink + BarePass();
+                if (kind == Pass::Cad) {
+                    WritePolylinesToCad(*Sheet, Sheet->dir.filePath(QStringLiteral("w.dxf")), cadLines);
+                    return;
+                }
+                QPainter painter(&Sheet->image);
+                painter.setPen(QPen(Qt::black, 0));
+                painter.drawPolyline(points.data(), int(points.size()));
+            });
+        });
     // What every pass draws afresh: the frame, rings and texts without a gauge.
     const QString gauge = Sheet->figure.fileName;
     Sheet->figure.fileName.clear();
@@ -239,6 +261,7 @@ void Report(benchmark::State& state, Pass kind)
     state.counters["frame_ms"] = frame * 1e3;
     state.counters["x_bare"] = toBare.Ratio();
     state.counters["x_polyline"] = toPolyline.Ratio();
+    state.counters["x_bare_and_drawn"] = toBoth.Ratio();
     state.counters["pass_ms"] = toBare.subject * 1e3;
     state.counters["bare_ms"] = toBare.baseline * 1e3;
     state.counters["polyline_ms"] = toPolyline.baseline * 1e3;
