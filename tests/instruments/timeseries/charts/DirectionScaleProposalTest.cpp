@@ -63,6 +63,18 @@ TEST_F(DirectionScaleProposalTest, EachKindFollowsItsPathToTheLargestDistance)
     EXPECT_DOUBLE_EQ(CFigGpsB::LargestVariation(gps, 1, 0, 1), 1.0) << "plane Z-Y, unrounded";
     gps.Points[1].Y = MissingValue;
     EXPECT_DOUBLE_EQ(CFigGpsB::LargestVariation(gps, 1, 0, 1), 0.0) << "a reading without its plane's values";
+
+    // Each plane its own two values; a reading missing another one, or its
+    // date, or a plane that is none, as the plane's pair says.
+    GpsGaugeRecord& planes = AddGps(QStringLiteral("G-2"),
+                                    {{0, 1.0, 1.0, 1.0}, {1, 4.0, 5.0, MissingValue}, {2, 1.0, MissingValue, 13.0},
+                                     {3, 7.0, 9.0, 6.0}, {4, 60.0, 70.0, 80.0}});
+    planes.Points[4].Date = NoDate;
+    EXPECT_DOUBLE_EQ(CFigGpsB::LargestVariation(planes, 0, 0, 4), 10.0) << "X-Y: readings 1 and 3";
+    EXPECT_DOUBLE_EQ(CFigGpsB::LargestVariation(planes, 1, 0, 4), std::sqrt(89.0)) << "Z-Y: reading 3 only";
+    EXPECT_DOUBLE_EQ(CFigGpsB::LargestVariation(planes, 2, 0, 4), 12.0) << "X-Z: readings 2 and 3";
+    EXPECT_DOUBLE_EQ(CFigGpsB::LargestVariation(planes, 2, 1, 4), std::hypot(6.0, -7.0)) << "from reading 2";
+    EXPECT_DOUBLE_EQ(CFigGpsB::LargestVariation(planes, 3, 0, 4), 0.0) << "no plane";
 }
 
 TEST_F(DirectionScaleProposalTest, ACumulativeStepRoundsAsItsTextWithOneDecimal)
