@@ -398,18 +398,44 @@ void BM_DialogProposal_1000000(benchmark::State& state)
         });
 }
 
-// The GPS and the clinopole readings walk as the tiltmeter's, unrounded.
-void BM_DialogProposalGps_1000000(benchmark::State& state)
+// The GPS and the clinopole readings walk as the tiltmeter's, unrounded; each
+// is made on its first use.
+const GpsGaugeRecord& MillionGps()
 {
-    static const GpsGaugeRecord& gauge = [] () -> const GpsGaugeRecord& {
+    static const GpsGaugeRecord& gauge = []() -> const GpsGaugeRecord& {
         GpsGaugeRecord& g = GpsGauges[size_t(GpsModule::NewGpsGauge(QStringLiteral("G-1")))];
         g.Coef = 1.0;
         g.LoadedFlg = true;
         g.Points.assign(size_t(MillionReadings) + 1, GpsObservationPoint{});
-        WalkReadings(MillionReadings, [&](int32_t i, double x, double y) { g.Points[size_t(i)] = {FirstDay + i / 24.0, x, y, 0.0, {}}; });
+        WalkReadings(MillionReadings, [&](int32_t i, double x, double y) {
+            g.Points[size_t(i)] = {FirstDay + i / 24.0, x, y, 0.0, {}};
+        });
         g.PointCount = MillionReadings;
         return g;
     }();
+    return gauge;
+}
+
+const ClinoPoleGaugeRecord& MillionClinoPole()
+{
+    static const ClinoPoleGaugeRecord& gauge = []() -> const ClinoPoleGaugeRecord& {
+        const int32_t index = ClinoPoleModule::NewClinoPoleGauge(QStringLiteral("C-1"));
+        ClinoPoleGaugeRecord& g = ClinoPoleModule::Gauges()[size_t(index)];
+        g.Loaded = true;
+        ClinoPoleModule::ResizeClinoPolePoints(g, MillionReadings);
+        WalkReadings(MillionReadings, [&](int32_t i, double x, double y) {
+            g.Points[size_t(i)].date = FirstDay + i / 24.0;
+            g.Points[size_t(i)].X = x;
+            g.Points[size_t(i)].Y = y;
+        });
+        return g;
+    }();
+    return gauge;
+}
+
+void BM_DialogProposalGps_1000000(benchmark::State& state)
+{
+    const GpsGaugeRecord& gauge = MillionGps();
     ProposalAgainstBarePass(
         state, [&] { return CFigGpsB::LargestVariation(gauge, 0, 0, MillionReadings - 1); },
         [&] {
@@ -420,17 +446,7 @@ void BM_DialogProposalGps_1000000(benchmark::State& state)
 
 void BM_DialogProposalClinoPole_1000000(benchmark::State& state)
 {
-    static const ClinoPoleGaugeRecord& gauge = [] () -> const ClinoPoleGaugeRecord& {
-        ClinoPoleGaugeRecord& g = ClinoPoleModule::Gauges()[size_t(ClinoPoleModule::NewClinoPoleGauge(QStringLiteral("C-1")))];
-        g.Loaded = true;
-        ClinoPoleModule::ResizeClinoPolePoints(g, MillionReadings);
-        WalkReadings(MillionReadings, [&](int32_t i, double x, double y) {
-            g.Points[size_t(i)].date = FirstDay + i / 24.0;
-            g.Points[size_t(i)].X = x;
-            g.Points[size_t(i)].Y = y;
-        });
-        return g;
-    }();
+    const ClinoPoleGaugeRecord& gauge = MillionClinoPole();
     ProposalAgainstBarePass(
         state, [&] { return CFigClinoPoleB::LargestVariation(gauge, 0, MillionReadings - 1); },
         [&] {
@@ -507,6 +523,14 @@ struct Digests {
             proposals += QByteArray::number(largest, 'g', 17) + ' ' + QByteArray::number(p.dataMax, 'g', 17) + ' ' +
                          QByteArray::number(p.pitch, 'g', 17) + '\n';
         }
+        for (const int32_t plane : {0, 1, 2}) {
+            const double largest = CFigGpsB::LargestVariation(MillionGps(), plane, 0, MillionReadings - 1);
+            proposals += "gps " + QByteArray::number(largest, 'g', 17) + '\n';
+        }
+        proposals += "clinopole " +
+                     QByteArray::number(CFigClinoPoleB::LargestVariation(MillionClinoPole(), 0, MillionReadings - 1),
+                                        'g', 17) +
+                     '\n';
         std::fputs(proposals.constData(), stdout);
         Print("proposals", proposals);
     }
