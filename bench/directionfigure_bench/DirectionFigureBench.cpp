@@ -21,7 +21,8 @@
 // Beside them: the scale the settings dialog proposes for 10^6 readings (the
 // largest distance of the path and the interval from it) against one bare
 // loop over the readings that takes the largest distance from the first
-// (goal at most 2x); and the frame's distance rings for DataMax / MePitch of
+// (goal at most 2x), and the same for a GPS and a clinopole of 10^6 readings;
+// and the frame's distance rings for DataMax / MePitch of
 // 10^3 to 10^6, whose count and drawing time stay bounded by the ring cap.
 
 #include "common/OleDate.h"
@@ -32,7 +33,11 @@
 #include "drawing/PaperModule.h"
 #include "files/GenbaRecord.h"
 #include "files/LoadOnDemand.h"
+#include "instruments/timeseries/ClinoPoleModule.h"
+#include "instruments/timeseries/GpsModule.h"
 #include "instruments/timeseries/TiltModule.h"
+#include "instruments/timeseries/charts/CFigClinoPoleB.h"
+#include "instruments/timeseries/charts/CFigGpsB.h"
 #include "instruments/timeseries/charts/CFigTiltB.h"
 #include "platform/PainterSurface.h"
 #include "platform/RecordingSurface.h"
@@ -69,6 +74,21 @@ constexpr int32_t TenThousand = 10000;
 constexpr int PrintDotsPerInch = 600;
 const double FirstDay = double(OleDate::DayNumber(2015, 1, 1));
 
+// Two values that wander by a few tenths an hour, handed to `put` reading by
+// reading.
+template <typename Put>
+void WalkReadings(int32_t count, Put put)
+{
+    std::mt19937 rng(20261220u);
+    std::normal_distribution<double> step(0.0, 0.4);
+    double a = 0.0, b = 0.0;
+    for (int32_t i = 0; i < count; ++i) {
+        a += step(rng) + 0.001;
+        b += step(rng);
+        put(i, a, b);
+    }
+}
+
 // Cumulative tilts that wander by a few tenths of a second an hour.
 void FillTiltGauge(const QString& name, int32_t count)
 {
@@ -79,15 +99,8 @@ void FillTiltGauge(const QString& name, int32_t count)
     gauge.InpType = 1;
     gauge.Coef = 1.0;
     gauge.LoadedFlg = true;
-    std::mt19937 rng(20261220u);
-    std::normal_distribution<double> step(0.0, 0.4);
     gauge.Points.assign(size_t(count) + 1, TiltObservationPoint{});
-    double ns = 0.0, ew = 0.0;
-    for (int32_t i = 0; i < count; ++i) {
-        ns += step(rng) + 0.001;
-        ew += step(rng);
-        gauge.Points[size_t(i)] = {FirstDay + i / 24.0, ns, ew, {}};
-    }
+    WalkReadings(count, [&](int32_t i, double ns, double ew) { gauge.Points[size_t(i)] = {FirstDay + i / 24.0, ns, ew, {}}; });
     gauge.PointCount = count;
 }
 
@@ -334,31 +347,33 @@ void BM_CadPass_87600(benchmark::State& state)
 }
 
 // The largest distance of the readings from the first one, as plainly as a
-// loop can take it: the baseline of the dialog's proposal.
-double BareLargestDistance(const TiltGaugeRecord& gauge, int32_t count)
+// loop can take it: the baseline of the dialog's proposal. `pair` gives the
+// two plotted values of a reading.
+template <typename Point, typename Pair>
+double BareLargestDistance(const std::vector<Point>& points, int32_t count, Pair pair)
 {
-    const TiltObservationPoint& first = gauge.Points[0];
+    const auto [firstA, firstB] = pair(points[0]);
     double largest = 0.0;
     for (int32_t i = 1; i < count; ++i) {
-        const TiltObservationPoint& p = gauge.Points[size_t(i)];
-        const double a = p.TiltNS - first.TiltNS;
-        const double b = p.TiltEW - first.TiltEW;
+        const auto [pa, pb] = pair(points[size_t(i)]);
+        const double a = pa - firstA;
+        const double b = pb - firstB;
         largest = std::max(largest, a * a + b * b);
     }
     return std::sqrt(largest);
 }
 
-void BM_DialogProposal_1000000(benchmark::State& state)
+// What the dialog runs for the period of every reading, against one bare pass.
+template <typename Largest, typename Bare>
+void ProposalAgainstBarePass(benchmark::State& state, Largest largestVariation, Bare barePass)
 {
-    const TiltGaugeRecord& gauge = TiltGauges[1];
     const CFigTiltB& f = Sheet->figure;
-    // What the dialog runs for the period of every reading.
     const auto propose = [&] {
-        const PolarScale::Proposal p = PolarScale::Propose(CFigTiltB::LargestVariation(gauge, 0, MillionReadings - 1),
-                                                           f.Height(), f.TiFont.Size, f.KoFont.Size, 0.1);
+        const PolarScale::Proposal p =
+            PolarScale::Propose(largestVariation(), f.Height(), f.TiFont.Size, f.KoFont.Size, 0.1);
         benchmark::DoNotOptimize(p);
     };
-    const auto bare = [&] { benchmark::DoNotOptimize(BareLargestDistance(gauge, MillionReadings)); };
+    const auto bare = [&] { benchmark::DoNotOptimize(barePass()); };
     for (auto _ : state)
         propose();
     const BestTimes best =
@@ -370,6 +385,74 @@ void BM_DialogProposal_1000000(benchmark::State& state)
                        .arg(best.Ratio(), 0, 'f', 3)
                        .arg(MillionReadings)
                        .toStdString());
+}
+
+void BM_DialogProposal_1000000(benchmark::State& state)
+{
+    const TiltGaugeRecord& gauge = TiltGauges[1];
+    ProposalAgainstBarePass(
+        state, [&] { return CFigTiltB::LargestVariation(gauge, 0, MillionReadings - 1); },
+        [&] {
+            return BareLargestDistance(gauge.Points, MillionReadings,
+                                       [](const TiltObservationPoint& p) { return std::pair{p.TiltNS, p.TiltEW}; });
+        });
+}
+
+// The GPS and the clinopole readings walk as the tiltmeter's, unrounded; each
+// is made on its first use.
+const GpsGaugeRecord& MillionGps()
+{
+    static const GpsGaugeRecord& gauge = []() -> const GpsGaugeRecord& {
+        GpsGaugeRecord& g = GpsGauges[size_t(GpsModule::NewGpsGauge(QStringLiteral("G-1")))];
+        g.Coef = 1.0;
+        g.LoadedFlg = true;
+        g.Points.assign(size_t(MillionReadings) + 1, GpsObservationPoint{});
+        WalkReadings(MillionReadings, [&](int32_t i, double x, double y) {
+            g.Points[size_t(i)] = {FirstDay + i / 24.0, x, y, 0.0, {}};
+        });
+        g.PointCount = MillionReadings;
+        return g;
+    }();
+    return gauge;
+}
+
+const ClinoPoleGaugeRecord& MillionClinoPole()
+{
+    static const ClinoPoleGaugeRecord& gauge = []() -> const ClinoPoleGaugeRecord& {
+        const int32_t index = ClinoPoleModule::NewClinoPoleGauge(QStringLiteral("C-1"));
+        ClinoPoleGaugeRecord& g = ClinoPoleModule::Gauges()[size_t(index)];
+        g.Loaded = true;
+        ClinoPoleModule::ResizeClinoPolePoints(g, MillionReadings);
+        WalkReadings(MillionReadings, [&](int32_t i, double x, double y) {
+            g.Points[size_t(i)].date = FirstDay + i / 24.0;
+            g.Points[size_t(i)].X = x;
+            g.Points[size_t(i)].Y = y;
+        });
+        return g;
+    }();
+    return gauge;
+}
+
+void BM_DialogProposalGps_1000000(benchmark::State& state)
+{
+    const GpsGaugeRecord& gauge = MillionGps();
+    ProposalAgainstBarePass(
+        state, [&] { return CFigGpsB::LargestVariation(gauge, 0, 0, MillionReadings - 1); },
+        [&] {
+            return BareLargestDistance(gauge.Points, MillionReadings,
+                                       [](const GpsObservationPoint& p) { return std::pair{p.X, p.Y}; });
+        });
+}
+
+void BM_DialogProposalClinoPole_1000000(benchmark::State& state)
+{
+    const ClinoPoleGaugeRecord& gauge = MillionClinoPole();
+    ProposalAgainstBarePass(
+        state, [&] { return CFigClinoPoleB::LargestVariation(gauge, 0, MillionReadings - 1); },
+        [&] {
+            return BareLargestDistance(gauge.Points, MillionReadings,
+                                       [](const ClinoPoleObservationPoint& p) { return std::pair{p.X, p.Y}; });
+        });
 }
 
 // The frame of a figure whose maximum is `ratio` pitches: the rings are
@@ -405,6 +488,8 @@ BENCHMARK(BM_ScreenRedrawFromRecording_87600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintPass_87600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CadPass_87600)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_DialogProposal_1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DialogProposalGps_1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DialogProposalClinoPole_1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RingsOfRatio)->ArgName("ratio")->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(
     benchmark::kMillisecond);
 
@@ -438,6 +523,14 @@ struct Digests {
             proposals += QByteArray::number(largest, 'g', 17) + ' ' + QByteArray::number(p.dataMax, 'g', 17) + ' ' +
                          QByteArray::number(p.pitch, 'g', 17) + '\n';
         }
+        for (const int32_t plane : {0, 1, 2}) {
+            const double largest = CFigGpsB::LargestVariation(MillionGps(), plane, 0, MillionReadings - 1);
+            proposals += "gps " + QByteArray::number(largest, 'g', 17) + '\n';
+        }
+        proposals += "clinopole " +
+                     QByteArray::number(CFigClinoPoleB::LargestVariation(MillionClinoPole(), 0, MillionReadings - 1),
+                                        'g', 17) +
+                     '\n';
         std::fputs(proposals.constData(), stdout);
         Print("proposals", proposals);
     }

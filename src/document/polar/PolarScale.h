@@ -39,6 +39,21 @@ public:
     }
     double Value() const { return std::min(std::sqrt(largestSquare_), ScaleLimit); }
 
+    // A loop that takes many steps at once carries the position and the
+    // largest square itself, from where the path stands, and hands them back.
+    struct Reached {
+        double a;
+        double b;
+        double largestSquare;
+    };
+    Reached Where() const { return {a_, b_, largestSquare_}; }
+    void Resume(const Reached& at)
+    {
+        a_ = at.a;
+        b_ = at.b;
+        largestSquare_ = std::max(largestSquare_, at.largestSquare);
+    }
+
 private:
     void Reach()
     {

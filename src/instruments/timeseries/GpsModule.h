@@ -56,6 +56,13 @@ double CalcGpsComposite3(double a, double b, double c);
 // The coordinates a trajectory plane takes from a reading: 0 (X, Y), 1 (Z, Y),
 // 2 (X, Z); any other plane leaves both unchanged.
 void GetGpsPlanePair(int32_t plane, const GpsObservationPoint& reading, double& first, double& second);
+// The members of a reading that GetGpsPlanePair takes for the plane, so that a
+// loop over many readings chooses them once; both null for any other plane.
+struct GpsPlaneMembers {
+    double GpsObservationPoint::*first = nullptr;
+    double GpsObservationPoint::*second = nullptr;
+};
+GpsPlaneMembers GetGpsPlaneMembers(int32_t plane);
 // The first reading in array order dated at or after `date`; -1 when none.
 // Reads the readings as they are: the caller loads the point first.
 int32_t FindGpsPointFrom(int32_t index, double date);

@@ -37,24 +37,27 @@ double CalcGpsComposite3(double a, double b, double c)
     return std::sqrt(a * a + b * b + c * c);
 }
 
-void GetGpsPlanePair(int32_t plane, const GpsObservationPoint& reading, double& first, double& second)
+GpsPlaneMembers GetGpsPlaneMembers(int32_t plane)
 {
     switch (plane) {
     case 0:
-        first = reading.X;
-        second = reading.Y;
-        break;
+        return {&GpsObservationPoint::X, &GpsObservationPoint::Y};
     case 1:
-        first = reading.Z;
-        second = reading.Y;
-        break;
+        return {&GpsObservationPoint::Z, &GpsObservationPoint::Y};
     case 2:
-        first = reading.X;
-        second = reading.Z;
-        break;
+        return {&GpsObservationPoint::X, &GpsObservationPoint::Z};
     default:
-        break;
+        return {};
     }
+}
+
+void GetGpsPlanePair(int32_t plane, const GpsObservationPoint& reading, double& first, double& second)
+{
+    const GpsPlaneMembers members = GetGpsPlaneMembers(plane);
+    if (!members.first)
+        return;
+    first = reading.*members.first;
+    second = reading.*members.second;
 }
 
 int32_t FindGpsPointFrom(int32_t index, double date)

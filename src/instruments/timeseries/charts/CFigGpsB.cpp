@@ -136,22 +136,30 @@ void CFigGpsB::DrawPlot(CViewInfo& view, double rate, const PolarGeometry& g, in
 double CFigGpsB::LargestVariation(const GpsGaugeRecord& gauge, int32_t plane, int32_t s, int32_t e)
 {
     PolarScale::LargestDistance path;
-    if (s < 0 || e < 0)
+    // The plane's members are chosen once: the dialog runs this over every
+    // reading of the period.
+    const GpsModule::GpsPlaneMembers plotted = GpsModule::GetGpsPlaneMembers(plane);
+    if (s < 0 || e < 0 || !plotted.first)
         return path.Value();
-    CFigGpsB figure;
-    figure.gpsPlane = plane;
+    const auto first = plotted.first;
+    const auto second = plotted.second;
+    const auto valid = [&](const GpsObservationPoint& r) {
+        return r.Date != NoDate && r.*first != MissingValue && r.*second != MissingValue;
+    };
     const int32_t last = std::min(e, int32_t(gauge.Points.size()) - 1);
-    bool based = false;
-    double pu = 0.0, pv = 0.0;
-    for (int32_t i = s; i <= last; ++i) {
-        double u = 0.0, v = 0.0;
-        if (!figure.PlanePair(gauge, i, u, v))
+    const GpsObservationPoint* points = gauge.Points.data();
+    int32_t i = s;
+    while (i <= last && !valid(points[i]))
+        ++i;
+    if (i > last)
+        return path.Value();
+    const GpsObservationPoint* p = &points[i];
+    for (++i; i <= last; ++i) {
+        const GpsObservationPoint& r = points[i];
+        if (!valid(r))
             continue;
-        if (based)
-            path.Step(gauge.Coef * (u - pu), gauge.Coef * (v - pv));
-        based = true;
-        pu = u;
-        pv = v;
+        path.Step(gauge.Coef * (r.*first - p->*first), gauge.Coef * (r.*second - p->*second));
+        p = &r;
     }
     return path.Value();
 }

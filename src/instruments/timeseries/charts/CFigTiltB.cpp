@@ -11,8 +11,11 @@
 #include "instruments/timeseries/TiltModule.h"
 #include "instruments/timeseries/charts/TiltCtlBForm.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include <emmintrin.h>
 
 namespace {
 
@@ -78,6 +81,102 @@ inline TiltPair TenthsOfPair(double ns, double ew)
         tenths = TiltPair{TenthsOf(ns), TenthsOf(ew)};
     return tenths;
 }
+
+// A dialog proposes its scale from the whole period: a million readings and
+// more. Their steps go eight readings at a time, with the tests of every
+// reading and of every rounding of the block taken together and one branch:
+// a block with a missing reading or a step near a half, rare in real series,
+// goes step by step instead. The arithmetic is that of Step and TenthsOf, in
+// the same order, so the distance is the same to the last bit.
+namespace CumulativeBlock {
+
+constexpr int32_t Readings = 8;
+
+// TenthsOf's test ||f| - 0.5| > 1e-6 of the fraction f, where |f| <= 0.5:
+// |f| - 0.5 is exact from 0.25 on, so the test is |f| < 0.5 - 1e-6, that is
+// |f| at most the double just below that number.
+constexpr double NearHalfLimit()
+{
+    const double nearest = 0.5 - 1e-6;
+    return 0.5 - nearest > 1e-6 ? nearest : std::bit_cast<double>(std::bit_cast<uint64_t>(nearest) - 1);
+}
+
+// A missing value needs no test of its own: the first one of a block follows
+// a value that is not missing, so its step is at least the spacing of doubles
+// near -1E+308, NaN or infinite, and the size or fraction test fails; so does
+// the step after it.
+static_assert(MissingValue < -1e300);
+
+inline __m128d PairOf(const TiltObservationPoint& r) { return _mm_set_pd(r.TiltEW, r.TiltNS); }
+
+// Takes the blocks from reading i on while each is whole: all its readings
+// valid and all its steps rounding without their text. Answers the first
+// reading not taken; p becomes the last one taken.
+int32_t TakeWhole(const TiltObservationPoint* points, int32_t i, int32_t last, double c,
+                  const TiltObservationPoint*& p, PolarScale::LargestDistance& path)
+{
+    const __m128d signs = _mm_set1_pd(-0.0);
+    const __m128d noDate = _mm_set1_pd(NoDate);
+    const __m128d ten = _mm_set1_pd(10.0);
+    const __m128d shift = _mm_set1_pd(RoundingShift);
+    const __m128d nearHalf = _mm_set1_pd(NearHalfLimit());
+    const __m128d textSize = _mm_set1_pd(1e15);
+    const __m128d coef = _mm_set1_pd(c);
+    const PolarScale::LargestDistance::Reached at = path.Where();
+    __m128d position = _mm_set_pd(at.b, at.a);
+    __m128d largest = _mm_set1_pd(at.largestSquare); // two running maxima
+    __m128d previous = PairOf(*p);
+    const int32_t first = i;
+    for (; i <= last - (Readings - 1); i += Readings) {
+        const TiltObservationPoint* r = points + i;
+        __m128d steps[Readings];
+        // A NaN tenth fails the fraction's test; the others need only be
+        // below the size of the text, so the largest and the smallest of the
+        // block stand for all of them.
+        __m128d highest = _mm_setzero_pd(), lowest = highest, apart = highest, dated = highest; // set at k 0 and 1
+        for (int k = 0; k < Readings; ++k) {
+            const __m128d x = PairOf(r[k]);
+            const __m128d t = _mm_mul_pd(_mm_sub_pd(x, k == 0 ? previous : PairOf(r[k - 1])), ten);
+            const __m128d n = _mm_sub_pd(_mm_add_pd(t, shift), shift);
+            const __m128d off = _mm_cmple_pd(_mm_andnot_pd(signs, _mm_sub_pd(t, n)), nearHalf);
+            apart = k == 0 ? off : _mm_and_pd(apart, off);
+            highest = k == 0 ? t : _mm_max_pd(highest, t);
+            lowest = k == 0 ? t : _mm_min_pd(lowest, t);
+            // The nearest whole number is TenthsOf's but for the sign of a
+            // zero, and that cannot change a distance: a zero step leaves a
+            // position as it was but for its zero's sign, which squares lose.
+            steps[k] = _mm_mul_pd(coef, _mm_div_pd(n, ten));
+            if (k % 2 == 1) {
+                const __m128d d = _mm_cmpneq_pd(_mm_set_pd(r[k].Date, r[k - 1].Date), noDate);
+                dated = k == 1 ? d : _mm_and_pd(dated, d);
+            }
+        }
+        const __m128d sized =
+            _mm_and_pd(_mm_cmplt_pd(highest, textSize), _mm_cmpgt_pd(lowest, _mm_xor_pd(textSize, signs)));
+        if (_mm_movemask_pd(_mm_and_pd(_mm_and_pd(dated, sized), apart)) != 3)
+            break;
+        __m128d squares[Readings];
+        for (int k = 0; k < Readings; ++k) {
+            position = _mm_sub_pd(position, steps[k]);
+            squares[k] = _mm_mul_pd(position, position);
+        }
+        // a * a + b * b of two readings side by side.
+        for (int k = 0; k < Readings; k += 2) {
+            const __m128d sum = _mm_add_pd(_mm_unpacklo_pd(squares[k], squares[k + 1]),
+                                           _mm_unpackhi_pd(squares[k], squares[k + 1]));
+            largest = _mm_max_pd(sum, largest); // std::max(largest, sum): the old one on a tie or NaN
+        }
+        previous = PairOf(r[Readings - 1]);
+    }
+    if (i == first)
+        return i;
+    p = points + i - 1;
+    const auto high = [](__m128d v) { return _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)); };
+    path.Resume({_mm_cvtsd_f64(position), high(position), std::max(_mm_cvtsd_f64(largest), high(largest))});
+    return i;
+}
+
+} // namespace CumulativeBlock
 
 const TiltGaugeRecord& TiltAt(int32_t index) { return TiltGauges[size_t(index)]; }
 
@@ -298,25 +397,19 @@ double CFigTiltB::LargestVariation(const TiltGaugeRecord& gauge, int32_t s, int3
     if (i > last)
         return path.Value();
     const TiltObservationPoint* p = &points[i];
-    for (++i; i <= last; ++i) {
-        // The steps that round without their text go in a loop of no calls;
-        // one that needs its text leaves it for a step of its own.
-        TiltPair tenths;
-        for (; i <= last; ++i) {
+    for (++i; i <= last;) {
+        i = CumulativeBlock::TakeWhole(points, i, last, c, p, path);
+        // The block that does not go whole, or the readings after the last
+        // block, one at a time.
+        const int32_t end = std::min(last, i + CumulativeBlock::Readings - 1);
+        for (; i <= end; ++i) {
             const TiltObservationPoint& r = points[i];
             if (!ValidTilt(r))
                 continue;
-            if (!TenthsOfPairWithoutText(r.TiltNS - p->TiltNS, r.TiltEW - p->TiltEW, tenths))
-                break;
+            const TiltPair tenths = TenthsOfPair(r.TiltNS - p->TiltNS, r.TiltEW - p->TiltEW);
             path.Step(c * tenths[0], c * tenths[1]);
             p = &r;
         }
-        if (i > last)
-            break;
-        const TiltObservationPoint& r = points[i];
-        tenths = TenthsOfPair(r.TiltNS - p->TiltNS, r.TiltEW - p->TiltEW);
-        path.Step(c * tenths[0], c * tenths[1]);
-        p = &r;
     }
     return path.Value();
 }
