@@ -207,8 +207,9 @@ TEST_F(ClinoPoleBarsRoadTest, ASheetWithTheBarsSavesInEveryFormatPrintsAndDrawsT
         EXPECT_EQ(opened.LstFigure.Item(2)->FigType(),
                   version >= QLatin1String("6.90.012") ? CFigClinoPoleA::TypeCodeY : CFigBlank::TypeCode);
         EXPECT_EQ(Saved(opened, version), bytes) << "the sheet as opened saves the same bytes";
-        if (held)
+        if (held) {
             EXPECT_EQ(static_cast<CFigClinoPoleC*>(opened.LstFigure.Item(1))->fileName, QStringLiteral("C-1"));
+        }
     }
 
     QPrinter printer(QPrinter::HighResolution);
