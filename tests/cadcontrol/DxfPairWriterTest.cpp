@@ -14,6 +14,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace Brindle;
@@ -181,6 +182,43 @@ TEST(DxfPairWriterTest, MillionsOfRandomValuesAreWrittenAsTheirShortestText)
         values.push_back(random() % 2 ? half : std::nextafter(half, 0.0));
     }
     ExpectShortestTexts(values);
+}
+
+// The pairs of a long polyline's vertices, written by `w`.
+void WriteVertices(DxfPairWriter& w, int count)
+{
+    w.Str(0, "POLYLINE");
+    for (int i = 0; i < count; ++i)
+        w.Point("  0\r\nVERTEX\r\n  8\r\n0\r\n", 10, i / 7.0, -i * 0.25);
+    w.Str(0, "SEQEND");
+}
+
+// Sent in pieces, the bytes are those written whole, and no piece waits for
+// the end of a shape; a sink that refused a piece is sent nothing more.
+TEST(DxfPairWriterTest, BytesSentInPiecesAreTheBytesWrittenWhole)
+{
+    DxfPairWriter whole;
+    WriteVertices(whole, 20'000);
+
+    std::vector<std::string> pieces;
+    DxfPairWriter sent;
+    sent.SendTo([&](std::string_view piece) { pieces.emplace_back(piece); return true; }, 4096);
+    WriteVertices(sent, 20'000);
+    EXPECT_TRUE(sent.SendRest());
+    ASSERT_GT(pieces.size(), 100u);
+    std::string joined;
+    for (const std::string& piece : pieces) {
+        EXPECT_LT(piece.size(), 4096u + 200u);
+        joined += piece;
+    }
+    EXPECT_EQ(joined, whole.Bytes());
+
+    int offered = 0;
+    DxfPairWriter refused;
+    refused.SendTo([&](std::string_view) { return ++offered < 3; }, 4096);
+    WriteVertices(refused, 20'000);
+    EXPECT_FALSE(refused.SendRest());
+    EXPECT_EQ(offered, 3);
 }
 
 } // namespace

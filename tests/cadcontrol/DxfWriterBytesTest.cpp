@@ -123,4 +123,20 @@ TEST_F(DxfWriterBytesTest, TheBytesOfVariedDrawingsStayAsRecorded)
     }
 }
 
+// A polyline far longer than the pieces the entities go to the file in: it
+// is sent in the middle of its vertices, and its bytes stay as recorded.
+TEST_F(DxfWriterBytesTest, APolylineLongerThanAPieceKeepsItsBytes)
+{
+    auto doc = NewDoc();
+    std::mt19937_64 random(61);
+    std::vector<CadPoint> points;
+    for (int kind = 0; kind < 2 * 30'000; kind += 2)
+        points.push_back({DrawingValue(random, kind), DrawingValue(random, kind + 1)});
+    AddLine(*doc, 4, std::move(points));
+    AddLine(*doc, 1, {{-1.5, 2.25}, {3.0, -4.0}});
+    doc->nextScale = 250;
+    SetDxfUnitFactor(1000.0);
+    EXPECT_EQ(Digest(*doc), "dad348064cec1846caf01a15f4c93b6b1e961b361efa8944ec3557e0d172e779");
+}
+
 } // namespace

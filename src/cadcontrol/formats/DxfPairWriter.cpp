@@ -119,6 +119,7 @@ void DxfPairWriter::Point(std::string_view head, int code, double x, double y)
         Raw(head);
         Real(code, x);
         Real(code + 10, y);
+        SendFullPiece();
         return;
     }
     char bytes[HeadMax + 2 * RealPairMax];
@@ -126,6 +127,30 @@ void DxfPairWriter::Point(std::string_view head, int code, double x, double y)
     char* end = RealPair(bytes + head.size(), code, x);
     end = RealPair(end, code + 10, y);
     buf_.append(bytes, size_t(end - bytes));
+    SendFullPiece();
+}
+
+void DxfPairWriter::SendTo(std::function<bool(std::string_view)> sink, size_t pieceBytes)
+{
+    sink_ = std::move(sink);
+    sendAt_ = pieceBytes;
+    // Room for a piece and the pairs that pass its end: the buffer never grows.
+    buf_.reserve(buf_.size() + 2 * pieceBytes);
+}
+
+void DxfPairWriter::SendPiece()
+{
+    if (!sink_)
+        return;
+    if (sent_)
+        sent_ = sink_(buf_);
+    buf_.clear();
+}
+
+bool DxfPairWriter::SendRest()
+{
+    SendPiece();
+    return sent_;
 }
 
 } // namespace Brindle

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -40,6 +43,21 @@ public:
     void Clear() { buf_.clear(); }
     size_t Size() const { return buf_.size(); }
 
+    // From now on the bytes go to `sink` in pieces of about `pieceBytes`, at
+    // the end of a vertex or whenever SendFullPiece() is called: a polyline of
+    // millions of vertices never stands whole in memory, nor grows the buffer
+    // (each growth copies what was made and faults in fresh pages). The sink
+    // answers false when it could not take a piece; nothing is sent after it.
+    void SendTo(std::function<bool(std::string_view)> sink, size_t pieceBytes);
+    // Sends the buffer once it holds a piece.
+    void SendFullPiece()
+    {
+        if (buf_.size() >= sendAt_)
+            SendPiece();
+    }
+    // Sends what is left; false when the sink refused this or an earlier piece.
+    bool SendRest();
+
     // The bytes of a text in code page 932 with CR and LF made blanks.
     static std::string EncodeText(const QString& text);
 
@@ -49,8 +67,12 @@ private:
     template <typename T>
     void Printed(int code, const char* format, T value);
     void EndLine() { buf_.append("\r\n", 2); }
+    void SendPiece();
 
     std::string buf_;
+    std::function<bool(std::string_view)> sink_;
+    size_t sendAt_ = std::numeric_limits<size_t>::max(); // never without a sink
+    bool sent_ = true;
 };
 
 } // namespace Brindle

@@ -256,28 +256,24 @@ void WriteDxfBlocks(DxfPairWriter& blocks, const CFerruleWinDoc& doc, const DxfT
 constexpr size_t DxfEntityPieceBytes = size_t(1) << 18;
 
 // Walks the shapes once: each writes its entity records through the encoder,
-// whose text goes to the file piece by piece. False once a piece could not be
-// written.
+// whose text goes to the file piece by piece, within a long polyline too.
+// False once a piece could not be written.
 bool WriteDxfEntities(AtomicFileWriter& file, const CFerruleWinDoc& doc, const DxfTransform& t)
 {
     DxfShapeStyles styles(doc);
     DxfPairWriter entities;
     DxfPairWriter blocksAgain; // written before, by WriteDxfBlocks
     DxfEntityWriter writer(entities, blocksAgain, t);
-    entities.Reserve(2 * DxfEntityPieceBytes);
+    entities.SendTo([&file](std::string_view piece) { return file.Append(piece); }, DxfEntityPieceBytes);
     entities.Str(0, "SECTION");
     entities.Str(2, "ENTITIES");
     for (const auto& shape : doc.shapes.Shapes()) {
         writer.Write(*shape, styles.Of(*shape));
-        if (entities.Size() >= DxfEntityPieceBytes) {
-            if (!file.Append(entities.Bytes()))
-                return false;
-            entities.Clear();
-        }
+        entities.SendFullPiece();
     }
     entities.Str(0, "ENDSEC");
     entities.Str(0, "EOF");
-    return file.Append(entities.Bytes());
+    return entities.SendRest();
 }
 
 } // namespace
