@@ -733,11 +733,9 @@ TEST_F(AllChartsSheetTest, TheDepthChartsOpenPrintAndDrawToCad)
         const auto& drawn = static_cast<const CDepthChartFigure&>(*charts.LstFigure.Item(i + 1));
         EXPECT_GT(drawn.DataYMax, drawn.DataYMin) << "chart " << i << ": the scale was set from the surveys";
     }
-    const QString png = QDir::currentPath() + QStringLiteral("/DepthChartsSheet.png");
-    if (!IndependentReaders::RenderPdfPage(pdf, 1, png, 100))
+    const QImage page = KeptAndRendered(pdf, QStringLiteral("DepthChartsSheet"));
+    if (page.isNull())
         GTEST_SKIP() << "pdftoppm is not available";
-    QImage page(png);
-    ASSERT_FALSE(page.isNull());
     // The lines of the charts in the palette's colours, not the frame's black.
     EXPECT_GT(CountPixels(page, Coloured), 200);
 
@@ -858,13 +856,9 @@ TEST_F(AllChartsSheetTest, TheDirectionFiguresOpenPrintAndDrawToCad)
 
     const QString pdf = dir.filePath(QStringLiteral("direction.pdf"));
     ASSERT_TRUE(PrintedToPdf(figures, QPageSize::A3, QPageLayout::Portrait, pdf));
-    QFile::remove(QDir::currentPath() + "/DirectionFiguresSheet.pdf");
-    QFile::copy(pdf, QDir::currentPath() + "/DirectionFiguresSheet.pdf");
-    const QString png = QDir::currentPath() + QStringLiteral("/DirectionFiguresSheet.png");
-    if (!IndependentReaders::RenderPdfPage(pdf, 1, png, 100))
+    const QImage page = KeptAndRendered(pdf, QStringLiteral("DirectionFiguresSheet"));
+    if (page.isNull())
         GTEST_SKIP() << "pdftoppm is not available";
-    QImage page(png);
-    ASSERT_FALSE(page.isNull());
     // Each path in its own colour: pixels near that ink, not the frames' black.
     for (const Row& row : rows)
         EXPECT_GT(CountPixels(page, NearInk(row.ink)), 300) << row.instrument;
@@ -873,13 +867,11 @@ TEST_F(AllChartsSheetTest, TheDirectionFiguresOpenPrintAndDrawToCad)
     ASSERT_EQ(figures.SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "python3 with ezdxf is not available";
-    const IndependentReaders::DxfEntities read = IndependentReaders::ReadDxfEntities(path);
-    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
-    EXPECT_EQ(read.auditErrors, 0);
+    const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
     // Each path one polyline through its points, its marks right after it,
     // one at each point but the first.
-    EXPECT_EQ(PolylinesThenMarks(read.entities, PathPoints, PathPoints - 1), 3) << ListedEntities(read.entities);
-    const QString texts = JoinedTexts(read.entities);
+    EXPECT_EQ(PolylinesThenMarks(entities, PathPoints, PathPoints - 1), 3) << ListedEntities(entities);
+    const QString texts = JoinedTexts(entities);
     // A character of each title: the tiltmeter's, the GPS point's and the clinopole's.
     for (const char* expected : {"盤", "Ｇ", "ク"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
@@ -966,13 +958,9 @@ TEST_F(AllChartsSheetTest, TheDirectionDiagramsAndTheBarsOpenPrintAndDrawToCad)
     // The sheet's period as printed, which the printer took from the figures' readings.
     const int barCount = DrawnBars(QStringLiteral("C-1"), frame.DateStart, frame.DateEnd);
     EXPECT_GT(barCount, 50);
-    QFile::remove(QDir::currentPath() + "/DirectionDiagramsAndBarsSheet.pdf");
-    QFile::copy(pdf, QDir::currentPath() + "/DirectionDiagramsAndBarsSheet.pdf");
-    const QString png = QDir::currentPath() + QStringLiteral("/DirectionDiagramsAndBarsSheet.png");
-    if (!IndependentReaders::RenderPdfPage(pdf, 1, png, 100))
+    const QImage page = KeptAndRendered(pdf, QStringLiteral("DirectionDiagramsAndBarsSheet"));
+    if (page.isNull())
         GTEST_SKIP() << "pdftoppm is not available";
-    QImage page(png);
-    ASSERT_FALSE(page.isNull());
     for (const Diagram& d : diagrams)
         EXPECT_GT(CountPixels(page, NearInk(d.ink)), 100) << d.gauge;
     EXPECT_GT(CountPixels(page, NearInk(barInk)), 100) << "the bars";
@@ -981,14 +969,12 @@ TEST_F(AllChartsSheetTest, TheDirectionDiagramsAndTheBarsOpenPrintAndDrawToCad)
     ASSERT_EQ(figures.SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "python3 with ezdxf is not available";
-    const IndependentReaders::DxfEntities read = IndependentReaders::ReadDxfEntities(path);
-    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
-    EXPECT_EQ(read.auditErrors, 0);
+    const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
     // Each track from the centre through the six surveys, its marks right
     // after it, one a survey after the first.
-    EXPECT_EQ(PolylinesThenMarks(read.entities, 6, 5), 2) << ListedEntities(read.entities);
-    EXPECT_EQ(LongestRunOfPolylines(read.entities, 4), barCount) << ListedEntities(read.entities);
-    const QString texts = JoinedTexts(read.entities);
+    EXPECT_EQ(PolylinesThenMarks(entities, 6, 5), 2) << ListedEntities(entities);
+    EXPECT_EQ(LongestRunOfPolylines(entities, 4), barCount) << ListedEntities(entities);
+    const QString texts = JoinedTexts(entities);
     // A character of each title, the strain diagram's unit and the bars' legend.
     for (const char* expected : {"孔", "歪", "strain", "角", "Ｃ－１"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
@@ -1045,10 +1031,7 @@ TEST_F(AllChartsSheetTest, EveryCadFormatReadsBackWithTheSameEntities)
     const QString dxf = dir.filePath(QStringLiteral("観測総括.dxf"));
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")) || !IndependentReaders::HasOgrinfo())
         GTEST_SKIP() << "python3 with ezdxf or ogrinfo is not available";
-    const IndependentReaders::DxfEntities read = IndependentReaders::ReadDxfEntities(dxf);
-    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
-    EXPECT_EQ(read.auditErrors, 0);
-    const QList<IndependentReaders::DxfEntity>& ez = read.entities;
+    const QList<IndependentReaders::DxfEntity> ez = AuditedDxfEntities(dxf);
     QMap<QString, int> ezKinds;
     QMap<QString, int> ezGeometries;
     QStringList ezTexts;

@@ -180,11 +180,9 @@ TEST_F(ClinoPoleBarsRoadTest, ASheetWithTheBarsSavesInEveryFormatPrintsAndDrawsT
     ASSERT_TRUE(PrintedToPdf(sheet, QPageSize::A4, QPageLayout::Landscape, pdf));
     const auto& drawn = static_cast<const CFigClinoPoleC&>(*sheet.LstFigure.Item(1));
     EXPECT_EQ(drawn.DataYMax, 4.0) << "the scale was set from the readings and threshold 1";
-    const QString png = QDir::currentPath() + QStringLiteral("/ClinoPoleBarsSheet.png");
-    if (!IndependentReaders::RenderPdfPage(pdf, 1, png, 100))
+    const QImage page = KeptAndRendered(pdf, QStringLiteral("ClinoPoleBarsSheet"));
+    if (page.isNull())
         GTEST_SKIP() << "pdftoppm is not available";
-    QImage page(png);
-    ASSERT_FALSE(page.isNull());
     // The bars in the palette's bright blue.
     EXPECT_GT(CountPixels(page, [](const QColor& c) { return c.blue() > 150 && c.red() < 100 && c.green() < 100; }),
               50);

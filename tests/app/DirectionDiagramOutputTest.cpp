@@ -122,11 +122,9 @@ TEST_F(DirectionDiagramOutputTest, ThePrinterDrawsBothTracksInTheirColours)
     for (int i = 1; i <= 2; ++i)
         EXPECT_FALSE(static_cast<const CPolarFigure*>(sheet->LstFigure.Item(i))->DrawCache().IsCache())
             << "the printer neither records nor replays";
-    const QString png = QDir::currentPath() + QStringLiteral("/DirectionDiagramsSheet.png");
-    if (!IndependentReaders::RenderPdfPage(pdf, 1, png, 100))
+    const QImage page = KeptAndRendered(pdf, QStringLiteral("DirectionDiagramsSheet"));
+    if (page.isNull())
         GTEST_SKIP() << "pdftoppm is not available";
-    QImage page(png);
-    ASSERT_FALSE(page.isNull());
     // The two tracks in two palette colours, the frames in black: each
     // diagram's half of the page holds coloured pixels.
     const int half = page.height() / 2;
@@ -140,13 +138,11 @@ TEST_F(DirectionDiagramOutputTest, TheCadFileHoldsEachTrackAsOnePolylineThenItsM
     ASSERT_EQ(sheet->SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "python3 with ezdxf is not available";
-    const IndependentReaders::DxfEntities read = IndependentReaders::ReadDxfEntities(path);
-    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
-    EXPECT_EQ(read.auditErrors, 0);
+    const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
     // Each track: the centre and five surveys in one polyline, then its five
     // marks before anything else.
-    EXPECT_EQ(PolylinesThenMarks(read.entities, OutputSurveys, OutputSurveys - 1), 2) << ListedEntities(read.entities);
-    const QString all = JoinedTexts(read.entities);
+    EXPECT_EQ(PolylinesThenMarks(entities, OutputSurveys, OutputSurveys - 1), 2) << ListedEntities(entities);
+    const QString all = JoinedTexts(entities);
     for (const char* expected : {"Ｂ", "Ｐ", "ｍｍ", "strain"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << " in " << all.toStdString();
 }

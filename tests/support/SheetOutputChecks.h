@@ -14,6 +14,8 @@
 #include "IndependentReaders.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QRect>
@@ -92,6 +94,21 @@ inline bool PrintedToPdf(CDrawInfo& sheet, QPageSize::PageSizeId paper, QPageLay
     return printed == SheetOutputResult::Done;
 }
 
+// Keeps a copy of the PDF in the build folder as `<name>.pdf`, for a look
+// at the printed sheet, and renders its first page there as `<name>.png` at
+// 100 dpi: that page, null when pdftoppm is not available.
+inline QImage KeptAndRendered(const QString& pdf, const QString& name)
+{
+    const QString kept = QDir::currentPath() + QLatin1Char('/') + name;
+    QFile::remove(kept + QStringLiteral(".pdf"));
+    QFile::copy(pdf, kept + QStringLiteral(".pdf"));
+    if (!IndependentReaders::RenderPdfPage(pdf, 1, kept + QStringLiteral(".png"), 100))
+        return {};
+    QImage page(kept + QStringLiteral(".png"));
+    EXPECT_FALSE(page.isNull()) << "the rendered page of " << pdf.toStdString();
+    return page;
+}
+
 // The pixels of the page (within `area`, the whole page when empty) whose
 // colour `counts`.
 inline int CountPixels(const QImage& page, const std::function<bool(const QColor&)>& counts, QRect area = {})
@@ -118,6 +135,19 @@ inline std::function<bool(const QColor&)> NearInk(QRgb ink)
 inline bool Coloured(const QColor& c)
 {
     return std::abs(c.red() - c.green()) + std::abs(c.green() - c.blue()) > 60;
+}
+
+// The entities ezdxf reads of the DXF file, whose audit must find nothing;
+// empty, with a failure, when the reader gave nothing.
+inline QList<IndependentReaders::DxfEntity> AuditedDxfEntities(const QString& path)
+{
+    const IndependentReaders::DxfEntities read = IndependentReaders::ReadDxfEntities(path);
+    if (!read.failure.isEmpty()) {
+        ADD_FAILURE() << read.failure.toStdString();
+        return {};
+    }
+    EXPECT_EQ(read.auditErrors, 0) << "ezdxf's audit of " << path.toStdString();
+    return read.entities;
 }
 
 // In a DXF file's entities: the polylines of `points` vertices, each of which
