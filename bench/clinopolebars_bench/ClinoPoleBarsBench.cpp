@@ -205,17 +205,10 @@ void PrintRatio(benchmark::State& state, int16_t hatch)
     UseDrawingCache = false;
     Sheet->bars.HStyle = hatch;
     Sheet->bars.CacheClear();
-    std::vector<std::vector<QPoint>> joined;
-    Sheet->Print(&joined);
-    for (auto _ : state)
-        Sheet->Print();
-    const BestTimes best = BestOfAlternatingRounds(
-        5, [] { return SecondsOf([] { Sheet->Print(); }); },
-        [&] { return SecondsOf([&] { PrintPolylines(joined); }); });
-    state.counters["x_polyline"] = best.Ratio();
-    state.counters["pass_ms"] = best.subject * 1e3;
-    state.counters["polyline_ms"] = best.baseline * 1e3;
-    LabelPolylines(state, best.Ratio(), joined.size(), PointsOf(joined));
+    std::vector<std::vector<QPoint>> outlines;
+    Sheet->Print(&outlines);
+    const BestTimes best = ReportPrintPass(state, [] { Sheet->Print(); }, outlines);
+    LabelPolylines(state, best.Ratio(), outlines.size(), PointsOf(outlines));
 }
 
 void CadRatio(benchmark::State& state, int16_t hatch)

@@ -238,15 +238,7 @@ void BM_PrintPass_87600(benchmark::State& state)
     UseDrawingCache = false;
     std::vector<QPoint> points;
     Sheet->Print(&points);
-    const std::vector<std::vector<QPoint>> path{points};
-    for (auto _ : state)
-        Sheet->Print();
-    const BestTimes best = BestOfAlternatingRounds(
-        5, [] { return SecondsOf([] { Sheet->Print(); }); },
-        [&] { return SecondsOf([&] { PrintPolylines(path); }); });
-    state.counters["x_polyline"] = best.Ratio();
-    state.counters["pass_ms"] = best.subject * 1e3;
-    state.counters["polyline_ms"] = best.baseline * 1e3;
+    const BestTimes best = ReportPrintPass(state, [] { Sheet->Print(); }, {points});
     LabelRatio(state, best.Ratio(), points.size());
 }
 

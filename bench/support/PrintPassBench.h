@@ -5,6 +5,7 @@
 #include "platform/DrawSurface.h"
 #include "platform/PainterSurface.h"
 #include "platform/RecordingSurface.h"
+#include "support/AlternatingRounds.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -117,4 +118,19 @@ inline size_t PointsOf(const std::vector<std::vector<QPoint>>& lines)
     for (const std::vector<QPoint>& line : lines)
         points += line.size();
     return points;
+}
+
+// Times the print pass `print` against the bare `lines` printed, in
+// alternating rounds, and reports the ratio and both times; the best times.
+inline BestTimes ReportPrintPass(benchmark::State& state, const std::function<void()>& print,
+                                 const std::vector<std::vector<QPoint>>& lines)
+{
+    for (auto _ : state)
+        print();
+    const BestTimes best = BestOfAlternatingRounds(
+        5, [&] { return SecondsOf(print); }, [&] { return SecondsOf([&] { PrintPolylines(lines); }); });
+    state.counters["x_polyline"] = best.Ratio();
+    state.counters["pass_ms"] = best.subject * 1e3;
+    state.counters["polyline_ms"] = best.baseline * 1e3;
+    return best;
 }

@@ -176,13 +176,8 @@ protected:
 
         sheet = std::make_unique<CDrawInfo>();
         sheet->Caption = QStringLiteral("北山地区 観測総括");
-        // A3 upright, for the fifteen charts one above the other. The sheet
-        // centres its paper only when a size is set, not when it is turned.
-        CPaperInfo& paper = sheet->PaperInfo();
-        paper.PaperView = 1;
-        paper.SetPaperSize(5);
-        paper.SetPaperSize(4);
-        CGraphInfo& frame = OverTheYear(*sheet);
+        // A3 upright, for the fifteen charts one above the other.
+        CGraphInfo& frame = UprightA3OverTheYear(*sheet);
         auto title = std::make_unique<CFigTitle>();
         title->Title = QStringLiteral("北山地区 地すべり観測結果一覧");
         title->SetHeight(15.0);
@@ -492,6 +487,17 @@ protected:
         frame.DateStart = Day0;
         frame.DateEnd = Day0 + 365.0;
         return frame;
+    }
+
+    // The sheet on A3 upright paper, its frame over the year. The sheet
+    // centres its paper only when a size is set, not when it is turned.
+    static CGraphInfo& UprightA3OverTheYear(CDrawInfo& s)
+    {
+        CPaperInfo& paper = s.PaperInfo();
+        paper.PaperView = 1;
+        paper.SetPaperSize(5);
+        paper.SetPaperSize(4);
+        return OverTheYear(s);
     }
 
     std::unique_ptr<CDrawInfo> sheet;
@@ -809,11 +815,7 @@ TEST_F(AllChartsSheetTest, TheDirectionFiguresOpenPrintAndDrawToCad)
 {
     CDrawInfo figures;
     figures.Caption = QStringLiteral("北山地区 変動方向図");
-    CPaperInfo& paper = figures.PaperInfo();
-    paper.PaperView = 1;
-    paper.SetPaperSize(5);
-    paper.SetPaperSize(4);
-    CGraphInfo& frame = OverTheYear(figures);
+    CGraphInfo& frame = UprightA3OverTheYear(figures);
     // The paths run from the first reading to the last, every third day; the
     // readings of the gap lack a plotted value and are passed over.
     constexpr int32_t PathPoints = 120 - 8;
@@ -907,11 +909,7 @@ TEST_F(AllChartsSheetTest, TheDirectionDiagramsAndTheBarsOpenPrintAndDrawToCad)
     DistModule::DistGauges[size_t(DistModule::FindDistGauge(QStringLiteral("P-1"), true))].GaugeLayout = 1;
     CDrawInfo figures;
     figures.Caption = QStringLiteral("北山地区 変動方向図・角速度");
-    CPaperInfo& paper = figures.PaperInfo();
-    paper.PaperView = 1;
-    paper.SetPaperSize(5);
-    paper.SetPaperSize(4);
-    CGraphInfo& frame = OverTheYear(figures);
+    CGraphInfo& frame = UprightA3OverTheYear(figures);
     struct Diagram {
         std::unique_ptr<CDirectionDiagram> figure;
         const char* gauge;
