@@ -2,15 +2,23 @@
 // (43,800 readings) on a screen view of a sheet as the sheet draws its
 // figures, and reports each pass as a ratio of a bare QPainter::drawPolyline
 // of the same bar outlines (the two sides and the top of each bar, one
-// polyline a bar) on the same image, both timed in alternating rounds of the
-// same run:
+// polyline a bar) on the same kind of target, both timed in alternating
+// rounds of the same run:
 //  - the screen pass from the readings (the first pass, or any pass after the
 //    clinopole or the settings changed);
 //  - the bars redrawn from the screen recording, as the sheet window redraws
-//    them while nothing they were drawn from changed.
-// Goals: the pass from the readings at most 2x the polylines, the redraw
-// from the recording at most 0.1x. Beside them, the same two passes of bars
-// with the default hatch, against the same outlines.
+//    them while nothing they were drawn from changed;
+//  - the print pass: the figure on a PDF page at 600 dpi, as the sheet prints,
+//    against the polylines that pass draws (each bar's outline one) on a PDF
+//    page of the same size, each side timed to its finished file;
+//  - the CAD pass: the figure written to a DXF file, against the screen
+//    polylines of the outlines; beside it x_cadwriter, its ratio to the bare
+//    CAD writer writing the very polylines the pass made (the writer's own
+//    share, which the screen polylines cannot show), the ratio its goal is
+//    judged on.
+// Goals: every pass from the readings at most 2x its polylines, the redraw
+// from the recording at most 0.1x. Beside them, the same passes of bars with
+// the default hatch, against the same outlines.
 
 #include "common/OleDate.h"
 #include "common/Values.h"
@@ -21,11 +29,14 @@
 #include "instruments/timeseries/charts/CFigClinoPoleC.h"
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
+#include "support/CadPassBench.h"
+#include "support/PrintPassBench.h"
 #include "support/ScreenSheet.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -62,6 +73,7 @@ void FillClinopole(ClinoPoleGaugeRecord& gauge)
 
 struct BarsOnSheet : ScreenSheet {
     CFigClinoPoleC bars;
+    QTemporaryDir dir;
 
     BarsOnSheet()
     {
@@ -83,6 +95,16 @@ struct BarsOnSheet : ScreenSheet {
         bars.Draw(view, graph, view.rate());
         surface.End(); // frees the image for the baseline's painter
     }
+
+    // The bars printed on a PDF page; with `outlines`, the polylines the
+    // pass draws in the painter's units, a bar's outline each.
+    void Print(std::vector<std::vector<QPoint>>* outlines = nullptr)
+    {
+        PrintPass([this](CViewInfo& paper) { bars.Draw(paper, graph, paper.rate()); }, outlines,
+                  PrintedLines::OneAtEachMove);
+    }
+
+    QString CadPath() const { return dir.filePath(QStringLiteral("bars.dxf")); }
 
     // Each bar's outline in the image's pixels, as the figure places it.
     std::vector<std::vector<QPoint>> Outlines() const
@@ -169,14 +191,74 @@ void BM_ScreenRedrawFromRecording_43800_Hatched(benchmark::State& state)
     RatioToOutlines(state, true, 4);
 }
 
+void LabelPolylines(benchmark::State& state, double ratio, size_t lines, size_t points)
+{
+    state.SetLabel(QStringLiteral("%1x of QPainter::drawPolyline of %2 polylines of %3 points")
+                       .arg(ratio, 0, 'f', 3)
+                       .arg(lines)
+                       .arg(points)
+                       .toStdString());
+}
+
+void PrintRatio(benchmark::State& state, int16_t hatch)
+{
+    UseDrawingCache = false;
+    Sheet->bars.HStyle = hatch;
+    Sheet->bars.CacheClear();
+    std::vector<std::vector<QPoint>> outlines;
+    Sheet->Print(&outlines);
+    const BestTimes best = ReportPrintPass(state, [] { Sheet->Print(); }, outlines);
+    LabelPolylines(state, best.Ratio(), outlines.size(), PointsOf(outlines));
+}
+
+void CadRatio(benchmark::State& state, int16_t hatch)
+{
+    UseDrawingCache = false;
+    Sheet->bars.HStyle = hatch;
+    Sheet->bars.CacheClear();
+    const std::vector<std::vector<QPoint>> outlines = Sheet->Outlines();
+    ReportCadPass(
+        state, *Sheet, Sheet->CadPath(), [](CViewInfo& cadView) { Sheet->bars.Draw(cadView, Sheet->graph, 1.0); },
+        [&] {
+            Sheet->image.fill(Qt::white);
+            return SecondsOf([&] { DrawPolylines(outlines); });
+        },
+        QStringLiteral("%1 bar outlines").arg(outlines.size()));
+}
+
+void BM_PrintPass_43800(benchmark::State& state)
+{
+    PrintRatio(state, 0);
+}
+
+void BM_PrintPass_43800_Hatched(benchmark::State& state)
+{
+    PrintRatio(state, 4);
+}
+
+void BM_CadPass_43800(benchmark::State& state)
+{
+    CadRatio(state, 0);
+}
+
+void BM_CadPass_43800_Hatched(benchmark::State& state)
+{
+    CadRatio(state, 4);
+}
+
 BENCHMARK(BM_ScreenPass_43800)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenRedrawFromRecording_43800)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenPass_43800_Hatched)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenRedrawFromRecording_43800_Hatched)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintPass_43800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintPass_43800_Hatched)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CadPass_43800)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CadPass_43800_Hatched)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return RunWithFixture<QGuiApplication>(argc, argv, Sheet);
+    // The CAD control has a window.
+    return RunWithFixture<QApplication>(argc, argv, Sheet);
 }

@@ -30,7 +30,6 @@
 #include "document/CacheModule.h"
 #include "document/polar/PolarGeometry.h"
 #include "document/polar/PolarScale.h"
-#include "drawing/PaperModule.h"
 #include "files/GenbaRecord.h"
 #include "files/LoadOnDemand.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
@@ -39,20 +38,17 @@
 #include "instruments/timeseries/charts/CFigClinoPoleB.h"
 #include "instruments/timeseries/charts/CFigGpsB.h"
 #include "instruments/timeseries/charts/CFigTiltB.h"
-#include "platform/PainterSurface.h"
 #include "platform/RecordingSurface.h"
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
 #include "support/CadPassBench.h"
+#include "support/PrintPassBench.h"
 #include "support/ScreenSheet.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -71,7 +67,6 @@ constexpr int32_t TenYearsOfHours = 87600;
 constexpr int32_t UndrawnDates = 1000;
 constexpr int32_t MillionReadings = 1000000;
 constexpr int32_t TenThousand = 10000;
-constexpr int PrintDotsPerInch = 600;
 const double FirstDay = double(OleDate::DayNumber(2015, 1, 1));
 
 // Two values that wander by a few tenths an hour, handed to `put` reading by
@@ -103,19 +98,6 @@ void FillTiltGauge(const QString& name, int32_t count)
     WalkReadings(count, [&](int32_t i, double ns, double ew) { gauge.Points[size_t(i)] = {FirstDay + i / 24.0, ns, ew, {}}; });
     gauge.PointCount = count;
 }
-
-// A PDF page of A3 landscape at the printer's resolution, written to memory.
-struct PdfPage {
-    QBuffer bytes;
-    QPdfWriter writer{&bytes};
-
-    PdfPage()
-    {
-        bytes.open(QIODevice::WriteOnly);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF()));
-        writer.setResolution(PrintDotsPerInch);
-    }
-};
 
 struct FigureOnSheet : ScreenSheet {
     CFigTiltB figure;
@@ -171,39 +153,16 @@ struct FigureOnSheet : ScreenSheet {
     // joins in the painter's units, in drawing order.
     void Print(std::vector<QPoint>* joined = nullptr)
     {
-        PdfPage page;
-        {
-            PainterSurface printer(page.writer);
-            printer.SetMapMode(DrawSurface::MapMode::LoMetric);
-            RecordingSurface recording(printer);
-            DrawOnPaper(joined ? static_cast<DrawSurface&>(recording) : printer);
-            printer.End();
-            if (joined)
-                for (const SurfaceCall& call : recording.Calls()) {
-                    if ((call.name != QLatin1String("MoveTo") && call.name != QLatin1String("LineTo")) ||
-                        call.args.size() != 2)
-                        continue;
-                    // A segment that starts where the last one ended adds no point.
-                    const QPoint point(int(call.args[0]), -int(call.args[1]));
-                    if (joined->empty() || joined->back() != point)
-                        joined->push_back(point);
-                }
-        }
-        benchmark::DoNotOptimize(page.bytes.size());
+        std::vector<std::vector<QPoint>> lines;
+        PrintPass([this](CViewInfo& paper) { figure.Draw(paper, graph, paper.rate()); }, joined ? &lines : nullptr);
+        if (joined)
+            *joined = Flattened(lines);
     }
 
-    // The figure drawn on a printer's surface as the sheet prints it (0.1 mm
-    // units, paper from its top left corner).
+    // The figure drawn on a printer's surface as the sheet prints it.
     void DrawOnPaper(DrawSurface& surface)
     {
-        CViewInfo paper;
-        paper.SetHdc(&surface);
-        paper.SetMode(10);
-        paper.Left = 0.0;
-        paper.Top = 0.0;
-        PaperModule::SetDeviceFactors(10);
-        figure.Draw(paper, graph, paper.rate());
-        PaperModule::SetDeviceFactors(0);
+        ::DrawOnPaper(surface, [this](CViewInfo& paper) { figure.Draw(paper, graph, paper.rate()); });
     }
 
     void DrawToCad()
@@ -221,20 +180,6 @@ void DrawPolylineOnImage(const std::vector<QPoint>& points)
     QPainter painter(&Sheet->image);
     painter.setPen(QPen(Qt::black, 0));
     painter.drawPolyline(points.data(), int(points.size()));
-}
-
-// The bare polyline printed: the same page, the same 0.1 mm units.
-void PrintPolyline(const std::vector<QPoint>& points)
-{
-    PdfPage page;
-    {
-        QPainter painter(&page.writer);
-        const double perTenthMm = PrintDotsPerInch / 254.0;
-        painter.setTransform(QTransform::fromScale(perTenthMm, perTenthMm));
-        painter.setPen(QPen(Qt::black, 0));
-        painter.drawPolyline(points.data(), int(points.size()));
-    }
-    benchmark::DoNotOptimize(page.bytes.size());
 }
 
 double PolylineSeconds(const std::vector<QPoint>& points)
@@ -306,14 +251,7 @@ void BM_PrintPass_87600(benchmark::State& state)
     UseDrawingCache = false;
     std::vector<QPoint> points;
     Sheet->Print(&points);
-    for (auto _ : state)
-        Sheet->Print();
-    const BestTimes best = BestOfAlternatingRounds(
-        5, [] { return SecondsOf([] { Sheet->Print(); }); },
-        [&] { return SecondsOf([&] { PrintPolyline(points); }); });
-    state.counters["x_polyline"] = best.Ratio();
-    state.counters["pass_ms"] = best.subject * 1e3;
-    state.counters["polyline_ms"] = best.baseline * 1e3;
+    const BestTimes best = ReportPrintPass(state, [] { Sheet->Print(); }, {points});
     LabelRatio(state, best.Ratio(), points.size());
 }
 
@@ -321,29 +259,9 @@ void BM_CadPass_87600(benchmark::State& state)
 {
     UseDrawingCache = false;
     const std::vector<QPoint> points = Sheet->PixelPath();
-    const std::vector<CadPolyline> lines = PolylinesOfCadPass(
-        *Sheet, Sheet->CadPath(), [](CViewInfo& cadView) { Sheet->figure.Draw(cadView, Sheet->graph, 1.0); });
-    const auto pass = [] { Sheet->DrawToCad(); };
-    for (auto _ : state)
-        pass();
-    const BestTimes best =
-        BestOfAlternatingRounds(3, [&] { return SecondsOf(pass); }, [&] { return PolylineSeconds(points); });
-    const BestTimes writer = BestOfAlternatingRounds(3, [&] { return SecondsOf(pass); }, [&] {
-        return SecondsOf([&] { WritePolylinesToCad(*Sheet, Sheet->CadPath(), lines); });
-    });
-    state.counters["x_polyline"] = best.Ratio();
-    state.counters["x_cadwriter"] = writer.Ratio();
-    state.counters["pass_ms"] = best.subject * 1e3;
-    state.counters["polyline_ms"] = best.baseline * 1e3;
-    state.counters["cadwriter_ms"] = writer.baseline * 1e3;
-    state.SetLabel(QStringLiteral("%1x of QPainter::drawPolyline of %2 points, %3x of the bare CAD writer of %4 "
-                                  "polylines of %5 vertices")
-                       .arg(best.Ratio(), 0, 'f', 3)
-                       .arg(points.size())
-                       .arg(writer.Ratio(), 0, 'f', 3)
-                       .arg(lines.size())
-                       .arg(VerticesOf(lines))
-                       .toStdString());
+    ReportCadPass(
+        state, *Sheet, Sheet->CadPath(), [](CViewInfo& cadView) { Sheet->figure.Draw(cadView, Sheet->graph, 1.0); },
+        [&] { return PolylineSeconds(points); }, QStringLiteral("%1 points").arg(points.size()));
 }
 
 // The largest distance of the readings from the first one, as plainly as a

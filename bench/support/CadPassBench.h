@@ -4,6 +4,7 @@
 #include "drawing/CadWriteSession.h"
 #include "drawing/SaveDXFModule.h"
 #include "drawing/TolvaOCXModule.h"
+#include "support/AlternatingRounds.h"
 #include "support/ScreenSheet.h"
 
 #include "cadcontrol/Brindle2.h"
@@ -11,7 +12,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // What the figure benches share for the CAD pass: a DXF written through the
@@ -76,4 +80,36 @@ inline size_t VerticesOf(const std::vector<CadPolyline>& lines)
     for (const CadPolyline& line : lines)
         vertices += line.x.size();
     return vertices;
+}
+
+// Times the CAD pass `draw` written to `path`, against `polylineSeconds` (one
+// run of the bare QPainter::drawPolyline of `polylineWhat` on the screen) and
+// against the bare CAD writer of the very polylines the pass made, both in
+// alternating rounds, and reports the two ratios; x_cadwriter is the one the
+// goal is judged on.
+inline void ReportCadPass(benchmark::State& state, ScreenSheet& sheet, const QString& path,
+                          const CadWriteSession::DrawPass& draw, const std::function<double()>& polylineSeconds,
+                          const QString& polylineWhat)
+{
+    const std::vector<CadPolyline> lines = PolylinesOfCadPass(sheet, path, draw);
+    const auto pass = [&] { WriteCadOfSheet(sheet, path, draw); };
+    for (auto _ : state)
+        pass();
+    const BestTimes best = BestOfAlternatingRounds(3, [&] { return SecondsOf(pass); }, polylineSeconds);
+    const BestTimes writer = BestOfAlternatingRounds(3, [&] { return SecondsOf(pass); }, [&] {
+        return SecondsOf([&] { WritePolylinesToCad(sheet, path, lines); });
+    });
+    state.counters["x_polyline"] = best.Ratio();
+    state.counters["x_cadwriter"] = writer.Ratio();
+    state.counters["pass_ms"] = best.subject * 1e3;
+    state.counters["polyline_ms"] = best.baseline * 1e3;
+    state.counters["cadwriter_ms"] = writer.baseline * 1e3;
+    state.SetLabel(QStringLiteral("%1x of QPainter::drawPolyline of %2, %3x of the bare CAD writer of %4 "
+                                  "polylines of %5 vertices")
+                       .arg(best.Ratio(), 0, 'f', 3)
+                       .arg(polylineWhat)
+                       .arg(writer.Ratio(), 0, 'f', 3)
+                       .arg(lines.size())
+                       .arg(VerticesOf(lines))
+                       .toStdString());
 }

@@ -3,12 +3,14 @@
 // saved in every save format and opened again, shown in its window
 // (AllChartsSheet.png in the build folder), printed to PDF (AllChartsSheet.pdf
 // beside it), written as DXF for readers we did not write, and in every CAD
-// format for the CAD control's own readers. The depth charts and the direction
-// figures, for which the A3 sheet has no room, stand on sheets of their own.
+// format for the CAD control's own readers. The depth charts, the direction
+// figures, and the direction diagrams with the angular-velocity bars, for
+// which the A3 sheet has no room, stand on sheets of their own.
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
 #include "IndependentReaders.h"
 #include "SeriesChartReadings.h"
+#include "SheetOutputChecks.h"
 #include "WaterChartReadings.h"
 #include "WeatherChartReadings.h"
 #include "WindowDriving.h"
@@ -35,6 +37,8 @@
 #include "files/FileModule.h"
 #include "files/SystemModule.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
+#include "instruments/depthcharts/CFigCircleA.h"
+#include "instruments/depthcharts/CFigCircleB.h"
 #include "instruments/depthcharts/CFigDstAcc.h"
 #include "instruments/depthcharts/CFigIncacc.h"
 #include "instruments/depthcharts/CFigStraAcc.h"
@@ -44,11 +48,13 @@
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/pipestrain/DistModule.h"
 #include "instruments/pipestrain/figure/CFigDist.h"
+#include "instruments/timeseries/ClinoPoleModule.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/multilayer/figure/CFigStratum.h"
 #include "instruments/timeseries/charts/CFigAnchorLdm.h"
 #include "instruments/timeseries/charts/CFigClinoPoleA.h"
 #include "instruments/timeseries/charts/CFigClinoPoleB.h"
+#include "instruments/timeseries/charts/CFigClinoPoleC.h"
 #include "instruments/timeseries/charts/CFigExpand.h"
 #include "instruments/timeseries/charts/CFigGpsA.h"
 #include "instruments/timeseries/charts/CFigGpsB.h"
@@ -84,10 +90,6 @@ namespace {
 // The charts as they lie on the sheet, bottom up after the title and the date
 // scale, with the first format version that holds each: the weather charts
 // stand under the extensometer, as under a displacement chart on a site's sheet.
-struct SheetChart {
-    int16_t type;
-    const char* since;
-};
 const SheetChart SheetCharts[] = {
     {CFigWater::TypeCode, ""},           {CFigTemp::TypeCode, ""},
     {CFigMeltSnow::TypeCode, ""},        {CFigSnow::TypeCode, ""},
@@ -174,13 +176,8 @@ protected:
 
         sheet = std::make_unique<CDrawInfo>();
         sheet->Caption = QStringLiteral("北山地区 観測総括");
-        // A3 upright, for the fifteen charts one above the other. The sheet
-        // centres its paper only when a size is set, not when it is turned.
-        CPaperInfo& paper = sheet->PaperInfo();
-        paper.PaperView = 1;
-        paper.SetPaperSize(5);
-        paper.SetPaperSize(4);
-        CGraphInfo& frame = OverTheYear(*sheet);
+        // A3 upright, for the fifteen charts one above the other.
+        CGraphInfo& frame = UprightA3OverTheYear(*sheet);
         auto title = std::make_unique<CFigTitle>();
         title->Title = QStringLiteral("北山地区 地すべり観測結果一覧");
         title->SetHeight(15.0);
@@ -492,56 +489,15 @@ protected:
         return frame;
     }
 
-    static QByteArray Saved(CDrawInfo& s, const QString& version)
+    // The sheet on A3 upright paper, its frame over the year. The sheet
+    // centres its paper only when a size is set, not when it is turned.
+    static CGraphInfo& UprightA3OverTheYear(CDrawInfo& s)
     {
-        BinaryWriter file;
-        FileModule::WriteFileHeader(file, version, QString::fromLatin1(DataFileSignature::Draw));
-        s.FileSave(file, 0, version);
-        return file.TakeData();
-    }
-
-    // Saves the sheet in every save format and opens it again: its items hold
-    // the kinds of `rows`, a blank row where the format is older than the
-    // kind, and the sheet as opened saves the same bytes.
-    static void ExpectEveryFormatOpensAgain(CDrawInfo& s, const std::vector<SheetChart>& rows)
-    {
-        for (int32_t code = 0; code <= 6; ++code) {
-            const QString version = SystemModule::SaveFormatVersionText(code);
-            SCOPED_TRACE(version.toStdString());
-            const QByteArray bytes = Saved(s, version);
-            BinaryReader reader(bytes);
-            QString read;
-            FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Draw), read);
-            CDrawInfo opened;
-            opened.FileLoad(reader, 0, read, QString());
-            EXPECT_TRUE(reader.AtEnd());
-            ASSERT_EQ(opened.LstFigure.count(), int32_t(rows.size()));
-            for (size_t i = 0; i < rows.size(); ++i) {
-                const bool held = version >= QLatin1String(rows[i].since);
-                EXPECT_EQ(opened.LstFigure.Item(int32_t(i) + 1)->FigType(), held ? rows[i].type : CFigBlank::TypeCode)
-                    << "row " << i;
-            }
-            EXPECT_EQ(Saved(opened, version), bytes) << "the sheet as opened saves the same bytes";
-        }
-    }
-
-    // Prints the sheet at full scale to a PDF of the paper in the test's
-    // folder; the PDF's path, empty when the print failed.
-    QString PrintedToPdf(CDrawInfo& s, QPageSize::PageSizeId paper, QPageLayout::Orientation orientation,
-                         const QString& name)
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(paper));
-        printer.setPageOrientation(orientation);
-        const QString pdf = dir.filePath(name);
-        printer.setOutputFileName(pdf);
-        CDrawInfo::CurrentPrinter = [&] { return &printer; };
-        CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
-        const SheetOutputResult printed = s.PrintOut(1.0);
-        CDrawInfo::CurrentPrinter = {};
-        EXPECT_EQ(printed, SheetOutputResult::Done);
-        return printed == SheetOutputResult::Done ? pdf : QString();
+        CPaperInfo& paper = s.PaperInfo();
+        paper.PaperView = 1;
+        paper.SetPaperSize(5);
+        paper.SetPaperSize(4);
+        return OverTheYear(s);
     }
 
     std::unique_ptr<CDrawInfo> sheet;
@@ -551,29 +507,12 @@ protected:
 
 TEST_F(AllChartsSheetTest, EverySaveFormatOpensAgainWithEachChartOrItsBlankRow)
 {
-    for (int32_t code = 0; code <= 6; ++code) {
-        const QString version = SystemModule::SaveFormatVersionText(code);
-        SCOPED_TRACE(version.toStdString());
-        const QByteArray bytes = Saved(*sheet, version);
-        BinaryReader reader(bytes);
-        QString read;
-        FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Draw), read);
-        ASSERT_EQ(read, version);
-        CDrawInfo opened;
-        opened.FileLoad(reader, 0, read, QString());
-        EXPECT_TRUE(reader.AtEnd());
-        ASSERT_EQ(opened.LstFigure.count(), FirstSheetChartItem - 1 + int32_t(std::size(SheetCharts)));
-        for (size_t i = 0; i < std::size(SheetCharts); ++i) {
-            const bool held = version >= QLatin1String(SheetCharts[i].since);
-            EXPECT_EQ(opened.LstFigure.Item(FirstSheetChartItem + int32_t(i))->FigType(),
-                      held ? SheetCharts[i].type : CFigBlank::TypeCode)
-                << "row " << i;
-        }
-        const CFigure* partner = opened.LstFigure.Item(FirstSheetChartItem)->FigShare();
-        ASSERT_NE(partner, nullptr);
-        EXPECT_EQ(partner->FigType(), CFigWater::TypeCode);
-        EXPECT_EQ(Saved(opened, version), bytes) << "the sheet as opened saves the same bytes";
-    }
+    ExpectEveryFormatOpensAgain(*sheet, {std::begin(SheetCharts), std::end(SheetCharts)}, FirstSheetChartItem,
+                                [](const CDrawInfo& opened, const QString&) {
+                                    const CFigure* partner = opened.LstFigure.Item(FirstSheetChartItem)->FigShare();
+                                    ASSERT_NE(partner, nullptr);
+                                    EXPECT_EQ(partner->FigType(), CFigWater::TypeCode);
+                                });
 }
 
 TEST_F(AllChartsSheetTest, ASheetOfRecordVersion0OpensWithEveryChartReadAsWritten)
@@ -598,7 +537,7 @@ TEST_F(AllChartsSheetTest, ASheetOfRecordVersion0OpensWithEveryChartReadAsWritte
     const QString versions[] = {QStringLiteral("1.10.000"), SystemModule::SaveFormatVersionText(0)};
     QByteArray oldSheets[std::size(versions)];
     for (size_t v = 0; v < std::size(versions); ++v) {
-        QByteArray bytes = Saved(*sheet, versions[v]);
+        QByteArray bytes = SavedSheetFile(*sheet, versions[v]);
         BinaryWriter header;
         FileModule::WriteFileHeader(header, versions[v], QString::fromLatin1(DataFileSignature::Draw));
         const qsizetype body = header.Data().size();
@@ -642,7 +581,7 @@ TEST_F(AllChartsSheetTest, ASheetOfRecordVersion0OpensWithEveryChartReadAsWritte
         opened.FileLoad(reader, 0, read, QString());
         EXPECT_TRUE(reader.AtEnd());
         ASSERT_EQ(opened.LstFigure.count(), sheet->LstFigure.count());
-        EXPECT_EQ(Saved(opened, versions[v]), Saved(*sheet, versions[v]));
+        EXPECT_EQ(SavedSheetFile(opened, versions[v]), SavedSheetFile(*sheet, versions[v]));
     }
 }
 
@@ -702,8 +641,8 @@ TEST_F(AllChartsSheetTest, TheWindowPrinterAndCadOutputShowEveryChart)
         }
     }
 
-    const QString pdf = PrintedToPdf(*sheet, QPageSize::A3, QPageLayout::Portrait, QStringLiteral("charts.pdf"));
-    ASSERT_FALSE(pdf.isEmpty());
+    const QString pdf = dir.filePath(QStringLiteral("charts.pdf"));
+    ASSERT_TRUE(PrintedToPdf(*sheet, QPageSize::A3, QPageLayout::Portrait, pdf));
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(4) == "%PDF");
@@ -794,24 +733,17 @@ TEST_F(AllChartsSheetTest, TheDepthChartsOpenPrintAndDrawToCad)
         kinds.push_back({row.chart->FigType(), ""});
     ExpectEveryFormatOpensAgain(charts, kinds);
 
-    const QString pdf = PrintedToPdf(charts, QPageSize::A4, QPageLayout::Landscape, QStringLiteral("depth.pdf"));
-    ASSERT_FALSE(pdf.isEmpty());
+    const QString pdf = dir.filePath(QStringLiteral("depth.pdf"));
+    ASSERT_TRUE(PrintedToPdf(charts, QPageSize::A4, QPageLayout::Landscape, pdf));
     for (int32_t i = 0; i < 3; ++i) {
         const auto& drawn = static_cast<const CDepthChartFigure&>(*charts.LstFigure.Item(i + 1));
         EXPECT_GT(drawn.DataYMax, drawn.DataYMin) << "chart " << i << ": the scale was set from the surveys";
     }
-    const QString png = QDir::currentPath() + QStringLiteral("/DepthChartsSheet.png");
-    if (!IndependentReaders::RenderPdfPage(pdf, 1, png, 100))
+    const QImage page = KeptAndRendered(pdf, QStringLiteral("DepthChartsSheet"));
+    if (page.isNull())
         GTEST_SKIP() << "pdftoppm is not available";
-    QImage page(png);
-    ASSERT_FALSE(page.isNull());
-    int coloured = 0; // the lines of the charts in the palette's colours, not the frame's black
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor c = page.pixelColor(x, y);
-            coloured += std::abs(c.red() - c.green()) + std::abs(c.green() - c.blue()) > 60 ? 1 : 0;
-        }
-    EXPECT_GT(coloured, 200);
+    // The lines of the charts in the palette's colours, not the frame's black.
+    EXPECT_GT(CountPixels(page, Coloured), 200);
 
     const QString path = dir.filePath(QStringLiteral("深度別.dxf"));
     ASSERT_EQ(charts.SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
@@ -831,53 +763,6 @@ TEST_F(AllChartsSheetTest, TheDepthChartsOpenPrintAndDrawToCad)
     const QString texts = found.texts.join(QLatin1Char('|'));
     for (const char* expected : {"斜", "パ", "移", "３ｍ", "８ｍ"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
-}
-
-// One entity of a DXF file as ezdxf lists it: its kind, its text (for a text)
-// and its vertex count (for a polyline).
-struct EzdxfEntity {
-    QString kind;
-    QString text;
-    int vertices = 0;
-};
-
-// The entities of the file's model space, a dimension or an insert by the
-// entities of its block, as ezdxf lists them; `auditErrors` what its audit finds.
-QList<EzdxfEntity> EzdxfEntities(const QString& path, int& auditErrors)
-{
-    static const QString script = QStringLiteral(R"(
-import ezdxf, json, sys
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-found = []
-def walk(entities):
-    for e in entities:
-        kind = e.dxftype()
-        if kind in ('DIMENSION', 'INSERT'):
-            block = doc.blocks.get(e.dxf.geometry if kind == 'DIMENSION' else e.dxf.name)
-            if block is not None:
-                walk(block)
-            continue
-        text = e.dxf.text if kind == 'TEXT' else (e.plain_text() if kind == 'MTEXT' else '')
-        vertices = len(e) if kind in ('POLYLINE', 'LWPOLYLINE') else 0
-        found.append([kind, text, vertices])
-walk(doc.modelspace())
-sys.stdout.buffer.write(json.dumps({'errors': len(auditor.errors), 'entities': found}).encode('utf-8'))
-)");
-    const IndependentReaders::PythonRun reader = IndependentReaders::RunPython(script, {path});
-    auditErrors = -1;
-    QList<EzdxfEntity> entities;
-    if (!reader.ok) {
-        ADD_FAILURE() << reader.failure.toStdString();
-        return entities;
-    }
-    const QJsonObject found = QJsonDocument::fromJson(reader.output).object();
-    auditErrors = found.value(QStringLiteral("errors")).toInt(-1);
-    for (const QJsonValue& e : found.value(QStringLiteral("entities")).toArray()) {
-        const QJsonArray fields = e.toArray();
-        entities.append({fields.at(0).toString(), fields.at(1).toString(), fields.at(2).toInt()});
-    }
-    return entities;
 }
 
 // The kind of geometry GDAL makes of an entity of each DXF kind.
@@ -930,11 +815,7 @@ TEST_F(AllChartsSheetTest, TheDirectionFiguresOpenPrintAndDrawToCad)
 {
     CDrawInfo figures;
     figures.Caption = QStringLiteral("北山地区 変動方向図");
-    CPaperInfo& paper = figures.PaperInfo();
-    paper.PaperView = 1;
-    paper.SetPaperSize(5);
-    paper.SetPaperSize(4);
-    CGraphInfo& frame = OverTheYear(figures);
+    CGraphInfo& frame = UprightA3OverTheYear(figures);
     // The paths run from the first reading to the last, every third day; the
     // readings of the gap lack a plotted value and are passed over.
     constexpr int32_t PathPoints = 120 - 8;
@@ -975,58 +856,125 @@ TEST_F(AllChartsSheetTest, TheDirectionFiguresOpenPrintAndDrawToCad)
         kinds.push_back({row.figure->FigType(), row.since});
     ExpectEveryFormatOpensAgain(figures, kinds);
 
-    const QString pdf = PrintedToPdf(figures, QPageSize::A3, QPageLayout::Portrait, QStringLiteral("direction.pdf"));
-    ASSERT_FALSE(pdf.isEmpty());
-    QFile::remove(QDir::currentPath() + "/DirectionFiguresSheet.pdf");
-    QFile::copy(pdf, QDir::currentPath() + "/DirectionFiguresSheet.pdf");
-    const QString png = QDir::currentPath() + QStringLiteral("/DirectionFiguresSheet.png");
-    if (!IndependentReaders::RenderPdfPage(pdf, 1, png, 100))
+    const QString pdf = dir.filePath(QStringLiteral("direction.pdf"));
+    ASSERT_TRUE(PrintedToPdf(figures, QPageSize::A3, QPageLayout::Portrait, pdf));
+    const QImage page = KeptAndRendered(pdf, QStringLiteral("DirectionFiguresSheet"));
+    if (page.isNull())
         GTEST_SKIP() << "pdftoppm is not available";
-    QImage page(png);
-    ASSERT_FALSE(page.isNull());
     // Each path in its own colour: pixels near that ink, not the frames' black.
-    for (const Row& row : rows) {
-        const QColor ink = QColor::fromRgb(row.ink);
-        int inked = 0;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x) {
-                const QColor c = page.pixelColor(x, y);
-                inked += std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
-                                 std::abs(c.blue() - ink.blue()) < 90
-                             ? 1
-                             : 0;
-            }
-        EXPECT_GT(inked, 300) << row.instrument;
-    }
+    for (const Row& row : rows)
+        EXPECT_GT(CountPixels(page, NearInk(row.ink)), 300) << row.instrument;
 
     const QString path = dir.filePath(QStringLiteral("変動方向図.dxf"));
     ASSERT_EQ(figures.SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "python3 with ezdxf is not available";
-    int auditErrors = -1;
-    const QList<EzdxfEntity> entities = EzdxfEntities(path, auditErrors);
-    EXPECT_EQ(auditErrors, 0);
+    const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
     // Each path one polyline through its points, its marks right after it,
     // one at each point but the first.
-    int paths = 0;
-    QStringList listed;
-    for (qsizetype i = 0; i < entities.size(); ++i) {
-        const EzdxfEntity& e = entities[i];
-        listed << e.kind + (e.vertices > 0 ? QStringLiteral("(%1)").arg(e.vertices) : QString());
-        if (!e.kind.endsWith(QLatin1String("POLYLINE")) || e.vertices != PathPoints)
-            continue;
-        ++paths;
-        int marks = 0;
-        while (i + 1 + marks < entities.size() && entities[i + 1 + marks].kind == QLatin1String("CIRCLE"))
-            ++marks;
-        EXPECT_EQ(marks, PathPoints - 1) << "path " << paths;
-    }
-    EXPECT_EQ(paths, 3) << listed.join(QLatin1Char(' ')).toStdString();
-    QString texts;
-    for (const EzdxfEntity& e : entities)
-        texts += e.text;
+    EXPECT_EQ(PolylinesThenMarks(entities, PathPoints, PathPoints - 1), 3) << ListedEntities(entities);
+    const QString texts = JoinedTexts(entities);
     // A character of each title: the tiltmeter's, the GPS point's and the clinopole's.
     for (const char* expected : {"盤", "Ｇ", "ク"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
+}
+
+// The bars a pass draws of the clinopole over the period from `from` to
+// `to`: one for each reading with an angular velocity other than 0 (a bar of
+// no height draws nothing). A daily bar runs from its day to the right, so
+// that one on the period's last day lies beyond the plot.
+int DrawnBars(const QString& clinopole, double from, double to)
+{
+    const ClinoPoleGaugeRecord& gauge =
+        ClinoPoleModule::Gauges()[size_t(ClinoPoleModule::FindClinoPoleGauge(clinopole, true))];
+    int bars = 0;
+    for (int32_t i = 0; i < gauge.Count; ++i) {
+        const ClinoPoleObservationPoint& p = gauge.Points[size_t(i)];
+        bars += p.date >= from && p.date < to && p.AngularVelocity != MissingValue && std::isfinite(p.AngularVelocity) &&
+                p.AngularVelocity != 0.0;
+    }
+    return bars;
+}
+
+// The inclinometer's and the pipe strain gauge's direction diagrams at 3 m,
+// where the slope moves, and the clinopole's angular-velocity bars over the
+// year, on a sheet of their own: every save format opens them again, the bars
+// from 6.90.015 with a blank row in their place before; the printed PDF
+// renders in poppler with each figure in its colour; the DXF audits clean in
+// ezdxf, each track one polyline followed by its marks, each bar one
+// polyline of its sides and top, one bar after the other.
+TEST_F(AllChartsSheetTest, TheDirectionDiagramsAndTheBarsOpenPrintAndDrawToCad)
+{
+    // The strain diagram reads two-direction gauges only.
+    DistModule::DistGauges[size_t(DistModule::FindDistGauge(QStringLiteral("P-1"), true))].GaugeLayout = 1;
+    CDrawInfo figures;
+    figures.Caption = QStringLiteral("北山地区 変動方向図・角速度");
+    CGraphInfo& frame = UprightA3OverTheYear(figures);
+    struct Diagram {
+        std::unique_ptr<CDirectionDiagram> figure;
+        const char* gauge;
+        double dataMax;
+        int16_t colour;
+        QRgb ink;
+    };
+    Diagram diagrams[] = {{std::make_unique<CFigCircleA>(), "B-1", 8.0, 12, qRgb(255, 0, 0)},
+                          {std::make_unique<CFigCircleB>(), "P-1", 40.0, 2, qRgb(0, 128, 0)}};
+    for (Diagram& d : diagrams) {
+        CDirectionDiagram& f = *d.figure;
+        f.SetHeight(125.0);
+        f.fileName = QString::fromUtf8(d.gauge);
+        f.KoName = f.fileName;
+        f.DrawDepth = 3.0;
+        f.DateStart = Day0 + 5; // the first survey
+        f.IsFigureDateLatest = true;
+        f.DataMax = d.dataMax;
+        f.MePitch = d.dataMax / 4.0;
+        f.lColor = d.colour;
+        f.LThick = 3;
+        f.LMark = 1; // circles: no mark is a polyline
+        for (CFontParam* font : {&f.KoFont, &f.TiFont, &f.MeFont})
+            font->name = QStringLiteral("IPAPGothic");
+        figures.LstFigure.Add(f.Copy());
+    }
+    auto bars = std::make_unique<CFigClinoPoleC>();
+    bars->SetHeight(50.0);
+    bars->fileName = QStringLiteral("C-1");
+    bars->HStyle = 0; // no hatch: nothing but the outlines between the bars in the CAD file
+    for (CFontParam* font : {&bars->TiFont, &bars->MeFont, &bars->ThFont()})
+        font->name = QStringLiteral("IPAPGothic");
+    const QRgb barInk = qRgb(0, 0, 255); // the default bar colour
+    figures.LstFigure.Add(std::move(bars));
+    figures.LstFigure.SetGraphWidth(frame.WidthTotal());
+    figures.LstFigure.SetGraphsHeight();
+
+    ExpectEveryFormatOpensAgain(figures, {{CFigCircleA::TypeCode, ""},
+                                          {CFigCircleB::TypeCode, ""},
+                                          {CFigClinoPoleC::TypeCode, CFigClinoPoleC::FirstRecordVersion}});
+
+    const QString pdf = dir.filePath(QStringLiteral("diagrams.pdf"));
+    ASSERT_TRUE(PrintedToPdf(figures, QPageSize::A3, QPageLayout::Portrait, pdf));
+    // The sheet's period as printed, which the printer took from the figures' readings.
+    const int barCount = DrawnBars(QStringLiteral("C-1"), frame.DateStart, frame.DateEnd);
+    EXPECT_GT(barCount, 50);
+    const QImage page = KeptAndRendered(pdf, QStringLiteral("DirectionDiagramsAndBarsSheet"));
+    if (page.isNull())
+        GTEST_SKIP() << "pdftoppm is not available";
+    for (const Diagram& d : diagrams)
+        EXPECT_GT(CountPixels(page, NearInk(d.ink)), 100) << d.gauge;
+    EXPECT_GT(CountPixels(page, NearInk(barInk)), 100) << "the bars";
+
+    const QString path = dir.filePath(QStringLiteral("変動方向図・角速度.dxf"));
+    ASSERT_EQ(figures.SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
+    // Each track from the centre through the six surveys, its marks right
+    // after it, one a survey after the first.
+    EXPECT_EQ(PolylinesThenMarks(entities, 6, 5), 2) << ListedEntities(entities);
+    EXPECT_EQ(LongestRunOfPolylines(entities, 4), barCount) << ListedEntities(entities);
+    const QString texts = JoinedTexts(entities);
+    // A character of each title, the strain diagram's unit and the bars' legend.
+    for (const char* expected : {"孔", "歪", "strain", "角", "Ｃ－１"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
 }
 
@@ -1081,14 +1029,12 @@ TEST_F(AllChartsSheetTest, EveryCadFormatReadsBackWithTheSameEntities)
     const QString dxf = dir.filePath(QStringLiteral("観測総括.dxf"));
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")) || !IndependentReaders::HasOgrinfo())
         GTEST_SKIP() << "python3 with ezdxf or ogrinfo is not available";
-    int auditErrors = -1;
-    const QList<EzdxfEntity> ez = EzdxfEntities(dxf, auditErrors);
-    EXPECT_EQ(auditErrors, 0);
+    const QList<IndependentReaders::DxfEntity> ez = AuditedDxfEntities(dxf);
     QMap<QString, int> ezKinds;
     QMap<QString, int> ezGeometries;
     QStringList ezTexts;
     QStringList ezVertices;
-    for (const EzdxfEntity& e : ez) {
+    for (const IndependentReaders::DxfEntity& e : ez) {
         ++ezKinds[e.kind];
         ++ezGeometries[GdalGeometryOf(e.kind)];
         if (!e.text.isEmpty())

@@ -5,21 +5,15 @@
 // it saved in every save format and opened again, printed to PDF (rendered by
 // poppler) and written as DXF (read by ezdxf).
 
-#include "ChartRecordingView.h"
+#include "ChartSheetRoadFixture.h"
 #include "GridTyping.h"
 #include "IndependentReaders.h"
-#include "SheetSiteFixture.h"
+#include "SheetOutputChecks.h"
 
-#include "common/BinaryReader.h"
-#include "common/BinaryWriter.h"
-#include "common/DataFileHeader.h"
 #include "document/CacheModule.h"
-#include "document/elements/CFigBlank.h"
 #include "document/templates/TempItemForm.h"
 #include "drawing/DrawDefine.h"
-#include "files/FileModule.h"
 #include "files/KindRegistry.h"
-#include "files/SystemModule.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
 #include "instruments/timeseries/charts/CFigClinoPoleA.h"
 #include "instruments/timeseries/charts/CFigClinoPoleC.h"
@@ -29,28 +23,18 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 namespace {
 
-class ClinoPoleBarsRoadTest : public SheetSiteFixture, protected ChartRecordingView {
+class ClinoPoleBarsRoadTest : public ChartSheetRoadFixture {
 protected:
     void SetUp() override
     {
         SheetSiteFixture::SetUp();
         if (HasFatalFailure())
             return;
-        MakeSiteWithSheets({QStringLiteral("既存")}, [](CDrawInfo&) {
-            OpenGenba.StartDate = ChartRecordingView::Day0;
-            AddClinopole();
-        });
-        ASSERT_NE(Open(), nullptr);
-    }
-    void TearDown() override
-    {
-        TearDownView();
-        SheetSiteFixture::TearDown();
+        OpenSiteWithSheets({QStringLiteral("既存")}, AddClinopole);
     }
 
     // The clinopole C-1 read daily for three days: composite tilts 0, 24 and
@@ -78,14 +62,6 @@ protected:
         for (const CDrawCache::Entry& e : f.Cache().Entries())
             bars += e.cmd == 11;
         return bars / 2;
-    }
-
-    static QByteArray Saved(CDrawInfo& s, const QString& version)
-    {
-        BinaryWriter file;
-        FileModule::WriteFileHeader(file, version, QString::fromLatin1(DataFileSignature::Draw));
-        s.FileSave(file, 0, version);
-        return file.TakeData();
     }
 
     QTemporaryDir dir;
@@ -191,50 +167,26 @@ TEST_F(ClinoPoleBarsRoadTest, ASheetWithTheBarsSavesInEveryFormatPrintsAndDrawsT
     sheet.LstFigure.SetGraphWidth(frame.WidthTotal());
     sheet.LstFigure.SetGraphsHeight();
 
-    for (int32_t code = 0; code <= 6; ++code) {
-        const QString version = SystemModule::SaveFormatVersionText(code);
-        SCOPED_TRACE(version.toStdString());
-        const QByteArray bytes = Saved(sheet, version);
-        BinaryReader reader(bytes);
-        QString read;
-        FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Draw), read);
-        CDrawInfo opened;
-        opened.FileLoad(reader, 0, read, QString());
-        EXPECT_TRUE(reader.AtEnd());
-        ASSERT_EQ(opened.LstFigure.count(), 2);
-        const bool held = version >= QLatin1String(CFigClinoPoleC::FirstRecordVersion);
-        EXPECT_EQ(opened.LstFigure.Item(1)->FigType(), held ? CFigClinoPoleC::TypeCode : CFigBlank::TypeCode);
-        EXPECT_EQ(opened.LstFigure.Item(2)->FigType(),
-                  version >= QLatin1String("6.90.012") ? CFigClinoPoleA::TypeCodeY : CFigBlank::TypeCode);
-        EXPECT_EQ(Saved(opened, version), bytes) << "the sheet as opened saves the same bytes";
-        if (held) {
-            EXPECT_EQ(static_cast<CFigClinoPoleC*>(opened.LstFigure.Item(1))->fileName, QStringLiteral("C-1"));
-        }
-    }
+    ExpectEveryFormatOpensAgain(sheet,
+                                {{CFigClinoPoleC::TypeCode, CFigClinoPoleC::FirstRecordVersion},
+                                 {CFigClinoPoleA::TypeCodeY, "6.90.012"}},
+                                1, [](const CDrawInfo& opened, const QString& version) {
+                                    if (version >= QLatin1String(CFigClinoPoleC::FirstRecordVersion)) {
+                                        EXPECT_EQ(static_cast<const CFigClinoPoleC*>(opened.LstFigure.Item(1))->fileName,
+                                                  QStringLiteral("C-1"));
+                                    }
+                                });
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Landscape);
     const QString pdf = dir.filePath(QStringLiteral("bars.pdf"));
-    printer.setOutputFileName(pdf);
-    CDrawInfo::CurrentPrinter = [&] { return &printer; };
-    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
-    ASSERT_EQ(sheet.PrintOut(1.0), SheetOutputResult::Done);
+    ASSERT_TRUE(PrintedToPdf(sheet, QPageSize::A4, QPageLayout::Landscape, pdf));
     const auto& drawn = static_cast<const CFigClinoPoleC&>(*sheet.LstFigure.Item(1));
     EXPECT_EQ(drawn.DataYMax, 4.0) << "the scale was set from the readings and threshold 1";
-    const QString png = QDir::currentPath() + QStringLiteral("/ClinoPoleBarsSheet.png");
-    if (!IndependentReaders::RenderPdfPage(pdf, 1, png, 100))
+    const QImage page = KeptAndRendered(pdf, QStringLiteral("ClinoPoleBarsSheet"));
+    if (page.isNull())
         GTEST_SKIP() << "pdftoppm is not available";
-    QImage page(png);
-    ASSERT_FALSE(page.isNull());
-    int blue = 0; // the bars in the palette's bright blue
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor c = page.pixelColor(x, y);
-            blue += c.blue() > 150 && c.red() < 100 && c.green() < 100 ? 1 : 0;
-        }
-    EXPECT_GT(blue, 50);
+    // The bars in the palette's bright blue.
+    EXPECT_GT(CountPixels(page, [](const QColor& c) { return c.blue() > 150 && c.red() < 100 && c.green() < 100; }),
+              50);
 
     const QString path = dir.filePath(QStringLiteral("角速度.dxf"));
     ASSERT_EQ(sheet.SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();

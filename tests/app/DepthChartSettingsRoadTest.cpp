@@ -130,12 +130,9 @@ TEST_F(DepthChartSettingsRoadTest, TheChartIsSetUpInItsDialogDrawnSavedAndFoundA
     EXPECT_TRUE(drawn.contains(QStringLiteral("５ｍ"))) << "the legend names the fifth depth: " << drawn.toStdString();
     EXPECT_GT(strokes, 20);
 
-    ASSERT_TRUE(Frame().SaveGenba());
     const QByteArray saved = SheetBytes(*sheet);
-    Open();
-    CDrawInfo* reopened = Sheet(QStringLiteral("無題1"));
+    CDrawInfo* reopened = SavedAndOpenedAgain(QStringLiteral("無題1"), saved);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(SheetBytes(*reopened), saved);
     EXPECT_EQ(DrawnTexts(*reopened), drawn);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }

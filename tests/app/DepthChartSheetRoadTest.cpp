@@ -4,11 +4,10 @@
 // as it was saved, and the figure-row dialog offers the three charts with
 // their partners, each opening its own settings dialog.
 
-#include "ChartRecordingView.h"
+#include "ChartSheetRoadFixture.h"
 #include "DatePicking.h"
 #include "GridTyping.h"
 #include "SheetBytes.h"
-#include "SheetSiteFixture.h"
 
 #include "document/templates/TempItemForm.h"
 #include "document/templates/TempWizardForm.h"
@@ -29,18 +28,14 @@
 
 namespace {
 
-class DepthChartSheetRoadTest : public SheetSiteFixture, protected ChartRecordingView {
+class DepthChartSheetRoadTest : public ChartSheetRoadFixture {
 protected:
     void SetUp() override
     {
         SheetSiteFixture::SetUp();
         if (HasFatalFailure())
             return;
-        MakeSiteWithSheets({QStringLiteral("深度別")}, [](CDrawInfo& sheet) {
-            OpenGenba.StartDate = ChartRecordingView::Day0;
-            AddGauges();
-            sheet.GraphInfo().DateStart = ChartRecordingView::Day0;
-            sheet.GraphInfo().DateEnd = ChartRecordingView::Day0 + 60.0;
+        OpenSiteWithSheets({QStringLiteral("深度別")}, AddGauges, [](CDrawInfo& sheet) {
             auto inclino = std::make_unique<CFigIncacc>();
             inclino->fileName = QStringLiteral("B-1");
             inclino->DateStd = ChartRecordingView::Day0;
@@ -65,16 +60,7 @@ protected:
             layers->fileName = QStringLiteral("S-1");
             layers->SetDepth(0, 2.0);
             sheet.LstFigure.Add(std::move(layers));
-            // One above the other, as the sheet settings lay them out.
-            sheet.LstFigure.SetGraphWidth(sheet.GraphInfo().WidthTotal());
-            sheet.LstFigure.SetGraphsHeight();
         });
-        ASSERT_NE(Open(), nullptr);
-    }
-    void TearDown() override
-    {
-        TearDownView();
-        SheetSiteFixture::TearDown();
     }
 
     // An inclinometer, a pipe strain gauge and a multi-layer gauge of five
@@ -155,13 +141,8 @@ TEST_F(DepthChartSheetRoadTest, ASavedSheetWithTheThreeChartsOpensAsItWasSaved)
 
     // Saved again and opened again, byte for byte the same.
     const QByteArray saved = SheetBytes(*sheet);
-    ASSERT_TRUE(Frame().SaveGenba());
-    Open();
-    DoubleClick(SheetLeaf(QStringLiteral("深度別")));
-    Settle();
-    CDrawInfo* reopened = Sheet(QStringLiteral("深度別"));
+    CDrawInfo* reopened = SavedAndOpenedAgain(QStringLiteral("深度別"), saved, true);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(SheetBytes(*reopened), saved);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 

@@ -3,13 +3,13 @@
 // again as it was saved, the printer's PDF shows the tracks in their colours
 // (read by pdftoppm), and the DXF file audits clean in ezdxf with each track
 // one polyline followed by its marks.
+#include "BoreholePairGauges.h"
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
 #include "IndependentReaders.h"
+#include "SheetOutputChecks.h"
 
 #include "app/startup/ProgramComposition.h"
-#include "common/BinaryReader.h"
-#include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
 #include "document/CDrawInfo.h"
 #include "document/SheetViewEvents.h"
@@ -17,7 +17,6 @@
 #include "drawing/FontsModule.h"
 #include "files/FileModule.h"
 #include "files/KindRegistry.h"
-#include "files/SystemModule.h"
 #include "instruments/depthcharts/CFigCircleA.h"
 #include "instruments/depthcharts/CFigCircleB.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
@@ -25,10 +24,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -102,41 +97,10 @@ protected:
     // Six surveys of five rows a week apart, turning round the centre.
     static void AddGauges()
     {
-        const int32_t b = KindRegistry::Find(KindInclino)->New(QStringLiteral("B-1"));
-        const int32_t p = KindRegistry::Find(KindDist)->New(QStringLiteral("P-1"));
-        ASSERT_TRUE(b >= 0 && p >= 0);
-        InclinoGaugeRecord& inclino = InclinoModule::InclinoRecords[size_t(b)];
-        DistGaugeRecord& dist = DistModule::DistGauges[size_t(p)];
-        dist.GaugeLayout = 1;
-        for (int k = 0; k < OutputSurveys; ++k) {
-            InclinoSurvey a;
-            a.SurveyDate = Day0 + 7 * k;
-            InclinoModule::ResizeSurveyRows(a, 5);
-            DistSurvey d;
-            d.SurveyDate = a.SurveyDate;
-            DistModule::SizeSurveyRows(d, 5, false);
+        AddBoreholePair(QStringLiteral("B-1"), QStringLiteral("P-1"), OutputSurveys, [](int k) {
             const double c = std::cos(k), s = std::sin(k);
-            for (size_t r = 0; r < 5; ++r) {
-                a.Depth[r] = d.Depth[r] = double(r + 1);
-                a.X0[r] = 10.0 * k * c;
-                a.Y0[r] = 10.0 * k * s;
-                a.X180[r] = a.Y180[r] = 0.0;
-                d.XN[r] = 20.0 * k * s;
-                d.YN[r] = 20.0 * k * c;
-                d.XR[r] = d.YR[r] = 0.0;
-            }
-            inclino.Surveys.push_back(a);
-            dist.Surveys.push_back(d);
-        }
-        inclino.SurveyCount = dist.SurveyCount = OutputSurveys;
-        inclino.Loaded = dist.Loaded = true;
-    }
-    static QByteArray Saved(CDrawInfo& s, const QString& version)
-    {
-        BinaryWriter file;
-        FileModule::WriteFileHeader(file, version, QString::fromLatin1(DataFileSignature::Draw));
-        s.FileSave(file, 0, version);
-        return file.TakeData();
+            return BoreholePairSurvey{Day0 + 7 * k, 10.0 * k * c, 10.0 * k * s, 20.0 * k * s, 20.0 * k * c};
+        });
     }
 
     std::unique_ptr<CDrawInfo> sheet;
@@ -145,56 +109,27 @@ protected:
 
 TEST_F(DirectionDiagramOutputTest, EverySaveFormatOpensAgainWithBothDiagrams)
 {
-    for (int32_t code = 0; code <= 6; ++code) {
-        const QString version = SystemModule::SaveFormatVersionText(code);
-        SCOPED_TRACE(version.toStdString());
-        const QByteArray bytes = Saved(*sheet, version);
-        BinaryReader reader(bytes);
-        QString read;
-        FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Draw), read);
-        ASSERT_EQ(read, version);
-        CDrawInfo opened;
-        opened.FileLoad(reader, 0, read, QString());
-        EXPECT_TRUE(reader.AtEnd());
-        ASSERT_EQ(opened.LstFigure.count(), 2);
-        EXPECT_EQ(opened.LstFigure.Item(1)->FigType(), CFigCircleA::TypeCode);
-        EXPECT_EQ(opened.LstFigure.Item(2)->FigType(), CFigCircleB::TypeCode);
-        EXPECT_EQ(static_cast<const CFigCircleB*>(opened.LstFigure.Item(2))->DrawDepth, 3.0);
-        EXPECT_EQ(Saved(opened, version), bytes) << "the sheet as opened saves the same bytes";
-    }
+    ExpectEveryFormatOpensAgain(*sheet, {{CFigCircleA::TypeCode, ""}, {CFigCircleB::TypeCode, ""}}, 1,
+                                [](const CDrawInfo& opened, const QString&) {
+                                    EXPECT_EQ(static_cast<const CFigCircleB*>(opened.LstFigure.Item(2))->DrawDepth, 3.0);
+                                });
 }
 
 TEST_F(DirectionDiagramOutputTest, ThePrinterDrawsBothTracksInTheirColours)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Landscape);
     const QString pdf = dir.filePath(QStringLiteral("diagrams.pdf"));
-    printer.setOutputFileName(pdf);
-    CDrawInfo::CurrentPrinter = [&] { return &printer; };
-    CDrawInfo::AskPrintScale = [](double, double, int16_t) { return int16_t(100); };
-    ASSERT_EQ(sheet->PrintOut(1.0), SheetOutputResult::Done);
+    ASSERT_TRUE(PrintedToPdf(*sheet, QPageSize::A4, QPageLayout::Landscape, pdf));
     for (int i = 1; i <= 2; ++i)
         EXPECT_FALSE(static_cast<const CPolarFigure*>(sheet->LstFigure.Item(i))->DrawCache().IsCache())
             << "the printer neither records nor replays";
-    const QString png = QDir::currentPath() + QStringLiteral("/DirectionDiagramsSheet.png");
-    if (!IndependentReaders::RenderPdfPage(pdf, 1, png, 100))
+    const QImage page = KeptAndRendered(pdf, QStringLiteral("DirectionDiagramsSheet"));
+    if (page.isNull())
         GTEST_SKIP() << "pdftoppm is not available";
-    QImage page(png);
-    ASSERT_FALSE(page.isNull());
     // The two tracks in two palette colours, the frames in black: each
     // diagram's half of the page holds coloured pixels.
-    int upper = 0;
-    int lower = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor c = page.pixelColor(x, y);
-            if (std::abs(c.red() - c.green()) + std::abs(c.green() - c.blue()) > 60)
-                (y < page.height() / 2 ? upper : lower) += 1;
-        }
-    EXPECT_GT(upper, 100);
-    EXPECT_GT(lower, 100);
+    const int half = page.height() / 2;
+    EXPECT_GT(CountPixels(page, Coloured, QRect(0, 0, page.width(), half)), 100);
+    EXPECT_GT(CountPixels(page, Coloured, QRect(0, half, page.width(), page.height() - half)), 100);
 }
 
 TEST_F(DirectionDiagramOutputTest, TheCadFileHoldsEachTrackAsOnePolylineThenItsMarks)
@@ -203,51 +138,11 @@ TEST_F(DirectionDiagramOutputTest, TheCadFileHoldsEachTrackAsOnePolylineThenItsM
     ASSERT_EQ(sheet->SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "python3 with ezdxf is not available";
-    static const QString script = QStringLiteral(R"(
-import ezdxf, json, sys
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-found = []
-def walk(entities):
-    for e in entities:
-        kind = e.dxftype()
-        if kind == 'INSERT':
-            walk(doc.blocks.get(e.dxf.name))
-            continue
-        if kind in ('POLYLINE', 'LWPOLYLINE'):
-            found.append([kind, len(e)])
-        elif kind == 'CIRCLE':
-            found.append([kind, e.dxf.radius])
-        elif kind in ('TEXT', 'MTEXT'):
-            found.append([kind, e.dxf.text if kind == 'TEXT' else e.plain_text()])
-        else:
-            found.append([kind, 0])
-walk(doc.modelspace())
-sys.stdout.buffer.write(json.dumps({'errors': len(auditor.errors), 'entities': found}).encode('utf-8'))
-)");
-    const IndependentReaders::PythonRun reader = IndependentReaders::RunPython(script, {path});
-    ASSERT_TRUE(reader.ok) << reader.failure.toStdString();
-    const QJsonObject found = QJsonDocument::fromJson(reader.output).object();
-    EXPECT_EQ(found.value(QStringLiteral("errors")).toInt(-1), 0);
-    const QJsonArray entities = found.value(QStringLiteral("entities")).toArray();
+    const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
     // Each track: the centre and five surveys in one polyline, then its five
     // marks before anything else.
-    int tracks = 0;
-    QStringList texts;
-    for (qsizetype i = 0; i < entities.size(); ++i) {
-        const QJsonArray e = entities.at(i).toArray();
-        if (e.at(0).toString().startsWith(QLatin1String("TEXT")) || e.at(0).toString() == QLatin1String("MTEXT"))
-            texts << e.at(1).toString();
-        if (!e.at(0).toString().contains(QLatin1String("POLYLINE")) || e.at(1).toInt() != OutputSurveys)
-            continue;
-        ++tracks;
-        int marks = 0;
-        for (qsizetype j = i + 1; j < entities.size() && entities.at(j).toArray().at(0).toString() == QLatin1String("CIRCLE"); ++j)
-            ++marks;
-        EXPECT_EQ(marks, OutputSurveys - 1) << "track " << tracks;
-    }
-    EXPECT_EQ(tracks, 2) << QJsonDocument(entities).toJson().toStdString();
-    const QString all = texts.join(QLatin1Char('|'));
+    EXPECT_EQ(PolylinesThenMarks(entities, OutputSurveys, OutputSurveys - 1), 2) << ListedEntities(entities);
+    const QString all = JoinedTexts(entities);
     for (const char* expected : {"Ｂ", "Ｐ", "ｍｍ", "strain"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << " in " << all.toStdString();
 }

@@ -5,11 +5,11 @@
 // one's settings dialog; and a survey typed in each gauge's
 // window, opened from the site tree, is drawn on the next pass.
 
-#include "ChartRecordingView.h"
+#include "BoreholePairGauges.h"
+#include "ChartSheetRoadFixture.h"
 #include "DatePicking.h"
 #include "GridTyping.h"
 #include "SheetBytes.h"
-#include "SheetSiteFixture.h"
 
 #include "document/polar/PolarSettingsForm.h"
 #include "document/templates/TempItemForm.h"
@@ -29,18 +29,14 @@ namespace {
 
 constexpr int RoadSurveys = 4;
 
-class DirectionDiagramSheetRoadTest : public SheetSiteFixture, protected ChartRecordingView {
+class DirectionDiagramSheetRoadTest : public ChartSheetRoadFixture {
 protected:
     void SetUp() override
     {
         SheetSiteFixture::SetUp();
         if (HasFatalFailure())
             return;
-        MakeSiteWithSheets({QStringLiteral("方向図")}, [](CDrawInfo& sheet) {
-            OpenGenba.StartDate = ChartRecordingView::Day0;
-            AddGauges();
-            sheet.GraphInfo().DateStart = ChartRecordingView::Day0;
-            sheet.GraphInfo().DateEnd = ChartRecordingView::Day0 + 60.0;
+        OpenSiteWithSheets({QStringLiteral("方向図")}, AddGauges, [](CDrawInfo& sheet) {
             auto inclino = std::make_unique<CFigCircleA>();
             inclino->fileName = QStringLiteral("B-1");
             inclino->KoName = QStringLiteral("B-1");
@@ -62,49 +58,17 @@ protected:
             strain->MePitch = 100.0;
             strain->LMark = 5;
             sheet.LstFigure.Add(std::move(strain));
-            sheet.LstFigure.SetGraphWidth(sheet.GraphInfo().WidthTotal());
-            sheet.LstFigure.SetGraphsHeight();
         });
-        ASSERT_NE(Open(), nullptr);
-    }
-    void TearDown() override
-    {
-        TearDownView();
-        SheetSiteFixture::TearDown();
     }
 
     // An inclinometer and a two-direction pipe strain gauge of five rows,
     // surveyed every ten days, moving by a step a survey in X and Y.
     static void AddGauges()
     {
-        const int32_t b = KindRegistry::Find(KindInclino)->New(QStringLiteral("B-1"));
-        const int32_t p = KindRegistry::Find(KindDist)->New(QStringLiteral("P-1"));
-        ASSERT_TRUE(b >= 0 && p >= 0);
-        InclinoGaugeRecord& inclino = InclinoModule::InclinoRecords[size_t(b)];
-        DistGaugeRecord& dist = DistModule::DistGauges[size_t(p)];
-        dist.GaugeLayout = 1;
-        for (int k = 0; k < RoadSurveys; ++k) {
-            const double date = ChartRecordingView::Day0 + 10 * k;
-            InclinoSurvey a;
-            a.SurveyDate = date;
-            InclinoModule::ResizeSurveyRows(a, 5);
-            DistSurvey d;
-            d.SurveyDate = date;
-            DistModule::SizeSurveyRows(d, 5, false);
-            for (size_t r = 0; r < 5; ++r) {
-                a.Depth[r] = d.Depth[r] = double(r + 1);
-                a.X0[r] = 2.0 * k;
-                a.Y0[r] = -4.0 * k;
-                a.X180[r] = a.Y180[r] = 0.0;
-                d.XN[r] = 100.0 + 20.0 * k;
-                d.YN[r] = 100.0 + 10.0 * k;
-                d.XR[r] = d.YR[r] = 0.0;
-            }
-            inclino.Surveys.push_back(a);
-            dist.Surveys.push_back(d);
-        }
-        inclino.SurveyCount = dist.SurveyCount = RoadSurveys;
-        inclino.Loaded = dist.Loaded = true;
+        AddBoreholePair(QStringLiteral("B-1"), QStringLiteral("P-1"), RoadSurveys, [](int k) {
+            return BoreholePairSurvey{ChartRecordingView::Day0 + 10 * k, 2.0 * k, -4.0 * k, 100.0 + 20.0 * k,
+                                      100.0 + 10.0 * k};
+        });
     }
 
     // The marks a screen pass of the diagram draws: one a survey after the first.
@@ -174,13 +138,8 @@ TEST_F(DirectionDiagramSheetRoadTest, ASavedSheetWithBothDiagramsOpensDrawsAndSa
     EXPECT_EQ(end, ChartRecordingView::Day0 + 30.0);
 
     const QByteArray saved = SheetBytes(*sheet);
-    ASSERT_TRUE(Frame().SaveGenba());
-    Open();
-    DoubleClick(SheetLeaf(QStringLiteral("方向図")));
-    Settle();
-    CDrawInfo* reopened = Sheet(QStringLiteral("方向図"));
+    CDrawInfo* reopened = SavedAndOpenedAgain(QStringLiteral("方向図"), saved, true);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(SheetBytes(*reopened), saved);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 

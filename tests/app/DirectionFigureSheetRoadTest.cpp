@@ -7,10 +7,9 @@
 // sheet's window (DirectionRoad-<type>.png in the build folder) and drawn
 // afresh after another reading.
 
-#include "ChartRecordingView.h"
+#include "ChartSheetRoadFixture.h"
 #include "GridTyping.h"
 #include "SheetBytes.h"
-#include "SheetSiteFixture.h"
 
 #include "document/polar/PolarSettingsForm.h"
 #include "document/templates/TempItemForm.h"
@@ -71,18 +70,14 @@ int PathSegments(const CPolarFigure& figure)
     return entries / 2;
 }
 
-class DirectionFigureSheetRoadTest : public SheetSiteFixture, protected ChartRecordingView {
+class DirectionFigureSheetRoadTest : public ChartSheetRoadFixture {
 protected:
     void SetUp() override
     {
         SheetSiteFixture::SetUp();
         if (HasFatalFailure())
             return;
-        MakeSiteWithSheets({QStringLiteral("方向図")}, [](CDrawInfo& sheet) {
-            OpenGenba.StartDate = ChartRecordingView::Day0;
-            AddInstruments();
-            sheet.GraphInfo().DateStart = ChartRecordingView::Day0;
-            sheet.GraphInfo().DateEnd = ChartRecordingView::Day0 + 60.0;
+        OpenSiteWithSheets({QStringLiteral("方向図")}, AddInstruments, [](CDrawInfo& sheet) {
             const double from = ChartRecordingView::Day0;
             const double to = ChartRecordingView::Day0 + 3.0;
             auto tilt = std::make_unique<CFigTiltB>();
@@ -105,15 +100,7 @@ protected:
             sheet.LstFigure.Add(std::move(tilt));
             sheet.LstFigure.Add(std::move(gps));
             sheet.LstFigure.Add(std::move(clino));
-            sheet.LstFigure.SetGraphWidth(sheet.GraphInfo().WidthTotal());
-            sheet.LstFigure.SetGraphsHeight();
         });
-        ASSERT_NE(Open(), nullptr);
-    }
-    void TearDown() override
-    {
-        TearDownView();
-        SheetSiteFixture::TearDown();
     }
 
     // A tiltmeter, a GPS point and a clinopole read daily for four days.
@@ -259,13 +246,8 @@ TEST_F(DirectionFigureSheetRoadTest, ASavedSheetWithTheThreeFiguresOpensDrawsAnd
     EXPECT_EQ(end, ChartRecordingView::Day0 + 3.0);
 
     // Saved again and opened again, byte for byte the same.
-    ASSERT_TRUE(Frame().SaveGenba());
-    Open();
-    DoubleClick(SheetLeaf(QStringLiteral("方向図")));
-    Settle();
-    CDrawInfo* reopened = Sheet(QStringLiteral("方向図"));
+    CDrawInfo* reopened = SavedAndOpenedAgain(QStringLiteral("方向図"), saved, true);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(SheetBytes(*reopened), saved);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 

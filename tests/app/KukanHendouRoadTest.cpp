@@ -144,12 +144,9 @@ TEST_F(KukanHendouRoadTest, TheChartIsAddedSetUpSavedFoundAgainPrintedAndWritten
     window->Picture().repaint();
     window->grab().save(QDir::currentPath() + "/KukanHendouSheetWindow.png");
 
-    ASSERT_TRUE(Frame().SaveGenba());
     const QByteArray saved = SheetBytes(*sheet);
-    Open();
-    CDrawInfo* reopened = Sheet(QStringLiteral("無題1"));
+    CDrawInfo* reopened = SavedAndOpenedAgain(QStringLiteral("無題1"), saved);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(SheetBytes(*reopened), saved);
     EXPECT_EQ(DrawnTexts(*reopened), drawnY);
 
     // On paper and in CAD.

@@ -309,12 +309,9 @@ TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAnInclinometerFigureSetUpInItsOw
     const QString drawn = DrawnTexts(*sheet);
     EXPECT_TRUE(drawn.contains(QStringLiteral("Ｂ－１孔（Ｘ）"))) << drawn.toStdString();
 
-    ASSERT_TRUE(Frame().SaveGenba());
     const QByteArray saved = SheetBytes(*sheet);
-    Open();
-    CDrawInfo* reopened = Sheet(QStringLiteral("無題1"));
+    CDrawInfo* reopened = SavedAndOpenedAgain(QStringLiteral("無題1"), saved);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(SheetBytes(*reopened), saved);
     EXPECT_EQ(DrawnTexts(*reopened), drawn);
 }
 
@@ -485,12 +482,9 @@ TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAMultiLayerFigureSetUpInItsOwnDi
     EXPECT_TRUE(drawn.contains(QStringLiteral("１０ｍｍ"))) << drawn.toStdString();
     EXPECT_EQ(figure.LastDeepest(), 5.0) << "the profiles were drawn";
 
-    ASSERT_TRUE(Frame().SaveGenba());
     const QByteArray saved = SheetBytes(*sheet);
-    Open();
-    CDrawInfo* reopened = Sheet(QStringLiteral("無題1"));
+    CDrawInfo* reopened = SavedAndOpenedAgain(QStringLiteral("無題1"), saved);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(SheetBytes(*reopened), saved);
     EXPECT_EQ(DrawnTexts(*reopened), drawn);
 }
 
@@ -537,12 +531,9 @@ TEST_F(SheetSettingsRoadTest, TheRowDialogPlacesAFlowMeterChartSetUpInItsOwnDial
     EXPECT_TRUE(drawn.contains(QStringLiteral("Ｆ－１"))) << drawn.toStdString();
     EXPECT_TRUE(drawn.contains(QStringLiteral("ｍ３／ｈ"))) << drawn.toStdString();
 
-    ASSERT_TRUE(Frame().SaveGenba());
     const QByteArray saved = SheetBytes(*sheet);
-    Open();
-    CDrawInfo* reopened = Sheet(QStringLiteral("無題1"));
+    CDrawInfo* reopened = SavedAndOpenedAgain(QStringLiteral("無題1"), saved);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(SheetBytes(*reopened), saved);
     EXPECT_EQ(DrawnTexts(*reopened), drawn);
 }
 

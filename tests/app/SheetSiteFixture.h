@@ -6,6 +6,7 @@
 // window.
 
 #include "SaveFrameFixture.h"
+#include "SheetBytes.h"
 #include "WindowDriving.h"
 
 #include "app/mainframe/MainMenus.h"
@@ -149,6 +150,30 @@ protected:
     {
         const int32_t i = ProgramSheets::Current().GetIdFromName(caption, true);
         return i < 0 ? nullptr : ProgramSheets::Current().Item(i);
+    }
+
+    // Saves the site from the main window and opens it again, the sheet of
+    // `caption` opened from its leaf when `fromLeaf`, as the user does: the
+    // sheet as opened, which must save the bytes `saved`; null, with a
+    // failure, when the site did not save or the sheet is not there.
+    CDrawInfo* SavedAndOpenedAgain(const QString& caption, const QByteArray& saved, bool fromLeaf = false)
+    {
+        if (!Frame().SaveGenba()) {
+            ADD_FAILURE() << "the site did not save";
+            return nullptr;
+        }
+        Open();
+        if (fromLeaf) {
+            DoubleClick(SheetLeaf(caption));
+            Settle();
+        }
+        CDrawInfo* reopened = Sheet(caption);
+        if (reopened == nullptr) {
+            ADD_FAILURE() << "no sheet " << caption.toStdString() << " after opening the site again";
+            return nullptr;
+        }
+        EXPECT_EQ(SheetBytes(*reopened), saved) << "the sheet as opened saves the same bytes";
+        return reopened;
     }
 
     // The sheet drawn on a printer page, the whole paper at full scale.

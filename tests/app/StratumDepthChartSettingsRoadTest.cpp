@@ -138,12 +138,9 @@ TEST_F(StratumDepthChartSettingsRoadTest, AGaugeTypedInIsChosenWithTwoReferenceD
         EXPECT_TRUE(drawn.contains(QString::fromUtf8(legend))) << legend << " in " << drawn.toStdString();
     EXPECT_GT(strokes, 20);
 
-    ASSERT_TRUE(Frame().SaveGenba());
     const QByteArray saved = SheetBytes(*sheet);
-    Open();
-    CDrawInfo* reopened = Sheet(QStringLiteral("無題1"));
+    CDrawInfo* reopened = SavedAndOpenedAgain(QStringLiteral("無題1"), saved);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(SheetBytes(*reopened), saved);
     EXPECT_EQ(DrawnTexts(*reopened), drawn);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }

@@ -104,6 +104,42 @@ print(json.dumps({'errors': len(auditor.errors), 'fixes': len(auditor.fixes), 'l
     return summary;
 }
 
+DxfEntities ReadDxfEntities(const QString& path)
+{
+    static const QString script = QStringLiteral(R"(
+import ezdxf, json, sys
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+found = []
+def walk(entities):
+    for e in entities:
+        kind = e.dxftype()
+        if kind in ('DIMENSION', 'INSERT'):
+            block = doc.blocks.get(e.dxf.geometry if kind == 'DIMENSION' else e.dxf.name)
+            if block is not None:
+                walk(block)
+            continue
+        text = e.dxf.text if kind == 'TEXT' else (e.plain_text() if kind == 'MTEXT' else '')
+        vertices = len(e) if kind in ('POLYLINE', 'LWPOLYLINE') else 0
+        found.append([kind, text, vertices])
+walk(doc.modelspace())
+sys.stdout.buffer.write(json.dumps({'errors': len(auditor.errors), 'entities': found}).encode('utf-8'))
+)");
+    DxfEntities read;
+    const PythonRun run = RunPython(script, {path});
+    if (!run.ok) {
+        read.failure = run.failure;
+        return read;
+    }
+    const QJsonObject found = QJsonDocument::fromJson(run.output).object();
+    read.auditErrors = found.value(QStringLiteral("errors")).toInt(-1);
+    for (const QJsonValue& e : found.value(QStringLiteral("entities")).toArray()) {
+        const QJsonArray fields = e.toArray();
+        read.entities.append({fields.at(0).toString(), fields.at(1).toString(), fields.at(2).toInt()});
+    }
+    return read;
+}
+
 bool HasOgrinfo()
 {
     return QFileInfo(QString::fromLatin1(Ogrinfo)).isExecutable();

@@ -46,6 +46,23 @@ struct DxfSummary {
 };
 DxfSummary ReadDxf(const QString& path, bool measureSplines = false);
 
+// One entity of a DXF file's model space as ezdxf lists it, a dimension or an
+// insert by the entities of its block: its kind, its text (for a text) and its
+// vertex count (for a polyline).
+struct DxfEntity {
+    QString kind;
+    QString text;
+    int vertices = 0;
+};
+// The entities in drawing order and what ezdxf's audit finds (-1 and
+// `failure` when the reader gave nothing).
+struct DxfEntities {
+    int auditErrors = -1;
+    QList<DxfEntity> entities;
+    QString failure;
+};
+DxfEntities ReadDxfEntities(const QString& path);
+
 // GDAL's reader (package gdal-bin).
 inline constexpr const char* Ogrinfo = "/usr/bin/ogrinfo";
 bool HasOgrinfo();
