@@ -58,7 +58,10 @@ inline QStringList OrderOf(QWidget* start, const QStringList& names, Qt::Keyboar
 // in the order of the list.
 inline void ExpectTabOrder(QWidget* start, const QStringList& names, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    EXPECT_EQ(OrderOf(start, names, modifiers), names) << "from " << StopName(start).toStdString();
+    // Joined, so that a failure reads as names.
+    EXPECT_EQ(OrderOf(start, names, modifiers).join(QLatin1Char(' ')).toStdString(),
+              names.join(QLatin1Char(' ')).toStdString())
+        << "from " << StopName(start).toStdString();
 }
 
 } // namespace FocusWalk

@@ -4,6 +4,7 @@
 // method, and what OK and Cancel leave in the chart.
 
 #include "DepthChartTestSupport.h"
+#include "FocusWalk.h"
 #include "WindowDriving.h"
 
 #include "common/BinaryWriter.h"
@@ -451,6 +452,24 @@ TEST_F(AccStraCtlFormTest, ScaleAndMarkSizeBoxesRefuseOnceAndTakeWhatTheyAccept)
     EXPECT_FALSE(f.AutoDataYMax);
     EXPECT_TRUE(f.AutoDataYMin);
     EXPECT_DOUBLE_EQ(f.LSize, 1.23);
+}
+
+TEST_F(AccStraCtlFormTest, TabWalksEachPageBeforeOkAndCancel)
+{
+    const int32_t g = LayerGauge();
+    CFigStraAcc f;
+    Chart(f, g);
+    f.CLSRefDateList.Add(45002);
+    f.SetDepth(0, 0.0);
+    EXPECT_FALSE(Edit(f, [&](AccStraCtlForm& d) {
+        auto* tabs = Child<QTabWidget>(d, QStringLiteral("TabStrip1"));
+        // The page's fields from the gauge down to the legend font, then the dialog's buttons.
+        FocusWalk::ExpectTabOrder(tabs->tabBar(), {"Combo1", "Text1", "Command1", "CommandPick", "OptionFigStyle_0",
+                                                   "TextMarkSize", "Command2", "OKButton", "CANCELButton"});
+        tabs->setCurrentIndex(1);
+        FocusWalk::ExpectTabOrder(tabs->tabBar(), {"Check1", "Command5", "CmdRef", "OKButton", "CANCELButton"});
+        Press(d, QStringLiteral("CANCELButton"));
+    }));
 }
 
 TEST_F(AccStraCtlFormTest, PicturesOfBothPages)
