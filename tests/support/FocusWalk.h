@@ -28,12 +28,15 @@ inline QString StopName(const QWidget* w)
 inline QStringList Round(QWidget* start, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int maxPresses = 200)
 {
     start->setFocus(Qt::TabFocusReason);
+    const auto atStart = [start](const QWidget* w) { return w == start || (w && start->focusProxy() == w); };
     QStringList stops;
     QWidget* last = QApplication::focusWidget();
+    bool left = false;
     for (int press = 0; press < maxPresses && last; ++press) {
         QTest::keyClick(last, Qt::Key_Tab, modifiers);
         QWidget* now = QApplication::focusWidget();
-        if (now == start || (now && start->focusProxy() == now))
+        left = left || !atStart(now);
+        if (left && atStart(now))
             break;
         if (now != last)
             stops << StopName(now);
