@@ -3,6 +3,7 @@
 #include "platform/grid/SpreadGrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,6 +140,25 @@ TEST(SpreadGridTab, TabInAnEditorKeepsTheTextAndLeavesOnlyFromTheLastCell)
     EXPECT_FALSE(d.grid->IsEditing());
     EXPECT_EQ(QApplication::focusWidget(), d.ok);
     EXPECT_EQ(d.Active(), TabCell(3, 2));
+
+    // A list cell's list at the last cell: the pick stays and Tab leaves.
+    SpreadCellType list;
+    list.kind = SpreadCellType::ComboBox;
+    list.items = {QString(), QStringLiteral("砂"), QStringLiteral("礫")};
+    d.grid->SetCol(3);
+    d.grid->SetRow(2);
+    d.grid->SetCellType(list);
+    d.grid->SetText(3, 2, QString());
+    d.FocusCell(3, 2);
+    QTest::keyClick(d.View(), Qt::Key_F2);
+    auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Down);
+    d.Press();
+    d.grid->GetText(3, 2, text);
+    EXPECT_EQ(text, QStringLiteral("砂"));
+    EXPECT_FALSE(d.grid->IsEditing());
+    EXPECT_EQ(QApplication::focusWidget(), d.ok);
 
     // Ctrl+Tab ends an edit in the middle of the grid the same way.
     d.FocusCell(1, 1);

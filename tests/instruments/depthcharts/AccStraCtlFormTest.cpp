@@ -454,24 +454,6 @@ TEST_F(AccStraCtlFormTest, ScaleAndMarkSizeBoxesRefuseOnceAndTakeWhatTheyAccept)
     EXPECT_DOUBLE_EQ(f.LSize, 1.23);
 }
 
-TEST_F(AccStraCtlFormTest, TabWalksEachPageBeforeOkAndCancel)
-{
-    const int32_t g = LayerGauge();
-    CFigStraAcc f;
-    Chart(f, g);
-    f.CLSRefDateList.Add(45002);
-    f.SetDepth(0, 0.0);
-    EXPECT_FALSE(Edit(f, [&](AccStraCtlForm& d) {
-        auto* tabs = Child<QTabWidget>(d, QStringLiteral("TabStrip1"));
-        // The page's fields from the gauge down to the legend font, then the dialog's buttons.
-        FocusWalk::ExpectTabOrder(tabs->tabBar(), {"Combo1", "Text1", "Command1", "CommandPick", "OptionFigStyle_0",
-                                                   "TextMarkSize", "Command2", "OKButton", "CANCELButton"});
-        tabs->setCurrentIndex(1);
-        FocusWalk::ExpectTabOrder(tabs->tabBar(), {"Check1", "Command5", "CmdRef", "OKButton", "CANCELButton"});
-        Press(d, QStringLiteral("CANCELButton"));
-    }));
-}
-
 TEST_F(AccStraCtlFormTest, PicturesOfBothPages)
 {
     const int32_t g = LayerGauge();
@@ -493,6 +475,13 @@ TEST_F(AccStraCtlFormTest, PicturesOfBothPages)
         EXPECT_EQ(walk, (QStringList{"Combo1", "Text1", "Command1", "CommandPick", "ExCombo3_0"}));
         EXPECT_EQ(nextStop(Child<QWidget>(d, QStringLiteral("ComNext"))), QStringLiteral("OptionFigStyle_0"));
         EXPECT_EQ(nextStop(Child<QWidget>(d, QStringLiteral("TextMarkSize"))), QStringLiteral("Command2"));
+        // Pressed as a user does: the page's fields, then the dialog's buttons, on either page.
+        auto* tabs = Child<QTabWidget>(d, QStringLiteral("TabStrip1"));
+        FocusWalk::ExpectTabOrder(tabs->tabBar(), {"Combo1", "Text1", "Command1", "CommandPick", "OptionFigStyle_0",
+                                                   "TextMarkSize", "Command2", "OKButton", "CANCELButton"});
+        tabs->setCurrentIndex(1);
+        FocusWalk::ExpectTabOrder(tabs->tabBar(), {"Check1", "Command5", "CmdRef", "OKButton", "CANCELButton"});
+        tabs->setCurrentIndex(0);
         d.setFixedSize(d.sizeHint());
         SaveShot(d, QStringLiteral("AccStraCtlForm_data"));
         SelectTabOf(d, 1);

@@ -182,18 +182,12 @@ bool SpreadDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const
 
 bool SpreadDelegate::eventFilter(QObject* object, QEvent* event)
 {
-    auto* editor = qobject_cast<QLineEdit*>(object);
-    if (editor && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() != QEvent::KeyPress)
+        return QStyledItemDelegate::eventFilter(object, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (auto* editor = qobject_cast<QLineEdit*>(object)) {
         if (!m_grid.m_view->IsPassing(event) && !m_grid.HandleKey(key->key(), key->modifiers(), key->text()))
             return true;
-        if (m_grid.m_view->TabLeavesGrid(key->key(), key->modifiers())) {
-            // The edit ends as Tab ends it anywhere, but the next cell opens no editor.
-            emit commitData(editor);
-            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-            m_grid.m_view->LeaveGrid(key->key(), key->modifiers());
-            return true;
-        }
         if (IsArrow(key->key()) && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
             const bool vertical = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
             if (!m_grid.ArrowsExitEditMode())
@@ -203,6 +197,14 @@ bool SpreadDelegate::eventFilter(QObject* object, QEvent* event)
             m_grid.m_view->Step(key->key());
             return true;
         }
+    }
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && m_grid.m_view->TabLeavesGrid(key->key(), key->modifiers())) {
+        // The edit ends as Tab ends it anywhere, but no cell opens an editor.
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        m_grid.m_view->LeaveGrid(key->key(), key->modifiers());
+        return true;
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }
