@@ -27,6 +27,11 @@ inline QString StopName(const QWidget* w)
 // grid going from cell to cell) adds no name.
 inline QStringList Round(QWidget* start, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int maxPresses = 200)
 {
+    // A dialog opened from another may not be the active window yet, and
+    // only the active window's controls take the focus.
+    QWidget* window = start->window();
+    if (!window->isActiveWindow())
+        QApplication::setActiveWindow(window);
     start->setFocus(Qt::TabFocusReason);
     const auto atStart = [start](const QWidget* w) { return w == start || (w && start->focusProxy() == w); };
     QStringList stops;
