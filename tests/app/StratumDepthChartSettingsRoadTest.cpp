@@ -6,6 +6,7 @@
 // is saved and found again the same.
 
 #include "DatePicking.h"
+#include "FocusWalk.h"
 #include "GridTyping.h"
 #include "SheetBytes.h"
 #include "SheetSiteFixture.h"
@@ -23,6 +24,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace {
@@ -106,11 +109,19 @@ TEST_F(StratumDepthChartSettingsRoadTest, AGaugeTypedInIsChosenWithTwoReferenceD
                     ChooseEntry(Child<QComboBox>(chart, QStringLiteral("ExCombo3_%1").arg(r)), r);
                 ChooseEntry(Child<QComboBox>(chart, QStringLiteral("ExCombo6_0")), 1);
                 SaveShot(chart, QStringLiteral("AccStraCtlFormRoad"));
+                // The keyboard user goes through the page before the dialog's buttons.
+                FocusWalk::ExpectTabOrder(Child<QTabWidget>(chart, QStringLiteral("TabStrip1"))->tabBar(),
+                                          {"Combo1", "Text1", "Command1", "CommandPick", "TextMarkSize", "Command2",
+                                           "OKButton", "CANCELButton"});
                 Press(chart, QStringLiteral("OKButton"));
             });
             Press(row, QStringLiteral("Command4"));
             Press(row, QStringLiteral("Command1"));
         });
+        // Past the figure rows to their buttons and on to the bottom row, left to right.
+        FocusWalk::ExpectTabOrder(Child<QTabWidget>(settings, QStringLiteral("TabStrip1"))->tabBar(),
+                                  {"vaSpread1", "CommandItemAdd", "Text15", "Command2", "ComHelp", "Command4",
+                                   "Command3"});
         Press(settings, QStringLiteral("CommandItemAdd"));
         Press(settings, QStringLiteral("Command3"));
     });

@@ -4,6 +4,8 @@
 
 #include "TempWizardTestSupport.h"
 
+#include "FocusWalk.h"
+
 #include "common/OleDate.h"
 #include "common/TypeModule.h"
 #include "document/CurrentGraphName.h"
@@ -132,9 +134,12 @@ TEST_F(TempWizardFormFieldsTest, ArrowsAndEnterMoveTheFocusAlongTheTabOrder)
     TempWizardForm& dialog = Open(1);
     ExecWith(dialog, [this, &dialog] {
         ClickTab(1);
-        // Enter in the legend width goes to the fit button.
+        // Enter in the legend width goes on to the origin below it, the origin's y to the fit button.
         Box("Text4")->setFocus();
         QTest::keyClick(Box("Text4"), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), Box("Text5"));
+        Box("Text6")->setFocus();
+        QTest::keyClick(Box("Text6"), Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(dialog, QStringLiteral("Command1")));
         // Up from the paper width goes to the paper-size list, Down comes back.
         Box("txtPapWidth")->setFocus();
@@ -151,6 +156,35 @@ TEST_F(TempWizardFormFieldsTest, ArrowsAndEnterMoveTheFocusAlongTheTabOrder)
         QTest::keyClick(Box("Text11"), Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), Box("Text12"));
         EXPECT_EQ(Box("Text11")->text(), QStringLiteral("   8.5"));
+        Press(dialog, QStringLiteral("Command4"));
+    });
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(TempWizardFormFieldsTest, TabFollowsTheScreenOnBothPagesAndLeavesTheFigureGrid)
+{
+    sheet->PaperInfo().SetPaperSize(0);
+    TempWizardForm& dialog = Open(1);
+    ExecWith(dialog, [this, &dialog] {
+        QWidget* tabs = Tabs()->tabBar();
+        FocusWalk::ExpectTabOrder(tabs, {"vaSpread1", "CommandItemAdd", "Command8", "CommandItemChange", "Command10",
+                                         "Command11", "Text15", "TextStartDate", "TextStartTime", "TextEndDate",
+                                         "TextEndTime", "CheckAutoFinish", "Command2", "ComHelp", "Command4",
+                                         "Command3"});
+        // The figure rows are a list: one Tab takes the focus on to the buttons.
+        Child<QWidget>(dialog, QStringLiteral("vaSpread1"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(FocusWalk::StopName(QApplication::focusWidget()), QStringLiteral("CommandItemAdd"));
+
+        ClickTab(1);
+        Child<QCheckBox>(dialog, QStringLiteral("Check1"))->click(); // the grid's boxes take the focus only then
+        FocusWalk::ExpectTabOrder(tabs, {"cmbPapSize", "txtPapWidth", "txtPapHeight", "Text11", "Text12", "Text13",
+                                         "Text14", "Check1", "Check2", "Check5", "ExCombo2", "txtHogOrgX", "txtHogOrgY", "txtHogWidth",
+                                         "txtHogHeight", "Text1", "Text3", "Text4", "Text5", "Text6", "Command1",
+                                         "Command2", "ComHelp", "Command4", "Command3"});
+        FocusWalk::ExpectTabOrder(Child<QWidget>(dialog, QStringLiteral("Command3")),
+                                  {"Command4", "ComHelp", "Command2", "Command1", "Text6", "Text5", "Text4"},
+                                  Qt::ShiftModifier);
         Press(dialog, QStringLiteral("Command4"));
     });
     EXPECT_TRUE(messages.isEmpty());

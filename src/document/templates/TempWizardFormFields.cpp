@@ -75,15 +75,17 @@ void TempWizardForm::SetUpInputFields()
 
 void TempWizardForm::SetTabOrder()
 {
+    // As the controls stand on screen: the tabs, each page top to bottom and
+    // left to right, then the buttons at the bottom from left to right.
     const QList<QWidget*> order = {
-        Text15, TextStartDate, CommandStartCalendar, TextStartTime, TextEndDate, CommandEndCalendar, TextEndTime,
-        vaSpread1, CommandItemAdd, CommandItemChange, Command8, Command10, Command11,
         TabStrip1->tabBar(),
+        vaSpread1, CommandItemAdd, Command8, CommandItemChange, Command10, Command11,
+        Text15, TextStartDate, CommandStartCalendar, TextStartTime, TextEndDate, CommandEndCalendar, TextEndTime,
+        ButtonAutoFinish, CheckAutoFinish,
         cmbPapSize, txtPapWidth, txtPapHeight, optOrientation1, optOrientation2, Text11, Text12, Text13, Text14,
-        Check1, Check2, Check3, Check4, Check5, txtHogOrgX, txtHogOrgY, txtHogWidth, txtHogHeight,
-        Text5, Text6, Text1, Text3, Text4, Command1,
-        Command2, Command3, Command4, ComHelp,
-        ExCombo2, CheckAutoFinish, ButtonAutoFinish,
+        Check1, Check2, Check3, Check4, Check5, ExCombo2, txtHogOrgX, txtHogOrgY, txtHogWidth, txtHogHeight,
+        Text1, Text3, Text4, Text5, Text6, Command1,
+        Command2, ComHelp, Command4, Command3,
     };
     QWidget* previous = nullptr;
     for (QWidget* control : order) {

@@ -77,6 +77,8 @@ QWidget* TempWizardForm::BuildFigureRowsFrame()
     vaSpread1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vaSpread1->setSelectionBehavior(QAbstractItemView::SelectRows);
     vaSpread1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A list of rows: Tab goes on to the buttons instead of from cell to cell.
+    vaSpread1->setTabKeyNavigation(false);
     vaSpread1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vaSpread1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vaSpread1->setStyleSheet(

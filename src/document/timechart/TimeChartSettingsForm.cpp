@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -265,6 +266,7 @@ void TimeChartSettingsForm::WriteCommonBack(CTimeChartFigure& chart) const
 
 void TimeChartSettingsForm::RunModal()
 {
+    PutButtonsLastInTabOrder();
     FormLoad();
     FormModule::CenterForm(this);
     exec();
@@ -399,6 +401,24 @@ void TimeChartSettingsForm::BuildButtons()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TabStrip1, 1);
     layout->addLayout(buttons);
+}
+
+void TimeChartSettingsForm::PutButtonsLastInTabOrder()
+{
+    // The buttons are made before the kind builds its pages, so the pages'
+    // controls would follow them in the focus chain: Tab would reach OK first.
+    const std::array<QPushButton*, 3> buttons = {OKButton, CANCELButton, HELPButton};
+    QWidget* last = nullptr;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        const bool button = std::find(buttons.begin(), buttons.end(), w) != buttons.end();
+        if (!button && w->focusPolicy() != Qt::NoFocus && isAncestorOf(w))
+            last = w;
+    }
+    if (!last)
+        return;
+    setTabOrder(last, OKButton);
+    setTabOrder(OKButton, CANCELButton);
+    setTabOrder(CANCELButton, HELPButton);
 }
 
 void TimeChartSettingsForm::InsertWholePageGroup(int column, int position, QWidget* group)

@@ -213,6 +213,8 @@ protected:
 private:
     void BuildWholePage();
     void BuildButtons();
+    // Moves OK, Cancel and Help behind every page's controls in the focus chain.
+    void PutButtonsLastInTabOrder();
     void FormLoad();
     void ShowScaleTexts();
     QString ScaleText(int16_t index, double value) const;

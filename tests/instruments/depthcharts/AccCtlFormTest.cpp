@@ -1,4 +1,5 @@
 #include "DepthChartTestSupport.h"
+#include "FocusWalk.h"
 #include "WindowDriving.h"
 
 #include "document/dates/PlotDateForm.h"
@@ -491,6 +492,26 @@ TEST_F(AccCtlFormTest, EachPageLooksWhole)
         SaveShot(form, QStringLiteral("AccDstCtlForm_whole"));
         Press(form, QStringLiteral("OKButton"));
     }));
+}
+
+TEST_F(AccCtlFormTest, TabWalksEachPageBeforeOkAndCancel)
+{
+    const auto walk = [](QWidget& form) {
+        auto* tabs = In<QTabWidget>(form, QStringLiteral("TabStrip1"));
+        FocusWalk::ExpectTabOrder(tabs->tabBar(), {"Combo1", "Text1", "Command1", "TextMarkSize", "OKButton",
+                                                   "CANCELButton"});
+        tabs->setCurrentIndex(1);
+        FocusWalk::ExpectTabOrder(tabs->tabBar(), {"Check1", "Command5", "CmdRef", "OKButton", "CANCELButton"});
+        Press(form, QStringLiteral("CANCELButton"));
+    };
+    GrowingInclino();
+    CFigIncacc chart;
+    OnGauge(chart, QStringLiteral("I0"), {1.0, 2.0, 3.0});
+    Edit<AccIncCtlForm>(chart, [&](AccIncCtlForm& form) { walk(form); });
+    CFigDstAcc dist;
+    GrowingDist();
+    OnGauge(dist, QStringLiteral("D0"), {0.5});
+    Edit<AccDstCtlForm>(dist, [&](AccDstCtlForm& form) { walk(form); });
 }
 
 TEST_F(AccCtlFormTest, EachChartOpensItsOwnDialogAndCancelAnswersFalse)

@@ -4,6 +4,7 @@
 // method, and what OK and Cancel leave in the chart.
 
 #include "DepthChartTestSupport.h"
+#include "FocusWalk.h"
 #include "WindowDriving.h"
 
 #include "common/BinaryWriter.h"
@@ -476,6 +477,13 @@ TEST_F(AccStraCtlFormTest, PicturesOfBothPages)
         EXPECT_EQ(walk, (QStringList{"Combo1", "Text1", "Command1", "CommandPick", "ExCombo3_0"}));
         EXPECT_EQ(nextStop(Child<QWidget>(d, QStringLiteral("ComNext"))), QStringLiteral("OptionFigStyle_0"));
         EXPECT_EQ(nextStop(Child<QWidget>(d, QStringLiteral("TextMarkSize"))), QStringLiteral("Command2"));
+        // Pressed as a user does: the page's fields, then the dialog's buttons, on either page.
+        auto* tabs = Child<QTabWidget>(d, QStringLiteral("TabStrip1"));
+        FocusWalk::ExpectTabOrder(tabs->tabBar(), {"Combo1", "Text1", "Command1", "CommandPick", "OptionFigStyle_0",
+                                                   "TextMarkSize", "Command2", "OKButton", "CANCELButton"});
+        tabs->setCurrentIndex(1);
+        FocusWalk::ExpectTabOrder(tabs->tabBar(), {"Check1", "Command5", "CmdRef", "OKButton", "CANCELButton"});
+        tabs->setCurrentIndex(0);
         d.setFixedSize(d.sizeHint());
         SaveShot(d, QStringLiteral("AccStraCtlForm_data"));
         SelectTabOf(d, 1);

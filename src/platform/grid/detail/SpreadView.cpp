@@ -33,6 +33,22 @@ bool IsArrow(int key)
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
 }
 
+bool IsTab(int key)
+{
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+bool IsBackwardTab(int key, Qt::KeyboardModifiers modifiers)
+{
+    return key == Qt::Key_Backtab || (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier));
+}
+
+// Cell order as Tab walks it: along the row, then down.
+bool CellBefore(const QModelIndex& a, const QModelIndex& b)
+{
+    return a.row() < b.row() || (a.row() == b.row() && a.column() < b.column());
+}
+
 } // namespace
 
 SpreadDelegate::SpreadDelegate(SpreadGrid& grid, QObject* parent) : QStyledItemDelegate(parent), m_grid(grid)
@@ -166,9 +182,10 @@ bool SpreadDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const
 
 bool SpreadDelegate::eventFilter(QObject* object, QEvent* event)
 {
-    auto* editor = qobject_cast<QLineEdit*>(object);
-    if (editor && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() != QEvent::KeyPress)
+        return QStyledItemDelegate::eventFilter(object, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (auto* editor = qobject_cast<QLineEdit*>(object)) {
         if (!m_grid.m_view->IsPassing(event) && !m_grid.HandleKey(key->key(), key->modifiers(), key->text()))
             return true;
         if (IsArrow(key->key()) && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
@@ -180,6 +197,14 @@ bool SpreadDelegate::eventFilter(QObject* object, QEvent* event)
             m_grid.m_view->Step(key->key());
             return true;
         }
+    }
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && m_grid.m_view->TabLeavesGrid(key->key(), key->modifiers())) {
+        // The edit ends as Tab ends it anywhere, but no cell opens an editor.
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        m_grid.m_view->LeaveGrid(key->key(), key->modifiers());
+        return true;
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }
@@ -200,9 +225,38 @@ void SpreadView::Step(int key)
         setCurrentIndex(next);
 }
 
+bool SpreadView::TabLeavesGrid(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!IsTab(key))
+        return false;
+    // Ctrl+Tab is the way out of a grid from any cell, and a list of rows
+    // has no cells to walk.
+    if ((modifiers & Qt::ControlModifier) || m_grid.m_mode == SpreadOperationMode::SingleSelect)
+        return true;
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return false; // Tab enters the first cell
+    // From the last cell Tab would wrap round to the first (Shift+Tab from
+    // the first to the last): it leaves instead, so no user is kept inside.
+    const bool backward = IsBackwardTab(key, modifiers);
+    const QModelIndex next = moveCursor(backward ? MovePrevious : MoveNext, Qt::NoModifier);
+    return !next.isValid() || next == current || (backward ? CellBefore(current, next) : CellBefore(next, current));
+}
+
+void SpreadView::LeaveGrid(int key, Qt::KeyboardModifiers modifiers)
+{
+    // The focus chain as QWidget walks it, past the cells' own Tab handling.
+    QWidget::focusNextPrevChild(!IsBackwardTab(key, modifiers));
+}
+
 void SpreadView::keyPressEvent(QKeyEvent* event)
 {
     if (!m_grid.HandleKey(event->key(), event->modifiers(), event->text())) {
+        event->accept();
+        return;
+    }
+    if (TabLeavesGrid(event->key(), event->modifiers())) {
+        LeaveGrid(event->key(), event->modifiers());
         event->accept();
         return;
     }

@@ -47,6 +47,11 @@ public:
     void RelayoutHeaders() { updateGeometries(); }
     // True for the key press that the view is handing on to a newly opened editor.
     bool IsPassing(const QEvent* event) const { return event == m_passing; }
+    // True when this Tab (or Shift+Tab) press takes the focus out of the grid
+    // rather than to the next (previous) cell; false for any other key.
+    bool TabLeavesGrid(int key, Qt::KeyboardModifiers modifiers);
+    // Hands the focus to the control after (before) the grid in the focus chain.
+    void LeaveGrid(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

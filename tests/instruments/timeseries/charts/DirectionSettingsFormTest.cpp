@@ -3,6 +3,7 @@
 #include "instruments/timeseries/charts/TiltCtlBForm.h"
 
 #include "DirectionFigureTestSupport.h"
+#include "FocusWalk.h"
 #include "WindowDriving.h"
 
 #include "document/dates/DateForm.h"
@@ -143,6 +144,22 @@ TEST_F(DirectionSettingsFormTest, ChoosingAnInstrumentProposesTheScale)
         });
         EXPECT_EQ(figure->fileName, QStringLiteral("P2")) << kind->name;
         EXPECT_NEAR(figure->DataMax, kind->minPitch, 1e-12) << kind->name;
+    }
+}
+
+TEST_F(DirectionSettingsFormTest, TabLeavesTheAxisHeadingGridForOkAndCancel)
+{
+    for (const Kind* kind : Kinds) {
+        auto figure = Figure(*kind);
+        Open(*figure, [&](PolarSettingsForm& f) {
+            ShowTab(f, 1);
+            // Through the heading cells and out, both ways.
+            auto* grid = Child<SpreadGrid>(f, QStringLiteral("vaSpreadAxisText"));
+            FocusWalk::ExpectTabOrder(grid, {"OKButton", "CANCELButton"});
+            FocusWalk::ExpectTabOrder(Child<QWidget>(f, QStringLiteral("OKButton")), {"vaSpreadAxisText"},
+                                      Qt::ShiftModifier);
+            Press(f, QStringLiteral("CANCELButton"));
+        });
     }
 }
 
