@@ -115,6 +115,8 @@ QTableWidget* SoilSymbolPicker::MakeList(const QString& name, const std::vector<
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A list of whole rows: Tab leaves it, the arrow keys choose within it.
+    list->setTabKeyNavigation(false);
     list->setIconSize(pictureSize);
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->verticalHeader()->setDefaultSectionSize(pictureSize.height() + 6);

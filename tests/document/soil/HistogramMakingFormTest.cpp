@@ -462,3 +462,19 @@ TEST_F(HistogramMakingFormTest, EditColumnCopiesBackOnlyOnOk)
     EXPECT_TRUE(HistogramMakingForm::EditColumn(column, 3.0));
     EXPECT_EQ(column.SoilName(0), QStringLiteral("表層"));
 }
+
+TEST_F(HistogramMakingFormTest, TabLeavesTheSymbolListAtOnce)
+{
+    Run([](HistogramMakingForm& form, SpreadGrid&) {
+        QTest::mouseClick(Child<QCheckBox>(form, QStringLiteral("chkShow")), Qt::LeftButton);
+        auto* list = Child<QTableWidget>(form, QStringLiteral("vasSample3"));
+        QApplication::setActiveWindow(&form);
+        list->setFocus(Qt::TabFocusReason);
+        list->setCurrentCell(0, 0);
+        QTest::keyClick(list, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), list) << "a list of whole rows is left with one Tab";
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->currentRow(), 1) << "the arrow keys still choose within it";
+        Click(form, "cmdCancel");
+    });
+}
