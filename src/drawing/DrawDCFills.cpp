@@ -6,6 +6,7 @@
 #include "drawing/SaveDXFModule.h"
 #include "drawing/detail/DrawDCPoints.h"
 #include "platform/DrawSurface.h"
+#include "platform/PainterSurface.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -167,13 +168,11 @@ double CrossHalfSize(const CViewInfo& view, double h)
     return !view.IsPrinting() && std::abs(h) < 1.0 ? 1.0 : h;
 }
 
-// A line of the hatch, upper or lower end first as the kind draws it.
-void HatchLine(CViewInfo& view, double rate, double x1, double y1, double x2, double y2)
-{
-    DrawDC::DrawLine(view, 0, rate, x1, y1, x2, y2);
-}
-
-void HatchFalling(CViewInfo& view, double rate, double p, double x1, double x2, double y1, double y2)
+// The hatch lines of the kind over the rectangle (x1 < x2, y1 < y2), p apart,
+// each handed to `line(xa, ya, xb, yb)` upper or lower end first as the kind
+// draws it.
+template <typename Line>
+void HatchFalling(double p, double x1, double x2, double y1, double y2, Line&& line)
 {
     // Lines x + y = c, from their upper-left end down to their lower-right end.
     for (int k = 1;; ++k) {
@@ -182,25 +181,70 @@ void HatchFalling(CViewInfo& view, double rate, double p, double x1, double x2, 
             break;
         const bool fromLeft = c - x1 <= y2;
         const bool toBottom = c - y1 <= x2;
-        HatchLine(view, rate, fromLeft ? x1 : c - y2, fromLeft ? c - x1 : y2, toBottom ? c - y1 : x2,
-                  toBottom ? y1 : c - x2);
+        line(fromLeft ? x1 : c - y2, fromLeft ? c - x1 : y2, toBottom ? c - y1 : x2, toBottom ? y1 : c - x2);
     }
 }
 
-void HatchRising(CViewInfo& view, double rate, double p, double x1, double x2, double y1, double y2)
+template <typename Line>
+void HatchRising(double p, double x1, double x2, double y1, double y2, Line&& line)
 {
     // Lines y - x = d, from their lower-left end up to their upper-right end:
     // those starting on the bottom side first, then those on the left side.
-    const auto line = [&](double d) {
+    const auto one = [&](double d) {
         const bool fromLeft = x1 + d >= y1;
         const bool toRight = x2 + d <= y2;
-        HatchLine(view, rate, fromLeft ? x1 : y1 - d, fromLeft ? x1 + d : y1, toRight ? x2 : y2 - d,
-                  toRight ? x2 + d : y2);
+        line(fromLeft ? x1 : y1 - d, fromLeft ? x1 + d : y1, toRight ? x2 : y2 - d, toRight ? x2 + d : y2);
     };
     for (int k = -1; k * p > -(x2 - x1); --k)
-        line(y1 - x1 + k * p);
+        one(y1 - x1 + k * p);
     for (int k = 0; k * p < y2 - y1; ++k)
-        line(y1 - x1 + k * p);
+        one(y1 - x1 + k * p);
+}
+
+// The lines of HatchRect in the order it draws them; false when it draws none
+// (no length, a non-finite side, no spacing or nonsense sizes).
+template <typename Line>
+bool HatchLines(int16_t kind, double rate, double x1, double x2, double y1, double y2, Line&& line)
+{
+    if (!(std::abs(x1 - x2) >= 0.00001) || y1 == y2 || !std::isfinite(y1) || !std::isfinite(y2))
+        return false;
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    const double p = rate * 1.0;
+    if (!(p > 0.0) || !std::isfinite(x2 - x1) || !std::isfinite(y2 - y1) || (x2 - x1 + (y2 - y1)) / p > MostHatchLines)
+        return false;
+
+    switch (kind) {
+    case 1:
+        for (int k = 1; y1 + k * p < y2; ++k)
+            line(x1, y1 + k * p, x2, y1 + k * p);
+        break;
+    case 2:
+        for (int k = 1; x1 + k * p < x2; ++k)
+            line(x1 + k * p, y1, x1 + k * p, y2);
+        break;
+    case 3:
+        HatchFalling(p, x1, x2, y1, y2, line);
+        break;
+    case 4:
+        HatchRising(p, x1, x2, y1, y2, line);
+        break;
+    case 5:
+        for (int k = 0; y1 + p / 2.0 + k * p < y2; ++k)
+            line(x1, y1 + p / 2.0 + k * p, x2, y1 + p / 2.0 + k * p);
+        for (int k = 0; x1 + p / 2.0 + k * p < x2; ++k)
+            line(x1 + p / 2.0 + k * p, y1, x1 + p / 2.0 + k * p, y2);
+        break;
+    case 6:
+        HatchFalling(p, x1, x2, y1, y2, line);
+        HatchRising(p, x1, x2, y1, y2, line);
+        break;
+    default:
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -272,44 +316,69 @@ void DrawMarkInRange(CViewInfo& view, int16_t kind, double rate, double x, doubl
 
 void HatchRect(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2)
 {
-    if (!(std::abs(x1 - x2) >= 0.00001) || y1 == y2 || !std::isfinite(y1) || !std::isfinite(y2))
-        return;
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
-    const double p = rate * 1.0;
-    if (!(p > 0.0) || !std::isfinite(x2 - x1) || !std::isfinite(y2 - y1) || (x2 - x1 + (y2 - y1)) / p > MostHatchLines)
-        return;
+    HatchLines(kind, rate, x1, x2, y1, y2,
+               [&](double xa, double ya, double xb, double yb) { DrawLine(view, 0, rate, xa, ya, xb, yb); });
+}
 
-    switch (kind) {
-    case 1:
-        for (int k = 1; y1 + k * p < y2; ++k)
-            HatchLine(view, rate, x1, y1 + k * p, x2, y1 + k * p);
-        break;
-    case 2:
-        for (int k = 1; x1 + k * p < x2; ++k)
-            HatchLine(view, rate, x1 + k * p, y1, x1 + k * p, y2);
-        break;
-    case 3:
-        HatchFalling(view, rate, p, x1, x2, y1, y2);
-        break;
-    case 4:
-        HatchRising(view, rate, p, x1, x2, y1, y2);
-        break;
-    case 5:
-        for (int k = 0; y1 + p / 2.0 + k * p < y2; ++k)
-            HatchLine(view, rate, x1, y1 + p / 2.0 + k * p, x2, y1 + p / 2.0 + k * p);
-        for (int k = 0; x1 + p / 2.0 + k * p < x2; ++k)
-            HatchLine(view, rate, x1 + p / 2.0 + k * p, y1, x1 + p / 2.0 + k * p, y2);
-        break;
-    case 6:
-        HatchFalling(view, rate, p, x1, x2, y1, y2);
-        HatchRising(view, rate, p, x1, x2, y1, y2);
-        break;
-    default:
-        break;
-    }
+bool HatchHiddenByBarSide(const CViewInfo& view, double rate, int16_t sidePattern, int16_t sideThickness,
+                          int16_t hatchThickness, double x1, double x2, double y1, double y2, bool leftSide,
+                          bool rightSide)
+{
+    const int16_t mode = view.Mode();
+    if (mode < 0 || mode > 2 || !(leftSide || rightSide) || (sidePattern >= 1 && sidePattern <= 4))
+        return false;
+    // The outline drew its sides only for a rectangle of some width and height.
+    if (!(std::abs(x1 - x2) > 0.00001) || y1 == y2 || !(rate > 0.0))
+        return false;
+    if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2))
+        return false;
+    const auto thin = [&](int16_t thickness) {
+        const int32_t width = view.penWidth(thickness, mode);
+        return width == 0 || width == 1;
+    };
+    if (!thin(sideThickness) || !thin(hatchThickness))
+        return false;
+    const auto* surface = dynamic_cast<const PainterSurface*>(view.hdc());
+    if (surface == nullptr || !surface->DrawsThinPensOnePixelWide())
+        return false;
+    // The hatch's ends are sums of the corners and of multiples of its spacing,
+    // each a few roundings of the largest magnitude away from the rectangle.
+    const double slack = 1e-9 * (1.0 + std::max({std::abs(x1), std::abs(x2), std::abs(y1), std::abs(y2)}));
+    const double lowX = std::min(x1, x2);
+    const double highX = std::max(x1, x2);
+    const double lowY = std::min(y1, y2);
+    const double highY = std::max(y1, y2);
+    // The conversion every line makes; it keeps the order of x and of y, so
+    // the rectangle lands between the pixels of its corners.
+    DrawDCPoints::PaperPointMemo points;
+    const auto device = [&](double x, double y) { return points.Convert(view, rate / 10.0, x, y); };
+    const DrawDCPoints::PaperPointMemo::Converted outerLow = device(lowX - slack, lowY - slack);
+    const DrawDCPoints::PaperPointMemo::Converted outerHigh = device(highX + slack, highY + slack);
+    const DrawDCPoints::PaperPointMemo::Converted low = device(lowX, lowY);
+    const DrawDCPoints::PaperPointMemo::Converted high = device(highX, highY);
+    if (outerLow.deviceY != low.deviceY || outerHigh.deviceY != high.deviceY || outerLow.deviceX != low.deviceX
+        || outerHigh.deviceX != high.deviceX)
+        return false;
+    const int64_t columns = std::abs(int64_t(high.deviceX) - low.deviceX);
+    if (columns == 0)
+        return true;
+    // Two columns side by side are filled only by both sides, each from end
+    // row to end row; the thin lines of a shorter pair leave pixels open.
+    return columns == 1 && leftSide && rightSide && std::abs(int64_t(high.deviceY) - low.deviceY) >= 2;
+}
+
+void PassOverHatchRect(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2)
+{
+    double endX = 0.0;
+    double endY = 0.0;
+    bool drawn = false;
+    HatchLines(kind, rate, x1, x2, y1, y2, [&](double, double, double xb, double yb) {
+        endX = xb;
+        endY = yb;
+        drawn = true;
+    });
+    if (drawn)
+        MoveToPaper(view, rate / 10.0, endX, endY);
 }
 
 void HatchRectInRange(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2,

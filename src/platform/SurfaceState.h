@@ -19,6 +19,7 @@ public:
         int32_t style = DrawSurface::PS_SOLID;
         int32_t width = 0;
         uint32_t colour = 0;
+        bool operator==(const Pen&) const = default;
     };
     struct Brush {
         bool solid = true;
