@@ -348,23 +348,29 @@ bool HatchHiddenByBarSide(const CViewInfo& view, double rate, int16_t sidePatter
     const double highX = std::max(x1, x2);
     const double lowY = std::min(y1, y2);
     const double highY = std::max(y1, y2);
-    // The conversion every line makes; it keeps the order of x and of y, so
-    // the rectangle lands between the pixels of its corners.
-    DrawDCPoints::PaperPointMemo points;
-    const auto device = [&](double x, double y) { return points.Convert(view, rate / 10.0, x, y); };
-    const DrawDCPoints::PaperPointMemo::Converted outerLow = device(lowX - slack, lowY - slack);
-    const DrawDCPoints::PaperPointMemo::Converted outerHigh = device(highX + slack, highY + slack);
-    const DrawDCPoints::PaperPointMemo::Converted low = device(lowX, lowY);
-    const DrawDCPoints::PaperPointMemo::Converted high = device(highX, highY);
-    if (outerLow.deviceY != low.deviceY || outerHigh.deviceY != high.deviceY || outerLow.deviceX != low.deviceX
-        || outerHigh.deviceX != high.deviceX)
+    // The conversion every line makes (PaperPointMemo's); it keeps the order
+    // of x and of y, so the rectangle lands between the pixels of its corners.
+    const double scale = rate / 10.0;
+    const auto column = [&](double x) {
+        return DrawDCPoints::ToDeviceUnits(double(DrawDCPoints::PictureU(view, scale, x)) * PaperModule::DeviceFactorX);
+    };
+    const auto row = [&](double y) {
+        return DrawDCPoints::ToDeviceUnits(double(DrawDCPoints::PictureV(view, scale, y)) * PaperModule::DeviceFactorY);
+    };
+    const int32_t left = column(lowX);
+    const int32_t right = column(highX);
+    const int64_t columns = std::abs(int64_t(right) - left);
+    if (columns > 1 || (columns == 1 && !(leftSide && rightSide)))
         return false;
-    const int64_t columns = std::abs(int64_t(high.deviceX) - low.deviceX);
-    if (columns == 0)
-        return true;
+    if (column(lowX - slack) != left || column(highX + slack) != right)
+        return false;
+    const int32_t bottom = row(lowY);
+    const int32_t top = row(highY);
+    if (row(lowY - slack) != bottom || row(highY + slack) != top)
+        return false;
     // Two columns side by side are filled only by both sides, each from end
     // row to end row; the thin lines of a shorter pair leave pixels open.
-    return columns == 1 && leftSide && rightSide && std::abs(int64_t(high.deviceY) - low.deviceY) >= 2;
+    return columns == 0 || std::abs(int64_t(top) - bottom) >= 2;
 }
 
 void PassOverHatchRect(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2)
