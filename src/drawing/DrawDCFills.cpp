@@ -168,42 +168,69 @@ double CrossHalfSize(const CViewInfo& view, double h)
     return !view.IsPrinting() && std::abs(h) < 1.0 ? 1.0 : h;
 }
 
-// The hatch lines of the kind over the rectangle (x1 < x2, y1 < y2), p apart,
-// each handed to `line(xa, ya, xb, yb)` upper or lower end first as the kind
-// draws it.
-template <typename Line>
-void HatchFalling(double p, double x1, double x2, double y1, double y2, Line&& line)
+// The k of a hatch loop from `first` by `step` while holds(k): each k in turn,
+// or with lastOnly the last one alone, found in a few steps since holds is
+// true up to some k and false after (it compares a multiple of the spacing).
+template <bool lastOnly, typename Holds, typename Each>
+void HatchLoop(int first, int step, Holds&& holds, Each&& each)
 {
-    // Lines x + y = c, from their upper-left end down to their lower-right end.
-    for (int k = 1;; ++k) {
-        const double c = x1 + y1 + k * p;
-        if (!(c < x2 + y2))
-            break;
-        const bool fromLeft = c - x1 <= y2;
-        const bool toBottom = c - y1 <= x2;
-        line(fromLeft ? x1 : c - y2, fromLeft ? c - x1 : y2, toBottom ? c - y1 : x2, toBottom ? y1 : c - x2);
+    if constexpr (!lastOnly) {
+        for (int k = first; holds(k); k += step)
+            each(k);
+    } else {
+        if (!holds(first))
+            return;
+        // holds(first + step * good) and, once found, !holds(first + step * bad).
+        int good = 0;
+        int bad = 1;
+        while (holds(first + step * bad)) {
+            good = bad;
+            bad *= 2;
+        }
+        while (bad - good > 1) {
+            const int middle = good + (bad - good) / 2;
+            (holds(first + step * middle) ? good : bad) = middle;
+        }
+        each(first + step * good);
     }
 }
 
-template <typename Line>
+// The hatch lines of the kind over the rectangle (x1 < x2, y1 < y2), p apart,
+// each handed to `line(xa, ya, xb, yb)` upper or lower end first as the kind
+// draws it.
+template <bool lastOnly, typename Line>
+void HatchFalling(double p, double x1, double x2, double y1, double y2, Line&& line)
+{
+    // Lines x + y = c, from their upper-left end down to their lower-right end.
+    HatchLoop<lastOnly>(
+        1, 1, [&](int k) { return x1 + y1 + k * p < x2 + y2; },
+        [&](int k) {
+            const double c = x1 + y1 + k * p;
+            const bool fromLeft = c - x1 <= y2;
+            const bool toBottom = c - y1 <= x2;
+            line(fromLeft ? x1 : c - y2, fromLeft ? c - x1 : y2, toBottom ? c - y1 : x2, toBottom ? y1 : c - x2);
+        });
+}
+
+template <bool lastOnly, typename Line>
 void HatchRising(double p, double x1, double x2, double y1, double y2, Line&& line)
 {
     // Lines y - x = d, from their lower-left end up to their upper-right end:
     // those starting on the bottom side first, then those on the left side.
-    const auto one = [&](double d) {
+    const auto one = [&](int k) {
+        const double d = y1 - x1 + k * p;
         const bool fromLeft = x1 + d >= y1;
         const bool toRight = x2 + d <= y2;
         line(fromLeft ? x1 : y1 - d, fromLeft ? x1 + d : y1, toRight ? x2 : y2 - d, toRight ? x2 + d : y2);
     };
-    for (int k = -1; k * p > -(x2 - x1); --k)
-        one(y1 - x1 + k * p);
-    for (int k = 0; k * p < y2 - y1; ++k)
-        one(y1 - x1 + k * p);
+    HatchLoop<lastOnly>(-1, -1, [&](int k) { return k * p > -(x2 - x1); }, one);
+    HatchLoop<lastOnly>(0, 1, [&](int k) { return k * p < y2 - y1; }, one);
 }
 
-// The lines of HatchRect in the order it draws them; false when it draws none
-// (no length, a non-finite side, no spacing or nonsense sizes).
-template <typename Line>
+// The lines of HatchRect in the order it draws them (with lastOnly each loop's
+// last, so the last line handed on is the last one drawn); false when it
+// draws none (no length, a non-finite side, no spacing or nonsense sizes).
+template <bool lastOnly, typename Line>
 bool HatchLines(int16_t kind, double rate, double x1, double x2, double y1, double y2, Line&& line)
 {
     if (!(std::abs(x1 - x2) >= 0.00001) || y1 == y2 || !std::isfinite(y1) || !std::isfinite(y2))
@@ -216,30 +243,30 @@ bool HatchLines(int16_t kind, double rate, double x1, double x2, double y1, doub
     if (!(p > 0.0) || !std::isfinite(x2 - x1) || !std::isfinite(y2 - y1) || (x2 - x1 + (y2 - y1)) / p > MostHatchLines)
         return false;
 
+    const auto across = [&](double y) { line(x1, y, x2, y); };
+    const auto upright = [&](double x) { line(x, y1, x, y2); };
     switch (kind) {
     case 1:
-        for (int k = 1; y1 + k * p < y2; ++k)
-            line(x1, y1 + k * p, x2, y1 + k * p);
+        HatchLoop<lastOnly>(1, 1, [&](int k) { return y1 + k * p < y2; }, [&](int k) { across(y1 + k * p); });
         break;
     case 2:
-        for (int k = 1; x1 + k * p < x2; ++k)
-            line(x1 + k * p, y1, x1 + k * p, y2);
+        HatchLoop<lastOnly>(1, 1, [&](int k) { return x1 + k * p < x2; }, [&](int k) { upright(x1 + k * p); });
         break;
     case 3:
-        HatchFalling(p, x1, x2, y1, y2, line);
+        HatchFalling<lastOnly>(p, x1, x2, y1, y2, line);
         break;
     case 4:
-        HatchRising(p, x1, x2, y1, y2, line);
+        HatchRising<lastOnly>(p, x1, x2, y1, y2, line);
         break;
     case 5:
-        for (int k = 0; y1 + p / 2.0 + k * p < y2; ++k)
-            line(x1, y1 + p / 2.0 + k * p, x2, y1 + p / 2.0 + k * p);
-        for (int k = 0; x1 + p / 2.0 + k * p < x2; ++k)
-            line(x1 + p / 2.0 + k * p, y1, x1 + p / 2.0 + k * p, y2);
+        HatchLoop<lastOnly>(0, 1, [&](int k) { return y1 + p / 2.0 + k * p < y2; },
+                            [&](int k) { across(y1 + p / 2.0 + k * p); });
+        HatchLoop<lastOnly>(0, 1, [&](int k) { return x1 + p / 2.0 + k * p < x2; },
+                            [&](int k) { upright(x1 + p / 2.0 + k * p); });
         break;
     case 6:
-        HatchFalling(p, x1, x2, y1, y2, line);
-        HatchRising(p, x1, x2, y1, y2, line);
+        HatchFalling<lastOnly>(p, x1, x2, y1, y2, line);
+        HatchRising<lastOnly>(p, x1, x2, y1, y2, line);
         break;
     default:
         return false;
@@ -316,8 +343,8 @@ void DrawMarkInRange(CViewInfo& view, int16_t kind, double rate, double x, doubl
 
 void HatchRect(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2)
 {
-    HatchLines(kind, rate, x1, x2, y1, y2,
-               [&](double xa, double ya, double xb, double yb) { DrawLine(view, 0, rate, xa, ya, xb, yb); });
+    HatchLines<false>(kind, rate, x1, x2, y1, y2,
+                      [&](double xa, double ya, double xb, double yb) { DrawLine(view, 0, rate, xa, ya, xb, yb); });
 }
 
 bool HatchHiddenByBarSide(const CViewInfo& view, double rate, int16_t sidePattern, int16_t sideThickness,
@@ -378,7 +405,7 @@ void PassOverHatchRect(CViewInfo& view, int16_t kind, double rate, double x1, do
     double endX = 0.0;
     double endY = 0.0;
     bool drawn = false;
-    HatchLines(kind, rate, x1, x2, y1, y2, [&](double, double, double xb, double yb) {
+    HatchLines<true>(kind, rate, x1, x2, y1, y2, [&](double, double, double xb, double yb) {
         endX = xb;
         endY = yb;
         drawn = true;
