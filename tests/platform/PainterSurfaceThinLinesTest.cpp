@@ -96,6 +96,29 @@ TEST(PainterSurfaceThinLines, LinesBetweenPixelsOfThinSidesAddNoPixel)
     }
 }
 
+TEST(PainterSurfaceThinLines, TwoColumnsOneRowApartLeavePixelsOpen)
+{
+    // Why two columns need two rows: sides one row apart, joined through the
+    // top, leave pixels of the block that a line inside it draws.
+    int added = 0;
+    for (const QPoint a : {QPoint(10, 5), QPoint(10, 6), QPoint(11, 5), QPoint(11, 6)}) {
+        for (const QPoint b : {QPoint(10, 5), QPoint(10, 6), QPoint(11, 5), QPoint(11, 6)}) {
+            QImage sides = BlankThinLinesImage();
+            {
+                PainterSurface surface(sides);
+                ThinSides(surface, 0, 10, 11, 5, 6, true);
+            }
+            QImage both = sides.copy();
+            {
+                PainterSurface surface(both);
+                ThinLine(surface, 1, a, b);
+            }
+            added += both != sides;
+        }
+    }
+    EXPECT_GT(added, 0);
+}
+
 TEST(PainterSurfaceThinLines, PenSelectedAgainDrawsAsAFreshOne)
 {
     // A pen of the same kind again, then one of another colour and one of

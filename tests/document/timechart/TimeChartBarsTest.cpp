@@ -8,6 +8,7 @@
 #include "drawing/DrawDC.h"
 #include "drawing/PaperModule.h"
 #include "platform/PainterSurface.h"
+#include "ChartRecordingView.h"
 
 #include <QImage>
 
@@ -31,45 +32,32 @@ TimeChartPlot BarsPlot()
     return plot;
 }
 
-class TimeChartBarsTest : public ::testing::Test {
+class TimeChartBarsTest : public ::testing::Test, protected ChartRecordingView {
 protected:
-    void SetUp() override
-    {
-        PaperModule::ScreenPixelsPerMm = 10.0;
-        DrawDC::CurrentPointX = DrawDC::CurrentPointY = 0;
-    }
-    void TearDown() override
-    {
-        PaperModule::ScreenPixelsPerMm = 0.0;
-        PaperModule::DeviceFactorX = 0.0;
-        PaperModule::DeviceFactorY = 0.0;
-    }
+    void SetUp() override { SetUpView(); }
+    void TearDown() override { TearDownView(); }
 
     // Bars of the width from just left of the plot onwards, up and down from
-    // the middle, with the current point the pass leaves.
-    static QImage DrawBars(QImage::Format format, double width, int16_t hatch, const TimeChartLineStyle& style,
-                           QPoint& currentPoint)
+    // the middle, tall and short, with the current point the pass leaves.
+    QImage DrawBars(QImage::Format format, double width, int16_t hatch, const TimeChartLineStyle& style,
+                    QPoint& currentPoint)
     {
         QImage image(BarsImageSize, BarsImageSize, format);
         image.fill(Qt::white);
         {
-            PainterSurface surface(image);
-            CViewInfo view;
-            view.SetHdc(&surface);
-            view.SetMode(0);
-            PaperModule::SetDeviceFactors(0);
-            view.Left = 0.0;
-            view.Top = 0.0;
-            view.Zoom = 1.0;
-            view.Width = 100;
-            view.Height = 100;
+            PainterSurface painted(image);
+            view.SetHdc(&painted);
+            DrawDC::CurrentPointX = DrawDC::CurrentPointY = 0;
+            DrawDC::DashPhase = {};
             const TimeChartPlot plot = BarsPlot();
             for (int i = 0; i < 160; ++i) {
                 const double x1 = 9.9871 + i * width;
-                const double y2 = -50.0 + 18.0 * std::sin(i * 0.37) + 0.05 * i;
+                // Every other bar stands less than three rows tall.
+                const double y2 = i % 2 == 0 ? -50.0 + 18.0 * std::sin(i * 0.37) + 0.05 * i : -50.0 + 0.04 * (i % 7 - 3);
                 TimeChartBars::DrawBar(view, view.rate(), plot, style, hatch, x1, x1 + width, -50.0, y2, nullptr);
             }
-            surface.Flush();
+            painted.Flush();
+            view.SetHdc(&surface);
             currentPoint = QPoint(DrawDC::CurrentPointX, DrawDC::CurrentPointY);
         }
         return image.convertToFormat(QImage::Format_RGB32);
