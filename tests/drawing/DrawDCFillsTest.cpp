@@ -383,20 +383,19 @@ TEST_F(DrawDCFillsTest, PassingOverAHatchLeavesItsCurrentPointAndDrawsNothing)
     const Rect rects[] = {{20.0, 23.5, -30.0, -24.2}, {20.0, 20.004, -30.0, -29.9}, {20.0, 20.004, -90.0, -2.0},
                           {3.0, 97.0, -30.0, -29.5},  {23.5, 20.0, -24.2, -30.0}, {10.0, 11.0, -20.0, -19.0},
                           {10.0, 11.7, -20.0, -17.3}};
+    // The current point and device position a pass leaves from (7, 7).
+    const auto leaves = [&](const auto& pass) {
+        surface.Clear();
+        DrawDC::CurrentPointX = DrawDC::CurrentPointY = 7;
+        surface.MoveTo(7, 7);
+        pass();
+        return std::pair(QPoint(DrawDC::CurrentPointX, DrawDC::CurrentPointY), surface.CurrentPosition());
+    };
     for (const Rect& r : rects) {
         for (int16_t kind = 0; kind <= 7; ++kind) {
-            surface.Clear();
-            DrawDC::CurrentPointX = DrawDC::CurrentPointY = 7;
-            surface.MoveTo(7, 7);
-            DrawDC::HatchRect(view, kind, 1.0, r.x1, r.x2, r.y1, r.y2);
-            const QPoint hatched(DrawDC::CurrentPointX, DrawDC::CurrentPointY);
-            const QPoint hatchedDevice = surface.CurrentPosition();
-            surface.Clear();
-            DrawDC::CurrentPointX = DrawDC::CurrentPointY = 7;
-            surface.MoveTo(7, 7);
-            DrawDC::PassOverHatchRect(view, kind, 1.0, r.x1, r.x2, r.y1, r.y2);
-            EXPECT_EQ(QPoint(DrawDC::CurrentPointX, DrawDC::CurrentPointY), hatched) << "kind " << kind << " x " << r.x2;
-            EXPECT_EQ(surface.CurrentPosition(), hatchedDevice) << "kind " << kind << " x " << r.x2;
+            const auto hatched = leaves([&] { DrawDC::HatchRect(view, kind, 1.0, r.x1, r.x2, r.y1, r.y2); });
+            const auto passed = leaves([&] { DrawDC::PassOverHatchRect(view, kind, 1.0, r.x1, r.x2, r.y1, r.y2); });
+            EXPECT_EQ(passed, hatched) << "kind " << kind << " x " << r.x2;
             EXPECT_EQ(surface.Count("LineTo"), 0) << "kind " << kind;
         }
     }
