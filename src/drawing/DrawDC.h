@@ -157,6 +157,21 @@ void DrawMarkInRange(CViewInfo& view, int16_t kind, double rate, double x, doubl
 void HatchRect(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2);
 void HatchRectInRange(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2,
                       double xMin, double xMax);
+// Whether the hatch of a bar, in the colour of its outline, would add no pixel
+// to the upright sides DrawBarOutline just drew of it: x1 .. y2 are the corners
+// it answered, leftSide and rightSide whether it drew those sides. True only on
+// a screen image at one pixel a unit where both pens draw one pixel thin, the
+// sides are solid and the whole rectangle, with room for rounding in the
+// hatch's arithmetic, falls between the end rows of the sides and into the
+// pixel column of a side, or into the two columns of both sides when they
+// stand at least two rows tall: every hatch line then lies on pixels of the
+// sides.
+bool HatchHiddenByBarSide(const CViewInfo& view, double rate, int16_t sidePattern, int16_t sideThickness,
+                          int16_t hatchThickness, double x1, double x2, double y1, double y2, bool leftSide,
+                          bool rightSide);
+// In place of a HatchRect on a screen that would draw no new pixel: draws
+// nothing and leaves the current point where the hatch's last line would.
+void PassOverHatchRect(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2);
 
 // Fills the rectangle with the picture of SoilPatternPath, tiled. `style` has no
 // effect. False when the picture cannot be used (unsafe name, missing or

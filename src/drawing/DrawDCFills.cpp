@@ -6,6 +6,7 @@
 #include "drawing/SaveDXFModule.h"
 #include "drawing/detail/DrawDCPoints.h"
 #include "platform/DrawSurface.h"
+#include "platform/PainterSurface.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -167,40 +168,110 @@ double CrossHalfSize(const CViewInfo& view, double h)
     return !view.IsPrinting() && std::abs(h) < 1.0 ? 1.0 : h;
 }
 
-// A line of the hatch, upper or lower end first as the kind draws it.
-void HatchLine(CViewInfo& view, double rate, double x1, double y1, double x2, double y2)
+// The k of a hatch loop from `first` by `step` while holds(k): each k in turn,
+// or with lastOnly the last one alone, found in a few steps since holds is
+// true up to some k and false after (it compares a multiple of the spacing).
+template <bool lastOnly, typename Holds, typename Each>
+void HatchLoop(int first, int step, Holds&& holds, Each&& each)
 {
-    DrawDC::DrawLine(view, 0, rate, x1, y1, x2, y2);
-}
-
-void HatchFalling(CViewInfo& view, double rate, double p, double x1, double x2, double y1, double y2)
-{
-    // Lines x + y = c, from their upper-left end down to their lower-right end.
-    for (int k = 1;; ++k) {
-        const double c = x1 + y1 + k * p;
-        if (!(c < x2 + y2))
-            break;
-        const bool fromLeft = c - x1 <= y2;
-        const bool toBottom = c - y1 <= x2;
-        HatchLine(view, rate, fromLeft ? x1 : c - y2, fromLeft ? c - x1 : y2, toBottom ? c - y1 : x2,
-                  toBottom ? y1 : c - x2);
+    if constexpr (!lastOnly) {
+        for (int k = first; holds(k); k += step)
+            each(k);
+    } else {
+        if (!holds(first))
+            return;
+        // holds(first + step * good) and, once found, !holds(first + step * bad).
+        int good = 0;
+        int bad = 1;
+        while (holds(first + step * bad)) {
+            good = bad;
+            bad *= 2;
+        }
+        while (bad - good > 1) {
+            const int middle = good + (bad - good) / 2;
+            (holds(first + step * middle) ? good : bad) = middle;
+        }
+        each(first + step * good);
     }
 }
 
-void HatchRising(CViewInfo& view, double rate, double p, double x1, double x2, double y1, double y2)
+// The hatch lines of the kind over the rectangle (x1 < x2, y1 < y2), p apart,
+// each handed to `line(xa, ya, xb, yb)` upper or lower end first as the kind
+// draws it.
+template <bool lastOnly, typename Line>
+void HatchFalling(double p, double x1, double x2, double y1, double y2, Line&& line)
+{
+    // Lines x + y = c, from their upper-left end down to their lower-right end.
+    HatchLoop<lastOnly>(
+        1, 1, [&](int k) { return x1 + y1 + k * p < x2 + y2; },
+        [&](int k) {
+            const double c = x1 + y1 + k * p;
+            const bool fromLeft = c - x1 <= y2;
+            const bool toBottom = c - y1 <= x2;
+            line(fromLeft ? x1 : c - y2, fromLeft ? c - x1 : y2, toBottom ? c - y1 : x2, toBottom ? y1 : c - x2);
+        });
+}
+
+template <bool lastOnly, typename Line>
+void HatchRising(double p, double x1, double x2, double y1, double y2, Line&& line)
 {
     // Lines y - x = d, from their lower-left end up to their upper-right end:
     // those starting on the bottom side first, then those on the left side.
-    const auto line = [&](double d) {
+    const auto one = [&](int k) {
+        const double d = y1 - x1 + k * p;
         const bool fromLeft = x1 + d >= y1;
         const bool toRight = x2 + d <= y2;
-        HatchLine(view, rate, fromLeft ? x1 : y1 - d, fromLeft ? x1 + d : y1, toRight ? x2 : y2 - d,
-                  toRight ? x2 + d : y2);
+        line(fromLeft ? x1 : y1 - d, fromLeft ? x1 + d : y1, toRight ? x2 : y2 - d, toRight ? x2 + d : y2);
     };
-    for (int k = -1; k * p > -(x2 - x1); --k)
-        line(y1 - x1 + k * p);
-    for (int k = 0; k * p < y2 - y1; ++k)
-        line(y1 - x1 + k * p);
+    HatchLoop<lastOnly>(-1, -1, [&](int k) { return k * p > -(x2 - x1); }, one);
+    HatchLoop<lastOnly>(0, 1, [&](int k) { return k * p < y2 - y1; }, one);
+}
+
+// The lines of HatchRect in the order it draws them (with lastOnly each loop's
+// last, so the last line handed on is the last one drawn); false when it
+// draws none (no length, a non-finite side, no spacing or nonsense sizes).
+template <bool lastOnly, typename Line>
+bool HatchLines(int16_t kind, double rate, double x1, double x2, double y1, double y2, Line&& line)
+{
+    if (!(std::abs(x1 - x2) >= 0.00001) || y1 == y2 || !std::isfinite(y1) || !std::isfinite(y2))
+        return false;
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    const double p = rate * 1.0;
+    if (!(p > 0.0) || !std::isfinite(x2 - x1) || !std::isfinite(y2 - y1) || (x2 - x1 + (y2 - y1)) / p > MostHatchLines)
+        return false;
+
+    const auto across = [&](double y) { line(x1, y, x2, y); };
+    const auto upright = [&](double x) { line(x, y1, x, y2); };
+    switch (kind) {
+    case 1:
+        HatchLoop<lastOnly>(1, 1, [&](int k) { return y1 + k * p < y2; }, [&](int k) { across(y1 + k * p); });
+        break;
+    case 2:
+        HatchLoop<lastOnly>(1, 1, [&](int k) { return x1 + k * p < x2; }, [&](int k) { upright(x1 + k * p); });
+        break;
+    case 3:
+        HatchFalling<lastOnly>(p, x1, x2, y1, y2, line);
+        break;
+    case 4:
+        HatchRising<lastOnly>(p, x1, x2, y1, y2, line);
+        break;
+    case 5:
+        HatchLoop<lastOnly>(0, 1, [&](int k) { return y1 + p / 2.0 + k * p < y2; },
+                            [&](int k) { across(y1 + p / 2.0 + k * p); });
+        HatchLoop<lastOnly>(0, 1, [&](int k) { return x1 + p / 2.0 + k * p < x2; },
+                            [&](int k) { upright(x1 + p / 2.0 + k * p); });
+        break;
+    case 6:
+        HatchFalling<lastOnly>(p, x1, x2, y1, y2, line);
+        HatchRising<lastOnly>(p, x1, x2, y1, y2, line);
+        break;
+    default:
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -272,44 +343,75 @@ void DrawMarkInRange(CViewInfo& view, int16_t kind, double rate, double x, doubl
 
 void HatchRect(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2)
 {
-    if (!(std::abs(x1 - x2) >= 0.00001) || y1 == y2 || !std::isfinite(y1) || !std::isfinite(y2))
-        return;
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
-    const double p = rate * 1.0;
-    if (!(p > 0.0) || !std::isfinite(x2 - x1) || !std::isfinite(y2 - y1) || (x2 - x1 + (y2 - y1)) / p > MostHatchLines)
-        return;
+    HatchLines<false>(kind, rate, x1, x2, y1, y2,
+                      [&](double xa, double ya, double xb, double yb) { DrawLine(view, 0, rate, xa, ya, xb, yb); });
+}
 
-    switch (kind) {
-    case 1:
-        for (int k = 1; y1 + k * p < y2; ++k)
-            HatchLine(view, rate, x1, y1 + k * p, x2, y1 + k * p);
-        break;
-    case 2:
-        for (int k = 1; x1 + k * p < x2; ++k)
-            HatchLine(view, rate, x1 + k * p, y1, x1 + k * p, y2);
-        break;
-    case 3:
-        HatchFalling(view, rate, p, x1, x2, y1, y2);
-        break;
-    case 4:
-        HatchRising(view, rate, p, x1, x2, y1, y2);
-        break;
-    case 5:
-        for (int k = 0; y1 + p / 2.0 + k * p < y2; ++k)
-            HatchLine(view, rate, x1, y1 + p / 2.0 + k * p, x2, y1 + p / 2.0 + k * p);
-        for (int k = 0; x1 + p / 2.0 + k * p < x2; ++k)
-            HatchLine(view, rate, x1 + p / 2.0 + k * p, y1, x1 + p / 2.0 + k * p, y2);
-        break;
-    case 6:
-        HatchFalling(view, rate, p, x1, x2, y1, y2);
-        HatchRising(view, rate, p, x1, x2, y1, y2);
-        break;
-    default:
-        break;
-    }
+bool HatchHiddenByBarSide(const CViewInfo& view, double rate, int16_t sidePattern, int16_t sideThickness,
+                          int16_t hatchThickness, double x1, double x2, double y1, double y2, bool leftSide,
+                          bool rightSide)
+{
+    const int16_t mode = view.Mode();
+    if (mode < 0 || mode > 2 || !(leftSide || rightSide) || (sidePattern >= 1 && sidePattern <= 4))
+        return false;
+    // The outline drew its sides only for a rectangle of some width and height.
+    if (!(std::abs(x1 - x2) > 0.00001) || y1 == y2 || !(rate > 0.0))
+        return false;
+    if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2))
+        return false;
+    const auto thin = [&](int16_t thickness) {
+        const int32_t width = view.penWidth(thickness, mode);
+        return width == 0 || width == 1;
+    };
+    if (!thin(sideThickness) || !thin(hatchThickness))
+        return false;
+    const auto* surface = dynamic_cast<const PainterSurface*>(view.hdc());
+    if (surface == nullptr || !surface->DrawsThinPensOnePixelWide())
+        return false;
+    // The hatch's ends are sums of the corners and of multiples of its spacing,
+    // each a few roundings of the largest magnitude away from the rectangle.
+    const double slack = 1e-9 * (1.0 + std::max({std::abs(x1), std::abs(x2), std::abs(y1), std::abs(y2)}));
+    const double lowX = std::min(x1, x2);
+    const double highX = std::max(x1, x2);
+    const double lowY = std::min(y1, y2);
+    const double highY = std::max(y1, y2);
+    // The conversion every line makes (PaperPointMemo's); it keeps the order
+    // of x and of y, so the rectangle lands between the pixels of its corners.
+    const double scale = rate / 10.0;
+    const auto column = [&](double x) {
+        return DrawDCPoints::ToDeviceUnits(double(DrawDCPoints::PictureU(view, scale, x)) * PaperModule::DeviceFactorX);
+    };
+    const auto row = [&](double y) {
+        return DrawDCPoints::ToDeviceUnits(double(DrawDCPoints::PictureV(view, scale, y)) * PaperModule::DeviceFactorY);
+    };
+    const int32_t left = column(lowX);
+    const int32_t right = column(highX);
+    const int64_t columns = std::abs(int64_t(right) - left);
+    if (columns > 1 || (columns == 1 && !(leftSide && rightSide)))
+        return false;
+    if (column(lowX - slack) != left || column(highX + slack) != right)
+        return false;
+    const int32_t bottom = row(lowY);
+    const int32_t top = row(highY);
+    if (row(lowY - slack) != bottom || row(highY + slack) != top)
+        return false;
+    // Two columns side by side are filled only by both sides, each from end
+    // row to end row; the thin lines of a shorter pair leave pixels open.
+    return columns == 0 || std::abs(int64_t(top) - bottom) >= 2;
+}
+
+void PassOverHatchRect(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2)
+{
+    double endX = 0.0;
+    double endY = 0.0;
+    bool drawn = false;
+    HatchLines<true>(kind, rate, x1, x2, y1, y2, [&](double, double, double xb, double yb) {
+        endX = xb;
+        endY = yb;
+        drawn = true;
+    });
+    if (drawn)
+        MoveToPaper(view, rate / 10.0, endX, endY);
 }
 
 void HatchRectInRange(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2,

@@ -162,6 +162,12 @@ bool PainterSurface::PaintsPlainRaster() const
            || (painter_->compositionMode() == QPainter::CompositionMode_SourceOver && painter_->opacity() == 1.0);
 }
 
+bool PainterSurface::DrawsThinPensOnePixelWide() const
+{
+    return PaintsPlainRaster() && state_.mapMode == MapMode::Text
+           && static_cast<const QImage&>(device_).devicePixelRatio() == 1.0;
+}
+
 std::vector<double> PainterSurface::SelectedState() const
 {
     const SurfaceState::Pen& pen = state_.CurrentPen();
@@ -310,6 +316,7 @@ void PainterSurface::ApplyPen()
         }
         painter_->setPen(pen);
     }
+    appliedPen_ = p;
     penApplied_ = true;
 }
 
@@ -368,7 +375,9 @@ DrawSurface::Handle PainterSurface::SelectPen(Handle pen)
 {
     FlushLines();
     const Handle previous = state_.SelectPen(pen);
-    if (previous != 0)
+    // Figures make a pen of the same kind for each bar or mark: the painter
+    // keeps the one it has, which is the same pen.
+    if (previous != 0 && !(penApplied_ && state_.CurrentPen() == appliedPen_))
         penApplied_ = false;
     return previous;
 }

@@ -45,6 +45,9 @@ public:
     // Whether the target is a plain raster image drawn on whole device pixels,
     // where a picture painted aside and pasted gives the very pixels painted.
     bool PaintsPlainRaster() const;
+    // Whether pens 0 and 1 unit wide both draw lines one device pixel wide:
+    // a plain raster image at one pixel a unit, with no scaling mapping.
+    bool DrawsThinPensOnePixelWide() const;
     // Sends the drawing to `layer` (the device's size, transparent) until
     // EndLayer, unclipped, with the selected objects kept.
     void BeginLayer(QImage& layer);
@@ -135,6 +138,8 @@ private:
     bool clipApplied_ = false;
     SurfaceState state_;
     bool penApplied_ = false;
+    // What the painter's pen was made from, while penApplied_.
+    SurfaceState::Pen appliedPen_;
     bool brushApplied_ = false;
     // The pending polyline in painter coordinates.
     std::vector<QPoint> lines_;

@@ -53,6 +53,7 @@ QString HalfWidthFaceKey(const QString& face)
 SurfaceState::SurfaceState()
 {
     stockPen_ = pen_ = AddPen(Pen{});
+    currentPen_ = &std::get<Pen>(objects_.at(pen_));
     stockBrush_ = brush_ = AddBrush(Brush{});
     stockFont_ = font_ = AddFont(SurfaceFont{});
 }
@@ -91,7 +92,10 @@ SurfaceState::Handle SurfaceState::Select(Handle& selected, Handle wanted)
 
 SurfaceState::Handle SurfaceState::SelectPen(Handle pen)
 {
-    return Select<Pen>(pen_, pen);
+    const Handle previous = Select<Pen>(pen_, pen);
+    if (previous != 0)
+        currentPen_ = &std::get<Pen>(objects_.at(pen_));
+    return previous;
 }
 
 SurfaceState::Handle SurfaceState::SelectBrush(Handle brush)
@@ -115,7 +119,7 @@ bool SurfaceState::Delete(Handle object)
 
 const SurfaceState::Pen& SurfaceState::CurrentPen() const
 {
-    return std::get<Pen>(objects_.at(pen_));
+    return *currentPen_;
 }
 
 const SurfaceState::Brush& SurfaceState::CurrentBrush() const

@@ -19,6 +19,7 @@ public:
         int32_t style = DrawSurface::PS_SOLID;
         int32_t width = 0;
         uint32_t colour = 0;
+        bool operator==(const Pen&) const = default;
     };
     struct Brush {
         bool solid = true;
@@ -28,6 +29,9 @@ public:
     // Starts with the stock objects selected: a thin black pen, a white brush
     // and a default font.
     SurfaceState();
+    // currentPen_ points into objects_.
+    SurfaceState(const SurfaceState&) = delete;
+    SurfaceState& operator=(const SurfaceState&) = delete;
 
     Handle AddPen(const Pen& pen);
     Handle AddBrush(const Brush& brush);
@@ -62,6 +66,9 @@ private:
     std::unordered_map<Handle, Object> objects_;
     Handle stockPen_ = 0, stockBrush_ = 0, stockFont_ = 0;
     Handle pen_ = 0, brush_ = 0, font_ = 0;
+    // The selected pen, read for every line run; a selected object is never
+    // deleted and map elements stay in place, so it stays valid.
+    const Pen* currentPen_ = nullptr;
 };
 
 // Fonts of the surfaces.

@@ -324,3 +324,79 @@ TEST_F(DrawDCSoilTest, PicturesAreLookedAtOncePerPassAndChangesShowInTheNext)
     painter.End();
     view.SetHdc(&surface);
 }
+
+TEST_F(DrawDCFillsTest, BarHatchIsSparedOnlyWhereTheSidesHoldItsPixels)
+{
+    // Paper x 20.00 .. 20.04 is one pixel column and 20.04 .. 20.12 two; the
+    // rectangle stands from y -30 to -20 (100 rows) unless given otherwise.
+    QImage image(1000, 1000, QImage::Format_RGB32);
+    PainterSurface raster(image);
+    struct Case {
+        const char* what;
+        int16_t kind;
+        int16_t pattern;
+        int16_t thickness;
+        double x1, x2, y2;
+        bool left, right;
+        bool spared;
+    };
+    const Case cases[] = {
+        {"one column", 0, 0, 0, 20.00, 20.04, -20.0, true, true, true},
+        {"one column, left side only", 0, 0, 1, 20.00, 20.04, -20.0, true, false, true},
+        {"one column, right side only", 0, 0, 0, 20.00, 20.04, -20.0, false, true, true},
+        {"no side drawn", 0, 0, 0, 20.00, 20.04, -20.0, false, false, false},
+        {"two columns", 0, 0, 0, 20.04, 20.12, -20.0, true, true, true},
+        {"two columns, one side", 0, 0, 0, 20.04, 20.12, -20.0, true, false, false},
+        {"two columns one row apart", 0, 0, 0, 20.04, 20.12, -29.9, true, true, false},
+        {"three columns", 0, 0, 0, 20.04, 20.22, -20.0, true, true, false},
+        {"dashed sides", 0, 1, 0, 20.00, 20.04, -20.0, true, true, false},
+        {"thick sides", 0, 0, 5, 20.00, 20.04, -20.0, true, true, false},
+        {"printer", 10, 0, 0, 20.00, 20.04, -20.0, true, true, false},
+        {"vector picture", 100, 0, 0, 20.00, 20.04, -20.0, true, true, false},
+        {"CAD", 50, 0, 0, 20.00, 20.04, -20.0, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SetKind(c.kind);
+        view.SetHdc(&raster);
+        EXPECT_EQ(DrawDC::HatchHiddenByBarSide(view, 1.0, c.pattern, c.thickness, 1, c.x1, c.x2, -30.0, c.y2, c.left,
+                                               c.right),
+                  c.spared)
+            << c.what;
+    }
+    // A recording and an image of two pixels a unit get every line.
+    SetKind(0);
+    view.SetHdc(&surface);
+    EXPECT_FALSE(DrawDC::HatchHiddenByBarSide(view, 1.0, 0, 0, 1, 20.00, 20.04, -30.0, -20.0, true, true));
+    QImage sharper(1000, 1000, QImage::Format_RGB32);
+    sharper.setDevicePixelRatio(2.0);
+    PainterSurface doubled(sharper);
+    view.SetHdc(&doubled);
+    EXPECT_FALSE(DrawDC::HatchHiddenByBarSide(view, 1.0, 0, 0, 1, 20.00, 20.04, -30.0, -20.0, true, true));
+}
+
+TEST_F(DrawDCFillsTest, PassingOverAHatchLeavesItsCurrentPointAndDrawsNothing)
+{
+    // Rectangles with no line, one line and many of each loop of every kind.
+    struct Rect {
+        double x1, x2, y1, y2;
+    };
+    const Rect rects[] = {{20.0, 23.5, -30.0, -24.2}, {20.0, 20.004, -30.0, -29.9}, {20.0, 20.004, -90.0, -2.0},
+                          {3.0, 97.0, -30.0, -29.5},  {23.5, 20.0, -24.2, -30.0}, {10.0, 11.0, -20.0, -19.0},
+                          {10.0, 11.7, -20.0, -17.3}};
+    // The current point and device position a pass leaves from (7, 7).
+    const auto leaves = [&](const auto& pass) {
+        surface.Clear();
+        DrawDC::CurrentPointX = DrawDC::CurrentPointY = 7;
+        surface.MoveTo(7, 7);
+        pass();
+        return std::pair(QPoint(DrawDC::CurrentPointX, DrawDC::CurrentPointY), surface.CurrentPosition());
+    };
+    for (const Rect& r : rects) {
+        for (int16_t kind = 0; kind <= 7; ++kind) {
+            const auto hatched = leaves([&] { DrawDC::HatchRect(view, kind, 1.0, r.x1, r.x2, r.y1, r.y2); });
+            const auto passed = leaves([&] { DrawDC::PassOverHatchRect(view, kind, 1.0, r.x1, r.x2, r.y1, r.y2); });
+            EXPECT_EQ(passed, hatched) << "kind " << kind << " x " << r.x2;
+            EXPECT_EQ(surface.Count("LineTo"), 0) << "kind " << kind;
+        }
+    }
+}

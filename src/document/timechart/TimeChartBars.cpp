@@ -33,10 +33,22 @@ void DrawBar(CViewInfo& view, double rate, const TimeChartPlot& plot, const Time
         }
     }
     const DrawDC::Pen old = DrawDC::SelectPen(view, DrawDC::CreateSolidPen(view, style.thickness, style.colour));
-    DrawDC::DrawBarOutline(view, style.pattern, rate, x1, x2, y1, y2, plot.xl, plot.xr, false);
+    double cx1 = x1;
+    double cx2 = x2;
+    double cy1 = y1;
+    double cy2 = y2;
+    DrawDC::DrawBarOutline(view, style.pattern, rate, cx1, cx2, cy1, cy2, plot.xl, plot.xr, false);
     DrawDC::DeletePen(view, DrawDC::SelectPen(view, old));
-    if (hatch != 0)
-        Hatch(view, rate, style.colour, hatch, x1, x2, y1, y2);
+    if (hatch == 0)
+        return;
+    // A long period puts many bars into one pixel column, where the side just
+    // drawn already holds every pixel of the hatch: its pen and lines are
+    // spared, which is most of the cost of a hatched screen pass.
+    if (DrawDC::HatchHiddenByBarSide(view, rate, style.pattern, style.thickness, HatchThickness, cx1, cx2, cy1, cy2,
+                                     cx1 == x1, cx2 == x2))
+        DrawDC::PassOverHatchRect(view, hatch, rate, cx1, cx2, cy1, cy2);
+    else
+        Hatch(view, rate, style.colour, hatch, cx1, cx2, cy1, cy2);
 }
 
 void DrawLegendSample(CViewInfo& view, double rate, double x, double y, double height,
