@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 constexpr int ComboRows = 20;
@@ -103,6 +105,15 @@ ClinoPoleCtlCForm::ClinoPoleCtlCForm(QWidget* parent)
     layout->addWidget(bars);
     layout->addLayout(thresholds);
     layout->addStretch(1);
+
+    // Tab follows the page as it reads: the bars, each threshold frame, then
+    // the legend font button at the right (the pickers were made before
+    // their frames, the button by the shared page before all of them).
+    QWidget* const chain[] = {colorCombos_[0], styleCombos_[0],     ExCombo3,        thresholdChecks_[0],
+                              colorCombos_[1], styleCombos_[1],     thresholdChecks_[1], colorCombos_[2],
+                              styleCombos_[2], LegendFontButton()};
+    for (size_t i = 0; i + 1 < std::size(chain); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
 }
 
 ClinoPoleCtlCForm::~ClinoPoleCtlCForm() = default;

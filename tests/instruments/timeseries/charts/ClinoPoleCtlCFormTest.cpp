@@ -6,6 +6,7 @@
 #include "instruments/timeseries/charts/ClinoPoleCtlCForm.h"
 
 #include "ChartTestSupport.h"
+#include "FocusWalk.h"
 #include "WindowDriving.h"
 
 #include "common/BinaryWriter.h"
@@ -276,3 +277,18 @@ TEST_F(ClinoPoleCtlCFormTest, ShowPropertyOpensTheDialog)
 }
 
 } // namespace
+
+TEST_F(ClinoPoleCtlCFormTest, TabFollowsTheDataPageAsItReads)
+{
+    // Shown thresholds, so that their pickers take the focus too.
+    figure.BLnCpFaDrawTh1 = true;
+    figure.BLnCpFaDrawTh2 = true;
+    Open([](ClinoPoleCtlCForm& f) {
+        auto* tabs = Child<QTabWidget>(f, QStringLiteral("TabStrip1"));
+        FocusWalk::ExpectTabOrder(tabs->tabBar(),
+                                  {"Combo1", "Text1", "Command1", "ExCombo1_Bar", "ExCombo2_Bar", "ExCombo3",
+                                   "ChkSikiiti1", "ExCombo1_3", "ExCombo2_3", "ChkSikiiti2", "ExCombo1_4",
+                                   "ExCombo2_4", "Command2", "OKButton", "CANCELButton"});
+        Press(f, QStringLiteral("CANCELButton"));
+    });
+}
