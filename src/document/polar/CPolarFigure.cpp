@@ -1,7 +1,5 @@
 #include "document/polar/CPolarFigure.h"
 
-#include "common/CExeStart.h"
-#include "common/NotYetAvailable.h"
 #include "document/CGraphInfo.h"
 #include "document/CacheModule.h"
 #include "document/polar/PolarFrame.h"
@@ -48,13 +46,6 @@ void CPolarFigure::SetWriteWaku(int16_t index, bool value) { waku_[AxisSlot(inde
 int32_t CPolarFigure::InstrumentIndex() const
 {
     return fileName.isEmpty() ? -1 : traits_.Find(fileName, true);
-}
-
-bool CPolarFigure::ShowProperty()
-{
-    NotYetAvailable::Tell(CExeStart::MainWindow ? CExeStart::MainWindow() : nullptr,
-                          QStringLiteral("「%1」の詳細設定").arg(QString::fromUtf16(traits_.Name)));
-    return false;
 }
 
 void CPolarFigure::GetDataTerm(double& StartDate, double& EndDate) const

@@ -79,8 +79,8 @@ public:
     void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const override;
     std::unique_ptr<CFigure> Copy() const override;
     void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
-    // A kind without its settings dialog says so and answers false.
-    bool ShowProperty() override;
+    // Every kind opens its own settings dialog.
+    bool ShowProperty() override = 0;
     // The first and last dated reading; a single reading's period ends one
     // interval of the instrument later.
     void GetDataTerm(double& StartDate, double& EndDate) const override;
