@@ -6,6 +6,7 @@
 
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 
+#include "../../instruments/AllKindsSite.h"
 #include "EmptySiteTest.h"
 
 #include "files/InstrumentKind.h"
@@ -37,9 +38,10 @@ QStringList ComboTexts(const QComboBox& combo)
 }
 
 // The controls of both axes as a dialog holds them, each axis on a panel of
-// its own so that shown and hidden controls can be told apart.
-class ScatterAxisControls : public EmptySiteTest {
-protected:
+// its own so that shown and hidden controls can be told apart, and what the
+// dialog does when the user picks a kind or an instrument.
+class TwoAxes {
+public:
     struct Axis {
         QWidget panel;
         QComboBox* kind = new QComboBox(&panel);
@@ -52,12 +54,45 @@ protected:
         QLabel* subItemLabel = new QLabel(QStringLiteral("細別"), &panel);
     };
 
+    TwoAxes()
+    {
+        for (Axis& a : axes)
+            SetKindCombo(*a.kind);
+    }
+
+    template <class Control>
+    std::array<Control*, 2> Each(Control* Axis::*member)
+    {
+        return {axes[0].*member, axes[1].*member};
+    }
+    std::array<QAbstractButton*, 2> Buttons() { return {axes[0].effectiveRain, axes[1].effectiveRain}; }
+
+    void ChooseKind(int axis, int kind, bool effectiveRainDefault = false)
+    {
+        axes[size_t(axis)].kind->setCurrentIndex(FileKindToComboIndex(int16_t(kind)));
+        ChangeDataKind(axis, Each(&Axis::kind), Each(&Axis::name), Each(&Axis::subItem), Each(&Axis::item),
+                       Buttons(), Each(&Axis::itemLabel), Each(&Axis::depth), Each(&Axis::subItemLabel),
+                       effectiveRainDefault);
+    }
+
+    void ChooseInstrument(int axis, const QString& name, bool effectiveRainDefault = false)
+    {
+        QComboBox& combo = *axes[size_t(axis)].name;
+        combo.setCurrentIndex(combo.findText(name));
+        ASSERT_GE(combo.currentIndex(), 0) << name.toStdString();
+        SetAxisOptionsByKeiki(Each(&Axis::kind), Each(&Axis::name), Each(&Axis::item), Each(&Axis::subItem),
+                              Buttons(), axis, effectiveRainDefault);
+    }
+
+    std::array<Axis, 2> axes;
+};
+
+class ScatterAxisControls : public EmptySiteTest, public TwoAxes {
+protected:
     void SetUp() override
     {
         EmptySiteTest::SetUp();
         ClearTables();
-        for (Axis& a : axes)
-            SetKindCombo(*a.kind);
     }
     void TearDown() override
     {
@@ -71,33 +106,6 @@ protected:
         WeatherModule::WeatherRecords.clear();
     }
 
-    template <class Control>
-    std::array<Control*, 2> Each(Control* Axis::*member)
-    {
-        return {axes[0].*member, axes[1].*member};
-    }
-
-    // What the dialog does when the user picks a kind on an axis.
-    void ChooseKind(int axis, int kind, bool effectiveRainDefault = false)
-    {
-        axes[size_t(axis)].kind->setCurrentIndex(FileKindToComboIndex(int16_t(kind)));
-        ChangeDataKind(axis, Each(&Axis::kind), Each(&Axis::name), Each(&Axis::subItem), Each(&Axis::item),
-                       Buttons(), Each(&Axis::itemLabel), Each(&Axis::depth), Each(&Axis::subItemLabel),
-                       effectiveRainDefault);
-    }
-
-    // What the dialog does when the user picks an instrument on an axis.
-    void ChooseInstrument(int axis, const QString& name, bool effectiveRainDefault = false)
-    {
-        QComboBox& combo = *axes[size_t(axis)].name;
-        combo.setCurrentIndex(combo.findText(name));
-        ASSERT_GE(combo.currentIndex(), 0) << name.toStdString();
-        SetAxisOptionsByKeiki(Each(&Axis::kind), Each(&Axis::name), Each(&Axis::item), Each(&Axis::subItem),
-                              Buttons(), axis, effectiveRainDefault);
-    }
-
-    std::array<QAbstractButton*, 2> Buttons() { return {axes[0].effectiveRain, axes[1].effectiveRain}; }
-
     static int32_t AddDist(const QString& name, int16_t layout)
     {
         const int32_t index = DistModule::NewDistGauge(name);
@@ -109,8 +117,6 @@ protected:
         const int32_t index = WeatherModule::NewRainGauge(name);
         WeatherModule::WeatherRecords[size_t(index)].InputInterval = inputInterval;
     }
-
-    std::array<Axis, 2> axes;
 };
 
 TEST_F(ScatterAxisControls, KindComboListsTheOfferedKindsInItsOrder)
@@ -339,6 +345,30 @@ TEST_F(ScatterScaleGrid, ValueCellIsLockedExactlyWhileItsAutomaticIsTicked)
     EXPECT_EQ(RowLocks(3), (std::array<bool, 4>{false, true, false, true}));
     EXPECT_EQ(RowLocks(4), (std::array<bool, 4>{false, false, false, false}));
     EXPECT_EQ(RowLocks(5), (std::array<bool, 4>{false, false, false, false}));
+}
+
+// The gauge's layout is read with its surveys, so a gauge kept for loading on
+// demand must be read before its layout can decide.
+class ScatterAxisOnDemand : public AllKindsSite::AllKindsSiteFixture, public TwoAxes {};
+
+TEST_F(ScatterAxisOnDemand, ChosenPipeStrainGaugeIsReadBeforeItsLayoutDecides)
+{
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    const QString name = QStringLiteral("歪-2");
+    const int32_t slot = Ops(KindDist).New(name);
+    ASSERT_GE(slot, 0);
+    DistModule::DistGauges[size_t(slot)].GaugeLayout = 1;
+    Ops(KindDist).SetUnsaved(slot, true);
+    OpenGenba.Changed = true;
+    ASSERT_TRUE(Saved());
+    ClearTables();
+    FileModule::LoadDynaActive = true;
+    ASSERT_TRUE(FileModule::LoadGenbaData(siteName));
+    ASSERT_FALSE(DistModule::DistGauges.at(size_t(slot)).Loaded);
+
+    ChooseKind(0, KindDist);
+    ChooseInstrument(0, name);
+    EXPECT_TRUE(axes[0].subItem->isEnabled());
 }
 
 } // namespace
