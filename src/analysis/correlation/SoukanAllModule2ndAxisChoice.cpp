@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStringList>
 
 namespace {
@@ -50,12 +51,22 @@ int ChosenKind(const QComboBox& kindCombo)
     return SoukanAllModule2nd::ComboIndexToFileKind(int16_t(kindCombo.currentIndex()));
 }
 
-// Fills the combo with the list, choosing its first entry; enabled exactly
+// Replaces the combo's entries, leaving none chosen. A combo would choose its
+// first entry as it is filled; the dialog's handlers must not take that for
+// the user's choice (choosing an instrument reads its data file).
+void ReplaceItems(QComboBox& combo, const QStringList& list)
+{
+    const QSignalBlocker quiet(combo);
+    combo.clear();
+    combo.addItems(list);
+    combo.setCurrentIndex(-1);
+}
+
+// Fills the combo with the list and chooses its first entry; enabled exactly
 // when there is something to choose. Whether anything was added.
 bool FillChoice(QComboBox& combo, const QStringList& list)
 {
-    combo.clear();
-    combo.addItems(list);
+    ReplaceItems(combo, list);
     combo.setCurrentIndex(list.isEmpty() ? -1 : 0);
     combo.setEnabled(!list.isEmpty());
     return !list.isEmpty();
@@ -87,9 +98,11 @@ namespace SoukanAllModule2nd {
 
 void SetKindCombo(QComboBox& combo)
 {
-    combo.clear();
+    QStringList names;
     for (int16_t index = 0; index < ScatterKindCount; ++index)
-        combo.addItem(GenbaModule::GetKindName(ComboIndexToFileKind(index)));
+        names.append(GenbaModule::GetKindName(ComboIndexToFileKind(index)));
+    // The dialog chooses the axis's own kind afterwards, none for a template axis.
+    ReplaceItems(combo, names);
 }
 
 void ChangeDataKind(int axis, AxisControls<QComboBox> Combo1, AxisControls<QComboBox> Combo2,
@@ -117,9 +130,7 @@ void ChangeDataKind(int axis, AxisControls<QComboBox> Combo1, AxisControls<QComb
     SetDataItemList(kind, items, subItems);
     SetKeikiNameList(kind, names);
 
-    nameCombo->clear();
-    nameCombo->addItems(names);
-    nameCombo->setCurrentIndex(-1);
+    ReplaceItems(*nameCombo, names);
 
     effectiveRainButton->setVisible(kind == KindRain);
 

@@ -19,7 +19,8 @@ namespace SoukanAllModule2nd {
 template <class Control>
 using AxisControls = std::span<Control* const>;
 
-// Clears the combo and adds the names of the offered kinds in combo order.
+// Clears the combo and adds the names of the offered kinds in combo order,
+// none of them chosen.
 void SetKindCombo(QComboBox& combo);
 
 // Refills axis `axis` after its kind combo (Combo1) changed: the instrument
@@ -28,6 +29,8 @@ void SetKindCombo(QComboBox& combo);
 // caption "深度(共通)" of its label (LabelDep); the sub-item combo (Combo4) and
 // its label; the effective-rainfall button (CommandJikkou) shown for rain
 // only. For the pipe strain gauge and rain it ends with SetAxisOptionsByKeiki.
+// The combos report only the entry finally chosen, never one passed while
+// they are filled.
 void ChangeDataKind(int axis, AxisControls<QComboBox> Combo1, AxisControls<QComboBox> Combo2,
                     AxisControls<QComboBox> Combo4, AxisControls<QComboBox> ComboKind,
                     AxisControls<QAbstractButton> CommandJikkou, AxisControls<QLabel> LabelDep,

@@ -122,7 +122,10 @@ protected:
 TEST_F(ScatterAxisControls, KindComboListsTheOfferedKindsInItsOrder)
 {
     axes[0].kind->addItem(QStringLiteral("古い項目"));
+    axes[0].kind->setCurrentIndex(0);
     SetKindCombo(*axes[0].kind);
+    // The dialog chooses the axis's kind itself, none for a template axis.
+    EXPECT_EQ(axes[0].kind->currentIndex(), -1);
     EXPECT_EQ(ComboTexts(*axes[0].kind),
               (QStringList{QStringLiteral("孔内水位"), QStringLiteral("孔内傾斜計"), QStringLiteral("パイプ式歪計"),
                            QStringLiteral("多層移動量計"), QStringLiteral("地盤傾斜計"), QStringLiteral("地盤伸縮計"),
@@ -181,6 +184,23 @@ TEST_F(ScatterAxisControls, KindChangeRefillsTheAxisForEachKindOfChoice)
     // The other axis keeps what it had.
     EXPECT_EQ(axes[0].item->count(), 0);
     EXPECT_TRUE(axes[0].itemLabel->text().isEmpty());
+}
+
+TEST_F(ScatterAxisControls, RefillReportsOnlyTheFinalChoicesToTheDialog)
+{
+    WaterModule::NewWaterGauge(QStringLiteral("W-1"));
+    WaterModule::NewWaterGauge(QStringLiteral("W-2"));
+    Axis& a = axes[0];
+    ChooseKind(0, KindTilt);
+    std::vector<int> namesSeen;
+    std::vector<int> itemsSeen;
+    QObject::connect(a.name, &QComboBox::currentIndexChanged, [&](int index) { namesSeen.push_back(index); });
+    QObject::connect(a.item, &QComboBox::currentIndexChanged, [&](int index) { itemsSeen.push_back(index); });
+    ChooseKind(0, KindWater);
+    // Choosing an instrument reads its data: filling the list must not look like a choice.
+    EXPECT_TRUE(namesSeen.empty());
+    EXPECT_EQ(itemsSeen, std::vector<int>{0});
+    EXPECT_EQ(a.item->currentText(), QStringLiteral("前回差"));
 }
 
 TEST_F(ScatterAxisControls, RainShowsTheDialogsDefaultUntilAGaugeDecides)
