@@ -29,7 +29,7 @@ using namespace SoukanAllModule2nd;
 
 namespace {
 
-QStringList ComboTexts(const QComboBox& combo)
+QStringList ScatterComboTexts(const QComboBox& combo)
 {
     QStringList texts;
     for (int i = 0; i < combo.count(); ++i)
@@ -40,7 +40,7 @@ QStringList ComboTexts(const QComboBox& combo)
 // The controls of both axes as a dialog holds them, each axis on a panel of
 // its own so that shown and hidden controls can be told apart, and what the
 // dialog does when the user picks a kind or an instrument.
-class TwoAxes {
+class ScatterTwoAxes {
 public:
     struct Axis {
         QWidget panel;
@@ -54,7 +54,7 @@ public:
         QLabel* subItemLabel = new QLabel(QStringLiteral("細別"), &panel);
     };
 
-    TwoAxes()
+    ScatterTwoAxes()
     {
         for (Axis& a : axes)
             SetKindCombo(*a.kind);
@@ -87,7 +87,7 @@ public:
     std::array<Axis, 2> axes;
 };
 
-class ScatterAxisControls : public EmptySiteTest, public TwoAxes {
+class ScatterAxisControls : public EmptySiteTest, public ScatterTwoAxes {
 protected:
     void SetUp() override
     {
@@ -126,7 +126,7 @@ TEST_F(ScatterAxisControls, KindComboListsTheOfferedKindsInItsOrder)
     SetKindCombo(*axes[0].kind);
     // The dialog chooses the axis's kind itself, none for a template axis.
     EXPECT_EQ(axes[0].kind->currentIndex(), -1);
-    EXPECT_EQ(ComboTexts(*axes[0].kind),
+    EXPECT_EQ(ScatterComboTexts(*axes[0].kind),
               (QStringList{QStringLiteral("孔内水位"), QStringLiteral("孔内傾斜計"), QStringLiteral("パイプ式歪計"),
                            QStringLiteral("多層移動量計"), QStringLiteral("地盤傾斜計"), QStringLiteral("地盤伸縮計"),
                            QStringLiteral("アンカー荷重計"), QStringLiteral("流量計"), QStringLiteral("その他時系列"),
@@ -178,7 +178,7 @@ TEST_F(ScatterAxisControls, KindChangeRefillsTheAxisForEachKindOfChoice)
         EXPECT_EQ(a.subItemLabel->isEnabled(), c.subItemEnabled);
         EXPECT_EQ(a.effectiveRain->isHidden(), !c.effectiveRainShown);
         EXPECT_EQ(a.name->currentIndex(), -1);
-        EXPECT_EQ(ComboTexts(*a.name),
+        EXPECT_EQ(ScatterComboTexts(*a.name),
                   c.kind == KindWater ? (QStringList{QStringLiteral("W-1"), QStringLiteral("W-2")}) : QStringList{});
     }
     // The other axis keeps what it had.
@@ -369,7 +369,7 @@ TEST_F(ScatterScaleGrid, ValueCellIsLockedExactlyWhileItsAutomaticIsTicked)
 
 // The gauge's layout is read with its surveys, so a gauge kept for loading on
 // demand must be read before its layout can decide.
-class ScatterAxisOnDemand : public AllKindsSite::AllKindsSiteFixture, public TwoAxes {};
+class ScatterAxisOnDemand : public AllKindsSite::AllKindsSiteFixture, public ScatterTwoAxes {};
 
 TEST_F(ScatterAxisOnDemand, ChosenPipeStrainGaugeIsReadBeforeItsLayoutDecides)
 {

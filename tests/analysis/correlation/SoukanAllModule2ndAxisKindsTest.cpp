@@ -15,12 +15,12 @@ using namespace SoukanAllModule2nd;
 
 namespace {
 
-struct OfferedKind {
+struct ScatterOfferedKind {
     int16_t comboIndex;
     int16_t kind;
 };
 
-const OfferedKind Offered[] = {
+const ScatterOfferedKind ScatterOfferedKinds[] = {
     {0, KindWater}, {1, KindInclino},   {2, KindDist},   {3, KindStratum},    {4, KindTilt},
     {5, KindExpand}, {6, KindAnchorLdm}, {7, KindFlowMeter}, {8, KindOther}, {9, KindRain},
     {10, KindSnow}, {11, KindMeltSnow}, {12, KindTemperat},
@@ -28,7 +28,7 @@ const OfferedKind Offered[] = {
 
 TEST(ScatterKindCombo, MapsKindsAndComboIndexesBothWays)
 {
-    for (const OfferedKind& k : Offered) {
+    for (const ScatterOfferedKind& k : ScatterOfferedKinds) {
         EXPECT_EQ(ComboIndexToFileKind(k.comboIndex), k.kind) << k.comboIndex;
         EXPECT_EQ(FileKindToComboIndex(k.kind), k.comboIndex) << k.kind;
         EXPECT_EQ(FileKindToComboIndex(ComboIndexToFileKind(k.comboIndex)), k.comboIndex);
