@@ -94,8 +94,9 @@ TEST(CRegFormulaTest, BadRecordsThrowAndChangeNothing)
             f.DataFileLoad(reader, 0, {});
             ADD_FAILURE() << c.name << " read";
         } catch (const DataFileError& e) {
-            if (c.message)
+            if (c.message) {
                 EXPECT_EQ(e.Message(), QString::fromUtf8(c.message)) << c.name;
+            }
         }
         EXPECT_EQ(f, CRegFormula()) << c.name;
     }
