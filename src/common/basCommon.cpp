@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -16,7 +17,14 @@ namespace basCommon {
 
 double RoundHalfAway(double x, int16_t decimals)
 {
-    const double p = std::pow(10.0, decimals);
+    // Whole powers of ten up to 1e22 are doubles exactly, as pow gives them:
+    // derived values round a reading at a time, where pow's cost shows.
+    static constexpr std::array<double, 23> WholePowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double p = decimals >= 0 && decimals < int16_t(WholePowersOfTen.size())
+                         ? WholePowersOfTen[std::size_t(decimals)]
+                         : std::pow(10.0, decimals);
     if (p == 0.0 || !std::isfinite(p))
         return x;
     const double scaled = x * p;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class CViewInfo;
@@ -169,6 +170,37 @@ void HatchRectInRange(CViewInfo& view, int16_t kind, double rate, double x1, dou
 bool HatchHiddenByBarSide(const CViewInfo& view, double rate, int16_t sidePattern, int16_t sideThickness,
                           int16_t hatchThickness, double x1, double x2, double y1, double y2, bool leftSide,
                           bool rightSide);
+// HatchHiddenByBarSide for the bars of a run, which share the target, the
+// pens and the side pattern (asked once) and mostly their base (its row
+// converted once).
+class HatchCover {
+public:
+    HatchCover(const CViewInfo& view, double rate, int16_t sidePattern, int16_t sideThickness,
+               int16_t hatchThickness);
+    // Whether any bar's hatch can be hidden on this target with these pens.
+    bool Possible() const { return possible_; }
+    bool Hidden(double x1, double x2, double y1, double y2, bool leftSide, bool rightSide);
+
+private:
+    // A bar's lower or upper end: its row, and the largest slack known to
+    // keep it there and the smallest known to move it.
+    struct RowEnd {
+        double y = std::numeric_limits<double>::quiet_NaN();
+        int32_t row = 0;
+        double kept = -1.0;
+        double lost = std::numeric_limits<double>::infinity();
+    };
+    int32_t Column(double x) const;
+    int32_t Row(double y) const;
+    // Whether y moved by the slack towards -1 (down) or 1 (up) keeps its row.
+    bool KeepsRow(RowEnd& end, double y, double slack, double towards) const;
+
+    const CViewInfo& view_;
+    double rate_;
+    bool possible_ = false;
+    RowEnd low_;
+    RowEnd high_;
+};
 // In place of a HatchRect on a screen that would draw no new pixel: draws
 // nothing and leaves the current point where the hatch's last line would.
 void PassOverHatchRect(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/DrawDC.h"
+
 #include <cstdint>
 
 class CDrawCache;
@@ -17,6 +19,37 @@ namespace TimeChartBars {
 // The recording keeps the bar and a hatch limited to the plot range at replay.
 void DrawBar(CViewInfo& view, double rate, const TimeChartPlot& plot, const TimeChartLineStyle& style,
              int16_t hatch, double x1, double x2, double y1, double y2, CDrawCache* recording);
+
+// DrawBar for a run of bars of one style and hatch, drawn one after another
+// with nothing else in between. On a painter's surface the outline and hatch
+// pens are made once for the run and kept selected, and what the hatch test
+// asks of the target once; every other surface (a recording, the CAD target)
+// gets each bar's own pen calls, as DrawBar makes them. The same pixels and
+// device lines either way: each bar's outline still goes out on its own.
+class BarRun {
+public:
+    BarRun(CViewInfo& view, double rate, const TimeChartPlot& plot, const TimeChartLineStyle& style, int16_t hatch,
+           CDrawCache* recording);
+    ~BarRun();
+    BarRun(const BarRun&) = delete;
+    BarRun& operator=(const BarRun&) = delete;
+
+    void Draw(double x1, double x2, double y1, double y2);
+
+private:
+    CViewInfo& view_;
+    double rate_;
+    const TimeChartPlot& plot_;
+    const TimeChartLineStyle& style_;
+    int16_t hatch_;
+    CDrawCache* recording_;
+    DrawDC::HatchCover cover_;
+    // The kept pens, 0 when each bar makes its own.
+    DrawDC::Pen outlinePen_ = 0;
+    DrawDC::Pen hatchPen_ = 0;
+    DrawDC::Pen selected_ = 0;
+    DrawDC::Pen previous_ = 0;
+};
 
 // A legend sample: the closed outline of x + 2 .. x + 17 over y - 0.4 h .. y + 0.4 h,
 // hatched like the bars.
