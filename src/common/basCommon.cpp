@@ -30,7 +30,14 @@ double RoundHalfAway(double x, int16_t decimals)
     const double scaled = x * p;
     if (!std::isfinite(scaled))
         return x;
-    const double whole = x > 0 ? std::floor(scaled + 0.5) : std::trunc(scaled - 0.5);
+    const double shifted = x > 0 ? scaled + 0.5 : scaled - 0.5;
+    // Cutting off the fraction through a whole number is exact within its
+    // range and costs less than the library call; floor and trunc agree on
+    // a positive number.
+    constexpr double WholeRange = 9.0e18;
+    const double whole = std::abs(shifted) < WholeRange ? double(int64_t(shifted))
+                         : x > 0                       ? std::floor(shifted)
+                                                       : std::trunc(shifted);
     const double r = whole / p;
     if (!std::isfinite(r))
         return x;

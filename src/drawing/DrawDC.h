@@ -192,7 +192,12 @@ private:
     };
     int32_t Column(double x) const;
     int32_t Row(double y) const;
-    // Whether y moved by the slack towards -1 (down) or 1 (up) keeps its row.
+    // Whether a paper x or y moved by the slack surely rounds to the same
+    // picture unit from the view's origin (false: convert to tell).
+    bool SurelyKeepsUnit(double value, double origin, double slack) const;
+    // Whether x or y moved by the slack towards -1 (left, down) or 1 (right,
+    // up) keeps its column or row.
+    bool KeepsColumn(double x, int32_t column, double slack, double towards) const;
     bool KeepsRow(RowEnd& end, double y, double slack, double towards) const;
 
     const CViewInfo& view_;

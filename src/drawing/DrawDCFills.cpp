@@ -377,6 +377,27 @@ int32_t HatchCover::Row(double y) const
                                        PaperModule::DeviceFactorY);
 }
 
+bool HatchCover::SurelyKeepsUnit(double value, double origin, double slack) const
+{
+    // The picture unit comes from rounding (value - origin) / scale: one
+    // standing clearly further than the slack, and far further than the
+    // arithmetic's error, from a half keeps its unit when moved by the slack,
+    // and so its device unit. Anything nearer is converted to tell.
+    const double scale = rate_ / 10.0;
+    const double t = (value - origin) / scale;
+    if (!(std::abs(t) < DrawDCPoints::PictureLimit / 2.0))
+        return false;
+    const double fraction = t - double(int64_t(t));
+    const double fromHalf = std::abs(std::abs(fraction) - 0.5);
+    const double error = 1e-9 * (1.0 + std::abs(value) + std::abs(origin)) / scale + 1e-9 * (1.0 + std::abs(t));
+    return fromHalf > slack / scale + error;
+}
+
+bool HatchCover::KeepsColumn(double x, int32_t column, double slack, double towards) const
+{
+    return SurelyKeepsUnit(x, view_.OriginLeft(), slack) || Column(x + towards * slack) == column;
+}
+
 bool HatchCover::KeepsRow(RowEnd& end, double y, double slack, double towards) const
 {
     if (!(y == end.y)) {
@@ -391,7 +412,7 @@ bool HatchCover::KeepsRow(RowEnd& end, double y, double slack, double towards) c
         return true;
     if (slack >= end.lost)
         return false;
-    const bool kept = Row(y + towards * slack) == end.row;
+    const bool kept = SurelyKeepsUnit(y, view_.OriginTop(), slack) || Row(y + towards * slack) == end.row;
     (kept ? end.kept : end.lost) = slack;
     return kept;
 }
@@ -417,7 +438,7 @@ bool HatchCover::Hidden(double x1, double x2, double y1, double y2, bool leftSid
     const int64_t columns = std::abs(int64_t(right) - left);
     if (columns > 1 || (columns == 1 && !(leftSide && rightSide)))
         return false;
-    if (Column(lowX - slack) != left || Column(highX + slack) != right)
+    if (!KeepsColumn(lowX, left, slack, -1.0) || !KeepsColumn(highX, right, slack, 1.0))
         return false;
     // A run of bars shares its base: its row is converted once.
     if (!KeepsRow(low_, std::min(y1, y2), slack, -1.0) || !KeepsRow(high_, std::max(y1, y2), slack, 1.0))
