@@ -137,8 +137,10 @@ private:
 // are left out.
 void DrawClippedRect(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2);
 // Outline of a bar between the horizontal limits; the four coordinates come back
-// clamped to the view and the limits.
-void DrawBarOutline(CViewInfo& view, int16_t pattern, double rate, double& x1, double& x2, double& y1, double& y2,
+// clamped to the view and the limits. True when it drew, which it begins with a
+// move to a corner; false when it left the current point alone (and on the CAD
+// target).
+bool DrawBarOutline(CViewInfo& view, int16_t pattern, double rate, double& x1, double& x2, double& y1, double& y2,
                     double leftLimit, double rightLimit, bool drawBase);
 // Circle with the current pen and brush (the pattern is used on the CAD target only).
 void DrawCircle(CViewInfo& view, int16_t pattern, double rate, double x, double y, double radius);
@@ -182,22 +184,24 @@ public:
     bool Hidden(double x1, double x2, double y1, double y2, bool leftSide, bool rightSide);
 
 private:
+    // A corner's device column or row, and whether moving it by the slack
+    // surely keeps it there (false: convert again to tell).
+    struct Place {
+        int32_t unit = 0;
+        bool surelyKept = false;
+    };
     // A bar's lower or upper end: its row, and the largest slack known to
     // keep it there and the smallest known to move it.
     struct RowEnd {
         double y = std::numeric_limits<double>::quiet_NaN();
-        int32_t row = 0;
+        Place place;
         double kept = -1.0;
         double lost = std::numeric_limits<double>::infinity();
     };
+    Place PlaceOf(double value, double origin, double factor, double slack) const;
     int32_t Column(double x) const;
     int32_t Row(double y) const;
-    // Whether a paper x or y moved by the slack surely rounds to the same
-    // picture unit from the view's origin (false: convert to tell).
-    bool SurelyKeepsUnit(double value, double origin, double slack) const;
-    // Whether x or y moved by the slack towards -1 (left, down) or 1 (right,
-    // up) keeps its column or row.
-    bool KeepsColumn(double x, int32_t column, double slack, double towards) const;
+    // Whether y moved by the slack towards -1 (down) or 1 (up) keeps its row.
     bool KeepsRow(RowEnd& end, double y, double slack, double towards) const;
 
     const CViewInfo& view_;

@@ -365,6 +365,25 @@ HatchCover::HatchCover(const CViewInfo& view, double rate, int16_t sidePattern, 
     possible_ = surface != nullptr && surface->DrawsThinPensOnePixelWide();
 }
 
+HatchCover::Place HatchCover::PlaceOf(double value, double origin, double factor, double slack) const
+{
+    // The conversion every line makes (PaperPointMemo's): the picture unit
+    // rounded from (value - origin) / scale, then the device unit.
+    const double t = (value - origin) / (rate_ / 10.0);
+    const int32_t unit = DrawDCPoints::ToPictureUnits(t);
+    Place place{DrawDCPoints::ToDeviceUnits(double(unit) * factor), false};
+    // One standing clearly further than the slack, and far further than the
+    // arithmetic's error, from a half keeps its unit when moved by the slack,
+    // and so its device unit. Anything nearer is converted again to tell.
+    if (std::abs(t) < DrawDCPoints::PictureLimit / 2.0) {
+        const double perUnit = std::abs(rate_ / 10.0);
+        const double fromHalf = std::abs(std::abs(t - double(int64_t(t))) - 0.5);
+        const double error = 1e-9 * (1.0 + std::abs(value) + std::abs(origin)) / perUnit + 1e-9 * (1.0 + std::abs(t));
+        place.surelyKept = fromHalf > slack / perUnit + error;
+    }
+    return place;
+}
+
 int32_t HatchCover::Column(double x) const
 {
     return DrawDCPoints::ToDeviceUnits(double(DrawDCPoints::PictureU(view_, rate_ / 10.0, x)) *
@@ -377,33 +396,12 @@ int32_t HatchCover::Row(double y) const
                                        PaperModule::DeviceFactorY);
 }
 
-bool HatchCover::SurelyKeepsUnit(double value, double origin, double slack) const
-{
-    // The picture unit comes from rounding (value - origin) / scale: one
-    // standing clearly further than the slack, and far further than the
-    // arithmetic's error, from a half keeps its unit when moved by the slack,
-    // and so its device unit. Anything nearer is converted to tell.
-    const double scale = rate_ / 10.0;
-    const double t = (value - origin) / scale;
-    if (!(std::abs(t) < DrawDCPoints::PictureLimit / 2.0))
-        return false;
-    const double fraction = t - double(int64_t(t));
-    const double fromHalf = std::abs(std::abs(fraction) - 0.5);
-    const double error = 1e-9 * (1.0 + std::abs(value) + std::abs(origin)) / scale + 1e-9 * (1.0 + std::abs(t));
-    return fromHalf > slack / scale + error;
-}
-
-bool HatchCover::KeepsColumn(double x, int32_t column, double slack, double towards) const
-{
-    return SurelyKeepsUnit(x, view_.OriginLeft(), slack) || Column(x + towards * slack) == column;
-}
-
 bool HatchCover::KeepsRow(RowEnd& end, double y, double slack, double towards) const
 {
     if (!(y == end.y)) {
         end.y = y;
-        end.row = Row(y);
-        end.kept = -1.0;
+        end.place = PlaceOf(y, view_.OriginTop(), PaperModule::DeviceFactorY, slack);
+        end.kept = end.place.surelyKept ? slack : -1.0;
         end.lost = std::numeric_limits<double>::infinity();
     }
     // The conversion keeps the order of y: a row kept over a larger slack is
@@ -412,7 +410,7 @@ bool HatchCover::KeepsRow(RowEnd& end, double y, double slack, double towards) c
         return true;
     if (slack >= end.lost)
         return false;
-    const bool kept = SurelyKeepsUnit(y, view_.OriginTop(), slack) || Row(y + towards * slack) == end.row;
+    const bool kept = Row(y + towards * slack) == end.place.unit;
     (kept ? end.kept : end.lost) = slack;
     return kept;
 }
@@ -431,21 +429,21 @@ bool HatchCover::Hidden(double x1, double x2, double y1, double y2, bool leftSid
     const double slack = 1e-9 * (1.0 + std::max({std::abs(x1), std::abs(x2), std::abs(y1), std::abs(y2)}));
     const double lowX = std::min(x1, x2);
     const double highX = std::max(x1, x2);
-    // The conversion every line makes (PaperPointMemo's); it keeps the order
-    // of x and of y, so the rectangle lands between the pixels of its corners.
-    const int32_t left = Column(lowX);
-    const int32_t right = Column(highX);
-    const int64_t columns = std::abs(int64_t(right) - left);
+    // The conversion keeps the order of x and of y, so the rectangle lands
+    // between the pixels of its corners.
+    const Place left = PlaceOf(lowX, view_.OriginLeft(), PaperModule::DeviceFactorX, slack);
+    const Place right = PlaceOf(highX, view_.OriginLeft(), PaperModule::DeviceFactorX, slack);
+    const int64_t columns = std::abs(int64_t(right.unit) - left.unit);
     if (columns > 1 || (columns == 1 && !(leftSide && rightSide)))
         return false;
-    if (!KeepsColumn(lowX, left, slack, -1.0) || !KeepsColumn(highX, right, slack, 1.0))
+    if (!(left.surelyKept || Column(lowX - slack) == left.unit) || !(right.surelyKept || Column(highX + slack) == right.unit))
         return false;
     // A run of bars shares its base: its row is converted once.
     if (!KeepsRow(low_, std::min(y1, y2), slack, -1.0) || !KeepsRow(high_, std::max(y1, y2), slack, 1.0))
         return false;
     // Two columns side by side are filled only by both sides, each from end
     // row to end row; the thin lines of a shorter pair leave pixels open.
-    return columns == 0 || std::abs(int64_t(high_.row) - low_.row) >= 2;
+    return columns == 0 || std::abs(int64_t(high_.place.unit) - low_.place.unit) >= 2;
 }
 
 bool HatchHiddenByBarSide(const CViewInfo& view, double rate, int16_t sidePattern, int16_t sideThickness,

@@ -47,11 +47,20 @@ BarRun::~BarRun()
 {
     if (outlinePen_ == 0)
         return;
+    PassOverLast();
     if (selected_ != 0)
         DrawDC::SelectPen(view_, previous_);
     DrawDC::DeletePen(view_, outlinePen_);
     if (hatchPen_ != 0)
         DrawDC::DeletePen(view_, hatchPen_);
+}
+
+void BarRun::PassOverLast()
+{
+    if (passedOver_)
+        DrawDC::PassOverHatchRect(view_, hatch_, rate_, passedOver_->x1, passedOver_->x2, passedOver_->y1,
+                                  passedOver_->y2);
+    passedOver_.reset();
 }
 
 void BarRun::Draw(double x1, double x2, double y1, double y2)
@@ -78,7 +87,12 @@ void BarRun::Draw(double x1, double x2, double y1, double y2)
     double cy2 = y2;
     if (outlinePen_ != 0) {
         select(outlinePen_);
-        DrawDC::DrawBarOutline(view_, style_.pattern, rate_, cx1, cx2, cy1, cy2, plot_.xl, plot_.xr, false);
+        // An outline begins with a move, which puts the current point where
+        // the hatch passed over before would have left it.
+        if (DrawDC::DrawBarOutline(view_, style_.pattern, rate_, cx1, cx2, cy1, cy2, plot_.xl, plot_.xr, false))
+            passedOver_.reset();
+        else
+            PassOverLast();
         // The outline goes out on its own, as when its pen was put back.
         view_.hdc()->Flush();
     } else {
@@ -93,7 +107,12 @@ void BarRun::Draw(double x1, double x2, double y1, double y2)
     // drawn already holds every pixel of the hatch: its pen and lines are
     // spared, which is most of the cost of a hatched screen pass.
     if (cover_.Possible() && cover_.Hidden(cx1, cx2, cy1, cy2, cx1 == x1, cx2 == x2)) {
-        DrawDC::PassOverHatchRect(view_, hatch_, rate_, cx1, cx2, cy1, cy2);
+        // Only where it leaves the current point matters: for the last bar,
+        // or before a bar that draws no outline.
+        if (outlinePen_ != 0)
+            passedOver_ = HatchRect{cx1, cx2, cy1, cy2};
+        else
+            DrawDC::PassOverHatchRect(view_, hatch_, rate_, cx1, cx2, cy1, cy2);
     } else if (hatchPen_ != 0) {
         select(hatchPen_);
         DrawDC::HatchRect(view_, hatch_, rate_, cx1, cx2, cy1, cy2);

@@ -3,6 +3,7 @@
 #include "drawing/DrawDC.h"
 
 #include <cstdint>
+#include <optional>
 
 class CDrawCache;
 class CViewInfo;
@@ -37,6 +38,12 @@ public:
     void Draw(double x1, double x2, double y1, double y2);
 
 private:
+    struct HatchRect {
+        double x1, x2, y1, y2;
+    };
+    // Moves the current point past the hatch last passed over, if any.
+    void PassOverLast();
+
     CViewInfo& view_;
     double rate_;
     const TimeChartPlot& plot_;
@@ -49,6 +56,8 @@ private:
     DrawDC::Pen hatchPen_ = 0;
     DrawDC::Pen selected_ = 0;
     DrawDC::Pen previous_ = 0;
+    // The hatch passed over whose current point is still to be left.
+    std::optional<HatchRect> passedOver_;
 };
 
 // A legend sample: the closed outline of x + 2 .. x + 17 over y - 0.4 h .. y + 0.4 h,

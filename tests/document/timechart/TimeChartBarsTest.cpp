@@ -40,7 +40,7 @@ protected:
     void TearDown() override { TearDownView(); }
 
     // Bars of the width from just left of the plot onwards, up and down from
-    // the middle, tall and short, on `target`: each by DrawBar, or all as one
+    // the middle, tall, short and flat, on `target`: each by DrawBar, or all as one
     // run; the current point the pass leaves.
     void DrawBarsOn(DrawSurface& target, double width, int16_t hatch, const TimeChartLineStyle& style, bool asRun,
                     QPoint& currentPoint)
@@ -53,9 +53,11 @@ protected:
             TimeChartBars::BarRun run(view, view.rate(), plot, style, hatch, nullptr);
             for (int i = 0; i < 160; ++i) {
                 const double x1 = 9.9871 + i * width;
-                // Every other bar stands less than three rows tall.
-                const double y2 =
-                    i % 2 == 0 ? -50.0 + 18.0 * std::sin(i * 0.37) + 0.05 * i : -50.0 + 0.04 * (i % 7 - 3);
+                // Every other bar stands less than three rows tall; now and
+                // then one has no height and draws nothing.
+                const double y2 = i % 17 == 5 ? -50.0
+                                  : i % 2 == 0 ? -50.0 + 18.0 * std::sin(i * 0.37) + 0.05 * i
+                                               : -50.0 + 0.04 * (i % 7 - 3);
                 if (asRun)
                     run.Draw(x1, x1 + width, -50.0, y2);
                 else
