@@ -378,7 +378,8 @@ HatchCover::Place HatchCover::PlaceOf(double value, double origin, double factor
     if (std::abs(t) < DrawDCPoints::PictureLimit / 2.0) {
         const double perUnit = std::abs(rate_ / 10.0);
         const double fromHalf = std::abs(std::abs(t - double(int64_t(t))) - 0.5);
-        const double error = 1e-9 * (1.0 + std::abs(value) + std::abs(origin)) / perUnit + 1e-9 * (1.0 + std::abs(t));
+        const double error =
+            1e-9 * (1.0 + std::abs(value) + std::abs(origin)) / perUnit + 1e-9 * (1.0 + std::abs(t));
         place.surelyKept = fromHalf > slack / perUnit + error;
     }
     return place;
@@ -436,7 +437,8 @@ bool HatchCover::Hidden(double x1, double x2, double y1, double y2, bool leftSid
     const int64_t columns = std::abs(int64_t(right.unit) - left.unit);
     if (columns > 1 || (columns == 1 && !(leftSide && rightSide)))
         return false;
-    if (!(left.surelyKept || Column(lowX - slack) == left.unit) || !(right.surelyKept || Column(highX + slack) == right.unit))
+    if (!(left.surelyKept || Column(lowX - slack) == left.unit)
+        || !(right.surelyKept || Column(highX + slack) == right.unit))
         return false;
     // A run of bars shares its base: its row is converted once.
     if (!KeepsRow(low_, std::min(y1, y2), slack, -1.0) || !KeepsRow(high_, std::max(y1, y2), slack, 1.0))
@@ -450,7 +452,8 @@ bool HatchHiddenByBarSide(const CViewInfo& view, double rate, int16_t sidePatter
                           int16_t hatchThickness, double x1, double x2, double y1, double y2, bool leftSide,
                           bool rightSide)
 {
-    return HatchCover(view, rate, sidePattern, sideThickness, hatchThickness).Hidden(x1, x2, y1, y2, leftSide, rightSide);
+    return HatchCover(view, rate, sidePattern, sideThickness, hatchThickness)
+        .Hidden(x1, x2, y1, y2, leftSide, rightSide);
 }
 
 void PassOverHatchRect(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2)

@@ -60,7 +60,8 @@ void CalcClinoPoleElapsedHours(int32_t index)
             lastKnown = false;
             continue;
         }
-        const std::optional<int64_t> from = lastKnown ? std::optional<int64_t>(lastMinute) : ClinoMinuteNumber(previous);
+        const std::optional<int64_t> from =
+            lastKnown ? std::optional<int64_t>(lastMinute) : ClinoMinuteNumber(previous);
         const std::optional<int64_t> to = ClinoMinuteNumber(current);
         lastKnown = to.has_value();
         lastMinute = to.value_or(0);
