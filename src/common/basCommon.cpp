@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -16,13 +17,27 @@ namespace basCommon {
 
 double RoundHalfAway(double x, int16_t decimals)
 {
-    const double p = std::pow(10.0, decimals);
+    // Whole powers of ten up to 1e22 are doubles exactly, as pow gives them:
+    // derived values round a reading at a time, where pow's cost shows.
+    static constexpr std::array<double, 23> WholePowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double p = decimals >= 0 && decimals < int16_t(WholePowersOfTen.size())
+                         ? WholePowersOfTen[std::size_t(decimals)]
+                         : std::pow(10.0, decimals);
     if (p == 0.0 || !std::isfinite(p))
         return x;
     const double scaled = x * p;
     if (!std::isfinite(scaled))
         return x;
-    const double whole = x > 0 ? std::floor(scaled + 0.5) : std::trunc(scaled - 0.5);
+    const double shifted = x > 0 ? scaled + 0.5 : scaled - 0.5;
+    // Cutting off the fraction through a whole number is exact within its
+    // range and costs less than the library call; floor and trunc agree on
+    // a positive number.
+    constexpr double WholeRange = 9.0e18;
+    const double whole = std::abs(shifted) < WholeRange ? double(int64_t(shifted))
+                         : x > 0                       ? std::floor(shifted)
+                                                       : std::trunc(shifted);
     const double r = whole / p;
     if (!std::isfinite(r))
         return x;

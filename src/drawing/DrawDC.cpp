@@ -725,12 +725,12 @@ void DrawClippedRect(CViewInfo& view, int16_t pattern, double rate, double x1, d
     side(cx1, cy1, cy1 != y1);
 }
 
-void DrawBarOutline(CViewInfo& view, int16_t pattern, double rate, double& x1, double& x2, double& y1, double& y2,
+bool DrawBarOutline(CViewInfo& view, int16_t pattern, double rate, double& x1, double& x2, double& y1, double& y2,
                     double leftLimit, double rightLimit, bool drawBase)
 {
     if (DrawDCPoints::IsCadTarget(view)) {
         SaveDXFModule::CadBarOutline(view, pattern, rate, x1, x2, y1, y2, leftLimit, rightLimit, drawBase);
-        return;
+        return false;
     }
     const DrawDCPoints::VisibleRect v = DrawDCPoints::Visible(view, rate);
     const double low = std::max(v.left, leftLimit);
@@ -740,7 +740,9 @@ void DrawBarOutline(CViewInfo& view, int16_t pattern, double rate, double& x1, d
     const double cy1 = ClampValue(y1, v.bottom, v.top);
     const double cy2 = ClampValue(y2, v.bottom, v.top);
     const double scale = rate / 10.0;
+    bool moved = false;
     if (std::abs(cx1 - cx2) > 0.00001 && cy1 != cy2) {
+        moved = true;
         const bool left = cx1 == x1;
         const bool top = cy2 == y2;
         const bool right = cx2 == x2;
@@ -757,6 +759,7 @@ void DrawBarOutline(CViewInfo& view, int16_t pattern, double rate, double& x1, d
         if (left && top && right && drawBase && cy1 == y1)
             LineToPaper(view, pattern, scale, cx1, cy1);
     } else if (std::abs(cx1 - cx2) > 0.0000001 && cy1 != cy2) {
+        moved = true;
         MoveToPaper(view, scale, cx1, cy1);
         LineToPaper(view, pattern, scale, cx1, cy2);
     }
@@ -764,6 +767,7 @@ void DrawBarOutline(CViewInfo& view, int16_t pattern, double rate, double& x1, d
     x2 = cx2;
     y1 = cy1;
     y2 = cy2;
+    return moved;
 }
 
 void DrawCircle(CViewInfo& view, int16_t pattern, double rate, double x, double y, double radius)

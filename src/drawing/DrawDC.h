@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class CViewInfo;
@@ -136,8 +137,10 @@ private:
 // are left out.
 void DrawClippedRect(CViewInfo& view, int16_t pattern, double rate, double x1, double y1, double x2, double y2);
 // Outline of a bar between the horizontal limits; the four coordinates come back
-// clamped to the view and the limits.
-void DrawBarOutline(CViewInfo& view, int16_t pattern, double rate, double& x1, double& x2, double& y1, double& y2,
+// clamped to the view and the limits. True when it drew, which it begins with a
+// move to a corner; false when it left the current point alone (and on the CAD
+// target).
+bool DrawBarOutline(CViewInfo& view, int16_t pattern, double rate, double& x1, double& x2, double& y1, double& y2,
                     double leftLimit, double rightLimit, bool drawBase);
 // Circle with the current pen and brush (the pattern is used on the CAD target only).
 void DrawCircle(CViewInfo& view, int16_t pattern, double rate, double x, double y, double radius);
@@ -169,6 +172,44 @@ void HatchRectInRange(CViewInfo& view, int16_t kind, double rate, double x1, dou
 bool HatchHiddenByBarSide(const CViewInfo& view, double rate, int16_t sidePattern, int16_t sideThickness,
                           int16_t hatchThickness, double x1, double x2, double y1, double y2, bool leftSide,
                           bool rightSide);
+// HatchHiddenByBarSide for the bars of a run, which share the target, the
+// pens and the side pattern (asked once) and mostly their base (its row
+// converted once).
+class HatchCover {
+public:
+    HatchCover(const CViewInfo& view, double rate, int16_t sidePattern, int16_t sideThickness,
+               int16_t hatchThickness);
+    // Whether any bar's hatch can be hidden on this target with these pens.
+    bool Possible() const { return possible_; }
+    bool Hidden(double x1, double x2, double y1, double y2, bool leftSide, bool rightSide);
+
+private:
+    // A corner's device column or row, and whether moving it by the slack
+    // surely keeps it there (false: convert again to tell).
+    struct Place {
+        int32_t unit = 0;
+        bool surelyKept = false;
+    };
+    // A bar's lower or upper end: its row, and the largest slack known to
+    // keep it there and the smallest known to move it.
+    struct RowEnd {
+        double y = std::numeric_limits<double>::quiet_NaN();
+        Place place;
+        double kept = -1.0;
+        double lost = std::numeric_limits<double>::infinity();
+    };
+    Place PlaceOf(double value, double origin, double factor, double slack) const;
+    int32_t Column(double x) const;
+    int32_t Row(double y) const;
+    // Whether y moved by the slack towards -1 (down) or 1 (up) keeps its row.
+    bool KeepsRow(RowEnd& end, double y, double slack, double towards) const;
+
+    const CViewInfo& view_;
+    double rate_;
+    bool possible_ = false;
+    RowEnd low_;
+    RowEnd high_;
+};
 // In place of a HatchRect on a screen that would draw no new pixel: draws
 // nothing and leaves the current point where the hatch's last line would.
 void PassOverHatchRect(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2);

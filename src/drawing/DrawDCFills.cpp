@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <unordered_map>
 
@@ -347,57 +348,112 @@ void HatchRect(CViewInfo& view, int16_t kind, double rate, double x1, double x2,
                       [&](double xa, double ya, double xb, double yb) { DrawLine(view, 0, rate, xa, ya, xb, yb); });
 }
 
-bool HatchHiddenByBarSide(const CViewInfo& view, double rate, int16_t sidePattern, int16_t sideThickness,
-                          int16_t hatchThickness, double x1, double x2, double y1, double y2, bool leftSide,
-                          bool rightSide)
+HatchCover::HatchCover(const CViewInfo& view, double rate, int16_t sidePattern, int16_t sideThickness,
+                       int16_t hatchThickness)
+    : view_(view), rate_(rate)
 {
     const int16_t mode = view.Mode();
-    if (mode < 0 || mode > 2 || !(leftSide || rightSide) || (sidePattern >= 1 && sidePattern <= 4))
-        return false;
-    // The outline drew its sides only for a rectangle of some width and height.
-    if (!(std::abs(x1 - x2) > 0.00001) || y1 == y2 || !(rate > 0.0))
-        return false;
-    if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2))
-        return false;
+    if (mode < 0 || mode > 2 || (sidePattern >= 1 && sidePattern <= 4) || !(rate > 0.0))
+        return;
     const auto thin = [&](int16_t thickness) {
         const int32_t width = view.penWidth(thickness, mode);
         return width == 0 || width == 1;
     };
     if (!thin(sideThickness) || !thin(hatchThickness))
-        return false;
+        return;
     const auto* surface = dynamic_cast<const PainterSurface*>(view.hdc());
-    if (surface == nullptr || !surface->DrawsThinPensOnePixelWide())
+    possible_ = surface != nullptr && surface->DrawsThinPensOnePixelWide();
+}
+
+HatchCover::Place HatchCover::PlaceOf(double value, double origin, double factor, double slack) const
+{
+    // The conversion every line makes (PaperPointMemo's): the picture unit
+    // rounded from (value - origin) / scale, then the device unit.
+    const double t = (value - origin) / (rate_ / 10.0);
+    const int32_t unit = DrawDCPoints::ToPictureUnits(t);
+    Place place{DrawDCPoints::ToDeviceUnits(double(unit) * factor), false};
+    // One standing clearly further than the slack, and far further than the
+    // arithmetic's error, from a half keeps its unit when moved by the slack,
+    // and so its device unit. Anything nearer is converted again to tell.
+    if (std::abs(t) < DrawDCPoints::PictureLimit / 2.0) {
+        const double perUnit = std::abs(rate_ / 10.0);
+        const double fromHalf = std::abs(std::abs(t - double(int64_t(t))) - 0.5);
+        const double error =
+            1e-9 * (1.0 + std::abs(value) + std::abs(origin)) / perUnit + 1e-9 * (1.0 + std::abs(t));
+        place.surelyKept = fromHalf > slack / perUnit + error;
+    }
+    return place;
+}
+
+int32_t HatchCover::Column(double x) const
+{
+    return DrawDCPoints::ToDeviceUnits(double(DrawDCPoints::PictureU(view_, rate_ / 10.0, x)) *
+                                       PaperModule::DeviceFactorX);
+}
+
+int32_t HatchCover::Row(double y) const
+{
+    return DrawDCPoints::ToDeviceUnits(double(DrawDCPoints::PictureV(view_, rate_ / 10.0, y)) *
+                                       PaperModule::DeviceFactorY);
+}
+
+bool HatchCover::KeepsRow(RowEnd& end, double y, double slack, double towards) const
+{
+    if (!(y == end.y)) {
+        end.y = y;
+        end.place = PlaceOf(y, view_.OriginTop(), PaperModule::DeviceFactorY, slack);
+        end.kept = end.place.surelyKept ? slack : -1.0;
+        end.lost = std::numeric_limits<double>::infinity();
+    }
+    // The conversion keeps the order of y: a row kept over a larger slack is
+    // kept over a smaller one, and one lost stays lost over a larger one.
+    if (slack <= end.kept)
+        return true;
+    if (slack >= end.lost)
+        return false;
+    const bool kept = Row(y + towards * slack) == end.place.unit;
+    (kept ? end.kept : end.lost) = slack;
+    return kept;
+}
+
+bool HatchCover::Hidden(double x1, double x2, double y1, double y2, bool leftSide, bool rightSide)
+{
+    if (!possible_ || !(leftSide || rightSide))
+        return false;
+    // The outline drew its sides only for a rectangle of some width and height.
+    if (!(std::abs(x1 - x2) > 0.00001) || y1 == y2)
+        return false;
+    if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2))
         return false;
     // The hatch's ends are sums of the corners and of multiples of its spacing,
     // each a few roundings of the largest magnitude away from the rectangle.
     const double slack = 1e-9 * (1.0 + std::max({std::abs(x1), std::abs(x2), std::abs(y1), std::abs(y2)}));
     const double lowX = std::min(x1, x2);
     const double highX = std::max(x1, x2);
-    const double lowY = std::min(y1, y2);
-    const double highY = std::max(y1, y2);
-    // The conversion every line makes (PaperPointMemo's); it keeps the order
-    // of x and of y, so the rectangle lands between the pixels of its corners.
-    const double scale = rate / 10.0;
-    const auto column = [&](double x) {
-        return DrawDCPoints::ToDeviceUnits(double(DrawDCPoints::PictureU(view, scale, x)) * PaperModule::DeviceFactorX);
-    };
-    const auto row = [&](double y) {
-        return DrawDCPoints::ToDeviceUnits(double(DrawDCPoints::PictureV(view, scale, y)) * PaperModule::DeviceFactorY);
-    };
-    const int32_t left = column(lowX);
-    const int32_t right = column(highX);
-    const int64_t columns = std::abs(int64_t(right) - left);
+    // The conversion keeps the order of x and of y, so the rectangle lands
+    // between the pixels of its corners.
+    const Place left = PlaceOf(lowX, view_.OriginLeft(), PaperModule::DeviceFactorX, slack);
+    const Place right = PlaceOf(highX, view_.OriginLeft(), PaperModule::DeviceFactorX, slack);
+    const int64_t columns = std::abs(int64_t(right.unit) - left.unit);
     if (columns > 1 || (columns == 1 && !(leftSide && rightSide)))
         return false;
-    if (column(lowX - slack) != left || column(highX + slack) != right)
+    if (!(left.surelyKept || Column(lowX - slack) == left.unit)
+        || !(right.surelyKept || Column(highX + slack) == right.unit))
         return false;
-    const int32_t bottom = row(lowY);
-    const int32_t top = row(highY);
-    if (row(lowY - slack) != bottom || row(highY + slack) != top)
+    // A run of bars shares its base: its row is converted once.
+    if (!KeepsRow(low_, std::min(y1, y2), slack, -1.0) || !KeepsRow(high_, std::max(y1, y2), slack, 1.0))
         return false;
     // Two columns side by side are filled only by both sides, each from end
     // row to end row; the thin lines of a shorter pair leave pixels open.
-    return columns == 0 || std::abs(int64_t(top) - bottom) >= 2;
+    return columns == 0 || std::abs(int64_t(high_.place.unit) - low_.place.unit) >= 2;
+}
+
+bool HatchHiddenByBarSide(const CViewInfo& view, double rate, int16_t sidePattern, int16_t sideThickness,
+                          int16_t hatchThickness, double x1, double x2, double y1, double y2, bool leftSide,
+                          bool rightSide)
+{
+    return HatchCover(view, rate, sidePattern, sideThickness, hatchThickness)
+        .Hidden(x1, x2, y1, y2, leftSide, rightSide);
 }
 
 void PassOverHatchRect(CViewInfo& view, int16_t kind, double rate, double x1, double x2, double y1, double y2)

@@ -27,6 +27,21 @@ TEST(basCommon, RoundHalfAwayHasNoHalfCorrection)
     }
 }
 
+TEST(basCommon, RoundHalfAwayScalesByTheVeryPowersOfTen)
+{
+    // Every number of decimals rounds as with pow's power of ten.
+    for (int16_t decimals = -3; decimals <= 24; ++decimals) {
+        const double p = std::pow(10.0, decimals);
+        for (const double x : {0.125, -2.675, 1234.56789, 1.0 / 3.0, -7.0e-5, 98765.4321}) {
+            const double scaled = x * p;
+            const double whole = x > 0 ? std::floor(scaled + 0.5) : std::trunc(scaled - 0.5);
+            const double expected = std::isfinite(scaled) && std::isfinite(whole / p) ? whole / p : x;
+            EXPECT_EQ(basCommon::RoundHalfAway(x, decimals), expected == 0.0 ? 0.0 : expected)
+                << x << " to " << decimals;
+        }
+    }
+}
+
 TEST(basCommon, SmallConversionsAndChoices)
 {
     double degrees = 0;

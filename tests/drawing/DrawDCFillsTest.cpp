@@ -374,6 +374,36 @@ TEST_F(DrawDCFillsTest, BarHatchIsSparedOnlyWhereTheSidesHoldItsPixels)
     EXPECT_FALSE(DrawDC::HatchHiddenByBarSide(view, 1.0, 0, 0, 1, 20.00, 20.04, -30.0, -20.0, true, true));
 }
 
+TEST_F(DrawDCFillsTest, ABarRunsHatchTestAnswersAsEachBarAlone)
+{
+    // Bases a hair either side of a row boundary, where the margin for the
+    // hatch's rounding decides; bars up and down, short and tall, of changing
+    // margin: the run's test, which keeps the base's row, answers as a test of
+    // the bar alone.
+    QImage image(1000, 1000, QImage::Format_RGB32);
+    PainterSurface raster(image);
+    SetKind(0);
+    view.SetHdc(&raster);
+    int spared = 0;
+    int drawn = 0;
+    for (int b = -12; b <= 12; ++b) {
+        const double base = -30.05 + b * 4e-9;
+        DrawDC::HatchCover run(view, 1.0, 0, 0, 1);
+        ASSERT_TRUE(run.Possible());
+        for (int i = 0; i < 60; ++i) {
+            const double x1 = 20.0 + 0.013 * i;
+            const double x2 = x1 + (i % 3 == 0 ? 0.004 : 0.09);
+            const double top = base + (i % 2 == 0 ? 1.0 : -1.0) * (i % 5 == 0 ? 0.03 : 0.3 + 40.0 * (i % 4));
+            const bool alone = DrawDC::HatchHiddenByBarSide(view, 1.0, 0, 0, 1, x1, x2, base, top, true, true);
+            EXPECT_EQ(run.Hidden(x1, x2, base, top, true, true), alone) << "base " << b << " bar " << i;
+            (alone ? spared : drawn) += 1;
+        }
+    }
+    EXPECT_GT(spared, 0);
+    EXPECT_GT(drawn, 0);
+    view.SetHdc(&surface);
+}
+
 TEST_F(DrawDCFillsTest, PassingOverAHatchLeavesItsCurrentPointAndDrawsNothing)
 {
     // Rectangles with no line, one line and many of each loop of every kind.

@@ -50,13 +50,21 @@ void CalcClinoPoleElapsedHours(int32_t index)
     const size_t count = ClinoReadingCount(*record);
     for (size_t i = 0; i < count; ++i)
         record->Points[i].ElapsedHours = 0;
+    // Each reading's minute serves as the start of the next interval.
+    int64_t lastMinute = 0;
+    bool lastKnown = false;
     for (size_t i = 1; i < count; ++i) {
         const double previous = record->Points[i - 1].date;
         const double current = record->Points[i].date;
-        if (!(previous > NoDate && current > NoDate))
+        if (!(previous > NoDate && current > NoDate)) {
+            lastKnown = false;
             continue;
-        const std::optional<int64_t> from = ClinoMinuteNumber(previous);
+        }
+        const std::optional<int64_t> from =
+            lastKnown ? std::optional<int64_t>(lastMinute) : ClinoMinuteNumber(previous);
         const std::optional<int64_t> to = ClinoMinuteNumber(current);
+        lastKnown = to.has_value();
+        lastMinute = to.value_or(0);
         if (from && to)
             record->Points[i].ElapsedHours = basCommon::RoundHalfAway(double(*to - *from) / 60.0, 1);
     }

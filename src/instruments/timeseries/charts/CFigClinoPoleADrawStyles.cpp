@@ -165,6 +165,7 @@ void CFigClinoPoleA::DrawAngularVelocity(CViewInfo& view, const CGraphInfo& grap
         DrawThreshold(view, rate, plot, 2, gauge.Header.ClinoPoleTh2, recording);
         // Every bar in slot 0's pen, each slot's in its own line style.
         const TimeChartLineStyle barStyle{slot.style, slots_.At(0).thick, slots_.At(0).colour, 0, LSize};
+        TimeChartBars::BarRun bars(view, rate, plot, barStyle, ClinoBarHatch, recording);
         const size_t n = ClinoPoleChartData::ReadingCount(gauge);
         for (size_t i = 0; i < n; ++i) {
             const ClinoPoleObservationPoint& p = gauge.Points[i];
@@ -180,7 +181,7 @@ void CFigClinoPoleA::DrawAngularVelocity(CViewInfo& view, const CGraphInfo& grap
             double y2 = plot.YOf(p.AngularVelocity);
             if (drawFrameRange_ && y2 > plot.top)
                 y2 = plot.top;
-            TimeChartBars::DrawBar(view, rate, plot, barStyle, ClinoBarHatch, x1, x2, plot.Y0(), y2, recording);
+            bars.Draw(x1, x2, plot.Y0(), y2);
         }
     }
     if (recording)

@@ -168,6 +168,7 @@ void CFigClinoPoleC::DrawBars(CViewInfo& view, const CGraphInfo& graph, double r
                 recording->CacheLineDCCare(int16_t(Style()), plot.xl, y0, plot.xr, y0);
             }
             const TimeChartLineStyle barPen{LStyle, LThick, lColor};
+            TimeChartBars::BarRun run(view, rate, plot, barPen, HStyle, recording);
             const size_t n = ClinoPoleChartData::ReadingCount(gauge);
             for (size_t i = 0; i < n; ++i) {
                 const ClinoPoleObservationPoint& p = gauge.Points[i];
@@ -179,7 +180,7 @@ void CFigClinoPoleC::DrawBars(CViewInfo& view, const CGraphInfo& graph, double r
                 double y2 = plot.YOf(p.AngularVelocity);
                 if (drawFrameRange_ && y2 > plot.top)
                     y2 = plot.top;
-                TimeChartBars::DrawBar(view, rate, plot, barPen, HStyle, left, right, y0, y2, recording);
+                run.Draw(left, right, y0, y2);
             }
         }
     }

@@ -150,6 +150,7 @@ void CSnowChartFigure::DrawBars(CViewInfo& view, double rate, const TimeChartPlo
     double after = 0.0;
     SnowBarExtent(gauge.InputInterval, before, after);
     const TimeChartLineStyle style{LStyle, LThick, lColor, 0, LSize};
+    TimeChartBars::BarRun bars(view, rate, plot, style, HStyle, recording);
     for (size_t i = 0; i < ReadingCount(gauge); ++i) {
         const ObservationPoint& reading = gauge.Points[i];
         if (IsMissingSnowReading(reading) || IsUndrawn(reading.date))
@@ -159,8 +160,7 @@ void CSnowChartFigure::DrawBars(CViewInfo& view, double rate, const TimeChartPlo
         const double x2 = x + after * plot.XScale();
         if (!(x2 >= plot.xl && x1 <= plot.xr))
             continue;
-        TimeChartBars::DrawBar(view, rate, plot, style, HStyle, x1, x2, plot.Y0(), plot.YOf(reading.value),
-                               recording);
+        bars.Draw(x1, x2, plot.Y0(), plot.YOf(reading.value));
     }
 }
 
