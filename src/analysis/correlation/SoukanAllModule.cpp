@@ -89,7 +89,7 @@ bool WriteTableFile(const QString& path, const SoukanTable& table, SoukanProgres
                 if (file.write(line) != line.size() || file.write("\r\n", 2) != 2)
                     return false;
             const auto rows = int64_t(table.RowTexts.size());
-            progress.BeginSteps(QStringLiteral("ファイル出力中 -"));
+            progress.BeginSteps(QStringLiteral("ファイル出力中 - "));
             for (int64_t i = 0; i < rows; ++i) {
                 progress.Step(int32_t(i * 100 / rows) + 1);
                 const QByteArray& line = table.RowTexts[size_t(i)];
