@@ -160,6 +160,14 @@ QString FormatFixed(double value, int decimals)
 {
     if (!std::isfinite(value))
         return {};
+    char text[FixedTextRoom];
+    return QString::fromLatin1(text, WriteFixed(value, decimals, text));
+}
+
+qsizetype WriteFixed(double value, int decimals, char* out)
+{
+    if (!std::isfinite(value))
+        return 0;
     // Beyond 30 decimals a double has nothing left to show; the cap also keeps a
     // stored decimal count from sizing a giant text.
     decimals = std::clamp(decimals, 0, 30);
@@ -184,7 +192,8 @@ QString FormatFixed(double value, int decimals)
             }
             if (value < 0 && scaled > 0)
                 *--p = '-';
-            return QString::fromLatin1(p, static_cast<qsizetype>(end - p));
+            std::memcpy(out, p, size_t(end - p));
+            return static_cast<qsizetype>(end - p);
         }
     }
 
@@ -196,7 +205,12 @@ QString FormatFixed(double value, int decimals)
     char digits[15];
     digits[0] = buf[0];
     std::memcpy(digits + 1, buf + 2, 14);
-    const int exponent = std::atoi(buf + 17);
+    // "e+XX" or "e-XXX" after the 15 digits.
+    int exponent = 0;
+    for (const char* e = buf + 18; *e >= '0' && *e <= '9'; ++e)
+        exponent = exponent * 10 + (*e - '0');
+    if (buf[17] == '-')
+        exponent = -exponent;
 
     // Keep the digits down to the last decimal, then round half away from zero.
     // A finite double's exponent is at most 308, so at most 339 digits are kept,
@@ -250,7 +264,7 @@ QString FormatFixed(double value, int decimals)
     bool isZero = true;
     for (size_t i = 0; i < wholeLen && isZero; ++i)
         isZero = whole[i] == '0';
-    char text[404];
+    char* text = out;
     size_t n = 0;
     if (value < 0 && !isZero)
         text[n++] = '-';
@@ -261,7 +275,7 @@ QString FormatFixed(double value, int decimals)
         std::memcpy(text + n, whole + intLen, dec);
         n += dec;
     }
-    return QString::fromLatin1(text, static_cast<qsizetype>(n));
+    return static_cast<qsizetype>(n);
 }
 
 } // namespace LocaleNumber

@@ -26,13 +26,6 @@ TablePeriod TablePeriod::Of(double periodStart, double periodEnd)
     return period;
 }
 
-double TablePeriod::DayOf(double date)
-{
-    // The fraction counts forward from midnight also before day 0, so the day
-    // is the whole part towards zero.
-    return std::trunc(date);
-}
-
 bool TablePeriod::IsInPeriod(double date) const
 {
     if (date == NoDate || !std::isfinite(date))
@@ -44,6 +37,32 @@ bool TablePeriod::IsInPeriod(double date) const
 int32_t TablePeriod::RowOf(double date) const
 {
     return int32_t(DayOf(date) - StartDay);
+}
+
+void ColumnCells::Reset(int32_t rows)
+{
+    texts_.clear();
+    start_.assign(size_t(std::max(rows, 0)), 0);
+    length_.assign(size_t(std::max(rows, 0)), 0);
+    widest_ = 0;
+}
+
+void ColumnCells::Set(int32_t row, double value, int32_t decimals)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    char text[LocaleNumber::FixedTextRoom];
+    const qsizetype length = LocaleNumber::WriteFixed(value, decimals, text);
+    // A replaced text stays unused in the buffer: a row rarely has two readings.
+    start_[size_t(row)] = int32_t(texts_.size());
+    length_[size_t(row)] = int32_t(length);
+    texts_.append(text, length);
+    widest_ = std::max(widest_, int32_t(length));
+}
+
+QByteArrayView ColumnCells::Cell(int32_t row) const
+{
+    return QByteArrayView(texts_).sliced(start_[size_t(row)], length_[size_t(row)]);
 }
 
 namespace {
@@ -67,7 +86,7 @@ struct Sample {
 // computed against the previous used one, whatever its row.
 template <class SampleAt, class ValueOf>
 void WalkReadings(const TablePeriod& period, int32_t count, SampleAt sampleAt, ValueOf valueOf,
-                  std::vector<QByteArray>& cells)
+                  ColumnCells& cells)
 {
     std::optional<Sample> previous;
     for (int32_t i = 0; i < count; ++i) {
@@ -75,7 +94,7 @@ void WalkReadings(const TablePeriod& period, int32_t count, SampleAt sampleAt, V
         if (!sample || !period.IsInPeriod(sample->date))
             continue;
         const double value = valueOf(*sample, previous ? &*previous : nullptr);
-        cells[size_t(period.RowOf(sample->date))] = LocaleNumber::FormatFixed(value, sample->decimals).toLatin1();
+        cells.Set(period.RowOf(sample->date), value, sample->decimals);
         previous = sample;
     }
 }
@@ -101,7 +120,7 @@ bool UsableCoefficient(double c)
 // weather): `valueOf` turns the reading and the previous used one into the cell.
 template <class ValueOf>
 void WalkSeries(const std::vector<ObservationPoint>& points, int32_t count, const TablePeriod& period,
-                int32_t decimals, double coefficient, ValueOf valueOf, std::vector<QByteArray>& cells)
+                int32_t decimals, double coefficient, ValueOf valueOf, ColumnCells& cells)
 {
     WalkReadings(
         period, HeldReadings(count, points),
@@ -128,7 +147,7 @@ double ChangeByValueMode(int16_t valueMode, const Sample& now, const Sample* pre
     return valueMode == 0 ? now.a : now.a - previous->a;
 }
 
-bool AppendWaterColumn(const SoukanColumnRecord& column, const TablePeriod& period, std::vector<QByteArray>& cells)
+bool AppendWaterColumn(const SoukanColumnRecord& column, const TablePeriod& period, ColumnCells& cells)
 {
     const int32_t index = WaterModule::FindWaterGauge(column.Name, true);
     if (index < 0)
@@ -138,7 +157,7 @@ bool AppendWaterColumn(const SoukanColumnRecord& column, const TablePeriod& peri
     return true;
 }
 
-bool AppendExpandColumn(const SoukanColumnRecord& column, const TablePeriod& period, std::vector<QByteArray>& cells)
+bool AppendExpandColumn(const SoukanColumnRecord& column, const TablePeriod& period, ColumnCells& cells)
 {
     const int32_t index = ExpandModule::FindExpandGauge(column.Name, true);
     if (index < 0)
@@ -151,7 +170,7 @@ bool AppendExpandColumn(const SoukanColumnRecord& column, const TablePeriod& per
     return true;
 }
 
-bool AppendOtherColumn(const SoukanColumnRecord& column, const TablePeriod& period, std::vector<QByteArray>& cells)
+bool AppendOtherColumn(const SoukanColumnRecord& column, const TablePeriod& period, ColumnCells& cells)
 {
     const int32_t index = OtherModule::FindOtherGauge(column.Name, true);
     if (index < 0)
@@ -165,7 +184,7 @@ bool AppendOtherColumn(const SoukanColumnRecord& column, const TablePeriod& peri
     return true;
 }
 
-bool AppendWeatherColumn(const SoukanColumnRecord& column, const TablePeriod& period, std::vector<QByteArray>& cells)
+bool AppendWeatherColumn(const SoukanColumnRecord& column, const TablePeriod& period, ColumnCells& cells)
 {
     const int32_t index = WeatherModule::FindWeatherGauge(-1, column.Name, true);
     if (index < 0)
@@ -182,7 +201,7 @@ bool AppendWeatherColumn(const SoukanColumnRecord& column, const TablePeriod& pe
 // coefficient.
 template <class Survey, class FindRow, class Readings, class Decimals>
 void WalkDepthPairs(const std::vector<Survey>& surveys, int32_t count, const TablePeriod& period,
-                    FindRow findRow, Readings readings, Decimals decimals, std::vector<QByteArray>& cells)
+                    FindRow findRow, Readings readings, Decimals decimals, ColumnCells& cells)
 {
     WalkReadings(
         period, HeldReadings(count, surveys),
@@ -204,7 +223,7 @@ void WalkDepthPairs(const std::vector<Survey>& surveys, int32_t count, const Tab
         ScaledChange, cells);
 }
 
-bool AppendInclinoColumn(const SoukanColumnRecord& column, const TablePeriod& period, std::vector<QByteArray>& cells)
+bool AppendInclinoColumn(const SoukanColumnRecord& column, const TablePeriod& period, ColumnCells& cells)
 {
     const int32_t index = InclinoModule::FindInclinoGauge(column.Name, true);
     if (index < 0)
@@ -221,7 +240,7 @@ bool AppendInclinoColumn(const SoukanColumnRecord& column, const TablePeriod& pe
     return true;
 }
 
-bool AppendDistColumn(const SoukanColumnRecord& column, const TablePeriod& period, std::vector<QByteArray>& cells)
+bool AppendDistColumn(const SoukanColumnRecord& column, const TablePeriod& period, ColumnCells& cells)
 {
     const int32_t index = DistModule::FindDistGauge(column.Name, true);
     if (index < 0)
@@ -238,7 +257,7 @@ bool AppendDistColumn(const SoukanColumnRecord& column, const TablePeriod& perio
     return true;
 }
 
-bool AppendStratumColumn(const SoukanColumnRecord& column, const TablePeriod& period, std::vector<QByteArray>& cells)
+bool AppendStratumColumn(const SoukanColumnRecord& column, const TablePeriod& period, ColumnCells& cells)
 {
     const int32_t index = StratumModule::FindStratumGauge(column.Name, true);
     if (index < 0)
@@ -258,7 +277,7 @@ bool AppendStratumColumn(const SoukanColumnRecord& column, const TablePeriod& pe
     return true;
 }
 
-bool AppendTiltColumn(const SoukanColumnRecord& column, const TablePeriod& period, std::vector<QByteArray>& cells)
+bool AppendTiltColumn(const SoukanColumnRecord& column, const TablePeriod& period, ColumnCells& cells)
 {
     const int32_t index = TiltModule::FindTiltGauge(column.Name, true);
     if (index < 0)
@@ -338,9 +357,9 @@ int32_t TiltDecimals(double c)
     return Whole(c) ? 1 : 2;
 }
 
-bool FillColumnCells(const SoukanColumnRecord& column, const TablePeriod& period, std::vector<QByteArray>& cells)
+bool FillColumnCells(const SoukanColumnRecord& column, const TablePeriod& period, ColumnCells& cells)
 {
-    cells.assign(size_t(period.RowCount), QByteArray());
+    cells.Reset(period.RowCount);
     switch (column.Kind) {
     case SoukanWater: return AppendWaterColumn(column, period, cells);
     case SoukanInclino: return AppendInclinoColumn(column, period, cells);

@@ -6,6 +6,7 @@
 #include "platform/Cp932.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace SoukanAllModule {
 namespace {
@@ -26,11 +27,16 @@ void AppendLeft(QByteArray& line, const QByteArray& text, int32_t width)
 }
 
 // Blanks up to the width, then the text and ",".
-void AppendRight(QByteArray& line, const QByteArray& text, int32_t width)
+void AppendRight(QByteArray& line, QByteArrayView text, int32_t width)
 {
-    line.append(std::max<qsizetype>(0, width - text.size()), ' ');
-    line += text;
-    line += ',';
+    // Written in place: the line has room for its cells from the start.
+    const qsizetype pad = std::max<qsizetype>(0, width - text.size());
+    const qsizetype at = line.size();
+    line.resize(at + pad + text.size() + 1);
+    char* cell = line.data() + at;
+    std::memset(cell, ' ', size_t(pad));
+    std::memcpy(cell + pad, text.data(), size_t(text.size()));
+    cell[pad + text.size()] = ',';
 }
 
 // "テキスト作成中 - <name> " with the depth or tilt headings of the column.
@@ -81,15 +87,13 @@ public:
         }
         // A value wider than the headings widens the column: nothing is cut
         // and every line of the column keeps one width.
-        int32_t width = HeadingWidth(column);
-        for (const QByteArray& cell : cells_)
-            width = std::max(width, int32_t(cell.size()));
+        const int32_t width = std::max(HeadingWidth(column), cells_.Widest());
         AppendColumnHeader(column, width);
         progress_.BeginSteps(ProgressLead(column));
         const int64_t rows = period_.RowCount;
         for (int32_t i = 0; i < period_.RowCount; ++i) {
             progress_.Step(int32_t(i * 10 / rows) * 10);
-            AppendRight(table_.RowTexts[size_t(i)], cells_[size_t(i)], width);
+            AppendRight(table_.RowTexts[size_t(i)], cells_.Cell(i), width);
         }
     }
 
@@ -111,7 +115,7 @@ private:
     TablePeriod period_;
     SoukanProgressCaption& progress_;
     SoukanTable table_;
-    std::vector<QByteArray> cells_;
+    ColumnCells cells_;
 };
 
 } // namespace

@@ -64,10 +64,17 @@ void SoukanProgressCaption::BeginSteps(const QString& lead)
 {
     lead_ = lead;
     stepKey_ = -1;
+    stepPercent_ = -1;
 }
 
 void SoukanProgressCaption::Step(int32_t percent)
 {
+    // Steps come once per row: the clock is read when the percentage moves
+    // and every 256th step between, which is still many times a second.
+    if (percent == stepPercent_ && ++stepsUnread_ < 256)
+        return;
+    stepPercent_ = percent;
+    stepsUnread_ = 0;
     const int64_t key = ElapsedSeconds() * 1000 + percent;
     if (key == stepKey_)
         return;

@@ -41,4 +41,6 @@ private:
     QString shown_;
     QString lead_;
     int64_t stepKey_ = -1;
+    int32_t stepPercent_ = -1;
+    int32_t stepsUnread_ = 0;
 };

@@ -17,11 +17,11 @@ protected:
     // The cells of the first column of the kind's instrument, as text.
     static QStringList CellsOf(const SoukanColumnRecord& column, double start, double end)
     {
-        std::vector<QByteArray> cells;
+        ColumnCells cells;
         EXPECT_TRUE(FillColumnCells(column, TablePeriod::Of(start, end), cells));
         QStringList texts;
-        for (const QByteArray& cell : cells)
-            texts << QString::fromLatin1(cell);
+        for (int32_t row = 0; row < cells.RowCount(); ++row)
+            texts << QString::fromLatin1(cells.Cell(row));
         return texts;
     }
 
