@@ -4,6 +4,7 @@
 // the save dialog and read back. While the export runs the main window takes
 // no second export and does not close.
 
+#include "DepthProfileCtlGrid.h"
 #include "FileDialogDriving.h"
 #include "SheetSiteFixture.h"
 
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTableView>
 #include <QTemporaryDir>
 
 namespace {
@@ -101,29 +101,6 @@ protected:
         QObject::connect(&Frame(), &QWidget::windowTitleChanged, &Frame(), [this](const QString& title) { captions << title; });
     }
 
-    // Clicks the item of the Data menu's import submenu, as the user does.
-    static void ClickDataImportItem(const QString& name)
-    {
-        QMenu* submenu = Frame().Menus().Item(QStringLiteral("mnuDataImport"))->menu();
-        ASSERT_NE(submenu, nullptr);
-        submenu->popup(Frame().mapToGlobal(QPoint(40, 40)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(submenu));
-        QAction* item = Frame().Menus().Item(name);
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled()) << name.toStdString();
-        QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(item).center());
-        Settle();
-    }
-
-    static void ClickCell(SpreadGrid& grid, int32_t row, int32_t col)
-    {
-        auto* view = grid.findChild<QTableView*>();
-        ASSERT_NE(view, nullptr);
-        grid.ShowCell(col, row, 3);
-        const QModelIndex index = view->model()->index(row - 1, col - 1);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    }
-
     QTemporaryDir files;
     QStringList captions;
 };
@@ -155,7 +132,7 @@ TEST_F(AllInstrumentCsvRoadTest, TheDataMenuWritesTheChosenColumnsOfEveryInstrum
         EXPECT_EQ(QApplication::activeModalWidget(), &form);
         EXPECT_FALSE(Frame().close());
         // The inclinometer's Y column is left out by a click on its name.
-        ClickCell(*form.SelectSpread, 3, 1);
+        DepthProfileCtlGrid::ClickCell(*form.SelectSpread, 3, 1);
         EXPECT_EQ(form.LabelCols->text(), QStringLiteral("現在 13 列 (最大255列設定可能)"));
         EXPECT_EQ(form.LabelFileSize->text(), QStringLiteral("CSV File Size 0.0 MB (推定)"));
         SaveShot(form, QStringLiteral("SoukanChoiceForm"));

@@ -5,6 +5,7 @@
 // on disk as loading on demand registers it.
 
 #include "EmptySiteTest.h"
+#include "InstrumentTables.h"
 
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
@@ -34,18 +35,7 @@ protected:
         ClearTables();
         EmptySiteTest::TearDown();
     }
-    static void ClearTables()
-    {
-        WaterModule::WaterRecords.clear();
-        InclinoModule::InclinoRecords.clear();
-        DistModule::DistGauges.clear();
-        StratumModule::StratumRecords.clear();
-        TiltGauges.clear();
-        ExpandGauges.clear();
-        OtherGauges.clear();
-        GpsGauges.clear();
-        WeatherModule::WeatherRecords.clear();
-    }
+    static void ClearTables() { ClearInstrumentTables(); }
     static double Date(int year, int month, int day, int hour = 0, int minute = 0)
     {
         return *OleDate::FromParts(year, month, day, hour, minute);

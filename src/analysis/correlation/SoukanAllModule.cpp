@@ -4,6 +4,7 @@
 #include "analysis/correlation/SoukanAllTable.h"
 #include "analysis/correlation/SoukanChoiceForm.h"
 #include "analysis/correlation/SoukanProgressCaption.h"
+#include "common/forms/WritableSaveDialog.h"
 #include "files/SafeFile.h"
 #include "platform/MessageBoxes.h"
 
@@ -22,29 +23,6 @@ QString& LastFolder()
     return folder;
 }
 
-// A file the user may not write is refused before the overwrite question, so
-// that the dialog stays open for another name.
-class TableSaveDialog : public QFileDialog {
-public:
-    using QFileDialog::QFileDialog;
-
-    void accept() override
-    {
-        const QStringList chosen = selectedFiles();
-        if (!chosen.isEmpty()) {
-            const QFileInfo file(chosen.constFirst());
-            if (file.exists() && (!file.isFile() || !file.isWritable())) {
-                MessageBoxes::Show(this,
-                                   QStringLiteral("%1 は読み取り専用です。\n別の名前を指定してください。")
-                                       .arg(file.fileName()),
-                                   MessageBoxes::Icon::Warning);
-                return;
-            }
-        }
-        QFileDialog::accept();
-    }
-};
-
 QString ClosingMessage(const QStringList& unread, const QStringList& leftOut)
 {
     QString text = QStringLiteral("CSV 一斉出力は終了しました");
@@ -61,7 +39,7 @@ QString ClosingMessage(const QStringList& unread, const QStringList& leftOut)
 
 QString AskTableFileName(QWidget& window)
 {
-    TableSaveDialog dialog(&window, QStringLiteral("一斉計器情報を CSV File として保存"));
+    WritableSaveDialog dialog(&window, QStringLiteral("一斉計器情報を CSV File として保存"));
     dialog.setObjectName(QStringLiteral("SoukanCsvSaveDialog"));
     // Our own dialog on every desktop, so that it looks and answers the same.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);

@@ -5,6 +5,7 @@
 // a clock the test moves, and the table's lines as text.
 
 #include "EmptySiteTest.h"
+#include "InstrumentTables.h"
 
 #include "analysis/correlation/SoukanAllTable.h"
 #include "analysis/correlation/SoukanProgressCaption.h"
@@ -39,18 +40,7 @@ protected:
         ClearTables();
         EmptySiteTest::TearDown();
     }
-    static void ClearTables()
-    {
-        WaterModule::WaterRecords.clear();
-        InclinoModule::InclinoRecords.clear();
-        DistModule::DistGauges.clear();
-        StratumModule::StratumRecords.clear();
-        TiltGauges.clear();
-        ExpandGauges.clear();
-        OtherGauges.clear();
-        GpsGauges.clear();
-        WeatherModule::WeatherRecords.clear();
-    }
+    static void ClearTables() { ClearInstrumentTables(); }
 
     static double Date(int year, int month, int day, int hour = 0, int minute = 0)
     {
