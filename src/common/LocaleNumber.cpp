@@ -177,20 +177,27 @@ qsizetype WriteFixed(double value, int decimals, char* out)
     // form, since n has at most 15 digits: n is written directly.
     static constexpr double Scale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // Below 10^8 units of the last decimal, the product's error and that of the
+    // 15-digit form are both under 10^-7 of a unit: a value farther than 10^-6
+    // from a half rounds as its 15-digit form does, and is written directly too.
     if (decimals < int(std::size(Scale))) {
         const double scaled = std::fabs(value) * Scale[decimals];
-        if (scaled < 1e15 && scaled == std::floor(scaled)) {
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        const bool exact = scaled < 1e15 && fraction == 0;
+        if (exact || (scaled < 1e8 && std::fabs(fraction - 0.5) > 1e-6)) {
+            auto n = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+            const bool negative = value < 0 && n > 0;
             char text[24];
             char* end = text + sizeof text;
             char* p = end;
-            auto n = static_cast<unsigned long long>(scaled);
             for (int written = 0; n > 0 || written <= decimals; ++written) {
                 if (written == decimals && decimals > 0)
                     *--p = '.';
                 *--p = char('0' + n % 10);
                 n /= 10;
             }
-            if (value < 0 && scaled > 0)
+            if (negative)
                 *--p = '-';
             std::memcpy(out, p, size_t(end - p));
             return static_cast<qsizetype>(end - p);

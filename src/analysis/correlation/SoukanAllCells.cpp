@@ -26,22 +26,10 @@ TablePeriod TablePeriod::Of(double periodStart, double periodEnd)
     return period;
 }
 
-bool TablePeriod::IsInPeriod(double date) const
-{
-    if (date == NoDate || !std::isfinite(date))
-        return false;
-    const double day = DayOf(date);
-    return day >= StartDay && day < StartDay + RowCount;
-}
-
-int32_t TablePeriod::RowOf(double date) const
-{
-    return int32_t(DayOf(date) - StartDay);
-}
-
 void ColumnCells::Reset(int32_t rows)
 {
-    texts_.clear();
+    // The buffer keeps its room from one column to the next.
+    texts_.resize(0);
     start_.assign(size_t(std::max(rows, 0)), 0);
     length_.assign(size_t(std::max(rows, 0)), 0);
     widest_ = 0;

@@ -24,9 +24,16 @@ struct TablePeriod {
     // The fraction counts forward from midnight also before day 0, so the day
     // is the whole part towards zero.
     static double DayOf(double date) { return std::trunc(date); }
-    bool IsInPeriod(double date) const;
+    // Inline: asked of every reading of every column.
+    bool IsInPeriod(double date) const
+    {
+        if (date == NoDate || !std::isfinite(date))
+            return false;
+        const double day = DayOf(date);
+        return day >= StartDay && day < StartDay + RowCount;
+    }
     // The row of a date the period holds.
-    int32_t RowOf(double date) const;
+    int32_t RowOf(double date) const { return int32_t(DayOf(date) - StartDay); }
     double RowDate(int32_t row) const { return StartDay + row; }
 };
 
