@@ -6,6 +6,7 @@
 
 #include "DepthProfileCtlGrid.h"
 #include "FileDialogDriving.h"
+#include "ReadOnlyFolder.h"
 #include "SheetSiteFixture.h"
 
 #include "analysis/correlation/SoukanChoiceForm.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 namespace {
@@ -184,6 +186,54 @@ TEST_F(AllInstrumentCsvRoadTest, CancellingTheSaveDialogWritesNothingAndTellsNot
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     EXPECT_TRUE(QDir(files.path()).isEmpty());
     EXPECT_FALSE(Frame().ExportRunning());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AllInstrumentCsvRoadTest, AColumnWhoseInstrumentWentIsNamedAndAFailedWriteKeepsTheOldFile)
+{
+    const QString path = files.filePath(QStringLiteral("old.csv"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old table\r\n");
+    }
+    // The instrument goes while the choice is made.
+    OnModalOnceShown<SoukanChoiceForm>([&](SoukanChoiceForm& form) {
+        ASSERT_TRUE(WaterModule::RemoveWaterGauge(QStringLiteral("K0")));
+        OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
+            TypeFileName(save, QStringLiteral("*.csv"), files.filePath(QStringLiteral("new.csv")));
+        });
+        Press(form, QStringLiteral("CommandOK"));
+    });
+    ClickDataImportItem(QStringLiteral("mnuDataAllCsv"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("CSV 一斉出力は終了しました")));
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("\nK0 (水位)"))) << messages[0].toStdString();
+
+    messages.clear();
+    ReadOnlyFolder locked(files.path());
+    if (!locked.Held())
+        GTEST_SKIP() << "the folder could not be made read-only";
+    OnModalOnceShown<SoukanChoiceForm>([&](SoukanChoiceForm& form) {
+        OnModalOnceShown<QFileDialog>([&](QFileDialog& save) {
+            // The file dialog's own question: the old file is to be replaced.
+            OnModalOnceShown<QMessageBox>([](QMessageBox& question) {
+                QTest::mouseClick(question.button(QMessageBox::Yes), Qt::LeftButton);
+            });
+            TypeFileName(save, QStringLiteral("*.csv"), path);
+        });
+        Press(form, QStringLiteral("CommandOK"));
+    });
+    ClickDataImportItem(QStringLiteral("mnuDataAllCsv"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("CSV ファイルを書き込めませんでした。"))) << messages[0].toStdString();
+    EXPECT_EQ(boxes.back().icon, MessageBoxes::Icon::Warning);
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old table\r\n"));
 }
 
 } // namespace
