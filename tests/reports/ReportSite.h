@@ -4,7 +4,6 @@
 // instruments with readings on given dates, and one that leaves an instrument
 // on disk as loading on demand registers it.
 
-#include "EmptySiteTest.h"
 #include "InstrumentTables.h"
 
 #include "common/BinaryWriter.h"
@@ -23,23 +22,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-class ReportSiteTest : public EmptySiteTest {
+class ReportSiteTest : public InstrumentSiteTest {
 protected:
-    void SetUp() override
-    {
-        EmptySiteTest::SetUp();
-        ClearTables();
-    }
-    void TearDown() override
-    {
-        ClearTables();
-        EmptySiteTest::TearDown();
-    }
-    static void ClearTables() { ClearInstrumentTables(); }
-    static double Date(int year, int month, int day, int hour = 0, int minute = 0)
-    {
-        return *OleDate::FromParts(year, month, day, hour, minute);
-    }
     static int32_t AddWater(const QString& name, const std::vector<double>& dates)
     {
         const int32_t index = WaterModule::NewWaterGauge(name);

@@ -1,6 +1,11 @@
 #pragma once
 
-// Empties the instrument tables of every kind that a test site fills by hand.
+// Empties the instrument tables of every kind that a test site fills by hand,
+// and a test on an empty open site whose tables are empty before and after it.
+
+#include "EmptySiteTest.h"
+
+#include "common/OleDate.h"
 
 #include "instruments/inclinometer/store/InclinoModule.h"
 #include "instruments/multilayer/StratumModule.h"
@@ -24,3 +29,21 @@ inline void ClearInstrumentTables()
     GpsGauges.clear();
     WeatherModule::WeatherRecords.clear();
 }
+
+class InstrumentSiteTest : public EmptySiteTest {
+protected:
+    void SetUp() override
+    {
+        EmptySiteTest::SetUp();
+        ClearInstrumentTables();
+    }
+    void TearDown() override
+    {
+        ClearInstrumentTables();
+        EmptySiteTest::TearDown();
+    }
+    static double Date(int year, int month, int day, int hour = 0, int minute = 0)
+    {
+        return *OleDate::FromParts(year, month, day, hour, minute);
+    }
+};

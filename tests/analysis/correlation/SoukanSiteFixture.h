@@ -4,7 +4,6 @@
 // that add instruments with readings, a caption that records what it shows on
 // a clock the test moves, and the table's lines as text.
 
-#include "EmptySiteTest.h"
 #include "InstrumentTables.h"
 
 #include "analysis/correlation/SoukanAllTable.h"
@@ -28,25 +27,8 @@
 
 #include <vector>
 
-class SoukanSiteTest : public EmptySiteTest {
+class SoukanSiteTest : public InstrumentSiteTest {
 protected:
-    void SetUp() override
-    {
-        EmptySiteTest::SetUp();
-        ClearTables();
-    }
-    void TearDown() override
-    {
-        ClearTables();
-        EmptySiteTest::TearDown();
-    }
-    static void ClearTables() { ClearInstrumentTables(); }
-
-    static double Date(int year, int month, int day, int hour = 0, int minute = 0)
-    {
-        return *OleDate::FromParts(year, month, day, hour, minute);
-    }
-
     struct Reading {
         double date;
         double value;
