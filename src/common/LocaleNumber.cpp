@@ -160,6 +160,14 @@ QString FormatFixed(double value, int decimals)
 {
     if (!std::isfinite(value))
         return {};
+    char text[FixedTextRoom];
+    return QString::fromLatin1(text, WriteFixed(value, decimals, text));
+}
+
+qsizetype WriteFixed(double value, int decimals, char* out)
+{
+    if (!std::isfinite(value))
+        return 0;
     // Beyond 30 decimals a double has nothing left to show; the cap also keeps a
     // stored decimal count from sizing a giant text.
     decimals = std::clamp(decimals, 0, 30);
@@ -169,22 +177,30 @@ QString FormatFixed(double value, int decimals)
     // form, since n has at most 15 digits: n is written directly.
     static constexpr double Scale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // Below 10^8 units of the last decimal, the product's error and that of the
+    // 15-digit form are both under 10^-7 of a unit: a value farther than 10^-6
+    // from a half rounds as its 15-digit form does, and is written directly too.
     if (decimals < int(std::size(Scale))) {
         const double scaled = std::fabs(value) * Scale[decimals];
-        if (scaled < 1e15 && scaled == std::floor(scaled)) {
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        const bool exact = scaled < 1e15 && fraction == 0;
+        if (exact || (scaled < 1e8 && std::fabs(fraction - 0.5) > 1e-6)) {
+            auto n = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+            const bool negative = value < 0 && n > 0;
             char text[24];
             char* end = text + sizeof text;
             char* p = end;
-            auto n = static_cast<unsigned long long>(scaled);
             for (int written = 0; n > 0 || written <= decimals; ++written) {
                 if (written == decimals && decimals > 0)
                     *--p = '.';
                 *--p = char('0' + n % 10);
                 n /= 10;
             }
-            if (value < 0 && scaled > 0)
+            if (negative)
                 *--p = '-';
-            return QString::fromLatin1(p, static_cast<qsizetype>(end - p));
+            std::memcpy(out, p, size_t(end - p));
+            return static_cast<qsizetype>(end - p);
         }
     }
 
@@ -196,7 +212,12 @@ QString FormatFixed(double value, int decimals)
     char digits[15];
     digits[0] = buf[0];
     std::memcpy(digits + 1, buf + 2, 14);
-    const int exponent = std::atoi(buf + 17);
+    // "e+XX" or "e-XXX" after the 15 digits.
+    int exponent = 0;
+    for (const char* e = buf + 18; *e >= '0' && *e <= '9'; ++e)
+        exponent = exponent * 10 + (*e - '0');
+    if (buf[17] == '-')
+        exponent = -exponent;
 
     // Keep the digits down to the last decimal, then round half away from zero.
     // A finite double's exponent is at most 308, so at most 339 digits are kept,
@@ -250,7 +271,7 @@ QString FormatFixed(double value, int decimals)
     bool isZero = true;
     for (size_t i = 0; i < wholeLen && isZero; ++i)
         isZero = whole[i] == '0';
-    char text[404];
+    char* text = out;
     size_t n = 0;
     if (value < 0 && !isZero)
         text[n++] = '-';
@@ -261,7 +282,7 @@ QString FormatFixed(double value, int decimals)
         std::memcpy(text + n, whole + intLen, dec);
         n += dec;
     }
-    return QString::fromLatin1(text, static_cast<qsizetype>(n));
+    return static_cast<qsizetype>(n);
 }
 
 } // namespace LocaleNumber

@@ -35,5 +35,9 @@ QString FormatGeneral(double value);
 // Fixed-point text with `decimals` decimals and at least one integer digit, no
 // grouping, rounded half away from zero on the value's 15-significant-digit form.
 QString FormatFixed(double value, int decimals);
+// The same text as Latin-1 bytes written to `out`, which holds FixedTextRoom
+// bytes, for writers of many cells; its length (0 for a value that is not finite).
+inline constexpr qsizetype FixedTextRoom = 404;
+qsizetype WriteFixed(double value, int decimals, char* out);
 
 } // namespace LocaleNumber

@@ -53,20 +53,6 @@ protected:
         answer = QMessageBox::Yes;
     }
 
-    // Clicks the item of the Data menu's import submenu, as the user does.
-    static void ClickDataImportItem(const QString& name)
-    {
-        QMenu* submenu = Frame().Menus().Item(QStringLiteral("mnuDataImport"))->menu();
-        ASSERT_NE(submenu, nullptr);
-        submenu->popup(Frame().mapToGlobal(QPoint(40, 40)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(submenu));
-        QAction* item = Frame().Menus().Item(name);
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled()) << name.toStdString();
-        QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(item).center());
-        Settle();
-    }
-
     static void TypeFolder(BulkFolderRow& row, const QString& path)
     {
         TypeInto(row.PathBox(), path);

@@ -216,6 +216,7 @@ TEST_F(MainMenusTest, EveryItemHasItsCaptionAndShortcut)
         {"mnuDataNewFromXMLsub(4)", "地盤伸縮計(&E)", ""},
         {"mnuDataAllOutput", "一括データファイル書き出し(&Ｉ)", ""},
         {"mnuDataAllInput", "一括データファイル取り込み(&O)", ""},
+        {"mnuDataAllCsv", "CSV 一斉出力(&V)...", ""},
         {"mnuSetting", "設定(&S)", ""},
         {"mnuDataCoefReg", "補正係数の登録(&C)...", ""},
         {"mnuEditInclinoHosei", "孔内傾斜計 誤差判定基準の登録(&I)...", ""},

@@ -2,6 +2,8 @@
 #include "common/TypeModule.h"
 #include "common/Values.h"
 
+#include "IndependentReaders.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -167,6 +169,40 @@ TEST(LocaleNumber, FormatFixedWritesWholeNumbersOfTheLastDecimalAndTheirNeighbou
             }
         }
     }
+}
+
+// Readings' differences and products, of every size: Python's decimal module
+// rounds each value's 15-digit form half away from zero, as the text must.
+TEST(LocaleNumber, FormatFixedAgreesWithDecimalRoundingOfTheFifteenDigitForm)
+{
+    std::mt19937_64 random(68);
+    std::uniform_int_distribution<int> exponent(-6, 12);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    QStringList values;
+    std::vector<std::pair<double, int>> cases;
+    for (int i = 0; i < 4000; ++i) {
+        double v = mantissa(random) * std::pow(10.0, exponent(random));
+        if (i % 4 == 0) // a difference of two readings of three decimals
+            v = std::round(mantissa(random) * 1e4) / 1e3 - std::round(mantissa(random) * 1e4) / 1e3;
+        const int decimals = i % 7;
+        cases.emplace_back(v, decimals);
+        values << QString::number(v, 'g', 17) + u' ' + QString::number(decimals);
+    }
+    const IndependentReaders::PythonRun python = IndependentReaders::RunPython(
+        QStringLiteral("import sys\n"
+                       "from decimal import Decimal, ROUND_HALF_UP\n"
+                       "for line in sys.argv[1].split(';'):\n"
+                       "    v, d = line.split()\n"
+                       "    q = Decimal('%.14e' % float(v)).quantize(Decimal(1).scaleb(-int(d)), ROUND_HALF_UP)\n"
+                       "    t = format(q, 'f')\n"
+                       "    print(t[1:] if t.startswith('-') and q == 0 else t)\n"),
+        {values.join(u';')}, 60000);
+    ASSERT_TRUE(python.ok) << python.failure.toStdString();
+    const QStringList expected = QString::fromUtf8(python.output).trimmed().split(u'\n');
+    ASSERT_EQ(expected.size(), qsizetype(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(LocaleNumber::FormatFixed(cases[i].first, cases[i].second), expected[qsizetype(i)])
+            << values[qsizetype(i)].toStdString();
 }
 
 TEST(LocaleNumber, FormatGeneralGivesFifteenSignificantDigits)

@@ -4,7 +4,7 @@
 // instruments with readings on given dates, and one that leaves an instrument
 // on disk as loading on demand registers it.
 
-#include "EmptySiteTest.h"
+#include "InstrumentTables.h"
 
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
@@ -22,34 +22,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-class ReportSiteTest : public EmptySiteTest {
+class ReportSiteTest : public InstrumentSiteTest {
 protected:
-    void SetUp() override
-    {
-        EmptySiteTest::SetUp();
-        ClearTables();
-    }
-    void TearDown() override
-    {
-        ClearTables();
-        EmptySiteTest::TearDown();
-    }
-    static void ClearTables()
-    {
-        WaterModule::WaterRecords.clear();
-        InclinoModule::InclinoRecords.clear();
-        DistModule::DistGauges.clear();
-        StratumModule::StratumRecords.clear();
-        TiltGauges.clear();
-        ExpandGauges.clear();
-        OtherGauges.clear();
-        GpsGauges.clear();
-        WeatherModule::WeatherRecords.clear();
-    }
-    static double Date(int year, int month, int day, int hour = 0, int minute = 0)
-    {
-        return *OleDate::FromParts(year, month, day, hour, minute);
-    }
     static int32_t AddWater(const QString& name, const std::vector<double>& dates)
     {
         const int32_t index = WaterModule::NewWaterGauge(name);

@@ -302,6 +302,7 @@ void MainFrame::ConnectOwnItems()
     ConnectGraphMenuCommands();
     ConnectDataWorkCommands();
     ConnectBatchCommands();
+    ConnectAnalysisCommands();
     for (const auto& provider : CommandProviders)
         provider(*this);
 }
@@ -497,6 +498,12 @@ void MainFrame::ShowInfoStrip()
 
 void MainFrame::closeEvent(QCloseEvent* event)
 {
+    // The export reads the site's records to its end: the window stays.
+    if (exportRunning_) {
+        BackFlg = false;
+        event->ignore();
+        return;
+    }
     const bool mayClose = !siteOpen_ || GenbaModule::ConfirmSaveGenba();
     if (!mayClose) {
         // Nothing is released: the site, its work folder and the placement stay.

@@ -154,6 +154,10 @@ public:
     // The open site's items to and from a folder of bulk exchange files.
     void RunBatchOutput();
     void RunBatchInput();
+    // The all-instrument CSV table; the caption is put back afterwards. While
+    // it runs, the window takes no command and does not close.
+    void RunAllInstrumentsCsv();
+    bool ExportRunning() const { return exportRunning_; }
 
     // The tree pane's width when the site record holds none.
     static constexpr int32_t DefaultTreeWidthTwips = 3350;
@@ -184,6 +188,7 @@ private:
     void ConnectGraphMenuCommands();
     void ConnectDataWorkCommands();
     void ConnectBatchCommands();
+    void ConnectAnalysisCommands();
     // The main window takes the focus back after a command's dialog, when it may.
     void FocusIfEnabled();
     // Whether the water level (and its partner) went; nothing when the
@@ -213,6 +218,7 @@ private:
     // The save's label and bar, a toolbar item of their own beside the strip.
     QAction* saveProgressItem_;
     bool saveCommandRunning_ = false;
+    bool exportRunning_ = false;
     // A failed auto-save is told once; the next successful save clears it.
     bool autoSaveFailureShown_ = false;
     friend class SaveCommandScope;

@@ -150,7 +150,7 @@ void MainFrame::ConnectSaveItems()
 
 bool MainFrame::MayStartSave() const
 {
-    return siteOpen_ && !saveCommandRunning_ && !FileModule::IsSaving();
+    return siteOpen_ && !saveCommandRunning_ && !exportRunning_ && !FileModule::IsSaving();
 }
 
 bool MainFrame::SaveGenba()

@@ -90,6 +90,7 @@ constexpr auto EntryTable = std::to_array<Entry>({
     Bar("mnuDataImport"),
     Cmd("mnuDataImport", "mnuDataAllOutput", "一括データファイル書き出し(&Ｉ)"),
     Cmd("mnuDataImport", "mnuDataAllInput", "一括データファイル取り込み(&O)"),
+    Cmd("mnuDataImport", "mnuDataAllCsv", "CSV 一斉出力(&V)..."),
 
     Top("mnuSetting", "設定(&S)"),
     Cmd("mnuSetting", "mnuDataCoefReg", "補正係数の登録(&C)..."),

@@ -1,6 +1,6 @@
 #include "app/startup/CadFileDialog.h"
 
-#include "platform/MessageBoxes.h"
+#include "common/forms/WritableSaveDialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,34 +35,11 @@ QStringList CadNameFilters()
     return list;
 }
 
-// A file the user may not write is refused here, before the overwrite question,
-// so that the dialog stays open for another name.
-class CadSaveDialog : public QFileDialog {
-public:
-    using QFileDialog::QFileDialog;
-
-    void accept() override
-    {
-        const QStringList chosen = selectedFiles();
-        if (!chosen.isEmpty()) {
-            const QFileInfo file(chosen.constFirst());
-            if (file.isFile() && !file.isWritable()) {
-                MessageBoxes::Show(this,
-                                   QStringLiteral("%1 は読み取り専用です。\n別の名前を指定してください。")
-                                       .arg(file.fileName()),
-                                   MessageBoxes::Icon::Warning);
-                return;
-            }
-        }
-        QFileDialog::accept();
-    }
-};
-
 } // namespace
 
 QString Ask(QWidget* owner, const QString& caption)
 {
-    CadSaveDialog dialog(owner, QStringLiteral("CAD File として保存"));
+    WritableSaveDialog dialog(owner, QStringLiteral("CAD File として保存"));
     dialog.setObjectName(QStringLiteral("CadFileDialog"));
     // Our own dialog on every desktop, so that it looks and answers the same.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
