@@ -243,8 +243,13 @@ double SoukanChoiceForm::EstimateFileSizeMB() const
     ChosenTerm(first, last);
     const double d = std::max(start, first);
     const double e = std::min(end, last);
+    // A period outside every chosen column's observations (columns without
+    // readings among them) gives no day lines at all, not the size of its
+    // span counted backwards.
+    if (e < d)
+        return 0;
     // Twelve bytes per cell, the date column too, one line per day.
-    return std::fabs(e - d) * 12 * (count + 1) / 1e6;
+    return (e - d) * 12 * (count + 1) / 1e6;
 }
 
 void SoukanChoiceForm::UpdateCountAndSize()

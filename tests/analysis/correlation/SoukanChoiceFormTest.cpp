@@ -163,6 +163,27 @@ TEST_F(SoukanChoiceFormTest, APeriodTypedBackwardsIsTurnedAndNarrowedToTheChosen
     EXPECT_FALSE(columns[1].Chosen);
 }
 
+TEST_F(SoukanChoiceFormTest, APeriodWithoutObservationsEstimatesNoFile)
+{
+    // Instruments without readings: their term runs from the latest possible
+    // date back to the earliest, and the table would hold no day line.
+    SoukanColumnList columns = Columns(4, 0, 0);
+    for (SoukanColumnRecord& column : columns) {
+        column.FirstDate = Date(9999, 12, 31);
+        column.LastDate = NoDate;
+    }
+    auto unread = Open(columns, Date(9999, 12, 31), NoDate);
+    EXPECT_EQ(unread->EstimateFileSizeMB(), 0.0);
+    EXPECT_EQ(unread->LabelFileSize->text(), QStringLiteral("CSV File Size 0.0 MB (推定)"));
+
+    // A period typed after the last observation likewise.
+    SoukanColumnList observed = Columns(3, Date(2024, 1, 1), 100);
+    auto later = Open(observed, Date(2024, 1, 1), Date(2024, 4, 10));
+    Type(later->TextStartDate, QStringLiteral("2025/01/01"));
+    Type(later->TextEndDate, QStringLiteral("2025/12/31"));
+    EXPECT_EQ(later->EstimateFileSizeMB(), 0.0);
+}
+
 TEST_F(SoukanChoiceFormTest, CancelWritesNothingBack)
 {
     SoukanColumnList columns = Columns(2, Date(2024, 3, 1), 30);
