@@ -3,6 +3,7 @@
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileError.h"
+#include "files/KindRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,46 @@ TEST(CDataScatterTest, InfoTextTellsDirectionAndDepth)
         axis.DataSubKind = c.subKind;
         axis.DataDepth = c.depth;
         EXPECT_EQ(axis.GetKeikiInfoText(), QString::fromUtf8(c.text)) << c.kind << " " << c.depth;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The open site holds one water gauge, "W-1", and nothing else.
+class CDataScatterSiteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        KindDescriptor water;
+        water.Find = [](const QString& name, bool) { return name == QStringLiteral("W-1") ? 0 : -1; };
+        water.Read = [](BinaryReader&, int32_t, const QString&, const QString&) { return true; }; // a registered kind reads
+        KindRegistry::Register(KindWater, std::move(water));
+    }
+    void TearDown() override { KindRegistry::Register(KindWater, KindDescriptor{}); }
+};
+
+TEST_F(CDataScatterSiteTest, ValidWithRangeAndInstrumentInTheSite)
+{
+    struct Case {
+        int32_t kind;
+        const char* name;
+        double min, max;
+        bool valid;
+    };
+    const Case cases[] = {
+        {KindWater, "W-1", 0, 10, true},    {KindWater, "W-1", 10, 0, true},
+        {KindWater, "W-1", 5, 5, false},    {KindWater, "W-2", 0, 10, false},
+        {KindWater, "w-1", 0, 10, false},   {-1, "W-1", 0, 10, false},
+    };
+    for (const Case& c : cases) {
+        CDataScatter axis;
+        axis.FileKind = c.kind;
+        axis.fileName = QString::fromUtf8(c.name);
+        axis.DataMin = c.min;
+        axis.DataMax = c.max;
+        EXPECT_EQ(axis.IsValidData(), c.valid) << c.kind << " " << c.name << " " << c.min << " " << c.max;
     }
 }
 
