@@ -3,6 +3,7 @@
 
 #include "analysis/correlation/CDataScatter.h"
 #include "analysis/correlation/EffectiveRainCache.h"
+#include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 #include "analysis/correlation/detail/SeriesSamplers.h"
 
 #include "common/TypeModule.h"
@@ -34,7 +35,7 @@ std::optional<EffectiveRainRequest> EffectiveRainRequestOf(const CDataScatter& s
         return std::nullopt;
     double first = NoDate;
     double last = NoDate;
-    WeatherModule::GetWeatherDataTermByName(KindRain, series.fileName, first, last); // TODO axis module
+    SoukanAllModule2nd::GetKeikiDataTerm(KindRain, series.fileName, first, last);
 
     EffectiveRainRequest request;
     request.GaugeName = series.fileName;

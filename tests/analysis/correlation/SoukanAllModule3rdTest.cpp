@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <random>
 
-namespace {
+namespace SamplerTests {
 
 using namespace SamplingSite;
 using SoukanAllModule3rd::SampleSeriesByKind;
@@ -255,4 +255,4 @@ TEST_F(SamplerTest, MultiLayerGaugeSumsIncrementsAtTheExactDepth)
     EXPECT_TRUE(Sample(Series(KindStratum, name, -1, -1, MissingValue), 0, 2).empty());
 }
 
-} // namespace
+} // namespace SamplerTests
