@@ -1,10 +1,14 @@
 #include "analysis/correlation/EffectiveRainCache.h"
 
+#include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
+
+#include "common/TypeModule.h"
 #include "files/InstrumentKind.h"
 #include "instruments/weather/WeatherModule.h"
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -20,7 +24,7 @@ struct ReadingsCopy {
 };
 
 struct Entry {
-    EffectiveRainRequest Request;
+    EffectiveRainCache::Parameters Key;
     ReadingsCopy Readings;
     std::shared_ptr<const EffectiveRainCache::Rows> Rows;
     int64_t TrustedInBatch = -1;
@@ -46,10 +50,18 @@ bool SameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-bool SameRequest(const EffectiveRainRequest& a, const EffectiveRainRequest& b)
+bool SameKey(const EffectiveRainCache::Parameters& a, const EffectiveRainCache::Parameters& b)
 {
     return a.GaugeName == b.GaugeName && SameBits(a.Alpha, b.Alpha) && a.RDays == b.RDays &&
-           SameBits(a.DateStart, b.DateStart) && SameBits(a.DateEnd, b.DateEnd) && a.CalcType == b.CalcType;
+           a.TodayNoAdd == b.TodayNoAdd;
+}
+
+const WeatherGaugeRecord* FindGauge(const QString& name)
+{
+    const int32_t index = WeatherModule::FindWeatherGauge(KindRain, name, true);
+    return index >= 0 && size_t(index) < WeatherModule::WeatherRecords.size()
+               ? &WeatherModule::WeatherRecords[size_t(index)]
+               : nullptr;
 }
 
 int32_t ReadingCount(const WeatherGaugeRecord& gauge)
@@ -86,13 +98,17 @@ ReadingsCopy CopyReadings(const WeatherGaugeRecord& gauge)
     return copy;
 }
 
-std::shared_ptr<const EffectiveRainCache::Rows> Compute(const EffectiveRainRequest& request)
+std::shared_ptr<const EffectiveRainCache::Rows> Compute(const EffectiveRainCache::Parameters& parameters)
 {
+    auto rows = std::make_shared<EffectiveRainCache::Rows>();
+    const std::optional<EffectiveRainRequest> whole = EffectiveRainCache::WholeTermRequest(parameters);
+    if (!whole || whole->DateStart == NoDate || whole->DateEnd == NoDate)
+        return rows;
+    const EffectiveRainRequest& request = *whole;
     EffectiveRainTable table;
     RainRptModule::PrepareEffectiveRain(table, request);
     RainRptModule::ComputeEffectiveRain(table, request);
     ++State().Computed;
-    auto rows = std::make_shared<EffectiveRainCache::Rows>();
     const int32_t count = std::clamp<int32_t>(table.Count, 0, int32_t(table.Rows.size()));
     const int32_t first = std::clamp<int32_t>(table.FirstIndex, 0, count);
     rows->Dates.reserve(size_t(count - first));
@@ -109,22 +125,46 @@ std::shared_ptr<const EffectiveRainCache::Rows> Compute(const EffectiveRainReque
 
 } // namespace
 
-std::shared_ptr<const EffectiveRainCache::Rows> EffectiveRainCache::Find(const EffectiveRainRequest& request)
+std::optional<EffectiveRainRequest> EffectiveRainCache::WholeTermRequest(const Parameters& parameters)
+{
+    const WeatherGaugeRecord* gauge = FindGauge(parameters.GaugeName);
+    if (!gauge || parameters.RDays < std::numeric_limits<int16_t>::min() ||
+        parameters.RDays > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
+    double first = NoDate;
+    double last = NoDate;
+    SoukanAllModule2nd::GetKeikiDataTerm(KindRain, parameters.GaugeName, first, last);
+
+    EffectiveRainRequest request;
+    request.GaugeName = parameters.GaugeName;
+    request.Alpha = parameters.Alpha;
+    request.RDays = int16_t(parameters.RDays);
+    request.DateEnd = last;
+    if (gauge->InputInterval == IntervalHour) {
+        request.CalcType = 2;
+        request.DateStart = first;
+    } else {
+        // 1: daily without the same day's rain; 0: daily.
+        request.CalcType = parameters.TodayNoAdd ? 1 : 0;
+        request.DateStart = first == NoDate ? NoDate : first + request.RDays;
+    }
+    return request;
+}
+
+std::shared_ptr<const EffectiveRainCache::Rows> EffectiveRainCache::Find(const Parameters& parameters)
 {
     static const auto none = std::make_shared<const Rows>();
     CacheState& state = State();
-    const int32_t index = WeatherModule::FindWeatherGauge(KindRain, request.GaugeName, true);
-    if (index < 0 || size_t(index) >= WeatherModule::WeatherRecords.size() || request.DateStart == NoDate ||
-        request.DateEnd == NoDate)
+    const WeatherGaugeRecord* gauge = FindGauge(parameters.GaugeName);
+    if (!gauge)
         return none;
-    const WeatherGaugeRecord& gauge = WeatherModule::WeatherRecords[size_t(index)];
 
     auto& entries = state.Entries;
     for (auto it = entries.begin(); it != entries.end(); ++it) {
-        if (!SameRequest(it->Request, request))
+        if (!SameKey(it->Key, parameters))
             continue;
         const bool trusted = state.BatchDepth > 0 && it->TrustedInBatch == state.BatchNumber;
-        if (!trusted && !SameReadings(it->Readings, gauge)) {
+        if (!trusted && !SameReadings(it->Readings, *gauge)) {
             entries.erase(it);
             break;
         }
@@ -134,7 +174,9 @@ std::shared_ptr<const EffectiveRainCache::Rows> EffectiveRainCache::Find(const E
         return entries.front().Rows;
     }
 
-    Entry entry{request, CopyReadings(gauge), Compute(request),
+    // The copy is taken first: the term and the table are read from the same readings.
+    ReadingsCopy readings = CopyReadings(*gauge);
+    Entry entry{parameters, std::move(readings), Compute(parameters),
                 state.BatchDepth > 0 ? state.BatchNumber : int64_t(-1)};
     entries.insert(entries.begin(), std::move(entry));
     if (entries.size() > HeldEntries)

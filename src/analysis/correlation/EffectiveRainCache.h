@@ -2,13 +2,17 @@
 
 #include "instruments/weather/RainRptModule.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
-// The effective rainfall of a rain gauge over a request's whole period, kept
-// between calls: every figure and fit that samples the same gauge with the
-// same parameters reads one computation instead of repeating it per period.
+// The effective rainfall of a daily or hourly rain gauge over its whole
+// observation term, kept between calls: every figure and fit that samples the
+// same gauge with the same parameters reads one computation instead of
+// repeating it (and the search for the term) per period.
 //
 // An entry answers only while the gauge's readings are those it was computed
 // from: each lookup compares them with the entry's copy, so no edit, import or
@@ -23,11 +27,26 @@ public:
         std::vector<double> EffectiveRain;
     };
 
-    // The rows of `request` (as RainRptModule::PrepareEffectiveRain and
-    // ComputeEffectiveRain give them), computed now unless an entry of the same
-    // request still matches the gauge's readings. Empty rows when the gauge is
-    // absent or the period is not set.
-    static std::shared_ptr<const Rows> Find(const EffectiveRainRequest& request);
+    // What the table is computed with: the rain gauge, the decay coefficient
+    // α, the accumulated days n and whether the same day's rain is left out.
+    struct Parameters {
+        QString GaugeName;
+        double Alpha = MissingValue;
+        int32_t RDays = 0;
+        bool TodayNoAdd = false;
+    };
+
+    // The request of the parameters over the gauge's observation term: for an
+    // hourly gauge hourly rows from its first observation, otherwise daily
+    // rows from n days after it, up to its last. Nothing when the gauge is
+    // absent or n does not fit the calculation's day count.
+    static std::optional<EffectiveRainRequest> WholeTermRequest(const Parameters& parameters);
+
+    // The rows of the whole-term request (as RainRptModule::PrepareEffectiveRain
+    // and ComputeEffectiveRain give them), computed now unless an entry of the
+    // same parameters still matches the gauge's readings. Empty rows when the
+    // gauge is absent or has no dated reading.
+    static std::shared_ptr<const Rows> Find(const Parameters& parameters);
 
     // Forgets every entry (a closed site, tests).
     static void Clear();

@@ -3,7 +3,6 @@
 
 #include "analysis/correlation/CDataScatter.h"
 #include "analysis/correlation/EffectiveRainCache.h"
-#include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 #include "analysis/correlation/detail/SeriesSamplers.h"
 
 #include "common/TypeModule.h"
@@ -13,8 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
-#include <optional>
 
 using SeriesSampling::MinuteRule;
 using SeriesSampling::Output;
@@ -25,33 +22,6 @@ namespace SeriesSamplers {
 namespace {
 
 constexpr int ItemEffectiveRain = 1;
-
-// The effective-rainfall request of the series over the gauge's observation
-// term; nothing when n does not fit the calculation's day count.
-std::optional<EffectiveRainRequest> EffectiveRainRequestOf(const CDataScatter& series, int16_t inputInterval)
-{
-    if (series.DataJiRDays < std::numeric_limits<int16_t>::min() ||
-        series.DataJiRDays > std::numeric_limits<int16_t>::max())
-        return std::nullopt;
-    double first = NoDate;
-    double last = NoDate;
-    SoukanAllModule2nd::GetKeikiDataTerm(KindRain, series.fileName, first, last);
-
-    EffectiveRainRequest request;
-    request.GaugeName = series.fileName;
-    request.Alpha = series.DataJiAlpha;
-    request.RDays = int16_t(series.DataJiRDays);
-    // 1: daily without the same day's rain; 0: daily.
-    request.CalcType = series.DataJiTodayNoadd != 0 ? 1 : 0;
-    request.DateEnd = last;
-    if (inputInterval == IntervalHour) {
-        request.CalcType = 2;
-        request.DateStart = first;
-    } else {
-        request.DateStart = first == NoDate ? NoDate : first + request.RDays;
-    }
-    return request;
-}
 
 } // namespace
 
@@ -75,10 +45,8 @@ Sampled Rain(const Sampling& how, const CDataScatter& series)
         return {sampled.Take(), Output::AsSampled};
     }
 
-    const std::optional<EffectiveRainRequest> request = EffectiveRainRequestOf(series, gauge.InputInterval);
-    if (!request)
-        return {};
-    const auto rows = EffectiveRainCache::Find(*request);
+    const auto rows = EffectiveRainCache::Find(
+        {series.fileName, series.DataJiAlpha, series.DataJiRDays, series.DataJiTodayNoadd != 0});
     // The rows are in date order: only those of the period are visited.
     const auto& dates = rows->Dates;
     size_t i = how.StartDate == NoDate ? 0

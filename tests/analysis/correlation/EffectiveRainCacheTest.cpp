@@ -104,11 +104,8 @@ TEST_F(EffectiveRainCacheTest, AGaugeWithoutReadingsHasNoRows)
     Gauge().Points.assign(1, ObservationPoint{});
     Gauge().PointCount = 0;
     EXPECT_TRUE(Sample().empty());
-    EffectiveRainRequest request;
-    request.GaugeName = QStringLiteral("none");
-    request.DateStart = day;
-    request.DateEnd = day + 3;
-    EXPECT_TRUE(EffectiveRainCache::Find(request)->Dates.empty());
+    EXPECT_TRUE(EffectiveRainCache::Find({QStringLiteral("R"), 0.9, 5, false})->Dates.empty());
+    EXPECT_TRUE(EffectiveRainCache::Find({QStringLiteral("none"), 0.9, 5, false})->Dates.empty());
 }
 
 } // namespace EffectiveRainCacheTests

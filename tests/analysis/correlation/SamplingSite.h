@@ -202,6 +202,33 @@ protected:
         return gauge;
     }
 
+    // A pipe strain gauge of one direction (X readings only) with one row per
+    // depth, the strain of survey i at depth j given (coefficient 1).
+    static DistGaugeRecord& AddDist(const QString& name, const std::vector<double>& dates,
+                                    const std::vector<double>& depths, const std::vector<std::vector<double>>& strains)
+    {
+        DistGaugeRecord& gauge = DistModule::DistGauges[size_t(Add(KindDist, name))];
+        gauge.GaugeLayout = 0;
+        for (size_t i = 0; i < dates.size(); ++i) {
+            DistSurvey survey;
+            survey.SurveyDate = dates[i];
+            survey.RowCount = int16_t(depths.size());
+            for (size_t j = 0; j < depths.size(); ++j) {
+                survey.Depth.push_back(depths[j]);
+                survey.XN.push_back(2 * strains[i][j]);
+                survey.XR.push_back(0.0);
+                survey.YN.push_back(MissingValue);
+                survey.YR.push_back(MissingValue);
+            }
+            for (auto* column : {&survey.Depth, &survey.XN, &survey.XR, &survey.YN, &survey.YR})
+                column->push_back(MissingValue);
+            gauge.Surveys.push_back(std::move(survey));
+        }
+        gauge.SurveyCount = int32_t(dates.size());
+        gauge.Loaded = true;
+        return gauge;
+    }
+
     // A multi-layer gauge whose surveys hold one value at each depth.
     static StratumGaugeRecord& AddStratum(const QString& name, int16_t valueMode, const std::vector<double>& dates,
                                           const std::vector<double>& depths,

@@ -243,6 +243,23 @@ TEST_F(SamplerTest, InclinometerChangesAtADepth)
     EXPECT_TRUE(Sample(Series(KindInclino, name, -1, 0, MissingValue), 0, 2).empty());
 }
 
+TEST_F(SamplerTest, SurveysOfOneDayAreAveragedBeforeTheChange)
+{
+    AddInclino(QStringLiteral("B"), {Day, Day + 10, Day + 10.5}, {5.0},
+               {{{1.0, 1.0}}, {{2.2, 4.0}}, {{3.0, 5.0}}});
+    ExpectPoints(Sample(Series(KindInclino, QStringLiteral("B"), -1, 0, 5.0), 0, 2), {{Day, 0.0}, {Day + 10, 1.6}});
+    ExpectPoints(Sample(Series(KindInclino, QStringLiteral("B"), -1, 1, 5.0), 0, 2), {{Day, 0.0}, {Day + 10, 3.5}});
+}
+
+TEST_F(SamplerTest, PipeStrainOfOneDirectionHasNoYComponent)
+{
+    AddDist(QStringLiteral("P"), {Day, Day + 10, Day + 20}, {5.0}, {{1.0}, {2.2}, {3.0}});
+    const QString name = QStringLiteral("P");
+    ExpectPoints(Sample(Series(KindDist, name, -1, 0, 5.004), 0, 2), {{Day, 0.0}, {Day + 10, 1.2}, {Day + 20, 0.8}});
+    EXPECT_TRUE(Sample(Series(KindDist, name, -1, 1, 5.0), 0, 2).empty());
+    EXPECT_TRUE(Sample(Series(KindDist, name, -1, 2, 5.0), 0, 2).empty());
+}
+
 TEST_F(SamplerTest, MultiLayerGaugeSumsIncrementsAtTheExactDepth)
 {
     const std::vector<double> dates = {Day, Day + 10, Day + 20};
