@@ -8,6 +8,7 @@
 //   recalculates), the cache emptied first, beside one PrepareEffectiveRain
 //   and ComputeEffectiveRain of the gauge's whole term.
 // Counters: x_base is the case's time over the baseline's; case_ms, base_ms.
+// Large blocks are kept in the heap (main) so that page faults time neither side.
 
 #include "analysis/correlation/CDataScatter.h"
 #include "analysis/correlation/EffectiveRainCache.h"
@@ -24,6 +25,8 @@
 #include "support/AlternatingRounds.h"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -175,4 +178,17 @@ BENCHMARK_CAPTURE(Sampling, ShuffledHour, "S", 1)->Arg(30)->Iterations(1)->Unit(
 BENCHMARK_CAPTURE(EffectiveRainPeriods, Batch, true)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EffectiveRainPeriods, EachComparing, false)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // Large blocks come from the heap, not from fresh pages each time, so that
+    // neither side pays the kernel's page faults by turns (a copy of the
+    // readings took 0.2 or 2 ms by where the allocator found its block).
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

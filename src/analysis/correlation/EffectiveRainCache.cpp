@@ -7,7 +7,7 @@
 #include "instruments/weather/WeatherModule.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 #include <limits>
 #include <utility>
 
@@ -47,7 +47,7 @@ CacheState& State()
 // its value (a -0 or a NaN written into a reading included).
 bool SameBits(double a, double b)
 {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
 
 bool SameKey(const EffectiveRainCache::Parameters& a, const EffectiveRainCache::Parameters& b)

@@ -10,55 +10,24 @@ namespace SeriesSampling {
 
 namespace {
 
-constexpr int SecondsPerDay = 86400;
-
-// The seconds since midnight of a date, rounded to the second as dates are
-// shown; a time that rounds up to midnight stays on its own day.
-int32_t SecondOfDay(double date)
+// The grid units of a day of the steps whose sampled dates lie on a grid; 0
+// for a step that keeps the reading's time.
+double GridUnitsPerDay(int calcStep, MinuteRule rule)
 {
-    const double fraction = std::fabs(date - std::trunc(date));
-    const auto seconds = static_cast<int32_t>(std::llround(fraction * SecondsPerDay));
-    return std::min(seconds, SecondsPerDay - 1);
+    switch (calcStep) {
+    case IntervalDay: return 1.0;
+    case IntervalHour: return 24.0;
+    case IntervalMinute: return rule == MinuteRule::CutToMinute ? 1440.0 : 0.0;
+    default: return 0.0;
+    }
 }
 
-// The merge of a reading into the point of its sampled date.
-void Merge(CElementScatter& point, double x, double y, int pickupType)
+bool EarlierDate(const CElementScatter& a, const CElementScatter& b)
 {
-    switch (pickupType) {
-    case 0:
-        point.DataX = MathModule::MaxValue(point.DataX, x);
-        point.DataY = MathModule::MaxValue(point.DataY, y);
-        break;
-    case 1:
-        point.DataX = MathModule::MinValue(point.DataX, x);
-        point.DataY = MathModule::MinValue(point.DataY, y);
-        break;
-    case 2:
-        point.DataX += x;
-        point.DataY += y;
-        ++point.SumCount;
-        break;
-    default: break; // no rule: the first reading of the date stands
-    }
+    return a.PlotDate < b.PlotDate;
 }
 
 } // namespace
-
-double PlotDateOf(double date, int calcStep, MinuteRule rule)
-{
-    switch (calcStep) {
-    case IntervalDay: return std::floor(date);
-    case IntervalHour: return std::floor(date) + double(SecondOfDay(date) / 3600) / 24.0;
-    case IntervalMinute:
-        if (rule == MinuteRule::KeepTime)
-            return date;
-        {
-            const int32_t second = SecondOfDay(date);
-            return std::floor(date) + double(second / 3600) / 24.0 + double(second % 3600 / 60) / 1440.0;
-        }
-    default: return date;
-    }
-}
 
 Period::Period(double start, double end)
     : start_(start), endLimit_(end == NoDate ? NoDate : std::floor(end) + 1.0)
@@ -70,19 +39,62 @@ SampledPoints::SampledPoints(int calcStep, int pickupType, double start, double 
 {
 }
 
-void SampledPoints::Put(double plotDate, double x, double y)
+// Dates on the step's grid go into one cell per grid date, in the order they
+// came; false, with nothing changed, when the dates are too sparse for cells.
+bool SampledPoints::ArrangeOnGrid()
 {
-    bool isNew = false;
-    CElementScatter& point = builder_.PointAt(plotDate, isNew);
-    if (isNew)
-        point.SetValue(x, y);
-    else
-        Merge(point, x, y, pickupType_);
+    const double units = GridUnitsPerDay(calcStep_, rule_);
+    if (!onGrid_ || units == 0.0)
+        return false;
+    const auto [first, last] = std::minmax_element(points_.begin(), points_.end(), EarlierDate);
+    const double origin = first->PlotDate;
+    const double span = std::round((last->PlotDate - origin) * units);
+    if (!(span < double(2 * points_.size() + 64)))
+        return false;
+    ColElementScatter cells(size_t(span) + 1);
+    for (const CElementScatter& point : points_) {
+        CElementScatter& cell = cells[size_t(std::lround((point.PlotDate - origin) * units))];
+        if (cell.PlotDate == NoDate)
+            cell = point;
+        else if (cell.PlotDate == point.PlotDate)
+            Merge(cell, point);
+        else
+            return false; // not on the grid after all: sort instead
+    }
+    size_t kept = 0;
+    for (CElementScatter& cell : cells)
+        if (cell.PlotDate != NoDate)
+            cells[kept++] = cell;
+    cells.resize(kept);
+    points_ = std::move(cells);
+    return true;
+}
+
+void SampledPoints::Arrange()
+{
+    if (ArrangeOnGrid())
+        return;
+    // Stable: the points of one date are merged in the order they came, so a
+    // mean sums its readings as the stored order gives them.
+    std::stable_sort(points_.begin(), points_.end(), EarlierDate);
+    size_t kept = 0;
+    for (size_t i = 0; i < points_.size(); ++i) {
+        if (kept > 0 && points_[kept - 1].PlotDate == points_[i].PlotDate)
+            Merge(points_[kept - 1], points_[i]);
+        else
+            points_[kept++] = points_[i];
+    }
+    points_.resize(kept);
 }
 
 ColElementScatter SampledPoints::Take()
 {
-    ColElementScatter points = builder_.Take();
+    if (!ordered_)
+        Arrange();
+    ordered_ = true;
+    onGrid_ = true;
+    ColElementScatter points = std::move(points_);
+    points_.clear();
     if (pickupType_ == 2) {
         for (CElementScatter& point : points) {
             if (point.SumCount > 1) {

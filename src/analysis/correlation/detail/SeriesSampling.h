@@ -1,9 +1,10 @@
 #pragma once
 
 #include "analysis/correlation/CElementScatter.h"
-#include "analysis/correlation/ScatterSeriesBuilder.h"
+#include "common/MathModule.h"
 #include "common/Values.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -18,9 +19,32 @@ namespace SeriesSampling {
 // loads and flow meters cut it to the minute.
 enum class MinuteRule { KeepTime, CutToMinute };
 
+// The seconds since midnight of a date, rounded to the second as dates are
+// shown; a time that rounds up to midnight stays on its own day.
+inline int32_t SecondOfDay(double date)
+{
+    constexpr int32_t secondsPerDay = 86400;
+    const double fraction = std::fabs(date - std::trunc(date));
+    const auto seconds = static_cast<int32_t>(fraction * secondsPerDay + 0.5);
+    return seconds < secondsPerDay ? seconds : secondsPerDay - 1;
+}
+
 // The sampled date of a reading by the step (0 day, 1 hour, 2 minute, 3
-// second; any other code keeps the date).
-double PlotDateOf(double date, int calcStep, MinuteRule rule);
+// second; any other code keeps the date). Inline: it is taken of every reading.
+inline double PlotDateOf(double date, int calcStep, MinuteRule rule)
+{
+    switch (calcStep) {
+    case 0: return std::floor(date);
+    case 1: return std::floor(date) + double(SecondOfDay(date) / 3600) / 24.0;
+    case 2:
+        if (rule == MinuteRule::CutToMinute) {
+            const int32_t second = SecondOfDay(date);
+            return std::floor(date) + double(second / 3600) / 24.0 + double(second % 3600 / 60) / 1440.0;
+        }
+        return date;
+    default: return date;
+    }
+}
 
 // The period of a series: from the start day on (NoDate: open), up to the end
 // of the end day (NoDate: open), the end day counted whole.
@@ -38,9 +62,11 @@ private:
 };
 
 // Collects the readings of one series and gives one point per sampled date in
-// ascending date order. Readings may come in any order: the builder finds the
-// point of a date without shifting the others, so readings out of date order
-// cost a logarithmic search each, not an insertion into the middle.
+// ascending date order. Readings in date order, the usual case, are appended
+// or merged into the last point as they come. A reading out of order is
+// appended too and the whole list is put in order once at the end (by slots
+// of the step when the dates lie on its grid, else by a stable sort), so
+// shuffled readings never cost an insertion into the middle per reading.
 class SampledPoints {
 public:
     SampledPoints(int calcStep, int pickupType, double start, double end, MinuteRule rule);
@@ -55,8 +81,10 @@ public:
     // Takes a reading with its sampled date unchanged, whatever the step.
     void AddUnstepped(double date, double x)
     {
-        if (period_.Contains(date))
+        if (period_.Contains(date)) {
+            onGrid_ = false;
             Put(date, x, 0.0);
+        }
     }
 
     // The points, the readings of one sampled date merged in the order they
@@ -64,13 +92,50 @@ public:
     ColElementScatter Take();
 
 private:
-    void Put(double plotDate, double x, double y);
+    void Put(double plotDate, double x, double y)
+    {
+        if (!points_.empty() && !(points_.back().PlotDate < plotDate)) {
+            if (points_.back().PlotDate == plotDate) {
+                Merge(points_.back(), CElementScatter(plotDate, x, y));
+                return;
+            }
+            ordered_ = false;
+        }
+        points_.emplace_back(plotDate, x, y);
+    }
+    // Merges `reading` (a reading or a point of several) into `point` by the
+    // pick-up rule. Inline: readings of one date in order merge here one by one.
+    void Merge(CElementScatter& point, const CElementScatter& reading) const
+    {
+        switch (pickupType_) {
+        case 0:
+            point.DataX = MathModule::MaxValue(point.DataX, reading.DataX);
+            point.DataY = MathModule::MaxValue(point.DataY, reading.DataY);
+            break;
+        case 1:
+            point.DataX = MathModule::MinValue(point.DataX, reading.DataX);
+            point.DataY = MathModule::MinValue(point.DataY, reading.DataY);
+            break;
+        case 2:
+            point.DataX += reading.DataX;
+            point.DataY += reading.DataY;
+            point.SumCount += reading.SumCount;
+            break;
+        default: break; // no rule: the first reading of the date stands
+        }
+    }
+    // Puts the points in date order, merging those of one date in the order they came.
+    void Arrange();
+    bool ArrangeOnGrid();
 
     int calcStep_;
     int pickupType_;
     MinuteRule rule_;
     Period period_;
-    ScatterSeriesBuilder builder_;
+    // Whether every date is the step's (AddUnstepped keeps a date as it is).
+    bool onGrid_ = true;
+    bool ordered_ = true;
+    ColElementScatter points_;
 };
 
 // What a sampler delivers of its points.
