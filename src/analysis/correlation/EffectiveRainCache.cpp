@@ -88,12 +88,13 @@ ReadingsCopy CopyReadings(const WeatherGaugeRecord& gauge)
 {
     ReadingsCopy copy;
     copy.InputInterval = gauge.InputInterval;
-    const int32_t count = ReadingCount(gauge);
-    copy.Dates.reserve(size_t(count));
-    copy.Values.reserve(size_t(count));
-    for (int32_t i = 0; i < count; ++i) {
-        copy.Dates.push_back(gauge.Points[size_t(i)].date);
-        copy.Values.push_back(gauge.Points[size_t(i)].value);
+    const auto count = size_t(ReadingCount(gauge));
+    copy.Dates.resize(count);
+    copy.Values.resize(count);
+    const ObservationPoint* points = gauge.Points.data();
+    for (size_t i = 0; i < count; ++i) {
+        copy.Dates[i] = points[i].date;
+        copy.Values[i] = points[i].value;
     }
     return copy;
 }
@@ -111,15 +112,19 @@ std::shared_ptr<const EffectiveRainCache::Rows> Compute(const EffectiveRainCache
     ++State().Computed;
     const int32_t count = std::clamp<int32_t>(table.Count, 0, int32_t(table.Rows.size()));
     const int32_t first = std::clamp<int32_t>(table.FirstIndex, 0, count);
-    rows->Dates.reserve(size_t(count - first));
-    rows->EffectiveRain.reserve(size_t(count - first));
+    rows->Dates.resize(size_t(count - first));
+    rows->EffectiveRain.resize(size_t(count - first));
+    size_t kept = 0;
     for (int32_t i = first; i < count; ++i) {
         const EffectiveRainRow& row = table.Rows[size_t(i)];
         if (row.RowDate < request.DateStart)
             continue;
-        rows->Dates.push_back(row.RowDate);
-        rows->EffectiveRain.push_back(row.EffectiveRain);
+        rows->Dates[kept] = row.RowDate;
+        rows->EffectiveRain[kept] = row.EffectiveRain;
+        ++kept;
     }
+    rows->Dates.resize(kept);
+    rows->EffectiveRain.resize(kept);
     return rows;
 }
 

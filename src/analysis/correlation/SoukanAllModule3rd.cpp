@@ -8,6 +8,8 @@
 
 #include "files/InstrumentKind.h"
 
+#include <utility>
+
 namespace SoukanAllModule3rd {
 
 namespace {
@@ -17,8 +19,8 @@ using Sampler = SeriesSamplers::Sampled (*)(const SeriesSamplers::Sampling&, con
 void Run(Sampler sampler, int calcStep, int pickupType, const CDataScatter& series, double startDate,
          double endDate, ColElementScatter& target)
 {
-    const SeriesSamplers::Sampled sampled = sampler({calcStep, pickupType, startDate, endDate}, series);
-    SeriesSampling::Deliver(sampled.Points, sampled.Delivery, target);
+    SeriesSamplers::Sampled sampled = sampler({calcStep, pickupType, startDate, endDate}, series);
+    SeriesSampling::Deliver(std::move(sampled.Points), sampled.Delivery, target);
 }
 
 Sampler SamplerOfKind(int kind)

@@ -47,6 +47,7 @@ Sampled SampleReadings(const Sampling& how, const std::vector<ObservationPoint>&
 {
     SampledPoints sampled(how.CalcStep, how.PickupType, how.StartDate, how.EndDate, rule);
     const int32_t n = HeldCount(count, points.size());
+    sampled.Reserve(n);
     for (int32_t i = 0; i < n; ++i) {
         const ObservationPoint& reading = points[size_t(i)];
         const double value = itemValue(reading.value);
@@ -186,6 +187,7 @@ Sampled Tilt(const Sampling& how, const CDataScatter& series)
 
     SampledPoints sampled(how.CalcStep, how.PickupType, how.StartDate, how.EndDate, MinuteRule::KeepTime);
     const int32_t n = HeldCount(gauge->PointCount, gauge->Points.size());
+    sampled.Reserve(n);
     for (int32_t i = 0; i < n; ++i) {
         const TiltObservationPoint& reading = gauge->Points[size_t(i)];
         const double ns = tilt(reading.TiltNS, sumNS);

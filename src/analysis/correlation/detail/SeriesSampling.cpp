@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace SeriesSampling {
 
@@ -30,7 +31,8 @@ bool EarlierDate(const CElementScatter& a, const CElementScatter& b)
 } // namespace
 
 Period::Period(double start, double end)
-    : start_(start), endLimit_(end == NoDate ? NoDate : std::floor(end) + 1.0)
+    : start_(start == NoDate ? -std::numeric_limits<double>::infinity() : start),
+      endLimit_(end == NoDate ? std::numeric_limits<double>::infinity() : std::floor(end) + 1.0)
 {
 }
 
@@ -53,7 +55,8 @@ bool SampledPoints::ArrangeOnGrid()
         return false;
     ColElementScatter cells(size_t(span) + 1);
     for (const CElementScatter& point : points_) {
-        CElementScatter& cell = cells[size_t(std::lround((point.PlotDate - origin) * units))];
+        // Not below 0: the origin is the earliest date.
+        CElementScatter& cell = cells[size_t((point.PlotDate - origin) * units + 0.5)];
         if (cell.PlotDate == NoDate)
             cell = point;
         else if (cell.PlotDate == point.PlotDate)
@@ -107,27 +110,35 @@ ColElementScatter SampledPoints::Take()
     return points;
 }
 
-void Deliver(const ColElementScatter& points, Output output, ColElementScatter& target)
+void Deliver(ColElementScatter&& points, Output output, ColElementScatter& target)
 {
-    target.reserve(target.size() + points.size());
+    // In place: each change needs only the point before as it was sampled.
+    double previousX = 0.0;
+    double previousY = 0.0;
     for (size_t i = 0; i < points.size(); ++i) {
-        CElementScatter copy = points[i].Copy();
-        copy.ResetValue();
-        if (output == Output::AsSampled) {
-            copy.DataX = points[i].DataX;
-        } else if (i == 0) {
-            copy.DataX = 0.0;
-        } else {
-            const double dx = points[i].DataX - points[i - 1].DataX;
-            const double dy = points[i].DataY - points[i - 1].DataY;
-            switch (output) {
-            case Output::ChangeOfX: copy.DataX = dx; break;
-            case Output::ChangeOfY: copy.DataX = dy; break;
-            default: copy.DataX = std::sqrt(dx * dx + dy * dy); break;
-            }
+        CElementScatter& point = points[i];
+        const double x = point.DataX;
+        const double y = point.DataY;
+        if (output != Output::AsSampled) {
+            const double dx = x - previousX;
+            const double dy = y - previousY;
+            if (i == 0)
+                point.DataX = 0.0;
+            else if (output == Output::ChangeOfX)
+                point.DataX = dx;
+            else if (output == Output::ChangeOfY)
+                point.DataX = dy;
+            else
+                point.DataX = std::sqrt(dx * dx + dy * dy);
         }
-        target.push_back(copy);
+        point.DataY = MissingValue;
+        previousX = x;
+        previousY = y;
     }
+    if (target.empty())
+        target = std::move(points);
+    else
+        target.insert(target.end(), points.begin(), points.end());
 }
 
 } // namespace SeriesSampling

@@ -51,12 +51,10 @@ inline double PlotDateOf(double date, int calcStep, MinuteRule rule)
 class Period {
 public:
     Period(double start, double end);
-    bool Contains(double date) const
-    {
-        return date != NoDate && (start_ == NoDate || date >= start_) && (endLimit_ == NoDate || date < endLimit_);
-    }
+    bool Contains(double date) const { return date != NoDate && date >= start_ && date < endLimit_; }
 
 private:
+    // An open end is an infinity, so that the test is two comparisons.
     double start_;
     double endLimit_;
 };
@@ -73,7 +71,7 @@ public:
 
     // Takes a reading whose values are present; one outside the period is left
     // out. A series of one component carries 0 as its second.
-    void Add(double date, double x, double y = 0.0)
+    [[gnu::always_inline]] void Add(double date, double x, double y = 0.0)
     {
         if (period_.Contains(date))
             Put(PlotDateOf(date, calcStep_, rule_), x, y);
@@ -87,12 +85,15 @@ public:
         }
     }
 
+    // Room for `count` readings, so that the list grows once.
+    void Reserve(int32_t count) { points_.reserve(size_t(count > 0 ? count : 0)); }
+
     // The points, the readings of one sampled date merged in the order they
     // came: 0 the largest, 1 the smallest, 2 the mean of each component.
     ColElementScatter Take();
 
 private:
-    void Put(double plotDate, double x, double y)
+    [[gnu::always_inline]] void Put(double plotDate, double x, double y)
     {
         if (!points_.empty() && !(points_.back().PlotDate < plotDate)) {
             if (points_.back().PlotDate == plotDate) {
@@ -105,7 +106,7 @@ private:
     }
     // Merges `reading` (a reading or a point of several) into `point` by the
     // pick-up rule. Inline: readings of one date in order merge here one by one.
-    void Merge(CElementScatter& point, const CElementScatter& reading) const
+    [[gnu::always_inline]] void Merge(CElementScatter& point, const CElementScatter& reading) const
     {
         switch (pickupType_) {
         case 0:
@@ -146,8 +147,8 @@ enum class Output {
     ChangeOfXY, // the length of the change of (X, Y)
 };
 
-// Appends to `target` a copy of each point in date order carrying the
-// delivered value in DataX and no DataY.
-void Deliver(const ColElementScatter& points, Output output, ColElementScatter& target);
+// Appends the points to `target` in date order, each carrying the delivered
+// value in DataX and no DataY.
+void Deliver(ColElementScatter&& points, Output output, ColElementScatter& target);
 
 } // namespace SeriesSampling
