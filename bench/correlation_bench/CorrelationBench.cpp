@@ -23,6 +23,7 @@
 #include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
 #include "support/AlternatingRounds.h"
+#include "support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,11 +92,19 @@ double CopyReadings()
     return copy[copy.size() / 2].value;
 }
 
-void Report(benchmark::State& state, const BestTimes& best)
+// The case beside its baseline in the state's number of alternating rounds,
+// after one that warms both; the best times of each side.
+template <class Case, class Baseline>
+BestTimes TimeBeside(benchmark::State& state, Case timeCase, Baseline timeBaseline)
 {
+    BestOfAlternatingRounds(1, timeCase, timeBaseline);
+    BestTimes best;
+    for (auto _ : state)
+        best = BestOfAlternatingRounds(int(state.range(0)), timeCase, timeBaseline);
     state.counters["x_base"] = best.Ratio();
     state.counters["case_ms"] = best.subject * 1E3;
     state.counters["base_ms"] = best.baseline * 1E3;
+    return best;
 }
 
 void Sampling(benchmark::State& state, const char* gauge, int step)
@@ -110,11 +119,7 @@ void Sampling(benchmark::State& state, const char* gauge, int step)
         });
     };
     const auto copy = [] { return SecondsOf([] { benchmark::DoNotOptimize(CopyReadings()); }); };
-    BestOfAlternatingRounds(1, sample, copy);
-    BestTimes best;
-    for (auto _ : state)
-        best = BestOfAlternatingRounds(int(state.range(0)), sample, copy);
-    Report(state, best);
+    TimeBeside(state, sample, copy);
 }
 
 // The request the rain sampler makes of the gauge's whole term.
@@ -161,11 +166,7 @@ void EffectiveRainPeriods(benchmark::State& state, bool batch)
         });
     };
     const auto once = [] { return SecondsOf([] { benchmark::DoNotOptimize(ComputeOnce()); }); };
-    BestOfAlternatingRounds(1, periods, once);
-    BestTimes best;
-    for (auto _ : state)
-        best = BestOfAlternatingRounds(int(state.range(0)), periods, once);
-    Report(state, best);
+    TimeBeside(state, periods, once);
 }
 
 } // namespace
@@ -185,10 +186,5 @@ int main(int argc, char** argv)
     // readings took 0.2 or 2 ms by where the allocator found its block).
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -102,29 +102,34 @@ int32_t HeldSurveys(int32_t count, size_t held)
     return std::clamp<int32_t>(count, 0, int32_t(held));
 }
 
+// Finds the gauge of the series in its kind's table and samples it at the
+// series' depth with the gauge's use-previous-reading flag.
+template <class Record, class UsePrevious>
+Sampled SampleDepthGauge(const Sampling& how, const CDataScatter& series, const DepthKind& kind,
+                         const std::vector<Record>& table, UsePrevious usePrevious)
+{
+    const int32_t gauge = GenbaModule::FindItemIndex(series.FileKind, series.fileName, false);
+    if (gauge < 0 || size_t(gauge) >= table.size() || series.DataDepth == MissingValue)
+        return {};
+    const Record& record = table[size_t(gauge)];
+    const int32_t count = HeldSurveys(record.SurveyCount, record.Surveys.size());
+    return SampleAtDepth(how, series, kind, gauge, count, SurveyDates(record, count), usePrevious(record));
+}
+
 } // namespace
 
 Sampled Inclino(const Sampling& how, const CDataScatter& series)
 {
-    const int32_t gauge = GenbaModule::FindItemIndex(series.FileKind, series.fileName, false);
-    if (gauge < 0 || size_t(gauge) >= InclinoModule::InclinoRecords.size() || series.DataDepth == MissingValue)
-        return {};
-    const InclinoGaugeRecord& record = InclinoModule::InclinoRecords[size_t(gauge)];
-    const int32_t count = HeldSurveys(record.SurveyCount, record.Surveys.size());
     static constexpr DepthKind inclino{&CalcDataLibrary::CalcInclinoIntervalAtDepth, &InclinoOwnReading};
-    return SampleAtDepth(how, series, inclino, gauge, count, SurveyDates(record, count), record.UsePreviousReading);
+    return SampleDepthGauge(how, series, inclino, InclinoModule::InclinoRecords,
+                            [](const InclinoGaugeRecord& record) { return record.UsePreviousReading; });
 }
 
 Sampled Dist(const Sampling& how, const CDataScatter& series)
 {
-    const int32_t gauge = GenbaModule::FindItemIndex(series.FileKind, series.fileName, false);
-    if (gauge < 0 || size_t(gauge) >= DistModule::DistGauges.size() || series.DataDepth == MissingValue)
-        return {};
-    const DistGaugeRecord& record = DistModule::DistGauges[size_t(gauge)];
-    const int32_t count = HeldSurveys(record.SurveyCount, record.Surveys.size());
     static constexpr DepthKind dist{&CalcDataLibrary::CalcDistIntervalAtDepth, &DistOwnReading};
-    return SampleAtDepth(how, series, dist, gauge, count, SurveyDates(record, count),
-                         int16_t(record.UseFollow ? -1 : 0));
+    return SampleDepthGauge(how, series, dist, DistModule::DistGauges,
+                            [](const DistGaugeRecord& record) { return int16_t(record.UseFollow ? -1 : 0); });
 }
 
 Sampled Stratum(const Sampling& how, const CDataScatter& series)

@@ -5,29 +5,22 @@
 
 #include "analysis/correlation/CDataScatter.h"
 #include "analysis/correlation/EffectiveRainCache.h"
+#include "../../instruments/AllKindsSite.h"
 
 #include "common/OleDate.h"
 #include "files/GenbaRecord.h"
 #include "files/KindRegistry.h"
 #include "files/LoadOnDemand.h"
-#include "instruments/flowmeter/FlowMeterKinds.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
-#include "instruments/inclinometer/store/InclinoKinds.h"
 #include "instruments/inclinometer/store/InclinoModule.h"
-#include "instruments/multilayer/MultiLayerKinds.h"
 #include "instruments/multilayer/StratumModule.h"
 #include "instruments/pipestrain/DistModule.h"
-#include "instruments/pipestrain/PipeStrainKinds.h"
-#include "instruments/timeseries/AnchorLdmClinoPoleKinds.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
 #include "instruments/timeseries/ExpandGaugeRecord.h"
 #include "instruments/timeseries/GpsGaugeRecord.h"
 #include "instruments/timeseries/OtherGaugeRecord.h"
-#include "instruments/timeseries/TiltExpandGpsOtherKinds.h"
 #include "instruments/timeseries/TiltGaugeRecord.h"
-#include "instruments/water/WaterKinds.h"
 #include "instruments/water/WaterModule.h"
-#include "instruments/weather/WeatherKinds.h"
 #include "instruments/weather/WeatherModule.h"
 
 #include <QString>
@@ -78,14 +71,7 @@ protected:
     {
         FileModule::LoadDynaActive = false;
         KindRegistry::Reset();
-        RegisterTiltExpandGpsOtherKinds();
-        RegisterAnchorLdmClinoPoleKinds();
-        WaterModule::RegisterWaterKinds();
-        RegisterWeatherKinds();
-        RegisterFlowMeterKinds();
-        InclinoModule::RegisterInclinometerKinds();
-        DistModule::RegisterPipeStrainKinds();
-        RegisterMultiLayerKinds();
+        AllKindsSite::RegisterAllKinds();
         ClearTables();
         OpenGenba = GenbaRecord{};
         EffectiveRainCache::Clear();
