@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace SeriesSampling {
 
@@ -31,8 +30,8 @@ bool EarlierDate(const CElementScatter& a, const CElementScatter& b)
 } // namespace
 
 Period::Period(double start, double end)
-    : start_(start == NoDate ? -std::numeric_limits<double>::infinity() : start),
-      endLimit_(end == NoDate ? std::numeric_limits<double>::infinity() : std::floor(end) + 1.0)
+    : start_(start == NoDate ? detail::FirstDay : std::max(start, detail::FirstDay)),
+      endLimit_(end == NoDate ? detail::EndOfLastDay : std::min(std::floor(end) + 1.0, detail::EndOfLastDay))
 {
 }
 

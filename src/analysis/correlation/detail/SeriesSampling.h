@@ -4,6 +4,7 @@
 #include "common/MathModule.h"
 #include "common/Values.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -19,27 +20,57 @@ namespace SeriesSampling {
 // loads and flow meters cut it to the minute.
 enum class MinuteRule { KeepTime, CutToMinute };
 
-// The seconds since midnight of a date, rounded to the second as dates are
-// shown; a time that rounds up to midnight stays on its own day.
-inline int32_t SecondOfDay(double date)
+namespace detail {
+
+// Whole days of the dates a period lets through: from day -657434
+// (100-01-01), which is also NoDate, to before 10000-01-01.
+inline constexpr double FirstDay = -657434.0;
+inline constexpr double EndOfLastDay = 2958466.0;
+
+// The day without its time of a date of those years: the largest whole day
+// number not above it.
+[[gnu::always_inline]] inline double WholeDay(double date)
+{
+    const auto truncated = double(static_cast<int64_t>(date));
+    return truncated > date ? truncated - 1.0 : truncated;
+}
+
+// The seconds since midnight of a date of those years, rounded to the second
+// as dates are shown (before day 0 the time counts forward from midnight too);
+// a time that rounds up to midnight stays on its own day.
+[[gnu::always_inline]] inline int32_t SecondOfDay(double date)
 {
     constexpr int32_t secondsPerDay = 86400;
-    const double fraction = std::fabs(date - std::trunc(date));
+    const double fraction = std::fabs(date - double(static_cast<int64_t>(date)));
     const auto seconds = static_cast<int32_t>(fraction * secondsPerDay + 0.5);
     return seconds < secondsPerDay ? seconds : secondsPerDay - 1;
 }
 
+// n / 24 and n / 1440 as the division gives them, looked up.
+template <int Parts>
+inline constexpr auto Fractions = [] {
+    std::array<double, Parts> fractions{};
+    for (int i = 0; i < Parts; ++i)
+        fractions[size_t(i)] = double(i) / double(Parts == 60 ? 1440 : Parts);
+    return fractions;
+}();
+
+} // namespace detail
+
 // The sampled date of a reading by the step (0 day, 1 hour, 2 minute, 3
-// second; any other code keeps the date). Inline: it is taken of every reading.
-inline double PlotDateOf(double date, int calcStep, MinuteRule rule)
+// second; any other code keeps the date): the day, plus the hour's 24th,
+// plus the minute's 1440th. Inline: it is taken of every reading; the date
+// is one that a Period let through.
+[[gnu::always_inline]] inline double PlotDateOf(double date, int calcStep, MinuteRule rule)
 {
     switch (calcStep) {
-    case 0: return std::floor(date);
-    case 1: return std::floor(date) + double(SecondOfDay(date) / 3600) / 24.0;
+    case 0: return detail::WholeDay(date);
+    case 1: return detail::WholeDay(date) + detail::Fractions<24>[size_t(detail::SecondOfDay(date) / 3600)];
     case 2:
         if (rule == MinuteRule::CutToMinute) {
-            const int32_t second = SecondOfDay(date);
-            return std::floor(date) + double(second / 3600) / 24.0 + double(second % 3600 / 60) / 1440.0;
+            const int32_t second = detail::SecondOfDay(date);
+            return detail::WholeDay(date) + detail::Fractions<24>[size_t(second / 3600)] +
+                   detail::Fractions<60>[size_t(second % 3600 / 60)];
         }
         return date;
     default: return date;
@@ -47,14 +78,15 @@ inline double PlotDateOf(double date, int calcStep, MinuteRule rule)
 }
 
 // The period of a series: from the start day on (NoDate: open), up to the end
-// of the end day (NoDate: open), the end day counted whole.
+// of the end day (NoDate: open), the end day counted whole. A date outside
+// the years 100 to 9999 is no date and never inside.
 class Period {
 public:
     Period(double start, double end);
     bool Contains(double date) const { return date != NoDate && date >= start_ && date < endLimit_; }
 
 private:
-    // An open end is an infinity, so that the test is two comparisons.
+    // An open end is the end of the calendar, so that the test is two comparisons.
     double start_;
     double endLimit_;
 };
