@@ -93,11 +93,13 @@ ColElementScatter SampledPoints::Take()
 {
     if (!ordered_)
         Arrange();
-    ordered_ = true;
-    onGrid_ = true;
     ColElementScatter points = std::move(points_);
     points_.clear();
-    if (pickupType_ == 2) {
+    const bool summed = summed_;
+    ordered_ = true;
+    onGrid_ = true;
+    summed_ = false;
+    if (summed) {
         for (CElementScatter& point : points) {
             if (point.SumCount > 1) {
                 point.DataX /= point.SumCount;

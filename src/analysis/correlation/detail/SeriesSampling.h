@@ -127,6 +127,11 @@ public:
 private:
     [[gnu::always_inline]] void Put(double plotDate, double x, double y)
     {
+        // Once out of order, the list is put in order at the end anyway.
+        if (!ordered_) {
+            points_.emplace_back(plotDate, x, y);
+            return;
+        }
         if (!points_.empty() && !(points_.back().PlotDate < plotDate)) {
             if (points_.back().PlotDate == plotDate) {
                 Merge(points_.back(), CElementScatter(plotDate, x, y));
@@ -138,7 +143,7 @@ private:
     }
     // Merges `reading` (a reading or a point of several) into `point` by the
     // pick-up rule. Inline: readings of one date in order merge here one by one.
-    [[gnu::always_inline]] void Merge(CElementScatter& point, const CElementScatter& reading) const
+    [[gnu::always_inline]] void Merge(CElementScatter& point, const CElementScatter& reading)
     {
         switch (pickupType_) {
         case 0:
@@ -153,6 +158,7 @@ private:
             point.DataX += reading.DataX;
             point.DataY += reading.DataY;
             point.SumCount += reading.SumCount;
+            summed_ = true;
             break;
         default: break; // no rule: the first reading of the date stands
         }
@@ -168,6 +174,8 @@ private:
     // Whether every date is the step's (AddUnstepped keeps a date as it is).
     bool onGrid_ = true;
     bool ordered_ = true;
+    // Some point holds a sum of several readings, to be divided for the mean.
+    bool summed_ = false;
     ColElementScatter points_;
 };
 
