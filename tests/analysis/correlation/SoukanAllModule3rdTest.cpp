@@ -210,19 +210,29 @@ TEST_F(SamplerTest, ShuffledReadingsGiveTheSortedReadingsPoints)
 {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> value(-5.0, 5.0);
-    std::vector<Reading> readings;
-    for (int i = 0; i < 2000; ++i)
-        readings.push_back({Day + i / 13.0, value(random)});
-    AddWater(QStringLiteral("sorted"), readings);
-    std::shuffle(readings.begin(), readings.end(), random);
-    AddWater(QStringLiteral("shuffled"), readings);
-    for (int step : {0, 1, 2})
-        for (int pickup : {0, 1, 2})
-            for (int item : {0, 1}) {
-                const auto sorted = Sample(Series(KindWater, QStringLiteral("sorted"), item), step, pickup);
-                const auto shuffled = Sample(Series(KindWater, QStringLiteral("shuffled"), item), step, pickup);
-                ExpectPoints(shuffled, sorted);
-            }
+    // Dense readings (several per hour) and sparse ones (months apart) take
+    // different ways into date order.
+    for (const double spacing : {1 / 13.0, 137.3}) {
+        std::vector<Reading> readings;
+        for (int i = 0; i < 2000; ++i)
+            readings.push_back({Day + i * spacing - (spacing > 1 ? 100000 : 0), value(random)});
+        ClearTables();
+        OpenGenba = GenbaRecord{};
+        AddWater(QStringLiteral("sorted"), readings);
+        AddOther(QStringLiteral("sorted"), readings);
+        std::shuffle(readings.begin(), readings.end(), random);
+        AddWater(QStringLiteral("shuffled"), readings);
+        AddOther(QStringLiteral("shuffled"), readings);
+        for (int kind : {int(KindWater), int(KindOther)})
+            for (int step : {0, 1, 2})
+                for (int pickup : {0, 1, 2})
+                    for (int item : {0, 1}) {
+                        const auto sorted = Sample(Series(kind, QStringLiteral("sorted"), item), step, pickup);
+                        const auto shuffled = Sample(Series(kind, QStringLiteral("shuffled"), item), step, pickup);
+                        ASSERT_FALSE(sorted.empty());
+                        ExpectPoints(shuffled, sorted);
+                    }
+    }
 }
 
 TEST_F(SamplerTest, InclinometerChangesAtADepth)
