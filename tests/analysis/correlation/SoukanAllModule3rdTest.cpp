@@ -191,6 +191,39 @@ TEST_F(SamplerTest, EffectiveRainIsThatOfTheWholeTermSelectedByThePeriod)
     ExpectPoints(Sample(rain, 0, 2, Day + 20, Day + 30), expected);
 }
 
+TEST_F(SamplerTest, EffectiveRainOfAnHourlyGaugeIsHourlyFromItsFirstReading)
+{
+    std::vector<Reading> readings;
+    for (int h = 0; h < 72; ++h)
+        readings.push_back({Day + 5 / 24.0 + h / 24.0, double((h * 5) % 7)});
+    AddWeather(KindRain, QStringLiteral("R"), 1, readings);
+    CDataScatter rain = Series(KindRain, QStringLiteral("R"), 1);
+    rain.DataJiAlpha = 0.7;
+    rain.DataJiRDays = 3;
+    rain.DataJiTodayNoadd = FileTrue; // no meaning for hourly rows
+
+    EffectiveRainRequest request;
+    request.GaugeName = QStringLiteral("R");
+    request.Alpha = 0.7;
+    request.RDays = 3;
+    request.CalcType = 2;
+    request.DateStart = readings.front().date;
+    request.DateEnd = readings.back().date;
+    EffectiveRainTable table;
+    RainRptModule::PrepareEffectiveRain(table, request);
+    RainRptModule::ComputeEffectiveRain(table, request);
+    std::vector<Point> expected;
+    for (int i = table.FirstIndex; i < table.Count; ++i)
+        expected.push_back({table.Rows[size_t(i)].RowDate, table.Rows[size_t(i)].EffectiveRain});
+    ASSERT_EQ(expected.size(), 72u);
+    const auto sampled = Sample(rain, 3, 2);
+    ASSERT_EQ(sampled.size(), expected.size());
+    for (size_t i = 0; i < sampled.size(); ++i) {
+        EXPECT_NEAR(sampled[i].date, expected[i].date, 1E-9) << i;
+        EXPECT_EQ(sampled[i].value, expected[i].value) << i;
+    }
+}
+
 TEST_F(SamplerTest, KindsWithoutASamplerAndAbsentInstrumentsEmptyTheTarget)
 {
     AddWater(QStringLiteral("W"), {{Day, 1.0}});
