@@ -94,7 +94,7 @@ private:
 // Collects the readings of one series and gives one point per sampled date in
 // ascending date order. Readings in date order, the usual case, are appended
 // or merged into the last point as they come. A reading out of order is
-// appended too and the whole list is put in order once at the end (by slots
+// appended too and the whole list is put in order once at the end (by cells
 // of the step when the dates lie on its grid, else by a stable sort), so
 // shuffled readings never cost an insertion into the middle per reading.
 class SampledPoints {
