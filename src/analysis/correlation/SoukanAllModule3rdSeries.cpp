@@ -48,19 +48,15 @@ Sampled SampleReadings(const Sampling& how, const std::vector<ObservationPoint>&
     SampledPoints sampled(how.CalcStep, how.PickupType, how.StartDate, how.EndDate, rule);
     const int32_t n = HeldCount(count, points.size());
     sampled.Reserve(n);
-    for (int32_t i = 0; i < n; ++i) {
-        const ObservationPoint& reading = points[size_t(i)];
-        const double value = itemValue(reading.value);
-        if (reading.date != NoDate && value != MissingValue)
-            sampled.Add(reading.date, value);
-    }
+    const ObservationPoint* readings = points.data();
+    sampled.AddReadings(
+        n, [readings](int32_t i) { return readings[i].date; },
+        [readings, itemValue](int32_t i) { return itemValue(readings[i].value); });
     return {sampled.Take(), delivery};
 }
 
-double Unchanged(double value)
-{
-    return value;
-}
+// A closure, not a function: the sampling loop inlines it.
+constexpr auto Unchanged = [](double value) { return value; };
 
 // The other series, anchor loads and flow meters: "観測値" as sampled, else the change.
 Output OtherDelivery(const CDataScatter& series)
@@ -99,7 +95,8 @@ Sampled Water(const Sampling& how, const CDataScatter& series)
     const int16_t pipeType = gauge->PipeType;
     const double pipeHeight = gauge->Header.PipeHeight;
     const bool fromElevation = series.DataKind == 2;
-    const auto level = [&](double value) {
+    // By value: the sampling loop keeps what it captured in registers.
+    const auto level = [=](double value) {
         if (value == MissingValue)
             return MissingValue;
         const double adjusted = WaterModule::AdjustWaterLevel(pipeType, value, pipeHeight);

@@ -89,8 +89,28 @@ void SampledPoints::Arrange()
     points_.resize(kept);
 }
 
+void SampledPoints::CellsToList()
+{
+    for (const CElementScatter& cell : cells_)
+        if (cell.PlotDate != NoDate)
+            points_.push_back(cell);
+    cells_.clear();
+    gridUnits_ = 0.0;
+    ordered_ = false;
+}
+
 ColElementScatter SampledPoints::Take()
 {
+    if (gridUnits_ != 0.0 && points_.empty()) {
+        // The cells are the points in date order.
+        for (const CElementScatter& cell : cells_)
+            if (cell.PlotDate != NoDate)
+                points_.push_back(cell);
+        cells_.clear();
+        gridUnits_ = 0.0;
+        ordered_ = true;
+    }
+    LeaveGrid();
     if (!ordered_)
         Arrange();
     ColElementScatter points = std::move(points_);
