@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -17,10 +18,13 @@ namespace {
 constexpr size_t HeldEntries = 8;
 
 // What the table was computed from: the gauge's readings as they were.
+// Arrays left unfilled until the copy writes them: filling them with zeros
+// first would be a pass of its own over the whole term.
 struct ReadingsCopy {
     int16_t InputInterval = 0;
-    std::vector<double> Dates;
-    std::vector<double> Values;
+    size_t Count = 0;
+    std::unique_ptr<double[]> Dates;
+    std::unique_ptr<double[]> Values;
 };
 
 struct Entry {
@@ -72,11 +76,11 @@ int32_t ReadingCount(const WeatherGaugeRecord& gauge)
 bool SameReadings(const ReadingsCopy& copy, const WeatherGaugeRecord& gauge)
 {
     const int32_t count = ReadingCount(gauge);
-    if (copy.InputInterval != gauge.InputInterval || size_t(count) != copy.Dates.size())
+    if (copy.InputInterval != gauge.InputInterval || size_t(count) != copy.Count)
         return false;
     const ObservationPoint* points = gauge.Points.data();
-    const double* dates = copy.Dates.data();
-    const double* values = copy.Values.data();
+    const double* dates = copy.Dates.get();
+    const double* values = copy.Values.get();
     bool same = true;
     // One pass without early exits: the comparison is the cost of every lookup.
     for (int32_t i = 0; i < count; ++i)
@@ -89,8 +93,9 @@ ReadingsCopy CopyReadings(const WeatherGaugeRecord& gauge)
     ReadingsCopy copy;
     copy.InputInterval = gauge.InputInterval;
     const auto count = size_t(ReadingCount(gauge));
-    copy.Dates.resize(count);
-    copy.Values.resize(count);
+    copy.Count = count;
+    copy.Dates = std::make_unique_for_overwrite<double[]>(count);
+    copy.Values = std::make_unique_for_overwrite<double[]>(count);
     const ObservationPoint* points = gauge.Points.data();
     for (size_t i = 0; i < count; ++i) {
         copy.Dates[i] = points[i].date;

@@ -47,19 +47,17 @@ Sampled Rain(const Sampling& how, const CDataScatter& series)
 
     const auto rows = EffectiveRainCache::Find(
         {series.fileName, series.DataJiAlpha, series.DataJiRDays, series.DataJiTodayNoadd != 0});
-    // The rows are in date order: only those of the period are visited.
-    const auto& dates = rows->Dates;
-    size_t i = how.StartDate == NoDate ? 0
-                                       : size_t(std::lower_bound(dates.begin(), dates.end(), how.StartDate) -
-                                                dates.begin());
-    const SeriesSampling::Period period(how.StartDate, how.EndDate);
-    for (; i < dates.size(); ++i) {
-        if (dates[i] == NoDate || rows->EffectiveRain[i] == MissingValue)
-            continue;
-        if (!period.Contains(dates[i]))
-            break;
-        sampled.Add(dates[i], rows->EffectiveRain[i]);
-    }
+    // The rows are in date order: only those of the period are visited, found
+    // by bisection at both ends.
+    const double* dates = rows->Dates.data();
+    const double* values = rows->EffectiveRain.data();
+    const double* end = dates + rows->Dates.size();
+    const double* first = how.StartDate == NoDate ? dates : std::lower_bound(dates, end, how.StartDate);
+    const double* last = std::lower_bound(first, end, SeriesSampling::Period(how.StartDate, how.EndDate).EndLimit());
+    const size_t offset = size_t(first - dates);
+    sampled.AddReadings(
+        int32_t(last - first), [first](int32_t i) { return first[i]; },
+        [values = values + offset](int32_t i) { return values[i]; });
     return {sampled.Take(), Output::AsSampled};
 }
 

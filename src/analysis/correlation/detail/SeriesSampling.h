@@ -122,6 +122,8 @@ class Period {
 public:
     Period(double start, double end);
     bool Contains(double date) const { return date != NoDate && date >= start_ && date < endLimit_; }
+    // Every date inside is before this one.
+    double EndLimit() const { return endLimit_; }
 
 private:
     // An open end is the end of the calendar, so that the test is two comparisons.
@@ -263,11 +265,10 @@ private:
             };
             bool summed = false;
             for (; i < count; ++i) {
-                const double date = dateOf(i);
-                const double x = valueOf(i);
-                if (x == MissingValue || !period_.Contains(date))
+                double plotDate;
+                double x;
+                if (!TakeReading<CalcStep, Rule>(i, dateOf, valueOf, plotDate, x))
                     continue;
-                const double plotDate = StepDateOf<CalcStep, Rule>(date);
                 if (open && lastDate == plotDate) {
                     summed |= MergeValues<PickupType>(lastX, lastY, lastCount, x, 0.0, 1);
                     continue;
@@ -297,13 +298,34 @@ private:
                 return;
             }
         }
-        for (; i < count; ++i) {
-            const double date = dateOf(i);
-            const double x = valueOf(i);
-            if (x != MissingValue && period_.Contains(date))
-                points.emplace_back(StepDateOf<CalcStep, Rule>(date), x, 0.0);
-        }
+        CollectRest<CalcStep, Rule>(i, count, dateOf, valueOf, points);
         points_ = std::move(points);
+    }
+
+    // Reading i's sampled date and value; false when it has none or lies
+    // outside the period.
+    template <int CalcStep, MinuteRule Rule, class DateOf, class ValueOf>
+    [[gnu::always_inline]] bool TakeReading(int32_t i, DateOf& dateOf, ValueOf& valueOf, double& plotDate,
+                                            double& x) const
+    {
+        const double date = dateOf(i);
+        x = valueOf(i);
+        if (x == MissingValue || !period_.Contains(date))
+            return false;
+        plotDate = StepDateOf<CalcStep, Rule>(date);
+        return true;
+    }
+
+    // The readings from i on appended as they come, to be put in order at the end.
+    template <int CalcStep, MinuteRule Rule, class DateOf, class ValueOf>
+    void CollectRest(int32_t i, int32_t count, DateOf& dateOf, ValueOf& valueOf, ColElementScatter& points)
+    {
+        for (; i < count; ++i) {
+            double plotDate;
+            double x;
+            if (TakeReading<CalcStep, Rule>(i, dateOf, valueOf, plotDate, x))
+                points.emplace_back(plotDate, x, 0.0);
+        }
     }
 
     // Sets up the cells of the step's grid over the dates of `points` (from
@@ -368,11 +390,10 @@ private:
     {
         bool summed = false;
         for (; i < count; ++i) {
-            const double date = dateOf(i);
-            const double x = valueOf(i);
-            if (x == MissingValue || !period_.Contains(date))
+            double plotDate;
+            double x;
+            if (!TakeReading<CalcStep, Rule>(i, dateOf, valueOf, plotDate, x))
                 continue;
-            const double plotDate = StepDateOf<CalcStep, Rule>(date);
             CElementScatter* cell = CellOf(plotDate);
             if (cell && cell->PlotDate == plotDate) {
                 summed |= MergeValues<PickupType>(cell->DataX, cell->DataY, cell->SumCount, x, 0.0, 1);
@@ -382,12 +403,7 @@ private:
                 summed_ |= summed;
                 LeaveGrid();
                 points_.emplace_back(plotDate, x, 0.0);
-                for (++i; i < count; ++i) {
-                    const double nextDate = dateOf(i);
-                    const double nextX = valueOf(i);
-                    if (nextX != MissingValue && period_.Contains(nextDate))
-                        points_.emplace_back(StepDateOf<CalcStep, Rule>(nextDate), nextX, 0.0);
-                }
+                CollectRest<CalcStep, Rule>(i + 1, count, dateOf, valueOf, points_);
                 return;
             }
         }
