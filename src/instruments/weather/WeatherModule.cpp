@@ -18,6 +18,7 @@
 #include "site/EditFormSlots.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -178,19 +179,26 @@ void GetWeatherDataTerm(int32_t index, double& first, double& last)
     if (FileModule::LoadDynaActive && !EnsureWeatherLoaded(index))
         return;
     const WeatherGaugeRecord& record = WeatherRecords[size_t(index)];
-    const WeatherDates::SameDate same(record.InputInterval);
+    const WeatherDates::DateMatcher undated(NoDate, record.InputInterval);
+    // In locals: stores through the arguments would be repeated per reading.
     bool found = false;
+    double earliest = NoDate;
+    double latest = NoDate;
     for (const ObservationPoint& reading : record.Points) {
-        if (same(reading.date, NoDate))
+        // Only a date within a day of NoDate can show its second: the others
+        // skip the comparison, which is the cost of this pass.
+        if (std::fabs(reading.date - NoDate) < 1.0 && undated(reading.date))
             continue;
         if (!found) {
-            first = last = reading.date;
+            earliest = latest = reading.date;
             found = true;
         } else {
-            first = std::min(first, reading.date);
-            last = std::max(last, reading.date);
+            earliest = std::min(earliest, reading.date);
+            latest = std::max(latest, reading.date);
         }
     }
+    first = earliest;
+    last = latest;
 }
 
 void GetWeatherDataTermByName(int kind, const QString& name, double& first, double& last)
