@@ -2,6 +2,7 @@
 // write: a screen image, a PDF page rendered by pdftoppm, a DXF file read by
 // ezdxf.
 #include "IndependentReaders.h"
+#include "PdfPageDrawing.h"
 #include "ScatterSite.h"
 
 #include "analysis/scatter/CFigScatter.h"
@@ -16,8 +17,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QPageLayout>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -127,21 +126,7 @@ TEST_F(CFigScatterOutput, APrintedPageShowsTheMarksAndTexts)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("scatter.pdf"));
-    {
-        QPdfWriter writer(pdf);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
-        writer.setResolution(600);
-        PainterSurface printer(writer);
-        printer.SetMapMode(DrawSurface::MapMode::LoMetric);
-        CViewInfo page;
-        page.SetHdc(&printer);
-        page.SetMode(10);
-        page.Left = 0.0;
-        page.Top = 0.0;
-        PaperModule::SetDeviceFactors(10);
-        figure->Draw(page, graph, page.rate());
-        printer.End();
-    }
+    DrawOnPdfPage(pdf, QPageLayout::Landscape, [this](CViewInfo& page) { figure->Draw(page, graph, page.rate()); });
     const QString png = QDir::currentPath() + QStringLiteral("/scatter-print.png");
     ASSERT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, png, 254)); // 10 pixels per millimetre
     const QImage image(png);
