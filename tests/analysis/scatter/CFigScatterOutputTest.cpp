@@ -124,8 +124,8 @@ TEST_F(CFigScatterOutput, TheScreenShowsTheMarksOfThePairs)
 
 TEST_F(CFigScatterOutput, APrintedPageShowsTheMarksAndTexts)
 {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("scatter.pdf"));
+    // Kept in the build folder beside its rendered page, for a look.
+    const QString pdf = QDir::currentPath() + QStringLiteral("/scatter-print.pdf");
     DrawOnPdfPage(pdf, QPageLayout::Landscape, [this](CViewInfo& page) { figure->Draw(page, graph, page.rate()); });
     const QString png = QDir::currentPath() + QStringLiteral("/scatter-print.png");
     ASSERT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, png, 254)); // 10 pixels per millimetre
