@@ -1,0 +1,212 @@
+#include "analysis/correlation/EffectiveRainCache.h"
+
+#include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
+
+#include "common/TypeModule.h"
+#include "files/InstrumentKind.h"
+#include "instruments/weather/WeatherModule.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// A few gauges and parameter sets at once: the figures of one sheet.
+constexpr size_t HeldEntries = 8;
+
+// What the table was computed from: the gauge's readings as they were.
+struct ReadingsCopy {
+    int16_t InputInterval = 0;
+    std::vector<double> Dates;
+    std::vector<double> Values;
+};
+
+struct Entry {
+    EffectiveRainCache::Parameters Key;
+    ReadingsCopy Readings;
+    std::shared_ptr<const EffectiveRainCache::Rows> Rows;
+    int64_t TrustedInBatch = -1;
+};
+
+struct CacheState {
+    std::vector<Entry> Entries; // most recently used first
+    int64_t Computed = 0;
+    int BatchDepth = 0;
+    int64_t BatchNumber = 0;
+};
+
+CacheState& State()
+{
+    static CacheState state;
+    return state;
+}
+
+// Doubles compared by their bits, so that a changed reading is seen whatever
+// its value (a -0 or a NaN written into a reading included).
+bool SameBits(double a, double b)
+{
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+bool SameKey(const EffectiveRainCache::Parameters& a, const EffectiveRainCache::Parameters& b)
+{
+    return a.GaugeName == b.GaugeName && SameBits(a.Alpha, b.Alpha) && a.RDays == b.RDays &&
+           a.TodayNoAdd == b.TodayNoAdd;
+}
+
+const WeatherGaugeRecord* FindGauge(const QString& name)
+{
+    const int32_t index = WeatherModule::FindWeatherGauge(KindRain, name, true);
+    return index >= 0 && size_t(index) < WeatherModule::WeatherRecords.size()
+               ? &WeatherModule::WeatherRecords[size_t(index)]
+               : nullptr;
+}
+
+int32_t ReadingCount(const WeatherGaugeRecord& gauge)
+{
+    return std::clamp<int32_t>(gauge.PointCount, 0, int32_t(gauge.Points.size()));
+}
+
+bool SameReadings(const ReadingsCopy& copy, const WeatherGaugeRecord& gauge)
+{
+    const int32_t count = ReadingCount(gauge);
+    if (copy.InputInterval != gauge.InputInterval || size_t(count) != copy.Dates.size())
+        return false;
+    const ObservationPoint* points = gauge.Points.data();
+    const double* dates = copy.Dates.data();
+    const double* values = copy.Values.data();
+    bool same = true;
+    // One pass without early exits: the comparison is the cost of every lookup.
+    for (int32_t i = 0; i < count; ++i)
+        same &= SameBits(points[i].date, dates[i]) & SameBits(points[i].value, values[i]);
+    return same;
+}
+
+ReadingsCopy CopyReadings(const WeatherGaugeRecord& gauge)
+{
+    ReadingsCopy copy;
+    copy.InputInterval = gauge.InputInterval;
+    const auto count = size_t(ReadingCount(gauge));
+    copy.Dates.resize(count);
+    copy.Values.resize(count);
+    const ObservationPoint* points = gauge.Points.data();
+    for (size_t i = 0; i < count; ++i) {
+        copy.Dates[i] = points[i].date;
+        copy.Values[i] = points[i].value;
+    }
+    return copy;
+}
+
+std::shared_ptr<const EffectiveRainCache::Rows> Compute(const EffectiveRainCache::Parameters& parameters)
+{
+    auto rows = std::make_shared<EffectiveRainCache::Rows>();
+    const std::optional<EffectiveRainRequest> whole = EffectiveRainCache::WholeTermRequest(parameters);
+    if (!whole || whole->DateStart == NoDate || whole->DateEnd == NoDate)
+        return rows;
+    const EffectiveRainRequest& request = *whole;
+    EffectiveRainTable table;
+    RainRptModule::PrepareEffectiveRain(table, request);
+    RainRptModule::ComputeEffectiveRain(table, request);
+    ++State().Computed;
+    const int32_t count = std::clamp<int32_t>(table.Count, 0, int32_t(table.Rows.size()));
+    const int32_t first = std::clamp<int32_t>(table.FirstIndex, 0, count);
+    rows->Dates.resize(size_t(count - first));
+    rows->EffectiveRain.resize(size_t(count - first));
+    size_t kept = 0;
+    for (int32_t i = first; i < count; ++i) {
+        const EffectiveRainRow& row = table.Rows[size_t(i)];
+        if (row.RowDate < request.DateStart)
+            continue;
+        rows->Dates[kept] = row.RowDate;
+        rows->EffectiveRain[kept] = row.EffectiveRain;
+        ++kept;
+    }
+    rows->Dates.resize(kept);
+    rows->EffectiveRain.resize(kept);
+    return rows;
+}
+
+} // namespace
+
+std::optional<EffectiveRainRequest> EffectiveRainCache::WholeTermRequest(const Parameters& parameters)
+{
+    const WeatherGaugeRecord* gauge = FindGauge(parameters.GaugeName);
+    if (!gauge || parameters.RDays < std::numeric_limits<int16_t>::min() ||
+        parameters.RDays > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
+    double first = NoDate;
+    double last = NoDate;
+    SoukanAllModule2nd::GetKeikiDataTerm(KindRain, parameters.GaugeName, first, last);
+
+    EffectiveRainRequest request;
+    request.GaugeName = parameters.GaugeName;
+    request.Alpha = parameters.Alpha;
+    request.RDays = int16_t(parameters.RDays);
+    request.DateEnd = last;
+    if (gauge->InputInterval == IntervalHour) {
+        request.CalcType = 2;
+        request.DateStart = first;
+    } else {
+        // 1: daily without the same day's rain; 0: daily.
+        request.CalcType = parameters.TodayNoAdd ? 1 : 0;
+        request.DateStart = first == NoDate ? NoDate : first + request.RDays;
+    }
+    return request;
+}
+
+std::shared_ptr<const EffectiveRainCache::Rows> EffectiveRainCache::Find(const Parameters& parameters)
+{
+    static const auto none = std::make_shared<const Rows>();
+    CacheState& state = State();
+    const WeatherGaugeRecord* gauge = FindGauge(parameters.GaugeName);
+    if (!gauge)
+        return none;
+
+    auto& entries = state.Entries;
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (!SameKey(it->Key, parameters))
+            continue;
+        const bool trusted = state.BatchDepth > 0 && it->TrustedInBatch == state.BatchNumber;
+        if (!trusted && !SameReadings(it->Readings, *gauge)) {
+            entries.erase(it);
+            break;
+        }
+        if (state.BatchDepth > 0)
+            it->TrustedInBatch = state.BatchNumber;
+        std::rotate(entries.begin(), it, it + 1);
+        return entries.front().Rows;
+    }
+
+    // The copy is taken first: the term and the table are read from the same readings.
+    ReadingsCopy readings = CopyReadings(*gauge);
+    Entry entry{parameters, std::move(readings), Compute(parameters),
+                state.BatchDepth > 0 ? state.BatchNumber : int64_t(-1)};
+    entries.insert(entries.begin(), std::move(entry));
+    if (entries.size() > HeldEntries)
+        entries.pop_back();
+    return entries.front().Rows;
+}
+
+void EffectiveRainCache::Clear()
+{
+    State().Entries.clear();
+}
+
+int64_t EffectiveRainCache::ComputeCount()
+{
+    return State().Computed;
+}
+
+EffectiveRainCache::Batch::Batch()
+{
+    CacheState& state = State();
+    if (state.BatchDepth++ == 0)
+        ++state.BatchNumber;
+}
+
+EffectiveRainCache::Batch::~Batch()
+{
+    --State().BatchDepth;
+}

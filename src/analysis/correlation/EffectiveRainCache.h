@@ -1,0 +1,66 @@
+#pragma once
+
+#include "instruments/weather/RainRptModule.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The effective rainfall of a daily or hourly rain gauge over its whole
+// observation term, kept between calls: every figure and fit that samples the
+// same gauge with the same parameters reads one computation instead of
+// repeating it (and the search for the term) per period.
+//
+// An entry answers only while the gauge's readings are those it was computed
+// from: each lookup compares them with the entry's copy, so no edit, import or
+// reload of the site can leave a stale table behind. Inside a `Batch` (one
+// recalculation, during which nothing can change the readings) an entry
+// compared once is trusted for the rest of the batch.
+class EffectiveRainCache {
+public:
+    // The rows of the table from the request's start date on, in date order.
+    struct Rows {
+        std::vector<double> Dates;
+        std::vector<double> EffectiveRain;
+    };
+
+    // What the table is computed with: the rain gauge, the decay coefficient
+    // α, the accumulated days n and whether the same day's rain is left out.
+    struct Parameters {
+        QString GaugeName;
+        double Alpha = MissingValue;
+        int32_t RDays = 0;
+        bool TodayNoAdd = false;
+    };
+
+    // The request of the parameters over the gauge's observation term: for an
+    // hourly gauge hourly rows from its first observation, otherwise daily
+    // rows from n days after it, up to its last. Nothing when the gauge is
+    // absent or n does not fit the calculation's day count.
+    static std::optional<EffectiveRainRequest> WholeTermRequest(const Parameters& parameters);
+
+    // The rows of the whole-term request (as RainRptModule::PrepareEffectiveRain
+    // and ComputeEffectiveRain give them), computed now unless an entry of the
+    // same parameters still matches the gauge's readings. Empty rows when the
+    // gauge is absent or has no dated reading.
+    static std::shared_ptr<const Rows> Find(const Parameters& parameters);
+
+    // Forgets every entry (a closed site, tests).
+    static void Clear();
+
+    // How many tables were computed since the program started (tests and benchmarks).
+    static int64_t ComputeCount();
+
+    // While one is alive, an entry compared once with the readings is not
+    // compared again. Open it around one recalculation; nest freely.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+};

@@ -1,0 +1,78 @@
+// The entry point of the series sampling and the samplers' common frame: the
+// arguments in, the sampled points delivered into the target.
+
+#include "analysis/correlation/SoukanAllModule3rd.h"
+
+#include "analysis/correlation/CDataScatter.h"
+#include "analysis/correlation/detail/SeriesSamplers.h"
+
+#include "files/InstrumentKind.h"
+
+#include <utility>
+
+namespace SoukanAllModule3rd {
+
+namespace {
+
+using Sampler = SeriesSamplers::Sampled (*)(const SeriesSamplers::Sampling&, const CDataScatter&);
+
+void Run(Sampler sampler, int calcStep, int pickupType, const CDataScatter& series, double startDate,
+         double endDate, ColElementScatter& target)
+{
+    SeriesSamplers::Sampled sampled = sampler({calcStep, pickupType, startDate, endDate}, series);
+    SeriesSampling::Deliver(std::move(sampled.Points), sampled.Delivery, target);
+}
+
+Sampler SamplerOfKind(int kind)
+{
+    switch (kind) {
+    case KindWater: return &SeriesSamplers::Water;
+    case KindInclino: return &SeriesSamplers::Inclino;
+    case KindDist: return &SeriesSamplers::Dist;
+    case KindStratum: return &SeriesSamplers::Stratum;
+    case KindTilt: return &SeriesSamplers::Tilt;
+    case KindExpand: return &SeriesSamplers::Expand;
+    case KindOther: return &SeriesSamplers::Other;
+    case KindRain: return &SeriesSamplers::Rain;
+    case KindSnow:
+    case KindMeltSnow: return &SeriesSamplers::Snow;
+    case KindTemperat: return &SeriesSamplers::Temperature;
+    case KindAnchorLdm: return &SeriesSamplers::AnchorLdm;
+    case KindFlowMeter: return &SeriesSamplers::FlowMeter;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+void SampleSeriesByKind(int CalcStep, int PickupType, const CDataScatter& series, double startDate, double endDate,
+                        ColElementScatter& target)
+{
+    target.clear();
+    if (const Sampler sampler = SamplerOfKind(series.FileKind))
+        Run(sampler, CalcStep, PickupType, series, startDate, endDate, target);
+}
+
+#define TERVIX_SAMPLER(name, sampler)                                                                             \
+    void name(int CalcStep, int PickupType, const CDataScatter& series, double startDate, double endDate,       \
+              ColElementScatter& target)                                                                         \
+    {                                                                                                            \
+        Run(&SeriesSamplers::sampler, CalcStep, PickupType, series, startDate, endDate, target);                 \
+    }
+
+TERVIX_SAMPLER(SampleWaterSeries, Water)
+TERVIX_SAMPLER(SampleInclinoSeries, Inclino)
+TERVIX_SAMPLER(SampleDistSeries, Dist)
+TERVIX_SAMPLER(SampleStratumSeries, Stratum)
+TERVIX_SAMPLER(SampleTiltSeries, Tilt)
+TERVIX_SAMPLER(SampleExpandSeries, Expand)
+TERVIX_SAMPLER(SampleOtherSeries, Other)
+TERVIX_SAMPLER(SampleRainSeries, Rain)
+TERVIX_SAMPLER(SampleSnowSeries, Snow)
+TERVIX_SAMPLER(SampleTemperatureSeries, Temperature)
+TERVIX_SAMPLER(SampleAnchorLdmSeries, AnchorLdm)
+TERVIX_SAMPLER(SampleFlowMeterSeries, FlowMeter)
+
+#undef TERVIX_SAMPLER
+
+} // namespace SoukanAllModule3rd

@@ -1,0 +1,111 @@
+#include "analysis/correlation/EffectiveRainCache.h"
+#include "analysis/correlation/SoukanAllModule3rd.h"
+
+#include "SamplingSite.h"
+
+#include <gtest/gtest.h>
+
+namespace EffectiveRainCacheTests {
+
+using namespace SamplingSite;
+
+class EffectiveRainCacheTest : public Fixture {
+protected:
+    const double day = At(2024, 5, 1);
+
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        std::vector<Reading> readings;
+        for (int d = 0; d < 40; ++d)
+            readings.push_back({day + d, d % 3 == 0 ? 10.0 : 0.0});
+        AddWeather(KindRain, QStringLiteral("R"), 0, readings);
+        rain = Series(KindRain, QStringLiteral("R"), 1);
+        rain.DataJiAlpha = 0.9;
+        rain.DataJiRDays = 5;
+    }
+
+    WeatherGaugeRecord& Gauge() { return WeatherModule::WeatherRecords[0]; }
+
+    ColElementScatter Sample(double start = NoDate, double end = NoDate) const
+    {
+        ColElementScatter target;
+        SoukanAllModule3rd::SampleSeriesByKind(0, 2, rain, start, end, target);
+        return target;
+    }
+
+    CDataScatter rain;
+};
+
+TEST_F(EffectiveRainCacheTest, PeriodsOfOneGaugeShareOneComputation)
+{
+    const int64_t before = EffectiveRainCache::ComputeCount();
+    const ColElementScatter whole = Sample();
+    ASSERT_EQ(whole.size(), 35u); // the first n days lead in
+    for (int d = 5; d < 40; d += 5) {
+        const ColElementScatter part = Sample(day + d, day + d + 4);
+        ASSERT_EQ(part.size(), 5u);
+        EXPECT_EQ(part.front().DataX, whole[size_t(d - 5)].DataX);
+    }
+    EXPECT_EQ(EffectiveRainCache::ComputeCount(), before + 1);
+
+    // Other parameters are another table.
+    rain.DataJiTodayNoadd = FileTrue;
+    const ColElementScatter withoutToday = Sample();
+    EXPECT_EQ(EffectiveRainCache::ComputeCount(), before + 2);
+    EXPECT_EQ(withoutToday[1].DataX, whole[1].DataX - Gauge().Points[6].value);
+}
+
+TEST_F(EffectiveRainCacheTest, AChangedReadingGivesFreshEffectiveRain)
+{
+    const ColElementScatter first = Sample();
+    // An edit in place, as the entry window or an import makes it, with no
+    // revision raised and the count unchanged.
+    Gauge().Points[10].value = 50.0;
+    const ColElementScatter edited = Sample();
+    ASSERT_EQ(edited.size(), first.size());
+    EXPECT_EQ(edited[4].DataX, first[4].DataX);     // 9 May, before the edit
+    EXPECT_EQ(edited[5].DataX, first[5].DataX + 50.0); // 11 May took the new rain
+
+    // A reading moved within its day changes no value but is computed again.
+    const int64_t computed = EffectiveRainCache::ComputeCount();
+    Gauge().Points[10].date += 0.5;
+    Sample();
+    EXPECT_EQ(EffectiveRainCache::ComputeCount(), computed + 1);
+
+    // Another site whose gauge has the same name and count but other rain.
+    const std::vector<ObservationPoint> kept = Gauge().Points;
+    ClearTables();
+    OpenGenba = GenbaRecord{};
+    std::vector<Reading> readings;
+    for (const ObservationPoint& p : kept)
+        if (p.date != NoDate)
+            readings.push_back({p.date, p.value + 1.0});
+    AddWeather(KindRain, QStringLiteral("R"), 0, readings);
+    EXPECT_NE(Sample()[0].DataX, edited[0].DataX);
+}
+
+TEST_F(EffectiveRainCacheTest, ABatchComparesTheReadingsOnce)
+{
+    const ColElementScatter first = Sample();
+    {
+        EffectiveRainCache::Batch batch;
+        EXPECT_EQ(Sample()[5].DataX, first[5].DataX);
+        // Nothing changes readings during a recalculation; this one is not seen
+        // until the batch ends.
+        Gauge().Points[10].value = 50.0;
+        EXPECT_EQ(Sample()[5].DataX, first[5].DataX);
+    }
+    EXPECT_EQ(Sample()[5].DataX, first[5].DataX + 50.0);
+}
+
+TEST_F(EffectiveRainCacheTest, AGaugeWithoutReadingsHasNoRows)
+{
+    Gauge().Points.assign(1, ObservationPoint{});
+    Gauge().PointCount = 0;
+    EXPECT_TRUE(Sample().empty());
+    EXPECT_TRUE(EffectiveRainCache::Find({QStringLiteral("R"), 0.9, 5, false})->Dates.empty());
+    EXPECT_TRUE(EffectiveRainCache::Find({QStringLiteral("none"), 0.9, 5, false})->Dates.empty());
+}
+
+} // namespace EffectiveRainCacheTests
