@@ -1,14 +1,14 @@
 #include "analysis/scatter/CFigScatter.h"
 
+#include "analysis/correlation/EffectiveRainCache.h"
 #include "analysis/correlation/SoukanAllModule2ndPairing.h"
+#include "analysis/correlation/SoukanAllModule3rd.h"
 #include "analysis/scatter/ScatterScale.h"
 #include "files/GenbaModule.h"
 #include "files/InstrumentKind.h"
 
 #include <algorithm>
 #include <stdexcept>
-
-CFigScatter::SeriesSampler CFigScatter::SampleSeries;
 
 namespace {
 
@@ -129,8 +129,7 @@ void CFigScatter::CalcMemori()
 
 void CFigScatter::Recalculate()
 {
-    // Without the samplers nothing can be renewed: the figure stays as it is.
-    if (bRecalcNeed == 0 || !SampleSeries)
+    if (bRecalcNeed == 0)
         return;
     const double end = isDateNoLimit != 0 ? OpenPeriodEnd : DateFigureEnd;
     const auto stepOf = [](const CDataScatter& series) {
@@ -141,8 +140,13 @@ void CFigScatter::Recalculate()
         return;
     ColElementScatter x;
     ColElementScatter y;
-    SampleSeries(CalcStep, PickupType, scatAxis_[0], DateFigureStart, end, x);
-    SampleSeries(CalcStep, PickupType, scatAxis_[1], DateFigureStart, end, y);
+    {
+        // Both axes of one recalculation read the readings as they are now: an
+        // effective-rain table checked for the first is trusted for the second.
+        EffectiveRainCache::Batch batch;
+        SoukanAllModule3rd::SampleSeriesByKind(CalcStep, PickupType, scatAxis_[0], DateFigureStart, end, x);
+        SoukanAllModule3rd::SampleSeriesByKind(CalcStep, PickupType, scatAxis_[1], DateFigureStart, end, y);
+    }
     ColElementScatter paired;
     SoukanAllModule2nd::PairSeriesByDate(paired, x, y);
     samplingArray = std::move(paired);

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 // The scatter diagram of a graph sheet: one instrument series (horizontal
 // axis) against another (vertical axis), both sampled over one period at a
@@ -29,14 +28,6 @@ public:
     static constexpr const char* NewSeriesVersion = "6.90.021";
     // The end of an open period: 9999-12-01.
     static constexpr double OpenPeriodEnd = 2958435.0;
-
-    // Samples one axis series over [start, end] at the InputInterval `step`,
-    // merging readings of one step by `pickupType`, into `into` (ascending
-    // dates, the values in DataX). The correlation samplers fill it; while it
-    // is empty a marked figure keeps its points and stays marked.
-    using SeriesSampler = std::function<void(int16_t step, int16_t pickupType, const CDataScatter& series,
-                                             double start, double end, ColElementScatter& into)>;
-    static SeriesSampler SampleSeries;
 
     CFigScatter();
     ~CFigScatter() override;
@@ -80,7 +71,7 @@ public:
     void CalcMemori();
     // Samples and pairs both series again when marked, then renews the
     // automatic scales and clears the mark; with an axis instrument missing
-    // (CalcStep negative) or no sampler, points, scales and mark stay.
+    // (CalcStep negative) points, scales and mark stay.
     void Recalculate();
 
     // Both axis series valid: a scale range and an instrument in the site.

@@ -1,5 +1,6 @@
 #include "app/startup/ProgramComposition.h"
 
+#include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
 #include "app/dialogs/frmPicture.h"
 #include "app/mainframe/DataWorkCommands.h"
 #include "app/mainframe/MainFrame.h"
@@ -366,6 +367,11 @@ void ComposeSite()
 {
     GenbaModule::SiteHooks.SaveGenba = [] { return FileModule::SaveGenba(); };
     InstrumentHooks::RemoveWaterGauge = [](const QString& name) { return WaterModule::RemoveWaterGauge(name); };
+    // A change of an instrument's data marks the correlation figures of the
+    // open site that plot it; they sample again when next drawn.
+    InstrumentHooks::SetRecalcNeedByKeiki = [](int16_t kind, const QString& name) {
+        SoukanAllModule2nd::SetRecalcNeedByKeiki(ProgramSheets::Current(), kind, name);
+    };
     SiteDialogs::ShowWaterLPrForm = [](QWidget* owner) {
         WaterLPrForm form(owner);
         form.exec();

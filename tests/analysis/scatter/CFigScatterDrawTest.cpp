@@ -141,16 +141,14 @@ TEST_F(CFigScatterDraw, ThePlotAreaLeavesRoomForTheYTitleAndNumbers)
 
 TEST_F(CFigScatterDraw, AFigureUnderOneMillimetreDrawsNothingButIsRecalculated)
 {
-    CFigScatter::SampleSeries = [](int16_t, int16_t, const CDataScatter&, double, double, ColElementScatter& into) {
-        into = {{45000, 1, MissingValue}};
-    };
-    const auto figure = ScatterSite::PlottedFigure();
+    // The site's gauges hold no readings: the new sampling finds no pairs.
+    const auto figure = ScatterSite::PlottedFigure({{45000, 1, 2}});
     figure->SetHeight(0.9);
     figure->bRecalcNeed = FileTrue;
     Draw(*figure);
     EXPECT_TRUE(surface.Calls().empty());
     EXPECT_EQ(figure->bRecalcNeed, FileFalse);
-    EXPECT_EQ(figure->samplingArray.size(), 1u);
+    EXPECT_TRUE(figure->samplingArray.empty());
     EXPECT_EQ(figure->Width(), 100) << "nothing of the figure changes";
 }
 

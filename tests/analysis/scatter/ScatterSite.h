@@ -24,7 +24,6 @@ public:
             KindRegistry::Register(kind, KindDescriptor{});
             GenbaModule::SetItemFieldAccess(kind, GenbaModule::ItemFieldAccess{});
         }
-        CFigScatter::SampleSeries = {};
     }
     ScatterSite(const ScatterSite&) = delete;
     ScatterSite& operator=(const ScatterSite&) = delete;
