@@ -174,6 +174,22 @@ double BareWalkSeconds(const ColDrawInfo& sheets)
     });
 }
 
+// The least a search that tests a name can read: each figure's two series,
+// compared in a hand-written loop, with no table and no flag.
+double BareTestSeconds(const ColDrawInfo& sheets, int32_t kind, const QString& name)
+{
+    return SecondsOf([&] {
+        int64_t found = 0;
+        for (const auto& sheet : sheets)
+            for (const auto& figure : sheet->LstFigure) {
+                const auto& scatter = static_cast<const CFigScatter&>(*figure);
+                for (int16_t axis = 0; axis < 2; ++axis)
+                    found += scatter.ScatAxis(axis).FileKind == kind && scatter.ScatAxis(axis).fileName == name;
+            }
+        benchmark::DoNotOptimize(found);
+    });
+}
+
 void MarksCase(benchmark::State& state, int32_t kind, const QString& name)
 {
     ManySheets& many = Many();
@@ -193,6 +209,18 @@ void MarksCase(benchmark::State& state, int32_t kind, const QString& name)
         [&] { return BareWalkSeconds(many.sheets); });
     many.Unmark();
     Label(state, best, "a bare walk over the figures");
+    if (kind >= 0) {
+        const BestTimes test = BestOfAlternatingRounds(
+            21,
+            [&] {
+                many.Unmark();
+                return SecondsOf(mark);
+            },
+            [&] { return BareTestSeconds(many.sheets, kind, name); });
+        many.Unmark();
+        state.counters["x_bare_test"] = test.Ratio();
+        state.counters["bare_test_ms"] = test.baseline * 1e3;
+    }
 }
 
 // A water gauge's reading changed: one figure of 10,000 plots it.

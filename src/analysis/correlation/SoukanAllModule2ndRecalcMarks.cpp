@@ -7,7 +7,7 @@
 #include "document/ColDrawInfo.h"
 
 #include <array>
-#include <initializer_list>
+#include <typeinfo>
 
 namespace SoukanAllModule2nd {
 
@@ -21,12 +21,13 @@ constexpr int16_t CollapseType = 24;
 constexpr std::array<int32_t, 4> BoreholeKinds{0, 1, 2, 3};
 
 const RecalcFigureTraits ScatterTraits{
+    // The class is final: comparing the exact type is the cast's test, at a
+    // fraction of the cost over thousands of figures.
     [](CFigure& figure) -> int16_t* {
-        auto* scatter = dynamic_cast<CFigScatter*>(&figure);
-        return scatter ? &scatter->bRecalcNeed : nullptr;
+        return typeid(figure) == typeid(CFigScatter) ? &static_cast<CFigScatter&>(figure).bRecalcNeed : nullptr;
     },
-    [](const CFigure& figure, int32_t kind, const QString& name) {
-        return static_cast<const CFigScatter&>(figure).IsExistKeikiName(kind, name);
+    [](const CFigure& figure, std::span<const int32_t> kinds, const QString& name) {
+        return static_cast<const CFigScatter&>(figure).IsExistKeikiName(kinds, name);
     },
 };
 
@@ -61,17 +62,15 @@ void MarkScatterKindOfType(const ColDrawInfo& sheets, int16_t type, int32_t kind
     const RecalcFigureTraits* traits = RecalcTraitsOf(type);
     if (!traits)
         return;
-    const bool borehole = kind == RecalcBoreholeInstrument;
-    const int32_t* first = borehole ? BoreholeKinds.data() : &kind;
-    const int32_t* last = borehole ? BoreholeKinds.data() + BoreholeKinds.size() : &kind + 1;
+    // Testing the kinds one after the other until one answers marks the same
+    // figures as testing them together, which is one pass over its series.
+    const std::span<const int32_t> kinds =
+        kind == RecalcBoreholeInstrument ? std::span<const int32_t>(BoreholeKinds) : std::span<const int32_t>(&kind, 1);
     ForEachFigureOfType(sheets, type, *traits, [&](CFigure& figure, int16_t& flag) {
-        if (kind == RecalcEveryFigure) {
+        if (kind == RecalcEveryFigure)
             flag = FileTrue;
-            return;
-        }
-        for (const int32_t* k = first; k != last && flag == FileFalse; ++k)
-            if (traits->UsesInstrument(figure, *k, name))
-                flag = FileTrue;
+        else if (flag == FileFalse && traits->UsesInstrument(figure, kinds, name))
+            flag = FileTrue;
     });
 }
 
@@ -111,7 +110,8 @@ void MarkCollapseFigures(const ColDrawInfo& sheets, int32_t kind, const QString&
         return;
     const int32_t tested = kind == RecalcBoreholeInstrument ? RecalcEveryFigure : kind;
     ForEachFigureOfType(sheets, CollapseType, *traits, [&](CFigure& figure, int16_t& flag) {
-        if (tested == RecalcEveryFigure || (flag == FileFalse && traits->UsesInstrument(figure, tested, name)))
+        if (tested == RecalcEveryFigure ||
+            (flag == FileFalse && traits->UsesInstrument(figure, std::span<const int32_t>(&tested, 1), name)))
             flag = FileTrue;
     });
 }

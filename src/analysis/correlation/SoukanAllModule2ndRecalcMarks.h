@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 
 class CFigure;
 class ColDrawInfo;
@@ -18,11 +19,12 @@ inline constexpr int32_t RecalcBoreholeInstrument = -2; // kinds 0 to 3 of the n
 
 // What the searches need of one type of correlation figure: its flag (none
 // for a figure not of the type's class), and whether it plots the instrument
-// of a kind and name (asked only of a figure that has the flag). Types whose
+// of a name under a kind (asked only of a figure that has the flag). Types whose
 // figure this program does not hold yet have none: their searches pass over.
 struct RecalcFigureTraits {
     int16_t* (*RecalcNeed)(CFigure& figure);
-    bool (*UsesInstrument)(const CFigure& figure, int32_t kind, const QString& name);
+    // True when it plots the name under any of the kinds.
+    bool (*UsesInstrument)(const CFigure& figure, std::span<const int32_t> kinds, const QString& name);
 };
 // The traits of a FigureTypeCode, or none.
 const RecalcFigureTraits* RecalcTraitsOf(int16_t figureType);

@@ -97,9 +97,17 @@ bool CFigScatter::IsExistKeikiKind(int32_t kind) const
 
 bool CFigScatter::IsExistKeikiName(int32_t kind, const QString& name) const
 {
-    for (const CDataScatter& series : scatAxis_)
-        if (series.FileKind == kind && series.fileName == name)
+    return IsExistKeikiName(std::span<const int32_t>(&kind, 1), name);
+}
+
+bool CFigScatter::IsExistKeikiName(std::span<const int32_t> kinds, const QString& name) const
+{
+    for (const CDataScatter& series : scatAxis_) {
+        if (std::find(kinds.begin(), kinds.end(), int32_t(series.FileKind)) == kinds.end())
+            continue;
+        if (series.fileName == name)
             return true;
+    }
     return false;
 }
 

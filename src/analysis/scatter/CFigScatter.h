@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 // The scatter diagram of a graph sheet: one instrument series (horizontal
 // axis) against another (vertical axis), both sampled over one period at a
@@ -65,6 +66,8 @@ public:
     // second, of exactly that name).
     bool IsExistKeikiKind(int32_t kind) const;
     bool IsExistKeikiName(int32_t kind, const QString& name) const;
+    // The same for any of the kinds: one pass over the series for a list.
+    bool IsExistKeikiName(std::span<const int32_t> kinds, const QString& name) const;
 
     // The automatic scale values of both axes from samplingArray, for the
     // figure's height; nothing changes without points.
