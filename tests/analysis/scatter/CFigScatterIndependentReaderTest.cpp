@@ -1,6 +1,6 @@
 // numpy recomputes a marked scatter figure's pairs and automatic scales from
-// the raw readings of its two gauges, by the published rules of the tick
-// interval and the snapping of the scale ends.
+// the raw readings of its two gauges, with the rules of the tick interval and
+// of the snapping of the scale ends written again in Python.
 #include "../correlation/SamplingSite.h"
 #include "IndependentReaders.h"
 
