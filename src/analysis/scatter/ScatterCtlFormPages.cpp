@@ -95,8 +95,10 @@ void SetUpTermGrid(SpreadGrid& grid)
     const QFontMetrics metrics(grid.font());
     grid.SetColWidth(0, metrics.horizontalAdvance(QStringLiteral("観測期間")) + 16);
     for (int32_t c = 1; c <= 2; ++c)
-        grid.SetColWidth(c, metrics.horizontalAdvance(QStringLiteral("令和88年88月88日 88:88")) + 12);
-    grid.setFixedHeight(2 * (metrics.height() + 6) + 8);
+        grid.SetColWidth(c, metrics.horizontalAdvance(QStringLiteral("8888/88/88 88:88")) + 12);
+    grid.SetFillCol(2);
+    // The heading and the one row whole, without a scroll bar.
+    grid.setFixedHeight(2 * (metrics.height() + 8) + 10);
 }
 
 } // namespace

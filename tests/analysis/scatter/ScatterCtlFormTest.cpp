@@ -5,6 +5,7 @@
 #include "ScatterSite.h"
 #include "GridTyping.h"
 #include "RecordedMessageBoxes.h"
+#include "DatePicking.h"
 #include "WindowDriving.h"
 
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
@@ -28,7 +29,8 @@
 namespace {
 
 // The water gauge W-1 (3.2 to 47.5) and the daily rain gauge R-1 (0 to 30),
-// read on the same ten days, and the inclinometer I-1 surveyed on two of them.
+// both read on the ten days from 2024-04-01, R-1 also on the two days before
+// and W-1 also on 04-12; and the inclinometer I-1 surveyed on two of the days.
 class ScatterCtlFormTest : public SamplingSite::Fixture {
 protected:
     static double At(int year, int month, int day) { return SamplingSite::At(year, month, day); }
@@ -49,6 +51,9 @@ protected:
             water.push_back({At(2024, 4, 1 + d), levels[d]});
             rain.push_back({At(2024, 4, 1 + d), double(3 * d)});
         }
+        // Unpaired readings: the rain gauge starts earlier, the water gauge ends later.
+        rain.insert(rain.begin(), {{At(2024, 3, 30), 1.0}, {At(2024, 3, 31), 1.0}});
+        water.push_back({At(2024, 4, 12), 6.0});
         AddWater(QStringLiteral("W-1"), water);
         AddWeather(KindRain, QStringLiteral("R-1"), 0, rain);
         AddInclino(QStringLiteral("I-1"), {At(2024, 4, 1), At(2024, 4, 5)}, {0.5, 1.0},
@@ -199,6 +204,7 @@ TEST_F(ScatterCtlFormTest, LeavingADateOrDepthBoxChecksIt)
 
         QLineEdit* depth = Box(form, "TextDep_0");
         EXPECT_EQ(depth->text(), QStringLiteral(" 1.00"));
+        SaveShot(form, QStringLiteral("ScatterCtlForm-depth"));
         depth->setFocus();
         depth->setText(QStringLiteral("300"));
         QTest::keyClick(depth, Qt::Key_Tab);
@@ -401,6 +407,46 @@ TEST_F(ScatterCtlFormTest, CancelAfterFontsRainParametersAndDepthsLeavesTheFigur
         EXPECT_EQ(f.ScatAxis(1).TiFont.Size, 7.0);
         EXPECT_EQ(f.ScatAxis(1).DataJiAlpha, 0.5);
         EXPECT_EQ(f.ScatAxis(0).DataDepth, 0.5);
+    }
+}
+
+TEST_F(ScatterCtlFormTest, ThePeriodComesFromBothObservationTermsOrTheDateDialog)
+{
+    auto figure = WaterAgainstRain();
+    const auto text = [this](int y, int m, int d) {
+        return TypeModule::FormatDateOrBlank(At(y, m, d), NoDate, CurrentDateFormat);
+    };
+    Run(*figure, [&](QDialog& form) {
+        auto* termX = Child<SpreadGrid>(form, QStringLiteral("vaTermX"));
+        EXPECT_EQ(GridTyping::CellText(*termX, 1, 2), text(2024, 4, 12));
+        Press(form, "CmdSetDateTerm");
+        EXPECT_EQ(Box(form, "TextDate_0")->text(), text(2024, 3, 30));
+        EXPECT_EQ(Box(form, "TextDate_1")->text(), text(2024, 4, 12));
+        PickDateThrough(form, "DateSetCommand_1", At(2024, 4, 5));
+        EXPECT_EQ(Box(form, "TextDate_1")->text(), text(2024, 4, 5));
+        // A cancelled date dialog leaves the box as it was.
+        OnNextModal<DateForm>([](DateForm& calendar) { calendar.reject(); });
+        Press(form, "DateSetCommand_0");
+        EXPECT_EQ(Box(form, "TextDate_0")->text(), text(2024, 3, 30));
+        Press(form, "OKButton");
+    });
+    EXPECT_EQ(figure->DateFigureStart, At(2024, 3, 30));
+    EXPECT_EQ(figure->DateFigureEnd, At(2024, 4, 5));
+}
+
+TEST_F(ScatterCtlFormTest, TheFiguresPropertiesOpenTheDialog)
+{
+    auto figure = WaterAgainstRain();
+    for (bool ok : {false, true}) {
+        OnNextModal<ScatterCtlForm>([ok](ScatterCtlForm& form) {
+            Child<QLineEdit>(form, QStringLiteral("TextHeadTitle"))->setText(QStringLiteral("水位と雨量"));
+            QTest::mouseClick(Child<QAbstractButton>(form, ok ? QStringLiteral("OKButton")
+                                                              : QStringLiteral("CANCELButton")),
+                              Qt::LeftButton);
+        });
+        EXPECT_EQ(figure->ShowProperty(), ok);
+        EXPECT_EQ(figure->HeadTitle, ok ? QStringLiteral("水位と雨量") : QStringLiteral("散布図"));
+        EXPECT_EQ(figure->bRecalcNeed, ok ? FileTrue : FileFalse);
     }
 }
 
