@@ -6,6 +6,7 @@
 #include "common/FormModule.h"
 #include "common/SpreadConst.h"
 #include "common/forms/FieldLeaveChecks.h"
+#include "common/forms/NamedButton.h"
 #include "drawing/FontStyleForm.h"
 #include "drawing/StylePicker.h"
 #include "platform/grid/SpreadGrid.h"
@@ -38,10 +39,7 @@ QLabel* NewLabel(const QString& caption, const QString& name, QWidget* parent)
 
 QPushButton* NewButton(const QString& caption, const QString& name, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
+    return FormModule::NamedButton(parent, caption, name.toLatin1().constData());
 }
 
 template <class Box = QComboBox>
