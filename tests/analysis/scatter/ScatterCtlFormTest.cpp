@@ -352,6 +352,20 @@ TEST_F(ScatterCtlFormTest, AnotherKindEmptiesTheInstrumentAndLocksTheScales)
                 EXPECT_TRUE(Locked(form, row, col)) << row << "," << col;
         }
         EXPECT_EQ(Cell(form, 4, 2), pitch);
+
+        // The instrument alone leaves a depth gauge's scales locked; its depth
+        // samples both axes again and the automatic values follow.
+        name->setCurrentIndex(0);
+        EXPECT_TRUE(Locked(form, 4, 1));
+        QApplication::setActiveWindow(&form);
+        QLineEdit* depth = Box(form, "TextDep_0");
+        depth->setFocus();
+        depth->setText(QStringLiteral("1"));
+        QTest::keyClick(depth, Qt::Key_Tab);
+        EXPECT_FALSE(Locked(form, 4, 1));
+        const double max = Cell(form, 2, 2).toDouble(); // I-1 moved 3 at 1 m
+        EXPECT_GE(max, 3.0);
+        EXPECT_LE(max, 5.0);
         Press(form, "CANCELButton");
     });
 }
