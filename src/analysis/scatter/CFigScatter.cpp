@@ -3,7 +3,9 @@
 #include "analysis/correlation/EffectiveRainCache.h"
 #include "analysis/correlation/SoukanAllModule2ndPairing.h"
 #include "analysis/correlation/SoukanAllModule3rd.h"
+#include "analysis/scatter/ScatterCtlForm.h"
 #include "analysis/scatter/ScatterScale.h"
+#include "common/CommonTXModule.h"
 #include "files/GenbaModule.h"
 #include "files/InstrumentKind.h"
 
@@ -204,7 +206,8 @@ std::unique_ptr<CFigure> CFigScatter::Copy() const
 
 bool CFigScatter::ShowProperty()
 {
-    return false;
+    return CommonTXModule::RunSettingsDialog(
+        [this](QWidget* owner) { return ScatterCtlForm::ShowInDirect(*this, owner) == -1; });
 }
 
 void CFigScatter::GetDataTerm(double& StartDate, double& EndDate) const

@@ -91,8 +91,8 @@ public:
     void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const override;
     std::unique_ptr<CFigure> Copy() const override;
     void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
-    // The settings dialog comes with the figure's registration; until then
-    // nothing is changed and the answer is false.
+    // The settings dialog (ScatterCtlForm) over the main window; true after OK,
+    // which marks the figure for recalculation.
     bool ShowProperty() override;
     // The figure adds nothing to the sheet's automatic period.
     void GetDataTerm(double& StartDate, double& EndDate) const override;

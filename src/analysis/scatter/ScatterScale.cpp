@@ -38,18 +38,20 @@ void ProposeAutoScale(CDataScatter& axis, double lo, double hi, double height)
         axis.DataMax = MathModule::MinValue(DrawDC::SnapToInterval(hi, true, axis.DataPitch), ScaleLimit);
     if (axis.AutoDataMin != 0)
         axis.DataMin = MathModule::MaxValue(DrawDC::SnapToInterval(lo, false, axis.DataPitch), -ScaleLimit);
-    if (axis.AutoDataMiddle != 0) {
-        if (axis.DataMin > 0.0 || axis.DataMax < 0.0) {
-            // A scale wholly on one side of zero crosses the other axis at its
-            // middle, moved onto a tick value.
-            const double c = (axis.DataMax + axis.DataMin) / 2.0;
-            axis.DataMiddle = MathModule::IsMultipleOf(c, axis.DataPitch)
-                                  ? c
-                                  : DrawDC::SnapToInterval(c, true, axis.DataPitch);
-        } else {
-            axis.DataMiddle = 0.0;
-        }
-    }
+    if (axis.AutoDataMiddle != 0)
+        axis.DataMiddle = AutoMiddle(axis.DataMax, axis.DataMin, axis.DataPitch);
+}
+
+double AutoMiddle(double max, double min, double pitch)
+{
+    const double lo = MathModule::MinValue(max, min);
+    const double hi = MathModule::MaxValue(max, min);
+    if (lo <= 0.0 && hi >= 0.0)
+        return 0.0;
+    // A scale wholly on one side of zero crosses the other axis at its
+    // middle, moved onto a tick value.
+    const double c = (lo + hi) / 2.0;
+    return MathModule::IsMultipleOf(c, pitch) ? c : DrawDC::SnapToInterval(c, true, pitch);
 }
 
 std::vector<double> TickValues(double min, double max, double p, LowerEdge edge)

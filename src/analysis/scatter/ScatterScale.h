@@ -41,6 +41,10 @@ bool ValueBounds(const ColElementScatter& points, bool yValues, double& lo, doub
 // middle. A height that is not positive gives the smallest interval.
 void ProposeAutoScale(CDataScatter& axis, double lo, double hi, double height);
 
+// The automatic middle of a scale from max to min (in either order): 0 when
+// the scale holds 0, else its midpoint moved up onto a multiple of the interval.
+double AutoMiddle(double max, double min, double pitch);
+
 // Which edge value a list of tick values keeps: the X numbers, every tick and
 // every grid line pass over a value equal to DataMin - Eps; the Y numbers keep it.
 enum class LowerEdge { PassOver, Keep };
