@@ -1,6 +1,7 @@
 #include "app/startup/ProgramComposition.h"
 
 #include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
+#include "analysis/scatter/CFigScatter.h"
 #include "app/dialogs/frmPicture.h"
 #include "app/mainframe/DataWorkCommands.h"
 #include "app/mainframe/MainFrame.h"
@@ -363,6 +364,13 @@ void ComposeSheetWindow()
     PaperFormHooks::SiteNoteCount = [] { return int32_t(RecInfoModule::RirekiCount()); };
 }
 
+// The correlation figures keep their pairs between draws: no drawing cache
+// to clear, they sample again when an instrument they plot marks them.
+void ComposeCorrelationFigures()
+{
+    FigureFactory::Register(CFigScatter::TypeCode, [] { return std::make_unique<CFigScatter>(); });
+}
+
 void ComposeSite()
 {
     GenbaModule::SiteHooks.SaveGenba = [] { return FileModule::SaveGenba(); };
@@ -538,6 +546,7 @@ void Compose()
     ComposeTimeSeriesCharts();
     ComposeDepthCharts();
     ComposeWeatherCharts();
+    ComposeCorrelationFigures();
     ComposeSheetWindow();
     SheetSettingsComposition::Compose();
     ComposeSite();
