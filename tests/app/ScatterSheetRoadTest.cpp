@@ -13,8 +13,6 @@
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 #include "analysis/scatter/CFigScatter.h"
 #include "analysis/scatter/ScatterCtlForm.h"
-#include "document/templates/TempItemForm.h"
-#include "drawing/DrawDefine.h"
 #include "files/InstrumentKind.h"
 
 #include <QComboBox>
@@ -109,25 +107,16 @@ TEST_F(ScatterSheetRoadTest, PlacedFromTheSheetSettingsDrawnSavedReopenedAndResa
     // ---- グラフ(&G)...: a scatter row, its settings, OK.
     QString caption;
     NewGraph([&](TempWizardForm& settings) {
-        OnNextModal<TempItemForm>([&](TempItemForm& row) {
-            auto* kinds = Child<QComboBox>(row, QStringLiteral("Combo1"));
-            const int entry = DrawDefine::FigTypeToListIndex(CFigScatter::TypeCode);
-            EXPECT_EQ(kinds->itemText(entry), QStringLiteral("散布図"));
-            ChooseEntry(kinds, entry);
-            EXPECT_EQ(kinds->currentIndex(), entry) << "the kind is taken, not refused";
-            EXPECT_LE(Child<QComboBox>(row, QStringLiteral("Combo2"))->count(), 1) << "no partner";
-            OnNextModal<ScatterCtlForm>([&](ScatterCtlForm& dialog) {
-                caption = dialog.windowTitle();
-                ChooseSeries(dialog, 0, KindWater, QStringLiteral("W-1"), QStringLiteral("観測値"));
-                ChooseSeries(dialog, 1, KindRain, QStringLiteral("R-1"), QStringLiteral("降水量"));
-                SaveShot(dialog, QStringLiteral("ScatterSheetRoadSettings"));
-                Press(dialog, QStringLiteral("OKButton"));
-            });
-            Press(row, QStringLiteral("Command4"));
-            QApplication::setActiveWindow(&row);
-            Press(row, QStringLiteral("Command1"));
-        });
-        Press(settings, QStringLiteral("CommandItemAdd"));
+        AddRowWithoutPartner<ScatterCtlForm>(settings, CFigScatter::TypeCode, QStringLiteral("散布図"),
+                                             [&](ScatterCtlForm& dialog) {
+                                                 caption = dialog.windowTitle();
+                                                 ChooseSeries(dialog, 0, KindWater, QStringLiteral("W-1"),
+                                                              QStringLiteral("観測値"));
+                                                 ChooseSeries(dialog, 1, KindRain, QStringLiteral("R-1"),
+                                                              QStringLiteral("降水量"));
+                                                 SaveShot(dialog, QStringLiteral("ScatterSheetRoadSettings"));
+                                                 Press(dialog, QStringLiteral("OKButton"));
+                                             });
         Press(settings, QStringLiteral("Command3"));
     });
     EXPECT_EQ(caption, QStringLiteral("散布図の詳細設定"));
