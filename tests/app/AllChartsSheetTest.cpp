@@ -4,8 +4,9 @@
 // (AllChartsSheet.png in the build folder), printed to PDF (AllChartsSheet.pdf
 // beside it), written as DXF for readers we did not write, and in every CAD
 // format for the CAD control's own readers. The depth charts, the direction
-// figures, and the direction diagrams with the angular-velocity bars, for
-// which the A3 sheet has no room, stand on sheets of their own.
+// figures, the direction diagrams with the angular-velocity bars, and the
+// scatter figure, for which the A3 sheet has no room, stand on sheets of
+// their own.
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
 #include "IndependentReaders.h"
@@ -15,6 +16,7 @@
 #include "WeatherChartReadings.h"
 #include "WindowDriving.h"
 
+#include "analysis/scatter/CFigScatter.h"
 #include "app/startup/ProgramComposition.h"
 #include "cadcontrol/Brindle2.h"
 #include "common/BinaryReader.h"
@@ -35,6 +37,7 @@
 #include "document/sheetwindow/PaperForm.h"
 #include "drawing/FontsModule.h"
 #include "files/FileModule.h"
+#include "files/InstrumentKind.h"
 #include "files/SystemModule.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
 #include "instruments/depthcharts/CFigCircleA.h"
@@ -975,6 +978,79 @@ TEST_F(AllChartsSheetTest, TheDirectionDiagramsAndTheBarsOpenPrintAndDrawToCad)
     const QString texts = JoinedTexts(entities);
     // A character of each title, the strain diagram's unit and the bars' legend.
     for (const char* expected : {"孔", "歪", "strain", "角", "Ｃ－１"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
+}
+
+// The water level B-1 against the daily rain R-1 on a scatter figure over
+// the year, on a sheet of its own: every save format from 4.00.000 opens it
+// again with its pairs, a blank row in its place before; the printed PDF
+// renders in poppler with the marks in their colour, and the DXF audits clean
+// in ezdxf with one circle a pair.
+TEST_F(AllChartsSheetTest, TheScatterFigureOpensWithItsPairsPrintsAndDrawsToCad)
+{
+    CDrawInfo figures;
+    figures.Caption = QStringLiteral("北山地区 散布図");
+    CGraphInfo& frame = UprightA3OverTheYear(figures);
+    auto scatter = std::make_unique<CFigScatter>();
+    scatter->SetHeight(150.0);
+    scatter->HeadTitle = QStringLiteral("水位と日雨量");
+    CDataScatter& x = scatter->ScatAxis(0);
+    x.FileKind = KindWater;
+    x.fileName = QStringLiteral("B-1");
+    x.DataKind = 1; // the level as read
+    x.TitleName = QStringLiteral("水位");
+    CDataScatter& y = scatter->ScatAxis(1);
+    y.FileKind = KindRain;
+    y.fileName = QStringLiteral("R-1");
+    y.DataKind = 0; // the day's rain
+    y.TitleName = QStringLiteral("日雨量");
+    for (CFontParam* font : {&scatter->HeadFont, &scatter->MeFont, &x.TiFont, &y.TiFont})
+        font->name = QStringLiteral("IPAPGothic");
+    scatter->SetlColor(0, 12);
+    const QRgb markInk = qRgb(255, 0, 0);
+    scatter->bRecalcNeed = FileTrue;
+    scatter->Recalculate();
+    // A pair every third day but in the water level's gap and the rain's fortnight.
+    int32_t pairs = 0;
+    for (int day = 0; day < 360; day += 3)
+        pairs += !(day > 150 && day < 175) && !WeatherGap(day);
+    ASSERT_EQ(int32_t(scatter->samplingArray.size()), pairs);
+    const CElementScatter& first = scatter->samplingArray.front();
+    EXPECT_EQ(first.PlotDate, Day0);
+    EXPECT_DOUBLE_EQ(first.DataX, 4.0);
+    EXPECT_DOUBLE_EQ(first.DataY, DailyRain(0));
+    figures.LstFigure.Add(std::move(scatter));
+    figures.LstFigure.SetGraphWidth(frame.WidthTotal());
+    figures.LstFigure.SetGraphsHeight();
+
+    ExpectEveryFormatOpensAgain(figures, {{CFigScatter::TypeCode, "4.00.000"}}, 1,
+                                [pairs](const CDrawInfo& opened, const QString& version) {
+                                    if (version < QLatin1String("4.00.000"))
+                                        return;
+                                    const auto& read = static_cast<const CFigScatter&>(*opened.LstFigure.Item(1));
+                                    EXPECT_EQ(int32_t(read.samplingArray.size()), pairs);
+                                    EXPECT_EQ(read.ScatAxis(0).TitleName, QStringLiteral("水位"));
+                                    EXPECT_EQ(read.bRecalcNeed, FileFalse);
+                                });
+
+    const QString pdf = dir.filePath(QStringLiteral("scatter.pdf"));
+    ASSERT_TRUE(PrintedToPdf(figures, QPageSize::A3, QPageLayout::Portrait, pdf));
+    const QImage page = KeptAndRendered(pdf, QStringLiteral("ScatterFigureSheet"));
+    if (page.isNull())
+        GTEST_SKIP() << "pdftoppm is not available";
+    EXPECT_GT(CountPixels(page, NearInk(markInk)), 4 * pairs) << "the marks";
+
+    const QString path = dir.filePath(QStringLiteral("散布図.dxf"));
+    ASSERT_EQ(figures.SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
+    const auto circles = std::count_if(entities.begin(), entities.end(),
+                                       [](const IndependentReaders::DxfEntity& e) { return e.kind == QLatin1String("CIRCLE"); });
+    EXPECT_EQ(int32_t(circles), pairs) << ListedEntities(entities);
+    const QString texts = JoinedTexts(entities);
+    // A character of the title and of each axis title.
+    for (const char* expected : {"水", "日", "雨"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
 }
 

@@ -8,6 +8,11 @@
 #include "ChartRecordingView.h"
 #include "SheetSiteFixture.h"
 
+#include "document/templates/TempItemForm.h"
+#include "drawing/DrawDefine.h"
+
+#include <QComboBox>
+
 #include <functional>
 #include <utility>
 
@@ -40,5 +45,27 @@ protected:
             sheet.LstFigure.SetGraphsHeight();
         });
         ASSERT_NE(Open(), nullptr);
+    }
+
+    // 追加... of the sheet settings' figure rows: the row dialog takes the kind
+    // of `figType`, listed as `kindText` and offered without a partner, its
+    // 詳細設定... opens `Dialog` for `setUp` to act in, then OK.
+    template <class Dialog>
+    static void AddRowWithoutPartner(TempWizardForm& settings, int16_t figType, const QString& kindText,
+                                     const std::function<void(Dialog&)>& setUp)
+    {
+        OnNextModal<TempItemForm>([&](TempItemForm& row) {
+            auto* kinds = Child<QComboBox>(row, QStringLiteral("Combo1"));
+            const int entry = DrawDefine::FigTypeToListIndex(figType);
+            EXPECT_EQ(kinds->itemText(entry), kindText);
+            ChooseEntry(kinds, entry);
+            EXPECT_EQ(kinds->currentIndex(), entry) << "the kind is taken, not refused";
+            EXPECT_LE(Child<QComboBox>(row, QStringLiteral("Combo2"))->count(), 1) << "no partner";
+            OnNextModal<Dialog>(setUp);
+            Press(row, QStringLiteral("Command4"));
+            QApplication::setActiveWindow(&row);
+            Press(row, QStringLiteral("Command1"));
+        });
+        Press(settings, QStringLiteral("CommandItemAdd"));
     }
 };

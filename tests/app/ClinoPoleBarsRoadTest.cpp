@@ -11,8 +11,6 @@
 #include "SheetOutputChecks.h"
 
 #include "document/CacheModule.h"
-#include "document/templates/TempItemForm.h"
-#include "drawing/DrawDefine.h"
 #include "files/KindRegistry.h"
 #include "instruments/timeseries/ClinoPoleModule.h"
 #include "instruments/timeseries/charts/CFigClinoPoleA.h"
@@ -90,26 +88,15 @@ TEST_F(ClinoPoleBarsRoadTest, AReadingTypedThenTheFigurePlacedAndSetUpDrawsItsBa
     QString caption;
     QStringList scale;
     NewGraph([&](TempWizardForm& settings) {
-        OnNextModal<TempItemForm>([&](TempItemForm& row) {
-            auto* kinds = Child<QComboBox>(row, QStringLiteral("Combo1"));
-            const int entry = DrawDefine::FigTypeToListIndex(CFigClinoPoleC::TypeCode);
-            EXPECT_EQ(kinds->itemText(entry), QStringLiteral("クリノポール(角速度)"));
-            ChooseEntry(kinds, entry);
-            EXPECT_EQ(kinds->currentIndex(), entry) << "the kind is taken, not refused";
-            EXPECT_LE(Child<QComboBox>(row, QStringLiteral("Combo2"))->count(), 1) << "no partner";
-            OnNextModal<ClinoPoleCtlCForm>([&](ClinoPoleCtlCForm& dialog) {
-                caption = dialog.windowTitle();
-                auto* clinopoles = Child<QComboBox>(dialog, QStringLiteral("Combo1"));
-                ChooseEntry(clinopoles, clinopoles->findText(QStringLiteral("C-1")));
-                for (const char* name : {"Text6", "Text7", "Text8"})
-                    scale << Child<QLineEdit>(dialog, QLatin1String(name))->text().trimmed();
-                Press(dialog, QStringLiteral("OKButton"));
-            });
-            Press(row, QStringLiteral("Command4"));
-            QApplication::setActiveWindow(&row);
-            Press(row, QStringLiteral("Command1"));
-        });
-        Press(settings, QStringLiteral("CommandItemAdd"));
+        AddRowWithoutPartner<ClinoPoleCtlCForm>(settings, CFigClinoPoleC::TypeCode, QStringLiteral("クリノポール(角速度)"),
+                                                [&](ClinoPoleCtlCForm& dialog) {
+                                                    caption = dialog.windowTitle();
+                                                    auto* clinopoles = Child<QComboBox>(dialog, QStringLiteral("Combo1"));
+                                                    ChooseEntry(clinopoles, clinopoles->findText(QStringLiteral("C-1")));
+                                                    for (const char* name : {"Text6", "Text7", "Text8"})
+                                                        scale << Child<QLineEdit>(dialog, QLatin1String(name))->text().trimmed();
+                                                    Press(dialog, QStringLiteral("OKButton"));
+                                                });
         Press(settings, QStringLiteral("Command3"));
     });
     EXPECT_EQ(caption, QStringLiteral("クリノポール(角速度)の詳細設定"));

@@ -4,6 +4,7 @@
 #include "TempSite.h"
 #include "WindowDriving.h"
 
+#include "analysis/scatter/CFigScatter.h"
 #include "app/startup/ProgramComposition.h"
 #include "common/HtmlHelpModule.h"
 #include "app/startup/WeatherEntryWindows.h"
@@ -250,6 +251,34 @@ TEST_F(ProgramCompositionTest, AWeatherChangeTakesTheInstrumentsRecalculationRou
     const int32_t index = WeatherModule::NewTempGauge(QStringLiteral("T1"));
     WeatherModule::MarkWeatherModified(WeatherModule::WeatherRecords[size_t(index)]);
     EXPECT_EQ(told, (std::vector<std::pair<int16_t, QString>>{{int16_t(KindTemperat), QStringLiteral("T1")}}));
+}
+
+// A change in a store reaches the scatter figures of the open site's sheets
+// that plot the instrument, and only those.
+TEST_F(ProgramCompositionTest, AnInstrumentsChangeMarksTheScatterFiguresThatPlotIt)
+{
+    const int32_t water = WaterModule::NewWaterGauge(QStringLiteral("A"));
+    const int32_t rain = WeatherModule::NewRainGauge(QStringLiteral("B"));
+    ASSERT_GE(water, 0);
+    ASSERT_GE(rain, 0);
+    const auto plotting = [](const QString& x) {
+        auto figure = std::make_unique<CFigScatter>();
+        figure->ScatAxis(0).FileKind = KindWater;
+        figure->ScatAxis(0).fileName = x;
+        figure->ScatAxis(1).FileKind = KindRain;
+        figure->ScatAxis(1).fileName = QStringLiteral("B");
+        return figure;
+    };
+    CDrawInfo* sheet = AddSheet(QStringLiteral("散布"));
+    auto* ofA = static_cast<CFigScatter*>(sheet->LstFigure.Add(plotting(QStringLiteral("A"))));
+    auto* ofC = static_cast<CFigScatter*>(AddSheet(QStringLiteral("散布2"))->LstFigure.Add(plotting(QStringLiteral("C"))));
+
+    WaterModule::MarkWaterModified(WaterModule::WaterRecords[size_t(water)]);
+    EXPECT_EQ(ofA->bRecalcNeed, FileTrue);
+    EXPECT_EQ(ofC->bRecalcNeed, FileFalse);
+
+    WeatherModule::MarkWeatherModified(WeatherModule::WeatherRecords[size_t(rain)]);
+    EXPECT_EQ(ofC->bRecalcNeed, FileTrue) << "the rain gauge is on both";
 }
 
 TEST_F(ProgramCompositionTest, TheSiteDialogsPickTheirDatesOnTheCalendar)

@@ -1,5 +1,7 @@
 #include "app/startup/ProgramComposition.h"
 
+#include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
+#include "analysis/scatter/CFigScatter.h"
 #include "app/dialogs/frmPicture.h"
 #include "app/mainframe/DataWorkCommands.h"
 #include "app/mainframe/MainFrame.h"
@@ -362,10 +364,22 @@ void ComposeSheetWindow()
     PaperFormHooks::SiteNoteCount = [] { return int32_t(RecInfoModule::RirekiCount()); };
 }
 
+// The correlation figures keep their pairs between draws: no drawing cache
+// to clear, they sample again when an instrument they plot marks them.
+void ComposeCorrelationFigures()
+{
+    FigureFactory::Register(CFigScatter::TypeCode, [] { return std::make_unique<CFigScatter>(); });
+}
+
 void ComposeSite()
 {
     GenbaModule::SiteHooks.SaveGenba = [] { return FileModule::SaveGenba(); };
     InstrumentHooks::RemoveWaterGauge = [](const QString& name) { return WaterModule::RemoveWaterGauge(name); };
+    // A change of an instrument's data marks the correlation figures of the
+    // open site that plot it; they sample again when next drawn.
+    InstrumentHooks::SetRecalcNeedByKeiki = [](int16_t kind, const QString& name) {
+        SoukanAllModule2nd::SetRecalcNeedByKeiki(ProgramSheets::Current(), kind, name);
+    };
     SiteDialogs::ShowWaterLPrForm = [](QWidget* owner) {
         WaterLPrForm form(owner);
         form.exec();
@@ -532,6 +546,7 @@ void Compose()
     ComposeTimeSeriesCharts();
     ComposeDepthCharts();
     ComposeWeatherCharts();
+    ComposeCorrelationFigures();
     ComposeSheetWindow();
     SheetSettingsComposition::Compose();
     ComposeSite();

@@ -3,6 +3,7 @@
 #include "../../drawing/RecordingCadControl.h"
 #include "DrawTestView.h"
 #include "IndependentReaders.h"
+#include "PdfPageDrawing.h"
 
 #include "document/soil/CHistogramFigure.h"
 #include "drawing/CadWriteSession.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPageLayout>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 namespace {
@@ -186,21 +186,7 @@ TEST_F(SoilColumnDraw, APrintedPageShowsTheColumn)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("column.pdf"));
-    {
-        QPdfWriter writer(pdf);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        writer.setResolution(600);
-        PainterSurface printer(writer);
-        printer.SetMapMode(DrawSurface::MapMode::LoMetric);
-        CViewInfo page;
-        page.SetHdc(&printer);
-        page.SetMode(10);
-        page.Left = 0.0;
-        page.Top = 0.0;
-        PaperModule::SetDeviceFactors(10);
-        DrawColumn(column, page);
-        printer.End();
-    }
+    DrawOnPdfPage(pdf, QPageLayout::Portrait, [this](CViewInfo& page) { DrawColumn(column, page); });
     const QString png = dir.filePath(QStringLiteral("column.png"));
     ASSERT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, png, 254)); // 10 pixels per millimetre
     const QImage image(png);

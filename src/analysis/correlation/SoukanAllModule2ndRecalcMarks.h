@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+class CFigure;
+class ColDrawInfo;
+
+// Telling the correlation figures of the open site that an instrument's data
+// changed: each figure that plots it is marked (bRecalcNeed) and samples
+// again the next time it is drawn. Nothing is ever cleared or redrawn here.
+namespace SoukanAllModule2nd {
+
+// The kind argument besides the InstrumentKind codes 0 to 17.
+inline constexpr int32_t RecalcEveryFigure = -1;       // every correlation figure, whatever it plots
+inline constexpr int32_t RecalcBoreholeInstrument = -2; // kinds 0 to 3 of the name
+
+// What the searches need of one type of correlation figure: its flag (none
+// for a figure not of the type's class), and whether it plots the instrument
+// of a name under a kind (asked only of a figure that has the flag). Types whose
+// figure this program does not hold yet have none: their searches pass over.
+struct RecalcFigureTraits {
+    int16_t* (*RecalcNeed)(CFigure& figure);
+    // True when it plots the name under any of the kinds.
+    bool (*UsesInstrument)(const CFigure& figure, std::span<const int32_t> kinds, const QString& name);
+};
+// The traits of a FigureTypeCode, or none.
+const RecalcFigureTraits* RecalcTraitsOf(int16_t figureType);
+
+// Marks every correlation figure of the sheets (shared partners included)
+// that uses the instrument of `kind` and `name`: the scatter figures, the
+// period-split scatter figures, the scatter matrices, then the
+// failure-prediction figures.
+void SetRecalcNeedByKeiki(const ColDrawInfo& sheets, int32_t kind, const QString& name);
+
+// The four searches, each over every sheet's figure list.
+void MarkScatterFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name);
+void MarkSplitScatterFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name);
+void MarkScatterMatrixFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name);
+// Here -2 means every figure, as -1 does: the figure's instrument is an
+// extensometer or an other series, never a borehole instrument.
+void MarkCollapseFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name);
+
+} // namespace SoukanAllModule2nd

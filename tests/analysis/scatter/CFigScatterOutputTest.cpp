@@ -1,0 +1,164 @@
+// The scatter figure on the real targets, read back by readers we did not
+// write: a screen image, a PDF page rendered by pdftoppm, a DXF file read by
+// ezdxf.
+#include "IndependentReaders.h"
+#include "PdfPageDrawing.h"
+#include "ScatterSite.h"
+
+#include "analysis/scatter/CFigScatter.h"
+#include "document/CGraphInfo.h"
+#include "drawing/CViewInfo.h"
+#include "drawing/CadWriteSession.h"
+#include "drawing/PaperModule.h"
+#include "drawing/SaveDXFModule.h"
+#include "drawing/TolvaOCXModule.h"
+#include "drawing/ZColor_.h"
+#include "platform/PainterSurface.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Paper: the figure's box 10..190 mm across and -140..-10 mm up.
+constexpr double BoxLeft = 10;
+constexpr double BoxBottom = -140;
+constexpr int16_t MarkColour = 12;
+
+// Twelve pairs along a rising line, two of them outside the scales.
+ColElementScatter Pairs()
+{
+    ColElementScatter points;
+    for (int i = 0; i < 12; ++i)
+        points.emplace_back(45000 + i, i * 1.0 - 1.0, i * 10.0 - 5.0);
+    return points;
+}
+
+class CFigScatterOutput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        graph.SetWidthTotal(180);
+        figure = ScatterSite::PlottedFigure(Pairs());
+        figure->SetLeft(BoxLeft);
+        figure->SetBottom(BoxBottom);
+        figure->SetHeight(130);
+        figure->HeadTitle = QStringLiteral("地下水位と雨量");
+        figure->ScatAxis(0).TitleName = QStringLiteral("水位 (m)");
+        figure->ScatAxis(1).TitleName = QStringLiteral("雨量 (mm)");
+        figure->ScatAxis(1).TiFont.Direction = 0;
+        figure->isSubLine = FileTrue;
+        figure->SetlColor(0, MarkColour);
+        figure->SetlColor(1, 1);
+        figure->SetLStyle(1, 2);
+        figure->LMark = 5;
+        figure->LSize = 1.5;
+        ScatterSite::SetScale(figure->ScatAxis(0), 0, 10, 0, 2, 0.5);
+        ScatterSite::SetScale(figure->ScatAxis(1), 0, 100, 0, 20, 5);
+    }
+    void TearDown() override
+    {
+        PaperModule::ScreenPixelsPerMm = 0.0;
+        PaperModule::SetDeviceFactors(0);
+        SaveDXFModule::SetCadOrigin(0.0, 0.0);
+    }
+
+    // The centre of a pair's mark in pixels of a page at `perMm`, y down.
+    QPoint MarkPixel(const CElementScatter& p, double perMm) const
+    {
+        const ScatterLayout::PlotArea a = figure->PlotArea();
+        const double x = a.Left + p.DataX / 10.0 * a.Width;
+        const double y = a.Bottom + p.DataY / 100.0 * a.Height;
+        return {int(std::lround(x * perMm)), int(std::lround(-y * perMm))};
+    }
+
+    // Each pair inside the scales has a mark-coloured disc, the others none.
+    void ExpectMarks(const QImage& page, double perMm) const
+    {
+        // The palette holds Windows colours: red in the low byte.
+        const int32_t rgb = ZColor_::Instance().ToRGB(MarkColour);
+        const QColor ink(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+        for (const CElementScatter& p : figure->samplingArray) {
+            const QPoint at = MarkPixel(p, perMm);
+            const bool inside = p.DataX >= 0 && p.DataX <= 10 && p.DataY >= 0 && p.DataY <= 100;
+            const QColor c = page.pixelColor(at);
+            const bool inked = std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
+                                   std::abs(c.blue() - ink.blue()) < 90;
+            EXPECT_EQ(inked, inside) << p.DataX << " " << p.DataY;
+        }
+    }
+
+    CGraphInfo graph;
+    ScatterSite site;
+    std::unique_ptr<CFigScatter> figure;
+};
+
+TEST_F(CFigScatterOutput, TheScreenShowsTheMarksOfThePairs)
+{
+    constexpr double perMm = 4.0;
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        PainterSurface painter(image);
+        CViewInfo view;
+        PaperModule::ScreenPixelsPerMm = perMm;
+        view.SetHdc(&painter);
+        view.SetMode(0);
+        PaperModule::SetDeviceFactors(0);
+        view.Left = 0;
+        view.Top = 0;
+        view.Zoom = 1;
+        view.Width = 200;
+        view.Height = 150;
+        figure->Draw(view, graph, view.rate());
+        painter.End();
+    }
+    EXPECT_TRUE(image.save(QDir::currentPath() + QStringLiteral("/scatter-screen.png")));
+    ExpectMarks(image, perMm);
+}
+
+TEST_F(CFigScatterOutput, APrintedPageShowsTheMarksAndTexts)
+{
+    // Kept in the build folder beside its rendered page, for a look.
+    const QString pdf = QDir::currentPath() + QStringLiteral("/scatter-print.pdf");
+    DrawOnPdfPage(pdf, QPageLayout::Landscape, [this](CViewInfo& page) { figure->Draw(page, graph, page.rate()); });
+    const QString png = QDir::currentPath() + QStringLiteral("/scatter-print.png");
+    ASSERT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, png, 254)); // 10 pixels per millimetre
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    ExpectMarks(image, 10.0);
+    const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    const QString text = QString(read.text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+    for (const char* expected : {"地下水位と雨量", "Ｘ軸：Ｗ－１", "100"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << read.text.toStdString();
+}
+
+TEST_F(CFigScatterOutput, TheCadFileHoldsOneMarkForEachPairInsideTheScales)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scatter.dxf"));
+    TolvaOCXModule::ResetCadPen();
+    ASSERT_EQ(CadWriteSession::Write(path, CadPaper{}, 0.0, 200.0,
+                                     [this](CViewInfo& cad) { figure->Draw(cad, graph, 1.0); }),
+              CadWriteResult::Saved);
+    const IndependentReaders::DxfEntities read = IndependentReaders::ReadDxfEntities(path);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    EXPECT_EQ(read.auditErrors, 0);
+    int circles = 0;
+    for (const IndependentReaders::DxfEntity& e : read.entities)
+        circles += e.kind == QLatin1String("CIRCLE") ? 1 : 0;
+    EXPECT_EQ(circles, 10) << "twelve pairs, two outside the scales";
+    const IndependentReaders::DxfSummary summary = IndependentReaders::ReadDxf(path);
+    EXPECT_TRUE(summary.texts.join(QString()).contains(QStringLiteral("地下水位と雨量")))
+        << summary.texts.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace
