@@ -344,8 +344,9 @@ TEST_F(ScatterInAFigureList, FormatsBefore400WriteABlankRow)
         ASSERT_EQ(read.count(), 1);
         const bool held = QString::fromLatin1(version) >= QLatin1String("4.00.000");
         ASSERT_EQ(read.Item(1)->FigType(), held ? CFigScatter::TypeCode : CFigBlank::TypeCode);
-        if (held)
+        if (held) {
             EXPECT_EQ(static_cast<CFigScatter*>(read.Item(1))->samplingArray.size(), 3u);
+        }
     }
 }
 
