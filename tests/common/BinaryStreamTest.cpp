@@ -101,7 +101,9 @@ TEST(BinaryStreams, ARecordThatThrowsHalfwayLeavesNothingOfItself)
 {
     const auto halfThenThrow = [](BinaryWriter& w, qsizetype bytes) {
         w.WriteWholeOrNothing([&] {
-            w.WriteBytes(QByteArray(bytes, 'h'));
+            // In small fields, so that a sink's full pieces go out meanwhile.
+            for (qsizetype i = 0; i < bytes; i += 100)
+                w.WriteBytes(QByteArray(100, 'h'));
             throw std::runtime_error("halfway");
         });
     };
