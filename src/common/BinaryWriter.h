@@ -49,6 +49,20 @@ public:
     // fails halfway leaves nothing of itself behind. Below what was already
     // sent it cannot: Finish then fails.
     void Truncate(qsizetype size);
+    // Runs `write` on this writer; when it throws, what it wrote is taken back
+    // (Truncate) before the error goes on, so a record written straight into
+    // a file's writer is still whole or nothing.
+    template <class Write>
+    void WriteWholeOrNothing(Write&& write)
+    {
+        const qsizetype start = Size();
+        try {
+            write();
+        } catch (...) {
+            Truncate(start);
+            throw;
+        }
+    }
 
     void WriteByte(uint8_t value) { *Extend(1) = static_cast<char>(value); }
     void WriteInt16(int16_t value) { AppendLittleEndian(value); }

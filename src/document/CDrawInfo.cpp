@@ -173,12 +173,14 @@ void CDrawInfo::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVers
         throw DataFileError(QStringLiteral("グラフ「%1」は読み込めなかったため保存できません。").arg(Caption));
     if (Mode != 1 && !IsValidCaption(Caption))
         throw DataFileError(QStringLiteral("グラフ名「%1」はファイル名に使えません。").arg(Caption));
-    // Written aside first, so that a failure leaves the file's bytes untouched.
-    BinaryWriter out;
-    WriteRecord(out, Mode, SaveVersion,
-                {Remark, Caption, *graphInfo_, *paperInfo_, LstFigure, LstText, LstQuote, LstDimension, lstbar,
-                 AutoFinish});
-    fn.WriteBytes(out.Data());
+    // Written straight into the file's writer, which takes the record back on
+    // a failure: the file's bytes are left as they were, and a sheet of large
+    // figures is never copied.
+    fn.WriteWholeOrNothing([&] {
+        WriteRecord(fn, Mode, SaveVersion,
+                    {Remark, Caption, *graphInfo_, *paperInfo_, LstFigure, LstText, LstQuote, LstDimension, lstbar,
+                     AutoFinish});
+    });
     // A figure lent out for a drag was written as it stands mid-drag; the sheet
     // stays changed so that where the drag ends, or its undoing, is saved too.
     IsChanged = lender_.HasMigrated();

@@ -125,30 +125,30 @@ void ColFigure::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const
 
 void ColFigure::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
-    // Written aside first, so that a figure that cannot be written leaves the
-    // file's record untouched.
     std::vector<const CFigure*> stored;
     for (const auto& figure : figures_) {
         if (const CFigure* s = StoredFigure(*figure))
             stored.push_back(s);
     }
-    BinaryWriter out;
-    out.WriteInt32(int32_t(stored.size()));
-    for (const CFigure* figure : stored) {
-        const int16_t type = figure->FigType();
-        if (FigureFormats::FormatLacksFigure(type, SaveVersion)) {
-            const auto blank = DrawDefine::NewFigureOfType(BlankFigureType);
-            if (!blank)
-                throw DataFileError(
-                    QStringLiteral("この形式で保存できない図形が含まれています。(図形の種類 %1)").arg(FigureTypeText(type)));
-            out.WriteInt16(BlankFigureType);
-            blank->FileSave(out, Mode, SaveVersion);
-        } else {
-            out.WriteInt16(type);
-            figure->FileSave(out, Mode, SaveVersion);
+    // Written straight into the file's writer, which takes the list back when
+    // a figure cannot be written: a list of large figures is never copied.
+    fn.WriteWholeOrNothing([&] {
+        fn.WriteInt32(int32_t(stored.size()));
+        for (const CFigure* figure : stored) {
+            const int16_t type = figure->FigType();
+            if (FigureFormats::FormatLacksFigure(type, SaveVersion)) {
+                const auto blank = DrawDefine::NewFigureOfType(BlankFigureType);
+                if (!blank)
+                    throw DataFileError(QStringLiteral("この形式で保存できない図形が含まれています。(図形の種類 %1)")
+                                            .arg(FigureTypeText(type)));
+                fn.WriteInt16(BlankFigureType);
+                blank->FileSave(fn, Mode, SaveVersion);
+            } else {
+                fn.WriteInt16(type);
+                figure->FileSave(fn, Mode, SaveVersion);
+            }
         }
-    }
-    fn.WriteBytes(out.Data());
+    });
 }
 
 void ColFigure::SetGraphWidth(double width)

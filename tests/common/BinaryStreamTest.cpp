@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 // Fields of every kind, enough of them to fill several pieces, with texts of
@@ -90,6 +92,42 @@ TEST(BinaryStreams, AStreamedWriterFailsWhereItCannotKeepItsWord)
     BinaryWriter refused(readOnly);
     refused.WriteInt32(5);
     EXPECT_FALSE(refused.Finish());
+}
+
+// A record written straight into a file's writer that throws halfway leaves
+// the writer as it was before the record; where part of it already went to
+// the sink, the writer fails instead of keeping half a record.
+TEST(BinaryStreams, ARecordThatThrowsHalfwayLeavesNothingOfItself)
+{
+    const auto halfThenThrow = [](BinaryWriter& w, qsizetype bytes) {
+        w.WriteWholeOrNothing([&] {
+            // In small fields, so that a sink's full pieces go out meanwhile.
+            for (qsizetype i = 0; i < bytes; i += 100)
+                w.WriteBytes(QByteArray(100, 'h'));
+            throw std::runtime_error("halfway");
+        });
+    };
+    BinaryWriter memory;
+    memory.WriteInt16(7);
+    EXPECT_THROW(halfThenThrow(memory, 5000000), std::runtime_error);
+    memory.WriteWholeOrNothing([&] { memory.WriteInt16(9); });
+    EXPECT_EQ(memory.Data(), QByteArray("\x07\x00\x09\x00", 4));
+
+    // Through a sink: a record that failed within the piece still held, then
+    // one that failed after a piece of it went out.
+    const auto streamed = [&](qsizetype bytes, QByteArray& sent) {
+        QBuffer sink(&sent);
+        EXPECT_TRUE(sink.open(QIODevice::WriteOnly));
+        BinaryWriter w(sink);
+        w.WriteInt16(7);
+        EXPECT_THROW(halfThenThrow(w, bytes), std::runtime_error);
+        w.WriteInt16(9);
+        return w.Finish();
+    };
+    QByteArray sent;
+    EXPECT_TRUE(streamed(100, sent));
+    EXPECT_EQ(sent, QByteArray("\x07\x00\x09\x00", 4));
+    EXPECT_FALSE(streamed(3000000, sent));
 }
 
 // A reader of a file, from where the file stands, reads the fields the bytes

@@ -157,6 +157,31 @@ TEST_F(ColFigureTest, OlderFormatsGetBlanksForFiguresTheyCannotHold)
     EXPECT_EQ(w.Size(), 2);
 }
 
+// A figure whose record fails after part of it is written: the list is
+// written straight into the file's writer, which must be left as it was.
+class HalfWrittenFigure : public TestFigure {
+public:
+    using TestFigure::TestFigure;
+    void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const override
+    {
+        CFigure::FileSave(fn, Mode, SaveVersion);
+        throw DataFileError(QStringLiteral("halfway"));
+    }
+};
+
+TEST_F(ColFigureTest, AFigureThatFailsHalfwayLeavesNothingOfTheListBehind)
+{
+    ColFigure list;
+    Add(list, 17, 1, 12);
+    list.Add(std::make_unique<HalfWrittenFigure>(17, 2));
+    Add(list, 17, 3);
+    BinaryWriter w;
+    w.WriteInt16(7);
+    EXPECT_THROW(list.FileSave(w, 0, "7.03.000"), DataFileError);
+    w.WriteInt16(9);
+    EXPECT_EQ(TestBytes::ToHex(w.Data()), "07 00 09 00");
+}
+
 TEST_F(ColFigureTest, UnknownOrUncreatableTypesFailNamingTheType)
 {
     ColFigure list;
