@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -122,7 +123,8 @@ class Period {
 public:
     Period(double start, double end);
     bool Contains(double date) const { return date != NoDate && date >= start_ && date < endLimit_; }
-    // Every date inside is before this one.
+    // Every date inside is from this one on, and before EndLimit.
+    double Start() const { return start_; }
     double EndLimit() const { return endLimit_; }
 
 private:
@@ -264,13 +266,30 @@ private:
                 point.SumCount = lastCount;
             };
             bool summed = false;
+            // Reading dates that surely sample to the open point and lie in the
+            // period: while readings stay in them, no date is converted. Sought
+            // once a second reading joins the point (a step of one reading each
+            // would only pay for them); empty until then.
+            double runFrom = std::numeric_limits<double>::infinity();
+            double runBefore = -std::numeric_limits<double>::infinity();
+            bool runSought = false;
             for (; i < count; ++i) {
-                double plotDate;
-                double x;
-                if (!TakeReading<CalcStep, Rule>(i, dateOf, valueOf, plotDate, x))
+                const double date = dateOf(i);
+                const double x = valueOf(i);
+                if (date >= runFrom && date < runBefore) {
+                    if (x != MissingValue)
+                        summed |= MergeValues<PickupType>(lastX, lastY, lastCount, x, 0.0, 1);
                     continue;
+                }
+                if (x == MissingValue || !period_.Contains(date))
+                    continue;
+                const double plotDate = StepDateOf<CalcStep, Rule>(date);
                 if (open && lastDate == plotDate) {
                     summed |= MergeValues<PickupType>(lastX, lastY, lastCount, x, 0.0, 1);
+                    if (!runSought) {
+                        runSought = true;
+                        SureRun<CalcStep, Rule>(date, runFrom, runBefore);
+                    }
                     continue;
                 }
                 if (open && !(lastDate < plotDate)) {
@@ -289,6 +308,9 @@ private:
                 lastY = 0.0;
                 lastCount = 1;
                 open = true;
+                runFrom = std::numeric_limits<double>::infinity();
+                runBefore = -std::numeric_limits<double>::infinity();
+                runSought = false;
             }
             if (open)
                 close();
@@ -300,6 +322,41 @@ private:
         }
         CollectRest<CalcStep, Rule>(i, count, dateOf, valueOf, points);
         points_ = std::move(points);
+    }
+
+    // The dates [from, before) around `date` (one inside the period) that
+    // surely sample to its sampled date and lie in the period; empty when not
+    // sure. A day is its whole day. An hour or a cut minute is found by the
+    // rounded second of the day, which never falls as the date rises within
+    // a day from day 0 on: both ends are checked to round into the date's hour
+    // or minute of its day, so every date between does too. Other steps keep
+    // the date, and before day 0 the time runs the other way: no run.
+    template <int CalcStep, MinuteRule Rule>
+    void SureRun(double date, double& from, double& before) const
+    {
+        constexpr int32_t unitSeconds = CalcStep == 0   ? 86400
+                                        : CalcStep == 1 ? 3600
+                                        : CalcStep == 2 && Rule == MinuteRule::CutToMinute ? 60
+                                                                                           : 0;
+        const double day = detail::WholeDay(date);
+        if (unitSeconds == 0 || !(day >= 0.0))
+            return;
+        double first = day;
+        double last = day + 1.0;
+        if constexpr (unitSeconds < 86400) {
+            constexpr double secondsPerDay = 86400.0;
+            const int32_t unit = detail::SecondOfDay(date) / unitSeconds;
+            // Half a second less a margin far above the rounding of a date.
+            first = unit == 0 ? day : day + (double(unit * unitSeconds) - 0.499) / secondsPerDay;
+            last = day + (double((unit + 1) * unitSeconds) - 0.501) / secondsPerDay;
+            const auto within = [&](double end) {
+                return detail::WholeDay(end) == day && detail::SecondOfDay(end) / unitSeconds == unit;
+            };
+            if (!within(first) || !within(last))
+                return;
+        }
+        from = std::max(first, period_.Start());
+        before = std::min(last, period_.EndLimit());
     }
 
     // Reading i's sampled date and value; false when it has none or lies
