@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -266,30 +265,34 @@ private:
                 point.SumCount = lastCount;
             };
             bool summed = false;
-            // Reading dates that surely sample to the open point and lie in the
-            // period: while readings stay in them, no date is converted. Sought
-            // once a second reading joins the point (a step of one reading each
-            // would only pay for them); empty until then.
-            double runFrom = std::numeric_limits<double>::infinity();
-            double runBefore = -std::numeric_limits<double>::infinity();
+            // Once a second reading joins the open point, the readings that
+            // follow it inside the dates that surely sample to the point and
+            // lie in the period merge in a loop of their own: no period test,
+            // no conversion. Sought once per point (a step of one reading each
+            // would only pay for it).
             bool runSought = false;
             for (; i < count; ++i) {
                 const double date = dateOf(i);
                 const double x = valueOf(i);
-                if (date >= runFrom && date < runBefore) {
-                    if (x != MissingValue)
-                        summed |= MergeValues<PickupType>(lastX, lastY, lastCount, x, 0.0, 1);
-                    continue;
-                }
                 if (x == MissingValue || !period_.Contains(date))
                     continue;
                 const double plotDate = StepDateOf<CalcStep, Rule>(date);
                 if (open && lastDate == plotDate) {
                     summed |= MergeValues<PickupType>(lastX, lastY, lastCount, x, 0.0, 1);
-                    if (!runSought) {
-                        runSought = true;
-                        SureRun<CalcStep, Rule>(date, runFrom, runBefore);
+                    double from;
+                    double before;
+                    if (!runSought && SureRun<CalcStep, Rule>(date, from, before)) {
+                        // A date may be asked again: the one that leaves the run is taken above.
+                        for (; i + 1 < count; ++i) {
+                            const double next = dateOf(i + 1);
+                            if (!(next >= from && next < before))
+                                break;
+                            const double value = valueOf(i + 1);
+                            if (value != MissingValue)
+                                summed |= MergeValues<PickupType>(lastX, lastY, lastCount, value, 0.0, 1);
+                        }
                     }
+                    runSought = true;
                     continue;
                 }
                 if (open && !(lastDate < plotDate)) {
@@ -308,8 +311,6 @@ private:
                 lastY = 0.0;
                 lastCount = 1;
                 open = true;
-                runFrom = std::numeric_limits<double>::infinity();
-                runBefore = -std::numeric_limits<double>::infinity();
                 runSought = false;
             }
             if (open)
@@ -325,14 +326,14 @@ private:
     }
 
     // The dates [from, before) around `date` (one inside the period) that
-    // surely sample to its sampled date and lie in the period; empty when not
+    // surely sample to its sampled date and lie in the period; false when not
     // sure. A day is its whole day. An hour or a cut minute is found by the
     // rounded second of the day, which never falls as the date rises within
     // a day from day 0 on: both ends are checked to round into the date's hour
     // or minute of its day, so every date between does too. Other steps keep
     // the date, and before day 0 the time runs the other way: no run.
     template <int CalcStep, MinuteRule Rule>
-    void SureRun(double date, double& from, double& before) const
+    [[gnu::noinline]] bool SureRun(double date, double& from, double& before) const
     {
         constexpr int32_t unitSeconds = CalcStep == 0   ? 86400
                                         : CalcStep == 1 ? 3600
@@ -340,7 +341,7 @@ private:
                                                                                            : 0;
         const double day = detail::WholeDay(date);
         if (unitSeconds == 0 || !(day >= 0.0))
-            return;
+            return false;
         double first = day;
         double last = day + 1.0;
         if constexpr (unitSeconds < 86400) {
@@ -353,10 +354,11 @@ private:
                 return detail::WholeDay(end) == day && detail::SecondOfDay(end) / unitSeconds == unit;
             };
             if (!within(first) || !within(last))
-                return;
+                return false;
         }
         from = std::max(first, period_.Start());
         before = std::min(last, period_.EndLimit());
+        return true;
     }
 
     // Reading i's sampled date and value; false when it has none or lies
