@@ -268,9 +268,8 @@ private:
             // Once a second reading joins the open point, the readings that
             // follow it inside the dates that surely sample to the point and
             // lie in the period merge in a loop of their own: no period test,
-            // no conversion. Sought once per point (a step of one reading each
-            // would only pay for it).
-            bool runSought = false;
+            // no conversion. Sought out of line, only when a reading joins a
+            // point, so that a step of one reading each pays nothing for it.
             for (; i < count; ++i) {
                 const double date = dateOf(i);
                 const double x = valueOf(i);
@@ -281,7 +280,7 @@ private:
                     summed |= MergeValues<PickupType>(lastX, lastY, lastCount, x, 0.0, 1);
                     double from;
                     double before;
-                    if (!runSought && SureRun<CalcStep, Rule>(date, from, before)) {
+                    if (SureRun<CalcStep, Rule>(date, from, before)) {
                         // A date may be asked again: the one that leaves the run is taken above.
                         for (; i + 1 < count; ++i) {
                             const double next = dateOf(i + 1);
@@ -292,7 +291,6 @@ private:
                                 summed |= MergeValues<PickupType>(lastX, lastY, lastCount, value, 0.0, 1);
                         }
                     }
-                    runSought = true;
                     continue;
                 }
                 if (open && !(lastDate < plotDate)) {
@@ -311,7 +309,6 @@ private:
                 lastY = 0.0;
                 lastCount = 1;
                 open = true;
-                runSought = false;
             }
             if (open)
                 close();
