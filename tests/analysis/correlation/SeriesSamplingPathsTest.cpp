@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -101,6 +102,44 @@ TEST(SeriesSamplingPaths, EveryOrderOfReadingsGivesTheSamePointsAsOneByOne)
                             // Each value is asked once, so that a running sum can live in the accessor.
                             EXPECT_EQ(valueCalls, int(readings->size()));
                         }
+    }
+}
+
+// Readings in order close around the edges of days, hours and minutes (the
+// second rounds half up, 23:59:59.5 stays on its day), before day 0 where the
+// time runs the other way, and with a missing value, an undated reading and a
+// NaN date inside a run of one step; the period starts and ends inside runs.
+// A run that skips converting dates must end exactly where the step ends.
+TEST(SeriesSamplingPaths, RunsOfOneStepEndWhereTheStepEnds)
+{
+    constexpr double secondsPerDay = 86400.0;
+    const double offsets[] = {-0.5001, -0.5, -0.4999, -0.001, 0.0, 0.001, 0.4999, 0.5, 0.5001, 1.0, 29.5, 59.4999, 59.5};
+    const double edges[] = {0.0, 60.0, 3540.0, 3600.0, 7200.0, 43200.0, 86340.0, 86399.0, 86400.0};
+    for (const double day : {FirstDay, 0.0, -3.0, 2958460.0}) {
+        std::vector<double> dates;
+        for (const double edge : edges)
+            for (const double offset : offsets)
+                dates.push_back(day + (edge + offset) / secondsPerDay);
+        std::sort(dates.begin(), dates.end());
+        std::vector<TimedValue> readings;
+        int n = 0;
+        for (const double date : dates)
+            // Two of each date, so that runs form from the reading before an edge on.
+            for (int copy = 0; copy < 2; ++copy, ++n)
+                readings.push_back({n % 11 == 4 ? NoDate : n % 17 == 9 ? std::nan("") : date,
+                                    n % 7 == 3 ? MissingValue : double(n % 13) - 6.0});
+        for (int step : {0, 1, 2})
+            for (int pickup : {0, 1, 2})
+                for (MinuteRule rule : {MinuteRule::KeepTime, MinuteRule::CutToMinute})
+                    for (const auto& [start, end] : {std::pair{NoDate, NoDate}, std::pair{day + 0.0249, day + 0.5},
+                                                     std::pair{day + 3599.7 / secondsPerDay, day}}) {
+                        SCOPED_TRACE(testing::Message() << "day " << day << " step " << step << " pickup " << pickup
+                                                        << " start " << start);
+                        int valueCalls = 0;
+                        ExpectSameBits(AllAtOnce(readings, step, pickup, rule, start, end, valueCalls),
+                                       OneByOne(readings, step, pickup, rule, start, end));
+                        EXPECT_EQ(valueCalls, int(readings.size()));
+                    }
     }
 }
 

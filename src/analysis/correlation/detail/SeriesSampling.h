@@ -122,7 +122,8 @@ class Period {
 public:
     Period(double start, double end);
     bool Contains(double date) const { return date != NoDate && date >= start_ && date < endLimit_; }
-    // Every date inside is before this one.
+    // Every date inside is from this one on, and before EndLimit.
+    double Start() const { return start_; }
     double EndLimit() const { return endLimit_; }
 
 private:
@@ -264,13 +265,32 @@ private:
                 point.SumCount = lastCount;
             };
             bool summed = false;
+            // Once a second reading joins the open point, the readings that
+            // follow it inside the dates that surely sample to the point and
+            // lie in the period merge in a loop of their own: no period test,
+            // no conversion. Sought out of line, only when a reading joins a
+            // point, so that a step of one reading each pays nothing for it.
             for (; i < count; ++i) {
-                double plotDate;
-                double x;
-                if (!TakeReading<CalcStep, Rule>(i, dateOf, valueOf, plotDate, x))
+                const double date = dateOf(i);
+                const double x = valueOf(i);
+                if (x == MissingValue || !period_.Contains(date))
                     continue;
+                const double plotDate = StepDateOf<CalcStep, Rule>(date);
                 if (open && lastDate == plotDate) {
                     summed |= MergeValues<PickupType>(lastX, lastY, lastCount, x, 0.0, 1);
+                    double from;
+                    double before;
+                    if (SureRun<CalcStep, Rule>(date, from, before)) {
+                        // A date may be asked again: the one that leaves the run is taken above.
+                        for (; i + 1 < count; ++i) {
+                            const double next = dateOf(i + 1);
+                            if (!(next >= from && next < before))
+                                break;
+                            const double value = valueOf(i + 1);
+                            if (value != MissingValue)
+                                summed |= MergeValues<PickupType>(lastX, lastY, lastCount, value, 0.0, 1);
+                        }
+                    }
                     continue;
                 }
                 if (open && !(lastDate < plotDate)) {
@@ -300,6 +320,42 @@ private:
         }
         CollectRest<CalcStep, Rule>(i, count, dateOf, valueOf, points);
         points_ = std::move(points);
+    }
+
+    // The dates [from, before) around `date` (one inside the period) that
+    // surely sample to its sampled date and lie in the period; false when not
+    // sure. A day is its whole day. An hour or a cut minute is found by the
+    // rounded second of the day, which never falls as the date rises within
+    // a day from day 0 on: both ends are checked to round into the date's hour
+    // or minute of its day, so every date between does too. Other steps keep
+    // the date, and before day 0 the time runs the other way: no run.
+    template <int CalcStep, MinuteRule Rule>
+    [[gnu::noinline]] bool SureRun(double date, double& from, double& before) const
+    {
+        constexpr int32_t unitSeconds = CalcStep == 0   ? 86400
+                                        : CalcStep == 1 ? 3600
+                                        : CalcStep == 2 && Rule == MinuteRule::CutToMinute ? 60
+                                                                                           : 0;
+        const double day = detail::WholeDay(date);
+        if (unitSeconds == 0 || !(day >= 0.0))
+            return false;
+        double first = day;
+        double last = day + 1.0;
+        if constexpr (unitSeconds < 86400) {
+            constexpr double secondsPerDay = 86400.0;
+            const int32_t unit = detail::SecondOfDay(date) / unitSeconds;
+            // Half a second less a margin far above the rounding of a date.
+            first = unit == 0 ? day : day + (double(unit * unitSeconds) - 0.499) / secondsPerDay;
+            last = day + (double((unit + 1) * unitSeconds) - 0.501) / secondsPerDay;
+            const auto within = [&](double end) {
+                return detail::WholeDay(end) == day && detail::SecondOfDay(end) / unitSeconds == unit;
+            };
+            if (!within(first) || !within(last))
+                return false;
+        }
+        from = std::max(first, period_.Start());
+        before = std::min(last, period_.EndLimit());
+        return true;
     }
 
     // Reading i's sampled date and value; false when it has none or lies
