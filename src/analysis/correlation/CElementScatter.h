@@ -13,7 +13,7 @@ class CElementScatter;
 
 // A series of dated points in strictly ascending PlotDate order, no two points on
 // one date. Pairing, fitting, scales, drawing and the records read it in that
-// order; the samplers build it through ScatterSeriesBuilder.
+// order.
 using ColElementScatter = std::vector<CElementScatter>;
 
 // One dated point: a sampled value (with a second component while a

@@ -1,5 +1,4 @@
 #include "analysis/correlation/CElementScatter.h"
-#include "analysis/correlation/ScatterSeriesBuilder.h"
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
@@ -7,10 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <bit>
-#include <numeric>
-#include <random>
 
 namespace {
 
@@ -134,34 +130,6 @@ TEST(CElementScatterTest, RecordKeepsEveryBitAndCountsOneReading)
     CElementScatter untouched(1, 2, 3);
     EXPECT_THROW(untouched.DataFileLoad(cut, 0, {}), DataFileError);
     EXPECT_EQ(untouched.DataX, 2);
-}
-
-TEST(CElementScatterTest, BuilderOrdersShuffledDatesAndFindsRepeats)
-{
-    std::vector<double> dates(2000);
-    std::iota(dates.begin(), dates.end(), 1.0);
-    std::vector<double> shuffled = dates;
-    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
-    ScatterSeriesBuilder builder;
-    for (double d : shuffled) {
-        bool isNew = false;
-        builder.PointAt(d, isNew).DataX = d * 2;
-        ASSERT_TRUE(isNew);
-    }
-    bool isNew = true;
-    CElementScatter& again = builder.PointAt(1000, isNew);
-    EXPECT_FALSE(isNew);
-    EXPECT_EQ(again.DataX, 2000);
-    EXPECT_EQ(builder.Find(0.5), nullptr);
-
-    const ColElementScatter series = builder.Take();
-    ASSERT_EQ(series.size(), dates.size());
-    EXPECT_TRUE(builder.empty());
-    for (size_t i = 0; i < series.size(); ++i) {
-        ASSERT_EQ(series[i].PlotDate, dates[i]);
-        ASSERT_EQ(series[i].DataX, dates[i] * 2);
-        ASSERT_EQ(series[i].SumCount, 1);
-    }
 }
 
 } // namespace
