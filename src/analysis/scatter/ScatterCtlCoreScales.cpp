@@ -3,7 +3,7 @@
 // figure's own procedures, and every ticked value follows the pairs' range by
 // the figure's own rules.
 
-#include "analysis/scatter/ScatterCtlForm.h"
+#include "analysis/scatter/ScatterCtlCore.h"
 
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 #include "analysis/correlation/SoukanAllModule2ndPairing.h"
@@ -45,27 +45,27 @@ QString ScaleCellText(double value, int32_t col)
 
 } // namespace
 
-double ScatterCtlForm::ScaleValue(int32_t col, int32_t row) const
+double ScatterCtlCore::ScaleValue(int32_t col, int32_t row) const
 {
     return SpreadLib_::Instance().GetDouble(*vaSpreadAxisText, col, row).value_or(0.0);
 }
 
-void ScatterCtlForm::SetScaleValue(int32_t col, int32_t row, double value)
+void ScatterCtlCore::SetScaleValue(int32_t col, int32_t row, double value)
 {
     vaSpreadAxisText->SetText(col, row, ScaleCellText(value, col));
 }
 
-void ScatterCtlForm::SetAutoCheck(int32_t col, int32_t row, bool value)
+void ScatterCtlCore::SetAutoCheck(int32_t col, int32_t row, bool value)
 {
     vaSpreadAxisText->SetText(col, row, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool ScatterCtlForm::GetAutoCheck(int32_t col, int32_t row) const
+bool ScatterCtlCore::GetAutoCheck(int32_t col, int32_t row) const
 {
     return basCommon::IsCellChecked(*vaSpreadAxisText, col, row);
 }
 
-void ScatterCtlForm::LoadScaleGrid()
+void ScatterCtlCore::LoadScaleGrid()
 {
     for (int16_t a = 0; a < 2; ++a) {
         const CDataScatter& s = axis_[size_t(a)];
@@ -80,7 +80,7 @@ void ScatterCtlForm::LoadScaleGrid()
     }
 }
 
-void ScatterCtlForm::ReadScaleGrid()
+void ScatterCtlCore::ReadScaleGrid()
 {
     for (int16_t a = 0; a < 2; ++a) {
         CDataScatter& s = axis_[size_t(a)];
@@ -99,7 +99,7 @@ void ScatterCtlForm::ReadScaleGrid()
     }
 }
 
-void ScatterCtlForm::SampleDataRanges()
+void ScatterCtlCore::SampleDataRanges()
 {
     std::array<CDataScatter, 2> t;
     for (int16_t i = 0; i < 2; ++i) {
@@ -145,7 +145,7 @@ void ScatterCtlForm::SampleDataRanges()
     }
 }
 
-void ScatterCtlForm::UpdateAutoScales()
+void ScatterCtlCore::UpdateAutoScales()
 {
     for (int16_t a = 0; a < 2; ++a) {
         const int32_t c = 2 * a + 1;
@@ -172,14 +172,14 @@ void ScatterCtlForm::UpdateAutoScales()
     }
 }
 
-double ScatterCtlForm::CalcAutoMiddle(int16_t axis) const
+double ScatterCtlCore::CalcAutoMiddle(int16_t axis) const
 {
     const int32_t value = 2 * axis + 2;
     return ScatterScale::AutoMiddle(ScaleValue(value, MaxRow), ScaleValue(value, MinRow),
                                     ScaleValue(value, PitchRow));
 }
 
-void ScatterCtlForm::ScaleEditEnded(int32_t col, int32_t row, int mode, bool changeMade)
+void ScatterCtlCore::ScaleEditEnded(int32_t col, int32_t row, int mode, bool changeMade)
 {
     if ((col != 2 && col != 4) || row < 1 || mode != 0 || !changeMade)
         return;
@@ -191,7 +191,7 @@ void ScatterCtlForm::ScaleEditEnded(int32_t col, int32_t row, int mode, bool cha
     gridEditGuard_ = false;
 }
 
-void ScatterCtlForm::AutoCheckClicked(int32_t col, int32_t row)
+void ScatterCtlCore::AutoCheckClicked(int32_t col, int32_t row)
 {
     if (loading_ || gridEditGuard_ || (col != 1 && col != 3) || row < 1)
         return;

@@ -1,7 +1,7 @@
 // The two pages of the scatter settings dialog, built in reading order so
 // that the tab order follows each page, and the wiring of their handlers.
 
-#include "analysis/scatter/ScatterCtlForm.h"
+#include "analysis/scatter/ScatterCtlCore.h"
 
 #include "common/FormModule.h"
 #include "common/SpreadConst.h"
@@ -101,16 +101,12 @@ void SetUpTermGrid(SpreadGrid& grid)
 
 } // namespace
 
-void ScatterCtlForm::BuildAxisDataPage()
+void ScatterCtlCore::BuildAxisDataPage()
 {
     TabStrip1 = new QTabWidget(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    for (int16_t i = 0; i < 2; ++i) {
-        ScatterPic[size_t(i)] = new QWidget;
-        ScatterPic[size_t(i)]->setObjectName(Indexed("ScatterPic", i));
-    }
-    TabStrip1->addTab(ScatterPic[0], QStringLiteral("X,Y軸データ"));
-    TabStrip1->addTab(ScatterPic[1], QStringLiteral("全体"));
+    AddPage(QStringLiteral("X,Y軸データ"));
+    AddPage(QStringLiteral("全体"));
     QWidget* page = ScatterPic[0];
 
     auto* title = new QHBoxLayout;
@@ -179,7 +175,16 @@ void ScatterCtlForm::BuildAxisDataPage()
     layout->addStretch(1);
 }
 
-void ScatterCtlForm::BuildAxisFrame(int16_t axis, QGroupBox* frame)
+QWidget* ScatterCtlCore::AddPage(const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(Indexed("ScatterPic", int16_t(ScatterPic.size())));
+    ScatterPic.push_back(page);
+    TabStrip1->addTab(page, caption);
+    return page;
+}
+
+void ScatterCtlCore::BuildAxisFrame(int16_t axis, QGroupBox* frame)
 {
     const size_t a = size_t(axis);
     auto* grid = new QGridLayout(frame);
@@ -226,7 +231,7 @@ void ScatterCtlForm::BuildAxisFrame(int16_t axis, QGroupBox* frame)
     grid->setColumnStretch(2, 1);
 }
 
-void ScatterCtlForm::BuildWholePage()
+void ScatterCtlCore::BuildWholePage()
 {
     QWidget* page = ScatterPic[1];
 
@@ -236,7 +241,8 @@ void ScatterCtlForm::BuildWholePage()
     marks->addWidget(NewLabel(QStringLiteral("マーク"), QStringLiteral("Label5_2"), frame2), 0, 0);
     ExCombo4 = NewCombo<StylePicker>(QStringLiteral("ExCombo4"), frame2);
     marks->addWidget(ExCombo4, 0, 1, 1, 4);
-    marks->addWidget(NewLabel(QStringLiteral("色"), QStringLiteral("Label16"), frame2), 1, 0);
+    Label16 = NewLabel(QStringLiteral("色"), QStringLiteral("Label16"), frame2);
+    marks->addWidget(Label16, 1, 0);
     ExCombo2[0] = NewCombo<StylePicker>(QStringLiteral("ExCombo2_0"), frame2);
     marks->addWidget(ExCombo2[0], 1, 1, 1, 4);
     marks->addWidget(NewLabel(QStringLiteral("マークサイズ"), QStringLiteral("Label6_2"), frame2), 2, 0);
@@ -323,7 +329,7 @@ void ScatterCtlForm::BuildWholePage()
     setMinimumWidth(std::max(FormWidth, whole->minimumSize().width()));
 }
 
-void ScatterCtlForm::BuildScaleGrid(QWidget* parent)
+void ScatterCtlCore::BuildScaleGrid(QWidget* parent)
 {
     vaSpreadAxisText = new SpreadGrid(parent);
     SpreadGrid& grid = *vaSpreadAxisText;
@@ -351,7 +357,7 @@ void ScatterCtlForm::BuildScaleGrid(QWidget* parent)
         number.maximum = limits[a];
         number.decimals = a == 0 ? 2 : 1;
         // Automatic values may be finer than typed ones: the cells show them
-        // with the decimals they need (ScatterCtlFormScales.cpp).
+        // with the decimals they need (ScatterCtlCoreScales.cpp).
         grid.SetRow(-1);
         grid.SetCol(2 * a + 1);
         grid.SetCellType(check);
@@ -366,7 +372,7 @@ void ScatterCtlForm::BuildScaleGrid(QWidget* parent)
     grid.setFixedHeight(6 * (metrics.height() + 6) + 10);
 }
 
-void ScatterCtlForm::ConnectHandlers()
+void ScatterCtlCore::ConnectHandlers()
 {
     checks_->SetNoCheckTarget(CANCELButton);
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });

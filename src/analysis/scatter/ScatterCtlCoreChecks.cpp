@@ -1,7 +1,7 @@
 // The checks of the scatter settings dialog: a depth or date box when the
 // focus leaves it, and the period and scales when OK is pressed.
 
-#include "analysis/scatter/ScatterCtlForm.h"
+#include "analysis/scatter/ScatterCtlCore.h"
 
 #include "analysis/scatter/detail/ScatterCtlTexts.h"
 #include "common/TypeModule.h"
@@ -18,19 +18,19 @@ constexpr double DepthMax = 250.0;
 
 } // namespace
 
-void ScatterCtlForm::Warn(const QString& text)
+void ScatterCtlCore::Warn(const QString& text)
 {
     MessageBoxes::Show(this, text, MessageBoxes::Icon::Warning);
 }
 
-void ScatterCtlForm::RefocusOnFirstPage(QLineEdit* box)
+void ScatterCtlCore::RefocusOnFirstPage(QLineEdit* box)
 {
     TabStrip1->setCurrentIndex(0);
     if (box->isEnabled())
         box->setFocus(Qt::OtherFocusReason);
 }
 
-bool ScatterCtlForm::LeaveDepth(int16_t axis)
+bool ScatterCtlCore::LeaveDepth(int16_t axis)
 {
     QLineEdit* box = TextDep[size_t(axis)];
     CDataScatter& series = axis_[size_t(axis)];
@@ -54,7 +54,7 @@ bool ScatterCtlForm::LeaveDepth(int16_t axis)
     return true;
 }
 
-bool ScatterCtlForm::LeaveDate(int16_t index)
+bool ScatterCtlCore::LeaveDate(int16_t index)
 {
     QLineEdit* box = TextDate[size_t(index)];
     const QString text = box->text().trimmed();
@@ -71,7 +71,7 @@ bool ScatterCtlForm::LeaveDate(int16_t index)
     return true;
 }
 
-bool ScatterCtlForm::CheckOkInputs()
+bool ScatterCtlCore::CheckOkInputs()
 {
     const QString s = TextDate[0]->text().trimmed();
     const QString e = TextDate[1]->text().trimmed();
@@ -96,7 +96,7 @@ bool ScatterCtlForm::CheckOkInputs()
     return true;
 }
 
-void ScatterCtlForm::ExchangeDatesIfReversed()
+void ScatterCtlCore::ExchangeDatesIfReversed()
 {
     if (CheckNoDateLimit->isChecked())
         return;

@@ -2,7 +2,7 @@
 // item, sub-item, depth, effective rainfall, observation term), the period and
 // the mark size.
 
-#include "analysis/scatter/ScatterCtlForm.h"
+#include "analysis/scatter/ScatterCtlCore.h"
 
 #include "analysis/correlation/SoukanAllModule2ndAxisChoice.h"
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
@@ -39,7 +39,7 @@ constexpr int EffectiveRainItem = 1;
 
 } // namespace
 
-void ScatterCtlForm::InitAxisControls()
+void ScatterCtlCore::InitAxisControls()
 {
     TextDate[0]->clear();
     TextDate[1]->clear();
@@ -52,16 +52,16 @@ void ScatterCtlForm::InitAxisControls()
     }
 }
 
-void ScatterCtlForm::RefillAxisControls(int16_t axis)
+void ScatterCtlCore::RefillAxisControls(int16_t axis)
 {
     SoukanAllModule2nd::ChangeDataKind(axis, Combo1, Combo2, Combo4, ComboKind, CommandJikkou, LabelDep, TextDep,
-                                       Label6, false);
+                                       Label6, EffectiveRainDefault());
     // The unit belongs to the depth box, which only the depth kinds show.
     LabelDepM[size_t(axis)]->setVisible(!TextDep[size_t(axis)]->isHidden());
     ShowAxisDataTerm(axis);
 }
 
-void ScatterCtlForm::LoadAxisControls(int16_t axis)
+void ScatterCtlCore::LoadAxisControls(int16_t axis)
 {
     const size_t a = size_t(axis);
     const CDataScatter& series = axis_[a];
@@ -76,10 +76,10 @@ void ScatterCtlForm::LoadAxisControls(int16_t axis)
         Combo4[a]->setCurrentIndex(series.DataSubKind < Combo4[a]->count() ? series.DataSubKind : -1);
     }
     TextDep[a]->setText(ScatterCtlTexts::DepthText(series.DataDepth));
-    SoukanAllModule2nd::SetAxisOptionsByKeiki(Combo1, Combo2, ComboKind, Combo4, CommandJikkou, axis, false);
+    SoukanAllModule2nd::SetAxisOptionsByKeiki(Combo1, Combo2, ComboKind, Combo4, CommandJikkou, axis, EffectiveRainDefault());
 }
 
-void ScatterCtlForm::ShowAxisDataTerm(int16_t axis)
+void ScatterCtlCore::ShowAxisDataTerm(int16_t axis)
 {
     const size_t a = size_t(axis);
     double first = NoDate;
@@ -93,12 +93,12 @@ void ScatterCtlForm::ShowAxisDataTerm(int16_t axis)
     SetScaleGridEnabled();
 }
 
-void ScatterCtlForm::SetScaleGridEnabled()
+void ScatterCtlCore::SetScaleGridEnabled()
 {
     SoukanAllModule2nd::SetScaleGridEnabled(Combo1, TextDep, *vaTerm[0], *vaTerm[1], *vaSpreadAxisText);
 }
 
-void ScatterCtlForm::KindClicked(int16_t axis)
+void ScatterCtlCore::KindClicked(int16_t axis)
 {
     if (loading_)
         return;
@@ -108,19 +108,20 @@ void ScatterCtlForm::KindClicked(int16_t axis)
         return;
     RefillAxisControls(axis);
     previousKind_[a] = kind;
+    AfterKindChanged(axis);
 }
 
-void ScatterCtlForm::InstrumentClicked(int16_t axis)
+void ScatterCtlCore::InstrumentClicked(int16_t axis)
 {
     if (loading_)
         return;
-    SoukanAllModule2nd::SetAxisOptionsByKeiki(Combo1, Combo2, ComboKind, Combo4, CommandJikkou, axis, false);
+    SoukanAllModule2nd::SetAxisOptionsByKeiki(Combo1, Combo2, ComboKind, Combo4, CommandJikkou, axis, EffectiveRainDefault());
     ShowAxisDataTerm(axis);
     SampleDataRanges();
     UpdateAutoScales();
 }
 
-void ScatterCtlForm::ItemClicked(int16_t axis)
+void ScatterCtlCore::ItemClicked(int16_t axis)
 {
     if (loading_)
         return;
@@ -129,9 +130,10 @@ void ScatterCtlForm::ItemClicked(int16_t axis)
     const size_t a = size_t(axis);
     if (SoukanAllModule2nd::ComboIndexToFileKind(int16_t(Combo1[a]->currentIndex())) == KindRain)
         CommandJikkou[a]->setEnabled(ComboKind[a]->currentIndex() == EffectiveRainItem);
+    AfterItemChanged(axis);
 }
 
-void ScatterCtlForm::EditEffectiveRain(int16_t axis)
+void ScatterCtlCore::EditEffectiveRain(int16_t axis)
 {
     CDataScatter& series = axis_[size_t(axis)];
     JikkouRainParamForm form(this);
@@ -150,7 +152,7 @@ void ScatterCtlForm::EditEffectiveRain(int16_t axis)
     series.DataJiTodayNoadd = form.bIsTodayDataNoadd ? FileTrue : FileFalse;
 }
 
-void ScatterCtlForm::PickDate(int16_t index)
+void ScatterCtlCore::PickDate(int16_t index)
 {
     QLineEdit* box = TextDate[size_t(index)];
     const double before = TypeModule::TextToDateOr(box->text().trimmed(), NoDate);
@@ -164,7 +166,7 @@ void ScatterCtlForm::PickDate(int16_t index)
     UpdateAutoScales();
 }
 
-void ScatterCtlForm::SetDateTermFromInstruments()
+void ScatterCtlCore::SetDateTermFromInstruments()
 {
     const SpreadLib_& cells = SpreadLib_::Instance();
     // The period spans both terms: the earlier first and the later last observation.
@@ -182,13 +184,13 @@ void ScatterCtlForm::SetDateTermFromInstruments()
     UpdateAutoScales();
 }
 
-void ScatterCtlForm::ApplyNoDateLimit(bool noLimit)
+void ScatterCtlCore::ApplyNoDateLimit(bool noLimit)
 {
     TextDate[1]->setVisible(!noLimit);
     DateSetCommand[1]->setVisible(!noLimit);
 }
 
-void ScatterCtlForm::NoDateLimitClicked()
+void ScatterCtlCore::NoDateLimitClicked()
 {
     if (loading_)
         return;
@@ -198,14 +200,14 @@ void ScatterCtlForm::NoDateLimitClicked()
     UpdateAutoScales();
 }
 
-void ScatterCtlForm::SetGridLineControlsEnabled(bool enabled)
+void ScatterCtlCore::SetGridLineControlsEnabled(bool enabled)
 {
     for (QWidget* w : {static_cast<QWidget*>(Label20), static_cast<QWidget*>(Label18),
                        static_cast<QWidget*>(ExCombo2[1]), static_cast<QWidget*>(ExCombo1[1])})
         w->setEnabled(enabled);
 }
 
-double ScatterCtlForm::TypedMarkSize() const
+double ScatterCtlCore::TypedMarkSize() const
 {
     const std::optional<double> typed = LocaleNumber::ToDouble(TextMarkSize->text().trimmed());
     if (!typed || !std::isfinite(*typed))
@@ -213,7 +215,7 @@ double ScatterCtlForm::TypedMarkSize() const
     return std::clamp(*typed, MarkSizeMin, MarkSizeMax);
 }
 
-void ScatterCtlForm::StepMarkSize(double step)
+void ScatterCtlCore::StepMarkSize(double step)
 {
     // Stepping from the shown tenths, so that 0.1 - 0.1 meets its bound exactly.
     const double value = std::round((TypedMarkSize() + step) * 10.0) / 10.0;
@@ -221,7 +223,7 @@ void ScatterCtlForm::StepMarkSize(double step)
     ShowMarkSize();
 }
 
-void ScatterCtlForm::ShowMarkSize()
+void ScatterCtlCore::ShowMarkSize()
 {
     TextMarkSize->setText(QString::number(LSize, 'f', 1));
 }
