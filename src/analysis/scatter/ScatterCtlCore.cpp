@@ -1,7 +1,7 @@
 #include "analysis/scatter/ScatterCtlCore.h"
 
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
-#include "analysis/scatter/CFigScatter.h"
+#include "analysis/scatter/ScatterFigureBase.h"
 #include "analysis/scatter/detail/ScatterCtlTexts.h"
 #include "common/CommonTXModule.h"
 #include "common/FormModule.h"
@@ -32,7 +32,7 @@ ScatterCtlCore::ScatterCtlCore(const QString& caption, const QString& name, QWid
 
 ScatterCtlCore::~ScatterCtlCore() = default;
 
-int16_t ScatterCtlCore::Edit(CFigScatter& figure)
+int16_t ScatterCtlCore::Edit(ScatterFigureBase& figure)
 {
     CopyIn(figure);
     loading_ = true;
@@ -44,7 +44,7 @@ int16_t ScatterCtlCore::Edit(CFigScatter& figure)
     return result_;
 }
 
-void ScatterCtlCore::CopyIn(const CFigScatter& figure)
+void ScatterCtlCore::CopyIn(const ScatterFigureBase& figure)
 {
     height_ = figure.Height();
     axis_ = {figure.ScatAxis(0).Copy(), figure.ScatAxis(1).Copy()};
@@ -65,7 +65,7 @@ void ScatterCtlCore::CopyIn(const CFigScatter& figure)
     isSquareDraw = figure.isSquareDraw != 0;
 }
 
-void ScatterCtlCore::WriteBack(CFigScatter& figure)
+void ScatterCtlCore::WriteBack(ScatterFigureBase& figure)
 {
     for (int16_t i = 0; i < 2; ++i)
         figure.SetScatAxis(i, axis_[size_t(i)].Copy());

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-class CFigScatter;
+class ScatterFigureBase;
 class FieldLeaveChecks;
 class QAbstractButton;
 class QCheckBox;
@@ -42,7 +42,7 @@ protected:
 
     // Copies the figure in, shows the dialog modally and writes everything
     // back after OK; -1 after OK, 0 after Cancel or closing the window.
-    int16_t Edit(CFigScatter& figure);
+    int16_t Edit(ScatterFigureBase& figure);
 
     // ---- hooks of a dialog that adds pages ----
     // The flag given to the axis choice: true shows "実効雨量" on a rain axis
@@ -61,8 +61,8 @@ protected:
     virtual void ApplyNoDateLimit(bool noLimit);
 
     // ---- working state and its way in and out (ScatterCtlCore.cpp) ----
-    void CopyIn(const CFigScatter& figure);
-    void WriteBack(CFigScatter& figure);
+    void CopyIn(const ScatterFigureBase& figure);
+    void WriteBack(ScatterFigureBase& figure);
     void FormLoad();
     void OKButtonClick();
     void TabStripClick();
