@@ -1,5 +1,7 @@
 #include "analysis/scatter/CFigScatterSpan.h"
 
+#include "analysis/scatter/ScatterSpanCtlForm.h"
+#include "common/CommonTXModule.h"
 #include "files/InstrumentKind.h"
 
 namespace {
@@ -68,6 +70,6 @@ std::unique_ptr<CFigure> CFigScatterSpan::Copy() const
 
 bool CFigScatterSpan::ShowProperty()
 {
-    // dialog
-    return false;
+    return CommonTXModule::RunSettingsDialog(
+        [this](QWidget* owner) { return ScatterSpanCtlForm::ShowInDirect(*this, owner) == -1; });
 }
