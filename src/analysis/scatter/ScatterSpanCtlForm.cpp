@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -53,7 +54,10 @@ ScatterSpanCtlForm::ScatterSpanCtlForm(QWidget* parent)
     Label16->setText(QStringLiteral("色 （期間分割なし）"));
     BuildPeriodPage();
     ConnectPeriodHandlers();
-    resize(std::max(FormWidth, minimumSizeHint().width()), std::max(FormHeight, minimumSizeHint().height()));
+    // The period grid may need more than the scatter dialog's width.
+    const QMargins margins = layout()->contentsMargins();
+    setMinimumWidth(std::max(FormWidth, TabStrip1->minimumSizeHint().width() + margins.left() + margins.right()));
+    resize(minimumWidth(), std::max(FormHeight, minimumSizeHint().height()));
 }
 
 int16_t ScatterSpanCtlForm::ShowInDirect(CFigScatterSpan& rFigOrg, QWidget* parent)

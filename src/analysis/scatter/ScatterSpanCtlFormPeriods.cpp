@@ -21,6 +21,7 @@
 #include "platform/grid/SpreadGrid.h"
 
 #include <QFontMetrics>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -112,14 +113,21 @@ void ScatterSpanCtlForm::BuildPeriodGrid(QWidget* parent)
     const double characters[] = {20, 12.5, 2.5, 12.5, 2.5, 4.5, 7, 3.5, 3.5, 3.5, 5};
     const QFontMetrics metrics(grid.font());
     const double unit = metrics.horizontalAdvance(QLatin1Char('0'));
+    // The row numbers, the frame and a scroll bar beside the columns.
+    int total = metrics.horizontalAdvance(QStringLiteral("888")) + 16
+                + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
     for (int32_t col = 1; col <= RainButtonCol; ++col) {
         int heading = 0;
         for (const QString& line : titles[col - 1].split(u'\n'))
             heading = std::max(heading, metrics.horizontalAdvance(line));
         if (col >= NoDivisionCol && col <= MonthlyCol)
             heading = metrics.horizontalAdvance(QStringLiteral("なし"));
-        grid.SetColWidth(col, std::max(int(characters[col - 1] * unit), heading) + 10);
+        const int width = std::max(int(characters[col - 1] * unit), heading) + 10;
+        grid.SetColWidth(col, width);
+        total += width;
     }
+    // Every column whole: the dialog widens rather than hide one.
+    grid.setMinimumWidth(total);
 }
 
 void ScatterSpanCtlForm::FillPeriodGrid(const std::vector<CScatterSpan>& spans)
