@@ -3,6 +3,7 @@
 // small queries, and files that cannot be trusted.
 #include "analysis/scatter/CFigScatterSpan.h"
 
+#include "ScatterRecordBytes.h"
 #include "TestBytes.h"
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
@@ -22,33 +23,10 @@
 namespace span_record {
 namespace {
 
-constexpr const char* Current = "7.03.000";
-
-QByteArray Saved(const CFigScatterSpan& figure, int16_t mode = 0, const char* version = Current)
-{
-    BinaryWriter writer;
-    figure.FileSave(writer, mode, QString::fromLatin1(version));
-    return writer.TakeData();
-}
-
-void Load(CFigScatterSpan& figure, const QByteArray& bytes, const char* version = Current, int16_t mode = 0)
-{
-    BinaryReader reader(bytes);
-    figure.FileLoad(reader, mode, 0, QString::fromLatin1(version));
-    EXPECT_TRUE(reader.AtEnd()) << version;
-}
-
-// The two series records as a reader finds them, right after the base record
-// and the frame sides.
-std::pair<CDataScatter, CDataScatter> StoredSeries(const QByteArray& record, const char* version)
-{
-    BinaryReader reader(record);
-    reader.Seek(CFigure::RecordSize + 8);
-    std::pair<CDataScatter, CDataScatter> series;
-    series.first.DataFileLoad(reader, 0, QString::fromLatin1(version));
-    series.second.DataFileLoad(reader, 0, QString::fromLatin1(version));
-    return series;
-}
+using ScatterRecordBytes::Current;
+using ScatterRecordBytes::Load;
+using ScatterRecordBytes::Saved;
+using ScatterRecordBytes::StoredSeries;
 
 CScatterSpan Period(const char* name, double start, double end, int16_t colour, int32_t division, bool fitted)
 {
@@ -446,20 +424,13 @@ TEST_F(SplitScatterInAFigureList, FormatsBefore592WriteABlankRow)
     EXPECT_FALSE(FigureFormats::FormatLacksFigure(28, QStringLiteral("5.92.000")));
     for (const char* version : {"4.00.007", "5.91.999", "5.92.000", "5.95.000", Current}) {
         SCOPED_TRACE(version);
-        ColFigure list;
-        list.Add(FilledFigure());
-        BinaryWriter writer;
-        list.FileSave(writer, 0, QString::fromLatin1(version));
-        const QByteArray bytes = writer.TakeData();
-        ColFigure read;
-        BinaryReader reader(bytes);
-        read.FileLoad(reader, 0, 0, QString::fromLatin1(version));
-        EXPECT_TRUE(reader.AtEnd());
+        const std::unique_ptr<ColFigure> list = ScatterRecordBytes::ReadBackInAFigureList(FilledFigure(), version);
+        const ColFigure& read = *list;
         ASSERT_EQ(read.count(), 1);
         const bool held = QString::fromLatin1(version) >= QLatin1String("5.92.000");
         ASSERT_EQ(read.Item(1)->FigType(), held ? CFigScatterSpan::TypeCode : CFigBlank::TypeCode);
         if (held) {
-            EXPECT_EQ(static_cast<CFigScatterSpan*>(read.Item(1))->mColSpan.size(), 2u);
+            EXPECT_EQ(static_cast<const CFigScatterSpan*>(read.Item(1))->mColSpan.size(), 2u);
         }
     }
 }
