@@ -301,16 +301,7 @@ TEST(CFigScatterRecord, QueriesFindTheInstrumentsOfEitherAxis)
 // format is older than the figure, and reads each format back as written.
 class ScatterInAFigureList : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        FigureFactory::Register(CFigScatter::TypeCode, [] { return std::make_unique<CFigScatter>(); });
-        FigureFactory::Register(CFigBlank::TypeCode, [] { return std::make_unique<CFigBlank>(); });
-    }
-    void TearDown() override
-    {
-        FigureFactory::Unregister(CFigScatter::TypeCode);
-        FigureFactory::Unregister(CFigBlank::TypeCode);
-    }
+    ScatterRecordBytes::FigureAndBlankRegistered<CFigScatter> registered_;
 };
 
 TEST_F(ScatterInAFigureList, FormatsBefore400WriteABlankRow)

@@ -406,16 +406,7 @@ TEST(CFigScatterSpanRecord, AStoredPeriodIndexOutsideThePeriodsNamesNone)
 // format is older than the figure, and reads each format back as written.
 class SplitScatterInAFigureList : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        FigureFactory::Register(CFigScatterSpan::TypeCode, [] { return std::make_unique<CFigScatterSpan>(); });
-        FigureFactory::Register(CFigBlank::TypeCode, [] { return std::make_unique<CFigBlank>(); });
-    }
-    void TearDown() override
-    {
-        FigureFactory::Unregister(CFigScatterSpan::TypeCode);
-        FigureFactory::Unregister(CFigBlank::TypeCode);
-    }
+    ScatterRecordBytes::FigureAndBlankRegistered<CFigScatterSpan> registered_;
 };
 
 TEST_F(SplitScatterInAFigureList, FormatsBefore592WriteABlankRow)

@@ -9,6 +9,8 @@
 #include "common/BinaryWriter.h"
 #include "document/CFigure.h"
 #include "document/ColFigure.h"
+#include "document/FigureFactory.h"
+#include "document/elements/CFigBlank.h"
 
 #include <gtest/gtest.h>
 
@@ -62,5 +64,24 @@ inline std::unique_ptr<ColFigure> ReadBackInAFigureList(std::unique_ptr<CFigure>
     EXPECT_TRUE(reader.AtEnd()) << version;
     return read;
 }
+
+// The figure kind and the blank row made by the factory while this lives, as
+// the program registers them.
+template <class Figure>
+class FigureAndBlankRegistered {
+public:
+    FigureAndBlankRegistered()
+    {
+        FigureFactory::Register(Figure::TypeCode, [] { return std::make_unique<Figure>(); });
+        FigureFactory::Register(CFigBlank::TypeCode, [] { return std::make_unique<CFigBlank>(); });
+    }
+    ~FigureAndBlankRegistered()
+    {
+        FigureFactory::Unregister(Figure::TypeCode);
+        FigureFactory::Unregister(CFigBlank::TypeCode);
+    }
+    FigureAndBlankRegistered(const FigureAndBlankRegistered&) = delete;
+    FigureAndBlankRegistered& operator=(const FigureAndBlankRegistered&) = delete;
+};
 
 } // namespace ScatterRecordBytes
