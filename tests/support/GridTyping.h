@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTableView>
 #include <QTest>
 
 namespace GridTyping {
@@ -45,6 +46,18 @@ inline void Enter()
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
+}
+
+// A mouse click on a cell, as the user ticks a box, presses a button cell or
+// picks the cell.
+inline void ClickCell(SpreadGrid& grid, int32_t row, int32_t col)
+{
+    auto* view = grid.findChild<QTableView*>();
+    if (!view)
+        return;
+    const QModelIndex index = view->model()->index(row - 1, col - 1);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
 }
 
 inline void TypeEnter(SpreadGrid& grid, int32_t row, int32_t col, const QString& text)

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTableView>
 
 #include <functional>
 #include <memory>
@@ -107,15 +106,7 @@ protected:
         grid.SetRow(row);
         return grid.Lock();
     }
-    // A click on a cell, as the user clicks it (a tick, a button, the colour).
-    static void ClickCell(QDialog& form, int32_t row, int32_t col)
-    {
-        auto* view = Periods(form).findChild<QTableView*>();
-        ASSERT_NE(view, nullptr);
-        const QModelIndex index = view->model()->index(row - 1, col - 1);
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    }
+    static void ClickCell(QDialog& form, int32_t row, int32_t col) { GridTyping::ClickCell(Periods(form), row, col); }
     static QString Ticks(QDialog& form, int32_t row)
     {
         return Cell(form, row, 7) + Cell(form, row, 8) + Cell(form, row, 9) + Cell(form, row, 10);
