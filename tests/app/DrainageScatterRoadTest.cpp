@@ -6,6 +6,7 @@
 
 #include "DrainageScatterRoadFixture.h"
 
+#include "analysis/scatter/CFigScatterSpan.h"
 #include "common/BinaryWriter.h"
 #include "common/DataFileHeader.h"
 #include "document/CPaperInfo.h"
@@ -88,10 +89,13 @@ TEST_F(DrainageScatterRoadTest, TheShippedTemplateOpensAsANewSheetThatOkAddsToTh
     EXPECT_EQ(sheet->PaperInfo().Length_X(), 420.0);
     EXPECT_EQ(sheet->PaperInfo().Length_Y(), 297.0);
     ASSERT_EQ(sheet->LstFigure.count(), 2);
-    EXPECT_EQ(sheet->LstFigure.Item(1)->FigType(), 28);
+    auto* scatter = dynamic_cast<CFigScatterSpan*>(sheet->LstFigure.Item(1));
+    ASSERT_NE(scatter, nullptr);
+    EXPECT_EQ(scatter->mColSpan.size(), 2u) << "the template's periods";
     EXPECT_EQ(sheet->LstFigure.Item(2)->FigType(), CFigTitle::TypeCode);
     ASSERT_EQ(Documents().size(), 1);
     EXPECT_EQ(Documents()[0]->widget(), dynamic_cast<QWidget*>(sheet->PaperView()));
+    SaveShot(*Documents()[0]->widget(), QStringLiteral("DrainageScatterSheet"));
 
     // The next one is offered the next name, beside the first.
     ClickDrainage([&offered](TempWizardForm& settings) {
