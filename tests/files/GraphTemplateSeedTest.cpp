@@ -7,21 +7,22 @@
 #include "files/SystemModule.h"
 
 #include "RecordedMessageBoxes.h"
+#include "TempSite.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class GraphTemplateSeedTest : public ::testing::Test {
+class GraphTemplateSeedTest : public TempSiteTest<> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(temp.isValid());
-        SystemModule::SetDataRoot(temp.filePath(QStringLiteral("data")));
+        TempSiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ResourceFolder::SetPath(temp.filePath(QStringLiteral("share")));
         ASSERT_TRUE(QDir().mkpath(Shipped()));
         SystemModule::LoadDepthCommentsHook = [] {};
@@ -31,26 +32,13 @@ protected:
     {
         SystemModule::LoadDepthCommentsHook = {};
         SystemModule::ForgetProgramSettingsFileState();
-        SystemModule::SetDataRoot({});
         ResourceFolder::SetPath({});
         ProgramSettings = ProgramSettingsRecord{};
+        TempSiteTest::TearDown();
     }
 
     QString Shipped() const { return temp.filePath(QStringLiteral("share/テンプレート一覧")); }
     static QString User(const QString& name) { return SystemModule::GraphTemplateFolder() + '/' + name; }
-
-    static void Put(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        file.write(bytes);
-    }
-
-    static QByteArray Read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
 
     static QStringList UserFiles()
     {
@@ -58,36 +46,35 @@ protected:
             .entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
-    QTemporaryDir temp;
     RecordedMessageBoxes boxes;
 };
 
 TEST_F(GraphTemplateSeedTest, TheFirstStartCopiesEveryShippedTemplateWhole)
 {
     const QByteArray scatter = QByteArray("Korva") + QByteArray(5000, '\x01');
-    Put(Shipped() + QStringLiteral("/A3-散布図(排水ボーリング機能低下).tpl"), scatter);
-    Put(Shipped() + QStringLiteral("/A3-崩壊予測.tpl"), "prediction");
-    Put(Shipped() + QStringLiteral("/説明.txt"), "not a template");
+    WriteFile(Shipped() + QStringLiteral("/A3-散布図(排水ボーリング機能低下).tpl"), scatter);
+    WriteFile(Shipped() + QStringLiteral("/A3-崩壊予測.tpl"), "prediction");
+    WriteFile(Shipped() + QStringLiteral("/説明.txt"), "not a template");
 
     SystemModule::LoadProgramSettings();
     EXPECT_EQ(UserFiles(), QStringList({"A3-崩壊予測.tpl", "A3-散布図(排水ボーリング機能低下).tpl"}))
         << "only templates, and no temporary left behind";
-    EXPECT_EQ(Read(User(QStringLiteral("A3-散布図(排水ボーリング機能低下).tpl"))), scatter);
+    EXPECT_EQ(ReadFile(User(QStringLiteral("A3-散布図(排水ボーリング機能低下).tpl"))), scatter);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(GraphTemplateSeedTest, AFileOfTheUsersIsNeverReplaced)
 {
-    Put(Shipped() + QStringLiteral("/A3-崩壊予測.tpl"), "shipped");
-    Put(Shipped() + QStringLiteral("/A3-散布図(排水ボーリング機能低下).tpl"), "shipped");
+    WriteFile(Shipped() + QStringLiteral("/A3-崩壊予測.tpl"), "shipped");
+    WriteFile(Shipped() + QStringLiteral("/A3-散布図(排水ボーリング機能低下).tpl"), "shipped");
     ASSERT_TRUE(SystemModule::CreateProgramFolders());
-    Put(User(QStringLiteral("A3-崩壊予測.tpl")), "the user's own");
+    WriteFile(User(QStringLiteral("A3-崩壊予測.tpl")), "the user's own");
     // A link of the user's that leads nowhere is the user's too.
     ASSERT_TRUE(QFile::link(temp.filePath(QStringLiteral("gone.tpl")),
                             User(QStringLiteral("A3-散布図(排水ボーリング機能低下).tpl"))));
 
     EXPECT_TRUE(SystemModule::SeedGraphTemplates());
-    EXPECT_EQ(Read(User(QStringLiteral("A3-崩壊予測.tpl"))), "the user's own");
+    EXPECT_EQ(ReadFile(User(QStringLiteral("A3-崩壊予測.tpl"))), "the user's own");
     EXPECT_EQ(QFileInfo(User(QStringLiteral("A3-散布図(排水ボーリング機能低下).tpl"))).symLinkTarget(),
               temp.filePath(QStringLiteral("gone.tpl")));
     EXPECT_FALSE(QFileInfo::exists(temp.filePath(QStringLiteral("gone.tpl"))));
@@ -95,7 +82,7 @@ TEST_F(GraphTemplateSeedTest, AFileOfTheUsersIsNeverReplaced)
     // A template the user removed is brought back at the next start, and only it.
     ASSERT_TRUE(QFile::remove(User(QStringLiteral("A3-崩壊予測.tpl"))));
     EXPECT_TRUE(SystemModule::SeedGraphTemplates());
-    EXPECT_EQ(Read(User(QStringLiteral("A3-崩壊予測.tpl"))), "shipped");
+    EXPECT_EQ(ReadFile(User(QStringLiteral("A3-崩壊予測.tpl"))), "shipped");
     EXPECT_EQ(UserFiles().size(), 2);
 }
 
