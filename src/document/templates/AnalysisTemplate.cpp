@@ -7,6 +7,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace AnalysisTemplate {
 
@@ -19,11 +20,17 @@ QString RefusalText(const Refusal& refusal)
 std::shared_ptr<CDrawInfo> Read(QWidget* parent, const QString& name, const Refusal& refusal)
 {
     const QString folder = GraphTemplateFiles::Folder();
-    auto sheet = std::make_shared<CDrawInfo>();
-    // Only a sheet read whole goes on: one read in part could never be saved.
-    if (folder.isEmpty() ||
-        GraphTemplateFiles::LoadSheet(QDir(folder).filePath(name + QStringLiteral(".tpl")), *sheet,
-                                      GraphTemplateFiles::VersionRule::Any) != GraphTemplateFiles::LoadResult::Loaded) {
+    const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(name + QStringLiteral(".tpl"));
+    std::shared_ptr<CDrawInfo> sheet;
+    // No sheet, and so no window, for a file that is not there. Only a sheet
+    // read whole goes on: one read in part could never be saved.
+    if (QFileInfo(path).isFile()) {
+        sheet = std::make_shared<CDrawInfo>();
+        if (GraphTemplateFiles::LoadSheet(path, *sheet, GraphTemplateFiles::VersionRule::Any) !=
+            GraphTemplateFiles::LoadResult::Loaded)
+            sheet.reset();
+    }
+    if (!sheet) {
         MessageBoxes::Show(parent,
                            {.text = RefusalText(refusal), .title = refusal.title, .icon = MessageBoxes::Icon::Warning});
         return nullptr;
