@@ -12,7 +12,7 @@ namespace {
 constexpr int32_t MatrixInitialItem = 1;
 
 template <class Array>
-auto& Checked(Array& array, int16_t index, const char* what)
+auto& CheckedMatrixIndex(Array& array, int16_t index, const char* what)
 {
     if (index < 0 || size_t(index) >= array.size())
         throw std::out_of_range(what);
@@ -20,17 +20,9 @@ auto& Checked(Array& array, int16_t index, const char* what)
 }
 
 template <class Cells>
-auto& CheckedCell(Cells& cells, int16_t ColID, int16_t RowID, const char* what)
+auto& CheckedMatrixCell(Cells& cells, int16_t ColID, int16_t RowID, const char* what)
 {
-    return Checked(Checked(cells, ColID, what), RowID, what);
-}
-
-template <class Visit>
-void ForEachCell(Visit visit)
-{
-    for (int16_t col = 0; col < CFigScatterMatrix::MatrixColumns; ++col)
-        for (int16_t row = 0; row < CFigScatterMatrix::MatrixRows; ++row)
-            visit(col, row);
+    return CheckedMatrixIndex(CheckedMatrixIndex(cells, ColID, what), RowID, what);
 }
 
 } // namespace
@@ -58,12 +50,12 @@ void CFigScatterMatrix::SetInitialKinds(int16_t idx, CDataScatter& series)
 
 const CDataScatter& CFigScatterMatrix::ScatMatrix(int16_t idx, int16_t ColID, int16_t RowID) const
 {
-    return CheckedCell(Checked(scatMatrix_, idx, "ScatMatrix"), ColID, RowID, "ScatMatrix");
+    return CheckedMatrixCell(CheckedMatrixIndex(scatMatrix_, idx, "ScatMatrix"), ColID, RowID, "ScatMatrix");
 }
 
 CDataScatter& CFigScatterMatrix::ScatMatrix(int16_t idx, int16_t ColID, int16_t RowID)
 {
-    return CheckedCell(Checked(scatMatrix_, idx, "ScatMatrix"), ColID, RowID, "ScatMatrix");
+    return CheckedMatrixCell(CheckedMatrixIndex(scatMatrix_, idx, "ScatMatrix"), ColID, RowID, "ScatMatrix");
 }
 
 void CFigScatterMatrix::SetScatMatrix(int16_t idx, int16_t ColID, int16_t RowID, CDataScatter Data)
@@ -73,62 +65,62 @@ void CFigScatterMatrix::SetScatMatrix(int16_t idx, int16_t ColID, int16_t RowID,
 
 std::vector<ColElementScatter>& CFigScatterMatrix::CollectionSpanData(int16_t ColID, int16_t RowID)
 {
-    return CheckedCell(colSpanData_, ColID, RowID, "CollectionSpanData");
+    return CheckedMatrixCell(colSpanData_, ColID, RowID, "CollectionSpanData");
 }
 
 const std::vector<ColElementScatter>& CFigScatterMatrix::CollectionSpanData(int16_t ColID, int16_t RowID) const
 {
-    return CheckedCell(colSpanData_, ColID, RowID, "CollectionSpanData");
+    return CheckedMatrixCell(colSpanData_, ColID, RowID, "CollectionSpanData");
 }
 
 ColRegFormula& CFigScatterMatrix::CollectionRegFormula(int16_t ColID, int16_t RowID)
 {
-    return CheckedCell(colRegFormula_, ColID, RowID, "CollectionRegFormula");
+    return CheckedMatrixCell(colRegFormula_, ColID, RowID, "CollectionRegFormula");
 }
 
 const ColRegFormula& CFigScatterMatrix::CollectionRegFormula(int16_t ColID, int16_t RowID) const
 {
-    return CheckedCell(colRegFormula_, ColID, RowID, "CollectionRegFormula");
+    return CheckedMatrixCell(colRegFormula_, ColID, RowID, "CollectionRegFormula");
 }
 
 int16_t CFigScatterMatrix::lColor(int16_t idx) const
 {
-    return Checked(lColor_, idx, "lColor");
+    return CheckedMatrixIndex(lColor_, idx, "lColor");
 }
 
 void CFigScatterMatrix::SetlColor(int16_t idx, int16_t value)
 {
-    Checked(lColor_, idx, "lColor") = value;
+    CheckedMatrixIndex(lColor_, idx, "lColor") = value;
 }
 
 int16_t CFigScatterMatrix::LThick(int16_t idx) const
 {
-    return Checked(lThick_, idx, "LThick");
+    return CheckedMatrixIndex(lThick_, idx, "LThick");
 }
 
 void CFigScatterMatrix::SetLThick(int16_t idx, int16_t value)
 {
-    Checked(lThick_, idx, "LThick") = value;
+    CheckedMatrixIndex(lThick_, idx, "LThick") = value;
 }
 
 int16_t CFigScatterMatrix::LStyle(int16_t idx) const
 {
-    return Checked(lStyle_, idx, "LStyle");
+    return CheckedMatrixIndex(lStyle_, idx, "LStyle");
 }
 
 void CFigScatterMatrix::SetLStyle(int16_t idx, int16_t value)
 {
-    Checked(lStyle_, idx, "LStyle") = value;
+    CheckedMatrixIndex(lStyle_, idx, "LStyle") = value;
 }
 
 bool CFigScatterMatrix::WriteWaku(int16_t idx) const
 {
-    return Checked(writeWaku_, idx, "WriteWaku") != 0;
+    return CheckedMatrixIndex(writeWaku_, idx, "WriteWaku") != 0;
 }
 
 void CFigScatterMatrix::SetWriteWaku(int16_t idx, bool value)
 {
-    Checked(writeWaku_, idx, "WriteWaku") = value ? FileTrue : FileFalse;
+    CheckedMatrixIndex(writeWaku_, idx, "WriteWaku") = value ? FileTrue : FileFalse;
 }
 
 const CScatterSpan* CFigScatterMatrix::PeriodOf(int32_t spanIndex) const

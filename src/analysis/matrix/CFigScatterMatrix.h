@@ -94,6 +94,16 @@ public:
         return ColID >= 0 && RowID >= 0 && ColID < UsedColumns() && RowID < UsedRows();
     }
 
+    // Calls visit(ColID, RowID) for all sixteen cells in the order of every
+    // per-cell loop and record block: columns outer, rows inner.
+    template <class Visit>
+    static void ForEachCell(Visit visit)
+    {
+        for (int16_t col = 0; col < MatrixColumns; ++col)
+            for (int16_t row = 0; row < MatrixRows; ++row)
+                visit(col, row);
+    }
+
     // The period a formula's 1-based spanIndex names; nullptr outside mColSpan.
     const CScatterSpan* PeriodOf(int32_t spanIndex) const;
     // The cell's point list of the 1-based period; nullptr for a period

@@ -7,35 +7,18 @@
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 
-namespace {
-
-using ScatterRecordRules::IsBefore;
-
-constexpr int16_t TemplateMode = CDataScatter::TemplateMode;
-
-template <class Visit>
-void ForEachCellInRecordOrder(Visit visit)
-{
-    // Columns outer, rows inner, as every per-cell block of the record runs.
-    for (int16_t col = 0; col < CFigScatterMatrix::MatrixColumns; ++col)
-        for (int16_t row = 0; row < CFigScatterMatrix::MatrixRows; ++row)
-            visit(col, row);
-}
-
-} // namespace
-
 void CFigScatterMatrix::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
     // An older format has no record for the figure; its sheet writes a blank
     // row in its place.
-    if (IsBefore(SaveVersion, FirstRecordVersion))
+    if (ScatterRecordRules::IsBefore(SaveVersion, FirstRecordVersion))
         return;
-    const bool asTemplate = Mode == TemplateMode;
+    const bool asTemplate = Mode == CDataScatter::TemplateMode;
     CFigure::FileSave(fn, Mode, SaveVersion);
     for (int16_t side : writeWaku_)
         fn.WriteInt16(side);
     for (int16_t idx : {HorizontalSeries, VerticalSeries})
-        ForEachCellInRecordOrder([&](int16_t col, int16_t row) {
+        ForEachCell([&](int16_t col, int16_t row) {
             ScatterRecordRules::SeriesForVersion(scatMatrix_[idx][col][row], SaveVersion,
                                                  ScatterRecordRules::OldElevation::Kept)
                 .DataFileSave(fn, Mode, SaveVersion);
@@ -68,7 +51,7 @@ void CFigScatterMatrix::FileSave(BinaryWriter& fn, int16_t Mode, const QString& 
     fn.WriteInt32(int32_t(mColSpan.size()));
     for (const CScatterSpan& period : mColSpan)
         period.DataFileSave(fn, Mode, SaveVersion);
-    ForEachCellInRecordOrder([&](int16_t col, int16_t row) {
+    ForEachCell([&](int16_t col, int16_t row) {
         const std::vector<ColElementScatter>& lists = colSpanData_[col][row];
         fn.WriteInt32(asTemplate ? 0 : int32_t(lists.size()));
         if (asTemplate)
@@ -79,7 +62,7 @@ void CFigScatterMatrix::FileSave(BinaryWriter& fn, int16_t Mode, const QString& 
                 point.DataFileSave(fn, Mode, SaveVersion);
         }
     });
-    ForEachCellInRecordOrder([&](int16_t col, int16_t row) {
+    ForEachCell([&](int16_t col, int16_t row) {
         const ColRegFormula& formulas = colRegFormula_[col][row];
         fn.WriteInt32(asTemplate ? 0 : int32_t(formulas.size()));
         if (asTemplate)
@@ -92,7 +75,7 @@ void CFigScatterMatrix::FileSave(BinaryWriter& fn, int16_t Mode, const QString& 
 
 void CFigScatterMatrix::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
 {
-    if (IsBefore(LoadVersion, FirstRecordVersion))
+    if (ScatterRecordRules::IsBefore(LoadVersion, FirstRecordVersion))
         return;
     // Read into a figure of its own, so that a bad record leaves this one as
     // it was.
@@ -101,7 +84,7 @@ void CFigScatterMatrix::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersio
     for (int16_t& side : read.writeWaku_)
         side = fn.ReadInt16();
     for (int16_t idx : {HorizontalSeries, VerticalSeries})
-        ForEachCellInRecordOrder([&](int16_t col, int16_t row) {
+        ForEachCell([&](int16_t col, int16_t row) {
             CDataScatter& series = read.scatMatrix_[idx][col][row];
             series.DataFileLoad(fn, Mode, LoadVersion);
             // Saved empty (a template, or a kind the save version could not
@@ -137,7 +120,7 @@ void CFigScatterMatrix::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersio
         size_t(ScatterRecordRules::ReadCount(fn, ScatterRecordRules::SmallestPeriodRecordOf(LoadVersion))));
     for (CScatterSpan& period : read.mColSpan)
         period.DataFileLoad(fn, Mode, LoadVersion);
-    ForEachCellInRecordOrder([&](int16_t col, int16_t row) {
+    ForEachCell([&](int16_t col, int16_t row) {
         std::vector<ColElementScatter>& lists = read.colSpanData_[col][row];
         lists.resize(size_t(ScatterRecordRules::ReadCount(fn, ScatterRecordRules::SmallestListRecord)));
         for (ColElementScatter& list : lists) {
@@ -146,7 +129,7 @@ void CFigScatterMatrix::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersio
                 point.DataFileLoad(fn, Mode, LoadVersion);
         }
     });
-    ForEachCellInRecordOrder([&](int16_t col, int16_t row) {
+    ForEachCell([&](int16_t col, int16_t row) {
         ColRegFormula& formulas = read.colRegFormula_[col][row];
         formulas.resize(size_t(ScatterRecordRules::ReadCount(fn, ScatterRecordRules::SmallestFormulaRecord)));
         for (CRegFormula& formula : formulas)
