@@ -25,13 +25,13 @@
 namespace {
 
 // 11805 by 7695 twips at 15 twips a pixel.
-constexpr int FormWidth = 787;
-constexpr int FormHeight = 513;
-constexpr int EffectiveRainItem = 1;
+constexpr int SpanFormWidth = 787;
+constexpr int SpanFormHeight = 513;
+constexpr int SpanEffectiveRainItem = 1;
 
-const QColor MirrorColor{225, 255, 255};
+const QColor SpanMirrorColor{225, 255, 255};
 
-QLineEdit* MirrorBox(const QString& name, QWidget* parent)
+QLineEdit* SpanMirrorBox(const QString& name, QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -39,7 +39,7 @@ QLineEdit* MirrorBox(const QString& name, QWidget* parent)
     // The drawing period is edited on the first page only.
     box->setFocusPolicy(Qt::NoFocus);
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, MirrorColor);
+    palette.setColor(QPalette::Base, SpanMirrorColor);
     box->setPalette(palette);
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("令和88年88月88日")) + 16);
     return box;
@@ -56,8 +56,8 @@ ScatterSpanCtlForm::ScatterSpanCtlForm(QWidget* parent)
     ConnectPeriodHandlers();
     // The period grid may need more than the scatter dialog's width.
     const QMargins margins = layout()->contentsMargins();
-    setMinimumWidth(std::max(FormWidth, TabStrip1->minimumSizeHint().width() + margins.left() + margins.right()));
-    resize(minimumWidth(), std::max(FormHeight, minimumSizeHint().height()));
+    setMinimumWidth(std::max(SpanFormWidth, TabStrip1->minimumSizeHint().width() + margins.left() + margins.right()));
+    resize(minimumWidth(), std::max(SpanFormHeight, minimumSizeHint().height()));
 }
 
 int16_t ScatterSpanCtlForm::ShowInDirect(CFigScatterSpan& rFigOrg, QWidget* parent)
@@ -79,11 +79,11 @@ void ScatterSpanCtlForm::BuildPeriodPage()
     frame6->setObjectName(QStringLiteral("Frame6"));
     auto* period = new QHBoxLayout(frame6);
     period->addWidget(new QLabel(QStringLiteral("開始日付"), frame6));
-    TextStartDate = MirrorBox(QStringLiteral("TextStartDate"), frame6);
+    TextStartDate = SpanMirrorBox(QStringLiteral("TextStartDate"), frame6);
     period->addWidget(TextStartDate);
     period->addSpacing(24);
     period->addWidget(new QLabel(QStringLiteral("終了日付"), frame6));
-    TextEndDate = MirrorBox(QStringLiteral("TextEndDate"), frame6);
+    TextEndDate = SpanMirrorBox(QStringLiteral("TextEndDate"), frame6);
     period->addWidget(TextEndDate);
     // Stands in place of the end date while the period is open.
     LabelNoDateLimit = new QLabel(QStringLiteral("最新の観測日まで作図する"), frame6);
@@ -184,7 +184,7 @@ void ScatterSpanCtlForm::UpdateTermDivisionEnabled()
     for (size_t a = 0; a < 2; ++a) {
         effectiveRain = effectiveRain
                         || (SoukanAllModule2nd::ComboIndexToFileKind(int16_t(Combo1[a]->currentIndex())) == KindRain
-                            && ComboKind[a]->currentIndex() == EffectiveRainItem);
+                            && ComboKind[a]->currentIndex() == SpanEffectiveRainItem);
     }
     CheckTermDivision->setEnabled(effectiveRain);
 }

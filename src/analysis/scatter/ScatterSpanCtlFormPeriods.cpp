@@ -27,35 +27,38 @@
 
 namespace {
 
-enum PeriodCol : int32_t {
-    NameCol = 1,
-    StartCol = 2,
-    StartButtonCol = 3,
-    EndCol = 4,
-    EndButtonCol = 5,
-    ColorCol = 6,
-    FitLineCol = 7,
-    NoDivisionCol = 8,
-    YearlyCol = 9,
-    MonthlyCol = 10,
-    RainButtonCol = 11,
-    AlphaCol = 12,
-    DaysCol = 13,
-    TodayCol = 14,
-    PeriodCols = 14
+// The grid's columns.
+namespace PeriodCell {
+enum : int32_t {
+    Name = 1,
+    Start = 2,
+    StartButton = 3,
+    End = 4,
+    EndButton = 5,
+    Color = 6,
+    FitLine = 7,
+    NoDivision = 8,
+    Yearly = 9,
+    Monthly = 10,
+    RainButton = 11,
+    Alpha = 12,
+    Days = 13,
+    Today = 14,
+    Count = 14
 };
+} // namespace PeriodCell
 
 const QColor PeriodLockedColor{192, 192, 192};
-constexpr int16_t NoIntValue = -32768;
+constexpr int16_t PeriodNoIntValue = -32768;
 
 // The accumulated days of a cell; a cell without a whole number in the Long
 // range (the missing value among them) counts as the record's default.
-int32_t RainDaysOf(const QString& text)
+int32_t PeriodRainDays(const QString& text)
 {
     return TypeModule::TextToLongOr(text, CScatterSpan{}.JiRDays);
 }
 
-QString CheckText(bool checked)
+QString PeriodCheckText(bool checked)
 {
     return checked ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -67,7 +70,7 @@ void ScatterSpanCtlForm::BuildPeriodGrid(QWidget* parent)
     vaSpreadPeriod = new SpreadGrid(parent);
     SpreadGrid& grid = *vaSpreadPeriod;
     grid.setObjectName(QStringLiteral("vaSpreadPeriod"));
-    grid.SetMaxCols(PeriodCols);
+    grid.SetMaxCols(PeriodCell::Count);
     grid.SetMaxRows(0);
     grid.SetBlockSelection(false);
     grid.SetShadowColor(SpreadConst::HeadingColor);
@@ -78,15 +81,15 @@ void ScatterSpanCtlForm::BuildPeriodGrid(QWidget* parent)
                               QStringLiteral("回帰直線表示"), QStringLiteral("追加線"),     QString(),
                               QString(),                      QStringLiteral("実効\n雨量"), QStringLiteral("回帰係数α"),
                               QStringLiteral("回帰日数n"),    QStringLiteral("回帰当日チェック")};
-    for (int32_t col = 1; col <= PeriodCols; ++col) {
+    for (int32_t col = 1; col <= PeriodCell::Count; ++col) {
         grid.SetColHeaderText(col, 0, titles[col - 1]);
-        if (col < NoDivisionCol || col > MonthlyCol)
+        if (col < PeriodCell::NoDivision || col > PeriodCell::Monthly)
             grid.AddColHeaderSpan(col, 0, 1, 2);
     }
-    grid.AddColHeaderSpan(NoDivisionCol, 0, 3, 1);
-    grid.SetColHeaderText(NoDivisionCol, 1, QStringLiteral("なし"));
-    grid.SetColHeaderText(YearlyCol, 1, QStringLiteral("年別"));
-    grid.SetColHeaderText(MonthlyCol, 1, QStringLiteral("月別"));
+    grid.AddColHeaderSpan(PeriodCell::NoDivision, 0, 3, 1);
+    grid.SetColHeaderText(PeriodCell::NoDivision, 1, QStringLiteral("なし"));
+    grid.SetColHeaderText(PeriodCell::Yearly, 1, QStringLiteral("年別"));
+    grid.SetColHeaderText(PeriodCell::Monthly, 1, QStringLiteral("月別"));
 
     SpreadCellType dateButton;
     dateButton.kind = SpreadCellType::Button;
@@ -96,17 +99,17 @@ void ScatterSpanCtlForm::BuildPeriodGrid(QWidget* parent)
     SpreadCellType check;
     check.kind = SpreadCellType::CheckBox;
     const std::pair<int32_t, SpreadCellType> types[] = {
-        {StartButtonCol, dateButton}, {EndButtonCol, dateButton}, {FitLineCol, check}, {NoDivisionCol, check},
-        {YearlyCol, check},           {MonthlyCol, check},        {RainButtonCol, rainButton}};
+        {PeriodCell::StartButton, dateButton}, {PeriodCell::EndButton, dateButton}, {PeriodCell::FitLine, check}, {PeriodCell::NoDivision, check},
+        {PeriodCell::Yearly, check},           {PeriodCell::Monthly, check},        {PeriodCell::RainButton, rainButton}};
     grid.SetRow(-1);
     for (const auto& [col, type] : types) {
         grid.SetCol(col);
         grid.SetCellType(type);
     }
     // The colour changes only through the colour dialog.
-    grid.SetCol(ColorCol);
+    grid.SetCol(PeriodCell::Color);
     grid.SetLock(true);
-    for (int32_t col = AlphaCol; col <= TodayCol; ++col)
+    for (int32_t col = PeriodCell::Alpha; col <= PeriodCell::Today; ++col)
         grid.SetColHidden(col, true);
 
     // Widths in characters, widened where a heading needs more.
@@ -116,11 +119,11 @@ void ScatterSpanCtlForm::BuildPeriodGrid(QWidget* parent)
     // The row numbers, the frame and a scroll bar beside the columns.
     int total = metrics.horizontalAdvance(QStringLiteral("888")) + 16
                 + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    for (int32_t col = 1; col <= RainButtonCol; ++col) {
+    for (int32_t col = 1; col <= PeriodCell::RainButton; ++col) {
         int heading = 0;
         for (const QString& line : titles[col - 1].split(u'\n'))
             heading = std::max(heading, metrics.horizontalAdvance(line));
-        if (col >= NoDivisionCol && col <= MonthlyCol)
+        if (col >= PeriodCell::NoDivision && col <= PeriodCell::Monthly)
             heading = metrics.horizontalAdvance(QStringLiteral("なし"));
         const int width = std::max(int(characters[col - 1] * unit), heading) + 10;
         grid.SetColWidth(col, width);
@@ -138,19 +141,19 @@ void ScatterSpanCtlForm::FillPeriodGrid(const std::vector<CScatterSpan>& spans)
     for (size_t i = 0; i < spans.size(); ++i) {
         const CScatterSpan& span = spans[i];
         const int32_t row = int32_t(i) + 1;
-        grid.SetText(NameCol, row, span.SpanName);
-        grid.SetText(StartCol, row, ScatterCtlTexts::DateText(span.StaDate));
-        grid.SetText(EndCol, row, ScatterCtlTexts::DateText(span.EndDate));
+        grid.SetText(PeriodCell::Name, row, span.SpanName);
+        grid.SetText(PeriodCell::Start, row, ScatterCtlTexts::DateText(span.StaDate));
+        grid.SetText(PeriodCell::End, row, ScatterCtlTexts::DateText(span.EndDate));
         ShowPeriodColor(row, span.Color);
-        grid.SetText(FitLineCol, row, CheckText(span.KinjiFlg != 0));
+        grid.SetText(PeriodCell::FitLine, row, PeriodCheckText(span.KinjiFlg != 0));
         // A division the grid does not offer reads back as none: show it so.
-        grid.SetText(NoDivisionCol, row, CheckText(span.DivType != 1 && span.DivType != 2));
-        grid.SetText(YearlyCol, row, CheckText(span.DivType == 1));
-        grid.SetText(MonthlyCol, row, CheckText(span.DivType == 2));
+        grid.SetText(PeriodCell::NoDivision, row, PeriodCheckText(span.DivType != 1 && span.DivType != 2));
+        grid.SetText(PeriodCell::Yearly, row, PeriodCheckText(span.DivType == 1));
+        grid.SetText(PeriodCell::Monthly, row, PeriodCheckText(span.DivType == 2));
         LockDivisionCells(row, span.KinjiFlg != 0);
-        grid.SetText(AlphaCol, row, TypeModule::FormatNumberOrBlank(span.JiAlpha, MissingValue, 0, 3, 3));
-        grid.SetText(DaysCol, row, TypeModule::FormatNumberOrBlank(span.JiRDays, MissingValue, 0, 4, 0));
-        grid.SetText(TodayCol, row,
+        grid.SetText(PeriodCell::Alpha, row, TypeModule::FormatNumberOrBlank(span.JiAlpha, MissingValue, 0, 3, 3));
+        grid.SetText(PeriodCell::Days, row, TypeModule::FormatNumberOrBlank(span.JiRDays, MissingValue, 0, 4, 0));
+        grid.SetText(PeriodCell::Today, row,
                      TypeModule::FormatNumberOrBlank(span.JiTodayNoadd != 0 ? 1.0 : 0.0, MissingValue, 0, 1, 0));
     }
     refillGuard_ = false;
@@ -168,15 +171,15 @@ std::vector<CScatterSpan> ScatterSpanCtlForm::ReadPeriodGrid() const
     std::vector<CScatterSpan> spans;
     for (int32_t row = 1; row <= grid.MaxRows(); ++row) {
         CScatterSpan span;
-        span.SpanName = text(NameCol, row);
-        span.StaDate = TypeModule::TextToDateOr(text(StartCol, row), NoDate);
-        span.EndDate = TypeModule::TextToDateOr(text(EndCol, row), NoDate);
-        span.Color = TypeModule::TextToIntOr(text(ColorCol, row), 0);
-        span.KinjiFlg = checked(FitLineCol, row) ? FileTrue : FileFalse;
-        span.DivType = checked(YearlyCol, row) ? 1 : checked(MonthlyCol, row) ? 2 : 0;
-        span.JiAlpha = TypeModule::TextToDoubleOr(text(AlphaCol, row), MissingValue);
-        span.JiRDays = RainDaysOf(text(DaysCol, row));
-        span.JiTodayNoadd = TypeModule::TextToIntOr(text(TodayCol, row), NoIntValue) == 1 ? FileTrue : FileFalse;
+        span.SpanName = text(PeriodCell::Name, row);
+        span.StaDate = TypeModule::TextToDateOr(text(PeriodCell::Start, row), NoDate);
+        span.EndDate = TypeModule::TextToDateOr(text(PeriodCell::End, row), NoDate);
+        span.Color = TypeModule::TextToIntOr(text(PeriodCell::Color, row), 0);
+        span.KinjiFlg = checked(PeriodCell::FitLine, row) ? FileTrue : FileFalse;
+        span.DivType = checked(PeriodCell::Yearly, row) ? 1 : checked(PeriodCell::Monthly, row) ? 2 : 0;
+        span.JiAlpha = TypeModule::TextToDoubleOr(text(PeriodCell::Alpha, row), MissingValue);
+        span.JiRDays = PeriodRainDays(text(PeriodCell::Days, row));
+        span.JiTodayNoadd = TypeModule::TextToIntOr(text(PeriodCell::Today, row), PeriodNoIntValue) == 1 ? FileTrue : FileFalse;
         spans.push_back(std::move(span));
     }
     return spans;
@@ -186,7 +189,7 @@ void ScatterSpanCtlForm::LockDivisionCells(int32_t row, bool fitLineOn)
 {
     SpreadGrid& grid = *vaSpreadPeriod;
     grid.SetRow(row);
-    for (int32_t col = NoDivisionCol; col <= MonthlyCol; ++col) {
+    for (int32_t col = PeriodCell::NoDivision; col <= PeriodCell::Monthly; ++col) {
         grid.SetCol(col);
         grid.SetLock(!fitLineOn);
     }
@@ -196,11 +199,11 @@ void ScatterSpanCtlForm::ShowPeriodColor(int32_t row, int16_t color)
 {
     SpreadGrid& grid = *vaSpreadPeriod;
     const QColor rgb = QColorFromWinRgb(ZColor_::Instance().ToRGB(color));
-    grid.SetCol(ColorCol);
+    grid.SetCol(PeriodCell::Color);
     grid.SetRow(row);
     grid.SetBackColor(rgb);
     grid.SetForeColor(rgb);
-    grid.SetText(ColorCol, row, TypeModule::FormatIntOrBlank(color, NoIntValue, 0, 1));
+    grid.SetText(PeriodCell::Color, row, TypeModule::FormatIntOrBlank(color, PeriodNoIntValue, 0, 1));
 }
 
 void ScatterSpanCtlForm::AddPeriod()
@@ -240,14 +243,14 @@ void ScatterSpanCtlForm::PeriodButtonClicked(int32_t col, int32_t row)
         return;
     refillGuard_ = true;
     SpreadGrid& grid = *vaSpreadPeriod;
-    if (col == StartButtonCol || col == EndButtonCol) {
+    if (col == PeriodCell::StartButton || col == PeriodCell::EndButton) {
         QString text;
         grid.GetText(col - 1, row, text);
         const double date = TypeModule::TextToDateOr(text, NoDate);
         const double chosen = DateForm::Pick(this, date != NoDate ? date : OleDate::Today(), 0);
         if (chosen != NoDate)
             grid.SetText(col - 1, row, ScatterCtlTexts::DateText(chosen));
-    } else if (col == RainButtonCol) {
+    } else if (col == PeriodCell::RainButton) {
         EditPeriodRain(row);
     }
     refillGuard_ = false;
@@ -262,44 +265,44 @@ void ScatterSpanCtlForm::EditPeriodRain(int32_t row)
         return value;
     };
     JikkouRainParamForm form(this);
-    form.rAlpha = TypeModule::TextToDoubleOr(text(AlphaCol), MissingValue);
-    form.rRDays = RainDaysOf(text(DaysCol));
-    form.bIsTodayDataNoadd = TypeModule::TextToIntOr(text(TodayCol), NoIntValue) == 1;
+    form.rAlpha = TypeModule::TextToDoubleOr(text(PeriodCell::Alpha), MissingValue);
+    form.rRDays = PeriodRainDays(text(PeriodCell::Days));
+    form.bIsTodayDataNoadd = TypeModule::TextToIntOr(text(PeriodCell::Today), PeriodNoIntValue) == 1;
     // Neither side: the caption names no axis.
     form.TextOption = -1;
     form.exec();
     if (!form.IsDialogOK)
         return;
-    grid.SetText(AlphaCol, row, TypeModule::FormatNumberOrBlank(form.rAlpha, MissingValue, 0, 3, 3));
-    grid.SetText(DaysCol, row, TypeModule::FormatNumberOrBlank(form.rRDays, MissingValue, 0, 4, 0));
-    grid.SetText(TodayCol, row,
+    grid.SetText(PeriodCell::Alpha, row, TypeModule::FormatNumberOrBlank(form.rAlpha, MissingValue, 0, 3, 3));
+    grid.SetText(PeriodCell::Days, row, TypeModule::FormatNumberOrBlank(form.rRDays, MissingValue, 0, 4, 0));
+    grid.SetText(PeriodCell::Today, row,
                  TypeModule::FormatNumberOrBlank(form.bIsTodayDataNoadd ? 1.0 : 0.0, MissingValue, 0, 1, 0));
 }
 
 void ScatterSpanCtlForm::PeriodCheckChanged(int32_t col, int32_t row)
 {
-    if (refillGuard_ || row < 1 || col < FitLineCol || col > MonthlyCol)
+    if (refillGuard_ || row < 1 || col < PeriodCell::FitLine || col > PeriodCell::Monthly)
         return;
     refillGuard_ = true;
     SpreadGrid& grid = *vaSpreadPeriod;
     const bool checked = basCommon::IsCellChecked(grid, col, row);
-    if (col == FitLineCol) {
+    if (col == PeriodCell::FitLine) {
         LockDivisionCells(row, checked);
     } else if (checked) {
-        for (int32_t other = NoDivisionCol; other <= MonthlyCol; ++other) {
+        for (int32_t other = PeriodCell::NoDivision; other <= PeriodCell::Monthly; ++other) {
             if (other != col)
-                grid.SetText(other, row, CheckText(false));
+                grid.SetText(other, row, PeriodCheckText(false));
         }
     } else {
         // One of the three is always chosen: clearing the chosen one keeps it.
-        grid.SetText(col, row, CheckText(true));
+        grid.SetText(col, row, PeriodCheckText(true));
     }
     refillGuard_ = false;
 }
 
 void ScatterSpanCtlForm::PeriodCellClicked(int32_t col, int32_t row)
 {
-    if (col != ColorCol || row < 1)
+    if (col != PeriodCell::Color || row < 1)
         return;
     const int32_t period = ActivePeriod();
     if (period == 0)
@@ -315,7 +318,7 @@ void ScatterSpanCtlForm::NormalisePeriodDates()
 {
     SpreadGrid& grid = *vaSpreadPeriod;
     for (int32_t row = 1; row <= grid.MaxRows(); ++row) {
-        for (int32_t col : {StartCol, EndCol}) {
+        for (int32_t col : {PeriodCell::Start, PeriodCell::End}) {
             QString text;
             grid.GetText(col, row, text);
             text = text.trimmed();
