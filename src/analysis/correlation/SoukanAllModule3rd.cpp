@@ -43,11 +43,19 @@ Sampler SamplerOfKind(int kind)
     }
 }
 
+int64_t samplings = 0;
+
 } // namespace
+
+int64_t SampleCount()
+{
+    return samplings;
+}
 
 void SampleSeriesByKind(int CalcStep, int PickupType, const CDataScatter& series, double startDate, double endDate,
                         ColElementScatter& target)
 {
+    ++samplings;
     target.clear();
     if (const Sampler sampler = SamplerOfKind(series.FileKind))
         Run(sampler, CalcStep, PickupType, series, startDate, endDate, target);

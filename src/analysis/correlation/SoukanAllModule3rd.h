@@ -2,6 +2,8 @@
 
 #include "analysis/correlation/CElementScatter.h"
 
+#include <cstdint>
+
 class CDataScatter;
 
 // Turns the readings of one instrument into a dated series for correlation
@@ -21,6 +23,9 @@ namespace SoukanAllModule3rd {
 // target empty.
 void SampleSeriesByKind(int CalcStep, int PickupType, const CDataScatter& series, double startDate, double endDate,
                         ColElementScatter& target);
+// How many times SampleSeriesByKind ran since the program started (tests and
+// benchmarks count the samplings of a recalculation with it).
+int64_t SampleCount();
 
 // The samplers of the kinds, reached through SampleSeriesByKind.
 void SampleWaterSeries(int CalcStep, int PickupType, const CDataScatter& series, double startDate, double endDate,

@@ -1,0 +1,155 @@
+// A range of a series in date order is sampled from its own readings, found by
+// bisection: the points must be those of the scan over every reading to the
+// bit, for ordered and shuffled series, every step and pick-up rule, open and
+// closed ends, inside a recalculation's batch and outside one.
+
+#include "SamplingSite.h"
+
+#include "analysis/correlation/EffectiveRainCache.h"
+#include "analysis/correlation/SoukanAllModule3rd.h"
+#include "analysis/correlation/detail/ReadingRange.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <random>
+
+namespace {
+
+using namespace SamplingSite;
+
+constexpr double FirstDay = 45292.0; // 2024-01-01
+
+void ExpectSameBits(const ColElementScatter& actual, const ColElementScatter& expected, const std::string& where)
+{
+    ASSERT_EQ(actual.size(), expected.size()) << where;
+    for (size_t i = 0; i < actual.size(); ++i) {
+        ASSERT_EQ(std::bit_cast<uint64_t>(actual[i].PlotDate), std::bit_cast<uint64_t>(expected[i].PlotDate))
+            << where << " point " << i;
+        ASSERT_EQ(std::bit_cast<uint64_t>(actual[i].DataX), std::bit_cast<uint64_t>(expected[i].DataX))
+            << where << " point " << i;
+        ASSERT_EQ(std::bit_cast<uint64_t>(actual[i].DataY), std::bit_cast<uint64_t>(expected[i].DataY))
+            << where << " point " << i;
+    }
+}
+
+// Readings over 40 days at random seconds, several on one date, a few
+// missing values and a few undated readings first.
+std::vector<Reading> RandomReadings(std::mt19937& rng, bool shuffled)
+{
+    std::uniform_real_distribution<double> when(0.0, 40.0);
+    std::uniform_int_distribution<int> kind(0, 19);
+    std::vector<Reading> readings;
+    for (int i = 0; i < 3; ++i)
+        readings.push_back({NoDate, double(i)});
+    for (int i = 0; i < 400; ++i) {
+        const double date = FirstDay + std::round(when(rng) * 86400.0) / 86400.0;
+        const int k = kind(rng);
+        readings.push_back({date, k == 0 ? MissingValue : double(k) * 0.37 - 3.0});
+        if (k == 1) // the same date twice
+            readings.push_back({date, 1.5});
+        if (k == 2) // a reading at midnight
+            readings.push_back({std::floor(date), 2.25});
+    }
+    std::sort(readings.begin() + 3, readings.end(), [](const Reading& a, const Reading& b) { return a.date < b.date; });
+    if (shuffled)
+        std::shuffle(readings.begin(), readings.end(), rng);
+    return readings;
+}
+
+// A range end: open, a stored reading's own date, its day, or any date.
+double RandomEnd(std::mt19937& rng, const std::vector<Reading>& readings)
+{
+    std::uniform_int_distribution<int> choice(0, 3);
+    std::uniform_int_distribution<size_t> pick(0, readings.size() - 1);
+    std::uniform_real_distribution<double> any(-2.0, 42.0);
+    switch (choice(rng)) {
+    case 0: return NoDate;
+    case 1: return readings[pick(rng)].date;
+    case 2: return std::floor(readings[pick(rng)].date);
+    default: return FirstDay + any(rng);
+    }
+}
+
+class SampledRange : public Fixture {
+protected:
+    // The points of the series with the gauge's readings `readings`, and the
+    // same with an undated reading stored last, which puts the store out of
+    // order and so sends the sampler over every reading, as it always went.
+    template <class Store>
+    void Compare(Store& store, const std::vector<Reading>& readings, const CDataScatter& series, int step, int pickup,
+                 double start, double end, const std::string& where)
+    {
+        ColElementScatter ranged;
+        ColElementScatter scanned;
+        store.Points = Points(readings);
+        store.PointCount = int32_t(readings.size());
+        SoukanAllModule3rd::SampleSeriesByKind(step, pickup, series, start, end, ranged);
+        std::vector<Reading> unordered = readings;
+        unordered.push_back({NoDate, 9.0});
+        store.Points = Points(unordered);
+        store.PointCount = int32_t(unordered.size());
+        SoukanAllModule3rd::SampleSeriesByKind(step, pickup, series, start, end, scanned);
+        ExpectSameBits(ranged, scanned, where);
+    }
+};
+
+TEST_F(SampledRange, ARangeGivesThePointsOfTheScanOverEveryReadingToTheBit)
+{
+    WaterGaugeRecord& water = AddWater(QStringLiteral("W"), {});
+    OtherGaugeRecord& other = AddOther(QStringLiteral("O"), {});
+    WeatherGaugeRecord& rain = AddWeather(KindRain, QStringLiteral("R"), 1, {});
+    const CDataScatter level = Series(KindWater, QStringLiteral("W"), 1);
+    const CDataScatter change = Series(KindOther, QStringLiteral("O"), 0); // 前回差, minutes cut
+    const CDataScatter rainfall = Series(KindRain, QStringLiteral("R"), 0);
+
+    std::mt19937 rng(7u);
+    int compared = 0;
+    for (int round = 0; round < 60; ++round) {
+        const bool shuffled = round % 4 == 3;
+        const std::vector<Reading> readings = RandomReadings(rng, shuffled);
+        const double start = RandomEnd(rng, readings);
+        const double end = RandomEnd(rng, readings);
+        for (int step = 0; step <= 3; ++step) {
+            for (int pickup = 0; pickup <= 2; ++pickup) {
+                const std::string where = "round " + std::to_string(round) + " step " + std::to_string(step) +
+                                          " pickup " + std::to_string(pickup);
+                // Inside a batch on even rounds: the order is then checked once per store.
+                std::optional<EffectiveRainCache::Batch> batch;
+                if (round % 2 == 0)
+                    batch.emplace();
+                Compare(water, readings, level, step, pickup, start, end, "water " + where);
+                Compare(other, readings, change, step, pickup, start, end, "other " + where);
+                Compare(rain, readings, rainfall, step, pickup, start, end, "rain " + where);
+                compared += 3;
+            }
+        }
+    }
+    EXPECT_EQ(compared, 60 * 4 * 3 * 3);
+}
+
+TEST_F(SampledRange, OnlyOrderedReadingsAreBisectedAndTheOrderIsSeenAfreshInTheNextBatch)
+{
+    std::vector<ObservationPoint> points;
+    for (int d = 0; d < 100; ++d)
+        points.push_back({FirstDay + d + 0.5, double(d), {}});
+    const SeriesSampling::Period tenDays(FirstDay + 20, FirstDay + 29);
+    {
+        EffectiveRainCache::Batch batch;
+        const SeriesSampling::ReadingSpan span = SeriesSampling::ReadingsOfPeriod(points.data(), 100, tenDays);
+        EXPECT_EQ(span.First, 20);
+        EXPECT_EQ(span.Last, 30) << "the range costs its own ten readings";
+    }
+    std::swap(points[3], points[70]);
+    {
+        EffectiveRainCache::Batch batch;
+        const SeriesSampling::ReadingSpan span = SeriesSampling::ReadingsOfPeriod(points.data(), 100, tenDays);
+        EXPECT_EQ(span.First, 0);
+        EXPECT_EQ(span.Last, 100) << "out of order: every reading is visited, as the same store was not in this batch";
+    }
+    points[3].date = std::nan("");
+    std::swap(points[3], points[70]);
+    EXPECT_FALSE(SeriesSampling::DatesAscend(points.data(), 100)) << "a date that is no number is out of order";
+}
+
+} // namespace
