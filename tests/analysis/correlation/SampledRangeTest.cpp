@@ -1,7 +1,7 @@
 // A range of a series in date order is sampled from its own readings, found by
-// bisection: the points must be those of the scan over every reading to the
-// bit, for ordered and shuffled series, every step and pick-up rule, open and
-// closed ends, inside a recalculation's batch and outside one.
+// bisection inside a recalculation's batch: the points must be those of the
+// scan over every reading to the bit, for ordered and shuffled series, every
+// step and pick-up rule, open and closed ends.
 
 #include "SamplingSite.h"
 
@@ -128,7 +128,7 @@ TEST_F(SampledRange, ARangeGivesThePointsOfTheScanOverEveryReadingToTheBit)
     EXPECT_EQ(compared, 60 * 4 * 3 * 3);
 }
 
-TEST_F(SampledRange, OnlyOrderedReadingsAreBisectedAndTheOrderIsSeenAfreshInTheNextBatch)
+TEST_F(SampledRange, OnlyOrderedReadingsInABatchAreBisectedAndTheOrderIsSeenAfreshInTheNext)
 {
     std::vector<ObservationPoint> points;
     for (int d = 0; d < 100; ++d)
@@ -140,6 +140,8 @@ TEST_F(SampledRange, OnlyOrderedReadingsAreBisectedAndTheOrderIsSeenAfreshInTheN
         EXPECT_EQ(span.First, 20);
         EXPECT_EQ(span.Last, 30) << "the range costs its own ten readings";
     }
+    const SeriesSampling::ReadingSpan outside = SeriesSampling::ReadingsOfPeriod(points.data(), 100, tenDays);
+    EXPECT_EQ(outside.Last - outside.First, 100) << "outside a batch the order is not known: every reading";
     std::swap(points[3], points[70]);
     {
         EffectiveRainCache::Batch batch;

@@ -25,11 +25,14 @@ struct OrderMemo {
 // A recalculation reads a few series; a longer list is started afresh.
 constexpr size_t HeldOrders = 64;
 
+// Whether the readings are known to be in date order: checked once per
+// store in a batch; outside one never, as the check would cost as much as the
+// scan it spares.
 bool AscendingInBatch(const ObservationPoint* readings, int32_t count)
 {
     const int64_t batch = EffectiveRainCache::OpenBatch();
     if (batch < 0)
-        return DatesAscend(readings, count);
+        return false;
     static OrderMemo memo;
     if (memo.Batch != batch) {
         memo.Batch = batch;
@@ -49,11 +52,10 @@ bool AscendingInBatch(const ObservationPoint* readings, int32_t count)
 
 bool DatesAscend(const ObservationPoint* readings, int32_t count)
 {
-    bool ascending = true;
-    // Without an early exit: the loop is a plain pass the compiler can unroll.
     for (int32_t i = 1; i < count; ++i)
-        ascending &= readings[i - 1].date <= readings[i].date;
-    return ascending;
+        if (!(readings[i - 1].date <= readings[i].date))
+            return false;
+    return true;
 }
 
 ReadingSpan ReadingsOfPeriod(const ObservationPoint* readings, int32_t count, const Period& period)
