@@ -65,8 +65,8 @@ std::optional<Term> LookUpCommonTerm(const CDataScatter& x, const CDataScatter& 
     return common;
 }
 
-// The same, looked up once per batch (each lookup visits every reading of
-// both instruments, and loads what is kept on demand).
+// The same, looked up once per batch: each lookup visits every reading of
+// both instruments.
 std::optional<Term> CommonObservationTerm(const CDataScatter& x, const CDataScatter& y)
 {
     struct Memo {
@@ -86,13 +86,6 @@ std::optional<Term> CommonObservationTerm(const CDataScatter& x, const CDataScat
     if (batch >= 0)
         memo = {batch, x.FileKind, y.FileKind, x.fileName, y.fileName, common};
     return common;
-}
-
-bool DividesAny(const ColScatterSpan& spans)
-{
-    return std::any_of(spans.begin(), spans.end(), [](const CScatterSpan& span) {
-        return span.KinjiFlg != 0 && (span.DivType == 1 || span.DivType == 2);
-    });
 }
 
 // The part of a period that the instruments observed, as calendar parts of its
@@ -119,6 +112,46 @@ std::optional<ObservedPart> ObservedPartOf(const CScatterSpan& span, const std::
     return ObservedPart{*firstParts, *lastParts};
 }
 
+// The point list of the period a formula's 1-based index names; nullptr for
+// an index outside the lists.
+const ColElementScatter* PairsOfPeriod(const std::vector<ColElementScatter>& lists, int32_t spanIndex)
+{
+    return spanIndex >= 1 && size_t(spanIndex) <= lists.size() ? &lists[size_t(spanIndex - 1)] : nullptr;
+}
+
+// A calendar year, or a month counted from the year 0, of a date's parts.
+using UnitOf = int (*)(const DateTimeParts&);
+int YearOf(const DateTimeParts& parts)
+{
+    return parts.year;
+}
+int MonthOf(const DateTimeParts& parts)
+{
+    return parts.year * 12 + parts.month - 1;
+}
+
+// The first and last unit of a period to divide. When the period's own pairs
+// reach into the units of both its first and its last date, both instruments
+// observed there, so the whole period is divided without looking up their
+// terms (which visits every reading); otherwise only the observed part.
+template <class LookUpTerm>
+std::optional<std::pair<int, int>> UnitsToDivide(const CScatterSpan& span, const ColElementScatter* pairs, UnitOf unit,
+                                                 LookUpTerm lookUpTerm)
+{
+    const std::optional<DateTimeParts> first = OleDate::ToParts(span.StaDate);
+    const std::optional<DateTimeParts> last = OleDate::ToParts(span.EndDate);
+    if (first && last && span.StaDate <= span.EndDate && pairs && !pairs->empty()) {
+        const std::optional<DateTimeParts> firstPair = OleDate::ToParts(pairs->front().PlotDate);
+        const std::optional<DateTimeParts> lastPair = OleDate::ToParts(pairs->back().PlotDate);
+        if (firstPair && lastPair && unit(*firstPair) <= unit(*first) && unit(*lastPair) >= unit(*last))
+            return std::pair{unit(*first), unit(*last)};
+    }
+    const std::optional<ObservedPart> part = ObservedPartOf(span, lookUpTerm());
+    if (!part)
+        return std::nullopt;
+    return std::pair{unit(part->First), unit(part->Last)};
+}
+
 // The formula list as CSV lines: the header, one line per period, then per
 // period an empty line and its children.
 QString CsvLine(const CRegFormula& formula)
@@ -140,12 +173,10 @@ void CFigScatterSpan::RecalcIfNeeded()
     if (bRecalcNeed == 0)
         return;
     // Nothing changes the readings while the figure recalculates: each series'
-    // order and effective rainfall is checked once for all its samplings.
+    // order and effective rainfall is checked once for all its samplings, and
+    // the years and months of a period are cut out of the period's samples.
     EffectiveRainCache::Batch batch;
-    // The division's term lookup loads what is kept on demand: before any
-    // sampling, so that periods and children read the same readings.
-    if (DividesAny(mColSpan))
-        CommonObservationTerm(ScatAxis(0), ScatAxis(1));
+    SoukanAllModule3rd::RangeReuse reuse;
     std::vector<ColElementScatter> lists;
     lists.reserve(mColSpan.size());
     for (const CScatterSpan& span : mColSpan) {
@@ -209,10 +240,11 @@ void CFigScatterSpan::CalcCorrelation()
 
 void CFigScatterSpan::CalcYearFormulas(const CScatterSpan& span, CRegFormula& formula)
 {
-    const std::optional<ObservedPart> part = ObservedPartOf(span, CommonObservationTerm(ScatAxis(0), ScatAxis(1)));
-    if (!part)
+    const auto years = UnitsToDivide(span, PairsOfPeriod(mColSpanData, formula.spanIndex), &YearOf,
+                                     [this] { return CommonObservationTerm(ScatAxis(0), ScatAxis(1)); });
+    if (!years)
         return;
-    for (int year = part->First.year; year <= part->Last.year; ++year) {
+    for (int year = years->first; year <= years->second; ++year) {
         // A calendar bound is a whole day; the period's own bounds keep their time.
         const double start = std::max(*OleDate::FromParts(year, 1, 1), span.StaDate);
         const double end = std::min(*OleDate::FromParts(year, 12, 31), span.EndDate);
@@ -224,12 +256,11 @@ void CFigScatterSpan::CalcYearFormulas(const CScatterSpan& span, CRegFormula& fo
 
 void CFigScatterSpan::CalcMonthFormulas(const CScatterSpan& span, CRegFormula& formula)
 {
-    const std::optional<ObservedPart> part = ObservedPartOf(span, CommonObservationTerm(ScatAxis(0), ScatAxis(1)));
-    if (!part)
+    const auto months = UnitsToDivide(span, PairsOfPeriod(mColSpanData, formula.spanIndex), &MonthOf,
+                                      [this] { return CommonObservationTerm(ScatAxis(0), ScatAxis(1)); });
+    if (!months)
         return;
-    // Months counted from the year 0, so that one loop crosses the years.
-    const int lastMonth = part->Last.year * 12 + part->Last.month - 1;
-    for (int m = part->First.year * 12 + part->First.month - 1; m <= lastMonth; ++m) {
+    for (int m = months->first; m <= months->second; ++m) {
         const int year = m / 12;
         const int month = m % 12 + 1;
         const double start = std::max(*OleDate::FromParts(year, month, 1), span.StaDate);

@@ -155,3 +155,64 @@ TEST_F(SampledRange, OnlyOrderedReadingsInABatchAreBisectedAndTheOrderIsSeenAfre
 }
 
 } // namespace
+
+namespace {
+
+// Ranges inside a range sampled while a RangeReuse is open are cut out of the
+// kept points: they must be those of a fresh sampling to the bit, whether the
+// range starts with the kept one, at a midnight or anywhere (then sampled).
+TEST_F(SampledRange, ARangeCutOutOfAKeptSamplingIsTheFreshSamplingToTheBit)
+{
+    WaterGaugeRecord& water = AddWater(QStringLiteral("W"), {});
+    OtherGaugeRecord& other = AddOther(QStringLiteral("O"), {});
+    ExpandGaugeRecord& expand = AddExpand(QStringLiteral("E"), {});
+    WeatherGaugeRecord& rain = AddWeather(KindRain, QStringLiteral("R"), 1, {});
+    const CDataScatter series[] = {Series(KindWater, QStringLiteral("W"), 0), Series(KindOther, QStringLiteral("O"), 1),
+                                   Series(KindExpand, QStringLiteral("E"), 0), Series(KindRain, QStringLiteral("R"), 0),
+                                   Series(KindRain, QStringLiteral("R"), 1)};
+    std::mt19937 rng(11u);
+    std::uniform_real_distribution<double> day(-3.0, 43.0);
+    std::uniform_int_distribution<int> how(0, 2);
+    int cut = 0;
+    for (int round = 0; round < 24; ++round) {
+        const std::vector<Reading> readings = RandomReadings(rng, round % 3 == 2);
+        for (auto* points : {&water.Points, &other.Points, &expand.Points, &rain.Points})
+            *points = Points(readings);
+        water.PointCount = other.PointCount = expand.PointCount = rain.PointCount = int32_t(readings.size());
+        EffectiveRainCache::Clear();
+        const int step = round % 4;
+        const int pickup = round % 3;
+        const double wideStart = round % 5 == 0 ? NoDate : FirstDay + day(rng) / 2.0;
+        const double wideEnd = round % 7 == 0 ? NoDate : FirstDay + 20.0 + day(rng) / 2.0;
+        for (const CDataScatter& s : series) {
+            std::vector<std::pair<double, double>> ranges;
+            for (int k = 0; k < 12; ++k) {
+                const double from = wideStart == NoDate ? FirstDay : wideStart;
+                const double to = wideEnd == NoDate ? FirstDay + 45.0 : wideEnd;
+                const double a = from + (to - from) * (k / 12.0);
+                const double start = how(rng) == 0 ? wideStart : how(rng) == 1 ? std::floor(a) + 1.0 : a;
+                ranges.push_back({start, std::min(to, a + 1.0 + k)});
+            }
+            std::vector<ColElementScatter> reused;
+            {
+                EffectiveRainCache::Batch batch;
+                SoukanAllModule3rd::RangeReuse reuse;
+                ColElementScatter wide;
+                SoukanAllModule3rd::SampleSeriesByKind(step, pickup, s, wideStart, wideEnd, wide);
+                for (const auto& [start, end] : ranges)
+                    SoukanAllModule3rd::SampleSeriesByKind(step, pickup, s, start, end, reused.emplace_back());
+            }
+            for (size_t k = 0; k < ranges.size(); ++k) {
+                ColElementScatter fresh;
+                SoukanAllModule3rd::SampleSeriesByKind(step, pickup, s, ranges[k].first, ranges[k].second, fresh);
+                ExpectSameBits(reused[k], fresh,
+                               "round " + std::to_string(round) + " kind " + std::to_string(s.FileKind) + " item " +
+                                   std::to_string(s.DataKind) + " range " + std::to_string(k));
+                cut += !fresh.empty();
+            }
+        }
+    }
+    EXPECT_GT(cut, 500);
+}
+
+} // namespace
