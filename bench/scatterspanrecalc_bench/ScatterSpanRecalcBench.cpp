@@ -13,16 +13,10 @@
 #include "analysis/scatter/CFigScatterSpan.h"
 
 #include "common/OleDate.h"
-#include "files/GenbaRecord.h"
 #include "files/InstrumentKind.h"
-#include "files/KindRegistry.h"
-#include "files/LoadOnDemand.h"
-#include "instruments/water/WaterKinds.h"
-#include "instruments/water/WaterModule.h"
-#include "instruments/weather/WeatherKinds.h"
-#include "instruments/weather/WeatherModule.h"
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
+#include "support/HourlyGaugeSite.h"
 
 #include <QGuiApplication>
 
@@ -35,8 +29,8 @@
 
 namespace {
 
-constexpr double FirstDay = 40179.0; // 2010-01-01
-constexpr int32_t Hours = 87600;
+using namespace HourlyGaugeSite;
+
 constexpr int Periods = 5;
 
 void MakeSite()
@@ -45,31 +39,10 @@ void MakeSite()
     if (made)
         return;
     made = true;
-    FileModule::LoadDynaActive = false;
-    KindRegistry::Reset();
-    WaterModule::RegisterWaterKinds();
-    RegisterWeatherKinds();
-    OpenGenba = GenbaRecord{};
-
+    OpenEmptySite();
     std::mt19937 random(11);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    WaterGaugeRecord& water = WaterModule::WaterRecords[size_t(WaterModule::NewWaterGauge(QStringLiteral("W")))];
-    water.InputInterval = IntervalHour;
-    water.Points.resize(size_t(Hours) + 1);
-    for (int32_t h = 0; h < Hours; ++h)
-        water.Points[size_t(h)] = {FirstDay + h / 24.0, 5.0 + 3.0 * std::sin(h / 500.0) + unit(random), QString()};
-    water.PointCount = Hours;
-    water.Loaded = true;
-
-    WeatherGaugeRecord& rain = WeatherModule::WeatherRecords[size_t(WeatherModule::NewRainGauge(QStringLiteral("R")))];
-    rain.InputInterval = IntervalHour;
-    std::exponential_distribution<double> amount(0.25);
-    rain.Points.resize(size_t(Hours) + 1);
-    for (int32_t h = 0; h < Hours; ++h)
-        rain.Points[size_t(h)] = {FirstDay + h / 24.0, unit(random) < 0.12 ? std::round(amount(random) * 10) / 10 : 0.0,
-                                  QString()};
-    rain.PointCount = Hours;
-    rain.Loaded = true;
+    AddWater(QStringLiteral("W"), HourlyLevels(random)).InputInterval = IntervalHour;
+    AddHourlyRain(QStringLiteral("R"), random);
 }
 
 CDataScatter Series(int kind, const char* name, int item)

@@ -152,6 +152,41 @@ std::optional<std::pair<int, int>> UnitsToDivide(const CScatterSpan& span, const
     return std::pair{unit(part->First), unit(part->Last)};
 }
 
+// A calendar year or month as whole days, with its child formula's title.
+struct CalendarRange {
+    double First;
+    double Last;
+    QString Title;
+};
+
+CalendarRange YearRange(int year)
+{
+    return {*OleDate::FromParts(year, 1, 1), *OleDate::FromParts(year, 12, 31), QString::number(year) + u'年'};
+}
+
+CalendarRange MonthRange(int monthFromYear0)
+{
+    const int year = monthFromYear0 / 12;
+    const int month = monthFromYear0 % 12 + 1;
+    return {*OleDate::FromParts(year, month, 1), *OleDate::FromParts(year, month, OleDate::DaysInMonth(year, month)),
+            QString::number(year) + u'年' + QString::number(month) + u'月'};
+}
+
+// Appends a child formula per unit from the first to the last: the unit's
+// range, raised to the period's start and lowered to its end (which keep
+// their time of day), sampled afresh by `sample` and fitted.
+template <class Sample>
+void AddChildFormulas(const CScatterSpan& span, CRegFormula& formula, std::pair<int, int> units,
+                      CalendarRange (*rangeOf)(int), Sample sample)
+{
+    for (int unit = units.first; unit <= units.second; ++unit) {
+        const CalendarRange range = rangeOf(unit);
+        ColElementScatter points;
+        sample(std::max(range.First, span.StaDate), std::min(range.Last, span.EndDate), points);
+        formula.ColRegFormula.push_back(FittedFormula(points, range.Title));
+    }
+}
+
 // The formula list as CSV lines: the header, one line per period, then per
 // period an empty line and its children.
 QString CsvLine(const CRegFormula& formula)
@@ -242,34 +277,18 @@ void CFigScatterSpan::CalcYearFormulas(const CScatterSpan& span, CRegFormula& fo
 {
     const auto years = UnitsToDivide(span, PairsOfPeriod(mColSpanData, formula.spanIndex), &YearOf,
                                      [this] { return CommonObservationTerm(ScatAxis(0), ScatAxis(1)); });
-    if (!years)
-        return;
-    for (int year = years->first; year <= years->second; ++year) {
-        // A calendar bound is a whole day; the period's own bounds keep their time.
-        const double start = std::max(*OleDate::FromParts(year, 1, 1), span.StaDate);
-        const double end = std::min(*OleDate::FromParts(year, 12, 31), span.EndDate);
-        ColElementScatter points;
-        SamplePeriod(start, end, span, points);
-        formula.ColRegFormula.push_back(FittedFormula(points, QString::number(year) + QStringLiteral("年")));
-    }
+    if (years)
+        AddChildFormulas(span, formula, *years, &YearRange,
+                         [&](double start, double end, ColElementScatter& points) { SamplePeriod(start, end, span, points); });
 }
 
 void CFigScatterSpan::CalcMonthFormulas(const CScatterSpan& span, CRegFormula& formula)
 {
     const auto months = UnitsToDivide(span, PairsOfPeriod(mColSpanData, formula.spanIndex), &MonthOf,
                                       [this] { return CommonObservationTerm(ScatAxis(0), ScatAxis(1)); });
-    if (!months)
-        return;
-    for (int m = months->first; m <= months->second; ++m) {
-        const int year = m / 12;
-        const int month = m % 12 + 1;
-        const double start = std::max(*OleDate::FromParts(year, month, 1), span.StaDate);
-        const double end = std::min(*OleDate::FromParts(year, month, OleDate::DaysInMonth(year, month)), span.EndDate);
-        ColElementScatter points;
-        SamplePeriod(start, end, span, points);
-        formula.ColRegFormula.push_back(FittedFormula(
-            points, QString::number(year) + QStringLiteral("年") + QString::number(month) + QStringLiteral("月")));
-    }
+    if (months)
+        AddChildFormulas(span, formula, *months, &MonthRange,
+                         [&](double start, double end, ColElementScatter& points) { SamplePeriod(start, end, span, points); });
 }
 
 void CFigScatterSpan::CalcMemori()

@@ -4,6 +4,7 @@
 // least squares.
 #include "../correlation/SamplingSite.h"
 #include "IndependentReaders.h"
+#include "ScatterSpanPeriods.h"
 
 #include "analysis/scatter/CFigScatterSpan.h"
 
@@ -64,19 +65,10 @@ TEST_F(CFigScatterSpanIndependentReaderTest, NumpyFitsTheSameLinesPerPeriodYearA
     CFigScatterSpan figure;
     figure.ScatAxis(0) = Series(KindRain, QStringLiteral("R"), 0);
     figure.ScatAxis(1) = Series(KindWater, QStringLiteral("W"), 1);
-    const auto span = [](const QString& name, double start, double end, int32_t divType) {
-        CScatterSpan s;
-        s.SpanName = name;
-        s.StaDate = start;
-        s.EndDate = end;
-        s.DivType = divType;
-        s.KinjiFlg = FileTrue;
-        return s;
-    };
     // Bounds with a time of day, bounds on whole days, ranges beyond the readings.
-    figure.mColSpan = {span(QStringLiteral("A"), At(2009, 11, 15, 13, 30), At(2010, 9, 2, 6), 1),
-                       span(QStringLiteral("B"), At(2010, 2, 10), At(2010, 8, 20), 2),
-                       span(QStringLiteral("C"), At(2009, 1, 1), At(2012, 12, 31), 1)};
+    figure.mColSpan = {FittedSpan(QStringLiteral("A"), At(2009, 11, 15, 13, 30), At(2010, 9, 2, 6), 1),
+                       FittedSpan(QStringLiteral("B"), At(2010, 2, 10), At(2010, 8, 20), 2),
+                       FittedSpan(QStringLiteral("C"), At(2009, 1, 1), At(2012, 12, 31), 1)};
     figure.MustCalcCollelation();
 
     // Each range to fit, as its start and end; numpy prints a, b and r of each.

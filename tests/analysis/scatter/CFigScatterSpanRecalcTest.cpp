@@ -3,6 +3,7 @@
 // scales of both axes, and the formula list as a CSV file.
 #include "../correlation/SamplingSite.h"
 #include "IndependentReaders.h"
+#include "ScatterSpanPeriods.h"
 
 #include "analysis/correlation/SoukanAllModule2ndPairing.h"
 #include "analysis/correlation/SoukanAllModule3rd.h"
@@ -17,17 +18,6 @@
 namespace ScatterSpanRecalcTests {
 
 using namespace SamplingSite;
-
-CScatterSpan Span(const QString& name, double start, double end, int32_t divType, bool fitted = true)
-{
-    CScatterSpan span;
-    span.SpanName = name;
-    span.StaDate = start;
-    span.EndDate = end;
-    span.DivType = divType;
-    span.KinjiFlg = fitted ? FileTrue : FileFalse;
-    return span;
-}
 
 std::vector<double> Xs(const ColElementScatter& points)
 {
@@ -105,7 +95,7 @@ protected:
 TEST_F(CFigScatterSpanRecalc, AMonthlyPeriodIsFittedWholeAndPerCalendarMonthEachRangeSampledOnce)
 {
     Readings(At(2004, 10, 1), 180);
-    figure.mColSpan = {Span(QStringLiteral("P1"), At(2004, 11, 15), At(2005, 2, 10), 2)};
+    figure.mColSpan = {FittedSpan(QStringLiteral("P1"), At(2004, 11, 15), At(2005, 2, 10), 2)};
     EXPECT_EQ(RangesSampled([&] { figure.MustCalcCollelation(); }), 1 + 4) << "the period, then each month once";
     EXPECT_EQ(figure.bRecalcNeed, FileFalse);
     ASSERT_EQ(figure.mColSpanData.size(), 1u);
@@ -133,8 +123,8 @@ TEST_F(CFigScatterSpanRecalc, AMonthlyPeriodIsFittedWholeAndPerCalendarMonthEach
 TEST_F(CFigScatterSpanRecalc, YearsFlagsAndOpenEndsDecideWhatIsFitted)
 {
     Readings(At(2003, 6, 1), 400); // to 2004-07-04
-    figure.mColSpan = {Span(QStringLiteral("inside one year"), At(2003, 7, 1), At(2003, 9, 30), 1),
-                       Span(QStringLiteral("not fitted"), At(2003, 7, 1), At(2004, 3, 1), 1, false)};
+    figure.mColSpan = {FittedSpan(QStringLiteral("inside one year"), At(2003, 7, 1), At(2003, 9, 30), 1),
+                       FittedSpan(QStringLiteral("not fitted"), At(2003, 7, 1), At(2004, 3, 1), 1, false)};
     EXPECT_EQ(RangesSampled([&] { figure.MustCalcCollelation(); }), 2 + 1);
     ASSERT_EQ(figure.mColSpanData.size(), 2u) << "a list for every period, fitted or not";
     EXPECT_FALSE(figure.mColSpanData[1].empty());
@@ -144,8 +134,8 @@ TEST_F(CFigScatterSpanRecalc, YearsFlagsAndOpenEndsDecideWhatIsFitted)
     ASSERT_EQ(Titles(inside.ColRegFormula), QStringList{QStringLiteral("2003年")});
     ExpectSameFit(inside.ColRegFormula[0], inside, QStringLiteral("the one child equals its period"));
 
-    figure.mColSpan = {Span(QStringLiteral("not fitted"), At(2003, 7, 1), At(2004, 3, 1), 0, false),
-                       Span(QStringLiteral("to 2003"), At(2003, 6, 10), At(2003, 12, 31), 1)};
+    figure.mColSpan = {FittedSpan(QStringLiteral("not fitted"), At(2003, 7, 1), At(2004, 3, 1), 0, false),
+                       FittedSpan(QStringLiteral("to 2003"), At(2003, 6, 10), At(2003, 12, 31), 1)};
     figure.isDateNoLimit = FileTrue;
     EXPECT_EQ(RangesSampled([&] { figure.MustCalcCollelation(); }), 2 + 1);
     EXPECT_EQ(figure.mColSpanData[1].back().PlotDate, At(2003, 6, 1) + 399)
@@ -164,9 +154,9 @@ TEST_F(CFigScatterSpanRecalc, EachPeriodMaySampleWithItsOwnEffectiveRainParamete
 {
     Readings(At(2004, 1, 1), 200);
     figure.ScatAxis(0).DataKind = 1; // 実効雨量
-    CScatterSpan shortMemory = Span(QStringLiteral("3 days"), At(2004, 3, 1), At(2004, 6, 1), 0);
+    CScatterSpan shortMemory = FittedSpan(QStringLiteral("3 days"), At(2004, 3, 1), At(2004, 6, 1), 0);
     shortMemory.JiRDays = 3;
-    figure.mColSpan = {shortMemory, Span(QStringLiteral("30 days"), At(2004, 3, 1), At(2004, 6, 1), 0)};
+    figure.mColSpan = {shortMemory, FittedSpan(QStringLiteral("30 days"), At(2004, 3, 1), At(2004, 6, 1), 0)};
     figure.MustCalcCollelation();
     ASSERT_FALSE(figure.mColSpanData[0].empty());
     EXPECT_EQ(Xs(figure.mColSpanData[0]), Xs(figure.mColSpanData[1])) << "the axis's parameters for both";
@@ -181,9 +171,9 @@ TEST_F(CFigScatterSpanRecalc, EachPeriodMaySampleWithItsOwnEffectiveRainParamete
 TEST_F(CFigScatterSpanRecalc, OnlyTheObservedPartOfAPeriodIsDivided)
 {
     Readings(At(2004, 3, 10), 60); // to 2004-05-08
-    figure.mColSpan = {Span(QStringLiteral("no start"), NoDate, At(2005, 12, 31), 2),
-                       Span(QStringLiteral("far"), At(1900, 1, 1), At(2099, 12, 31), 1),
-                       Span(QStringLiteral("unobserved"), At(1990, 1, 1), At(1990, 12, 31), 2)};
+    figure.mColSpan = {FittedSpan(QStringLiteral("no start"), NoDate, At(2005, 12, 31), 2),
+                       FittedSpan(QStringLiteral("far"), At(1900, 1, 1), At(2099, 12, 31), 1),
+                       FittedSpan(QStringLiteral("unobserved"), At(1990, 1, 1), At(1990, 12, 31), 2)};
     EXPECT_EQ(RangesSampled([&] { figure.MustCalcCollelation(); }), 2 + 3 + 1)
         << "no sampling for the period without a start, three months, one year";
     EXPECT_TRUE(figure.mColSpanData[0].empty()) << "a period without a start samples nothing";
@@ -206,7 +196,7 @@ TEST_F(CFigScatterSpanRecalc, WithoutPeriodsOrInstrumentsNothingIsFittedAndTheSc
     EXPECT_TRUE(figure.mColRegFormula.empty());
     EXPECT_EQ(figure.ScatAxis(0).DataMax, 123.0);
 
-    figure.mColSpan = {Span(QStringLiteral("P"), At(2004, 3, 10), At(2004, 5, 1), 1)};
+    figure.mColSpan = {FittedSpan(QStringLiteral("P"), At(2004, 3, 10), At(2004, 5, 1), 1)};
     figure.ScatAxis(1).fileName = QStringLiteral("absent");
     EXPECT_EQ(RangesSampled([&] { figure.MustCalcCollelation(); }), 0) << "an axis instrument missing: nothing sampled";
     EXPECT_LT(figure.CalcStep, 0);
@@ -220,7 +210,7 @@ TEST_F(CFigScatterSpanRecalc, WithoutPeriodsOrInstrumentsNothingIsFittedAndTheSc
 // may be shortened under them): the lists without a period are not fitted.
 TEST_F(CFigScatterSpanRecalc, PointListsBeyondThePeriodsAreNeverFitted)
 {
-    figure.mColSpan = {Span(QStringLiteral("only"), At(2004, 1, 1), At(2004, 2, 1), 0)};
+    figure.mColSpan = {FittedSpan(QStringLiteral("only"), At(2004, 1, 1), At(2004, 2, 1), 0)};
     figure.mColSpanData.assign(4, ColElementScatter{{At(2004, 1, 1), 1, 1}, {At(2004, 1, 2), 2, 3}});
     figure.CalcCorrelation();
     ASSERT_EQ(figure.mColRegFormula.size(), 1u);
@@ -284,9 +274,9 @@ TEST_F(CFigScatterSpanRecalc, AutomaticScalesCoverEveryListOfBothAxes)
 TEST_F(CFigScatterSpanRecalc, TheFormulaCsvListsPeriodsThenEachPeriodsChildrenInTheJapaneseCodePage)
 {
     Readings(At(2004, 6, 1), 400);
-    figure.mColSpan = {Span(QStringLiteral("P1"), At(2004, 6, 1), At(2005, 6, 30), 1),
-                       Span(QStringLiteral("P2, 後期\n"), At(2004, 8, 1), At(2005, 3, 1), 0),
-                       Span(QStringLiteral("空"), At(2001, 1, 1), At(2001, 2, 1), 0)};
+    figure.mColSpan = {FittedSpan(QStringLiteral("P1"), At(2004, 6, 1), At(2005, 6, 30), 1),
+                       FittedSpan(QStringLiteral("P2, 後期\n"), At(2004, 8, 1), At(2005, 3, 1), 0),
+                       FittedSpan(QStringLiteral("空"), At(2001, 1, 1), At(2001, 2, 1), 0)};
     figure.MustCalcCollelation();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("相関.csv"));
