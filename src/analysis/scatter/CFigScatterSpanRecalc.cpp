@@ -187,8 +187,7 @@ void AddChildFormulas(const CScatterSpan& span, CRegFormula& formula, std::pair<
     }
 }
 
-// The formula list as CSV lines: the header, one line per period, then per
-// period an empty line and its children.
+// One formula as a line of the CSV file.
 QString CsvLine(const CRegFormula& formula)
 {
     // The title is the user's text: a comma or line break in it must not split the row.
@@ -277,18 +276,22 @@ void CFigScatterSpan::CalcYearFormulas(const CScatterSpan& span, CRegFormula& fo
 {
     const auto years = UnitsToDivide(span, PairsOfPeriod(mColSpanData, formula.spanIndex), &YearOf,
                                      [this] { return CommonObservationTerm(ScatAxis(0), ScatAxis(1)); });
+    const auto sample = [&](double start, double end, ColElementScatter& points) {
+        SamplePeriod(start, end, span, points);
+    };
     if (years)
-        AddChildFormulas(span, formula, *years, &YearRange,
-                         [&](double start, double end, ColElementScatter& points) { SamplePeriod(start, end, span, points); });
+        AddChildFormulas(span, formula, *years, &YearRange, sample);
 }
 
 void CFigScatterSpan::CalcMonthFormulas(const CScatterSpan& span, CRegFormula& formula)
 {
     const auto months = UnitsToDivide(span, PairsOfPeriod(mColSpanData, formula.spanIndex), &MonthOf,
                                       [this] { return CommonObservationTerm(ScatAxis(0), ScatAxis(1)); });
+    const auto sample = [&](double start, double end, ColElementScatter& points) {
+        SamplePeriod(start, end, span, points);
+    };
     if (months)
-        AddChildFormulas(span, formula, *months, &MonthRange,
-                         [&](double start, double end, ColElementScatter& points) { SamplePeriod(start, end, span, points); });
+        AddChildFormulas(span, formula, *months, &MonthRange, sample);
 }
 
 void CFigScatterSpan::CalcMemori()

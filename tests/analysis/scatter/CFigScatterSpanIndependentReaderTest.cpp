@@ -89,7 +89,8 @@ TEST_F(CFigScatterSpanIndependentReaderTest, NumpyFitsTheSameLinesPerPeriodYearA
             addRange(child, std::max(from, s.StaDate), std::min(to, s.EndDate));
         }
     }
-    ASSERT_EQ(formulas.size(), 3u + 2u + 7u + 3u) << "A by 2009 and 2010, B by 7 months, C by the observed 2009 to 2011";
+    ASSERT_EQ(formulas.size(), 3u + 2u + 7u + 3u)
+        << "A by 2009 and 2010, B by 7 months, C by the observed 2009 to 2011";
     lines += QStringLiteral("ranges\n") + ranges.join(u'\n') + u'\n';
     const QString path = dir.filePath(QStringLiteral("readings.txt"));
     QFile file(path);
