@@ -308,7 +308,7 @@ void ScatterSpanCtlForm::PeriodCellClicked(int32_t col, int32_t row)
     if (period == 0)
         return;
     int16_t color = workingSpans_[size_t(period - 1)].Color;
-    if (!ScatterSpanSubDialogs::PickPeriodColor(color, this))
+    if (!ScatterSpanSubDialogs::PickPeriodColor(color, *this))
         return;
     ShowPeriodColor(period, color);
     workingSpans_ = ReadPeriodGrid();

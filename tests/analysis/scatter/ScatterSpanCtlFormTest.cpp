@@ -9,6 +9,10 @@
 
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 #include "analysis/scatter/CFigScatterSpan.h"
+#include "analysis/scatter/ScatterSpanFormulaForm.h"
+#include "analysis/scatter/ScatterSpanSetForm.h"
+#include "drawing/ColorPalette.h"
+#include "drawing/ZColor_.h"
 #include "instruments/weather/JikkouRainParamForm.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -17,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <functional>
 #include <memory>
@@ -265,6 +270,64 @@ TEST_F(ScatterSpanCtlFormTest, CancelAfterAddsDeletesAndTheRainSwitchLeavesTheFi
     EXPECT_EQ(result, 0);
     EXPECT_EQ(figure->mColSpan, before);
     EXPECT_EQ(figure->isJiScatterSpanDiv, FileFalse);
+    EXPECT_EQ(figure->bRecalcNeed, FileFalse);
+}
+
+TEST_F(ScatterSpanCtlFormTest, TheColourCellOpensTheColourDialog)
+{
+    auto figure = Figure(ThreeSpans());
+    // The colour dialog answers: a colour and OK, or a colour and Cancel.
+    const auto answer = [](int16_t expectedStart, int chosen, bool ok) {
+        OnNextModal<ScatterSpanSetForm>([=](ScatterSpanSetForm& colour) {
+            auto* combo = Child<QComboBox>(colour, QStringLiteral("ExCombo2"));
+            EXPECT_EQ(combo->currentIndex(), expectedStart);
+            combo->setCurrentIndex(chosen);
+            ::Press(colour, ok ? QStringLiteral("OKButton") : QStringLiteral("CANCELButton"));
+        });
+    };
+    Run(*figure, [&](QDialog& form) {
+        answer(0, 5, true);
+        ClickCell(form, 2, 6);
+        EXPECT_EQ(Cell(form, 2, 6), QStringLiteral("5"));
+        SpreadGrid& grid = Periods(form);
+        grid.SetCol(6);
+        grid.SetRow(2);
+        EXPECT_EQ(grid.findChild<QTableView*>()->model()->index(1, 5).data(Qt::BackgroundRole).value<QColor>(),
+                  QColorFromWinRgb(ZColor_::Instance().ToRGB(5)));
+        // Cancel keeps the colour; the dialog opens on the period's own.
+        answer(5, 12, false);
+        ClickCell(form, 2, 6);
+        EXPECT_EQ(Cell(form, 2, 6), QStringLiteral("5"));
+        SaveShot(form, QStringLiteral("ScatterSpanCtlForm-colour"));
+        Press(form, "OKButton");
+    });
+    EXPECT_EQ(figure->mColSpan[1].Color, 5);
+    EXPECT_EQ(figure->mColSpan[0].Color, 0);
+}
+
+TEST_F(ScatterSpanCtlFormTest, TheFormulaListShowsTheGridsPeriodsOnACopy)
+{
+    auto figure = Figure({Span(QStringLiteral("前"), At(2024, 4, 1), At(2024, 4, 5))});
+    Run(*figure, [&](QDialog& form) {
+        // A fitted period added in the grid and not yet confirmed.
+        Press(form, "CommandAddPeriod");
+        GridTyping::TypeEnter(Periods(form), 2, 1, QStringLiteral("後"));
+        GridTyping::TypeEnter(Periods(form), 2, 2, QStringLiteral("2024/04/06"));
+        GridTyping::TypeEnter(Periods(form), 2, 4, QStringLiteral("2024/04/10"));
+        GridTyping::Activate(Periods(form), 1, 1);
+        ClickCell(form, 2, 7);
+        OnNextModal<ScatterSpanFormulaForm>([](ScatterSpanFormulaForm& list) {
+            auto& grid = *Child<SpreadGrid>(list, QStringLiteral("vaFormula"));
+            ASSERT_EQ(grid.MaxRows(), 1);
+            EXPECT_EQ(GridTyping::CellText(grid, 1, 1), QStringLiteral("後"));
+            EXPECT_EQ(GridTyping::CellText(grid, 1, 2), QStringLiteral("全体"));
+            ::Press(list, QStringLiteral("ComClose"));
+        });
+        Press(form, "ComExportCsv");
+        Press(form, "CANCELButton");
+    });
+    ASSERT_EQ(figure->mColSpan.size(), 1u);
+    EXPECT_TRUE(figure->mColRegFormula.empty());
     EXPECT_EQ(figure->bRecalcNeed, FileFalse);
 }
 

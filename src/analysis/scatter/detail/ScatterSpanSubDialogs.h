@@ -9,9 +9,9 @@ class QWidget;
 // dialog opens.
 namespace ScatterSpanSubDialogs {
 
-// The period settings dialog on `color`; true after OK, with the chosen
-// palette code in `color`; false after Cancel, `color` as it was.
-bool PickPeriodColor(int16_t& color, QWidget* parent);
+// The period settings dialog of `owner` on `color`; true after OK, with the
+// chosen palette code in `color`; false after Cancel, `color` as it was.
+bool PickPeriodColor(int16_t& color, QWidget& owner);
 
 // The formula list of the figure, which it recalculates first.
 void ShowFormulaList(CFigScatterSpan& figure, QWidget* parent);
