@@ -276,7 +276,7 @@ void ScatterMatrixCtlForm::BuildDrawDataPage()
     const QFontMetrics om(origin.font());
     for (int32_t c = 1; c <= Columns; ++c) {
         origin.SetText(c, 0, QStringLiteral("%1列").arg(c));
-        origin.SetColWidth(c, om.horizontalAdvance(QStringLiteral("計器名計器名計器")) + 24);
+        origin.SetColWidth(c, om.horizontalAdvance(QStringLiteral("計器名計器名")) + 28);
     }
     for (int16_t r = 0; r < Rows; ++r) {
         for (int16_t axis = 0; axis < 2; ++axis) {
@@ -288,8 +288,11 @@ void ScatterMatrixCtlForm::BuildDrawDataPage()
             origin.SetBackColor(axis == 0 ? QColor(Qt::white) : QColor(255, 255, 224));
         }
     }
-    origin.SetColWidth(0, om.horizontalAdvance(QStringLiteral("4行 X軸")) + 16);
+    const int headWidth = om.horizontalAdvance(QStringLiteral("4行 X軸")) + 16;
+    origin.SetColWidth(0, headWidth);
     origin.setFixedHeight(9 * (om.height() + 8) + 10);
+    // All four columns in sight, without a scroll bar.
+    origin.setMinimumWidth(headWidth + Columns * (om.horizontalAdvance(QStringLiteral("計器名計器名")) + 28) + 24);
 
     auto* survFrame = new QGroupBox(QStringLiteral("観測期間"), page);
     survFrame->setObjectName(QStringLiteral("fraSurvDates"));
@@ -314,15 +317,18 @@ void ScatterMatrixCtlForm::BuildDrawDataPage()
     const QFontMetrics lm(list.font());
     for (int32_t c = 1; c <= 3; ++c) {
         list.SetText(c, 0, heads[c - 1]);
-        list.SetColWidth(c, lm.horizontalAdvance(c == 1 ? QStringLiteral("計器名計器名計器") : QStringLiteral("8888/88/88"))
+        list.SetColWidth(c, lm.horizontalAdvance(c == 1 ? QStringLiteral("計器名計器") : QStringLiteral("8888/88/88"))
                                 + 16);
     }
     list.SetColWidth(0, lm.horizontalAdvance(QStringLiteral("888")) + 12);
+    list.setMinimumWidth(lm.horizontalAdvance(QStringLiteral("888")) + 12 +
+                         lm.horizontalAdvance(QStringLiteral("計器名計器")) + 16 +
+                         2 * (lm.horizontalAdvance(QStringLiteral("8888/88/88")) + 16) + 24);
     surv->addWidget(sprInstList, 2, 0, 1, 2);
     surv->setRowStretch(2, 1);
 
     auto* lower = new QHBoxLayout;
-    lower->addWidget(vaSpreadDataOrigin, 1);
+    lower->addWidget(vaSpreadDataOrigin, 0, Qt::AlignTop);
     lower->addWidget(survFrame, 1);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(rangeFrame);
