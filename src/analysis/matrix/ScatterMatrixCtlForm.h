@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/correlation/CDataScatter.h"
+#include "analysis/correlation/CElementScatter.h"
 #include "analysis/correlation/CScatterSpan.h"
 #include "common/Values.h"
 #include "drawing/CFontParam.h"
@@ -105,7 +106,17 @@ private:
     void ExchangeDatesIfReversed();
     ColScatterSpan BuildDrawingPeriodList() const;
     void SampleScaleRanges();
+    CDataScatter PreviewSeries(int16_t axis, int16_t col, int16_t row) const;
     void UpdateAutoScales();
+    double CalcAutoOrigin(int16_t axis) const;
+    // A value cell as a number; 0 when it holds none.
+    double ScaleNumber(int32_t col, int32_t row) const;
+    void ScaleEditEnded(int32_t col, int32_t row, int mode, bool changeMade);
+    void ScaleBoxClicked(int32_t col, int32_t row);
+    bool LeaveDate(int16_t index);
+    void PickDate(int16_t index);
+    void SetDateTermFromInstruments();
+    void NoDateLimitClicked();
 
 public:
     // Grid row of a series in the data-origin grid and back (rows count from 1).
@@ -143,6 +154,10 @@ private:
     // Loading stopped at a failure: the controls are half filled.
     bool LoadFailed = false;
     std::array<int32_t, 2> AxisFileKind{-1, -1};
+    // The paired points of the last preview sampling and their value ranges.
+    ColElementScatter SampleList;
+    std::array<double, 2> AxisDataMin{};
+    std::array<double, 2> AxisDataMax{};
 
     QTabWidget* TabStrip1 = nullptr;
     std::array<QWidget*, 3> ScatterPic{};

@@ -452,13 +452,13 @@ void ScatterMatrixCtlForm::BuildScaleGrid(QWidget* parent)
         grid.SetText(0, r, rows[r - 1]);
     SpreadCellType check;
     check.kind = SpreadCellType::CheckBox;
-    const double limits[] = {99999.99, 99999.9};
+    const double limits[] = {99999.99, 99999.99};
     for (int16_t a = 0; a < 2; ++a) {
         SpreadCellType number;
         number.kind = SpreadCellType::Number;
         number.minimum = -limits[a];
         number.maximum = limits[a];
-        number.decimals = a == 0 ? 2 : 1;
+        number.decimals = 2;
         grid.SetRow(-1);
         grid.SetCol(2 * a + 1);
         grid.SetCellType(check);
@@ -519,6 +519,20 @@ void ScatterMatrixCtlForm::ConnectHandlers()
         FormModule::UseEntryConvention(TextMatrixSize[a]);
         checks_->Add(TextMatrixSize[a], [this, i] { return LeaveMatrixSize(i); });
     }
+    connect(CheckNoDateLimit, &QCheckBox::clicked, this, [this] { NoDateLimitClicked(); });
+    connect(CmdSetDateTerm, &QPushButton::clicked, this, [this] { SetDateTermFromInstruments(); });
+    for (int16_t i = 0; i < 2; ++i) {
+        connect(DateSetCommand[size_t(i)], &QPushButton::clicked, this, [this, i] { PickDate(i); });
+        FormModule::UseEntryConvention(TextDate[size_t(i)]);
+        checks_->Add(TextDate[size_t(i)], [this, i] { return LeaveDate(i); });
+    }
+    connect(vaSpreadAxisText, &SpreadGrid::EditMode, this,
+            [this](int32_t col, int32_t row, int mode, bool changeMade) { ScaleEditEnded(col, row, mode, changeMade); });
+    // A tick of a check-box cell arrives as a change of that cell.
+    connect(vaSpreadAxisText, &SpreadGrid::Change, this, [this](int32_t col, int32_t row) {
+        if (col == 1 || col == 3)
+            ScaleBoxClicked(col, row);
+    });
     connect(vaSpreadDataOrigin, &SpreadGrid::ComboSelChange, this,
             [this](int32_t col, int32_t row) { CellInstrumentPicked(col, row); });
     connect(vaSpreadDataOrigin, &SpreadGrid::KeyDown, this, [this](int& keyCode, int) { DataOriginKeyDown(keyCode); });

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include <functional>
@@ -69,6 +70,7 @@ protected:
                 s->DataPitch = 2;
                 s->DataSubPitch = 1;
                 s->DataMiddle = 0;
+                SetAllAuto(*s, false);
             }
             if (col < 2 && row < 2) {
                 x.fileName = QStringLiteral("R-1");
@@ -76,6 +78,16 @@ protected:
             }
         });
         return figure;
+    }
+
+    static void SetAllAuto(CDataScatter& s, bool on)
+    {
+        const int16_t v = on ? FileTrue : FileFalse;
+        s.AutoDataMiddle = s.AutoDataMax = s.AutoDataMin = s.AutoDataPitch = s.AutoDataSubPitch = v;
+    }
+    static QString ScaleText(QDialog& form, int32_t row, int32_t col)
+    {
+        return GridTyping::CellText(Grid(form, "vaSpreadAxisText"), row, col);
     }
 
     static bool Run(CFigScatterMatrix& figure, std::function<void(QDialog&)> user)
@@ -111,6 +123,19 @@ protected:
     static QComboBox* ComboKindOf(QDialog& form, int axis)
     {
         return Child<QComboBox>(form, QStringLiteral("ComboKind_%1").arg(axis));
+    }
+    // A click on a check-box cell, as the user ticks it.
+    static void ClickCell(QDialog& form, int32_t row, int32_t col)
+    {
+        auto* view = Grid(form, "vaSpreadAxisText").findChild<QTableView*>();
+        ASSERT_NE(view, nullptr);
+        const QModelIndex index = view->model()->index(row - 1, col - 1);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    }
+    static void CmdSetDateTermPress(QDialog& form)
+    {
+        QTest::mouseClick(Child<QAbstractButton>(form, QStringLiteral("CmdSetDateTerm")), Qt::LeftButton);
     }
     static bool Locked(SpreadGrid& grid, int32_t col, int32_t row)
     {
@@ -381,8 +406,102 @@ TEST_F(ScatterMatrixCtlFormTest, AnEmptyOrNonNumberScaleCellIsRefusedAtOk)
             EXPECT_EQ(scales.ActiveRow(), 3);
             Press(form, "CANCELButton");
         });
-        EXPECT_EQ(boxes.Texts().value(0), QStringLiteral("値が有効ではありません。\r入力範囲(-99999.9～99999.9)"));
+        EXPECT_EQ(boxes.Texts().value(0), QStringLiteral("値が有効ではありません。\r入力範囲(-99999.99～99999.99)"));
         EXPECT_EQ(FigureBytes(*figure), before);
+    }
+}
+
+TEST_F(ScatterMatrixCtlFormTest, AutomaticScalesFollowThePreviewOfAllCellsInUse)
+{
+    // W-1 reads 3..7 and W-2 1..2 on a figure 100 mm high; X is R-1, 0..8.
+    auto figure = RainAgainstWater();
+    figure->SetHeight(100.0);
+    CFigScatterMatrix::ForEachCell([&](int16_t col, int16_t row) {
+        SetAllAuto(figure->ScatMatrix(1, col, row), true);
+    });
+    Run(*figure, [&](QDialog& form) {
+        // Loading samples but keeps the stored values.
+        EXPECT_EQ(ScaleText(form, 2, 4), QStringLiteral("10.00"));
+        // Only matrix row 0 in use: the W-1 cells, values 3 to 7 paired with the rain.
+        TypeAndLeave(form, Box(form, "TextMatrixSize_1"), QStringLiteral("1"));
+        CmdSetDateTermPress(form);
+        // A maximum moves past a value that is already a multiple.
+        EXPECT_EQ(ScaleText(form, 4, 4), QStringLiteral("1.00"));
+        EXPECT_EQ(ScaleText(form, 5, 4), QStringLiteral("0.20"));
+        EXPECT_EQ(ScaleText(form, 2, 4), QStringLiteral("8.00"));
+        EXPECT_EQ(ScaleText(form, 3, 4), QStringLiteral("2.00"));
+        EXPECT_EQ(ScaleText(form, 1, 4), QStringLiteral("5.00"));
+        // Unticking the maximum opens its cell; a typed maximum moves the origin.
+        ShowPage(form, 2);
+        ClickCell(form, 2, 3);
+        EXPECT_EQ(ScaleText(form, 2, 3), QStringLiteral("0"));
+        GridTyping::TypeEnter(Grid(form, "vaSpreadAxisText"), 2, 4, QStringLiteral("12"));
+        EXPECT_EQ(ScaleText(form, 1, 4), QStringLiteral("7.00"));
+        // The X values stay as they are not automatic.
+        EXPECT_EQ(ScaleText(form, 2, 2), QStringLiteral("10.00"));
+        Press(form, "OKButton");
+    });
+    EXPECT_EQ(figure->ScatMatrix(1, 3, 3).DataMax, 12.0);
+    EXPECT_EQ(figure->ScatMatrix(1, 3, 3).AutoDataMax, FileFalse);
+    EXPECT_EQ(figure->ScatMatrix(1, 3, 3).AutoDataPitch, FileTrue);
+}
+
+TEST_F(ScatterMatrixCtlFormTest, WithoutPointsTheAutomaticScaleIsTheSmallest)
+{
+    auto figure = RainAgainstWater();
+    CFigScatterMatrix::ForEachCell([&](int16_t col, int16_t row) {
+        SetAllAuto(figure->ScatMatrix(0, col, row), true);
+        figure->ScatMatrix(0, col, row).fileName.clear();
+    });
+    Run(*figure, [&](QDialog& form) {
+        CmdSetDateTermPress(form);
+        EXPECT_EQ(ScaleText(form, 4, 2), QStringLiteral("0.01"));
+        EXPECT_EQ(ScaleText(form, 5, 2), QStringLiteral("0.00"));
+        EXPECT_EQ(ScaleText(form, 2, 2), QStringLiteral("0.01"));
+        EXPECT_EQ(ScaleText(form, 3, 2), QStringLiteral("-0.01"));
+        EXPECT_EQ(ScaleText(form, 1, 2), QStringLiteral("0.00"));
+        Press(form, "CANCELButton");
+    });
+}
+
+TEST_F(ScatterMatrixCtlFormTest, OkChecksTheDatesAndTheScaleOrder)
+{
+    struct Case {
+        const char* start;
+        const char* end;
+        bool noLimit;
+        const char* max; // Y maximum over the minimum 0
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"abc", "", false, "10", "作図開始日を設定してください。"},
+        {"", "abc", false, "10", "作図終了日を設定してください。"},
+        {"", "abc", true, "10", nullptr},
+        {"", "", false, "-1", "目盛の最大値は最小値よりも大きく設定してください。"},
+        {"", "", false, "0", nullptr},
+        {"2024/04/09", "2024/04/02", false, "10", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + "|" + c.end + "|" + c.max);
+        auto figure = RainAgainstWater();
+        figure->isDateNoLimit = c.noLimit ? FileTrue : FileFalse;
+        RecordedMessageBoxes boxes;
+        const bool ok = Run(*figure, [&](QDialog& form) {
+            Box(form, "TextDate_0")->setText(QString::fromLatin1(c.start));
+            Box(form, "TextDate_1")->setText(QString::fromLatin1(c.end));
+            Grid(form, "vaSpreadAxisText").SetText(4, 2, QString::fromLatin1(c.max));
+            Press(form, "OKButton");
+            if (form.isVisible())
+                Press(form, "CANCELButton");
+        });
+        EXPECT_EQ(boxes.Texts().value(0), c.warning ? QString::fromUtf8(c.warning) : QString());
+        EXPECT_EQ(ok, c.warning == nullptr);
+        if (ok && *c.start) {
+            // Exchanged silently into order.
+            EXPECT_EQ(figure->DateFigureStart, At(2024, 4, 2));
+            EXPECT_EQ(figure->DateFigureEnd, At(2024, 4, 9));
+            EXPECT_EQ(figure->mColSpan.at(0).StaDate, At(2024, 4, 2));
+        }
     }
 }
 
