@@ -464,6 +464,35 @@ TEST_F(ScatterMatrixCtlFormTest, WithoutPointsTheAutomaticScaleIsTheSmallest)
     });
 }
 
+TEST_F(ScatterMatrixCtlFormTest, TickingTheOriginComputesItFromTheScaleShown)
+{
+    struct Case {
+        const char* min;
+        const char* max;
+        const char* pitch;
+        const char* origin;
+    };
+    const Case cases[] = {
+        {"-10", "-1", "2", "-4.00"}, {"1", "10", "2", "6.00"}, {"2", "10", "2", "6.00"}, {"-5", "5", "2", "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.min) + ".." + c.max);
+        auto figure = RainAgainstWater();
+        Run(*figure, [&](QDialog& form) {
+            ShowPage(form, 2);
+            SpreadGrid& grid = Grid(form, "vaSpreadAxisText");
+            grid.SetText(2, 3, QString::fromLatin1(c.min));
+            grid.SetText(2, 2, QString::fromLatin1(c.max));
+            grid.SetText(2, 4, QString::fromLatin1(c.pitch));
+            ClickCell(form, 1, 1);
+            EXPECT_EQ(ScaleText(form, 1, 2), QString::fromLatin1(c.origin));
+            // Only the origin is computed: the other rows stay as typed.
+            EXPECT_EQ(ScaleText(form, 2, 2), QString::fromLatin1(c.max));
+            Press(form, "CANCELButton");
+        });
+    }
+}
+
 TEST_F(ScatterMatrixCtlFormTest, OkChecksTheDatesAndTheScaleOrder)
 {
     struct Case {
