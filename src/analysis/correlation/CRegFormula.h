@@ -45,3 +45,6 @@ private:
     static void ReadFields(BinaryReader& reader, CRegFormula& into);
     static void WriteFields(BinaryWriter& writer, const CRegFormula& from);
 };
+
+// The fitted formulas of a figure, one per fitted period, in period order.
+using ColRegFormula = std::vector<CRegFormula>;

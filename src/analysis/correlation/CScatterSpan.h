@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class BinaryReader;
 class BinaryWriter;
@@ -40,3 +41,6 @@ public:
 
     static bool HasRainFields(const QString& version);
 };
+
+// The periods of a figure, 1-based in the file, in the user's order.
+using ColScatterSpan = std::vector<CScatterSpan>;

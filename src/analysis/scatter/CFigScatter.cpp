@@ -10,113 +10,10 @@
 #include "files/InstrumentKind.h"
 
 #include <algorithm>
-#include <stdexcept>
 
-namespace {
-
-template <class Array>
-auto& Checked(Array& array, int16_t index, const char* what)
-{
-    if (index < 0 || size_t(index) >= array.size())
-        throw std::out_of_range(what);
-    return array[size_t(index)];
-}
-
-} // namespace
-
-CFigScatter::CFigScatter()
-{
-    SetHeight(200.0);
-    scatAxis_[0].TitleName = QStringLiteral("横軸");
-    scatAxis_[1].TitleName = QStringLiteral("縦軸");
-}
+CFigScatter::CFigScatter() : ScatterFigureBase(QStringLiteral("横軸"), QStringLiteral("縦軸")) {}
 
 CFigScatter::~CFigScatter() = default;
-
-// ---- indexed members ----
-
-const CDataScatter& CFigScatter::ScatAxis(int16_t index) const
-{
-    return Checked(scatAxis_, index, "ScatAxis");
-}
-
-CDataScatter& CFigScatter::ScatAxis(int16_t index)
-{
-    return Checked(scatAxis_, index, "ScatAxis");
-}
-
-void CFigScatter::SetScatAxis(int16_t index, CDataScatter series)
-{
-    Checked(scatAxis_, index, "ScatAxis") = std::move(series);
-}
-
-int16_t CFigScatter::lColor(int16_t index) const
-{
-    return Checked(lColor_, index, "lColor");
-}
-
-void CFigScatter::SetlColor(int16_t index, int16_t value)
-{
-    Checked(lColor_, index, "lColor") = value;
-}
-
-int16_t CFigScatter::LThick(int16_t index) const
-{
-    return Checked(lThick_, index, "LThick");
-}
-
-void CFigScatter::SetLThick(int16_t index, int16_t value)
-{
-    Checked(lThick_, index, "LThick") = value;
-}
-
-int16_t CFigScatter::LStyle(int16_t index) const
-{
-    return Checked(lStyle_, index, "LStyle");
-}
-
-void CFigScatter::SetLStyle(int16_t index, int16_t value)
-{
-    Checked(lStyle_, index, "LStyle") = value;
-}
-
-bool CFigScatter::WriteWaku(int16_t index) const
-{
-    return Checked(writeWaku_, index, "WriteWaku") != 0;
-}
-
-void CFigScatter::SetWriteWaku(int16_t index, bool value)
-{
-    Checked(writeWaku_, index, "WriteWaku") = value ? FileTrue : FileFalse;
-}
-
-// ---- the instruments ----
-
-bool CFigScatter::IsExistKeikiKind(int32_t kind) const
-{
-    return scatAxis_[0].FileKind == kind || scatAxis_[1].FileKind == kind;
-}
-
-bool CFigScatter::IsExistKeikiName(int32_t kind, const QString& name) const
-{
-    return IsExistKeikiName(std::span<const int32_t>(&kind, 1), name);
-}
-
-bool CFigScatter::IsExistKeikiName(std::span<const int32_t> kinds, const QString& name) const
-{
-    for (const CDataScatter& series : scatAxis_) {
-        if (std::find(kinds.begin(), kinds.end(), int32_t(series.FileKind)) == kinds.end())
-            continue;
-        if (series.fileName == name)
-            return true;
-    }
-    return false;
-}
-
-bool CFigScatter::HasValidAxes() const
-{
-    return scatAxis_[0].IsValidData() && scatAxis_[1].IsValidData();
-}
 
 double CFigScatter::LastPointDate() const
 {
@@ -174,32 +71,11 @@ void CFigScatter::RenewAutoScalesAfterSettings()
 
 // ---- copy and the CFigure members ----
 
-void CFigScatter::CopySettingsInto(CFigScatter& to) const
-{
-    to.writeWaku_ = writeWaku_;
-    to.scatAxis_ = {scatAxis_[0].Copy(), scatAxis_[1].Copy()};
-    to.HeadTitle = HeadTitle;
-    to.HeadFont = HeadFont.Copy();
-    to.MeFont = MeFont.Copy();
-    to.DateFigureStart = DateFigureStart;
-    to.DateFigureEnd = DateFigureEnd;
-    to.isDateNoLimit = isDateNoLimit;
-    to.PickupType = PickupType;
-    to.lColor_ = lColor_;
-    to.lStyle_ = lStyle_;
-    to.lThick_ = lThick_;
-    to.LMark = LMark;
-    to.LSize = LSize;
-    to.isSubLine = isSubLine;
-    to.CalcStep = CalcStep;
-    to.isSquareDraw = isSquareDraw;
-}
-
 std::unique_ptr<CFigure> CFigScatter::Copy() const
 {
     auto copy = std::make_unique<CFigScatter>();
     copy->CopyBaseRecordFrom(*this);
-    CopySettingsInto(*copy);
+    CopyCoreSettingsInto(*copy);
     copy->samplingArray = samplingArray;
     return copy;
 }
@@ -208,36 +84,4 @@ bool CFigScatter::ShowProperty()
 {
     return CommonTXModule::RunSettingsDialog(
         [this](QWidget* owner) { return ScatterCtlForm::ShowInDirect(*this, owner) == -1; });
-}
-
-void CFigScatter::GetDataTerm(double& StartDate, double& EndDate) const
-{
-    StartDate = NoDate;
-    EndDate = NoDate;
-}
-
-// ---- the record's version rules ----
-
-void CFigScatter::ExchangeAxisTitles(CDataScatter& x, CDataScatter& y)
-{
-    std::swap(x.TitleName, y.TitleName);
-    std::swap(x.TiFont, y.TiFont);
-}
-
-CDataScatter CFigScatter::SeriesForVersion(const CDataScatter& series, const QString& saveVersion)
-{
-    CDataScatter written = series.Copy();
-    if (!(saveVersion < QLatin1String(NewSeriesVersion)))
-        return written;
-    constexpr int32_t ElevationItem = 2;
-    if (written.FileKind == KindWater && written.DataKind == ElevationItem) {
-        written.DataKind = -1;
-        written.fileName.clear();
-    }
-    if (written.FileKind == KindAnchorLdm || written.FileKind == KindFlowMeter) {
-        written.FileKind = -1;
-        written.DataKind = -1;
-        written.fileName.clear();
-    }
-    return written;
 }

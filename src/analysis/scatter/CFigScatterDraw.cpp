@@ -28,7 +28,9 @@ void CFigScatter::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
         return;
     SetWidth(ginfo.WidthTotal());
     DrawFrame(vinfo, ginfo, rate);
-    DrawAxes(vinfo, rate);
+    // The Y numbers keep a value at the lower edge, and a direction whose
+    // interval is too short for its numbers draws no grid lines either.
+    DrawScaleAxes(vinfo, rate, {ScatterScale::LowerEdge::Keep, true});
     DrawPoints(vinfo, rate);
 }
 
@@ -94,10 +96,7 @@ void CFigScatter::DrawFrame(CViewInfo& view, const CGraphInfo&, double rate)
     in.YMinimumChars = ScatterScale::NumberText(y.DataMin, y.DataPitch).size();
     in.Square = isSquareDraw != 0;
     const ScatterLayout::PlotArea area = ScatterLayout::PlotAreaOf(in);
-    PlotLeft = area.Left;
-    PlotBottom = area.Bottom;
-    PlotWidth = area.Width;
-    PlotHeight = area.Height;
+    SetPlotArea(area);
 
     if (!validAxes)
         return;

@@ -1,7 +1,7 @@
 #include "analysis/scatter/ScatterCtlForm.h"
 
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
-#include "analysis/scatter/CFigScatter.h"
+#include "analysis/scatter/ScatterFigureBase.h"
 #include "analysis/scatter/detail/ScatterCtlTexts.h"
 #include "common/CommonTXModule.h"
 #include "common/FormModule.h"
@@ -32,7 +32,7 @@ ScatterCtlForm::ScatterCtlForm(QWidget* parent) : QDialog(parent)
 
 ScatterCtlForm::~ScatterCtlForm() = default;
 
-int16_t ScatterCtlForm::ShowInDirect(CFigScatter& rFigOrg, QWidget* parent)
+int16_t ScatterCtlForm::ShowInDirect(ScatterFigureBase& rFigOrg, QWidget* parent)
 {
     ScatterCtlForm form(parent);
     form.CopyIn(rFigOrg);
@@ -45,7 +45,7 @@ int16_t ScatterCtlForm::ShowInDirect(CFigScatter& rFigOrg, QWidget* parent)
     return form.result_;
 }
 
-void ScatterCtlForm::CopyIn(const CFigScatter& figure)
+void ScatterCtlForm::CopyIn(const ScatterFigureBase& figure)
 {
     height_ = figure.Height();
     axis_ = {figure.ScatAxis(0).Copy(), figure.ScatAxis(1).Copy()};
@@ -66,7 +66,7 @@ void ScatterCtlForm::CopyIn(const CFigScatter& figure)
     isSquareDraw = figure.isSquareDraw != 0;
 }
 
-void ScatterCtlForm::WriteBack(CFigScatter& figure)
+void ScatterCtlForm::WriteBack(ScatterFigureBase& figure)
 {
     for (int16_t i = 0; i < 2; ++i)
         figure.SetScatAxis(i, axis_[size_t(i)].Copy());

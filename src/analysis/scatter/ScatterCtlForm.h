@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-class CFigScatter;
+class ScatterFigureBase;
 class FieldLeaveChecks;
 class QAbstractButton;
 class QCheckBox;
@@ -34,7 +34,7 @@ class ScatterCtlForm : public QDialog {
 public:
     // Edits the figure in a new modal dialog; -1 after OK (the figure has
     // then been changed and marked), 0 after Cancel or closing the window.
-    static int16_t ShowInDirect(CFigScatter& rFigOrg, QWidget* parent = nullptr);
+    static int16_t ShowInDirect(ScatterFigureBase& rFigOrg, QWidget* parent = nullptr);
 
     ~ScatterCtlForm() override;
 
@@ -42,8 +42,8 @@ private:
     explicit ScatterCtlForm(QWidget* parent);
 
     // ---- working state and its way in and out (ScatterCtlForm.cpp) ----
-    void CopyIn(const CFigScatter& figure);
-    void WriteBack(CFigScatter& figure);
+    void CopyIn(const ScatterFigureBase& figure);
+    void WriteBack(ScatterFigureBase& figure);
     void FormLoad();
     void OKButtonClick();
     void TabStripClick();

@@ -8,7 +8,7 @@
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 #include "analysis/correlation/SoukanAllModule2ndPairing.h"
 #include "analysis/correlation/SoukanAllModule3rd.h"
-#include "analysis/scatter/CFigScatter.h"
+#include "analysis/scatter/ScatterFigureBase.h"
 #include "analysis/scatter/ScatterScale.h"
 #include "common/SpreadLib.h"
 #include "common/TypeModule.h"
@@ -120,7 +120,7 @@ void ScatterCtlForm::SampleDataRanges()
         }
     }
     const double start = TypeModule::TextToDateOr(TextDate[0]->text(), NoDate);
-    const double end = CheckNoDateLimit->isChecked() ? CFigScatter::OpenPeriodEnd
+    const double end = CheckNoDateLimit->isChecked() ? ScatterFigureBase::OpenPeriodEnd
                                                      : TypeModule::TextToDateOr(TextDate[1]->text(), NoDate);
     // The coarser input interval of the two instruments; none without both.
     const auto stepOf = [](const CDataScatter& s) {

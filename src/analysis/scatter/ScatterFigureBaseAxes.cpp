@@ -1,8 +1,8 @@
-// The scatter figure's grid lines, axis lines and scales inside the plot area.
+// The scatter figures' grid lines, axis lines and scales inside the plot area.
 // The axis lines cross at the two middle values; each scale is written along
 // the other axis's line, and an interval too short on paper for its numbers or
 // ticks draws an error text in their place.
-#include "analysis/scatter/CFigScatter.h"
+#include "analysis/scatter/ScatterFigureBase.h"
 
 #include "analysis/scatter/ScatterLayout.h"
 #include "analysis/scatter/ScatterScale.h"
@@ -56,9 +56,16 @@ bool MainIntervalDraws(const AxisMap& axis, bool horizontal, double ms)
            !ScatterScale::TooNarrow(NeededByMain(axis.series, horizontal, ms), axis.Interval(p));
 }
 
+bool GridDraws(const AxisMap& axis, bool horizontal, double ms, bool followsMainTicks)
+{
+    if (followsMainTicks)
+        return MainIntervalDraws(axis, horizontal, ms);
+    return axis.series.GetRange() > 0.0 && axis.series.DataPitch > 0.0;
+}
+
 } // namespace
 
-void CFigScatter::DrawAxes(CViewInfo& view, double rate) const
+void ScatterFigureBase::DrawScaleAxes(CViewInfo& view, double rate, const AxesRules& rules) const
 {
     if (!HasValidAxes())
         return;
@@ -77,11 +84,11 @@ void CFigScatter::DrawAxes(CViewInfo& view, double rate) const
     if (isSubLine != 0) {
         ScopedPen gridPen(view, lThick_[1], lColor_[1]);
         double at = 0.0;
-        if (MainIntervalDraws(xAxis, true, ms))
+        if (GridDraws(xAxis, true, ms, rules.GridFollowsMainTicks))
             for (double t : xAxis.Ticks(xs.DataPitch, LowerEdge::PassOver))
                 if (std::fabs(t - xs.DataMiddle) > Eps && xAxis.Place(t, at))
                     DrawDC::DrawClippedLine(view, lStyle_[1], rate, at, bottom, at, top);
-        if (MainIntervalDraws(yAxis, false, ms))
+        if (GridDraws(yAxis, false, ms, rules.GridFollowsMainTicks))
             for (double t : yAxis.Ticks(ys.DataPitch, LowerEdge::PassOver))
                 if (std::fabs(t - ys.DataMiddle) > Eps && yAxis.Place(t, at))
                     DrawDC::DrawClippedLine(view, lStyle_[1], rate, left, at, right, at);
@@ -100,7 +107,7 @@ void CFigScatter::DrawAxes(CViewInfo& view, double rate) const
             } else {
                 const bool sameMiddles = std::fabs(ys.DataMiddle - xs.DataMiddle) < Eps;
                 double y = 0.0;
-                for (double t : yAxis.Ticks(p, LowerEdge::Keep)) {
+                for (double t : yAxis.Ticks(p, rules.YNumbersEdge)) {
                     if ((std::fabs(t - ys.DataMiddle) < Eps && sameMiddles) || !yAxis.Place(t, y))
                         continue;
                     const QString s = ScatterScale::NumberText(t, p);

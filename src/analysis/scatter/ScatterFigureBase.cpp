@@ -1,0 +1,229 @@
+#include "analysis/scatter/ScatterFigureBase.h"
+
+#include "common/BinaryReader.h"
+#include "common/BinaryWriter.h"
+#include "files/InstrumentKind.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+template <class Array>
+auto& Checked(Array& array, int16_t index, const char* what)
+{
+    if (index < 0 || size_t(index) >= array.size())
+        throw std::out_of_range(what);
+    return array[size_t(index)];
+}
+
+} // namespace
+
+ScatterFigureBase::ScatterFigureBase(const QString& xTitle, const QString& yTitle)
+{
+    SetHeight(200.0);
+    scatAxis_[0].TitleName = xTitle;
+    scatAxis_[1].TitleName = yTitle;
+}
+
+ScatterFigureBase::~ScatterFigureBase() = default;
+
+// ---- indexed members ----
+
+const CDataScatter& ScatterFigureBase::ScatAxis(int16_t index) const
+{
+    return Checked(scatAxis_, index, "ScatAxis");
+}
+
+CDataScatter& ScatterFigureBase::ScatAxis(int16_t index)
+{
+    return Checked(scatAxis_, index, "ScatAxis");
+}
+
+void ScatterFigureBase::SetScatAxis(int16_t index, CDataScatter series)
+{
+    Checked(scatAxis_, index, "ScatAxis") = std::move(series);
+}
+
+int16_t ScatterFigureBase::lColor(int16_t index) const
+{
+    return Checked(lColor_, index, "lColor");
+}
+
+void ScatterFigureBase::SetlColor(int16_t index, int16_t value)
+{
+    Checked(lColor_, index, "lColor") = value;
+}
+
+int16_t ScatterFigureBase::LThick(int16_t index) const
+{
+    return Checked(lThick_, index, "LThick");
+}
+
+void ScatterFigureBase::SetLThick(int16_t index, int16_t value)
+{
+    Checked(lThick_, index, "LThick") = value;
+}
+
+int16_t ScatterFigureBase::LStyle(int16_t index) const
+{
+    return Checked(lStyle_, index, "LStyle");
+}
+
+void ScatterFigureBase::SetLStyle(int16_t index, int16_t value)
+{
+    Checked(lStyle_, index, "LStyle") = value;
+}
+
+bool ScatterFigureBase::WriteWaku(int16_t index) const
+{
+    return Checked(writeWaku_, index, "WriteWaku") != 0;
+}
+
+void ScatterFigureBase::SetWriteWaku(int16_t index, bool value)
+{
+    Checked(writeWaku_, index, "WriteWaku") = value ? FileTrue : FileFalse;
+}
+
+void ScatterFigureBase::SetPlotArea(const ScatterLayout::PlotArea& area)
+{
+    PlotLeft = area.Left;
+    PlotBottom = area.Bottom;
+    PlotWidth = area.Width;
+    PlotHeight = area.Height;
+}
+
+// ---- the instruments ----
+
+bool ScatterFigureBase::IsExistKeikiKind(int32_t kind) const
+{
+    return scatAxis_[0].FileKind == kind || scatAxis_[1].FileKind == kind;
+}
+
+bool ScatterFigureBase::IsExistKeikiName(int32_t kind, const QString& name) const
+{
+    return IsExistKeikiName(std::span<const int32_t>(&kind, 1), name);
+}
+
+bool ScatterFigureBase::IsExistKeikiName(std::span<const int32_t> kinds, const QString& name) const
+{
+    for (const CDataScatter& series : scatAxis_) {
+        if (std::find(kinds.begin(), kinds.end(), int32_t(series.FileKind)) == kinds.end())
+            continue;
+        if (series.fileName == name)
+            return true;
+    }
+    return false;
+}
+
+bool ScatterFigureBase::HasValidAxes() const
+{
+    return scatAxis_[0].IsValidData() && scatAxis_[1].IsValidData();
+}
+
+void ScatterFigureBase::GetDataTerm(double& StartDate, double& EndDate) const
+{
+    StartDate = NoDate;
+    EndDate = NoDate;
+}
+
+// ---- copy ----
+
+void ScatterFigureBase::CopyCoreSettingsInto(ScatterFigureBase& to) const
+{
+    to.writeWaku_ = writeWaku_;
+    to.scatAxis_ = {scatAxis_[0].Copy(), scatAxis_[1].Copy()};
+    to.HeadTitle = HeadTitle;
+    to.HeadFont = HeadFont.Copy();
+    to.MeFont = MeFont.Copy();
+    to.DateFigureStart = DateFigureStart;
+    to.DateFigureEnd = DateFigureEnd;
+    to.isDateNoLimit = isDateNoLimit;
+    to.PickupType = PickupType;
+    to.lColor_ = lColor_;
+    to.lStyle_ = lStyle_;
+    to.lThick_ = lThick_;
+    to.LMark = LMark;
+    to.LSize = LSize;
+    to.isSubLine = isSubLine;
+    to.CalcStep = CalcStep;
+    to.isSquareDraw = isSquareDraw;
+}
+
+// ---- the record ----
+
+void ScatterFigureBase::ExchangeAxisTitles(CDataScatter& x, CDataScatter& y)
+{
+    std::swap(x.TitleName, y.TitleName);
+    std::swap(x.TiFont, y.TiFont);
+}
+
+CDataScatter ScatterFigureBase::SeriesForVersion(const CDataScatter& series, const QString& saveVersion,
+                                                 OldElevation elevation)
+{
+    CDataScatter written = series.Copy();
+    if (!(saveVersion < QLatin1String(NewSeriesVersion)))
+        return written;
+    constexpr int32_t ElevationItem = 2;
+    if (elevation == OldElevation::Cleared && written.FileKind == KindWater && written.DataKind == ElevationItem) {
+        written.DataKind = -1;
+        written.fileName.clear();
+    }
+    if (written.FileKind == KindAnchorLdm || written.FileKind == KindFlowMeter) {
+        written.FileKind = -1;
+        written.DataKind = -1;
+        written.fileName.clear();
+    }
+    return written;
+}
+
+void ScatterFigureBase::SaveCoreRecord(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion,
+                                       const CDataScatter& x, const CDataScatter& y) const
+{
+    const bool asTemplate = Mode == TemplateMode;
+    for (int16_t side : writeWaku_)
+        fn.WriteInt16(side);
+    x.DataFileSave(fn, Mode, SaveVersion);
+    y.DataFileSave(fn, Mode, SaveVersion);
+    HeadFont.FileSave(fn, Mode);
+    MeFont.FileSave(fn, Mode);
+    fn.WriteLengthString(HeadTitle);
+    fn.WriteDouble(asTemplate ? NoDate : DateFigureStart);
+    fn.WriteDouble(asTemplate ? NoDate : DateFigureEnd);
+    fn.WriteInt16(asTemplate ? FileFalse : isDateNoLimit);
+    fn.WriteInt16(PickupType);
+    for (size_t i = 0; i < lColor_.size(); ++i) {
+        fn.WriteInt16(lColor_[i]);
+        fn.WriteInt16(lStyle_[i]);
+        fn.WriteInt16(lThick_[i]);
+    }
+    fn.WriteInt16(LMark);
+    fn.WriteDouble(LSize);
+    fn.WriteInt16(isSubLine);
+    fn.WriteInt16(CalcStep);
+    fn.WriteInt16(isSquareDraw);
+}
+
+void ScatterFigureBase::LoadCoreRecord(BinaryReader& fn, int16_t Mode, const QString& LoadVersion)
+{
+    for (int16_t& side : writeWaku_)
+        side = fn.ReadInt16();
+    scatAxis_[0].DataFileLoad(fn, Mode, LoadVersion);
+    scatAxis_[1].DataFileLoad(fn, Mode, LoadVersion);
+    HeadFont.FileLoad(fn, Mode);
+    MeFont.FileLoad(fn, Mode);
+    HeadTitle = fn.ReadLengthString();
+    fn.ReadDoubles(DateFigureStart, DateFigureEnd);
+    isDateNoLimit = fn.ReadInt16();
+    PickupType = fn.ReadInt16();
+    for (size_t i = 0; i < lColor_.size(); ++i) {
+        lColor_[i] = fn.ReadInt16();
+        lStyle_[i] = fn.ReadInt16();
+        lThick_[i] = fn.ReadInt16();
+    }
+    LMark = fn.ReadInt16();
+    LSize = fn.ReadDouble();
+    isSubLine = fn.ReadInt16();
+    CalcStep = fn.ReadInt16();
+    isSquareDraw = fn.ReadInt16();
+}
