@@ -122,6 +122,14 @@ protected:
 
     void SetPlotArea(const ScatterLayout::PlotArea& area);
 
+    // How a kind lays out its plot area in its box.
+    using PlotAreaRule = ScatterLayout::PlotArea (*)(const ScatterLayout::FrameInput&);
+    // The frame sides, the heading block (title, underline, the two
+    // instrument lines, and the period, which ends at `lastPointDate` for an
+    // open end and is left out without one), the plot area that `plotAreaOf`
+    // lays out, kept for the later steps, and the two axis titles.
+    void DrawFrameAndHeading(CViewInfo& view, double rate, PlotAreaRule plotAreaOf, double lastPointDate);
+
     std::array<int16_t, 4> writeWaku_{FileTrue, FileTrue, FileTrue, FileTrue};
     std::array<CDataScatter, 2> scatAxis_;
     std::array<int16_t, 3> lColor_{};

@@ -1,0 +1,191 @@
+// The period-split scatter figure on the real targets, read back by readers we
+// did not write: a screen image, a PDF page rendered by pdftoppm and read by
+// pdftotext, a DXF file read by ezdxf. Two periods in two colours, each with
+// its fitted line and name.
+#include "IndependentReaders.h"
+#include "PdfPageDrawing.h"
+#include "ScatterSite.h"
+
+#include "analysis/scatter/CFigScatterSpan.h"
+#include "document/CGraphInfo.h"
+#include "drawing/CViewInfo.h"
+#include "drawing/CadWriteSession.h"
+#include "drawing/PaperModule.h"
+#include "drawing/SaveDXFModule.h"
+#include "drawing/TolvaOCXModule.h"
+#include "drawing/ZColor_.h"
+#include "platform/PainterSurface.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int16_t Colours[2] = {12, 9};
+
+QColor PeriodInk(int16_t code)
+{
+    // The palette holds Windows colours: red in the low byte.
+    const int32_t rgb = ZColor_::Instance().ToRGB(code);
+    return {rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF};
+}
+
+class CFigScatterSpanOutput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        graph.SetWidthTotal(180);
+        figure = std::make_unique<CFigScatterSpan>();
+        figure->SetLeft(10);
+        figure->SetBottom(-140);
+        figure->SetHeight(130);
+        figure->HeadTitle = QStringLiteral("排水ボーリング効果");
+        for (CFontParam* font : {&figure->HeadFont, &figure->MeFont, &figure->ScatAxis(0).TiFont,
+                                 &figure->ScatAxis(1).TiFont})
+            font->name = QStringLiteral("IPAPGothic");
+        CDataScatter& x = figure->ScatAxis(0);
+        x.FileKind = KindRain;
+        x.fileName = QStringLiteral("R-1");
+        ScatterSite::SetScale(x, 0, 10, 0, 2, 0.5);
+        CDataScatter& y = figure->ScatAxis(1);
+        y.FileKind = KindWater;
+        y.fileName = QStringLiteral("W-1");
+        ScatterSite::SetScale(y, 0, 100, 0, 20, 5);
+        figure->LMark = 5;
+        figure->LSize = 1.5;
+        const QString names[2] = {QStringLiteral("施工前"), QStringLiteral("施工後")};
+        for (int k = 0; k < 2; ++k) {
+            CScatterSpan period;
+            period.SpanName = names[k];
+            period.Color = Colours[k];
+            period.KinjiFlg = FileTrue;
+            figure->mColSpan.push_back(period);
+            // Six pairs of a period along its line, the last outside the scales.
+            ColElementScatter points;
+            for (int i = 0; i < 6; ++i)
+                points.emplace_back(45000 + 10 * k + i, 1.0 + 2.0 * i, (k == 0 ? 8.0 : 4.0) * (1.0 + 2.0 * i));
+            figure->mColSpanData.push_back(points);
+            CRegFormula line;
+            line.Title = names[k];
+            line.analyzeA = k == 0 ? 8.0 : 4.0;
+            line.analyzeB = 0.0;
+            line.analyzeR = 1.0;
+            line.spanIndex = k + 1;
+            figure->mColRegFormula.push_back(line);
+        }
+    }
+    void TearDown() override
+    {
+        PaperModule::ScreenPixelsPerMm = 0.0;
+        PaperModule::SetDeviceFactors(0);
+        SaveDXFModule::SetCadOrigin(0.0, 0.0);
+    }
+
+    // A pair inside both scales.
+    static bool Inside(const CElementScatter& p) { return p.DataX <= 10 && p.DataY <= 100; }
+
+    // Each pair inside the scales has a disc in its period's colour, the
+    // others none.
+    void ExpectMarks(const QImage& page, double perMm) const
+    {
+        const ScatterLayout::PlotArea a = figure->PlotArea();
+        for (size_t k = 0; k < 2; ++k) {
+            const QColor ink = PeriodInk(Colours[k]);
+            for (const CElementScatter& p : figure->mColSpanData[k]) {
+                const QPoint at(int(std::lround((a.Left + p.DataX / 10.0 * a.Width) * perMm)),
+                                int(std::lround(-(a.Bottom + p.DataY / 100.0 * a.Height) * perMm)));
+                const QColor c = page.pixelColor(at);
+                const bool inked = std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
+                                       std::abs(c.blue() - ink.blue()) < 90;
+                EXPECT_EQ(inked, Inside(p)) << k << ": " << p.DataX << " " << p.DataY;
+            }
+        }
+    }
+
+    CGraphInfo graph;
+    ScatterSite site;
+    std::unique_ptr<CFigScatterSpan> figure;
+};
+
+TEST_F(CFigScatterSpanOutput, TheScreenShowsEachPeriodInItsColour)
+{
+    constexpr double perMm = 4.0;
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        PainterSurface painter(image);
+        CViewInfo view;
+        PaperModule::ScreenPixelsPerMm = perMm;
+        view.SetHdc(&painter);
+        view.SetMode(0);
+        PaperModule::SetDeviceFactors(0);
+        view.Left = 0;
+        view.Top = 0;
+        view.Zoom = 1;
+        view.Width = 200;
+        view.Height = 150;
+        figure->Draw(view, graph, view.rate());
+        painter.End();
+    }
+    EXPECT_TRUE(image.save(QDir::currentPath() + QStringLiteral("/scatterspan-screen.png")));
+    ExpectMarks(image, perMm);
+}
+
+TEST_F(CFigScatterSpanOutput, APrintedPageShowsTheMarksTheLinesAndTheirNames)
+{
+    const QString pdf = QDir::currentPath() + QStringLiteral("/scatterspan-print.pdf");
+    DrawOnPdfPage(pdf, QPageLayout::Landscape, [this](CViewInfo& page) { figure->Draw(page, graph, page.rate()); });
+    const QString png = QDir::currentPath() + QStringLiteral("/scatterspan-print.png");
+    ASSERT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, png, 254)); // 10 pixels per millimetre
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    ExpectMarks(image, 10.0);
+    // The second period's line, halfway between two of its marks.
+    const ScatterLayout::PlotArea a = figure->PlotArea();
+    const QPoint onLine(int(std::lround((a.Left + 0.6 * a.Width) * 10)),
+                        int(std::lround(-(a.Bottom + 0.24 * a.Height) * 10)));
+    const QColor ink = PeriodInk(Colours[1]);
+    bool lineInked = false;
+    for (int dy = -2; dy <= 2; ++dy) {
+        const QColor c = image.pixelColor(onLine + QPoint(0, dy));
+        lineInked |= std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
+                         std::abs(c.blue() - ink.blue()) < 90;
+    }
+    EXPECT_TRUE(lineInked) << "the fitted line of 施工後";
+    const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    const QString text = QString(read.text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+    for (const char* expected : {"排水ボーリング効果", "施工前", "施工後", "Ｘ軸：Ｒ－１"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << read.text.toStdString();
+}
+
+TEST_F(CFigScatterSpanOutput, TheCadFileHoldsTheMarksTheLinesAndTheNames)
+{
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scatterspan.dxf"));
+    TolvaOCXModule::ResetCadPen();
+    ASSERT_EQ(CadWriteSession::Write(path, CadPaper{}, 0.0, 200.0,
+                                     [this](CViewInfo& cad) { figure->Draw(cad, graph, 1.0); }),
+              CadWriteResult::Saved);
+    const IndependentReaders::DxfEntities read = IndependentReaders::ReadDxfEntities(path);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    EXPECT_EQ(read.auditErrors, 0);
+    int circles = 0;
+    QString texts;
+    for (const IndependentReaders::DxfEntity& e : read.entities) {
+        circles += e.kind == QLatin1String("CIRCLE") ? 1 : 0;
+        texts += e.text;
+    }
+    EXPECT_EQ(circles, 5 + 5) << "six pairs a period, one outside the scales";
+    for (const char* expected : {"施", "工", "前", "後"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
+}
+
+} // namespace
