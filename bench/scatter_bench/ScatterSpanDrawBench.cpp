@@ -8,14 +8,13 @@
 
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "files/InstrumentKind.h"
-#include "files/KindRegistry.h"
+#include "ScatterBenchPoints.h"
 #include "support/AlternatingRounds.h"
 #include "support/CadPassBench.h"
 #include "support/PrintPassBench.h"
 #include "support/ScreenSheet.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -29,16 +28,11 @@
 namespace {
 namespace span_draw {
 
+using ScatterBenchPoints::EnterInstrument;
+using ScatterBenchPoints::Label;
+
 constexpr int32_t TenYearsOfHours = 87600;
 constexpr int Periods = 5;
-
-void EnterInstrument(int kind, const QString& name)
-{
-    KindDescriptor descriptor;
-    descriptor.Find = [name](const QString& n, bool) { return n == name ? 0 : -1; };
-    descriptor.Read = [](BinaryReader&, int32_t, const QString&, const QString&) { return true; };
-    KindRegistry::Register(kind, std::move(descriptor));
-}
 
 // Effective rain against a water level that rises less with every period, as
 // a drainage boring loses its effect.
@@ -112,35 +106,18 @@ struct SpanOnSheet : ScreenSheet {
         surface.End(); // frees the image for the baseline's painter
     }
 
-    // The pairs' paper points, as the figure places them.
     std::vector<QPointF> PaperPoints() const
     {
-        const ScatterLayout::PlotArea a = figure.PlotArea();
-        const CDataScatter& x = figure.ScatAxis(0);
-        const CDataScatter& y = figure.ScatAxis(1);
         std::vector<QPointF> points;
         for (const ColElementScatter& list : figure.mColSpanData)
-            for (const CElementScatter& p : list)
-                points.emplace_back((p.DataX - x.DataMin) / x.GetRange() * a.Width + a.Left,
-                                    (p.DataY - y.DataMin) / y.GetRange() * a.Height + a.Bottom);
+            ScatterBenchPoints::AppendPaperPoints(figure, list, points);
         return points;
     }
     std::vector<QPoint> ScreenPoints() const
     {
-        std::vector<QPoint> points;
-        for (const QPointF& p : PaperPoints())
-            points.emplace_back(int(std::lround((p.x() - view.Left) * PixelsPerMm)),
-                                int(std::lround((view.Top - p.y()) * PixelsPerMm)));
-        return points;
+        return ScatterBenchPoints::ScreenPoints(PaperPoints(), view.Left, view.Top, PixelsPerMm);
     }
-    // In the printer's 0.1 mm units from the paper's top left corner.
-    std::vector<QPoint> PagePoints() const
-    {
-        std::vector<QPoint> points;
-        for (const QPointF& p : PaperPoints())
-            points.emplace_back(int(std::lround(p.x() * 10.0)), int(std::lround(-p.y() * 10.0)));
-        return points;
-    }
+    std::vector<QPoint> PagePoints() const { return ScatterBenchPoints::PagePoints(PaperPoints()); }
     QString CadPath() const { return dir.filePath(QStringLiteral("scatterspan.dxf")); }
 };
 
@@ -154,18 +131,7 @@ SpanOnSheet& Sheet()
 
 double ScreenPolylineSeconds(const std::vector<QPoint>& points)
 {
-    Sheet().image.fill(Qt::white);
-    return SecondsOf([&] {
-        QPainter painter(&Sheet().image);
-        painter.setPen(QPen(Qt::black, 0));
-        painter.drawPolyline(points.data(), int(points.size()));
-    });
-}
-
-void Label(benchmark::State& state, double ratio, size_t points)
-{
-    state.SetLabel(
-        QStringLiteral("%1x of QPainter::drawPolyline of %2 points").arg(ratio, 0, 'f', 3).arg(points).toStdString());
+    return ScatterBenchPoints::ScreenPolylineSeconds(Sheet().image, points);
 }
 
 void BM_SpanScreenPass_87600(benchmark::State& state)

@@ -9,7 +9,6 @@
 #include "document/CGraphInfo.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
-#include "files/GenbaModule.h"
 
 using ScatterPens::ScopedBrush;
 using ScatterPens::ScopedPen;
@@ -34,27 +33,9 @@ void CFigScatter::DrawFrame(CViewInfo& view, const CGraphInfo&, double rate)
 
 void CFigScatter::DrawPoints(CViewInfo& view, double rate) const
 {
-    const CDataScatter& x = scatAxis_[0];
-    const CDataScatter& y = scatAxis_[1];
-    if (GenbaModule::FindItemIndex(x.FileKind, x.fileName, false) < 0 ||
-        GenbaModule::FindItemIndex(y.FileKind, y.fileName, false) < 0)
+    if (!CanPlacePoints())
         return;
-    // A scale without a range places no value: no marks at all then.
-    if (!(x.GetRange() > 0.0) || !(y.GetRange() > 0.0))
-        return;
-    const ScatterLayout::PlotArea area = PlotArea();
     ScopedPen pen(view, lThick_[0], lColor_[0]);
     ScopedBrush brush(view, lColor_[0], LMark > 4);
-    const double l = Left();
-    const double b = Bottom();
-    const double r = Right();
-    for (const CElementScatter& point : samplingArray) {
-        double px = 0.0;
-        double py = 0.0;
-        if (!ScatterLayout::PaperOf(point.DataX, x.DataMin, x.DataMax, area.Left, area.Width, px) ||
-            !ScatterLayout::PaperOf(point.DataY, y.DataMin, y.DataMax, area.Bottom, area.Height, py))
-            continue;
-        if (ScatterLayout::InPlotArea(area, px, py))
-            DrawDC::DrawMarkInRange(view, LMark, rate, px, py, LSize, l, b, r, view.Top, true);
-    }
+    DrawMarks(view, rate, samplingArray, view.Top);
 }

@@ -12,7 +12,6 @@
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
 #include "drawing/FontsModule.h"
-#include "files/GenbaModule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,18 +48,8 @@ void CFigScatterSpan::DrawAxes(CViewInfo& vinfo, CGraphInfo&, double rate)
 
 void CFigScatterSpan::DrawPointsAndLines(CViewInfo& vinfo, CGraphInfo&, double rate)
 {
-    const CDataScatter& x = scatAxis_[0];
-    const CDataScatter& y = scatAxis_[1];
-    if (GenbaModule::FindItemIndex(x.FileKind, x.fileName, false) < 0 ||
-        GenbaModule::FindItemIndex(y.FileKind, y.fileName, false) < 0)
+    if (!CanPlacePoints())
         return;
-    if (!(x.GetRange() > 0.0) || !(y.GetRange() > 0.0))
-        return;
-    const ScatterLayout::PlotArea area = PlotArea();
-    const double l = Left();
-    const double b = Bottom();
-    const double r = Right();
-    const double t = Top();
     // A stored figure may hold fewer point lists than periods: the marks stop
     // at the first period without one.
     const size_t plotted = std::min(mColSpan.size(), mColSpanData.size());
@@ -68,15 +57,7 @@ void CFigScatterSpan::DrawPointsAndLines(CViewInfo& vinfo, CGraphInfo&, double r
         const int16_t colour = mColSpan[i].Color;
         ScopedPen pen(vinfo, lThick_[0], colour);
         ScopedBrush brush(vinfo, colour, LMark > 4);
-        for (const CElementScatter& point : mColSpanData[i]) {
-            double px = 0.0;
-            double py = 0.0;
-            if (!ScatterLayout::PaperOf(point.DataX, x.DataMin, x.DataMax, area.Left, area.Width, px) ||
-                !ScatterLayout::PaperOf(point.DataY, y.DataMin, y.DataMax, area.Bottom, area.Height, py))
-                continue;
-            if (ScatterLayout::InPlotArea(area, px, py))
-                DrawDC::DrawMarkInRange(vinfo, LMark, rate, px, py, LSize, l, b, r, t, true);
-        }
+        DrawMarks(vinfo, rate, mColSpanData[i], Top());
     }
     // The lines over all the marks; a formula naming no period of the figure
     // (a damaged or edited file) draws nothing.

@@ -39,13 +39,7 @@ protected:
     }
 
     std::vector<DrawnText> Texts() const { return DrawnTexts(surface); }
-    QStringList TextList() const
-    {
-        QStringList list;
-        for (const DrawnText& t : Texts())
-            list << t.text;
-        return list;
-    }
+    QStringList TextList() const { return DrawnTextList(surface); }
     const DrawnText* Find(const QString& text) const
     {
         static std::vector<DrawnText> found;

@@ -75,14 +75,7 @@ protected:
         figure->SetBottom(SpanBottom);
         figure->SetWidth(100);
         figure->SetHeight(100);
-        CDataScatter& x = figure->ScatAxis(0);
-        x.FileKind = KindRain;
-        x.fileName = QStringLiteral("R-1");
-        ScatterSite::SetScale(x, 0, 10, 0, 2, 0);
-        CDataScatter& y = figure->ScatAxis(1);
-        y.FileKind = KindWater;
-        y.fileName = QStringLiteral("W-1");
-        ScatterSite::SetScale(y, 0, 100, 0, 20, 0);
+        ScatterSite::PlotRainAgainstWater(*figure);
         for (const auto& [name, colour] : {std::pair{QStringLiteral("前期"), FirstColour}, {QStringLiteral("後期"), SecondColour}}) {
             CScatterSpan period;
             period.SpanName = name;
@@ -102,13 +95,7 @@ protected:
         figure.Draw(view, graph, 1.0);
     }
     std::vector<DrawnText> Texts() const { return DrawnTexts(surface); }
-    QStringList TextList() const
-    {
-        QStringList list;
-        for (const DrawnText& t : Texts())
-            list << t.text;
-        return list;
-    }
+    QStringList TextList() const { return DrawnTextList(surface); }
     std::optional<DrawnText> Find(const QString& text) const
     {
         for (const DrawnText& t : Texts())
@@ -285,8 +272,15 @@ TEST_F(CFigScatterSpanDraw, OnlyFittedPeriodsOfTheFigureDrawLines)
                               Formula(5, 20, -7, QStringLiteral("z")), Formula(5, 20, 2, QStringLiteral("後期"))};
     Draw(*figure);
     EXPECT_EQ(Marks(), 1);
+    const int lineCount = surface.Count(QStringLiteral("LineTo"));
     EXPECT_FALSE(DrewLine(41.5, -103 + 0.2 * 71, 179.5, -103 + 0.7 * 71));
     EXPECT_FALSE(TextList().contains(Wide(QStringLiteral("後期"))));
+
+    // Coefficients from a file whose line leaves the numbers: no line, no name.
+    figure->mColRegFormula = {Formula(1E308, 0, 1), Formula(-1E308, 1E308, 1), Formula(std::nan(""), 0, 1)};
+    Draw(*figure);
+    EXPECT_FALSE(TextList().contains(Wide(QStringLiteral("前期"))));
+    EXPECT_EQ(surface.Count(QStringLiteral("LineTo")), lineCount);
 }
 
 TEST_F(CFigScatterSpanDraw, WithoutAHeadFontNoHeadingAndNoFittedLines)

@@ -5,6 +5,7 @@
 #include "IndependentReaders.h"
 #include "PdfPageDrawing.h"
 #include "ScatterSite.h"
+#include "ScatterTargets.h"
 
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "document/CGraphInfo.h"
@@ -13,8 +14,6 @@
 #include "drawing/PaperModule.h"
 #include "drawing/SaveDXFModule.h"
 #include "drawing/TolvaOCXModule.h"
-#include "drawing/ZColor_.h"
-#include "platform/PainterSurface.h"
 
 #include <QDir>
 #include <QImage>
@@ -27,13 +26,6 @@
 namespace {
 
 constexpr int16_t Colours[2] = {12, 9};
-
-QColor PeriodInk(int16_t code)
-{
-    // The palette holds Windows colours: red in the low byte.
-    const int32_t rgb = ZColor_::Instance().ToRGB(code);
-    return {rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF};
-}
 
 class CFigScatterSpanOutput : public ::testing::Test {
 protected:
@@ -48,14 +40,7 @@ protected:
         for (CFontParam* font : {&figure->HeadFont, &figure->MeFont, &figure->ScatAxis(0).TiFont,
                                  &figure->ScatAxis(1).TiFont})
             font->name = QStringLiteral("IPAPGothic");
-        CDataScatter& x = figure->ScatAxis(0);
-        x.FileKind = KindRain;
-        x.fileName = QStringLiteral("R-1");
-        ScatterSite::SetScale(x, 0, 10, 0, 2, 0.5);
-        CDataScatter& y = figure->ScatAxis(1);
-        y.FileKind = KindWater;
-        y.fileName = QStringLiteral("W-1");
-        ScatterSite::SetScale(y, 0, 100, 0, 20, 5);
+        ScatterSite::PlotRainAgainstWater(*figure, 0.5, 5);
         figure->LMark = 5;
         figure->LSize = 1.5;
         const QString names[2] = {QStringLiteral("施工前"), QStringLiteral("施工後")};
@@ -95,14 +80,11 @@ protected:
     {
         const ScatterLayout::PlotArea a = figure->PlotArea();
         for (size_t k = 0; k < 2; ++k) {
-            const QColor ink = PeriodInk(Colours[k]);
+            const QColor ink = PaletteInk(Colours[k]);
             for (const CElementScatter& p : figure->mColSpanData[k]) {
                 const QPoint at(int(std::lround((a.Left + p.DataX / 10.0 * a.Width) * perMm)),
                                 int(std::lround(-(a.Bottom + p.DataY / 100.0 * a.Height) * perMm)));
-                const QColor c = page.pixelColor(at);
-                const bool inked = std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
-                                       std::abs(c.blue() - ink.blue()) < 90;
-                EXPECT_EQ(inked, Inside(p)) << k << ": " << p.DataX << " " << p.DataY;
+                EXPECT_EQ(ShowsInk(page.pixelColor(at), ink), Inside(p)) << k << ": " << p.DataX << " " << p.DataY;
             }
         }
     }
@@ -115,23 +97,7 @@ protected:
 TEST_F(CFigScatterSpanOutput, TheScreenShowsEachPeriodInItsColour)
 {
     constexpr double perMm = 4.0;
-    QImage image(800, 600, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        PainterSurface painter(image);
-        CViewInfo view;
-        PaperModule::ScreenPixelsPerMm = perMm;
-        view.SetHdc(&painter);
-        view.SetMode(0);
-        PaperModule::SetDeviceFactors(0);
-        view.Left = 0;
-        view.Top = 0;
-        view.Zoom = 1;
-        view.Width = 200;
-        view.Height = 150;
-        figure->Draw(view, graph, view.rate());
-        painter.End();
-    }
+    const QImage image = DrawnOnScreen(perMm, [this](CViewInfo& view) { figure->Draw(view, graph, view.rate()); });
     EXPECT_TRUE(image.save(QDir::currentPath() + QStringLiteral("/scatterspan-screen.png")));
     ExpectMarks(image, perMm);
 }
@@ -149,13 +115,10 @@ TEST_F(CFigScatterSpanOutput, APrintedPageShowsTheMarksTheLinesAndTheirNames)
     const ScatterLayout::PlotArea a = figure->PlotArea();
     const QPoint onLine(int(std::lround((a.Left + 0.6 * a.Width) * 10)),
                         int(std::lround(-(a.Bottom + 0.24 * a.Height) * 10)));
-    const QColor ink = PeriodInk(Colours[1]);
+    const QColor ink = PaletteInk(Colours[1]);
     bool lineInked = false;
-    for (int dy = -2; dy <= 2; ++dy) {
-        const QColor c = image.pixelColor(onLine + QPoint(0, dy));
-        lineInked |= std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
-                         std::abs(c.blue() - ink.blue()) < 90;
-    }
+    for (int dy = -2; dy <= 2; ++dy)
+        lineInked |= ShowsInk(image.pixelColor(onLine + QPoint(0, dy)), ink);
     EXPECT_TRUE(lineInked) << "the fitted line of 施工後";
     const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
     ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();

@@ -8,6 +8,7 @@
 #include "platform/RecordingSurface.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdlib>
 #include <vector>
@@ -56,4 +57,13 @@ inline std::vector<DrawnText> DrawnTexts(const RecordingSurface& surface)
     }
     close();
     return texts;
+}
+
+// Only the characters of each drawn text, in drawing order.
+inline QStringList DrawnTextList(const RecordingSurface& surface)
+{
+    QStringList list;
+    for (const DrawnText& t : DrawnTexts(surface))
+        list << t.text;
+    return list;
 }

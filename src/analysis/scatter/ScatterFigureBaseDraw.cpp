@@ -1,5 +1,6 @@
-// The frame, heading block, plot area and axis titles that the scatter
-// figures draw alike; each kind lays out its own plot area in the box.
+// What the scatter figures draw alike: the frame, heading block, plot area and
+// axis titles (each kind lays out its own plot area in the box), and the
+// marks of a point list.
 #include "analysis/scatter/ScatterFigureBase.h"
 
 #include "analysis/scatter/ScatterLayout.h"
@@ -10,6 +11,7 @@
 #include "drawing/DrawDC.h"
 #include "drawing/FontsModule.h"
 #include "files/FileModule.h"
+#include "files/GenbaModule.h"
 
 using ScatterPens::Across;
 using ScatterPens::Down;
@@ -97,5 +99,35 @@ void ScatterFigureBase::DrawFrameAndHeading(CViewInfo& view, double rate, PlotAr
         FontsModule::DrawFullWidthText(view, rate, area.Left - (bands.YTitle / 2.0 + bands.YNumbers) - 3.0,
                                        area.Bottom + area.Height / 2.0, yts / 5.0, yts,
                                        in.YTitleAcross ? Across : Down, y.TitleName);
+    }
+}
+
+bool ScatterFigureBase::CanPlacePoints() const
+{
+    const CDataScatter& x = scatAxis_[0];
+    const CDataScatter& y = scatAxis_[1];
+    if (GenbaModule::FindItemIndex(x.FileKind, x.fileName, false) < 0 ||
+        GenbaModule::FindItemIndex(y.FileKind, y.fileName, false) < 0)
+        return false;
+    // A scale without a range places no value.
+    return x.GetRange() > 0.0 && y.GetRange() > 0.0;
+}
+
+void ScatterFigureBase::DrawMarks(CViewInfo& view, double rate, const ColElementScatter& points, double rangeTop) const
+{
+    const CDataScatter& x = scatAxis_[0];
+    const CDataScatter& y = scatAxis_[1];
+    const ScatterLayout::PlotArea area = PlotArea();
+    const double l = Left();
+    const double b = Bottom();
+    const double r = Right();
+    for (const CElementScatter& point : points) {
+        double px = 0.0;
+        double py = 0.0;
+        if (!ScatterLayout::PaperOf(point.DataX, x.DataMin, x.DataMax, area.Left, area.Width, px) ||
+            !ScatterLayout::PaperOf(point.DataY, y.DataMin, y.DataMax, area.Bottom, area.Height, py))
+            continue;
+        if (ScatterLayout::InPlotArea(area, px, py))
+            DrawDC::DrawMarkInRange(view, LMark, rate, px, py, LSize, l, b, r, rangeTop, true);
     }
 }
