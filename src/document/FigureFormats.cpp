@@ -12,6 +12,7 @@ bool FormatLacksFigure(int16_t type, const QString& saveVersion)
         return saveVersion < QLatin1String("4.00.000");
     case 26:
     case 27:
+    case 28:
         return saveVersion < QLatin1String("5.92.000");
     case 35:
         return saveVersion < QLatin1String("6.90.009");

@@ -1,6 +1,7 @@
 #include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
 
 #include "analysis/scatter/CFigScatter.h"
+#include "analysis/scatter/CFigScatterSpan.h"
 #include "common/Values.h"
 #include "document/CDrawInfo.h"
 #include "document/CFigure.h"
@@ -13,21 +14,21 @@ namespace SoukanAllModule2nd {
 
 namespace {
 
-constexpr int16_t SplitScatterType = 28;
 constexpr int16_t ScatterMatrixType = 29;
 constexpr int16_t CollapseType = 24;
 
 // The kinds of a borehole instrument, which -2 stands for.
 constexpr std::array<int32_t, 4> BoreholeKinds{0, 1, 2, 3};
 
-const RecalcFigureTraits ScatterTraits{
-    // The class is final: comparing the exact type is the cast's test, at a
-    // fraction of the cost over thousands of figures.
+// The traits of a final scatter class: comparing the exact type is the cast's
+// test, at a fraction of the cost over thousands of figures.
+template <class Figure>
+const RecalcFigureTraits ScatterTraitsOf{
     [](CFigure& figure) -> int16_t* {
-        return typeid(figure) == typeid(CFigScatter) ? &static_cast<CFigScatter&>(figure).bRecalcNeed : nullptr;
+        return typeid(figure) == typeid(Figure) ? &static_cast<Figure&>(figure).bRecalcNeed : nullptr;
     },
     [](const CFigure& figure, std::span<const int32_t> kinds, const QString& name) {
-        return static_cast<const CFigScatter&>(figure).IsExistKeikiName(kinds, name);
+        return static_cast<const Figure&>(figure).IsExistKeikiName(kinds, name);
     },
 };
 
@@ -80,10 +81,12 @@ const RecalcFigureTraits* RecalcTraitsOf(int16_t figureType)
 {
     switch (figureType) {
     case CFigScatter::TypeCode:
-        return &ScatterTraits;
+        return &ScatterTraitsOf<CFigScatter>;
+    case CFigScatterSpan::TypeCode:
+        return &ScatterTraitsOf<CFigScatterSpan>;
     default:
-        // The period-split scatter figure, the scatter matrix and the
-        // failure-prediction figure have no class in this program yet.
+        // The scatter matrix and the failure-prediction figure have no class
+        // in this program yet.
         return nullptr;
     }
 }
@@ -95,7 +98,7 @@ void MarkScatterFigures(const ColDrawInfo& sheets, int32_t kind, const QString& 
 
 void MarkSplitScatterFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name)
 {
-    MarkScatterKindOfType(sheets, SplitScatterType, kind, name);
+    MarkScatterKindOfType(sheets, CFigScatterSpan::TypeCode, kind, name);
 }
 
 void MarkScatterMatrixFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name)

@@ -2,6 +2,7 @@
 
 #include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
 #include "analysis/scatter/CFigScatter.h"
+#include "analysis/scatter/CFigScatterSpan.h"
 #include "app/dialogs/frmPicture.h"
 #include "app/mainframe/DataWorkCommands.h"
 #include "app/mainframe/MainFrame.h"
@@ -369,6 +370,7 @@ void ComposeSheetWindow()
 void ComposeCorrelationFigures()
 {
     FigureFactory::Register(CFigScatter::TypeCode, [] { return std::make_unique<CFigScatter>(); });
+    FigureFactory::Register(CFigScatterSpan::TypeCode, [] { return std::make_unique<CFigScatterSpan>(); });
 }
 
 void ComposeSite()

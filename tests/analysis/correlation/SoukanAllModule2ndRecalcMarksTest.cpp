@@ -2,6 +2,7 @@
 // data marks for a new sampling.
 #include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
 #include "analysis/scatter/CFigScatter.h"
+#include "analysis/scatter/CFigScatterSpan.h"
 #include "document/CDrawInfo.h"
 #include "document/ColDrawInfo.h"
 #include "document/elements/CFigBlank.h"
@@ -118,10 +119,28 @@ TEST(RecalcMarks, NoSheetsOrNoCorrelationFiguresChangeNothing)
     EXPECT_EQ(sheet->LstFigure.count(), 2);
 }
 
+TEST(RecalcMarks, APeriodSplitFigureIsMarkedByItsInstrumentsAsTheScatterFigureIs)
+{
+    ColDrawInfo sheets;
+    CDrawInfo* sheet = sheets.Add(std::make_shared<CDrawInfo>());
+    auto* split = static_cast<CFigScatterSpan*>(sheet->LstFigure.Add(std::make_unique<CFigScatterSpan>()));
+    split->ScatAxis(0).fileName = QStringLiteral("R-1");
+    split->ScatAxis(1).fileName = QStringLiteral("W-1");
+
+    SetRecalcNeedByKeiki(sheets, KindWater, QStringLiteral("w-1"));
+    EXPECT_EQ(split->bRecalcNeed, FileFalse) << "names are compared with their case";
+    SetRecalcNeedByKeiki(sheets, KindRain, QStringLiteral("R-1"));
+    EXPECT_EQ(split->bRecalcNeed, FileTrue);
+    split->bRecalcNeed = FileFalse;
+    SetRecalcNeedByKeiki(sheets, RecalcBoreholeInstrument, QStringLiteral("W-1"));
+    EXPECT_EQ(split->bRecalcNeed, FileTrue);
+}
+
 TEST(RecalcMarks, TypesWithoutAFigureClassArePassedOver)
 {
     EXPECT_NE(RecalcTraitsOf(CFigScatter::TypeCode), nullptr);
-    for (int16_t type : {int16_t(24), int16_t(28), int16_t(29), int16_t(2), int16_t(-100)})
+    EXPECT_NE(RecalcTraitsOf(CFigScatterSpan::TypeCode), nullptr);
+    for (int16_t type : {int16_t(24), int16_t(29), int16_t(2), int16_t(-100)})
         EXPECT_EQ(RecalcTraitsOf(type), nullptr) << type;
 }
 

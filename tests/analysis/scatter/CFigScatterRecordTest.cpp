@@ -3,6 +3,7 @@
 // cannot be trusted.
 #include "analysis/scatter/CFigScatter.h"
 
+#include "ScatterRecordBytes.h"
 #include "TestBytes.h"
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
@@ -23,29 +24,15 @@ constexpr const char* Current = "7.03.000";
 
 QByteArray Saved(const CFigScatter& figure, int16_t mode = 0, const char* version = Current)
 {
-    BinaryWriter writer;
-    figure.FileSave(writer, mode, QString::fromLatin1(version));
-    return writer.TakeData();
+    return ScatterRecordBytes::Saved(figure, mode, version);
 }
 
 void Load(CFigScatter& figure, const QByteArray& bytes, const char* version = Current, int16_t mode = 0)
 {
-    BinaryReader reader(bytes);
-    figure.FileLoad(reader, mode, 0, QString::fromLatin1(version));
-    EXPECT_TRUE(reader.AtEnd());
+    ScatterRecordBytes::Load(figure, bytes, version, mode);
 }
 
-// The two series records as a reader finds them, right after the base record
-// and the frame sides.
-std::pair<CDataScatter, CDataScatter> StoredSeries(const QByteArray& record, const char* version)
-{
-    BinaryReader reader(record);
-    reader.Seek(CFigure::RecordSize + 8);
-    std::pair<CDataScatter, CDataScatter> series;
-    series.first.DataFileLoad(reader, 0, QString::fromLatin1(version));
-    series.second.DataFileLoad(reader, 0, QString::fromLatin1(version));
-    return series;
-}
+using ScatterRecordBytes::StoredSeries;
 
 std::unique_ptr<CFigScatter> FilledFigure()
 {
@@ -314,16 +301,7 @@ TEST(CFigScatterRecord, QueriesFindTheInstrumentsOfEitherAxis)
 // format is older than the figure, and reads each format back as written.
 class ScatterInAFigureList : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        FigureFactory::Register(CFigScatter::TypeCode, [] { return std::make_unique<CFigScatter>(); });
-        FigureFactory::Register(CFigBlank::TypeCode, [] { return std::make_unique<CFigBlank>(); });
-    }
-    void TearDown() override
-    {
-        FigureFactory::Unregister(CFigScatter::TypeCode);
-        FigureFactory::Unregister(CFigBlank::TypeCode);
-    }
+    ScatterRecordBytes::FigureAndBlankRegistered<CFigScatter> registered_;
 };
 
 TEST_F(ScatterInAFigureList, FormatsBefore400WriteABlankRow)
@@ -332,20 +310,13 @@ TEST_F(ScatterInAFigureList, FormatsBefore400WriteABlankRow)
     EXPECT_FALSE(FigureFormats::FormatLacksFigure(23, QStringLiteral("4.00.000")));
     for (const char* version : {"2.01.000", "3.01.000", "4.00.007", "5.02.000", "6.00.001", Current}) {
         SCOPED_TRACE(version);
-        ColFigure list;
-        list.Add(FilledFigure());
-        BinaryWriter writer;
-        list.FileSave(writer, 0, QString::fromLatin1(version));
-        const QByteArray bytes = writer.TakeData();
-        ColFigure read;
-        BinaryReader reader(bytes);
-        read.FileLoad(reader, 0, 0, QString::fromLatin1(version));
-        EXPECT_TRUE(reader.AtEnd());
+        const std::unique_ptr<ColFigure> list = ScatterRecordBytes::ReadBackInAFigureList(FilledFigure(), version);
+        const ColFigure& read = *list;
         ASSERT_EQ(read.count(), 1);
         const bool held = QString::fromLatin1(version) >= QLatin1String("4.00.000");
         ASSERT_EQ(read.Item(1)->FigType(), held ? CFigScatter::TypeCode : CFigBlank::TypeCode);
         if (held) {
-            EXPECT_EQ(static_cast<CFigScatter*>(read.Item(1))->samplingArray.size(), 3u);
+            EXPECT_EQ(static_cast<const CFigScatter*>(read.Item(1))->samplingArray.size(), 3u);
         }
     }
 }
