@@ -105,14 +105,7 @@ void BM_ScreenPass_87600(benchmark::State& state)
         Sheet->image.fill(Qt::white);
         Sheet->Draw();
     };
-    for (auto _ : state)
-        pass();
-    const BestTimes best =
-        BestOfAlternatingRounds(5, [&] { return SecondsOf(pass); }, [&] { return ScreenPolylineSeconds(points); });
-    state.counters["x_polyline"] = best.Ratio();
-    state.counters["pass_ms"] = best.subject * 1e3;
-    state.counters["polyline_ms"] = best.baseline * 1e3;
-    Label(state, best.Ratio(), points.size());
+    ScatterBenchPoints::ReportScreenPass(state, pass, ScreenPolylineSeconds, points);
 }
 
 void BM_PrintPass_87600(benchmark::State& state)

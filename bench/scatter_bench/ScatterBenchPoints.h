@@ -76,4 +76,20 @@ inline void Label(benchmark::State& state, double ratio, size_t points)
         QStringLiteral("%1x of QPainter::drawPolyline of %2 points").arg(ratio, 0, 'f', 3).arg(points).toStdString());
 }
 
+// Runs the screen pass for the benchmark's loop, then times it against the
+// bare polyline of `points` in alternating rounds and reports the ratio.
+template <class Pass, class PolylineSeconds>
+void ReportScreenPass(benchmark::State& state, Pass pass, PolylineSeconds polylineSeconds,
+                      const std::vector<QPoint>& points)
+{
+    for (auto _ : state)
+        pass();
+    const BestTimes best =
+        BestOfAlternatingRounds(5, [&] { return SecondsOf(pass); }, [&] { return polylineSeconds(points); });
+    state.counters["x_polyline"] = best.Ratio();
+    state.counters["pass_ms"] = best.subject * 1e3;
+    state.counters["polyline_ms"] = best.baseline * 1e3;
+    Label(state, best.Ratio(), points.size());
+}
+
 } // namespace ScatterBenchPoints

@@ -2,7 +2,6 @@
 // write: a screen image, a PDF page rendered by pdftoppm, a DXF file read by
 // ezdxf.
 #include "IndependentReaders.h"
-#include "PdfPageDrawing.h"
 #include "ScatterSite.h"
 #include "ScatterTargets.h"
 
@@ -101,19 +100,13 @@ TEST_F(CFigScatterOutput, TheScreenShowsTheMarksOfThePairs)
 
 TEST_F(CFigScatterOutput, APrintedPageShowsTheMarksAndTexts)
 {
-    // Kept in the build folder beside its rendered page, for a look.
-    const QString pdf = QDir::currentPath() + QStringLiteral("/scatter-print.pdf");
-    DrawOnPdfPage(pdf, QPageLayout::Landscape, [this](CViewInfo& page) { figure->Draw(page, graph, page.rate()); });
-    const QString png = QDir::currentPath() + QStringLiteral("/scatter-print.png");
-    ASSERT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, png, 254)); // 10 pixels per millimetre
-    const QImage image(png);
-    ASSERT_FALSE(image.isNull());
-    ExpectMarks(image, 10.0);
-    const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
-    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
-    const QString text = QString(read.text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+    const PrintedPage page =
+        PrintedAndRead(QStringLiteral("scatter-print"), [this](CViewInfo& p) { figure->Draw(p, graph, p.rate()); });
+    ASSERT_FALSE(page.image.isNull());
+    ExpectMarks(page.image, 10.0);
+    ASSERT_TRUE(page.failure.isEmpty()) << page.failure.toStdString();
     for (const char* expected : {"地下水位と雨量", "Ｘ軸：Ｗ－１", "100"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << read.text.toStdString();
+        EXPECT_TRUE(page.text.contains(QString::fromUtf8(expected))) << expected << "\n" << page.text.toStdString();
 }
 
 TEST_F(CFigScatterOutput, TheCadFileHoldsOneMarkForEachPairInsideTheScales)

@@ -3,7 +3,6 @@
 // pdftotext, a DXF file read by ezdxf. Two periods in two colours, each with
 // its fitted line and name.
 #include "IndependentReaders.h"
-#include "PdfPageDrawing.h"
 #include "ScatterSite.h"
 #include "ScatterTargets.h"
 
@@ -104,12 +103,10 @@ TEST_F(CFigScatterSpanOutput, TheScreenShowsEachPeriodInItsColour)
 
 TEST_F(CFigScatterSpanOutput, APrintedPageShowsTheMarksTheLinesAndTheirNames)
 {
-    const QString pdf = QDir::currentPath() + QStringLiteral("/scatterspan-print.pdf");
-    DrawOnPdfPage(pdf, QPageLayout::Landscape, [this](CViewInfo& page) { figure->Draw(page, graph, page.rate()); });
-    const QString png = QDir::currentPath() + QStringLiteral("/scatterspan-print.png");
-    ASSERT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, png, 254)); // 10 pixels per millimetre
-    const QImage image(png);
-    ASSERT_FALSE(image.isNull());
+    const PrintedPage page =
+        PrintedAndRead(QStringLiteral("scatterspan-print"), [this](CViewInfo& p) { figure->Draw(p, graph, p.rate()); });
+    ASSERT_FALSE(page.image.isNull());
+    const QImage& image = page.image;
     ExpectMarks(image, 10.0);
     // The second period's line, halfway between two of its marks.
     const ScatterLayout::PlotArea a = figure->PlotArea();
@@ -120,11 +117,9 @@ TEST_F(CFigScatterSpanOutput, APrintedPageShowsTheMarksTheLinesAndTheirNames)
     for (int dy = -2; dy <= 2; ++dy)
         lineInked |= ShowsInk(image.pixelColor(onLine + QPoint(0, dy)), ink);
     EXPECT_TRUE(lineInked) << "the fitted line of 施工後";
-    const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
-    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
-    const QString text = QString(read.text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+    ASSERT_TRUE(page.failure.isEmpty()) << page.failure.toStdString();
     for (const char* expected : {"排水ボーリング効果", "施工前", "施工後", "Ｘ軸：Ｒ－１"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << read.text.toStdString();
+        EXPECT_TRUE(page.text.contains(QString::fromUtf8(expected))) << expected << "\n" << page.text.toStdString();
 }
 
 TEST_F(CFigScatterSpanOutput, TheCadFileHoldsTheMarksTheLinesAndTheNames)

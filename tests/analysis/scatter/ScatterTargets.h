@@ -1,7 +1,11 @@
 #pragma once
 
 // What the scatter figures' output tests share: a screen image drawn through
-// a view, and the test whether a pixel shows a palette colour.
+// a view, a printed page read back, and the test whether a pixel shows a
+// palette colour.
+
+#include "IndependentReaders.h"
+#include "PdfPageDrawing.h"
 
 #include "drawing/CViewInfo.h"
 #include "drawing/PaperModule.h"
@@ -9,7 +13,9 @@
 #include "platform/PainterSurface.h"
 
 #include <QColor>
+#include <QDir>
 #include <QImage>
+#include <QString>
 
 #include <cstdint>
 #include <cstdlib>
@@ -49,4 +55,29 @@ inline QImage DrawnOnScreen(double perMm, const std::function<void(CViewInfo& vi
     draw(view);
     painter.End();
     return image;
+}
+
+// The text that pdftotext reads from a printed page, blanks and line breaks
+// taken out, and the page as pdftoppm renders it at 10 pixels a millimetre
+// (null when it could not).
+struct PrintedPage {
+    QImage image;
+    QString text;
+    QString failure;
+};
+
+// Draws on a landscape A4 page at `<name>.pdf` in the build folder, kept
+// there beside its rendered `<name>.png` for a look, and reads both back.
+inline PrintedPage PrintedAndRead(const QString& name, const std::function<void(CViewInfo& page)>& draw)
+{
+    const QString pdf = QDir::currentPath() + QLatin1Char('/') + name + QStringLiteral(".pdf");
+    const QString png = QDir::currentPath() + QLatin1Char('/') + name + QStringLiteral(".png");
+    DrawOnPdfPage(pdf, QPageLayout::Landscape, draw);
+    PrintedPage page;
+    if (IndependentReaders::RenderPdfPage(pdf, 1, png, 254))
+        page.image = QImage(png);
+    const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
+    page.failure = read.failure;
+    page.text = QString(read.text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+    return page;
 }
