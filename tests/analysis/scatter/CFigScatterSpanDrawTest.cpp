@@ -307,6 +307,22 @@ TEST_F(CFigScatterSpanDraw, WithoutAHeadFontNoHeadingAndNoFittedLines)
     EXPECT_EQ(Marks(), 1);
 }
 
+TEST_F(CFigScatterSpanDraw, GridLinesStandAtEveryMainValueEvenWhereTheNumbersHaveNoRoom)
+{
+    const auto figure = PlottedFigure();
+    // Y every 1 over 71 mm: 0.71 mm apart, too close for numbers 3 mm high.
+    ScatterSite::SetScale(figure->ScatAxis(1), 0, 100, 0, 1, 0);
+    const auto lineCount = [&](bool grid) {
+        figure->isSubLine = grid ? FileTrue : FileFalse;
+        Draw(*figure);
+        return surface.Count(QStringLiteral("LineTo"));
+    };
+    const int without = lineCount(false);
+    EXPECT_TRUE(TextList().contains(Wide(ScatterScale::VerticalMainError)));
+    // X 2 to 10 and Y 1 to 100: none at the middles, where the axis lines stand.
+    EXPECT_EQ(lineCount(true), without + 5 + 100);
+}
+
 TEST_F(CFigScatterSpanDraw, OnlyTheFrameSidesAskedForAreDrawn)
 {
     // No valid axis and no heading: the frame is all that draws lines.
