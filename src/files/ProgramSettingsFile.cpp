@@ -173,6 +173,8 @@ LoadSettingsResult LoadProgramSettings()
                            MessageBoxes::Icon::Warning);
         return LoadSettingsResult::FoldersNotMade;
     }
+    // A template that could not be copied is told of by the command that needs it.
+    SeedGraphTemplates();
     LoadSettingsResult result = LoadSettingsResult::NoFile;
     const QString path = ProgramSettingsPath();
     if (QFileInfo::exists(path)) {

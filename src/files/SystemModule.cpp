@@ -5,8 +5,10 @@
 #include "common/Values.h"
 #include "files/LoadOnDemand.h"
 #include "files/ProgramSettingsFile.h"
+#include "files/SafeFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -85,6 +87,21 @@ bool CreateProgramFolders()
     for (const QString& folder : folders)
         made = QDir().mkpath(folder) && made;
     return made;
+}
+
+bool SeedGraphTemplates()
+{
+    const QDir shipped(ResourceFolder::Path() + QStringLiteral("/テンプレート一覧"));
+    const QDir user(GraphTemplateFolder());
+    bool copied = true;
+    for (const QFileInfo& file : shipped.entryInfoList({QStringLiteral("*.tpl")}, QDir::Files, QDir::Name)) {
+        const QFileInfo target(user.filePath(file.fileName()));
+        // A link of the user's counts as the user's file, even when it leads nowhere.
+        if (target.exists() || target.isSymLink())
+            continue;
+        copied = SafeFile::CopyFileWhole(file.filePath(), target.filePath()) && copied;
+    }
+    return copied;
 }
 
 QString SaveFormatVersionText(int32_t formatCode)

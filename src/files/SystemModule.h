@@ -40,6 +40,12 @@ QString ExcelFilesPath();
 // default site-list folder. False when one of them cannot be made.
 bool CreateProgramFolders();
 
+// Copies into GraphTemplateFolder every template (".tpl") that ships in
+// "テンプレート一覧" of the resource folder and that the user's folder lacks;
+// a file of the user's is never replaced. Each copy is whole or absent. False
+// when a lacking template could not be copied.
+bool SeedGraphTemplates();
+
 // The version text written by a save of that format code: "7.03.000" for 0 and
 // 999 (save as), "1.10.000", "2.01.000", "3.01.000", "4.00.007", "5.02.000",
 // "6.00.001" for 1 to 6; the current version for any other code.

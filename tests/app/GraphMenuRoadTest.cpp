@@ -295,6 +295,8 @@ const ButtonRow ButtonRows[] = {
     {1, 9, {}, "InstPropertyForm"},
     {1, 10, {}, "WetPropertyForm"},
     {1, 11, {}, "SelectTempForm"},
+    // This site's template folder holds none of the analysis templates.
+    {1, 18, {}, "", "refused without its template"},
     {1, 21, {KindWater, "W-1"}, "InstPropertyForm"},
     {1, 22, {KindGraph, "経時変化図"}, "", "sheet window opened"},
     {1, 25, {}, "TimeLineForm"},
@@ -313,8 +315,8 @@ const ButtonRow ButtonRows[] = {
 };
 
 // Waiting for the plan view and cross section windows (12, 13) and the analysis
-// graphs from templates (15 to 18).
-const int WaitingToolbar1Buttons[] = {12, 13, 15, 16, 17, 18};
+// graphs from templates (15 to 17).
+const int WaitingToolbar1Buttons[] = {12, 13, 15, 16, 17};
 
 TEST_F(GraphMenuRoadTest, EveryToolbarButtonClickedRunsItsRow)
 {
@@ -360,6 +362,12 @@ TEST_F(GraphMenuRoadTest, EveryToolbarButtonClickedRunsItsRow)
             EXPECT_EQ(Documents().size(), documentsBefore + 1);
             Frame().MdiArea().closeAllSubWindows();
             Settle();
+        } else if (check == QLatin1String("refused without its template")) {
+            ASSERT_EQ(outcome.messages.size(), 1);
+            EXPECT_TRUE(outcome.messages[0].endsWith(QStringLiteral("が生成できません。\r\n"
+                                                                    "「グラフの新規登録」コマンドからグラフを作成してください。")));
+            EXPECT_EQ(GraphLeaves(), sheetsBefore);
+            EXPECT_EQ(Documents().size(), documentsBefore);
         } else if (check == QLatin1String("help shown")) {
             QWidget* help = nullptr;
             for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <optional>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class CDrawInfo;
 class ColDrawInfo;
 class MainMenus;
 class PicExplorer;
@@ -124,6 +126,9 @@ public:
     void mnuDataNewGraph_Click();
     void mnuDataNewPlane_Click();
     void mnuDataNewCross_Click();
+    // The analysis graphs from their templates: the period-split scatter
+    // diagram that judges the decline of drainage borings.
+    void mnuScatterSpan_Click();
     // The data-work copies of the selected leaf: with its own input interval,
     // with the interval given (0 day to 3 second), and with the other number
     // of decimals (mode 0 rounded, 1 cut, 2 raised); the combination dialog.
@@ -197,6 +202,11 @@ private:
     bool DeleteSheet(const QString& name);
     // Creates or refreshes the kind's folder and appends the item's leaf, unselected.
     void AddItemLeaf(int16_t kind, const QString& name);
+    // Every new sheet ends here: its window opens maximised and its settings
+    // follow; confirmed, the sheet joins the site, its name list and the
+    // tree, and its leaf is selected; otherwise its window closes and the
+    // site stays as it was.
+    void CompleteNewSheet(std::shared_ptr<CDrawInfo> sheet);
     void NewDrawingItem(int16_t kind,
                         const std::function<void(QWidget*, SiteDialogs::ItemPropertyCall&)>& dialog);
     void ShowAutoSaveInfo(const QString& blank);

@@ -108,6 +108,11 @@ void MainFrame::mnuDataNewGraph_Click()
             sheet = std::move(form.DrawInfo);
         form.DrawInfo.reset();
     }
+    CompleteNewSheet(std::move(sheet));
+}
+
+void MainFrame::CompleteNewSheet(std::shared_ptr<CDrawInfo> sheet)
+{
     if (sheet) {
         sheet->ShowView(true, true);
         bool confirmed = false;

@@ -153,7 +153,7 @@ DescriptionResult ReadDescription(const QString& path, QString& description, For
     }
 }
 
-LoadResult LoadSheet(const QString& path, CDrawInfo& sheet)
+LoadResult LoadSheet(const QString& path, CDrawInfo& sheet, VersionRule versions)
 {
     if (!QFileInfo(path).isFile())
         return LoadResult::Missing;
@@ -171,7 +171,7 @@ LoadResult LoadSheet(const QString& path, CDrawInfo& sheet)
         FileModule::ReadFileHeader(reader, QString::fromLatin1(DataFileSignature::Template), version);
     if (check == FileModule::HeaderCheckResult::OtherKind)
         return LoadResult::OtherKind;
-    if (version < QLatin1String(OldestReadableVersion))
+    if (versions == VersionRule::OldestReadable && version < QLatin1String(OldestReadableVersion))
         return LoadResult::OlderVersion;
     // A newer program's record is refused before the sheet reader would put
     // default settings in its place.

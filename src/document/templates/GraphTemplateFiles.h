@@ -73,10 +73,15 @@ enum class LoadResult {
     Unreadable,
 };
 
+// Which header versions a template may carry. The template list refuses those
+// older than OldestReadableVersion; the analysis commands read their fixed
+// templates whatever version they carry.
+enum class VersionRule { OldestReadable, Any };
+
 // Takes the template's whole sheet record into `sheet` (its caption becomes
 // the template's empty one). On any result but Loaded `sheet` is left as it
 // was and nothing has been shown to the user.
-LoadResult LoadSheet(const QString& path, CDrawInfo& sheet);
+LoadResult LoadSheet(const QString& path, CDrawInfo& sheet, VersionRule versions = VersionRule::OldestReadable);
 
 // The template file of these parts: the Template header, then the sheet record
 // in template mode. The parts are only read. Throws DataFileError when a

@@ -1,0 +1,112 @@
+// The templates that ship with the program are what their maker writes from
+// the figure classes, byte for byte; the drainage-boring one reads back as the
+// sheet the command 排水 starts from.
+
+#include "EmptySiteTest.h"
+
+#include "templates/ShippedTemplates.h"
+
+#include "analysis/scatter/CFigScatterSpan.h"
+#include "app/startup/ProgramComposition.h"
+#include "common/BinaryReader.h"
+#include "common/DataFileHeader.h"
+#include "document/CDrawInfo.h"
+#include "document/CGraphInfo.h"
+#include "document/CPaperInfo.h"
+#include "document/elements/CFigTitle.h"
+#include "document/templates/GraphTemplateFiles.h"
+#include "files/InstrumentKind.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString ShippedFolder = QStringLiteral(TERVIX_SOURCE_DIR "/../resources/テンプレート一覧");
+
+class ShippedTemplatesTest : public EmptySiteTest {
+protected:
+    void SetUp() override
+    {
+        EmptySiteTest::SetUp();
+        ProgramComposition::Compose();
+        // The sheets read here are never shown.
+        CDrawInfo::WindowFactory = nullptr;
+    }
+    void TearDown() override
+    {
+        ProgramComposition::Compose();
+        EmptySiteTest::TearDown();
+    }
+};
+
+TEST_F(ShippedTemplatesTest, EveryShippedTemplateIsWhatItsMakerWrites)
+{
+    QStringList made;
+    for (const ShippedTemplates::Template& shipped : ShippedTemplates::All()) {
+        SCOPED_TRACE(shipped.fileName.toStdString());
+        made << shipped.fileName;
+        QFile file(QDir(ShippedFolder).filePath(shipped.fileName));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == shipped.bytes)
+            << "write it again: MakeTemplates resources/テンプレート一覧";
+    }
+    EXPECT_EQ(QDir(ShippedFolder).entryList({QStringLiteral("*.tpl")}, QDir::Files, QDir::Name), made)
+        << "each shipped template has its maker";
+}
+
+TEST_F(ShippedTemplatesTest, TheDrainageTemplateIsATitleRowOverAPeriodSplitScatterOnA3)
+{
+    const QString path = QDir(ShippedFolder).filePath(QStringLiteral("A3-散布図(排水ボーリング機能低下).tpl"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    BinaryReader header(file.readAll());
+    QString version;
+    EXPECT_EQ(FileModule::ReadFileHeader(header, QString::fromLatin1(DataFileSignature::Template), version),
+              FileModule::HeaderCheckResult::CurrentVersion);
+    QString description;
+    ASSERT_EQ(GraphTemplateFiles::ReadDescription(path, description), GraphTemplateFiles::DescriptionResult::Read);
+    EXPECT_EQ(description,
+              QStringLiteral("排水ボーリングの機能低下を、期間ごとの実効雨量と孔内水位の回帰直線で判定します。"));
+
+    CDrawInfo sheet;
+    ASSERT_EQ(GraphTemplateFiles::LoadSheet(path, sheet, GraphTemplateFiles::VersionRule::Any),
+              GraphTemplateFiles::LoadResult::Loaded);
+    EXPECT_EQ(sheet.PaperInfo().Length_X(), 420.0);
+    EXPECT_EQ(sheet.PaperInfo().Length_Y(), 297.0);
+    ASSERT_EQ(sheet.LstFigure.count(), 2);
+    auto* scatter = dynamic_cast<CFigScatterSpan*>(sheet.LstFigure.Item(1));
+    auto* title = dynamic_cast<CFigTitle*>(sheet.LstFigure.Item(2));
+    ASSERT_NE(scatter, nullptr);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Title, QStringLiteral("散布図（排水ボーリング機能低下）"));
+
+    // Both rows lie on the paper inside its margins, the title on top.
+    const CGraphInfo& frame = sheet.GraphInfo();
+    EXPECT_EQ(scatter->Bottom(), 0.0);
+    EXPECT_EQ(title->Bottom(), scatter->Height());
+    EXPECT_LE(frame.OrgY + title->Bottom() + title->Height(), 297.0 - sheet.PaperInfo().UpperSpace);
+    EXPECT_LE(frame.OrgX + frame.WidthTotal(), 420.0 - sheet.PaperInfo().RightSpace + 1e-9);
+
+    // Effective rainfall against the water level as elevation, no instrument
+    // named, and two periods that each get a line, nothing sampled yet.
+    EXPECT_EQ(scatter->ScatAxis(0).FileKind, KindRain);
+    EXPECT_EQ(scatter->ScatAxis(0).DataKind, 1);
+    EXPECT_EQ(scatter->ScatAxis(1).FileKind, KindWater);
+    EXPECT_EQ(scatter->ScatAxis(1).DataKind, 2);
+    EXPECT_TRUE(scatter->ScatAxis(0).fileName.isEmpty());
+    EXPECT_TRUE(scatter->ScatAxis(1).fileName.isEmpty());
+    ASSERT_EQ(scatter->mColSpan.size(), 2u);
+    EXPECT_EQ(scatter->mColSpan[0].SpanName, QStringLiteral("施工後初期"));
+    EXPECT_EQ(scatter->mColSpan[1].SpanName, QStringLiteral("近年"));
+    EXPECT_NE(scatter->mColSpan[0].Color, scatter->mColSpan[1].Color);
+    for (const CScatterSpan& period : scatter->mColSpan) {
+        EXPECT_EQ(period.KinjiFlg, FileTrue);
+        EXPECT_EQ(period.DivType, 0);
+    }
+    EXPECT_TRUE(scatter->mColSpanData.empty());
+    EXPECT_TRUE(scatter->mColRegFormula.empty());
+}
+
+} // namespace
