@@ -14,6 +14,8 @@ bool FormatLacksFigure(int16_t type, const QString& saveVersion)
     case 27:
     case 28:
         return saveVersion < QLatin1String("5.92.000");
+    case 29:
+        return saveVersion < QLatin1String("6.90.008");
     case 35:
         return saveVersion < QLatin1String("6.90.009");
     case 33:

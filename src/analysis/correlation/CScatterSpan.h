@@ -44,3 +44,12 @@ public:
 
 // The periods of a figure, 1-based in the file, in the user's order.
 using ColScatterSpan = std::vector<CScatterSpan>;
+
+// The period a stored 1-based index names; nullptr for an index outside the
+// list (a stored index is not trusted).
+inline const CScatterSpan* PeriodAtIndex(const ColScatterSpan& periods, int32_t spanIndex)
+{
+    if (spanIndex < 1 || size_t(spanIndex) > periods.size())
+        return nullptr;
+    return &periods[size_t(spanIndex) - 1];
+}

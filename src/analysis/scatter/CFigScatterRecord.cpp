@@ -4,7 +4,6 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
-#include "common/DataFileError.h"
 
 void CFigScatter::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
@@ -33,11 +32,8 @@ void CFigScatter::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, con
     read.LoadCoreRecord(fn, Mode, LoadVersion);
     if (LoadVersion < QLatin1String(OwnTitlesVersion))
         ExchangeAxisTitles(read.scatAxis_[0], read.scatAxis_[1]);
-    const int32_t count = fn.ReadInt32();
     // The count sizes the list: one the rest of the file cannot hold is garbage.
-    if (count < 0 || count > fn.Remaining() / CElementScatter::RecordSize)
-        throw DataFileCountError(QStringLiteral("件数が正しくありません。"));
-    read.samplingArray.resize(size_t(count));
+    read.samplingArray.resize(size_t(ScatterRecordRules::ReadCount(fn, CElementScatter::RecordSize)));
     for (CElementScatter& point : read.samplingArray)
         point.DataFileLoad(fn, Mode, LoadVersion);
 

@@ -27,9 +27,7 @@ void CFigScatterSpan::SetInitialKinds(int16_t index, CDataScatter& series)
 
 const CScatterSpan* CFigScatterSpan::PeriodOf(int32_t spanIndex) const
 {
-    if (spanIndex < 1 || size_t(spanIndex) > mColSpan.size())
-        return nullptr;
-    return &mColSpan[size_t(spanIndex) - 1];
+    return PeriodAtIndex(mColSpan, spanIndex);
 }
 
 double CFigScatterSpan::GetLastPlotDate() const

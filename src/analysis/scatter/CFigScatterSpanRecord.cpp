@@ -5,40 +5,13 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
-#include "common/DataFileError.h"
-
-namespace {
-
-// The smallest records a count stands for: a period with an empty name
-// (counted string length alone, dates, colour, division, fit flag, and the
-// rainfall fields where the version holds them), a point list with no point,
-// and a formula with an empty title and no child.
-constexpr qsizetype SmallestPeriodRecord = 2 + 2 * 8 + 2 + 4 + 2;
-constexpr qsizetype PeriodRainFields = 8 + 4 + 2;
-constexpr qsizetype SmallestListRecord = 4;
-constexpr qsizetype SmallestFormulaRecord = 2 + 3 * 8 + 4 + 4;
-
-bool Before(const QString& version, const char* first)
-{
-    return version < QLatin1String(first);
-}
-
-int32_t ReadCount(BinaryReader& fn, qsizetype smallestRecord)
-{
-    const int32_t count = fn.ReadInt32();
-    if (count < 0 || count > fn.Remaining() / smallestRecord)
-        throw DataFileCountError(QStringLiteral("件数が正しくありません。"));
-    return count;
-}
-
-} // namespace
 
 void CFigScatterSpan::FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const
 {
-    if (Before(SaveVersion, FirstRecordVersion))
+    if (ScatterRecordRules::IsBefore(SaveVersion, FirstRecordVersion))
         return;
     const bool asTemplate = Mode == TemplateMode;
-    const bool withFormulas = !Before(SaveVersion, FormulasVersion);
+    const bool withFormulas = !ScatterRecordRules::IsBefore(SaveVersion, FormulasVersion);
     CFigure::FileSave(fn, Mode, SaveVersion);
     SaveCoreRecord(fn, Mode, SaveVersion, SeriesForVersion(scatAxis_[0], SaveVersion, OldElevation::Kept),
                    SeriesForVersion(scatAxis_[1], SaveVersion, OldElevation::Kept));
@@ -62,13 +35,13 @@ void CFigScatterSpan::FileSave(BinaryWriter& fn, int16_t Mode, const QString& Sa
                 formula.DataFileSave(fn, Mode, SaveVersion);
         }
     }
-    if (!Before(SaveVersion, SpanDivVersion))
+    if (!ScatterRecordRules::IsBefore(SaveVersion, SpanDivVersion))
         fn.WriteInt16(isJiScatterSpanDiv);
 }
 
 void CFigScatterSpan::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion)
 {
-    if (Before(LoadVersion, FirstRecordVersion))
+    if (ScatterRecordRules::IsBefore(LoadVersion, FirstRecordVersion))
         return;
     // Read into a figure of its own, so that a record cut short leaves this one
     // as it was.
@@ -79,24 +52,25 @@ void CFigScatterSpan::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion,
         if (read.scatAxis_[size_t(i)].FileKind == -1)
             SetInitialKinds(i, read.scatAxis_[size_t(i)]);
 
-    const qsizetype periodSize =
-        SmallestPeriodRecord + (CScatterSpan::HasRainFields(LoadVersion) ? PeriodRainFields : 0);
-    read.mColSpan.resize(size_t(ReadCount(fn, periodSize)));
+    read.mColSpan.resize(
+        size_t(ScatterRecordRules::ReadCount(fn, ScatterRecordRules::SmallestPeriodRecordOf(LoadVersion))));
     for (CScatterSpan& period : read.mColSpan)
         period.DataFileLoad(fn, Mode, LoadVersion);
-    read.mColSpanData.resize(size_t(ReadCount(fn, SmallestListRecord)));
+    read.mColSpanData.resize(
+        size_t(ScatterRecordRules::ReadCount(fn, ScatterRecordRules::SmallestListRecord)));
     for (ColElementScatter& list : read.mColSpanData) {
-        list.resize(size_t(ReadCount(fn, CElementScatter::RecordSize)));
+        list.resize(size_t(ScatterRecordRules::ReadCount(fn, CElementScatter::RecordSize)));
         for (CElementScatter& point : list)
             point.DataFileLoad(fn, Mode, LoadVersion);
     }
-    const bool withFormulas = !Before(LoadVersion, FormulasVersion);
+    const bool withFormulas = !ScatterRecordRules::IsBefore(LoadVersion, FormulasVersion);
     if (withFormulas) {
-        read.mColRegFormula.resize(size_t(ReadCount(fn, SmallestFormulaRecord)));
+        read.mColRegFormula.resize(
+            size_t(ScatterRecordRules::ReadCount(fn, ScatterRecordRules::SmallestFormulaRecord)));
         for (CRegFormula& formula : read.mColRegFormula)
             formula.DataFileLoad(fn, Mode, LoadVersion);
     }
-    if (!Before(LoadVersion, SpanDivVersion))
+    if (!ScatterRecordRules::IsBefore(LoadVersion, SpanDivVersion))
         read.isJiScatterSpanDiv = fn.ReadInt16();
 
     CopyBaseRecordFrom(read);

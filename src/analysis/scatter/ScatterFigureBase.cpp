@@ -2,7 +2,6 @@
 
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
-#include "files/InstrumentKind.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -156,25 +155,6 @@ void ScatterFigureBase::ExchangeAxisTitles(CDataScatter& x, CDataScatter& y)
 {
     std::swap(x.TitleName, y.TitleName);
     std::swap(x.TiFont, y.TiFont);
-}
-
-CDataScatter ScatterFigureBase::SeriesForVersion(const CDataScatter& series, const QString& saveVersion,
-                                                 OldElevation elevation)
-{
-    CDataScatter written = series.Copy();
-    if (!(saveVersion < QLatin1String(NewSeriesVersion)))
-        return written;
-    constexpr int32_t ElevationItem = 2;
-    if (elevation == OldElevation::Cleared && written.FileKind == KindWater && written.DataKind == ElevationItem) {
-        written.DataKind = -1;
-        written.fileName.clear();
-    }
-    if (written.FileKind == KindAnchorLdm || written.FileKind == KindFlowMeter) {
-        written.FileKind = -1;
-        written.DataKind = -1;
-        written.fileName.clear();
-    }
-    return written;
 }
 
 void ScatterFigureBase::SaveCoreRecord(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion,

@@ -2,6 +2,7 @@
 
 #include "analysis/correlation/CDataScatter.h"
 #include "analysis/correlation/CElementScatter.h"
+#include "analysis/correlation/ScatterRecordRules.h"
 #include "analysis/scatter/ScatterLayout.h"
 #include "analysis/scatter/ScatterScale.h"
 #include "common/Values.h"
@@ -27,7 +28,7 @@ class ScatterFigureBase : public CFigure {
 public:
     // The first save version that can hold elevation, anchor-load and
     // flow-meter series.
-    static constexpr const char* NewSeriesVersion = "6.90.021";
+    static constexpr const char* NewSeriesVersion = ScatterRecordRules::NewSeriesVersion;
     // The end of an open period: 9999-12-01.
     static constexpr double OpenPeriodEnd = 2958435.0;
 
@@ -81,14 +82,14 @@ public:
     // Exchanges the two series' titles and title-font values, each series
     // keeping the rest: older records hold each title in the other series.
     static void ExchangeAxisTitles(CDataScatter& x, CDataScatter& y);
-    // Which series a save version before NewSeriesVersion cannot hold: anchor
-    // loads and flow meters always; elevation water levels only where the
-    // figure kind never stored them before.
-    enum class OldElevation { Kept, Cleared };
-    // The series record as a save version can hold it: what it cannot hold
-    // becomes "no instrument".
+    // The series record as a save version can hold it (shared with the
+    // scatter matrix).
+    using OldElevation = ScatterRecordRules::OldElevation;
     static CDataScatter SeriesForVersion(const CDataScatter& series, const QString& saveVersion,
-                                         OldElevation elevation);
+                                         OldElevation elevation)
+    {
+        return ScatterRecordRules::SeriesForVersion(series, saveVersion, elevation);
+    }
 
 protected:
     // The record mode of a template, which holds settings but no data.

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "analysis/correlation/CDataScatter.h"
+#include "analysis/correlation/CElementScatter.h"
+#include "analysis/correlation/CRegFormula.h"
+#include "analysis/correlation/CScatterSpan.h"
+#include "common/Values.h"
+#include "document/CFigure.h"
+#include "drawing/CFontParam.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The scatter matrix of a graph sheet: up to four columns by four rows of
+// scatter cells, each pairing its own horizontal series with its own vertical
+// series, under one shared list of periods. Every cell keeps the points of
+// each period and the lines fitted to them, in memory and in the sheet file,
+// so that an opened sheet shows the figure without sampling again; the figure
+// samples afresh only at the first drawing after it was marked with
+// bRecalcNeed. All sixteen cells always exist, in use or not.
+class CFigScatterMatrix final : public CFigure {
+public:
+    static constexpr int16_t TypeCode = 29;
+    // The first save version that holds the figure's record.
+    static constexpr const char* FirstRecordVersion = "6.90.008";
+    static constexpr int16_t MatrixColumns = 4;
+    static constexpr int16_t MatrixRows = 4;
+    // ScatMatrix index of a cell's horizontal and vertical series.
+    static constexpr int16_t HorizontalSeries = 0;
+    static constexpr int16_t VerticalSeries = 1;
+
+    CFigScatterMatrix();
+    ~CFigScatterMatrix() override;
+
+    QString HeadTitle = QStringLiteral("散布図");
+    CFontParam HeadFont = FontOfSize(5.0);
+    CFontParam MeFont;         // scale numbers and the period text
+    double DateFigureStart = NoDate;
+    double DateFigureEnd = NoDate;
+    int16_t isDateNoLimit = FileFalse;
+    int16_t PickupType = 2;    // 0 largest, 1 smallest, 2 mean
+    QString AxisColTitle = QStringLiteral("横軸データ");
+    CFontParam AxisColFont;
+    QString AxisRowTitle = QStringLiteral("縦軸データ");
+    CFontParam AxisRowFont;
+    int16_t UseDataCols = MatrixColumns; // columns in use, 1 to 4
+    int16_t UseDataRows = MatrixRows;    // rows in use, 1 to 4
+    CFontParam FileNameFont;   // the pair of instrument names of a cell
+    int16_t LMark = 1;         // MarkKindCode of the points
+    double LSize = 0.5;        // mm
+    int16_t isSubLine = FileFalse;
+    int16_t CalcStep = 0;      // InputInterval of the last sampling
+    int16_t isSquareDraw = FileFalse;
+    // The periods, shared by all cells.
+    ColScatterSpan mColSpan;
+    int16_t isJiScatterSpanDiv = FileFalse;
+    // Never saved and never copied.
+    int16_t bRecalcNeed = FileFalse;
+
+    // A cell's series (index 0 horizontal, 1 vertical) by column and row;
+    // std::out_of_range for an index outside 0..1, 0..3, 0..3, as for the
+    // line slots (0 to 2) and the frame sides (0 to 3).
+    const CDataScatter& ScatMatrix(int16_t idx, int16_t ColID, int16_t RowID) const;
+    CDataScatter& ScatMatrix(int16_t idx, int16_t ColID, int16_t RowID);
+    void SetScatMatrix(int16_t idx, int16_t ColID, int16_t RowID, CDataScatter Data);
+    // The cell's point lists, one per period at the period's position, and its
+    // fitted formulas. A stored file may hold more lists than periods (the
+    // periods changed and the figure was saved before it sampled again):
+    // reach a period's list through PointListOf.
+    std::vector<ColElementScatter>& CollectionSpanData(int16_t ColID, int16_t RowID);
+    const std::vector<ColElementScatter>& CollectionSpanData(int16_t ColID, int16_t RowID) const;
+    ColRegFormula& CollectionRegFormula(int16_t ColID, int16_t RowID);
+    const ColRegFormula& CollectionRegFormula(int16_t ColID, int16_t RowID) const;
+    // Colour, pattern and thickness codes of the line slots: 0 the marks and
+    // fitted lines, 1 the grid lines, 2 the axis lines and ticks.
+    int16_t lColor(int16_t idx) const;
+    void SetlColor(int16_t idx, int16_t value);
+    int16_t LThick(int16_t idx) const;
+    void SetLThick(int16_t idx, int16_t value);
+    int16_t LStyle(int16_t idx) const;
+    void SetLStyle(int16_t idx, int16_t value);
+
+    // The columns and rows in use, for the loops over the cells: a stored
+    // UseDataCols or UseDataRows outside 1..4 is kept as read (and saved so),
+    // but never reaches past the sixteen cells; below 1 no cell is in use.
+    int16_t UsedColumns() const { return BoundedCount(UseDataCols, MatrixColumns); }
+    int16_t UsedRows() const { return BoundedCount(UseDataRows, MatrixRows); }
+    bool IsCellInUse(int16_t ColID, int16_t RowID) const
+    {
+        return ColID >= 0 && RowID >= 0 && ColID < UsedColumns() && RowID < UsedRows();
+    }
+
+    // Calls visit(ColID, RowID) for all sixteen cells in the order of every
+    // per-cell loop and record block: columns outer, rows inner.
+    template <class Visit>
+    static void ForEachCell(Visit visit)
+    {
+        for (int16_t col = 0; col < MatrixColumns; ++col)
+            for (int16_t row = 0; row < MatrixRows; ++row)
+                visit(col, row);
+    }
+
+    // The period a formula's 1-based spanIndex names; nullptr outside mColSpan.
+    const CScatterSpan* PeriodOf(int32_t spanIndex) const;
+    // The cell's point list of the 1-based period; nullptr for a period
+    // outside mColSpan or one the cell holds no list for.
+    const ColElementScatter* PointListOf(int16_t ColID, int16_t RowID, int32_t period) const;
+
+    // Whether either series of the cell plots an instrument of the kind (and,
+    // for the second, of exactly that name, letter case and all).
+    bool IsExistKeikiKind(int32_t Kind, int16_t ColID, int16_t RowID) const;
+    bool IsExistKeikiName(int32_t Kind, const QString& KeikiName, int16_t ColID, int16_t RowID) const;
+    // The same over all 32 series, in use or not.
+    bool IsExistKeikiNameEx(int32_t Kind, const QString& KeikiName) const;
+
+    // Both series of the cell valid: a scale range and an instrument in the site.
+    bool IsCellDataValid(int16_t ColID, int16_t RowID) const;
+    // Any of the sixteen cells valid, in use or not.
+    bool HasValidCell() const;
+    // The latest date of the last point of each cell's last point list;
+    // NoDate when no cell has one.
+    double GetLastPlotDate() const;
+
+    int16_t FigType() const override { return TypeCode; }
+    bool WriteWaku(int16_t idx) const override;
+    void SetWriteWaku(int16_t idx, bool value) override;
+    // The figure adds nothing to the sheet's automatic period.
+    void GetDataTerm(double& StartDate, double& EndDate) const override;
+    // A record cut short or holding a count it cannot hold throws
+    // DataFileError and leaves the figure as it was.
+    void FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersion, const QString& LoadVersion) override;
+    void FileSave(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const override;
+    // An independent figure with every setting, period, point list and formula
+    // of all sixteen cells; unmarked and with no layout of a drawing.
+    std::unique_ptr<CFigure> Copy() const override;
+    // Nothing is drawn yet and no settings dialog opens.
+    void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
+    bool ShowProperty() override;
+
+private:
+    template <class T>
+    using CellArray = std::array<std::array<T, MatrixRows>, MatrixColumns>;
+
+    static int16_t BoundedCount(int16_t stored, int16_t most)
+    {
+        return stored < 0 ? int16_t(0) : stored > most ? most : stored;
+    }
+    static CFontParam FontOfSize(double size)
+    {
+        CFontParam font;
+        font.Size = size;
+        return font;
+    }
+    // The kinds a series of that index starts with, and takes again when a
+    // record stores it without one (FileKind -1).
+    static void SetInitialKinds(int16_t idx, CDataScatter& series);
+    // Every setting from HeadTitle to isSquareDraw, the frame sides, the 32
+    // series and the line slots.
+    void CopySettingsInto(CFigScatterMatrix& to) const;
+
+    std::array<int16_t, 4> writeWaku_{FileTrue, FileTrue, FileTrue, FileTrue};
+    std::array<CellArray<CDataScatter>, 2> scatMatrix_;
+    std::array<int16_t, 3> lColor_{};
+    std::array<int16_t, 3> lStyle_{};
+    std::array<int16_t, 3> lThick_{};
+    CellArray<std::vector<ColElementScatter>> colSpanData_;
+    CellArray<ColRegFormula> colRegFormula_;
+
+    // The layout of the last drawing: each cell's frame and plot corner, and
+    // the plot size of the cell drawn last. MissingValue before a drawing.
+    CellArray<CFigure> mCellFrame;
+    double mPlotWidth = MissingValue;
+    double mPlotHeight = MissingValue;
+    CellArray<double> mPlotLeft;
+    CellArray<double> mPlotBottom;
+};
