@@ -24,6 +24,7 @@
 #include "instruments/weather/WeatherModule.h"
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
+#include "support/HourlyGaugeSite.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,8 +37,8 @@
 
 namespace {
 
-constexpr double FirstDay = 40179.0; // 2010-01-01
-constexpr int32_t Hours = 87600;
+using namespace HourlyGaugeSite;
+
 constexpr int Periods = 240;
 
 void MakeSite()
@@ -46,35 +47,13 @@ void MakeSite()
     if (made)
         return;
     made = true;
-    FileModule::LoadDynaActive = false;
-    KindRegistry::Reset();
-    WaterModule::RegisterWaterKinds();
-    RegisterWeatherKinds();
-    OpenGenba = GenbaRecord{};
-
+    OpenEmptySite();
     std::mt19937 random(11);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::vector<ObservationPoint> levels(size_t(Hours) + 1);
-    for (int32_t h = 0; h < Hours; ++h)
-        levels[size_t(h)] = {FirstDay + h / 24.0, 5.0 + 3.0 * std::sin(h / 500.0) + unit(random), QString()};
-    for (const char* name : {"W", "S"}) {
-        WaterGaugeRecord& gauge = WaterModule::WaterRecords[size_t(WaterModule::NewWaterGauge(QString::fromLatin1(name)))];
-        gauge.Points = levels;
-        gauge.PointCount = Hours;
-        gauge.Loaded = true;
-        if (name[0] == 'S')
-            std::shuffle(gauge.Points.begin(), gauge.Points.begin() + Hours, random);
-    }
-
-    WeatherGaugeRecord& rain = WeatherModule::WeatherRecords[size_t(WeatherModule::NewRainGauge(QStringLiteral("R")))];
-    rain.InputInterval = 1;
-    std::exponential_distribution<double> amount(0.25);
-    rain.Points.resize(size_t(Hours) + 1);
-    for (int32_t h = 0; h < Hours; ++h)
-        rain.Points[size_t(h)] = {FirstDay + h / 24.0, unit(random) < 0.12 ? std::round(amount(random) * 10) / 10 : 0.0,
-                                  QString()};
-    rain.PointCount = Hours;
-    rain.Loaded = true;
+    const std::vector<ObservationPoint> levels = HourlyLevels(random);
+    AddWater(QStringLiteral("W"), levels);
+    WaterGaugeRecord& shuffled = AddWater(QStringLiteral("S"), levels);
+    std::shuffle(shuffled.Points.begin(), shuffled.Points.begin() + Hours, random);
+    AddHourlyRain(QStringLiteral("R"), random);
 }
 
 CDataScatter Series(int kind, const char* name, int item)

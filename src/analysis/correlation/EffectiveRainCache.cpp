@@ -199,6 +199,12 @@ void EffectiveRainCache::Clear()
     State().Entries.clear();
 }
 
+int64_t EffectiveRainCache::OpenBatch()
+{
+    const CacheState& state = State();
+    return state.BatchDepth > 0 ? state.BatchNumber : -1;
+}
+
 int64_t EffectiveRainCache::ComputeCount()
 {
     return State().Computed;

@@ -51,11 +51,16 @@ public:
     // Forgets every entry (a closed site, tests).
     static void Clear();
 
+    // The number of the outermost batch open now; -1 when none is.
+    static int64_t OpenBatch();
+
     // How many tables were computed since the program started (tests and benchmarks).
     static int64_t ComputeCount();
 
     // While one is alive, an entry compared once with the readings is not
-    // compared again. Open it around one recalculation; nest freely.
+    // compared again, and the samplers check the date order of a series once.
+    // Open it around one recalculation, during which no reading changes; nest
+    // freely.
     class Batch {
     public:
         Batch();

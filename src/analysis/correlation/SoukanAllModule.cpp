@@ -8,10 +8,7 @@
 #include "files/SafeFile.h"
 #include "platform/MessageBoxes.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QIODevice>
-#include <QStandardPaths>
 
 namespace SoukanAllModule {
 namespace {
@@ -39,22 +36,8 @@ QString ClosingMessage(const QStringList& unread, const QStringList& leftOut)
 
 QString AskTableFileName(QWidget& window)
 {
-    WritableSaveDialog dialog(&window, QStringLiteral("一斉計器情報を CSV File として保存"));
-    dialog.setObjectName(QStringLiteral("SoukanCsvSaveDialog"));
-    // Our own dialog on every desktop, so that it looks and answers the same.
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("CSV Files (*.csv)"));
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(LastFolder().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                               : LastFolder());
-    dialog.selectFile(QStringLiteral("*.csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    const QString chosen = dialog.selectedFiles().constFirst();
-    LastFolder() = QFileInfo(chosen).absolutePath();
-    return chosen;
+    return WritableSaveDialog::AskCsvFileName(&window, QStringLiteral("一斉計器情報を CSV File として保存"),
+                                              QStringLiteral("SoukanCsvSaveDialog"), LastFolder());
 }
 
 bool WriteTableFile(const QString& path, const SoukanTable& table, SoukanProgressCaption& progress,

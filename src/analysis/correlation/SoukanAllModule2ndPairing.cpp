@@ -20,6 +20,8 @@ void PairSeriesByDate(ColElementScatter& result, const ColElementScatter& horizo
                       const ColElementScatter& vertical)
 {
     result.clear();
+    // At most one pair per point of the shorter series: the list grows once.
+    result.reserve(std::min(horizontal.size(), vertical.size()));
     size_t s = 0;
     for (const CElementScatter& px : horizontal) {
         // A vertical point earlier than this date is earlier than every later

@@ -4,6 +4,7 @@
 #include "analysis/correlation/SoukanAllModule3rd.h"
 
 #include "analysis/correlation/CDataScatter.h"
+#include "analysis/correlation/detail/KeptSamplings.h"
 #include "analysis/correlation/detail/SeriesSamplers.h"
 
 #include "files/InstrumentKind.h"
@@ -19,7 +20,18 @@ using Sampler = SeriesSamplers::Sampled (*)(const SeriesSamplers::Sampling&, con
 void Run(Sampler sampler, int calcStep, int pickupType, const CDataScatter& series, double startDate,
          double endDate, ColElementScatter& target)
 {
-    SeriesSamplers::Sampled sampled = sampler({calcStep, pickupType, startDate, endDate}, series);
+    if (!KeptSamplings::IsOpen() || !KeptSamplings::MayCut(sampler)) {
+        SeriesSamplers::Sampled sampled = sampler({calcStep, pickupType, startDate, endDate}, series);
+        SeriesSampling::Deliver(std::move(sampled.Points), sampled.Delivery, target);
+        return;
+    }
+    const KeptSamplings::Key key(sampler, calcStep, pickupType, series);
+    const SeriesSampling::Period period(startDate, endDate);
+    SeriesSamplers::Sampled sampled;
+    if (!KeptSamplings::CutFromKept(key, period, sampled)) {
+        sampled = sampler({calcStep, pickupType, startDate, endDate}, series);
+        KeptSamplings::Keep(key, period, sampled);
+    }
     SeriesSampling::Deliver(std::move(sampled.Points), sampled.Delivery, target);
 }
 
@@ -43,11 +55,29 @@ Sampler SamplerOfKind(int kind)
     }
 }
 
+int64_t samplings = 0;
+
 } // namespace
+
+int64_t SampleCount()
+{
+    return samplings;
+}
+
+RangeReuse::RangeReuse()
+{
+    KeptSamplings::Open();
+}
+
+RangeReuse::~RangeReuse()
+{
+    KeptSamplings::Close();
+}
 
 void SampleSeriesByKind(int CalcStep, int PickupType, const CDataScatter& series, double startDate, double endDate,
                         ColElementScatter& target)
 {
+    ++samplings;
     target.clear();
     if (const Sampler sampler = SamplerOfKind(series.FileKind))
         Run(sampler, CalcStep, PickupType, series, startDate, endDate, target);

@@ -2,6 +2,8 @@
 
 #include "analysis/correlation/CElementScatter.h"
 
+#include <cstdint>
+
 class CDataScatter;
 
 // Turns the readings of one instrument into a dated series for correlation
@@ -21,6 +23,24 @@ namespace SoukanAllModule3rd {
 // target empty.
 void SampleSeriesByKind(int CalcStep, int PickupType, const CDataScatter& series, double startDate, double endDate,
                         ColElementScatter& target);
+// While one is alive, every series sampled is kept, and a later range that
+// lies inside a kept range of the same series, step and pick-up rule is cut
+// out of it instead of read again: the points are those of a fresh sampling
+// to the bit (see detail/KeptSamplings.h for when a range is cut). Open it
+// inside an EffectiveRainCache::Batch, so that no reading changes under the
+// kept points, around work that samples ranges inside ranges (a period and
+// its years or months); nest freely; the kept points go with the outermost.
+class RangeReuse {
+public:
+    RangeReuse();
+    ~RangeReuse();
+    RangeReuse(const RangeReuse&) = delete;
+    RangeReuse& operator=(const RangeReuse&) = delete;
+};
+
+// How many times SampleSeriesByKind ran since the program started (tests and
+// benchmarks count the samplings of a recalculation with it).
+int64_t SampleCount();
 
 // The samplers of the kinds, reached through SampleSeriesByKind.
 void SampleWaterSeries(int CalcStep, int PickupType, const CDataScatter& series, double startDate, double endDate,

@@ -3,6 +3,7 @@
 
 #include "analysis/correlation/CDataScatter.h"
 #include "analysis/correlation/EffectiveRainCache.h"
+#include "analysis/correlation/detail/ReadingRange.h"
 #include "analysis/correlation/detail/SeriesSamplers.h"
 
 #include "common/TypeModule.h"
@@ -37,7 +38,9 @@ Sampled Rain(const Sampling& how, const CDataScatter& series)
     if (series.DataKind != ItemEffectiveRain || gauge.InputInterval == IntervalMinute ||
         gauge.InputInterval == IntervalSecond) {
         const int32_t n = std::clamp<int32_t>(gauge.PointCount, 0, int32_t(gauge.Points.size()));
-        for (int32_t i = 0; i < n; ++i) {
+        const SeriesSampling::ReadingSpan span =
+            SeriesSampling::ReadingsOfPeriod(gauge.Points.data(), n, sampled.period());
+        for (int32_t i = span.First; i < span.Last; ++i) {
             const ObservationPoint& reading = gauge.Points[size_t(i)];
             if (reading.date != NoDate && reading.value != MissingValue)
                 sampled.Add(reading.date, reading.value);

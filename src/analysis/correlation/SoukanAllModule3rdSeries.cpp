@@ -2,6 +2,7 @@
 // series, anchor load, flow meter, snow, temperature and tiltmeter.
 
 #include "analysis/correlation/CDataScatter.h"
+#include "analysis/correlation/detail/ReadingRange.h"
 #include "analysis/correlation/detail/SeriesSamplers.h"
 
 #include "files/GenbaModule.h"
@@ -39,18 +40,26 @@ int32_t HeldCount(int32_t count, size_t held)
     return std::clamp<int32_t>(count, 0, int32_t(held));
 }
 
-// Samples single-value readings in stored order. `itemValue` sees every
-// reading, dated or not, so that a running sum starts at the record's first.
+// Whether a sampler's item value keeps a state from reading to reading (a
+// running sum must see every reading from the record's first).
+enum class ItemState { None, Running };
+
+// Samples single-value readings in stored order. With ItemState::Running
+// `itemValue` sees every reading, dated or not, so that a running sum starts
+// at the record's first; without one only the readings the period can reach.
 template <class ItemValue>
 Sampled SampleReadings(const Sampling& how, const std::vector<ObservationPoint>& points, int32_t count,
-                       MinuteRule rule, ItemValue itemValue, Output delivery)
+                       MinuteRule rule, ItemValue itemValue, Output delivery, ItemState state = ItemState::None)
 {
     SampledPoints sampled(how.CalcStep, how.PickupType, how.StartDate, how.EndDate, rule);
     const int32_t n = HeldCount(count, points.size());
-    sampled.Reserve(n);
-    const ObservationPoint* readings = points.data();
+    const SeriesSampling::ReadingSpan span =
+        state == ItemState::Running ? SeriesSampling::ReadingSpan{0, n}
+                                    : SeriesSampling::ReadingsOfPeriod(points.data(), n, sampled.period());
+    sampled.Reserve(span.Last - span.First);
+    const ObservationPoint* readings = points.data() + span.First;
     sampled.AddReadings(
-        n, [readings](int32_t i) { return readings[i].date; },
+        span.Last - span.First, [readings](int32_t i) { return readings[i].date; },
         [readings, itemValue](int32_t i) { return itemValue(readings[i].value); });
     return {sampled.Take(), delivery};
 }
@@ -117,7 +126,8 @@ Sampled Expand(const Sampling& how, const CDataScatter& series)
     RunningSum sum;
     const bool increments = gauge->Header.ValueMode == 0;
     const auto cumulative = [&](double value) { return increments ? sum.Add(value) : value; };
-    return SampleReadings(how, gauge->Points, gauge->PointCount, MinuteRule::KeepTime, cumulative, Output::ChangeOfX);
+    return SampleReadings(how, gauge->Points, gauge->PointCount, MinuteRule::KeepTime, cumulative, Output::ChangeOfX,
+                          increments ? ItemState::Running : ItemState::None);
 }
 
 Sampled Other(const Sampling& how, const CDataScatter& series)

@@ -7,16 +7,6 @@
 
 namespace ScatterLayout {
 
-namespace {
-
-// The whole millimetre nearest to v, a half to the even neighbour.
-double Near(double v)
-{
-    return std::nearbyint(v);
-}
-
-} // namespace
-
 Bands LeftBands(const FrameInput& in)
 {
     Bands bands;
@@ -30,10 +20,10 @@ PlotArea PlotAreaOf(const FrameInput& in)
     const Bands bands = LeftBands(in);
     const double ytw = bands.YTitle;
     const double ylw = bands.YNumbers;
-    const double w0 = Near(in.Width - (ytw + 5.0));
-    const double h0 = Near(in.Height - (2.75 * in.HeadSize + in.YTitleSize));
-    const double w1 = Near(w0 - ylw - 1.0 - 5.0);
-    const double h1 = Near(h0 - in.NumberSize - 2.0 - 5.0);
+    const double w0 = WholeMm(in.Width - (ytw + 5.0));
+    const double h0 = WholeMm(in.Height - (2.75 * in.HeadSize + in.YTitleSize));
+    const double w1 = WholeMm(w0 - ylw - 1.0 - 5.0);
+    const double h1 = WholeMm(h0 - in.NumberSize - 2.0 - 5.0);
     const double left = in.Left + ytw + 5.0 + ylw + 1.0;
     const double bottom = in.Bottom + in.HeadSize + 2.0;
     PlotArea area;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -9,6 +10,13 @@
 // numbers (millimetres, y up): the plot area inside the figure's box, the
 // mapping of scale values onto it, and the places of the heading texts.
 namespace ScatterLayout {
+
+// The whole millimetre nearest to v, a half to the even neighbour (46.5 gives
+// 46, 59.5 gives 60): every layout of the scatter figures rounds so.
+inline double WholeMm(double v)
+{
+    return std::nearbyint(v);
+}
 
 // A rectangle of paper millimetres.
 struct PlotArea {

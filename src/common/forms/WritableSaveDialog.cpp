@@ -3,6 +3,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 void WritableSaveDialog::accept()
 {
@@ -17,4 +18,25 @@ void WritableSaveDialog::accept()
         }
     }
     QFileDialog::accept();
+}
+
+QString WritableSaveDialog::AskCsvFileName(QWidget* owner, const QString& caption, const QString& objectName,
+                                           QString& folder)
+{
+    WritableSaveDialog dialog(owner, caption);
+    dialog.setObjectName(objectName);
+    // Our own dialog on every desktop, so that it looks and answers the same.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("CSV Files (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                         : folder);
+    dialog.selectFile(QStringLiteral("*.csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString chosen = dialog.selectedFiles().constFirst();
+    folder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }

@@ -11,4 +11,10 @@ public:
     using QFileDialog::QFileDialog;
 
     void accept() override;
+
+    // Asks for a CSV file to write, in our own dialog named `objectName`,
+    // offered in `folder` (the documents folder while it is empty), which then
+    // becomes the chosen file's folder. Empty when the user cancels.
+    static QString AskCsvFileName(QWidget* owner, const QString& caption, const QString& objectName,
+                                  QString& folder);
 };

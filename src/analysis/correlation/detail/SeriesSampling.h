@@ -181,6 +181,9 @@ public:
         }
     }
 
+    // The period whose readings are taken.
+    const Period& period() const { return period_; }
+
     // Room for `count` readings, so that the list grows once.
     void Reserve(int32_t count) { points_.reserve(size_t(count > 0 ? count : 0)); }
 
