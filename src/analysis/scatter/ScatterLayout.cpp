@@ -41,7 +41,7 @@ PlotArea PlotAreaOf(const FrameInput& in)
 PlotArea SpanPlotAreaOf(const FrameInput& in)
 {
     FrameInput narrowed = in;
-    narrowed.Width = Near(in.Width - 5.0 * in.HeadSize);
+    narrowed.Width = WholeMm(in.Width - 5.0 * in.HeadSize);
     return PlotAreaOf(narrowed);
 }
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int16_t Colours[2] = {12, 9};
+constexpr int16_t PeriodColours[2] = {12, 9};
 
 class CFigScatterSpanOutput : public ::testing::Test {
 protected:
@@ -46,7 +46,7 @@ protected:
         for (int k = 0; k < 2; ++k) {
             CScatterSpan period;
             period.SpanName = names[k];
-            period.Color = Colours[k];
+            period.Color = PeriodColours[k];
             period.KinjiFlg = FileTrue;
             figure->mColSpan.push_back(period);
             // Six pairs of a period along its line, the last outside the scales.
@@ -79,7 +79,7 @@ protected:
     {
         const ScatterLayout::PlotArea a = figure->PlotArea();
         for (size_t k = 0; k < 2; ++k) {
-            const QColor ink = PaletteInk(Colours[k]);
+            const QColor ink = PaletteInk(PeriodColours[k]);
             for (const CElementScatter& p : figure->mColSpanData[k]) {
                 const QPoint at(int(std::lround((a.Left + p.DataX / 10.0 * a.Width) * perMm)),
                                 int(std::lround(-(a.Bottom + p.DataY / 100.0 * a.Height) * perMm)));
@@ -112,7 +112,7 @@ TEST_F(CFigScatterSpanOutput, APrintedPageShowsTheMarksTheLinesAndTheirNames)
     const ScatterLayout::PlotArea a = figure->PlotArea();
     const QPoint onLine(int(std::lround((a.Left + 0.6 * a.Width) * 10)),
                         int(std::lround(-(a.Bottom + 0.24 * a.Height) * 10)));
-    const QColor ink = PaletteInk(Colours[1]);
+    const QColor ink = PaletteInk(PeriodColours[1]);
     bool lineInked = false;
     for (int dy = -2; dy <= 2; ++dy)
         lineInked |= ShowsInk(image.pixelColor(onLine + QPoint(0, dy)), ink);
