@@ -1,11 +1,11 @@
 // The period-split scatter figure on a graph sheet of its own, over a year of
-// the water level B-1 against the daily rain R-1 in two periods, with the
-// pairs, lines and monthly lines that a recalculation leaves and a file
-// holds: saved in every save format and opened again (a blank row in its
-// place before the format that holds it), printed to PDF (ScatterSpanSheet.pdf
-// and .png in the build folder) where poppler renders the marks of each
-// period in its colour and pdftotext reads the names, and written as DXF,
-// which audits clean in ezdxf with one circle a pair and the periods' names.
+// the water level B-1 against the daily rain R-1 in two periods, recalculated
+// from the site's readings into pairs, lines and monthly lines: saved in
+// every save format and opened again (a blank row in its place before the
+// format that holds it), printed to PDF (ScatterSpanSheet.pdf and .png in the
+// build folder) where poppler renders the marks of each period in its colour
+// and pdftotext reads the names, and written as DXF, which audits clean in
+// ezdxf with one circle a pair and the periods' names.
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
 #include "IndependentReaders.h"
@@ -13,7 +13,6 @@
 #include "WaterChartReadings.h"
 #include "WeatherChartReadings.h"
 
-#include "analysis/correlation/SoukanAllModule2ndPairing.h"
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "common/OleDate.h"
 #include "app/startup/ProgramComposition.h"
@@ -129,16 +128,6 @@ TEST_F(ScatterSpanSheetTest, TheFigureOpensWithItsPeriodsPrintsAndDrawsToCad)
     y.DataKind = 1; // the level as read
     for (CFontParam* font : {&figure->HeadFont, &figure->MeFont, &x.TiFont, &y.TiFont})
         font->name = QStringLiteral("IPAPGothic");
-    // The scales a recalculation leaves: rain 0 to 25 mm, level 99.5 to 102 m.
-    const auto scale = [](CDataScatter& s, double min, double max, double pitch) {
-        s.DataMin = min;
-        s.DataMax = max;
-        s.DataMiddle = min;
-        s.DataPitch = pitch;
-        s.DataSubPitch = pitch / 5;
-    };
-    scale(x, 0.0, 25.0, 5.0);
-    scale(y, 99.5, 102.0, 0.5);
     const QString names[2] = {QStringLiteral("施工後"), QStringLiteral("機能低下")};
     for (int k = 0; k < 2; ++k) {
         CScatterSpan period;
@@ -150,40 +139,21 @@ TEST_F(ScatterSpanSheetTest, TheFigureOpensWithItsPeriodsPrintsAndDrawsToCad)
         period.DivType = k == 1 ? 2 : 0; // the second by month
         figure->mColSpan.push_back(period);
     }
-    // The pairs of each period, its line and, for the second, a line a month.
+    // Sampled from the site's readings: a pair a day but in the dry fortnight,
+    // a line a period and, for the second, a line a month.
+    figure->MustCalcCollelation();
     int32_t pairs[2] = {0, 0};
-    figure->mColSpanData.resize(2);
-    for (int day = 0; day < 365; ++day) {
-        const int k = day < 183 ? 0 : 1;
-        if (Dry(day))
-            continue;
-        figure->mColSpanData[size_t(k)].emplace_back(Day0 + day, Rain(day), Level(day));
-        ++pairs[k];
-    }
-    const auto fitted = [](const QString& title, const ColElementScatter& points, int32_t spanIndex) {
-        SoukanAllModule2nd::LinearFitResult fit;
-        SoukanAllModule2nd::FitLinearRegression(points, fit);
-        CRegFormula formula;
-        formula.Title = title;
-        formula.analyzeA = fit.Slope;
-        formula.analyzeB = fit.Intercept;
-        formula.analyzeR = fit.R;
-        formula.spanIndex = spanIndex;
-        return formula;
-    };
-    for (int32_t k = 0; k < 2; ++k)
-        figure->mColRegFormula.push_back(fitted(names[k], figure->mColSpanData[size_t(k)], k + 1));
-    for (int month = 0; month < 6; ++month) {
-        const int year = month < 3 ? 2024 : 2025;
-        const int m = (month + 9) % 12 + 1; // October to March
-        ColElementScatter points;
-        const double first = double(OleDate::DayNumber(year, m, 1));
-        for (const CElementScatter& p : figure->mColSpanData[1])
-            if (p.PlotDate >= first && p.PlotDate < first + OleDate::DaysInMonth(year, m))
-                points.push_back(p);
-        figure->mColRegFormula[1].ColRegFormula.push_back(
-            fitted(QStringLiteral("%1年%2月").arg(year).arg(m), points, 0));
-    }
+    for (int day = 0; day < 365; ++day)
+        pairs[day < 183 ? 0 : 1] += Dry(day) ? 0 : 1;
+    ASSERT_EQ(figure->mColSpanData.size(), 2u);
+    for (size_t k = 0; k < 2; ++k)
+        EXPECT_EQ(int32_t(figure->mColSpanData[k].size()), pairs[k]) << k;
+    const CElementScatter& first = figure->mColSpanData[0].front();
+    EXPECT_EQ(first.PlotDate, Day0);
+    EXPECT_DOUBLE_EQ(first.DataX, Rain(0));
+    EXPECT_DOUBLE_EQ(first.DataY, Level(0));
+    ASSERT_EQ(figure->mColRegFormula.size(), 2u);
+    EXPECT_EQ(figure->mColRegFormula[1].ColRegFormula.size(), 6u) << "October to March";
     EXPECT_NEAR(figure->mColRegFormula[0].analyzeA, 0.03, 0.01);
     EXPECT_NEAR(figure->mColRegFormula[1].analyzeA, 0.06, 0.01);
     sheet.LstFigure.Add(std::move(figure));
