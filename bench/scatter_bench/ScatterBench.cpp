@@ -10,6 +10,7 @@
 #include "analysis/scatter/CFigScatter.h"
 #include "files/InstrumentKind.h"
 #include "files/KindRegistry.h"
+#include "ScatterBenchPoints.h"
 #include "support/AlternatingRounds.h"
 #include "support/BenchMain.h"
 #include "support/CadPassBench.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -29,15 +29,10 @@
 
 namespace {
 
-constexpr int32_t TenYearsOfHours = 87600;
+using ScatterBenchPoints::EnterInstrument;
+using ScatterBenchPoints::Label;
 
-void EnterInstrument(int kind, const QString& name)
-{
-    KindDescriptor descriptor;
-    descriptor.Find = [name](const QString& n, bool) { return n == name ? 0 : -1; };
-    descriptor.Read = [](BinaryReader&, int32_t, const QString&, const QString&) { return true; };
-    KindRegistry::Register(kind, std::move(descriptor));
-}
+constexpr int32_t TenYearsOfHours = 87600;
 
 // A water level that follows the rain with noise: the cloud of a wet slope.
 ColElementScatter Pairs()
@@ -82,34 +77,17 @@ struct ScatterOnSheet : ScreenSheet {
         surface.End(); // frees the image for the baseline's painter
     }
 
-    // The pairs' paper points, as the figure places them.
     std::vector<QPointF> PaperPoints() const
     {
-        const ScatterLayout::PlotArea a = figure.PlotArea();
-        const CDataScatter& x = figure.ScatAxis(0);
-        const CDataScatter& y = figure.ScatAxis(1);
         std::vector<QPointF> points;
-        for (const CElementScatter& p : figure.samplingArray)
-            points.emplace_back((p.DataX - x.DataMin) / x.GetRange() * a.Width + a.Left,
-                                (p.DataY - y.DataMin) / y.GetRange() * a.Height + a.Bottom);
+        ScatterBenchPoints::AppendPaperPoints(figure, figure.samplingArray, points);
         return points;
     }
     std::vector<QPoint> ScreenPoints() const
     {
-        std::vector<QPoint> points;
-        for (const QPointF& p : PaperPoints())
-            points.emplace_back(int(std::lround((p.x() - view.Left) * PixelsPerMm)),
-                                int(std::lround((view.Top - p.y()) * PixelsPerMm)));
-        return points;
+        return ScatterBenchPoints::ScreenPoints(PaperPoints(), view.Left, view.Top, PixelsPerMm);
     }
-    // In the printer's 0.1 mm units from the paper's top left corner.
-    std::vector<QPoint> PagePoints() const
-    {
-        std::vector<QPoint> points;
-        for (const QPointF& p : PaperPoints())
-            points.emplace_back(int(std::lround(p.x() * 10.0)), int(std::lround(-p.y() * 10.0)));
-        return points;
-    }
+    std::vector<QPoint> PagePoints() const { return ScatterBenchPoints::PagePoints(PaperPoints()); }
     QString CadPath() const { return dir.filePath(QStringLiteral("scatter.dxf")); }
 };
 
@@ -117,18 +95,7 @@ ScatterOnSheet* Sheet = nullptr;
 
 double ScreenPolylineSeconds(const std::vector<QPoint>& points)
 {
-    Sheet->image.fill(Qt::white);
-    return SecondsOf([&] {
-        QPainter painter(&Sheet->image);
-        painter.setPen(QPen(Qt::black, 0));
-        painter.drawPolyline(points.data(), int(points.size()));
-    });
-}
-
-void Label(benchmark::State& state, double ratio, size_t points)
-{
-    state.SetLabel(
-        QStringLiteral("%1x of QPainter::drawPolyline of %2 points").arg(ratio, 0, 'f', 3).arg(points).toStdString());
+    return ScatterBenchPoints::ScreenPolylineSeconds(Sheet->image, points);
 }
 
 void BM_ScreenPass_87600(benchmark::State& state)
@@ -138,14 +105,7 @@ void BM_ScreenPass_87600(benchmark::State& state)
         Sheet->image.fill(Qt::white);
         Sheet->Draw();
     };
-    for (auto _ : state)
-        pass();
-    const BestTimes best =
-        BestOfAlternatingRounds(5, [&] { return SecondsOf(pass); }, [&] { return ScreenPolylineSeconds(points); });
-    state.counters["x_polyline"] = best.Ratio();
-    state.counters["pass_ms"] = best.subject * 1e3;
-    state.counters["polyline_ms"] = best.baseline * 1e3;
-    Label(state, best.Ratio(), points.size());
+    ScatterBenchPoints::ReportScreenPass(state, pass, ScreenPolylineSeconds, points);
 }
 
 void BM_PrintPass_87600(benchmark::State& state)

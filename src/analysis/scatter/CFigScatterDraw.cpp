@@ -1,24 +1,16 @@
-// The scatter figure's drawing: frame, heading block, plot area, axis titles
-// and the marks of the pairs. Every call goes through the drawing back end
+// The scatter figure's drawing: the shared frame, heading block, plot area and
+// axis titles, its scales and the marks of the pairs. Every call goes through the drawing back end
 // with the view it was given, so the screen, printers, pictures and the CAD
 // output receive the same drawing.
 #include "analysis/scatter/CFigScatter.h"
 
 #include "analysis/scatter/ScatterLayout.h"
-#include "analysis/scatter/ScatterScale.h"
 #include "analysis/scatter/detail/ScatterPens.h"
-#include "common/TypeModule.h"
 #include "document/CGraphInfo.h"
 #include "drawing/CViewInfo.h"
 #include "drawing/DrawDC.h"
-#include "drawing/FontsModule.h"
-#include "files/FileModule.h"
-#include "files/GenbaModule.h"
 
-using ScatterPens::IsVisibleFont;
 using ScatterPens::ScopedBrush;
-using ScatterPens::Across;
-using ScatterPens::Down;
 using ScatterPens::ScopedPen;
 
 void CFigScatter::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
@@ -36,110 +28,14 @@ void CFigScatter::Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate)
 
 void CFigScatter::DrawFrame(CViewInfo& view, const CGraphInfo&, double rate)
 {
-    const double l = Left();
-    const double b = Bottom();
-    const double r = Right();
-    const double t = Top();
-    const double hs = HeadFont.Size;
-    const double ms = MeFont.Size;
-    const auto style = int16_t(Style());
-    const bool validAxes = HasValidAxes();
-    ScopedPen framePen(view, Thick(), Color());
-
-    const double sides[4][4] = {{l, t, r, t}, {l, b, r, b}, {l, t, l, b}, {r, t, r, b}};
-    for (int16_t i = 0; i < 4; ++i)
-        if (writeWaku_[size_t(i)] != 0)
-            DrawDC::DrawClippedLine(view, style, rate, sides[i][0], sides[i][1], sides[i][2], sides[i][3]);
-
-    if (IsVisibleFont(HeadFont)) {
-        const ScatterLayout::Heading heading = ScatterLayout::HeadingOf(l, t, hs, HeadTitle.size());
-        FontsModule::SelectTextFont(view, HeadFont.name, hs, HeadFont.Color, rate);
-        FontsModule::DrawFullWidthText(view, rate, heading.TitleX, heading.TitleY, hs / 5.0, hs, Across, HeadTitle);
-        {
-            ScopedPen underline(view, 0, HeadFont.Color);
-            DrawDC::DrawClippedLine(view, style, rate, heading.UnderlineStart, heading.UnderlineY,
-                                    heading.UnderlineEnd, heading.UnderlineY);
-        }
-        const QString prefixes[2] = {QStringLiteral("X軸："), QStringLiteral("Y軸：")};
-        const double lineY[2] = {heading.FirstLineY, heading.SecondLineY};
-        for (size_t j = 0; j < 2; ++j) {
-            QString line = prefixes[j];
-            if (scatAxis_[j].IsValidData())
-                line += FileModule::RefItemName(scatAxis_[j].fileName);
-            FontsModule::DrawFullWidthText(
-                view, rate, ScatterLayout::InstrumentLineCentre(heading.LinesStart, hs, line.size()), lineY[j], 0.0,
-                hs, Across, line);
-        }
-        if (validAxes && LastPointDate() != NoDate) {
-            const double end = isDateNoLimit != 0 ? LastPointDate() : DateFigureEnd;
-            const QString period = TypeModule::FormatDateOrBlank(DateFigureStart, NoDate, CurrentDateFormat) +
-                                   QStringLiteral("～") +
-                                   TypeModule::FormatDateOrBlank(end, NoDate, CurrentDateFormat);
-            FontsModule::SelectTextFont(view, MeFont.name, ms, MeFont.Color, rate);
-            FontsModule::DrawFullWidthText(view, rate, r - 5.0 - double(period.size()) * ms / 2.0, b + ms / 2.0 + 0.4,
-                                           0.0, ms, Across, period);
-        }
-    }
-
-    const CDataScatter& x = scatAxis_[0];
-    const CDataScatter& y = scatAxis_[1];
-    ScatterLayout::FrameInput in;
-    in.Left = l;
-    in.Bottom = b;
-    in.Width = Width();
-    in.Height = Height();
-    in.HeadSize = hs;
-    in.NumberSize = ms;
-    in.YTitleSize = y.TiFont.Size;
-    in.YTitleChars = y.TitleName.size();
-    in.YTitleAcross = y.TiFont.Direction == 1;
-    in.YMinimumChars = ScatterScale::NumberText(y.DataMin, y.DataPitch).size();
-    in.Square = isSquareDraw != 0;
-    const ScatterLayout::PlotArea area = ScatterLayout::PlotAreaOf(in);
-    SetPlotArea(area);
-
-    if (!validAxes)
-        return;
-    if (IsVisibleFont(x.TiFont)) {
-        const double xts = x.TiFont.Size;
-        FontsModule::SelectTextFont(view, x.TiFont.name, xts, x.TiFont.Color, rate);
-        FontsModule::DrawFullWidthText(view, rate, area.Left + area.Width / 2.0,
-                                       area.Bottom + area.Height + ms + 1.0 + xts / 2.0, xts / 5.0, xts, Across,
-                                       x.TitleName);
-    }
-    if (IsVisibleFont(y.TiFont)) {
-        const double yts = y.TiFont.Size;
-        const ScatterLayout::Bands bands = ScatterLayout::LeftBands(in);
-        FontsModule::SelectTextFont(view, y.TiFont.name, yts, y.TiFont.Color, rate);
-        FontsModule::DrawFullWidthText(view, rate, area.Left - (bands.YTitle / 2.0 + bands.YNumbers) - 3.0,
-                                       area.Bottom + area.Height / 2.0, yts / 5.0, yts,
-                                       in.YTitleAcross ? Across : Down, y.TitleName);
-    }
+    DrawFrameAndHeading(view, rate, ScatterLayout::PlotAreaOf, LastPointDate());
 }
 
 void CFigScatter::DrawPoints(CViewInfo& view, double rate) const
 {
-    const CDataScatter& x = scatAxis_[0];
-    const CDataScatter& y = scatAxis_[1];
-    if (GenbaModule::FindItemIndex(x.FileKind, x.fileName, false) < 0 ||
-        GenbaModule::FindItemIndex(y.FileKind, y.fileName, false) < 0)
+    if (!CanPlacePoints())
         return;
-    // A scale without a range places no value: no marks at all then.
-    if (!(x.GetRange() > 0.0) || !(y.GetRange() > 0.0))
-        return;
-    const ScatterLayout::PlotArea area = PlotArea();
     ScopedPen pen(view, lThick_[0], lColor_[0]);
     ScopedBrush brush(view, lColor_[0], LMark > 4);
-    const double l = Left();
-    const double b = Bottom();
-    const double r = Right();
-    for (const CElementScatter& point : samplingArray) {
-        double px = 0.0;
-        double py = 0.0;
-        if (!ScatterLayout::PaperOf(point.DataX, x.DataMin, x.DataMax, area.Left, area.Width, px) ||
-            !ScatterLayout::PaperOf(point.DataY, y.DataMin, y.DataMax, area.Bottom, area.Height, py))
-            continue;
-        if (ScatterLayout::InPlotArea(area, px, py))
-            DrawDC::DrawMarkInRange(view, LMark, rate, px, py, LSize, l, b, r, view.Top, true);
-    }
+    DrawMarks(view, rate, samplingArray, view.Top);
 }

@@ -87,7 +87,8 @@ private:
     void DrawPointsAndLines(CViewInfo& vinfo, CGraphInfo& ginfo, double rate);
     void DrawPeriodFormula(CViewInfo& vinfo, double rate, const CRegFormula& formula, const CScatterSpan& period);
     // True, with the label anchor, when both coefficients are present and the
-    // line was handed to the back end, visible or not.
+    // line was handed to the back end, visible or not; false also for a level
+    // line beyond the top or below the lowest anchor, which meets no edge.
     bool DrawFormulaLine(CViewInfo& vinfo, double rate, const CRegFormula& formula, double& anchorX,
                          double& anchorY);
 

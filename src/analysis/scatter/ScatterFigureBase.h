@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/correlation/CDataScatter.h"
+#include "analysis/correlation/CElementScatter.h"
 #include "analysis/correlation/ScatterRecordRules.h"
 #include "analysis/scatter/ScatterLayout.h"
 #include "analysis/scatter/ScatterScale.h"
@@ -122,6 +123,21 @@ protected:
     void DrawScaleAxes(CViewInfo& view, double rate, const AxesRules& rules) const;
 
     void SetPlotArea(const ScatterLayout::PlotArea& area);
+
+    // How a kind lays out its plot area in its box.
+    using PlotAreaRule = ScatterLayout::PlotArea (*)(const ScatterLayout::FrameInput&);
+    // The frame sides, the heading block (title, underline, the two
+    // instrument lines, and the period, which ends at `lastPointDate` for an
+    // open end and is left out without one), the plot area that `plotAreaOf`
+    // lays out, kept for the later steps, and the two axis titles.
+    void DrawFrameAndHeading(CViewInfo& view, double rate, PlotAreaRule plotAreaOf, double lastPointDate);
+    // Whether points can be placed: both series name an instrument of the
+    // open site and both scales have a range.
+    bool CanPlacePoints() const;
+    // A mark of LMark and LSize, in the pen and brush selected, for each
+    // point inside the plot area (within Eps), kept between the figure's
+    // sides and from its bottom up to `rangeTop`.
+    void DrawMarks(CViewInfo& view, double rate, const ColElementScatter& points, double rangeTop) const;
 
     std::array<int16_t, 4> writeWaku_{FileTrue, FileTrue, FileTrue, FileTrue};
     std::array<CDataScatter, 2> scatAxis_;

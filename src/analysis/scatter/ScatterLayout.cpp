@@ -38,6 +38,13 @@ PlotArea PlotAreaOf(const FrameInput& in)
     return area;
 }
 
+PlotArea SpanPlotAreaOf(const FrameInput& in)
+{
+    FrameInput narrowed = in;
+    narrowed.Width = WholeMm(in.Width - 5.0 * in.HeadSize);
+    return PlotAreaOf(narrowed);
+}
+
 bool PaperOf(double value, double min, double max, double start, double length, double& paper)
 {
     const double range = std::fabs(max - min);
@@ -67,6 +74,21 @@ Heading HeadingOf(double left, double top, double headSize, qsizetype titleChars
     h.FirstLineY = top - hs;
     h.SecondLineY = top - 2.0 * hs - 1.5;
     return h;
+}
+
+std::optional<PaperPoint> LineLabelAnchor(PaperPoint left, PaperPoint right, double top, double lowest)
+{
+    const auto crossingAt = [&](double y) -> std::optional<PaperPoint> {
+        const double rise = right.Y - left.Y;
+        if (rise == 0.0)
+            return std::nullopt;
+        return PaperPoint{left.X + (y - left.Y) * (right.X - left.X) / rise, y};
+    };
+    if (right.Y > top)
+        return crossingAt(top);
+    if (right.Y < lowest)
+        return crossingAt(lowest);
+    return right;
 }
 
 } // namespace ScatterLayout

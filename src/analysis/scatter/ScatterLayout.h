@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 // Where the parts of a scatter diagram stand on paper, as functions of
 // numbers (millimetres, y up): the plot area inside the figure's box, the
@@ -51,6 +52,11 @@ Bands LeftBands(const FrameInput& in);
 // figure when that leaves the bands room, else in the space beside them.
 PlotArea PlotAreaOf(const FrameInput& in);
 
+// The period-split figure's plot area: the scatter diagram's, laid out in the
+// box less five title heights on the right, where the names of the yearly and
+// monthly lines stand.
+PlotArea SpanPlotAreaOf(const FrameInput& in);
+
 // Paper x (or y) of a scale value on an axis from `min` at `start` to `max`
 // at start + length. False, and nothing placed, for a scale range that is not
 // positive.
@@ -74,5 +80,20 @@ inline double InstrumentLineCentre(double start, double headSize, qsizetype char
 {
     return start + double(chars) * headSize / 2.0;
 }
+
+// A point on paper, in millimetres.
+struct PaperPoint {
+    double X = 0.0;
+    double Y = 0.0;
+};
+
+// Where the name of a fitted line from `left` (on the plot's left edge) to
+// `right` (on its right edge) is anchored: the line's crossing with the top
+// edge when its right end is above it; its crossing with `lowest` (the
+// lowest place a name may take) when its right end is below that; else the
+// right end. A level line wholly above the top or below `lowest` crosses
+// neither and gets no anchor: no part of it is in the plot, so its name
+// would name nothing.
+std::optional<PaperPoint> LineLabelAnchor(PaperPoint left, PaperPoint right, double top, double lowest);
 
 } // namespace ScatterLayout

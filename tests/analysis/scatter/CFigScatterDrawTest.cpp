@@ -1,6 +1,7 @@
 // The scatter figure drawn on a recording surface: frame, heading, layout,
 // scales with their error texts, and the marks, checked by what was drawn.
 #include "../../document/DrawTestView.h"
+#include "DrawnTexts.h"
 #include "RecordedMessageBoxes.h"
 #include "ScatterSite.h"
 
@@ -17,14 +18,6 @@
 #include <cmath>
 
 namespace {
-
-// One text as drawn: the characters of a run of neighbouring cells and the
-// paper point the run is centred on.
-struct DrawnText {
-    QString text;
-    double x = 0.0;
-    double y = 0.0;
-};
 
 class CFigScatterDraw : public DrawTestView {
 protected:
@@ -45,55 +38,8 @@ protected:
         figure.Draw(view, graph, 1.0);
     }
 
-    // The cell texts in drawing order, neighbouring cells (across or down,
-    // with the pitch between them) joined into one text.
-    std::vector<DrawnText> Texts() const
-    {
-        struct Cell {
-            int64_t x1, y1, x2, y2;
-        };
-        std::vector<DrawnText> texts;
-        std::vector<Cell> cells;
-        const auto close = [&] {
-            if (cells.empty())
-                return;
-            // Device pixels are a tenth of a millimetre, y downwards.
-            texts.back().x = (cells.front().x1 + cells.back().x2) / 20.0;
-            texts.back().y = -(cells.front().y1 + cells.back().y2) / 20.0;
-            cells.clear();
-        };
-        for (const SurfaceCall& call : surface.Calls()) {
-            if (call.name != QLatin1String("DrawTextInCell")) {
-                close();
-                continue;
-            }
-            const Cell cell{call.args[0], call.args[1], call.args[2], call.args[3]};
-            // Cells of one text follow each other with no gap or with a fifth
-            // of their size (the titles' pitch).
-            const int64_t size = cell.y2 - cell.y1;
-            const auto pitchGap = [size](int64_t gap) {
-                return std::llabs(gap) <= 1 || std::llabs(gap - (size / 5)) <= 1;
-            };
-            const bool joins = !cells.empty() &&
-                               ((cell.y1 == cells.back().y1 && pitchGap(cell.x1 - cells.back().x2)) ||
-                                (cell.x1 == cells.back().x1 && pitchGap(cell.y1 - cells.back().y2)));
-            if (!joins) {
-                close();
-                texts.push_back({});
-            }
-            texts.back().text += call.text.mid(1, call.text.size() - 2); // without its quotes
-            cells.push_back(cell);
-        }
-        close();
-        return texts;
-    }
-    QStringList TextList() const
-    {
-        QStringList list;
-        for (const DrawnText& t : Texts())
-            list << t.text;
-        return list;
-    }
+    std::vector<DrawnText> Texts() const { return DrawnTexts(surface); }
+    QStringList TextList() const { return DrawnTextList(surface); }
     const DrawnText* Find(const QString& text) const
     {
         static std::vector<DrawnText> found;

@@ -2,8 +2,8 @@
 // write: a screen image, a PDF page rendered by pdftoppm, a DXF file read by
 // ezdxf.
 #include "IndependentReaders.h"
-#include "PdfPageDrawing.h"
 #include "ScatterSite.h"
+#include "ScatterTargets.h"
 
 #include "analysis/scatter/CFigScatter.h"
 #include "document/CGraphInfo.h"
@@ -12,8 +12,6 @@
 #include "drawing/PaperModule.h"
 #include "drawing/SaveDXFModule.h"
 #include "drawing/TolvaOCXModule.h"
-#include "drawing/ZColor_.h"
-#include "platform/PainterSurface.h"
 
 #include <QDir>
 #include <QImage>
@@ -80,16 +78,10 @@ protected:
     // Each pair inside the scales has a mark-coloured disc, the others none.
     void ExpectMarks(const QImage& page, double perMm) const
     {
-        // The palette holds Windows colours: red in the low byte.
-        const int32_t rgb = ZColor_::Instance().ToRGB(MarkColour);
-        const QColor ink(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+        const QColor ink = PaletteInk(MarkColour);
         for (const CElementScatter& p : figure->samplingArray) {
-            const QPoint at = MarkPixel(p, perMm);
             const bool inside = p.DataX >= 0 && p.DataX <= 10 && p.DataY >= 0 && p.DataY <= 100;
-            const QColor c = page.pixelColor(at);
-            const bool inked = std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
-                                   std::abs(c.blue() - ink.blue()) < 90;
-            EXPECT_EQ(inked, inside) << p.DataX << " " << p.DataY;
+            EXPECT_EQ(ShowsInk(page.pixelColor(MarkPixel(p, perMm)), ink), inside) << p.DataX << " " << p.DataY;
         }
     }
 
@@ -101,42 +93,20 @@ protected:
 TEST_F(CFigScatterOutput, TheScreenShowsTheMarksOfThePairs)
 {
     constexpr double perMm = 4.0;
-    QImage image(800, 600, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        PainterSurface painter(image);
-        CViewInfo view;
-        PaperModule::ScreenPixelsPerMm = perMm;
-        view.SetHdc(&painter);
-        view.SetMode(0);
-        PaperModule::SetDeviceFactors(0);
-        view.Left = 0;
-        view.Top = 0;
-        view.Zoom = 1;
-        view.Width = 200;
-        view.Height = 150;
-        figure->Draw(view, graph, view.rate());
-        painter.End();
-    }
+    const QImage image = DrawnOnScreen(perMm, [this](CViewInfo& view) { figure->Draw(view, graph, view.rate()); });
     EXPECT_TRUE(image.save(QDir::currentPath() + QStringLiteral("/scatter-screen.png")));
     ExpectMarks(image, perMm);
 }
 
 TEST_F(CFigScatterOutput, APrintedPageShowsTheMarksAndTexts)
 {
-    // Kept in the build folder beside its rendered page, for a look.
-    const QString pdf = QDir::currentPath() + QStringLiteral("/scatter-print.pdf");
-    DrawOnPdfPage(pdf, QPageLayout::Landscape, [this](CViewInfo& page) { figure->Draw(page, graph, page.rate()); });
-    const QString png = QDir::currentPath() + QStringLiteral("/scatter-print.png");
-    ASSERT_TRUE(IndependentReaders::RenderPdfPage(pdf, 1, png, 254)); // 10 pixels per millimetre
-    const QImage image(png);
-    ASSERT_FALSE(image.isNull());
-    ExpectMarks(image, 10.0);
-    const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
-    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
-    const QString text = QString(read.text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+    const PrintedPage page =
+        PrintedAndRead(QStringLiteral("scatter-print"), [this](CViewInfo& p) { figure->Draw(p, graph, p.rate()); });
+    ASSERT_FALSE(page.image.isNull());
+    ExpectMarks(page.image, 10.0);
+    ASSERT_TRUE(page.failure.isEmpty()) << page.failure.toStdString();
     for (const char* expected : {"地下水位と雨量", "Ｘ軸：Ｗ－１", "100"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << read.text.toStdString();
+        EXPECT_TRUE(page.text.contains(QString::fromUtf8(expected))) << expected << "\n" << page.text.toStdString();
 }
 
 TEST_F(CFigScatterOutput, TheCadFileHoldsOneMarkForEachPairInsideTheScales)

@@ -54,6 +54,20 @@ public:
         figure->samplingArray = std::move(points);
         return figure;
     }
+    // The effective rain R-1 (X, 0 to 10, pitch 2, sub-interval `xSub`)
+    // against the level W-1 (Y, 0 to 100, pitch 20, `ySub`), middles 0, as
+    // the period-split figure plots them.
+    static void PlotRainAgainstWater(ScatterFigureBase& figure, double xSub = 0, double ySub = 0)
+    {
+        CDataScatter& x = figure.ScatAxis(0);
+        x.FileKind = KindRain;
+        x.fileName = QStringLiteral("R-1");
+        SetScale(x, 0, 10, 0, 2, xSub);
+        CDataScatter& y = figure.ScatAxis(1);
+        y.FileKind = KindWater;
+        y.fileName = QStringLiteral("W-1");
+        SetScale(y, 0, 100, 0, 20, ySub);
+    }
     static void SetScale(CDataScatter& s, double min, double max, double middle, double pitch, double sub)
     {
         s.DataMin = min;
