@@ -1,8 +1,10 @@
-// Recalculates a 4 x 4 scatter matrix of ten years of hourly readings (cell
-// (c, r): the effective rainfall of hourly rain gauge r against the hourly
-// level of water gauge c, 87,600 readings each) with one period over the whole
-// term or five periods of two years, beside the 32 samplings of the cells'
-// series once over the whole term, both timed in alternating rounds of the
+// Recalculates a 4 x 4 scatter matrix of ten years of hourly readings (the
+// effective rainfall of an hourly rain gauge against the hourly level of a
+// water gauge, 87,600 readings each) with one period over the whole term or
+// five periods of two years, beside the 32 samplings of the cells' series once
+// over the whole term. The cells share gauges as a matrix is meant to (cell
+// (c, r): rain gauge r against water gauge c), or every cell has two of its
+// own, so that no sampling of one cell serves another. Both are timed both timed in alternating rounds of the
 // same run (the best of each kept). Goal: at most 2x. Counters: x_base is the
 // recalculation over the baseline, samplings the series samplings of one
 // recalculation, recalc_ms, base_ms.
@@ -43,7 +45,7 @@ void MakeSite()
     made = true;
     OpenEmptySite();
     std::mt19937 random(11);
-    for (int g = 0; g < 4; ++g) {
+    for (int g = 0; g < 16; ++g) {
         AddWater(Name('W', g), HourlyLevels(random)).InputInterval = IntervalHour;
         AddHourlyRain(Name('R', g), random);
     }
@@ -59,11 +61,12 @@ CDataScatter Series(int kind, const QString& name, int item)
 }
 
 // Every cell in use, `periods` periods splitting the ten years evenly.
-void SetUpFigure(CFigScatterMatrix& figure, int periods)
+void SetUpFigure(CFigScatterMatrix& figure, int periods, bool ownGauges)
 {
     CFigScatterMatrix::ForEachCell([&](int16_t col, int16_t row) {
-        figure.ScatMatrix(0, col, row) = Series(KindRain, Name('R', row), 1);
-        figure.ScatMatrix(1, col, row) = Series(KindWater, Name('W', col), 1);
+        const int cell = col * 4 + row;
+        figure.ScatMatrix(0, col, row) = Series(KindRain, Name('R', ownGauges ? cell : row), 1);
+        figure.ScatMatrix(1, col, row) = Series(KindWater, Name('W', ownGauges ? cell : col), 1);
     });
     const int years = 10 / periods;
     for (int p = 0; p < periods; ++p) {
@@ -80,7 +83,7 @@ void BM_Recalculate(benchmark::State& state)
 {
     MakeSite();
     CFigScatterMatrix figure;
-    SetUpFigure(figure, int(state.range(0)));
+    SetUpFigure(figure, int(state.range(0)), state.range(1) != 0);
     ColElementScatter sampledX;
     ColElementScatter sampledY;
     const auto recalc = [&] { return SecondsOf([&] { figure.MustCalcCollelation(); }); };
@@ -109,14 +112,15 @@ void BM_Recalculate(benchmark::State& state)
     state.counters["recalc_ms"] = best.subject * 1E3;
     state.counters["base_ms"] = best.baseline * 1E3;
     state.counters["samplings"] = double(samplings);
-    state.SetLabel(QStringLiteral("%1 periods: %2x of 32 samplings, %3 samplings")
+    state.SetLabel(QStringLiteral("%1 periods, %2: %3x of 32 samplings, %4 samplings")
                        .arg(state.range(0))
+                       .arg(state.range(1) != 0 ? QStringLiteral("own gauges") : QStringLiteral("shared gauges"))
                        .arg(best.Ratio(), 0, 'f', 3)
                        .arg(samplings)
                        .toStdString());
 }
 
-BENCHMARK(BM_Recalculate)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Recalculate)->ArgsProduct({{1, 5}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -101,13 +101,20 @@ void CFigScatterMatrix::Recalculate()
     // Built aside and put in place whole, so that a failure part-way leaves
     // the figure as it was; cells out of use end with nothing.
     CellPointLists lists;
-    for (const CScatterSpan& period : mColSpan) {
-        const double end = isDateNoLimit != 0 ? ScatterFigureBase::OpenPeriodEnd : period.EndDate;
-        for (int16_t col = 0; col < UsedColumns(); ++col)
-            for (int16_t row = 0; row < UsedRows(); ++row)
-                if (IsCellNamed(col, row))
-                    SampleCellPeriod(period.StaDate, end, col, row, period, lists[col][row].emplace_back());
-    }
+    // Cell by cell, each cell's periods in turn: a cell's series are read (and
+    // their effective rainfall computed) once for all its periods, while a
+    // matrix of many rain gauges would otherwise push each gauge's rainfall out
+    // of the cache at every period. The lists and CalcStep come out as in
+    // period order: the last sampling is the last cell's in either order.
+    for (int16_t col = 0; col < UsedColumns(); ++col)
+        for (int16_t row = 0; row < UsedRows(); ++row) {
+            if (!IsCellNamed(col, row))
+                continue;
+            for (const CScatterSpan& period : mColSpan) {
+                const double end = isDateNoLimit != 0 ? ScatterFigureBase::OpenPeriodEnd : period.EndDate;
+                SampleCellPeriod(period.StaDate, end, col, row, period, lists[col][row].emplace_back());
+            }
+        }
     CellArray<ColRegFormula> formulas = FormulasOf(lists);
     colSpanData_ = std::move(lists);
     colRegFormula_ = std::move(formulas);
@@ -135,15 +142,16 @@ CFigScatterMatrix::CellArray<ColRegFormula> CFigScatterMatrix::FormulasOf(const 
 {
     EffectiveRainCache::Batch batch;
     CellArray<ColRegFormula> formulas;
-    for (size_t k = 0; k < mColSpan.size(); ++k) {
-        const CScatterSpan& period = mColSpan[k];
-        if (period.KinjiFlg == 0)
-            continue;
-        const int32_t spanIndex = int32_t(k + 1);
-        for (int16_t col = 0; col < UsedColumns(); ++col)
-            for (int16_t row = 0; row < UsedRows(); ++row) {
-                if (!IsCellNamed(col, row))
+    // Cell by cell, as the run samples.
+    for (int16_t col = 0; col < UsedColumns(); ++col)
+        for (int16_t row = 0; row < UsedRows(); ++row) {
+            if (!IsCellNamed(col, row))
+                continue;
+            for (size_t k = 0; k < mColSpan.size(); ++k) {
+                const CScatterSpan& period = mColSpan[k];
+                if (period.KinjiFlg == 0)
                     continue;
+                const int32_t spanIndex = int32_t(k + 1);
                 // A stored figure may hold fewer lists than periods: such a
                 // period is fitted on no points.
                 const ColElementScatter* pairs = ScatterSpanSampling::PairsOfPeriod(lists[col][row], spanIndex);
@@ -157,7 +165,7 @@ CFigScatterMatrix::CellArray<ColRegFormula> CFigScatterMatrix::FormulasOf(const 
                                                          ScatMatrix(VerticalSeries, col, row), sample, formula);
                 formulas[col][row].push_back(std::move(formula));
             }
-    }
+        }
     return formulas;
 }
 
