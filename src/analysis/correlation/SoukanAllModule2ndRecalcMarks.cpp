@@ -1,5 +1,6 @@
 #include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
 
+#include "analysis/matrix/CFigScatterMatrix.h"
 #include "analysis/scatter/CFigScatter.h"
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "common/Values.h"
@@ -7,6 +8,7 @@
 #include "document/CFigure.h"
 #include "document/ColDrawInfo.h"
 
+#include <algorithm>
 #include <array>
 #include <typeinfo>
 
@@ -14,7 +16,6 @@ namespace SoukanAllModule2nd {
 
 namespace {
 
-constexpr int16_t ScatterMatrixType = 29;
 constexpr int16_t CollapseType = 24;
 
 // The kinds of a borehole instrument, which -2 stands for.
@@ -29,6 +30,19 @@ const RecalcFigureTraits ScatterTraitsOf{
     },
     [](const CFigure& figure, std::span<const int32_t> kinds, const QString& name) {
         return static_cast<const Figure&>(figure).IsExistKeikiName(kinds, name);
+    },
+};
+
+// The matrix asks each kind over its 32 series, in use or not.
+const RecalcFigureTraits ScatterMatrixTraits{
+    [](CFigure& figure) -> int16_t* {
+        return typeid(figure) == typeid(CFigScatterMatrix) ? &static_cast<CFigScatterMatrix&>(figure).bRecalcNeed
+                                                           : nullptr;
+    },
+    [](const CFigure& figure, std::span<const int32_t> kinds, const QString& name) {
+        const auto& matrix = static_cast<const CFigScatterMatrix&>(figure);
+        return std::any_of(kinds.begin(), kinds.end(),
+                           [&](int32_t kind) { return matrix.IsExistKeikiNameEx(kind, name); });
     },
 };
 
@@ -84,9 +98,10 @@ const RecalcFigureTraits* RecalcTraitsOf(int16_t figureType)
         return &ScatterTraitsOf<CFigScatter>;
     case CFigScatterSpan::TypeCode:
         return &ScatterTraitsOf<CFigScatterSpan>;
+    case CFigScatterMatrix::TypeCode:
+        return &ScatterMatrixTraits;
     default:
-        // The scatter matrix and the failure-prediction figure have no class
-        // in this program yet.
+        // The failure-prediction figure has no class in this program yet.
         return nullptr;
     }
 }
@@ -103,7 +118,7 @@ void MarkSplitScatterFigures(const ColDrawInfo& sheets, int32_t kind, const QStr
 
 void MarkScatterMatrixFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name)
 {
-    MarkScatterKindOfType(sheets, ScatterMatrixType, kind, name);
+    MarkScatterKindOfType(sheets, CFigScatterMatrix::TypeCode, kind, name);
 }
 
 void MarkCollapseFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name)

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,8 @@
 // so that an opened sheet shows the figure without sampling again; the figure
 // samples afresh only at the first drawing after it was marked with
 // bRecalcNeed. All sixteen cells always exist, in use or not.
+class CFigScatterMatrixTestAccess;
+
 class CFigScatterMatrix final : public CFigure {
 public:
     static constexpr int16_t TypeCode = 29;
@@ -125,6 +128,27 @@ public:
     // NoDate when no cell has one.
     double GetLastPlotDate() const;
 
+    // ---- recalculation (CFigScatterMatrixRecalc.cpp) ----
+    // Marks the figure and recalculates at once.
+    void MustCalcCollelation();
+    // The recalculation run: resamples every cell in use for every period,
+    // refits, renews the shared automatic scales and clears the mark; nothing
+    // when unmarked. A run that fails keeps the figure's points, formulas and
+    // scales as they were, clears the mark all the same (a repaint must not
+    // run it again) and keeps its reason for TakeRecalcFailure.
+    void RecalcIfNeeded() override;
+    // Rebuilds the formulas of all sixteen cells from the stored point lists,
+    // with the year or month children sampled afresh.
+    void CalcCorrelation();
+    // The automatic values of the shared horizontal and vertical scales from
+    // every point of the cells in use, on the flags of cell (0, 0), written
+    // into the series of all sixteen cells.
+    void CalcMemori();
+    // Whether a fitted period is divided per year or month.
+    bool IsCorrelationDivTerm() const;
+    // The reason the last run failed, once; empty when it did not fail.
+    QString TakeRecalcFailure();
+
     int16_t FigType() const override { return TypeCode; }
     bool WriteWaku(int16_t idx) const override;
     void SetWriteWaku(int16_t idx, bool value) override;
@@ -142,8 +166,23 @@ public:
     bool ShowProperty() override;
 
 private:
+    friend class CFigScatterMatrixTestAccess;
+
     template <class T>
     using CellArray = std::array<std::array<T, MatrixRows>, MatrixColumns>;
+    using CellPointLists = CellArray<std::vector<ColElementScatter>>;
+
+    // ---- recalculation (CFigScatterMatrixRecalc.cpp) ----
+    // Runs `recalculate` with the hourglass shown, then clears the mark; a
+    // failure is kept for TakeRecalcFailure.
+    void RunRecalculation(const std::function<void(CFigScatterMatrix&)>& recalculate);
+    void Recalculate();
+    // Both series of the cell name an instrument.
+    bool IsCellNamed(int16_t ColID, int16_t RowID) const;
+    // Fills `list` with the paired points of the cell from start to end.
+    void SampleCellPeriod(double start, double end, int16_t ColID, int16_t RowID, const CScatterSpan& period,
+                          ColElementScatter& list);
+    CellArray<ColRegFormula> FormulasOf(const CellPointLists& lists);
 
     static int16_t BoundedCount(int16_t stored, int16_t most)
     {
@@ -169,6 +208,8 @@ private:
     std::array<int16_t, 3> lThick_{};
     CellArray<std::vector<ColElementScatter>> colSpanData_;
     CellArray<ColRegFormula> colRegFormula_;
+    // Never saved and never copied.
+    QString recalcFailure_;
 
     // The layout of the last drawing: each cell's frame and plot corner, and
     // the plot size of the cell drawn last. MissingValue before a drawing.

@@ -78,8 +78,8 @@ private:
     // Fills `list` with the paired points of both axis series from start to
     // end, with the period's rainfall parameters when isJiScatterSpanDiv.
     void SamplePeriod(double start, double end, const CScatterSpan& period, ColElementScatter& list);
-    void CalcYearFormulas(const CScatterSpan& period, CRegFormula& formula);
-    void CalcMonthFormulas(const CScatterSpan& period, CRegFormula& formula);
+    // The children per calendar year (DivType 1) or month (DivType 2).
+    void AddChildFormulas(const CScatterSpan& period, CRegFormula& formula);
 
     // ---- drawing (CFigScatterSpanDraw.cpp) ----
     void DrawFrameAndLayout(CViewInfo& vinfo, CGraphInfo& ginfo, double rate);

@@ -1,6 +1,7 @@
 // Which correlation figures of the site's sheets a change of an instrument's
 // data marks for a new sampling.
 #include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
+#include "analysis/matrix/CFigScatterMatrix.h"
 #include "analysis/scatter/CFigScatter.h"
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "document/CDrawInfo.h"
@@ -136,11 +137,39 @@ TEST(RecalcMarks, APeriodSplitFigureIsMarkedByItsInstrumentsAsTheScatterFigureIs
     EXPECT_EQ(split->bRecalcNeed, FileTrue);
 }
 
+// A scatter matrix is marked by an instrument of any of its 32 series, in
+// use or not.
+TEST(RecalcMarks, AScatterMatrixIsMarkedByTheInstrumentOfAnyCell)
+{
+    ColDrawInfo sheets;
+    CDrawInfo* sheet = sheets.Add(std::make_shared<CDrawInfo>());
+    auto* matrix = static_cast<CFigScatterMatrix*>(sheet->LstFigure.Add(std::make_unique<CFigScatterMatrix>()));
+    matrix->UseDataCols = 1;
+    matrix->UseDataRows = 1;
+    matrix->ScatMatrix(1, 3, 2).FileKind = KindInclino;
+    matrix->ScatMatrix(1, 3, 2).fileName = QStringLiteral("B-3");
+    matrix->ScatMatrix(0, 0, 0).fileName = QStringLiteral("R-1");
+    SetRecalcNeedByKeiki(sheets, KindWater, QStringLiteral("B-3"));
+    EXPECT_EQ(matrix->bRecalcNeed, FileFalse) << "another kind of that name";
+    SetRecalcNeedByKeiki(sheets, KindInclino, QStringLiteral("B-3"));
+    EXPECT_EQ(matrix->bRecalcNeed, FileTrue) << "a cell out of use";
+    matrix->bRecalcNeed = FileFalse;
+    SetRecalcNeedByKeiki(sheets, RecalcBoreholeInstrument, QStringLiteral("B-3"));
+    EXPECT_EQ(matrix->bRecalcNeed, FileTrue);
+    matrix->bRecalcNeed = FileFalse;
+    SetRecalcNeedByKeiki(sheets, KindRain, QStringLiteral("R-1"));
+    EXPECT_EQ(matrix->bRecalcNeed, FileTrue);
+    matrix->bRecalcNeed = FileFalse;
+    SetRecalcNeedByKeiki(sheets, RecalcEveryFigure, QString());
+    EXPECT_EQ(matrix->bRecalcNeed, FileTrue);
+}
+
 TEST(RecalcMarks, TypesWithoutAFigureClassArePassedOver)
 {
     EXPECT_NE(RecalcTraitsOf(CFigScatter::TypeCode), nullptr);
     EXPECT_NE(RecalcTraitsOf(CFigScatterSpan::TypeCode), nullptr);
-    for (int16_t type : {int16_t(24), int16_t(29), int16_t(2), int16_t(-100)})
+    EXPECT_NE(RecalcTraitsOf(CFigScatterMatrix::TypeCode), nullptr);
+    for (int16_t type : {int16_t(24), int16_t(2), int16_t(-100)})
         EXPECT_EQ(RecalcTraitsOf(type), nullptr) << type;
 }
 
