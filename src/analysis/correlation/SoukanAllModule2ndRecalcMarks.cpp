@@ -46,46 +46,61 @@ const RecalcFigureTraits ScatterMatrixTraits{
     },
 };
 
-// Every figure of the sheets' figure lists of a type, and every shared
-// partner of that type, in list order; `visit` gets the figure and its flag.
+// Every figure of the sheets' figure lists and every shared partner, in list
+// order.
 template <class Visit>
-void ForEachFigureOfType(const ColDrawInfo& sheets, int16_t type, const RecalcFigureTraits& traits, Visit visit)
+void ForEachFigure(const ColDrawInfo& sheets, Visit visit)
 {
-    const auto offer = [&](CFigure& figure) {
-        if (figure.FigType() != type)
-            return;
-        if (int16_t* flag = traits.RecalcNeed(figure))
-            visit(figure, *flag);
-    };
     for (const auto& sheet : sheets) {
         if (!sheet)
             continue;
         for (const auto& figure : sheet->LstFigure) {
             if (!figure)
                 continue;
-            offer(*figure);
+            visit(*figure);
             if (CFigure* partner = figure->FigShare())
-                offer(*partner);
+                visit(*partner);
         }
     }
 }
 
-// The three scatter searches: a figure is marked for -1, or when it plots
-// the name under one of the kinds tested; one already marked is not tested.
-void MarkScatterKindOfType(const ColDrawInfo& sheets, int16_t type, int32_t kind, const QString& name)
+// Marks one figure of a correlation type for the search: every figure for
+// -1, else one that plots the name under one of the kinds tested (the four
+// borehole kinds for -2, except for the failure prediction, whose instrument
+// never is one, so -2 marks all of them). One already marked is not tested.
+inline void MarkIfUsed(CFigure& figure, const RecalcFigureTraits& traits, bool collapse, int32_t kind,
+                       const QString& name)
+{
+    int16_t* flag = traits.RecalcNeed(figure);
+    if (!flag)
+        return;
+    int32_t tested = kind;
+    if (collapse && kind == RecalcBoreholeInstrument)
+        tested = RecalcEveryFigure;
+    if (tested == RecalcEveryFigure) {
+        *flag = FileTrue;
+        return;
+    }
+    if (*flag != FileFalse)
+        return;
+    // Testing the kinds one after the other until one answers marks the same
+    // figures as testing them together, which is one pass over its series.
+    const std::span<const int32_t> kinds = tested == RecalcBoreholeInstrument
+                                               ? std::span<const int32_t>(BoreholeKinds)
+                                               : std::span<const int32_t>(&tested, 1);
+    if (traits.UsesInstrument(figure, kinds, name))
+        *flag = FileTrue;
+}
+
+// The search over the figures of one type.
+void MarkFiguresOfType(const ColDrawInfo& sheets, int16_t type, int32_t kind, const QString& name)
 {
     const RecalcFigureTraits* traits = RecalcTraitsOf(type);
     if (!traits)
         return;
-    // Testing the kinds one after the other until one answers marks the same
-    // figures as testing them together, which is one pass over its series.
-    const std::span<const int32_t> kinds =
-        kind == RecalcBoreholeInstrument ? std::span<const int32_t>(BoreholeKinds) : std::span<const int32_t>(&kind, 1);
-    ForEachFigureOfType(sheets, type, *traits, [&](CFigure& figure, int16_t& flag) {
-        if (kind == RecalcEveryFigure)
-            flag = FileTrue;
-        else if (flag == FileFalse && traits->UsesInstrument(figure, kinds, name))
-            flag = FileTrue;
+    ForEachFigure(sheets, [&](CFigure& figure) {
+        if (figure.FigType() == type)
+            MarkIfUsed(figure, *traits, type == CollapseType, kind, name);
     });
 }
 
@@ -108,38 +123,45 @@ const RecalcFigureTraits* RecalcTraitsOf(int16_t figureType)
 
 void MarkScatterFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name)
 {
-    MarkScatterKindOfType(sheets, CFigScatter::TypeCode, kind, name);
+    MarkFiguresOfType(sheets, CFigScatter::TypeCode, kind, name);
 }
 
 void MarkSplitScatterFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name)
 {
-    MarkScatterKindOfType(sheets, CFigScatterSpan::TypeCode, kind, name);
+    MarkFiguresOfType(sheets, CFigScatterSpan::TypeCode, kind, name);
 }
 
 void MarkScatterMatrixFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name)
 {
-    MarkScatterKindOfType(sheets, CFigScatterMatrix::TypeCode, kind, name);
+    MarkFiguresOfType(sheets, CFigScatterMatrix::TypeCode, kind, name);
 }
 
 void MarkCollapseFigures(const ColDrawInfo& sheets, int32_t kind, const QString& name)
 {
-    const RecalcFigureTraits* traits = RecalcTraitsOf(CollapseType);
-    if (!traits)
-        return;
-    const int32_t tested = kind == RecalcBoreholeInstrument ? RecalcEveryFigure : kind;
-    ForEachFigureOfType(sheets, CollapseType, *traits, [&](CFigure& figure, int16_t& flag) {
-        if (tested == RecalcEveryFigure ||
-            (flag == FileFalse && traits->UsesInstrument(figure, std::span<const int32_t>(&tested, 1), name)))
-            flag = FileTrue;
-    });
+    MarkFiguresOfType(sheets, CollapseType, kind, name);
 }
 
 void SetRecalcNeedByKeiki(const ColDrawInfo& sheets, int32_t kind, const QString& name)
 {
-    MarkScatterFigures(sheets, kind, name);
-    MarkSplitScatterFigures(sheets, kind, name);
-    MarkScatterMatrixFigures(sheets, kind, name);
-    MarkCollapseFigures(sheets, kind, name);
+    // The four searches in one walk: each figure answers only to its own
+    // type's search, so visiting the figures once marks what four walks would,
+    // at the cost of one over sites with thousands of figures.
+    ForEachFigure(sheets, [&](CFigure& figure) {
+        switch (figure.FigType()) {
+        case CFigScatter::TypeCode:
+            MarkIfUsed(figure, ScatterTraitsOf<CFigScatter>, false, kind, name);
+            break;
+        case CFigScatterSpan::TypeCode:
+            MarkIfUsed(figure, ScatterTraitsOf<CFigScatterSpan>, false, kind, name);
+            break;
+        case CFigScatterMatrix::TypeCode:
+            MarkIfUsed(figure, ScatterMatrixTraits, false, kind, name);
+            break;
+        default:
+            // The failure-prediction figure has no class in this program yet.
+            break;
+        }
+    });
 }
 
 } // namespace SoukanAllModule2nd
