@@ -144,6 +144,18 @@ void ScatterCtlCore::TabStripClick()
         ScatterPic[i]->setEnabled(int(i) == current);
 }
 
+void ScatterCtlCore::ReadAxisChoices()
+{
+    for (int16_t i = 0; i < 2; ++i) {
+        CDataScatter& axis = axis_[size_t(i)];
+        axis.TitleName = Text1[size_t(i)]->text().trimmed();
+        axis.FileKind = SoukanAllModule2nd::ComboIndexToFileKind(int16_t(Combo1[size_t(i)]->currentIndex()));
+        axis.fileName = Combo2[size_t(i)]->currentText();
+        axis.DataKind = ComboKind[size_t(i)]->currentIndex();
+        axis.DataSubKind = Combo4[size_t(i)]->currentIndex();
+    }
+}
+
 void ScatterCtlCore::OKButtonClick()
 {
     // A box typed into and left by no focus change (Enter on OK, a default
@@ -154,14 +166,7 @@ void ScatterCtlCore::OKButtonClick()
         return;
     ExchangeDatesIfReversed();
     HeadTitle = TextHeadTitle->text().trimmed();
-    for (int16_t i = 0; i < 2; ++i) {
-        CDataScatter& axis = axis_[size_t(i)];
-        axis.TitleName = Text1[size_t(i)]->text().trimmed();
-        axis.FileKind = SoukanAllModule2nd::ComboIndexToFileKind(int16_t(Combo1[size_t(i)]->currentIndex()));
-        axis.fileName = Combo2[size_t(i)]->currentText();
-        axis.DataKind = ComboKind[size_t(i)]->currentIndex();
-        axis.DataSubKind = Combo4[size_t(i)]->currentIndex();
-    }
+    ReadAxisChoices();
     DateFigureStart = TypeModule::TextToDateOr(TextDate[0]->text().trimmed(), NoDate);
     DateFigureEnd = TypeModule::TextToDateOr(TextDate[1]->text().trimmed(), NoDate);
     for (int16_t i = 0; i < 3; ++i)

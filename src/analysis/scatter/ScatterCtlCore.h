@@ -65,6 +65,9 @@ protected:
     void WriteBack(ScatterFigureBase& figure);
     void FormLoad();
     void OKButtonClick();
+    // The axes' title, kind, instrument and items as the axis page shows them,
+    // into the working axes; nothing is checked.
+    void ReadAxisChoices();
     void TabStripClick();
 
     // ---- pages (ScatterCtlCorePages.cpp) ----

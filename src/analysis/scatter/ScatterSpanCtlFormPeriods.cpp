@@ -337,12 +337,17 @@ void ScatterSpanCtlForm::ShowFormulaList()
     if (!figure_)
         return;
     NormalisePeriodDates();
-    // A copy with the grid's periods: the figure keeps its own until OK.
+    // A copy with the grid's periods and the chosen axes: the figure keeps its
+    // own until OK.
     std::unique_ptr<CFigure> copy = figure_->Copy();
     auto* span = dynamic_cast<CFigScatterSpan*>(copy.get());
     if (!span)
         return;
     span->mColSpan = ReadPeriodGrid();
+    // The instruments chosen on the axis page are those the lines are fitted to.
+    ReadAxisChoices();
+    for (int16_t i = 0; i < 2; ++i)
+        span->SetScatAxis(i, axis_[size_t(i)].Copy());
     span->isJiScatterSpanDiv = isJiScatterSpanDiv ? FileTrue : FileFalse;
     ScatterSpanSubDialogs::ShowFormulaList(*span, this);
 }
