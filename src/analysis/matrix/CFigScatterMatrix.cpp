@@ -83,44 +83,14 @@ const ColRegFormula& CFigScatterMatrix::CollectionRegFormula(int16_t ColID, int1
     return CheckedMatrixCell(colRegFormula_, ColID, RowID, "CollectionRegFormula");
 }
 
-int16_t CFigScatterMatrix::lColor(int16_t idx) const
-{
-    return CheckedMatrixIndex(lColor_, idx, "lColor");
-}
-
-void CFigScatterMatrix::SetlColor(int16_t idx, int16_t value)
-{
-    CheckedMatrixIndex(lColor_, idx, "lColor") = value;
-}
-
-int16_t CFigScatterMatrix::LThick(int16_t idx) const
-{
-    return CheckedMatrixIndex(lThick_, idx, "LThick");
-}
-
-void CFigScatterMatrix::SetLThick(int16_t idx, int16_t value)
-{
-    CheckedMatrixIndex(lThick_, idx, "LThick") = value;
-}
-
-int16_t CFigScatterMatrix::LStyle(int16_t idx) const
-{
-    return CheckedMatrixIndex(lStyle_, idx, "LStyle");
-}
-
-void CFigScatterMatrix::SetLStyle(int16_t idx, int16_t value)
-{
-    CheckedMatrixIndex(lStyle_, idx, "LStyle") = value;
-}
-
 bool CFigScatterMatrix::WriteWaku(int16_t idx) const
 {
-    return CheckedMatrixIndex(writeWaku_, idx, "WriteWaku") != 0;
+    return FrameSide(idx);
 }
 
 void CFigScatterMatrix::SetWriteWaku(int16_t idx, bool value)
 {
-    CheckedMatrixIndex(writeWaku_, idx, "WriteWaku") = value ? FileTrue : FileFalse;
+    SetFrameSide(idx, value);
 }
 
 const CScatterSpan* CFigScatterMatrix::PeriodOf(int32_t spanIndex) const
@@ -200,7 +170,7 @@ void CFigScatterMatrix::GetDataTerm(double& StartDate, double& EndDate) const
 
 void CFigScatterMatrix::CopySettingsInto(CFigScatterMatrix& to) const
 {
-    to.writeWaku_ = writeWaku_;
+    static_cast<ScatterLineSlots&>(to) = *this;
     for (int16_t idx = 0; idx < 2; ++idx)
         ForEachCell([&](int16_t col, int16_t row) {
             to.scatMatrix_[idx][col][row] = scatMatrix_[idx][col][row].Copy();
@@ -219,9 +189,6 @@ void CFigScatterMatrix::CopySettingsInto(CFigScatterMatrix& to) const
     to.UseDataCols = UseDataCols;
     to.UseDataRows = UseDataRows;
     to.FileNameFont = FileNameFont.Copy();
-    to.lColor_ = lColor_;
-    to.lStyle_ = lStyle_;
-    to.lThick_ = lThick_;
     to.LMark = LMark;
     to.LSize = LSize;
     to.isSubLine = isSubLine;

@@ -4,6 +4,7 @@
 #include "analysis/correlation/CElementScatter.h"
 #include "analysis/correlation/CRegFormula.h"
 #include "analysis/correlation/CScatterSpan.h"
+#include "analysis/scatter/ScatterLineSlots.h"
 #include "common/Values.h"
 #include "document/CFigure.h"
 #include "drawing/CFontParam.h"
@@ -25,7 +26,7 @@
 // bRecalcNeed. All sixteen cells always exist, in use or not.
 class CFigScatterMatrixTestAccess;
 
-class CFigScatterMatrix final : public CFigure {
+class CFigScatterMatrix final : public CFigure, public ScatterLineSlots {
 public:
     static constexpr int16_t TypeCode = 29;
     // The first save version that holds the figure's record.
@@ -78,14 +79,6 @@ public:
     const std::vector<ColElementScatter>& CollectionSpanData(int16_t ColID, int16_t RowID) const;
     ColRegFormula& CollectionRegFormula(int16_t ColID, int16_t RowID);
     const ColRegFormula& CollectionRegFormula(int16_t ColID, int16_t RowID) const;
-    // Colour, pattern and thickness codes of the line slots: 0 the marks and
-    // fitted lines, 1 the grid lines, 2 the axis lines and ticks.
-    int16_t lColor(int16_t idx) const;
-    void SetlColor(int16_t idx, int16_t value);
-    int16_t LThick(int16_t idx) const;
-    void SetLThick(int16_t idx, int16_t value);
-    int16_t LStyle(int16_t idx) const;
-    void SetLStyle(int16_t idx, int16_t value);
 
     // The columns and rows in use, for the loops over the cells: a stored
     // UseDataCols or UseDataRows outside 1..4 is kept as read (and saved so),
@@ -201,11 +194,7 @@ private:
     // series and the line slots.
     void CopySettingsInto(CFigScatterMatrix& to) const;
 
-    std::array<int16_t, 4> writeWaku_{FileTrue, FileTrue, FileTrue, FileTrue};
     std::array<CellArray<CDataScatter>, 2> scatMatrix_;
-    std::array<int16_t, 3> lColor_{};
-    std::array<int16_t, 3> lStyle_{};
-    std::array<int16_t, 3> lThick_{};
     CellArray<std::vector<ColElementScatter>> colSpanData_;
     CellArray<ColRegFormula> colRegFormula_;
     // Never saved and never copied.

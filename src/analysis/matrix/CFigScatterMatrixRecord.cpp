@@ -15,8 +15,7 @@ void CFigScatterMatrix::FileSave(BinaryWriter& fn, int16_t Mode, const QString& 
         return;
     const bool asTemplate = Mode == CDataScatter::TemplateMode;
     CFigure::FileSave(fn, Mode, SaveVersion);
-    for (int16_t side : writeWaku_)
-        fn.WriteInt16(side);
+    SaveSides(fn);
     for (int16_t idx : {HorizontalSeries, VerticalSeries})
         ForEachCell([&](int16_t col, int16_t row) {
             ScatterRecordRules::SeriesForVersion(scatMatrix_[idx][col][row], SaveVersion,
@@ -37,11 +36,7 @@ void CFigScatterMatrix::FileSave(BinaryWriter& fn, int16_t Mode, const QString& 
     fn.WriteInt16(UseDataCols);
     fn.WriteInt16(UseDataRows);
     FileNameFont.FileSave(fn, Mode);
-    for (size_t i = 0; i < lColor_.size(); ++i) {
-        fn.WriteInt16(lColor_[i]);
-        fn.WriteInt16(lStyle_[i]);
-        fn.WriteInt16(lThick_[i]);
-    }
+    SaveLines(fn);
     fn.WriteInt16(LMark);
     fn.WriteDouble(LSize);
     fn.WriteInt16(isSubLine);
@@ -81,8 +76,7 @@ void CFigScatterMatrix::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersio
     // it was.
     CFigScatterMatrix read;
     read.CFigure::FileLoad(fn, Mode, FVersion, LoadVersion);
-    for (int16_t& side : read.writeWaku_)
-        side = fn.ReadInt16();
+    read.LoadSides(fn);
     for (int16_t idx : {HorizontalSeries, VerticalSeries})
         ForEachCell([&](int16_t col, int16_t row) {
             CDataScatter& series = read.scatMatrix_[idx][col][row];
@@ -105,11 +99,7 @@ void CFigScatterMatrix::FileLoad(BinaryReader& fn, int16_t Mode, int16_t FVersio
     read.UseDataCols = fn.ReadInt16();
     read.UseDataRows = fn.ReadInt16();
     read.FileNameFont.FileLoad(fn, Mode);
-    for (size_t i = 0; i < read.lColor_.size(); ++i) {
-        read.lColor_[i] = fn.ReadInt16();
-        read.lStyle_[i] = fn.ReadInt16();
-        read.lThick_[i] = fn.ReadInt16();
-    }
+    read.LoadLines(fn);
     read.LMark = fn.ReadInt16();
     read.LSize = fn.ReadDouble();
     read.isSubLine = fn.ReadInt16();

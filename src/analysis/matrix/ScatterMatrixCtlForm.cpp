@@ -6,12 +6,12 @@
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 #include "analysis/matrix/CFigScatterMatrix.h"
 #include "analysis/scatter/detail/ScatterCtlTexts.h"
+#include "analysis/scatter/detail/ScatterLineSettings.h"
 #include "common/CommonTXModule.h"
 #include "common/FormModule.h"
 #include "common/LocaleNumber.h"
 #include "common/TypeModule.h"
 #include "common/forms/FieldLeaveChecks.h"
-#include "drawing/DrawDefine.h"
 #include "drawing/ImageComboModule.h"
 #include "files/GenbaModule.h"
 #include "platform/MessageBoxes.h"
@@ -83,10 +83,7 @@ void ScatterMatrixCtlForm::CopyIn(const CFigScatterMatrix& figure)
     AxisRowFont = figure.AxisRowFont.Copy();
     UseDataSize = {figure.UseDataCols, figure.UseDataRows};
     FileNameFont = figure.FileNameFont.Copy();
-    for (int16_t i = 0; i < 3; ++i) {
-        lColor_[size_t(i)] = figure.lColor(i);
-        WorkLineStyle[size_t(i)] = DrawDefine::PenPartsToLineStyle(figure.LThick(i), figure.LStyle(i));
-    }
+    ScatterLineSettings::ReadLines(figure, lColor_, WorkLineStyle);
     LMark = figure.LMark;
     LSize = figure.LSize;
     isSubLine = figure.isSubLine != 0;
@@ -114,14 +111,7 @@ void ScatterMatrixCtlForm::WriteBack(CFigScatterMatrix& figure)
     figure.UseDataCols = UseDataSize[0];
     figure.UseDataRows = UseDataSize[1];
     figure.FileNameFont = FileNameFont.Copy();
-    for (int16_t i = 0; i < 3; ++i) {
-        figure.SetlColor(i, lColor_[size_t(i)]);
-        int16_t thick = 0;
-        int16_t style = 0;
-        DrawDefine::LineStyleToPenParts(WorkLineStyle[size_t(i)], thick, style);
-        figure.SetLThick(i, thick);
-        figure.SetLStyle(i, style);
-    }
+    ScatterLineSettings::WriteLines(lColor_, WorkLineStyle, figure);
     figure.LMark = LMark;
     figure.LSize = LSize;
     figure.isSubLine = isSubLine ? FileTrue : FileFalse;

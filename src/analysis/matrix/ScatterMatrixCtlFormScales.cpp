@@ -10,6 +10,7 @@
 #include "analysis/scatter/ScatterFigureBase.h"
 #include "analysis/scatter/ScatterScale.h"
 #include "analysis/scatter/detail/ScatterCtlTexts.h"
+#include "analysis/scatter/detail/ScatterPeriodParts.h"
 #include "common/MathModule.h"
 #include "common/OleDate.h"
 #include "common/SpreadLib.h"
@@ -134,12 +135,7 @@ void ScatterMatrixCtlForm::ExchangeDatesIfReversed()
 {
     if (CheckNoDateLimit->isChecked())
         return;
-    const double s = TypeModule::TextToDateOr(TextDate[0]->text().trimmed(), NoDate);
-    const double e = TypeModule::TextToDateOr(TextDate[1]->text().trimmed(), NoDate);
-    if (s == NoDate || e == NoDate || !(s > e))
-        return;
-    TextDate[0]->setText(ScatterCtlTexts::DateText(e));
-    TextDate[1]->setText(ScatterCtlTexts::DateText(s));
+    ScatterPeriodParts::ExchangeIfReversed(TextDate);
 }
 
 ColScatterSpan ScatterMatrixCtlForm::BuildDrawingPeriodList() const
@@ -313,32 +309,15 @@ bool ScatterMatrixCtlForm::LeaveDate(int16_t index)
 
 void ScatterMatrixCtlForm::PickDate(int16_t index)
 {
-    QLineEdit* box = TextDate[size_t(index)];
-    const double before = TypeModule::TextToDateOr(box->text().trimmed(), NoDate);
-    const double chosen = DateForm::Pick(this, before != NoDate ? before : OleDate::Today(), 0,
-                                         index == 0 ? QStringLiteral("作図開始年月日の設定")
-                                                    : QStringLiteral("作図終了年月日の設定"));
-    if (chosen == NoDate || chosen == before)
+    if (!ScatterPeriodParts::PickDate(this, TextDate[size_t(index)], index))
         return;
-    box->setText(ScatterCtlTexts::DateText(chosen));
     SampleScaleRanges();
     UpdateAutoScales();
 }
 
 void ScatterMatrixCtlForm::SetDateTermFromInstruments()
 {
-    const SpreadLib_& cells = SpreadLib_::Instance();
-    // The earlier first and the later last observation of the two axes.
-    for (int32_t col = 1; col <= 2; ++col) {
-        const double x = TypeModule::TextToDateOr(cells.GetString(*vaTerm[0], col, 1), NoDate);
-        const double y = TypeModule::TextToDateOr(cells.GetString(*vaTerm[1], col, 1), NoDate);
-        if (x == NoDate && y == NoDate)
-            continue;
-        double date = x == NoDate ? y : x;
-        if (x != NoDate && y != NoDate)
-            date = col == 1 ? MathModule::MinValue(x, y) : MathModule::MaxValue(x, y);
-        TextDate[size_t(col - 1)]->setText(ScatterCtlTexts::DateText(date));
-    }
+    ScatterPeriodParts::SpanTerms(vaTerm, TextDate);
     SampleScaleRanges();
     UpdateAutoScales();
 }

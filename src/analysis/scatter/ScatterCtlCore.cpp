@@ -3,11 +3,11 @@
 #include "analysis/correlation/SoukanAllModule2ndAxisKinds.h"
 #include "analysis/scatter/ScatterFigureBase.h"
 #include "analysis/scatter/detail/ScatterCtlTexts.h"
+#include "analysis/scatter/detail/ScatterLineSettings.h"
 #include "common/CommonTXModule.h"
 #include "common/FormModule.h"
 #include "common/TypeModule.h"
 #include "common/forms/FieldLeaveChecks.h"
-#include "drawing/DrawDefine.h"
 #include "drawing/ImageComboModule.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -55,10 +55,7 @@ void ScatterCtlCore::CopyIn(const ScatterFigureBase& figure)
     DateFigureEnd = figure.DateFigureEnd;
     isDateNoLimit = figure.isDateNoLimit != 0;
     PickupType = figure.PickupType;
-    for (int16_t i = 0; i < 3; ++i) {
-        lColor_[size_t(i)] = figure.lColor(i);
-        lineStyle_[size_t(i)] = DrawDefine::PenPartsToLineStyle(figure.LThick(i), figure.LStyle(i));
-    }
+    ScatterLineSettings::ReadLines(figure, lColor_, lineStyle_);
     LMark = figure.LMark;
     LSize = figure.LSize;
     isSubLine = figure.isSubLine != 0;
@@ -76,14 +73,7 @@ void ScatterCtlCore::WriteBack(ScatterFigureBase& figure)
     figure.DateFigureEnd = DateFigureEnd;
     figure.isDateNoLimit = isDateNoLimit ? FileTrue : FileFalse;
     figure.PickupType = PickupType;
-    for (int16_t i = 0; i < 3; ++i) {
-        figure.SetlColor(i, lColor_[size_t(i)]);
-        int16_t thick = 0;
-        int16_t style = 0;
-        DrawDefine::LineStyleToPenParts(lineStyle_[size_t(i)], thick, style);
-        figure.SetLThick(i, thick);
-        figure.SetLStyle(i, style);
-    }
+    ScatterLineSettings::WriteLines(lColor_, lineStyle_, figure);
     figure.LMark = LMark;
     figure.LSize = LSize;
     figure.isSubLine = isSubLine ? FileTrue : FileFalse;

@@ -11,6 +11,7 @@
 #include "common/OleDate.h"
 #include "common/SpreadLib.h"
 #include "analysis/scatter/detail/ScatterCtlTexts.h"
+#include "analysis/scatter/detail/ScatterPeriodParts.h"
 #include "common/TypeModule.h"
 #include "document/dates/DateForm.h"
 #include "files/GenbaModule.h"
@@ -154,32 +155,15 @@ void ScatterCtlCore::EditEffectiveRain(int16_t axis)
 
 void ScatterCtlCore::PickDate(int16_t index)
 {
-    QLineEdit* box = TextDate[size_t(index)];
-    const double before = TypeModule::TextToDateOr(box->text().trimmed(), NoDate);
-    const double chosen = DateForm::Pick(this, before != NoDate ? before : OleDate::Today(), 0,
-                                         index == 0 ? QStringLiteral("作図開始年月日の設定")
-                                                    : QStringLiteral("作図終了年月日の設定"));
-    if (chosen == NoDate || chosen == before)
+    if (!ScatterPeriodParts::PickDate(this, TextDate[size_t(index)], index))
         return;
-    box->setText(ScatterCtlTexts::DateText(chosen));
     SampleDataRanges();
     UpdateAutoScales();
 }
 
 void ScatterCtlCore::SetDateTermFromInstruments()
 {
-    const SpreadLib_& cells = SpreadLib_::Instance();
-    // The period spans both terms: the earlier first and the later last observation.
-    for (int32_t col = 1; col <= 2; ++col) {
-        const double a = TypeModule::TextToDateOr(cells.GetString(*vaTerm[0], col, 1), NoDate);
-        const double b = TypeModule::TextToDateOr(cells.GetString(*vaTerm[1], col, 1), NoDate);
-        if (a == NoDate && b == NoDate)
-            continue;
-        double date = a == NoDate ? b : a;
-        if (a != NoDate && b != NoDate)
-            date = col == 1 ? MathModule::MinValue(a, b) : MathModule::MaxValue(a, b);
-        TextDate[size_t(col - 1)]->setText(ScatterCtlTexts::DateText(date));
-    }
+    ScatterPeriodParts::SpanTerms(vaTerm, TextDate);
     SampleDataRanges();
     UpdateAutoScales();
 }

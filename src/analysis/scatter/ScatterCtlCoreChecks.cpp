@@ -4,6 +4,7 @@
 #include "analysis/scatter/ScatterCtlCore.h"
 
 #include "analysis/scatter/detail/ScatterCtlTexts.h"
+#include "analysis/scatter/detail/ScatterPeriodParts.h"
 #include "common/TypeModule.h"
 #include "platform/MessageBoxes.h"
 
@@ -100,10 +101,5 @@ void ScatterCtlCore::ExchangeDatesIfReversed()
 {
     if (CheckNoDateLimit->isChecked())
         return;
-    const double s = TypeModule::TextToDateOr(TextDate[0]->text().trimmed(), NoDate);
-    const double e = TypeModule::TextToDateOr(TextDate[1]->text().trimmed(), NoDate);
-    if (s == NoDate || e == NoDate || !(s > e))
-        return;
-    TextDate[0]->setText(ScatterCtlTexts::DateText(e));
-    TextDate[1]->setText(ScatterCtlTexts::DateText(s));
+    ScatterPeriodParts::ExchangeIfReversed(TextDate);
 }

@@ -3,6 +3,8 @@
 
 #include "analysis/scatter/ScatterCtlCore.h"
 
+#include "analysis/scatter/detail/ScatterDialogParts.h"
+
 #include "common/FormModule.h"
 #include "common/SpreadConst.h"
 #include "common/forms/FieldLeaveChecks.h"
@@ -30,37 +32,12 @@ namespace {
 // 11805 twips at 15 twips a pixel.
 constexpr int FormWidth = 787;
 
-QLabel* NewLabel(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QPushButton* NewButton(const QString& caption, const QString& name, QWidget* parent)
-{
-    return FormModule::NamedButton(parent, caption, name.toLatin1().constData());
-}
-
-template <class Box = QComboBox>
-QComboBox* NewCombo(const QString& name, QWidget* parent)
-{
-    auto* combo = new Box(parent);
-    combo->setObjectName(name);
-    return combo;
-}
-
-QLineEdit* NewBox(const QString& name, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QString Indexed(const char* name, int16_t index)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
-}
+using ScatterDialogParts::Indexed;
+using ScatterDialogParts::NewBox;
+using ScatterDialogParts::NewButton;
+using ScatterDialogParts::NewCombo;
+using ScatterDialogParts::NewLabel;
+using ScatterDialogParts::SetUpTermGrid;
 
 // The page's fixed illustration: marks of two series scattered about a line.
 QPixmap ScatterIllustration()
@@ -78,25 +55,6 @@ QPixmap ScatterIllustration()
     for (const QPoint& m : marks)
         p.drawEllipse(m, 3, 3);
     return picture;
-}
-
-void SetUpTermGrid(SpreadGrid& grid)
-{
-    grid.SetMaxCols(2);
-    grid.SetMaxRows(1);
-    grid.SetText(1, 0, QStringLiteral("開始"));
-    grid.SetText(2, 0, QStringLiteral("終了"));
-    grid.SetText(0, 1, QStringLiteral("観測期間"));
-    grid.SetOperationMode(SpreadOperationMode::ReadOnly);
-    grid.SetShadowColor(SpreadConst::HeadingColor);
-    grid.SetLockBackColor(SpreadConst::LockedColor);
-    const QFontMetrics metrics(grid.font());
-    grid.SetColWidth(0, metrics.horizontalAdvance(QStringLiteral("観測期間")) + 16);
-    for (int32_t c = 1; c <= 2; ++c)
-        grid.SetColWidth(c, metrics.horizontalAdvance(QStringLiteral("8888/88/88 88:88")) + 12);
-    grid.SetFillCol(2);
-    // The heading and the one row whole, without a scroll bar.
-    grid.setFixedHeight(2 * (metrics.height() + 8) + 10);
 }
 
 } // namespace
@@ -331,45 +289,9 @@ void ScatterCtlCore::BuildWholePage()
 
 void ScatterCtlCore::BuildScaleGrid(QWidget* parent)
 {
-    vaSpreadAxisText = new SpreadGrid(parent);
-    SpreadGrid& grid = *vaSpreadAxisText;
-    grid.setObjectName(QStringLiteral("vaSpreadAxisText"));
-    grid.SetMaxCols(4);
-    grid.SetMaxRows(5);
-    grid.SetBlockSelection(false);
-    grid.SetShadowColor(SpreadConst::HeadingColor);
-    grid.SetLockBackColor(SpreadConst::LockedColor);
-    const QString heads[] = {QStringLiteral("自動"), QStringLiteral("X 軸"), QStringLiteral("自動"),
-                             QStringLiteral("Y 軸")};
-    for (int32_t c = 1; c <= 4; ++c)
-        grid.SetText(c, 0, heads[c - 1]);
-    const QString rows[] = {QStringLiteral("原点"), QStringLiteral("最大値"), QStringLiteral("最小値"),
-                            QStringLiteral("目盛間隔"), QStringLiteral("補助目盛間隔")};
-    for (int32_t r = 1; r <= 5; ++r)
-        grid.SetText(0, r, rows[r - 1]);
-    SpreadCellType check;
-    check.kind = SpreadCellType::CheckBox;
-    const double limits[] = {99999.99, 99999.9};
-    for (int16_t a = 0; a < 2; ++a) {
-        SpreadCellType number;
-        number.kind = SpreadCellType::Number;
-        number.minimum = -limits[a];
-        number.maximum = limits[a];
-        number.decimals = a == 0 ? 2 : 1;
-        // Automatic values may be finer than typed ones: the cells show them
-        // with the decimals they need (ScatterCtlCoreScales.cpp).
-        grid.SetRow(-1);
-        grid.SetCol(2 * a + 1);
-        grid.SetCellType(check);
-        grid.SetCol(2 * a + 2);
-        grid.SetCellType(number);
-    }
-    const QFontMetrics metrics(grid.font());
-    grid.SetColWidth(0, metrics.horizontalAdvance(QStringLiteral("補助目盛間隔")) + 16);
-    for (int32_t c = 1; c <= 4; ++c)
-        grid.SetColWidth(c, metrics.horizontalAdvance(c % 2 == 1 ? QStringLiteral("自動") : QStringLiteral("-99999.999"))
-                                + 16);
-    grid.setFixedHeight(6 * (metrics.height() + 6) + 10);
+    // Automatic values may be finer than typed ones: the cells show them
+    // with the decimals they need (ScatterCtlCoreScales.cpp).
+    vaSpreadAxisText = ScatterDialogParts::NewScaleGrid(parent, {99999.99, 99999.9}, {2, 1});
 }
 
 void ScatterCtlCore::ConnectHandlers()

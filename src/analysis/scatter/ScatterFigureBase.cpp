@@ -44,44 +44,14 @@ void ScatterFigureBase::SetScatAxis(int16_t index, CDataScatter series)
     Checked(scatAxis_, index, "ScatAxis") = std::move(series);
 }
 
-int16_t ScatterFigureBase::lColor(int16_t index) const
-{
-    return Checked(lColor_, index, "lColor");
-}
-
-void ScatterFigureBase::SetlColor(int16_t index, int16_t value)
-{
-    Checked(lColor_, index, "lColor") = value;
-}
-
-int16_t ScatterFigureBase::LThick(int16_t index) const
-{
-    return Checked(lThick_, index, "LThick");
-}
-
-void ScatterFigureBase::SetLThick(int16_t index, int16_t value)
-{
-    Checked(lThick_, index, "LThick") = value;
-}
-
-int16_t ScatterFigureBase::LStyle(int16_t index) const
-{
-    return Checked(lStyle_, index, "LStyle");
-}
-
-void ScatterFigureBase::SetLStyle(int16_t index, int16_t value)
-{
-    Checked(lStyle_, index, "LStyle") = value;
-}
-
 bool ScatterFigureBase::WriteWaku(int16_t index) const
 {
-    return Checked(writeWaku_, index, "WriteWaku") != 0;
+    return FrameSide(index);
 }
 
 void ScatterFigureBase::SetWriteWaku(int16_t index, bool value)
 {
-    Checked(writeWaku_, index, "WriteWaku") = value ? FileTrue : FileFalse;
+    SetFrameSide(index, value);
 }
 
 void ScatterFigureBase::SetPlotArea(const ScatterLayout::PlotArea& area)
@@ -130,7 +100,7 @@ void ScatterFigureBase::GetDataTerm(double& StartDate, double& EndDate) const
 
 void ScatterFigureBase::CopyCoreSettingsInto(ScatterFigureBase& to) const
 {
-    to.writeWaku_ = writeWaku_;
+    static_cast<ScatterLineSlots&>(to) = *this;
     to.scatAxis_ = {scatAxis_[0].Copy(), scatAxis_[1].Copy()};
     to.HeadTitle = HeadTitle;
     to.HeadFont = HeadFont.Copy();
@@ -139,9 +109,6 @@ void ScatterFigureBase::CopyCoreSettingsInto(ScatterFigureBase& to) const
     to.DateFigureEnd = DateFigureEnd;
     to.isDateNoLimit = isDateNoLimit;
     to.PickupType = PickupType;
-    to.lColor_ = lColor_;
-    to.lStyle_ = lStyle_;
-    to.lThick_ = lThick_;
     to.LMark = LMark;
     to.LSize = LSize;
     to.isSubLine = isSubLine;
@@ -161,8 +128,7 @@ void ScatterFigureBase::SaveCoreRecord(BinaryWriter& fn, int16_t Mode, const QSt
                                        const CDataScatter& x, const CDataScatter& y) const
 {
     const bool asTemplate = Mode == TemplateMode;
-    for (int16_t side : writeWaku_)
-        fn.WriteInt16(side);
+    SaveSides(fn);
     x.DataFileSave(fn, Mode, SaveVersion);
     y.DataFileSave(fn, Mode, SaveVersion);
     HeadFont.FileSave(fn, Mode);
@@ -172,11 +138,7 @@ void ScatterFigureBase::SaveCoreRecord(BinaryWriter& fn, int16_t Mode, const QSt
     fn.WriteDouble(asTemplate ? NoDate : DateFigureEnd);
     fn.WriteInt16(asTemplate ? FileFalse : isDateNoLimit);
     fn.WriteInt16(PickupType);
-    for (size_t i = 0; i < lColor_.size(); ++i) {
-        fn.WriteInt16(lColor_[i]);
-        fn.WriteInt16(lStyle_[i]);
-        fn.WriteInt16(lThick_[i]);
-    }
+    SaveLines(fn);
     fn.WriteInt16(LMark);
     fn.WriteDouble(LSize);
     fn.WriteInt16(isSubLine);
@@ -186,8 +148,7 @@ void ScatterFigureBase::SaveCoreRecord(BinaryWriter& fn, int16_t Mode, const QSt
 
 void ScatterFigureBase::LoadCoreRecord(BinaryReader& fn, int16_t Mode, const QString& LoadVersion)
 {
-    for (int16_t& side : writeWaku_)
-        side = fn.ReadInt16();
+    LoadSides(fn);
     scatAxis_[0].DataFileLoad(fn, Mode, LoadVersion);
     scatAxis_[1].DataFileLoad(fn, Mode, LoadVersion);
     HeadFont.FileLoad(fn, Mode);
@@ -196,11 +157,7 @@ void ScatterFigureBase::LoadCoreRecord(BinaryReader& fn, int16_t Mode, const QSt
     fn.ReadDoubles(DateFigureStart, DateFigureEnd);
     isDateNoLimit = fn.ReadInt16();
     PickupType = fn.ReadInt16();
-    for (size_t i = 0; i < lColor_.size(); ++i) {
-        lColor_[i] = fn.ReadInt16();
-        lStyle_[i] = fn.ReadInt16();
-        lThick_[i] = fn.ReadInt16();
-    }
+    LoadLines(fn);
     LMark = fn.ReadInt16();
     LSize = fn.ReadDouble();
     isSubLine = fn.ReadInt16();

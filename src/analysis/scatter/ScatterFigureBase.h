@@ -4,6 +4,7 @@
 #include "analysis/correlation/CElementScatter.h"
 #include "analysis/correlation/ScatterRecordRules.h"
 #include "analysis/scatter/ScatterLayout.h"
+#include "analysis/scatter/ScatterLineSlots.h"
 #include "analysis/scatter/ScatterScale.h"
 #include "common/Values.h"
 #include "document/CFigure.h"
@@ -24,7 +25,7 @@ class CViewInfo;
 // period at a common step, the heading, the three line slots, the frame
 // sides, the plot area of the last drawing and the grid, axis lines and
 // scales drawn in it. Each kind adds how it holds and draws its points.
-class ScatterFigureBase : public CFigure {
+class ScatterFigureBase : public CFigure, public ScatterLineSlots {
 public:
     // The first save version that can hold elevation, anchor-load and
     // flow-meter series.
@@ -53,14 +54,6 @@ public:
     const CDataScatter& ScatAxis(int16_t index) const;
     CDataScatter& ScatAxis(int16_t index);
     void SetScatAxis(int16_t index, CDataScatter series);
-    // Colour, thickness and pattern codes by ScatterLineIndex: 0 the marks,
-    // 1 the grid lines, 2 the axis lines and ticks.
-    int16_t lColor(int16_t index) const;
-    void SetlColor(int16_t index, int16_t value);
-    int16_t LThick(int16_t index) const;
-    void SetLThick(int16_t index, int16_t value);
-    int16_t LStyle(int16_t index) const;
-    void SetLStyle(int16_t index, int16_t value);
 
     // Whether either axis series plots an instrument of the kind (and, for the
     // second, of exactly that name, letter case and all).
@@ -139,11 +132,7 @@ protected:
     // sides and from its bottom up to `rangeTop`.
     void DrawMarks(CViewInfo& view, double rate, const ColElementScatter& points, double rangeTop) const;
 
-    std::array<int16_t, 4> writeWaku_{FileTrue, FileTrue, FileTrue, FileTrue};
     std::array<CDataScatter, 2> scatAxis_;
-    std::array<int16_t, 3> lColor_{};
-    std::array<int16_t, 3> lStyle_{};
-    std::array<int16_t, 3> lThick_{};
     double PlotWidth = MissingValue;
     double PlotHeight = MissingValue;
     double PlotLeft = MissingValue;
