@@ -6,6 +6,8 @@
 #include "document/CDrawInfo.h"
 #include "document/templates/AnalysisTemplate.h"
 
+#include <QScopeGuard>
+
 void MainFrame::ConnectAnalysisCommands()
 {
     menus_->Connect(QStringLiteral("mnuDataAllCsv"), [this] { RunAllInstrumentsCsv(); });
@@ -19,11 +21,17 @@ void MainFrame::RunAllInstrumentsCsv()
     // The caption's progress lets window events run: a second start waits.
     if (exportRunning_)
         return;
-    exportRunning_ = true;
-    const QString caption = windowTitle();
-    SoukanAllModule::ExportAllInstrumentsCsv(*this);
-    setWindowTitle(caption);
-    exportRunning_ = false;
+    {
+        exportRunning_ = true;
+        const QString caption = windowTitle();
+        // However the table ends, the window gets its caption back and may
+        // close and save again.
+        const auto restore = qScopeGuard([this, caption] {
+            setWindowTitle(caption);
+            exportRunning_ = false;
+        });
+        SoukanAllModule::ExportAllInstrumentsCsv(*this);
+    }
     FocusIfEnabled();
 }
 
