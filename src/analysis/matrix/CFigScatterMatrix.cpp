@@ -1,6 +1,6 @@
 #include "analysis/matrix/CFigScatterMatrix.h"
 
-#include "analysis/scatter/CFigScatterSpan.h"
+#include "analysis/correlation/CScatterSpan.h"
 #include "files/InstrumentKind.h"
 
 #include <stdexcept>
@@ -201,14 +201,9 @@ std::unique_ptr<CFigure> CFigScatterMatrix::Copy() const
     auto copy = std::make_unique<CFigScatterMatrix>();
     copy->CopyBaseRecordFrom(*this);
     CopySettingsInto(*copy);
-    copy->mColSpan.reserve(mColSpan.size());
-    for (const CScatterSpan& period : mColSpan)
-        copy->mColSpan.push_back(period.Copy());
+    copy->mColSpan = mColSpan;
     ForEachCell([&](int16_t col, int16_t row) {
-        std::vector<ColElementScatter>& lists = copy->colSpanData_[col][row];
-        lists.reserve(colSpanData_[col][row].size());
-        for (const ColElementScatter& list : colSpanData_[col][row])
-            lists.push_back(CFigScatterSpan::CopyPointList(list));
+        copy->colSpanData_[col][row] = colSpanData_[col][row];
         ColRegFormula& formulas = copy->colRegFormula_[col][row];
         formulas.reserve(colRegFormula_[col][row].size());
         for (const CRegFormula& formula : colRegFormula_[col][row])

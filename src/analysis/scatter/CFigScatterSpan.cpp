@@ -41,11 +41,8 @@ double CFigScatterSpan::GetLastPlotDate() const
 
 ColElementScatter CFigScatterSpan::CopyPointList(const ColElementScatter& list)
 {
-    ColElementScatter copy;
-    copy.reserve(list.size());
-    for (const CElementScatter& point : list)
-        copy.push_back(point.Copy());
-    return copy;
+    // Points and periods are plain values: a copy of the list shares nothing.
+    return list;
 }
 
 std::unique_ptr<CFigure> CFigScatterSpan::Copy() const
@@ -53,12 +50,8 @@ std::unique_ptr<CFigure> CFigScatterSpan::Copy() const
     auto copy = std::make_unique<CFigScatterSpan>();
     copy->CopyBaseRecordFrom(*this);
     CopyCoreSettingsInto(*copy);
-    copy->mColSpan.reserve(mColSpan.size());
-    for (const CScatterSpan& period : mColSpan)
-        copy->mColSpan.push_back(period.Copy());
-    copy->mColSpanData.reserve(mColSpanData.size());
-    for (const ColElementScatter& list : mColSpanData)
-        copy->mColSpanData.push_back(CopyPointList(list));
+    copy->mColSpan = mColSpan;
+    copy->mColSpanData = mColSpanData;
     copy->mColRegFormula.reserve(mColRegFormula.size());
     for (const CRegFormula& formula : mColRegFormula)
         copy->mColRegFormula.push_back(formula.Copy());

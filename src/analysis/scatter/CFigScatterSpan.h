@@ -71,9 +71,6 @@ public:
 private:
     friend class CFigScatterSpanTestAccess;
 
-    // Both axis series valid (the captions and points are drawn only then).
-    bool IsAxisDataValid() const { return HasValidAxes(); }
-
     // ---- recalculation (CFigScatterSpanRecalc.cpp) ----
     // Fills `list` with the paired points of both axis series from start to
     // end, with the period's rainfall parameters when isJiScatterSpanDiv.
