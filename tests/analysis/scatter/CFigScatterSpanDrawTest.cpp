@@ -323,6 +323,25 @@ TEST_F(CFigScatterSpanDraw, GridLinesStandAtEveryMainValueEvenWhereTheNumbersHav
     EXPECT_EQ(lineCount(true), without + 5 + 100);
 }
 
+TEST_F(CFigScatterSpanDraw, GridLinesCloserThanSubTicksMayStandAreLeftOut)
+{
+    const auto figure = PlottedFigure();
+    // Y every 0.25 over 71 mm: 0.18 mm apart, under a tenth of the 3 mm numbers.
+    ScatterSite::SetScale(figure->ScatAxis(1), 0, 100, 0, 0.25, 0);
+    const auto lineCount = [&](bool grid) {
+        figure->isSubLine = grid ? FileTrue : FileFalse;
+        Draw(*figure);
+        return surface.Count(QStringLiteral("LineTo"));
+    };
+    const int without = lineCount(false);
+    EXPECT_EQ(lineCount(true), without + 5) << "only the X lines";
+
+    // A stored 0.01 over +-99999.99 both ways: no grid line, not millions.
+    for (int16_t axis = 0; axis < 2; ++axis)
+        ScatterSite::SetScale(figure->ScatAxis(axis), -99999.99, 99999.99, 0, 0.01, 0);
+    EXPECT_EQ(lineCount(true), lineCount(false));
+}
+
 TEST_F(CFigScatterSpanDraw, OnlyTheFrameSidesAskedForAreDrawn)
 {
     // No valid axis and no heading: the frame is all that draws lines.
