@@ -3,6 +3,8 @@
 // its fitted lines with their names, checked by what was drawn.
 #include "../../document/DrawTestView.h"
 #include "../scatter/DrawnTexts.h"
+#include "../scatter/RecordedLines.h"
+#include "../scatter/ScatterDrawChecks.h"
 #include "../scatter/ScatterSite.h"
 #include "../scatter/ScatterSpanPeriods.h"
 #include "RecordedMessageBoxes.h"
@@ -10,8 +12,6 @@
 #include "analysis/matrix/CFigScatterMatrix.h"
 #include "analysis/scatter/ScatterScale.h"
 #include "document/CGraphInfo.h"
-#include "drawing/FullWidthForm.h"
-#include "drawing/ZColor_.h"
 
 #include <gtest/gtest.h>
 
@@ -22,27 +22,6 @@ namespace {
 
 constexpr int16_t FirstColour = 12;
 constexpr int16_t SecondColour = 9;
-
-QString Wide(const QString& text)
-{
-    return FullWidthForm(text);
-}
-
-QString PenInk(int16_t code)
-{
-    return QStringLiteral("0x%1").arg(uint32_t(ZColor_::Instance().ToRGB(code)), 6, 16, QLatin1Char('0'));
-}
-
-CRegFormula Formula(double a, double b, int32_t spanIndex, const QString& title = {})
-{
-    CRegFormula f;
-    f.Title = title;
-    f.analyzeA = a;
-    f.analyzeB = b;
-    f.analyzeR = 0.9;
-    f.spanIndex = spanIndex;
-    return f;
-}
 
 class CFigScatterMatrixDraw : public DrawTestView {
 protected:
@@ -118,27 +97,12 @@ protected:
                 return t;
         return std::nullopt;
     }
-    // Whether the device point of a recorded call (its text after the call's
-    // name) lies on the paper point, within a device unit either way: halves
-    // of a tenth of a millimetre round either way.
-    bool IsAt(const QString& recorded, double x, double y) const
-    {
-        const QStringList xy = recorded.split(QLatin1Char(' '));
-        return xy.size() == 2 && std::fabs(xy[0].toDouble() - (x - view.Left) * 10) <= 1.0 &&
-               std::fabs(xy[1].toDouble() - (view.Top - y) * 10) <= 1.0;
-    }
-    // Whether a line was drawn between the two paper points, either way round.
+    // Whether a line was drawn between the two paper points, either way
+    // round, within a device unit: halves of a tenth of a millimetre round
+    // either way.
     bool DrewLine(double x1, double y1, double x2, double y2) const
     {
-        const QStringList lines = Lines();
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QString from = lines[i - 1].section(QLatin1Char(' '), 1);
-            const QString to = lines[i].section(QLatin1Char(' '), 1);
-            if (lines[i].startsWith(QLatin1String("LineTo")) &&
-                ((IsAt(from, x1, y1) && IsAt(to, x2, y2)) || (IsAt(from, x2, y2) && IsAt(to, x1, y1))))
-                return true;
-        }
-        return false;
+        return DrewLineBetween(Lines(), x1, y1, x2, y2, view.Left, view.Top, 1);
     }
     bool DrewBox(double left, double bottom, double width, double height) const
     {

@@ -9,10 +9,8 @@
 #include "analysis/matrix/CFigScatterMatrix.h"
 #include "document/CGraphInfo.h"
 #include "drawing/CViewInfo.h"
-#include "drawing/CadWriteSession.h"
 #include "drawing/PaperModule.h"
 #include "drawing/SaveDXFModule.h"
-#include "drawing/TolvaOCXModule.h"
 
 #include <QDir>
 #include <QImage>
@@ -109,22 +107,18 @@ protected:
         return n;
     }
 
-    // Each pair inside the scales has a disc in its period's colour, the others none.
+    // Each pair inside the scales has a disc in its period's colour in its
+    // cell, the others none.
     void ExpectMarks(const QImage& page, double perMm) const
     {
         CFigScatterMatrix::ForEachCell([&](int16_t col, int16_t row) {
             if (!figure->IsCellInUse(col, row))
                 return;
-            const ScatterLayout::PlotArea a = figure->CellPlotArea(col, row);
-            for (size_t k = 0; k < 2; ++k) {
-                const QColor ink = PaletteInk(PeriodColours[k]);
-                for (const CElementScatter& p : figure->CollectionSpanData(col, row)[k]) {
-                    const QPoint at(int(std::lround((a.Left + p.DataX / 10.0 * a.Width) * perMm)),
-                                    int(std::lround(-(a.Bottom + p.DataY / 100.0 * a.Height) * perMm)));
-                    EXPECT_EQ(ShowsInk(page.pixelColor(at), ink), Inside(p))
-                        << col << "," << row << " " << k << ": " << p.DataX << " " << p.DataY;
-                }
-            }
+            SCOPED_TRACE(testing::Message() << "cell " << col << ", " << row);
+            for (size_t k = 0; k < 2; ++k)
+                ExpectMarksInInk(page, perMm, figure->CellPlotArea(col, row), figure->ScatMatrix(0, col, row),
+                                 figure->ScatMatrix(1, col, row), figure->CollectionSpanData(col, row)[k],
+                                 PeriodColours[k]);
         });
     }
 
@@ -160,22 +154,13 @@ TEST_F(CFigScatterMatrixOutput, TheCadFileHoldsOneCirclePerPointAndTheNames)
         GTEST_SKIP() << "python3 with ezdxf is not available";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scattermatrix.dxf"));
-    TolvaOCXModule::ResetCadPen();
-    ASSERT_EQ(CadWriteSession::Write(path, CadPaper{}, 0.0, 200.0,
-                                     [this](CViewInfo& cad) { figure->Draw(cad, graph, 1.0); }),
-              CadWriteResult::Saved);
-    const IndependentReaders::DxfEntities read = IndependentReaders::ReadDxfEntities(path);
-    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
-    EXPECT_EQ(read.auditErrors, 0);
-    int circles = 0;
-    QString texts;
-    for (const IndependentReaders::DxfEntity& e : read.entities) {
-        circles += e.kind == QLatin1String("CIRCLE") ? 1 : 0;
-        texts += e.text;
-    }
-    EXPECT_EQ(circles, PointsInside() + 2) << "the points inside the scales and a legend mark a period";
-    for (const char* expected : {"施", "工", "前", "後"})
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.toStdString();
+    const CadDrawing cad = DrawnToCad(path, [this](CViewInfo& view) { figure->Draw(view, graph, 1.0); });
+    ASSERT_TRUE(cad.saved);
+    ASSERT_TRUE(cad.read.failure.isEmpty()) << cad.read.failure.toStdString();
+    EXPECT_EQ(cad.read.auditErrors, 0);
+    EXPECT_EQ(cad.circles, PointsInside() + 2) << "the points inside the scales and a legend mark a period";
+    for (const char* expected : {"施", "工", "前", "後", "Ｒ", "Ｗ"})
+        EXPECT_TRUE(cad.texts.contains(QString::fromUtf8(expected))) << expected << " in " << cad.texts.toStdString();
 }
 
 } // namespace
