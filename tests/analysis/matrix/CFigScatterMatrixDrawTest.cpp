@@ -147,6 +147,19 @@ TEST_F(CFigScatterMatrixDraw, TheFrameSeparatorAndCellFramesStandWhereTheLayoutP
     EXPECT_EQ(LineCount(), 4 + 1 + 1 + 16 * 4);
     EXPECT_EQ(TextList(), QStringList{QStringLiteral("散布図")}) << "no cell texts, no period text";
 
+    // Square: side 46, column pitch 50, the block centred from xL 95 and yB 25;
+    // a yearly fitted period widens the gap to 26: pitch 72 from xL 51.
+    figure->isSquareDraw = FileTrue;
+    Draw(*figure);
+    EXPECT_TRUE(DrewBox(96, 164, 48, 44));
+    EXPECT_TRUE(DrewBox(96 + 150, 26, 48, 44));
+    figure->mColSpan = {FittedSpan(QStringLiteral("通年"), 45292, 45657, 1)};
+    Draw(*figure);
+    EXPECT_TRUE(DrewBox(52, 164, 70, 44));
+    EXPECT_TRUE(DrewBox(52 + 216, 26, 70, 44));
+    figure->mColSpan.clear();
+    figure->isSquareDraw = FileFalse;
+
     figure->UseDataCols = 2;
     figure->UseDataRows = 3;
     Draw(*figure);
