@@ -163,6 +163,8 @@ public:
 private:
     // "-" for a negative value, "+" otherwise.
     static QString SignText(double value);
+    // The formula of the chosen kind as text; empty when it was not computed.
+    QString FittedFormula() const;
     void WriteRecord(BinaryWriter& fn, int16_t Mode, const QString& SaveVersion) const;
 
     QString errorText_;

@@ -181,16 +181,19 @@ QString CDataARW::SignText(double value)
     return value < 0.0 ? QStringLiteral("-") : QStringLiteral("+");
 }
 
-namespace {
-
-// prefix + a + sign of b + |b| + suffix; the sign stands alone so that a
-// slope of 0 still reads "+0.00000".
-QString FormulaText(const QString& prefix, double a, double b, const QString& sign, const QString& suffix)
+QString CDataARW::FittedFormula() const
 {
-    return prefix + Fixed5(a) + sign + Fixed5(std::fabs(b)) + suffix;
+    // a, then the sign of b on its own, so that a slope of 0 reads "+0.00000".
+    const auto formula = [](const QString& prefix, double a, double b, const QString& suffix) {
+        return prefix + Fixed5(a) + SignText(b) + Fixed5(std::fabs(b)) + suffix;
+    };
+    if (FormulaChoice == 0 && corr != MissingValue)
+        return formula(QStringLiteral("y="), CorA, CorB, QStringLiteral("x"));
+    if (FormulaChoice == 1 && corExpR != MissingValue)
+        return formula(FinalActionSgn == 1 ? QStringLiteral("y=exp(") : QStringLiteral("y=-exp("), corExpA, corExpB,
+                       QStringLiteral("x)"));
+    return {};
 }
-
-} // namespace
 
 void CDataARW::ShowCalcResultCorrelationNew(QString& Siki, QString& Setumei, const QString& sp) const
 {
@@ -208,11 +211,7 @@ void CDataARW::ShowCalcResultCorrelationNew(QString& Siki, QString& Setumei, con
 
     Siki.clear();
     Setumei.clear();
-    if (FormulaChoice == 0 && corr != MissingValue)
-        Siki = FormulaText(QStringLiteral("y="), CorA, CorB, SignText(CorB), QStringLiteral("x"));
-    else if (FormulaChoice == 1 && corExpR != MissingValue)
-        Siki = FormulaText(FinalActionSgn == 1 ? QStringLiteral("y=exp(") : QStringLiteral("y=-exp("), corExpA,
-                           corExpB, SignText(corExpB), QStringLiteral("x)"));
+    Siki = FittedFormula();
     if (CorrelationValue() != MissingValue)
         Setumei = sp + QStringLiteral("(x") + sp + QStringLiteral("は") + sp + baseName + sp + QStringLiteral(",") +
                   sp + QStringLiteral("y") + sp + QStringLiteral("は") + targetName + QStringLiteral(")");
@@ -237,11 +236,7 @@ void CDataARW::ShowCalcResultCorrelation(QString& Siki, QString& Setumei, int16_
     if (MinIndexCheck < 0)
         return;
     const double delay = MinIndexCheck == EffectiveRainKind ? JiDelayDays : WaterDelayDays;
-    if (FormulaChoice == 0 && corr != MissingValue)
-        Siki = FormulaText(QStringLiteral("y="), CorA, CorB, SignText(CorB), QStringLiteral("x"));
-    else if (FormulaChoice == 1 && corExpR != MissingValue)
-        Siki = FormulaText(FinalActionSgn == 1 ? QStringLiteral("y=exp(") : QStringLiteral("y=-exp("), corExpA,
-                           corExpB, SignText(corExpB), QStringLiteral("x)"));
+    Siki = FittedFormula();
     if (CorrelationValue() == MissingValue)
         return;
     Setumei = (WithSpace != 0 ? QStringLiteral(" (x は ") : QStringLiteral("(xは")) +
