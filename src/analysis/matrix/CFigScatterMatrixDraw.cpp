@@ -119,8 +119,10 @@ void CFigScatterMatrix::DrawLegend(CViewInfo& vinfo, const CGraphInfo& ginfo, do
     int k = 0;
     for (const CScatterSpan& period : mColSpan) {
         ++k;
-        const QString dates = QStringLiteral("(") + TypeModule::FormatDateOrBlank(period.StaDate, NoDate, LegendDateFormat) +
-                              QStringLiteral("-") + TypeModule::FormatDateOrBlank(period.EndDate, NoDate, LegendDateFormat) +
+        const QString dates = QStringLiteral("(") +
+                              TypeModule::FormatDateOrBlank(period.StaDate, NoDate, LegendDateFormat) +
+                              QStringLiteral("-") +
+                              TypeModule::FormatDateOrBlank(period.EndDate, NoDate, LegendDateFormat) +
                               QStringLiteral(")");
         const ScatterMatrixLayout::LegendLine line =
             ScatterMatrixLayout::LegendLineOf(box, ginfo.WidthLegend(), a, k, period.SpanName.size(), dates.size());
@@ -146,7 +148,8 @@ void CFigScatterMatrix::DrawCellFrame(CViewInfo& vinfo, CGraphInfo&, double rate
     const CDataScatter& hs = scatMatrix_[HorizontalSeries][ColID][RowID];
     const CDataScatter& vs = scatMatrix_[VerticalSeries][ColID][RowID];
     ScopedPen pen(vinfo, frame.Thick(), frame.Color());
-    ScatterFrameDrawing::DrawFrameSides(vinfo, rate, int16_t(frame.Style()), box, {FileTrue, FileTrue, FileTrue, FileTrue});
+    ScatterFrameDrawing::DrawFrameSides(vinfo, rate, int16_t(frame.Style()), box,
+                                        {FileTrue, FileTrue, FileTrue, FileTrue});
 
     if (IsVisibleFont(FileNameFont) && hs.IsValidData() && vs.IsValidData()) {
         const double f = FileNameFont.Size;

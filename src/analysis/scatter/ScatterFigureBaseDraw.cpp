@@ -35,7 +35,8 @@ void ScatterFigureBase::DrawFrameAndHeading(CViewInfo& view, double rate, PlotAr
     ScatterFrameDrawing::DrawFrameSides(view, rate, style, {l, b, Width(), Height()}, writeWaku_);
 
     if (IsVisibleFont(HeadFont)) {
-        const ScatterLayout::Heading heading = ScatterFrameDrawing::DrawTitle(view, rate, l, t, HeadFont, HeadTitle, style);
+        const ScatterLayout::Heading heading =
+            ScatterFrameDrawing::DrawTitle(view, rate, l, t, HeadFont, HeadTitle, style);
         const QString prefixes[2] = {QStringLiteral("X軸："), QStringLiteral("Y軸：")};
         const double lineY[2] = {heading.FirstLineY, heading.SecondLineY};
         for (size_t j = 0; j < 2; ++j) {
