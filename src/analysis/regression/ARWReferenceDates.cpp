@@ -1,0 +1,141 @@
+// The first reading dates of tiltmeters and extensometers from a date on, and
+// the accumulation of the analysed changes of a tilt or extension run.
+
+#include "analysis/regression/ARWcalcModule.h"
+#include "analysis/regression/CDataARW.h"
+#include "analysis/regression/detail/ARWChangeSeries.h"
+#include "analysis/regression/detail/ARWSteps.h"
+
+#include "common/MathModule.h"
+#include "common/Values.h"
+#include "instruments/timeseries/ExpandModule.h"
+#include "instruments/timeseries/TiltModule.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Calls visit(t, point index) for each step t from the instrument's first to
+// its last reading date, t >= from, that has a reading, until visit says stop.
+template <class FindAt, class Visit>
+void WalkReadings(double first, double last, bool hourly, double from, FindAt findAt, Visit visit)
+{
+    if (first == NoDate || last == NoDate)
+        return;
+    const int64_t steps = ARWChangeSeries::StepCount(first, last, hourly);
+    for (int64_t j = 0; j < steps; ++j) {
+        const double t = ARWSteps::Add(first, j, hourly);
+        if (t < from)
+            continue;
+        const int32_t p = findAt(t);
+        if (p >= 0 && !visit(t, p))
+            return;
+    }
+}
+
+} // namespace
+
+namespace ARWcalcModule {
+
+void GetTiltExistDate(const CDataARW& data, const QString& name, double InputDate, double& DateNS,
+                      double& DateEW, double& DateCombi)
+{
+    DateNS = DateEW = DateCombi = NoDate;
+    const int32_t index = TiltModule::FindTiltGauge(name, true);
+    if (index < 0 || size_t(index) >= TiltGauges.size())
+        return;
+    const std::vector<TiltObservationPoint>& points = TiltGauges[size_t(index)].Points;
+    double first = NoDate, last = NoDate;
+    TiltModule::GetTiltDataTerm(index, first, last);
+    WalkReadings(
+        first, last, data.dateSpan != 0, InputDate,
+        [index](double t) { return TiltModule::FindTiltPointAtDate(t, index); },
+        [&](double t, int32_t p) {
+            if (size_t(p) >= points.size())
+                return true;
+            const bool ns = points[size_t(p)].TiltNS != MissingValue;
+            const bool ew = points[size_t(p)].TiltEW != MissingValue;
+            if (ns && DateNS == NoDate)
+                DateNS = t;
+            if (ew && DateEW == NoDate)
+                DateEW = t;
+            if (ns && ew)
+                DateCombi = t;
+            return !(ns && ew);
+        });
+}
+
+void GetExpandExistDate(const CDataARW& data, const QString& name, double InputDate, double& dateval)
+{
+    dateval = NoDate;
+    const int32_t index = ExpandModule::FindExpandGauge(name, true);
+    if (index < 0 || size_t(index) >= ExpandGauges.size())
+        return;
+    const std::vector<ObservationPoint>& points = ExpandGauges[size_t(index)].Points;
+    double first = NoDate, last = NoDate;
+    ExpandModule::GetExpandDataTerm(index, first, last);
+    WalkReadings(
+        first, last, data.dateSpan != 0, InputDate,
+        [index](double t) { return ExpandModule::FindExpandPointAtDate(t, index); },
+        [&](double t, int32_t p) {
+            if (size_t(p) < points.size() && points[size_t(p)].value != MissingValue) {
+                dateval = t;
+                return false;
+            }
+            return true;
+        });
+}
+
+void AccumulateAnalyzeValues(const CDataARW& data, ARWRunContext& run)
+{
+    if (data.AnalyzeDraw != 0 && data.AnalyzeDraw != 1)
+        return;
+    const size_t steps = std::min({run.ARWAnalysedValues.size(), run.ARWMeasuredValues.size(),
+                                   run.ARWDates.size(), run.ARWAccumulatedValues.size()});
+    bool started = false;
+    double sum = 0;
+    for (size_t j = 0; j < steps; ++j) {
+        const double date = run.ARWDates[j];
+        const double analysed = run.ARWAnalysedValues[j];
+        const bool counted = analysed != MissingValue && data.DateAnaStart <= date && date <= data.DateAnaEnd;
+        if (counted) {
+            sum = started ? sum + analysed : analysed;
+            const bool write = data.AnalyzeDraw == 1 || !started || run.ARWMeasuredValues[j] != MissingValue;
+            started = true;
+            if (write)
+                run.ARWAccumulatedValues[j] = sum;
+        } else if (started && data.AnalyzeDraw == 1) {
+            run.ARWAccumulatedValues[j] = sum;
+        }
+    }
+}
+
+void AccumulateAnalyzeValuesByDays(const CDataARW& data, ARWRunContext& run)
+{
+    if (data.AnalyzeDraw == 1) {
+        AccumulateAnalyzeValues(data, run);
+        return;
+    }
+    if (data.AnalyzeDraw != 0)
+        return;
+    const size_t steps = std::min({run.ARWAnalysedValues.size(), run.ARWMeasuredValues.size(),
+                                   run.ARWDates.size(), run.ARWAccumulatedValues.size()});
+    bool started = false;
+    double sum = 0;
+    double previousDate = 0;
+    for (size_t j = 0; j < steps; ++j) {
+        const double date = run.ARWDates[j];
+        const double analysed = run.ARWAnalysedValues[j];
+        if (analysed == MissingValue || run.ARWMeasuredValues[j] == MissingValue || date < data.DateAnaStart ||
+            date > data.DateAnaEnd)
+            continue;
+        // A change measured after days without readings stands for each of them.
+        sum = started ? sum + analysed * (date - previousDate) : analysed;
+        started = true;
+        previousDate = date;
+        run.ARWAccumulatedValues[j] = sum;
+    }
+}
+
+} // namespace ARWcalcModule
