@@ -4,6 +4,7 @@
 #include "analysis/regression/ARWcalcModule.h"
 #include "analysis/regression/CDataARW.h"
 #include "analysis/regression/detail/ARWChangeSeries.h"
+#include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWSteps.h"
 
 #include "common/MathModule.h"
@@ -16,11 +17,26 @@
 
 namespace {
 
-// Calls visit(t, point index) for each step t from the instrument's first to
-// its last reading date, t >= from, that has a reading, until visit says stop.
-template <class FindAt, class Visit>
-void WalkReadings(double first, double last, bool hourly, double from, FindAt findAt, Visit visit)
+// The reading of `p` in the table, or nothing when the index is off it.
+template <class Table>
+auto PointOf(const Table& table, int32_t index, int32_t p) -> decltype(&table[0].Points[0])
 {
+    if (index < 0 || size_t(index) >= table.size() || p < 0 || size_t(p) >= table[size_t(index)].Points.size())
+        return nullptr;
+    return &table[size_t(index)].Points[size_t(p)];
+}
+
+// Calls visit(t, reading index) for each step t from the instrument's first
+// to its last reading date, t >= from, that has a reading, until visit says
+// stop. Nothing when the instrument is not found.
+template <class FindAt, class Visit>
+void WalkReadings(int16_t kind, const QString& name, bool hourly, double from, FindAt findAt, Visit visit)
+{
+    const int32_t index = ARWReadings::Find(kind, name);
+    if (index < 0)
+        return;
+    double first = NoDate, last = NoDate;
+    ARWReadings::DataTerm(kind, index, first, last);
     if (first == NoDate || last == NoDate)
         return;
     const int64_t steps = ARWChangeSeries::StepCount(first, last, hourly);
@@ -28,8 +44,8 @@ void WalkReadings(double first, double last, bool hourly, double from, FindAt fi
         const double t = ARWSteps::Add(first, j, hourly);
         if (t < from)
             continue;
-        const int32_t p = findAt(t);
-        if (p >= 0 && !visit(t, p))
+        const int32_t p = findAt(t, index);
+        if (p >= 0 && !visit(t, index, p))
             return;
     }
 }
@@ -42,49 +58,34 @@ void GetTiltExistDate(const CDataARW& data, const QString& name, double InputDat
                       double& DateEW, double& DateCombi)
 {
     DateNS = DateEW = DateCombi = NoDate;
-    const int32_t index = TiltModule::FindTiltGauge(name, true);
-    if (index < 0 || size_t(index) >= TiltGauges.size())
-        return;
-    const std::vector<TiltObservationPoint>& points = TiltGauges[size_t(index)].Points;
-    double first = NoDate, last = NoDate;
-    TiltModule::GetTiltDataTerm(index, first, last);
-    WalkReadings(
-        first, last, data.dateSpan != 0, InputDate,
-        [index](double t) { return TiltModule::FindTiltPointAtDate(t, index); },
-        [&](double t, int32_t p) {
-            if (size_t(p) >= points.size())
-                return true;
-            const bool ns = points[size_t(p)].TiltNS != MissingValue;
-            const bool ew = points[size_t(p)].TiltEW != MissingValue;
-            if (ns && DateNS == NoDate)
-                DateNS = t;
-            if (ew && DateEW == NoDate)
-                DateEW = t;
-            if (ns && ew)
-                DateCombi = t;
-            return !(ns && ew);
-        });
+    WalkReadings(GroundTiltKind, name, data.dateSpan != 0, InputDate, TiltModule::FindTiltPointAtDate,
+                 [&](double t, int32_t index, int32_t p) {
+                     const TiltObservationPoint* point = PointOf(TiltGauges, index, p);
+                     if (!point)
+                         return true;
+                     const bool ns = point->TiltNS != MissingValue;
+                     const bool ew = point->TiltEW != MissingValue;
+                     if (ns && DateNS == NoDate)
+                         DateNS = t;
+                     if (ew && DateEW == NoDate)
+                         DateEW = t;
+                     if (ns && ew)
+                         DateCombi = t;
+                     return !(ns && ew);
+                 });
 }
 
 void GetExpandExistDate(const CDataARW& data, const QString& name, double InputDate, double& dateval)
 {
     dateval = NoDate;
-    const int32_t index = ExpandModule::FindExpandGauge(name, true);
-    if (index < 0 || size_t(index) >= ExpandGauges.size())
-        return;
-    const std::vector<ObservationPoint>& points = ExpandGauges[size_t(index)].Points;
-    double first = NoDate, last = NoDate;
-    ExpandModule::GetExpandDataTerm(index, first, last);
-    WalkReadings(
-        first, last, data.dateSpan != 0, InputDate,
-        [index](double t) { return ExpandModule::FindExpandPointAtDate(t, index); },
-        [&](double t, int32_t p) {
-            if (size_t(p) < points.size() && points[size_t(p)].value != MissingValue) {
-                dateval = t;
-                return false;
-            }
-            return true;
-        });
+    WalkReadings(GroundExpandKind, name, data.dateSpan != 0, InputDate, ExpandModule::FindExpandPointAtDate,
+                 [&](double t, int32_t index, int32_t p) {
+                     const ObservationPoint* point = PointOf(ExpandGauges, index, p);
+                     if (!point || point->value == MissingValue)
+                         return true;
+                     dateval = t;
+                     return false;
+                 });
 }
 
 void AccumulateAnalyzeValues(const CDataARW& data, ARWRunContext& run)

@@ -61,10 +61,8 @@ bool RunSteps(CDataARW& data, ARWRunContext& run)
     }
 
     int32_t index = -1;
-    if (!ARWcalcModule::CheckInstrumentData(data.MinIndexCheck, data.AnalyzeSetting, errorText, index)) {
-        data.SetCorrelationErrorText(errorText);
+    if (!ARWRun::FindInstrument(state, data.MinIndexCheck, data.AnalyzeSetting, index))
         return false;
-    }
     if (!ARWRun::SampleBase(state))
         return false;
     return ARWRun::SampleTarget(state);
@@ -77,6 +75,26 @@ namespace ARWRun {
 double State::StepDate(int64_t i) const
 {
     return ARWSteps::Add(W0, i, Hourly);
+}
+
+bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& index)
+{
+    QString errorText;
+    if (ARWcalcModule::CheckInstrumentData(kind, name, errorText, index))
+        return true;
+    state.Data.SetCorrelationErrorText(errorText);
+    return false;
+}
+
+void StartTargetArrays(State& state, const std::vector<double>& measured, const std::vector<double>& working)
+{
+    ARWRunContext& run = state.Run;
+    run.ARWDates.resize(state.Slots());
+    for (int64_t i = 0; i <= state.N; ++i)
+        run.ARWDates[size_t(i)] = state.StepDate(i);
+    run.ARWTargetValues = working;
+    run.ARWMeasuredValues = measured;
+    run.ARWAnalysedValues.assign(state.Slots(), MissingValue);
 }
 
 double Checked(double value)

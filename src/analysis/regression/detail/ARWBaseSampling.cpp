@@ -134,11 +134,8 @@ bool SampleBase(State& s)
 {
     const int16_t kind = s.Data.MinIndexCheck;
     int32_t index = -1;
-    QString errorText;
-    if (!ARWcalcModule::CheckInstrumentData(kind, s.Data.AnalyzeSetting, errorText, index)) {
-        s.Data.SetCorrelationErrorText(errorText);
+    if (!FindInstrument(s, kind, s.Data.AnalyzeSetting, index))
         return false;
-    }
     ARWReadings::DataTerm(kind, index, s.BaseStart, s.BaseEnd);
     s.Run.ARWBaseValues.assign(s.Slots(), MissingValue);
     switch (kind) {

@@ -61,12 +61,7 @@ bool SampleChanges(State& s, const ChangeTarget& t)
     std::vector<double> working = measured;
     ARWChangeSeries::Spread(working);
 
-    run.ARWDates.resize(s.Slots());
-    for (int64_t i = 0; i <= s.N; ++i)
-        run.ARWDates[size_t(i)] = s.StepDate(i);
-    run.ARWTargetValues = working;
-    run.ARWMeasuredValues = measured;
-    run.ARWAnalysedValues.assign(s.Slots(), MissingValue);
+    ARWRun::StartTargetArrays(s, measured, working);
     run.ARWAccumulatedValues.assign(s.Slots(), MissingValue);
 
     const int sign = Direction(t, s.Hourly);
@@ -102,21 +97,26 @@ bool SampleChanges(State& s, const ChangeTarget& t)
     return true;
 }
 
+// The target instrument and its data term.
+bool FindTarget(State& s, int16_t kind, ChangeTarget& t, double& last, int32_t& index)
+{
+    if (!ARWRun::FindInstrument(s, kind, s.Data.AnalyzeSampling, index))
+        return false;
+    ARWReadings::DataTerm(kind, index, t.First, last);
+    return true;
+}
+
 } // namespace
 
 namespace ARWRun {
 
 bool SampleTargetTilt(State& s)
 {
-    int32_t index = -1;
-    QString errorText;
-    if (!ARWcalcModule::CheckInstrumentData(GroundTiltKind, s.Data.AnalyzeSampling, errorText, index)) {
-        s.Data.SetCorrelationErrorText(errorText);
-        return false;
-    }
     ChangeTarget t;
     double last = NoDate;
-    ARWReadings::DataTerm(GroundTiltKind, index, t.First, last);
+    int32_t index = -1;
+    if (!FindTarget(s, GroundTiltKind, t, last, index))
+        return false;
     const int16_t component = s.Data.TiltAnaTarget;
     auto chosen = [component](double ns, double ew, double both) {
         return component == 0 ? both : component == 2 ? ew : ns;
@@ -145,15 +145,11 @@ bool SampleTargetTilt(State& s)
 
 bool SampleTargetExpand(State& s)
 {
-    int32_t index = -1;
-    QString errorText;
-    if (!ARWcalcModule::CheckInstrumentData(GroundExpandKind, s.Data.AnalyzeSampling, errorText, index)) {
-        s.Data.SetCorrelationErrorText(errorText);
-        return false;
-    }
     ChangeTarget t;
     double last = NoDate;
-    ARWReadings::DataTerm(GroundExpandKind, index, t.First, last);
+    int32_t index = -1;
+    if (!FindTarget(s, GroundExpandKind, t, last, index))
+        return false;
     ARWcalcModule::GetExpandExistDate(s.Data, s.Data.AnalyzeSampling, s.Data.DateAnaStart, t.ReferenceDate);
     if (t.ReferenceDate == NoDate) {
         s.Data.SetCorrelationErrorText(QStringLiteral("サンプリングができません"));

@@ -46,9 +46,10 @@ namespace ARWReadings {
 
 QString KindName(int16_t kind)
 {
-    static const char* const names[] = {"実効雨量", "孔内水位", "地盤傾斜計", "地盤伸縮計", "アンカー荷重計",
-                                        "流量計", "その他時系列", "積雪量", "融雪量", "気温"};
-    return kind >= 0 && kind <= 9 ? QString::fromUtf8(names[kind]) : QString();
+    // In failure texts an other series is named by its kind, never by its item.
+    if (kind == OtherSeriesKind)
+        return QStringLiteral("その他時系列");
+    return CDataARW().GetKindText(kind, QString());
 }
 
 int32_t Find(int16_t kind, const QString& name)

@@ -36,6 +36,14 @@ struct State {
 // A finite value, or the run stops with a calculation fault.
 double Checked(double value);
 
+// The instrument of the kind and name with readings; false with the failure
+// text of the object set.
+bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& index);
+
+// The target's arrays made anew for the working steps: the step dates, the
+// working and the measured series, analysed values missing.
+void StartTargetArrays(State& state, const std::vector<double>& measured, const std::vector<double>& working);
+
 // The base sampler of the kind; false with the failure text set.
 bool SampleBase(State& state);
 // The target sampler of the kind; false with the failure text set (empty for

@@ -49,11 +49,8 @@ bool SampleSingleValue(State& s)
 {
     const int16_t kind = s.Data.MaxIndexCheck;
     int32_t index = -1;
-    QString errorText;
-    if (!ARWcalcModule::CheckInstrumentData(kind, s.Data.AnalyzeSampling, errorText, index)) {
-        s.Data.SetCorrelationErrorText(errorText);
+    if (!ARWRun::FindInstrument(s, kind, s.Data.AnalyzeSampling, index))
         return false;
-    }
     std::vector<double> measured(s.Slots(), MissingValue);
     for (int64_t i = 0; i <= s.N; ++i)
         measured[size_t(i)] = ARWReadings::ValueAt(kind, index, s.StepDate(i));
@@ -67,13 +64,8 @@ bool SampleSingleValue(State& s)
         }
         ARWChangeSeries::FillGaps(working, kind == SnowDepthKind || kind == SnowMeltKind);
     }
+    ARWRun::StartTargetArrays(s, measured, working);
     ARWRunContext& run = s.Run;
-    run.ARWDates.resize(s.Slots());
-    for (int64_t i = 0; i <= s.N; ++i)
-        run.ARWDates[size_t(i)] = s.StepDate(i);
-    run.ARWTargetValues = working;
-    run.ARWMeasuredValues = measured;
-    run.ARWAnalysedValues.assign(s.Slots(), MissingValue);
 
     ARWRun::ApplyRuleAndLog(s, working, RuleOf(s.Data), 1);
     if (!ARWRun::PairAndFit(s, measured, working, NoDate, 1))
