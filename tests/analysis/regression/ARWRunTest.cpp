@@ -258,6 +258,46 @@ TEST_F(ARWRunTest, SamplesEffectiveRainOverTheGaugesWholeRecord)
     EXPECT_EQ(run.ARWBaseValues[47], M);
 }
 
+// Hourly: the window is one hour, no delay, and the table is the hourly one
+// from the gauge's first reading; a tiltmeter target is walked by the hour.
+TEST_F(ARWRunTest, RunsOnHoursWithTheHourlyRainAndTiltWalks)
+{
+    const double h = 1.0 / 24;
+    AddWeather(KindRain, QStringLiteral("R1"), IntervalHour,
+               {{Day(0) + 2 * h, 4.0}, {Day(0) + 3 * h, 0.0}, {Day(0) + 4 * h, 6.0}, {Day(0) + 8 * h, 1.0}});
+    TiltGaugeRecord& tilt = AddTilt(QStringLiteral("T1"), 1, 1.0,
+                                    {{Day(0) + 2 * h, 10, 0}, {Day(0) + 5 * h, 13, 0}, {Day(0) + 8 * h, 19, 0}});
+    tilt.InpType = IntervalHour;
+    CDataARW data = Regression(EffectiveRainKind, QStringLiteral("R1"), GroundTiltKind, QStringLiteral("T1"), 0);
+    data.dateSpan = 1;
+    data.JiAlpha = 0.5;
+    data.JiDelayDays = 3;
+    data.DateAnaEnd = data.DateSamplingEnd = Day(0) + 10 * h;
+    data.AnalyzeSamplingTarget = 1;
+    ARWRunContext run;
+    ASSERT_TRUE(ARWcalcModule::SetBaseTarget(data, run)) << data.CorrelationErrorText().toStdString();
+
+    EffectiveRainRequest request;
+    request.GaugeName = QStringLiteral("R1");
+    request.Alpha = 0.5;
+    request.RDays = 1;
+    request.DateStart = Day(0) + 2 * h;
+    request.DateEnd = Day(0) + 8 * h;
+    request.CalcType = 2;
+    EffectiveRainTable table;
+    RainRptModule::PrepareEffectiveRain(table, request);
+    RainRptModule::ComputeEffectiveRain(table, request);
+    ASSERT_EQ(run.ARWBaseValues.size(), 11u);
+    for (int i = 0; i <= 10; ++i) {
+        // Row k lies on hour 1 + k: hour i takes row i - 1.
+        const int k = i - 1;
+        EXPECT_EQ(run.ARWBaseValues[size_t(i)], k >= 0 && k < table.Count ? table.Rows[size_t(k)].EffectiveRain : M)
+            << i;
+    }
+    EXPECT_EQ(run.ARWTargetValues, (std::vector<double>{M, M, 0, 1, 1, 1, 2, 2, 2, M, M}));
+    EXPECT_EQ(run.ARWDates[5], Day(0) + 5 * h);
+}
+
 // The mends: rounding is no spread, and a fault stops the run with one text.
 TEST_F(ARWRunTest, RoundingIsNoSpreadAndAFaultIsReportedAsText)
 {
