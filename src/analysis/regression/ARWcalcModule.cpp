@@ -77,6 +77,14 @@ double State::StepDate(int64_t i) const
     return ARWSteps::Add(W0, i, Hourly);
 }
 
+std::vector<double> State::StepDates() const
+{
+    std::vector<double> dates(Slots());
+    for (int64_t i = 0; i <= N; ++i)
+        dates[size_t(i)] = StepDate(i);
+    return dates;
+}
+
 bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& index)
 {
     QString errorText;
@@ -89,9 +97,7 @@ bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& in
 void StartTargetArrays(State& state, const std::vector<double>& measured, const std::vector<double>& working)
 {
     ARWRunContext& run = state.Run;
-    run.ARWDates.resize(state.Slots());
-    for (int64_t i = 0; i <= state.N; ++i)
-        run.ARWDates[size_t(i)] = state.StepDate(i);
+    run.ARWDates = state.StepDates();
     run.ARWTargetValues = working;
     run.ARWMeasuredValues = measured;
     run.ARWAnalysedValues.assign(state.Slots(), MissingValue);

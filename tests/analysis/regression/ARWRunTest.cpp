@@ -160,6 +160,26 @@ TEST_F(ARWRunTest, SamplesPlainBasesWithTheirGapRules)
     }
 }
 
+// Readings out of date order are found date by date as the stores' searches
+// find them; in order, one walk finds the same.
+TEST_F(ARWRunTest, ReadsReadingsOutOfDateOrderAsInOrder)
+{
+    const std::vector<Reading> readings = Daily({3, M, M, 6, 7, M, 9});
+    AddWater(QStringLiteral("順"), readings);
+    AddWater(QStringLiteral("逆"), std::vector<Reading>(readings.rbegin(), readings.rend()));
+    AddAnchor(QStringLiteral("A1"), Daily({1, 2, 3, 4, 5, 6, 7, 8}));
+    std::vector<double> bases[2];
+    for (int i = 0; i < 2; ++i) {
+        CDataARW data = Regression(WaterLevelKind, i == 0 ? QStringLiteral("順") : QStringLiteral("逆"),
+                                   AnchorLoadKind, QStringLiteral("A1"), 7);
+        ARWRunContext run;
+        ASSERT_TRUE(ARWcalcModule::SetBaseTarget(data, run));
+        bases[i] = run.ARWBaseValues;
+    }
+    EXPECT_EQ(bases[0], (std::vector<double>{3, 4, 5, 6, 7, 8, 9, M}));
+    EXPECT_EQ(bases[1], bases[0]);
+}
+
 TEST_F(ARWRunTest, ShiftsAWaterBaseByItsDelayToExactDatesOnly)
 {
     AddWater(QStringLiteral("W1"), {{Day(-2), 1.0}, {Day(-1) + 9.0 / 24, 100.0}, {Day(0), 3.0}, {Day(1), 4.0}});

@@ -30,11 +30,11 @@ bool SamplePlain(State& s, int32_t index)
 {
     const int16_t kind = s.Data.MinIndexCheck;
     const int32_t delay = kind == WaterLevelKind ? ARWcalcModule::WaterDelaySteps(s.Data) : 0;
+    std::vector<double> dates(s.Slots());
+    for (int64_t i = 0; i <= s.N; ++i)
+        dates[size_t(i)] = delay != 0 ? ARWSteps::Add(s.StepDate(i), -delay, false) : s.StepDate(i);
     std::vector<double>& base = s.Run.ARWBaseValues;
-    for (int64_t i = 0; i <= s.N; ++i) {
-        const double date = delay != 0 ? ARWSteps::Add(s.StepDate(i), -delay, false) : s.StepDate(i);
-        base[size_t(i)] = ARWReadings::ValueAt(kind, index, date);
-    }
+    base = ARWReadings::ValuesAt(kind, index, dates);
     if (!AnyPresent(base)) {
         s.Data.SetCorrelationErrorText(NoDataInPeriodText(kind));
         return false;

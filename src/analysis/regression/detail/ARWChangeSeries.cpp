@@ -1,5 +1,6 @@
 #include "analysis/regression/detail/ARWChangeSeries.h"
 
+#include "analysis/regression/detail/ARWReadings.h"
 #include "analysis/regression/detail/ARWRun.h"
 #include "analysis/regression/detail/ARWSteps.h"
 
@@ -40,6 +41,15 @@ private:
     double previous_ = MissingValue;
     double sum_ = 0;
 };
+
+// The dates of the instrument's own steps from its first reading date.
+std::vector<double> StepDates(double first, int64_t steps, bool hourly)
+{
+    std::vector<double> dates(static_cast<size_t>(steps));
+    for (int64_t j = 0; j < steps; ++j)
+        dates[size_t(j)] = ARWSteps::Add(first, j, hourly);
+    return dates;
+}
 
 void Scale(std::vector<double>& series, double k)
 {
@@ -83,8 +93,9 @@ TiltSeries BuildTilt(int32_t index, double first, int64_t steps, bool hourly, bo
             referenceEW = gauge.Points[size_t(p)].TiltEW;
         }
     }
+    const std::vector<int32_t> readings = ARWReadings::PointsAt(GroundTiltKind, index, StepDates(first, steps, hourly));
     for (int64_t j = 0; j < steps; ++j) {
-        const int32_t p = TiltModule::FindTiltPointAtDate(ARWSteps::Add(first, j, hourly), index);
+        const int32_t p = readings[size_t(j)];
         if (p < 0 || size_t(p) >= gauge.Points.size())
             continue;
         const TiltObservationPoint& point = gauge.Points[size_t(p)];
@@ -125,8 +136,10 @@ ExpandSeries BuildExpand(int32_t index, double first, int64_t steps, bool hourly
         return s;
     const ExpandGaugeRecord& gauge = ExpandGauges[size_t(index)];
     ComponentWalk walk(gauge.Header.ValueMode != 0);
+    const std::vector<int32_t> readings =
+        ARWReadings::PointsAt(GroundExpandKind, index, StepDates(first, steps, hourly));
     for (int64_t j = 0; j < steps; ++j) {
-        const int32_t p = ExpandModule::FindExpandPointAtDate(ARWSteps::Add(first, j, hourly), index);
+        const int32_t p = readings[size_t(j)];
         if (p < 0 || size_t(p) >= gauge.Points.size() || gauge.Points[size_t(p)].value == MissingValue)
             continue;
         walk.Add(gauge.Points[size_t(p)].value, s.Change[size_t(j)], s.Total[size_t(j)]);

@@ -2,6 +2,9 @@
 
 #include "analysis/regression/CDataARW.h"
 
+#include "analysis/regression/detail/ARWSteps.h"
+
+#include "common/TypeModule.h"
 #include "common/Values.h"
 #include "instruments/flowmeter/FlowMeterModule.h"
 #include "instruments/timeseries/AnchorLdmModule.h"
@@ -11,6 +14,8 @@
 #include "instruments/water/WaterModule.h"
 #include "instruments/weather/WeatherModule.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -38,6 +43,87 @@ template <class Points>
 double PointValue(const Points& points, int32_t i)
 {
     return i >= 0 && size_t(i) < points.size() ? points[size_t(i)].value : MissingValue;
+}
+
+double DateOf(const ObservationPoint& p)
+{
+    return p.date;
+}
+double DateOf(const TiltObservationPoint& p)
+{
+    return p.Date;
+}
+
+// How a kind's date search compares a reading's date with the one asked.
+enum class DateMatch {
+    Near,   // within 1E-6 day
+    Exact,  // the same value
+    Second, // the same date and time to the second
+};
+
+DateMatch ByInterval(int32_t interval)
+{
+    return interval == IntervalDay ? DateMatch::Exact : DateMatch::Second;
+}
+
+// Negative when the reading lies before the date asked, 0 when it matches.
+int Compare(double reading, double wanted, DateMatch match)
+{
+    switch (match) {
+    case DateMatch::Near:
+        return std::fabs(reading - wanted) < 1E-6 ? 0 : reading < wanted ? -1 : 1;
+    case DateMatch::Exact: return reading == wanted ? 0 : reading < wanted ? -1 : 1;
+    default: {
+        const int64_t a = ARWSteps::Seconds(reading);
+        const int64_t b = ARWSteps::Seconds(wanted);
+        return a == b ? 0 : a < b ? -1 : 1;
+    }
+    }
+}
+
+// The dated readings of the record in date order, undated ones passed over.
+template <class Record>
+bool InDateOrder(const Record& record, int32_t count)
+{
+    double previous = NoDate;
+    for (int32_t i = 0; i < count; ++i) {
+        const double date = DateOf(record.Points[size_t(i)]);
+        if (date == NoDate)
+            continue;
+        if (date < previous)
+            return false;
+        previous = date;
+    }
+    return true;
+}
+
+// The readings matched to the ascending dates in one walk; the kind's own
+// search date by date when the readings are not in date order.
+template <class Record, class Find>
+std::vector<int32_t> Match(const Record* record, int32_t count, DateMatch match, const std::vector<double>& dates,
+                           int32_t index, Find find)
+{
+    std::vector<int32_t> found(dates.size(), -1);
+    if (!record)
+        return found;
+    count = std::clamp<int32_t>(count, 0, int32_t(record->Points.size()));
+    if (!InDateOrder(*record, count)) {
+        for (size_t i = 0; i < dates.size(); ++i)
+            found[i] = dates[i] == NoDate ? -1 : find(dates[i], index);
+        return found;
+    }
+    int32_t c = 0;
+    for (size_t i = 0; i < dates.size(); ++i) {
+        const double wanted = dates[i];
+        if (wanted == NoDate)
+            continue;
+        while (c < count && (DateOf(record->Points[size_t(c)]) == NoDate ||
+                             Compare(DateOf(record->Points[size_t(c)]), wanted, match) < 0))
+            ++c;
+        if (c < count && Compare(DateOf(record->Points[size_t(c)]), wanted, match) == 0)
+            found[i] = c;
+    }
+    return found;
 }
 
 } // namespace
@@ -116,39 +202,74 @@ void DataTerm(int16_t kind, int32_t index, double& first, double& last)
     }
 }
 
-double ValueAt(int16_t kind, int32_t index, double date)
+std::vector<int32_t> PointsAt(int16_t kind, int32_t index, const std::vector<double>& dates)
 {
     switch (kind) {
     case WaterLevelKind: {
         const auto* r = At(WaterModule::WaterRecords, index);
-        if (!r)
-            return MissingValue;
-        const double v = PointValue(r->Points, WaterModule::FindWaterPointAtDate(date, index));
-        return v != MissingValue && r->PipeType == 1 ? v + r->Header.PipeHeight : v;
+        return Match(r, r ? r->PointCount : 0, DateMatch::Near, dates, index, WaterModule::FindWaterPointAtDate);
+    }
+    case GroundTiltKind: {
+        const auto* r = At(TiltGauges, index);
+        return Match(r, r ? r->PointCount : 0, ByInterval(r ? r->InpType : 0), dates, index,
+                     TiltModule::FindTiltPointAtDate);
+    }
+    case GroundExpandKind: {
+        const auto* r = At(ExpandGauges, index);
+        return Match(r, r ? r->PointCount : 0, ByInterval(r ? r->InpType : 0), dates, index,
+                     ExpandModule::FindExpandPointAtDate);
     }
     case AnchorLoadKind: {
         const auto* r = At(AnchorLdmModule::Gauges(), index);
-        return r ? PointValue(r->Points, AnchorLdmModule::FindAnchorLdmPointAtDate(date, index)) : MissingValue;
+        return Match(r, r ? r->Count : 0, DateMatch::Exact, dates, index, AnchorLdmModule::FindAnchorLdmPointAtDate);
     }
     case FlowMeterKind: {
         const auto* r = At(FlowMeterModule::FlowMeterTable, index);
-        return r ? PointValue(r->Points, FlowMeterModule::FindFlowMeterPointAtDate(date, index)) : MissingValue;
+        return Match(r, r ? r->PointCount : 0, DateMatch::Exact, dates, index,
+                     FlowMeterModule::FindFlowMeterPointAtDate);
     }
     case OtherSeriesKind: {
         const auto* r = At(OtherGauges, index);
-        if (!r)
-            return MissingValue;
-        const double v = PointValue(r->Points, OtherModule::FindOtherPointAtDate(date, index));
-        return v != MissingValue ? v * r->Coef : v;
+        return Match(r, r ? r->PointCount : 0, DateMatch::Exact, dates, index, OtherModule::FindOtherPointAtDate);
     }
+    default: {
+        const auto* r = At(WeatherModule::WeatherRecords, index);
+        return Match(r, r ? r->PointCount : 0, ByInterval(r ? r->InputInterval : 0), dates, index,
+                     WeatherModule::FindWeatherPointAtDate);
+    }
+    }
+}
+
+std::vector<double> ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates)
+{
+    const std::vector<int32_t> points = PointsAt(kind, index, dates);
+    std::vector<double> values(dates.size(), MissingValue);
+    const auto fill = [&](const auto* record, auto adjust) {
+        if (!record)
+            return;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const double v = PointValue(record->Points, points[i]);
+            values[i] = v == MissingValue ? v : adjust(*record, v);
+        }
+    };
+    const auto asIs = [](const auto&, double v) { return v; };
+    switch (kind) {
+    case WaterLevelKind:
+        fill(At(WaterModule::WaterRecords, index), [](const WaterGaugeRecord& r, double v) {
+            return r.PipeType == 1 ? v + r.Header.PipeHeight : v;
+        });
+        break;
+    case AnchorLoadKind: fill(At(AnchorLdmModule::Gauges(), index), asIs); break;
+    case FlowMeterKind: fill(At(FlowMeterModule::FlowMeterTable, index), asIs); break;
+    case OtherSeriesKind:
+        fill(At(OtherGauges, index), [](const OtherGaugeRecord& r, double v) { return v * r.Coef; });
+        break;
     case SnowDepthKind:
     case SnowMeltKind:
-    case TemperatureKind: {
-        const auto* r = At(WeatherModule::WeatherRecords, index);
-        return r ? PointValue(r->Points, WeatherModule::FindWeatherPointAtDate(date, index)) : MissingValue;
+    case TemperatureKind: fill(At(WeatherModule::WeatherRecords, index), asIs); break;
+    default: break;
     }
-    default: return MissingValue;
-    }
+    return values;
 }
 
 } // namespace ARWReadings

@@ -30,6 +30,7 @@ struct State {
     double BaseEnd = 0;
 
     double StepDate(int64_t i) const;
+    std::vector<double> StepDates() const;
     size_t Slots() const { return size_t(N + 1); }
 };
 

@@ -51,9 +51,7 @@ bool SampleSingleValue(State& s)
     int32_t index = -1;
     if (!ARWRun::FindInstrument(s, kind, s.Data.AnalyzeSampling, index))
         return false;
-    std::vector<double> measured(s.Slots(), MissingValue);
-    for (int64_t i = 0; i <= s.N; ++i)
-        measured[size_t(i)] = ARWReadings::ValueAt(kind, index, s.StepDate(i));
+    const std::vector<double> measured = ARWReadings::ValuesAt(kind, index, s.StepDates());
     std::vector<double> working = measured;
     if (s.Data.AnalyzeSamplingTarget == 1) {
         if (ARWChangeSeries::LastPresent(measured) == MissingValue) {
