@@ -59,6 +59,9 @@ bool RunSteps(CDataARW& data, ARWRunContext& run)
         data.SetCorrelationErrorText(PeriodErrorText);
         return false;
     }
+    state.Dates.resize(state.Slots());
+    for (int64_t i = 0; i <= state.N; ++i)
+        state.Dates[size_t(i)] = ARWSteps::Add(state.W0, i, state.Hourly);
 
     int32_t index = -1;
     if (!ARWRun::FindInstrument(state, data.MinIndexCheck, data.AnalyzeSetting, index))
@@ -71,19 +74,6 @@ bool RunSteps(CDataARW& data, ARWRunContext& run)
 } // namespace
 
 namespace ARWRun {
-
-double State::StepDate(int64_t i) const
-{
-    return ARWSteps::Add(W0, i, Hourly);
-}
-
-std::vector<double> State::StepDates() const
-{
-    std::vector<double> dates(Slots());
-    for (int64_t i = 0; i <= N; ++i)
-        dates[size_t(i)] = StepDate(i);
-    return dates;
-}
 
 bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& index)
 {

@@ -82,8 +82,9 @@ bool SampleRain(State& s)
 bool LayChanges(State& s, const std::vector<double>& changes, int16_t kind)
 {
     std::vector<double>& base = s.Run.ARWBaseValues;
+    const int64_t first = ARWSteps::Distance(s.BaseStart, s.W0, s.Hourly);
     for (int64_t i = 0; i <= s.N; ++i) {
-        const int64_t j = ARWSteps::Distance(s.BaseStart, s.StepDate(i), s.Hourly);
+        const int64_t j = first + i;
         if (j >= 0 && size_t(j) < changes.size())
             base[size_t(i)] = changes[size_t(j)];
     }

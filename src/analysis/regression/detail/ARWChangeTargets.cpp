@@ -49,8 +49,9 @@ bool SampleChanges(State& s, const ChangeTarget& t)
 {
     ARWRunContext& run = s.Run;
     std::vector<double> measured(s.Slots(), MissingValue);
+    const int64_t first = ARWSteps::Distance(t.First, s.W0, s.Hourly);
     for (int64_t i = 0; i <= s.N; ++i) {
-        const int64_t j = ARWSteps::Distance(t.First, s.StepDate(i), s.Hourly);
+        const int64_t j = first + i;
         if (j >= 0 && size_t(j) < t.Changes->size())
             measured[size_t(i)] = (*t.Changes)[size_t(j)];
     }
@@ -71,9 +72,10 @@ bool SampleChanges(State& s, const ChangeTarget& t)
         return false;
 
     const bool exponential = s.Data.FormulaChoice == 1;
+    const int64_t referenceStep = ARWSteps::Distance(s.W0, t.ReferenceDate, s.Hourly);
     for (int64_t i = 0; i <= s.N; ++i) {
         const size_t at = size_t(i);
-        const int64_t fromReference = ARWSteps::Distance(t.ReferenceDate, run.ARWDates[at], s.Hourly);
+        const int64_t fromReference = i - referenceStep;
         if (fromReference < 0)
             continue;
         if (fromReference == 0) {

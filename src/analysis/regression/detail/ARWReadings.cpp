@@ -67,7 +67,7 @@ DateMatch ByInterval(int32_t interval)
 }
 
 // Negative when the reading lies before the date asked, 0 when it matches.
-int Compare(double reading, double wanted, DateMatch match)
+int Compare(double reading, double wanted, int64_t wantedSeconds, DateMatch match)
 {
     switch (match) {
     case DateMatch::Near:
@@ -75,8 +75,7 @@ int Compare(double reading, double wanted, DateMatch match)
     case DateMatch::Exact: return reading == wanted ? 0 : reading < wanted ? -1 : 1;
     default: {
         const int64_t a = ARWSteps::Seconds(reading);
-        const int64_t b = ARWSteps::Seconds(wanted);
-        return a == b ? 0 : a < b ? -1 : 1;
+        return a == wantedSeconds ? 0 : a < wantedSeconds ? -1 : 1;
     }
     }
 }
@@ -117,10 +116,11 @@ std::vector<int32_t> Match(const Record* record, int32_t count, DateMatch match,
         const double wanted = dates[i];
         if (wanted == NoDate)
             continue;
+        const int64_t seconds = match == DateMatch::Second ? ARWSteps::Seconds(wanted) : 0;
         while (c < count && (DateOf(record->Points[size_t(c)]) == NoDate ||
-                             Compare(DateOf(record->Points[size_t(c)]), wanted, match) < 0))
+                             Compare(DateOf(record->Points[size_t(c)]), wanted, seconds, match) < 0))
             ++c;
-        if (c < count && Compare(DateOf(record->Points[size_t(c)]), wanted, match) == 0)
+        if (c < count && Compare(DateOf(record->Points[size_t(c)]), wanted, seconds, match) == 0)
             found[i] = c;
     }
     return found;

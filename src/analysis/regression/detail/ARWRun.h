@@ -19,6 +19,8 @@ public:
 };
 
 struct State {
+    State(CDataARW& data, ARWRunContext& run) : Data(data), Run(run) {}
+
     CDataARW& Data;
     ARWRunContext& Run;
     bool Hourly = false;
@@ -29,8 +31,11 @@ struct State {
     double BaseStart = 0;
     double BaseEnd = 0;
 
-    double StepDate(int64_t i) const;
-    std::vector<double> StepDates() const;
+    // The date of each working step, laid once per run.
+    std::vector<double> Dates;
+
+    double StepDate(int64_t i) const { return Dates[size_t(i)]; }
+    const std::vector<double>& StepDates() const { return Dates; }
     size_t Slots() const { return size_t(N + 1); }
 };
 

@@ -15,10 +15,13 @@ namespace ARWSteps {
 inline constexpr int64_t MaxDailySteps = 100000;
 inline constexpr int64_t MaxHourlySteps = 1000000;
 
+// The date on a whole-second time line (0 at day 0 midnight), the time of
+// day rounded to the nearest second.
 inline int64_t Seconds(double date)
 {
-    auto day = static_cast<int64_t>(std::trunc(date));
-    auto seconds = static_cast<int64_t>(std::llround(std::fabs(date - static_cast<double>(day)) * 86400.0));
+    const auto day = static_cast<int64_t>(date); // toward zero, as the day of a date
+    // The fraction is not negative: adding a half and truncating rounds it.
+    const auto seconds = static_cast<int64_t>(std::fabs(date - static_cast<double>(day)) * 86400.0 + 0.5);
     return day * 86400 + seconds;
 }
 
