@@ -49,11 +49,15 @@ bool RunSteps(CDataARW& data, ARWRunContext& run)
     state.Hourly = data.dateSpan != 0;
     state.W0 = MathModule::MinValue(data.DateSamplingStart, data.DateAnaStart);
     state.W1 = MathModule::MaxValue(data.DateSamplingEnd, data.DateAnaEnd);
-    state.N = ARWSteps::Distance(state.W0, state.W1, state.Hourly);
     // A period of hundreds of thousands of steps is a date left unset, not
     // a regression; so is a window of more days than a step count holds.
     int32_t windowSteps = 0;
-    if (state.N < 0 || state.N > ARWSteps::MaxSteps(state.Hourly) ||
+    const bool calendarDates = ARWSteps::IsCalendarDate(data.DateSamplingStart) &&
+                               ARWSteps::IsCalendarDate(data.DateSamplingEnd) &&
+                               ARWSteps::IsCalendarDate(data.DateAnaStart) && ARWSteps::IsCalendarDate(data.DateAnaEnd);
+    if (calendarDates)
+        state.N = ARWSteps::Distance(state.W0, state.W1, state.Hourly);
+    if (!calendarDates || state.N < 0 || state.N > ARWSteps::MaxSteps(state.Hourly) ||
         (!state.Hourly && data.MinIndexCheck == EffectiveRainKind &&
          (!ToSteps(data.JiDays, windowSteps) || windowSteps < 0))) {
         data.SetCorrelationErrorText(PeriodErrorText);

@@ -117,6 +117,9 @@ TEST_F(ARWRunTest, RefusesPeriodsOfMoreStepsThanARunLays)
         {WaterLevelKind, 0, Day(100001), 30, true},
         {WaterLevelKind, 1, Day(0) + 1000000 / 24.0, 30, false},
         {WaterLevelKind, 1, Day(0) + 1000001 / 24.0, 30, true},
+        // Stored values off the calendar.
+        {WaterLevelKind, 0, std::nan(""), 30, true},
+        {WaterLevelKind, 0, 1E+300, 30, true},
         {EffectiveRainKind, 0, Day(2), 32767, false},
         {EffectiveRainKind, 0, Day(2), 32768, true},
         {EffectiveRainKind, 0, Day(2), -1, true},
@@ -134,6 +137,14 @@ TEST_F(ARWRunTest, RefusesPeriodsOfMoreStepsThanARunLays)
         EXPECT_EQ(data.CorrelationErrorText() == QStringLiteral("期間設定が正しくありません"), c.refused)
             << c.base << " " << c.span << " " << c.days << " " << data.CorrelationErrorText().toStdString();
     }
+
+    // An instrument whose readings lie more than three centuries apart is not walked
+    // step by step either: the run stops with its fault text.
+    AddExpandMode(QStringLiteral("E1"), 1, {{At(1700, 1, 1), 1.0}, {Day(0), 2.0}, {Day(1), 3.0}});
+    CDataARW data = Regression(GroundExpandKind, QStringLiteral("E1"), WaterLevelKind, QStringLiteral("W1"), 2);
+    ARWRunContext run;
+    EXPECT_FALSE(ARWcalcModule::SetBaseTarget(data, run));
+    EXPECT_EQ(data.CorrelationErrorText(), ARWcalcModule::CalcErrorText);
 }
 
 TEST_F(ARWRunTest, SamplesPlainBasesWithTheirGapRules)

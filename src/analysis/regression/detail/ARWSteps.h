@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 // Step arithmetic of a regression run: days, or clock hours in hourly mode.
 // Dates are taken apart into a whole-second time line, so a step's date is
@@ -19,6 +20,10 @@ inline constexpr int64_t MaxHourlySteps = 1000000;
 // day rounded to the nearest second.
 inline int64_t Seconds(double date)
 {
+    // A stored value far off the calendar (or not a number) sorts before or
+    // after every date instead of overflowing the conversion.
+    if (!(std::fabs(date) < 1E7))
+        return date > 0 ? std::numeric_limits<int64_t>::max() / 4 : std::numeric_limits<int64_t>::min() / 4;
     const auto day = static_cast<int64_t>(date); // toward zero, as the day of a date
     // The fraction is not negative: adding a half and truncating rounds it.
     const auto seconds = static_cast<int64_t>(std::fabs(date - static_cast<double>(day)) * 86400.0 + 0.5);
@@ -28,6 +33,16 @@ inline int64_t Seconds(double date)
 inline int64_t FloorDiv(int64_t a, int64_t b)
 {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+// The first and the last date a run accepts for its periods: the calendar's
+// years 100 to 9999 (the no-date value is the first).
+inline constexpr double FirstDate = -657434.0;
+inline constexpr double LastDate = 2958466.0;
+
+inline bool IsCalendarDate(double date)
+{
+    return date >= FirstDate && date < LastDate;
 }
 
 // The day or clock-hour boundaries crossed from a to b; negative when b is earlier.
