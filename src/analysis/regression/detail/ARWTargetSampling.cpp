@@ -146,6 +146,16 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
     Checked(mxy);
     ARWcalcModule::SetMoments(s.Data, mx, my, mxx, myy, mxy, count);
     ARWcalcModule::FitFromMoments(s.Data);
+    // Moments that rounding to 7 digits left without spread give no formula.
+    const bool exponentialFit = s.Data.FormulaChoice == 1;
+    const double slope = exponentialFit ? s.Data.corExpB : s.Data.CorB;
+    const double intercept = exponentialFit ? s.Data.corExpA : s.Data.CorA;
+    if (slope == MissingValue || intercept == MissingValue) {
+        s.Data.SetCorrelationErrorText(NoPairText);
+        return false;
+    }
+    Checked(slope);
+    Checked(intercept);
     return true;
 }
 
