@@ -46,6 +46,11 @@ TEST_F(ARWRunTest, FitsTheLinearAndTheExponentialFormula)
     // The sampled y is back on the load's scale, the analysed value its curve.
     EXPECT_NEAR(run.ARWSampledY[2], 6.2, 1e-12);
     EXPECT_DOUBLE_EQ(run.ARWAnalysedValues[0], std::exp(0.3834344 * 1 + 0.5085208));
+
+    // A formula choice of neither kind has no coefficients to analyse with.
+    data.FormulaChoice = 2;
+    EXPECT_FALSE(ARWcalcModule::SetBaseTarget(data, run));
+    EXPECT_EQ(data.CorrelationErrorText(), QStringLiteral("サンプリングできるデータがありません"));
 }
 
 TEST_F(ARWRunTest, LaysTheWorkingPeriodOverBothPeriods)
