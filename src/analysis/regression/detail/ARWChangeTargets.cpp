@@ -18,7 +18,6 @@ using ARWRun::State;
 
 // What the two kinds hand to the common steps once their series are built.
 struct ChangeTarget {
-    int16_t Kind = 0;
     double First = NoDate;           // the instrument's first reading date
     double ReferenceDate = NoDate;   // DA: the first date of the component from the analysis start
     double SamplingDate = NoDate;    // DS: the same from the sampling start
@@ -137,7 +136,6 @@ bool SampleTargetTilt(State& s)
     const int64_t steps = ARWChangeSeries::StepCount(t.First, last, s.Hourly);
     const ARWChangeSeries::TiltSeries series =
         ARWChangeSeries::BuildTilt(index, t.First, steps, s.Hourly, component == 0, bothFromAnalysis);
-    t.Kind = GroundTiltKind;
     t.Changes = component == 0 ? &series.CompositeChange : component == 2 ? &series.ChangeEW : &series.ChangeNS;
     t.Totals = component == 0 ? nullptr : component == 2 ? &series.TotalEW : &series.TotalNS;
     t.Rule = s.Data.TiltSampling;
@@ -160,7 +158,6 @@ bool SampleTargetExpand(State& s)
     ARWcalcModule::GetExpandExistDate(s.Data, s.Data.AnalyzeSampling, s.Data.DateSamplingStart, t.SamplingDate);
     const int64_t steps = ARWChangeSeries::StepCount(t.First, last, s.Hourly);
     const ARWChangeSeries::ExpandSeries series = ARWChangeSeries::BuildExpand(index, t.First, steps, s.Hourly);
-    t.Kind = GroundExpandKind;
     t.Changes = &series.Change;
     t.Totals = &series.Total;
     t.Rule = s.Data.ExpandSampling;
