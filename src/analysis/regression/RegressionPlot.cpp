@@ -7,7 +7,9 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace RegressionPlot {
 

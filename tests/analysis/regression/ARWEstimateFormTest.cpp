@@ -204,4 +204,19 @@ TEST_F(ARWEstimateFormTest, AFailedBitmapSaveIsReported)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("plot.bmp"))));
 }
 
+// Opened on a regression whose run fails after all, the dialog lists and
+// plots nothing rather than what an earlier run left.
+TEST_F(ARWEstimateFormTest, ARunThatFailsLeavesTheListAndThePlotEmpty)
+{
+    AddWater(QStringLiteral("W1"), Daily({1, 2, 3}));
+    CDataARW data = Regression(WaterLevelKind, QStringLiteral("W1"), AnchorLoadKind, QStringLiteral("A9"), 2);
+    ARWEstimateForm form;
+    form.PreparationForm(data);
+    EXPECT_EQ(Grid(form).MaxRows(), 0);
+    EXPECT_TRUE(Label(form, "LabelCorrelationValue").isEmpty());
+    EXPECT_TRUE(Label(form, "LabelCorrelationFormula").isEmpty());
+    const QImage& plot = form.Plot().Image();
+    EXPECT_EQ(plot.pixel(plot.width() / 2, plot.height() / 2), qRgb(255, 255, 255));
+}
+
 } // namespace ARWEstimateFormTests
