@@ -64,8 +64,7 @@ bool RunSteps(CDataARW& data, ARWRunContext& run)
         return false;
     }
     state.Dates.resize(state.Slots());
-    for (int64_t i = 0; i <= state.N; ++i)
-        state.Dates[size_t(i)] = ARWSteps::Add(state.W0, i, state.Hourly);
+    ARWSteps::Lay(state.W0, int64_t(state.Slots()), state.Hourly, state.Dates.data());
 
     int32_t index = -1;
     if (!ARWRun::FindInstrument(state, data.MinIndexCheck, data.AnalyzeSetting, index))
@@ -95,13 +94,6 @@ void StartTargetArrays(State& state, const std::vector<double>& measured, const 
     run.ARWTargetValues = working;
     run.ARWMeasuredValues = measured;
     run.ARWAnalysedValues.assign(state.Slots(), MissingValue);
-}
-
-double Checked(double value)
-{
-    if (!std::isfinite(value))
-        throw CalcFault();
-    return value;
 }
 
 } // namespace ARWRun

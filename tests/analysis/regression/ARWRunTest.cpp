@@ -196,6 +196,24 @@ TEST_F(ARWRunTest, ReadsReadingsOutOfDateOrderAsInOrder)
     EXPECT_EQ(bases[1], bases[0]);
 }
 
+// A reading out of order after the last working step still sends the run to
+// the stores' searches: the walk stops early, but every reading is checked.
+TEST_F(ARWRunTest, FindsAReadingFiledAfterOneBeyondThePeriod)
+{
+    AddWater(QStringLiteral("W1"), {{Day(0), 1.0}, {Day(1), 2.0}, {Day(10), 99.0}, {Day(2), 3.0}});
+    AddAnchor(QStringLiteral("A1"), Daily({1, 2, 4}));
+    for (const int16_t baseKind : {WaterLevelKind, AnchorLoadKind}) {
+        const bool waterBase = baseKind == WaterLevelKind;
+        CDataARW data = Regression(baseKind, waterBase ? QStringLiteral("W1") : QStringLiteral("A1"),
+                                   waterBase ? AnchorLoadKind : WaterLevelKind,
+                                   waterBase ? QStringLiteral("A1") : QStringLiteral("W1"), 2);
+        ARWRunContext run;
+        ASSERT_TRUE(ARWcalcModule::SetBaseTarget(data, run)) << baseKind;
+        const std::vector<double>& water = waterBase ? run.ARWBaseValues : run.ARWMeasuredValues;
+        EXPECT_EQ(water, (std::vector<double>{1, 2, 3})) << baseKind;
+    }
+}
+
 TEST_F(ARWRunTest, ShiftsAWaterBaseByItsDelayToExactDatesOnly)
 {
     AddWater(QStringLiteral("W1"), {{Day(-2), 1.0}, {Day(-1) + 9.0 / 24, 100.0}, {Day(0), 3.0}, {Day(1), 4.0}});

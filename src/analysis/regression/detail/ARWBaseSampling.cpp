@@ -30,11 +30,15 @@ bool SamplePlain(State& s, int32_t index)
 {
     const int16_t kind = s.Data.MinIndexCheck;
     const int32_t delay = kind == WaterLevelKind ? ARWcalcModule::WaterDelaySteps(s.Data) : 0;
-    std::vector<double> dates(s.Slots());
-    for (int64_t i = 0; i <= s.N; ++i)
-        dates[size_t(i)] = delay != 0 ? ARWSteps::Add(s.StepDate(i), -delay, false) : s.StepDate(i);
     std::vector<double>& base = s.Run.ARWBaseValues;
-    base = ARWReadings::ValuesAt(kind, index, dates);
+    if (delay == 0) {
+        ARWReadings::ValuesAt(kind, index, s.StepDates(), base);
+    } else {
+        std::vector<double> dates(s.Slots());
+        for (int64_t i = 0; i <= s.N; ++i)
+            dates[size_t(i)] = ARWSteps::Add(s.StepDate(i), -delay, false);
+        ARWReadings::ValuesAt(kind, index, dates, base);
+    }
     if (!AnyPresent(base)) {
         s.Data.SetCorrelationErrorText(NoDataInPeriodText(kind));
         return false;
@@ -137,13 +141,19 @@ bool SampleBase(State& s)
     int32_t index = -1;
     if (!FindInstrument(s, kind, s.Data.AnalyzeSetting, index))
         return false;
+    switch (kind) {
+    case EffectiveRainKind:
+    case GroundTiltKind:
+    case GroundExpandKind: break;
+    // The readings' own steps matter only to the kinds above.
+    default: return SamplePlain(s, index);
+    }
     ARWReadings::DataTerm(kind, index, s.BaseStart, s.BaseEnd);
     s.Run.ARWBaseValues.assign(s.Slots(), MissingValue);
     switch (kind) {
     case EffectiveRainKind: return SampleRain(s);
     case GroundTiltKind: return SampleTilt(s, index);
-    case GroundExpandKind: return SampleExpand(s, index);
-    default: return SamplePlain(s, index);
+    default: return SampleExpand(s, index);
     }
 }
 

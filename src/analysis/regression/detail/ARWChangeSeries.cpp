@@ -46,13 +46,15 @@ private:
 std::vector<double> StepDates(double first, int64_t steps, bool hourly)
 {
     std::vector<double> dates(static_cast<size_t>(steps));
-    for (int64_t j = 0; j < steps; ++j)
-        dates[size_t(j)] = ARWSteps::Add(first, j, hourly);
+    ARWSteps::Lay(first, steps, hourly, dates.data());
     return dates;
 }
 
 void Scale(std::vector<double>& series, double k)
 {
+    // Times 1 leaves every value as it is: no pass for it.
+    if (k == 1.0)
+        return;
     for (double& v : series)
         if (v != MissingValue)
             v *= k;

@@ -54,6 +54,22 @@ double DateOf(const TiltObservationPoint& p)
     return p.Date;
 }
 
+// A reading's value as the regression reads it: a water level with its level
+// offset when the record asks for it, an other series times its coefficient.
+double Adjusted(const WaterGaugeRecord& r, double v)
+{
+    return r.PipeType == 1 ? v + r.Header.PipeHeight : v;
+}
+double Adjusted(const OtherGaugeRecord& r, double v)
+{
+    return v * r.Coef;
+}
+template <class Record>
+double Adjusted(const Record&, double v)
+{
+    return v;
+}
+
 // How a kind's date search compares a reading's date with the one asked.
 enum class DateMatch {
     Near,   // within 1E-6 day
@@ -66,64 +82,150 @@ DateMatch ByInterval(int32_t interval)
     return interval == IntervalDay ? DateMatch::Exact : DateMatch::Second;
 }
 
+// A date as the kind's comparison sees it: the date itself, or its whole
+// second for the kinds that compare to the second.
+template <DateMatch M>
+struct Key {
+    double date = 0;
+    int64_t seconds = 0;
+    explicit Key(double d) : date(d), seconds(M == DateMatch::Second ? ARWSteps::Seconds(d) : 0) {}
+};
+
 // Negative when the reading lies before the date asked, 0 when it matches.
-int Compare(double reading, double wanted, int64_t wantedSeconds, DateMatch match)
+template <DateMatch M>
+int Compare(const Key<M>& reading, const Key<M>& wanted)
 {
-    switch (match) {
-    case DateMatch::Near:
-        return std::fabs(reading - wanted) < 1E-6 ? 0 : reading < wanted ? -1 : 1;
-    case DateMatch::Exact: return reading == wanted ? 0 : reading < wanted ? -1 : 1;
-    default: {
-        const int64_t a = ARWSteps::Seconds(reading);
-        return a == wantedSeconds ? 0 : a < wantedSeconds ? -1 : 1;
-    }
-    }
+    if constexpr (M == DateMatch::Near)
+        return std::fabs(reading.date - wanted.date) < 1E-6 ? 0 : reading.date < wanted.date ? -1 : 1;
+    else if constexpr (M == DateMatch::Exact)
+        return reading.date == wanted.date ? 0 : reading.date < wanted.date ? -1 : 1;
+    else
+        return reading.seconds == wanted.seconds ? 0 : reading.seconds < wanted.seconds ? -1 : 1;
 }
 
-// The dated readings of the record in date order, undated ones passed over.
-template <class Record>
-bool InDateOrder(const Record& record, int32_t count)
+// Hands each ascending date its reading (take(i, c), c = -1 when none) in one
+// walk over the readings, which checks on the way that the dated readings are
+// in date order (undated ones passed over): every reading is looked at once,
+// by the walk or after its last date. False as soon as one is out of order;
+// what was handed then is handed again by the search.
+template <DateMatch M, class Record, class Take>
+bool WalkInDateOrder(const Record& record, int32_t count, const std::vector<double>& dates, Take&& take)
 {
+    const auto* points = record.Points.data();
     double previous = NoDate;
-    for (int32_t i = 0; i < count; ++i) {
-        const double date = DateOf(record.Points[size_t(i)]);
+    const auto inOrder = [&](double date) {
         if (date == NoDate)
-            continue;
+            return true;
         if (date < previous)
             return false;
         previous = date;
+        return true;
+    };
+    int32_t c = 0;
+    // The key of reading c, taken apart once however many dates it is compared with.
+    int32_t keyed = -1;
+    Key<M> key(NoDate);
+    for (size_t i = 0; i < dates.size(); ++i) {
+        const double wanted = dates[i];
+        if (wanted == NoDate) {
+            take(i, -1);
+            continue;
+        }
+        const Key<M> at(wanted);
+        int32_t found = -1;
+        while (c < count) {
+            const double date = DateOf(points[c]);
+            if constexpr (M == DateMatch::Second) {
+                if (keyed != c) {
+                    key = Key<M>(date);
+                    keyed = c;
+                }
+            } else {
+                key.date = date;
+            }
+            const int order = date == NoDate ? -1 : Compare(key, at);
+            if (order >= 0) {
+                found = order == 0 ? c : -1;
+                break;
+            }
+            if (!inOrder(date))
+                return false;
+            ++c;
+        }
+        take(i, found);
     }
+    for (; c < count; ++c)
+        if (!inOrder(DateOf(points[c])))
+            return false;
     return true;
 }
 
-// The readings matched to the ascending dates in one walk; the kind's own
-// search date by date when the readings are not in date order.
-template <class Record, class Find>
-std::vector<int32_t> Match(const Record* record, int32_t count, DateMatch match, const std::vector<double>& dates,
-                           int32_t index, Find find)
+// The readings matched to the ascending dates (take(i, c), c = -1 when none):
+// in one walk over readings in date order, else by the kind's own search date
+// by date.
+template <class Record, class Find, class Take>
+void Match(const Record* record, int32_t count, DateMatch match, const std::vector<double>& dates, int32_t index,
+           Find find, Take&& take)
 {
-    std::vector<int32_t> found(dates.size(), -1);
-    if (!record)
-        return found;
-    count = std::clamp<int32_t>(count, 0, int32_t(record->Points.size()));
-    if (!InDateOrder(*record, count)) {
+    if (!record) {
         for (size_t i = 0; i < dates.size(); ++i)
-            found[i] = dates[i] == NoDate ? -1 : find(dates[i], index);
-        return found;
+            take(i, -1);
+        return;
     }
-    int32_t c = 0;
-    for (size_t i = 0; i < dates.size(); ++i) {
-        const double wanted = dates[i];
-        if (wanted == NoDate)
-            continue;
-        const int64_t seconds = match == DateMatch::Second ? ARWSteps::Seconds(wanted) : 0;
-        while (c < count && (DateOf(record->Points[size_t(c)]) == NoDate ||
-                             Compare(DateOf(record->Points[size_t(c)]), wanted, seconds, match) < 0))
-            ++c;
-        if (c < count && Compare(DateOf(record->Points[size_t(c)]), wanted, seconds, match) == 0)
-            found[i] = c;
+    count = std::clamp<int32_t>(count, 0, int32_t(record->Points.size()));
+    bool walked = false;
+    switch (match) {
+    case DateMatch::Near: walked = WalkInDateOrder<DateMatch::Near>(*record, count, dates, take); break;
+    case DateMatch::Exact: walked = WalkInDateOrder<DateMatch::Exact>(*record, count, dates, take); break;
+    case DateMatch::Second: walked = WalkInDateOrder<DateMatch::Second>(*record, count, dates, take); break;
     }
-    return found;
+    if (walked)
+        return;
+    for (size_t i = 0; i < dates.size(); ++i)
+        take(i, dates[i] == NoDate ? -1 : find(dates[i], index));
+}
+
+// The kind's record and its matching, handed to `use(record, count, match, find)`.
+template <class Use>
+void WithRecord(int16_t kind, int32_t index, Use&& use)
+{
+    switch (kind) {
+    case WaterLevelKind: {
+        const auto* r = At(WaterModule::WaterRecords, index);
+        use(r, r ? r->PointCount : 0, DateMatch::Near, WaterModule::FindWaterPointAtDate);
+        return;
+    }
+    case GroundTiltKind: {
+        const auto* r = At(TiltGauges, index);
+        use(r, r ? r->PointCount : 0, ByInterval(r ? r->InpType : 0), TiltModule::FindTiltPointAtDate);
+        return;
+    }
+    case GroundExpandKind: {
+        const auto* r = At(ExpandGauges, index);
+        use(r, r ? r->PointCount : 0, ByInterval(r ? r->InpType : 0), ExpandModule::FindExpandPointAtDate);
+        return;
+    }
+    case AnchorLoadKind: {
+        const auto* r = At(AnchorLdmModule::Gauges(), index);
+        use(r, r ? r->Count : 0, DateMatch::Exact, AnchorLdmModule::FindAnchorLdmPointAtDate);
+        return;
+    }
+    case FlowMeterKind: {
+        const auto* r = At(FlowMeterModule::FlowMeterTable, index);
+        use(r, r ? r->PointCount : 0, DateMatch::Exact, FlowMeterModule::FindFlowMeterPointAtDate);
+        return;
+    }
+    case OtherSeriesKind: {
+        const auto* r = At(OtherGauges, index);
+        use(r, r ? r->PointCount : 0, DateMatch::Exact, OtherModule::FindOtherPointAtDate);
+        return;
+    }
+    default: {
+        const auto* r = At(WeatherModule::WeatherRecords, index);
+        use(r, r ? r->PointCount : 0, ByInterval(r ? r->InputInterval : 0), WeatherModule::FindWeatherPointAtDate);
+        return;
+    }
+    }
 }
 
 } // namespace
@@ -204,72 +306,38 @@ void DataTerm(int16_t kind, int32_t index, double& first, double& last)
 
 std::vector<int32_t> PointsAt(int16_t kind, int32_t index, const std::vector<double>& dates)
 {
-    switch (kind) {
-    case WaterLevelKind: {
-        const auto* r = At(WaterModule::WaterRecords, index);
-        return Match(r, r ? r->PointCount : 0, DateMatch::Near, dates, index, WaterModule::FindWaterPointAtDate);
-    }
-    case GroundTiltKind: {
-        const auto* r = At(TiltGauges, index);
-        return Match(r, r ? r->PointCount : 0, ByInterval(r ? r->InpType : 0), dates, index,
-                     TiltModule::FindTiltPointAtDate);
-    }
-    case GroundExpandKind: {
-        const auto* r = At(ExpandGauges, index);
-        return Match(r, r ? r->PointCount : 0, ByInterval(r ? r->InpType : 0), dates, index,
-                     ExpandModule::FindExpandPointAtDate);
-    }
-    case AnchorLoadKind: {
-        const auto* r = At(AnchorLdmModule::Gauges(), index);
-        return Match(r, r ? r->Count : 0, DateMatch::Exact, dates, index, AnchorLdmModule::FindAnchorLdmPointAtDate);
-    }
-    case FlowMeterKind: {
-        const auto* r = At(FlowMeterModule::FlowMeterTable, index);
-        return Match(r, r ? r->PointCount : 0, DateMatch::Exact, dates, index,
-                     FlowMeterModule::FindFlowMeterPointAtDate);
-    }
-    case OtherSeriesKind: {
-        const auto* r = At(OtherGauges, index);
-        return Match(r, r ? r->PointCount : 0, DateMatch::Exact, dates, index, OtherModule::FindOtherPointAtDate);
-    }
-    default: {
-        const auto* r = At(WeatherModule::WeatherRecords, index);
-        return Match(r, r ? r->PointCount : 0, ByInterval(r ? r->InputInterval : 0), dates, index,
-                     WeatherModule::FindWeatherPointAtDate);
-    }
-    }
+    std::vector<int32_t> found(dates.size(), -1);
+    WithRecord(kind, index, [&](const auto* record, int32_t count, DateMatch match, auto find) {
+        Match(record, count, match, dates, index, find, [&](size_t i, int32_t c) { found[i] = c; });
+    });
+    return found;
 }
 
-std::vector<double> ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates)
+void ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates, std::vector<double>& values)
 {
-    const std::vector<int32_t> points = PointsAt(kind, index, dates);
-    std::vector<double> values(dates.size(), MissingValue);
-    const auto fill = [&](const auto* record, auto adjust) {
-        if (!record)
-            return;
-        for (size_t i = 0; i < points.size(); ++i) {
-            const double v = PointValue(record->Points, points[i]);
-            values[i] = v == MissingValue ? v : adjust(*record, v);
-        }
-    };
-    const auto asIs = [](const auto&, double v) { return v; };
+    values.clear();
     switch (kind) {
     case WaterLevelKind:
-        fill(At(WaterModule::WaterRecords, index), [](const WaterGaugeRecord& r, double v) {
-            return r.PipeType == 1 ? v + r.Header.PipeHeight : v;
-        });
-        break;
-    case AnchorLoadKind: fill(At(AnchorLdmModule::Gauges(), index), asIs); break;
-    case FlowMeterKind: fill(At(FlowMeterModule::FlowMeterTable, index), asIs); break;
+    case AnchorLoadKind:
+    case FlowMeterKind:
     case OtherSeriesKind:
-        fill(At(OtherGauges, index), [](const OtherGaugeRecord& r, double v) { return v * r.Coef; });
-        break;
     case SnowDepthKind:
     case SnowMeltKind:
-    case TemperatureKind: fill(At(WeatherModule::WeatherRecords, index), asIs); break;
-    default: break;
+    case TemperatureKind: break;
+    default: values.assign(dates.size(), MissingValue); return;
     }
-    return values;
+    values.resize(dates.size());
+    double* out = values.data();
+    WithRecord(kind, index, [&](const auto* record, int32_t count, DateMatch match, auto find) {
+        if constexpr (requires { record->Points[0].value; }) {
+            Match(
+                record, count, match, dates, index, find,
+                [&](size_t i, int32_t c) {
+                    const double v = c < 0 ? MissingValue : PointValue(record->Points, c);
+                    out[i] = v == MissingValue ? v : Adjusted(*record, v);
+                });
+        }
+    });
 }
 
 } // namespace ARWReadings

@@ -3,6 +3,7 @@
 #include "analysis/regression/ARWRunContext.h"
 #include "analysis/regression/CDataARW.h"
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -40,7 +41,12 @@ struct State {
 };
 
 // A finite value, or the run stops with a calculation fault.
-double Checked(double value);
+inline double Checked(double value)
+{
+    if (!std::isfinite(value))
+        throw CalcFault();
+    return value;
+}
 
 // The instrument of the kind and name with readings; false with the failure
 // text of the object set.

@@ -51,7 +51,8 @@ bool SampleSingleValue(State& s)
     int32_t index = -1;
     if (!ARWRun::FindInstrument(s, kind, s.Data.AnalyzeSampling, index))
         return false;
-    const std::vector<double> measured = ARWReadings::ValuesAt(kind, index, s.StepDates());
+    std::vector<double> measured;
+    ARWReadings::ValuesAt(kind, index, s.StepDates(), measured);
     std::vector<double> working = measured;
     if (s.Data.AnalyzeSamplingTarget == 1) {
         if (ARWChangeSeries::LastPresent(measured) == MissingValue) {
