@@ -104,7 +104,7 @@ bool LayChanges(State& s, const std::vector<double>& changes, int16_t kind)
 bool SampleTilt(State& s, int32_t index)
 {
     double dateNS = NoDate, dateEW = NoDate, dateBoth = NoDate;
-    ARWcalcModule::GetTiltExistDate(s.Data, s.Data.AnalyzeSetting, s.Data.DateAnaStart, dateNS, dateEW, dateBoth);
+    ARWRun::TiltExistDates(s.Hourly, index, s.BaseStart, s.BaseEnd, s.Data.DateAnaStart, dateNS, dateEW, dateBoth);
     const int16_t option = s.Data.TiltBaseOption;
     const double chosen = option == 0 ? dateBoth : option == 2 ? dateEW : dateNS;
     if (chosen == NoDate) {
@@ -121,7 +121,7 @@ bool SampleTilt(State& s, int32_t index)
 bool SampleExpand(State& s, int32_t index)
 {
     double date = NoDate;
-    ARWcalcModule::GetExpandExistDate(s.Data, s.Data.AnalyzeSetting, s.Data.DateAnaStart, date);
+    ARWRun::ExpandExistDate(s.Hourly, index, s.BaseStart, s.BaseEnd, s.Data.DateAnaStart, date);
     if (date == NoDate) {
         s.Data.SetCorrelationErrorText(QStringLiteral("サンプリングができません"));
         return false;

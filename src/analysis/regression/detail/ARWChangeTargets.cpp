@@ -123,14 +123,14 @@ bool SampleTargetTilt(State& s)
         return component == 0 ? both : component == 2 ? ew : ns;
     };
     double ns = NoDate, ew = NoDate, both = NoDate;
-    ARWcalcModule::GetTiltExistDate(s.Data, s.Data.AnalyzeSampling, s.Data.DateAnaStart, ns, ew, both);
+    ARWRun::TiltExistDates(s.Hourly, index, t.First, last, s.Data.DateAnaStart, ns, ew, both);
     t.ReferenceDate = chosen(ns, ew, both);
     if (t.ReferenceDate == NoDate) {
         s.Data.SetCorrelationErrorText(QStringLiteral("サンプリングができません"));
         return false;
     }
     const double bothFromAnalysis = both;
-    ARWcalcModule::GetTiltExistDate(s.Data, s.Data.AnalyzeSampling, s.Data.DateSamplingStart, ns, ew, both);
+    ARWRun::TiltExistDates(s.Hourly, index, t.First, last, s.Data.DateSamplingStart, ns, ew, both);
     t.SamplingDate = chosen(ns, ew, both);
 
     const int64_t steps = ARWChangeSeries::StepCount(t.First, last, s.Hourly);
@@ -150,12 +150,12 @@ bool SampleTargetExpand(State& s)
     int32_t index = -1;
     if (!FindTarget(s, GroundExpandKind, t, last, index))
         return false;
-    ARWcalcModule::GetExpandExistDate(s.Data, s.Data.AnalyzeSampling, s.Data.DateAnaStart, t.ReferenceDate);
+    ARWRun::ExpandExistDate(s.Hourly, index, t.First, last, s.Data.DateAnaStart, t.ReferenceDate);
     if (t.ReferenceDate == NoDate) {
         s.Data.SetCorrelationErrorText(QStringLiteral("サンプリングができません"));
         return false;
     }
-    ARWcalcModule::GetExpandExistDate(s.Data, s.Data.AnalyzeSampling, s.Data.DateSamplingStart, t.SamplingDate);
+    ARWRun::ExpandExistDate(s.Hourly, index, t.First, last, s.Data.DateSamplingStart, t.SamplingDate);
     const int64_t steps = ARWChangeSeries::StepCount(t.First, last, s.Hourly);
     const ARWChangeSeries::ExpandSeries series = ARWChangeSeries::BuildExpand(index, t.First, steps, s.Hourly);
     t.Changes = &series.Change;

@@ -70,6 +70,13 @@ bool SampleTarget(State& state);
 bool PairAndFit(State& state, const std::vector<double>& measured, const std::vector<double>& working,
                 double after, int sign);
 
+// The first reading dates from `from` on of the tiltmeter (extensometer) at
+// `index` whose data term the caller has found already, as GetTiltExistDate
+// (GetExpandExistDate) gives them: the term is not looked up again.
+void TiltExistDates(bool hourly, int32_t index, double first, double last, double from, double& DateNS,
+                    double& DateEW, double& DateCombi);
+void ExpandExistDate(bool hourly, int32_t index, double first, double last, double from, double& dateval);
+
 // The negative-value rule and, for the exponential formula, the logarithm,
 // applied to the working series relative to the direction `sign`.
 void ApplyRuleAndLog(const State& state, std::vector<double>& working, int16_t rule, int sign);
