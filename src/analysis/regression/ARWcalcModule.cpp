@@ -36,6 +36,15 @@ int32_t StepsOrFault(double value)
     return steps;
 }
 
+// Every array of the context emptied; the room they held is kept, so that a
+// run repeated on the same context lays its arrays without allocating.
+void EmptyContext(ARWRunContext& run)
+{
+    for (auto* series : {&run.ARWBaseValues, &run.ARWTargetValues, &run.ARWMeasuredValues, &run.ARWAnalysedValues,
+                         &run.ARWDates, &run.ARWAccumulatedValues, &run.ARWSampledX, &run.ARWSampledY})
+        series->clear();
+}
+
 bool RunSteps(CDataARW& data, ARWRunContext& run)
 {
     QString errorText;
@@ -87,12 +96,10 @@ bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& in
     return false;
 }
 
-void StartTargetArrays(State& state, const std::vector<double>& measured, const std::vector<double>& working)
+void StartTargetArrays(State& state)
 {
     ARWRunContext& run = state.Run;
     run.ARWDates = state.StepDates();
-    run.ARWTargetValues = working;
-    run.ARWMeasuredValues = measured;
     run.ARWAnalysedValues.assign(state.Slots(), MissingValue);
 }
 
@@ -104,7 +111,7 @@ bool SetBaseTarget(CDataARW& data, ARWRunContext& run)
 {
     data.CorrelationValueClear();
     data.SetCorrelationErrorText(QString());
-    run = ARWRunContext{};
+    EmptyContext(run);
     try {
         return RunSteps(data, run);
     } catch (const ARWRun::CalcFault&) {

@@ -58,16 +58,15 @@ bool SampleChanges(State& s, const ChangeTarget& t)
         s.Data.SetCorrelationErrorText(t.NoChangeText);
         return false;
     }
-    std::vector<double> working = measured;
-    ARWChangeSeries::Spread(working);
-
-    ARWRun::StartTargetArrays(s, measured, working);
+    run.ARWTargetValues = measured;
+    ARWChangeSeries::Spread(run.ARWTargetValues);
+    run.ARWMeasuredValues = std::move(measured);
+    ARWRun::StartTargetArrays(s);
     run.ARWAccumulatedValues.assign(s.Slots(), MissingValue);
 
     const int sign = Direction(t, s.Hourly);
     s.Data.FinalActionSgn = int16_t(sign);
-    ARWRun::ApplyRuleAndLog(s, working, t.Rule, sign);
-    if (!ARWRun::PairAndFit(s, measured, working, t.SamplingDate, sign))
+    if (!ARWRun::PairAndFit(s, run.ARWMeasuredValues, run.ARWTargetValues, t.Rule, t.SamplingDate, sign))
         return false;
 
     const bool exponential = s.Data.FormulaChoice == 1;
