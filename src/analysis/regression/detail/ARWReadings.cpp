@@ -82,25 +82,32 @@ DateMatch ByInterval(int32_t interval)
     return interval == IntervalDay ? DateMatch::Exact : DateMatch::Second;
 }
 
-// A date as the kind's comparison sees it: the date itself, or its whole
-// second for the kinds that compare to the second.
-template <DateMatch M>
-struct Key {
-    double date = 0;
-    int64_t seconds = 0;
-    explicit Key(double d) : date(d), seconds(M == DateMatch::Second ? ARWSteps::Seconds(d) : 0) {}
-};
-
 // Negative when the reading lies before the date asked, 0 when it matches.
 template <DateMatch M>
-int Compare(const Key<M>& reading, const Key<M>& wanted)
+int Compare(double reading, double wanted)
 {
-    if constexpr (M == DateMatch::Near)
-        return std::fabs(reading.date - wanted.date) < 1E-6 ? 0 : reading.date < wanted.date ? -1 : 1;
-    else if constexpr (M == DateMatch::Exact)
-        return reading.date == wanted.date ? 0 : reading.date < wanted.date ? -1 : 1;
-    else
-        return reading.seconds == wanted.seconds ? 0 : reading.seconds < wanted.seconds ? -1 : 1;
+    // Every comparison matches a date with itself.
+    if (reading == wanted)
+        return 0;
+    if constexpr (M == DateMatch::Near) {
+        return std::fabs(reading - wanted) < 1E-6 ? 0 : reading < wanted ? -1 : 1;
+    } else if constexpr (M == DateMatch::Exact) {
+        return reading < wanted ? -1 : 1;
+    } else {
+        // Dates on the calendar (not negative, where the time of day counts
+        // the other way) more than two seconds apart order as their seconds
+        // do; only closer ones need taking apart.
+        if (reading >= 0 && wanted >= 0 && reading < 1E7 && wanted < 1E7) {
+            const double gap = wanted - reading;
+            if (gap > 2.0 / 86400)
+                return -1;
+            if (gap < -2.0 / 86400)
+                return 1;
+        }
+        const int64_t a = ARWSteps::Seconds(reading);
+        const int64_t b = ARWSteps::Seconds(wanted);
+        return a == b ? 0 : a < b ? -1 : 1;
+    }
 }
 
 // Hands each ascending date its reading (take(i, c), c = -1 when none) in one
@@ -122,28 +129,16 @@ bool WalkInDateOrder(const Record& record, int32_t count, const std::vector<doub
         return true;
     };
     int32_t c = 0;
-    // The key of reading c, taken apart once however many dates it is compared with.
-    int32_t keyed = -1;
-    Key<M> key(NoDate);
     for (size_t i = 0; i < dates.size(); ++i) {
         const double wanted = dates[i];
         if (wanted == NoDate) {
             take(i, -1);
             continue;
         }
-        const Key<M> at(wanted);
         int32_t found = -1;
         while (c < count) {
             const double date = DateOf(points[c]);
-            if constexpr (M == DateMatch::Second) {
-                if (keyed != c) {
-                    key = Key<M>(date);
-                    keyed = c;
-                }
-            } else {
-                key.date = date;
-            }
-            const int order = date == NoDate ? -1 : Compare(key, at);
+            const int order = date == NoDate ? -1 : Compare<M>(date, wanted);
             if (order >= 0) {
                 found = order == 0 ? c : -1;
                 break;
