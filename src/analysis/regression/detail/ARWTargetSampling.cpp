@@ -71,13 +71,19 @@ bool SampleSingleValue(State& s)
         return false;
 
     const bool exponential = s.Data.FormulaChoice == 1;
-    for (int64_t i = 0; i <= s.N; ++i) {
-        const double x = run.ARWBaseValues[size_t(i)];
-        const double date = run.ARWDates[size_t(i)];
-        if (x == MissingValue || date < s.Data.DateAnaStart || date > s.Data.DateAnaEnd)
+    const double slope = exponential ? s.Data.corExpB : s.Data.CorB;
+    const double intercept = exponential ? s.Data.corExpA : s.Data.CorA;
+    const double analysisStart = s.Data.DateAnaStart;
+    const double analysisEnd = s.Data.DateAnaEnd;
+    const double* base = run.ARWBaseValues.data();
+    const double* dates = run.ARWDates.data();
+    double* analysed = run.ARWAnalysedValues.data();
+    for (size_t at = 0; at < s.Slots(); ++at) {
+        const double x = base[at];
+        const double date = dates[at];
+        if (x == MissingValue || date < analysisStart || date > analysisEnd)
             continue;
-        run.ARWAnalysedValues[size_t(i)] = ARWRun::Checked(
-            exponential ? std::exp(s.Data.corExpB * x + s.Data.corExpA) : s.Data.CorB * x + s.Data.CorA);
+        analysed[at] = ARWRun::Checked(exponential ? std::exp(slope * x + intercept) : slope * x + intercept);
     }
     s.Data.FinalActionSgn = 1;
     return true;
@@ -95,22 +101,31 @@ bool PairAndFit(State& s, const std::vector<double>& measured, const std::vector
     run.ARWSampledY.assign(s.Slots(), MissingValue);
     const bool exponential = s.Data.FormulaChoice == 1;
     const bool measuredOnly = s.Data.AnalyzeSamplingTarget != 1;
+    // The settings and the arrays held in locals: the stores into the
+    // sampled arrays cannot then be taken to change them on every step.
+    const double samplingStart = s.Data.DateSamplingStart;
+    const double samplingEnd = s.Data.DateSamplingEnd;
+    const double* dates = run.ARWDates.data();
+    const double* base = run.ARWBaseValues.data();
+    const double* target = working.data();
+    const double* measuredAt = measured.data();
+    double* sampledX = run.ARWSampledX.data();
+    double* sampledY = run.ARWSampledY.data();
+    const size_t steps = s.Slots();
     double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
     int32_t count = 0;
     try {
-        for (int64_t i = 0; i <= s.N; ++i) {
-            const size_t at = size_t(i);
+        for (size_t at = 0; at < steps; ++at) {
             // Every step's value goes through the rule, paired or not: a
             // logarithm out of range anywhere in the series stops the run.
-            const double y = RuleAndLog(working[at], rule, sign, exponential);
-            const double date = run.ARWDates[at];
-            const double x = run.ARWBaseValues[at];
-            if (date < s.Data.DateSamplingStart || date > s.Data.DateSamplingEnd || x == MissingValue ||
-                y == MissingValue || (measuredOnly && measured[at] == MissingValue) ||
-                (after != NoDate && date <= after))
+            const double y = RuleAndLog(target[at], rule, sign, exponential);
+            const double date = dates[at];
+            const double x = base[at];
+            if (date < samplingStart || date > samplingEnd || x == MissingValue || y == MissingValue ||
+                (measuredOnly && measuredAt[at] == MissingValue) || (after != NoDate && date <= after))
                 continue;
-            run.ARWSampledX[at] = x;
-            run.ARWSampledY[at] = exponential ? Checked(sign * std::exp(y)) : y;
+            sampledX[at] = x;
+            sampledY[at] = exponential ? Checked(sign * std::exp(y)) : y;
             sx += x;
             sy += y;
             sxx += x * x;
