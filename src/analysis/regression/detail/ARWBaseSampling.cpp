@@ -113,7 +113,7 @@ bool SampleTilt(State& s, int32_t index)
     }
     const int64_t steps = ARWChangeSeries::StepCount(s.BaseStart, s.BaseEnd, s.Hourly);
     const ARWChangeSeries::TiltSeries series =
-        ARWChangeSeries::BuildTilt(index, s.BaseStart, steps, s.Hourly, option == 0, dateBoth);
+        ARWChangeSeries::BuildTilt(index, s.BaseStart, steps, s.Hourly, option, dateBoth);
     return LayChanges(s, option == 0 ? series.CompositeChange : option == 2 ? series.ChangeEW : series.ChangeNS,
                       GroundTiltKind);
 }

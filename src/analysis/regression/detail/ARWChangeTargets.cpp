@@ -134,7 +134,7 @@ bool SampleTargetTilt(State& s)
 
     const int64_t steps = ARWChangeSeries::StepCount(t.First, last, s.Hourly);
     const ARWChangeSeries::TiltSeries series =
-        ARWChangeSeries::BuildTilt(index, t.First, steps, s.Hourly, component == 0, bothFromAnalysis);
+        ARWChangeSeries::BuildTilt(index, t.First, steps, s.Hourly, component, bothFromAnalysis);
     t.Changes = component == 0 ? &series.CompositeChange : component == 2 ? &series.ChangeEW : &series.ChangeNS;
     t.Totals = component == 0 ? nullptr : component == 2 ? &series.TotalEW : &series.TotalNS;
     t.Rule = s.Data.TiltSampling;
