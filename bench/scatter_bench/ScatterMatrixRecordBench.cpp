@@ -9,13 +9,13 @@
 #include "document/CDrawInfo.h"
 #include "files/InstrumentKind.h"
 #include "support/AlternatingRounds.h"
+#include "support/MovedBytes.h"
 
 #include <QByteArray>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <random>
 
@@ -32,13 +32,6 @@ QByteArray RecordOf(const CFigScatterMatrix& figure)
     BinaryWriter out;
     figure.FileSave(out, 0, Version);
     return out.TakeData();
-}
-
-QByteArray MovedBytes(const QByteArray& record)
-{
-    QByteArray moved(record.size(), Qt::Uninitialized);
-    std::memcpy(moved.data(), record.constData(), size_t(record.size()));
-    return moved;
 }
 
 struct FullMatrix {

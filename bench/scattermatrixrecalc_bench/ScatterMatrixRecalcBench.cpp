@@ -8,7 +8,8 @@
 // the five periods with a line per calendar year. Both are timed in
 // alternating rounds of the same run (the best of each kept). Goal: at most
 // 2x. Counters: x_base is the recalculation over the baseline, samplings the
-// series samplings of one recalculation, recalc_ms, base_ms.
+// series samplings of one recalculation, fresh those of them not cut out of a
+// kept sampling, recalc_ms, base_ms.
 
 #include "MatrixGaugeSite.h"
 
@@ -34,8 +35,10 @@ void BM_Recalculate(benchmark::State& state)
     const auto sampleOnce = [&] { return SecondsOf([&] { SampleEveryCellOnce(figure); }); };
     BestOfAlternatingRounds(1, recalc, sampleOnce); // warms both, the effective rainfall computed
     const int64_t before = SoukanAllModule3rd::SampleCount();
+    const int64_t freshBefore = SoukanAllModule3rd::FreshSampleCount();
     figure.MustCalcCollelation();
     const int64_t samplings = SoukanAllModule3rd::SampleCount() - before;
+    const int64_t fresh = SoukanAllModule3rd::FreshSampleCount() - freshBefore;
     BestTimes best;
     for (auto _ : state)
         best = BestOfAlternatingRounds(5, recalc, sampleOnce);
@@ -43,12 +46,14 @@ void BM_Recalculate(benchmark::State& state)
     state.counters["recalc_ms"] = best.subject * 1E3;
     state.counters["base_ms"] = best.baseline * 1E3;
     state.counters["samplings"] = double(samplings);
-    state.SetLabel(QStringLiteral("%1 periods%2, %3: %4x of 32 samplings, %5 samplings")
+    state.counters["fresh"] = double(fresh);
+    state.SetLabel(QStringLiteral("%1 periods%2, %3: %4x of 32 samplings, %5 samplings, %6 of them fresh")
                        .arg(state.range(0))
                        .arg(state.range(2) != 0 ? QStringLiteral(" by year") : QString())
                        .arg(state.range(1) != 0 ? QStringLiteral("own gauges") : QStringLiteral("shared gauges"))
                        .arg(best.Ratio(), 0, 'f', 3)
                        .arg(samplings)
+                       .arg(fresh)
                        .toStdString());
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The scatter matrix of a graph sheet: up to four columns by four rows of
@@ -175,7 +176,15 @@ private:
     // Fills `list` with the paired points of the cell from start to end.
     void SampleCellPeriod(double start, double end, int16_t ColID, int16_t RowID, const CScatterSpan& period,
                           ColElementScatter& list);
-    CellArray<ColRegFormula> FormulasOf(const CellPointLists& lists);
+    // The intervals of a run's last period and last child sampling.
+    struct SamplingSteps {
+        std::optional<int16_t> OfPeriods;
+        std::optional<int16_t> OfChildren;
+    };
+    // The cell's fitted formulas from its lists, with the year or month
+    // children sampled afresh (or cut from the run's kept samplings).
+    ColRegFormula CellFormulas(int16_t col, int16_t row, const std::vector<ColElementScatter>& lists,
+                               SamplingSteps& steps);
 
     static int16_t BoundedCount(int16_t stored, int16_t most)
     {
