@@ -38,7 +38,7 @@ struct MatrixOnSheet : ScreenSheet {
         ScatterBenchPoints::EnterInstrument(KindWater, QStringLiteral("W-1"));
         figure.SetLeft(5.0);
         figure.SetBottom(-240.0);
-        figure.SetWidth(380.0);
+        figure.SetWidth(graph.WidthTotal()); // as the figure spans the sheet's graph width
         figure.SetHeight(230.0);
         std::mt19937 rng(20261221u);
         std::gamma_distribution<double> rain(0.6, 40.0);
@@ -104,6 +104,8 @@ struct MatrixOnSheet : ScreenSheet {
             in.ColumnTitleSize = figure.AxisColFont.Size;
             in.RowTitleSize = figure.AxisRowFont.Size;
             in.RowTitleChars = figure.AxisRowTitle.size();
+            in.RowTitleAcross = figure.AxisRowFont.Direction == 1;
+            in.DividedFit = figure.IsCorrelationDivTerm();
             in.VerticalMin = y.DataMin;
             in.VerticalPitch = y.DataPitch;
             in.Square = figure.isSquareDraw != 0;
