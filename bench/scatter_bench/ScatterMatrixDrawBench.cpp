@@ -1,12 +1,10 @@
 // Draws a full 4 x 4 scatter matrix of ten years of hourly pairs in every cell
 // (16 x 87,600 marks) on a screen image, against a bare
-// QPainter::drawPolyline of the same points (one polyline per cell, at the
-// places the matrix layout gives the cells' plots), both timed in alternating
-// rounds of the same run. Goal: at most 2x. Skipped while the figure draws
-// nothing.
+// QPainter::drawPolyline of the same points (one polyline per cell, in the
+// plot areas the figure drew the cells in), both timed in alternating rounds
+// of the same run. Goal: at most 2x. Skipped if the figure draws nothing.
 
 #include "analysis/matrix/CFigScatterMatrix.h"
-#include "analysis/matrix/ScatterMatrixLayout.h"
 #include "files/InstrumentKind.h"
 #include "ScatterBenchPoints.h"
 #include "support/AlternatingRounds.h"
@@ -38,7 +36,6 @@ struct MatrixOnSheet : ScreenSheet {
         ScatterBenchPoints::EnterInstrument(KindWater, QStringLiteral("W-1"));
         figure.SetLeft(5.0);
         figure.SetBottom(-240.0);
-        figure.SetWidth(graph.WidthTotal()); // as the figure spans the sheet's graph width
         figure.SetHeight(230.0);
         std::mt19937 rng(20261221u);
         std::gamma_distribution<double> rain(0.6, 40.0);
@@ -83,39 +80,20 @@ struct MatrixOnSheet : ScreenSheet {
         return false;
     }
 
-    // The screen points of each cell, in the plot the layout gives the cell.
+    // The screen points of each cell, in the plot area the figure drew it in.
     std::vector<std::vector<QPoint>> CellScreenPoints() const
     {
-        namespace L = ScatterMatrixLayout;
-        const L::Frame frame = L::FrameOf({figure.Left(), figure.Bottom(), figure.Width(), figure.Height(),
-                                           graph.WidthLegend(), figure.HeadFont.Size, figure.MeFont.Size,
-                                           figure.UseDataCols, figure.UseDataRows, figure.isSquareDraw != 0,
-                                           figure.IsCorrelationDivTerm()});
         std::vector<std::vector<QPoint>> cells;
-        for (const L::Cell& cell : L::CellsOf(frame)) {
-            const auto col = int16_t(cell.ColID);
-            const auto row = int16_t(cell.RowID);
+        CFigScatterMatrix::ForEachCell([&](int16_t col, int16_t row) {
             const CDataScatter& x = figure.ScatMatrix(0, col, row);
             const CDataScatter& y = figure.ScatMatrix(1, col, row);
-            L::CellInput in;
-            in.Box = cell.Box;
-            in.NumberSize = figure.MeFont.Size;
-            in.NamesSize = figure.FileNameFont.Size;
-            in.ColumnTitleSize = figure.AxisColFont.Size;
-            in.RowTitleSize = figure.AxisRowFont.Size;
-            in.RowTitleChars = figure.AxisRowTitle.size();
-            in.RowTitleAcross = figure.AxisRowFont.Direction == 1;
-            in.DividedFit = figure.IsCorrelationDivTerm();
-            in.VerticalMin = y.DataMin;
-            in.VerticalPitch = y.DataPitch;
-            in.Square = figure.isSquareDraw != 0;
-            const L::PlotArea a = L::CellPlotOf(in).Plot;
+            const ScatterLayout::PlotArea a = figure.CellPlotArea(col, row);
             std::vector<QPointF> paper;
             for (const CElementScatter& p : figure.CollectionSpanData(col, row)[0])
                 paper.emplace_back((p.DataX - x.DataMin) / x.GetRange() * a.Width + a.Left,
                                    (p.DataY - y.DataMin) / y.GetRange() * a.Height + a.Bottom);
             cells.push_back(ScatterBenchPoints::ScreenPoints(paper, view.Left, view.Top, PixelsPerMm));
-        }
+        });
         return cells;
     }
 };
