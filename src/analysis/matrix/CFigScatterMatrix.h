@@ -4,6 +4,7 @@
 #include "analysis/correlation/CElementScatter.h"
 #include "analysis/correlation/CRegFormula.h"
 #include "analysis/correlation/CScatterSpan.h"
+#include "analysis/matrix/ScatterMatrixLayout.h"
 #include "analysis/scatter/ScatterLayout.h"
 #include "analysis/scatter/ScatterLineSlots.h"
 #include "analysis/scatter/ScatterSettings.h"
@@ -34,8 +35,9 @@ public:
     static constexpr int16_t TypeCode = 29;
     // The first save version that holds the figure's record.
     static constexpr const char* FirstRecordVersion = "6.90.008";
-    static constexpr int16_t MatrixColumns = 4;
-    static constexpr int16_t MatrixRows = 4;
+    // The most cells across and down, as the layout knows them.
+    static constexpr int16_t MatrixColumns = ScatterMatrixLayout::MostCells;
+    static constexpr int16_t MatrixRows = ScatterMatrixLayout::MostCells;
     // ScatMatrix index of a cell's horizontal and vertical series.
     static constexpr int16_t HorizontalSeries = 0;
     static constexpr int16_t VerticalSeries = 1;
