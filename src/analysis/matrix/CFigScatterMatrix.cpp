@@ -213,11 +213,6 @@ std::unique_ptr<CFigure> CFigScatterMatrix::Copy() const
     return copy;
 }
 
-// ---- drawing and settings: not yet offered ----
+// ---- drawing: not yet offered ----
 
 void CFigScatterMatrix::Draw(CViewInfo&, CGraphInfo&, double) {}
-
-bool CFigScatterMatrix::ShowProperty()
-{
-    return false;
-}

@@ -154,8 +154,10 @@ public:
     // An independent figure with every setting, period, point list and formula
     // of all sixteen cells; unmarked and with no layout of a drawing.
     std::unique_ptr<CFigure> Copy() const override;
-    // Nothing is drawn yet and no settings dialog opens.
+    // Nothing is drawn yet.
     void Draw(CViewInfo& vinfo, CGraphInfo& ginfo, double rate) override;
+    // Tells the reason of a failed recalculation once, then opens the settings
+    // dialog (CFigScatterMatrixSettings.cpp); true after OK.
     bool ShowProperty() override;
 
 private:
