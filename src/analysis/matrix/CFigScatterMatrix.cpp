@@ -212,7 +212,3 @@ std::unique_ptr<CFigure> CFigScatterMatrix::Copy() const
     copy->isJiScatterSpanDiv = isJiScatterSpanDiv;
     return copy;
 }
-
-// ---- drawing: not yet offered ----
-
-void CFigScatterMatrix::Draw(CViewInfo&, CGraphInfo&, double) {}

@@ -2,6 +2,7 @@
 
 #include "analysis/correlation/SoukanAllModule2ndRecalcMarks.h"
 #include "analysis/matrix/CFigScatterMatrix.h"
+#include "analysis/regression/ARWcalcModuleReport.h"
 #include "analysis/scatter/CFigScatter.h"
 #include "analysis/scatter/CFigScatterSpan.h"
 #include "app/dialogs/frmPicture.h"
@@ -169,6 +170,9 @@ void ComposePrinting()
     RecInfoRptModule::RegisterPageBuilder();
     SiteFormHooks::PrintRirekiList = RecInfoRptModule::PreviewRirekiList;
     SurveyRptModule::RegisterPageBuilder();
+    // The regression report is started from the regression scan dialog, which
+    // fills its builder; until that dialog exists nothing starts it.
+    ARWcalcModule::RegisterRegressionReport();
     SiteReport::RegisterPageBuilder();
     SiteFormHooks::PrintSiteSummary = SiteReport::PreviewSiteReport;
     SiteFormHooks::ShowKansokuPrForm = [](QWidget* owner) {
