@@ -3,9 +3,9 @@
 // settings, its 詳細設定... opening the matrix's settings, where the user
 // makes the matrix 3 columns by 2 rows, picks a rain gauge across and a water
 // level upwards in each of the six cells and takes the observed period; OK,
-// OK. The sheet holds the figure as set, sampled from the readings, and the
-// site saved and opened again from the sheet's leaf gives the same sheet
-// record.
+// OK. The sheet holds the figure as set, sampled from the readings, and
+// draws its cells and marks; the site saved and opened again from the
+// sheet's leaf gives the same sheet record.
 
 #include "ChartSheetRoadFixture.h"
 #include "GridTyping.h"
@@ -46,6 +46,15 @@ QString RainOfColumn(int16_t col)
 QString LevelOfRow(int16_t row)
 {
     return QStringLiteral("W-%1").arg(row + 1);
+}
+
+// The sheet prints a cell's names in full-width letters.
+QString FullWidth(const QString& text)
+{
+    QString wide;
+    for (QChar ch : text)
+        wide += ch.unicode() > 0x20 && ch.unicode() < 0x7F ? QChar(char16_t(ch.unicode() + 0xFEE0)) : ch;
+    return wide;
 }
 
 class ScatterMatrixSettingsRoadTest : public ChartSheetRoadFixture,
@@ -204,6 +213,18 @@ TEST_F(ScatterMatrixSettingsRoadTest, TheMatrixSetInTheFigureRowsSettingsReaches
         }
     }
     EXPECT_GT(figure->ScatMatrix(1, 0, 0).DataMax, 2.0) << "the shared scale spans the levels";
+
+    // As the sheet prints it: the frame and the six cells' frames, each
+    // cell's instruments, a mark a pair and the period's mark in the legend.
+    int strokes = 0;
+    const QString texts = DrawnTexts(*sheet, &strokes);
+    EXPECT_GE(strokes, 4 + UsedColumns * UsedRows * 4);
+    for (int16_t col = 0; col < UsedColumns; ++col)
+        for (int16_t row = 0; row < UsedRows; ++row)
+            EXPECT_TRUE(texts.contains(FullWidth(RainOfColumn(col) + u',' + LevelOfRow(row)))) << texts.toStdString();
+    RecordingSurface surface(420, 420);
+    DrawOnPage(*sheet, surface);
+    EXPECT_EQ(surface.Count(QStringLiteral("Ellipse")), UsedColumns * UsedRows * (RoadDays - EffectiveRainDays) + 1);
     SaveShot(*Documents()[0]->widget(), QStringLiteral("ScatterMatrixRoad-8-sheet-window"));
 
     // Saved with the site and opened again from its leaf: the same record.

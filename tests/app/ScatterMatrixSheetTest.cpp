@@ -2,10 +2,14 @@
 // rain gauges against two rows of water levels over four months, in one
 // fitted period divided by month, recalculated from the site's readings into
 // the pairs and lines of each cell: saved in every save format and opened
-// again (a blank row in its place before the format that holds it). It stands
-// beside AllChartsSheetTest, which has no room left for it.
+// again (a blank row in its place before the format that holds it), printed
+// to PDF (ScatterMatrixSheet.pdf and .png in the build folder) where poppler
+// renders the marks in the period's colour and pdftotext reads the names,
+// and written as DXF, which audits clean in ezdxf with a circle a pair. It
+// stands beside AllChartsSheetTest, which has no room left for it.
 #include "ChartRecordingView.h"
 #include "EmptySiteTest.h"
+#include "IndependentReaders.h"
 #include "SheetOutputChecks.h"
 #include "WaterChartReadings.h"
 #include "WeatherChartReadings.h"
@@ -19,8 +23,11 @@
 #include "files/FileModule.h"
 #include "files/InstrumentKind.h"
 
+#include <QImage>
+#include <QPrinter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -34,6 +41,7 @@ namespace scatter_matrix_sheet {
 constexpr int Days = 120;
 constexpr int16_t Columns = 3;
 constexpr int16_t Rows = 2;
+constexpr int16_t PeriodColour = 12;
 
 QString RainName(int16_t col)
 {
@@ -137,7 +145,7 @@ protected:
         period.SpanName = QStringLiteral("観測期間");
         period.StaDate = Day0;
         period.EndDate = Day0 + Days - 1;
-        period.Color = 12;
+        period.Color = PeriodColour;
         period.KinjiFlg = FileTrue;
         period.DivType = 2; // by month
         figure->mColSpan = {period};
@@ -157,7 +165,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(ScatterMatrixSheetTest, TheMatrixOpensAgainInEveryFormatWithItsCellsPairsAndLines)
+TEST_F(ScatterMatrixSheetTest, TheMatrixOpensAgainInEveryFormatPrintsAndDrawsToCad)
 {
     CDrawInfo sheet;
     ShapeSheet(sheet);
@@ -210,6 +218,41 @@ TEST_F(ScatterMatrixSheetTest, TheMatrixOpensAgainInEveryFormatWithItsCellsPairs
                 }
             }
         });
+
+    // Printed: the marks in the period's colour, the title, the period and
+    // each cell's pair of instruments as pdftotext reads them.
+    int32_t allPairs = 0;
+    for (size_t n : pairs)
+        allPairs += int32_t(n);
+    const QString pdf = dir.filePath(QStringLiteral("scattermatrix.pdf"));
+    ASSERT_TRUE(PrintedToPdf(sheet, QPageSize::A3, QPageLayout::Portrait, pdf));
+    const QImage page = KeptAndRendered(pdf, QStringLiteral("ScatterMatrixSheet"));
+    if (page.isNull())
+        GTEST_SKIP() << "pdftoppm is not available";
+    EXPECT_GT(CountPixels(page, NearInk(PaletteInk(PeriodColour))), allPairs) << "the marks";
+    const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
+    ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    const QString text = QString(read.text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+    QStringList expected{QStringLiteral("降雨と地下水位"), QStringLiteral("観測期間"),
+                         QStringLiteral("２０２４／０４／０１")};
+    for (int16_t col = 0; col < Columns; ++col)
+        for (int16_t row = 0; row < Rows; ++row)
+            expected << QStringLiteral("Ｒ－%1，Ｂ－%2").arg(QChar(u'１' + col)).arg(QChar(u'１' + row));
+    for (const QString& e : expected)
+        EXPECT_TRUE(text.contains(e)) << e.toStdString() << "\n" << read.text.toStdString();
+
+    // As DXF: it audits clean, with a circle a pair and one in the legend.
+    const QString path = dir.filePath(QStringLiteral("相関一覧.dxf"));
+    ASSERT_EQ(sheet.SaveAsDXF(path), SheetOutputResult::Done) << messages.join('\n').toStdString();
+    if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
+    const auto circles = std::count_if(entities.begin(), entities.end(),
+                                       [](const IndependentReaders::DxfEntity& e) { return e.kind == QLatin1String("CIRCLE"); });
+    EXPECT_EQ(int32_t(circles), allPairs + 1) << ListedEntities(entities);
+    const QString texts = JoinedTexts(entities);
+    for (const char* e : {"降", "観", "Ｒ", "Ｂ"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(e))) << e << " in " << texts.toStdString();
 }
 
 } // namespace scatter_matrix_sheet

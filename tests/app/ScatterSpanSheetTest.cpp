@@ -20,7 +20,6 @@
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
 #include "drawing/FontsModule.h"
-#include "drawing/ZColor_.h"
 #include "files/FileModule.h"
 #include "files/InstrumentKind.h"
 
@@ -57,13 +56,6 @@ double Level(int day)
         return 100.0 + 0.03 * Rain(day);
     const int month = OleDate::ToParts(ChartRecordingView::Day0 + day)->month;
     return 99.6 + 0.06 * Rain(day) + 0.12 * ((month + 2) % 12); // October 0 to March 5
-}
-
-QRgb Ink(int16_t code)
-{
-    // The palette holds Windows colours: red in the low byte.
-    const int32_t rgb = ZColor_::Instance().ToRGB(code);
-    return qRgb(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
 class ScatterSpanSheetTest : public EmptySiteTest,
@@ -177,7 +169,7 @@ TEST_F(ScatterSpanSheetTest, TheFigureOpensWithItsPeriodsPrintsAndDrawsToCad)
     if (page.isNull())
         GTEST_SKIP() << "pdftoppm is not available";
     for (size_t k = 0; k < 2; ++k)
-        EXPECT_GT(CountPixels(page, NearInk(Ink(Colours[k]))), 4 * pairs[k]) << "the marks of period " << k;
+        EXPECT_GT(CountPixels(page, NearInk(PaletteInk(Colours[k]))), 4 * pairs[k]) << "the marks of period " << k;
     const IndependentReaders::PdfSummary read = IndependentReaders::ReadPdf(pdf);
     ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
     const QString text = QString(read.text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));

@@ -9,6 +9,7 @@
 #include "common/DataFileHeader.h"
 #include "document/CDrawInfo.h"
 #include "document/elements/CFigBlank.h"
+#include "drawing/ZColor_.h"
 #include "files/FileModule.h"
 #include "files/SystemModule.h"
 #include "IndependentReaders.h"
@@ -120,6 +121,14 @@ inline int CountPixels(const QImage& page, const std::function<bool(const QColor
         for (int x = area.left(); x <= area.right(); ++x)
             found += counts(page.pixelColor(x, y)) ? 1 : 0;
     return found;
+}
+
+// The colour of a palette code as a page shows it; the palette holds Windows
+// colours, red in the low byte.
+inline QRgb PaletteInk(int16_t code)
+{
+    const int32_t rgb = ZColor_::Instance().ToRGB(code);
+    return qRgb(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
 // Near the ink: off by less than 90 over the three channels.
