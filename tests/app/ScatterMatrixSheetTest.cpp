@@ -7,25 +7,17 @@
 // renders the marks in the period's colour and pdftotext reads the names,
 // and written as DXF, which audits clean in ezdxf with a circle a pair. It
 // stands beside AllChartsSheetTest, which has no room left for it.
-#include "ChartRecordingView.h"
-#include "EmptySiteTest.h"
 #include "IndependentReaders.h"
+#include "ScatterSheetFixture.h"
 #include "SheetOutputChecks.h"
-#include "WaterChartReadings.h"
-#include "WeatherChartReadings.h"
 
 #include "analysis/matrix/CFigScatterMatrix.h"
-#include "app/startup/ProgramComposition.h"
-#include "common/DataFileHeader.h"
 #include "document/CDrawInfo.h"
 #include "document/CGraphInfo.h"
-#include "drawing/FontsModule.h"
-#include "files/FileModule.h"
 #include "files/InstrumentKind.h"
 
 #include <QImage>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -67,19 +59,11 @@ double Level(int16_t row, int day)
     return 100.0 + 2.0 * row + (0.03 + 0.02 * row) * Rain(0, day);
 }
 
-class ScatterMatrixSheetTest : public EmptySiteTest,
-                               protected ChartRecordingView,
-                               protected WaterChartReadings,
-                               protected WeatherChartReadings {
+class ScatterMatrixSheetTest : public ScatterSheetFixture {
 protected:
     void SetUp() override
     {
-        EmptySiteTest::SetUp();
-        ProgramComposition::Compose();
-        WaterModule::WaterRecords.clear();
-        ClearWeatherGauges();
-        FontsModule::BuildFontList();
-        FileModule::SetDrawSignature(QString::fromLatin1(DataFileSignature::Draw));
+        ScatterSheetFixture::SetUp();
         for (int16_t row = 0; row < Rows; ++row) {
             std::vector<std::pair<double, double>> level;
             for (int day = 0; day < Days; ++day)
@@ -93,16 +77,6 @@ protected:
             AddWeather(KindRain, RainName(col), rain);
         }
     }
-    void TearDown() override
-    {
-        ProgramComposition::Compose();
-        FileModule::ResetDrawSignature();
-        WaterModule::WaterRecords.clear();
-        ClearWeatherGauges();
-        TearDownView();
-        EmptySiteTest::TearDown();
-    }
-
     // An A3 upright sheet over the readings' four months.
     static void ShapeSheet(CDrawInfo& sheet)
     {
@@ -162,7 +136,6 @@ protected:
         return pairs;
     }
 
-    QTemporaryDir dir;
 };
 
 TEST_F(ScatterMatrixSheetTest, TheMatrixOpensAgainInEveryFormatPrintsAndDrawsToCad)
@@ -247,8 +220,7 @@ TEST_F(ScatterMatrixSheetTest, TheMatrixOpensAgainInEveryFormatPrintsAndDrawsToC
     if (!IndependentReaders::HasPythonModule(QStringLiteral("ezdxf")))
         GTEST_SKIP() << "python3 with ezdxf is not available";
     const QList<IndependentReaders::DxfEntity> entities = AuditedDxfEntities(path);
-    const auto circles = std::count_if(entities.begin(), entities.end(),
-                                       [](const IndependentReaders::DxfEntity& e) { return e.kind == QLatin1String("CIRCLE"); });
+    const int circles = EntitiesOfKind(entities, QStringLiteral("CIRCLE"));
     EXPECT_EQ(int32_t(circles), allPairs + 1) << ListedEntities(entities);
     const QString texts = JoinedTexts(entities);
     for (const char* e : {"降", "観", "Ｒ", "Ｂ"})

@@ -189,6 +189,13 @@ inline int LongestRunOfPolylines(const QList<IndependentReaders::DxfEntity>& ent
     return longest;
 }
 
+// How many of the entities are of the kind.
+inline int EntitiesOfKind(const QList<IndependentReaders::DxfEntity>& entities, const QString& kind)
+{
+    return int(std::count_if(entities.begin(), entities.end(),
+                             [&kind](const IndependentReaders::DxfEntity& e) { return e.kind == kind; }));
+}
+
 // The entities as a line to read in a failure: each kind, a polyline's
 // vertex count beside it.
 inline std::string ListedEntities(const QList<IndependentReaders::DxfEntity>& entities)
