@@ -1,0 +1,71 @@
+#pragma once
+
+#include "analysis/regression/ARWRunContext.h"
+#include "analysis/regression/CDataARW.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+// What the samplers of one run share: the object, its context and the
+// working steps 0 to N from W0 to W1.
+namespace ARWRun {
+
+// A run-time fault inside a run (an exponential or logarithm out of range):
+// the run stops as a whole and reports it once.
+class CalcFault : public std::runtime_error {
+public:
+    CalcFault() : std::runtime_error("regression calculation fault") {}
+};
+
+struct State {
+    State(CDataARW& data, ARWRunContext& run) : Data(data), Run(run) {}
+
+    CDataARW& Data;
+    ARWRunContext& Run;
+    bool Hourly = false;
+    double W0 = 0;
+    double W1 = 0;
+    int64_t N = 0;
+    // The base instrument's data term, as its sampler found it.
+    double BaseStart = 0;
+    double BaseEnd = 0;
+
+    // The date of each working step, laid once per run.
+    std::vector<double> Dates;
+
+    double StepDate(int64_t i) const { return Dates[size_t(i)]; }
+    const std::vector<double>& StepDates() const { return Dates; }
+    size_t Slots() const { return size_t(N + 1); }
+};
+
+// A finite value, or the run stops with a calculation fault.
+double Checked(double value);
+
+// The instrument of the kind and name with readings; false with the failure
+// text of the object set.
+bool FindInstrument(State& state, int16_t kind, const QString& name, int32_t& index);
+
+// The target's arrays made anew for the working steps: the step dates, the
+// working and the measured series, analysed values missing.
+void StartTargetArrays(State& state, const std::vector<double>& measured, const std::vector<double>& working);
+
+// The base sampler of the kind; false with the failure text set.
+bool SampleBase(State& state);
+// The target sampler of the kind; false with the failure text set (empty for
+// a kind that cannot be a target).
+bool SampleTarget(State& state);
+
+// Pairs, moments, zero-variance test and fit over the working series (the
+// target values after the rule and the logarithm). `measured` limits method 0
+// to the measured steps, `after` (unless NoDate) keeps the steps strictly
+// after it, `sign` signs the sampled y of the exponential formula. False with
+// "サンプリングできるデータがありません".
+bool PairAndFit(State& state, const std::vector<double>& measured, const std::vector<double>& working,
+                double after, int sign);
+
+// The negative-value rule and, for the exponential formula, the logarithm,
+// applied to the working series relative to the direction `sign`.
+void ApplyRuleAndLog(const State& state, std::vector<double>& working, int16_t rule, int sign);
+
+} // namespace ARWRun
