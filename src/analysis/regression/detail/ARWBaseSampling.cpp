@@ -131,20 +131,32 @@ bool SampleExpand(State& s, int32_t index)
 
 namespace ARWRun {
 
+// The base instrument's data term and its emptied array of base values.
+void StartBase(State& s, int16_t kind, int32_t index)
+{
+    ARWReadings::DataTerm(kind, index, s.BaseStart, s.BaseEnd);
+    s.Run.ARWBaseValues.assign(s.Slots(), MissingValue);
+}
+
 bool SampleBase(State& s)
 {
     const int16_t kind = s.Data.MinIndexCheck;
     int32_t index = -1;
     if (!FindInstrument(s, kind, s.Data.AnalyzeSetting, index))
         return false;
-    ARWReadings::DataTerm(kind, index, s.BaseStart, s.BaseEnd);
-    s.Run.ARWBaseValues.assign(s.Slots(), MissingValue);
+    StartBase(s, kind, index);
     switch (kind) {
     case EffectiveRainKind: return SampleRain(s);
     case GroundTiltKind: return SampleTilt(s, index);
     case GroundExpandKind: return SampleExpand(s, index);
     default: return SamplePlain(s, index);
     }
+}
+
+bool SampleRainBase(State& s, int32_t index)
+{
+    StartBase(s, EffectiveRainKind, index);
+    return SampleRain(s);
 }
 
 } // namespace ARWRun

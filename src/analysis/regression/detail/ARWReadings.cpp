@@ -240,7 +240,7 @@ std::vector<int32_t> PointsAt(int16_t kind, int32_t index, const std::vector<dou
     }
 }
 
-std::vector<double> ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates)
+std::vector<double> ValuesAt(int16_t kind, int32_t index, const std::vector<double>& dates, bool levelOffset)
 {
     const std::vector<int32_t> points = PointsAt(kind, index, dates);
     std::vector<double> values(dates.size(), MissingValue);
@@ -255,8 +255,8 @@ std::vector<double> ValuesAt(int16_t kind, int32_t index, const std::vector<doub
     const auto asIs = [](const auto&, double v) { return v; };
     switch (kind) {
     case WaterLevelKind:
-        fill(At(WaterModule::WaterRecords, index), [](const WaterGaugeRecord& r, double v) {
-            return r.PipeType == 1 ? v + r.Header.PipeHeight : v;
+        fill(At(WaterModule::WaterRecords, index), [levelOffset](const WaterGaugeRecord& r, double v) {
+            return levelOffset && r.PipeType == 1 ? v + r.Header.PipeHeight : v;
         });
         break;
     case AnchorLoadKind: fill(At(AnchorLdmModule::Gauges(), index), asIs); break;

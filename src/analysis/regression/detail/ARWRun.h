@@ -4,6 +4,7 @@
 #include "analysis/regression/CDataARW.h"
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct State {
     CDataARW& Data;
     ARWRunContext& Run;
     bool Hourly = false;
+    // The effective-rain correlation of the recession scan: the water level
+    // as stored with a level of 0 under the negative-value rule and the
+    // direction left alone; extensometer base values kept inside the analysis
+    // period only and the analysed changes accumulated by days.
+    bool RainCorrelation = false;
     double W0 = 0;
     double W1 = 0;
     int64_t N = 0;
@@ -39,6 +45,15 @@ struct State {
     size_t Slots() const { return size_t(N + 1); }
 };
 
+// W0, W1, N and the step dates from the object's periods; false with
+// "期間設定が正しくありません" for a period off the calendar, more steps than a
+// run lays, or (`rainBase`, daily) a window of days outside a step count.
+bool LayWorkingSteps(State& state, bool rainBase);
+
+// Runs a calculation on an emptied context with the coefficients cleared; a
+// run-time fault inside it ends it false with the calculation text.
+bool Guarded(CDataARW& data, ARWRunContext& run, const std::function<bool()>& calculation);
+
 // A finite value, or the run stops with a calculation fault.
 double Checked(double value);
 
@@ -52,9 +67,15 @@ void StartTargetArrays(State& state, const std::vector<double>& measured, const 
 
 // The base sampler of the kind; false with the failure text set.
 bool SampleBase(State& state);
+// The effective rainfall of the rain gauge at `index` as the base.
+bool SampleRainBase(State& state, int32_t index);
 // The target sampler of the kind; false with the failure text set (empty for
 // a kind that cannot be a target).
 bool SampleTarget(State& state);
+// The water level, anchor load, flow, other series, snow or temperature
+// target of the kind, and the extensometer target.
+bool SampleSingleValue(State& state, int16_t kind);
+bool SampleTargetExpand(State& state);
 
 // Pairs, moments, zero-variance test and fit over the working series (the
 // target values after the rule and the logarithm). `measured` limits method 0
@@ -65,7 +86,9 @@ bool PairAndFit(State& state, const std::vector<double>& measured, const std::ve
                 double after, int sign);
 
 // The negative-value rule and, for the exponential formula, the logarithm,
-// applied to the working series relative to the direction `sign`.
-void ApplyRuleAndLog(const State& state, std::vector<double>& working, int16_t rule, int sign);
+// applied to the working series relative to the direction `sign`; with
+// `zeroAgainst` a value of 0 is treated as running against it too.
+void ApplyRuleAndLog(const State& state, std::vector<double>& working, int16_t rule, int sign,
+                     bool zeroAgainst = false);
 
 } // namespace ARWRun

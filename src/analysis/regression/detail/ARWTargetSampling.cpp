@@ -13,7 +13,6 @@
 
 namespace ARWRun {
 bool SampleTargetTilt(State& s);
-bool SampleTargetExpand(State& s);
 } // namespace ARWRun
 
 namespace {
@@ -30,9 +29,9 @@ bool NoSpread(double mean, double meanOfSquares, int32_t count)
     return mean * mean == meanOfSquares || variance <= 4.0 * double(count) * DBL_EPSILON * meanOfSquares;
 }
 
-int16_t RuleOf(const CDataARW& d)
+int16_t RuleOf(const CDataARW& d, int16_t kind)
 {
-    switch (d.MaxIndexCheck) {
+    switch (kind) {
     case WaterLevelKind: return d.WaterSampling;
     case GroundTiltKind: return d.TiltSampling;
     case GroundExpandKind: return d.ExpandSampling;
@@ -45,13 +44,16 @@ int16_t RuleOf(const CDataARW& d)
     }
 }
 
-bool SampleSingleValue(State& s)
+} // namespace
+
+namespace ARWRun {
+
+bool SampleSingleValue(State& s, int16_t kind)
 {
-    const int16_t kind = s.Data.MaxIndexCheck;
     int32_t index = -1;
     if (!ARWRun::FindInstrument(s, kind, s.Data.AnalyzeSampling, index))
         return false;
-    const std::vector<double> measured = ARWReadings::ValuesAt(kind, index, s.StepDates());
+    const std::vector<double> measured = ARWReadings::ValuesAt(kind, index, s.StepDates(), !s.RainCorrelation);
     std::vector<double> working = measured;
     if (s.Data.AnalyzeSamplingTarget == 1) {
         if (ARWChangeSeries::LastPresent(measured) == MissingValue) {
@@ -65,7 +67,7 @@ bool SampleSingleValue(State& s)
     ARWRun::StartTargetArrays(s, measured, working);
     ARWRunContext& run = s.Run;
 
-    ARWRun::ApplyRuleAndLog(s, working, RuleOf(s.Data), 1);
+    ARWRun::ApplyRuleAndLog(s, working, RuleOf(s.Data, kind), 1, s.RainCorrelation);
     if (!ARWRun::PairAndFit(s, measured, working, NoDate, 1))
         return false;
 
@@ -78,21 +80,19 @@ bool SampleSingleValue(State& s)
         run.ARWAnalysedValues[size_t(i)] = ARWRun::Checked(
             exponential ? std::exp(s.Data.corExpB * x + s.Data.corExpA) : s.Data.CorB * x + s.Data.CorA);
     }
-    s.Data.FinalActionSgn = 1;
+    // The correlation of the recession scan keeps the direction it holds.
+    if (!s.RainCorrelation)
+        s.Data.FinalActionSgn = 1;
     return true;
 }
 
-} // namespace
-
-namespace ARWRun {
-
-void ApplyRuleAndLog(const State& s, std::vector<double>& working, int16_t rule, int sign)
+void ApplyRuleAndLog(const State& s, std::vector<double>& working, int16_t rule, int sign, bool zeroAgainst)
 {
     const bool exponential = s.Data.FormulaChoice == 1;
     for (double& v : working) {
         if (v == MissingValue)
             continue;
-        const bool against = sign > 0 ? v < 0 : v > 0;
+        const bool against = (sign > 0 ? v < 0 : v > 0) || (zeroAgainst && v == 0);
         if (against) {
             if (rule == 0 || (rule == 2 && exponential))
                 v = MissingValue;
@@ -168,7 +168,7 @@ bool SampleTarget(State& s)
     case OtherSeriesKind:
     case SnowDepthKind:
     case SnowMeltKind:
-    case TemperatureKind: return SampleSingleValue(s);
+    case TemperatureKind: return SampleSingleValue(s, s.Data.MaxIndexCheck);
     case GroundTiltKind: return SampleTargetTilt(s);
     case GroundExpandKind: return SampleTargetExpand(s);
     default: return false;
