@@ -1,8 +1,6 @@
 #include "IndependentReaders.h"
 #include "RegressionSite.h"
 
-#include "instruments/weather/RainRptModule.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -173,20 +171,9 @@ TEST_F(ARWFitIndependentReaderTest, NumpyAgreesWithTheEffectiveRainCorrelationOf
         ARWRunContext run;
         ASSERT_TRUE(ARWcalcModule::CalcCorrelationRainToWater(data, run)) << data.CorrelationErrorText().toStdString();
 
-        EffectiveRainRequest request;
-        request.GaugeName = QStringLiteral("R1");
-        request.Alpha = 0.8;
-        request.RDays = 10;
-        request.DateStart = Day(0);
-        request.DateEnd = Day(days - 1);
-        request.CalcType = c.type;
-        EffectiveRainTable table;
-        RainRptModule::PrepareEffectiveRain(table, request);
-        RainRptModule::ComputeEffectiveRain(table, request);
         QString rowLines;
-        for (int32_t r = 0; r < table.Count; ++r)
-            rowLines += Digits(table.Rows[size_t(r)].EffectiveRain) + u'\n';
-        RainRptModule::ClearEffectiveRain(table);
+        for (double row : EffectiveRainRows(QStringLiteral("R1"), 0.8, 10, c.type, Day(0), Day(days - 1)))
+            rowLines += Digits(row) + u'\n';
         const QString rowPath = dir.filePath(QStringLiteral("rows%1.txt").arg(c.type));
         {
             QFile file(rowPath);

@@ -1,7 +1,5 @@
 #include "RegressionSite.h"
 
-#include "instruments/weather/RainRptModule.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,25 +35,11 @@ protected:
         return data;
     }
 
-    // The effective rainfall of the gauge's whole record computed directly;
-    // row r lies on the first rain date - n + r.
+    // The effective rainfall of the gauge's whole record computed directly.
     static std::vector<double> Table(const CDataARW& data, double first, double last)
     {
-        EffectiveRainRequest request;
-        request.GaugeName = data.AnalyzeSetting;
-        request.Alpha = data.JiAlpha;
-        request.RDays = int16_t(data.JiDays);
-        request.DateStart = first;
-        request.DateEnd = last;
-        request.CalcType = data.JiPracticalFormulaType;
-        EffectiveRainTable table;
-        RainRptModule::PrepareEffectiveRain(table, request);
-        RainRptModule::ComputeEffectiveRain(table, request);
-        std::vector<double> rows;
-        for (int32_t r = 0; r < table.Count; ++r)
-            rows.push_back(table.Rows[size_t(r)].EffectiveRain);
-        RainRptModule::ClearEffectiveRain(table);
-        return rows;
+        return EffectiveRainRows(data.AnalyzeSetting, data.JiAlpha, int16_t(data.JiDays), data.JiPracticalFormulaType,
+                                 first, last);
     }
 
     // x of Day(day) from the table of rain first read on Day(firstRain).

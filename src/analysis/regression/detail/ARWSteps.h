@@ -55,6 +55,10 @@ inline int64_t Distance(double a, double b, bool hourly)
 // The date `steps` days (hours) after `date`, the time of day kept.
 inline double Add(double date, int64_t steps, bool hourly)
 {
+    // Midnight dates are whole numbers, which a plain sum gives exactly: the
+    // daily walks of every run lay thousands of them.
+    if (!hourly && date == std::floor(date) && std::fabs(date) < 1E7)
+        return date + static_cast<double>(steps);
     const int64_t at = Seconds(date) + steps * (hourly ? 3600 : 86400);
     const int64_t day = FloorDiv(at, 86400);
     const double time = static_cast<double>(at - day * 86400) / 86400.0;
