@@ -81,9 +81,7 @@ bool LayWorkingSteps(State& state, bool rainBase)
         data.SetCorrelationErrorText(PeriodErrorText);
         return false;
     }
-    state.Dates.resize(state.Slots());
-    for (int64_t i = 0; i <= state.N; ++i)
-        state.Dates[size_t(i)] = ARWSteps::Add(state.W0, i, state.Hourly);
+    state.Dates = ARWSteps::Lay(state.W0, state.N + 1, state.Hourly);
     return true;
 }
 

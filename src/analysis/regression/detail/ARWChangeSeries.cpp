@@ -42,15 +42,6 @@ private:
     double sum_ = 0;
 };
 
-// The dates of the instrument's own steps from its first reading date.
-std::vector<double> StepDates(double first, int64_t steps, bool hourly)
-{
-    std::vector<double> dates(static_cast<size_t>(steps));
-    for (int64_t j = 0; j < steps; ++j)
-        dates[size_t(j)] = ARWSteps::Add(first, j, hourly);
-    return dates;
-}
-
 void Scale(std::vector<double>& series, double k)
 {
     for (double& v : series)
@@ -93,7 +84,8 @@ TiltSeries BuildTilt(int32_t index, double first, int64_t steps, bool hourly, bo
             referenceEW = gauge.Points[size_t(p)].TiltEW;
         }
     }
-    const std::vector<int32_t> readings = ARWReadings::PointsAt(GroundTiltKind, index, StepDates(first, steps, hourly));
+    const std::vector<int32_t> readings =
+        ARWReadings::PointsAt(GroundTiltKind, index, ARWSteps::Lay(first, steps, hourly));
     for (int64_t j = 0; j < steps; ++j) {
         const int32_t p = readings[size_t(j)];
         if (p < 0 || size_t(p) >= gauge.Points.size())
@@ -137,7 +129,7 @@ ExpandSeries BuildExpand(int32_t index, double first, int64_t steps, bool hourly
     const ExpandGaugeRecord& gauge = ExpandGauges[size_t(index)];
     ComponentWalk walk(gauge.Header.ValueMode != 0);
     const std::vector<int32_t> readings =
-        ARWReadings::PointsAt(GroundExpandKind, index, StepDates(first, steps, hourly));
+        ARWReadings::PointsAt(GroundExpandKind, index, ARWSteps::Lay(first, steps, hourly));
     for (int64_t j = 0; j < steps; ++j) {
         const int32_t p = readings[size_t(j)];
         if (p < 0 || size_t(p) >= gauge.Points.size() || gauge.Points[size_t(p)].value == MissingValue)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 // Step arithmetic of a regression run: days, or clock hours in hourly mode.
 // Dates are taken apart into a whole-second time line, so a step's date is
@@ -63,6 +64,16 @@ inline double Add(double date, int64_t steps, bool hourly)
     const int64_t day = FloorDiv(at, 86400);
     const double time = static_cast<double>(at - day * 86400) / 86400.0;
     return day >= 0 ? static_cast<double>(day) + time : static_cast<double>(day) - time;
+}
+
+// The dates of `count` steps from `start` (step 0 on it), as Add gives them.
+inline std::vector<double> Lay(double start, int64_t count, bool hourly)
+{
+    std::vector<double> dates(static_cast<size_t>(count > 0 ? count : 0));
+    const bool wholeDays = !hourly && start == std::floor(start) && std::fabs(start) < 1E7;
+    for (int64_t i = 0; i < count; ++i)
+        dates[size_t(i)] = wholeDays ? start + static_cast<double>(i) : Add(start, i, hourly);
+    return dates;
 }
 
 inline int64_t MaxSteps(bool hourly)
